@@ -1,0 +1,24 @@
+#pragma once
+// The command line of the host program.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corehost {
+
+struct HostOptions {
+  bool help = false;
+  bool listCommands = false;
+  std::string projectFolder;
+  std::string modulePath;    // empty: libkvqVorn.so beside the program
+  std::string configFolder;  // empty: "config" beside the program
+  std::string scriptFile;
+  std::vector<std::string> commands;
+};
+
+// Parses the arguments (without the program name); nullopt and a message for bad ones.
+std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* UsageText();
+
+}  // namespace corehost

@@ -1,0 +1,104 @@
+// corehost: a headless host for the module. See UsageText() for its use.
+#include "HostOptions.h"
+#include "PluginLoader.h"
+
+#include "host/CommandFunc.h"
+#include "host/PluginBase.h"
+#include "win/CodePage.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum ExitStatus { kOk = 0, kCheckErrors = 1, kUsage = 2, kNoProject = 3, kNoModule = 4, kUnknownCommand = 5 };
+
+fs::path ProgramFolder() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : self.parent_path();
+}
+
+std::string Utf8(const std::wstring& text) { return kvq::WideToUtf8(text); }
+
+// The full name of a command typed on the command line: names without a group are the module's.
+std::wstring FullCommandName(const std::string& typed, const std::wstring& group) {
+  std::wstring name = kvq::Utf8ToWide(typed);
+  for (const auto& command : kvqhost::Commands()) {
+    std::wstring full = command.FullName();
+    if (full.size() == name.size() && std::equal(full.begin(), full.end(), name.begin(), [](wchar_t a, wchar_t b) {
+          return std::towlower(a) == std::towlower(b);
+        }))
+      return name;
+  }
+  return group + L"_" + name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = corehost::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "corehost: %s\n\n%s", error.c_str(), corehost::UsageText());
+    return kUsage;
+  }
+  if (options->help) {
+    std::fputs(corehost::UsageText(), stdout);
+    return kOk;
+  }
+
+  fs::path programFolder = ProgramFolder();
+  fs::path modulePath = options->modulePath.empty() ? programFolder / "libkvqVorn.so" : fs::absolute(options->modulePath);
+  fs::path configFolder = options->configFolder.empty() ? programFolder / "config" : fs::absolute(options->configFolder);
+
+  std::error_code ec;
+  fs::path project = fs::absolute(options->projectFolder, ec);
+  if (ec || !fs::is_directory(project, ec)) {
+    std::fprintf(stderr, "corehost: cannot open the project folder %s: no such folder\n", options->projectFolder.c_str());
+    return kNoProject;
+  }
+  // The module addresses project files relative to the current directory.
+  fs::current_path(project, ec);
+  if (ec) {
+    std::fprintf(stderr, "corehost: cannot enter the project folder %s: %s\n", project.c_str(), ec.message().c_str());
+    return kNoProject;
+  }
+  kvqhost::SetConfigFolder(kvq::Utf8ToWide(configFolder.string()));
+  kvqhost::SetAppDataFolder(kvq::Utf8ToWide(configFolder.string()));
+  kvqhost::SetCommandLineEcho(true);
+
+  corehost::PluginLoader plugin;
+  if (!plugin.Load(modulePath.string(), error) || !plugin.Identify(error)) {
+    std::fprintf(stderr, "corehost: %s\n", error.c_str());
+    return kNoModule;
+  }
+  plugin.Send(kvqhost::kEventRegisterCommands, nullptr);
+
+  if (options->listCommands) {
+    std::printf("plug-in %s version %d VMCL %d\n", Utf8(plugin.name()).c_str(), plugin.version(), plugin.vmcl());
+    std::printf("%zu commands\n", kvqhost::Commands().size());
+    for (const auto& command : kvqhost::Commands())
+      std::printf("%s 0x%07X\n", Utf8(command.FullName()).c_str(), command.flags);
+    return kOk;
+  }
+
+  for (const auto& typed : options->commands) {
+    std::wstring full = FullCommandName(typed, plugin.name());
+    std::printf("> %s\n", Utf8(full).c_str());
+    std::fflush(stdout);
+    if (!CommandFunc::RunCommand(full.c_str())) {
+      std::fprintf(stderr, "corehost: unknown command %s\n", typed.c_str());
+      return kUnknownCommand;
+    }
+  }
+  return kOk;
+}

@@ -1,0 +1,113 @@
+#include "host/CommandFunc.h"
+
+#include "win/CodePage.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cwctype>
+
+namespace {
+
+struct CommandState {
+  std::vector<kvqhost::RegisteredCommand> commands;
+  std::wstring running;
+  std::vector<std::wstring> lines;
+  std::wstring pendingLine;
+  bool echo = false;
+  std::wstring configFolder = L"./";
+  std::wstring appDataFolder = L"./";
+};
+
+CommandState& State() {
+  static CommandState state;
+  return state;
+}
+
+bool SameNoCase(const std::wstring& a, const std::wstring& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
+std::wstring WithSeparator(std::wstring folder) {
+  if (folder.empty()) folder = L".";
+  if (folder.back() != L'/' && folder.back() != L'\\') folder += L'/';
+  return folder;
+}
+
+}  // namespace
+
+namespace CommandFunc {
+
+int AddCommand(const wchar_t* group, const wchar_t* name, CommandHandler handler, unsigned int flags,
+               const wchar_t*, void*, int, HINSTANCE) {
+  if (!group || !*group || !name || !*name || !handler) return -1;
+  kvqhost::RegisteredCommand command{group, name, handler, flags};
+  auto& commands = State().commands;
+  auto same = std::find_if(commands.begin(), commands.end(),
+                           [&](const auto& c) { return SameNoCase(c.FullName(), command.FullName()); });
+  if (same != commands.end())
+    *same = command;
+  else
+    commands.push_back(command);
+  return 0;
+}
+
+unsigned long RemoveCmdGroup(const wchar_t* group) {
+  if (!group) return 0;
+  auto& commands = State().commands;
+  auto before = commands.size();
+  std::wstring g(group);
+  commands.erase(std::remove_if(commands.begin(), commands.end(), [&](const auto& c) { return SameNoCase(c.group, g); }),
+                 commands.end());
+  return static_cast<unsigned long>(before - commands.size());
+}
+
+bool RunCommand(const wchar_t* fullName) {
+  if (!fullName) return false;
+  std::wstring wanted(fullName);
+  CommandHandler handler = nullptr;
+  for (const auto& c : State().commands)
+    if (SameNoCase(c.FullName(), wanted)) handler = c.handler;
+  if (!handler) return false;
+  std::wstring outer = State().running;
+  State().running = wanted;
+  handler();
+  State().running = outer;
+  return true;
+}
+
+void ClearCmdHistory() {}
+
+void RefPrint(const wchar_t* text, int mode) {
+  auto& s = State();
+  s.pendingLine += text ? text : L"";
+  if (mode != 1) return;
+  if (s.echo) {
+    std::string utf8 = kvq::WideToUtf8(s.pendingLine);
+    std::fprintf(stdout, "%s\n", utf8.c_str());
+    std::fflush(stdout);
+  }
+  s.lines.push_back(std::move(s.pendingLine));
+  s.pendingLine.clear();
+}
+
+const wchar_t* GetConfigPath() { return State().configFolder.c_str(); }
+const wchar_t* GetAppDataPath() { return State().appDataFolder.c_str(); }
+const wchar_t* GetApplicationDataPath() { return State().appDataFolder.c_str(); }
+
+}  // namespace CommandFunc
+
+namespace kvqhost {
+
+const std::vector<RegisteredCommand>& Commands() { return State().commands; }
+const std::wstring& RunningCommand() { return State().running; }
+const std::vector<std::wstring>& CommandLineLines() { return State().lines; }
+void ClearCommandLine() {
+  State().lines.clear();
+  State().pendingLine.clear();
+}
+void SetCommandLineEcho(bool echo) { State().echo = echo; }
+void SetConfigFolder(const std::wstring& folder) { State().configFolder = WithSeparator(folder); }
+void SetAppDataFolder(const std::wstring& folder) { State().appDataFolder = WithSeparator(folder); }
+
+}  // namespace kvqhost

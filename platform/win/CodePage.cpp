@@ -1,0 +1,305 @@
+#include "win/CodePage.h"
+
+#include <iconv.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static_assert(sizeof(wchar_t) == 4, "wide text is held as whole code points");
+
+namespace {
+
+std::atomic<UINT> g_ansiCodePage{936};
+
+const char* const kWideEncoding = "UTF-32LE";
+
+std::string IconvName(UINT codePage) {
+  switch (codePage) {
+    case CP_UTF8: return "UTF-8";
+    case 936: return "CP936";
+    case 950: return "BIG5";
+    case 932: return "CP932";
+    case 949: return "CP949";
+    case 20127: return "ASCII";
+    case 28591: return "ISO-8859-1";
+    case 54936: return "GB18030";
+    default: return "CP" + std::to_string(codePage);
+  }
+}
+
+UINT Resolve(UINT codePage) { return codePage == CP_ACP ? g_ansiCodePage.load() : codePage; }
+
+// One iconv descriptor for one conversion; closed when it goes out of scope.
+class Converter {
+ public:
+  Converter(const std::string& to, const std::string& from) : cd_(iconv_open(to.c_str(), from.c_str())) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+std::string ToWideBytes(std::wstring_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 4);
+  for (wchar_t ch : text) {
+    auto v = static_cast<std::uint32_t>(ch);
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  }
+  return bytes;
+}
+
+// Encodes wide text into the code page. Characters the page lacks become defaultChar, or fail the
+// conversion when there is none. Returns nullopt on failure.
+std::optional<std::string> Encode(std::wstring_view text, UINT codePage, const char* defaultChar, bool* usedDefault) {
+  if (text.empty()) return std::string();
+  Converter conv(IconvName(codePage), kWideEncoding);
+  if (!conv.ok()) return std::nullopt;
+  std::string in = ToWideBytes(text);
+  std::string out;
+  std::vector<char> buffer(64);
+  char* inPtr = in.data();
+  size_t inLeft = in.size();
+  while (inLeft > 0) {
+    char* outPtr = buffer.data();
+    size_t outLeft = buffer.size();
+    size_t rc = iconv(conv.get(), &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buffer.data(), buffer.size() - outLeft);
+    if (rc != static_cast<size_t>(-1)) continue;
+    if (errno == E2BIG) continue;
+    if (errno == EILSEQ && inLeft >= 4) {
+      if (!defaultChar) return std::nullopt;
+      out.append(defaultChar);
+      if (usedDefault) *usedDefault = true;
+      inPtr += 4;
+      inLeft -= 4;
+      continue;
+    }
+    return std::nullopt;
+  }
+  // Flush any shift state.
+  char* outPtr = buffer.data();
+  size_t outLeft = buffer.size();
+  iconv(conv.get(), nullptr, nullptr, &outPtr, &outLeft);
+  out.append(buffer.data(), buffer.size() - outLeft);
+  return out;
+}
+
+// Decodes code-page bytes. Bytes that do not form a character fail the conversion.
+std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage) {
+  if (bytes.empty()) return std::wstring();
+  Converter conv(kWideEncoding, IconvName(codePage));
+  if (!conv.ok()) return std::nullopt;
+  std::string in(bytes);
+  std::string out;
+  std::vector<char> buffer(256);
+  char* inPtr = in.data();
+  size_t inLeft = in.size();
+  while (inLeft > 0) {
+    char* outPtr = buffer.data();
+    size_t outLeft = buffer.size();
+    size_t rc = iconv(conv.get(), &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buffer.data(), buffer.size() - outLeft);
+    if (rc == static_cast<size_t>(-1) && errno != E2BIG) return std::nullopt;
+  }
+  std::wstring wide;
+  wide.reserve(out.size() / 4);
+  for (size_t i = 0; i + 3 < out.size(); i += 4) {
+    std::uint32_t v = static_cast<unsigned char>(out[i]) | (static_cast<unsigned char>(out[i + 1]) << 8) |
+                      (static_cast<unsigned char>(out[i + 2]) << 16) |
+                      (static_cast<std::uint32_t>(static_cast<unsigned char>(out[i + 3])) << 24);
+    wide.push_back(static_cast<wchar_t>(v));
+  }
+  return wide;
+}
+
+}  // namespace
+
+UINT GetACP() { return g_ansiCodePage.load(); }
+
+bool IsCodePageSupported(UINT codePage) {
+  if (codePage == CP_ACP) return true;
+  Converter conv(IconvName(codePage), kWideEncoding);
+  return conv.ok();
+}
+
+bool SetAnsiCodePage(UINT codePage) {
+  if (codePage == CP_ACP || !IsCodePageSupported(codePage)) return false;
+  g_ansiCodePage.store(codePage);
+  return true;
+}
+
+int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, const char* src, int srcLength, wchar_t* dst,
+                        int dstCapacity) {
+  if (!src || dstCapacity < 0 || (dstCapacity > 0 && !dst)) return 0;
+  size_t length = srcLength < 0 ? std::strlen(src) + 1 : static_cast<size_t>(srcLength);
+  if (length == 0) return 0;
+  auto wide = Decode(std::string_view(src, length), Resolve(codePage));
+  if (!wide) return 0;
+  if (dstCapacity == 0) return static_cast<int>(wide->size());
+  if (wide->size() > static_cast<size_t>(dstCapacity)) return 0;
+  std::copy(wide->begin(), wide->end(), dst);
+  return static_cast<int>(wide->size());
+}
+
+int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, const wchar_t* src, int srcLength, char* dst,
+                        int dstCapacity, const char* defaultChar, BOOL* usedDefaultChar) {
+  if (!src || dstCapacity < 0 || (dstCapacity > 0 && !dst)) return 0;
+  size_t length = srcLength < 0 ? std::wcslen(src) + 1 : static_cast<size_t>(srcLength);
+  if (length == 0) return 0;
+  UINT page = Resolve(codePage);
+  // UTF-8 takes no default character (Win32 refuses one); everything encodes anyway.
+  const char* substitute = page == CP_UTF8 ? nullptr : (defaultChar ? defaultChar : "?");
+  bool used = false;
+  auto bytes = Encode(std::wstring_view(src, length), page, substitute, &used);
+  if (usedDefaultChar) *usedDefaultChar = used ? TRUE : FALSE;
+  if (!bytes) return 0;
+  if (dstCapacity == 0) return static_cast<int>(bytes->size());
+  if (bytes->size() > static_cast<size_t>(dstCapacity)) return 0;
+  std::memcpy(dst, bytes->data(), bytes->size());
+  return static_cast<int>(bytes->size());
+}
+
+namespace kvq {
+
+std::string WideToCodePageString(std::wstring_view text, UINT codePage, const char* defaultChar) {
+  UINT page = Resolve(codePage);
+  auto bytes = Encode(text, page, page == CP_UTF8 ? nullptr : defaultChar, nullptr);
+  return bytes ? *bytes : std::string();
+}
+
+std::optional<std::wstring> CodePageToWideString(std::string_view bytes, UINT codePage) {
+  return Decode(bytes, Resolve(codePage));
+}
+
+std::string WideToAnsi(std::wstring_view text) { return WideToCodePageString(text, CP_ACP, "#"); }
+
+std::wstring AnsiToWide(std::string_view bytes) {
+  auto wide = Decode(bytes, GetACP());
+  return wide ? *wide : std::wstring();
+}
+
+std::string WideToUtf8(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (wchar_t ch : text) {
+    auto cp = static_cast<std::uint32_t>(ch);
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::wstring Utf8ToWide(std::string_view bytes) {
+  static const std::uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+  std::wstring out;
+  out.reserve(bytes.size());
+  size_t i = 0;
+  while (i < bytes.size()) {
+    auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      out.push_back(lead);
+      ++i;
+      continue;
+    }
+    int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    bool valid = extra > 0;
+    std::uint32_t cp = valid ? (lead & (0x3F >> extra)) : 0;
+    for (int k = 1; valid && k <= extra; ++k) {
+      if (i + k >= bytes.size()) {
+        valid = false;
+        break;
+      }
+      auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) valid = false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (!valid || cp < kMinimum[extra > 0 ? extra : 0] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(static_cast<wchar_t>(cp));
+    i += extra + 1;
+  }
+  return out;
+}
+
+std::u16string WideToUtf16(std::wstring_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (wchar_t ch : text) {
+    auto cp = static_cast<std::uint32_t>(ch);
+    if (cp > 0x10FFFF) cp = 0xFFFD;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return out;
+}
+
+std::string WideToUtf16LE(std::wstring_view text) {
+  std::u16string units = WideToUtf16(text);
+  std::string bytes;
+  bytes.reserve(units.size() * 2);
+  for (char16_t u : units) {
+    bytes.push_back(static_cast<char>(u & 0xFF));
+    bytes.push_back(static_cast<char>(u >> 8));
+  }
+  return bytes;
+}
+
+std::wstring Utf16ToWide(std::u16string_view units) {
+  std::wstring out;
+  out.reserve(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    char16_t u = units[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00)));
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      out.push_back(0xFFFD);
+    } else {
+      out.push_back(static_cast<wchar_t>(u));
+    }
+  }
+  return out;
+}
+
+std::wstring Utf16LEToWide(std::string_view bytes) {
+  std::u16string units;
+  units.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                          (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  return Utf16ToWide(units);
+}
+
+}  // namespace kvq

@@ -1,0 +1,373 @@
+#include "win/Format.h"
+
+#include "win/CodePage.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <string_view>
+
+namespace {
+
+enum class Length { None, Char, Short, Long, LongLong, LongDouble, Int64, Int32, Size, Wide };
+
+struct Spec {
+  std::string flags;
+  int width = -1;
+  int precision = -1;
+  bool leftAlign = false;
+  bool zeroPad = false;
+  Length length = Length::None;
+  char type = 0;
+};
+
+template <class CharT>
+std::basic_string<CharT> Widen(std::string_view ascii) {
+  return std::basic_string<CharT>(ascii.begin(), ascii.end());
+}
+
+// Pads text to the field width of the conversion.
+template <class CharT>
+void Pad(std::basic_string<CharT>& out, std::basic_string<CharT> text, const Spec& spec) {
+  if (spec.width > 0 && static_cast<int>(text.size()) < spec.width) {
+    std::basic_string<CharT> fill(spec.width - text.size(), CharT(' '));
+    text = spec.leftAlign ? text + fill : fill + text;
+  }
+  out += text;
+}
+
+std::string NumberSpec(const Spec& spec, const char* lengthMod, char type) {
+  std::string s = "%" + spec.flags;
+  if (spec.width >= 0) s += std::to_string(spec.width);
+  if (spec.precision >= 0) s += "." + std::to_string(spec.precision);
+  s += lengthMod;
+  s += type;
+  return s;
+}
+
+template <class... Args>
+std::string CFormat(const std::string& spec, Args... args) {
+  int n = std::snprintf(nullptr, 0, spec.c_str(), args...);
+  if (n < 0) return {};
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(text.data(), text.size(), spec.c_str(), args...);
+  text.resize(static_cast<size_t>(n));
+  return text;
+}
+
+// The string argument of %s/%S/%c/%C in the format's own character type.
+template <class CharT>
+std::basic_string<CharT> FromWide(const wchar_t* s, size_t n);
+template <>
+std::wstring FromWide<wchar_t>(const wchar_t* s, size_t n) { return std::wstring(s, n); }
+template <>
+std::string FromWide<char>(const wchar_t* s, size_t n) { return kvq::WideToAnsi(std::wstring_view(s, n)); }
+template <class CharT>
+std::basic_string<CharT> FromNarrow(const char* s, size_t n);
+template <>
+std::wstring FromNarrow<wchar_t>(const char* s, size_t n) { return kvq::AnsiToWide(std::string_view(s, n)); }
+template <>
+std::string FromNarrow<char>(const char* s, size_t n) { return std::string(s, n); }
+
+template <class CharT>
+size_t BoundedLength(const CharT* s, int precision) {
+  size_t n = 0;
+  while ((precision < 0 || n < static_cast<size_t>(precision)) && s[n]) ++n;
+  return n;
+}
+
+template <class CharT>
+bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out) {
+  constexpr bool kWide = sizeof(CharT) == sizeof(wchar_t);
+  if (!format) return false;
+  const CharT* p = format;
+  while (*p) {
+    if (*p != CharT('%')) {
+      out += *p++;
+      continue;
+    }
+    ++p;
+    if (*p == CharT('%')) {
+      out += *p++;
+      continue;
+    }
+    Spec spec;
+    for (;; ++p) {
+      CharT c = *p;
+      if (c == CharT('-')) spec.leftAlign = true;
+      else if (c == CharT('0')) spec.zeroPad = true;
+      else if (c != CharT('+') && c != CharT(' ') && c != CharT('#')) break;
+      spec.flags += static_cast<char>(c);
+    }
+    if (*p == CharT('*')) {
+      spec.width = va_arg(args, int);
+      if (spec.width < 0) {
+        spec.leftAlign = true;
+        spec.flags += '-';
+        spec.width = -spec.width;
+      }
+      ++p;
+    } else {
+      while (*p >= CharT('0') && *p <= CharT('9')) spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p++ - CharT('0'));
+    }
+    if (*p == CharT('.')) {
+      ++p;
+      spec.precision = 0;
+      if (*p == CharT('*')) {
+        spec.precision = va_arg(args, int);
+        ++p;
+      } else {
+        while (*p >= CharT('0') && *p <= CharT('9')) spec.precision = spec.precision * 10 + (*p++ - CharT('0'));
+      }
+    }
+    // Length modifiers, including the Microsoft ones.
+    if (*p == CharT('h')) {
+      ++p;
+      spec.length = Length::Short;
+      if (*p == CharT('h')) {
+        ++p;
+        spec.length = Length::Char;
+      }
+    } else if (*p == CharT('l')) {
+      ++p;
+      spec.length = Length::Long;
+      if (*p == CharT('l')) {
+        ++p;
+        spec.length = Length::LongLong;
+      }
+    } else if (*p == CharT('L')) {
+      ++p;
+      spec.length = Length::LongDouble;
+    } else if (*p == CharT('w')) {
+      ++p;
+      spec.length = Length::Wide;
+    } else if (*p == CharT('z') || *p == CharT('j') || *p == CharT('t')) {
+      ++p;
+      spec.length = Length::Size;
+    } else if (*p == CharT('I')) {
+      if (p[1] == CharT('6') && p[2] == CharT('4')) {
+        p += 3;
+        spec.length = Length::Int64;
+      } else if (p[1] == CharT('3') && p[2] == CharT('2')) {
+        p += 3;
+        spec.length = Length::Int32;
+      } else {
+        ++p;
+        spec.length = Length::Size;
+      }
+    }
+    CharT type = *p;
+    if (!type) return false;
+    ++p;
+    switch (type) {
+      case CharT('d'):
+      case CharT('i'):
+      case CharT('u'):
+      case CharT('o'):
+      case CharT('x'):
+      case CharT('X'): {
+        char t = static_cast<char>(type);
+        bool isSigned = t == 'd' || t == 'i';
+        std::string text;
+        switch (spec.length) {
+          case Length::LongLong:
+          case Length::Int64:
+          case Length::Size:
+            text = isSigned ? CFormat(NumberSpec(spec, "ll", t), va_arg(args, long long))
+                            : CFormat(NumberSpec(spec, "ll", t), va_arg(args, unsigned long long));
+            break;
+          case Length::Long:
+            // "long" is 32-bit in the Windows runtime the formats were written for.
+          default: {
+            int v = va_arg(args, int);
+            if (spec.length == Length::Short) v = isSigned ? static_cast<short>(v) : static_cast<unsigned short>(v);
+            if (spec.length == Length::Char) v = isSigned ? static_cast<signed char>(v) : static_cast<unsigned char>(v);
+            text = isSigned ? CFormat(NumberSpec(spec, "", t), v) : CFormat(NumberSpec(spec, "", t), static_cast<unsigned>(v));
+          }
+        }
+        out += Widen<CharT>(text);
+        break;
+      }
+      case CharT('e'):
+      case CharT('E'):
+      case CharT('f'):
+      case CharT('F'):
+      case CharT('g'):
+      case CharT('G'):
+      case CharT('a'):
+      case CharT('A'): {
+        std::string text = spec.length == Length::LongDouble
+                               ? CFormat(NumberSpec(spec, "", static_cast<char>(type)), static_cast<double>(va_arg(args, long double)))
+                               : CFormat(NumberSpec(spec, "", static_cast<char>(type)), va_arg(args, double));
+        out += Widen<CharT>(text);
+        break;
+      }
+      case CharT('p'): {
+        Spec pointer = spec;
+        pointer.flags.clear();
+        std::string text = CFormat("%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
+        Pad<CharT>(out, Widen<CharT>(text), pointer);
+        break;
+      }
+      case CharT('c'):
+      case CharT('C'): {
+        bool wideArg = spec.length == Length::Long || spec.length == Length::Wide ||
+                       (spec.length != Length::Short && ((type == CharT('c')) == kWide));
+        int v = va_arg(args, int);
+        std::basic_string<CharT> text;
+        if (wideArg) {
+          wchar_t ch = static_cast<wchar_t>(v);
+          text = FromWide<CharT>(&ch, 1);
+        } else {
+          char ch = static_cast<char>(v);
+          text = FromNarrow<CharT>(&ch, 1);
+        }
+        Pad<CharT>(out, text, spec);
+        break;
+      }
+      case CharT('s'):
+      case CharT('S'):
+      case CharT('Z'): {
+        bool wideArg = spec.length == Length::Long || spec.length == Length::Wide ||
+                       (spec.length != Length::Short && ((type == CharT('s')) == kWide));
+        std::basic_string<CharT> text;
+        if (wideArg) {
+          const wchar_t* s = va_arg(args, const wchar_t*);
+          if (!s) s = L"(null)";
+          text = FromWide<CharT>(s, BoundedLength(s, spec.precision));
+        } else {
+          const char* s = va_arg(args, const char*);
+          if (!s) s = "(null)";
+          text = FromNarrow<CharT>(s, BoundedLength(s, spec.precision));
+        }
+        Pad<CharT>(out, text, spec);
+        break;
+      }
+      default:
+        // %n and unknown conversions are refused.
+        return false;
+    }
+  }
+  return true;
+}
+
+template <class CharT>
+int BoundedFormat(CharT* buffer, std::size_t count, const CharT* format, va_list args) {
+  std::basic_string<CharT> text;
+  if (!FormatImpl(format, args, text)) {
+    if (buffer && count > 0) buffer[0] = CharT(0);
+    return -1;
+  }
+  if (!buffer) return -1;
+  if (text.size() > count) {
+    std::copy(text.begin(), text.begin() + count, buffer);
+    return -1;
+  }
+  std::copy(text.begin(), text.end(), buffer);
+  if (text.size() < count) buffer[text.size()] = CharT(0);
+  return static_cast<int>(text.size());
+}
+
+// The secure variants always terminate and fail (returning -1, buffer emptied) when the text does not fit.
+template <class CharT>
+int SecureFormat(CharT* buffer, std::size_t count, const CharT* format, va_list args) {
+  if (!buffer || count == 0) return -1;
+  int n = BoundedFormat(buffer, count - 1, format, args);
+  if (n < 0) {
+    buffer[0] = CharT(0);
+    return -1;
+  }
+  buffer[n] = CharT(0);
+  return n;
+}
+
+}  // namespace
+
+namespace kvq {
+
+std::optional<std::wstring> FormatWideV(const wchar_t* format, va_list args) {
+  std::wstring text;
+  va_list copy;
+  va_copy(copy, args);
+  bool ok = FormatImpl(format, copy, text);
+  va_end(copy);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> FormatNarrowV(const char* format, va_list args) {
+  std::string text;
+  va_list copy;
+  va_copy(copy, args);
+  bool ok = FormatImpl(format, copy, text);
+  va_end(copy);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::wstring FormatWide(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  auto text = FormatWideV(format, args);
+  va_end(args);
+  return text ? *text : std::wstring();
+}
+
+std::string FormatNarrow(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  auto text = FormatNarrowV(format, args);
+  va_end(args);
+  return text ? *text : std::string();
+}
+
+}  // namespace kvq
+
+int _vsnwprintf(wchar_t* buffer, std::size_t count, const wchar_t* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int n = BoundedFormat(buffer, count, format, copy);
+  va_end(copy);
+  return n;
+}
+
+int _snwprintf(wchar_t* buffer, std::size_t count, const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = BoundedFormat(buffer, count, format, args);
+  va_end(args);
+  return n;
+}
+
+int swprintf_s(wchar_t* buffer, std::size_t count, const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = SecureFormat(buffer, count, format, args);
+  va_end(args);
+  return n;
+}
+
+int _vsnprintf(char* buffer, std::size_t count, const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  int n = BoundedFormat(buffer, count, format, copy);
+  va_end(copy);
+  return n;
+}
+
+int _snprintf(char* buffer, std::size_t count, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = BoundedFormat(buffer, count, format, args);
+  va_end(args);
+  return n;
+}
+
+int sprintf_s(char* buffer, std::size_t count, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = SecureFormat(buffer, count, format, args);
+  va_end(args);
+  return n;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The one printf-style formatter of the project, with the Windows C runtime's rules:
+// in a wide format "%s" takes a wide string and "%S" a narrow one (the other way round in a narrow
+// format); "%hs"/"%ls"/"%ws" and "%hc"/"%lc"/"%C" as there; "%I64d" and "%p" with 16 upper-case digits.
+// Numbers are formatted in the "C" locale. Narrow strings are taken in the ANSI code page.
+#include <cstdarg>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace kvq {
+
+// Formats into a string; nullopt when the format is malformed.
+std::optional<std::wstring> FormatWideV(const wchar_t* format, va_list args);
+std::optional<std::string> FormatNarrowV(const char* format, va_list args);
+
+// Formats; a malformed format gives an empty string.
+std::wstring FormatWide(const wchar_t* format, ...);
+std::string FormatNarrow(const char* format, ...);
+
+}  // namespace kvq
+
+// _vsnwprintf / _vsnprintf: writes at most count characters; returns the length written without
+// terminator when it fits (the terminator is added when there is room), or -1 when the text is
+// longer than count or the format is malformed.
+int _vsnwprintf(wchar_t* buffer, std::size_t count, const wchar_t* format, va_list args);
+int _snwprintf(wchar_t* buffer, std::size_t count, const wchar_t* format, ...);
+int swprintf_s(wchar_t* buffer, std::size_t count, const wchar_t* format, ...);
+int _vsnprintf(char* buffer, std::size_t count, const char* format, va_list args);
+int _snprintf(char* buffer, std::size_t count, const char* format, ...);
+int sprintf_s(char* buffer, std::size_t count, const char* format, ...);

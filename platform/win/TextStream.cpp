@@ -1,0 +1,98 @@
+#include "win/TextStream.h"
+
+#include "win/CodePage.h"
+#include "win/Format.h"
+#include "win/Paths.h"
+
+#include <cstdarg>
+
+namespace kvq {
+
+namespace {
+
+std::wstring Lower(std::wstring_view text) {
+  std::wstring out(text);
+  for (auto& ch : out)
+    if (ch >= L'A' && ch <= L'Z') ch = ch - L'A' + L'a';
+  return out;
+}
+
+}  // namespace
+
+std::unique_ptr<TextStream> TextStream::Open(std::wstring_view fileName, std::wstring_view mode) {
+  std::wstring m = Lower(mode);
+  Encoding encoding = Encoding::Ansi;
+  size_t comma = m.find(L',');
+  if (comma != std::wstring::npos) {
+    std::wstring option = m.substr(comma + 1);
+    option.erase(0, option.find_first_not_of(L' '));
+    if (option == L"ccs=unicode" || option == L"ccs=utf-16le")
+      encoding = Encoding::Utf16LE;
+    else if (option == L"ccs=utf-8")
+      encoding = Encoding::Utf8;
+    else
+      return nullptr;
+    m = m.substr(0, comma);
+  }
+  while (!m.empty() && m.back() == L' ') m.pop_back();
+  if (m.empty() || (m[0] != L'r' && m[0] != L'w' && m[0] != L'a')) return nullptr;
+  bool textMode = m.find(L'b') == std::wstring::npos;
+  bool plus = m.find(L'+') != std::wstring::npos;
+  std::string cmode(1, static_cast<char>(m[0]));
+  if (plus) cmode += '+';
+  cmode += 'b';
+  std::filesystem::path path = ToFsPath(fileName);
+  bool existedNonEmpty = false;
+  std::error_code ec;
+  if (m[0] == L'a') existedNonEmpty = std::filesystem::file_size(path, ec) > 0 && !ec;
+  std::FILE* file = std::fopen(path.c_str(), cmode.c_str());
+  if (!file) return nullptr;
+  std::unique_ptr<TextStream> stream(new TextStream(file, encoding, textMode));
+  // A new UTF-16 or UTF-8 file starts with its byte-order mark.
+  bool writes = m[0] == L'w' || (m[0] == L'a' && !existedNonEmpty);
+  if (writes && encoding == Encoding::Utf16LE) std::fwrite("\xFF\xFE", 1, 2, file);
+  if (writes && encoding == Encoding::Utf8) std::fwrite("\xEF\xBB\xBF", 1, 3, file);
+  return stream;
+}
+
+TextStream::TextStream(std::FILE* file, Encoding encoding, bool textMode)
+    : file_(file), encoding_(encoding), textMode_(textMode) {}
+
+TextStream::~TextStream() { Close(); }
+
+bool TextStream::Write(std::wstring_view text) {
+  if (!file_) return false;
+  std::wstring expanded;
+  if (textMode_) {
+    expanded.reserve(text.size() + 8);
+    for (wchar_t ch : text) {
+      if (ch == L'\n') expanded += L'\r';
+      expanded += ch;
+    }
+    text = expanded;
+  }
+  std::string bytes;
+  switch (encoding_) {
+    case Encoding::Utf16LE: bytes = WideToUtf16LE(text); break;
+    case Encoding::Utf8: bytes = WideToUtf8(text); break;
+    case Encoding::Ansi: bytes = WideToAnsi(text); break;
+  }
+  return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+}
+
+bool TextStream::Print(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  auto text = FormatWideV(format, args);
+  va_end(args);
+  return text && Write(*text);
+}
+
+bool TextStream::Flush() { return file_ && std::fflush(file_) == 0; }
+
+void TextStream::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+}  // namespace kvq

@@ -1,0 +1,39 @@
+#pragma once
+// The wide stdio stream of the Windows C runtime (_wfopen with a "ccs=" encoding), as the module
+// uses it for its reports: "w, ccs=UNICODE" writes UTF-16LE with a byte-order mark; without "b"
+// every "\n" written becomes CR LF. Without "ccs=" the text goes out in the ANSI code page.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kvq {
+
+class TextStream {
+ public:
+  enum class Encoding { Ansi, Utf16LE, Utf8 };
+
+  // mode as _wfopen takes it: "r", "w", "a" with "+", "t"/"b" and ", ccs=UNICODE|UTF-16LE|UTF-8".
+  // Returns null when the file cannot be opened or the mode is not understood.
+  static std::unique_ptr<TextStream> Open(std::wstring_view fileName, std::wstring_view mode);
+  ~TextStream();
+  TextStream(const TextStream&) = delete;
+  TextStream& operator=(const TextStream&) = delete;
+
+  // Writes wide text in the stream's encoding and line-end mode; false on a write error.
+  bool Write(std::wstring_view text);
+  // fwprintf with the Windows runtime's rules; false on a bad format or a write error.
+  bool Print(const wchar_t* format, ...);
+  bool Flush();
+  void Close();
+
+  Encoding encoding() const { return encoding_; }
+
+ private:
+  TextStream(std::FILE* file, Encoding encoding, bool textMode);
+  std::FILE* file_;
+  Encoding encoding_;
+  bool textMode_;
+};
+
+}  // namespace kvq

@@ -1,0 +1,40 @@
+#include "resources/StringTable.h"
+
+#include <map>
+
+namespace kvqres {
+
+namespace {
+
+struct Table {
+  std::map<unsigned int, StringEntry> entries;
+  std::vector<unsigned int> duplicates;
+  unsigned short language = kLanguageChinese;
+};
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+}  // namespace
+
+StringTableFragment::StringTableFragment(std::initializer_list<StringEntry> entries) {
+  auto& table = TheTable();
+  for (const auto& entry : entries)
+    if (!table.entries.emplace(entry.id, entry).second) table.duplicates.push_back(entry.id);
+}
+
+const wchar_t* FindString(unsigned int id) {
+  const auto& table = TheTable();
+  auto it = table.entries.find(id);
+  if (it == table.entries.end()) return nullptr;
+  if (table.language == kLanguageEnglish && it->second.english) return it->second.english;
+  return it->second.chinese;
+}
+
+void SetUiLanguage(unsigned short language) { TheTable().language = language; }
+unsigned short UiLanguage() { return TheTable().language; }
+std::vector<unsigned int> DuplicateIds() { return TheTable().duplicates; }
+
+}  // namespace kvqres

@@ -1,0 +1,53 @@
+#include "win/CodePage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kGbkCheck = "\xBC\xEC\xB2\xE9";  // 检查 in GBK
+
+TEST(CodePage, AnsiIsGbkByDefault) {
+  EXPECT_EQ(GetACP(), 936u);
+  EXPECT_EQ(kvq::WideToAnsi(L"检查"), kGbkCheck);
+  EXPECT_EQ(kvq::AnsiToWide(kGbkCheck), L"检查");
+}
+
+TEST(CodePage, UnmappableCharactersBecomeTheDefaultCharacter) {
+  EXPECT_EQ(kvq::WideToAnsi(L"a\u20AC\U0001F600b\uAC00"), "a\x80#b#");  // CP936 has the euro sign at 0x80
+  BOOL used = FALSE;
+  char buffer[16];
+  int n = WideCharToMultiByte(1252, 0, L"a墙", -1, buffer, 16, "#", &used);
+  EXPECT_EQ(n, 3);
+  EXPECT_STREQ(buffer, "a#");
+  EXPECT_TRUE(used);
+}
+
+TEST(CodePage, Win32SizeQueriesAndShortBuffers) {
+  EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, L"检查", -1, nullptr, 0, nullptr, nullptr), 5);
+  char small[3];
+  EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, L"检查", -1, small, 3, nullptr, nullptr), 0);
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, kGbkCheck.c_str(), -1, nullptr, 0), 3);
+  wchar_t wide[3];
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, kGbkCheck.c_str(), -1, wide, 3), 3);
+  EXPECT_STREQ(wide, L"检查");
+  EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "\xBC", 1, wide, 3), 0);  // a lone lead byte
+}
+
+TEST(CodePage, Utf16AndUtf8RoundTripOutsideTheBasicPlane) {
+  std::wstring text = L"A墙\U0001F600";
+  EXPECT_EQ(kvq::WideToUtf16LE(text), std::string("A\0\x99\x58=\xD8\0\xDE", 8));
+  EXPECT_EQ(kvq::Utf16LEToWide(kvq::WideToUtf16LE(text)), text);
+  EXPECT_EQ(kvq::Utf8ToWide(kvq::WideToUtf8(text)), text);
+  EXPECT_EQ(kvq::Utf8ToWide("a\xFF" "b\xE5"), L"a\uFFFDb\uFFFD");
+  EXPECT_EQ(kvq::Utf16ToWide(u"\xD800x"), L"\uFFFDx");
+}
+
+TEST(CodePage, TheAnsiPageIsASetting) {
+  ASSERT_TRUE(SetAnsiCodePage(1252));
+  EXPECT_EQ(kvq::WideToAnsi(L"é"), "\xE9");
+  EXPECT_FALSE(SetAnsiCodePage(4242424));
+  EXPECT_EQ(GetACP(), 1252u);
+  ASSERT_TRUE(SetAnsiCodePage(936));
+}
+
+}  // namespace
