@@ -1,5 +1,6 @@
 #include "host/CommandFunc.h"
 
+#include "host/HostRecord.h"
 #include "win/CodePage.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ struct CommandState {
   bool echo = false;
   std::wstring configFolder = L"./";
   std::wstring appDataFolder = L"./";
+  std::vector<std::wstring> floorItems;
+  int floorSelection = -1;
 };
 
 CommandState& State() {
@@ -76,7 +79,32 @@ bool RunCommand(const wchar_t* fullName) {
   return true;
 }
 
-void ClearCmdHistory() {}
+void ClearCmdHistory() { kvqhost::RecordCall(L"ClearCmdHistory"); }
+
+void FloorComboResetContent() {
+  State().floorItems.clear();
+  State().floorSelection = -1;
+}
+
+int FloorComboAddString(const wchar_t* text) {
+  State().floorItems.emplace_back(text ? text : L"");
+  return static_cast<int>(State().floorItems.size()) - 1;
+}
+
+void FloorComboSetCurSel(int index) {
+  const auto& items = State().floorItems;
+  State().floorSelection = index >= 0 && index < static_cast<int>(items.size()) ? index : -1;
+}
+
+int FloorComboLBText(int index, wchar_t* buffer) {
+  constexpr size_t kCapacity = 200;
+  const auto& items = State().floorItems;
+  if (index < 0 || index >= static_cast<int>(items.size()) || !buffer) return -1;
+  std::wstring text = items[static_cast<size_t>(index)].substr(0, kCapacity - 1);
+  std::copy(text.begin(), text.end(), buffer);
+  buffer[text.size()] = 0;
+  return static_cast<int>(text.size());
+}
 
 void RefPrint(const wchar_t* text, int mode) {
   auto& s = State();
@@ -107,6 +135,9 @@ void ClearCommandLine() {
   State().pendingLine.clear();
 }
 void SetCommandLineEcho(bool echo) { State().echo = echo; }
+bool CommandLineEcho() { return State().echo; }
+const std::vector<std::wstring>& FloorComboItems() { return State().floorItems; }
+int FloorComboCurSel() { return State().floorSelection; }
 void SetConfigFolder(const std::wstring& folder) { State().configFolder = WithSeparator(folder); }
 void SetAppDataFolder(const std::wstring& folder) { State().appDataFolder = WithSeparator(folder); }
 
