@@ -53,6 +53,7 @@ void QAddToolbar(const wchar_t* name) {
   std::wstring toolbar = name ? name : L"";
   kvqhost::RecordCall(L"QAddToolbar " + toolbar);
   State().toolbars.push_back(toolbar);
+  kvqhost::HostShow(L"toolbar", toolbar);
 }
 
 void QUpdateToolWnd() { kvqhost::RecordCall(L"QUpdateToolWnd"); }

@@ -5,9 +5,10 @@
 #include <algorithm>
 
 namespace {
+// Kept for the life of the process: monitors of libraries disable themselves when those unload.
 std::vector<hoxInputPointMoniter*>& Enabled() {
-  static std::vector<hoxInputPointMoniter*> monitors;
-  return monitors;
+  static auto* monitors = new std::vector<hoxInputPointMoniter*>;
+  return *monitors;
 }
 }  // namespace
 

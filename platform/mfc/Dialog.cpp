@@ -90,6 +90,7 @@ INT_PTR CDialog::DoModal() {
   DestroyWindow();
   Modals().push_back({templateId_, endCode_});
   kvqhost::RecordCall(L"DoModal " + std::to_wstring(templateId_) + L" " + std::to_wstring(endCode_));
+  kvqhost::HostShow(L"dialog " + std::to_wstring(templateId_), endCode_ == IDOK ? L"OK" : endCode_ == IDCANCEL ? L"Cancel" : std::to_wstring(endCode_));
   return endCode_;
 }
 

@@ -3,6 +3,7 @@
 // by the dialog), runs its initialisation, data exchange and OK/Cancel logic as the Windows one
 // does, and DoModal takes the engineer's answer from the host's script: control values to set and
 // the button that ends it (OK with the initial values when the script has no answer).
+#include "mfc/MessageBox.h"
 #include "mfc/Window.h"
 
 #include <functional>
