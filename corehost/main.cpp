@@ -10,9 +10,7 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,14 +34,7 @@ std::string Utf8(const std::wstring& text) { return kvq::WideToUtf8(text); }
 // The full name of a command typed on the command line: names without a group are the module's.
 std::wstring FullCommandName(const std::string& typed, const std::wstring& group) {
   std::wstring name = kvq::Utf8ToWide(typed);
-  for (const auto& command : kvqhost::Commands()) {
-    std::wstring full = command.FullName();
-    if (full.size() == name.size() && std::equal(full.begin(), full.end(), name.begin(), [](wchar_t a, wchar_t b) {
-          return std::towlower(a) == std::towlower(b);
-        }))
-      return name;
-  }
-  return group + L"_" + name;
+  return kvqhost::FindCommand(name) ? name : group + L"_" + name;
 }
 
 // Reads the script file into the host's script; false and a message when it cannot.
@@ -60,17 +51,6 @@ bool LoadScript(const std::string& file, std::string& error) {
     return false;
   }
   return true;
-}
-
-bool IsRegistered(const std::wstring& fullName) {
-  for (const auto& command : kvqhost::Commands()) {
-    const std::wstring full = command.FullName();
-    if (full.size() == fullName.size() && std::equal(full.begin(), full.end(), fullName.begin(), [](wchar_t a, wchar_t b) {
-          return std::towlower(a) == std::towlower(b);
-        }))
-      return true;
-  }
-  return false;
 }
 
 bool WriteDrawingDump(const std::string& file) {
@@ -140,7 +120,7 @@ int main(int argc, char** argv) {
   std::vector<std::wstring> commands;
   for (const auto& typed : options->commands) {
     std::wstring full = FullCommandName(typed, plugin.name());
-    if (!IsRegistered(full)) {
+    if (!kvqhost::FindCommand(full)) {
       std::fprintf(stderr, "corehost: unknown command %s: the module %s has no command %s (see --list-commands)\n",
                    typed.c_str(), Utf8(plugin.name()).c_str(), Utf8(full).c_str());
       return kUnknownCommand;

@@ -65,6 +65,8 @@ struct RegisteredCommand {
 
 // The command table in registration order.
 const std::vector<RegisteredCommand>& Commands();
+// The command of that full name, matched without regard to case; null when there is none.
+const RegisteredCommand* FindCommand(const std::wstring& fullName);
 // The full name of the command running now (empty between commands).
 const std::wstring& RunningCommand();
 
