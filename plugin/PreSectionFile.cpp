@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -50,29 +51,48 @@ struct SectionPlace {
   std::size_t dataSize = 0;
 };
 
-// Checks the section stored at offset against the image's length; nullopt when it does not fit.
-std::optional<SectionPlace> SectionAt(const std::string& image, std::string tag, std::int64_t offset) {
-  auto length = static_cast<std::int64_t>(image.size());
+// Reads count bytes at an offset of the file or image being examined; nullopt when it cannot.
+using ByteReader = std::function<std::optional<std::string>(std::size_t offset, std::size_t count)>;
+
+// The section whose head lies at offset, checked against the length; nullopt when it does not fit.
+std::optional<SectionPlace> SectionAt(std::string tag, std::int64_t offset, std::int64_t length, const ByteReader& read) {
   if (offset < CPreSectionFile::kHeaderSize || offset + static_cast<std::int64_t>(kSectionHead) > length)
     return std::nullopt;
-  std::int64_t size = Int32At(image, static_cast<std::size_t>(offset) + 4);
+  auto head = read(static_cast<std::size_t>(offset), kSectionHead);
+  if (!head) return std::nullopt;
+  std::int64_t size = Int32At(*head, 4);
   if (size < 0 || size > length - offset - static_cast<std::int64_t>(kSectionHead)) return std::nullopt;
   return SectionPlace{std::move(tag), static_cast<std::size_t>(offset), static_cast<std::size_t>(size)};
 }
 
-// The directory of an image, every entry checked against the image; nullopt for a damaged one.
-std::optional<std::vector<SectionPlace>> ReadDirectory(const std::string& image) {
-  if (image.size() < static_cast<std::size_t>(CPreSectionFile::kHeaderSize)) return std::nullopt;
-  std::int32_t count = Int32At(image, kCountAt);
+// The directory with every entry checked against the length; nullopt for a damaged one.
+std::optional<std::vector<SectionPlace>> ReadDirectory(std::int64_t length, const ByteReader& read) {
+  auto header = length >= CPreSectionFile::kHeaderSize ? read(0, CPreSectionFile::kHeaderSize) : std::nullopt;
+  if (!header) return std::nullopt;
+  std::int32_t count = Int32At(*header, kCountAt);
   if (count < 0 || count > CPreSectionFile::kMaxSections) return std::nullopt;
   std::vector<SectionPlace> entries;
   for (std::int32_t i = 0; i < count; ++i) {
     std::size_t at = kEntriesAt + kEntrySize * static_cast<std::size_t>(i);
-    auto place = SectionAt(image, image.substr(at, 4), Int32At(image, at + 4));
+    auto place = SectionAt(header->substr(at, 4), Int32At(*header, at + 4), length, read);
     if (!place) return std::nullopt;
     entries.push_back(std::move(*place));
   }
   return entries;
+}
+
+ByteReader ImageReader(const std::string& image) {
+  return [&image](std::size_t offset, std::size_t count) { return std::optional<std::string>(image.substr(offset, count)); };
+}
+
+ByteReader StreamReader(std::ifstream& in) {
+  return [&in](std::size_t offset, std::size_t count) -> std::optional<std::string> {
+    std::string bytes(count, '\0');
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    if (!in) return std::nullopt;
+    return bytes;
+  };
 }
 
 void WriteDirectory(std::string& image, const std::vector<SectionPlace>& entries) {
@@ -92,7 +112,8 @@ bool RemoveSection(std::string& image, const SectionPlace& old) {
   std::vector<SectionPlace> found;
   for (std::size_t at = scanFrom; at + 4 <= image.size();) {
     if (Int32At(image, at) == 0) break;
-    auto place = SectionAt(image, image.substr(at, 4), static_cast<std::int64_t>(at));
+    auto place = SectionAt(image.substr(at, 4), static_cast<std::int64_t>(at), static_cast<std::int64_t>(image.size()),
+                           ImageReader(image));
     if (!place || found.size() == static_cast<std::size_t>(CPreSectionFile::kMaxSections)) return false;
     at += kSectionHead + place->dataSize;
     found.push_back(std::move(*place));
@@ -121,48 +142,34 @@ CPreSectionFile::CPreSectionFile(const wchar_t* path) : m_strPath(path), m_nVers
 
 bool CPreSectionFile::ReadSection(const wchar_t* name, void* buffer, std::int32_t& size, std::int64_t capacity) {
   size = 0;
-  std::filesystem::path file = kvq::ToFsPath(m_strPath.str());
-  std::ifstream in(file, std::ios::binary);
+  const wchar_t* shownName = name ? name : L"";
+  std::ifstream in(kvq::ToFsPath(m_strPath.str()), std::ios::binary);
   if (!in) return true;
+  // Only the directory and the section heads are read: every entry must lie inside the file.
   in.seekg(0, std::ios::end);
-  const auto length = static_cast<std::int64_t>(in.tellg());
-  in.seekg(0);
-  // The directory alone decides; only the section that is asked for is read.
-  std::string header(static_cast<std::size_t>(std::min<std::int64_t>(length, kHeaderSize)), '\0');
-  in.read(header.data(), static_cast<std::streamsize>(header.size()));
-  std::int32_t count = header.size() == static_cast<std::size_t>(kHeaderSize) ? Int32At(header, kCountAt) : -1;
-  if (!in || count < 0 || count > kMaxSections) {
-    ReportProblem(L"The section file %s is damaged (directory); it was not read.", m_strPath.GetString());
+  auto directory = ReadDirectory(static_cast<std::int64_t>(in.tellg()), StreamReader(in));
+  if (!directory) {
+    ReportProblem(L"The section file %s is damaged; section %s was not read.", m_strPath.GetString(), shownName);
     return false;
   }
   const std::string tag = kvqpre::SectionTag(name);
-  for (std::int32_t i = 0; i < count; ++i) {
-    std::size_t at = kEntriesAt + kEntrySize * static_cast<std::size_t>(i);
-    if (header.compare(at, 4, tag) != 0) continue;
-    std::int64_t offset = Int32At(header, at + 4);
-    std::string head(kSectionHead, '\0');
-    if (offset >= kHeaderSize && offset + static_cast<std::int64_t>(kSectionHead) <= length) {
-      in.seekg(offset);
-      in.read(head.data(), kSectionHead);
-    }
-    std::int64_t dataSize = in && offset >= kHeaderSize ? Int32At(head, 4) : -1;
-    if (dataSize < 0 || dataSize > length - offset - static_cast<std::int64_t>(kSectionHead)) {
-      ReportProblem(L"The section %s of %s is damaged; it was not read.", name, m_strPath.GetString());
-      return false;
-    }
-    if (dataSize > capacity || (dataSize > 0 && !buffer)) {
+  for (const SectionPlace& entry : *directory) {
+    if (entry.tag != tag) continue;
+    if (static_cast<std::int64_t>(entry.dataSize) > capacity || (entry.dataSize > 0 && !buffer)) {
       ReportProblem(L"The section %s of %s holds %I64d bytes, more than the %I64d expected; it was not read.",
-                        name, m_strPath.GetString(), dataSize, capacity);
+                    shownName, m_strPath.GetString(), static_cast<long long>(entry.dataSize),
+                    static_cast<long long>(capacity));
       return false;
     }
-    std::string data(static_cast<std::size_t>(dataSize), '\0');
-    in.read(data.data(), static_cast<std::streamsize>(dataSize));
+    std::string data(entry.dataSize, '\0');
+    in.seekg(static_cast<std::streamoff>(entry.offset + kSectionHead));
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
     if (!in) {
-      ReportProblem(L"The section %s of %s could not be read.", name, m_strPath.GetString());
+      ReportProblem(L"The section %s of %s could not be read.", shownName, m_strPath.GetString());
       return false;
     }
-    if (dataSize > 0) std::memcpy(buffer, data.data(), data.size());
-    size = static_cast<std::int32_t>(dataSize);
+    if (!data.empty()) std::memcpy(buffer, data.data(), data.size());
+    size = static_cast<std::int32_t>(entry.dataSize);
     return true;
   }
   return true;
@@ -187,7 +194,7 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
   } else {
     image = EmptyImage();
   }
-  auto entries = ReadDirectory(image);
+  auto entries = ReadDirectory(static_cast<std::int64_t>(image.size()), ImageReader(image));
   if (!entries || Int32At(image, 8) != kDirectorySize) {
     ReportProblem(L"The section file %s is damaged; section %s was not written.", m_strPath.GetString(), name);
     return false;
