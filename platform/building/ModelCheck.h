@@ -16,6 +16,7 @@ struct SYME {
   std::int32_t elementKind;
   std::int32_t elementNumber;  // on its floor
   std::int32_t elementId;
+  friend bool operator==(const SYME&, const SYME&) = default;
 };
 static_assert(sizeof(SYME) == 20, "the host's entry record is five int32");
 
