@@ -141,6 +141,19 @@ TEST_F(PreSectionFileTest, ASectionLargerThanTheReadersBufferIsRefused) {
   EXPECT_EQ(Read(L"TEMP", 100).first, 100);
 }
 
+TEST_F(PreSectionFileTest, TheStoredFileIsNeverChangedInPlace) {
+  Write(L"CLMU", "old-clmu");
+  Write(L"LLCO", "old-llco");
+  const std::string before = kvqtest::ReadBytes(file_);
+  // A second name for the stored file shows whether any write went into it rather than into a new
+  // file renamed over it: a process dying half-way would then leave the old file whole.
+  std::filesystem::create_hard_link(file_, project_ / "old.pre");
+  Write(L"CLMU", "new-clmu");
+  Write(L"TEMP", "added");
+  EXPECT_EQ(kvqtest::ReadBytes(project_ / "old.pre"), before);
+  EXPECT_EQ(kvqtest::ReadBytes(file_), Image({{"LLCO", "old-llco"}, {"CLMU", "new-clmu"}, {"TEMP", "added"}}));
+}
+
 TEST_F(PreSectionFileTest, AFailedRewriteKeepsEverySection) {
   Write(L"CLMU", "keep-me");
   Write(L"LLCO", "and-me");

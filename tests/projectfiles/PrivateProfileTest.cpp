@@ -88,6 +88,12 @@ TEST_F(PrivateProfileTest, AFailedWriteLeavesTheFileAsItWas) {
   EXPECT_FALSE(WritePrivateProfileStringA("Vorn", "A", "2", file_.c_str()));
   EXPECT_EQ(kvqtest::ReadBytes(folder_ / "t.ini"), "[Vorn]\r\nA=1\r\n[Other]\r\nX=y\r\n");
   EXPECT_FALSE(WritePrivateProfileStringA("Vorn", "A", "2", (folder_ / "missing-folder" / "t.ini").string().c_str()));
+  // A write that succeeds goes into a new file renamed over the old one, never into the old file.
+  std::filesystem::remove(file_ + ".tmp" + std::to_string(::getpid()));
+  std::filesystem::create_hard_link(file_, folder_ / "old.ini");
+  EXPECT_TRUE(WritePrivateProfileStringA("Vorn", "A", "2", file_.c_str()));
+  EXPECT_EQ(kvqtest::ReadBytes(folder_ / "old.ini"), "[Vorn]\r\nA=1\r\n[Other]\r\nX=y\r\n");
+  EXPECT_EQ(Get("Vorn", "A"), "2");
 }
 
 TEST_F(PrivateProfileTest, ChineseNamesAndValuesInTheAnsiCodePage) {
