@@ -20,6 +20,11 @@ BOOL Fail(DWORD error) {
   return FALSE;
 }
 
+HANDLE FailFind(DWORD error) {
+  g_lastError = error;
+  return INVALID_HANDLE_VALUE;
+}
+
 BOOL Succeed() {
   g_lastError = ERROR_SUCCESS;
   return TRUE;
@@ -85,7 +90,10 @@ void SetLastError(DWORD error) { g_lastError = error; }
 DWORD GetCurrentDirectoryW(DWORD bufferLength, wchar_t* buffer) {
   std::error_code ec;
   fs::path current = fs::current_path(ec);
-  if (ec) return Fail(ErrorOf(ec)), 0;
+  if (ec) {
+    Fail(ErrorOf(ec));
+    return 0;
+  }
   std::wstring text = kvq::FromFsPath(current);
   if (!buffer || bufferLength <= text.size()) return static_cast<DWORD>(text.size() + 1);
   std::copy(text.begin(), text.end(), buffer);
@@ -161,17 +169,17 @@ DWORD GetFileAttributesW(const wchar_t* path) {
 BOOL PathFileExistsW(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
 HANDLE FindFirstFileW(const wchar_t* pattern, WIN32_FIND_DATAW* data) {
-  if (!pattern || !data) return Fail(ERROR_INVALID_PARAMETER), INVALID_HANDLE_VALUE;
+  if (!pattern || !data) return FailFind(ERROR_INVALID_PARAMETER);
   std::wstring text(pattern);
   std::size_t cut = text.find_last_of(L"\\/");
   std::wstring folder = cut == std::wstring::npos ? L"." : text.substr(0, cut);
   std::wstring namePattern = cut == std::wstring::npos ? text : text.substr(cut + 1);
   fs::path folderPath = kvq::ToFsPath(folder.empty() ? L"/" : folder);
   bool isFolder = false;
-  if (!Exists(folderPath, &isFolder) || !isFolder) return Fail(ERROR_PATH_NOT_FOUND), INVALID_HANDLE_VALUE;
+  if (!Exists(folderPath, &isFolder) || !isFolder) return FailFind(ERROR_PATH_NOT_FOUND);
   auto state = std::make_unique<FindState>();
   state->entries = kvq::ListFolder(folderPath, namePattern);
-  if (state->entries.empty()) return Fail(ERROR_FILE_NOT_FOUND), INVALID_HANDLE_VALUE;
+  if (state->entries.empty()) return FailFind(ERROR_FILE_NOT_FOUND);
   Fill(state->entries[state->next++], data);
   Succeed();
   return state.release();
