@@ -2,6 +2,7 @@
 // its handler and the host's flags for it.
 #include "plugin/CommandTable.h"
 
+#include "building/ModelCheck.h"
 #include "plugin/CommandHandlers.h"
 #include "plugin/HostModelLink.h"
 
@@ -309,7 +310,7 @@ const CommandRow kCommandRows[] = {
     {L"entervorn", &EnterVornModule, kB},
     {L"releasemem", &ReleaseAnalysisData, kB},
     {L"setparacmd_jcgd", &OnCmdSetparacmd_jcgd, kB},
-    {L"checka", &kvqlink::CheckModel, kB},
+    {L"checka", &StructModelCheck::Check, kB},
     {L"showcheck", &kvqlink::ShowModelCheck, kB},
     {L"showcheckb", &OnCmdShowcheckb, kB},
     {L"slabpre", &DoSlabCalc, kB},

@@ -35,8 +35,7 @@ void CloseCheckBar();                         // StructModelCheck::CloseCheckBar
 void ShowModelCheckWithModuleNames(int mode);  // SetCustomErrNameFunc(ModelCheckErrorName), ShowCheck(mode)
 // The host libraries' commands, registered directly in the command table.
 void GenerateModelRelations();  // StructModelRelationExport::RelGen
-void CheckModel();              // StructModelCheck::Check
-void ShowModelCheck();          // StructModelCheck::ShowCheck
+void ShowModelCheck();          // StructModelCheck::ShowCheck in the host's own mode
 
 // The project's work folders (the current folder becomes the project folder).
 void ReloadProjectFolders();  // ProjectFolders::Reload on GetProjectFolders

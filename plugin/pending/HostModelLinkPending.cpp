@@ -1,5 +1,5 @@
-// The frame's link to the host's model libraries while those are not built: each call is traced
-// and does nothing else; parameters set are kept here, and no floors or configuration values exist.
+// The frame's link to the host's building model and parameters while those are not built: each
+// call is traced and does nothing else, and the model has no floors.
 #include "plugin/HostModelLink.h"
 
 #include "plugin/FrameTrace.h"
@@ -27,16 +27,6 @@ void SetParameter(int number, float value) {
 void ExportLegacyParameters() { Trace(L"kvqExportXPara"); }
 void LoadLegacyParameters() { Trace(L"kvqLoadXPara"); }
 
-void CloseCheckBar() { Trace(L"StructModelCheck::CloseCheckBar"); }
-void ShowModelCheckWithModuleNames(int mode) { Trace(kvq::FormatWide(L"StructModelCheck::ShowCheck %d", mode).c_str()); }
 void GenerateModelRelations() { kvqframe::ReportUnavailable(L"StructModelRelationExport::RelGen"); }
-void CheckModel() { kvqframe::ReportUnavailable(L"StructModelCheck::Check"); }
-void ShowModelCheck() { kvqframe::ReportUnavailable(L"StructModelCheck::ShowCheck"); }
-
-void ReloadProjectFolders() { Trace(L"ProjectFolders::Reload"); }
-
-std::wstring ReadProfileString(const std::wstring&, const wchar_t*, const wchar_t*, const wchar_t* defaultValue) {
-  return defaultValue ? defaultValue : L"";
-}
 
 }  // namespace kvqlink

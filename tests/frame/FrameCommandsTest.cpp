@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "building/ModelCheck.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/CommandHandlers.h"
 #include "plugin/SubmoduleServices.h"
@@ -54,6 +55,8 @@ TEST_F(FrameCommandTest, SmallHostSettings) {
   kvqframe::ClearTrace();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_showcheckb"));
   EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"StructModelCheck::ShowCheck 2"}));
+  EXPECT_EQ(kvqhost::ModelCheckShownMode(), 2);
+  EXPECT_FALSE(kvqhost::ModelCheckErrName(1001).empty());  // the module's error names
   kvqframe::ClearTrace();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_exportdata"));
   EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqExportXPara"}));
