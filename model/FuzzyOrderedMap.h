@@ -56,11 +56,19 @@ class FuzzyOrderedMap {
     VisitInOrder(root_, visit);
   }
 
-  // Checks the red-black rules and that in-order neighbours keep the order; for tests.
+  // Checks the red-black rules and that each key comes before its in-order successor (the order
+  // need not hold between keys further apart); for tests.
   bool HasValidStructure() const {
     if (root_ != kNil && (nodes_[root_].red || nodes_[root_].parent != kNil)) return false;
     int blackHeight = 0;
-    return CheckSubtree(root_, kNil, blackHeight);
+    if (!CheckSubtree(root_, kNil, blackHeight)) return false;
+    const Key* previous = nullptr;
+    bool ordered = true;
+    ForEach([&](const Key& key, const Value&) {
+      if (previous && !before_(*previous, key)) ordered = false;
+      previous = &key;
+    });
+    return ordered;
   }
 
  private:
@@ -168,8 +176,6 @@ class FuzzyOrderedMap {
     const Node& node = nodes_[n];
     if (node.parent != parent) return false;
     if (node.red && (IsRed(node.left) || IsRed(node.right))) return false;
-    if (node.left != kNil && before_(node.key, nodes_[node.left].key)) return false;
-    if (node.right != kNil && before_(nodes_[node.right].key, node.key)) return false;
     int leftHeight = 0, rightHeight = 0;
     if (!CheckSubtree(node.left, n, leftHeight) || !CheckSubtree(node.right, n, rightHeight)) return false;
     if (leftHeight != rightHeight) return false;
