@@ -91,7 +91,7 @@ const geSect* GetMemberSect(CPSect& record) {
     const int32_t target = -current->number + CPSect::kExchangedBase;
     if (!g_store) return nullptr;
     if (std::find(visited.begin(), visited.end(), target) != visited.end()) {
-      LogWarning(L"截面记录%d的高度互换引用成环，按无截面处理", record.id);
+      LogWarning(L"截面记录%d的高度互换引用成环，按无截面处理", target);
       return nullptr;
     }
     visited.push_back(target);
