@@ -116,21 +116,16 @@ class FuzzyOrderedMap {
     }
   }
 
-  void RotateLeft(int x) {
-    const int y = nodes_[x].right;
-    nodes_[x].right = nodes_[y].left;
-    if (nodes_[y].left != kNil) nodes_[nodes_[y].left].parent = x;
-    Replace(x, y);
-    nodes_[y].left = x;
-    nodes_[x].parent = y;
-  }
+  int& Child(int n, bool left) { return left ? nodes_[n].left : nodes_[n].right; }
 
-  void RotateRight(int x) {
-    const int y = nodes_[x].left;
-    nodes_[x].left = nodes_[y].right;
-    if (nodes_[y].right != kNil) nodes_[nodes_[y].right].parent = x;
+  // Turns x down to the given side; its child on the other side takes its place.
+  void Rotate(int x, bool downToLeft) {
+    const int y = Child(x, !downToLeft);
+    const int moved = Child(y, downToLeft);
+    Child(x, !downToLeft) = moved;
+    if (moved != kNil) nodes_[moved].parent = x;
     Replace(x, y);
-    nodes_[y].right = x;
+    Child(y, downToLeft) = x;
     nodes_[x].parent = y;
   }
 
@@ -150,12 +145,12 @@ class FuzzyOrderedMap {
       const bool zIsInner = parentIsLeft ? nodes_[parent].right == z : nodes_[parent].left == z;
       if (zIsInner) {
         z = parent;
-        parentIsLeft ? RotateLeft(z) : RotateRight(z);
+        Rotate(z, parentIsLeft);
         parent = nodes_[z].parent;
       }
       nodes_[parent].red = false;
       nodes_[grand].red = true;
-      parentIsLeft ? RotateRight(grand) : RotateLeft(grand);
+      Rotate(grand, !parentIsLeft);
     }
     nodes_[root_].red = false;
   }
