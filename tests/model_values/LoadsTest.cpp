@@ -1,4 +1,5 @@
 #include "model/CPLoad.h"
+#include "model/FuzzyOrderedMap.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,23 @@ TEST(Loads, RecordsRoundTripAndRefuseDamage) {
   ASSERT_TRUE(panelRead.ReadRecord(bothSource));
   EXPECT_TRUE(SameLoad(nodalRead, nodal));
   EXPECT_TRUE(SameLoad(panelRead, panel));
+}
+
+TEST(Loads, DeduplicationIndexKeepsTheFirstOfEqualLoads) {
+  FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore> index;
+  CPLoadJD dead, almostDead, wind;
+  dead.components = {0, 0, -10, 0, 0, 0};
+  almostDead.components = {0, 0, -10.0008f, 0, 0, 0};
+  wind.components = {5, 0, 0, 0, 0, 0};
+  const CPLoadLn line = Distributed(-20, -20);
+  EXPECT_TRUE(index.Insert(&dead, 1));
+  EXPECT_FALSE(index.Insert(&almostDead, 2));
+  EXPECT_TRUE(index.Insert(&wind, 2));
+  EXPECT_TRUE(index.Insert(&line, 1));
+  ASSERT_NE(index.Find(&almostDead), nullptr);
+  EXPECT_EQ(*index.Find(&almostDead), 1);
+  EXPECT_EQ(index.Size(), 3u);
+  EXPECT_TRUE(index.HasValidStructure());
 }
 
 }  // namespace
