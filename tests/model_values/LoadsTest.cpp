@@ -5,12 +5,17 @@
 
 namespace {
 
+void SetPoint(CPLoadLn& load, int i, float position, float value) {
+  load.points[i][CPLoadLn::kPosition] = position;
+  load.points[i][CPLoadLn::kValue] = value;
+}
+
 CPLoadLn Distributed(float v0, float v1, float endPosition = -1.0f) {
   CPLoadLn load;
   load.distribution = kDistributedForce;
   load.pointCount = 2;
-  load.points[0] = {0.0f, v0};
-  load.points[1] = {endPosition, v1};
+  SetPoint(load, 0, 0.0f, v0);
+  SetPoint(load, 1, endPosition, v1);
   return load;
 }
 
@@ -24,7 +29,7 @@ TEST(Loads, KindsAndResultants) {
 
   CPLoadLn point;
   point.pointCount = 1;
-  point.points[0] = {2.0f, -15.0f};
+  SetPoint(point, 0, 2.0f, -15.0f);
   EXPECT_FLOAT_EQ(point.Resultant(6.0f), -15.0f);
   point.distribution = kConcentratedMoment;
   EXPECT_FLOAT_EQ(point.Resultant(6.0f), 0.0f);
@@ -43,22 +48,22 @@ TEST(Loads, KindsAndResultants) {
 TEST(Loads, ScaleByFactor) {
   CPLoadLn point;
   point.pointCount = 1;
-  point.points[0] = {3000.0f, -15.0f};
+  SetPoint(point, 0, 3000.0f, -15.0f);
   CPLoadLn unchanged = point;
   unchanged.ScaleByFactor(1.0005f);
-  EXPECT_EQ(unchanged.points[0].position, 3000.0f);
+  EXPECT_EQ(unchanged.points[0][CPLoadLn::kPosition], 3000.0f);
 
   point.ScaleByFactor(2.0f);
-  EXPECT_FLOAT_EQ(point.points[0].position, 1500.0f);
-  EXPECT_FLOAT_EQ(point.points[0].value, -15.0f);
+  EXPECT_FLOAT_EQ(point.points[0][CPLoadLn::kPosition], 1500.0f);
+  EXPECT_FLOAT_EQ(point.points[0][CPLoadLn::kValue], -15.0f);
 
   CPLoadLn spread = Distributed(-10, -10, 3000.0f);
-  spread.points[0].position = -0.5f;
+  spread.points[0][CPLoadLn::kPosition] = -0.5f;
   spread.ScaleByFactor(2.0f);
-  EXPECT_FLOAT_EQ(spread.points[0].position, -0.5f);
-  EXPECT_FLOAT_EQ(spread.points[1].position, 1500.0f);
-  EXPECT_FLOAT_EQ(spread.points[0].value, -20.0f);
-  EXPECT_FLOAT_EQ(spread.points[1].value, -20.0f);
+  EXPECT_FLOAT_EQ(spread.points[0][CPLoadLn::kPosition], -0.5f);
+  EXPECT_FLOAT_EQ(spread.points[1][CPLoadLn::kPosition], 1500.0f);
+  EXPECT_FLOAT_EQ(spread.points[0][CPLoadLn::kValue], -20.0f);
+  EXPECT_FLOAT_EQ(spread.points[1][CPLoadLn::kValue], -20.0f);
 }
 
 TEST(Loads, SameLoadWithinTolerance) {
@@ -73,8 +78,8 @@ TEST(Loads, SameLoadWithinTolerance) {
   EXPECT_TRUE(LoadLess(a, b));
   b = a;
   b.id = 9;
-  b.reserved = 4;
-  b.coordinateFlag = 1;  // not compared for nodal loads
+  b.reservedInt = 4;
+  b.coordFlag = 1;  // not compared for nodal loads
   EXPECT_TRUE(SameLoad(a, b));
   b.sourceRoom = 3;
   EXPECT_FALSE(SameLoad(a, b));
@@ -84,9 +89,9 @@ TEST(Loads, SameLoadWithinTolerance) {
   three.pointCount = 3;  // third point holds zeros in both
   EXPECT_FALSE(SameLoad(two, three));
   CPLoadLn junk = two;
-  junk.points[2] = {5.0f, 7.0f};  // beyond the point count
+  SetPoint(junk, 2, 5.0f, 7.0f);  // beyond the point count
   EXPECT_TRUE(SameLoad(two, junk));
-  junk.coordinateFlag = 1;
+  junk.coordFlag = 1;
   EXPECT_FALSE(SameLoad(two, junk));
 
   CPLoadPn p1, p2;
@@ -109,23 +114,23 @@ TEST(Loads, SameLoadWithinTolerance) {
 
 TEST(Loads, RecordsRoundTripAndRefuseDamage) {
   CPLoadLn line = Distributed(-20, -25);
-  line.reserved = 11;
+  line.reservedInt = 11;
   line.id = 4;
   line.origin = kLoadSkin;
   line.sourceRoom = 6;
   MemoryRecordSink sink;
   line.WriteRecord(sink);
   ASSERT_EQ(sink.Bytes().size(), (3 + 4 + 8) * 4u);
-  EXPECT_EQ(sink.Bytes()[4], 11);  // coordinate flag, then the reserved integer, little-endian
+  EXPECT_EQ(sink.Bytes()[4], 11);  // coordinate flag, then the reservedInt integer, little-endian
 
   MemoryRecordSource source(sink.Bytes());
   CPLoadLn read;
   ASSERT_TRUE(read.ReadRecord(source));
-  EXPECT_EQ(read.reserved, 11);
+  EXPECT_EQ(read.reservedInt, 11);
   EXPECT_EQ(read.id, 4);
   EXPECT_EQ(read.origin, kLoadSkin);
   EXPECT_EQ(read.sourceRoom, 0);  // not in the record
-  EXPECT_EQ(read.points[1].value, -25.0f);
+  EXPECT_EQ(read.points[1][CPLoadLn::kValue], -25.0f);
 
   // Cut short, or with a point count beyond the four places: refused, the load untouched.
   std::vector<uint8_t> cut(sink.Bytes().begin(), sink.Bytes().end() - 4);

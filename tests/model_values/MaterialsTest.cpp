@@ -105,7 +105,7 @@ TEST_F(MaterialsTest, UserDefinedMaterial) {
   CPMat user;
   user.kind = CPMat::kUserDefined;
   user.concreteGrade = 30;
-  user.storedProperties = {2.4, 24.0, 31000.0, 0.22, 1.1e-5};
+  user.properties = {2.4, 24.0, 31000.0, 0.22, 1.1e-5};
   user.stiffnessFactor = 0.5f;
   EXPECT_FLOAT_EQ(user.ElasticModulus(), 31000.0f);  // stored, without the factor
   EXPECT_FLOAT_EQ(user.PoissonRatio(), 0.22f);
@@ -125,7 +125,7 @@ TEST_F(MaterialsTest, UserDefinedMaterial) {
   EXPECT_FLOAT_EQ(read.ThermalExpansion(), 1.0e-5f);
 
   // A list shorter than the five places is not read from.
-  user.storedProperties = {2.4, 24.0};
+  user.properties = {2.4, 24.0};
   EXPECT_FLOAT_EQ(user.UnitWeight(), 25.0f);
 }
 
@@ -138,21 +138,26 @@ TEST_F(MaterialsTest, SameMaterial) {
   EXPECT_FALSE(a.SameMaterial(b));
   CPMat u1, u2;
   u1.kind = u2.kind = CPMat::kUserDefined;
-  u1.storedProperties = {1, 2, 3, 4, 5};
-  u2.storedProperties = {1, 2, 3, 4, 5.0005};
+  u1.properties = {1, 2, 3, 4, 5};
+  u2.properties = {1, 2, 3, 4, 5.0005};
   EXPECT_TRUE(u1.SameMaterial(u2));
-  u2.storedProperties.push_back(6);
+  u2.properties.push_back(6);
   EXPECT_FALSE(u1.SameMaterial(u2));
 }
 
 TEST_F(MaterialsTest, AboveC80FollowsTheDesignControlKey) {
   kvqtest::TempFolder project(true);
-  kvqtest::WriteBytes(project / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n>C80混凝土弹模取值按线性外推=1\r\n"));
-  const float modulus = Concrete(90).ElasticModulus();
-  if (modulus != 39000.0f && std::fabs(modulus - 38676.41f) < 0.05f)
-    GTEST_SKIP() << "design-control keys still answer their defaults";
-  EXPECT_FLOAT_EQ(modulus, 39000.0f);
-  EXPECT_NEAR(ConcreteElasticModulus(90), 38676.41f, 0.05f);  // the bare grade never reads the key
+  for (auto [key, modulus] : {std::pair{"1", 39000.0f}, std::pair{"0", 38676.41f}}) {
+    kvqtest::WriteBytes(project / "dsnctrl.ini",
+                        kvq::WideToAnsi(L"[Vorn]\r\n>C80混凝土弹模取值按线性外推=") + key + "\r\n");
+    EXPECT_NEAR(Concrete(90).ElasticModulus(), modulus, 0.05f) << key;
+    EXPECT_NEAR(Concrete(80).ElasticModulus(), 38000.0f, 0.05f) << key;  // C80 itself never reads the key
+    EXPECT_NEAR(ConcreteElasticModulus(90), 38676.41f, 0.05f) << key;   // nor does the bare grade
+  }
+  std::filesystem::remove(project / "dsnctrl.ini");
+  EXPECT_NEAR(Concrete(95).ElasticModulus(), static_cast<float>(1e5 / (2.2 + 34.7 / 95)), 0.05f);
+  // The key is written back with its default.
+  EXPECT_NE(kvqtest::ReadBytes(project / "dsnctrl.ini").find("=0"), std::string::npos);
 }
 
 }  // namespace

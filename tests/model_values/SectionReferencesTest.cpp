@@ -24,14 +24,14 @@ class FakeStore : public SectionStoreAccess {
 
 class FakeHost : public HostSectionAccess {
  public:
-  std::vector<geSect> beams, columns;
+  mutable std::vector<geSect> beams, columns;
   mutable int lookups = 0;
-  const geSect* BeamSectAt(int index) const override { return At(beams, index); }
-  const geSect* ColSectAt(int index) const override { return At(columns, index); }
-  const geSect* BraceSectAt(int) const override { return nullptr; }
+  geSect* BeamSectAt(int index) const override { return At(beams, index); }
+  geSect* ColSectAt(int index) const override { return At(columns, index); }
+  geSect* BraceSectAt(int) const override { return nullptr; }
 
  private:
-  const geSect* At(const std::vector<geSect>& list, int index) const {
+  geSect* At(std::vector<geSect>& list, int index) const {
     ++lookups;
     return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
   }
@@ -96,8 +96,8 @@ TEST_F(SectionReferencesTest, HostSectionsAreLookedUpOnce) {
   EXPECT_EQ(GetMemberSect(foreign), nullptr);
 
   CPSect overridden(CPSect::kColumn, 1);
-  overridden.overrideSection = std::make_shared<geSect>(geShape(kShapeCircle, {500}));
-  EXPECT_EQ(GetMemberSect(overridden), overridden.overrideSection.get());
+  overridden.override = std::make_shared<geSect>(geShape(kShapeCircle, {500}));
+  EXPECT_EQ(GetMemberSect(overridden), overridden.override.get());
 }
 
 TEST_F(SectionReferencesTest, ExchangedSectionsSwapTheTwoHeights) {
