@@ -112,9 +112,11 @@ bool OpenBuildingModel(const fs::path& folder, std::string& error) {
     if (fs::exists(parameters, ec)) ReadSavedParameters(next.model, parameters);
     if (fs::exists(properties, ec)) ReadSavedProperties(next.model, properties);
     next.open = true;
+    next.currentFloor = next.model.standardFloors.empty() ? 0 : 1;
     BuildDerivedTables(next);
     State() = std::move(next);
     ResetParameterRecords();
+    ResetRelationData();
     return true;
   } catch (const ModelError& e) {
     error = e.what();
@@ -130,15 +132,18 @@ void InstallBuildingModel(BuildingModel model, const fs::path& folder) {
   next.model = std::move(model);
   next.folder = folder;
   next.open = true;
+  next.currentFloor = next.model.standardFloors.empty() ? 0 : 1;
   BuildDerivedTables(next);
   State() = std::move(next);
   ResetParameterRecords();
+  ResetRelationData();
 }
 
 bool CloseBuildingModel(std::string& error) {
   bool saved = !State().propertiesChanged || SavePropertyChanges(error);
   State() = HostState();
   ResetParameterRecords();
+  ResetRelationData();
   return saved;
 }
 
@@ -147,7 +152,12 @@ const BuildingModel& OpenModel() { return State().model; }
 const fs::path& ProjectFolder() { return State().folder; }
 fs::path ParameterFile() { return SideFile(State().folder, State().model.projectName, ".parameters.json"); }
 fs::path PropertyFile() { return SideFile(State().folder, State().model.projectName, ".properties.json"); }
-int FloorLoadCount() { return State().floorLoads; }
+int HostCallCount(const std::string& name) {
+  auto it = State().callCounts.find(name);
+  return it == State().callCounts.end() ? 0 : it->second;
+}
+
+void CountCall(const char* name) { ++State().callCounts[name]; }
 const std::vector<std::wstring>& RecordedHostCalls() { return State().recordedCalls; }
 
 }  // namespace kvqhost

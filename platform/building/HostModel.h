@@ -30,8 +30,9 @@ std::filesystem::path PropertyFile();
 // Saves the per-entity properties now (atomically).
 bool SavePropertyChanges(std::string& error);
 
-// How often a floor was loaded by kvqRedlyr since the project was opened (what tests observe).
-int FloorLoadCount();
+// How often the host was asked since the project was opened, by function: "kvqRedlyr" (a floor
+// loaded), "kvqGetBzcId", "kvqGetLayerProperty", "kvqOpenProjectToMem".
+int HostCallCount(const std::string& name);
 // The calls the host only records (kvqJzbzc, kvqSetModuleDataState), as "name(a,b)".
 const std::vector<std::wstring>& RecordedHostCalls();
 

@@ -38,7 +38,7 @@ struct HostState {
   FloorTables tables;
   std::vector<EntityRef> entities;  // sorted by id
   std::int32_t currentFloor = 0;    // the standard floor loaded, 0 none
-  int floorLoads = 0;
+  std::map<std::string, int> callCounts;  // host calls tests observe
   bool propertiesChanged = false;
   bool inMemory = false;
   std::vector<std::wstring> recordedCalls;
@@ -50,12 +50,16 @@ const StandardFloor& CurrentFloor();
 // The standard floor n (1-based), or null.
 const StandardFloor* FloorAt(std::int32_t n);
 const EntityRef* FindEntity(std::int32_t id);
+// Counts a host call that tests observe.
+void CountCall(const char* name);
 
 // Builds the derived tables of a model about to be installed.
 void BuildDerivedTables(HostState& state);
 // Reads the saved parameter and property files of a folder over the model (throws ModelError).
 void ReadSavedParameters(BuildingModel& model, const std::filesystem::path& file);
 void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file);
+// Forgets what the model-relation object read of the project before.
+void ResetRelationData();
 // Parameter records are rebuilt when the parameter set is replaced.
 void ResetParameterRecords();
 

@@ -18,8 +18,6 @@ void Table(const std::vector<T>& records, int* count, const T** out) {
   if (out) *out = records.data();
 }
 
-std::int32_t g_currentFloorWord = 0;
-
 // The records of one kind on a floor, as bytes.
 struct KindTable {
   const void* data = nullptr;
@@ -52,16 +50,15 @@ int kvqRedlyr(int n) {
   if (n == 0) return 1;
   if (!FloorAt(n)) return 0;
   state.currentFloor = n;
-  ++state.floorLoads;
+  CountCall("kvqRedlyr");
   return 1;
 }
 
 void kvqGetLayer(LayerTables* tables) {
   if (!tables) return;
   const FloorTables& t = State().tables;
-  g_currentFloorWord = State().currentFloor;
   tables->standardCount = &t.standardCount;
-  tables->currentFloor = &g_currentFloorWord;
+  tables->currentFloor = &State().currentFloor;
   tables->naturalCount = &t.naturalCount;
   tables->naturalToStandard = t.naturalToStandard.data();
   tables->heights = t.heights.data();
@@ -72,6 +69,7 @@ void kvqGetLayer(LayerTables* tables) {
 }
 
 int kvqGetBzcId(int n, int* id) {
+  CountCall("kvqGetBzcId");
   const StandardFloor* floor = FloorAt(n);
   if (id) *id = floor ? floor->hostId : 0;
   return floor ? 1 : 0;
@@ -152,7 +150,10 @@ void kvqGetNCilg(int* count) { Table<SecondaryBeam>(CurrentFloor().secondaryBeam
 void kvqGetCilg(const SecondaryBeam** beams) { Table(CurrentFloor().secondaryBeams, nullptr, beams); }
 void kvqGetFillWalls(int* count, const HostInfillWall** walls) { Table(CurrentFloor().infillWalls, count, walls); }
 
-void kvqOpenProjectToMem() { State().inMemory = true; }
+void kvqOpenProjectToMem() {
+  CountCall("kvqOpenProjectToMem");
+  State().inMemory = true;
+}
 void kvqCloseProjectInMem() { State().inMemory = false; }
 
 void kvqGetGJMax(int kind, int* count) {

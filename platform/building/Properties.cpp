@@ -88,6 +88,7 @@ bool SavePropertyChanges(std::string& error) {
 using namespace kvqhost;
 
 int kvqGetLayerProperty(int id, const wchar_t* name, int* type, int* intValue, double* doubleValue, int* count) {
+  CountCall("kvqGetLayerProperty");
   auto it = FindProperty(id, name);
   bool found = it != State().model.properties.end();
   const PropertyValue* value = found ? &it->second : nullptr;

@@ -1,0 +1,148 @@
+#include "building/KvqLoads.h"
+
+#include "building/HostState.h"
+
+#include "mfc/CString.h"
+
+#include <algorithm>
+
+using namespace kvqhost;
+
+namespace {
+
+template <class T>
+const T* At(const std::vector<T>& records, int number) {
+  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
+}
+
+// The loads on one member of a floor, in the model's order.
+template <class Visit>
+int ForMemberLoads(int floor, int kind, int number, Visit visit) {
+  int n = 0;
+  for (const MemberLoad& load : State().model.memberLoads)
+    if (load.standardFloor == floor && load.kind == kind && load.number == number) visit(load, n++);
+  return n;
+}
+
+const std::vector<SlabLoad>& SlabLoads(bool point) { return point ? CurrentFloor().slabPointLoads : CurrentFloor().slabLineLoads; }
+
+// The n-th load (1-based) of a room and case.
+const SlabLoad* SlabLoadAt(bool point, int room, int loadCase, int n) {
+  int seen = 0;
+  for (const SlabLoad& load : SlabLoads(point))
+    if (load.room == room && load.loadCase == loadCase && ++seen == n) return &load;
+  return nullptr;
+}
+
+int SlabLoadCount(bool point, int room, int loadCase, int* count) {
+  const auto& loads = SlabLoads(point);
+  int n = static_cast<int>(std::count_if(loads.begin(), loads.end(), [&](const SlabLoad& l) { return l.room == room && l.loadCase == loadCase; }));
+  if (count) *count = n;
+  return n;
+}
+
+int CopySlabLoad(bool point, int room, int loadCase, int n, int* count, double* x, double* y, double* value, int capacity) {
+  const kvqhost::SlabLoad* load = SlabLoadAt(point, room, loadCase, n);
+  int k = 0;
+  for (; load && x && y && k < capacity && static_cast<std::size_t>(k) < load->footprint.size(); ++k) x[k] = load->footprint[k].x, y[k] = load->footprint[k].y;
+  if (count) *count = k;
+  if (value) *value = load ? load->value : 0;
+  return load ? 1 : 0;
+}
+
+int Count(std::size_t size, int* count) {
+  if (count) *count = static_cast<int>(size);
+  return static_cast<int>(size);
+}
+
+}  // namespace
+
+int kvqGetNLod(int* count) { return Count(State().model.loadDefs.size(), count); }
+
+void kvqGetLod(int* count, const HostLoadDef** definitions) {
+  Count(State().model.loadDefs.size(), count);
+  if (definitions) *definitions = State().model.loadDefs.data();
+}
+
+int kvqGetLoad(int kind, int number, int* count, int* cases, int* definitions, int capacity) {
+  int written = 0;
+  ForMemberLoads(State().currentFloor, kind, number, [&](const MemberLoad& load, int) {
+    if (written >= capacity) return;
+    if (cases) cases[written] = load.loadCase;
+    if (definitions) definitions[written] = load.def;
+    ++written;
+  });
+  if (count) *count = written;
+  return written;
+}
+
+int kvqGetLoadIDById1(int memberId, int* count, int* loadIds, int capacity) {
+  const EntityRef* e = FindEntity(memberId);
+  int written = 0;
+  if (e)
+    ForMemberLoads(e->floor, e->kind, e->number, [&](const MemberLoad& load, int) {
+      if (loadIds && written < capacity) loadIds[written++] = load.id;
+    });
+  if (count) *count = written;
+  return written;
+}
+
+int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind) {
+  const auto& cases = State().model.loadCases;
+  auto it = std::find_if(cases.begin(), cases.end(), [&](const LoadCaseDef& c) { return c.code == code; });
+  bool found = it != cases.end();
+  if (name) *name = found ? CString(it->name) : CString();
+  if (coefficient) *coefficient = found ? it->coefficient : 0;
+  if (kind) *kind = found ? it->kind : 0;
+  return found ? 1 : 0;
+}
+
+int kvqGetLoadGkCnt(int* count) { return Count(State().model.loadCases.size(), count); }
+
+int kvqGetSlabPointLoadCnt(int room, int loadCase, int* count) { return SlabLoadCount(true, room, loadCase, count); }
+int kvqGetSlabLineLoadCnt(int room, int loadCase, int* count) { return SlabLoadCount(false, room, loadCase, count); }
+
+int kvqGetSlabPointLoad(int room, int loadCase, int n, int* count, double* x, double* y, double* value, int capacity) {
+  return CopySlabLoad(true, room, loadCase, n, count, x, y, value, capacity);
+}
+
+int kvqGetSlabLineLoad(int room, int loadCase, int n, int* count, double* x, double* y, double* value, int capacity) {
+  return CopySlabLoad(false, room, loadCase, n, count, x, y, value, capacity);
+}
+
+int kvqReadCraneLoad(int n, int* count, const HostCrane** cranes) {
+  const StandardFloor* floor = FloorAt(n);
+  Count(floor ? floor->cranes.size() : 0, count);
+  if (cranes) *cranes = floor ? floor->cranes.data() : nullptr;
+  return floor ? 1 : 0;
+}
+
+int kvqGetMovingLoadCnt(int* count) { return Count(CurrentFloor().movingLoads.size(), count); }
+
+int kvqGetMovingLoad(int n, int* definition, int* count, double* x, double* y, int capacity) {
+  const MovingLoad* load = At(CurrentFloor().movingLoads, n);
+  int k = 0;
+  for (; load && x && y && k < capacity && static_cast<std::size_t>(k) < load->points.size(); ++k) x[k] = load->points[k].x, y[k] = load->points[k].y;
+  if (definition) *definition = load ? load->def : 0;
+  if (count) *count = k;
+  return load ? 1 : 0;
+}
+
+int kvqGetNSkinLod(int* count) { return Count(State().model.skinLoadDefs.size(), count); }
+
+int kvqGetSkinLod(int n, SkinLoadDef* definition) {
+  const SkinLoadDef* d = At(State().model.skinLoadDefs, n);
+  if (definition) *definition = d ? *d : SkinLoadDef();
+  return d ? 1 : 0;
+}
+
+int kvqGetSkinCnt(int* count) { return Count(CurrentFloor().skins.size(), count); }
+const Skin* kvqGetSkin(int n) { return At(CurrentFloor().skins, n); }
+
+int kvqGetSkinInsidePt(int n, int* count, Point3* points, int capacity) {
+  const Skin* skin = At(CurrentFloor().skins, n);
+  int k = 0;
+  for (; skin && points && k < capacity && static_cast<std::size_t>(k) < skin->triangles.size(); ++k) points[k] = skin->triangles[k];
+  if (count) *count = k;
+  return skin ? 1 : 0;
+}
