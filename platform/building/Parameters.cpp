@@ -1,6 +1,6 @@
 #include "building/Parameters.h"
 
-#include "building/AtomicFile.h"
+#include "building/ProjectFiles.h"
 #include "building/HostModel.h"
 #include "building/HostState.h"
 #include "building/ModelError.h"
@@ -14,9 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace kvqhost {
 namespace {
@@ -77,42 +75,22 @@ json ParametersToJson(const std::map<std::int32_t, ParameterValue>& parameters) 
 }
 
 bool WriteParameterFile(const std::filesystem::path& file) {
-  json document = {{"format", kParameterFormat}, {"version", 1}, {"parameters", ParametersToJson(State().model.parameters)}};
   std::string error;
-  return WriteFileAtomically(file, document.dump(1) + "\n", error);
-}
-
-json ParseFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string name = file.filename().string();
-  if (!in) throw ModelError(name + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    throw ModelError(name + ": " + e.what());
-  }
+  return WriteSideFile(file, kParameterFormat, {{"parameters", ParametersToJson(State().model.parameters)}}, error);
 }
 
 }  // namespace
 
 // Reads a saved parameter file; its set replaces the model document's.
 void ReadSavedParameters(BuildingModel& model, const std::filesystem::path& file) {
-  json document = ParseFile(file);
-  std::string name = file.filename().string();
-  try {
-    Place root;
-    RecordReader r(document, root);
-    if (r.Text("format", L"") != L"kvq-host-parameters") throw ModelError(root.Key("format"), "not a parameter file");
-    if (r.Int("version") != 1) throw ModelError(root.Key("version"), "unknown format version");
-    BuildingModel read;
-    if (const json* parameters = r.Child("parameters")) ReadParameters(read, *parameters, root.Key("parameters"));
-    r.Finish();
-    model.parameters = std::move(read.parameters);
-  } catch (const ModelError& e) {
-    throw ModelError(name + ": " + e.what());
-  }
+  BuildingModel read;
+  ReadSideFile(file, kParameterFormat, [&](RecordReader& r) {
+    if (const json* parameters = r.Child("parameters")) {
+      Place place = r.place().Key("parameters");
+      ReadParameters(read, *parameters, place);
+    }
+  });
+  model.parameters = std::move(read.parameters);
 }
 
 void ResetParameterRecords() { Records().clear(); }
