@@ -259,6 +259,10 @@ void AddMovingLoad(StandardFloor& floor, RecordReader& r) {
   floor.movingLoads.push_back({r.Int("def"), r.Points("points")});
 }
 
+void AddWallWindLoad(StandardFloor& floor, RecordReader& r) {
+  floor.wallWindLoads.push_back({r.Int("wall"), r.Int("case"), r.Int("def")});
+}
+
 SlabLoad ReadSlabLoad(RecordReader& r) {
   SlabLoad load;
   load.room = r.Int("room");
@@ -286,6 +290,7 @@ constexpr FloorList kFloorLists[] = {
     {"rafts", AddRaft},             {"foundationBeams", AddFoundationBeam},
     {"skins", AddSkin},             {"petroDevices", AddPetroDevice},
     {"cranes", AddCrane},           {"movingLoads", AddMovingLoad},
+    {"wallWindLoads", AddWallWindLoad},
     {"slabPointLoads", AddSlabPointLoad}, {"slabLineLoads", AddSlabLineLoad},
 };
 

@@ -79,6 +79,17 @@ int kvqGetLoadIDById1(int memberId, int* count, int* loadIds, int capacity) {
   return written;
 }
 
+int kvqGetWallWndLoadEx(int wall, int* count, int* cases, int* definitions, int capacity) {
+  int written = 0;
+  for (const WallWindLoad& load : CurrentFloor().wallWindLoads) {
+    if (load.wall != wall || written >= capacity) continue;
+    if (cases) cases[written] = load.loadCase;
+    if (definitions) definitions[written] = load.def;
+    ++written;
+  }
+  return AnswerCount(static_cast<std::size_t>(written), count);
+}
+
 int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind) {
   const auto& cases = State().model.loadCases;
   auto it = std::find_if(cases.begin(), cases.end(), [&](const LoadCaseDef& c) { return c.code == code; });
