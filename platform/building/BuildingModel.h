@@ -72,6 +72,7 @@ struct Room {
   std::vector<Point3> outline;        // mm; z above the floor bottom
   std::vector<Haunch> haunches;
   std::int32_t hollowSlab = 0;        // hollow-slab definition (0 none)
+  std::vector<Point3> boxes;          // void boxes in the slab, four corner points each
   std::vector<CaseValue> customLoads;
 };
 

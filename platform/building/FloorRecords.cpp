@@ -179,6 +179,8 @@ void AddRoom(StandardFloor& floor, RecordReader& r) {
   room.corners = r.Ints("corners");
   room.outline = r.Points("outline");
   room.hollowSlab = r.Int("hollowSlab", 0);
+  room.boxes = r.Points("boxes");
+  if (room.boxes.size() % 4 != 0) throw ModelError(r.place().Key("boxes"), "four points a box are expected");
   room.customLoads = CaseValues(r, "customLoads");
   r.Each("haunches", [&](RecordReader& h) { room.haunches.push_back({h.Int("member"), h.Int("width"), h.Int("height")}); });
   floor.rooms.push_back(std::move(room));

@@ -106,6 +106,12 @@ int kvqGetPrjName(wchar_t* buffer, int* capacity) {
   return fits ? 1 : 0;
 }
 
+int getProjEx(const BuildingModel** project) {
+  bool open = State().open;
+  if (project) *project = open ? &State().model : nullptr;
+  return open ? 1 : 0;
+}
+
 void kvqGetLbzz(int* on) {
   if (on) *on = State().model.slabSelfWeight;
 }

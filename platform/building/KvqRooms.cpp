@@ -116,6 +116,15 @@ int kvqGetRoomCenter(int room, double* x, double* y) {
   return r ? 1 : 0;
 }
 
+int kvqGetRoomBox(int room, int* count, Point3* corners, int capacity) {
+  const Room* r = RoomAt(room);
+  int boxes = 0;
+  for (; r && corners && boxes < capacity && static_cast<std::size_t>(boxes) * 4 < r->boxes.size(); ++boxes)
+    std::copy_n(r->boxes.begin() + boxes * 4, 4, corners + boxes * 4);
+  AnswerCount(static_cast<std::size_t>(boxes), count);
+  return r ? 1 : 0;
+}
+
 int kvqGetRoomJY(int room, int* count, Haunch* haunches, int capacity) {
   const Room* r = RoomAt(room);
   int n = 0;

@@ -44,7 +44,7 @@ void ResetRelationData() { *Get() = ModelRelationData(); }
 
 void ModelRelationData::ReadModel() {
   kvqRedlyr(0);
-  project = &State().model;
+  getProjEx(&project);
   LayerTables t;
   kvqGetLayer(&t);
   standardCount = t.standardCount;

@@ -100,6 +100,18 @@ TEST_F(KvqFunctionsTest, MidSlabsAreCountedWithoutABufferAndFilledUpToItsCapacit
   EXPECT_EQ(kvqGetMidSlabByNo(2, records, 1), 0);
 }
 
+TEST_F(KvqFunctionsTest, RoomVoidBoxesComeFourCornersABox) {
+  kvqhost::Point3 corners[4];
+  int count = 0;
+  EXPECT_EQ(kvqGetRoomBox(2, &count, corners, 1), 1);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(corners[2].x, 8000);
+  EXPECT_EQ(kvqGetRoomBox(2, &count, corners, 0), 1);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(kvqGetRoomBox(1, &count, corners, 1), 1);
+  EXPECT_EQ(count, 0);
+}
+
 TEST_F(KvqFunctionsTest, ProjectNameIsCutToTheBufferAndTerminated) {
   wchar_t buffer[6];
   int capacity = 6;
