@@ -137,6 +137,19 @@ TEST_F(ModelReaderTest, ASyntaxErrorNamesLineAndColumn) {
   EXPECT_FALSE(kvqhost::IsBuildingModelOpen());
 }
 
+TEST_F(ModelReaderTest, AFieldGivenTwiceIsRefusedWithItsPlace) {
+  std::string text = FixtureDocument().dump();
+  std::string joint = R"({"id":1002,)";
+  ASSERT_NE(text.find(joint), std::string::npos);
+  text.replace(text.find(joint), joint.size(), R"({"id":1002,"x":5,)");
+  try {
+    kvqhost::ReadBuildingModelText(text);
+    FAIL();
+  } catch (const kvqhost::ModelError& e) {
+    EXPECT_STREQ(e.what(), "/standardFloors/0/joints/1/x: the field \"x\" is given twice");
+  }
+}
+
 TEST_F(ModelReaderTest, ANewerVersionIsRefusedForItsVersionEvenWithUnknownLists) {
   std::string text = R"({"format": "kvq-building-model", "version": 3, "towers": [{"a": 1}]})";
   try {
