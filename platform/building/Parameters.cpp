@@ -150,16 +150,12 @@ bool kvqPvelSave() { return IsBuildingModelOpen() && WriteParameterFile(Paramete
 bool kvqPvelReload() {
   if (!IsBuildingModelOpen()) return false;
   try {
+    // The parameters as saved, else as the model document gives them.
     BuildingModel reread;
-    if (std::filesystem::exists(ParameterFile())) {
+    if (std::filesystem::exists(ParameterFile()))
       ReadSavedParameters(reread, ParameterFile());
-    } else {
-      std::filesystem::path folder = ProjectFolder();
-      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::string file = entry.path().filename().string();
-        if (file == kvq::WideToUtf8(OpenModel().projectName) + kModelSuffix) reread = ReadBuildingModelFile(entry.path());
-      }
-    }
+    else
+      reread = ReadBuildingModelFile(ProjectFolder() / (kvq::WideToUtf8(OpenModel().projectName) + kModelSuffix));
     State().model.parameters = std::move(reread.parameters);
   } catch (const std::exception&) {
     return false;
