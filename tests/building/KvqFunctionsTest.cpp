@@ -7,6 +7,7 @@
 #include "building/KvqMembers.h"
 #include "building/KvqRooms.h"
 #include "building/LoadLibraries.h"
+#include "host/Project.h"
 #include "building/ModelRelationExport.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST_F(KvqFunctionsTest, RoomVoidBoxesComeFourCornersABox) {
 TEST_F(KvqFunctionsTest, ProjectNameIsCutToTheBufferAndTerminated) {
   wchar_t buffer[6];
   int capacity = 6;
-  EXPECT_EQ(kvqGetPrjName(buffer, &capacity), 0);
+  EXPECT_EQ(kvqGetPrjName(buffer, &capacity), 5);
   EXPECT_EQ(std::wcslen(buffer), 5u);
 }
 

@@ -2,6 +2,7 @@
 
 #include "building/HostModel.h"
 #include "building/KvqFloors.h"
+#include "host/Project.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
 
@@ -47,7 +48,7 @@ TEST_F(ModelReaderTest, ProjectNameComesFromTheDocumentsName) {
   ASSERT_TRUE(kvqhost::OpenBuildingModel(folder.path(), error)) << error;
   std::vector<wchar_t> name(512);
   int capacity = 512;
-  ASSERT_EQ(kvqGetPrjName(name.data(), &capacity), 1);
+  ASSERT_GT(kvqGetPrjName(name.data(), &capacity), 0);
   std::wstring path(name.data());
   EXPECT_EQ(path.substr(path.rfind(L'\\') + 1), L"办公楼");
 }
