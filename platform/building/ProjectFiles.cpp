@@ -1,0 +1,53 @@
+#include "building/ProjectFiles.h"
+
+#include "building/ModelError.h"
+#include "win/FileApi.h"
+
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace kvqhost {
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
+  return kvq::ReplaceFileContent(file, bytes, &error);
+}
+
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ModelError(file.filename().string() + ": cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void ReadSideFile(const std::filesystem::path& file, const char* format, const std::function<void(RecordReader&)>& readBody) {
+  std::string name = file.filename().string();
+  try {
+    nlohmann::json document = nlohmann::json::parse(ReadWholeFile(file));
+    Place root;
+    RecordReader r(document, root);
+    std::string found;
+    if (const nlohmann::json* value = r.Child("format"); value && value->is_string()) found = value->get<std::string>();
+    if (found != format) throw ModelError(root.Key("format"), std::string("not a file of the format \"") + format + "\"");
+    if (std::int32_t version = r.Int("version"); version != 1)
+      throw ModelError(root.Key("version"), "unknown format version " + std::to_string(version));
+    readBody(r);
+    r.Finish();
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ModelError(name + ": " + e.what());
+  } catch (const ModelError& e) {
+    if (std::string(e.what()).rfind(name + ":", 0) == 0) throw;
+    throw ModelError(name + ": " + e.what());
+  }
+}
+
+bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error) {
+  nlohmann::json document = {{"format", format}, {"version", 1}};
+  document.update(body);
+  return WriteFileAtomically(file, document.dump(1) + "\n", error);
+}
+
+}  // namespace kvqhost
