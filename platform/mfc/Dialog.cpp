@@ -169,13 +169,8 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
 
 void DDX_Text(CDataExchange* dx, int id, float& value) {
   double widened = value;
-  DialogControl& control = dx->m_pDlgWnd->Control(static_cast<UINT>(id));
-  if (!dx->m_bSaveAndValidate) {
-    control.text = kvq::FormatWide(L"%.6g", widened);
-    return;
-  }
   ExchangeNumber(dx, id, widened, L"%.6g", L"请输入一个数字。", [](const wchar_t* s, wchar_t** end) { return std::wcstod(s, end); });
-  if (!dx->failed()) value = static_cast<float>(widened);
+  if (dx->m_bSaveAndValidate && !dx->failed()) value = static_cast<float>(widened);
 }
 
 void DDX_Text(CDataExchange* dx, int id, double& value) {
