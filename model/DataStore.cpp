@@ -12,10 +12,10 @@ std::unique_ptr<CPDataSS>& AnalysisDataHolder() {
 }
 }  // namespace
 
-CPDataSS* GetAnalysisData() {
+CPDataSS& GetAnalysisData() {
   std::unique_ptr<CPDataSS>& holder = AnalysisDataHolder();
   if (!holder) holder = std::make_unique<CPDataSS>();
-  return holder.get();
+  return *holder;
 }
 
 void ReleaseAnalysisData() { AnalysisDataHolder().reset(); }

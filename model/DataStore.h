@@ -13,6 +13,7 @@
 #include <concepts>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -36,19 +37,22 @@ struct GeneratedSection {
   bool operator==(const GeneratedSection&) const = default;
 };
 
-// One end of an infill-wall shear spring: a member and its side.
+// A member that bounds a chain of infill walls: side 0 a column, 1 or 2 a wall's first or second
+// vertical edge; (0, 0) none.
 struct MemberEnd {
-  int32_t memberId = 0;
+  int32_t member = 0;
   int32_t side = 0;
 };
 
+// A chain of infill walls between two bounding members, and the shear springs at its ends.
 struct InfillSpring {
-  MemberEnd first;
-  MemberEnd second;
-  std::vector<int32_t> sequence;
-  std::array<float, 3> direction{};
-  float stiffness1 = 0.0f;
-  float stiffness2 = 0.0f;
+  int32_t floor = 0;
+  MemberEnd endA;
+  MemberEnd endB;
+  std::vector<int32_t> infillWalls;  // in order along the chain
+  std::array<float, 3> direction{};  // unit plan vector (x, y, 0)
+  float stiffnessA = 0.0f;
+  float stiffnessB = 0.0f;
 };
 
 struct ElasticLink {
@@ -58,9 +62,28 @@ struct ElasticLink {
   float stiffness = 0.0f;
 };
 
+// A node tied to a partner node (flags 0), or lying between the partner and a second node.
 struct NodeCoupling {
   int32_t partnerNode = 0;
   int32_t flags = 0;  // only couplings with non-zero flags are exported
+};
+
+// A haunch along a slab edge, kept per slab by the loading stage.
+struct SlabEdgeHaunch {
+  int32_t gridLine = 0;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
+// A moving load and the points it acts at.
+struct MovingLoadRecord {
+  int32_t number = 0;
+  int32_t floor = 0;
+  // Per point: target (a beam's host id, or minus a joint's; later a beam element id or minus a
+  // node id), x, y and position.
+  std::vector<std::array<double, 4>> points;
+  std::array<float, 4> definition{};
+  std::array<int32_t, 3> counts{};
 };
 
 // Six values per degree of freedom UX, UY, UZ, RX, RY, RZ.
@@ -160,14 +183,18 @@ class CPDataSS : public CPData {
   std::map<int32_t, NodeCoupling> nodeCouplings;
   std::map<int32_t, std::array<int32_t, 4>> surfaceRestraints;  // not archived
   std::map<std::pair<int32_t, int32_t>, int32_t> sectionKeys;   // (kind, section number) → id; not archived
-  std::map<int32_t, std::vector<std::array<float, 3>>> wallOffsets;  // working table; not archived
+  std::map<int32_t, std::vector<SlabEdgeHaunch>> wallOffsets;       // slab id → haunches; not archived
   std::map<int64_t, int32_t> gridLineIndex;                          // GridLineKey → id; not archived
   int32_t subModelKind = 0;                                          // 0 for the full model
   std::map<int32_t, int32_t> auxiliaryMap2;                          // working table; not archived
+  // Tables of later stages, none archived.
+  std::map<int32_t, MovingLoadRecord> movingLoads;
+  std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> wallLinks;  // wall pairs of the model checks
+  std::set<int32_t> constraintNodes;
 };
 
 // The module-wide store, made empty on first use.
-CPDataSS* GetAnalysisData();
+CPDataSS& GetAnalysisData();
 // Deletes the module-wide store, if any; the current store pointer is cleared when it named it.
 void ReleaseAnalysisData();
 // The store that analysis objects consult for node positions and archive versions; null until set.

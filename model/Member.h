@@ -67,8 +67,8 @@ class CPGJ : public CPObj {
   // Slot 14: copies values of the member's special definitions into its own fields.
   virtual void ReadSpecialProperties();
 
-  int32_t valueA = 0;
-  CPMat* material = nullptr;  // a record of the data store's material table; not owned
-  int32_t valueB = 0;
-  std::shared_ptr<CPSupSolid> solidRecord;  // present only after a split into solid elements
+  int32_t floorLevelFlag = 0;  // non-zero marks face group 2 of a beam's solid for its loads
+  CPMat* material = nullptr;   // a record of the data store's material table; not owned
+  int32_t constructionStage = 0;
+  std::shared_ptr<CPSupSolid> solid;  // present only after a split into solid elements
 };

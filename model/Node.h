@@ -47,12 +47,12 @@ class CPJD : public CPObj {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
-  int32_t reservedInt = 0;
+  int32_t floorLevelMark = 0;
   int32_t kind = kFreeNode;
   float deadTotal = 0.0f;      // kN, downward positive
   float liveTotal = 0.0f;      // kN, downward positive
   float liveMassTotal = 0.0f;  // live load times the live-load mass coefficient, kN
-  float reservedFloat = 0.0f;
+  float nodeValue = 0.0f;
   std::array<float, 3> addedMass{};  // per direction X, Y, Z; not archived
   int32_t rigidFloor = 0;            // 0 none; negative: the node carries no mass
   int32_t masterCode = 0;            // -2 marks the master node of its floor and tower
@@ -60,9 +60,10 @@ class CPJD : public CPObj {
   int32_t constructionStage = 0;     // 0 unset
   std::array<uint8_t, 6> restraints{};  // UX, UY, UZ, RX, RY, RZ; non-zero = restrained
   std::vector<CaseLoad<CPLoadJD>> loads;
+  int32_t upFloorCount = 0;  // up-floor count of the host joint; not archived
 };
 
 // The point at parameter t from start to end: straight in 3D, or with a centre the plan point of the
 // arc about it, z the mean of the two ends' z.
-Point3f InterpolatePoint(const Point3f& start, const Point3f& end, double t,
-                         const std::optional<std::array<float, 2>>& centre);
+void InterpolatePoint(const Point3f& start, const Point3f& end, double t,
+                      const std::optional<std::array<float, 2>>& centre, Point3f& point);

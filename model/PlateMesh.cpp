@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<const MeshPoint*> CPSup::FacePoints(int faceNumber) const {
+namespace {
+
+// The points of a face that name a point of the mesh, in face order; none for a number outside the
+// faces.
+std::vector<const MeshPoint*> FacePoints(const CPSup& mesh, int faceNumber) {
+  const std::vector<MeshFace>& faces = mesh.faces;
+  const std::vector<MeshPoint>& points = mesh.points;
   std::vector<const MeshPoint*> found;
   if (faceNumber < 1 || faceNumber > static_cast<int>(faces.size())) return found;
   const MeshFace& face = faces[static_cast<size_t>(faceNumber - 1)];
@@ -15,10 +21,16 @@ std::vector<const MeshPoint*> CPSup::FacePoints(int faceNumber) const {
   return found;
 }
 
-void CPSup::MeshFaceCentroid(int faceNumber, float& x, float& y) const {
+}  // namespace
+
+bool CPSup::HasSpringDirection() const {
+  return std::any_of(springDirection.begin(), springDirection.end(), [](float v) { return v != 0.0f; });
+}
+
+void MeshFaceCentroid(const CPSup& mesh, int faceNumber, float& x, float& y) {
   x = 0.0f;
   y = 0.0f;
-  const std::vector<const MeshPoint*> corners = FacePoints(faceNumber);
+  const std::vector<const MeshPoint*> corners = FacePoints(mesh, faceNumber);
   if (corners.empty()) return;
   for (const MeshPoint* corner : corners) {
     x += corner->x;

@@ -1,7 +1,7 @@
 #pragma once
 // The mesh of one plate (wall or slab): its mesh points, its triangular and quadrilateral faces with
-// the surface loads on each face, and seven values of the mesher. The meshers fill it and attach it
-// to the plate through a shared reference; copies of the plate share it.
+// the surface loads on each face, and the mesher's opening corners and spring direction. The meshers
+// fill it and attach it to the plate through a shared reference; copies of the plate share it.
 #include "model/CaseLoad.h"
 
 #include <array>
@@ -17,7 +17,7 @@ struct MeshPoint {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
-  int32_t extraValue = 0;
+  float springStiffness = 0.0f;  // soil-spring stiffness at the point
 };
 
 // A panel load on a face under a load case; the load is a record of the load container.
@@ -25,25 +25,25 @@ using FaceLoad = CaseLoad<CPLoadPn>;
 using FaceLoadList = std::vector<FaceLoad>;
 
 struct MeshFace {
-  int16_t pointCount = 0;                 // 3 or 4
-  std::array<int16_t, 4> points{};        // numbers of its points, from 1; the fourth 0 for a triangle
+  int16_t pointCount = 0;               // 3 or 4
+  std::array<int16_t, 4> points{};      // numbers of its points, from 1; the fourth 0 for a triangle
   int16_t faceValue = 0;
-  std::shared_ptr<FaceLoadList> loads;    // none until a load is attached; copies of a face share it
+  std::shared_ptr<FaceLoadList> loads;  // none until a load is attached; copies of a face share it
 };
 
 class CPSup {
  public:
-  // The plan area of face number (from 1), mm²; 0 for a number outside the faces.
-  float MeshFaceArea(int faceNumber) const;
-  // The mean plan position of the points of face number; x and y start at 0 and stay 0 for a
-  // number outside the faces.
-  void MeshFaceCentroid(int faceNumber, float& x, float& y) const;
+  bool HasSpringDirection() const;
 
   std::vector<MeshPoint> points;  // numbered from 1 in list order
   std::vector<MeshFace> faces;    // numbered from 1 in list order
-  std::array<int32_t, 7> values{};
-
- private:
-  // The points of a face that name a point of the mesh, in face order.
-  std::vector<const MeshPoint*> FacePoints(int faceNumber) const;
+  std::array<int32_t, 4> openingCorners{};  // point numbers of an opening's corners
+  std::array<float, 3> springDirection{};
 };
+
+// The plan area of face number (from 1), mm²; 0 for a number outside the faces.
+float MeshFaceArea(const CPSup& mesh, int faceNumber);
+
+// The mean plan position of the points of face number; x and y start at 0 and stay 0 for a number
+// outside the faces.
+void MeshFaceCentroid(const CPSup& mesh, int faceNumber, float& x, float& y);

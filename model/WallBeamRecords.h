@@ -44,15 +44,24 @@ struct WallBeamRecord {
   std::array<int32_t, 4> cornerPoints{};
   int32_t intValue = 0;
   int32_t depth = 0;                 // depth in mm, as an integer
-  std::shared_ptr<void> sharedData;  // shared by copies; not archived
+  std::shared_ptr<void> shared;  // shared by copies; not archived
+};
+
+// A piece of a wall that belongs to a wall column: the wall's id and which stretch of it (0 the whole
+// wall, 1 from end i to the opening, 2 from the opening to end j).
+struct WallPiece {
+  int32_t wallId = 0;
+  int32_t pieceCode = 0;
+
+  bool operator==(const WallPiece&) const = default;
 };
 
 struct WallColumnRecord {
   std::array<float, 3> values{};
   float fourthValue = 0.0f;
-  std::vector<WallElementRef> firstElements;
+  std::vector<WallPiece> wallPieces;
   std::vector<WallElementRef> elements;
   std::vector<int32_t> topNodes;     // each once
   std::vector<int32_t> bottomNodes;  // each once
-  std::shared_ptr<void> sharedData;  // shared by copies; not archived
+  std::shared_ptr<void> shared;  // shared by copies; not archived
 };

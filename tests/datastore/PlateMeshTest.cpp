@@ -7,8 +7,8 @@ namespace {
 // A square of side 1000 (points 1..4) and a triangle on three of its corners.
 CPSup SquareAndTriangle() {
   CPSup mesh;
-  mesh.points = {{11, 0, 0.0f, 0.0f, 0.0f, 0}, {12, 0, 1000.0f, 0.0f, 0.0f, 0},
-                 {13, 0, 1000.0f, 1000.0f, 0.0f, 0}, {0, 0, 0.0f, 1000.0f, 0.0f, 0}};
+  mesh.points = {{11, 0, 0.0f, 0.0f, 0.0f, 0.0f}, {12, 0, 1000.0f, 0.0f, 0.0f, 0.0f},
+                 {13, 0, 1000.0f, 1000.0f, 0.0f, 0.0f}, {0, 0, 0.0f, 1000.0f, 0.0f, 0.0f}};
   MeshFace square;
   square.pointCount = 4;
   square.points = {1, 2, 3, 4};
@@ -23,7 +23,8 @@ TEST(PlateMesh, NewMeshIsEmpty) {
   CPSup mesh;
   EXPECT_TRUE(mesh.points.empty());
   EXPECT_TRUE(mesh.faces.empty());
-  EXPECT_EQ(mesh.values, (std::array<int32_t, 7>{}));
+  EXPECT_EQ(mesh.openingCorners, (std::array<int32_t, 4>{}));
+  EXPECT_FALSE(mesh.HasSpringDirection());
   MeshFace face;
   EXPECT_EQ(face.loads, nullptr);
 }
@@ -31,10 +32,10 @@ TEST(PlateMesh, NewMeshIsEmpty) {
 TEST(PlateMesh, FaceCentroidIsTheMeanOfItsPoints) {
   const CPSup mesh = SquareAndTriangle();
   float x = -1.0f, y = -1.0f;
-  mesh.MeshFaceCentroid(1, x, y);
+  MeshFaceCentroid(mesh, 1, x, y);
   EXPECT_FLOAT_EQ(x, 500.0f);
   EXPECT_FLOAT_EQ(y, 500.0f);
-  mesh.MeshFaceCentroid(2, x, y);
+  MeshFaceCentroid(mesh, 2, x, y);
   EXPECT_FLOAT_EQ(x, 2000.0f / 3.0f);
   EXPECT_FLOAT_EQ(y, 1000.0f / 3.0f);
 }
@@ -43,7 +44,7 @@ TEST(PlateMesh, FaceNumbersOutsideTheMeshGiveZero) {
   const CPSup mesh = SquareAndTriangle();
   for (int number : {0, -1, 3}) {
     float x = -1.0f, y = -1.0f;
-    mesh.MeshFaceCentroid(number, x, y);
+    MeshFaceCentroid(mesh, number, x, y);
     EXPECT_EQ(x, 0.0f) << number;
     EXPECT_EQ(y, 0.0f) << number;
   }
@@ -54,7 +55,7 @@ TEST(PlateMesh, DamagedFaceUsesOnlyThePointsItCanName) {
   mesh.faces[0].pointCount = 9;        // more than a face holds
   mesh.faces[0].points = {1, 2, 3, 99};  // a point the mesh does not have
   float x = 0.0f, y = 0.0f;
-  mesh.MeshFaceCentroid(1, x, y);
+  MeshFaceCentroid(mesh, 1, x, y);
   EXPECT_FLOAT_EQ(x, 2000.0f / 3.0f);
   EXPECT_FLOAT_EQ(y, 1000.0f / 3.0f);
 }

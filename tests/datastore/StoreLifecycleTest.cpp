@@ -9,15 +9,14 @@ namespace {
 TEST(StoreLifecycle, ModuleWideStoreIsMadeOnFirstUseAndReleased) {
   ReleaseAnalysisData();
   ReleaseAnalysisData();  // with no store: nothing happens
-  CPDataSS* first = GetAnalysisData();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(GetAnalysisData(), first);
+  CPDataSS* first = &GetAnalysisData();
+  EXPECT_EQ(&GetAnalysisData(), first);
   EXPECT_EQ(first->floorCount, 0);
   EXPECT_EQ(first->subModelKind, 0);
   EXPECT_TRUE(first->nodes.empty());
   first->floorCount = 3;
   ReleaseAnalysisData();
-  CPDataSS* second = GetAnalysisData();
+  CPDataSS* second = &GetAnalysisData();
   EXPECT_EQ(second->floorCount, 0);
   ReleaseAnalysisData();
 }
@@ -32,7 +31,7 @@ TEST(StoreLifecycle, GetAnalysisDataDoesNotSetTheCurrentStore) {
 }
 
 TEST(StoreLifecycle, ReleasingTheCurrentStoreLeavesNoDanglingPointer) {
-  CurrentAnalysisData = GetAnalysisData();
+  CurrentAnalysisData = &GetAnalysisData();
   ReleaseAnalysisData();
   EXPECT_EQ(CurrentAnalysisData, nullptr);
 }

@@ -19,16 +19,16 @@ TEST(WallRecords, DefaultsAreZeroWithFactorOne) {
   EXPECT_EQ(beam.cornerPoints, (std::array<int32_t, 4>{}));
   EXPECT_EQ(beam.intValue, 0);
   EXPECT_EQ(beam.depth, 0);
-  EXPECT_EQ(beam.sharedData, nullptr);
+  EXPECT_EQ(beam.shared, nullptr);
 
   const WallColumnRecord column;
   EXPECT_EQ(column.values, (std::array<float, 3>{}));
   EXPECT_EQ(column.fourthValue, 0.0f);
-  EXPECT_TRUE(column.firstElements.empty());
+  EXPECT_TRUE(column.wallPieces.empty());
   EXPECT_TRUE(column.elements.empty());
   EXPECT_TRUE(column.topNodes.empty());
   EXPECT_TRUE(column.bottomNodes.empty());
-  EXPECT_EQ(column.sharedData, nullptr);
+  EXPECT_EQ(column.shared, nullptr);
 }
 
 TEST(WallRecords, WallListHoldsAtMostFiveWalls) {
