@@ -6,6 +6,4 @@ struct Point3f {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
-
-  bool operator==(const Point3f&) const = default;
 };

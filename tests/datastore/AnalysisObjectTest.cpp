@@ -86,7 +86,7 @@ TEST(AnalysisObject, NodeResetKeepsHeaderAndClearsEverythingElse) {
   EXPECT_EQ(node.tower, 3);
   EXPECT_EQ(node.numberOnFloor, 2);
   EXPECT_EQ(node.hostEntityId, 9);
-  EXPECT_EQ(node.Position(), Point3f{});
+  EXPECT_TRUE(modeltest::IsAt(node.Position(), 0.0f, 0.0f, 0.0f));
   EXPECT_EQ(node.kind, kFreeNode);
   EXPECT_EQ(node.deadTotal, 0.0f);
   EXPECT_EQ(node.restraints, (std::array<uint8_t, 6>{}));

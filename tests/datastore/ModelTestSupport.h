@@ -5,10 +5,19 @@
 #include "model/DataStore.h"
 #include "plugin/LogManager.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <vector>
 
 namespace modeltest {
+
+// Compares a point by its coordinates.
+inline ::testing::AssertionResult IsAt(const Point3f& p, float x, float y, float z) {
+  if (p.x == x && p.y == y && p.z == z) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << p.x << ", " << p.y << ", " << p.z << ") is not (" << x << ", " << y
+                                       << ", " << z << ")";
+}
 
 // Records the errors and warnings logged while it lives.
 class LogRecorder : public KVQLogNS::LogHandleInterface {

@@ -59,11 +59,11 @@ TEST(StoreLifecycle, NodeCoordPrefersAdjustedAndNeverInserts) {
   node.id = 1000001;
   node.SetPosition({1.0f, 2.0f, 3.0f});
   store.nodes[node.id] = node;
-  EXPECT_EQ(store.GetNodeCoord(1000001), (Point3f{1.0f, 2.0f, 3.0f}));
+  EXPECT_TRUE(modeltest::IsAt(store.GetNodeCoord(1000001), 1.0f, 2.0f, 3.0f));
   store.adjustedCoords[1000001] = {5.0f, 6.0f, 7.0f};
-  EXPECT_EQ(store.GetNodeCoord(1000001), (Point3f{5.0f, 6.0f, 7.0f}));
-  EXPECT_EQ(store.nodes.at(1000001).Position(), (Point3f{1.0f, 2.0f, 3.0f}));
-  EXPECT_EQ(store.GetNodeCoord(42), Point3f{});
+  EXPECT_TRUE(modeltest::IsAt(store.GetNodeCoord(1000001), 5.0f, 6.0f, 7.0f));
+  EXPECT_TRUE(modeltest::IsAt(store.nodes.at(1000001).Position(), 1.0f, 2.0f, 3.0f));
+  EXPECT_TRUE(modeltest::IsAt(store.GetNodeCoord(42), 0.0f, 0.0f, 0.0f));
   EXPECT_EQ(store.FindNode(42), nullptr);
   EXPECT_EQ(store.nodes.size(), 1u);
 }
