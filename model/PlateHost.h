@@ -28,7 +28,9 @@ void SetPlateHostAccess(const PlateHostAccess* access);
 const PlateHostAccess& PlateHost();
 
 // Analysis parameters read by the plate members.
-constexpr int kConcreteUnitWeightParameter = 801;
-constexpr int kSteelUnitWeightParameter = 803;
-constexpr int kFixedModulusUnitWeightParameter = 804;
-constexpr int kDeductClearLengthsParameter = 651;
+namespace plateparameter {
+constexpr int kConcreteUnitWeight = 801;
+constexpr int kSteelUnitWeight = 803;
+constexpr int kFixedModulusUnitWeight = 804;
+constexpr int kDeductClearLengths = 651;
+}  // namespace plateparameter

@@ -84,7 +84,7 @@ void CPSB::AddGravityLoadsToNodes() {
 
   if (!givenPressures_) givenPressures_ = GivenPressures{deadPressure, livePressure};
   const double selfWeightSwitch = PlateHost().SlabSelfWeightSwitch();
-  const double unitWeight = AnalysisHost().ParameterValue(kConcreteUnitWeightParameter);
+  const double unitWeight = AnalysisHost().ParameterValue(plateparameter::kConcreteUnitWeight);
   const double selfWeightPressure = unitWeight * selfWeightSwitch * thickness * 0.001;
   const double dead = selfWeightPressure * meshedArea + nodeArea * givenPressures_->dead;
   const double live = nodeArea * givenPressures_->live;

@@ -76,7 +76,7 @@ float CPWA::PanelWeight(float length) const {
     const double heightI = Adjusted(corners[kTopI]).z - Adjusted(corners[kBottomI]).z;
     const double heightJ = Adjusted(corners[kTopJ]).z - Adjusted(corners[kBottomJ]).z;
     area = (heightI + heightJ) * length * 0.5 - opening;
-    if (Parameter(kDeductClearLengthsParameter) != 0.0) {
+    if (Parameter(plateparameter::kDeductClearLengths) != 0.0) {
       float clearI = 0.0f, clearJ = 0.0f;
       PlateHost().WallClearLengths(floor, numberOnFloor, clearI, clearJ);
       area = std::max(0.0, area - clearI * heightI - clearJ * heightJ);
@@ -89,15 +89,15 @@ float CPWA::PanelWeight(float length) const {
   if (materialKind == CPMat::kUserDefined) {
     weight = material->UnitWeight() * t * area;
   } else if (steelPlate > 0) {
-    weight = std::max(0.0, t - steelPlate) * area * Parameter(kConcreteUnitWeightParameter) +
-             steelPlate * area * Parameter(kSteelUnitWeightParameter);
+    weight = std::max(0.0, t - steelPlate) * area * Parameter(plateparameter::kConcreteUnitWeight) +
+             steelPlate * area * Parameter(plateparameter::kSteelUnitWeight);
   } else if (steelPlate < 0) {
-    weight = std::max(0.0, t + 2.0 * steelPlate) * area * Parameter(kConcreteUnitWeightParameter) +
-             -2.0 * steelPlate * area * Parameter(kSteelUnitWeightParameter);
+    weight = std::max(0.0, t + 2.0 * steelPlate) * area * Parameter(plateparameter::kConcreteUnitWeight) +
+             -2.0 * steelPlate * area * Parameter(plateparameter::kSteelUnitWeight);
   } else {
-    const int unitWeight = materialKind == CPMat::kFixedModulus ? kFixedModulusUnitWeightParameter
-                           : materialKind == CPMat::kSteel      ? kSteelUnitWeightParameter
-                                                                : kConcreteUnitWeightParameter;
+    const int unitWeight = materialKind == CPMat::kFixedModulus ? plateparameter::kFixedModulusUnitWeight
+                           : materialKind == CPMat::kSteel      ? plateparameter::kSteelUnitWeight
+                                                                : plateparameter::kConcreteUnitWeight;
     weight = t * area * Parameter(unitWeight);
   }
   return static_cast<float>(weight * 1e-9);
