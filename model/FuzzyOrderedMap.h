@@ -2,18 +2,23 @@
 // An ordered map (red-black tree with unique keys) for orders that compare with a tolerance.
 //
 // Such orders are not strict weak orders: "level with" is not transitive, so which stored key a
-// query meets depends on the tree's shape, that is on the order of insertion. The tree makes that
-// behaviour defined and repeatable: searching is the lower-bound descent (go right past keys that
-// come before the query, else remember the key and go left), the remembered key is a hit when the
-// query does not come before it, and insertion stores a key only where that search finds no hit,
-// at the leaf where the descent ended, followed by the classic red-black insert fix-up.
-// Nodes live in one vector and link by index, so clearing and copying are plain.
+// query meets depends on the tree's shape, that is on the order of insertions and removals. The
+// tree makes that behaviour defined and repeatable: searching is the lower-bound descent (go right
+// past keys that come before the query, else remember the key and go left), the remembered key is
+// a hit when the query does not come before it; insertion stores a key only where that search
+// finds no hit, at the leaf where the descent ended, followed by the classic red-black insert
+// fix-up; removal is the classic red-black removal (a node with two children gives its place to
+// its in-order successor).
+// Nodes live in one vector and link by index; an entry keeps its handle until it is erased.
 #include <cstddef>
 #include <vector>
 
 template <class Key, class Value, class Before>
 class FuzzyOrderedMap {
  public:
+  using Handle = int;
+  static constexpr Handle kNoEntry = -1;
+
   explicit FuzzyOrderedMap(Before before = Before()) : before_(before) {}
 
   // Stores the pair unless a key equivalent to key is met; returns whether it was stored.
@@ -22,45 +27,69 @@ class FuzzyOrderedMap {
     bool asLeft = false;
     const int hit = LowerBound(key, &parent, &asLeft);
     if (hit != kNil && !before_(key, nodes_[hit].key)) return false;
-    const int node = static_cast<int>(nodes_.size());
-    nodes_.push_back(Node{key, value, parent, kNil, kNil, true});
+    const int node = NewNode(key, value, parent);
     if (parent == kNil) {
       root_ = node;
-    } else if (asLeft) {
-      nodes_[parent].left = node;
     } else {
-      nodes_[parent].right = node;
+      Child(parent, asLeft) = node;
     }
     FixAfterInsert(node);
     return true;
   }
 
-  // The value stored with the key equivalent to key that the search meets, or null.
-  const Value* Find(const Key& key) const {
+  // The entry with the key equivalent to key that the search meets, or kNoEntry.
+  Handle FindHandle(const Key& key) const {
     const int hit = LowerBound(key, nullptr, nullptr);
-    if (hit == kNil || before_(key, nodes_[hit].key)) return nullptr;
-    return &nodes_[hit].value;
+    return hit == kNil || before_(key, nodes_[hit].key) ? kNoEntry : hit;
   }
-  Value* Find(const Key& key) { return const_cast<Value*>(static_cast<const FuzzyOrderedMap*>(this)->Find(key)); }
+  // Its value, or null.
+  const Value* Find(const Key& key) const {
+    const Handle hit = FindHandle(key);
+    return hit == kNoEntry ? nullptr : &nodes_[hit].value;
+  }
+  Value* Find(const Key& key) {
+    const Handle hit = FindHandle(key);
+    return hit == kNoEntry ? nullptr : &nodes_[hit].value;
+  }
+
+  bool IsLive(Handle entry) const { return entry >= 0 && entry < static_cast<int>(nodes_.size()) && nodes_[entry].live; }
+  const Key& KeyAt(Handle entry) const { return nodes_[entry].key; }
+  const Value& ValueAt(Handle entry) const { return nodes_[entry].value; }
+
+  // Removes the entry; a handle that holds no entry is ignored.
+  void Erase(Handle entry) {
+    if (!IsLive(entry)) return;
+    RemoveNode(entry);
+    nodes_[entry].live = false;
+    free_.push_back(entry);
+    --size_;
+  }
 
   void Clear() {
     nodes_.clear();
+    free_.clear();
     root_ = kNil;
+    size_ = 0;
   }
-  std::size_t Size() const { return nodes_.size(); }
-  bool Empty() const { return nodes_.empty(); }
+  std::size_t Size() const { return size_; }
+  bool Empty() const { return size_ == 0; }
 
-  // Visits the entries in order (key, value).
+  // Visits the entries in order: visit(handle, key, value).
   template <class Visitor>
   void ForEach(Visitor visit) const {
     VisitInOrder(root_, visit);
   }
 
-  // Checks the red-black rules and that in-order neighbours keep the order; for tests.
+  // Checks the red-black rules, the links and the count; for tests. (The order itself can only be
+  // checked for an exact order: with a tolerance, keys that met no comparison may stand side by
+  // side after removals.)
   bool HasValidStructure() const {
     if (root_ != kNil && (nodes_[root_].red || nodes_[root_].parent != kNil)) return false;
     int blackHeight = 0;
-    return CheckSubtree(root_, kNil, blackHeight);
+    if (!CheckSubtree(root_, kNil, blackHeight)) return false;
+    std::size_t count = 0;
+    ForEach([&count](Handle, const Key&, const Value&) { ++count; });
+    return count == size_;
   }
 
  private:
@@ -73,7 +102,20 @@ class FuzzyOrderedMap {
     int left;
     int right;
     bool red;
+    bool live;
   };
+
+  int NewNode(const Key& key, const Value& value, int parent) {
+    ++size_;
+    if (!free_.empty()) {
+      const int node = free_.back();
+      free_.pop_back();
+      nodes_[node] = Node{key, value, parent, kNil, kNil, true, true};
+      return node;
+    }
+    nodes_.push_back(Node{key, value, parent, kNil, kNil, true, true});
+    return static_cast<int>(nodes_.size()) - 1;
+  }
 
   int LowerBound(const Key& key, int* parentOut, bool* asLeftOut) const {
     int bound = kNil, parent = kNil, node = root_;
@@ -95,34 +137,28 @@ class FuzzyOrderedMap {
   }
 
   bool IsRed(int n) const { return n != kNil && nodes_[n].red; }
+  int& Child(int n, bool left) { return left ? nodes_[n].left : nodes_[n].right; }
+  int ChildOf(int n, bool left) const { return left ? nodes_[n].left : nodes_[n].right; }
 
+  // Puts newChild (possibly none) where oldChild hangs.
   void Replace(int oldChild, int newChild) {
     const int parent = nodes_[oldChild].parent;
-    nodes_[newChild].parent = parent;
+    if (newChild != kNil) nodes_[newChild].parent = parent;
     if (parent == kNil) {
       root_ = newChild;
-    } else if (nodes_[parent].left == oldChild) {
-      nodes_[parent].left = newChild;
     } else {
-      nodes_[parent].right = newChild;
+      Child(parent, nodes_[parent].left == oldChild) = newChild;
     }
   }
 
-  void RotateLeft(int x) {
-    const int y = nodes_[x].right;
-    nodes_[x].right = nodes_[y].left;
-    if (nodes_[y].left != kNil) nodes_[nodes_[y].left].parent = x;
+  // Turns x down to the given side; its child on the other side takes its place.
+  void Rotate(int x, bool downToLeft) {
+    const int y = Child(x, !downToLeft);
+    const int moved = Child(y, downToLeft);
+    Child(x, !downToLeft) = moved;
+    if (moved != kNil) nodes_[moved].parent = x;
     Replace(x, y);
-    nodes_[y].left = x;
-    nodes_[x].parent = y;
-  }
-
-  void RotateRight(int x) {
-    const int y = nodes_[x].left;
-    nodes_[x].left = nodes_[y].right;
-    if (nodes_[y].right != kNil) nodes_[nodes_[y].right].parent = x;
-    Replace(x, y);
-    nodes_[y].right = x;
+    Child(y, downToLeft) = x;
     nodes_[x].parent = y;
   }
 
@@ -131,7 +167,7 @@ class FuzzyOrderedMap {
       int parent = nodes_[z].parent;
       const int grand = nodes_[parent].parent;
       const bool parentIsLeft = nodes_[grand].left == parent;
-      const int uncle = parentIsLeft ? nodes_[grand].right : nodes_[grand].left;
+      const int uncle = Child(grand, !parentIsLeft);
       if (IsRed(uncle)) {
         nodes_[parent].red = false;
         nodes_[uncle].red = false;
@@ -139,24 +175,82 @@ class FuzzyOrderedMap {
         z = grand;
         continue;
       }
-      const bool zIsInner = parentIsLeft ? nodes_[parent].right == z : nodes_[parent].left == z;
-      if (zIsInner) {
+      if (Child(parent, !parentIsLeft) == z) {  // inner grandchild: make it outer first
         z = parent;
-        parentIsLeft ? RotateLeft(z) : RotateRight(z);
+        Rotate(z, parentIsLeft);
         parent = nodes_[z].parent;
       }
       nodes_[parent].red = false;
       nodes_[grand].red = true;
-      parentIsLeft ? RotateRight(grand) : RotateLeft(grand);
+      Rotate(grand, !parentIsLeft);
     }
     nodes_[root_].red = false;
+  }
+
+  void RemoveNode(int z) {
+    int x = kNil, xParent = kNil;
+    bool removedBlack = !nodes_[z].red;
+    if (nodes_[z].left == kNil || nodes_[z].right == kNil) {
+      x = nodes_[z].left == kNil ? nodes_[z].right : nodes_[z].left;
+      xParent = nodes_[z].parent;
+      Replace(z, x);
+    } else {
+      int y = nodes_[z].right;  // in-order successor
+      while (nodes_[y].left != kNil) y = nodes_[y].left;
+      removedBlack = !nodes_[y].red;
+      x = nodes_[y].right;
+      if (nodes_[y].parent == z) {
+        xParent = y;
+      } else {
+        xParent = nodes_[y].parent;
+        Replace(y, x);
+        nodes_[y].right = nodes_[z].right;
+        nodes_[nodes_[y].right].parent = y;
+      }
+      Replace(z, y);
+      nodes_[y].left = nodes_[z].left;
+      nodes_[nodes_[y].left].parent = y;
+      nodes_[y].red = nodes_[z].red;
+    }
+    if (removedBlack) FixAfterRemove(x, xParent);
+  }
+
+  void FixAfterRemove(int x, int parent) {
+    while (x != root_ && !IsRed(x)) {
+      const bool xIsLeft = nodes_[parent].left == x;
+      int sibling = Child(parent, !xIsLeft);
+      if (IsRed(sibling)) {
+        nodes_[sibling].red = false;
+        nodes_[parent].red = true;
+        Rotate(parent, xIsLeft);
+        sibling = Child(parent, !xIsLeft);
+      }
+      if (!IsRed(ChildOf(sibling, true)) && !IsRed(ChildOf(sibling, false))) {
+        nodes_[sibling].red = true;
+        x = parent;
+        parent = nodes_[x].parent;
+        continue;
+      }
+      if (!IsRed(ChildOf(sibling, !xIsLeft))) {  // the near nephew is red: turn it outward
+        nodes_[Child(sibling, xIsLeft)].red = false;
+        nodes_[sibling].red = true;
+        Rotate(sibling, !xIsLeft);
+        sibling = Child(parent, !xIsLeft);
+      }
+      nodes_[sibling].red = nodes_[parent].red;
+      nodes_[parent].red = false;
+      nodes_[Child(sibling, !xIsLeft)].red = false;
+      Rotate(parent, xIsLeft);
+      x = root_;
+    }
+    if (x != kNil) nodes_[x].red = false;
   }
 
   template <class Visitor>
   void VisitInOrder(int n, Visitor& visit) const {
     if (n == kNil) return;
     VisitInOrder(nodes_[n].left, visit);
-    visit(nodes_[n].key, nodes_[n].value);
+    visit(n, nodes_[n].key, nodes_[n].value);
     VisitInOrder(nodes_[n].right, visit);
   }
 
@@ -166,10 +260,8 @@ class FuzzyOrderedMap {
       return true;
     }
     const Node& node = nodes_[n];
-    if (node.parent != parent) return false;
+    if (!node.live || node.parent != parent) return false;
     if (node.red && (IsRed(node.left) || IsRed(node.right))) return false;
-    if (node.left != kNil && before_(node.key, nodes_[node.left].key)) return false;
-    if (node.right != kNil && before_(nodes_[node.right].key, node.key)) return false;
     int leftHeight = 0, rightHeight = 0;
     if (!CheckSubtree(node.left, n, leftHeight) || !CheckSubtree(node.right, n, rightHeight)) return false;
     if (leftHeight != rightHeight) return false;
@@ -179,5 +271,7 @@ class FuzzyOrderedMap {
 
   Before before_;
   std::vector<Node> nodes_;
+  std::vector<int> free_;
   int root_ = kNil;
+  std::size_t size_ = 0;
 };
