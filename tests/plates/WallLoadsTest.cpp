@@ -48,7 +48,7 @@ TEST_F(WallWeight, MaterialsShiftedWallsAndExceptions) {
   EXPECT_NEAR(wall.SelfWeight(), 64.0f, 1e-3);
   CPMat userDefined;
   userDefined.kind = CPMat::kUserDefined;
-  userDefined.storedProperties = {2.5, 10.0, 30000.0, 0.2, 1e-5};
+  userDefined.properties = {2.5, 10.0, 30000.0, 0.2, 1e-5};
   wall.material = &userDefined;
   EXPECT_NEAR(wall.SelfWeight(), 32.0f, 1e-3);
   wall.material = nullptr;
@@ -88,12 +88,16 @@ class WallGravity : public ::testing::Test {
     loads.push_back(std::make_unique<CPLoadLn>(load));
     wall.lineLoads[kTopLine].push_back({loadCase, loads.back().get()});
   }
-  static CPLoadLn LineLoad(int32_t distribution, std::vector<CPLoadLn::LoadPoint> points, int32_t direction = 2) {
+  // A line load through (position, value) points.
+  static CPLoadLn LineLoad(int32_t distribution, std::vector<std::array<float, 2>> points, int32_t direction = 2) {
     CPLoadLn load;
     load.distribution = distribution;
     load.direction = direction;
     load.pointCount = static_cast<int32_t>(points.size());
-    std::copy(points.begin(), points.end(), load.points.begin());
+    for (size_t k = 0; k < points.size(); ++k) {
+      load.points[k][CPLoadLn::kPosition] = points[k][0];
+      load.points[k][CPLoadLn::kValue] = points[k][1];
+    }
     return load;
   }
   modeltest::FakeHost host;
