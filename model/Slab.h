@@ -3,6 +3,7 @@
 // surface made from the building skin) as a plate member, with its kind, its dead and live surface
 // loads, and the lumping of its gravity onto its corner nodes.
 #include "model/CaseLoad.h"
+#include "model/ElementTypeCode.h"
 #include "model/Plate.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class CPSB : public CPPlate {
   CPSB& operator=(const CPSB&) = default;
   ~CPSB() override = default;
 
-  static constexpr int32_t SlabTypeCode() { return 65; }
+  static constexpr int32_t SlabTypeCode() { return kSlabTypeCode; }
 
   // Lumps the slab's self-weight and surface loads onto its corner nodes (dead, live and live-mass
   // totals) and turns its pressures into pressures on its meshed area. Only for a slab of a host

@@ -156,4 +156,11 @@ TEST_F(SlabLumping, MeshPointsOfASlopingSlabFollowItsAxes) {
   EXPECT_TRUE(Near(points[0], {1000, 2500 * 5000 / std::sqrt(34e6f), 3000 + 2500 * 3000 / std::sqrt(34e6f)}, 0.01f));
 }
 
+TEST(PlateKinds, WallsAndSlabsAnswerTheirKindCodes) {
+  EXPECT_EQ(KindCodeOf(CPWA()), CPWA::WallTypeCode());
+  EXPECT_EQ(KindCodeOf(CPSB()), CPSB::SlabTypeCode());
+  EXPECT_EQ(CPWA::WallTypeCode(), 1);
+  EXPECT_EQ(CPSB::SlabTypeCode(), 65);
+}
+
 }  // namespace
