@@ -29,14 +29,6 @@ class SlabLumping : public ::testing::Test {
     slab = MakeSlab(model);
   }
   static CPSB MakeSlab(PlateModel& model) {
-    model.Node(1, 0, 0, 3000);
-    model.Node(2, 4000, 0, 3000);
-    model.Node(3, 4000, 5000, 3000);
-    model.Node(4, 0, 5000, 3000);
-    model.Line(21, 1, 2);
-    model.Line(22, 2, 3);
-    model.Line(23, 3, 4);
-    model.Line(24, 4, 1);
     CPSB slab;
     slab.id = 1000001;
     slab.floor = 1;
@@ -44,7 +36,7 @@ class SlabLumping : public ::testing::Test {
     slab.thickness = 100;
     slab.deadPressure = 1.5f;
     slab.livePressure = 2.0f;
-    slab.boundary = {21, 22, 23, 24};
+    slab.boundary = model.Loop(1, 21, {{0, 0, 3000}, {4000, 0, 3000}, {4000, 5000, 3000}, {0, 5000, 3000}});
     slab.mesh = std::make_shared<CPSup>();
     slab.mesh->points = {{1, 0, 0, 0}, {2, 0, 4000, 0}, {3, 0, 4000, 5000}, {4, 0, 0, 5000}, {0, 0, 2000, 2500}};
     return slab;
