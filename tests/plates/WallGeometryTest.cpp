@@ -229,4 +229,31 @@ TEST(WallPointTests, PointOnArc) {
   EXPECT_FALSE(IsPointOnWallArc(Polar(0.3, 5000, 0), a, Polar(0.5, 5000, 0), centre));
 }
 
+TEST(WallPointTests, NodeOnWallLineOfTheStore) {
+  PlateModel model;
+  model.Node(1, 0, 0, 0);
+  model.Node(2, 6000, 0, 0);
+  model.Node(3, 3000, 0, 0);
+  model.Node(4, 3000, 200, 0);
+  const CPWG& straight = model.Store().gridLines[model.Line(31, 1, 2)];
+  CPDataSS& store = model.Store();
+  EXPECT_EQ(store.NodeOnWallLine(3, straight), 1);
+  EXPECT_EQ(store.NodeOnWallLine(1, straight), 0);  // its own end, though on the segment
+  EXPECT_EQ(store.NodeOnWallLine(4, straight), 0);
+  store.adjustedCoords[4] = {3000, 20, 0};  // moved onto the line
+  EXPECT_EQ(store.NodeOnWallLine(4, straight), 1);
+
+  model.Node(kCentre, 0, 0, 0);
+  const Point3f a = Polar(0, 5000, 0), b = Polar(90, 5000, 0), half = Polar(45, 5000, 0);
+  model.Node(5, a.x, a.y, a.z);
+  model.Node(6, b.x, b.y, b.z);
+  model.Node(7, half.x, half.y, half.z);
+  const CPWG& arc = store.gridLines[model.Line(32, 5, 6, kCentre)];
+  EXPECT_EQ(store.NodeOnWallLine(7, arc), 1);
+  const CPWG& missingCentre = store.gridLines[model.Line(33, 5, 6, 99)];
+  const size_t nodeCount = store.nodes.size();
+  EXPECT_EQ(store.NodeOnWallLine(7, missingCentre), 1);  // a centre at the origin, where it is anyway
+  EXPECT_EQ(store.nodes.size(), nodeCount);             // and no node made for it
+}
+
 }  // namespace
