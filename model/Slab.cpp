@@ -82,15 +82,21 @@ void CPSB::AddGravityLoadsToNodes() {
     meshedArea = nodeArea;
   }
 
-  if (!givenPressures_) givenPressures_ = GivenPressures{deadPressure, livePressure};
+  Lumping lumping{deadPressure, livePressure, 0.0f, 0.0f};
+  if (lastLumping_ && lastLumping_->writtenDead == deadPressure && lastLumping_->writtenLive == livePressure) {
+    lumping = *lastLumping_;
+  }
   const double selfWeightSwitch = PlateHost().SlabSelfWeightSwitch();
   const double unitWeight = AnalysisHost().ParameterValue(plateparameter::kConcreteUnitWeight);
   const double selfWeightPressure = unitWeight * selfWeightSwitch * thickness * 0.001;
-  const double dead = selfWeightPressure * meshedArea + nodeArea * givenPressures_->dead;
-  const double live = nodeArea * givenPressures_->live;
+  const double dead = selfWeightPressure * meshedArea + nodeArea * lumping.givenDead;
+  const double live = nodeArea * lumping.givenLive;
   const double outlineRatio = meshedArea > 0.0 ? nodeArea / meshedArea : 1.0;
-  deadPressure = static_cast<float>(selfWeightPressure + outlineRatio * givenPressures_->dead);
-  livePressure = static_cast<float>(outlineRatio * givenPressures_->live);
+  deadPressure = static_cast<float>(selfWeightPressure + outlineRatio * lumping.givenDead);
+  livePressure = static_cast<float>(outlineRatio * lumping.givenLive);
+  lumping.writtenDead = deadPressure;
+  lumping.writtenLive = livePressure;
+  lastLumping_ = lumping;
 
   const double liveMassCoefficient = AnalysisHost().ParameterValue(kLiveMassCoefficientParameter);
   const double count = static_cast<double>(corners.size());

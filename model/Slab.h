@@ -25,9 +25,9 @@ class CPSB : public CPPlate {
 
   // Lumps the slab's self-weight and surface loads onto its corner nodes (dead, live and live-mass
   // totals) and turns its pressures into pressures on its meshed area. Only for a slab of a host
-  // room (number on floor 0) on a floor, meshed and not made from the skin. Every run starts from
-  // the pressures the loading stage gave, so a second run (a sub-model's copy) adds no self-weight
-  // again.
+  // room (number on floor 0) on a floor, meshed and not made from the skin. A run over pressures
+  // that an earlier run wrote starts from the pressures that run was given, so a second run (a
+  // sub-model's copy) adds no self-weight again.
   void AddGravityLoadsToNodes() override;
   // False with a host entity; otherwise true unless the special value is set.
   bool HasNoHostEntity() const override;
@@ -51,10 +51,13 @@ class CPSB : public CPPlate {
   int32_t materialSource = 0;  // 1 = host deck data
 
  private:
-  struct GivenPressures {
-    float dead = 0.0f;
-    float live = 0.0f;
+  // The pressures the last lumping was given and the ones it wrote; copied with the slab, not
+  // archived.
+  struct Lumping {
+    float givenDead = 0.0f;
+    float givenLive = 0.0f;
+    float writtenDead = 0.0f;
+    float writtenLive = 0.0f;
   };
-  // The pressures before the first lumping; copied with the slab, not archived.
-  std::optional<GivenPressures> givenPressures_;
+  std::optional<Lumping> lastLumping_;
 };

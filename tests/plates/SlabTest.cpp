@@ -72,6 +72,16 @@ TEST_F(SlabLumping, ASecondRunAddsNoSelfWeightAgain) {
   ExpectCorners(subModel, 20.0f, 10.0f, 5.0f);
   EXPECT_NEAR(copy.deadPressure, 4.0f, 1e-5);
   EXPECT_NEAR(copy.livePressure, 2.0f, 1e-5);
+
+  // Pressures given anew after a run are taken as given.
+  PlateModel reloaded;
+  CPSB again = MakeSlab(reloaded);
+  again = slab;
+  again.deadPressure = 0.5f;
+  again.livePressure = 1.0f;
+  again.AddGravityLoadsToNodes();
+  ExpectCorners(reloaded, 15.0f, 5.0f, 2.5f);  // (50 + 10) / 4, 20 / 4
+  EXPECT_NEAR(again.deadPressure, 3.0f, 1e-5);
 }
 
 TEST_F(SlabLumping, MeshOutlineAndNodeOutlineDiffer) {
