@@ -140,7 +140,7 @@ float WallHeightSpan(const CPWA& wall);
 // One edge whose nodes CollectWallEdgeNodes lists.
 struct WallEdgeRequest {
   int32_t edge = kTopEdge;
-  std::vector<int32_t>* nodes = nullptr;
+  std::vector<int32_t>* nodes = nullptr;  // filled; must not be null
 };
 // For each request, the edge's start corner, the nodes of the boundary loop between its start and
 // end corner, and its end corner. An unknown edge code gets an empty list.
