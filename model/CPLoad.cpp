@@ -32,11 +32,11 @@ int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
   if (int c = CompareExact(a.pointCount, b.pointCount)) return c;
   if (int c = CompareExact(a.direction, b.direction)) return c;
   for (int i = 0; i < a.UsedPoints(); ++i) {
-    if (int c = CompareFuzzy(a.points[i].position, b.points[i].position)) return c;
-    if (int c = CompareFuzzy(a.points[i].value, b.points[i].value)) return c;
+    if (int c = CompareFuzzy(a.points[i][CPLoadLn::kPosition], b.points[i][CPLoadLn::kPosition])) return c;
+    if (int c = CompareFuzzy(a.points[i][CPLoadLn::kValue], b.points[i][CPLoadLn::kValue])) return c;
   }
   if (int c = CompareExact(a.sourceRoom, b.sourceRoom)) return c;
-  return CompareExact(a.coordinateFlag, b.coordinateFlag);
+  return CompareExact(a.coordFlag, b.coordFlag);
 }
 
 int CompareNodal(const CPLoadJD& a, const CPLoadJD& b) {
@@ -47,12 +47,12 @@ int CompareNodal(const CPLoadJD& a, const CPLoadJD& b) {
 int ComparePanel(const CPLoadPn& a, const CPLoadPn& b) {
   if (int c = CompareExact(a.distribution, b.distribution)) return c;
   if (int c = CompareExact(a.direction, b.direction)) return c;
-  return CompareFuzzyRange(a.values, b.values, CPLoadPn::ValueCount(a.distribution));
+  return CompareFuzzyRange(a.values, b.values, b.ValueCount());
 }
 
 // Reads the base record into target; the caller reads into a copy and keeps it only when whole.
 bool ReadBase(RecordSource& source, CPLoad& target) {
-  return source.GetInt32(target.coordinateFlag) && source.GetInt32(target.reserved) && source.GetInt32(target.id);
+  return source.GetInt32(target.coordFlag) && source.GetInt32(target.reservedInt) && source.GetInt32(target.id);
 }
 
 template <class Range>
@@ -71,21 +71,21 @@ void WriteFloats(RecordSink& sink, const Range& values) {
 }  // namespace
 
 void CPLoad::WriteBaseRecord(RecordSink& sink) const {
-  sink.PutInt32(coordinateFlag);
-  sink.PutInt32(reserved);
+  sink.PutInt32(coordFlag);
+  sink.PutInt32(reservedInt);
   sink.PutInt32(id);
 }
 
 int CPLoadLn::UsedPoints() const { return std::clamp<int32_t>(pointCount, 0, kMaxPoints); }
 
 float CPLoadLn::Resultant(float memberLength) const {
-  if (distribution == kConcentratedForce) return points[0].value;
+  if (distribution == kConcentratedForce) return points[0][kValue];
   if (distribution != kDistributedForce) return 0.0f;
   auto metres = [memberLength](float position) { return position < 0.0f ? -position * memberLength : position; };
   float sum = 0.0f;
   for (int i = 1; i < UsedPoints(); ++i) {
-    const float dx = std::fabs(metres(points[i].position) - metres(points[i - 1].position));
-    sum += dx * (points[i].value + points[i - 1].value) / 2.0f;
+    const float dx = std::fabs(metres(points[i][kPosition]) - metres(points[i - 1][kPosition]));
+    sum += dx * (points[i][kValue] + points[i - 1][kValue]) / 2.0f;
   }
   return sum;
 }
@@ -93,13 +93,13 @@ float CPLoadLn::Resultant(float memberLength) const {
 void CPLoadLn::ScaleByFactor(float factor) {
   if (std::fabs(factor - 1.0) < 0.001) return;
   if (distribution == kConcentratedForce || distribution == kConcentratedMoment) {
-    if (points[0].position > 0.0f) points[0].position /= factor;
+    if (points[0][kPosition] > 0.0f) points[0][kPosition] /= factor;
     return;
   }
   if (distribution != kDistributedForce && distribution != kDistributedMoment) return;
   for (int i = 0; i < UsedPoints(); ++i) {
-    if (points[i].position > 0.0f) points[i].position /= factor;
-    points[i].value *= factor;
+    if (points[i][kPosition] > 0.0f) points[i][kPosition] /= factor;
+    points[i][kValue] *= factor;
   }
 }
 
@@ -109,10 +109,7 @@ void CPLoadLn::WriteRecord(RecordSink& sink) const {
   sink.PutInt32(distribution);
   sink.PutInt32(direction);
   sink.PutInt32(origin);
-  for (const auto& p : points) {
-    sink.PutFloat32(p.position);
-    sink.PutFloat32(p.value);
-  }
+  for (const auto& point : points) WriteFloats(sink, point);
 }
 
 bool CPLoadLn::ReadRecord(RecordSource& source) {
@@ -120,8 +117,8 @@ bool CPLoadLn::ReadRecord(RecordSource& source) {
   if (!ReadBase(source, read) || !source.GetInt32(read.pointCount) || !source.GetInt32(read.distribution) ||
       !source.GetInt32(read.direction) || !source.GetInt32(read.origin))
     return false;
-  for (auto& p : read.points) {
-    if (!source.GetFloat32(p.position) || !source.GetFloat32(p.value)) return false;
+  for (auto& point : read.points) {
+    if (!ReadFloats(source, point)) return false;
   }
   if (read.pointCount < 0 || read.pointCount > kMaxPoints) return false;
   *this = read;
@@ -140,7 +137,7 @@ bool CPLoadJD::ReadRecord(RecordSource& source) {
   return true;
 }
 
-int CPLoadPn::ValueCount(int32_t distribution) {
+int32_t CPLoadPn::ValueCount() const {
   switch (distribution) {
     case kDistributedForce: return 8;
     case kConcentratedForce:

@@ -31,8 +31,8 @@ class CPLoad {
  public:
   enum Kind : int32_t { kLine = 1, kNodal = 2, kPanel = 3 };
 
-  int32_t reserved = 0;        // carried and archived, never interpreted
-  int32_t coordinateFlag = 0;  // 0 global axes, 1 member-local axes
+  int32_t reservedInt = 0;  // carried and archived, never interpreted
+  int32_t coordFlag = 0;    // 0 global axes, 1 member-local axes
   int32_t id = 0;              // set by the load container when the load is stored
   int32_t sourceRoom = 0;      // host room the load comes from, 0 for none
   int32_t origin = kLoadFromHost;
@@ -54,15 +54,14 @@ class CPLoad {
 class CPLoadLn final : public CPLoad {
  public:
   static constexpr int kMaxPoints = 4;
-  struct LoadPoint {
-    float position = 0.0f;  // m from the start; -f stands for the fraction f of the length
-    float value = 0.0f;     // kN or kN/m
-  };
+  // Places in a point: the position (m from the start; -f stands for the fraction f of the
+  // length) and the value (kN or kN/m).
+  enum PointPlace { kPosition = 0, kValue = 1 };
 
   int32_t distribution = kConcentratedForce;
   int32_t direction = 2;  // 1 member axis, 2 vertical (local y with local axes), 3 local z
   int32_t pointCount = 0;
-  std::array<LoadPoint, kMaxPoints> points{};
+  float points[kMaxPoints][2] = {};
 
   int32_t Kind() const override { return kLine; }
   float Resultant(float memberLength) const override;
@@ -94,8 +93,8 @@ class CPLoadPn final : public CPLoad {
   std::array<float, 8> values{};
 
   int32_t Kind() const override { return kPanel; }
-  // How many of the eight values a distribution uses.
-  static int ValueCount(int32_t distribution);
+  // How many of the eight values the distribution uses.
+  int32_t ValueCount() const;
   void WriteRecord(RecordSink& sink) const;
   bool ReadRecord(RecordSource& source);
 };

@@ -93,7 +93,7 @@ int32_t CPMat::Kind() const {
 int32_t CPMat::SteelGrade() const { return static_cast<int32_t>(steelGrade); }
 
 // A list shorter than the five places read here counts as absent.
-bool CPMat::AnswersFromStoredProperties() const { return kind == kUserDefined && storedProperties.size() >= 5; }
+bool CPMat::AnswersFromStoredProperties() const { return kind == kUserDefined && properties.size() >= 5; }
 
 bool CPMat::IsSteelOnly() const {
   return kind != kFixedModulus && kind != kUserDefined && !(concreteGrade > kGradeTolerance) &&
@@ -165,10 +165,10 @@ bool CPMat::ReadRecord(RecordSource& source) {
 bool CPMat::SameMaterial(const CPMat& other) const {
   if (kind != other.kind || !Within(concreteGrade, other.concreteGrade) || !Within(steelGrade, other.steelGrade) ||
       userType != other.userType || userMaterial != other.userMaterial ||
-      storedProperties.size() != other.storedProperties.size())
+      properties.size() != other.properties.size())
     return false;
-  for (std::size_t i = 0; i < storedProperties.size(); ++i) {
-    if (!Within(storedProperties[i], other.storedProperties[i])) return false;
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    if (!Within(properties[i], other.properties[i])) return false;
   }
   return true;
 }

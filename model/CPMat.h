@@ -27,7 +27,7 @@ class CPMat {
   float stiffnessFactor = 1.0f;
   int32_t userType = 0;
   int32_t userMaterial = 0;
-  std::vector<double> storedProperties;
+  std::vector<double> properties;
 
   int32_t Kind() const;
   int32_t SteelGrade() const;
@@ -49,7 +49,7 @@ class CPMat {
 
  private:
   bool AnswersFromStoredProperties() const;
-  double Stored(StoredProperty p) const { return storedProperties[p]; }
+  double Stored(StoredProperty p) const { return properties[p]; }
   bool IsSteelForStiffness() const;
   bool IsSteelOnly() const;
   float ApplyStiffnessFactor(float modulus) const;

@@ -20,7 +20,7 @@ geColSect& ColumnScratch() {
   return scratch;
 }
 
-const geSect* GeneratedSect(int32_t number) {
+geSect* GeneratedSect(int32_t number) {
   GeneratedSection entry;
   if (!g_store || !g_store->GeneratedSectionAt(-number, entry)) return nullptr;
   geSect* scratch = nullptr;
@@ -35,12 +35,12 @@ const geSect* GeneratedSect(int32_t number) {
   return scratch;
 }
 
-const geSect* HostSect(CPSect& record) {
-  if (record.overrideSection) return record.overrideSection.get();
+geSect* HostSect(CPSect& record) {
+  if (record.override) return record.override.get();
   if (record.resolved) return record.resolved;
   if (!g_host || record.number == 0) return nullptr;
   const int index = record.number - 1;
-  const geSect* section = nullptr;
+  geSect* section = nullptr;
   switch (record.kind) {
     case CPSect::kBeam: section = g_host->BeamSectAt(index); break;
     case CPSect::kColumn: section = g_host->ColSectAt(index); break;
@@ -56,7 +56,7 @@ const geSect* HostSect(CPSect& record) {
 }
 
 // Resolves a record that is not an exchanged one.
-const geSect* DirectSect(CPSect& record) {
+geSect* DirectSect(CPSect& record) {
   if (record.number < 0) return GeneratedSect(record.number);
   return HostSect(record);
 }
@@ -83,7 +83,7 @@ bool CPSect::ReadRecord(RecordSource& source) {
   return true;
 }
 
-const geSect* GetMemberSect(CPSect& record) {
+geSect* GetMemberSect(CPSect& record) {
   // Follow the chain of exchanged records to the one that names a section.
   CPSect* current = &record;
   std::vector<int32_t> visited;
@@ -91,13 +91,13 @@ const geSect* GetMemberSect(CPSect& record) {
     const int32_t target = -current->number + CPSect::kExchangedBase;
     if (!g_store) return nullptr;
     if (std::find(visited.begin(), visited.end(), target) != visited.end()) {
-      LogWarning(L"截面记录%d的高度互换引用成环，按无截面处理", record.id);
+      LogWarning(L"截面记录%d的高度互换引用成环，按无截面处理", target);
       return nullptr;
     }
     visited.push_back(target);
     current = &g_store->SectionRecord(target);
   }
-  const geSect* section = DirectSect(*current);
+  geSect* section = DirectSect(*current);
   // Each exchange takes a copy into the column scratch with its two heights swapped.
   for (std::size_t i = 0; section && i < visited.size(); ++i) {
     geColSect& scratch = ColumnScratch();

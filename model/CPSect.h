@@ -20,10 +20,10 @@ class CPSect {
   int32_t number = 0;  // ≥ 1 host section; -1 … -1000 generated section; < -1000 exchanged record
   int32_t id = 0;
   // Caches of a resolved host section (not owned) and its encased steel part.
-  const geSect* resolved = nullptr;
+  geSect* resolved = nullptr;
   const geEncasedSteel* encasedSteel = nullptr;
   // When set, the record's section whatever the number says.
-  std::shared_ptr<geSect> overrideSection;
+  std::shared_ptr<geSect> override;
 
   CPSect() = default;
   CPSect(int32_t memberKind, int32_t sectionNumber) : kind(memberKind), number(sectionNumber) {}
@@ -55,9 +55,9 @@ class SectionStoreAccess {
 class HostSectionAccess {
  public:
   virtual ~HostSectionAccess() = default;
-  virtual const geSect* BeamSectAt(int index) const = 0;
-  virtual const geSect* ColSectAt(int index) const = 0;
-  virtual const geSect* BraceSectAt(int index) const = 0;
+  virtual geSect* BeamSectAt(int index) const = 0;
+  virtual geSect* ColSectAt(int index) const = 0;
+  virtual geSect* BraceSectAt(int index) const = 0;
 };
 
 // The data store that is current, and the host's section lists; null until connected.
@@ -68,7 +68,7 @@ void SetHostSectionAccess(const HostSectionAccess* host);
 // two process-wide scratch sections (one for beams, one for columns and braces): use the result
 // before the next call that goes through the same scratch. A chain of exchanged records that
 // comes back to a record already on it is reported and gives null.
-const geSect* GetMemberSect(CPSect& record);
+geSect* GetMemberSect(CPSect& record);
 // Properties of the record's section; 0 when the record resolves to none.
 double GetMemberSectAc(CPSect& record);
 double GetMemberSteelArea(CPSect& record);

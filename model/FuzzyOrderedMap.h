@@ -56,11 +56,19 @@ class FuzzyOrderedMap {
     VisitInOrder(root_, visit);
   }
 
-  // Checks the red-black rules and that in-order neighbours keep the order; for tests.
+  // Checks the red-black rules and that each key comes before its in-order successor (the order
+  // need not hold between keys further apart); for tests.
   bool HasValidStructure() const {
     if (root_ != kNil && (nodes_[root_].red || nodes_[root_].parent != kNil)) return false;
     int blackHeight = 0;
-    return CheckSubtree(root_, kNil, blackHeight);
+    if (!CheckSubtree(root_, kNil, blackHeight)) return false;
+    const Key* previous = nullptr;
+    bool ordered = true;
+    ForEach([&](const Key& key, const Value&) {
+      if (previous && !before_(*previous, key)) ordered = false;
+      previous = &key;
+    });
+    return ordered;
   }
 
  private:
@@ -108,21 +116,16 @@ class FuzzyOrderedMap {
     }
   }
 
-  void RotateLeft(int x) {
-    const int y = nodes_[x].right;
-    nodes_[x].right = nodes_[y].left;
-    if (nodes_[y].left != kNil) nodes_[nodes_[y].left].parent = x;
-    Replace(x, y);
-    nodes_[y].left = x;
-    nodes_[x].parent = y;
-  }
+  int& Child(int n, bool left) { return left ? nodes_[n].left : nodes_[n].right; }
 
-  void RotateRight(int x) {
-    const int y = nodes_[x].left;
-    nodes_[x].left = nodes_[y].right;
-    if (nodes_[y].right != kNil) nodes_[nodes_[y].right].parent = x;
+  // Turns x down to the given side; its child on the other side takes its place.
+  void Rotate(int x, bool downToLeft) {
+    const int y = Child(x, !downToLeft);
+    const int moved = Child(y, downToLeft);
+    Child(x, !downToLeft) = moved;
+    if (moved != kNil) nodes_[moved].parent = x;
     Replace(x, y);
-    nodes_[y].right = x;
+    Child(y, downToLeft) = x;
     nodes_[x].parent = y;
   }
 
@@ -142,12 +145,12 @@ class FuzzyOrderedMap {
       const bool zIsInner = parentIsLeft ? nodes_[parent].right == z : nodes_[parent].left == z;
       if (zIsInner) {
         z = parent;
-        parentIsLeft ? RotateLeft(z) : RotateRight(z);
+        Rotate(z, parentIsLeft);
         parent = nodes_[z].parent;
       }
       nodes_[parent].red = false;
       nodes_[grand].red = true;
-      parentIsLeft ? RotateRight(grand) : RotateLeft(grand);
+      Rotate(grand, !parentIsLeft);
     }
     nodes_[root_].red = false;
   }
@@ -168,8 +171,6 @@ class FuzzyOrderedMap {
     const Node& node = nodes_[n];
     if (node.parent != parent) return false;
     if (node.red && (IsRed(node.left) || IsRed(node.right))) return false;
-    if (node.left != kNil && before_(node.key, nodes_[node.left].key)) return false;
-    if (node.right != kNil && before_(nodes_[node.right].key, node.key)) return false;
     int leftHeight = 0, rightHeight = 0;
     if (!CheckSubtree(node.left, n, leftHeight) || !CheckSubtree(node.right, n, rightHeight)) return false;
     if (leftHeight != rightHeight) return false;

@@ -2,15 +2,10 @@
 // Tolerant index of node positions: tells whether a node already stands at, or within a fixed
 // tolerance of, a point, and which node that is.
 #include "model/FuzzyOrderedMap.h"
+#include "model/Point3f.h"
 
 #include <array>
 #include <cstdint>
-
-struct Point3f {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
 
 // Fuzzy order of points on a sequence of three coordinates: on one coordinate a comes before b
 // when a < b - t (descending: a > b + t); values within t of each other are level and the next

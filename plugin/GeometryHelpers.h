@@ -1,5 +1,6 @@
 #pragma once
 // Small geometry functions on coordinates held in plain float or double arrays (mm, degrees).
+#include <cstddef>
 #include <cstdint>
 #include <map>
 

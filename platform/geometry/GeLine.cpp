@@ -58,7 +58,7 @@ bool geLine2d::IsParallelTo(const geLine2d& other, const xTol& tol) const {
 
 bool geLine2d::IntersectWithLine(const geLine2d& other, gePoint2d& crossing, double& t1, double& t2,
                                  const xTol& tol) const {
-  if (Length() <= tol.point || other.Length() <= tol.point || IsParallelTo(other, tol)) return false;
+  if (IsParallelTo(other, tol)) return false;
   const geVector2d a = p2_ - p1_, b = other.p2_ - other.p1_;
   const geVector2d w = other.p1_ - p1_;
   const double denom = a.Cross(b);

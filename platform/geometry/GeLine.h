@@ -35,7 +35,8 @@ class geLine2d {
   // True when the point lies on the segment within tol.point; param is its parameter along the line.
   bool PtOn(const gePoint2d& p, double& param, const xTol& tol = kTolDefault) const;
   bool IsParallelTo(const geLine2d& other, const xTol& tol = kTolDefault) const;
-  // Crossing of the two carrier lines: false when they are parallel (or either has no length).
+  // Crossing of the two carrier lines: false when they are parallel (or either has no length,
+  // hence no direction).
   // t1 and t2 are the crossing's parameters along this line and along the other.
   bool IntersectWithLine(const geLine2d& other, gePoint2d& crossing, double& t1, double& t2,
                          const xTol& tol = kTolDefault) const;

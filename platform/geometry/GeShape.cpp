@@ -7,8 +7,6 @@
 
 namespace {
 
-using geSection::Plate;
-
 // Dimensions of an I, channel or T read from the values.
 struct FlangedDims {
   double tw, h, b1, tf1, b2, tf2;
@@ -97,6 +95,14 @@ bool Positive(std::initializer_list<double> values) {
 bool ValidFlanged(const FlangedDims& d, bool flangesBeyondWeb) {
   if (!Positive({d.tw, d.h, d.b1, d.tf1, d.b2, d.tf2}) || d.tf1 + d.tf2 >= d.h) return false;
   return flangesBeyondWeb || (d.b1 >= d.tw && d.b2 >= d.tw);
+}
+
+// Diameter and bore of the kinds whose gross outline is a circle (bore 0 unless a pipe).
+bool RoundOutline(const geShape& s, double& diameter, double& bore) {
+  if (!s.IsCircle()) return false;
+  diameter = s.Value(1);
+  bore = s.Kind() == kShapePipe ? s.Value(2) : 0.0;
+  return true;
 }
 
 geRect2d CustomBounds(const geCustomShape* custom) {
@@ -226,24 +232,16 @@ std::vector<gePolygon2d> geShape::Outline(double pos) const {
 
 double geShape::Ac() const {
   if (!IsValid()) return 0.0;
-  switch (kind_) {
-    case kShapeCircle:
-    case kShapeFilledPipe:
-    case kShapeCircleEncasedPipe: return geSection::CircleArea(Value(1));
-    case kShapePipe: return geSection::RingArea(Value(1), Value(2));
-    default: return geSection::PropertiesOfRings(Outline()).area;
-  }
+  double d = 0.0, bore = 0.0;
+  if (RoundOutline(*this, d, bore)) return geSection::RingArea(d, bore);
+  return geSection::PropertiesOfRings(Outline()).area;
 }
 
 double geShape::Ic() const {
   if (!IsValid()) return 0.0;
-  switch (kind_) {
-    case kShapeCircle:
-    case kShapeFilledPipe:
-    case kShapeCircleEncasedPipe: return geSection::CircleInertia(Value(1));
-    case kShapePipe: return geSection::RingInertia(Value(1), Value(2));
-    default: return geSection::PropertiesOfRings(Outline()).ixx;
-  }
+  double d = 0.0, bore = 0.0;
+  if (RoundOutline(*this, d, bore)) return geSection::RingInertia(d, bore);
+  return geSection::PropertiesOfRings(Outline()).ixx;
 }
 
 double geShape::Ic2() const {
@@ -264,8 +262,12 @@ double geShape::Jc() const {
     case kShapeVariableRect: return RectangleTorsion(p1, p2);
     case kShapeCircle:
     case kShapeFilledPipe:
-    case kShapeCircleEncasedPipe: return geSection::CircleTorsion(p1);
-    case kShapePipe: return geSection::RingTorsion(p1, p2);
+    case kShapeCircleEncasedPipe:
+    case kShapePipe: {
+      double d = 0.0, bore = 0.0;
+      RoundOutline(*this, d, bore);
+      return geSection::RingTorsion(d, bore);
+    }
     case kShapeBox: return geSection::BoxTorsion(p1, p2, p3, p4, p5, p6);
     // Open sections: the sum over their plates, each a solid rectangle.
     case kShapeI: return RectangleTorsion(p3, p4) + RectangleTorsion(p5, p6) + RectangleTorsion(p1, p2 - p4 - p6);

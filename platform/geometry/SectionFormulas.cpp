@@ -48,12 +48,6 @@ double RingArea(double d, double di) { return CircleArea(d) - CircleArea(di); }
 double RingInertia(double d, double di) { return CircleInertia(d) - CircleInertia(di); }
 double RingTorsion(double d, double di) { return CircleTorsion(d) - CircleTorsion(di); }
 
-double OpenSectionTorsion(const std::vector<Plate>& plates) {
-  double sum = 0.0;
-  for (const auto& plate : plates) sum += plate.length * std::pow(plate.thickness, 3) / 3.0;
-  return sum;
-}
-
 double BoxTorsion(double b, double h, double tRight, double tTop, double tLeft, double tBottom) {
   const double bm = b - (tLeft + tRight) / 2.0;
   const double hm = h - (tTop + tBottom) / 2.0;

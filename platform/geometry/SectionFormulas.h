@@ -24,12 +24,6 @@ double CircleTorsion(double d);
 double RingArea(double d, double di);
 double RingInertia(double d, double di);
 double RingTorsion(double d, double di);
-// Open section of thin plates: the sum of length × thickness³ / 3.
-struct Plate {
-  double length;
-  double thickness;
-};
-double OpenSectionTorsion(const std::vector<Plate>& plates);
 // Closed single-cell rectangular tube by the Bredt formula on the wall mid-lines: width and height
 // outside, thicknesses of the right, top, left and bottom walls.
 double BoxTorsion(double b, double h, double tRight, double tTop, double tLeft, double tBottom);
