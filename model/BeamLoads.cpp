@@ -40,15 +40,15 @@ void LumpLoad(const CPLoadLn& load, int32_t loadCase, float length, const LumpTa
   const int points = load.UsedPoints();
   if (load.distribution == kDistributedForce && points >= 2) {
     for (int k = 0; k + 1 < points; ++k) {
-      const float a = PositionAlong(load.points[k].position, length) + to.before;
-      const float b = PositionAlong(load.points[k + 1].position, length) + to.before;
-      const float force = -(load.points[k].value + load.points[k + 1].value) * (b - a) / 2.0f;
+      const float a = PositionAlong(load.points[k][0], length) + to.before;
+      const float b = PositionAlong(load.points[k + 1][0], length) + to.before;
+      const float force = -(load.points[k][1] + load.points[k + 1][1]) * (b - a) / 2.0f;
       share(force, (a + b) / 2.0f / total);
     }
   } else if (load.distribution == kConcentratedForce && points >= 1) {
     for (int k = 0; k < points; ++k) {
-      const float fraction = std::clamp((PositionAlong(load.points[k].position, length) + to.before) / total, 0.0f, 1.0f);
-      share(-load.points[k].value, fraction);
+      const float fraction = std::clamp((PositionAlong(load.points[k][0], length) + to.before) / total, 0.0f, 1.0f);
+      share(-load.points[k][1], fraction);
     }
   }
 }

@@ -69,9 +69,9 @@ void CPBR::AddGravityLoadsToNodes() {
   for (const auto& [loadCase, load] : lineLoads) {
     if (load == nullptr || (loadCase != kDeadCase && loadCase != kLiveCase)) continue;
     for (int k = 0; k + 1 < load->UsedPoints(); ++k) {
-      const float x0 = PositionAlong(load->points[k].position, length);
-      const float x1 = PositionAlong(load->points[k + 1].position, length);
-      const float force = (load->points[k + 1].value + load->points[k].value) * (x1 - x0) * -0.5f;
+      const float x0 = PositionAlong(load->points[k][0], length);
+      const float x1 = PositionAlong(load->points[k + 1][0], length);
+      const float force = (load->points[k + 1][1] + load->points[k][1]) * (x1 - x0) * -0.5f;
       (loadCase == kDeadCase ? nodeI->deadTotal : nodeI->liveTotal) += force;
     }
   }

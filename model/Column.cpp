@@ -57,7 +57,7 @@ void CPCL::AddGravityLoadsToNodes() {
   for (const auto& [loadCase, load] : lineLoads) {
     if (load == nullptr || load->distribution != kConcentratedForce || load->direction != kAxialDirection) continue;
     for (int k = 0; k < load->UsedPoints(); ++k) {
-      const float value = load->points[k].value;
+      const float value = load->points[k][1];
       if (value >= 0.0f) AddGravityShare(*nodeI, loadCase, value, coefficient);
     }
   }
