@@ -24,3 +24,19 @@ std::shared_ptr<CPSect> MakeCustomSection(double weight) {
 double SectionArea(CPSect& record) { return GetMemberSectAc(record); }
 
 double SteelArea(CPSect& record) { return GetMemberSteelArea(record); }
+
+CompositeParts PartsOf(CPSect& record) {
+  CompositeParts parts;
+  const geSect* sect = GetMemberSect(record);
+  if (sect == nullptr) return parts;
+  parts.area = sect->Ac();
+  parts.ic = sect->Ic();
+  parts.ic2 = sect->Ic2();
+  if (const geEncasedSteel* steel = sect->EncasedSteel()) {
+    parts.steelArea = steel->A();
+    parts.steelI = steel->I();
+    parts.steelI2 = steel->I2();
+    parts.core = steel->Hw();
+  }
+  return parts;
+}
