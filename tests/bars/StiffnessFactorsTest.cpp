@@ -165,7 +165,7 @@ TEST(StiffnessFactors, CompositeSectionOfAMaterialWithoutModulusMakesNoRatios) {
   auto section = MakeSection(kShapeRectEncasedPipe, {800, 800, 400, 12});
   CPMat material = MakeMaterial(30, 0);
   material.kind = CPMat::kUserDefined;
-  material.storedProperties = {2.5, 25.0, 0.0, 0.2, 1e-5};  // elastic modulus 0
+  material.properties = {2.5, 25.0, 0.0, 0.2, 1e-5};  // elastic modulus 0
   model.definitions.columns[kHost].innerConcreteGrade = 60;
   CPCL column;
   column.hostEntityId = kHost;
