@@ -2,18 +2,23 @@
 // An ordered map (red-black tree with unique keys) for orders that compare with a tolerance.
 //
 // Such orders are not strict weak orders: "level with" is not transitive, so which stored key a
-// query meets depends on the tree's shape, that is on the order of insertion. The tree makes that
-// behaviour defined and repeatable: searching is the lower-bound descent (go right past keys that
-// come before the query, else remember the key and go left), the remembered key is a hit when the
-// query does not come before it, and insertion stores a key only where that search finds no hit,
-// at the leaf where the descent ended, followed by the classic red-black insert fix-up.
-// Nodes live in one vector and link by index, so clearing and copying are plain.
+// query meets depends on the tree's shape, that is on the order of insertions and removals. The
+// tree makes that behaviour defined and repeatable: searching is the lower-bound descent (go right
+// past keys that come before the query, else remember the key and go left), the remembered key is
+// a hit when the query does not come before it; insertion stores a key only where that search
+// finds no hit, at the leaf where the descent ended, followed by the classic red-black insert
+// fix-up; removal is the classic red-black removal (a node with two children gives its place to
+// its in-order successor).
+// Nodes live in one vector and link by index; an entry keeps its handle until it is erased.
 #include <cstddef>
 #include <vector>
 
 template <class Key, class Value, class Before>
 class FuzzyOrderedMap {
  public:
+  using Handle = int;
+  static constexpr Handle kNoEntry = -1;
+
   explicit FuzzyOrderedMap(Before before = Before()) : before_(before) {}
 
   // Stores the pair unless a key equivalent to key is met; returns whether it was stored.
@@ -22,53 +27,69 @@ class FuzzyOrderedMap {
     bool asLeft = false;
     const int hit = LowerBound(key, &parent, &asLeft);
     if (hit != kNil && !before_(key, nodes_[hit].key)) return false;
-    const int node = static_cast<int>(nodes_.size());
-    nodes_.push_back(Node{key, value, parent, kNil, kNil, true});
+    const int node = NewNode(key, value, parent);
     if (parent == kNil) {
       root_ = node;
-    } else if (asLeft) {
-      nodes_[parent].left = node;
     } else {
-      nodes_[parent].right = node;
+      Child(parent, asLeft) = node;
     }
     FixAfterInsert(node);
     return true;
   }
 
-  // The value stored with the key equivalent to key that the search meets, or null.
-  const Value* Find(const Key& key) const {
+  // The entry with the key equivalent to key that the search meets, or kNoEntry.
+  Handle FindHandle(const Key& key) const {
     const int hit = LowerBound(key, nullptr, nullptr);
-    if (hit == kNil || before_(key, nodes_[hit].key)) return nullptr;
-    return &nodes_[hit].value;
+    return hit == kNil || before_(key, nodes_[hit].key) ? kNoEntry : hit;
   }
-  Value* Find(const Key& key) { return const_cast<Value*>(static_cast<const FuzzyOrderedMap*>(this)->Find(key)); }
+  // Its value, or null.
+  const Value* Find(const Key& key) const {
+    const Handle hit = FindHandle(key);
+    return hit == kNoEntry ? nullptr : &nodes_[hit].value;
+  }
+  Value* Find(const Key& key) {
+    const Handle hit = FindHandle(key);
+    return hit == kNoEntry ? nullptr : &nodes_[hit].value;
+  }
+
+  bool IsLive(Handle entry) const { return entry >= 0 && entry < static_cast<int>(nodes_.size()) && nodes_[entry].live; }
+  const Key& KeyAt(Handle entry) const { return nodes_[entry].key; }
+  const Value& ValueAt(Handle entry) const { return nodes_[entry].value; }
+
+  // Removes the entry; a handle that holds no entry is ignored.
+  void Erase(Handle entry) {
+    if (!IsLive(entry)) return;
+    RemoveNode(entry);
+    nodes_[entry].live = false;
+    free_.push_back(entry);
+    --size_;
+  }
 
   void Clear() {
     nodes_.clear();
+    free_.clear();
     root_ = kNil;
+    size_ = 0;
   }
-  std::size_t Size() const { return nodes_.size(); }
-  bool Empty() const { return nodes_.empty(); }
+  std::size_t Size() const { return size_; }
+  bool Empty() const { return size_ == 0; }
 
-  // Visits the entries in order (key, value).
+  // Visits the entries in order: visit(handle, key, value).
   template <class Visitor>
   void ForEach(Visitor visit) const {
     VisitInOrder(root_, visit);
   }
 
-  // Checks the red-black rules and that each key comes before its in-order successor (the order
-  // need not hold between keys further apart); for tests.
+  // Checks the red-black rules, the links and the count; for tests. (The order itself can only be
+  // checked for an exact order: with a tolerance, keys that met no comparison may stand side by
+  // side after removals.)
   bool HasValidStructure() const {
     if (root_ != kNil && (nodes_[root_].red || nodes_[root_].parent != kNil)) return false;
     int blackHeight = 0;
     if (!CheckSubtree(root_, kNil, blackHeight)) return false;
-    const Key* previous = nullptr;
-    bool ordered = true;
-    ForEach([&](const Key& key, const Value&) {
-      if (previous && !before_(*previous, key)) ordered = false;
-      previous = &key;
-    });
-    return ordered;
+    std::size_t count = 0;
+    ForEach([&count](Handle, const Key&, const Value&) { ++count; });
+    return count == size_;
   }
 
  private:
@@ -81,7 +102,20 @@ class FuzzyOrderedMap {
     int left;
     int right;
     bool red;
+    bool live;
   };
+
+  int NewNode(const Key& key, const Value& value, int parent) {
+    ++size_;
+    if (!free_.empty()) {
+      const int node = free_.back();
+      free_.pop_back();
+      nodes_[node] = Node{key, value, parent, kNil, kNil, true, true};
+      return node;
+    }
+    nodes_.push_back(Node{key, value, parent, kNil, kNil, true, true});
+    return static_cast<int>(nodes_.size()) - 1;
+  }
 
   int LowerBound(const Key& key, int* parentOut, bool* asLeftOut) const {
     int bound = kNil, parent = kNil, node = root_;
@@ -103,20 +137,19 @@ class FuzzyOrderedMap {
   }
 
   bool IsRed(int n) const { return n != kNil && nodes_[n].red; }
+  int& Child(int n, bool left) { return left ? nodes_[n].left : nodes_[n].right; }
+  int ChildOf(int n, bool left) const { return left ? nodes_[n].left : nodes_[n].right; }
 
+  // Puts newChild (possibly none) where oldChild hangs.
   void Replace(int oldChild, int newChild) {
     const int parent = nodes_[oldChild].parent;
-    nodes_[newChild].parent = parent;
+    if (newChild != kNil) nodes_[newChild].parent = parent;
     if (parent == kNil) {
       root_ = newChild;
-    } else if (nodes_[parent].left == oldChild) {
-      nodes_[parent].left = newChild;
     } else {
-      nodes_[parent].right = newChild;
+      Child(parent, nodes_[parent].left == oldChild) = newChild;
     }
   }
-
-  int& Child(int n, bool left) { return left ? nodes_[n].left : nodes_[n].right; }
 
   // Turns x down to the given side; its child on the other side takes its place.
   void Rotate(int x, bool downToLeft) {
@@ -134,7 +167,7 @@ class FuzzyOrderedMap {
       int parent = nodes_[z].parent;
       const int grand = nodes_[parent].parent;
       const bool parentIsLeft = nodes_[grand].left == parent;
-      const int uncle = parentIsLeft ? nodes_[grand].right : nodes_[grand].left;
+      const int uncle = Child(grand, !parentIsLeft);
       if (IsRed(uncle)) {
         nodes_[parent].red = false;
         nodes_[uncle].red = false;
@@ -142,8 +175,7 @@ class FuzzyOrderedMap {
         z = grand;
         continue;
       }
-      const bool zIsInner = parentIsLeft ? nodes_[parent].right == z : nodes_[parent].left == z;
-      if (zIsInner) {
+      if (Child(parent, !parentIsLeft) == z) {  // inner grandchild: make it outer first
         z = parent;
         Rotate(z, parentIsLeft);
         parent = nodes_[z].parent;
@@ -155,11 +187,70 @@ class FuzzyOrderedMap {
     nodes_[root_].red = false;
   }
 
+  void RemoveNode(int z) {
+    int x = kNil, xParent = kNil;
+    bool removedBlack = !nodes_[z].red;
+    if (nodes_[z].left == kNil || nodes_[z].right == kNil) {
+      x = nodes_[z].left == kNil ? nodes_[z].right : nodes_[z].left;
+      xParent = nodes_[z].parent;
+      Replace(z, x);
+    } else {
+      int y = nodes_[z].right;  // in-order successor
+      while (nodes_[y].left != kNil) y = nodes_[y].left;
+      removedBlack = !nodes_[y].red;
+      x = nodes_[y].right;
+      if (nodes_[y].parent == z) {
+        xParent = y;
+      } else {
+        xParent = nodes_[y].parent;
+        Replace(y, x);
+        nodes_[y].right = nodes_[z].right;
+        nodes_[nodes_[y].right].parent = y;
+      }
+      Replace(z, y);
+      nodes_[y].left = nodes_[z].left;
+      nodes_[nodes_[y].left].parent = y;
+      nodes_[y].red = nodes_[z].red;
+    }
+    if (removedBlack) FixAfterRemove(x, xParent);
+  }
+
+  void FixAfterRemove(int x, int parent) {
+    while (x != root_ && !IsRed(x)) {
+      const bool xIsLeft = nodes_[parent].left == x;
+      int sibling = Child(parent, !xIsLeft);
+      if (IsRed(sibling)) {
+        nodes_[sibling].red = false;
+        nodes_[parent].red = true;
+        Rotate(parent, xIsLeft);
+        sibling = Child(parent, !xIsLeft);
+      }
+      if (!IsRed(ChildOf(sibling, true)) && !IsRed(ChildOf(sibling, false))) {
+        nodes_[sibling].red = true;
+        x = parent;
+        parent = nodes_[x].parent;
+        continue;
+      }
+      if (!IsRed(ChildOf(sibling, !xIsLeft))) {  // the near nephew is red: turn it outward
+        nodes_[Child(sibling, xIsLeft)].red = false;
+        nodes_[sibling].red = true;
+        Rotate(sibling, !xIsLeft);
+        sibling = Child(parent, !xIsLeft);
+      }
+      nodes_[sibling].red = nodes_[parent].red;
+      nodes_[parent].red = false;
+      nodes_[Child(sibling, !xIsLeft)].red = false;
+      Rotate(parent, xIsLeft);
+      x = root_;
+    }
+    if (x != kNil) nodes_[x].red = false;
+  }
+
   template <class Visitor>
   void VisitInOrder(int n, Visitor& visit) const {
     if (n == kNil) return;
     VisitInOrder(nodes_[n].left, visit);
-    visit(nodes_[n].key, nodes_[n].value);
+    visit(n, nodes_[n].key, nodes_[n].value);
     VisitInOrder(nodes_[n].right, visit);
   }
 
@@ -169,7 +260,7 @@ class FuzzyOrderedMap {
       return true;
     }
     const Node& node = nodes_[n];
-    if (node.parent != parent) return false;
+    if (!node.live || node.parent != parent) return false;
     if (node.red && (IsRed(node.left) || IsRed(node.right))) return false;
     int leftHeight = 0, rightHeight = 0;
     if (!CheckSubtree(node.left, n, leftHeight) || !CheckSubtree(node.right, n, rightHeight)) return false;
@@ -180,5 +271,7 @@ class FuzzyOrderedMap {
 
   Before before_;
   std::vector<Node> nodes_;
+  std::vector<int> free_;
   int root_ = kNil;
+  std::size_t size_ = 0;
 };

@@ -56,6 +56,23 @@ bool NodePointIndex::Find(const Point3f& point, int32_t& id) const {
 
 void NodePointIndex::Clear() {
   for (auto& map : maps_) map.Clear();
+  for (auto& links : links_) links.clear();
+}
+
+void NodePointIndex::RebuildIdLinks() {
+  for (std::size_t k = 0; k < maps_.size(); ++k) {
+    links_[k].clear();
+    maps_[k].ForEach([&links = links_[k]](Map::Handle entry, const Point3f&, int32_t id) { links[id] = entry; });
+  }
+}
+
+void NodePointIndex::RemoveNode(int32_t id) {
+  for (std::size_t k = 0; k < maps_.size(); ++k) {
+    const auto link = links_[k].find(id);
+    if (link == links_[k].end()) continue;
+    maps_[k].Erase(link->second);
+    links_[k].erase(link);
+  }
 }
 
 bool NodePointIndex::HasValidStructure() const {

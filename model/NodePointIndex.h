@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 
 // Fuzzy order of points on a sequence of three coordinates: on one coordinate a comes before b
 // when a < b - t (descending: a > b + t); values within t of each other are level and the next
@@ -32,8 +33,16 @@ class NodePointIndex {
   // Looks the point up in the five orderings in turn; the first hit gives id. false (and id
   // untouched) when none meets a stored point.
   bool Find(const Point3f& point, int32_t& id) const;
+  // Empties the orderings and their links.
   void Clear();
   float Tolerance() const { return tolerance_; }
+
+  // Links from node id to its entry in each ordering, for removing nodes: refilled from the
+  // orderings (an id held by several entries of one ordering links to the last in order).
+  void RebuildIdLinks();
+  // Removes the linked entry of the id from each ordering, and the link with it, so that a second
+  // removal or a later rebuild never reaches an entry that is gone. Without links, nothing happens.
+  void RemoveNode(int32_t id);
   // True when every ordering is a sound red-black tree; for tests.
   bool HasValidStructure() const;
 
@@ -41,4 +50,5 @@ class NodePointIndex {
   using Map = FuzzyOrderedMap<Point3f, int32_t, FuzzyPointOrder>;
   float tolerance_;
   std::array<Map, 5> maps_;
+  std::array<std::map<int32_t, Map::Handle>, 5> links_;
 };

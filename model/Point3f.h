@@ -1,6 +1,5 @@
 #pragma once
-// The stored form of a position in the analysis model: three single-precision floats, millimetres,
-// z up. Node positions, adjusted positions and mesh points are kept this way.
+// A position of the analysis model in single precision (mm).
 
 struct Point3f {
   float x = 0.0f;

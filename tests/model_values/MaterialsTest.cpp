@@ -10,9 +10,12 @@
 
 namespace {
 
-// Restores the host's code family and the parameter reader after each test.
+// Runs each test in a project folder of its own (the moduli above C80 read and write back a
+// design-control key) and restores the host's code family and the parameter reader.
 class MaterialsTest : public ::testing::Test {
  protected:
+  kvqtest::TempFolder project{true};
+
   void SetUp() override {
     SetAnalysisParameterReader([](int number) { return number == 801 ? 25.0f : number == 803 ? 78.5f : 0.0f; });
   }
@@ -146,7 +149,6 @@ TEST_F(MaterialsTest, SameMaterial) {
 }
 
 TEST_F(MaterialsTest, AboveC80FollowsTheDesignControlKey) {
-  kvqtest::TempFolder project(true);
   for (auto [key, modulus] : {std::pair{"1", 39000.0f}, std::pair{"0", 38676.41f}}) {
     kvqtest::WriteBytes(project / "dsnctrl.ini",
                         kvq::WideToAnsi(L"[Vorn]\r\n>C80混凝土弹模取值按线性外推=") + key + "\r\n");

@@ -62,6 +62,23 @@ TEST(NodePointIndex, QueryBetweenTwoNodesMeetsTheOneTheTreeLeadsTo) {
   EXPECT_EQ(FindOr(index, {80, 0, 0}), 2);
 }
 
+TEST(NodePointIndex, RemovedNodesAreNoLongerFound) {
+  NodePointIndex index(50);
+  index.Add({0, 0, 0}, 1);
+  index.Add({1000, 0, 0}, 2);
+  index.Add({2000, 0, 0}, 3);
+  index.RemoveNode(2);  // no links yet: nothing happens
+  EXPECT_EQ(FindOr(index, {1000, 0, 0}), 2);
+  index.RebuildIdLinks();
+  index.RemoveNode(2);
+  index.RemoveNode(2);  // the link went with the entry
+  EXPECT_EQ(FindOr(index, {1000, 0, 0}), -1);
+  EXPECT_EQ(FindOr(index, {2000, 0, 0}), 3);
+  index.Add({1010, 0, 0}, 4);  // the place is free again
+  EXPECT_EQ(FindOr(index, {1000, 0, 0}), 4);
+  EXPECT_TRUE(index.HasValidStructure());
+}
+
 // A fixed pseudo-random scenario on a grid with jitter; the fingerprint of every answer must not
 // change between builds (standard library debug mode, sanitizers, optimisation levels).
 TEST(NodePointIndex, ScenarioIsReproducible) {
@@ -91,9 +108,13 @@ TEST(NodePointIndex, ScenarioIsReproducible) {
       index.Add(p, i);
       stored[i] = p;
     }
+    if (i % 500 == 0) {  // merge away a few nodes now and then
+      index.RebuildIdLinks();
+      for (int32_t gone = i - 490; gone < i; gone += 37) index.RemoveNode(gone);
+    }
   }
   EXPECT_TRUE(index.HasValidStructure());
-  EXPECT_EQ(fingerprint, 17642882884386509437ull) << "fingerprint " << fingerprint;
+  EXPECT_EQ(fingerprint, 12896443919407954186ull) << "fingerprint " << fingerprint;
 }
 
 }  // namespace
