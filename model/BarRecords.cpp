@@ -72,8 +72,7 @@ void CPCL::WriteRecord(RecordSink& sink) const {
   WriteBarPart(sink);
   for (float value : {muX, muY, calcLenX, calcLenY, muX2, muY2, colAux}) sink.PutFloat32(value);
   sink.PutInt32(upFloorCount);
-  sink.PutInt32(static_cast<int32_t>(segments.size()));
-  for (const CPBarEle* segment : segments) sink.PutInt32(segment ? segment->id : 0);
+  WriteSegmentIds(sink, segments);
 }
 
 bool CPCL::ReadRecord(RecordSource& source, CPDataSS& store) {
@@ -89,18 +88,7 @@ bool CPCL::ReadRecord(RecordSource& source, CPDataSS& store) {
     }
     reader.Float(column.colAux);
     reader.Int(column.upFloorCount);
-    int32_t count = 0;
-    reader.Count(count);
-    std::vector<CPBarEle*> read;
-    for (int32_t k = 0; k < count && reader.Ok(); ++k) {
-      int32_t id = 0;
-      reader.Int(id);
-      if (!reader.Ok()) break;
-      CPBarEle& segment = store.columnElements.FindOrInsert(id);
-      segment.id = id;
-      read.push_back(&segment);
-    }
-    column.segments = std::move(read);
+    ReadSegmentIds(reader, store.columnElements, column.segments);
   });
 }
 

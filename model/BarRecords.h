@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <vector>
 
 // Archives later than these carry the second effective-length set and the segments' haunches,
 // and the beams' special code and foundation value.
@@ -61,6 +62,29 @@ bool ReadWhole(Object& object, RecordSource& source, ReadParts&& readParts) {
   if (!reader.Ok()) return false;
   object = copy;
   return true;
+}
+
+// A member's list of segments by id: count, then the ids. On reading, each id names the table's
+// record, made empty under that id when absent.
+template <class Segment>
+void WriteSegmentIds(RecordSink& sink, const std::vector<Segment*>& segments) {
+  sink.PutInt32(static_cast<int32_t>(segments.size()));
+  for (const Segment* segment : segments) sink.PutInt32(segment ? segment->id : 0);
+}
+template <class Table, class Segment>
+void ReadSegmentIds(RecordFieldReader& reader, Table& table, std::vector<Segment*>& segments) {
+  int32_t count = 0;
+  reader.Count(count);
+  std::vector<Segment*> read;
+  for (int32_t k = 0; k < count && reader.Ok(); ++k) {
+    int32_t id = 0;
+    reader.Int(id);
+    if (!reader.Ok()) return;
+    Segment& segment = table.FindOrInsert(id);
+    segment.id = id;
+    read.push_back(&segment);
+  }
+  if (reader.Ok()) segments = std::move(read);
 }
 
 // The (case, line load) list: count, then per entry case, load kind and load id. On reading, the

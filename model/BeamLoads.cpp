@@ -19,9 +19,6 @@ float Distance(const Point3f& a, const Point3f& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// A load position in metres: a positive one as it is, any other the fraction -p of the length.
-float PositionAlong(float position, float length) { return position > 0.0f ? position : -position * length; }
-
 // The two nodes that receive the shares and the distances (m) by which they lie beyond the
 // segment's own ends.
 struct LumpTargets {
@@ -40,14 +37,14 @@ void LumpLoad(const CPLoadLn& load, int32_t loadCase, float length, const LumpTa
   const int points = load.UsedPoints();
   if (load.distribution == kDistributedForce && points >= 2) {
     for (int k = 0; k + 1 < points; ++k) {
-      const float a = PositionAlong(load.points[k][0], length) + to.before;
-      const float b = PositionAlong(load.points[k + 1][0], length) + to.before;
+      const float a = LoadPositionAlong(load.points[k][0], length) + to.before;
+      const float b = LoadPositionAlong(load.points[k + 1][0], length) + to.before;
       const float force = -(load.points[k][1] + load.points[k + 1][1]) * (b - a) / 2.0f;
       share(force, (a + b) / 2.0f / total);
     }
   } else if (load.distribution == kConcentratedForce && points >= 1) {
     for (int k = 0; k < points; ++k) {
-      const float fraction = std::clamp((PositionAlong(load.points[k][0], length) + to.before) / total, 0.0f, 1.0f);
+      const float fraction = std::clamp((LoadPositionAlong(load.points[k][0], length) + to.before) / total, 0.0f, 1.0f);
       share(-load.points[k][1], fraction);
     }
   }

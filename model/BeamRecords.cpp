@@ -10,8 +10,7 @@ constexpr int32_t kWithShellWall = 1;
 
 void CPBE::WriteRecord(RecordSink& sink, const ShellWallRecords& walls) const {
   WriteBarPart(sink);
-  sink.PutInt32(static_cast<int32_t>(segments.size()));
-  for (const CPBeamEle* segment : segments) sink.PutInt32(segment ? segment->id : 0);
+  WriteSegmentIds(sink, segments);
   sink.PutInt32(shellWall ? kWithShellWall : 0);
   if (shellWall) walls.Write(*shellWall, sink);
   sink.PutFloat32(stiffAmplify);
@@ -23,18 +22,7 @@ void CPBE::WriteRecord(RecordSink& sink, const ShellWallRecords& walls) const {
 bool CPBE::ReadRecord(RecordSource& source, CPDataSS& store, const ShellWallRecords& walls) {
   return ReadWhole(*this, source, [&](CPBE& beam, RecordFieldReader& reader) {
     beam.ReadBarPart(reader, store);
-    int32_t count = 0;
-    reader.Count(count);
-    std::vector<CPBeamEle*> read;
-    for (int32_t k = 0; k < count && reader.Ok(); ++k) {
-      int32_t id = 0;
-      reader.Int(id);
-      if (!reader.Ok()) break;
-      CPBeamEle& segment = store.beamElements.FindOrInsert(id);
-      segment.id = id;
-      read.push_back(&segment);
-    }
-    beam.segments = std::move(read);
+    ReadSegmentIds(reader, store.beamElements, beam.segments);
     int32_t wallFlag = 0;
     reader.Int(wallFlag);
     if (!reader.Ok()) return;

@@ -84,13 +84,20 @@ TEST(BeamPlanGeometry, StraightBeamEndOffsetsFromItsShiftedAxis) {
   EXPECT_FLOAT_EQ(beam.endOffsetJ[1], yj);
 }
 
-TEST(BeamPlanGeometry, CurvedBeamMovesRadiallyAndTakesItsOffsetsOnTheArc) {
+// A beam on the quarter arc of radius 5000 about node 3 from node 1 on x to node 2 on y.
+class QuarterArcBeam : public ::testing::Test {
+ protected:
+  QuarterArcBeam() {
+    model.AddNode(1, 5000, 0, 3000);
+    model.AddNode(2, 0, 5000, 3000);
+    model.AddNode(3, 0, 0, 3000);
+    beam.gridLine = model.AddLine(10, 1, 2, 3);
+  }
   BarModel model;
-  model.AddNode(1, 5000, 0, 3000);
-  model.AddNode(2, 0, 5000, 3000);
-  model.AddNode(3, 0, 0, 3000);
   CPBE beam;
-  beam.gridLine = model.AddLine(10, 1, 2, 3);
+};
+
+TEST_F(QuarterArcBeam, MovesRadiallyAndTakesItsOffsetsOnTheArc) {
   beam.offset3 = -200;
   PlanEnds ends = PlanEndsOf(beam);
   EXPECT_EQ(ends.kind, 2);
@@ -108,13 +115,7 @@ TEST(BeamPlanGeometry, CurvedBeamMovesRadiallyAndTakesItsOffsetsOnTheArc) {
   EXPECT_NEAR(beam.endOffsetJ[1], -200.0f, 0.01f);
 }
 
-TEST(BeamPlanGeometry, CurvedBeamEndWhoseRadialLineMissesTheArcKeepsItsValues) {
-  BarModel model;
-  model.AddNode(1, 5000, 0, 3000);
-  model.AddNode(2, 0, 5000, 3000);
-  model.AddNode(3, 0, 0, 3000);
-  CPBE beam;
-  beam.gridLine = model.AddLine(10, 1, 2, 3);
+TEST_F(QuarterArcBeam, EndWhoseRadialLineMissesTheArcKeepsItsValues) {
   // End points held for a quarter arc from 45 to 90 degrees: node i's radial line misses it.
   beam.endOffsetI = {3535.534f, 3535.534f, 0};
   beam.endOffsetJ = {0, 5000, 0};
