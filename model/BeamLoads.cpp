@@ -1,6 +1,7 @@
 // Lumping of a beam segment's vertical line loads onto two nodes: each load acts on a rigid beam
 // between them, a concentrated force split by the lever rule, a distributed force cut into
 // trapezoids whose forces act at their midpoints.
+#include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/CPLoad.h"
@@ -9,15 +10,9 @@
 #include "model/Node.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int32_t kVerticalDirection = 2;
-
-float Distance(const Point3f& a, const Point3f& b) {
-  const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 
 // The two nodes that receive the shares and the distances (m) by which they lie beyond the
 // segment's own ends.
@@ -68,8 +63,8 @@ void CPBeamEle::LumpLoads(int32_t nodeA, int32_t nodeB, bool ownEnds) {
     const Point3f a = to.a->Position(), b = to.b->Position(), i = start->Position(), j = end->Position();
     const float dot = (b.x - a.x) * (j.x - i.x) + (b.y - a.y) * (j.y - i.y) + (b.z - a.z) * (j.z - i.z);
     if (dot < 0.0f) std::swap(to.a, to.b);
-    to.before = Distance(to.a->Position(), i) * 0.001f;
-    to.after = Distance(to.b->Position(), j) * 0.001f;
+    to.before = SpatialDistance(to.a->Position(), i) * 0.001f;
+    to.after = SpatialDistance(to.b->Position(), j) * 0.001f;
   }
   float coefficient = 1.0f;
   if (member != nullptr) coefficient = LiveMassCoefficient(*member, kBeamTypeCode);
