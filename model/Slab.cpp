@@ -6,6 +6,7 @@
 #include "plugin/GeometryHelpers.h"
 #include "plugin/LogManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platestore;
@@ -15,6 +16,28 @@ namespace {
 // |plan area| in m² of the polygon through the points.
 double PlanAreaM2(const std::vector<float>& x, const std::vector<float>& y) {
   return std::fabs(PolygonSignedAreaF(static_cast<int>(x.size()), x.data(), y.data())) * 1e-6;
+}
+
+// Plan areas (m²) enclosed by a slab's corners: through the mesh points that carry the corner nodes
+// (a corner no point carries counts as (0, 0)), and through the nodes' own positions.
+struct CornerAreas {
+  double meshed = 0.0;
+  double outline = 0.0;
+};
+
+CornerAreas AreasOfCorners(const CPSup& mesh, const std::vector<int32_t>& corners) {
+  std::vector<float> meshX, meshY, nodeX, nodeY;
+  for (int32_t node : corners) {
+    auto carrier = std::find_if(mesh.points.begin(), mesh.points.end(),
+                                [node](const MeshPoint& point) { return point.nodeId == node; });
+    const bool carried = carrier != mesh.points.end();
+    meshX.push_back(carried ? carrier->x : 0.0f);
+    meshY.push_back(carried ? carrier->y : 0.0f);
+    const Point3f own = Own(node);
+    nodeX.push_back(own.x);
+    nodeY.push_back(own.y);
+  }
+  return {PlanAreaM2(meshX, meshY), PlanAreaM2(nodeX, nodeY)};
 }
 
 }  // namespace
@@ -58,23 +81,9 @@ void CPSB::AddGravityLoadsToNodes() {
   BoundaryNodeLoop(corners);
   if (corners.empty()) return;
 
-  std::vector<float> meshX, meshY, nodeX, nodeY;
-  for (int32_t node : corners) {
-    const MeshPoint* carrier = nullptr;
-    for (const MeshPoint& point : mesh->points) {
-      if (point.nodeId == node) {
-        carrier = &point;
-        break;
-      }
-    }
-    meshX.push_back(carrier ? carrier->x : 0.0f);
-    meshY.push_back(carrier ? carrier->y : 0.0f);
-    const Point3f own = Own(node);
-    nodeX.push_back(own.x);
-    nodeY.push_back(own.y);
-  }
-  double meshedArea = PlanAreaM2(meshX, meshY);
-  const double nodeArea = PlanAreaM2(nodeX, nodeY);
+  const CornerAreas areas = AreasOfCorners(*mesh, corners);
+  double meshedArea = areas.meshed;
+  const double nodeArea = areas.outline;
   if (meshedArea <= 0.0) {
     // The mesh points of the corners enclose nothing: the corners' own outline stands in for them.
     CString text;
@@ -82,15 +91,21 @@ void CPSB::AddGravityLoadsToNodes() {
     meshedArea = nodeArea;
   }
 
-  if (!givenPressures_) givenPressures_ = GivenPressures{deadPressure, livePressure};
+  Lumping lumping{deadPressure, livePressure, 0.0f, 0.0f};
+  if (lastLumping_ && lastLumping_->writtenDead == deadPressure && lastLumping_->writtenLive == livePressure) {
+    lumping = *lastLumping_;
+  }
   const double selfWeightSwitch = PlateHost().SlabSelfWeightSwitch();
   const double unitWeight = AnalysisHost().ParameterValue(plateparameter::kConcreteUnitWeight);
   const double selfWeightPressure = unitWeight * selfWeightSwitch * thickness * 0.001;
-  const double dead = selfWeightPressure * meshedArea + nodeArea * givenPressures_->dead;
-  const double live = nodeArea * givenPressures_->live;
+  const double dead = selfWeightPressure * meshedArea + nodeArea * lumping.givenDead;
+  const double live = nodeArea * lumping.givenLive;
   const double outlineRatio = meshedArea > 0.0 ? nodeArea / meshedArea : 1.0;
-  deadPressure = static_cast<float>(selfWeightPressure + outlineRatio * givenPressures_->dead);
-  livePressure = static_cast<float>(outlineRatio * givenPressures_->live);
+  deadPressure = static_cast<float>(selfWeightPressure + outlineRatio * lumping.givenDead);
+  livePressure = static_cast<float>(outlineRatio * lumping.givenLive);
+  lumping.writtenDead = deadPressure;
+  lumping.writtenLive = livePressure;
+  lastLumping_ = lumping;
 
   const double liveMassCoefficient = AnalysisHost().ParameterValue(kLiveMassCoefficientParameter);
   const double count = static_cast<double>(corners.size());

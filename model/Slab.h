@@ -3,6 +3,7 @@
 // surface made from the building skin) as a plate member, with its kind, its dead and live surface
 // loads, and the lumping of its gravity onto its corner nodes.
 #include "model/CaseLoad.h"
+#include "model/ElementTypeCode.h"
 #include "model/Plate.h"
 
 #include <cstdint>
@@ -20,13 +21,13 @@ class CPSB : public CPPlate {
   CPSB& operator=(const CPSB&) = default;
   ~CPSB() override = default;
 
-  static constexpr int32_t SlabTypeCode() { return 65; }
+  static constexpr int32_t SlabTypeCode() { return kSlabTypeCode; }
 
   // Lumps the slab's self-weight and surface loads onto its corner nodes (dead, live and live-mass
   // totals) and turns its pressures into pressures on its meshed area. Only for a slab of a host
-  // room (number on floor 0) on a floor, meshed and not made from the skin. Every run starts from
-  // the pressures the loading stage gave, so a second run (a sub-model's copy) adds no self-weight
-  // again.
+  // room (number on floor 0) on a floor, meshed and not made from the skin. A run over pressures
+  // that an earlier run wrote starts from the pressures that run was given, so a second run (a
+  // sub-model's copy) adds no self-weight again.
   void AddGravityLoadsToNodes() override;
   // False with a host entity; otherwise true unless the special value is set.
   bool HasNoHostEntity() const override;
@@ -50,10 +51,13 @@ class CPSB : public CPPlate {
   int32_t materialSource = 0;  // 1 = host deck data
 
  private:
-  struct GivenPressures {
-    float dead = 0.0f;
-    float live = 0.0f;
+  // The pressures the last lumping was given and the ones it wrote; copied with the slab, not
+  // archived.
+  struct Lumping {
+    float givenDead = 0.0f;
+    float givenLive = 0.0f;
+    float writtenDead = 0.0f;
+    float writtenLive = 0.0f;
   };
-  // The pressures before the first lumping; copied with the slab, not archived.
-  std::optional<GivenPressures> givenPressures_;
+  std::optional<Lumping> lastLumping_;
 };

@@ -8,6 +8,7 @@
 // 0 top (top-j to top-i), 1 bottom (bottom-i to bottom-j), 2 side i (top-i to bottom-i), 3 side j
 // (bottom-j to top-j).
 #include "model/CaseLoad.h"
+#include "model/ElementTypeCode.h"
 #include "model/Plate.h"
 
 #include <array>
@@ -58,7 +59,7 @@ class CPWA : public CPPlate {
   CPWA& operator=(const CPWA&) = default;
   ~CPWA() override = default;
 
-  static constexpr int32_t WallTypeCode() { return 1; }
+  static constexpr int32_t WallTypeCode() { return kWallTypeCode; }
 
   // String 1433 with the adjusted positions of top-i and top-j.
   CString& Describe(CString& text) const override;
@@ -139,7 +140,7 @@ float WallHeightSpan(const CPWA& wall);
 // One edge whose nodes CollectWallEdgeNodes lists.
 struct WallEdgeRequest {
   int32_t edge = kTopEdge;
-  std::vector<int32_t>* nodes = nullptr;
+  std::vector<int32_t>* nodes = nullptr;  // filled; must not be null
 };
 // For each request, the edge's start corner, the nodes of the boundary loop between its start and
 // end corner, and its end corner. An unknown edge code gets an empty list.

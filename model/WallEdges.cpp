@@ -1,9 +1,9 @@
 // The nodes and grid lines along each edge of a wall.
 #include "model/Wall.h"
 
+#include "model/DataStore.h"
 #include "model/PlanGeometry.h"
 #include "model/PlateStoreAccess.h"
-#include "model/WallPointTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,15 +29,6 @@ bool IsEdgeCode(int32_t edge) { return edge >= kTopEdge && edge <= kSideJEdge; }
 
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// True when the node lies on the grid line between its ends, within the 51 mm of the point tests.
-// Positions are adjusted where recorded; nothing is added to the store.
-bool LiesInsideGridLine(int32_t node, const CPWG& line) {
-  if (HasEnd(line, node)) return false;
-  const Point3f p = Adjusted(node), a = Adjusted(line.nodeI), b = Adjusted(line.nodeJ);
-  if (line.IsArc()) return IsPointOnWallArc(p, a, b, Own(line.arcCentre));
-  return IsPointOnWallSegment(p, a, b);
 }
 
 // Plan arc length from a to b about the centre.
@@ -134,7 +125,7 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
   auto onEdgeLines = [&](int32_t node) {
     return std::any_of(edgeLines.begin(), edgeLines.end(), [&](int32_t lineId) {
       const CPWG* line = FindGridLine(lineId);
-      return line != nullptr && (HasEnd(*line, node) || LiesInsideGridLine(node, *line));
+      return line != nullptr && (HasEnd(*line, node) || CurrentAnalysisData->NodeOnWallLine(node, *line) != 0);
     });
   };
 

@@ -1,5 +1,6 @@
 #include "model/WallPointTests.h"
 
+#include "model/DataStore.h"
 #include "model/PlanGeometry.h"
 
 #include <algorithm>
@@ -61,4 +62,15 @@ bool IsPointOnWallArc(const Point3f& p, const Point3f& a, const Point3f& b, cons
   const Vec ua = PlanUnit(centre, a), ub = PlanUnit(centre, b), up = PlanUnit(centre, p);
   const double first = PlanCross(ua, up), second = PlanCross(up, ub), whole = PlanCross(ua, ub);
   return (first > 0 && second > 0 && whole > 0) || (first < 0 && second < 0 && whole < 0);
+}
+
+int32_t CPDataSS::NodeOnWallLine(int32_t node, const CPWG& line) const {
+  if (node == line.nodeI || node == line.nodeJ) return 0;
+  const Point3f p = GetNodeCoord(node), a = GetNodeCoord(line.nodeI), b = GetNodeCoord(line.nodeJ);
+  if (line.IsArc()) {
+    // The centre's own position; a centre missing from the node table stands at the origin.
+    const CPJD* centre = FindNode(line.arcCentre);
+    return IsPointOnWallArc(p, a, b, centre ? centre->Position() : Point3f{}) ? 1 : 0;
+  }
+  return IsPointOnWallSegment(p, a, b) ? 1 : 0;
 }

@@ -167,16 +167,8 @@ TEST(PlateBoundary, OpenOrBranchingBoundariesAreRefusedAndKept) {
 TEST(PlateAxes, VerticalAndDownwardFacingPlates) {
   PlateModel model;
   // A vertical plate in the x-z plane: the normal is horizontal.
-  model.Node(1, 0, 0, 0);
-  model.Node(2, 6000, 0, 0);
-  model.Node(3, 6000, 0, 3000);
-  model.Node(4, 0, 0, 3000);
-  model.Line(51, 1, 2);
-  model.Line(52, 2, 3);
-  model.Line(53, 3, 4);
-  model.Line(54, 4, 1);
   CPPlate wallPlane;
-  wallPlane.boundary = {51, 52, 53, 54};
+  wallPlane.boundary = model.Loop(1, 51, {{0, 0, 0}, {6000, 0, 0}, {6000, 0, 3000}, {0, 0, 3000}});
   Axis3f x{}, y{}, normal{};
   float deviation = -1.0f;
   wallPlane.LocalAxes(x, y, normal, deviation);
@@ -187,15 +179,8 @@ TEST(PlateAxes, VerticalAndDownwardFacingPlates) {
 
   // A sloping plate walked clockwise from above: its corner plane faces down, so x and y change
   // places and the normal's x and z change sign.
-  model.Node(5, 0, 4000, 3000);
-  model.Node(6, 6000, 4000, 3000);
-  model.Node(7, 6000, 0, 0);
-  model.Line(61, 1, 5);
-  model.Line(62, 5, 6);
-  model.Line(63, 6, 7);
-  model.Line(64, 7, 1);
   CPPlate slope;
-  slope.boundary = {61, 62, 63, 64};
+  slope.boundary = model.Loop(11, 61, {{0, 0, 0}, {0, 4000, 3000}, {6000, 4000, 3000}, {6000, 0, 0}});
   slope.LocalAxes(x, y, normal, deviation);
   EXPECT_TRUE(AxisNear(x, 1, 0, 0));
   EXPECT_TRUE(AxisNear(y, 0, 0.8f, 0.6f));

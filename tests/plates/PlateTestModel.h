@@ -54,6 +54,17 @@ class PlateModel {
   }
   const CPJD& NodeAt(int32_t id) { return Store().nodes.at(id); }
 
+  // Nodes firstNode, firstNode + 1, … at the corners and straight lines firstLine, … from each
+  // corner to the next, the last back to the first; returns the line ids in that order.
+  std::vector<int32_t> Loop(int32_t firstNode, int32_t firstLine, std::initializer_list<Point3f> corners) {
+    std::vector<int32_t> lines;
+    const int32_t count = static_cast<int32_t>(corners.size());
+    int32_t node = firstNode;
+    for (const Point3f& p : corners) Node(node++, p.x, p.y, p.z);
+    for (int32_t k = 0; k < count; ++k) lines.push_back(Line(firstLine + k, firstNode + k, firstNode + (k + 1) % count));
+    return lines;
+  }
+
  private:
   modeltest::CurrentStore current_;
 };

@@ -113,46 +113,53 @@ void ExpectCornersComeBack(const CPWA& wall, PlateModel& model) {
   for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(Near(back[k], corners3d[k], 0.05f)) << "corner " << k;
 }
 
+// An arc wall about node kCentre at the origin, from 0° to 60°: bottom radius 5000, top radii and
+// heights as given.
+CPWA ArcWall(PlateModel& model, float topRadius, float topHeightI, float topHeightJ) {
+  model.Node(kCentre, 0, 0, 0);
+  return FourSidedWall(model, Polar(0, 5000, 0), Polar(60, 5000, 0), Polar(60, topRadius, topHeightJ),
+                       Polar(0, topRadius, topHeightI), kCentre);
+}
+
 TEST(WallPlane, CornersMapToThePlaneAndBack) {
-  {
-    SCOPED_TRACE("straight wall extended at an end");
+  struct Case {
+    const char* what;
+    CPWA (*build)(PlateModel&);
+  };
+  const Case cases[] = {
+      {"straight wall extended at an end",
+       [](PlateModel& model) {
+         CPWA wall = StraightWall(model);
+         wall.shifted = 1;
+         return wall;
+       }},
+      {"straight wall offset at its top, not along an axis",
+       [](PlateModel& model) {
+         CPWA wall = FourSidedWall(model, {1000, 2000, 0}, {4000, 6000, 0}, {4240, 5820, 3000}, {1240, 1820, 3000});
+         wall.shifted = 1;
+         wall.offset = 300;
+         return wall;
+       }},
+      {"arc wall offset towards its centre",
+       [](PlateModel& model) {
+         CPWA wall = ArcWall(model, 4700, 3000, 3000);
+         wall.shifted = 1;
+         wall.offset = 300;
+         return wall;
+       }},
+      {"arc wall with an inclined top", [](PlateModel& model) { return ArcWall(model, 5000, 3000, 4000); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     PlateModel model;
-    CPWA wall = StraightWall(model);
-    wall.shifted = 1;
-    ExpectCornersComeBack(wall, model);
-  }
-  {
-    SCOPED_TRACE("straight wall offset at its top, not along an axis");
-    PlateModel model;
-    CPWA wall = FourSidedWall(model, {1000, 2000, 0}, {4000, 6000, 0}, {4240, 5820, 3000}, {1240, 1820, 3000});
-    wall.shifted = 1;
-    wall.offset = 300;
-    ExpectCornersComeBack(wall, model);
-  }
-  {
-    SCOPED_TRACE("arc wall offset towards its centre");
-    PlateModel model;
-    model.Node(kCentre, 0, 0, 0);
-    CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(60, 5000, 0), Polar(60, 4700, 3000),
-                              Polar(0, 4700, 3000), kCentre);
-    wall.shifted = 1;
-    wall.offset = 300;
-    ExpectCornersComeBack(wall, model);
-  }
-  {
-    SCOPED_TRACE("arc wall with an inclined top");
-    PlateModel model;
-    model.Node(kCentre, 0, 0, 0);
-    CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(60, 5000, 0), Polar(60, 5000, 4000),
-                              Polar(0, 5000, 3000), kCentre);
-    ASSERT_TRUE(wall.IsTopInclined());
+    const CPWA wall = c.build(model);
+    ASSERT_TRUE(wall.IsShifted() || wall.IsTopInclined());
     ExpectCornersComeBack(wall, model);
   }
 }
 
 TEST(WallPlane, PlainWallsLeaveTheirPlanePointsAlone) {
   PlateModel model;
-  model.Node(kCentre, 0, 0, 0);
   const CPWA straight = StraightWall(model);
   const std::array<Point3f, 4> points{Point3f{0, 0, 0}, {6000, 0, 0}, {6000, 0, 3000}, {0, 0, 3000}};
   std::array<PlanePoint, 4> plane{};
@@ -161,9 +168,7 @@ TEST(WallPlane, PlainWallsLeaveTheirPlanePointsAlone) {
   for (const PlanePoint& p : plane) EXPECT_TRUE(p.s == 7 && p.t == 8);
 
   PlateModel arcModel;
-  arcModel.Node(kCentre, 0, 0, 0);
-  const CPWA levelArc = FourSidedWall(arcModel, Polar(0, 5000, 0), Polar(60, 5000, 0), Polar(60, 5000, 3000),
-                                      Polar(0, 5000, 3000), kCentre);
+  const CPWA levelArc = ArcWall(arcModel, 5000, 3000, 3000);
   levelArc.PointsToPlane(points, plane);
   for (const PlanePoint& p : plane) EXPECT_TRUE(p.s == 7 && p.t == 8);
 }
@@ -222,6 +227,33 @@ TEST(WallPointTests, PointOnArc) {
   };
   for (const Case& c : cases) EXPECT_EQ(IsPointOnWallArc(c.p, a, b, centre), c.on) << c.p.x << ", " << c.p.y;
   EXPECT_FALSE(IsPointOnWallArc(Polar(0.3, 5000, 0), a, Polar(0.5, 5000, 0), centre));
+}
+
+TEST(WallPointTests, NodeOnWallLineOfTheStore) {
+  PlateModel model;
+  model.Node(1, 0, 0, 0);
+  model.Node(2, 6000, 0, 0);
+  model.Node(3, 3000, 0, 0);
+  model.Node(4, 3000, 200, 0);
+  const CPWG& straight = model.Store().gridLines[model.Line(31, 1, 2)];
+  CPDataSS& store = model.Store();
+  EXPECT_EQ(store.NodeOnWallLine(3, straight), 1);
+  EXPECT_EQ(store.NodeOnWallLine(1, straight), 0);  // its own end, though on the segment
+  EXPECT_EQ(store.NodeOnWallLine(4, straight), 0);
+  store.adjustedCoords[4] = {3000, 20, 0};  // moved onto the line
+  EXPECT_EQ(store.NodeOnWallLine(4, straight), 1);
+
+  model.Node(kCentre, 0, 0, 0);
+  const Point3f a = Polar(0, 5000, 0), b = Polar(90, 5000, 0), half = Polar(45, 5000, 0);
+  model.Node(5, a.x, a.y, a.z);
+  model.Node(6, b.x, b.y, b.z);
+  model.Node(7, half.x, half.y, half.z);
+  const CPWG& arc = store.gridLines[model.Line(32, 5, 6, kCentre)];
+  EXPECT_EQ(store.NodeOnWallLine(7, arc), 1);
+  const CPWG& missingCentre = store.gridLines[model.Line(33, 5, 6, 99)];
+  const size_t nodeCount = store.nodes.size();
+  EXPECT_EQ(store.NodeOnWallLine(7, missingCentre), 1);  // a centre at the origin, where it is anyway
+  EXPECT_EQ(store.nodes.size(), nodeCount);             // and no node made for it
 }
 
 }  // namespace
