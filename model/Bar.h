@@ -16,6 +16,9 @@ class CPJD;
 class CPLoadLn;
 class CPSect;
 class CPWG;
+class RecordFieldReader;
+class RecordSink;
+class RecordSource;
 
 // The (load case, line load) pairs of a bar or an element segment; the loads belong to the store.
 using LineLoadList = std::vector<CaseLoad<CPLoadLn>>;
@@ -79,6 +82,12 @@ class CPBar : public CPGJ {
   LineLoadList lineLoads;
 
  protected:
+  // The bar's part of its archive record, after the member-base part: grid line and section by id,
+  // eccentricities, angle, end codes, the two carried values, end offsets, flag and line loads.
+  // Factors, multipliers and end releases are not archived. Reading resolves ids in the store,
+  // making empty records there for ids it does not hold.
+  void WriteBarPart(RecordSink& sink) const;
+  void ReadBarPart(RecordFieldReader& reader, CPDataSS& store);
   // The length the bar's weight is taken over: the spatial length, less a beam's joint lengths.
   float WeightLength() const;
   // The factor by which an enlargement definition grows the section area.

@@ -6,6 +6,16 @@
 class CPBeamEle;
 class CPWA;
 
+// How a beam's archive record writes and reads the wall record of its shell representation; the
+// wall class provides it.
+class ShellWallRecords {
+ public:
+  virtual ~ShellWallRecords() = default;
+  virtual void Write(const CPWA& wall, RecordSink& sink) const = 0;
+  // A new wall read from the source; null when its record is cut short or damaged.
+  virtual std::shared_ptr<CPWA> Read(RecordSource& source, CPDataSS& store) const = 0;
+};
+
 class CPBE : public CPBar {
  public:
   CPBE() = default;
@@ -37,6 +47,13 @@ class CPBE : public CPBar {
 
   // The local axes of GetLocalAxes for a beam between the given end points.
   void LocalAxesFromEnds(const Point3f& start, const Point3f& end, Axis3f& x, Axis3f& second, Axis3f& third) const;
+
+  // The beam's archive record after its member-base part: the bar part, segment ids, the shell
+  // wall (flag and record), amplification, spare value, and from archives later than 20160411 the
+  // special code and the foundation value. Reading gives false, the beam unchanged, for a record
+  // cut short or damaged; segment ids are resolved in the beam-element table.
+  void WriteRecord(RecordSink& sink, const ShellWallRecords& walls) const;
+  bool ReadRecord(RecordSource& source, CPDataSS& store, const ShellWallRecords& walls);
 
   float hostLength = 0.0f;  // m; not archived
   int32_t specialKind = 0;  // transfer-beam kind of the special definition; not archived

@@ -5,6 +5,9 @@
 #include "model/Bar.h"
 
 class CPBE;
+class CPDataSS;
+class RecordSink;
+class RecordSource;
 
 class CPBeamEle {
  public:
@@ -19,6 +22,12 @@ class CPBeamEle {
   void LumpLoadsToNodes(int32_t nodeA, int32_t nodeB);
   // The same onto the segment's own end nodes.
   void LumpLoadsToEndNodes();
+
+  // The segment's archive record: ids, beam id, carried values, end codes, loads, offsets and from
+  // archives later than 20131023 the haunches. Reading gives false, the segment unchanged, for a
+  // record cut short or damaged; the beam is resolved in the beam table (made empty when absent).
+  void WriteRecord(RecordSink& sink) const;
+  bool ReadRecord(RecordSource& source, CPDataSS& store);
 
   int32_t id = kUnsetId;  // floor × 1,000,000 + running number
   int32_t nodeI = 0;

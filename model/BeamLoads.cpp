@@ -1,6 +1,7 @@
 // Lumping of a beam segment's vertical line loads onto two nodes: each load acts on a rigid beam
 // between them, a concentrated force split by the lever rule, a distributed force cut into
 // trapezoids whose forces act at their midpoints.
+#include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/CPLoad.h"
@@ -9,18 +10,9 @@
 #include "model/Node.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int32_t kVerticalDirection = 2;
-
-float Distance(const Point3f& a, const Point3f& b) {
-  const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-// A load position in metres: a positive one as it is, any other the fraction -p of the length.
-float PositionAlong(float position, float length) { return position > 0.0f ? position : -position * length; }
 
 // The two nodes that receive the shares and the distances (m) by which they lie beyond the
 // segment's own ends.
@@ -40,14 +32,14 @@ void LumpLoad(const CPLoadLn& load, int32_t loadCase, float length, const LumpTa
   const int points = load.UsedPoints();
   if (load.distribution == kDistributedForce && points >= 2) {
     for (int k = 0; k + 1 < points; ++k) {
-      const float a = PositionAlong(load.points[k][0], length) + to.before;
-      const float b = PositionAlong(load.points[k + 1][0], length) + to.before;
+      const float a = LoadPositionAlong(load.points[k][0], length) + to.before;
+      const float b = LoadPositionAlong(load.points[k + 1][0], length) + to.before;
       const float force = -(load.points[k][1] + load.points[k + 1][1]) * (b - a) / 2.0f;
       share(force, (a + b) / 2.0f / total);
     }
   } else if (load.distribution == kConcentratedForce && points >= 1) {
     for (int k = 0; k < points; ++k) {
-      const float fraction = std::clamp((PositionAlong(load.points[k][0], length) + to.before) / total, 0.0f, 1.0f);
+      const float fraction = std::clamp((LoadPositionAlong(load.points[k][0], length) + to.before) / total, 0.0f, 1.0f);
       share(-load.points[k][1], fraction);
     }
   }
@@ -71,8 +63,8 @@ void CPBeamEle::LumpLoads(int32_t nodeA, int32_t nodeB, bool ownEnds) {
     const Point3f a = to.a->Position(), b = to.b->Position(), i = start->Position(), j = end->Position();
     const float dot = (b.x - a.x) * (j.x - i.x) + (b.y - a.y) * (j.y - i.y) + (b.z - a.z) * (j.z - i.z);
     if (dot < 0.0f) std::swap(to.a, to.b);
-    to.before = Distance(to.a->Position(), i) * 0.001f;
-    to.after = Distance(to.b->Position(), j) * 0.001f;
+    to.before = SpatialDistance(to.a->Position(), i) * 0.001f;
+    to.after = SpatialDistance(to.b->Position(), j) * 0.001f;
   }
   float coefficient = 1.0f;
   if (member != nullptr) coefficient = LiveMassCoefficient(*member, kBeamTypeCode);

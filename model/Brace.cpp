@@ -4,6 +4,7 @@
 #include "model/BarAxes.h"
 #include "model/BarStiffness.h"
 #include "model/CPLoad.h"
+#include "model/GravityShare.h"
 #include "model/GridLine.h"
 #include "model/Node.h"
 #include "model/SpecialDefinitionDefaults.h"
@@ -14,9 +15,6 @@ namespace {
 constexpr int32_t kDeadCase = 1;
 constexpr int32_t kLiveCase = 2;
 constexpr double kVerticalPlanRatio = 0.001;
-
-// A load position in metres: a positive one as it is, any other the fraction -p of the length.
-float PositionAlong(float position, float length) { return position > 0.0f ? position : -position * length; }
 }  // namespace
 
 bool CPBR::IsVertical() const {
@@ -69,8 +67,8 @@ void CPBR::AddGravityLoadsToNodes() {
   for (const auto& [loadCase, load] : lineLoads) {
     if (load == nullptr || (loadCase != kDeadCase && loadCase != kLiveCase)) continue;
     for (int k = 0; k + 1 < load->UsedPoints(); ++k) {
-      const float x0 = PositionAlong(load->points[k][0], length);
-      const float x1 = PositionAlong(load->points[k + 1][0], length);
+      const float x0 = LoadPositionAlong(load->points[k][0], length);
+      const float x1 = LoadPositionAlong(load->points[k + 1][0], length);
       const float force = (load->points[k + 1][1] + load->points[k][1]) * (x1 - x0) * -0.5f;
       (loadCase == kDeadCase ? nodeI->deadTotal : nodeI->liveTotal) += force;
     }

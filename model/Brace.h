@@ -25,6 +25,11 @@ class CPBR : public CPBar {
   // or for coincident nodes.
   bool IsVertical() const;
 
+  // The brace's archive record after its member-base part. Reading gives false, the brace unchanged,
+  // for a record cut short or damaged.
+  void WriteRecord(RecordSink& sink) const;
+  bool ReadRecord(RecordSource& source, CPDataSS& store);
+
   float muIn = 1.0f;
   float muOut = 1.0f;
   float calcLenIn = 0.0f;  // -1 once the effective-length step assigned the coefficients

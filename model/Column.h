@@ -27,6 +27,12 @@ class CPCL : public CPBar {
   // turned by the section angle.
   void SectionCentreXY(float& x, float& y) const;
 
+  // The column's archive record after its member-base part. Reading gives false, the column unchanged,
+  // for a record cut short or damaged. The second coefficient set is always written and read only
+  // from archives later than 20131023; segment ids are resolved in the column-element table.
+  void WriteRecord(RecordSink& sink) const;
+  bool ReadRecord(RecordSource& source, CPDataSS& store);
+
   float muX = 1.0f;  // effective-length coefficients of the first set
   float muY = 1.0f;
   float muX2 = 1.0f;  // of the second set

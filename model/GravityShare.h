@@ -10,6 +10,9 @@ class CPJD;
 // coefficient, else analysis parameter 309.
 float LiveMassCoefficient(const CPGJ& member, int32_t kindCode);
 
+// A line-load position in metres: a positive one as it is, any other the fraction -p of length.
+inline float LoadPositionAlong(float position, float length) { return position > 0.0f ? position : -position * length; }
+
 // Adds share (kN, downward positive) of a load of loadCase to the node's totals: case 1 dead, case
 // 2 live (and live mass × coefficient), a host load type (above 10000) by its class; other cases
 // add nothing.

@@ -1,5 +1,5 @@
 #pragma once
-// Section records for the bar tests, made where the section headers are included on their own.
+// Section records for the bar tests.
 #include "geometry/GeShape.h"
 
 #include <array>
