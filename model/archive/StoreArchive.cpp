@@ -11,6 +11,7 @@
 #include "model/archive/Records.h"
 #include "model/archive/SNLProp.h"
 #include "plugin/DesignControlKeys.h"
+#include "win/CodePage.h"
 
 #include <memory>
 #include <system_error>
@@ -110,6 +111,9 @@ void SwapArchivedTables(CPDataSS& a, CPDataSS& b) {
   swap(a.nodeLinks, b.nodeLinks);
 }
 
+// The wide name CFile takes; file names are UTF-8 on disk.
+std::wstring WidePath(const std::filesystem::path& file) { return kvq::Utf8ToWide(file.string()); }
+
 std::wstring ArchiveErrorText(const CArchiveException& error) {
   return error.m_cause == CArchiveException::endOfFile ? L"文件提前结束" : L"读写错误";
 }
@@ -181,11 +185,11 @@ void ReadStore(ArchiveReader& in) {
 
 ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& file) {
   std::filesystem::path partial = file;
-  partial += L".partial";
+  partial += ".partial";
   ArchiveOutcome outcome;
   {
     CFile out;
-    if (!out.Open(partial.wstring().c_str(), CFile::modeCreate | CFile::modeWrite)) return {L"文件不能创建"};
+    if (!out.Open(WidePath(partial).c_str(), CFile::modeCreate | CFile::modeWrite)) return {L"文件不能创建"};
     try {
       CArchive ar(&out, CArchive::store, kArchiveBufferBytes);
       WriteStore(ar, store);
@@ -212,7 +216,7 @@ ArchiveOutcome LoadStore(CPDataSS& store, const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return {};
   CFile in;
-  if (!in.Open(file.wstring().c_str(), CFile::modeRead)) return {L"文件不能打开"};
+  if (!in.Open(WidePath(file).c_str(), CFile::modeRead)) return {L"文件不能打开"};
   auto fresh = std::make_unique<CPDataSS>();
   try {
     CArchive ar(&in, CArchive::load, kArchiveBufferBytes);
