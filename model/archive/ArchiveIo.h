@@ -1,8 +1,9 @@
 #pragma once
 // The pieces every record of the .pmd archive is made of: counts, tables, lists of (load case,
 // load) pairs, and the reader's state (the file's version and the store being filled). A reader
-// that meets a damaged file, or a record this build cannot carry, throws ArchiveRefused (or the archive's end-of-file error); the store
-// archive catches both and leaves the store in memory as it was.
+// that meets a damaged file, or a record this build cannot carry, throws ArchiveRefused (or the
+// archive throws its end-of-file error); the store archive catches both and leaves the store in
+// memory as it was.
 #include "mfc/Archive.h"
 #include "model/CaseLoad.h"
 #include "model/LoadContainer.h"

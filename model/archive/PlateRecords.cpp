@@ -24,25 +24,23 @@ void GetWallIds(ArchiveReader& in, WallIdList& walls) {
   Get(in, walls.ids);
 }
 
-void PutElements(CArchive& ar, const std::vector<WallElementRef>& elements) {
-  PutCount(ar, elements.size());
-  for (const WallElementRef& element : elements) ar << element.wallId << element.element;
+// Lists of pairs of int32: the count, then both numbers of each pair.
+template <auto First, auto Second, class Pair>
+void PutPairs(CArchive& ar, const std::vector<Pair>& pairs) {
+  PutCount(ar, pairs.size());
+  for (const Pair& pair : pairs) ar << pair.*First << pair.*Second;
 }
 
-void GetElements(ArchiveReader& in, std::vector<WallElementRef>& elements) {
-  elements.resize(static_cast<std::size_t>(in.Count(8)));
-  for (WallElementRef& element : elements) in.ar >> element.wallId >> element.element;
+template <auto First, auto Second, class Pair>
+void GetPairs(ArchiveReader& in, std::vector<Pair>& pairs) {
+  pairs.resize(static_cast<std::size_t>(in.Count(8)));
+  for (Pair& pair : pairs) in.ar >> pair.*First >> pair.*Second;
 }
 
-void PutPieces(CArchive& ar, const std::vector<WallPiece>& pieces) {
-  PutCount(ar, pieces.size());
-  for (const WallPiece& piece : pieces) ar << piece.wallId << piece.pieceCode;
-}
-
-void GetPieces(ArchiveReader& in, std::vector<WallPiece>& pieces) {
-  pieces.resize(static_cast<std::size_t>(in.Count(8)));
-  for (WallPiece& piece : pieces) in.ar >> piece.wallId >> piece.pieceCode;
-}
+constexpr auto PutElements = PutPairs<&WallElementRef::wallId, &WallElementRef::element, WallElementRef>;
+constexpr auto GetElements = GetPairs<&WallElementRef::wallId, &WallElementRef::element, WallElementRef>;
+constexpr auto PutPieces = PutPairs<&WallPiece::wallId, &WallPiece::pieceCode, WallPiece>;
+constexpr auto GetPieces = GetPairs<&WallPiece::wallId, &WallPiece::pieceCode, WallPiece>;
 
 // A list the slab keeps only when it has entries: written with count 0 when absent, and left
 // absent when read with count 0.

@@ -52,15 +52,6 @@ void GetValues(ArchiveReader& in, std::map<int32_t, Value>& table, void (*readVa
   GetTable(in, kKeyBytes, [&](int32_t key) { readValue(in, EntryAt(table, key)); });
 }
 
-template <class T, std::size_t N>
-void PutArray(CArchive& ar, const std::array<T, N>& values) {
-  Put(ar, values);
-}
-template <class T, std::size_t N>
-void GetArray(ArchiveReader& in, std::array<T, N>& values) {
-  Get(in, values);
-}
-
 void PutCoupling(CArchive& ar, const NodeCoupling& coupling) { ar << coupling.partnerNode << coupling.flags; }
 void GetCoupling(ArchiveReader& in, NodeCoupling& coupling) { in.ar >> coupling.partnerNode >> coupling.flags; }
 
@@ -140,11 +131,11 @@ void WriteStore(CArchive& ar, const CPDataSS& store) {
   PutTable(ar, store.wallBeams, WriteWallBeam);
   PutTable(ar, store.wallColumns, WriteWallColumn);
   PutTable(ar, store.slabs, WriteSlab);
-  PutTable(ar, store.nodeSprings, PutArray<double, 6>);
-  PutTable(ar, store.nodeDofValues, PutArray<double, 6>);
-  PutTable(ar, store.nodeAxes, PutArray<double, 6>);
+  PutTable(ar, store.nodeSprings, Put<double, 6>);
+  PutTable(ar, store.nodeDofValues, Put<double, 6>);
+  PutTable(ar, store.nodeAxes, Put<double, 6>);
   PutEdgeValues(ar, store.edgeValues);
-  PutTable(ar, store.nodeConstraints, PutArray<int32_t, 8>);
+  PutTable(ar, store.nodeConstraints, Put<int32_t, 8>);
   PutTable(ar, store.nodeCouplings, PutCoupling);
   PutTable(ar, store.nodeLinks, WriteLinkProperty);
 }
@@ -170,11 +161,11 @@ void ReadStore(ArchiveReader& in) {
   GetValues(in, store.wallColumns, ReadWallColumn);
   GetEntries(in, store.slabs, ReadSlab);
   if (in.After(kBeforeNodeTables)) {
-    GetValues(in, store.nodeSprings, GetArray<double, 6>);
-    GetValues(in, store.nodeDofValues, GetArray<double, 6>);
-    GetValues(in, store.nodeAxes, GetArray<double, 6>);
+    GetValues(in, store.nodeSprings, Get<double, 6>);
+    GetValues(in, store.nodeDofValues, Get<double, 6>);
+    GetValues(in, store.nodeAxes, Get<double, 6>);
     GetEdgeValues(in, store.edgeValues);
-    GetValues(in, store.nodeConstraints, GetArray<int32_t, 8>);
+    GetValues(in, store.nodeConstraints, Get<int32_t, 8>);
     GetValues(in, store.nodeCouplings, GetCoupling);
   }
   if (in.After(kBeforeNodeLinks)) {

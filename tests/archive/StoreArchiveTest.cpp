@@ -128,7 +128,11 @@ TEST_F(StoreArchiveTest, FullStoreLoadsEveryKindAndSavesTheSameBytes) {
   EXPECT_EQ(link.FloatAt(42), 0.5f);
   EXPECT_EQ(link.IntAt(55), 7);
 
-  EXPECT_EQ(Saved(store), fixture.bytes);
+  const std::string saved = Saved(store);
+  EXPECT_EQ(saved, fixture.bytes);
+  CPDataSS again;
+  ASSERT_TRUE(Load(again, saved).Succeeded());
+  EXPECT_EQ(Saved(again), fixture.bytes);
 }
 
 TEST_F(StoreArchiveTest, LoadingRebuildsTheIndexesOfNodesGridLinesAndLoads) {
