@@ -2,6 +2,7 @@
 #include "HostOptions.h"
 #include "PluginLoader.h"
 
+#include "building/HostModel.h"
 #include "host/CommandFunc.h"
 #include "host/PluginBase.h"
 #include "win/CodePage.h"
@@ -72,6 +73,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corehost: cannot enter the project folder %s: %s\n", project.c_str(), ec.message().c_str());
     return kNoProject;
   }
+  if (!kvqhost::OpenBuildingModel(project, error)) {
+    std::fprintf(stderr, "corehost: %s\n", error.c_str());
+    return kNoProject;
+  }
+  // What the module wrote into the host model is saved when the host closes the project.
+  struct ProjectCloser {
+    ~ProjectCloser() {
+      std::string closeError;
+      if (!kvqhost::CloseBuildingModel(closeError)) std::fprintf(stderr, "corehost: %s\n", closeError.c_str());
+    }
+  } closer;
   kvqhost::SetConfigFolder(kvq::Utf8ToWide(configFolder.string()));
   kvqhost::SetAppDataFolder(kvq::Utf8ToWide(configFolder.string()));
   kvqhost::SetCommandLineEcho(true);

@@ -1,0 +1,21 @@
+#pragma once
+// Writes the model document of a large regular building: N storeys of an M x K bay frame (6 m
+// bays) with a concrete core of four walls (one with a door) around the central bay, a slab in
+// every bay, a dead and a live load on every beam, and the floor relations left to be derived.
+// Every storey is its own standard floor, so the document holds every member once per storey.
+#include <cstddef>
+#include <string>
+
+namespace kvqbench {
+
+struct BuildingSize {
+  int storeys = 60;
+  int baysX = 33;
+  int baysY = 33;
+};
+
+std::string GenerateBuilding(const BuildingSize& size);
+// The number of columns, beams and walls the building has.
+std::size_t MemberCount(const BuildingSize& size);
+
+}  // namespace kvqbench

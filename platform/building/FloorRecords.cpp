@@ -1,0 +1,324 @@
+// Records of a standard floor: joints, grids, axes, members, rooms, slabs and floor loads.
+#include "building/RecordConverters.h"
+#include "building/RecordReader.h"
+
+#include <algorithm>
+
+namespace kvqhost {
+namespace {
+
+using nlohmann::json;
+
+std::vector<CaseValue> CaseValues(RecordReader& r, const char* key) {
+  std::vector<CaseValue> out;
+  const json* list = r.Child(key);
+  if (!list) return out;
+  Place place = r.place().Key(key);
+  AsArray(*list, place);
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    Place item = place.Index(i);
+    const json& pair = AsArray((*list)[i], item);
+    if (pair.size() != 2) throw ModelError(item, "a pair [case, value] is expected");
+    out.push_back({AsInt(pair[0], item.Index(0)), AsNumber(pair[1], item.Index(1))});
+  }
+  return out;
+}
+
+void AddJoint(StandardFloor& floor, RecordReader& r) {
+  HostJoint joint;
+  joint.id = r.Int("id");
+  joint.x = r.Number("x");
+  joint.y = r.Number("y");
+  joint.dz = r.Int("dz", 0);
+  JointInfo info;
+  info.support = r.Bool("support", false);
+  info.kindFlag = r.Int("flag", 0);
+  floor.joints.push_back(joint);
+  floor.jointInfo.push_back(info);
+}
+
+void AddGrid(StandardFloor& floor, RecordReader& r) {
+  HostGrid grid;
+  grid.id = r.Int("id");
+  grid.jointI = r.Int("i");
+  grid.jointJ = r.Int("j");
+  grid.axis = r.Int("axis", 0);
+  floor.grids.push_back(grid);
+}
+
+void AddAxis(StandardFloor& floor, RecordReader& r) {
+  HostAxis axis;
+  axis.id = r.Int("id", 0);
+  std::int32_t centre = r.Int("centre", 0);
+  axis.first = centre > 0 ? -centre : r.Int("i");
+  axis.second = r.Int("j", 0);
+  floor.axes.push_back(axis);
+}
+
+void AddColumn(StandardFloor& floor, RecordReader& r) {
+  HostColumn column;
+  column.id = r.Int("id");
+  column.sect = r.Int("sect");
+  column.joint = r.Int("joint");
+  column.offsetX = r.Int("dx", 0);
+  column.offsetY = r.Int("dy", 0);
+  column.bottom = r.Int("bottom", 0);
+  column.height = r.Int("height", 0);
+  column.angle = r.Number("angle", 0);
+  ColumnExtra extra;
+  extra.outline = r.Points("outline");
+  extra.capital = r.Ints("capital");
+  if (!extra.capital.empty() && extra.capital.size() != 7) throw ModelError(r.place().Key("capital"), "7 values are expected");
+  extra.foot = r.Ints("foot");
+  if (!extra.foot.empty() && extra.foot.size() != 6) throw ModelError(r.place().Key("foot"), "6 values are expected");
+  if (const json* cut = r.Child("capitalCut")) {
+    Place place = r.place().Key("capitalCut");
+    if (!cut->is_array() || cut->size() != 2) throw ModelError(place, "two outlines are expected");
+    for (std::size_t k = 0; k < 2; ++k) extra.capitalCut.push_back(AsPoints((*cut)[k], place.Index(k)));
+  }
+  floor.columns.push_back(column);
+  floor.columnExtras.push_back(std::move(extra));
+}
+
+void AddBeam(StandardFloor& floor, RecordReader& r) {
+  HostBeam beam;
+  beam.id = r.Int("id");
+  beam.sect = r.Int("sect");
+  beam.grid = r.Int("grid");
+  beam.offset = r.Int("offset", 0);
+  beam.dzI = r.Int("dzi", 0);
+  beam.dzJ = r.Int("dzj", 0);
+  beam.rotation = r.Number("rotation", 0);
+  floor.beams.push_back(beam);
+}
+
+void AddBrace(StandardFloor& floor, RecordReader& r) {
+  HostBrace brace;
+  brace.id = r.Int("id");
+  brace.sect = r.Int("sect");
+  brace.jointI = r.Int("i");
+  brace.offsetXI = static_cast<float>(r.Number("dxi", 0));
+  brace.offsetYI = static_cast<float>(r.Number("dyi", 0));
+  brace.heightI = r.Int("hi", 1);
+  brace.jointJ = r.Int("j");
+  brace.offsetXJ = static_cast<float>(r.Number("dxj", 0));
+  brace.offsetYJ = static_cast<float>(r.Number("dyj", 0));
+  brace.heightJ = r.Int("hj", 0);
+  brace.valueA = r.Int("a", 0);
+  brace.valueB = r.Int("b", 0);
+  brace.valueC = r.Int("c", 0);
+  floor.braces.push_back(brace);
+}
+
+void AddWall(StandardFloor& floor, RecordReader& r) {
+  HostWall wall;
+  wall.id = r.Int("id");
+  wall.sect = r.Int("sect");
+  wall.grid = r.Int("grid");
+  wall.eccentricity = r.Int("e", 0);
+  wall.bottom = r.Int("bottom", 0);
+  wall.topI = r.Int("topi", 0);
+  wall.topJ = r.Int("topj", 0);
+  wall.offsetCode = r.Int("offsetCode", 0);
+  wall.extensionI = r.Int("exti", 0);
+  wall.extensionJ = r.Int("extj", 0);
+  wall.offsetFlag = r.Int("offsetFlag", 0);
+  floor.walls.push_back(wall);
+  r.Each("openings", [&](RecordReader& o) {
+    HostOpening opening;
+    opening.id = o.Int("id");
+    opening.sect = o.Int("sect");
+    opening.position = o.Int("position");
+    opening.sill = o.Int("sill", 0);
+    opening.grid = wall.grid;
+    opening.wall = static_cast<std::int32_t>(floor.walls.size());
+    floor.openings.push_back(opening);
+  });
+}
+
+void AddSecondaryBeam(StandardFloor& floor, RecordReader& r) {
+  SecondaryBeam beam;
+  beam.id = r.Int("id");
+  beam.sect = r.Int("sect");
+  beam.x1 = r.Number("x1");
+  beam.y1 = r.Number("y1");
+  beam.x2 = r.Number("x2");
+  beam.y2 = r.Number("y2");
+  beam.gridI = r.Int("gridi", 0);
+  beam.gridJ = r.Int("gridj", 0);
+  beam.dzI = r.Int("dzi", 0);
+  beam.dzJ = r.Int("dzj", 0);
+  floor.secondaryBeams.push_back(beam);
+}
+
+void AddInfillWall(StandardFloor& floor, RecordReader& r) {
+  HostInfillWall wall;
+  wall.id = r.Int("id");
+  wall.carrierId = r.Int("carrier");
+  wall.include = r.Int("include", 1);
+  wall.bottom = r.Number("bottom", 0);
+  wall.topI = r.Number("topi", 0);
+  wall.topJ = r.Number("topj", 0);
+  wall.thickness = r.Number("thickness");
+  wall.density = r.Number("density", 0);
+  wall.elasticModulus = r.Number("modulus", 0);
+  wall.firstOpening = r.Int("firstOpening", 0);
+  floor.infillWalls.push_back(wall);
+}
+
+void AddRoom(StandardFloor& floor, RecordReader& r) {
+  Room room;
+  room.id = r.Int("id");
+  room.thickness = r.Int("thickness", 0);
+  room.hole = r.Bool("hole", false);
+  room.precast = r.Bool("precast", false);
+  room.dead = r.Number("dead", 0);
+  room.live = r.Number("live", 0);
+  room.airDefence = r.Number("airDefence", 0);
+  room.edges = r.Ints("edges");
+  room.corners = r.Ints("corners");
+  room.outline = r.Points("outline");
+  room.hollowSlab = r.Int("hollowSlab", 0);
+  room.boxes = r.Points("boxes");
+  if (room.boxes.size() % 4 != 0) throw ModelError(r.place().Key("boxes"), "four points a box are expected");
+  room.customLoads = CaseValues(r, "customLoads");
+  r.Each("haunches", [&](RecordReader& h) { room.haunches.push_back({h.Int("member"), h.Int("width"), h.Int("height")}); });
+  floor.rooms.push_back(std::move(room));
+}
+
+void AddMidSlab(StandardFloor& floor, RecordReader& r) {
+  MidSlab slab;
+  slab.id = r.Int("id");
+  slab.thickness = r.Int("thickness", 0);
+  slab.memberIds = r.Ints("members");
+  slab.outline = r.Points("outline");
+  slab.dead = r.Number("dead", 0);
+  slab.live = r.Number("live", 0);
+  floor.midSlabs.push_back(std::move(slab));
+}
+
+void AddStair(StandardFloor& floor, RecordReader& r) {
+  floor.stairs.push_back({r.Int("def"), r.Int("room"), r.Int("corner", 1), r.Int("direction", 0)});
+}
+
+void AddRaft(StandardFloor& floor, RecordReader& r) {
+  Raft raft;
+  raft.thickness = r.Int("thickness");
+  raft.elevation = r.Number("elevation", 0);
+  r.Each("pieces", [&](RecordReader& p) {
+    RaftPiece piece;
+    piece.outline = p.Points("outline");
+    auto values = p.Numbers("values");
+    if (values.size() > 4) throw ModelError(p.place().Key("values"), "at most 4 values are expected");
+    std::copy(values.begin(), values.end(), piece.values);
+    piece.loads = CaseValues(p, "loads");
+    raft.pieces.push_back(std::move(piece));
+  });
+  floor.rafts.push_back(std::move(raft));
+}
+
+void AddFoundationBeam(StandardFloor& floor, RecordReader& r) {
+  floor.foundationBeams.push_back({r.Int("key"), r.Int("member"), r.Number("elevation", 0), r.Number("value", 0)});
+}
+
+void AddSkin(StandardFloor& floor, RecordReader& r) {
+  Skin skin;
+  skin.id = r.Int("id");
+  skin.materialType = r.Int("material", 0);
+  skin.grade = r.Int("grade", 0);
+  skin.customMaterial = r.Int("customMaterial", 0);
+  skin.thickness = r.Int("thickness", 0);
+  skin.direction = r.Int("direction", 0);
+  skin.loads = r.Ints("loads");
+  skin.triangles = r.Points("triangles");
+  if (skin.triangles.size() % 3 != 0) throw ModelError(r.place().Key("triangles"), "three points a triangle are expected");
+  r.Each("corners", [&](RecordReader& c) { skin.corners.push_back({c.Int("joint"), c.Number("x"), c.Number("y"), c.Number("z")}); });
+  floor.skins.push_back(std::move(skin));
+}
+
+void AddPetroDevice(StandardFloor& floor, RecordReader& r) {
+  PetroDevice device;
+  device.id = r.Int("id");
+  device.def = r.Int("def");
+  device.jointId = r.Int("joint", 0);
+  device.x = r.Number("x", 0);
+  device.y = r.Number("y", 0);
+  device.angle = r.Number("angle", 0);
+  device.valid = r.Bool("valid", true);
+  device.connectJoints = r.Ints("connect");
+  floor.petroDevices.push_back(std::move(device));
+}
+
+void AddCrane(StandardFloor& floor, RecordReader& r) {
+  auto values = r.Numbers("values");
+  if (values.size() != 30) throw ModelError(r.place().Key("values"), "30 values are expected");
+  HostCrane crane;
+  std::transform(values.begin(), values.end(), crane.values, [](double v) { return static_cast<float>(v); });
+  floor.cranes.push_back(crane);
+}
+
+void AddMovingLoad(StandardFloor& floor, RecordReader& r) {
+  floor.movingLoads.push_back({r.Int("def"), r.Points("points")});
+}
+
+void AddWallWindLoad(StandardFloor& floor, RecordReader& r) {
+  floor.wallWindLoads.push_back({r.Int("wall"), r.Int("case"), r.Int("def")});
+}
+
+SlabLoad ReadSlabLoad(RecordReader& r) {
+  SlabLoad load;
+  load.room = r.Int("room");
+  load.loadCase = r.Int("case");
+  load.footprint = r.Points("footprint");
+  load.value = r.Number("value");
+  return load;
+}
+
+void AddSlabPointLoad(StandardFloor& floor, RecordReader& r) { floor.slabPointLoads.push_back(ReadSlabLoad(r)); }
+void AddSlabLineLoad(StandardFloor& floor, RecordReader& r) { floor.slabLineLoads.push_back(ReadSlabLoad(r)); }
+
+struct FloorList {
+  const char* name;
+  void (*add)(StandardFloor&, RecordReader&);
+};
+
+constexpr FloorList kFloorLists[] = {
+    {"joints", AddJoint},           {"grids", AddGrid},
+    {"axes", AddAxis},              {"columns", AddColumn},
+    {"beams", AddBeam},             {"braces", AddBrace},
+    {"walls", AddWall},             {"secondaryBeams", AddSecondaryBeam},
+    {"infillWalls", AddInfillWall}, {"rooms", AddRoom},
+    {"midSlabs", AddMidSlab},       {"stairs", AddStair},
+    {"rafts", AddRaft},             {"foundationBeams", AddFoundationBeam},
+    {"skins", AddSkin},             {"petroDevices", AddPetroDevice},
+    {"cranes", AddCrane},           {"movingLoads", AddMovingLoad},
+    {"wallWindLoads", AddWallWindLoad},
+    {"slabPointLoads", AddSlabPointLoad}, {"slabLineLoads", AddSlabLineLoad},
+};
+
+}  // namespace
+
+bool AddFloorRecord(StandardFloor& floor, const std::string& list, const json& record, const Place& place) {
+  for (const auto& entry : kFloorLists) {
+    if (list != entry.name) continue;
+    RecordReader reader(record, place);
+    entry.add(floor, reader);
+    reader.Finish();
+    return true;
+  }
+  return false;
+}
+
+void ReadFloorFields(StandardFloor& floor, const json& object, const Place& place) {
+  RecordReader r(object, place);
+  floor.hostId = r.Int("hostId");
+  floor.height = r.Int("height");
+  floor.airDefenceLoad = r.Number("airDefenceLoad", 0);
+  floor.layerPara = r.Ints("layerPara");
+  // The lists were streamed; what is left of them are empty arrays.
+  for (const auto& entry : kFloorLists)
+    if (const json* list = r.Child(entry.name)) AsArray(*list, place.Key(entry.name));
+  r.Finish();
+}
+
+}  // namespace kvqhost

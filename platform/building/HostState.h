@@ -1,0 +1,78 @@
+#pragma once
+// The host's state behind the kvq* functions (private to the building stand-in).
+#include "building/BuildingModel.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kvqhost {
+
+// Where an entity id lives: its standard floor, member kind and 1-based number there.
+struct EntityRef {
+  std::int32_t id = 0;
+  std::int32_t floor = 0;
+  std::int32_t kind = 0;
+  std::int32_t number = 0;
+  std::int32_t grid = 0;
+};
+
+// The floor tables kvqGetLayer hands out, parallel to the natural floors.
+struct FloorTables {
+  std::int32_t standardCount = 0;
+  std::int32_t naturalCount = 0;
+  std::vector<std::int32_t> naturalToStandard;
+  std::vector<std::int32_t> heights;
+  std::vector<std::int32_t> floorIds;
+  std::vector<std::int32_t> floorKeys;
+  std::vector<double> bases;
+  std::vector<std::int32_t> tableNos;
+};
+
+struct HostState {
+  bool open = false;
+  std::filesystem::path folder;
+  BuildingModel model;
+  FloorTables tables;
+  std::vector<EntityRef> entities;  // sorted by id
+  std::int32_t currentFloor = 0;    // the standard floor loaded, 0 none
+  std::map<std::string, int> callCounts;  // host calls tests observe
+  bool propertiesChanged = false;
+  bool inMemory = false;
+  std::vector<std::wstring> recordedCalls;
+};
+
+HostState& State();
+
+// Record `number` (1-based) of a table, or null.
+template <class T>
+const T* RecordAt(const std::vector<T>& records, int number) {
+  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
+}
+
+// Hands a table's size to a caller's count output and returns it.
+inline int AnswerCount(std::size_t size, int* count) {
+  if (count) *count = static_cast<int>(size);
+  return static_cast<int>(size);
+}
+// The current standard floor's records; an empty floor when none is loaded.
+const StandardFloor& CurrentFloor();
+// The standard floor n (1-based), or null.
+const StandardFloor* FloorAt(std::int32_t n);
+const EntityRef* FindEntity(std::int32_t id);
+// Counts a host call that tests observe.
+void CountCall(const char* name);
+
+// Builds the derived tables of a model about to be installed.
+void BuildDerivedTables(HostState& state);
+// Reads the saved parameter and property files of a folder over the model (throws ModelError).
+void ReadSavedParameters(BuildingModel& model, const std::filesystem::path& file);
+void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file);
+// Forgets what the model-relation object read of the project before.
+void ResetRelationData();
+// Parameter records are rebuilt when the parameter set is replaced.
+void ResetParameterRecords();
+
+}  // namespace kvqhost

@@ -1,0 +1,174 @@
+#include "building/JsonStream.h"
+
+#include "building/ModelError.h"
+
+#include <utility>
+#include <vector>
+
+namespace kvqhost {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kFloorList = "standardFloors";
+
+// One open container. Arrays know whether their elements are streamed and how many they had.
+struct Frame {
+  json* value = nullptr;
+  bool streams = false;    // an array whose elements go to the sink
+  bool streamRoot = false; // the element being streamed itself
+  std::string list;
+  int floor = -1;
+  std::size_t count = 0;
+};
+
+class StreamingBuilder {
+ public:
+  explicit StreamingBuilder(RecordSink& sink) : sink_(sink) {}
+
+  bool null() { return Value(json(nullptr)); }
+  bool boolean(bool v) { return Value(json(v)); }
+  bool number_integer(json::number_integer_t v) { return Value(json(v)); }
+  bool number_unsigned(json::number_unsigned_t v) { return Value(json(v)); }
+  bool number_float(json::number_float_t v, const json::string_t&) { return Value(json(v)); }
+  bool string(json::string_t& v) { return Value(json(std::move(v))); }
+  bool binary(json::binary_t& v) { return Value(json(std::move(v))); }
+
+  bool start_object(std::size_t) { return Open(json::value_t::object, false); }
+  bool start_array(std::size_t) { return Open(json::value_t::array, StreamsHere()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(json::string_t& k) {
+    auto& object = stack_.back().value->get_ref<json::object_t&>();
+    auto [field, added] = object.emplace(k, nullptr);
+    // A field given twice would silently lose one of its values.
+    if (!added) throw ModelError(PointerHere() + "/" + k + ": the field \"" + k + "\" is given twice");
+    lastKey_ = k;
+    objectElement_ = &field->second;
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+    errorPosition_ = position;
+    errorText_ = ex.what();
+    return false;
+  }
+
+  json& root() { return root_; }
+  std::size_t errorPosition() const { return errorPosition_; }
+  const std::string& errorText() const { return errorText_; }
+
+ private:
+  // The JSON pointer of the innermost open container.
+  std::string PointerHere() const {
+    std::string pointer;
+    for (std::size_t k = 1; k < stack_.size(); ++k) {
+      const Frame& parent = stack_[k - 1];
+      if (parent.value->is_array())
+        pointer += "/" + std::to_string(parent.streams ? parent.count : parent.value->size() - 1);
+      else
+        pointer += "/" + stack_[k].list;
+    }
+    return pointer;
+  }
+
+  // Whether an array opened now, under the last key, is a record list.
+  bool StreamsHere() const {
+    if (stack_.size() == 1) return lastKey_ != kFloorList;
+    return stack_.size() == 3 && stack_[1].list == kFloorList && !stack_[1].streams;
+  }
+
+  // Where a new value goes: the document, the element being streamed, an array or an object.
+  json* Place(json&& value, bool& streamRoot) {
+    streamRoot = false;
+    if (stack_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Frame& top = stack_.back();
+    if (top.streams) {
+      streamRoot = true;
+      element_ = std::move(value);
+      return &element_;
+    }
+    if (top.value->is_array()) {
+      top.value->push_back(std::move(value));
+      return &top.value->back();
+    }
+    *objectElement_ = std::move(value);
+    return objectElement_;
+  }
+
+  bool Value(json&& value) {
+    bool streamRoot = false;
+    Place(std::move(value), streamRoot);
+    if (streamRoot) Emit(stack_.back());
+    return true;
+  }
+
+  bool Open(json::value_t type, bool streams) {
+    Frame frame;
+    frame.value = Place(json(type), frame.streamRoot);
+    frame.streams = streams;
+    if (!stack_.empty() && stack_.back().value->is_object()) frame.list = lastKey_;
+    if (streams && stack_.size() == 3) frame.floor = static_cast<int>(stack_[1].value->size()) - 1;
+    stack_.push_back(std::move(frame));
+    return true;
+  }
+
+  bool Close() {
+    bool streamRoot = stack_.back().streamRoot;
+    stack_.pop_back();
+    if (streamRoot) Emit(stack_.back());
+    return true;
+  }
+
+  void Emit(Frame& list) {
+    if (!begun_) {
+      begun_ = true;
+      sink_.Begin(root_);
+    }
+    json record = std::move(element_);
+    element_ = json();
+    sink_.Record(list.list, list.floor, list.count++, std::move(record));
+  }
+
+  RecordSink& sink_;
+  json root_;
+  json element_;
+  json* objectElement_ = nullptr;
+  bool begun_ = false;
+  std::string lastKey_;
+  std::vector<Frame> stack_;
+  std::size_t errorPosition_ = 0;
+  std::string errorText_;
+};
+
+std::string LineAndColumn(std::string_view text, std::size_t position) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i + 1 < position && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+json ParseStreaming(std::string_view text, RecordSink& sink) {
+  StreamingBuilder builder(sink);
+  if (!json::sax_parse(text.begin(), text.end(), &builder)) {
+    std::string reason = builder.errorText();
+    // nlohmann's own text repeats the position; keep the part that says what is wrong.
+    if (auto at = reason.find(": syntax error"); at != std::string::npos) reason = reason.substr(at + 2);
+    throw ModelError(LineAndColumn(text, builder.errorPosition()) + ": " + reason);
+  }
+  return std::move(builder.root());
+}
+
+}  // namespace kvqhost

@@ -1,0 +1,28 @@
+#pragma once
+// Reads a model document without keeping all of it: every element of a record list is handed to a
+// sink as soon as it is complete, and only the rest of the document is kept as a tree. Record lists
+// are the arrays directly under the document (except "standardFloors") and the arrays directly
+// under an element of "standardFloors".
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kvqhost {
+
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  // Called once, before the first record, with the document as far as it was read.
+  virtual void Begin(const nlohmann::json& partialDocument) { (void)partialDocument; }
+  // floor is the index in "standardFloors", or -1 for a list of the document itself.
+  virtual void Record(const std::string& list, int floor, std::size_t index, nlohmann::json&& record) = 0;
+};
+
+// Parses text, streaming the records into sink. Returns the document without the streamed
+// records (their lists are left empty). A syntax error throws ModelError naming line and column;
+// errors the sink throws pass through.
+nlohmann::json ParseStreaming(std::string_view text, RecordSink& sink);
+
+}  // namespace kvqhost

@@ -1,0 +1,211 @@
+#include "building/KvqMembers.h"
+
+#include "building/HostState.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kvqhost;
+
+namespace {
+
+
+// Appends n to a caller's list while there is room.
+struct ListOut {
+  int* items;
+  int capacity;
+  int count = 0;
+  void Add(int n) {
+    if (items && count < capacity) items[count++] = n;
+  }
+};
+
+// The number of columns of the current floor that have a capital (or a foot).
+int ColumnsWith(std::vector<std::int32_t> ColumnExtra::*part, int* count) {
+  const auto& extras = CurrentFloor().columnExtras;
+  auto n = std::count_if(extras.begin(), extras.end(), [part](const ColumnExtra& e) { return !(e.*part).empty(); });
+  return AnswerCount(static_cast<std::size_t>(n), count);
+}
+
+bool GridTouches(const StandardFloor& floor, int grid, int joint) {
+  const HostGrid* g = RecordAt(floor.grids, grid);
+  return g && (g->jointI == joint || g->jointJ == joint);
+}
+
+}  // namespace
+
+int kvqJWal(int joint, int* count, int* walls, int capacity) {
+  const StandardFloor& floor = CurrentFloor();
+  ListOut out{walls, capacity};
+  for (std::size_t w = 0; w < floor.walls.size(); ++w)
+    if (GridTouches(floor, floor.walls[w].grid, joint)) out.Add(static_cast<int>(w + 1));
+  if (count) *count = out.count;
+  return out.count;
+}
+
+int kvqJBem(int joint, int* count, int* beams, int capacity) {
+  const StandardFloor& floor = CurrentFloor();
+  ListOut out{beams, capacity};
+  for (std::size_t b = 0; b < floor.beams.size(); ++b)
+    if (GridTouches(floor, floor.beams[b].grid, joint)) out.Add(static_cast<int>(b + 1));
+  if (count) *count = out.count;
+  return out.count;
+}
+
+int kvqJCol(int joint, int* column) {
+  const StandardFloor& floor = CurrentFloor();
+  int found = 0;
+  for (std::size_t c = 0; c < floor.columns.size(); ++c)
+    if (floor.columns[c].joint == joint) found = static_cast<int>(c + 1);
+  if (column) *column = found;
+  return found;
+}
+
+int kvqJDIsSupport(int joint, int* support) {
+  const JointInfo* info = RecordAt(CurrentFloor().jointInfo, joint);
+  if (support) *support = info && info->support ? 1 : 0;
+  return info ? 1 : 0;
+}
+
+int kvqGetGJById(int id, int* floor, int* kind, int* number, int* grid) {
+  const EntityRef* e = FindEntity(id);
+  if (floor) *floor = e ? e->floor : 0;
+  if (kind) *kind = e ? e->kind : 0;
+  if (number) *number = e ? e->number : 0;
+  if (grid) *grid = e ? e->grid : 0;
+  return e ? 1 : 0;
+}
+
+int kvqGetGJHHAll(int kind, int number, int* heightI, int* heightJ) {
+  const StandardFloor& floor = CurrentFloor();
+  int hi = 0, hj = 0;
+  bool found = false;
+  if (kind == 12 || kind == 14 || kind == 1 || kind == 11 || kind == 13) {
+    if (auto* b = kind == 12 ? RecordAt(floor.beams, number) : nullptr) hi = b->dzI, hj = b->dzJ, found = true;
+    if (auto* s = kind == 14 ? RecordAt(floor.secondaryBeams, number) : nullptr) hi = s->dzI, hj = s->dzJ, found = true;
+    if (auto* w = kind == 1 ? RecordAt(floor.walls, number) : nullptr) hi = w->topI, hj = w->topJ, found = true;
+    if (auto* c = kind == 11 ? RecordAt(floor.columns, number) : nullptr) hi = c->bottom, hj = c->bottom, found = true;
+    if (auto* r = kind == 13 ? RecordAt(floor.braces, number) : nullptr) hi = r->heightI, hj = r->heightJ, found = true;
+  }
+  if (heightI) *heightI = hi;
+  if (heightJ) *heightJ = hj;
+  return found ? 1 : 0;
+}
+
+int kvqGetJJWGJEx(int kind, int n, int* count, int* numbers, int capacity) {
+  const StandardFloor& floor = CurrentFloor();
+  ListOut out{numbers, capacity};
+  auto scan = [&](const auto& records, auto gridOf) {
+    for (std::size_t k = 0; k < records.size(); ++k)
+      if (gridOf(records[k]) == n) out.Add(static_cast<int>(k + 1));
+  };
+  if (kind == 12) scan(floor.beams, [](const HostBeam& b) { return b.grid; });
+  if (kind == 1) scan(floor.walls, [](const HostWall& w) { return w.grid; });
+  if (kind == 14) {
+    for (std::size_t k = 0; k < floor.secondaryBeams.size(); ++k)
+      if (floor.secondaryBeams[k].gridI == n || floor.secondaryBeams[k].gridJ == n) out.Add(static_cast<int>(k + 1));
+  }
+  if (kind == -2) {
+    for (std::size_t g = 0; g < floor.grids.size(); ++g)
+      if (floor.grids[g].jointI == n || floor.grids[g].jointJ == n) out.Add(static_cast<int>(g + 1));
+  }
+  if (count) *count = out.count;
+  return out.count;
+}
+
+int kvqGetJJWGJ(int kind, int grid) {
+  int first = 0, count = 0;
+  kvqGetJJWGJEx(kind, grid, &count, &first, 1);
+  return count > 0 ? first : 0;
+}
+
+int kvqNetcoo(int grid, double* xi, double* yi, double* xj, double* yj) {
+  const StandardFloor& floor = CurrentFloor();
+  const HostGrid* g = RecordAt(floor.grids, grid);
+  const HostJoint* a = g ? RecordAt(floor.joints, g->jointI) : nullptr;
+  const HostJoint* b = g ? RecordAt(floor.joints, g->jointJ) : nullptr;
+  if (xi) *xi = a ? a->x : 0;
+  if (yi) *yi = a ? a->y : 0;
+  if (xj) *xj = b ? b->x : 0;
+  if (yj) *yj = b ? b->y : 0;
+  return a && b ? 1 : 0;
+}
+
+int kvqGetd12(int grid, double* length) {
+  double xi, yi, xj, yj;
+  int ok = kvqNetcoo(grid, &xi, &yi, &xj, &yj);
+  double chord = std::hypot(xj - xi, yj - yi);
+  double result = chord;
+  const StandardFloor& floor = CurrentFloor();
+  const HostGrid* g = ok ? RecordAt(floor.grids, grid) : nullptr;
+  const HostAxis* axis = g ? RecordAt(floor.axes, g->axis) : nullptr;
+  const HostJoint* centre = axis && axis->IsArc() ? RecordAt(floor.joints, -axis->first) : nullptr;
+  if (centre) {
+    double radius = std::hypot(xi - centre->x, yi - centre->y);
+    if (radius > 0) result = 2 * radius * std::asin(std::min(1.0, chord / (2 * radius)));
+  }
+  if (length) *length = ok ? result : 0;
+  return ok;
+}
+
+int kvqGetColumnOffset(int column, double* dx, double* dy) {
+  const HostColumn* c = RecordAt(CurrentFloor().columns, column);
+  if (dx) *dx = c ? c->offsetX : 0;
+  if (dy) *dy = c ? c->offsetY : 0;
+  return c ? 1 : 0;
+}
+
+int kvqGetColmPoly(int column, int* count, double* x, double* y, int capacity) {
+  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
+  int n = 0;
+  if (extra && x && y)
+    for (; n < capacity && static_cast<std::size_t>(n) < extra->outline.size(); ++n) x[n] = extra->outline[n].x, y[n] = extra->outline[n].y;
+  if (count) *count = n;
+  return extra ? 1 : 0;
+}
+
+int kvqGetWallWndr(int wall, int* count, WallOpeningInfo* openings, int capacity) {
+  const StandardFloor& floor = CurrentFloor();
+  const auto& sections = State().model.openingSections;
+  int n = 0;
+  for (std::size_t k = 0; k < floor.openings.size() && n < capacity; ++k) {
+    const HostOpening& o = floor.openings[k];
+    if (o.wall != wall) continue;
+    const HostOpeningSect* s = RecordAt(sections, o.sect);
+    if (openings) openings[n] = {o.position, o.sill, s ? s->width : 0, s ? s->height : 0, static_cast<std::int32_t>(k + 1)};
+    ++n;
+  }
+  if (count) *count = n;
+  return n;
+}
+
+int kvqGeColCapDefCount(int* count) { return ColumnsWith(&ColumnExtra::capital, count); }
+
+int kvqGetOneColCapInx(int column, std::int32_t values[7]) {
+  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
+  bool has = extra && extra->capital.size() == 7;
+  for (int i = 0; i < 7 && values; ++i) values[i] = has ? extra->capital[i] : 0;
+  return has ? 1 : 0;
+}
+
+int kvqGetColCapCutPt(int column, int* count1, double* x1, double* y1, int* count2, double* x2, double* y2, int capacity) {
+  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
+  bool has = extra && extra->capitalCut.size() == 2;
+  auto copy = [&](const std::vector<Point3>& points, int* count, double* x, double* y) {
+    int n = 0;
+    for (; x && y && n < capacity && static_cast<std::size_t>(n) < points.size(); ++n) x[n] = points[n].x, y[n] = points[n].y;
+    if (count) *count = n;
+  };
+  copy(has ? extra->capitalCut[0] : std::vector<Point3>(), count1, x1, y1);
+  copy(has ? extra->capitalCut[1] : std::vector<Point3>(), count2, x2, y2);
+  return has ? 1 : 0;
+}
+
+int kvqGetColFootDef(int* count) { return ColumnsWith(&ColumnExtra::foot, count); }
+
+int kvqGetColFootDefFromColInx(int columnIndex, std::int32_t values[6]) {
+  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, columnIndex + 1);
+  bool has = extra && extra->foot.size() == 6;
+  for (int i = 0; i < 6 && values; ++i) values[i] = has ? extra->foot[i] : 0;
+  return has ? 1 : 0;
+}

@@ -1,0 +1,113 @@
+#include "building/ModelReader.h"
+
+#include "building/JsonStream.h"
+#include "building/ProjectFiles.h"
+#include "building/RecordConverters.h"
+#include "building/RecordReader.h"
+
+#include "win/CodePage.h"
+
+
+namespace kvqhost {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kFloorList = "standardFloors";
+
+void ReadHeader(RecordReader& r) {
+  std::string format;
+  if (const json* value = r.Child("format"); value && value->is_string()) format = value->get<std::string>();
+  if (format != kModelFormat)
+    throw ModelError(r.place().Key("format"), std::string("not a building model (\"format\" must be \"") + kModelFormat + "\")");
+  std::int32_t version = r.Int("version");
+  if (version != kModelVersion)
+    throw ModelError(r.place().Key("version"), "unknown format version " + std::to_string(version) +
+                                                   " (this program reads version " + std::to_string(kModelVersion) + ")");
+}
+
+// The header as far as it was read before the first record: a document of another version is
+// refused for its version, not for a record this version does not know.
+void CheckEarlyHeader(const json& partial) {
+  if (!partial.is_object() || !partial.contains("version")) return;
+  RecordReader r(partial, Place());
+  ReadHeader(r);
+}
+
+// Takes every streamed record into the model as it arrives.
+class ModelBuilder : public RecordSink {
+ public:
+  explicit ModelBuilder(BuildingModel& model) : model_(model) {}
+
+  void Begin(const json& partialDocument) override { CheckEarlyHeader(partialDocument); }
+
+  void Record(const std::string& list, int floor, std::size_t index, json&& record) override {
+    Place root;
+    if (floor < 0) {
+      Place listPlace = root.Key(list.c_str());
+      Place place = listPlace.Index(index);
+      if (!AddModelRecord(model_, list, record, place)) throw ModelError(listPlace, "unknown field \"" + list + "\"");
+      return;
+    }
+    if (model_.standardFloors.size() <= static_cast<std::size_t>(floor)) model_.standardFloors.resize(floor + 1);
+    Place floors = root.Key(kFloorList);
+    Place floorPlace = floors.Index(static_cast<std::size_t>(floor));
+    Place listPlace = floorPlace.Key(list.c_str());
+    Place place = listPlace.Index(index);
+    if (!AddFloorRecord(model_.standardFloors[floor], list, record, place)) throw ModelError(listPlace, "unknown field \"" + list + "\"");
+  }
+
+ private:
+  BuildingModel& model_;
+};
+
+void ReadDocument(BuildingModel& model, const json& document) {
+  Place root;
+  RecordReader r(document, root);
+  ReadHeader(r);
+  model.distanceTolerance = r.Number("distanceTolerance", 10);
+  model.codeFamily = r.Int("codeFamily", 0);
+  model.slabSelfWeight = r.Int("slabSelfWeight", 1);
+  if (const json* parameters = r.Child("parameters")) ReadParameters(model, *parameters, root.Key("parameters"));
+  if (const json* relations = r.Child("relations")) ReadRelations(model, *relations, root.Key("relations"));
+  if (const json* floors = r.Child(kFloorList)) {
+    Place place = root.Key(kFloorList);
+    AsArray(*floors, place);
+    // A floor whose lists were all empty was never streamed into the model.
+    if (model.standardFloors.size() < floors->size()) model.standardFloors.resize(floors->size());
+    for (std::size_t k = 0; k < floors->size(); ++k) ReadFloorFields(model.standardFloors[k], (*floors)[k], place.Index(k));
+  }
+  // The record lists were streamed; what is left of them are empty arrays.
+  for (auto it = document.begin(); it != document.end(); ++it) {
+    if (!IsModelList(it.key())) continue;
+    Place place = root.Key(it.key().c_str());
+    AsArray(*r.Child(it.key().c_str()), place);
+  }
+  r.Finish();
+}
+
+}  // namespace
+
+BuildingModel ReadBuildingModelText(std::string_view text) {
+  BuildingModel model;
+  ModelBuilder builder(model);
+  json document = ParseStreaming(text, builder);
+  ReadDocument(model, document);
+  ValidateBuildingModel(model);
+  return model;
+}
+
+BuildingModel ReadBuildingModelFile(const std::filesystem::path& file) {
+  std::string name = file.filename().string();
+  std::string text = ReadWholeFile(file);
+  try {
+    BuildingModel model = ReadBuildingModelText(text);
+    std::string stem = name.size() > std::string(kModelSuffix).size() ? name.substr(0, name.size() - std::string(kModelSuffix).size()) : name;
+    model.projectName = kvq::Utf8ToWide(stem);
+    return model;
+  } catch (const ModelError& error) {
+    throw ModelError(name + ": " + error.what());
+  }
+}
+
+}  // namespace kvqhost

@@ -1,0 +1,179 @@
+#include "building/ModelRelationExport.h"
+
+#include "building/HostState.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kvqhost;
+
+namespace {
+
+// The standard floor of natural floor n, or null.
+const StandardFloor* FloorOfNatural(int n) {
+  const auto& naturals = State().model.naturalFloors;
+  if (n < 1 || static_cast<std::size_t>(n) > naturals.size()) return nullptr;
+  return FloorAt(naturals[n - 1].standardFloor);
+}
+
+int NaturalCount() { return static_cast<int>(State().model.naturalFloors.size()); }
+
+std::vector<std::int32_t> FloorsBelow(int n) {
+  if (n < 1 || n > NaturalCount()) return {};
+  const auto& explicitBelow = State().model.relations.floorsBelow;
+  auto it = explicitBelow.find(n);
+  if (it != explicitBelow.end()) return it->second;
+  return n > 1 ? std::vector<std::int32_t>{n - 1} : std::vector<std::int32_t>();
+}
+
+// The joint nearest to (x, y) within the tolerance, by a scan over the floor (floors are small).
+std::int32_t JointAt(const StandardFloor& floor, double x, double y) {
+  double tolerance = State().model.distanceTolerance;
+  std::int32_t best = 0;
+  double bestDistance = 0;
+  for (std::size_t k = 0; k < floor.joints.size(); ++k) {
+    double d = std::hypot(floor.joints[k].x - x, floor.joints[k].y - y);
+    if (d <= tolerance && (best == 0 || d < bestDistance)) best = static_cast<std::int32_t>(k + 1), bestDistance = d;
+  }
+  return best;
+}
+
+// The joint a member of a kind stands on (its lower end).
+std::int32_t BaseJoint(const StandardFloor& floor, int kind, int member) {
+  auto at = [member](const auto& records) { return member >= 1 && static_cast<std::size_t>(member) <= records.size() ? &records[member - 1] : nullptr; };
+  if (kind == 11) {
+    auto* c = at(floor.columns);
+    return c ? c->joint : 0;
+  }
+  if (kind == 13) {
+    auto* b = at(floor.braces);
+    return b ? b->jointJ : 0;
+  }
+  if (kind == 1) {
+    auto* w = at(floor.walls);
+    auto* g = w && w->grid >= 1 && static_cast<std::size_t>(w->grid) <= floor.grids.size() ? &floor.grids[w->grid - 1] : nullptr;
+    return g ? g->jointI : 0;
+  }
+  return 0;
+}
+
+std::int32_t FirstMatchingFloor(int kind, int floor, int member, const std::vector<std::int32_t>& candidates) {
+  const StandardFloor* own = FloorOfNatural(floor);
+  std::int32_t joint = own ? BaseJoint(*own, kind, member) : 0;
+  if (joint == 0) return 0;
+  for (std::int32_t other : candidates)
+    if (StructModelRelationExport::JDMap(floor, joint, other) != 0) return other;
+  return 0;
+}
+
+}  // namespace
+
+void StructModelRelationExport::Clear() {}
+void StructModelRelationExport::RelGen() {}
+
+int StructModelRelationExport::RelDwFlr(int floor, std::vector<std::int32_t>& floors) {
+  floors = FloorsBelow(floor);
+  return static_cast<int>(floors.size());
+}
+
+int StructModelRelationExport::RelUpFlr(int floor, std::vector<std::int32_t>& floors) {
+  floors.clear();
+  if (floor < 1 || floor > NaturalCount()) return 0;
+  for (int n = floor + 1; n <= NaturalCount(); ++n) {
+    auto below = FloorsBelow(n);
+    if (std::find(below.begin(), below.end(), floor) != below.end()) floors.push_back(n);
+  }
+  return static_cast<int>(floors.size());
+}
+
+std::int32_t StructModelRelationExport::JDMap(int floor, int joint, int other) {
+  for (const JointMapEntry& e : State().model.relations.jointMap)
+    if (e.floor == floor && e.joint == joint && e.otherFloor == other) return e.otherJoint;
+  const StandardFloor* own = FloorOfNatural(floor);
+  const StandardFloor* target = FloorOfNatural(other);
+  if (!own || !target || joint < 1 || static_cast<std::size_t>(joint) > own->joints.size()) return 0;
+  const HostJoint& j = own->joints[joint - 1];
+  return JointAt(*target, j.x, j.y);
+}
+
+std::int32_t StructModelRelationExport::JColumn(int floor, int joint) {
+  const StandardFloor* own = FloorOfNatural(floor);
+  std::int32_t column = 0;
+  for (std::size_t c = 0; own && c < own->columns.size(); ++c)
+    if (own->columns[c].joint == joint) column = static_cast<std::int32_t>(c + 1);
+  return column;
+}
+
+std::int32_t StructModelRelationExport::GJDwFlr(int kind, int floor, int member) {
+  return FirstMatchingFloor(kind, floor, member, FloorsBelow(floor));
+}
+
+std::int32_t StructModelRelationExport::GJUpFlr(int kind, int floor, int member) {
+  std::vector<std::int32_t> above;
+  RelUpFlr(floor, above);
+  return FirstMatchingFloor(kind, floor, member, above);
+}
+
+void StructModelRelationExport::GJUpFlr(int kind, int floor, std::vector<std::int32_t>& floors) {
+  floors.clear();
+  const StandardFloor* own = FloorOfNatural(floor);
+  std::size_t count = !own ? 0 : kind == 11 ? own->columns.size() : kind == 13 ? own->braces.size() : kind == 1 ? own->walls.size() : 0;
+  for (std::size_t m = 1; m <= count; ++m) floors.push_back(GJUpFlr(kind, floor, static_cast<int>(m)));
+}
+
+namespace {
+int g_matchFloor = 0;
+int g_matchLower = 0;
+}  // namespace
+
+void StructModelRelationExport::GenMatchAxis2Flr(int floor, int lower) {
+  g_matchFloor = floor;
+  g_matchLower = lower;
+}
+
+void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints, std::vector<std::int32_t>& matched) {
+  joints.clear();
+  matched.clear();
+  count = 0;
+  const StandardFloor* floor = FloorOfNatural(g_matchFloor);
+  if (!floor || axis < 1 || static_cast<std::size_t>(axis) > floor->axes.size()) return;
+  const HostAxis& a = floor->axes[axis - 1];
+  // The joints on the axis: both ends of every grid line that lies on it.
+  std::vector<std::int32_t> onAxis;
+  for (const HostGrid& g : floor->grids)
+    if (g.axis == axis) onAxis.insert(onAxis.end(), {g.jointI, g.jointJ});
+  std::sort(onAxis.begin(), onAxis.end());
+  onAxis.erase(std::unique(onAxis.begin(), onAxis.end()), onAxis.end());
+  // Ordered along the axis: by angle around the centre of an arc, else by distance from the
+  // axis's first joint along its direction.
+  const HostJoint& origin = floor->joints[(a.IsArc() ? -a.first : a.first) - 1];
+  const HostJoint& second = floor->joints[(a.second > 0 ? a.second : (a.IsArc() ? -a.first : a.first)) - 1];
+  double dx = second.x - origin.x, dy = second.y - origin.y;
+  auto key = [&](std::int32_t j) {
+    const HostJoint& p = floor->joints[j - 1];
+    return a.IsArc() ? std::atan2(p.y - origin.y, p.x - origin.x) : (p.x - origin.x) * dx + (p.y - origin.y) * dy;
+  };
+  std::stable_sort(onAxis.begin(), onAxis.end(), [&](std::int32_t p, std::int32_t q) { return key(p) < key(q); });
+  count = static_cast<int>(onAxis.size());
+  joints = {axis, count};
+  if (a.IsArc()) joints.push_back(-a.first);
+  matched = {0, count};
+  if (a.IsArc()) matched.push_back(0);
+  for (std::int32_t j : onAxis) {
+    std::int32_t other = JDMap(g_matchFloor, j, g_matchLower);
+    joints.push_back(j);
+    matched.push_back(other);
+    if (other != 0) ++matched[0];
+  }
+}
+
+int StructModelRelationExport::GetFillWallLoad(int, int, std::vector<std::array<float, 6>>& records) {
+  records.clear();
+  return 0;
+}
+
+int StructModelRelationExport::GetFillWallSlabLoad(int, int, std::vector<double>& values, std::vector<std::array<double, 8>>& footprints) {
+  values.clear();
+  footprints.clear();
+  return 0;
+}

@@ -1,0 +1,184 @@
+#include "building/Parameters.h"
+
+#include "building/ProjectFiles.h"
+#include "building/HostModel.h"
+#include "building/HostState.h"
+#include "building/ModelError.h"
+#include "building/ModelReader.h"
+#include "building/RecordConverters.h"
+#include "building/RecordReader.h"
+
+#include "mfc/CString.h"
+#include "win/CodePage.h"
+#include "win/Paths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace kvqhost {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kParameterFormat = "kvq-host-parameters";
+
+std::map<int, PvelRecord>& Records() {
+  static std::map<int, PvelRecord> records;
+  return records;
+}
+
+void FillRecord(PvelRecord& record, int n, const ParameterValue* value) {
+  record = PvelRecord();
+  record.number = n;
+  if (!value) return;
+  record.kind = static_cast<std::int32_t>(value->kind);
+  switch (value->kind) {
+    case ParameterKind::kInt: record.value = value->intValue; break;
+    case ParameterKind::kFloat: std::memcpy(&record.value, &value->floatValue, sizeof record.value); break;
+    case ParameterKind::kIntTable: record.value = static_cast<std::int32_t>(value->intTable.size()); break;
+    case ParameterKind::kFloatTable: record.value = static_cast<std::int32_t>(value->floatTable.size()); break;
+    case ParameterKind::kNone: break;
+  }
+}
+
+const ParameterValue* Find(int n) {
+  const auto& parameters = State().model.parameters;
+  auto it = parameters.find(n);
+  return it == parameters.end() ? nullptr : &it->second;
+}
+
+void Set(int n, ParameterValue value) {
+  State().model.parameters[n] = std::move(value);
+  auto it = Records().find(n);
+  if (it != Records().end()) FillRecord(it->second, n, Find(n));
+}
+
+void RefreshRecords() {
+  for (auto& [n, record] : Records()) FillRecord(record, n, Find(n));
+}
+
+json ParametersToJson(const std::map<std::int32_t, ParameterValue>& parameters) {
+  json out = json::object();
+  for (const auto& [n, value] : parameters) {
+    json entry;
+    switch (value.kind) {
+      case ParameterKind::kInt: entry["int"] = value.intValue; break;
+      case ParameterKind::kFloat: entry["float"] = value.floatValue; break;
+      case ParameterKind::kIntTable: entry["ints"] = value.intTable; break;
+      case ParameterKind::kFloatTable: entry["floats"] = value.floatTable; break;
+      case ParameterKind::kNone: continue;
+    }
+    out[std::to_string(n)] = std::move(entry);
+  }
+  return out;
+}
+
+bool WriteParameterFile(const std::filesystem::path& file) {
+  std::string error;
+  return WriteSideFile(file, kParameterFormat, {{"parameters", ParametersToJson(State().model.parameters)}}, error);
+}
+
+}  // namespace
+
+// Reads a saved parameter file; its set replaces the model document's.
+void ReadSavedParameters(BuildingModel& model, const std::filesystem::path& file) {
+  BuildingModel read;
+  ReadSideFile(file, kParameterFormat, [&](RecordReader& r) {
+    if (const json* parameters = r.Child("parameters")) {
+      Place place = r.place().Key("parameters");
+      ReadParameters(read, *parameters, place);
+    }
+  });
+  model.parameters = std::move(read.parameters);
+}
+
+void ResetParameterRecords() { Records().clear(); }
+
+}  // namespace kvqhost
+
+using namespace kvqhost;
+
+const PvelRecord* kvqGetPvel(int n) {
+  auto [it, added] = Records().try_emplace(n);
+  if (added) FillRecord(it->second, n, Find(n));
+  return &it->second;
+}
+
+const std::vector<std::int32_t>& kvqGetPvelIntTable(int n) {
+  static const std::vector<std::int32_t> none;
+  const ParameterValue* value = Find(n);
+  return value && value->kind == ParameterKind::kIntTable ? value->intTable : none;
+}
+
+const std::vector<float>& kvqGetPvelFloatTable(int n) {
+  static const std::vector<float> none;
+  const ParameterValue* value = Find(n);
+  return value && value->kind == ParameterKind::kFloatTable ? value->floatTable : none;
+}
+
+void kvqSetPvel(int n, int value) {
+  ParameterValue v;
+  v.kind = ParameterKind::kInt;
+  v.intValue = value;
+  Set(n, std::move(v));
+}
+
+void kvqSetPvel(int n, float value) {
+  ParameterValue v;
+  v.kind = ParameterKind::kFloat;
+  v.floatValue = value;
+  Set(n, std::move(v));
+}
+
+void kvqSetPvelTable(int n, const std::vector<std::int32_t>& table) {
+  ParameterValue v;
+  v.kind = ParameterKind::kIntTable;
+  v.intTable = table;
+  Set(n, std::move(v));
+}
+
+void kvqSetPvelTable(int n, const std::vector<float>& table) {
+  ParameterValue v;
+  v.kind = ParameterKind::kFloatTable;
+  v.floatTable = table;
+  Set(n, std::move(v));
+}
+
+bool kvqPvelSave() { return IsBuildingModelOpen() && WriteParameterFile(ParameterFile()); }
+
+bool kvqPvelReload() {
+  if (!IsBuildingModelOpen()) return false;
+  try {
+    // The parameters as saved, else as the model document gives them.
+    BuildingModel reread;
+    if (std::filesystem::exists(ParameterFile()))
+      ReadSavedParameters(reread, ParameterFile());
+    else
+      reread = ReadBuildingModelFile(ProjectFolder() / (kvq::WideToUtf8(OpenModel().projectName) + kModelSuffix));
+    State().model.parameters = std::move(reread.parameters);
+  } catch (const std::exception&) {
+    return false;
+  }
+  RefreshRecords();
+  return true;
+}
+
+void kvqPvelRefreshByModelChange() {}
+
+bool kvqExportXPara(const wchar_t* path) { return path && WriteParameterFile(kvq::ToFsPath(path)); }
+
+bool kvqLoadXPara(const wchar_t* path) {
+  if (!path) return false;
+  try {
+    BuildingModel read;
+    ReadSavedParameters(read, kvq::ToFsPath(path));
+    State().model.parameters = std::move(read.parameters);
+  } catch (const std::exception&) {
+    return false;
+  }
+  RefreshRecords();
+  return true;
+}
+
+void kvqPvelCheck(std::vector<CString>& messages) { messages.clear(); }

@@ -1,0 +1,120 @@
+#include "building/Properties.h"
+
+#include "building/ProjectFiles.h"
+#include "building/HostModel.h"
+#include "building/HostState.h"
+#include "building/ModelError.h"
+#include "building/RecordConverters.h"
+#include "building/RecordReader.h"
+
+#include "win/CodePage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cwctype>
+
+namespace kvqhost {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kPropertyFormat = "kvq-host-properties";
+
+bool SameName(const std::wstring& a, const wchar_t* b) {
+  std::size_t i = 0;
+  for (; i < a.size() && b[i]; ++i)
+    if (std::towlower(a[i]) != std::towlower(b[i])) return false;
+  return i == a.size() && !b[i];
+}
+
+PropertyMap::iterator FindProperty(std::int32_t id, const wchar_t* name) {
+  auto& properties = State().model.properties;
+  if (!name) return properties.end();
+  for (auto it = properties.lower_bound({id, std::wstring()}); it != properties.end() && it->first.first == id; ++it)
+    if (SameName(it->first.second, name)) return it;
+  return properties.end();
+}
+
+void Store(std::int32_t id, const wchar_t* name, PropertyValue value) {
+  if (!name || !*name) return;
+  auto it = FindProperty(id, name);
+  if (it != State().model.properties.end()) State().model.properties.erase(it);
+  State().model.properties.emplace(std::make_pair(id, std::wstring(name)), std::move(value));
+  State().propertiesChanged = true;
+}
+
+}  // namespace
+
+void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file) {
+  BuildingModel read;
+  ReadSideFile(file, kPropertyFormat, [&](RecordReader& r) {
+    const json* list = r.Child("properties");
+    if (!list) return;
+    Place place = r.place().Key("properties");
+    AsArray(*list, place);
+    for (std::size_t k = 0; k < list->size(); ++k) AddModelRecord(read, "properties", (*list)[k], place.Index(k));
+  });
+  model.properties = std::move(read.properties);
+}
+
+bool SavePropertyChanges(std::string& error) {
+  json list = json::array();
+  for (const auto& [key, value] : State().model.properties)
+    list.push_back({{"entity", key.first}, {"name", kvq::WideToUtf8(key.second)}, {"type", value.type}, {"values", value.values}});
+  if (!WriteSideFile(PropertyFile(), kPropertyFormat, {{"properties", std::move(list)}}, error)) return false;
+  State().propertiesChanged = false;
+  return true;
+}
+
+}  // namespace kvqhost
+
+using namespace kvqhost;
+
+int kvqGetLayerProperty(int id, const wchar_t* name, int* type, int* intValue, double* doubleValue, int* count) {
+  CountCall("kvqGetLayerProperty");
+  auto it = FindProperty(id, name);
+  bool found = it != State().model.properties.end();
+  const PropertyValue* value = found ? &it->second : nullptr;
+  double first = value && !value->values.empty() ? value->values[0] : 0;
+  if (type) *type = value ? value->type : 0;
+  if (intValue) *intValue = static_cast<int>(first);
+  if (doubleValue) *doubleValue = first;
+  if (count) *count = value ? static_cast<int>(value->values.size()) : 0;
+  return found ? 1 : 0;
+}
+
+int kvqGetLayerPropertyEx(int id, const wchar_t* name, int* type, int* count, double* values, int capacity) {
+  auto it = FindProperty(id, name);
+  bool found = it != State().model.properties.end();
+  int written = 0;
+  if (found && values) {
+    written = static_cast<int>(std::min<std::size_t>(it->second.values.size(), capacity > 0 ? capacity : 0));
+    std::copy_n(it->second.values.begin(), written, values);
+  }
+  if (type) *type = found ? it->second.type : 0;
+  // Without a buffer the call asks for the size.
+  if (count) *count = found && !values ? static_cast<int>(it->second.values.size()) : written;
+  return found ? 1 : 0;
+}
+
+void kvqAddLayerPropertyInt(int id, const wchar_t* name, int value, int) {
+  Store(id, name, PropertyValue{kPropertyInt, {static_cast<double>(value)}});
+}
+
+void kvqAddLayerPropertydouble(int id, const wchar_t* name, double value, int) {
+  Store(id, name, PropertyValue{kPropertyDouble, {value}});
+}
+
+void kvqAddLayerPropertyArray(int id, const wchar_t* name, const double* values, int count, int) {
+  PropertyValue value{kPropertyArray, {}};
+  if (values && count > 0) value.values.assign(values, values + count);
+  Store(id, name, std::move(value));
+}
+
+void kvqDelLayerProperty(int id, const wchar_t* name) {
+  auto it = FindProperty(id, name);
+  if (it == State().model.properties.end()) return;
+  State().model.properties.erase(it);
+  State().propertiesChanged = true;
+}

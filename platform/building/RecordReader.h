@@ -1,0 +1,73 @@
+#pragma once
+// Reads the fields of one object of the model document, checking each value's type and naming the
+// place of any fault. Every field of the object must be read: Finish refuses fields nobody asked
+// for, so that a misspelt name is not silently ignored.
+#include "building/BuildingModel.h"
+#include "building/ModelError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kvqhost {
+
+const nlohmann::json& AsArray(const nlohmann::json& value, const Place& place);
+
+class RecordReader {
+ public:
+  RecordReader(const nlohmann::json& object, const Place& place);
+
+  const Place& place() const { return place_; }
+  bool Has(const char* key) const;
+
+  std::int32_t Int(const char* key);
+  std::int32_t Int(const char* key, std::int32_t fallback);
+  double Number(const char* key);
+  double Number(const char* key, double fallback);
+  bool Bool(const char* key, bool fallback);
+  std::wstring Text(const char* key, const std::wstring& fallback);
+  std::vector<std::int32_t> Ints(const char* key);     // absent: empty
+  std::vector<double> Numbers(const char* key);        // absent: empty
+  std::vector<Point3> Points(const char* key);         // [[x, y] or [x, y, z], ...]; absent: empty
+  // Fixed-size integer block: absent leaves it zero; a longer list is refused.
+  void IntBlock(const char* key, std::int32_t* out, std::size_t size);
+  // An optional nested value (null when absent); the caller reads it.
+  const nlohmann::json* Child(const char* key);
+
+  // Reads every object of an optional list field with its own reader (each finished after visit).
+  template <class Visit>
+  void Each(const char* key, Visit visit) {
+    const nlohmann::json* list = Child(key);
+    if (!list) return;
+    Place place = place_.Key(key);
+    AsArray(*list, place);
+    for (std::size_t k = 0; k < list->size(); ++k) {
+      RecordReader item((*list)[k], place.Index(k));
+      visit(item);
+      item.Finish();
+    }
+  }
+
+  // Refuses the first field that was not read.
+  void Finish() const;
+
+ private:
+  const nlohmann::json* Find(const char* key);
+  const nlohmann::json& Require(const char* key);
+
+  const nlohmann::json& object_;
+  Place place_;  // a copy: its parent must outlive the reader
+  std::size_t consumed_ = 0;
+  std::vector<const char*> read_;
+};
+
+// Value checks shared by the readers of nested lists (and AsArray above).
+std::int32_t AsInt(const nlohmann::json& value, const Place& place);
+double AsNumber(const nlohmann::json& value, const Place& place);
+Point3 AsPoint(const nlohmann::json& value, const Place& place);
+std::vector<Point3> AsPoints(const nlohmann::json& value, const Place& place);
+std::string TypeName(const nlohmann::json& value);
+
+}  // namespace kvqhost

@@ -1,0 +1,158 @@
+// What the module writes into the host: parameters and per-entity properties, saved atomically
+// beside the model document, which itself is never rewritten.
+#include "BuildingFixtures.h"
+
+#include "building/HostModel.h"
+#include "building/Parameters.h"
+#include "building/Properties.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace buildingtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostWritesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CopyFixture(folder);
+    original = kvqtest::ReadBytes(folder / "project.building.json");
+    Open();
+  }
+  void TearDown() override {
+    std::string error;
+    kvqhost::CloseBuildingModel(error);
+  }
+  void Open() {
+    std::string error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(folder.path(), error)) << error;
+  }
+  void Reopen() {
+    std::string error;
+    ASSERT_TRUE(kvqhost::CloseBuildingModel(error)) << error;
+    Open();
+  }
+  std::vector<std::string> FolderFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  kvqtest::TempFolder folder;
+  std::string original;
+};
+
+TEST_F(HostWritesTest, ParametersAreTypedAndTheirRecordCarriesTheValueInItsThirdWord) {
+  const PvelRecord* kind = kvqGetPvel(101);
+  EXPECT_EQ(kind->kind, 1);
+  EXPECT_EQ(kind->Int(), 10101);
+  EXPECT_EQ(reinterpret_cast<const std::int32_t*>(kind)[2], 10101);
+  EXPECT_FLOAT_EQ(kvqGetPvel(605)->Float(), 2.0f);
+  EXPECT_EQ(kvqGetPvel(602)->value, 4);  // a table's record counts its entries
+  EXPECT_EQ(kvqGetPvelIntTable(602), (std::vector<std::int32_t>{3, 1, 1, 2}));
+  EXPECT_TRUE(kvqGetPvelFloatTable(602).empty());
+  const PvelRecord* missing = kvqGetPvel(9999);
+  EXPECT_EQ(missing->kind, 0);
+  EXPECT_EQ(missing->Int(), 0);
+  // A record handed out follows later changes.
+  kvqSetPvel(618, 0);
+  const PvelRecord* run = kvqGetPvel(618);
+  kvqSetPvel(618, 1);
+  EXPECT_EQ(run->Int(), 1);
+  kvqSetPvel(113, -3);
+  EXPECT_EQ(kvqGetPvel(113)->Short(), -3);
+}
+
+TEST_F(HostWritesTest, ParametersRoundTripThroughSaveAndReopen) {
+  kvqSetPvel(618, 7);
+  kvqSetPvel(605, 0.1f);
+  kvqSetPvelTable(602, std::vector<std::int32_t>{2, 5, 6});
+  kvqSetPvelTable(334, std::vector<float>{2, 0.25f, 1e-7f});
+  ASSERT_TRUE(kvqPvelSave());
+  Reopen();
+  EXPECT_EQ(kvqGetPvel(618)->Int(), 7);
+  EXPECT_EQ(kvqGetPvel(605)->Float(), 0.1f);
+  EXPECT_EQ(kvqGetPvelIntTable(602), (std::vector<std::int32_t>{2, 5, 6}));
+  EXPECT_EQ(kvqGetPvelFloatTable(334), (std::vector<float>{2, 0.25f, 1e-7f}));
+  EXPECT_EQ(kvqGetPvel(101)->Int(), 10101);
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "project.building.json"), original);
+}
+
+TEST_F(HostWritesTest, ReloadDropsWhatWasNotSaved) {
+  kvqSetPvel(618, 1);
+  ASSERT_TRUE(kvqPvelSave());
+  kvqSetPvel(618, 0);
+  kvqSetPvel(777, 3);
+  const PvelRecord* run = kvqGetPvel(618);
+  ASSERT_TRUE(kvqPvelReload());
+  EXPECT_EQ(run->Int(), 1);
+  EXPECT_EQ(kvqGetPvel(777)->kind, 0);
+}
+
+TEST_F(HostWritesTest, ReloadWithoutASavedFileGoesBackToTheModel) {
+  kvqSetPvel(101, 1);
+  ASSERT_TRUE(kvqPvelReload());
+  EXPECT_EQ(kvqGetPvel(101)->Int(), 10101);
+}
+
+TEST_F(HostWritesTest, PropertiesWrittenByTheModuleSurviveReopening) {
+  double sp[3] = {1, 0.5, 30};
+  kvqAddLayerPropertyArray(3002, L"SpBeam", sp, 3);
+  kvqAddLayerPropertyInt(4001, L"Vertical", 1);
+  kvqAddLayerPropertydouble(4001, L"GANGH", 355.5);
+  kvqDelLayerProperty(3001, L"BEAMJY1");  // names compare without regard to case
+  kvqDelLayerProperty(3001, L"nothing");
+  Reopen();
+  int type = 0, count = 0, value = 0;
+  double values[8] = {};
+  EXPECT_EQ(kvqGetLayerPropertyEx(3002, L"spbeam", &type, &count, values, 8), 1);
+  EXPECT_EQ(type, 27);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(values[1], 0.5);
+  double number = 0;
+  EXPECT_EQ(kvqGetLayerProperty(4001, L"Vertical", &type, &value, &number, &count), 1);
+  EXPECT_EQ(type, 3);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(kvqGetLayerProperty(4001, L"GANGH", &type, &value, &number, &count), 1);
+  EXPECT_EQ(type, 5);
+  EXPECT_EQ(number, 355.5);
+  EXPECT_EQ(kvqGetLayerProperty(3001, L"beamjy1", &type, &value, &number, &count), 0);
+  EXPECT_EQ(type, 0);
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "project.building.json"), original);
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"project.building.json", "project.properties.json"}));
+}
+
+TEST_F(HostWritesTest, AnArrayPropertyNeverOverrunsTheCallersBuffer) {
+  int type = 0, count = 0;
+  double values[3] = {0, 0, -1};
+  EXPECT_EQ(kvqGetLayerPropertyEx(3001, L"beamjy1", &type, &count, values, 2), 1);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(values[2], -1);
+  EXPECT_EQ(kvqGetLayerPropertyEx(3001, L"beamjy1", &type, &count, nullptr, 0), 1);
+  EXPECT_EQ(count, 3);  // without a buffer: the size
+}
+
+TEST_F(HostWritesTest, ADamagedSavedFileRefusesTheProjectWithItsPlace) {
+  kvqtest::WriteBytes(folder / "project.parameters.json",
+                      R"({"format": "kvq-host-parameters", "version": 1, "parameters": {"618": {"int": "x"}}})");
+  std::string error;
+  ASSERT_TRUE(kvqhost::CloseBuildingModel(error));
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+  EXPECT_EQ(error, "project.parameters.json: /parameters/618/int: an integer is expected, found a string");
+}
+
+TEST_F(HostWritesTest, AFailedSaveKeepsTheOldFile) {
+  kvqSetPvel(618, 5);
+  ASSERT_TRUE(kvqPvelSave());
+  std::string saved = kvqtest::ReadBytes(folder / "project.parameters.json");
+  // A folder in the place of the temporary file makes the next save fail.
+  fs::create_directory(folder / ("project.parameters.json.tmp" + std::to_string(::getpid())));
+  kvqSetPvel(618, 6);
+  EXPECT_FALSE(kvqPvelSave());
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "project.parameters.json"), saved);
+}
+
+}  // namespace

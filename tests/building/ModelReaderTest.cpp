@@ -1,0 +1,164 @@
+#include "BuildingFixtures.h"
+
+#include "building/HostModel.h"
+#include "building/KvqFloors.h"
+#include "host/Project.h"
+#include "building/ModelError.h"
+#include "building/ModelReader.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+using namespace buildingtest;
+
+namespace {
+
+class ModelReaderTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    std::string error;
+    kvqhost::CloseBuildingModel(error);
+  }
+};
+
+TEST_F(ModelReaderTest, ReadsTheFixtureInTheHostsNumberingAndUnits) {
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(TwoStandardFloors(), error)) << error;
+  const kvqhost::BuildingModel& model = kvqhost::OpenModel();
+  EXPECT_EQ(model.projectName, L"two-standard-floors");
+  ASSERT_EQ(model.naturalFloors.size(), 3u);
+  EXPECT_EQ(model.naturalFloors[2].standardFloor, 2);
+  EXPECT_DOUBLE_EQ(model.naturalFloors[2].base, 6.3);
+  EXPECT_EQ(model.naturalFloors[2].floorId, 3);  // defaults to the natural floor number
+  ASSERT_EQ(model.standardFloors.size(), 2u);
+  const auto& floor = model.standardFloors[0];
+  EXPECT_EQ(floor.joints.size(), 6u);
+  EXPECT_EQ(floor.axes[2].first, -2);  // an arc axis keeps minus its centre joint
+  EXPECT_EQ(floor.openings.size(), 1u);
+  EXPECT_EQ(floor.openings[0].wall, 1);
+  EXPECT_EQ(floor.openings[0].grid, 5);
+  EXPECT_EQ(floor.midSlabs[0].memberIds, (std::vector<std::int32_t>{3001, 3005}));
+  EXPECT_EQ(model.parameters.at(602).intTable, (std::vector<std::int32_t>{3, 1, 1, 2}));
+}
+
+TEST_F(ModelReaderTest, ProjectNameComesFromTheDocumentsName) {
+  kvqtest::TempFolder folder;
+  kvqtest::WriteBytes(folder / "办公楼.building.json", FixtureDocument().dump());
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(folder.path(), error)) << error;
+  std::vector<wchar_t> name(512);
+  int capacity = 512;
+  ASSERT_GT(kvqGetPrjName(name.data(), &capacity), 0);
+  std::wstring path(name.data());
+  EXPECT_EQ(path.substr(path.rfind(L'\\') + 1), L"办公楼");
+}
+
+TEST_F(ModelReaderTest, AFolderWithoutOrWithTwoModelsIsRefused) {
+  kvqtest::TempFolder empty;
+  std::string error;
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(empty.path(), error));
+  EXPECT_NE(error.find("no building model"), std::string::npos) << error;
+
+  kvqtest::TempFolder two;
+  kvqtest::WriteBytes(two / "a.building.json", "{}");
+  kvqtest::WriteBytes(two / "b.building.json", "{}");
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(two.path(), error));
+  EXPECT_NE(error.find("more than one building model"), std::string::npos) << error;
+}
+
+struct BrokenCase {
+  const char* what;
+  const char* pointer;  // the value changed
+  json value;
+  const char* message;  // expected in the error, with the place
+};
+
+class BrokenModelTest : public ModelReaderTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenModelTest, IsRefusedWithItsPlaceAndLeavesTheOpenProjectAsItWas) {
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(TwoStandardFloors(), error)) << error;
+  kvqRedlyr(2);
+
+  const BrokenCase& c = GetParam();
+  json document = FixtureDocument();
+  if (c.value.is_null())
+    document[json::json_pointer(c.pointer).parent_pointer()].erase(json::json_pointer(c.pointer).back());
+  else
+    document[json::json_pointer(c.pointer)] = c.value;
+  kvqtest::TempFolder folder;
+  WriteProject(folder, document.dump(1));
+
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+  EXPECT_NE(error.find(std::string("project.building.json: ") + c.message), std::string::npos) << error;
+  // The project open before is untouched.
+  EXPECT_EQ(kvqhost::OpenModel().projectName, L"two-standard-floors");
+  EXPECT_EQ(kvqhost::ProjectFolder(), TwoStandardFloors());
+  LayerTables tables;
+  kvqGetLayer(&tables);
+  EXPECT_EQ(*tables.currentFloor, 2);
+  EXPECT_EQ(*tables.naturalCount, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenModelTest,
+    ::testing::Values(
+        BrokenCase{"joint", "/standardFloors/0/grids/2/j", 7, "/standardFloors/0/grids/2/j: joint 7 does not exist (standard floor 1 has 6)"},
+        BrokenCase{"grid", "/standardFloors/1/beams/3/grid", 9, "/standardFloors/1/beams/3/grid: grid 9 does not exist (standard floor 2 has 4)"},
+        BrokenCase{"section", "/standardFloors/0/columns/5/sect", 2, "/standardFloors/0/columns/5/sect: column section 2 does not exist"},
+        BrokenCase{"wall section", "/standardFloors/0/walls/1/sect", 0, "/standardFloors/0/walls/1/sect: wall section 0 does not exist"},
+        BrokenCase{"opening section", "/standardFloors/0/walls/0/openings/0/sect", 3, "/standardFloors/0/walls/0/openings/0/sect: opening section 3"},
+        BrokenCase{"floor", "/naturalFloors/1/std", 3, "/naturalFloors/1/std: standard floor 3 does not exist (the project has 2)"},
+        BrokenCase{"room edge", "/standardFloors/0/rooms/1/edges/2", 8, "/standardFloors/0/rooms/1/edges/2: grid 8 does not exist"},
+        BrokenCase{"member load", "/memberLoads/1/no", 6, "/memberLoads/1/no: member 6 does not exist"},
+        BrokenCase{"duplicate id", "/standardFloors/1/beams/2/id", 1004,
+                   "/standardFloors/1/beams/2/id: duplicate entity id 1004 (also at /standardFloors/0/joints/3/id)"},
+        BrokenCase{"non-number", "/standardFloors/0/joints/1/x", "6000", "/standardFloors/0/joints/1/x: a number is expected, found a string"},
+        BrokenCase{"non-integer", "/standardFloors/0/beams/0/grid", 1.5, "/standardFloors/0/beams/0/grid: an integer is expected, found 1.5"},
+        BrokenCase{"missing field", "/standardFloors/0/beams/4/grid", nullptr, "/standardFloors/0/beams/4: the field \"grid\" is missing"},
+        BrokenCase{"unknown field", "/standardFloors/0/beams/0/grdi", 2, "/standardFloors/0/beams/0/grdi: unknown field \"grdi\""},
+        BrokenCase{"unknown list", "/standardFloors/0/beems", json::array({json::object()}), "/standardFloors/0/beems: unknown field \"beems\""},
+        BrokenCase{"parameter", "/parameters/605", json::object({{"float", "2"}}), "/parameters/605/float: a number is expected"},
+        BrokenCase{"property", "/properties/0/type", 4, "/properties/0/type: unknown property type 4"},
+        BrokenCase{"version", "/version", 2, "/version: unknown format version 2 (this program reads version 1)"},
+        BrokenCase{"format", "/format", "something-else", "/format: not a building model"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (ch == ' ' || ch == '-') ch = '_';
+      return name;
+    });
+
+TEST_F(ModelReaderTest, ASyntaxErrorNamesLineAndColumn) {
+  kvqtest::TempFolder folder;
+  WriteProject(folder, "{\n  \"format\": \"kvq-building-model\",\n  \"version\": 1,\n  \"naturalFloors\": [ {\"std\": 1,, } ]\n}\n");
+  std::string error;
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+  EXPECT_NE(error.find("project.building.json: line 4, column"), std::string::npos) << error;
+  EXPECT_FALSE(kvqhost::IsBuildingModelOpen());
+}
+
+TEST_F(ModelReaderTest, AFieldGivenTwiceIsRefusedWithItsPlace) {
+  std::string text = FixtureDocument().dump();
+  std::string joint = R"({"id":1002,)";
+  ASSERT_NE(text.find(joint), std::string::npos);
+  text.replace(text.find(joint), joint.size(), R"({"id":1002,"x":5,)");
+  try {
+    kvqhost::ReadBuildingModelText(text);
+    FAIL();
+  } catch (const kvqhost::ModelError& e) {
+    EXPECT_STREQ(e.what(), "/standardFloors/0/joints/1/x: the field \"x\" is given twice");
+  }
+}
+
+TEST_F(ModelReaderTest, ANewerVersionIsRefusedForItsVersionEvenWithUnknownLists) {
+  std::string text = R"({"format": "kvq-building-model", "version": 3, "towers": [{"a": 1}]})";
+  try {
+    kvqhost::ReadBuildingModelText(text);
+    FAIL();
+  } catch (const kvqhost::ModelError& e) {
+    EXPECT_STREQ(e.what(), "/version: unknown format version 3 (this program reads version 1)");
+  }
+}
+
+}  // namespace
