@@ -1,7 +1,32 @@
 #pragma once
-// Design-control keys: tuning values of section "Vorn" of the project's dsnctrl.ini.
+// Design-control keys: tuning values of section "Vorn" of the project's dsnctrl.ini, read on every
+// use; and the project's short name, which names the project's own files.
 #include "mfc/CString.h"
 
+#include <span>
+
 // Reads key into value: its text, or defaultValue when the key is absent. With writeBack nonzero
-// the value read is written back, so that the file then holds the key. Returns value.
+// the value read is written back, so that the file then holds the key. A project without
+// dsnctrl.ini first gets a copy of the host's template when the configuration folder has one.
+// Returns value.
 CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t* defaultValue, int writeBack);
+
+// The project's name without its folder, in a buffer that the next call overwrites.
+const wchar_t* GetPrjShortName();
+
+namespace kvqdsn {
+
+inline constexpr const wchar_t* kFileName = L"dsnctrl.ini";
+inline constexpr const wchar_t* kSection = L"Vorn";
+
+// The keys the module reads, with the default their readers pass and whether they write it back.
+struct DesignControlKey {
+  const wchar_t* key;
+  const wchar_t* defaultValue;
+  bool writeBack;
+};
+std::span<const DesignControlKey> KnownKeys();
+// The default of a known key; null for a key the module does not read.
+const wchar_t* DefaultOf(const wchar_t* key);
+
+}  // namespace kvqdsn

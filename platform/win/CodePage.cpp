@@ -58,65 +58,59 @@ std::string ToWideBytes(std::wstring_view text) {
   return bytes;
 }
 
-// Encodes wide text into the code page. Characters the page lacks become defaultChar, or fail the
-// conversion when there is none. Returns nullopt on failure.
-std::optional<std::string> Encode(std::wstring_view text, UINT codePage, const char* defaultChar, bool* usedDefault) {
-  if (text.empty()) return std::string();
-  Converter conv(IconvName(codePage), kWideEncoding);
+// Runs one conversion over all of `in`. An input unit the target cannot take (EILSEQ) is handed to
+// onIllegal, which may append a substitute and answer how many input bytes to skip (0: fail).
+// Returns nullopt on failure.
+template <class OnIllegal>
+std::optional<std::string> Transcode(const std::string& to, const std::string& from, std::string in, OnIllegal onIllegal) {
+  Converter conv(to, from);
   if (!conv.ok()) return std::nullopt;
-  std::string in = ToWideBytes(text);
   std::string out;
-  std::vector<char> buffer(64);
+  std::vector<char> buffer(256);
   char* inPtr = in.data();
   size_t inLeft = in.size();
+  auto drain = [&](size_t outLeft) { out.append(buffer.data(), buffer.size() - outLeft); };
   while (inLeft > 0) {
     char* outPtr = buffer.data();
     size_t outLeft = buffer.size();
     size_t rc = iconv(conv.get(), &inPtr, &inLeft, &outPtr, &outLeft);
-    out.append(buffer.data(), buffer.size() - outLeft);
-    if (rc != static_cast<size_t>(-1)) continue;
-    if (errno == E2BIG) continue;
-    if (errno == EILSEQ && inLeft >= 4) {
-      if (!defaultChar) return std::nullopt;
-      out.append(defaultChar);
-      if (usedDefault) *usedDefault = true;
-      inPtr += 4;
-      inLeft -= 4;
-      continue;
-    }
-    return std::nullopt;
+    drain(outLeft);
+    if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    size_t skip = errno == EILSEQ ? onIllegal(out, inLeft) : 0;
+    if (skip == 0 || skip > inLeft) return std::nullopt;
+    inPtr += skip;
+    inLeft -= skip;
   }
   // Flush any shift state.
   char* outPtr = buffer.data();
   size_t outLeft = buffer.size();
   iconv(conv.get(), nullptr, nullptr, &outPtr, &outLeft);
-  out.append(buffer.data(), buffer.size() - outLeft);
+  drain(outLeft);
   return out;
+}
+
+// Encodes wide text into the code page. Characters the page lacks become defaultChar, or fail the
+// conversion when there is none.
+std::optional<std::string> Encode(std::wstring_view text, UINT codePage, const char* defaultChar, bool* usedDefault) {
+  if (text.empty()) return std::string();
+  return Transcode(IconvName(codePage), kWideEncoding, ToWideBytes(text), [&](std::string& out, size_t) -> size_t {
+    if (!defaultChar) return 0;
+    out.append(defaultChar);
+    if (usedDefault) *usedDefault = true;
+    return 4;  // one code point
+  });
 }
 
 // Decodes code-page bytes. Bytes that do not form a character fail the conversion.
 std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage) {
   if (bytes.empty()) return std::wstring();
-  Converter conv(kWideEncoding, IconvName(codePage));
-  if (!conv.ok()) return std::nullopt;
-  std::string in(bytes);
-  std::string out;
-  std::vector<char> buffer(256);
-  char* inPtr = in.data();
-  size_t inLeft = in.size();
-  while (inLeft > 0) {
-    char* outPtr = buffer.data();
-    size_t outLeft = buffer.size();
-    size_t rc = iconv(conv.get(), &inPtr, &inLeft, &outPtr, &outLeft);
-    out.append(buffer.data(), buffer.size() - outLeft);
-    if (rc == static_cast<size_t>(-1) && errno != E2BIG) return std::nullopt;
-  }
+  auto out = Transcode(kWideEncoding, IconvName(codePage), std::string(bytes), [](std::string&, size_t) -> size_t { return 0; });
+  if (!out) return std::nullopt;
   std::wstring wide;
-  wide.reserve(out.size() / 4);
-  for (size_t i = 0; i + 3 < out.size(); i += 4) {
-    std::uint32_t v = static_cast<unsigned char>(out[i]) | (static_cast<unsigned char>(out[i + 1]) << 8) |
-                      (static_cast<unsigned char>(out[i + 2]) << 16) |
-                      (static_cast<std::uint32_t>(static_cast<unsigned char>(out[i + 3])) << 24);
+  wide.reserve(out->size() / 4);
+  for (size_t i = 0; i + 3 < out->size(); i += 4) {
+    std::uint32_t v = 0;
+    for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>((*out)[i + k]);
     wide.push_back(static_cast<wchar_t>(v));
   }
   return wide;

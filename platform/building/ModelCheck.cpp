@@ -1,0 +1,78 @@
+#include "building/ModelCheck.h"
+
+#include "win/CodePage.h"
+#include "win/FileApi.h"
+#include "win/Format.h"
+
+namespace {
+
+struct ModelCheckState {
+  std::vector<StructModelCheck::SYME> entries;
+  StructModelCheck::CustomErrNameFunc nameFunc = nullptr;
+  int mode = 0;
+  int shownMode = 0;
+  kvqhost::NaturalFloorTableSource floorTable = nullptr;
+};
+
+ModelCheckState& State() {
+  static ModelCheckState state;
+  return state;
+}
+
+std::wstring EntryLine(const StructModelCheck::SYME& entry) {
+  return kvq::FormatWide(L"%d\t%s\t%d\t%d\t%d\t%d", entry.errorCode, kvqhost::ModelCheckErrName(entry.errorCode).c_str(),
+                         entry.standardFloor, entry.elementKind, entry.elementNumber, entry.elementId);
+}
+
+}  // namespace
+
+namespace StructModelCheck {
+
+void AddErr(const SYME& entry) { State().entries.push_back(entry); }
+void SetCustomErrNameFunc(CustomErrNameFunc nameFunc) { State().nameFunc = nameFunc; }
+void SetCheckMode(int mode) { State().mode = mode; }
+void Clear() { State().entries.clear(); }
+
+bool Save() {
+  std::wstring text = L"# code\tname\tstandard floor\tkind\tnumber\tid\n";
+  for (const std::wstring& line : kvqhost::ModelCheckListLines()) text += line + L"\n";
+  return kvq::ReplaceFileContent("modelcheck.txt", kvq::WideToUtf8(text));
+}
+
+void ShowCheck(int mode) { State().shownMode = mode; }
+// The host's own checks of the model are not part of this stand-in: they add no entries.
+void Check() {}
+void CloseCheckBar() { State().shownMode = 0; }
+
+}  // namespace StructModelCheck
+
+namespace kvqhost {
+
+const std::vector<StructModelCheck::SYME>& ModelCheckEntries() { return State().entries; }
+int ModelCheckMode() { return State().mode; }
+int ModelCheckShownMode() { return State().shownMode; }
+
+std::wstring ModelCheckErrName(int errorCode) {
+  const wchar_t* name = State().nameFunc ? State().nameFunc(errorCode) : nullptr;
+  return name ? name : L"";
+}
+
+std::vector<std::wstring> ModelCheckListLines() {
+  std::vector<std::wstring> lines;
+  for (const StructModelCheck::SYME& entry : State().entries) lines.push_back(EntryLine(entry));
+  return lines;
+}
+
+void PrintModelCheckList(std::FILE* out) {
+  if (!out) return;
+  std::fprintf(out, "model check: %zu entries\n", State().entries.size());
+  for (const std::wstring& line : ModelCheckListLines()) std::fprintf(out, "  %s\n", kvq::WideToUtf8(line).c_str());
+}
+
+void SetNaturalFloorTableSource(NaturalFloorTableSource source) { State().floorTable = source; }
+
+std::span<const int> NaturalFloorTable() {
+  return State().floorTable ? State().floorTable() : std::span<const int>();
+}
+
+}  // namespace kvqhost

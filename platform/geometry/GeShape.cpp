@@ -1,0 +1,307 @@
+#include "geometry/GeShape.h"
+
+#include "geometry/SectionFormulas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Dimensions of an I, channel or T read from the values.
+struct FlangedDims {
+  double tw, h, b1, tf1, b2, tf2;
+};
+
+FlangedDims IDims(const geShape& s) { return {s.Value(1), s.Value(2), s.Value(3), s.Value(4), s.Value(5), s.Value(6)}; }
+
+gePolygon2d Shifted(std::vector<gePoint2d> pts, double dx, double dy) {
+  for (auto& p : pts) p = {p.x + dx, p.y + dy};
+  return gePolygon2d(std::move(pts));
+}
+
+// Mirrors a ring and keeps it counter-clockwise.
+gePolygon2d Mirrored(gePolygon2d ring, bool inX, bool inY) {
+  if (!inX && !inY) return ring;
+  for (auto& p : ring.Points()) p = {inX ? -p.x : p.x, inY ? -p.y : p.y};
+  if (inX != inY) std::reverse(ring.Points().begin(), ring.Points().end());
+  return ring;
+}
+
+gePolygon2d Reversed(gePolygon2d ring) {
+  std::reverse(ring.Points().begin(), ring.Points().end());
+  return ring;
+}
+
+gePolygon2d IRing(const FlangedDims& d) {
+  const double h = d.h / 2;
+  return gePolygon2d({{-d.b2 / 2, -h},
+                      {d.b2 / 2, -h},
+                      {d.b2 / 2, -h + d.tf2},
+                      {d.tw / 2, -h + d.tf2},
+                      {d.tw / 2, h - d.tf1},
+                      {d.b1 / 2, h - d.tf1},
+                      {d.b1 / 2, h},
+                      {-d.b1 / 2, h},
+                      {-d.b1 / 2, h - d.tf1},
+                      {-d.tw / 2, h - d.tf1},
+                      {-d.tw / 2, -h + d.tf2},
+                      {-d.b2 / 2, -h + d.tf2}});
+}
+
+// Channel: web on the left, flanges reaching right by b1 (top) and b2 (bottom) beyond the web.
+gePolygon2d ChannelRing(const FlangedDims& d) {
+  const double h = d.h / 2;
+  const double width = d.tw + std::max(d.b1, d.b2);
+  return Shifted({{0, -h},
+                  {d.tw + d.b2, -h},
+                  {d.tw + d.b2, -h + d.tf2},
+                  {d.tw, -h + d.tf2},
+                  {d.tw, h - d.tf1},
+                  {d.tw + d.b1, h - d.tf1},
+                  {d.tw + d.b1, h},
+                  {0, h}},
+                 -width / 2, 0);
+}
+
+// T: flange of width b and thickness tf on top of a web tw; a negative height puts it below.
+gePolygon2d TRing(double tw, double hSigned, double b, double tf) {
+  const double h = std::fabs(hSigned) / 2;
+  gePolygon2d ring({{-tw / 2, -h}, {tw / 2, -h}, {tw / 2, h - tf}, {b / 2, h - tf}, {b / 2, h}, {-b / 2, h}, {-b / 2, h - tf}, {-tw / 2, h - tf}});
+  return Mirrored(std::move(ring), false, hSigned < 0);
+}
+
+// L: vertical leg (thickness tw, height h) on the left, horizontal leg (width b, thickness tf) at
+// the bottom; negative height or width mirror it.
+gePolygon2d AngleRing(double tw, double hSigned, double bSigned, double tf) {
+  const double h = std::fabs(hSigned), b = std::fabs(bSigned);
+  gePolygon2d ring = Shifted({{0, 0}, {b, 0}, {b, tf}, {tw, tf}, {tw, h}, {0, h}}, -b / 2, -h / 2);
+  return Mirrored(std::move(ring), bSigned < 0, hSigned < 0);
+}
+
+gePolygon2d CrossRing(double b, double h, double th, double tv) {
+  return gePolygon2d({{-b / 2, -th / 2}, {-tv / 2, -th / 2}, {-tv / 2, -h / 2}, {tv / 2, -h / 2}, {tv / 2, -th / 2}, {b / 2, -th / 2},
+                      {b / 2, th / 2}, {tv / 2, th / 2}, {tv / 2, h / 2}, {-tv / 2, h / 2}, {-tv / 2, th / 2}, {-b / 2, th / 2}});
+}
+
+std::vector<gePolygon2d> BoxRings(double b, double h, double tr, double tt, double tl, double tb) {
+  const double x0 = -b / 2 + tl, x1 = b / 2 - tr, y0 = -h / 2 + tb, y1 = h / 2 - tt;
+  return {geSection::RectangleRing(b, h), gePolygon2d({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}})};
+}
+
+bool Positive(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return v > 0.0; });
+}
+
+bool ValidFlanged(const FlangedDims& d, bool flangesBeyondWeb) {
+  if (!Positive({d.tw, d.h, d.b1, d.tf1, d.b2, d.tf2}) || d.tf1 + d.tf2 >= d.h) return false;
+  return flangesBeyondWeb || (d.b1 >= d.tw && d.b2 >= d.tw);
+}
+
+// Diameter and bore of the kinds whose gross outline is a circle (bore 0 unless a pipe).
+bool RoundOutline(const geShape& s, double& diameter, double& bore) {
+  if (!s.IsCircle()) return false;
+  diameter = s.Value(1);
+  bore = s.Kind() == kShapePipe ? s.Value(2) : 0.0;
+  return true;
+}
+
+geRect2d CustomBounds(const geCustomShape* custom) {
+  gePolygon2d all;
+  if (custom) {
+    for (const auto& ring : custom->Rings()) all.Points().insert(all.Points().end(), ring.Points().begin(), ring.Points().end());
+  }
+  return all.RectBound();
+}
+
+}  // namespace
+
+geShape geShape::Custom(std::shared_ptr<const geCustomShape> custom) {
+  geShape s;
+  s.kind_ = kShapeCustom;
+  s.custom_ = std::move(custom);
+  return s;
+}
+
+std::optional<geShape> geShape::CreateByValue(int kind, const int* values, int count) {
+  std::array<double, kValueCount> v{};
+  for (int i = 0; i < std::min(count, kValueCount); ++i) v[i] = values[i];
+  geShape s(kind, v);
+  if (!s.IsValid()) return std::nullopt;
+  return s;
+}
+
+bool geShape::IsCircle() const {
+  return kind_ == kShapeCircle || kind_ == kShapePipe || kind_ == kShapeFilledPipe || kind_ == kShapeCircleEncasedPipe;
+}
+
+bool geShape::IsValid() const {
+  const double p1 = Value(1), p2 = Value(2), p3 = Value(3), p4 = Value(4), p5 = Value(5), p6 = Value(6);
+  switch (kind_) {
+    case kShapeRect: return Positive({p1, p2});
+    case kShapeI: return ValidFlanged(IDims(*this), false);
+    case kShapeCircle: return Positive({p1});
+    case kShapeChannel: return ValidFlanged(IDims(*this), true);
+    case kShapeCross: return Positive({p1, p2, p3, p4}) && p3 < p2 && p4 < p1;
+    case kShapeBox: return Positive({p1, p2, p3, p4, p5, p6}) && p3 + p5 < p1 && p4 + p6 < p2;
+    case kShapePipe: return Positive({p1, p2}) && p2 < p1;
+    case kShapeFilledPipe: return Positive({p1, p2}) && 2 * p2 < p1;
+    case kShapeRectEncasedI:
+      return Positive({p1, p2}) && ValidFlanged({p3, p4, p5, p6, p5, p6}, false) && p4 < p2 && p5 < p1;
+    case kShapeRectEncasedBox:
+      return Positive({p1, p2, p3, p4, p5, p6}) && 2 * p5 < p3 && 2 * p6 < p4 && p3 < p1 && p4 < p2;
+    case kShapeVariableRect: return Positive({p1, p2, p3});
+    case kShapeAngle: return Positive({p1, std::fabs(p2), std::fabs(p3), p4}) && p1 < std::fabs(p3) && p4 < std::fabs(p2);
+    case kShapeT: return Positive({p1, std::fabs(p2), p3, p4}) && p1 <= p3 && p4 < std::fabs(p2);
+    case kShapeRectEncasedPipe: return Positive({p1, p2, p3, p4}) && 2 * p4 < p3 && p3 < std::min(p1, p2);
+    case kShapeCircleEncasedPipe: return Positive({p1, p2, p3}) && 2 * p3 < p2 && p2 < p1;
+    case kShapeCustom: return custom_ && geSection::PropertiesOfRings(custom_->Rings()).area > 0.0;
+    default: return false;
+  }
+}
+
+double geShape::B() const {
+  switch (kind_) {
+    case kShapeI: return std::max(Value(3), Value(5));
+    case kShapeChannel: return Value(1) + std::max(Value(3), Value(5));
+    case kShapeT: return Value(3);
+    case kShapeAngle: return std::fabs(Value(3));
+    case kShapeCircle:
+    case kShapePipe:
+    case kShapeFilledPipe:
+    case kShapeCircleEncasedPipe: return Value(1);
+    case kShapeCustom: return CustomBounds(custom_.get()).Width();
+    default: return Value(1);
+  }
+}
+
+double geShape::H() const {
+  switch (kind_) {
+    case kShapeCircle:
+    case kShapePipe:
+    case kShapeFilledPipe:
+    case kShapeCircleEncasedPipe: return Value(1);
+    case kShapeT:
+    case kShapeAngle: return std::fabs(Value(2));
+    case kShapeCustom: return CustomBounds(custom_.get()).Height();
+    default: return Value(2);
+  }
+}
+
+double geShape::H2() const { return kind_ == kShapeVariableRect ? Value(3) : H(); }
+
+void geShape::SetH(double h) {
+  switch (kind_) {
+    case kShapeCircle:
+    case kShapeCustom:
+    case kShapePipe:
+    case kShapeFilledPipe:
+    case kShapeCircleEncasedPipe: return;  // the height is the diameter or the drawn outline
+    case kShapeT:
+    case kShapeAngle: SetValue(2, Value(2) < 0 ? -h : h); return;
+    default: SetValue(2, h);
+  }
+}
+
+void geShape::SetH2(double h2) {
+  if (kind_ == kShapeVariableRect) SetValue(3, h2);
+}
+
+std::vector<gePolygon2d> geShape::Outline(double pos) const {
+  if (!IsValid()) return {};
+  const double p1 = Value(1), p2 = Value(2), p3 = Value(3), p4 = Value(4), p5 = Value(5), p6 = Value(6);
+  switch (kind_) {
+    case kShapeRect:
+    case kShapeRectEncasedI:
+    case kShapeRectEncasedBox:
+    case kShapeRectEncasedPipe: return {geSection::RectangleRing(p1, p2)};
+    case kShapeVariableRect: return {geSection::RectangleRing(p1, p2 + (p3 - p2) * std::clamp(pos, 0.0, 1.0))};
+    case kShapeI: return {IRing(IDims(*this))};
+    case kShapeChannel: return {ChannelRing(IDims(*this))};
+    case kShapeT: return {TRing(p1, p2, p3, p4)};
+    case kShapeAngle: return {AngleRing(p1, p2, p3, p4)};
+    case kShapeCross: return {CrossRing(p1, p2, p3, p4)};
+    case kShapeBox: return BoxRings(p1, p2, p3, p4, p5, p6);
+    case kShapePipe: return {geSection::CircleRing(p1), Reversed(geSection::CircleRing(p2))};
+    case kShapeCircle:
+    case kShapeFilledPipe:
+    case kShapeCircleEncasedPipe: return {geSection::CircleRing(p1)};
+    case kShapeCustom: return custom_->Rings();
+    default: return {};
+  }
+}
+
+double geShape::Ac() const {
+  if (!IsValid()) return 0.0;
+  double d = 0.0, bore = 0.0;
+  if (RoundOutline(*this, d, bore)) return geSection::RingArea(d, bore);
+  return geSection::PropertiesOfRings(Outline()).area;
+}
+
+double geShape::Ic() const {
+  if (!IsValid()) return 0.0;
+  double d = 0.0, bore = 0.0;
+  if (RoundOutline(*this, d, bore)) return geSection::RingInertia(d, bore);
+  return geSection::PropertiesOfRings(Outline()).ixx;
+}
+
+double geShape::Ic2() const {
+  if (!IsValid()) return 0.0;
+  if (IsCircle()) return Ic();
+  return geSection::PropertiesOfRings(Outline()).iyy;
+}
+
+double geShape::Jc() const {
+  if (!IsValid()) return 0.0;
+  const double p1 = Value(1), p2 = Value(2), p3 = Value(3), p4 = Value(4), p5 = Value(5), p6 = Value(6);
+  using geSection::RectangleTorsion;
+  switch (kind_) {
+    case kShapeRect:
+    case kShapeRectEncasedI:
+    case kShapeRectEncasedBox:
+    case kShapeRectEncasedPipe:
+    case kShapeVariableRect: return RectangleTorsion(p1, p2);
+    case kShapeCircle:
+    case kShapeFilledPipe:
+    case kShapeCircleEncasedPipe:
+    case kShapePipe: {
+      double d = 0.0, bore = 0.0;
+      RoundOutline(*this, d, bore);
+      return geSection::RingTorsion(d, bore);
+    }
+    case kShapeBox: return geSection::BoxTorsion(p1, p2, p3, p4, p5, p6);
+    // Open sections: the sum over their plates, each a solid rectangle.
+    case kShapeI: return RectangleTorsion(p3, p4) + RectangleTorsion(p5, p6) + RectangleTorsion(p1, p2 - p4 - p6);
+    case kShapeChannel:
+      return RectangleTorsion(p1 + p3, p4) + RectangleTorsion(p1 + p5, p6) + RectangleTorsion(p1, p2 - p4 - p6);
+    case kShapeT: return RectangleTorsion(p3, p4) + RectangleTorsion(p1, std::fabs(p2) - p4);
+    case kShapeAngle: return RectangleTorsion(std::fabs(p3), p4) + RectangleTorsion(p1, std::fabs(p2) - p4);
+    case kShapeCross: return RectangleTorsion(p1, p3) + RectangleTorsion(p4, p2 - p3);
+    case kShapeCustom: {
+      const auto props = geSection::PropertiesOfRings(Outline());
+      return geSection::CompactSolidTorsion(props.area, props.ixx + props.iyy);
+    }
+    default: return 0.0;
+  }
+}
+
+std::optional<geShape> geShape::SteelPart() const {
+  if (!IsValid()) return std::nullopt;
+  const double p2 = Value(2), p3 = Value(3), p4 = Value(4), p5 = Value(5), p6 = Value(6);
+  switch (kind_) {
+    case kShapeFilledPipe: return geShape(kShapePipe, {Value(1), Value(1) - 2 * p2});
+    case kShapeRectEncasedI: return geShape(kShapeI, {p3, p4, p5, p6, p5, p6});
+    case kShapeRectEncasedBox: return geShape(kShapeBox, {p3, p4, p5, p6, p5, p6});
+    case kShapeRectEncasedPipe: return geShape(kShapePipe, {p3, p3 - 2 * p4});
+    case kShapeCircleEncasedPipe: return geShape(kShapePipe, {p2, p2 - 2 * p3});
+    default: return std::nullopt;
+  }
+}
+
+double geShape::InnerCore() const {
+  switch (kind_) {
+    case kShapePipe: return Value(2);
+    case kShapeI: return Value(2) - Value(4) - Value(6);
+    case kShapeBox: return Value(2) - Value(4) - Value(6);
+    default: return 0.0;
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Older polygon routines on 1-based arrays (element 0 unused), kept for the callers that still
+// address them this way.
+
+// Position of a point relative to a polygon of count points x[1..count], y[1..count] (loops > 1
+// are read as one outline of count points). code: 0 outside, 1 inside, 2 on the boundary within
+// tol. Returns code.
+int geonewdaidongdianquanliwaizcx(double px, double py, int loops, const double* x, const double* y, int count,
+                                  double tol, int& code);
+
+// Outline offset of the closed polygon x[1..count], y[1..count] by distance (positive grows it),
+// mitred corners. The first resulting outline goes to outX[1..], outY[1..] (room for capacity
+// points) and its point count to outCount. Returns the number of outlines produced, 0 when the
+// offset leaves nothing or the first outline does not fit.
+int geotaizhuihuazcx(const double* x, const double* y, int count, double distance, int capacity, double* outX,
+                     double* outY, int& outCount);

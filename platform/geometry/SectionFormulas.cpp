@@ -1,0 +1,78 @@
+#include "geometry/SectionFormulas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace geSection {
+namespace {
+constexpr double kPi = xAngle::PI;
+}
+
+RingProperties PropertiesOfRings(const std::vector<gePolygon2d>& rings) {
+  // Green's theorem over every ring; a clockwise ring subtracts itself.
+  double area = 0.0, sx = 0.0, sy = 0.0, ixx = 0.0, iyy = 0.0;
+  for (const auto& ring : rings) {
+    const auto& pts = ring.Points();
+    const std::size_t n = pts.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const gePoint2d& a = pts[i];
+      const gePoint2d& b = pts[(i + 1) % n];
+      const double c = a.x * b.y - b.x * a.y;
+      area += c / 2.0;
+      sx += (a.x + b.x) * c / 6.0;
+      sy += (a.y + b.y) * c / 6.0;
+      ixx += (a.y * a.y + a.y * b.y + b.y * b.y) * c / 12.0;
+      iyy += (a.x * a.x + a.x * b.x + b.x * b.x) * c / 12.0;
+    }
+  }
+  RingProperties p;
+  p.area = area;
+  if (area == 0.0) return p;
+  p.centroid = {sx / area, sy / area};
+  p.ixx = ixx - area * p.centroid.y * p.centroid.y;
+  p.iyy = iyy - area * p.centroid.x * p.centroid.x;
+  return p;
+}
+
+double RectangleTorsion(double b, double h) {
+  const double a = std::max(b, h), t = std::min(b, h);
+  if (a <= 0.0) return 0.0;
+  const double ratio = t / a;
+  return a * t * t * t * (1.0 / 3.0 - 0.21 * ratio * (1.0 - std::pow(ratio, 4) / 12.0));
+}
+
+double CircleArea(double d) { return kPi * d * d / 4.0; }
+double CircleInertia(double d) { return kPi * std::pow(d, 4) / 64.0; }
+double CircleTorsion(double d) { return kPi * std::pow(d, 4) / 32.0; }
+double RingArea(double d, double di) { return CircleArea(d) - CircleArea(di); }
+double RingInertia(double d, double di) { return CircleInertia(d) - CircleInertia(di); }
+double RingTorsion(double d, double di) { return CircleTorsion(d) - CircleTorsion(di); }
+
+double BoxTorsion(double b, double h, double tRight, double tTop, double tLeft, double tBottom) {
+  const double bm = b - (tLeft + tRight) / 2.0;
+  const double hm = h - (tTop + tBottom) / 2.0;
+  if (bm <= 0.0 || hm <= 0.0 || tRight <= 0.0 || tTop <= 0.0 || tLeft <= 0.0 || tBottom <= 0.0) return 0.0;
+  const double enclosed = bm * hm;
+  const double pathOverThickness = hm / tRight + hm / tLeft + bm / tTop + bm / tBottom;
+  return 4.0 * enclosed * enclosed / pathOverThickness;
+}
+
+double CompactSolidTorsion(double area, double polarInertia) {
+  if (polarInertia <= 0.0) return 0.0;
+  return std::pow(area, 4) / (4.0 * kPi * kPi * polarInertia);
+}
+
+gePolygon2d CircleRing(double d, int n) {
+  std::vector<gePoint2d> pts;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2.0 * kPi * i / n;
+    pts.emplace_back(d / 2.0 * std::cos(a), d / 2.0 * std::sin(a));
+  }
+  return gePolygon2d(std::move(pts));
+}
+
+gePolygon2d RectangleRing(double b, double h, double cx, double cy) {
+  return gePolygon2d({{cx - b / 2, cy - h / 2}, {cx + b / 2, cy - h / 2}, {cx + b / 2, cy + h / 2}, {cx - b / 2, cy + h / 2}});
+}
+
+}  // namespace geSection

@@ -1,0 +1,293 @@
+#include "win/PrivateProfile.h"
+
+#include "mfc/CString.h"
+#include "win/CodePage.h"
+#include "win/FileApi.h"
+#include "win/Paths.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::wstring_view kBlanks = L" \t";
+
+std::wstring_view Trim(std::wstring_view text) {
+  std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::wstring_view::npos) return {};
+  std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+// Bytes that do not decode in the ANSI code page are held one byte per character, so that such a
+// line is still parsed, compared byte for byte, and written back unchanged.
+std::wstring BytesAsChars(std::string_view bytes) {
+  std::wstring chars;
+  for (char byte : bytes) chars.push_back(static_cast<wchar_t>(static_cast<unsigned char>(byte)));
+  return chars;
+}
+
+std::string CharsAsBytes(std::wstring_view chars) {
+  std::string bytes;
+  for (wchar_t ch : chars) bytes.push_back(static_cast<char>(ch & 0xFF));
+  return bytes;
+}
+
+// A name the caller asks for, in both forms a line of the file may be compared in.
+struct WantedName {
+  explicit WantedName(std::string_view ansi)
+      : decoded(kvq::CodePageToWideString(ansi, CP_ACP)), asChars(BytesAsChars(ansi)) {}
+  std::optional<std::wstring> decoded;
+  std::wstring asChars;
+};
+
+struct ProfileLine {
+  enum class Kind { Other, Section, Entry };
+  std::string raw;  // as in the file, without its line end
+  Kind kind = Kind::Other;
+  bool decoded = true;
+  std::wstring name;
+  std::wstring value;
+
+  bool Names(const WantedName& wanted) const {
+    if (!decoded) return name == wanted.asChars;
+    return wanted.decoded && CString(name).CompareNoCase(wanted.decoded->c_str()) == 0;
+  }
+  std::string ValueBytes() const { return decoded ? kvq::WideToAnsi(value) : CharsAsBytes(value); }
+};
+
+ProfileLine ParseLine(std::string raw) {
+  ProfileLine line;
+  std::optional<std::wstring> wide = kvq::CodePageToWideString(raw, CP_ACP);
+  line.decoded = wide.has_value();
+  std::wstring text = wide ? *wide : BytesAsChars(raw);
+  line.raw = std::move(raw);
+  std::wstring_view body = Trim(text);
+  if (body.empty() || body.front() == L';') return line;
+  if (body.front() == L'[') {
+    std::wstring_view inner = body.substr(1);
+    inner = inner.substr(0, inner.find(L']'));
+    line.kind = ProfileLine::Kind::Section;
+    line.name = Trim(inner);
+    return line;
+  }
+  std::size_t equals = body.find(L'=');
+  line.kind = ProfileLine::Kind::Entry;
+  line.name = Trim(body.substr(0, equals));
+  if (equals != std::wstring_view::npos) line.value = Trim(body.substr(equals + 1));
+  return line;
+}
+
+// Removes one pair of matching quotes around a value, as the Win32 reader does.
+std::string Unquote(std::string value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    return value.substr(1, value.size() - 2);
+  return value;
+}
+
+class ProfileDocument {
+ public:
+  // A missing file reads as an empty document.
+  static ProfileDocument Load(const fs::path& file) {
+    ProfileDocument document;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return document;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+      std::size_t end = bytes.find('\n', start);
+      std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+      std::string raw = bytes.substr(start, (end == std::string::npos ? bytes.size() : end) - start);
+      if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+      document.lines_.push_back(ParseLine(std::move(raw)));
+      start = next;
+    }
+    return document;
+  }
+
+  bool Save(const fs::path& file) const {
+    std::string bytes;
+    for (const ProfileLine& line : lines_) bytes += line.raw + "\r\n";
+    return kvq::ReplaceFileContent(file, bytes);
+  }
+
+  const ProfileLine* FindEntry(const WantedName& section, const WantedName& key) const {
+    std::size_t header = FindSection(section);
+    if (header == npos) return nullptr;
+    std::size_t end = SectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i)
+      if (lines_[i].kind == ProfileLine::Kind::Entry && lines_[i].Names(key)) return &lines_[i];
+    return nullptr;
+  }
+
+  // Sets key=value in the section, adding the section or the key where missing.
+  void SetEntry(const WantedName& section, std::string_view sectionAnsi, const WantedName& key,
+                std::string_view keyAnsi, std::string_view value) {
+    std::size_t header = FindSection(section);
+    if (header == npos) {
+      if (!lines_.empty() && !lines_.back().raw.empty()) lines_.push_back(ParseLine(""));
+      lines_.push_back(ParseLine("[" + std::string(sectionAnsi) + "]"));
+      lines_.push_back(ParseLine(std::string(keyAnsi) + "=" + std::string(value)));
+      return;
+    }
+    std::size_t end = SectionEnd(header);
+    std::size_t insertAt = header + 1;
+    for (std::size_t i = header + 1; i < end; ++i) {
+      ProfileLine& line = lines_[i];
+      if (line.kind == ProfileLine::Kind::Entry && line.Names(key)) {
+        // The key keeps the spelling it has in the file.
+        std::string storedName = line.decoded ? kvq::WideToAnsi(line.name) : CharsAsBytes(line.name);
+        line = ParseLine(storedName + "=" + std::string(value));
+        return;
+      }
+      if (line.kind != ProfileLine::Kind::Other || !Trim(BytesAsChars(line.raw)).empty()) insertAt = i + 1;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                  ParseLine(std::string(keyAnsi) + "=" + std::string(value)));
+  }
+
+  // Removes the key; false when there was none.
+  bool RemoveEntry(const WantedName& section, const WantedName& key) {
+    std::size_t header = FindSection(section);
+    if (header == npos) return false;
+    std::size_t end = SectionEnd(header);
+    for (std::size_t i = header + 1; i < end; ++i)
+      if (lines_[i].kind == ProfileLine::Kind::Entry && lines_[i].Names(key)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+        return true;
+      }
+    return false;
+  }
+
+  // Removes the section with its lines; false when there was none.
+  bool RemoveSection(const WantedName& section) {
+    std::size_t header = FindSection(section);
+    if (header == npos) return false;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  // The first section of that name; a repeated section is not read, as on Windows.
+  std::size_t FindSection(const WantedName& section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (lines_[i].kind == ProfileLine::Kind::Section && lines_[i].Names(section)) return i;
+    return npos;
+  }
+
+  std::size_t SectionEnd(std::size_t header) const {
+    std::size_t i = header + 1;
+    while (i < lines_.size() && lines_[i].kind != ProfileLine::Kind::Section) ++i;
+    return i;
+  }
+
+  std::vector<ProfileLine> lines_;
+};
+
+// Copies text into a caller's buffer of size characters, cut to size - 1; returns the count.
+template <typename Char>
+DWORD CopyOut(std::basic_string_view<Char> text, Char* buffer, DWORD size) {
+  if (!buffer || size == 0) return 0;
+  std::size_t count = std::min<std::size_t>(text.size(), size - 1);
+  std::copy_n(text.begin(), count, buffer);
+  buffer[count] = Char{};
+  return static_cast<DWORD>(count);
+}
+
+std::string TrimDefault(LPCSTR defaultValue) {
+  std::string text = defaultValue ? defaultValue : "";
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  return text;
+}
+
+bool IsSafeName(std::string_view text, char forbidden) {
+  return text.find_first_of("\r\n") == std::string_view::npos && text.find(forbidden) == std::string_view::npos;
+}
+
+fs::path FileOfAnsiName(LPCSTR fileName) { return kvq::ToFsPath(kvq::AnsiToWide(fileName ? fileName : "")); }
+
+std::optional<std::string> ToAnsi(LPCWSTR text) {
+  if (!text) return std::nullopt;
+  return kvq::WideToAnsi(text);
+}
+
+const char* Ptr(const std::optional<std::string>& text) { return text ? text->c_str() : nullptr; }
+
+}  // namespace
+
+namespace kvq {
+
+DWORD GetPrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
+                                const fs::path& file) {
+  std::string value = TrimDefault(defaultValue);
+  if (section && key) {
+    ProfileDocument document = ProfileDocument::Load(file);
+    if (const ProfileLine* entry = document.FindEntry(WantedName(section), WantedName(key)))
+      value = Unquote(entry->ValueBytes());
+  }
+  return CopyOut<char>(value, buffer, size);
+}
+
+BOOL WritePrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR value, const fs::path& file) {
+  if (!section || !IsSafeName(section, ']') || (key && !IsSafeName(key, '=')) ||
+      (value && !IsSafeName(value, '\n'))) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  ProfileDocument document = ProfileDocument::Load(file);
+  WantedName sectionName(section);
+  if (!key) {
+    if (!document.RemoveSection(sectionName)) return TRUE;
+  } else if (!value) {
+    if (!document.RemoveEntry(sectionName, WantedName(key))) return TRUE;
+  } else {
+    document.SetEntry(sectionName, section, WantedName(key), key, value);
+  }
+  if (!document.Save(file)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  SetLastError(ERROR_SUCCESS);
+  return TRUE;
+}
+
+}  // namespace kvq
+
+DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
+                               LPCSTR fileName) {
+  return kvq::GetPrivateProfileStringAt(section, key, defaultValue, buffer, size, FileOfAnsiName(fileName));
+}
+
+DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPWSTR buffer, DWORD size,
+                               LPCWSTR fileName) {
+  std::wstring value = defaultValue ? defaultValue : L"";
+  while (!value.empty() && (value.back() == L' ' || value.back() == L'\t')) value.pop_back();
+  if (section && key && fileName) {
+    ProfileDocument document = ProfileDocument::Load(kvq::ToFsPath(fileName));
+    if (const ProfileLine* entry = document.FindEntry(WantedName(kvq::WideToAnsi(section)), WantedName(kvq::WideToAnsi(key))))
+      value = kvq::AnsiToWide(Unquote(entry->ValueBytes()));
+  }
+  return CopyOut<wchar_t>(value, buffer, size);
+}
+
+BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
+  return kvq::WritePrivateProfileStringAt(section, key, value, FileOfAnsiName(fileName));
+}
+
+BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName) {
+  if (!fileName) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  auto sectionAnsi = ToAnsi(section), keyAnsi = ToAnsi(key), valueAnsi = ToAnsi(value);
+  return kvq::WritePrivateProfileStringAt(Ptr(sectionAnsi), Ptr(keyAnsi), Ptr(valueAnsi), kvq::ToFsPath(fileName));
+}

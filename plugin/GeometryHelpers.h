@@ -1,0 +1,61 @@
+#pragma once
+// Small geometry functions on coordinates held in plain float or double arrays (mm, degrees).
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+void CrossProduct3(const float a[3], const float b[3], float& x, float& y, float& z);
+float DotProduct3(const float a[3], const float b[3]);
+// Scale to length 1 in place; a zero vector stays unchanged.
+void Normalize3(float* x, float* y, float* z);
+void Normalize3D(double* x, double* y, double* z);
+
+// Signed area of the closed polygon: positive when it runs counter-clockwise.
+double PolygonSignedArea(int count, const double* x, const double* y);
+double PolygonArea(int count, const double* x, const double* y);
+float PolygonSignedAreaF(int count, const float* x, const float* y);
+
+// Direction of the line from its first to its second point, degrees in [0, 360).
+float LineAngleDeg(float x1, float y1, float x2, float y2);
+
+// Position codes of a crossing along a segment.
+enum LineCrossingCode : int32_t {
+  kCrossingParallel = -1,
+  kCrossingOutside = 0,
+  kCrossingAtEnd = 1,
+  kCrossingInside = 3,
+};
+// Crossing of the lines line1 = (x1, y1, x2, y2) and line2 (likewise): the point goes to x, y
+// (untouched for parallel lines) and each line's code tells where on it the crossing lies.
+void LineLineIntersect(const float line1[4], const float line2[4], float& x, float& y, int32_t& code1,
+                       int32_t& code2, double tolerance);
+
+// Moves the line sideways by minus the distance (to the right of its direction for a positive
+// distance).
+void OffsetLineF(float* x1, float* y1, float* x2, float* y2, float distance);
+// Offsets the closed polygon outwards by distance (inwards when negative), whichever way it
+// runs, keeping one point per corner; the count is unchanged.
+void OffsetPolygonByCurve(int* count, float* x, float* y, float distance);
+// Offsets the closed polygon through the outline-offset routine. The outline written back never
+// holds more points than the count given (the room the arrays are known to have); an offset that
+// fails or would need more room leaves the count 0.
+void OffsetPolygon(int* count, float* x, float* y, float distance);
+// The core of OffsetPolygon: the offset outline into outX/outY (room for capacity points), its
+// point count into outCount (0 when the offset fails).
+void OffsetPolygonLegacy(int count, const double* x, const double* y, int& outCount, double* outX, double* outY,
+                         int capacity, double distance);
+
+// 0 outside, 1 inside, 2 on the boundary (within 1 mm).
+int32_t PointInPolygonLegacy(float px, float py, int count, const float* x, const float* y);
+// 2 on the boundary, 1 inside, 0 outside (tolerance in mm).
+int32_t PointPolygonRelation(float px, float py, int count, const float* x, const float* y, double tolerance);
+
+// The body of CPDataSS::MaxNodeIndexPerFloor: out[0 … floorCount] becomes, per floor, the largest
+// number on that floor among the node ids (floor × 1,000,000 + number); ids of floors outside
+// 0 … floorCount are skipped.
+void MaxNodeIndexPerFloorOfIds(const int32_t* ids, std::size_t idCount, int floorCount, int32_t* out);
+template <class Node>
+void MaxNodeIndexPerFloor(const std::map<int32_t, Node>& nodes, int floorCount, int32_t* out) {
+  for (int f = 0; f <= floorCount; ++f) out[f] = 0;
+  for (const auto& [id, node] : nodes) MaxNodeIndexPerFloorOfIds(&id, 1, floorCount, out);
+}

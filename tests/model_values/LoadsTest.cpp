@@ -1,0 +1,182 @@
+#include "model/CPLoad.h"
+#include "model/FuzzyOrderedMap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void SetPoint(CPLoadLn& load, int i, float position, float value) {
+  load.points[i][CPLoadLn::kPosition] = position;
+  load.points[i][CPLoadLn::kValue] = value;
+}
+
+CPLoadLn Distributed(float v0, float v1, float endPosition = -1.0f) {
+  CPLoadLn load;
+  load.distribution = kDistributedForce;
+  load.pointCount = 2;
+  SetPoint(load, 0, 0.0f, v0);
+  SetPoint(load, 1, endPosition, v1);
+  return load;
+}
+
+TEST(Loads, KindsAndResultants) {
+  const CPLoadLn uniform = Distributed(-20, -20);
+  EXPECT_EQ(uniform.Kind(), CPLoad::kLine);
+  EXPECT_FLOAT_EQ(uniform.Resultant(6.0f), -120.0f);
+
+  CPLoadLn trapezoid = Distributed(-10, -30, 4.0f);  // 4 m of load from 10 to 30 kN/m
+  EXPECT_FLOAT_EQ(trapezoid.Resultant(6.0f), -80.0f);
+
+  CPLoadLn point;
+  point.pointCount = 1;
+  SetPoint(point, 0, 2.0f, -15.0f);
+  EXPECT_FLOAT_EQ(point.Resultant(6.0f), -15.0f);
+  point.distribution = kConcentratedMoment;
+  EXPECT_FLOAT_EQ(point.Resultant(6.0f), 0.0f);
+
+  CPLoadLn single = Distributed(-20, -20);
+  single.pointCount = 1;
+  EXPECT_FLOAT_EQ(single.Resultant(6.0f), 0.0f);
+
+  CPLoadJD nodal;
+  CPLoadPn panel;
+  EXPECT_EQ(nodal.Kind(), CPLoad::kNodal);
+  EXPECT_EQ(panel.Kind(), CPLoad::kPanel);
+  EXPECT_FLOAT_EQ(nodal.Resultant(6.0f), 0.0f);
+}
+
+TEST(Loads, ScaleByFactor) {
+  CPLoadLn point;
+  point.pointCount = 1;
+  SetPoint(point, 0, 3000.0f, -15.0f);
+  CPLoadLn unchanged = point;
+  unchanged.ScaleByFactor(1.0005f);
+  EXPECT_EQ(unchanged.points[0][CPLoadLn::kPosition], 3000.0f);
+
+  point.ScaleByFactor(2.0f);
+  EXPECT_FLOAT_EQ(point.points[0][CPLoadLn::kPosition], 1500.0f);
+  EXPECT_FLOAT_EQ(point.points[0][CPLoadLn::kValue], -15.0f);
+
+  CPLoadLn spread = Distributed(-10, -10, 3000.0f);
+  spread.points[0][CPLoadLn::kPosition] = -0.5f;
+  spread.ScaleByFactor(2.0f);
+  EXPECT_FLOAT_EQ(spread.points[0][CPLoadLn::kPosition], -0.5f);
+  EXPECT_FLOAT_EQ(spread.points[1][CPLoadLn::kPosition], 1500.0f);
+  EXPECT_FLOAT_EQ(spread.points[0][CPLoadLn::kValue], -20.0f);
+  EXPECT_FLOAT_EQ(spread.points[1][CPLoadLn::kValue], -20.0f);
+}
+
+TEST(Loads, SameLoadWithinTolerance) {
+  CPLoadJD a, b;
+  a.components = {1, 2, -30, 0, 0, 0};
+  b = a;
+  for (float& c : b.components) c += 0.0005f;
+  EXPECT_TRUE(SameLoad(a, b));
+  b = a;
+  b.components[2] += 0.002f;
+  EXPECT_FALSE(SameLoad(a, b));
+  EXPECT_TRUE(LoadLess(a, b));
+  b = a;
+  b.id = 9;
+  b.reservedInt = 4;
+  b.coordFlag = 1;  // not compared for nodal loads
+  EXPECT_TRUE(SameLoad(a, b));
+  b.sourceRoom = 3;
+  EXPECT_FALSE(SameLoad(a, b));
+
+  CPLoadLn two = Distributed(-20, -20);
+  CPLoadLn three = two;
+  three.pointCount = 3;  // third point holds zeros in both
+  EXPECT_FALSE(SameLoad(two, three));
+  CPLoadLn junk = two;
+  SetPoint(junk, 2, 5.0f, 7.0f);  // beyond the point count
+  EXPECT_TRUE(SameLoad(two, junk));
+  junk.coordFlag = 1;
+  EXPECT_FALSE(SameLoad(two, junk));
+
+  CPLoadPn p1, p2;
+  p1.distribution = p2.distribution = 5;
+  p1.values[0] = 3;
+  EXPECT_TRUE(SameLoad(p1, p2));  // distribution 5 has no significant values
+  p1.distribution = p2.distribution = kDistributedForce;
+  EXPECT_FALSE(SameLoad(p1, p2));
+  p2.sourceRoom = 8;
+  p2.values[0] = 3;
+  EXPECT_TRUE(SameLoad(p1, p2));  // room not compared for panel loads
+
+  // Kind, then origin decide first.
+  EXPECT_TRUE(LoadLess(two, a));
+  CPLoadLn selfWeight = two;
+  selfWeight.origin = kLoadSelfWeight;
+  EXPECT_TRUE(LoadLess(two, selfWeight));
+  EXPECT_FALSE(LoadLess(selfWeight, two));
+}
+
+TEST(Loads, RecordsRoundTripAndRefuseDamage) {
+  CPLoadLn line = Distributed(-20, -25);
+  line.reservedInt = 11;
+  line.id = 4;
+  line.origin = kLoadSkin;
+  line.sourceRoom = 6;
+  MemoryRecordSink sink;
+  line.WriteRecord(sink);
+  ASSERT_EQ(sink.Bytes().size(), (3 + 4 + 8) * 4u);
+  EXPECT_EQ(sink.Bytes()[4], 11);  // coordinate flag, then the reservedInt integer, little-endian
+
+  MemoryRecordSource source(sink.Bytes());
+  CPLoadLn read;
+  ASSERT_TRUE(read.ReadRecord(source));
+  EXPECT_EQ(read.reservedInt, 11);
+  EXPECT_EQ(read.id, 4);
+  EXPECT_EQ(read.origin, kLoadSkin);
+  EXPECT_EQ(read.sourceRoom, 0);  // not in the record
+  EXPECT_EQ(read.points[1][CPLoadLn::kValue], -25.0f);
+
+  // Cut short, or with a point count beyond the four places: refused, the load untouched.
+  std::vector<uint8_t> cut(sink.Bytes().begin(), sink.Bytes().end() - 4);
+  MemoryRecordSource shortSource(cut);
+  CPLoadLn untouched;
+  EXPECT_FALSE(untouched.ReadRecord(shortSource));
+  EXPECT_EQ(untouched.distribution, kConcentratedForce);
+  std::vector<uint8_t> bad = sink.Bytes();
+  bad[12] = 200;  // point count
+  MemoryRecordSource badSource(bad);
+  EXPECT_FALSE(untouched.ReadRecord(badSource));
+  EXPECT_EQ(untouched.pointCount, 0);
+
+  CPLoadJD nodal;
+  nodal.components = {1, 2, 3, 4, 5, 6};
+  CPLoadPn panel;
+  panel.distribution = kDistributedForce;
+  panel.values[7] = 8;
+  MemoryRecordSink both;
+  nodal.WriteRecord(both);
+  panel.WriteRecord(both);
+  EXPECT_EQ(both.Bytes().size(), (3 + 6 + 3 + 2 + 8) * 4u);
+  MemoryRecordSource bothSource(both.Bytes());
+  CPLoadJD nodalRead;
+  CPLoadPn panelRead;
+  ASSERT_TRUE(nodalRead.ReadRecord(bothSource));
+  ASSERT_TRUE(panelRead.ReadRecord(bothSource));
+  EXPECT_TRUE(SameLoad(nodalRead, nodal));
+  EXPECT_TRUE(SameLoad(panelRead, panel));
+}
+
+TEST(Loads, DeduplicationIndexKeepsTheFirstOfEqualLoads) {
+  FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore> index;
+  CPLoadJD dead, almostDead, wind;
+  dead.components = {0, 0, -10, 0, 0, 0};
+  almostDead.components = {0, 0, -10.0008f, 0, 0, 0};
+  wind.components = {5, 0, 0, 0, 0, 0};
+  const CPLoadLn line = Distributed(-20, -20);
+  EXPECT_TRUE(index.Insert(&dead, 1));
+  EXPECT_FALSE(index.Insert(&almostDead, 2));
+  EXPECT_TRUE(index.Insert(&wind, 2));
+  EXPECT_TRUE(index.Insert(&line, 1));
+  ASSERT_NE(index.Find(&almostDead), nullptr);
+  EXPECT_EQ(*index.Find(&almostDead), 1);
+  EXPECT_EQ(index.Size(), 3u);
+  EXPECT_TRUE(index.HasValidStructure());
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "plugin/DesignControlKeys.h"
+
+#include "TempFolder.h"
+#include "host/CommandFunc.h"
+#include "host/Project.h"
+#include "win/CodePage.h"
+#include "win/PrivateProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class DesignControlKeysTest : public ::testing::Test {
+ protected:
+  kvqtest::TempFolder config_;
+  kvqtest::TempFolder project_{true};
+  void SetUp() override { kvqhost::SetConfigFolder(L""); }
+  void TearDown() override { kvqhost::SetConfigFolder(L""); }
+
+  std::wstring Read(const wchar_t* key, const wchar_t* fallback, int writeBack = 1) {
+    CString value(L"stale");
+    return ReadDesignControlKey(value, key, fallback, writeBack).str();
+  }
+  std::string ProjectFile() { return kvqtest::ReadBytes(project_ / "dsnctrl.ini"); }
+};
+
+TEST_F(DesignControlKeysTest, AProjectWithoutItsFileStartsFromTheHostTemplate) {
+  kvqtest::WriteBytes(config_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=250\r\n"));
+  kvqhost::SetConfigFolder(kvq::Utf8ToWide(config_.path().string()));
+  EXPECT_EQ(Read(L"墙长忽略", L"180"), L"250");
+  EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=250\r\n"));
+  // The project's copy is never overwritten by the template again.
+  kvqtest::WriteBytes(config_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=999\r\n"));
+  EXPECT_EQ(Read(L"墙长忽略", L"180"), L"250");
+}
+
+TEST_F(DesignControlKeysTest, WithoutATemplateTheDefaultIsReturnedAndWrittenBack) {
+  EXPECT_EQ(Read(L"墙长忽略", L"180"), L"180");
+  EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=180\r\n"));
+  char value[16];
+  GetPrivateProfileStringA("Vorn", kvq::WideToAnsi(L"墙长忽略").c_str(), "", value, sizeof value,
+                           (project_ / "dsnctrl.ini").string().c_str());
+  EXPECT_STREQ(value, "180");
+  // Without write-back the file is not touched.
+  EXPECT_EQ(Read(L"楼梯板网格细分尺度(m)", L".5", 0), L".5");
+  EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=180\r\n"));
+}
+
+TEST_F(DesignControlKeysTest, StoredValuesWinOverTheDefaultEvenWhenEmpty) {
+  kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n实体元尺寸=\r\n墙长忽略=200\r\n"));
+  EXPECT_EQ(Read(L"实体元尺寸", L"300"), L"");
+  EXPECT_EQ(Read(L"墙长忽略", L"180"), L"200");
+  EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n实体元尺寸=\r\n墙长忽略=200\r\n"));
+}
+
+TEST_F(DesignControlKeysTest, ALongValueIsCutWithoutBreakingACharacter) {
+  std::wstring longValue(200, L'长');  // 400 bytes in the ANSI code page
+  kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\nK=" + longValue + L"\r\n"));
+  EXPECT_EQ(Read(L"K", L"", 0), std::wstring(129, L'长'));
+}
+
+TEST_F(DesignControlKeysTest, KnownKeysHaveTheirDefaults) {
+  std::set<std::wstring> names;
+  for (const auto& key : kvqdsn::KnownKeys()) names.insert(key.key);
+  EXPECT_EQ(names.size(), kvqdsn::KnownKeys().size());
+  EXPECT_EQ(names.size(), 45u);
+  EXPECT_STREQ(kvqdsn::DefaultOf(L"墙长忽略"), L"180");
+  EXPECT_STREQ(kvqdsn::DefaultOf(L"位移存储的0值阈值"), L"1e-6");
+  EXPECT_STREQ(kvqdsn::DefaultOf(L"空间层网架下连多塔"), L"0");
+  EXPECT_EQ(kvqdsn::DefaultOf(L"未知"), nullptr);
+}
+
+TEST(ProjectShortName, CutsTheFolder) {
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"D:\\工程\\塔楼A", L"塔楼A"}, {L"tower", L"tower"}, {L"", L""}, {L"/home/eng/frame", L"frame"}, {L"D:\\x\\", L""}};
+  for (const auto& [full, shortName] : cases) {
+    kvqhost::SetProjectName(full);
+    EXPECT_EQ(std::wstring(GetPrjShortName()), shortName) << kvq::WideToUtf8(full);
+  }
+  kvqhost::SetProjectName(std::wstring(600, L'n'));
+  EXPECT_EQ(std::wstring(GetPrjShortName()).size(), 511u);
+  kvqhost::SetProjectName(L"");
+}
+
+}  // namespace
