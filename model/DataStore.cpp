@@ -6,10 +6,43 @@
 CPDataSS* CurrentAnalysisData = nullptr;
 
 namespace {
+
 std::unique_ptr<CPDataSS>& AnalysisDataHolder() {
   static std::unique_ptr<CPDataSS> holder;
   return holder;
 }
+
+// Section resolution reads the section table and the generated-section list of the current store.
+// Lookups never insert: an id the table lacks reads as an empty record, which resolves to no section.
+class CurrentStoreSections final : public SectionStoreAccess {
+ public:
+  CurrentStoreSections() { SetSectionStoreAccess(this); }
+  ~CurrentStoreSections() override { SetSectionStoreAccess(nullptr); }
+  CurrentStoreSections(const CurrentStoreSections&) = delete;
+  CurrentStoreSections& operator=(const CurrentStoreSections&) = delete;
+
+  CPSect& SectionRecord(int32_t id) override {
+    if (CurrentAnalysisData != nullptr) {
+      if (auto at = CurrentAnalysisData->sections.find(id); at != CurrentAnalysisData->sections.end()) return at->second;
+    }
+    missing_ = CPSect();
+    return missing_;
+  }
+
+  bool GeneratedSectionAt(int32_t n, GeneratedSection& entry) const override {
+    if (CurrentAnalysisData == nullptr || n < 1) return false;
+    const std::vector<GeneratedSection>& list = CurrentAnalysisData->generatedSections;
+    if (static_cast<size_t>(n) > list.size()) return false;
+    entry = list[static_cast<size_t>(n - 1)];
+    return true;
+  }
+
+ private:
+  CPSect missing_;
+};
+
+CurrentStoreSections currentStoreSections;
+
 }  // namespace
 
 CPDataSS& GetAnalysisData() {

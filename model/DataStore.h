@@ -3,9 +3,13 @@
 // section, material and load, the node-level supports, springs, constraints and links, and the
 // working indexes through which the model-building stages find or create objects without
 // duplicates. One store is the module-wide one (GetAnalysisData); sub-models get stores of their own.
+#include "model/CPMat.h"
+#include "model/CPSect.h"
 #include "model/GridLine.h"
+#include "model/LoadContainer.h"
 #include "model/MemberTables.h"
 #include "model/Node.h"
+#include "model/NodePointIndex.h"
 #include "model/Point3f.h"
 #include "model/WallBeamRecords.h"
 
@@ -25,16 +29,6 @@ class CPData {
   virtual ~CPData() = default;
   virtual void Save() = 0;
   virtual void Load() = 0;
-};
-
-// A rectangular section made up by the model building; a member's section number -k refers to the
-// k-th of them.
-struct GeneratedSection {
-  int32_t secondDimension = 0;
-  int32_t firstDimension = 0;
-  int32_t kind = 0;
-
-  bool operator==(const GeneratedSection&) const = default;
 };
 
 // A member that bounds a chain of infill walls: side 0 a column, 1 or 2 a wall's first or second
@@ -124,6 +118,17 @@ class CPDataSS : public CPData {
   // else the next free id of the counter; the counter is raised to at least the number.
   int32_t AddGridLine(CPWG& line, int& counter);
 
+  // The section made up for (kind, first dimension, second dimension): the same triple always gives
+  // the same id. A new one gets the largest section id + 1 and the section number -n of its entry
+  // in generatedSections. 0, reported, when the list already holds its 1000 entries.
+  int32_t FindOrAddSect(int32_t kind, int32_t firstDimension, int32_t secondDimension);
+  // Stores a copy of section under id and enters it in sectionKeys; returns id.
+  int32_t InsertSect(int32_t id, CPSect& section);
+
+  // The id of the first stored material equal to material; else material is stored under the
+  // largest material id + 1 (its id set), so it never lands on an entry an archive reader created.
+  int32_t AddMaterial(CPMat& material);
+
   // Member registries: a copy under the object's own id, replacing what is stored there (beams
   // merge, see StoreBeamMerging). Each compiles where its member class is complete.
   template <std::same_as<CPBE> Beam>
@@ -151,6 +156,10 @@ class CPDataSS : public CPData {
   // The adjusted position of a node when one is recorded, else its own; (0, 0, 0) for an unknown id.
   Point3f GetNodeCoord(int32_t id) const;
 
+  // 1 when the node lies on the grid line (not at its ends), by the walls' point-on-segment and
+  // point-on-arc tests; 0 otherwise. Defined with those tests, beside the walls.
+  int32_t NodeOnWallLine(int32_t node, const CPWG& line) const;
+
   // Index rebuilds, in id order: the node index from the adjusted or own positions (the solid-node
   // indexes are left as they are), the grid-line index so that the largest id on a pair is named.
   void RebuildNodeIndex();
@@ -169,7 +178,10 @@ class CPDataSS : public CPData {
   ObjectTable<CPBarEle> braceElements;  // not archived
   ObjectTable<CPWA> walls;
   ObjectTable<CPSB> slabs;
+  std::map<int32_t, CPSect> sections;
   std::vector<GeneratedSection> generatedSections;  // not archived
+  std::map<int32_t, CPMat> materials;
+  CPLoadData loads;
   std::map<int32_t, WallBeamRecord> wallBeams;
   std::map<int32_t, WallColumnRecord> wallColumns;
   std::vector<InfillSpring> infillSprings;  // not archived
@@ -184,6 +196,9 @@ class CPDataSS : public CPData {
   std::map<int32_t, std::array<int32_t, 4>> surfaceRestraints;  // not archived
   std::map<std::pair<int32_t, int32_t>, int32_t> sectionKeys;   // (kind, section number) → id; not archived
   std::map<int32_t, std::vector<SlabEdgeHaunch>> wallOffsets;       // slab id → haunches; not archived
+  NodePointIndex nodeIndex{NodePointIndex::kMainTolerance};        // not archived
+  NodePointIndex solidNodeIndex{NodePointIndex::kSolidTolerance};  // nodes of solid splits; not archived
+  NodePointIndex meshNodeIndex{NodePointIndex::kSolidTolerance};   // nodes of solid mesh results; not archived
   std::map<int64_t, int32_t> gridLineIndex;                          // GridLineKey → id; not archived
   int32_t subModelKind = 0;                                          // 0 for the full model
   std::map<int32_t, int32_t> auxiliaryMap2;                          // working table; not archived
@@ -191,6 +206,13 @@ class CPDataSS : public CPData {
   std::map<int32_t, MovingLoadRecord> movingLoads;
   std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> wallLinks;  // wall pairs of the model checks
   std::set<int32_t> constraintNodes;
+
+ private:
+  // A node of the solid or mesh-result index: the node found at its position, else a new node under
+  // the next free id of the counter.
+  int32_t FindOrAddIndexedNode(CPJD& node, int& counter, NodePointIndex& index);
+  // Stores node under id and enters its position in index; returns id.
+  int32_t StoreNode(CPJD& node, int32_t id, NodePointIndex& index);
 };
 
 // The module-wide store, made empty on first use.

@@ -1,5 +1,7 @@
 #include "model/PlateMesh.h"
 
+#include "plugin/GeometryHelpers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,4 +40,14 @@ void MeshFaceCentroid(const CPSup& mesh, int faceNumber, float& x, float& y) {
   }
   x /= static_cast<float>(corners.size());
   y /= static_cast<float>(corners.size());
+}
+
+float MeshFaceArea(const CPSup& mesh, int faceNumber) {
+  const std::vector<const MeshPoint*> corners = FacePoints(mesh, faceNumber);
+  std::vector<float> x, y;
+  for (const MeshPoint* corner : corners) {
+    x.push_back(corner->x);
+    y.push_back(corner->y);
+  }
+  return std::fabs(PolygonSignedAreaF(static_cast<int>(corners.size()), x.data(), y.data()));
 }

@@ -3,6 +3,7 @@
 #include "building/HostState.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
+#include "building/WepModel.h"
 
 #include "win/CodePage.h"
 
@@ -40,6 +41,19 @@ fs::path SideFile(const fs::path& folder, const std::wstring& project, const cha
 void AddEntities(std::vector<EntityRef>& out, std::int32_t floor, std::int32_t kind, const auto& records, auto gridOf) {
   for (std::size_t k = 0; k < records.size(); ++k)
     if (records[k].id != 0) out.push_back({records[k].id, floor, kind, static_cast<std::int32_t>(k + 1), gridOf(records[k])});
+}
+
+// Makes next the host's state (a project opened, or none), and lets nothing keep pointing into the
+// project before: parameter records, the model-relation object and the object view start afresh.
+void Replace(HostState next) {
+  if (next.open) {
+    next.currentFloor = next.model.standardFloors.empty() ? 0 : 1;
+    BuildDerivedTables(next);
+  }
+  State() = std::move(next);
+  ResetParameterRecords();
+  ResetRelationData();
+  wepProjectInfo::Instance().ClearData();
 }
 
 }  // namespace
@@ -112,11 +126,7 @@ bool OpenBuildingModel(const fs::path& folder, std::string& error) {
     if (fs::exists(parameters, ec)) ReadSavedParameters(next.model, parameters);
     if (fs::exists(properties, ec)) ReadSavedProperties(next.model, properties);
     next.open = true;
-    next.currentFloor = next.model.standardFloors.empty() ? 0 : 1;
-    BuildDerivedTables(next);
-    State() = std::move(next);
-    ResetParameterRecords();
-    ResetRelationData();
+    Replace(std::move(next));
     return true;
   } catch (const ModelError& e) {
     error = e.what();
@@ -132,18 +142,12 @@ void InstallBuildingModel(BuildingModel model, const fs::path& folder) {
   next.model = std::move(model);
   next.folder = folder;
   next.open = true;
-  next.currentFloor = next.model.standardFloors.empty() ? 0 : 1;
-  BuildDerivedTables(next);
-  State() = std::move(next);
-  ResetParameterRecords();
-  ResetRelationData();
+  Replace(std::move(next));
 }
 
 bool CloseBuildingModel(std::string& error) {
   bool saved = !State().propertiesChanged || SavePropertyChanges(error);
-  State() = HostState();
-  ResetParameterRecords();
-  ResetRelationData();
+  Replace(HostState());
   return saved;
 }
 

@@ -13,8 +13,12 @@ struct Place {
   const char* key = nullptr;
   std::size_t index = 0;
 
-  Place Key(const char* name) const { return Place{this, name, 0}; }
-  Place Index(std::size_t i) const { return Place{this, nullptr, i}; }
+  // A step refers to its parent: it may only be taken from a place that outlives it (a named one),
+  // never from a temporary.
+  Place Key(const char* name) const& { return Place{this, name, 0}; }
+  Place Index(std::size_t i) const& { return Place{this, nullptr, i}; }
+  Place Key(const char* name) const&& = delete;
+  Place Index(std::size_t i) const&& = delete;
   // The JSON pointer of the place ("/standardFloors/0/beams/3/grid"); "/" for the document.
   std::string Pointer() const;
 };

@@ -45,15 +45,17 @@ class ModelBuilder : public RecordSink {
   void Record(const std::string& list, int floor, std::size_t index, json&& record) override {
     Place root;
     if (floor < 0) {
-      Place place = root.Key(list.c_str()).Index(index);
-      if (!AddModelRecord(model_, list, record, place)) throw ModelError(root.Key(list.c_str()), "unknown field \"" + list + "\"");
+      Place listPlace = root.Key(list.c_str());
+      Place place = listPlace.Index(index);
+      if (!AddModelRecord(model_, list, record, place)) throw ModelError(listPlace, "unknown field \"" + list + "\"");
       return;
     }
     if (model_.standardFloors.size() <= static_cast<std::size_t>(floor)) model_.standardFloors.resize(floor + 1);
-    Place floorPlace = root.Key(kFloorList).Index(static_cast<std::size_t>(floor));
-    Place place = floorPlace.Key(list.c_str()).Index(index);
-    if (!AddFloorRecord(model_.standardFloors[floor], list, record, place))
-      throw ModelError(floorPlace.Key(list.c_str()), "unknown field \"" + list + "\"");
+    Place floors = root.Key(kFloorList);
+    Place floorPlace = floors.Index(static_cast<std::size_t>(floor));
+    Place listPlace = floorPlace.Key(list.c_str());
+    Place place = listPlace.Index(index);
+    if (!AddFloorRecord(model_.standardFloors[floor], list, record, place)) throw ModelError(listPlace, "unknown field \"" + list + "\"");
   }
 
  private:

@@ -31,7 +31,8 @@ std::string UsePointer(const IdUse& use) {
   Place floors = root.Key("standardFloors");
   Place floor = floors.Index(static_cast<std::size_t>(use.floor < 0 ? 0 : use.floor));
   Place list = (use.floor < 0 ? root : floor).Key(use.list);
-  return list.Index(use.index).Key("id").Pointer();
+  Place item = list.Index(use.index);
+  return item.Key("id").Pointer();
 }
 
 template <class Records, class IdOf>
@@ -71,72 +72,93 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
   std::string scope = "standard floor " + std::to_string(number);
   auto joints = floor.joints.size(), grids = floor.grids.size();
   for (std::size_t k = 0; k < floor.grids.size(); ++k) {
-    Place item = place.Key("grids").Index(k);
+    Place list = place.Key("grids");
+    Place item = list.Index(k);
     CheckRef(floor.grids[k].jointI, joints, false, item.Key("i"), "joint", scope);
     CheckRef(floor.grids[k].jointJ, joints, false, item.Key("j"), "joint", scope);
     CheckRef(floor.grids[k].axis, floor.axes.size(), true, item.Key("axis"), "axis", scope);
   }
   for (std::size_t k = 0; k < floor.axes.size(); ++k) {
-    Place item = place.Key("axes").Index(k);
+    Place list = place.Key("axes");
+    Place item = list.Index(k);
     const HostAxis& axis = floor.axes[k];
     CheckRef(axis.IsArc() ? -axis.first : axis.first, joints, false, item.Key(axis.IsArc() ? "centre" : "i"), "joint", scope);
     CheckRef(axis.second, joints, true, item.Key("j"), "joint", scope);
   }
   for (std::size_t k = 0; k < floor.columns.size(); ++k) {
-    Place item = place.Key("columns").Index(k);
+    Place list = place.Key("columns");
+    Place item = list.Index(k);
     CheckRef(floor.columns[k].joint, joints, false, item.Key("joint"), "joint", scope);
     CheckRef(floor.columns[k].sect, model.columnSections.size(), false, item.Key("sect"), "column section", "the project");
   }
   for (std::size_t k = 0; k < floor.beams.size(); ++k) {
-    Place item = place.Key("beams").Index(k);
+    Place list = place.Key("beams");
+    Place item = list.Index(k);
     CheckRef(floor.beams[k].grid, grids, false, item.Key("grid"), "grid", scope);
     CheckRef(floor.beams[k].sect, model.beamSections.size(), false, item.Key("sect"), "beam section", "the project");
   }
   for (std::size_t k = 0; k < floor.braces.size(); ++k) {
-    Place item = place.Key("braces").Index(k);
+    Place list = place.Key("braces");
+    Place item = list.Index(k);
     CheckRef(floor.braces[k].jointI, joints, false, item.Key("i"), "joint", scope);
     CheckRef(floor.braces[k].jointJ, joints, false, item.Key("j"), "joint", scope);
     CheckRef(floor.braces[k].sect, model.braceSections.size(), false, item.Key("sect"), "brace section", "the project");
   }
   for (std::size_t k = 0; k < floor.walls.size(); ++k) {
-    Place item = place.Key("walls").Index(k);
+    Place list = place.Key("walls");
+    Place item = list.Index(k);
     CheckRef(floor.walls[k].grid, grids, false, item.Key("grid"), "grid", scope);
     CheckRef(floor.walls[k].sect, model.wallSections.size(), false, item.Key("sect"), "wall section", "the project");
   }
   std::vector<std::size_t> openingsSeen(floor.walls.size() + 1, 0);
+  Place walls = place.Key("walls");
   for (const HostOpening& opening : floor.openings) {
     std::size_t k = openingsSeen[opening.wall]++;
-    Place item = place.Key("walls").Index(opening.wall - 1).Key("openings").Index(k);
+    Place wall = walls.Index(opening.wall - 1);
+    Place openings = wall.Key("openings");
+    Place item = openings.Index(k);
     CheckRef(opening.sect, model.openingSections.size(), false, item.Key("sect"), "opening section", "the project");
   }
   for (std::size_t k = 0; k < floor.secondaryBeams.size(); ++k) {
-    Place item = place.Key("secondaryBeams").Index(k);
+    Place list = place.Key("secondaryBeams");
+    Place item = list.Index(k);
     CheckRef(floor.secondaryBeams[k].sect, model.beamSections.size(), false, item.Key("sect"), "beam section", "the project");
     CheckRef(floor.secondaryBeams[k].gridI, grids, true, item.Key("gridi"), "grid", scope);
     CheckRef(floor.secondaryBeams[k].gridJ, grids, true, item.Key("gridj"), "grid", scope);
   }
   for (std::size_t k = 0; k < floor.rooms.size(); ++k) {
-    Place item = place.Key("rooms").Index(k);
+    Place list = place.Key("rooms");
+    Place item = list.Index(k);
+    Place edges = item.Key("edges");
     for (std::size_t e = 0; e < floor.rooms[k].edges.size(); ++e)
-      CheckRef(floor.rooms[k].edges[e], grids, false, item.Key("edges").Index(e), "grid", scope);
+      CheckRef(floor.rooms[k].edges[e], grids, false, edges.Index(e), "grid", scope);
     CheckRef(floor.rooms[k].hollowSlab, model.hollowSlabDefs.size(), true, item.Key("hollowSlab"), "hollow-slab definition", "the project");
   }
   for (std::size_t k = 0; k < floor.stairs.size(); ++k) {
-    Place item = place.Key("stairs").Index(k);
+    Place list = place.Key("stairs");
+    Place item = list.Index(k);
     CheckRef(floor.stairs[k].room, floor.rooms.size(), false, item.Key("room"), "room", scope);
     CheckRef(floor.stairs[k].def, model.stairDefs.size(), false, item.Key("def"), "stair definition", "the project");
   }
   for (const char* list : {"slabPointLoads", "slabLineLoads"}) {
     const auto& loads = list[4] == 'P' ? floor.slabPointLoads : floor.slabLineLoads;
-    for (std::size_t k = 0; k < loads.size(); ++k)
-      CheckRef(loads[k].room, floor.rooms.size(), false, place.Key(list).Index(k).Key("room"), "room", scope);
+    Place listPlace = place.Key(list);
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+      Place item = listPlace.Index(k);
+      CheckRef(loads[k].room, floor.rooms.size(), false, item.Key("room"), "room", scope);
+    }
   }
-  for (std::size_t k = 0; k < floor.movingLoads.size(); ++k)
-    CheckRef(floor.movingLoads[k].def, model.loadDefs.size(), false, place.Key("movingLoads").Index(k).Key("def"), "load definition", "the project");
+  Place movingLoads = place.Key("movingLoads");
+  for (std::size_t k = 0; k < floor.movingLoads.size(); ++k) {
+    Place item = movingLoads.Index(k);
+    CheckRef(floor.movingLoads[k].def, model.loadDefs.size(), false, item.Key("def"), "load definition", "the project");
+  }
+  Place devices = place.Key("petroDevices");
   for (std::size_t k = 0; k < floor.petroDevices.size(); ++k) {
     std::int32_t def = floor.petroDevices[k].def;
     bool known = std::any_of(model.petroDeviceDefs.begin(), model.petroDeviceDefs.end(), [&](const PetroDeviceDef& d) { return d.id == def; });
-    if (!known) throw ModelError(place.Key("petroDevices").Index(k).Key("def"), "petrochemical-device definition " + std::to_string(def) + " does not exist");
+    Place item = devices.Index(k);
+    if (!known) throw ModelError(item.Key("def"), "petrochemical-device definition " + std::to_string(def) + " does not exist");
   }
 }
 
@@ -154,7 +176,8 @@ void CheckLoads(const BuildingModel& model) {
   Place root;
   for (std::size_t k = 0; k < model.memberLoads.size(); ++k) {
     const MemberLoad& load = model.memberLoads[k];
-    Place item = root.Key("memberLoads").Index(k);
+    Place list = root.Key("memberLoads");
+    Place item = list.Index(k);
     CheckRef(load.standardFloor, model.standardFloors.size(), false, item.Key("std"), "standard floor", "the project");
     const StandardFloor& floor = model.standardFloors[load.standardFloor - 1];
     CheckRef(load.number, MembersOfKind(floor, load.kind), false, item.Key("no"), "member", "its kind on standard floor " + std::to_string(load.standardFloor));
@@ -166,12 +189,17 @@ void CheckLoads(const BuildingModel& model) {
 
 void ValidateBuildingModel(const BuildingModel& model) {
   Place root;
-  for (std::size_t k = 0; k < model.naturalFloors.size(); ++k)
-    CheckRef(model.naturalFloors[k].standardFloor, model.standardFloors.size(), false,
-             root.Key("naturalFloors").Index(k).Key("std"), "standard floor", "the project");
+  Place naturals = root.Key("naturalFloors");
+  for (std::size_t k = 0; k < model.naturalFloors.size(); ++k) {
+    Place item = naturals.Index(k);
+    CheckRef(model.naturalFloors[k].standardFloor, model.standardFloors.size(), false, item.Key("std"), "standard floor", "the project");
+  }
+  Place relations = root.Key("relations");
+  Place floorsBelow = relations.Key("floorsBelow");
+  Place jointMap = relations.Key("jointMap");
   for (const auto& [floor, below] : model.relations.floorsBelow) {
     std::string key = std::to_string(floor);
-    Place item = root.Key("relations").Key("floorsBelow").Key(key.c_str());
+    Place item = floorsBelow.Key(key.c_str());
     CheckRef(floor, model.naturalFloors.size(), false, item, "natural floor", "the project");
     for (std::size_t k = 0; k < below.size(); ++k) {
       CheckRef(below[k], model.naturalFloors.size(), false, item.Index(k), "natural floor", "the project");
@@ -180,15 +208,18 @@ void ValidateBuildingModel(const BuildingModel& model) {
   }
   for (std::size_t k = 0; k < model.relations.jointMap.size(); ++k) {
     const JointMapEntry& e = model.relations.jointMap[k];
-    Place item = root.Key("relations").Key("jointMap").Index(k);
+    Place item = jointMap.Index(k);
     CheckRef(e.floor, model.naturalFloors.size(), false, item.Key("floor"), "natural floor", "the project");
     CheckRef(e.otherFloor, model.naturalFloors.size(), false, item.Key("otherFloor"), "natural floor", "the project");
     auto jointsOf = [&](std::int32_t natural) { return model.standardFloors[model.naturalFloors[natural - 1].standardFloor - 1].joints.size(); };
     CheckRef(e.joint, jointsOf(e.floor), false, item.Key("joint"), "joint", "natural floor " + std::to_string(e.floor));
     CheckRef(e.otherJoint, jointsOf(e.otherFloor), true, item.Key("otherJoint"), "joint", "natural floor " + std::to_string(e.otherFloor));
   }
-  for (std::size_t f = 0; f < model.standardFloors.size(); ++f)
-    CheckFloor(model, model.standardFloors[f], root.Key("standardFloors").Index(f), f + 1);
+  Place floors = root.Key("standardFloors");
+  for (std::size_t f = 0; f < model.standardFloors.size(); ++f) {
+    Place floor = floors.Index(f);
+    CheckFloor(model, model.standardFloors[f], floor, f + 1);
+  }
   CheckLoads(model);
   CheckDuplicateIds(model);
 }

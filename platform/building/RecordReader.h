@@ -42,7 +42,7 @@ class RecordReader {
   const nlohmann::json& Require(const char* key);
 
   const nlohmann::json& object_;
-  const Place& place_;
+  Place place_;  // a copy: its parent must outlive the reader
   std::size_t consumed_ = 0;
   std::vector<const char*> read_;
 };

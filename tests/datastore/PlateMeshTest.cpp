@@ -40,11 +40,20 @@ TEST(PlateMesh, FaceCentroidIsTheMeanOfItsPoints) {
   EXPECT_FLOAT_EQ(y, 1000.0f / 3.0f);
 }
 
+TEST(PlateMesh, FaceAreaIsThePlanAreaWhicheverWayTheFaceRuns) {
+  CPSup mesh = SquareAndTriangle();
+  EXPECT_FLOAT_EQ(MeshFaceArea(mesh, 1), 1.0e6f);
+  EXPECT_FLOAT_EQ(MeshFaceArea(mesh, 2), 5.0e5f);
+  mesh.faces[0].points = {4, 3, 2, 1};
+  EXPECT_FLOAT_EQ(MeshFaceArea(mesh, 1), 1.0e6f);
+}
+
 TEST(PlateMesh, FaceNumbersOutsideTheMeshGiveZero) {
   const CPSup mesh = SquareAndTriangle();
   for (int number : {0, -1, 3}) {
     float x = -1.0f, y = -1.0f;
     MeshFaceCentroid(mesh, number, x, y);
+    EXPECT_EQ(MeshFaceArea(mesh, number), 0.0f) << number;
     EXPECT_EQ(x, 0.0f) << number;
     EXPECT_EQ(y, 0.0f) << number;
   }
@@ -58,6 +67,7 @@ TEST(PlateMesh, DamagedFaceUsesOnlyThePointsItCanName) {
   MeshFaceCentroid(mesh, 1, x, y);
   EXPECT_FLOAT_EQ(x, 2000.0f / 3.0f);
   EXPECT_FLOAT_EQ(y, 1000.0f / 3.0f);
+  EXPECT_FLOAT_EQ(MeshFaceArea(mesh, 1), 5.0e5f);
 }
 
 }  // namespace

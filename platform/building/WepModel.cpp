@@ -1,0 +1,146 @@
+#include "building/WepModel.h"
+
+#include "building/HostState.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kvqhost;
+
+double wepGridSeg::LengthGrid() const { return std::hypot(end.x - start.x, end.y - start.y); }
+
+wepPoint2d wepGridSeg::Direction1() const {
+  double length = LengthGrid();
+  if (length == 0) return {1, 0};
+  return {(end.x - start.x) / length, (end.y - start.y) / length};
+}
+
+double wepBraceSeg::DirectionZ() const {
+  double plan = std::hypot(point2.x - point1.x, point2.y - point1.y);
+  return std::atan2(plan, std::fabs(level1 - level2));
+}
+
+const wepJointSeg* wepModelFloor::JointById(std::int32_t id) const {
+  auto it = std::find_if(joints_.begin(), joints_.end(), [id](const wepJointSeg& j) { return j.id == id; });
+  return it == joints_.end() ? nullptr : &*it;
+}
+
+std::vector<std::int32_t> wepModelFloor::FindWallsByJoint(int i) const {
+  std::vector<std::int32_t> walls;
+  for (const wepWallSeg& wall : walls_)
+    if (wall.grid->jointI == i + 1 || wall.grid->jointJ == i + 1) walls.push_back(wall.index);
+  return walls;
+}
+
+namespace {
+
+wepPoint2d PointOf(const HostJoint& joint) { return {joint.x, joint.y}; }
+
+// The level of a brace end: height code 1 is the joint's top, any other h is h above the bottom.
+double BraceLevel(std::int32_t code, const HostJoint& joint, double storey) { return code == 1 ? storey + joint.dz : code; }
+
+}  // namespace
+
+wepProjectInfo& wepProjectInfo::Instance() {
+  static wepProjectInfo project;
+  return project;
+}
+
+void wepProjectInfo::ClearData() { floors_.clear(); }
+
+void wepProjectInfo::LoadProjectInfo() {
+  ClearData();
+  const BuildingModel& model = State().model;
+  codeFamily_ = model.codeFamily;
+  for (std::size_t n = 0; n < model.naturalFloors.size(); ++n) {
+    const NaturalFloor& natural = model.naturalFloors[n];
+    const StandardFloor& source = model.standardFloors[natural.standardFloor - 1];
+    auto floor = std::make_unique<wepModelFloor>();
+    floor->naturalFloor = static_cast<std::int32_t>(n + 1);
+    floor->standardFloor = natural.standardFloor;
+    floor->height = natural.height;
+    for (std::size_t j = 0; j < source.joints.size(); ++j) {
+      wepJointSeg joint;
+      joint.index = static_cast<std::int32_t>(j);
+      joint.id = source.joints[j].id;
+      joint.kindFlag = j < source.jointInfo.size() ? source.jointInfo[j].kindFlag : 0;
+      joint.point = PointOf(source.joints[j]);
+      floor->joints_.push_back(joint);
+    }
+    for (std::size_t g = 0; g < source.grids.size(); ++g) {
+      const HostGrid& grid = source.grids[g];
+      floor->grids_.push_back({static_cast<std::int32_t>(g + 1), grid.axis, PointOf(source.joints[grid.jointI - 1]),
+                               PointOf(source.joints[grid.jointJ - 1]), grid.jointI, grid.jointJ});
+      floor->joints_[grid.jointI - 1].grids.push_back(static_cast<std::int32_t>(g));
+      floor->joints_[grid.jointJ - 1].grids.push_back(static_cast<std::int32_t>(g));
+    }
+    for (std::size_t c = 0; c < source.columns.size(); ++c) {
+      const HostColumn& column = source.columns[c];
+      wepJointSeg& joint = floor->joints_[column.joint - 1];
+      joint.columnId = column.id;
+      joint.columnAngle = column.angle;
+      wepColSeg seg;
+      seg.index = static_cast<std::int32_t>(c);
+      seg.record = column;
+      seg.anchor = joint;
+      seg.anchor.point = {joint.point.x + column.offsetX, joint.point.y + column.offsetY};
+      seg.calcLengths.push_back({static_cast<double>(natural.height), static_cast<double>(column.bottom), 1});
+      floor->columns_.push_back(seg);
+    }
+    for (std::size_t w = 0; w < source.walls.size(); ++w)
+      floor->walls_.push_back({static_cast<std::int32_t>(w), source.walls[w], &floor->grids_[source.walls[w].grid - 1]});
+    for (std::size_t b = 0; b < source.beams.size(); ++b) {
+      wepBeamSeg seg;
+      seg.index = static_cast<std::int32_t>(b);
+      seg.record = source.beams[b];
+      seg.grid = &floor->grids_[seg.record.grid - 1];
+      const HostGrid& grid = source.grids[seg.record.grid - 1];
+      auto support = [&](std::int32_t joint) {
+        wepBeamSup s;
+        s.joint = joint;
+        s.column = floor->joints_[joint - 1].columnId != 0;
+        s.wall = !floor->FindWallsByJoint(joint - 1).empty();
+        return s;
+      };
+      seg.span = {seg.grid, support(grid.jointI), support(grid.jointJ)};
+      floor->beams_.push_back(seg);
+    }
+    for (std::size_t r = 0; r < source.braces.size(); ++r) {
+      const HostBrace& brace = source.braces[r];
+      const HostJoint& a = source.joints[brace.jointI - 1];
+      const HostJoint& b = source.joints[brace.jointJ - 1];
+      wepBraceSeg seg;
+      seg.index = static_cast<std::int32_t>(r);
+      seg.record = brace;
+      seg.level1 = BraceLevel(brace.heightI, a, natural.height);
+      seg.level2 = BraceLevel(brace.heightJ, b, natural.height);
+      seg.point1 = {a.x + brace.offsetXI, a.y + brace.offsetYI};
+      seg.point2 = {b.x + brace.offsetXJ, b.y + brace.offsetYJ};
+      floor->braces_.push_back(seg);
+    }
+    for (std::size_t s = 0; s < source.rooms.size(); ++s) {
+      wepSlab slab;
+      slab.index = static_cast<std::int32_t>(s);
+      for (const Point3& p : source.rooms[s].outline) {
+        slab.points.push_back({p.x, p.y});
+        slab.heights.push_back(p.z);
+      }
+      floor->slabs_.push_back(std::move(slab));
+    }
+    floors_.push_back(std::move(floor));
+  }
+}
+
+wepModelFloor* wepProjectInfo::FloorAt(int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < floors_.size() ? floors_[i].get() : nullptr;
+}
+
+namespace {
+const HostSection* SectionAt(const std::vector<HostSection>& sections, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < sections.size() ? &sections[i] : nullptr;
+}
+}  // namespace
+
+const HostSection* wepProjectInfo::BeamSectAt(int i) const { return SectionAt(State().model.beamSections, i); }
+const HostSection* wepProjectInfo::ColSectAt(int i) const { return SectionAt(State().model.columnSections, i); }
+const HostSection* wepProjectInfo::BraceSectAt(int i) const { return SectionAt(State().model.braceSections, i); }

@@ -1,0 +1,186 @@
+#pragma once
+// The host's object view of the building model: a project of floors (one per natural floor) whose
+// members are segments with their grid lines, supports and levels. Indexes of floors, members and
+// sections count from 0 here; plan points are in mm, levels in mm above the floor bottom.
+#include "building/HostRecords.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct wepPoint2d {
+  double x = 0;
+  double y = 0;
+};
+
+// A grid line of a floor: its axis, its plan line and length.
+class wepGridSeg {
+ public:
+  std::int32_t number = 0;  // 1-based
+  std::int32_t axis = 0;    // the axis number (0 none)
+  wepPoint2d start, end;
+  std::int32_t jointI = 0, jointJ = 0;  // 1-based
+  std::int32_t Axis() const { return axis; }
+  void LineGrid(wepPoint2d& from, wepPoint2d& to) const {
+    from = start;
+    to = end;
+  }
+  double LengthGrid() const;
+  // The unit direction from start to end.
+  wepPoint2d Direction1() const;
+};
+
+// A joint of a floor.
+class wepJointSeg {
+ public:
+  std::int32_t index = 0;  // 0-based
+  std::int32_t id = 0;
+  std::int32_t kindFlag = 0;
+  std::int32_t columnId = 0;   // entity id of the column standing on it, 0 none
+  double columnAngle = 0;      // that column's rotation, degrees
+  wepPoint2d point;
+  std::vector<std::int32_t> grids;  // 0-based grid lines meeting at it
+  wepPoint2d PointAnchor() const { return point; }
+};
+
+// A support at an end of a beam span: the joint, and whether a column or a wall carries it.
+class wepBeamSup {
+ public:
+  std::int32_t joint = 0;  // 1-based joint number
+  bool column = false;
+  bool wall = false;
+  std::int32_t Joint() const { return joint; }
+  bool IsColumnSupport() const { return column; }
+  bool IsWallSupport() const { return wall; }
+};
+
+// A span between two supports. Here every beam segment is a span of its own: a local parameter
+// along the span is the same parameter along the segment's grid line.
+class wepBeamSpan {
+ public:
+  const wepGridSeg* grid = nullptr;
+  wepBeamSup startSupport, endSupport;
+  // The grid segment and the parameter on it for parameter t along the span (0 start, 1 end);
+  // `reversed` names the direction of the span against the grid.
+  const wepGridSeg* DispatchParamToGrid(double t, int reversed, double& gridT) const {
+    gridT = reversed ? 1 - t : t;
+    return grid;
+  }
+  const wepBeamSup& StartSupport() const { return startSupport; }
+  const wepBeamSup& EndSupport() const { return endSupport; }
+};
+
+class wepBeamSeg {
+ public:
+  std::int32_t index = 0;
+  kvqhost::HostBeam record;
+  const wepGridSeg* grid = nullptr;
+  wepBeamSpan span;
+  const wepBeamSpan& Span() const { return span; }
+  const wepGridSeg& Grid() const { return *grid; }
+  double Offset() const { return record.offset; }
+  wepPoint2d Direction1() const { return grid->Direction1(); }
+};
+
+class wepWallSeg {
+ public:
+  std::int32_t index = 0;
+  kvqhost::HostWall record;
+  const wepGridSeg* grid = nullptr;
+  const wepGridSeg& Grid() const { return *grid; }
+  double Offset() const { return record.eccentricity; }
+};
+
+// A column's calculation length over a part of its height.
+struct wepColCalcLen {
+  double top = 0;
+  double bottom = 0;
+  double coefficient = 1;
+};
+
+class wepColSeg {
+ public:
+  std::int32_t index = 0;
+  kvqhost::HostColumn record;
+  wepJointSeg anchor;
+  std::vector<wepColCalcLen> calcLengths;
+  wepPoint2d PointAnchor() const { return anchor.point; }
+};
+
+class wepBraceSeg {
+ public:
+  std::int32_t index = 0;
+  kvqhost::HostBrace record;
+  double level1 = 0, level2 = 0;  // mm above the floor bottom
+  wepPoint2d point1, point2;
+  double Level1() const { return level1; }
+  double Level2() const { return level2; }
+  // The angle between the brace and the vertical, radians.
+  double DirectionZ() const;
+};
+
+// A slab (room) as an object: its vertices in edge order with their heights.
+class wepSlab {
+ public:
+  std::int32_t index = 0;
+  std::vector<wepPoint2d> points;
+  std::vector<double> heights;  // mm from the storey top
+  int VertexCount() const { return static_cast<int>(points.size()); }
+};
+
+class wepModelFloor {
+ public:
+  std::int32_t naturalFloor = 0;
+  std::int32_t standardFloor = 0;
+  double height = 0;  // storey height, mm
+
+  // Readies the floor's data; the flags say which (16 columns, 4096 beams, 8192 walls): all are
+  // ready here.
+  void Prepare(int flags) { (void)flags; }
+  int NumBeamSeg() const { return static_cast<int>(beams_.size()); }
+  const wepBeamSeg* BeamSegAt(int i) const { return At(beams_, i); }
+  const wepColSeg* ColSegAt(int i) const { return At(columns_, i); }
+  const wepWallSeg* WallSegAt(int i) const { return At(walls_, i); }
+  const wepBraceSeg* BraceSegAt(int i) const { return At(braces_, i); }
+  const wepSlab* SlabAt(int i) const { return At(slabs_, i); }
+  const wepJointSeg* JointAt(int i) const { return At(joints_, i); }
+  const wepJointSeg* JointById(std::int32_t id) const;
+  // The walls (0-based) ending at joint i (0-based).
+  std::vector<std::int32_t> FindWallsByJoint(int i) const;
+
+ private:
+  friend class wepProjectInfo;
+  template <class T>
+  static const T* At(const std::vector<T>& items, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < items.size() ? &items[i] : nullptr;
+  }
+  std::vector<wepJointSeg> joints_;
+  std::vector<wepGridSeg> grids_;
+  std::vector<wepBeamSeg> beams_;
+  std::vector<wepColSeg> columns_;
+  std::vector<wepWallSeg> walls_;
+  std::vector<wepBraceSeg> braces_;
+  std::vector<wepSlab> slabs_;
+};
+
+class wepProjectInfo {
+ public:
+  // The host's one project object.
+  static wepProjectInfo& Instance();
+
+  // Builds the floors from the open building model.
+  void LoadProjectInfo();
+  void ClearData();
+  void SetCodeFamily(int family) { codeFamily_ = family; }
+  int CodeFamily() const { return codeFamily_; }
+  int FloorCount() const { return static_cast<int>(floors_.size()); }
+  // Natural floor i + 1; null out of range.
+  wepModelFloor* FloorAt(int i);
+  const kvqhost::HostSection* BeamSectAt(int i) const;
+  const kvqhost::HostSection* ColSectAt(int i) const;
+  const kvqhost::HostSection* BraceSectAt(int i) const;
+
+ private:
+  std::vector<std::unique_ptr<wepModelFloor>> floors_;
+  int codeFamily_ = 0;
+};
