@@ -1,0 +1,6 @@
+// Foundation restraints and springs.
+// Not built yet: the step only notes that it was reached.
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/PendingSteps.h"
+
+void CPProcSS::RestrainFoundationNodes() { kvqgen::NotePendingStep(L"RestrainFoundationNodes"); }

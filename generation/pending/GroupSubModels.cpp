@@ -1,0 +1,6 @@
+// Plane-frame sub-models.
+// Not built yet: the step only notes that it was reached.
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/PendingSteps.h"
+
+void CPProcSS::GenGroupSubModels() { kvqgen::NotePendingStep(L"GenGroupSubModels"); }

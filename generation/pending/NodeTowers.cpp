@@ -1,0 +1,6 @@
+// Tower numbers of nodes.
+// Not built yet: the step only notes that it was reached.
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/PendingSteps.h"
+
+void CPProcSS::AssignNodeTowers() { kvqgen::NotePendingStep(L"AssignNodeTowers"); }

@@ -1,0 +1,6 @@
+// Rigid end zones.
+// Not built yet: the step only notes that it was reached.
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/PendingSteps.h"
+
+void CPProcSS::SetRigidEndZones() { kvqgen::NotePendingStep(L"SetRigidEndZones"); }
