@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 template <class T>
@@ -14,28 +15,41 @@ class ObjectTable {
   using Owner = std::unique_ptr<T, void (*)(T*)>;
   using Map = std::map<int32_t, Owner>;
 
+  // Walks the table in id order; each entry reads as a (id, object) pair, so that loops bind it as
+  // they would an entry of a map: for (auto& [id, object] : table).
   template <class MapIterator, class Object>
   class Iterator {
    public:
-    using iterator_category = std::bidirectional_iterator_tag;
-    using value_type = std::pair<int32_t, Object&>;
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::pair<const int32_t, Object&>;
     using difference_type = std::ptrdiff_t;
+    using reference = value_type&;
 
     Iterator() = default;
     explicit Iterator(MapIterator at) : at_(at) {}
-    value_type operator*() const { return {at_->first, *at_->second}; }
+    Iterator(const Iterator& other) : at_(other.at_) {}
+    Iterator& operator=(const Iterator& other) {
+      at_ = other.at_;
+      return *this;
+    }
+    reference operator*() const {
+      entry_.emplace(at_->first, *at_->second);
+      return *entry_;
+    }
     Iterator& operator++() {
       ++at_;
       return *this;
     }
-    Iterator& operator--() {
-      --at_;
-      return *this;
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++at_;
+      return before;
     }
-    bool operator==(const Iterator&) const = default;
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
    private:
     MapIterator at_{};
+    mutable std::optional<value_type> entry_;  // the entry last read
   };
 
  public:

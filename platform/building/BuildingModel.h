@@ -72,6 +72,7 @@ struct Room {
   std::vector<Point3> outline;        // mm; z above the floor bottom
   std::vector<Haunch> haunches;
   std::int32_t hollowSlab = 0;        // hollow-slab definition (0 none)
+  std::vector<Point3> boxes;          // void boxes in the slab, four corner points each
   std::vector<CaseValue> customLoads;
 };
 
@@ -142,6 +143,13 @@ struct MovingLoad {
   std::vector<Point3> points;  // x, y
 };
 
+// A wind load on a wall of the floor: its case and load definition.
+struct WallWindLoad {
+  std::int32_t wall = 0;
+  std::int32_t loadCase = 0;
+  std::int32_t def = 0;
+};
+
 // A point or line load on a slab: a footprint and a value.
 struct SlabLoad {
   std::int32_t room = 0;
@@ -178,6 +186,7 @@ struct StandardFloor {
   std::vector<PetroDevice> petroDevices;
   std::vector<HostCrane> cranes;
   std::vector<MovingLoad> movingLoads;
+  std::vector<WallWindLoad> wallWindLoads;
   std::vector<SlabLoad> slabPointLoads;
   std::vector<SlabLoad> slabLineLoads;
 };

@@ -256,15 +256,9 @@ void ReadRelations(BuildingModel& model, const json& object, const Place& place)
       model.relations.floorsBelow[NumberKey(it.key(), item, "natural floor number")] = floors;
     }
   }
-  if (const json* map = r.Child("jointMap")) {
-    Place listPlace = place.Key("jointMap");
-    AsArray(*map, listPlace);
-    for (std::size_t k = 0; k < map->size(); ++k) {
-      RecordReader e((*map)[k], listPlace.Index(k));
-      model.relations.jointMap.push_back({e.Int("floor"), e.Int("joint"), e.Int("otherFloor"), e.Int("otherJoint")});
-      e.Finish();
-    }
-  }
+  r.Each("jointMap", [&](RecordReader& e) {
+    model.relations.jointMap.push_back({e.Int("floor"), e.Int("joint"), e.Int("otherFloor"), e.Int("otherJoint")});
+  });
   r.Finish();
 }
 

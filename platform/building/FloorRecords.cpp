@@ -124,22 +124,16 @@ void AddWall(StandardFloor& floor, RecordReader& r) {
   wall.extensionJ = r.Int("extj", 0);
   wall.offsetFlag = r.Int("offsetFlag", 0);
   floor.walls.push_back(wall);
-  if (const json* openings = r.Child("openings")) {
-    Place place = r.place().Key("openings");
-    AsArray(*openings, place);
-    for (std::size_t k = 0; k < openings->size(); ++k) {
-      RecordReader o((*openings)[k], place.Index(k));
-      HostOpening opening;
-      opening.id = o.Int("id");
-      opening.sect = o.Int("sect");
-      opening.position = o.Int("position");
-      opening.sill = o.Int("sill", 0);
-      opening.grid = wall.grid;
-      opening.wall = static_cast<std::int32_t>(floor.walls.size());
-      o.Finish();
-      floor.openings.push_back(opening);
-    }
-  }
+  r.Each("openings", [&](RecordReader& o) {
+    HostOpening opening;
+    opening.id = o.Int("id");
+    opening.sect = o.Int("sect");
+    opening.position = o.Int("position");
+    opening.sill = o.Int("sill", 0);
+    opening.grid = wall.grid;
+    opening.wall = static_cast<std::int32_t>(floor.walls.size());
+    floor.openings.push_back(opening);
+  });
 }
 
 void AddSecondaryBeam(StandardFloor& floor, RecordReader& r) {
@@ -185,16 +179,10 @@ void AddRoom(StandardFloor& floor, RecordReader& r) {
   room.corners = r.Ints("corners");
   room.outline = r.Points("outline");
   room.hollowSlab = r.Int("hollowSlab", 0);
+  room.boxes = r.Points("boxes");
+  if (room.boxes.size() % 4 != 0) throw ModelError(r.place().Key("boxes"), "four points a box are expected");
   room.customLoads = CaseValues(r, "customLoads");
-  if (const json* haunches = r.Child("haunches")) {
-    Place place = r.place().Key("haunches");
-    AsArray(*haunches, place);
-    for (std::size_t k = 0; k < haunches->size(); ++k) {
-      RecordReader h((*haunches)[k], place.Index(k));
-      room.haunches.push_back({h.Int("member"), h.Int("width"), h.Int("height")});
-      h.Finish();
-    }
-  }
+  r.Each("haunches", [&](RecordReader& h) { room.haunches.push_back({h.Int("member"), h.Int("width"), h.Int("height")}); });
   floor.rooms.push_back(std::move(room));
 }
 
@@ -217,21 +205,15 @@ void AddRaft(StandardFloor& floor, RecordReader& r) {
   Raft raft;
   raft.thickness = r.Int("thickness");
   raft.elevation = r.Number("elevation", 0);
-  if (const json* pieces = r.Child("pieces")) {
-    Place place = r.place().Key("pieces");
-    AsArray(*pieces, place);
-    for (std::size_t k = 0; k < pieces->size(); ++k) {
-      RecordReader p((*pieces)[k], place.Index(k));
-      RaftPiece piece;
-      piece.outline = p.Points("outline");
-      auto values = p.Numbers("values");
-      if (values.size() > 4) throw ModelError(p.place().Key("values"), "at most 4 values are expected");
-      std::copy(values.begin(), values.end(), piece.values);
-      piece.loads = CaseValues(p, "loads");
-      p.Finish();
-      raft.pieces.push_back(std::move(piece));
-    }
-  }
+  r.Each("pieces", [&](RecordReader& p) {
+    RaftPiece piece;
+    piece.outline = p.Points("outline");
+    auto values = p.Numbers("values");
+    if (values.size() > 4) throw ModelError(p.place().Key("values"), "at most 4 values are expected");
+    std::copy(values.begin(), values.end(), piece.values);
+    piece.loads = CaseValues(p, "loads");
+    raft.pieces.push_back(std::move(piece));
+  });
   floor.rafts.push_back(std::move(raft));
 }
 
@@ -250,15 +232,7 @@ void AddSkin(StandardFloor& floor, RecordReader& r) {
   skin.loads = r.Ints("loads");
   skin.triangles = r.Points("triangles");
   if (skin.triangles.size() % 3 != 0) throw ModelError(r.place().Key("triangles"), "three points a triangle are expected");
-  if (const json* corners = r.Child("corners")) {
-    Place place = r.place().Key("corners");
-    AsArray(*corners, place);
-    for (std::size_t k = 0; k < corners->size(); ++k) {
-      RecordReader c((*corners)[k], place.Index(k));
-      skin.corners.push_back({c.Int("joint"), c.Number("x"), c.Number("y"), c.Number("z")});
-      c.Finish();
-    }
-  }
+  r.Each("corners", [&](RecordReader& c) { skin.corners.push_back({c.Int("joint"), c.Number("x"), c.Number("y"), c.Number("z")}); });
   floor.skins.push_back(std::move(skin));
 }
 
@@ -285,6 +259,10 @@ void AddCrane(StandardFloor& floor, RecordReader& r) {
 
 void AddMovingLoad(StandardFloor& floor, RecordReader& r) {
   floor.movingLoads.push_back({r.Int("def"), r.Points("points")});
+}
+
+void AddWallWindLoad(StandardFloor& floor, RecordReader& r) {
+  floor.wallWindLoads.push_back({r.Int("wall"), r.Int("case"), r.Int("def")});
 }
 
 SlabLoad ReadSlabLoad(RecordReader& r) {
@@ -314,6 +292,7 @@ constexpr FloorList kFloorLists[] = {
     {"rafts", AddRaft},             {"foundationBeams", AddFoundationBeam},
     {"skins", AddSkin},             {"petroDevices", AddPetroDevice},
     {"cranes", AddCrane},           {"movingLoads", AddMovingLoad},
+    {"wallWindLoads", AddWallWindLoad},
     {"slabPointLoads", AddSlabPointLoad}, {"slabLineLoads", AddSlabLineLoad},
 };
 

@@ -45,6 +45,18 @@ struct HostState {
 };
 
 HostState& State();
+
+// Record `number` (1-based) of a table, or null.
+template <class T>
+const T* RecordAt(const std::vector<T>& records, int number) {
+  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
+}
+
+// Hands a table's size to a caller's count output and returns it.
+inline int AnswerCount(std::size_t size, int* count) {
+  if (count) *count = static_cast<int>(size);
+  return static_cast<int>(size);
+}
 // The current standard floor's records; an empty floor when none is loaded.
 const StandardFloor& CurrentFloor();
 // The standard floor n (1-based), or null.

@@ -40,8 +40,12 @@ class StreamingBuilder {
   bool end_array() { return Close(); }
 
   bool key(json::string_t& k) {
+    auto& object = stack_.back().value->get_ref<json::object_t&>();
+    auto [field, added] = object.emplace(k, nullptr);
+    // A field given twice would silently lose one of its values.
+    if (!added) throw ModelError(PointerHere() + "/" + k + ": the field \"" + k + "\" is given twice");
     lastKey_ = k;
-    objectElement_ = &(*stack_.back().value)[k];
+    objectElement_ = &field->second;
     return true;
   }
 
@@ -56,6 +60,19 @@ class StreamingBuilder {
   const std::string& errorText() const { return errorText_; }
 
  private:
+  // The JSON pointer of the innermost open container.
+  std::string PointerHere() const {
+    std::string pointer;
+    for (std::size_t k = 1; k < stack_.size(); ++k) {
+      const Frame& parent = stack_[k - 1];
+      if (parent.value->is_array())
+        pointer += "/" + std::to_string(parent.streams ? parent.count : parent.value->size() - 1);
+      else
+        pointer += "/" + stack_[k].list;
+    }
+    return pointer;
+  }
+
   // Whether an array opened now, under the last key, is a record list.
   bool StreamsHere() const {
     if (stack_.size() == 1) return lastKey_ != kFloorList;

@@ -10,10 +10,6 @@ using namespace kvqhost;
 
 namespace {
 
-template <class T>
-const T* At(const std::vector<T>& records, int number) {
-  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
-}
 
 template <class T, class Key>
 const T* ById(const std::vector<T>& records, Key key, std::int32_t id) {
@@ -27,11 +23,11 @@ const ValueList* ParamList(std::int32_t id) {
 
 std::int32_t SectionParamList(int kind, int number) {
   const BuildingModel& m = State().model;
-  const HostSection* s = kind == 11 ? At(m.columnSections, number)
-                         : kind == 12 ? At(m.beamSections, number)
-                         : kind == 13 ? At(m.braceSections, number) : nullptr;
+  const HostSection* s = kind == 11 ? RecordAt(m.columnSections, number)
+                         : kind == 12 ? RecordAt(m.beamSections, number)
+                         : kind == 13 ? RecordAt(m.braceSections, number) : nullptr;
   if (s) return s->paramList;
-  const HostWallSect* w = kind == 1 ? At(m.wallSections, number) : nullptr;
+  const HostWallSect* w = kind == 1 ? RecordAt(m.wallSections, number) : nullptr;
   return w ? w->paramList : 0;
 }
 
@@ -41,10 +37,6 @@ int CopyValues(const std::vector<double>& from, double* values, int capacity) {
   return n;
 }
 
-int Count(std::size_t size, int* count) {
-  if (count) *count = static_cast<int>(size);
-  return static_cast<int>(size);
-}
 
 const Strengthening* StrengtheningOf(int memberId, int kind) {
   const EntityRef* e = FindEntity(memberId);
@@ -66,16 +58,16 @@ int kvqGetDefPara(int kind, int number, double* values, int capacity) {
 
 int kvqGetDefParaExById(int id, int* count, double* values, int capacity) {
   const ValueList* list = ParamList(id);
-  if (!list) return Count(0, count);
-  if (!values) return Count(list->values.size(), count);
-  return Count(static_cast<std::size_t>(CopyValues(list->values, values, capacity)), count);
+  if (!list) return AnswerCount(0, count);
+  if (!values) return AnswerCount(list->values.size(), count);
+  return AnswerCount(static_cast<std::size_t>(CopyValues(list->values, values, capacity)), count);
 }
 
 int kvqGetCustomMatherialById(int id, CString* name, int* type, int* count, double* values, int capacity) {
   const CustomMaterial* m = ById(State().model.customMaterials, [](const CustomMaterial& c) { return c.id; }, id);
   if (name) *name = m ? CString(m->name) : CString();
   if (type) *type = m ? m->type : 0;
-  Count(m ? static_cast<std::size_t>(CopyValues(m->values, values, capacity)) : 0, count);
+  AnswerCount(m ? static_cast<std::size_t>(CopyValues(m->values, values, capacity)) : 0, count);
   return m ? 1 : 0;
 }
 
@@ -88,22 +80,22 @@ const Strengthening* kvqGetBeamJgzfDefByID(int memberId) { return StrengtheningO
 
 int kvqGetRaft(int* count, const Raft** rafts) {
   if (rafts) *rafts = CurrentFloor().rafts.data();
-  return Count(CurrentFloor().rafts.size(), count);
+  return AnswerCount(CurrentFloor().rafts.size(), count);
 }
 
 int kvqGetFBeamDef(int* count, const FoundationBeamDef** definitions) {
   if (definitions) *definitions = State().model.foundationBeamDefs.data();
-  return Count(State().model.foundationBeamDefs.size(), count);
+  return AnswerCount(State().model.foundationBeamDefs.size(), count);
 }
 
 int kvqGetFBeamApp(int* count, const FoundationBeam** placements) {
   if (placements) *placements = CurrentFloor().foundationBeams.data();
-  return Count(CurrentFloor().foundationBeams.size(), count);
+  return AnswerCount(CurrentFloor().foundationBeams.size(), count);
 }
 
-int kvqGetPetroDeviceDefCnt(int* count) { return Count(State().model.petroDeviceDefs.size(), count); }
-int kvqGetPetroDeviceCnt(int* count) { return Count(CurrentFloor().petroDevices.size(), count); }
-const PetroDevice* kvqGetPetroDevice(int n) { return At(CurrentFloor().petroDevices, n); }
+int kvqGetPetroDeviceDefCnt(int* count) { return AnswerCount(State().model.petroDeviceDefs.size(), count); }
+int kvqGetPetroDeviceCnt(int* count) { return AnswerCount(CurrentFloor().petroDevices.size(), count); }
+const PetroDevice* kvqGetPetroDevice(int n) { return RecordAt(CurrentFloor().petroDevices, n); }
 
 const PetroDevice* kvqGetPetroDeviceById(int id) {
   return ById(CurrentFloor().petroDevices, [](const PetroDevice& d) { return d.id; }, id);
@@ -114,7 +106,7 @@ const PetroDeviceDef* kvqGetPetroDeviceDefById(int id) {
 }
 
 int kvqGetPetroConnectPoint(int n, int* count, int* jointIds, int capacity) {
-  const PetroDevice* d = At(CurrentFloor().petroDevices, n);
+  const PetroDevice* d = RecordAt(CurrentFloor().petroDevices, n);
   int k = 0;
   for (; d && jointIds && k < capacity && static_cast<std::size_t>(k) < d->connectJoints.size(); ++k) jointIds[k] = d->connectJoints[k];
   if (count) *count = k;

@@ -92,18 +92,10 @@ double kvqGetDE() { return State().model.distanceTolerance; }
 
 void kvqGetLayerPara(const std::int32_t** values, int* count) { Table(CurrentFloor().layerPara, count, values); }
 
-int kvqGetPrjName(wchar_t* buffer, int* capacity) {
-  std::wstring path = kvq::Utf8ToWide(State().folder.string());
-  while (path.size() > 1 && path.back() == L'/') path.pop_back();
-  path += L'/';
-  path += State().model.projectName;
-  std::replace(path.begin(), path.end(), L'/', L'\\');
-  if (!buffer || !capacity || *capacity <= 0) return 0;
-  bool fits = path.size() < static_cast<std::size_t>(*capacity);
-  std::size_t n = std::min(path.size(), static_cast<std::size_t>(*capacity) - 1);
-  std::wmemcpy(buffer, path.data(), n);
-  buffer[n] = L'\0';
-  return fits ? 1 : 0;
+int getProjEx(const BuildingModel** project) {
+  bool open = State().open;
+  if (project) *project = open ? &State().model : nullptr;
+  return open ? 1 : 0;
 }
 
 void kvqGetLbzz(int* on) {

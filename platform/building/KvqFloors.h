@@ -35,8 +35,8 @@ int kvqBzcByZrc(int n, int* standardFloor);
 double kvqGetDE();
 // The current floor's parameters (covers, grades; values above 999 are unset).
 void kvqGetLayerPara(const std::int32_t** values, int* count);
-// "folder\name" of the project, into a buffer of *capacity wide characters. 1 when it fitted.
-int kvqGetPrjName(wchar_t* buffer, int* capacity);
+// The host's project data: the open building model (null when none is open). 1 when open.
+int getProjEx(const kvqhost::BuildingModel** project);
 // Whether the host adds the slabs' self-weight (1) or not (0).
 void kvqGetLbzz(int* on);
 // The air-defence values of standard floor n: values[1] is the load on walls, kN/m2.

@@ -10,10 +10,6 @@ using namespace kvqhost;
 
 namespace {
 
-template <class T>
-const T* At(const std::vector<T>& records, int number) {
-  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
-}
 
 // The loads on one member of a floor, in the model's order.
 template <class Visit>
@@ -50,17 +46,13 @@ int CopySlabLoad(bool point, int room, int loadCase, int n, int* count, double* 
   return load ? 1 : 0;
 }
 
-int Count(std::size_t size, int* count) {
-  if (count) *count = static_cast<int>(size);
-  return static_cast<int>(size);
-}
 
 }  // namespace
 
-int kvqGetNLod(int* count) { return Count(State().model.loadDefs.size(), count); }
+int kvqGetNLod(int* count) { return AnswerCount(State().model.loadDefs.size(), count); }
 
 void kvqGetLod(int* count, const HostLoadDef** definitions) {
-  Count(State().model.loadDefs.size(), count);
+  AnswerCount(State().model.loadDefs.size(), count);
   if (definitions) *definitions = State().model.loadDefs.data();
 }
 
@@ -87,6 +79,17 @@ int kvqGetLoadIDById1(int memberId, int* count, int* loadIds, int capacity) {
   return written;
 }
 
+int kvqGetWallWndLoadEx(int wall, int* count, int* cases, int* definitions, int capacity) {
+  int written = 0;
+  for (const WallWindLoad& load : CurrentFloor().wallWindLoads) {
+    if (load.wall != wall || written >= capacity) continue;
+    if (cases) cases[written] = load.loadCase;
+    if (definitions) definitions[written] = load.def;
+    ++written;
+  }
+  return AnswerCount(static_cast<std::size_t>(written), count);
+}
+
 int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind) {
   const auto& cases = State().model.loadCases;
   auto it = std::find_if(cases.begin(), cases.end(), [&](const LoadCaseDef& c) { return c.code == code; });
@@ -97,7 +100,7 @@ int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind) 
   return found ? 1 : 0;
 }
 
-int kvqGetLoadGkCnt(int* count) { return Count(State().model.loadCases.size(), count); }
+int kvqGetLoadGkCnt(int* count) { return AnswerCount(State().model.loadCases.size(), count); }
 
 int kvqGetSlabPointLoadCnt(int room, int loadCase, int* count) { return SlabLoadCount(true, room, loadCase, count); }
 int kvqGetSlabLineLoadCnt(int room, int loadCase, int* count) { return SlabLoadCount(false, room, loadCase, count); }
@@ -112,15 +115,15 @@ int kvqGetSlabLineLoad(int room, int loadCase, int n, int* count, double* x, dou
 
 int kvqReadCraneLoad(int n, int* count, const HostCrane** cranes) {
   const StandardFloor* floor = FloorAt(n);
-  Count(floor ? floor->cranes.size() : 0, count);
+  AnswerCount(floor ? floor->cranes.size() : 0, count);
   if (cranes) *cranes = floor ? floor->cranes.data() : nullptr;
   return floor ? 1 : 0;
 }
 
-int kvqGetMovingLoadCnt(int* count) { return Count(CurrentFloor().movingLoads.size(), count); }
+int kvqGetMovingLoadCnt(int* count) { return AnswerCount(CurrentFloor().movingLoads.size(), count); }
 
 int kvqGetMovingLoad(int n, int* definition, int* count, double* x, double* y, int capacity) {
-  const MovingLoad* load = At(CurrentFloor().movingLoads, n);
+  const MovingLoad* load = RecordAt(CurrentFloor().movingLoads, n);
   int k = 0;
   for (; load && x && y && k < capacity && static_cast<std::size_t>(k) < load->points.size(); ++k) x[k] = load->points[k].x, y[k] = load->points[k].y;
   if (definition) *definition = load ? load->def : 0;
@@ -128,19 +131,19 @@ int kvqGetMovingLoad(int n, int* definition, int* count, double* x, double* y, i
   return load ? 1 : 0;
 }
 
-int kvqGetNSkinLod(int* count) { return Count(State().model.skinLoadDefs.size(), count); }
+int kvqGetNSkinLod(int* count) { return AnswerCount(State().model.skinLoadDefs.size(), count); }
 
 int kvqGetSkinLod(int n, SkinLoadDef* definition) {
-  const SkinLoadDef* d = At(State().model.skinLoadDefs, n);
+  const SkinLoadDef* d = RecordAt(State().model.skinLoadDefs, n);
   if (definition) *definition = d ? *d : SkinLoadDef();
   return d ? 1 : 0;
 }
 
-int kvqGetSkinCnt(int* count) { return Count(CurrentFloor().skins.size(), count); }
-const Skin* kvqGetSkin(int n) { return At(CurrentFloor().skins, n); }
+int kvqGetSkinCnt(int* count) { return AnswerCount(CurrentFloor().skins.size(), count); }
+const Skin* kvqGetSkin(int n) { return RecordAt(CurrentFloor().skins, n); }
 
 int kvqGetSkinInsidePt(int n, int* count, Point3* points, int capacity) {
-  const Skin* skin = At(CurrentFloor().skins, n);
+  const Skin* skin = RecordAt(CurrentFloor().skins, n);
   int k = 0;
   for (; skin && points && k < capacity && static_cast<std::size_t>(k) < skin->triangles.size(); ++k) points[k] = skin->triangles[k];
   if (count) *count = k;

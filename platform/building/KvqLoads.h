@@ -16,6 +16,8 @@ void kvqGetLod(int* count, const kvqhost::HostLoadDef** definitions);
 int kvqGetLoad(int kind, int number, int* count, int* cases, int* definitions, int capacity);
 // The entity ids of the same loads, found by the member's entity id.
 int kvqGetLoadIDById1(int memberId, int* count, int* loadIds, int capacity);
+// Wind loads on wall `wall` of the current floor: case codes and definition indexes.
+int kvqGetWallWndLoadEx(int wall, int* count, int* cases, int* definitions, int capacity);
 // A project load case (codes above 10000): its name, coefficient and kind. 1 when known.
 int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind);
 int kvqGetLoadGkCnt(int* count);

@@ -9,10 +9,6 @@ using namespace kvqhost;
 
 namespace {
 
-template <class T>
-const T* At(const std::vector<T>& records, int number) {
-  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
-}
 
 // Appends n to a caller's list while there is room.
 struct ListOut {
@@ -25,7 +21,7 @@ struct ListOut {
 };
 
 bool GridTouches(const StandardFloor& floor, int grid, int joint) {
-  const HostGrid* g = At(floor.grids, grid);
+  const HostGrid* g = RecordAt(floor.grids, grid);
   return g && (g->jointI == joint || g->jointJ == joint);
 }
 
@@ -59,7 +55,7 @@ int kvqJCol(int joint, int* column) {
 }
 
 int kvqJDIsSupport(int joint, int* support) {
-  const JointInfo* info = At(CurrentFloor().jointInfo, joint);
+  const JointInfo* info = RecordAt(CurrentFloor().jointInfo, joint);
   if (support) *support = info && info->support ? 1 : 0;
   return info ? 1 : 0;
 }
@@ -78,11 +74,11 @@ int kvqGetGJHHAll(int kind, int number, int* heightI, int* heightJ) {
   int hi = 0, hj = 0;
   bool found = false;
   if (kind == 12 || kind == 14 || kind == 1 || kind == 11 || kind == 13) {
-    if (auto* b = kind == 12 ? At(floor.beams, number) : nullptr) hi = b->dzI, hj = b->dzJ, found = true;
-    if (auto* s = kind == 14 ? At(floor.secondaryBeams, number) : nullptr) hi = s->dzI, hj = s->dzJ, found = true;
-    if (auto* w = kind == 1 ? At(floor.walls, number) : nullptr) hi = w->topI, hj = w->topJ, found = true;
-    if (auto* c = kind == 11 ? At(floor.columns, number) : nullptr) hi = c->bottom, hj = c->bottom, found = true;
-    if (auto* r = kind == 13 ? At(floor.braces, number) : nullptr) hi = r->heightI, hj = r->heightJ, found = true;
+    if (auto* b = kind == 12 ? RecordAt(floor.beams, number) : nullptr) hi = b->dzI, hj = b->dzJ, found = true;
+    if (auto* s = kind == 14 ? RecordAt(floor.secondaryBeams, number) : nullptr) hi = s->dzI, hj = s->dzJ, found = true;
+    if (auto* w = kind == 1 ? RecordAt(floor.walls, number) : nullptr) hi = w->topI, hj = w->topJ, found = true;
+    if (auto* c = kind == 11 ? RecordAt(floor.columns, number) : nullptr) hi = c->bottom, hj = c->bottom, found = true;
+    if (auto* r = kind == 13 ? RecordAt(floor.braces, number) : nullptr) hi = r->heightI, hj = r->heightJ, found = true;
   }
   if (heightI) *heightI = hi;
   if (heightJ) *heightJ = hj;
@@ -118,9 +114,9 @@ int kvqGetJJWGJ(int kind, int grid) {
 
 int kvqNetcoo(int grid, double* xi, double* yi, double* xj, double* yj) {
   const StandardFloor& floor = CurrentFloor();
-  const HostGrid* g = At(floor.grids, grid);
-  const HostJoint* a = g ? At(floor.joints, g->jointI) : nullptr;
-  const HostJoint* b = g ? At(floor.joints, g->jointJ) : nullptr;
+  const HostGrid* g = RecordAt(floor.grids, grid);
+  const HostJoint* a = g ? RecordAt(floor.joints, g->jointI) : nullptr;
+  const HostJoint* b = g ? RecordAt(floor.joints, g->jointJ) : nullptr;
   if (xi) *xi = a ? a->x : 0;
   if (yi) *yi = a ? a->y : 0;
   if (xj) *xj = b ? b->x : 0;
@@ -134,9 +130,9 @@ int kvqGetd12(int grid, double* length) {
   double chord = std::hypot(xj - xi, yj - yi);
   double result = chord;
   const StandardFloor& floor = CurrentFloor();
-  const HostGrid* g = ok ? At(floor.grids, grid) : nullptr;
-  const HostAxis* axis = g ? At(floor.axes, g->axis) : nullptr;
-  const HostJoint* centre = axis && axis->IsArc() ? At(floor.joints, -axis->first) : nullptr;
+  const HostGrid* g = ok ? RecordAt(floor.grids, grid) : nullptr;
+  const HostAxis* axis = g ? RecordAt(floor.axes, g->axis) : nullptr;
+  const HostJoint* centre = axis && axis->IsArc() ? RecordAt(floor.joints, -axis->first) : nullptr;
   if (centre) {
     double radius = std::hypot(xi - centre->x, yi - centre->y);
     if (radius > 0) result = 2 * radius * std::asin(std::min(1.0, chord / (2 * radius)));
@@ -146,14 +142,14 @@ int kvqGetd12(int grid, double* length) {
 }
 
 int kvqGetColumnOffset(int column, double* dx, double* dy) {
-  const HostColumn* c = At(CurrentFloor().columns, column);
+  const HostColumn* c = RecordAt(CurrentFloor().columns, column);
   if (dx) *dx = c ? c->offsetX : 0;
   if (dy) *dy = c ? c->offsetY : 0;
   return c ? 1 : 0;
 }
 
 int kvqGetColmPoly(int column, int* count, double* x, double* y, int capacity) {
-  const ColumnExtra* extra = At(CurrentFloor().columnExtras, column);
+  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
   int n = 0;
   if (extra && x && y)
     for (; n < capacity && static_cast<std::size_t>(n) < extra->outline.size(); ++n) x[n] = extra->outline[n].x, y[n] = extra->outline[n].y;
@@ -168,7 +164,7 @@ int kvqGetWallWndr(int wall, int* count, WallOpeningInfo* openings, int capacity
   for (std::size_t k = 0; k < floor.openings.size() && n < capacity; ++k) {
     const HostOpening& o = floor.openings[k];
     if (o.wall != wall) continue;
-    const HostOpeningSect* s = At(sections, o.sect);
+    const HostOpeningSect* s = RecordAt(sections, o.sect);
     if (openings) openings[n] = {o.position, o.sill, s ? s->width : 0, s ? s->height : 0, static_cast<std::int32_t>(k + 1)};
     ++n;
   }
@@ -184,14 +180,14 @@ int kvqGeColCapDefCount(int* count) {
 }
 
 int kvqGetOneColCapInx(int column, std::int32_t values[7]) {
-  const ColumnExtra* extra = At(CurrentFloor().columnExtras, column);
+  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
   bool has = extra && extra->capital.size() == 7;
   for (int i = 0; i < 7 && values; ++i) values[i] = has ? extra->capital[i] : 0;
   return has ? 1 : 0;
 }
 
 int kvqGetColCapCutPt(int column, int* count1, double* x1, double* y1, int* count2, double* x2, double* y2, int capacity) {
-  const ColumnExtra* extra = At(CurrentFloor().columnExtras, column);
+  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
   bool has = extra && extra->capitalCut.size() == 2;
   auto copy = [&](const std::vector<Point3>& points, int* count, double* x, double* y) {
     int n = 0;
@@ -211,7 +207,7 @@ int kvqGetColFootDef(int* count) {
 }
 
 int kvqGetColFootDefFromColInx(int columnIndex, std::int32_t values[6]) {
-  const ColumnExtra* extra = At(CurrentFloor().columnExtras, columnIndex + 1);
+  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, columnIndex + 1);
   bool has = extra && extra->foot.size() == 6;
   for (int i = 0; i < 6 && values; ++i) values[i] = has ? extra->foot[i] : 0;
   return has ? 1 : 0;

@@ -8,12 +8,8 @@ using namespace kvqhost;
 
 namespace {
 
-template <class T>
-const T* At(const std::vector<T>& records, int number) {
-  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
-}
 
-const Room* RoomAt(int room) { return At(CurrentFloor().rooms, room); }
+const Room* RoomAt(int room) { return RecordAt(CurrentFloor().rooms, room); }
 
 template <class T, class V>
 int Answer(const Room* room, T* out, V value) {
@@ -120,6 +116,15 @@ int kvqGetRoomCenter(int room, double* x, double* y) {
   return r ? 1 : 0;
 }
 
+int kvqGetRoomBox(int room, int* count, Point3* corners, int capacity) {
+  const Room* r = RoomAt(room);
+  int boxes = 0;
+  for (; r && corners && boxes < capacity && static_cast<std::size_t>(boxes) * 4 < r->boxes.size(); ++boxes)
+    std::copy_n(r->boxes.begin() + boxes * 4, 4, corners + boxes * 4);
+  AnswerCount(static_cast<std::size_t>(boxes), count);
+  return r ? 1 : 0;
+}
+
 int kvqGetRoomJY(int room, int* count, Haunch* haunches, int capacity) {
   const Room* r = RoomAt(room);
   int n = 0;
@@ -153,7 +158,7 @@ int kvqGetMidSlab(MidSlabRec* records, int* count, int, int capacity) {
 }
 
 int kvqGetMidSlabByNo(int number, MidSlabRec* record, int) {
-  const MidSlab* slab = At(CurrentFloor().midSlabs, number);
+  const MidSlab* slab = RecordAt(CurrentFloor().midSlabs, number);
   if (!slab || !record) return 0;
   FillMidSlab(*slab, *record);
   return 1;
@@ -166,7 +171,7 @@ int kvqGetHollowSlabDefCount(int* count) {
 }
 
 int kvqGetHollowSlabFormIndex(int def, int* form, std::int32_t values[5]) {
-  const HollowSlabDef* d = At(State().model.hollowSlabDefs, def);
+  const HollowSlabDef* d = RecordAt(State().model.hollowSlabDefs, def);
   if (form) *form = d ? d->form : 0;
   for (int i = 0; values && i < 5; ++i) values[i] = d ? d->values[i] : 0;
   return d ? 1 : 0;
@@ -176,7 +181,7 @@ int kvqGetHollowSlabIndex(int room, int* def) { return Answer(RoomAt(room), def,
 
 int kvqGetHollowSlabFromRoom(int room, std::int32_t record[20]) {
   const Room* r = RoomAt(room);
-  const HollowSlabDef* d = r ? At(State().model.hollowSlabDefs, r->hollowSlab) : nullptr;
+  const HollowSlabDef* d = r ? RecordAt(State().model.hollowSlabDefs, r->hollowSlab) : nullptr;
   for (int i = 0; record && i < 20; ++i) record[i] = d ? d->record[i] : 0;
   return d ? 1 : 0;
 }
@@ -188,9 +193,9 @@ int kvqStairNum(int* count) {
 }
 
 int kvqStair(int n, Stair* stair) {
-  const Stair* s = At(CurrentFloor().stairs, n);
+  const Stair* s = RecordAt(CurrentFloor().stairs, n);
   if (stair) *stair = s ? *s : Stair();
   return s ? 1 : 0;
 }
 
-const StairDef* kvqStairDef(int def) { return At(State().model.stairDefs, def); }
+const StairDef* kvqStairDef(int def) { return RecordAt(State().model.stairDefs, def); }

@@ -38,6 +38,8 @@ int kvqGetRoomPolyEx(int room, int* count, double* x, double* y, int capacity = 
 int kvqGetRoomPolyEx2(int room, int* count, double* x, double* y, double* z, int capacity = kRoomEdgeCapacity);
 int kvqGetRoomPolyEx4(int room, int* count, double* x, double* y, double* z, int capacity = kRoomEdgeCapacity);
 int kvqGetRoomCenter(int room, double* x, double* y);
+// The void boxes of a room: four corner points a box, at most capacity boxes.
+int kvqGetRoomBox(int room, int* count, kvqhost::Point3* corners, int capacity);
 int kvqGetRoomJY(int room, int* count, kvqhost::Haunch* haunches, int capacity = kHaunchCapacity);
 int kvqGetSlabCustomLoad(int room, int* count, int* cases, double* values, int capacity = 200);
 

@@ -1,13 +1,12 @@
 #include "building/ModelReader.h"
 
 #include "building/JsonStream.h"
+#include "building/ProjectFiles.h"
 #include "building/RecordConverters.h"
 #include "building/RecordReader.h"
 
 #include "win/CodePage.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace kvqhost {
 namespace {
@@ -99,13 +98,10 @@ BuildingModel ReadBuildingModelText(std::string_view text) {
 }
 
 BuildingModel ReadBuildingModelFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
   std::string name = file.filename().string();
-  if (!in) throw ModelError(name + ": cannot open the file");
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
+  std::string text = ReadWholeFile(file);
   try {
-    BuildingModel model = ReadBuildingModelText(buffer.str());
+    BuildingModel model = ReadBuildingModelText(text);
     std::string stem = name.size() > std::string(kModelSuffix).size() ? name.substr(0, name.size() - std::string(kModelSuffix).size()) : name;
     model.projectName = kvq::Utf8ToWide(stem);
     return model;

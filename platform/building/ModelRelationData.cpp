@@ -10,15 +10,25 @@ using namespace kvqhost;
 
 namespace {
 
+// Copies a table of the current floor that the host hands out with its count.
 template <class T>
-void CopyTable(std::vector<T>& out, int count, const T* records) {
+void CopyTable(std::vector<T>& out, void (*get)(int*, const T**)) {
+  int count = 0;
+  const T* records = nullptr;
+  get(&count, &records);
   out.assign(records, records + (records ? count : 0));
 }
 
+// The same for a table whose count comes from a call of its own.
 template <class T>
-const T* At(const std::vector<T>& records, int number) {
-  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
+void CopyTable(std::vector<T>& out, void (*getCount)(int*), void (*get)(const T**)) {
+  int count = 0;
+  const T* records = nullptr;
+  getCount(&count);
+  get(&records);
+  out.assign(records, records + (records ? count : 0));
 }
+
 
 }  // namespace
 
@@ -34,7 +44,7 @@ void ResetRelationData() { *Get() = ModelRelationData(); }
 
 void ModelRelationData::ReadModel() {
   kvqRedlyr(0);
-  project = &State().model;
+  getProjEx(&project);
   LayerTables t;
   kvqGetLayer(&t);
   standardCount = t.standardCount;
@@ -66,40 +76,15 @@ void ModelRelationData::ReadFlr(int n) {
 }
 
 void ModelRelationData::ReadFloorTables() {
-  int count = 0;
-  const HostJoint* j = nullptr;
-  kvqGetJd(&count, &j);
-  CopyTable(joints, count, j);
-  const HostGrid* g = nullptr;
-  kvqGetWg(&count, &g);
-  CopyTable(grids, count, g);
-  const HostAxis* a = nullptr;
-  kvqGetZx(&count, &a);
-  CopyTable(axes, count, a);
-  const HostColumn* c = nullptr;
-  kvqGetNColm(&count);
-  kvqGetColm(&c);
-  CopyTable(columns, count, c);
-  const HostBeam* b = nullptr;
-  kvqGetNBeam(&count);
-  kvqGetBeam(&b);
-  CopyTable(beams, count, b);
-  const HostWall* w = nullptr;
-  kvqGetNWall(&count);
-  kvqGetWall(&w);
-  CopyTable(walls, count, w);
-  const HostBrace* r = nullptr;
-  kvqGetNCl3d(&count);
-  kvqGetCl3d(&r);
-  CopyTable(braces, count, r);
-  const HostOpening* o = nullptr;
-  kvqGetNWndr(&count);
-  kvqGetWndr(&o);
-  CopyTable(openings, count, o);
-  const SecondaryBeam* s = nullptr;
-  kvqGetNCilg(&count);
-  kvqGetCilg(&s);
-  CopyTable(secondaryBeams, count, s);
+  CopyTable(joints, kvqGetJd);
+  CopyTable(grids, kvqGetWg);
+  CopyTable(axes, kvqGetZx);
+  CopyTable(columns, kvqGetNColm, kvqGetColm);
+  CopyTable(beams, kvqGetNBeam, kvqGetBeam);
+  CopyTable(walls, kvqGetNWall, kvqGetWall);
+  CopyTable(braces, kvqGetNCl3d, kvqGetCl3d);
+  CopyTable(openings, kvqGetNWndr, kvqGetWndr);
+  CopyTable(secondaryBeams, kvqGetNCilg, kvqGetCilg);
   kvqGetRoomCnt(&roomCount);
   // The number of mid slabs, asked without a record buffer.
   int midSlabs = 0;
@@ -132,39 +117,44 @@ std::vector<std::int32_t> ModelRelationData::JointColumn(int joint) const {
   return column > 0 ? std::vector<std::int32_t>{column} : std::vector<std::int32_t>();
 }
 
+const HostGrid* ModelRelationData::GridOfWall(int wall) const {
+  const HostWall* w = RecordAt(walls, wall);
+  return w ? RecordAt(grids, w->grid) : nullptr;
+}
+
+const HostGrid* ModelRelationData::GridOfBeam(int beam) const {
+  const HostBeam* b = RecordAt(beams, beam);
+  return b ? RecordAt(grids, b->grid) : nullptr;
+}
+
 std::int32_t ModelRelationData::WallJointI(int wall) const {
-  const HostWall* w = At(walls, wall);
-  const HostGrid* g = w ? At(grids, w->grid) : nullptr;
+  const HostGrid* g = GridOfWall(wall);
   return g ? g->jointI : 0;
 }
 
 std::int32_t ModelRelationData::WallJointJ(int wall) const {
-  const HostWall* w = At(walls, wall);
-  const HostGrid* g = w ? At(grids, w->grid) : nullptr;
+  const HostGrid* g = GridOfWall(wall);
   return g ? g->jointJ : 0;
 }
 
 std::int32_t ModelRelationData::BeamJointI(int beam) const {
-  const HostBeam* b = At(beams, beam);
-  const HostGrid* g = b ? At(grids, b->grid) : nullptr;
+  const HostGrid* g = GridOfBeam(beam);
   return g ? g->jointI : 0;
 }
 
 std::int32_t ModelRelationData::BeamJointJ(int beam) const {
-  const HostBeam* b = At(beams, beam);
-  const HostGrid* g = b ? At(grids, b->grid) : nullptr;
+  const HostGrid* g = GridOfBeam(beam);
   return g ? g->jointJ : 0;
 }
 
 std::int32_t ModelRelationData::BeamArcNo(int beam) const {
-  const HostBeam* b = At(beams, beam);
-  const HostGrid* g = b ? At(grids, b->grid) : nullptr;
-  const HostAxis* a = g ? At(axes, g->axis) : nullptr;
+  const HostGrid* g = GridOfBeam(beam);
+  const HostAxis* a = g ? RecordAt(axes, g->axis) : nullptr;
   return a && a->first < 0 ? -a->first : 0;
 }
 
 std::int32_t ModelRelationData::GridAxisKey(const HostBeam& beam) const {
-  const HostGrid* g = At(grids, beam.grid);
+  const HostGrid* g = RecordAt(grids, beam.grid);
   return g ? g->axis : 0;
 }
 

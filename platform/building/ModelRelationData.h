@@ -86,6 +86,8 @@ class ModelRelationData {
 
  private:
   void ReadFloorTables();
+  const kvqhost::HostGrid* GridOfWall(int wall) const;
+  const kvqhost::HostGrid* GridOfBeam(int beam) const;
   int tablesFloor_ = 0;  // the standard floor the copies were read from
   // The standard floor of a floor argument (n > 0 natural, n < 0 standard), 0 when out of range.
   int StandardFloorOf(int n) const;

@@ -121,6 +121,52 @@ void StructModelRelationExport::GJUpFlr(int kind, int floor, std::vector<std::in
   for (std::size_t m = 1; m <= count; ++m) floors.push_back(GJUpFlr(kind, floor, static_cast<int>(m)));
 }
 
+namespace {
+int g_matchFloor = 0;
+int g_matchLower = 0;
+}  // namespace
+
+void StructModelRelationExport::GenMatchAxis2Flr(int floor, int lower) {
+  g_matchFloor = floor;
+  g_matchLower = lower;
+}
+
+void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints, std::vector<std::int32_t>& matched) {
+  joints.clear();
+  matched.clear();
+  count = 0;
+  const StandardFloor* floor = FloorOfNatural(g_matchFloor);
+  if (!floor || axis < 1 || static_cast<std::size_t>(axis) > floor->axes.size()) return;
+  const HostAxis& a = floor->axes[axis - 1];
+  // The joints on the axis: both ends of every grid line that lies on it.
+  std::vector<std::int32_t> onAxis;
+  for (const HostGrid& g : floor->grids)
+    if (g.axis == axis) onAxis.insert(onAxis.end(), {g.jointI, g.jointJ});
+  std::sort(onAxis.begin(), onAxis.end());
+  onAxis.erase(std::unique(onAxis.begin(), onAxis.end()), onAxis.end());
+  // Ordered along the axis: by angle around the centre of an arc, else by distance from the
+  // axis's first joint along its direction.
+  const HostJoint& origin = floor->joints[(a.IsArc() ? -a.first : a.first) - 1];
+  const HostJoint& second = floor->joints[(a.second > 0 ? a.second : (a.IsArc() ? -a.first : a.first)) - 1];
+  double dx = second.x - origin.x, dy = second.y - origin.y;
+  auto key = [&](std::int32_t j) {
+    const HostJoint& p = floor->joints[j - 1];
+    return a.IsArc() ? std::atan2(p.y - origin.y, p.x - origin.x) : (p.x - origin.x) * dx + (p.y - origin.y) * dy;
+  };
+  std::stable_sort(onAxis.begin(), onAxis.end(), [&](std::int32_t p, std::int32_t q) { return key(p) < key(q); });
+  count = static_cast<int>(onAxis.size());
+  joints = {axis, count};
+  if (a.IsArc()) joints.push_back(-a.first);
+  matched = {0, count};
+  if (a.IsArc()) matched.push_back(0);
+  for (std::int32_t j : onAxis) {
+    std::int32_t other = JDMap(g_matchFloor, j, g_matchLower);
+    joints.push_back(j);
+    matched.push_back(other);
+    if (other != 0) ++matched[0];
+  }
+}
+
 int StructModelRelationExport::GetFillWallLoad(int, int, std::vector<std::array<float, 6>>& records) {
   records.clear();
   return 0;

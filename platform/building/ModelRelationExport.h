@@ -30,6 +30,15 @@ class StructModelRelationExport {
   // The same for every member of the kind on the floor (entry m-1 for member m).
   static void GJUpFlr(int kind, int floor, std::vector<std::int32_t>& floors);
 
+  // Axis matching: GenMatchAxis2Flr chooses natural floor `floor` and the lower floor `lower`;
+  // GetMatchAxis2Flr lists the joints of an axis of `floor` in their order along it, and position
+  // by position the joints of `lower` at their plan positions (0 where none). Both lists start
+  // with a header: the axis number and the joint count, and for an arc axis its centre joint; the
+  // matched list's header holds the number of joints matched (0: none) and the count. count
+  // receives the number of joints (0 for an unknown axis).
+  static void GenMatchAxis2Flr(int floor, int lower);
+  static void GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints, std::vector<std::int32_t>& matched);
+
   // Loads of infill walls held by the relation library: none unless a calculation made them.
   static int GetFillWallLoad(int floorTableNo, int hostId, std::vector<std::array<float, 6>>& records);
   static int GetFillWallSlabLoad(int floorTableNo, int room, std::vector<double>& values,

@@ -148,6 +148,12 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
       CheckRef(loads[k].room, floor.rooms.size(), false, item.Key("room"), "room", scope);
     }
   }
+  Place windLoads = place.Key("wallWindLoads");
+  for (std::size_t k = 0; k < floor.wallWindLoads.size(); ++k) {
+    Place item = windLoads.Index(k);
+    CheckRef(floor.wallWindLoads[k].wall, floor.walls.size(), false, item.Key("wall"), "wall", scope);
+    CheckRef(floor.wallWindLoads[k].def, model.loadDefs.size(), false, item.Key("def"), "load definition", "the project");
+  }
   Place movingLoads = place.Key("movingLoads");
   for (std::size_t k = 0; k < floor.movingLoads.size(); ++k) {
     Place item = movingLoads.Index(k);

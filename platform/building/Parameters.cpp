@@ -1,6 +1,6 @@
 #include "building/Parameters.h"
 
-#include "building/AtomicFile.h"
+#include "building/ProjectFiles.h"
 #include "building/HostModel.h"
 #include "building/HostState.h"
 #include "building/ModelError.h"
@@ -14,9 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace kvqhost {
 namespace {
@@ -77,42 +75,22 @@ json ParametersToJson(const std::map<std::int32_t, ParameterValue>& parameters) 
 }
 
 bool WriteParameterFile(const std::filesystem::path& file) {
-  json document = {{"format", kParameterFormat}, {"version", 1}, {"parameters", ParametersToJson(State().model.parameters)}};
   std::string error;
-  return WriteFileAtomically(file, document.dump(1) + "\n", error);
-}
-
-json ParseFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string name = file.filename().string();
-  if (!in) throw ModelError(name + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    throw ModelError(name + ": " + e.what());
-  }
+  return WriteSideFile(file, kParameterFormat, {{"parameters", ParametersToJson(State().model.parameters)}}, error);
 }
 
 }  // namespace
 
 // Reads a saved parameter file; its set replaces the model document's.
 void ReadSavedParameters(BuildingModel& model, const std::filesystem::path& file) {
-  json document = ParseFile(file);
-  std::string name = file.filename().string();
-  try {
-    Place root;
-    RecordReader r(document, root);
-    if (r.Text("format", L"") != L"kvq-host-parameters") throw ModelError(root.Key("format"), "not a parameter file");
-    if (r.Int("version") != 1) throw ModelError(root.Key("version"), "unknown format version");
-    BuildingModel read;
-    if (const json* parameters = r.Child("parameters")) ReadParameters(read, *parameters, root.Key("parameters"));
-    r.Finish();
-    model.parameters = std::move(read.parameters);
-  } catch (const ModelError& e) {
-    throw ModelError(name + ": " + e.what());
-  }
+  BuildingModel read;
+  ReadSideFile(file, kParameterFormat, [&](RecordReader& r) {
+    if (const json* parameters = r.Child("parameters")) {
+      Place place = r.place().Key("parameters");
+      ReadParameters(read, *parameters, place);
+    }
+  });
+  model.parameters = std::move(read.parameters);
 }
 
 void ResetParameterRecords() { Records().clear(); }
@@ -172,16 +150,12 @@ bool kvqPvelSave() { return IsBuildingModelOpen() && WriteParameterFile(Paramete
 bool kvqPvelReload() {
   if (!IsBuildingModelOpen()) return false;
   try {
+    // The parameters as saved, else as the model document gives them.
     BuildingModel reread;
-    if (std::filesystem::exists(ParameterFile())) {
+    if (std::filesystem::exists(ParameterFile()))
       ReadSavedParameters(reread, ParameterFile());
-    } else {
-      std::filesystem::path folder = ProjectFolder();
-      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::string file = entry.path().filename().string();
-        if (file == kvq::WideToUtf8(OpenModel().projectName) + kModelSuffix) reread = ReadBuildingModelFile(entry.path());
-      }
-    }
+    else
+      reread = ReadBuildingModelFile(ProjectFolder() / (kvq::WideToUtf8(OpenModel().projectName) + kModelSuffix));
     State().model.parameters = std::move(reread.parameters);
   } catch (const std::exception&) {
     return false;

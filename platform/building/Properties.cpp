@@ -1,6 +1,6 @@
 #include "building/Properties.h"
 
-#include "building/AtomicFile.h"
+#include "building/ProjectFiles.h"
 #include "building/HostModel.h"
 #include "building/HostState.h"
 #include "building/ModelError.h"
@@ -13,13 +13,13 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <fstream>
-#include <sstream>
 
 namespace kvqhost {
 namespace {
 
 using nlohmann::json;
+
+constexpr const char* kPropertyFormat = "kvq-host-properties";
 
 bool SameName(const std::wstring& a, const wchar_t* b) {
   std::size_t i = 0;
@@ -47,38 +47,22 @@ void Store(std::int32_t id, const wchar_t* name, PropertyValue value) {
 }  // namespace
 
 void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file) {
-  std::string name = file.filename().string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ModelError(name + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  try {
-    json document = json::parse(text.str());
-    Place root;
-    RecordReader r(document, root);
-    if (r.Text("format", L"") != L"kvq-host-properties") throw ModelError(root.Key("format"), "not a property file");
-    if (r.Int("version") != 1) throw ModelError(root.Key("version"), "unknown format version");
-    BuildingModel read;
-    if (const json* list = r.Child("properties")) {
-      Place place = root.Key("properties");
-      AsArray(*list, place);
-      for (std::size_t k = 0; k < list->size(); ++k) AddModelRecord(read, "properties", (*list)[k], place.Index(k));
-    }
-    r.Finish();
-    model.properties = std::move(read.properties);
-  } catch (const json::parse_error& e) {
-    throw ModelError(name + ": " + e.what());
-  } catch (const ModelError& e) {
-    throw ModelError(name + ": " + e.what());
-  }
+  BuildingModel read;
+  ReadSideFile(file, kPropertyFormat, [&](RecordReader& r) {
+    const json* list = r.Child("properties");
+    if (!list) return;
+    Place place = r.place().Key("properties");
+    AsArray(*list, place);
+    for (std::size_t k = 0; k < list->size(); ++k) AddModelRecord(read, "properties", (*list)[k], place.Index(k));
+  });
+  model.properties = std::move(read.properties);
 }
 
 bool SavePropertyChanges(std::string& error) {
   json list = json::array();
   for (const auto& [key, value] : State().model.properties)
     list.push_back({{"entity", key.first}, {"name", kvq::WideToUtf8(key.second)}, {"type", value.type}, {"values", value.values}});
-  json document = {{"format", "kvq-host-properties"}, {"version", 1}, {"properties", std::move(list)}};
-  if (!WriteFileAtomically(PropertyFile(), document.dump(1) + "\n", error)) return false;
+  if (!WriteSideFile(PropertyFile(), kPropertyFormat, {{"properties", std::move(list)}}, error)) return false;
   State().propertiesChanged = false;
   return true;
 }

@@ -13,6 +13,8 @@
 
 namespace kvqhost {
 
+const nlohmann::json& AsArray(const nlohmann::json& value, const Place& place);
+
 class RecordReader {
  public:
   RecordReader(const nlohmann::json& object, const Place& place);
@@ -34,6 +36,20 @@ class RecordReader {
   // An optional nested value (null when absent); the caller reads it.
   const nlohmann::json* Child(const char* key);
 
+  // Reads every object of an optional list field with its own reader (each finished after visit).
+  template <class Visit>
+  void Each(const char* key, Visit visit) {
+    const nlohmann::json* list = Child(key);
+    if (!list) return;
+    Place place = place_.Key(key);
+    AsArray(*list, place);
+    for (std::size_t k = 0; k < list->size(); ++k) {
+      RecordReader item((*list)[k], place.Index(k));
+      visit(item);
+      item.Finish();
+    }
+  }
+
   // Refuses the first field that was not read.
   void Finish() const;
 
@@ -47,10 +63,9 @@ class RecordReader {
   std::vector<const char*> read_;
 };
 
-// Value checks shared by the readers of nested lists.
+// Value checks shared by the readers of nested lists (and AsArray above).
 std::int32_t AsInt(const nlohmann::json& value, const Place& place);
 double AsNumber(const nlohmann::json& value, const Place& place);
-const nlohmann::json& AsArray(const nlohmann::json& value, const Place& place);
 Point3 AsPoint(const nlohmann::json& value, const Place& place);
 std::vector<Point3> AsPoints(const nlohmann::json& value, const Place& place);
 std::string TypeName(const nlohmann::json& value);

@@ -54,20 +54,38 @@ class wepBeamSup {
   bool IsWallSupport() const { return wall; }
 };
 
-// A span between two supports. Here every beam segment is a span of its own: a local parameter
-// along the span is the same parameter along the segment's grid line.
+class wepBeamSeg;
+class wepHostBeam;
+
+// A span of a host beam between two of its supports (or a free end): a run of its segments.
 class wepBeamSpan {
  public:
-  const wepGridSeg* grid = nullptr;
+  const wepHostBeam* beam = nullptr;
+  int first = 0, last = 0;  // positions of its first and last segment in the host beam
   wepBeamSup startSupport, endSupport;
-  // The grid segment and the parameter on it for parameter t along the span (0 start, 1 end);
-  // `reversed` names the direction of the span against the grid.
-  const wepGridSeg* DispatchParamToGrid(double t, int reversed, double& gridT) const {
-    gridT = reversed ? 1 - t : t;
-    return grid;
-  }
+  // The segment (0-based index on the floor) at parameter t along the span (0 start, 1 end, by
+  // length) and the parameter on that segment's grid line (0 at its joint i). 0 when the span is
+  // empty.
+  int DispatchParamToGrid(double t, int mode, int& segment, double& gridT) const;
   const wepBeamSup& StartSupport() const { return startSupport; }
   const wepBeamSup& EndSupport() const { return endSupport; }
+};
+
+// A host beam: the chain of beam segments that follow each other along one axis, with the
+// joints that carry it (columns or walls) as its supports, split into spans at them.
+class wepHostBeam {
+ public:
+  std::vector<const wepBeamSeg*> segments;  // in chain order
+  std::vector<bool> against;                // the chain runs from the segment's joint j to i
+  std::vector<wepBeamSup> supports;         // in chain order
+  std::vector<wepBeamSpan> spans;
+  // The position of a segment in the chain, -1 when it is not part of it.
+  int PositionOf(const wepBeamSeg* segment) const;
+  bool RunsAgainst(int position) const { return position >= 0 && static_cast<std::size_t>(position) < against.size() && against[position]; }
+  int SupportCount() const { return static_cast<int>(supports.size()); }
+  const wepBeamSup* SupportAt(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < supports.size() ? &supports[i] : nullptr;
+  }
 };
 
 class wepBeamSeg {
@@ -75,8 +93,10 @@ class wepBeamSeg {
   std::int32_t index = 0;
   kvqhost::HostBeam record;
   const wepGridSeg* grid = nullptr;
-  wepBeamSpan span;
-  const wepBeamSpan& Span() const { return span; }
+  const wepHostBeam* hostBeam = nullptr;
+  const wepBeamSpan* span = nullptr;
+  const wepBeamSpan* Span() const { return span; }
+  const wepHostBeam* HostBeam() const { return hostBeam; }
   const wepGridSeg& Grid() const { return *grid; }
   double Offset() const { return record.offset; }
   wepPoint2d Direction1() const { return grid->Direction1(); }
@@ -157,6 +177,10 @@ class wepModelFloor {
   std::vector<wepJointSeg> joints_;
   std::vector<wepGridSeg> grids_;
   std::vector<wepBeamSeg> beams_;
+  std::vector<wepHostBeam> hostBeams_;
+  void ChainBeams();
+  // Joint (1-based) as a support: whether a column stands or a wall ends there.
+  wepBeamSup SupportAt(std::int32_t joint) const;
   std::vector<wepColSeg> columns_;
   std::vector<wepWallSeg> walls_;
   std::vector<wepBraceSeg> braces_;

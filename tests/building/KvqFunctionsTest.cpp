@@ -7,6 +7,8 @@
 #include "building/KvqMembers.h"
 #include "building/KvqRooms.h"
 #include "building/LoadLibraries.h"
+#include "host/Project.h"
+#include "building/ModelRelationExport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,11 @@ TEST_F(KvqFunctionsTest, LoadsComeInTheirOrderAndWithinTheCallersCapacity) {
   EXPECT_EQ(ids[0], 9001);
   EXPECT_EQ(ids[1], 9002);
 
+  EXPECT_EQ(kvqGetWallWndLoadEx(2, &count, cases, defs, 4), 1);
+  EXPECT_EQ(cases[0], 3);
+  EXPECT_EQ(defs[0], 2);
+  EXPECT_EQ(kvqGetWallWndLoadEx(1, &count, cases, defs, 4), 0);
+
   // The definition starts at the second 8-byte word of a 64-byte entry.
   const kvqhost::HostLoadDef* table = nullptr;
   kvqGetLod(&count, &table);
@@ -94,10 +101,22 @@ TEST_F(KvqFunctionsTest, MidSlabsAreCountedWithoutABufferAndFilledUpToItsCapacit
   EXPECT_EQ(kvqGetMidSlabByNo(2, records, 1), 0);
 }
 
+TEST_F(KvqFunctionsTest, RoomVoidBoxesComeFourCornersABox) {
+  kvqhost::Point3 corners[4];
+  int count = 0;
+  EXPECT_EQ(kvqGetRoomBox(2, &count, corners, 1), 1);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(corners[2].x, 8000);
+  EXPECT_EQ(kvqGetRoomBox(2, &count, corners, 0), 1);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(kvqGetRoomBox(1, &count, corners, 1), 1);
+  EXPECT_EQ(count, 0);
+}
+
 TEST_F(KvqFunctionsTest, ProjectNameIsCutToTheBufferAndTerminated) {
   wchar_t buffer[6];
   int capacity = 6;
-  EXPECT_EQ(kvqGetPrjName(buffer, &capacity), 0);
+  EXPECT_EQ(kvqGetPrjName(buffer, &capacity), 5);
   EXPECT_EQ(std::wcslen(buffer), 5u);
 }
 
@@ -113,6 +132,22 @@ TEST_F(KvqFunctionsTest, NumbersOutOfRangeAnswerNothing) {
   EXPECT_EQ(kvqRedlyr(3), 0);
   int column = -1;
   EXPECT_EQ(kvqJCol(7, &column), 0);
+}
+
+TEST_F(KvqFunctionsTest, AxesMatchJointByJointBetweenFloors) {
+  StructModelRelationExport::GenMatchAxis2Flr(1, 2);
+  int count = 0;
+  std::vector<std::int32_t> joints, matched;
+  StructModelRelationExport::GetMatchAxis2Flr(1, count, joints, matched);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(joints, (std::vector<std::int32_t>{1, 3, 1, 2, 3}));
+  EXPECT_EQ(matched, (std::vector<std::int32_t>{3, 3, 1, 2, 3}));
+  StructModelRelationExport::GetMatchAxis2Flr(3, count, joints, matched);  // the arc axis around joint 2
+  EXPECT_EQ(joints, (std::vector<std::int32_t>{3, 2, 2, 2, 5}));
+  EXPECT_EQ(matched.size(), 5u);
+  StructModelRelationExport::GetMatchAxis2Flr(4, count, joints, matched);
+  EXPECT_EQ(count, 0);
+  EXPECT_TRUE(joints.empty());
 }
 
 TEST_F(KvqFunctionsTest, TheLoadLibrariesHoldNothingButTheGeometryAnswers) {

@@ -2,6 +2,7 @@
 
 #include "building/HostModel.h"
 #include "building/KvqFloors.h"
+#include "host/Project.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
 
@@ -47,7 +48,7 @@ TEST_F(ModelReaderTest, ProjectNameComesFromTheDocumentsName) {
   ASSERT_TRUE(kvqhost::OpenBuildingModel(folder.path(), error)) << error;
   std::vector<wchar_t> name(512);
   int capacity = 512;
-  ASSERT_EQ(kvqGetPrjName(name.data(), &capacity), 1);
+  ASSERT_GT(kvqGetPrjName(name.data(), &capacity), 0);
   std::wstring path(name.data());
   EXPECT_EQ(path.substr(path.rfind(L'\\') + 1), L"办公楼");
 }
@@ -135,6 +136,19 @@ TEST_F(ModelReaderTest, ASyntaxErrorNamesLineAndColumn) {
   EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
   EXPECT_NE(error.find("project.building.json: line 4, column"), std::string::npos) << error;
   EXPECT_FALSE(kvqhost::IsBuildingModelOpen());
+}
+
+TEST_F(ModelReaderTest, AFieldGivenTwiceIsRefusedWithItsPlace) {
+  std::string text = FixtureDocument().dump();
+  std::string joint = R"({"id":1002,)";
+  ASSERT_NE(text.find(joint), std::string::npos);
+  text.replace(text.find(joint), joint.size(), R"({"id":1002,"x":5,)");
+  try {
+    kvqhost::ReadBuildingModelText(text);
+    FAIL();
+  } catch (const kvqhost::ModelError& e) {
+    EXPECT_STREQ(e.what(), "/standardFloors/0/joints/1/x: the field \"x\" is given twice");
+  }
 }
 
 TEST_F(ModelReaderTest, ANewerVersionIsRefusedForItsVersionEvenWithUnknownLists) {

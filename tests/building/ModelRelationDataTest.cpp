@@ -2,6 +2,7 @@
 
 #include "building/HostModel.h"
 #include "building/KvqFloors.h"
+#include "building/ModelCheck.h"
 #include "building/ModelRelationData.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,14 @@ TEST_F(ModelRelationDataTest, ReadModelFillsTheHeaderAndTheCurrentFloor) {
   EXPECT_EQ(data->slabCount, 3);
   EXPECT_DOUBLE_EQ(data->tolerance, 10);
   EXPECT_EQ(data->wallSectionCount, 1);
+}
+
+TEST_F(ModelRelationDataTest, TheModelCheckListFilesEntriesByTheOpenModelsFloors) {
+  auto table = kvqhost::NaturalFloorTable();
+  EXPECT_EQ(std::vector<int>(table.begin(), table.end()), (std::vector<int>{1, 2, 2}));
+  std::string error;
+  kvqhost::CloseBuildingModel(error);
+  EXPECT_TRUE(kvqhost::NaturalFloorTable().empty());
 }
 
 TEST_F(ModelRelationDataTest, ReadingTheSameFloorTwiceLoadsItOnce) {

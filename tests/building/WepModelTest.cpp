@@ -2,6 +2,7 @@
 #include "BuildingFixtures.h"
 
 #include "building/HostModel.h"
+#include "building/ModelReader.h"
 #include "building/WepModel.h"
 
 #include <gtest/gtest.h>
@@ -44,17 +45,53 @@ TEST_F(WepModelTest, BeamSegmentsKnowTheirGridAndSupports) {
   EXPECT_EQ(beam->Grid().Axis(), 3);
   EXPECT_DOUBLE_EQ(beam->Grid().LengthGrid(), 6000);
   EXPECT_DOUBLE_EQ(beam->Direction1().y, 1);
-  EXPECT_EQ(beam->Span().StartSupport().Joint(), 2);
-  EXPECT_TRUE(beam->Span().StartSupport().IsColumnSupport());
-  EXPECT_FALSE(beam->Span().StartSupport().IsWallSupport());
-  double t = 0;
-  EXPECT_EQ(beam->Span().DispatchParamToGrid(0.25, 1, t), &beam->Grid());
-  EXPECT_DOUBLE_EQ(t, 0.75);
+  ASSERT_NE(beam->Span(), nullptr);
+  EXPECT_EQ(beam->Span()->StartSupport().Joint(), 2);
+  EXPECT_TRUE(beam->Span()->StartSupport().IsColumnSupport());
+  EXPECT_FALSE(beam->Span()->StartSupport().IsWallSupport());
   EXPECT_EQ(floor->BeamSegAt(5), nullptr);
   EXPECT_EQ(floor->FindWallsByJoint(0), (std::vector<std::int32_t>{0}));
   EXPECT_EQ(floor->JointById(1005)->columnId, 4005);
   ASSERT_NE(floor->SlabAt(1), nullptr);
   EXPECT_EQ(floor->SlabAt(1)->VertexCount(), 4);
+
+  // Beams 1 and 2 follow each other on axis 1; every joint carries a column: one span each.
+  const wepHostBeam* chain = floor->BeamSegAt(0)->HostBeam();
+  ASSERT_NE(chain, nullptr);
+  EXPECT_EQ(chain, floor->BeamSegAt(1)->HostBeam());
+  EXPECT_EQ(chain->SupportCount(), 3);
+  EXPECT_EQ(chain->spans.size(), 2u);
+  EXPECT_EQ(chain->PositionOf(floor->BeamSegAt(1)), 1);
+}
+
+TEST_F(WepModelTest, ASpanRunsOverSegmentsBetweenSupports) {
+  // On natural floor 2 beams 1 and 2 lie on one axis, the second drawn backwards, and joint 2
+  // between them carries nothing.
+  nlohmann::json document = FixtureDocument();
+  auto& floor2 = document["standardFloors"][1];
+  floor2["axes"] = {{{"i", 1}, {"j", 3}}};
+  floor2["grids"][0]["axis"] = 1;
+  floor2["grids"][1] = {{"id", 12002}, {"i", 3}, {"j", 2}, {"axis", 1}};
+  kvqhost::InstallBuildingModel(kvqhost::ReadBuildingModelText(document.dump()), "");
+  project.LoadProjectInfo();
+  const wepModelFloor* floor = project.FloorAt(1);
+  const wepBeamSeg* second = floor->BeamSegAt(1);
+  const wepHostBeam* chain = second->HostBeam();
+  EXPECT_EQ(chain->PositionOf(second), 1);
+  EXPECT_TRUE(chain->RunsAgainst(1));
+  EXPECT_FALSE(chain->RunsAgainst(0));
+  EXPECT_EQ(chain->SupportCount(), 2);
+  EXPECT_EQ(chain->SupportAt(1)->Joint(), 3);
+  const wepBeamSpan* span = second->Span();
+  EXPECT_EQ(span, floor->BeamSegAt(0)->Span());
+  int segment = -1;
+  double t = -1;
+  ASSERT_EQ(span->DispatchParamToGrid(0.6, 1, segment, t), 1);
+  EXPECT_EQ(segment, 1);
+  EXPECT_NEAR(t, 0.8, 1e-12);  // 20% into the second segment, which runs from joint 3 to 2
+  ASSERT_EQ(span->DispatchParamToGrid(0, 1, segment, t), 1);
+  EXPECT_EQ(segment, 0);
+  EXPECT_EQ(t, 0);
 }
 
 TEST_F(WepModelTest, ClosingTheProjectClearsTheObjectView) {

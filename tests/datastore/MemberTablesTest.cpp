@@ -80,8 +80,12 @@ TEST(MemberTables, TableOwnsItsObjectsAndIteratesInIdOrder) {
     EXPECT_EQ(table.FindOrInsert(10).id, 10);
     EXPECT_EQ(table.FindOrInsert(40).id, 0);  // a new default record under 40
     std::vector<int32_t> ids;
-    for (auto [id, object] : table) ids.push_back(id);
+    for (auto& [id, object] : table) {
+      ids.push_back(id);
+      object.value = id;
+    }
     EXPECT_EQ(ids, (std::vector<int32_t>{10, 20, 30, 40}));
+    for (const auto& [id, object] : std::as_const(table)) EXPECT_EQ(object.value, id);
     EXPECT_EQ(table.LargestId(), 40);
     EXPECT_EQ(Counted::alive, before + 4);
   }

@@ -1,0 +1,28 @@
+#pragma once
+// The files of a project folder: whole-file reads, atomic writes, and the host's own side files
+// (saved parameters and properties) with their format header.
+#include "building/RecordReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kvqhost {
+
+// Replaces a file's contents all at once: the bytes go to a temporary file in the same folder,
+// which is flushed and then renamed over the file, so that a reader never sees half of it. False
+// with a reason when the file could not be written; the old file is then untouched.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+
+// The whole file; throws ModelError naming it when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& file);
+
+// A side file is {"format": <format>, "version": 1, <body fields>}. Reading checks the header and
+// hands the reader of the document to readBody; errors start with the file's name.
+void ReadSideFile(const std::filesystem::path& file, const char* format, const std::function<void(RecordReader&)>& readBody);
+bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error);
+
+}  // namespace kvqhost

@@ -1,0 +1,77 @@
+// Relations between floors: derived from floor order and plan positions, explicit ones win.
+#include "BuildingFixtures.h"
+
+#include "building/HostModel.h"
+#include "building/ModelError.h"
+#include "building/ModelReader.h"
+#include "building/ModelRelationExport.h"
+
+#include <gtest/gtest.h>
+
+using namespace buildingtest;
+using Floors = std::vector<std::int32_t>;
+
+namespace {
+
+class RelationsTest : public ::testing::Test {
+ protected:
+  void Install(const nlohmann::json& relations) {
+    nlohmann::json document = FixtureDocument();
+    if (!relations.is_null()) document["relations"] = relations;
+    kvqhost::InstallBuildingModel(kvqhost::ReadBuildingModelText(document.dump()), "");
+  }
+  void TearDown() override {
+    std::string error;
+    kvqhost::CloseBuildingModel(error);
+  }
+};
+
+TEST_F(RelationsTest, DerivedFromFloorOrderAndPlanPositions) {
+  Install(nullptr);
+  Floors floors;
+  EXPECT_EQ(StructModelRelationExport::RelDwFlr(1, floors), 0);
+  EXPECT_EQ(StructModelRelationExport::RelDwFlr(3, floors), 1);
+  EXPECT_EQ(floors, Floors{2});
+  EXPECT_EQ(StructModelRelationExport::RelUpFlr(3, floors), 0);
+  EXPECT_EQ(StructModelRelationExport::RelDwFlr(4, floors), 0);
+  // Joint 6 of standard floor 2 lies 5 mm off joint 6 of floor 1: within the tolerance of 10.
+  EXPECT_EQ(StructModelRelationExport::JDMap(2, 6, 1), 6);
+  EXPECT_EQ(StructModelRelationExport::JDMap(2, 7, 1), 0);
+  // Column 3 of natural floor 2 stands on joint 6, over column 6 of floor 1.
+  EXPECT_EQ(StructModelRelationExport::GJDwFlr(11, 2, 3), 1);
+  EXPECT_EQ(StructModelRelationExport::JColumn(1, 6), 6);
+  Floors up;
+  StructModelRelationExport::GJUpFlr(11, 1, up);
+  EXPECT_EQ(up, (Floors{2, 2, 2, 2, 2, 2}));
+}
+
+TEST_F(RelationsTest, ExplicitRelationsWin) {
+  Install({{"floorsBelow", {{"3", nlohmann::json::array({1})}, {"2", nlohmann::json::array()}}},
+           {"jointMap", {{{"floor", 2}, {"joint", 6}, {"otherFloor", 1}, {"otherJoint", 0}}}}});
+  Floors floors;
+  EXPECT_EQ(StructModelRelationExport::RelDwFlr(3, floors), 1);
+  EXPECT_EQ(floors, Floors{1});
+  EXPECT_EQ(StructModelRelationExport::RelDwFlr(2, floors), 0);  // floor 2 starts a tower stack
+  EXPECT_EQ(StructModelRelationExport::RelUpFlr(1, floors), 1);
+  EXPECT_EQ(floors, Floors{3});
+  EXPECT_EQ(StructModelRelationExport::JDMap(2, 6, 1), 0);
+  EXPECT_EQ(StructModelRelationExport::JDMap(3, 6, 1), 6);
+  EXPECT_EQ(StructModelRelationExport::GJDwFlr(11, 2, 3), 0);
+}
+
+TEST_F(RelationsTest, AFloorBelowMustLieBelow) {
+  nlohmann::json document = FixtureDocument();
+  document["relations"] = {{"floorsBelow", {{"2", {3}}}}};
+  EXPECT_THROW(
+      {
+        try {
+          kvqhost::ReadBuildingModelText(document.dump());
+        } catch (const kvqhost::ModelError& e) {
+          EXPECT_STREQ(e.what(), "/relations/floorsBelow/2/0: a floor below must have a lower number than 2");
+          throw;
+        }
+      },
+      kvqhost::ModelError);
+}
+
+}  // namespace
