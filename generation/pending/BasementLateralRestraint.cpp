@@ -1,6 +1,6 @@
 // Basement lateral restraint.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::SetBasementLateralRestraint() { kvqgen::NotePendingStep(L"SetBasementLateralRestraint"); }
+void CPProcSS::SetBasementLateralRestraint() { kvqframe::Trace(L"SetBasementLateralRestraint"); }

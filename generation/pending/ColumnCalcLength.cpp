@@ -1,6 +1,6 @@
 // Calculation lengths of columns and braces.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::AssignColumnCalcLength() { kvqgen::NotePendingStep(L"AssignColumnCalcLength"); }
+void CPProcSS::AssignColumnCalcLength() { kvqframe::Trace(L"AssignColumnCalcLength"); }

@@ -1,6 +1,6 @@
 // Column capitals and feet.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::GenColumnCapitals() { kvqgen::NotePendingStep(L"GenColumnCapitals"); }
+void CPProcSS::GenColumnCapitals() { kvqframe::Trace(L"GenColumnCapitals"); }

@@ -1,6 +1,6 @@
 // Floor-level node marks.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::MarkFloorLevelNodes() { kvqgen::NotePendingStep(L"MarkFloorLevelNodes"); }
+void CPProcSS::MarkFloorLevelNodes() { kvqframe::Trace(L"MarkFloorLevelNodes"); }

@@ -1,6 +1,6 @@
 // Foundation restraints and springs.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::RestrainFoundationNodes() { kvqgen::NotePendingStep(L"RestrainFoundationNodes"); }
+void CPProcSS::RestrainFoundationNodes() { kvqframe::Trace(L"RestrainFoundationNodes"); }

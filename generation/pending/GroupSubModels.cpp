@@ -1,6 +1,6 @@
 // Plane-frame sub-models.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::GenGroupSubModels() { kvqgen::NotePendingStep(L"GenGroupSubModels"); }
+void CPProcSS::GenGroupSubModels() { kvqframe::Trace(L"GenGroupSubModels"); }

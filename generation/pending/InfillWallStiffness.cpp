@@ -1,6 +1,6 @@
 // Infill-wall stiffness.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::ApplyInfillWallStiffness() { kvqgen::NotePendingStep(L"ApplyInfillWallStiffness"); }
+void CPProcSS::ApplyInfillWallStiffness() { kvqframe::Trace(L"ApplyInfillWallStiffness"); }

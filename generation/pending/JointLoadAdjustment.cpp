@@ -1,6 +1,6 @@
 // Load adjustment after the model correction.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::AdjustJointLoads() { kvqgen::NotePendingStep(L"AdjustJointLoads"); }
+void CPProcSS::AdjustJointLoads() { kvqframe::Trace(L"AdjustJointLoads"); }

@@ -1,7 +1,7 @@
 // Wall meshing and solid elements.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::MeshWalls() { kvqgen::NotePendingStep(L"MeshWalls"); }
-void CPProcSS::GenSolidElements() { kvqgen::NotePendingStep(L"GenSolidElements"); }
+void CPProcSS::MeshWalls() { kvqframe::Trace(L"MeshWalls"); }
+void CPProcSS::GenSolidElements() { kvqframe::Trace(L"GenSolidElements"); }

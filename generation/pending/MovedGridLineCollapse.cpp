@@ -1,6 +1,6 @@
 // Members collapsed by the coordinate adjustment.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::CollapseMovedGridLines() { kvqgen::NotePendingStep(L"CollapseMovedGridLines"); }
+void CPProcSS::CollapseMovedGridLines() { kvqframe::Trace(L"CollapseMovedGridLines"); }

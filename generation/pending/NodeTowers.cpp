@@ -1,6 +1,6 @@
 // Tower numbers of nodes.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::AssignNodeTowers() { kvqgen::NotePendingStep(L"AssignNodeTowers"); }
+void CPProcSS::AssignNodeTowers() { kvqframe::Trace(L"AssignNodeTowers"); }

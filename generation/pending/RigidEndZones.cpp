@@ -1,6 +1,6 @@
 // Rigid end zones.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::SetRigidEndZones() { kvqgen::NotePendingStep(L"SetRigidEndZones"); }
+void CPProcSS::SetRigidEndZones() { kvqframe::Trace(L"SetRigidEndZones"); }

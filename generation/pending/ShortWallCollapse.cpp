@@ -1,6 +1,6 @@
 // Short-wall collapse.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::CollapseShortWalls() { kvqgen::NotePendingStep(L"CollapseShortWalls"); }
+void CPProcSS::CollapseShortWalls() { kvqframe::Trace(L"CollapseShortWalls"); }

@@ -1,10 +1,10 @@
 // Refreshing the automatic default special definitions.
-// Not built yet: each call only notes that it was reached.
+// Not built yet: each call only notes in the trace that it was reached.
 #include "generation/driver/InputSources.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
 namespace kvqgen {
 
-void RefreshDefaultDefs() { NotePendingStep(L"RefreshDefaultDefs"); }
+void RefreshDefaultDefs() { kvqframe::Trace(L"RefreshDefaultDefs"); }
 
 }  // namespace kvqgen

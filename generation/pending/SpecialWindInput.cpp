@@ -1,11 +1,11 @@
 // Reading the special-wind data and the automatic wind of all floors.
-// Not built yet: each call only notes that it was reached.
+// Not built yet: each call only notes in the trace that it was reached.
 #include "generation/driver/InputSources.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
 namespace kvqgen {
 
-void LoadSpecialWind() { NotePendingStep(L"LoadSpecialWind"); }
-void AutoWindAllFloors() { NotePendingStep(L"AutoWindAllFloors"); }
+void LoadSpecialWind() { kvqframe::Trace(L"LoadSpecialWind"); }
+void AutoWindAllFloors() { kvqframe::Trace(L"AutoWindAllFloors"); }
 
 }  // namespace kvqgen

@@ -1,6 +1,6 @@
 // Tower sub-models.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::GenTowerSubModels() { kvqgen::NotePendingStep(L"GenTowerSubModels"); }
+void CPProcSS::GenTowerSubModels() { kvqframe::Trace(L"GenTowerSubModels"); }

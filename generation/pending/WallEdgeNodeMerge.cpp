@@ -1,6 +1,6 @@
 // Wall-edge node merging.
-// Not built yet: the step only notes that it was reached.
+// Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 
-void CPProcSS::MergeWallEdgeNodes() { kvqgen::NotePendingStep(L"MergeWallEdgeNodes"); }
+void CPProcSS::MergeWallEdgeNodes() { kvqframe::Trace(L"MergeWallEdgeNodes"); }

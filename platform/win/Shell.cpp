@@ -1,5 +1,6 @@
 #include "win/Shell.h"
 
+#include "host/HostRecord.h"
 #include "win/CodePage.h"
 #include "win/Paths.h"
 
@@ -51,6 +52,7 @@ bool OpenInTextEditor(const std::wstring& file, int showCommand) {
     request.performed = started;
   }
   State().requests.push_back(request);
+  HostShow(L"editor", file);
   return started;
 }
 
@@ -75,5 +77,6 @@ HINSTANCE ShellExecuteW(HWND, const wchar_t* verb, const wchar_t* file, const wc
     if (!request.performed) answer = SE_ERR_NOASSOC;
   }
   state.requests.push_back(request);
+  kvqhost::HostShow(L"shell open", request.file);
   return reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(answer));
 }

@@ -22,8 +22,8 @@ class ArchiveRun : public GenerationTest {
  protected:
   // The bundled two-storey example as the open project.
   void OpenExample() {
-    std::filesystem::copy_file(std::filesystem::path(KVQ_SOURCE_DIR) / "examples/frame-2storey/frame-2storey.building.json",
-                               project / "frame-2storey.building.json");
+    const std::filesystem::path example = std::filesystem::path(KVQ_SOURCE_DIR) / "examples/frame-2storey";
+    std::filesystem::copy_file(example / "frame-2storey.building.json", project / "frame-2storey.building.json");
     std::string error;
     ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
   }

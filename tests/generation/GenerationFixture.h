@@ -7,7 +7,7 @@
 #include "building/HostModel.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/GenerationDriver.h"
-#include "generation/driver/PendingSteps.h"
+#include "plugin/FrameTrace.h"
 #include "generation/driver/RunFlags.h"
 #include "host/CommandFunc.h"
 #include "host/VornProgress.h"
@@ -31,7 +31,7 @@ class GenerationTest : public ::testing::Test {
     kvqhost::ClearCommandLine();
     kvqhost::ClearProgressCalls();
     kvqhost::ClearShellRequests();
-    kvqgen::ClearPendingStepsReached();
+    kvqframe::ClearTrace();
   }
 
   void TearDown() override {
@@ -54,7 +54,8 @@ class GenerationTest : public ::testing::Test {
   // The printed lines that contain part.
   static int CommandLinesWith(const std::wstring& part) {
     const auto& lines = kvqhost::CommandLineLines();
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::wstring& line) { return Contains(line, part); }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::wstring& line) { return Contains(line, part); }));
   }
 
   kvqtest::TempFolder project{true};
@@ -63,7 +64,7 @@ class GenerationTest : public ::testing::Test {
 // Steps that have not been built are reached in the given order: the steps of expected that were
 // reached, in expected's order, are exactly the steps reached.
 inline std::vector<std::wstring> ReachedInOrder(const std::vector<std::wstring>& expected) {
-  const auto& reached = kvqgen::PendingStepsReached();
+  const auto& reached = kvqframe::Traced();
   std::vector<std::wstring> inOrder;
   for (const auto& step : expected)
     if (std::find(reached.begin(), reached.end(), step) != reached.end()) inOrder.push_back(step);

@@ -51,7 +51,7 @@ TEST_F(GenerationTest, InputSourcesAreReloadedBeforeTheModelIsRead) {
       L"LoadTowerData", L"AutoTowerAnalysis", L"SaveTowerData", L"RefreshDefaultDefs",
       L"LoadSpecialWind", L"AutoWindAllFloors", L"LoadTemp", L"LoadLlco", L"ComputeLiveLoadReduction",
       L"LoadStructureModel", L"AnalyseModel", L"AssignColumnCalcLength"};
-  EXPECT_EQ(ReachedInOrder(order), kvqgen::PendingStepsReached());
+  EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
 }
 
 // Column, beam and brace sections take consecutive ids in that order, each keeping its host number.
@@ -73,7 +73,8 @@ TEST_F(GenerationTest, HostSectionsAreRegisteredColumnsBeamsThenBraces) {
     for (auto [kind, count] : {std::pair{11, c.columns}, std::pair{12, c.beams}, std::pair{13, c.braces}})
       for (int n = 1; n <= count; ++n) expected.emplace_back(++id, kind, n);
     std::vector<std::tuple<int, int, int>> stored;
-    for (const auto& [sectionId, section] : store.sections) stored.emplace_back(sectionId, section.kind, section.number);
+    for (const auto& [sectionId, section] : store.sections)
+      stored.emplace_back(sectionId, section.kind, section.number);
     EXPECT_EQ(stored, expected) << c.columns << " " << c.beams << " " << c.braces;
     for (const auto& [key, sectionId] : store.sectionKeys)
       EXPECT_EQ(key, std::make_pair(store.sections.at(sectionId).kind, store.sections.at(sectionId).number));

@@ -22,14 +22,16 @@ class StageFrames : public GenerationTest {
 
 TEST_F(StageFrames, AdjustmentRunsItsSixStepsUnderItsProgress) {
   pipeline.ModelAdjust();
-  std::vector<ProgressCall> expected = {Text(L"模型修正调整..."), Caption(L"生成计算模型——模型修正调整"), Range(1, 6), kRefresh};
+  std::vector<ProgressCall> expected = {Text(L"模型修正调整..."), Caption(L"生成计算模型——模型修正调整"),
+                                        Range(1, 6), kRefresh};
   for (int i = 0; i < 6; ++i) expected.insert(expected.end(), {kStep, kRefresh});
   expected.insert(expected.end(), {Pos(6), Text(L"模型修正调整完毕!"), Caption(L""), kRefresh});
   EXPECT_EQ(kvqhost::ProgressCalls(), expected);
 
-  const std::vector<std::wstring> order = {L"AdjustFrameJointCoord", L"CollapseMovedGridLines", L"CollapseShortWalls",
-                                           L"MergeWallEdgeNodes", L"TrimWallOpeningMargins", L"AdjustJointLoads"};
-  EXPECT_EQ(ReachedInOrder(order), kvqgen::PendingStepsReached());
+  const std::vector<std::wstring> order = {L"AdjustFrameJointCoord", L"CollapseMovedGridLines",
+                                           L"CollapseShortWalls", L"MergeWallEdgeNodes",
+                                           L"TrimWallOpeningMargins", L"AdjustJointLoads"};
+  EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
 }
 
 // Twenty-five progress steps, two texts on the way, and a position that ends at 24.
@@ -54,12 +56,12 @@ TEST_F(StageFrames, CalculationInformationRunsTwentyFiveProgressSteps) {
       L"GenWallBeamColumnEle", L"FillConstructionSteps", L"CountNodeMembers", L"GenTowerSubModels",
       L"GenGroupSubModels", L"GenSolidElements", L"SetRigidFloors", L"CalcMultiStoreyWallHeight",
       L"SetBasementLateralRestraint", L"WrptFolderStep"};
-  EXPECT_EQ(ReachedInOrder(order), kvqgen::PendingStepsReached());
+  EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
 }
 
 TEST_F(StageFrames, CheckStageRunsItsChecksWithoutProgress) {
   pipeline.ModelCheck();
   EXPECT_TRUE(kvqhost::ProgressCalls().empty());
   const std::vector<std::wstring> order = {L"ProtectLoadRange", L"CheckEndFixity", L"CheckCoincidentMembers"};
-  EXPECT_EQ(ReachedInOrder(order), kvqgen::PendingStepsReached());
+  EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
 }
