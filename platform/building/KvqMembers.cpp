@@ -20,6 +20,13 @@ struct ListOut {
   }
 };
 
+// The number of columns of the current floor that have a capital (or a foot).
+int ColumnsWith(std::vector<std::int32_t> ColumnExtra::*part, int* count) {
+  const auto& extras = CurrentFloor().columnExtras;
+  auto n = std::count_if(extras.begin(), extras.end(), [part](const ColumnExtra& e) { return !(e.*part).empty(); });
+  return AnswerCount(static_cast<std::size_t>(n), count);
+}
+
 bool GridTouches(const StandardFloor& floor, int grid, int joint) {
   const HostGrid* g = RecordAt(floor.grids, grid);
   return g && (g->jointI == joint || g->jointJ == joint);
@@ -172,12 +179,7 @@ int kvqGetWallWndr(int wall, int* count, WallOpeningInfo* openings, int capacity
   return n;
 }
 
-int kvqGeColCapDefCount(int* count) {
-  const auto& extras = CurrentFloor().columnExtras;
-  int n = static_cast<int>(std::count_if(extras.begin(), extras.end(), [](const ColumnExtra& e) { return !e.capital.empty(); }));
-  if (count) *count = n;
-  return n;
-}
+int kvqGeColCapDefCount(int* count) { return ColumnsWith(&ColumnExtra::capital, count); }
 
 int kvqGetOneColCapInx(int column, std::int32_t values[7]) {
   const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
@@ -199,12 +201,7 @@ int kvqGetColCapCutPt(int column, int* count1, double* x1, double* y1, int* coun
   return has ? 1 : 0;
 }
 
-int kvqGetColFootDef(int* count) {
-  const auto& extras = CurrentFloor().columnExtras;
-  int n = static_cast<int>(std::count_if(extras.begin(), extras.end(), [](const ColumnExtra& e) { return !e.foot.empty(); }));
-  if (count) *count = n;
-  return n;
-}
+int kvqGetColFootDef(int* count) { return ColumnsWith(&ColumnExtra::foot, count); }
 
 int kvqGetColFootDefFromColInx(int columnIndex, std::int32_t values[6]) {
   const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, columnIndex + 1);

@@ -68,48 +68,58 @@ void CheckDuplicateIds(const BuildingModel& model) {
     throw ModelError(UsePointer(*(dup + 1)) + ": duplicate entity id " + std::to_string(dup->id) + " (also at " + UsePointer(*dup) + ")");
 }
 
+// The references of one record: to records of its own floor, or to the project's tables.
+struct References {
+  const Place& item;
+  const std::string& floor;
+  void OnFloor(std::int64_t value, std::size_t count, const char* field, const char* what, bool zeroAllowed = false) const {
+    CheckRef(value, count, zeroAllowed, item.Key(field), what, floor);
+  }
+  void InProject(std::int64_t value, std::size_t count, const char* field, const char* what, bool zeroAllowed = false) const {
+    CheckRef(value, count, zeroAllowed, item.Key(field), what, "the project");
+  }
+};
+
+// Checks every record of a list of a floor.
+template <class Records, class Check>
+void CheckList(const Place& floorPlace, const char* list, const std::string& scope, const Records& records, Check check) {
+  Place listPlace = floorPlace.Key(list);
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    Place item = listPlace.Index(k);
+    check(records[k], References{item, scope});
+  }
+}
+
 void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Place& place, std::size_t number) {
   std::string scope = "standard floor " + std::to_string(number);
-  auto joints = floor.joints.size(), grids = floor.grids.size();
-  for (std::size_t k = 0; k < floor.grids.size(); ++k) {
-    Place list = place.Key("grids");
-    Place item = list.Index(k);
-    CheckRef(floor.grids[k].jointI, joints, false, item.Key("i"), "joint", scope);
-    CheckRef(floor.grids[k].jointJ, joints, false, item.Key("j"), "joint", scope);
-    CheckRef(floor.grids[k].axis, floor.axes.size(), true, item.Key("axis"), "axis", scope);
-  }
-  for (std::size_t k = 0; k < floor.axes.size(); ++k) {
-    Place list = place.Key("axes");
-    Place item = list.Index(k);
-    const HostAxis& axis = floor.axes[k];
-    CheckRef(axis.IsArc() ? -axis.first : axis.first, joints, false, item.Key(axis.IsArc() ? "centre" : "i"), "joint", scope);
-    CheckRef(axis.second, joints, true, item.Key("j"), "joint", scope);
-  }
-  for (std::size_t k = 0; k < floor.columns.size(); ++k) {
-    Place list = place.Key("columns");
-    Place item = list.Index(k);
-    CheckRef(floor.columns[k].joint, joints, false, item.Key("joint"), "joint", scope);
-    CheckRef(floor.columns[k].sect, model.columnSections.size(), false, item.Key("sect"), "column section", "the project");
-  }
-  for (std::size_t k = 0; k < floor.beams.size(); ++k) {
-    Place list = place.Key("beams");
-    Place item = list.Index(k);
-    CheckRef(floor.beams[k].grid, grids, false, item.Key("grid"), "grid", scope);
-    CheckRef(floor.beams[k].sect, model.beamSections.size(), false, item.Key("sect"), "beam section", "the project");
-  }
-  for (std::size_t k = 0; k < floor.braces.size(); ++k) {
-    Place list = place.Key("braces");
-    Place item = list.Index(k);
-    CheckRef(floor.braces[k].jointI, joints, false, item.Key("i"), "joint", scope);
-    CheckRef(floor.braces[k].jointJ, joints, false, item.Key("j"), "joint", scope);
-    CheckRef(floor.braces[k].sect, model.braceSections.size(), false, item.Key("sect"), "brace section", "the project");
-  }
-  for (std::size_t k = 0; k < floor.walls.size(); ++k) {
-    Place list = place.Key("walls");
-    Place item = list.Index(k);
-    CheckRef(floor.walls[k].grid, grids, false, item.Key("grid"), "grid", scope);
-    CheckRef(floor.walls[k].sect, model.wallSections.size(), false, item.Key("sect"), "wall section", "the project");
-  }
+  auto joints = floor.joints.size(), grids = floor.grids.size(), rooms = floor.rooms.size();
+  CheckList(place, "grids", scope, floor.grids, [&](const HostGrid& g, const References& ref) {
+    ref.OnFloor(g.jointI, joints, "i", "joint");
+    ref.OnFloor(g.jointJ, joints, "j", "joint");
+    ref.OnFloor(g.axis, floor.axes.size(), "axis", "axis", true);
+  });
+  CheckList(place, "axes", scope, floor.axes, [&](const HostAxis& a, const References& ref) {
+    ref.OnFloor(a.IsArc() ? -a.first : a.first, joints, a.IsArc() ? "centre" : "i", "joint");
+    ref.OnFloor(a.second, joints, "j", "joint", true);
+  });
+  CheckList(place, "columns", scope, floor.columns, [&](const HostColumn& c, const References& ref) {
+    ref.OnFloor(c.joint, joints, "joint", "joint");
+    ref.InProject(c.sect, model.columnSections.size(), "sect", "column section");
+  });
+  CheckList(place, "beams", scope, floor.beams, [&](const HostBeam& b, const References& ref) {
+    ref.OnFloor(b.grid, grids, "grid", "grid");
+    ref.InProject(b.sect, model.beamSections.size(), "sect", "beam section");
+  });
+  CheckList(place, "braces", scope, floor.braces, [&](const HostBrace& b, const References& ref) {
+    ref.OnFloor(b.jointI, joints, "i", "joint");
+    ref.OnFloor(b.jointJ, joints, "j", "joint");
+    ref.InProject(b.sect, model.braceSections.size(), "sect", "brace section");
+  });
+  CheckList(place, "walls", scope, floor.walls, [&](const HostWall& w, const References& ref) {
+    ref.OnFloor(w.grid, grids, "grid", "grid");
+    ref.InProject(w.sect, model.wallSections.size(), "sect", "wall section");
+  });
+  // Openings were read from their walls: their places are under the wall.
   std::vector<std::size_t> openingsSeen(floor.walls.size() + 1, 0);
   Place walls = place.Key("walls");
   for (const HostOpening& opening : floor.openings) {
@@ -117,55 +127,36 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
     Place wall = walls.Index(opening.wall - 1);
     Place openings = wall.Key("openings");
     Place item = openings.Index(k);
-    CheckRef(opening.sect, model.openingSections.size(), false, item.Key("sect"), "opening section", "the project");
+    References{item, scope}.InProject(opening.sect, model.openingSections.size(), "sect", "opening section");
   }
-  for (std::size_t k = 0; k < floor.secondaryBeams.size(); ++k) {
-    Place list = place.Key("secondaryBeams");
-    Place item = list.Index(k);
-    CheckRef(floor.secondaryBeams[k].sect, model.beamSections.size(), false, item.Key("sect"), "beam section", "the project");
-    CheckRef(floor.secondaryBeams[k].gridI, grids, true, item.Key("gridi"), "grid", scope);
-    CheckRef(floor.secondaryBeams[k].gridJ, grids, true, item.Key("gridj"), "grid", scope);
-  }
-  for (std::size_t k = 0; k < floor.rooms.size(); ++k) {
-    Place list = place.Key("rooms");
-    Place item = list.Index(k);
-    Place edges = item.Key("edges");
-    for (std::size_t e = 0; e < floor.rooms[k].edges.size(); ++e)
-      CheckRef(floor.rooms[k].edges[e], grids, false, edges.Index(e), "grid", scope);
-    CheckRef(floor.rooms[k].hollowSlab, model.hollowSlabDefs.size(), true, item.Key("hollowSlab"), "hollow-slab definition", "the project");
-  }
-  for (std::size_t k = 0; k < floor.stairs.size(); ++k) {
-    Place list = place.Key("stairs");
-    Place item = list.Index(k);
-    CheckRef(floor.stairs[k].room, floor.rooms.size(), false, item.Key("room"), "room", scope);
-    CheckRef(floor.stairs[k].def, model.stairDefs.size(), false, item.Key("def"), "stair definition", "the project");
-  }
-  for (const char* list : {"slabPointLoads", "slabLineLoads"}) {
-    const auto& loads = list[4] == 'P' ? floor.slabPointLoads : floor.slabLineLoads;
-    Place listPlace = place.Key(list);
-    for (std::size_t k = 0; k < loads.size(); ++k) {
-      Place item = listPlace.Index(k);
-      CheckRef(loads[k].room, floor.rooms.size(), false, item.Key("room"), "room", scope);
-    }
-  }
-  Place windLoads = place.Key("wallWindLoads");
-  for (std::size_t k = 0; k < floor.wallWindLoads.size(); ++k) {
-    Place item = windLoads.Index(k);
-    CheckRef(floor.wallWindLoads[k].wall, floor.walls.size(), false, item.Key("wall"), "wall", scope);
-    CheckRef(floor.wallWindLoads[k].def, model.loadDefs.size(), false, item.Key("def"), "load definition", "the project");
-  }
-  Place movingLoads = place.Key("movingLoads");
-  for (std::size_t k = 0; k < floor.movingLoads.size(); ++k) {
-    Place item = movingLoads.Index(k);
-    CheckRef(floor.movingLoads[k].def, model.loadDefs.size(), false, item.Key("def"), "load definition", "the project");
-  }
-  Place devices = place.Key("petroDevices");
-  for (std::size_t k = 0; k < floor.petroDevices.size(); ++k) {
-    std::int32_t def = floor.petroDevices[k].def;
-    bool known = std::any_of(model.petroDeviceDefs.begin(), model.petroDeviceDefs.end(), [&](const PetroDeviceDef& d) { return d.id == def; });
-    Place item = devices.Index(k);
-    if (!known) throw ModelError(item.Key("def"), "petrochemical-device definition " + std::to_string(def) + " does not exist");
-  }
+  CheckList(place, "secondaryBeams", scope, floor.secondaryBeams, [&](const SecondaryBeam& b, const References& ref) {
+    ref.InProject(b.sect, model.beamSections.size(), "sect", "beam section");
+    ref.OnFloor(b.gridI, grids, "gridi", "grid", true);
+    ref.OnFloor(b.gridJ, grids, "gridj", "grid", true);
+  });
+  CheckList(place, "rooms", scope, floor.rooms, [&](const Room& r, const References& ref) {
+    Place edges = ref.item.Key("edges");
+    for (std::size_t e = 0; e < r.edges.size(); ++e) CheckRef(r.edges[e], grids, false, edges.Index(e), "grid", scope);
+    ref.InProject(r.hollowSlab, model.hollowSlabDefs.size(), "hollowSlab", "hollow-slab definition", true);
+  });
+  CheckList(place, "stairs", scope, floor.stairs, [&](const Stair& s, const References& ref) {
+    ref.OnFloor(s.room, rooms, "room", "room");
+    ref.InProject(s.def, model.stairDefs.size(), "def", "stair definition");
+  });
+  auto roomOfLoad = [&](const SlabLoad& load, const References& ref) { ref.OnFloor(load.room, rooms, "room", "room"); };
+  CheckList(place, "slabPointLoads", scope, floor.slabPointLoads, roomOfLoad);
+  CheckList(place, "slabLineLoads", scope, floor.slabLineLoads, roomOfLoad);
+  CheckList(place, "wallWindLoads", scope, floor.wallWindLoads, [&](const WallWindLoad& w, const References& ref) {
+    ref.OnFloor(w.wall, floor.walls.size(), "wall", "wall");
+    ref.InProject(w.def, model.loadDefs.size(), "def", "load definition");
+  });
+  CheckList(place, "movingLoads", scope, floor.movingLoads, [&](const MovingLoad& m, const References& ref) {
+    ref.InProject(m.def, model.loadDefs.size(), "def", "load definition");
+  });
+  CheckList(place, "petroDevices", scope, floor.petroDevices, [&](const PetroDevice& d, const References& ref) {
+    bool known = std::any_of(model.petroDeviceDefs.begin(), model.petroDeviceDefs.end(), [&](const PetroDeviceDef& def) { return def.id == d.def; });
+    if (!known) throw ModelError(ref.item.Key("def"), "petrochemical-device definition " + std::to_string(d.def) + " does not exist");
+  });
 }
 
 std::size_t MembersOfKind(const StandardFloor& floor, std::int32_t kind) {

@@ -113,6 +113,32 @@ TEST_F(KvqFunctionsTest, RoomVoidBoxesComeFourCornersABox) {
   EXPECT_EQ(count, 0);
 }
 
+TEST_F(KvqFunctionsTest, ColumnOutlinesCapitalsAndFeet) {
+  int count = 0;
+  EXPECT_EQ(kvqGeColCapDefCount(&count), 1);
+  EXPECT_EQ(kvqGetColFootDef(&count), 1);
+  std::int32_t capital[7] = {}, foot[6] = {};
+  EXPECT_EQ(kvqGetOneColCapInx(5, capital), 1);
+  EXPECT_EQ(capital[4], 1200);
+  EXPECT_EQ(kvqGetOneColCapInx(4, capital), 0);
+  EXPECT_EQ(capital[4], 0);
+  EXPECT_EQ(kvqGetColFootDefFromColInx(4, foot), 1);  // index from 0
+  EXPECT_EQ(foot[5], 6);
+  double x[2], y[2];
+  EXPECT_EQ(kvqGetColmPoly(5, &count, x, y, 2), 1);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(x[1], 250);
+  double dx = 0, dy = 0;
+  kvqGetColumnOffset(5, &dx, &dy);
+  EXPECT_EQ(dx, 50);
+  int n1 = 0, n2 = 0;
+  double x1[3], y1[3], x2[3], y2[3];
+  EXPECT_EQ(kvqGetColCapCutPt(5, &n1, x1, y1, &n2, x2, y2, 3), 1);
+  EXPECT_EQ(n1, 3);
+  EXPECT_EQ(n2, 2);
+  EXPECT_EQ(y2[1], 3);
+}
+
 TEST_F(KvqFunctionsTest, ProjectNameIsCutToTheBufferAndTerminated) {
   wchar_t buffer[6];
   int capacity = 6;
