@@ -3,6 +3,7 @@
 #include "plugin/CommandTable.h"
 
 #include "building/ModelCheck.h"
+#include "building/ModelRelationExport.h"
 #include "plugin/CommandHandlers.h"
 #include "plugin/HostModelLink.h"
 
@@ -306,7 +307,7 @@ const CommandRow kCommandRows[] = {
     {L"jsjtsolid", &OnCmdJsjtsolid, kB},
     {L"loaddata", &OnCmdLoaddata, kB},
     {L"exportdata", &OnCmdExportdata, kB},
-    {L"genmodrel", &kvqlink::GenerateModelRelations, kB},
+    {L"genmodrel", &StructModelRelationExport::RelGen, kB},
     {L"entervorn", &EnterVornModule, kB},
     {L"releasemem", &ReleaseAnalysisData, kB},
     {L"setparacmd_jcgd", &OnCmdSetparacmd_jcgd, kB},

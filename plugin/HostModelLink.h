@@ -27,15 +27,15 @@ void SaveParameters();                    // kvqPvelSave
 void RefreshParametersByModelChange();    // kvqPvelRefreshByModelChange
 void SetParameter(int number, int value);    // kvqSetPvel (int)
 void SetParameter(int number, float value);  // kvqSetPvel (float)
-void ExportLegacyParameters();            // kvqExportXPara
-void LoadLegacyParameters();              // kvqLoadXPara
+// kvqExportXPara / kvqLoadXPara on the project's legacy parameter file "<project>.xpara".
+void ExportLegacyParameters();
+void LoadLegacyParameters();
 
 // The host's model check.
 void CloseCheckBar();                         // StructModelCheck::CloseCheckBar
 void ShowModelCheckWithModuleNames(int mode);  // SetCustomErrNameFunc(ModelCheckErrorName), ShowCheck(mode)
-// The host libraries' commands, registered directly in the command table.
-void GenerateModelRelations();  // StructModelRelationExport::RelGen
-void ShowModelCheck();          // StructModelCheck::ShowCheck in the host's own mode
+// The host's showcheck command: StructModelCheck::ShowCheck in the host's own mode.
+void ShowModelCheck();
 
 // The project's work folders (the current folder becomes the project folder).
 void ReloadProjectFolders();  // ProjectFolders::Reload on GetProjectFolders

@@ -1,5 +1,7 @@
 #include "win/FileApi.h"
 
+#include <cstring>
+
 #include "win/CodePage.h"
 #include "win/Paths.h"
 
@@ -201,21 +203,23 @@ BOOL FindClose(HANDLE find) {
 
 namespace kvq {
 
-bool ReplaceFileContent(const fs::path& file, std::string_view bytes) {
+bool ReplaceFileContent(const fs::path& file, std::string_view bytes, std::string* error) {
   fs::path temporary = file;
   temporary += ".tmp" + std::to_string(::getpid());
+  auto fail = [&](const char* what) {
+    if (error) *error = std::string("cannot ") + what + " " + file.string() + ": " + std::strerror(errno);
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return false;
+  };
   std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (!out) return false;
+  if (!out) return fail("create a temporary file for");
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
   written = std::fflush(out) == 0 && written;
   written = ::fsync(::fileno(out)) == 0 && written;
   written = std::fclose(out) == 0 && written;
-  std::error_code ec;
-  if (written) fs::rename(temporary, file, ec);
-  if (!written || ec) {
-    fs::remove(temporary, ec);
-    return false;
-  }
+  if (!written) return fail("write");
+  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("replace");
   return true;
 }
 

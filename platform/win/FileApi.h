@@ -62,7 +62,7 @@ namespace kvq {
 // Replaces the file's whole content so that a crash leaves either the old or the new content:
 // the bytes go into a temporary file beside it, which is flushed and then renamed over the file.
 // False (and the old file untouched) when any step fails.
-bool ReplaceFileContent(const std::filesystem::path& file, std::string_view bytes);
+bool ReplaceFileContent(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 
 // The entries of a folder matching a pattern (* and ? as on Windows, without regard to case), in
 // name order.

@@ -1,6 +1,8 @@
 #include "FrameFixture.h"
 
 #include "TempFolder.h"
+#include "building/HostModel.h"
+#include "building/Parameters.h"
 #include "plugin/ModuleSwitching.h"
 #include "win/CodePage.h"
 
@@ -11,11 +13,19 @@ class FixedParametersTest : public FrameTest {
   void SetUp() override {
     FrameTest::SetUp();
     kvqhost::SetConfigFolder(config.path().wstring());
+    kvqhost::BuildingModel model;
+    model.projectName = L"parameters";
+    kvqhost::InstallBuildingModel(std::move(model), project.path());
   }
-  void TearDown() override { kvqhost::SetConfigFolder(L"./"); }
+  void TearDown() override {
+    kvqhost::SetConfigFolder(L"./");
+    std::string error;
+    kvqhost::CloseBuildingModel(error);
+  }
   void WriteIni(const std::wstring& text) { kvqtest::WriteBytes(config / "dsnctrl.ini", kvq::WideToAnsi(text)); }
 
   kvqtest::TempFolder config;
+  kvqtest::TempFolder project;
 };
 
 TEST_F(FixedParametersTest, SetsThePairsThatAreNotSkippedAndSavesTheParameters) {
@@ -31,6 +41,12 @@ TEST_F(FixedParametersTest, SetsThePairsThatAreNotSkippedAndSavesTheParameters) 
            L"固定参数_浮点型3=203\r\n固定参数_浮点型值3=0.25\r\n"
            L"[Other]\r\n固定参数个数_整型=9\r\n");
   ApplyFixedParameters();
+  EXPECT_EQ(kvqGetPvel(101)->Int(), 3);
+  EXPECT_EQ(kvqGetPvel(103)->kind, 0);
+  EXPECT_EQ(kvqGetPvel(202)->Float(), -9999.5f);
+  EXPECT_EQ(kvqGetPvel(203)->Float(), 0.25f);
+  EXPECT_EQ(kvqGetPvel(201)->kind, 0);
+  EXPECT_TRUE(std::filesystem::exists(kvqhost::ParameterFile()));  // saved
   // Text that is not a number reads as 0: the fourth integer pair sets parameter 0.
   EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"kvqSetPvel 101 3", L"kvqSetPvel 0 7",
                                                             L"kvqSetPvel 202 -9999.5", L"kvqSetPvel 203 0.25",

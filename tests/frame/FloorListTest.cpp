@@ -1,5 +1,9 @@
 #include "FrameFixture.h"
 
+#include "TempFolder.h"
+#include "building/HostModel.h"
+#include "building/ModelRelationData.h"
+
 namespace {
 
 void Select(int index) {
@@ -65,6 +69,41 @@ TEST_F(FrameTest, ModeAndHooksWithoutAnythingInstalled) {
   ThePluginEntry().RegisterCommands();  // rebinds the floor hook
   ThePluginEntry().m_nCurFloor = 3;
   EXPECT_EQ(CPModuleInterface::GetCurFloor(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A model of three standard floors, natural floors standing on standard floors 1, 3 and 3.
+class FloorsOfTheModelTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    kvqhost::BuildingModel model;
+    model.projectName = L"floors";
+    model.standardFloors.resize(3);
+    for (int standard : {1, 3, 3}) model.naturalFloors.push_back(kvqhost::NaturalFloor{standard, 3000});
+    kvqhost::InstallBuildingModel(std::move(model), folder.path());
+    Get()->ReadModel();
+  }
+  void TearDown() override {
+    std::string error;
+    kvqhost::CloseBuildingModel(error);
+  }
+  kvqtest::TempFolder folder;
+};
+
+TEST_F(FloorsOfTheModelTest, StandardFloorsNoNaturalFloorUsesAreNotListed) {
+  int redraws = 0;
+  CPModuleInterface::SetRedrawFunc([&] { ++redraws; });
+  CPModuleInterface::FillFloorCombo(1);
+  EXPECT_EQ(kvqhost::FloorComboItems(), (std::vector<std::wstring>{L"第1标准层", L"第3标准层"}));
+  EXPECT_EQ(kvqhost::FloorComboCurSel(), 0);
+  EXPECT_EQ(CPModuleInterface::GetCurFloor(), 1);
+  EXPECT_EQ(redraws, 1);
+  CPModuleInterface::FillFloorCombo(2);
+  EXPECT_EQ(kvqhost::FloorComboItems(), (std::vector<std::wstring>{L"第1自然层", L"第2自然层", L"第3自然层"}));
 }
 
 }  // namespace
