@@ -1,5 +1,7 @@
 #include "model/AnalysisHost.h"
 
+#include "building/KvqLoads.h"
+#include "building/Parameters.h"
 #include "plugin/LogManager.h"
 
 namespace {
@@ -7,9 +9,24 @@ const AnalysisHostAccess kDefaultAccess;
 const AnalysisHostAccess* installedAccess = nullptr;
 }  // namespace
 
-float AnalysisHostAccess::ParameterValue(int) const { return 0.0f; }
+namespace {
+constexpr int32_t kIntParameter = 1;
+}  // namespace
 
-bool AnalysisHostAccess::LoadType(int, HostLoadType&) const { return false; }
+float AnalysisHostAccess::ParameterValue(int number) const {
+  const PvelRecord* record = kvqGetPvel(number);
+  if (record == nullptr) return 0.0f;
+  return record->kind == kIntParameter ? static_cast<float>(record->Int()) : record->Float();
+}
+
+bool AnalysisHostAccess::LoadType(int code, HostLoadType& type) const {
+  CString name;
+  double coefficient = 0.0;
+  int loadClass = -1;
+  if (kvqGetLoadGkByType(code, &name, &coefficient, &loadClass) != 1) return false;
+  type = HostLoadType{name, static_cast<float>(coefficient), loadClass};
+  return true;
+}
 
 int AnalysisHostAccess::SolidElementSetting(int, int) const { return 0; }
 

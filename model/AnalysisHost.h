@@ -1,9 +1,9 @@
 #pragma once
 // What the analysis objects ask of their surroundings: numbered analysis parameters and load types
-// of the host model, the members' special definitions, and the host's message box. The host model
-// and the special-definition store answer through this one narrow interface; until they are wired
-// in, the default answers as for an empty model (parameters 0, no load types, default definitions)
-// and puts messages into the log.
+// of the host model, the members' special definitions, and the host's message box, through one
+// narrow interface that tests can replace. The default asks the host model for parameters and load
+// types; it answers the special definitions' default state (the special-definition store is not
+// wired in yet) and puts messages into the log.
 #include "mfc/CString.h"
 
 // The host's description of one of its load types (codes above 10000).
@@ -16,7 +16,8 @@ struct HostLoadType {
 class AnalysisHostAccess {
  public:
   virtual ~AnalysisHostAccess() = default;
-  // The value of a numbered analysis parameter, as a float.
+  // The value of a numbered analysis parameter, as a float (an int parameter converted); 0 when the
+  // project has no such parameter.
   virtual float ParameterValue(int number) const;
   // The host's description of a load type; false when the host does not know the code.
   virtual bool LoadType(int code, HostLoadType& type) const;

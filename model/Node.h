@@ -3,6 +3,7 @@
 // support kind, restraints, gravity totals and the nodal loads applied to it.
 #include "model/AnalysisObject.h"
 #include "model/CaseLoad.h"
+#include "model/ElementTypeCode.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +25,7 @@ class CPJD : public CPObj {
   CPJD& operator=(const CPJD&) = default;
   ~CPJD() override = default;
 
-  static constexpr int32_t NodeTypeCode() { return -1; }
+  static constexpr int32_t NodeTypeCode() { return kNodeTypeCode; }
 
   // Every node field back to its default and the load list emptied; the identifying header stays.
   void Reset() override;
