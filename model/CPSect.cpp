@@ -1,5 +1,6 @@
 #include "model/CPSect.h"
 
+#include "building/WepModel.h"
 #include "plugin/LogManager.h"
 
 #include <algorithm>
@@ -7,8 +8,21 @@
 
 namespace {
 
+// The host project's own section lists.
+class ProjectSections : public HostSectionAccess {
+ public:
+  geSect* BeamSectAt(int index) const override { return wepProjectInfo::Instance().BeamSectAt(index); }
+  geSect* ColSectAt(int index) const override { return wepProjectInfo::Instance().ColSectAt(index); }
+  geSect* BraceSectAt(int index) const override { return wepProjectInfo::Instance().BraceSectAt(index); }
+};
+
+const HostSectionAccess& DefaultHostSections() {
+  static const ProjectSections sections;
+  return sections;
+}
+
 SectionStoreAccess* g_store = nullptr;
-const HostSectionAccess* g_host = nullptr;
+const HostSectionAccess* g_host = &DefaultHostSections();
 
 geBeamSect& BeamScratch() {
   static geBeamSect scratch;
@@ -66,7 +80,7 @@ double SectionProperty(CPSect& record, double (geSect::*property)() const);
 }  // namespace
 
 void SetSectionStoreAccess(SectionStoreAccess* store) { g_store = store; }
-void SetHostSectionAccess(const HostSectionAccess* host) { g_host = host; }
+void SetHostSectionAccess(const HostSectionAccess* host) { g_host = host ? host : &DefaultHostSections(); }
 
 void CPSect::WriteRecord(RecordSink& sink) const {
   sink.PutInt32(kind);

@@ -60,7 +60,8 @@ class HostSectionAccess {
   virtual geSect* BraceSectAt(int index) const = 0;
 };
 
-// The data store that is current, and the host's section lists; null until connected.
+// The data store that is current (null until connected), and the host's section lists (the open
+// project's unless replaced; null gives the project's back).
 void SetSectionStoreAccess(SectionStoreAccess* store);
 void SetHostSectionAccess(const HostSectionAccess* host);
 

@@ -152,7 +152,12 @@ wepProjectInfo& wepProjectInfo::Instance() {
   return project;
 }
 
-void wepProjectInfo::ClearData() { floors_.clear(); }
+void wepProjectInfo::ClearData() {
+  floors_.clear();
+  beamSects_.clear();
+  columnSects_.clear();
+  braceSects_.clear();
+}
 
 void wepProjectInfo::LoadProjectInfo() {
   ClearData();
@@ -239,6 +244,38 @@ const HostSection* SectionAt(const std::vector<HostSection>& sections, int i) {
 }
 }  // namespace
 
-const HostSection* wepProjectInfo::BeamSectAt(int i) const { return SectionAt(State().model.beamSections, i); }
-const HostSection* wepProjectInfo::ColSectAt(int i) const { return SectionAt(State().model.columnSections, i); }
-const HostSection* wepProjectInfo::BraceSectAt(int i) const { return SectionAt(State().model.braceSections, i); }
+const HostSection* wepProjectInfo::BeamSectRecordAt(int i) const { return SectionAt(State().model.beamSections, i); }
+const HostSection* wepProjectInfo::ColSectRecordAt(int i) const { return SectionAt(State().model.columnSections, i); }
+const HostSection* wepProjectInfo::BraceSectRecordAt(int i) const { return SectionAt(State().model.braceSections, i); }
+
+namespace {
+// A section object from a host section record: the shape kind, then its values b, h and the
+// further dimensions in order.
+template <class Section>
+std::unique_ptr<geSect> SectionObject(const HostSection& record) {
+  auto section = std::make_unique<Section>();
+  const auto& d = record.dims;
+  section->SetShapeValue(record.type, record.b, record.h, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+  return section;
+}
+
+template <class Section>
+geSect* CachedSection(std::vector<std::unique_ptr<geSect>>& cache, const std::vector<HostSection>& records, int i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= records.size()) return nullptr;
+  if (cache.size() != records.size()) {
+    cache.clear();
+    for (const auto& record : records) cache.push_back(SectionObject<Section>(record));
+  }
+  return cache[static_cast<std::size_t>(i)].get();
+}
+}  // namespace
+
+geSect* wepProjectInfo::BeamSectAt(int i) const {
+  return CachedSection<geBeamSect>(beamSects_, State().model.beamSections, i);
+}
+geSect* wepProjectInfo::ColSectAt(int i) const {
+  return CachedSection<geColSect>(columnSects_, State().model.columnSections, i);
+}
+geSect* wepProjectInfo::BraceSectAt(int i) const {
+  return CachedSection<geColSect>(braceSects_, State().model.braceSections, i);
+}

@@ -3,6 +3,7 @@
 // members are segments with their grid lines, supports and levels. Indexes of floors, members and
 // sections count from 0 here; plan points are in mm, levels in mm above the floor bottom.
 #include "building/HostRecords.h"
+#include "geometry/GeSect.h"
 
 #include <cstdint>
 #include <memory>
@@ -200,11 +201,18 @@ class wepProjectInfo {
   int FloorCount() const { return static_cast<int>(floors_.size()); }
   // Natural floor i + 1; null out of range.
   wepModelFloor* FloorAt(int i);
-  const kvqhost::HostSection* BeamSectAt(int i) const;
-  const kvqhost::HostSection* ColSectAt(int i) const;
-  const kvqhost::HostSection* BraceSectAt(int i) const;
+  // The project's beam, column and brace sections (0-based) as section objects, built from their
+  // records on first use and kept until the project information is cleared; null out of range.
+  geSect* BeamSectAt(int i) const;
+  geSect* ColSectAt(int i) const;
+  geSect* BraceSectAt(int i) const;
+  // The host records behind them.
+  const kvqhost::HostSection* BeamSectRecordAt(int i) const;
+  const kvqhost::HostSection* ColSectRecordAt(int i) const;
+  const kvqhost::HostSection* BraceSectRecordAt(int i) const;
 
  private:
   std::vector<std::unique_ptr<wepModelFloor>> floors_;
   int codeFamily_ = 0;
+  mutable std::vector<std::unique_ptr<geSect>> beamSects_, columnSects_, braceSects_;
 };

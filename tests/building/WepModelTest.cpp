@@ -33,8 +33,13 @@ TEST_F(WepModelTest, FloorsFollowTheNaturalFloors) {
   EXPECT_EQ(project.FloorAt(2)->standardFloor, 2);
   EXPECT_EQ(project.FloorAt(3), nullptr);
   EXPECT_EQ(project.FloorAt(-1), nullptr);
-  EXPECT_EQ(project.BeamSectAt(0)->h, 600);
+  EXPECT_EQ(project.BeamSectRecordAt(0)->h, 600);
   EXPECT_EQ(project.ColSectAt(1), nullptr);
+  // The section objects carry the records' shapes.
+  ASSERT_NE(project.BeamSectAt(0), nullptr);
+  EXPECT_DOUBLE_EQ(project.BeamSectAt(0)->H(), project.BeamSectRecordAt(0)->h);
+  EXPECT_DOUBLE_EQ(project.BeamSectAt(0)->B(), project.BeamSectRecordAt(0)->b);
+  EXPECT_EQ(project.BeamSectAt(0), project.BeamSectAt(0));
 }
 
 TEST_F(WepModelTest, BeamSegmentsKnowTheirGridAndSupports) {
