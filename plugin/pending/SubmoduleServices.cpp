@@ -26,6 +26,3 @@ void FreeTowerData() {}
 void StructureTowerInfo::OnQuitModule() {}
 
 void ExitDiagramMode() {}
-
-int GenFullRun = 1;
-void GenerateAnalysisModel(int) { kvqframe::ReportUnavailable(L"GenerateAnalysisModel"); }
