@@ -1,5 +1,6 @@
 #include "plugin/AnalysisStoreLink.h"
 
+#include "model/DataStore.h"
 #include "plugin/FrameTrace.h"
 
 namespace kvqframe {
@@ -15,9 +16,15 @@ void SetAnalysisStoreHooks(AnalysisStoreHooks hooks) { Hooks() = std::move(hooks
 
 void ReleaseAnalysisStore() {
   Trace(L"ReleaseAnalysisData");
-  if (Hooks().release) Hooks().release();
+  if (Hooks().release)
+    Hooks().release();
+  else
+    ReleaseAnalysisData();
 }
 
-int AnalysisStoreFloorCount() { return Hooks().floorCount ? Hooks().floorCount() : 0; }
+int AnalysisStoreFloorCount() {
+  if (Hooks().floorCount) return Hooks().floorCount();
+  return CurrentAnalysisData ? CurrentAnalysisData->floorCount : 0;
+}
 
 }  // namespace kvqframe

@@ -1,7 +1,7 @@
 #pragma once
-// The frame's way to the analysis data store, which its own subsystem serves: releasing the store
-// of the current model, and how many floors the current model has (0 without a store). Until that
-// subsystem installs its answers, there is no store: releasing does nothing and there are no floors.
+// The frame's way to the analysis data store: releasing the store of the current model, and how
+// many floors the current model has (0 without a store). Tests can put answers of their own in
+// place of the store's; empty hooks give the store's own back.
 #include <functional>
 
 namespace kvqframe {

@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include "building/ModelCheck.h"
+#include "model/DataStore.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/CommandHandlers.h"
 #include "plugin/SubmoduleServices.h"
@@ -63,10 +64,12 @@ TEST_F(FrameCommandTest, SmallHostSettings) {
 }
 
 TEST_F(FrameCommandTest, ReleasememFreesTheStore) {
-  int released = 0;
-  kvqframe::SetAnalysisStoreHooks({[&] { ++released; }, nullptr});
+  CurrentAnalysisData = &GetAnalysisData();
+  CurrentAnalysisData->floorCount = 3;
+  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 3);
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_releasemem"));
-  EXPECT_EQ(released, 1);
+  EXPECT_EQ(CurrentAnalysisData, nullptr);
+  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 0);
 }
 
 }  // namespace
