@@ -1,4 +1,5 @@
 // corehost: a headless host for the module. See UsageText() for its use.
+#include "CheckReportStatus.h"
 #include "HostOptions.h"
 #include "PluginLoader.h"
 
@@ -144,11 +145,17 @@ int main(int argc, char** argv) {
   kvqhost::SwitchArgs enterRoot{nullptr, kRootPage};
   plugin.Send(kvqhost::kEventModuleSwitched, &enterRoot);
 
+  const fs::path report = corehost::CheckReportPath(project);
+  const auto reportBefore = corehost::CheckReportTime(report);
   for (const auto& full : commands) {
     std::printf("> %s\n", Utf8(full).c_str());
     std::fflush(stdout);
     CommandFunc::RunCommand(full.c_str());
   }
+  // A check report that the commands wrote and that holds errors makes the exit status say so.
+  const auto reportAfter = corehost::CheckReportTime(report);
+  const bool reportWritten = reportAfter && reportAfter != reportBefore;
+  const int reportedErrors = reportWritten ? corehost::CountReportedErrors(report) : 0;
 
   if (!dumpFile.empty() && !WriteDrawingDump(dumpFile.string())) {
     std::fprintf(stderr, "corehost: cannot write the drawing dump %s\n", dumpFile.c_str());
@@ -156,5 +163,9 @@ int main(int argc, char** argv) {
   }
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
+  if (reportedErrors > 0) {
+    std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reportedErrors);
+    return kCheckErrors;
+  }
   return kOk;
 }
