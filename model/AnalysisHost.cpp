@@ -2,7 +2,7 @@
 
 #include "building/KvqLoads.h"
 #include "building/Parameters.h"
-#include "plugin/LogManager.h"
+#include "mfc/MessageBox.h"
 
 namespace {
 const AnalysisHostAccess kDefaultAccess;
@@ -30,7 +30,7 @@ bool AnalysisHostAccess::LoadType(int code, HostLoadType& type) const {
 
 int AnalysisHostAccess::SolidElementSetting(int, int) const { return 0; }
 
-void AnalysisHostAccess::ShowMessage(const CString& text) const { LogWarning(L"%s", text.GetString()); }
+void AnalysisHostAccess::ShowMessage(const CString& text) const { AfxMessageBox(text); }
 
 void SetAnalysisHostAccess(const AnalysisHostAccess* access) { installedAccess = access; }
 
