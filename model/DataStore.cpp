@@ -1,5 +1,7 @@
 #include "model/DataStore.h"
 
+#include "plugin/AnalysisStoreLink.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -43,6 +45,14 @@ class CurrentStoreSections final : public SectionStoreAccess {
 
 CurrentStoreSections currentStoreSections;
 
+void DeleteModuleStore() { AnalysisDataHolder().reset(); }
+
+int CurrentFloorCount() { return CurrentAnalysisData != nullptr ? CurrentAnalysisData->floorCount : 0; }
+
+// The frame releases the module-wide store (releasemem, leaving the module) and asks how many floors
+// the current model has through its link to the store.
+const bool frameLinked = (kvqframe::SetAnalysisStoreHooks({&DeleteModuleStore, &CurrentFloorCount}), true);
+
 }  // namespace
 
 CPDataSS& GetAnalysisData() {
@@ -51,7 +61,7 @@ CPDataSS& GetAnalysisData() {
   return *holder;
 }
 
-void ReleaseAnalysisData() { AnalysisDataHolder().reset(); }
+void ReleaseAnalysisData() { kvqframe::ReleaseAnalysisStore(); }
 
 CPDataSS::~CPDataSS() {
   if (CurrentAnalysisData == this) CurrentAnalysisData = nullptr;
