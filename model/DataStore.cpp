@@ -1,7 +1,5 @@
 #include "model/DataStore.h"
 
-#include "plugin/AnalysisStoreLink.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -45,14 +43,6 @@ class CurrentStoreSections final : public SectionStoreAccess {
 
 CurrentStoreSections currentStoreSections;
 
-void DeleteModuleStore() { AnalysisDataHolder().reset(); }
-
-int CurrentFloorCount() { return CurrentAnalysisData != nullptr ? CurrentAnalysisData->floorCount : 0; }
-
-// The frame releases the module-wide store (releasemem, leaving the module) and asks how many floors
-// the current model has through its link to the store.
-const bool frameLinked = (kvqframe::SetAnalysisStoreHooks({&DeleteModuleStore, &CurrentFloorCount}), true);
-
 }  // namespace
 
 CPDataSS& GetAnalysisData() {
@@ -61,7 +51,8 @@ CPDataSS& GetAnalysisData() {
   return *holder;
 }
 
-void ReleaseAnalysisData() { kvqframe::ReleaseAnalysisStore(); }
+// Destroying the store clears CurrentAnalysisData when it named it.
+void ReleaseAnalysisData() { AnalysisDataHolder().reset(); }
 
 CPDataSS::~CPDataSS() {
   if (CurrentAnalysisData == this) CurrentAnalysisData = nullptr;
