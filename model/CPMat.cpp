@@ -1,6 +1,7 @@
 #include "model/CPMat.h"
 
 #include "host/HostApp.h"
+#include "model/AnalysisHost.h"
 #include "plugin/DesignControlKeys.h"
 
 #include <array>
@@ -14,15 +15,7 @@ constexpr int kConcreteUnitWeightParameter = 801;
 constexpr int kSteelUnitWeightParameter = 803;
 constexpr double kGradeTolerance = 0.001;
 
-AnalysisParameterReader& ParameterReader() {
-  static AnalysisParameterReader reader;
-  return reader;
-}
-
-float AnalysisParameter(int number) {
-  const auto& reader = ParameterReader();
-  return reader ? reader(number) : 0.0f;
-}
+float AnalysisParameter(int number) { return AnalysisHost().ParameterValue(number); }
 
 // Default concrete moduli by grade, in steps of 5.
 constexpr std::array<std::pair<float, float>, 14> kConcreteTable{{{15.0f, 22000.0f},
@@ -78,7 +71,6 @@ bool Within(double a, double b) { return std::fabs(a - b) <= kGradeTolerance; }
 
 }  // namespace
 
-void SetAnalysisParameterReader(AnalysisParameterReader reader) { ParameterReader() = std::move(reader); }
 
 int32_t CPMat::Kind() const {
   if (kind == kUserDefined || kind == kFixedModulus) return kind;

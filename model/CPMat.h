@@ -4,7 +4,6 @@
 #include "model/RecordStream.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class CPMat {
@@ -58,7 +57,3 @@ class CPMat {
 // Concrete modulus of a bare grade under the host's code family (no key, no stiffness factor).
 float ConcreteElasticModulus(float grade);
 
-// Reader of the numbered analysis parameters (value as a float) for the unit weights (801
-// concrete, 803 steel). The host model connects it; unconnected, every parameter reads 0.
-using AnalysisParameterReader = std::function<float(int number)>;
-void SetAnalysisParameterReader(AnalysisParameterReader reader);

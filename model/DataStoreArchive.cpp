@@ -1,11 +1,10 @@
 // The store's archive operations: the .pmd file of the current folder.
 #include "model/DataStore.h"
 
+#include "generation/driver/RunFlags.h"
 #include "model/archive/StoreArchive.h"
 #include "plugin/LogManager.h"
 #include "win/Paths.h"
-
-bool GenEsbRun = false;
 
 void CPDataSS::Save() {
   const std::wstring name = pmd::ArchiveFileName(GenEsbRun);

@@ -2,6 +2,7 @@
 
 int GenQt3dRun = 0;
 int GenFullRun = 1;
+bool GenEsbRun = false;
 
 void SetRunModeFlags(int mode) {
   GenQt3dRun = mode % 10 != 0 ? 1 : 0;

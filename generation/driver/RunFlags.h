@@ -6,7 +6,7 @@
 //               0 for the transfer run that only leaves the model in memory
 // GenQt3dRun and GenEsbRun keep the values of the last run until the next run sets them.
 extern int GenQt3dRun;
-extern bool GenEsbRun;  // defined beside the archive writer, which names the archive after it
+extern bool GenEsbRun;  // the archive is then named with "_esb"
 extern int GenFullRun;
 
 // Sets GenQt3dRun from the units digit and GenEsbRun from the tens digit of mode (set when the digit

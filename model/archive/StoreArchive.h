@@ -15,10 +15,6 @@
 
 class CPDataSS;
 
-// Set by the generation driver while the all-elastic-slab variant runs: saving then names the
-// archive with "_esb".
-extern bool GenEsbRun;
-
 namespace pmd {
 
 // Empty when the operation succeeded, else what went wrong.

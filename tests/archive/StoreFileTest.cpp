@@ -5,6 +5,7 @@
 #include "host/Project.h"
 #include "model/DataStore.h"
 #include "model/archive/SNLProp.h"
+#include "generation/driver/RunFlags.h"
 #include "model/archive/StoreArchive.h"
 #include "plugin/LogManager.h"
 

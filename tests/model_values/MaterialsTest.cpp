@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 #include "host/HostApp.h"
+#include "model/AnalysisHost.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,14 @@ class MaterialsTest : public ::testing::Test {
  protected:
   kvqtest::TempFolder project{true};
 
-  void SetUp() override {
-    SetAnalysisParameterReader([](int number) { return number == 801 ? 25.0f : number == 803 ? 78.5f : 0.0f; });
-  }
+  struct UnitWeights : AnalysisHostAccess {
+    float ParameterValue(int number) const override { return number == 801 ? 25.0f : number == 803 ? 78.5f : 0.0f; }
+  } unitWeights;
+
+  void SetUp() override { SetAnalysisHostAccess(&unitWeights); }
   void TearDown() override {
     kvqhost::SetBuildingCodeType(0);
-    SetAnalysisParameterReader(nullptr);
+    SetAnalysisHostAccess(nullptr);
   }
 };
 
