@@ -1,0 +1,37 @@
+#include "model/AnalysisHost.h"
+
+#include "building/KvqLoads.h"
+#include "building/Parameters.h"
+#include "plugin/LogManager.h"
+
+namespace {
+const AnalysisHostAccess kDefaultAccess;
+const AnalysisHostAccess* installedAccess = nullptr;
+}  // namespace
+
+namespace {
+constexpr int32_t kIntParameter = 1;
+}  // namespace
+
+float AnalysisHostAccess::ParameterValue(int number) const {
+  const PvelRecord* record = kvqGetPvel(number);
+  if (record == nullptr) return 0.0f;
+  return record->kind == kIntParameter ? static_cast<float>(record->Int()) : record->Float();
+}
+
+bool AnalysisHostAccess::LoadType(int code, HostLoadType& type) const {
+  CString name;
+  double coefficient = 0.0;
+  int loadClass = -1;
+  if (kvqGetLoadGkByType(code, &name, &coefficient, &loadClass) != 1) return false;
+  type = HostLoadType{name, static_cast<float>(coefficient), loadClass};
+  return true;
+}
+
+int AnalysisHostAccess::SolidElementSetting(int, int) const { return 0; }
+
+void AnalysisHostAccess::ShowMessage(const CString& text) const { LogWarning(L"%s", text.GetString()); }
+
+void SetAnalysisHostAccess(const AnalysisHostAccess* access) { installedAccess = access; }
+
+const AnalysisHostAccess& AnalysisHost() { return installedAccess ? *installedAccess : kDefaultAccess; }

@@ -1,0 +1,27 @@
+#include "model/AnalysisObject.h"
+
+#include "plugin/PluginEntry.h"
+
+namespace {
+constexpr UINT kIdsBetweenPointsText = 1433;  // "%d:%d层%d号，(%.f,%.f,%.f)-(%.f,%.f,%.f)"
+}  // namespace
+
+void CPObj::Reset() { *this = CPObj(); }
+
+CString& CPObj::Describe(CString& text) const {
+  text.Empty();
+  return text;
+}
+
+CString DescriptionHead(const CPObj& object) {
+  CString text;
+  text.Format(L"%d:%d层%d号", object.id, object.floor, object.numberOnFloor);
+  return text;
+}
+
+CString DescribeBetween(const CPObj& object, const Point3f& first, const Point3f& second) {
+  CString text;
+  text.Format(LoadResString(kIdsBetweenPointsText), object.id, object.floor, object.numberOnFloor,
+              first.x, first.y, first.z, second.x, second.y, second.z);
+  return text;
+}

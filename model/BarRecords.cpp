@@ -1,0 +1,99 @@
+// The archive records of bars, columns and braces. The member-base part comes before them; the
+// records here hold what the bar classes add.
+#include "model/BarRecords.h"
+
+#include "model/BarElement.h"
+#include "model/Brace.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+
+
+void WriteLineLoads(RecordSink& sink, const LineLoadList& loads) {
+  sink.PutInt32(static_cast<int32_t>(loads.size()));
+  for (const auto& [loadCase, load] : loads) {
+    sink.PutInt32(loadCase);
+    sink.PutInt32(CPLoad::kLine);
+    sink.PutInt32(load ? load->id : 0);
+  }
+}
+
+void ReadLineLoads(RecordFieldReader& reader, CPDataSS& store, LineLoadList& loads) {
+  int32_t count = 0;
+  reader.Count(count);
+  LineLoadList read;
+  // Entries are read one by one, so a damaged count runs out of bytes rather than memory.
+  for (int32_t k = 0; k < count && reader.Ok(); ++k) {
+    int32_t loadCase = 0, kind = 0, id = 0;
+    reader.Int(loadCase);
+    reader.Int(kind);
+    reader.Int(id);
+    if (reader.Ok()) read.push_back({loadCase, &store.loads.LineLoadAt(id)});
+  }
+  if (reader.Ok()) loads = std::move(read);
+}
+
+void CPBar::WriteBarPart(RecordSink& sink) const {
+  sink.PutInt32(gridLine ? gridLine->id : 0);
+  sink.PutInt32(section ? section->id : 0);
+  sink.PutFloat32(offset2);
+  sink.PutFloat32(offset3);
+  sink.PutFloat32(angle);
+  sink.PutInt32(endCodeI);
+  sink.PutInt32(endCodeJ);
+  sink.PutFloat32(aux1);
+  sink.PutFloat32(aux2);
+  PutFloats(sink, endOffsetI);
+  PutFloats(sink, endOffsetJ);
+  sink.PutInt32(extraFlag);
+  WriteLineLoads(sink, lineLoads);
+}
+
+void CPBar::ReadBarPart(RecordFieldReader& reader, CPDataSS& store) {
+  int32_t gridLineId = 0, sectionId = 0;
+  reader.Int(gridLineId);
+  reader.Int(sectionId);
+  if (!reader.Ok()) return;
+  gridLine = StoredRecord(store.gridLines, gridLineId);
+  section = StoredRecord(store.sections, sectionId);
+  reader.Float(offset2);
+  reader.Float(offset3);
+  reader.Float(angle);
+  reader.Int(endCodeI);
+  reader.Int(endCodeJ);
+  reader.Float(aux1);
+  reader.Float(aux2);
+  reader.Floats(endOffsetI);
+  reader.Floats(endOffsetJ);
+  reader.Int(extraFlag);
+  ReadLineLoads(reader, store, lineLoads);
+}
+
+void CPCL::WriteRecord(RecordSink& sink) const {
+  WriteBarPart(sink);
+  for (float value : {muX, muY, calcLenX, calcLenY, muX2, muY2, colAux}) sink.PutFloat32(value);
+  sink.PutInt32(upFloorCount);
+  WriteSegmentIds(sink, segments);
+}
+
+bool CPCL::ReadRecord(RecordSource& source, CPDataSS& store) {
+  return ReadWhole(*this, source, [&store](CPCL& column, RecordFieldReader& reader) {
+    column.ReadBarPart(reader, store);
+    reader.Float(column.muX);
+    reader.Float(column.muY);
+    reader.Float(column.calcLenX);
+    reader.Float(column.calcLenY);
+    if (store.version > kArchiveWithHaunches) {
+      reader.Float(column.muX2);
+      reader.Float(column.muY2);
+    }
+    reader.Float(column.colAux);
+    reader.Int(column.upFloorCount);
+    ReadSegmentIds(reader, store.columnElements, column.segments);
+  });
+}
+
+void CPBR::WriteRecord(RecordSink& sink) const { WriteBarPart(sink); }
+
+bool CPBR::ReadRecord(RecordSource& source, CPDataSS& store) {
+  return ReadWhole(*this, source, [&store](CPBR& brace, RecordFieldReader& reader) { brace.ReadBarPart(reader, store); });
+}

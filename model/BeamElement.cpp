@@ -1,0 +1,24 @@
+#include "model/BeamElement.h"
+
+#include "model/BarElement.h"
+#include "model/Beam.h"
+#include "model/PlanGeometry.h"
+
+float CPBeamEle::Length(int32_t mode) const {
+  const int32_t centre = member ? member->ArcCentreNode() : 0;
+  if (centre == 0) return SegmentLength(mode, nodeI, offsetI, nodeJ, offsetJ);
+  const Point3f i = AdjustedNodePosition(nodeI);
+  const Point3f j = AdjustedNodePosition(nodeJ);
+  const Point3f c = AdjustedNodePosition(centre);
+  return ArcLength2d(i.x, i.y, j.x, j.y, c.x, c.y);
+}
+
+CString CPBeamEle::Describe() const {
+  CPObj head;
+  head.id = id;
+  if (member != nullptr) {
+    head.floor = member->floor;
+    head.numberOnFloor = member->numberOnFloor;
+  }
+  return DescribeBetween(head, AdjustedNodePosition(nodeI), AdjustedNodePosition(nodeJ));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The column of the calculation model: a vertical bar from node i at its top to node j at its
+// bottom, with its effective-length coefficients and calculation lengths, the stiffness ratios of a
+// composite section, and its element segments.
+#include "model/Bar.h"
+
+class CPBarEle;
+
+class CPCL : public CPBar {
+ public:
+  CPCL() = default;
+  // A copy shares the composite ratios and refers to the same segments.
+  CPCL(const CPCL&) = default;
+  CPCL& operator=(const CPCL&) = default;
+  ~CPCL() override = default;
+
+  // Adds the column's concentrated axial loads to the gravity totals of node i.
+  void AddGravityLoadsToNodes() override;
+  // Axis 1 downward, axes 2 and 3 horizontal, turned by the section angle.
+  void GetLocalAxes(Axis3f& axis1, Axis3f& axis2, Axis3f& axis3) const override;
+  // Stiffness factors from the engineer's definitions, the code defaults and the composite ratios.
+  void ReadSpecialProperties() override;
+  // Turns the section centre held in the plan part of endOffsetI into plan offsets of both ends.
+  void ComputeEndZones() override;
+
+  // The plan position of the section centre: node i's own position moved by the eccentricities
+  // turned by the section angle.
+  void SectionCentreXY(float& x, float& y) const;
+
+  // The column's archive record after its member-base part. Reading gives false, the column unchanged,
+  // for a record cut short or damaged. The second coefficient set is always written and read only
+  // from archives later than 20131023; segment ids are resolved in the column-element table.
+  void WriteRecord(RecordSink& sink) const;
+  bool ReadRecord(RecordSource& source, CPDataSS& store);
+
+  float muX = 1.0f;  // effective-length coefficients of the first set
+  float muY = 1.0f;
+  float muX2 = 1.0f;  // of the second set
+  float muY2 = 1.0f;
+  float calcLenX = 0.0f;  // calculation lengths, mm
+  float calcLenY = 0.0f;
+  std::shared_ptr<CompositeRatios> compositeRatios;  // not archived
+  float colAux = 0.0f;                                // carried and archived unchanged
+  int32_t upFloorCount = 0;
+  std::vector<CPBarEle*> segments;  // records of the store's column-element table, from node i
+};

@@ -1,0 +1,111 @@
+#include "model/DataStore.h"
+
+#include <algorithm>
+#include <memory>
+
+CPDataSS* CurrentAnalysisData = nullptr;
+
+namespace {
+
+std::unique_ptr<CPDataSS>& AnalysisDataHolder() {
+  static std::unique_ptr<CPDataSS> holder;
+  return holder;
+}
+
+// Section resolution reads the section table and the generated-section list of the current store.
+// Lookups never insert: an id the table lacks reads as an empty record, which resolves to no section.
+class CurrentStoreSections final : public SectionStoreAccess {
+ public:
+  CurrentStoreSections() { SetSectionStoreAccess(this); }
+  ~CurrentStoreSections() override { SetSectionStoreAccess(nullptr); }
+  CurrentStoreSections(const CurrentStoreSections&) = delete;
+  CurrentStoreSections& operator=(const CurrentStoreSections&) = delete;
+
+  CPSect& SectionRecord(int32_t id) override {
+    if (CurrentAnalysisData != nullptr) {
+      if (auto at = CurrentAnalysisData->sections.find(id); at != CurrentAnalysisData->sections.end()) return at->second;
+    }
+    missing_ = CPSect();
+    return missing_;
+  }
+
+  bool GeneratedSectionAt(int32_t n, GeneratedSection& entry) const override {
+    if (CurrentAnalysisData == nullptr || n < 1) return false;
+    const std::vector<GeneratedSection>& list = CurrentAnalysisData->generatedSections;
+    if (static_cast<size_t>(n) > list.size()) return false;
+    entry = list[static_cast<size_t>(n - 1)];
+    return true;
+  }
+
+ private:
+  CPSect missing_;
+};
+
+CurrentStoreSections currentStoreSections;
+
+}  // namespace
+
+CPDataSS& GetAnalysisData() {
+  std::unique_ptr<CPDataSS>& holder = AnalysisDataHolder();
+  if (!holder) holder = std::make_unique<CPDataSS>();
+  return *holder;
+}
+
+void ReleaseAnalysisData() { AnalysisDataHolder().reset(); }
+
+CPDataSS::~CPDataSS() {
+  if (CurrentAnalysisData == this) CurrentAnalysisData = nullptr;
+}
+
+int64_t GridLineKey(int32_t nodeI, int32_t nodeJ) {
+  const int32_t larger = std::max(nodeI, nodeJ);
+  const int32_t smaller = std::min(nodeI, nodeJ);
+  const uint64_t bits = (static_cast<uint64_t>(static_cast<uint32_t>(larger)) << 32) | static_cast<uint32_t>(smaller);
+  return static_cast<int64_t>(bits);
+}
+
+const CPJD* CPDataSS::FindNode(int32_t id) const {
+  auto at = nodes.find(id);
+  return at == nodes.end() ? nullptr : &at->second;
+}
+
+CPJD* CPDataSS::FindNode(int32_t id) {
+  auto at = nodes.find(id);
+  return at == nodes.end() ? nullptr : &at->second;
+}
+
+const CPWG* CPDataSS::FindGridLine(int32_t id) const {
+  auto at = gridLines.find(id);
+  return at == gridLines.end() ? nullptr : &at->second;
+}
+
+Point3f CPDataSS::GetNodeCoord(int32_t id) const {
+  if (auto adjusted = adjustedCoords.find(id); adjusted != adjustedCoords.end()) return adjusted->second;
+  if (const CPJD* node = FindNode(id)) return node->Position();
+  return Point3f{};
+}
+
+int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
+  const int64_t key = GridLineKey(line.nodeI, line.nodeJ);
+  if (auto indexed = gridLineIndex.find(key); indexed != gridLineIndex.end()) {
+    const CPWG* stored = FindGridLine(indexed->second);
+    if (stored != nullptr && stored->IsArc() == line.IsArc()) {
+      line.id = stored->id;
+      return line.id;
+    }
+  }
+  const int number = line.numberOnFloor;
+  const int32_t id = ChooseFloorId(line.floor, number >= 0 ? number : -1, counter,
+                                   [this](int32_t candidate) { return gridLines.contains(candidate); });
+  if (id == kUnsetId) return kUnsetId;
+  counter = std::max(counter, number);
+  line.id = id;
+  gridLines[id] = line;
+  gridLineIndex[key] = id;
+  return id;
+}
+
+void CPDataSS::RebuildGridLineIndex() {
+  gridLineIndex.clear();
+  for (const auto& [id, line] : gridLines) gridLineIndex[GridLineKey(line.nodeI, line.nodeJ)] = id;
+}

@@ -1,0 +1,59 @@
+// The node registries of the data store.
+#include "model/DataStore.h"
+
+#include <cmath>
+
+namespace {
+
+bool WithinTolerance(float difference, int32_t tolerance) {
+  const float bound = static_cast<float>(tolerance);
+  return difference >= -bound && difference <= bound;
+}
+
+}  // namespace
+
+int32_t CPDataSS::StoreNode(CPJD& node, int32_t id, NodePointIndex& index) {
+  node.id = id;
+  nodes[id] = node;
+  index.Add(node.Position(), id);
+  return id;
+}
+
+int32_t CPDataSS::FindOrAddNode(CPJD& node, int& counter, int32_t tolerance) {
+  int32_t foundId = 0;
+  if (nodeIndex.Find(node.Position(), foundId)) {
+    if (CPJD* stored = FindNode(foundId)) {
+      const bool accepted = tolerance == -1 || (WithinTolerance(node.x - stored->x, tolerance) &&
+                                                WithinTolerance(node.y - stored->y, tolerance) &&
+                                                WithinTolerance(node.z - stored->z, tolerance));
+      if (accepted) {
+        if (stored->kind == kFreeNode && node.kind == kSupportNode) stored->kind = kSupportNode;
+        return foundId;
+      }
+    }
+  }
+  // A negative number on a floor is no host number: like 0, it takes its id from the counter.
+  const int number = node.numberOnFloor > 0 ? node.numberOnFloor : -1;
+  const int32_t id = ChooseFloorId(node.floor, number, counter, [this](int32_t candidate) { return nodes.contains(candidate); });
+  if (id == kUnsetId) return kUnsetId;
+  return StoreNode(node, id, nodeIndex);
+}
+
+int32_t CPDataSS::FindOrAddIndexedNode(CPJD& node, int& counter, NodePointIndex& index) {
+  int32_t foundId = 0;
+  if (index.Find(node.Position(), foundId)) return foundId;
+  const int32_t id = ChooseFloorId(node.floor, -1, counter, [this](int32_t candidate) { return nodes.contains(candidate); });
+  if (id == kUnsetId) return kUnsetId;
+  return StoreNode(node, id, index);
+}
+
+int32_t CPDataSS::FindOrAddSolidNode(CPJD& node, int& counter) { return FindOrAddIndexedNode(node, counter, solidNodeIndex); }
+
+int32_t CPDataSS::FindOrAddMeshResultNode(CPJD& node, int& counter) {
+  return FindOrAddIndexedNode(node, counter, meshNodeIndex);
+}
+
+void CPDataSS::RebuildNodeIndex() {
+  nodeIndex.Clear();
+  for (const auto& [id, node] : nodes) nodeIndex.Add(GetNodeCoord(id), id);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The load container of the data store: one copy of every distinct load, in a table per kind under
+// a per-kind identifier, the load cases used, the category names of the host's load types and the
+// crane loads read from the host. Nodes, members and plates refer to the stored copies.
+#include "mfc/CString.h"
+#include "model/CPLoad.h"
+#include "model/FuzzyOrderedMap.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class CPLoadData {
+ public:
+  // One crane load as the host gives it, its thirty values widened to doubles; the 17th value is
+  // the number of the member the load acts on.
+  struct SCraneLoad {
+    static constexpr int kValueCount = 30;
+    static constexpr int kMemberNumberPlace = 16;
+    std::array<double, kValueCount> values{};
+  };
+  using HostCraneRecord = std::array<float, SCraneLoad::kValueCount>;
+
+  CPLoadData() = default;
+  // The de-duplication index points into the tables: a container is not copied.
+  CPLoadData(const CPLoadData&) = delete;
+  CPLoadData& operator=(const CPLoadData&) = delete;
+
+  // Records the load case as used and returns the identifier of the stored load equal to load,
+  // storing a copy first when there is none (the identifier is written into load then). A new
+  // load takes the largest identifier of its kind's table + 1, so it never lands on an entry that
+  // was created under its identifier by an archive reader. A load of no known kind is not stored: 0.
+  int32_t AddLoad(int32_t loadCase, CPLoad& load);
+
+  // Appends a host crane record to the list under floor × 1,000,000 + its member number. A record
+  // whose member number is not a whole number in the floor's range is reported and left out.
+  void AddCraneLoad(int32_t floor, const HostCraneRecord& record);
+
+  // The load stored under id, an empty load with that identifier being stored first when there is
+  // none (how archive readers resolve the identifiers they read).
+  CPLoadLn& LineLoadAt(int32_t id);
+  CPLoadJD& NodalLoadAt(int32_t id);
+  CPLoadPn& PanelLoadAt(int32_t id);
+
+  // Enters every stored load into the de-duplication index anew, in table order (line, nodal,
+  // panel loads, each by identifier), so that loads added later are matched against them. The
+  // archive reader calls it once the container has been read.
+  void RebuildIndex();
+
+  std::map<int32_t, CPLoadLn> lineLoads;
+  std::map<int32_t, CPLoadJD> nodalLoads;
+  std::map<int32_t, CPLoadPn> panelLoads;
+  std::set<int32_t> usedCases;
+  std::map<int32_t, CString> caseCategories;  // host load-type code → category name
+  std::map<int32_t, std::shared_ptr<std::vector<SCraneLoad>>> craneLoads;
+  std::map<int32_t, std::vector<float>> craneDefinitions;  // read by the crane-load writer
+  FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore> dedupIndex;
+
+ private:
+  template <class Load>
+  int32_t Store(std::map<int32_t, Load>& table, CPLoad& load);
+};

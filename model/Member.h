@@ -1,0 +1,74 @@
+#pragma once
+// The base of every member of the calculation model (bars and plates): its material, two stored
+// values, its solid-element record, and the virtual operations the whole member family shares.
+// Member classes keep the order of these operations and append their own after them.
+#include "model/AnalysisObject.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CPGJ;
+class CPMat;
+class CPSupSolid;
+
+// A local axis or other direction: three floats.
+using Axis3f = std::array<float, 3>;
+
+// For each node id, the members that meet at that node; built by the solid-element step.
+using NodeMemberTable = std::map<int32_t, std::vector<CPGJ*>>;
+
+// What a member's MeshSolid hands to the solid split: the ends of its solid axis and its meshed
+// cross-section at both ends.
+struct SolidSectionMesh {
+  Point3f startPoint;
+  Point3f endPoint;
+  std::vector<Point3f> startNodes;  // section nodes of the start face
+  std::vector<Point3f> endNodes;    // the same count and order at the end face
+  // Section elements: 1-based section node numbers, 0 for the absent fourth corner of a triangle.
+  std::vector<std::array<int32_t, 4>> startElements;
+  std::vector<std::array<int32_t, 4>> endElements;
+  // For each side of the outline, its section nodes from its first corner to the next side's.
+  std::vector<std::vector<int32_t>> outlineSides;
+};
+
+class CPGJ : public CPObj {
+ public:
+  CPGJ() = default;
+  // A copy shares the solid record; the last member that refers to it destroys it.
+  CPGJ(const CPGJ&) = default;
+  CPGJ& operator=(const CPGJ&) = default;
+  ~CPGJ() override = default;
+
+  // Slot 3: the id of the arc-centre node of the member's curved axis or edge; 0 when straight.
+  virtual int32_t ArcCentreNode() const;
+  // Slot 4: the member's own weight.
+  virtual float SelfWeight() const;
+  // Slot 5: 0 for every member.
+  virtual float ReservedValue() const;
+  // Slot 6: adds the member's gravity loads to the dead, live and live-mass totals of its nodes.
+  virtual void AddGravityLoadsToNodes();
+  // Slot 7: the member's local x, y and z axes; the base leaves what the caller put in them.
+  virtual void GetLocalAxes(Axis3f& x, Axis3f& y, Axis3f& z) const;
+  // Slot 8: true for members the generation made, without a host entity.
+  virtual bool HasNoHostEntity() const;
+  // Slot 9: the member's solid-element setting from its special definition.
+  virtual int32_t SolidElementFlag() const;
+  // Slot 10: builds the member's meshed cross-section for solids; 0 when none was made.
+  virtual int32_t MeshSolid(SolidSectionMesh& mesh, const NodeMemberTable& members);
+  // Slot 11: divides the member into solid elements.
+  virtual void SplitForSolid(const NodeMemberTable& members);
+  // Slot 12: no step calls it.
+  virtual void WriteSolidGeometry(const NodeMemberTable& members);
+  // Slot 13: turns the member's loads into nodal loads on the nodes of its solid or mesh.
+  virtual void DistributeLoadsToSolid();
+  // Slot 14: copies values of the member's special definitions into its own fields.
+  virtual void ReadSpecialProperties();
+
+  int32_t floorLevelFlag = 0;  // non-zero marks face group 2 of a beam's solid for its loads
+  CPMat* material = nullptr;   // a record of the data store's material table; not owned
+  int32_t constructionStage = 0;
+  std::shared_ptr<CPSupSolid> solid;  // present only after a split into solid elements
+};

@@ -1,0 +1,11 @@
+#include "model/Node.h"
+
+#include "model/DataStore.h"
+
+void CPJD::Reset() { ResetKeepingHeader(*this); }
+
+CString& CPJD::Describe(CString& text) const {
+  const Point3f at = CurrentAnalysisData ? CurrentAnalysisData->GetNodeCoord(id) : Position();
+  text = DescribeBetween(*this, at, at);
+  return text;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The mesh of one plate (wall or slab): its mesh points, its triangular and quadrilateral faces with
+// the surface loads on each face, and the mesher's opening corners and spring direction. The meshers
+// fill it and attach it to the plate through a shared reference; copies of the plate share it.
+#include "model/CaseLoad.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CPLoadPn;
+
+struct MeshPoint {
+  int32_t nodeId = 0;  // 0 for a mesh point that is no node of the model
+  int32_t pointValue = 0;
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float springStiffness = 0.0f;  // soil-spring stiffness at the point
+};
+
+// A panel load on a face under a load case; the load is a record of the load container.
+using FaceLoad = CaseLoad<CPLoadPn>;
+using FaceLoadList = std::vector<FaceLoad>;
+
+struct MeshFace {
+  int16_t pointCount = 0;               // 3 or 4
+  std::array<int16_t, 4> points{};      // numbers of its points, from 1; the fourth 0 for a triangle
+  int16_t faceValue = 0;
+  std::shared_ptr<FaceLoadList> loads;  // none until a load is attached; copies of a face share it
+};
+
+class CPSup {
+ public:
+  bool HasSpringDirection() const;
+
+  std::vector<MeshPoint> points;  // numbered from 1 in list order
+  std::vector<MeshFace> faces;    // numbered from 1 in list order
+  std::array<int32_t, 4> openingCorners{};  // point numbers of an opening's corners
+  std::array<float, 3> springDirection{};
+};
+
+// The plan area of face number (from 1), mm²; 0 for a number outside the faces.
+float MeshFaceArea(const CPSup& mesh, int faceNumber);
+
+// The mean plan position of the points of face number; x and y start at 0 and stay 0 for a number
+// outside the faces.
+void MeshFaceCentroid(const CPSup& mesh, int faceNumber, float& x, float& y);

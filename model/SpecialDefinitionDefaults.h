@@ -1,0 +1,75 @@
+#pragma once
+// The engineer's special definitions of single members and the coefficient store, as far as the bar
+// members of the analysis model read them. The definition store and the coefficient store are not
+// part of this build yet: every getter here answers as for a member without definitions (the
+// records' default state, the default coefficients).
+#include <array>
+#include <cstdint>
+
+namespace SpecialDefine {
+
+// User-given section stiffness factors A, GA2, GA3, GJ, I2, I3; negative = not given.
+struct SBarRig {
+  std::array<float, 6> values{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+};
+
+struct SBeam {
+  int32_t solidElement = 0;
+  int32_t portalFrameBeam = 0;  // magnitude 1: a steel portal-frame beam (stored array position 27)
+};
+
+struct SColumn {
+  int32_t solidElement = 0;
+  float innerConcreteGrade = 0.0f;  // infill concrete of a filled tube ("hntdjinner")
+  int32_t portalFrameColumn = 0;    // ±1: a steel portal-frame column (stored array position 19)
+};
+
+struct SBrace {
+  float innerConcreteGrade = 0.0f;  // infill concrete of a filled tube ("hntdjinner")
+  int32_t portalFrameBrace = 0;     // ±1: a steel portal-frame member (stored array position 16)
+  float nodeWeightRatio = 0.0f;     // node self-weight, percent of the member's (array position 20)
+};
+
+}  // namespace SpecialDefine
+
+// Where the getters below take their answers. The base class answers the defaults; the definition
+// and coefficient stores install their own access when they exist, tests install fakes.
+class SpecialDefinitionAccess {
+ public:
+  virtual ~SpecialDefinitionAccess() = default;
+  virtual void GetSBeam(int32_t hostEntityId, SpecialDefine::SBeam& record) const;
+  virtual void GetSColumn(int32_t hostEntityId, SpecialDefine::SColumn& record) const;
+  virtual void GetSBrace(int32_t hostEntityId, SpecialDefine::SBrace& record) const;
+  virtual int32_t GetSBarRig(int32_t hostEntityId, std::array<float, 6>& factors) const;
+  virtual bool IsLinkMember(int32_t hostEntityId) const;
+  virtual bool IsCompositeBeam(int32_t hostEntityId) const;
+  virtual int32_t GetLiveGravCoef(int32_t floor, int32_t kindCode, int32_t hostEntityId, float& coefficient) const;
+  virtual void GetBraceMu(int32_t floor, int32_t hostEntityId, double& inPlane, double& outOfPlane) const;
+};
+
+// Installs the access the getters use; null restores the defaults. The caller keeps the object
+// alive while it is installed.
+void SetSpecialDefinitionAccess(const SpecialDefinitionAccess* access);
+
+// Fill the record of a host entity from its stored definition; fields not stored keep what the
+// caller put in.
+void GetSBeam(int32_t hostEntityId, SpecialDefine::SBeam& record);
+void GetSColumn(int32_t hostEntityId, SpecialDefine::SColumn& record);
+void GetSBrace(int32_t hostEntityId, SpecialDefine::SBrace& record);
+
+// Writes the six stiffness factors of the entity's "SpBarRig" definition and returns 1; returns 0
+// with the six values unchanged when it has none.
+int32_t GetSBarRig(int32_t hostEntityId, std::array<float, 6>& factors);
+
+// True when the host member is a non-linear link: it then weighs nothing.
+bool IsLinkMember(int32_t hostEntityId);
+// True when the beam has a composite-beam definition with flange width and slab thickness.
+bool IsCompositeBeam(int32_t hostEntityId);
+
+// The engineer's live-load gravity coefficient of a member (floor from 1, kind code, host entity):
+// writes it and returns 1; without one writes minus analysis parameter 309 and returns 0. Callers
+// take the absolute value.
+int32_t GetLiveGravCoef(int32_t floor, int32_t kindCode, int32_t hostEntityId, float& coefficient);
+
+// A brace's effective-length coefficients in and out of plane; 1.0 and 1.0 when unset.
+void GetBraceMu(int32_t floor, int32_t hostEntityId, double& inPlane, double& outOfPlane);

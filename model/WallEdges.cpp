@@ -1,0 +1,146 @@
+// The nodes and grid lines along each edge of a wall.
+#include "model/Wall.h"
+
+#include "model/DataStore.h"
+#include "model/PlanGeometry.h"
+#include "model/PlateStoreAccess.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platestore;
+
+namespace {
+
+struct EdgeCorners {
+  WallCorner start;
+  WallCorner end;
+};
+
+// Where each edge starts and ends in the boundary loop, by edge code.
+constexpr EdgeCorners kEdgeCorners[] = {
+    {kTopJ, kTopI},        // top
+    {kBottomI, kBottomJ},  // bottom
+    {kTopI, kBottomI},     // side of end i
+    {kBottomJ, kTopJ},     // side of end j
+};
+
+bool IsEdgeCode(int32_t edge) { return edge >= kTopEdge && edge <= kSideJEdge; }
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Plan arc length from a to b about the centre.
+float ArcBetween(const Point3f& a, const Point3f& b, const Point3f& centre) {
+  return ArcLength2d(a.x, a.y, b.x, b.y, centre.x, centre.y);
+}
+
+}  // namespace
+
+void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
+  nodes.assign(1, corners[kBottomI]);
+  for (size_t k = 0; k + 1 < boundary.size(); ++k) {
+    const CPWG* line = FindGridLine(boundary[k]);
+    if (line == nullptr || !HasEnd(*line, nodes.back())) break;  // the chain breaks off here
+    nodes.push_back(OtherEnd(*line, nodes.back()));
+  }
+  if (corners[kBottomJ] != corners[kBottomI] || nodes.size() < 2) return;
+  // A wall with a pointed bottom runs from its apex to top-j first.
+  for (size_t k = 1; k < nodes.size(); ++k) {
+    if (nodes[k] == corners[kTopJ]) return;
+    if (nodes[k] == corners[kTopI]) {
+      std::reverse(nodes.begin() + 1, nodes.end());
+      return;
+    }
+  }
+}
+
+void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
+  enum class State { kBefore, kInside, kDone };
+  std::vector<State> states(requests.size(), State::kBefore);
+  for (const WallEdgeRequest& request : requests) {
+    request.nodes->clear();
+    if (IsEdgeCode(request.edge)) request.nodes->push_back(wall.corners[kEdgeCorners[request.edge].start]);
+  }
+  std::vector<int32_t> loop;
+  wall.BoundaryNodeLoop(loop);
+  for (int32_t node : loop) {
+    for (size_t k = 0; k < requests.size(); ++k) {
+      if (!IsEdgeCode(requests[k].edge)) continue;
+      const int32_t start = wall.corners[kEdgeCorners[requests[k].edge].start];
+      const int32_t end = wall.corners[kEdgeCorners[requests[k].edge].end];
+      if (states[k] == State::kBefore) {
+        if (node == start) states[k] = node == end ? State::kDone : State::kInside;
+      } else if (states[k] == State::kInside) {
+        if (node == end) {
+          states[k] = State::kDone;
+        } else {
+          requests[k].nodes->push_back(node);
+        }
+      }
+    }
+  }
+  for (const WallEdgeRequest& request : requests) {
+    if (!IsEdgeCode(request.edge)) continue;
+    const EdgeCorners& at = kEdgeCorners[request.edge];
+    if (wall.corners[at.end] != wall.corners[at.start]) request.nodes->push_back(wall.corners[at.end]);
+  }
+}
+
+void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
+  lines.clear();
+  std::vector<int32_t> edgeNodes;
+  const WallEdgeRequest request{edge, &edgeNodes};
+  CollectWallEdgeNodes(*this, {&request, 1});
+  for (int32_t lineId : boundary) {
+    const CPWG* line = FindGridLine(lineId);
+    if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ)) lines.push_back(lineId);
+  }
+}
+
+void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
+  nodes.clear();
+  const WallEdgeRequest cornersOfEdge{edge, &nodes};
+  if (!mesh) {
+    CollectWallEdgeNodes(*this, {&cornersOfEdge, 1});
+    return;
+  }
+  std::vector<int32_t> edgeLines;
+  EdgeGridLines(edge, edgeLines);
+  const int32_t centreNode = ArcCentreNode();
+  const Point3f centre = Adjusted(centreNode);
+  const Point3f topI = Adjusted(corners[kTopI]);
+  const Point3f topJ = Adjusted(corners[kTopJ]);
+  const Point3f bottomI = Adjusted(corners[kBottomI]);
+
+  auto onArcTop = [&](int32_t node) {
+    const float z = Own(node).z;
+    if (std::fabs(topJ.z - topI.z) <= 50.0f) return std::fabs(z - topI.z) <= 50.0f;
+    const float topLength = ArcBetween(topI, topJ, centre);
+    if (topLength <= 0.0f) return false;
+    const float heightShare = (z - topI.z) / (topJ.z - topI.z);
+    return std::fabs(heightShare - ArcBetween(topI, Adjusted(node), centre) / topLength) < 0.001f;
+  };
+  auto onEdgeLines = [&](int32_t node) {
+    return std::any_of(edgeLines.begin(), edgeLines.end(), [&](int32_t lineId) {
+      const CPWG* line = FindGridLine(lineId);
+      return line != nullptr && (HasEnd(*line, node) || CurrentAnalysisData->NodeOnWallLine(node, *line) != 0);
+    });
+  };
+
+  for (const MeshPoint& point : mesh->points) {
+    const int32_t node = point.nodeId;
+    if (node <= 0) continue;
+    bool accepted = false;
+    if (centreNode != 0 && edge == kTopEdge) {
+      accepted = onArcTop(node);
+    } else if (centreNode != 0 && edge == kBottomEdge) {
+      accepted = std::fabs(Own(node).z - bottomI.z) < 80.0f;
+    } else {
+      accepted = onEdgeLines(node);
+    }
+    if (accepted) nodes.push_back(node);
+  }
+  if (nodes.empty()) CollectWallEdgeNodes(*this, {&cornersOfEdge, 1});
+}

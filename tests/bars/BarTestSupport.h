@@ -1,0 +1,136 @@
+#pragma once
+// A small model for the bar tests: a current store with nodes and grid lines, and fakes of the
+// host, of the special definitions and of the host's bar data, each installed while it lives.
+#include "../datastore/ModelTestSupport.h"
+
+#include "host/HostApp.h"
+#include "model/BarHost.h"
+#include "model/CPMat.h"
+#include "SectionFixtures.h"
+#include "model/SpecialDefinitionDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace bartest {
+
+// Answers the definitions the test stores; the defaults otherwise.
+class FakeDefinitions : public SpecialDefinitionAccess {
+ public:
+  FakeDefinitions() { SetSpecialDefinitionAccess(this); }
+  ~FakeDefinitions() override { SetSpecialDefinitionAccess(nullptr); }
+  void GetSBeam(int32_t id, SpecialDefine::SBeam& record) const override { Copy(beams, id, record); }
+  void GetSColumn(int32_t id, SpecialDefine::SColumn& record) const override { Copy(columns, id, record); }
+  void GetSBrace(int32_t id, SpecialDefine::SBrace& record) const override { Copy(braces, id, record); }
+  int32_t GetSBarRig(int32_t id, std::array<float, 6>& factors) const override { return Copy(barRigs, id, factors); }
+  bool IsLinkMember(int32_t id) const override { return links.count(id) != 0; }
+  bool IsCompositeBeam(int32_t id) const override { return composites.count(id) != 0; }
+  int32_t GetLiveGravCoef(int32_t floor, int32_t kind, int32_t id, float& coefficient) const override {
+    auto at = liveCoefficients.find(id);
+    if (at == liveCoefficients.end()) return SpecialDefinitionAccess::GetLiveGravCoef(floor, kind, id, coefficient);
+    coefficient = at->second;
+    return 1;
+  }
+
+  std::map<int32_t, SpecialDefine::SBeam> beams;
+  std::map<int32_t, SpecialDefine::SColumn> columns;
+  std::map<int32_t, SpecialDefine::SBrace> braces;
+  std::map<int32_t, std::array<float, 6>> barRigs;
+  std::map<int32_t, float> liveCoefficients;
+  std::set<int32_t> links;
+  std::set<int32_t> composites;
+
+ private:
+  template <class Record>
+  static int32_t Copy(const std::map<int32_t, Record>& from, int32_t id, Record& record) {
+    auto at = from.find(id);
+    if (at == from.end()) return 0;
+    record = at->second;
+    return 1;
+  }
+};
+
+class FakeBarHost : public BarHostAccess {
+ public:
+  FakeBarHost() { SetBarHostAccess(this); }
+  ~FakeBarHost() override { SetBarHostAccess(nullptr); }
+  bool JointLengths(int32_t, int32_t beamNumber, BeamJointLengths& lengths) const override {
+    auto at = joints.find(beamNumber);
+    if (at == joints.end()) return false;
+    lengths = at->second;
+    return true;
+  }
+  bool Enlargement(int32_t kindCode, int32_t id, MemberEnlargement& definition) const override {
+    auto at = enlargements.find({kindCode, id});
+    if (at == enlargements.end()) return false;
+    definition = at->second;
+    return true;
+  }
+  bool GetLayerProperty(int32_t id, const wchar_t* name, LayerProperty& property) const override {
+    auto at = properties.find({id, name});
+    if (at == properties.end()) return false;
+    property = at->second;
+    return true;
+  }
+
+  std::map<int32_t, BeamJointLengths> joints;
+  std::map<std::pair<int32_t, int32_t>, MemberEnlargement> enlargements;
+  std::map<std::pair<int32_t, std::wstring>, LayerProperty> properties;
+};
+
+// The building-code family for one test; back to 0 afterwards.
+class CodeType {
+ public:
+  explicit CodeType(int type) { kvqhost::SetBuildingCodeType(type); }
+  ~CodeType() { kvqhost::SetBuildingCodeType(0); }
+};
+
+inline CPMat MakeMaterial(float concreteGrade, float steelGrade) {
+  CPMat material;
+  material.concreteGrade = concreteGrade;
+  material.steelGrade = steelGrade;
+  return material;
+}
+
+// Fakes and a current store; nodes and grid lines are added through it.
+class BarModel {
+ public:
+  CPJD& AddNode(int32_t id, float x, float y, float z, int32_t numberOnFloor = 0) {
+    CPJD& node = current.store.nodes[id];
+    node.id = id;
+    node.floor = 1;
+    node.numberOnFloor = numberOnFloor;
+    node.SetPosition({x, y, z});
+    return node;
+  }
+  CPWG* AddLine(int32_t id, int32_t nodeI, int32_t nodeJ, int32_t arcCentre = 0) {
+    CPWG& line = current.store.gridLines[id];
+    line.id = id;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
+    line.arcCentre = arcCentre;
+    return &line;
+  }
+  CPDataSS& Store() { return current.store; }
+
+  modeltest::CurrentStore current;
+  modeltest::FakeHost host;
+  FakeDefinitions definitions;
+  FakeBarHost barHost;
+};
+
+// Compares an axis within a few float steps.
+inline ::testing::AssertionResult AxisIs(const Axis3f& axis, float x, float y, float z) {
+  constexpr float kTolerance = 1e-6f;
+  if (std::fabs(axis[0] - x) < kTolerance && std::fabs(axis[1] - y) < kTolerance && std::fabs(axis[2] - z) < kTolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << axis[0] << ", " << axis[1] << ", " << axis[2] << ") is not (" << x
+                                       << ", " << y << ", " << z << ")";
+}
+
+}  // namespace bartest

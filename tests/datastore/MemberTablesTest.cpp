@@ -1,0 +1,118 @@
+#include "model/DataStore.h"
+#include "model/Member.h"
+
+#include "ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The parts of a beam the merge rule looks at.
+struct BeamLike {
+  int32_t id = 0;
+  bool small = false;
+  std::vector<int> segments;
+  bool IsSmallSection() const { return small; }
+};
+
+struct Counted {
+  static inline int alive = 0;
+  Counted() { ++alive; }
+  Counted(const Counted& other) : id(other.id), value(other.value) { ++alive; }
+  Counted& operator=(const Counted&) = default;
+  ~Counted() { --alive; }
+  int32_t id = 0;
+  int value = 0;
+};
+
+TEST(MemberTables, BeamUnderExistingIdMergesSegmentLists) {
+  struct Case {
+    bool storedSmall;
+    bool newSmall;
+    bool newReplaces;
+    std::vector<int> merged;
+  };
+  // Stored beam segments {1, 2}, new beam segments {3}.
+  const Case cases[] = {
+      {false, false, false, {1, 2, 3}},
+      {false, true, false, {1, 2, 3}},
+      {true, true, false, {1, 2, 3}},
+      {true, false, true, {3, 1, 2}},  // a regular beam replaces a small one, never the reverse
+  };
+  for (const Case& c : cases) {
+    ObjectTable<BeamLike> beams;
+    BeamLike stored{5, c.storedSmall, {1, 2}};
+    BeamLike added{5, c.newSmall, {3}};
+    EXPECT_EQ(StoreBeamMerging(beams, stored), 5);
+    BeamLike* place = beams.Find(5);
+    EXPECT_EQ(StoreBeamMerging(beams, added), 5);
+    ASSERT_EQ(beams.Size(), 1u);
+    EXPECT_EQ(beams.Find(5), place) << "the entry keeps its address";
+    EXPECT_EQ(place->segments, c.merged);
+    EXPECT_EQ(place->small, c.newReplaces ? c.newSmall : c.storedSmall);
+  }
+}
+
+TEST(MemberTables, OtherRegistriesReplaceWithoutMerging) {
+  ObjectTable<Counted> columns;
+  Counted first;
+  first.id = 11000001;
+  first.value = 1;
+  Counted second = first;
+  second.value = 2;
+  EXPECT_EQ(StoreReplacing(columns, first), 11000001);
+  const Counted* place = columns.Find(11000001);
+  EXPECT_EQ(StoreReplacing(columns, second), 11000001);
+  EXPECT_EQ(columns.Size(), 1u);
+  EXPECT_EQ(columns.Find(11000001), place);
+  EXPECT_EQ(place->value, 2);
+}
+
+TEST(MemberTables, TableOwnsItsObjectsAndIteratesInIdOrder) {
+  const int before = Counted::alive;
+  {
+    ObjectTable<Counted> table;
+    for (int32_t id : {30, 10, 20}) {
+      Counted object;
+      object.id = id;
+      table.Put(id, object);
+    }
+    EXPECT_EQ(table.FindOrInsert(10).id, 10);
+    EXPECT_EQ(table.FindOrInsert(40).id, 0);  // a new default record under 40
+    std::vector<int32_t> ids;
+    for (auto& [id, object] : table) {
+      ids.push_back(id);
+      object.value = id;
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{10, 20, 30, 40}));
+    for (const auto& [id, object] : std::as_const(table)) EXPECT_EQ(object.value, id);
+    EXPECT_EQ(table.LargestId(), 40);
+    EXPECT_EQ(Counted::alive, before + 4);
+  }
+  EXPECT_EQ(Counted::alive, before);
+}
+
+TEST(MemberTables, MemberBaseAnswers) {
+  modeltest::FakeHost host;
+  CPGJ member;
+  EXPECT_EQ(member.ArcCentreNode(), 0);
+  EXPECT_EQ(member.SelfWeight(), 0.0f);
+  EXPECT_EQ(member.ReservedValue(), 0.0f);
+  EXPECT_TRUE(member.HasNoHostEntity());
+  member.hostEntityId = 12;
+  EXPECT_FALSE(member.HasNoHostEntity());
+  Axis3f x{1, 2, 3}, y{4, 5, 6}, z{7, 8, 9};
+  member.GetLocalAxes(x, y, z);
+  EXPECT_EQ(x, (Axis3f{1, 2, 3}));
+  EXPECT_EQ(z, (Axis3f{7, 8, 9}));
+  SolidSectionMesh mesh;
+  EXPECT_EQ(member.MeshSolid(mesh, {}), 0);
+  // A member of no wall, beam or column class reads no special definition.
+  host.solidEntity = 12;
+  EXPECT_EQ(member.SolidElementFlag(), 0);
+  EXPECT_TRUE(host.asked.empty());
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(member.material, nullptr);
+}
+
+}  // namespace

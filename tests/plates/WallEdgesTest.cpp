@@ -1,0 +1,137 @@
+#include "PlateTestModel.h"
+
+using namespace platetest;
+
+namespace {
+
+using Nodes = std::vector<int32_t>;
+
+// The four edge lists of a wall, collected in one call.
+std::array<Nodes, 4> AllEdges(const CPWA& wall) {
+  std::array<Nodes, 4> lists;
+  const std::array<WallEdgeRequest, 4> requests{WallEdgeRequest{kTopEdge, &lists[0]}, {kBottomEdge, &lists[1]},
+                                                {kSideIEdge, &lists[2]}, {kSideJEdge, &lists[3]}};
+  CollectWallEdgeNodes(wall, requests);
+  return lists;
+}
+
+TEST(WallEdges, FourLinesGiveTheCornersOfEachEdge) {
+  PlateModel model;
+  const CPWA wall = StraightWall(model);
+  Nodes loop;
+  wall.BoundaryNodeLoop(loop);
+  EXPECT_EQ(loop, (Nodes{kBI, kBJ, kTJ, kTI}));
+  const std::array<Nodes, 4> edges = AllEdges(wall);
+  EXPECT_EQ(edges[kTopEdge], (Nodes{kTJ, kTI}));
+  EXPECT_EQ(edges[kBottomEdge], (Nodes{kBI, kBJ}));
+  EXPECT_EQ(edges[kSideIEdge], (Nodes{kTI, kBI}));
+  EXPECT_EQ(edges[kSideJEdge], (Nodes{kBJ, kTJ}));
+
+  Nodes lines;
+  wall.EdgeGridLines(kTopEdge, lines);
+  EXPECT_EQ(lines, (Nodes{kTopLine}));
+  wall.EdgeGridLines(kSideIEdge, lines);
+  EXPECT_EQ(lines, (Nodes{kSideILine}));
+  wall.EdgeGridLines(7, lines);
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST(WallEdges, NodesInsertedOnTheTopAndASide) {
+  PlateModel model;
+  CPWA wall = StraightWall(model);
+  model.Node(5, 3000, 0, 3000);  // splits the top
+  model.Node(6, 0, 0, 1500);     // splits side i
+  model.Line(15, kTJ, 5);
+  model.Line(16, 5, kTI);
+  model.Line(17, kTI, 6);
+  model.Line(18, 6, kBI);
+  wall.boundary = {kBottomLine, kSideJLine, 15, 16, 17, 18};
+  Nodes loop;
+  wall.BoundaryNodeLoop(loop);
+  EXPECT_EQ(loop, (Nodes{kBI, kBJ, kTJ, 5, kTI, 6}));
+  const std::array<Nodes, 4> edges = AllEdges(wall);
+  EXPECT_EQ(edges[kTopEdge], (Nodes{kTJ, 5, kTI}));
+  EXPECT_EQ(edges[kSideIEdge], (Nodes{kTI, 6, kBI}));
+  EXPECT_EQ(edges[kSideJEdge], (Nodes{kBJ, kTJ}));
+  Nodes lines;
+  wall.EdgeGridLines(kTopEdge, lines);
+  EXPECT_EQ(lines, (Nodes{15, 16}));
+}
+
+TEST(WallEdges, TriangularWallRunsFromItsApexToTopJFirst) {
+  PlateModel model;
+  model.Node(1, 3000, 0, 0);  // the apex: bottom-i and bottom-j
+  model.Node(kTJ, 6000, 0, 3000);
+  model.Node(kTI, 0, 0, 3000);
+  model.Line(21, 1, kTI);
+  model.Line(22, kTI, kTJ);
+  model.Line(23, kTJ, 1);
+  CPWA wall;
+  wall.corners = {1, 1, kTJ, kTI};
+  wall.boundary = {21, 22, 23};  // the chain reaches top-i first
+  Nodes loop;
+  wall.BoundaryNodeLoop(loop);
+  EXPECT_EQ(loop, (Nodes{1, kTJ, kTI}));
+  const std::array<Nodes, 4> edges = AllEdges(wall);
+  EXPECT_EQ(edges[kTopEdge], (Nodes{kTJ, kTI}));
+  EXPECT_EQ(edges[kBottomEdge], (Nodes{1}));  // start and end are one corner
+  EXPECT_EQ(edges[kSideIEdge], (Nodes{kTI, 1}));
+  EXPECT_EQ(edges[kSideJEdge], (Nodes{1, kTJ}));
+}
+
+TEST(WallEdges, EdgeNodesComeFromTheMeshInMeshOrder) {
+  PlateModel model;
+  CPWA wall = StraightWall(model);
+  Nodes nodes;
+  wall.EdgeNodes(kTopEdge, nodes);
+  EXPECT_EQ(nodes, (Nodes{kTJ, kTI}));  // unmeshed: the edge's corner list
+
+  model.Node(5, 3000, 0, 3000);   // on the top line
+  model.Node(6, 3000, 0, 1500);   // inside the wall
+  model.Node(7, 1500, 0, 2980);   // 20 below the top line: on it within 51
+  wall.mesh = std::make_shared<CPSup>();
+  wall.mesh->points = {{5, 0, 3000, 3000}, {6, 0, 3000, 1500}, {kTI, 0, 0, 3000}, {0, 0, 4500, 3000},
+                       {kTJ, 0, 6000, 3000}, {7, 0, 1500, 2980}, {kBI, 0, 0, 0}};
+  wall.EdgeNodes(kTopEdge, nodes);
+  EXPECT_EQ(nodes, (Nodes{5, kTI, kTJ, 7}));
+  wall.EdgeNodes(kBottomEdge, nodes);
+  EXPECT_EQ(nodes, (Nodes{kBI}));
+  wall.EdgeNodes(kSideJEdge, nodes);
+  EXPECT_EQ(nodes, (Nodes{kTJ}));
+  // A mesh without nodes on an edge falls back to the corner list.
+  wall.mesh->points = {{6, 0, 3000, 1500}};
+  wall.EdgeNodes(kSideIEdge, nodes);
+  EXPECT_EQ(nodes, (Nodes{kTI, kBI}));
+}
+
+TEST(WallEdges, ArcWallWithASlopingTopAcceptsNodesOnTheSlope) {
+  PlateModel model;
+  model.Node(kCentre, 0, 0, 0);
+  CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 4000),
+                            Polar(0, 5000, 3000), kCentre);
+  const Point3f half = Polar(45, 5000, 0);
+  model.Node(5, half.x, half.y, 3500);     // halfway along and halfway up
+  model.Node(6, half.x, half.y, 3510);     // 0.01 of the rise too high
+  model.Node(7, half.x, half.y, 70);       // near the bottom
+  model.Node(8, half.x, half.y, 2000);     // inside
+  wall.mesh = std::make_shared<CPSup>();
+  wall.mesh->points = {{5, 0, 0, 0}, {6, 0, 0, 0}, {7, 0, 0, 0}, {8, 0, 0, 0}};
+  Nodes nodes;
+  wall.EdgeNodes(kTopEdge, nodes);
+  EXPECT_EQ(nodes, (Nodes{5}));
+  wall.EdgeNodes(kBottomEdge, nodes);
+  EXPECT_EQ(nodes, (Nodes{7}));
+}
+
+TEST(WallEdges, WallWithoutATopLineIsStraight) {
+  PlateModel model;
+  model.Node(kCentre, 0, 0, 0);
+  CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000),
+                            Polar(0, 5000, 3000), kCentre);
+  EXPECT_EQ(wall.ArcCentreNode(), kCentre);
+  wall.boundary = {kBottomLine, kSideJLine};  // the top line is not on the boundary
+  EXPECT_EQ(wall.ArcCentreNode(), 0);
+  EXPECT_NEAR(wall.PlanLength(), 5000 * std::sqrt(2.0f), 0.01);
+}
+
+}  // namespace
