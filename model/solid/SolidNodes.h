@@ -1,0 +1,26 @@
+#pragma once
+// Creating the solid nodes of one member's split: the per-floor running counters seeded from the
+// store's node table, and each node found or added through the store's solid-node index.
+#include "model/Point3f.h"
+
+#include <cstdint>
+#include <vector>
+
+class CPDataSS;
+class CPObj;
+
+class SolidNodeMaker {
+ public:
+  // Counters seeded with the highest running number per floor of the store's nodes.
+  SolidNodeMaker(CPDataSS& store, const CPObj& member);
+  // The id of the solid node at p (an existing one at the same place is reused); 0 once the
+  // member's floor has no room for another id (reported in the log, and every later call gives 0).
+  int32_t At(const Point3f& p);
+  bool Failed() const { return failed_; }
+
+ private:
+  CPDataSS& store_;
+  const CPObj& member_;
+  std::vector<int32_t> counters_;
+  bool failed_ = false;
+};
