@@ -252,8 +252,11 @@ void CPWA::SplitForSolid(const NodeMemberTable& members) {
     opening.t1 = std::clamp(t1, 0.0, 1.0);
     opening.t2 = std::clamp(t2, 0.0, 1.0);
     const CPJD* bottom = store.FindNode(corners[kBottomI]);
-    opening.bottom = (bottom ? bottom->z : 0.0) + openingSill;
-    opening.top = opening.bottom + openingHeight - 0.3 * size;
+    // The nodes on the sill line carry the bricks below the opening: the opening's nodes begin the
+    // same margin above the sill as they end below its head.
+    const double sill = (bottom ? bottom->z : 0.0) + openingSill;
+    opening.bottom = sill + 0.3 * size;
+    opening.top = sill + openingHeight - 0.3 * size;
   }
   cuts.push_back(d);
   std::vector<float> fractions = SolidStationFractions(cuts, d, size);
