@@ -58,10 +58,11 @@ void BuildSlabSolidNodeChains(CPSupSolid& solid, const NodeTable& nodes, const s
     for (const SolidFace& face : *top)
       for (int32_t id : face)
         if (id != 0 && held.insert(id).second) solid.nodeChains.push_back({{id}, {}, {}});
+    const std::vector<int32_t> brickNodes = BrickNodesAscending(solid);
     for (std::size_t c = firstNew; c < solid.nodeChains.size(); ++c) {
       const CPJD* head = NodeOf(nodes, solid.nodeChains[c].nodes.front());
       if (head == nullptr) continue;
-      for (int32_t id : BrickNodesAscending(solid)) {
+      for (int32_t id : brickNodes) {
         if (held.count(id) != 0) continue;
         const CPJD* node = NodeOf(nodes, id);
         if (node && std::fabs(node->x - head->x) < 5 && std::fabs(node->y - head->y) < 5) {
