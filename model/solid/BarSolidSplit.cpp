@@ -53,16 +53,13 @@ std::vector<float> SolidStationFractions(const std::vector<float>& cuts, float t
 void CPBar::SplitForSolid(const NodeMemberTable& members) {
   SolidSectionMesh mesh;
   float size = 0;
-  if (CurrentAnalysisData == nullptr || MeshSolid(mesh, members) == 0 || !ReadSolidElementSize(size)) {
-    solid.reset();
-    return;
-  }
+  if (!PrepareSolidSplit(*this, members, mesh, size)) return;
   CPDataSS& store = *CurrentAnalysisData;
   auto record = std::make_shared<CPSupSolid>();
   const Point3f s = mesh.startPoint, e = mesh.endPoint;
   record->startPoint = record->bodyStart = s;
   record->endPoint = record->bodyEnd = e;
-  const float u = std::sqrt((e.x - s.x) * (e.x - s.x) + (e.y - s.y) * (e.y - s.y) + (e.z - s.z) * (e.z - s.z));
+  const float u = SolidLength(s, e);
   if (!(u > 0) || mesh.startNodes.size() != mesh.endNodes.size()) {
     LogError(L"%s: 实体轴线长度为0或两端截面不一致, 不划分实体单元", DescriptionHead(*this).GetString());
     solid.reset();

@@ -272,13 +272,8 @@ int32_t CPBE::MeshSolid(SolidSectionMesh& out, const NodeMemberTable& members) {
                    static_cast<float>(at.y + p.x * third[1] + p.y * second[1]),
                    static_cast<float>(at.z + p.x * third[2] + p.y * second[2])};
   };
-  for (const gePoint2d& p : meshed.nodes) {
-    out.startNodes.push_back(place(out.startPoint, p));
-    out.endNodes.push_back(place(out.endPoint, p));
-  }
-  out.startElements = meshed.elements;
-  out.endElements = meshed.elements;
-  out.outlineSides = meshed.sides;
+  PlaceMeshedSection(meshed, [&](const gePoint2d& p) { return place(out.startPoint, p); },
+                     [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
   return 1;
 }
 

@@ -112,7 +112,6 @@ int32_t CPCL::MeshSolid(SolidSectionMesh& out, const NodeMemberTable&) {
     gePoint3d world = plane.Pt2WCS(gePoint3d(p.x, p.y, 0));
     return Point3f{static_cast<float>(world.x), static_cast<float>(world.y), static_cast<float>(world.z)};
   };
-  for (const gePoint2d& p : meshed.nodes) out.endNodes.push_back(place(out.endPoint, p));
   double scale = 1, shift = 0;
   if (sect->IsVariH()) {
     const double h1 = std::trunc(sect->H()), h2 = std::trunc(sect->H2());
@@ -121,10 +120,9 @@ int32_t CPCL::MeshSolid(SolidSectionMesh& out, const NodeMemberTable&) {
     if (BarHost().GetLayerProperty(hostEntityId, L"Vertical", vertical) && vertical.typeCode == 3 && !vertical.values.empty())
       shift = (h2 - h1) * vertical.values[0] * 0.5;
   }
-  for (const gePoint2d& p : meshed.nodes) out.startNodes.push_back(place(out.startPoint, gePoint2d(p.x, p.y * scale + shift)));
-  out.startElements = meshed.elements;
-  out.endElements = meshed.elements;
-  out.outlineSides = meshed.sides;
+  // A variable-height section is scaled at the start face only.
+  PlaceMeshedSection(meshed, [&](const gePoint2d& p) { return place(out.startPoint, gePoint2d(p.x, p.y * scale + shift)); },
+                     [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
   return 1;
 }
 

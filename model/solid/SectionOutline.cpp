@@ -89,3 +89,14 @@ bool MeshDividedOutline(const DividedOutline& outline, const CString& member, Me
       if (auto at = nodeOfPoint.find(number); at != nodeOfPoint.end()) number = at->second;
   return true;
 }
+
+void PlaceMeshedSection(const MeshedSection& section, const std::function<Point3f(const gePoint2d&)>& atStart,
+                        const std::function<Point3f(const gePoint2d&)>& atEnd, SolidSectionMesh& out) {
+  for (const gePoint2d& p : section.nodes) {
+    out.startNodes.push_back(atStart(p));
+    out.endNodes.push_back(atEnd(p));
+  }
+  out.startElements = section.elements;
+  out.endElements = section.elements;
+  out.outlineSides = section.sides;
+}

@@ -6,9 +6,11 @@
 #include "geometry/GeVector.h"
 #include "geometry/SectionMesher.h"
 #include "mfc/CString.h"
+#include "model/Member.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The design-control key "实体元尺寸" as a number. False, with an error in the log, when it is not
@@ -40,6 +42,11 @@ struct MeshedSection {
 // Meshes the outline with the host's polygon mesher. False, with an error naming the member in
 // the log, when the mesher refuses it (too many nodes or elements, or a degenerate outline).
 bool MeshDividedOutline(const DividedOutline& outline, const CString& member, MeshedSection& section);
+
+// Places the section nodes at the start and end faces through the two maps from section (x, y) to
+// model coordinates, and hands on the elements (one list for both faces) and the outline sides.
+void PlaceMeshedSection(const MeshedSection& section, const std::function<Point3f(const gePoint2d&)>& atStart,
+                        const std::function<Point3f(const gePoint2d&)>& atEnd, SolidSectionMesh& out);
 
 // The element in reverse order of the given node numbers, in places c, c − 1, … 1.
 std::array<int32_t, 4> ReversedElement(const std::vector<int32_t>& nodes);

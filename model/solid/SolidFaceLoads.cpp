@@ -38,6 +38,22 @@ LoadedFaceGroup LoadedFaceGroupOf(const CPSupSolid& solid, int32_t key, const No
   return group;
 }
 
+FacePlanePolygon FacePolygonOf(const SolidFace& face, const FacePlaneMap& coords,
+                               const std::function<double(int32_t)>& valueOf) {
+  FacePlanePolygon polygon;
+  std::vector<double> us, vs;
+  for (int32_t id : face) {
+    auto at = id != 0 ? coords.find(id) : coords.end();
+    if (at == coords.end()) continue;
+    polygon.corners.push_back(id);
+    us.push_back(at->second.first);
+    vs.push_back(at->second.second);
+    polygon.valueSum += valueOf(id);
+  }
+  if (!us.empty()) polygon.area = std::fabs(PolygonArea(static_cast<int>(us.size()), us.data(), vs.data())) * 1e-6;
+  return polygon;
+}
+
 void ApplyNodalLoad(int32_t storedCase, CPLoadJD& load, const std::vector<int32_t>& nodes) {
   CPDataSS* store = CurrentAnalysisData;
   if (store == nullptr) return;
@@ -189,19 +205,10 @@ class LineLoadSpread {
     // An exact share over a face whose end values sum to 0 leaves the area share unscaled.
     double exact = (f3 + f1) * (s3 - s1) * 0.0005;
     double ratio = std::fabs(c) > 0.001 && exact != 0 ? c / exact : 1.0;
-    std::vector<double> us, vs;
-    double sum = 0;
-    for (int32_t id : face) {
-      auto at = id != 0 ? group_.coords.find(id) : group_.coords.end();
-      if (at == group_.coords.end()) continue;
-      us.push_back(at->second.first);
-      vs.push_back(at->second.second);
-      sum += ValueOf(id);
-    }
-    if (us.empty()) return;
-    const double m = static_cast<double>(us.size());
-    double area = PolygonArea(static_cast<int>(us.size()), us.data(), vs.data()) * 1e-6;
-    double share = (sum / m) * area / m * ratio;
+    const FacePlanePolygon polygon = FacePolygonOf(face, group_.coords, [this](int32_t id) { return ValueOf(id); });
+    if (polygon.corners.empty()) return;
+    const double m = static_cast<double>(polygon.corners.size());
+    const double share = (polygon.valueSum / m) * polygon.area / m * ratio;
     for (int32_t id : face)
       if (id != 0) totals_[id] += share;
   }

@@ -5,6 +5,7 @@
 #include "model/solid/SupSolid.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -35,6 +36,16 @@ struct LoadedFaceGroup {
 
 // The group of faces under key with its node set and plane coordinates; faces null without one.
 LoadedFaceGroup LoadedFaceGroupOf(const CPSupSolid& solid, int32_t key, const NodeTable& nodes);
+
+// The corners of a face that have plane coordinates, the area of their polygon (m²) and the sum of
+// their values.
+struct FacePlanePolygon {
+  std::vector<int32_t> corners;
+  double area = 0;
+  double valueSum = 0;
+};
+FacePlanePolygon FacePolygonOf(const SolidFace& face, const FacePlaneMap& coords,
+                               const std::function<double(int32_t)>& valueOf);
 
 // Turns the line load of loadCase on member into nodal loads on the group's nodes, registered in
 // the current store's load container under -loadCase and entered in the nodes' load lists.

@@ -1,10 +1,13 @@
 #include "model/solid/SolidNodes.h"
 
 #include "model/DataStore.h"
+#include "model/solid/SectionOutline.h"
+#include "model/solid/SupSolid.h"
 #include "plugin/GeometryHelpers.h"
 #include "plugin/LogManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 SolidNodeMaker::SolidNodeMaker(CPDataSS& store, const CPObj& member)
     : store_(store), member_(member), counters_(std::max(kFloorCounterSlots, store.floorCount + 1), 0) {
@@ -28,4 +31,14 @@ int32_t SolidNodeMaker::At(const Point3f& p) {
     return 0;
   }
   return id;
+}
+
+bool PrepareSolidSplit(CPGJ& member, const NodeMemberTable& members, SolidSectionMesh& mesh, float& size) {
+  if (CurrentAnalysisData != nullptr && member.MeshSolid(mesh, members) != 0 && ReadSolidElementSize(size)) return true;
+  member.solid.reset();
+  return false;
+}
+
+float SolidLength(const Point3f& a, const Point3f& b) {
+  return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
 }

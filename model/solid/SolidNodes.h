@@ -1,6 +1,7 @@
 #pragma once
 // Creating the solid nodes of one member's split: the per-floor running counters seeded from the
 // store's node table, and each node found or added through the store's solid-node index.
+#include "model/Member.h"
 #include "model/Point3f.h"
 
 #include <cstdint>
@@ -8,6 +9,13 @@
 
 class CPDataSS;
 class CPObj;
+
+// The first step of every split: the member's section (MeshSolid) and the element size. False,
+// with the member's solid record released, when either is missing.
+bool PrepareSolidSplit(CPGJ& member, const NodeMemberTable& members, SolidSectionMesh& mesh, float& size);
+
+// The 3D distance between two points in single precision.
+float SolidLength(const Point3f& a, const Point3f& b);
 
 class SolidNodeMaker {
  public:

@@ -186,13 +186,8 @@ int32_t CPWA::MeshSolid(SolidSectionMesh& out, const NodeMemberTable& members) {
   auto place = [&](const Point3f& at, const gePoint2d& p) {
     return Point3f{static_cast<float>(at.x + p.x * nx), static_cast<float>(at.y + p.x * ny), static_cast<float>(at.z + p.y)};
   };
-  for (const gePoint2d& p : meshed.nodes) {
-    out.startNodes.push_back(place(out.startPoint, p));
-    out.endNodes.push_back(place(out.endPoint, p));
-  }
-  out.startElements = meshed.elements;
-  out.endElements = meshed.elements;
-  out.outlineSides = meshed.sides;
+  PlaceMeshedSection(meshed, [&](const gePoint2d& p) { return place(out.startPoint, p); },
+                     [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
   return 1;
 }
 
@@ -223,16 +218,13 @@ SolidFace FaceOf(const std::array<int32_t, 4>& element, const std::vector<int32_
 void CPWA::SplitForSolid(const NodeMemberTable& members) {
   SolidSectionMesh mesh;
   float size = 0;
-  if (CurrentAnalysisData == nullptr || MeshSolid(mesh, members) == 0 || !ReadSolidElementSize(size)) {
-    solid.reset();
-    return;
-  }
+  if (!PrepareSolidSplit(*this, members, mesh, size)) return;
   CPDataSS& store = *CurrentAnalysisData;
   auto record = std::make_shared<CPSupSolid>();
   record->startPoint = mesh.startPoint;
   record->endPoint = mesh.endPoint;
   const Point3f s = mesh.startPoint, e = mesh.endPoint;
-  const float d = std::sqrt((e.x - s.x) * (e.x - s.x) + (e.y - s.y) * (e.y - s.y) + (e.z - s.z) * (e.z - s.z));
+  const float d = SolidLength(s, e);
   if (!(d > 0)) {
     solid.reset();
     return;

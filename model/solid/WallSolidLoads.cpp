@@ -139,24 +139,17 @@ class WallSurfaceLoads {
       }
       const double lo = std::max(ha, b0), hi = std::min(hb, b1);
       const double integral = lo < hi ? ((hb <= b1 ? ub : w1) + (ha >= b0 ? ua : w0)) * (hi - lo) / 2 : 0.0;
-      std::vector<double> us, vs;
+      const FacePlanePolygon polygon = FacePolygonOf(face, side.coords, valueOf);
+      if (polygon.corners.empty()) continue;
       std::vector<int32_t> receivers;
-      double sum = 0;
-      for (int32_t id : face) {
-        auto at = id != 0 ? side.coords.find(id) : side.coords.end();
-        if (at == side.coords.end()) continue;
-        us.push_back(at->second.first);
-        vs.push_back(at->second.second);
-        sum += valueOf(id);
+      for (int32_t id : polygon.corners) {
         const CPJD* node = store_.FindNode(id);
         if (node && node->kind != kSupportNode) receivers.push_back(id);
       }
-      if (us.empty()) continue;
-      const double m = static_cast<double>(us.size());
+      const double m = static_cast<double>(polygon.corners.size());
       const double exact = (ua + ub) * (hb - ha) / 2;
       const double scale = std::fabs(integral) > 0.001 && exact != 0 ? integral / exact : 1.0;
-      const double share = (sum / m) * std::fabs(PolygonArea(static_cast<int>(us.size()), us.data(), vs.data())) * 1e-6 /
-                           std::max<double>(1, receivers.size()) * scale;
+      const double share = (polygon.valueSum / m) * polygon.area / std::max<double>(1, receivers.size()) * scale;
       for (int32_t id : receivers) totals[id] += share;
     }
     for (const auto& [id, total] : totals) Deliver(id, total, loadCase, type);

@@ -24,11 +24,9 @@ class ColumnSolidTest : public ::testing::Test {
     model.InstallHost(std::move(host));
     model.AddNode(1000001, 0, 0, 3000);
     model.AddNode(1000002, 0, 0, 0);
-    column.id = 1000001;
-    column.floor = 1;
+    model.PlaceColumn(column, 1000001, 1000001, 1000001, 1000002);
     column.numberOnFloor = 1;
     column.hostEntityId = 5001;
-    column.gridLine = model.AddLine(1000001, 1000001, 1000002);
     column.section = model.AddSection(1, kShapeRect, {600, 600, 0, 0});
     beam.id = 1000002;
     beam.floor = 1;

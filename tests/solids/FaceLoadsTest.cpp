@@ -105,9 +105,7 @@ TEST_F(FaceLoadsTest, GlobalLoadsAlongTheAxisStayAlongTheAxisOfALevelMember) {
   columnModel.AddNode(1, 0, 0, 3000);
   columnModel.AddNode(2, 0, 0, 0);
   CPCL column;
-  column.id = 1000001;
-  column.floor = 1;
-  column.gridLine = columnModel.AddLine(1, 1, 2);
+  columnModel.PlaceColumn(column, 1000001, 1, 1, 2);
   CPSupSolid columnSolid;
   columnSolid.FaceGroupToFill(3) = Strip(columnModel, {0, -150, 3000}, {0, -150, 0}, {1, 0, 0}, 300, 10, 100);
   columnSolid.startPoint = {0, 0, 3000};

@@ -46,6 +46,13 @@ class SolidModel {
     line.nodeJ = nodeJ;
     return &line;
   }
+  // A column of floor 1 whose grid line (id lineId) runs from node i (its top) to node j.
+  template <class Column>
+  void PlaceColumn(Column& column, int32_t id, int32_t lineId, int32_t nodeI, int32_t nodeJ) {
+    column.id = id;
+    column.floor = 1;
+    column.gridLine = AddLine(lineId, nodeI, nodeJ);
+  }
   // A section record of the given shape kind and values, held by the store.
   CPSect* AddSection(int32_t id, int shapeKind, std::array<int, 4> values) {
     CPSect& record = Store().sections[id];

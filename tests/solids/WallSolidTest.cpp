@@ -141,9 +141,7 @@ TEST_F(WallSolidTest, WallsMeetingAtACornerAreExtendedOrShortened) {
   model.AddNode(50, 0, 0, 3000);
   model.AddNode(51, 0, 0, 0);
   CPCL column;
-  column.id = 1000050;
-  column.floor = 1;
-  column.gridLine = model.AddLine(50, 4, 51);
+  model.PlaceColumn(column, 1000050, 50, 4, 51);
   column.section = model.AddSection(50, kShapeRect, {400, 400, 0, 0});
   members[4] = {&alongX, &alongY, &column};
   ASSERT_EQ(alongX.MeshSolid(mesh, members), 1);
