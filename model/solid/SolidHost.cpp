@@ -15,7 +15,10 @@ const SolidHostAccess* installed = nullptr;
 // Makes the standard floor of the natural floor current; 0 when there is none.
 int SelectStandardFloor(int floor) {
   ModelRelationData* relations = Get();
-  if (relations == nullptr || relations->naturalCount == nullptr || relations->naturalToStandard == nullptr) return 0;
+  if (relations == nullptr) return 0;
+  // The loading stage reads the model's relations first; a step run on its own reads them here.
+  if (relations->naturalCount == nullptr) relations->ReadModel();
+  if (relations->naturalCount == nullptr || relations->naturalToStandard == nullptr) return 0;
   if (floor < 1 || floor > *relations->naturalCount) return 0;
   int standard = relations->naturalToStandard[floor - 1];
   relations->ReadFlr(standard);

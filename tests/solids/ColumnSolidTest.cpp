@@ -131,6 +131,22 @@ TEST_F(ColumnSolidTest, SectionSidesAreDividedIntoAtLeastTwoParts) {
   }
 }
 
+TEST_F(ColumnSolidTest, ASectionBeyondTheMesherLimitsIsReported) {
+  column.SplitForSolid(members);
+  ASSERT_TRUE(column.solid);
+  // 30 m square with size 300: 100 parts per side, 10,000 quadrilaterals.
+  column.section = model.AddSection(1, kShapeRect, {30000, 30000, 0, 0});
+  const std::size_t errors = model.log.ErrorCount();
+  column.SplitForSolid(members);
+  EXPECT_FALSE(column.solid);
+  EXPECT_EQ(model.log.ErrorCount(), errors + 1);
+  // The same for a circle.
+  column.section = model.AddSection(1, kShapeCircle, {30000, 0, 0, 0});
+  column.SplitForSolid(members);
+  EXPECT_FALSE(column.solid);
+  EXPECT_EQ(model.log.ErrorCount(), errors + 2);
+}
+
 TEST_F(ColumnSolidTest, ACircularColumnMergesRepeatedPointsAndClosesItsOutline) {
   column.section = model.AddSection(1, kShapeCircle, {600, 0, 0, 0});
   SolidSectionMesh mesh;
