@@ -14,10 +14,11 @@ const char* UsageText() {
          "  --list-commands   print the plug-in's name, version stamps and commands, then stop\n"
          "  --module PATH     the module to load (default: libkvqVorn.so beside this program)\n"
          "  --config DIR      the host's configuration folder (default: config beside this program)\n"
-         "  --script FILE     answers to picks, dialogs and message boxes\n"
+         "  --script FILE     answers to picks, dialogs and message boxes (see docs/corehost-script.md)\n"
+         "  --dump-drawing FILE  write the drawing database as JSON after the commands\n"
          "  -h, --help        this text\n"
          "\n"
-         "exit status: 0 the commands ran; 1 the check report holds errors; 2 bad usage;\n"
+         "exit status: 0 the commands ran; 1 the check report holds errors; 2 bad usage or script;\n"
          "3 the project folder cannot be opened; 4 the module cannot be loaded; 5 unknown command.\n";
 }
 
@@ -43,6 +44,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
       if (!value(options.configFolder)) return std::nullopt;
     } else if (arg == "--script") {
       if (!value(options.scriptFile)) return std::nullopt;
+    } else if (arg == "--dump-drawing") {
+      if (!value(options.drawingDump)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return std::nullopt;

@@ -13,6 +13,7 @@ struct HostOptions {
   std::string modulePath;    // empty: libkvqVorn.so beside the program
   std::string configFolder;  // empty: "config" beside the program
   std::string scriptFile;
+  std::string drawingDump;  // empty: no dump
   std::vector<std::string> commands;
 };
 

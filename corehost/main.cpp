@@ -1,18 +1,21 @@
 // corehost: a headless host for the module. See UsageText() for its use.
+#include "CheckReportStatus.h"
 #include "HostOptions.h"
 #include "PluginLoader.h"
 
 #include "building/HostModel.h"
 #include "host/CommandFunc.h"
+#include "host/DrawingDatabase.h"
+#include "host/HostScript.h"
 #include "host/PluginBase.h"
 #include "win/CodePage.h"
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cwctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,15 +36,32 @@ std::string Utf8(const std::wstring& text) { return kvq::WideToUtf8(text); }
 // The full name of a command typed on the command line: names without a group are the module's.
 std::wstring FullCommandName(const std::string& typed, const std::wstring& group) {
   std::wstring name = kvq::Utf8ToWide(typed);
-  for (const auto& command : kvqhost::Commands()) {
-    std::wstring full = command.FullName();
-    if (full.size() == name.size() && std::equal(full.begin(), full.end(), name.begin(), [](wchar_t a, wchar_t b) {
-          return std::towlower(a) == std::towlower(b);
-        }))
-      return name;
-  }
-  return group + L"_" + name;
+  return kvqhost::FindCommand(name) ? name : group + L"_" + name;
 }
+
+// Reads the script file into the host's script; false and a message when it cannot.
+bool LoadScript(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + file;
+    return false;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::wstring why;
+  if (!kvqhost::Script().Parse(kvq::Utf8ToWide(text), why)) {
+    error = "bad script " + file + ": " + Utf8(why);
+    return false;
+  }
+  return true;
+}
+
+bool WriteDrawingDump(const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  out << CurrentDrawing().DumpJson() << "\n";
+  return static_cast<bool>(out);
+}
+
+const wchar_t kRootPage[] = L"IDVORN_ROOT";
 
 }  // namespace
 
@@ -60,6 +80,12 @@ int main(int argc, char** argv) {
   fs::path programFolder = ProgramFolder();
   fs::path modulePath = options->modulePath.empty() ? programFolder / "libkvqVorn.so" : fs::absolute(options->modulePath);
   fs::path configFolder = options->configFolder.empty() ? programFolder / "config" : fs::absolute(options->configFolder);
+
+  if (!options->scriptFile.empty() && !LoadScript(options->scriptFile, error)) {
+    std::fprintf(stderr, "corehost: %s\n", error.c_str());
+    return kUsage;
+  }
+  fs::path dumpFile = options->drawingDump.empty() ? fs::path() : fs::absolute(options->drawingDump);
 
   std::error_code ec;
   fs::path project = fs::absolute(options->projectFolder, ec);
@@ -103,14 +129,43 @@ int main(int argc, char** argv) {
     return kOk;
   }
 
+  // Every name is checked before any command runs.
+  std::vector<std::wstring> commands;
   for (const auto& typed : options->commands) {
     std::wstring full = FullCommandName(typed, plugin.name());
-    std::printf("> %s\n", Utf8(full).c_str());
-    std::fflush(stdout);
-    if (!CommandFunc::RunCommand(full.c_str())) {
-      std::fprintf(stderr, "corehost: unknown command %s\n", typed.c_str());
+    if (!kvqhost::FindCommand(full)) {
+      std::fprintf(stderr, "corehost: unknown command %s: the module %s has no command %s (see --list-commands)\n",
+                   typed.c_str(), Utf8(plugin.name()).c_str(), Utf8(full).c_str());
       return kUnknownCommand;
     }
+    commands.push_back(full);
+  }
+
+  // The host shows the module's root page, as when the engineer opens the module.
+  kvqhost::SwitchArgs enterRoot{nullptr, kRootPage};
+  plugin.Send(kvqhost::kEventModuleSwitched, &enterRoot);
+
+  const fs::path report = corehost::CheckReportPath(project);
+  const auto reportBefore = corehost::CheckReportTime(report);
+  for (const auto& full : commands) {
+    std::printf("> %s\n", Utf8(full).c_str());
+    std::fflush(stdout);
+    CommandFunc::RunCommand(full.c_str());
+  }
+  // A check report that the commands wrote and that holds errors makes the exit status say so.
+  const auto reportAfter = corehost::CheckReportTime(report);
+  const bool reportWritten = reportAfter && reportAfter != reportBefore;
+  const int reportedErrors = reportWritten ? corehost::CountReportedErrors(report) : 0;
+
+  if (!dumpFile.empty() && !WriteDrawingDump(dumpFile.string())) {
+    std::fprintf(stderr, "corehost: cannot write the drawing dump %s\n", dumpFile.c_str());
+    return kUsage;
+  }
+  kvqhost::NameArgs closeRoot{kRootPage};
+  plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
+  if (reportedErrors > 0) {
+    std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reportedErrors);
+    return kCheckErrors;
   }
   return kOk;
 }

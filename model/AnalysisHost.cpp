@@ -2,7 +2,9 @@
 
 #include "building/KvqLoads.h"
 #include "building/Parameters.h"
-#include "plugin/LogManager.h"
+#include "mfc/MessageBox.h"
+#include "model/ElementTypeCode.h"
+#include "model/SpecialDefinitionDefaults.h"
 
 namespace {
 const AnalysisHostAccess kDefaultAccess;
@@ -28,9 +30,21 @@ bool AnalysisHostAccess::LoadType(int code, HostLoadType& type) const {
   return true;
 }
 
-int AnalysisHostAccess::SolidElementSetting(int, int) const { return 0; }
+int AnalysisHostAccess::SolidElementSetting(int kindCode, int hostEntityId) const {
+  if (kindCode == kBeamTypeCode) {
+    SpecialDefine::SBeam beam;
+    GetSBeam(hostEntityId, beam);
+    return beam.solidElement;
+  }
+  if (kindCode == kColumnTypeCode) {
+    SpecialDefine::SColumn column;
+    GetSColumn(hostEntityId, column);
+    return column.solidElement;
+  }
+  return 0;
+}
 
-void AnalysisHostAccess::ShowMessage(const CString& text) const { LogWarning(L"%s", text.GetString()); }
+void AnalysisHostAccess::ShowMessage(const CString& text) const { AfxMessageBox(text); }
 
 void SetAnalysisHostAccess(const AnalysisHostAccess* access) { installedAccess = access; }
 

@@ -2,8 +2,8 @@
 // What the analysis objects ask of their surroundings: numbered analysis parameters and load types
 // of the host model, the members' special definitions, and the host's message box, through one
 // narrow interface that tests can replace. The default asks the host model for parameters and load
-// types; it answers the special definitions' default state (the special-definition store is not
-// wired in yet) and puts messages into the log.
+// types, the special-definition getters for beams and columns (walls have no getter yet and answer
+// the definitions' default state), and shows messages in the host's message box.
 #include "mfc/CString.h"
 
 // The host's description of one of its load types (codes above 10000).

@@ -51,6 +51,7 @@ CPDataSS& GetAnalysisData() {
   return *holder;
 }
 
+// Destroying the store clears CurrentAnalysisData when it named it.
 void ReleaseAnalysisData() { AnalysisDataHolder().reset(); }
 
 CPDataSS::~CPDataSS() {

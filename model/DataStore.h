@@ -218,6 +218,8 @@ class CPDataSS : public CPData {
 // The module-wide store, made empty on first use.
 CPDataSS& GetAnalysisData();
 // Deletes the module-wide store, if any; the current store pointer is cleared when it named it.
+// The handler of releasemem: it goes through the frame's link to the store, as leaving the module
+// does, so that the frame sees every release.
 void ReleaseAnalysisData();
 // The store that analysis objects consult for node positions and archive versions; null until set.
 extern CPDataSS* CurrentAnalysisData;

@@ -1,9 +1,21 @@
-// The store's archive operations. The .pmd reader and writer are not part of this build yet: both
-// say so in the log rather than pretend to have saved or loaded anything.
+// The store's archive operations: the .pmd file of the current folder.
 #include "model/DataStore.h"
 
+#include "model/archive/StoreArchive.h"
 #include "plugin/LogManager.h"
+#include "win/Paths.h"
 
-void CPDataSS::Save() { LogError(L"分析数据存档尚未实现, 未保存"); }
+bool GenEsbRun = false;
 
-void CPDataSS::Load() { LogError(L"分析数据存档尚未实现, 未读入"); }
+void CPDataSS::Save() {
+  const std::wstring name = pmd::ArchiveFileName(GenEsbRun);
+  const pmd::ArchiveOutcome outcome = pmd::SaveStore(*this, kvq::ToFsPath(name));
+  if (!outcome.Succeeded()) LogError(L"分析数据文件 %s 未能保存: %s", name.c_str(), outcome.error.c_str());
+}
+
+void CPDataSS::Load() {
+  const std::wstring name = pmd::ArchiveFileName(false);
+  const pmd::ArchiveOutcome outcome = pmd::LoadStore(*this, kvq::ToFsPath(name));
+  if (!outcome.Succeeded()) LogError(L"分析数据文件 %s 未能读入: %s", name.c_str(), outcome.error.c_str());
+  if (outcome.fileRead) CurrentAnalysisData = this;
+}

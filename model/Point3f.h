@@ -1,5 +1,6 @@
 #pragma once
-// A position of the analysis model in single precision (mm).
+// The stored form of a position in the analysis model: three single-precision floats, millimetres,
+// z up. Node positions, adjusted positions and mesh points are kept this way.
 
 struct Point3f {
   float x = 0.0f;

@@ -1,11 +1,27 @@
-// Frame hooks not yet given behaviour: the command table, page switching and floor selection are
-// filled in by their own sources, which replace these definitions.
+// What the plug-in object hands on: the command table, module and page switching, closing, and
+// (in FloorList.cpp) floor selection.
 #include "plugin/ModuleHooks.h"
 
+#include "host/CommandFunc.h"
+#include "plugin/CommandTable.h"
+#include "plugin/ModuleInterface.h"
+#include "plugin/ModuleSwitching.h"
+#include "plugin/PluginEntry.h"
+
 namespace kvqhooks {
-void RegisterModuleCommands() {}
-void ModuleSwitched(const wchar_t*, const wchar_t*) {}
-void RibbonPageSwitched(const wchar_t*, const wchar_t*) {}
-void FloorSelected(int) {}
-void BeforeClose(const wchar_t*) {}
+
+void RegisterModuleCommands() {
+  PluginEntry& plugin = ThePluginEntry();
+  for (const auto& row : kvqframe::ModuleCommandTable())
+    CommandFunc::AddCommand(plugin.GetPluginName(), row.name, row.handler, row.flags, L"", nullptr, -1, nullptr);
+  plugin.m_nCurFloor = 0;
+  CPModuleInterface::SetCurFloorFunc([&plugin] { return plugin.GetFloorNo(); });
+  CPModuleInterface::SetFloorComboFunc([&plugin](int kind) { plugin.FillFloorComboByKind(kind); });
+  CPModuleInterface::SetFloorComboListFunc([&plugin](std::vector<CString>& texts) { plugin.FillFloorComboFromList(texts); });
+}
+
+void ModuleSwitched(const wchar_t* from, const wchar_t* to) { kvqframe::OnModuleSwitched(from, to); }
+void RibbonPageSwitched(const wchar_t* from, const wchar_t* to) { kvqframe::OnRibbonPageSwitched(from, to); }
+void BeforeClose(const wchar_t* name) { kvqframe::OnSaveOnClose(name); }
+
 }  // namespace kvqhooks

@@ -5,6 +5,8 @@
 #include "mfc/CString.h"
 #include "mfc/WinApp.h"
 
+#include <vector>
+
 class PluginEntry : public PluginBase {
  public:
   PluginEntry();
@@ -23,6 +25,12 @@ class PluginEntry : public PluginBase {
   HINSTANCE GetResourceInstance(unsigned short language) const override;
 
   // The floor chosen in the host's floor list; 0 when none.
+  int GetFloorNo();
+  // Refills the host's floor list: kind 1 the standard floors in use, kind 2 the natural floors;
+  // or the given texts. The first entry is then selected.
+  void FillFloorComboByKind(int kind);
+  void FillFloorComboFromList(std::vector<CString>& texts);
+
   int m_nCurFloor = 0;
 };
 

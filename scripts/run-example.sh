@@ -6,4 +6,4 @@ bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVQ_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release
 project=${1:-examples/frame-2storey}
-./build/release/bin/corehost --list-commands "$project"
+./build/release/bin/corehost "$project" gendata

@@ -1,8 +1,10 @@
 #include "host/CommandFunc.h"
 
+#include "host/HostRecord.h"
 #include "win/CodePage.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <cwctype>
 
@@ -10,12 +12,15 @@ namespace {
 
 struct CommandState {
   std::vector<kvqhost::RegisteredCommand> commands;
+  std::map<std::wstring, size_t> byFoldedName;  // full name in lower case -> place in commands
   std::wstring running;
   std::vector<std::wstring> lines;
   std::wstring pendingLine;
   bool echo = false;
   std::wstring configFolder = L"./";
   std::wstring appDataFolder = L"./";
+  std::vector<std::wstring> floorItems;
+  int floorSelection = -1;
 };
 
 CommandState& State() {
@@ -26,6 +31,16 @@ CommandState& State() {
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
   return a.size() == b.size() &&
          std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
+std::wstring Folded(std::wstring name) {
+  for (auto& c : name) c = static_cast<wchar_t>(std::towlower(c));
+  return name;
+}
+
+void RebuildIndex(CommandState& state) {
+  state.byFoldedName.clear();
+  for (size_t i = 0; i < state.commands.size(); ++i) state.byFoldedName[Folded(state.commands[i].FullName())] = i;
 }
 
 std::wstring WithSeparator(std::wstring folder) {
@@ -42,13 +57,12 @@ int AddCommand(const wchar_t* group, const wchar_t* name, CommandHandler handler
                const wchar_t*, void*, int, HINSTANCE) {
   if (!group || !*group || !name || !*name || !handler) return -1;
   kvqhost::RegisteredCommand command{group, name, handler, flags};
-  auto& commands = State().commands;
-  auto same = std::find_if(commands.begin(), commands.end(),
-                           [&](const auto& c) { return SameNoCase(c.FullName(), command.FullName()); });
-  if (same != commands.end())
-    *same = command;
+  auto& state = State();
+  auto [place, added] = state.byFoldedName.try_emplace(Folded(command.FullName()), state.commands.size());
+  if (added)
+    state.commands.push_back(command);
   else
-    commands.push_back(command);
+    state.commands[place->second] = command;
   return 0;
 }
 
@@ -59,16 +73,16 @@ unsigned long RemoveCmdGroup(const wchar_t* group) {
   std::wstring g(group);
   commands.erase(std::remove_if(commands.begin(), commands.end(), [&](const auto& c) { return SameNoCase(c.group, g); }),
                  commands.end());
+  RebuildIndex(State());
   return static_cast<unsigned long>(before - commands.size());
 }
 
 bool RunCommand(const wchar_t* fullName) {
   if (!fullName) return false;
   std::wstring wanted(fullName);
-  CommandHandler handler = nullptr;
-  for (const auto& c : State().commands)
-    if (SameNoCase(c.FullName(), wanted)) handler = c.handler;
-  if (!handler) return false;
+  const kvqhost::RegisteredCommand* command = kvqhost::FindCommand(wanted);
+  if (!command) return false;
+  CommandHandler handler = command->handler;
   std::wstring outer = State().running;
   State().running = wanted;
   handler();
@@ -76,7 +90,32 @@ bool RunCommand(const wchar_t* fullName) {
   return true;
 }
 
-void ClearCmdHistory() {}
+void ClearCmdHistory() { kvqhost::RecordCall(L"ClearCmdHistory"); }
+
+void FloorComboResetContent() {
+  State().floorItems.clear();
+  State().floorSelection = -1;
+}
+
+int FloorComboAddString(const wchar_t* text) {
+  State().floorItems.emplace_back(text ? text : L"");
+  return static_cast<int>(State().floorItems.size()) - 1;
+}
+
+void FloorComboSetCurSel(int index) {
+  const auto& items = State().floorItems;
+  State().floorSelection = index >= 0 && index < static_cast<int>(items.size()) ? index : -1;
+}
+
+int FloorComboLBText(int index, wchar_t* buffer) {
+  constexpr size_t kCapacity = 200;
+  const auto& items = State().floorItems;
+  if (index < 0 || index >= static_cast<int>(items.size()) || !buffer) return -1;
+  std::wstring text = items[static_cast<size_t>(index)].substr(0, kCapacity - 1);
+  std::copy(text.begin(), text.end(), buffer);
+  buffer[text.size()] = 0;
+  return static_cast<int>(text.size());
+}
 
 void RefPrint(const wchar_t* text, int mode) {
   auto& s = State();
@@ -100,6 +139,10 @@ const wchar_t* GetApplicationDataPath() { return State().appDataFolder.c_str(); 
 namespace kvqhost {
 
 const std::vector<RegisteredCommand>& Commands() { return State().commands; }
+const RegisteredCommand* FindCommand(const std::wstring& fullName) {
+  auto place = State().byFoldedName.find(Folded(fullName));
+  return place == State().byFoldedName.end() ? nullptr : &State().commands[place->second];
+}
 const std::wstring& RunningCommand() { return State().running; }
 const std::vector<std::wstring>& CommandLineLines() { return State().lines; }
 void ClearCommandLine() {
@@ -107,6 +150,9 @@ void ClearCommandLine() {
   State().pendingLine.clear();
 }
 void SetCommandLineEcho(bool echo) { State().echo = echo; }
+bool CommandLineEcho() { return State().echo; }
+const std::vector<std::wstring>& FloorComboItems() { return State().floorItems; }
+int FloorComboCurSel() { return State().floorSelection; }
 void SetConfigFolder(const std::wstring& folder) { State().configFolder = WithSeparator(folder); }
 void SetAppDataFolder(const std::wstring& folder) { State().appDataFolder = WithSeparator(folder); }
 

@@ -1,12 +1,18 @@
 #pragma once
 // The host's command services: the command table the plug-in registers into, running commands by
 // name, the command line, and the host's folders.
+#include "host/DrawingDatabase.h"
 #include "win/WinTypes.h"
 
 #include <string>
 #include <vector>
 
 using CommandHandler = void (*)();
+
+class hoxSelection;
+struct hoxPoint3d {
+  double x = 0, y = 0, z = 0;
+};
 
 namespace CommandFunc {
 
@@ -20,6 +26,22 @@ unsigned long RemoveCmdGroup(const wchar_t* group);
 // when it has finished: true when such a command exists.
 bool RunCommand(const wchar_t* fullName);
 void ClearCmdHistory();
+
+// The host's floor list (a combo box on its ribbon).
+void FloorComboResetContent();
+int FloorComboAddString(const wchar_t* text);
+void FloorComboSetCurSel(int index);
+// Copies the text of an entry into buffer (200 wide characters, cut to fit); answers the text's
+// length, or a negative value when there is no such entry.
+int FloorComboLBText(int index, wchar_t* buffer);
+
+// Lets the engineer pick entities into the selection. Answers 0 when entities were picked, -1 when
+// nothing was picked, any other value when the engineer ended the pick; given points receive the
+// pick window's two corners in the first two cases.
+int GetEntitiesC(hoxSelection& selection, const wchar_t* prompt, hoxPoint3d* first = nullptr,
+                 hoxPoint3d* second = nullptr);
+// One multiple pick: 0 when entities were picked.
+int GetEntitiesM(hoxSelection& selection, const wchar_t* prompt);
 
 // Prints a line on the host's command line. mode 1 ends the line.
 void RefPrint(const wchar_t* text, int mode = 1);
@@ -43,6 +65,8 @@ struct RegisteredCommand {
 
 // The command table in registration order.
 const std::vector<RegisteredCommand>& Commands();
+// The command of that full name, matched without regard to case; null when there is none.
+const RegisteredCommand* FindCommand(const std::wstring& fullName);
 // The full name of the command running now (empty between commands).
 const std::wstring& RunningCommand();
 
@@ -51,6 +75,11 @@ const std::vector<std::wstring>& CommandLineLines();
 void ClearCommandLine();
 // Whether printed lines are echoed to standard output (the host program turns this on).
 void SetCommandLineEcho(bool echo);
+bool CommandLineEcho();
+
+// The host's floor list and its selected entry (-1 when none).
+const std::vector<std::wstring>& FloorComboItems();
+int FloorComboCurSel();
 
 // The host's folders; set by the host program and by tests.
 void SetConfigFolder(const std::wstring& folder);

@@ -1,11 +1,87 @@
 #include "host/HostApp.h"
 
+#include "host/Docking.h"
+#include "host/HostRecord.h"
+#include "win/Format.h"
+
 namespace {
-int g_buildingCodeType = 0;
+
+struct AppState {
+  int buildingCodeType = 0;
+  kvqhost::FlashTip flashTip;
+  std::vector<std::wstring> toolbars;
+  int monitorSection = 0;
+};
+
+AppState& State() {
+  static AppState state;
+  return state;
 }
 
-int QGetBuildingCodeType() { return g_buildingCodeType; }
+}  // namespace
+
+int QGetBuildingCodeType() { return State().buildingCodeType; }
+
+void QCreateFlashTipWnd() {
+  kvqhost::RecordCall(L"QCreateFlashTipWnd");
+  State().flashTip = kvqhost::FlashTip{true, 0, L""};
+}
+
+void QSetFlashTipFontColor(COLORREF colour) {
+  kvqhost::RecordCall(kvq::FormatWide(L"QSetFlashTipFontColor 0x%08x", colour));
+  State().flashTip.colour = colour;
+}
+
+void QSetFlashTipString(const wchar_t* text) {
+  std::wstring shown = text ? text : L"";
+  kvqhost::RecordCall(L"QSetFlashTipString " + shown);
+  State().flashTip.text = shown;
+  if (State().flashTip.shown) kvqhost::HostShow(L"flash tip", shown);
+}
+
+void QDestroyFlashTipWnd() {
+  kvqhost::RecordCall(L"QDestroyFlashTipWnd");
+  State().flashTip = kvqhost::FlashTip{};
+}
+
+void QClearToolWnd() {
+  kvqhost::RecordCall(L"QClearToolWnd");
+  State().toolbars.clear();
+}
+
+void QAddToolbar(const wchar_t* name) {
+  std::wstring toolbar = name ? name : L"";
+  kvqhost::RecordCall(L"QAddToolbar " + toolbar);
+  State().toolbars.push_back(toolbar);
+  kvqhost::HostShow(L"toolbar", toolbar);
+}
+
+void QUpdateToolWnd() { kvqhost::RecordCall(L"QUpdateToolWnd"); }
+
+void QEnterMonitorSection() { ++State().monitorSection; }
+void QLeaveMonitorSection() {
+  if (State().monitorSection > 0) --State().monitorSection;
+}
+
+CWnd* QGetMainCWnd() {
+  static CWnd mainWindow;
+  if (!mainWindow.GetSafeHwnd()) mainWindow.CreateEx(L"corehost", nullptr, CRect(0, 0, 1600, 1000));
+  return &mainWindow;
+}
+
+void QShowControlBar(QControlBar* bar) {
+  kvqhost::RecordCall(L"QShowControlBar");
+  if (bar) bar->ShowWindow(SW_SHOW);
+}
+
+void QCloseWindow(QControlBar* bar) {
+  kvqhost::RecordCall(L"QCloseWindow");
+  if (bar) bar->ShowWindow(SW_HIDE);
+}
 
 namespace kvqhost {
-void SetBuildingCodeType(int codeType) { g_buildingCodeType = codeType; }
+void SetBuildingCodeType(int codeType) { State().buildingCodeType = codeType; }
+const FlashTip& CurrentFlashTip() { return State().flashTip; }
+const std::vector<std::wstring>& Toolbars() { return State().toolbars; }
+int MonitorSectionDepth() { return State().monitorSection; }
 }  // namespace kvqhost

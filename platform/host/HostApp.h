@@ -1,9 +1,48 @@
 #pragma once
-// Services of the host application's executable.
+// Services of the host application's executable: the building-code type, the flash tip, the
+// toolbars, the monitor section of long runs and the main window with its docked bars.
+#include "win/WinTypes.h"
+
+#include <string>
+#include <vector>
+
+class CWnd;
+class QControlBar;
 
 // The project's building-code family: 1, 2, or another value (counted as 0 by the module).
 int QGetBuildingCodeType();
 
+// The flash tip: a small window over the view that shows one text.
+void QCreateFlashTipWnd();
+void QSetFlashTipFontColor(COLORREF colour);
+void QSetFlashTipString(const wchar_t* text);
+void QDestroyFlashTipWnd();
+
+// The host's tool window: the module's toolbars by name.
+void QClearToolWnd();
+void QAddToolbar(const wchar_t* name);
+void QUpdateToolWnd();
+
+// Long runs happen inside the monitor section (the host keeps its views still meanwhile).
+void QEnterMonitorSection();
+void QLeaveMonitorSection();
+
+// The host's main window and its docked bars.
+CWnd* QGetMainCWnd();
+void QShowControlBar(QControlBar* bar);
+void QCloseWindow(QControlBar* bar);
+
 namespace kvqhost {
+
 void SetBuildingCodeType(int codeType);
+
+struct FlashTip {
+  bool shown = false;
+  COLORREF colour = 0;
+  std::wstring text;
+};
+const FlashTip& CurrentFlashTip();
+const std::vector<std::wstring>& Toolbars();
+int MonitorSectionDepth();
+
 }  // namespace kvqhost

@@ -1,6 +1,9 @@
 #include "model/AnalysisHost.h"
 
 #include "building/Parameters.h"
+#include "mfc/MessageBox.h"
+#include "model/ElementTypeCode.h"
+#include "model/GridLine.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,14 @@ TEST(AnalysisHost, ParametersComeFromTheHostModel) {
   EXPECT_EQ(AnalysisHost().ParameterValue(kLiveMassCoefficientParameter), 0.5f);
   EXPECT_EQ(AnalysisHost().ParameterValue(9309), 3.0f);
   EXPECT_EQ(AnalysisHost().ParameterValue(9310), 0.0f);
+}
+
+TEST(AnalysisHost, ObjectsOfUnhandledClassesAreShownInTheHostsMessageBox) {
+  kvqhost::ClearMessageBoxes();
+  EXPECT_EQ(ElementTypeCode(CPWG()), -9999);
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+  EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"Not handled component load.");
+  kvqhost::ClearMessageBoxes();
 }
 
 TEST(AnalysisHost, UnknownHostLoadTypeAndDefaultSpecialDefinitions) {

@@ -1,4 +1,5 @@
 #include "model/DataStore.h"
+#include "plugin/AnalysisStoreLink.h"
 
 #include "ModelTestSupport.h"
 
@@ -51,6 +52,18 @@ TEST(StoreLifecycle, DestroyingACurrentSubModelStoreClearsThePointer) {
     CurrentAnalysisData = &subModel;
   }
   EXPECT_EQ(CurrentAnalysisData, nullptr);
+}
+
+TEST(StoreLifecycle, FrameSeesTheFloorsOfTheCurrentStoreAndReleasesTheModuleStore) {
+  modeltest::CurrentStore current;
+  current.store.floorCount = 3;
+  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 3);
+  CurrentAnalysisData = nullptr;
+  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 0);
+  GetAnalysisData().floorCount = 2;
+  kvqframe::ReleaseAnalysisStore();  // as leaving the module does
+  EXPECT_EQ(GetAnalysisData().floorCount, 0);
+  ReleaseAnalysisData();
 }
 
 TEST(StoreLifecycle, NodeCoordPrefersAdjustedAndNeverInserts) {

@@ -1,0 +1,39 @@
+#include "CheckReportStatus.h"
+
+#include "win/CodePage.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace corehost {
+
+std::filesystem::path CheckReportPath(const std::filesystem::path& projectFolder) {
+  return projectFolder / std::filesystem::path(u8"设计结果") / "check.out";
+}
+
+std::optional<std::filesystem::file_time_type> CheckReportTime(const std::filesystem::path& report) {
+  std::error_code ec;
+  auto time = std::filesystem::last_write_time(report, ec);
+  if (ec) return std::nullopt;
+  return time;
+}
+
+int CountReportedErrors(const std::filesystem::path& report) {
+  std::ifstream in(report, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) bytes.erase(0, 2);
+  std::wstring text = kvq::Utf16LEToWide(bytes);
+  int errors = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    std::wstring_view line(text.data() + start, end - start);
+    if (line.find(L"[ERRO] ") != std::wstring_view::npos) ++errors;
+    start = end + 1;
+  }
+  return errors;
+}
+
+}  // namespace corehost

@@ -1,0 +1,16 @@
+#pragma once
+// What the host program reads of the check report a run left in the project folder, to give its
+// exit status.
+#include <filesystem>
+#include <optional>
+
+namespace corehost {
+
+// The check report of the project folder ("设计结果/check.out").
+std::filesystem::path CheckReportPath(const std::filesystem::path& projectFolder);
+// When the report was last written; nullopt when there is none.
+std::optional<std::filesystem::file_time_type> CheckReportTime(const std::filesystem::path& report);
+// The lines of the UTF-16 report tagged as errors.
+int CountReportedErrors(const std::filesystem::path& report);
+
+}  // namespace corehost

@@ -1,0 +1,28 @@
+// The check stage: load-range protection, the end-fixity and coincident-member checks, and the
+// host's analysis-parameter check relayed into the report; then the host model header is re-read.
+#include "building/ModelRelationData.h"
+#include "building/Parameters.h"
+#include "generation/driver/CPProcSS.h"
+#include "mfc/CString.h"
+#include "plugin/LogManager.h"
+
+#include <vector>
+
+namespace {
+
+// Every message of the host's parameter check becomes a warning of the report, verbatim.
+void ReportParamCheck() {
+  std::vector<CString> messages;
+  kvqPvelCheck(messages);
+  for (const CString& message : messages) LogWarning(L"%s", message.GetString());
+}
+
+}  // namespace
+
+void CPProcSS::ModelCheck() {
+  ProtectLoadRange();
+  CheckEndFixity();
+  CheckCoincidentMembers();
+  ReportParamCheck();
+  Get()->ReadModel();
+}

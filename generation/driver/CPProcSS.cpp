@@ -1,0 +1,5 @@
+#include "generation/driver/CPProcSS.h"
+
+CPProcSS::CPProcSS(CPDataSS* store) : data(store) {}
+
+CPProcSS::~CPProcSS() = default;

@@ -1,0 +1,97 @@
+#pragma once
+// The pipeline over an analysis data store: the workspace that every stage shares for one
+// generation run. It points to the store the stages fill (not owned) and holds the tables through
+// which one stage hands results to a later one. One object per run: nothing carries over.
+#include "generation/driver/CPProc.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class CPDataSS;
+struct MeshResult;
+
+class CPProcSS : public CPProc {
+ public:
+  explicit CPProcSS(CPDataSS* store);
+  ~CPProcSS() override;
+  CPProcSS(const CPProcSS&) = delete;
+  CPProcSS& operator=(const CPProcSS&) = delete;
+
+  // The stages, in the order Run calls them.
+  void LoadModel() override;
+  void ModelAdjust() override;
+  void GenCalcInfo() override;
+  void ModelCheck() override;
+  void WriteFea() override;
+  void WriteFeaStiff() override;
+
+  // Input stage.
+  void RegisterHostSections();
+  void LoadStructureModel();
+  void AnalyseModel();
+  void AssignColumnCalcLength();
+
+  // Adjustment stage.
+  void AdjustFrameJointCoord();
+  void CollapseMovedGridLines();
+  void CollapseShortWalls();
+  void MergeWallEdgeNodes();
+  void TrimWallOpeningMargins();
+  void AdjustJointLoads();
+
+  // Calculation-information stage.
+  void MatchWallEdges();
+  void AdjustVerticalMembers();
+  void ProcessTransferBeams();
+  void ApplyInfillWallStiffness();
+  void MeshWalls();
+  void GenColumnCapitals();
+  void GenBasementSoil();
+  void GenBeamHaunch();
+  void RestrainFoundationNodes();
+  void DistributeSegmentOffsetsAndLoads();
+  void SetShellBeamLinksAndBeamDrops();
+  void LocateMovingLoadPoints();
+  void SetMassNodes();
+  void MarkFloorLevelNodes();
+  void AssignNodeTowers();
+  void ShortBeamToRigidLink();
+  void SetRigidEndZones();
+  void GenWallBeamColumnEle();
+  void FillConstructionSteps();
+  void CountNodeMembers();
+  void GenTowerSubModels();
+  void GenGroupSubModels();
+  void GenSolidElements();
+  void SetRigidFloors();
+  void CalcMultiStoreyWallHeight();
+  void SetBasementLateralRestraint();
+  void WrptFolderStep();
+
+  // Check stage.
+  void ProtectLoadRange();
+  void CheckEndFixity();
+  void CheckCoincidentMembers();
+
+  // A member's id (a beam's is its grid line's) → the nodes at which it is divided, from node i.
+  std::map<int, std::vector<int>> memberDivisionNodes;
+  CPDataSS* data = nullptr;
+  // Node id → the node that took its place, for every applied merge (a key keeps its first target).
+  std::map<int, int> mergedNodes;
+  // Members with a solid-element definition that the short-wall collapse removed: four elevations
+  // (mm), host member number, kind code (12 beam, 1 wall), floor.
+  std::set<std::array<std::int32_t, 7>> removedSolidMembers;
+  // Nodes written in the node group "G1".
+  std::set<int> groupG1Nodes;
+  // (natural floor, host joint) → analysis node.
+  std::map<std::pair<int, int>, int> nodeByFloorJoint;
+  // The wall mesh, kept from the meshing step for a later step that consumes it.
+  std::shared_ptr<MeshResult> meshResult;
+  // 1 while the stiffness file's writer runs the shared section writers.
+  int writingStiffFile = 0;
+};

@@ -1,0 +1,53 @@
+#include "generation/driver/CheckSummary.h"
+
+#include "generation/driver/CheckReport.h"
+#include "generation/driver/GenerationDriver.h"
+#include "host/CommandFunc.h"
+#include "plugin/LogManager.h"
+#include "plugin/ModelessMsg.h"
+#include "plugin/PluginEntry.h"
+#include "resources/strings/GenerationStringIds.h"
+
+namespace kvqgen {
+
+namespace {
+
+void Announce(const CString& line) {
+  CommandFunc::RefPrint(line.GetString(), 1);
+  ShowModelessMsg(line.GetString());
+}
+
+void AppendCount(CString& line, unsigned int stringId, int count) {
+  if (count != 0) line.AppendFormat(LoadResString(stringId).GetString(), count);
+}
+
+}  // namespace
+
+void ReportMissingCheckReport() {
+  CString line;
+  line.Format(LoadResString(kStrCheckReportUnwritable).GetString(), kCheckReportFile);
+  Announce(line);
+}
+
+void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report) {
+  if (!report.IsOpen()) {
+    ReportMissingCheckReport();
+    return;
+  }
+  // The counts are taken before the hint below is logged, so that they count the findings only.
+  const int errors = report.m_nErrorCount;
+  const int warnings = report.m_nWarningCount;
+  const int others = report.m_nInfoCount;
+  if (errors + warnings + others == 0) {
+    LogInfo(LoadResString(kStrCheckNoProblem).GetString(), FormatLocalTime(std::time(nullptr), L"%c").GetString());
+    return;
+  }
+  LogInfo(L"%s", LoadResString(kStrCheckHint).GetString());
+  CString line = LoadResString(kStrCheckSummaryHead);
+  AppendCount(line, kStrCheckSummaryErrors, errors);
+  AppendCount(line, kStrCheckSummaryWarnings, warnings);
+  AppendCount(line, kStrCheckSummaryOthers, others);
+  Announce(line);
+}
+
+}  // namespace kvqgen

@@ -1,0 +1,17 @@
+#pragma once
+// The end of a full run's check report: the counts of its findings on the host's command line and
+// in the check-result box, or a line in the report that the check found nothing.
+namespace KVQLogNS {
+class FileLogHandler;
+}
+
+namespace kvqgen {
+
+// Sums up what the report's handler has counted. A report that could not be opened holds nothing
+// to sum up: the command line and the check-result box say that the report is missing.
+void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report);
+
+// Says on the command line and in the check-result box that the report could not be written.
+void ReportMissingCheckReport();
+
+}  // namespace kvqgen

@@ -1,0 +1,104 @@
+#include "generation/driver/GenerationDriver.h"
+
+#include "building/KvqFloors.h"
+#include "building/ModelCheck.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/CheckReport.h"
+#include "generation/driver/CheckSummary.h"
+#include "generation/driver/RunFlags.h"
+#include "host/HostApp.h"
+#include "host/VornProgress.h"
+#include "model/DataStore.h"
+#include "plugin/LogManager.h"
+#include "plugin/PluginEntry.h"
+#include "resources/strings/GenerationStringIds.h"
+#include "win/FileApi.h"
+
+std::map<int, std::vector<int>> MemberDivisionNodesGlobal;
+
+namespace kvqgen {
+namespace {
+
+PipelineFactory& Factory() {
+  static PipelineFactory factory;
+  return factory;
+}
+
+std::unique_ptr<CPProcSS> MakePipeline(CPDataSS* store) {
+  if (Factory()) return Factory()(store);
+  return std::make_unique<CPProcSS>(store);
+}
+
+// The check report as a handler of the log manager for the length of a run. Every record but the
+// debugging ones reaches it; the filter stays so afterwards.
+class ReportRegistration {
+ public:
+  explicit ReportRegistration(KVQLogNS::FileLogHandler& report) : report_(report) {
+    GetLogManager()->AddHandler(&report_);
+    GetLogManager()->m_nFilterLevel = KVQLogNS::INFO;
+  }
+  ~ReportRegistration() {
+    GetLogManager()->RemoveHandler(&report_);
+    report_.Close();
+  }
+  ReportRegistration(const ReportRegistration&) = delete;
+  ReportRegistration& operator=(const ReportRegistration&) = delete;
+
+ private:
+  KVQLogNS::FileLogHandler& report_;
+};
+
+}  // namespace
+
+void SetPipelineFactory(PipelineFactory factory) { Factory() = std::move(factory); }
+
+}  // namespace kvqgen
+
+void GenerateAnalysisModel(int mode) {
+  SetRunModeFlags(mode);
+  ReleaseAnalysisData();
+  GetAnalysisData();
+  CreateDirectoryW(kvqgen::kCheckReportFolder, nullptr);
+
+  KVQLogNS::FileLogHandler report(kvqgen::kCheckReportFile, L"w, ccs=UNICODE", 0);
+  kvqgen::ReportRegistration registration(report);
+  StructModelCheck::SetCheckMode(2);
+  StructModelCheck::Clear();
+
+  CVornProgress* progress = VornProc();
+  progress->Start();
+  QEnterMonitorSection();
+  GenDataInMonitor(nullptr);
+
+  if (GenFullRun == 1) {
+    GetAnalysisData().Save();
+    kvqSetModuleDataState(2000);
+    kvqJzbzc(0, 0);
+    StructModelCheck::Save();
+    progress->Finish();
+    progress->Refresh();
+    kvqgen::SummarizeCheckReport(report);
+  } else {
+    progress->Finish();
+    progress->Refresh();
+    if (!report.IsOpen()) kvqgen::ReportMissingCheckReport();
+  }
+}
+
+int GenDataInMonitor(void*) {
+  RunModelPipeline();
+  QLeaveMonitorSection();
+  return 0;
+}
+
+void RunModelPipeline() {
+  CVornProgress* progress = VornProc();
+  progress->SetMode(1);
+  CPDataSS& store = GetAnalysisData();
+  std::unique_ptr<CPProcSS> pipeline = kvqgen::MakePipeline(&store);
+  CurrentAnalysisData = &store;
+  pipeline->Run();
+  MemberDivisionNodesGlobal = pipeline->memberDivisionNodes;
+  progress->SetText(LoadResString(kStrGenerationFinished).GetString());
+  progress->SetCaption(L"");
+}

@@ -1,0 +1,39 @@
+// The input stage: every source of input is brought up to date in a fixed order, the host's member
+// sections are registered, and the structural model is read floor by floor and analysed.
+#include "building/KvqFloors.h"
+#include "building/ModelRelationData.h"
+#include "building/WepModel.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/InputSources.h"
+#include "model/DataStore.h"
+
+void CPProcSS::LoadModel() {
+  Get()->ReadModel();
+  wepProjectInfo::Instance().LoadProjectInfo();
+  kvqgen::LoadTowerData();
+  kvqgen::AutoTowerAnalysis();
+  kvqgen::SaveTowerData();
+  kvqgen::RefreshDefaultDefs();
+  kvqgen::LoadSpecialWind();
+  kvqgen::AutoWindAllFloors();
+  kvqgen::LoadTemp();
+  kvqgen::LoadLlco();
+  kvqgen::ComputeLiveLoadReduction();
+  RegisterHostSections();
+  LoadStructureModel();
+  AnalyseModel();
+  AssignColumnCalcLength();
+}
+
+// Column, beam and brace sections of the host under consecutive ids from 1, in that order.
+void CPProcSS::RegisterHostSections() {
+  const std::pair<int, int> tables[] = {
+      {CPSect::kColumn, kvqGetNCol()}, {CPSect::kBeam, kvqGetNBem()}, {CPSect::kBrace, kvqGetNC3d()}};
+  int id = 0;
+  for (auto [kind, count] : tables) {
+    for (int n = 1; n <= count; ++n) {
+      CPSect section(kind, n);
+      data->InsertSect(++id, section);
+    }
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The mode of the generation run in progress, set by the driver and read by the stages and writers.
+//   GenQt3dRun  1: the calculation data go into the project's work folder "$QT3D"
+//   GenEsbRun   true: the variant run in which every slab is elastic
+//   GenFullRun  1: the run writes the data files, saves the archive and prints the summary;
+//               0 for the transfer run that only leaves the model in memory
+// GenQt3dRun and GenEsbRun keep the values of the last run until the next run sets them.
+extern int GenQt3dRun;
+extern bool GenEsbRun;  // defined beside the archive writer, which names the archive after it
+extern int GenFullRun;
+
+// Sets GenQt3dRun from the units digit and GenEsbRun from the tens digit of mode (set when the digit
+// is not 0); higher digits are ignored.
+void SetRunModeFlags(int mode);

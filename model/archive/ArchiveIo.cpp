@@ -1,0 +1,22 @@
+#include "model/archive/ArchiveIo.h"
+
+namespace pmd {
+
+int32_t ArchiveReader::Count(uint32_t entryBytes) {
+  const int32_t count = Int();
+  if (count < 0) throw ArchiveRefused{L"个数为负"};
+  if (static_cast<uint64_t>(count) * entryBytes > ar.BytesRemaining()) throw ArchiveRefused{L"个数超出文件的剩余长度"};
+  return count;
+}
+
+void PutInts(CArchive& ar, const std::vector<int32_t>& values) {
+  PutCount(ar, values.size());
+  for (int32_t value : values) ar << value;
+}
+
+void GetInts(ArchiveReader& in, std::vector<int32_t>& values) {
+  values.resize(static_cast<std::size_t>(in.Count(4)));
+  for (int32_t& value : values) in.ar >> value;
+}
+
+}  // namespace pmd

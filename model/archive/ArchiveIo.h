@@ -1,0 +1,144 @@
+#pragma once
+// The pieces every record of the .pmd archive is made of: counts, tables, lists of (load case,
+// load) pairs, and the reader's state (the file's version and the store being filled). A reader
+// that meets a damaged file, or a record this build cannot carry, throws ArchiveRefused (or the
+// archive throws its end-of-file error); the store archive catches both and leaves the store in
+// memory as it was.
+#include "mfc/Archive.h"
+#include "model/CaseLoad.h"
+#include "model/LoadContainer.h"
+#include "model/ObjectTable.h"
+#include "model/archive/ArchiveVersions.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class CPDataSS;
+
+namespace pmd {
+
+struct ArchiveRefused {
+  std::wstring what;
+};
+
+class ArchiveReader {
+ public:
+  ArchiveReader(CArchive& archive, CPDataSS& target) : ar(archive), store(target) {}
+
+  // True when the file's version is later than date: the fields added after date are present.
+  bool After(int32_t date) const { return version > date; }
+
+  int32_t Int() {
+    int32_t value = 0;
+    ar >> value;
+    return value;
+  }
+  float Float() {
+    float value = 0.0f;
+    ar >> value;
+    return value;
+  }
+  // A count of entries that take at least entryBytes each. Refused when it is negative or when the
+  // bytes left in the file cannot hold that many entries.
+  int32_t Count(uint32_t entryBytes);
+
+  CArchive& ar;
+  CPDataSS& store;
+  int32_t version = kCurrentVersion;
+};
+
+inline void PutCount(CArchive& ar, std::size_t count) { ar << static_cast<int32_t>(count); }
+
+template <class T, std::size_t N>
+void Put(CArchive& ar, const std::array<T, N>& values) {
+  for (T value : values) ar << value;
+}
+template <class T, std::size_t N>
+void Get(ArchiveReader& in, std::array<T, N>& values) {
+  for (T& value : values) in.ar >> value;
+}
+
+// A list of int32 values: its count, then the values.
+void PutInts(CArchive& ar, const std::vector<int32_t>& values);
+void GetInts(ArchiveReader& in, std::vector<int32_t>& values);
+
+constexpr uint32_t kCaseLoadBytes = 12;
+
+// A list of (load case, load) pairs: its count, then per pair the case, the load's kind and its
+// identifier in the load container.
+template <class Load>
+void PutCaseLoads(CArchive& ar, const std::vector<CaseLoad<Load>>& loads) {
+  PutCount(ar, loads.size());
+  for (const CaseLoad<Load>& entry : loads) {
+    ar << entry.loadCase << (entry.load ? entry.load->Kind() : Load().Kind()) << (entry.load ? entry.load->id : 0);
+  }
+}
+
+// Reads such a list; the kind read is not used, the identifier names the load of the container
+// that the pair refers to (an empty one is stored under it when there is none).
+template <class Load>
+void GetCaseLoads(ArchiveReader& in, std::vector<CaseLoad<Load>>& loads, CPLoadData& container,
+                  Load& (CPLoadData::*loadAt)(int32_t)) {
+  const int32_t count = in.Count(kCaseLoadBytes);
+  loads.clear();
+  loads.reserve(static_cast<std::size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t loadCase = in.Int();
+    in.Int();  // the load's kind
+    loads.push_back({loadCase, &(container.*loadAt)(in.Int())});
+  }
+}
+
+// The entry under key, a default one being stored first when there is none; a new entry takes key
+// as its id, so that a reference read before its record names the same id when written again.
+template <class T>
+T& EntryAt(std::map<int32_t, T>& table, int32_t key) {
+  return table.try_emplace(table.end(), key)->second;
+}
+
+template <class T>
+T& EntryWithId(std::map<int32_t, T>& table, int32_t key) {
+  const auto before = table.size();
+  auto at = table.try_emplace(table.end(), key);
+  if (table.size() != before) at->second.id = key;
+  return at->second;
+}
+
+template <class T>
+T& EntryWithId(ObjectTable<T>& table, int32_t key) {
+  if (T* stored = table.Find(key)) return *stored;
+  T& created = table.FindOrInsert(key);
+  created.id = key;
+  return created;
+}
+
+// A table: its count, then per entry the key and the value.
+template <class Table, class WriteValue>
+void PutTable(CArchive& ar, const Table& table, std::size_t size, WriteValue writeValue) {
+  PutCount(ar, size);
+  for (auto&& [key, value] : table) {
+    ar << key;
+    writeValue(ar, value);
+  }
+}
+template <class T, class WriteValue>
+void PutTable(CArchive& ar, const std::map<int32_t, T>& table, WriteValue writeValue) {
+  PutTable(ar, table, table.size(), writeValue);
+}
+template <class T, class WriteValue>
+void PutTable(CArchive& ar, const ObjectTable<T>& table, WriteValue writeValue) {
+  PutTable(ar, table, table.Size(), writeValue);
+}
+
+// Reads a table's count and per entry its key, handing the key to readValue, which reads the
+// value into the entry it finds or makes. Every entry takes at least entryBytes with its key.
+template <class ReadValue>
+void GetTable(ArchiveReader& in, uint32_t entryBytes, ReadValue readValue) {
+  const int32_t count = in.Count(entryBytes);
+  for (int32_t i = 0; i < count; ++i) readValue(in.Int());
+}
+
+}  // namespace pmd

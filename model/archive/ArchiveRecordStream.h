@@ -1,0 +1,36 @@
+#pragma once
+// The archive as a sink and a source of the 4-byte records that loads, materials and section
+// references write and read themselves.
+#include "mfc/Archive.h"
+#include "model/RecordStream.h"
+
+namespace pmd {
+
+class ArchiveRecordSink final : public RecordSink {
+ public:
+  explicit ArchiveRecordSink(CArchive& archive) : ar_(archive) {}
+  void PutInt32(int32_t value) override { ar_ << value; }
+  void PutFloat32(float value) override { ar_ << value; }
+
+ private:
+  CArchive& ar_;
+};
+
+// Reports false, taking nothing, when fewer than four bytes are left.
+class ArchiveRecordSource final : public RecordSource {
+ public:
+  explicit ArchiveRecordSource(CArchive& archive) : ar_(archive) {}
+  bool GetInt32(int32_t& value) override { return Take(value); }
+  bool GetFloat32(float& value) override { return Take(value); }
+
+ private:
+  template <class T>
+  bool Take(T& value) {
+    if (ar_.BytesRemaining() < sizeof value) return false;
+    ar_ >> value;
+    return true;
+  }
+  CArchive& ar_;
+};
+
+}  // namespace pmd

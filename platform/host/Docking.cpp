@@ -1,0 +1,9 @@
+#include "host/Docking.h"
+
+BOOL QControlBar::Create(const wchar_t* title, CWnd* parent, int, int, int) {
+  return CreateEx(title, parent, CRect(0, 0, 300, 300));
+}
+
+BOOL QManagerWnd::Create(const wchar_t* title, QControlBar* bar, int, int, int) {
+  return CreateEx(title, bar, CRect(0, 0, 300, 300));
+}

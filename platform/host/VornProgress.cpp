@@ -1,0 +1,75 @@
+#include "host/VornProgress.h"
+
+#include "host/HostRecord.h"
+#include "win/Format.h"
+
+namespace kvqhost {
+namespace {
+std::vector<ProgressCall>& Calls() {
+  static std::vector<ProgressCall> calls;
+  return calls;
+}
+void Record(const wchar_t* operation, std::wstring text = {}, int first = 0, int second = 0) {
+  Calls().push_back({operation, std::move(text), first, second});
+}
+}  // namespace
+
+const std::vector<ProgressCall>& ProgressCalls() { return Calls(); }
+void ClearProgressCalls() { Calls().clear(); }
+
+}  // namespace kvqhost
+
+using kvqhost::Record;
+
+void CVornProgress::Start() {
+  Record(L"Start");
+  running_ = true;
+  position_ = lower_;
+}
+
+void CVornProgress::Finish() {
+  Record(L"Finish");
+  running_ = false;
+}
+
+void CVornProgress::Refresh() {
+  Record(L"Refresh");
+  // The display is shown again when its caption or text changed, with the position reached then.
+  std::wstring display = caption_.empty() ? text_ : caption_ + L": " + text_;
+  if (display == shown_) return;
+  shown_ = display;
+  kvqhost::HostShow(L"progress", kvq::FormatWide(L"%s (%d/%d)", display.c_str(), position_, upper_));
+}
+
+void CVornProgress::SetText(const wchar_t* text) {
+  text_ = text ? text : L"";
+  Record(L"SetText", text_);
+}
+
+void CVornProgress::SetCaption(const wchar_t* caption) {
+  caption_ = caption ? caption : L"";
+  Record(L"SetCaption", caption_);
+}
+
+void CVornProgress::SetRange(int lower, int upper) {
+  lower_ = lower;
+  upper_ = upper;
+  Record(L"SetRange", {}, lower, upper);
+}
+
+void CVornProgress::SetMode(int mode) { Record(L"SetMode", {}, mode); }
+
+void CVornProgress::SetPos(int position) {
+  position_ = position;
+  Record(L"SetPos", {}, position);
+}
+
+void CVornProgress::Step() {
+  ++position_;
+  Record(L"Step");
+}
+
+CVornProgress* VornProc() {
+  static CVornProgress progress;
+  return &progress;
+}

@@ -1,0 +1,202 @@
+#include "mfc/Dialog.h"
+
+#include "host/HostRecord.h"
+#include "host/HostScript.h"
+#include "mfc/MessageBox.h"
+#include "win/Format.h"
+
+#include <cwchar>
+#include <cwctype>
+
+namespace {
+
+std::vector<kvqhost::ModalRecord>& Modals() {
+  static std::vector<kvqhost::ModalRecord> modals;
+  return modals;
+}
+
+void ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
+  DialogControl& control = dialog.Control(setting.control);
+  int number = static_cast<int>(std::wcstol(setting.value.c_str(), nullptr, 10));
+  switch (setting.kind) {
+    case kvqhost::ControlSetting::kText: control.text = setting.value; break;
+    case kvqhost::ControlSetting::kCheck: control.check = number; break;
+    case kvqhost::ControlSetting::kSelect: control.selection = number; break;
+  }
+}
+
+// The whole text, surrounding blanks allowed, must be the number.
+template <class T, class Convert>
+bool ParseNumber(const std::wstring& text, T& value, Convert convert) {
+  const wchar_t* start = text.c_str();
+  wchar_t* end = nullptr;
+  auto parsed = convert(start, &end);
+  if (end == start) return false;
+  while (*end && std::iswspace(*end)) ++end;
+  if (*end) return false;
+  value = static_cast<T>(parsed);
+  return true;
+}
+
+template <class T, class Convert>
+void ExchangeNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, const wchar_t* message, Convert convert) {
+  DialogControl& control = dx->m_pDlgWnd->Control(static_cast<UINT>(id));
+  if (!dx->m_bSaveAndValidate) {
+    control.text = kvq::FormatWide(format, value);
+    return;
+  }
+  if (!ParseNumber(control.text, value, convert)) dx->Fail(static_cast<UINT>(id), message);
+}
+
+}  // namespace
+
+void CDataExchange::Fail(UINT control, const std::wstring& message) {
+  if (failed_) return;
+  failed_ = true;
+  failedControl_ = control;
+  message_ = message;
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : templateId_(templateId), parentWindow_(parent) {}
+CDialog::~CDialog() = default;
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  templateId_ = templateId;
+  parentWindow_ = parent;
+  ended_ = false;
+  if (!CreateEx(L"", parent, CRect())) return FALSE;
+  OnInitDialog();
+  return TRUE;
+}
+
+INT_PTR CDialog::DoModal() {
+  ended_ = false;
+  endCode_ = IDCANCEL;
+  if (!CreateEx(L"", parentWindow_, CRect())) return -1;
+  ShowWindow(SW_SHOW);
+  OnInitDialog();
+  bool defaulted = false;
+  while (!ended_) {
+    if (auto answer = kvqhost::Script().TakeDialog(templateId_)) {
+      for (const auto& setting : answer->settings) ApplySetting(*this, setting);
+      PressButton(answer->button);
+    } else if (!defaulted) {
+      defaulted = true;
+      PressButton(IDOK);
+    } else {
+      EndDialog(IDCANCEL);  // the dialog refuses its values and the script has no other answer
+    }
+  }
+  DestroyWindow();
+  Modals().push_back({templateId_, endCode_});
+  kvqhost::RecordCall(L"DoModal " + std::to_wstring(templateId_) + L" " + std::to_wstring(endCode_));
+  kvqhost::HostShow(L"dialog " + std::to_wstring(templateId_), endCode_ == IDOK ? L"OK" : endCode_ == IDCANCEL ? L"Cancel" : std::to_wstring(endCode_));
+  return endCode_;
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  DoDataExchange(&dx);
+  if (!dx.failed()) return TRUE;
+  AfxMessageBox(dx.message().c_str(), MB_OK | MB_ICONWARNING);
+  return FALSE;
+}
+
+void CDialog::EndDialog(int result) {
+  ended_ = true;
+  endCode_ = result;
+  if (m_hWnd) ShowWindow(SW_HIDE);
+}
+
+DialogControl& CDialog::Control(UINT id) {
+  auto [it, added] = controls_.try_emplace(id);
+  if (added) it->second.id = id;
+  return it->second;
+}
+
+const DialogControl* CDialog::FindControl(UINT id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : &it->second;
+}
+
+int CDialog::GetDlgItemText(int id, CString& text) const {
+  const DialogControl* control = FindControl(static_cast<UINT>(id));
+  text = control ? control->text.c_str() : L"";
+  return text.GetLength();
+}
+
+UINT CDialog::IsDlgButtonChecked(int id) const {
+  const DialogControl* control = FindControl(static_cast<UINT>(id));
+  return control ? static_cast<UINT>(control->check) : 0;
+}
+
+void CDialog::PressButton(UINT id) {
+  if (const DialogControl* control = FindControl(id); control && (!control->enabled || !control->visible)) return;
+  if (auto handler = buttons_.find(id); handler != buttons_.end()) {
+    handler->second();
+  } else if (id == IDOK) {
+    OnOK();
+  } else if (id == IDCANCEL) {
+    OnCancel();
+  }
+}
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+  DialogControl& control = dx->m_pDlgWnd->Control(static_cast<UINT>(id));
+  if (dx->m_bSaveAndValidate)
+    value = control.text.c_str();
+  else
+    control.text = value.str();
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+  ExchangeNumber(dx, id, value, L"%d", L"请输入一个整数。",
+                 [](const wchar_t* s, wchar_t** end) { return std::wcstol(s, end, 10); });
+}
+
+void DDX_Text(CDataExchange* dx, int id, float& value) {
+  double widened = value;
+  ExchangeNumber(dx, id, widened, L"%.6g", L"请输入一个数字。", [](const wchar_t* s, wchar_t** end) { return std::wcstod(s, end); });
+  if (dx->m_bSaveAndValidate && !dx->failed()) value = static_cast<float>(widened);
+}
+
+void DDX_Text(CDataExchange* dx, int id, double& value) {
+  ExchangeNumber(dx, id, value, L"%.15g", L"请输入一个数字。",
+                 [](const wchar_t* s, wchar_t** end) { return std::wcstod(s, end); });
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+  DialogControl& control = dx->m_pDlgWnd->Control(static_cast<UINT>(id));
+  if (dx->m_bSaveAndValidate)
+    value = control.check;
+  else
+    control.check = value;
+}
+
+void DDX_Radio(CDataExchange* dx, int id, int& value) {
+  DialogControl& control = dx->m_pDlgWnd->Control(static_cast<UINT>(id));
+  if (dx->m_bSaveAndValidate)
+    value = control.selection;
+  else
+    control.selection = value;
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& value) { DDX_Radio(dx, id, value); }
+
+namespace kvqhost {
+const std::vector<ModalRecord>& ModalDialogs() { return Modals(); }
+void ClearModalDialogs() { Modals().clear(); }
+}  // namespace kvqhost

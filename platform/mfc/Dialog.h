@@ -1,0 +1,112 @@
+#pragma once
+// Headless MFC dialogs. A dialog holds its controls' values by id (made on first use, or declared
+// by the dialog), runs its initialisation, data exchange and OK/Cancel logic as the Windows one
+// does, and DoModal takes the engineer's answer from the host's script: control values to set and
+// the button that ends it (OK with the initial values when the script has no answer).
+#include "mfc/MessageBox.h"
+#include "mfc/Window.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+struct DialogControl {
+  UINT id = 0;
+  std::wstring text;
+  int check = 0;       // check boxes and radio buttons: 0, 1 (2 indeterminate)
+  int selection = -1;  // combo and list boxes: the selected index; radio groups: the chosen button
+  std::vector<std::wstring> items;
+  bool enabled = true;
+  bool visible = true;
+};
+
+class CDialog;
+
+class CDataExchange {
+ public:
+  CDataExchange(CDialog* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+  // Refuses the exchange for a control, with the message the engineer is shown.
+  void Fail(UINT control, const std::wstring& message);
+  bool failed() const { return failed_; }
+  UINT failedControl() const { return failedControl_; }
+  const std::wstring& message() const { return message_; }
+
+  CDialog* m_pDlgWnd;
+  BOOL m_bSaveAndValidate;
+
+ private:
+  bool failed_ = false;
+  UINT failedControl_ = 0;
+  std::wstring message_;
+};
+
+class CDialog : public CWnd {
+ public:
+  explicit CDialog(UINT templateId = 0, CWnd* parent = nullptr);
+  ~CDialog() override;
+
+  // Modeless: makes the dialog window (hidden) and runs its initialisation.
+  virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
+  // Modal: makes the window, initialises it, lets the engineer answer, and answers the end code.
+  virtual INT_PTR DoModal();
+  virtual BOOL OnInitDialog();
+  virtual void OnOK();
+  virtual void OnCancel();
+  // Runs the data exchange in one direction; FALSE (and the message shown) when it is refused.
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  void EndDialog(int result);
+
+  UINT templateId() const { return templateId_; }
+  bool ended() const { return ended_; }
+  int endCode() const { return endCode_; }
+
+  // Controls by id.
+  DialogControl& Control(UINT id);
+  const DialogControl* FindControl(UINT id) const;
+  const std::map<UINT, DialogControl>& controls() const { return controls_; }
+  void SetDlgItemText(int id, const wchar_t* text) { Control(static_cast<UINT>(id)).text = text ? text : L""; }
+  int GetDlgItemText(int id, CString& text) const;
+  void CheckDlgButton(int id, UINT check) { Control(static_cast<UINT>(id)).check = static_cast<int>(check); }
+  UINT IsDlgButtonChecked(int id) const;
+  void EnableControl(int id, BOOL enable) { Control(static_cast<UINT>(id)).enabled = enable != FALSE; }
+
+  // The engineer presses a button: 1 is OK, 2 is Cancel, other ids go to their handlers.
+  void PressButton(UINT id);
+  // Adds a handler of a button to the dialog's message map.
+  void OnButton(UINT id, std::function<void()> handler) { buttons_[id] = std::move(handler); }
+
+ protected:
+  virtual void DoDataExchange(CDataExchange* dx);
+  bool IsDialogWindow() const override { return true; }
+
+ private:
+  UINT templateId_;
+  CWnd* parentWindow_;
+  std::map<UINT, DialogControl> controls_;
+  std::map<UINT, std::function<void()>> buttons_;
+  bool ended_ = false;
+  int endCode_ = 0;
+};
+
+// Data exchange between a control and a member, MFC's way: on load the member's value is written
+// into the control; on save the control's text is converted, and text that is not a number
+// refuses the exchange.
+void DDX_Text(CDataExchange* dx, int id, CString& value);
+void DDX_Text(CDataExchange* dx, int id, int& value);
+void DDX_Text(CDataExchange* dx, int id, float& value);
+void DDX_Text(CDataExchange* dx, int id, double& value);
+void DDX_Check(CDataExchange* dx, int id, int& value);
+// A radio group whose first button is id: the chosen index (-1 for none).
+void DDX_Radio(CDataExchange* dx, int id, int& value);
+void DDX_CBIndex(CDataExchange* dx, int id, int& value);
+
+namespace kvqhost {
+// Every modal dialog run, in order: template id and end code.
+struct ModalRecord {
+  UINT templateId = 0;
+  int endCode = 0;
+};
+const std::vector<ModalRecord>& ModalDialogs();
+void ClearModalDialogs();
+}  // namespace kvqhost

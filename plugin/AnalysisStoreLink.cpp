@@ -1,0 +1,30 @@
+#include "plugin/AnalysisStoreLink.h"
+
+#include "model/DataStore.h"
+#include "plugin/FrameTrace.h"
+
+namespace kvqframe {
+
+namespace {
+AnalysisStoreHooks& Hooks() {
+  static AnalysisStoreHooks hooks;
+  return hooks;
+}
+}  // namespace
+
+void SetAnalysisStoreHooks(AnalysisStoreHooks hooks) { Hooks() = std::move(hooks); }
+
+void ReleaseAnalysisStore() {
+  Trace(L"ReleaseAnalysisData");
+  if (Hooks().release)
+    Hooks().release();
+  else
+    ReleaseAnalysisData();
+}
+
+int AnalysisStoreFloorCount() {
+  if (Hooks().floorCount) return Hooks().floorCount();
+  return CurrentAnalysisData ? CurrentAnalysisData->floorCount : 0;
+}
+
+}  // namespace kvqframe

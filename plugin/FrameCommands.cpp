@@ -1,0 +1,84 @@
+// The command handlers the frame serves itself: the automatic wind of one direction, the
+// outside-program interfaces, the legacy data exchange and two small host settings.
+#include "host/CommandFunc.h"
+#include "mfc/MessageBox.h"
+#include "plugin/AnalysisStoreLink.h"
+#include "plugin/CommandHandlers.h"
+#include "plugin/HostModelLink.h"
+#include "plugin/PluginEntry.h"
+#include "plugin/SubmoduleServices.h"
+#include "plugin/pending/ExporterServices.h"
+#include "resources/strings/FrameStringIds.h"
+
+namespace {
+
+// The wind view of one direction (+X 1, -X 2, +Y 3, -Y 4) with the direction panel closed.
+void ShowAutomaticWind(int direction) {
+  EnterWindView();
+  WindCaseId(direction);
+  RedrawWindView();
+  GetWindDirPanel();
+  CloseWindDirPanel();
+}
+
+// Runs the transfer generation through the host; true when it left a model with floors to export.
+bool RunTransferGeneration() {
+  CommandFunc::RunCommand(L"kvqvorn_gendata_trans");
+  if (kvqframe::AnalysisStoreFloorCount() > 0) return true;
+  CommandFunc::RefPrint(LoadResString(kStrExportNoFloors));
+  return false;
+}
+
+template <class Dialog>
+INT_PTR RunExporterDialog() {
+  Dialog dialog(nullptr);
+  return dialog.DoModal();
+}
+
+void RunWriter(void (*writer)(ExportContext&)) {
+  if (!RunTransferGeneration()) return;
+  ExportContext context;
+  CreateExportContext(context);
+  ExtractExportModel(context, 0);
+  writer(context);
+  ReleaseExportContext(context);
+}
+
+}  // namespace
+
+void OnCmdWIND_AUTO_PX() { ShowAutomaticWind(1); }
+void OnCmdWIND_AUTO_MX() { ShowAutomaticWind(2); }
+void OnCmdWIND_AUTO_PY() { ShowAutomaticWind(3); }
+void OnCmdWIND_AUTO_MY() { ShowAutomaticWind(4); }
+
+void OnCmdExportSap2000() {
+  if (RunTransferGeneration()) RunExporterDialog<ZX_DlgTranSAP>();
+}
+
+void OnCmdExportEtabs() {
+  if (RunTransferGeneration() && RunExporterDialog<DlgKvqToEtabs>() == IDOK) AfxMessageBox(L"生成ETABS数据完毕!", MB_OK);
+}
+
+void OnCmdExportMidas() {
+  if (RunTransferGeneration()) RunExporterDialog<DlgTransMidas>();
+}
+
+void OnCmdExportStaad() { RunWriter(&ExportStaad); }
+void OnCmdExportPerform3d() { RunWriter(&ExportPerform3D); }
+void OnCmdExportOpensees() { RunWriter(&ExportOpenSees); }
+
+void OnCmdExportdata() {
+  kvqlink::ReadModelHeader();
+  kvqlink::ExportLegacyParameters();
+  ExportLegacyDefs();
+}
+
+void OnCmdLoaddata() {
+  kvqlink::ReadModelHeader();
+  kvqlink::LoadLegacyParameters();
+  ImportLegacyDefs();
+}
+
+void OnCmdSetparacmd_jcgd() { kvqlink::SetParameter(618, 1); }
+
+void OnCmdShowcheckb() { kvqlink::ShowModelCheckWithModuleNames(2); }

@@ -1,0 +1,157 @@
+#include "plugin/ModuleSwitching.h"
+
+#include "host/CommandFunc.h"
+#include "host/HostApp.h"
+#include "mfc/CString.h"
+#include "plugin/AnalysisStoreLink.h"
+#include "plugin/CommandHandlers.h"
+#include "plugin/FrameTrace.h"
+#include "plugin/HostModelLink.h"
+#include "plugin/ModelessMsg.h"
+#include "plugin/ModuleInterface.h"
+#include "plugin/PluginEntry.h"
+#include "plugin/SubmoduleServices.h"
+#include "resources/strings/FrameStringIds.h"
+
+#include <cwchar>
+
+namespace kvqframe {
+
+namespace {
+
+constexpr COLORREF kFlashTipColour = 0xff2661dd;
+
+std::wstring& Page() {
+  static std::wstring page;
+  return page;
+}
+
+bool Given(const wchar_t* id) { return id != nullptr; }
+
+bool Same(const wchar_t* a, const wchar_t* b) { return a && b && CString(a).CompareNoCase(b) == 0; }
+
+// The first characters of id, as many as the prefix has, equal the prefix (case ignored).
+bool BeginsWith(const wchar_t* id, const wchar_t* prefix) {
+  if (!id) return false;
+  size_t length = std::wcslen(prefix);
+  return std::wcslen(id) >= length && CString(id).Left(static_cast<int>(length)).CompareNoCase(prefix) == 0;
+}
+
+void Run(const wchar_t* name, void (*routine)()) {
+  Trace(name);
+  routine();
+}
+
+void ClearHistory() {
+  Trace(L"ClearCmdHistory");
+  CommandFunc::ClearCmdHistory();
+}
+
+// What leaving the root page, or closing it, does besides clearing the command history.
+void ReleaseRootPage() {
+  Run(L"ClearRedrawFunc", &CPModuleInterface::ClearRedrawFunc);
+  ReleaseAnalysisStore();
+  Run(L"HideModelessMsg", &HideModelessMsg);
+}
+
+}  // namespace
+
+const std::wstring& CurrentPage() { return Page(); }
+
+void LeaveSubmodulePage(const wchar_t* page, const wchar_t* to) {
+  if (Same(page, L"ID_VORN_SPECDEL") && (!Given(to) || BeginsWith(to, L"ID_VORN_SPEC")))
+    Run(L"LeaveSpecView", &LeaveSpecView);
+  if (BeginsWith(page, L"ID_VORN_SPEC")) {
+    ClearHistory();
+    if (!Given(to) || !BeginsWith(to, L"ID_VORN_SPEC")) Run(L"LeaveSpecView", &LeaveSpecView);
+  } else if (Same(page, L"ID_VORN_TOWER") || Same(page, L"ID_VORN_TOWERE")) {
+    ClearHistory();
+    Run(L"LeaveBuildOrderView", &LeaveBuildOrderView);
+    Run(L"LeaveEnvelopeView", &LeaveEnvelopeView);
+    Run(L"StructureTowerInfo::OnQuitModule", &StructureTowerInfo::OnQuitModule);
+  } else {
+    struct PageExit {
+      const wchar_t* page;
+      const wchar_t* name;
+      void (*routine)();
+    };
+    static const PageExit kExits[] = {
+        {L"ID_VORN_WIND", L"LeaveWindView", &LeaveWindView},
+        {L"ID_VORN_CLMU", L"OnQuitClmuModule", &OnQuitClmuModule},
+        {L"ID_VORN_GEN_JT", L"ExitDiagramMode", &ExitDiagramMode},
+        {L"ID_VORN_TEMP", L"OnQuitTempModule", &OnQuitTempModule},
+        {L"ID_VORN_LLCO", L"OnQuitLlcoModule", &OnQuitLlcoModule},
+    };
+    for (const auto& exit : kExits)
+      if (Same(page, exit.page)) {
+        ClearHistory();
+        Run(exit.name, exit.routine);
+        break;
+      }
+  }
+}
+
+void OnModuleSwitched(const wchar_t* from, const wchar_t* to) {
+  if (Same(to, kRootPage)) {
+    EnterVornModule();
+    QCreateFlashTipWnd();
+    QSetFlashTipFontColor(kFlashTipColour);
+    QSetFlashTipString(LoadResString(kStrModuleEntered));
+  } else {
+    QDestroyFlashTipWnd();
+  }
+  if (BeginsWith(from, L"IDMODULE_")) {
+    if (!(Same(from, L"IDMODULE_SPACE") && BeginsWith(to, L"IDMODULE_"))) kvqlink::CloseCheckBar();
+    if (!BeginsWith(to, L"IDMODULE_")) {
+      kvqlink::RefreshParametersByModelChange();
+      kvqlink::SaveParameters();
+      kvqlink::ClearRelationExport();
+    }
+  }
+  if (Same(from, kRootPage)) {
+    ClearHistory();
+    ReleaseRootPage();
+  }
+}
+
+void OnRibbonPageSwitched(const wchar_t* from, const wchar_t* to) {
+  Page() = to ? to : L"";
+  if ((Given(from) && Given(to) && Same(from, to)) || (BeginsWith(from, L"ID_VORN_TOWER") && BeginsWith(to, L"ID_VORN_TOWER")))
+    return;
+  QDestroyFlashTipWnd();
+  if (!Given(from)) return;
+  LeaveSubmodulePage(from, to);
+}
+
+void OnSaveOnClose(const wchar_t* name) {
+  if (Same(name, kRootPage)) ReleaseRootPage();
+}
+
+}  // namespace kvqframe
+
+void EnterVornModule() {
+  using kvqframe::Trace;
+  // A sub-module page still open keeps edits in its store: its exit routine saves them before
+  // the stores are dropped below.
+  if (!kvqframe::CurrentPage().empty()) kvqframe::LeaveSubmodulePage(kvqframe::CurrentPage().c_str(), nullptr);
+  kvqlink::ReadModelHeader();
+  kvqlink::ClearProjectInfo();
+  kvqlink::ReloadParameters();
+  int family = QGetBuildingCodeType();
+  kvqlink::SetCodeFamily(family == 1 || family == 2 ? family : 0);
+  kvqlink::ClearPlaneResults();
+  Trace(L"ApplyFixedParameters");
+  ApplyFixedParameters();
+  kvqlink::ClearRelationExport();
+  Trace(L"FreeTowerData");
+  FreeTowerData();
+  Trace(L"FreeSpecialWind");
+  FreeSpecialWind();
+  Trace(L"FreeSpecDefStore");
+  FreeSpecDefStore();
+  kvqlink::ReloadProjectFolders();
+  QClearToolWnd();
+  QAddToolbar(L"IDT_COMMON");
+  QAddToolbar(L"IDT_EDITVORN");
+  QUpdateToolWnd();
+}

@@ -1,0 +1,16 @@
+// Texts of the generation driver: the end of a run and the summary of the check report.
+#include "resources/StringTable.h"
+#include "resources/strings/GenerationStringIds.h"
+
+namespace {
+const kvqres::StringTableFragment kGenerationStrings{
+    {kStrGenerationFinished, L"计算模型数据生成结束，可开始计算!", nullptr},
+    {kStrCheckHint, L"提示：部分数检项目可返回建模菜单，使用[楼层组装->计算数检]功能进行定位查询。", nullptr},
+    {kStrCheckSummaryHead, L"注意：数检报告中共有", nullptr},
+    {kStrCheckSummaryErrors, L" %d个错误", nullptr},
+    {kStrCheckSummaryWarnings, L" %d个警告", nullptr},
+    {kStrCheckSummaryOthers, L" %d个其他信息", nullptr},
+    {kStrCheckNoProblem, L"[%s]:数检未发现问题", nullptr},
+    {kStrCheckReportUnwritable, L"错误：数检报告 %s 无法写入，数检结果缺失。", nullptr},
+};
+}  // namespace

@@ -1,0 +1,25 @@
+#include "CheckReportStatus.h"
+
+#include "TempFolder.h"
+#include "win/CodePage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CheckReportStatus, CountsTheLinesTaggedAsErrors) {
+  kvqtest::TempFolder project;
+  auto report = corehost::CheckReportPath(project.path());
+  EXPECT_FALSE(corehost::CheckReportTime(report));
+  std::filesystem::create_directories(report.parent_path());
+  kvqtest::WriteBytes(report, "\xFF\xFE" + kvq::WideToUtf16LE(L" 0:00:00.10 [INFO] 读入模型\r\n"
+                                                               L" 0:00:00.20 [ERRO] 梁悬空\r\n"
+                                                               L" 0:00:00.30 [WARN] 墙元过长 [ERRO]\r\n"
+                                                               L" 0:00:00.40 [ERRO] 杆件重合\r\n"));
+  EXPECT_TRUE(corehost::CheckReportTime(report));
+  EXPECT_EQ(corehost::CountReportedErrors(report), 2);
+  kvqtest::WriteBytes(report, "\xFF\xFE" + kvq::WideToUtf16LE(L"[ERRO] only errors\r\n"));
+  EXPECT_EQ(corehost::CountReportedErrors(report), 1);
+}
+
+}  // namespace

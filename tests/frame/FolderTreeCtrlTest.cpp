@@ -1,0 +1,76 @@
+#include "plugin/FolderTreeCtrl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// All floors
+//   Tower 1: floor 1, floor 2
+//   Tower 2: floor 3
+class FolderTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tree.CreateEx(L"", nullptr, CRect(0, 0, 300, 200));
+    all = tree.InsertItem(L"全部");
+    tower1 = tree.InsertItem(L"1号塔", all);
+    floor1 = tree.InsertItem(L"1层", tower1);
+    floor2 = tree.InsertItem(L"2层", tower1);
+    tower2 = tree.InsertItem(L"2号塔", all);
+    floor3 = tree.InsertItem(L"3层", tower2);
+    for (HTREEITEM item : {all, tower1, tower2}) tree.Expand(item, TVE_EXPAND);
+  }
+  void ClickCheckBox(HTREEITEM item) {
+    CRect box = tree.StateIconRect(item);
+    tree.ClickAt(CPoint(box.left + 2, box.top + 2));
+  }
+  bool Bold(HTREEITEM item) const { return tree.GetItemState(item, TVIS_BOLD) != 0; }
+
+  CFolderTreeCtrl tree;
+  HTREEITEM all, tower1, floor1, floor2, tower2, floor3;
+};
+
+TEST_F(FolderTreeTest, CheckingTheLastLeafChecksTheParentsUpTheTree) {
+  ClickCheckBox(floor1);
+  ClickCheckBox(floor3);
+  EXPECT_FALSE(tree.GetCheck(tower1));
+  EXPECT_TRUE(tree.GetCheck(tower2));
+  EXPECT_FALSE(tree.GetCheck(all));
+  ClickCheckBox(floor2);
+  EXPECT_TRUE(tree.GetCheck(tower1));
+  EXPECT_TRUE(tree.GetCheck(all));
+  EXPECT_TRUE(Bold(all) && Bold(tower1) && Bold(floor2));
+}
+
+TEST_F(FolderTreeTest, CheckingABranchChecksItsSubtreeAndUncheckingALeafUnchecksTheAncestors) {
+  ClickCheckBox(all);
+  for (HTREEITEM item : {all, tower1, floor1, floor2, tower2, floor3}) {
+    EXPECT_TRUE(tree.GetCheck(item));
+    EXPECT_TRUE(Bold(item));
+  }
+  ClickCheckBox(floor1);
+  EXPECT_FALSE(tree.GetCheck(floor1));
+  EXPECT_FALSE(Bold(floor1));
+  EXPECT_FALSE(tree.GetCheck(tower1));
+  EXPECT_FALSE(tree.GetCheck(all));
+  EXPECT_TRUE(Bold(tower1));  // floor 2 below it is still checked
+  EXPECT_TRUE(Bold(all));
+  ClickCheckBox(floor2);
+  EXPECT_FALSE(Bold(tower1));
+  EXPECT_TRUE(Bold(all));  // tower 2 is still checked
+}
+
+TEST_F(FolderTreeTest, ClickOnTheTextTogglesTheBranchAndClickBelowTheItemsDoesNothing) {
+  CRect label;
+  tree.GetItemRect(tower1, &label, TRUE);
+  tree.ClickAt(CPoint(label.left + 1, label.top + 1));
+  EXPECT_EQ(tree.GetSelectedItem(), tower1);
+  EXPECT_FALSE(tree.GetCheck(tower1));
+  EXPECT_EQ(tree.GetItemState(tower1, TVIS_EXPANDED), 0u);
+  EXPECT_EQ(tree.HitTest(CPoint(label.left + 1, label.top + 1 + CTreeCtrl::kRowHeight)), tower2);  // floors hidden
+
+  tree.ClickAt(CPoint(5, 1000));
+  EXPECT_EQ(tree.GetSelectedItem(), tower1);
+  for (HTREEITEM item : {all, tower1, floor1, floor2, tower2, floor3}) EXPECT_FALSE(tree.GetCheck(item));
+}
+
+}  // namespace

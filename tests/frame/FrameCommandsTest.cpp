@@ -1,0 +1,75 @@
+#include "FrameFixture.h"
+
+#include "building/ModelCheck.h"
+#include "model/DataStore.h"
+#include "plugin/AnalysisStoreLink.h"
+#include "plugin/CommandHandlers.h"
+#include "plugin/SubmoduleServices.h"
+
+namespace {
+
+class FrameCommandTest : public FrameTest {
+ protected:
+  void TearDown() override { kvqframe::SetAnalysisStoreHooks({}); }
+  void GenerationLeaves(int floors) {
+    kvqframe::SetAnalysisStoreHooks({nullptr, [floors] { return floors; }});
+  }
+  bool Printed(const std::wstring& text) const {
+    for (const auto& line : kvqhost::CommandLineLines())
+      if (line.find(text) != std::wstring::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(FrameCommandTest, ExportersRefuseATransferGenerationWithoutFloors) {
+  GenerationLeaves(0);
+  for (const wchar_t* command : {L"kvqvorn_sap2000", L"kvqvorn_etabs", L"kvqvorn_midas", L"kvqvorn_staad",
+                                 L"kvqvorn_perform3d", L"kvqvorn_opensees"}) {
+    kvqhost::ClearCommandLine();
+    ASSERT_TRUE(CommandFunc::RunCommand(command));
+    ASSERT_FALSE(kvqhost::CommandLineLines().empty());
+    EXPECT_NE(kvqhost::CommandLineLines().back().find(L"没有楼层"), std::wstring::npos) << command;  // nothing after
+  }
+  EXPECT_TRUE(kvqhost::ModalDialogs().empty());
+}
+
+TEST_F(FrameCommandTest, ExportersRunAfterATransferGenerationWithFloors) {
+  GenerationLeaves(2);
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_staad"));
+  EXPECT_FALSE(Printed(L"没有楼层"));
+  EXPECT_TRUE(Printed(L"kvqvorn_staad"));  // the writer of the unbuilt exporter says it is not available
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_etabs"));
+  ASSERT_EQ(kvqhost::ModalDialogs().size(), 1u);
+  EXPECT_EQ(kvqhost::ModalDialogs()[0].templateId, 1011u);
+  EXPECT_TRUE(kvqhost::MessageBoxes().empty());  // the dialog was cancelled: no completion message
+}
+
+TEST_F(FrameCommandTest, TransferGenerationLeavesTheFullRunSwitchOn) {
+  GenFullRun = 1;
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_GENDATA_TRANS"));
+  EXPECT_EQ(GenFullRun, 1);
+}
+
+TEST_F(FrameCommandTest, SmallHostSettings) {
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_setparacmd_jcgd"));
+  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"kvqSetPvel 618 1"}));
+  kvqframe::ClearTrace();
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_showcheckb"));
+  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"StructModelCheck::ShowCheck 2"}));
+  EXPECT_EQ(kvqhost::ModelCheckShownMode(), 2);
+  EXPECT_FALSE(kvqhost::ModelCheckErrName(1001).empty());  // the module's error names
+  kvqframe::ClearTrace();
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_exportdata"));
+  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqExportXPara"}));
+}
+
+TEST_F(FrameCommandTest, ReleasememFreesTheStore) {
+  CurrentAnalysisData = &GetAnalysisData();
+  CurrentAnalysisData->floorCount = 3;
+  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 3);
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_releasemem"));
+  EXPECT_EQ(CurrentAnalysisData, nullptr);
+  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 0);
+}
+
+}  // namespace

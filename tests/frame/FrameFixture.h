@@ -1,0 +1,61 @@
+#pragma once
+// A fresh host for each frame test: empty script, drawing, records and traces, the module's
+// commands registered.
+#include "host/CommandFunc.h"
+#include "host/DrawingDatabase.h"
+#include "host/HostApp.h"
+#include "host/HostRecord.h"
+#include "host/HostScript.h"
+#include "host/Selection.h"
+#include "mfc/Dialog.h"
+#include "mfc/MessageBox.h"
+#include "plugin/FrameTrace.h"
+#include "plugin/ModuleInterface.h"
+#include "plugin/PluginEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kvqhost::SwitchArgs noPage{nullptr, nullptr};  // no sub-module page is open
+    kvqEntryPoint(kvqhost::kEventRibbonPageSwitched, &noPage);
+    kvqhost::Script().Clear();
+    kvqhost::ClearRecordedCalls();
+    kvqhost::ClearCommandLine();
+    kvqhost::ClearMessageBoxes();
+    kvqhost::ClearModalDialogs();
+    kvqframe::ClearTrace();
+    CurrentDrawing().Reset();
+    CPModuleInterface::SetMode(L"");
+    CPModuleInterface::ClearRedrawFunc();
+    CPModuleInterface::ClearTipFunc();
+    CPModuleInterface::ClearPickFunc();
+    ThePluginEntry().UnregisterCommands();
+    ThePluginEntry().RegisterCommands();
+  }
+
+  // A member entity: "QOTAR" kind and number, drawn on the plan.
+  static hoxEntityId AddMember(int kind, int number, const wchar_t* set = kQotarSet) {
+    DrawingEntity entity;
+    entity.type = L"line";
+    entity.layer = L"members";
+    entity.xdata.SetXDataset(set, {kind, number});
+    return CurrentDrawing().Add(entity);
+  }
+
+  static kvqhost::PickAnswer Picked(std::vector<hoxEntityId> ids) {
+    kvqhost::PickAnswer pick;
+    pick.result = kvqhost::kPickPicked;
+    pick.entities = std::move(ids);
+    return pick;
+  }
+
+  static int Count(const std::vector<std::wstring>& lines, const std::wstring& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+};

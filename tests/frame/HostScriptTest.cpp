@@ -1,0 +1,128 @@
+#include "FrameFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class FloorDialog : public CDialog {
+ public:
+  FloorDialog() : CDialog(1004) {}
+  int floor = 3;
+  float factor = 1.5f;
+  int allFloors = 0;
+  CString name = L"默认";
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Text(dx, 1001, floor);
+    DDX_Text(dx, 1002, factor);
+    DDX_Check(dx, 1003, allFloors);
+    DDX_Text(dx, 1005, name);
+  }
+};
+
+TEST_F(FrameTest, ModalDialogWithoutAnAnswerEndsWithOkAndItsInitialValues) {
+  FloorDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.floor, 3);
+  EXPECT_EQ(dialog.factor, 1.5f);
+  EXPECT_EQ(dialog.name, L"默认");
+  EXPECT_EQ(dialog.FindControl(1002)->text, L"1.5");
+}
+
+TEST_F(FrameTest, ScriptedDialogAnswersSetControlsAndPressAButton) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"dialog 9999 cancel\n"
+                                      L"dialog 1004 text:1001=7 text:1002=\" 2.25 \" check:1003=1 text:1005=\"A B\" ok\n"
+                                      L"dialog 1004 cancel\n",
+                                      error))
+      << error;
+  FloorDialog first;
+  EXPECT_EQ(first.DoModal(), IDOK);
+  EXPECT_EQ(first.floor, 7);
+  EXPECT_EQ(first.factor, 2.25f);
+  EXPECT_EQ(first.allFloors, 1);
+  EXPECT_EQ(first.name, L"A B");
+  FloorDialog second;
+  EXPECT_EQ(second.DoModal(), IDCANCEL);
+  EXPECT_EQ(second.floor, 3);
+  ASSERT_EQ(kvqhost::ModalDialogs().size(), 2u);
+  EXPECT_EQ(kvqhost::ModalDialogs()[1].endCode, IDCANCEL);
+}
+
+TEST_F(FrameTest, TextThatIsNotANumberRefusesOkWithAMessage) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"dialog 1004 text:1002=abc ok\ndialog 1004 text:1002=4 ok\n", error));
+  FloorDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.factor, 4.0f);
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+  EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"请输入一个数字。");
+
+  // With no other answer, the engineer gives up: Cancel, values untouched.
+  ASSERT_TRUE(kvqhost::Script().Parse(L"dialog 1004 text:1001=x ok\n", error));
+  FloorDialog refused;
+  EXPECT_EQ(refused.DoModal(), IDCANCEL);
+  EXPECT_EQ(refused.floor, 3);
+}
+
+TEST_F(FrameTest, MessageBoxesTakeTheScriptedButtonOrTheirDefault) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"messagebox no\nmessagebox retry\n", error));
+  EXPECT_EQ(AfxMessageBox(L"删除?", MB_YESNO), IDNO);
+  EXPECT_EQ(AfxMessageBox(L"只有确定", MB_OK), IDOK);  // "retry" is not a button of this box
+  EXPECT_EQ(AfxMessageBox(L"默认", MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO);
+  EXPECT_EQ(AfxMessageBox(L"默认", MB_OKCANCEL), IDOK);
+  EXPECT_EQ(kvqhost::MessageBoxes().size(), 4u);
+}
+
+TEST_F(FrameTest, PicksFromTheScriptEndWhenTheScriptRunsOut) {
+  hoxEntityId a = AddMember(12, 1), b = AddMember(12, 2);
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"# two passes\n"
+                                      L"pick " + std::to_wstring(a) + L" " + std::to_wstring(b) + L" at 0 0 10 5\n"
+                                      L"pick nothing\npick end\npick 999\n",
+                                      error));
+  hoxSelection first;
+  hoxPoint3d p1, p2;
+  EXPECT_EQ(CommandFunc::GetEntitiesC(first, L"", &p1, &p2), 0);
+  EXPECT_EQ(first.ids(), (std::vector<hoxEntityId>{a, b}));
+  EXPECT_EQ(p2.x, 10);
+  EXPECT_EQ(p2.y, 5);
+  hoxSelection none;
+  EXPECT_EQ(CommandFunc::GetEntitiesC(none, L""), -1);
+  EXPECT_EQ(CommandFunc::GetEntitiesC(none, L""), 1);
+  EXPECT_EQ(CommandFunc::GetEntitiesM(none, L""), -1);  // id 999 is not in the drawing
+  EXPECT_EQ(CommandFunc::GetEntitiesM(none, L""), 1);
+}
+
+TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
+  const wchar_t* bad[] = {L"pick",           L"pick -3",         L"pick 1 at 0 0 1",   L"monitor hover 1",
+                          L"dialog x ok",    L"dialog 12",       L"dialog 12 ok cancel", L"dialog 12 text:a=1 ok",
+                          L"messagebox maybe", L"click 3"};
+  for (const wchar_t* line : bad) {
+    std::wstring error;
+    EXPECT_FALSE(kvqhost::Script().Parse(std::wstring(L"pick end\n") + line + L"\n", error)) << line;
+    EXPECT_EQ(error.rfind(L"line 2: ", 0), 0u) << error;
+    EXPECT_TRUE(kvqhost::Script().empty());
+  }
+}
+
+TEST_F(FrameTest, DrawingDumpListsEntitiesLayersAndExtendedData) {
+  AddMember(12, 5);
+  DrawingEntity text;
+  text.type = L"text";
+  text.layer = L"标注";
+  text.text = L"梁";
+  text.coords = {1, 2, 0};
+  CurrentDrawing().Add(text);
+  auto dump = nlohmann::json::parse(CurrentDrawing().DumpJson());
+  ASSERT_EQ(dump["entities"].size(), 2u);
+  EXPECT_EQ(dump["entities"][0]["xdata"]["QOTAR"], nlohmann::json::array({12, 5}));
+  EXPECT_EQ(dump["entities"][1]["text"], "梁");
+  EXPECT_EQ(dump["layers"].size(), 2u);
+  GraphicFunc::ClearCurrentModel();
+  EXPECT_TRUE(nlohmann::json::parse(CurrentDrawing().DumpJson())["entities"].empty());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// gen_check opens the report with the desktop's program for it, else in a text editor.
+#include "GenerationFixture.h"
+
+#include "mfc/Window.h"
+
+#include <filesystem>
+
+namespace {
+
+class GenCheck : public GenerationTest {
+ protected:
+  void WriteReport() {
+    std::filesystem::create_directory(project / "设计结果");
+    kvqtest::WriteBytes(project / "设计结果" / "check.out", "\xFF\xFE");
+  }
+  void TearDown() override {
+    kvqhost::SetShellAssociations(true);
+    GenerationTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(GenCheck, WithoutAReportNothingIsOpened) {
+  OnCmdGenCheck();
+  EXPECT_TRUE(kvqhost::ShellRequests().empty());
+}
+
+TEST_F(GenCheck, TheReportGoesToTheShellWithItsDefaultVerb) {
+  WriteReport();
+  OnCmdGenCheck();
+  ASSERT_EQ(kvqhost::ShellRequests().size(), 1u);
+  const auto& request = kvqhost::ShellRequests()[0];
+  EXPECT_EQ(request.program, L"shell");
+  EXPECT_EQ(request.verb, L"");
+  EXPECT_EQ(request.file, L"设计结果\\check.out");
+  EXPECT_EQ(request.showCommand, SW_SHOW);
+  EXPECT_FALSE(request.performed);
+}
+
+TEST_F(GenCheck, WithoutAnAssociatedProgramTheReportGoesToATextEditor) {
+  WriteReport();
+  kvqhost::SetShellAssociations(false);
+  OnCmdGenCheck();
+  ASSERT_EQ(kvqhost::ShellRequests().size(), 2u);
+  EXPECT_EQ(kvqhost::ShellRequests()[1].program, L"editor");
+  EXPECT_EQ(kvqhost::ShellRequests()[1].file, L"设计结果\\check.out");
+}

@@ -1,0 +1,72 @@
+#pragma once
+// A fresh project for each generation test: an empty building model in a temporary project folder
+// that is the current directory, and clean host records. The test's pipeline, the run flags and
+// the log filter are put back afterwards.
+#include "TempFolder.h"
+#include "building/BuildingModel.h"
+#include "building/HostModel.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/GenerationDriver.h"
+#include "plugin/FrameTrace.h"
+#include "generation/driver/RunFlags.h"
+#include "host/CommandFunc.h"
+#include "host/VornProgress.h"
+#include "model/DataStore.h"
+#include "plugin/LogManager.h"
+#include "win/CodePage.h"
+#include "win/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class GenerationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kvqhost::BuildingModel model;
+    model.projectName = L"demo";
+    kvqhost::InstallBuildingModel(std::move(model), project.path());
+    kvqhost::ClearCommandLine();
+    kvqhost::ClearProgressCalls();
+    kvqhost::ClearShellRequests();
+    kvqframe::ClearTrace();
+  }
+
+  void TearDown() override {
+    kvqgen::SetPipelineFactory({});
+    ReleaseAnalysisData();
+    GenFullRun = 1;
+    SetRunModeFlags(0);
+    GetLogManager()->m_nFilterLevel = KVQLogNS::WARN;
+  }
+
+  // The check report as text (its byte-order mark kept as the first character).
+  std::wstring ReportText() const {
+    return kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "设计结果" / "check.out"));
+  }
+
+  static bool Contains(const std::wstring& text, const std::wstring& part) {
+    return text.find(part) != std::wstring::npos;
+  }
+
+  // The printed lines that contain part.
+  static int CommandLinesWith(const std::wstring& part) {
+    const auto& lines = kvqhost::CommandLineLines();
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::wstring& line) { return Contains(line, part); }));
+  }
+
+  kvqtest::TempFolder project{true};
+};
+
+// Steps that have not been built are reached in the given order: the steps of expected that were
+// reached, in expected's order, are exactly the steps reached.
+inline std::vector<std::wstring> ReachedInOrder(const std::vector<std::wstring>& expected) {
+  const auto& reached = kvqframe::Traced();
+  std::vector<std::wstring> inOrder;
+  for (const auto& step : expected)
+    if (std::find(reached.begin(), reached.end(), step) != reached.end()) inOrder.push_back(step);
+  return inOrder;
+}
