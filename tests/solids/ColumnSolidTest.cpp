@@ -147,6 +147,20 @@ TEST_F(ColumnSolidTest, ASectionBeyondTheMesherLimitsIsReported) {
   EXPECT_EQ(model.log.ErrorCount(), errors + 2);
 }
 
+TEST_F(ColumnSolidTest, AnOtherShapeIsMeshedWithAWarning) {
+  column.section = model.AddSection(1, kShapeCross, {600, 600, 200, 200});
+  const std::size_t records = model.log.records.size();
+  SolidSectionMesh mesh;
+  ASSERT_EQ(column.MeshSolid(mesh, members), 1);
+  ASSERT_EQ(model.log.records.size(), records + 1);
+  EXPECT_EQ(model.log.records.back().level, KVQLogNS::WARN);
+  EXPECT_EQ(mesh.outlineSides.size(), 12u);
+  for (const auto& element : mesh.startElements) EXPECT_EQ(element[3], 0);  // triangles
+  column.SplitForSolid(members);
+  ASSERT_TRUE(column.solid);
+  EXPECT_EQ(MeshFaceNodeCount(*column.solid, 1), 3);
+}
+
 TEST_F(ColumnSolidTest, ACircularColumnMergesRepeatedPointsAndClosesItsOutline) {
   column.section = model.AddSection(1, kShapeCircle, {600, 0, 0, 0});
   SolidSectionMesh mesh;
