@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -156,6 +157,84 @@ class BeamEnds {
   const NodeMemberTable& members_;
 };
 
+// The beams meeting at one end, seen from the beam: the parallel ones and the perpendicular ones
+// (the first of which gives the width).
+struct EndNeighbours {
+  int parallel = 0;
+  int perpendicular = 0;
+  const CPBE* firstPerpendicular = nullptr;
+  bool samePiece = false;  // a parallel beam is a piece of the same host beam
+};
+
+// Null when a member of another kind meets the beam at that end.
+std::optional<EndNeighbours> BeamsAtEnd(const CPBE& beam, int32_t node, double theta, const NodeMemberTable& members) {
+  EndNeighbours found;
+  for (CPGJ* member : MembersAt(members, node)) {
+    if (member->floor != beam.floor) continue;
+    auto* other = dynamic_cast<const CPBE*>(member);
+    if (other == nullptr || ElementTypeCode(*member) != kBeamTypeCode) return std::nullopt;
+    if (other == &beam) continue;
+    double alpha = (PlanAngle(OwnNodePosition(other->NodeI()), OwnNodePosition(other->NodeJ())) - theta) * kDegree;
+    alpha = std::remainder(alpha, 360.0);
+    if ((alpha > 45 && alpha < 135) || (alpha > -135 && alpha < -45)) {
+      if (found.perpendicular++ == 0) found.firstPerpendicular = other;
+    } else {
+      ++found.parallel;
+      found.samePiece = found.samePiece || other->hostEntityId == beam.hostEntityId;
+    }
+  }
+  return found;
+}
+
+// How far the body reaches past the node (negative: stops short of it), from the width of the first
+// perpendicular beam, whether every (all) or no (none) beam there is supported at the joint, and the
+// beam's direction.
+double EndExtension(const EndNeighbours& at, int all, int none, bool alongX) {
+  const geSect* sect = at.firstPerpendicular && at.firstPerpendicular->section ? GetMemberSect(*at.firstPerpendicular->section) : nullptr;
+  const double b = sect ? sect->B() : 0.0;
+  double extension = 0;
+  if (all == 1 && at.parallel == at.perpendicular - 1 && alongX) extension = at.perpendicular == 1 ? b : b / 2;
+  if (none == 1) {
+    if (at.parallel == at.perpendicular - 1) {
+      if (!alongX) extension = -b / 2;
+    } else if (at.parallel == 0 && at.perpendicular > 1) {
+      extension = alongX ? b / 2 : -b / 2;
+    }
+  }
+  return extension;
+}
+
+// The parameters of the solid body's ends along the beam's axis line, and whether each end
+// continues into another piece of the same host beam. False when the beam gets no solid.
+bool BodyEnds(const CPBE& beam, const HostBeamView& host, const NodeMemberTable& members, const CPJD& nodeI,
+              const CPJD& nodeJ, double t[2], bool continues[2]) {
+  BeamEnds ends(beam, host, members);
+  t[0] = ends.SpanEnd(true);
+  t[1] = ends.SpanEnd(false);
+  continues[0] = continues[1] = false;
+  const double theta = PlanAngle(nodeI.Position(), nodeJ.Position());
+  const double degrees = theta * kDegree;
+  const bool alongX = (degrees >= -45 && degrees <= 45) || degrees >= 135 || degrees <= -135;
+  const double gridLength = host.segment->Grid().LengthGrid();
+  for (int e = 0; e < 2; ++e) {
+    const CPJD& node = e == 0 ? nodeI : nodeJ;
+    const int32_t nodeId = e == 0 ? beam.NodeI() : beam.NodeJ();
+    if (!ends.SupportsAllow(node.numberOnFloor, theta)) return false;
+    int all = 0, none = 0;
+    if (!ends.NeighboursAllow(nodeId, node.numberOnFloor, all, none)) continue;
+    const std::optional<EndNeighbours> at = BeamsAtEnd(beam, nodeId, theta, members);
+    if (!at) continue;
+    if (at->parallel == 0 || at->perpendicular > 1) {
+      const double extension = EndExtension(*at, all, none, alongX);
+      if (std::fabs(extension) > 0 && gridLength > 0) t[e] += (e == 0 ? -extension : extension) / gridLength;
+    } else {
+      t[e] = e == 0 ? 0.0 : 1.0;
+      continues[e] = at->samePiece;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int32_t CPBE::MeshSolid(SolidSectionMesh& out, const NodeMemberTable& members) {
@@ -172,59 +251,9 @@ int32_t CPBE::MeshSolid(SolidSectionMesh& out, const NodeMemberTable& members) {
   const CPJD* nodeI = store.FindNode(NodeI());
   const CPJD* nodeJ = store.FindNode(NodeJ());
   if (nodeI == nullptr || nodeJ == nullptr) return 0;
-
-  BeamEnds ends(*this, host, members);
-  double t[2] = {ends.SpanEnd(true), ends.SpanEnd(false)};
-  bool continues[2] = {false, false};
-  const double theta = PlanAngle(nodeI->Position(), nodeJ->Position());
-  const double degrees = theta * kDegree;
-  const bool alongX = (degrees >= -45 && degrees <= 45) || degrees >= 135 || degrees <= -135;
-  const double gridLength = host.segment->Grid().LengthGrid();
-  for (int e = 0; e < 2; ++e) {
-    const CPJD& node = e == 0 ? *nodeI : *nodeJ;
-    const int32_t nodeId = e == 0 ? NodeI() : NodeJ();
-    if (!ends.SupportsAllow(node.numberOnFloor, theta)) return 0;
-    int all = 0, none = 0;
-    if (!ends.NeighboursAllow(nodeId, node.numberOnFloor, all, none)) continue;
-    int parallel = 0, perpendicular = 0;
-    const CPBE* first = nullptr;
-    bool otherKind = false, samePiece = false;
-    for (CPGJ* member : MembersAt(members, nodeId)) {
-      if (member->floor != floor) continue;
-      auto* other = dynamic_cast<const CPBE*>(member);
-      if (other == nullptr || ElementTypeCode(*member) != kBeamTypeCode) {
-        otherKind = true;
-        break;
-      }
-      if (other == this) continue;
-      double alpha = (PlanAngle(store.GetNodeCoord(other->NodeI()) , store.GetNodeCoord(other->NodeJ())) - theta) * kDegree;
-      alpha = std::remainder(alpha, 360.0);
-      if ((alpha > 45 && alpha < 135) || (alpha > -135 && alpha < -45)) {
-        if (perpendicular++ == 0) first = other;
-      } else {
-        ++parallel;
-        samePiece = samePiece || other->hostEntityId == hostEntityId;
-      }
-    }
-    if (otherKind) continue;
-    if (parallel == 0 || perpendicular > 1) {
-      const geSect* width = first && first->section ? GetMemberSect(*first->section) : nullptr;
-      const double b = width ? width->B() : 0.0;
-      double extension = 0;
-      if (all == 1 && parallel == perpendicular - 1 && alongX) extension = perpendicular == 1 ? b : b / 2;
-      if (none == 1) {
-        if (parallel == perpendicular - 1) {
-          if (!alongX) extension = -b / 2;
-        } else if (parallel == 0 && perpendicular > 1) {
-          extension = alongX ? b / 2 : -b / 2;
-        }
-      }
-      if (std::fabs(extension) > 0 && gridLength > 0) t[e] += (e == 0 ? -extension : extension) / gridLength;
-    } else {
-      t[e] = e == 0 ? 0.0 : 1.0;
-      continues[e] = samePiece;
-    }
-  }
+  double t[2];
+  bool continues[2];
+  if (!BodyEnds(*this, host, members, *nodeI, *nodeJ, t, continues)) return 0;
 
   const geSect* sect = GetMemberSect(*section);
   if (sect == nullptr) return 0;
