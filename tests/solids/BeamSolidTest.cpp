@@ -11,20 +11,20 @@ using namespace solidtest;
 
 namespace {
 
-struct HostGridSpec {
+struct HostGridLine {
   int32_t jointI, jointJ, axis;
 };
 
 class BeamSolidTest : public ::testing::Test {
  protected:
   // A host floor with the given joints, grids (one beam on each) and columns at the given joints.
-  void Host(std::initializer_list<std::array<double, 2>> joints, std::initializer_list<HostGridSpec> grids,
+  void Host(std::initializer_list<std::array<double, 2>> joints, std::initializer_list<HostGridLine> grids,
             std::initializer_list<int32_t> columnJoints, double columnAngle = 0) {
     kvqhost::BuildingModel host = OneFloor(joints);
     kvqhost::StandardFloor& floor = host.standardFloors[0];
     int32_t g = 0;
-    for (const HostGridSpec& spec : grids) {
-      floor.grids.push_back({spec.axis, spec.jointI, spec.jointJ, 2001 + g});
+    for (const HostGridLine& line : grids) {
+      floor.grids.push_back({line.axis, line.jointI, line.jointJ, 2001 + g});
       kvqhost::HostBeam beam;
       beam.sect = 1;
       beam.grid = ++g;
