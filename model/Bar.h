@@ -53,6 +53,10 @@ class CPBar : public CPGJ {
   // The bar's weight from its section area, material and length (kN).
   float SelfWeight() const override;
 
+  // Divides the bar into solid elements along its axis with the section its MeshSolid gives; a bar
+  // without such a section (or whose split fails) ends with no solid record.
+  void SplitForSolid(const NodeMemberTable& members) override;
+
   // Slot 15: the grid line's length (plan when planOnly is non-zero), mm; 0 without a grid line.
   virtual float Length(int32_t planOnly) const;
   // Slot 16: turns what the loading stage left in the end offsets into offsets from the nodes.

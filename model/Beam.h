@@ -33,6 +33,11 @@ class CPBE : public CPBar {
   // Mode 2 on a straight beam: the plan distance of the two ends with their offsets; otherwise the
   // bar's length.
   float Length(int32_t mode) const override;
+  // The beam's section meshed and placed at the ends of its solid body, which stops at supports or
+  // runs through neighbouring beams; 0 when the beam gets no solid.
+  int32_t MeshSolid(SolidSectionMesh& mesh, const NodeMemberTable& members) override;
+  // Distributes the beam's line loads over the faces of the first or second outline side.
+  void DistributeLoadsToSolid() override;
   // Replaces the plan end positions held in the end offsets by offsets of the beam's ends from its
   // nodes.
   void ComputeEndZones() override;

@@ -20,6 +20,11 @@ class CPCL : public CPBar {
   void GetLocalAxes(Axis3f& axis1, Axis3f& axis2, Axis3f& axis3) const override;
   // Stiffness factors from the engineer's definitions, the code defaults and the composite ratios.
   void ReadSpecialProperties() override;
+  // The column's section meshed and placed at node i (start face) and node j (end face); 0 when the
+  // column has no host segment or its section cannot be meshed.
+  int32_t MeshSolid(SolidSectionMesh& mesh, const NodeMemberTable& members) override;
+  // Moves node i's nodal loads and the column's line loads onto the nodes of its solid.
+  void DistributeLoadsToSolid() override;
   // Turns the section centre held in the plan part of endOffsetI into plan offsets of both ends.
   void ComputeEndZones() override;
 

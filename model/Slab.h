@@ -29,6 +29,8 @@ class CPSB : public CPPlate {
   // that an earlier run wrote starts from the pressures that run was given, so a second run (a
   // sub-model's copy) adds no self-weight again.
   void AddGravityLoadsToNodes() override;
+  // Distributes the room's area, point and line loads over the top faces of the slab's solid.
+  void DistributeLoadsToSolid() override;
   // False with a host entity; otherwise true unless the special value is set.
   bool HasNoHostEntity() const override;
   // The 3D position of every mesh point; the list is left as it is without mesh.

@@ -69,6 +69,13 @@ class CPWA : public CPPlate {
   float SelfWeight() const override;
   // Adds the vertical line loads on the wall's grid lines to the gravity totals of its top corners.
   void AddGravityLoadsToNodes() override;
+  // The wall's vertical cross-section meshed and placed at both ends of the wall line; 0 for a wall
+  // that is not modelled in solids (curved, shifted, inclined top, or without a host number).
+  int32_t MeshSolid(SolidSectionMesh& mesh, const NodeMemberTable& members) override;
+  // Sweeps the section along the wall into bricks, leaving out the opening.
+  void SplitForSolid(const NodeMemberTable& members) override;
+  // Moves the wall's top line loads and its surface loads onto the nodes of its solid.
+  void DistributeLoadsToSolid() override;
   int32_t LowestCorner() const override;
   // From bottom-i along the boundary chain; a triangular wall runs from top-j to top-i.
   void BoundaryNodeLoop(std::vector<int32_t>& nodes) const override;

@@ -165,6 +165,8 @@ class wepModelFloor {
   const wepBraceSeg* BraceSegAt(int i) const { return At(braces_, i); }
   const wepSlab* SlabAt(int i) const { return At(slabs_, i); }
   const wepJointSeg* JointAt(int i) const { return At(joints_, i); }
+  // The grid line with the given 0-based index (a joint's `grids` hold such indexes).
+  const wepGridSeg* GridAt(int i) const { return At(grids_, i); }
   const wepJointSeg* JointById(std::int32_t id) const;
   // The walls (0-based) ending at joint i (0-based).
   std::vector<std::int32_t> FindWallsByJoint(int i) const;

@@ -1,0 +1,133 @@
+#include "model/solid/SolidHost.h"
+
+#include "building/KvqLoads.h"
+#include "building/KvqRooms.h"
+#include "building/LoadLibraries.h"
+#include "building/ModelRelationData.h"
+
+#include <cstring>
+
+namespace {
+
+const SolidHostAccess kDefault;
+const SolidHostAccess* installed = nullptr;
+
+// Makes the standard floor of the natural floor current; 0 when there is none.
+int SelectStandardFloor(int floor) {
+  ModelRelationData* relations = Get();
+  if (relations == nullptr) return 0;
+  // The loading stage reads the model's relations first; a step run on its own reads them here.
+  if (relations->naturalCount == nullptr) relations->ReadModel();
+  if (relations->naturalCount == nullptr || relations->naturalToStandard == nullptr) return 0;
+  if (floor < 1 || floor > *relations->naturalCount) return 0;
+  int standard = relations->naturalToStandard[floor - 1];
+  relations->ReadFlr(standard);
+  return standard;
+}
+
+using FootprintReader = int (*)(int, int, int, int*, double*, double*, double*, int);
+using FootprintCounter = int (*)(int, int, int*);
+
+std::vector<FootprintLoad> ReadFootprints(int floor, int slab, int32_t loadCase, FootprintCounter counter,
+                                          FootprintReader reader) {
+  std::vector<FootprintLoad> loads;
+  if (SelectStandardFloor(floor) == 0) return loads;
+  int count = 0;
+  counter(slab, loadCase, &count);
+  for (int n = 0; n < count; ++n) {
+    double x[kFootprintCapacity], y[kFootprintCapacity], value = 0;
+    int points = 0;
+    if (reader(slab, loadCase, n, &points, x, y, &value, kFootprintCapacity) == 0) continue;
+    FootprintLoad load;
+    for (int k = 0; k < points && k < kFootprintCapacity; ++k) load.footprint.emplace_back(x[k], y[k]);
+    load.value = value;
+    loads.push_back(std::move(load));
+  }
+  return loads;
+}
+
+// The loads on a member of the current floor: (case, definition index) pairs.
+std::vector<std::pair<int, int>> MemberLoads(int kind, int number) {
+  constexpr int kCapacity = 1000;  // loads on one member the host lists at most
+  std::vector<int> cases(kCapacity), definitions(kCapacity);
+  int stored = 0;
+  kvqGetLoad(kind, number, &stored, cases.data(), definitions.data(), kCapacity);
+  std::vector<std::pair<int, int>> loads;
+  for (int k = 0; k < stored && k < kCapacity; ++k) loads.emplace_back(cases[k], definitions[k]);
+  return loads;
+}
+
+}  // namespace
+
+int SolidHostAccess::RoomCount(int floor) const {
+  if (SelectStandardFloor(floor) == 0) return 0;
+  int count = 0;
+  kvqGetRoomCnt(&count);
+  return count;
+}
+
+double SolidHostAccess::SlabLoadArea(int floor, int room) const {
+  int standard = SelectStandardFloor(floor);
+  return standard == 0 ? 0.0 : StructModelTransLoad::GetFBLoadArea(standard, room);
+}
+
+bool SolidHostAccess::RoomLoads(int floor, int room, RoomLoadSet& loads) const {
+  if (SelectStandardFloor(floor) == 0) return false;
+  if (kvqGetRoomDeadLoad(room, &loads.dead) == 0) return false;
+  kvqGetRoomLiveLoad(room, &loads.live);
+  kvqGetRoomRf(room, &loads.airDefence);
+  constexpr int kCapacity = 200;
+  int count = 0, cases[kCapacity];
+  double values[kCapacity];
+  kvqGetSlabCustomLoad(room, &count, cases, values, kCapacity);
+  for (int k = 0; k < count && k < kCapacity; ++k) loads.custom.emplace_back(cases[k], values[k]);
+  return true;
+}
+
+bool SolidHostAccess::MidSlabLoads(int floor, int midSlab, double& dead, double& live) const {
+  if (SelectStandardFloor(floor) == 0) return false;
+  MidSlabRec record;
+  if (kvqGetMidSlabByNo(midSlab, &record, 1) == 0) return false;
+  dead = record.dead;
+  live = record.live;
+  return true;
+}
+
+// The slab self-weight belongs to the slab-calculation subsystem; none is counted here.
+double SolidHostAccess::SlabSelfWeight(const CPSB&) const { return 0.0; }
+
+std::vector<int32_t> SolidHostAccess::SlabLoadCases(int floor, int slab) const {
+  std::vector<int32_t> cases;
+  if (SelectStandardFloor(floor) == 0) return cases;
+  for (const auto& [loadCase, definition] : MemberLoads(65, slab)) cases.push_back(loadCase);
+  return cases;
+}
+
+std::vector<FootprintLoad> SolidHostAccess::SlabPointLoads(int floor, int slab, int32_t loadCase) const {
+  return ReadFootprints(floor, slab, loadCase, kvqGetSlabPointLoadCnt, kvqGetSlabPointLoad);
+}
+
+std::vector<FootprintLoad> SolidHostAccess::SlabLineLoads(int floor, int slab, int32_t loadCase) const {
+  return ReadFootprints(floor, slab, loadCase, kvqGetSlabLineLoadCnt, kvqGetSlabLineLoad);
+}
+
+std::vector<WallExtraLoad> SolidHostAccess::WallLoads(int floor, int wallNumber) const {
+  std::vector<WallExtraLoad> loads;
+  if (SelectStandardFloor(floor) == 0) return loads;
+  int definitionCount = 0;
+  const kvqhost::HostLoadDef* definitions = nullptr;
+  kvqGetLod(&definitionCount, &definitions);
+  for (const auto& [loadCase, definition] : MemberLoads(1, wallNumber)) {
+    if (definitions == nullptr || definition < 1 || definition > definitionCount) continue;
+    WallExtraLoad load;
+    load.loadCase = loadCase;
+    static_assert(sizeof(kvqhost::HostLoadDef) == sizeof(HostWallLoadRecord));
+    std::memcpy(&load.record, &definitions[definition - 1], sizeof load.record);
+    loads.push_back(load);
+  }
+  return loads;
+}
+
+void SetSolidHostAccess(const SolidHostAccess* access) { installed = access; }
+
+const SolidHostAccess& SolidHost() { return installed ? *installed : kDefault; }
