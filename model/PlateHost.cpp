@@ -16,8 +16,6 @@ void PlateHostAccess::WallClearLengths(int, int, float& endI, float& endJ) const
   endJ = 0.0f;
 }
 
-float PlateHostAccess::LiveGravityCoefficient(int, int, int) const { return 1.0f; }
-
 void SetPlateHostAccess(const PlateHostAccess* access) { installedAccess = access; }
 
 const PlateHostAccess& PlateHost() { return installedAccess ? *installedAccess : kDefaultAccess; }

@@ -1,7 +1,7 @@
 #pragma once
 // What walls and slabs ask of the host model beyond the analysis parameters: a slab's stored local
 // axes, the slab self-weight switch, devices that take over a wall's weight, the clear lengths at a
-// wall's ends and a member's live-load gravity coefficient. The default answers as for an empty
+// wall's ends. The default answers as for an empty
 // model; the host model installs its own answers.
 #include <array>
 
@@ -18,8 +18,6 @@ class PlateHostAccess {
   virtual bool DeviceReplacesSelfWeight(int hostEntityId) const;
   // The clear lengths (mm) deducted at the two ends of the wall with the given number on a floor.
   virtual void WallClearLengths(int floor, int wallNumber, float& endI, float& endJ) const;
-  // The live-load gravity coefficient of a member (kind code 1 for walls) on a floor.
-  virtual float LiveGravityCoefficient(int floor, int kindCode, int hostEntityId) const;
 };
 
 // Installs the access walls and slabs use; null restores the default. The caller keeps the object

@@ -4,6 +4,7 @@
 #include "model/AnalysisHost.h"
 #include "model/CPLoad.h"
 #include "model/CPMat.h"
+#include "model/GravityShare.h"
 #include "model/PlanGeometry.h"
 #include "model/PlateHost.h"
 #include "model/PlateStoreAccess.h"
@@ -16,33 +17,9 @@ using namespace platestore;
 
 namespace {
 
-constexpr int32_t kDeadCase = 1;
-constexpr int32_t kLiveCase = 2;
-constexpr int32_t kFirstHostCase = 10000;
 constexpr int32_t kVertical = 2;
 
 double Parameter(int number) { return AnalysisHost().ParameterValue(number); }
-
-// Adds a share of a vertical load (kN, downward positive) to a node's gravity totals by its case.
-void AddGravityShare(CPJD* node, int32_t loadCase, float share, float liveMassCoefficient) {
-  if (node == nullptr) return;
-  if (loadCase == kDeadCase) {
-    node->deadTotal += share;
-  } else if (loadCase == kLiveCase) {
-    node->liveTotal += share;
-    node->liveMassTotal += share * liveMassCoefficient;
-  } else if (loadCase > kFirstHostCase) {
-    HostLoadType type;
-    if (!AnalysisHost().LoadType(loadCase, type)) return;
-    const bool counts = std::fabs(type.coefficient) > 0.001f;
-    if (type.loadClass == 0) {
-      if (counts) node->deadTotal += share;
-    } else if (type.loadClass == 1 || type.loadClass == 2) {
-      if (counts) node->liveTotal += share;
-      node->liveMassTotal += type.coefficient * share;
-    }
-  }
-}
 
 // Where a line load on a grid line of the wall lies along the wall's top (m).
 struct LoadedLine {
@@ -110,8 +87,7 @@ void CPWA::AddGravityLoadsToNodes() {
   const float wallLength = PlanLength() * 0.001f;
   const int32_t centreNode = ArcCentreNode();
   const Point3f centre = Adjusted(centreNode);
-  const float liveMassCoefficient =
-      std::fabs(PlateHost().LiveGravityCoefficient(floor, WallTypeCode(), hostEntityId));
+  const float liveMassCoefficient = LiveMassCoefficient(*this, WallTypeCode());
 
   auto arcLength = [&](const Point3f& a, const Point3f& b) {
     return ArcLength2d(a.x, a.y, b.x, b.y, centre.x, centre.y);
@@ -134,8 +110,8 @@ void CPWA::AddGravityLoadsToNodes() {
   // evenly.
   auto shareAtJ = [&](float along) { return wallLength > 0.0f ? along / wallLength : 0.5f; };
   auto distribute = [&](int32_t loadCase, float force, float shareJ) {
-    AddGravityShare(nodeI, loadCase, force * (1.0f - shareJ), liveMassCoefficient);
-    AddGravityShare(nodeJ, loadCase, force * shareJ, liveMassCoefficient);
+    if (nodeI != nullptr) AddGravityShare(*nodeI, loadCase, force * (1.0f - shareJ), liveMassCoefficient);
+    if (nodeJ != nullptr) AddGravityShare(*nodeJ, loadCase, force * shareJ, liveMassCoefficient);
   };
 
   for (const auto& [lineId, loads] : lineLoads) {
@@ -146,10 +122,7 @@ void CPWA::AddGravityLoadsToNodes() {
       const CPLoadLn* load = entry.load;
       if (load == nullptr || load->direction != kVertical) continue;
       const int used = load->UsedPoints();
-      auto position = [&](int k) {
-        const float x = load->points[k][CPLoadLn::kPosition];
-        return x > 0.0f ? x : -x * at.length;
-      };
+      auto position = [&](int k) { return LoadPositionAlong(load->points[k][CPLoadLn::kPosition], at.length); };
       if (load->distribution == kDistributedForce) {
         for (int k = 0; k + 1 < used; ++k) {
           const float x0 = position(k), x1 = position(k + 1);

@@ -25,13 +25,11 @@ class FakePlateHost : public PlateHostAccess {
     endI = clearI;
     endJ = clearJ;
   }
-  float LiveGravityCoefficient(int, int, int) const override { return liveGravity; }
 
   std::array<float, 6> slabAxes{};
   int selfWeightSwitch = 1;
   int deviceEntity = -1;
   float clearI = 0.0f, clearJ = 0.0f;
-  float liveGravity = 1.0f;
 };
 
 class PlateModel {

@@ -1,6 +1,7 @@
 #include "PlateTestModel.h"
 #include "model/CPLoad.h"
 #include "model/CPMat.h"
+#include "model/SpecialDefinitionDefaults.h"
 
 using namespace platetest;
 
@@ -118,7 +119,7 @@ TEST_F(WallGravity, UniformDeadLoadOverTheWholeTopSplitsEvenly) {
 }
 
 TEST_F(WallGravity, ConcentratedLiveLoadByTheLeverRule) {
-  plateHost.liveGravity = -0.5f;  // its absolute value counts
+  host.parameters[kLiveMassCoefficientParameter] = 0.5f;  // the wall has no coefficient of its own
   Load(2, LineLoad(kConcentratedForce, {{2.0f, -12.0f}}));
   Load(2, LineLoad(kConcentratedForce, {{9.0f, -6.0f}}));  // beyond the wall's end: all to top-j
   wall.AddGravityLoadsToNodes();
@@ -126,6 +127,26 @@ TEST_F(WallGravity, ConcentratedLiveLoadByTheLeverRule) {
   EXPECT_NEAR(model.NodeAt(kTI).liveMassTotal, 4.0f, 1e-4);
   EXPECT_NEAR(model.NodeAt(kTJ).liveTotal, 4.0f + 6.0f, 1e-4);
   EXPECT_NEAR(model.NodeAt(kTJ).liveMassTotal, 2.0f + 3.0f, 1e-4);
+}
+
+TEST_F(WallGravity, TheWallsOwnLiveGravityCoefficientWins) {
+  // The engineer's coefficient of the wall (kind 1), kept negated: its absolute value counts.
+  struct OwnCoefficient : SpecialDefinitionAccess {
+    int32_t GetLiveGravCoef(int32_t, int32_t kindCode, int32_t hostEntityId, float& coefficient) const override {
+      if (kindCode != 1 || hostEntityId != 42) return SpecialDefinitionAccess::GetLiveGravCoef(1, kindCode, 0, coefficient);
+      coefficient = -0.25f;
+      return 1;
+    }
+  } own;
+  SetSpecialDefinitionAccess(&own);
+  host.parameters[kLiveMassCoefficientParameter] = 0.5f;
+  wall.hostEntityId = 42;
+  Load(2, LineLoad(kConcentratedForce, {{3.0f, -12.0f}}));
+  wall.AddGravityLoadsToNodes();
+  SetSpecialDefinitionAccess(nullptr);
+  EXPECT_NEAR(model.NodeAt(kTI).liveTotal, 6.0f, 1e-4);
+  EXPECT_NEAR(model.NodeAt(kTI).liveMassTotal, 1.5f, 1e-4);
+  EXPECT_NEAR(model.NodeAt(kTJ).liveMassTotal, 1.5f, 1e-4);
 }
 
 TEST_F(WallGravity, HostLoadCasesByTheirClass) {
