@@ -9,9 +9,6 @@
 namespace {
 const AnalysisHostAccess kDefaultAccess;
 const AnalysisHostAccess* installedAccess = nullptr;
-}  // namespace
-
-namespace {
 constexpr int32_t kIntParameter = 1;
 }  // namespace
 
@@ -46,6 +43,10 @@ int AnalysisHostAccess::SolidElementSetting(int kindCode, int hostEntityId) cons
 
 void AnalysisHostAccess::ShowMessage(const CString& text) const { AfxMessageBox(text); }
 
-void SetAnalysisHostAccess(const AnalysisHostAccess* access) { installedAccess = access; }
+const AnalysisHostAccess* SetAnalysisHostAccess(const AnalysisHostAccess* access) {
+  const AnalysisHostAccess* previous = installedAccess;
+  installedAccess = access;
+  return previous;
+}
 
 const AnalysisHostAccess& AnalysisHost() { return installedAccess ? *installedAccess : kDefaultAccess; }

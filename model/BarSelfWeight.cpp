@@ -2,7 +2,6 @@
 // of its material times its length, a beam's length taken clear of the joints at its ends.
 #include "model/AnalysisHost.h"
 #include "model/Bar.h"
-#include "model/BarHost.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
 #include "model/ElementTypeCode.h"
@@ -43,7 +42,7 @@ float CPBar::WeightLength() const {
     return length;
   }
   BeamJointLengths joints;
-  if (!BarHost().JointLengths(floor, numberOnFloor, joints)) return length;
+  if (!AnalysisHost().JointLengths(floor, numberOnFloor, joints)) return length;
   if (joints.jointI == HostJointNumber(gridLine->nodeI)) length -= joints.lengthI;
   if (joints.jointJ == HostJointNumber(gridLine->nodeJ)) length -= joints.lengthJ;
   return std::max(length, 0.0f);
@@ -58,7 +57,7 @@ float CPBar::EnlargementFactor() const {
     return 1.0f + 0.01f * brace.nodeWeightRatio;
   }
   MemberEnlargement definition;
-  if ((kind != kColumnTypeCode && kind != kBeamTypeCode) || !BarHost().Enlargement(kind, hostEntityId, definition) ||
+  if ((kind != kColumnTypeCode && kind != kBeamTypeCode) || !AnalysisHost().Enlargement(kind, hostEntityId, definition) ||
       definition.kind != kEnlargedSection) {
     return 1.0f;
   }

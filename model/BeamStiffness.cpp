@@ -2,7 +2,6 @@
 // give are kept negated while the amplification applies, so that it reaches them and nothing else.
 #include "host/HostApp.h"
 #include "model/AnalysisHost.h"
-#include "model/BarHost.h"
 #include "model/BarStiffness.h"
 #include "model/Beam.h"
 #include "model/CPMat.h"
@@ -80,7 +79,7 @@ float CPBE::SelfWeight() const {
   const double width = sect->B();
   for (const HaunchProperty& haunch : kHaunches) {
     LayerProperty property;
-    if (!BarHost().GetLayerProperty(hostEntityId, haunch.name, property)) continue;
+    if (!AnalysisHost().GetLayerProperty(hostEntityId, haunch.name, property)) continue;
     if (property.typeCode != kHaunchPropertyType || property.values.empty()) continue;
     const double volume = HaunchBoxVolume(property.values, haunch.inPlan, height, width);
     weight += static_cast<float>(volume * 1e-9 * 0.5 * HaunchUnitWeight(*material));

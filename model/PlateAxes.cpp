@@ -2,7 +2,7 @@
 // stored slab axes taking precedence.
 #include "model/Plate.h"
 
-#include "model/PlateHost.h"
+#include "model/AnalysisHost.h"
 #include "model/PlateStoreAccess.h"
 
 #include <algorithm>
@@ -83,7 +83,7 @@ void CPPlate::LocalAxes(Axis3f& x, Axis3f& y, Axis3f& normal, float& deviation) 
   }
 
   if (hostEntityId != 0) {
-    const std::array<float, 6> stored = PlateHost().SlabLocalAxes(hostEntityId);
+    const std::array<float, 6> stored = AnalysisHost().SlabLocalAxes(hostEntityId);
     if (std::any_of(stored.begin(), stored.end(), [](float v) { return std::fabs(v) > 0.001f; })) {
       x = {stored[0], stored[1], stored[2]};
       y = {stored[3], stored[4], stored[5]};

@@ -1,7 +1,7 @@
 #include "model/Slab.h"
 
 #include "model/AnalysisHost.h"
-#include "model/PlateHost.h"
+#include "model/PlateParameters.h"
 #include "model/PlateStoreAccess.h"
 #include "plugin/GeometryHelpers.h"
 #include "plugin/LogManager.h"
@@ -95,7 +95,7 @@ void CPSB::AddGravityLoadsToNodes() {
   if (lastLumping_ && lastLumping_->writtenDead == deadPressure && lastLumping_->writtenLive == livePressure) {
     lumping = *lastLumping_;
   }
-  const double selfWeightSwitch = PlateHost().SlabSelfWeightSwitch();
+  const double selfWeightSwitch = AnalysisHost().SlabSelfWeightSwitch();
   const double unitWeight = AnalysisHost().ParameterValue(plateparameter::kConcreteUnitWeight);
   const double selfWeightPressure = unitWeight * selfWeightSwitch * thickness * 0.001;
   const double dead = selfWeightPressure * meshedArea + nodeArea * lumping.givenDead;

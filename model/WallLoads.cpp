@@ -6,7 +6,7 @@
 #include "model/CPMat.h"
 #include "model/GravityShare.h"
 #include "model/PlanGeometry.h"
-#include "model/PlateHost.h"
+#include "model/PlateParameters.h"
 #include "model/PlateStoreAccess.h"
 #include "plugin/GeometryHelpers.h"
 
@@ -30,7 +30,7 @@ struct LoadedLine {
 }  // namespace
 
 float CPWA::SelfWeight() const {
-  if (hostEntityId != 0 && PlateHost().DeviceReplacesSelfWeight(hostEntityId)) return 0.0f;
+  if (hostEntityId != 0 && AnalysisHost().DeviceReplacesSelfWeight(hostEntityId)) return 0.0f;
   return PanelWeight(PlanLength());
 }
 
@@ -55,7 +55,7 @@ float CPWA::PanelWeight(float length) const {
     area = (heightI + heightJ) * length * 0.5 - opening;
     if (Parameter(plateparameter::kDeductClearLengths) != 0.0) {
       float clearI = 0.0f, clearJ = 0.0f;
-      PlateHost().WallClearLengths(floor, numberOnFloor, clearI, clearJ);
+      AnalysisHost().WallClearLengths(floor, numberOnFloor, clearI, clearJ);
       area = std::max(0.0, area - clearI * heightI - clearJ * heightJ);
     }
   }

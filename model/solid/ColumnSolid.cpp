@@ -1,7 +1,7 @@
 // A column modelled in solids: its cross-section meshed and placed at node i and node j, and its
 // loads moved onto the nodes of its solid.
 #include "building/WepModel.h"
-#include "model/BarHost.h"
+#include "model/AnalysisHost.h"
 #include "model/CPLoad.h"
 #include "model/CPSect.h"
 #include "model/Column.h"
@@ -117,7 +117,7 @@ int32_t CPCL::MeshSolid(SolidSectionMesh& out, const NodeMemberTable&) {
     const double h1 = std::trunc(sect->H()), h2 = std::trunc(sect->H2());
     LayerProperty vertical;
     if (h1 != 0) scale = h2 / h1;
-    if (BarHost().GetLayerProperty(hostEntityId, L"Vertical", vertical) && vertical.typeCode == 3 && !vertical.values.empty())
+    if (AnalysisHost().GetLayerProperty(hostEntityId, L"Vertical", vertical) && vertical.typeCode == 3 && !vertical.values.empty())
       shift = (h2 - h1) * vertical.values[0] * 0.5;
   }
   // A variable-height section is scaled at the start face only.

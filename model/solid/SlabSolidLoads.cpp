@@ -2,12 +2,11 @@
 // slab's solid elements by face area, and its point and line loads by the overlap of their
 // footprints with those faces.
 #include "geometry/PolygonClip.h"
+#include "model/AnalysisHost.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
-#include "model/PlateHost.h"
 #include "model/Slab.h"
 #include "model/solid/SolidFaceLoads.h"
-#include "model/solid/SolidHost.h"
 #include "model/solid/SupSolid.h"
 #include "plugin/LogManager.h"
 
@@ -58,7 +57,7 @@ void CPSB::DistributeLoadsToSolid() {
   const std::vector<SolidFace>* top = solid->FaceGroup(kSolidStartFace);
   if (top == nullptr) return;
   const std::vector<PlanFace> faces = PlanFaces(*top, *store);
-  const SolidHostAccess& host = SolidHost();
+  const AnalysisHostAccess& host = AnalysisHost();
   const CString head = DescriptionHead(*this);
 
   double slabArea = 0;
@@ -91,7 +90,7 @@ void CPSB::DistributeLoadsToSolid() {
     } else {
       host.RoomLoads(floor, numberOnFloor, loads);
     }
-    double dead = loads.dead + (PlateHost().SlabSelfWeightSwitch() != 0 ? host.SlabSelfWeight(*this) : 0.0);
+    double dead = loads.dead + (host.SlabSelfWeightSwitch() != 0 ? host.SlabSelfWeight(*this) : 0.0);
     areaLoads = {{1, dead * ratio}, {2, loads.live * ratio}, {7, loads.airDefence * ratio}};
     areaLoads.insert(areaLoads.end(), loads.custom.begin(), loads.custom.end());
   }

@@ -1,11 +1,11 @@
 // The loads of a wall modelled in solids: line loads on its top spread over the top faces, and
 // surface loads on bands of its height spread over the nodes of its two side faces.
 #include "geometry/GeArc.h"
+#include "model/AnalysisHost.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "model/solid/SolidFaceLoads.h"
-#include "model/solid/SolidHost.h"
 #include "model/solid/SupSolid.h"
 #include "plugin/GeometryHelpers.h"
 #include "plugin/LogManager.h"
@@ -231,7 +231,7 @@ void CPWA::DistributeLoadsToSolid() {
                                        {solid->startPoint, solid->endPoint}, thickness * 0.001f);
   }
 
-  const std::vector<WallExtraLoad> hostLoads = SolidHost().WallLoads(floor, numberOnFloor);
+  const std::vector<WallExtraLoad> hostLoads = AnalysisHost().WallLoads(floor, numberOnFloor);
   WallSurfaceLoads surface(*this, *solid, *store, ratio);
   bool any = false;
   for (const WallExtraLoad& load : hostLoads)

@@ -1,10 +1,9 @@
 #pragma once
 // A small model for the bar tests: a current store with nodes and grid lines, and fakes of the
-// host, of the special definitions and of the host's bar data, each installed while it lives.
+// host and of the special definitions, each installed while it lives.
 #include "../datastore/ModelTestSupport.h"
 
 #include "host/HostApp.h"
-#include "model/BarHost.h"
 #include "model/CPMat.h"
 #include "SectionFixtures.h"
 #include "model/SpecialDefinitionDefaults.h"
@@ -55,34 +54,6 @@ class FakeDefinitions : public SpecialDefinitionAccess {
   }
 };
 
-class FakeBarHost : public BarHostAccess {
- public:
-  FakeBarHost() { SetBarHostAccess(this); }
-  ~FakeBarHost() override { SetBarHostAccess(nullptr); }
-  bool JointLengths(int32_t, int32_t beamNumber, BeamJointLengths& lengths) const override {
-    auto at = joints.find(beamNumber);
-    if (at == joints.end()) return false;
-    lengths = at->second;
-    return true;
-  }
-  bool Enlargement(int32_t kindCode, int32_t id, MemberEnlargement& definition) const override {
-    auto at = enlargements.find({kindCode, id});
-    if (at == enlargements.end()) return false;
-    definition = at->second;
-    return true;
-  }
-  bool GetLayerProperty(int32_t id, const wchar_t* name, LayerProperty& property) const override {
-    auto at = properties.find({id, name});
-    if (at == properties.end()) return false;
-    property = at->second;
-    return true;
-  }
-
-  std::map<int32_t, BeamJointLengths> joints;
-  std::map<std::pair<int32_t, int32_t>, MemberEnlargement> enlargements;
-  std::map<std::pair<int32_t, std::wstring>, LayerProperty> properties;
-};
-
 // The building-code family for one test; back to 0 afterwards.
 class CodeType {
  public:
@@ -121,7 +92,6 @@ class BarModel {
   modeltest::CurrentStore current;
   modeltest::FakeHost host;
   FakeDefinitions definitions;
-  FakeBarHost barHost;
 };
 
 // Compares an axis within a few float steps.

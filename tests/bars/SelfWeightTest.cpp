@@ -93,11 +93,11 @@ TEST_F(SelfWeight, BeamTakesItsLengthClearOfTheJoints) {
   GiveSection(section.get());
   const float perMetre = 25.0f * 0.18f;
   // Joint I belongs to node i (number 11); joint J is another joint and does not count.
-  model.barHost.joints[5] = {11, 400.0f, 99, 300.0f};
+  model.host.joints[5] = {11, 400.0f, 99, 300.0f};
   EXPECT_FLOAT_EQ(beam.SelfWeight(), perMetre * 6.0f) << "parameter 651 off";
   model.host.parameters[651] = 1.0f;
   EXPECT_FLOAT_EQ(beam.SelfWeight(), perMetre * 5.6f);
-  model.barHost.joints[5] = {11, 4000.0f, 12, 3000.0f};
+  model.host.joints[5] = {11, 4000.0f, 12, 3000.0f};
   EXPECT_EQ(beam.SelfWeight(), 0.0f) << "joints longer than the beam leave nothing";
   beam.numberOnFloor = -2;
   EXPECT_FLOAT_EQ(beam.SelfWeight(), perMetre * 6.0f) << "a beam the model made has no host joints";
@@ -108,21 +108,21 @@ TEST_F(SelfWeight, BeamTakesItsLengthClearOfTheJoints) {
 TEST_F(SelfWeight, EnlargementGrowsTheArea) {
   auto section = MakeSection(kShapeRect, {400, 600, 0, 0});
   GiveSection(section.get());
-  model.barHost.enlargements[{kColumnTypeCode, kHost}] = {10, {50, 50, 100, 100}};
-  model.barHost.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 50, 50, 0}};
+  model.host.enlargements[{kColumnTypeCode, kHost}] = {10, {50, 50, 100, 100}};
+  model.host.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 50, 50, 0}};
   model.definitions.braces[kHost].nodeWeightRatio = 10.0f;
   const float area = 0.24f;
   EXPECT_NEAR(column.SelfWeight(), 25.0f * area * (1 + 200.0f / 600) * (1 + 100.0f / 400) * 3.0f, 1e-4f);
   EXPECT_NEAR(beam.SelfWeight(), 25.0f * area * (1 + 100.0f / 400) * (1 + 100.0f / 600) * 6.0f, 1e-4f);
   EXPECT_NEAR(brace.SelfWeight(), 25.0f * area * 1.1f * 5.0f, 1e-4f);
   // Definitions of another kind do not enlarge.
-  model.barHost.enlargements[{kColumnTypeCode, kHost}].kind = 9;
+  model.host.enlargements[{kColumnTypeCode, kHost}].kind = 9;
   EXPECT_FLOAT_EQ(column.SelfWeight(), 25.0f * area * 3.0f);
 }
 
 TEST_F(SelfWeight, EnlargementOfASectionWithoutWidthOrHeightStaysFinite) {
-  model.barHost.enlargements[{kColumnTypeCode, kHost}] = {10, {50, 50, 100, 100}};
-  model.barHost.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 50, 50, 0}};
+  model.host.enlargements[{kColumnTypeCode, kHost}] = {10, {50, 50, 100, 100}};
+  model.host.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 50, 50, 0}};
   for (auto dims : {std::array<int, 4>{0, 600, 0, 0}, std::array<int, 4>{400, 0, 0, 0}}) {
     auto section = MakeSection(kShapeRect, dims);
     GiveSection(section.get());
@@ -143,7 +143,7 @@ TEST_F(SelfWeight, BeamHaunchesAddTheirWedges) {
   auto section = MakeSection(kShapeRect, {300, 600, 0, 0});
   GiveSection(section.get());
   const float bar = 25.0f * 0.18f * 6.0f;
-  auto& properties = model.barHost.properties;
+  auto& properties = model.host.properties;
   // An elevation haunch 1000 long and 200 deep across the 300 width; a plan haunch at end 2.
   properties[{kHost, L"beamjy1"}] = {27, {0, 1000, 200, 0, 0, 0, 0, 0}};
   properties[{kHost, L"beamjy2sp"}] = {27, {0, 500, 100, 800, 150, 0, 0, 50}};
@@ -165,7 +165,7 @@ TEST_F(SelfWeight, HaunchesOnlyOnRectangularBeams) {
   auto section = MakeSection(kShapeCircle, {600, 0, 0, 0});
   GiveSection(section.get());
   const float bar = beam.CPBar::SelfWeight();
-  model.barHost.properties[{kHost, L"beamjy1"}] = {27, {0, 1000, 200, 0, 0, 0, 0, 0}};
+  model.host.properties[{kHost, L"beamjy1"}] = {27, {0, 1000, 200, 0, 0, 0, 0, 0}};
   EXPECT_FLOAT_EQ(beam.SelfWeight(), bar);
 }
 

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace modeltest {
@@ -33,32 +36,65 @@ class LogRecorder : public KVQLogNS::LogHandleInterface {
   std::vector<KVQLogNS::LogRecord> records;
 };
 
-// Answers as the test sets it up, records the messages shown; installed while it lives.
+// Answers as the test sets it up, records the messages shown; installed while it lives (the access
+// installed before comes back afterwards). The loads of rooms, slabs and walls come from the host
+// model unless a test overrides them.
 class FakeHost : public AnalysisHostAccess {
  public:
-  FakeHost() { SetAnalysisHostAccess(this); }
-  ~FakeHost() override { SetAnalysisHostAccess(nullptr); }
+  FakeHost() : previous_(SetAnalysisHostAccess(this)) {}
+  ~FakeHost() override { SetAnalysisHostAccess(previous_); }
+  FakeHost(const FakeHost&) = delete;
+  FakeHost& operator=(const FakeHost&) = delete;
+
   float ParameterValue(int number) const override {
     auto at = parameters.find(number);
     return at == parameters.end() ? 0.0f : at->second;
   }
-  bool LoadType(int code, HostLoadType& type) const override {
-    auto at = loadTypes.find(code);
-    if (at == loadTypes.end()) return false;
-    type = at->second;
-    return true;
-  }
+  bool LoadType(int code, HostLoadType& type) const override { return Copy(loadTypes, code, type); }
+  void ShowMessage(const CString& text) const override { messages.push_back(text); }
   int SolidElementSetting(int kindCode, int hostEntityId) const override {
     asked.push_back(kindCode);
     return hostEntityId == solidEntity ? 1 : 0;
   }
-  void ShowMessage(const CString& text) const override { messages.push_back(text); }
+  bool GetLayerProperty(int32_t id, const wchar_t* name, LayerProperty& property) const override {
+    return Copy(properties, {id, name}, property);
+  }
+  bool JointLengths(int32_t, int32_t beamNumber, BeamJointLengths& lengths) const override {
+    return Copy(joints, beamNumber, lengths);
+  }
+  bool Enlargement(int32_t kindCode, int32_t id, MemberEnlargement& definition) const override {
+    return Copy(enlargements, {kindCode, id}, definition);
+  }
+  std::array<float, 6> SlabLocalAxes(int) const override { return slabAxes; }
+  int SlabSelfWeightSwitch() const override { return selfWeightSwitch; }
+  bool DeviceReplacesSelfWeight(int hostEntityId) const override { return hostEntityId == deviceEntity; }
+  void WallClearLengths(int, int, float& endI, float& endJ) const override {
+    endI = clearI;
+    endJ = clearJ;
+  }
 
   std::map<int, float> parameters;
   std::map<int, HostLoadType> loadTypes;
   int solidEntity = -1;
   mutable std::vector<int> asked;
   mutable std::vector<CString> messages;
+  std::map<std::pair<int32_t, std::wstring>, LayerProperty> properties;
+  std::map<int32_t, BeamJointLengths> joints;
+  std::map<std::pair<int32_t, int32_t>, MemberEnlargement> enlargements;
+  std::array<float, 6> slabAxes{};
+  int selfWeightSwitch = 1;
+  int deviceEntity = -1;
+  float clearI = 0.0f, clearJ = 0.0f;
+
+ private:
+  template <class Key, class Answer>
+  static bool Copy(const std::map<Key, Answer>& from, const Key& key, Answer& answer) {
+    auto at = from.find(key);
+    if (at == from.end()) return false;
+    answer = at->second;
+    return true;
+  }
+  const AnalysisHostAccess* previous_;
 };
 
 // A fresh store, current while it lives.

@@ -52,7 +52,7 @@ TEST_F(RectangleSlab, LocalAxesOfAHorizontalSlabAreTheGlobalAxes) {
 }
 
 TEST_F(RectangleSlab, StoredSlabAxesOfTheHostWin) {
-  FakePlateHost host;
+  modeltest::FakeHost host;
   host.slabAxes = {0, 1, 0, -1, 0, 0};
   slab.boundary = {21, 22, 23, 24};
   slab.hostEntityId = 77;

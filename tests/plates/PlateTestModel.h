@@ -2,7 +2,6 @@
 // A small calculation model for the plate tests: nodes and grid lines put straight into a store that
 // is current while the test runs, a host with settable answers, and the walls used by several tests.
 #include "../datastore/ModelTestSupport.h"
-#include "model/PlateHost.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 
@@ -12,25 +11,6 @@
 #include <map>
 
 namespace platetest {
-
-// Answers walls and slabs ask of the host, as the test sets them.
-class FakePlateHost : public PlateHostAccess {
- public:
-  FakePlateHost() { SetPlateHostAccess(this); }
-  ~FakePlateHost() override { SetPlateHostAccess(nullptr); }
-  std::array<float, 6> SlabLocalAxes(int) const override { return slabAxes; }
-  int SlabSelfWeightSwitch() const override { return selfWeightSwitch; }
-  bool DeviceReplacesSelfWeight(int hostEntityId) const override { return hostEntityId == deviceEntity; }
-  void WallClearLengths(int, int, float& endI, float& endJ) const override {
-    endI = clearI;
-    endJ = clearJ;
-  }
-
-  std::array<float, 6> slabAxes{};
-  int selfWeightSwitch = 1;
-  int deviceEntity = -1;
-  float clearI = 0.0f, clearJ = 0.0f;
-};
 
 class PlateModel {
  public:

@@ -49,7 +49,6 @@ class SlabLumping : public ::testing::Test {
     }
   }
   modeltest::FakeHost host;
-  FakePlateHost plateHost;
   PlateModel model;
   CPSB slab;
 };

@@ -19,7 +19,6 @@ class WallWeight : public ::testing::Test {
     wall.openingHeight = 2000;
   }
   modeltest::FakeHost host;
-  FakePlateHost plateHost;
   PlateModel model;
   CPWA wall;
 };
@@ -60,20 +59,20 @@ TEST_F(WallWeight, MaterialsShiftedWallsAndExceptions) {
   wall.shifted = 0;
 
   // Clear lengths at the ends come off the area when parameter 651 asks for it.
-  plateHost.clearI = 500;
-  plateHost.clearJ = 500;
+  host.clearI = 500;
+  host.clearJ = 500;
   EXPECT_NEAR(wall.SelfWeight(), 80.0f, 1e-3);
   host.parameters[651] = 1.0f;
   EXPECT_NEAR(wall.SelfWeight(), 65.0f, 1e-3);
-  plateHost.clearI = plateHost.clearJ = 4000;
+  host.clearI = host.clearJ = 4000;
   EXPECT_EQ(wall.SelfWeight(), 0.0f);
   host.parameters[651] = 0.0f;
 
   EXPECT_NEAR(wall.PanelWeight(3000), 35.0f, 1e-3);  // (9e6 - 2e6) × 200 × 25e-9
   wall.hostEntityId = 55;
-  plateHost.deviceEntity = 55;
+  host.deviceEntity = 55;
   EXPECT_EQ(wall.SelfWeight(), 0.0f);
-  plateHost.deviceEntity = -1;
+  host.deviceEntity = -1;
   wall.numberOnFloor = -3;
   EXPECT_EQ(wall.SelfWeight(), 0.0f);
 }
@@ -102,7 +101,6 @@ class WallGravity : public ::testing::Test {
     return load;
   }
   modeltest::FakeHost host;
-  FakePlateHost plateHost;
   PlateModel model;
   CPWA wall;
   std::vector<std::unique_ptr<CPLoadLn>> loads;

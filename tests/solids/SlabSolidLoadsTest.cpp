@@ -3,16 +3,13 @@
 #include "SolidTestModel.h"
 
 #include "model/Slab.h"
-#include "model/solid/SolidHost.h"
 
 using namespace solidtest;
 
 namespace {
 
-class FakeSlabHost : public SolidHostAccess {
+class FakeSlabHost : public modeltest::FakeHost {
  public:
-  FakeSlabHost() { SetSolidHostAccess(this); }
-  ~FakeSlabHost() override { SetSolidHostAccess(nullptr); }
   int RoomCount(int) const override { return 1; }
   double SlabLoadArea(int, int) const override { return area; }
   bool RoomLoads(int, int, RoomLoadSet& set) const override {

@@ -2,7 +2,8 @@
 // a wall's surface loads.
 #include "SolidTestModel.h"
 
-#include "model/solid/SolidHost.h"
+#include "model/AnalysisHost.h"
+#include "model/Wall.h"
 
 using namespace solidtest;
 
@@ -33,7 +34,7 @@ TEST(SolidHostTest, RoomAndWallLoadsComeFromTheBuildingModel) {
   building.memberLoads.push_back({65, 1, 1, 10001, 1, 78});
   model.InstallHost(std::move(building));
 
-  const SolidHostAccess& host = SolidHost();
+  const AnalysisHostAccess host;  // the default access: the open building model
   EXPECT_EQ(host.RoomCount(1), 1);
   EXPECT_DOUBLE_EQ(host.SlabLoadArea(1, 1), 2e6);
   RoomLoadSet loads;

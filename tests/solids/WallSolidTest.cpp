@@ -5,7 +5,6 @@
 #include "model/Beam.h"
 #include "model/Column.h"
 #include "model/Wall.h"
-#include "model/solid/SolidHost.h"
 
 #include <cmath>
 
@@ -13,10 +12,8 @@ using namespace solidtest;
 
 namespace {
 
-class FakeSolidHost : public SolidHostAccess {
+class FakeSolidHost : public modeltest::FakeHost {
  public:
-  FakeSolidHost() { SetSolidHostAccess(this); }
-  ~FakeSolidHost() override { SetSolidHostAccess(nullptr); }
   std::vector<WallExtraLoad> WallLoads(int, int) const override { return wallLoads; }
   std::vector<WallExtraLoad> wallLoads;
 };

@@ -1,29 +1,15 @@
-#include "model/solid/SolidHost.h"
+// The loads of rooms, slabs and walls that the solid elements take, as the host model gives them.
+#include "model/AnalysisHost.h"
 
 #include "building/KvqLoads.h"
 #include "building/KvqRooms.h"
 #include "building/LoadLibraries.h"
-#include "building/ModelRelationData.h"
+#include "model/HostFloor.h"
+#include "model/Wall.h"
 
 #include <cstring>
 
 namespace {
-
-const SolidHostAccess kDefault;
-const SolidHostAccess* installed = nullptr;
-
-// Makes the standard floor of the natural floor current; 0 when there is none.
-int SelectStandardFloor(int floor) {
-  ModelRelationData* relations = Get();
-  if (relations == nullptr) return 0;
-  // The loading stage reads the model's relations first; a step run on its own reads them here.
-  if (relations->naturalCount == nullptr) relations->ReadModel();
-  if (relations->naturalCount == nullptr || relations->naturalToStandard == nullptr) return 0;
-  if (floor < 1 || floor > *relations->naturalCount) return 0;
-  int standard = relations->naturalToStandard[floor - 1];
-  relations->ReadFlr(standard);
-  return standard;
-}
 
 using FootprintReader = int (*)(int, int, int, int*, double*, double*, double*, int);
 using FootprintCounter = int (*)(int, int, int*);
@@ -31,7 +17,7 @@ using FootprintCounter = int (*)(int, int, int*);
 std::vector<FootprintLoad> ReadFootprints(int floor, int slab, int32_t loadCase, FootprintCounter counter,
                                           FootprintReader reader) {
   std::vector<FootprintLoad> loads;
-  if (SelectStandardFloor(floor) == 0) return loads;
+  if (SelectHostFloor(floor) == 0) return loads;
   int count = 0;
   counter(slab, loadCase, &count);
   for (int n = 0; n < count; ++n) {
@@ -59,20 +45,20 @@ std::vector<std::pair<int, int>> MemberLoads(int kind, int number) {
 
 }  // namespace
 
-int SolidHostAccess::RoomCount(int floor) const {
-  if (SelectStandardFloor(floor) == 0) return 0;
+int AnalysisHostAccess::RoomCount(int floor) const {
+  if (SelectHostFloor(floor) == 0) return 0;
   int count = 0;
   kvqGetRoomCnt(&count);
   return count;
 }
 
-double SolidHostAccess::SlabLoadArea(int floor, int room) const {
-  int standard = SelectStandardFloor(floor);
+double AnalysisHostAccess::SlabLoadArea(int floor, int room) const {
+  int standard = SelectHostFloor(floor);
   return standard == 0 ? 0.0 : StructModelTransLoad::GetFBLoadArea(standard, room);
 }
 
-bool SolidHostAccess::RoomLoads(int floor, int room, RoomLoadSet& loads) const {
-  if (SelectStandardFloor(floor) == 0) return false;
+bool AnalysisHostAccess::RoomLoads(int floor, int room, RoomLoadSet& loads) const {
+  if (SelectHostFloor(floor) == 0) return false;
   if (kvqGetRoomDeadLoad(room, &loads.dead) == 0) return false;
   kvqGetRoomLiveLoad(room, &loads.live);
   kvqGetRoomRf(room, &loads.airDefence);
@@ -84,8 +70,8 @@ bool SolidHostAccess::RoomLoads(int floor, int room, RoomLoadSet& loads) const {
   return true;
 }
 
-bool SolidHostAccess::MidSlabLoads(int floor, int midSlab, double& dead, double& live) const {
-  if (SelectStandardFloor(floor) == 0) return false;
+bool AnalysisHostAccess::MidSlabLoads(int floor, int midSlab, double& dead, double& live) const {
+  if (SelectHostFloor(floor) == 0) return false;
   MidSlabRec record;
   if (kvqGetMidSlabByNo(midSlab, &record, 1) == 0) return false;
   dead = record.dead;
@@ -93,27 +79,26 @@ bool SolidHostAccess::MidSlabLoads(int floor, int midSlab, double& dead, double&
   return true;
 }
 
-// The slab self-weight belongs to the slab-calculation subsystem; none is counted here.
-double SolidHostAccess::SlabSelfWeight(const CPSB&) const { return 0.0; }
+double AnalysisHostAccess::SlabSelfWeight(const CPSB&) const { return 0.0; }
 
-std::vector<int32_t> SolidHostAccess::SlabLoadCases(int floor, int slab) const {
+std::vector<int32_t> AnalysisHostAccess::SlabLoadCases(int floor, int slab) const {
   std::vector<int32_t> cases;
-  if (SelectStandardFloor(floor) == 0) return cases;
+  if (SelectHostFloor(floor) == 0) return cases;
   for (const auto& [loadCase, definition] : MemberLoads(65, slab)) cases.push_back(loadCase);
   return cases;
 }
 
-std::vector<FootprintLoad> SolidHostAccess::SlabPointLoads(int floor, int slab, int32_t loadCase) const {
+std::vector<FootprintLoad> AnalysisHostAccess::SlabPointLoads(int floor, int slab, int32_t loadCase) const {
   return ReadFootprints(floor, slab, loadCase, kvqGetSlabPointLoadCnt, kvqGetSlabPointLoad);
 }
 
-std::vector<FootprintLoad> SolidHostAccess::SlabLineLoads(int floor, int slab, int32_t loadCase) const {
+std::vector<FootprintLoad> AnalysisHostAccess::SlabLineLoads(int floor, int slab, int32_t loadCase) const {
   return ReadFootprints(floor, slab, loadCase, kvqGetSlabLineLoadCnt, kvqGetSlabLineLoad);
 }
 
-std::vector<WallExtraLoad> SolidHostAccess::WallLoads(int floor, int wallNumber) const {
+std::vector<WallExtraLoad> AnalysisHostAccess::WallLoads(int floor, int wallNumber) const {
   std::vector<WallExtraLoad> loads;
-  if (SelectStandardFloor(floor) == 0) return loads;
+  if (SelectHostFloor(floor) == 0) return loads;
   int definitionCount = 0;
   const kvqhost::HostLoadDef* definitions = nullptr;
   kvqGetLod(&definitionCount, &definitions);
@@ -127,7 +112,3 @@ std::vector<WallExtraLoad> SolidHostAccess::WallLoads(int floor, int wallNumber)
   }
   return loads;
 }
-
-void SetSolidHostAccess(const SolidHostAccess* access) { installed = access; }
-
-const SolidHostAccess& SolidHost() { return installed ? *installed : kDefault; }
