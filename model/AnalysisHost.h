@@ -3,8 +3,8 @@
 // replace: the numbered analysis parameters and load types of the host model, the host's message
 // box, the members' special definitions and layer properties, what bars, walls and slabs need of
 // their host members, and the loads of rooms, slabs and walls for the solid elements. The default
-// answers from the open building model; a few questions the building model cannot answer yet keep
-// the answer of a model without such data (said at each).
+// answers from the open building model, floors selected as each question needs; where the host has
+// nothing to give yet, the answer is that of a model without such data (said at each).
 #include "model/HostAnswers.h"
 
 #include <array>
@@ -27,32 +27,33 @@ class AnalysisHostAccess {
   virtual void ShowMessage(const CString& text) const;
 
   // The solid-element value of the special definition of a wall (kind 1), column (11) or beam (12)
-  // host entity; 0, as in a definition's default state, when none is stored.
+  // host entity; 0, as in a definition's default state, when none is stored. Beams and columns ask
+  // their special definitions (model/SpecialDefinitionDefaults.h); walls have no getter yet.
   virtual int SolidElementSetting(int kindCode, int hostEntityId) const;
   // The layer property name of a host entity; false when it has none.
   virtual bool GetLayerProperty(int32_t hostEntityId, const wchar_t* name, LayerProperty& property) const;
 
-  // Bars. The joint lengths of beam number beamNumber on the standard floor of natural floor floor;
-  // false when the host has none.
+  // Bars. The joint lengths of beam number beamNumber on the standard floor of natural floor floor,
+  // from the transferred-load library; false when the host has none (this host keeps none).
   virtual bool JointLengths(int32_t floor, int32_t beamNumber, BeamJointLengths& lengths) const;
   // The enlargement definition of a column (kind code 11) or beam (12) host entity; false when the
   // entity has none.
   virtual bool Enlargement(int32_t kindCode, int32_t hostEntityId, MemberEnlargement& definition) const;
 
-  // Walls and slabs. The local axes of the special slab definition of a host entity: the x-axis
-  // vector, then the y-axis vector; all zero when the definition sets none.
+  // Walls and slabs. The local axes of the special slab definition ("SpSlab") of a host entity:
+  // the x-axis vector, then the y-axis vector; all zero when the definition sets none.
   virtual std::array<float, 6> SlabLocalAxes(int hostEntityId) const;
   // The host's switch for counting slab self-weight (1 counts it, 0 does not).
   virtual int SlabSelfWeightSwitch() const;
-  // True when the host entity carries an equipment device whose definition replaces the member's
-  // own self-weight.
+  // True when the host entity carries an equipment device ("PetroDevice") whose definition replaces
+  // the member's own self-weight. Makes the entity's floor current.
   virtual bool DeviceReplacesSelfWeight(int hostEntityId) const;
-  // The clear lengths (mm) deducted at the two ends of wall number wallNumber of natural floor floor.
+  // The clear lengths (mm) deducted at the two ends of wall number wallNumber of natural floor floor,
+  // from the transferred-load library (0 and 0 here: this host keeps none).
   virtual void WallClearLengths(int floor, int wallNumber, float& endI, float& endJ) const;
 
   // Loads for the solid elements. Floors are natural floors (from 1); slab numbers count the
-  // floor's rooms first, then its mid slabs.
-  // The rooms of the floor (slab numbers above it are mid slabs).
+  // floor's rooms first, then its mid slabs. The rooms of the floor:
   virtual int RoomCount(int floor) const;
   // The load area of a room (mm²) as the transferred-load library gives it.
   virtual double SlabLoadArea(int floor, int room) const;
