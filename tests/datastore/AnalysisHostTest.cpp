@@ -56,25 +56,11 @@ kvqhost::BuildingModel MembersModel() {
   }
   floor.grids.push_back({0, 1, 2, 2001});
   floor.grids.push_back({0, 2, 3, 2002});
-  kvqhost::HostBeam beam;
-  beam.grid = 1;
-  beam.id = 501;
-  floor.beams.push_back(beam);
-  kvqhost::HostColumn column;
-  column.joint = 1;
-  column.id = 601;
-  floor.columns.push_back(column);
-  kvqhost::HostWall wall;
-  wall.grid = 2;
-  wall.id = 701;
-  floor.walls.push_back(wall);
-  kvqhost::PetroDevice device;
-  device.id = 9;
-  device.def = 3;
-  floor.petroDevices.push_back(device);
-  device.id = 10;
-  device.def = 4;
-  floor.petroDevices.push_back(device);
+  floor.beams.push_back({.grid = 1, .id = 501});
+  floor.columns.push_back({.joint = 1, .id = 601});
+  floor.walls.push_back({.grid = 2, .id = 701});
+  floor.petroDevices.push_back({.id = 9, .def = 3});
+  floor.petroDevices.push_back({.id = 10, .def = 4});
   model.standardFloors.push_back(std::move(floor));
 
   std::vector<double> replacesWeight(12, 0.0);
