@@ -9,7 +9,7 @@ using namespace solidtest;
 
 namespace {
 
-TEST(SolidHostTest, RoomAndWallLoadsComeFromTheBuildingModel) {
+TEST(HostSolidLoads, RoomAndWallLoadsComeFromTheBuildingModel) {
   SolidModel model;
   kvqhost::BuildingModel building = OneFloor({{0, 0}, {6000, 0}});
   kvqhost::StandardFloor& floor = building.standardFloors[0];
