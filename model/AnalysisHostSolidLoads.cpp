@@ -7,7 +7,6 @@
 #include "model/HostFloor.h"
 #include "model/Wall.h"
 
-#include <cstring>
 
 namespace {
 
@@ -106,8 +105,14 @@ std::vector<WallExtraLoad> AnalysisHostAccess::WallLoads(int floor, int wallNumb
     if (definitions == nullptr || definition < 1 || definition > definitionCount) continue;
     WallExtraLoad load;
     load.loadCase = loadCase;
-    static_assert(sizeof(kvqhost::HostLoadDef) == sizeof(HostWallLoadRecord));
-    std::memcpy(&load.record, &definitions[definition - 1], sizeof load.record);
+    const kvqhost::HostLoadDef& source = definitions[definition - 1];
+    load.record.head = source.reserved;
+    load.record.typeCode = source.type;
+    load.record.lowerValue = source.r[0];
+    load.record.upperValue = source.r[1];
+    load.record.bandStart = source.r[2];
+    load.record.bandHeight = source.r[3];
+    load.record.tail = {source.r[4], source.r[5]};
     loads.push_back(load);
   }
   return loads;

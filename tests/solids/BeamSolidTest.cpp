@@ -152,9 +152,10 @@ TEST_F(BeamSolidTest, LoadsGoToTheWidthOrTheDepthFaces) {
   std::set<int32_t> width, depth;
   CollectFaceNodesOfKey(*beam.solid, kSolidFirstSide, width);
   CollectFaceNodesOfKey(*beam.solid, kSolidFirstSide + 1, depth);
-  for (int32_t id : depth)
-    if (width.count(id) == 0)
-      for (const auto& pair : model.Store().nodes.at(id).loads) EXPECT_EQ(pair.load->components[2], 0);
+  for (int32_t id : depth) {
+    if (width.count(id) != 0) continue;
+    for (const auto& pair : model.Store().nodes.at(id).loads) EXPECT_EQ(pair.load->components[2], 0);
+  }
   // Value a 0 leaves the master codes alone; set, it marks the width faces' nodes.
   for (int32_t id : width) EXPECT_EQ(model.Store().nodes.at(id).masterCode, 0);
   beam.lineLoads.clear();
