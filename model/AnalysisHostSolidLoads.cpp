@@ -7,7 +7,6 @@
 #include "model/HostFloor.h"
 #include "model/Wall.h"
 
-
 namespace {
 
 using FootprintReader = int (*)(int, int, int, int*, double*, double*, double*, int);
