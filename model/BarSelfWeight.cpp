@@ -57,8 +57,8 @@ float CPBar::EnlargementFactor() const {
     return 1.0f + 0.01f * brace.nodeWeightRatio;
   }
   MemberEnlargement definition;
-  if ((kind != kColumnTypeCode && kind != kBeamTypeCode) || !AnalysisHost().Enlargement(kind, hostEntityId, definition) ||
-      definition.kind != kEnlargedSection) {
+  if ((kind != kColumnTypeCode && kind != kBeamTypeCode) ||
+      !AnalysisHost().Enlargement(kind, hostEntityId, definition) || definition.kind != kEnlargedSection) {
     return 1.0f;
   }
   const geSect* sect = GetMemberSect(*section);
