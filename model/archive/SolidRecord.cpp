@@ -27,7 +27,7 @@ void PutFaces(CArchive& ar, const CPSupSolid& solid) {
 // Files from before face keys were stored give the groups the keys 0, 1, 2, ... in the order read.
 void GetFaces(ArchiveReader& in, CPSupSolid& solid) {
   const bool keyed = in.After(kBeforeSolidFaceKeys);
-  const int32_t groups = in.Count(keyed ? 8 : 4);
+  const int32_t groups = in.Count(keyed ? 8 : 4);  // each group: its key when stored, and its count
   for (int32_t g = 0; g < groups; ++g) {
     const int32_t key = keyed ? in.Int() : g;
     std::vector<SolidFace> group(static_cast<std::size_t>(in.Count(kFaceBytes)));
