@@ -1,8 +1,7 @@
 #pragma once
 // The solid-element record of a member in the archive: its four points, bricks, face groups, node
-// sets and solidAux. The record's class comes with the solid-element split, which this build does
-// not have yet; until then a member that has such a record is refused when saved, and a file that
-// holds one is refused when read, rather than the record being lost without a word.
+// sets and solidAux. The chains, cut lines and work map of the record are working data and are not
+// stored.
 #include "model/archive/ArchiveIo.h"
 
 #include <memory>
@@ -12,6 +11,8 @@ class CPSupSolid;
 namespace pmd {
 
 void WriteSolid(CArchive& ar, const CPSupSolid& solid);
+// Reads a record into a new object; a damaged record throws ArchiveRefused (or the archive's
+// end-of-file error) before anything outside the new object is touched.
 std::shared_ptr<CPSupSolid> ReadSolid(ArchiveReader& in);
 
 }  // namespace pmd

@@ -10,6 +10,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "model/archive/StoreArchive.h"
+#include "model/solid/SupSolid.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,25 @@ TEST_F(OlderVersionsTest, LayoutOf20160411CarriesTheMiddleFieldsOnly) {
   EXPECT_TRUE(store_.loads.usedCases.empty());
   EXPECT_EQ(store_.nodeSprings.at(1000001)[2], 500.0);
   EXPECT_TRUE(store_.nodeLinks.IsEmpty());
+  ExpectSavedInCurrentLayout();
+}
+
+TEST_F(OlderVersionsTest, LayoutOf20160722HasSolidsWithoutFaceKeysOrSolidAux) {
+  Load("old-20160722.txt");
+  EXPECT_FALSE(store_.beams.Find(1000001)->solid);
+  EXPECT_EQ(store_.beams.Find(1000001)->specialCode, 6);
+  EXPECT_EQ(store_.slabs.Find(1000004)->specialValue, 0.75f);
+
+  const CPSupSolid& solid = *store_.columns.Find(1000002)->solid;
+  EXPECT_EQ(solid.endPoint.x, 100.0f);
+  EXPECT_EQ(solid.bricks, (std::vector<SolidBrick>{{1000001, 11, 12, 13, 21, 22, 23, 24}}));
+  // The groups take the keys 0, 1, 2 in the order they were read.
+  ASSERT_EQ(solid.faces.size(), 3u);
+  EXPECT_EQ(solid.FaceGroup(0)->size(), 1u);
+  EXPECT_TRUE(solid.FaceGroup(1)->empty());
+  EXPECT_EQ(solid.FaceGroup(2)->at(1), (SolidFace{12, 13, 23, 22}));
+  EXPECT_EQ(solid.nodeSets.at(4), std::set<int32_t>{1000001});
+  EXPECT_EQ(solid.solidAux, 0);
   ExpectSavedInCurrentLayout();
 }
 

@@ -10,11 +10,13 @@
 #include "model/Wall.h"
 #include "model/archive/SNLProp.h"
 #include "model/archive/StoreArchive.h"
+#include "model/solid/SupSolid.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -89,6 +91,21 @@ TEST_F(StoreArchiveTest, FullStoreLoadsEveryKindAndSavesTheSameBytes) {
   EXPECT_EQ(column.angle, 90.0f);
   ASSERT_EQ(column.segments.size(), 1u);
   EXPECT_EQ(column.segments[0], store.columnElements.Find(1000005));
+  ASSERT_TRUE(column.solid);
+  const CPSupSolid& solid = *column.solid;
+  EXPECT_EQ(solid.startPoint.z, 3000.0f);
+  EXPECT_EQ(solid.bodyStart.z, 2400.0f);
+  ASSERT_EQ(solid.bricks.size(), 2u);
+  EXPECT_EQ(solid.bricks[1], (SolidBrick{1000001, 1000002, 2000003, 2000005, 2000006, 2000007, 0, 0}));
+  ASSERT_EQ(solid.faces.count(2), 2u);
+  auto sides = solid.faces.equal_range(2);
+  EXPECT_EQ(sides.first->second.size(), 2u);
+  EXPECT_EQ(std::next(sides.first)->second, (std::vector<SolidFace>{{2000003, 1000001, 2000005, 0}}));
+  EXPECT_TRUE(solid.FaceGroup(3)->empty());
+  EXPECT_EQ(solid.nodeSets.at(1), (std::set<int32_t>{1000001, 1000002}));
+  EXPECT_TRUE(solid.nodeSets.at(5).empty());
+  EXPECT_EQ(solid.solidAux, 3);
+  EXPECT_FALSE(beam.solid);
   EXPECT_EQ(store.braces.Find(1000004)->extraFlag, 1);
 
   const CPWA& wall = *store.walls.Find(1000006);

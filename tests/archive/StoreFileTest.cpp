@@ -3,15 +3,15 @@
 #include "TempFolder.h"
 
 #include "host/Project.h"
+#include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/archive/SNLProp.h"
 #include "generation/driver/RunFlags.h"
 #include "model/archive/StoreArchive.h"
+#include "model/solid/SupSolid.h"
 #include "plugin/LogManager.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
@@ -78,24 +78,35 @@ TEST_F(StoreFileTest, RefusedLoadIsReportedAndChangesNothing) {
   EXPECT_NE(log_.texts[0].find(L"塔楼.pmd"), std::wstring::npos);
 }
 
-TEST_F(StoreFileTest, SolidRecordsAreRefusedUntilTheirClassExists) {
-  // A current-layout beam whose solid flag is set.
-  std::string bytes = archivetest::LoadFixture("full-20170901.txt").bytes;
-  CPDataSS probe;
-  kvqtest::WriteBytes(project_ / "塔楼.pmd", bytes);
-  probe.Load();
-  ASSERT_EQ(probe.beams.Size(), 1u);
-  ASSERT_TRUE(log_.texts.empty());
-  const std::string beamHeader = archivetest::ParseFixture("i32 1000001 1000001 1 1 1 601 1 0 1 0").bytes;
-  const std::size_t at = bytes.find(beamHeader);
-  ASSERT_NE(at, std::string::npos);
-  const int32_t withSolid = 1;
-  std::memcpy(bytes.data() + at + beamHeader.size() - 4, &withSolid, 4);
-  kvqtest::WriteBytes(project_ / "塔楼.pmd", bytes);
-  store_.Load();
-  EXPECT_TRUE(store_.beams.IsEmpty());
-  EXPECT_EQ(log_.texts.size(), 1u);
+TEST_F(StoreFileTest, SharedSolidRecordIsStoredWithEveryMemberHoldingIt) {
+  auto solid = std::make_shared<CPSupSolid>();
+  solid->endPoint = {0.0f, 0.0f, 3000.0f};
+  solid->bricks.push_back({1, 2, 3, 4, 5, 6, 7, 8});
+  solid->FaceGroupToFill(kSolidEndFace).push_back({5, 6, 7, 8});
+  solid->nodeSets[2] = {3, 1};
+  solid->solidAux = 9;
+  solid->nodeChains.push_back({{1, 5}, {}, {}});  // working data: not stored
+  for (int32_t id : {1000001, 1000002}) {
+    CPCL& column = store_.columns.FindOrInsert(id);
+    column.id = id;
+    column.solid = solid;
+  }
+  store_.Save();
+  CPDataSS loaded;
+  loaded.Load();
   CurrentAnalysisData = nullptr;
+  ASSERT_TRUE(log_.texts.empty());
+  const auto& first = loaded.columns.Find(1000001)->solid;
+  const auto& second = loaded.columns.Find(1000002)->solid;
+  ASSERT_TRUE(first && second);
+  for (const CPSupSolid* read : {first.get(), second.get()}) {
+    EXPECT_EQ(read->endPoint.z, 3000.0f);
+    EXPECT_EQ(read->bricks, solid->bricks);
+    EXPECT_EQ(read->faces, solid->faces);
+    EXPECT_EQ(read->nodeSets, solid->nodeSets);
+    EXPECT_EQ(read->solidAux, 9);
+    EXPECT_TRUE(read->nodeChains.empty());
+  }
 }
 
 TEST_F(StoreFileTest, LinkWordsThatAreNotStoredLoadAsZero) {
