@@ -59,8 +59,12 @@ kvqhost::BuildingModel MembersModel() {
   floor.beams.push_back({.grid = 1, .id = 501});
   floor.columns.push_back({.joint = 1, .id = 601});
   floor.walls.push_back({.grid = 2, .id = 701});
-  floor.petroDevices.push_back({.id = 9, .def = 3});
-  floor.petroDevices.push_back({.id = 10, .def = 4});
+  for (auto [id, def] : {std::pair{9, 3}, std::pair{10, 4}}) {
+    kvqhost::PetroDevice device;
+    device.id = id;
+    device.def = def;
+    floor.petroDevices.push_back(device);
+  }
   model.standardFloors.push_back(std::move(floor));
 
   std::vector<double> replacesWeight(12, 0.0);
