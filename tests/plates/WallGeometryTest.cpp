@@ -1,6 +1,7 @@
 #include "PlateTestModel.h"
 #include "model/WallPointTests.h"
 
+#include <cmath>
 #include <numbers>
 
 using namespace platetest;
@@ -254,6 +255,57 @@ TEST(WallPointTests, NodeOnWallLineOfTheStore) {
   const size_t nodeCount = store.nodes.size();
   EXPECT_EQ(store.NodeOnWallLine(7, missingCentre), 1);  // a centre at the origin, where it is anyway
   EXPECT_EQ(store.nodes.size(), nodeCount);             // and no node made for it
+}
+
+bool Finite(const Point3f& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool Finite(const Axis3f& a) { return std::isfinite(a[0]) && std::isfinite(a[1]) && std::isfinite(a[2]); }
+
+// Walls that have no length, no height or no radius: every query answers numbers, never NaN.
+TEST(WallPlane, WallsWithoutLengthHeightOrRadiusGiveFiniteAnswers) {
+  struct Case {
+    const char* what;
+    Point3f corner;   // all four corners here
+    bool arc;         // about kCentre at the origin
+    int32_t shifted;
+    int32_t offset;
+  };
+  const Case cases[] = {
+      {"straight, one point", {1000, 2000, 3000}, false, 0, 0},
+      {"straight, one point, shifted and offset", {1000, 2000, 3000}, false, 1, 300},
+      {"arc, one point on the circle", {5000, 0, 3000}, true, 0, 0},
+      {"arc, one point on the circle, shifted and offset", {5000, 0, 3000}, true, 1, 300},
+      {"arc, one point at the centre, shifted and offset", {0, 0, 0}, true, 1, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlateModel model;
+    if (c.arc) model.Node(kCentre, 0, 0, 0);
+    CPWA wall = FourSidedWall(model, c.corner, c.corner, c.corner, c.corner, c.arc ? kCentre : 0);
+    wall.shifted = c.shifted;
+    wall.offset = c.offset;
+    wall.openingStart = 500;
+    wall.openingWidth = 1000;
+    wall.openingHeight = 2000;
+
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (int32_t adjusted : {0, 1}) {
+      wall.OpeningPlanPoints(x1, y1, x2, y2, adjusted);
+      EXPECT_TRUE(Finite(Point3f{x1, y1, x2}) && std::isfinite(y2));
+    }
+    const std::array<PlanePoint, 2> plane{PlanePoint{0, 0}, {1500, 700}};
+    std::array<Point3f, 2> out{};
+    wall.PlanePointsTo3D(100, 100, plane, out);
+    for (const Point3f& p : out) EXPECT_TRUE(Finite(p));
+    std::array<PlanePoint, 4> back{};
+    wall.PointsToPlane({c.corner, c.corner, c.corner, c.corner}, back);
+    for (const PlanePoint& p : back) EXPECT_TRUE(std::isfinite(p.s) && std::isfinite(p.t));
+    Axis3f x{}, y{}, normal{};
+    float deviation = 0.0f;
+    wall.LocalAxes(x, y, normal, deviation);
+    EXPECT_TRUE(Finite(x) && Finite(y) && Finite(normal));
+    EXPECT_TRUE(std::isfinite(wall.PanelWeight(wall.PlanLength())));
+    EXPECT_FALSE(wall.IsTopInclined());
+  }
 }
 
 }  // namespace
