@@ -103,6 +103,16 @@ TEST_F(SlabLumping, CornerMeshPointsWithoutAreaUseTheNodeOutline) {
   EXPECT_EQ(log.records.size(), 1u);
 }
 
+TEST_F(SlabLumping, ASlabEnclosingNoAreaAtAllKeepsFinitePressures) {
+  modeltest::LogRecorder log;
+  for (int32_t node = 1; node <= 4; ++node) model.Node(node, 1000, 1000, 3000);
+  slab.mesh->points = {{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 0, 0, 0}, {4, 0, 0, 0}};
+  slab.AddGravityLoadsToNodes();
+  ExpectCorners(model, 0.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(slab.deadPressure, 2.5f + 1.5f, 1e-5);  // self-weight and the pressure as given
+  EXPECT_NEAR(slab.livePressure, 2.0f, 1e-5);
+}
+
 TEST_F(SlabLumping, OnlyRoomSlabsOnAFloorMeshedAndNotFromTheSkin) {
   struct Case {
     const char* what;
