@@ -79,6 +79,11 @@ TEST_F(RectangleSlab, NodeSetLoopDescriptionAndClosure) {
   empty.numberOnFloor = 3;
   EXPECT_EQ(std::wstring(empty.Describe(text).GetString()), L"7:2层3号");
   EXPECT_TRUE(empty.IsClosedBoundary());
+
+  // The loop starts at the end of the first line that the second line does not touch.
+  slab.boundary = {23, 22, 21, 24};
+  slab.BoundaryNodeLoop(nodes);
+  EXPECT_EQ(nodes, (std::vector<int32_t>{4, 3, 2, 1}));
 }
 
 TEST_F(RectangleSlab, MeshAreaAndMeshNodes) {
@@ -185,6 +190,42 @@ TEST(PlateAxes, VerticalAndDownwardFacingPlates) {
   EXPECT_TRUE(AxisNear(x, 1, 0, 0));
   EXPECT_TRUE(AxisNear(y, 0, 0.8f, 0.6f));
   EXPECT_TRUE(AxisNear(normal, 0, 0.6f, 0.8f));
+
+  // Sloping along x, walked clockwise from above: the normal's x changes sign, its y does not.
+  CPPlate slopeAlongX;
+  slopeAlongX.boundary = model.Loop(21, 71, {{0, 0, 0}, {0, 6000, 0}, {4000, 6000, 3000}, {4000, 0, 3000}});
+  slopeAlongX.LocalAxes(x, y, normal, deviation);
+  EXPECT_TRUE(AxisNear(x, 0.8f, 0, 0.6f));
+  EXPECT_TRUE(AxisNear(y, 0, 1, 0));
+  EXPECT_TRUE(AxisNear(normal, -0.6f, 0, 0.8f));
+
+  // A node in the middle of an edge makes a straight corner, which proposes no plane.
+  CPPlate splitEdge;
+  splitEdge.boundary =
+      model.Loop(31, 81, {{0, 0, 0}, {0, 4000, 3000}, {3000, 4000, 3000}, {6000, 4000, 3000}, {6000, 0, 0}});
+  splitEdge.LocalAxes(x, y, normal, deviation);
+  EXPECT_TRUE(AxisNear(normal, 0, 0.6f, 0.8f));
+  EXPECT_NEAR(deviation, 0.0f, 1e-3f);
+}
+
+TEST(PlateAxes, NearlyLevelPlatesTakeTheGlobalAxes) {
+  struct Case {
+    float rise;  // over 4000 in y
+    bool global;
+  };
+  // A normal within 0.9992 of vertical counts as vertical: 150 over 4000 does, 200 does not.
+  const Case cases[] = {{150, true}, {200, false}};
+  for (const Case& c : cases) {
+    PlateModel model;
+    CPPlate plate;
+    plate.boundary = model.Loop(1, 11, {{0, 0, 0}, {6000, 0, 0}, {6000, 4000, c.rise}, {0, 4000, c.rise}});
+    Axis3f x{}, y{}, normal{};
+    float deviation = 0.0f;
+    plate.LocalAxes(x, y, normal, deviation);
+    EXPECT_TRUE(AxisNear(x, 1, 0, 0)) << c.rise;
+    EXPECT_EQ(AxisNear(y, 0, 1, 0), c.global) << c.rise;
+    EXPECT_EQ(AxisNear(normal, 0, 0, 1), c.global) << c.rise;
+  }
 }
 
 }  // namespace
