@@ -17,6 +17,7 @@ TEST(WallQueries, TopInclinedThresholds) {
   const Case cases[] = {
       {0, 400, 400, false},    // level top
       {0, 400, 240, false},    // span 400: a difference of 160 is not above 0.4 of it
+      {0, 240, 400, false},    // the span is the higher of the two ends
       {0, 400, 239, true},     // 161
       {0, 3000, 2800, false},  // span 3000: 200 is not above 200
       {0, 3000, 2799, true},   // 201 is, whatever the span
@@ -100,6 +101,13 @@ TEST(WallQueries, DescriptionAndLocalAxes) {
   EXPECT_TRUE(AxisNear(x, 1, 0, 0));
   EXPECT_TRUE(AxisNear(y, 0, 400 / length, 3000 / length));
   EXPECT_TRUE(AxisNear(normal, 0, -3000 / length, 400 / length));
+
+  // The axes follow the adjusted top.
+  wall.offset = 0;
+  model.Store().adjustedCoords[kTJ] = {0, 6400, 3000};
+  wall.LocalAxes(x, y, normal, deviation);
+  EXPECT_TRUE(AxisNear(x, 0, 1, 0));
+  EXPECT_TRUE(AxisNear(normal, 1, 0, 0));
 }
 
 // Maps the four corners into the wall's plane and back.
@@ -159,6 +167,36 @@ TEST(WallPlane, CornersMapToThePlaneAndBack) {
   }
 }
 
+TEST(WallPlane, ShiftedArcWallLeaningOnlyAtEndJTakesItsDriftThere) {
+  PlateModel model;
+  model.Node(kCentre, 0, 0, 0);
+  CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(60, 5000, 0), Polar(60, 4700, 3000), Polar(0, 5000, 3000),
+                            kCentre);
+  wall.shifted = 1;
+  std::array<Point3f, 4> corners3d;
+  for (size_t k = 0; k < 4; ++k) corners3d[k] = model.Store().GetNodeCoord(wall.corners[k]);
+  std::array<PlanePoint, 4> plane{};
+  wall.PointsToPlane(corners3d, plane);
+  // Heights stretched to the slant of end j: 3000 up, 300 across.
+  EXPECT_NEAR(plane[kTopI].t, std::sqrt(300.0f * 300.0f + 3000.0f * 3000.0f), 0.01f);
+  EXPECT_NEAR(plane[kBottomJ].s, 5000 * std::numbers::pi / 3, 0.05f);
+  EXPECT_NEAR(plane[kBottomI].t, 0.0f, 1e-3f);
+}
+
+TEST(WallPlane, TriangularWallMapsAlongItsTop) {
+  PlateModel model;
+  model.Node(1, 3000, 0, 0);  // the apex: bottom-i and bottom-j
+  model.Node(kTJ, 6000, 0, 3000);
+  model.Node(kTI, 0, 8000, 3000);
+  CPWA wall;
+  wall.corners = {1, 1, kTJ, kTI};
+  wall.boundary = {model.Line(21, 1, kTI), model.Line(22, kTI, kTJ), model.Line(23, kTJ, 1)};
+  const std::array<PlanePoint, 1> plane{PlanePoint{1000, 500}};
+  std::array<Point3f, 1> out{};
+  wall.PlanePointsTo3D(0, 0, plane, out);
+  EXPECT_TRUE(Near(out[0], {3600, -800, 500}, 1e-2f));  // from the apex along the top's direction
+}
+
 TEST(WallPlane, PlainWallsLeaveTheirPlanePointsAlone) {
   PlateModel model;
   const CPWA straight = StraightWall(model);
@@ -210,6 +248,9 @@ TEST(WallPointTests, PointOnSegment) {
   };
   for (const Case& c : cases) EXPECT_EQ(IsPointOnWallSegment(c.p, a, b), c.on) << c.p.x << ", " << c.p.y;
   EXPECT_FALSE(IsPointOnWallSegment({20, 0, 0}, a, {40, 0, 0}));
+  // Beyond the end of a slightly skewed segment, close to its line: the two vectors from the ends
+  // point almost the same way.
+  EXPECT_FALSE(IsPointOnWallSegment({7000, 0, 0}, {0, -20, 0}, {6000, 20, 0}));
 }
 
 TEST(WallPointTests, PointOnArc) {
