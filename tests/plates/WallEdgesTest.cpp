@@ -123,6 +123,21 @@ TEST(WallEdges, ArcWallWithASlopingTopAcceptsNodesOnTheSlope) {
   EXPECT_EQ(nodes, (Nodes{7}));
 }
 
+TEST(WallEdges, ArcWallWithALevelTopAcceptsNodesWithinFiftyOfIt) {
+  PlateModel model;
+  model.Node(kCentre, 0, 0, 0);
+  CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000),
+                            Polar(0, 5000, 3000), kCentre);
+  const Point3f half = Polar(45, 5000, 0);
+  model.Node(5, half.x, half.y, 3050);
+  model.Node(6, half.x, half.y, 2940);
+  wall.mesh = std::make_shared<CPSup>();
+  wall.mesh->points = {{6, 0, 0, 0}, {5, 0, 0, 0}};
+  Nodes nodes;
+  wall.EdgeNodes(kTopEdge, nodes);
+  EXPECT_EQ(nodes, (Nodes{5}));
+}
+
 TEST(WallEdges, WallWithoutATopLineIsStraight) {
   PlateModel model;
   model.Node(kCentre, 0, 0, 0);
