@@ -3,6 +3,8 @@
 #include "model/CPMat.h"
 #include "model/SpecialDefinitionDefaults.h"
 
+#include <numbers>
+
 using namespace platetest;
 
 namespace {
@@ -51,6 +53,10 @@ TEST_F(WallWeight, MaterialsShiftedWallsAndExceptions) {
   userDefined.properties = {2.5, 10.0, 30000.0, 0.2, 1e-5};
   wall.material = &userDefined;
   EXPECT_NEAR(wall.SelfWeight(), 32.0f, 1e-3);
+  CPMat steel;
+  steel.steelGrade = 345;
+  wall.material = &steel;
+  EXPECT_NEAR(wall.SelfWeight(), 16e6f * 200 * 78.5e-9f, 1e-3);
   wall.material = nullptr;
 
   // Shifted: the area of the corners in the wall's plane, less the opening.
@@ -151,7 +157,8 @@ TEST_F(WallGravity, HostLoadCasesByTheirClass) {
   host.loadTypes[10001] = HostLoadType{L"live", 0.0005f, 1};
   host.loadTypes[10002] = HostLoadType{L"dead", 1.2f, 0};
   host.loadTypes[10003] = HostLoadType{L"other", 1.0f, 5};
-  for (int32_t loadCase : {10001, 10002, 10003, 10004, 7}) {
+  host.loadTypes[10005] = HostLoadType{L"slight dead", 0.0005f, 0};
+  for (int32_t loadCase : {10001, 10002, 10003, 10004, 10005, 7}) {
     Load(loadCase, LineLoad(kDistributedForce, {{0.0f, -10.0f}, {-1.0f, -10.0f}}));
   }
   wall.AddGravityLoadsToNodes();
@@ -174,6 +181,26 @@ TEST_F(WallGravity, LoadOnAShorterGridLineIsPlacedAlongTheWall) {
   // 1 m from the piece's start at 4 m from top-i: 5 m along the 6 m wall.
   EXPECT_NEAR(model.NodeAt(kTI).deadTotal, 2.0f, 1e-4);
   EXPECT_NEAR(model.NodeAt(kTJ).deadTotal, 10.0f, 1e-4);
+}
+
+TEST_F(WallGravity, ArcWallPlacesLoadsAlongItsArc) {
+  // A quarter arc of radius 5000 whose top is split halfway; the piece from top-j to the middle
+  // starts 1/4 of the circle from top-i the long way round, 1/8 the short way.
+  model.Node(kCentre, 0, 0, 0);
+  wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000), Polar(0, 5000, 3000),
+                       kCentre);
+  const Point3f middle = Polar(45, 5000, 3000);
+  model.Node(5, middle.x, middle.y, middle.z);
+  model.Line(15, kTJ, 5, kCentre);
+  model.Line(16, 5, kTI, kCentre);
+  wall.boundary = {kBottomLine, kSideJLine, 15, 16, kSideILine};
+  loads.push_back(std::make_unique<CPLoadLn>(LineLoad(kConcentratedForce, {{1.0f, -12.0f}})));
+  wall.lineLoads[15].push_back({1, loads.back().get()});
+  wall.AddGravityLoadsToNodes();
+  const float quarter = 5.0f * std::numbers::pi_v<float> / 2;
+  const float shareJ = (1.0f + quarter / 2) / quarter;
+  EXPECT_NEAR(model.NodeAt(kTI).deadTotal, 12.0f * (1 - shareJ), 1e-3);
+  EXPECT_NEAR(model.NodeAt(kTJ).deadTotal, 12.0f * shareJ, 1e-3);
 }
 
 TEST_F(WallGravity, WallOfNoLengthSplitsEvenly) {
