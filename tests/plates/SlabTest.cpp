@@ -154,6 +154,12 @@ TEST_F(SlabLumping, MeshPointPositions) {
   slab.MeshPointCoords(points);
   EXPECT_TRUE(Near(points[4], {2000, 2500, 3100}, 1e-3f));
   EXPECT_TRUE(Near(points[2], {4000, 5000, 0}, 1e-3f));
+
+  // A horizontal slab along X takes the plane coordinates as they are, wherever its first corner.
+  slab.globalPoints = 0;
+  model.Loop(1, 21, {{1000, 500, 3200}, {5000, 500, 3200}, {5000, 5500, 3200}, {1000, 5500, 3200}});
+  slab.MeshPointCoords(points);
+  EXPECT_TRUE(Near(points[4], {2000, 2500, 3200}, 1e-3f));
 }
 
 TEST_F(SlabLumping, MeshPointsOfASlopingSlabFollowItsAxes) {
