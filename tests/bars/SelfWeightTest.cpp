@@ -72,6 +72,9 @@ TEST_F(SelfWeight, SteelConcreteWeighsItsSteelAsSteel) {
   column.material = &composite;
   column.section = section.get();
   EXPECT_NEAR(column.SelfWeight(), (78.0 * steelArea + 25.0 * (area - steelArea)) * 3.0, 1e-4);
+  // An enlargement grows the concrete, not the steel.
+  model.host.enlargements[{kColumnTypeCode, kHost}] = {10, {0, 0, 300, 300}};
+  EXPECT_NEAR(column.SelfWeight(), (78.0 * steelArea + 25.0 * (area * 2 - steelArea)) * 3.0, 1e-4);
 }
 
 TEST_F(SelfWeight, NothingWithoutMaterialOrSectionOrForLinks) {
@@ -109,11 +112,11 @@ TEST_F(SelfWeight, EnlargementGrowsTheArea) {
   auto section = MakeSection(kShapeRect, {400, 600, 0, 0});
   GiveSection(section.get());
   model.host.enlargements[{kColumnTypeCode, kHost}] = {10, {50, 50, 100, 100}};
-  model.host.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 50, 50, 0}};
+  model.host.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 30, 20, 0}};
   model.definitions.braces[kHost].nodeWeightRatio = 10.0f;
   const float area = 0.24f;
   EXPECT_NEAR(column.SelfWeight(), 25.0f * area * (1 + 200.0f / 600) * (1 + 100.0f / 400) * 3.0f, 1e-4f);
-  EXPECT_NEAR(beam.SelfWeight(), 25.0f * area * (1 + 100.0f / 400) * (1 + 100.0f / 600) * 6.0f, 1e-4f);
+  EXPECT_NEAR(beam.SelfWeight(), 25.0f * area * (1 + 100.0f / 400) * (1 + 50.0f / 600) * 6.0f, 1e-4f);
   EXPECT_NEAR(brace.SelfWeight(), 25.0f * area * 1.1f * 5.0f, 1e-4f);
   // Definitions of another kind do not enlarge.
   model.host.enlargements[{kColumnTypeCode, kHost}].kind = 9;
