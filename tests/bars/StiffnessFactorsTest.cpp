@@ -45,6 +45,8 @@ TEST(StiffnessFactors, BeamTable) {
       {"code 1 concrete", 1, false, 2.0f, false, false, 1, 1, none, false, {1, 1, 1, 0.4f, 1.2f, 1.2f}},
       {"code 1 steel", 1, true, 2.0f, false, false, 1, 1, none, false, {0.9f, 1, 1, 1, 1.6f, 1.6f}},
       {"bending multipliers", 0, false, 1.0f, false, false, 1.5f, 1, none, false, {1, 1, 1, 1, 1.5f, 1}},
+      {"multipliers of 1 or less scale nothing", 0, false, 1.0f, false, false, 0.5f, 0.8f, none, false,
+       {1, 1, 1, 1, 1, 1}},
       {"portal-frame steel beam", 0, true, 2.0f, false, false, 1, 1, none, true, {0.5f, 1, 1, 1, 1.4f, 1.4f}},
       {"portal-frame switch on a concrete beam", 0, false, 1.0f, false, false, 1, 1, none, true, {1, 1, 1, 1, 1, 1}},
   };
