@@ -115,6 +115,14 @@ TEST_F(QuarterArcBeam, MovesRadiallyAndTakesItsOffsetsOnTheArc) {
   EXPECT_NEAR(beam.endOffsetJ[1], -200.0f, 0.01f);
 }
 
+TEST_F(QuarterArcBeam, EccentricityOfOneMillimetreLeavesTheEndsOnTheNodes) {
+  beam.offset3 = 1.0f;
+  const PlanEnds ends = PlanEndsOf(beam);
+  EXPECT_EQ(ends.kind, 2);
+  EXPECT_EQ(ends.xi, 5000.0f);
+  EXPECT_EQ(ends.yj, 5000.0f);
+}
+
 TEST_F(QuarterArcBeam, EndWhoseRadialLineMissesTheArcKeepsItsValues) {
   // End points held for a quarter arc from 45 to 90 degrees: node i's radial line misses it.
   beam.endOffsetI = {3535.534f, 3535.534f, 0};
