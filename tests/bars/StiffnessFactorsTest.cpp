@@ -162,6 +162,42 @@ TEST(StiffnessFactors, CompositeSectionWithAnInnerCore) {
   ExpectFactors(plain.stiffFactors, {1, 1, 1, 1, 1, 1.5f});
 }
 
+TEST(StiffnessFactors, PortalFrameDefaultsNeedTheBeamsOwnMark) {
+  BarModel model;
+  model.host.parameters = {{1609, 1.0f}, {1612, 0.7f}, {1613, 0.5f}};
+  CPMat steel = MakeMaterial(0, 345);
+  CPBE beam;
+  beam.hostEntityId = kHost;
+  beam.material = &steel;
+  beam.stiffAmplify = 2.0f;
+  model.definitions.beams[kHost].portalFrameBeam = 2;
+  beam.ReadSpecialProperties();
+  ExpectFactors(beam.stiffFactors, {1, 1, 1, 1, 2, 2});
+}
+
+// A rectangular section around a round tube bends differently about its two axes.
+TEST(StiffnessFactors, CompositeRatiosAboutEachAxis) {
+  BarModel model;
+  auto section = MakeSection(kShapeRectEncasedPipe, {800, 1200, 400, 12});
+  CPMat material = MakeMaterial(30, 0);
+  const CompositeParts p = PartsOf(*section);
+  ASSERT_NE(p.ic, p.ic2);
+  const double pi = 3.1415926535898;
+  const double ec = material.ElasticModulus();
+  const double ei = ConcreteElasticModulus(60);
+  const double io = p.core * pi * p.core * p.core * p.core * 0.015625;
+  const double about2 = (p.steelI * 206000 + ei * io + ec * (p.ic - p.steelI - io)) / (ec * p.ic);
+  const double about3 = (p.steelI2 * 206000 + ei * io + ec * (p.ic2 - p.steelI2 - io)) / (ec * p.ic2);
+  model.definitions.columns[kHost].innerConcreteGrade = 60;
+  CPCL column;
+  column.hostEntityId = kHost;
+  column.material = &material;
+  column.section = section.get();
+  column.ReadSpecialProperties();
+  EXPECT_NEAR(column.stiffFactors[kBending2Factor], about2, 1e-5);
+  EXPECT_NEAR(column.stiffFactors[kBending3Factor], about3, 1e-5);
+}
+
 TEST(StiffnessFactors, CompositeSectionOfAMaterialWithoutModulusMakesNoRatios) {
   BarModel model;
   auto section = MakeSection(kShapeRectEncasedPipe, {800, 800, 400, 12});
