@@ -156,6 +156,7 @@ TEST(PlateBoundary, OpenOrBranchingBoundariesAreRefusedAndKept) {
   // node 1 runs 2, 5, 3, 2 and ends there.
   CPPlate branching;
   branching.boundary = {41, 42, 43, 45, 46};
+  EXPECT_FALSE(branching.IsClosedBoundary());
   EXPECT_FALSE(branching.OrderBoundary());
   EXPECT_EQ(branching.boundary, (std::vector<int32_t>{41, 42, 43, 45, 46}));
 

@@ -54,6 +54,7 @@ class SlabLumping : public ::testing::Test {
 };
 
 TEST_F(SlabLumping, SelfWeightAndPressuresToTheCorners) {
+  model.Store().adjustedCoords[3] = {8000, 9000, 3000};  // the outline is the nodes' own
   slab.AddGravityLoadsToNodes();
   // D = 25 × 20 × 100 × 0.001 + 20 × 1.5 = 80 kN; L = 40 kN.
   ExpectCorners(model, 20.0f, 10.0f, 5.0f);
