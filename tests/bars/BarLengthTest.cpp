@@ -1,6 +1,7 @@
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/Brace.h"
 #include "model/Column.h"
 
 #include "BarTestSupport.h"
@@ -97,6 +98,35 @@ TEST(BarLength, BarWithoutGridLineHasNoLengthAndReportsItsNodes) {
   Axis3f x{9, 9, 9}, second{}, third{};
   beam.GetLocalAxes(x, second, third);
   EXPECT_TRUE(bartest::AxisIs(x, 9, 9, 9)) << "left as the caller gave them";
+}
+
+TEST(BarLength, BarsWithoutGridLineAnswerWithoutTouchingOne) {
+  BarModel model;
+  modeltest::LogRecorder log;
+  model.host.parameters = {{651, 1.0f}, {801, 25.0f}};
+  auto section = MakeSection(kShapeRect, {300, 600, 0, 0});
+  CPMat concrete = bartest::MakeMaterial(30, 0);
+  CPCL column;
+  CPBR brace;
+  CPBE beam;
+  beam.numberOnFloor = 3;
+  for (CPBar* bar : {static_cast<CPBar*>(&column), static_cast<CPBar*>(&brace), static_cast<CPBar*>(&beam)}) {
+    bar->section = section.get();
+    bar->material = &concrete;
+    bar->offset3 = 100;
+    EXPECT_EQ(bar->SelfWeight(), 0.0f);
+    bar->ComputeEndZones();
+    bar->AddGravityLoadsToNodes();
+    bar->ReadSpecialProperties();
+    CString text;
+    bar->Describe(text);
+  }
+  EXPECT_FALSE(brace.IsVertical());
+  float xi = 1, yi = 2, xj = 3, yj = 4, cx = 5, cy = 6;
+  EXPECT_EQ(beam.PlanEndPoints(xi, yi, xj, yj, cx, cy), 1);
+  float x = 7, y = 8;
+  column.SectionCentreXY(x, y);
+  EXPECT_FLOAT_EQ(x, 100.0f);
 }
 
 TEST(BarLength, DescriptionsNameTheEndPositions) {
