@@ -175,6 +175,16 @@ TEST(StiffnessFactors, PortalFrameDefaultsNeedTheBeamsOwnMark) {
   ExpectFactors(beam.stiffFactors, {1, 1, 1, 1, 2, 2});
 }
 
+// A column of the test's host entity on the section and material given, its factors read.
+CPCL ColumnWithFactors(CPSect& section, CPMat& material) {
+  CPCL column;
+  column.hostEntityId = kHost;
+  column.material = &material;
+  column.section = &section;
+  column.ReadSpecialProperties();
+  return column;
+}
+
 // A rectangular section around a round tube bends differently about its two axes.
 TEST(StiffnessFactors, CompositeRatiosAboutEachAxis) {
   BarModel model;
@@ -189,11 +199,7 @@ TEST(StiffnessFactors, CompositeRatiosAboutEachAxis) {
   const double about2 = (p.steelI * 206000 + ei * io + ec * (p.ic - p.steelI - io)) / (ec * p.ic);
   const double about3 = (p.steelI2 * 206000 + ei * io + ec * (p.ic2 - p.steelI2 - io)) / (ec * p.ic2);
   model.definitions.columns[kHost].innerConcreteGrade = 60;
-  CPCL column;
-  column.hostEntityId = kHost;
-  column.material = &material;
-  column.section = section.get();
-  column.ReadSpecialProperties();
+  const CPCL column = ColumnWithFactors(*section, material);
   EXPECT_NEAR(column.stiffFactors[kBending2Factor], about2, 1e-5);
   EXPECT_NEAR(column.stiffFactors[kBending3Factor], about3, 1e-5);
 }
@@ -205,11 +211,7 @@ TEST(StiffnessFactors, CompositeSectionOfAMaterialWithoutModulusMakesNoRatios) {
   material.kind = CPMat::kUserDefined;
   material.properties = {2.5, 25.0, 0.0, 0.2, 1e-5};  // elastic modulus 0
   model.definitions.columns[kHost].innerConcreteGrade = 60;
-  CPCL column;
-  column.hostEntityId = kHost;
-  column.material = &material;
-  column.section = section.get();
-  column.ReadSpecialProperties();
+  const CPCL column = ColumnWithFactors(*section, material);
   EXPECT_FALSE(column.compositeRatios);
   for (float factor : column.stiffFactors) EXPECT_TRUE(std::isfinite(factor));
 }

@@ -104,11 +104,16 @@ TEST(WallEdges, EdgeNodesComeFromTheMeshInMeshOrder) {
   EXPECT_EQ(nodes, (Nodes{kTI, kBI}));
 }
 
+// A quarter-arc wall of radius 5000 about kCentre at the origin, its top at 3000 at end i.
+CPWA QuarterArcWall(PlateModel& model, float topHeightJ) {
+  model.Node(kCentre, 0, 0, 0);
+  return FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, topHeightJ),
+                       Polar(0, 5000, 3000), kCentre);
+}
+
 TEST(WallEdges, ArcWallWithASlopingTopAcceptsNodesOnTheSlope) {
   PlateModel model;
-  model.Node(kCentre, 0, 0, 0);
-  CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 4000),
-                            Polar(0, 5000, 3000), kCentre);
+  CPWA wall = QuarterArcWall(model, 4000);
   const Point3f half = Polar(45, 5000, 0);
   model.Node(5, half.x, half.y, 3500);     // halfway along and halfway up
   model.Node(6, half.x, half.y, 3510);     // 0.01 of the rise too high
@@ -125,9 +130,7 @@ TEST(WallEdges, ArcWallWithASlopingTopAcceptsNodesOnTheSlope) {
 
 TEST(WallEdges, ArcWallWithALevelTopAcceptsNodesWithinFiftyOfIt) {
   PlateModel model;
-  model.Node(kCentre, 0, 0, 0);
-  CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000),
-                            Polar(0, 5000, 3000), kCentre);
+  CPWA wall = QuarterArcWall(model, 3000);
   const Point3f half = Polar(45, 5000, 0);
   model.Node(5, half.x, half.y, 3050);
   model.Node(6, half.x, half.y, 2940);
@@ -140,9 +143,7 @@ TEST(WallEdges, ArcWallWithALevelTopAcceptsNodesWithinFiftyOfIt) {
 
 TEST(WallEdges, WallWithoutATopLineIsStraight) {
   PlateModel model;
-  model.Node(kCentre, 0, 0, 0);
-  CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000),
-                            Polar(0, 5000, 3000), kCentre);
+  CPWA wall = QuarterArcWall(model, 3000);
   EXPECT_EQ(wall.ArcCentreNode(), kCentre);
   wall.boundary = {kBottomLine, kSideJLine};  // the top line is not on the boundary
   EXPECT_EQ(wall.ArcCentreNode(), 0);
