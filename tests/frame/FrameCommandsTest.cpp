@@ -1,10 +1,14 @@
 #include "FrameFixture.h"
 
 #include "building/ModelCheck.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/GenerationDriver.h"
 #include "model/DataStore.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/CommandHandlers.h"
 #include "plugin/SubmoduleServices.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -47,6 +51,19 @@ TEST_F(FrameCommandTest, ExportersRunAfterATransferGenerationWithFloors) {
 TEST_F(FrameCommandTest, TransferGenerationLeavesTheFullRunSwitchOn) {
   GenFullRun = 1;
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_GENDATA_TRANS"));
+  EXPECT_EQ(GenFullRun, 1);
+}
+
+TEST_F(FrameCommandTest, TransferGenerationRunsPartAndRestoresTheSwitchWhenTheRunStopsEarly) {
+  int switchDuringRun = -1;
+  kvqgen::SetPipelineFactory([&](CPDataSS*) -> std::unique_ptr<CPProcSS> {
+    switchDuringRun = GenFullRun;
+    throw std::runtime_error("the run stops");
+  });
+  GenFullRun = 1;
+  EXPECT_THROW(GenFEAModel_Trans(), std::runtime_error);
+  kvqgen::SetPipelineFactory({});
+  EXPECT_EQ(switchDuringRun, 0);
   EXPECT_EQ(GenFullRun, 1);
 }
 
