@@ -1,5 +1,6 @@
 // corehost: a headless host for the module. See UsageText() for its use.
 #include "CheckReportStatus.h"
+#include "CommandRunner.h"
 #include "HostOptions.h"
 #include "PluginLoader.h"
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum ExitStatus { kOk = 0, kCheckErrors = 1, kUsage = 2, kNoProject = 3, kNoModule = 4, kUnknownCommand = 5 };
+enum ExitStatus { kOk = 0, kCheckErrors = 1, kUsage = 2, kNoProject = 3, kNoModule = 4, kUnknownCommand = 5, kCommandFailed = 6 };
 
 fs::path ProgramFolder() {
   std::error_code ec;
@@ -147,11 +148,7 @@ int main(int argc, char** argv) {
 
   const fs::path report = corehost::CheckReportPath(project);
   const auto reportBefore = corehost::CheckReportTime(report);
-  for (const auto& full : commands) {
-    std::printf("> %s\n", Utf8(full).c_str());
-    std::fflush(stdout);
-    CommandFunc::RunCommand(full.c_str());
-  }
+  const bool commandsRan = corehost::RunCommands(commands, stdout, stderr);
   // A check report that the commands wrote and that holds errors makes the exit status say so.
   const auto reportAfter = corehost::CheckReportTime(report);
   const bool reportWritten = reportAfter && reportAfter != reportBefore;
@@ -163,6 +160,7 @@ int main(int argc, char** argv) {
   }
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
+  if (!commandsRan) return kCommandFailed;
   if (reportedErrors > 0) {
     std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reportedErrors);
     return kCheckErrors;
