@@ -78,6 +78,9 @@ TEST_F(FrameCommandTest, SmallHostSettings) {
   kvqframe::ClearTrace();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_exportdata"));
   EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqExportXPara"}));
+  kvqframe::ClearTrace();
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_loaddata"));
+  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqLoadXPara"}));
 }
 
 TEST_F(FrameCommandTest, ReleasememFreesTheStore) {
