@@ -228,8 +228,10 @@ TEST_F(StoreArchiveTest, DamagedFilesOfTheOlderLayoutsAreRefused) {
       CPDataSS store;
       return !Load(store, bytes).Succeeded() && store.nodes.empty();
     };
-    for (std::size_t end : fixture.valueEnds)
-      if (end != fixture.bytes.size()) EXPECT_TRUE(refused(fixture.bytes.substr(0, end))) << name << " cut at " << end;
+    for (std::size_t end : fixture.valueEnds) {
+      if (end == fixture.bytes.size()) continue;
+      EXPECT_TRUE(refused(fixture.bytes.substr(0, end))) << name << " cut at " << end;
+    }
     for (std::size_t place : fixture.countPlaces)
       for (int32_t count : {-1, std::numeric_limits<int32_t>::max()}) {
         std::string damaged = fixture.bytes;
