@@ -152,7 +152,10 @@ int main(int argc, char** argv) {
   // A check report that the commands wrote and that holds errors makes the exit status say so.
   const auto reportAfter = corehost::CheckReportTime(report);
   const bool reportWritten = reportAfter && reportAfter != reportBefore;
-  const int reportedErrors = reportWritten ? corehost::CountReportedErrors(report) : 0;
+  const corehost::ReportCounts reported = reportWritten ? corehost::CountReportLines(report) : corehost::ReportCounts{};
+  if (reportWritten)
+    std::printf("check report %s: %d error(s), %d warning(s)\n", fs::relative(report, project).c_str(), reported.errors,
+                reported.warnings);
 
   if (!dumpFile.empty() && !WriteDrawingDump(dumpFile.string())) {
     std::fprintf(stderr, "corehost: cannot write the drawing dump %s\n", dumpFile.c_str());
@@ -161,8 +164,8 @@ int main(int argc, char** argv) {
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
   if (!commandsRan) return kCommandFailed;
-  if (reportedErrors > 0) {
-    std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reportedErrors);
+  if (reported.errors > 0) {
+    std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reported.errors);
     return kCheckErrors;
   }
   return kOk;
