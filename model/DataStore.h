@@ -12,7 +12,9 @@
 #include "model/NodePointIndex.h"
 #include "model/Point3f.h"
 #include "model/WallBeamRecords.h"
+#include "plugin/GeometryHelpers.h"
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -159,6 +161,13 @@ class CPDataSS : public CPData {
   // 1 when the node lies on the grid line (not at its ends), by the walls' point-on-segment and
   // point-on-arc tests; 0 otherwise. Defined with those tests, beside the walls.
   int32_t NodeOnWallLine(int32_t node, const CPWG& line) const;
+
+  // out[0 … floorCount] becomes, per floor, the largest number on that floor among the ids of table
+  // (the nodes, grid lines or slabs of this store): out needs floorCount + 1 entries.
+  template <class Table>
+  void MaxNodeIndexPerFloor(const Table& table, int32_t* out) const {
+    ::MaxNodeIndexPerFloor(table, std::max(0, floorCount), out);
+  }
 
   // Index rebuilds, in id order: the node index from the adjusted or own positions (the solid-node
   // indexes are left as they are), the grid-line index so that the largest id on a pair is named.
