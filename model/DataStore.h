@@ -122,13 +122,15 @@ class CPDataSS : public CPData {
 
   // The section made up for (kind, first dimension, second dimension): the same triple always gives
   // the same id. A new one gets the largest section id + 1 and the section number -n of its entry
-  // in generatedSections. 0, reported, when the list already holds its 1000 entries.
+  // in generatedSections. 0, reported, when the list already holds its 1000 entries or no section
+  // id is left after the largest.
   int32_t FindOrAddSect(int32_t kind, int32_t firstDimension, int32_t secondDimension);
   // Stores a copy of section under id and enters it in sectionKeys; returns id.
   int32_t InsertSect(int32_t id, CPSect& section);
 
   // The id of the first stored material equal to material; else material is stored under the
-  // largest material id + 1 (its id set), so it never lands on an entry an archive reader created.
+  // largest material id + 1 (its id set), so it never lands on an entry an archive reader created;
+  // 0, reported, when no id is left after the largest.
   int32_t AddMaterial(CPMat& material);
 
   // Member registries: a copy under the object's own id, replacing what is stored there (beams
