@@ -19,21 +19,23 @@ std::optional<std::filesystem::file_time_type> CheckReportTime(const std::filesy
   return time;
 }
 
-int CountReportedErrors(const std::filesystem::path& report) {
+ReportCounts CountReportLines(const std::filesystem::path& report) {
   std::ifstream in(report, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) bytes.erase(0, 2);
   std::wstring text = kvq::Utf16LEToWide(bytes);
-  int errors = 0;
+  ReportCounts counts;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find(L'\n', start);
     if (end == std::wstring::npos) end = text.size();
     std::wstring_view line(text.data() + start, end - start);
-    if (line.find(L"[ERRO] ") != std::wstring_view::npos) ++errors;
+    if (line.find(L"[ERRO] ") != std::wstring_view::npos) ++counts.errors;
+    if (line.find(L"[WARN] ") != std::wstring_view::npos) ++counts.warnings;
+    if (line.find(L"[INFO] ") != std::wstring_view::npos) ++counts.others;
     start = end + 1;
   }
-  return errors;
+  return counts;
 }
 
 }  // namespace corehost

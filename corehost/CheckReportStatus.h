@@ -10,7 +10,12 @@ namespace corehost {
 std::filesystem::path CheckReportPath(const std::filesystem::path& projectFolder);
 // When the report was last written; nullopt when there is none.
 std::optional<std::filesystem::file_time_type> CheckReportTime(const std::filesystem::path& report);
-// The lines of the UTF-16 report tagged as errors.
-int CountReportedErrors(const std::filesystem::path& report);
+// The lines of the UTF-16 report by tag.
+struct ReportCounts {
+  int errors = 0;
+  int warnings = 0;
+  int others = 0;  // INFO lines
+};
+ReportCounts CountReportLines(const std::filesystem::path& report);
 
 }  // namespace corehost

@@ -19,7 +19,8 @@ const char* UsageText() {
          "  -h, --help        this text\n"
          "\n"
          "exit status: 0 the commands ran; 1 the check report holds errors; 2 bad usage or script;\n"
-         "3 the project folder cannot be opened; 4 the module cannot be loaded; 5 unknown command.\n";
+         "3 the project folder cannot be opened; 4 the module cannot be loaded; 5 unknown command;\n"
+         "6 a command stopped with a failure (the later commands do not run).\n";
 }
 
 std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {

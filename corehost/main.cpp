@@ -1,5 +1,6 @@
 // corehost: a headless host for the module. See UsageText() for its use.
 #include "CheckReportStatus.h"
+#include "CommandRunner.h"
 #include "HostOptions.h"
 #include "PluginLoader.h"
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum ExitStatus { kOk = 0, kCheckErrors = 1, kUsage = 2, kNoProject = 3, kNoModule = 4, kUnknownCommand = 5 };
+enum ExitStatus { kOk = 0, kCheckErrors = 1, kUsage = 2, kNoProject = 3, kNoModule = 4, kUnknownCommand = 5, kCommandFailed = 6 };
 
 fs::path ProgramFolder() {
   std::error_code ec;
@@ -147,15 +148,14 @@ int main(int argc, char** argv) {
 
   const fs::path report = corehost::CheckReportPath(project);
   const auto reportBefore = corehost::CheckReportTime(report);
-  for (const auto& full : commands) {
-    std::printf("> %s\n", Utf8(full).c_str());
-    std::fflush(stdout);
-    CommandFunc::RunCommand(full.c_str());
-  }
+  const bool commandsRan = corehost::RunCommands(commands, stdout, stderr);
   // A check report that the commands wrote and that holds errors makes the exit status say so.
   const auto reportAfter = corehost::CheckReportTime(report);
   const bool reportWritten = reportAfter && reportAfter != reportBefore;
-  const int reportedErrors = reportWritten ? corehost::CountReportedErrors(report) : 0;
+  const corehost::ReportCounts reported = reportWritten ? corehost::CountReportLines(report) : corehost::ReportCounts{};
+  if (reportWritten)
+    std::printf("check report %s: %d error(s), %d warning(s)\n", fs::relative(report, project).c_str(), reported.errors,
+                reported.warnings);
 
   if (!dumpFile.empty() && !WriteDrawingDump(dumpFile.string())) {
     std::fprintf(stderr, "corehost: cannot write the drawing dump %s\n", dumpFile.c_str());
@@ -163,8 +163,9 @@ int main(int argc, char** argv) {
   }
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
-  if (reportedErrors > 0) {
-    std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reportedErrors);
+  if (!commandsRan) return kCommandFailed;
+  if (reported.errors > 0) {
+    std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reported.errors);
     return kCheckErrors;
   }
   return kOk;

@@ -28,6 +28,11 @@ bool AnalysisHostAccess::LoadType(int code, HostLoadType& type) const {
 }
 
 int AnalysisHostAccess::SolidElementSetting(int kindCode, int hostEntityId) const {
+  if (kindCode == kWallTypeCode) {
+    SpecialDefine::SWall wall;
+    GetSWall(hostEntityId, wall);
+    return wall.solidElement;
+  }
   if (kindCode == kBeamTypeCode) {
     SpecialDefine::SBeam beam;
     GetSBeam(hostEntityId, beam);

@@ -27,8 +27,8 @@ class AnalysisHostAccess {
   virtual void ShowMessage(const CString& text) const;
 
   // The solid-element value of the special definition of a wall (kind 1), column (11) or beam (12)
-  // host entity; 0, as in a definition's default state, when none is stored. Beams and columns ask
-  // their special definitions (model/SpecialDefinitionDefaults.h); walls have no getter yet.
+  // host entity; 0, as in a definition's default state, when none is stored. Each asks its special
+  // definition (model/SpecialDefinitionDefaults.h).
   virtual int SolidElementSetting(int kindCode, int hostEntityId) const;
   // The layer property name of a host entity; false when it has none.
   virtual bool GetLayerProperty(int32_t hostEntityId, const wchar_t* name, LayerProperty& property) const;

@@ -2,6 +2,9 @@
 
 #include "plugin/LogManager.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 bool IsIdFloor(int floor) { return floor >= 0 && floor < kFloorCounterSlots; }
 }  // namespace
@@ -26,4 +29,12 @@ int* FloorCounters::At(int floor) {
     return nullptr;
   }
   return &counters_[static_cast<size_t>(floor)];
+}
+
+std::optional<int32_t> NextIdAfter(int32_t largestId) {
+  if (largestId == std::numeric_limits<int32_t>::max()) {
+    LogError(L"编号%d已是最大值, 无法再编新号", largestId);
+    return std::nullopt;
+  }
+  return std::max(1, largestId + 1);
 }

@@ -37,6 +37,16 @@ int32_t ChooseFloorId(int floor, int preferredNumber, int& counter, IsTaken&& is
   }
 }
 
+// The id after the largest one of an id-keyed map (1 when it holds no positive id), for tables whose
+// records are numbered 1, 2, … (materials, sections, loads): a new record never lands on an id an
+// archive reader created. nullopt, with an error in the log, when the largest id is the largest int32,
+// as a damaged archive can leave it.
+std::optional<int32_t> NextIdAfter(int32_t largestId);
+template <class Table>
+std::optional<int32_t> NextTableId(const Table& table) {
+  return NextIdAfter(table.empty() ? 0 : table.rbegin()->first);
+}
+
 // One running counter per floor for one kind of object, as the loading stage keeps them.
 class FloorCounters {
  public:

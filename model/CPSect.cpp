@@ -102,7 +102,8 @@ geSect* GetMemberSect(CPSect& record) {
   CPSect* current = &record;
   std::vector<int32_t> visited;
   while (current->number < CPSect::kExchangedBase) {
-    const int32_t target = -current->number + CPSect::kExchangedBase;
+    // -(number) - 1000, formed so that no stored number can overflow it.
+    const int32_t target = -(current->number - CPSect::kExchangedBase);
     if (!g_store) return nullptr;
     if (std::find(visited.begin(), visited.end(), target) != visited.end()) {
       LogWarning(L"截面记录%d的高度互换引用成环，按无截面处理", target);

@@ -12,7 +12,9 @@
 #include "model/NodePointIndex.h"
 #include "model/Point3f.h"
 #include "model/WallBeamRecords.h"
+#include "plugin/GeometryHelpers.h"
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -120,13 +122,15 @@ class CPDataSS : public CPData {
 
   // The section made up for (kind, first dimension, second dimension): the same triple always gives
   // the same id. A new one gets the largest section id + 1 and the section number -n of its entry
-  // in generatedSections. 0, reported, when the list already holds its 1000 entries.
+  // in generatedSections. 0, reported, when the list already holds its 1000 entries or no section
+  // id is left after the largest.
   int32_t FindOrAddSect(int32_t kind, int32_t firstDimension, int32_t secondDimension);
   // Stores a copy of section under id and enters it in sectionKeys; returns id.
   int32_t InsertSect(int32_t id, CPSect& section);
 
   // The id of the first stored material equal to material; else material is stored under the
-  // largest material id + 1 (its id set), so it never lands on an entry an archive reader created.
+  // largest material id + 1 (its id set), so it never lands on an entry an archive reader created;
+  // 0, reported, when no id is left after the largest.
   int32_t AddMaterial(CPMat& material);
 
   // Member registries: a copy under the object's own id, replacing what is stored there (beams
@@ -159,6 +163,13 @@ class CPDataSS : public CPData {
   // 1 when the node lies on the grid line (not at its ends), by the walls' point-on-segment and
   // point-on-arc tests; 0 otherwise. Defined with those tests, beside the walls.
   int32_t NodeOnWallLine(int32_t node, const CPWG& line) const;
+
+  // out[0 … floorCount] becomes, per floor, the largest number on that floor among the ids of table
+  // (the nodes, grid lines or slabs of this store): out needs floorCount + 1 entries.
+  template <class Table>
+  void MaxNodeIndexPerFloor(const Table& table, int32_t* out) const {
+    ::MaxNodeIndexPerFloor(table, std::max(0, floorCount), out);
+  }
 
   // Index rebuilds, in id order: the node index from the adjusted or own positions (the solid-node
   // indexes are left as they are), the grid-line index so that the largest id on a pair is named.

@@ -1,6 +1,7 @@
 // The section and material registries of the data store.
 #include "model/DataStore.h"
 
+#include "model/AnalysisIds.h"
 #include "plugin/LogManager.h"
 
 #include <algorithm>
@@ -8,12 +9,6 @@
 namespace {
 // Generated sections are numbered -1 .. -1000; numbers below refer to exchanged records.
 constexpr size_t kMaxGeneratedSections = 1000;
-
-// The id after the largest one of a table; 1 for an empty table.
-template <class Record>
-int32_t NextTableId(const std::map<int32_t, Record>& table) {
-  return table.empty() ? 1 : std::max(1, table.rbegin()->first + 1);
-}
 }  // namespace
 
 int32_t CPDataSS::InsertSect(int32_t id, CPSect& section) {
@@ -41,17 +36,19 @@ int32_t CPDataSS::FindOrAddSect(int32_t kind, int32_t firstDimension, int32_t se
     generatedSections.push_back(GeneratedSection{secondDimension, firstDimension, kind});
     number = -static_cast<int32_t>(generatedSections.size());
   }
-  const int32_t id = NextTableId(sections);
+  const std::optional<int32_t> id = NextTableId(sections);
+  if (!id) return 0;
   CPSect section(kind, number);
-  return InsertSect(id, section);
+  return InsertSect(*id, section);
 }
 
 int32_t CPDataSS::AddMaterial(CPMat& material) {
   for (const auto& [id, stored] : materials) {
     if (stored.SameMaterial(material)) return id;
   }
-  const int32_t id = NextTableId(materials);
-  material.id = id;
-  materials[id] = material;
-  return id;
+  const std::optional<int32_t> id = NextTableId(materials);
+  if (!id) return 0;
+  material.id = *id;
+  materials[*id] = material;
+  return *id;
 }

@@ -8,11 +8,6 @@
 namespace {
 
 template <class Load>
-int32_t LargestId(const std::map<int32_t, Load>& table) {
-  return table.empty() ? 0 : table.rbegin()->first;
-}
-
-template <class Load>
 Load& FindOrInsertLoad(std::map<int32_t, Load>& table, int32_t id) {
   auto [at, inserted] = table.try_emplace(id);
   if (inserted) at->second.id = id;
@@ -28,7 +23,9 @@ void IndexAll(const std::map<int32_t, Load>& table, FuzzyOrderedMap<const CPLoad
 
 template <class Load>
 int32_t CPLoadData::Store(std::map<int32_t, Load>& table, CPLoad& load) {
-  const int32_t id = LargestId(table) + 1;
+  const std::optional<int32_t> next = NextTableId(table);
+  if (!next) return 0;
+  const int32_t id = *next;
   load.id = id;
   const Load& stored = table.emplace(id, static_cast<const Load&>(load)).first->second;
   dedupIndex.Insert(&stored, id);

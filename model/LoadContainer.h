@@ -32,7 +32,8 @@ class CPLoadData {
   // Records the load case as used and returns the identifier of the stored load equal to load,
   // storing a copy first when there is none (the identifier is written into load then). A new
   // load takes the largest identifier of its kind's table + 1, so it never lands on an entry that
-  // was created under its identifier by an archive reader. A load of no known kind is not stored: 0.
+  // was created under its identifier by an archive reader. A load of no known kind, or one whose
+  // table has no identifier left (reported), is not stored: 0.
   int32_t AddLoad(int32_t loadCase, CPLoad& load);
 
   // Appends a host crane record to the list under floor × 1,000,000 + its member number. A record

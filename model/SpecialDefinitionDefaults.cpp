@@ -9,6 +9,8 @@ const SpecialDefinitionAccess* installedAccess = nullptr;
 const SpecialDefinitionAccess& Definitions() { return installedAccess ? *installedAccess : kDefaults; }
 }  // namespace
 
+void SpecialDefinitionAccess::GetSWall(int32_t, SpecialDefine::SWall&) const {}
+
 void SpecialDefinitionAccess::GetSBeam(int32_t, SpecialDefine::SBeam&) const {}
 
 void SpecialDefinitionAccess::GetSColumn(int32_t, SpecialDefine::SColumn&) const {}
@@ -32,6 +34,8 @@ void SpecialDefinitionAccess::GetBraceMu(int32_t, int32_t, double& inPlane, doub
 }
 
 void SetSpecialDefinitionAccess(const SpecialDefinitionAccess* access) { installedAccess = access; }
+
+void GetSWall(int32_t id, SpecialDefine::SWall& record) { Definitions().GetSWall(id, record); }
 
 void GetSBeam(int32_t id, SpecialDefine::SBeam& record) { Definitions().GetSBeam(id, record); }
 

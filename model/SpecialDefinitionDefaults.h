@@ -13,6 +13,10 @@ struct SBarRig {
   std::array<float, 6> values{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
 };
 
+struct SWall {
+  int32_t solidElement = 0;
+};
+
 struct SBeam {
   int32_t solidElement = 0;
   int32_t portalFrameBeam = 0;  // magnitude 1: a steel portal-frame beam (stored array position 27)
@@ -37,6 +41,7 @@ struct SBrace {
 class SpecialDefinitionAccess {
  public:
   virtual ~SpecialDefinitionAccess() = default;
+  virtual void GetSWall(int32_t hostEntityId, SpecialDefine::SWall& record) const;
   virtual void GetSBeam(int32_t hostEntityId, SpecialDefine::SBeam& record) const;
   virtual void GetSColumn(int32_t hostEntityId, SpecialDefine::SColumn& record) const;
   virtual void GetSBrace(int32_t hostEntityId, SpecialDefine::SBrace& record) const;
@@ -53,6 +58,7 @@ void SetSpecialDefinitionAccess(const SpecialDefinitionAccess* access);
 
 // Fill the record of a host entity from its stored definition; fields not stored keep what the
 // caller put in.
+void GetSWall(int32_t hostEntityId, SpecialDefine::SWall& record);
 void GetSBeam(int32_t hostEntityId, SpecialDefine::SBeam& record);
 void GetSColumn(int32_t hostEntityId, SpecialDefine::SColumn& record);
 void GetSBrace(int32_t hostEntityId, SpecialDefine::SBrace& record);

@@ -27,16 +27,12 @@ gePolygon2d PolygonOfFloats(int count, const float* x, const float* y) {
   return gePolygon2d(std::move(points));
 }
 
-// 1-based copies for the older routines (element 0 unused).
-std::vector<double> OneBased(int count, const float* values) {
-  std::vector<double> out(static_cast<std::size_t>(count) + 1, 0.0);
-  for (int i = 0; i < count; ++i) out[i + 1] = values[i];
-  return out;
-}
-
-std::vector<double> OneBased(int count, const double* values) {
-  std::vector<double> out(static_cast<std::size_t>(count) + 1, 0.0);
-  std::copy(values, values + count, out.begin() + 1);
+// 1-based copies for the older routines (element 0 unused); a negative count copies nothing.
+template <class Value>
+std::vector<double> OneBased(int count, const Value* values) {
+  const int n = std::max(count, 0);
+  std::vector<double> out(static_cast<std::size_t>(n) + 1, 0.0);
+  for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i) + 1] = values[i];
   return out;
 }
 

@@ -54,8 +54,9 @@ int32_t PointPolygonRelation(float px, float py, int count, const float* x, cons
 // number on that floor among the node ids (floor × 1,000,000 + number); ids of floors outside
 // 0 … floorCount are skipped.
 void MaxNodeIndexPerFloorOfIds(const int32_t* ids, std::size_t idCount, int floorCount, int32_t* out);
-template <class Node>
-void MaxNodeIndexPerFloor(const std::map<int32_t, Node>& nodes, int floorCount, int32_t* out) {
+// The same over any table keyed by such ids (nodes, grid lines, slabs, …).
+template <class Table>
+void MaxNodeIndexPerFloor(const Table& table, int floorCount, int32_t* out) {
   for (int f = 0; f <= floorCount; ++f) out[f] = 0;
-  for (const auto& [id, node] : nodes) MaxNodeIndexPerFloorOfIds(&id, 1, floorCount, out);
+  for (const auto& [id, object] : table) MaxNodeIndexPerFloorOfIds(&id, 1, floorCount, out);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <cstdio>
 #include <cwctype>
 
@@ -83,10 +84,13 @@ bool RunCommand(const wchar_t* fullName) {
   const kvqhost::RegisteredCommand* command = kvqhost::FindCommand(wanted);
   if (!command) return false;
   CommandHandler handler = command->handler;
-  std::wstring outer = State().running;
-  State().running = wanted;
+  // The command running before is current again however the handler ends.
+  struct RunningScope {
+    std::wstring outer;
+    explicit RunningScope(std::wstring name) : outer(std::exchange(State().running, std::move(name))) {}
+    ~RunningScope() { State().running = std::move(outer); }
+  } scope(wanted);
   handler();
-  State().running = outer;
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -98,6 +99,27 @@ TEST_F(OlderVersionsTest, OldestLayoutLeavesEveryLaterFieldAtItsDefault) {
   ExpectSavedInCurrentLayout();
 }
 
+TEST_F(OlderVersionsTest, LayoutOf20120627AddsTheNodeTablesOnly) {
+  Load("old-20120627.txt");
+  EXPECT_EQ(store_.nodeSprings.at(1000001)[2], 500.0);
+  EXPECT_EQ(store_.edgeValues.at({1000001, 1000002}), 0.5f);
+  EXPECT_EQ(store_.nodes.at(1000001).constructionStage, 0);
+  EXPECT_TRUE(store_.wallBeams.at(1).nodes.empty());
+  EXPECT_TRUE(store_.wallColumns.at(1).topNodes.empty());
+  EXPECT_TRUE(store_.nodeLinks.IsEmpty());
+  ExpectSavedInCurrentLayout();
+}
+
+TEST_F(OlderVersionsTest, LayoutOf20150311HasNoSlabSkinFlagOrSlabLoads) {
+  Load("old-20150311.txt");
+  EXPECT_EQ(store_.nodes.at(1000001).liveMassTotal, 0.5f);
+  const CPSB& slab = *store_.slabs.Find(1000004);
+  EXPECT_EQ(slab.livePressure, 2.5f);
+  EXPECT_EQ(slab.skinFlag, 0);
+  EXPECT_FALSE(slab.loads);
+  ExpectSavedInCurrentLayout();
+}
+
 TEST_F(OlderVersionsTest, LayoutOf20160411CarriesTheMiddleFieldsOnly) {
   Load("old-20160411.txt");
   const CPJD& node = store_.nodes.at(1000001);
@@ -158,6 +180,66 @@ TEST_F(OlderVersionsTest, LayoutOf20160722HasSolidsWithoutFaceKeysOrSolidAux) {
   EXPECT_EQ(solid.nodeSets.at(4), std::set<int32_t>{1000001});
   EXPECT_EQ(solid.solidAux, 0);
   ExpectSavedInCurrentLayout();
+}
+
+TEST_F(OlderVersionsTest, LayoutOf20161215HasFaceKeysButNoLoadCasesOrLinks) {
+  Load("old-20161215.txt");
+  const CPSupSolid& solid = *store_.columns.Find(1000003)->solid;
+  EXPECT_EQ(solid.faces.count(2), 2u);
+  EXPECT_EQ(solid.solidAux, 0);
+  EXPECT_EQ(store_.walls.Find(1000006)->mesh->springDirection, (std::array<float, 3>{}));
+  EXPECT_EQ(store_.walls.Find(1000006)->mesh->points[3].pointValue, 1);
+  EXPECT_TRUE(store_.loads.usedCases.empty());
+  EXPECT_TRUE(store_.loads.caseCategories.empty());
+  EXPECT_TRUE(store_.nodeLinks.IsEmpty());
+  EXPECT_EQ(store_.nodeCouplings.at(1000002).flags, 1);
+  ExpectSavedInCurrentLayout();
+}
+
+TEST_F(OlderVersionsTest, LayoutOf20170208HasLoadCasesButNoLinksOrMeshExtras) {
+  Load("old-20170208.txt");
+  EXPECT_EQ(store_.loads.usedCases, (std::set<int32_t>{1, 2}));
+  EXPECT_EQ(store_.loads.caseCategories.at(10001), CString(L"DEAD恒载"));
+  EXPECT_EQ(store_.columns.Find(1000003)->solid->solidAux, 0);
+  EXPECT_EQ(store_.walls.Find(1000006)->mesh->points[1].springStiffness, 0.0f);
+  EXPECT_EQ(store_.walls.Find(1000006)->mesh->springDirection, (std::array<float, 3>{}));
+  EXPECT_TRUE(store_.nodeLinks.IsEmpty());
+  ExpectSavedInCurrentLayout();
+}
+
+// A field added after a date is read from a file of the day after it on, and not from a file of that
+// date: every fixture loads, to the same store, under the first and the last version of its layout,
+// and is refused or read differently under the versions just outside.
+TEST_F(OlderVersionsTest, EveryFixtureIsReadByTheVersionsOfItsLayoutOnly) {
+  struct Layout {
+    const char* fixture;
+    int32_t first, last;  // 0: no earlier layout to tell apart
+  };
+  const Layout layouts[] = {
+      {"old-20120306.txt", 0, 20120306},        {"old-20120627.txt", 20120307, 20120627},
+      {"old-20150311.txt", 20131024, 20150311}, {"old-20160411.txt", 20150312, 20160411},
+      {"old-20160722.txt", 20160412, 20160722}, {"old-20161215.txt", 20160723, 20161215},
+      {"old-20170208.txt", 20161216, 20170208}, {"full-20170901.txt", 20170901, 20170901},
+  };
+  auto savedUnder = [&](std::string bytes, int32_t version, std::string& saved) {
+    std::memcpy(bytes.data(), &version, sizeof version);
+    kvqtest::WriteBytes(folder_ / "shifted.pmd", bytes);
+    CPDataSS store;
+    if (!pmd::LoadStore(store, folder_ / "shifted.pmd").Succeeded()) return false;
+    if (!pmd::SaveStore(store, folder_ / "resaved.pmd").Succeeded()) return false;
+    saved = kvqtest::ReadBytes(folder_ / "resaved.pmd");
+    return true;
+  };
+  for (const Layout& layout : layouts) {
+    const std::string bytes = archivetest::LoadFixture(layout.fixture).bytes;
+    std::string expected, saved;
+    ASSERT_TRUE(savedUnder(bytes, layout.last, expected)) << layout.fixture;
+    if (layout.first != 0) {
+      EXPECT_TRUE(savedUnder(bytes, layout.first, saved) && saved == expected) << layout.fixture << " " << layout.first;
+      EXPECT_FALSE(savedUnder(bytes, layout.first - 1, saved) && saved == expected) << layout.fixture;
+    }
+    EXPECT_FALSE(savedUnder(bytes, layout.last + 1, saved) && saved == expected) << layout.fixture;
+  }
 }
 
 }  // namespace

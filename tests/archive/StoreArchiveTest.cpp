@@ -219,4 +219,26 @@ TEST_F(StoreArchiveTest, DamagedFilesAreRefusedAndTheStoreKept) {
   EXPECT_EQ(Saved(store), before);
 }
 
+// The readers of the older layouts (keyless face groups, missing tables) meet the same damage.
+TEST_F(StoreArchiveTest, DamagedFilesOfTheOlderLayoutsAreRefused) {
+  for (const char* name : {"old-20120306.txt", "old-20120627.txt", "old-20150311.txt", "old-20160411.txt",
+                           "old-20160722.txt", "old-20161215.txt", "old-20170208.txt"}) {
+    const FixtureBytes fixture = LoadFixture(name);
+    auto refused = [&](const std::string& bytes) {
+      CPDataSS store;
+      return !Load(store, bytes).Succeeded() && store.nodes.empty();
+    };
+    for (std::size_t end : fixture.valueEnds) {
+      if (end == fixture.bytes.size()) continue;
+      EXPECT_TRUE(refused(fixture.bytes.substr(0, end))) << name << " cut at " << end;
+    }
+    for (std::size_t place : fixture.countPlaces)
+      for (int32_t count : {-1, std::numeric_limits<int32_t>::max()}) {
+        std::string damaged = fixture.bytes;
+        std::memcpy(damaged.data() + place, &count, sizeof count);
+        EXPECT_TRUE(refused(damaged)) << name << " count " << count << " at " << place;
+      }
+  }
+}
+
 }  // namespace

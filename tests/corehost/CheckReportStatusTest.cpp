@@ -17,9 +17,12 @@ TEST(CheckReportStatus, CountsTheLinesTaggedAsErrors) {
                                                                L" 0:00:00.30 [WARN] 墙元过长 [ERRO]\r\n"
                                                                L" 0:00:00.40 [ERRO] 杆件重合\r\n"));
   EXPECT_TRUE(corehost::CheckReportTime(report));
-  EXPECT_EQ(corehost::CountReportedErrors(report), 2);
+  auto counts = corehost::CountReportLines(report);
+  EXPECT_EQ(counts.errors, 2);
+  EXPECT_EQ(counts.warnings, 1);
+  EXPECT_EQ(counts.others, 1);
   kvqtest::WriteBytes(report, "\xFF\xFE" + kvq::WideToUtf16LE(L"[ERRO] only errors\r\n"));
-  EXPECT_EQ(corehost::CountReportedErrors(report), 1);
+  EXPECT_EQ(corehost::CountReportLines(report).errors, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 CPLoadJD NodalLoad(float fz) {
@@ -73,6 +75,19 @@ TEST(LoadContainer, EntriesCreatedByIdAreNeverOverwritten) {
   CPLoadJD added = NodalLoad(-1.0f);
   EXPECT_EQ(loads.AddLoad(1, added), 4);
   EXPECT_EQ(loads.nodalLoads.at(3).components[2], -7.0f);
+}
+
+TEST(LoadContainer, TableWithNoIdLeftStoresNothing) {
+  modeltest::LogRecorder log;
+  CPLoadData loads;
+  loads.NodalLoadAt(std::numeric_limits<int32_t>::max());  // as a damaged archive can leave it
+  CPLoadJD added = NodalLoad(-1.0f);
+  EXPECT_EQ(loads.AddLoad(1, added), 0);
+  EXPECT_EQ(loads.nodalLoads.size(), 1u);
+  EXPECT_EQ(loads.dedupIndex.Size(), 0u);
+  EXPECT_EQ(log.ErrorCount(), 1u);
+  CPLoadLn line = UniformLoad(-2.0f);
+  EXPECT_EQ(loads.AddLoad(1, line), 1) << "the other kinds go on";
 }
 
 TEST(LoadContainer, RebuiltIndexMatchesLoadsReadBefore) {

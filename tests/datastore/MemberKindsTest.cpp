@@ -46,22 +46,28 @@ TEST(MemberKinds, OnlyWallsBeamsAndColumnsAskForTheirSolidElementSetting) {
 // Special definitions that ask for solid elements for entity 5.
 class SolidDefinitions : public SpecialDefinitionAccess {
  public:
+  void GetSWall(int32_t id, SpecialDefine::SWall& record) const override { record.solidElement = id == 5 ? 3 : 0; }
   void GetSBeam(int32_t id, SpecialDefine::SBeam& record) const override { record.solidElement = id == 5 ? 1 : 0; }
   void GetSColumn(int32_t id, SpecialDefine::SColumn& record) const override { record.solidElement = id == 5 ? 2 : 0; }
 };
 
-TEST(MemberKinds, BeamsAndColumnsReadTheSettingFromTheirSpecialDefinitions) {
+TEST(MemberKinds, WallsBeamsAndColumnsReadTheSettingFromTheirSpecialDefinitions) {
   SolidDefinitions definitions;
   SetSpecialDefinitionAccess(&definitions);
   CPBE beam;
   CPCL column;
+  CPWA wall;
   EXPECT_EQ(beam.SolidElementFlag(), 0);
+  EXPECT_EQ(wall.SolidElementFlag(), 0);
   beam.hostEntityId = 5;
   column.hostEntityId = 5;
+  wall.hostEntityId = 5;
   EXPECT_EQ(beam.SolidElementFlag(), 1);
   EXPECT_EQ(column.SolidElementFlag(), 2);
+  EXPECT_EQ(wall.SolidElementFlag(), 3);
   SetSpecialDefinitionAccess(nullptr);
   EXPECT_EQ(beam.SolidElementFlag(), 0);
+  EXPECT_EQ(wall.SolidElementFlag(), 0);
 }
 
 }  // namespace

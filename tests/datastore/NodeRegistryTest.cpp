@@ -1,4 +1,5 @@
 #include "model/DataStore.h"
+#include "model/Slab.h"
 
 #include "ModelTestSupport.h"
 
@@ -140,6 +141,32 @@ TEST(NodeRegistry, RebuiltIndexFindsAdjustedPositions) {
   CPJD atNewPlace = Node(1, 3, 510.0f, 0.0f, 0.0f);
   EXPECT_EQ(store.FindOrAddNode(atNewPlace, counter, -1), 1000001);
   EXPECT_EQ(store.FindOrAddNode(atOldPlace, counter, -1), 1000002);
+}
+
+TEST(NodeRegistry, LargestNumberPerFloorOverTheStoresTables) {
+  CPDataSS store;
+  store.floorCount = 3;
+  for (int32_t id : {2000005, 2000003, 3000001, 9000002}) {
+    CPJD node;
+    node.id = id;
+    store.nodes[id] = node;
+  }
+  std::array<int32_t, 4> out;
+  out.fill(7);
+  store.MaxNodeIndexPerFloor(store.nodes, out.data());
+  EXPECT_EQ(out, (std::array<int32_t, 4>{0, 0, 5, 1})) << "floor 9 lies beyond the floors and is skipped";
+
+  CPWG line;
+  line.id = 1000012;
+  store.gridLines[line.id] = line;
+  store.MaxNodeIndexPerFloor(store.gridLines, out.data());
+  EXPECT_EQ(out, (std::array<int32_t, 4>{0, 12, 0, 0}));
+
+  CPSB slab;
+  slab.id = 3000004;
+  store.AddSlab(slab);
+  store.MaxNodeIndexPerFloor(store.slabs, out.data());
+  EXPECT_EQ(out, (std::array<int32_t, 4>{0, 0, 0, 4}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 CPMat Concrete(float grade) {
@@ -34,6 +36,24 @@ TEST(MaterialRegistry, NewIdsFollowTheLargestStoredId) {
   CPMat c30 = Concrete(30.0f);
   EXPECT_EQ(store.AddMaterial(c30), 6);
   EXPECT_EQ(store.materials.at(5).concreteGrade, 25.0f);
+}
+
+TEST(MaterialRegistry, NoIdLeftAfterTheLargestIsReported) {
+  modeltest::LogRecorder log;
+  CPDataSS store;
+  const int32_t largest = std::numeric_limits<int32_t>::max();
+  store.materials[largest] = Concrete(25.0f);  // as a damaged archive can leave it
+  store.sections[largest] = CPSect(CPSect::kBeam, 1);
+  CPMat c30 = Concrete(30.0f);
+  EXPECT_EQ(store.AddMaterial(c30), 0);
+  EXPECT_EQ(store.FindOrAddSect(CPSect::kBeam, 300, 600), 0);
+  EXPECT_EQ(store.materials.size(), 1u);
+  EXPECT_EQ(store.sections.size(), 1u);
+  EXPECT_EQ(log.ErrorCount(), 2u);
+
+  CPDataSS negative;
+  negative.materials[-4] = Concrete(25.0f);
+  EXPECT_EQ(negative.AddMaterial(c30), 1);
 }
 
 TEST(SectionRegistry, SameTripleAlwaysGivesTheSameSection) {

@@ -1,6 +1,10 @@
 #include "FrameFixture.h"
 
+#include "TempFolder.h"
 #include "plugin/CommandTable.h"
+#include "win/CodePage.h"
+
+#include <sstream>
 
 namespace {
 
@@ -37,6 +41,26 @@ TEST_F(FrameTest, CommandsComeInTheListedOrder) {
       {295, L"releasemem"},      {300, L"slabpre"},
   };
   for (const auto& [index, name] : landmarks) EXPECT_EQ(commands[index].name, name) << "at " << index;
+}
+
+// The whole table, name by name and flag by flag, against the listed commands.
+TEST_F(FrameTest, TheTableIsTheListedCommandsInTheirOrderWithTheirFlags) {
+  std::istringstream listed(kvqtest::ReadBytes(std::filesystem::path(KVQ_FIXTURES_DIR) / "frame" / "commands.txt"));
+  std::vector<std::pair<std::wstring, unsigned>> expected;
+  for (std::string line; std::getline(listed, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name, flags;
+    fields >> name >> flags;
+    expected.emplace_back(kvq::Utf8ToWide(name), static_cast<unsigned>(std::stoul(flags, nullptr, 16)));
+  }
+  ASSERT_EQ(expected.size(), 301u);
+  const auto& commands = kvqhost::Commands();
+  ASSERT_EQ(commands.size(), expected.size());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].name, expected[i].first) << "at " << i;
+    EXPECT_EQ(commands[i].flags, expected[i].second) << commands[i].FullName();
+  }
 }
 
 TEST_F(FrameTest, FlagsOfTheExceptionsInEachBlock) {

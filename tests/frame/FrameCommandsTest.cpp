@@ -1,10 +1,14 @@
 #include "FrameFixture.h"
 
 #include "building/ModelCheck.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/driver/GenerationDriver.h"
 #include "model/DataStore.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/CommandHandlers.h"
 #include "plugin/SubmoduleServices.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -50,6 +54,19 @@ TEST_F(FrameCommandTest, TransferGenerationLeavesTheFullRunSwitchOn) {
   EXPECT_EQ(GenFullRun, 1);
 }
 
+TEST_F(FrameCommandTest, TransferGenerationRunsPartAndRestoresTheSwitchWhenTheRunStopsEarly) {
+  int switchDuringRun = -1;
+  kvqgen::SetPipelineFactory([&](CPDataSS*) -> std::unique_ptr<CPProcSS> {
+    switchDuringRun = GenFullRun;
+    throw std::runtime_error("the run stops");
+  });
+  GenFullRun = 1;
+  EXPECT_THROW(GenFEAModel_Trans(), std::runtime_error);
+  kvqgen::SetPipelineFactory({});
+  EXPECT_EQ(switchDuringRun, 0);
+  EXPECT_EQ(GenFullRun, 1);
+}
+
 TEST_F(FrameCommandTest, SmallHostSettings) {
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_setparacmd_jcgd"));
   EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"kvqSetPvel 618 1"}));
@@ -61,6 +78,9 @@ TEST_F(FrameCommandTest, SmallHostSettings) {
   kvqframe::ClearTrace();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_exportdata"));
   EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqExportXPara"}));
+  kvqframe::ClearTrace();
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_loaddata"));
+  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqLoadXPara"}));
 }
 
 TEST_F(FrameCommandTest, ReleasememFreesTheStore) {

@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 
+#include "model/DataStore.h"
 #include "plugin/ModelessMsg.h"
 #include "plugin/ModuleSwitching.h"
 
@@ -95,8 +96,10 @@ TEST_F(FrameTest, LeavingTheRootPageFreesTheStoreAndHidesTheCheckResultBox) {
   ShowModelessMsg(L"0 errors");
   CPModuleInterface::SetRedrawFunc([] {});
   QCreateFlashTipWnd();
+  CurrentAnalysisData = &GetAnalysisData();
   SwitchModule(L"IDVORN_ROOT", L"IDMODULE_SPACE");
   EXPECT_EQ(kvqframe::Traced(), kRootLeft);
+  EXPECT_EQ(CurrentAnalysisData, nullptr);
   EXPECT_FALSE(GetModelessMsgBox()->IsWindowVisible());
   EXPECT_FALSE(CPModuleInterface::HasRedrawFunc());
   EXPECT_FALSE(kvqhost::CurrentFlashTip().shown);

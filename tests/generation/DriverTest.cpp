@@ -100,6 +100,16 @@ TEST_F(GenerationTest, TheTransferRunKeepsTheModelInMemoryAndSumsNothingUp) {
   EXPECT_TRUE(kvqhost::CommandLineLines().empty());
   EXPECT_FALSE(VornProc()->Running());
   EXPECT_EQ(log.stages, (std::vector<std::string>{"WriteFea", "WriteFeaStiff"}));
+
+  // What the run generated is still there for the exporter that asked for it.
+  struct OneNode : CPProcSS {
+    using CPProcSS::CPProcSS;
+    void LoadModel() override { data->nodes[1000001].id = 1000001; }
+  };
+  kvqgen::SetPipelineFactory([](CPDataSS* store) { return std::make_unique<OneNode>(store); });
+  GenFEAModel_Trans();
+  EXPECT_EQ(GetAnalysisData().nodes.count(1000001), 1u);
+  EXPECT_FALSE(std::filesystem::exists(project / "demo.pmd"));
 }
 
 TEST_F(GenerationTest, Parameter660RunsTheElasticSlabVariantBeforeTheNormalRun) {

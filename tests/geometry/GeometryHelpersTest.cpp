@@ -94,6 +94,11 @@ TEST(GeometryHelpers, PointAgainstPolygon) {
     EXPECT_EQ(PointPolygonRelation(c.px, c.py, 4, x, y, 1.0), c.relation) << c.px << "," << c.py;
     EXPECT_EQ(PointInPolygonLegacy(c.px, c.py, 4, x, y), c.legacy) << c.px << "," << c.py;
   }
+  // A polygon without points: outside, whatever count a caller passes.
+  for (int count : {0, -3}) {
+    EXPECT_EQ(PointInPolygonLegacy(0, 0, count, x, y), 0) << count;
+    EXPECT_EQ(PointPolygonRelation(0, 0, count, x, y, 1.0), 0) << count;
+  }
 }
 
 TEST(GeometryHelpers, OffsetsOfLinesAndPolygons) {

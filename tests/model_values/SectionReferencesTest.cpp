@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -133,6 +134,15 @@ TEST_F(SectionReferencesTest, CyclesOfExchangedSectionsAreReportedAndAnswerNothi
   EXPECT_EQ(GetMemberSectIc2(outside), 0.0);
   GetLogManager()->RemoveHandler(&handler);
   EXPECT_EQ(handler.lines.size(), 3u);
+}
+
+TEST_F(SectionReferencesTest, NumbersAtTheEndsOfTheRangeResolveToNothing) {
+  // As a damaged archive could hold them: the exchanged id is formed without overflow.
+  CPSect lowest(CPSect::kColumn, std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(GetMemberSect(lowest), nullptr);
+  EXPECT_TRUE(store.records.contains(std::numeric_limits<int32_t>::max() - 999));
+  CPSect highest(CPSect::kColumn, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(GetMemberSect(highest), nullptr);
 }
 
 TEST_F(SectionReferencesTest, RecordRoundTrip) {

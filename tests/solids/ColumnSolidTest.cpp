@@ -4,6 +4,7 @@
 
 #include "model/Beam.h"
 #include "model/Column.h"
+#include "model/solid/SolidNodes.h"
 
 #include <cmath>
 #include <set>
@@ -111,6 +112,21 @@ TEST_F(ColumnSolidTest, AFailedSectionLeavesNoStaleRecord) {
     EXPECT_GT(model.log.ErrorCount(), errors) << size;
     model.SetElementSize(L"300");
   }
+}
+
+// Solid node ids are counted per floor in a table of 500 floors: a member beyond it is reported
+// and gets no nodes, rather than counting outside the table.
+TEST_F(ColumnSolidTest, AMemberBeyondTheFloorTableGetsNoSolidNodes) {
+  const std::size_t nodes = model.current.store.nodes.size();
+  for (int32_t floor : {500, -1}) {
+    column.floor = floor;
+    const std::size_t errors = model.log.ErrorCount();
+    SolidNodeMaker maker(model.current.store, column);
+    EXPECT_EQ(maker.At({0, 0, 1500}), 0) << floor;
+    EXPECT_TRUE(maker.Failed()) << floor;
+    EXPECT_GT(model.log.ErrorCount(), errors) << floor;
+  }
+  EXPECT_EQ(model.current.store.nodes.size(), nodes);
 }
 
 TEST_F(ColumnSolidTest, SectionSidesAreDividedIntoAtLeastTwoParts) {

@@ -96,6 +96,15 @@ TEST_F(SlabSolidLoadsTest, PointLoadsFollowTheirFootprintOnce) {
   EXPECT_GT(model.log.records.size(), before);
 }
 
+TEST_F(SlabSolidLoadsTest, AFootprintWithoutAreaIsReportedAndCarriesNothing) {
+  host.cases = {3};
+  host.points = {Square(500, 500, 0, 10), {{{400, 500}, {600, 500}}, 10}};
+  const std::size_t before = model.log.records.size();
+  slab.DistributeLoadsToSolid();
+  EXPECT_EQ(model.LoadTotal(-3)[2], 0);
+  EXPECT_EQ(model.log.records.size(), before + 2);
+}
+
 TEST_F(SlabSolidLoadsTest, WithoutTopFacesNothingIsLoaded) {
   host.loads.dead = 6;
   slab.solid->faces.clear();

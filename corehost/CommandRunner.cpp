@@ -1,0 +1,34 @@
+#include "CommandRunner.h"
+
+#include "host/CommandFunc.h"
+#include "win/CodePage.h"
+
+#include <exception>
+
+namespace corehost {
+
+bool RunCommands(const std::vector<std::wstring>& fullNames, std::FILE* out, std::FILE* err) {
+  for (const auto& full : fullNames) {
+    std::string name = kvq::WideToUtf8(full);
+    std::fprintf(out, "> %s\n", name.c_str());
+    std::fflush(out);
+    const char* reason = nullptr;
+    std::string what;
+    try {
+      CommandFunc::RunCommand(full.c_str());
+    } catch (const std::exception& e) {
+      what = e.what();
+      reason = what.c_str();
+    } catch (...) {
+      reason = "an unknown failure";
+    }
+    if (reason) {
+      std::fflush(out);
+      std::fprintf(err, "corehost: the command %s stopped: %s\n", name.c_str(), reason);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace corehost
