@@ -4,6 +4,7 @@
 // section, eccentricities and rotation, the offsets of its ends from its nodes, its stiffness
 // factors and end releases, and the line loads acting on it.
 #include "model/CaseLoad.h"
+#include "model/ElementTypeCode.h"
 #include "model/Member.h"
 
 #include <array>

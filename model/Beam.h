@@ -19,6 +19,9 @@ class ShellWallRecords {
 class CPBE : public CPBar {
  public:
   CPBE() = default;
+
+  static constexpr int32_t BeamTypeCode() { return kBeamTypeCode; }
+
   // A copy refers to the same segments and shares the shell wall.
   CPBE(const CPBE&) = default;
   CPBE& operator=(const CPBE&) = default;

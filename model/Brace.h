@@ -9,6 +9,9 @@ class CPBarEle;
 class CPBR : public CPBar {
  public:
   CPBR() = default;
+
+  static constexpr int32_t BraceTypeCode() { return kBraceTypeCode; }
+
   // A copy shares the composite ratios and refers to the same segments.
   CPBR(const CPBR&) = default;
   CPBR& operator=(const CPBR&) = default;

@@ -9,6 +9,9 @@ class CPBarEle;
 class CPCL : public CPBar {
  public:
   CPCL() = default;
+
+  static constexpr int32_t ColumnTypeCode() { return kColumnTypeCode; }
+
   // A copy shares the composite ratios and refers to the same segments.
   CPCL(const CPCL&) = default;
   CPCL& operator=(const CPCL&) = default;

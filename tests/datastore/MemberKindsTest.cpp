@@ -20,6 +20,12 @@ TEST(MemberKinds, KindCodesOfTheMemberClasses) {
   EXPECT_EQ(ElementTypeCode(CPBR()), 13);
   EXPECT_EQ(ElementTypeCode(CPSB()), 65);
   EXPECT_TRUE(host.messages.empty());
+  // The class-level codes agree with the objects'.
+  EXPECT_EQ(CPWA::WallTypeCode(), 1);
+  EXPECT_EQ(CPCL::ColumnTypeCode(), 11);
+  EXPECT_EQ(CPBE::BeamTypeCode(), 12);
+  EXPECT_EQ(CPBR::BraceTypeCode(), 13);
+  EXPECT_EQ(CPSB::SlabTypeCode(), 65);
 }
 
 TEST(MemberKinds, OnlyWallsBeamsAndColumnsAskForTheirSolidElementSetting) {
