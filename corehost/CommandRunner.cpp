@@ -22,6 +22,10 @@ bool RunCommands(const std::vector<std::wstring>& fullNames, std::FILE* out, std
     } catch (...) {
       reason = "an unknown failure";
     }
+    if (!reason && !kvqhost::LastCommandFailure().empty()) {
+      what = kvq::WideToUtf8(kvqhost::LastCommandFailure());
+      reason = what.c_str();
+    }
     if (reason) {
       std::fflush(out);
       std::fprintf(err, "corehost: the command %s stopped: %s\n", name.c_str(), reason);

@@ -7,7 +7,7 @@
 #include "building/HostModel.h"
 #include "host/CommandFunc.h"
 #include "host/DrawingDatabase.h"
-#include "host/HostScript.h"
+#include "core/HostScript.h"
 #include "host/PluginBase.h"
 #include "win/CodePage.h"
 

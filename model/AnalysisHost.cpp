@@ -4,7 +4,7 @@
 #include "building/Parameters.h"
 #include "mfc/MessageBox.h"
 #include "model/ElementTypeCode.h"
-#include "model/SpecialDefinitionDefaults.h"
+#include "specdef/records/SpecialDefinitions.h"
 
 namespace {
 const AnalysisHostAccess kDefaultAccess;

@@ -1,6 +1,6 @@
 #include "model/AnalysisIds.h"
 
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <algorithm>
 #include <limits>

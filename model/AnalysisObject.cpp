@@ -1,6 +1,6 @@
 #include "model/AnalysisObject.h"
 
-#include "plugin/PluginEntry.h"
+#include "resources/StringTable.h"
 
 namespace {
 constexpr UINT kIdsBetweenPointsText = 1433;  // "%d:%d层%d号，(%.f,%.f,%.f)-(%.f,%.f,%.f)"

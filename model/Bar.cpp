@@ -1,7 +1,7 @@
 #include "model/Bar.h"
 
 #include "model/DataStore.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 Point3f AdjustedNodePosition(int32_t id) {
   return CurrentAnalysisData ? CurrentAnalysisData->GetNodeCoord(id) : Point3f{};

@@ -3,7 +3,7 @@
 #include "model/AnalysisHost.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
-#include "model/SpecialDefinitionDefaults.h"
+#include "specdef/records/SpecialDefinitions.h"
 
 #include <cmath>
 

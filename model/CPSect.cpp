@@ -1,7 +1,7 @@
 #include "model/CPSect.h"
 
 #include "building/WepModel.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
 // The store's archive operations: the .pmd file of the current folder.
 #include "model/DataStore.h"
 
-#include "generation/driver/RunFlags.h"
+#include "model/RunFlags.h"
 #include "model/archive/StoreArchive.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 #include "win/Paths.h"
 
 void CPDataSS::Save() {

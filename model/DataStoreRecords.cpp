@@ -2,7 +2,7 @@
 #include "model/DataStore.h"
 
 #include "model/AnalysisIds.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <algorithm>
 

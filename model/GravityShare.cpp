@@ -3,7 +3,7 @@
 #include "model/AnalysisHost.h"
 #include "model/Member.h"
 #include "model/Node.h"
-#include "model/SpecialDefinitionDefaults.h"
+#include "model/MemberCoefficients.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ constexpr float kSignificantCoefficient = 0.001f;
 
 float LiveMassCoefficient(const CPGJ& member, int32_t kindCode) {
   float coefficient = 1.0f;
-  GetLiveGravCoef(member.floor, kindCode, member.hostEntityId, coefficient);
+  kvq::model::LiveGravCoef(member.floor, kindCode, member.hostEntityId, coefficient);
   return std::fabs(coefficient);
 }
 

@@ -1,7 +1,7 @@
 #include "model/LoadContainer.h"
 
 #include "model/AnalysisIds.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <cmath>
 

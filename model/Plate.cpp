@@ -2,7 +2,7 @@
 
 #include "geometry/GePolygon.h"
 #include "model/PlateStoreAccess.h"
-#include "plugin/GeometryHelpers.h"
+#include "plugin/services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cmath>

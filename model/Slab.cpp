@@ -3,8 +3,8 @@
 #include "model/AnalysisHost.h"
 #include "model/PlateParameters.h"
 #include "model/PlateStoreAccess.h"
-#include "plugin/GeometryHelpers.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/GeometryHelpers.h"
+#include "plugin/services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>

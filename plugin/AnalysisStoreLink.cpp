@@ -1,7 +1,7 @@
 #include "plugin/AnalysisStoreLink.h"
 
 #include "model/DataStore.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 namespace kvqframe {
 

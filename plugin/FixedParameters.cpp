@@ -2,7 +2,7 @@
 // configuration folder holds a count of integer pairs and one of real pairs (parameter number and
 // value); a pair with number -1 or value -9999 is skipped.
 #include "host/CommandFunc.h"
-#include "plugin/HostModelLink.h"
+#include "plugin/services/HostModelLink.h"
 #include "plugin/ModuleSwitching.h"
 #include "win/Format.h"
 

@@ -4,7 +4,7 @@
 
 #include "host/CommandFunc.h"
 #include "plugin/CommandTable.h"
-#include "plugin/ModuleInterface.h"
+#include "plugin/services/ModuleInterface.h"
 #include "plugin/ModuleSwitching.h"
 #include "plugin/PluginEntry.h"
 
@@ -12,7 +12,7 @@ namespace kvqhooks {
 
 void RegisterModuleCommands() {
   PluginEntry& plugin = ThePluginEntry();
-  for (const auto& row : kvqframe::ModuleCommandTable())
+  for (const auto& row : kvq::frame::ModuleCommandTable())
     CommandFunc::AddCommand(plugin.GetPluginName(), row.name, row.handler, row.flags, L"", nullptr, -1, nullptr);
   plugin.m_nCurFloor = 0;
   CPModuleInterface::SetCurFloorFunc([&plugin] { return plugin.GetFloorNo(); });

@@ -7,15 +7,11 @@
 const wchar_t kPluginName[] = L"kvqVorn";
 
 namespace {
-// The module's instance handle: the address of an object of its own, unique in the process.
-HINSTANCE__ g_moduleInstance{};
-
 // The plug-in object and the application object, constructed when the library is loaded.
 PluginEntry g_pluginEntry;
 CkvqVornApp g_app;
 }  // namespace
 
-HINSTANCE KvqModuleInstance() { return &g_moduleInstance; }
 PluginEntry& ThePluginEntry() { return g_pluginEntry; }
 CkvqVornApp& TheApp() { return g_app; }
 
@@ -57,17 +53,12 @@ unsigned long PluginEntry::OnRibbonPageSwitched(const wchar_t* from, const wchar
 
 HINSTANCE PluginEntry::GetResourceInstance(unsigned short) const { return KvqModuleInstance(); }
 
-CkvqVornApp::CkvqVornApp() : CWinApp(&g_moduleInstance) {}
+CkvqVornApp::CkvqVornApp() : CWinApp(KvqModuleInstance()) {}
 BOOL CkvqVornApp::InitInstance() {
   CWinApp::InitInstance();
   return TRUE;
 }
 int CkvqVornApp::ExitInstance() { return CWinApp::ExitInstance(); }
-
-CString LoadResString(UINT id) {
-  const wchar_t* text = kvqres::FindString(id);
-  return text ? CString(text) : CString();
-}
 
 extern "C" {
 

@@ -45,12 +45,6 @@ class CkvqVornApp : public CWinApp {
 PluginEntry& ThePluginEntry();
 CkvqVornApp& TheApp();
 
-// The module's own instance handle (what its resources are loaded through).
-HINSTANCE KvqModuleInstance();
-
-// A string of the module's string table; empty when the table lacks the id.
-CString LoadResString(UINT id);
-
 constexpr int kPluginVersion = 20110130;
 constexpr int kPluginVMCL = 20180101;
 constexpr unsigned long kRegistryBadPointer = 0x20000007;

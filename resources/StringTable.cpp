@@ -38,3 +38,14 @@ unsigned short UiLanguage() { return TheTable().language; }
 std::vector<unsigned int> DuplicateIds() { return TheTable().duplicates; }
 
 }  // namespace kvqres
+
+CString LoadResString(UINT id) {
+  const wchar_t* text = kvqres::FindString(id);
+  return text ? CString(text) : CString();
+}
+
+HINSTANCE KvqModuleInstance() {
+  // The address of an object of the module's own, unique in the process.
+  static HINSTANCE__ instance{};
+  return &instance;
+}

@@ -1,6 +1,9 @@
 #pragma once
 // The module's string table. Texts are kept in Simplified Chinese (language 2052), a few also in
 // English (1033). Each folder of the module registers its own fragment of the table.
+#include "mfc/CString.h"
+#include "win/WinTypes.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -33,3 +36,9 @@ unsigned short UiLanguage();
 std::vector<unsigned int> DuplicateIds();
 
 }  // namespace kvqres
+
+// A string of the module's string table; empty when the table lacks the id.
+CString LoadResString(UINT id);
+
+// The module's own instance handle (what its resources are loaded through).
+HINSTANCE KvqModuleInstance();

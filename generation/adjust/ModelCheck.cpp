@@ -4,7 +4,7 @@
 #include "building/Parameters.h"
 #include "generation/driver/CPProcSS.h"
 #include "mfc/CString.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "generation/driver/CPProc.h"
 
-#include "generation/driver/RunFlags.h"
+#include "model/RunFlags.h"
 
 void CPProc::Run() {
   LoadModel();

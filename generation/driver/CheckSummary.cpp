@@ -3,9 +3,9 @@
 #include "generation/driver/CheckReport.h"
 #include "generation/driver/GenerationDriver.h"
 #include "host/CommandFunc.h"
-#include "plugin/LogManager.h"
-#include "plugin/ModelessMsg.h"
-#include "plugin/PluginEntry.h"
+#include "plugin/services/LogManager.h"
+#include "plugin/services/ModelessMsg.h"
+#include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 
 namespace kvqgen {

@@ -1,6 +1,7 @@
 #pragma once
 // The generation driver: one run of the model-building pipeline with its check report, reached from
 // the gendata commands and the exported generation functions.
+#include "generation/Generation.h"
 #include "mfc/CString.h"
 
 #include <ctime>
@@ -11,11 +12,6 @@
 
 class CPDataSS;
 class CPProcSS;
-
-// One generation run: the units digit of mode sends the data into "$QT3D", the tens digit makes it
-// the all-elastic-slab variant. Frees the analysis data store and fills a new one; writes the check
-// report "设计结果\check.out"; on a full run (GenFullRun) saves the archive and prints the summary.
-void GenerateAnalysisModel(int mode);
 
 // Builds the pipeline on the module's data store, makes that store current, runs it, and keeps a
 // copy of its member division nodes.
@@ -30,10 +26,6 @@ CString FormatLocalTime(std::time_t time, const wchar_t* format);
 
 // Member id → the nodes at which the member is divided, as the last run left them.
 extern std::map<int, std::vector<int>> MemberDivisionNodesGlobal;
-
-// The command handlers of gendata and gen_check.
-void OnCmdGenData();
-void OnCmdGenCheck();
 
 namespace kvqgen {
 

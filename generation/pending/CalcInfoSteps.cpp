@@ -1,7 +1,7 @@
 // Calculation-information steps of the wall, mass, rigid-link and rigid-floor share: not built
 // yet; each step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 void CPProcSS::MatchWallEdges() { kvqframe::Trace(L"MatchWallEdges"); }
 void CPProcSS::AdjustVerticalMembers() { kvqframe::Trace(L"AdjustVerticalMembers"); }

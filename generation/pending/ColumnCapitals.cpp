@@ -1,6 +1,6 @@
 // Column capitals and feet.
 // Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 void CPProcSS::GenColumnCapitals() { kvqframe::Trace(L"GenColumnCapitals"); }

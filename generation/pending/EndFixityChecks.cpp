@@ -1,6 +1,6 @@
 // End-fixity, hinge and floating-member checks.
 // Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 void CPProcSS::CheckEndFixity() { kvqframe::Trace(L"CheckEndFixity"); }

@@ -1,6 +1,6 @@
 // Members collapsed by the coordinate adjustment.
 // Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 void CPProcSS::CollapseMovedGridLines() { kvqframe::Trace(L"CollapseMovedGridLines"); }

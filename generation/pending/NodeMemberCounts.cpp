@@ -1,6 +1,6 @@
 // Numbers of members meeting at the nodes.
 // Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 void CPProcSS::CountNodeMembers() { kvqframe::Trace(L"CountNodeMembers"); }

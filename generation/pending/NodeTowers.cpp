@@ -1,6 +1,6 @@
 // Tower numbers of nodes.
 // Not built yet: the step only notes in the trace that it was reached.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 void CPProcSS::AssignNodeTowers() { kvqframe::Trace(L"AssignNodeTowers"); }

@@ -1,7 +1,7 @@
 // Reading the special-wind data and the automatic wind of all floors.
 // Not built yet: each call only notes in the trace that it was reached.
 #include "generation/driver/InputSources.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 namespace kvqgen {
 

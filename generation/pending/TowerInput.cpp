@@ -1,7 +1,7 @@
 // The tower store's reading, automatic analysis and writing.
 // Not built yet: each call only notes in the trace that it was reached.
 #include "generation/driver/InputSources.h"
-#include "plugin/FrameTrace.h"
+#include "plugin/services/FrameTrace.h"
 
 namespace kvqgen {
 

@@ -10,7 +10,7 @@
 #include "model/archive/ArchiveRecordStream.h"
 #include "model/archive/Records.h"
 #include "model/archive/SNLProp.h"
-#include "plugin/DesignControlKeys.h"
+#include "plugin/services/DesignControlKeys.h"
 #include "win/CodePage.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "model/solid/SolidNodes.h"
 #include "model/solid/SolidStations.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <cmath>
 

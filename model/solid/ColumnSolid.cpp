@@ -9,7 +9,7 @@
 #include "model/solid/SectionOutline.h"
 #include "model/solid/SolidFaceLoads.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include "geometry/GePlane.h"
 

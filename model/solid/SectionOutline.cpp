@@ -1,7 +1,7 @@
 #include "model/solid/SectionOutline.h"
 
-#include "plugin/DesignControlKeys.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/DesignControlKeys.h"
+#include "plugin/services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>

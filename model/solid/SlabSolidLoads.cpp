@@ -8,7 +8,7 @@
 #include "model/Slab.h"
 #include "model/solid/SolidFaceLoads.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>

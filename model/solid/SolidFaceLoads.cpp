@@ -5,8 +5,8 @@
 #include "model/DataStore.h"
 #include "model/Member.h"
 #include "model/solid/SolidAxis.h"
-#include "plugin/GeometryHelpers.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/GeometryHelpers.h"
+#include "plugin/services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>

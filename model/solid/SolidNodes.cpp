@@ -3,8 +3,8 @@
 #include "model/DataStore.h"
 #include "model/solid/SectionOutline.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/GeometryHelpers.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/GeometryHelpers.h"
+#include "plugin/services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "host/CommandFunc.h"
 
-#include "host/HostRecord.h"
+#include "core/HostRecord.h"
+#include "core/Journal.h"
+#include "core/ProcessState.h"
 #include "win/CodePage.h"
 
 #include <algorithm>
@@ -15,9 +17,8 @@ struct CommandState {
   std::vector<kvqhost::RegisteredCommand> commands;
   std::map<std::wstring, size_t> byFoldedName;  // full name in lower case -> place in commands
   std::wstring running;
-  std::vector<std::wstring> lines;
+  std::wstring failure;
   std::wstring pendingLine;
-  bool echo = false;
   std::wstring configFolder = L"./";
   std::wstring appDataFolder = L"./";
   std::vector<std::wstring> floorItems;
@@ -28,6 +29,19 @@ CommandState& State() {
   static CommandState state;
   return state;
 }
+
+kvq::core::JournalChannel<std::wstring>& CommandLine() {
+  static kvq::core::JournalChannel<std::wstring> lines(L"command line", [](const std::wstring& line) { return line; });
+  return lines;
+}
+
+// The line being printed is dropped with the journal; the command table and folders belong to
+// the registered module and the host program.
+const kvq::core::ResetRegistration kResetCommandLine(L"command line", kvq::core::ResetOrder::kHost, [] {
+  State().pendingLine.clear();
+  State().running.clear();
+  State().failure.clear();
+});
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
   return a.size() == b.size() &&
@@ -84,6 +98,7 @@ bool RunCommand(const wchar_t* fullName) {
   const kvqhost::RegisteredCommand* command = kvqhost::FindCommand(wanted);
   if (!command) return false;
   CommandHandler handler = command->handler;
+  State().failure.clear();
   // The command running before is current again however the handler ends.
   struct RunningScope {
     std::wstring outer;
@@ -125,12 +140,12 @@ void RefPrint(const wchar_t* text, int mode) {
   auto& s = State();
   s.pendingLine += text ? text : L"";
   if (mode != 1) return;
-  if (s.echo) {
+  if (kvqhost::HostEcho()) {
     std::string utf8 = kvq::WideToUtf8(s.pendingLine);
     std::fprintf(stdout, "%s\n", utf8.c_str());
     std::fflush(stdout);
   }
-  s.lines.push_back(std::move(s.pendingLine));
+  CommandLine().Add(std::move(s.pendingLine));
   s.pendingLine.clear();
 }
 
@@ -148,13 +163,15 @@ const RegisteredCommand* FindCommand(const std::wstring& fullName) {
   return place == State().byFoldedName.end() ? nullptr : &State().commands[place->second];
 }
 const std::wstring& RunningCommand() { return State().running; }
-const std::vector<std::wstring>& CommandLineLines() { return State().lines; }
+void ReportCommandFailure(const std::wstring& reason) { State().failure = reason; }
+const std::wstring& LastCommandFailure() { return State().failure; }
+const std::vector<std::wstring>& CommandLineLines() { return CommandLine().records(); }
 void ClearCommandLine() {
-  State().lines.clear();
+  CommandLine().Clear();
   State().pendingLine.clear();
 }
-void SetCommandLineEcho(bool echo) { State().echo = echo; }
-bool CommandLineEcho() { return State().echo; }
+void SetCommandLineEcho(bool echo) { SetHostEcho(echo); }
+bool CommandLineEcho() { return HostEcho(); }
 const std::vector<std::wstring>& FloorComboItems() { return State().floorItems; }
 int FloorComboCurSel() { return State().floorSelection; }
 void SetConfigFolder(const std::wstring& folder) { State().configFolder = WithSeparator(folder); }

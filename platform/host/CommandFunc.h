@@ -69,6 +69,11 @@ const std::vector<RegisteredCommand>& Commands();
 const RegisteredCommand* FindCommand(const std::wstring& fullName);
 // The full name of the command running now (empty between commands).
 const std::wstring& RunningCommand();
+// A command that stopped on a failure it caught itself says so; the host program then ends its
+// run as it does for a command that throws. Cleared when the next command starts.
+void ReportCommandFailure(const std::wstring& reason);
+// The failure the last command run reported; empty when it reported none.
+const std::wstring& LastCommandFailure();
 
 // Everything printed on the command line since the last Clear, one entry a line.
 const std::vector<std::wstring>& CommandLineLines();

@@ -1,6 +1,6 @@
 #include "host/DrawingDatabase.h"
 
-#include "host/HostRecord.h"
+#include "core/HostRecord.h"
 #include "win/CodePage.h"
 
 #include <nlohmann/json.hpp>

@@ -2,13 +2,13 @@
 // The host's drawing database: the entities of the current drawing model with their layer, colour,
 // geometry and extended data, and the layers. Ids are handed out in increasing order and never
 // reused; iteration is in id order. A JSON dump serves tests and the host program.
+#include "core/EntityId.h"
 #include "host/XData.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-using hoxEntityId = long;
 
 struct DrawingEntity {
   hoxEntityId id = 0;

@@ -1,7 +1,7 @@
 #include "host/HostApp.h"
 
 #include "host/Docking.h"
-#include "host/HostRecord.h"
+#include "core/HostRecord.h"
 #include "win/Format.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "host/InputMonitor.h"
 
-#include "host/HostRecord.h"
+#include "core/HostRecord.h"
 
 #include <algorithm>
 

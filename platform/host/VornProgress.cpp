@@ -1,21 +1,24 @@
 #include "host/VornProgress.h"
 
-#include "host/HostRecord.h"
+#include "core/HostRecord.h"
+#include "core/Journal.h"
 #include "win/Format.h"
 
 namespace kvqhost {
 namespace {
-std::vector<ProgressCall>& Calls() {
-  static std::vector<ProgressCall> calls;
+kvq::core::JournalChannel<ProgressCall>& Calls() {
+  static kvq::core::JournalChannel<ProgressCall> calls(L"progress", [](const ProgressCall& call) {
+    return call.operation + L" " + call.text + L" " + std::to_wstring(call.first) + L" " + std::to_wstring(call.second);
+  });
   return calls;
 }
 void Record(const wchar_t* operation, std::wstring text = {}, int first = 0, int second = 0) {
-  Calls().push_back({operation, std::move(text), first, second});
+  Calls().Add({operation, std::move(text), first, second});
 }
 }  // namespace
 
-const std::vector<ProgressCall>& ProgressCalls() { return Calls(); }
-void ClearProgressCalls() { Calls().clear(); }
+const std::vector<ProgressCall>& ProgressCalls() { return Calls().records(); }
+void ClearProgressCalls() { Calls().Clear(); }
 
 }  // namespace kvqhost
 

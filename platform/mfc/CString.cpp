@@ -2,6 +2,7 @@
 
 #include "win/CodePage.h"
 #include "win/Format.h"
+#include "win/TextCase.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -10,12 +11,6 @@
 namespace {
 
 constexpr const wchar_t* kWhitespace = L" \t\r\n\v\f";
-
-wchar_t FoldCase(wchar_t ch) {
-  if (ch >= L'A' && ch <= L'Z') return ch - L'A' + L'a';
-  if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return ch + 0x20;
-  return ch;
-}
 
 bool Contains(const wchar_t* chars, wchar_t ch) { return chars && ch && std::wcschr(chars, ch) != nullptr; }
 
@@ -34,14 +29,7 @@ int CString::Compare(const wchar_t* other) const {
 }
 
 int CString::CompareNoCase(const wchar_t* other) const {
-  std::wstring_view b = other ? other : L"";
-  size_t n = std::min(text_.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    wchar_t x = FoldCase(text_[i]);
-    wchar_t y = FoldCase(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return text_.size() == b.size() ? 0 : text_.size() < b.size() ? -1 : 1;
+  return kvq::CompareNoCase(text_, other ? other : L"");
 }
 
 CString CString::Mid(int first) const { return Mid(first, GetLength()); }

@@ -1,7 +1,8 @@
 #include "mfc/Dialog.h"
 
-#include "host/HostRecord.h"
-#include "host/HostScript.h"
+#include "core/HostRecord.h"
+#include "core/Journal.h"
+#include "core/HostScript.h"
 #include "mfc/MessageBox.h"
 #include "win/Format.h"
 
@@ -10,8 +11,10 @@
 
 namespace {
 
-std::vector<kvqhost::ModalRecord>& Modals() {
-  static std::vector<kvqhost::ModalRecord> modals;
+kvq::core::JournalChannel<kvqhost::ModalRecord>& Modals() {
+  static kvq::core::JournalChannel<kvqhost::ModalRecord> modals(L"dialog", [](const kvqhost::ModalRecord& modal) {
+    return std::to_wstring(modal.templateId) + L" -> " + std::to_wstring(modal.endCode);
+  });
   return modals;
 }
 
@@ -88,7 +91,7 @@ INT_PTR CDialog::DoModal() {
     }
   }
   DestroyWindow();
-  Modals().push_back({templateId_, endCode_});
+  Modals().Add({templateId_, endCode_});
   kvqhost::RecordCall(L"DoModal " + std::to_wstring(templateId_) + L" " + std::to_wstring(endCode_));
   kvqhost::HostShow(L"dialog " + std::to_wstring(templateId_), endCode_ == IDOK ? L"OK" : endCode_ == IDCANCEL ? L"Cancel" : std::to_wstring(endCode_));
   return endCode_;
@@ -197,6 +200,6 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
 void DDX_CBIndex(CDataExchange* dx, int id, int& value) { DDX_Radio(dx, id, value); }
 
 namespace kvqhost {
-const std::vector<ModalRecord>& ModalDialogs() { return Modals(); }
-void ClearModalDialogs() { Modals().clear(); }
+const std::vector<ModalRecord>& ModalDialogs() { return Modals().records(); }
+void ClearModalDialogs() { Modals().Clear(); }
 }  // namespace kvqhost

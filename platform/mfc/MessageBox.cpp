@@ -1,14 +1,16 @@
 #include "mfc/MessageBox.h"
 
-#include "host/HostRecord.h"
-#include "host/HostScript.h"
+#include "core/HostRecord.h"
+#include "core/Journal.h"
+#include "core/HostScript.h"
 
 #include <algorithm>
 
 namespace {
 
-std::vector<kvqhost::ShownMessageBox>& Shown() {
-  static std::vector<kvqhost::ShownMessageBox> boxes;
+kvq::core::JournalChannel<kvqhost::ShownMessageBox>& Shown() {
+  static kvq::core::JournalChannel<kvqhost::ShownMessageBox> boxes(
+      L"message box", [](const kvqhost::ShownMessageBox& box) { return box.text + L" -> " + std::to_wstring(box.answer); });
   return boxes;
 }
 
@@ -44,11 +46,11 @@ int ShowMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) {
   }
   RecordCall(L"MessageBox " + box.text);
   HostShow(L"message", box.caption.empty() ? box.text : box.caption + L": " + box.text);
-  Shown().push_back(box);
+  Shown().Add(box);
   return box.answer;
 }
 
-const std::vector<ShownMessageBox>& MessageBoxes() { return Shown(); }
-void ClearMessageBoxes() { Shown().clear(); }
+const std::vector<ShownMessageBox>& MessageBoxes() { return Shown().records(); }
+void ClearMessageBoxes() { Shown().Clear(); }
 
 }  // namespace kvqhost

@@ -3,6 +3,7 @@
 // process is a setting (CP936 unless changed), because the module's narrow files are written in it.
 // Wide text here is wchar_t holding whole code points; UTF-16 is produced and read explicitly at file
 // boundaries through the helpers at the end.
+#include "core/Utf8.h"
 #include "win/WinTypes.h"
 
 #include <optional>
@@ -28,8 +29,6 @@ std::string WideToCodePageString(std::wstring_view text, UINT codePage, const ch
 std::optional<std::wstring> CodePageToWideString(std::string_view bytes, UINT codePage);
 std::string WideToAnsi(std::wstring_view text);   // ANSI code page, "#" for what it lacks
 std::wstring AnsiToWide(std::string_view bytes);  // ANSI code page; undecodable input gives ""
-std::string WideToUtf8(std::wstring_view text);
-std::wstring Utf8ToWide(std::string_view bytes);  // invalid sequences become U+FFFD
 
 // UTF-16LE code units as bytes, surrogate pairs for code points above U+FFFF.
 std::string WideToUtf16LE(std::wstring_view text);

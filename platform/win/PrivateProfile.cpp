@@ -1,6 +1,6 @@
 #include "win/PrivateProfile.h"
 
-#include "mfc/CString.h"
+#include "win/TextCase.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
@@ -57,7 +57,7 @@ struct ProfileLine {
 
   bool Names(const WantedName& wanted) const {
     if (!decoded) return name == wanted.asChars;
-    return wanted.decoded && CString(name).CompareNoCase(wanted.decoded->c_str()) == 0;
+    return wanted.decoded && kvq::CompareNoCase(name, *wanted.decoded) == 0;
   }
   std::string ValueBytes() const { return decoded ? kvq::WideToAnsi(value) : CharsAsBytes(value); }
 };

@@ -1,6 +1,8 @@
 #include "win/Shell.h"
 
-#include "host/HostRecord.h"
+#include "core/HostRecord.h"
+#include "core/Journal.h"
+#include "core/ProcessState.h"
 #include "win/CodePage.h"
 #include "win/Paths.h"
 
@@ -16,7 +18,6 @@ namespace kvqhost {
 namespace {
 
 struct ShellState {
-  std::vector<ShellRequest> requests;
   bool performed = false;
   bool associations = true;
 };
@@ -24,6 +25,16 @@ ShellState& State() {
   static ShellState state;
   return state;
 }
+
+kvq::core::JournalChannel<ShellRequest>& Requests() {
+  static kvq::core::JournalChannel<ShellRequest> requests(L"shell", [](const ShellRequest& request) {
+    return request.program + L" " + request.verb + L" " + request.file + (request.performed ? L" (performed)" : L"");
+  });
+  return requests;
+}
+
+const kvq::core::ResetRegistration kResetShell(L"shell", kvq::core::ResetOrder::kPlatform,
+                                               [] { State() = ShellState{}; });
 
 // Starts program with the file as its one argument and does not wait for it to end.
 bool Start(const std::string& program, const std::wstring& file) {
@@ -51,13 +62,13 @@ bool OpenInTextEditor(const std::wstring& file, int showCommand) {
     started = !editor.empty() && Start(editor, file);
     request.performed = started;
   }
-  State().requests.push_back(request);
+  Requests().Add(request);
   HostShow(L"editor", file);
   return started;
 }
 
-const std::vector<ShellRequest>& ShellRequests() { return State().requests; }
-void ClearShellRequests() { State().requests.clear(); }
+const std::vector<ShellRequest>& ShellRequests() { return Requests().records(); }
+void ClearShellRequests() { Requests().Clear(); }
 void SetShellRequestsPerformed(bool performed) { State().performed = performed; }
 void SetShellAssociations(bool available) { State().associations = available; }
 
@@ -76,7 +87,7 @@ HINSTANCE ShellExecuteW(HWND, const wchar_t* verb, const wchar_t* file, const wc
     request.performed = kvqhost::Start("xdg-open", request.file);
     if (!request.performed) answer = SE_ERR_NOASSOC;
   }
-  state.requests.push_back(request);
+  kvqhost::Requests().Add(request);
   kvqhost::HostShow(L"shell open", request.file);
   return reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(answer));
 }

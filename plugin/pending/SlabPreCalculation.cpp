@@ -1,5 +1,5 @@
-// The slab pre-calculation library's command: not built yet. Each command says so on the command line.
-#include "plugin/CommandHandlers.h"
-#include "plugin/pending/PendingCommand.h"
+// The slab pre-calculation library's command, not built yet: it says so on the command line.
+#include "plugin/FrameCommands.h"
+#include "plugin/services/Pending.h"
 
-void DoSlabCalc() { kvqframe::ReportUnavailable(L"DoSlabCalc"); }
+KVQ_PENDING_COMMAND(L"frame", DoSlabCalc);

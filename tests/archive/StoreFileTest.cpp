@@ -6,10 +6,10 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/archive/SNLProp.h"
-#include "generation/driver/RunFlags.h"
+#include "model/RunFlags.h"
 #include "model/archive/StoreArchive.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <gtest/gtest.h>
 

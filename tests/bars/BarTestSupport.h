@@ -6,7 +6,8 @@
 #include "host/HostApp.h"
 #include "model/CPMat.h"
 #include "SectionFixtures.h"
-#include "model/SpecialDefinitionDefaults.h"
+#include "model/MemberCoefficients.h"
+#include "specdef/records/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,22 @@
 namespace bartest {
 
 // Answers the definitions the test stores; the defaults otherwise.
-class FakeDefinitions : public SpecialDefinitionAccess {
+class FakeDefinitions : public SpecialDefinitionAccess, public kvq::model::MemberCoefficientSource {
  public:
-  FakeDefinitions() { SetSpecialDefinitionAccess(this); }
-  ~FakeDefinitions() override { SetSpecialDefinitionAccess(nullptr); }
+  FakeDefinitions() : store_(kvq::model::InstallMemberCoefficients(this)) { SetSpecialDefinitionAccess(this); }
+  ~FakeDefinitions() override {
+    SetSpecialDefinitionAccess(nullptr);
+    kvq::model::InstallMemberCoefficients(store_);
+  }
   void GetSBeam(int32_t id, SpecialDefine::SBeam& record) const override { Copy(beams, id, record); }
   void GetSColumn(int32_t id, SpecialDefine::SColumn& record) const override { Copy(columns, id, record); }
   void GetSBrace(int32_t id, SpecialDefine::SBrace& record) const override { Copy(braces, id, record); }
   int32_t GetSBarRig(int32_t id, std::array<float, 6>& factors) const override { return Copy(barRigs, id, factors); }
   bool IsLinkMember(int32_t id) const override { return links.count(id) != 0; }
   bool IsCompositeBeam(int32_t id) const override { return composites.count(id) != 0; }
-  int32_t GetLiveGravCoef(int32_t floor, int32_t kind, int32_t id, float& coefficient) const override {
+  int32_t LiveGravCoef(int32_t floor, int32_t kind, int32_t id, float& coefficient) const override {
     auto at = liveCoefficients.find(id);
-    if (at == liveCoefficients.end()) return SpecialDefinitionAccess::GetLiveGravCoef(floor, kind, id, coefficient);
+    if (at == liveCoefficients.end()) return store_->LiveGravCoef(floor, kind, id, coefficient);
     coefficient = at->second;
     return 1;
   }
@@ -45,6 +49,7 @@ class FakeDefinitions : public SpecialDefinitionAccess {
   std::set<int32_t> composites;
 
  private:
+  const kvq::model::MemberCoefficientSource* store_;
   template <class Record>
   static int32_t Copy(const std::map<int32_t, Record>& from, int32_t id, Record& record) {
     auto at = from.find(id);

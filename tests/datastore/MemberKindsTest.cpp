@@ -3,7 +3,7 @@
 #include "model/Column.h"
 #include "model/ElementTypeCode.h"
 #include "model/Slab.h"
-#include "model/SpecialDefinitionDefaults.h"
+#include "specdef/records/SpecialDefinitions.h"
 #include "model/Wall.h"
 
 #include "ModelTestSupport.h"

@@ -3,7 +3,7 @@
 // store that is current while a test runs.
 #include "model/AnalysisHost.h"
 #include "model/DataStore.h"
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plugin/FolderTreeCtrl.h"
+#include "plugin/services/FolderTreeCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,10 @@
 #include "generation/driver/GenerationDriver.h"
 #include "model/DataStore.h"
 #include "plugin/AnalysisStoreLink.h"
-#include "plugin/CommandHandlers.h"
-#include "plugin/SubmoduleServices.h"
+#include "model/RunFlags.h"
+#include "plugin/FrameCommands.h"
+#include "specdef/SpecDef.h"
+#include "wind/Wind.h"
 
 #include <stdexcept>
 

@@ -4,13 +4,13 @@
 #include "host/CommandFunc.h"
 #include "host/DrawingDatabase.h"
 #include "host/HostApp.h"
-#include "host/HostRecord.h"
-#include "host/HostScript.h"
+#include "core/HostRecord.h"
+#include "core/HostScript.h"
 #include "host/Selection.h"
 #include "mfc/Dialog.h"
 #include "mfc/MessageBox.h"
-#include "plugin/FrameTrace.h"
-#include "plugin/ModuleInterface.h"
+#include "plugin/services/FrameTrace.h"
+#include "plugin/services/ModuleInterface.h"
 #include "plugin/PluginEntry.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "FrameFixture.h"
 
 #include "model/DataStore.h"
-#include "plugin/ModelessMsg.h"
+#include "plugin/services/ModelessMsg.h"
 #include "plugin/ModuleSwitching.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "FrameFixture.h"
 
 #include "mfc/WinApp.h"
-#include "plugin/DllDialog.h"
-#include "plugin/ModelessMsg.h"
-#include "plugin/PropertyPanel.h"
+#include "plugin/services/DllDialog.h"
+#include "plugin/services/ModelessMsg.h"
+#include "plugin/services/PropertyPanel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 
-#include "plugin/PropertyPanel.h"
+#include "plugin/services/PropertyPanel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "GenerationFixture.h"
 
 #include "building/Parameters.h"
-#include "plugin/CommandHandlers.h"
+#include "generation/Generation.h"
 
 #include <filesystem>
 

@@ -5,7 +5,8 @@
 #include "building/ModelCheck.h"
 #include "building/Parameters.h"
 #include "host/HostApp.h"
-#include "plugin/CommandHandlers.h"
+#include "generation/Generation.h"
+#include "plugin/services/CommandRows.h"
 #include "plugin/PluginEntry.h"
 
 #include <filesystem>
@@ -149,6 +150,6 @@ TEST_F(GenerationTest, TheCommandTableRunsTheGenerationHandlers) {
   const auto* gendata = kvqhost::FindCommand(L"kvqVorn_gendata");
   const auto* genCheck = kvqhost::FindCommand(L"kvqVorn_gen_check");
   ASSERT_TRUE(gendata && genCheck);
-  EXPECT_EQ(gendata->handler, &OnCmdGenData);
-  EXPECT_EQ(genCheck->handler, &OnCmdGenCheck);
+  EXPECT_EQ(gendata->handler, &kvq::GuardedCommand<&OnCmdGenData>);
+  EXPECT_EQ(genCheck->handler, &kvq::GuardedCommand<&OnCmdGenCheck>);
 }

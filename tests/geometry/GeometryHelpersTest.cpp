@@ -1,4 +1,4 @@
-#include "plugin/GeometryHelpers.h"
+#include "plugin/services/GeometryHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/CPSect.h"
 
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PlateTestModel.h"
 #include "model/CPLoad.h"
 #include "model/CPMat.h"
-#include "model/SpecialDefinitionDefaults.h"
+#include "model/MemberCoefficients.h"
 
 #include <numbers>
 
@@ -135,19 +135,20 @@ TEST_F(WallGravity, ConcentratedLiveLoadByTheLeverRule) {
 
 TEST_F(WallGravity, TheWallsOwnLiveGravityCoefficientWins) {
   // The engineer's coefficient of the wall (kind 1), kept negated: its absolute value counts.
-  struct OwnCoefficient : SpecialDefinitionAccess {
-    int32_t GetLiveGravCoef(int32_t, int32_t kindCode, int32_t hostEntityId, float& coefficient) const override {
-      if (kindCode != 1 || hostEntityId != 42) return SpecialDefinitionAccess::GetLiveGravCoef(1, kindCode, 0, coefficient);
+  struct OwnCoefficient : kvq::model::MemberCoefficientSource {
+    const kvq::model::MemberCoefficientSource* store = nullptr;
+    int32_t LiveGravCoef(int32_t, int32_t kindCode, int32_t hostEntityId, float& coefficient) const override {
+      if (kindCode != 1 || hostEntityId != 42) return store->LiveGravCoef(1, kindCode, 0, coefficient);
       coefficient = -0.25f;
       return 1;
     }
   } own;
-  SetSpecialDefinitionAccess(&own);
+  own.store = kvq::model::InstallMemberCoefficients(&own);
   host.parameters[kLiveMassCoefficientParameter] = 0.5f;
   wall.hostEntityId = 42;
   Load(2, LineLoad(kConcentratedForce, {{3.0f, -12.0f}}));
   wall.AddGravityLoadsToNodes();
-  SetSpecialDefinitionAccess(nullptr);
+  kvq::model::InstallMemberCoefficients(own.store);
   EXPECT_NEAR(model.NodeAt(kTI).liveTotal, 6.0f, 1e-4);
   EXPECT_NEAR(model.NodeAt(kTI).liveMassTotal, 1.5f, 1e-4);
   EXPECT_NEAR(model.NodeAt(kTJ).liveMassTotal, 1.5f, 1e-4);

@@ -1,4 +1,4 @@
-#include "plugin/LogManager.h"
+#include "plugin/services/LogManager.h"
 
 #include "TempFolder.h"
 #include "win/CodePage.h"

@@ -1,4 +1,4 @@
-#include "plugin/StdioFileEx.h"
+#include "plugin/services/StdioFileEx.h"
 
 #include "TempFolder.h"
 #include "win/CodePage.h"

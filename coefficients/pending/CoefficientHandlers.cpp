@@ -1,0 +1,39 @@
+// Handlers of the coefficient, live-load reduction and temperature commands that are not built yet: each says so on the command line.
+#include "coefficients/Coefficients.h"
+#include "plugin/services/Pending.h"
+
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_CLCY);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_CLNCY);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_BR);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_BE);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdAHW_BE);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_WAH);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_GH);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_RESET);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_SETNODE);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_UNITEMP);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_SETGRAD);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_AUTOGRAD);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_DELALL);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdSHOWLCS);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_SHOWFIV);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_AUTOFIRE);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETBEAM);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETCOLUMN);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETBRACE);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETWALL);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETBEAMM);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETCOLUMNM);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETBRACEM);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETWALLM);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_CLEARFLR);
+KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_CLEARALL);
+
+void OnQuitClmuModule() {}
+void OnQuitTempModule() {}
+void OnQuitLlcoModule() {}
+
+namespace {
+const kvq::PendingRoutines kPendingServices(L"coefficients",
+                                            {L"OnQuitClmuModule", L"OnQuitTempModule", L"OnQuitLlcoModule"});
+}  // namespace

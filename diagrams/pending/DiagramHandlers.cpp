@@ -1,0 +1,17 @@
+// Handlers of the calculation-diagram commands that are not built yet: each says so on the command line.
+#include "diagrams/Diagrams.h"
+#include "plugin/services/Pending.h"
+
+KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtplan);
+KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3d);
+KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dall);
+KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dmulti);
+KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dat);
+KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dbo);
+KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtsolid);
+
+void ExitDiagramMode() {}
+
+namespace {
+const kvq::PendingRoutines kPendingServices(L"diagrams", {L"ExitDiagramMode"});
+}  // namespace

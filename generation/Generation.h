@@ -1,0 +1,25 @@
+#pragma once
+// The generation of the calculation model, as the rest of the module sees it: one run of the
+// driver, the commands gendata and gen_check, and the exported generation entry functions.
+#include "plugin/services/CommandRows.h"
+
+// One generation run: the units digit of mode sends the data into "$QT3D", the tens digit makes it
+// the all-elastic-slab variant. Frees the analysis data store and fills a new one; writes the check
+// report "设计结果\check.out"; on a full run (GenFullRun) saves the archive and prints the summary.
+void GenerateAnalysisModel(int mode);
+
+// The command handlers of gendata and gen_check.
+void OnCmdGenData();
+void OnCmdGenCheck();
+
+// The generation entry functions, exported for the host and sibling modules: a full run, a run
+// into "$QT3D", and the transfer run that leaves the model in memory for the exporters.
+extern "C" {
+void GenFEAModel();
+void GenFEAModel_QT3D();
+void GenFEAModel_Trans();
+}
+
+namespace kvq::gen {
+CommandRows Commands();
+}  // namespace kvq::gen

@@ -1,0 +1,3 @@
+#pragma once
+// The id of an entity in the host's drawing database.
+using hoxEntityId = long;

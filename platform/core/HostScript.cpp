@@ -1,0 +1,249 @@
+#include "core/HostScript.h"
+
+#include "core/ProcessState.h"
+
+#include <cwchar>
+#include <cwctype>
+#include <map>
+#include <sstream>
+
+namespace kvqhost {
+
+namespace {
+
+// Splits a line into words; double quotes keep spaces inside a word.
+std::vector<std::wstring> Words(const std::wstring& line) {
+  std::vector<std::wstring> words;
+  std::wstring word;
+  bool quoted = false, inWord = false;
+  for (wchar_t c : line) {
+    if (c == L'"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (!quoted && std::iswspace(c)) {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+bool ToLong(const std::wstring& text, long& value) {
+  if (text.empty()) return false;
+  wchar_t* end = nullptr;
+  value = std::wcstol(text.c_str(), &end, 10);
+  return end && *end == 0;
+}
+
+bool ToDouble(const std::wstring& text, double& value) {
+  if (text.empty()) return false;
+  wchar_t* end = nullptr;
+  value = std::wcstod(text.c_str(), &end);
+  return end && *end == 0;
+}
+
+class LineReader {
+ public:
+  LineReader(std::vector<std::wstring> words) : words_(std::move(words)) {}
+  bool ParsePick(PickAnswer& pick, std::wstring& error);
+  bool ParseMonitor(MonitorEvent& event, std::wstring& error);
+  bool ParseDialog(DialogAnswer& answer, std::wstring& error);
+  bool ParseMessageBox(int& answer, std::wstring& error);
+
+ private:
+  bool Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error);
+  std::vector<std::wstring> words_;
+};
+
+bool LineReader::Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error) {
+  for (size_t i = from; i < to; ++i) {
+    long id = 0;
+    if (!ToLong(words_[i], id) || id <= 0) {
+      error = L"an entity id must be a positive number, not \"" + words_[i] + L"\"";
+      return false;
+    }
+    ids.push_back(id);
+  }
+  return true;
+}
+
+bool LineReader::ParsePick(PickAnswer& pick, std::wstring& error) {
+  size_t end = words_.size();
+  for (size_t i = 1; i < words_.size(); ++i)
+    if (words_[i] == L"at") {
+      if (words_.size() != i + 5) {
+        error = L"\"at\" needs four numbers: x1 y1 x2 y2";
+        return false;
+      }
+      for (int k = 0; k < 4; ++k)
+        if (!ToDouble(words_[i + 1 + k], pick.corners[k])) {
+          error = L"not a number: \"" + words_[i + 1 + k] + L"\"";
+          return false;
+        }
+      end = i;
+      break;
+    }
+  if (end == 2 && words_[1] == L"end") {
+    pick.result = kPickEnded;
+    return true;
+  }
+  if (end == 2 && words_[1] == L"nothing") {
+    pick.result = kPickNothing;
+    return true;
+  }
+  if (end < 2) {
+    error = L"pick needs entity ids, \"nothing\" or \"end\"";
+    return false;
+  }
+  pick.result = kPickPicked;
+  return Entities(1, end, pick.entities, error);
+}
+
+bool LineReader::ParseMonitor(MonitorEvent& event, std::wstring& error) {
+  if (words_.size() < 2 || (words_[1] != L"move" && words_[1] != L"dblclick")) {
+    error = L"monitor needs \"move\" or \"dblclick\"";
+    return false;
+  }
+  event.kind = words_[1] == L"move" ? MonitorEvent::kMove : MonitorEvent::kDoubleClick;
+  return Entities(2, words_.size(), event.entities, error);
+}
+
+bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
+  long id = 0;
+  if (words_.size() < 3 || !ToLong(words_[1], id) || id <= 0) {
+    error = L"dialog needs a template id and an ending (ok, cancel or button:ID)";
+    return false;
+  }
+  answer.templateId = static_cast<unsigned int>(id);
+  for (size_t i = 2; i < words_.size(); ++i) {
+    const std::wstring& w = words_[i];
+    bool last = i + 1 == words_.size();
+    if (w == L"ok" || w == L"cancel" || w.rfind(L"button:", 0) == 0) {
+      if (!last) {
+        error = L"the ending \"" + w + L"\" must come last";
+        return false;
+      }
+      long button = w == L"ok" ? 1 : 2;
+      if (w.rfind(L"button:", 0) == 0 && (!ToLong(w.substr(7), button) || button <= 0)) {
+        error = L"bad button id in \"" + w + L"\"";
+        return false;
+      }
+      answer.button = static_cast<unsigned int>(button);
+      return true;
+    }
+    static const std::map<std::wstring, ControlSetting::Kind> kinds{
+        {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect}};
+    size_t colon = w.find(L':'), equals = w.find(L'=');
+    long control = 0;
+    if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon || !kinds.count(w.substr(0, colon)) ||
+        !ToLong(w.substr(colon + 1, equals - colon - 1), control) || control <= 0) {
+      error = L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N or select:ID=N)";
+      return false;
+    }
+    answer.settings.push_back({kinds.at(w.substr(0, colon)), static_cast<unsigned int>(control), w.substr(equals + 1)});
+  }
+  error = L"the dialog answer has no ending (ok, cancel or button:ID)";
+  return false;
+}
+
+bool LineReader::ParseMessageBox(int& answer, std::wstring& error) {
+  static const std::map<std::wstring, int> buttons{{L"ok", 1},    {L"cancel", 2}, {L"abort", 3}, {L"retry", 4},
+                                                   {L"ignore", 5}, {L"yes", 6},    {L"no", 7}};
+  if (words_.size() != 2 || !buttons.count(words_[1])) {
+    error = L"messagebox needs one of ok, cancel, yes, no, abort, retry, ignore";
+    return false;
+  }
+  answer = buttons.at(words_[1]);
+  return true;
+}
+
+}  // namespace
+
+bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
+  HostScript parsed;
+  std::wistringstream lines(text);
+  std::wstring line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (auto hash = line.find(L'#'); hash != std::wstring::npos) line.erase(hash);
+    auto words = Words(line);
+    if (words.empty()) continue;
+    LineReader reader(words);
+    std::wstring why;
+    bool ok = false;
+    if (words[0] == L"pick") {
+      PickAnswer pick;
+      if ((ok = reader.ParsePick(pick, why))) parsed.AddPick(std::move(pick));
+    } else if (words[0] == L"monitor") {
+      MonitorEvent event;
+      if ((ok = reader.ParseMonitor(event, why))) parsed.AddMonitorEvent(std::move(event));
+    } else if (words[0] == L"dialog") {
+      DialogAnswer answer;
+      if ((ok = reader.ParseDialog(answer, why))) parsed.AddDialog(std::move(answer));
+    } else if (words[0] == L"messagebox") {
+      int answer = 0;
+      if ((ok = reader.ParseMessageBox(answer, why))) parsed.AddMessageBox(answer);
+    } else {
+      why = L"unknown entry \"" + words[0] + L"\" (pick, monitor, dialog or messagebox)";
+    }
+    if (!ok) {
+      error = L"line " + std::to_wstring(number) + L": " + why;
+      return false;
+    }
+  }
+  for (auto& entry : parsed.interaction_) interaction_.push_back(std::move(entry));
+  for (auto& entry : parsed.dialogs_) dialogs_.push_back(std::move(entry));
+  for (int entry : parsed.messageBoxes_) messageBoxes_.push_back(entry);
+  return true;
+}
+
+void HostScript::Clear() { *this = HostScript(); }
+
+std::vector<MonitorEvent> HostScript::TakeMonitorEvents() {
+  std::vector<MonitorEvent> events;
+  while (!interaction_.empty() && std::holds_alternative<MonitorEvent>(interaction_.front())) {
+    events.push_back(std::move(std::get<MonitorEvent>(interaction_.front())));
+    interaction_.pop_front();
+  }
+  return events;
+}
+
+PickAnswer HostScript::TakePick() {
+  TakeMonitorEvents();
+  if (interaction_.empty()) return PickAnswer{};
+  PickAnswer pick = std::move(std::get<PickAnswer>(interaction_.front()));
+  interaction_.pop_front();
+  return pick;
+}
+
+std::optional<DialogAnswer> HostScript::TakeDialog(unsigned int templateId) {
+  for (auto it = dialogs_.begin(); it != dialogs_.end(); ++it)
+    if (it->templateId == templateId) {
+      DialogAnswer answer = std::move(*it);
+      dialogs_.erase(it);
+      return answer;
+    }
+  return std::nullopt;
+}
+
+std::optional<int> HostScript::TakeMessageBox() {
+  if (messageBoxes_.empty()) return std::nullopt;
+  int answer = messageBoxes_.front();
+  messageBoxes_.pop_front();
+  return answer;
+}
+
+HostScript& Script() {
+  static HostScript script;
+  return script;
+}
+
+namespace {
+const kvq::core::ResetRegistration kResetScript(L"script", kvq::core::ResetOrder::kPlatform, [] { Script().Clear(); });
+}  // namespace
+
+}  // namespace kvqhost

@@ -1,0 +1,75 @@
+#pragma once
+// What the engineer does, read from a script: answers to picks, events of the point monitor,
+// answers to modal dialogs and to message boxes. The format is in docs/corehost-script.md.
+// Without an answer the host takes its default: a pick ends at once, a dialog returns OK with its
+// initial values, a message box takes its default button.
+#include "core/EntityId.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kvqhost {
+
+// Results of a pick, as the host answers GetEntitiesC.
+constexpr int kPickPicked = 0;
+constexpr int kPickNothing = -1;
+constexpr int kPickEnded = 1;
+
+struct PickAnswer {
+  int result = kPickEnded;
+  std::vector<hoxEntityId> entities;
+  // The two corners of the pick window (x1, y1, x2, y2), for results 0 and -1.
+  double corners[4] = {0, 0, 0, 0};
+};
+
+struct MonitorEvent {
+  enum Kind { kMove, kDoubleClick } kind = kMove;
+  std::vector<hoxEntityId> entities;  // under the cursor, in the host's order
+};
+
+struct ControlSetting {
+  enum Kind { kText, kCheck, kSelect } kind = kText;
+  unsigned int control = 0;
+  std::wstring value;
+};
+
+struct DialogAnswer {
+  unsigned int templateId = 0;
+  std::vector<ControlSetting> settings;  // applied after the dialog's initialisation
+  unsigned int button = 1;               // the button pressed to end it: 1 OK, 2 Cancel, or another id
+};
+
+class HostScript {
+ public:
+  // Reads a script; false and a message naming the line for a bad one (nothing is taken then).
+  bool Parse(const std::wstring& text, std::wstring& error);
+  void Clear();
+
+  void AddPick(PickAnswer answer) { interaction_.push_back(std::move(answer)); }
+  void AddMonitorEvent(MonitorEvent event) { interaction_.push_back(std::move(event)); }
+  void AddDialog(DialogAnswer answer) { dialogs_.push_back(std::move(answer)); }
+  void AddMessageBox(int answer) { messageBoxes_.push_back(answer); }
+
+  // Monitor events waiting before the next pick answer, taken off the script.
+  std::vector<MonitorEvent> TakeMonitorEvents();
+  // The next pick answer; "ended" when none is left.
+  PickAnswer TakePick();
+  // The first answer for that dialog template; none when there is none.
+  std::optional<DialogAnswer> TakeDialog(unsigned int templateId);
+  std::optional<int> TakeMessageBox();
+
+  bool empty() const { return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty(); }
+
+ private:
+  std::deque<std::variant<PickAnswer, MonitorEvent>> interaction_;
+  std::deque<DialogAnswer> dialogs_;
+  std::deque<int> messageBoxes_;
+};
+
+// The script of the running host.
+HostScript& Script();
+
+}  // namespace kvqhost

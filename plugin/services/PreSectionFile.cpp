@@ -1,0 +1,237 @@
+#include "plugin/services/PreSectionFile.h"
+
+#include "plugin/services/ProblemReport.h"
+#include "win/CodePage.h"
+#include "win/FileApi.h"
+#include "win/Paths.h"
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t kCountAt = 12;
+constexpr std::size_t kEntriesAt = 16;
+constexpr std::size_t kEntrySize = 8;
+constexpr std::size_t kSectionHead = 8;  // tag and size
+
+std::int32_t Int32At(const std::string& image, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(image[at + i]);
+  return static_cast<std::int32_t>(value);
+}
+
+void PutInt32(std::string& image, std::size_t at, std::int32_t value) {
+  auto bits = static_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i) image[at + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+std::string Int32Bytes(std::int32_t value) {
+  std::string bytes(4, '\0');
+  PutInt32(bytes, 0, value);
+  return bytes;
+}
+
+std::string EmptyImage() {
+  std::string image(CPreSectionFile::kHeaderSize, '\0');
+  PutInt32(image, 0, CPreSectionFile::kVersion);
+  image.replace(4, 4, "INDX");
+  PutInt32(image, 8, CPreSectionFile::kDirectorySize);
+  return image;
+}
+
+// A directory entry or a section found in the image, with where its data lies.
+struct SectionPlace {
+  std::string tag;
+  std::size_t offset = 0;
+  std::size_t dataSize = 0;
+};
+
+// Reads count bytes at an offset of the file or image being examined; nullopt when it cannot.
+using ByteReader = std::function<std::optional<std::string>(std::size_t offset, std::size_t count)>;
+
+// The section whose head lies at offset, checked against the length; nullopt when it does not fit.
+std::optional<SectionPlace> SectionAt(std::string tag, std::int64_t offset, std::int64_t length, const ByteReader& read) {
+  if (offset < CPreSectionFile::kHeaderSize || offset + static_cast<std::int64_t>(kSectionHead) > length)
+    return std::nullopt;
+  auto head = read(static_cast<std::size_t>(offset), kSectionHead);
+  if (!head) return std::nullopt;
+  std::int64_t size = Int32At(*head, 4);
+  if (size < 0 || size > length - offset - static_cast<std::int64_t>(kSectionHead)) return std::nullopt;
+  return SectionPlace{std::move(tag), static_cast<std::size_t>(offset), static_cast<std::size_t>(size)};
+}
+
+// The directory with every entry checked against the length; nullopt for a damaged one.
+std::optional<std::vector<SectionPlace>> ReadDirectory(std::int64_t length, const ByteReader& read) {
+  auto header = length >= CPreSectionFile::kHeaderSize ? read(0, CPreSectionFile::kHeaderSize) : std::nullopt;
+  if (!header) return std::nullopt;
+  std::int32_t count = Int32At(*header, kCountAt);
+  if (count < 0 || count > CPreSectionFile::kMaxSections) return std::nullopt;
+  std::vector<SectionPlace> entries;
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::size_t at = kEntriesAt + kEntrySize * static_cast<std::size_t>(i);
+    auto place = SectionAt(header->substr(at, 4), Int32At(*header, at + 4), length, read);
+    if (!place) return std::nullopt;
+    entries.push_back(std::move(*place));
+  }
+  return entries;
+}
+
+ByteReader ImageReader(const std::string& image) {
+  return [&image](std::size_t offset, std::size_t count) { return std::optional<std::string>(image.substr(offset, count)); };
+}
+
+ByteReader StreamReader(std::ifstream& in) {
+  return [&in](std::size_t offset, std::size_t count) -> std::optional<std::string> {
+    std::string bytes(count, '\0');
+    in.seekg(static_cast<std::streamoff>(offset));
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    if (!in) return std::nullopt;
+    return bytes;
+  };
+}
+
+void WriteDirectory(std::string& image, const std::vector<SectionPlace>& entries) {
+  PutInt32(image, kCountAt, static_cast<std::int32_t>(entries.size()));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::size_t at = kEntriesAt + kEntrySize * i;
+    image.replace(at, 4, entries[i].tag);
+    PutInt32(image, at + 4, static_cast<std::int32_t>(entries[i].offset));
+  }
+}
+
+// Cuts the section at offset out of the image and rebuilds the directory from the sections as
+// they now lie, in file order. False when the remaining sections do not fit the image.
+bool RemoveSection(std::string& image, const SectionPlace& old) {
+  image.erase(old.offset, kSectionHead + old.dataSize);
+  std::size_t scanFrom = kCountAt + static_cast<std::size_t>(Int32At(image, 8));
+  std::vector<SectionPlace> found;
+  for (std::size_t at = scanFrom; at + 4 <= image.size();) {
+    if (Int32At(image, at) == 0) break;
+    auto place = SectionAt(image.substr(at, 4), static_cast<std::int64_t>(at), static_cast<std::int64_t>(image.size()),
+                           ImageReader(image));
+    if (!place || found.size() == static_cast<std::size_t>(CPreSectionFile::kMaxSections)) return false;
+    at += kSectionHead + place->dataSize;
+    found.push_back(std::move(*place));
+  }
+  WriteDirectory(image, found);
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+namespace kvqpre {
+std::string SectionTag(const wchar_t* name) {
+  std::string tag = kvq::WideToAnsi(name ? name : L"").substr(0, 4);
+  tag.resize(4, '\0');
+  return tag;
+}
+}  // namespace kvqpre
+
+CPreSectionFile::CPreSectionFile(const wchar_t* path) : m_strPath(path), m_nVersion(kVersion) {}
+
+bool CPreSectionFile::ReadSection(const wchar_t* name, void* buffer, std::int32_t& size, std::int64_t capacity) {
+  size = 0;
+  const wchar_t* shownName = name ? name : L"";
+  std::ifstream in(kvq::ToFsPath(m_strPath.str()), std::ios::binary);
+  if (!in) return true;
+  // Only the directory and the section heads are read: every entry must lie inside the file.
+  in.seekg(0, std::ios::end);
+  auto directory = ReadDirectory(static_cast<std::int64_t>(in.tellg()), StreamReader(in));
+  if (!directory) {
+    ReportProblem(L"The section file %s is damaged; section %s was not read.", m_strPath.GetString(), shownName);
+    return false;
+  }
+  const std::string tag = kvqpre::SectionTag(name);
+  for (const SectionPlace& entry : *directory) {
+    if (entry.tag != tag) continue;
+    if (static_cast<std::int64_t>(entry.dataSize) > capacity || (entry.dataSize > 0 && !buffer)) {
+      ReportProblem(L"The section %s of %s holds %I64d bytes, more than the %I64d expected; it was not read.",
+                    shownName, m_strPath.GetString(), static_cast<long long>(entry.dataSize),
+                    static_cast<long long>(capacity));
+      return false;
+    }
+    std::string data(entry.dataSize, '\0');
+    in.seekg(static_cast<std::streamoff>(entry.offset + kSectionHead));
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    if (!in) {
+      ReportProblem(L"The section %s of %s could not be read.", shownName, m_strPath.GetString());
+      return false;
+    }
+    if (!data.empty()) std::memcpy(buffer, data.data(), data.size());
+    size = static_cast<std::int32_t>(entry.dataSize);
+    return true;
+  }
+  return true;
+}
+
+bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::int32_t size) {
+  const std::string tag = kvqpre::SectionTag(name);
+  if (Int32At(tag, 0) == 0 || size < 0 || (size > 0 && !data)) {
+    ReportProblem(L"The section \"%s\" cannot be written to %s: bad name or data.", name ? name : L"",
+                      m_strPath.GetString());
+    return false;
+  }
+  std::filesystem::path file = kvq::ToFsPath(m_strPath.str());
+  std::string image;
+  if (PathFileExistsW(m_strPath)) {
+    auto stored = ReadWholeFile(file);
+    if (!stored) {
+      ReportProblem(L"The section file %s cannot be opened; section %s was not written.", m_strPath.GetString(), name);
+      return false;
+    }
+    image = std::move(*stored);
+  } else {
+    image = EmptyImage();
+  }
+  auto entries = ReadDirectory(static_cast<std::int64_t>(image.size()), ImageReader(image));
+  if (!entries || Int32At(image, 8) != kDirectorySize) {
+    ReportProblem(L"The section file %s is damaged; section %s was not written.", m_strPath.GetString(), name);
+    return false;
+  }
+  if (image.size() + kSectionHead + static_cast<std::size_t>(size) > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    ReportProblem(L"The section file %s would grow too large; section %s was not written.", m_strPath.GetString(), name);
+    return false;
+  }
+
+  const auto newOffset = static_cast<std::int32_t>(image.size());
+  std::optional<SectionPlace> replaced;
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    if ((*entries)[i].tag != tag) continue;
+    replaced = (*entries)[i];
+    PutInt32(image, kEntriesAt + kEntrySize * i + 4, newOffset);
+    break;
+  }
+  if (!replaced) {
+    if (entries->size() == static_cast<std::size_t>(kMaxSections)) {
+      ReportProblem(L"The section file %s already holds %d sections; section %s was not added.",
+                        m_strPath.GetString(), kMaxSections, name);
+      return false;
+    }
+    std::size_t at = kEntriesAt + kEntrySize * entries->size();
+    image.replace(at, 4, tag);
+    PutInt32(image, at + 4, newOffset);
+    PutInt32(image, kCountAt, static_cast<std::int32_t>(entries->size() + 1));
+  }
+  image += tag + Int32Bytes(size);
+  if (size > 0) image.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  if (replaced && !RemoveSection(image, *replaced)) {
+    ReportProblem(L"The section file %s is damaged; section %s was not written.", m_strPath.GetString(), name);
+    return false;
+  }
+  if (!kvq::ReplaceFileContent(file, image)) {
+    ReportProblem(L"The section file %s cannot be written; section %s was not written.", m_strPath.GetString(), name);
+    return false;
+  }
+  return true;
+}

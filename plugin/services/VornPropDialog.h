@@ -1,0 +1,20 @@
+#pragma once
+// The property-grid dialog hosted by the property panel (template 1002). Until the property dialogs
+// are built this keeps the rows and reads them back unchanged.
+#include "mfc/Dialog.h"
+#include "plugin/services/PropertyRows.h"
+
+class CDlgVornProp : public CDialog {
+ public:
+  static constexpr UINT kTemplateId = 1002;
+  CDlgVornProp() : CDialog(kTemplateId) {}
+
+  void SetProperties(const std::vector<PropGridRow>& rows) { rows_ = rows; }
+  void GetPropertyValues(PropValueMap& values);
+  const std::vector<PropGridRow>& rows() const { return rows_; }
+  // The engineer edits a value in the grid.
+  void EditValue(const CString& name, const COleVariant& value);
+
+ private:
+  std::vector<PropGridRow> rows_;
+};
