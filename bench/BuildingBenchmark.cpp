@@ -87,11 +87,12 @@ int main(int argc, char** argv) {
   std::string text = kvqbench::GenerateBuilding(size);
   if (!writeFolder.empty()) {
     std::filesystem::create_directories(writeFolder);
-    std::filesystem::path file = std::filesystem::path(writeFolder) / (std::filesystem::path(writeFolder).filename().string() + ".building.json");
+    std::filesystem::path file = std::filesystem::path(writeFolder) /
+                                 (std::filesystem::path(writeFolder).filename().string() + ".building.json");
     std::ofstream(file, std::ios::binary) << text;
   }
-  std::printf("building: %d storeys, %d x %d bays, %zu members, document %.1f MB\n", size.storeys, size.baysX, size.baysY,
-              kvqbench::MemberCount(size), text.size() / 1e6);
+  std::printf("building: %d storeys, %d x %d bays, %zu members, document %.1f MB\n", size.storeys, size.baysX,
+              size.baysY, kvqbench::MemberCount(size), text.size() / 1e6);
 
   // Memory first, in children of a process that has done nothing else yet; then time, the best of
   // three runs each.
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
   double load = SecondsOf([&] { joints = kvqhost::ReadBuildingModelText(text).standardFloors.size(); }, 3);
 
   double timeRatio = load / parse;
-  double memoryRatio = static_cast<double>(loadBytes + static_cast<long>(text.size())) / static_cast<double>(text.size());
+  double memoryRatio =
+      static_cast<double>(loadBytes + static_cast<long>(text.size())) / static_cast<double>(text.size());
   std::printf("json parse:  %.3f s, peak %.1f MB\n", parse, parseBytes / 1e6);
   std::printf("model load:  %.3f s, peak %.1f MB (+ the document's text)\n", load, loadBytes / 1e6);
   std::printf("load / parse time: %.2f; load peak memory / document size: %.2f\n", timeRatio, memoryRatio);

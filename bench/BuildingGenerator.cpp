@@ -55,24 +55,28 @@ void WriteFloor(Writer& w, const Plan& plan, int storey, bool last) {
   w << "  {\"hostId\": " << storey << ", \"height\": " << (storey == 1 ? 4500 : 3300) << ",\n   \"joints\": [\n";
   for (int j = 0; j < plan.ny; ++j)
     for (int i = 0; i < plan.nx; ++i)
-      w << "    {\"id\": " << ++id << ", \"x\": " << i * kBay << ", \"y\": " << j * kBay << (storey == 1 ? ", \"support\": true}" : "}") << Sep{i == plan.nx - 1 && j == plan.ny - 1};
+      w << "    {\"id\": " << ++id << ", \"x\": " << i * kBay << ", \"y\": " << j * kBay
+        << (storey == 1 ? ", \"support\": true}" : "}") << Sep{i == plan.nx - 1 && j == plan.ny - 1};
   w << "   ],\n   \"grids\": [\n";
   for (int j = 0; j < plan.ny; ++j)
     for (int i = 0; i + 1 < plan.nx; ++i)
-      w << "    {\"id\": " << ++id << ", \"i\": " << plan.Joint(i, j) << ", \"j\": " << plan.Joint(i + 1, j) << "}" << ",\n";
+      w << "    {\"id\": " << ++id << ", \"i\": " << plan.Joint(i, j) << ", \"j\": " << plan.Joint(i + 1, j) << "}"
+        << ",\n";
   for (int i = 0; i < plan.nx; ++i)
     for (int j = 0; j + 1 < plan.ny; ++j)
-      w << "    {\"id\": " << ++id << ", \"i\": " << plan.Joint(i, j) << ", \"j\": " << plan.Joint(i, j + 1) << "}" << Sep{i == plan.nx - 1 && j == plan.ny - 2};
+      w << "    {\"id\": " << ++id << ", \"i\": " << plan.Joint(i, j) << ", \"j\": " << plan.Joint(i, j + 1) << "}"
+        << Sep{i == plan.nx - 1 && j == plan.ny - 2};
   w << "   ],\n   \"columns\": [\n";
   for (int k = 1; k <= plan.nx * plan.ny; ++k)
     w << "    {\"id\": " << ++id << ", \"sect\": 1, \"joint\": " << k << "}" << Sep{k == plan.nx * plan.ny};
   w << "   ],\n   \"beams\": [\n";
-  for (int g = 1; g <= plan.Grids(); ++g) w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << g << "}" << Sep{g == plan.Grids()};
+  for (int g = 1; g <= plan.Grids(); ++g)
+    w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << g << "}" << Sep{g == plan.Grids()};
   int ci = (plan.nx - 1) / 2, cj = (plan.ny - 1) / 2;
   w << "   ],\n   \"walls\": [\n";
   long long wallId = ++id, openingId = ++id;
-  w << "    {\"id\": " << wallId << ", \"sect\": 1, \"grid\": " << plan.GridX(ci, cj) << ", \"openings\": [{\"id\": " << openingId
-    << ", \"sect\": 1, \"position\": 2000}]},\n";
+  w << "    {\"id\": " << wallId << ", \"sect\": 1, \"grid\": " << plan.GridX(ci, cj)
+    << ", \"openings\": [{\"id\": " << openingId << ", \"sect\": 1, \"position\": 2000}]},\n";
   w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridX(ci, cj + 1) << "},\n";
   w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridY(ci, cj) << "},\n";
   w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridY(ci + 1, cj) << "}\n";
@@ -80,9 +84,10 @@ void WriteFloor(Writer& w, const Plan& plan, int storey, bool last) {
   for (int j = 0; j + 1 < plan.ny; ++j)
     for (int i = 0; i + 1 < plan.nx; ++i) {
       int x = i * kBay, y = j * kBay;
-      w << "    {\"id\": " << ++id << ", \"thickness\": 120, \"dead\": 1.5, \"live\": 2, \"edges\": [" << plan.GridX(i, j) << ", "
-        << plan.GridY(i + 1, j) << ", " << plan.GridX(i, j + 1) << ", " << plan.GridY(i, j) << "], \"outline\": [[" << x << ", " << y
-        << "], [" << x + kBay << ", " << y << "], [" << x + kBay << ", " << y + kBay << "], [" << x << ", " << y + kBay << "]]}" << Sep{i == plan.nx - 2 && j == plan.ny - 2};
+      w << "    {\"id\": " << ++id << ", \"thickness\": 120, \"dead\": 1.5, \"live\": 2, \"edges\": ["
+        << plan.GridX(i, j) << ", " << plan.GridY(i + 1, j) << ", " << plan.GridX(i, j + 1) << ", " << plan.GridY(i, j)
+        << "], \"outline\": [[" << x << ", " << y << "], [" << x + kBay << ", " << y << "], [" << x + kBay << ", "
+        << y + kBay << "], [" << x << ", " << y + kBay << "]]}" << Sep{i == plan.nx - 2 && j == plan.ny - 2};
     }
   w << "   ]}";
   w << Sep{last};
@@ -99,7 +104,8 @@ std::string GenerateBuilding(const BuildingSize& size) {
   Plan plan{size.baysX + 1, size.baysY + 1};
   Writer w;
   w << "{\n \"format\": \"kvq-building-model\",\n \"version\": 1,\n \"distanceTolerance\": 10,\n";
-  w << " \"parameters\": {\"101\": {\"int\": 10101}, \"106\": {\"int\": 0}, \"109\": {\"float\": 0}, \"605\": {\"float\": 2}},\n";
+  w << " \"parameters\": {\"101\": {\"int\": 10101}, \"106\": {\"int\": 0}, \"109\": {\"float\": 0}, \"605\": "
+       "{\"float\": 2}},\n";
   w << " \"naturalFloors\": [\n";
   double base = 0;
   for (int s = 1; s <= size.storeys; ++s) {
@@ -121,7 +127,8 @@ std::string GenerateBuilding(const BuildingSize& size) {
   for (int s = 1; s <= size.storeys; ++s)
     for (int b = 1; b <= plan.Grids(); ++b)
       for (int c = 1; c <= 2; ++c)
-        w << "  {\"kind\": 12, \"std\": " << s << ", \"no\": " << b << ", \"case\": " << c << ", \"def\": " << c << "}" << Sep{s == size.storeys && b == plan.Grids() && c == 2};
+        w << "  {\"kind\": 12, \"std\": " << s << ", \"no\": " << b << ", \"case\": " << c << ", \"def\": " << c << "}"
+          << Sep{s == size.storeys && b == plan.Grids() && c == 2};
   w << " ],\n \"standardFloors\": [\n";
   for (int s = 1; s <= size.storeys; ++s) WriteFloor(w, plan, s, s == size.storeys);
   w << " ]\n}\n";

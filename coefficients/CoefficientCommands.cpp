@@ -1,4 +1,5 @@
-// The rows of the module's command table that the coefficient, live-load reduction and temperature subsystem serves: place, name, handler, flags.
+// The rows of the module's command table that the coefficient, live-load reduction and temperature subsystem serves:
+// place, name, handler, flags.
 #include "coefficients/Coefficients.h"
 
 namespace kvq::coefficients {

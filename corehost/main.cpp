@@ -5,9 +5,9 @@
 #include "PluginLoader.h"
 
 #include "building/HostModel.h"
+#include "core/HostScript.h"
 #include "host/CommandFunc.h"
 #include "host/DrawingDatabase.h"
-#include "core/HostScript.h"
 #include "host/PluginBase.h"
 #include "win/CodePage.h"
 
@@ -24,7 +24,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum ExitStatus { kOk = 0, kCheckErrors = 1, kUsage = 2, kNoProject = 3, kNoModule = 4, kUnknownCommand = 5, kCommandFailed = 6 };
+enum ExitStatus {
+  kOk = 0,
+  kCheckErrors = 1,
+  kUsage = 2,
+  kNoProject = 3,
+  kNoModule = 4,
+  kUnknownCommand = 5,
+  kCommandFailed = 6
+};
 
 fs::path ProgramFolder() {
   std::error_code ec;
@@ -79,8 +87,10 @@ int main(int argc, char** argv) {
   }
 
   fs::path programFolder = ProgramFolder();
-  fs::path modulePath = options->modulePath.empty() ? programFolder / "libkvqVorn.so" : fs::absolute(options->modulePath);
-  fs::path configFolder = options->configFolder.empty() ? programFolder / "config" : fs::absolute(options->configFolder);
+  fs::path modulePath =
+      options->modulePath.empty() ? programFolder / "libkvqVorn.so" : fs::absolute(options->modulePath);
+  fs::path configFolder =
+      options->configFolder.empty() ? programFolder / "config" : fs::absolute(options->configFolder);
 
   if (!options->scriptFile.empty() && !LoadScript(options->scriptFile, error)) {
     std::fprintf(stderr, "corehost: %s\n", error.c_str());
@@ -91,7 +101,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::path project = fs::absolute(options->projectFolder, ec);
   if (ec || !fs::is_directory(project, ec)) {
-    std::fprintf(stderr, "corehost: cannot open the project folder %s: no such folder\n", options->projectFolder.c_str());
+    std::fprintf(stderr, "corehost: cannot open the project folder %s: no such folder\n",
+                 options->projectFolder.c_str());
     return kNoProject;
   }
   // The module addresses project files relative to the current directory.

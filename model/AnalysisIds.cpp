@@ -11,8 +11,8 @@ bool IsIdFloor(int floor) { return floor >= 0 && floor < kFloorCounterSlots; }
 
 std::optional<int32_t> MakeFloorId(int floor, int number) {
   if (!IsIdFloor(floor) || number < 0 || number >= kIdsPerFloor) {
-    LogError(L"编号超出范围: 第%d层第%d号, 楼层须在0..%d之间, 序号须在0..%d之间", floor, number,
-             kFloorCounterSlots - 1, kIdsPerFloor - 1);
+    LogError(L"编号超出范围: 第%d层第%d号, 楼层须在0..%d之间, 序号须在0..%d之间", floor, number, kFloorCounterSlots - 1,
+             kIdsPerFloor - 1);
     return std::nullopt;
   }
   return floor * kIdsPerFloor + number;

@@ -21,7 +21,7 @@ CString DescriptionHead(const CPObj& object) {
 
 CString DescribeBetween(const CPObj& object, const Point3f& first, const Point3f& second) {
   CString text;
-  text.Format(LoadResString(kIdsBetweenPointsText), object.id, object.floor, object.numberOnFloor,
-              first.x, first.y, first.z, second.x, second.y, second.z);
+  text.Format(LoadResString(kIdsBetweenPointsText), object.id, object.floor, object.numberOnFloor, first.x, first.y,
+              first.z, second.x, second.y, second.z);
   return text;
 }

@@ -23,11 +23,11 @@ class CPObj {
   // True for objects the model building made itself, with no host member behind them.
   bool HasNoHostNumber() const { return numberOnFloor < 0; }
 
-  int32_t id = kUnsetId;        // unique within its kind's table of the data store
-  int32_t floor = kUnsetId;     // natural floor, from 1
-  int32_t tower = 0;            // 0 when no tower was assigned
-  int32_t numberOnFloor = 0;    // the host member's number on its floor; negative when generated
-  int32_t hostEntityId = 0;     // the host entity the object was made from; 0 = none
+  int32_t id = kUnsetId;      // unique within its kind's table of the data store
+  int32_t floor = kUnsetId;   // natural floor, from 1
+  int32_t tower = 0;          // 0 when no tower was assigned
+  int32_t numberOnFloor = 0;  // the host member's number on its floor; negative when generated
+  int32_t hostEntityId = 0;   // the host entity the object was made from; 0 = none
 };
 
 // "%d:%d层%d号" with id, floor and number on floor: the head of every description.

@@ -26,7 +26,14 @@ using LineLoadList = std::vector<CaseLoad<CPLoadLn>>;
 
 // Stiffness factors A, GA2, GA3, GJ, I2, I3; negative = not set.
 using StiffnessFactors = std::array<float, 6>;
-enum StiffnessFactor : int { kAxialFactor = 0, kShear2Factor, kShear3Factor, kTorsionFactor, kBending2Factor, kBending3Factor };
+enum StiffnessFactor : int {
+  kAxialFactor = 0,
+  kShear2Factor,
+  kShear3Factor,
+  kTorsionFactor,
+  kBending2Factor,
+  kBending3Factor
+};
 
 // Stiffness ratios of a composite section with an inner concrete core: axial, bending about axes 2
 // and 3, shear.
@@ -36,7 +43,7 @@ class CPBar : public CPGJ {
  public:
   // The release of one end of a bar; shared by the bar, its copies and its end segments.
   struct SEndRelease {
-    int32_t kind = 0;                 // first value of the end-release definition
+    int32_t kind = 0;                   // first value of the end-release definition
     std::array<int32_t, 6> released{};  // per degree of freedom; 1 = released
     std::array<float, 6> values{};
   };
@@ -67,7 +74,7 @@ class CPBar : public CPGJ {
   virtual int32_t NodeI() const;
   virtual int32_t NodeJ() const;
 
-  CPWG* gridLine = nullptr;  // a record of the store's grid-line table; not owned
+  CPWG* gridLine = nullptr;   // a record of the store's grid-line table; not owned
   CPSect* section = nullptr;  // a record of the store's section table; not owned
   float offset2 = 0.0f;       // eccentricity along local axis 2, mm
   float offset3 = 0.0f;       // eccentricity along local axis 3, mm
@@ -82,7 +89,7 @@ class CPBar : public CPGJ {
   float factorI3 = 1.0f;  // bending-stiffness multipliers; not archived
   float factorI2 = 1.0f;
   StiffnessFactors stiffFactors{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};  // not archived
-  std::shared_ptr<SEndRelease> endReleaseI;  // null: end fully connected; not archived
+  std::shared_ptr<SEndRelease> endReleaseI;                                 // null: end fully connected; not archived
   std::shared_ptr<SEndRelease> endReleaseJ;
   LineLoadList lineLoads;
 

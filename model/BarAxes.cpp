@@ -38,7 +38,7 @@ void TurnBySectionAngle(BarAxes& axes, float angleDegrees) {
   const float c = static_cast<float>(std::cos(turn));
   const float s = static_cast<float>(std::sin(turn));
   const Axis3f across = Cross(axes.x, axes.third);
-  axes.third = Normalized({axes.third[0] * c + across[0] * s, axes.third[1] * c + across[1] * s,
-                           axes.third[2] * c + across[2] * s});
+  axes.third = Normalized(
+      {axes.third[0] * c + across[0] * s, axes.third[1] * c + across[1] * s, axes.third[2] * c + across[2] * s});
   axes.second = Cross(axes.third, axes.x);
 }

@@ -6,7 +6,8 @@ OffsetEnds OffsetEndPositions(int32_t nodeI, const std::array<float, 3>& offsetI
                               const std::array<float, 3>& offsetJ) {
   const Point3f i = AdjustedNodePosition(nodeI);
   const Point3f j = AdjustedNodePosition(nodeJ);
-  return {{i.x + offsetI[0], i.y + offsetI[1], i.z + offsetI[2]}, {j.x + offsetJ[0], j.y + offsetJ[1], j.z + offsetJ[2]}};
+  return {{i.x + offsetI[0], i.y + offsetI[1], i.z + offsetI[2]},
+          {j.x + offsetJ[0], j.y + offsetJ[1], j.z + offsetJ[2]}};
 }
 
 float PlanDistance(const Point3f& a, const Point3f& b) {

@@ -7,7 +7,6 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 
-
 void WriteLineLoads(RecordSink& sink, const LineLoadList& loads) {
   sink.PutInt32(static_cast<int32_t>(loads.size()));
   for (const auto& [loadCase, load] : loads) {
@@ -95,5 +94,6 @@ bool CPCL::ReadRecord(RecordSource& source, CPDataSS& store) {
 void CPBR::WriteRecord(RecordSink& sink) const { WriteBarPart(sink); }
 
 bool CPBR::ReadRecord(RecordSource& source, CPDataSS& store) {
-  return ReadWhole(*this, source, [&store](CPBR& brace, RecordFieldReader& reader) { brace.ReadBarPart(reader, store); });
+  return ReadWhole(*this, source,
+                   [&store](CPBR& brace, RecordFieldReader& reader) { brace.ReadBarPart(reader, store); });
 }

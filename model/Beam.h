@@ -63,13 +63,13 @@ class CPBE : public CPBar {
   void WriteRecord(RecordSink& sink, const ShellWallRecords& walls) const;
   bool ReadRecord(RecordSource& source, CPDataSS& store, const ShellWallRecords& walls);
 
-  float hostLength = 0.0f;  // m; not archived
-  int32_t specialKind = 0;  // transfer-beam kind of the special definition; not archived
+  float hostLength = 0.0f;   // m; not archived
+  int32_t specialKind = 0;   // transfer-beam kind of the special definition; not archived
   int32_t couplingBeam = 0;  // non-zero: no stiffness amplification; not archived
   int32_t specialCode = 0;
   float stiffAmplify = 1.0f;
-  float spareValue = 0.0f;  // carried and archived unchanged
-  float extraValue = 0.0f;  // foundation stiffness per metre of a foundation beam
+  float spareValue = 0.0f;           // carried and archived unchanged
+  float extraValue = 0.0f;           // foundation stiffness per metre of a foundation beam
   std::vector<CPBeamEle*> segments;  // records of the store's beam-element table, from node i
   std::shared_ptr<CPWA> shellWall;   // the beam as shell elements; shared by every copy
 };

@@ -93,8 +93,7 @@ void CPBE::ComputeEndZones() {
   }
 }
 
-void CPBE::LocalAxesFromEnds(const Point3f& start, const Point3f& end, Axis3f& x, Axis3f& second,
-                             Axis3f& third) const {
+void CPBE::LocalAxesFromEnds(const Point3f& start, const Point3f& end, Axis3f& x, Axis3f& second, Axis3f& third) const {
   BarAxes axes = InclinedBarAxes(start, end);
   TurnBySectionAngle(axes, angle);
   x = axes.x;

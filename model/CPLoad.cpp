@@ -167,12 +167,9 @@ bool LoadLess(const CPLoad& a, const CPLoad& b) {
   if (int c = CompareExact(a.Kind(), b.Kind())) return c < 0;
   if (int c = CompareExact(a.origin, b.origin)) return c < 0;
   switch (b.Kind()) {
-    case CPLoad::kLine:
-      return CompareLine(static_cast<const CPLoadLn&>(a), static_cast<const CPLoadLn&>(b)) < 0;
-    case CPLoad::kNodal:
-      return CompareNodal(static_cast<const CPLoadJD&>(a), static_cast<const CPLoadJD&>(b)) < 0;
-    case CPLoad::kPanel:
-      return ComparePanel(static_cast<const CPLoadPn&>(a), static_cast<const CPLoadPn&>(b)) < 0;
+    case CPLoad::kLine: return CompareLine(static_cast<const CPLoadLn&>(a), static_cast<const CPLoadLn&>(b)) < 0;
+    case CPLoad::kNodal: return CompareNodal(static_cast<const CPLoadJD&>(a), static_cast<const CPLoadJD&>(b)) < 0;
+    case CPLoad::kPanel: return ComparePanel(static_cast<const CPLoadPn&>(a), static_cast<const CPLoadPn&>(b)) < 0;
     default: return false;
   }
 }

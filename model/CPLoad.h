@@ -33,8 +33,8 @@ class CPLoad {
 
   int32_t reservedInt = 0;  // carried and archived, never interpreted
   int32_t coordFlag = 0;    // 0 global axes, 1 member-local axes
-  int32_t id = 0;              // set by the load container when the load is stored
-  int32_t sourceRoom = 0;      // host room the load comes from, 0 for none
+  int32_t id = 0;           // set by the load container when the load is stored
+  int32_t sourceRoom = 0;   // host room the load comes from, 0 for none
   int32_t origin = kLoadFromHost;
 
   virtual int32_t Kind() const = 0;

@@ -71,7 +71,6 @@ bool Within(double a, double b) { return std::fabs(a - b) <= kGradeTolerance; }
 
 }  // namespace
 
-
 int32_t CPMat::Kind() const {
   if (kind == kUserDefined || kind == kFixedModulus) return kind;
   const bool concrete = concreteGrade > kGradeTolerance;
@@ -156,8 +155,7 @@ bool CPMat::ReadRecord(RecordSource& source) {
 
 bool CPMat::SameMaterial(const CPMat& other) const {
   if (kind != other.kind || !Within(concreteGrade, other.concreteGrade) || !Within(steelGrade, other.steelGrade) ||
-      userType != other.userType || userMaterial != other.userMaterial ||
-      properties.size() != other.properties.size())
+      userType != other.userType || userMaterial != other.userMaterial || properties.size() != other.properties.size())
     return false;
   for (std::size_t i = 0; i < properties.size(); ++i) {
     if (!Within(properties[i], other.properties[i])) return false;

@@ -17,7 +17,13 @@ class CPMat {
     kNoMaterial = -9999,
   };
   // Places in the stored properties of a user-defined material.
-  enum StoredProperty { kMassDensity = 0, kUnitWeight = 1, kElasticModulus = 2, kPoissonRatio = 3, kThermalExpansion = 4 };
+  enum StoredProperty {
+    kMassDensity = 0,
+    kUnitWeight = 1,
+    kElasticModulus = 2,
+    kPoissonRatio = 3,
+    kThermalExpansion = 4
+  };
 
   int32_t kind = 0;
   float concreteGrade = 0.0f;  // N/mm², 30 for C30
@@ -56,4 +62,3 @@ class CPMat {
 
 // Concrete modulus of a bare grade under the host's code family (no key, no stiffness factor).
 float ConcreteElasticModulus(float grade);
-

@@ -48,7 +48,7 @@ class CPCL : public CPBar {
   float calcLenX = 0.0f;  // calculation lengths, mm
   float calcLenY = 0.0f;
   std::shared_ptr<CompositeRatios> compositeRatios;  // not archived
-  float colAux = 0.0f;                                // carried and archived unchanged
+  float colAux = 0.0f;                               // carried and archived unchanged
   int32_t upFloorCount = 0;
   std::vector<CPBarEle*> segments;  // records of the store's column-element table, from node i
 };

@@ -23,7 +23,8 @@ class CurrentStoreSections final : public SectionStoreAccess {
 
   CPSect& SectionRecord(int32_t id) override {
     if (CurrentAnalysisData != nullptr) {
-      if (auto at = CurrentAnalysisData->sections.find(id); at != CurrentAnalysisData->sections.end()) return at->second;
+      if (auto at = CurrentAnalysisData->sections.find(id); at != CurrentAnalysisData->sections.end())
+        return at->second;
     }
     missing_ = CPSect();
     return missing_;

@@ -136,21 +136,37 @@ class CPDataSS : public CPData {
   // Member registries: a copy under the object's own id, replacing what is stored there (beams
   // merge, see StoreBeamMerging). Each compiles where its member class is complete.
   template <std::same_as<CPBE> Beam>
-  int32_t AddBeam(const Beam& beam) { return StoreBeamMerging(beams, beam); }
+  int32_t AddBeam(const Beam& beam) {
+    return StoreBeamMerging(beams, beam);
+  }
   template <std::same_as<CPBR> Brace>
-  int32_t AddBrace(const Brace& brace) { return StoreReplacing(braces, brace); }
+  int32_t AddBrace(const Brace& brace) {
+    return StoreReplacing(braces, brace);
+  }
   template <std::same_as<CPCL> Column>
-  int32_t AddColumn(const Column& column) { return StoreReplacing(columns, column); }
+  int32_t AddColumn(const Column& column) {
+    return StoreReplacing(columns, column);
+  }
   template <std::same_as<CPWA> Wall>
-  int32_t AddWall(const Wall& wall) { return StoreReplacing(walls, wall); }
+  int32_t AddWall(const Wall& wall) {
+    return StoreReplacing(walls, wall);
+  }
   template <std::same_as<CPSB> Slab>
-  int32_t AddSlab(const Slab& slab) { return StoreReplacing(slabs, slab); }
+  int32_t AddSlab(const Slab& slab) {
+    return StoreReplacing(slabs, slab);
+  }
   template <std::same_as<CPBeamEle> Element>
-  int32_t AddBeamEle(const Element& element) { return StoreReplacing(beamElements, element); }
+  int32_t AddBeamEle(const Element& element) {
+    return StoreReplacing(beamElements, element);
+  }
   template <std::same_as<CPBarEle> Element>
-  int32_t AddColumnEle(const Element& element) { return StoreReplacing(columnElements, element); }
+  int32_t AddColumnEle(const Element& element) {
+    return StoreReplacing(columnElements, element);
+  }
   template <std::same_as<CPBarEle> Element>
-  int32_t AddBraceEle(const Element& element) { return StoreReplacing(braceElements, element); }
+  int32_t AddBraceEle(const Element& element) {
+    return StoreReplacing(braceElements, element);
+  }
 
   // The node stored under id; null when there is none. Lookups never insert.
   const CPJD* FindNode(int32_t id) const;
@@ -204,15 +220,15 @@ class CPDataSS : public CPData {
   std::map<int32_t, NodeConstraint> nodeConstraints;
   ObjectTable<SNLProp> nodeLinks;
   std::map<int32_t, NodeCoupling> nodeCouplings;
-  std::map<int32_t, std::array<int32_t, 4>> surfaceRestraints;  // not archived
-  std::map<std::pair<int32_t, int32_t>, int32_t> sectionKeys;   // (kind, section number) → id; not archived
-  std::map<int32_t, std::vector<SlabEdgeHaunch>> wallOffsets;       // slab id → haunches; not archived
+  std::map<int32_t, std::array<int32_t, 4>> surfaceRestraints;     // not archived
+  std::map<std::pair<int32_t, int32_t>, int32_t> sectionKeys;      // (kind, section number) → id; not archived
+  std::map<int32_t, std::vector<SlabEdgeHaunch>> wallOffsets;      // slab id → haunches; not archived
   NodePointIndex nodeIndex{NodePointIndex::kMainTolerance};        // not archived
   NodePointIndex solidNodeIndex{NodePointIndex::kSolidTolerance};  // nodes of solid splits; not archived
   NodePointIndex meshNodeIndex{NodePointIndex::kSolidTolerance};   // nodes of solid mesh results; not archived
-  std::map<int64_t, int32_t> gridLineIndex;                          // GridLineKey → id; not archived
-  int32_t subModelKind = 0;                                          // 0 for the full model
-  std::map<int32_t, int32_t> auxiliaryMap2;                          // working table; not archived
+  std::map<int64_t, int32_t> gridLineIndex;                        // GridLineKey → id; not archived
+  int32_t subModelKind = 0;                                        // 0 for the full model
+  std::map<int32_t, int32_t> auxiliaryMap2;                        // working table; not archived
   // Tables of later stages, none archived.
   std::map<int32_t, MovingLoadRecord> movingLoads;
   std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> wallLinks;  // wall pairs of the model checks

@@ -34,7 +34,8 @@ int32_t CPDataSS::FindOrAddNode(CPJD& node, int& counter, int32_t tolerance) {
   }
   // A negative number on a floor is no host number: like 0, it takes its id from the counter.
   const int number = node.numberOnFloor > 0 ? node.numberOnFloor : -1;
-  const int32_t id = ChooseFloorId(node.floor, number, counter, [this](int32_t candidate) { return nodes.contains(candidate); });
+  const int32_t id =
+      ChooseFloorId(node.floor, number, counter, [this](int32_t candidate) { return nodes.contains(candidate); });
   if (id == kUnsetId) return kUnsetId;
   return StoreNode(node, id, nodeIndex);
 }
@@ -42,12 +43,15 @@ int32_t CPDataSS::FindOrAddNode(CPJD& node, int& counter, int32_t tolerance) {
 int32_t CPDataSS::FindOrAddIndexedNode(CPJD& node, int& counter, NodePointIndex& index) {
   int32_t foundId = 0;
   if (index.Find(node.Position(), foundId)) return foundId;
-  const int32_t id = ChooseFloorId(node.floor, -1, counter, [this](int32_t candidate) { return nodes.contains(candidate); });
+  const int32_t id =
+      ChooseFloorId(node.floor, -1, counter, [this](int32_t candidate) { return nodes.contains(candidate); });
   if (id == kUnsetId) return kUnsetId;
   return StoreNode(node, id, index);
 }
 
-int32_t CPDataSS::FindOrAddSolidNode(CPJD& node, int& counter) { return FindOrAddIndexedNode(node, counter, solidNodeIndex); }
+int32_t CPDataSS::FindOrAddSolidNode(CPJD& node, int& counter) {
+  return FindOrAddIndexedNode(node, counter, solidNodeIndex);
+}
 
 int32_t CPDataSS::FindOrAddMeshResultNode(CPJD& node, int& counter) {
   return FindOrAddIndexedNode(node, counter, meshNodeIndex);

@@ -19,7 +19,7 @@ struct ClassKind {
 
 // In the order the names are compared.
 constexpr ClassKind kClassKinds[] = {
-    {"CPSB", kSlabTypeCode}, {"CPJD", kNodeTypeCode},   {"CPWA", kWallTypeCode},
+    {"CPSB", kSlabTypeCode},  {"CPJD", kNodeTypeCode},   {"CPWA", kWallTypeCode},
     {"CPBR", kBraceTypeCode}, {"CPCL", kColumnTypeCode}, {"CPBE", kBeamTypeCode},
 };
 

@@ -52,7 +52,9 @@ class FuzzyOrderedMap {
     return hit == kNoEntry ? nullptr : &nodes_[hit].value;
   }
 
-  bool IsLive(Handle entry) const { return entry >= 0 && entry < static_cast<int>(nodes_.size()) && nodes_[entry].live; }
+  bool IsLive(Handle entry) const {
+    return entry >= 0 && entry < static_cast<int>(nodes_.size()) && nodes_[entry].live;
+  }
   const Key& KeyAt(Handle entry) const { return nodes_[entry].key; }
   const Value& ValueAt(Handle entry) const { return nodes_[entry].value; }
 

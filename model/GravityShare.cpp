@@ -2,8 +2,8 @@
 
 #include "model/AnalysisHost.h"
 #include "model/Member.h"
-#include "model/Node.h"
 #include "model/MemberCoefficients.h"
+#include "model/Node.h"
 
 #include <cmath>
 

@@ -21,9 +21,7 @@ Point3f OwnPosition(int32_t id) {
   return node ? node->Position() : Point3f{};
 }
 
-Point3f AdjustedPosition(int32_t id) {
-  return CurrentAnalysisData ? CurrentAnalysisData->GetNodeCoord(id) : Point3f{};
-}
+Point3f AdjustedPosition(int32_t id) { return CurrentAnalysisData ? CurrentAnalysisData->GetNodeCoord(id) : Point3f{}; }
 
 }  // namespace
 

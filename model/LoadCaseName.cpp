@@ -12,9 +12,9 @@ constexpr int kFirstHostLoadType = 10001;
 // Filled once with the built-in names; wind names are added as they are first asked for.
 std::map<int, CString>& KnownNames() {
   static std::map<int, CString> names = {
-      {1, L"DEAD"},     {2, L"LIVE"},     {7, L"AIRD"},     {8, L"TMPU"},   {9, L"TMPD"},   {10, L"SX"},
-      {11, L"SY"},      {12, L"SOIL"},    {13, L"WATER"},   {14, L"PRES"},  {16, L"FYWYX1"}, {17, L"FYWYX2"},
-      {18, L"FYWYY1"},  {19, L"FYWYY2"},  {210, L"SXSP"},   {211, L"SYSP"},
+      {1, L"DEAD"},    {2, L"LIVE"},    {7, L"AIRD"},   {8, L"TMPU"},   {9, L"TMPD"},    {10, L"SX"},
+      {11, L"SY"},     {12, L"SOIL"},   {13, L"WATER"}, {14, L"PRES"},  {16, L"FYWYX1"}, {17, L"FYWYX2"},
+      {18, L"FYWYY1"}, {19, L"FYWYY2"}, {210, L"SXSP"}, {211, L"SYSP"},
   };
   return names;
 }

@@ -54,11 +54,11 @@ class CPJD : public CPObj {
   float liveTotal = 0.0f;      // kN, downward positive
   float liveMassTotal = 0.0f;  // live load times the live-load mass coefficient, kN
   float nodeValue = 0.0f;
-  std::array<float, 3> addedMass{};  // per direction X, Y, Z; not archived
-  int32_t rigidFloor = 0;            // 0 none; negative: the node carries no mass
-  int32_t masterCode = 0;            // -2 marks the master node of its floor and tower
-  int32_t replacementNode = 0;       // the node this one was merged into; 0 none
-  int32_t constructionStage = 0;     // 0 unset
+  std::array<float, 3> addedMass{};     // per direction X, Y, Z; not archived
+  int32_t rigidFloor = 0;               // 0 none; negative: the node carries no mass
+  int32_t masterCode = 0;               // -2 marks the master node of its floor and tower
+  int32_t replacementNode = 0;          // the node this one was merged into; 0 none
+  int32_t constructionStage = 0;        // 0 unset
   std::array<uint8_t, 6> restraints{};  // UX, UY, UZ, RX, RY, RZ; non-zero = restrained
   std::vector<CaseLoad<CPLoadJD>> loads;
   int32_t upFloorCount = 0;  // up-floor count of the host joint; not archived

@@ -1,8 +1,8 @@
 // Distances and interpolation along a straight line or a plan arc between node positions.
 #include "model/Node.h"
 
-#include "model/PlanGeometry.h"
 #include "geometry/GeArc.h"
+#include "model/PlanGeometry.h"
 
 #include <cmath>
 

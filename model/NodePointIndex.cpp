@@ -11,7 +11,8 @@ float Coordinate(const Point3f& p, FuzzyPointOrder::Axis axis) {
   return 0.0f;
 }
 
-FuzzyPointOrder Order(float t, FuzzyPointOrder::Axis a, FuzzyPointOrder::Axis b, FuzzyPointOrder::Axis c, bool descending) {
+FuzzyPointOrder Order(float t, FuzzyPointOrder::Axis a, FuzzyPointOrder::Axis b, FuzzyPointOrder::Axis c,
+                      bool descending) {
   FuzzyPointOrder order;
   order.tolerance = t;
   order.sequence = {a, b, c};

@@ -54,5 +54,5 @@ class CPPlate : public CPGJ {
   float plateValue = 0.0f;        // set by the loading stage
   int32_t thickness = 0;          // mm
   float factor = 1.0f;
-  std::shared_ptr<CPSup> mesh;    // present once the plate is meshed
+  std::shared_ptr<CPSup> mesh;  // present once the plate is meshed
 };

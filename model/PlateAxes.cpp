@@ -38,8 +38,8 @@ void CPPlate::LocalAxes(Axis3f& x, Axis3f& y, Axis3f& normal, float& deviation) 
   for (int32_t node : loop) corners.push_back(Adjusted(node));
 
   if (!corners.empty()) {
-    const auto [lowest, highest] = std::minmax_element(
-        corners.begin(), corners.end(), [](const Point3f& a, const Point3f& b) { return a.z < b.z; });
+    const auto [lowest, highest] = std::minmax_element(corners.begin(), corners.end(),
+                                                       [](const Point3f& a, const Point3f& b) { return a.z < b.z; });
     if (highest->z - lowest->z < 100.0f) {
       x = kGlobalX;
       y = kGlobalY;

@@ -18,7 +18,8 @@ std::vector<const MeshPoint*> FacePoints(const CPSup& mesh, int faceNumber) {
   const int count = std::clamp<int>(face.pointCount, 0, static_cast<int>(face.points.size()));
   for (int i = 0; i < count; ++i) {
     const int number = face.points[static_cast<size_t>(i)];
-    if (number >= 1 && number <= static_cast<int>(points.size())) found.push_back(&points[static_cast<size_t>(number - 1)]);
+    if (number >= 1 && number <= static_cast<int>(points.size()))
+      found.push_back(&points[static_cast<size_t>(number - 1)]);
   }
   return found;
 }

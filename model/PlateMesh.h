@@ -25,8 +25,8 @@ using FaceLoad = CaseLoad<CPLoadPn>;
 using FaceLoadList = std::vector<FaceLoad>;
 
 struct MeshFace {
-  int16_t pointCount = 0;               // 3 or 4
-  std::array<int16_t, 4> points{};      // numbers of its points, from 1; the fourth 0 for a triangle
+  int16_t pointCount = 0;           // 3 or 4
+  std::array<int16_t, 4> points{};  // numbers of its points, from 1; the fourth 0 for a triangle
   int16_t faceValue = 0;
   std::shared_ptr<FaceLoadList> loads;  // none until a load is attached; copies of a face share it
 };
@@ -35,8 +35,8 @@ class CPSup {
  public:
   bool HasSpringDirection() const;
 
-  std::vector<MeshPoint> points;  // numbered from 1 in list order
-  std::vector<MeshFace> faces;    // numbered from 1 in list order
+  std::vector<MeshPoint> points;            // numbered from 1 in list order
+  std::vector<MeshFace> faces;              // numbered from 1 in list order
   std::array<int32_t, 4> openingCorners{};  // point numbers of an opening's corners
   std::array<float, 3> springDirection{};
 };

@@ -22,12 +22,12 @@ class CPLoadLn;
 
 // A load on a band of a wall face as the host's wall-load query returns it (64 bytes).
 struct HostWallLoadRecord {
-  double head = 0.0;        // not read by the analysis model
-  double typeCode = 0.0;    // taken as the integer floor(value + 0.001)
-  double lowerValue = 0.0;  // kN/m² at the band's lower edge
-  double upperValue = 0.0;  // kN/m² at the band's upper edge
-  double bandStart = 0.0;   // m above the wall's bottom
-  double bandHeight = 0.0;  // m
+  double head = 0.0;             // not read by the analysis model
+  double typeCode = 0.0;         // taken as the integer floor(value + 0.001)
+  double lowerValue = 0.0;       // kN/m² at the band's lower edge
+  double upperValue = 0.0;       // kN/m² at the band's upper edge
+  double bandStart = 0.0;        // m above the wall's bottom
+  double bandHeight = 0.0;       // m
   std::array<double, 2> tail{};  // not read by the analysis model
 };
 static_assert(sizeof(HostWallLoadRecord) == 64);
@@ -116,7 +116,7 @@ class CPWA : public CPPlate {
   int16_t openingSill = 0;           // above the wall's bottom
   int16_t openingWidth = 0;
   int16_t openingHeight = 0;
-  LineLoadMap lineLoads;             // by boundary grid line; the loads belong to the load store
+  LineLoadMap lineLoads;  // by boundary grid line; the loads belong to the load store
   std::array<int32_t, 4> wallBeamKeys1{};
   std::array<int32_t, 4> wallBeamKeys2{};
   std::array<int32_t, 2> wallColumnKeys{};
@@ -135,7 +135,7 @@ class CPWA : public CPPlate {
   // Set by later stages, not archived.
   int32_t basementKind = 0;  // 0 none, 1 basement outer wall, 2 exposed wall
   int32_t seamCount = 0;
-  int32_t soilSide = 0;      // non-zero: the wall has soil springs
+  int32_t soilSide = 0;  // non-zero: the wall has soil springs
   std::array<float, 2> pDeltaForces{};
   std::array<float, 2> transferredValues{};  // transferred start and end values
   int32_t beamLayers = 0;

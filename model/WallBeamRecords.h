@@ -31,8 +31,8 @@ struct WallBeamRecord {
   float height = 0.0f;  // depth in mm, set by the transfer-beam step
   float value = 0.0f;
   WallIdList firstWalls;
-  std::array<int32_t, 4> firstReserve{};  // not archived
-  WallIdList secondWalls;                 // walls whose elements the transfer-beam step assigned
+  std::array<int32_t, 4> firstReserve{};   // not archived
+  WallIdList secondWalls;                  // walls whose elements the transfer-beam step assigned
   std::array<int32_t, 4> secondReserve{};  // not archived
   float factor = 1.0f;                     // carried to the exported elements
   std::vector<WallElementRef> elements;
@@ -43,7 +43,7 @@ struct WallBeamRecord {
   // value is a 1-based point number of the wall's mesh.
   std::array<int32_t, 4> cornerPoints{};
   int32_t intValue = 0;
-  int32_t depth = 0;                 // depth in mm, as an integer
+  int32_t depth = 0;             // depth in mm, as an integer
   std::shared_ptr<void> shared;  // shared by copies; not archived
 };
 
@@ -63,5 +63,5 @@ struct WallColumnRecord {
   std::vector<WallElementRef> elements;
   std::vector<int32_t> topNodes;     // each once
   std::vector<int32_t> bottomNodes;  // each once
-  std::shared_ptr<void> shared;  // shared by copies; not archived
+  std::shared_ptr<void> shared;      // shared by copies; not archived
 };

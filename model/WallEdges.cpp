@@ -95,7 +95,8 @@ void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
   CollectWallEdgeNodes(*this, {&request, 1});
   for (int32_t lineId : boundary) {
     const CPWG* line = FindGridLine(lineId);
-    if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ)) lines.push_back(lineId);
+    if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ))
+      lines.push_back(lineId);
   }
 }
 

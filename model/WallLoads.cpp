@@ -126,12 +126,14 @@ void CPWA::AddGravityLoadsToNodes() {
       if (load->distribution == kDistributedForce) {
         for (int k = 0; k + 1 < used; ++k) {
           const float x0 = position(k), x1 = position(k + 1);
-          const float force = -(load->points[k][CPLoadLn::kValue] + load->points[k + 1][CPLoadLn::kValue]) * (x1 - x0) / 2.0f;
+          const float force =
+              -(load->points[k][CPLoadLn::kValue] + load->points[k + 1][CPLoadLn::kValue]) * (x1 - x0) / 2.0f;
           distribute(entry.loadCase, force, shareAtJ((x0 + x1) / 2.0f + at.start));
         }
       } else if (load->distribution == kConcentratedForce) {
         for (int k = 0; k < used; ++k) {
-          distribute(entry.loadCase, -load->points[k][CPLoadLn::kValue], std::clamp(shareAtJ(position(k) + at.start), 0.0f, 1.0f));
+          distribute(entry.loadCase, -load->points[k][CPLoadLn::kValue],
+                     std::clamp(shareAtJ(position(k) + at.start), 0.0f, 1.0f));
         }
       }
     }

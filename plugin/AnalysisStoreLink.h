@@ -7,8 +7,8 @@
 namespace kvqframe {
 
 struct AnalysisStoreHooks {
-  std::function<void()> release;     // ReleaseAnalysisData
-  std::function<int()> floorCount;   // floors of CurrentAnalysisData
+  std::function<void()> release;    // ReleaseAnalysisData
+  std::function<int()> floorCount;  // floors of CurrentAnalysisData
 };
 
 void SetAnalysisStoreHooks(AnalysisStoreHooks hooks);

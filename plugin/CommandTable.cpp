@@ -48,9 +48,9 @@ const CommandRow kFrameRows[] = {
 
 std::vector<CommandRow> Assemble() {
   std::vector<CommandRow> rows;
-  for (CommandRows span : {kvq::tower::Commands(), kvq::specdef::Commands(), kvq::wind::Commands(),
-                           kvq::coefficients::Commands(), kvq::gen::Commands(), kvq::abaqus::Commands(),
-                           kvq::diagrams::Commands(), CommandRows(kFrameRows)})
+  for (CommandRows span :
+       {kvq::tower::Commands(), kvq::specdef::Commands(), kvq::wind::Commands(), kvq::coefficients::Commands(),
+        kvq::gen::Commands(), kvq::abaqus::Commands(), kvq::diagrams::Commands(), CommandRows(kFrameRows)})
     rows.insert(rows.end(), span.begin(), span.end());
   std::sort(rows.begin(), rows.end(), [](const CommandRow& a, const CommandRow& b) { return a.place < b.place; });
   for (size_t i = 0; i < rows.size(); ++i) KVQ_ASSERT(rows[i].place == static_cast<int>(i) + 1);

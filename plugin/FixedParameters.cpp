@@ -2,8 +2,8 @@
 // configuration folder holds a count of integer pairs and one of real pairs (parameter number and
 // value); a pair with number -1 or value -9999 is skipped.
 #include "host/CommandFunc.h"
-#include "plugin/services/HostModelLink.h"
 #include "plugin/ModuleSwitching.h"
+#include "plugin/services/HostModelLink.h"
 #include "win/Format.h"
 
 #include <algorithm>
@@ -40,10 +40,11 @@ void ForEachPair(const std::wstring& ini, const wchar_t* countKey, const wchar_t
 
 void ApplyFixedParameters() {
   std::wstring ini = ConfigurationIni();
-  ForEachPair(ini, L"固定参数个数_整型", L"固定参数_整型%d", L"固定参数_整型值%d", [](int number, const std::wstring& text) {
-    int value = ToInt(text);
-    if (number != -1 && value != -9999) kvqlink::SetParameter(number, value);
-  });
+  ForEachPair(ini, L"固定参数个数_整型", L"固定参数_整型%d", L"固定参数_整型值%d",
+              [](int number, const std::wstring& text) {
+                int value = ToInt(text);
+                if (number != -1 && value != -9999) kvqlink::SetParameter(number, value);
+              });
   ForEachPair(ini, L"固定参数个数_浮点型", L"固定参数_浮点型%d", L"固定参数_浮点型值%d",
               [](int number, const std::wstring& text) {
                 float value = static_cast<float>(ToReal(text));

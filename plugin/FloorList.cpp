@@ -1,10 +1,10 @@
 // The host's floor list as the plug-in object serves it: the current floor chosen there, and the
 // two ways the sub-modules refill it (floors by kind, or texts of their own).
 #include "host/CommandFunc.h"
-#include "plugin/services/HostModelLink.h"
 #include "plugin/ModuleHooks.h"
-#include "plugin/services/ModuleInterface.h"
 #include "plugin/PluginEntry.h"
+#include "plugin/services/HostModelLink.h"
+#include "plugin/services/ModuleInterface.h"
 #include "resources/StringTable.h"
 #include "resources/strings/FrameStringIds.h"
 #include "win/Format.h"

@@ -1,19 +1,19 @@
 // The command handlers the frame serves itself: the automatic wind of one direction, the
 // outside-program interfaces, the legacy data exchange and two small host settings.
-#include "host/CommandFunc.h"
-#include "mfc/MessageBox.h"
-#include "plugin/AnalysisStoreLink.h"
+#include "plugin/FrameCommands.h"
 #include "export/common/Export.h"
 #include "export/etabs/Etabs.h"
 #include "export/midas/Midas.h"
 #include "export/sap2000/Sap2000.h"
-#include "plugin/FrameCommands.h"
-#include "specdef/SpecDef.h"
-#include "wind/Wind.h"
-#include "plugin/services/HostModelLink.h"
+#include "host/CommandFunc.h"
+#include "mfc/MessageBox.h"
+#include "plugin/AnalysisStoreLink.h"
 #include "plugin/PluginEntry.h"
+#include "plugin/services/HostModelLink.h"
 #include "resources/StringTable.h"
 #include "resources/strings/FrameStringIds.h"
+#include "specdef/SpecDef.h"
+#include "wind/Wind.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ void OnCmdExportSap2000() {
 }
 
 void OnCmdExportEtabs() {
-  if (RunTransferGeneration() && RunExporterDialog<DlgKvqToEtabs>() == IDOK) AfxMessageBox(L"生成ETABS数据完毕!", MB_OK);
+  if (RunTransferGeneration() && RunExporterDialog<DlgKvqToEtabs>() == IDOK)
+    AfxMessageBox(L"生成ETABS数据完毕!", MB_OK);
 }
 
 void OnCmdExportMidas() {

@@ -4,9 +4,9 @@
 
 #include "host/CommandFunc.h"
 #include "plugin/CommandTable.h"
-#include "plugin/services/ModuleInterface.h"
 #include "plugin/ModuleSwitching.h"
 #include "plugin/PluginEntry.h"
+#include "plugin/services/ModuleInterface.h"
 
 namespace kvqhooks {
 
@@ -17,7 +17,8 @@ void RegisterModuleCommands() {
   plugin.m_nCurFloor = 0;
   CPModuleInterface::SetCurFloorFunc([&plugin] { return plugin.GetFloorNo(); });
   CPModuleInterface::SetFloorComboFunc([&plugin](int kind) { plugin.FillFloorComboByKind(kind); });
-  CPModuleInterface::SetFloorComboListFunc([&plugin](std::vector<CString>& texts) { plugin.FillFloorComboFromList(texts); });
+  CPModuleInterface::SetFloorComboListFunc(
+      [&plugin](std::vector<CString>& texts) { plugin.FillFloorComboFromList(texts); });
 }
 
 void ModuleSwitched(const wchar_t* from, const wchar_t* to) { kvqframe::OnModuleSwitched(from, to); }

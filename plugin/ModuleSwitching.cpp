@@ -1,24 +1,24 @@
 #include "plugin/ModuleSwitching.h"
 
-#include "host/CommandFunc.h"
-#include "host/HostApp.h"
-#include "mfc/CString.h"
-#include "plugin/AnalysisStoreLink.h"
 #include "coefficients/Coefficients.h"
 #include "diagrams/Diagrams.h"
 #include "generation/Generation.h"
+#include "host/CommandFunc.h"
+#include "host/HostApp.h"
+#include "mfc/CString.h"
 #include "model/RunFlags.h"
+#include "plugin/AnalysisStoreLink.h"
 #include "plugin/FrameCommands.h"
-#include "specdef/SpecDef.h"
-#include "tower/Tower.h"
-#include "wind/Wind.h"
+#include "plugin/PluginEntry.h"
 #include "plugin/services/FrameTrace.h"
 #include "plugin/services/HostModelLink.h"
 #include "plugin/services/ModelessMsg.h"
 #include "plugin/services/ModuleInterface.h"
-#include "plugin/PluginEntry.h"
 #include "resources/StringTable.h"
 #include "resources/strings/FrameStringIds.h"
+#include "specdef/SpecDef.h"
+#include "tower/Tower.h"
+#include "wind/Wind.h"
 
 #include <cwchar>
 
@@ -123,7 +123,8 @@ void OnModuleSwitched(const wchar_t* from, const wchar_t* to) {
 
 void OnRibbonPageSwitched(const wchar_t* from, const wchar_t* to) {
   Page() = to ? to : L"";
-  if ((Given(from) && Given(to) && Same(from, to)) || (BeginsWith(from, L"ID_VORN_TOWER") && BeginsWith(to, L"ID_VORN_TOWER")))
+  if ((Given(from) && Given(to) && Same(from, to)) ||
+      (BeginsWith(from, L"ID_VORN_TOWER") && BeginsWith(to, L"ID_VORN_TOWER")))
     return;
   QDestroyFlashTipWnd();
   if (!Given(from)) return;

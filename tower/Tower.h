@@ -43,7 +43,7 @@ void Draw3D();
 namespace StructureTowerInfo {
 // Closes the tower property panel, saves the tower data, frees the store and leaves the view.
 void OnQuitModule();
-}
+}  // namespace StructureTowerInfo
 
 // Leave the construction-order and envelope views, saving the tower data.
 void LeaveBuildOrderView();

@@ -6,12 +6,12 @@
 #include "model/DataStore.h"
 #include "model/archive/StoreArchive.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {

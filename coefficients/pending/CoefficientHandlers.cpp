@@ -1,4 +1,5 @@
-// Handlers of the coefficient, live-load reduction and temperature commands that are not built yet: each says so on the command line.
+// Handlers of the coefficient, live-load reduction and temperature commands that are not built yet: each says so on the
+// command line.
 #include "coefficients/Coefficients.h"
 #include "plugin/services/Pending.h"
 

@@ -11,8 +11,8 @@ struct OpenSeesModel;
 }  // namespace kvq::exporter
 
 struct ExportContext {
-  CPDataSS* analysisData = nullptr;            // the current analysis data store; not owned
-  kvq::exporter::ExportModel* model = nullptr;  // owned: made by CreateExportContext
+  CPDataSS* analysisData = nullptr;                         // the current analysis data store; not owned
+  kvq::exporter::ExportModel* model = nullptr;              // owned: made by CreateExportContext
   kvq::exporter::StaadModel* staadModel = nullptr;          // owned during ExportStaad
   kvq::exporter::Perform3dModel* perform3dModel = nullptr;  // owned during ExportPerform3D
   kvq::exporter::OpenSeesModel* openSeesModel = nullptr;    // owned during ExportOpenSees

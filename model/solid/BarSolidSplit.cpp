@@ -80,7 +80,8 @@ void CPBar::SplitForSolid(const NodeMemberTable& members) {
   for (std::size_t station = 1; station < fractions.size() && !maker.Failed(); ++station) {
     const float f = fractions[station];
     farNodes.clear();
-    for (std::size_t k = 0; k < mesh.startNodes.size(); ++k) farNodes.push_back(maker.At(Blend(mesh.startNodes[k], mesh.endNodes[k], f)));
+    for (std::size_t k = 0; k < mesh.startNodes.size(); ++k)
+      farNodes.push_back(maker.At(Blend(mesh.startNodes[k], mesh.endNodes[k], f)));
     auto node = [](const std::vector<int32_t>& ids, int32_t number) {
       return number >= 1 && static_cast<std::size_t>(number) <= ids.size() ? ids[number - 1] : 0;
     };
@@ -92,14 +93,21 @@ void CPBar::SplitForSolid(const NodeMemberTable& members) {
       for (int c = 0, far = placed; c < 4; ++c)
         if (element[c] != 0) brick[far++] = node(farNodes, element[c]);
       record->bricks.push_back(brick);
-      if (station == 1) record->FaceGroupToFill(kSolidStartFace).push_back({node(nearNodes, element[0]), node(nearNodes, element[1]), node(nearNodes, element[2]), node(nearNodes, element[3])});
-      if (station + 1 == fractions.size()) record->FaceGroupToFill(kSolidEndFace).push_back({node(farNodes, element[0]), node(farNodes, element[1]), node(farNodes, element[2]), node(farNodes, element[3])});
+      if (station == 1)
+        record->FaceGroupToFill(kSolidStartFace)
+            .push_back({node(nearNodes, element[0]), node(nearNodes, element[1]), node(nearNodes, element[2]),
+                        node(nearNodes, element[3])});
+      if (station + 1 == fractions.size())
+        record->FaceGroupToFill(kSolidEndFace)
+            .push_back({node(farNodes, element[0]), node(farNodes, element[1]), node(farNodes, element[2]),
+                        node(farNodes, element[3])});
     }
     for (std::size_t side = 0; side < mesh.outlineSides.size(); ++side) {
       const std::vector<int32_t>& list = mesh.outlineSides[side];
       std::vector<SolidFace>& group = record->FaceGroupToFill(static_cast<int32_t>(side) + kSolidFirstSide);
       for (std::size_t k = 0; k + 1 < list.size(); ++k)
-        group.push_back({node(nearNodes, list[k]), node(nearNodes, list[k + 1]), node(farNodes, list[k + 1]), node(farNodes, list[k])});
+        group.push_back({node(nearNodes, list[k]), node(nearNodes, list[k + 1]), node(farNodes, list[k + 1]),
+                         node(farNodes, list[k])});
     }
     nearNodes.swap(farNodes);
   }

@@ -27,7 +27,9 @@ constexpr double kDirectionTolerance = 0.1;
 bool IsParallel(double a, double b) { return std::fabs(std::sin(a - b)) < kDirectionTolerance; }
 bool IsPerpendicular(double a, double b) { return std::fabs(std::cos(a - b)) < kDirectionTolerance; }
 
-double PlanAngle(const Point3f& from, const Point3f& to) { return std::atan2(double(to.y) - from.y, double(to.x) - from.x); }
+double PlanAngle(const Point3f& from, const Point3f& to) {
+  return std::atan2(double(to.y) - from.y, double(to.x) - from.x);
+}
 
 // The members meeting at a node, an empty list for a node the table does not hold.
 const std::vector<CPGJ*>& MembersAt(const NodeMemberTable& members, int32_t node) {
@@ -80,7 +82,8 @@ class BeamEnds {
       if (support.Joint() != joint) continue;
       const wepJointSeg* at = host_.floor->JointAt(joint - 1);
       if (at == nullptr) continue;
-      if (support.IsColumnSupport() && at->columnId != 0 && AnalysisHost().SolidElementSetting(kColumnTypeCode, at->columnId) != 0) {
+      if (support.IsColumnSupport() && at->columnId != 0 &&
+          AnalysisHost().SolidElementSetting(kColumnTypeCode, at->columnId) != 0) {
         double column = at->columnAngle / kDegree;
         if (!IsParallel(column, theta) && !IsPerpendicular(column, theta)) return false;
       }
@@ -190,7 +193,9 @@ std::optional<EndNeighbours> BeamsAtEnd(const CPBE& beam, int32_t node, double t
 // perpendicular beam, whether every (all) or no (none) beam there is supported at the joint, and the
 // beam's direction.
 double EndExtension(const EndNeighbours& at, int all, int none, bool alongX) {
-  const geSect* sect = at.firstPerpendicular && at.firstPerpendicular->section ? GetMemberSect(*at.firstPerpendicular->section) : nullptr;
+  const geSect* sect = at.firstPerpendicular && at.firstPerpendicular->section
+                           ? GetMemberSect(*at.firstPerpendicular->section)
+                           : nullptr;
   const double b = sect ? sect->B() : 0.0;
   double extension = 0;
   if (all == 1 && at.parallel == at.perpendicular - 1 && alongX) extension = at.perpendicular == 1 ? b : b / 2;
@@ -286,13 +291,15 @@ int32_t CPBE::MeshSolid(SolidSectionMesh& out, const NodeMemberTable& members) {
   std::vector<gePolygon2d> rings = sect->Outline();
   if (rings.empty()) return 0;
   std::vector<gePoint2d> corners;
-  for (const gePoint2d& p : rings.front().Points()) corners.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+  for (const gePoint2d& p : rings.front().Points())
+    corners.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
   std::vector<int> sideOfEdge(corners.size());
   std::iota(sideOfEdge.begin(), sideOfEdge.end(), 0);
   CString description;
   Describe(description);
   MeshedSection meshed;
-  if (!MeshDividedOutline(DivideOutline(corners, sideOfEdge, static_cast<int>(corners.size()), size), description, meshed))
+  if (!MeshDividedOutline(DivideOutline(corners, sideOfEdge, static_cast<int>(corners.size()), size), description,
+                          meshed))
     return 0;
   Axis3f x{}, second{}, third{};
   LocalAxesFromEnds(toPoint(axisStart), toPoint(axisEnd), x, second, third);
@@ -301,8 +308,9 @@ int32_t CPBE::MeshSolid(SolidSectionMesh& out, const NodeMemberTable& members) {
                    static_cast<float>(at.y + p.x * third[1] + p.y * second[1]),
                    static_cast<float>(at.z + p.x * third[2] + p.y * second[2])};
   };
-  PlaceMeshedSection(meshed, [&](const gePoint2d& p) { return place(out.startPoint, p); },
-                     [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
+  PlaceMeshedSection(
+      meshed, [&](const gePoint2d& p) { return place(out.startPoint, p); },
+      [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
   return 1;
 }
 

@@ -66,7 +66,8 @@ bool MeshCircle(double size, double diameter, const Point3f& start, const Point3
     return geVector2d(out.startNodes[number - 1].x - start.x, out.startNodes[number - 1].y - start.y).Direction();
   };
   std::stable_sort(boundary.begin(), boundary.end(), [&](int32_t a, int32_t b) { return angle(a) < angle(b); });
-  for (std::size_t k = 0; k < boundary.size(); ++k) out.outlineSides.push_back({boundary[k], boundary[(k + 1) % boundary.size()]});
+  for (std::size_t k = 0; k < boundary.size(); ++k)
+    out.outlineSides.push_back({boundary[k], boundary[(k + 1) % boundary.size()]});
   return true;
 }
 
@@ -102,7 +103,8 @@ int32_t CPCL::MeshSolid(SolidSectionMesh& out, const NodeMemberTable&) {
   std::vector<int> sideOfEdge(corners.size());
   std::iota(sideOfEdge.begin(), sideOfEdge.end(), 0);
   MeshedSection meshed;
-  if (!MeshDividedOutline(DivideOutline(corners, sideOfEdge, static_cast<int>(corners.size()), size), description, meshed))
+  if (!MeshDividedOutline(DivideOutline(corners, sideOfEdge, static_cast<int>(corners.size()), size), description,
+                          meshed))
     return 0;
   Axis3f axis1{}, axis2{}, axis3{};
   GetLocalAxes(axis1, axis2, axis3);
@@ -117,12 +119,14 @@ int32_t CPCL::MeshSolid(SolidSectionMesh& out, const NodeMemberTable&) {
     const double h1 = std::trunc(sect->H()), h2 = std::trunc(sect->H2());
     LayerProperty vertical;
     if (h1 != 0) scale = h2 / h1;
-    if (AnalysisHost().GetLayerProperty(hostEntityId, L"Vertical", vertical) && vertical.typeCode == 3 && !vertical.values.empty())
+    if (AnalysisHost().GetLayerProperty(hostEntityId, L"Vertical", vertical) && vertical.typeCode == 3 &&
+        !vertical.values.empty())
       shift = (h2 - h1) * vertical.values[0] * 0.5;
   }
   // A variable-height section is scaled at the start face only.
-  PlaceMeshedSection(meshed, [&](const gePoint2d& p) { return place(out.startPoint, gePoint2d(p.x, p.y * scale + shift)); },
-                     [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
+  PlaceMeshedSection(
+      meshed, [&](const gePoint2d& p) { return place(out.startPoint, gePoint2d(p.x, p.y * scale + shift)); },
+      [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
   return 1;
 }
 

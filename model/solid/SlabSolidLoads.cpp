@@ -133,7 +133,9 @@ void CPSB::DistributeLoadsToSolid() {
       double covered = 0;
       for (std::size_t f = 0; f < faces.size(); ++f) {
         if (faces[f].nodes.size() < 3 || !BoxesOverlap(box, faces[f].polygon.RectBound())) continue;
-        const double a = geClip::RegionsArea(geClip::PolygonBoolean(geClip::BooleanOp::kIntersection, {footprint}, {faces[f].polygon})) * 1e-6;
+        const double a = geClip::RegionsArea(geClip::PolygonBoolean(geClip::BooleanOp::kIntersection, {footprint},
+                                                                    {faces[f].polygon})) *
+                         1e-6;
         if (a <= 0) continue;
         shares[f] += a * pressure / static_cast<double>(faces[f].nodes.size());
         covered += a;

@@ -42,7 +42,8 @@ double SolidAxis::Foot(const Point3f& p) const {
   double dz = planOnly_ ? 0.0 : double(end_.z) - start_.z;
   double squared = dx * dx + dy * dy + dz * dz;
   if (squared <= 0) return 0;
-  double along = (double(p.x) - start_.x) * dx + (double(p.y) - start_.y) * dy + (planOnly_ ? 0.0 : (double(p.z) - start_.z) * dz);
+  double along =
+      (double(p.x) - start_.x) * dx + (double(p.y) - start_.y) * dy + (planOnly_ ? 0.0 : (double(p.z) - start_.z) * dz);
   return along / squared;
 }
 

@@ -89,7 +89,8 @@ class LineLoadSpread {
     a_ = std::max(0.0, length_ * t0_);
     b_ = std::min(length_, length_ * t1_);
     for (int k = 0; k + 1 < load.UsedPoints(); ++k)
-      segments_.push_back({Convert(load.points[k][0]), load.points[k][1], Convert(load.points[k + 1][0]), load.points[k + 1][1]});
+      segments_.push_back(
+          {Convert(load.points[k][0]), load.points[k][1], Convert(load.points[k + 1][0]), load.points[k + 1][1]});
   }
 
   // The nodal totals of the load; empty when it reaches no node.
@@ -197,7 +198,8 @@ class LineLoadSpread {
       if (std::fabs(c) > 0.001) {
         Point3f p1 = Position(ends[0].second), p2 = Position(ends[1].second);
         double d = std::sqrt(double(p2.x - p1.x) * (p2.x - p1.x) + double(p2.y - p1.y) * (p2.y - p1.y) +
-                             double(p2.z - p1.z) * (p2.z - p1.z)) * 0.001;
+                             double(p2.z - p1.z) * (p2.z - p1.z)) *
+                   0.001;
         for (int k = 0; k < n; ++k) totals_[face[k]] += c / n * d;
       }
       return;
@@ -259,8 +261,9 @@ bool DistributeLineLoadOnSolidFaces(const CPGJ& member, int32_t loadCase, const 
   const bool moment = load.distribution == kConcentratedMoment || load.distribution == kDistributedMoment;
   // Direction 1 runs along the member and 3 along its local z whatever the coordinate flag: only
   // direction 2 of a load in global axes, or any direction on a vertical member, is vertical.
-  const bool alongLocalAxes = load.coordFlag == 1 || moment ||
-                              ((load.direction == 1 || load.direction == 3) && !IsVerticalAxis(memberAxis, member.ArcCentreNode()));
+  const bool alongLocalAxes =
+      load.coordFlag == 1 || moment ||
+      ((load.direction == 1 || load.direction == 3) && !IsVerticalAxis(memberAxis, member.ArcCentreNode()));
   Axis3f x{}, y{}, z{};
   if (alongLocalAxes) member.GetLocalAxes(x, y, z);
   for (const auto& [node, total] : totals) {
@@ -272,11 +275,16 @@ bool DistributeLineLoadOnSolidFaces(const CPGJ& member, int32_t loadCase, const 
     auto put = [&](const Axis3f& axis, int first) {
       for (int k = 0; k < 3; ++k) nodal.components[first + k] = t * axis[k];
     };
-    if (moment) put(x, 3);
-    else if (!alongLocalAxes) nodal.components[2] = t;
-    else if (load.direction == 1) put(x, 0);
-    else if (load.direction == 2) put(y, 0);
-    else if (load.direction == 3) put(z, 0);
+    if (moment)
+      put(x, 3);
+    else if (!alongLocalAxes)
+      nodal.components[2] = t;
+    else if (load.direction == 1)
+      put(x, 0);
+    else if (load.direction == 2)
+      put(y, 0);
+    else if (load.direction == 3)
+      put(z, 0);
     ApplyNodalLoad(-loadCase, nodal, {node});
   }
   return true;

@@ -28,7 +28,7 @@ enum SolidFaceKey : int32_t {
   kSolidFirstSide = 2,  // bars: one key per outline side from here; walls: keys 2 to 5 by edge kind
 };
 
-using SolidFace = std::array<int32_t, 4>;  // node ids; 0 for the absent fourth corner
+using SolidFace = std::array<int32_t, 4>;   // node ids; 0 for the absent fourth corner
 using SolidBrick = std::array<int32_t, 8>;  // node ids; 0 where the element has no such corner
 using NodeTable = std::map<int32_t, CPJD>;
 
@@ -42,9 +42,9 @@ class CPSupSolid {
   std::multimap<int32_t, std::vector<SolidFace>> faces;  // groups of faces by key
   std::map<int32_t, std::set<int32_t>> nodeSets;
   int32_t solidAux = 0;
-  std::vector<std::array<float, 4>> cutLines;         // not archived
-  std::map<int32_t, std::array<float, 4>> workMap;    // not archived: wall surface-load entries
-  std::vector<SolidNodeChain> nodeChains;             // not archived
+  std::vector<std::array<float, 4>> cutLines;       // not archived
+  std::map<int32_t, std::array<float, 4>> workMap;  // not archived: wall surface-load entries
+  std::vector<SolidNodeChain> nodeChains;           // not archived
 
   // The first face group under key; null when there is none.
   const std::vector<SolidFace>* FaceGroup(int32_t key) const;

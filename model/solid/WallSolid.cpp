@@ -45,7 +45,8 @@ WallEnd MembersAtEnd(const CPWA& wall, int32_t node, const NodeMemberTable& memb
 double SignedAngleDeg(double a, double b) { return std::remainder((b - a) * 180.0 / kPi, 360.0); }
 
 // The trim of a wall end by the walls meeting there (positive shortens, negative extends).
-double JunctionTrim(const CPWA& wall, const WallEnd& end, double lineDirection, double thetaDeg, const CPDataSS& store) {
+double JunctionTrim(const CPWA& wall, const WallEnd& end, double lineDirection, double thetaDeg,
+                    const CPDataSS& store) {
   int crossing = 0, collinear = 0;
   double thickness = 0;
   for (const CPWA* other : end.walls) {
@@ -184,10 +185,12 @@ int32_t CPWA::MeshSolid(SolidSectionMesh& out, const NodeMemberTable& members) {
   out.startPoint = {static_cast<float>(trimmedStart.x), static_cast<float>(trimmedStart.y), static_cast<float>(top)};
   out.endPoint = {static_cast<float>(trimmedEnd.x), static_cast<float>(trimmedEnd.y), static_cast<float>(top)};
   auto place = [&](const Point3f& at, const gePoint2d& p) {
-    return Point3f{static_cast<float>(at.x + p.x * nx), static_cast<float>(at.y + p.x * ny), static_cast<float>(at.z + p.y)};
+    return Point3f{static_cast<float>(at.x + p.x * nx), static_cast<float>(at.y + p.x * ny),
+                   static_cast<float>(at.z + p.y)};
   };
-  PlaceMeshedSection(meshed, [&](const gePoint2d& p) { return place(out.startPoint, p); },
-                     [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
+  PlaceMeshedSection(
+      meshed, [&](const gePoint2d& p) { return place(out.startPoint, p); },
+      [&](const gePoint2d& p) { return place(out.endPoint, p); }, out);
   return 1;
 }
 
@@ -257,10 +260,12 @@ void CPWA::SplitForSolid(const NodeMemberTable& members) {
   // Height groups of the section nodes: sorted by z, a new group beyond 0.001 of the group's first.
   std::vector<int32_t> order(mesh.startNodes.size());
   std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return mesh.startNodes[a - 1].z < mesh.startNodes[b - 1].z; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int32_t a, int32_t b) { return mesh.startNodes[a - 1].z < mesh.startNodes[b - 1].z; });
   std::vector<std::vector<int32_t>> groups;
   for (int32_t number : order) {
-    if (groups.empty() || std::fabs(mesh.startNodes[number - 1].z - mesh.startNodes[groups.back().front() - 1].z) > 0.001)
+    if (groups.empty() ||
+        std::fabs(mesh.startNodes[number - 1].z - mesh.startNodes[groups.back().front() - 1].z) > 0.001)
       groups.emplace_back();
     groups.back().push_back(number);
   }
@@ -303,7 +308,8 @@ void CPWA::SplitForSolid(const NodeMemberTable& members) {
     for (std::size_t kind = 0; kind < mesh.outlineSides.size(); ++kind) {
       const std::vector<int32_t>& list = mesh.outlineSides[kind];
       for (std::size_t k = 0; k + 1 < list.size(); ++k) {
-        SolidFace face{nearNodes[list[k] - 1], nearNodes[list[k + 1] - 1], farNodes[list[k + 1] - 1], farNodes[list[k] - 1]};
+        SolidFace face{nearNodes[list[k] - 1], nearNodes[list[k + 1] - 1], farNodes[list[k + 1] - 1],
+                       farNodes[list[k] - 1]};
         if (std::all_of(face.begin(), face.end(), [](int32_t id) { return id != 0; }))
           record->FaceGroupToFill(static_cast<int32_t>(kind) + kSolidFirstSide).push_back(face);
       }

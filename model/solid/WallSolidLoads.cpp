@@ -71,7 +71,8 @@ class WallSurfaceLoads {
     }
     bool reached = false;
     for (int32_t key : {3, 5}) {
-      if (loadCase == kUnsetCase && ((key == 5 && record.lowerValue > 0) || (key == 3 && record.lowerValue < 0))) continue;
+      if (loadCase == kUnsetCase && ((key == 5 && record.lowerValue > 0) || (key == 3 && record.lowerValue < 0)))
+        continue;
       reached = Side(key, loadCase, type, b0, b1, w0, w1) || reached;
     }
     if (!reached)
@@ -95,7 +96,8 @@ class WallSurfaceLoads {
     BuildWallSolidNodeChains(solid_, wall_.ArcCentreNode(), store_.nodes, d, {0.0f, 0.0f, 1.0f}, n);
     centre_ = wall_.ArcCentreNode() != 0 ? store_.FindNode(wall_.ArcCentreNode()) : nullptr;
     if (centre_ == nullptr || hostLoadCount <= 0) return;
-    const Point3f topI = store_.GetNodeCoord(wall_.corners[kTopI]), bottomI = store_.GetNodeCoord(wall_.corners[kBottomI]);
+    const Point3f topI = store_.GetNodeCoord(wall_.corners[kTopI]),
+                  bottomI = store_.GetNodeCoord(wall_.corners[kBottomI]);
     auto radius = [&](const Point3f& p) { return std::hypot(double(p.x) - centre_->x, double(p.y) - centre_->y); };
     const double rise = double(topI.z) - bottomI.z;
     const double beta = rise != 0 ? (radius(topI) - radius(bottomI)) / rise : 0.0;
@@ -168,9 +170,12 @@ class WallSurfaceLoads {
       return;
     }
     Vec3 direction;
-    if (type == 75) direction = onArc ? Vec3{arc->second.s[0], arc->second.s[1], 0} : Vec3{normal[0], normal[1], 0};
-    else if (type == 79) direction = onArc ? arc->second.r : normal;
-    else direction = onArc ? arc->second.q : Vec3{second_[0], second_[1], second_[2]};
+    if (type == 75)
+      direction = onArc ? Vec3{arc->second.s[0], arc->second.s[1], 0} : Vec3{normal[0], normal[1], 0};
+    else if (type == 79)
+      direction = onArc ? arc->second.r : normal;
+    else
+      direction = onArc ? arc->second.q : Vec3{second_[0], second_[1], second_[2]};
     CPLoadJD nodal;
     nodal.origin = kLoadMovedToSolidNodes;
     for (int k = 0; k < 3; ++k) nodal.components[k] = static_cast<float>(total * direction[k]);
@@ -212,7 +217,8 @@ void CPWA::DistributeLoadsToSolid() {
     lengthS = PlanArcLength(solid->startPoint, solid->endPoint, *centre);
   } else {
     auto distance = [](const Point3f& a, const Point3f& b) {
-      return std::sqrt(double(b.x - a.x) * (b.x - a.x) + double(b.y - a.y) * (b.y - a.y) + double(b.z - a.z) * (b.z - a.z));
+      return std::sqrt(double(b.x - a.x) * (b.x - a.x) + double(b.y - a.y) * (b.y - a.y) +
+                       double(b.z - a.z) * (b.z - a.z));
     };
     lengthT = distance(topI, topJ);
     lengthS = distance(solid->startPoint, solid->endPoint);

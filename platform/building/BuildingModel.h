@@ -32,10 +32,10 @@ struct Point3 {
 
 // What the host knows of a column beyond its 48-byte record.
 struct ColumnExtra {
-  std::vector<Point3> outline;                // plan outline, mm (z unused)
-  std::vector<std::int32_t> capital;          // 7 ints: kind, Jx, Jy, Hs, Dx, Dy, Hd (empty: none)
+  std::vector<Point3> outline;                  // plan outline, mm (z unused)
+  std::vector<std::int32_t> capital;            // 7 ints: kind, Jx, Jy, Hs, Dx, Dy, Hd (empty: none)
   std::vector<std::vector<Point3>> capitalCut;  // two outlines
-  std::vector<std::int32_t> foot;             // 6 ints (empty: none)
+  std::vector<std::int32_t> foot;               // 6 ints (empty: none)
 };
 
 struct SecondaryBeam {
@@ -64,15 +64,15 @@ struct Room {
   std::int32_t thickness = 0;  // mm
   bool hole = false;
   bool precast = false;
-  double dead = 0;          // kN/m2
-  double live = 0;          // kN/m2
-  double airDefence = 0;    // kN/m2
+  double dead = 0;                    // kN/m2
+  double live = 0;                    // kN/m2
+  double airDefence = 0;              // kN/m2
   std::vector<std::int32_t> edges;    // grid numbers in edge order
   std::vector<std::int32_t> corners;  // joint entity ids
   std::vector<Point3> outline;        // mm; z above the floor bottom
   std::vector<Haunch> haunches;
-  std::int32_t hollowSlab = 0;        // hollow-slab definition (0 none)
-  std::vector<Point3> boxes;          // void boxes in the slab, four corner points each
+  std::int32_t hollowSlab = 0;  // hollow-slab definition (0 none)
+  std::vector<Point3> boxes;    // void boxes in the slab, four corner points each
   std::vector<CaseValue> customLoads;
 };
 
@@ -159,9 +159,9 @@ struct SlabLoad {
 };
 
 struct StandardFloor {
-  std::int32_t hostId = 0;  // negative: a spatial floor
-  std::int32_t height = 0;  // mm
-  double airDefenceLoad = 0;  // on walls, kN/m2
+  std::int32_t hostId = 0;              // negative: a spatial floor
+  std::int32_t height = 0;              // mm
+  double airDefenceLoad = 0;            // on walls, kN/m2
   std::vector<std::int32_t> layerPara;  // floor parameters (covers, grades; above 999 unset)
 
   std::vector<HostJoint> joints;
@@ -213,8 +213,8 @@ struct Strengthening {
 };
 
 struct HollowSlabDef {
-  std::int32_t form = 0;  // 1 or 2
-  std::int32_t values[5] = {};  // h, f, g, e, d
+  std::int32_t form = 0;         // 1 or 2
+  std::int32_t values[5] = {};   // h, f, g, e, d
   std::int32_t record[20] = {};  // the 80-byte room record: kind, D, _, b, _, _, flange 1, flange 2, ...
 };
 
@@ -222,8 +222,8 @@ struct StairDef {
   std::int32_t type = 0;
   std::int32_t offset = 0;
   std::int32_t edgeBeam = 0;
-  std::vector<double> landings;  // 3 x (height, width, thickness, B, H)
-  std::vector<double> flights;   // 4 x (kind, width, thickness, bottom flat, middle, top flat, lower, upper)
+  std::vector<double> landings;       // 3 x (height, width, thickness, B, H)
+  std::vector<double> flights;        // 4 x (kind, width, thickness, bottom flat, middle, top flat, lower, upper)
   std::vector<std::int32_t> heights;  // base height, flight offsets 2..4
 };
 

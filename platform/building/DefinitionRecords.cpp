@@ -123,7 +123,8 @@ void AddFoundationBeamDef(BuildingModel& model, RecordReader& r) {
 }
 
 void AddSkinLoadDef(BuildingModel& model, RecordReader& r) {
-  model.skinLoadDefs.push_back({r.Int("kind"), r.Int("id"), r.Int("wind", 0), r.Number("value"), r.Int("direction", 0)});
+  model.skinLoadDefs.push_back(
+      {r.Int("kind"), r.Int("id"), r.Int("wind", 0), r.Number("value"), r.Int("direction", 0)});
 }
 
 void AddLoadCase(BuildingModel& model, RecordReader& r) {
@@ -143,7 +144,8 @@ void AddMemberLoad(BuildingModel& model, RecordReader& r) {
   MemberLoad load;
   load.kind = r.Int("kind");
   if (load.kind != 1 && load.kind != 11 && load.kind != 12 && load.kind != 65 && load.kind != -1)
-    throw ModelError(r.place().Key("kind"), "the member kind " + std::to_string(load.kind) + " carries no loads (1, 11, 12, 65 or -1)");
+    throw ModelError(r.place().Key("kind"),
+                     "the member kind " + std::to_string(load.kind) + " carries no loads (1, 11, 12, 65 or -1)");
   load.standardFloor = r.Int("std");
   load.number = r.Int("no");
   load.loadCase = r.Int("case");
@@ -166,7 +168,8 @@ void AddProperty(BuildingModel& model, RecordReader& r) {
   if (value.type == kPropertyInt && static_cast<double>(static_cast<std::int32_t>(value.values[0])) != value.values[0])
     throw ModelError(place.Index(0), "an integer is expected");
   if (!model.properties.emplace(std::make_pair(entity, name), std::move(value)).second)
-    throw ModelError(r.place(), "entity " + std::to_string(entity) + " has the property \"" + kvq::WideToUtf8(name) + "\" twice");
+    throw ModelError(r.place(),
+                     "entity " + std::to_string(entity) + " has the property \"" + kvq::WideToUtf8(name) + "\" twice");
 }
 
 struct ModelList {
@@ -175,15 +178,24 @@ struct ModelList {
 };
 
 constexpr ModelList kModelLists[] = {
-    {"naturalFloors", AddNaturalFloor},     {"columnSections", AddColumnSection},
-    {"beamSections", AddBeamSection},       {"braceSections", AddBraceSection},
-    {"wallSections", AddWallSection},       {"openingSections", AddOpeningSection},
-    {"paramLists", AddParamList},           {"customMaterials", AddCustomMaterial},
-    {"strengthening", AddStrengthening},    {"hollowSlabDefs", AddHollowSlabDef},
-    {"stairDefs", AddStairDef},             {"petroDeviceDefs", AddPetroDeviceDef},
-    {"foundationBeamDefs", AddFoundationBeamDef}, {"skinLoadDefs", AddSkinLoadDef},
-    {"loadCases", AddLoadCase},             {"loadDefs", AddLoadDef},
-    {"memberLoads", AddMemberLoad},         {"properties", AddProperty},
+    {"naturalFloors", AddNaturalFloor},
+    {"columnSections", AddColumnSection},
+    {"beamSections", AddBeamSection},
+    {"braceSections", AddBraceSection},
+    {"wallSections", AddWallSection},
+    {"openingSections", AddOpeningSection},
+    {"paramLists", AddParamList},
+    {"customMaterials", AddCustomMaterial},
+    {"strengthening", AddStrengthening},
+    {"hollowSlabDefs", AddHollowSlabDef},
+    {"stairDefs", AddStairDef},
+    {"petroDeviceDefs", AddPetroDeviceDef},
+    {"foundationBeamDefs", AddFoundationBeamDef},
+    {"skinLoadDefs", AddSkinLoadDef},
+    {"loadCases", AddLoadCase},
+    {"loadDefs", AddLoadDef},
+    {"memberLoads", AddMemberLoad},
+    {"properties", AddProperty},
 };
 
 // A number written as an object's key ("101": parameter 101, "3": natural floor 3).
@@ -198,7 +210,8 @@ std::int32_t NumberKey(const std::string& key, const Place& place, const char* w
 ParameterValue ReadParameterValue(const json& object, const Place& place) {
   RecordReader r(object, place);
   ParameterValue value;
-  if (object.size() != 1) throw ModelError(place, "exactly one of \"int\", \"float\", \"ints\" or \"floats\" is expected");
+  if (object.size() != 1)
+    throw ModelError(place, "exactly one of \"int\", \"float\", \"ints\" or \"floats\" is expected");
   if (r.Has("int")) {
     value.kind = ParameterKind::kInt;
     value.intValue = r.Int("int");

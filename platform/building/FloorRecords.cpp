@@ -68,7 +68,8 @@ void AddColumn(StandardFloor& floor, RecordReader& r) {
   ColumnExtra extra;
   extra.outline = r.Points("outline");
   extra.capital = r.Ints("capital");
-  if (!extra.capital.empty() && extra.capital.size() != 7) throw ModelError(r.place().Key("capital"), "7 values are expected");
+  if (!extra.capital.empty() && extra.capital.size() != 7)
+    throw ModelError(r.place().Key("capital"), "7 values are expected");
   extra.foot = r.Ints("foot");
   if (!extra.foot.empty() && extra.foot.size() != 6) throw ModelError(r.place().Key("foot"), "6 values are expected");
   if (const json* cut = r.Child("capitalCut")) {
@@ -182,7 +183,9 @@ void AddRoom(StandardFloor& floor, RecordReader& r) {
   room.boxes = r.Points("boxes");
   if (room.boxes.size() % 4 != 0) throw ModelError(r.place().Key("boxes"), "four points a box are expected");
   room.customLoads = CaseValues(r, "customLoads");
-  r.Each("haunches", [&](RecordReader& h) { room.haunches.push_back({h.Int("member"), h.Int("width"), h.Int("height")}); });
+  r.Each("haunches", [&](RecordReader& h) {
+    room.haunches.push_back({h.Int("member"), h.Int("width"), h.Int("height")});
+  });
   floor.rooms.push_back(std::move(room));
 }
 
@@ -231,8 +234,11 @@ void AddSkin(StandardFloor& floor, RecordReader& r) {
   skin.direction = r.Int("direction", 0);
   skin.loads = r.Ints("loads");
   skin.triangles = r.Points("triangles");
-  if (skin.triangles.size() % 3 != 0) throw ModelError(r.place().Key("triangles"), "three points a triangle are expected");
-  r.Each("corners", [&](RecordReader& c) { skin.corners.push_back({c.Int("joint"), c.Number("x"), c.Number("y"), c.Number("z")}); });
+  if (skin.triangles.size() % 3 != 0)
+    throw ModelError(r.place().Key("triangles"), "three points a triangle are expected");
+  r.Each("corners", [&](RecordReader& c) {
+    skin.corners.push_back({c.Int("joint"), c.Number("x"), c.Number("y"), c.Number("z")});
+  });
   floor.skins.push_back(std::move(skin));
 }
 
@@ -283,17 +289,27 @@ struct FloorList {
 };
 
 constexpr FloorList kFloorLists[] = {
-    {"joints", AddJoint},           {"grids", AddGrid},
-    {"axes", AddAxis},              {"columns", AddColumn},
-    {"beams", AddBeam},             {"braces", AddBrace},
-    {"walls", AddWall},             {"secondaryBeams", AddSecondaryBeam},
-    {"infillWalls", AddInfillWall}, {"rooms", AddRoom},
-    {"midSlabs", AddMidSlab},       {"stairs", AddStair},
-    {"rafts", AddRaft},             {"foundationBeams", AddFoundationBeam},
-    {"skins", AddSkin},             {"petroDevices", AddPetroDevice},
-    {"cranes", AddCrane},           {"movingLoads", AddMovingLoad},
+    {"joints", AddJoint},
+    {"grids", AddGrid},
+    {"axes", AddAxis},
+    {"columns", AddColumn},
+    {"beams", AddBeam},
+    {"braces", AddBrace},
+    {"walls", AddWall},
+    {"secondaryBeams", AddSecondaryBeam},
+    {"infillWalls", AddInfillWall},
+    {"rooms", AddRoom},
+    {"midSlabs", AddMidSlab},
+    {"stairs", AddStair},
+    {"rafts", AddRaft},
+    {"foundationBeams", AddFoundationBeam},
+    {"skins", AddSkin},
+    {"petroDevices", AddPetroDevice},
+    {"cranes", AddCrane},
+    {"movingLoads", AddMovingLoad},
     {"wallWindLoads", AddWallWindLoad},
-    {"slabPointLoads", AddSlabPointLoad}, {"slabLineLoads", AddSlabLineLoad},
+    {"slabPointLoads", AddSlabPointLoad},
+    {"slabLineLoads", AddSlabLineLoad},
 };
 
 }  // namespace

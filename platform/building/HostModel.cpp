@@ -1,9 +1,9 @@
 #include "building/HostModel.h"
 
 #include "building/HostState.h"
+#include "building/ModelCheck.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
-#include "building/ModelCheck.h"
 #include "building/WepModel.h"
 #include "host/Project.h"
 
@@ -26,8 +26,10 @@ fs::path FindModelFile(const fs::path& folder) {
   if (!fs::is_directory(folder, ec)) throw ModelError(folder.string() + ": no such project folder");
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_regular_file() && EndsWith(entry.path().filename().string(), kModelSuffix)) found.push_back(entry.path());
-  if (found.empty()) throw ModelError(folder.string() + ": no building model (a file named <project>" + kModelSuffix + ")");
+    if (entry.is_regular_file() && EndsWith(entry.path().filename().string(), kModelSuffix))
+      found.push_back(entry.path());
+  if (found.empty())
+    throw ModelError(folder.string() + ": no building model (a file named <project>" + kModelSuffix + ")");
   if (found.size() > 1) {
     std::sort(found.begin(), found.end());
     throw ModelError(folder.string() + ": more than one building model (" + found[0].filename().string() + ", " +
@@ -42,7 +44,8 @@ fs::path SideFile(const fs::path& folder, const std::wstring& project, const cha
 
 void AddEntities(std::vector<EntityRef>& out, std::int32_t floor, std::int32_t kind, const auto& records, auto gridOf) {
   for (std::size_t k = 0; k < records.size(); ++k)
-    if (records[k].id != 0) out.push_back({records[k].id, floor, kind, static_cast<std::int32_t>(k + 1), gridOf(records[k])});
+    if (records[k].id != 0)
+      out.push_back({records[k].id, floor, kind, static_cast<std::int32_t>(k + 1), gridOf(records[k])});
 }
 
 // The project's path in the host's form: "folder\name", with backslashes.
@@ -92,7 +95,8 @@ const StandardFloor* FloorAt(std::int32_t n) {
 
 const EntityRef* FindEntity(std::int32_t id) {
   const auto& entities = State().entities;
-  auto it = std::lower_bound(entities.begin(), entities.end(), id, [](const EntityRef& e, std::int32_t v) { return e.id < v; });
+  auto it = std::lower_bound(entities.begin(), entities.end(), id,
+                             [](const EntityRef& e, std::int32_t v) { return e.id < v; });
   return it != entities.end() && it->id == id ? &*it : nullptr;
 }
 

@@ -62,11 +62,11 @@ struct HostColumn {
   std::int32_t joint = 0;
   std::int32_t offsetX = 0;  // plan offsets from the joint, mm
   std::int32_t offsetY = 0;
-  std::int32_t bottom = 0;   // bottom elevation offset, mm
+  std::int32_t bottom = 0;  // bottom elevation offset, mm
   std::int32_t id = 0;
-  std::int32_t height = 0;   // mm; 0 = the storey height
+  std::int32_t height = 0;  // mm; 0 = the storey height
   std::int32_t reserved0 = 0;
-  double angle = 0;          // rotation, degrees
+  double angle = 0;  // rotation, degrees
   std::int32_t reserved1[2] = {};
 };
 static_assert(sizeof(HostColumn) == 48);
@@ -162,9 +162,9 @@ struct HostInfillWall {
   double bottom = 0;           // mm above the floor bottom
   double topI = 0;             // mm
   double topJ = 0;
-  double thickness = 0;        // mm
-  double density = 0;          // kN/m3
-  double elasticModulus = 0;   // N/mm2
+  double thickness = 0;       // mm
+  double density = 0;         // kN/m3
+  double elasticModulus = 0;  // N/mm2
   std::int32_t firstOpening = 0;
   std::int32_t id = 0;
   std::int32_t reserved[28] = {};

@@ -36,8 +36,8 @@ struct HostState {
   std::filesystem::path folder;
   BuildingModel model;
   FloorTables tables;
-  std::vector<EntityRef> entities;  // sorted by id
-  std::int32_t currentFloor = 0;    // the standard floor loaded, 0 none
+  std::vector<EntityRef> entities;        // sorted by id
+  std::int32_t currentFloor = 0;          // the standard floor loaded, 0 none
   std::map<std::string, int> callCounts;  // host calls tests observe
   bool propertiesChanged = false;
   bool inMemory = false;

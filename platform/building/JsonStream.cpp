@@ -15,8 +15,8 @@ constexpr const char* kFloorList = "standardFloors";
 // One open container. Arrays know whether their elements are streamed and how many they had.
 struct Frame {
   json* value = nullptr;
-  bool streams = false;    // an array whose elements go to the sink
-  bool streamRoot = false; // the element being streamed itself
+  bool streams = false;     // an array whose elements go to the sink
+  bool streamRoot = false;  // the element being streamed itself
   std::string list;
   int floor = -1;
   std::size_t count = 0;

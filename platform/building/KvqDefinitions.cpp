@@ -10,7 +10,6 @@ using namespace kvqhost;
 
 namespace {
 
-
 template <class T, class Key>
 const T* ById(const std::vector<T>& records, Key key, std::int32_t id) {
   auto it = std::find_if(records.begin(), records.end(), [&](const T& r) { return key(r) == id; });
@@ -18,14 +17,17 @@ const T* ById(const std::vector<T>& records, Key key, std::int32_t id) {
 }
 
 const ValueList* ParamList(std::int32_t id) {
-  return id == 0 ? nullptr : ById(State().model.paramLists, [](const ValueList& l) { return l.id; }, id);
+  return id == 0 ? nullptr
+                 : ById(
+                       State().model.paramLists, [](const ValueList& l) { return l.id; }, id);
 }
 
 std::int32_t SectionParamList(int kind, int number) {
   const BuildingModel& m = State().model;
-  const HostSection* s = kind == 11 ? RecordAt(m.columnSections, number)
+  const HostSection* s = kind == 11   ? RecordAt(m.columnSections, number)
                          : kind == 12 ? RecordAt(m.beamSections, number)
-                         : kind == 13 ? RecordAt(m.braceSections, number) : nullptr;
+                         : kind == 13 ? RecordAt(m.braceSections, number)
+                                      : nullptr;
   if (s) return s->paramList;
   const HostWallSect* w = kind == 1 ? RecordAt(m.wallSections, number) : nullptr;
   return w ? w->paramList : 0;
@@ -37,11 +39,11 @@ int CopyValues(const std::vector<double>& from, double* values, int capacity) {
   return n;
 }
 
-
 const Strengthening* StrengtheningOf(int memberId, int kind) {
   const EntityRef* e = FindEntity(memberId);
   if (!e || e->kind != kind) return nullptr;
-  return ById(State().model.strengthening, [](const Strengthening& s) { return s.memberId; }, memberId);
+  return ById(
+      State().model.strengthening, [](const Strengthening& s) { return s.memberId; }, memberId);
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ int kvqGetDefParaExById(int id, int* count, double* values, int capacity) {
 }
 
 int kvqGetCustomMatherialById(int id, CString* name, int* type, int* count, double* values, int capacity) {
-  const CustomMaterial* m = ById(State().model.customMaterials, [](const CustomMaterial& c) { return c.id; }, id);
+  const CustomMaterial* m = ById(
+      State().model.customMaterials, [](const CustomMaterial& c) { return c.id; }, id);
   if (name) *name = m ? CString(m->name) : CString();
   if (type) *type = m ? m->type : 0;
   AnswerCount(m ? static_cast<std::size_t>(CopyValues(m->values, values, capacity)) : 0, count);
@@ -72,7 +75,10 @@ int kvqGetCustomMatherialById(int id, CString* name, int* type, int* count, doub
 }
 
 int kvqGetJGZF(int memberId) {
-  return ById(State().model.strengthening, [](const Strengthening& s) { return s.memberId; }, memberId) ? 1 : 0;
+  return ById(
+             State().model.strengthening, [](const Strengthening& s) { return s.memberId; }, memberId)
+             ? 1
+             : 0;
 }
 
 const Strengthening* kvqGetColmJgzfDefByID(int memberId) { return StrengtheningOf(memberId, 11); }
@@ -98,17 +104,20 @@ int kvqGetPetroDeviceCnt(int* count) { return AnswerCount(CurrentFloor().petroDe
 const PetroDevice* kvqGetPetroDevice(int n) { return RecordAt(CurrentFloor().petroDevices, n); }
 
 const PetroDevice* kvqGetPetroDeviceById(int id) {
-  return ById(CurrentFloor().petroDevices, [](const PetroDevice& d) { return d.id; }, id);
+  return ById(
+      CurrentFloor().petroDevices, [](const PetroDevice& d) { return d.id; }, id);
 }
 
 const PetroDeviceDef* kvqGetPetroDeviceDefById(int id) {
-  return ById(State().model.petroDeviceDefs, [](const PetroDeviceDef& d) { return d.id; }, id);
+  return ById(
+      State().model.petroDeviceDefs, [](const PetroDeviceDef& d) { return d.id; }, id);
 }
 
 int kvqGetPetroConnectPoint(int n, int* count, int* jointIds, int capacity) {
   const PetroDevice* d = RecordAt(CurrentFloor().petroDevices, n);
   int k = 0;
-  for (; d && jointIds && k < capacity && static_cast<std::size_t>(k) < d->connectJoints.size(); ++k) jointIds[k] = d->connectJoints[k];
+  for (; d && jointIds && k < capacity && static_cast<std::size_t>(k) < d->connectJoints.size(); ++k)
+    jointIds[k] = d->connectJoints[k];
   if (count) *count = k;
   return d ? 1 : 0;
 }

@@ -163,5 +163,7 @@ void kvqGetLayerGj(int kind, int n, int* count, void* buffer) {
   *count = static_cast<int>(buffer ? copied : 0);
 }
 
-void kvqSetModuleDataState(int state) { State().recordedCalls.push_back(kvq::FormatWide(L"kvqSetModuleDataState(%d)", state)); }
+void kvqSetModuleDataState(int state) {
+  State().recordedCalls.push_back(kvq::FormatWide(L"kvqSetModuleDataState(%d)", state));
+}
 void kvqJzbzc(int a, int b) { State().recordedCalls.push_back(kvq::FormatWide(L"kvqJzbzc(%d,%d)", a, b)); }

@@ -19,7 +19,7 @@ struct LayerTables {
   const std::int32_t* heights = nullptr;            // storey heights, mm
   const std::int32_t* floorIds = nullptr;
   const std::int32_t* floorKeys = nullptr;
-  const double* bases = nullptr;                    // base elevations, m
+  const double* bases = nullptr;  // base elevations, m
   const std::int32_t* tableNos = nullptr;
 };
 

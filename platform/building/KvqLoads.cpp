@@ -10,7 +10,6 @@ using namespace kvqhost;
 
 namespace {
 
-
 // The loads on one member of a floor, in the model's order.
 template <class Visit>
 int ForMemberLoads(int floor, int kind, int number, Visit visit) {
@@ -20,7 +19,9 @@ int ForMemberLoads(int floor, int kind, int number, Visit visit) {
   return n;
 }
 
-const std::vector<SlabLoad>& SlabLoads(bool point) { return point ? CurrentFloor().slabPointLoads : CurrentFloor().slabLineLoads; }
+const std::vector<SlabLoad>& SlabLoads(bool point) {
+  return point ? CurrentFloor().slabPointLoads : CurrentFloor().slabLineLoads;
+}
 
 // The n-th load (1-based) of a room and case.
 const SlabLoad* SlabLoadAt(bool point, int room, int loadCase, int n) {
@@ -32,20 +33,22 @@ const SlabLoad* SlabLoadAt(bool point, int room, int loadCase, int n) {
 
 int SlabLoadCount(bool point, int room, int loadCase, int* count) {
   const auto& loads = SlabLoads(point);
-  int n = static_cast<int>(std::count_if(loads.begin(), loads.end(), [&](const SlabLoad& l) { return l.room == room && l.loadCase == loadCase; }));
+  int n = static_cast<int>(std::count_if(loads.begin(), loads.end(),
+                                         [&](const SlabLoad& l) { return l.room == room && l.loadCase == loadCase; }));
   if (count) *count = n;
   return n;
 }
 
-int CopySlabLoad(bool point, int room, int loadCase, int n, int* count, double* x, double* y, double* value, int capacity) {
+int CopySlabLoad(bool point, int room, int loadCase, int n, int* count, double* x, double* y, double* value,
+                 int capacity) {
   const kvqhost::SlabLoad* load = SlabLoadAt(point, room, loadCase, n);
   int k = 0;
-  for (; load && x && y && k < capacity && static_cast<std::size_t>(k) < load->footprint.size(); ++k) x[k] = load->footprint[k].x, y[k] = load->footprint[k].y;
+  for (; load && x && y && k < capacity && static_cast<std::size_t>(k) < load->footprint.size(); ++k)
+    x[k] = load->footprint[k].x, y[k] = load->footprint[k].y;
   if (count) *count = k;
   if (value) *value = load ? load->value : 0;
   return load ? 1 : 0;
 }
-
 
 }  // namespace
 
@@ -125,7 +128,8 @@ int kvqGetMovingLoadCnt(int* count) { return AnswerCount(CurrentFloor().movingLo
 int kvqGetMovingLoad(int n, int* definition, int* count, double* x, double* y, int capacity) {
   const MovingLoad* load = RecordAt(CurrentFloor().movingLoads, n);
   int k = 0;
-  for (; load && x && y && k < capacity && static_cast<std::size_t>(k) < load->points.size(); ++k) x[k] = load->points[k].x, y[k] = load->points[k].y;
+  for (; load && x && y && k < capacity && static_cast<std::size_t>(k) < load->points.size(); ++k)
+    x[k] = load->points[k].x, y[k] = load->points[k].y;
   if (definition) *definition = load ? load->def : 0;
   if (count) *count = k;
   return load ? 1 : 0;
@@ -145,7 +149,8 @@ const Skin* kvqGetSkin(int n) { return RecordAt(CurrentFloor().skins, n); }
 int kvqGetSkinInsidePt(int n, int* count, Point3* points, int capacity) {
   const Skin* skin = RecordAt(CurrentFloor().skins, n);
   int k = 0;
-  for (; skin && points && k < capacity && static_cast<std::size_t>(k) < skin->triangles.size(); ++k) points[k] = skin->triangles[k];
+  for (; skin && points && k < capacity && static_cast<std::size_t>(k) < skin->triangles.size(); ++k)
+    points[k] = skin->triangles[k];
   if (count) *count = k;
   return skin ? 1 : 0;
 }

@@ -9,7 +9,6 @@ using namespace kvqhost;
 
 namespace {
 
-
 // Appends n to a caller's list while there is room.
 struct ListOut {
   int* items;
@@ -159,7 +158,8 @@ int kvqGetColmPoly(int column, int* count, double* x, double* y, int capacity) {
   const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
   int n = 0;
   if (extra && x && y)
-    for (; n < capacity && static_cast<std::size_t>(n) < extra->outline.size(); ++n) x[n] = extra->outline[n].x, y[n] = extra->outline[n].y;
+    for (; n < capacity && static_cast<std::size_t>(n) < extra->outline.size(); ++n)
+      x[n] = extra->outline[n].x, y[n] = extra->outline[n].y;
   if (count) *count = n;
   return extra ? 1 : 0;
 }
@@ -172,7 +172,8 @@ int kvqGetWallWndr(int wall, int* count, WallOpeningInfo* openings, int capacity
     const HostOpening& o = floor.openings[k];
     if (o.wall != wall) continue;
     const HostOpeningSect* s = RecordAt(sections, o.sect);
-    if (openings) openings[n] = {o.position, o.sill, s ? s->width : 0, s ? s->height : 0, static_cast<std::int32_t>(k + 1)};
+    if (openings)
+      openings[n] = {o.position, o.sill, s ? s->width : 0, s ? s->height : 0, static_cast<std::int32_t>(k + 1)};
     ++n;
   }
   if (count) *count = n;
@@ -188,12 +189,14 @@ int kvqGetOneColCapInx(int column, std::int32_t values[7]) {
   return has ? 1 : 0;
 }
 
-int kvqGetColCapCutPt(int column, int* count1, double* x1, double* y1, int* count2, double* x2, double* y2, int capacity) {
+int kvqGetColCapCutPt(int column, int* count1, double* x1, double* y1, int* count2, double* x2, double* y2,
+                      int capacity) {
   const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
   bool has = extra && extra->capitalCut.size() == 2;
   auto copy = [&](const std::vector<Point3>& points, int* count, double* x, double* y) {
     int n = 0;
-    for (; x && y && n < capacity && static_cast<std::size_t>(n) < points.size(); ++n) x[n] = points[n].x, y[n] = points[n].y;
+    for (; x && y && n < capacity && static_cast<std::size_t>(n) < points.size(); ++n)
+      x[n] = points[n].x, y[n] = points[n].y;
     if (count) *count = n;
   };
   copy(has ? extra->capitalCut[0] : std::vector<Point3>(), count1, x1, y1);

@@ -42,7 +42,7 @@ struct WallOpeningInfo {
   std::int32_t sill = 0;
   std::int32_t width = 0;
   std::int32_t height = 0;
-  std::int32_t number = 0;    // the opening's number in the floor's opening table
+  std::int32_t number = 0;  // the opening's number in the floor's opening table
 };
 int kvqGetWallWndr(int wall, int* count, WallOpeningInfo* openings, int capacity = kWallOpeningCapacity);
 

@@ -8,7 +8,6 @@ using namespace kvqhost;
 
 namespace {
 
-
 const Room* RoomAt(int room) { return RecordAt(CurrentFloor().rooms, room); }
 
 template <class T, class V>
@@ -67,13 +66,27 @@ int kvqGetRoomCnt(int* count) {
   return n;
 }
 
-int kvqGetRoomId(int room, int* id) { return Answer(RoomAt(room), id, [](const Room& r) { return r.id; }); }
-int kvqGetRoomThick(int room, int* thickness) { return Answer(RoomAt(room), thickness, [](const Room& r) { return r.thickness; }); }
-int kvqRoomIsHole(int room, int* hole) { return Answer(RoomAt(room), hole, [](const Room& r) { return r.hole ? 1 : 0; }); }
-int kvqGetRoomYzbInfo(int room, int* precast) { return Answer(RoomAt(room), precast, [](const Room& r) { return r.precast ? 1 : 0; }); }
-int kvqGetRoomDeadLoad(int room, double* load) { return Answer(RoomAt(room), load, [](const Room& r) { return r.dead; }); }
-int kvqGetRoomLiveLoad(int room, double* load) { return Answer(RoomAt(room), load, [](const Room& r) { return r.live; }); }
-int kvqGetRoomRf(int room, double* load) { return Answer(RoomAt(room), load, [](const Room& r) { return r.airDefence; }); }
+int kvqGetRoomId(int room, int* id) {
+  return Answer(RoomAt(room), id, [](const Room& r) { return r.id; });
+}
+int kvqGetRoomThick(int room, int* thickness) {
+  return Answer(RoomAt(room), thickness, [](const Room& r) { return r.thickness; });
+}
+int kvqRoomIsHole(int room, int* hole) {
+  return Answer(RoomAt(room), hole, [](const Room& r) { return r.hole ? 1 : 0; });
+}
+int kvqGetRoomYzbInfo(int room, int* precast) {
+  return Answer(RoomAt(room), precast, [](const Room& r) { return r.precast ? 1 : 0; });
+}
+int kvqGetRoomDeadLoad(int room, double* load) {
+  return Answer(RoomAt(room), load, [](const Room& r) { return r.dead; });
+}
+int kvqGetRoomLiveLoad(int room, double* load) {
+  return Answer(RoomAt(room), load, [](const Room& r) { return r.live; });
+}
+int kvqGetRoomRf(int room, double* load) {
+  return Answer(RoomAt(room), load, [](const Room& r) { return r.airDefence; });
+}
 
 int kvqGetRoomEdge(int room, int* count, int* grids, int capacity) {
   const Room* r = RoomAt(room);
@@ -128,7 +141,8 @@ int kvqGetRoomBox(int room, int* count, Point3* corners, int capacity) {
 int kvqGetRoomJY(int room, int* count, Haunch* haunches, int capacity) {
   const Room* r = RoomAt(room);
   int n = 0;
-  for (; r && haunches && n < capacity && static_cast<std::size_t>(n) < r->haunches.size(); ++n) haunches[n] = r->haunches[n];
+  for (; r && haunches && n < capacity && static_cast<std::size_t>(n) < r->haunches.size(); ++n)
+    haunches[n] = r->haunches[n];
   if (count) *count = n;
   return r ? 1 : 0;
 }
@@ -177,7 +191,9 @@ int kvqGetHollowSlabFormIndex(int def, int* form, std::int32_t values[5]) {
   return d ? 1 : 0;
 }
 
-int kvqGetHollowSlabIndex(int room, int* def) { return Answer(RoomAt(room), def, [](const Room& r) { return r.hollowSlab; }); }
+int kvqGetHollowSlabIndex(int room, int* def) {
+  return Answer(RoomAt(room), def, [](const Room& r) { return r.hollowSlab; });
+}
 
 int kvqGetHollowSlabFromRoom(int room, std::int32_t record[20]) {
   const Room* r = RoomAt(room);

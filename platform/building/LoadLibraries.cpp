@@ -77,15 +77,20 @@ double StructModelTransLoad::GetFBLoadArea(int n, int room) {
 double StructModelTransLoad::GetTLLen(int n, int kind, int number) {
   const StandardFloor* floor = FloorAt(n);
   if (!floor || number < 1) return 0;
-  if (kind == 12 && static_cast<std::size_t>(number) <= floor->beams.size()) return GridLength(*floor, floor->beams[number - 1].grid);
-  if (kind == 1 && static_cast<std::size_t>(number) <= floor->walls.size()) return GridLength(*floor, floor->walls[number - 1].grid);
+  if (kind == 12 && static_cast<std::size_t>(number) <= floor->beams.size())
+    return GridLength(*floor, floor->beams[number - 1].grid);
+  if (kind == 1 && static_cast<std::size_t>(number) <= floor->walls.size())
+    return GridLength(*floor, floor->walls[number - 1].grid);
   return 0;
 }
 
-int StructModelTransLoad::GetPlaneTransLoad(int, int, const std::vector<std::int32_t>&, std::vector<std::array<float, 6>>& records) {
+int StructModelTransLoad::GetPlaneTransLoad(int, int, const std::vector<std::int32_t>&,
+                                            std::vector<std::array<float, 6>>& records) {
   return None(records);
 }
-int StructModelTransLoad::GetPlaneTransLoad(int, int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
+int StructModelTransLoad::GetPlaneTransLoad(int, int, int, std::vector<std::array<float, 6>>& records) {
+  return None(records);
+}
 int StructModelTransLoad::GetLoadPoint(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
 int StructModelTransLoad::GetLoadWall(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
 int StructModelTransLoad::GetLoadToBase(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }

@@ -21,7 +21,8 @@ class StructModelTransLoad {
   // The load-transfer length of a beam (12) or wall (1) of standard floor n, mm.
   static double GetTLLen(int n, int kind, int number);
   // Transferred loads of a member (records of type, r1..r4, source room): none.
-  static int GetPlaneTransLoad(int floor, int id, const std::vector<std::int32_t>& cases, std::vector<std::array<float, 6>>& records);
+  static int GetPlaneTransLoad(int floor, int id, const std::vector<std::int32_t>& cases,
+                               std::vector<std::array<float, 6>>& records);
   static int GetPlaneTransLoad(int code, int floor, int id, std::vector<std::array<float, 6>>& records);
   static int GetLoadPoint(int floor, int id, std::vector<std::array<float, 6>>& records);
   static int GetLoadWall(int floor, int id, std::vector<std::array<float, 6>>& records);

@@ -20,8 +20,9 @@ ModelCheckState& State() {
 }
 
 std::wstring EntryLine(const StructModelCheck::SYME& entry) {
-  return kvq::FormatWide(L"%d\t%s\t%d\t%d\t%d\t%d", entry.errorCode, kvqhost::ModelCheckErrName(entry.errorCode).c_str(),
-                         entry.standardFloor, entry.elementKind, entry.elementNumber, entry.elementId);
+  return kvq::FormatWide(L"%d\t%s\t%d\t%d\t%d\t%d", entry.errorCode,
+                         kvqhost::ModelCheckErrName(entry.errorCode).c_str(), entry.standardFloor, entry.elementKind,
+                         entry.elementNumber, entry.elementId);
 }
 
 }  // namespace
@@ -71,8 +72,6 @@ void PrintModelCheckList(std::FILE* out) {
 
 void SetNaturalFloorTableSource(NaturalFloorTableSource source) { State().floorTable = source; }
 
-std::span<const int> NaturalFloorTable() {
-  return State().floorTable ? State().floorTable() : std::span<const int>();
-}
+std::span<const int> NaturalFloorTable() { return State().floorTable ? State().floorTable() : std::span<const int>(); }
 
 }  // namespace kvqhost

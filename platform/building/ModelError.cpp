@@ -17,14 +17,18 @@ std::string Place::Pointer() const {
     }
     // JSON pointer escapes: "~" as "~0", "/" as "~1".
     for (const char* c = (*it)->key; *c; ++c) {
-      if (*c == '~') text += "~0";
-      else if (*c == '/') text += "~1";
-      else text += *c;
+      if (*c == '~')
+        text += "~0";
+      else if (*c == '/')
+        text += "~1";
+      else
+        text += *c;
     }
   }
   return text;
 }
 
-ModelError::ModelError(const Place& place, const std::string& what) : std::runtime_error(place.Pointer() + ": " + what) {}
+ModelError::ModelError(const Place& place, const std::string& what)
+    : std::runtime_error(place.Pointer() + ": " + what) {}
 
 }  // namespace kvqhost

@@ -7,7 +7,6 @@
 
 #include "win/CodePage.h"
 
-
 namespace kvqhost {
 namespace {
 
@@ -19,11 +18,13 @@ void ReadHeader(RecordReader& r) {
   std::string format;
   if (const json* value = r.Child("format"); value && value->is_string()) format = value->get<std::string>();
   if (format != kModelFormat)
-    throw ModelError(r.place().Key("format"), std::string("not a building model (\"format\" must be \"") + kModelFormat + "\")");
+    throw ModelError(r.place().Key("format"),
+                     std::string("not a building model (\"format\" must be \"") + kModelFormat + "\")");
   std::int32_t version = r.Int("version");
   if (version != kModelVersion)
     throw ModelError(r.place().Key("version"), "unknown format version " + std::to_string(version) +
-                                                   " (this program reads version " + std::to_string(kModelVersion) + ")");
+                                                   " (this program reads version " + std::to_string(kModelVersion) +
+                                                   ")");
 }
 
 // The header as far as it was read before the first record: a document of another version is
@@ -54,7 +55,8 @@ class ModelBuilder : public RecordSink {
     Place floorPlace = floors.Index(static_cast<std::size_t>(floor));
     Place listPlace = floorPlace.Key(list.c_str());
     Place place = listPlace.Index(index);
-    if (!AddFloorRecord(model_.standardFloors[floor], list, record, place)) throw ModelError(listPlace, "unknown field \"" + list + "\"");
+    if (!AddFloorRecord(model_.standardFloors[floor], list, record, place))
+      throw ModelError(listPlace, "unknown field \"" + list + "\"");
   }
 
  private:
@@ -75,7 +77,8 @@ void ReadDocument(BuildingModel& model, const json& document) {
     AsArray(*floors, place);
     // A floor whose lists were all empty was never streamed into the model.
     if (model.standardFloors.size() < floors->size()) model.standardFloors.resize(floors->size());
-    for (std::size_t k = 0; k < floors->size(); ++k) ReadFloorFields(model.standardFloors[k], (*floors)[k], place.Index(k));
+    for (std::size_t k = 0; k < floors->size(); ++k)
+      ReadFloorFields(model.standardFloors[k], (*floors)[k], place.Index(k));
   }
   // The record lists were streamed; what is left of them are empty arrays.
   for (auto it = document.begin(); it != document.end(); ++it) {
@@ -102,7 +105,9 @@ BuildingModel ReadBuildingModelFile(const std::filesystem::path& file) {
   std::string text = ReadWholeFile(file);
   try {
     BuildingModel model = ReadBuildingModelText(text);
-    std::string stem = name.size() > std::string(kModelSuffix).size() ? name.substr(0, name.size() - std::string(kModelSuffix).size()) : name;
+    std::string stem = name.size() > std::string(kModelSuffix).size()
+                           ? name.substr(0, name.size() - std::string(kModelSuffix).size())
+                           : name;
     model.projectName = kvq::Utf8ToWide(stem);
     return model;
   } catch (const ModelError& error) {

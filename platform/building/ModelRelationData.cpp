@@ -29,7 +29,6 @@ void CopyTable(std::vector<T>& out, void (*getCount)(int*), void (*get)(const T*
   out.assign(records, records + (records ? count : 0));
 }
 
-
 }  // namespace
 
 ModelRelationData* Get() {
@@ -245,7 +244,8 @@ void ModelRelationData::RoomEdges(int slab, int& count, std::vector<std::int32_t
   count = static_cast<int>(members.size());
 }
 
-void ModelRelationData::RoomPolygon(int slab, int& count, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) const {
+void ModelRelationData::RoomPolygon(int slab, int& count, std::vector<double>& x, std::vector<double>& y,
+                                    std::vector<double>& z) const {
   if (slab <= roomCount) {
     x.assign(kRoomEdgeCapacity, 0);
     y.assign(kRoomEdgeCapacity, 0);
@@ -278,5 +278,6 @@ void ModelRelationData::RoomPolygon(int slab, int& count, std::vector<double>& x
 
 const HostWallSect* ModelRelationData::WallSectObject(int i) const {
   if (!project) return nullptr;
-  return i >= 1 && static_cast<std::size_t>(i) <= project->wallSections.size() ? &project->wallSections[i - 1] : nullptr;
+  return i >= 1 && static_cast<std::size_t>(i) <= project->wallSections.size() ? &project->wallSections[i - 1]
+                                                                               : nullptr;
 }

@@ -19,9 +19,9 @@ class ModelRelationData {
   const std::int32_t* naturalHeights = nullptr;  // storey heights, mm
   const std::int32_t* floorIds = nullptr;
   const std::int32_t* floorKeys = nullptr;
-  const double* baseElevations = nullptr;        // m
+  const double* baseElevations = nullptr;  // m
   const std::int32_t* floorTableNos = nullptr;
-  double tolerance = 0;                          // the host's distance tolerance, mm
+  double tolerance = 0;  // the host's distance tolerance, mm
 
   // Section tables of the project.
   const kvqhost::HostSection* columnSections = nullptr;

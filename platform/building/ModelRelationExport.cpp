@@ -40,7 +40,9 @@ std::int32_t JointAt(const StandardFloor& floor, double x, double y) {
 
 // The joint a member of a kind stands on (its lower end).
 std::int32_t BaseJoint(const StandardFloor& floor, int kind, int member) {
-  auto at = [member](const auto& records) { return member >= 1 && static_cast<std::size_t>(member) <= records.size() ? &records[member - 1] : nullptr; };
+  auto at = [member](const auto& records) {
+    return member >= 1 && static_cast<std::size_t>(member) <= records.size() ? &records[member - 1] : nullptr;
+  };
   if (kind == 11) {
     auto* c = at(floor.columns);
     return c ? c->joint : 0;
@@ -51,7 +53,8 @@ std::int32_t BaseJoint(const StandardFloor& floor, int kind, int member) {
   }
   if (kind == 1) {
     auto* w = at(floor.walls);
-    auto* g = w && w->grid >= 1 && static_cast<std::size_t>(w->grid) <= floor.grids.size() ? &floor.grids[w->grid - 1] : nullptr;
+    auto* g = w && w->grid >= 1 && static_cast<std::size_t>(w->grid) <= floor.grids.size() ? &floor.grids[w->grid - 1]
+                                                                                           : nullptr;
     return g ? g->jointI : 0;
   }
   return 0;
@@ -117,7 +120,11 @@ std::int32_t StructModelRelationExport::GJUpFlr(int kind, int floor, int member)
 void StructModelRelationExport::GJUpFlr(int kind, int floor, std::vector<std::int32_t>& floors) {
   floors.clear();
   const StandardFloor* own = FloorOfNatural(floor);
-  std::size_t count = !own ? 0 : kind == 11 ? own->columns.size() : kind == 13 ? own->braces.size() : kind == 1 ? own->walls.size() : 0;
+  std::size_t count = !own         ? 0
+                      : kind == 11 ? own->columns.size()
+                      : kind == 13 ? own->braces.size()
+                      : kind == 1  ? own->walls.size()
+                                   : 0;
   for (std::size_t m = 1; m <= count; ++m) floors.push_back(GJUpFlr(kind, floor, static_cast<int>(m)));
 }
 
@@ -131,7 +138,8 @@ void StructModelRelationExport::GenMatchAxis2Flr(int floor, int lower) {
   g_matchLower = lower;
 }
 
-void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints, std::vector<std::int32_t>& matched) {
+void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints,
+                                                 std::vector<std::int32_t>& matched) {
   joints.clear();
   matched.clear();
   count = 0;
@@ -172,7 +180,8 @@ int StructModelRelationExport::GetFillWallLoad(int, int, std::vector<std::array<
   return 0;
 }
 
-int StructModelRelationExport::GetFillWallSlabLoad(int, int, std::vector<double>& values, std::vector<std::array<double, 8>>& footprints) {
+int StructModelRelationExport::GetFillWallSlabLoad(int, int, std::vector<double>& values,
+                                                   std::vector<std::array<double, 8>>& footprints) {
   values.clear();
   footprints.clear();
   return 0;

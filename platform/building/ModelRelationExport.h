@@ -37,7 +37,8 @@ class StructModelRelationExport {
   // matched list's header holds the number of joints matched (0: none) and the count. count
   // receives the number of joints (0 for an unknown axis).
   static void GenMatchAxis2Flr(int floor, int lower);
-  static void GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints, std::vector<std::int32_t>& matched);
+  static void GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints,
+                               std::vector<std::int32_t>& matched);
 
   // Loads of infill walls held by the relation library: none unless a calculation made them.
   static int GetFillWallLoad(int floorTableNo, int hostId, std::vector<std::array<float, 6>>& records);

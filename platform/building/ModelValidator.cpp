@@ -11,7 +11,8 @@ namespace kvqhost {
 namespace {
 
 // Refuses a 1-based reference outside 1..count (or 0..count when 0 means none).
-void CheckRef(std::int64_t value, std::size_t count, bool zeroAllowed, const Place& place, const char* what, const std::string& scope) {
+void CheckRef(std::int64_t value, std::size_t count, bool zeroAllowed, const Place& place, const char* what,
+              const std::string& scope) {
   if (value == 0 && zeroAllowed) return;
   if (value >= 1 && static_cast<std::size_t>(value) <= count) return;
   throw ModelError(place, std::string(what) + " " + std::to_string(value) + " does not exist (" + scope + " has " +
@@ -65,24 +66,28 @@ void CheckDuplicateIds(const BuildingModel& model) {
   std::stable_sort(uses.begin(), uses.end(), [](const IdUse& a, const IdUse& b) { return a.id < b.id; });
   auto dup = std::adjacent_find(uses.begin(), uses.end(), [](const IdUse& a, const IdUse& b) { return a.id == b.id; });
   if (dup != uses.end())
-    throw ModelError(UsePointer(*(dup + 1)) + ": duplicate entity id " + std::to_string(dup->id) + " (also at " + UsePointer(*dup) + ")");
+    throw ModelError(UsePointer(*(dup + 1)) + ": duplicate entity id " + std::to_string(dup->id) + " (also at " +
+                     UsePointer(*dup) + ")");
 }
 
 // The references of one record: to records of its own floor, or to the project's tables.
 struct References {
   const Place& item;
   const std::string& floor;
-  void OnFloor(std::int64_t value, std::size_t count, const char* field, const char* what, bool zeroAllowed = false) const {
+  void OnFloor(std::int64_t value, std::size_t count, const char* field, const char* what,
+               bool zeroAllowed = false) const {
     CheckRef(value, count, zeroAllowed, item.Key(field), what, floor);
   }
-  void InProject(std::int64_t value, std::size_t count, const char* field, const char* what, bool zeroAllowed = false) const {
+  void InProject(std::int64_t value, std::size_t count, const char* field, const char* what,
+                 bool zeroAllowed = false) const {
     CheckRef(value, count, zeroAllowed, item.Key(field), what, "the project");
   }
 };
 
 // Checks every record of a list of a floor.
 template <class Records, class Check>
-void CheckList(const Place& floorPlace, const char* list, const std::string& scope, const Records& records, Check check) {
+void CheckList(const Place& floorPlace, const char* list, const std::string& scope, const Records& records,
+               Check check) {
   Place listPlace = floorPlace.Key(list);
   for (std::size_t k = 0; k < records.size(); ++k) {
     Place item = listPlace.Index(k);
@@ -154,8 +159,11 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
     ref.InProject(m.def, model.loadDefs.size(), "def", "load definition");
   });
   CheckList(place, "petroDevices", scope, floor.petroDevices, [&](const PetroDevice& d, const References& ref) {
-    bool known = std::any_of(model.petroDeviceDefs.begin(), model.petroDeviceDefs.end(), [&](const PetroDeviceDef& def) { return def.id == d.def; });
-    if (!known) throw ModelError(ref.item.Key("def"), "petrochemical-device definition " + std::to_string(d.def) + " does not exist");
+    bool known = std::any_of(model.petroDeviceDefs.begin(), model.petroDeviceDefs.end(),
+                             [&](const PetroDeviceDef& def) { return def.id == d.def; });
+    if (!known)
+      throw ModelError(ref.item.Key("def"),
+                       "petrochemical-device definition " + std::to_string(d.def) + " does not exist");
   });
 }
 
@@ -177,7 +185,8 @@ void CheckLoads(const BuildingModel& model) {
     Place item = list.Index(k);
     CheckRef(load.standardFloor, model.standardFloors.size(), false, item.Key("std"), "standard floor", "the project");
     const StandardFloor& floor = model.standardFloors[load.standardFloor - 1];
-    CheckRef(load.number, MembersOfKind(floor, load.kind), false, item.Key("no"), "member", "its kind on standard floor " + std::to_string(load.standardFloor));
+    CheckRef(load.number, MembersOfKind(floor, load.kind), false, item.Key("no"), "member",
+             "its kind on standard floor " + std::to_string(load.standardFloor));
     CheckRef(load.def, model.loadDefs.size(), false, item.Key("def"), "load definition", "the project");
   }
 }
@@ -189,7 +198,8 @@ void ValidateBuildingModel(const BuildingModel& model) {
   Place naturals = root.Key("naturalFloors");
   for (std::size_t k = 0; k < model.naturalFloors.size(); ++k) {
     Place item = naturals.Index(k);
-    CheckRef(model.naturalFloors[k].standardFloor, model.standardFloors.size(), false, item.Key("std"), "standard floor", "the project");
+    CheckRef(model.naturalFloors[k].standardFloor, model.standardFloors.size(), false, item.Key("std"),
+             "standard floor", "the project");
   }
   Place relations = root.Key("relations");
   Place floorsBelow = relations.Key("floorsBelow");
@@ -208,9 +218,12 @@ void ValidateBuildingModel(const BuildingModel& model) {
     Place item = jointMap.Index(k);
     CheckRef(e.floor, model.naturalFloors.size(), false, item.Key("floor"), "natural floor", "the project");
     CheckRef(e.otherFloor, model.naturalFloors.size(), false, item.Key("otherFloor"), "natural floor", "the project");
-    auto jointsOf = [&](std::int32_t natural) { return model.standardFloors[model.naturalFloors[natural - 1].standardFloor - 1].joints.size(); };
+    auto jointsOf = [&](std::int32_t natural) {
+      return model.standardFloors[model.naturalFloors[natural - 1].standardFloor - 1].joints.size();
+    };
     CheckRef(e.joint, jointsOf(e.floor), false, item.Key("joint"), "joint", "natural floor " + std::to_string(e.floor));
-    CheckRef(e.otherJoint, jointsOf(e.otherFloor), true, item.Key("otherJoint"), "joint", "natural floor " + std::to_string(e.otherFloor));
+    CheckRef(e.otherJoint, jointsOf(e.otherFloor), true, item.Key("otherJoint"), "joint",
+             "natural floor " + std::to_string(e.otherFloor));
   }
   Place floors = root.Key("standardFloors");
   for (std::size_t f = 0; f < model.standardFloors.size(); ++f) {

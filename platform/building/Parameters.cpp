@@ -1,10 +1,10 @@
 #include "building/Parameters.h"
 
-#include "building/ProjectFiles.h"
 #include "building/HostModel.h"
 #include "building/HostState.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
+#include "building/ProjectFiles.h"
 #include "building/RecordConverters.h"
 #include "building/RecordReader.h"
 

@@ -3,7 +3,6 @@
 #include "building/ModelError.h"
 #include "win/FileApi.h"
 
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -23,7 +22,8 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-void ReadSideFile(const std::filesystem::path& file, const char* format, const std::function<void(RecordReader&)>& readBody) {
+void ReadSideFile(const std::filesystem::path& file, const char* format,
+                  const std::function<void(RecordReader&)>& readBody) {
   std::string name = file.filename().string();
   try {
     nlohmann::json document = nlohmann::json::parse(ReadWholeFile(file));
@@ -31,7 +31,8 @@ void ReadSideFile(const std::filesystem::path& file, const char* format, const s
     RecordReader r(document, root);
     std::string found;
     if (const nlohmann::json* value = r.Child("format"); value && value->is_string()) found = value->get<std::string>();
-    if (found != format) throw ModelError(root.Key("format"), std::string("not a file of the format \"") + format + "\"");
+    if (found != format)
+      throw ModelError(root.Key("format"), std::string("not a file of the format \"") + format + "\"");
     if (std::int32_t version = r.Int("version"); version != 1)
       throw ModelError(root.Key("version"), "unknown format version " + std::to_string(version));
     readBody(r);

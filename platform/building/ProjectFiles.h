@@ -22,7 +22,8 @@ std::string ReadWholeFile(const std::filesystem::path& file);
 
 // A side file is {"format": <format>, "version": 1, <body fields>}. Reading checks the header and
 // hands the reader of the document to readBody; errors start with the file's name.
-void ReadSideFile(const std::filesystem::path& file, const char* format, const std::function<void(RecordReader&)>& readBody);
+void ReadSideFile(const std::filesystem::path& file, const char* format,
+                  const std::function<void(RecordReader&)>& readBody);
 bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error);
 
 }  // namespace kvqhost

@@ -1,9 +1,9 @@
 #include "building/Properties.h"
 
-#include "building/ProjectFiles.h"
 #include "building/HostModel.h"
 #include "building/HostState.h"
 #include "building/ModelError.h"
+#include "building/ProjectFiles.h"
 #include "building/RecordConverters.h"
 #include "building/RecordReader.h"
 
@@ -61,7 +61,8 @@ void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file
 bool SavePropertyChanges(std::string& error) {
   json list = json::array();
   for (const auto& [key, value] : State().model.properties)
-    list.push_back({{"entity", key.first}, {"name", kvq::WideToUtf8(key.second)}, {"type", value.type}, {"values", value.values}});
+    list.push_back(
+        {{"entity", key.first}, {"name", kvq::WideToUtf8(key.second)}, {"type", value.type}, {"values", value.values}});
   if (!WriteSideFile(PropertyFile(), kPropertyFormat, {{"properties", std::move(list)}}, error)) return false;
   State().propertiesChanged = false;
   return true;

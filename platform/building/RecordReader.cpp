@@ -24,7 +24,8 @@ std::string TypeName(const json& value) {
 std::int32_t AsInt(const json& value, const Place& place) {
   if (value.is_number_integer()) {
     auto v = value.get<std::int64_t>();
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
       throw ModelError(place, "the integer is out of range");
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
       throw ModelError(place, "the integer " + std::to_string(v) + " is out of range");
@@ -144,7 +145,8 @@ std::vector<Point3> RecordReader::Points(const char* key) {
 void RecordReader::IntBlock(const char* key, std::int32_t* out, std::size_t size) {
   auto values = Ints(key);
   if (values.size() > size)
-    throw ModelError(place_.Key(key), "at most " + std::to_string(size) + " values are expected, found " + std::to_string(values.size()));
+    throw ModelError(place_.Key(key), "at most " + std::to_string(size) + " values are expected, found " +
+                                          std::to_string(values.size()));
   for (std::size_t i = 0; i < values.size(); ++i) out[i] = values[i];
 }
 

@@ -28,9 +28,9 @@ class RecordReader {
   double Number(const char* key, double fallback);
   bool Bool(const char* key, bool fallback);
   std::wstring Text(const char* key, const std::wstring& fallback);
-  std::vector<std::int32_t> Ints(const char* key);     // absent: empty
-  std::vector<double> Numbers(const char* key);        // absent: empty
-  std::vector<Point3> Points(const char* key);         // [[x, y] or [x, y, z], ...]; absent: empty
+  std::vector<std::int32_t> Ints(const char* key);  // absent: empty
+  std::vector<double> Numbers(const char* key);     // absent: empty
+  std::vector<Point3> Points(const char* key);      // [[x, y] or [x, y, z], ...]; absent: empty
   // Fixed-size integer block: absent leaves it zero; a longer list is refused.
   void IntBlock(const char* key, std::int32_t* out, std::size_t size);
   // An optional nested value (null when absent); the caller reads it.

@@ -114,7 +114,8 @@ void wepModelFloor::ChainBeams() {
     }
     cuts.push_back(static_cast<int>(chain.segments.size()));
     for (std::size_t c = 0; c + 1 < cuts.size(); ++c)
-      chain.spans.push_back({&chain, cuts[c], cuts[c + 1] - 1, SupportAt(chainJoints[cuts[c]]), SupportAt(chainJoints[cuts[c + 1]])});
+      chain.spans.push_back(
+          {&chain, cuts[c], cuts[c + 1] - 1, SupportAt(chainJoints[cuts[c]]), SupportAt(chainJoints[cuts[c + 1]])});
   }
   // Segments on a closed ring of one axis have no end; each becomes a host beam of its own.
   for (std::size_t k = 0; k < beams_.size(); ++k) {
@@ -143,7 +144,9 @@ namespace {
 wepPoint2d PointOf(const HostJoint& joint) { return {joint.x, joint.y}; }
 
 // The level of a brace end: height code 1 is the joint's top, any other h is h above the bottom.
-double BraceLevel(std::int32_t code, const HostJoint& joint, double storey) { return code == 1 ? storey + joint.dz : code; }
+double BraceLevel(std::int32_t code, const HostJoint& joint, double storey) {
+  return code == 1 ? storey + joint.dz : code;
+}
 
 }  // namespace
 
@@ -199,7 +202,8 @@ void wepProjectInfo::LoadProjectInfo() {
       floor->columns_.push_back(seg);
     }
     for (std::size_t w = 0; w < source.walls.size(); ++w)
-      floor->walls_.push_back({static_cast<std::int32_t>(w), source.walls[w], &floor->grids_[source.walls[w].grid - 1]});
+      floor->walls_.push_back(
+          {static_cast<std::int32_t>(w), source.walls[w], &floor->grids_[source.walls[w].grid - 1]});
     for (std::size_t b = 0; b < source.beams.size(); ++b) {
       wepBeamSeg seg;
       seg.index = static_cast<std::int32_t>(b);

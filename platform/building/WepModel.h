@@ -37,8 +37,8 @@ class wepJointSeg {
   std::int32_t index = 0;  // 0-based
   std::int32_t id = 0;
   std::int32_t kindFlag = 0;
-  std::int32_t columnId = 0;   // entity id of the column standing on it, 0 none
-  double columnAngle = 0;      // that column's rotation, degrees
+  std::int32_t columnId = 0;  // entity id of the column standing on it, 0 none
+  double columnAngle = 0;     // that column's rotation, degrees
   wepPoint2d point;
   std::vector<std::int32_t> grids;  // 0-based grid lines meeting at it
   wepPoint2d PointAnchor() const { return point; }
@@ -82,7 +82,9 @@ class wepHostBeam {
   std::vector<wepBeamSpan> spans;
   // The position of a segment in the chain, -1 when it is not part of it.
   int PositionOf(const wepBeamSeg* segment) const;
-  bool RunsAgainst(int position) const { return position >= 0 && static_cast<std::size_t>(position) < against.size() && against[position]; }
+  bool RunsAgainst(int position) const {
+    return position >= 0 && static_cast<std::size_t>(position) < against.size() && against[position];
+  }
   int SupportCount() const { return static_cast<int>(supports.size()); }
   const wepBeamSup* SupportAt(int i) const {
     return i >= 0 && static_cast<std::size_t>(i) < supports.size() ? &supports[i] : nullptr;

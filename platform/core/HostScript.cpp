@@ -140,8 +140,8 @@ bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
         {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect}};
     size_t colon = w.find(L':'), equals = w.find(L'=');
     long control = 0;
-    if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon || !kinds.count(w.substr(0, colon)) ||
-        !ToLong(w.substr(colon + 1, equals - colon - 1), control) || control <= 0) {
+    if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon ||
+        !kinds.count(w.substr(0, colon)) || !ToLong(w.substr(colon + 1, equals - colon - 1), control) || control <= 0) {
       error = L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N or select:ID=N)";
       return false;
     }
@@ -152,7 +152,7 @@ bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
 }
 
 bool LineReader::ParseMessageBox(int& answer, std::wstring& error) {
-  static const std::map<std::wstring, int> buttons{{L"ok", 1},    {L"cancel", 2}, {L"abort", 3}, {L"retry", 4},
+  static const std::map<std::wstring, int> buttons{{L"ok", 1},     {L"cancel", 2}, {L"abort", 3}, {L"retry", 4},
                                                    {L"ignore", 5}, {L"yes", 6},    {L"no", 7}};
   if (words_.size() != 2 || !buttons.count(words_[1])) {
     error = L"messagebox needs one of ok, cancel, yes, no, abort, retry, ignore";

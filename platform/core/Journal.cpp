@@ -27,9 +27,7 @@ const ResetRegistration kResetJournal(L"journal", ResetOrder::kJournal, [] { Cle
 
 }  // namespace
 
-JournalChannelBase::JournalChannelBase(std::wstring name) : name_(std::move(name)) {
-  State().channels.push_back(this);
-}
+JournalChannelBase::JournalChannelBase(std::wstring name) : name_(std::move(name)) { State().channels.push_back(this); }
 
 JournalChannelBase::~JournalChannelBase() {
   JournalState& state = State();

@@ -33,8 +33,7 @@ ResetRegistration::~ResetRegistration() {
 
 void ResetProcessState() {
   std::vector<Reset> ordered = Resets();
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const Reset& a, const Reset& b) { return a.order < b.order; });
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Reset& a, const Reset& b) { return a.order < b.order; });
   for (const Reset& reset : ordered) reset.run();
 }
 

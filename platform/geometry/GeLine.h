@@ -14,8 +14,14 @@ class geLine2d {
   double Y2() const { return p2_.y; }
   const gePoint2d& Point1() const { return p1_; }
   const gePoint2d& Point2() const { return p2_; }
-  void SetCoord(const gePoint2d& p1, const gePoint2d& p2) { p1_ = p1; p2_ = p2; }
-  void SetCoord(double x1, double y1, double x2, double y2) { p1_ = {x1, y1}; p2_ = {x2, y2}; }
+  void SetCoord(const gePoint2d& p1, const gePoint2d& p2) {
+    p1_ = p1;
+    p2_ = p2;
+  }
+  void SetCoord(double x1, double y1, double x2, double y2) {
+    p1_ = {x1, y1};
+    p2_ = {x2, y2};
+  }
 
   double Length() const { return p1_.DistanceTo(p2_); }
   // Direction from the first to the second point, radians in [0, 2π).

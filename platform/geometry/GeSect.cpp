@@ -5,8 +5,8 @@
 geSect::geSect(geShape shape, std::wstring name) : shape_(std::move(shape)), name_(std::move(name)) { RefreshSteel(); }
 
 void geSect::SetShapeValue(int kind, int v1, int v2, int v3, int v4, int v5, int v6, int v7, int v8, int v9, int v10) {
-  SetShape(geShape(kind, {double(v1), double(v2), double(v3), double(v4), double(v5), double(v6), double(v7), double(v8),
-                          double(v9), double(v10)}));
+  SetShape(geShape(kind, {double(v1), double(v2), double(v3), double(v4), double(v5), double(v6), double(v7),
+                          double(v8), double(v9), double(v10)}));
 }
 
 void geSect::SetShape(geShape shape) {

@@ -66,7 +66,14 @@ gePolygon2d ChannelRing(const FlangedDims& d) {
 // T: flange of width b and thickness tf on top of a web tw; a negative height puts it below.
 gePolygon2d TRing(double tw, double hSigned, double b, double tf) {
   const double h = std::fabs(hSigned) / 2;
-  gePolygon2d ring({{-tw / 2, -h}, {tw / 2, -h}, {tw / 2, h - tf}, {b / 2, h - tf}, {b / 2, h}, {-b / 2, h}, {-b / 2, h - tf}, {-tw / 2, h - tf}});
+  gePolygon2d ring({{-tw / 2, -h},
+                    {tw / 2, -h},
+                    {tw / 2, h - tf},
+                    {b / 2, h - tf},
+                    {b / 2, h},
+                    {-b / 2, h},
+                    {-b / 2, h - tf},
+                    {-tw / 2, h - tf}});
   return Mirrored(std::move(ring), false, hSigned < 0);
 }
 
@@ -79,8 +86,18 @@ gePolygon2d AngleRing(double tw, double hSigned, double bSigned, double tf) {
 }
 
 gePolygon2d CrossRing(double b, double h, double th, double tv) {
-  return gePolygon2d({{-b / 2, -th / 2}, {-tv / 2, -th / 2}, {-tv / 2, -h / 2}, {tv / 2, -h / 2}, {tv / 2, -th / 2}, {b / 2, -th / 2},
-                      {b / 2, th / 2}, {tv / 2, th / 2}, {tv / 2, h / 2}, {-tv / 2, h / 2}, {-tv / 2, th / 2}, {-b / 2, th / 2}});
+  return gePolygon2d({{-b / 2, -th / 2},
+                      {-tv / 2, -th / 2},
+                      {-tv / 2, -h / 2},
+                      {tv / 2, -h / 2},
+                      {tv / 2, -th / 2},
+                      {b / 2, -th / 2},
+                      {b / 2, th / 2},
+                      {tv / 2, th / 2},
+                      {tv / 2, h / 2},
+                      {-tv / 2, h / 2},
+                      {-tv / 2, th / 2},
+                      {-b / 2, th / 2}});
 }
 
 std::vector<gePolygon2d> BoxRings(double b, double h, double tr, double tt, double tl, double tb) {
@@ -108,7 +125,8 @@ bool RoundOutline(const geShape& s, double& diameter, double& bore) {
 geRect2d CustomBounds(const geCustomShape* custom) {
   gePolygon2d all;
   if (custom) {
-    for (const auto& ring : custom->Rings()) all.Points().insert(all.Points().end(), ring.Points().begin(), ring.Points().end());
+    for (const auto& ring : custom->Rings())
+      all.Points().insert(all.Points().end(), ring.Points().begin(), ring.Points().end());
   }
   return all.RectBound();
 }
@@ -150,7 +168,8 @@ bool geShape::IsValid() const {
     case kShapeRectEncasedBox:
       return Positive({p1, p2, p3, p4, p5, p6}) && 2 * p5 < p3 && 2 * p6 < p4 && p3 < p1 && p4 < p2;
     case kShapeVariableRect: return Positive({p1, p2, p3});
-    case kShapeAngle: return Positive({p1, std::fabs(p2), std::fabs(p3), p4}) && p1 < std::fabs(p3) && p4 < std::fabs(p2);
+    case kShapeAngle:
+      return Positive({p1, std::fabs(p2), std::fabs(p3), p4}) && p1 < std::fabs(p3) && p4 < std::fabs(p2);
     case kShapeT: return Positive({p1, std::fabs(p2), p3, p4}) && p1 <= p3 && p4 < std::fabs(p2);
     case kShapeRectEncasedPipe: return Positive({p1, p2, p3, p4}) && 2 * p4 < p3 && p3 < std::min(p1, p2);
     case kShapeCircleEncasedPipe: return Positive({p1, p2, p3}) && 2 * p3 < p2 && p2 < p1;

@@ -14,7 +14,10 @@ struct gePoint2d {
 
   double X() const { return x; }
   double Y() const { return y; }
-  void SetCoord(double px, double py) { x = px; y = py; }
+  void SetCoord(double px, double py) {
+    x = px;
+    y = py;
+  }
   void SetX(double px) { x = px; }
   void SetY(double py) { y = py; }
   double DistanceTo(const gePoint2d& other) const;
@@ -30,7 +33,10 @@ struct geVector2d {
   constexpr geVector2d(double vx, double vy) : x(vx), y(vy) {}
   geVector2d(const gePoint2d& from, const gePoint2d& to) : x(to.x - from.x), y(to.y - from.y) {}
 
-  void SetCoord(double vx, double vy) { x = vx; y = vy; }
+  void SetCoord(double vx, double vy) {
+    x = vx;
+    y = vy;
+  }
   double Length() const;
   // Scales to length 1; a zero vector stays as it is. Returns false for a zero vector.
   bool Normalize();
@@ -57,7 +63,11 @@ struct gePoint3d {
   constexpr gePoint3d(double px, double py, double pz) : x(px), y(py), z(pz) {}
   constexpr explicit gePoint3d(const gePoint2d& p, double pz = 0.0) : x(p.x), y(p.y), z(pz) {}
 
-  void SetCoord(double px, double py, double pz) { x = px; y = py; z = pz; }
+  void SetCoord(double px, double py, double pz) {
+    x = px;
+    y = py;
+    z = pz;
+  }
   double DistanceTo(const gePoint3d& other) const;
   bool operator==(const gePoint3d&) const = default;
 };
@@ -71,12 +81,22 @@ struct geVector3d {
   constexpr geVector3d(double vx, double vy, double vz) : x(vx), y(vy), z(vz) {}
   geVector3d(const gePoint3d& from, const gePoint3d& to) : x(to.x - from.x), y(to.y - from.y), z(to.z - from.z) {}
 
-  void SetCoord(double vx, double vy, double vz) { x = vx; y = vy; z = vz; }
+  void SetCoord(double vx, double vy, double vz) {
+    x = vx;
+    y = vy;
+    z = vz;
+  }
   double Length() const;
   bool Normalize();
-  void Negate() { x = -x; y = -y; z = -z; }
+  void Negate() {
+    x = -x;
+    y = -y;
+    z = -z;
+  }
   double Dot(const geVector3d& o) const { return x * o.x + y * o.y + z * o.z; }
-  geVector3d CrossProduct(const geVector3d& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+  geVector3d CrossProduct(const geVector3d& o) const {
+    return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};
+  }
   // Turns the vector by the angle (radians) about the axis through the origin (right-hand rule).
   void RotateBy(double angle, const geVector3d& axis);
 };

@@ -31,7 +31,8 @@ ClipperLib::Paths ToPaths(const std::vector<gePolygon2d>& polygons) {
 gePolygon2d FromPath(const ClipperLib::Path& path) {
   std::vector<gePoint2d> points;
   points.reserve(path.size());
-  for (const auto& ip : path) points.emplace_back(static_cast<double>(ip.X) / kScale, static_cast<double>(ip.Y) / kScale);
+  for (const auto& ip : path)
+    points.emplace_back(static_cast<double>(ip.X) / kScale, static_cast<double>(ip.Y) / kScale);
   return gePolygon2d(std::move(points));
 }
 

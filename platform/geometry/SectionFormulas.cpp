@@ -72,7 +72,8 @@ gePolygon2d CircleRing(double d, int n) {
 }
 
 gePolygon2d RectangleRing(double b, double h, double cx, double cy) {
-  return gePolygon2d({{cx - b / 2, cy - h / 2}, {cx + b / 2, cy - h / 2}, {cx + b / 2, cy + h / 2}, {cx - b / 2, cy + h / 2}});
+  return gePolygon2d(
+      {{cx - b / 2, cy - h / 2}, {cx + b / 2, cy - h / 2}, {cx + b / 2, cy + h / 2}, {cx - b / 2, cy + h / 2}});
 }
 
 }  // namespace geSection

@@ -16,9 +16,7 @@ struct Outline {
   const double* x;
   const double* y;
   int Wrap(int i) const { return ((i % count) + count) % count; }
-  double Cross(int a, int b, int c) const {
-    return (x[b] - x[a]) * (y[c] - y[b]) - (y[b] - y[a]) * (x[c] - x[b]);
-  }
+  double Cross(int a, int b, int c) const { return (x[b] - x[a]) * (y[c] - y[b]) - (y[b] - y[a]) * (x[c] - x[b]); }
   double Distance(int a, int b) const { return std::hypot(x[b] - x[a], y[b] - y[a]); }
   // A turn at point i: the sine of the angle between the incoming and outgoing sides.
   bool IsCorner(int i) const {
@@ -59,7 +57,8 @@ SectionMeshStatus MeshGrid(const Outline& o, const int corner[4], int n0, int n1
     left.push_back(o.Wrap(corner[0] - j));
     right.push_back(o.Wrap(corner[1] + j));
   }
-  std::vector<double> fb = Fractions(o, bottom), ft = Fractions(o, top), fl = Fractions(o, left), fr = Fractions(o, right);
+  std::vector<double> fb = Fractions(o, bottom), ft = Fractions(o, top), fl = Fractions(o, left),
+                      fr = Fractions(o, right);
   for (int i = 0; i < o.count; ++i) {
     mesh.x.push_back(o.x[i]);
     mesh.y.push_back(o.y[i]);
@@ -159,8 +158,10 @@ SectionMeshStatus geoloubanwanggezcx_c::Mesh(double, int count, const double* x,
     int c[4] = {corners[0], corners[1], corners[2], corners[3]};
     int n[4];
     for (int k = 0; k < 4; ++k) n[k] = o.Wrap(c[(k + 1) % 4] - c[k]);
-    if (n[0] == n[2] && n[1] == n[3]) status = MeshGrid(o, c, n[0], n[1], clockwise, mesh);
-    else status = MeshTriangles(o, clockwise, mesh);
+    if (n[0] == n[2] && n[1] == n[3])
+      status = MeshGrid(o, c, n[0], n[1], clockwise, mesh);
+    else
+      status = MeshTriangles(o, clockwise, mesh);
   } else {
     status = MeshTriangles(o, clockwise, mesh);
   }

@@ -15,8 +15,8 @@ struct SectionMeshLimits {
 
 enum class SectionMeshStatus {
   kDone,
-  kTooLarge,     // more nodes, elements or element entries than the work arrays hold
-  kBadOutline,   // fewer than three points, no area, or an outline that cannot be triangulated
+  kTooLarge,    // more nodes, elements or element entries than the work arrays hold
+  kBadOutline,  // fewer than three points, no area, or an outline that cannot be triangulated
 };
 
 struct SectionMesh {
@@ -37,7 +37,8 @@ struct SectionMesh {
 class geoloubanwanggezcx_c {
  public:
   // The two capacity values the callers pass; the work-array limits above apply whatever they are.
-  geoloubanwanggezcx_c(int nodeCapacity, int entryCapacity) : nodeCapacity_(nodeCapacity), entryCapacity_(entryCapacity) {}
+  geoloubanwanggezcx_c(int nodeCapacity, int entryCapacity)
+      : nodeCapacity_(nodeCapacity), entryCapacity_(entryCapacity) {}
 
   // Meshes the closed outline (x[i], y[i]); largestSide is the longest outline side (the hint the
   // callers give). The mesh is left empty unless the result is kDone.

@@ -66,8 +66,8 @@ void Cirxp(double cx, double cy, double r, double startDeg, double endDeg, doubl
   }
 }
 
-void Arcarc(double& c1x, double& c1y, double r1, double start1Deg, double end1Deg, double& c2x, double& c2y,
-            double r2, double start2Deg, double end2Deg, double tol, int& status) {
+void Arcarc(double& c1x, double& c1y, double r1, double start1Deg, double end1Deg, double& c2x, double& c2y, double r2,
+            double start2Deg, double end2Deg, double tol, int& status) {
   status = -1;
   const double d = std::hypot(c2x - c1x, c2y - c1y);
   if (d <= tol || d > r1 + r2 + tol || d < std::fabs(r1 - r2) - tol) return;

@@ -18,7 +18,7 @@ void Cirxp(double cx, double cy, double r, double startDeg, double endDeg, doubl
            double& y2, double tol, int& status);
 
 // Crossings of two arcs. On return (c1x, c1y) and (c2x, c2y) hold the crossings; status as in Cirxp.
-void Arcarc(double& c1x, double& c1y, double r1, double start1Deg, double end1Deg, double& c2x, double& c2y,
-            double r2, double start2Deg, double end2Deg, double tol, int& status);
+void Arcarc(double& c1x, double& c1y, double r1, double start1Deg, double end1Deg, double& c2x, double& c2y, double r2,
+            double start2Deg, double end2Deg, double tol, int& status);
 
 }  // namespace wepGeo

@@ -6,10 +6,10 @@
 #include "win/CodePage.h"
 
 #include <algorithm>
-#include <map>
-#include <utility>
 #include <cstdio>
 #include <cwctype>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -44,8 +44,8 @@ const kvq::core::ResetRegistration kResetCommandLine(L"command line", kvq::core:
 });
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
 }
 
 std::wstring Folded(std::wstring name) {
@@ -68,8 +68,8 @@ std::wstring WithSeparator(std::wstring folder) {
 
 namespace CommandFunc {
 
-int AddCommand(const wchar_t* group, const wchar_t* name, CommandHandler handler, unsigned int flags,
-               const wchar_t*, void*, int, HINSTANCE) {
+int AddCommand(const wchar_t* group, const wchar_t* name, CommandHandler handler, unsigned int flags, const wchar_t*,
+               void*, int, HINSTANCE) {
   if (!group || !*group || !name || !*name || !handler) return -1;
   kvqhost::RegisteredCommand command{group, name, handler, flags};
   auto& state = State();
@@ -86,8 +86,9 @@ unsigned long RemoveCmdGroup(const wchar_t* group) {
   auto& commands = State().commands;
   auto before = commands.size();
   std::wstring g(group);
-  commands.erase(std::remove_if(commands.begin(), commands.end(), [&](const auto& c) { return SameNoCase(c.group, g); }),
-                 commands.end());
+  commands.erase(
+      std::remove_if(commands.begin(), commands.end(), [&](const auto& c) { return SameNoCase(c.group, g); }),
+      commands.end());
   RebuildIndex(State());
   return static_cast<unsigned long>(before - commands.size());
 }

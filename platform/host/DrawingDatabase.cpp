@@ -71,8 +71,11 @@ std::string DrawingDatabase::DumpJson() const {
     root["layers"].push_back({{"name", kvq::WideToUtf8(name)}, {"colour", layer.colour}, {"visible", layer.visible}});
   root["entities"] = nlohmann::json::array();
   for (const auto& [id, e] : entities_) {
-    nlohmann::json j{{"id", id}, {"type", kvq::WideToUtf8(e.type)}, {"layer", kvq::WideToUtf8(e.layer)},
-                     {"colour", e.colour}, {"coords", e.coords}};
+    nlohmann::json j{{"id", id},
+                     {"type", kvq::WideToUtf8(e.type)},
+                     {"layer", kvq::WideToUtf8(e.layer)},
+                     {"colour", e.colour},
+                     {"coords", e.coords}};
     if (!e.text.empty()) j["text"] = kvq::WideToUtf8(e.text);
     if (!e.xdata.empty()) j["xdata"] = XDataJson(e.xdata);
     root["entities"].push_back(std::move(j));

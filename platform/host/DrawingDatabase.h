@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-
 struct DrawingEntity {
   hoxEntityId id = 0;
-  std::wstring type;    // "line", "polyline", "text", "circle", ...
+  std::wstring type;  // "line", "polyline", "text", "circle", ...
   std::wstring layer;
-  int colour = 7;       // colour index; 7 is the host's "by default" white/black
+  int colour = 7;              // colour index; 7 is the host's "by default" white/black
   std::vector<double> coords;  // x, y, z triples
   std::wstring text;
   hoxXDataDict xdata;

@@ -1,7 +1,7 @@
 #include "host/HostApp.h"
 
-#include "host/Docking.h"
 #include "core/HostRecord.h"
+#include "host/Docking.h"
 #include "win/Format.h"
 
 namespace {

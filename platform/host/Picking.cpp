@@ -1,8 +1,8 @@
 // The host's picks, answered from the script. Monitor events written before a pick in the script
 // reach the point monitors while the host waits for that pick.
-#include "host/CommandFunc.h"
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
+#include "host/CommandFunc.h"
 #include "host/InputMonitor.h"
 #include "host/Selection.h"
 

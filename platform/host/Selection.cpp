@@ -24,4 +24,6 @@ class QotarKindCondition : public hoxCondition {
 
 }  // namespace
 
-std::shared_ptr<const hoxCondition> hxcQotarCompare(int kind, int) { return std::make_shared<QotarKindCondition>(kind); }
+std::shared_ptr<const hoxCondition> hxcQotarCompare(int kind, int) {
+  return std::make_shared<QotarKindCondition>(kind);
+}

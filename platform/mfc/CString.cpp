@@ -28,9 +28,7 @@ int CString::Compare(const wchar_t* other) const {
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-int CString::CompareNoCase(const wchar_t* other) const {
-  return kvq::CompareNoCase(text_, other ? other : L"");
-}
+int CString::CompareNoCase(const wchar_t* other) const { return kvq::CompareNoCase(text_, other ? other : L""); }
 
 CString CString::Mid(int first) const { return Mid(first, GetLength()); }
 

@@ -1,8 +1,8 @@
 #include "mfc/Dialog.h"
 
 #include "core/HostRecord.h"
-#include "core/Journal.h"
 #include "core/HostScript.h"
+#include "core/Journal.h"
 #include "mfc/MessageBox.h"
 #include "win/Format.h"
 
@@ -42,7 +42,8 @@ bool ParseNumber(const std::wstring& text, T& value, Convert convert) {
 }
 
 template <class T, class Convert>
-void ExchangeNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, const wchar_t* message, Convert convert) {
+void ExchangeNumber(CDataExchange* dx, int id, T& value, const wchar_t* format, const wchar_t* message,
+                    Convert convert) {
   DialogControl& control = dx->m_pDlgWnd->Control(static_cast<UINT>(id));
   if (!dx->m_bSaveAndValidate) {
     control.text = kvq::FormatWide(format, value);
@@ -93,7 +94,9 @@ INT_PTR CDialog::DoModal() {
   DestroyWindow();
   Modals().Add({templateId_, endCode_});
   kvqhost::RecordCall(L"DoModal " + std::to_wstring(templateId_) + L" " + std::to_wstring(endCode_));
-  kvqhost::HostShow(L"dialog " + std::to_wstring(templateId_), endCode_ == IDOK ? L"OK" : endCode_ == IDCANCEL ? L"Cancel" : std::to_wstring(endCode_));
+  kvqhost::HostShow(L"dialog " + std::to_wstring(templateId_), endCode_ == IDOK       ? L"OK"
+                                                               : endCode_ == IDCANCEL ? L"Cancel"
+                                                                                      : std::to_wstring(endCode_));
   return endCode_;
 }
 
@@ -172,7 +175,8 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
 
 void DDX_Text(CDataExchange* dx, int id, float& value) {
   double widened = value;
-  ExchangeNumber(dx, id, widened, L"%.6g", L"请输入一个数字。", [](const wchar_t* s, wchar_t** end) { return std::wcstod(s, end); });
+  ExchangeNumber(dx, id, widened, L"%.6g", L"请输入一个数字。",
+                 [](const wchar_t* s, wchar_t** end) { return std::wcstod(s, end); });
   if (dx->m_bSaveAndValidate && !dx->failed()) value = static_cast<float>(widened);
 }
 

@@ -97,8 +97,10 @@ bool CStdioFile::ReadRawLine(std::string& bytes, std::size_t maxBytes) {
     if (c == EOF) break;
     if (textMode_ && c == '\r') {
       int next = std::fgetc(m_pStream);
-      if (next == '\n') c = '\n';
-      else if (next != EOF) std::ungetc(next, m_pStream);
+      if (next == '\n')
+        c = '\n';
+      else if (next != EOF)
+        std::ungetc(next, m_pStream);
     }
     bytes.push_back(static_cast<char>(c));
     if (c == '\n') break;

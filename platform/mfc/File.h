@@ -4,14 +4,15 @@
 #include "mfc/CString.h"
 #include "win/WinTypes.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 class CFileException {
  public:
   enum Cause { none = 0, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull };
-  CFileException(int cause = genericException, const std::wstring& fileName = L"") : m_cause(cause), m_strFileName(fileName) {}
+  CFileException(int cause = genericException, const std::wstring& fileName = L"")
+      : m_cause(cause), m_strFileName(fileName) {}
   int m_cause;
   std::wstring m_strFileName;
 };

@@ -55,7 +55,9 @@ void CMemFile::Write(const void* buffer, UINT count) {
 }
 
 std::uint64_t CMemFile::Seek(std::int64_t offset, UINT from) {
-  std::int64_t base = from == begin ? 0 : from == current ? static_cast<std::int64_t>(position_) : static_cast<std::int64_t>(length_);
+  std::int64_t base = from == begin     ? 0
+                      : from == current ? static_cast<std::int64_t>(position_)
+                                        : static_cast<std::int64_t>(length_);
   std::int64_t target = base + offset;
   if (target < 0) throw CFileException(CFileException::badPath);
   position_ = static_cast<std::size_t>(target);

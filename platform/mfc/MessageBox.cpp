@@ -1,8 +1,8 @@
 #include "mfc/MessageBox.h"
 
 #include "core/HostRecord.h"
-#include "core/Journal.h"
 #include "core/HostScript.h"
+#include "core/Journal.h"
 
 #include <algorithm>
 
@@ -10,7 +10,8 @@ namespace {
 
 kvq::core::JournalChannel<kvqhost::ShownMessageBox>& Shown() {
   static kvq::core::JournalChannel<kvqhost::ShownMessageBox> boxes(
-      L"message box", [](const kvqhost::ShownMessageBox& box) { return box.text + L" -> " + std::to_wstring(box.answer); });
+      L"message box",
+      [](const kvqhost::ShownMessageBox& box) { return box.text + L" -> " + std::to_wstring(box.answer); });
   return boxes;
 }
 

@@ -73,7 +73,9 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   if (resized && m_hWnd) OnSize(0, width, height);
 }
 
-void CWnd::MoveWindow(const CRect& rect, BOOL repaint) { MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint); }
+void CWnd::MoveWindow(const CRect& rect, BOOL repaint) {
+  MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
+}
 
 int CWnd::OnCreate() { return 0; }
 void CWnd::OnSize(UINT, int, int) {}

@@ -62,7 +62,8 @@ std::string ToWideBytes(std::wstring_view text) {
 // onIllegal, which may append a substitute and answer how many input bytes to skip (0: fail).
 // Returns nullopt on failure.
 template <class OnIllegal>
-std::optional<std::string> Transcode(const std::string& to, const std::string& from, std::string in, OnIllegal onIllegal) {
+std::optional<std::string> Transcode(const std::string& to, const std::string& from, std::string in,
+                                     OnIllegal onIllegal) {
   Converter conv(to, from);
   if (!conv.ok()) return std::nullopt;
   std::string out;
@@ -104,7 +105,8 @@ std::optional<std::string> Encode(std::wstring_view text, UINT codePage, const c
 // Decodes code-page bytes. Bytes that do not form a character fail the conversion.
 std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage) {
   if (bytes.empty()) return std::wstring();
-  auto out = Transcode(kWideEncoding, IconvName(codePage), std::string(bytes), [](std::string&, size_t) -> size_t { return 0; });
+  auto out = Transcode(kWideEncoding, IconvName(codePage), std::string(bytes),
+                       [](std::string&, size_t) -> size_t { return 0; });
   if (!out) return std::nullopt;
   std::wstring wide;
   wide.reserve(out->size() / 4);
@@ -132,8 +134,7 @@ bool SetAnsiCodePage(UINT codePage) {
   return true;
 }
 
-int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, const char* src, int srcLength, wchar_t* dst,
-                        int dstCapacity) {
+int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, const char* src, int srcLength, wchar_t* dst, int dstCapacity) {
   if (!src || dstCapacity < 0 || (dstCapacity > 0 && !dst)) return 0;
   size_t length = srcLength < 0 ? std::strlen(src) + 1 : static_cast<size_t>(srcLength);
   if (length == 0) return 0;
@@ -145,8 +146,8 @@ int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, const char* src, int src
   return static_cast<int>(wide->size());
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, const wchar_t* src, int srcLength, char* dst,
-                        int dstCapacity, const char* defaultChar, BOOL* usedDefaultChar) {
+int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, const wchar_t* src, int srcLength, char* dst, int dstCapacity,
+                        const char* defaultChar, BOOL* usedDefaultChar) {
   if (!src || dstCapacity < 0 || (dstCapacity > 0 && !dst)) return 0;
   size_t length = srcLength < 0 ? std::wcslen(src) + 1 : static_cast<size_t>(srcLength);
   if (length == 0) return 0;
@@ -181,7 +182,6 @@ std::wstring AnsiToWide(std::string_view bytes) {
   auto wide = Decode(bytes, GetACP());
   return wide ? *wide : std::wstring();
 }
-
 
 std::u16string WideToUtf16(std::wstring_view text) {
   std::u16string out;
@@ -232,8 +232,8 @@ std::wstring Utf16LEToWide(std::string_view bytes) {
   std::u16string units;
   units.reserve(bytes.size() / 2);
   for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                          (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    units.push_back(
+        static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8)));
   return Utf16ToWide(units);
 }
 

@@ -5,11 +5,11 @@
 #include "win/CodePage.h"
 #include "win/Paths.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cwctype>
 #include <memory>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

@@ -60,15 +60,23 @@ std::string CFormat(const std::string& spec, Args... args) {
 template <class CharT>
 std::basic_string<CharT> FromWide(const wchar_t* s, size_t n);
 template <>
-std::wstring FromWide<wchar_t>(const wchar_t* s, size_t n) { return std::wstring(s, n); }
+std::wstring FromWide<wchar_t>(const wchar_t* s, size_t n) {
+  return std::wstring(s, n);
+}
 template <>
-std::string FromWide<char>(const wchar_t* s, size_t n) { return kvq::WideToAnsi(std::wstring_view(s, n)); }
+std::string FromWide<char>(const wchar_t* s, size_t n) {
+  return kvq::WideToAnsi(std::wstring_view(s, n));
+}
 template <class CharT>
 std::basic_string<CharT> FromNarrow(const char* s, size_t n);
 template <>
-std::wstring FromNarrow<wchar_t>(const char* s, size_t n) { return kvq::AnsiToWide(std::string_view(s, n)); }
+std::wstring FromNarrow<wchar_t>(const char* s, size_t n) {
+  return kvq::AnsiToWide(std::string_view(s, n));
+}
 template <>
-std::string FromNarrow<char>(const char* s, size_t n) { return std::string(s, n); }
+std::string FromNarrow<char>(const char* s, size_t n) {
+  return std::string(s, n);
+}
 
 template <class CharT>
 size_t BoundedLength(const CharT* s, int precision) {
@@ -95,9 +103,12 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
     Spec spec;
     for (;; ++p) {
       CharT c = *p;
-      if (c == CharT('-')) spec.leftAlign = true;
-      else if (c == CharT('0')) spec.zeroPad = true;
-      else if (c != CharT('+') && c != CharT(' ') && c != CharT('#')) break;
+      if (c == CharT('-'))
+        spec.leftAlign = true;
+      else if (c == CharT('0'))
+        spec.zeroPad = true;
+      else if (c != CharT('+') && c != CharT(' ') && c != CharT('#'))
+        break;
       spec.flags += static_cast<char>(c);
     }
     if (*p == CharT('*')) {
@@ -109,7 +120,8 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
       }
       ++p;
     } else {
-      while (*p >= CharT('0') && *p <= CharT('9')) spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p++ - CharT('0'));
+      while (*p >= CharT('0') && *p <= CharT('9'))
+        spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p++ - CharT('0'));
     }
     if (*p == CharT('.')) {
       ++p;
@@ -183,7 +195,8 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
             int v = va_arg(args, int);
             if (spec.length == Length::Short) v = isSigned ? static_cast<short>(v) : static_cast<unsigned short>(v);
             if (spec.length == Length::Char) v = isSigned ? static_cast<signed char>(v) : static_cast<unsigned char>(v);
-            text = isSigned ? CFormat(NumberSpec(spec, "", t), v) : CFormat(NumberSpec(spec, "", t), static_cast<unsigned>(v));
+            text = isSigned ? CFormat(NumberSpec(spec, "", t), v)
+                            : CFormat(NumberSpec(spec, "", t), static_cast<unsigned>(v));
           }
         }
         out += Widen<CharT>(text);
@@ -197,16 +210,18 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
       case CharT('G'):
       case CharT('a'):
       case CharT('A'): {
-        std::string text = spec.length == Length::LongDouble
-                               ? CFormat(NumberSpec(spec, "", static_cast<char>(type)), static_cast<double>(va_arg(args, long double)))
-                               : CFormat(NumberSpec(spec, "", static_cast<char>(type)), va_arg(args, double));
+        std::string text =
+            spec.length == Length::LongDouble
+                ? CFormat(NumberSpec(spec, "", static_cast<char>(type)), static_cast<double>(va_arg(args, long double)))
+                : CFormat(NumberSpec(spec, "", static_cast<char>(type)), va_arg(args, double));
         out += Widen<CharT>(text);
         break;
       }
       case CharT('p'): {
         Spec pointer = spec;
         pointer.flags.clear();
-        std::string text = CFormat("%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
+        std::string text =
+            CFormat("%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
         Pad<CharT>(out, Widen<CharT>(text), pointer);
         break;
       }

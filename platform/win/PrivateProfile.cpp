@@ -1,9 +1,9 @@
 #include "win/PrivateProfile.h"
 
-#include "win/TextCase.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
+#include "win/TextCase.h"
 
 #include <algorithm>
 #include <fstream>
@@ -238,8 +238,7 @@ DWORD GetPrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
 }
 
 BOOL WritePrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR value, const fs::path& file) {
-  if (!section || !IsSafeName(section, ']') || (key && !IsSafeName(key, '=')) ||
-      (value && !IsSafeName(value, '\n'))) {
+  if (!section || !IsSafeName(section, ']') || (key && !IsSafeName(key, '=')) || (value && !IsSafeName(value, '\n'))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
@@ -273,7 +272,8 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValu
   while (!value.empty() && (value.back() == L' ' || value.back() == L'\t')) value.pop_back();
   if (section && key && fileName) {
     ProfileDocument document = ProfileDocument::Load(kvq::ToFsPath(fileName));
-    if (const ProfileLine* entry = document.FindEntry(WantedName(kvq::WideToAnsi(section)), WantedName(kvq::WideToAnsi(key))))
+    if (const ProfileLine* entry =
+            document.FindEntry(WantedName(kvq::WideToAnsi(section)), WantedName(kvq::WideToAnsi(key))))
       value = kvq::AnsiToWide(Unquote(entry->ValueBytes()));
   }
   return CopyOut<wchar_t>(value, buffer, size);

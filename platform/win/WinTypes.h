@@ -22,10 +22,14 @@ using TCHAR = wchar_t;
 using LPCTSTR = const wchar_t*;
 using COLORREF = std::uint32_t;
 
-struct HINSTANCE__ { int unused; };
+struct HINSTANCE__ {
+  int unused;
+};
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
-struct HWND__ { int unused; };
+struct HWND__ {
+  int unused;
+};
 using HWND = HWND__*;
 
 #ifndef TRUE

@@ -35,4 +35,4 @@ void GuardedCommand() {
 
 // A row whose handler, named by the code that handles it, runs guarded.
 #define KVQ_COMMAND(place, name, handler, flags) \
-  ::kvq::CommandRow{place, name, &::kvq::GuardedCommand<&handler>, L## #handler, flags}
+  ::kvq::CommandRow { place, name, &::kvq::GuardedCommand<&handler>, L## #handler, flags }

@@ -93,8 +93,8 @@ CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t*
   const std::string keyAnsi = kvq::WideToAnsi(key ? key : L"");
   const std::string defaultAnsi = kvq::WideToAnsi(defaultValue ? defaultValue : L"");
   char buffer[kValueBytes] = {};
-  DWORD length = kvq::GetPrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), defaultAnsi.c_str(), buffer,
-                                                kValueBytes, file);
+  DWORD length =
+      kvq::GetPrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), defaultAnsi.c_str(), buffer, kValueBytes, file);
   std::string read(buffer, length);
   if (writeBack) kvq::WritePrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), read.c_str(), file);
   value = DecodeValue(read);

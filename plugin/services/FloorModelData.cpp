@@ -59,7 +59,8 @@ void CSMLayData::LoadFloorModel(int n) {
 
 void CSMLayData::BuildJointBeams() {
   jointBeams.assign(hostJoints.size(), JointBeamRecord());
-  for (std::size_t b = 0; b < hostBeams.size(); ++b) AddAtGridEnds(jointBeams, hostGridLines, hostBeams[b].grid, static_cast<std::int32_t>(b + 1));
+  for (std::size_t b = 0; b < hostBeams.size(); ++b)
+    AddAtGridEnds(jointBeams, hostGridLines, hostBeams[b].grid, static_cast<std::int32_t>(b + 1));
 }
 
 void CSMLayData::BuildJointWalls() {

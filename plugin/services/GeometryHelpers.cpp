@@ -58,9 +58,7 @@ float DotProduct3(const float a[3], const float b[3]) { return a[0] * b[0] + a[1
 void Normalize3(float* x, float* y, float* z) { NormalizeInPlace(x, y, z); }
 void Normalize3D(double* x, double* y, double* z) { NormalizeInPlace(x, y, z); }
 
-double PolygonSignedArea(int count, const double* x, const double* y) {
-  return gePolygon2d(count, x, y).SignedArea();
-}
+double PolygonSignedArea(int count, const double* x, const double* y) { return gePolygon2d(count, x, y).SignedArea(); }
 
 double PolygonArea(int count, const double* x, const double* y) { return std::fabs(PolygonSignedArea(count, x, y)); }
 
@@ -72,8 +70,8 @@ float LineAngleDeg(float x1, float y1, float x2, float y2) {
   return static_cast<float>(geLine2d(x1, y1, x2, y2).Direction1() * xAngle::DEGREE);
 }
 
-void LineLineIntersect(const float line1[4], const float line2[4], float& x, float& y, int32_t& code1,
-                       int32_t& code2, double tolerance) {
+void LineLineIntersect(const float line1[4], const float line2[4], float& x, float& y, int32_t& code1, int32_t& code2,
+                       double tolerance) {
   const geLine2d a(line1[0], line1[1], line1[2], line1[3]);
   const geLine2d b(line2[0], line2[1], line2[2], line2[3]);
   if (a.IsParallelTo(b, xTol(tolerance, 0.001))) {

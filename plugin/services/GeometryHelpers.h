@@ -27,8 +27,8 @@ enum LineCrossingCode : int32_t {
 };
 // Crossing of the lines line1 = (x1, y1, x2, y2) and line2 (likewise): the point goes to x, y
 // (untouched for parallel lines) and each line's code tells where on it the crossing lies.
-void LineLineIntersect(const float line1[4], const float line2[4], float& x, float& y, int32_t& code1,
-                       int32_t& code2, double tolerance);
+void LineLineIntersect(const float line1[4], const float line2[4], float& x, float& y, int32_t& code1, int32_t& code2,
+                       double tolerance);
 
 // Moves the line sideways by minus the distance (to the right of its direction for a positive
 // distance).

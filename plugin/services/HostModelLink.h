@@ -8,11 +8,11 @@
 namespace kvqlink {
 
 // The host model header and project data.
-void ReadModelHeader();           // ModelRelationData::ReadModel on Get()
-void ClearProjectInfo();          // wepProjectInfo::ClearData
-void SetCodeFamily(int family);   // wepProjectInfo::SetCodeFamily
-void ClearPlaneResults();         // StructModelTransLoad::ClearPlaneResultMem
-void ClearRelationExport();       // StructModelRelationExport::Clear
+void ReadModelHeader();          // ModelRelationData::ReadModel on Get()
+void ClearProjectInfo();         // wepProjectInfo::ClearData
+void SetCodeFamily(int family);  // wepProjectInfo::SetCodeFamily
+void ClearPlaneResults();        // StructModelTransLoad::ClearPlaneResultMem
+void ClearRelationExport();      // StructModelRelationExport::Clear
 
 // The floor tables of the host-model relation object.
 struct FloorTables {
@@ -22,9 +22,9 @@ struct FloorTables {
 FloorTables ReadFloorTables();
 
 // Numbered analysis parameters.
-void ReloadParameters();                  // kvqPvelReload
-void SaveParameters();                    // kvqPvelSave
-void RefreshParametersByModelChange();    // kvqPvelRefreshByModelChange
+void ReloadParameters();                     // kvqPvelReload
+void SaveParameters();                       // kvqPvelSave
+void RefreshParametersByModelChange();       // kvqPvelRefreshByModelChange
 void SetParameter(int number, int value);    // kvqSetPvel (int)
 void SetParameter(int number, float value);  // kvqSetPvel (float)
 // kvqExportXPara / kvqLoadXPara on the project's legacy parameter file "<project>.xpara".
@@ -32,7 +32,7 @@ void ExportLegacyParameters();
 void LoadLegacyParameters();
 
 // The host's model check.
-void CloseCheckBar();                         // StructModelCheck::CloseCheckBar
+void CloseCheckBar();                          // StructModelCheck::CloseCheckBar
 void ShowModelCheckWithModuleNames(int mode);  // SetCustomErrNameFunc(ModelCheckErrorName), ShowCheck(mode)
 // The host's showcheck command: StructModelCheck::ShowCheck in the host's own mode.
 void ShowModelCheck();

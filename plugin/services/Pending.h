@@ -29,6 +29,6 @@ bool IsPending(const std::wstring& routine);
 }  // namespace kvq
 
 // Defines a command handler of the subsystem that is not built yet and registers it as pending.
-#define KVQ_PENDING_COMMAND(subsystem, handler)                  \
+#define KVQ_PENDING_COMMAND(subsystem, handler)              \
   void handler() { ::kvq::ReportUnavailable(L## #handler); } \
   static const ::kvq::PendingRoutines kvqPending_##handler(subsystem, {L## #handler})

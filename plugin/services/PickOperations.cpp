@@ -82,8 +82,8 @@ int CPModuleInterface::PickPlanEntities(int kind, const std::vector<PropGridRow>
   return 0;
 }
 
-void CPModuleInterface::PickAtPoint(int, const std::vector<PropGridRow>& rows, Finder finder, Setter setter, After after,
-                                    const wchar_t* prompt) {
+void CPModuleInterface::PickAtPoint(int, const std::vector<PropGridRow>& rows, Finder finder, Setter setter,
+                                    After after, const wchar_t* prompt) {
   PanelPart panel(rows);
   for (;;) {
     hoxSelection selection;

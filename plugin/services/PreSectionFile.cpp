@@ -55,7 +55,8 @@ struct SectionPlace {
 using ByteReader = std::function<std::optional<std::string>(std::size_t offset, std::size_t count)>;
 
 // The section whose head lies at offset, checked against the length; nullopt when it does not fit.
-std::optional<SectionPlace> SectionAt(std::string tag, std::int64_t offset, std::int64_t length, const ByteReader& read) {
+std::optional<SectionPlace> SectionAt(std::string tag, std::int64_t offset, std::int64_t length,
+                                      const ByteReader& read) {
   if (offset < CPreSectionFile::kHeaderSize || offset + static_cast<std::int64_t>(kSectionHead) > length)
     return std::nullopt;
   auto head = read(static_cast<std::size_t>(offset), kSectionHead);
@@ -82,7 +83,9 @@ std::optional<std::vector<SectionPlace>> ReadDirectory(std::int64_t length, cons
 }
 
 ByteReader ImageReader(const std::string& image) {
-  return [&image](std::size_t offset, std::size_t count) { return std::optional<std::string>(image.substr(offset, count)); };
+  return [&image](std::size_t offset, std::size_t count) {
+    return std::optional<std::string>(image.substr(offset, count));
+  };
 }
 
 ByteReader StreamReader(std::ifstream& in) {
@@ -179,7 +182,7 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
   const std::string tag = kvqpre::SectionTag(name);
   if (Int32At(tag, 0) == 0 || size < 0 || (size > 0 && !data)) {
     ReportProblem(L"The section \"%s\" cannot be written to %s: bad name or data.", name ? name : L"",
-                      m_strPath.GetString());
+                  m_strPath.GetString());
     return false;
   }
   std::filesystem::path file = kvq::ToFsPath(m_strPath.str());
@@ -199,8 +202,10 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
     ReportProblem(L"The section file %s is damaged; section %s was not written.", m_strPath.GetString(), name);
     return false;
   }
-  if (image.size() + kSectionHead + static_cast<std::size_t>(size) > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-    ReportProblem(L"The section file %s would grow too large; section %s was not written.", m_strPath.GetString(), name);
+  if (image.size() + kSectionHead + static_cast<std::size_t>(size) >
+      static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    ReportProblem(L"The section file %s would grow too large; section %s was not written.", m_strPath.GetString(),
+                  name);
     return false;
   }
 
@@ -214,8 +219,8 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
   }
   if (!replaced) {
     if (entries->size() == static_cast<std::size_t>(kMaxSections)) {
-      ReportProblem(L"The section file %s already holds %d sections; section %s was not added.",
-                        m_strPath.GetString(), kMaxSections, name);
+      ReportProblem(L"The section file %s already holds %d sections; section %s was not added.", m_strPath.GetString(),
+                    kMaxSections, name);
       return false;
     }
     std::size_t at = kEntriesAt + kEntrySize * entries->size();

@@ -1,6 +1,6 @@
 // Handlers of the special-definition commands that are not built yet: each says so on the command line.
-#include "specdef/SpecDef.h"
 #include "plugin/services/Pending.h"
+#include "specdef/SpecDef.h"
 
 KVQ_PENDING_COMMAND(L"specdef", OnCmdParadlg);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPEC_SWITCHDRAWMODE);

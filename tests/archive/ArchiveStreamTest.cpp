@@ -103,15 +103,21 @@ TEST(ArchiveStream, WideTextTakesTheMarkerAndTheShortestLengthPrefix) {
 }
 
 TEST(ArchiveStream, NarrowTextWithoutTheMarkerIsRead) {
-  Loading in(std::string("\x03" "abc", 4));
+  Loading in(
+      std::string("\x03"
+                  "abc",
+                  4));
   CString read;
   in.ar >> read;
   EXPECT_EQ(read, CString(L"abc"));
 }
 
 TEST(ArchiveStream, TextLongerThanTheBytesLeftIsRefused) {
-  for (const std::string& bytes : {std::string("\xFF\xFE\xFF\x05" "A\0", 6), std::string("\xFF\xFE\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 10),
-                                   std::string("\xFF\xFE", 2)}) {
+  for (const std::string& bytes :
+       {std::string("\xFF\xFE\xFF\x05"
+                    "A\0",
+                    6),
+        std::string("\xFF\xFE\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 10), std::string("\xFF\xFE", 2)}) {
     Loading in(bytes);
     CString read(L"kept");
     EXPECT_THROW(in.ar >> read, CArchiveException);

@@ -3,9 +3,9 @@
 // host and of the special definitions, each installed while it lives.
 #include "../datastore/ModelTestSupport.h"
 
+#include "SectionFixtures.h"
 #include "host/HostApp.h"
 #include "model/CPMat.h"
-#include "SectionFixtures.h"
 #include "model/MemberCoefficients.h"
 #include "specdef/records/SpecialDefinitions.h"
 

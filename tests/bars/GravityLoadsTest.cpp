@@ -33,7 +33,8 @@ struct Totals {
 
 ::testing::AssertionResult HasTotals(const CPJD& node, Totals expected) {
   constexpr float kTolerance = 1e-4f;
-  if (std::fabs(node.deadTotal - expected.dead) < kTolerance && std::fabs(node.liveTotal - expected.live) < kTolerance &&
+  if (std::fabs(node.deadTotal - expected.dead) < kTolerance &&
+      std::fabs(node.liveTotal - expected.live) < kTolerance &&
       std::fabs(node.liveMassTotal - expected.liveMass) < kTolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "node " << node.id << " totals (" << node.deadTotal << ", " << node.liveTotal
@@ -169,8 +170,8 @@ TEST(GravityLoads, ColumnAxialForcesGoToNodeI) {
   std::vector<CPLoadLn> loads = {
       MakeLoad(kConcentratedForce, 1, {{0.0f, 100.0f}, {1.0f, 20.0f}}),
       MakeLoad(kConcentratedForce, 1, {{0.0f, 40.0f}}),
-      MakeLoad(kConcentratedForce, 1, {{0.0f, -30.0f}}),   // negative: not added
-      MakeLoad(kConcentratedForce, 2, {{0.0f, 50.0f}}),    // another direction
+      MakeLoad(kConcentratedForce, 1, {{0.0f, -30.0f}}),  // negative: not added
+      MakeLoad(kConcentratedForce, 2, {{0.0f, 50.0f}}),   // another direction
       MakeLoad(kDistributedForce, 1, {{0.0f, 50.0f}, {-1.0f, 50.0f}}),
   };
   column.lineLoads = {{1, &loads[0]}, {2, &loads[1]}, {2, &loads[2]}, {1, &loads[3]}, {1, &loads[4]}};

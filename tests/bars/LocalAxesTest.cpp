@@ -80,9 +80,9 @@ TEST(LocalAxes, BracesLevelVerticalAndSteep) {
 TEST(LocalAxes, BraceVerticalTest) {
   BarModel model;
   model.AddNode(1, 0, 0, 0);
-  model.AddNode(2, 3, 0, 4000);   // plan 3 over 4000: 0.00075 of the length
-  model.AddNode(3, 5, 0, 4000);   // 0.00125
-  model.AddNode(4, 0, 0, 0);      // coincident with node 1
+  model.AddNode(2, 3, 0, 4000);  // plan 3 over 4000: 0.00075 of the length
+  model.AddNode(3, 5, 0, 4000);  // 0.00125
+  model.AddNode(4, 0, 0, 0);     // coincident with node 1
   CPBR brace;
   brace.gridLine = model.AddLine(10, 1, 2);
   EXPECT_TRUE(brace.IsVertical());

@@ -40,12 +40,30 @@ TEST(StiffnessFactors, BeamTable) {
       {"concrete, amplified", 0, false, 2.0f, false, false, 1, 1, none, false, {1, 1, 1, 1, 2, 2}},
       {"composite beam: I2 not amplified", 0, false, 2.0f, true, false, 1, 1, none, false, {1, 1, 1, 1, 1, 2}},
       {"coupling beam: nothing amplified", 0, false, 2.0f, false, true, 1, 1, none, false, {1, 1, 1, 1, 1, 1}},
-      {"engineer's I3 is not amplified", 0, false, 2.0f, false, false, 1, 1, {-1, -1, -1, -1, -1, 0.8f}, false,
+      {"engineer's I3 is not amplified",
+       0,
+       false,
+       2.0f,
+       false,
+       false,
+       1,
+       1,
+       {-1, -1, -1, -1, -1, 0.8f},
+       false,
        {1, 1, 1, 1, 2, 0.8f}},
       {"code 1 concrete", 1, false, 2.0f, false, false, 1, 1, none, false, {1, 1, 1, 0.4f, 1.2f, 1.2f}},
       {"code 1 steel", 1, true, 2.0f, false, false, 1, 1, none, false, {0.9f, 1, 1, 1, 1.6f, 1.6f}},
       {"bending multipliers", 0, false, 1.0f, false, false, 1.5f, 1, none, false, {1, 1, 1, 1, 1.5f, 1}},
-      {"multipliers of 1 or less scale nothing", 0, false, 1.0f, false, false, 0.5f, 0.8f, none, false,
+      {"multipliers of 1 or less scale nothing",
+       0,
+       false,
+       1.0f,
+       false,
+       false,
+       0.5f,
+       0.8f,
+       none,
+       false,
        {1, 1, 1, 1, 1, 1}},
       {"portal-frame steel beam", 0, true, 2.0f, false, false, 1, 1, none, true, {0.5f, 1, 1, 1, 1.4f, 1.4f}},
       {"portal-frame switch on a concrete beam", 0, false, 1.0f, false, false, 1, 1, none, true, {1, 1, 1, 1, 1, 1}},
@@ -53,7 +71,8 @@ TEST(StiffnessFactors, BeamTable) {
   for (const BeamCase& c : cases) {
     SCOPED_TRACE(c.name);
     BarModel model;
-    model.host.parameters = {{674, 0.4f}, {678, 0.6f}, {677, 0.9f}, {676, 0.8f}, {1609, 1.0f}, {1612, 0.7f}, {1613, 0.5f}};
+    model.host.parameters = {{674, 0.4f},  {678, 0.6f},  {677, 0.9f}, {676, 0.8f},
+                             {1609, 1.0f}, {1612, 0.7f}, {1613, 0.5f}};
     if (!c.portalFrame) model.host.parameters[1609] = 0.0f;
     CodeType code(c.codeType);
     CPMat material = c.steel ? MakeMaterial(0, 345) : MakeMaterial(30, 0);
@@ -85,7 +104,12 @@ struct BarCase {
 TEST(StiffnessFactors, ColumnAndBraceTable) {
   const BarCase cases[] = {
       {"no definitions", 0, false, false, 1, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}},
-      {"code 1 concrete: braces keep their factors", 1, false, false, 1, {1, 1, 1, 0.3f, 0.6f, 0.6f},
+      {"code 1 concrete: braces keep their factors",
+       1,
+       false,
+       false,
+       1,
+       {1, 1, 1, 0.3f, 0.6f, 0.6f},
        {1, 1, 1, 1, 1, 1}},
       {"code 1 steel", 1, true, false, 1, {0.9f, 1, 1, 1, 0.8f, 0.8f}, {0.9f, 1, 1, 1, 0.8f, 0.8f}},
       {"portal-frame steel member", 0, true, true, 1, {0.5f, 1, 1, 1, 0.7f, 0.7f}, {0.5f, 1, 1, 1, 0.7f, 0.7f}},
@@ -127,7 +151,8 @@ TEST(StiffnessFactors, CompositeSectionWithAnInnerCore) {
   const double io = p.core * pi * p.core * p.core * p.core * 0.015625;
   const double axial = (p.steelArea * 206000 + ei * ao + ec * (p.area - p.steelArea - ao)) / (ec * p.area);
   const double bending = (p.steelI * 206000 + ei * io + ec * (p.ic - p.steelI - io)) / (ec * p.ic);
-  const double shear = (ei * ao * 0.4 + p.steelArea * 79000 + ec * (p.area - p.steelArea - ao) * 0.4) / (ec * p.area * 0.4);
+  const double shear =
+      (ei * ao * 0.4 + p.steelArea * 79000 + ec * (p.area - p.steelArea - ao) * 0.4) / (ec * p.area * 0.4);
   ASSERT_GT(axial, 1.0);
 
   model.definitions.columns[kHost].innerConcreteGrade = 60;

@@ -15,7 +15,9 @@
 
 namespace {
 
-std::filesystem::path Example(const std::string& name) { return std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name; }
+std::filesystem::path Example(const std::string& name) {
+  return std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name;
+}
 
 class ExamplesTest : public ::testing::Test {
  protected:
@@ -69,8 +71,8 @@ TEST_F(ExamplesTest, TheFrameShearWallBuildingLoadsWithDerivedRelations) {
 // Runs the host program on a project folder; returns its exit status and standard error.
 int RunCorehost(const std::filesystem::path& project, std::string& stderrText) {
   kvqtest::TempFolder scratch;
-  std::string command = std::string("'") + KVQ_BINARY_DIR + "/bin/corehost' --list-commands '" + project.string() + "' 2>'" +
-                        (scratch / "stderr").string() + "' >/dev/null";
+  std::string command = std::string("'") + KVQ_BINARY_DIR + "/bin/corehost' --list-commands '" + project.string() +
+                        "' 2>'" + (scratch / "stderr").string() + "' >/dev/null";
   int status = std::system(command.c_str());
   stderrText = kvqtest::ReadBytes(scratch / "stderr");
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -79,7 +81,9 @@ int RunCorehost(const std::filesystem::path& project, std::string& stderrText) {
 TEST_F(ExamplesTest, TheHostProgramRefusesABadModelNamingThePlace) {
   std::string text;
   EXPECT_EQ(RunCorehost(buildingtest::FixtureFolder("bad-reference"), text), 3);
-  EXPECT_NE(text.find("bad-reference.building.json: /standardFloors/0/beams/2/grid: grid 42 does not exist"), std::string::npos) << text;
+  EXPECT_NE(text.find("bad-reference.building.json: /standardFloors/0/beams/2/grid: grid 42 does not exist"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(RunCorehost(Example("frame-shear-wall"), text), 0) << text;
 }
 

@@ -7,8 +7,8 @@
 #include "building/KvqMembers.h"
 #include "building/KvqRooms.h"
 #include "building/LoadLibraries.h"
-#include "host/Project.h"
 #include "building/ModelRelationExport.h"
+#include "host/Project.h"
 
 #include <gtest/gtest.h>
 

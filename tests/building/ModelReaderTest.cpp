@@ -2,9 +2,9 @@
 
 #include "building/HostModel.h"
 #include "building/KvqFloors.h"
-#include "host/Project.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
+#include "host/Project.h"
 
 #include <gtest/gtest.h>
 
@@ -103,22 +103,35 @@ TEST_P(BrokenModelTest, IsRefusedWithItsPlaceAndLeavesTheOpenProjectAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenModelTest,
     ::testing::Values(
-        BrokenCase{"joint", "/standardFloors/0/grids/2/j", 7, "/standardFloors/0/grids/2/j: joint 7 does not exist (standard floor 1 has 6)"},
-        BrokenCase{"grid", "/standardFloors/1/beams/3/grid", 9, "/standardFloors/1/beams/3/grid: grid 9 does not exist (standard floor 2 has 4)"},
-        BrokenCase{"section", "/standardFloors/0/columns/5/sect", 2, "/standardFloors/0/columns/5/sect: column section 2 does not exist"},
-        BrokenCase{"wall section", "/standardFloors/0/walls/1/sect", 0, "/standardFloors/0/walls/1/sect: wall section 0 does not exist"},
-        BrokenCase{"opening section", "/standardFloors/0/walls/0/openings/0/sect", 3, "/standardFloors/0/walls/0/openings/0/sect: opening section 3"},
-        BrokenCase{"floor", "/naturalFloors/1/std", 3, "/naturalFloors/1/std: standard floor 3 does not exist (the project has 2)"},
-        BrokenCase{"room edge", "/standardFloors/0/rooms/1/edges/2", 8, "/standardFloors/0/rooms/1/edges/2: grid 8 does not exist"},
+        BrokenCase{"joint", "/standardFloors/0/grids/2/j", 7,
+                   "/standardFloors/0/grids/2/j: joint 7 does not exist (standard floor 1 has 6)"},
+        BrokenCase{"grid", "/standardFloors/1/beams/3/grid", 9,
+                   "/standardFloors/1/beams/3/grid: grid 9 does not exist (standard floor 2 has 4)"},
+        BrokenCase{"section", "/standardFloors/0/columns/5/sect", 2,
+                   "/standardFloors/0/columns/5/sect: column section 2 does not exist"},
+        BrokenCase{"wall section", "/standardFloors/0/walls/1/sect", 0,
+                   "/standardFloors/0/walls/1/sect: wall section 0 does not exist"},
+        BrokenCase{"opening section", "/standardFloors/0/walls/0/openings/0/sect", 3,
+                   "/standardFloors/0/walls/0/openings/0/sect: opening section 3"},
+        BrokenCase{"floor", "/naturalFloors/1/std", 3,
+                   "/naturalFloors/1/std: standard floor 3 does not exist (the project has 2)"},
+        BrokenCase{"room edge", "/standardFloors/0/rooms/1/edges/2", 8,
+                   "/standardFloors/0/rooms/1/edges/2: grid 8 does not exist"},
         BrokenCase{"member load", "/memberLoads/1/no", 6, "/memberLoads/1/no: member 6 does not exist"},
         BrokenCase{"duplicate id", "/standardFloors/1/beams/2/id", 1004,
                    "/standardFloors/1/beams/2/id: duplicate entity id 1004 (also at /standardFloors/0/joints/3/id)"},
-        BrokenCase{"non-number", "/standardFloors/0/joints/1/x", "6000", "/standardFloors/0/joints/1/x: a number is expected, found a string"},
-        BrokenCase{"non-integer", "/standardFloors/0/beams/0/grid", 1.5, "/standardFloors/0/beams/0/grid: an integer is expected, found 1.5"},
-        BrokenCase{"missing field", "/standardFloors/0/beams/4/grid", nullptr, "/standardFloors/0/beams/4: the field \"grid\" is missing"},
-        BrokenCase{"unknown field", "/standardFloors/0/beams/0/grdi", 2, "/standardFloors/0/beams/0/grdi: unknown field \"grdi\""},
-        BrokenCase{"unknown list", "/standardFloors/0/beems", json::array({json::object()}), "/standardFloors/0/beems: unknown field \"beems\""},
-        BrokenCase{"parameter", "/parameters/605", json::object({{"float", "2"}}), "/parameters/605/float: a number is expected"},
+        BrokenCase{"non-number", "/standardFloors/0/joints/1/x", "6000",
+                   "/standardFloors/0/joints/1/x: a number is expected, found a string"},
+        BrokenCase{"non-integer", "/standardFloors/0/beams/0/grid", 1.5,
+                   "/standardFloors/0/beams/0/grid: an integer is expected, found 1.5"},
+        BrokenCase{"missing field", "/standardFloors/0/beams/4/grid", nullptr,
+                   "/standardFloors/0/beams/4: the field \"grid\" is missing"},
+        BrokenCase{"unknown field", "/standardFloors/0/beams/0/grdi", 2,
+                   "/standardFloors/0/beams/0/grdi: unknown field \"grdi\""},
+        BrokenCase{"unknown list", "/standardFloors/0/beems", json::array({json::object()}),
+                   "/standardFloors/0/beems: unknown field \"beems\""},
+        BrokenCase{"parameter", "/parameters/605", json::object({{"float", "2"}}),
+                   "/parameters/605/float: a number is expected"},
         BrokenCase{"property", "/properties/0/type", 4, "/properties/0/type: unknown property type 4"},
         BrokenCase{"version", "/version", 2, "/version: unknown format version 2 (this program reads version 1)"},
         BrokenCase{"format", "/format", "something-else", "/format: not a building model"}),
@@ -131,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ModelReaderTest, ASyntaxErrorNamesLineAndColumn) {
   kvqtest::TempFolder folder;
-  WriteProject(folder, "{\n  \"format\": \"kvq-building-model\",\n  \"version\": 1,\n  \"naturalFloors\": [ {\"std\": 1,, } ]\n}\n");
+  WriteProject(
+      folder,
+      "{\n  \"format\": \"kvq-building-model\",\n  \"version\": 1,\n  \"naturalFloors\": [ {\"std\": 1,, } ]\n}\n");
   std::string error;
   EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
   EXPECT_NE(error.find("project.building.json: line 4, column"), std::string::npos) << error;

@@ -13,9 +13,9 @@ TEST(CheckReportStatus, CountsTheLinesTaggedAsErrors) {
   EXPECT_FALSE(corehost::CheckReportTime(report));
   std::filesystem::create_directories(report.parent_path());
   kvqtest::WriteBytes(report, "\xFF\xFE" + kvq::WideToUtf16LE(L" 0:00:00.10 [INFO] 读入模型\r\n"
-                                                               L" 0:00:00.20 [ERRO] 梁悬空\r\n"
-                                                               L" 0:00:00.30 [WARN] 墙元过长 [ERRO]\r\n"
-                                                               L" 0:00:00.40 [ERRO] 杆件重合\r\n"));
+                                                              L" 0:00:00.20 [ERRO] 梁悬空\r\n"
+                                                              L" 0:00:00.30 [WARN] 墙元过长 [ERRO]\r\n"
+                                                              L" 0:00:00.40 [ERRO] 杆件重合\r\n"));
   EXPECT_TRUE(corehost::CheckReportTime(report));
   auto counts = corehost::CountReportLines(report);
   EXPECT_EQ(counts.errors, 2);

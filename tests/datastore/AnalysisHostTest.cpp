@@ -41,7 +41,6 @@ TEST(AnalysisHost, UnknownHostLoadTypeAndDefaultSpecialDefinitions) {
   EXPECT_EQ(AnalysisHost().SolidElementSetting(12, 5), 0);
 }
 
-
 // One floor of the host model: a beam (entity 501) on grid 1 from joint 1 to joint 2, a column (601)
 // on joint 1, a wall (701) on grid 2 carrying device 9, whose definition replaces its self-weight
 // (device 10's does not).

@@ -17,7 +17,8 @@ void Fill(CPDataSS& store) {
     CPJD node;
     node.floor = 1 + i % 3;
     node.numberOnFloor = i % 7;
-    node.SetPosition({float(i % 6) * 1000.0f + float(i % 4) * 20.0f, float(i % 2) * 3000.0f, float(node.floor) * 3000.0f});
+    node.SetPosition(
+        {float(i % 6) * 1000.0f + float(i % 4) * 20.0f, float(i % 2) * 3000.0f, float(node.floor) * 3000.0f});
     ids.push_back(store.FindOrAddNode(node, nodeCounter, i % 2 ? -1 : 10));
   }
   for (size_t i = 0; i + 1 < ids.size(); ++i) {
@@ -48,7 +49,8 @@ void Fill(CPDataSS& store) {
 std::wstring Dump(const CPDataSS& store) {
   std::wstring text;
   for (const auto& [id, node] : store.nodes) {
-    text += kvq::FormatWide(L"N %d %d %d %g %g %g %d", id, node.floor, node.numberOnFloor, node.x, node.y, node.z, node.kind);
+    text += kvq::FormatWide(L"N %d %d %d %g %g %g %d", id, node.floor, node.numberOnFloor, node.x, node.y, node.z,
+                            node.kind);
     for (const auto& applied : node.loads) text += kvq::FormatWide(L" (%d %d)", applied.loadCase, applied.load->id);
     text += L"\n";
   }
@@ -56,7 +58,8 @@ std::wstring Dump(const CPDataSS& store) {
     text += kvq::FormatWide(L"G %d %d %d %d\n", id, line.nodeI, line.nodeJ, line.arcCentre);
   for (const auto& [key, id] : store.gridLineIndex) text += kvq::FormatWide(L"K %lld %d\n", (long long)key, id);
   for (const auto& [id, material] : store.materials) text += kvq::FormatWide(L"M %d %g\n", id, material.concreteGrade);
-  for (const auto& [id, section] : store.sections) text += kvq::FormatWide(L"S %d %d %d\n", id, section.kind, section.number);
+  for (const auto& [id, section] : store.sections)
+    text += kvq::FormatWide(L"S %d %d %d\n", id, section.kind, section.number);
   for (const auto& [id, load] : store.loads.nodalLoads) text += kvq::FormatWide(L"L %d %g\n", id, load.components[2]);
   for (int32_t loadCase : store.loads.usedCases) text += kvq::FormatWide(L"C %d\n", loadCase);
   return text;

@@ -39,7 +39,8 @@ TEST_F(Lengths, StraightGridLineInPlanAndInSpace) {
 }
 
 TEST_F(Lengths, ArcGridLineIgnoresThePlanFlagAndHeights) {
-  const CPWG arc = Line(AddNode(1, 1000.0f, 0.0f, 0.0f), AddNode(2, 0.0f, 1000.0f, 3000.0f), AddNode(3, 0.0f, 0.0f, 0.0f));
+  const CPWG arc =
+      Line(AddNode(1, 1000.0f, 0.0f, 0.0f), AddNode(2, 0.0f, 1000.0f, 3000.0f), AddNode(3, 0.0f, 0.0f, 0.0f));
   EXPECT_NEAR(arc.Length(0), kPi * 500.0, 1e-2);
   EXPECT_EQ(arc.Length(0), arc.Length(1));
 }

@@ -3,8 +3,8 @@
 #include "model/Column.h"
 #include "model/ElementTypeCode.h"
 #include "model/Slab.h"
-#include "specdef/records/SpecialDefinitions.h"
 #include "model/Wall.h"
+#include "specdef/records/SpecialDefinitions.h"
 
 #include "ModelTestSupport.h"
 

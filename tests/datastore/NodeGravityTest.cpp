@@ -41,8 +41,8 @@ TEST_F(NodeGravity, DeadAndLiveLoadsWithTheLiveMassCoefficient) {
 TEST_F(NodeGravity, UpwardLoadsAndOtherCasesLeaveTheTotals) {
   Apply(1, 3.0f);
   Apply(2, 0.5f);
-  Apply(7, -8.0f);    // air-defence load: not gravity here
-  Apply(-1, -8.0f);   // a distributed copy on a solid node
+  Apply(7, -8.0f);      // air-defence load: not gravity here
+  Apply(-1, -8.0f);     // a distributed copy on a solid node
   Apply(10003, -8.0f);  // a host type of another class
   Apply(10009, -8.0f);  // a host type the host does not know
   node.AccumulateNodalGravity();

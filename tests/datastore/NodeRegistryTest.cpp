@@ -50,12 +50,12 @@ TEST(NodeRegistry, KindFollowsTheMatch) {
     size_t nodesAfter;
   };
   const Case cases[] = {
-      {kFreeNode, kSupportNode, -1, 20.0f, kSupportNode, 1},    // accepted: a free node becomes a support
-      {kFreeNode, kSupportNode, 10, 5.0f, kSupportNode, 1},     // accepted within 10 mm
-      {kFreeNode, kSupportNode, 10, 10.0f, kSupportNode, 1},    // the bound itself is within
-      {kFreeNode, kSupportNode, 10, 20.0f, kFreeNode, 2},       // refused: a new node, neighbour untouched
-      {kSupportNode, kFreeNode, -1, 0.0f, kSupportNode, 1},     // a support stays a support
-      {kBasementNode, kSupportNode, -1, 0.0f, kBasementNode, 1}, // only free nodes are upgraded
+      {kFreeNode, kSupportNode, -1, 20.0f, kSupportNode, 1},      // accepted: a free node becomes a support
+      {kFreeNode, kSupportNode, 10, 5.0f, kSupportNode, 1},       // accepted within 10 mm
+      {kFreeNode, kSupportNode, 10, 10.0f, kSupportNode, 1},      // the bound itself is within
+      {kFreeNode, kSupportNode, 10, 20.0f, kFreeNode, 2},         // refused: a new node, neighbour untouched
+      {kSupportNode, kFreeNode, -1, 0.0f, kSupportNode, 1},       // a support stays a support
+      {kBasementNode, kSupportNode, -1, 0.0f, kBasementNode, 1},  // only free nodes are upgraded
   };
   for (const Case& c : cases) {
     CPDataSS store;

@@ -7,8 +7,10 @@ namespace {
 // A square of side 1000 (points 1..4) and a triangle on three of its corners.
 CPSup SquareAndTriangle() {
   CPSup mesh;
-  mesh.points = {{11, 0, 0.0f, 0.0f, 0.0f, 0.0f}, {12, 0, 1000.0f, 0.0f, 0.0f, 0.0f},
-                 {13, 0, 1000.0f, 1000.0f, 0.0f, 0.0f}, {0, 0, 0.0f, 1000.0f, 0.0f, 0.0f}};
+  mesh.points = {{11, 0, 0.0f, 0.0f, 0.0f, 0.0f},
+                 {12, 0, 1000.0f, 0.0f, 0.0f, 0.0f},
+                 {13, 0, 1000.0f, 1000.0f, 0.0f, 0.0f},
+                 {0, 0, 0.0f, 1000.0f, 0.0f, 0.0f}};
   MeshFace square;
   square.pointCount = 4;
   square.points = {1, 2, 3, 4};
@@ -61,7 +63,7 @@ TEST(PlateMesh, FaceNumbersOutsideTheMeshGiveZero) {
 
 TEST(PlateMesh, DamagedFaceUsesOnlyThePointsItCanName) {
   CPSup mesh = SquareAndTriangle();
-  mesh.faces[0].pointCount = 9;        // more than a face holds
+  mesh.faces[0].pointCount = 9;          // more than a face holds
   mesh.faces[0].points = {1, 2, 3, 99};  // a point the mesh does not have
   float x = 0.0f, y = 0.0f;
   MeshFaceCentroid(mesh, 1, x, y);

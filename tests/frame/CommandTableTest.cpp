@@ -33,12 +33,12 @@ TEST_F(FrameTest, CommandsComeInTheListedOrder) {
   ASSERT_EQ(commands.size(), 301u);
   // The first and last command of each block of the table.
   const std::pair<size_t, const wchar_t*> landmarks[] = {
-      {0, L"TOWER_AUTO"},        {3, L"TOWER_3D"},          {34, L"TOWER_ENVCLEAR"},      {35, L"paradlg"},
-      {36, L"SPEC_SWITCHDRAWMODE"}, {37, L"SPECBEAM_NTF"},   {69, L"SPECBEAM_LLGBBH"},     {70, L"SPECCOLUMN_JIAO"},
-      {221, L"SPEC_FLOORCOPY"},  {222, L"SPEC_PICKSINGLE"},  {223, L"SPWINDAUTO"},          {226, L"WIND_AUTO+X"},
-      {244, L"WIND_CUSTDIR"},    {245, L"CLMU_CLCY"},        {270, L"LLCO_CLEARALL"},       {271, L"gendata"},
-      {274, L"gendata_trans"},   {283, L"autoabaqus"},       {291, L"loaddata"},            {294, L"entervorn"},
-      {295, L"releasemem"},      {300, L"slabpre"},
+      {0, L"TOWER_AUTO"},           {3, L"TOWER_3D"},          {34, L"TOWER_ENVCLEAR"},  {35, L"paradlg"},
+      {36, L"SPEC_SWITCHDRAWMODE"}, {37, L"SPECBEAM_NTF"},     {69, L"SPECBEAM_LLGBBH"}, {70, L"SPECCOLUMN_JIAO"},
+      {221, L"SPEC_FLOORCOPY"},     {222, L"SPEC_PICKSINGLE"}, {223, L"SPWINDAUTO"},     {226, L"WIND_AUTO+X"},
+      {244, L"WIND_CUSTDIR"},       {245, L"CLMU_CLCY"},       {270, L"LLCO_CLEARALL"},  {271, L"gendata"},
+      {274, L"gendata_trans"},      {283, L"autoabaqus"},      {291, L"loaddata"},       {294, L"entervorn"},
+      {295, L"releasemem"},         {300, L"slabpre"},
   };
   for (const auto& [index, name] : landmarks) EXPECT_EQ(commands[index].name, name) << "at " << index;
 }
@@ -65,12 +65,15 @@ TEST_F(FrameTest, TheTableIsTheListedCommandsInTheirOrderWithTheirFlags) {
 
 TEST_F(FrameTest, FlagsOfTheExceptionsInEachBlock) {
   const std::pair<const wchar_t*, unsigned> cases[] = {
-      {L"TOWER_AUTO", 0x1800000},       {L"TOWER_TOWH", 0x1000000},          {L"TOWER_ENVCOMPDEL", 0x1000000},
-      {L"TOWER_ENVCLEAR", 0x1800000},   {L"paradlg", 0x1800000},            {L"SPEC_SWITCHDRAWMODE", 0x1800000},
-      {L"SPECBEAM_NTF", 0x1000000},     {L"SPECBEAM_SETCOMBBEAMAUTO", 0x1800000}, {L"SPECDEL_CUSTOMDEL", 0x1800000},
-      {L"SPEC_FLOORCOPY", 0x1800000},   {L"SPEC_PICKSINGLE", 0x1000000},    {L"WIND_AUTO-Y", 0x1800000},
-      {L"WIND_ROOMMU", 0x1000000},      {L"WIND_BZDEL", 0x1800000},         {L"CLMU_CLCY", 0x1000000},
-      {L"SHOWLCS", 0x1800000},          {L"LLCO_CLEARALL", 0x1800000},      {L"slabpre", 0x1800000},
+      {L"TOWER_AUTO", 0x1800000},        {L"TOWER_TOWH", 0x1000000},
+      {L"TOWER_ENVCOMPDEL", 0x1000000},  {L"TOWER_ENVCLEAR", 0x1800000},
+      {L"paradlg", 0x1800000},           {L"SPEC_SWITCHDRAWMODE", 0x1800000},
+      {L"SPECBEAM_NTF", 0x1000000},      {L"SPECBEAM_SETCOMBBEAMAUTO", 0x1800000},
+      {L"SPECDEL_CUSTOMDEL", 0x1800000}, {L"SPEC_FLOORCOPY", 0x1800000},
+      {L"SPEC_PICKSINGLE", 0x1000000},   {L"WIND_AUTO-Y", 0x1800000},
+      {L"WIND_ROOMMU", 0x1000000},       {L"WIND_BZDEL", 0x1800000},
+      {L"CLMU_CLCY", 0x1000000},         {L"SHOWLCS", 0x1800000},
+      {L"LLCO_CLEARALL", 0x1800000},     {L"slabpre", 0x1800000},
   };
   for (const auto& [name, flags] : cases) {
     auto it = std::find_if(kvqhost::Commands().begin(), kvqhost::Commands().end(),

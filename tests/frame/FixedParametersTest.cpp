@@ -29,17 +29,18 @@ class FixedParametersTest : public FrameTest {
 };
 
 TEST_F(FixedParametersTest, SetsThePairsThatAreNotSkippedAndSavesTheParameters) {
-  WriteIni(L"[Vorn]\r\n"
-           L"固定参数个数_整型=4\r\n"
-           L"固定参数_整型1=101\r\n固定参数_整型值1=3\r\n"
-           L"固定参数_整型2=-1\r\n固定参数_整型值2=5\r\n"
-           L"固定参数_整型3=103\r\n固定参数_整型值3=-9999\r\n"
-           L"固定参数_整型4=abc\r\n固定参数_整型值4=7\r\n"
-           L"固定参数个数_浮点型=3\r\n"
-           L"固定参数_浮点型1=201\r\n固定参数_浮点型值1=-9999\r\n"
-           L"固定参数_浮点型2=202\r\n固定参数_浮点型值2=-9999.5\r\n"
-           L"固定参数_浮点型3=203\r\n固定参数_浮点型值3=0.25\r\n"
-           L"[Other]\r\n固定参数个数_整型=9\r\n");
+  WriteIni(
+      L"[Vorn]\r\n"
+      L"固定参数个数_整型=4\r\n"
+      L"固定参数_整型1=101\r\n固定参数_整型值1=3\r\n"
+      L"固定参数_整型2=-1\r\n固定参数_整型值2=5\r\n"
+      L"固定参数_整型3=103\r\n固定参数_整型值3=-9999\r\n"
+      L"固定参数_整型4=abc\r\n固定参数_整型值4=7\r\n"
+      L"固定参数个数_浮点型=3\r\n"
+      L"固定参数_浮点型1=201\r\n固定参数_浮点型值1=-9999\r\n"
+      L"固定参数_浮点型2=202\r\n固定参数_浮点型值2=-9999.5\r\n"
+      L"固定参数_浮点型3=203\r\n固定参数_浮点型值3=0.25\r\n"
+      L"[Other]\r\n固定参数个数_整型=9\r\n");
   ApplyFixedParameters();
   EXPECT_EQ(kvqGetPvel(101)->Int(), 3);
   EXPECT_EQ(kvqGetPvel(103)->kind, 0);
@@ -48,9 +49,9 @@ TEST_F(FixedParametersTest, SetsThePairsThatAreNotSkippedAndSavesTheParameters) 
   EXPECT_EQ(kvqGetPvel(201)->kind, 0);
   EXPECT_TRUE(std::filesystem::exists(kvqhost::ParameterFile()));  // saved
   // Text that is not a number reads as 0: the fourth integer pair sets parameter 0.
-  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"kvqSetPvel 101 3", L"kvqSetPvel 0 7",
-                                                            L"kvqSetPvel 202 -9999.5", L"kvqSetPvel 203 0.25",
-                                                            L"kvqPvelSave"}));
+  EXPECT_EQ(kvqframe::Traced(),
+            (std::vector<std::wstring>{L"kvqSetPvel 101 3", L"kvqSetPvel 0 7", L"kvqSetPvel 202 -9999.5",
+                                       L"kvqSetPvel 203 0.25", L"kvqPvelSave"}));
 }
 
 TEST_F(FixedParametersTest, WithoutTheFileOrTheCountsNothingIsSetButTheParametersAreSaved) {

@@ -1,17 +1,17 @@
 #pragma once
 // A fresh host for each frame test: empty script, drawing, records and traces, the module's
 // commands registered.
+#include "core/HostRecord.h"
+#include "core/HostScript.h"
 #include "host/CommandFunc.h"
 #include "host/DrawingDatabase.h"
 #include "host/HostApp.h"
-#include "core/HostRecord.h"
-#include "core/HostScript.h"
 #include "host/Selection.h"
 #include "mfc/Dialog.h"
 #include "mfc/MessageBox.h"
+#include "plugin/PluginEntry.h"
 #include "plugin/services/FrameTrace.h"
 #include "plugin/services/ModuleInterface.h"
-#include "plugin/PluginEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -32,10 +32,11 @@ TEST_F(FrameTest, ModalDialogWithoutAnAnswerEndsWithOkAndItsInitialValues) {
 
 TEST_F(FrameTest, ScriptedDialogAnswersSetControlsAndPressAButton) {
   std::wstring error;
-  ASSERT_TRUE(kvqhost::Script().Parse(L"dialog 9999 cancel\n"
-                                      L"dialog 1004 text:1001=7 text:1002=\" 2.25 \" check:1003=1 text:1005=\"A B\" ok\n"
-                                      L"dialog 1004 cancel\n",
-                                      error))
+  ASSERT_TRUE(
+      kvqhost::Script().Parse(L"dialog 9999 cancel\n"
+                              L"dialog 1004 text:1001=7 text:1002=\" 2.25 \" check:1003=1 text:1005=\"A B\" ok\n"
+                              L"dialog 1004 cancel\n",
+                              error))
       << error;
   FloorDialog first;
   EXPECT_EQ(first.DoModal(), IDOK);
@@ -79,10 +80,13 @@ TEST_F(FrameTest, MessageBoxesTakeTheScriptedButtonOrTheirDefault) {
 TEST_F(FrameTest, PicksFromTheScriptEndWhenTheScriptRunsOut) {
   hoxEntityId a = AddMember(12, 1), b = AddMember(12, 2);
   std::wstring error;
-  ASSERT_TRUE(kvqhost::Script().Parse(L"# two passes\n"
-                                      L"pick " + std::to_wstring(a) + L" " + std::to_wstring(b) + L" at 0 0 10 5\n"
-                                      L"pick nothing\npick end\npick 999\n",
-                                      error));
+  ASSERT_TRUE(
+      kvqhost::Script().Parse(L"# two passes\n"
+                              L"pick " +
+                                  std::to_wstring(a) + L" " + std::to_wstring(b) +
+                                  L" at 0 0 10 5\n"
+                                  L"pick nothing\npick end\npick 999\n",
+                              error));
   hoxSelection first;
   hoxPoint3d p1, p2;
   EXPECT_EQ(CommandFunc::GetEntitiesC(first, L"", &p1, &p2), 0);
@@ -97,9 +101,16 @@ TEST_F(FrameTest, PicksFromTheScriptEndWhenTheScriptRunsOut) {
 }
 
 TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
-  const wchar_t* bad[] = {L"pick",           L"pick -3",         L"pick 1 at 0 0 1",   L"monitor hover 1",
-                          L"dialog x ok",    L"dialog 12",       L"dialog 12 ok cancel", L"dialog 12 text:a=1 ok",
-                          L"messagebox maybe", L"click 3"};
+  const wchar_t* bad[] = {L"pick",
+                          L"pick -3",
+                          L"pick 1 at 0 0 1",
+                          L"monitor hover 1",
+                          L"dialog x ok",
+                          L"dialog 12",
+                          L"dialog 12 ok cancel",
+                          L"dialog 12 text:a=1 ok",
+                          L"messagebox maybe",
+                          L"click 3"};
   for (const wchar_t* line : bad) {
     std::wstring error;
     EXPECT_FALSE(kvqhost::Script().Parse(std::wstring(L"pick end\n") + line + L"\n", error)) << line;

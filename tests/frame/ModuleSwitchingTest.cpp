@@ -1,8 +1,8 @@
 #include "FrameFixture.h"
 
 #include "model/DataStore.h"
-#include "plugin/services/ModelessMsg.h"
 #include "plugin/ModuleSwitching.h"
+#include "plugin/services/ModelessMsg.h"
 
 namespace {
 
@@ -53,23 +53,20 @@ const Lines kTowerExit = {L"ClearCmdHistory", L"LeaveBuildOrderView", L"LeaveEnv
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageSwitchTest,
-    ::testing::Values(PageCase{L"ID_VORN_TOWER", L"ID_VORN_TOWERE", {}},
-                      PageCase{L"ID_VORN_TOWERE", L"id_vorn_tower", {}},
-                      PageCase{L"ID_VORN_WIND", L"ID_VORN_WIND", {}},
-                      PageCase{nullptr, L"ID_VORN_WIND", {}},
-                      PageCase{L"ID_VORN_SPECBEAM", L"ID_VORN_SPECCOLUMN", {L"ClearCmdHistory"}},
-                      PageCase{L"ID_VORN_SPECDEL", L"ID_VORN_SPECBEAM", {L"LeaveSpecView", L"ClearCmdHistory"}},
-                      PageCase{L"ID_VORN_SPECDEL", nullptr, {L"LeaveSpecView", L"ClearCmdHistory", L"LeaveSpecView"}},
-                      PageCase{L"ID_VORN_SPECBEAM", L"ID_VORN_WIND", {L"ClearCmdHistory", L"LeaveSpecView"}},
-                      PageCase{L"ID_VORN_TOWER", L"ID_VORN_WIND", kTowerExit},
-                      PageCase{L"ID_VORN_TOWERE", nullptr, kTowerExit},
-                      PageCase{L"ID_VORN_WIND", L"ID_VORN_CLMU", {L"ClearCmdHistory", L"LeaveWindView"}},
-                      PageCase{L"ID_VORN_CLMU", nullptr, {L"ClearCmdHistory", L"OnQuitClmuModule"}},
-                      PageCase{L"ID_VORN_GEN_JT", L"ID_VORN_WIND", {L"ClearCmdHistory", L"ExitDiagramMode"}},
-                      PageCase{L"id_vorn_temp", L"ID_VORN_WIND", {L"ClearCmdHistory", L"OnQuitTempModule"}},
-                      PageCase{L"ID_VORN_LLCO", L"ID_VORN_WIND", {L"ClearCmdHistory", L"OnQuitLlcoModule"}},
-                      PageCase{L"ID_VORN_TOWERX", L"ID_VORN_WIND", {}},
-                      PageCase{L"ID_VORN_OTHER", L"ID_VORN_WIND", {}}));
+    ::testing::Values(
+        PageCase{L"ID_VORN_TOWER", L"ID_VORN_TOWERE", {}}, PageCase{L"ID_VORN_TOWERE", L"id_vorn_tower", {}},
+        PageCase{L"ID_VORN_WIND", L"ID_VORN_WIND", {}}, PageCase{nullptr, L"ID_VORN_WIND", {}},
+        PageCase{L"ID_VORN_SPECBEAM", L"ID_VORN_SPECCOLUMN", {L"ClearCmdHistory"}},
+        PageCase{L"ID_VORN_SPECDEL", L"ID_VORN_SPECBEAM", {L"LeaveSpecView", L"ClearCmdHistory"}},
+        PageCase{L"ID_VORN_SPECDEL", nullptr, {L"LeaveSpecView", L"ClearCmdHistory", L"LeaveSpecView"}},
+        PageCase{L"ID_VORN_SPECBEAM", L"ID_VORN_WIND", {L"ClearCmdHistory", L"LeaveSpecView"}},
+        PageCase{L"ID_VORN_TOWER", L"ID_VORN_WIND", kTowerExit}, PageCase{L"ID_VORN_TOWERE", nullptr, kTowerExit},
+        PageCase{L"ID_VORN_WIND", L"ID_VORN_CLMU", {L"ClearCmdHistory", L"LeaveWindView"}},
+        PageCase{L"ID_VORN_CLMU", nullptr, {L"ClearCmdHistory", L"OnQuitClmuModule"}},
+        PageCase{L"ID_VORN_GEN_JT", L"ID_VORN_WIND", {L"ClearCmdHistory", L"ExitDiagramMode"}},
+        PageCase{L"id_vorn_temp", L"ID_VORN_WIND", {L"ClearCmdHistory", L"OnQuitTempModule"}},
+        PageCase{L"ID_VORN_LLCO", L"ID_VORN_WIND", {L"ClearCmdHistory", L"OnQuitLlcoModule"}},
+        PageCase{L"ID_VORN_TOWERX", L"ID_VORN_WIND", {}}, PageCase{L"ID_VORN_OTHER", L"ID_VORN_WIND", {}}));
 
 TEST_F(FrameTest, TowerPagesKeepTheFlashTipOtherSwitchesRemoveIt) {
   QCreateFlashTipWnd();
@@ -82,9 +79,8 @@ TEST_F(FrameTest, TowerPagesKeepTheFlashTipOtherSwitchesRemoveIt) {
 TEST_F(FrameTest, EnteringTheRootPageEntersTheModuleAndShowsItsFlashTip) {
   SwitchModule(L"IDMODULE_MODEL", L"IDVORN_ROOT");
   Lines expected = kEntry;
-  expected.insert(expected.end(),
-                  {L"StructModelCheck::CloseCheckBar", L"kvqPvelRefreshByModelChange", L"kvqPvelSave",
-                   L"StructModelRelationExport::Clear"});
+  expected.insert(expected.end(), {L"StructModelCheck::CloseCheckBar", L"kvqPvelRefreshByModelChange", L"kvqPvelSave",
+                                   L"StructModelRelationExport::Clear"});
   EXPECT_EQ(kvqframe::Traced(), expected);
   EXPECT_TRUE(kvqhost::CurrentFlashTip().shown);
   EXPECT_EQ(kvqhost::CurrentFlashTip().colour, 0xff2661ddu);
@@ -121,7 +117,8 @@ TEST_F(FrameTest, ModelCheckBarStaysOpenOnlyBetweenTheSpaceModuleAndAnotherHostM
   const Case cases[] = {
       {L"IDMODULE_SPACE", L"IDMODULE_MODEL", {}},
       {L"IDMODULE_MODEL", L"IDMODULE_SPACE", {L"StructModelCheck::CloseCheckBar"}},
-      {L"IDMODULE_SPACE", L"ID_OTHER",
+      {L"IDMODULE_SPACE",
+       L"ID_OTHER",
        {L"StructModelCheck::CloseCheckBar", L"kvqPvelRefreshByModelChange", L"kvqPvelSave",
         L"StructModelRelationExport::Clear"}},
       {L"ID_OTHER", L"IDMODULE_MODEL", {}},

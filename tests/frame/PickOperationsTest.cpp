@@ -32,7 +32,8 @@ TEST_F(PickTest, WindowPickOfABeamInThreePiecesAppliesOncePerPass) {
   kvqhost::Script().AddPick(Picked({piece1, piece2, other, piece3, column}));
   kvqhost::Script().AddPick(Picked({piece2}));
   int afters = 0;
-  CPModuleInterface::PickPlanEntities(0, Rows(1.5f), Recorder(), [&] { ++afters; }, L"选择梁");
+  CPModuleInterface::PickPlanEntities(
+      0, Rows(1.5f), Recorder(), [&] { ++afters; }, L"选择梁");
   EXPECT_EQ(applied, (std::vector<Applied>{{12, 5, 1.5f}, {12, 6, 1.5f}, {11, 5, 1.5f}, {12, 5, 1.5f}}));
   EXPECT_EQ(afters, 2);
   EXPECT_EQ(CurrentDrawing().timesOpened(), 2);
@@ -44,9 +45,12 @@ TEST_F(PickTest, EachPassReadsThePanelValuesOfThatPass) {
   kvqhost::Script().AddPick(Picked({beam}));
   kvqhost::Script().AddPick(Picked({beam}));
   int pass = 0;
-  CPModuleInterface::PickPlanEntities(12, Rows(1.0f), Recorder(), [&] {
-    if (++pass == 1) GetPropertyPanel()->m_dlgProp.EditValue(L"系数", COleVariant(2.0f));
-  }, L"");
+  CPModuleInterface::PickPlanEntities(
+      12, Rows(1.0f), Recorder(),
+      [&] {
+        if (++pass == 1) GetPropertyPanel()->m_dlgProp.EditValue(L"系数", COleVariant(2.0f));
+      },
+      L"");
   EXPECT_EQ(applied, (std::vector<Applied>{{12, 5, 1.0f}, {12, 5, 2.0f}}));
   EXPECT_FALSE(PropertyPanelBar()->IsWindowVisible());  // closed when the operation ends
 }

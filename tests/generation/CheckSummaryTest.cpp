@@ -39,8 +39,9 @@ TEST_F(Summary, CountsTheFindingsOfEachLevel) {
     kvqhost::ClearCommandLine();
     Summarize(findings);
     EXPECT_EQ(kvqhost::CommandLineLines(), std::vector<std::wstring>{findings.line});
-    EXPECT_TRUE(Contains(Report(), L"[INFO] 提示：部分数检项目可返回建模菜单，"
-                                   L"使用[楼层组装->计算数检]功能进行定位查询。\r\n"));
+    EXPECT_TRUE(Contains(Report(),
+                         L"[INFO] 提示：部分数检项目可返回建模菜单，"
+                         L"使用[楼层组装->计算数检]功能进行定位查询。\r\n"));
   }
 }
 

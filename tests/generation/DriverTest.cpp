@@ -4,10 +4,10 @@
 
 #include "building/ModelCheck.h"
 #include "building/Parameters.h"
-#include "host/HostApp.h"
 #include "generation/Generation.h"
-#include "plugin/services/CommandRows.h"
+#include "host/HostApp.h"
 #include "plugin/PluginEntry.h"
+#include "plugin/services/CommandRows.h"
 
 #include <filesystem>
 
@@ -35,9 +35,8 @@ class ModeRecorder : public CPProcSS {
 };
 
 void RecordRuns(ModeRecorder::Log& log, std::map<int, std::vector<int>> divisions = {}) {
-  kvqgen::SetPipelineFactory([&log, divisions](CPDataSS* store) {
-    return std::make_unique<ModeRecorder>(store, log, divisions);
-  });
+  kvqgen::SetPipelineFactory(
+      [&log, divisions](CPDataSS* store) { return std::make_unique<ModeRecorder>(store, log, divisions); });
 }
 
 bool Recorded(const std::wstring& call) {

@@ -7,11 +7,11 @@
 #include "building/HostModel.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/GenerationDriver.h"
-#include "plugin/services/FrameTrace.h"
-#include "model/RunFlags.h"
 #include "host/CommandFunc.h"
 #include "host/VornProgress.h"
 #include "model/DataStore.h"
+#include "model/RunFlags.h"
+#include "plugin/services/FrameTrace.h"
 #include "plugin/services/LogManager.h"
 #include "win/CodePage.h"
 #include "win/Shell.h"
@@ -43,9 +43,7 @@ class GenerationTest : public ::testing::Test {
   }
 
   // The check report as text (its byte-order mark kept as the first character).
-  std::wstring ReportText() const {
-    return kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "设计结果" / "check.out"));
-  }
+  std::wstring ReportText() const { return kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "设计结果" / "check.out")); }
 
   static bool Contains(const std::wstring& text, const std::wstring& part) {
     return text.find(part) != std::wstring::npos;

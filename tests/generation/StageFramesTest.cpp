@@ -22,15 +22,14 @@ class StageFrames : public GenerationTest {
 
 TEST_F(StageFrames, AdjustmentRunsItsSixStepsUnderItsProgress) {
   pipeline.ModelAdjust();
-  std::vector<ProgressCall> expected = {Text(L"模型修正调整..."), Caption(L"生成计算模型——模型修正调整"),
-                                        Range(1, 6), kRefresh};
+  std::vector<ProgressCall> expected = {Text(L"模型修正调整..."), Caption(L"生成计算模型——模型修正调整"), Range(1, 6),
+                                        kRefresh};
   for (int i = 0; i < 6; ++i) expected.insert(expected.end(), {kStep, kRefresh});
   expected.insert(expected.end(), {Pos(6), Text(L"模型修正调整完毕!"), Caption(L""), kRefresh});
   EXPECT_EQ(kvqhost::ProgressCalls(), expected);
 
-  const std::vector<std::wstring> order = {L"AdjustFrameJointCoord", L"CollapseMovedGridLines",
-                                           L"CollapseShortWalls", L"MergeWallEdgeNodes",
-                                           L"TrimWallOpeningMargins", L"AdjustJointLoads"};
+  const std::vector<std::wstring> order = {L"AdjustFrameJointCoord", L"CollapseMovedGridLines", L"CollapseShortWalls",
+                                           L"MergeWallEdgeNodes",    L"TrimWallOpeningMargins", L"AdjustJointLoads"};
   EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
 }
 
@@ -48,14 +47,33 @@ TEST_F(StageFrames, CalculationInformationRunsTwentyFiveProgressSteps) {
   EXPECT_EQ(kvqhost::ProgressCalls(), expected);
   EXPECT_EQ(VornProc()->Position(), 24);
 
-  const std::vector<std::wstring> order = {
-      L"MatchWallEdges", L"AdjustVerticalMembers", L"ProcessTransferBeams", L"ApplyInfillWallStiffness",
-      L"MeshWalls", L"GenColumnCapitals", L"GenBasementSoil", L"GenBeamHaunch", L"RestrainFoundationNodes",
-      L"DistributeSegmentOffsetsAndLoads", L"SetShellBeamLinksAndBeamDrops", L"LocateMovingLoadPoints",
-      L"SetMassNodes", L"MarkFloorLevelNodes", L"AssignNodeTowers", L"ShortBeamToRigidLink", L"SetRigidEndZones",
-      L"GenWallBeamColumnEle", L"FillConstructionSteps", L"CountNodeMembers", L"GenTowerSubModels",
-      L"GenGroupSubModels", L"GenSolidElements", L"SetRigidFloors", L"CalcMultiStoreyWallHeight",
-      L"SetBasementLateralRestraint", L"WrptFolderStep"};
+  const std::vector<std::wstring> order = {L"MatchWallEdges",
+                                           L"AdjustVerticalMembers",
+                                           L"ProcessTransferBeams",
+                                           L"ApplyInfillWallStiffness",
+                                           L"MeshWalls",
+                                           L"GenColumnCapitals",
+                                           L"GenBasementSoil",
+                                           L"GenBeamHaunch",
+                                           L"RestrainFoundationNodes",
+                                           L"DistributeSegmentOffsetsAndLoads",
+                                           L"SetShellBeamLinksAndBeamDrops",
+                                           L"LocateMovingLoadPoints",
+                                           L"SetMassNodes",
+                                           L"MarkFloorLevelNodes",
+                                           L"AssignNodeTowers",
+                                           L"ShortBeamToRigidLink",
+                                           L"SetRigidEndZones",
+                                           L"GenWallBeamColumnEle",
+                                           L"FillConstructionSteps",
+                                           L"CountNodeMembers",
+                                           L"GenTowerSubModels",
+                                           L"GenGroupSubModels",
+                                           L"GenSolidElements",
+                                           L"SetRigidFloors",
+                                           L"CalcMultiStoreyWallHeight",
+                                           L"SetBasementLateralRestraint",
+                                           L"WrptFolderStep"};
   EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
 }
 

@@ -27,7 +27,14 @@ const CrossingCase kCrossings[] = {
     {"parameter 0.005", {0, 0, 1000, 0}, {5, -50, 5, 50}, 10.0, kCrossingAtEnd, kCrossingInside, 5, 0},
     {"parameter -0.02", {0, 0, 1000, 0}, {-20, -50, -20, 50}, 10.0, kCrossingOutside, kCrossingInside, -20, 0},
     {"far beyond both", {0, 0, 100, 0}, {300, 100, 300, 200}, 1.0, kCrossingOutside, kCrossingOutside, 300, 0},
-    {"second line touched at its start", {0, 0, 100, 100}, {50, 50, 100, 0}, 1.0, kCrossingInside, kCrossingAtEnd, 50, 50},
+    {"second line touched at its start",
+     {0, 0, 100, 100},
+     {50, 50, 100, 0},
+     1.0,
+     kCrossingInside,
+     kCrossingAtEnd,
+     50,
+     50},
 };
 
 TEST(LineLineIntersect, ResultCodesTable) {
@@ -89,7 +96,8 @@ TEST(GeometryHelpers, PointAgainstPolygon) {
   struct Case {
     float px, py;
     int32_t relation, legacy;
-  } cases[] = {{50, 50, 1, 1}, {100, 50, 2, 2}, {100.5f, 50, 2, 2}, {50, 0, 2, 2}, {0, 0, 2, 2}, {150, 50, 0, 0}, {102, 50, 0, 0}};
+  } cases[] = {{50, 50, 1, 1}, {100, 50, 2, 2}, {100.5f, 50, 2, 2}, {50, 0, 2, 2},
+               {0, 0, 2, 2},   {150, 50, 0, 0}, {102, 50, 0, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(PointPolygonRelation(c.px, c.py, 4, x, y, 1.0), c.relation) << c.px << "," << c.py;
     EXPECT_EQ(PointInPolygonLegacy(c.px, c.py, 4, x, y), c.legacy) << c.px << "," << c.py;

@@ -20,14 +20,34 @@ struct ShapeCase {
 // Expected values worked out by hand: rectangles added and subtracted for the outlines, the
 // circle formulas, the rectangle torsion series, Bredt for the box.
 const ShapeCase kShapes[] = {
-    {"rectangle 300x600", kShapeRect, {300, 600}, 180000.0, 300.0 * 600 * 600 * 600 / 12, 600.0 * 300 * 300 * 300 / 12,
+    {"rectangle 300x600",
+     kShapeRect,
+     {300, 600},
+     180000.0,
+     300.0 * 600 * 600 * 600 / 12,
+     600.0 * 300 * 300 * 300 / 12,
      3707859375.0},
     {"circle 500", kShapeCircle, {500}, 196349.54084936206, 3067961575.771282, 3067961575.771282, 6135923151.542564},
-    {"I 400 high, flanges 200x16, web 10", kShapeI, {10, 400, 200, 16, 200, 16}, 10080.0, 277596160.0, 21364000.0,
+    {"I 400 high, flanges 200x16, web 10",
+     kShapeI,
+     {10, 400, 200, 16, 200, 16},
+     10080.0,
+     277596160.0,
+     21364000.0,
      639174.9740478313},
-    {"box 300x500, walls 20", kShapeBox, {300, 500, 20, 20, 20, 20}, 30400.0, 12192640000.0 / 12, 5415040000.0 / 12,
+    {"box 300x500, walls 20",
+     kShapeBox,
+     {300, 500, 20, 20, 20, 20},
+     30400.0,
+     12192640000.0 / 12,
+     5415040000.0 / 12,
      950703157.8947369},
-    {"pipe 300, bore 260", kShapePipe, {300, 260}, 17592.91886010284, 173290250.77201298, 173290250.77201298,
+    {"pipe 300, bore 260",
+     kShapePipe,
+     {300, 260},
+     17592.91886010284,
+     173290250.77201298,
+     173290250.77201298,
      346580501.54402596},
 };
 
@@ -108,8 +128,9 @@ TEST(SectionProperties, CustomOutlineAndInvalidShapes) {
   EXPECT_DOUBLE_EQ(sect.H(), 400.0);
 
   // Flanges thicker than the height, a bore larger than the pipe, an unknown kind: no properties.
-  for (auto [kind, v1, v2, v3, v4] : {std::array<int, 5>{kShapeI, 10, 30, 200, 16}, std::array<int, 5>{kShapePipe, 300, 320, 0, 0},
-                                      std::array<int, 5>{777, 300, 300, 0, 0}}) {
+  for (auto [kind, v1, v2, v3, v4] :
+       {std::array<int, 5>{kShapeI, 10, 30, 200, 16}, std::array<int, 5>{kShapePipe, 300, 320, 0, 0},
+        std::array<int, 5>{777, 300, 300, 0, 0}}) {
     geSect bad;
     bad.SetShapeValue(kind, v1, v2, v3, v4, v3, v4);
     EXPECT_EQ(bad.Ac(), 0.0) << kind;

@@ -46,8 +46,8 @@ TEST_F(MaterialsTest, ConcreteModulusByFamily) {
     float grade;
     float modulus;
   } cases[] = {
-      {0, 30, 30000},    {0, 32, 30600},   {0, 12, 22000},    {0, 15, 22000}, {0, 80, 38000},
-      {0, 0, 22000},     {0, 77.5f, 37750}, {0, 90, 38676.41f}, {5, 30, 30000},  // other families count as 0
+      {0, 30, 30000},     {0, 32, 30600},     {0, 12, 22000},     {0, 15, 22000}, {0, 80, 38000},
+      {0, 0, 22000},      {0, 77.5f, 37750},  {0, 90, 38676.41f}, {5, 30, 30000},  // other families count as 0
       {1, 30, 32836.57f}, {1, 50, 37277.87f}, {2, 30, 25742.96f}, {2, 49, 32900},
   };
   for (const auto& c : cases) {
@@ -157,7 +157,7 @@ TEST_F(MaterialsTest, AboveC80FollowsTheDesignControlKey) {
                         kvq::WideToAnsi(L"[Vorn]\r\n>C80混凝土弹模取值按线性外推=") + key + "\r\n");
     EXPECT_NEAR(Concrete(90).ElasticModulus(), modulus, 0.05f) << key;
     EXPECT_NEAR(Concrete(80).ElasticModulus(), 38000.0f, 0.05f) << key;  // C80 itself never reads the key
-    EXPECT_NEAR(ConcreteElasticModulus(90), 38676.41f, 0.05f) << key;   // nor does the bare grade
+    EXPECT_NEAR(ConcreteElasticModulus(90), 38676.41f, 0.05f) << key;    // nor does the bare grade
   }
   std::filesystem::remove(project / "dsnctrl.ini");
   EXPECT_NEAR(Concrete(95).ElasticModulus(), static_cast<float>(1e5 / (2.2 + 34.7 / 95)), 0.05f);

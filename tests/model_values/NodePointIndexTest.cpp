@@ -24,7 +24,7 @@ TEST(NodePointIndex, ToleranceEdges) {
     Point3f query;
     int32_t expected;
   } cases[] = {
-      {{1000, 2000, 3000}, 7},     {{1050, 2000, 3000}, 7},  {{1050, 2049, 3050}, 7},    {{950, 1950, 2950}, 7},
+      {{1000, 2000, 3000}, 7},      {{1050, 2000, 3000}, 7},     {{1050, 2049, 3050}, 7},     {{950, 1950, 2950}, 7},
       {{1050.01f, 2000, 3000}, -1}, {{1000, 1949.9f, 3000}, -1}, {{1000, 2000, 3050.5f}, -1}, {{1000, 2000, 2000}, -1},
   };
   for (const auto& c : cases)
@@ -39,7 +39,7 @@ TEST(NodePointIndex, ToleranceEdges) {
 TEST(NodePointIndex, FirstIdentifierIsKeptAndClearForgets) {
   NodePointIndex index(50);
   index.Add({0, 0, 0}, 1);
-  index.Add({30, 0, 0}, 2);  // equivalent in every ordering: not stored
+  index.Add({30, 0, 0}, 2);    // equivalent in every ordering: not stored
   index.Add({0, 0, 5000}, 3);  // same plan position, another storey
   EXPECT_EQ(FindOr(index, {30, 0, 0}), 1);
   EXPECT_EQ(FindOr(index, {0, 0, 0}), 1);

@@ -39,7 +39,8 @@ class PlateModel {
     const int32_t count = static_cast<int32_t>(corners.size());
     int32_t node = firstNode;
     for (const Point3f& p : corners) Node(node++, p.x, p.y, p.z);
-    for (int32_t k = 0; k < count; ++k) lines.push_back(Line(firstLine + k, firstNode + k, firstNode + (k + 1) % count));
+    for (int32_t k = 0; k < count; ++k)
+      lines.push_back(Line(firstLine + k, firstNode + k, firstNode + (k + 1) % count));
     return lines;
   }
 
@@ -53,8 +54,8 @@ constexpr int32_t kBI = 1, kBJ = 2, kTJ = 3, kTI = 4, kCentre = 9;
 constexpr int32_t kBottomLine = 11, kSideJLine = 12, kTopLine = 13, kSideILine = 14;
 
 // A wall on the four corners given, its grid lines arcs about centre (a node id) when non-zero.
-inline CPWA FourSidedWall(PlateModel& model, const Point3f& bi, const Point3f& bj, const Point3f& tj,
-                          const Point3f& ti, int32_t centre = 0) {
+inline CPWA FourSidedWall(PlateModel& model, const Point3f& bi, const Point3f& bj, const Point3f& tj, const Point3f& ti,
+                          int32_t centre = 0) {
   model.Node(kBI, bi.x, bi.y, bi.z);
   model.Node(kBJ, bj.x, bj.y, bj.z);
   model.Node(kTJ, tj.x, tj.y, tj.z);

@@ -9,8 +9,8 @@ using Nodes = std::vector<int32_t>;
 // The four edge lists of a wall, collected in one call.
 std::array<Nodes, 4> AllEdges(const CPWA& wall) {
   std::array<Nodes, 4> lists;
-  const std::array<WallEdgeRequest, 4> requests{WallEdgeRequest{kTopEdge, &lists[0]}, {kBottomEdge, &lists[1]},
-                                                {kSideIEdge, &lists[2]}, {kSideJEdge, &lists[3]}};
+  const std::array<WallEdgeRequest, 4> requests{
+      WallEdgeRequest{kTopEdge, &lists[0]}, {kBottomEdge, &lists[1]}, {kSideIEdge, &lists[2]}, {kSideJEdge, &lists[3]}};
   CollectWallEdgeNodes(wall, requests);
   return lists;
 }
@@ -86,11 +86,11 @@ TEST(WallEdges, EdgeNodesComeFromTheMeshInMeshOrder) {
   wall.EdgeNodes(kTopEdge, nodes);
   EXPECT_EQ(nodes, (Nodes{kTJ, kTI}));  // unmeshed: the edge's corner list
 
-  model.Node(5, 3000, 0, 3000);   // on the top line
-  model.Node(6, 3000, 0, 1500);   // inside the wall
-  model.Node(7, 1500, 0, 2980);   // 20 below the top line: on it within 51
+  model.Node(5, 3000, 0, 3000);  // on the top line
+  model.Node(6, 3000, 0, 1500);  // inside the wall
+  model.Node(7, 1500, 0, 2980);  // 20 below the top line: on it within 51
   wall.mesh = std::make_shared<CPSup>();
-  wall.mesh->points = {{5, 0, 3000, 3000}, {6, 0, 3000, 1500}, {kTI, 0, 0, 3000}, {0, 0, 4500, 3000},
+  wall.mesh->points = {{5, 0, 3000, 3000},   {6, 0, 3000, 1500}, {kTI, 0, 0, 3000}, {0, 0, 4500, 3000},
                        {kTJ, 0, 6000, 3000}, {7, 0, 1500, 2980}, {kBI, 0, 0, 0}};
   wall.EdgeNodes(kTopEdge, nodes);
   EXPECT_EQ(nodes, (Nodes{5, kTI, kTJ, 7}));
@@ -107,18 +107,18 @@ TEST(WallEdges, EdgeNodesComeFromTheMeshInMeshOrder) {
 // A quarter-arc wall of radius 5000 about kCentre at the origin, its top at 3000 at end i.
 CPWA QuarterArcWall(PlateModel& model, float topHeightJ) {
   model.Node(kCentre, 0, 0, 0);
-  return FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, topHeightJ),
-                       Polar(0, 5000, 3000), kCentre);
+  return FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, topHeightJ), Polar(0, 5000, 3000),
+                       kCentre);
 }
 
 TEST(WallEdges, ArcWallWithASlopingTopAcceptsNodesOnTheSlope) {
   PlateModel model;
   CPWA wall = QuarterArcWall(model, 4000);
   const Point3f half = Polar(45, 5000, 0);
-  model.Node(5, half.x, half.y, 3500);     // halfway along and halfway up
-  model.Node(6, half.x, half.y, 3510);     // 0.01 of the rise too high
-  model.Node(7, half.x, half.y, 70);       // near the bottom
-  model.Node(8, half.x, half.y, 2000);     // inside
+  model.Node(5, half.x, half.y, 3500);  // halfway along and halfway up
+  model.Node(6, half.x, half.y, 3510);  // 0.01 of the rise too high
+  model.Node(7, half.x, half.y, 70);    // near the bottom
+  model.Node(8, half.x, half.y, 2000);  // inside
   wall.mesh = std::make_shared<CPSup>();
   wall.mesh->points = {{5, 0, 0, 0}, {6, 0, 0, 0}, {7, 0, 0, 0}, {8, 0, 0, 0}};
   Nodes nodes;

@@ -60,8 +60,8 @@ TEST(WallQueries, OpeningPlanPointsOnStraightAndArcWalls) {
   {
     PlateModel model;
     model.Node(kCentre, 0, 0, 0);
-    CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000),
-                              Polar(0, 5000, 3000), kCentre);
+    CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000), Polar(0, 5000, 3000),
+                              kCentre);
     EXPECT_EQ(wall.ArcCentreNode(), kCentre);
     EXPECT_NEAR(wall.PlanLength(), 5000 * std::numbers::pi / 2, 0.01);
     wall.openingStart = 1000;
@@ -170,8 +170,8 @@ TEST(WallPlane, CornersMapToThePlaneAndBack) {
 TEST(WallPlane, ShiftedArcWallLeaningOnlyAtEndJTakesItsDriftThere) {
   PlateModel model;
   model.Node(kCentre, 0, 0, 0);
-  CPWA wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(60, 5000, 0), Polar(60, 4700, 3000), Polar(0, 5000, 3000),
-                            kCentre);
+  CPWA wall =
+      FourSidedWall(model, Polar(0, 5000, 0), Polar(60, 5000, 0), Polar(60, 4700, 3000), Polar(0, 5000, 3000), kCentre);
   wall.shifted = 1;
   std::array<Point3f, 4> corners3d;
   for (size_t k = 0; k < 4; ++k) corners3d[k] = model.Store().GetNodeCoord(wall.corners[k]);
@@ -240,10 +240,10 @@ TEST(WallPointTests, PointOnSegment) {
     bool on;
   };
   const Case cases[] = {
-      {{3000, 0, 0}, true},    {{3000, 50, 0}, true},  {{3000, 0, -50}, true},
-      {{3000, 52, 0}, false},  // too far from the line
-      {{30, 0, 0}, false},     // too close to an end
-      {{5960, 0, 0}, false},   {{7000, 0, 0}, false},  // beyond an end
+      {{3000, 0, 0}, true},   {{3000, 50, 0}, true},
+      {{3000, 0, -50}, true}, {{3000, 52, 0}, false},  // too far from the line
+      {{30, 0, 0}, false},                             // too close to an end
+      {{5960, 0, 0}, false},  {{7000, 0, 0}, false},   // beyond an end
       {{-500, 10, 0}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsPointOnWallSegment(c.p, a, b), c.on) << c.p.x << ", " << c.p.y;
@@ -261,8 +261,7 @@ TEST(WallPointTests, PointOnArc) {
     bool on;
   };
   const Case cases[] = {
-      {Polar(45, 5000, 0), true},    {Polar(45, 5040, 40), true},
-      {Polar(45, 5060, 0), false},   // off the radius
+      {Polar(45, 5000, 0), true},   {Polar(45, 5040, 40), true}, {Polar(45, 5060, 0), false},  // off the radius
       {Polar(45, 5000, 60), false},  // off the centre's height
       {Polar(-10, 5000, 0), false},  // not between the ends
       {Polar(0.2, 5000, 0), false},  // within 51 of an end
@@ -295,7 +294,7 @@ TEST(WallPointTests, NodeOnWallLineOfTheStore) {
   const CPWG& missingCentre = store.gridLines[model.Line(33, 5, 6, 99)];
   const size_t nodeCount = store.nodes.size();
   EXPECT_EQ(store.NodeOnWallLine(7, missingCentre), 1);  // a centre at the origin, where it is anyway
-  EXPECT_EQ(store.nodes.size(), nodeCount);             // and no node made for it
+  EXPECT_EQ(store.nodes.size(), nodeCount);              // and no node made for it
 }
 
 bool Finite(const Point3f& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -305,8 +304,8 @@ bool Finite(const Axis3f& a) { return std::isfinite(a[0]) && std::isfinite(a[1])
 TEST(WallPlane, WallsWithoutLengthHeightOrRadiusGiveFiniteAnswers) {
   struct Case {
     const char* what;
-    Point3f corner;   // all four corners here
-    bool arc;         // about kCentre at the origin
+    Point3f corner;  // all four corners here
+    bool arc;        // about kCentre at the origin
     int32_t shifted;
     int32_t offset;
   };

@@ -188,8 +188,8 @@ TEST_F(WallGravity, ArcWallPlacesLoadsAlongItsArc) {
   // A quarter arc of radius 5000 whose top is split halfway; the piece from top-j to the middle
   // starts 1/4 of the circle from top-i the long way round, 1/8 the short way.
   model.Node(kCentre, 0, 0, 0);
-  wall = FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000), Polar(0, 5000, 3000),
-                       kCentre);
+  wall =
+      FourSidedWall(model, Polar(0, 5000, 0), Polar(90, 5000, 0), Polar(90, 5000, 3000), Polar(0, 5000, 3000), kCentre);
   const Point3f middle = Polar(45, 5000, 3000);
   model.Node(5, middle.x, middle.y, middle.z);
   model.Line(15, kTJ, 5, kCentre);

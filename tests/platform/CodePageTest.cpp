@@ -38,7 +38,9 @@ TEST(CodePage, Utf16AndUtf8RoundTripOutsideTheBasicPlane) {
   EXPECT_EQ(kvq::WideToUtf16LE(text), std::string("A\0\x99\x58=\xD8\0\xDE", 8));
   EXPECT_EQ(kvq::Utf16LEToWide(kvq::WideToUtf16LE(text)), text);
   EXPECT_EQ(kvq::Utf8ToWide(kvq::WideToUtf8(text)), text);
-  EXPECT_EQ(kvq::Utf8ToWide("a\xFF" "b\xE5"), L"a\uFFFDb\uFFFD");
+  EXPECT_EQ(kvq::Utf8ToWide("a\xFF"
+                            "b\xE5"),
+            L"a\uFFFDb\uFFFD");
   EXPECT_EQ(kvq::Utf16ToWide(u"\xD800x"), L"\uFFFDx");
 }
 

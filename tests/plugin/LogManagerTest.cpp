@@ -21,7 +21,8 @@ class LogManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { saved_ = GetLogManager()->m_nFilterLevel; }
   void TearDown() override {
-    for (auto* h : std::vector<KVQLogNS::LogHandleInterface*>(GetLogManager()->Handlers())) GetLogManager()->RemoveHandler(h);
+    for (auto* h : std::vector<KVQLogNS::LogHandleInterface*>(GetLogManager()->Handlers()))
+      GetLogManager()->RemoveHandler(h);
     GetLogManager()->m_nFilterLevel = saved_;
     kvq::SetTickSource(nullptr);
   }

@@ -73,8 +73,11 @@ TEST_F(DesignControlKeysTest, KnownKeysHaveTheirDefaults) {
 }
 
 TEST(ProjectShortName, CutsTheFolder) {
-  const std::pair<std::wstring, std::wstring> cases[] = {
-      {L"D:\\工程\\塔楼A", L"塔楼A"}, {L"tower", L"tower"}, {L"", L""}, {L"/home/eng/frame", L"frame"}, {L"D:\\x\\", L""}};
+  const std::pair<std::wstring, std::wstring> cases[] = {{L"D:\\工程\\塔楼A", L"塔楼A"},
+                                                         {L"tower", L"tower"},
+                                                         {L"", L""},
+                                                         {L"/home/eng/frame", L"frame"},
+                                                         {L"D:\\x\\", L""}};
   for (const auto& [full, shortName] : cases) {
     kvqhost::SetProjectName(full);
     EXPECT_EQ(std::wstring(GetPrjShortName()), shortName) << kvq::WideToUtf8(full);

@@ -29,7 +29,7 @@ class ModelCheckErrorsTest : public ::testing::Test {
 
 TEST_F(ModelCheckErrorsTest, EntriesAreFiledUnderTheStandardFloorWithTheirName) {
   EXPECT_TRUE(AddModelCheckError(1002, 12, 3, 7, 3000007));
-  EXPECT_TRUE(AddModelCheckError(1023, 13, 0, 4, 40));   // below the first floor: standard floor 0
+  EXPECT_TRUE(AddModelCheckError(1023, 13, 0, 4, 40));  // below the first floor: standard floor 0
   EXPECT_TRUE(AddModelCheckError(1010, 13, -2, 5, 50));
   EXPECT_TRUE(AddModelCheckError(1019, 1, 4, 1, 4000001));
   const std::vector<StructModelCheck::SYME> expected = {

@@ -41,14 +41,13 @@ TEST_F(PrivateProfileTest, ReadsLikeWin32) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Vorn", "size", "300"},        // names without regard to case, blanks trimmed, first key wins
-      {"VORN", "Empty", ""},          // an empty value is not the default
-      {"Vorn", "Quoted", "a b "},     // enclosing quotes removed, inner blanks kept
-      {"Vorn", "Half", "\"abc"},      // a lone quote stays
-      {"Vorn", "Missing", "DEF"},     // only an absent key gives the default
-      {"Vorn", "Later", "DEF"},       // a repeated section is not read
-      {"Other", "Key", "other"},
-      {"Last", "Unix", "lf"},         // LF line ends and a last line without one
+      {"Vorn", "size", "300"},     // names without regard to case, blanks trimmed, first key wins
+      {"VORN", "Empty", ""},       // an empty value is not the default
+      {"Vorn", "Quoted", "a b "},  // enclosing quotes removed, inner blanks kept
+      {"Vorn", "Half", "\"abc"},   // a lone quote stays
+      {"Vorn", "Missing", "DEF"},  // only an absent key gives the default
+      {"Vorn", "Later", "DEF"},    // a repeated section is not read
+      {"Other", "Key", "other"},  {"Last", "Unix", "lf"},  // LF line ends and a last line without one
       {"Nowhere", "Key", "DEF"},
   };
   for (const Case& c : cases) EXPECT_EQ(Get(c.section, c.key), c.expected) << c.section << "/" << c.key;

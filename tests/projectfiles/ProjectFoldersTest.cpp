@@ -33,7 +33,8 @@ TEST_F(ProjectFoldersTest, ThePartFileHoldsExactlyTheLinesOfBothTables) {
   ASSERT_TRUE(folders_->WriteAutoFile());
   EXPECT_EQ(kvqtest::ReadBytes(project_ / "$auto"),
             "2\r\n1\r\n$auto_001\r\n12\r\n$auto_012\r\n# Origin Tower NO->Part NO\r\n1\r\n1,12,-3");
-  for (const char* folder : {"$auto_001", "$auto_012"}) EXPECT_EQ(kvqtest::ReadBytes(project_ / folder / "drevo.sav"), "loads");
+  for (const char* folder : {"$auto_001", "$auto_012"})
+    EXPECT_EQ(kvqtest::ReadBytes(project_ / folder / "drevo.sav"), "loads");
 
   folders_->Reload();
   EXPECT_EQ(Parts(*folders_), (std::vector<int>{1, 12}));

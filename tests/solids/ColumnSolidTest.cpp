@@ -80,7 +80,7 @@ TEST_F(ColumnSolidTest, NoJointZoneUnderShallowBeamsOrOnShortColumns) {
   };
   const Case cases[] = {
       {100, 3000, {0, 300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700, 3000}},  // a beam 100 deep
-      {600, 650, {0, 325, 650}},                                                   // shorter than 600 + 100
+      {600, 650, {0, 325, 650}},                                                  // shorter than 600 + 100
       {600, 100, {0, 100}},  // a stretch under half the element size still gets one step
   };
   for (const Case& c : cases) {

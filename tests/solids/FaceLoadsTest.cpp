@@ -110,7 +110,8 @@ TEST_F(FaceLoadsTest, GlobalLoadsAlongTheAxisStayAlongTheAxisOfALevelMember) {
   columnSolid.FaceGroupToFill(3) = Strip(columnModel, {0, -150, 3000}, {0, -150, 0}, {1, 0, 0}, 300, 10, 100);
   columnSolid.startPoint = {0, 0, 3000};
   const LoadedFaceGroup side = LoadedFaceGroupOf(columnSolid, 3, columnModel.Store().nodes);
-  ASSERT_TRUE(DistributeLineLoadOnSolidFaces(column, 1, *columnModel.AddLineLoad(1, kDistributedForce, 1, {{{0, 10}}, {{-1, 10}}}),
+  ASSERT_TRUE(DistributeLineLoadOnSolidFaces(column, 1,
+                                             *columnModel.AddLineLoad(1, kDistributedForce, 1, {{{0, 10}}, {{-1, 10}}}),
                                              side, {{0, 0, 3000}, {0, 0, 0}}, {{0, 0, 3000}, {0, 0, 0}}, 0.3f));
   EXPECT_NEAR(columnModel.LoadTotal(-1)[2], 30.0, 1e-4);
 }

@@ -1,10 +1,10 @@
 #include "TempFolder.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 namespace kvqtest {
 

@@ -1,6 +1,6 @@
 // Handlers of the special-wind commands that are not built yet: each says so on the command line.
-#include "wind/Wind.h"
 #include "plugin/services/Pending.h"
+#include "wind/Wind.h"
 
 KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDAUTO);
 KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDAUTOGF);

@@ -4,7 +4,6 @@
 
 #include "plugin/services/Pending.h"
 
-
 namespace {
 const SpecialDefinitionAccess kDefaults;
 const SpecialDefinitionAccess* installedAccess = nullptr;
@@ -25,7 +24,6 @@ int32_t SpecialDefinitionAccess::GetSBarRig(int32_t, std::array<float, 6>&) cons
 bool SpecialDefinitionAccess::IsLinkMember(int32_t) const { return false; }
 
 bool SpecialDefinitionAccess::IsCompositeBeam(int32_t) const { return false; }
-
 
 void SetSpecialDefinitionAccess(const SpecialDefinitionAccess* access) { installedAccess = access; }
 
