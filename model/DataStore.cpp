@@ -1,5 +1,7 @@
 #include "model/DataStore.h"
 
+#include "core/ProcessState.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -54,6 +56,11 @@ CPDataSS& GetAnalysisData() {
 
 // Destroying the store clears CurrentAnalysisData when it named it.
 void ReleaseAnalysisData() { AnalysisDataHolder().reset(); }
+
+namespace {
+const kvq::core::ResetRegistration kResetStore(L"analysis data", kvq::core::ResetOrder::kModule,
+                                               [] { ReleaseAnalysisData(); });
+}  // namespace
 
 CPDataSS::~CPDataSS() {
   if (CurrentAnalysisData == this) CurrentAnalysisData = nullptr;

@@ -1,8 +1,17 @@
 #include "model/RunFlags.h"
 
+#include "core/ProcessState.h"
+
 int GenQt3dRun = 0;
 int GenFullRun = 1;
 bool GenEsbRun = false;
+
+namespace {
+const kvq::core::ResetRegistration kResetRunFlags(L"run flags", kvq::core::ResetOrder::kModule, [] {
+  GenFullRun = 1;
+  SetRunModeFlags(0);
+});
+}  // namespace
 
 void SetRunModeFlags(int mode) {
   GenQt3dRun = mode % 10 != 0 ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "plugin/AnalysisStoreLink.h"
 
+#include "core/ProcessState.h"
+
 #include "model/DataStore.h"
 #include "plugin/services/FrameTrace.h"
 
@@ -10,6 +12,9 @@ AnalysisStoreHooks& Hooks() {
   static AnalysisStoreHooks hooks;
   return hooks;
 }
+
+const kvq::core::ResetRegistration kResetHooks(L"analysis store hooks", kvq::core::ResetOrder::kModule,
+                                               [] { Hooks() = AnalysisStoreHooks{}; });
 }  // namespace
 
 void SetAnalysisStoreHooks(AnalysisStoreHooks hooks) { Hooks() = std::move(hooks); }

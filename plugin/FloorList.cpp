@@ -1,6 +1,8 @@
 // The host's floor list as the plug-in object serves it: the current floor chosen there, and the
 // two ways the sub-modules refill it (floors by kind, or texts of their own).
 #include "host/CommandFunc.h"
+
+#include "core/ProcessState.h"
 #include "plugin/ModuleHooks.h"
 #include "plugin/PluginEntry.h"
 #include "plugin/services/HostModelLink.h"
@@ -23,6 +25,11 @@ int NumberAfterDi(const wchar_t* text) {
 // A redraw may refill the floor list, which selects a floor again: that nested selection sets the
 // floor without starting another redraw, so the two cannot call each other without end.
 bool g_redrawingForFloor = false;
+
+const kvq::core::ResetRegistration kResetFloor(L"current floor", kvq::core::ResetOrder::kModule, [] {
+  g_redrawingForFloor = false;
+  ThePluginEntry().m_nCurFloor = 0;
+});
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "plugin/ModuleSwitching.h"
 
+#include "core/ProcessState.h"
+
 #include "coefficients/Coefficients.h"
 #include "diagrams/Diagrams.h"
 #include "generation/Generation.h"
@@ -32,6 +34,8 @@ std::wstring& Page() {
   static std::wstring page;
   return page;
 }
+
+const kvq::core::ResetRegistration kResetPage(L"ribbon page", kvq::core::ResetOrder::kModule, [] { Page().clear(); });
 
 bool Given(const wchar_t* id) { return id != nullptr; }
 

@@ -2,6 +2,7 @@
 // meeting points, then collapses, merges and re-measures what the move affected, and adjusts the
 // loads to the changed geometry.
 #include "generation/driver/CPProcSS.h"
+#include "generation/driver/PipelineSteps.h"
 #include "host/VornProgress.h"
 
 void CPProcSS::ModelAdjust() {
@@ -11,12 +12,12 @@ void CPProcSS::ModelAdjust() {
   progress->SetRange(1, 6);
   progress->Refresh();
 
-  void (CPProcSS::*const steps[])() = {
-      &CPProcSS::AdjustFrameJointCoord, &CPProcSS::CollapseMovedGridLines, &CPProcSS::CollapseShortWalls,
-      &CPProcSS::MergeWallEdgeNodes,    &CPProcSS::TrimWallOpeningMargins, &CPProcSS::AdjustJointLoads,
+  const kvq::gen::PipelineStep steps[] = {
+      KVQ_STEP(AdjustFrameJointCoord), KVQ_STEP(CollapseMovedGridLines), KVQ_STEP(CollapseShortWalls),
+      KVQ_STEP(MergeWallEdgeNodes),    KVQ_STEP(TrimWallOpeningMargins), KVQ_STEP(AdjustJointLoads),
   };
-  for (auto step : steps) {
-    (this->*step)();
+  for (const auto& step : steps) {
+    kvq::gen::RunStep(*this, step);
     progress->Step();
     progress->Refresh();
   }

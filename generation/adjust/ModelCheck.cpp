@@ -3,6 +3,7 @@
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/driver/PipelineSteps.h"
 #include "mfc/CString.h"
 #include "plugin/services/LogManager.h"
 
@@ -20,9 +21,9 @@ void ReportParamCheck() {
 }  // namespace
 
 void CPProcSS::ModelCheck() {
-  ProtectLoadRange();
-  CheckEndFixity();
-  CheckCoincidentMembers();
+  const kvq::gen::PipelineStep checks[] = {KVQ_STEP(ProtectLoadRange), KVQ_STEP(CheckEndFixity),
+                                           KVQ_STEP(CheckCoincidentMembers)};
+  for (const auto& check : checks) kvq::gen::RunStep(*this, check);
   ReportParamCheck();
   Get()->ReadModel();
 }

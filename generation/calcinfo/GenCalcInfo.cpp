@@ -2,18 +2,17 @@
 // adjusted model into the calculation model proper. Each step decides from the analysis parameters
 // and design-control keys whether and how it works; none stops the stage.
 #include "generation/driver/CPProcSS.h"
+#include "generation/driver/PipelineSteps.h"
 #include "host/VornProgress.h"
 
 #include <array>
 
 namespace {
 
-using Step = void (CPProcSS::*)();
-
 // One progress step: a text shown before it (or null) and the one or two operations it runs.
 struct ProgressStep {
   const wchar_t* textBefore;
-  std::array<Step, 2> operations;
+  std::array<kvq::gen::PipelineStep, 2> operations;
 };
 
 }  // namespace
@@ -27,36 +26,36 @@ void CPProcSS::GenCalcInfo() {
   progress->Refresh();
 
   const ProgressStep steps[] = {
-      {nullptr, {&CPProcSS::MatchWallEdges}},
-      {L"    竖向构件调整...", {&CPProcSS::AdjustVerticalMembers}},
-      {nullptr, {&CPProcSS::ProcessTransferBeams}},
-      {nullptr, {&CPProcSS::ApplyInfillWallStiffness}},
-      {L"    墙元剖分...", {&CPProcSS::MeshWalls}},
-      {nullptr, {&CPProcSS::GenColumnCapitals}},
-      {nullptr, {&CPProcSS::GenBasementSoil}},
-      {nullptr, {&CPProcSS::GenBeamHaunch}},
-      {nullptr, {&CPProcSS::RestrainFoundationNodes}},
-      {nullptr, {&CPProcSS::DistributeSegmentOffsetsAndLoads}},
-      {nullptr, {&CPProcSS::SetShellBeamLinksAndBeamDrops}},
-      {nullptr, {&CPProcSS::LocateMovingLoadPoints}},
-      {nullptr, {&CPProcSS::SetMassNodes}},
-      {nullptr, {&CPProcSS::MarkFloorLevelNodes}},
-      {nullptr, {&CPProcSS::AssignNodeTowers}},
-      {nullptr, {&CPProcSS::ShortBeamToRigidLink}},
-      {nullptr, {&CPProcSS::SetRigidEndZones}},
-      {nullptr, {&CPProcSS::GenWallBeamColumnEle}},
-      {nullptr, {&CPProcSS::FillConstructionSteps}},
-      {nullptr, {&CPProcSS::CountNodeMembers}},
-      {nullptr, {&CPProcSS::GenTowerSubModels}},
-      {nullptr, {&CPProcSS::GenGroupSubModels, &CPProcSS::GenSolidElements}},
-      {nullptr, {&CPProcSS::SetRigidFloors}},
-      {nullptr, {&CPProcSS::CalcMultiStoreyWallHeight, &CPProcSS::SetBasementLateralRestraint}},
-      {nullptr, {&CPProcSS::WrptFolderStep}},
+      {nullptr, {KVQ_STEP(MatchWallEdges)}},
+      {L"    竖向构件调整...", {KVQ_STEP(AdjustVerticalMembers)}},
+      {nullptr, {KVQ_STEP(ProcessTransferBeams)}},
+      {nullptr, {KVQ_STEP(ApplyInfillWallStiffness)}},
+      {L"    墙元剖分...", {KVQ_STEP(MeshWalls)}},
+      {nullptr, {KVQ_STEP(GenColumnCapitals)}},
+      {nullptr, {KVQ_STEP(GenBasementSoil)}},
+      {nullptr, {KVQ_STEP(GenBeamHaunch)}},
+      {nullptr, {KVQ_STEP(RestrainFoundationNodes)}},
+      {nullptr, {KVQ_STEP(DistributeSegmentOffsetsAndLoads)}},
+      {nullptr, {KVQ_STEP(SetShellBeamLinksAndBeamDrops)}},
+      {nullptr, {KVQ_STEP(LocateMovingLoadPoints)}},
+      {nullptr, {KVQ_STEP(SetMassNodes)}},
+      {nullptr, {KVQ_STEP(MarkFloorLevelNodes)}},
+      {nullptr, {KVQ_STEP(AssignNodeTowers)}},
+      {nullptr, {KVQ_STEP(ShortBeamToRigidLink)}},
+      {nullptr, {KVQ_STEP(SetRigidEndZones)}},
+      {nullptr, {KVQ_STEP(GenWallBeamColumnEle)}},
+      {nullptr, {KVQ_STEP(FillConstructionSteps)}},
+      {nullptr, {KVQ_STEP(CountNodeMembers)}},
+      {nullptr, {KVQ_STEP(GenTowerSubModels)}},
+      {nullptr, {KVQ_STEP(GenGroupSubModels), KVQ_STEP(GenSolidElements)}},
+      {nullptr, {KVQ_STEP(SetRigidFloors)}},
+      {nullptr, {KVQ_STEP(CalcMultiStoreyWallHeight), KVQ_STEP(SetBasementLateralRestraint)}},
+      {nullptr, {KVQ_STEP(WrptFolderStep)}},
   };
   for (const ProgressStep& step : steps) {
     if (step.textBefore) progress->SetText(step.textBefore);
-    for (Step operation : step.operations)
-      if (operation) (this->*operation)();
+    for (const kvq::gen::PipelineStep& operation : step.operations)
+      if (operation.run) kvq::gen::RunStep(*this, operation);
     progress->Step();
     progress->Refresh();
   }

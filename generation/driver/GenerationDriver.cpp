@@ -1,5 +1,7 @@
 #include "generation/driver/GenerationDriver.h"
 
+#include "core/ProcessState.h"
+
 #include "building/KvqFloors.h"
 #include "building/ModelCheck.h"
 #include "generation/driver/CPProcSS.h"
@@ -23,6 +25,11 @@ PipelineFactory& Factory() {
   static PipelineFactory factory;
   return factory;
 }
+
+const kvq::core::ResetRegistration kResetGeneration(L"generation", kvq::core::ResetOrder::kModule, [] {
+  Factory() = nullptr;
+  MemberDivisionNodesGlobal.clear();
+});
 
 std::unique_ptr<CPProcSS> MakePipeline(CPDataSS* store) {
   if (Factory()) return Factory()(store);

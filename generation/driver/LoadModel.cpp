@@ -5,24 +5,29 @@
 #include "building/WepModel.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/InputSources.h"
+#include "generation/driver/PipelineSteps.h"
 #include "model/DataStore.h"
 
 void CPProcSS::LoadModel() {
   Get()->ReadModel();
   wepProjectInfo::Instance().LoadProjectInfo();
-  kvqgen::LoadTowerData();
-  kvqgen::AutoTowerAnalysis();
-  kvqgen::SaveTowerData();
-  kvqgen::RefreshDefaultDefs();
-  kvqgen::LoadSpecialWind();
-  kvqgen::AutoWindAllFloors();
-  kvqgen::LoadTemp();
-  kvqgen::LoadLlco();
-  kvqgen::ComputeLiveLoadReduction();
-  RegisterHostSections();
-  LoadStructureModel();
-  AnalyseModel();
-  AssignColumnCalcLength();
+  using kvq::gen::PipelineStep;
+  const PipelineStep steps[] = {
+      {L"LoadTowerData", [](CPProcSS&) { kvqgen::LoadTowerData(); }},
+      {L"AutoTowerAnalysis", [](CPProcSS&) { kvqgen::AutoTowerAnalysis(); }},
+      {L"SaveTowerData", [](CPProcSS&) { kvqgen::SaveTowerData(); }},
+      {L"RefreshDefaultDefs", [](CPProcSS&) { kvqgen::RefreshDefaultDefs(); }},
+      {L"LoadSpecialWind", [](CPProcSS&) { kvqgen::LoadSpecialWind(); }},
+      {L"AutoWindAllFloors", [](CPProcSS&) { kvqgen::AutoWindAllFloors(); }},
+      {L"LoadTemp", [](CPProcSS&) { kvqgen::LoadTemp(); }},
+      {L"LoadLlco", [](CPProcSS&) { kvqgen::LoadLlco(); }},
+      {L"ComputeLiveLoadReduction", [](CPProcSS&) { kvqgen::ComputeLiveLoadReduction(); }},
+      KVQ_STEP(RegisterHostSections),
+      KVQ_STEP(LoadStructureModel),
+      KVQ_STEP(AnalyseModel),
+      KVQ_STEP(AssignColumnCalcLength),
+  };
+  for (const PipelineStep& step : steps) kvq::gen::RunStep(*this, step);
 }
 
 // Column, beam and brace sections of the host under consecutive ids from 1, in that order.

@@ -1,6 +1,10 @@
 // Basement lateral restraint.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::SetBasementLateralRestraint() { kvqframe::Trace(L"SetBasementLateralRestraint"); }
+void CPProcSS::SetBasementLateralRestraint() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"SetBasementLateralRestraint"});
+}  // namespace

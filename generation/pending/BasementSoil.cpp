@@ -1,6 +1,10 @@
 // Basement soil springs and groundwater pressure.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::GenBasementSoil() { kvqframe::Trace(L"GenBasementSoil"); }
+void CPProcSS::GenBasementSoil() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"GenBasementSoil"});
+}  // namespace

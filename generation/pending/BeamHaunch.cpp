@@ -1,6 +1,10 @@
 // Member element segments and beam haunches.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::GenBeamHaunch() { kvqframe::Trace(L"GenBeamHaunch"); }
+void CPProcSS::GenBeamHaunch() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"GenBeamHaunch"});
+}  // namespace

@@ -1,14 +1,21 @@
 // Calculation-information steps of the wall, mass, rigid-link and rigid-floor share: not built
-// yet; each step only notes in the trace that it was reached.
+// yet; each step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::MatchWallEdges() { kvqframe::Trace(L"MatchWallEdges"); }
-void CPProcSS::AdjustVerticalMembers() { kvqframe::Trace(L"AdjustVerticalMembers"); }
-void CPProcSS::ProcessTransferBeams() { kvqframe::Trace(L"ProcessTransferBeams"); }
-void CPProcSS::SetMassNodes() { kvqframe::Trace(L"SetMassNodes"); }
-void CPProcSS::ShortBeamToRigidLink() { kvqframe::Trace(L"ShortBeamToRigidLink"); }
-void CPProcSS::GenWallBeamColumnEle() { kvqframe::Trace(L"GenWallBeamColumnEle"); }
-void CPProcSS::SetRigidFloors() { kvqframe::Trace(L"SetRigidFloors"); }
-void CPProcSS::CalcMultiStoreyWallHeight() { kvqframe::Trace(L"CalcMultiStoreyWallHeight"); }
-void CPProcSS::WrptFolderStep() { kvqframe::Trace(L"WrptFolderStep"); }
+void CPProcSS::MatchWallEdges() {}
+void CPProcSS::AdjustVerticalMembers() {}
+void CPProcSS::ProcessTransferBeams() {}
+void CPProcSS::SetMassNodes() {}
+void CPProcSS::ShortBeamToRigidLink() {}
+void CPProcSS::GenWallBeamColumnEle() {}
+void CPProcSS::SetRigidFloors() {}
+void CPProcSS::CalcMultiStoreyWallHeight() {}
+void CPProcSS::WrptFolderStep() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation",
+                                    {L"MatchWallEdges", L"AdjustVerticalMembers", L"ProcessTransferBeams",
+                                     L"SetMassNodes", L"ShortBeamToRigidLink", L"GenWallBeamColumnEle",
+                                     L"SetRigidFloors", L"CalcMultiStoreyWallHeight", L"WrptFolderStep"});
+}  // namespace

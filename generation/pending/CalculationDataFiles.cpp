@@ -1,7 +1,11 @@
 // Writers of the calculation data file and the stiffness file.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::WriteFea() { kvqframe::Trace(L"WriteFea"); }
-void CPProcSS::WriteFeaStiff() { kvqframe::Trace(L"WriteFeaStiff"); }
+void CPProcSS::WriteFea() {}
+void CPProcSS::WriteFeaStiff() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"WriteFea", L"WriteFeaStiff"});
+}  // namespace

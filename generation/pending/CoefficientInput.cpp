@@ -1,12 +1,16 @@
 // Reading the temperature and live-load-reduction stores.
-// Not built yet: each call only notes in the trace that it was reached.
+// Not built yet: each call does nothing.
 #include "generation/driver/InputSources.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
 namespace kvqgen {
 
-void LoadTemp() { kvqframe::Trace(L"LoadTemp"); }
-void LoadLlco() { kvqframe::Trace(L"LoadLlco"); }
-void ComputeLiveLoadReduction() { kvqframe::Trace(L"ComputeLiveLoadReduction"); }
+void LoadTemp() {}
+void LoadLlco() {}
+void ComputeLiveLoadReduction() {}
 
 }  // namespace kvqgen
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"LoadTemp", L"LoadLlco", L"ComputeLiveLoadReduction"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Coincident members and wall-link cleanup.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::CheckCoincidentMembers() { kvqframe::Trace(L"CheckCoincidentMembers"); }
+void CPProcSS::CheckCoincidentMembers() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"CheckCoincidentMembers"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Calculation lengths of columns and braces.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::AssignColumnCalcLength() { kvqframe::Trace(L"AssignColumnCalcLength"); }
+void CPProcSS::AssignColumnCalcLength() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"AssignColumnCalcLength"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Column capitals and feet.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::GenColumnCapitals() { kvqframe::Trace(L"GenColumnCapitals"); }
+void CPProcSS::GenColumnCapitals() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"GenColumnCapitals"});
+}  // namespace

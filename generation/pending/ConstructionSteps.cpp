@@ -1,6 +1,10 @@
 // Construction steps of members and nodes.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::FillConstructionSteps() { kvqframe::Trace(L"FillConstructionSteps"); }
+void CPProcSS::FillConstructionSteps() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"FillConstructionSteps"});
+}  // namespace

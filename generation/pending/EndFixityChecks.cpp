@@ -1,6 +1,10 @@
 // End-fixity, hinge and floating-member checks.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::CheckEndFixity() { kvqframe::Trace(L"CheckEndFixity"); }
+void CPProcSS::CheckEndFixity() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"CheckEndFixity"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Floor-level node marks.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::MarkFloorLevelNodes() { kvqframe::Trace(L"MarkFloorLevelNodes"); }
+void CPProcSS::MarkFloorLevelNodes() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"MarkFloorLevelNodes"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Foundation restraints and springs.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::RestrainFoundationNodes() { kvqframe::Trace(L"RestrainFoundationNodes"); }
+void CPProcSS::RestrainFoundationNodes() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"RestrainFoundationNodes"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Adjusted coordinates of eccentric frame joints.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::AdjustFrameJointCoord() { kvqframe::Trace(L"AdjustFrameJointCoord"); }
+void CPProcSS::AdjustFrameJointCoord() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"AdjustFrameJointCoord"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Plane-frame sub-models.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::GenGroupSubModels() { kvqframe::Trace(L"GenGroupSubModels"); }
+void CPProcSS::GenGroupSubModels() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"GenGroupSubModels"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Infill-wall stiffness.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::ApplyInfillWallStiffness() { kvqframe::Trace(L"ApplyInfillWallStiffness"); }
+void CPProcSS::ApplyInfillWallStiffness() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"ApplyInfillWallStiffness"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Load adjustment after the model correction.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::AdjustJointLoads() { kvqframe::Trace(L"AdjustJointLoads"); }
+void CPProcSS::AdjustJointLoads() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"AdjustJointLoads"});
+}  // namespace

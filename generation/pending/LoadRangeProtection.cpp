@@ -1,6 +1,10 @@
 // Load-range protection of the check stage.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::ProtectLoadRange() { kvqframe::Trace(L"ProtectLoadRange"); }
+void CPProcSS::ProtectLoadRange() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"ProtectLoadRange"});
+}  // namespace

@@ -1,7 +1,11 @@
 // Wall meshing and solid elements.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::MeshWalls() { kvqframe::Trace(L"MeshWalls"); }
-void CPProcSS::GenSolidElements() { kvqframe::Trace(L"GenSolidElements"); }
+void CPProcSS::MeshWalls() {}
+void CPProcSS::GenSolidElements() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"MeshWalls", L"GenSolidElements"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Model analysis: intermediate nodes and member splitting.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::AnalyseModel() { kvqframe::Trace(L"AnalyseModel"); }
+void CPProcSS::AnalyseModel() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"AnalyseModel"});
+}  // namespace

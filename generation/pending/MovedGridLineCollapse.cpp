@@ -1,6 +1,10 @@
 // Members collapsed by the coordinate adjustment.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::CollapseMovedGridLines() { kvqframe::Trace(L"CollapseMovedGridLines"); }
+void CPProcSS::CollapseMovedGridLines() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"CollapseMovedGridLines"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Moving-load points on beam elements and nodes.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::LocateMovingLoadPoints() { kvqframe::Trace(L"LocateMovingLoadPoints"); }
+void CPProcSS::LocateMovingLoadPoints() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"LocateMovingLoadPoints"});
+}  // namespace

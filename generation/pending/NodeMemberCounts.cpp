@@ -1,6 +1,10 @@
 // Numbers of members meeting at the nodes.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::CountNodeMembers() { kvqframe::Trace(L"CountNodeMembers"); }
+void CPProcSS::CountNodeMembers() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"CountNodeMembers"});
+}  // namespace

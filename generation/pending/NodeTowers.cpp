@@ -1,6 +1,10 @@
 // Tower numbers of nodes.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::AssignNodeTowers() { kvqframe::Trace(L"AssignNodeTowers"); }
+void CPProcSS::AssignNodeTowers() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"AssignNodeTowers"});
+}  // namespace

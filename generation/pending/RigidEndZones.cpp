@@ -1,6 +1,10 @@
 // Rigid end zones.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::SetRigidEndZones() { kvqframe::Trace(L"SetRigidEndZones"); }
+void CPProcSS::SetRigidEndZones() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"SetRigidEndZones"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Segment end offsets and segment loads.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::DistributeSegmentOffsetsAndLoads() { kvqframe::Trace(L"DistributeSegmentOffsetsAndLoads"); }
+void CPProcSS::DistributeSegmentOffsetsAndLoads() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"DistributeSegmentOffsetsAndLoads"});
+}  // namespace

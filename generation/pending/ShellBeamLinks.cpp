@@ -1,6 +1,10 @@
 // Shell-beam links and beam drops.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::SetShellBeamLinksAndBeamDrops() { kvqframe::Trace(L"SetShellBeamLinksAndBeamDrops"); }
+void CPProcSS::SetShellBeamLinksAndBeamDrops() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"SetShellBeamLinksAndBeamDrops"});
+}  // namespace

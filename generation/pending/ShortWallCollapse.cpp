@@ -1,6 +1,10 @@
 // Short-wall collapse.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::CollapseShortWalls() { kvqframe::Trace(L"CollapseShortWalls"); }
+void CPProcSS::CollapseShortWalls() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"CollapseShortWalls"});
+}  // namespace

@@ -1,10 +1,14 @@
 // Refreshing the automatic default special definitions.
-// Not built yet: each call only notes in the trace that it was reached.
+// Not built yet: each call does nothing.
 #include "generation/driver/InputSources.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
 namespace kvqgen {
 
-void RefreshDefaultDefs() { kvqframe::Trace(L"RefreshDefaultDefs"); }
+void RefreshDefaultDefs() {}
 
 }  // namespace kvqgen
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"RefreshDefaultDefs"});
+}  // namespace

@@ -1,11 +1,15 @@
 // Reading the special-wind data and the automatic wind of all floors.
-// Not built yet: each call only notes in the trace that it was reached.
+// Not built yet: each call does nothing.
 #include "generation/driver/InputSources.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
 namespace kvqgen {
 
-void LoadSpecialWind() { kvqframe::Trace(L"LoadSpecialWind"); }
-void AutoWindAllFloors() { kvqframe::Trace(L"AutoWindAllFloors"); }
+void LoadSpecialWind() {}
+void AutoWindAllFloors() {}
 
 }  // namespace kvqgen
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"LoadSpecialWind", L"AutoWindAllFloors"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Reading the structural model and its loads floor by floor.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::LoadStructureModel() { kvqframe::Trace(L"LoadStructureModel"); }
+void CPProcSS::LoadStructureModel() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"LoadStructureModel"});
+}  // namespace

@@ -1,12 +1,16 @@
 // The tower store's reading, automatic analysis and writing.
-// Not built yet: each call only notes in the trace that it was reached.
+// Not built yet: each call does nothing.
 #include "generation/driver/InputSources.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
 namespace kvqgen {
 
-void LoadTowerData() { kvqframe::Trace(L"LoadTowerData"); }
-void AutoTowerAnalysis() { kvqframe::Trace(L"AutoTowerAnalysis"); }
-void SaveTowerData() { kvqframe::Trace(L"SaveTowerData"); }
+void LoadTowerData() {}
+void AutoTowerAnalysis() {}
+void SaveTowerData() {}
 
 }  // namespace kvqgen
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"LoadTowerData", L"AutoTowerAnalysis", L"SaveTowerData"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Tower sub-models.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::GenTowerSubModels() { kvqframe::Trace(L"GenTowerSubModels"); }
+void CPProcSS::GenTowerSubModels() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"GenTowerSubModels"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Wall-edge node merging.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::MergeWallEdgeNodes() { kvqframe::Trace(L"MergeWallEdgeNodes"); }
+void CPProcSS::MergeWallEdgeNodes() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"MergeWallEdgeNodes"});
+}  // namespace

@@ -1,6 +1,10 @@
 // Wall opening margins after the adjustment.
-// Not built yet: the step only notes in the trace that it was reached.
+// Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
-#include "plugin/services/FrameTrace.h"
+#include "plugin/services/Pending.h"
 
-void CPProcSS::TrimWallOpeningMargins() { kvqframe::Trace(L"TrimWallOpeningMargins"); }
+void CPProcSS::TrimWallOpeningMargins() {}
+
+namespace {
+const kvq::PendingRoutines kPending(L"generation", {L"TrimWallOpeningMargins"});
+}  // namespace

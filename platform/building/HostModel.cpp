@@ -1,5 +1,7 @@
 #include "building/HostModel.h"
 
+#include "core/ProcessState.h"
+
 #include "building/HostState.h"
 #include "building/ModelCheck.h"
 #include "building/ModelError.h"
@@ -81,6 +83,12 @@ HostState& State() {
   static HostState state;
   return state;
 }
+
+namespace {
+// A reset closes the project without saving what the module wrote into it.
+const kvq::core::ResetRegistration kResetBuilding(L"building model", kvq::core::ResetOrder::kHost,
+                                                  [] { Replace(HostState()); });
+}  // namespace
 
 const StandardFloor& CurrentFloor() {
   static const StandardFloor empty;

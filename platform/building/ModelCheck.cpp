@@ -1,5 +1,7 @@
 #include "building/ModelCheck.h"
 
+#include "core/ProcessState.h"
+
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Format.h"
@@ -18,6 +20,13 @@ ModelCheckState& State() {
   static ModelCheckState state;
   return state;
 }
+
+const kvq::core::ResetRegistration kResetModelCheck(L"model check", kvq::core::ResetOrder::kHost, [] {
+  ModelCheckState& state = State();
+  state.entries.clear();
+  state.nameFunc = nullptr;
+  state.mode = state.shownMode = 0;
+});
 
 std::wstring EntryLine(const StructModelCheck::SYME& entry) {
   return kvq::FormatWide(L"%d\t%s\t%d\t%d\t%d\t%d", entry.errorCode,

@@ -1,5 +1,7 @@
 #include "building/ModelRelationExport.h"
 
+#include "core/ProcessState.h"
+
 #include "building/HostState.h"
 
 #include <algorithm>
@@ -131,6 +133,8 @@ void StructModelRelationExport::GJUpFlr(int kind, int floor, std::vector<std::in
 namespace {
 int g_matchFloor = 0;
 int g_matchLower = 0;
+const kvq::core::ResetRegistration kResetMatch(L"floor match", kvq::core::ResetOrder::kHost,
+                                               [] { g_matchFloor = g_matchLower = 0; });
 }  // namespace
 
 void StructModelRelationExport::GenMatchAxis2Flr(int floor, int lower) {

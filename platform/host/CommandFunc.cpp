@@ -38,9 +38,13 @@ kvq::core::JournalChannel<std::wstring>& CommandLine() {
 // The line being printed is dropped with the journal; the command table and folders belong to
 // the registered module and the host program.
 const kvq::core::ResetRegistration kResetCommandLine(L"command line", kvq::core::ResetOrder::kHost, [] {
-  State().pendingLine.clear();
-  State().running.clear();
-  State().failure.clear();
+  CommandState& state = State();
+  state.pendingLine.clear();
+  state.running.clear();
+  state.failure.clear();
+  state.configFolder = state.appDataFolder = L"./";
+  state.floorItems.clear();
+  state.floorSelection = -1;
 });
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {

@@ -1,5 +1,7 @@
 #include "host/DrawingDatabase.h"
 
+#include "core/ProcessState.h"
+
 #include "core/HostRecord.h"
 #include "win/CodePage.h"
 
@@ -87,6 +89,11 @@ DrawingDatabase& CurrentDrawing() {
   static DrawingDatabase database;
   return database;
 }
+
+namespace {
+const kvq::core::ResetRegistration kResetDrawing(L"drawing", kvq::core::ResetOrder::kHost,
+                                                 [] { CurrentDrawing().Reset(); });
+}  // namespace
 
 namespace GraphicFunc {
 

@@ -1,5 +1,7 @@
 #include "host/HostApp.h"
 
+#include "core/ProcessState.h"
+
 #include "core/HostRecord.h"
 #include "host/Docking.h"
 #include "win/Format.h"
@@ -17,6 +19,9 @@ AppState& State() {
   static AppState state;
   return state;
 }
+
+const kvq::core::ResetRegistration kResetApp(L"host application", kvq::core::ResetOrder::kHost,
+                                             [] { State() = AppState{}; });
 
 }  // namespace
 

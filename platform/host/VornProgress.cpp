@@ -1,5 +1,7 @@
 #include "host/VornProgress.h"
 
+#include "core/ProcessState.h"
+
 #include "core/HostRecord.h"
 #include "core/Journal.h"
 #include "win/Format.h"
@@ -76,3 +78,8 @@ CVornProgress* VornProc() {
   static CVornProgress progress;
   return &progress;
 }
+
+namespace {
+const kvq::core::ResetRegistration kResetProgress(L"progress", kvq::core::ResetOrder::kHost,
+                                                  [] { *VornProc() = CVornProgress(); });
+}  // namespace

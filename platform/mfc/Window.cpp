@@ -1,5 +1,7 @@
 #include "mfc/Window.h"
 
+#include "core/ProcessState.h"
+
 #include <map>
 
 namespace {
@@ -11,6 +13,9 @@ HookTable& Hooks() {
   static HookTable table;
   return table;
 }
+
+const kvq::core::ResetRegistration kResetHooks(L"window hooks", kvq::core::ResetOrder::kPlatform,
+                                               [] { Hooks().hooks.clear(); });
 
 void RunCreationHooks(CWnd& window, bool isDialog) {
   auto hooks = Hooks().hooks;  // a hook may remove others

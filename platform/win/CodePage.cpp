@@ -1,5 +1,7 @@
 #include "win/CodePage.h"
 
+#include "core/ProcessState.h"
+
 #include <iconv.h>
 
 #include <atomic>
@@ -13,6 +15,9 @@ static_assert(sizeof(wchar_t) == 4, "wide text is held as whole code points");
 namespace {
 
 std::atomic<UINT> g_ansiCodePage{936};
+
+const kvq::core::ResetRegistration kResetCodePage(L"ansi code page", kvq::core::ResetOrder::kPlatform,
+                                                  [] { g_ansiCodePage = 936; });
 
 const char* const kWideEncoding = "UTF-32LE";
 

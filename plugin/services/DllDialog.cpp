@@ -1,5 +1,7 @@
 #include "plugin/services/DllDialog.h"
 
+#include "core/ProcessState.h"
+
 #include "mfc/WinApp.h"
 #include "resources/StringTable.h"
 
@@ -16,6 +18,9 @@ void EndResourceSwitch() {
   g_savedResourceHandle = nullptr;
   g_restoreHook = 0;
 }
+
+const kvq::core::ResetRegistration kResetSwitch(L"resource switch", kvq::core::ResetOrder::kModule,
+                                                [] { EndResourceSwitch(); });
 
 template <class Operation>
 auto WithModuleResources(Operation operation) {

@@ -1,16 +1,18 @@
 #include "plugin/services/FrameTrace.h"
 
+#include "core/Journal.h"
+
 namespace kvqframe {
 
 namespace {
-std::vector<std::wstring>& Lines() {
-  static std::vector<std::wstring> lines;
+kvq::core::JournalChannel<std::wstring>& Lines() {
+  static kvq::core::JournalChannel<std::wstring> lines(L"trace", [](const std::wstring& line) { return line; });
   return lines;
 }
 }  // namespace
 
-void Trace(const wchar_t* routine) { Lines().emplace_back(routine); }
-const std::vector<std::wstring>& Traced() { return Lines(); }
-void ClearTrace() { Lines().clear(); }
+void Trace(const wchar_t* routine) { Lines().Add(routine); }
+const std::vector<std::wstring>& Traced() { return Lines().records(); }
+void ClearTrace() { Lines().Clear(); }
 
 }  // namespace kvqframe

@@ -1,5 +1,7 @@
 #include "plugin/services/LogManager.h"
 
+#include "core/ProcessState.h"
+
 #include "win/Format.h"
 #include "win/Ticks.h"
 
@@ -81,6 +83,16 @@ LogManager* GetLogManager() {
   static LogManager manager;
   return &manager;
 }
+
+namespace {
+// Handlers belong to the run that registered them; none outlives a reset.
+const kvq::core::ResetRegistration kResetLog(L"log", kvq::core::ResetOrder::kModule, [] {
+  LogManager* manager = GetLogManager();
+  manager->m_nFilterLevel = KVQLogNS::WARN;
+  std::vector<KVQLogNS::LogHandleInterface*> handlers = manager->Handlers();
+  for (auto* handler : handlers) manager->RemoveHandler(handler);
+});
+}  // namespace
 
 namespace {
 void LogAt(int level, const wchar_t* format, va_list args) { GetLogManager()->LogV(level, format, args); }

@@ -1,5 +1,7 @@
 #include "plugin/services/ModelessMsg.h"
 
+#include "core/ProcessState.h"
+
 #include "mfc/WinApp.h"
 #include "resources/StringTable.h"
 
@@ -21,6 +23,9 @@ const TemplateTexts& Texts() {
 
 std::unique_ptr<CDlgModelessMsg> g_box;
 void (*g_checkReportViewer)() = nullptr;
+
+const kvq::core::ResetRegistration kResetBox(L"check-result box", kvq::core::ResetOrder::kModule,
+                                             [] { g_box.reset(); });
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "plugin/services/ModuleInterface.h"
 
+#include "core/ProcessState.h"
+
 namespace {
 
 struct ModuleState {
@@ -15,6 +17,14 @@ ModuleState& State() {
   return state;
 }
 
+}  // namespace
+
+namespace {
+const kvq::core::ResetRegistration kResetModuleInterface(L"module interface", kvq::core::ResetOrder::kModule, [] {
+  State() = ModuleState{};
+  CPModuleInterface::ClearTipFunc();
+  CPModuleInterface::ClearPickFunc();
+});
 }  // namespace
 
 void CPModuleInterface::SetMode(const wchar_t* mode) { State().mode = mode; }

@@ -1,5 +1,7 @@
 #include "plugin/services/ProjectFolders.h"
 
+#include "core/ProcessState.h"
+
 #include "mfc/File.h"
 #include "plugin/services/ProblemReport.h"
 #include "win/CodePage.h"
@@ -186,8 +188,17 @@ bool ProjectFolders::RestoreProjectDir() {
 
 void ProjectFolders::DeleteWRPTFolder() { DeleteFolderFiles(WRPTFolderName()); }
 
-ProjectFolders* GetProjectFolders() {
+namespace {
+std::unique_ptr<ProjectFolders>& Folders() {
   static std::unique_ptr<ProjectFolders> folders;
+  return folders;
+}
+const kvq::core::ResetRegistration kResetFolders(L"project folders", kvq::core::ResetOrder::kModule,
+                                                 [] { Folders().reset(); });
+}  // namespace
+
+ProjectFolders* GetProjectFolders() {
+  std::unique_ptr<ProjectFolders>& folders = Folders();
   if (!folders) {
     folders.reset(new ProjectFolders());
     folders->ReadAutoFile();

@@ -1,5 +1,7 @@
 #include "plugin/services/PropertyPanel.h"
 
+#include "core/ProcessState.h"
+
 #include "host/HostApp.h"
 #include "mfc/WinApp.h"
 #include "resources/StringTable.h"
@@ -9,6 +11,11 @@
 namespace {
 std::shared_ptr<QControlBar> g_propertyBar;
 std::unique_ptr<CVornWnd_QManagerWnd> g_propertyPanel;
+
+const kvq::core::ResetRegistration kResetPanel(L"property panel", kvq::core::ResetOrder::kModule, [] {
+  g_propertyPanel.reset();
+  g_propertyBar.reset();
+});
 }  // namespace
 
 int CVornWnd_QManagerWnd::OnCreate() {

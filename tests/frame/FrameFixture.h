@@ -1,6 +1,6 @@
 #pragma once
-// A fresh host for each frame test: empty script, drawing, records and traces, the module's
-// commands registered.
+// A frame test: the process state is fresh (the test main resets it), and the module's commands
+// are registered.
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "host/CommandFunc.h"
@@ -22,19 +22,6 @@
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    kvqhost::SwitchArgs noPage{nullptr, nullptr};  // no sub-module page is open
-    kvqEntryPoint(kvqhost::kEventRibbonPageSwitched, &noPage);
-    kvqhost::Script().Clear();
-    kvqhost::ClearRecordedCalls();
-    kvqhost::ClearCommandLine();
-    kvqhost::ClearMessageBoxes();
-    kvqhost::ClearModalDialogs();
-    kvqframe::ClearTrace();
-    CurrentDrawing().Reset();
-    CPModuleInterface::SetMode(L"");
-    CPModuleInterface::ClearRedrawFunc();
-    CPModuleInterface::ClearTipFunc();
-    CPModuleInterface::ClearPickFunc();
     ThePluginEntry().UnregisterCommands();
     ThePluginEntry().RegisterCommands();
   }

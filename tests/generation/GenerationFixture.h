@@ -1,7 +1,6 @@
 #pragma once
-// A fresh project for each generation test: an empty building model in a temporary project folder
-// that is the current directory, and clean host records. The test's pipeline, the run flags and
-// the log filter are put back afterwards.
+// A generation test: an empty building model in a temporary project folder that is the current
+// directory. The test main resets the pipeline, the run flags, the log and the records.
 #include "TempFolder.h"
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
@@ -28,18 +27,6 @@ class GenerationTest : public ::testing::Test {
     kvqhost::BuildingModel model;
     model.projectName = L"demo";
     kvqhost::InstallBuildingModel(std::move(model), project.path());
-    kvqhost::ClearCommandLine();
-    kvqhost::ClearProgressCalls();
-    kvqhost::ClearShellRequests();
-    kvqframe::ClearTrace();
-  }
-
-  void TearDown() override {
-    kvqgen::SetPipelineFactory({});
-    ReleaseAnalysisData();
-    GenFullRun = 1;
-    SetRunModeFlags(0);
-    GetLogManager()->m_nFilterLevel = KVQLogNS::WARN;
   }
 
   // The check report as text (its byte-order mark kept as the first character).
@@ -59,8 +46,8 @@ class GenerationTest : public ::testing::Test {
   kvqtest::TempFolder project{true};
 };
 
-// Steps that have not been built are reached in the given order: the steps of expected that were
-// reached, in expected's order, are exactly the steps reached.
+// The steps of expected that were reached, in expected's order: equal to the steps reached when
+// they ran in that order and no other step ran.
 inline std::vector<std::wstring> ReachedInOrder(const std::vector<std::wstring>& expected) {
   const auto& reached = kvqframe::Traced();
   std::vector<std::wstring> inOrder;

@@ -47,10 +47,19 @@ TEST_F(GenerationTest, APipelineStartsWithAnEmptyWorkspace) {
 TEST_F(GenerationTest, InputSourcesAreReloadedBeforeTheModelIsRead) {
   CPDataSS store;
   CPProcSS(&store).LoadModel();
-  const std::vector<std::wstring> order = {L"LoadTowerData",      L"AutoTowerAnalysis", L"SaveTowerData",
-                                           L"RefreshDefaultDefs", L"LoadSpecialWind",   L"AutoWindAllFloors",
-                                           L"LoadTemp",           L"LoadLlco",          L"ComputeLiveLoadReduction",
-                                           L"LoadStructureModel", L"AnalyseModel",      L"AssignColumnCalcLength"};
+  const std::vector<std::wstring> order = {L"LoadTowerData",
+                                           L"AutoTowerAnalysis",
+                                           L"SaveTowerData",
+                                           L"RefreshDefaultDefs",
+                                           L"LoadSpecialWind",
+                                           L"AutoWindAllFloors",
+                                           L"LoadTemp",
+                                           L"LoadLlco",
+                                           L"ComputeLiveLoadReduction",
+                                           L"RegisterHostSections",
+                                           L"LoadStructureModel",
+                                           L"AnalyseModel",
+                                           L"AssignColumnCalcLength"};
   EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
 }
 

@@ -2,6 +2,8 @@
 // install answers of their own through SpecialDefinitionAccess.
 #include "specdef/records/SpecialDefinitions.h"
 
+#include "core/ProcessState.h"
+
 #include "plugin/services/Pending.h"
 
 namespace {
@@ -42,6 +44,8 @@ bool IsLinkMember(int32_t id) { return Definitions().IsLinkMember(id); }
 bool IsCompositeBeam(int32_t id) { return Definitions().IsCompositeBeam(id); }
 
 namespace {
+const kvq::core::ResetRegistration kResetAccess(L"special definitions", kvq::core::ResetOrder::kModule,
+                                                [] { installedAccess = nullptr; });
 const kvq::PendingRoutines kPending(L"specdef/records", {L"GetSWall", L"GetSBeam", L"GetSColumn", L"GetSBrace",
                                                          L"GetSBarRig", L"IsLinkMember", L"IsCompositeBeam"});
 }  // namespace

@@ -1,0 +1,12 @@
+#include "generation/driver/PipelineSteps.h"
+
+#include "plugin/services/FrameTrace.h"
+
+namespace kvq::gen {
+
+void RunStep(CPProcSS& pipeline, const PipelineStep& step) {
+  kvqframe::Trace(step.name);
+  step.run(pipeline);
+}
+
+}  // namespace kvq::gen

@@ -1,0 +1,44 @@
+// What is still pending: the list kept in the source tree is the list of stubs that link, and every
+// command whose handler is a stub says that it is not available.
+#include "FrameFixture.h"
+
+#include "plugin/CommandTable.h"
+#include "plugin/services/Pending.h"
+#include "win/CodePage.h"
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::vector<std::wstring> ListedPending() {
+  std::ifstream file(std::string(KVQ_SOURCE_DIR) + "/module/pending.txt");
+  std::vector<std::wstring> lines;
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(kvq::Utf8ToWide(line));
+  return lines;
+}
+
+TEST_F(FrameTest, ThePendingListIsTheStubsThatLink) {
+  const std::vector<std::wstring> listed = ListedPending();
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed, kvq::PendingList());
+}
+
+TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) {
+  int pending = 0;
+  for (const kvq::CommandRow& row : kvq::frame::ModuleCommandTable()) {
+    if (!kvq::IsPending(row.handlerName)) continue;
+    ++pending;
+    kvqhost::ClearCommandLine();
+    ASSERT_TRUE(CommandFunc::RunCommand((std::wstring(L"kvqVorn_") + row.name).c_str()));
+    const auto& lines = kvqhost::CommandLineLines();
+    ASSERT_EQ(lines.size(), 1u) << row.name;
+    EXPECT_NE(lines[0].find(L"此功能尚未提供"), std::wstring::npos) << row.name;
+  }
+  // 301 commands: 26 are built (the generation's, the frame's own, the host's, the three exported
+  // ABAQUS entries and the exporter commands, whose dialogs and writers are pending themselves).
+  EXPECT_EQ(pending, 275);
+}
+
+}  // namespace
