@@ -14,6 +14,7 @@ class ProjectSections : public HostSectionAccess {
   geSect* BeamSectAt(int index) const override { return wepProjectInfo::Instance().BeamSectAt(index); }
   geSect* ColSectAt(int index) const override { return wepProjectInfo::Instance().ColSectAt(index); }
   geSect* BraceSectAt(int index) const override { return wepProjectInfo::Instance().BraceSectAt(index); }
+  std::uint64_t Generation() const override { return wepProjectInfo::Instance().SectionGeneration(); }
 };
 
 const HostSectionAccess& DefaultHostSections() {
@@ -51,8 +52,12 @@ geSect* GeneratedSect(int32_t number) {
 
 geSect* HostSect(CPSect& record) {
   if (record.override) return record.override.get();
-  if (record.resolved) return record.resolved;
-  if (!g_host || record.number == 0) return nullptr;
+  // A cache from before the host rebuilt its section objects points to objects that are gone.
+  if (record.resolved && record.resolvedBy == g_host && record.resolvedGeneration == g_host->Generation())
+    return record.resolved;
+  record.resolved = nullptr;
+  record.encasedSteel = nullptr;
+  if (record.number == 0) return nullptr;
   const int index = record.number - 1;
   geSect* section = nullptr;
   switch (record.kind) {
@@ -64,6 +69,8 @@ geSect* HostSect(CPSect& record) {
   if (!section) return nullptr;
   record.resolved = section;
   record.encasedSteel = section->EncasedSteel();
+  record.resolvedBy = g_host;
+  record.resolvedGeneration = g_host->Generation();
   int values[geSect::kValueCount];
   section->GetKVQParas(values);
   return section;

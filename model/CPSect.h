@@ -19,9 +19,12 @@ class CPSect {
   int32_t kind = 0;
   int32_t number = 0;  // ≥ 1 host section; -1 … -1000 generated section; < -1000 exchanged record
   int32_t id = 0;
-  // Caches of a resolved host section (not owned) and its encased steel part.
+  // Caches of a resolved host section (not owned) and its encased steel part, valid while the
+  // same host section lists answer and their section objects are those of resolvedGeneration.
   geSect* resolved = nullptr;
   const geEncasedSteel* encasedSteel = nullptr;
+  const class HostSectionAccess* resolvedBy = nullptr;
+  std::uint64_t resolvedGeneration = 0;
   // When set, the record's section whatever the number says.
   std::shared_ptr<geSect> override;
 
@@ -58,6 +61,8 @@ class HostSectionAccess {
   virtual geSect* BeamSectAt(int index) const = 0;
   virtual geSect* ColSectAt(int index) const = 0;
   virtual geSect* BraceSectAt(int index) const = 0;
+  // Changes whenever section objects handed out before are destroyed.
+  virtual std::uint64_t Generation() const { return 0; }
 };
 
 // The data store that is current (null until connected), and the host's section lists (the open

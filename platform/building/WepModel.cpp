@@ -160,6 +160,7 @@ void wepProjectInfo::ClearData() {
   beamSects_.clear();
   columnSects_.clear();
   braceSects_.clear();
+  ++sectionGeneration_;
 }
 
 void wepProjectInfo::LoadProjectInfo() {

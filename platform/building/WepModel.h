@@ -214,9 +214,13 @@ class wepProjectInfo {
   const kvqhost::HostSection* BeamSectRecordAt(int i) const;
   const kvqhost::HostSection* ColSectRecordAt(int i) const;
   const kvqhost::HostSection* BraceSectRecordAt(int i) const;
+  // Counts the clearings of the section objects: a section object handed out before the count
+  // changed no longer exists.
+  std::uint64_t SectionGeneration() const { return sectionGeneration_; }
 
  private:
   std::vector<std::unique_ptr<wepModelFloor>> floors_;
   int codeFamily_ = 0;
   mutable std::vector<std::unique_ptr<geSect>> beamSects_, columnSects_, braceSects_;
+  std::uint64_t sectionGeneration_ = 0;
 };

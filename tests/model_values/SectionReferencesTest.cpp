@@ -1,9 +1,13 @@
 #include "model/CPSect.h"
 
+#include "building/HostModel.h"
+#include "building/WepModel.h"
+
 #include "plugin/services/LogManager.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <vector>
@@ -164,3 +168,34 @@ TEST_F(SectionReferencesTest, RecordRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+kvqhost::BuildingModel ModelWithColumn(std::int32_t b, std::int32_t h) {
+  kvqhost::BuildingModel model;
+  model.projectName = L"sections";
+  kvqhost::HostSection column;
+  column.id = 1;
+  column.type = 1;
+  column.material = 6;
+  column.b = b;
+  column.h = h;
+  model.columnSections.push_back(column);
+  return model;
+}
+
+}  // namespace
+
+// Entering the module again rebuilds the host's section objects: a record resolved before must
+// read the new section, never the freed one (the sanitizers and valgrind watch the read).
+TEST(SectionReferencesReentry, ARecordResolvedBeforeTheHostRebuiltItsSectionsReadsTheNewOne) {
+  SetHostSectionAccess(nullptr);
+  kvqhost::InstallBuildingModel(ModelWithColumn(400, 500), std::filesystem::current_path());
+  wepProjectInfo::Instance().LoadProjectInfo();
+  CPSect record(CPSect::kColumn, 1);
+  EXPECT_DOUBLE_EQ(GetMemberSectAc(record), 400.0 * 500);
+
+  kvqhost::InstallBuildingModel(ModelWithColumn(600, 700), std::filesystem::current_path());
+  wepProjectInfo::Instance().LoadProjectInfo();
+  EXPECT_DOUBLE_EQ(GetMemberSectAc(record), 600.0 * 700);
+}
