@@ -102,6 +102,11 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
     ref.OnFloor(g.jointI, joints, "i", "joint");
     ref.OnFloor(g.jointJ, joints, "j", "joint");
     ref.OnFloor(g.axis, floor.axes.size(), "axis", "axis", true);
+    const HostJoint& i = floor.joints[g.jointI - 1];
+    const HostJoint& j = floor.joints[g.jointJ - 1];
+    if (i.x == j.x && i.y == j.y && i.dz == j.dz)
+      throw ModelError(ref.item, "a grid line of zero length (joints " + std::to_string(g.jointI) + " and " +
+                                     std::to_string(g.jointJ) + " are at one point)");
   });
   CheckList(place, "axes", scope, floor.axes, [&](const HostAxis& a, const References& ref) {
     ref.OnFloor(a.IsArc() ? -a.first : a.first, joints, a.IsArc() ? "centre" : "i", "joint");
@@ -167,6 +172,12 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
   });
 }
 
+// A storey is above 0 mm high.
+void CheckStoreyHeight(std::int32_t height, const Place& floor) {
+  if (height <= 0)
+    throw ModelError(floor.Key("height"), "a storey height must be above 0 mm, found " + std::to_string(height));
+}
+
 std::size_t MembersOfKind(const StandardFloor& floor, std::int32_t kind) {
   switch (kind) {
     case 1: return floor.walls.size();
@@ -196,11 +207,16 @@ void CheckLoads(const BuildingModel& model) {
 void ValidateBuildingModel(const BuildingModel& model) {
   Place root;
   Place naturals = root.Key("naturalFloors");
+  if (model.naturalFloors.empty()) throw ModelError(naturals, "the building has no storeys");
   for (std::size_t k = 0; k < model.naturalFloors.size(); ++k) {
     Place item = naturals.Index(k);
     CheckRef(model.naturalFloors[k].standardFloor, model.standardFloors.size(), false, item.Key("std"),
              "standard floor", "the project");
+    CheckStoreyHeight(model.naturalFloors[k].height, item);
   }
+  Place standards = root.Key("standardFloors");
+  for (std::size_t f = 0; f < model.standardFloors.size(); ++f)
+    CheckStoreyHeight(model.standardFloors[f].height, standards.Index(f));
   Place relations = root.Key("relations");
   Place floorsBelow = relations.Key("floorsBelow");
   Place jointMap = relations.Key("jointMap");

@@ -134,7 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "/parameters/605/float: a number is expected"},
         BrokenCase{"property", "/properties/0/type", 4, "/properties/0/type: unknown property type 4"},
         BrokenCase{"version", "/version", 2, "/version: unknown format version 2 (this program reads version 1)"},
-        BrokenCase{"format", "/format", "something-else", "/format: not a building model"}),
+        BrokenCase{"format", "/format", "something-else", "/format: not a building model"},
+        BrokenCase{"no storeys", "/naturalFloors", json::array(), "/naturalFloors: the building has no storeys"},
+        BrokenCase{"storey height 0", "/naturalFloors/1/height", 0,
+                   "/naturalFloors/1/height: a storey height must be above 0 mm, found 0"},
+        BrokenCase{"negative storey height", "/naturalFloors/2/height", -3300,
+                   "/naturalFloors/2/height: a storey height must be above 0 mm, found -3300"},
+        BrokenCase{"standard floor height", "/standardFloors/1/height", -1,
+                   "/standardFloors/1/height: a storey height must be above 0 mm, found -1"},
+        BrokenCase{"grid on one joint", "/standardFloors/0/grids/0/j", 1,
+                   "/standardFloors/0/grids/0: a grid line of zero length (joints 1 and 1 are at one point)"},
+        BrokenCase{"grid between coincident joints", "/standardFloors/0/joints/1/x", 0,
+                   "/standardFloors/0/grids/0: a grid line of zero length (joints 1 and 2 are at one point)"}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name)
