@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using nlohmann::json;
 using namespace buildingtest;
 
@@ -72,6 +74,9 @@ struct BrokenCase {
   json value;
   const char* message;  // expected in the error, with the place
 };
+
+// A case prints as what it breaks, so that test lists are the same in every build.
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.what; }
 
 class BrokenModelTest : public ModelReaderTest, public ::testing::WithParamInterface<BrokenCase> {};
 

@@ -4,6 +4,11 @@
 #include "plugin/ModuleSwitching.h"
 #include "plugin/services/ModelessMsg.h"
 
+#include "win/CodePage.h"
+
+#include <cctype>
+#include <ostream>
+
 namespace {
 
 using Lines = std::vector<std::wstring>;
@@ -40,6 +45,11 @@ struct PageCase {
   Lines routines;
 };
 
+// A case prints as its two pages, so that test lists are the same in every build.
+void PrintTo(const PageCase& c, std::ostream* out) {
+  *out << kvq::WideToUtf8(c.from ? c.from : L"(none)") << " -> " << kvq::WideToUtf8(c.to ? c.to : L"(none)");
+}
+
 class PageSwitchTest : public FrameTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(PageSwitchTest, RunsTheExitRoutinesOfThePageLeft) {
@@ -66,7 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{L"ID_VORN_GEN_JT", L"ID_VORN_WIND", {L"ClearCmdHistory", L"ExitDiagramMode"}},
         PageCase{L"id_vorn_temp", L"ID_VORN_WIND", {L"ClearCmdHistory", L"OnQuitTempModule"}},
         PageCase{L"ID_VORN_LLCO", L"ID_VORN_WIND", {L"ClearCmdHistory", L"OnQuitLlcoModule"}},
-        PageCase{L"ID_VORN_TOWERX", L"ID_VORN_WIND", {}}, PageCase{L"ID_VORN_OTHER", L"ID_VORN_WIND", {}}));
+        PageCase{L"ID_VORN_TOWERX", L"ID_VORN_WIND", {}}, PageCase{L"ID_VORN_OTHER", L"ID_VORN_WIND", {}}),
+    // Named by the pages, so that every build gives the cases the same names.
+    [](const ::testing::TestParamInfo<PageCase>& info) {
+      auto page = [](const wchar_t* id) {
+        std::string name;
+        for (const wchar_t* ch = id ? id : L"none"; *ch; ++ch) name += std::isalnum(*ch) ? static_cast<char>(*ch) : '_';
+        return name;
+      };
+      return page(info.param.from) + "_to_" + page(info.param.to);
+    });
 
 TEST_F(FrameTest, TowerPagesKeepTheFlashTipOtherSwitchesRemoveIt) {
   QCreateFlashTipWnd();
