@@ -20,7 +20,9 @@ const char* UsageText() {
          "\n"
          "exit status: 0 the commands ran; 1 the check report holds errors; 2 bad usage or script;\n"
          "3 the project folder cannot be opened; 4 the module cannot be loaded; 5 unknown command;\n"
-         "6 a command stopped with a failure (the later commands do not run).\n";
+         "6 a command stopped with a failure (the later commands do not run); 7 a command is not provided\n"
+         "by the module; 8 a file the module had to write was not written. When several apply, the\n"
+         "first of 6, 8, 7, 1 is given.\n";
 }
 
 std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -31,7 +31,9 @@ enum ExitStatus {
   kNoProject = 3,
   kNoModule = 4,
   kUnknownCommand = 5,
-  kCommandFailed = 6
+  kCommandFailed = 6,
+  kCommandNotProvided = 7,
+  kFileNotWritten = 8
 };
 
 fs::path ProgramFolder() {
@@ -175,6 +177,16 @@ int main(int argc, char** argv) {
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
   if (!commandsRan) return kCommandFailed;
+  if (!kvqhost::FilesNotWritten().empty()) {
+    for (const auto& file : kvqhost::FilesNotWritten())
+      std::fprintf(stderr, "corehost: %s was not written: %s\n", Utf8(file.file).c_str(), Utf8(file.reason).c_str());
+    return kFileNotWritten;
+  }
+  if (!kvqhost::UnavailableCommands().empty()) {
+    for (const auto& command : kvqhost::UnavailableCommands())
+      std::fprintf(stderr, "corehost: the command %s is not provided by the module\n", Utf8(command).c_str());
+    return kCommandNotProvided;
+  }
   if (reported.errors > 0) {
     std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reported.errors);
     return kCheckErrors;

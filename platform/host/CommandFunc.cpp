@@ -35,6 +35,18 @@ kvq::core::JournalChannel<std::wstring>& CommandLine() {
   return lines;
 }
 
+kvq::core::JournalChannel<std::wstring>& Unavailable() {
+  static kvq::core::JournalChannel<std::wstring> commands(L"not provided",
+                                                          [](const std::wstring& command) { return command; });
+  return commands;
+}
+
+kvq::core::JournalChannel<kvqhost::FileNotWritten>& NotWritten() {
+  static kvq::core::JournalChannel<kvqhost::FileNotWritten> files(
+      L"not written", [](const kvqhost::FileNotWritten& file) { return file.file + L": " + file.reason; });
+  return files;
+}
+
 // The line being printed is dropped with the journal; the command table and folders belong to
 // the registered module and the host program.
 const kvq::core::ResetRegistration kResetCommandLine(L"command line", kvq::core::ResetOrder::kHost, [] {
@@ -169,6 +181,10 @@ const RegisteredCommand* FindCommand(const std::wstring& fullName) {
 }
 const std::wstring& RunningCommand() { return State().running; }
 void ReportCommandFailure(const std::wstring& reason) { State().failure = reason; }
+void ReportCommandUnavailable(const std::wstring& command) { Unavailable().Add(command); }
+const std::vector<std::wstring>& UnavailableCommands() { return Unavailable().records(); }
+void ReportFileNotWritten(const std::wstring& file, const std::wstring& reason) { NotWritten().Add({file, reason}); }
+const std::vector<FileNotWritten>& FilesNotWritten() { return NotWritten().records(); }
 const std::wstring& LastCommandFailure() { return State().failure; }
 const std::vector<std::wstring>& CommandLineLines() { return CommandLine().records(); }
 void ClearCommandLine() {

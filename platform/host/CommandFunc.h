@@ -74,6 +74,16 @@ const std::wstring& RunningCommand();
 void ReportCommandFailure(const std::wstring& reason);
 // The failure the last command run reported; empty when it reported none.
 const std::wstring& LastCommandFailure();
+// A command that the module does not provide says so; the host program's exit status then says so.
+void ReportCommandUnavailable(const std::wstring& command);
+const std::vector<std::wstring>& UnavailableCommands();
+// A file the module had to write and could not: the host program's exit status then says so.
+struct FileNotWritten {
+  std::wstring file;
+  std::wstring reason;
+};
+void ReportFileNotWritten(const std::wstring& file, const std::wstring& reason);
+const std::vector<FileNotWritten>& FilesNotWritten();
 
 // Everything printed on the command line since the last Clear, one entry a line.
 const std::vector<std::wstring>& CommandLineLines();

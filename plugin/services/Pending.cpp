@@ -26,6 +26,7 @@ void ReportUnavailable(const wchar_t* routine) {
   const std::wstring& command = kvqhost::RunningCommand();
   CString format = LoadResString(kStrCommandUnavailable);
   CommandFunc::RefPrint(FormatWide(format, command.empty() ? routine : command.c_str()).c_str());
+  kvqhost::ReportCommandUnavailable(command.empty() ? routine : command);
 }
 
 BOOL EndPendingDialog(CDialog& dialog, const wchar_t* name) {
