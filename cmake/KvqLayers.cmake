@@ -12,6 +12,20 @@
 
 set_property(GLOBAL PROPERTY KVQ_LAYERS "")
 
+# The standard headers nearly every file includes, compiled once and reused by every layer.
+set(KVQ_COMMON_HEADERS <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <set> <string>
+    <string_view> <vector>)
+function(kvq_use_common_headers target)
+  if(NOT TARGET kvq_common_headers)
+    add_library(kvq_common_headers OBJECT ${CMAKE_SOURCE_DIR}/cmake/CommonHeaders.cpp)
+    if(KVQ_SANITIZE)
+      target_compile_options(kvq_common_headers PRIVATE ${KVQ_SANITIZE_FLAGS})
+    endif()
+    target_precompile_headers(kvq_common_headers PRIVATE ${KVQ_COMMON_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM kvq_common_headers)
+endfunction()
+
 function(kvq_layer name)
   cmake_parse_arguments(L "" "ROOT" "FOLDERS;USES;INTERFACE;LIBRARIES" ${ARGN})
   set(sources)
@@ -44,6 +58,10 @@ function(kvq_layer name)
   if(sources)
     add_library(${target} OBJECT ${sources})
     target_include_directories(${target} PRIVATE ${roots})
+    if(KVQ_SANITIZE)
+      target_compile_options(${target} PRIVATE ${KVQ_SANITIZE_FLAGS})
+    endif()
+    kvq_use_common_headers(${target})
     foreach(used IN LISTS L_USES)
       if(TARGET kvq_${used})
         add_dependencies(${target} kvq_${used})

@@ -1,0 +1,1 @@
+// The translation unit that the common precompiled header is built with; it holds nothing.
