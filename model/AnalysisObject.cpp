@@ -1,6 +1,7 @@
 #include "model/AnalysisObject.h"
 
 #include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 namespace {
 constexpr UINT kIdsBetweenPointsText = 1433;  // "%d:%d层%d号，(%.f,%.f,%.f)-(%.f,%.f,%.f)"
@@ -15,7 +16,7 @@ CString& CPObj::Describe(CString& text) const {
 
 CString DescriptionHead(const CPObj& object) {
   CString text;
-  text.Format(L"%d:%d层%d号", object.id, object.floor, object.numberOnFloor);
+  text.Format(LoadResString(kStrDescriptionHead), object.id, object.floor, object.numberOnFloor);
   return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/DataStore.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 Point3f AdjustedNodePosition(int32_t id) {
   return CurrentAnalysisData ? CurrentAnalysisData->GetNodeCoord(id) : Point3f{};
@@ -37,7 +39,7 @@ int32_t CPBar::NodeJ() const { return GridLineNode(false); }
 
 int32_t CPBar::GridLineNode(bool endI) const {
   if (gridLine == nullptr) {
-    LogError(L"%s: 杆件没有所在的网格线", DescriptionHead(*this).GetString());
+    LogError(LoadResString(kStrBarWithoutGridLine), DescriptionHead(*this).GetString());
     return 0;
   }
   return endI ? gridLine->nodeI : gridLine->nodeJ;

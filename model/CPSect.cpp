@@ -2,6 +2,8 @@
 
 #include "building/WepModel.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 #include <vector>
@@ -113,7 +115,7 @@ geSect* GetMemberSect(CPSect& record) {
     const int32_t target = -(current->number - CPSect::kExchangedBase);
     if (!g_store) return nullptr;
     if (std::find(visited.begin(), visited.end(), target) != visited.end()) {
-      LogWarning(L"截面记录%d的高度互换引用成环，按无截面处理", target);
+      LogWarning(LoadResString(kStrSectionSwapCycle), target);
       return nullptr;
     }
     visited.push_back(target);

@@ -3,6 +3,8 @@
 
 #include "model/AnalysisIds.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 
@@ -29,8 +31,8 @@ int32_t CPDataSS::FindOrAddSect(int32_t kind, int32_t firstDimension, int32_t se
     if (auto key = sectionKeys.find({kind, number}); key != sectionKeys.end()) return key->second;
   } else {
     if (generatedSections.size() >= kMaxGeneratedSections) {
-      LogError(L"生成截面已达%d个, 截面(%d, %d×%d)未生成", static_cast<int>(kMaxGeneratedSections), kind,
-               firstDimension, secondDimension);
+      LogError(LoadResString(kStrGeneratedSectionsFull), static_cast<int>(kMaxGeneratedSections), kind, firstDimension,
+               secondDimension);
       return 0;
     }
     generatedSections.push_back(GeneratedSection{secondDimension, firstDimension, kind});

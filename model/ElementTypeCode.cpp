@@ -2,6 +2,8 @@
 
 #include "model/AnalysisHost.h"
 #include "model/AnalysisObject.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <cxxabi.h>
 
@@ -53,6 +55,6 @@ int32_t KindCodeOf(const CPObj& object) {
 
 int32_t ElementTypeCode(const CPObj& object) {
   const int32_t code = KindCodeOf(object);
-  if (code == kUnknownTypeCode) AnalysisHost().ShowMessage(L"Not handled component load.");
+  if (code == kUnknownTypeCode) AnalysisHost().ShowMessage(LoadResString(kStrUnhandledComponentLoad));
   return code;
 }

@@ -2,6 +2,8 @@
 
 #include "model/AnalysisIds.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <cmath>
 
@@ -46,7 +48,7 @@ int32_t CPLoadData::AddLoad(int32_t loadCase, CPLoad& load) {
 void CPLoadData::AddCraneLoad(int32_t floor, const HostCraneRecord& record) {
   const float member = record[SCraneLoad::kMemberNumberPlace];
   if (!std::isfinite(member) || member != std::trunc(member) || std::fabs(member) >= float(kIdsPerFloor)) {
-    LogError(L"第%d层吊车荷载的构件号%g无效, 该荷载未计入", floor, static_cast<double>(member));
+    LogError(LoadResString(kStrCraneLoadMemberInvalid), floor, static_cast<double>(member));
     return;
   }
   const std::optional<int32_t> key = MakeFloorId(floor, static_cast<int>(member));

@@ -3,6 +3,8 @@
 #include "geometry/GePolygon.h"
 #include "model/PlateStoreAccess.h"
 #include "plugin/services/GeometryHelpers.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +28,7 @@ CString& CPPlate::Describe(CString& text) const {
     zSum += at.z;
   }
   const gePoint2d centroid = gePolygon2d(std::move(plan)).BaryCenter();
-  text.Format(L"%d:%d层%d号，(%.f,%.f,%.f)", id, floor, numberOnFloor, centroid.x, centroid.y,
+  text.Format(LoadResString(kStrDescriptionAtCentroid), id, floor, numberOnFloor, centroid.x, centroid.y,
               zSum / static_cast<double>(corners.size()));
   return text;
 }

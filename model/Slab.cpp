@@ -5,6 +5,8 @@
 #include "model/PlateStoreAccess.h"
 #include "plugin/services/GeometryHelpers.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +89,7 @@ void CPSB::AddGravityLoadsToNodes() {
   if (meshedArea <= 0.0) {
     // The mesh points of the corners enclose nothing: the corners' own outline stands in for them.
     CString text;
-    LogWarning(L"楼板网格角点面积为0, 按节点围成面积计算荷载: %s", Describe(text).GetString());
+    LogWarning(LoadResString(kStrSlabCornerAreaZero), Describe(text).GetString());
     meshedArea = nodeArea;
   }
 

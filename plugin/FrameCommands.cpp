@@ -62,7 +62,7 @@ void OnCmdExportSap2000() {
 
 void OnCmdExportEtabs() {
   if (RunTransferGeneration() && RunExporterDialog<DlgKvqToEtabs>() == IDOK)
-    AfxMessageBox(L"生成ETABS数据完毕!", MB_OK);
+    AfxMessageBox(LoadResString(kStrEtabsExported), MB_OK);
 }
 
 void OnCmdExportMidas() {

@@ -1,5 +1,7 @@
 #include "resources/StringTable.h"
 
+#include "core/ProcessState.h"
+
 #include <map>
 
 namespace kvqres {
@@ -16,6 +18,9 @@ Table& TheTable() {
   static Table table;
   return table;
 }
+
+const kvq::core::ResetRegistration kResetLanguage(L"string-table language", kvq::core::ResetOrder::kModule,
+                                                  [] { TheTable().language = kLanguageChinese; });
 
 }  // namespace
 

@@ -4,11 +4,13 @@
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/PipelineSteps.h"
 #include "host/VornProgress.h"
+#include "resources/StringTable.h"
+#include "resources/strings/GenerationStringIds.h"
 
 void CPProcSS::ModelAdjust() {
   CVornProgress* progress = VornProc();
-  progress->SetText(L"模型修正调整...");
-  progress->SetCaption(L"生成计算模型——模型修正调整");
+  progress->SetText(LoadResString(kStrAdjustRunning));
+  progress->SetCaption(LoadResString(kStrAdjustCaption));
   progress->SetRange(1, 6);
   progress->Refresh();
 
@@ -23,7 +25,7 @@ void CPProcSS::ModelAdjust() {
   }
 
   progress->SetPos(6);
-  progress->SetText(L"模型修正调整完毕!");
+  progress->SetText(LoadResString(kStrAdjustDone));
   progress->SetCaption(L"");
   progress->Refresh();
 }

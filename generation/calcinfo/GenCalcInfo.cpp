@@ -4,14 +4,17 @@
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/PipelineSteps.h"
 #include "host/VornProgress.h"
+#include "resources/StringTable.h"
+#include "resources/strings/GenerationStringIds.h"
 
 #include <array>
 
 namespace {
 
-// One progress step: a text shown before it (or null) and the one or two operations it runs.
+// One progress step: the string id of a text shown before it (null for none) and the one or two
+// operations it runs.
 struct ProgressStep {
-  const wchar_t* textBefore;
+  const unsigned int* textBefore;
   std::array<kvq::gen::PipelineStep, 2> operations;
 };
 
@@ -19,18 +22,18 @@ struct ProgressStep {
 
 void CPProcSS::GenCalcInfo() {
   CVornProgress* progress = VornProc();
-  progress->SetText(L"生成计算相关信息...");
-  progress->SetCaption(L"生成计算模型——生成计算相关信息");
+  progress->SetText(LoadResString(kStrCalcInfoRunning));
+  progress->SetCaption(LoadResString(kStrCalcInfoCaption));
   progress->SetRange(1, 25);
   progress->SetPos(0);
   progress->Refresh();
 
   const ProgressStep steps[] = {
       {nullptr, {KVQ_STEP(MatchWallEdges)}},
-      {L"    竖向构件调整...", {KVQ_STEP(AdjustVerticalMembers)}},
+      {&kStrVerticalMembersRunning, {KVQ_STEP(AdjustVerticalMembers)}},
       {nullptr, {KVQ_STEP(ProcessTransferBeams)}},
       {nullptr, {KVQ_STEP(ApplyInfillWallStiffness)}},
-      {L"    墙元剖分...", {KVQ_STEP(MeshWalls)}},
+      {&kStrMeshWallsRunning, {KVQ_STEP(MeshWalls)}},
       {nullptr, {KVQ_STEP(GenColumnCapitals)}},
       {nullptr, {KVQ_STEP(GenBasementSoil)}},
       {nullptr, {KVQ_STEP(GenBeamHaunch)}},
@@ -53,7 +56,7 @@ void CPProcSS::GenCalcInfo() {
       {nullptr, {KVQ_STEP(WrptFolderStep)}},
   };
   for (const ProgressStep& step : steps) {
-    if (step.textBefore) progress->SetText(step.textBefore);
+    if (step.textBefore) progress->SetText(LoadResString(*step.textBefore));
     for (const kvq::gen::PipelineStep& operation : step.operations)
       if (operation.run) kvq::gen::RunStep(*this, operation);
     progress->Step();
@@ -62,7 +65,7 @@ void CPProcSS::GenCalcInfo() {
 
   // The position ends at 24 although 25 steps were made, as the display has always shown it.
   progress->SetPos(24);
-  progress->SetText(L"计算信息生成完毕!");
+  progress->SetText(LoadResString(kStrCalcInfoDone));
   progress->SetCaption(L"");
   progress->Refresh();
 }

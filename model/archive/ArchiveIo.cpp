@@ -1,11 +1,15 @@
 #include "model/archive/ArchiveIo.h"
 
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
+
 namespace pmd {
 
 int32_t ArchiveReader::Count(uint32_t entryBytes) {
   const int32_t count = Int();
-  if (count < 0) throw ArchiveRefused{L"个数为负"};
-  if (static_cast<uint64_t>(count) * entryBytes > ar.BytesRemaining()) throw ArchiveRefused{L"个数超出文件的剩余长度"};
+  if (count < 0) throw ArchiveRefused{LoadResString(kStrArchiveNegativeCount).str()};
+  if (static_cast<uint64_t>(count) * entryBytes > ar.BytesRemaining())
+    throw ArchiveRefused{LoadResString(kStrArchiveCountBeyondFile).str()};
   return count;
 }
 

@@ -9,6 +9,8 @@
 #include "model/Wall.h"
 #include "model/archive/ArchiveRecordStream.h"
 #include "model/archive/Records.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <memory>
 
@@ -36,7 +38,7 @@ class ArchiveShellWalls final : public ShellWallRecords {
 };
 
 void Refuse(bool recordRead) {
-  if (!recordRead) throw ArchiveRefused{L"杆件记录已损坏"};
+  if (!recordRead) throw ArchiveRefused{LoadResString(kStrArchiveBarRecordDamaged).str()};
 }
 
 template <class Bar>

@@ -3,6 +3,8 @@
 #include "model/archive/ArchiveRecordStream.h"
 #include "model/archive/Records.h"
 #include "model/archive/SNLProp.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 namespace pmd {
 
@@ -21,7 +23,8 @@ template <class Load>
 void GetLoads(ArchiveReader& in, CPLoadData& loads, Load& (CPLoadData::*loadAt)(int32_t)) {
   ArchiveRecordSource source(in.ar);
   GetTable(in, kLoadEntryBytes, [&](int32_t id) {
-    if (!(loads.*loadAt)(id).ReadRecord(source)) throw ArchiveRefused{L"荷载记录已损坏"};
+    if (!(loads.*loadAt)(id).ReadRecord(source))
+      throw ArchiveRefused{LoadResString(kStrArchiveLoadRecordDamaged).str()};
   });
 }
 

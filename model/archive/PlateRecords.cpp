@@ -3,6 +3,8 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "model/archive/Records.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <memory>
 
@@ -19,7 +21,7 @@ void PutWallIds(CArchive& ar, const WallIdList& walls) {
 
 void GetWallIds(ArchiveReader& in, WallIdList& walls) {
   const int32_t count = in.Int();
-  if (count < 0 || count > WallIdList::kCapacity) throw ArchiveRefused{L"墙列表的个数超出范围"};
+  if (count < 0 || count > WallIdList::kCapacity) throw ArchiveRefused{LoadResString(kStrArchiveWallListCount).str()};
   walls.count = count;
   Get(in, walls.ids);
 }

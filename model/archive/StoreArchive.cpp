@@ -11,6 +11,8 @@
 #include "model/archive/Records.h"
 #include "model/archive/SNLProp.h"
 #include "plugin/services/DesignControlKeys.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 #include "win/CodePage.h"
 
 #include <memory>
@@ -38,7 +40,7 @@ template <class Record>
 void GetOwnRecords(ArchiveReader& in, std::map<int32_t, Record>& table) {
   ArchiveRecordSource source(in.ar);
   GetTable(in, kKeyBytes, [&](int32_t key) {
-    if (!EntryAt(table, key).ReadRecord(source)) throw ArchiveRefused{L"记录已损坏"};
+    if (!EntryAt(table, key).ReadRecord(source)) throw ArchiveRefused{LoadResString(kStrArchiveRecordDamaged).str()};
   });
 }
 
@@ -106,7 +108,8 @@ void SwapArchivedTables(CPDataSS& a, CPDataSS& b) {
 std::wstring WidePath(const std::filesystem::path& file) { return kvq::Utf8ToWide(file.string()); }
 
 std::wstring ArchiveErrorText(const CArchiveException& error) {
-  return error.m_cause == CArchiveException::endOfFile ? L"文件提前结束" : L"读写错误";
+  return error.m_cause == CArchiveException::endOfFile ? LoadResString(kStrArchiveEndedEarly).str()
+                                                       : LoadResString(kStrArchiveReadWriteError).str();
 }
 
 }  // namespace
@@ -143,7 +146,7 @@ void WriteStore(CArchive& ar, const CPDataSS& store) {
 void ReadStore(ArchiveReader& in) {
   CPDataSS& store = in.store;
   in.version = in.Int();
-  if (in.version > kCurrentVersion) throw ArchiveRefused{L"文件版本比本程序新"};
+  if (in.version > kCurrentVersion) throw ArchiveRefused{LoadResString(kStrArchiveNewerVersion).str()};
   store.version = in.version;
   in.ar >> store.floorCount;
   GetEntries(in, store.nodes, ReadNode);
@@ -171,7 +174,7 @@ void ReadStore(ArchiveReader& in) {
   if (in.After(kBeforeNodeLinks)) {
     GetTable(in, kKeyBytes, [&](int32_t key) { ReadLinkProperty(in, store.nodeLinks.FindOrInsert(key)); });
   }
-  if (in.ar.BytesRemaining() != 0) throw ArchiveRefused{L"文件末尾有多余的数据"};
+  if (in.ar.BytesRemaining() != 0) throw ArchiveRefused{LoadResString(kStrArchiveTrailingData).str()};
 }
 
 ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& file) {
@@ -180,7 +183,8 @@ ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& fil
   ArchiveOutcome outcome;
   {
     CFile out;
-    if (!out.Open(WidePath(partial).c_str(), CFile::modeCreate | CFile::modeWrite)) return {L"文件不能创建"};
+    if (!out.Open(WidePath(partial).c_str(), CFile::modeCreate | CFile::modeWrite))
+      return {LoadResString(kStrArchiveNotCreated).str()};
     try {
       CArchive ar(&out, CArchive::store, kArchiveBufferBytes);
       WriteStore(ar, store);
@@ -189,7 +193,7 @@ ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& fil
     } catch (const ArchiveRefused& refused) {
       outcome.error = refused.what;
     } catch (const CFileException&) {
-      outcome.error = L"文件不能写入";
+      outcome.error = LoadResString(kStrArchiveNotWritten).str();
     } catch (const CArchiveException& error) {
       outcome.error = ArchiveErrorText(error);
     }
@@ -197,7 +201,7 @@ ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& fil
   std::error_code ec;
   if (outcome.Succeeded()) {
     std::filesystem::rename(partial, file, ec);
-    if (ec) outcome.error = L"文件不能替换";
+    if (ec) outcome.error = LoadResString(kStrArchiveNotReplaced).str();
   }
   if (!outcome.Succeeded()) std::filesystem::remove(partial, ec);
   return outcome;
@@ -207,7 +211,7 @@ ArchiveOutcome LoadStore(CPDataSS& store, const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return {};
   CFile in;
-  if (!in.Open(WidePath(file).c_str(), CFile::modeRead)) return {L"文件不能打开"};
+  if (!in.Open(WidePath(file).c_str(), CFile::modeRead)) return {LoadResString(kStrArchiveNotOpened).str()};
   auto fresh = std::make_unique<CPDataSS>();
   try {
     CArchive ar(&in, CArchive::load, kArchiveBufferBytes);

@@ -10,6 +10,8 @@
 #include "model/solid/SolidStations.h"
 #include "model/solid/SupSolid.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <cmath>
 
@@ -61,7 +63,7 @@ void CPBar::SplitForSolid(const NodeMemberTable& members) {
   record->endPoint = record->bodyEnd = e;
   const float u = SolidLength(s, e);
   if (!(u > 0) || mesh.startNodes.size() != mesh.endNodes.size()) {
-    LogError(L"%s: 实体轴线长度为0或两端截面不一致, 不划分实体单元", DescriptionHead(*this).GetString());
+    LogError(LoadResString(kStrSolidAxisInvalid), DescriptionHead(*this).GetString());
     solid.reset();
     return;
   }

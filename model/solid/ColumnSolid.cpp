@@ -10,6 +10,8 @@
 #include "model/solid/SolidFaceLoads.h"
 #include "model/solid/SupSolid.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include "geometry/GePlane.h"
 
@@ -28,10 +30,10 @@ bool MeshCircle(double size, double diameter, const Point3f& start, const Point3
   SectionMeshStatus status = Yuanzhuwghf(size, 0.5 * diameter, elements);
   if (status != SectionMeshStatus::kDone) {
     if (status == SectionMeshStatus::kTooLarge)
-      LogError(L"%s: 截面网格超过网格划分的容量(%d个节点, %d个单元), 不划分实体单元", member.GetString(),
-               SectionMeshLimits::kNodes, SectionMeshLimits::kElements);
+      LogError(LoadResString(kStrSectionMeshTooLarge), member.GetString(), SectionMeshLimits::kNodes,
+               SectionMeshLimits::kElements);
     else
-      LogError(L"%s: 截面轮廓无法划分网格, 不划分实体单元", member.GetString());
+      LogError(LoadResString(kStrSectionMeshFailed), member.GetString());
     return false;
   }
   std::vector<gePoint2d> points;
@@ -96,7 +98,7 @@ int32_t CPCL::MeshSolid(SolidSectionMesh& out, const NodeMemberTable&) {
   Describe(description);
   if (sect->IsCircle()) return MeshCircle(size, sect->B(), out.startPoint, out.endPoint, description, out) ? 1 : 0;
 
-  if (!sect->IsRect()) LogWarning(L"非矩形截面柱设置实体后单元划分可能不正确(%s)", description.GetString());
+  if (!sect->IsRect()) LogWarning(LoadResString(kStrSolidColumnNotRectangular), description.GetString());
   std::vector<gePolygon2d> rings = sect->Shape().Outline(0.0);
   if (rings.empty()) return 0;
   const std::vector<gePoint2d>& corners = rings.front().Points();
@@ -161,7 +163,7 @@ void CPCL::DistributeLoadsToSolid() {
     const float value = load.UsedPoints() > 0 ? load.points[0][1] : 0.0f;
     if ((load.distribution == kConcentratedForce && load.direction == 1) || load.distribution == kConcentratedMoment) {
       if (top.empty()) {
-        LogWarning(L"%s: 实体单元没有顶面, 工况%d的荷载未能施加", DescriptionHead(*this).GetString(), pair.loadCase);
+        LogWarning(LoadResString(kStrSolidWithoutTopFace), DescriptionHead(*this).GetString(), pair.loadCase);
         continue;
       }
       CPLoadJD nodal;

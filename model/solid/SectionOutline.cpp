@@ -2,6 +2,8 @@
 
 #include "plugin/services/DesignControlKeys.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +19,7 @@ bool ReadSolidElementSize(float& size) {
   while (end != nullptr && *end != 0 && std::iswspace(*end)) ++end;
   bool numeric = end != begin && end != nullptr && *end == 0;
   if (!numeric || !std::isfinite(value) || value <= 0 || value > 1e6) {
-    LogError(L"设计控制参数\"实体元尺寸\"的值(%s)不是正数, 构件不划分实体单元", text.GetString());
+    LogError(LoadResString(kStrSolidElementSizeInvalid), text.GetString());
     return false;
   }
   size = static_cast<float>(value);
@@ -68,12 +70,12 @@ bool MeshDividedOutline(const DividedOutline& outline, const CString& member, Me
   SectionMeshStatus status =
       mesher.Mesh(outline.largestEdge, static_cast<int>(outline.x.size()), outline.x.data(), outline.y.data(), mesh);
   if (status == SectionMeshStatus::kTooLarge) {
-    LogError(L"%s: 截面网格超过网格划分的容量(%d个节点, %d个单元), 不划分实体单元", member.GetString(),
-             SectionMeshLimits::kNodes, SectionMeshLimits::kElements);
+    LogError(LoadResString(kStrSectionMeshTooLarge), member.GetString(), SectionMeshLimits::kNodes,
+             SectionMeshLimits::kElements);
     return false;
   }
   if (status != SectionMeshStatus::kDone) {
-    LogError(L"%s: 截面轮廓无法划分网格, 不划分实体单元", member.GetString());
+    LogError(LoadResString(kStrSectionMeshFailed), member.GetString());
     return false;
   }
   section = MeshedSection{};

@@ -9,6 +9,8 @@
 #include "model/solid/SolidFaceLoads.h"
 #include "model/solid/SupSolid.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +78,7 @@ void CPSB::DistributeLoadsToSolid() {
   double total = 0;
   for (const PlanFace& face : faces) total += face.area;
   if (!(total > 0)) {
-    LogWarning(L"%s: 楼板实体单元的顶面面积为0, 楼板荷载未能施加", head.GetString());
+    LogWarning(LoadResString(kStrSlabSolidTopAreaZero), head.GetString());
     return;
   }
   const double ratio = slabArea / total;
@@ -123,7 +125,7 @@ void CPSB::DistributeLoadsToSolid() {
       const gePolygon2d footprint(load.footprint);
       const double v = footprint.Area() * 1e-6;
       if (!(v > 0) || load.footprint.size() < 3) {
-        LogWarning(L"%s: 工况%d的楼板荷载作用面积为0, 未能施加", head.GetString(), loadCase);
+        LogWarning(LoadResString(kStrSlabLoadAreaZero), head.GetString(), loadCase);
         return;
       }
       const double firstEdge = load.footprint[0].DistanceTo(load.footprint[1]);
@@ -141,7 +143,7 @@ void CPSB::DistributeLoadsToSolid() {
         covered += a;
       }
       if (!(covered > 0.001)) {
-        LogWarning(L"%s: 工况%d的楼板荷载没有落到实体单元的面上", head.GetString(), loadCase);
+        LogWarning(LoadResString(kStrSlabLoadOffFaces), head.GetString(), loadCase);
         return;
       }
       for (std::size_t f = 0; f < faces.size(); ++f)

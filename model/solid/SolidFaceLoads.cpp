@@ -7,6 +7,8 @@
 #include "model/solid/SolidAxis.h"
 #include "plugin/services/GeometryHelpers.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,17 +247,17 @@ bool DistributeLineLoadOnSolidFaces(const CPGJ& member, int32_t loadCase, const 
   CPDataSS* store = CurrentAnalysisData;
   const CString head = DescriptionHead(member);
   if (store == nullptr || group.faces == nullptr || group.nodes.empty()) {
-    LogWarning(L"%s: 实体单元没有受荷面, 工况%d的线荷载未能施加", head.GetString(), loadCase);
+    LogWarning(LoadResString(kStrSolidWithoutLoadedFace), head.GetString(), loadCase);
     return false;
   }
   if (!(width > 0)) {
-    LogWarning(L"%s: 受荷宽度为0, 工况%d的线荷载未能施加", head.GetString(), loadCase);
+    LogWarning(LoadResString(kStrLineLoadWidthZero), head.GetString(), loadCase);
     return false;
   }
   LineLoadSpread spread(member, load, group, memberAxis, solidLine, width, *store);
   std::map<int32_t, double> totals = spread.Totals();
   if (totals.empty()) {
-    LogWarning(L"%s: 工况%d的线荷载没有落到实体单元的面上", head.GetString(), loadCase);
+    LogWarning(LoadResString(kStrLineLoadOffFaces), head.GetString(), loadCase);
     return false;
   }
   const bool moment = load.distribution == kConcentratedMoment || load.distribution == kDistributedMoment;

@@ -5,6 +5,8 @@
 #include "model/solid/SupSolid.h"
 #include "plugin/services/GeometryHelpers.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +15,7 @@ SolidNodeMaker::SolidNodeMaker(CPDataSS& store, const CPObj& member)
     : store_(store), member_(member), counters_(std::max(kFloorCounterSlots, store.floorCount + 1), 0) {
   MaxNodeIndexPerFloor(store.nodes, std::max(0, store.floorCount), counters_.data());
   if (member.floor < 0 || member.floor >= kFloorCounterSlots) {
-    LogError(L"%s: 楼层号超出节点计数表范围(0..%d), 不划分实体单元", DescriptionHead(member).GetString(),
-             kFloorCounterSlots - 1);
+    LogError(LoadResString(kStrSolidNodeFloorOutOfRange), DescriptionHead(member).GetString(), kFloorCounterSlots - 1);
     failed_ = true;
   }
 }

@@ -9,6 +9,8 @@
 #include "model/solid/SupSolid.h"
 #include "plugin/services/GeometryHelpers.h"
 #include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ModelStringIds.h"
 
 #include <cmath>
 
@@ -61,7 +63,7 @@ class WallSurfaceLoads {
     Prepare(hostLoadCount);
     const double b0 = record.bandStart, b1 = record.bandStart + record.bandHeight;
     if (!(b1 > b0)) {
-      LogWarning(L"%s: 墙面荷载的作用带高度为0, 工况%d的荷载未能施加", DescriptionHead(wall_).GetString(), loadCase);
+      LogWarning(LoadResString(kStrWallLoadBandZero), DescriptionHead(wall_).GetString(), loadCase);
       return true;
     }
     double w0 = record.lowerValue * 0.5 * ratio_, w1 = record.upperValue * 0.5 * ratio_;
@@ -75,8 +77,7 @@ class WallSurfaceLoads {
         continue;
       reached = Side(key, loadCase, type, b0, b1, w0, w1) || reached;
     }
-    if (!reached)
-      LogWarning(L"%s: 工况%d的墙面荷载没有落到实体单元的面上", DescriptionHead(wall_).GetString(), loadCase);
+    if (!reached) LogWarning(LoadResString(kStrWallLoadOffFaces), DescriptionHead(wall_).GetString(), loadCase);
     return true;
   }
 

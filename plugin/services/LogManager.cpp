@@ -2,6 +2,8 @@
 
 #include "core/ProcessState.h"
 
+#include "resources/StringTable.h"
+#include "resources/strings/ServicesStringIds.h"
 #include "win/Format.h"
 #include "win/Ticks.h"
 
@@ -66,7 +68,7 @@ void LogManager::LogV(int level, const wchar_t* format, va_list args) {
   if (handlers_.empty()) return;
   if (level > 0 && level < m_nFilterLevel) return;
   auto text = kvq::FormatWideV(format, args);
-  if (!text || text->size() >= static_cast<size_t>(kFormatCapacity)) text = L"非法的日志信息.";
+  if (!text || text->size() >= static_cast<size_t>(kFormatCapacity)) text = LoadResString(kStrLogTextInvalid).str();
   record_.level = level;
   record_.text = CString(*text);
   record_.elapsed = static_cast<int>(GetTickCount() - startTick_);

@@ -4,6 +4,7 @@
 #include "mfc/CString.h"
 #include "plugin/services/ProblemReport.h"
 #include "resources/StringTable.h"
+#include "resources/strings/ServicesStringIds.h"
 
 #include <map>
 
@@ -20,8 +21,7 @@ bool AddModelCheckError(int errorCode, int elementKind, int naturalFloor, int el
   if (naturalFloor >= 1) {
     std::span<const int> floors = kvqhost::NaturalFloorTable();
     if (static_cast<std::size_t>(naturalFloor) > floors.size()) {
-      ReportProblem(L"Model-check entry %d for element %d (id %d) refused: natural floor %d does not exist.", errorCode,
-                    elementNumber, elementId, naturalFloor);
+      ReportProblem(kStrCheckEntryRefused, errorCode, elementNumber, elementId, naturalFloor);
       return false;
     }
     standardFloor = floors[static_cast<std::size_t>(naturalFloor) - 1];

@@ -4,22 +4,11 @@
 
 #include "mfc/WinApp.h"
 #include "resources/StringTable.h"
+#include "resources/strings/ServicesStringIds.h"
 
 #include <memory>
 
 namespace {
-
-struct TemplateTexts {
-  const wchar_t* caption;
-  const wchar_t* viewDetail;
-  const wchar_t* close;
-};
-
-const TemplateTexts& Texts() {
-  static const TemplateTexts chinese{L"KVQ生成数据及数检", L"查看", L"关闭"};
-  static const TemplateTexts english{L"Check Result", L"View Detail", L"Close"};
-  return kvqres::UiLanguage() == kvqres::kLanguageEnglish ? english : chinese;
-}
 
 std::unique_ptr<CDlgModelessMsg> g_box;
 void (*g_checkReportViewer)() = nullptr;
@@ -36,9 +25,9 @@ CDlgModelessMsg::CDlgModelessMsg() : CDialog(kTemplateId) {
 }
 
 BOOL CDlgModelessMsg::OnInitDialog() {
-  SetWindowText(Texts().caption);
-  SetDlgItemText(kViewDetailId, Texts().viewDetail);
-  SetDlgItemText(IDOK, Texts().close);
+  SetWindowText(LoadResString(kStrCheckBoxCaption));
+  SetDlgItemText(kViewDetailId, LoadResString(kStrCheckBoxViewDetail));
+  SetDlgItemText(IDOK, LoadResString(kStrCheckBoxClose));
   if (!FindControl(kTextId)) SetDlgItemText(kTextId, L"Static");
   return CDialog::OnInitDialog();
 }

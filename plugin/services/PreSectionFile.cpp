@@ -1,6 +1,7 @@
 #include "plugin/services/PreSectionFile.h"
 
 #include "plugin/services/ProblemReport.h"
+#include "resources/strings/ServicesStringIds.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
@@ -152,23 +153,22 @@ bool CPreSectionFile::ReadSection(const wchar_t* name, void* buffer, std::int32_
   in.seekg(0, std::ios::end);
   auto directory = ReadDirectory(static_cast<std::int64_t>(in.tellg()), StreamReader(in));
   if (!directory) {
-    ReportProblem(L"The section file %s is damaged; section %s was not read.", m_strPath.GetString(), shownName);
+    ReportProblem(kStrSectionFileDamagedNotRead, m_strPath.GetString(), shownName);
     return false;
   }
   const std::string tag = kvqpre::SectionTag(name);
   for (const SectionPlace& entry : *directory) {
     if (entry.tag != tag) continue;
     if (static_cast<std::int64_t>(entry.dataSize) > capacity || (entry.dataSize > 0 && !buffer)) {
-      ReportProblem(L"The section %s of %s holds %I64d bytes, more than the %I64d expected; it was not read.",
-                    shownName, m_strPath.GetString(), static_cast<long long>(entry.dataSize),
-                    static_cast<long long>(capacity));
+      ReportProblem(kStrSectionLargerThanExpected, shownName, m_strPath.GetString(),
+                    static_cast<long long>(entry.dataSize), static_cast<long long>(capacity));
       return false;
     }
     std::string data(entry.dataSize, '\0');
     in.seekg(static_cast<std::streamoff>(entry.offset + kSectionHead));
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
     if (!in) {
-      ReportProblem(L"The section %s of %s could not be read.", shownName, m_strPath.GetString());
+      ReportProblem(kStrSectionUnreadable, shownName, m_strPath.GetString());
       return false;
     }
     if (!data.empty()) std::memcpy(buffer, data.data(), data.size());
@@ -181,8 +181,7 @@ bool CPreSectionFile::ReadSection(const wchar_t* name, void* buffer, std::int32_
 bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::int32_t size) {
   const std::string tag = kvqpre::SectionTag(name);
   if (Int32At(tag, 0) == 0 || size < 0 || (size > 0 && !data)) {
-    ReportProblem(L"The section \"%s\" cannot be written to %s: bad name or data.", name ? name : L"",
-                  m_strPath.GetString());
+    ReportProblem(kStrSectionBadNameOrData, name ? name : L"", m_strPath.GetString());
     return false;
   }
   std::filesystem::path file = kvq::ToFsPath(m_strPath.str());
@@ -190,7 +189,7 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
   if (PathFileExistsW(m_strPath)) {
     auto stored = ReadWholeFile(file);
     if (!stored) {
-      ReportProblem(L"The section file %s cannot be opened; section %s was not written.", m_strPath.GetString(), name);
+      ReportProblem(kStrSectionFileNotOpened, m_strPath.GetString(), name);
       return false;
     }
     image = std::move(*stored);
@@ -199,13 +198,12 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
   }
   auto entries = ReadDirectory(static_cast<std::int64_t>(image.size()), ImageReader(image));
   if (!entries || Int32At(image, 8) != kDirectorySize) {
-    ReportProblem(L"The section file %s is damaged; section %s was not written.", m_strPath.GetString(), name);
+    ReportProblem(kStrSectionFileDamagedNotWritten, m_strPath.GetString(), name);
     return false;
   }
   if (image.size() + kSectionHead + static_cast<std::size_t>(size) >
       static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-    ReportProblem(L"The section file %s would grow too large; section %s was not written.", m_strPath.GetString(),
-                  name);
+    ReportProblem(kStrSectionFileTooLarge, m_strPath.GetString(), name);
     return false;
   }
 
@@ -219,8 +217,7 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
   }
   if (!replaced) {
     if (entries->size() == static_cast<std::size_t>(kMaxSections)) {
-      ReportProblem(L"The section file %s already holds %d sections; section %s was not added.", m_strPath.GetString(),
-                    kMaxSections, name);
+      ReportProblem(kStrSectionFileFull, m_strPath.GetString(), kMaxSections, name);
       return false;
     }
     std::size_t at = kEntriesAt + kEntrySize * entries->size();
@@ -231,11 +228,11 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
   image += tag + Int32Bytes(size);
   if (size > 0) image.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
   if (replaced && !RemoveSection(image, *replaced)) {
-    ReportProblem(L"The section file %s is damaged; section %s was not written.", m_strPath.GetString(), name);
+    ReportProblem(kStrSectionFileDamagedNotWritten, m_strPath.GetString(), name);
     return false;
   }
   if (!kvq::ReplaceFileContent(file, image)) {
-    ReportProblem(L"The section file %s cannot be written; section %s was not written.", m_strPath.GetString(), name);
+    ReportProblem(kStrSectionFileNotWritten, m_strPath.GetString(), name);
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // How the module's shared file services report a refused or failed operation: a line on the host's
 // command line, and the same text as a warning in the log (so that a generation run's check report
-// holds it too).
+// holds it too). The text is the string-table text of stringId, formatted with the arguments.
+#include "win/WinTypes.h"
 
-void ReportProblem(const wchar_t* format, ...);
+void ReportProblem(UINT stringId, ...);

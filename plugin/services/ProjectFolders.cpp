@@ -4,6 +4,7 @@
 
 #include "mfc/File.h"
 #include "plugin/services/ProblemReport.h"
+#include "resources/strings/ServicesStringIds.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
@@ -42,13 +43,13 @@ bool IsPlainFolderName(const CString& name) {
 // into it when the project has one.
 bool MakeWorkFolder(const CString& folder) {
   if (!CreateDirectoryW(folder, nullptr) && GetFileAttributesW(folder) != FILE_ATTRIBUTE_DIRECTORY) {
-    ReportProblem(L"The work folder %s cannot be created.", folder.GetString());
+    ReportProblem(kStrWorkFolderNotCreated, folder.GetString());
     return false;
   }
   if (!PathFileExistsW(ProjectFolders::kLoadFile)) return true;
   CString copy = folder + L"\\" + ProjectFolders::kLoadFile;
   if (!CopyFileW(ProjectFolders::kLoadFile, copy, FALSE)) {
-    ReportProblem(L"%s cannot be copied into the work folder %s.", ProjectFolders::kLoadFile, folder.GetString());
+    ReportProblem(kStrLoadFileNotCopied, ProjectFolders::kLoadFile, folder.GetString());
     return false;
   }
   return true;
@@ -80,7 +81,7 @@ void ProjectFolders::ReadAutoFile() {
   if (!PathFileExistsW(kAutoFile)) return;
   CStdioFile file;
   if (!file.Open(kAutoFile, CFile::modeRead | CFile::typeText)) {
-    ReportProblem(L"Read AUTO file error!");
+    ReportProblem(kStrAutoFileUnreadable);
     return;
   }
   try {
@@ -111,13 +112,13 @@ void ProjectFolders::ReadAutoFile() {
       }
     }
   } catch (...) {
-    ReportProblem(L"Read AUTO file error!");
+    ReportProblem(kStrAutoFileUnreadable);
   }
 }
 
 bool ProjectFolders::WriteAutoFile() const {
   if (!kvq::ReplaceFileContent(kvq::ToFsPath(kAutoFile), kvq::WideToAnsi(AutoFileText(m_parts, m_towers)))) {
-    ReportProblem(L"The part file %s cannot be written.", kAutoFile);
+    ReportProblem(kStrAutoFileUnwritable, kAutoFile);
     return false;
   }
   return true;
@@ -162,7 +163,7 @@ void ProjectFolders::TowerPartValues(int originTower, int partNumber, std::vecto
 bool ProjectFolders::EnterWorkFolder(const CString& folderName) {
   CString path = m_strProjectFolder + L"\\" + folderName;
   if (!IsPlainFolderName(folderName) || !SetCurrentDirectoryW(path)) {
-    ReportProblem(L"The work folder %s cannot be entered.", path.GetString());
+    ReportProblem(kStrWorkFolderNotEntered, path.GetString());
     return false;
   }
   return true;
@@ -171,7 +172,7 @@ bool ProjectFolders::EnterWorkFolder(const CString& folderName) {
 bool ProjectFolders::EnterPartFolder(int partNumber) {
   const wchar_t* folder = PartFolderName(partNumber);
   if (!folder) {
-    ReportProblem(L"Part %d has no work folder.", partNumber);
+    ReportProblem(kStrPartWithoutFolder, partNumber);
     return false;
   }
   return EnterWorkFolder(folder);
@@ -182,7 +183,7 @@ bool ProjectFolders::EnterWRPTFolder() { return EnterWorkFolder(WRPTFolderName()
 
 bool ProjectFolders::RestoreProjectDir() {
   if (SetCurrentDirectoryW(m_strProjectFolder)) return true;
-  ReportProblem(L"The project folder %s cannot be entered again.", m_strProjectFolder.GetString());
+  ReportProblem(kStrProjectFolderNotReentered, m_strProjectFolder.GetString());
   return false;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the generation driver's strings.
+// Ids of the generation's strings: the driver's, then the progress texts of its stages.
 constexpr unsigned int kStrGenerationFinished = 1434;
 constexpr unsigned int kStrCheckHint = 1435;
 constexpr unsigned int kStrCheckSummaryHead = 1436;
@@ -8,3 +8,12 @@ constexpr unsigned int kStrCheckSummaryWarnings = 1438;
 constexpr unsigned int kStrCheckSummaryOthers = 1439;
 constexpr unsigned int kStrCheckNoProblem = 1440;
 constexpr unsigned int kStrCheckReportUnwritable = 38601;
+
+constexpr unsigned int kStrAdjustRunning = 38620;
+constexpr unsigned int kStrAdjustCaption = 38621;
+constexpr unsigned int kStrAdjustDone = 38622;
+constexpr unsigned int kStrCalcInfoRunning = 38623;
+constexpr unsigned int kStrCalcInfoCaption = 38624;
+constexpr unsigned int kStrVerticalMembersRunning = 38625;
+constexpr unsigned int kStrMeshWallsRunning = 38626;
+constexpr unsigned int kStrCalcInfoDone = 38627;

@@ -1,0 +1,28 @@
+#pragma once
+// Ids of the shared services' strings (log, named-section file, work folders, model-check entries,
+// check-result box).
+constexpr unsigned int kStrLogTextInvalid = 38520;
+
+constexpr unsigned int kStrWorkFolderNotCreated = 38521;
+constexpr unsigned int kStrLoadFileNotCopied = 38522;
+constexpr unsigned int kStrAutoFileUnreadable = 38523;
+constexpr unsigned int kStrAutoFileUnwritable = 38524;
+constexpr unsigned int kStrWorkFolderNotEntered = 38525;
+constexpr unsigned int kStrPartWithoutFolder = 38526;
+constexpr unsigned int kStrProjectFolderNotReentered = 38527;
+
+constexpr unsigned int kStrSectionFileDamagedNotRead = 38530;
+constexpr unsigned int kStrSectionLargerThanExpected = 38531;
+constexpr unsigned int kStrSectionUnreadable = 38532;
+constexpr unsigned int kStrSectionBadNameOrData = 38533;
+constexpr unsigned int kStrSectionFileNotOpened = 38534;
+constexpr unsigned int kStrSectionFileDamagedNotWritten = 38535;
+constexpr unsigned int kStrSectionFileTooLarge = 38536;
+constexpr unsigned int kStrSectionFileFull = 38537;
+constexpr unsigned int kStrSectionFileNotWritten = 38538;
+
+constexpr unsigned int kStrCheckEntryRefused = 38540;
+
+constexpr unsigned int kStrCheckBoxCaption = 38545;
+constexpr unsigned int kStrCheckBoxViewDetail = 38546;
+constexpr unsigned int kStrCheckBoxClose = 38547;

@@ -1,0 +1,44 @@
+// Texts of the shared services: the log's stand-in for an unusable message, the refusals of the
+// named-section file, the work folders and the model-check entries, and the check-result box.
+#include "resources/StringTable.h"
+#include "resources/strings/ServicesStringIds.h"
+
+namespace {
+const kvqres::StringTableFragment kServicesStrings{
+    {kStrLogTextInvalid, L"非法的日志信息.", nullptr},
+
+    {kStrWorkFolderNotCreated, L"工作目录 %s 无法创建。", L"The work folder %s cannot be created."},
+    {kStrLoadFileNotCopied, L"%s 无法复制到工作目录 %s 中。", L"%s cannot be copied into the work folder %s."},
+    // The same text in every language.
+    {kStrAutoFileUnreadable, L"Read AUTO file error!", nullptr},
+    {kStrAutoFileUnwritable, L"子模型列表文件 %s 无法写入。", L"The part file %s cannot be written."},
+    {kStrWorkFolderNotEntered, L"无法进入工作目录 %s。", L"The work folder %s cannot be entered."},
+    {kStrPartWithoutFolder, L"子模型 %d 没有工作目录。", L"Part %d has no work folder."},
+    {kStrProjectFolderNotReentered, L"无法重新进入工程目录 %s。", L"The project folder %s cannot be entered again."},
+
+    {kStrSectionFileDamagedNotRead, L"数据段文件 %s 已损坏，数据段 %s 未读入。",
+     L"The section file %s is damaged; section %s was not read."},
+    {kStrSectionLargerThanExpected, L"数据段 %s（文件 %s）有 %I64d 字节，超过预期的 %I64d 字节，未读入。",
+     L"The section %s of %s holds %I64d bytes, more than the %I64d expected; it was not read."},
+    {kStrSectionUnreadable, L"数据段 %s（文件 %s）无法读入。", L"The section %s of %s could not be read."},
+    {kStrSectionBadNameOrData, L"数据段\"%s\"无法写入 %s：名称或数据无效。",
+     L"The section \"%s\" cannot be written to %s: bad name or data."},
+    {kStrSectionFileNotOpened, L"数据段文件 %s 无法打开，数据段 %s 未写入。",
+     L"The section file %s cannot be opened; section %s was not written."},
+    {kStrSectionFileDamagedNotWritten, L"数据段文件 %s 已损坏，数据段 %s 未写入。",
+     L"The section file %s is damaged; section %s was not written."},
+    {kStrSectionFileTooLarge, L"数据段文件 %s 将超出允许的大小，数据段 %s 未写入。",
+     L"The section file %s would grow too large; section %s was not written."},
+    {kStrSectionFileFull, L"数据段文件 %s 已有 %d 个数据段，数据段 %s 未添加。",
+     L"The section file %s already holds %d sections; section %s was not added."},
+    {kStrSectionFileNotWritten, L"数据段文件 %s 无法写入，数据段 %s 未写入。",
+     L"The section file %s cannot be written; section %s was not written."},
+
+    {kStrCheckEntryRefused, L"数检条目 %d（构件 %d，编号 %d）未记入：自然层 %d 不存在。",
+     L"Model-check entry %d for element %d (id %d) refused: natural floor %d does not exist."},
+
+    {kStrCheckBoxCaption, L"KVQ生成数据及数检", L"Check Result"},
+    {kStrCheckBoxViewDetail, L"查看", L"View Detail"},
+    {kStrCheckBoxClose, L"关闭", L"Close"},
+};
+}  // namespace
