@@ -1,6 +1,8 @@
 // The store's archive operations: the .pmd file of the current folder.
 #include "model/DataStore.h"
 
+#include "host/CommandFunc.h"
+
 #include "model/RunFlags.h"
 #include "model/archive/StoreArchive.h"
 #include "plugin/services/LogManager.h"
@@ -11,7 +13,10 @@
 void CPDataSS::Save() {
   const std::wstring name = pmd::ArchiveFileName(GenEsbRun);
   const pmd::ArchiveOutcome outcome = pmd::SaveStore(*this, kvq::ToFsPath(name));
-  if (!outcome.Succeeded()) LogError(LoadResString(kStrStoreNotSaved), name.c_str(), outcome.error.c_str());
+  if (!outcome.Succeeded()) {
+    LogError(LoadResString(kStrStoreNotSaved), name.c_str(), outcome.error.c_str());
+    kvqhost::ReportFileNotWritten(name, outcome.error);
+  }
 }
 
 void CPDataSS::Load() {

@@ -1,5 +1,6 @@
 #include "generation/driver/CheckSummary.h"
 
+#include "core/ProcessState.h"
 #include "generation/driver/CheckReport.h"
 #include "generation/driver/GenerationDriver.h"
 #include "host/CommandFunc.h"
@@ -23,11 +24,22 @@ void AppendCount(CString& line, unsigned int stringId, int count) {
 
 }  // namespace
 
+namespace {
+bool g_lastReportMissing = false;
+const kvq::core::ResetRegistration kResetReport(L"check report", kvq::core::ResetOrder::kModule,
+                                                [] { g_lastReportMissing = false; });
+}  // namespace
+
 void ReportMissingCheckReport() {
+  g_lastReportMissing = true;
   CString line;
   line.Format(LoadResString(kStrCheckReportUnwritable).GetString(), kCheckReportFile);
   Announce(line);
+  kvqhost::ReportFileNotWritten(kCheckReportFile, LoadResString(kStrReportNotOpened).GetString());
 }
+
+void NoteCheckReportOpened() { g_lastReportMissing = false; }
+bool LastCheckReportMissing() { return g_lastReportMissing; }
 
 void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report) {
   if (!report.IsOpen()) {

@@ -11,7 +11,11 @@ namespace kvqgen {
 // to sum up: the command line and the check-result box say that the report is missing.
 void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report);
 
-// Says on the command line and in the check-result box that the report could not be written.
+// Says on the command line and in the check-result box that the report could not be written, and
+// tells the host; the report of the run is then missing (gen_check shows no older one).
 void ReportMissingCheckReport();
+// A run opened its report; whether the last run's report is missing.
+void NoteCheckReportOpened();
+bool LastCheckReportMissing();
 
 }  // namespace kvqgen

@@ -1,8 +1,12 @@
 // The host commands gendata and gen_check.
 #include "building/Parameters.h"
 #include "generation/driver/CheckReport.h"
+#include "generation/driver/CheckSummary.h"
 #include "generation/driver/GenerationDriver.h"
+#include "host/CommandFunc.h"
 #include "mfc/Window.h"
+#include "resources/StringTable.h"
+#include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"
 #include "win/Shell.h"
 
@@ -20,6 +24,13 @@ void OnCmdGenData() {
 
 // Opens the check report with the program the desktop associates with it, else in a text editor.
 void OnCmdGenCheck() {
+  // A report left by an earlier run says nothing about the last one.
+  if (kvqgen::LastCheckReportMissing()) {
+    CString line;
+    line.Format(LoadResString(kStrLastCheckReportMissing).GetString(), kvqgen::kCheckReportFile);
+    CommandFunc::RefPrint(line.GetString(), 1);
+    return;
+  }
   if (!PathFileExistsW(kvqgen::kCheckReportFile)) return;
   HINSTANCE answer = ShellExecuteW(nullptr, L"", kvqgen::kCheckReportFile, L"", L"", SW_SHOW);
   if (reinterpret_cast<std::intptr_t>(answer) <= 32) kvqhost::OpenInTextEditor(kvqgen::kCheckReportFile, SW_SHOW);

@@ -68,6 +68,7 @@ void GenerateAnalysisModel(int mode) {
   CreateDirectoryW(kvqgen::kCheckReportFolder, nullptr);
 
   KVQLogNS::FileLogHandler report(kvqgen::kCheckReportFile, L"w, ccs=UNICODE", 0);
+  if (report.IsOpen()) kvqgen::NoteCheckReportOpened();
   kvqgen::ReportRegistration registration(report);
   StructModelCheck::SetCheckMode(2);
   StructModelCheck::Clear();
@@ -81,7 +82,7 @@ void GenerateAnalysisModel(int mode) {
     GetAnalysisData().Save();
     kvqSetModuleDataState(2000);
     kvqJzbzc(0, 0);
-    StructModelCheck::Save();
+    if (!StructModelCheck::Save()) LogError(L"%s", LoadResString(kStrModelCheckListNotSaved).GetString());
     progress->Finish();
     progress->Refresh();
     kvqgen::SummarizeCheckReport(report);

@@ -16,5 +16,7 @@ void RunStep(CPProcSS& pipeline, const PipelineStep& step);
 }  // namespace kvq::gen
 
 // A step that calls the pipeline's operation of that name.
-#define KVQ_STEP(operation) \
-  ::kvq::gen::PipelineStep { L## #operation, [](CPProcSS& pipeline) { pipeline.operation(); } }
+#define KVQ_STEP(operation)                                          \
+  ::kvq::gen::PipelineStep {                                         \
+    L## #operation, [](CPProcSS& pipeline) { pipeline.operation(); } \
+  }

@@ -2,6 +2,7 @@
 
 #include "core/ProcessState.h"
 
+#include "host/CommandFunc.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Format.h"
@@ -46,7 +47,10 @@ void Clear() { State().entries.clear(); }
 bool Save() {
   std::wstring text = L"# code\tname\tstandard floor\tkind\tnumber\tid\n";
   for (const std::wstring& line : kvqhost::ModelCheckListLines()) text += line + L"\n";
-  return kvq::ReplaceFileContent("modelcheck.txt", kvq::WideToUtf8(text));
+  std::string error;
+  if (kvq::ReplaceFileContent("modelcheck.txt", kvq::WideToUtf8(text), &error)) return true;
+  kvqhost::ReportFileNotWritten(L"modelcheck.txt", kvq::Utf8ToWide(error));
+  return false;
 }
 
 void ShowCheck(int mode) { State().shownMode = mode; }

@@ -8,6 +8,9 @@ constexpr unsigned int kStrCheckSummaryWarnings = 1438;
 constexpr unsigned int kStrCheckSummaryOthers = 1439;
 constexpr unsigned int kStrCheckNoProblem = 1440;
 constexpr unsigned int kStrCheckReportUnwritable = 38601;
+constexpr unsigned int kStrLastCheckReportMissing = 38602;
+constexpr unsigned int kStrModelCheckListNotSaved = 38603;
+constexpr unsigned int kStrReportNotOpened = 38604;
 
 constexpr unsigned int kStrAdjustRunning = 38620;
 constexpr unsigned int kStrAdjustCaption = 38621;

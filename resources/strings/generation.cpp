@@ -12,5 +12,9 @@ const kvqres::StringTableFragment kGenerationStrings{
     {kStrCheckSummaryOthers, L" %d个其他信息", nullptr},
     {kStrCheckNoProblem, L"[%s]:数检未发现问题", nullptr},
     {kStrCheckReportUnwritable, L"错误：数检报告 %s 无法写入，数检结果缺失。", nullptr},
+    {kStrLastCheckReportMissing, L"上次生成数据的数检报告 %s 未能写入，没有可查看的数检结果。",
+     L"The check report %s of the last run could not be written; there are no check results to show."},
+    {kStrModelCheckListNotSaved, L"模型检查列表未能保存。", L"The model-check list could not be saved."},
+    {kStrReportNotOpened, L"无法打开", L"cannot be opened"},
 };
 }  // namespace
