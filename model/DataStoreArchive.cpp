@@ -6,6 +6,8 @@
 #include "plugin/services/LogManager.h"
 #include "win/Paths.h"
 
+namespace pmd = kvq::model::pmd;
+
 void CPDataSS::Save() {
   const std::wstring name = pmd::ArchiveFileName(GenEsbRun);
   const pmd::ArchiveOutcome outcome = pmd::SaveStore(*this, kvq::ToFsPath(name));

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace platestore {
+namespace kvq::model {
 
 // The node's adjusted position when the adjustment stage recorded one, else its own.
 Point3f Adjusted(int32_t node);
@@ -32,4 +32,4 @@ float Length(const Point3f& a);
 Point3f Normalized(const Point3f& a);
 float PlanDistance(const Point3f& a, const Point3f& b);
 
-}  // namespace platestore
+}  // namespace kvq::model

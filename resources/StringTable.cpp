@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace kvqres {
+namespace kvq::res {
 
 namespace {
 
@@ -37,10 +37,10 @@ void SetUiLanguage(unsigned short language) { TheTable().language = language; }
 unsigned short UiLanguage() { return TheTable().language; }
 std::vector<unsigned int> DuplicateIds() { return TheTable().duplicates; }
 
-}  // namespace kvqres
+}  // namespace kvq::res
 
 CString LoadResString(UINT id) {
-  const wchar_t* text = kvqres::FindString(id);
+  const wchar_t* text = kvq::res::FindString(id);
   return text ? CString(text) : CString();
 }
 

@@ -8,7 +8,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 
-namespace kvqgen {
+namespace kvq::gen {
 
 namespace {
 
@@ -50,4 +50,4 @@ void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report) {
   Announce(line);
 }
 
-}  // namespace kvqgen
+}  // namespace kvq::gen

@@ -5,7 +5,7 @@ namespace KVQLogNS {
 class FileLogHandler;
 }
 
-namespace kvqgen {
+namespace kvq::gen {
 
 // Sums up what the report's handler has counted. A report that could not be opened holds nothing
 // to sum up: the command line and the check-result box say that the report is missing.
@@ -14,4 +14,4 @@ void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report);
 // Says on the command line and in the check-result box that the report could not be written.
 void ReportMissingCheckReport();
 
-}  // namespace kvqgen
+}  // namespace kvq::gen

@@ -20,7 +20,7 @@ void OnCmdGenData() {
 
 // Opens the check report with the program the desktop associates with it, else in a text editor.
 void OnCmdGenCheck() {
-  if (!PathFileExistsW(kvqgen::kCheckReportFile)) return;
-  HINSTANCE answer = ShellExecuteW(nullptr, L"", kvqgen::kCheckReportFile, L"", L"", SW_SHOW);
-  if (reinterpret_cast<std::intptr_t>(answer) <= 32) kvqhost::OpenInTextEditor(kvqgen::kCheckReportFile, SW_SHOW);
+  if (!PathFileExistsW(kvq::gen::kCheckReportFile)) return;
+  HINSTANCE answer = ShellExecuteW(nullptr, L"", kvq::gen::kCheckReportFile, L"", L"", SW_SHOW);
+  if (reinterpret_cast<std::intptr_t>(answer) <= 32) kvqhost::OpenInTextEditor(kvq::gen::kCheckReportFile, SW_SHOW);
 }

@@ -1,6 +1,6 @@
 #include "model/archive/ArchiveIo.h"
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 int32_t ArchiveReader::Count(uint32_t entryBytes) {
   const int32_t count = Int();
@@ -19,4 +19,4 @@ void GetInts(ArchiveReader& in, std::vector<int32_t>& values) {
   for (int32_t& value : values) in.ar >> value;
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

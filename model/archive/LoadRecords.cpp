@@ -4,7 +4,7 @@
 #include "model/archive/Records.h"
 #include "model/archive/SNLProp.h"
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 namespace {
 
@@ -73,4 +73,4 @@ void ReadLinkProperty(ArchiveReader& in, SNLProp& link) {
   for (int place = kUnstoredEnd; place < SNLProp::kWordCount; ++place) in.ar >> link.w[place];
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

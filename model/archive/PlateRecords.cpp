@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 namespace {
 
@@ -142,4 +142,4 @@ void ReadWallColumn(ArchiveReader& in, WallColumnRecord& record) {
   GetInts(in, record.bottomNodes);
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

@@ -18,7 +18,7 @@ struct TemplateTexts {
 const TemplateTexts& Texts() {
   static const TemplateTexts chinese{L"KVQ生成数据及数检", L"查看", L"关闭"};
   static const TemplateTexts english{L"Check Result", L"View Detail", L"Close"};
-  return kvqres::UiLanguage() == kvqres::kLanguageEnglish ? english : chinese;
+  return kvq::res::UiLanguage() == kvq::res::kLanguageEnglish ? english : chinese;
 }
 
 std::unique_ptr<CDlgModelessMsg> g_box;

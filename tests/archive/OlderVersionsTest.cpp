@@ -17,6 +17,8 @@
 #include <cstring>
 #include <set>
 
+namespace pmd = kvq::model::pmd;
+
 namespace {
 
 class OlderVersionsTest : public ::testing::Test {

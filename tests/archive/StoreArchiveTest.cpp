@@ -20,6 +20,8 @@
 #include <limits>
 #include <set>
 
+namespace pmd = kvq::model::pmd;
+
 namespace {
 
 using archivetest::FixtureBytes;
