@@ -38,6 +38,6 @@ Point3f Normalized(const Point3f& a) {
   return length > 0.0f ? a * (1.0f / length) : a;
 }
 
-float PlanDistance(const Point3f& a, const Point3f& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float HypotPlanDistance(const Point3f& a, const Point3f& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace kvq::model

@@ -99,8 +99,8 @@ void CPWA::AddGravityLoadsToNodes() {
       at.start = std::min(arcLength(start, topI), arcLength(topI, end));
       at.length = arcLength(start, end);
     } else {
-      at.start = std::min(PlanDistance(topI, start), PlanDistance(topI, end));
-      at.length = PlanDistance(start, end);
+      at.start = std::min(HypotPlanDistance(topI, start), HypotPlanDistance(topI, end));
+      at.length = HypotPlanDistance(start, end);
     }
     at.start *= 0.001f;
     at.length *= 0.001f;
