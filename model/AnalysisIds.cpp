@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace kvq::model {
+
 namespace {
 bool IsIdFloor(int floor) { return floor >= 0 && floor < kFloorCounterSlots; }
 }  // namespace
@@ -38,3 +40,5 @@ std::optional<int32_t> NextIdAfter(int32_t largestId) {
   }
   return std::max(1, largestId + 1);
 }
+
+}  // namespace kvq::model

@@ -13,6 +13,8 @@ CString& CPObj::Describe(CString& text) const {
   return text;
 }
 
+namespace kvq::model {
+
 CString DescriptionHead(const CPObj& object) {
   CString text;
   text.Format(L"%d:%d层%d号", object.id, object.floor, object.numberOnFloor);
@@ -25,3 +27,5 @@ CString DescribeBetween(const CPObj& object, const Point3f& first, const Point3f
               first.z, second.x, second.y, second.z);
   return text;
 }
+
+}  // namespace kvq::model

@@ -3,6 +3,10 @@
 #include "model/DataStore.h"
 #include "plugin/services/LogManager.h"
 
+using namespace kvq::model;
+
+namespace kvq::model {
+
 Point3f AdjustedNodePosition(int32_t id) {
   return CurrentAnalysisData ? CurrentAnalysisData->GetNodeCoord(id) : Point3f{};
 }
@@ -13,6 +17,8 @@ Point3f OwnNodePosition(int32_t id) {
 }
 
 CPJD* FindCurrentNode(int32_t id) { return CurrentAnalysisData ? CurrentAnalysisData->FindNode(id) : nullptr; }
+
+}  // namespace kvq::model
 
 CString& CPBar::Describe(CString& text) const {
   Point3f first;

@@ -29,9 +29,11 @@ class CPSect {
   CPSect(int32_t memberKind, int32_t sectionNumber) : kind(memberKind), number(sectionNumber) {}
 
   // Archive record: kind, section number, identifier. Caches and override are not archived.
-  void WriteRecord(RecordSink& sink) const;
-  bool ReadRecord(RecordSource& source);
+  void WriteRecord(kvq::model::RecordSink& sink) const;
+  bool ReadRecord(kvq::model::RecordSource& source);
 };
+
+namespace kvq::model {
 
 // One entry of the data store's generated-section list.
 struct GeneratedSection {
@@ -64,6 +66,8 @@ class HostSectionAccess {
 // project's unless replaced; null gives the project's back).
 void SetSectionStoreAccess(SectionStoreAccess* store);
 void SetHostSectionAccess(const HostSectionAccess* host);
+
+}  // namespace kvq::model
 
 // The section object of a record, or null. Generated and exchanged sections come back as one of
 // two process-wide scratch sections (one for beams, one for columns and braces): use the result

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 template <class Load>

@@ -16,6 +16,8 @@
 #include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"
 
+using namespace kvq::model;
+
 std::map<int, std::vector<int>> MemberDivisionNodesGlobal;
 
 namespace kvq::gen {

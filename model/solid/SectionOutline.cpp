@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <map>
 
+namespace kvq::model {
+
 bool ReadSolidElementSize(float& size) {
   CString text;
   ReadDesignControlKey(text, L"实体元尺寸", L"300", 1);
@@ -100,3 +102,5 @@ void PlaceMeshedSection(const MeshedSection& section, const std::function<Point3
   out.endElements = section.elements;
   out.outlineSides = section.sides;
 }
+
+}  // namespace kvq::model

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <set>
 
+using namespace kvq::model;
+
 namespace pmd = kvq::model::pmd;
 
 namespace {

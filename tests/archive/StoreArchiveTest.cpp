@@ -20,6 +20,8 @@
 #include <limits>
 #include <set>
 
+using namespace kvq::model;
+
 namespace pmd = kvq::model::pmd;
 
 namespace {

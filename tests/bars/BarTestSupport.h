@@ -100,7 +100,7 @@ class BarModel {
 };
 
 // Compares an axis within a few float steps.
-inline ::testing::AssertionResult AxisIs(const Axis3f& axis, float x, float y, float z) {
+inline ::testing::AssertionResult AxisIs(const kvq::model::Axis3f& axis, float x, float y, float z) {
   constexpr float kTolerance = 1e-6f;
   if (std::fabs(axis[0] - x) < kTolerance && std::fabs(axis[1] - y) < kTolerance && std::fabs(axis[2] - z) < kTolerance)
     return ::testing::AssertionSuccess();

@@ -3,6 +3,8 @@
 
 #include "building/HostModel.h"
 
+using namespace kvq::model;
+
 namespace {
 
 // A pipeline that only notes which stage runs.

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+using namespace kvq::model;
+
 namespace {
 
 class FakeStore : public SectionStoreAccess {
