@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cwchar>
 
+using kvq::frame::ThePluginEntry;
+
 namespace {
 
 // The number after "第" at the start of an entry's text (0 when there is none).

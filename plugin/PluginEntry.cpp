@@ -4,6 +4,8 @@
 #include "plugin/ModuleHooks.h"
 #include "resources/StringTable.h"
 
+using kvq::res::KvqModuleInstance;
+
 const wchar_t kPluginName[] = L"kvqVorn";
 
 namespace {
@@ -12,8 +14,12 @@ PluginEntry g_pluginEntry;
 CkvqVornApp g_app;
 }  // namespace
 
+namespace kvq::frame {
+
 PluginEntry& ThePluginEntry() { return g_pluginEntry; }
 CkvqVornApp& TheApp() { return g_app; }
+
+}  // namespace kvq::frame
 
 PluginEntry::PluginEntry() = default;
 PluginEntry::~PluginEntry() = default;

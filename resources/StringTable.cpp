@@ -44,8 +44,12 @@ CString LoadResString(UINT id) {
   return text ? CString(text) : CString();
 }
 
+namespace kvq::res {
+
 HINSTANCE KvqModuleInstance() {
   // The address of an object of the module's own, unique in the process.
   static HINSTANCE__ instance{};
   return &instance;
 }
+
+}  // namespace kvq::res

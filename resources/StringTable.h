@@ -40,5 +40,9 @@ std::vector<unsigned int> DuplicateIds();
 // A string of the module's string table; empty when the table lacks the id.
 CString LoadResString(UINT id);
 
+namespace kvq::res {
+
 // The module's own instance handle (what its resources are loaded through).
 HINSTANCE KvqModuleInstance();
+
+}  // namespace kvq::res

@@ -7,6 +7,8 @@
 
 #include <map>
 
+using kvq::services::ReportProblem;
+
 namespace {
 
 constexpr int kFirstCode = 1001;

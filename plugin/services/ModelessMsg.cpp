@@ -7,6 +7,8 @@
 
 #include <memory>
 
+using kvq::res::KvqModuleInstance;
+
 namespace {
 
 struct TemplateTexts {
@@ -66,4 +68,8 @@ void ShowModelessMsg(const wchar_t* text) {
 
 void HideModelessMsg() { GetModelessMsgBox()->ShowWindow(SW_HIDE); }
 
+namespace kvq::services {
+
 void SetCheckReportViewer(void (*viewer)()) { g_checkReportViewer = viewer; }
+
+}  // namespace kvq::services

@@ -12,6 +12,8 @@
 #include <limits>
 #include <optional>
 
+using kvq::services::ReportProblem;
+
 namespace {
 
 constexpr std::size_t kCountAt = 12;

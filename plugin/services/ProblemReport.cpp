@@ -6,6 +6,8 @@
 
 #include <cstdarg>
 
+namespace kvq::services {
+
 void ReportProblem(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
@@ -14,3 +16,5 @@ void ReportProblem(const wchar_t* format, ...) {
   CommandFunc::RefPrint(text.c_str(), 1);
   LogWarning(L"%s", text.c_str());
 }
+
+}  // namespace kvq::services

@@ -3,4 +3,8 @@
 // command line, and the same text as a warning in the log (so that a generation run's check report
 // holds it too).
 
+namespace kvq::services {
+
 void ReportProblem(const wchar_t* format, ...);
+
+}  // namespace kvq::services

@@ -20,11 +20,13 @@
 namespace bartest {
 
 // Answers the definitions the test stores; the defaults otherwise.
-class FakeDefinitions : public SpecialDefinitionAccess, public kvq::model::MemberCoefficientSource {
+class FakeDefinitions : public kvq::specdef::SpecialDefinitionAccess, public kvq::model::MemberCoefficientSource {
  public:
-  FakeDefinitions() : store_(kvq::model::InstallMemberCoefficients(this)) { SetSpecialDefinitionAccess(this); }
+  FakeDefinitions() : store_(kvq::model::InstallMemberCoefficients(this)) {
+    kvq::specdef::SetSpecialDefinitionAccess(this);
+  }
   ~FakeDefinitions() override {
-    SetSpecialDefinitionAccess(nullptr);
+    kvq::specdef::SetSpecialDefinitionAccess(nullptr);
     kvq::model::InstallMemberCoefficients(store_);
   }
   void GetSBeam(int32_t id, SpecialDefine::SBeam& record) const override { Copy(beams, id, record); }

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+using kvq::frame::ThePluginEntry;
+
 namespace {
 
 // A pipeline that only notes the run mode and the stages it runs, leaving the division nodes given.

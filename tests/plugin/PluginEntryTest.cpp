@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+using kvq::frame::TheApp;
+using kvq::frame::ThePluginEntry;
+using kvq::res::KvqModuleInstance;
+
 namespace {
 
 TEST(PluginRegistry, AnswersNameAndStamps) {
