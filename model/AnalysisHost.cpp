@@ -6,6 +6,8 @@
 #include "model/ElementTypeCode.h"
 #include "specdef/records/SpecialDefinitions.h"
 
+namespace kvq::model {
+
 namespace {
 const AnalysisHostAccess kDefaultAccess;
 const AnalysisHostAccess* installedAccess = nullptr;
@@ -55,3 +57,5 @@ const AnalysisHostAccess* SetAnalysisHostAccess(const AnalysisHostAccess* access
 }
 
 const AnalysisHostAccess& AnalysisHost() { return installedAccess ? *installedAccess : kDefaultAccess; }
+
+}  // namespace kvq::model

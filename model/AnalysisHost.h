@@ -12,6 +12,9 @@
 #include <vector>
 
 class CPSB;
+
+namespace kvq::model {
+
 struct WallExtraLoad;
 
 class AnalysisHostAccess {
@@ -77,6 +80,8 @@ class AnalysisHostAccess {
 // it is installed.
 const AnalysisHostAccess* SetAnalysisHostAccess(const AnalysisHostAccess* access);
 const AnalysisHostAccess& AnalysisHost();
+
+}  // namespace kvq::model
 
 // Analysis parameter 309: the live-load mass coefficient.
 constexpr int kLiveMassCoefficientParameter = 309;

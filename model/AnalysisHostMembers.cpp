@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace kvq::model {
+
 namespace {
 
 constexpr int kWallKind = 1;
@@ -113,3 +115,5 @@ void AnalysisHostAccess::WallClearLengths(int floor, int wallNumber, float& endI
   endI = static_cast<float>(lengthI);
   endJ = static_cast<float>(lengthJ);
 }
+
+}  // namespace kvq::model

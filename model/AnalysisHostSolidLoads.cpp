@@ -7,6 +7,8 @@
 #include "model/HostFloor.h"
 #include "model/Wall.h"
 
+namespace kvq::model {
+
 namespace {
 
 using FootprintReader = int (*)(int, int, int, int*, double*, double*, double*, int);
@@ -116,3 +118,5 @@ std::vector<WallExtraLoad> AnalysisHostAccess::WallLoads(int floor, int wallNumb
   }
   return loads;
 }
+
+}  // namespace kvq::model

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace kvq::model {
+
 namespace {
 bool IsIdFloor(int floor) { return floor >= 0 && floor < kFloorCounterSlots; }
 }  // namespace
@@ -39,3 +41,5 @@ std::optional<int32_t> NextIdAfter(int32_t largestId) {
   }
   return std::max(1, largestId + 1);
 }
+
+}  // namespace kvq::model

@@ -11,6 +11,8 @@ constexpr int32_t kIdsPerFloor = 1000000;
 // so floor numbers in identifiers stay below it.
 constexpr int kFloorCounterSlots = 500;
 
+namespace kvq::model {
+
 // floor × 1,000,000 + number. nullopt, with an error in the log, when the floor lies outside
 // 0..499 or the number outside 0..999,999: such an id would fall into another floor's range.
 std::optional<int32_t> MakeFloorId(int floor, int number);
@@ -56,3 +58,5 @@ class FloorCounters {
  private:
   std::array<int, kFloorCounterSlots> counters_{};
 };
+
+}  // namespace kvq::model

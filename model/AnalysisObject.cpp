@@ -14,6 +14,8 @@ CString& CPObj::Describe(CString& text) const {
   return text;
 }
 
+namespace kvq::model {
+
 CString DescriptionHead(const CPObj& object) {
   CString text;
   text.Format(LoadResString(kStrDescriptionHead), object.id, object.floor, object.numberOnFloor);
@@ -26,3 +28,5 @@ CString DescribeBetween(const CPObj& object, const Point3f& first, const Point3f
               first.z, second.x, second.y, second.z);
   return text;
 }
+
+}  // namespace kvq::model

@@ -30,6 +30,8 @@ class CPObj {
   int32_t hostEntityId = 0;   // the host entity the object was made from; 0 = none
 };
 
+namespace kvq::model {
+
 // "%d:%d层%d号" with id, floor and number on floor: the head of every description.
 CString DescriptionHead(const CPObj& object);
 
@@ -44,3 +46,5 @@ void ResetKeepingHeader(Object& object) {
   object = Object();
   static_cast<CPObj&>(object) = header;
 }
+
+}  // namespace kvq::model

@@ -5,6 +5,10 @@
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 
+using namespace kvq::model;
+
+namespace kvq::model {
+
 Point3f AdjustedNodePosition(int32_t id) {
   return CurrentAnalysisData ? CurrentAnalysisData->GetNodeCoord(id) : Point3f{};
 }
@@ -15,6 +19,8 @@ Point3f OwnNodePosition(int32_t id) {
 }
 
 CPJD* FindCurrentNode(int32_t id) { return CurrentAnalysisData ? CurrentAnalysisData->FindNode(id) : nullptr; }
+
+}  // namespace kvq::model
 
 CString& CPBar::Describe(CString& text) const {
   Point3f first;

@@ -17,6 +17,9 @@ class CPJD;
 class CPLoadLn;
 class CPSect;
 class CPWG;
+
+namespace kvq::model {
+
 class RecordFieldReader;
 class RecordSink;
 class RecordSource;
@@ -38,6 +41,8 @@ enum StiffnessFactor : int {
 // Stiffness ratios of a composite section with an inner concrete core: axial, bending about axes 2
 // and 3, shear.
 using CompositeRatios = std::array<float, 4>;
+
+}  // namespace kvq::model
 
 class CPBar : public CPGJ {
  public:
@@ -63,7 +68,7 @@ class CPBar : public CPGJ {
 
   // Divides the bar into solid elements along its axis with the section its MeshSolid gives; a bar
   // without such a section (or whose split fails) ends with no solid record.
-  void SplitForSolid(const NodeMemberTable& members) override;
+  void SplitForSolid(const kvq::model::NodeMemberTable& members) override;
 
   // Slot 15: the grid line's length (plan when planOnly is non-zero), mm; 0 without a grid line.
   virtual float Length(int32_t planOnly) const;
@@ -88,18 +93,18 @@ class CPBar : public CPGJ {
   int32_t extraFlag = 0;  // 0: a non-vertical brace's self-weight becomes a line load
   float factorI3 = 1.0f;  // bending-stiffness multipliers; not archived
   float factorI2 = 1.0f;
-  StiffnessFactors stiffFactors{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};  // not archived
-  std::shared_ptr<SEndRelease> endReleaseI;                                 // null: end fully connected; not archived
+  kvq::model::StiffnessFactors stiffFactors{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};  // not archived
+  std::shared_ptr<SEndRelease> endReleaseI;  // null: end fully connected; not archived
   std::shared_ptr<SEndRelease> endReleaseJ;
-  LineLoadList lineLoads;
+  kvq::model::LineLoadList lineLoads;
 
  protected:
   // The bar's part of its archive record, after the member-base part: grid line and section by id,
   // eccentricities, angle, end codes, the two carried values, end offsets, flag and line loads.
   // Factors, multipliers and end releases are not archived. Reading resolves ids in the store,
   // making empty records there for ids it does not hold.
-  void WriteBarPart(RecordSink& sink) const;
-  void ReadBarPart(RecordFieldReader& reader, CPDataSS& store);
+  void WriteBarPart(kvq::model::RecordSink& sink) const;
+  void ReadBarPart(kvq::model::RecordFieldReader& reader, CPDataSS& store);
   // The length the bar's weight is taken over: the spatial length, less a beam's joint lengths.
   float WeightLength() const;
   // The factor by which an enlargement definition grows the section area.
@@ -109,6 +114,8 @@ class CPBar : public CPGJ {
   int32_t GridLineNode(bool endI) const;
 };
 
+namespace kvq::model {
+
 // Node lookups of the bars in the current store. None of them inserts a node.
 // The adjusted position of a node when recorded, else its own; (0, 0, 0) for an unknown node.
 Point3f AdjustedNodePosition(int32_t id);
@@ -116,3 +123,5 @@ Point3f AdjustedNodePosition(int32_t id);
 Point3f OwnNodePosition(int32_t id);
 // The node record; null when the current store has none.
 CPJD* FindCurrentNode(int32_t id);
+
+}  // namespace kvq::model

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kvq::model {
+
 namespace {
 constexpr double kPi = 3.1415926535898;
 constexpr float kLevelTolerance = 50.0f;
@@ -42,3 +44,5 @@ void TurnBySectionAngle(BarAxes& axes, float angleDegrees) {
       {axes.third[0] * c + across[0] * s, axes.third[1] * c + across[1] * s, axes.third[2] * c + across[2] * s});
   axes.second = Cross(axes.third, axes.x);
 }
+
+}  // namespace kvq::model

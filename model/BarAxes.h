@@ -3,6 +3,8 @@
 // level bar, the third horizontal, then both turned about the bar by the section angle.
 #include "model/Member.h"
 
+namespace kvq::model {
+
 struct BarAxes {
   Axis3f x{};
   Axis3f second{};
@@ -22,3 +24,5 @@ BarAxes InclinedBarAxes(const Point3f& start, const Point3f& end);
 void TurnBySectionAngle(BarAxes& axes, float angleDegrees);
 // Whether a bar counts as level: ends less than 50 mm apart in height.
 bool IsLevelBar(const Point3f& start, const Point3f& end);
+
+}  // namespace kvq::model

@@ -2,6 +2,16 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
+float PlanDistance(const Point3f& a, const Point3f& b) {
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+namespace kvq::model {
+
 OffsetEnds OffsetEndPositions(int32_t nodeI, const std::array<float, 3>& offsetI, int32_t nodeJ,
                               const std::array<float, 3>& offsetJ) {
   const Point3f i = AdjustedNodePosition(nodeI);
@@ -10,20 +20,12 @@ OffsetEnds OffsetEndPositions(int32_t nodeI, const std::array<float, 3>& offsetI
           {j.x + offsetJ[0], j.y + offsetJ[1], j.z + offsetJ[2]}};
 }
 
-float PlanDistance(const Point3f& a, const Point3f& b) {
-  const float dx = b.x - a.x;
-  const float dy = b.y - a.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-
 float SpatialDistance(const Point3f& a, const Point3f& b) {
   const float dx = b.x - a.x;
   const float dy = b.y - a.y;
   const float dz = b.z - a.z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
-
-float CPBarEle::LengthByMode(int32_t mode) const { return SegmentLength(mode, nodeI, offsetI, nodeJ, offsetJ); }
 
 float SegmentLength(int32_t mode, int32_t nodeI, const std::array<float, 3>& offsetI, int32_t nodeJ,
                     const std::array<float, 3>& offsetJ) {
@@ -40,6 +42,10 @@ float SegmentLength(int32_t mode, int32_t nodeI, const std::array<float, 3>& off
     default: return SpatialDistance(AdjustedNodePosition(nodeI), AdjustedNodePosition(nodeJ));
   }
 }
+
+}  // namespace kvq::model
+
+float CPBarEle::LengthByMode(int32_t mode) const { return SegmentLength(mode, nodeI, offsetI, nodeJ, offsetJ); }
 
 float CPBarEle::SpatialLength() const {
   const float plan = LengthByMode(2);

@@ -22,12 +22,17 @@ class CPBarEle {
   int32_t endCodeJ = 0;
   std::array<float, 3> offsetI{};
   std::array<float, 3> offsetJ{};
-  LineLoadList lineLoads;
+  kvq::model::LineLoadList lineLoads;
   std::shared_ptr<CPBar::SEndRelease> endReleaseI;  // shared with the bar at the bar's own ends
   std::shared_ptr<CPBar::SEndRelease> endReleaseJ;
   float auxA = 0.0f;  // rigid-zone lengths, carried unchanged
   float auxB = 0.0f;
 };
+
+// The plan distance of two points.
+float PlanDistance(const Point3f& a, const Point3f& b);
+
+namespace kvq::model {
 
 // The ends of a segment: each node's position plus its offset.
 struct OffsetEnds {
@@ -39,6 +44,7 @@ OffsetEnds OffsetEndPositions(int32_t nodeI, const std::array<float, 3>& offsetI
 // The length of a segment between two nodes with end offsets, by the modes of LengthByMode.
 float SegmentLength(int32_t mode, int32_t nodeI, const std::array<float, 3>& offsetI, int32_t nodeJ,
                     const std::array<float, 3>& offsetJ);
-// Plan and spatial distances of two points.
-float PlanDistance(const Point3f& a, const Point3f& b);
+// The spatial distance of two points.
 float SpatialDistance(const Point3f& a, const Point3f& b);
+
+}  // namespace kvq::model

@@ -7,6 +7,10 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 
+using namespace kvq::model;
+
+namespace kvq::model {
+
 void WriteLineLoads(RecordSink& sink, const LineLoadList& loads) {
   sink.PutInt32(static_cast<int32_t>(loads.size()));
   for (const auto& [loadCase, load] : loads) {
@@ -30,6 +34,8 @@ void ReadLineLoads(RecordFieldReader& reader, CPDataSS& store, LineLoadList& loa
   }
   if (reader.Ok()) loads = std::move(read);
 }
+
+}  // namespace kvq::model
 
 void CPBar::WriteBarPart(RecordSink& sink) const {
   sink.PutInt32(gridLine ? gridLine->id : 0);

@@ -14,6 +14,8 @@
 constexpr int32_t kArchiveWithHaunches = 20131023;
 constexpr int32_t kArchiveWithBeamCodes = 20160411;
 
+namespace kvq::model {
+
 // Reads a record's fields in order; once one is cut short, every later read fails too and the
 // targets keep their values.
 class RecordFieldReader {
@@ -91,3 +93,5 @@ void ReadSegmentIds(RecordFieldReader& reader, Table& table, std::vector<Segment
 // kind is ignored and the load is the store's line load of that id (made empty when absent).
 void WriteLineLoads(RecordSink& sink, const LineLoadList& loads);
 void ReadLineLoads(RecordFieldReader& reader, CPDataSS& store, LineLoadList& loads);
+
+}  // namespace kvq::model

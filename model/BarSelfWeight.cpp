@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace kvq::model;
+
 namespace {
 constexpr int kClearLengthParameter = 651;
 constexpr int kConcreteUnitWeightParameter = 801;

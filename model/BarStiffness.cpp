@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace kvq::model {
+
 namespace {
 constexpr int kSteelAxialParameter = 677;
 constexpr int kSteelBendingParameter = 676;
@@ -101,3 +103,5 @@ void UpdateCompositeRatios(const CPBar& bar, float innerGrade, std::shared_ptr<C
                                      ec * (area - steelArea - coreArea) * kConcreteShearRatio) /
                                     (ec * area * kConcreteShearRatio));
 }
+
+}  // namespace kvq::model

@@ -4,6 +4,8 @@
 // the stiffness ratios of composite sections with an inner concrete core.
 #include "model/Bar.h"
 
+namespace kvq::model {
+
 // The six factors of the bar's "SpBarRig" definition; all -1 without a host entity or definition.
 StiffnessFactors BarRigidityFactors(const CPBar& bar);
 
@@ -30,3 +32,5 @@ void MakeFactorsAbsolute(StiffnessFactors& factors);
 // other sections, for a bar without material, when the inner grade is unset or equals the
 // material's grade, or when the section has no area or second moments to divide by.
 void UpdateCompositeRatios(const CPBar& bar, float innerGrade, std::shared_ptr<CompositeRatios>& ratios);
+
+}  // namespace kvq::model

@@ -3,6 +3,8 @@
 #include "model/BarElement.h"
 #include "model/CPSect.h"
 
+using namespace kvq::model;
+
 namespace {
 constexpr double kSmallSectionLimit = 101.0;
 }  // namespace

@@ -6,6 +6,8 @@
 class CPBeamEle;
 class CPWA;
 
+namespace kvq::model {
+
 // How a beam's archive record writes and reads the wall record of its shell representation; the
 // wall class provides it.
 class ShellWallRecords {
@@ -15,6 +17,8 @@ class ShellWallRecords {
   // A new wall read from the source; null when its record is cut short or damaged.
   virtual std::shared_ptr<CPWA> Read(RecordSource& source, CPDataSS& store) const = 0;
 };
+
+}  // namespace kvq::model
 
 class CPBE : public CPBar {
  public:
@@ -30,7 +34,7 @@ class CPBE : public CPBar {
   // The bar's weight plus the wedges of the haunches at its ends.
   float SelfWeight() const override;
   // Axis x along the beam, the second up for a level beam, turned by the section angle.
-  void GetLocalAxes(Axis3f& x, Axis3f& second, Axis3f& third) const override;
+  void GetLocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& second, kvq::model::Axis3f& third) const override;
   // Stiffness factors from the engineer's definitions, the code defaults and the amplification.
   void ReadSpecialProperties() override;
   // Mode 2 on a straight beam: the plan distance of the two ends with their offsets; otherwise the
@@ -38,7 +42,7 @@ class CPBE : public CPBar {
   float Length(int32_t mode) const override;
   // The beam's section meshed and placed at the ends of its solid body, which stops at supports or
   // runs through neighbouring beams; 0 when the beam gets no solid.
-  int32_t MeshSolid(SolidSectionMesh& mesh, const NodeMemberTable& members) override;
+  int32_t MeshSolid(kvq::model::SolidSectionMesh& mesh, const kvq::model::NodeMemberTable& members) override;
   // Distributes the beam's line loads over the faces of the first or second outline side.
   void DistributeLoadsToSolid() override;
   // Replaces the plan end positions held in the end offsets by offsets of the beam's ends from its
@@ -54,14 +58,15 @@ class CPBE : public CPBar {
   virtual void ArcSolidCuts();
 
   // The local axes of GetLocalAxes for a beam between the given end points.
-  void LocalAxesFromEnds(const Point3f& start, const Point3f& end, Axis3f& x, Axis3f& second, Axis3f& third) const;
+  void LocalAxesFromEnds(const Point3f& start, const Point3f& end, kvq::model::Axis3f& x, kvq::model::Axis3f& second,
+                         kvq::model::Axis3f& third) const;
 
   // The beam's archive record after its member-base part: the bar part, segment ids, the shell
   // wall (flag and record), amplification, spare value, and from archives later than 20160411 the
   // special code and the foundation value. Reading gives false, the beam unchanged, for a record
   // cut short or damaged; segment ids are resolved in the beam-element table.
-  void WriteRecord(RecordSink& sink, const ShellWallRecords& walls) const;
-  bool ReadRecord(RecordSource& source, CPDataSS& store, const ShellWallRecords& walls);
+  void WriteRecord(kvq::model::RecordSink& sink, const kvq::model::ShellWallRecords& walls) const;
+  bool ReadRecord(kvq::model::RecordSource& source, CPDataSS& store, const kvq::model::ShellWallRecords& walls);
 
   float hostLength = 0.0f;   // m; not archived
   int32_t specialKind = 0;   // transfer-beam kind of the special definition; not archived

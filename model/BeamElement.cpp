@@ -4,6 +4,8 @@
 #include "model/Beam.h"
 #include "model/PlanGeometry.h"
 
+using namespace kvq::model;
+
 float CPBeamEle::Length(int32_t mode) const {
   const int32_t centre = member ? member->ArcCentreNode() : 0;
   if (centre == 0) return SegmentLength(mode, nodeI, offsetI, nodeJ, offsetJ);

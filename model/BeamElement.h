@@ -6,8 +6,11 @@
 
 class CPBE;
 class CPDataSS;
+
+namespace kvq::model {
 class RecordSink;
 class RecordSource;
+}  // namespace kvq::model
 
 class CPBeamEle {
  public:
@@ -26,8 +29,8 @@ class CPBeamEle {
   // The segment's archive record: ids, beam id, carried values, end codes, loads, offsets and from
   // archives later than 20131023 the haunches. Reading gives false, the segment unchanged, for a
   // record cut short or damaged; the beam is resolved in the beam table (made empty when absent).
-  void WriteRecord(RecordSink& sink) const;
-  bool ReadRecord(RecordSource& source, CPDataSS& store);
+  void WriteRecord(kvq::model::RecordSink& sink) const;
+  bool ReadRecord(kvq::model::RecordSource& source, CPDataSS& store);
 
   int32_t id = kUnsetId;  // floor × 1,000,000 + running number
   int32_t nodeI = 0;
@@ -41,7 +44,7 @@ class CPBeamEle {
   std::array<float, 3> offsetJ{};
   std::array<float, 2> haunchI{};  // the beam's two haunch dimensions at the segment's start
   std::array<float, 2> haunchJ{};
-  LineLoadList lineLoads;
+  kvq::model::LineLoadList lineLoads;
   std::shared_ptr<CPBar::SEndRelease> endReleaseI;  // shared with the beam at the beam's own ends
   std::shared_ptr<CPBar::SEndRelease> endReleaseJ;
 

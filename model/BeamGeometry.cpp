@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 constexpr float kDirectionTolerance = 5.0f;
 constexpr double kFootTolerance = 0.1;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace kvq::model;
+
 namespace {
 constexpr int32_t kVerticalDirection = 2;
 

@@ -4,6 +4,8 @@
 #include "model/BeamElement.h"
 #include "model/DataStore.h"
 
+using namespace kvq::model;
+
 namespace {
 constexpr int32_t kWithShellWall = 1;
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 constexpr int kConcreteTorsionParameter = 674;
 constexpr int kConcreteBendingParameter = 678;

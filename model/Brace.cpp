@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 constexpr int32_t kDeadCase = 1;
 constexpr int32_t kLiveCase = 2;

@@ -19,7 +19,7 @@ class CPBR : public CPBar {
 
   // Adds the resultant of each line load to the dead (case 1) or live (case 2) total of node i.
   void AddGravityLoadsToNodes() override;
-  void GetLocalAxes(Axis3f& axis1, Axis3f& axis2, Axis3f& axis3) const override;
+  void GetLocalAxes(kvq::model::Axis3f& axis1, kvq::model::Axis3f& axis2, kvq::model::Axis3f& axis3) const override;
   void ReadSpecialProperties() override;
   // End offsets from the eccentricities along the local axes, corrected for adjusted node positions.
   void ComputeEndZones() override;
@@ -30,14 +30,14 @@ class CPBR : public CPBar {
 
   // The brace's archive record after its member-base part. Reading gives false, the brace unchanged,
   // for a record cut short or damaged.
-  void WriteRecord(RecordSink& sink) const;
-  bool ReadRecord(RecordSource& source, CPDataSS& store);
+  void WriteRecord(kvq::model::RecordSink& sink) const;
+  bool ReadRecord(kvq::model::RecordSource& source, CPDataSS& store);
 
   float muIn = 1.0f;
   float muOut = 1.0f;
   float calcLenIn = 0.0f;  // -1 once the effective-length step assigned the coefficients
   float calcLenOut = 0.0f;
   int32_t braceAux = 0;  // carried unchanged
-  std::shared_ptr<CompositeRatios> compositeRatios;
+  std::shared_ptr<kvq::model::CompositeRatios> compositeRatios;
   std::vector<CPBarEle*> segments;  // records of the store's brace-element table
 };

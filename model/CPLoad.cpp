@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 constexpr double kLoadTolerance = 0.001;
@@ -174,4 +176,8 @@ bool LoadLess(const CPLoad& a, const CPLoad& b) {
   }
 }
 
+namespace kvq::model {
+
 bool SameLoad(const CPLoad& a, const CPLoad& b) { return !LoadLess(a, b) && !LoadLess(b, a); }
+
+}  // namespace kvq::model

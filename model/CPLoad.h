@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+namespace kvq::model {
+
 // What made a load (the origin field).
 enum LoadOrigin : int32_t {
   kLoadFromHost = 0,
@@ -25,6 +27,8 @@ enum LoadDistribution : int32_t {
   kDistributedMoment = 4,
 };
 
+}  // namespace kvq::model
+
 // Loads are always created, copied and destroyed as their own class: the base has no virtual
 // destructor, and it cannot be deleted through.
 class CPLoad {
@@ -35,14 +39,14 @@ class CPLoad {
   int32_t coordFlag = 0;    // 0 global axes, 1 member-local axes
   int32_t id = 0;           // set by the load container when the load is stored
   int32_t sourceRoom = 0;   // host room the load comes from, 0 for none
-  int32_t origin = kLoadFromHost;
+  int32_t origin = kvq::model::kLoadFromHost;
 
   virtual int32_t Kind() const = 0;
   // Total of the load on a member of the given length (m); 0 unless a line load says otherwise.
   virtual float Resultant(float /*memberLength*/) const { return 0.0f; }
 
   // Base record: coordinate flag, reserved integer, identifier.
-  void WriteBaseRecord(RecordSink& sink) const;
+  void WriteBaseRecord(kvq::model::RecordSink& sink) const;
 
  protected:
   CPLoad() = default;
@@ -58,7 +62,7 @@ class CPLoadLn final : public CPLoad {
   // length) and the value (kN or kN/m).
   enum PointPlace { kPosition = 0, kValue = 1 };
 
-  int32_t distribution = kConcentratedForce;
+  int32_t distribution = kvq::model::kConcentratedForce;
   int32_t direction = 2;  // 1 member axis, 2 vertical (local y with local axes), 3 local z
   int32_t pointCount = 0;
   float points[kMaxPoints][2] = {};
@@ -70,10 +74,10 @@ class CPLoadLn final : public CPLoad {
   // The point count bounded to the four places that exist.
   int UsedPoints() const;
 
-  void WriteRecord(RecordSink& sink) const;
+  void WriteRecord(kvq::model::RecordSink& sink) const;
   // False (and the load unchanged) for a record that is cut short or has a point count outside
   // 0 … 4.
-  bool ReadRecord(RecordSource& source);
+  bool ReadRecord(kvq::model::RecordSource& source);
 };
 
 class CPLoadJD final : public CPLoad {
@@ -82,8 +86,8 @@ class CPLoadJD final : public CPLoad {
   std::array<float, 6> components{};
 
   int32_t Kind() const override { return kNodal; }
-  void WriteRecord(RecordSink& sink) const;
-  bool ReadRecord(RecordSource& source);
+  void WriteRecord(kvq::model::RecordSink& sink) const;
+  bool ReadRecord(kvq::model::RecordSource& source);
 };
 
 class CPLoadPn final : public CPLoad {
@@ -95,13 +99,16 @@ class CPLoadPn final : public CPLoad {
   int32_t Kind() const override { return kPanel; }
   // How many of the eight values the distribution uses.
   int32_t ValueCount() const;
-  void WriteRecord(RecordSink& sink) const;
-  bool ReadRecord(RecordSource& source);
+  void WriteRecord(kvq::model::RecordSink& sink) const;
+  bool ReadRecord(kvq::model::RecordSource& source);
 };
 
 // Order of loads for the container's de-duplication: true when a sorts before b. Numbers compare
 // within 0.001; the reserved integer and the identifier never take part.
 bool LoadLess(const CPLoad& a, const CPLoad& b);
+
+namespace kvq::model {
+
 // Two loads are the same load when neither sorts before the other.
 bool SameLoad(const CPLoad& a, const CPLoad& b);
 
@@ -110,3 +117,5 @@ bool SameLoad(const CPLoad& a, const CPLoad& b);
 struct LoadBefore {
   bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadLess(*a, *b); }
 };
+
+}  // namespace kvq::model

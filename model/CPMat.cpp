@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <utility>
 
+using namespace kvq::model;
+
 namespace {
 
 constexpr int kConcreteUnitWeightParameter = 801;

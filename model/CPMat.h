@@ -43,10 +43,10 @@ class CPMat {
   float MassDensity() const;  // t/m³
 
   // Archive record: kind, concrete grade, steel grade, identifier, stiffness factor.
-  void WriteRecord(RecordSink& sink) const;
+  void WriteRecord(kvq::model::RecordSink& sink) const;
   // False (and the record unchanged) when cut short. User fields and stored properties are not
   // in the record and keep their values.
-  bool ReadRecord(RecordSource& source);
+  bool ReadRecord(kvq::model::RecordSource& source);
 
   // The data store's test before storing: kinds, grades (within 0.001), user fields and stored
   // properties (within 0.001) equal; identifier and stiffness factor not compared.

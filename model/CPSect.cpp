@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace kvq::model;
+
 namespace {
 
 // The host project's own section lists.
@@ -88,8 +90,12 @@ double SectionProperty(CPSect& record, double (geSect::*property)() const);
 
 }  // namespace
 
+namespace kvq::model {
+
 void SetSectionStoreAccess(SectionStoreAccess* store) { g_store = store; }
 void SetHostSectionAccess(const HostSectionAccess* host) { g_host = host ? host : &DefaultHostSections(); }
+
+}  // namespace kvq::model
 
 void CPSect::WriteRecord(RecordSink& sink) const {
   sink.PutInt32(kind);

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace kvq::model {
+class HostSectionAccess;
+}  // namespace kvq::model
+
 class CPSect {
  public:
   // Member kinds of a section.
@@ -23,7 +27,7 @@ class CPSect {
   // same host section lists answer and their section objects are those of resolvedGeneration.
   geSect* resolved = nullptr;
   const geEncasedSteel* encasedSteel = nullptr;
-  const class HostSectionAccess* resolvedBy = nullptr;
+  const kvq::model::HostSectionAccess* resolvedBy = nullptr;
   std::uint64_t resolvedGeneration = 0;
   // When set, the record's section whatever the number says.
   std::shared_ptr<geSect> override;
@@ -32,9 +36,11 @@ class CPSect {
   CPSect(int32_t memberKind, int32_t sectionNumber) : kind(memberKind), number(sectionNumber) {}
 
   // Archive record: kind, section number, identifier. Caches and override are not archived.
-  void WriteRecord(RecordSink& sink) const;
-  bool ReadRecord(RecordSource& source);
+  void WriteRecord(kvq::model::RecordSink& sink) const;
+  bool ReadRecord(kvq::model::RecordSource& source);
 };
+
+namespace kvq::model {
 
 // One entry of the data store's generated-section list.
 struct GeneratedSection {
@@ -69,6 +75,8 @@ class HostSectionAccess {
 // project's unless replaced; null gives the project's back).
 void SetSectionStoreAccess(SectionStoreAccess* store);
 void SetHostSectionAccess(const HostSectionAccess* host);
+
+}  // namespace kvq::model
 
 // The section object of a record, or null. Generated and exchanged sections come back as one of
 // two process-wide scratch sections (one for beams, one for columns and braces): use the result

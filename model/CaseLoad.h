@@ -3,6 +3,8 @@
 // lists. The load itself is a record of the data store's load container, which owns it.
 #include <cstdint>
 
+namespace kvq::model {
+
 template <class Load>
 struct CaseLoad {
   int32_t loadCase = 0;
@@ -10,3 +12,5 @@ struct CaseLoad {
 
   bool operator==(const CaseLoad&) const = default;
 };
+
+}  // namespace kvq::model

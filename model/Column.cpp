@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 constexpr double kPi = 3.1415926535898;
 constexpr double kQuarterTurn = 1.5707963267949;

@@ -20,12 +20,12 @@ class CPCL : public CPBar {
   // Adds the column's concentrated axial loads to the gravity totals of node i.
   void AddGravityLoadsToNodes() override;
   // Axis 1 downward, axes 2 and 3 horizontal, turned by the section angle.
-  void GetLocalAxes(Axis3f& axis1, Axis3f& axis2, Axis3f& axis3) const override;
+  void GetLocalAxes(kvq::model::Axis3f& axis1, kvq::model::Axis3f& axis2, kvq::model::Axis3f& axis3) const override;
   // Stiffness factors from the engineer's definitions, the code defaults and the composite ratios.
   void ReadSpecialProperties() override;
   // The column's section meshed and placed at node i (start face) and node j (end face); 0 when the
   // column has no host segment or its section cannot be meshed.
-  int32_t MeshSolid(SolidSectionMesh& mesh, const NodeMemberTable& members) override;
+  int32_t MeshSolid(kvq::model::SolidSectionMesh& mesh, const kvq::model::NodeMemberTable& members) override;
   // Moves node i's nodal loads and the column's line loads onto the nodes of its solid.
   void DistributeLoadsToSolid() override;
   // Turns the section centre held in the plan part of endOffsetI into plan offsets of both ends.
@@ -38,8 +38,8 @@ class CPCL : public CPBar {
   // The column's archive record after its member-base part. Reading gives false, the column unchanged,
   // for a record cut short or damaged. The second coefficient set is always written and read only
   // from archives later than 20131023; segment ids are resolved in the column-element table.
-  void WriteRecord(RecordSink& sink) const;
-  bool ReadRecord(RecordSource& source, CPDataSS& store);
+  void WriteRecord(kvq::model::RecordSink& sink) const;
+  bool ReadRecord(kvq::model::RecordSource& source, CPDataSS& store);
 
   float muX = 1.0f;  // effective-length coefficients of the first set
   float muY = 1.0f;
@@ -47,8 +47,8 @@ class CPCL : public CPBar {
   float muY2 = 1.0f;
   float calcLenX = 0.0f;  // calculation lengths, mm
   float calcLenY = 0.0f;
-  std::shared_ptr<CompositeRatios> compositeRatios;  // not archived
-  float colAux = 0.0f;                               // carried and archived unchanged
+  std::shared_ptr<kvq::model::CompositeRatios> compositeRatios;  // not archived
+  float colAux = 0.0f;                                           // carried and archived unchanged
   int32_t upFloorCount = 0;
   std::vector<CPBarEle*> segments;  // records of the store's column-element table, from node i
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace kvq::model;
+
 CPDataSS* CurrentAnalysisData = nullptr;
 
 namespace {
@@ -66,12 +68,16 @@ CPDataSS::~CPDataSS() {
   if (CurrentAnalysisData == this) CurrentAnalysisData = nullptr;
 }
 
+namespace kvq::model {
+
 int64_t GridLineKey(int32_t nodeI, int32_t nodeJ) {
   const int32_t larger = std::max(nodeI, nodeJ);
   const int32_t smaller = std::min(nodeI, nodeJ);
   const uint64_t bits = (static_cast<uint64_t>(static_cast<uint32_t>(larger)) << 32) | static_cast<uint32_t>(smaller);
   return static_cast<int64_t>(bits);
 }
+
+}  // namespace kvq::model
 
 const CPJD* CPDataSS::FindNode(int32_t id) const {
   auto at = nodes.find(id);

@@ -33,6 +33,8 @@ class CPData {
   virtual void Load() = 0;
 };
 
+namespace kvq::model {
+
 // A member that bounds a chain of infill walls: side 0 a column, 1 or 2 a wall's first or second
 // vertical edge; (0, 0) none.
 struct MemberEnd {
@@ -91,6 +93,8 @@ using NodeConstraint = std::array<int32_t, 8>;
 // The key of a grid line's end-node pair: larger id shifted left by 32, or the smaller as unsigned.
 int64_t GridLineKey(int32_t nodeI, int32_t nodeJ);
 
+}  // namespace kvq::model
+
 class CPDataSS : public CPData {
  public:
   CPDataSS() = default;
@@ -137,35 +141,35 @@ class CPDataSS : public CPData {
   // merge, see StoreBeamMerging). Each compiles where its member class is complete.
   template <std::same_as<CPBE> Beam>
   int32_t AddBeam(const Beam& beam) {
-    return StoreBeamMerging(beams, beam);
+    return kvq::model::StoreBeamMerging(beams, beam);
   }
   template <std::same_as<CPBR> Brace>
   int32_t AddBrace(const Brace& brace) {
-    return StoreReplacing(braces, brace);
+    return kvq::model::StoreReplacing(braces, brace);
   }
   template <std::same_as<CPCL> Column>
   int32_t AddColumn(const Column& column) {
-    return StoreReplacing(columns, column);
+    return kvq::model::StoreReplacing(columns, column);
   }
   template <std::same_as<CPWA> Wall>
   int32_t AddWall(const Wall& wall) {
-    return StoreReplacing(walls, wall);
+    return kvq::model::StoreReplacing(walls, wall);
   }
   template <std::same_as<CPSB> Slab>
   int32_t AddSlab(const Slab& slab) {
-    return StoreReplacing(slabs, slab);
+    return kvq::model::StoreReplacing(slabs, slab);
   }
   template <std::same_as<CPBeamEle> Element>
   int32_t AddBeamEle(const Element& element) {
-    return StoreReplacing(beamElements, element);
+    return kvq::model::StoreReplacing(beamElements, element);
   }
   template <std::same_as<CPBarEle> Element>
   int32_t AddColumnEle(const Element& element) {
-    return StoreReplacing(columnElements, element);
+    return kvq::model::StoreReplacing(columnElements, element);
   }
   template <std::same_as<CPBarEle> Element>
   int32_t AddBraceEle(const Element& element) {
-    return StoreReplacing(braceElements, element);
+    return kvq::model::StoreReplacing(braceElements, element);
   }
 
   // The node stored under id; null when there is none. Lookups never insert.
@@ -197,40 +201,40 @@ class CPDataSS : public CPData {
   std::map<int32_t, CPJD> nodes;
   std::map<int32_t, Point3f> adjustedCoords;
   std::map<int32_t, CPWG> gridLines;
-  ObjectTable<CPBE> beams;
-  ObjectTable<CPBeamEle> beamElements;
-  ObjectTable<CPCL> columns;
-  ObjectTable<CPBarEle> columnElements;  // not archived
-  ObjectTable<CPBR> braces;
-  ObjectTable<CPBarEle> braceElements;  // not archived
-  ObjectTable<CPWA> walls;
-  ObjectTable<CPSB> slabs;
+  kvq::model::ObjectTable<CPBE> beams;
+  kvq::model::ObjectTable<CPBeamEle> beamElements;
+  kvq::model::ObjectTable<CPCL> columns;
+  kvq::model::ObjectTable<CPBarEle> columnElements;  // not archived
+  kvq::model::ObjectTable<CPBR> braces;
+  kvq::model::ObjectTable<CPBarEle> braceElements;  // not archived
+  kvq::model::ObjectTable<CPWA> walls;
+  kvq::model::ObjectTable<CPSB> slabs;
   std::map<int32_t, CPSect> sections;
-  std::vector<GeneratedSection> generatedSections;  // not archived
+  std::vector<kvq::model::GeneratedSection> generatedSections;  // not archived
   std::map<int32_t, CPMat> materials;
   CPLoadData loads;
   std::map<int32_t, WallBeamRecord> wallBeams;
   std::map<int32_t, WallColumnRecord> wallColumns;
-  std::vector<InfillSpring> infillSprings;  // not archived
-  std::map<int32_t, DofValues> nodeSprings;
-  std::map<int32_t, DofValues> nodeDofValues;  // -9999 where unset
-  std::map<int32_t, DofValues> nodeAxes;       // two direction vectors (x1, y1, z1, x2, y2, z2)
+  std::vector<kvq::model::InfillSpring> infillSprings;  // not archived
+  std::map<int32_t, kvq::model::DofValues> nodeSprings;
+  std::map<int32_t, kvq::model::DofValues> nodeDofValues;  // -9999 where unset
+  std::map<int32_t, kvq::model::DofValues> nodeAxes;       // two direction vectors (x1, y1, z1, x2, y2, z2)
   std::map<std::pair<int32_t, int32_t>, float> edgeValues;
-  std::map<int32_t, ElasticLink> elasticLinks;  // not archived
-  std::map<int32_t, NodeConstraint> nodeConstraints;
-  ObjectTable<SNLProp> nodeLinks;
-  std::map<int32_t, NodeCoupling> nodeCouplings;
-  std::map<int32_t, std::array<int32_t, 4>> surfaceRestraints;     // not archived
-  std::map<std::pair<int32_t, int32_t>, int32_t> sectionKeys;      // (kind, section number) → id; not archived
-  std::map<int32_t, std::vector<SlabEdgeHaunch>> wallOffsets;      // slab id → haunches; not archived
-  NodePointIndex nodeIndex{NodePointIndex::kMainTolerance};        // not archived
-  NodePointIndex solidNodeIndex{NodePointIndex::kSolidTolerance};  // nodes of solid splits; not archived
-  NodePointIndex meshNodeIndex{NodePointIndex::kSolidTolerance};   // nodes of solid mesh results; not archived
-  std::map<int64_t, int32_t> gridLineIndex;                        // GridLineKey → id; not archived
-  int32_t subModelKind = 0;                                        // 0 for the full model
-  std::map<int32_t, int32_t> auxiliaryMap2;                        // working table; not archived
+  std::map<int32_t, kvq::model::ElasticLink> elasticLinks;  // not archived
+  std::map<int32_t, kvq::model::NodeConstraint> nodeConstraints;
+  kvq::model::ObjectTable<SNLProp> nodeLinks;
+  std::map<int32_t, kvq::model::NodeCoupling> nodeCouplings;
+  std::map<int32_t, std::array<int32_t, 4>> surfaceRestraints;  // not archived
+  std::map<std::pair<int32_t, int32_t>, int32_t> sectionKeys;   // (kind, section number) → id; not archived
+  std::map<int32_t, std::vector<kvq::model::SlabEdgeHaunch>> wallOffsets;  // slab id → haunches; not archived
+  NodePointIndex nodeIndex{NodePointIndex::kMainTolerance};                // not archived
+  NodePointIndex solidNodeIndex{NodePointIndex::kSolidTolerance};          // nodes of solid splits; not archived
+  NodePointIndex meshNodeIndex{NodePointIndex::kSolidTolerance};           // nodes of solid mesh results; not archived
+  std::map<int64_t, int32_t> gridLineIndex;                                // GridLineKey → id; not archived
+  int32_t subModelKind = 0;                                                // 0 for the full model
+  std::map<int32_t, int32_t> auxiliaryMap2;                                // working table; not archived
   // Tables of later stages, none archived.
-  std::map<int32_t, MovingLoadRecord> movingLoads;
+  std::map<int32_t, kvq::model::MovingLoadRecord> movingLoads;
   std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> wallLinks;  // wall pairs of the model checks
   std::set<int32_t> constraintNodes;
 

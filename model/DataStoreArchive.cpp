@@ -10,6 +10,8 @@
 #include "resources/strings/ModelStringIds.h"
 #include "win/Paths.h"
 
+namespace pmd = kvq::model::pmd;
+
 void CPDataSS::Save() {
   const std::wstring name = pmd::ArchiveFileName(GenEsbRun);
   const pmd::ArchiveOutcome outcome = pmd::SaveStore(*this, kvq::ToFsPath(name));

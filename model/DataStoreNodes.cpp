@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 bool WithinTolerance(float difference, int32_t tolerance) {

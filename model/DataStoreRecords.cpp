@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace kvq::model;
+
 namespace {
 // Generated sections are numbered -1 .. -1000; numbers below refer to exchanged records.
 constexpr size_t kMaxGeneratedSections = 1000;

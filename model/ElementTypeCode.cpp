@@ -12,6 +12,8 @@
 #include <string>
 #include <typeinfo>
 
+using namespace kvq::model;
+
 namespace {
 
 struct ClassKind {
@@ -45,6 +47,8 @@ bool EqualNoCase(const std::string& a, const char* b) {
 
 }  // namespace
 
+namespace kvq::model {
+
 int32_t KindCodeOf(const CPObj& object) {
   const std::string name = RuntimeClassName(object);
   for (const ClassKind& kind : kClassKinds) {
@@ -52,6 +56,8 @@ int32_t KindCodeOf(const CPObj& object) {
   }
   return kUnknownTypeCode;
 }
+
+}  // namespace kvq::model
 
 int32_t ElementTypeCode(const CPObj& object) {
   const int32_t code = KindCodeOf(object);

@@ -12,9 +12,13 @@ constexpr int32_t kSlabTypeCode = 65;    // CPSB
 constexpr int32_t kNodeTypeCode = -1;    // CPJD
 constexpr int32_t kUnknownTypeCode = -9999;
 
+namespace kvq::model {
+
 // The kind code of an object of exactly one of the classes above, found by its run-time class name
 // (case ignored); -9999 for any other class.
 int32_t KindCodeOf(const CPObj& object);
+
+}  // namespace kvq::model
 
 // KindCodeOf; for an object of any other class the engineer is told "Not handled component load.".
 int32_t ElementTypeCode(const CPObj& object);

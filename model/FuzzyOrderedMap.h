@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace kvq::model {
+
 template <class Key, class Value, class Before>
 class FuzzyOrderedMap {
  public:
@@ -277,3 +279,5 @@ class FuzzyOrderedMap {
   int root_ = kNil;
   std::size_t size_ = 0;
 };
+
+}  // namespace kvq::model

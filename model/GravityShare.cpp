@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace kvq::model {
+
 namespace {
 constexpr int32_t kDeadCase = 1;
 constexpr int32_t kLiveCase = 2;
@@ -38,3 +40,5 @@ void AddGravityShare(CPJD& node, int32_t loadCase, float share, float liveMassCo
     }
   }
 }
+
+}  // namespace kvq::model

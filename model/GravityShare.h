@@ -6,6 +6,8 @@
 class CPGJ;
 class CPJD;
 
+namespace kvq::model {
+
 // The absolute live-load gravity coefficient of a member of the given kind code: the engineer's own
 // coefficient, else analysis parameter 309.
 float LiveMassCoefficient(const CPGJ& member, int32_t kindCode);
@@ -17,3 +19,5 @@ inline float LoadPositionAlong(float position, float length) { return position >
 // 2 live (and live mass × coefficient), a host load type (above 10000) by its class; other cases
 // add nothing.
 void AddGravityShare(CPJD& node, int32_t loadCase, float share, float liveMassCoefficient);
+
+}  // namespace kvq::model

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 // The length between two positions: about the centre's plan position when there is one, else the

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace kvq::model {
+
 // The host's description of one of its load types (codes above 10000).
 struct HostLoadType {
   CString name;
@@ -51,3 +53,5 @@ struct FootprintLoad {
   std::vector<gePoint2d> footprint;
   double value = 0;
 };
+
+}  // namespace kvq::model

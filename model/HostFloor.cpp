@@ -2,6 +2,8 @@
 
 #include "building/ModelRelationData.h"
 
+namespace kvq::model {
+
 int SelectHostFloor(int naturalFloor) {
   ModelRelationData* relations = Get();
   if (relations == nullptr) return 0;
@@ -13,3 +15,5 @@ int SelectHostFloor(int naturalFloor) {
   relations->ReadFlr(standard);
   return standard;
 }
+
+}  // namespace kvq::model

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+using namespace kvq::model;
+
 namespace {
 
 constexpr int kFirstHostLoadType = 10001;

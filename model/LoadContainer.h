@@ -58,7 +58,7 @@ class CPLoadData {
   std::map<int32_t, CString> caseCategories;  // host load-type code → category name
   std::map<int32_t, std::shared_ptr<std::vector<SCraneLoad>>> craneLoads;
   std::map<int32_t, std::vector<float>> craneDefinitions;  // read by the crane-load writer
-  FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore> dedupIndex;
+  kvq::model::FuzzyOrderedMap<const CPLoad*, int32_t, kvq::model::LoadBefore> dedupIndex;
 
  private:
   template <class Load>

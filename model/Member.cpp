@@ -3,6 +3,8 @@
 #include "model/AnalysisHost.h"
 #include "model/ElementTypeCode.h"
 
+using namespace kvq::model;
+
 int32_t CPGJ::ArcCentreNode() const { return 0; }
 
 float CPGJ::SelfWeight() const { return 0.0f; }

@@ -14,6 +14,8 @@ class CPGJ;
 class CPMat;
 class CPSupSolid;
 
+namespace kvq::model {
+
 // A local axis or other direction: three floats.
 using Axis3f = std::array<float, 3>;
 
@@ -34,6 +36,8 @@ struct SolidSectionMesh {
   std::vector<std::vector<int32_t>> outlineSides;
 };
 
+}  // namespace kvq::model
+
 class CPGJ : public CPObj {
  public:
   CPGJ() = default;
@@ -51,17 +55,17 @@ class CPGJ : public CPObj {
   // Slot 6: adds the member's gravity loads to the dead, live and live-mass totals of its nodes.
   virtual void AddGravityLoadsToNodes();
   // Slot 7: the member's local x, y and z axes; the base leaves what the caller put in them.
-  virtual void GetLocalAxes(Axis3f& x, Axis3f& y, Axis3f& z) const;
+  virtual void GetLocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& y, kvq::model::Axis3f& z) const;
   // Slot 8: true for members the generation made, without a host entity.
   virtual bool HasNoHostEntity() const;
   // Slot 9: the member's solid-element setting from its special definition.
   virtual int32_t SolidElementFlag() const;
   // Slot 10: builds the member's meshed cross-section for solids; 0 when none was made.
-  virtual int32_t MeshSolid(SolidSectionMesh& mesh, const NodeMemberTable& members);
+  virtual int32_t MeshSolid(kvq::model::SolidSectionMesh& mesh, const kvq::model::NodeMemberTable& members);
   // Slot 11: divides the member into solid elements.
-  virtual void SplitForSolid(const NodeMemberTable& members);
+  virtual void SplitForSolid(const kvq::model::NodeMemberTable& members);
   // Slot 12: no step calls it.
-  virtual void WriteSolidGeometry(const NodeMemberTable& members);
+  virtual void WriteSolidGeometry(const kvq::model::NodeMemberTable& members);
   // Slot 13: turns the member's loads into nodal loads on the nodes of its solid or mesh.
   virtual void DistributeLoadsToSolid();
   // Slot 14: copies values of the member's special definitions into its own fields.

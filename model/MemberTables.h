@@ -14,6 +14,8 @@ class CPBR;
 class CPWA;
 class CPSB;
 
+namespace kvq::model {
+
 // Stores a copy of object under its own id, assigning over an object stored there; returns the id.
 template <class Object>
 int32_t StoreReplacing(ObjectTable<Object>& table, const Object& object) {
@@ -38,3 +40,5 @@ int32_t StoreBeamMerging(ObjectTable<Beam>& beams, const Beam& beam) {
   }
   return beam.id;
 }
+
+}  // namespace kvq::model

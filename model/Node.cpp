@@ -2,6 +2,8 @@
 
 #include "model/DataStore.h"
 
+using namespace kvq::model;
+
 void CPJD::Reset() { ResetKeepingHeader(*this); }
 
 CString& CPJD::Describe(CString& text) const {

@@ -60,7 +60,7 @@ class CPJD : public CPObj {
   int32_t replacementNode = 0;          // the node this one was merged into; 0 none
   int32_t constructionStage = 0;        // 0 unset
   std::array<uint8_t, 6> restraints{};  // UX, UY, UZ, RX, RY, RZ; non-zero = restrained
-  std::vector<CaseLoad<CPLoadJD>> loads;
+  std::vector<kvq::model::CaseLoad<CPLoadJD>> loads;
   int32_t upFloorCount = 0;  // up-floor count of the host joint; not archived
 };
 

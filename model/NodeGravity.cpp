@@ -5,6 +5,8 @@
 #include "model/CPLoad.h"
 #include "model/GravityShare.h"
 
+using namespace kvq::model;
+
 namespace {
 constexpr size_t kFz = 2;  // place of the vertical force among a nodal load's components
 }  // namespace

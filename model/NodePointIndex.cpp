@@ -1,5 +1,7 @@
 #include "model/NodePointIndex.h"
 
+using namespace kvq::model;
+
 namespace {
 
 float Coordinate(const Point3f& p, FuzzyPointOrder::Axis axis) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <map>
 
+namespace kvq::model {
+
 // Fuzzy order of points on a sequence of three coordinates: on one coordinate a comes before b
 // when a < b - t (descending: a > b + t); values within t of each other are level and the next
 // coordinate decides. Compared in single precision.
@@ -19,6 +21,8 @@ struct FuzzyPointOrder {
 
   bool operator()(const Point3f& a, const Point3f& b) const;
 };
+
+}  // namespace kvq::model
 
 class NodePointIndex {
  public:
@@ -47,7 +51,7 @@ class NodePointIndex {
   bool HasValidStructure() const;
 
  private:
-  using Map = FuzzyOrderedMap<Point3f, int32_t, FuzzyPointOrder>;
+  using Map = kvq::model::FuzzyOrderedMap<Point3f, int32_t, kvq::model::FuzzyPointOrder>;
   float tolerance_;
   std::array<Map, 5> maps_;
   std::array<std::map<int32_t, Map::Handle>, 5> links_;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+namespace kvq::model {
+
 template <class T>
 class ObjectTable {
   using Owner = std::unique_ptr<T, void (*)(T*)>;
@@ -106,3 +108,5 @@ class ObjectTable {
 
   Map entries_;
 };
+
+}  // namespace kvq::model

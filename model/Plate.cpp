@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-using namespace platestore;
+using namespace kvq::model;
 
 CString& CPPlate::Describe(CString& text) const {
   std::vector<int32_t> corners;

@@ -24,7 +24,7 @@ class CPPlate : public CPGJ {
   // The arc-centre node of the first boundary grid line that has one.
   int32_t ArcCentreNode() const override;
   // LocalAxes without the deviation.
-  void GetLocalAxes(Axis3f& x, Axis3f& y, Axis3f& z) const override;
+  void GetLocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& y, kvq::model::Axis3f& z) const override;
 
   // Slot 15: reorders the boundary into a closed chain that starts at the lowest corner. False, with
   // the boundary unchanged, for an open or branching boundary.
@@ -42,7 +42,8 @@ class CPPlate : public CPGJ {
   virtual void MeshNodeIds(std::vector<int32_t>& nodes) const;
   // Slot 20: x axis, y axis and normal, and the largest out-of-plane spread of the corners (mm).
   // The axes start from the values passed in.
-  virtual void LocalAxes(Axis3f& x, Axis3f& y, Axis3f& normal, float& deviation) const;
+  virtual void LocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& y, kvq::model::Axis3f& normal,
+                         float& deviation) const;
   // Slot 21: the 3D positions of the mesh points; the base only empties the list.
   virtual void MeshPointCoords(std::vector<Point3f>& points) const;
   // Slot 22: the plan area (mm²) of the mesh points that carry the corner nodes; 0 without mesh.

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace platestore;
+using namespace kvq::model;
 
 namespace {
 

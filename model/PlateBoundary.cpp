@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-using namespace platestore;
+using namespace kvq::model;
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 // The points of a face that name a point of the mesh, in face order; none for a number outside the

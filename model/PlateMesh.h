@@ -11,6 +11,8 @@
 
 class CPLoadPn;
 
+namespace kvq::model {
+
 struct MeshPoint {
   int32_t nodeId = 0;  // 0 for a mesh point that is no node of the model
   int32_t pointValue = 0;
@@ -31,13 +33,15 @@ struct MeshFace {
   std::shared_ptr<FaceLoadList> loads;  // none until a load is attached; copies of a face share it
 };
 
+}  // namespace kvq::model
+
 class CPSup {
  public:
   bool HasSpringDirection() const;
 
-  std::vector<MeshPoint> points;            // numbered from 1 in list order
-  std::vector<MeshFace> faces;              // numbered from 1 in list order
-  std::array<int32_t, 4> openingCorners{};  // point numbers of an opening's corners
+  std::vector<kvq::model::MeshPoint> points;  // numbered from 1 in list order
+  std::vector<kvq::model::MeshFace> faces;    // numbered from 1 in list order
+  std::array<int32_t, 4> openingCorners{};    // point numbers of an opening's corners
   std::array<float, 3> springDirection{};
 };
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace platestore {
+namespace kvq::model {
 
 Point3f Adjusted(int32_t node) { return CurrentAnalysisData ? CurrentAnalysisData->GetNodeCoord(node) : Point3f{}; }
 
@@ -38,6 +38,6 @@ Point3f Normalized(const Point3f& a) {
   return length > 0.0f ? a * (1.0f / length) : a;
 }
 
-float PlanDistance(const Point3f& a, const Point3f& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float HypotPlanDistance(const Point3f& a, const Point3f& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-}  // namespace platestore
+}  // namespace kvq::model

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace platestore {
+namespace kvq::model {
 
 // The node's adjusted position when the adjustment stage recorded one, else its own.
 Point3f Adjusted(int32_t node);
@@ -30,6 +30,8 @@ Point3f Cross(const Point3f& a, const Point3f& b);
 float Length(const Point3f& a);
 // a scaled to length 1; a zero vector stays zero.
 Point3f Normalized(const Point3f& a);
-float PlanDistance(const Point3f& a, const Point3f& b);
+// The plan distance through std::hypot, as the wall steps take it; ::PlanDistance of
+// the bars squares and adds instead, which can differ in the last bit.
+float HypotPlanDistance(const Point3f& a, const Point3f& b);
 
-}  // namespace platestore
+}  // namespace kvq::model

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace kvq::model {
+
 namespace {
 void PutWord(std::vector<uint8_t>& bytes, uint32_t word) {
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(word >> shift));
@@ -33,3 +35,5 @@ bool MemoryRecordSource::GetFloat32(float& value) {
   value = std::bit_cast<float>(word);
   return true;
 }
+
+}  // namespace kvq::model

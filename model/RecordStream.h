@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kvq::model {
+
 class RecordSink {
  public:
   virtual ~RecordSink() = default;
@@ -43,3 +45,5 @@ class MemoryRecordSource : public RecordSource {
   std::vector<uint8_t> bytes_;
   std::size_t position_ = 0;
 };
+
+}  // namespace kvq::model

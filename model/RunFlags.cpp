@@ -2,6 +2,8 @@
 
 #include "core/ProcessState.h"
 
+using namespace kvq::model;
+
 int GenQt3dRun = 0;
 int GenFullRun = 1;
 bool GenEsbRun = false;
@@ -13,7 +15,11 @@ const kvq::core::ResetRegistration kResetRunFlags(L"run flags", kvq::core::Reset
 });
 }  // namespace
 
+namespace kvq::model {
+
 void SetRunModeFlags(int mode) {
   GenQt3dRun = mode % 10 != 0 ? 1 : 0;
   GenEsbRun = (mode / 10) % 10 != 0;
 }
+
+}  // namespace kvq::model

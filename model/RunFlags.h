@@ -9,6 +9,10 @@ extern int GenQt3dRun;
 extern bool GenEsbRun;  // the archive is then named with "_esb"
 extern int GenFullRun;
 
+namespace kvq::model {
+
 // Sets GenQt3dRun from the units digit and GenEsbRun from the tens digit of mode (set when the digit
 // is not 0); higher digits are ignored.
 void SetRunModeFlags(int mode);
+
+}  // namespace kvq::model

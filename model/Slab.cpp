@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace platestore;
+using namespace kvq::model;
 
 namespace {
 
@@ -98,7 +98,7 @@ void CPSB::AddGravityLoadsToNodes() {
     lumping = *lastLumping_;
   }
   const double selfWeightSwitch = AnalysisHost().SlabSelfWeightSwitch();
-  const double unitWeight = AnalysisHost().ParameterValue(plateparameter::kConcreteUnitWeight);
+  const double unitWeight = AnalysisHost().ParameterValue(kConcreteUnitWeight);
   const double selfWeightPressure = unitWeight * selfWeightSwitch * thickness * 0.001;
   const double dead = selfWeightPressure * meshedArea + nodeArea * lumping.givenDead;
   const double live = nodeArea * lumping.givenLive;

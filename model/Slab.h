@@ -46,7 +46,7 @@ class CPSB : public CPPlate {
   int32_t skinFlag = 0;       // 1 for plates made from the building skin
   float specialValue = 0.0f;
   std::shared_ptr<std::vector<int32_t>> attachedNodes;
-  std::shared_ptr<std::vector<CaseLoad<CPLoadPn>>> loads;
+  std::shared_ptr<std::vector<kvq::model::CaseLoad<CPLoadPn>>> loads;
   // Set by later stages, not archived.
   int32_t rigidFloorGroup = 0;
   int32_t excluded = 0;

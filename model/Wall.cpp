@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace platestore;
+using namespace kvq::model;
 
 namespace {
 
 // Plan length between two positions: along the arc about the centre when there is one.
 float PlanLengthBetween(const Point3f& a, const Point3f& b, const Point3f* centre) {
   if (centre != nullptr) return ArcLength2d(a.x, a.y, b.x, b.y, centre->x, centre->y);
-  return PlanDistance(a, b);
+  return HypotPlanDistance(a, b);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 
 class CPLoadLn;
 
+namespace kvq::model {
+
 // A load on a band of a wall face as the host's wall-load query returns it (64 bytes).
 struct HostWallLoadRecord {
   double head = 0.0;             // not read by the analysis model
@@ -48,9 +50,11 @@ enum WallCorner { kBottomI = 0, kBottomJ = 1, kTopJ = 2, kTopI = 3 };
 // Wall edges.
 enum WallEdge : int32_t { kTopEdge = 0, kBottomEdge = 1, kSideIEdge = 2, kSideJEdge = 3 };
 
+}  // namespace kvq::model
+
 class CPWA : public CPPlate {
  public:
-  using LineLoadMap = std::map<int32_t, std::vector<CaseLoad<CPLoadLn>>>;
+  using LineLoadMap = std::map<int32_t, std::vector<kvq::model::CaseLoad<CPLoadLn>>>;
 
   CPWA() = default;
   // A copy shares the extra-load list, the solid and the mesh record, and refers to the same line
@@ -71,16 +75,17 @@ class CPWA : public CPPlate {
   void AddGravityLoadsToNodes() override;
   // The wall's vertical cross-section meshed and placed at both ends of the wall line; 0 for a wall
   // that is not modelled in solids (curved, shifted, inclined top, or without a host number).
-  int32_t MeshSolid(SolidSectionMesh& mesh, const NodeMemberTable& members) override;
+  int32_t MeshSolid(kvq::model::SolidSectionMesh& mesh, const kvq::model::NodeMemberTable& members) override;
   // Sweeps the section along the wall into bricks, leaving out the opening.
-  void SplitForSolid(const NodeMemberTable& members) override;
+  void SplitForSolid(const kvq::model::NodeMemberTable& members) override;
   // Moves the wall's top line loads and its surface loads onto the nodes of its solid.
   void DistributeLoadsToSolid() override;
   int32_t LowestCorner() const override;
   // From bottom-i along the boundary chain; a triangular wall runs from top-j to top-i.
   void BoundaryNodeLoop(std::vector<int32_t>& nodes) const override;
   // Unit x axis along the top in plan, normal and y axis; the deviation is 0.
-  void LocalAxes(Axis3f& x, Axis3f& y, Axis3f& normal, float& deviation) const override;
+  void LocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& y, kvq::model::Axis3f& normal,
+                 float& deviation) const override;
 
   bool HasOpening() const { return openingWidth >= 2 && openingHeight >= 2; }
   bool HasOffset() const { return offset >= 1 || offset <= -1; }
@@ -96,10 +101,10 @@ class CPWA : public CPPlate {
   void OpeningPlanPoints(float& x1, float& y1, float& x2, float& y2, int32_t adjusted) const;
   // Maps points of the wall's plane, less the origin (s0, t0), to 3D (the origin is not applied to
   // offset walls). Writes min(plane, out) points.
-  void PlanePointsTo3D(float s0, float t0, std::span<const PlanePoint> plane, std::span<Point3f> out) const;
+  void PlanePointsTo3D(float s0, float t0, std::span<const kvq::model::PlanePoint> plane, std::span<Point3f> out) const;
   // The plane points of the four corners of a shifted wall, or the unrolled points of an arc wall
   // with an inclined top; other walls leave out as it was.
-  void PointsToPlane(const std::array<Point3f, 4>& points, std::array<PlanePoint, 4>& out) const;
+  void PointsToPlane(const std::array<Point3f, 4>& points, std::array<kvq::model::PlanePoint, 4>& out) const;
   // The 3D positions of the mesh points (the positions of their nodes where they carry one); returns
   // their count, 0 without mesh.
   int32_t MeshNodeCoords(std::vector<Point3f>& points) const;
@@ -131,7 +136,7 @@ class CPWA : public CPPlate {
   int32_t offset = 0;      // mm; the top's drift against the bottom, towards the centre on arcs
   int32_t steelPlate = 0;  // mm; positive one embedded plate, negative two face plates of |value|
   int32_t hostValue = 0;
-  std::shared_ptr<std::vector<WallExtraLoad>> extraLoads;
+  std::shared_ptr<std::vector<kvq::model::WallExtraLoad>> extraLoads;
   // Set by later stages, not archived.
   int32_t basementKind = 0;  // 0 none, 1 basement outer wall, 2 exposed wall
   int32_t seamCount = 0;
@@ -144,11 +149,16 @@ class CPWA : public CPPlate {
 // The larger of the two end heights (top minus bottom) from the nodes' own positions.
 float WallHeightSpan(const CPWA& wall);
 
+namespace kvq::model {
+
 // One edge whose nodes CollectWallEdgeNodes lists.
 struct WallEdgeRequest {
   int32_t edge = kTopEdge;
   std::vector<int32_t>* nodes = nullptr;  // filled; must not be null
 };
+
+}  // namespace kvq::model
+
 // For each request, the edge's start corner, the nodes of the boundary loop between its start and
 // end corner, and its end corner. An unknown edge code gets an empty list.
-void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests);
+void CollectWallEdgeNodes(const CPWA& wall, std::span<const kvq::model::WallEdgeRequest> requests);

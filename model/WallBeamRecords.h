@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace kvq::model {
+
 // One shell element of a wall: the wall's id and the 1-based element number in that wall's mesh.
 struct WallElementRef {
   int32_t wallId = 0;
@@ -27,15 +29,17 @@ struct WallIdList {
   bool operator==(const WallIdList&) const = default;
 };
 
+}  // namespace kvq::model
+
 struct WallBeamRecord {
   float height = 0.0f;  // depth in mm, set by the transfer-beam step
   float value = 0.0f;
-  WallIdList firstWalls;
+  kvq::model::WallIdList firstWalls;
   std::array<int32_t, 4> firstReserve{};   // not archived
-  WallIdList secondWalls;                  // walls whose elements the transfer-beam step assigned
+  kvq::model::WallIdList secondWalls;      // walls whose elements the transfer-beam step assigned
   std::array<int32_t, 4> secondReserve{};  // not archived
   float factor = 1.0f;                     // carried to the exported elements
-  std::vector<WallElementRef> elements;
+  std::vector<kvq::model::WallElementRef> elements;
   std::vector<int32_t> nodes;  // nodes of its elements on the top edge of its wall, each once
   int32_t sourceKey = 0;       // for a record made by dividing another, that record's key
   std::array<int32_t, 4> values{};
@@ -47,6 +51,8 @@ struct WallBeamRecord {
   std::shared_ptr<void> shared;  // shared by copies; not archived
 };
 
+namespace kvq::model {
+
 // A piece of a wall that belongs to a wall column: the wall's id and which stretch of it (0 the whole
 // wall, 1 from end i to the opening, 2 from the opening to end j).
 struct WallPiece {
@@ -56,11 +62,13 @@ struct WallPiece {
   bool operator==(const WallPiece&) const = default;
 };
 
+}  // namespace kvq::model
+
 struct WallColumnRecord {
   std::array<float, 3> values{};
   float fourthValue = 0.0f;
-  std::vector<WallPiece> wallPieces;
-  std::vector<WallElementRef> elements;
+  std::vector<kvq::model::WallPiece> wallPieces;
+  std::vector<kvq::model::WallElementRef> elements;
   std::vector<int32_t> topNodes;     // each once
   std::vector<int32_t> bottomNodes;  // each once
   std::shared_ptr<void> shared;      // shared by copies; not archived

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace platestore;
+using namespace kvq::model;
 
 namespace {
 
@@ -53,7 +53,7 @@ float CPWA::PanelWeight(float length) const {
     const double heightI = Adjusted(corners[kTopI]).z - Adjusted(corners[kBottomI]).z;
     const double heightJ = Adjusted(corners[kTopJ]).z - Adjusted(corners[kBottomJ]).z;
     area = (heightI + heightJ) * length * 0.5 - opening;
-    if (Parameter(plateparameter::kDeductClearLengths) != 0.0) {
+    if (Parameter(kDeductClearLengths) != 0.0) {
       float clearI = 0.0f, clearJ = 0.0f;
       AnalysisHost().WallClearLengths(floor, numberOnFloor, clearI, clearJ);
       area = std::max(0.0, area - clearI * heightI - clearJ * heightJ);
@@ -66,15 +66,15 @@ float CPWA::PanelWeight(float length) const {
   if (materialKind == CPMat::kUserDefined) {
     weight = material->UnitWeight() * t * area;
   } else if (steelPlate > 0) {
-    weight = std::max(0.0, t - steelPlate) * area * Parameter(plateparameter::kConcreteUnitWeight) +
-             steelPlate * area * Parameter(plateparameter::kSteelUnitWeight);
+    weight = std::max(0.0, t - steelPlate) * area * Parameter(kConcreteUnitWeight) +
+             steelPlate * area * Parameter(kSteelUnitWeight);
   } else if (steelPlate < 0) {
-    weight = std::max(0.0, t + 2.0 * steelPlate) * area * Parameter(plateparameter::kConcreteUnitWeight) +
-             -2.0 * steelPlate * area * Parameter(plateparameter::kSteelUnitWeight);
+    weight = std::max(0.0, t + 2.0 * steelPlate) * area * Parameter(kConcreteUnitWeight) +
+             -2.0 * steelPlate * area * Parameter(kSteelUnitWeight);
   } else {
-    const int unitWeight = materialKind == CPMat::kFixedModulus ? plateparameter::kFixedModulusUnitWeight
-                           : materialKind == CPMat::kSteel      ? plateparameter::kSteelUnitWeight
-                                                                : plateparameter::kConcreteUnitWeight;
+    const int unitWeight = materialKind == CPMat::kFixedModulus ? kFixedModulusUnitWeight
+                           : materialKind == CPMat::kSteel      ? kSteelUnitWeight
+                                                                : kConcreteUnitWeight;
     weight = t * area * Parameter(unitWeight);
   }
   return static_cast<float>(weight * 1e-9);
@@ -99,8 +99,8 @@ void CPWA::AddGravityLoadsToNodes() {
       at.start = std::min(arcLength(start, topI), arcLength(topI, end));
       at.length = arcLength(start, end);
     } else {
-      at.start = std::min(PlanDistance(topI, start), PlanDistance(topI, end));
-      at.length = PlanDistance(start, end);
+      at.start = std::min(HypotPlanDistance(topI, start), HypotPlanDistance(topI, end));
+      at.length = HypotPlanDistance(start, end);
     }
     at.start *= 0.001f;
     at.length *= 0.001f;

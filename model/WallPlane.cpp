@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-using namespace platestore;
+using namespace kvq::model;
 
 namespace {
 
 Point3f FromAxis(const Axis3f& a) { return {a[0], a[1], a[2]}; }
 
-float PlanRadius(const Point3f& p, const Point3f& centre) { return PlanDistance(centre, p); }
+float PlanRadius(const Point3f& p, const Point3f& centre) { return HypotPlanDistance(centre, p); }
 
 // Angle of the plan direction from the centre to p, radians.
 double PlanAngle(const Point3f& p, const Point3f& centre) {

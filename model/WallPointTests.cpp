@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 constexpr double kOnLine = 51.0;

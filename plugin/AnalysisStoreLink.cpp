@@ -5,7 +5,7 @@
 #include "model/DataStore.h"
 #include "plugin/services/FrameTrace.h"
 
-namespace kvqframe {
+namespace kvq::frame {
 
 namespace {
 AnalysisStoreHooks& Hooks() {
@@ -20,7 +20,7 @@ const kvq::core::ResetRegistration kResetHooks(L"analysis store hooks", kvq::cor
 void SetAnalysisStoreHooks(AnalysisStoreHooks hooks) { Hooks() = std::move(hooks); }
 
 void ReleaseAnalysisStore() {
-  Trace(L"ReleaseAnalysisData");
+  services::Trace(L"ReleaseAnalysisData");
   if (Hooks().release)
     Hooks().release();
   else
@@ -32,4 +32,4 @@ int AnalysisStoreFloorCount() {
   return CurrentAnalysisData ? CurrentAnalysisData->floorCount : 0;
 }
 
-}  // namespace kvqframe
+}  // namespace kvq::frame

@@ -4,7 +4,7 @@
 // place of the store's; empty hooks give the store's own back.
 #include <functional>
 
-namespace kvqframe {
+namespace kvq::frame {
 
 struct AnalysisStoreHooks {
   std::function<void()> release;    // ReleaseAnalysisData
@@ -15,4 +15,4 @@ void SetAnalysisStoreHooks(AnalysisStoreHooks hooks);
 void ReleaseAnalysisStore();
 int AnalysisStoreFloorCount();
 
-}  // namespace kvqframe
+}  // namespace kvq::frame

@@ -41,7 +41,7 @@ const CommandRow kFrameRows[] = {
     KVQ_COMMAND(296, L"releasemem", ReleaseAnalysisData, kB),
     KVQ_COMMAND(297, L"setparacmd_jcgd", OnCmdSetparacmd_jcgd, kB),
     KVQ_COMMAND(298, L"checka", StructModelCheck::Check, kB),
-    KVQ_COMMAND(299, L"showcheck", kvqlink::ShowModelCheck, kB),
+    KVQ_COMMAND(299, L"showcheck", kvq::services::ShowModelCheck, kB),
     KVQ_COMMAND(300, L"showcheckb", OnCmdShowcheckb, kB),
     KVQ_COMMAND(301, L"slabpre", DoSlabCalc, kB),
 };

@@ -28,10 +28,11 @@ double ToReal(const std::wstring& text) { return std::wcstod(text.c_str(), nullp
 template <class Apply>
 void ForEachPair(const std::wstring& ini, const wchar_t* countKey, const wchar_t* numberKey, const wchar_t* valueKey,
                  Apply apply) {
-  int count = std::min(ToInt(kvqlink::ReadProfileString(ini, kSection, countKey, L"0")), kMostPairs);
+  int count = std::min(ToInt(kvq::services::ReadProfileString(ini, kSection, countKey, L"0")), kMostPairs);
   for (int i = 1; i <= count; ++i) {
-    std::wstring number = kvqlink::ReadProfileString(ini, kSection, kvq::FormatWide(numberKey, i).c_str(), L"-1");
-    std::wstring value = kvqlink::ReadProfileString(ini, kSection, kvq::FormatWide(valueKey, i).c_str(), L"-9999");
+    std::wstring number = kvq::services::ReadProfileString(ini, kSection, kvq::FormatWide(numberKey, i).c_str(), L"-1");
+    std::wstring value =
+        kvq::services::ReadProfileString(ini, kSection, kvq::FormatWide(valueKey, i).c_str(), L"-9999");
     apply(ToInt(number), value);
   }
 }
@@ -43,12 +44,12 @@ void ApplyFixedParameters() {
   ForEachPair(ini, L"固定参数个数_整型", L"固定参数_整型%d", L"固定参数_整型值%d",
               [](int number, const std::wstring& text) {
                 int value = ToInt(text);
-                if (number != -1 && value != -9999) kvqlink::SetParameter(number, value);
+                if (number != -1 && value != -9999) kvq::services::SetParameter(number, value);
               });
   ForEachPair(ini, L"固定参数个数_浮点型", L"固定参数_浮点型%d", L"固定参数_浮点型值%d",
               [](int number, const std::wstring& text) {
                 float value = static_cast<float>(ToReal(text));
-                if (number != -1 && value != -9999.0f) kvqlink::SetParameter(number, value);
+                if (number != -1 && value != -9999.0f) kvq::services::SetParameter(number, value);
               });
-  kvqlink::SaveParameters();
+  kvq::services::SaveParameters();
 }

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cwchar>
 
+using kvq::frame::ThePluginEntry;
+
 namespace {
 
 // The number after "第" at the start of an entry's text (0 when there is none).
@@ -37,7 +39,7 @@ int PluginEntry::GetFloorNo() { return m_nCurFloor; }
 
 void PluginEntry::FillFloorComboByKind(int kind) {
   CommandFunc::FloorComboResetContent();
-  kvqlink::FloorTables floors = kvqlink::ReadFloorTables();
+  kvq::services::FloorTables floors = kvq::services::ReadFloorTables();
   if (kind == 1) {
     CString format = LoadResString(kStrStandardFloor);
     const auto& used = floors.standardOfNatural;
@@ -60,7 +62,7 @@ void PluginEntry::FillFloorComboFromList(std::vector<CString>& texts) {
   OnFloorSelected(0);
 }
 
-namespace kvqhooks {
+namespace kvq::frame {
 
 void FloorSelected(int index) {
   PluginEntry& plugin = ThePluginEntry();
@@ -76,4 +78,4 @@ void FloorSelected(int index) {
   g_redrawingForFloor = false;
 }
 
-}  // namespace kvqhooks
+}  // namespace kvq::frame

@@ -29,7 +29,7 @@ void ShowAutomaticWind(int direction) {
 // Runs the transfer generation through the host; true when it left a model with floors to export.
 bool RunTransferGeneration() {
   CommandFunc::RunCommand(L"kvqvorn_gendata_trans");
-  if (kvqframe::AnalysisStoreFloorCount() > 0) return true;
+  if (kvq::frame::AnalysisStoreFloorCount() > 0) return true;
   CommandFunc::RefPrint(LoadResString(kStrExportNoFloors));
   return false;
 }
@@ -74,17 +74,17 @@ void OnCmdExportPerform3d() { RunWriter(&ExportPerform3D); }
 void OnCmdExportOpensees() { RunWriter(&ExportOpenSees); }
 
 void OnCmdExportdata() {
-  kvqlink::ReadModelHeader();
-  kvqlink::ExportLegacyParameters();
+  kvq::services::ReadModelHeader();
+  kvq::services::ExportLegacyParameters();
   ExportLegacyDefs();
 }
 
 void OnCmdLoaddata() {
-  kvqlink::ReadModelHeader();
-  kvqlink::LoadLegacyParameters();
+  kvq::services::ReadModelHeader();
+  kvq::services::LoadLegacyParameters();
   ImportLegacyDefs();
 }
 
-void OnCmdSetparacmd_jcgd() { kvqlink::SetParameter(618, 1); }
+void OnCmdSetparacmd_jcgd() { kvq::services::SetParameter(618, 1); }
 
-void OnCmdShowcheckb() { kvqlink::ShowModelCheckWithModuleNames(2); }
+void OnCmdShowcheckb() { kvq::services::ShowModelCheckWithModuleNames(2); }

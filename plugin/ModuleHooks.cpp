@@ -8,7 +8,7 @@
 #include "plugin/PluginEntry.h"
 #include "plugin/services/ModuleInterface.h"
 
-namespace kvqhooks {
+namespace kvq::frame {
 
 void RegisterModuleCommands() {
   PluginEntry& plugin = ThePluginEntry();
@@ -21,8 +21,8 @@ void RegisterModuleCommands() {
       [&plugin](std::vector<CString>& texts) { plugin.FillFloorComboFromList(texts); });
 }
 
-void ModuleSwitched(const wchar_t* from, const wchar_t* to) { kvqframe::OnModuleSwitched(from, to); }
-void RibbonPageSwitched(const wchar_t* from, const wchar_t* to) { kvqframe::OnRibbonPageSwitched(from, to); }
-void BeforeClose(const wchar_t* name) { kvqframe::OnSaveOnClose(name); }
+void ModuleSwitched(const wchar_t* from, const wchar_t* to) { kvq::frame::OnModuleSwitched(from, to); }
+void RibbonPageSwitched(const wchar_t* from, const wchar_t* to) { kvq::frame::OnRibbonPageSwitched(from, to); }
+void BeforeClose(const wchar_t* name) { kvq::frame::OnSaveOnClose(name); }
 
-}  // namespace kvqhooks
+}  // namespace kvq::frame

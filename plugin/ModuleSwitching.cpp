@@ -24,7 +24,7 @@
 
 #include <cwchar>
 
-namespace kvqframe {
+namespace kvq::frame {
 
 namespace {
 
@@ -49,12 +49,12 @@ bool BeginsWith(const wchar_t* id, const wchar_t* prefix) {
 }
 
 void Run(const wchar_t* name, void (*routine)()) {
-  Trace(name);
+  services::Trace(name);
   routine();
 }
 
 void ClearHistory() {
-  Trace(L"ClearCmdHistory");
+  services::Trace(L"ClearCmdHistory");
   CommandFunc::ClearCmdHistory();
 }
 
@@ -112,11 +112,11 @@ void OnModuleSwitched(const wchar_t* from, const wchar_t* to) {
     QDestroyFlashTipWnd();
   }
   if (BeginsWith(from, L"IDMODULE_")) {
-    if (!(Same(from, L"IDMODULE_SPACE") && BeginsWith(to, L"IDMODULE_"))) kvqlink::CloseCheckBar();
+    if (!(Same(from, L"IDMODULE_SPACE") && BeginsWith(to, L"IDMODULE_"))) kvq::services::CloseCheckBar();
     if (!BeginsWith(to, L"IDMODULE_")) {
-      kvqlink::RefreshParametersByModelChange();
-      kvqlink::SaveParameters();
-      kvqlink::ClearRelationExport();
+      kvq::services::RefreshParametersByModelChange();
+      kvq::services::SaveParameters();
+      kvq::services::ClearRelationExport();
     }
   }
   if (Same(from, kRootPage)) {
@@ -139,29 +139,29 @@ void OnSaveOnClose(const wchar_t* name) {
   if (Same(name, kRootPage)) ReleaseRootPage();
 }
 
-}  // namespace kvqframe
+}  // namespace kvq::frame
 
 void EnterVornModule() {
-  using kvqframe::Trace;
+  using kvq::services::Trace;
   // A sub-module page still open keeps edits in its store: its exit routine saves them before
   // the stores are dropped below.
-  if (!kvqframe::CurrentPage().empty()) kvqframe::LeaveSubmodulePage(kvqframe::CurrentPage().c_str(), nullptr);
-  kvqlink::ReadModelHeader();
-  kvqlink::ClearProjectInfo();
-  kvqlink::ReloadParameters();
+  if (!kvq::frame::CurrentPage().empty()) kvq::frame::LeaveSubmodulePage(kvq::frame::CurrentPage().c_str(), nullptr);
+  kvq::services::ReadModelHeader();
+  kvq::services::ClearProjectInfo();
+  kvq::services::ReloadParameters();
   int family = QGetBuildingCodeType();
-  kvqlink::SetCodeFamily(family == 1 || family == 2 ? family : 0);
-  kvqlink::ClearPlaneResults();
+  kvq::services::SetCodeFamily(family == 1 || family == 2 ? family : 0);
+  kvq::services::ClearPlaneResults();
   Trace(L"ApplyFixedParameters");
   ApplyFixedParameters();
-  kvqlink::ClearRelationExport();
+  kvq::services::ClearRelationExport();
   Trace(L"FreeTowerData");
   FreeTowerData();
   Trace(L"FreeSpecialWind");
   FreeSpecialWind();
   Trace(L"FreeSpecDefStore");
   FreeSpecDefStore();
-  kvqlink::ReloadProjectFolders();
+  kvq::services::ReloadProjectFolders();
   QClearToolWnd();
   QAddToolbar(L"IDT_COMMON");
   QAddToolbar(L"IDT_EDITVORN");

@@ -2,7 +2,7 @@
 // Entering the module, moving between its ribbon pages and leaving it.
 #include <string>
 
-namespace kvqframe {
+namespace kvq::frame {
 
 // Module and page identifiers of the host.
 inline constexpr wchar_t kRootPage[] = L"IDVORN_ROOT";
@@ -20,7 +20,7 @@ const std::wstring& CurrentPage();
 // null): its data are saved and its view closed. Pages without a sub-module run nothing.
 void LeaveSubmodulePage(const wchar_t* page, const wchar_t* to);
 
-}  // namespace kvqframe
+}  // namespace kvq::frame
 
 // Enters the module: re-reads the host model and the parameters, drops the sub-module stores and
 // shows the module's toolbars. Also the handler of entervorn.

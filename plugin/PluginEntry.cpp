@@ -4,6 +4,8 @@
 #include "plugin/ModuleHooks.h"
 #include "resources/StringTable.h"
 
+using kvq::res::KvqModuleInstance;
+
 const wchar_t kPluginName[] = L"kvqVorn";
 
 namespace {
@@ -12,8 +14,12 @@ PluginEntry g_pluginEntry;
 CkvqVornApp g_app;
 }  // namespace
 
+namespace kvq::frame {
+
 PluginEntry& ThePluginEntry() { return g_pluginEntry; }
 CkvqVornApp& TheApp() { return g_app; }
+
+}  // namespace kvq::frame
 
 PluginEntry::PluginEntry() = default;
 PluginEntry::~PluginEntry() = default;
@@ -24,30 +30,30 @@ int PluginEntry::GetVersion() { return kPluginVersion; }
 
 void PluginEntry::RegisterCommands() {
   m_nCurFloor = 0;
-  kvqhooks::RegisterModuleCommands();
+  kvq::frame::RegisterModuleCommands();
 }
 
 unsigned long PluginEntry::UnregisterCommands() { return CommandFunc::RemoveCmdGroup(kPluginName); }
 
 unsigned long PluginEntry::OnModuleSwitched(const wchar_t* from, const wchar_t* to) {
-  kvqhooks::ModuleSwitched(from, to);
+  kvq::frame::ModuleSwitched(from, to);
   return 0;
 }
 
 unsigned long PluginEntry::OnHostQuery() { return 0; }
 
 unsigned long PluginEntry::OnFloorSelected(int index) {
-  kvqhooks::FloorSelected(index);
+  kvq::frame::FloorSelected(index);
   return 0;
 }
 
 unsigned long PluginEntry::SaveOnClose(const wchar_t* name) {
-  kvqhooks::BeforeClose(name);
+  kvq::frame::BeforeClose(name);
   return PluginBase::SaveOnClose(name);
 }
 
 unsigned long PluginEntry::OnRibbonPageSwitched(const wchar_t* from, const wchar_t* to) {
-  kvqhooks::RibbonPageSwitched(from, to);
+  kvq::frame::RibbonPageSwitched(from, to);
   return 0;
 }
 

@@ -41,9 +41,13 @@ class CkvqVornApp : public CWinApp {
   int ExitInstance() override;
 };
 
+namespace kvq::frame {
+
 // The one plug-in object and the one application object of the module.
 PluginEntry& ThePluginEntry();
 CkvqVornApp& TheApp();
+
+}  // namespace kvq::frame
 
 constexpr int kPluginVersion = 20110130;
 constexpr int kPluginVMCL = 20180101;

@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace kvqres {
+namespace kvq::res {
 
 namespace {
 
@@ -42,15 +42,19 @@ void SetUiLanguage(unsigned short language) { TheTable().language = language; }
 unsigned short UiLanguage() { return TheTable().language; }
 std::vector<unsigned int> DuplicateIds() { return TheTable().duplicates; }
 
-}  // namespace kvqres
+}  // namespace kvq::res
 
 CString LoadResString(UINT id) {
-  const wchar_t* text = kvqres::FindString(id);
+  const wchar_t* text = kvq::res::FindString(id);
   return text ? CString(text) : CString();
 }
+
+namespace kvq::res {
 
 HINSTANCE KvqModuleInstance() {
   // The address of an object of the module's own, unique in the process.
   static HINSTANCE__ instance{};
   return &instance;
 }
+
+}  // namespace kvq::res

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace kvqres {
+namespace kvq::res {
 
 constexpr unsigned short kLanguageChinese = 2052;
 constexpr unsigned short kLanguageEnglish = 1033;
@@ -35,10 +35,14 @@ unsigned short UiLanguage();
 // Ids registered by more than one fragment (a build fault the tests look for).
 std::vector<unsigned int> DuplicateIds();
 
-}  // namespace kvqres
+}  // namespace kvq::res
 
 // A string of the module's string table; empty when the table lacks the id.
 CString LoadResString(UINT id);
 
+namespace kvq::res {
+
 // The module's own instance handle (what its resources are loaded through).
 HINSTANCE KvqModuleInstance();
+
+}  // namespace kvq::res

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace pmd = kvq::model::pmd;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

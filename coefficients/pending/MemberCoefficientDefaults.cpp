@@ -4,6 +4,8 @@
 #include "model/AnalysisHost.h"
 #include "plugin/services/Pending.h"
 
+using namespace kvq::model;
+
 namespace {
 const kvq::PendingRoutines kPending(L"coefficients", {L"GetLiveGravCoef", L"GetBraceMu"});
 }  // namespace

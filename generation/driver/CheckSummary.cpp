@@ -9,7 +9,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 
-namespace kvqgen {
+namespace kvq::gen {
 
 namespace {
 
@@ -62,4 +62,4 @@ void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report) {
   Announce(line);
 }
 
-}  // namespace kvqgen
+}  // namespace kvq::gen

@@ -5,7 +5,7 @@ namespace KVQLogNS {
 class FileLogHandler;
 }
 
-namespace kvqgen {
+namespace kvq::gen {
 
 // Sums up what the report's handler has counted. A report that could not be opened holds nothing
 // to sum up: the command line and the check-result box say that the report is missing.
@@ -18,4 +18,4 @@ void ReportMissingCheckReport();
 void NoteCheckReportOpened();
 bool LastCheckReportMissing();
 
-}  // namespace kvqgen
+}  // namespace kvq::gen

@@ -5,6 +5,7 @@
 #include "generation/driver/GenerationDriver.h"
 #include "host/CommandFunc.h"
 #include "mfc/Window.h"
+#include "plugin/services/ModelessMsg.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"
@@ -25,13 +26,20 @@ void OnCmdGenData() {
 // Opens the check report with the program the desktop associates with it, else in a text editor.
 void OnCmdGenCheck() {
   // A report left by an earlier run says nothing about the last one.
-  if (kvqgen::LastCheckReportMissing()) {
+  if (kvq::gen::LastCheckReportMissing()) {
     CString line;
-    line.Format(LoadResString(kStrLastCheckReportMissing).GetString(), kvqgen::kCheckReportFile);
+    line.Format(LoadResString(kStrLastCheckReportMissing).GetString(), kvq::gen::kCheckReportFile);
     CommandFunc::RefPrint(line.GetString(), 1);
     return;
   }
-  if (!PathFileExistsW(kvqgen::kCheckReportFile)) return;
-  HINSTANCE answer = ShellExecuteW(nullptr, L"", kvqgen::kCheckReportFile, L"", L"", SW_SHOW);
-  if (reinterpret_cast<std::intptr_t>(answer) <= 32) kvqhost::OpenInTextEditor(kvqgen::kCheckReportFile, SW_SHOW);
+  if (!PathFileExistsW(kvq::gen::kCheckReportFile)) return;
+  HINSTANCE answer = ShellExecuteW(nullptr, L"", kvq::gen::kCheckReportFile, L"", L"", SW_SHOW);
+  if (reinterpret_cast<std::intptr_t>(answer) <= 32) kvqhost::OpenInTextEditor(kvq::gen::kCheckReportFile, SW_SHOW);
 }
+
+namespace {
+// The check-result box's "view" button opens the report as gen_check does.
+const struct CheckReportViewerInstaller {
+  CheckReportViewerInstaller() { kvq::services::SetCheckReportViewer(&OnCmdGenCheck); }
+} kCheckReportViewer;
+}  // namespace

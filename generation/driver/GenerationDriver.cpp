@@ -16,9 +16,11 @@
 #include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"
 
+using namespace kvq::model;
+
 std::map<int, std::vector<int>> MemberDivisionNodesGlobal;
 
-namespace kvqgen {
+namespace kvq::gen {
 namespace {
 
 PipelineFactory& Factory() {
@@ -59,17 +61,17 @@ class ReportRegistration {
 
 void SetPipelineFactory(PipelineFactory factory) { Factory() = std::move(factory); }
 
-}  // namespace kvqgen
+}  // namespace kvq::gen
 
 void GenerateAnalysisModel(int mode) {
   SetRunModeFlags(mode);
   ReleaseAnalysisData();
   GetAnalysisData();
-  CreateDirectoryW(kvqgen::kCheckReportFolder, nullptr);
+  CreateDirectoryW(kvq::gen::kCheckReportFolder, nullptr);
 
-  KVQLogNS::FileLogHandler report(kvqgen::kCheckReportFile, L"w, ccs=UNICODE", 0);
-  if (report.IsOpen()) kvqgen::NoteCheckReportOpened();
-  kvqgen::ReportRegistration registration(report);
+  KVQLogNS::FileLogHandler report(kvq::gen::kCheckReportFile, L"w, ccs=UNICODE", 0);
+  if (report.IsOpen()) kvq::gen::NoteCheckReportOpened();
+  kvq::gen::ReportRegistration registration(report);
   StructModelCheck::SetCheckMode(2);
   StructModelCheck::Clear();
 
@@ -85,11 +87,11 @@ void GenerateAnalysisModel(int mode) {
     if (!StructModelCheck::Save()) LogError(L"%s", LoadResString(kStrModelCheckListNotSaved).GetString());
     progress->Finish();
     progress->Refresh();
-    kvqgen::SummarizeCheckReport(report);
+    kvq::gen::SummarizeCheckReport(report);
   } else {
     progress->Finish();
     progress->Refresh();
-    if (!report.IsOpen()) kvqgen::ReportMissingCheckReport();
+    if (!report.IsOpen()) kvq::gen::ReportMissingCheckReport();
   }
 }
 
@@ -103,7 +105,7 @@ void RunModelPipeline() {
   CVornProgress* progress = VornProc();
   progress->SetMode(1);
   CPDataSS& store = GetAnalysisData();
-  std::unique_ptr<CPProcSS> pipeline = kvqgen::MakePipeline(&store);
+  std::unique_ptr<CPProcSS> pipeline = kvq::gen::MakePipeline(&store);
   CurrentAnalysisData = &store;
   pipeline->Run();
   MemberDivisionNodesGlobal = pipeline->memberDivisionNodes;

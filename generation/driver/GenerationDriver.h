@@ -27,11 +27,11 @@ CString FormatLocalTime(std::time_t time, const wchar_t* format);
 // Member id → the nodes at which the member is divided, as the last run left them.
 extern std::map<int, std::vector<int>> MemberDivisionNodesGlobal;
 
-namespace kvqgen {
+namespace kvq::gen {
 
 // Makes the pipeline of a run; the default builds a CPProcSS. Tests put a pipeline of their own
 // in its place; an empty function restores the default.
 using PipelineFactory = std::function<std::unique_ptr<CPProcSS>(CPDataSS* store)>;
 void SetPipelineFactory(PipelineFactory factory);
 
-}  // namespace kvqgen
+}  // namespace kvq::gen

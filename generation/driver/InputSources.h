@@ -2,7 +2,7 @@
 // The sub-module stores that the input stage brings up to date before it reads the model, one call
 // per operation. Each forwards to the store's own subsystem (towers, special definitions, special
 // wind, temperature, live-load reduction).
-namespace kvqgen {
+namespace kvq::gen {
 
 void LoadTowerData();             // CPTowPre::LoadTowerData on GetTowerData()
 void AutoTowerAnalysis();         // CPTowPre::AutoTowerAnalysis
@@ -14,4 +14,4 @@ void LoadTemp();                  // LoadTemp on the temperature store
 void LoadLlco();                  // LoadLlco on GetLLReduceStore()
 void ComputeLiveLoadReduction();  // ComputeLiveLoadReduction on the same store
 
-}  // namespace kvqgen
+}  // namespace kvq::gen

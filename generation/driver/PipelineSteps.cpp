@@ -5,7 +5,7 @@
 namespace kvq::gen {
 
 void RunStep(CPProcSS& pipeline, const PipelineStep& step) {
-  kvqframe::Trace(step.name);
+  kvq::services::Trace(step.name);
   step.run(pipeline);
 }
 

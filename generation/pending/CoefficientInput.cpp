@@ -3,13 +3,13 @@
 #include "generation/driver/InputSources.h"
 #include "plugin/services/Pending.h"
 
-namespace kvqgen {
+namespace kvq::gen {
 
 void LoadTemp() {}
 void LoadLlco() {}
 void ComputeLiveLoadReduction() {}
 
-}  // namespace kvqgen
+}  // namespace kvq::gen
 
 namespace {
 const kvq::PendingRoutines kPending(L"generation", {L"LoadTemp", L"LoadLlco", L"ComputeLiveLoadReduction"});

@@ -3,11 +3,11 @@
 #include "generation/driver/InputSources.h"
 #include "plugin/services/Pending.h"
 
-namespace kvqgen {
+namespace kvq::gen {
 
 void RefreshDefaultDefs() {}
 
-}  // namespace kvqgen
+}  // namespace kvq::gen
 
 namespace {
 const kvq::PendingRoutines kPending(L"generation", {L"RefreshDefaultDefs"});

@@ -3,12 +3,12 @@
 #include "generation/driver/InputSources.h"
 #include "plugin/services/Pending.h"
 
-namespace kvqgen {
+namespace kvq::gen {
 
 void LoadSpecialWind() {}
 void AutoWindAllFloors() {}
 
-}  // namespace kvqgen
+}  // namespace kvq::gen
 
 namespace {
 const kvq::PendingRoutines kPending(L"generation", {L"LoadSpecialWind", L"AutoWindAllFloors"});

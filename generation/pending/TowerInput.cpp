@@ -3,13 +3,13 @@
 #include "generation/driver/InputSources.h"
 #include "plugin/services/Pending.h"
 
-namespace kvqgen {
+namespace kvq::gen {
 
 void LoadTowerData() {}
 void AutoTowerAnalysis() {}
 void SaveTowerData() {}
 
-}  // namespace kvqgen
+}  // namespace kvq::gen
 
 namespace {
 const kvq::PendingRoutines kPending(L"generation", {L"LoadTowerData", L"AutoTowerAnalysis", L"SaveTowerData"});

@@ -3,7 +3,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 int32_t ArchiveReader::Count(uint32_t entryBytes) {
   const int32_t count = Int();
@@ -23,4 +23,4 @@ void GetInts(ArchiveReader& in, std::vector<int32_t>& values) {
   for (int32_t& value : values) in.ar >> value;
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

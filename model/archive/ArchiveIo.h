@@ -18,7 +18,7 @@
 
 class CPDataSS;
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 struct ArchiveRefused {
   std::wstring what;
@@ -141,4 +141,4 @@ void GetTable(ArchiveReader& in, uint32_t entryBytes, ReadValue readValue) {
   for (int32_t i = 0; i < count; ++i) readValue(in.Int());
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

@@ -4,7 +4,7 @@
 #include "mfc/Archive.h"
 #include "model/RecordStream.h"
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 class ArchiveRecordSink final : public RecordSink {
  public:
@@ -33,4 +33,4 @@ class ArchiveRecordSource final : public RecordSource {
   CArchive& ar_;
 };
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

@@ -4,7 +4,7 @@
 // that change.
 #include <cstdint>
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 constexpr int32_t kCurrentVersion = 20170901;
 
@@ -19,4 +19,4 @@ constexpr int32_t kBeforeLoadCases = 20161215;      // used load cases and categ
 constexpr int32_t kBeforeNodeLinks = 20170208;      // the node link table
 constexpr int32_t kBeforeMeshExtras = 20170900;     // mesh point extra values, the last three mesh values, solidAux
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

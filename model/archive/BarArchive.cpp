@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 namespace {
 
@@ -84,4 +84,4 @@ void ReadColumn(ArchiveReader& in, CPCL& column) { ReadBarKind(in, column); }
 void WriteBrace(CArchive& ar, const CPBR& brace) { WriteBarKind(ar, brace); }
 void ReadBrace(ArchiveReader& in, CPBR& brace) { ReadBarKind(in, brace); }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

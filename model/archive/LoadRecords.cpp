@@ -6,7 +6,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 namespace {
 
@@ -76,4 +76,4 @@ void ReadLinkProperty(ArchiveReader& in, SNLProp& link) {
   for (int place = kUnstoredEnd; place < SNLProp::kWordCount; ++place) in.ar >> link.w[place];
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

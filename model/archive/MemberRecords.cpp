@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 void WriteMember(CArchive& ar, const CPGJ& member) {
   WriteObject(ar, member);
@@ -105,4 +105,4 @@ void ReadMesh(ArchiveReader& in, CPSup& mesh) {
   if (in.After(kBeforeMeshExtras)) Get(in, mesh.springDirection);
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

@@ -4,7 +4,7 @@
 #include "model/Node.h"
 #include "model/archive/Records.h"
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 void WriteObject(CArchive& ar, const CPObj& object) {
   ar << object.id << object.floor << object.tower << object.numberOnFloor << object.hostEntityId;
@@ -43,4 +43,4 @@ void ReadGridLine(ArchiveReader& in, CPWG& line) {
   in.ar >> line.nodeI >> line.nodeJ >> line.arcCentre >> line.pairedLine;
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

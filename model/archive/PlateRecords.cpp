@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 namespace {
 
@@ -144,4 +144,4 @@ void ReadWallColumn(ArchiveReader& in, WallColumnRecord& record) {
   GetInts(in, record.bottomNodes);
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

@@ -21,7 +21,7 @@ struct WallBeamRecord;
 struct WallColumnRecord;
 struct SNLProp;
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 void WriteObject(CArchive& ar, const CPObj& object);
 void ReadObject(ArchiveReader& in, CPObj& object);
@@ -65,4 +65,4 @@ void ReadLoadContainer(ArchiveReader& in, CPLoadData& loads);
 void WriteLinkProperty(CArchive& ar, const SNLProp& link);
 void ReadLinkProperty(ArchiveReader& in, SNLProp& link);
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::shared_ptr<CPSupSolid> ReadSolid(ArchiveReader& in) {
   return solid;
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

@@ -8,11 +8,11 @@
 
 class CPSupSolid;
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 void WriteSolid(CArchive& ar, const CPSupSolid& solid);
 // Reads a record into a new object; a damaged record throws ArchiveRefused (or the archive's
 // end-of-file error) before anything outside the new object is touched.
 std::shared_ptr<CPSupSolid> ReadSolid(ArchiveReader& in);
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

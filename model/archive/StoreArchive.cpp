@@ -19,7 +19,7 @@
 #include <system_error>
 #include <utility>
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 namespace {
 
@@ -229,4 +229,4 @@ ArchiveOutcome LoadStore(CPDataSS& store, const std::filesystem::path& file) {
   return {.error = {}, .fileRead = true};
 }
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

@@ -15,7 +15,7 @@
 
 class CPDataSS;
 
-namespace pmd {
+namespace kvq::model::pmd {
 
 // Empty when the operation succeeded, else what went wrong.
 struct ArchiveOutcome {
@@ -36,4 +36,4 @@ ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& fil
 // A missing file is no error: the store stays as it was and the outcome says nothing.
 ArchiveOutcome LoadStore(CPDataSS& store, const std::filesystem::path& file);
 
-}  // namespace pmd
+}  // namespace kvq::model::pmd

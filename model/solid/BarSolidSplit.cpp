@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 // The largest section height (truncated) among the beams meeting at the node; 0 without any.
@@ -37,6 +39,8 @@ Point3f Blend(const Point3f& a, const Point3f& b, float f) {
 
 }  // namespace
 
+namespace kvq::model {
+
 std::vector<float> SolidStationFractions(const std::vector<float>& cuts, float total, float size) {
   std::vector<float> fractions{0.0f};
   for (std::size_t k = 1; k < cuts.size(); ++k) {
@@ -51,6 +55,8 @@ std::vector<float> SolidStationFractions(const std::vector<float>& cuts, float t
   }
   return fractions;
 }
+
+}  // namespace kvq::model
 
 void CPBar::SplitForSolid(const NodeMemberTable& members) {
   SolidSectionMesh mesh;

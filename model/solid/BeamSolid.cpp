@@ -18,6 +18,8 @@
 #include <numeric>
 #include <optional>
 
+using namespace kvq::model;
+
 namespace {
 
 constexpr double kDegree = 180.0 / 3.14159265358979323846;

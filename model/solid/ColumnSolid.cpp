@@ -19,6 +19,8 @@
 #include <cmath>
 #include <numeric>
 
+using namespace kvq::model;
+
 namespace {
 
 constexpr double kPi = 3.1415926535898;

@@ -10,6 +10,8 @@
 #include <cwchar>
 #include <map>
 
+namespace kvq::model {
+
 bool ReadSolidElementSize(float& size) {
   CString text;
   ReadDesignControlKey(text, L"实体元尺寸", L"300", 1);
@@ -102,3 +104,5 @@ void PlaceMeshedSection(const MeshedSection& section, const std::function<Point3
   out.endElements = section.elements;
   out.outlineSides = section.sides;
 }
+
+}  // namespace kvq::model

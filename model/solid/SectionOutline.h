@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+namespace kvq::model {
+
 // The design-control key "实体元尺寸" as a number. False, with an error in the log, when it is not
 // a positive number: no member is then split into solids.
 bool ReadSolidElementSize(float& size);
@@ -50,3 +52,5 @@ void PlaceMeshedSection(const MeshedSection& section, const std::function<Point3
 
 // The element in reverse order of the given node numbers, in places c, c − 1, … 1.
 std::array<int32_t, 4> ReversedElement(const std::vector<int32_t>& nodes);
+
+}  // namespace kvq::model

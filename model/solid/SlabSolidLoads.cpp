@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 // The face's present nodes in face order with their plan polygon.

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace kvq::model {
+
 SolidAxis::SolidAxis(const Point3f& start, const Point3f& end, bool planOnly)
     : start_(start), end_(end), planOnly_(planOnly) {}
 
@@ -48,3 +50,5 @@ double SolidAxis::Foot(const Point3f& p) const {
 }
 
 double SolidAxis::StraightPosition(const Point3f& p) const { return Foot(p) * Length(); }
+
+}  // namespace kvq::model

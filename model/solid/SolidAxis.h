@@ -8,6 +8,8 @@
 
 class CPDataSS;
 
+namespace kvq::model {
+
 class SolidAxis {
  public:
   // A straight axis; planOnly makes its feet and length those of the plan projection.
@@ -37,3 +39,5 @@ class SolidAxis {
   };
   std::optional<Centre> centre_;
 };
+
+}  // namespace kvq::model

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace kvq::model;
+
 void FacePlaneCoords(const std::vector<SolidFace>& group, const NodeTable& nodes, FacePlaneMap& coords) {
   if (group.empty()) return;
   std::vector<gePoint3d> corners;
@@ -30,6 +32,8 @@ void FacePlaneCoords(const std::vector<SolidFace>& group, const NodeTable& nodes
       coords[id] = {static_cast<float>(local.x), static_cast<float>(local.y)};
     }
 }
+
+namespace kvq::model {
 
 LoadedFaceGroup LoadedFaceGroupOf(const CPSupSolid& solid, int32_t key, const NodeTable& nodes) {
   LoadedFaceGroup group;
@@ -65,6 +69,8 @@ void ApplyNodalLoad(int32_t storedCase, CPLoadJD& load, const std::vector<int32_
   for (int32_t node : nodes)
     if (CPJD* target = store->FindNode(node)) target->loads.push_back({storedCase, &stored->second});
 }
+
+}  // namespace kvq::model
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kvq::model {
+
 SolidNodeMaker::SolidNodeMaker(CPDataSS& store, const CPObj& member)
     : store_(store), member_(member), counters_(std::max(kFloorCounterSlots, store.floorCount + 1), 0) {
   MaxNodeIndexPerFloor(store.nodes, std::max(0, store.floorCount), counters_.data());
@@ -43,3 +45,5 @@ bool PrepareSolidSplit(CPGJ& member, const NodeMemberTable& members, SolidSectio
 float SolidLength(const Point3f& a, const Point3f& b) {
   return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
 }
+
+}  // namespace kvq::model

@@ -10,6 +10,8 @@
 class CPDataSS;
 class CPObj;
 
+namespace kvq::model {
+
 // The first step of every split: the member's section (MeshSolid) and the element size. False,
 // with the member's solid record released, when either is missing.
 bool PrepareSolidSplit(CPGJ& member, const NodeMemberTable& members, SolidSectionMesh& mesh, float& size);
@@ -32,3 +34,5 @@ class SolidNodeMaker {
   std::vector<int32_t> counters_;
   bool failed_ = false;
 };
+
+}  // namespace kvq::model

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace kvq::model;
+
 const std::vector<SolidFace>* CPSupSolid::FaceGroup(int32_t key) const {
   auto at = faces.find(key);
   return at == faces.end() ? nullptr : &at->second;

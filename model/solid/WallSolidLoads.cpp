@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 constexpr int32_t kUnsetCase = -9999;

@@ -17,7 +17,7 @@ namespace {
 constexpr DWORD kValueBytes = 260;
 constexpr int kProjectNameChars = 512;
 
-const std::array kKnownKeys = std::to_array<kvqdsn::DesignControlKey>({
+const std::array kKnownKeys = std::to_array<kvq::services::DesignControlKey>({
     {L"实体元尺寸", L"300", true},
     {L"墙长忽略", L"180", true},
     {L"构件标高忽略", L"300", true},
@@ -68,11 +68,11 @@ const std::array kKnownKeys = std::to_array<kvqdsn::DesignControlKey>({
 // A project without its own dsnctrl.ini starts from the host's template; an existing file is
 // never overwritten.
 void CopyTemplateIfMissing() {
-  if (PathFileExistsW(kvqdsn::kFileName)) return;
+  if (PathFileExistsW(kvq::services::kDesignControlFile)) return;
   const wchar_t* configFolder = CommandFunc::GetConfigPath();
   if (!configFolder || !*configFolder) return;
-  std::wstring templateFile = std::wstring(configFolder) + kvqdsn::kFileName;
-  if (PathFileExistsW(templateFile.c_str())) CopyFileW(templateFile.c_str(), kvqdsn::kFileName, TRUE);
+  std::wstring templateFile = std::wstring(configFolder) + kvq::services::kDesignControlFile;
+  if (PathFileExistsW(templateFile.c_str())) CopyFileW(templateFile.c_str(), kvq::services::kDesignControlFile, TRUE);
 }
 
 // A value cut to the buffer may end inside a double-byte character: drop the broken tail rather
@@ -88,8 +88,9 @@ std::wstring DecodeValue(std::string bytes) {
 CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t* defaultValue, int writeBack) {
   CopyTemplateIfMissing();
   std::error_code noFolder;
-  const std::filesystem::path file = std::filesystem::current_path(noFolder) / kvq::ToFsPath(kvqdsn::kFileName);
-  const std::string section = kvq::WideToAnsi(kvqdsn::kSection);
+  const std::filesystem::path file =
+      std::filesystem::current_path(noFolder) / kvq::ToFsPath(kvq::services::kDesignControlFile);
+  const std::string section = kvq::WideToAnsi(kvq::services::kDesignControlSection);
   const std::string keyAnsi = kvq::WideToAnsi(key ? key : L"");
   const std::string defaultAnsi = kvq::WideToAnsi(defaultValue ? defaultValue : L"");
   char buffer[kValueBytes] = {};
@@ -118,15 +119,15 @@ const wchar_t* GetPrjShortName() {
   return name;
 }
 
-namespace kvqdsn {
+namespace kvq::services {
 
-std::span<const DesignControlKey> KnownKeys() { return kKnownKeys; }
+std::span<const DesignControlKey> KnownDesignControlKeys() { return kKnownKeys; }
 
-const wchar_t* DefaultOf(const wchar_t* key) {
+const wchar_t* DesignControlKeyDefault(const wchar_t* key) {
   if (!key) return nullptr;
   auto found = std::find_if(kKnownKeys.begin(), kKnownKeys.end(),
                             [key](const DesignControlKey& known) { return std::wcscmp(known.key, key) == 0; });
   return found == kKnownKeys.end() ? nullptr : found->defaultValue;
 }
 
-}  // namespace kvqdsn
+}  // namespace kvq::services

@@ -14,10 +14,10 @@ CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t*
 // The project's name without its folder, in a buffer that the next call overwrites.
 const wchar_t* GetPrjShortName();
 
-namespace kvqdsn {
+namespace kvq::services {
 
-inline constexpr const wchar_t* kFileName = L"dsnctrl.ini";
-inline constexpr const wchar_t* kSection = L"Vorn";
+inline constexpr const wchar_t* kDesignControlFile = L"dsnctrl.ini";
+inline constexpr const wchar_t* kDesignControlSection = L"Vorn";
 
 // The keys the module reads, with the default their readers pass and whether they write it back.
 struct DesignControlKey {
@@ -25,8 +25,8 @@ struct DesignControlKey {
   const wchar_t* defaultValue;
   bool writeBack;
 };
-std::span<const DesignControlKey> KnownKeys();
+std::span<const DesignControlKey> KnownDesignControlKeys();
 // The default of a known key; null for a key the module does not read.
-const wchar_t* DefaultOf(const wchar_t* key);
+const wchar_t* DesignControlKeyDefault(const wchar_t* key);
 
-}  // namespace kvqdsn
+}  // namespace kvq::services

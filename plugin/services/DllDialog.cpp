@@ -5,6 +5,8 @@
 #include "mfc/WinApp.h"
 #include "resources/StringTable.h"
 
+using kvq::res::KvqModuleInstance;
+
 namespace {
 
 // One switch may be pending at a time: the handle to give back and the hook that gives it back.

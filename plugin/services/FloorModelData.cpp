@@ -3,6 +3,8 @@
 #include "building/KvqFloors.h"
 #include "building/ModelRelationData.h"
 
+using namespace kvq::services;
+
 using kvqhost::HostGrid;
 
 namespace {

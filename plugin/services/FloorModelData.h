@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kvq::services {
+
 // A joint's list: the count in word 0, then the member numbers (1-based) in member order.
 template <int Capacity>
 struct JointMemberRecord {
@@ -18,6 +20,8 @@ using JointWallRecord = JointMemberRecord<16>;
 using JointBraceRecord = JointMemberRecord<27>;
 static_assert(sizeof(JointBeamRecord) == 80 && sizeof(JointWallRecord) == 68 && sizeof(JointBraceRecord) == 112);
 
+}  // namespace kvq::services
+
 class CSMLayData {
  public:
   CSMLayData() = default;
@@ -28,9 +32,9 @@ class CSMLayData {
   virtual void LoadFloorModel(int n);
 
   // Null (0 for the column) when j is not a joint of the floor.
-  const JointBeamRecord* BeamsAtJoint(int j);
-  const JointWallRecord* WallsAtJoint(int j);
-  const JointBraceRecord* BracesAtJoint(int j);
+  const kvq::services::JointBeamRecord* BeamsAtJoint(int j);
+  const kvq::services::JointWallRecord* WallsAtJoint(int j);
+  const kvq::services::JointBraceRecord* BracesAtJoint(int j);
   std::int32_t ColumnOnJoint(int j);
 
   std::int32_t floor = 0;
@@ -42,9 +46,9 @@ class CSMLayData {
   std::vector<kvqhost::HostBeam> hostBeams;
   std::vector<kvqhost::HostBrace> hostBraces;
   // Derived per joint, built on first use after each load.
-  std::vector<JointBeamRecord> jointBeams;
-  std::vector<JointWallRecord> jointWalls;
-  std::vector<JointBraceRecord> jointBraces;
+  std::vector<kvq::services::JointBeamRecord> jointBeams;
+  std::vector<kvq::services::JointWallRecord> jointWalls;
+  std::vector<kvq::services::JointBraceRecord> jointBraces;
   std::vector<std::int32_t> jointColumn;
 
  private:

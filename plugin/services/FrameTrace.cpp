@@ -2,7 +2,7 @@
 
 #include "core/Journal.h"
 
-namespace kvqframe {
+namespace kvq::services {
 
 namespace {
 kvq::core::JournalChannel<std::wstring>& Lines() {
@@ -15,4 +15,4 @@ void Trace(const wchar_t* routine) { Lines().Add(routine); }
 const std::vector<std::wstring>& Traced() { return Lines().records(); }
 void ClearTrace() { Lines().Clear(); }
 
-}  // namespace kvqframe
+}  // namespace kvq::services

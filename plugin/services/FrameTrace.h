@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace kvqframe {
+namespace kvq::services {
 
 void Trace(const wchar_t* routine);
 const std::vector<std::wstring>& Traced();
 void ClearTrace();
 
-}  // namespace kvqframe
+}  // namespace kvq::services

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace kvq::services;
+
 namespace {
 
 constexpr int32_t kIdsPerFloor = 1000000;
@@ -158,6 +160,8 @@ int32_t PointPolygonRelation(float px, float py, int count, const float* x, cons
   return polygon.PtIn(p, tol) ? 1 : 0;
 }
 
+namespace kvq::services {
+
 void MaxNodeIndexPerFloorOfIds(const int32_t* ids, std::size_t idCount, int floorCount, int32_t* out) {
   for (std::size_t i = 0; i < idCount; ++i) {
     if (ids[i] < 0) continue;
@@ -166,3 +170,5 @@ void MaxNodeIndexPerFloorOfIds(const int32_t* ids, std::size_t idCount, int floo
     out[floor] = std::max(out[floor], ids[i] % kIdsPerFloor);
   }
 }
+
+}  // namespace kvq::services

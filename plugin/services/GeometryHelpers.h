@@ -18,6 +18,8 @@ float PolygonSignedAreaF(int count, const float* x, const float* y);
 // Direction of the line from its first to its second point, degrees in [0, 360).
 float LineAngleDeg(float x1, float y1, float x2, float y2);
 
+namespace kvq::services {
+
 // Position codes of a crossing along a segment.
 enum LineCrossingCode : int32_t {
   kCrossingParallel = -1,
@@ -25,6 +27,9 @@ enum LineCrossingCode : int32_t {
   kCrossingAtEnd = 1,
   kCrossingInside = 3,
 };
+
+}  // namespace kvq::services
+
 // Crossing of the lines line1 = (x1, y1, x2, y2) and line2 (likewise): the point goes to x, y
 // (untouched for parallel lines) and each line's code tells where on it the crossing lies.
 void LineLineIntersect(const float line1[4], const float line2[4], float& x, float& y, int32_t& code1, int32_t& code2,
@@ -50,13 +55,18 @@ int32_t PointInPolygonLegacy(float px, float py, int count, const float* x, cons
 // 2 on the boundary, 1 inside, 0 outside (tolerance in mm).
 int32_t PointPolygonRelation(float px, float py, int count, const float* x, const float* y, double tolerance);
 
+namespace kvq::services {
+
 // The body of CPDataSS::MaxNodeIndexPerFloor: out[0 … floorCount] becomes, per floor, the largest
 // number on that floor among the node ids (floor × 1,000,000 + number); ids of floors outside
 // 0 … floorCount are skipped.
 void MaxNodeIndexPerFloorOfIds(const int32_t* ids, std::size_t idCount, int floorCount, int32_t* out);
+
+}  // namespace kvq::services
+
 // The same over any table keyed by such ids (nodes, grid lines, slabs, …).
 template <class Table>
 void MaxNodeIndexPerFloor(const Table& table, int floorCount, int32_t* out) {
   for (int f = 0; f <= floorCount; ++f) out[f] = 0;
-  for (const auto& [id, object] : table) MaxNodeIndexPerFloorOfIds(&id, 1, floorCount, out);
+  for (const auto& [id, object] : table) kvq::services::MaxNodeIndexPerFloorOfIds(&id, 1, floorCount, out);
 }

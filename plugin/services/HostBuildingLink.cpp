@@ -10,9 +10,7 @@
 #include "plugin/services/FrameTrace.h"
 #include "win/Format.h"
 
-using kvqframe::Trace;
-
-namespace kvqlink {
+namespace kvq::services {
 
 namespace {
 // The legacy parameter file of the project: "<project>.xpara" in the project folder.
@@ -91,4 +89,4 @@ void LoadLegacyParameters() {
   if (kvqhost::IsBuildingModelOpen()) kvqLoadXPara(LegacyParameterFile().c_str());
 }
 
-}  // namespace kvqlink
+}  // namespace kvq::services

@@ -9,9 +9,7 @@
 #include "win/Format.h"
 #include "win/PrivateProfile.h"
 
-using kvqframe::Trace;
-
-namespace kvqlink {
+namespace kvq::services {
 
 // The mode in which the host's own showcheck command shows the list.
 constexpr int kHostShowCheckMode = 1;
@@ -41,4 +39,4 @@ std::wstring ReadProfileString(const std::wstring& file, const wchar_t* section,
   return buffer;
 }
 
-}  // namespace kvqlink
+}  // namespace kvq::services

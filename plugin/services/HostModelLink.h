@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kvqlink {
+namespace kvq::services {
 
 // The host model header and project data.
 void ReadModelHeader();          // ModelRelationData::ReadModel on Get()
@@ -44,4 +44,4 @@ void ReloadProjectFolders();  // ProjectFolders::Reload on GetProjectFolders
 std::wstring ReadProfileString(const std::wstring& file, const wchar_t* section, const wchar_t* key,
                                const wchar_t* defaultValue);
 
-}  // namespace kvqlink
+}  // namespace kvq::services

@@ -8,6 +8,8 @@
 
 #include <map>
 
+using kvq::services::ReportProblem;
+
 namespace {
 
 constexpr int kFirstCode = 1001;
@@ -34,7 +36,7 @@ const wchar_t* ModelCheckErrorName(int errorCode) {
   static std::map<int, CString> names;
   if (names.empty())
     for (int code = kFirstCode; code <= kLastCode; ++code)
-      if (const wchar_t* name = kvqres::FindString(kFirstNameString + static_cast<unsigned int>(code - kFirstCode)))
+      if (const wchar_t* name = kvq::res::FindString(kFirstNameString + static_cast<unsigned int>(code - kFirstCode)))
         names[code] = name;
   auto found = names.find(errorCode);
   return found == names.end() ? L"" : found->second.GetString();

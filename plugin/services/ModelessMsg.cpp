@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using kvq::res::KvqModuleInstance;
+
 namespace {
 
 std::unique_ptr<CDlgModelessMsg> g_box;
@@ -55,4 +57,8 @@ void ShowModelessMsg(const wchar_t* text) {
 
 void HideModelessMsg() { GetModelessMsgBox()->ShowWindow(SW_HIDE); }
 
+namespace kvq::services {
+
 void SetCheckReportViewer(void (*viewer)()) { g_checkReportViewer = viewer; }
+
+}  // namespace kvq::services

@@ -23,6 +23,10 @@ CDlgModelessMsg* GetModelessMsgBox();
 void ShowModelessMsg(const wchar_t* text);
 void HideModelessMsg();
 
+namespace kvq::services {
+
 // What the box's "view" button runs: the generation's opening of the check report, which the
 // generation installs when the module is loaded.
 void SetCheckReportViewer(void (*viewer)());
+
+}  // namespace kvq::services

@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+using kvq::services::ReportProblem;
+
 namespace {
 
 constexpr std::size_t kCountAt = 12;
@@ -134,13 +136,13 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-namespace kvqpre {
+namespace kvq::services {
 std::string SectionTag(const wchar_t* name) {
   std::string tag = kvq::WideToAnsi(name ? name : L"").substr(0, 4);
   tag.resize(4, '\0');
   return tag;
 }
-}  // namespace kvqpre
+}  // namespace kvq::services
 
 CPreSectionFile::CPreSectionFile(const wchar_t* path) : m_strPath(path), m_nVersion(kVersion) {}
 
@@ -156,7 +158,7 @@ bool CPreSectionFile::ReadSection(const wchar_t* name, void* buffer, std::int32_
     ReportProblem(kStrSectionFileDamagedNotRead, m_strPath.GetString(), shownName);
     return false;
   }
-  const std::string tag = kvqpre::SectionTag(name);
+  const std::string tag = kvq::services::SectionTag(name);
   for (const SectionPlace& entry : *directory) {
     if (entry.tag != tag) continue;
     if (static_cast<std::int64_t>(entry.dataSize) > capacity || (entry.dataSize > 0 && !buffer)) {
@@ -179,7 +181,7 @@ bool CPreSectionFile::ReadSection(const wchar_t* name, void* buffer, std::int32_
 }
 
 bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::int32_t size) {
-  const std::string tag = kvqpre::SectionTag(name);
+  const std::string tag = kvq::services::SectionTag(name);
   if (Int32At(tag, 0) == 0 || size < 0 || (size > 0 && !data)) {
     ReportProblem(kStrSectionBadNameOrData, name ? name : L"", m_strPath.GetString());
     return false;

@@ -36,7 +36,7 @@ class CPreSectionFile {
   std::int32_t m_nVersion;
 };
 
-namespace kvqpre {
+namespace kvq::services {
 // The tag of a section name: its first four bytes in the ANSI code page, zero-padded.
 std::string SectionTag(const wchar_t* name);
-}  // namespace kvqpre
+}  // namespace kvq::services

@@ -7,6 +7,8 @@
 
 #include <cstdarg>
 
+namespace kvq::services {
+
 void ReportProblem(UINT stringId, ...) {
   const CString format = LoadResString(stringId);
   va_list args;
@@ -16,3 +18,5 @@ void ReportProblem(UINT stringId, ...) {
   CommandFunc::RefPrint(text.c_str(), 1);
   LogWarning(L"%s", text.c_str());
 }
+
+}  // namespace kvq::services

@@ -4,4 +4,8 @@
 // holds it too). The text is the string-table text of stringId, formatted with the arguments.
 #include "win/WinTypes.h"
 
+namespace kvq::services {
+
 void ReportProblem(UINT stringId, ...);
+
+}  // namespace kvq::services

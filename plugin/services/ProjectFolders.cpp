@@ -13,6 +13,8 @@
 #include <cwchar>
 #include <memory>
 
+using kvq::services::ReportProblem;
+
 namespace {
 
 // A decimal as the runtime's _wtoi reads it: leading blanks, a sign, the digits that follow;

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+using kvq::res::KvqModuleInstance;
+using kvq::services::PropertyPanelBar;
+
 namespace {
 std::shared_ptr<QControlBar> g_propertyBar;
 std::unique_ptr<CVornWnd_QManagerWnd> g_propertyPanel;
@@ -42,10 +45,14 @@ CVornWnd_QManagerWnd* GetPropertyPanel() {
   return g_propertyPanel.get();
 }
 
+namespace kvq::services {
+
 QControlBar* PropertyPanelBar() {
   GetPropertyPanel();
   return g_propertyBar.get();
 }
+
+}  // namespace kvq::services
 
 void FillPropertyPanel(const std::vector<PropGridRow>& rows) { GetPropertyPanel()->m_dlgProp.SetProperties(rows); }
 

@@ -18,7 +18,13 @@ class CVornWnd_QManagerWnd : public QManagerWnd {
 
 // The panel, made on the first call; its bar is PropertyPanelBar().
 CVornWnd_QManagerWnd* GetPropertyPanel();
+
+namespace kvq::services {
+
 QControlBar* PropertyPanelBar();
+
+}  // namespace kvq::services
+
 void FillPropertyPanel(const std::vector<PropGridRow>& rows);
 void ShowPropertyPanel();
 void ClosePropertyPanel();

@@ -3,7 +3,7 @@
 #include "resources/strings/FrameStringIds.h"
 
 namespace {
-const kvqres::StringTableFragment kFrameCommandStrings{
+const kvq::res::StringTableFragment kFrameCommandStrings{
     {kStrCommandUnavailable, L"%s: 此功能尚未提供", L"%s: not available yet"},
     {kStrExportNoFloors, L"转换生成的模型没有楼层，未导出。",
      L"The transfer generation left no floors; nothing was exported."},

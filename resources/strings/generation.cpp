@@ -3,7 +3,7 @@
 #include "resources/strings/GenerationStringIds.h"
 
 namespace {
-const kvqres::StringTableFragment kGenerationStrings{
+const kvq::res::StringTableFragment kGenerationStrings{
     {kStrGenerationFinished, L"计算模型数据生成结束，可开始计算!", nullptr},
     {kStrCheckHint, L"提示：部分数检项目可返回建模菜单，使用[楼层组装->计算数检]功能进行定位查询。", nullptr},
     {kStrCheckSummaryHead, L"注意：数检报告中共有", nullptr},

@@ -3,7 +3,7 @@
 #include "resources/strings/GenerationStringIds.h"
 
 namespace {
-const kvqres::StringTableFragment kGenerationStageStrings{
+const kvq::res::StringTableFragment kGenerationStageStrings{
     {kStrAdjustRunning, L"模型修正调整...", nullptr},
     {kStrAdjustCaption, L"生成计算模型——模型修正调整", nullptr},
     {kStrAdjustDone, L"模型修正调整完毕!", nullptr},

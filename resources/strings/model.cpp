@@ -3,7 +3,7 @@
 #include "resources/strings/ModelStringIds.h"
 
 namespace {
-const kvqres::StringTableFragment kModelStrings{
+const kvq::res::StringTableFragment kModelStrings{
     {kStrDescriptionHead, L"%d:%d层%d号", nullptr},
     {kStrDescriptionAtCentroid, L"%d:%d层%d号，(%.f,%.f,%.f)", nullptr},
     // The same text in every language.

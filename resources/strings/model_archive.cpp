@@ -3,7 +3,7 @@
 #include "resources/strings/ModelStringIds.h"
 
 namespace {
-const kvqres::StringTableFragment kModelArchiveStrings{
+const kvq::res::StringTableFragment kModelArchiveStrings{
     {kStrArchiveLoadRecordDamaged, L"荷载记录已损坏", nullptr},
     {kStrArchiveWallListCount, L"墙列表的个数超出范围", nullptr},
     {kStrArchiveRecordDamaged, L"记录已损坏", nullptr},

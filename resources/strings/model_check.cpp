@@ -2,7 +2,7 @@
 #include "resources/StringTable.h"
 
 namespace {
-const kvqres::StringTableFragment kModelCheckStrings{
+const kvq::res::StringTableFragment kModelCheckStrings{
     {1442, L"荷载超界保护", nullptr},
     {1443, L"梁两端嵌固", nullptr},
     {1444, L"柱两端嵌固", nullptr},

@@ -3,7 +3,7 @@
 #include "resources/strings/ModelStringIds.h"
 
 namespace {
-const kvqres::StringTableFragment kModelSolidStrings{
+const kvq::res::StringTableFragment kModelSolidStrings{
     {kStrSectionMeshTooLarge, L"%s: 截面网格超过网格划分的容量(%d个节点, %d个单元), 不划分实体单元", nullptr},
     {kStrSectionMeshFailed, L"%s: 截面轮廓无法划分网格, 不划分实体单元", nullptr},
     {kStrSolidColumnNotRectangular, L"非矩形截面柱设置实体后单元划分可能不正确(%s)", nullptr},

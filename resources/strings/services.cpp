@@ -4,7 +4,7 @@
 #include "resources/strings/ServicesStringIds.h"
 
 namespace {
-const kvqres::StringTableFragment kServicesStrings{
+const kvq::res::StringTableFragment kServicesStrings{
     {kStrLogTextInvalid, L"非法的日志信息.", nullptr},
 
     {kStrWorkFolderNotCreated, L"工作目录 %s 无法创建。", L"The work folder %s cannot be created."},

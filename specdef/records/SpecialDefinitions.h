@@ -34,6 +34,8 @@ struct SBrace {
 
 }  // namespace SpecialDefine
 
+namespace kvq::specdef {
+
 // Where the getters below take their answers. The base class answers the defaults; the definition
 // and coefficient stores install their own access when they exist, tests install fakes.
 class SpecialDefinitionAccess {
@@ -51,6 +53,8 @@ class SpecialDefinitionAccess {
 // Installs the access the getters use; null restores the defaults. The caller keeps the object
 // alive while it is installed.
 void SetSpecialDefinitionAccess(const SpecialDefinitionAccess* access);
+
+}  // namespace kvq::specdef
 
 // Fill the record of a host entity from its stored definition; fields not stored keep what the
 // caller put in.

@@ -17,6 +17,10 @@
 #include <cstring>
 #include <set>
 
+using namespace kvq::model;
+
+namespace pmd = kvq::model::pmd;
+
 namespace {
 
 class OlderVersionsTest : public ::testing::Test {

@@ -20,6 +20,10 @@
 #include <limits>
 #include <set>
 
+using namespace kvq::model;
+
+namespace pmd = kvq::model::pmd;
+
 namespace {
 
 using archivetest::FixtureBytes;

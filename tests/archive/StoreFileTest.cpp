@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 struct RecordingHandler : KVQLogNS::LogHandleInterface {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 constexpr int32_t kCurrentVersion = 20170901;

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 using bartest::BarModel;

@@ -20,11 +20,13 @@
 namespace bartest {
 
 // Answers the definitions the test stores; the defaults otherwise.
-class FakeDefinitions : public SpecialDefinitionAccess, public kvq::model::MemberCoefficientSource {
+class FakeDefinitions : public kvq::specdef::SpecialDefinitionAccess, public kvq::model::MemberCoefficientSource {
  public:
-  FakeDefinitions() : store_(kvq::model::InstallMemberCoefficients(this)) { SetSpecialDefinitionAccess(this); }
+  FakeDefinitions() : store_(kvq::model::InstallMemberCoefficients(this)) {
+    kvq::specdef::SetSpecialDefinitionAccess(this);
+  }
   ~FakeDefinitions() override {
-    SetSpecialDefinitionAccess(nullptr);
+    kvq::specdef::SetSpecialDefinitionAccess(nullptr);
     kvq::model::InstallMemberCoefficients(store_);
   }
   void GetSBeam(int32_t id, SpecialDefine::SBeam& record) const override { Copy(beams, id, record); }
@@ -100,7 +102,7 @@ class BarModel {
 };
 
 // Compares an axis within a few float steps.
-inline ::testing::AssertionResult AxisIs(const Axis3f& axis, float x, float y, float z) {
+inline ::testing::AssertionResult AxisIs(const kvq::model::Axis3f& axis, float x, float y, float z) {
   constexpr float kTolerance = 1e-6f;
   if (std::fabs(axis[0] - x) < kTolerance && std::fabs(axis[1] - y) < kTolerance && std::fabs(axis[2] - z) < kTolerance)
     return ::testing::AssertionSuccess();

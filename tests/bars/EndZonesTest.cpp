@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 using bartest::BarModel;

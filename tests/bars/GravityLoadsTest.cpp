@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <utility>
 
+using namespace kvq::model;
+
 namespace {
 
 using bartest::BarModel;

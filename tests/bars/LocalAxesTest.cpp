@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 using bartest::AxisIs;

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+using kvq::services::JointBeamRecord;
+using kvq::services::JointWallRecord;
+
 using namespace kvqhost;
 
 namespace {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace kvq::model;
+
 namespace {
 
 TEST(AnalysisHost, ParametersComeFromTheHostModel) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 TEST(AnalysisObject, DefaultIsUnsetAndDescribesAsEmpty) {

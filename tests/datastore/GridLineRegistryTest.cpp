@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 CPWG Line(int floor, int number, int32_t nodeI, int32_t nodeJ, int32_t arcCentre = 0) {

@@ -6,6 +6,8 @@
 
 #include <set>
 
+using namespace kvq::model;
+
 namespace {
 
 TEST(Identifiers, FloorIdsWithinRange) {

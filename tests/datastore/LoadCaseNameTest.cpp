@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 CString NameOf(int code, const wchar_t* before = L"unchanged") {

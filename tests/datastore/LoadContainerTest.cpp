@@ -6,6 +6,8 @@
 
 #include <limits>
 
+using namespace kvq::model;
+
 namespace {
 
 CPLoadJD NodalLoad(float fz) {

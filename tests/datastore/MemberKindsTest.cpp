@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+using kvq::specdef::SetSpecialDefinitionAccess;
+using kvq::specdef::SpecialDefinitionAccess;
+
 namespace {
 
 TEST(MemberKinds, KindCodesOfTheMemberClasses) {

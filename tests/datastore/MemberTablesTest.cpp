@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 // The parts of a beam the merge rule looks at.

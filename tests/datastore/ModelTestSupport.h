@@ -39,10 +39,10 @@ class LogRecorder : public KVQLogNS::LogHandleInterface {
 // Answers as the test sets it up, records the messages shown; installed while it lives (the access
 // installed before comes back afterwards). The loads of rooms, slabs and walls come from the host
 // model unless a test overrides them.
-class FakeHost : public AnalysisHostAccess {
+class FakeHost : public kvq::model::AnalysisHostAccess {
  public:
-  FakeHost() : previous_(SetAnalysisHostAccess(this)) {}
-  ~FakeHost() override { SetAnalysisHostAccess(previous_); }
+  FakeHost() : previous_(kvq::model::SetAnalysisHostAccess(this)) {}
+  ~FakeHost() override { kvq::model::SetAnalysisHostAccess(previous_); }
   FakeHost(const FakeHost&) = delete;
   FakeHost& operator=(const FakeHost&) = delete;
 
@@ -50,19 +50,19 @@ class FakeHost : public AnalysisHostAccess {
     auto at = parameters.find(number);
     return at == parameters.end() ? 0.0f : at->second;
   }
-  bool LoadType(int code, HostLoadType& type) const override { return Copy(loadTypes, code, type); }
+  bool LoadType(int code, kvq::model::HostLoadType& type) const override { return Copy(loadTypes, code, type); }
   void ShowMessage(const CString& text) const override { messages.push_back(text); }
   int SolidElementSetting(int kindCode, int hostEntityId) const override {
     asked.push_back(kindCode);
     return hostEntityId == solidEntity ? 1 : 0;
   }
-  bool GetLayerProperty(int32_t id, const wchar_t* name, LayerProperty& property) const override {
+  bool GetLayerProperty(int32_t id, const wchar_t* name, kvq::model::LayerProperty& property) const override {
     return Copy(properties, {id, name}, property);
   }
-  bool JointLengths(int32_t, int32_t beamNumber, BeamJointLengths& lengths) const override {
+  bool JointLengths(int32_t, int32_t beamNumber, kvq::model::BeamJointLengths& lengths) const override {
     return Copy(joints, beamNumber, lengths);
   }
-  bool Enlargement(int32_t kindCode, int32_t id, MemberEnlargement& definition) const override {
+  bool Enlargement(int32_t kindCode, int32_t id, kvq::model::MemberEnlargement& definition) const override {
     return Copy(enlargements, {kindCode, id}, definition);
   }
   std::array<float, 6> SlabLocalAxes(int) const override { return slabAxes; }
@@ -74,13 +74,13 @@ class FakeHost : public AnalysisHostAccess {
   }
 
   std::map<int, float> parameters;
-  std::map<int, HostLoadType> loadTypes;
+  std::map<int, kvq::model::HostLoadType> loadTypes;
   int solidEntity = -1;
   mutable std::vector<int> asked;
   mutable std::vector<CString> messages;
-  std::map<std::pair<int32_t, std::wstring>, LayerProperty> properties;
-  std::map<int32_t, BeamJointLengths> joints;
-  std::map<std::pair<int32_t, int32_t>, MemberEnlargement> enlargements;
+  std::map<std::pair<int32_t, std::wstring>, kvq::model::LayerProperty> properties;
+  std::map<int32_t, kvq::model::BeamJointLengths> joints;
+  std::map<std::pair<int32_t, int32_t>, kvq::model::MemberEnlargement> enlargements;
   std::array<float, 6> slabAxes{};
   int selfWeightSwitch = 1;
   int deviceEntity = -1;
@@ -94,7 +94,7 @@ class FakeHost : public AnalysisHostAccess {
     answer = at->second;
     return true;
   }
-  const AnalysisHostAccess* previous_;
+  const kvq::model::AnalysisHostAccess* previous_;
 };
 
 // A fresh store, current while it lives.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 class NodeGravity : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 // A square of side 1000 (points 1..4) and a triangle on three of its corners.

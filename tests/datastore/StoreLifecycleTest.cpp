@@ -57,11 +57,11 @@ TEST(StoreLifecycle, DestroyingACurrentSubModelStoreClearsThePointer) {
 TEST(StoreLifecycle, FrameSeesTheFloorsOfTheCurrentStoreAndReleasesTheModuleStore) {
   modeltest::CurrentStore current;
   current.store.floorCount = 3;
-  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 3);
+  EXPECT_EQ(kvq::frame::AnalysisStoreFloorCount(), 3);
   CurrentAnalysisData = nullptr;
-  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 0);
+  EXPECT_EQ(kvq::frame::AnalysisStoreFloorCount(), 0);
   GetAnalysisData().floorCount = 2;
-  kvqframe::ReleaseAnalysisStore();  // as leaving the module does
+  kvq::frame::ReleaseAnalysisStore();  // as leaving the module does
   EXPECT_EQ(GetAnalysisData().floorCount, 0);
   ReleaseAnalysisData();
 }

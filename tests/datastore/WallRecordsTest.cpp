@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 TEST(WallRecords, DefaultsAreZeroWithFactorOne) {

@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+using kvq::frame::ThePluginEntry;
+
 namespace {
 
 std::vector<kvqhost::RegisteredCommand> Snapshot() { return kvqhost::Commands(); }

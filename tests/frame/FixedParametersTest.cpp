@@ -49,18 +49,18 @@ TEST_F(FixedParametersTest, SetsThePairsThatAreNotSkippedAndSavesTheParameters) 
   EXPECT_EQ(kvqGetPvel(201)->kind, 0);
   EXPECT_TRUE(std::filesystem::exists(kvqhost::ParameterFile()));  // saved
   // Text that is not a number reads as 0: the fourth integer pair sets parameter 0.
-  EXPECT_EQ(kvqframe::Traced(),
+  EXPECT_EQ(kvq::services::Traced(),
             (std::vector<std::wstring>{L"kvqSetPvel 101 3", L"kvqSetPvel 0 7", L"kvqSetPvel 202 -9999.5",
                                        L"kvqSetPvel 203 0.25", L"kvqPvelSave"}));
 }
 
 TEST_F(FixedParametersTest, WithoutTheFileOrTheCountsNothingIsSetButTheParametersAreSaved) {
   ApplyFixedParameters();
-  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"kvqPvelSave"}));
-  kvqframe::ClearTrace();
+  EXPECT_EQ(kvq::services::Traced(), (std::vector<std::wstring>{L"kvqPvelSave"}));
+  kvq::services::ClearTrace();
   WriteIni(L"[Vorn]\r\n固定参数_整型1=101\r\n固定参数_整型值1=3\r\n");
   ApplyFixedParameters();
-  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"kvqPvelSave"}));
+  EXPECT_EQ(kvq::services::Traced(), (std::vector<std::wstring>{L"kvqPvelSave"}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "building/HostModel.h"
 #include "building/ModelRelationData.h"
 
+using kvq::frame::ThePluginEntry;
+
 namespace {
 
 void Select(int index) {

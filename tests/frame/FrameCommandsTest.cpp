@@ -16,9 +16,9 @@ namespace {
 
 class FrameCommandTest : public FrameTest {
  protected:
-  void TearDown() override { kvqframe::SetAnalysisStoreHooks({}); }
+  void TearDown() override { kvq::frame::SetAnalysisStoreHooks({}); }
   void GenerationLeaves(int floors) {
-    kvqframe::SetAnalysisStoreHooks({nullptr, [floors] { return floors; }});
+    kvq::frame::SetAnalysisStoreHooks({nullptr, [floors] { return floors; }});
   }
   bool Printed(const std::wstring& text) const {
     for (const auto& line : kvqhost::CommandLineLines())
@@ -58,40 +58,40 @@ TEST_F(FrameCommandTest, TransferGenerationLeavesTheFullRunSwitchOn) {
 
 TEST_F(FrameCommandTest, TransferGenerationRunsPartAndRestoresTheSwitchWhenTheRunStopsEarly) {
   int switchDuringRun = -1;
-  kvqgen::SetPipelineFactory([&](CPDataSS*) -> std::unique_ptr<CPProcSS> {
+  kvq::gen::SetPipelineFactory([&](CPDataSS*) -> std::unique_ptr<CPProcSS> {
     switchDuringRun = GenFullRun;
     throw std::runtime_error("the run stops");
   });
   GenFullRun = 1;
   EXPECT_THROW(GenFEAModel_Trans(), std::runtime_error);
-  kvqgen::SetPipelineFactory({});
+  kvq::gen::SetPipelineFactory({});
   EXPECT_EQ(switchDuringRun, 0);
   EXPECT_EQ(GenFullRun, 1);
 }
 
 TEST_F(FrameCommandTest, SmallHostSettings) {
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_setparacmd_jcgd"));
-  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"kvqSetPvel 618 1"}));
-  kvqframe::ClearTrace();
+  EXPECT_EQ(kvq::services::Traced(), (std::vector<std::wstring>{L"kvqSetPvel 618 1"}));
+  kvq::services::ClearTrace();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_showcheckb"));
-  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"StructModelCheck::ShowCheck 2"}));
+  EXPECT_EQ(kvq::services::Traced(), (std::vector<std::wstring>{L"StructModelCheck::ShowCheck 2"}));
   EXPECT_EQ(kvqhost::ModelCheckShownMode(), 2);
   EXPECT_FALSE(kvqhost::ModelCheckErrName(1001).empty());  // the module's error names
-  kvqframe::ClearTrace();
+  kvq::services::ClearTrace();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_exportdata"));
-  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqExportXPara"}));
-  kvqframe::ClearTrace();
+  EXPECT_EQ(kvq::services::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqExportXPara"}));
+  kvq::services::ClearTrace();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_loaddata"));
-  EXPECT_EQ(kvqframe::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqLoadXPara"}));
+  EXPECT_EQ(kvq::services::Traced(), (std::vector<std::wstring>{L"ModelRelationData::ReadModel", L"kvqLoadXPara"}));
 }
 
 TEST_F(FrameCommandTest, ReleasememFreesTheStore) {
   CurrentAnalysisData = &GetAnalysisData();
   CurrentAnalysisData->floorCount = 3;
-  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 3);
+  EXPECT_EQ(kvq::frame::AnalysisStoreFloorCount(), 3);
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_releasemem"));
   EXPECT_EQ(CurrentAnalysisData, nullptr);
-  EXPECT_EQ(kvqframe::AnalysisStoreFloorCount(), 0);
+  EXPECT_EQ(kvq::frame::AnalysisStoreFloorCount(), 0);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ThePluginEntry().UnregisterCommands();
-    ThePluginEntry().RegisterCommands();
+    kvq::frame::ThePluginEntry().UnregisterCommands();
+    kvq::frame::ThePluginEntry().RegisterCommands();
   }
 
   // A member entity: "QOTAR" kind and number, drawn on the plan.

@@ -55,7 +55,7 @@ class PageSwitchTest : public FrameTest, public ::testing::WithParamInterface<Pa
 TEST_P(PageSwitchTest, RunsTheExitRoutinesOfThePageLeft) {
   const PageCase& c = GetParam();
   SwitchPage(c.from, c.to);
-  EXPECT_EQ(kvqframe::Traced(), c.routines);
+  EXPECT_EQ(kvq::services::Traced(), c.routines);
 }
 
 const Lines kTowerExit = {L"ClearCmdHistory", L"LeaveBuildOrderView", L"LeaveEnvelopeView",
@@ -100,7 +100,7 @@ TEST_F(FrameTest, EnteringTheRootPageEntersTheModuleAndShowsItsFlashTip) {
   Lines expected = kEntry;
   expected.insert(expected.end(), {L"StructModelCheck::CloseCheckBar", L"kvqPvelRefreshByModelChange", L"kvqPvelSave",
                                    L"StructModelRelationExport::Clear"});
-  EXPECT_EQ(kvqframe::Traced(), expected);
+  EXPECT_EQ(kvq::services::Traced(), expected);
   EXPECT_TRUE(kvqhost::CurrentFlashTip().shown);
   EXPECT_EQ(kvqhost::CurrentFlashTip().colour, 0xff2661ddu);
   EXPECT_EQ(kvqhost::CurrentFlashTip().text, L"已进入前处理模块,可直接点击菜单进行后续操作");
@@ -113,7 +113,7 @@ TEST_F(FrameTest, LeavingTheRootPageFreesTheStoreAndHidesTheCheckResultBox) {
   QCreateFlashTipWnd();
   CurrentAnalysisData = &GetAnalysisData();
   SwitchModule(L"IDVORN_ROOT", L"IDMODULE_SPACE");
-  EXPECT_EQ(kvqframe::Traced(), kRootLeft);
+  EXPECT_EQ(kvq::services::Traced(), kRootLeft);
   EXPECT_EQ(CurrentAnalysisData, nullptr);
   EXPECT_FALSE(GetModelessMsgBox()->IsWindowVisible());
   EXPECT_FALSE(CPModuleInterface::HasRedrawFunc());
@@ -124,7 +124,7 @@ TEST_F(FrameTest, SwitchingFromTheRootToItselfEntersThenLeaves) {
   SwitchModule(L"IDVORN_ROOT", L"idvorn_root");
   Lines expected = kEntry;
   expected.insert(expected.end(), kRootLeft.begin(), kRootLeft.end());
-  EXPECT_EQ(kvqframe::Traced(), expected);
+  EXPECT_EQ(kvq::services::Traced(), expected);
 }
 
 TEST_F(FrameTest, ModelCheckBarStaysOpenOnlyBetweenTheSpaceModuleAndAnotherHostModule) {
@@ -143,27 +143,27 @@ TEST_F(FrameTest, ModelCheckBarStaysOpenOnlyBetweenTheSpaceModuleAndAnotherHostM
       {L"ID_OTHER", L"IDMODULE_MODEL", {}},
   };
   for (const auto& c : cases) {
-    kvqframe::ClearTrace();
+    kvq::services::ClearTrace();
     SwitchModule(c.from, c.to);
-    EXPECT_EQ(kvqframe::Traced(), c.trace);
+    EXPECT_EQ(kvq::services::Traced(), c.trace);
   }
 }
 
 TEST_F(FrameTest, ClosingTheRootPageReleasesWithoutClearingTheHistory) {
   kvqhost::NameArgs args{L"IDVORN_ROOT"};
   EXPECT_EQ(kvqEntryPoint(kvqhost::kEventSaveOnClose, &args), 0u);
-  EXPECT_EQ(kvqframe::Traced(), (Lines{L"ClearRedrawFunc", L"ReleaseAnalysisData", L"HideModelessMsg"}));
-  kvqframe::ClearTrace();
+  EXPECT_EQ(kvq::services::Traced(), (Lines{L"ClearRedrawFunc", L"ReleaseAnalysisData", L"HideModelessMsg"}));
+  kvq::services::ClearTrace();
   kvqhost::NameArgs other{L"ID_VORN_WIND"};
   kvqEntryPoint(kvqhost::kEventSaveOnClose, &other);
-  EXPECT_TRUE(kvqframe::Traced().empty());
+  EXPECT_TRUE(kvq::services::Traced().empty());
 }
 
 TEST_F(FrameTest, EntervornOnAnOpenSubmodulePageSavesItBeforeFreeingItsStore) {
   SwitchPage(L"ID_VORN_CLMU", L"ID_VORN_WIND");
-  kvqframe::ClearTrace();
+  kvq::services::ClearTrace();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_entervorn"));
-  const Lines& trace = kvqframe::Traced();
+  const Lines& trace = kvq::services::Traced();
   auto leave = std::find(trace.begin(), trace.end(), L"LeaveWindView");
   auto free = std::find(trace.begin(), trace.end(), L"FreeSpecialWind");
   ASSERT_NE(leave, trace.end());
@@ -175,9 +175,9 @@ TEST_F(FrameTest, EntervornOnAnOpenSubmodulePageSavesItBeforeFreeingItsStore) {
 TEST_F(FrameTest, CodeFamilyOtherThanOneOrTwoCountsAsZero) {
   for (auto [type, family] : {std::pair{1, 1}, {2, 2}, {3, 0}, {-1, 0}}) {
     kvqhost::SetBuildingCodeType(type);
-    kvqframe::ClearTrace();
+    kvq::services::ClearTrace();
     EnterVornModule();
-    EXPECT_EQ(Count(kvqframe::Traced(), L"wepProjectInfo::SetCodeFamily " + std::to_wstring(family)), 1) << type;
+    EXPECT_EQ(Count(kvq::services::Traced(), L"wepProjectInfo::SetCodeFamily " + std::to_wstring(family)), 1) << type;
   }
   kvqhost::SetBuildingCodeType(0);
 }

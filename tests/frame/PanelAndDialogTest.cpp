@@ -5,6 +5,8 @@
 #include "plugin/services/ModelessMsg.h"
 #include "plugin/services/PropertyPanel.h"
 
+using kvq::services::PropertyPanelBar;
+
 namespace {
 
 TEST_F(FrameTest, PropertyPanelIsMadeOnceDockedInItsBarAndKeepsItsRows) {

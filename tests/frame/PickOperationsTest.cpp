@@ -2,6 +2,8 @@
 
 #include "plugin/services/PropertyPanel.h"
 
+using kvq::services::PropertyPanelBar;
+
 namespace {
 
 struct Applied {

@@ -43,7 +43,7 @@ TEST_F(ArchiveRun, AnEmptyProjectIsSavedAndChecksWithoutProblem) {
 }
 
 TEST_F(ArchiveRun, AStageThatLogsTwoErrorsMakesTheSummaryCountTwoErrors) {
-  kvqgen::SetPipelineFactory([](CPDataSS* store) { return std::make_unique<TwoErrors>(store); });
+  kvq::gen::SetPipelineFactory([](CPDataSS* store) { return std::make_unique<TwoErrors>(store); });
   GenerateAnalysisModel(0);
   EXPECT_EQ(kvqhost::CommandLineLines(), std::vector<std::wstring>{L"注意：数检报告中共有 2个错误"});
   std::wstring report = ReportText();

@@ -20,7 +20,7 @@ class Summary : public GenerationTest {
     for (int i = 0; i < findings.errors; ++i) LogError(L"error %d", i);
     for (int i = 0; i < findings.warnings; ++i) LogWarning(L"warning %d", i);
     for (int i = 0; i < findings.others; ++i) LogInfo(L"note %d", i);
-    kvqgen::SummarizeCheckReport(report);
+    kvq::gen::SummarizeCheckReport(report);
     GetLogManager()->RemoveHandler(&report);
   }
   std::wstring Report() const { return kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "check.out")); }

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+using kvq::frame::ThePluginEntry;
+
 namespace {
 
 // A pipeline that only notes the run mode and the stages it runs, leaving the division nodes given.
@@ -35,7 +37,7 @@ class ModeRecorder : public CPProcSS {
 };
 
 void RecordRuns(ModeRecorder::Log& log, std::map<int, std::vector<int>> divisions = {}) {
-  kvqgen::SetPipelineFactory(
+  kvq::gen::SetPipelineFactory(
       [&log, divisions](CPDataSS* store) { return std::make_unique<ModeRecorder>(store, log, divisions); });
 }
 
@@ -106,7 +108,7 @@ TEST_F(GenerationTest, TheTransferRunKeepsTheModelInMemoryAndSumsNothingUp) {
     using CPProcSS::CPProcSS;
     void LoadModel() override { data->nodes[1000001].id = 1000001; }
   };
-  kvqgen::SetPipelineFactory([](CPDataSS* store) { return std::make_unique<OneNode>(store); });
+  kvq::gen::SetPipelineFactory([](CPDataSS* store) { return std::make_unique<OneNode>(store); });
   GenFEAModel_Trans();
   EXPECT_EQ(GetAnalysisData().nodes.count(1000001), 1u);
   EXPECT_FALSE(std::filesystem::exists(project / "demo.pmd"));

@@ -1,7 +1,9 @@
 // gen_check opens the report with the desktop's program for it, else in a text editor.
 #include "GenerationFixture.h"
 
+#include "generation/driver/CheckSummary.h"
 #include "mfc/Window.h"
+#include "plugin/services/ModelessMsg.h"
 
 #include <filesystem>
 
@@ -45,4 +47,24 @@ TEST_F(GenCheck, WithoutAnAssociatedProgramTheReportGoesToATextEditor) {
   ASSERT_EQ(kvqhost::ShellRequests().size(), 2u);
   EXPECT_EQ(kvqhost::ShellRequests()[1].program, L"editor");
   EXPECT_EQ(kvqhost::ShellRequests()[1].file, L"设计结果\\check.out");
+}
+
+TEST_F(GenCheck, TheViewButtonOfTheCheckResultBoxOpensTheReport) {
+  WriteReport();
+  ShowModelessMsg(L"0 errors");
+  GetModelessMsgBox()->PressButton(CDlgModelessMsg::kViewDetailId);
+  ASSERT_EQ(kvqhost::ShellRequests().size(), 1u);
+  EXPECT_EQ(kvqhost::ShellRequests()[0].file, L"设计结果\\check.out");
+}
+
+// A run that could not write its report leaves nothing to show: the report of an earlier run is
+// not opened in its place.
+TEST_F(GenCheck, AfterARunWithoutItsReportTheOlderReportIsNotShown) {
+  WriteReport();
+  kvq::gen::ReportMissingCheckReport();
+  OnCmdGenCheck();
+  EXPECT_TRUE(kvqhost::ShellRequests().empty());
+  EXPECT_EQ(CommandLinesWith(L"没有可查看的数检结果"), 1);
+  ASSERT_EQ(kvqhost::FilesNotWritten().size(), 1u);
+  EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"设计结果\\check.out");
 }

@@ -49,7 +49,7 @@ class GenerationTest : public ::testing::Test {
 // The steps of expected that were reached, in expected's order: equal to the steps reached when
 // they ran in that order and no other step ran.
 inline std::vector<std::wstring> ReachedInOrder(const std::vector<std::wstring>& expected) {
-  const auto& reached = kvqframe::Traced();
+  const auto& reached = kvq::services::Traced();
   std::vector<std::wstring> inOrder;
   for (const auto& step : expected)
     if (std::find(reached.begin(), reached.end(), step) != reached.end()) inOrder.push_back(step);

@@ -3,6 +3,8 @@
 
 #include "building/HostModel.h"
 
+using namespace kvq::model;
+
 namespace {
 
 // A pipeline that only notes which stage runs.
@@ -60,7 +62,7 @@ TEST_F(GenerationTest, InputSourcesAreReloadedBeforeTheModelIsRead) {
                                            L"LoadStructureModel",
                                            L"AnalyseModel",
                                            L"AssignColumnCalcLength"};
-  EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
+  EXPECT_EQ(ReachedInOrder(order), kvq::services::Traced());
 }
 
 // Column, beam and brace sections take consecutive ids in that order, each keeping its host number.

@@ -3,6 +3,8 @@
 
 #include <climits>
 
+using namespace kvq::model;
+
 TEST(RunFlags, UnitsDigitSelectsQt3dAndTensDigitTheElasticSlabVariant) {
   struct Case {
     int mode, qt3d, esb;

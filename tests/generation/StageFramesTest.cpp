@@ -30,7 +30,7 @@ TEST_F(StageFrames, AdjustmentRunsItsSixStepsUnderItsProgress) {
 
   const std::vector<std::wstring> order = {L"AdjustFrameJointCoord", L"CollapseMovedGridLines", L"CollapseShortWalls",
                                            L"MergeWallEdgeNodes",    L"TrimWallOpeningMargins", L"AdjustJointLoads"};
-  EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
+  EXPECT_EQ(ReachedInOrder(order), kvq::services::Traced());
 }
 
 // Twenty-five progress steps, two texts on the way, and a position that ends at 24.
@@ -74,12 +74,12 @@ TEST_F(StageFrames, CalculationInformationRunsTwentyFiveProgressSteps) {
                                            L"CalcMultiStoreyWallHeight",
                                            L"SetBasementLateralRestraint",
                                            L"WrptFolderStep"};
-  EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
+  EXPECT_EQ(ReachedInOrder(order), kvq::services::Traced());
 }
 
 TEST_F(StageFrames, CheckStageRunsItsChecksWithoutProgress) {
   pipeline.ModelCheck();
   EXPECT_TRUE(kvqhost::ProgressCalls().empty());
   const std::vector<std::wstring> order = {L"ProtectLoadRange", L"CheckEndFixity", L"CheckCoincidentMembers"};
-  EXPECT_EQ(ReachedInOrder(order), kvqframe::Traced());
+  EXPECT_EQ(ReachedInOrder(order), kvq::services::Traced());
 }

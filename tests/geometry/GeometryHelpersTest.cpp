@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+using namespace kvq::services;
+
 namespace {
 
 struct CrossingCase {

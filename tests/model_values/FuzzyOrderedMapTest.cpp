@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+using namespace kvq::model;
+
 namespace {
 
 struct ExactBefore {

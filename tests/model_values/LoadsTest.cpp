@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kvq::model;
+
 namespace {
 
 void SetPoint(CPLoadLn& load, int i, float position, float value) {

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 namespace {
 
 // Runs each test in a project folder of its own (the moduli above C80 read and write back a

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+using namespace kvq::model;
+
 namespace {
 
 class FakeStore : public SectionStoreAccess {

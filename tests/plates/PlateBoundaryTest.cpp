@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace kvq::model;
+
 using namespace platetest;
 
 namespace {

@@ -92,7 +92,7 @@ inline ::testing::AssertionResult Near(const Point3f& p, const Point3f& q, float
                                        << q.y << ", " << q.z << ")";
 }
 
-inline ::testing::AssertionResult AxisNear(const Axis3f& a, float x, float y, float z) {
+inline ::testing::AssertionResult AxisNear(const kvq::model::Axis3f& a, float x, float y, float z) {
   return Near({a[0], a[1], a[2]}, {x, y, z}, 1e-5f);
 }
 

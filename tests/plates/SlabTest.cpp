@@ -1,5 +1,7 @@
 #include "PlateTestModel.h"
 
+using namespace kvq::model;
+
 using namespace platetest;
 
 namespace {

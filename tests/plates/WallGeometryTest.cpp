@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace kvq::model;
+
 using namespace platetest;
 
 namespace {

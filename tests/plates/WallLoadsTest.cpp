@@ -5,6 +5,8 @@
 
 #include <numbers>
 
+using namespace kvq::model;
+
 using namespace platetest;
 
 namespace {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+using kvq::frame::TheApp;
+using kvq::frame::ThePluginEntry;
+using kvq::res::KvqModuleInstance;
+
 namespace {
 
 TEST(PluginRegistry, AnswersNameAndStamps) {
@@ -62,7 +66,7 @@ TEST(ResourceStrings, LoadsTextsAndGivesEmptyForMissingIds) {
   EXPECT_EQ(LoadResString(1466), L"第%d标准层");
   EXPECT_EQ(LoadResString(1464), L"杆件重合");
   EXPECT_EQ(LoadResString(999999), L"");
-  EXPECT_TRUE(kvqres::DuplicateIds().empty());
+  EXPECT_TRUE(kvq::res::DuplicateIds().empty());
 }
 
 }  // namespace

@@ -49,21 +49,21 @@ TEST(StringIds, EveryDeclaredIdHasATextAndBothLanguagesTakeTheSameArguments) {
   std::map<unsigned int, std::string> names;
   for (const auto& [name, id] : ids) {
     EXPECT_TRUE(names.emplace(id, name).second) << name << " and " << names[id] << " share id " << id;
-    kvqres::SetUiLanguage(kvqres::kLanguageChinese);
-    const wchar_t* chinese = kvqres::FindString(id);
-    kvqres::SetUiLanguage(kvqres::kLanguageEnglish);
-    const wchar_t* shown = kvqres::FindString(id);
+    kvq::res::SetUiLanguage(kvq::res::kLanguageChinese);
+    const wchar_t* chinese = kvq::res::FindString(id);
+    kvq::res::SetUiLanguage(kvq::res::kLanguageEnglish);
+    const wchar_t* shown = kvq::res::FindString(id);
     ASSERT_NE(chinese, nullptr) << name << " (" << id << ") is not in the string table";
     EXPECT_NE(*chinese, L'\0') << name;
     EXPECT_EQ(Conversions(chinese), Conversions(shown)) << name << ": " << kvq::WideToUtf8(shown);
   }
-  EXPECT_TRUE(kvqres::DuplicateIds().empty());
+  EXPECT_TRUE(kvq::res::DuplicateIds().empty());
 }
 
 TEST(StringIds, ProblemsAreReportedInTheUiLanguage) {
-  ReportProblem(kStrPartWithoutFolder, 7);
-  kvqres::SetUiLanguage(kvqres::kLanguageEnglish);
-  ReportProblem(kStrPartWithoutFolder, 7);
+  kvq::services::ReportProblem(kStrPartWithoutFolder, 7);
+  kvq::res::SetUiLanguage(kvq::res::kLanguageEnglish);
+  kvq::services::ReportProblem(kStrPartWithoutFolder, 7);
   EXPECT_EQ(kvqhost::CommandLineLines(),
             (std::vector<std::wstring>{L"子模型 7 没有工作目录。", L"Part 7 has no work folder."}));
 }

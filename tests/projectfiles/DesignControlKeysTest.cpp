@@ -63,13 +63,13 @@ TEST_F(DesignControlKeysTest, ALongValueIsCutWithoutBreakingACharacter) {
 
 TEST_F(DesignControlKeysTest, KnownKeysHaveTheirDefaults) {
   std::set<std::wstring> names;
-  for (const auto& key : kvqdsn::KnownKeys()) names.insert(key.key);
-  EXPECT_EQ(names.size(), kvqdsn::KnownKeys().size());
+  for (const auto& key : kvq::services::KnownDesignControlKeys()) names.insert(key.key);
+  EXPECT_EQ(names.size(), kvq::services::KnownDesignControlKeys().size());
   EXPECT_EQ(names.size(), 45u);
-  EXPECT_STREQ(kvqdsn::DefaultOf(L"墙长忽略"), L"180");
-  EXPECT_STREQ(kvqdsn::DefaultOf(L"位移存储的0值阈值"), L"1e-6");
-  EXPECT_STREQ(kvqdsn::DefaultOf(L"空间层网架下连多塔"), L"0");
-  EXPECT_EQ(kvqdsn::DefaultOf(L"未知"), nullptr);
+  EXPECT_STREQ(kvq::services::DesignControlKeyDefault(L"墙长忽略"), L"180");
+  EXPECT_STREQ(kvq::services::DesignControlKeyDefault(L"位移存储的0值阈值"), L"1e-6");
+  EXPECT_STREQ(kvq::services::DesignControlKeyDefault(L"空间层网架下连多塔"), L"0");
+  EXPECT_EQ(kvq::services::DesignControlKeyDefault(L"未知"), nullptr);
 }
 
 TEST(ProjectShortName, CutsTheFolder) {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 using namespace solidtest;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <set>
 
+using namespace kvq::model;
+
 using namespace solidtest;
 
 namespace {

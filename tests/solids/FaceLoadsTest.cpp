@@ -6,6 +6,8 @@
 #include "model/Column.h"
 #include "model/solid/SolidFaceLoads.h"
 
+using namespace kvq::model;
+
 using namespace solidtest;
 
 namespace {

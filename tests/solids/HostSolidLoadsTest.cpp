@@ -5,6 +5,8 @@
 #include "model/AnalysisHost.h"
 #include "model/Wall.h"
 
+using namespace kvq::model;
+
 using namespace solidtest;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "model/Slab.h"
 
+using namespace kvq::model;
+
 using namespace solidtest;
 
 namespace {

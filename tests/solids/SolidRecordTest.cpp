@@ -2,6 +2,8 @@
 // reach beyond the body segment, and the nodes of a face group.
 #include "SolidTestModel.h"
 
+using namespace kvq::model;
+
 using namespace solidtest;
 
 namespace {

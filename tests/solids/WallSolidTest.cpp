@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace kvq::model;
+
 using namespace solidtest;
 
 namespace {

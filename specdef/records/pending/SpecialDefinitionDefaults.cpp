@@ -6,12 +6,18 @@
 
 #include "plugin/services/Pending.h"
 
+using kvq::specdef::SpecialDefinitionAccess;
+
+using kvq::specdef::SpecialDefinitionAccess;
+
 namespace {
 const SpecialDefinitionAccess kDefaults;
 const SpecialDefinitionAccess* installedAccess = nullptr;
 
 const SpecialDefinitionAccess& Definitions() { return installedAccess ? *installedAccess : kDefaults; }
 }  // namespace
+
+namespace kvq::specdef {
 
 void SpecialDefinitionAccess::GetSWall(int32_t, SpecialDefine::SWall&) const {}
 
@@ -28,6 +34,8 @@ bool SpecialDefinitionAccess::IsLinkMember(int32_t) const { return false; }
 bool SpecialDefinitionAccess::IsCompositeBeam(int32_t) const { return false; }
 
 void SetSpecialDefinitionAccess(const SpecialDefinitionAccess* access) { installedAccess = access; }
+
+}  // namespace kvq::specdef
 
 void GetSWall(int32_t id, SpecialDefine::SWall& record) { Definitions().GetSWall(id, record); }
 
