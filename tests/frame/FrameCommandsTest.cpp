@@ -7,6 +7,7 @@
 #include "model/RunFlags.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/FrameCommands.h"
+#include "plugin/services/CommandRows.h"
 #include "specdef/SpecDef.h"
 #include "wind/Wind.h"
 
@@ -95,3 +96,20 @@ TEST_F(FrameCommandTest, ReleasememFreesTheStore) {
 }
 
 }  // namespace
+
+namespace {
+void StopsWithAFailure() { throw std::runtime_error("the section table is damaged"); }
+}  // namespace
+
+// A handler that throws is stopped where the commands are registered: the engineer reads why on
+// the command line, the host is told, and it keeps running.
+TEST_F(FrameTest, ACommandThatThrowsIsReportedAndTheHostGoesOn) {
+  CommandFunc::AddCommand(L"kvqVorn", L"throwing", &kvq::GuardedCommand<&StopsWithAFailure>, 0, L"", nullptr, -1,
+                          nullptr);
+  EXPECT_TRUE(CommandFunc::RunCommand(L"kvqVorn_throwing"));
+  ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u);
+  EXPECT_EQ(kvqhost::CommandLineLines()[0], L"命令 kvqVorn_throwing 中止：the section table is damaged");
+  EXPECT_EQ(kvqhost::LastCommandFailure(), L"the section table is damaged");
+  EXPECT_TRUE(CommandFunc::RunCommand(L"kvqVorn_releasemem"));
+  EXPECT_TRUE(kvqhost::LastCommandFailure().empty());
+}
