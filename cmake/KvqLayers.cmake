@@ -146,7 +146,8 @@ function(kvq_write_layer_table)
   set(code)
   foreach(top IN LISTS tops)
     if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${top} OR top IN_LIST KVQ_UNCHECKED_FOLDERS
-       OR EXISTS ${CMAKE_SOURCE_DIR}/${top}/CMakeCache.txt)
+       OR EXISTS ${CMAKE_SOURCE_DIR}/${top}/CMakeCache.txt OR EXISTS ${CMAKE_SOURCE_DIR}/${top}/CMakeFiles
+       OR ${CMAKE_SOURCE_DIR}/${top} STREQUAL ${CMAKE_BINARY_DIR})
       continue()
     endif()
     file(GLOB_RECURSE found RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS

@@ -42,7 +42,7 @@ def code_folders(source_dir, unchecked):
         path = os.path.join(source_dir, top)
         if not os.path.isdir(path) or top in unchecked or top.startswith('.'):
             continue
-        if os.path.exists(os.path.join(path, 'CMakeCache.txt')):
+        if any(os.path.exists(os.path.join(path, marker)) for marker in ('CMakeCache.txt', 'CMakeFiles')):
             continue
         for folder, _, files in os.walk(path):
             if any(f.endswith(('.h', '.cpp')) for f in files):
