@@ -5,10 +5,11 @@
 # configuration fails on a source folder that no layer owns.
 #
 #   kvq_layer(<name> ROOT <include root> FOLDERS <folder>... [USES <layer>...]
-#             [INTERFACE <header>...] [LIBRARIES <external target>...])
+#             [INTERFACE <header>...] [LIBRARIES <external target>...] [HEAVY_HEADERS <header>...])
 #
 # A folder may not exist yet (a subsystem with nothing built). INTERFACE names the only headers of the layer that other layers may include; without it every
-# header of the layer may be included.
+# header of the layer may be included. HEAVY_HEADERS are outside headers most of the layer's files
+# include: the layer then gets a precompiled header of its own with them.
 
 set_property(GLOBAL PROPERTY KVQ_LAYERS "")
 
@@ -27,7 +28,7 @@ function(kvq_use_common_headers target)
 endfunction()
 
 function(kvq_layer name)
-  cmake_parse_arguments(L "" "ROOT" "FOLDERS;USES;INTERFACE;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(L "" "ROOT" "FOLDERS;USES;INTERFACE;LIBRARIES;HEAVY_HEADERS" ${ARGN})
   set(sources)
   foreach(folder IN LISTS L_FOLDERS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
@@ -61,7 +62,11 @@ function(kvq_layer name)
     if(KVQ_SANITIZE)
       target_compile_options(${target} PRIVATE ${KVQ_SANITIZE_FLAGS})
     endif()
-    kvq_use_common_headers(${target})
+    if(L_HEAVY_HEADERS)
+      target_precompile_headers(${target} PRIVATE ${KVQ_COMMON_HEADERS} ${L_HEAVY_HEADERS})
+    else()
+      kvq_use_common_headers(${target})
+    endif()
     foreach(used IN LISTS L_USES)
       if(TARGET kvq_${used})
         add_dependencies(${target} kvq_${used})
