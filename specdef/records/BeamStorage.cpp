@@ -63,15 +63,8 @@ std::array<double, kBeamLength> EncodeBeam(const SpecialDefine::SBeam& beam) {
 
 }  // namespace
 
-void GetSBeam(std::int32_t id, SpecialDefine::SBeam& record) {
-  StoredArray stored;
-  if (stored.Read(id, kBeamArray)) DecodeBeam(stored.Entries(), record);
-  ReadSharedBarRig(id, record.barRig);
-  ReadMemberGrades(id, record.concreteGrade, record.steelGrade);
-}
+void GetSBeam(std::int32_t id, SpecialDefine::SBeam& record) { GetBarMember(id, kBeamArray, record, DecodeBeam); }
 
 void PutSBeam(std::int32_t id, const SpecialDefine::SBeam& record) {
-  WriteStoredArray(id, kBeamArray, EncodeBeam(record));
-  if (record.barRig) WriteBarRig(id, *record.barRig);
-  WriteMemberGrades(id, record.concreteGrade, record.steelGrade);
+  PutBarMember(id, kBeamArray, record, EncodeBeam(record));
 }

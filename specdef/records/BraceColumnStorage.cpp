@@ -93,32 +93,16 @@ std::array<double, kColumnLength> EncodeColumn(const SpecialDefine::SColumn& col
 
 }  // namespace
 
-void GetSBrace(std::int32_t id, SpecialDefine::SBrace& record) {
-  StoredArray stored;
-  if (stored.Read(id, kBraceArray)) DecodeBrace(stored.Entries(), record);
-  ReadSharedBarRig(id, record.barRig);
-  ReadMemberGrades(id, record.concreteGrade, record.steelGrade);
-  ReadInnerGrade(id, record.innerConcreteGrade);
-}
+void GetSBrace(std::int32_t id, SpecialDefine::SBrace& record) { GetBarMember(id, kBraceArray, record, DecodeBrace); }
 
 void PutSBrace(std::int32_t id, const SpecialDefine::SBrace& record) {
-  WriteStoredArray(id, kBraceArray, EncodeBrace(record));
-  if (record.barRig) WriteBarRig(id, *record.barRig);
-  WriteMemberGrades(id, record.concreteGrade, record.steelGrade);
-  WriteInnerGrade(id, record.innerConcreteGrade);
+  PutBarMember(id, kBraceArray, record, EncodeBrace(record));
 }
 
 void GetSColumn(std::int32_t id, SpecialDefine::SColumn& record) {
-  StoredArray stored;
-  if (stored.Read(id, kColumnArray)) DecodeColumn(stored.Entries(), record);
-  ReadSharedBarRig(id, record.barRig);
-  ReadMemberGrades(id, record.concreteGrade, record.steelGrade);
-  ReadInnerGrade(id, record.innerConcreteGrade);
+  GetBarMember(id, kColumnArray, record, DecodeColumn);
 }
 
 void PutSColumn(std::int32_t id, const SpecialDefine::SColumn& record) {
-  WriteStoredArray(id, kColumnArray, EncodeColumn(record));
-  if (record.barRig) WriteBarRig(id, *record.barRig);
-  WriteMemberGrades(id, record.concreteGrade, record.steelGrade);
-  WriteInnerGrade(id, record.innerConcreteGrade);
+  PutBarMember(id, kColumnArray, record, EncodeColumn(record));
 }

@@ -61,12 +61,18 @@ int PerformanceTypeLabel(std::int32_t type, CString& text) {
   return type > 0 ? 1 : 0;
 }
 
-void PierLabel(bool hasOpeningBeam, const CString& left, const CString& right, CString& text) {
+int PierLabel(bool hasOpeningBeam, std::int32_t left, std::int32_t right, int (*label)(std::int32_t, CString&),
+              CString& text) {
+  CString leftText;
+  CString rightText;
+  const int leftSet = label(left, leftText);
+  const int rightSet = label(right, rightText);
   if (hasOpeningBeam) {
-    text.Format(L"L:%s R:%s", left.GetString(), right.GetString());
+    text.Format(L"L:%s R:%s", leftText.GetString(), rightText.GetString());
   } else {
-    text = left;
+    text = leftText;
   }
+  return leftSet || rightSet ? 1 : 0;
 }
 
 int FlagLabel(std::int32_t flag, unsigned int resource, CString& text) {

@@ -17,8 +17,10 @@ int GradePairLabel(std::int32_t grade, std::int32_t detailing, CString& text);
 int MaterialLabel(float concreteGrade, std::int32_t steelGrade, float innerConcreteGrade, CString& text);
 // Clears; the text of a performance design type; the type is positive.
 int PerformanceTypeLabel(std::int32_t type, CString& text);
-// The left pier's text, or "L:left R:right" when the wall has a coupling beam.
-void PierLabel(bool hasOpeningBeam, const CString& left, const CString& right, CString& text);
+// The label of the left pier's value, or "L:left R:right" of both when the wall has a coupling
+// beam; either is set by the engineer.
+int PierLabel(bool hasOpeningBeam, std::int32_t left, std::int32_t right, int (*label)(std::int32_t, CString&),
+              CString& text);
 // Clears; the resource text when the flag is 1 in absolute value; the flag is positive.
 int FlagLabel(std::int32_t flag, unsigned int resource, CString& text);
 // Clears; label when shown; 1.

@@ -63,23 +63,13 @@ int SWall::WallKindText(CString& text) {
 int SWall::PerformanceTypeText(CString& text) { return PerformanceTypeLabel(performanceTypeBeam, text); }
 
 int SWall::PierPerformanceTypeText(CString& text) {
-  CString left;
-  CString right;
-  const int leftSet = PerformanceTypeLabel(performanceTypeLeft, left);
-  const int rightSet = PerformanceTypeLabel(performanceTypeRight, right);
-  PierLabel(hasOpeningBeam, left, right, text);
-  return leftSet || rightSet ? 1 : 0;
+  return PierLabel(hasOpeningBeam, performanceTypeLeft, performanceTypeRight, PerformanceTypeLabel, text);
 }
 
 int SWall::PerformanceLevelText(CString& text) { return PerfLevelText(performanceLevelBeam, text); }
 
 int SWall::PierPerformanceLevelText(CString& text) {
-  CString left;
-  CString right;
-  const int leftSet = PerfLevelText(performanceLevelLeft, left);
-  const int rightSet = PerfLevelText(performanceLevelRight, right);
-  PierLabel(hasOpeningBeam, left, right, text);
-  return leftSet || rightSet ? 1 : 0;
+  return PierLabel(hasOpeningBeam, performanceLevelLeft, performanceLevelRight, PerfLevelText, text);
 }
 
 int SWall::SolidElementText(CString& text) { return MarkLabel(solidElement != 0, L"SOLID", text); }
