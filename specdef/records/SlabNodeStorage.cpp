@@ -13,7 +13,6 @@ namespace {
 
 constexpr const wchar_t* kSlabArray = L"SpSlab";
 constexpr const wchar_t* kNodeArray = L"SpNode";
-constexpr int kSlabLength = 9;
 constexpr int kNodeLength = 86;
 constexpr int kNodeLinkEntry = 27;
 constexpr int kNodeMassEntry = 83;
