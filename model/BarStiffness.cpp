@@ -37,7 +37,10 @@ const geEncasedSteel* FilledTubeSteel(const geSect* sect) {
 
 StiffnessFactors BarRigidityFactors(const CPBar& bar) {
   StiffnessFactors factors{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
-  if (bar.hostEntityId != 0) GetSBarRig(bar.hostEntityId, factors);
+  SpecialDefine::SBarRig given;
+  if (bar.hostEntityId != 0 && GetSBarRig(bar.hostEntityId, given)) {
+    factors = {given.A, given.GA2, given.GA3, given.GJ, given.I2, given.I3};
+  }
   return factors;
 }
 

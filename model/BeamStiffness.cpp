@@ -59,7 +59,7 @@ void CPBE::ReadSpecialProperties() {
   } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0) {
     SpecialDefine::SBeam definition;
     GetSBeam(hostEntityId, definition);
-    if (std::abs(definition.portalFrameBeam) == 1) ApplyPortalFrameDefaults(factors);
+    if (std::abs(definition.plasticDissipative) == 1) ApplyPortalFrameDefaults(factors);
   }
   if (couplingBeam == 0) {
     const bool composite = IsCompositeBeam(hostEntityId);

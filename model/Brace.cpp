@@ -84,7 +84,7 @@ void CPBR::ReadSpecialProperties() {
   if (hostEntityId != 0) GetSBrace(hostEntityId, definition);
   if (QGetBuildingCodeType() != 0) {
     if (steel) ApplySteelCodeDefaults(factors);
-  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.portalFrameBrace) == 1) {
+  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.plasticDissipative) == 1) {
     ApplyPortalFrameDefaults(factors);
   }
   UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);

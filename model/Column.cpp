@@ -78,7 +78,7 @@ void CPCL::ReadSpecialProperties() {
       if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = Parameter(kConcreteBendingParameter);
       if (factors[kTorsionFactor] < 0.0f) factors[kTorsionFactor] = Parameter(kConcreteTorsionParameter);
     }
-  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.portalFrameColumn) == 1) {
+  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.plasticDissipative) == 1) {
     ApplyPortalFrameDefaults(factors);
   }
   UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);

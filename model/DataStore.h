@@ -23,7 +23,9 @@
 #include <utility>
 #include <vector>
 
+namespace SpecialDefine {
 struct SNLProp;
+}
 
 // The archive side of a store: its two operations after the destructor.
 class CPData {
@@ -222,7 +224,7 @@ class CPDataSS : public CPData {
   std::map<std::pair<int32_t, int32_t>, float> edgeValues;
   std::map<int32_t, kvq::model::ElasticLink> elasticLinks;  // not archived
   std::map<int32_t, kvq::model::NodeConstraint> nodeConstraints;
-  kvq::model::ObjectTable<SNLProp> nodeLinks;
+  kvq::model::ObjectTable<SpecialDefine::SNLProp> nodeLinks;
   std::map<int32_t, kvq::model::NodeCoupling> nodeCouplings;
   std::map<int32_t, std::array<int32_t, 4>> surfaceRestraints;  // not archived
   std::map<std::pair<int32_t, int32_t>, int32_t> sectionKeys;   // (kind, section number) → id; not archived

@@ -2,11 +2,13 @@
 #include "model/DataStore.h"
 #include "model/archive/ArchiveRecordStream.h"
 #include "model/archive/Records.h"
-#include "model/archive/SNLProp.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
+#include "specdef/records/SpecialDefinitions.h"
 
 namespace kvq::model::pmd {
+
+using SpecialDefine::SNLProp;
 
 namespace {
 
@@ -52,28 +54,29 @@ void ReadLoadContainer(ArchiveReader& in, CPLoadData& loads) {
 namespace {
 
 // The stored words of a link property, in file order; the block w[37] to w[42] is stored four
-// times, and w[43] to w[48] not at all.
+// times, and w[43] to w[48] not at all (they read as 0).
 constexpr int kRepeatedBlockStart = 37;
 constexpr int kBlockWords = 6;
 constexpr int kRepeatedBlockCopies = 4;
-constexpr int kUnstoredStart = 43;
 constexpr int kUnstoredEnd = 49;
 
 }  // namespace
 
 void WriteLinkProperty(CArchive& ar, const SNLProp& link) {
-  for (int place = 0; place < kRepeatedBlockStart; ++place) ar << link.w[place];
+  const SNLProp::Words w = link.ToWords();
+  for (int place = 0; place < kRepeatedBlockStart; ++place) ar << w[place];
   for (int copy = 0; copy < kRepeatedBlockCopies; ++copy)
-    for (int place = kRepeatedBlockStart; place < kRepeatedBlockStart + kBlockWords; ++place) ar << link.w[place];
-  for (int place = kUnstoredEnd; place < SNLProp::kWordCount; ++place) ar << link.w[place];
+    for (int place = kRepeatedBlockStart; place < kRepeatedBlockStart + kBlockWords; ++place) ar << w[place];
+  for (int place = kUnstoredEnd; place < SNLProp::kWordCount; ++place) ar << w[place];
 }
 
 void ReadLinkProperty(ArchiveReader& in, SNLProp& link) {
-  for (int place = 0; place < kRepeatedBlockStart; ++place) in.ar >> link.w[place];
+  SNLProp::Words w{};
+  for (int place = 0; place < kRepeatedBlockStart; ++place) in.ar >> w[place];
   for (int copy = 0; copy < kRepeatedBlockCopies; ++copy)
-    for (int place = kRepeatedBlockStart; place < kRepeatedBlockStart + kBlockWords; ++place) in.ar >> link.w[place];
-  for (int place = kUnstoredStart; place < kUnstoredEnd; ++place) link.w[place] = 0;
-  for (int place = kUnstoredEnd; place < SNLProp::kWordCount; ++place) in.ar >> link.w[place];
+    for (int place = kRepeatedBlockStart; place < kRepeatedBlockStart + kBlockWords; ++place) in.ar >> w[place];
+  for (int place = kUnstoredEnd; place < SNLProp::kWordCount; ++place) in.ar >> w[place];
+  link = SNLProp::FromWords(w);
 }
 
 }  // namespace kvq::model::pmd

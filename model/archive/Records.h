@@ -19,7 +19,9 @@ class CPSB;
 class CPLoadData;
 struct WallBeamRecord;
 struct WallColumnRecord;
+namespace SpecialDefine {
 struct SNLProp;
+}
 
 namespace kvq::model::pmd {
 
@@ -62,7 +64,7 @@ void ReadWallColumn(ArchiveReader& in, WallColumnRecord& record);
 void WriteLoadContainer(CArchive& ar, const CPLoadData& loads);
 void ReadLoadContainer(ArchiveReader& in, CPLoadData& loads);
 
-void WriteLinkProperty(CArchive& ar, const SNLProp& link);
-void ReadLinkProperty(ArchiveReader& in, SNLProp& link);
+void WriteLinkProperty(CArchive& ar, const SpecialDefine::SNLProp& link);
+void ReadLinkProperty(ArchiveReader& in, SpecialDefine::SNLProp& link);
 
 }  // namespace kvq::model::pmd

@@ -9,10 +9,10 @@
 #include "model/Wall.h"
 #include "model/archive/ArchiveRecordStream.h"
 #include "model/archive/Records.h"
-#include "model/archive/SNLProp.h"
 #include "plugin/services/DesignControlKeys.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
+#include "specdef/records/SpecialDefinitions.h"
 #include "win/CodePage.h"
 
 #include <memory>

@@ -66,6 +66,17 @@ int kvqJDIsSupport(int joint, int* support) {
   return info ? 1 : 0;
 }
 
+int kvqJGrd(int joint, int* count, int* grids, int capacity) {
+  return kvqGetJJWGJEx(-2, joint, count, grids, capacity);
+}
+
+int kvqJDIsSupportById1(int jointId) {
+  const EntityRef* e = FindEntity(jointId);
+  const StandardFloor* floor = e && e->kind == -1 ? FloorAt(e->floor) : nullptr;
+  const JointInfo* info = floor ? RecordAt(floor->jointInfo, e->number) : nullptr;
+  return info && info->support ? 1 : 0;
+}
+
 int kvqGetGJById(int id, int* floor, int* kind, int* number, int* grid) {
   const EntityRef* e = FindEntity(id);
   if (floor) *floor = e ? e->floor : 0;

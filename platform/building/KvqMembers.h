@@ -16,6 +16,10 @@ int kvqJBem(int joint, int* count, int* beams, int capacity = kJointBeamCapacity
 // The column standing on a joint (the last one when several do), 0 when none.
 int kvqJCol(int joint, int* column);
 int kvqJDIsSupport(int joint, int* support);
+// The grid lines meeting at a joint, at most capacity of them.
+int kvqJGrd(int joint, int* count, int* grids, int capacity);
+// 1 when the joint with this entity id (on any floor) is a support.
+int kvqJDIsSupportById1(int jointId);
 
 // Where an entity id lives: standard floor, member kind (-1 joint, -2 grid, 1 wall, 11 column,
 // 12 beam, 13 brace, 14 secondary beam, 15 opening, 65 room) and number; grid receives the grid

@@ -106,6 +106,14 @@ int kvqGetRoomPolyEx(int room, int* count, double* x, double* y, int capacity) {
   return r ? 1 : 0;
 }
 
+int kvqGetRoomPoly(int room, int* count, double* x, double* y, int capacity) {
+  return kvqGetRoomPolyEx(room, count, x, y, capacity);
+}
+
+int kvqGetRoomPolyEx3(int room, int* count, double* x, double* y, int capacity) {
+  return kvqGetRoomPolyEx(room, count, x, y, capacity);
+}
+
 int kvqGetRoomPolyEx2(int room, int* count, double* x, double* y, double* z, int capacity) {
   const Room* r = RoomAt(room);
   CopyPoints(r ? r->outline : std::vector<Point3>(), count, x, y, z, capacity);

@@ -34,7 +34,10 @@ int kvqGetRoomLiveLoad(int room, double* load);
 int kvqGetRoomRf(int room, double* load);
 int kvqGetRoomEdge(int room, int* count, int* grids, int capacity = kRoomEdgeCapacity);
 int kvqGetRoomCorner(int room, int* count, int* jointIds, int capacity = kRoomEdgeCapacity);
+// The outline of a room in plan, at most capacity points (the three forms answer alike here).
+int kvqGetRoomPoly(int room, int* count, double* x, double* y, int capacity = kRoomEdgeCapacity);
 int kvqGetRoomPolyEx(int room, int* count, double* x, double* y, int capacity = kRoomEdgeCapacity);
+int kvqGetRoomPolyEx3(int room, int* count, double* x, double* y, int capacity = kRoomEdgeCapacity);
 int kvqGetRoomPolyEx2(int room, int* count, double* x, double* y, double* z, int capacity = kRoomEdgeCapacity);
 int kvqGetRoomPolyEx4(int room, int* count, double* x, double* y, double* z, int capacity = kRoomEdgeCapacity);
 int kvqGetRoomCenter(int room, double* x, double* y);

@@ -8,9 +8,9 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "model/archive/SNLProp.h"
 #include "model/archive/StoreArchive.h"
 #include "model/solid/SupSolid.h"
+#include "specdef/records/SpecialDefinitions.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -143,11 +143,11 @@ TEST_F(StoreArchiveTest, FullStoreLoadsEveryKindAndSavesTheSameBytes) {
   EXPECT_EQ(store.edgeValues.at({1000002, 1000001}), 0.25f);
   EXPECT_EQ(store.nodeConstraints.at(1000002)[0], 1000001);
   EXPECT_EQ(store.nodeCouplings.at(1000002).flags, 1);
-  const SNLProp& link = *store.nodeLinks.Find(1000001);
-  EXPECT_EQ(link.IntAt(0), 1);
-  EXPECT_EQ(link.FloatAt(13), 100.0f);
-  EXPECT_EQ(link.FloatAt(42), 0.5f);
-  EXPECT_EQ(link.IntAt(55), 7);
+  const SpecialDefine::SNLProp& link = *store.nodeLinks.Find(1000001);
+  EXPECT_EQ(link.linkType, 1);
+  EXPECT_EQ(link.ke[0], 100.0f);
+  EXPECT_EQ(link.p2[5], 0.5f);
+  EXPECT_EQ(link.definitionId, 7);
 
   const std::string saved = Saved(store);
   EXPECT_EQ(saved, fixture.bytes);

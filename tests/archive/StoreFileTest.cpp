@@ -6,10 +6,10 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/RunFlags.h"
-#include "model/archive/SNLProp.h"
 #include "model/archive/StoreArchive.h"
 #include "model/solid/SupSolid.h"
 #include "plugin/services/LogManager.h"
+#include "specdef/records/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -112,15 +112,17 @@ TEST_F(StoreFileTest, SharedSolidRecordIsStoredWithEveryMemberHoldingIt) {
 }
 
 TEST_F(StoreFileTest, LinkWordsThatAreNotStoredLoadAsZero) {
-  SNLProp& link = store_.nodeLinks.FindOrInsert(1000001);
-  for (int place = 0; place < SNLProp::kWordCount; ++place) link.SetInt(place, place + 1);
+  using SpecialDefine::SNLProp;
+  SNLProp::Words words{};
+  for (int place = 0; place < SNLProp::kWordCount; ++place) words[place] = static_cast<uint32_t>(place + 1);
+  store_.nodeLinks.FindOrInsert(1000001) = SNLProp::FromWords(words);
   store_.Save();
   CPDataSS loaded;
   loaded.Load();
   CurrentAnalysisData = nullptr;
-  const SNLProp& read = *loaded.nodeLinks.Find(1000001);
+  const SNLProp::Words read = loaded.nodeLinks.Find(1000001)->ToWords();
   for (int place = 0; place < SNLProp::kWordCount; ++place) {
-    EXPECT_EQ(read.IntAt(place), place >= 43 && place < 49 ? 0 : place + 1) << place;
+    EXPECT_EQ(read[place], place >= 43 && place < 49 ? 0u : static_cast<uint32_t>(place + 1)) << place;
   }
 }
 

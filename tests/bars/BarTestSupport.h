@@ -1,9 +1,10 @@
 #pragma once
-// A small model for the bar tests: a current store with nodes and grid lines, and fakes of the
-// host and of the special definitions, each installed while it lives.
+// A small model for the bar tests: a current store with nodes and grid lines, a fake of the host,
+// and the special definitions the test gives, each in place while it lives.
 #include "../datastore/ModelTestSupport.h"
 
 #include "SectionFixtures.h"
+#include "building/Properties.h"
 #include "host/HostApp.h"
 #include "model/CPMat.h"
 #include "model/MemberCoefficients.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,22 +21,56 @@
 
 namespace bartest {
 
-// Answers the definitions the test stores; the defaults otherwise.
-class FakeDefinitions : public kvq::specdef::SpecialDefinitionAccess, public kvq::model::MemberCoefficientSource {
+// The special definitions the test gives its members, kept where the model reads them: in the
+// host model's per-entity properties. A change reads the stored record, changes it and writes it
+// back; what the fake stored goes with it. Also answers the live-load coefficients the test gives.
+class FakeDefinitions : public kvq::model::MemberCoefficientSource {
  public:
-  FakeDefinitions() : store_(kvq::model::InstallMemberCoefficients(this)) {
-    kvq::specdef::SetSpecialDefinitionAccess(this);
-  }
+  FakeDefinitions() : store_(kvq::model::InstallMemberCoefficients(this)) {}
   ~FakeDefinitions() override {
-    kvq::specdef::SetSpecialDefinitionAccess(nullptr);
+    for (int32_t id : touched_)
+      for (const wchar_t* name : {L"SpBeam", L"SpColm", L"SpBrac", L"SpBarRig", L"SpCombBeam", L"SpNLProp", L"HNTDJ",
+                                  L"hntdjinner", L"GANGH"})
+        kvqDelLayerProperty(id, name);
     kvq::model::InstallMemberCoefficients(store_);
   }
-  void GetSBeam(int32_t id, SpecialDefine::SBeam& record) const override { Copy(beams, id, record); }
-  void GetSColumn(int32_t id, SpecialDefine::SColumn& record) const override { Copy(columns, id, record); }
-  void GetSBrace(int32_t id, SpecialDefine::SBrace& record) const override { Copy(braces, id, record); }
-  int32_t GetSBarRig(int32_t id, std::array<float, 6>& factors) const override { return Copy(barRigs, id, factors); }
-  bool IsLinkMember(int32_t id) const override { return links.count(id) != 0; }
-  bool IsCompositeBeam(int32_t id) const override { return composites.count(id) != 0; }
+  FakeDefinitions(const FakeDefinitions&) = delete;
+  FakeDefinitions& operator=(const FakeDefinitions&) = delete;
+
+  void Beam(int32_t id, const std::function<void(SpecialDefine::SBeam&)>& change) {
+    Change<SpecialDefine::SBeam>(id, change, GetSBeam, PutSBeam);
+  }
+  void Column(int32_t id, const std::function<void(SpecialDefine::SColumn&)>& change) {
+    Change<SpecialDefine::SColumn>(id, change, GetSColumn, PutSColumn);
+  }
+  void Brace(int32_t id, const std::function<void(SpecialDefine::SBrace&)>& change) {
+    Change<SpecialDefine::SBrace>(id, change, GetSBrace, PutSBrace);
+  }
+  // Section stiffness A, GA2, GA3, GJ, I2, I3 (-1 not given), kept with the member's record.
+  void BarRig(int32_t id, const std::array<float, 6>& factors) {
+    Beam(id, [&](SpecialDefine::SBeam& beam) {
+      beam.barRig = std::make_shared<SpecialDefine::SBarRig>(
+          SpecialDefine::SBarRig{factors[0], factors[1], factors[2], factors[3], factors[4], factors[5]});
+    });
+  }
+  // A composite beam: flange width and slab thickness given.
+  void Composite(int32_t id) {
+    touched_.insert(id);
+    SpecialDefine::SCombBeam composite;
+    composite.be = 1200;
+    composite.hc1 = 120;
+    PutSCombBeam(id, composite);
+  }
+  // A link member (one degree of freedom used), or none.
+  void Link(int32_t id, bool link) {
+    touched_.insert(id);
+    SpecialDefine::SNLProp property;
+    property.linkType = 2;
+    property.dofActive[0] = 1;
+    if (link) PutSNLProp(id, property);
+    if (!link) kvqDelLayerProperty(id, L"SpNLProp");
+  }
+
   int32_t LiveGravCoef(int32_t floor, int32_t kind, int32_t id, float& coefficient) const override {
     auto at = liveCoefficients.find(id);
     if (at == liveCoefficients.end()) return store_->LiveGravCoef(floor, kind, id, coefficient);
@@ -42,23 +78,21 @@ class FakeDefinitions : public kvq::specdef::SpecialDefinitionAccess, public kvq
     return 1;
   }
 
-  std::map<int32_t, SpecialDefine::SBeam> beams;
-  std::map<int32_t, SpecialDefine::SColumn> columns;
-  std::map<int32_t, SpecialDefine::SBrace> braces;
-  std::map<int32_t, std::array<float, 6>> barRigs;
   std::map<int32_t, float> liveCoefficients;
-  std::set<int32_t> links;
-  std::set<int32_t> composites;
 
  private:
-  const kvq::model::MemberCoefficientSource* store_;
   template <class Record>
-  static int32_t Copy(const std::map<int32_t, Record>& from, int32_t id, Record& record) {
-    auto at = from.find(id);
-    if (at == from.end()) return 0;
-    record = at->second;
-    return 1;
+  void Change(int32_t id, const std::function<void(Record&)>& change, void (*get)(int32_t, Record&),
+              void (*put)(int32_t, const Record&)) {
+    touched_.insert(id);
+    Record record;
+    get(id, record);
+    change(record);
+    put(id, record);
   }
+
+  const kvq::model::MemberCoefficientSource* store_;
+  std::set<int32_t> touched_;
 };
 
 // The building-code family for one test; back to 0 afterwards.

@@ -83,10 +83,10 @@ TEST_F(SelfWeight, NothingWithoutMaterialOrSectionOrForLinks) {
   GiveSection(section.get());
   beam.material = nullptr;
   EXPECT_EQ(beam.SelfWeight(), 0.0f) << "no material";
-  model.definitions.links.insert(kHost);
+  model.definitions.Link(kHost, true);
   EXPECT_EQ(column.SelfWeight(), 0.0f) << "a link member";
   CPMat none;
-  model.definitions.links.clear();
+  model.definitions.Link(kHost, false);
   column.material = &none;
   EXPECT_EQ(column.SelfWeight(), 0.0f) << "a material of no kind";
 }
@@ -113,7 +113,7 @@ TEST_F(SelfWeight, EnlargementGrowsTheArea) {
   GiveSection(section.get());
   model.host.enlargements[{kColumnTypeCode, kHost}] = {10, {50, 50, 100, 100}};
   model.host.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 30, 20, 0}};
-  model.definitions.braces[kHost].nodeWeightRatio = 10.0f;
+  model.definitions.Brace(kHost, [](SpecialDefine::SBrace& brace) { brace.nodeWeightRatio = 10.0f; });
   const float area = 0.24f;
   EXPECT_NEAR(column.SelfWeight(), 25.0f * area * (1 + 200.0f / 600) * (1 + 100.0f / 400) * 3.0f, 1e-4f);
   EXPECT_NEAR(beam.SelfWeight(), 25.0f * area * (1 + 100.0f / 400) * (1 + 50.0f / 600) * 6.0f, 1e-4f);
@@ -137,7 +137,7 @@ TEST_F(SelfWeight, EnlargementOfASectionWithoutWidthOrHeightStaysFinite) {
 TEST_F(SelfWeight, CustomShapeWeighsByItsWeightPerMetre) {
   auto section = MakeCustomSection(2.5);
   GiveSection(section.get());
-  model.definitions.braces[kHost].nodeWeightRatio = 10.0f;
+  model.definitions.Brace(kHost, [](SpecialDefine::SBrace& brace) { brace.nodeWeightRatio = 10.0f; });
   EXPECT_FLOAT_EQ(brace.SelfWeight(), 12.5f) << "no enlargement on custom shapes";
   EXPECT_FLOAT_EQ(beam.SelfWeight(), 15.0f);
 }

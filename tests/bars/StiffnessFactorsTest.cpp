@@ -85,9 +85,9 @@ TEST(StiffnessFactors, BeamTable) {
     beam.couplingBeam = c.coupling ? 1 : 0;
     beam.factorI2 = c.factorI2;
     beam.factorI3 = c.factorI3;
-    model.definitions.barRigs[kHost] = c.barRig;
-    if (c.composite) model.definitions.composites.insert(kHost);
-    model.definitions.beams[kHost].portalFrameBeam = -1;
+    model.definitions.BarRig(kHost, c.barRig);
+    if (c.composite) model.definitions.Composite(kHost);
+    model.definitions.Beam(kHost, [](SpecialDefine::SBeam& beam) { beam.plasticDissipative = -1; });
     beam.ReadSpecialProperties();
     ExpectFactors(beam.stiffFactors, c.expected);
   }
@@ -122,8 +122,8 @@ TEST(StiffnessFactors, ColumnAndBraceTable) {
     BarModel model;
     model.host.parameters = {{670, 0.6f}, {675, 0.3f}, {677, 0.9f}, {676, 0.8f}, {1612, 0.7f}, {1613, 0.5f}};
     model.host.parameters[1609] = c.portalFrame ? 1.0f : 0.0f;
-    model.definitions.columns[kHost].portalFrameColumn = 1;
-    model.definitions.braces[kHost].portalFrameBrace = -1;
+    model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.plasticDissipative = 1; });
+    model.definitions.Brace(kHost, [](SpecialDefine::SBrace& brace) { brace.plasticDissipative = -1; });
     CodeType code(c.codeType);
     CPMat material = c.steel ? MakeMaterial(0, 345) : MakeMaterial(30, 0);
     CPCL column;
@@ -157,8 +157,8 @@ TEST(StiffnessFactors, CompositeSectionWithAnInnerCore) {
       (ei * ao * 0.4 + p.steelArea * 79000 + ec * (p.area - p.steelArea - ao) * 0.4) / (ec * p.area * 0.4);
   ASSERT_GT(axial, 1.0);
 
-  model.definitions.columns[kHost].innerConcreteGrade = 60;
-  model.definitions.braces[kHost].innerConcreteGrade = 60;
+  model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
+  model.definitions.Brace(kHost, [](SpecialDefine::SBrace& brace) { brace.innerConcreteGrade = 60; });
   CPCL column;
   CPBR brace;
   for (CPBar* bar : {static_cast<CPBar*>(&column), static_cast<CPBar*>(&brace)}) {
@@ -178,7 +178,7 @@ TEST(StiffnessFactors, CompositeSectionWithAnInnerCore) {
   EXPECT_EQ(copy.compositeRatios, column.compositeRatios) << "a copy shares the ratios";
 
   // An inner grade equal to the material's makes no ratios.
-  model.definitions.columns[kHost].innerConcreteGrade = 30;
+  model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 30; });
   CPCL plain;
   plain.hostEntityId = kHost;
   plain.material = &material;
@@ -197,7 +197,7 @@ TEST(StiffnessFactors, PortalFrameDefaultsNeedTheBeamsOwnMark) {
   beam.hostEntityId = kHost;
   beam.material = &steel;
   beam.stiffAmplify = 2.0f;
-  model.definitions.beams[kHost].portalFrameBeam = 2;
+  model.definitions.Beam(kHost, [](SpecialDefine::SBeam& beam) { beam.plasticDissipative = 2; });
   beam.ReadSpecialProperties();
   ExpectFactors(beam.stiffFactors, {1, 1, 1, 1, 2, 2});
 }
@@ -225,7 +225,7 @@ TEST(StiffnessFactors, CompositeRatiosAboutEachAxis) {
   const double io = p.core * pi * p.core * p.core * p.core * 0.015625;
   const double about2 = (p.steelI * 206000 + ei * io + ec * (p.ic - p.steelI - io)) / (ec * p.ic);
   const double about3 = (p.steelI2 * 206000 + ei * io + ec * (p.ic2 - p.steelI2 - io)) / (ec * p.ic2);
-  model.definitions.columns[kHost].innerConcreteGrade = 60;
+  model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
   const CPCL column = ColumnWithFactors(*section, material);
   EXPECT_NEAR(column.stiffFactors[kBending2Factor], about2, 1e-5);
   EXPECT_NEAR(column.stiffFactors[kBending3Factor], about3, 1e-5);
@@ -237,7 +237,7 @@ TEST(StiffnessFactors, CompositeSectionOfAMaterialWithoutModulusMakesNoRatios) {
   CPMat material = MakeMaterial(30, 0);
   material.kind = CPMat::kUserDefined;
   material.properties = {2.5, 25.0, 0.0, 0.2, 1e-5};  // elastic modulus 0
-  model.definitions.columns[kHost].innerConcreteGrade = 60;
+  model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
   const CPCL column = ColumnWithFactors(*section, material);
   EXPECT_FALSE(column.compositeRatios);
   for (float factor : column.stiffFactors) EXPECT_TRUE(std::isfinite(factor));

@@ -139,6 +139,31 @@ TEST_F(KvqFunctionsTest, ColumnOutlinesCapitalsAndFeet) {
   EXPECT_EQ(y2[1], 3);
 }
 
+TEST_F(KvqFunctionsTest, GridsAtAJointSupportsByIdAndRoomOutlinesFitTheBuffer) {
+  kvqRedlyr(1);
+  int grids[8] = {}, count = 0;
+  EXPECT_EQ(kvqJGrd(2, &count, grids, 2), 2);
+  EXPECT_EQ(grids[1], 2);
+  EXPECT_EQ(grids[2], 0);
+  EXPECT_EQ(kvqJGrd(2, &count, grids, 8), 3);
+  EXPECT_EQ(grids[2], 6);
+
+  // Supports by id on any floor, whichever floor is current.
+  EXPECT_EQ(kvqJDIsSupportById1(1002), 1);
+  EXPECT_EQ(kvqJDIsSupportById1(11002), 0);
+  EXPECT_EQ(kvqJDIsSupportById1(3001), 0) << "a beam";
+  EXPECT_EQ(kvqJDIsSupportById1(777), 0);
+
+  double x[4] = {}, y[4] = {};
+  EXPECT_EQ(kvqGetRoomPoly(1, &count, x, y, 2), 1);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(x[1], 6000);
+  EXPECT_EQ(x[2], 0);
+  EXPECT_EQ(kvqGetRoomPolyEx3(1, &count, x, y, 4), 1);
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(y[2], 6000);
+}
+
 TEST_F(KvqFunctionsTest, ProjectNameIsCutToTheBufferAndTerminated) {
   wchar_t buffer[6];
   int capacity = 6;

@@ -1,3 +1,4 @@
+#include "building/Properties.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
 #include "model/Column.h"
@@ -9,9 +10,6 @@
 #include "ModelTestSupport.h"
 
 #include <gtest/gtest.h>
-
-using kvq::specdef::SetSpecialDefinitionAccess;
-using kvq::specdef::SpecialDefinitionAccess;
 
 namespace {
 
@@ -52,17 +50,21 @@ TEST(MemberKinds, OnlyWallsBeamsAndColumnsAskForTheirSolidElementSetting) {
   EXPECT_EQ(host.asked, (std::vector<int>{12, 11, 1}));
 }
 
-// Special definitions that ask for solid elements for entity 5.
-class SolidDefinitions : public SpecialDefinitionAccess {
- public:
-  void GetSWall(int32_t id, SpecialDefine::SWall& record) const override { record.solidElement = id == 5 ? 3 : 0; }
-  void GetSBeam(int32_t id, SpecialDefine::SBeam& record) const override { record.solidElement = id == 5 ? 1 : 0; }
-  void GetSColumn(int32_t id, SpecialDefine::SColumn& record) const override { record.solidElement = id == 5 ? 2 : 0; }
-};
+// Special definitions in the host model that ask for solid elements for entity 5.
+void DefineSolidElements() {
+  SpecialDefine::SWall wall;
+  wall.solidElement = 3;
+  PutSWall(5, wall);
+  SpecialDefine::SBeam beam;
+  beam.solidElement = 1;
+  PutSBeam(5, beam);
+  SpecialDefine::SColumn column;
+  column.solidElement = 2;
+  PutSColumn(5, column);
+}
 
 TEST(MemberKinds, WallsBeamsAndColumnsReadTheSettingFromTheirSpecialDefinitions) {
-  SolidDefinitions definitions;
-  SetSpecialDefinitionAccess(&definitions);
+  DefineSolidElements();
   CPBE beam;
   CPCL column;
   CPWA wall;
@@ -74,7 +76,7 @@ TEST(MemberKinds, WallsBeamsAndColumnsReadTheSettingFromTheirSpecialDefinitions)
   EXPECT_EQ(beam.SolidElementFlag(), 1);
   EXPECT_EQ(column.SolidElementFlag(), 2);
   EXPECT_EQ(wall.SolidElementFlag(), 3);
-  SetSpecialDefinitionAccess(nullptr);
+  for (const wchar_t* name : {L"SpWall", L"SpBeam", L"SpColm"}) kvqDelLayerProperty(5, name);
   EXPECT_EQ(beam.SolidElementFlag(), 0);
   EXPECT_EQ(wall.SolidElementFlag(), 0);
 }

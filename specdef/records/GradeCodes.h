@@ -1,0 +1,43 @@
+#pragma once
+// Conversions between the forms of steel, seismic and rebar grades, the default adjustments of
+// grades and performance levels, and the classifiers the default rules share. A negative code (a
+// default) stays negative through every conversion.
+#include "mfc/CString.h"
+
+#include <cstdint>
+
+namespace kvqhost {
+struct HostSection;
+}
+
+// Steel grade code (80201 to 80278) of a name as the engineer types it ("345", "S355", "A992",
+// ...; case does not matter); an empty or unknown name gives 80201.
+int SteelGradeCodeFromName(const CString& name);
+// Code of a stored "GANGH" value (235, 345, ..., 20992); 0 for a value that is no grade.
+int SteelGradeCodeFromValue(double value);
+// Stored value of a code; 0.0 for an unknown code.
+double SteelGradeValueFromCode(int code);
+// The name shown for a code ("Q345", "Q355", "S355", "A500(Gr.B42)", ...); empty for 0 and 1.
+CString SteelGradeDisplayName(int code);
+
+// Seismic grade code (70101 to 70106) to its index (0 to 5) and back, decided by the value.
+int SeismicGradeIndexCode(int value);
+
+// Material kind of a section: 1 reinforced concrete, 2 steel, 3 steel-reinforced concrete.
+int SectionMaterialKind(const kvqhost::HostSection& section);
+// Floors from natural floor n up to the embedding level (analysis parameters 106 and 108).
+int FloorsBelowEmbedLevel(int floor);
+
+// The default detailing grade of a member of seismic grade g on natural floor n (0: the highest
+// natural floor of the current standard floor); a grade the engineer set is kept.
+void AdjustDefaultSeismicGrade(int n, int g, int* detailing);
+// Raises the units/hundreds (or tens/thousands) digits of packed performance levels to what the
+// performance-design parameters ask; a negative value is kept.
+void AdjustPerformanceLevels(int* v);
+// The two performance levels of a packed value as text ("弹性/不屈服"); 1 when either was chosen
+// by the engineer. Empty and 0 when performance design is off.
+int PerfLevelText(int value, CString& text);
+
+// Rebar grade code (81101 to 81177) of a rebar level of a member kind (1 wall, 11 column, 12
+// beam, 13 brace); the sign of the level is ignored, an unknown level gives the kind's default.
+int RebarGradeCode(int kind, int level);

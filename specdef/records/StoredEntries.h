@@ -1,0 +1,87 @@
+#pragma once
+// How a stored definition array is read and written: one host call into a fixed buffer, entries
+// read only as far as the array goes, integers rounded as stored numbers are.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <type_traits>
+
+namespace kvq::specdef {
+
+// A stored number as an integer: plus 0.001 when above 0.5, else minus 0.001, truncated toward
+// zero. What a property holds comes from outside: values beyond the 32-bit range stop at its ends,
+// and NaN reads as 0.
+std::int32_t StoredInt(double value);
+// The same without the 0.001 step.
+std::int32_t TruncatedInt(double value);
+// A stored number as a float; finite values beyond the float range stop at its ends.
+float StoredFloat(double value);
+
+// The entries of a stored array, or of a record embedded in one.
+class StoredEntries {
+ public:
+  explicit StoredEntries(std::span<const double> values) : values_(values) {}
+
+  int Length() const { return static_cast<int>(values_.size()); }
+  // Whether entry index is read: it is stored, and the array reaches the length `from` that the
+  // entry's version wrote.
+  bool Reads(int index, int from = 0) const { return index < Length() && Length() >= from; }
+  std::int32_t Int(int index) const { return StoredInt(values_[index]); }
+  std::int32_t Truncated(int index) const { return TruncatedInt(values_[index]); }
+  float Float(int index) const { return StoredFloat(values_[index]); }
+  // The entries from first on.
+  StoredEntries From(int first) const;
+
+ private:
+  std::span<const double> values_;
+};
+
+// Room for the longest array the host hands over in one call.
+class StoredArray {
+ public:
+  static constexpr int kCapacity = 100;
+
+  // Reads the array property name of entity id; false when there is none (or it is no array).
+  bool Read(std::int32_t id, const wchar_t* name);
+  StoredEntries Entries() const { return StoredEntries(std::span<const double>(buffer_.data(), length_)); }
+
+ private:
+  std::array<double, kCapacity> buffer_{};
+  std::size_t length_ = 0;
+};
+
+// The entries of a record to store, in order: integers and bit fields as their values, floats
+// widened.
+template <class... Values>
+std::array<double, sizeof...(Values)> StoredValues(Values... values) {
+  return {static_cast<double>(values)...};
+}
+
+// Entries first, first + 1, ... into values, as far as they are read (see Reads).
+template <class Value, std::size_t N>
+void ReadInto(const StoredEntries& in, int first, std::array<Value, N>& values, int from = 0) {
+  for (int k = 0; k < static_cast<int>(N); ++k) {
+    if (!in.Reads(first + k, from)) return;
+    if constexpr (std::is_floating_point_v<Value>) {
+      values[k] = in.Float(first + k);
+    } else {
+      values[k] = in.Int(first + k);
+    }
+  }
+}
+
+// values into entries from first on.
+template <std::size_t N, class Values>
+void PutAt(std::array<double, N>& entries, int first, const Values& values) {
+  std::copy(values.begin(), values.end(), entries.begin() + first);
+}
+
+// Writes values as the array property name of entity id, replacing what was there.
+void WriteStoredArray(std::int32_t id, const wchar_t* name, std::span<const double> values);
+
+// A scalar double property: true when it is stored as a double above 0.001 in absolute value.
+bool ReadGradeProperty(std::int32_t id, const wchar_t* name, double& value);
+void WriteGradeProperty(std::int32_t id, const wchar_t* name, double value);
+
+}  // namespace kvq::specdef
