@@ -41,23 +41,36 @@ DrawingEntity ArcEntity(const geArc2d& arc, double elevation, const geVector3d& 
   return e;
 }
 
-DrawingEntity TextEntity(const wchar_t* type, const wchar_t* text, const gePoint3d& at, int alignment, double height,
-                         double rotation, double widthFactor) {
+// Adds a text of that type with its placement; settings fill in the rest of its look. -1 for a
+// missing text.
+template <class Settings>
+int AddTextEntity(const wchar_t* type, const wchar_t* text, const gePoint3d& at, int alignment, double height,
+                  hoxEntityId* id, Settings settings) {
+  if (!text) return -1;
   DrawingEntity e = NewEntity(type);
   e.text = text;
   AddPoint(e, at.x, at.y, at.z);
   e.textStyle.style = CurrentDrawing().textStyle;
   e.textStyle.alignment = alignment;
   e.textStyle.height = height;
-  e.textStyle.rotation = rotation;
-  e.textStyle.widthFactor = widthFactor;
-  return e;
+  settings(e.textStyle);
+  return Store(std::move(e), id);
 }
 
-void Orient(DrawingEntity& e, const geVector3d& first, const geVector3d& second) {
-  e.textStyle.oriented = true;
-  e.textStyle.first = first;
-  e.textStyle.second = second;
+// The look of a plan text, and of a 3D text in the plane of the two vectors.
+auto Flat(double rotation, double widthFactor) {
+  return [=](DrawingText& t) {
+    t.rotation = rotation;
+    t.widthFactor = widthFactor;
+  };
+}
+auto Oriented(double rotation, double widthFactor, const geVector3d& first, const geVector3d& second) {
+  return [=](DrawingText& t) {
+    Flat(rotation, widthFactor)(t);
+    t.oriented = true;
+    t.first = first;
+    t.second = second;
+  };
 }
 
 }  // namespace
@@ -124,32 +137,26 @@ int AddHatch(const wchar_t* pattern, double scale, int flags, const std::vector<
 
 int AddText(const wchar_t* text, const gePoint2d& at, hoxEntityId* id, int alignment, double height, double rotation,
             double widthFactor) {
-  if (!text) return -1;
-  return Store(TextEntity(L"text", text, gePoint3d(at), alignment, height, rotation, widthFactor), id);
+  return AddTextEntity(L"text", text, gePoint3d(at), alignment, height, id, Flat(rotation, widthFactor));
 }
 
 int AddText(const wchar_t* text, const gePoint3d& at, hoxEntityId* id, int alignment, double height, double rotation,
             double widthFactor, const geVector3d& first, const geVector3d& second) {
-  if (!text) return -1;
-  DrawingEntity e = TextEntity(L"text", text, at, alignment, height, rotation, widthFactor);
-  Orient(e, first, second);
-  return Store(std::move(e), id);
+  return AddTextEntity(L"text", text, at, alignment, height, id, Oriented(rotation, widthFactor, first, second));
 }
 
 int AddMText(const wchar_t* text, const gePoint2d& at, hoxEntityId* id, int alignment, double height, double rotation,
              double widthFactor) {
-  if (!text) return -1;
-  return Store(TextEntity(L"mtext", text, gePoint3d(at), alignment, height, rotation, widthFactor), id);
+  return AddTextEntity(L"mtext", text, gePoint3d(at), alignment, height, id, Flat(rotation, widthFactor));
 }
 
 int AddMText(const wchar_t* text, const gePoint3d& at, hoxEntityId* id, int alignment, int secondCode, double height,
              double boxWidth, const geVector3d& first, const geVector3d& second) {
-  if (!text) return -1;
-  DrawingEntity e = TextEntity(L"mtext", text, at, alignment, height, 0, 0);
-  e.textStyle.secondCode = secondCode;
-  e.textStyle.boxWidth = boxWidth;
-  Orient(e, first, second);
-  return Store(std::move(e), id);
+  return AddTextEntity(L"mtext", text, at, alignment, height, id, [&](DrawingText& t) {
+    Oriented(0, 0, first, second)(t);
+    t.secondCode = secondCode;
+    t.boxWidth = boxWidth;
+  });
 }
 
 }  // namespace GraphicFunc
