@@ -100,4 +100,32 @@ TEST_F(PlanDrawingTest, AFloorTheModelDoesNotHaveDrawsNothing) {
   EXPECT_EQ(kvqhost::RecordedCalls().back(), L"DrawPlan 0 32831 8");
 }
 
+// The 3D view's fixture floor: a brace, an arc beam and an arc wall with an opening.
+TEST_F(PlanDrawingTest, BracesAndArcMembersAreDrawnAndTagged) {
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::path(KVQ_FIXTURES_DIR) / "specdef" / "floor3d", error))
+      << error;
+  DrawPlan(1, ModeWithoutLabels(), 8);
+  auto tagged = Tagged();
+  std::vector<std::wstring> braceLayers;
+  for (const DrawingEntity* e : tagged[{13, 501}]) braceLayers.push_back(e->layer);
+  EXPECT_EQ(braceLayers, (std::vector<std::wstring>{L"PLAN_BRACE", L"PLAN_BRACE_END", L"PLAN_BRACE_END"}));
+  const std::pair<int, int> arcBeam{12, 403};
+  EXPECT_EQ(tagged[arcBeam].at(0)->type, L"arc");
+
+  // The arc wall of radius 6000 about (6000, 6000), 200 thick, from (6000, 0): the part before its
+  // opening at 2000 sweeps 2000 / 6000 rad, its bulge tan(1/12 rad) = 0.0835268.
+  const std::vector<const DrawingEntity*>& wall = tagged[{1, 603}];
+  ASSERT_EQ(wall.size(), 2u);
+  const DrawingEntity& first = *wall[0];
+  EXPECT_EQ(first.xdata.GetXDataset(kQotarSet)->at(2).I32(), 1);
+  EXPECT_NEAR(first.coords[0], 6000, 1e-9);  // outer start
+  EXPECT_NEAR(first.coords[1], -100, 1e-9);
+  EXPECT_NEAR(first.coords[10], 100, 1e-9);  // inner start
+  ASSERT_EQ(first.bulges.size(), 4u);
+  EXPECT_NEAR(first.bulges[0], 0.0835268, 1e-7);
+  EXPECT_EQ(first.bulges[1], 0);
+  EXPECT_NEAR(first.bulges[2], -0.0835268, 1e-7);
+}
+
 }  // namespace
