@@ -16,6 +16,7 @@ const char* UsageText() {
          "  --config DIR      the host's configuration folder (default: config beside this program)\n"
          "  --script FILE     answers to picks, dialogs and message boxes (see docs/corehost-script.md)\n"
          "  --dump-drawing FILE  write the drawing database as JSON after the commands\n"
+         "  --dump-svg FILE   write the drawing seen from above as an SVG picture after the commands\n"
          "  -h, --help        this text\n"
          "\n"
          "exit status: 0 the commands ran; 1 the check report holds errors; 2 bad usage or script;\n"
@@ -49,6 +50,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
       if (!value(options.scriptFile)) return std::nullopt;
     } else if (arg == "--dump-drawing") {
       if (!value(options.drawingDump)) return std::nullopt;
+    } else if (arg == "--dump-svg") {
+      if (!value(options.svgDump)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return std::nullopt;

@@ -14,6 +14,7 @@ struct HostOptions {
   std::string configFolder;  // empty: "config" beside the program
   std::string scriptFile;
   std::string drawingDump;  // empty: no dump
+  std::string svgDump;      // empty: no plan picture
   std::vector<std::string> commands;
 };
 

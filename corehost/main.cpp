@@ -8,6 +8,7 @@
 #include "core/HostScript.h"
 #include "host/CommandFunc.h"
 #include "host/DrawingDatabase.h"
+#include "host/DrawingSvg.h"
 #include "host/PluginBase.h"
 #include "win/CodePage.h"
 
@@ -66,10 +67,23 @@ bool LoadScript(const std::string& file, std::string& error) {
   return true;
 }
 
-bool WriteDrawingDump(const std::string& file) {
+bool WriteText(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
-  out << CurrentDrawing().DumpJson() << "\n";
+  out << text;
   return static_cast<bool>(out);
+}
+
+// Writes the drawing's dumps that were asked for; false and a message for one that failed.
+bool WriteDrawingDumps(const fs::path& jsonFile, const fs::path& svgFile) {
+  if (!jsonFile.empty() && !WriteText(jsonFile, CurrentDrawing().DumpJson() + "\n")) {
+    std::fprintf(stderr, "corehost: cannot write the drawing dump %s\n", jsonFile.c_str());
+    return false;
+  }
+  if (!svgFile.empty() && !WriteText(svgFile, DrawingSvg(CurrentDrawing()))) {
+    std::fprintf(stderr, "corehost: cannot write the drawing picture %s\n", svgFile.c_str());
+    return false;
+  }
+  return true;
 }
 
 const wchar_t kRootPage[] = L"IDVORN_ROOT";
@@ -99,6 +113,7 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   fs::path dumpFile = options->drawingDump.empty() ? fs::path() : fs::absolute(options->drawingDump);
+  fs::path svgFile = options->svgDump.empty() ? fs::path() : fs::absolute(options->svgDump);
 
   std::error_code ec;
   fs::path project = fs::absolute(options->projectFolder, ec);
@@ -170,10 +185,7 @@ int main(int argc, char** argv) {
     std::printf("check report %s: %d error(s), %d warning(s)\n", fs::relative(report, project).c_str(), reported.errors,
                 reported.warnings);
 
-  if (!dumpFile.empty() && !WriteDrawingDump(dumpFile.string())) {
-    std::fprintf(stderr, "corehost: cannot write the drawing dump %s\n", dumpFile.c_str());
-    return kUsage;
-  }
+  if (!WriteDrawingDumps(dumpFile, svgFile)) return kUsage;
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
   if (!commandsRan) return kCommandFailed;

@@ -1,8 +1,10 @@
 #pragma once
 // Special definitions, their commands, view and dialogs, as the rest of the module sees them: the
 // commands, what the frame runs when the engineer enters or leaves the module, and the legacy
-// exchange of the data commands.
+// exchange of the data commands; the floor in 3D and the members' local frames
+// (specdef/view3d/View3D.h), which the other sub-modules' 3D views draw with.
 #include "plugin/services/CommandRows.h"
+#include "specdef/view3d/View3D.h"
 
 void OnCmdParadlg();
 void OnCmdSPEC_SWITCHDRAWMODE();

@@ -105,6 +105,7 @@ void AddBrace(StandardFloor& floor, RecordReader& r) {
   brace.offsetXJ = static_cast<float>(r.Number("dxj", 0));
   brace.offsetYJ = static_cast<float>(r.Number("dyj", 0));
   brace.heightJ = r.Int("hj", 0);
+  brace.rotation = static_cast<float>(r.Number("rotation", 0));
   brace.valueA = r.Int("a", 0);
   brace.valueB = r.Int("b", 0);
   brace.valueC = r.Int("c", 0);

@@ -95,7 +95,7 @@ struct HostBrace {
   float offsetXJ = 0;
   float offsetYJ = 0;
   std::int32_t heightJ = 0;
-  std::int32_t reserved0 = 0;
+  float rotation = 0;  // about its own axis, degrees
   std::int32_t valueA = 0;
   std::int32_t reserved1 = 0;
   std::int32_t id = 0;

@@ -239,6 +239,29 @@ void wepProjectInfo::LoadProjectInfo() {
   }
 }
 
+wepPoint2d wepSlab::Vertex(int i) const {
+  return i >= 0 && static_cast<std::size_t>(i) < points.size() ? points[i] : wepPoint2d{};
+}
+
+double wepSlab::VertexHeight(int i) const {
+  return i >= 0 && static_cast<std::size_t>(i) < heights.size() ? heights[i] : 0;
+}
+
+geVector3d wepSlab::Normal() const {
+  // Newell's sum over the edges: twice the projected areas on the three coordinate planes.
+  geVector3d n;
+  const int count = VertexCount();
+  for (int i = 0; i < count; ++i) {
+    const int j = (i + 1) % count;
+    const double zi = VertexHeight(i), zj = VertexHeight(j);
+    n.x += (points[i].y - points[j].y) * (zi + zj);
+    n.y += (zi - zj) * (points[i].x + points[j].x);
+    n.z += (points[i].x - points[j].x) * (points[i].y + points[j].y);
+  }
+  n.Normalize();
+  return n;
+}
+
 wepModelFloor* wepProjectInfo::FloorAt(int i) {
   return i >= 0 && static_cast<std::size_t>(i) < floors_.size() ? floors_[i].get() : nullptr;
 }

@@ -149,6 +149,12 @@ class wepSlab {
   std::vector<wepPoint2d> points;
   std::vector<double> heights;  // mm from the storey top
   int VertexCount() const { return static_cast<int>(points.size()); }
+  // Vertex i (0-based) and its height; the origin and 0 out of range.
+  wepPoint2d Vertex(int i) const;
+  double VertexHeight(int i) const;
+  // The unit normal of the slab's plane, by the vertices' turning sense (upwards for a
+  // counter-clockwise outline); the zero vector for an outline that encloses no area.
+  geVector3d Normal() const;
 };
 
 class wepModelFloor {

@@ -76,15 +76,21 @@ bool LineReader::ParsePick(PickAnswer& pick, std::wstring& error) {
   size_t end = words_.size();
   for (size_t i = 1; i < words_.size(); ++i)
     if (words_[i] == L"at") {
-      if (words_.size() != i + 5) {
-        error = L"\"at\" needs four numbers: x1 y1 x2 y2";
+      const size_t numbers = words_.size() - i - 1;
+      if (numbers != 2 && numbers != 4) {
+        error = L"\"at\" needs a point (x y) or a window (x1 y1 x2 y2)";
         return false;
       }
-      for (int k = 0; k < 4; ++k)
+      for (size_t k = 0; k < numbers; ++k)
         if (!ToDouble(words_[i + 1 + k], pick.corners[k])) {
           error = L"not a number: \"" + words_[i + 1 + k] + L"\"";
           return false;
         }
+      // A point is a window of no size.
+      if (numbers == 2) {
+        pick.corners[2] = pick.corners[0];
+        pick.corners[3] = pick.corners[1];
+      }
       end = i;
       break;
     }

@@ -21,7 +21,8 @@ constexpr int kPickEnded = 1;
 struct PickAnswer {
   int result = kPickEnded;
   std::vector<hoxEntityId> entities;
-  // The two corners of the pick window (x1, y1, x2, y2), for results 0 and -1.
+  // The two corners of the pick window (x1, y1, x2, y2), for results 0 and -1; a picked point is
+  // both corners. A single pick takes the first corner as its point.
   double corners[4] = {0, 0, 0, 0};
 };
 

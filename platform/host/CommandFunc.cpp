@@ -23,6 +23,7 @@ struct CommandState {
   std::wstring appDataFolder = L"./";
   std::vector<std::wstring> floorItems;
   int floorSelection = -1;
+  std::wstring ribbon;
 };
 
 CommandState& State() {
@@ -57,6 +58,7 @@ const kvq::core::ResetRegistration kResetCommandLine(L"command line", kvq::core:
   state.configFolder = state.appDataFolder = L"./";
   state.floorItems.clear();
   state.floorSelection = -1;
+  state.ribbon.clear();
 });
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
@@ -72,6 +74,16 @@ std::wstring Folded(std::wstring name) {
 void RebuildIndex(CommandState& state) {
   state.byFoldedName.clear();
   for (size_t i = 0; i < state.commands.size(); ++i) state.byFoldedName[Folded(state.commands[i].FullName())] = i;
+}
+
+// The host's own commands that change the view: the module may run them, the host records them.
+bool RunHostViewCommand(const std::wstring& name) {
+  for (const wchar_t* command : {L"zoomall", L"trfview"})
+    if (SameNoCase(name, command)) {
+      kvqhost::RecordCall(L"RunCommand " + std::wstring(command));
+      return true;
+    }
+  return false;
 }
 
 std::wstring WithSeparator(std::wstring folder) {
@@ -113,7 +125,7 @@ bool RunCommand(const wchar_t* fullName) {
   if (!fullName) return false;
   std::wstring wanted(fullName);
   const kvqhost::RegisteredCommand* command = kvqhost::FindCommand(wanted);
-  if (!command) return false;
+  if (!command) return RunHostViewCommand(wanted);
   CommandHandler handler = command->handler;
   State().failure.clear();
   // The command running before is current again however the handler ends.
@@ -124,6 +136,14 @@ bool RunCommand(const wchar_t* fullName) {
   } scope(wanted);
   handler();
   return true;
+}
+
+const wchar_t* GetCurrentRibbonID() { return State().ribbon.c_str(); }
+
+hoxLayerId FindLayerIDByDrawMethod(int method) {
+  for (const auto& [name, layer] : CurrentDrawing().layers())
+    if (method != 0 && layer.drawMethod == method) return layer.id;
+  return 0;
 }
 
 void ClearCmdHistory() { kvqhost::RecordCall(L"ClearCmdHistory"); }
@@ -195,6 +215,7 @@ void SetCommandLineEcho(bool echo) { SetHostEcho(echo); }
 bool CommandLineEcho() { return HostEcho(); }
 const std::vector<std::wstring>& FloorComboItems() { return State().floorItems; }
 int FloorComboCurSel() { return State().floorSelection; }
+void SetCurrentRibbonID(const std::wstring& ribbon) { State().ribbon = ribbon; }
 void SetConfigFolder(const std::wstring& folder) { State().configFolder = WithSeparator(folder); }
 void SetAppDataFolder(const std::wstring& folder) { State().appDataFolder = WithSeparator(folder); }
 

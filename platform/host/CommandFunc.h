@@ -23,8 +23,13 @@ int AddCommand(const wchar_t* group, const wchar_t* name, CommandHandler handler
 // Drops every command of the group (matched without regard to case); returns how many were dropped.
 unsigned long RemoveCmdGroup(const wchar_t* group);
 // Runs the command whose full name ("kvqvorn_gendata") matches without regard to case, and returns
-// when it has finished: true when such a command exists.
+// when it has finished: true when such a command exists. The host's own view commands "zoomall"
+// and "trfview" are recorded ("RunCommand zoomall").
 bool RunCommand(const wchar_t* fullName);
+// The id of the ribbon the engineer has open ("" when none).
+const wchar_t* GetCurrentRibbonID();
+// The layer that the host's drawing of that method made its own; 0 when there is none.
+hoxLayerId FindLayerIDByDrawMethod(int method);
 void ClearCmdHistory();
 
 // The host's floor list (a combo box on its ribbon).
@@ -42,6 +47,10 @@ int GetEntitiesC(hoxSelection& selection, const wchar_t* prompt, hoxPoint3d* fir
                  hoxPoint3d* second = nullptr);
 // One multiple pick: 0 when entities were picked.
 int GetEntitiesM(hoxSelection& selection, const wchar_t* prompt);
+// One entity and the point it was picked at: 0 when picked (the first entity of the answer that
+// may be picked), -1 when nothing was (the point is still given), any other value when the
+// engineer ended the pick.
+int GetEntityS(const wchar_t* prompt, hoxEntityId& entity, hoxPoint3d& point);
 
 // Prints a line on the host's command line. mode 1 ends the line.
 void RefPrint(const wchar_t* text, int mode = 1);
@@ -95,6 +104,9 @@ bool CommandLineEcho();
 // The host's floor list and its selected entry (-1 when none).
 const std::vector<std::wstring>& FloorComboItems();
 int FloorComboCurSel();
+
+// The ribbon the engineer has open; set by tests.
+void SetCurrentRibbonID(const std::wstring& ribbon);
 
 // The host's folders; set by the host program and by tests.
 void SetConfigFolder(const std::wstring& folder);

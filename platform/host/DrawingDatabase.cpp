@@ -2,11 +2,6 @@
 
 #include "core/ProcessState.h"
 
-#include "core/HostRecord.h"
-#include "win/CodePage.h"
-
-#include <nlohmann/json.hpp>
-
 hoxEntityId DrawingDatabase::Add(DrawingEntity entity) {
   entity.id = nextId_++;
   Layer(entity.layer);
@@ -30,8 +25,31 @@ void DrawingDatabase::ClearEntities() { entities_.clear(); }
 
 DrawingLayer& DrawingDatabase::Layer(const std::wstring& name) {
   auto [it, added] = layers_.try_emplace(name);
-  if (added) it->second.name = name;
+  if (added) {
+    it->second.name = name;
+    it->second.id = nextLayerId_++;
+  }
   return it->second;
+}
+
+const DrawingLayer* DrawingDatabase::FindLayer(const std::wstring& name) const {
+  auto it = layers_.find(name);
+  return it == layers_.end() ? nullptr : &it->second;
+}
+
+DrawingLayer* DrawingDatabase::FindLayer(const std::wstring& name) {
+  auto it = layers_.find(name);
+  return it == layers_.end() ? nullptr : &it->second;
+}
+
+const DrawingLayer* DrawingDatabase::FindLayer(hoxLayerId id) const {
+  for (const auto& [name, layer] : layers_)
+    if (layer.id == id) return &layer;
+  return nullptr;
+}
+
+DrawingLayer* DrawingDatabase::FindLayer(hoxLayerId id) {
+  return const_cast<DrawingLayer*>(static_cast<const DrawingDatabase&>(*this).FindLayer(id));
 }
 
 void DrawingDatabase::Open(int) {
@@ -45,46 +63,6 @@ void DrawingDatabase::Close() {
 
 void DrawingDatabase::Reset() { *this = DrawingDatabase(); }
 
-namespace {
-
-nlohmann::json XDataJson(const hoxXDataDict& dict) {
-  nlohmann::json sets = nlohmann::json::object();
-  for (const auto& [name, array] : dict.sets()) {
-    nlohmann::json values = nlohmann::json::array();
-    for (const auto& v : array.values()) {
-      if (v.IsInt())
-        values.push_back(v.I32());
-      else if (v.IsReal())
-        values.push_back(v.Real());
-      else
-        values.push_back(kvq::WideToUtf8(v.Text()));
-    }
-    sets[kvq::WideToUtf8(name)] = values;
-  }
-  return sets;
-}
-
-}  // namespace
-
-std::string DrawingDatabase::DumpJson() const {
-  nlohmann::json root;
-  root["layers"] = nlohmann::json::array();
-  for (const auto& [name, layer] : layers_)
-    root["layers"].push_back({{"name", kvq::WideToUtf8(name)}, {"colour", layer.colour}, {"visible", layer.visible}});
-  root["entities"] = nlohmann::json::array();
-  for (const auto& [id, e] : entities_) {
-    nlohmann::json j{{"id", id},
-                     {"type", kvq::WideToUtf8(e.type)},
-                     {"layer", kvq::WideToUtf8(e.layer)},
-                     {"colour", e.colour},
-                     {"coords", e.coords}};
-    if (!e.text.empty()) j["text"] = kvq::WideToUtf8(e.text);
-    if (!e.xdata.empty()) j["xdata"] = XDataJson(e.xdata);
-    root["entities"].push_back(std::move(j));
-  }
-  return root.dump(1);
-}
-
 DrawingDatabase& CurrentDrawing() {
   static DrawingDatabase database;
   return database;
@@ -94,28 +72,3 @@ namespace {
 const kvq::core::ResetRegistration kResetDrawing(L"drawing", kvq::core::ResetOrder::kHost,
                                                  [] { CurrentDrawing().Reset(); });
 }  // namespace
-
-namespace GraphicFunc {
-
-bool GetXDataDictAt(hoxEntityId id, hoxXDataDict& dict) {
-  const DrawingEntity* entity = CurrentDrawing().Find(id);
-  dict = entity ? entity->xdata : hoxXDataDict();
-  return entity != nullptr;
-}
-
-void OpenCurrentDB(int mode) {
-  kvqhost::RecordCall(L"OpenCurrentDB " + std::to_wstring(mode));
-  CurrentDrawing().Open(mode);
-}
-
-void CloseCurrentDB() {
-  kvqhost::RecordCall(L"CloseCurrentDB");
-  CurrentDrawing().Close();
-}
-
-void ClearCurrentModel() {
-  kvqhost::RecordCall(L"ClearCurrentModel");
-  CurrentDrawing().ClearEntities();
-}
-
-}  // namespace GraphicFunc

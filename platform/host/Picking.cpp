@@ -1,5 +1,6 @@
 // The host's picks, answered from the script. Monitor events written before a pick in the script
-// reach the point monitors while the host waits for that pick.
+// reach the point monitors while the host waits for that pick. Entities on a layer whose pick lock
+// is set are not picked.
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "host/CommandFunc.h"
@@ -17,17 +18,33 @@ void DeliverPendingMonitorEvents() {
   }
 }
 
-// Fills the selection from the scripted answer; a pick whose entities the filter refuses all
-// picked nothing.
-int AnswerPick(hoxSelection& selection, const wchar_t* prompt, hoxPoint3d* first, hoxPoint3d* second) {
+// Whether the drawing holds the entity on a layer that may be picked.
+bool Pickable(hoxEntityId id) {
+  const DrawingEntity* entity = CurrentDrawing().Find(id);
+  if (!entity) return false;
+  const DrawingLayer* layer = CurrentDrawing().FindLayer(entity->layer);
+  return !layer || !layer->pickLocked;
+}
+
+// The engineer's next answer, after the prompt and the monitor events before it.
+kvqhost::PickAnswer NextAnswer(const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt ? prompt : L"");
   DeliverPendingMonitorEvents();
-  kvqhost::PickAnswer answer = kvqhost::Script().TakePick();
+  return kvqhost::Script().TakePick();
+}
+
+bool GivesPoints(int result) { return result == kvqhost::kPickPicked || result == kvqhost::kPickNothing; }
+
+// Fills the selection from the scripted answer; a pick whose entities are all refused (by the
+// filter or a pick lock) picked nothing.
+int AnswerPick(hoxSelection& selection, const wchar_t* prompt, hoxPoint3d* first, hoxPoint3d* second) {
+  kvqhost::PickAnswer answer = NextAnswer(prompt);
   if (answer.result == kvqhost::kPickPicked) {
-    for (hoxEntityId id : answer.entities) selection.Add(id);
+    for (hoxEntityId id : answer.entities)
+      if (Pickable(id)) selection.Add(id);
     if (selection.GetCount() == 0) answer.result = kvqhost::kPickNothing;
   }
-  if (answer.result == kvqhost::kPickPicked || answer.result == kvqhost::kPickNothing) {
+  if (GivesPoints(answer.result)) {
     if (first) *first = {answer.corners[0], answer.corners[1], 0};
     if (second) *second = {answer.corners[2], answer.corners[3], 0};
   }
@@ -48,6 +65,22 @@ int GetEntitiesM(hoxSelection& selection, const wchar_t* prompt) {
   int result = AnswerPick(selection, prompt, nullptr, nullptr);
   kvqhost::RecordCall(L"GetEntitiesM " + std::to_wstring(result));
   return result;
+}
+
+int GetEntityS(const wchar_t* prompt, hoxEntityId& entity, hoxPoint3d& point) {
+  kvqhost::PickAnswer answer = NextAnswer(prompt);
+  entity = 0;
+  if (answer.result == kvqhost::kPickPicked) {
+    for (hoxEntityId id : answer.entities)
+      if (Pickable(id)) {
+        entity = id;
+        break;
+      }
+    if (entity == 0) answer.result = kvqhost::kPickNothing;
+  }
+  if (GivesPoints(answer.result)) point = {answer.corners[0], answer.corners[1], 0};
+  kvqhost::RecordCall(L"GetEntityS " + std::to_wstring(answer.result));
+  return answer.result;
 }
 
 }  // namespace CommandFunc

@@ -30,5 +30,6 @@ class hoxSelection {
   std::shared_ptr<const hoxCondition> filter_;
 };
 
-// The floor-plan filter: lets through only entities whose "QOTAR" element 0 equals kind.
-std::shared_ptr<const hoxCondition> hxcQotarCompare(int kind, int reserved);
+// The floor-plan filter: lets through only entities whose "QOTAR" element 0 equals kind and, for
+// a nonzero hostId, whose element 1 equals hostId.
+std::shared_ptr<const hoxCondition> hxcQotarCompare(int kind, int hostId);

@@ -20,6 +20,12 @@ std::wstring hoxXData::Text() const {
   return kvq::FormatWide(L"%.17g", std::get<double>(value_));
 }
 
+bool hoxXData::SetType(int type) {
+  if (type != kTypeInt32) return false;
+  value_ = I32();
+  return true;
+}
+
 const hoxXData& hoxXDataArray::at(int i) const {
   static const hoxXData zero;
   if (i < 0 || i >= size()) return zero;

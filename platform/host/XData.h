@@ -9,6 +9,9 @@
 
 class hoxXData {
  public:
+  // The host's type code of a 32-bit integer value.
+  static constexpr int kTypeInt32 = 5;
+
   hoxXData() = default;
   hoxXData(int value) : value_(value) {}
   hoxXData(double value) : value_(value) {}
@@ -21,6 +24,9 @@ class hoxXData {
   bool IsInt() const { return std::holds_alternative<int>(value_); }
   bool IsReal() const { return std::holds_alternative<double>(value_); }
   bool IsText() const { return std::holds_alternative<std::wstring>(value_); }
+  // Converts the value to the host type of that code: kTypeInt32 makes it the 32-bit integer I32()
+  // reads. Other codes leave it as it is and answer false.
+  bool SetType(int type);
 
   friend bool operator==(const hoxXData&, const hoxXData&) = default;
 
@@ -36,6 +42,10 @@ class hoxXDataArray {
   int size() const { return static_cast<int>(values_.size()); }
   // Element i; an index outside the array reads as the integer 0.
   const hoxXData& at(int i) const;
+  // Element i for writing; an index outside the array throws std::out_of_range.
+  hoxXData& at(int i) { return values_.at(static_cast<size_t>(i)); }
+  // Makes the array n elements long: new elements are the integer 0, elements beyond n go.
+  void SetSize(int n) { values_.resize(n > 0 ? static_cast<size_t>(n) : 0); }
   void push_back(hoxXData value) { values_.push_back(std::move(value)); }
   const std::vector<hoxXData>& values() const { return values_; }
 

@@ -1,7 +1,7 @@
 // Pick operations: the engineer picks members in the drawing view, the values of the property
 // panel are read at each pass, and the setter runs once per member (a member drawn in several
 // pieces is hit several times in one pick).
-#include "host/DrawingDatabase.h"
+#include "host/GraphicFunc.h"
 #include "host/Selection.h"
 #include "plugin/services/ModuleInterface.h"
 #include "plugin/services/PropertyPanel.h"

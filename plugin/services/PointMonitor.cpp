@@ -1,6 +1,6 @@
 // The point monitor: hover tips built from the entities under the cursor, and a double-clicked
 // entity handed to the pick handler.
-#include "host/DrawingDatabase.h"
+#include "host/GraphicFunc.h"
 #include "plugin/services/ModuleInterface.h"
 
 int CPModuleInterface::CMonitorLocal::MoniterInputPoint(hoxInputPoint& point, hoxInputPointMonitorResult& result) {

@@ -4,7 +4,7 @@
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "host/CommandFunc.h"
-#include "host/DrawingDatabase.h"
+#include "host/GraphicFunc.h"
 #include "host/HostApp.h"
 #include "host/Selection.h"
 #include "mfc/Dialog.h"

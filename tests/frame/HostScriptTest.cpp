@@ -132,7 +132,7 @@ TEST_F(FrameTest, DrawingDumpListsEntitiesLayersAndExtendedData) {
   EXPECT_EQ(dump["entities"][0]["xdata"]["QOTAR"], nlohmann::json::array({12, 5}));
   EXPECT_EQ(dump["entities"][1]["text"], "梁");
   EXPECT_EQ(dump["layers"].size(), 2u);
-  GraphicFunc::ClearCurrentModel();
+  GraphicFunc::ClearCurrentMdl();
   EXPECT_TRUE(nlohmann::json::parse(CurrentDrawing().DumpJson())["entities"].empty());
 }
 

@@ -1,0 +1,62 @@
+#include "host/DrawingSvg.h"
+#include "host/GraphicFunc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Has(const std::string& svg, const std::string& part) { return svg.find(part) != std::string::npos; }
+
+void UseNewLayer(const wchar_t* name, const hoxColor& colour) {
+  hoxLayer layer;
+  layer.SetName(name);
+  layer.SetColor(colour);
+  GraphicFunc::SetLayer(layer, 1);
+  GraphicFunc::SetCurrentLayer(name);
+}
+
+TEST(DrawingSvg, ShowsTheVisibleEntitiesFromAboveInTheirColours) {
+  UseNewLayer(L"beams", hoxColor::ColorCFG[11]);
+  hoxEntityId beam = 0;
+  GraphicFunc::AddLine3d(0, 0, 3000, 6000, 0, 3000, &beam);
+  GraphicFunc::SetXDatasetAt(beam, kQotarSet, {12, 1301});
+  GraphicFunc::SetOverrideColor(hoxColor::ColorCFG[1]);
+  GraphicFunc::AddArc3d(geArc2d(gePoint2d(1000, 0), gePoint2d(0, 1000), gePoint2d(0, 0)), 0);
+  GraphicFunc::ClearOverrideColor();
+  GraphicFunc::AddText(L"a<b&c", gePoint2d(100, 200), nullptr, 33, 300, 90);
+  GraphicFunc::AddText(L"1", gePoint2d(0, 0), nullptr, 48, 120);
+  UseNewLayer(L"hidden", hoxColor::ColorCFG[3]);
+  GraphicFunc::AddLine2d(-50000, 0, 0, 0);
+  GraphicFunc::SetLayerProperty(GraphicFunc::GetLayerIDByName(L"hidden"), GraphicFunc::kLayerVisible, 0);
+
+  const std::string svg = DrawingSvg(CurrentDrawing());
+  EXPECT_TRUE(Has(svg,
+                  "stroke=\"rgb(255,192,0)\" vector-effect=\"non-scaling-stroke\" x1=\"0\" y1=\"0\" x2=\"6000\" "
+                  "y2=\"0\"><title>QOTAR 12 1301</title></line>"))
+      << svg;
+  // A counter-clockwise quarter circle in the override colour.
+  EXPECT_TRUE(Has(svg,
+                  "stroke=\"rgb(255,0,0)\" vector-effect=\"non-scaling-stroke\" d=\"M 1000 0 A 1000 1000 0 0 1 0 "
+                  "1000\"/>"));
+  EXPECT_TRUE(Has(svg, "transform=\"translate(100 200) scale(1 -1) rotate(-90)\" font-size=\"300\""));
+  EXPECT_TRUE(Has(svg, "text-anchor=\"middle\" dominant-baseline=\"central\">a&lt;b&amp;c</text>"));
+  EXPECT_TRUE(Has(svg, "text-anchor=\"start\" dominant-baseline=\"text-before-edge\">1</text>"));
+  EXPECT_FALSE(Has(svg, "data-layer=\"hidden\""));
+  // The picture spans the visible entities (an arc counts with its whole circle: x and y from -1000)
+  // with a margin of 5 % of the larger side: x from -1000 to 6000, y from -1000 to 1000.
+  EXPECT_TRUE(Has(svg, "viewBox=\"-1350 -1350 7700 2700\"")) << svg.substr(0, 200);
+}
+
+TEST(DrawingSvg, BulgedSegmentsBecomeArcsAndAnEmptyDrawingIsStillAPicture) {
+  // A slot: two half circles of radius 500 joined by straight sides.
+  GraphicFunc::AddPolyCurve2d({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}, {0, 1, 0, 1}, true);
+  EXPECT_TRUE(Has(DrawingSvg(CurrentDrawing()),
+                  "d=\"M 0 0 L 2000 0 A 500 500 0 0 1 2000 1000 L 0 1000 A 500 500 0 0 "
+                  "1 0 0 Z\""));
+  CurrentDrawing().Reset();
+  const std::string empty = DrawingSvg(CurrentDrawing());
+  EXPECT_TRUE(Has(empty, "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-50 -1050 1100 1100\">"));
+  EXPECT_TRUE(Has(empty, "</svg>"));
+}
+
+}  // namespace
