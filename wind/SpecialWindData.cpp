@@ -1,0 +1,49 @@
+// The one special wind data of the project.
+#include "wind/Wind.h"
+
+#include "core/ProcessState.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<SpecialWindData>& Data() {
+  static std::unique_ptr<SpecialWindData> data;
+  return data;
+}
+
+const kvq::core::ResetRegistration kResetData(L"special wind data", kvq::core::ResetOrder::kModule,
+                                              [] { Data().reset(); });
+
+}  // namespace
+
+void SpecialWindData::AccumulateFloorLoad(
+    const std::map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>>& lists, int caseId, int key,
+    float a, float b, kvq::wind::CaseFloorLoads<kvq::wind::MemberLoad>& target) {
+  auto list = lists.find(key);
+  if (list == lists.end() || list->second.empty()) return;
+  auto& floors = target[caseId];
+  for (const auto& [floor, id] : list->second) {
+    if (floor < 1 || static_cast<std::size_t>(floor) > floors.size()) continue;
+    kvq::wind::MemberLoad& load = floors[static_cast<std::size_t>(floor - 1)][id];
+    load[2] += a;
+    load[1] += b;
+  }
+}
+
+SpecialWindData* GetSpecialWind() {
+  if (!Data()) Data() = std::make_unique<SpecialWindData>();
+  return Data().get();
+}
+
+void FreeSpecialWind() { Data().reset(); }
+
+void ClearSpecialWind(SpecialWindData* data) {
+  data->NodeLoads.clear();
+  data->MemberLoads.clear();
+  data->NodeLoadOverrides.clear();
+  data->UserMemberLoadKeys.clear();
+  data->RoomShapeFactors.clear();
+  data->PortalFrameFloors.clear();
+  data->DisplayDirection = 2;
+}
