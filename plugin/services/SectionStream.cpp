@@ -7,6 +7,7 @@
 #include "win/CodePage.h"
 
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 namespace kvq::services {
@@ -110,11 +111,12 @@ std::string SectionAnsiText(std::wstring_view text, std::size_t maxBytes) {
 std::wstring ProjectSectionFile() { return std::wstring(GetPrjShortName()) + L".pre"; }
 
 SectionLoad ReadProjectSection(const wchar_t* name, std::int64_t capacity, std::string& bytes) {
-  bytes.assign(static_cast<std::size_t>(capacity), '\0');
+  // The store's buffer, left uninitialised: only the section's own bytes are ever touched.
+  std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(capacity)]);
   std::int32_t size = 0;
   CPreSectionFile file(ProjectSectionFile().c_str());
-  const bool read = file.ReadSection(name, bytes.data(), size, capacity);
-  bytes.resize(read && size > 0 ? static_cast<std::size_t>(size) : 0);
+  const bool read = file.ReadSection(name, buffer.get(), size, capacity);
+  bytes.assign(buffer.get(), read && size > 0 ? static_cast<std::size_t>(size) : 0);
   if (!read) return SectionLoad::kRefused;
   return size > 0 ? SectionLoad::kLoaded : SectionLoad::kMissing;
 }
