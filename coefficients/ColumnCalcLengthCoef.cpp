@@ -1,20 +1,12 @@
 // The effective-length coefficient store, its setters and the lookups the generation reads.
 #include "coefficients/Coefficients.h"
-#include "core/ProcessState.h"
-
-#include <memory>
+#include "plugin/services/StoreSlot.h"
 
 using namespace ColumnCalcLengthCoef;
 
 namespace {
 
-std::unique_ptr<CColMuStore>& Store() {
-  static std::unique_ptr<CColMuStore> store;
-  return store;
-}
-
-const kvq::core::ResetRegistration kResetStore(L"effective-length coefficient store", kvq::core::ResetOrder::kModule,
-                                               [] { Store().reset(); });
+kvq::services::StoreSlot<CColMuStore> slot(L"effective-length coefficient store");
 
 // The entry of a map by floor key, then member id, or null; never makes one.
 template <class Map>
@@ -55,12 +47,8 @@ void CColMuStore::Clear() {
   wallColHeights.clear();
 }
 
-CColMuStore* GetColMuStore() {
-  if (!Store()) Store() = std::make_unique<CColMuStore>();
-  return Store().get();
-}
-
-void FreeColMuStore() { Store().reset(); }
+CColMuStore* GetColMuStore() { return slot.Get(); }
+void FreeColMuStore() { slot.Free(); }
 
 void SetSegmentTop(wepColCalcLen& segment, double top) {
   if (!(segment.bottom > top)) segment.top = top;

@@ -1,12 +1,11 @@
 // The live-load reduction store, its section "LLCO" and the lookups other subsystems read.
 #include "coefficients/Coefficients.h"
-#include "core/ProcessState.h"
 #include "model/AnalysisHost.h"
 #include "plugin/services/NaturalFloors.h"
 #include "plugin/services/SectionStream.h"
+#include "plugin/services/StoreSlot.h"
 
 #include <cmath>
-#include <memory>
 
 using namespace LiveLoadReduce;
 using kvq::services::SectionReader;
@@ -14,17 +13,9 @@ using kvq::services::SectionWriter;
 
 namespace {
 
-constexpr std::int32_t kVersion = 20180711;
-constexpr std::int64_t kCapacity = 10000000;
-constexpr wchar_t kSection[] = L"LLCO";
+constexpr kvq::services::SectionFormat kSection{L"LLCO", 20180711, 10000000};
 
-std::unique_ptr<CVornLLReduce>& Store() {
-  static std::unique_ptr<CVornLLReduce> store;
-  return store;
-}
-
-const kvq::core::ResetRegistration kResetStore(L"live-load reduction store", kvq::core::ResetOrder::kModule,
-                                               [] { Store().reset(); });
+kvq::services::StoreSlot<CVornLLReduce> slot(L"live-load reduction store");
 
 bool Stored(float value) { return std::fabs(value) > 0.001f; }
 
@@ -131,10 +122,7 @@ void CVornLLReduce::ClearFloor(int floor) {
   ComputeLiveLoadReduction(this);
 }
 
-CVornLLReduce* GetLLReduceStore() {
-  if (!Store()) Store() = std::make_unique<CVornLLReduce>();
-  return Store().get();
-}
+CVornLLReduce* GetLLReduceStore() { return slot.Get(); }
 
 int GetCaseCoef(const CVornLLReduce* store, int caseId, int floor, int, int memberId, float* out) {
   auto caseEntry = store->caseCoefs.find(caseId);
@@ -146,13 +134,13 @@ int GetCaseCoef(const CVornLLReduce* store, int caseId, int floor, int, int memb
 }
 
 void LoadLlco(CVornLLReduce* store) {
-  if (kvq::services::LoadProjectSection(kSection, kCapacity, *store, ReadLlco) != kvq::services::SectionLoad::kRefused)
+  if (kvq::services::LoadProjectSection(kSection, *store, ReadLlco) != kvq::services::SectionLoad::kRefused)
     store->fromProject = true;
 }
 
 void SaveLlco(CVornLLReduce* store) {
   SectionWriter out;
-  out.Int32(kVersion);
+  out.Int32(kSection.version);
   WriteFloors(out, store->reduceCoefs);
   WriteFloors(out, store->gravCoefs);
   out.Count(store->caseCoefs.size());
@@ -160,7 +148,7 @@ void SaveLlco(CVornLLReduce* store) {
     out.Int32(caseId);
     WriteFloors(out, coefs);
   }
-  kvq::services::WriteProjectSection(kSection, out.bytes(), kCapacity);
+  kvq::services::WriteProjectSection(kSection, out.bytes());
 }
 
 }  // namespace LiveLoadReduce

@@ -1,9 +1,7 @@
 // The temperature store, its section "TEMP" and the lookups other subsystems read.
 #include "coefficients/Coefficients.h"
-#include "core/ProcessState.h"
 #include "plugin/services/SectionStream.h"
-
-#include <memory>
+#include "plugin/services/StoreSlot.h"
 
 using namespace TemperatureLoad;
 using kvq::services::SectionReader;
@@ -11,19 +9,11 @@ using kvq::services::SectionWriter;
 
 namespace {
 
-constexpr std::int32_t kVersion = 20181112;
-constexpr std::int64_t kCapacity = 2000000;
-constexpr wchar_t kSection[] = L"TEMP";
+constexpr kvq::services::SectionFormat kSection{L"TEMP", 20181112, 2000000};
 // The reader's buffer for a case name, its terminator included.
 constexpr std::size_t kNameBuffer = 260;
 
-std::unique_ptr<CVornTemp>& Store() {
-  static std::unique_ptr<CVornTemp> store;
-  return store;
-}
-
-const kvq::core::ResetRegistration kResetStore(L"temperature store", kvq::core::ResetOrder::kModule,
-                                               [] { Store().reset(); });
+kvq::services::StoreSlot<CVornTemp> slot(L"temperature store");
 
 MemberKey ReadKey(SectionReader& in) {
   const std::int32_t floor = in.Int32();
@@ -75,7 +65,7 @@ void ReadTemp(SectionReader& in, CVornTemp& store) {
 
 std::string WriteTemp(const CVornTemp& store) {
   SectionWriter out;
-  out.Int32(kVersion);
+  out.Int32(kSection.version);
   out.Count(store.memberTemps.size());
   for (const auto& [key, temp] : store.memberTemps) {
     WriteKey(out, key);
@@ -114,11 +104,11 @@ std::string WriteTemp(const CVornTemp& store) {
 namespace TemperatureLoad {
 
 void CVornTemp::LoadTemp() {
-  if (kvq::services::LoadProjectSection(kSection, kCapacity, *this, ReadTemp) != kvq::services::SectionLoad::kRefused)
+  if (kvq::services::LoadProjectSection(kSection, *this, ReadTemp) != kvq::services::SectionLoad::kRefused)
     fromProject = true;
 }
 
-void CVornTemp::SaveTemp() { kvq::services::WriteProjectSection(kSection, WriteTemp(*this), kCapacity); }
+void CVornTemp::SaveTemp() { kvq::services::WriteProjectSection(kSection, WriteTemp(*this)); }
 
 void CVornTemp::SetGradValue(int caseNumber, int floorKey, int memberId, float dT2, float dT3, float h2, float h3) {
   if (caseNumber < 1 || caseNumber > static_cast<int>(gradCases.size())) return;
@@ -138,10 +128,7 @@ int CVornTemp::GetFireProtection(int floor, int memberId, float* rating, int* co
   return 1;
 }
 
-CVornTemp* GetTemperatureStore() {
-  if (!Store()) Store() = std::make_unique<CVornTemp>();
-  return Store().get();
-}
+CVornTemp* GetTemperatureStore() { return slot.Get(); }
 
 }  // namespace TemperatureLoad
 

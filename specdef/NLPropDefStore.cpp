@@ -1,9 +1,7 @@
 #include "specdef/NLPropDefStore.h"
 
-#include "core/ProcessState.h"
 #include "plugin/services/SectionStream.h"
-
-#include <memory>
+#include "plugin/services/StoreSlot.h"
 
 using kvq::services::SectionReader;
 using kvq::services::SectionWriter;
@@ -12,20 +10,12 @@ using kvq::specdef::LinkDefinition;
 
 namespace {
 
-constexpr std::int32_t kVersion = 20160924;
-constexpr std::int64_t kCapacity = 2000000;
-constexpr wchar_t kSection[] = L"LDEF";
+constexpr kvq::services::SectionFormat kSection{L"LDEF", 20160924, 2000000};
 // The reader's buffer for a name, its terminator included.
 constexpr std::size_t kNameBuffer = 1024;
 constexpr std::size_t kBlockBytes = LinkBlock::kValues * 4;
 
-std::unique_ptr<NLPropDefStore>& Store() {
-  static std::unique_ptr<NLPropDefStore> store;
-  return store;
-}
-
-const kvq::core::ResetRegistration kResetStore(L"link definitions", kvq::core::ResetOrder::kModule,
-                                               [] { Store().reset(); });
+kvq::services::StoreSlot<NLPropDefStore> slot(L"link definitions");
 
 void ReadDefinitions(SectionReader& in, NLPropDefStore& store) {
   store.defs.clear();
@@ -63,11 +53,11 @@ std::int32_t NLPropDefStore::Add(const std::wstring& name, LinkBlock block) {
   return nextId;
 }
 
-void NLPropDefStore::Load() { kvq::services::LoadProjectSection(kSection, kCapacity, *this, ReadDefinitions); }
+void NLPropDefStore::Load() { kvq::services::LoadProjectSection(kSection, *this, ReadDefinitions); }
 
 void NLPropDefStore::Save() const {
   SectionWriter out;
-  out.Int32(kVersion);
+  out.Int32(kSection.version);
   out.Count(defs.size());
   for (const auto& [id, definition] : defs) {
     out.Int32(id);
@@ -77,15 +67,14 @@ void NLPropDefStore::Save() const {
     for (std::uint32_t value : definition.block.values) out.Int32(static_cast<std::int32_t>(value));
   }
   out.Int32(nextId);
-  kvq::services::WriteProjectSection(kSection, out.bytes(), kCapacity);
+  kvq::services::WriteProjectSection(kSection, out.bytes());
 }
 
 NLPropDefStore* GetNLPropDefStore() {
-  if (!Store()) {
-    Store() = std::make_unique<NLPropDefStore>();
-    Store()->Load();
-  }
-  return Store().get();
+  const bool made = !slot.Exists();
+  NLPropDefStore* store = slot.Get();
+  if (made) store->Load();
+  return store;
 }
 
-void DiscardNLPropDefStore() { Store().reset(); }
+void DiscardNLPropDefStore() { slot.Free(); }

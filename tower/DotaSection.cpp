@@ -13,9 +13,7 @@ using kvq::tower::ParaItem;
 
 namespace {
 
-constexpr std::int32_t kVersion = 20171014;
-constexpr std::int64_t kCapacity = 10000000;
-constexpr wchar_t kSection[] = L"DOTA";
+constexpr kvq::services::SectionFormat kSection{L"DOTA", 20171014, 10000000};
 
 // The first versions of the fields that came after the first.
 constexpr std::int32_t kBraceGrade = 20110924;
@@ -294,7 +292,7 @@ void ReadDota(SectionReader& in, CPTowPre& data) {
 
 std::string WriteDota(const CPTowPre& data) {
   SectionWriter out;
-  out.Int32(kVersion);
+  out.Int32(kSection.version);
   out.Count(data.m_vFlrTow.size());
   for (const auto& towers : data.m_vFlrTow) {
     out.Count(towers.size());
@@ -342,11 +340,10 @@ std::string WriteDota(const CPTowPre& data) {
 
 namespace StructureTowerInfo {
 
-void CPTowPre::SaveTowerData() const { kvq::services::WriteProjectSection(kSection, WriteDota(*this), kCapacity); }
+void CPTowPre::SaveTowerData() const { kvq::services::WriteProjectSection(kSection, WriteDota(*this)); }
 
 int CPTowPre::LoadTowerData() {
-  if (kvq::services::LoadProjectSection(kSection, kCapacity, *this, ReadDota) != kvq::services::SectionLoad::kLoaded)
-    return 0;
+  if (kvq::services::LoadProjectSection(kSection, *this, ReadDota) != kvq::services::SectionLoad::kLoaded) return 0;
   m_bProjectData = true;
   return 1;
 }

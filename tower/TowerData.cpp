@@ -2,16 +2,15 @@
 #include "tower/Tower.h"
 
 #include "building/Parameters.h"
-#include "core/ProcessState.h"
 #include "geometry/PolygonClip.h"
 #include "mfc/MessageBox.h"
 #include "plugin/services/NaturalFloors.h"
+#include "plugin/services/StoreSlot.h"
 #include "resources/StringTable.h"
 #include "resources/strings/TowerStringIds.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 using namespace StructureTowerInfo;
 using kvq::services::IsSpatialNaturalFloor;
@@ -23,13 +22,7 @@ namespace {
 // A walk down the tower links longer than this goes round in a cycle.
 constexpr int kMaxLinkSteps = 2000;
 
-std::unique_ptr<CPTowPre>& Object() {
-  static std::unique_ptr<CPTowPre> object;
-  return object;
-}
-
-const kvq::core::ResetRegistration kResetObject(L"tower data", kvq::core::ResetOrder::kModule,
-                                                [] { Object().reset(); });
+kvq::services::StoreSlot<CPTowPre> slot(L"tower data");
 
 // The link a walk down follows: the first to a floor that is not spatial, else the last.
 const kvq::tower::TowerLink& LinkDown(const STow& tower) {
@@ -182,15 +175,11 @@ int GetTowerQ(int floor, int tower, float& bottom, float& top) {
 
 }  // namespace StructureTowerInfo
 
-CPTowPre* GetTowerData() {
-  if (!Object()) Object() = std::make_unique<CPTowPre>();
-  return Object().get();
-}
-
-void FreeTowerData() { Object().reset(); }
+CPTowPre* GetTowerData() { return slot.Get(); }
+void FreeTowerData() { slot.Free(); }
 
 namespace kvq::tower {
-bool TowerDataExists() { return Object() != nullptr; }
+bool TowerDataExists() { return slot.Exists(); }
 }  // namespace kvq::tower
 
 float PolygonOverlapRatio(const kvq::tower::Polygon& a, const kvq::tower::Polygon& b) {

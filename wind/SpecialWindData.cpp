@@ -1,19 +1,11 @@
 // The one special wind data of the project.
 #include "wind/Wind.h"
 
-#include "core/ProcessState.h"
-
-#include <memory>
+#include "plugin/services/StoreSlot.h"
 
 namespace {
 
-std::unique_ptr<SpecialWindData>& Data() {
-  static std::unique_ptr<SpecialWindData> data;
-  return data;
-}
-
-const kvq::core::ResetRegistration kResetData(L"special wind data", kvq::core::ResetOrder::kModule,
-                                              [] { Data().reset(); });
+kvq::services::StoreSlot<SpecialWindData> slot(L"special wind data");
 
 }  // namespace
 
@@ -31,12 +23,8 @@ void SpecialWindData::AccumulateFloorLoad(
   }
 }
 
-SpecialWindData* GetSpecialWind() {
-  if (!Data()) Data() = std::make_unique<SpecialWindData>();
-  return Data().get();
-}
-
-void FreeSpecialWind() { Data().reset(); }
+SpecialWindData* GetSpecialWind() { return slot.Get(); }
+void FreeSpecialWind() { slot.Free(); }
 
 void ClearSpecialWind(SpecialWindData* data) {
   data->NodeLoads.clear();

@@ -11,9 +11,7 @@ using kvq::wind::CaseFloorLoads;
 
 namespace {
 
-constexpr std::int32_t kVersion = 20170510;
-constexpr std::int64_t kCapacity = 20000000;
-constexpr wchar_t kSection[] = L"SPWD";
+constexpr kvq::services::SectionFormat kSection{L"SPWD", 20170510, 20000000};
 
 // The last versions without a field, or with the old form of one.
 constexpr std::int32_t kNoCaseNumbers = 20120907;  // node loads without case numbers and moments
@@ -133,7 +131,7 @@ void ReadSpwd(SectionReader& in, SpecialWindData& data) {
 
 std::string WriteSpwd(const SpecialWindData& data) {
   SectionWriter out;
-  out.Int32(kVersion);
+  out.Int32(kSection.version);
   out.Int32(data.DisplayDirection);
   out.Count(data.RoomShapeFactors.size());
   for (const auto& [key, factors] : data.RoomShapeFactors) {
@@ -165,11 +163,11 @@ std::string WriteSpwd(const SpecialWindData& data) {
 }  // namespace
 
 void LoadWindData(SpecialWindData* data) {
-  if (kvq::services::LoadProjectSection(kSection, kCapacity, *data, ReadSpwd) != kvq::services::SectionLoad::kRefused)
+  if (kvq::services::LoadProjectSection(kSection, *data, ReadSpwd) != kvq::services::SectionLoad::kRefused)
     data->fromProject = true;
 }
 
-void SaveWindData(SpecialWindData* data) { kvq::services::WriteProjectSection(kSection, WriteSpwd(*data), kCapacity); }
+void SaveWindData(SpecialWindData* data) { kvq::services::WriteProjectSection(kSection, WriteSpwd(*data)); }
 
 void SpecialWind::Load() { LoadWindData(GetSpecialWind()); }
 

@@ -110,26 +110,26 @@ std::string SectionAnsiText(std::wstring_view text, std::size_t maxBytes) {
 
 std::wstring ProjectSectionFile() { return std::wstring(GetPrjShortName()) + L".pre"; }
 
-SectionLoad ReadProjectSection(const wchar_t* name, std::int64_t capacity, std::string& bytes) {
+SectionLoad ReadProjectSection(const SectionFormat& section, std::string& bytes) {
   // The store's buffer, left uninitialised: only the section's own bytes are ever touched.
-  std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(capacity)]);
+  std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(section.capacity)]);
   std::int32_t size = 0;
   CPreSectionFile file(ProjectSectionFile().c_str());
-  const bool read = file.ReadSection(name, buffer.get(), size, capacity);
+  const bool read = file.ReadSection(section.name, buffer.get(), size, section.capacity);
   bytes.assign(buffer.get(), read && size > 0 ? static_cast<std::size_t>(size) : 0);
   if (!read) return SectionLoad::kRefused;
   return size > 0 ? SectionLoad::kLoaded : SectionLoad::kMissing;
 }
 
-bool WriteProjectSection(const wchar_t* name, const std::string& bytes, std::int64_t capacity) {
+bool WriteProjectSection(const SectionFormat& section, const std::string& bytes) {
   const std::wstring path = ProjectSectionFile();
-  if (static_cast<std::int64_t>(bytes.size()) > capacity) {
-    ReportProblem(kStrSectionTooLargeToWrite, name, static_cast<long long>(bytes.size()),
-                  static_cast<long long>(capacity), path.c_str());
+  if (static_cast<std::int64_t>(bytes.size()) > section.capacity) {
+    ReportProblem(kStrSectionTooLargeToWrite, section.name, static_cast<long long>(bytes.size()),
+                  static_cast<long long>(section.capacity), path.c_str());
     return false;
   }
   CPreSectionFile file(path.c_str());
-  return file.WriteSection(name, bytes.data(), static_cast<std::int32_t>(bytes.size()));
+  return file.WriteSection(section.name, bytes.data(), static_cast<std::int32_t>(bytes.size()));
 }
 
 void ReportDamagedSection(const wchar_t* name, std::size_t offset) {

@@ -66,6 +66,14 @@ std::string SectionAnsiText(std::wstring_view text, std::size_t maxBytes);
 // folder, which is the project folder.
 std::wstring ProjectSectionFile();
 
+// A store's section: its name (the first four bytes are its tag), the version its writer stamps,
+// and the size of the buffers the store reads and writes it with.
+struct SectionFormat {
+  const wchar_t* name;
+  std::int32_t version;
+  std::int64_t capacity;
+};
+
 // What became of a section that a store asked for.
 enum class SectionLoad {
   kMissing,  // no file, no such section, or an empty one: the store stays as it was
@@ -73,29 +81,27 @@ enum class SectionLoad {
   kRefused,  // damaged (reported): the store stays as it was
 };
 
-// Reads section name of the project's named-section file, as a store does with a buffer of
-// capacity bytes, into bytes.
-SectionLoad ReadProjectSection(const wchar_t* name, std::int64_t capacity, std::string& bytes);
-// Replaces section name with bytes. A section larger than capacity, the store's own limit, could
-// not be read back: it is refused with a message and the stored section stays. False when nothing
-// was written.
-bool WriteProjectSection(const wchar_t* name, const std::string& bytes, std::int64_t capacity);
+// Reads the section of the project's named-section file, as its store does, into bytes.
+SectionLoad ReadProjectSection(const SectionFormat& section, std::string& bytes);
+// Replaces the section with bytes. A section larger than the store's buffers could not be read
+// back: it is refused with a message and the stored section stays. False when nothing was written.
+bool WriteProjectSection(const SectionFormat& section, const std::string& bytes);
 // Says that section name was refused as damaged at the offset, and that the data in memory stays.
 void ReportDamagedSection(const wchar_t* name, std::size_t offset);
 
-// Loads section name into store through read (SectionReader&, Store&): read works on a copy, which
+// Loads the section into store through read (SectionReader&, Store&): read works on a copy, which
 // replaces the store only when the whole section was read; a damaged section is reported and
 // leaves the store as it was.
 template <class Store, class Read>
-SectionLoad LoadProjectSection(const wchar_t* name, std::int64_t capacity, Store& store, Read read) {
+SectionLoad LoadProjectSection(const SectionFormat& section, Store& store, Read read) {
   std::string bytes;
-  SectionLoad found = ReadProjectSection(name, capacity, bytes);
+  SectionLoad found = ReadProjectSection(section, bytes);
   if (found != SectionLoad::kLoaded) return found;
   SectionReader in(bytes);
   Store loaded = store;
   read(in, loaded);
   if (!in.ok()) {
-    ReportDamagedSection(name, in.offset());
+    ReportDamagedSection(section.name, in.offset());
     return SectionLoad::kRefused;
   }
   store = std::move(loaded);
