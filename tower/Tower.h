@@ -1,7 +1,9 @@
 #pragma once
 // Multi-tower, construction order and floor outline, as the rest of the module sees them: the
-// commands, and what the frame runs when the engineer leaves the tower pages or the module.
+// commands, what the frame runs when the engineer leaves the tower pages or the module, and the
+// tower data with its queries.
 #include "plugin/services/CommandRows.h"
+#include "tower/TowerData.h"
 
 void OnCmdTOWER_AUTO();
 void OnCmdTOWER_ELEV();
@@ -40,16 +42,16 @@ void OnCmdTOWER_ENVCLEAR();
 namespace StructureTowerInfo {
 void Draw3D();
 }
-namespace StructureTowerInfo {
-// Closes the tower property panel, saves the tower data, frees the store and leaves the view.
-void OnQuitModule();
-}  // namespace StructureTowerInfo
 
-// Leave the construction-order and envelope views, saving the tower data.
+// Leave the construction-order and envelope views (when current), saving the tower data.
 void LeaveBuildOrderView();
 void LeaveEnvelopeView();
-// Frees the tower store without saving.
-void FreeTowerData();
+
+namespace kvq::tower {
+// Saves the tower data when it exists and is the project's (read from the project or built by the
+// analysis); an object that never was holds nothing that should replace the stored section.
+void SaveProjectTowerData();
+}  // namespace kvq::tower
 
 namespace kvq::tower {
 CommandRows Commands();

@@ -29,12 +29,3 @@ KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETBRACEM);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETWALLM);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_CLEARFLR);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_CLEARALL);
-
-void OnQuitClmuModule() {}
-void OnQuitTempModule() {}
-void OnQuitLlcoModule() {}
-
-namespace {
-const kvq::PendingRoutines kPendingServices(L"coefficients",
-                                            {L"OnQuitClmuModule", L"OnQuitTempModule", L"OnQuitLlcoModule"});
-}  // namespace

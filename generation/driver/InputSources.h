@@ -6,7 +6,7 @@ namespace kvq::gen {
 
 void LoadTowerData();             // CPTowPre::LoadTowerData on GetTowerData()
 void AutoTowerAnalysis();         // CPTowPre::AutoTowerAnalysis
-void SaveTowerData();             // CPTowPre::SaveTowerData
+void SaveTowerData();             // CPTowPre::SaveTowerData, when the data is the project's
 void RefreshDefaultDefs();        // the automatic default special definitions of every floor
 void LoadSpecialWind();           // SpecialWind::Load
 void AutoWindAllFloors();         // AutoWindAllFloors on GetSpecialWind()

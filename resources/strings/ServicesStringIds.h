@@ -21,6 +21,10 @@ constexpr unsigned int kStrSectionFileTooLarge = 38536;
 constexpr unsigned int kStrSectionFileFull = 38537;
 constexpr unsigned int kStrSectionFileNotWritten = 38538;
 
+// The section stores' refusals.
+constexpr unsigned int kStrSectionDamaged = 38590;
+constexpr unsigned int kStrSectionTooLargeToWrite = 38591;
+
 constexpr unsigned int kStrCheckEntryRefused = 38540;
 
 constexpr unsigned int kStrCheckBoxCaption = 38545;

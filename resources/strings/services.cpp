@@ -34,6 +34,12 @@ const kvq::res::StringTableFragment kServicesStrings{
     {kStrSectionFileNotWritten, L"数据段文件 %s 无法写入，数据段 %s 未写入。",
      L"The section file %s cannot be written; section %s was not written."},
 
+    {kStrSectionDamaged, L"数据段 %s（文件 %s）已损坏（第 %I64d 字节处），未读入；内存中的数据保持不变。",
+     L"The section %s of %s is damaged (at byte %I64d); it was not read and the data in memory was kept."},
+    {kStrSectionTooLargeToWrite, L"数据段 %s 有 %I64d 字节，超过允许的 %I64d 字节，未写入 %s；原有数据段保持不变。",
+     L"The section %s would hold %I64d bytes, more than the %I64d allowed; it was not written to %s and the stored "
+     L"section was kept."},
+
     {kStrCheckEntryRefused, L"数检条目 %d（构件 %d，编号 %d）未记入：自然层 %d 不存在。",
      L"Model-check entry %d for element %d (id %d) refused: natural floor %d does not exist."},
 

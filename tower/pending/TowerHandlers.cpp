@@ -42,13 +42,3 @@ void StructureTowerInfo::Draw3D() { kvq::ReportUnavailable(L"StructureTowerInfo:
 namespace {
 const kvq::PendingRoutines kPendingQualified(L"tower", {L"StructureTowerInfo::Draw3D"});
 }  // namespace
-
-void LeaveBuildOrderView() {}
-void LeaveEnvelopeView() {}
-void FreeTowerData() {}
-void StructureTowerInfo::OnQuitModule() {}
-
-namespace {
-const kvq::PendingRoutines kPendingServices(L"tower", {L"LeaveBuildOrderView", L"LeaveEnvelopeView", L"FreeTowerData",
-                                                       L"StructureTowerInfo::OnQuitModule"});
-}  // namespace

@@ -5,7 +5,6 @@
 KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDAUTO);
 KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDAUTOGF);
 KVQ_PENDING_COMMAND(L"wind", RedrawWindView);
-KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDSAVE);
 KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_ROOMMU);
 KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_DIRX);
 KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_DIRY);
@@ -19,20 +18,13 @@ KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_BZDEL);
 KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_ALLDEL);
 KVQ_PENDING_COMMAND(L"wind", ImportWindLoadDat);
 KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_CUSTDIR);
-void SpecialWind::Load() { kvq::ReportUnavailable(L"SpecialWind::Load"); }
-
-namespace {
-const kvq::PendingRoutines kPendingQualified(L"wind", {L"SpecialWind::Load"});
-}  // namespace
-
 void EnterWindView() {}
 int WindCaseId(int directionIndex) { return directionIndex + 100; }
 QManagerWnd* GetWindDirPanel() { return nullptr; }
 void CloseWindDirPanel() {}
-void FreeSpecialWind() {}
 void LeaveWindView() {}
 
 namespace {
 const kvq::PendingRoutines kPendingServices(L"wind", {L"EnterWindView", L"WindCaseId", L"GetWindDirPanel",
-                                                      L"CloseWindDirPanel", L"FreeSpecialWind", L"LeaveWindView"});
+                                                      L"CloseWindDirPanel", L"LeaveWindView"});
 }  // namespace

@@ -1,0 +1,168 @@
+// The live-load reduction store, its section "LLCO" and the lookups other subsystems read.
+#include "coefficients/Coefficients.h"
+#include "model/AnalysisHost.h"
+#include "plugin/services/NaturalFloors.h"
+#include "plugin/services/SectionStream.h"
+#include "plugin/services/StoreSlot.h"
+
+#include <cmath>
+
+using namespace LiveLoadReduce;
+using kvq::services::SectionReader;
+using kvq::services::SectionWriter;
+
+namespace {
+
+constexpr kvq::services::SectionFormat kSection{L"LLCO", 20180711, 10000000};
+
+kvq::services::StoreSlot<CVornLLReduce> slot(L"live-load reduction store");
+
+bool Stored(float value) { return std::fabs(value) > 0.001f; }
+
+// The value of a member of natural floor floor, or null.
+const float* Find(const FloorCoefs& coefs, int floor, int memberId) {
+  if (floor < 1 || floor > kvq::services::NaturalFloorCount()) return nullptr;
+  auto floorEntry = coefs.find(kvq::services::NaturalFloorKey(floor));
+  if (floorEntry == coefs.end()) return nullptr;
+  auto member = floorEntry->second.find(memberId);
+  return member == floorEntry->second.end() ? nullptr : &member->second;
+}
+
+int Lookup(const FloorCoefs& coefs, int floor, int memberId, float absent, float* out) {
+  const float* value = Find(coefs, floor, memberId);
+  *out = value ? *value : absent;
+  return value ? 1 : 0;
+}
+
+// Stores the value, or removes the member's entry for a value of magnitude 0.001 or less.
+void Set(FloorCoefs& coefs, int floor, int memberId, float value) {
+  if (floor < 1 || floor > kvq::services::NaturalFloorCount()) return;
+  const std::int32_t key = kvq::services::NaturalFloorKey(floor);
+  if (Stored(value)) {
+    coefs[key][memberId] = value;
+    return;
+  }
+  auto floorEntry = coefs.find(key);
+  if (floorEntry != coefs.end()) floorEntry->second.erase(memberId);
+}
+
+void ReadFloors(SectionReader& in, FloorCoefs& coefs) {
+  for (std::int32_t f = in.Count(8); f > 0; --f) {
+    auto& members = coefs[in.Int32()];
+    for (std::int32_t m = in.Count(8); m > 0; --m) {
+      const std::int32_t member = in.Int32();
+      members[member] = in.Float();
+    }
+  }
+}
+
+void WriteFloors(SectionWriter& out, const FloorCoefs& coefs) {
+  out.Count(coefs.size());
+  for (const auto& [floorKey, members] : coefs) {
+    out.Int32(floorKey);
+    out.Count(members.size());
+    for (const auto& [member, value] : members) {
+      out.Int32(member);
+      out.Float(value);
+    }
+  }
+}
+
+void ReadLlco(SectionReader& in, CVornLLReduce& store) {
+  store.reduceCoefs.clear();
+  store.gravCoefs.clear();
+  const std::int32_t version = in.Int32();
+  ReadFloors(in, store.reduceCoefs);
+  ReadFloors(in, store.gravCoefs);
+  if (version > 20180710)
+    for (std::int32_t c = in.Count(8); c > 0; --c) ReadFloors(in, store.caseCoefs[in.Int32()]);
+}
+
+}  // namespace
+
+namespace LiveLoadReduce {
+
+int CVornLLReduce::GetReduceCoef(int floor, int, int memberId, float* out) const {
+  return Lookup(reduceCoefs, floor, memberId, -1.0f, out);
+}
+
+int CVornLLReduce::GetGravCoef(int floor, int, int memberId, float* out) const {
+  return Lookup(gravCoefs, floor, memberId, -kvq::model::AnalysisHost().ParameterValue(kLiveMassCoefficientParameter),
+                out);
+}
+
+void CVornLLReduce::SetReduceCoef(int floor, int, int memberId, float value) {
+  Set(reduceCoefs, floor, memberId, value);
+}
+void CVornLLReduce::SetGravCoef(int floor, int, int memberId, float value) { Set(gravCoefs, floor, memberId, value); }
+
+void CVornLLReduce::SetCaseCoef(int caseId, int floor, int, int memberId, float value) {
+  if (Stored(value)) {
+    Set(caseCoefs[caseId], floor, memberId, value);
+    return;
+  }
+  auto caseEntry = caseCoefs.find(caseId);
+  if (caseEntry != caseCoefs.end()) Set(caseEntry->second, floor, memberId, value);
+}
+
+void CVornLLReduce::RemoveReduceCoef(int floor, int, int memberId) { Set(reduceCoefs, floor, memberId, 0.0f); }
+
+void CVornLLReduce::ClearFloor(int floor) {
+  if (floor == 0) {
+    reduceCoefs.clear();
+    gravCoefs.clear();
+    caseCoefs.clear();
+    caseNames.clear();
+  } else if (floor <= kvq::services::NaturalFloorCount()) {
+    const std::int32_t key = kvq::services::NaturalFloorKey(floor);
+    reduceCoefs.erase(key);
+    gravCoefs.erase(key);
+    for (auto& [caseId, coefs] : caseCoefs) coefs.erase(key);
+  }
+  ComputeLiveLoadReduction(this);
+}
+
+CVornLLReduce* GetLLReduceStore() { return slot.Get(); }
+
+int GetCaseCoef(const CVornLLReduce* store, int caseId, int floor, int, int memberId, float* out) {
+  auto caseEntry = store->caseCoefs.find(caseId);
+  if (caseEntry == store->caseCoefs.end()) {
+    *out = -1.0f;
+    return 0;
+  }
+  return Lookup(caseEntry->second, floor, memberId, -1.0f, out);
+}
+
+void LoadLlco(CVornLLReduce* store) {
+  if (kvq::services::LoadProjectSection(kSection, *store, ReadLlco) != kvq::services::SectionLoad::kRefused)
+    store->fromProject = true;
+}
+
+void SaveLlco(CVornLLReduce* store) {
+  SectionWriter out;
+  out.Int32(kSection.version);
+  WriteFloors(out, store->reduceCoefs);
+  WriteFloors(out, store->gravCoefs);
+  out.Count(store->caseCoefs.size());
+  for (const auto& [caseId, coefs] : store->caseCoefs) {
+    out.Int32(caseId);
+    WriteFloors(out, coefs);
+  }
+  kvq::services::WriteProjectSection(kSection, out.bytes());
+}
+
+}  // namespace LiveLoadReduce
+
+int32_t GetLiveReduceCoef(int32_t floor, int32_t kindCode, int32_t hostEntityId, float& coefficient) {
+  return GetLLReduceStore()->GetReduceCoef(floor, kindCode, hostEntityId, &coefficient);
+}
+
+int32_t GetLiveGravCoef(int32_t floor, int32_t kindCode, int32_t hostEntityId, float& coefficient) {
+  return GetLLReduceStore()->GetGravCoef(floor, kindCode, hostEntityId, &coefficient);
+}
+
+void GetCustCaseReduce(int32_t floor, int32_t, int32_t hostEntityId, std::vector<std::pair<int32_t, float>>& factors) {
+  factors.clear();
+  for (const auto& [caseId, coefs] : GetLLReduceStore()->caseCoefs)
+    if (const float* value = Find(coefs, floor, hostEntityId)) factors.emplace_back(caseId, *value);
+}

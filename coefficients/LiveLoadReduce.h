@@ -1,0 +1,48 @@
+#pragma once
+// The live-load reduction store: per natural floor's key and member id, the live-load reduction
+// coefficient and the gravity-representative coefficient of the live load, and per custom load
+// case of the host a reduction factor. It is kept in section "LLCO" of the project's named-section
+// file. A positive value was set by the engineer, a negative one by the automatic rules; values of
+// magnitude 0.001 or less are never stored.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace LiveLoadReduce {
+
+// Floor key to member id to value.
+using FloorCoefs = std::map<std::int32_t, std::map<std::int32_t, float>>;
+
+class CVornLLReduce {
+ public:
+  std::int32_t curKind = 12;  // the member kind the view labels
+  std::int32_t curSet = 1;    // 1 reduction, 2 gravity, -k custom case k
+  FloorCoefs reduceCoefs;
+  FloorCoefs gravCoefs;
+  std::map<std::int32_t, FloorCoefs> caseCoefs;  // by case id
+  std::map<std::int32_t, std::wstring> caseNames;
+  // Whether the store was brought up to date from the project (a section read, or none there):
+  // only such a store is saved when the page is left.
+  bool fromProject = false;
+
+  // The operations take the natural floor (from 1); a floor the model does not have holds nothing.
+  int GetReduceCoef(int floor, int kind, int memberId, float* out) const;
+  int GetGravCoef(int floor, int kind, int memberId, float* out) const;
+  void SetReduceCoef(int floor, int kind, int memberId, float value);
+  void SetGravCoef(int floor, int kind, int memberId, float value);
+  void SetCaseCoef(int caseId, int floor, int kind, int memberId, float value);
+  void RemoveReduceCoef(int floor, int kind, int memberId);
+  // Floor 0 empties everything, another floor its entries; then the automatic values are redone.
+  void ClearFloor(int floor);
+};
+
+// The store, made on first use and kept while the library is loaded.
+CVornLLReduce* GetLLReduceStore();
+int GetCaseCoef(const CVornLLReduce* store, int caseId, int floor, int kind, int memberId, float* out);
+// Section "LLCO": reading replaces both coefficient maps and merges the custom-case factors.
+void LoadLlco(CVornLLReduce* store);
+void SaveLlco(CVornLLReduce* store);
+// The automatic reduction coefficients of every member the engineer has not set.
+void ComputeLiveLoadReduction(CVornLLReduce* store);
+
+}  // namespace LiveLoadReduce

@@ -1,0 +1,11 @@
+// Texts of the tower subsystem.
+#include "resources/StringTable.h"
+#include "resources/strings/TowerStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kTowerStrings{
+    {kStrTowerFloorsChanged, L"楼层组装变化，自动刷新多塔数据。", nullptr},
+    // The same text in every language.
+    {kStrTowerRelationError, L"Tower relation error!", nullptr},
+};
+}  // namespace

@@ -1,0 +1,90 @@
+// The live-load reduction store: its section to the byte, the older version, and the lookups by
+// natural floor through the floor keys.
+#include "StoreProject.h"
+
+#include "coefficients/Coefficients.h"
+
+using namespace LiveLoadReduce;
+using storetest::Bytes;
+
+namespace {
+
+class LlcoStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { storetest::OpenProject(); }
+  CVornLLReduce* store = GetLLReduceStore();
+};
+
+TEST_F(LlcoStoreTest, ASmallStoreIsWrittenAsTheLayoutGivesAndReadsBack) {
+  store->SetReduceCoef(1, 12, 3001, 0.85f);
+  store->SetReduceCoef(3, 11, 4001, -0.9f);
+  store->SetGravCoef(2, 12, 3002, 0.6f);
+  store->SetCaseCoef(10001, 1, 12, 3001, 0.7f);
+  SaveLlco(store);
+  // clang-format off
+  const std::string expected = Bytes()
+      .I(20180711)
+      .I(2).I(101).I(1).I(3001).F(0.85f).I(307).I(1).I(4001).F(-0.9f)
+      .I(1).I(205).I(1).I(3002).F(0.6f)
+      .I(1).I(10001).I(1).I(101).I(1).I(3001).F(0.7f);
+  // clang-format on
+  EXPECT_EQ(storetest::ReadSection(L"LLCO"), expected);
+
+  store->ClearFloor(0);
+  LoadLlco(store);
+  float value = 0;
+  EXPECT_EQ(GetLiveReduceCoef(1, 12, 3001, value), 1);
+  EXPECT_EQ(value, 0.85f);
+  EXPECT_EQ(GetLiveReduceCoef(3, 11, 4001, value), 1);
+  EXPECT_EQ(value, -0.9f);
+  EXPECT_EQ(GetLiveGravCoef(2, 1, 3002, value), 1);  // the kind is not part of the key
+  EXPECT_EQ(value, 0.6f);
+  EXPECT_EQ(GetCaseCoef(store, 10001, 1, 12, 3001, &value), 1);
+  EXPECT_EQ(value, 0.7f);
+}
+
+TEST_F(LlcoStoreTest, UnsetMembersReadTheDefaults) {
+  float value = 0;
+  EXPECT_EQ(GetLiveReduceCoef(1, 12, 3001, value), 0);
+  EXPECT_EQ(value, -1.0f);
+  EXPECT_EQ(GetLiveGravCoef(1, 12, 3001, value), 0);
+  EXPECT_EQ(value, -0.5f);  // minus parameter 309
+  // A floor the model does not have holds nothing and takes nothing.
+  store->SetReduceCoef(5, 12, 3001, 0.8f);
+  store->SetReduceCoef(0, 12, 3001, 0.8f);
+  EXPECT_TRUE(store->reduceCoefs.empty());
+  EXPECT_EQ(GetLiveReduceCoef(0, 12, 3001, value), 0);
+}
+
+TEST_F(LlcoStoreTest, AValueOfAtMostOneThousandthRemovesTheEntryOnly) {
+  store->SetReduceCoef(1, 12, 3001, 0.9f);
+  store->SetReduceCoef(1, 12, 3002, 0.8f);
+  store->SetReduceCoef(2, 12, 3001, 0.7f);
+  store->SetReduceCoef(1, 12, 3001, 0.0005f);
+  EXPECT_EQ(store->reduceCoefs.at(101), (std::map<std::int32_t, float>{{3002, 0.8f}}));
+  EXPECT_EQ(store->reduceCoefs.at(205), (std::map<std::int32_t, float>{{3001, 0.7f}}));
+  store->SetCaseCoef(7, 1, 12, 3001, 0.0f);
+  EXPECT_TRUE(store->caseCoefs.empty());
+  SaveLlco(store);
+  const std::string section = storetest::ReadSection(L"LLCO");
+  EXPECT_EQ(section.substr(section.size() - 4), Bytes().I(0).str());  // no custom cases
+}
+
+TEST_F(LlcoStoreTest, AnOlderSectionHasNoCaseFactorsAndLoadingKeepsThoseInMemory) {
+  store->SetCaseCoef(3, 1, 12, 3001, 0.4f);
+  store->SetCaseCoef(1, 1, 12, 3001, 0.3f);
+  store->SetReduceCoef(3, 12, 4001, 0.9f);
+  storetest::WriteSection(L"LLCO", Bytes().I(20180710).I(1).I(101).I(1).I(3002).F(0.75f).I(0).I(1).I(5).I(0));
+  LoadLlco(store);
+  float value = 0;
+  EXPECT_EQ(GetLiveReduceCoef(3, 12, 4001, value), 0);  // the coefficient maps are replaced
+  EXPECT_EQ(GetLiveReduceCoef(1, 12, 3002, value), 1);
+  EXPECT_EQ(store->caseCoefs.count(5), 0u);  // the bytes after the gravity block are not a case block
+  std::vector<std::pair<int32_t, float>> factors;
+  GetCustCaseReduce(1, 12, 3001, factors);
+  EXPECT_EQ(factors, (std::vector<std::pair<int32_t, float>>{{1, 0.3f}, {3, 0.4f}}));
+  SaveLlco(store);
+  EXPECT_EQ(storetest::ReadSection(L"LLCO").substr(0, 4), Bytes().I(20180711).str());
+}
+
+}  // namespace
