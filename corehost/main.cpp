@@ -9,6 +9,7 @@
 #include "host/CommandFunc.h"
 #include "host/DrawingDatabase.h"
 #include "host/PluginBase.h"
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 
 #include <unistd.h>
@@ -66,10 +67,8 @@ bool LoadScript(const std::string& file, std::string& error) {
   return true;
 }
 
-bool WriteDrawingDump(const std::string& file) {
-  std::ofstream out(file, std::ios::binary);
-  out << CurrentDrawing().DumpJson() << "\n";
-  return static_cast<bool>(out);
+bool WriteDrawingDump(const fs::path& file, std::string& error) {
+  return kvq::ReplaceFileContent(file, CurrentDrawing().DumpJson() + "\n", &error);
 }
 
 const wchar_t kRootPage[] = L"IDVORN_ROOT";
@@ -117,12 +116,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corehost: %s\n", error.c_str());
     return kNoProject;
   }
-  // What the module wrote into the host model is saved when the host closes the project.
+  // What the module wrote into the host model is saved when the host closes the project: after the
+  // commands, before the exit status is decided (a file not written changes it), or on any early
+  // return.
   struct ProjectCloser {
-    ~ProjectCloser() {
+    bool open = true;
+    void Close() {
+      if (!open) return;
+      open = false;
       std::string closeError;
       if (!kvqhost::CloseBuildingModel(closeError)) std::fprintf(stderr, "corehost: %s\n", closeError.c_str());
     }
+    ~ProjectCloser() { Close(); }
   } closer;
   kvqhost::SetConfigFolder(kvq::Utf8ToWide(configFolder.string()));
   kvqhost::SetAppDataFolder(kvq::Utf8ToWide(configFolder.string()));
@@ -170,12 +175,13 @@ int main(int argc, char** argv) {
     std::printf("check report %s: %d error(s), %d warning(s)\n", fs::relative(report, project).c_str(), reported.errors,
                 reported.warnings);
 
-  if (!dumpFile.empty() && !WriteDrawingDump(dumpFile.string())) {
-    std::fprintf(stderr, "corehost: cannot write the drawing dump %s\n", dumpFile.c_str());
+  if (!dumpFile.empty() && !WriteDrawingDump(dumpFile, error)) {
+    std::fprintf(stderr, "corehost: cannot write the drawing dump: %s\n", error.c_str());
     return kUsage;
   }
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
+  closer.Close();
   if (!commandsRan) return kCommandFailed;
   if (!kvqhost::FilesNotWritten().empty()) {
     for (const auto& file : kvqhost::FilesNotWritten())

@@ -1,5 +1,6 @@
 #include "model/archive/StoreArchive.h"
 
+#include "mfc/AtomicCFile.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/Brace.h"
@@ -178,33 +179,21 @@ void ReadStore(ArchiveReader& in) {
 }
 
 ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& file) {
-  std::filesystem::path partial = file;
-  partial += ".partial";
-  ArchiveOutcome outcome;
-  {
-    CFile out;
-    if (!out.Open(WidePath(partial).c_str(), CFile::modeCreate | CFile::modeWrite))
-      return {LoadResString(kStrArchiveNotCreated).str()};
-    try {
-      CArchive ar(&out, CArchive::store, kArchiveBufferBytes);
-      WriteStore(ar, store);
-      ar.Close();
-      out.Flush();
-    } catch (const ArchiveRefused& refused) {
-      outcome.error = refused.what;
-    } catch (const CFileException&) {
-      outcome.error = LoadResString(kStrArchiveNotWritten).str();
-    } catch (const CArchiveException& error) {
-      outcome.error = ArchiveErrorText(error);
-    }
+  kvq::AtomicCFile out(file);
+  if (!out.Created()) return {LoadResString(kStrArchiveNotCreated).str()};
+  try {
+    CArchive ar(&out, CArchive::store, kArchiveBufferBytes);
+    WriteStore(ar, store);
+    ar.Close();
+  } catch (const ArchiveRefused& refused) {
+    return {refused.what};
+  } catch (const CFileException&) {
+    return {LoadResString(kStrArchiveNotWritten).str()};
+  } catch (const CArchiveException& error) {
+    return {ArchiveErrorText(error)};
   }
-  std::error_code ec;
-  if (outcome.Succeeded()) {
-    std::filesystem::rename(partial, file, ec);
-    if (ec) outcome.error = LoadResString(kStrArchiveNotReplaced).str();
-  }
-  if (!outcome.Succeeded()) std::filesystem::remove(partial, ec);
-  return outcome;
+  if (!out.Commit()) return {LoadResString(kStrArchiveNotWritten).str()};
+  return {};
 }
 
 ArchiveOutcome LoadStore(CPDataSS& store, const std::filesystem::path& file) {

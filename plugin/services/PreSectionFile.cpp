@@ -2,6 +2,7 @@
 
 #include "plugin/services/ProblemReport.h"
 #include "resources/strings/ServicesStringIds.h"
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
@@ -234,7 +235,7 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
     return false;
   }
   if (!kvq::ReplaceFileContent(file, image)) {
-    ReportProblem(kStrSectionFileNotWritten, m_strPath.GetString(), name);
+    kvq::services::ReportFileNotWritten(m_strPath.GetString(), kStrSectionFileNotWritten, m_strPath.GetString(), name);
     return false;
   }
   return true;

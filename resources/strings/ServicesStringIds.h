@@ -1,6 +1,6 @@
 #pragma once
 // Ids of the shared services' strings (log, named-section file, work folders, model-check entries,
-// check-result box).
+// check-result box, design-control keys).
 constexpr unsigned int kStrLogTextInvalid = 38520;
 
 constexpr unsigned int kStrWorkFolderNotCreated = 38521;
@@ -26,3 +26,6 @@ constexpr unsigned int kStrCheckEntryRefused = 38540;
 constexpr unsigned int kStrCheckBoxCaption = 38545;
 constexpr unsigned int kStrCheckBoxViewDetail = 38546;
 constexpr unsigned int kStrCheckBoxClose = 38547;
+
+constexpr unsigned int kStrDesignControlNotWritten = 38560;
+constexpr unsigned int kStrDesignControlValueUnreadable = 38561;
