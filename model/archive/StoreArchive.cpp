@@ -40,19 +40,27 @@ void PutOwnRecords(CArchive& ar, const std::map<int32_t, Record>& table) {
 template <class Record>
 void GetOwnRecords(ArchiveReader& in, std::map<int32_t, Record>& table) {
   ArchiveRecordSource source(in.ar);
-  GetTable(in, kKeyBytes, [&](int32_t key) {
-    if (!EntryAt(table, key).ReadRecord(source)) throw ArchiveRefused{LoadResString(kStrArchiveRecordDamaged).str()};
-  });
+  in.ExpectEntries(table, GetTable(in, kKeyBytes, [&](int32_t key) {
+                     Record& record = EntryAt(table, key);
+                     if (!record.ReadRecord(source))
+                       throw ArchiveRefused{LoadResString(kStrArchiveRecordDamaged).str()};
+                     CheckOwnId(record.id, key);
+                   }));
 }
 
-// A table whose values one function writes and one reads, found or made under their keys.
+// A table of records that carry their own id, found or made under their keys.
 template <class Table, class Value>
 void GetEntries(ArchiveReader& in, Table& table, void (*readValue)(ArchiveReader&, Value&)) {
-  GetTable(in, kKeyBytes, [&](int32_t key) { readValue(in, EntryWithId(table, key)); });
+  in.ExpectEntries(table, GetTable(in, kKeyBytes, [&](int32_t key) {
+                     Value& record = EntryWithId(table, key);
+                     readValue(in, record);
+                     CheckOwnId(record.id, key);
+                   }));
 }
+// A table of values without an id of their own.
 template <class Value>
 void GetValues(ArchiveReader& in, std::map<int32_t, Value>& table, void (*readValue)(ArchiveReader&, Value&)) {
-  GetTable(in, kKeyBytes, [&](int32_t key) { readValue(in, EntryAt(table, key)); });
+  in.ExpectEntries(table, GetTable(in, kKeyBytes, [&](int32_t key) { readValue(in, EntryAt(table, key)); }));
 }
 
 void PutCoupling(CArchive& ar, const NodeCoupling& coupling) { ar << coupling.partnerNode << coupling.flags; }
@@ -69,6 +77,7 @@ void GetEdgeValues(ArchiveReader& in, std::map<std::pair<int32_t, int32_t>, floa
     const int32_t first = in.Int(), second = in.Int();
     in.ar >> values.try_emplace(values.end(), std::pair{first, second}, 0.0f)->second;
   }
+  if (values.size() != static_cast<std::size_t>(count)) throw ArchiveRefused{LoadResString(kStrArchiveKeyTwice).str()};
 }
 
 // Moves every table an archive fills from one store into another; the tables the archive does not
@@ -176,6 +185,7 @@ void ReadStore(ArchiveReader& in) {
     GetTable(in, kKeyBytes, [&](int32_t key) { ReadLinkProperty(in, store.nodeLinks.FindOrInsert(key)); });
   }
   if (in.ar.BytesRemaining() != 0) throw ArchiveRefused{LoadResString(kStrArchiveTrailingData).str()};
+  in.CheckTables();
 }
 
 ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& file) {

@@ -18,5 +18,8 @@ const kvq::res::StringTableFragment kModelArchiveStrings{
     {kStrArchiveNegativeCount, L"个数为负", nullptr},
     {kStrArchiveCountBeyondFile, L"个数超出文件的剩余长度", nullptr},
     {kStrArchiveBarRecordDamaged, L"杆件记录已损坏", nullptr},
+    {kStrArchiveIdDiffersFromKey, L"记录的编号与其在表中的键不一致", nullptr},
+    {kStrArchiveMissingRecord, L"引用了文件中不存在的记录", nullptr},
+    {kStrArchiveKeyTwice, L"表中有重复的键", nullptr},
 };
 }  // namespace
