@@ -144,6 +144,37 @@ TEST_F(HostWritesTest, ADamagedSavedFileRefusesTheProjectWithItsPlace) {
   EXPECT_EQ(error, "project.parameters.json: /parameters/618/int: an integer is expected, found a string");
 }
 
+TEST_F(HostWritesTest, ASavedIntPropertyBeyondTheIntRangeRefusesTheProject) {
+  kvqtest::WriteBytes(folder / "project.properties.json",
+                      kvqtest::ReadBytes(FixtureFolder("reproducers") / "property-int-cast-overflow.properties.json"));
+  std::string error;
+  ASSERT_TRUE(kvqhost::CloseBuildingModel(error));
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+  EXPECT_EQ(error,
+            "project.properties.json: /properties/0/values/0: an integer from -2147483648 to 2147483647 is expected, "
+            "found -1e+300");
+}
+
+// A number property asked for as an int gives the nearest end of the int range.
+TEST_F(HostWritesTest, ANumberPropertyBeyondTheIntRangeAnswersTheNearestInt) {
+  kvqtest::TempFolder petro;
+  kvqtest::WriteBytes(petro / "petro.building.json",
+                      kvqtest::ReadBytes(FixtureFolder("reproducers") / "petro.building.json"));
+  std::string error;
+  ASSERT_TRUE(kvqhost::CloseBuildingModel(error));
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(petro.path(), error)) << error;
+  int type = 0, intValue = 0, count = 0;
+  double doubleValue = 0;
+  EXPECT_EQ(kvqGetLayerProperty(1401, L"PetroDevice", &type, &intValue, &doubleValue, &count), 1);
+  EXPECT_EQ(type, 5);
+  EXPECT_EQ(doubleValue, 1e10);
+  EXPECT_EQ(intValue, 2147483647);
+  kvqAddLayerPropertydouble(1401, L"PetroDevice", -1e10);
+  EXPECT_EQ(kvqGetLayerProperty(1401, L"PetroDevice", &type, &intValue, &doubleValue, &count), 1);
+  EXPECT_EQ(intValue, -2147483647 - 1);
+  EXPECT_TRUE(kvqhost::CloseBuildingModel(error)) << error;
+}
+
 TEST_F(HostWritesTest, AFailedSaveKeepsTheOldFile) {
   kvqSetPvel(618, 5);
   ASSERT_TRUE(kvqPvelSave());
