@@ -125,6 +125,23 @@ TEST_F(HostWritesTest, PropertiesWrittenByTheModuleSurviveReopening) {
   EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"project.building.json", "project.properties.json"}));
 }
 
+// What the side files held when the project was opened is what a save writes back.
+TEST_F(HostWritesTest, TheSideFilesAreWrittenBackAsTheyWereRead) {
+  kvqSetPvel(605, 0.1f);
+  kvqSetPvelTable(334, std::vector<float>{2, 0.25f, 1e-7f});
+  double sp[3] = {1, 0.5, 1.0 / 3};
+  kvqAddLayerPropertyArray(3002, L"SpBeam", sp, 3);
+  ASSERT_TRUE(kvqPvelSave());
+  Reopen();
+  const std::string parameters = kvqtest::ReadBytes(folder / "project.parameters.json");
+  const std::string properties = kvqtest::ReadBytes(folder / "project.properties.json");
+  ASSERT_TRUE(kvqPvelSave());
+  std::string error;
+  ASSERT_TRUE(kvqhost::SavePropertyChanges(error)) << error;
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "project.parameters.json"), parameters);
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "project.properties.json"), properties);
+}
+
 TEST_F(HostWritesTest, AnArrayPropertyNeverOverrunsTheCallersBuffer) {
   int type = 0, count = 0;
   double values[3] = {0, 0, -1};
