@@ -15,6 +15,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 #include "win/CodePage.h"
+#include "win/Format.h"
 
 #include <memory>
 #include <system_error>
@@ -122,6 +123,11 @@ std::wstring ArchiveErrorText(const CArchiveException& error) {
                                                        : LoadResString(kStrArchiveReadWriteError).str();
 }
 
+// Why a save failed, with the system's reason.
+std::wstring NotWrittenText(const kvq::AtomicCFile& out) {
+  return kvq::FormatWide(LoadResString(kStrArchiveNotWritten), kvq::Utf8ToWide(out.Error()).c_str());
+}
+
 }  // namespace
 
 std::wstring ArchiveFileName(bool elasticSlabVariant) {
@@ -198,11 +204,11 @@ ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& fil
   } catch (const ArchiveRefused& refused) {
     return {refused.what};
   } catch (const CFileException&) {
-    return {LoadResString(kStrArchiveNotWritten).str()};
+    return {NotWrittenText(out)};
   } catch (const CArchiveException& error) {
     return {ArchiveErrorText(error)};
   }
-  if (!out.Commit()) return {LoadResString(kStrArchiveNotWritten).str()};
+  if (!out.Commit()) return {NotWrittenText(out)};
   return {};
 }
 

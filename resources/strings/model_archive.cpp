@@ -12,7 +12,7 @@ const kvq::res::StringTableFragment kModelArchiveStrings{
     {kStrArchiveNewerVersion, L"文件版本比本程序新", nullptr},
     {kStrArchiveTrailingData, L"文件末尾有多余的数据", nullptr},
     {kStrArchiveNotCreated, L"文件不能创建", nullptr},
-    {kStrArchiveNotWritten, L"文件不能写入", nullptr},
+    {kStrArchiveNotWritten, L"文件不能写入（%s）", nullptr},
     {kStrArchiveNotReplaced, L"文件不能替换", nullptr},
     {kStrArchiveNotOpened, L"文件不能打开", nullptr},
     {kStrArchiveNegativeCount, L"个数为负", nullptr},

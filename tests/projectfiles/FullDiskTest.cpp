@@ -159,6 +159,8 @@ TEST(FullDiskArchive, ASaveThatRunsOutOfRoomHalfWayKeepsTheOldArchive) {
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"tower.pmd"});
   ASSERT_EQ(kvqhost::FilesNotWritten().size(), 1u);
   EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"tower.pmd");
+  EXPECT_NE(kvqhost::FilesNotWritten()[0].reason.find(L"No space left on device"), std::wstring::npos)
+      << kvq::WideToUtf8(kvqhost::FilesNotWritten()[0].reason);
   kvqhost::SetProjectName(L"");
 }
 
