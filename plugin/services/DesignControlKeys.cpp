@@ -79,7 +79,9 @@ void CopyTemplateIfMissing() {
   const wchar_t* configFolder = CommandFunc::GetConfigPath();
   if (!configFolder || !*configFolder) return;
   std::wstring templateFile = std::wstring(configFolder) + kvq::services::kDesignControlFile;
-  if (PathFileExistsW(templateFile.c_str())) CopyFileW(templateFile.c_str(), kvq::services::kDesignControlFile, TRUE);
+  if (PathFileExistsW(templateFile.c_str()) &&
+      !CopyFileW(templateFile.c_str(), kvq::services::kDesignControlFile, TRUE))
+    ReportFileNotWritten(kvq::services::kDesignControlFile, kStrDesignControlTemplateNotCopied, templateFile.c_str());
 }
 
 // The stored value as the module takes it: read into 260 bytes, so that a longer value is cut to

@@ -53,7 +53,7 @@ bool MakeWorkFolder(const CString& folder) {
   if (!PathFileExistsW(ProjectFolders::kLoadFile)) return true;
   CString copy = folder + L"\\" + ProjectFolders::kLoadFile;
   if (!CopyFileW(ProjectFolders::kLoadFile, copy, FALSE)) {
-    ReportProblem(kStrLoadFileNotCopied, ProjectFolders::kLoadFile, folder.GetString());
+    ReportFileNotWritten(copy.GetString(), kStrLoadFileNotCopied, ProjectFolders::kLoadFile, folder.GetString());
     return false;
   }
   return true;

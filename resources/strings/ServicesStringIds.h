@@ -29,3 +29,4 @@ constexpr unsigned int kStrCheckBoxClose = 38547;
 
 constexpr unsigned int kStrDesignControlNotWritten = 38560;
 constexpr unsigned int kStrDesignControlValueUnreadable = 38561;
+constexpr unsigned int kStrDesignControlTemplateNotCopied = 38562;

@@ -45,5 +45,7 @@ const kvq::res::StringTableFragment kServicesStrings{
      L"The design-control file %s cannot be written; the key \"%s\" was not written back."},
     {kStrDesignControlValueUnreadable, L"设计控制文件 %s 中参数\"%s\"的值无法识别，使用默认值\"%s\"。",
      L"The design-control file %s holds an unreadable value for the key \"%s\"; the default \"%s\" is used."},
+    {kStrDesignControlTemplateNotCopied, L"设计控制模板 %s 无法复制到工程目录。",
+     L"The design-control template %s cannot be copied into the project folder."},
 };
 }  // namespace

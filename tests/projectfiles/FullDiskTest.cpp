@@ -56,6 +56,11 @@ bool WriteAutoFile(int call) {
   return folders->WriteAutoFile();
 }
 
+bool CopyLoadFileIntoPartFolder(int call) {
+  if (call == 1) kvqtest::WriteBytes("drevo.sav", "transferred loads");
+  return GetProjectFolders()->CreatePartFolders({1}, {});
+}
+
 bool WriteBackDesignControlKey(int call) {
   CString value;
   const std::wstring key = L"K" + std::to_wstring(call);  // absent until written back
@@ -120,7 +125,8 @@ TEST_P(FullDiskTest, KeepsTheOldFileAndSaysSo) {
   EXPECT_EQ(disk.Names(), before) << "a temporary file was left behind";
   if (writer.reportsToHost) {
     ASSERT_FALSE(kvqhost::FilesNotWritten().empty());
-    EXPECT_NE(kvqhost::FilesNotWritten().back().file.find(kvq::Utf8ToWide(writer.file)), std::wstring::npos);
+    const std::wstring name = kvq::Utf8ToWide(fs::path(writer.file).filename().string());
+    EXPECT_NE(kvqhost::FilesNotWritten().back().file.find(name), std::wstring::npos);
   } else {
     EXPECT_TRUE(kvqhost::FilesNotWritten().empty());
   }
@@ -130,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, FullDiskTest,
                          ::testing::Values(Writer{"archive", "tower.pmd", SaveArchive},
                                            Writer{"sections", "tower.pre", WriteSection},
                                            Writer{"parts", "$auto", WriteAutoFile},
+                                           Writer{"partLoads", "$auto_001/drevo.sav", CopyLoadFileIntoPartFolder},
                                            Writer{"designControl", "dsnctrl.ini", WriteBackDesignControlKey},
                                            Writer{"parameters", "tower.parameters.json", SaveParameters},
                                            Writer{"properties", "tower.properties.json", SaveProperties},
@@ -162,6 +169,22 @@ TEST(FullDiskArchive, ASaveThatRunsOutOfRoomHalfWayKeepsTheOldArchive) {
   EXPECT_NE(kvqhost::FilesNotWritten()[0].reason.find(L"No space left on device"), std::wstring::npos)
       << kvq::WideToUtf8(kvqhost::FilesNotWritten()[0].reason);
   kvqhost::SetProjectName(L"");
+}
+
+// A template that cannot be copied leaves no cut copy that would stand as the project's file.
+TEST(FullDiskDesignControl, ATemplateThatCannotBeCopiedLeavesNoFileAndIsReported) {
+  kvqtest::TempFolder config;
+  kvqtest::WriteBytes(config / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=250\r\n"));
+  kvqhost::SetConfigFolder(kvq::Utf8ToWide(config.path().string()));
+  kvqtest::FullDisk disk(64 * 1024, true);
+  KVQ_SKIP_WITHOUT(disk);
+  disk.Fill();
+  CString value;
+  EXPECT_EQ(ReadDesignControlKey(value, L"墙长忽略", L"180", 0).str(), L"180");
+  EXPECT_TRUE(disk.Names().empty());
+  ASSERT_FALSE(kvqhost::FilesNotWritten().empty());
+  EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"dsnctrl.ini");
+  kvqhost::SetConfigFolder(L"");
 }
 
 TEST(FullDiskAtomicFile, TheReasonNamesTheFileAndTheCause) {
