@@ -143,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "2147483648.0"},
         BrokenCase{"parameters as a list", "/parameters", json::array({json::object()}),
                    "/parameters: an object is expected, found an array"},
+        BrokenCase{"parameters as an empty list", "/parameters", json::array(),
+                   "/parameters: an object is expected, found an array"},
         BrokenCase{"relations as a list", "/relations", json::array({1}),
                    "/relations: an object is expected, found an array"},
         BrokenCase{"version", "/version", 2, "/version: unknown format version 2 (this program reads version 1)"},
