@@ -30,3 +30,6 @@ constexpr unsigned int kStrCheckBoxClose = 38547;
 constexpr unsigned int kStrDesignControlNotWritten = 38560;
 constexpr unsigned int kStrDesignControlValueUnreadable = 38561;
 constexpr unsigned int kStrDesignControlTemplateNotCopied = 38562;
+
+// Why a file that was being written is not whole (a log or report written as the run goes).
+constexpr unsigned int kStrFileNotWrittenInFull = 38563;

@@ -47,5 +47,6 @@ const kvq::res::StringTableFragment kServicesStrings{
      L"The design-control file %s holds an unreadable value for the key \"%s\"; the default \"%s\" is used."},
     {kStrDesignControlTemplateNotCopied, L"设计控制模板 %s 无法复制到工程目录。",
      L"The design-control template %s cannot be copied into the project folder."},
+    {kStrFileNotWrittenInFull, L"未能完整写入", L"could not be written in full"},
 };
 }  // namespace

@@ -18,14 +18,16 @@ trap 'cd /; umount "$disk"' EXIT
 project="$disk/$(basename "$example")"
 cp -r "$example" "$project"
 "$corehost" "$project" gendata > "$work/first.log" 2>&1 || { cat "$work/first.log"; echo "FAIL: gendata with room on the disk"; exit 1; }
-before=$(cd "$project" && find . -type f | sort | xargs md5sum)
+# The files of the project apart from the check report, which every run writes anew with its time.
+files() { (cd "$project" && find . -type f ! -path './设计结果/check.out' | sort | xargs md5sum); }
+before=$(files)
 
 # Fill the disk; the filler's own failure is the point.
 dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null
 "$corehost" "$project" gendata > "$work/second.log" 2>&1
 status=$?
 cat "$work/second.log"
-after=$(cd "$project" && find . -type f | sort | xargs md5sum)
+after=$(files)
 if [ "$status" -ne 8 ]; then
   echo "FAIL: gendata on a full disk exited $status, not 8"
   exit 1

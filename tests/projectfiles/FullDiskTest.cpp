@@ -11,6 +11,7 @@
 #include "host/Project.h"
 #include "model/DataStore.h"
 #include "plugin/services/DesignControlKeys.h"
+#include "plugin/services/LogManager.h"
 #include "plugin/services/PreSectionFile.h"
 #include "plugin/services/ProjectFolders.h"
 #include "win/AtomicFile.h"
@@ -185,6 +186,20 @@ TEST(FullDiskDesignControl, ATemplateThatCannotBeCopiedLeavesNoFileAndIsReported
   ASSERT_FALSE(kvqhost::FilesNotWritten().empty());
   EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"dsnctrl.ini");
   kvqhost::SetConfigFolder(L"");
+}
+
+// A report written line by line as the run goes says when a line did not reach the disk, so that
+// the run can say that its report is not whole.
+TEST(FullDiskLog, AReportThatCannotBeWrittenInFullSaysSo) {
+  kvqtest::FullDisk disk(64 * 1024, true);
+  KVQ_SKIP_WITHOUT(disk);
+  KVQLogNS::FileLogHandler report(L"check.out", L"w, ccs=UNICODE", 0);
+  ASSERT_TRUE(report.IsOpen());
+  report.Write({KVQLogNS::INFO, L"written", 0});
+  EXPECT_FALSE(report.WriteFailed());
+  disk.Fill();
+  report.Write({KVQLogNS::ERRO, CString(std::wstring(5000, L'满')), 0});
+  EXPECT_TRUE(report.WriteFailed());
 }
 
 TEST(FullDiskAtomicFile, TheReasonNamesTheFileAndTheCause) {
