@@ -10,6 +10,7 @@
 #include "host/DrawingDatabase.h"
 #include "host/DrawingSvg.h"
 #include "host/PluginBase.h"
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 
 #include <unistd.h>
@@ -67,23 +68,18 @@ bool LoadScript(const std::string& file, std::string& error) {
   return true;
 }
 
-bool WriteText(const fs::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
+// Writes a file of the host program's own, atomically; false and a message when it cannot.
+bool WriteText(const fs::path& file, const std::string& text, const char* what) {
+  std::string error;
+  if (kvq::ReplaceFileContent(file, text, &error)) return true;
+  std::fprintf(stderr, "corehost: cannot write the %s: %s\n", what, error.c_str());
+  return false;
 }
 
 // Writes the drawing's dumps that were asked for; false and a message for one that failed.
 bool WriteDrawingDumps(const fs::path& jsonFile, const fs::path& svgFile) {
-  if (!jsonFile.empty() && !WriteText(jsonFile, CurrentDrawing().DumpJson() + "\n")) {
-    std::fprintf(stderr, "corehost: cannot write the drawing dump %s\n", jsonFile.c_str());
-    return false;
-  }
-  if (!svgFile.empty() && !WriteText(svgFile, DrawingSvg(CurrentDrawing()))) {
-    std::fprintf(stderr, "corehost: cannot write the drawing picture %s\n", svgFile.c_str());
-    return false;
-  }
-  return true;
+  if (!jsonFile.empty() && !WriteText(jsonFile, CurrentDrawing().DumpJson() + "\n", "drawing dump")) return false;
+  return svgFile.empty() || WriteText(svgFile, DrawingSvg(CurrentDrawing()), "drawing picture");
 }
 
 const wchar_t kRootPage[] = L"IDVORN_ROOT";
@@ -132,12 +128,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corehost: %s\n", error.c_str());
     return kNoProject;
   }
-  // What the module wrote into the host model is saved when the host closes the project.
+  // What the module wrote into the host model is saved when the host closes the project: after the
+  // commands, before the exit status is decided (a file not written changes it), or on any early
+  // return.
   struct ProjectCloser {
-    ~ProjectCloser() {
+    bool open = true;
+    void Close() {
+      if (!open) return;
+      open = false;
       std::string closeError;
       if (!kvqhost::CloseBuildingModel(closeError)) std::fprintf(stderr, "corehost: %s\n", closeError.c_str());
     }
+    ~ProjectCloser() { Close(); }
   } closer;
   kvqhost::SetConfigFolder(kvq::Utf8ToWide(configFolder.string()));
   kvqhost::SetAppDataFolder(kvq::Utf8ToWide(configFolder.string()));
@@ -188,6 +190,7 @@ int main(int argc, char** argv) {
   if (!WriteDrawingDumps(dumpFile, svgFile)) return kUsage;
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
+  closer.Close();
   if (!commandsRan) return kCommandFailed;
   if (!kvqhost::FilesNotWritten().empty()) {
     for (const auto& file : kvqhost::FilesNotWritten())

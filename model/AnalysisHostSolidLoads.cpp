@@ -20,7 +20,7 @@ std::vector<FootprintLoad> ReadFootprints(int floor, int slab, int32_t loadCase,
   if (SelectHostFloor(floor) == 0) return loads;
   int count = 0;
   counter(slab, loadCase, &count);
-  for (int n = 0; n < count; ++n) {
+  for (int n = 1; n <= count; ++n) {  // the host numbers a room's loads of a case from 1
     double x[kFootprintCapacity], y[kFootprintCapacity], value = 0;
     int points = 0;
     if (reader(slab, loadCase, n, &points, x, y, &value, kFootprintCapacity) == 0) continue;

@@ -8,6 +8,7 @@
 #include "plugin/services/ModelessMsg.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
+#include "resources/strings/ServicesStringIds.h"
 
 namespace kvq::gen {
 
@@ -28,15 +29,20 @@ namespace {
 bool g_lastReportMissing = false;
 const kvq::core::ResetRegistration kResetReport(L"check report", kvq::core::ResetOrder::kModule,
                                                 [] { g_lastReportMissing = false; });
-}  // namespace
 
-void ReportMissingCheckReport() {
+// Says that the run's report is missing, and why, on the command line, in the box and to the host.
+void ReportNotWritten(unsigned int reasonId) {
   g_lastReportMissing = true;
   CString line;
   line.Format(LoadResString(kStrCheckReportUnwritable).GetString(), kCheckReportFile);
   Announce(line);
-  kvqhost::ReportFileNotWritten(kCheckReportFile, LoadResString(kStrReportNotOpened).GetString());
+  kvqhost::ReportFileNotWritten(kCheckReportFile, LoadResString(reasonId).GetString());
 }
+
+}  // namespace
+
+void ReportMissingCheckReport() { ReportNotWritten(kStrReportNotOpened); }
+void ReportCutCheckReport() { ReportNotWritten(kStrFileNotWrittenInFull); }
 
 void NoteCheckReportOpened() { g_lastReportMissing = false; }
 bool LastCheckReportMissing() { return g_lastReportMissing; }

@@ -14,6 +14,8 @@ void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report);
 // Says on the command line and in the check-result box that the report could not be written, and
 // tells the host; the report of the run is then missing (gen_check shows no older one).
 void ReportMissingCheckReport();
+// The same for a report opened but not written in full (a line failed, as on a full disk).
+void ReportCutCheckReport();
 // A run opened its report; whether the last run's report is missing.
 void NoteCheckReportOpened();
 bool LastCheckReportMissing();

@@ -93,6 +93,7 @@ void GenerateAnalysisModel(int mode) {
     progress->Refresh();
     if (!report.IsOpen()) kvq::gen::ReportMissingCheckReport();
   }
+  if (report.WriteFailed()) kvq::gen::ReportCutCheckReport();
 }
 
 int GenDataInMonitor(void*) {

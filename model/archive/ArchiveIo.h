@@ -12,8 +12,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CPDataSS;
@@ -23,6 +25,15 @@ namespace kvq::model::pmd {
 struct ArchiveRefused {
   std::wstring what;
 };
+
+template <class Container>
+std::size_t EntryCount(const Container& table) {
+  return table.size();
+}
+template <class T>
+std::size_t EntryCount(const ObjectTable<T>& table) {
+  return table.Size();
+}
 
 class ArchiveReader {
  public:
@@ -45,10 +56,26 @@ class ArchiveReader {
   // bytes left in the file cannot hold that many entries.
   int32_t Count(uint32_t entryBytes);
 
+  // Notes that the file gave count entries for a table of the store. Once the whole file is read,
+  // CheckTables refuses it unless each such table holds exactly that many: an entry more was made
+  // by a reference to a record the file does not hold, and a save would write it.
+  template <class Table>
+  void ExpectEntries(const Table& table, int32_t count) {
+    expected_.push_back({[&table] { return EntryCount(table); }, count});
+  }
+  void CheckTables() const;
+
   CArchive& ar;
   CPDataSS& store;
   int32_t version = kCurrentVersion;
+
+ private:
+  std::vector<std::pair<std::function<std::size_t()>, int32_t>> expected_;
 };
+
+// Refuses a record whose own id differs from the key it is stored under: a save would write the
+// references to it with the other id.
+void CheckOwnId(int32_t id, int32_t key);
 
 inline void PutCount(CArchive& ar, std::size_t count) { ar << static_cast<int32_t>(count); }
 
@@ -133,12 +160,23 @@ void PutTable(CArchive& ar, const ObjectTable<T>& table, WriteValue writeValue) 
   PutTable(ar, table, table.Size(), writeValue);
 }
 
+// Refuses a table in which a key comes twice (the second entry would overwrite the first).
+void CheckKeysOnce(std::vector<int32_t>& keys);
+
 // Reads a table's count and per entry its key, handing the key to readValue, which reads the
-// value into the entry it finds or makes. Every entry takes at least entryBytes with its key.
+// value into the entry it finds or makes. Every entry takes at least entryBytes with its key. A
+// key that comes twice is refused. Returns the count.
 template <class ReadValue>
-void GetTable(ArchiveReader& in, uint32_t entryBytes, ReadValue readValue) {
+int32_t GetTable(ArchiveReader& in, uint32_t entryBytes, ReadValue readValue) {
   const int32_t count = in.Count(entryBytes);
-  for (int32_t i = 0; i < count; ++i) readValue(in.Int());
+  std::vector<int32_t> keys;
+  keys.reserve(static_cast<std::size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    keys.push_back(in.Int());
+    readValue(keys.back());
+  }
+  CheckKeysOnce(keys);
+  return count;
 }
 
 }  // namespace kvq::model::pmd

@@ -22,12 +22,15 @@ void PutLoads(CArchive& ar, const std::map<int32_t, Load>& table) {
 }
 
 template <class Load>
-void GetLoads(ArchiveReader& in, CPLoadData& loads, Load& (CPLoadData::*loadAt)(int32_t)) {
+void GetLoads(ArchiveReader& in, std::map<int32_t, Load>& table, CPLoadData& loads,
+              Load& (CPLoadData::*loadAt)(int32_t)) {
   ArchiveRecordSource source(in.ar);
-  GetTable(in, kLoadEntryBytes, [&](int32_t id) {
-    if (!(loads.*loadAt)(id).ReadRecord(source))
-      throw ArchiveRefused{LoadResString(kStrArchiveLoadRecordDamaged).str()};
-  });
+  in.ExpectEntries(table, GetTable(in, kLoadEntryBytes, [&](int32_t key) {
+                     Load& load = (loads.*loadAt)(key);
+                     if (!load.ReadRecord(source))
+                       throw ArchiveRefused{LoadResString(kStrArchiveLoadRecordDamaged).str()};
+                     CheckOwnId(load.id, key);
+                   }));
 }
 
 }  // namespace
@@ -42,12 +45,14 @@ void WriteLoadContainer(CArchive& ar, const CPLoadData& loads) {
 }
 
 void ReadLoadContainer(ArchiveReader& in, CPLoadData& loads) {
-  GetLoads(in, loads, &CPLoadData::LineLoadAt);
-  GetLoads(in, loads, &CPLoadData::NodalLoadAt);
-  GetLoads(in, loads, &CPLoadData::PanelLoadAt);
+  GetLoads(in, loads.lineLoads, loads, &CPLoadData::LineLoadAt);
+  GetLoads(in, loads.nodalLoads, loads, &CPLoadData::NodalLoadAt);
+  GetLoads(in, loads.panelLoads, loads, &CPLoadData::PanelLoadAt);
   if (!in.After(kBeforeLoadCases)) return;
   const int32_t caseCount = in.Count(4);
   for (int32_t i = 0; i < caseCount; ++i) loads.usedCases.insert(loads.usedCases.end(), in.Int());
+  if (loads.usedCases.size() != static_cast<std::size_t>(caseCount))
+    throw ArchiveRefused{LoadResString(kStrArchiveKeyTwice).str()};
   GetTable(in, kCategoryEntryBytes, [&](int32_t code) { in.ar >> EntryAt(loads.caseCategories, code); });
 }
 

@@ -1,5 +1,6 @@
 #include "model/archive/StoreArchive.h"
 
+#include "mfc/AtomicCFile.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/Brace.h"
@@ -14,6 +15,7 @@
 #include "resources/strings/ModelStringIds.h"
 #include "specdef/records/SpecialDefinitions.h"
 #include "win/CodePage.h"
+#include "win/Format.h"
 
 #include <memory>
 #include <system_error>
@@ -39,19 +41,27 @@ void PutOwnRecords(CArchive& ar, const std::map<int32_t, Record>& table) {
 template <class Record>
 void GetOwnRecords(ArchiveReader& in, std::map<int32_t, Record>& table) {
   ArchiveRecordSource source(in.ar);
-  GetTable(in, kKeyBytes, [&](int32_t key) {
-    if (!EntryAt(table, key).ReadRecord(source)) throw ArchiveRefused{LoadResString(kStrArchiveRecordDamaged).str()};
-  });
+  in.ExpectEntries(table, GetTable(in, kKeyBytes, [&](int32_t key) {
+                     Record& record = EntryAt(table, key);
+                     if (!record.ReadRecord(source))
+                       throw ArchiveRefused{LoadResString(kStrArchiveRecordDamaged).str()};
+                     CheckOwnId(record.id, key);
+                   }));
 }
 
-// A table whose values one function writes and one reads, found or made under their keys.
+// A table of records that carry their own id, found or made under their keys.
 template <class Table, class Value>
 void GetEntries(ArchiveReader& in, Table& table, void (*readValue)(ArchiveReader&, Value&)) {
-  GetTable(in, kKeyBytes, [&](int32_t key) { readValue(in, EntryWithId(table, key)); });
+  in.ExpectEntries(table, GetTable(in, kKeyBytes, [&](int32_t key) {
+                     Value& record = EntryWithId(table, key);
+                     readValue(in, record);
+                     CheckOwnId(record.id, key);
+                   }));
 }
+// A table of values without an id of their own.
 template <class Value>
 void GetValues(ArchiveReader& in, std::map<int32_t, Value>& table, void (*readValue)(ArchiveReader&, Value&)) {
-  GetTable(in, kKeyBytes, [&](int32_t key) { readValue(in, EntryAt(table, key)); });
+  in.ExpectEntries(table, GetTable(in, kKeyBytes, [&](int32_t key) { readValue(in, EntryAt(table, key)); }));
 }
 
 void PutCoupling(CArchive& ar, const NodeCoupling& coupling) { ar << coupling.partnerNode << coupling.flags; }
@@ -68,6 +78,7 @@ void GetEdgeValues(ArchiveReader& in, std::map<std::pair<int32_t, int32_t>, floa
     const int32_t first = in.Int(), second = in.Int();
     in.ar >> values.try_emplace(values.end(), std::pair{first, second}, 0.0f)->second;
   }
+  if (values.size() != static_cast<std::size_t>(count)) throw ArchiveRefused{LoadResString(kStrArchiveKeyTwice).str()};
 }
 
 // Moves every table an archive fills from one store into another; the tables the archive does not
@@ -110,6 +121,11 @@ std::wstring WidePath(const std::filesystem::path& file) { return kvq::Utf8ToWid
 std::wstring ArchiveErrorText(const CArchiveException& error) {
   return error.m_cause == CArchiveException::endOfFile ? LoadResString(kStrArchiveEndedEarly).str()
                                                        : LoadResString(kStrArchiveReadWriteError).str();
+}
+
+// Why a save failed, with the system's reason.
+std::wstring NotWrittenText(const kvq::AtomicCFile& out) {
+  return kvq::FormatWide(LoadResString(kStrArchiveNotWritten), kvq::Utf8ToWide(out.Error()).c_str());
 }
 
 }  // namespace
@@ -175,36 +191,25 @@ void ReadStore(ArchiveReader& in) {
     GetTable(in, kKeyBytes, [&](int32_t key) { ReadLinkProperty(in, store.nodeLinks.FindOrInsert(key)); });
   }
   if (in.ar.BytesRemaining() != 0) throw ArchiveRefused{LoadResString(kStrArchiveTrailingData).str()};
+  in.CheckTables();
 }
 
 ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& file) {
-  std::filesystem::path partial = file;
-  partial += ".partial";
-  ArchiveOutcome outcome;
-  {
-    CFile out;
-    if (!out.Open(WidePath(partial).c_str(), CFile::modeCreate | CFile::modeWrite))
-      return {LoadResString(kStrArchiveNotCreated).str()};
-    try {
-      CArchive ar(&out, CArchive::store, kArchiveBufferBytes);
-      WriteStore(ar, store);
-      ar.Close();
-      out.Flush();
-    } catch (const ArchiveRefused& refused) {
-      outcome.error = refused.what;
-    } catch (const CFileException&) {
-      outcome.error = LoadResString(kStrArchiveNotWritten).str();
-    } catch (const CArchiveException& error) {
-      outcome.error = ArchiveErrorText(error);
-    }
+  kvq::AtomicCFile out(file);
+  if (!out.Created()) return {LoadResString(kStrArchiveNotCreated).str()};
+  try {
+    CArchive ar(&out, CArchive::store, kArchiveBufferBytes);
+    WriteStore(ar, store);
+    ar.Close();
+  } catch (const ArchiveRefused& refused) {
+    return {refused.what};
+  } catch (const CFileException&) {
+    return {NotWrittenText(out)};
+  } catch (const CArchiveException& error) {
+    return {ArchiveErrorText(error)};
   }
-  std::error_code ec;
-  if (outcome.Succeeded()) {
-    std::filesystem::rename(partial, file, ec);
-    if (ec) outcome.error = LoadResString(kStrArchiveNotReplaced).str();
-  }
-  if (!outcome.Succeeded()) std::filesystem::remove(partial, ec);
-  return outcome;
+  if (!out.Commit()) return {NotWrittenText(out)};
+  return {};
 }
 
 ArchiveOutcome LoadStore(CPDataSS& store, const std::filesystem::path& file) {

@@ -2,12 +2,14 @@
 // The .pmd archive of an analysis data store: the version, the floor count and the store's tables
 // in their fixed order (docs/archive.md).
 //
-// Saving writes a temporary file beside the target and renames it over the target once it is
-// complete, so that a failed save leaves the previous archive as it was. Loading reads into a
-// fresh store and moves the tables read into the target store only when the whole file was read;
-// a truncated or damaged file, or one newer than this writer, is refused with a message and the
-// target stays as it was. After a load the node and grid-line indexes and the loads'
-// de-duplication index are rebuilt from what was read.
+// Saving streams into a temporary file beside the target (kvq::AtomicCFile), checks every write,
+// syncs it and renames it over the target, so that a failed save (a full disk included) leaves the
+// previous archive as it was and says so. Loading reads into a fresh store and moves the tables
+// read into the target store only when the whole file was read; a truncated or damaged file, one
+// newer than this writer, or one a save would not write back as it was (a record whose own id
+// differs from its key, a key twice in a table, a reference to a record the file does not hold) is
+// refused with a message and the target stays as it was. After a load the node and grid-line
+// indexes and the loads' de-duplication index are rebuilt from what was read.
 #include "model/archive/ArchiveIo.h"
 
 #include <filesystem>

@@ -6,7 +6,9 @@
 #include "win/CodePage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace kvqhost {
 namespace {
@@ -165,8 +167,12 @@ void AddProperty(BuildingModel& model, RecordReader& r) {
   if (value.type != kPropertyInt && value.type != kPropertyDouble && value.type != kPropertyArray)
     throw ModelError(r.place().Key("type"), "unknown property type " + std::to_string(value.type) + " (3, 5 or 27)");
   if (value.type != kPropertyArray && value.values.size() != 1) throw ModelError(place, "one value is expected");
-  if (value.type == kPropertyInt && static_cast<double>(static_cast<std::int32_t>(value.values[0])) != value.values[0])
-    throw ModelError(place.Index(0), "an integer is expected");
+  // The range is checked before anything converts the value to an int.
+  if (value.type == kPropertyInt &&
+      !(std::floor(value.values[0]) == value.values[0] && value.values[0] >= std::numeric_limits<std::int32_t>::min() &&
+        value.values[0] <= std::numeric_limits<std::int32_t>::max()))
+    throw ModelError(place.Index(0), "an integer from -2147483648 to 2147483647 is expected, found " +
+                                         nlohmann::json(value.values[0]).dump());
   if (!model.properties.emplace(std::make_pair(entity, name), std::move(value)).second)
     throw ModelError(r.place(),
                      "entity " + std::to_string(entity) + " has the property \"" + kvq::WideToUtf8(name) + "\" twice");

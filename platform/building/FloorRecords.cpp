@@ -315,6 +315,12 @@ constexpr FloorList kFloorLists[] = {
 
 }  // namespace
 
+bool IsFloorList(const std::string& name) {
+  for (const auto& entry : kFloorLists)
+    if (name == entry.name) return true;
+  return false;
+}
+
 bool AddFloorRecord(StandardFloor& floor, const std::string& list, const json& record, const Place& place) {
   for (const auto& entry : kFloorLists) {
     if (list != entry.name) continue;

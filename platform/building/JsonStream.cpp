@@ -75,8 +75,9 @@ class StreamingBuilder {
 
   // Whether an array opened now, under the last key, is a record list.
   bool StreamsHere() const {
-    if (stack_.size() == 1) return lastKey_ != kFloorList;
-    return stack_.size() == 3 && stack_[1].list == kFloorList && !stack_[1].streams;
+    if (stack_.size() == 1) return lastKey_ != kFloorList && sink_.IsRecordList(lastKey_, false);
+    return stack_.size() == 3 && stack_[1].list == kFloorList && !stack_[1].streams &&
+           stack_.back().value->is_object() && sink_.IsRecordList(lastKey_, true);
   }
 
   // Where a new value goes: the document, the element being streamed, an array or an object.

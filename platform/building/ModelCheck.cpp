@@ -3,8 +3,8 @@
 #include "core/ProcessState.h"
 
 #include "host/CommandFunc.h"
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
-#include "win/FileApi.h"
 #include "win/Format.h"
 
 namespace {

@@ -42,6 +42,10 @@ class ModelBuilder : public RecordSink {
 
   void Begin(const json& partialDocument) override { CheckEarlyHeader(partialDocument); }
 
+  bool IsRecordList(const std::string& name, bool inFloor) const override {
+    return inFloor ? IsFloorList(name) : IsModelList(name);
+  }
+
   void Record(const std::string& list, int floor, std::size_t index, json&& record) override {
     Place root;
     if (floor < 0) {

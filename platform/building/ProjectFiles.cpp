@@ -1,7 +1,9 @@
 #include "building/ProjectFiles.h"
 
 #include "building/ModelError.h"
-#include "win/FileApi.h"
+#include "host/CommandFunc.h"
+#include "win/AtomicFile.h"
+#include "win/CodePage.h"
 
 #include <cerrno>
 #include <cstring>
@@ -48,7 +50,9 @@ void ReadSideFile(const std::filesystem::path& file, const char* format,
 bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error) {
   nlohmann::json document = {{"format", format}, {"version", 1}};
   document.update(body);
-  return WriteFileAtomically(file, document.dump(1) + "\n", error);
+  if (WriteFileAtomically(file, document.dump(1) + "\n", error)) return true;
+  ReportFileNotWritten(kvq::Utf8ToWide(file.filename().string()), kvq::Utf8ToWide(error));
+  return false;
 }
 
 }  // namespace kvqhost

@@ -12,9 +12,9 @@
 
 namespace kvqhost {
 
-// Replaces a file's contents all at once: the bytes go to a temporary file in the same folder,
-// which is flushed and then renamed over the file, so that a reader never sees half of it. False
-// with a reason when the file could not be written; the old file is then untouched.
+// Replaces a file's contents all at once (kvq::ReplaceFileContent): a reader never sees half of it,
+// and a crash or a full disk leaves the old file. False with a reason when the file could not be
+// written; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
 // The whole file; throws ModelError naming it when it cannot be read.
@@ -24,6 +24,8 @@ std::string ReadWholeFile(const std::filesystem::path& file);
 // hands the reader of the document to readBody; errors start with the file's name.
 void ReadSideFile(const std::filesystem::path& file, const char* format,
                   const std::function<void(RecordReader&)>& readBody);
+// Writing replaces the file atomically; a failure is also reported to the host program
+// (ReportFileNotWritten), whose exit status then says so.
 bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error);
 
 }  // namespace kvqhost

@@ -12,7 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
+#include <limits>
 
 namespace kvqhost {
 namespace {
@@ -42,6 +44,14 @@ void Store(std::int32_t id, const wchar_t* name, PropertyValue value) {
   if (it != State().model.properties.end()) State().model.properties.erase(it);
   State().model.properties.emplace(std::make_pair(id, std::wstring(name)), std::move(value));
   State().propertiesChanged = true;
+}
+
+// A number property's value as an int: cut toward zero, and held at the ends of the int range.
+int IntOf(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (value >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
 }
 
 }  // namespace
@@ -79,7 +89,7 @@ int kvqGetLayerProperty(int id, const wchar_t* name, int* type, int* intValue, d
   const PropertyValue* value = found ? &it->second : nullptr;
   double first = value && !value->values.empty() ? value->values[0] : 0;
   if (type) *type = value ? value->type : 0;
-  if (intValue) *intValue = static_cast<int>(first);
+  if (intValue) *intValue = IntOf(first);
   if (doubleValue) *doubleValue = first;
   if (count) *count = value ? static_cast<int>(value->values.size()) : 0;
   return found ? 1 : 0;

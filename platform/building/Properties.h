@@ -5,7 +5,8 @@
 // kvqhost::SavePropertyChanges), atomically, beside the model document.
 
 // 1 when the entity has the property: its type, and its value as int and as double (the first
-// element of an array); count receives the number of values. 0 and type 0 when it has none.
+// element of an array); count receives the number of values. 0 and type 0 when it has none. The
+// int of a number beyond the int range is the nearest end of the range.
 int kvqGetLayerProperty(int id, const wchar_t* name, int* type, int* intValue, double* doubleValue, int* count);
 // 1 when found: the type and up to capacity values; count receives how many were written.
 int kvqGetLayerPropertyEx(int id, const wchar_t* name, int* type, int* count, double* values, int capacity);

@@ -15,8 +15,9 @@ bool AddFloorRecord(StandardFloor& floor, const std::string& list, const nlohman
 // Adds a record of one of the document's own lists; false when the list name is unknown.
 bool AddModelRecord(BuildingModel& model, const std::string& list, const nlohmann::json& record, const Place& place);
 
-// Whether the name is one of the document's own record lists.
+// Whether the name is one of the document's own record lists, or of a standard floor's.
 bool IsModelList(const std::string& name);
+bool IsFloorList(const std::string& name);
 
 // The floor's own fields (height, host id, ...); its lists were streamed already.
 void ReadFloorFields(StandardFloor& floor, const nlohmann::json& object, const Place& place);

@@ -2,8 +2,11 @@
 
 #include "core/ProcessState.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -33,19 +36,27 @@ std::vector<std::wstring> Words(const std::wstring& line) {
   return words;
 }
 
-bool ToLong(const std::wstring& text, long& value) {
+constexpr long kLargestId = std::numeric_limits<unsigned int>::max();  // dialog, control and button ids
+
+// A whole number from low to high: anything else, a number beyond the range included, is refused
+// rather than wrapped into it.
+bool ToLong(const std::wstring& text, long& value, long low, long high) {
   if (text.empty()) return false;
   wchar_t* end = nullptr;
+  errno = 0;
   value = std::wcstol(text.c_str(), &end, 10);
-  return end && *end == 0;
+  return end && *end == 0 && errno != ERANGE && value >= low && value <= high;
 }
 
+// A finite number; nan, infinities and numbers beyond the double range are refused.
 bool ToDouble(const std::wstring& text, double& value) {
   if (text.empty()) return false;
   wchar_t* end = nullptr;
   value = std::wcstod(text.c_str(), &end);
-  return end && *end == 0;
+  return end && *end == 0 && std::isfinite(value);
 }
+
+std::wstring IdRange() { return L"from 1 to " + std::to_wstring(kLargestId); }
 
 class LineReader {
  public:
@@ -63,8 +74,9 @@ class LineReader {
 bool LineReader::Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error) {
   for (size_t i = from; i < to; ++i) {
     long id = 0;
-    if (!ToLong(words_[i], id) || id <= 0) {
-      error = L"an entity id must be a positive number, not \"" + words_[i] + L"\"";
+    if (!ToLong(words_[i], id, 1, std::numeric_limits<hoxEntityId>::max())) {
+      error = L"an entity id must be a whole number from 1 to " +
+              std::to_wstring(std::numeric_limits<hoxEntityId>::max()) + L", not \"" + words_[i] + L"\"";
       return false;
     }
     ids.push_back(id);
@@ -83,7 +95,7 @@ bool LineReader::ParsePick(PickAnswer& pick, std::wstring& error) {
       }
       for (size_t k = 0; k < numbers; ++k)
         if (!ToDouble(words_[i + 1 + k], pick.corners[k])) {
-          error = L"not a number: \"" + words_[i + 1 + k] + L"\"";
+          error = L"a corner must be a finite number, not \"" + words_[i + 1 + k] + L"\"";
           return false;
         }
       // A point is a window of no size.
@@ -121,8 +133,12 @@ bool LineReader::ParseMonitor(MonitorEvent& event, std::wstring& error) {
 
 bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
   long id = 0;
-  if (words_.size() < 3 || !ToLong(words_[1], id) || id <= 0) {
+  if (words_.size() < 3) {
     error = L"dialog needs a template id and an ending (ok, cancel or button:ID)";
+    return false;
+  }
+  if (!ToLong(words_[1], id, 1, kLargestId)) {
+    error = L"a template id must be a whole number " + IdRange() + L", not \"" + words_[1] + L"\"";
     return false;
   }
   answer.templateId = static_cast<unsigned int>(id);
@@ -135,8 +151,8 @@ bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
         return false;
       }
       long button = w == L"ok" ? 1 : 2;
-      if (w.rfind(L"button:", 0) == 0 && (!ToLong(w.substr(7), button) || button <= 0)) {
-        error = L"bad button id in \"" + w + L"\"";
+      if (w.rfind(L"button:", 0) == 0 && !ToLong(w.substr(7), button, 1, kLargestId)) {
+        error = L"bad button id in \"" + w + L"\" (a whole number " + IdRange() + L")";
         return false;
       }
       answer.button = static_cast<unsigned int>(button);
@@ -145,13 +161,18 @@ bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
     static const std::map<std::wstring, ControlSetting::Kind> kinds{
         {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect}};
     size_t colon = w.find(L':'), equals = w.find(L'=');
-    long control = 0;
-    if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon ||
-        !kinds.count(w.substr(0, colon)) || !ToLong(w.substr(colon + 1, equals - colon - 1), control) || control <= 0) {
-      error = L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N or select:ID=N)";
+    long control = 0, number = 0;
+    const bool known = colon != std::wstring::npos && equals != std::wstring::npos && equals > colon &&
+                       kinds.count(w.substr(0, colon)) != 0;
+    const ControlSetting::Kind kind = known ? kinds.at(w.substr(0, colon)) : ControlSetting::kText;
+    if (!known || !ToLong(w.substr(colon + 1, equals - colon - 1), control, 1, kLargestId) ||
+        (kind != ControlSetting::kText &&
+         !ToLong(w.substr(equals + 1), number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))) {
+      error = L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N or select:ID=N; ids " + IdRange() +
+              L", N a whole number of the int range)";
       return false;
     }
-    answer.settings.push_back({kinds.at(w.substr(0, colon)), static_cast<unsigned int>(control), w.substr(equals + 1)});
+    answer.settings.push_back({kind, static_cast<unsigned int>(control), w.substr(equals + 1)});
   }
   error = L"the dialog answer has no ending (ok, cancel or button:ID)";
   return false;

@@ -63,8 +63,9 @@ std::string ToWideBytes(std::wstring_view text) {
   return bytes;
 }
 
-// Runs one conversion over all of `in`. An input unit the target cannot take (EILSEQ) is handed to
-// onIllegal, which may append a substitute and answer how many input bytes to skip (0: fail).
+// Runs one conversion over all of `in`. An input unit that does not convert (EILSEQ), or an
+// incomplete one at the end (EINVAL), is handed to onIllegal, which may append a substitute and
+// answer how many input bytes to skip (0: fail).
 // Returns nullopt on failure.
 template <class OnIllegal>
 std::optional<std::string> Transcode(const std::string& to, const std::string& from, std::string in,
@@ -82,7 +83,7 @@ std::optional<std::string> Transcode(const std::string& to, const std::string& f
     size_t rc = iconv(conv.get(), &inPtr, &inLeft, &outPtr, &outLeft);
     drain(outLeft);
     if (rc != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    size_t skip = errno == EILSEQ ? onIllegal(out, inLeft) : 0;
+    size_t skip = errno == EILSEQ || errno == EINVAL ? onIllegal(out, inLeft) : 0;
     if (skip == 0 || skip > inLeft) return std::nullopt;
     inPtr += skip;
     inLeft -= skip;
@@ -107,11 +108,15 @@ std::optional<std::string> Encode(std::wstring_view text, UINT codePage, const c
   });
 }
 
-// Decodes code-page bytes. Bytes that do not form a character fail the conversion.
-std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage) {
+// Decodes code-page bytes. Bytes that do not form a character fail the conversion, or with
+// replace each become U+FFFD.
+std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage, bool replace = false) {
   if (bytes.empty()) return std::wstring();
-  auto out = Transcode(kWideEncoding, IconvName(codePage), std::string(bytes),
-                       [](std::string&, size_t) -> size_t { return 0; });
+  auto out = Transcode(kWideEncoding, IconvName(codePage), std::string(bytes), [replace](std::string& out, size_t) {
+    if (!replace) return std::size_t{0};
+    out += ToWideBytes(L"\uFFFD");
+    return std::size_t{1};
+  });
   if (!out) return std::nullopt;
   std::wstring wide;
   wide.reserve(out->size() / 4);
@@ -185,6 +190,11 @@ std::string WideToAnsi(std::wstring_view text) { return WideToCodePageString(tex
 
 std::wstring AnsiToWide(std::string_view bytes) {
   auto wide = Decode(bytes, GetACP());
+  return wide ? *wide : std::wstring();
+}
+
+std::wstring AnsiToWideReplacing(std::string_view bytes) {
+  auto wide = Decode(bytes, GetACP(), true);
   return wide ? *wide : std::wstring();
 }
 

@@ -29,6 +29,8 @@ std::string WideToCodePageString(std::wstring_view text, UINT codePage, const ch
 std::optional<std::wstring> CodePageToWideString(std::string_view bytes, UINT codePage);
 std::string WideToAnsi(std::wstring_view text);   // ANSI code page, "#" for what it lacks
 std::wstring AnsiToWide(std::string_view bytes);  // ANSI code page; undecodable input gives ""
+// ANSI code page; each byte that does not decode becomes U+FFFD, as the Win32 conversion gives it.
+std::wstring AnsiToWideReplacing(std::string_view bytes);
 
 // UTF-16LE code units as bytes, surrogate pairs for code points above U+FFFF.
 std::string WideToUtf16LE(std::wstring_view text);

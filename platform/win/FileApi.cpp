@@ -1,14 +1,13 @@
 #include "win/FileApi.h"
 
-#include <cstring>
-
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 #include "win/Paths.h"
 
-#include <unistd.h>
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <cwctype>
+#include <fstream>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -142,9 +141,21 @@ BOOL CopyFileW(const wchar_t* source, const wchar_t* target, BOOL failIfExists) 
     if (failIfExists) return Fail(ERROR_FILE_EXISTS);
     if (targetIsFolder) return Fail(ERROR_ACCESS_DENIED);
   }
-  std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  return ec ? Fail(ErrorOf(ec)) : Succeed();
+  // The copy is written as every project file is, so that a full disk leaves no cut copy behind.
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return Fail(ERROR_ACCESS_DENIED);
+  kvq::AtomicFile out(to);
+  std::vector<char> chunk(64 * 1024);
+  while (!out.Failed() && in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    out.Write(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())));
+  }
+  if (in.bad()) return Fail(ERROR_ACCESS_DENIED);
+  if (out.Commit()) return Succeed();
+  const int cause = out.SystemError();
+  return Fail(cause == ENOSPC || cause == EDQUOT    ? ERROR_DISK_FULL
+              : cause == ENOENT || cause == ENOTDIR ? ERROR_PATH_NOT_FOUND
+                                                    : ERROR_ACCESS_DENIED);
 }
 
 BOOL DeleteFileW(const wchar_t* path) {
@@ -202,26 +213,6 @@ BOOL FindClose(HANDLE find) {
 }
 
 namespace kvq {
-
-bool ReplaceFileContent(const fs::path& file, std::string_view bytes, std::string* error) {
-  fs::path temporary = file;
-  temporary += ".tmp" + std::to_string(::getpid());
-  auto fail = [&](const char* what) {
-    if (error) *error = std::string("cannot ") + what + " " + file.string() + ": " + std::strerror(errno);
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return false;
-  };
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (!out) return fail("create a temporary file for");
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  written = std::fflush(out) == 0 && written;
-  written = ::fsync(::fileno(out)) == 0 && written;
-  written = std::fclose(out) == 0 && written;
-  if (!written) return fail("write");
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("replace");
-  return true;
-}
 
 std::vector<FolderEntry> ListFolder(const fs::path& folder, std::wstring_view namePattern) {
   std::vector<FolderEntry> entries;

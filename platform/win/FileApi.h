@@ -18,6 +18,7 @@
 #define ERROR_NO_MORE_FILES 18u
 #define ERROR_FILE_EXISTS 80u
 #define ERROR_INVALID_PARAMETER 87u
+#define ERROR_DISK_FULL 112u
 #define ERROR_DIR_NOT_EMPTY 145u
 #define ERROR_ALREADY_EXISTS 183u
 
@@ -37,7 +38,8 @@ BOOL SetCurrentDirectoryW(const wchar_t* path);
 BOOL CreateDirectoryW(const wchar_t* path, void* securityAttributes);
 // Removes an empty folder; fails with ERROR_DIR_NOT_EMPTY otherwise.
 BOOL RemoveDirectoryW(const wchar_t* path);
-// Copies a file; with failIfExists an existing target is kept and the call fails.
+// Copies a file; with failIfExists an existing target is kept and the call fails. The copy replaces
+// the target atomically (kvq::AtomicFile): a failed copy leaves the target as it was.
 BOOL CopyFileW(const wchar_t* source, const wchar_t* target, BOOL failIfExists);
 BOOL DeleteFileW(const wchar_t* path);
 // FILE_ATTRIBUTE_DIRECTORY or FILE_ATTRIBUTE_NORMAL, or INVALID_FILE_ATTRIBUTES when absent.
@@ -58,11 +60,6 @@ BOOL FindNextFileW(HANDLE find, WIN32_FIND_DATAW* data);
 BOOL FindClose(HANDLE find);
 
 namespace kvq {
-
-// Replaces the file's whole content so that a crash leaves either the old or the new content:
-// the bytes go into a temporary file beside it, which is flushed and then renamed over the file.
-// False (and the old file untouched) when any step fails.
-bool ReplaceFileContent(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 
 // The entries of a folder matching a pattern (* and ? as on Windows, without regard to case), in
 // name order.

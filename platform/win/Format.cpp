@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -71,7 +72,7 @@ template <class CharT>
 std::basic_string<CharT> FromNarrow(const char* s, size_t n);
 template <>
 std::wstring FromNarrow<wchar_t>(const char* s, size_t n) {
-  return kvq::AnsiToWide(std::string_view(s, n));
+  return kvq::AnsiToWideReplacing(std::string_view(s, n));
 }
 template <>
 std::string FromNarrow<char>(const char* s, size_t n) {
@@ -83,6 +84,18 @@ size_t BoundedLength(const CharT* s, int precision) {
   size_t n = 0;
   while ((precision < 0 || n < static_cast<size_t>(precision)) && s[n]) ++n;
   return n;
+}
+
+// Reads the digits of a width or precision; false when the number does not fit an int.
+template <class CharT>
+bool ReadCount(const CharT*& p, int& value) {
+  value = 0;
+  while (*p >= CharT('0') && *p <= CharT('9')) {
+    const int digit = static_cast<int>(*p++ - CharT('0'));
+    if (value > (std::numeric_limits<int>::max() - digit) / 10) return false;
+    value = value * 10 + digit;
+  }
+  return true;
 }
 
 template <class CharT>
@@ -111,26 +124,27 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
         break;
       spec.flags += static_cast<char>(c);
     }
+    // A width or precision that does not fit an int makes the format malformed.
     if (*p == CharT('*')) {
       spec.width = va_arg(args, int);
+      if (spec.width == std::numeric_limits<int>::min()) return false;
       if (spec.width < 0) {
         spec.leftAlign = true;
         spec.flags += '-';
         spec.width = -spec.width;
       }
       ++p;
-    } else {
-      while (*p >= CharT('0') && *p <= CharT('9'))
-        spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p++ - CharT('0'));
+    } else if (*p >= CharT('0') && *p <= CharT('9')) {
+      if (!ReadCount(p, spec.width)) return false;
     }
     if (*p == CharT('.')) {
       ++p;
-      spec.precision = 0;
       if (*p == CharT('*')) {
         spec.precision = va_arg(args, int);
+        if (spec.precision < 0) spec.precision = -1;  // a negative precision counts as none
         ++p;
-      } else {
-        while (*p >= CharT('0') && *p <= CharT('9')) spec.precision = spec.precision * 10 + (*p++ - CharT('0'));
+      } else if (!ReadCount(p, spec.precision)) {
+        return false;
       }
     }
     // Length modifiers, including the Microsoft ones.

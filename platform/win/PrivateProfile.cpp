@@ -1,5 +1,6 @@
 #include "win/PrivateProfile.h"
 
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
@@ -49,7 +50,8 @@ struct WantedName {
 
 struct ProfileLine {
   enum class Kind { Other, Section, Entry };
-  std::string raw;  // as in the file, without its line end
+  std::string raw;           // as in the file, without its line end
+  std::string end = "\r\n";  // the line end it has in the file ("" for a last line without one)
   Kind kind = Kind::Other;
   bool decoded = true;
   std::wstring name;
@@ -104,16 +106,26 @@ class ProfileDocument {
       std::size_t end = bytes.find('\n', start);
       std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
       std::string raw = bytes.substr(start, (end == std::string::npos ? bytes.size() : end) - start);
-      if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+      std::string lineEnd = end == std::string::npos ? "" : "\n";
+      if (!lineEnd.empty() && !raw.empty() && raw.back() == '\r') {
+        raw.pop_back();
+        lineEnd = "\r\n";
+      }
       document.lines_.push_back(ParseLine(std::move(raw)));
+      document.lines_.back().end = std::move(lineEnd);
       start = next;
     }
     return document;
   }
 
-  bool Save(const fs::path& file) const {
+  // Every line keeps its own line end, so that the lines a write does not touch stay byte for byte;
+  // a last line without one gets one when a line follows it.
+  bool Save(const fs::path& file) {
     std::string bytes;
-    for (const ProfileLine& line : lines_) bytes += line.raw + "\r\n";
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      if (lines_[i].end.empty() && i + 1 < lines_.size()) lines_[i].end = "\r\n";
+      bytes += lines_[i].raw + lines_[i].end;
+    }
     return kvq::ReplaceFileContent(file, bytes);
   }
 
@@ -143,7 +155,9 @@ class ProfileDocument {
       if (line.kind == ProfileLine::Kind::Entry && line.Names(key)) {
         // The key keeps the spelling it has in the file.
         std::string storedName = line.decoded ? kvq::WideToAnsi(line.name) : CharsAsBytes(line.name);
+        std::string lineEnd = std::move(line.end);
         line = ParseLine(storedName + "=" + std::string(value));
+        line.end = std::move(lineEnd);
         return;
       }
       if (line.kind != ProfileLine::Kind::Other || !Trim(BytesAsChars(line.raw)).empty()) insertAt = i + 1;
@@ -213,6 +227,20 @@ bool IsSafeName(std::string_view text, char forbidden) {
   return text.find_first_of("\r\n") == std::string_view::npos && text.find(forbidden) == std::string_view::npos;
 }
 
+// A key line starting with "[" would read as a section header, one starting with ";" as a comment.
+bool IsSafeKey(std::string_view key) {
+  const std::size_t first = key.find_first_not_of(" \t");
+  return IsSafeName(key, '=') && (first == std::string_view::npos || (key[first] != '[' && key[first] != ';'));
+}
+
+// The value as the readers answer it: up to a NUL (the end of the caller's string), then without
+// its enclosing quotes.
+std::string AnsweredValue(const ProfileLine& entry) {
+  std::string bytes = entry.ValueBytes();
+  if (std::size_t nul = bytes.find('\0'); nul != std::string::npos) bytes.resize(nul);
+  return Unquote(std::move(bytes));
+}
+
 fs::path FileOfAnsiName(LPCSTR fileName) { return kvq::ToFsPath(kvq::AnsiToWide(fileName ? fileName : "")); }
 
 std::optional<std::string> ToAnsi(LPCWSTR text) {
@@ -232,13 +260,21 @@ DWORD GetPrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
   if (section && key) {
     ProfileDocument document = ProfileDocument::Load(file);
     if (const ProfileLine* entry = document.FindEntry(WantedName(section), WantedName(key)))
-      value = Unquote(entry->ValueBytes());
+      value = AnsweredValue(*entry);
   }
   return CopyOut<char>(value, buffer, size);
 }
 
+std::optional<std::string> ReadPrivateProfileValue(LPCSTR section, LPCSTR key, const fs::path& file) {
+  if (!section || !key) return std::nullopt;
+  const ProfileDocument document = ProfileDocument::Load(file);
+  const ProfileLine* entry = document.FindEntry(WantedName(section), WantedName(key));
+  if (!entry) return std::nullopt;
+  return Unquote(entry->ValueBytes());
+}
+
 BOOL WritePrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR value, const fs::path& file) {
-  if (!section || !IsSafeName(section, ']') || (key && !IsSafeName(key, '=')) || (value && !IsSafeName(value, '\n'))) {
+  if (!section || !IsSafeName(section, ']') || (key && !IsSafeKey(key)) || (value && !IsSafeName(value, '\n'))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
@@ -274,7 +310,7 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValu
     ProfileDocument document = ProfileDocument::Load(kvq::ToFsPath(fileName));
     if (const ProfileLine* entry =
             document.FindEntry(WantedName(kvq::WideToAnsi(section)), WantedName(kvq::WideToAnsi(key))))
-      value = kvq::AnsiToWide(Unquote(entry->ValueBytes()));
+      value = kvq::AnsiToWideReplacing(AnsweredValue(*entry));
   }
   return CopyOut<wchar_t>(value, buffer, size);
 }

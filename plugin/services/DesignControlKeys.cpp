@@ -2,6 +2,8 @@
 
 #include "host/CommandFunc.h"
 #include "host/Project.h"
+#include "plugin/services/ProblemReport.h"
+#include "resources/strings/ServicesStringIds.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
@@ -11,6 +13,11 @@
 #include <array>
 #include <cwchar>
 #include <filesystem>
+#include <optional>
+#include <string>
+
+using kvq::services::ReportFileNotWritten;
+using kvq::services::ReportProblem;
 
 namespace {
 
@@ -72,15 +79,21 @@ void CopyTemplateIfMissing() {
   const wchar_t* configFolder = CommandFunc::GetConfigPath();
   if (!configFolder || !*configFolder) return;
   std::wstring templateFile = std::wstring(configFolder) + kvq::services::kDesignControlFile;
-  if (PathFileExistsW(templateFile.c_str())) CopyFileW(templateFile.c_str(), kvq::services::kDesignControlFile, TRUE);
+  if (PathFileExistsW(templateFile.c_str()) &&
+      !CopyFileW(templateFile.c_str(), kvq::services::kDesignControlFile, TRUE))
+    ReportFileNotWritten(kvq::services::kDesignControlFile, kStrDesignControlTemplateNotCopied, templateFile.c_str());
 }
 
-// A value cut to the buffer may end inside a double-byte character: drop the broken tail rather
-// than the whole value.
-std::wstring DecodeValue(std::string bytes) {
+// The stored value as the module takes it: read into 260 bytes, so that a longer value is cut to
+// 259 and a double-byte character cut in half at the end is dropped rather than spoiling the whole
+// value. A value holding a NUL, or one that does not decode in the ANSI code page, is unreadable.
+std::optional<std::wstring> DecodeValue(std::string bytes) {
+  if (bytes.find('\0') != std::string::npos) return std::nullopt;
+  if (bytes.size() < kValueBytes) return kvq::CodePageToWideString(bytes, CP_ACP);
+  bytes.resize(kValueBytes - 1);
   for (int dropped = 0; dropped < 4 && !bytes.empty(); ++dropped, bytes.pop_back())
-    if (auto wide = kvq::CodePageToWideString(bytes, CP_ACP)) return *wide;
-  return kvq::AnsiToWide(bytes);
+    if (auto wide = kvq::CodePageToWideString(bytes, CP_ACP)) return wide;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -90,15 +103,26 @@ CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t*
   std::error_code noFolder;
   const std::filesystem::path file =
       std::filesystem::current_path(noFolder) / kvq::ToFsPath(kvq::services::kDesignControlFile);
+  const wchar_t* keyName = key ? key : L"";
+  const wchar_t* fallback = defaultValue ? defaultValue : L"";
   const std::string section = kvq::WideToAnsi(kvq::services::kDesignControlSection);
-  const std::string keyAnsi = kvq::WideToAnsi(key ? key : L"");
-  const std::string defaultAnsi = kvq::WideToAnsi(defaultValue ? defaultValue : L"");
-  char buffer[kValueBytes] = {};
-  DWORD length =
-      kvq::GetPrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), defaultAnsi.c_str(), buffer, kValueBytes, file);
-  std::string read(buffer, length);
-  if (writeBack) kvq::WritePrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), read.c_str(), file);
-  value = DecodeValue(read);
+  const std::string keyAnsi = kvq::WideToAnsi(keyName);
+  const std::optional<std::string> stored = kvq::ReadPrivateProfileValue(section.c_str(), keyAnsi.c_str(), file);
+  if (!stored) {
+    // Only an absent key is written back: a stored one stays exactly as the engineer wrote it.
+    value = fallback;
+    if (writeBack &&
+        !kvq::WritePrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), kvq::WideToAnsi(fallback).c_str(), file))
+      ReportFileNotWritten(kvq::services::kDesignControlFile, kStrDesignControlNotWritten,
+                           kvq::services::kDesignControlFile, keyName);
+    return value;
+  }
+  if (std::optional<std::wstring> decoded = DecodeValue(*stored)) {
+    value = std::move(*decoded);
+  } else {
+    ReportProblem(kStrDesignControlValueUnreadable, kvq::services::kDesignControlFile, keyName, fallback);
+    value = fallback;
+  }
   return value;
 }
 

@@ -6,7 +6,9 @@
 #include <span>
 
 // Reads key into value: its text, or defaultValue when the key is absent. With writeBack nonzero
-// the value read is written back, so that the file then holds the key. A project without
+// an absent key is written with the default, so that the file then lists it; a stored value is
+// never rewritten. A stored value that cannot be read (holding a NUL, or bytes that do not decode)
+// is reported and answers the default; a failed write-back is reported. A project without
 // dsnctrl.ini first gets a copy of the host's template when the configuration folder has one.
 // Returns value.
 CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t* defaultValue, int writeBack);

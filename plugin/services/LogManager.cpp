@@ -37,8 +37,8 @@ FileLogHandler::~FileLogHandler() { Close(); }
 void FileLogHandler::Write(const LogRecord& record) {
   if (!file_) return;
   if (errorsOnly_ == 1) {
-    if (record.level == ERRO) file_->Print(L"[%s] %s\n", kTags[ERRO], record.text.GetString());
-    file_->Flush();
+    if (record.level == ERRO && !file_->Print(L"[%s] %s\n", kTags[ERRO], record.text.GetString())) writeFailed_ = true;
+    if (!file_->Flush()) writeFailed_ = true;
     return;
   }
   const wchar_t* tag = LevelTag(record.level);
@@ -46,9 +46,9 @@ void FileLogHandler::Write(const LogRecord& record) {
   if (record.level == INFO) ++m_nInfoCount;
   if (record.level == WARN) ++m_nWarningCount;
   if (record.level == ERRO) ++m_nErrorCount;
-  file_->Write(ElapsedTimePrefix(record.elapsed).str());
-  file_->Print(L"[%s] %s\n", tag, record.text.GetString());
-  file_->Flush();
+  const bool written = file_->Write(ElapsedTimePrefix(record.elapsed).str()) &&
+                       file_->Print(L"[%s] %s\n", tag, record.text.GetString()) && file_->Flush();
+  if (!written) writeFailed_ = true;
 }
 
 void FileLogHandler::Close() { file_.reset(); }

@@ -45,6 +45,8 @@ class FileLogHandler : public LogHandleInterface {
   // False when the report could not be opened (then nothing is written or counted, and the counts
   // say nothing about the model).
   bool IsOpen() const { return file_ != nullptr; }
+  // True once a line could not be written (a full disk): the file is not whole.
+  bool WriteFailed() const { return writeFailed_; }
 
   int m_nInfoCount = 0;
   int m_nWarningCount = 0;
@@ -53,6 +55,7 @@ class FileLogHandler : public LogHandleInterface {
  private:
   std::unique_ptr<kvq::TextStream> file_;
   int errorsOnly_;
+  bool writeFailed_ = false;
 };
 
 // The time prefix of a report line: "%2d:%02d:%05.2f ".

@@ -2,16 +2,20 @@
 
 #include "plugin/services/ProblemReport.h"
 #include "resources/strings/ServicesStringIds.h"
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <set>
+#include <vector>
 
 using kvq::services::ReportProblem;
 
@@ -57,22 +61,38 @@ struct SectionPlace {
 // Reads count bytes at an offset of the file or image being examined; nullopt when it cannot.
 using ByteReader = std::function<std::optional<std::string>(std::size_t offset, std::size_t count)>;
 
-// The section whose head lies at offset, checked against the length; nullopt when it does not fit.
+// The section whose head lies at offset, checked against the length and against the tag its
+// directory entry gives; nullopt when it does not fit or its head names another tag.
 std::optional<SectionPlace> SectionAt(std::string tag, std::int64_t offset, std::int64_t length,
                                       const ByteReader& read) {
   if (offset < CPreSectionFile::kHeaderSize || offset + static_cast<std::int64_t>(kSectionHead) > length)
     return std::nullopt;
   auto head = read(static_cast<std::size_t>(offset), kSectionHead);
-  if (!head) return std::nullopt;
+  if (!head || head->compare(0, 4, tag) != 0) return std::nullopt;
   std::int64_t size = Int32At(*head, 4);
   if (size < 0 || size > length - offset - static_cast<std::int64_t>(kSectionHead)) return std::nullopt;
   return SectionPlace{std::move(tag), static_cast<std::size_t>(offset), static_cast<std::size_t>(size)};
 }
 
-// The directory with every entry checked against the length; nullopt for a damaged one.
+// Whether the sections lie back to back from the end of the header to the end of the file, each
+// tag once: no gap, overlap or section outside the directory, no tag answered twice.
+bool SectionsTileTheBody(std::vector<SectionPlace>& sections, std::int64_t length) {
+  std::sort(sections.begin(), sections.end(),
+            [](const SectionPlace& a, const SectionPlace& b) { return a.offset < b.offset; });
+  std::set<std::string> tags;
+  auto next = static_cast<std::size_t>(CPreSectionFile::kHeaderSize);
+  for (const SectionPlace& section : sections) {
+    if (section.offset != next || !tags.insert(section.tag).second) return false;
+    next += kSectionHead + section.dataSize;
+  }
+  return static_cast<std::int64_t>(next) == length;
+}
+
+// The directory with every entry checked against the file, in file order; nullopt for a damaged
+// file.
 std::optional<std::vector<SectionPlace>> ReadDirectory(std::int64_t length, const ByteReader& read) {
   auto header = length >= CPreSectionFile::kHeaderSize ? read(0, CPreSectionFile::kHeaderSize) : std::nullopt;
-  if (!header) return std::nullopt;
+  if (!header || Int32At(*header, 8) != CPreSectionFile::kDirectorySize) return std::nullopt;
   std::int32_t count = Int32At(*header, kCountAt);
   if (count < 0 || count > CPreSectionFile::kMaxSections) return std::nullopt;
   std::vector<SectionPlace> entries;
@@ -82,6 +102,7 @@ std::optional<std::vector<SectionPlace>> ReadDirectory(std::int64_t length, cons
     if (!place) return std::nullopt;
     entries.push_back(std::move(*place));
   }
+  if (!SectionsTileTheBody(entries, length)) return std::nullopt;
   return entries;
 }
 
@@ -108,24 +129,6 @@ void WriteDirectory(std::string& image, const std::vector<SectionPlace>& entries
     image.replace(at, 4, entries[i].tag);
     PutInt32(image, at + 4, static_cast<std::int32_t>(entries[i].offset));
   }
-}
-
-// Cuts the section at offset out of the image and rebuilds the directory from the sections as
-// they now lie, in file order. False when the remaining sections do not fit the image.
-bool RemoveSection(std::string& image, const SectionPlace& old) {
-  image.erase(old.offset, kSectionHead + old.dataSize);
-  std::size_t scanFrom = kCountAt + static_cast<std::size_t>(Int32At(image, 8));
-  std::vector<SectionPlace> found;
-  for (std::size_t at = scanFrom; at + 4 <= image.size();) {
-    if (Int32At(image, at) == 0) break;
-    auto place = SectionAt(image.substr(at, 4), static_cast<std::int64_t>(at), static_cast<std::int64_t>(image.size()),
-                           ImageReader(image));
-    if (!place || found.size() == static_cast<std::size_t>(CPreSectionFile::kMaxSections)) return false;
-    at += kSectionHead + place->dataSize;
-    found.push_back(std::move(*place));
-  }
-  WriteDirectory(image, found);
-  return true;
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
@@ -199,7 +202,7 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
     image = EmptyImage();
   }
   auto entries = ReadDirectory(static_cast<std::int64_t>(image.size()), ImageReader(image));
-  if (!entries || Int32At(image, 8) != kDirectorySize) {
+  if (!entries) {
     ReportProblem(kStrSectionFileDamagedNotWritten, m_strPath.GetString(), name);
     return false;
   }
@@ -208,33 +211,29 @@ bool CPreSectionFile::WriteSection(const wchar_t* name, const void* data, std::i
     ReportProblem(kStrSectionFileTooLarge, m_strPath.GetString(), name);
     return false;
   }
-
-  const auto newOffset = static_cast<std::int32_t>(image.size());
-  std::optional<SectionPlace> replaced;
-  for (std::size_t i = 0; i < entries->size(); ++i) {
-    if ((*entries)[i].tag != tag) continue;
-    replaced = (*entries)[i];
-    PutInt32(image, kEntriesAt + kEntrySize * i + 4, newOffset);
-    break;
-  }
-  if (!replaced) {
-    if (entries->size() == static_cast<std::size_t>(kMaxSections)) {
-      ReportProblem(kStrSectionFileFull, m_strPath.GetString(), kMaxSections, name);
-      return false;
-    }
-    std::size_t at = kEntriesAt + kEntrySize * entries->size();
-    image.replace(at, 4, tag);
-    PutInt32(image, at + 4, newOffset);
-    PutInt32(image, kCountAt, static_cast<std::int32_t>(entries->size() + 1));
-  }
-  image += tag + Int32Bytes(size);
-  if (size > 0) image.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-  if (replaced && !RemoveSection(image, *replaced)) {
-    ReportProblem(kStrSectionFileDamagedNotWritten, m_strPath.GetString(), name);
+  const bool replacing =
+      std::any_of(entries->begin(), entries->end(), [&tag](const SectionPlace& entry) { return entry.tag == tag; });
+  if (!replacing && entries->size() == static_cast<std::size_t>(kMaxSections)) {
+    ReportProblem(kStrSectionFileFull, m_strPath.GetString(), kMaxSections, name);
     return false;
   }
+
+  // The new file keeps the header and every other section in file order, and ends with the new
+  // section; the directory lists them in that order.
+  std::string rebuilt = image.substr(0, kHeaderSize);
+  std::vector<SectionPlace> directory;
+  for (const SectionPlace& entry : *entries) {
+    if (entry.tag == tag) continue;
+    directory.push_back({entry.tag, rebuilt.size(), entry.dataSize});
+    rebuilt.append(image, entry.offset, kSectionHead + entry.dataSize);
+  }
+  directory.push_back({tag, rebuilt.size(), static_cast<std::size_t>(size)});
+  rebuilt += tag + Int32Bytes(size);
+  if (size > 0) rebuilt.append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  WriteDirectory(rebuilt, directory);
+  image = std::move(rebuilt);
   if (!kvq::ReplaceFileContent(file, image)) {
-    ReportProblem(kStrSectionFileNotWritten, m_strPath.GetString(), name);
+    kvq::services::ReportFileNotWritten(m_strPath.GetString(), kStrSectionFileNotWritten, m_strPath.GetString(), name);
     return false;
   }
   return true;

@@ -5,7 +5,10 @@
 //   0 version 20110213 | 4 "INDX" | 8 directory size 1604 | 12 entry count n | 16 200 entries of
 //   (tag, offset) | 1616 sections of (tag, size, data).
 // Every call opens and closes the file. A write builds the new file in memory and replaces the old
-// one through a temporary file, so that a crash never loses the stored sections.
+// one atomically (kvq::ReplaceFileContent), so that a crash or a full disk never loses the stored
+// sections. A file is damaged, and refused by reads and writes alike, unless its directory size is
+// 1604, its count 0 to 200, and its sections, each headed by its entry's tag and each tag once, lie
+// back to back from the header to the end of the file.
 #include "mfc/CString.h"
 
 #include <cstdint>

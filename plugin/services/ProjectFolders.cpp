@@ -5,6 +5,7 @@
 #include "mfc/File.h"
 #include "plugin/services/ProblemReport.h"
 #include "resources/strings/ServicesStringIds.h"
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
@@ -13,6 +14,7 @@
 #include <cwchar>
 #include <memory>
 
+using kvq::services::ReportFileNotWritten;
 using kvq::services::ReportProblem;
 
 namespace {
@@ -51,7 +53,7 @@ bool MakeWorkFolder(const CString& folder) {
   if (!PathFileExistsW(ProjectFolders::kLoadFile)) return true;
   CString copy = folder + L"\\" + ProjectFolders::kLoadFile;
   if (!CopyFileW(ProjectFolders::kLoadFile, copy, FALSE)) {
-    ReportProblem(kStrLoadFileNotCopied, ProjectFolders::kLoadFile, folder.GetString());
+    ReportFileNotWritten(copy.GetString(), kStrLoadFileNotCopied, ProjectFolders::kLoadFile, folder.GetString());
     return false;
   }
   return true;
@@ -120,7 +122,7 @@ void ProjectFolders::ReadAutoFile() {
 
 bool ProjectFolders::WriteAutoFile() const {
   if (!kvq::ReplaceFileContent(kvq::ToFsPath(kAutoFile), kvq::WideToAnsi(AutoFileText(m_parts, m_towers)))) {
-    ReportProblem(kStrAutoFileUnwritable, kAutoFile);
+    ReportFileNotWritten(kAutoFile, kStrAutoFileUnwritable, kAutoFile);
     return false;
   }
   return true;

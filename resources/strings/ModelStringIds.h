@@ -48,3 +48,6 @@ constexpr unsigned int kStrArchiveNotOpened = 38780;
 constexpr unsigned int kStrArchiveNegativeCount = 38781;
 constexpr unsigned int kStrArchiveCountBeyondFile = 38782;
 constexpr unsigned int kStrArchiveBarRecordDamaged = 38783;
+constexpr unsigned int kStrArchiveIdDiffersFromKey = 38790;
+constexpr unsigned int kStrArchiveMissingRecord = 38791;
+constexpr unsigned int kStrArchiveKeyTwice = 38792;

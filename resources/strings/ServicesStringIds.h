@@ -1,6 +1,6 @@
 #pragma once
 // Ids of the shared services' strings (log, named-section file, work folders, model-check entries,
-// check-result box).
+// check-result box, design-control keys).
 constexpr unsigned int kStrLogTextInvalid = 38520;
 
 constexpr unsigned int kStrWorkFolderNotCreated = 38521;
@@ -30,3 +30,10 @@ constexpr unsigned int kStrCheckEntryRefused = 38540;
 constexpr unsigned int kStrCheckBoxCaption = 38545;
 constexpr unsigned int kStrCheckBoxViewDetail = 38546;
 constexpr unsigned int kStrCheckBoxClose = 38547;
+
+constexpr unsigned int kStrDesignControlNotWritten = 38560;
+constexpr unsigned int kStrDesignControlValueUnreadable = 38561;
+constexpr unsigned int kStrDesignControlTemplateNotCopied = 38562;
+
+// Why a file that was being written is not whole (a log or report written as the run goes).
+constexpr unsigned int kStrFileNotWrittenInFull = 38563;

@@ -12,11 +12,14 @@ const kvq::res::StringTableFragment kModelArchiveStrings{
     {kStrArchiveNewerVersion, L"文件版本比本程序新", nullptr},
     {kStrArchiveTrailingData, L"文件末尾有多余的数据", nullptr},
     {kStrArchiveNotCreated, L"文件不能创建", nullptr},
-    {kStrArchiveNotWritten, L"文件不能写入", nullptr},
+    {kStrArchiveNotWritten, L"文件不能写入（%s）", nullptr},
     {kStrArchiveNotReplaced, L"文件不能替换", nullptr},
     {kStrArchiveNotOpened, L"文件不能打开", nullptr},
     {kStrArchiveNegativeCount, L"个数为负", nullptr},
     {kStrArchiveCountBeyondFile, L"个数超出文件的剩余长度", nullptr},
     {kStrArchiveBarRecordDamaged, L"杆件记录已损坏", nullptr},
+    {kStrArchiveIdDiffersFromKey, L"记录的编号与其在表中的键不一致", nullptr},
+    {kStrArchiveMissingRecord, L"引用了文件中不存在的记录", nullptr},
+    {kStrArchiveKeyTwice, L"表中有重复的键", nullptr},
 };
 }  // namespace

@@ -46,5 +46,13 @@ const kvq::res::StringTableFragment kServicesStrings{
     {kStrCheckBoxCaption, L"KVQ生成数据及数检", L"Check Result"},
     {kStrCheckBoxViewDetail, L"查看", L"View Detail"},
     {kStrCheckBoxClose, L"关闭", L"Close"},
+
+    {kStrDesignControlNotWritten, L"设计控制文件 %s 无法写入，参数\"%s\"未写回。",
+     L"The design-control file %s cannot be written; the key \"%s\" was not written back."},
+    {kStrDesignControlValueUnreadable, L"设计控制文件 %s 中参数\"%s\"的值无法识别，使用默认值\"%s\"。",
+     L"The design-control file %s holds an unreadable value for the key \"%s\"; the default \"%s\" is used."},
+    {kStrDesignControlTemplateNotCopied, L"设计控制模板 %s 无法复制到工程目录。",
+     L"The design-control template %s cannot be copied into the project folder."},
+    {kStrFileNotWrittenInFull, L"未能完整写入", L"could not be written in full"},
 };
 }  // namespace

@@ -125,6 +125,23 @@ TEST_F(HostWritesTest, PropertiesWrittenByTheModuleSurviveReopening) {
   EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"project.building.json", "project.properties.json"}));
 }
 
+// What the side files held when the project was opened is what a save writes back.
+TEST_F(HostWritesTest, TheSideFilesAreWrittenBackAsTheyWereRead) {
+  kvqSetPvel(605, 0.1f);
+  kvqSetPvelTable(334, std::vector<float>{2, 0.25f, 1e-7f});
+  double sp[3] = {1, 0.5, 1.0 / 3};
+  kvqAddLayerPropertyArray(3002, L"SpBeam", sp, 3);
+  ASSERT_TRUE(kvqPvelSave());
+  Reopen();
+  const std::string parameters = kvqtest::ReadBytes(folder / "project.parameters.json");
+  const std::string properties = kvqtest::ReadBytes(folder / "project.properties.json");
+  ASSERT_TRUE(kvqPvelSave());
+  std::string error;
+  ASSERT_TRUE(kvqhost::SavePropertyChanges(error)) << error;
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "project.parameters.json"), parameters);
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "project.properties.json"), properties);
+}
+
 TEST_F(HostWritesTest, AnArrayPropertyNeverOverrunsTheCallersBuffer) {
   int type = 0, count = 0;
   double values[3] = {0, 0, -1};
@@ -142,6 +159,37 @@ TEST_F(HostWritesTest, ADamagedSavedFileRefusesTheProjectWithItsPlace) {
   ASSERT_TRUE(kvqhost::CloseBuildingModel(error));
   EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
   EXPECT_EQ(error, "project.parameters.json: /parameters/618/int: an integer is expected, found a string");
+}
+
+TEST_F(HostWritesTest, ASavedIntPropertyBeyondTheIntRangeRefusesTheProject) {
+  kvqtest::WriteBytes(folder / "project.properties.json",
+                      kvqtest::ReadBytes(FixtureFolder("reproducers") / "property-int-cast-overflow.properties.json"));
+  std::string error;
+  ASSERT_TRUE(kvqhost::CloseBuildingModel(error));
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+  EXPECT_EQ(error,
+            "project.properties.json: /properties/0/values/0: an integer from -2147483648 to 2147483647 is expected, "
+            "found -1e+300");
+}
+
+// A number property asked for as an int gives the nearest end of the int range.
+TEST_F(HostWritesTest, ANumberPropertyBeyondTheIntRangeAnswersTheNearestInt) {
+  kvqtest::TempFolder petro;
+  kvqtest::WriteBytes(petro / "petro.building.json",
+                      kvqtest::ReadBytes(FixtureFolder("reproducers") / "petro.building.json"));
+  std::string error;
+  ASSERT_TRUE(kvqhost::CloseBuildingModel(error));
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(petro.path(), error)) << error;
+  int type = 0, intValue = 0, count = 0;
+  double doubleValue = 0;
+  EXPECT_EQ(kvqGetLayerProperty(1401, L"PetroDevice", &type, &intValue, &doubleValue, &count), 1);
+  EXPECT_EQ(type, 5);
+  EXPECT_EQ(doubleValue, 1e10);
+  EXPECT_EQ(intValue, 2147483647);
+  kvqAddLayerPropertydouble(1401, L"PetroDevice", -1e10);
+  EXPECT_EQ(kvqGetLayerProperty(1401, L"PetroDevice", &type, &intValue, &doubleValue, &count), 1);
+  EXPECT_EQ(intValue, -2147483647 - 1);
+  EXPECT_TRUE(kvqhost::CloseBuildingModel(error)) << error;
 }
 
 TEST_F(HostWritesTest, AFailedSaveKeepsTheOldFile) {

@@ -138,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"parameter", "/parameters/605", json::object({{"float", "2"}}),
                    "/parameters/605/float: a number is expected"},
         BrokenCase{"property", "/properties/0/type", 4, "/properties/0/type: unknown property type 4"},
+        BrokenCase{"int property beyond the int range", "/properties/0/values/0", 2147483648.0,
+                   "/properties/0/values/0: an integer from -2147483648 to 2147483647 is expected, found "
+                   "2147483648.0"},
+        BrokenCase{"parameters as a list", "/parameters", json::array({json::object()}),
+                   "/parameters: an object is expected, found an array"},
+        BrokenCase{"parameters as an empty list", "/parameters", json::array(),
+                   "/parameters: an object is expected, found an array"},
+        BrokenCase{"relations as a list", "/relations", json::array({1}),
+                   "/relations: an object is expected, found an array"},
         BrokenCase{"version", "/version", 2, "/version: unknown format version 2 (this program reads version 1)"},
         BrokenCase{"format", "/format", "something-else", "/format: not a building model"},
         BrokenCase{"no storeys", "/naturalFloors", json::array(), "/naturalFloors: the building has no storeys"},
@@ -157,6 +166,28 @@ INSTANTIATE_TEST_SUITE_P(
         if (ch == ' ' || ch == '-') ch = '_';
       return name;
     });
+
+// A standard floor's field that holds a list of numbers is a field, not a list of records.
+TEST_F(ModelReaderTest, AFloorFieldThatIsAListIsReadAsTheField) {
+  json document = FixtureDocument();
+  document["standardFloors"][1]["layerPara"] = json::array({30, 1000, 25});
+  const kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(document.dump());
+  EXPECT_EQ(model.standardFloors[1].layerPara, (std::vector<std::int32_t>{30, 1000, 25}));
+}
+
+// The reproducers: an int property beyond the int range is refused with its place before anything
+// converts it, also when the document breaks off right after it.
+TEST_F(ModelReaderTest, AnIntPropertyBeyondTheIntRangeIsRefusedWithItsPlace) {
+  for (const char* name : {"property-int-cast-overflow.building.json", "property-int-cast-overflow-min.json"}) {
+    try {
+      kvqhost::ReadBuildingModelText(kvqtest::ReadBytes(FixtureFolder("reproducers") / name));
+      ADD_FAILURE() << name << " was accepted";
+    } catch (const kvqhost::ModelError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("/properties/0/values/0: an integer from -2147483648 to 2147483647", 0), 0u)
+          << e.what();
+    }
+  }
+}
 
 TEST_F(ModelReaderTest, ASyntaxErrorNamesLineAndColumn) {
   kvqtest::TempFolder folder;

@@ -1,6 +1,11 @@
 #include "FrameFixture.h"
 
+#include "TempFolder.h"
+#include "win/CodePage.h"
+
 #include <nlohmann/json.hpp>
+
+#include <sstream>
 
 namespace {
 
@@ -117,6 +122,31 @@ TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
     EXPECT_EQ(error.rfind(L"line 2: ", 0), 0u) << error;
     EXPECT_TRUE(kvqhost::Script().empty());
   }
+}
+
+// Numbers beyond what their field holds are refused with their line instead of wrapping into it
+// (dialog 4294967303 answered template 7), and so are corners that are not finite.
+TEST_F(FrameTest, NumbersBeyondTheirRangeAreRefusedWithTheirLine) {
+  std::vector<std::wstring> bad = {L"dialog 4294967296 ok",       L"dialog 1 text:4294967296=x ok",
+                                   L"dialog 1 button:4294967296", L"dialog 1 check:5=2147483648 ok",
+                                   L"dialog 1 select:5=many ok",  L"pick 9223372036854775808",
+                                   L"pick 1 at 0 0 1 nan",        L"pick 1 at 0 0 -inf 1",
+                                   L"pick 1 at 1e999 0 1 1"};
+  std::wistringstream reproducer(
+      kvq::Utf8ToWide(kvqtest::ReadBytes(kvqtest::FixtureFile("frame/out-of-range-numbers.script"))));
+  for (std::wstring line; std::getline(reproducer, line);) bad.push_back(line);
+  for (const std::wstring& line : bad) {
+    std::wstring error;
+    EXPECT_FALSE(kvqhost::Script().Parse(L"pick end\n" + line + L"\n", error)) << kvq::WideToUtf8(line);
+    EXPECT_EQ(error.rfind(L"line 2: ", 0), 0u) << kvq::WideToUtf8(error);
+    EXPECT_TRUE(kvqhost::Script().empty());
+  }
+  std::wstring error;
+  EXPECT_TRUE(
+      kvqhost::Script().Parse(L"dialog 4294967295 check:4294967295=-2147483648 button:4294967295\n"
+                              L"pick 9223372036854775807 at -0 0 1e-400 1\n",
+                              error))
+      << kvq::WideToUtf8(error);
 }
 
 TEST_F(FrameTest, DrawingDumpListsEntitiesLayersAndExtendedData) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 TEST(FormatWide, FollowsWindowsRuntimeRules) {
@@ -34,6 +36,21 @@ TEST(FormatWide, RefusesBadFormats) {
   EXPECT_EQ(kvq::FormatWide(L"%n", &n), L"");
   EXPECT_EQ(kvq::FormatWide(L"abc%"), L"");
   EXPECT_EQ(kvq::FormatWide(L"%q", 1), L"");
+  // Widths and precisions that do not fit an int, which a negative field width cannot mirror.
+  EXPECT_EQ(kvq::FormatWide(L"%99999999999d", 1), L"");
+  EXPECT_EQ(kvq::FormatWide(L"%.99999999999d", 1), L"");
+  EXPECT_EQ(kvq::FormatWide(L"%*d", INT_MIN, 1), L"");
+  EXPECT_EQ(kvq::FormatNarrow("%*d", INT_MIN, 1), "");
+  // A negative precision from the arguments counts as none.
+  EXPECT_EQ(kvq::FormatWide(L"%.*f|%.*s", -1, 0.5, -3, L"ab"), L"0.500000|ab");
+}
+
+// A narrow argument that does not decode in the ANSI code page shows its bytes as U+FFFD rather than
+// vanishing with everything around it.
+TEST(FormatWide, AnUndecodableNarrowArgumentStaysVisible) {
+  EXPECT_EQ(kvq::FormatWide(L"[%S]", "ok\xFF!"), L"[ok\uFFFD!]");
+  EXPECT_EQ(kvq::FormatWide(L"[%hs]", "\xD6"), L"[\uFFFD]");  // a lead byte without its trail
+  EXPECT_EQ(kvq::FormatWide(L"[%S]", "\xD6\xB5"), L"[值]");
 }
 
 TEST(BoundedFormat, ReportsTruncationLikeTheWindowsRuntime) {

@@ -61,6 +61,34 @@ TEST_F(DesignControlKeysTest, ALongValueIsCutWithoutBreakingACharacter) {
   EXPECT_EQ(Read(L"K", L"", 0), std::wstring(129, L'长'));
 }
 
+// The engineer's file stays byte for byte when the module reads a stored key with write-back: a
+// long value reads cut, a quoted one without its quotes, and a value that cannot be read (holding a
+// NUL, or bytes that do not decode) answers the key's default and is reported.
+TEST_F(DesignControlKeysTest, ReadingAStoredKeyNeverRewritesTheFile) {
+  struct Case {
+    const char* fixture;
+    const wchar_t* key;
+    std::wstring expected;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"long-value-cut-on-write-back.ini", L"实体元尺寸", std::wstring(259, L'1'), false},
+      {"quoted-value-loses-quotes.ini", L"实体元尺寸", L" 5 ", false},
+      {"min-nul-undecodable-value.ini", L"斜杆标高忽略", L"100", true},
+      {"value-written-back-changed-min.ini", L"斜杆标高忽略", L"100", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string before = kvqtest::ReadBytes(kvqtest::FixtureFile(std::string("dsnctrl/") + c.fixture));
+    kvqtest::WriteBytes(project_ / "dsnctrl.ini", before);
+    kvqhost::ClearCommandLine();
+    EXPECT_EQ(Read(c.key, kvq::services::DesignControlKeyDefault(c.key)), c.expected);
+    EXPECT_TRUE(ProjectFile() == before) << "the file changed";
+    EXPECT_EQ(kvqhost::CommandLineLines().size(), c.reported ? 1u : 0u);
+  }
+  EXPECT_NE(kvqhost::CommandLineLines().at(0).find(L"斜杆标高忽略"), std::wstring::npos);
+}
+
 TEST_F(DesignControlKeysTest, KnownKeysHaveTheirDefaults) {
   std::set<std::wstring> names;
   for (const auto& key : kvq::services::KnownDesignControlKeys()) names.insert(key.key);

@@ -1,6 +1,7 @@
 #include "win/FileApi.h"
 
 #include "TempFolder.h"
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,36 @@ TEST(FileApi, FolderListingsInNameOrder) {
   EXPECT_EQ(list(L"?.txt"), (std::vector<std::wstring>{L"A.txt"}));
   EXPECT_TRUE(list(L"*.none").empty());
   EXPECT_TRUE(list(L"missing\\*").empty());
+}
+
+// A file written through AtomicFile replaces the target only on Commit; given up, or failed, it
+// leaves the target and no temporary file.
+TEST(AtomicFile, ReplacesTheTargetOnlyOnCommit) {
+  kvqtest::TempFolder folder;
+  kvqtest::WriteBytes(folder / "a.dat", "old");
+  {
+    kvq::AtomicFile out(folder / "a.dat");
+    ASSERT_TRUE(out.Write("new, given up"));
+  }
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "a.dat"), "old");
+  {
+    kvq::AtomicFile out(folder / "a.dat");
+    const std::string big(100'000, 'b');  // more than one write's worth
+    ASSERT_TRUE(out.Write("new ") && out.Write(big) && out.Write(" end"));
+    EXPECT_EQ(out.Size(), 100'008u);
+    ASSERT_TRUE(out.Commit()) << out.Error();
+    EXPECT_EQ(kvqtest::ReadBytes(folder / "a.dat"), "new " + big + " end");
+  }
+  std::string error;
+  EXPECT_FALSE(kvq::ReplaceFileContent(folder / "missing" / "b.dat", "x", &error));
+  EXPECT_EQ(error.rfind("cannot create a temporary file for ", 0), 0u) << error;
+  fs::create_directory(folder / "c.dat");  // a folder where the file should go: the rename fails
+  EXPECT_FALSE(kvq::ReplaceFileContent(folder / "c.dat", "x", &error));
+  EXPECT_EQ(error.rfind("cannot replace ", 0), 0u) << error;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "c.dat"}));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "TempFolder.h"
 #include "host/CommandFunc.h"
+#include "win/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -110,7 +112,7 @@ TEST_F(PreSectionFileTest, DamagedFilesAreRefusedAndLeftAsTheyWere) {
     bytes.replace(at, 4, Int32(value));
     return bytes;
   };
-  const std::vector<Damage> damages = {
+  std::vector<Damage> damages = {
       {"cut inside the last section", good.substr(0, good.size() - 2)},
       {"cut inside the directory", good.substr(0, 800)},
       {"count beyond 200", patched(12, 201)},
@@ -119,7 +121,14 @@ TEST_F(PreSectionFileTest, DamagedFilesAreRefusedAndLeftAsTheyWere) {
       {"offset inside the header", patched(20, 100)},
       {"size beyond the end", patched(1616 + 4, 1 << 30)},
       {"negative size", patched(1616 + 4, -8)},
+      {"directory size other than 1604", patched(8, 1600)},
+      {"offset into the data of a section", patched(20, 1616 + 8 + 3)},
   };
+  // Files whose old reading lost or renamed sections: a gap before the last sections, a directory
+  // tag that differs from its section's head, a tag listed twice, a section outside the directory.
+  for (const char* name :
+       {"min-gap-drops-all-sections.pre", "dir-tag-differs-from-head.pre", "duplicate-tag.pre", "orphan-section.pre"})
+    damages.push_back({name, kvqtest::ReadBytes(kvqtest::FixtureFile(std::string("presection/") + name))});
   for (const Damage& damage : damages) {
     kvqtest::WriteBytes(file_, damage.bytes);
     auto [size, buffer] = Read(L"CLMU");
@@ -131,6 +140,29 @@ TEST_F(PreSectionFileTest, DamagedFilesAreRefusedAndLeftAsTheyWere) {
     EXPECT_EQ(kvqtest::ReadBytes(file_), damage.bytes) << damage.what;
   }
   EXPECT_FALSE(kvqhost::CommandLineLines().empty());
+}
+
+// What a write gives back is what was read: writing a section back with the data read moves it to
+// the end and keeps every section as it was; the last one written back gives the same file.
+TEST_F(PreSectionFileTest, WritingBackWhatWasReadKeepsEverySection) {
+  // A directory listed in another order than the sections lie is still whole.
+  std::string stored = Image({{"CLMU", "0123456789"}, {"LLCO", "abc"}, {"TEMP", ""}});
+  stored.replace(16, 16, stored.substr(24, 8) + stored.substr(16, 8));
+  kvqtest::WriteBytes(file_, stored);
+  std::map<std::string, std::string> read;
+  for (const wchar_t* name : {L"CLMU", L"LLCO", L"TEMP"}) {
+    auto [size, buffer] = Read(name);
+    ASSERT_GE(size, 0);
+    read[kvq::WideToUtf8(name)] = buffer.substr(0, static_cast<std::size_t>(size));
+  }
+  EXPECT_EQ(read["CLMU"], "0123456789");
+  Write(L"TEMP", read["TEMP"]);
+  EXPECT_EQ(kvqtest::ReadBytes(file_), Image({{"CLMU", "0123456789"}, {"LLCO", "abc"}, {"TEMP", ""}}));
+  const std::string inFileOrder = kvqtest::ReadBytes(file_);
+  Write(L"TEMP", read["TEMP"]);
+  EXPECT_EQ(kvqtest::ReadBytes(file_), inFileOrder);
+  Write(L"CLMU", read["CLMU"]);
+  EXPECT_EQ(kvqtest::ReadBytes(file_), Image({{"LLCO", "abc"}, {"TEMP", ""}, {"CLMU", "0123456789"}}));
 }
 
 TEST_F(PreSectionFileTest, ASectionLargerThanTheReadersBufferIsRefused) {

@@ -2,12 +2,18 @@
 
 #include "TempFolder.h"
 #include "win/CodePage.h"
+#include "win/FileApi.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <iterator>
+#include <sstream>
+
 namespace {
+
+using namespace std::string_literals;
 
 class PrivateProfileTest : public ::testing::Test {
  protected:
@@ -79,6 +85,65 @@ TEST_F(PrivateProfileTest, RefusesWritesThatWouldChangeOtherLines) {
   EXPECT_FALSE(WritePrivateProfileStringA("Vo]rn", "B", "2", file_.c_str()));
   EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "B", "2", file_.c_str()));
   EXPECT_EQ(kvqtest::ReadBytes(folder_ / "t.ini"), "[Vorn]\r\nA=1\r\n");
+}
+
+// Each fixture gives the section, the key and the value of a write line by line, then the file
+// before it. A key that would read as a section header or a comment is refused and the file stays.
+TEST_F(PrivateProfileTest, KeysThatWouldReadAsAHeaderOrACommentAreRefused) {
+  for (const char* name : {"key-bracket-min.txt", "min-key-starting-with-bracket.txt",
+                           "min-key-starting-with-semicolon.txt", "min-key-shadows-next-section.txt"}) {
+    SCOPED_TRACE(name);
+    std::istringstream fixture(kvqtest::ReadBytes(kvqtest::FixtureFile(std::string("profile/") + name)));
+    std::string section, key, value;
+    std::getline(fixture, section);
+    std::getline(fixture, key);
+    std::getline(fixture, value);
+    const std::string before(std::istreambuf_iterator<char>(fixture), {});
+    kvqtest::WriteBytes(folder_ / "t.ini", before);
+    EXPECT_FALSE(WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file_.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(kvqtest::ReadBytes(folder_ / "t.ini"), before);
+  }
+  kvqtest::WriteBytes(folder_ / "t.ini", "[S]\r\na=1\r\n[T]\r\nb=2\r\n");
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "  [T]", "v", file_.c_str()));
+  EXPECT_TRUE(WritePrivateProfileStringA("S", "K[1];x", "v", file_.c_str()));  // only the first character counts
+  EXPECT_EQ(Get("T", "b"), "2");
+  EXPECT_EQ(Get("S", "K[1];x"), "v");
+}
+
+// A value holding a NUL ends there for the caller (the count says so too); bytes that do not decode
+// reach a wide caller as U+FFFD instead of vanishing with the whole value.
+TEST_F(PrivateProfileTest, NulAndUndecodableValues) {
+  kvqtest::WriteBytes(folder_ / "t.ini",
+                      "[Vorn]\r\nNul=10\0rest\r\nBad=1\xFF"
+                      "2\r\n"s);
+  EXPECT_EQ(Get("Vorn", "Nul"), "10");
+  EXPECT_EQ(Get("Vorn", "Bad"),
+            "1\xFF"
+            "2");
+  const std::wstring wideFile = kvq::Utf8ToWide(file_);
+  wchar_t buffer[16];
+  EXPECT_EQ(GetPrivateProfileStringW(L"Vorn", L"Nul", L"", buffer, 16, wideFile.c_str()), 2u);
+  EXPECT_STREQ(buffer, L"10");
+  EXPECT_EQ(GetPrivateProfileStringW(L"Vorn", L"Bad", L"", buffer, 16, wideFile.c_str()), 3u);
+  EXPECT_STREQ(buffer,
+               L"1\uFFFD"
+               L"2");
+  EXPECT_EQ(kvq::ReadPrivateProfileValue("Vorn", "Nul", file_), "10\0rest"s);
+  EXPECT_EQ(kvq::ReadPrivateProfileValue("Vorn", "None", file_), std::nullopt);
+}
+
+// A write changes only the line it writes: every other line keeps its bytes and its own line end,
+// so that writing a key back with the value it has gives the file it was.
+TEST_F(PrivateProfileTest, LinesAWriteDoesNotTouchKeepTheirLineEnds) {
+  const std::string before = "; lf only\n[Vorn]\r\nA=1\nB=2\r\n\n[Other]\nX=y";
+  kvqtest::WriteBytes(folder_ / "t.ini", before);
+  ASSERT_TRUE(WritePrivateProfileStringA("Vorn", "A", "1", file_.c_str()));
+  EXPECT_EQ(kvqtest::ReadBytes(folder_ / "t.ini"), before);
+  ASSERT_TRUE(WritePrivateProfileStringA("Other", "X", "z", file_.c_str()));
+  EXPECT_EQ(kvqtest::ReadBytes(folder_ / "t.ini"), "; lf only\n[Vorn]\r\nA=1\nB=2\r\n\n[Other]\nX=z");
+  ASSERT_TRUE(WritePrivateProfileStringA("Other", "W", "1", file_.c_str()));
+  EXPECT_EQ(kvqtest::ReadBytes(folder_ / "t.ini"), "; lf only\n[Vorn]\r\nA=1\nB=2\r\n\n[Other]\nX=z\r\nW=1\r\n");
 }
 
 TEST_F(PrivateProfileTest, AFailedWriteLeavesTheFileAsItWas) {

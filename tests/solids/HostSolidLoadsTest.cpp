@@ -61,4 +61,29 @@ TEST(HostSolidLoads, RoomAndWallLoadsComeFromTheBuildingModel) {
   EXPECT_EQ(host.RoomCount(0), 0);
 }
 
+// The host numbers a room's point and line loads of a case from 1: every one of them is read.
+TEST(HostSolidLoads, EverySlabPointAndLineLoadOfARoomIsRead) {
+  SolidModel model;
+  kvqhost::BuildingModel building = OneFloor({{0, 0}, {6000, 0}});
+  kvqhost::StandardFloor& floor = building.standardFloors[0];
+  floor.rooms.emplace_back();
+  floor.slabPointLoads.push_back({1, 1, {{100, 200, 0}}, 10});
+  floor.slabPointLoads.push_back({1, 2, {{0, 0, 0}}, 99});  // another case
+  floor.slabPointLoads.push_back({1, 1, {{300, 400, 0}}, 20});
+  floor.slabLineLoads.push_back({1, 1, {{0, 0, 0}, {1000, 0, 0}}, 5});
+  model.InstallHost(std::move(building));
+
+  const AnalysisHostAccess host;
+  const std::vector<FootprintLoad> points = host.SlabPointLoads(1, 1, 1);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0].value, 10);
+  EXPECT_EQ(points[1].value, 20);
+  EXPECT_EQ(points[1].footprint.size(), 1u);
+  EXPECT_EQ(points[1].footprint[0].x, 300);
+  const std::vector<FootprintLoad> lines = host.SlabLineLoads(1, 1, 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].value, 5);
+  EXPECT_EQ(lines[0].footprint.size(), 2u);
+}
+
 }  // namespace

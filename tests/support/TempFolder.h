@@ -26,4 +26,11 @@ class TempFolder {
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 
+#ifdef KVQ_FIXTURES_DIR
+// A file of tests/fixtures, named by its path there ("profile/min-key-starting-with-bracket.txt").
+inline std::filesystem::path FixtureFile(const std::string& relative) {
+  return std::filesystem::path(KVQ_FIXTURES_DIR) / relative;
+}
+#endif
+
 }  // namespace kvqtest

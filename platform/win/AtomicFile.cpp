@@ -1,0 +1,129 @@
+#include "win/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+namespace kvq {
+
+namespace {
+
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
+// Writes all bytes, going on after a partial write or an interruption.
+bool WriteAll(int fd, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t done = ::write(fd, bytes, count);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      if (done == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes += done;
+    count -= static_cast<std::size_t>(done);
+  }
+  return true;
+}
+
+bool SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int syncError = errno;
+  if (::close(fd) != 0 || !synced) {
+    if (!synced) errno = syncError;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {
+  temporary_ = target_;
+  temporary_ += ".tmp" + std::to_string(::getpid());
+  fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) Fail("create a temporary file for");
+}
+
+AtomicFile::~AtomicFile() {
+  if (!committed_) Discard();
+}
+
+bool AtomicFile::Fail(const char* step) {
+  if (error_.empty()) {
+    systemError_ = errno;
+    error_ = std::string("cannot ") + step + " " + target_.string() + ": " + std::strerror(systemError_);
+  }
+  Close();
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+  return false;
+}
+
+void AtomicFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool AtomicFile::WritePending() {
+  if (!WriteAll(fd_, pending_.data(), pending_.size())) return Fail("write");
+  written_ += pending_.size();
+  pending_.clear();
+  return true;
+}
+
+bool AtomicFile::Write(std::string_view bytes) {
+  if (Failed() || committed_) return false;
+  if (pending_.size() + bytes.size() < kWriteChunk) {
+    pending_.append(bytes);
+    return true;
+  }
+  if (!WritePending()) return false;
+  if (bytes.size() < kWriteChunk) {
+    pending_.append(bytes);
+    return true;
+  }
+  if (!WriteAll(fd_, bytes.data(), bytes.size())) return Fail("write");
+  written_ += bytes.size();
+  return true;
+}
+
+bool AtomicFile::Commit() {
+  if (Failed() || committed_) return !Failed() && committed_;
+  if (!WritePending()) return false;
+  if (::fsync(fd_) != 0) return Fail("write");
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return Fail("write");
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail("replace");
+  committed_ = true;
+  if (!SyncFolder(target_.parent_path())) {
+    systemError_ = errno;
+    error_ = "cannot sync the folder of " + target_.string() + ": " + std::strerror(systemError_);
+    return false;
+  }
+  return true;
+}
+
+void AtomicFile::Discard() {
+  if (committed_) return;
+  Close();
+  pending_.clear();
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+}
+
+bool ReplaceFileContent(const fs::path& file, std::string_view bytes, std::string* error) {
+  AtomicFile out(file);
+  const bool replaced = out.Write(bytes) && out.Commit();
+  if (!replaced && error) *error = out.Error();
+  return replaced;
+}
+
+}  // namespace kvq
