@@ -44,8 +44,22 @@ class Reader {
   void Version(int32_t& version) { version = version_ = Word<int32_t>(); }
   void Int(int32_t& value) { value = Word<int32_t>(); }
 
+  // A file of the current version stores every kept entry and no legacy word: one copy each.
+  template <class Record, const auto& Table>
+  void Fields(Record& record, TableOf<Table>) {
+    if (version_ < kDesignDataVersion) return FieldsOfVersion(record, Table);
+    constexpr uint32_t bytes = StoredBytes(Table, kDesignDataVersion);
+    Need(bytes);
+    const char* const in = at_;
+    ForEachKept<Table>([&](auto index, auto place) {
+      constexpr const auto& entry = Table[index];
+      std::memcpy(entry.words(record), in + place, entry.width);
+    });
+    at_ += bytes;
+  }
+
   template <class Record, std::size_t N>
-  void Fields(Record& record, const std::array<FieldSpec<Record>, N>& table) {
+  void FieldsOfVersion(Record& record, const std::array<FieldSpec<Record>, N>& table) {
     for (const FieldSpec<Record>& entry : table) {
       if (!entry.gate.StoredIn(version_)) {
         if (entry.Kept()) Complete(record, table, entry);
@@ -100,24 +114,30 @@ class Reader {
     }
   }
 
-  // Each record is read whole before it joins its map; a later record under the same key replaces
-  // an earlier one.
-  template <class Records, class Table>
-  void FixedMap(Records& records, const Table& table) {
-    for (int32_t i = Count(4 + StoredBytes(table, version_)); i > 0; --i) {
-      const int32_t key = Word<int32_t>();
-      typename Records::mapped_type record{};
-      Fields(record, table);
-      records.insert_or_assign(records.end(), key, std::move(record));
-    }
+  template <class Records, const auto& Table>
+  void FixedMap(Records& records, TableOf<Table> table) {
+    Map(records, table, [table](Reader& in, typename Records::mapped_type& record) { in.Fields(record, table); });
   }
-  template <class Records, class Table, class Transfer>
-  void Map(Records& records, const Table& firstRun, Transfer transfer) {
-    for (int32_t i = Count(4 + StoredBytes(firstRun, version_)); i > 0; --i) {
+  // Only a record read whole stays in its map; a later record under the same key replaces an
+  // earlier one.
+  template <class Records, const auto& FirstRun, class Transfer>
+  void Map(Records& records, TableOf<FirstRun>, Transfer transfer) {
+    for (int32_t i = Count(4 + StoredBytes(FirstRun, version_)); i > 0; --i) {
       const int32_t key = Word<int32_t>();
-      typename Records::mapped_type record{};
-      transfer(*this, record);
-      records.insert_or_assign(records.end(), key, std::move(record));
+      const std::size_t before = records.size();
+      const auto at = records.try_emplace(records.end(), key);
+      if (records.size() == before) {
+        typename Records::mapped_type record{};
+        transfer(*this, record);
+        at->second = std::move(record);
+        continue;
+      }
+      try {
+        transfer(*this, at->second);
+      } catch (const DesignDataDamage&) {
+        records.erase(at);
+        throw;
+      }
     }
   }
   // Sized to the count read before its entries are filled.

@@ -13,7 +13,8 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the file's numbers are the host's little-endian words");
 
-// Writes the file's bytes into a buffer, or without one only counts them.
+// Writes the file's bytes into a buffer, or without one only measures them (visiting only the
+// records whose size depends on their arrays).
 class Writer {
  public:
   Writer(char* out, std::size_t capacity) : out_(out), capacity_(capacity) {}
@@ -24,16 +25,19 @@ class Writer {
   void Version(int32_t) { Word(kDesignDataVersion); }
   void Int(int32_t value) { Word(value); }
 
-  template <class Record, std::size_t N>
-  void Fields(const Record& record, const std::array<FieldSpec<Record>, N>& table) {
-    if (!out_) {
-      at_ += StoredBytes(table, kDesignDataVersion);
-      return;
+  template <class Record, const auto& Table>
+  void Fields(const Record& record, TableOf<Table>) {
+    constexpr uint32_t bytes = StoredBytes(Table, kDesignDataVersion);
+    if (out_) {
+      KVQ_ASSERT(bytes <= capacity_ - at_);
+      char* const out = out_ + at_;
+      // Every kept entry is stored by the current version, and no legacy word is.
+      ForEachKept<Table>([&](auto index, auto place) {
+        constexpr const auto& entry = Table[index];
+        std::memcpy(out + place, entry.constWords(record), entry.width);
+      });
     }
-    // Every kept entry is stored by the current version, and no legacy word is.
-    for (const FieldSpec<Record>& entry : table) {
-      if (entry.Kept()) Put(entry.constWords(record), entry.width);
-    }
+    at_ += bytes;
   }
 
   template <class Element>
@@ -43,6 +47,7 @@ class Writer {
   }
   void CaseFactors(const std::vector<DsdCaseFactor>& factors, int32_t count) {
     KVQ_ASSERT(factors.size() == static_cast<std::size_t>(count));
+    if (!out_) return Skip(8 * factors.size());
     for (const DsdCaseFactor& factor : factors) {
       Word(factor.Case);
       Word(factor.Factor);
@@ -61,10 +66,12 @@ class Writer {
   }
   void IntSet(const std::set<int32_t>& values) {
     Count(values.size());
+    if (!out_) return Skip(4 * values.size());
     for (const int32_t value : values) Word(value);
   }
   void IntMap(const std::map<int32_t, int32_t>& values) {
     Count(values.size());
+    if (!out_) return Skip(8 * values.size());
     for (const auto& [key, value] : values) {
       Word(key);
       Word(value);
@@ -72,17 +79,18 @@ class Writer {
   }
   void IntPairs(const std::vector<std::pair<int32_t, int32_t>>& pairs) {
     Count(pairs.size());
+    if (!out_) return Skip(8 * pairs.size());
     for (const auto& [first, second] : pairs) {
       Word(first);
       Word(second);
     }
   }
 
-  template <class Records, class Table>
-  void FixedMap(const Records& records, const Table& table) {
+  template <class Records, const auto& Table>
+  void FixedMap(const Records& records, TableOf<Table> table) {
     Count(records.size());
     if (!out_) {
-      at_ += records.size() * (4 + StoredBytes(table, kDesignDataVersion));
+      at_ += records.size() * (4 + StoredBytes(Table, kDesignDataVersion));
       return;
     }
     for (const auto& [key, record] : records) {
@@ -114,6 +122,8 @@ class Writer {
     KVQ_ASSERT(count <= static_cast<std::size_t>(INT32_MAX));
     Word(static_cast<int32_t>(count));
   }
+  // Measuring, the bytes of values not visited.
+  void Skip(std::size_t size) { at_ += size; }
   void Put(const void* bytes, std::size_t size) {
     if (out_) {
       KVQ_ASSERT(size <= capacity_ - at_);

@@ -147,6 +147,35 @@ struct FieldsOf {
   }
 };
 
+// A table as a type: the writer and the reader of the current version walk it with every entry
+// known when compiling, so that each field is one fixed-size copy.
+template <const auto& Table>
+struct TableOf {
+  static constexpr const auto& entries = Table;
+};
+
+// Bytes the kept entries before entry `index` take in a file of the current version (which
+// stores every kept entry and no legacy word).
+template <class Record, std::size_t N>
+constexpr uint32_t KeptBytesBefore(const std::array<FieldSpec<Record>, N>& table, std::size_t index) {
+  uint32_t bytes = 0;
+  for (std::size_t i = 0; i < index; ++i) bytes += table[i].Kept() ? table[i].width : 0;
+  return bytes;
+}
+
+// Calls visit(entry, place) for every kept entry of the table, in order, with both known when
+// compiling: the entry, and the place of its bytes in the run of a current file.
+template <const auto& Table, class Visit>
+void ForEachKept(Visit&& visit) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((Table[I].Kept() ? visit(std::integral_constant<std::size_t, I>{},
+                              std::integral_constant<uint32_t, KeptBytesBefore(Table, I)>{})
+                      : void()),
+     ...);
+  }
+  (std::make_index_sequence<Table.size()>{});
+}
+
 template <class T, std::size_t... N>
 constexpr std::array<T, (N + ...)> Join(const std::array<T, N>&... parts) {
   std::array<T, (N + ...)> all{};

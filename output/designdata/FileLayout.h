@@ -18,20 +18,20 @@ namespace kvq::output {
 
 template <class Io, class Beam>
 void TransferBeam(Io& io, Beam& beam) {
-  io.Fields(beam, tables::kBeamFields);
+  io.Fields(beam, tables::kBeamTable);
   io.CaseFactors(beam.CaseFactors, beam.CaseFactorCount);
 }
 
 template <class Io, class WallBeam>
 void TransferWallBeam(Io& io, WallBeam& wallBeam) {
-  io.Fields(wallBeam, tables::kWallBeamFields);
+  io.Fields(wallBeam, tables::kWallBeamTable);
   io.Array(wallBeam.Nodes, wallBeam.NodeCount);
   io.Array(wallBeam.Walls, wallBeam.WallCount);
 }
 
 template <class Io, class Wall>
 void TransferWall(Io& io, Wall& wall) {
-  io.Fields(wall, tables::kWallFields);
+  io.Fields(wall, tables::kWallTable);
   io.Array(wall.PanelSide, wall.PanelCount);
   io.Array(wall.PanelNo, wall.PanelCount);
   io.Array(wall.PanelWall, wall.PanelCount);
@@ -41,22 +41,22 @@ void TransferWall(Io& io, Wall& wall) {
 
 template <class Io, class Slab>
 void TransferSlab(Io& io, Slab& slab) {
-  io.Fields(slab, tables::kSlabHeadFields);
+  io.Fields(slab, tables::kSlabHeadTable);
   io.Array(slab.Nodes, slab.NodeCount);
-  io.Fields(slab, tables::kSlabSubCountFields);
+  io.Fields(slab, tables::kSlabSubCountTable);
   if (slab.SubCount != 0) {
     io.Array(slab.SubNo, slab.SubCount);
     io.Array(slab.SubPoints, slab.SubCount);
     io.Array(slab.SubLevel, slab.SubCount);
-    io.Fields(slab, tables::kSlabFrameFields);
+    io.Fields(slab, tables::kSlabFrameTable);
   }
-  io.Fields(slab, tables::kSlabSubRegionFlagFields);
+  io.Fields(slab, tables::kSlabSubRegionFlagTable);
   if (io.Has(kSlabSubRegionsSince)) io.IdLists(slab.SubRegions);
 }
 
 template <class Io, class Panel>
 void TransferPanel(Io& io, Panel& panel) {
-  io.Fields(panel, tables::kPanelFields);
+  io.Fields(panel, tables::kPanelTable);
   if (io.Has(kPanelSubRegionsSince)) io.IdLists(panel.SubRegions);
 }
 
@@ -86,39 +86,39 @@ void TransferSections(Io& io, Set& set) {
   io.Section(L"FloorCount");
   io.Int(set.FloorCount);
   io.Section(L"TowerFloors");
-  io.Vector(set.TowerFloors, 4, 0, [](Io& in, auto& towers) { in.FixedMap(towers, tables::kTowerFloorFields); });
+  io.Vector(set.TowerFloors, 4, 0, [](Io& in, auto& towers) { in.FixedMap(towers, tables::kTowerFloorTable); });
   io.Section(L"flags");
   io.Int(set.HasFloorRelations);
   io.Int(set.HasMultiTower);
   io.Section(L"NodeMap");
-  io.FixedMap(set.NodeMap, tables::kNodeFields);
+  io.FixedMap(set.NodeMap, tables::kNodeTable);
   io.Section(L"BeamMap");
-  io.Map(set.BeamMap, tables::kBeamFields, [](Io& in, auto& beam) { TransferBeam(in, beam); });
+  io.Map(set.BeamMap, tables::kBeamTable, [](Io& in, auto& beam) { TransferBeam(in, beam); });
   if (io.Has(kCompBeamMapSince)) {
     io.Section(L"CompBeamMap");
-    io.FixedMap(set.CompBeamMap, tables::kCompBeamFields);
+    io.FixedMap(set.CompBeamMap, tables::kCompBeamTable);
   }
   io.Section(L"ColumnMap");
-  io.FixedMap(set.ColumnMap, tables::kColumnFields);
+  io.FixedMap(set.ColumnMap, tables::kColumnTable);
   io.Section(L"BraceMap");
-  io.FixedMap(set.BraceMap, tables::kBraceFields);
+  io.FixedMap(set.BraceMap, tables::kBraceTable);
   io.Section(L"WallBeamMap");
-  io.Map(set.WallBeamMap, tables::kWallBeamFields, [](Io& in, auto& wallBeam) { TransferWallBeam(in, wallBeam); });
+  io.Map(set.WallBeamMap, tables::kWallBeamTable, [](Io& in, auto& wallBeam) { TransferWallBeam(in, wallBeam); });
   io.Section(L"WallMap");
-  io.Map(set.WallMap, tables::kWallFields, [](Io& in, auto& wall) { TransferWall(in, wall); });
+  io.Map(set.WallMap, tables::kWallTable, [](Io& in, auto& wall) { TransferWall(in, wall); });
   if (io.Has(kSlabMapSince)) {
     io.Section(L"SlabMap");
-    io.Map(set.SlabMap, tables::kSlabHeadFields, [](Io& in, auto& slab) { TransferSlab(in, slab); });
+    io.Map(set.SlabMap, tables::kSlabHeadTable, [](Io& in, auto& slab) { TransferSlab(in, slab); });
   }
   io.Section(L"PanelMap");
-  io.Map(set.PanelMap, tables::kPanelFields, [](Io& in, auto& panel) { TransferPanel(in, panel); });
+  io.Map(set.PanelMap, tables::kPanelTable, [](Io& in, auto& panel) { TransferPanel(in, panel); });
   if (io.Has(kLinkMapSince)) {
     io.Section(L"LinkMap");
-    io.FixedMap(set.LinkMap, tables::kLinkFields);
+    io.FixedMap(set.LinkMap, tables::kLinkTable);
   }
   if (io.Has(kNodeLinkMapSince)) {
     io.Section(L"NodeLinkMap");
-    io.FixedMap(set.NodeLinkMap, tables::kLinkFields);
+    io.FixedMap(set.NodeLinkMap, tables::kLinkTable);
   }
   // The group count is one more than the floor groups when the free group follows them.
   io.Section(L"groups");

@@ -433,6 +433,21 @@ inline constexpr std::array kLinkFields{
     LF::Field<&DsdLink::Kind>(36),
 };
 
+inline constexpr TableOf<kTowerFloorFields> kTowerFloorTable;
+inline constexpr TableOf<kNodeFields> kNodeTable;
+inline constexpr TableOf<kBeamFields> kBeamTable;
+inline constexpr TableOf<kColumnFields> kColumnTable;
+inline constexpr TableOf<kBraceFields> kBraceTable;
+inline constexpr TableOf<kCompBeamFields> kCompBeamTable;
+inline constexpr TableOf<kWallBeamFields> kWallBeamTable;
+inline constexpr TableOf<kWallFields> kWallTable;
+inline constexpr TableOf<kSlabHeadFields> kSlabHeadTable;
+inline constexpr TableOf<kSlabSubCountFields> kSlabSubCountTable;
+inline constexpr TableOf<kSlabFrameFields> kSlabFrameTable;
+inline constexpr TableOf<kSlabSubRegionFlagFields> kSlabSubRegionFlagTable;
+inline constexpr TableOf<kPanelFields> kPanelTable;
+inline constexpr TableOf<kLinkFields> kLinkTable;
+
 // The records stored whole cover their layout; the others store the bytes their entries list.
 static_assert(IsWellFormed(kTowerFloorFields, kDesignDataVersion) && CoversWhole(kTowerFloorFields, 3268));
 static_assert(IsWellFormed(kNodeFields, kDesignDataVersion) && CoversWhole(kNodeFields, 36));

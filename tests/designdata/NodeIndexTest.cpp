@@ -96,3 +96,43 @@ TEST(DesignDataNodeIndex, FloorTowersTakeTheSmallerOfTheFloorCountAndTheTowerFlo
 }
 
 }  // namespace
+
+namespace {
+
+// Members in any order, with end nodes near and far from each other and some the set lacks: every
+// node is found on its floor (the lookup searches from the last node found).
+TEST(DesignDataNodeIndex, EveryEndNodeIsFoundWhateverTheOrderOfTheMembers) {
+  CToQelmData set;
+  for (int32_t floor = 0; floor <= 3; ++floor) {
+    for (int32_t n = 1; n <= 50; ++n) set.NodeMap[floor * 1000 + n].Floor = floor;
+  }
+  TowerNodes expected;
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 8) % range);
+  };
+  for (int32_t id = 1; id <= 400; ++id) {
+    DsdColumn& column = set.ColumnMap[id];
+    column.Floor = 1 + next(3);
+    column.Tower = 1 + next(2);
+    column.NodeI = next(4) * 1000 + 1 + next(55);  // numbers above 50 are missing: no floor
+    column.NodeJ = next(4) * 1000 + 1 + next(55);
+    for (const int32_t node : {column.NodeI, column.NodeJ}) {
+      const int32_t floor = node % 1000 > 50 ? 0 : node / 1000;
+      if (floor == column.Floor) expected[{column.Floor, column.Tower}].push_back(node);
+      if (floor == 0) expected[{0, 0}].push_back(node);
+    }
+  }
+  for (auto& [key, nodes] : expected) {
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+  }
+  set.BuildNodeIndex();
+  EXPECT_EQ(set.TowerNodes, expected);
+  for (const auto& [id, column] : set.ColumnMap) {
+    EXPECT_TRUE(set.NodeMap.contains(column.NodeI) && set.NodeMap.contains(column.NodeJ));
+  }
+}
+
+}  // namespace
