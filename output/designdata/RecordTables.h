@@ -85,6 +85,45 @@ constexpr std::array<FieldSpec<Bar>, 6> BarRigFields(uint32_t offset, VersionGat
   };
 }
 
+// LiveReduce and LiveGrav: the live-load reduction and gravity coefficients; older files give 1.0
+// and the live-load mass coefficient.
+template <class Record>
+constexpr std::array<FieldSpec<Record>, 2> LiveLoadFields(uint32_t offset) {
+  using F = FieldsOf<Record>;
+  return {F::template Field<&Record::LiveReduce>(offset, Since(20120822), FloatFill(1.0f)),
+          F::template Field<&Record::LiveGrav>(offset + 4, Since(20120822), ParameterFill(kLiveMassParameter))};
+}
+
+// Digit0, Digit2, Digit1 and Digit3: the digit classes of the performance level.
+template <class Record>
+constexpr std::array<FieldSpec<Record>, 4> DigitFields(uint32_t offset) {
+  using F = FieldsOf<Record>;
+  return {F::template Field<&Record::Digit0>(offset, Since(20180426)),
+          F::template Field<&Record::Digit2>(offset + 4, Since(20180426)),
+          F::template Field<&Record::Digit1>(offset + 8, Since(20180426)),
+          F::template Field<&Record::Digit3>(offset + 12, Since(20180426))};
+}
+
+// Case8Load, Case9Load and Case40Load: the member's loads of those cases.
+template <class Record>
+constexpr std::array<FieldSpec<Record>, 3> CaseLoadFields(uint32_t offset) {
+  using F = FieldsOf<Record>;
+  return {F::template Field<&Record::Case8Load>(offset, Since(20181002)),
+          F::template Field<&Record::Case9Load>(offset + 4, Since(20181002)),
+          F::template Field<&Record::Case40Load>(offset + 8, Since(20181002))};
+}
+
+// FireNo and Fire1 to Fire4: the fire-protection entry; older files have none (FireNo -1).
+template <class Record>
+constexpr std::array<FieldSpec<Record>, 5> FireFields(uint32_t offset) {
+  using F = FieldsOf<Record>;
+  return {F::template Field<&Record::FireNo>(offset, Since(20181113), IntFill(-1)),
+          F::template Field<&Record::Fire1>(offset + 4, Since(20181113)),
+          F::template Field<&Record::Fire2>(offset + 8, Since(20181113)),
+          F::template Field<&Record::Fire3>(offset + 12, Since(20181113)),
+          F::template Field<&Record::Fire4>(offset + 16, Since(20181113))};
+}
+
 using BF = FieldsOf<DsdBeam>;
 inline constexpr std::array kBeamFields =
     Join(BarCommonFields<DsdBeam>(),
@@ -117,8 +156,9 @@ inline constexpr std::array kBeamFields =
              BF::Field<&DsdBeam::ForceB>(148),
              BF::Field<&DsdBeam::EndZone>(152),
              BF::Field<&DsdBeam::SeisGrade2>(176, Since(20120402), CopyOf(52)),
-             BF::Field<&DsdBeam::LiveReduce>(180, Since(20120822), FloatFill(1.0f)),
-             BF::Field<&DsdBeam::LiveGrav>(184, Since(20120822), ParameterFill(kLiveMassParameter)),
+         },
+         LiveLoadFields<DsdBeam>(180),
+         std::array{
              BF::Field<&DsdBeam::SpecF15>(188, Since(20131029), FloatFill(1.0f)),
              BF::Field<&DsdBeam::Spec18Is1>(192, Since(20150129)),
              BF::Field<&DsdBeam::Spec19>(196, Since(20150228)),
@@ -129,28 +169,17 @@ inline constexpr std::array kBeamFields =
              BF::Field<&DsdBeam::Spec24>(216, Since(20160322)),
              BF::Field<&DsdBeam::Spec25>(220, Since(20160513)),
              BF::Field<&DsdBeam::AHwRatio>(224, Since(20160827)),
-             BF::Field<&DsdBeam::Digit0>(228, Since(20180426)),
-             BF::Field<&DsdBeam::Digit2>(232, Since(20180426)),
-             BF::Field<&DsdBeam::Digit1>(236, Since(20180426)),
-             BF::Field<&DsdBeam::Digit3>(240, Since(20180426)),
+         },
+         DigitFields<DsdBeam>(228),
+         std::array{
              BF::Field<&DsdBeam::Spec27Is1>(244, Since(20180609)),
              BF::Field<&DsdBeam::Spec28>(248, Since(20180609)),
              BF::Field<&DsdBeam::Spec29>(252, Since(20180609)),
              BF::Field<&DsdBeam::SpecF30>(256, Since(20180609), FloatFill(1.32f)),
              BF::Field<&DsdBeam::HasBarRig>(260, Since(20180703)),
          },
-         BarRigFields<DsdBeam>(264, Since(20180703)),
-         std::array{
-             BF::Field<&DsdBeam::Case8Load>(288, Since(20181002)),
-             BF::Field<&DsdBeam::Case9Load>(292, Since(20181002)),
-             BF::Field<&DsdBeam::Case40Load>(296, Since(20181002)),
-             BF::Field<&DsdBeam::FireNo>(300, Since(20181113), IntFill(-1)),
-             BF::Field<&DsdBeam::Fire1>(304, Since(20181113)),
-             BF::Field<&DsdBeam::Fire2>(308, Since(20181113)),
-             BF::Field<&DsdBeam::Fire3>(312, Since(20181113)),
-             BF::Field<&DsdBeam::Fire4>(316, Since(20181113)),
-             BF::Field<&DsdBeam::CaseFactorCount>(320, Since(20180716)),
-         });
+         BarRigFields<DsdBeam>(264, Since(20180703)), CaseLoadFields<DsdBeam>(288), FireFields<DsdBeam>(300),
+         std::array{BF::Field<&DsdBeam::CaseFactorCount>(320, Since(20180716))});
 
 using CF = FieldsOf<DsdColumn>;
 inline constexpr std::array kColumnFields =
@@ -185,8 +214,9 @@ inline constexpr std::array kColumnFields =
              CF::Field<&DsdColumn::BeamListed>(164),
              CF::Field<&DsdColumn::SpecI>(168, Since(20130926)),
              CF::Field<&DsdColumn::SeisGrade2>(172, Since(20120402), CopyOf(56)),
-             CF::Field<&DsdColumn::LiveReduce>(176, Since(20120822), FloatFill(1.0f)),
-             CF::Field<&DsdColumn::LiveGrav>(180, Since(20120822), ParameterFill(kLiveMassParameter)),
+         },
+         LiveLoadFields<DsdColumn>(176),
+         std::array{
              CF::Field<&DsdColumn::SpecJ>(184, Since(20131029), FloatFill(1.0f)),
              CF::Slice<&DsdColumn::SpecK, 0, 1>(188, Since(20150129)),
              CF::Slice<&DsdColumn::SpecK, 1, 1>(192, Since(20150228)),
@@ -195,27 +225,16 @@ inline constexpr std::array kColumnFields =
              CF::Field<&DsdColumn::SpecM>(208, Since(20160513)),
              CF::Field<&DsdColumn::SpecN>(212, Since(20160811)),
              CF::Field<&DsdColumn::AHwRatio>(216, Since(20160827)),
-             CF::Field<&DsdColumn::Digit0>(220, Since(20180426)),
-             CF::Field<&DsdColumn::Digit2>(224, Since(20180426)),
-             CF::Field<&DsdColumn::Digit1>(228, Since(20180426)),
-             CF::Field<&DsdColumn::Digit3>(232, Since(20180426)),
+         },
+         DigitFields<DsdColumn>(220),
+         std::array{
              CF::Field<&DsdColumn::SpecO>(236, Since(20180609)),
              CF::Field<&DsdColumn::SpecP>(240, Since(20180609)),
              CF::Field<&DsdColumn::SpecQ>(244, Since(20180609)),
              CF::Field<&DsdColumn::SpecR>(248, Since(20180609), FloatFill(1.32f)),
              CF::Field<&DsdColumn::HasBarRig>(252, Since(20180703)),
          },
-         BarRigFields<DsdColumn>(256, Since(20180703)),
-         std::array{
-             CF::Field<&DsdColumn::Case8Load>(280, Since(20181002)),
-             CF::Field<&DsdColumn::Case9Load>(284, Since(20181002)),
-             CF::Field<&DsdColumn::Case40Load>(288, Since(20181002)),
-             CF::Field<&DsdColumn::FireNo>(292, Since(20181113), IntFill(-1)),
-             CF::Field<&DsdColumn::Fire1>(296, Since(20181113)),
-             CF::Field<&DsdColumn::Fire2>(300, Since(20181113)),
-             CF::Field<&DsdColumn::Fire3>(304, Since(20181113)),
-             CF::Field<&DsdColumn::Fire4>(308, Since(20181113)),
-         });
+         BarRigFields<DsdColumn>(256, Since(20180703)), CaseLoadFields<DsdColumn>(280), FireFields<DsdColumn>(292));
 
 using RF = FieldsOf<DsdBrace>;
 inline constexpr std::array kBraceFields =
@@ -240,8 +259,9 @@ inline constexpr std::array kBraceFields =
              RF::Field<&DsdBrace::SpecC>(116),
              RF::Field<&DsdBrace::SpecD>(120, Since(20130608)),
              RF::Field<&DsdBrace::SeisGrade2>(124, Since(20120402), CopyOf(56)),
-             RF::Field<&DsdBrace::LiveReduce>(128, Since(20120822), FloatFill(1.0f)),
-             RF::Field<&DsdBrace::LiveGrav>(132, Since(20120822), ParameterFill(kLiveMassParameter)),
+         },
+         LiveLoadFields<DsdBrace>(128),
+         std::array{
              RF::Field<&DsdBrace::SpecE>(136, Since(20131029), FloatFill(1.0f)),
              RF::Field<&DsdBrace::SpecF>(140, Since(20141128)),
              RF::Field<&DsdBrace::SpecG>(144, Since(20150129)),
@@ -252,27 +272,16 @@ inline constexpr std::array kBraceFields =
              RF::Field<&DsdBrace::Zero164>(164, Since(20151212)),
              RF::Field<&DsdBrace::SpecL>(168, Since(20160513)),
              RF::Field<&DsdBrace::SpecM>(172, Since(20161022)),
-             RF::Field<&DsdBrace::Digit0>(176, Since(20180426)),
-             RF::Field<&DsdBrace::Digit2>(180, Since(20180426)),
-             RF::Field<&DsdBrace::Digit1>(184, Since(20180426)),
-             RF::Field<&DsdBrace::Digit3>(188, Since(20180426)),
+         },
+         DigitFields<DsdBrace>(176),
+         std::array{
              RF::Field<&DsdBrace::SpecN>(192, Since(20180609)),
              RF::Field<&DsdBrace::SpecO>(196, Since(20180609)),
              RF::Field<&DsdBrace::SpecP>(200, Since(20180609)),
              RF::Field<&DsdBrace::SpecQ>(204, Since(20180609), FloatFill(1.32f)),
              RF::Field<&DsdBrace::HasBarRig>(208, Since(20180703)),
          },
-         BarRigFields<DsdBrace>(212, Since(20180703)),
-         std::array{
-             RF::Field<&DsdBrace::Case8Load>(236, Since(20181002)),
-             RF::Field<&DsdBrace::Case9Load>(240, Since(20181002)),
-             RF::Field<&DsdBrace::Case40Load>(244, Since(20181002)),
-             RF::Field<&DsdBrace::FireNo>(248, Since(20181113), IntFill(-1)),
-             RF::Field<&DsdBrace::Fire1>(252, Since(20181113)),
-             RF::Field<&DsdBrace::Fire2>(256, Since(20181113)),
-             RF::Field<&DsdBrace::Fire3>(260, Since(20181113)),
-             RF::Field<&DsdBrace::Fire4>(264, Since(20181113)),
-         });
+         BarRigFields<DsdBrace>(212, Since(20180703)), CaseLoadFields<DsdBrace>(236), FireFields<DsdBrace>(248));
 
 using MF = FieldsOf<DsdCompBeam>;
 inline constexpr std::array kCompBeamFields{
@@ -290,112 +299,104 @@ inline constexpr std::array kCompBeamFields{
 
 // Followed in the file by Nodes (NodeCount ints) and Walls (WallCount ints).
 using WBF = FieldsOf<DsdWallBeam>;
-inline constexpr std::array kWallBeamFields{
-    WBF::Field<&DsdWallBeam::Id>(0),
-    WBF::Field<&DsdWallBeam::SeqNo>(4),
-    WBF::Field<&DsdWallBeam::Floor>(8),
-    WBF::Field<&DsdWallBeam::Tower>(12),
-    WBF::Field<&DsdWallBeam::BaseTower>(16),
-    WBF::Field<&DsdWallBeam::Length>(20),
-    WBF::Field<&DsdWallBeam::Depth>(24),
-    WBF::Field<&DsdWallBeam::Value28>(28),
-    WBF::Field<&DsdWallBeam::MatKind>(32),
-    WBF::Field<&DsdWallBeam::ConcGrade>(36),
-    WBF::Field<&DsdWallBeam::FloorConcGrade>(40),
-    WBF::Field<&DsdWallBeam::MainRebar>(44),
-    WBF::Field<&DsdWallBeam::SeisGrade>(48),
-    WBF::Field<&DsdWallBeam::NodeCount>(52),
-    WBF::Legacy(1, Before(kLegacyWordsBefore)),
-    WBF::Field<&DsdWallBeam::WallFloorNo>(64),
-    WBF::Field<&DsdWallBeam::IsArc>(68),
-    WBF::Field<&DsdWallBeam::ArcX>(72),
-    WBF::Field<&DsdWallBeam::ArcY>(76),
-    WBF::Field<&DsdWallBeam::ArcZ>(80),
-    WBF::Field<&DsdWallBeam::MergeCount>(84),
-    WBF::Field<&DsdWallBeam::Merged>(88),
-    WBF::Field<&DsdWallBeam::SpecA>(124),
-    WBF::Field<&DsdWallBeam::StirrupRebar>(128, Since(20120208), ParameterFill(kStirrupRebarParameter)),
-    WBF::Field<&DsdWallBeam::SeisGrade2>(132, Since(20120402), CopyOf(48)),
-    WBF::Field<&DsdWallBeam::WallCount>(136, Since(20120620)),
-    WBF::Legacy(1, Between(20120620, kLegacyWordsBefore)),
-    WBF::Field<&DsdWallBeam::SteelGrade>(152, Since(20120804)),
-    WBF::Field<&DsdWallBeam::Attr156>(156, Since(20120804)),
-    WBF::Field<&DsdWallBeam::LiveReduce>(160, Since(20120822), FloatFill(1.0f)),
-    WBF::Field<&DsdWallBeam::LiveGrav>(164, Since(20120822), ParameterFill(kLiveMassParameter)),
-    WBF::Field<&DsdWallBeam::SpecB>(168, Since(20131029), FloatFill(1.0f)),
-    WBF::Field<&DsdWallBeam::Thickness>(172, Since(20140818)),
-    WBF::Field<&DsdWallBeam::ClearHeight>(176, Since(20140818)),
-    WBF::Field<&DsdWallBeam::SpecC>(180, Since(20150129)),
-    WBF::Field<&DsdWallBeam::SpecD>(184, Since(20150228)),
-    WBF::Field<&DsdWallBeam::BothSides>(188, Since(20151212)),
-    WBF::Field<&DsdWallBeam::SpecE>(192, Since(20160322)),
-    WBF::Field<&DsdWallBeam::SpecF>(196, Since(20160513)),
-    WBF::Field<&DsdWallBeam::Digit0>(200, Since(20180426)),
-    WBF::Field<&DsdWallBeam::Digit2>(204, Since(20180426)),
-    WBF::Field<&DsdWallBeam::Digit1>(208, Since(20180426)),
-    WBF::Field<&DsdWallBeam::Digit3>(212, Since(20180426)),
-    WBF::Field<&DsdWallBeam::Case8Load>(216, Since(20181002)),
-    WBF::Field<&DsdWallBeam::Case9Load>(220, Since(20181002)),
-    WBF::Field<&DsdWallBeam::Case40Load>(224, Since(20181002)),
-};
+inline constexpr std::array kWallBeamFields = Join(
+    std::array{
+        WBF::Field<&DsdWallBeam::Id>(0),
+        WBF::Field<&DsdWallBeam::SeqNo>(4),
+        WBF::Field<&DsdWallBeam::Floor>(8),
+        WBF::Field<&DsdWallBeam::Tower>(12),
+        WBF::Field<&DsdWallBeam::BaseTower>(16),
+        WBF::Field<&DsdWallBeam::Length>(20),
+        WBF::Field<&DsdWallBeam::Depth>(24),
+        WBF::Field<&DsdWallBeam::Value28>(28),
+        WBF::Field<&DsdWallBeam::MatKind>(32),
+        WBF::Field<&DsdWallBeam::ConcGrade>(36),
+        WBF::Field<&DsdWallBeam::FloorConcGrade>(40),
+        WBF::Field<&DsdWallBeam::MainRebar>(44),
+        WBF::Field<&DsdWallBeam::SeisGrade>(48),
+        WBF::Field<&DsdWallBeam::NodeCount>(52),
+        WBF::Legacy(1, Before(kLegacyWordsBefore)),
+        WBF::Field<&DsdWallBeam::WallFloorNo>(64),
+        WBF::Field<&DsdWallBeam::IsArc>(68),
+        WBF::Field<&DsdWallBeam::ArcX>(72),
+        WBF::Field<&DsdWallBeam::ArcY>(76),
+        WBF::Field<&DsdWallBeam::ArcZ>(80),
+        WBF::Field<&DsdWallBeam::MergeCount>(84),
+        WBF::Field<&DsdWallBeam::Merged>(88),
+        WBF::Field<&DsdWallBeam::SpecA>(124),
+        WBF::Field<&DsdWallBeam::StirrupRebar>(128, Since(20120208), ParameterFill(kStirrupRebarParameter)),
+        WBF::Field<&DsdWallBeam::SeisGrade2>(132, Since(20120402), CopyOf(48)),
+        WBF::Field<&DsdWallBeam::WallCount>(136, Since(20120620)),
+        WBF::Legacy(1, Between(20120620, kLegacyWordsBefore)),
+        WBF::Field<&DsdWallBeam::SteelGrade>(152, Since(20120804)),
+        WBF::Field<&DsdWallBeam::Attr156>(156, Since(20120804)),
+    },
+    LiveLoadFields<DsdWallBeam>(160),
+    std::array{
+        WBF::Field<&DsdWallBeam::SpecB>(168, Since(20131029), FloatFill(1.0f)),
+        WBF::Field<&DsdWallBeam::Thickness>(172, Since(20140818)),
+        WBF::Field<&DsdWallBeam::ClearHeight>(176, Since(20140818)),
+        WBF::Field<&DsdWallBeam::SpecC>(180, Since(20150129)),
+        WBF::Field<&DsdWallBeam::SpecD>(184, Since(20150228)),
+        WBF::Field<&DsdWallBeam::BothSides>(188, Since(20151212)),
+        WBF::Field<&DsdWallBeam::SpecE>(192, Since(20160322)),
+        WBF::Field<&DsdWallBeam::SpecF>(196, Since(20160513)),
+    },
+    DigitFields<DsdWallBeam>(200), CaseLoadFields<DsdWallBeam>(216));
 
 // Followed in the file by PanelSide, PanelNo and PanelWall (PanelCount ints each), List1 and List2.
 using WF = FieldsOf<DsdWall>;
-inline constexpr std::array kWallFields{
-    WF::Field<&DsdWall::Id>(0),
-    WF::Field<&DsdWall::SeqNo>(4),
-    WF::Field<&DsdWall::Floor>(8),
-    WF::Field<&DsdWall::Tower>(12),
-    WF::Field<&DsdWall::BaseTower>(16),
-    WF::Field<&DsdWall::Dim1>(20),
-    WF::Field<&DsdWall::Dim2>(24),
-    WF::Field<&DsdWall::Dim3>(28),
-    WF::Field<&DsdWall::MatKind>(32),
-    WF::Field<&DsdWall::ConcGrade>(36),
-    WF::Field<&DsdWall::MainRebar>(40),
-    WF::Field<&DsdWall::Rebar2>(44),
-    WF::Field<&DsdWall::SpecF16>(48),
-    WF::Field<&DsdWall::SpecNo>(52),
-    WF::Field<&DsdWall::SeisGrade>(56),
-    WF::Field<&DsdWall::WallType>(60),
-    WF::Field<&DsdWall::Attr64>(64),
-    WF::Field<&DsdWall::List1Count>(68),
-    WF::Legacy(1, Before(kLegacyWordsBefore)),
-    WF::Field<&DsdWall::List2Count>(80),
-    WF::Legacy(1, Before(kLegacyWordsBefore)),
-    WF::Field<&DsdWall::PanelCount>(96),
-    WF::Legacy(3, Before(kLegacyWordsBefore)),
-    WF::Field<&DsdWall::IsArc>(128),
-    WF::Field<&DsdWall::ArcX>(132),
-    WF::Field<&DsdWall::ArcY>(136),
-    WF::Field<&DsdWall::ArcZ>(140),
-    WF::Field<&DsdWall::EndFlag>(144, Since(20120102)),
-    WF::Field<&DsdWall::Rebar3>(148, Since(20120208), CopyOf(44)),
-    WF::Field<&DsdWall::SeisGrade2>(152, Since(20120402), CopyOf(56)),
-    WF::Field<&DsdWall::Dim4>(156, Since(20120620), CopyOf(28)),
-    WF::Field<&DsdWall::SteelGrade>(160, Since(20120804)),
-    WF::Field<&DsdWall::Attr164>(164, Since(20120804)),
-    WF::Field<&DsdWall::HasSubRegions>(168, Since(20120822)),
-    WF::Field<&DsdWall::LiveReduce>(172, Since(20120822), FloatFill(1.0f)),
-    WF::Field<&DsdWall::LiveGrav>(176, Since(20120822), ParameterFill(kLiveMassParameter)),
-    WF::Field<&DsdWall::FloorWallValue>(180, Since(20120912), FloatFill(30.0f)),
-    WF::Field<&DsdWall::EdgeBeamFlag>(184, Since(20130729)),
-    WF::Field<&DsdWall::EndFlag2>(188, Since(20131029)),
-    WF::Field<&DsdWall::EndValue>(192, Since(20131029), FloatFill(1.0f)),
-    WF::Field<&DsdWall::Rebar4>(196, Since(20141029), IntFill(81102)),
-    WF::Field<&DsdWall::SpecFlag>(200, Since(20150129)),
-    WF::Field<&DsdWall::EndValue2>(204, Since(20150228)),
-    WF::Field<&DsdWall::HasList2Data>(208, Since(20151212)),
-    WF::Field<&DsdWall::SpecG>(212, Since(20160513)),
-    WF::Field<&DsdWall::SpecH>(216, Since(20170218)),
-    WF::Field<&DsdWall::Digit0>(220, Since(20180426)),
-    WF::Field<&DsdWall::Digit2>(224, Since(20180426)),
-    WF::Field<&DsdWall::Digit1>(228, Since(20180426)),
-    WF::Field<&DsdWall::Digit3>(232, Since(20180426)),
-    WF::Field<&DsdWall::Case8Load>(236, Since(20181002)),
-    WF::Field<&DsdWall::Case9Load>(240, Since(20181002)),
-    WF::Field<&DsdWall::Case40Load>(244, Since(20181002)),
-};
+inline constexpr std::array kWallFields = Join(
+    std::array{
+        WF::Field<&DsdWall::Id>(0),
+        WF::Field<&DsdWall::SeqNo>(4),
+        WF::Field<&DsdWall::Floor>(8),
+        WF::Field<&DsdWall::Tower>(12),
+        WF::Field<&DsdWall::BaseTower>(16),
+        WF::Field<&DsdWall::Dim1>(20),
+        WF::Field<&DsdWall::Dim2>(24),
+        WF::Field<&DsdWall::Dim3>(28),
+        WF::Field<&DsdWall::MatKind>(32),
+        WF::Field<&DsdWall::ConcGrade>(36),
+        WF::Field<&DsdWall::MainRebar>(40),
+        WF::Field<&DsdWall::Rebar2>(44),
+        WF::Field<&DsdWall::SpecF16>(48),
+        WF::Field<&DsdWall::SpecNo>(52),
+        WF::Field<&DsdWall::SeisGrade>(56),
+        WF::Field<&DsdWall::WallType>(60),
+        WF::Field<&DsdWall::Attr64>(64),
+        WF::Field<&DsdWall::List1Count>(68),
+        WF::Legacy(1, Before(kLegacyWordsBefore)),
+        WF::Field<&DsdWall::List2Count>(80),
+        WF::Legacy(1, Before(kLegacyWordsBefore)),
+        WF::Field<&DsdWall::PanelCount>(96),
+        WF::Legacy(3, Before(kLegacyWordsBefore)),
+        WF::Field<&DsdWall::IsArc>(128),
+        WF::Field<&DsdWall::ArcX>(132),
+        WF::Field<&DsdWall::ArcY>(136),
+        WF::Field<&DsdWall::ArcZ>(140),
+        WF::Field<&DsdWall::EndFlag>(144, Since(20120102)),
+        WF::Field<&DsdWall::Rebar3>(148, Since(20120208), CopyOf(44)),
+        WF::Field<&DsdWall::SeisGrade2>(152, Since(20120402), CopyOf(56)),
+        WF::Field<&DsdWall::Dim4>(156, Since(20120620), CopyOf(28)),
+        WF::Field<&DsdWall::SteelGrade>(160, Since(20120804)),
+        WF::Field<&DsdWall::Attr164>(164, Since(20120804)),
+        WF::Field<&DsdWall::HasSubRegions>(168, Since(20120822)),
+    },
+    LiveLoadFields<DsdWall>(172),
+    std::array{
+        WF::Field<&DsdWall::FloorWallValue>(180, Since(20120912), FloatFill(30.0f)),
+        WF::Field<&DsdWall::EdgeBeamFlag>(184, Since(20130729)),
+        WF::Field<&DsdWall::EndFlag2>(188, Since(20131029)),
+        WF::Field<&DsdWall::EndValue>(192, Since(20131029), FloatFill(1.0f)),
+        WF::Field<&DsdWall::Rebar4>(196, Since(20141029), IntFill(81102)),
+        WF::Field<&DsdWall::SpecFlag>(200, Since(20150129)),
+        WF::Field<&DsdWall::EndValue2>(204, Since(20150228)),
+        WF::Field<&DsdWall::HasList2Data>(208, Since(20151212)),
+        WF::Field<&DsdWall::SpecG>(212, Since(20160513)),
+        WF::Field<&DsdWall::SpecH>(216, Since(20170218)),
+    },
+    DigitFields<DsdWall>(220), CaseLoadFields<DsdWall>(236));
 
 // The slab entry: the head, Nodes, the sub-element count, the sub-element arrays and the local
 // frame (only when there are sub-elements), the sub-region flag, and the sub-regions.

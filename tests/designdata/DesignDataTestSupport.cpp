@@ -280,33 +280,38 @@ bool GroupPartOf(const DsdFloorGroup& kept, const DsdFloorGroup& full) {
 
 }  // namespace
 
+#define KVQ_EXPECT_PART(member, test) EXPECT_TRUE(test(kept.member, full.member)) << #member
+
 void ExpectKeptPartOf(const CToQelmData& kept, const CToQelmData& full) {
   EXPECT_TRUE(kept.TowerFloors.empty() || kept.TowerFloors.size() == full.TowerFloors.size());
   for (std::size_t i = 0; i < kept.TowerFloors.size() && i < full.TowerFloors.size(); ++i)
     EXPECT_TRUE(IsPartOf(kept.TowerFloors[i], full.TowerFloors[i])) << "TowerFloors " << i;
-  EXPECT_TRUE(IsPartOf(kept.NodeMap, full.NodeMap)) << "NodeMap";
-  EXPECT_TRUE(IsPartOf(kept.BeamMap, full.BeamMap)) << "BeamMap";
-  EXPECT_TRUE(IsPartOf(kept.CompBeamMap, full.CompBeamMap)) << "CompBeamMap";
-  EXPECT_TRUE(IsPartOf(kept.ColumnMap, full.ColumnMap)) << "ColumnMap";
-  EXPECT_TRUE(IsPartOf(kept.BraceMap, full.BraceMap)) << "BraceMap";
-  EXPECT_TRUE(IsPartOf(kept.WallBeamMap, full.WallBeamMap)) << "WallBeamMap";
-  EXPECT_TRUE(IsPartOf(kept.WallMap, full.WallMap)) << "WallMap";
-  EXPECT_TRUE(IsPartOf(kept.SlabMap, full.SlabMap)) << "SlabMap";
-  EXPECT_TRUE(IsPartOf(kept.PanelMap, full.PanelMap)) << "PanelMap";
-  EXPECT_TRUE(IsPartOf(kept.LinkMap, full.LinkMap)) << "LinkMap";
-  EXPECT_TRUE(IsPartOf(kept.NodeLinkMap, full.NodeLinkMap)) << "NodeLinkMap";
+  KVQ_EXPECT_PART(NodeMap, IsPartOf);
+  KVQ_EXPECT_PART(BeamMap, IsPartOf);
+  KVQ_EXPECT_PART(CompBeamMap, IsPartOf);
+  KVQ_EXPECT_PART(ColumnMap, IsPartOf);
+  KVQ_EXPECT_PART(BraceMap, IsPartOf);
+  KVQ_EXPECT_PART(WallBeamMap, IsPartOf);
+  KVQ_EXPECT_PART(WallMap, IsPartOf);
+  KVQ_EXPECT_PART(SlabMap, IsPartOf);
+  KVQ_EXPECT_PART(PanelMap, IsPartOf);
+  KVQ_EXPECT_PART(LinkMap, IsPartOf);
+  KVQ_EXPECT_PART(NodeLinkMap, IsPartOf);
   EXPECT_TRUE(kept.FloorGroups.empty() || kept.FloorGroups.size() == full.FloorGroups.size());
   for (std::size_t i = 0; i < kept.FloorGroups.size() && i < full.FloorGroups.size(); ++i)
     EXPECT_TRUE(GroupPartOf(kept.FloorGroups[i], full.FloorGroups[i])) << "FloorGroups " << i;
-  EXPECT_TRUE(GroupPartOf(kept.FreeGroup, full.FreeGroup)) << "FreeGroup";
-  EXPECT_TRUE(WholeOrEmpty(kept.ElemNoMapA, full.ElemNoMapA)) << "ElemNoMapA";
-  EXPECT_TRUE(WholeOrEmpty(kept.ElemNoMapB, full.ElemNoMapB)) << "ElemNoMapB";
-  EXPECT_TRUE(WholeOrEmpty(kept.EnvColumns, full.EnvColumns)) << "EnvColumns";
-  EXPECT_TRUE(WholeOrEmpty(kept.EnvBeams, full.EnvBeams)) << "EnvBeams";
-  EXPECT_TRUE(WholeOrEmpty(kept.EnvWalls, full.EnvWalls)) << "EnvWalls";
-  EXPECT_TRUE(WholeOrEmpty(kept.EnvWallBeams, full.EnvWallBeams)) << "EnvWallBeams";
-  EXPECT_TRUE(WholeOrEmpty(kept.LinkNodePairs, full.LinkNodePairs)) << "LinkNodePairs";
+  KVQ_EXPECT_PART(FreeGroup, GroupPartOf);
+  KVQ_EXPECT_PART(ElemNoMapA, WholeOrEmpty);
+  KVQ_EXPECT_PART(ElemNoMapB, WholeOrEmpty);
+  KVQ_EXPECT_PART(EnvColumns, WholeOrEmpty);
+  KVQ_EXPECT_PART(EnvBeams, WholeOrEmpty);
+  KVQ_EXPECT_PART(EnvWalls, WholeOrEmpty);
+  KVQ_EXPECT_PART(EnvWallBeams, WholeOrEmpty);
+  KVQ_EXPECT_PART(EnvBraces, WholeOrEmpty);
+  KVQ_EXPECT_PART(LinkNodePairs, WholeOrEmpty);
 }
+
+#undef KVQ_EXPECT_PART
 
 std::string GoldenBytes(const std::string& name) {
   return kvqtest::ReadBytes(std::filesystem::path(KVQ_FIXTURES_DIR) / "designdata" / name);
