@@ -60,10 +60,11 @@ struct FieldSpec {
   WordType type = WordType::kInt;
   VersionGate gate;
   Fill fill;
-  void* (*words)(Record&) = nullptr;  // null for a legacy word
+  bool kept = false;  // false for a legacy word, which has no words in the record
+  void* (*words)(Record&) = nullptr;
   const void* (*constWords)(const Record&) = nullptr;
 
-  constexpr bool Kept() const { return words != nullptr; }
+  constexpr bool Kept() const { return kept; }
 };
 
 namespace detail {
@@ -124,8 +125,15 @@ struct FieldsOf {
   template <auto... Path>
   static constexpr FieldSpec<Record> Field(uint32_t offset, VersionGate gate = {}, Fill fill = {}) {
     using Leaf = std::remove_cvref_t<decltype(detail::Reach<Path...>(std::declval<Record&>()))>;
-    return {offset, detail::WordsOf<Leaf>::count * 4, detail::WordsOf<Leaf>::type,         gate,
-            fill,   &detail::Words<Record, Path...>,  &detail::ConstWords<Record, Path...>};
+    using Shape = detail::WordsOf<Leaf>;
+    return {offset,
+            Shape::count * 4,
+            Shape::type,
+            gate,
+            fill,
+            true,
+            &detail::Words<Record, Path...>,
+            &detail::ConstWords<Record, Path...>};
   }
 
   template <auto Member, std::size_t First, std::size_t Count>
@@ -133,17 +141,19 @@ struct FieldsOf {
     using Array = std::remove_cvref_t<decltype(std::declval<Record&>().*Member)>;
     using Element = typename Array::value_type;
     static_assert(First + Count <= std::tuple_size_v<Array>);
+    using Shape = detail::WordsOf<Element>;
     return {offset,
-            static_cast<uint32_t>(Count) * detail::WordsOf<Element>::count * 4,
-            detail::WordsOf<Element>::type,
+            static_cast<uint32_t>(Count) * Shape::count * 4,
+            Shape::type,
             gate,
             fill,
+            true,
             &detail::SliceWords<Record, Member, First>,
             &detail::ConstSliceWords<Record, Member, First>};
   }
 
   static constexpr FieldSpec<Record> Legacy(uint32_t words, VersionGate gate) {
-    return {kNoOffset, words * 4, WordType::kInt, gate, {}, nullptr, nullptr};
+    return {kNoOffset, words * 4, WordType::kInt, gate, {}, false, nullptr, nullptr};
   }
 };
 
