@@ -1,0 +1,70 @@
+#pragma once
+// The design-data record set: what the member design reads of one generated model. The
+// calculation-data writer builds one over its analysis data store and writes it as the project's
+// .2ds file (output/designdata/DesignDataFile.h); a provider reads one from that file and answers
+// from it for its whole life. The set owns every container and every array inside its records.
+//
+// Records live in maps whose nodes never move, and the lists are vectors that are not resized
+// once filled, so that the addresses of records and lists handed out stay valid while the set
+// lives (a lookup that adds a record keeps every other address).
+#include "output/designdata/DsdRecords.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+class CPDataSS;
+
+class CToQelmData {
+ public:
+  // Every container empty, every count and flag 0; source is the data store to build from (null
+  // when the set is to be read from a file).
+  explicit CToQelmData(CPDataSS* source = nullptr) : Source(source) {}
+  CToQelmData(const CToQelmData&) = delete;
+  CToQelmData& operator=(const CToQelmData&) = delete;
+
+  // Fills TowerNodes and FloorTowers from the records (the reader's last step): the end nodes of
+  // bars, the nodes of coupling beams in walls and the listed nodes of walls, each under the
+  // (floor, tower) of its member when it lies on the member's floor; base nodes without a floor
+  // under (0, 0). A node that NodeMap lacks gains a record of zeros. FloorTowers gets one list per
+  // floor that both FloorCount and TowerFloors have.
+  void BuildNodeIndex();
+
+  int32_t FloorCount = 0;
+  std::vector<std::map<int32_t, DsdTowerFloor>> TowerFloors;               // index floor - 1; tower -> record
+  std::vector<std::vector<int32_t>> FloorTowers;                           // index floor - 1; towers ascending
+  std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> TowerNodes;  // (floor, tower) -> nodes
+  std::set<int32_t> EnvColumns;
+  std::set<int32_t> EnvBeams;
+  std::set<int32_t> EnvWalls;
+  std::set<int32_t> EnvWallBeams;
+  std::set<int32_t> EnvBraces;
+  std::vector<std::pair<int32_t, int32_t>> LinkNodePairs;
+  int32_t HasFloorRelations = 0;
+  int32_t HasMultiTower = 0;
+  std::map<int32_t, DsdNode> NodeMap;
+  std::vector<DsdFloorGroup> FloorGroups;  // index floor - 1
+  DsdFloorGroup FreeGroup;                 // members of no floor
+  std::map<int32_t, DsdBeam> BeamMap;
+  std::map<int32_t, DsdCompBeam> CompBeamMap;
+  std::map<int32_t, DsdColumn> ColumnMap;
+  std::map<int32_t, DsdBrace> BraceMap;
+  std::map<int32_t, DsdWallBeam> WallBeamMap;
+  std::map<int32_t, DsdWall> WallMap;
+  std::map<int32_t, DsdPanel> PanelMap;
+  std::map<int32_t, DsdSlab> SlabMap;
+  std::map<int32_t, DsdLink> LinkMap;
+  std::map<int32_t, DsdLink> NodeLinkMap;
+  std::map<int32_t, int32_t> ElemNoMapA;
+  std::map<int32_t, int32_t> ElemNoMapB;
+  // The pipeline's maps, used while building and not stored.
+  std::map<int32_t, std::vector<int32_t>> SlabElemNoMap;
+  std::map<int32_t, int32_t> LinkBraceMap;
+  std::map<int32_t, int32_t> LinkNodeMap;
+  std::map<int32_t, int32_t> NodeLinkSrcMap;
+  std::map<std::pair<int32_t, int32_t>, int32_t> SubRegionNoMap;
+  int32_t Version = 0;  // version of the file read; 0 before reading
+  CPDataSS* Source = nullptr;
+};

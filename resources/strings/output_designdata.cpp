@@ -1,0 +1,23 @@
+// Why the design-data file (.2ds) could not be read whole or could not be written.
+#include "resources/StringTable.h"
+#include "resources/strings/OutputStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kOutputDesignDataStrings{
+    {kStrDesignDataNegativeCount,
+     L"设计数据文件 %s 已损坏：数据段 %s 第 %I64d 字节处的个数 %I64d 为负。只保留此前读入的完整记录。",
+     L"The design-data file %s is damaged: in section %s the count at byte %I64d is %I64d, which is negative. Only "
+     L"the whole records read before it are kept."},
+    {kStrDesignDataCountBeyondFile,
+     L"设计数据文件 %s 已损坏：数据段 %s 第 %I64d 字节处的个数 %I64d 超出文件剩余的 %I64d "
+     L"字节所能容纳的数目。只保留此前读入的完整记录。",
+     L"The design-data file %s is damaged: in section %s the count at byte %I64d is %I64d, more entries than the "
+     L"%I64d bytes left can hold. Only the whole records read before it are kept."},
+    {kStrDesignDataEndedEarly,
+     L"设计数据文件 %s 已损坏：数据段 %s 在第 %I64d 字节处提前结束。只保留此前读入的完整记录。",
+     L"The design-data file %s is damaged: section %s ends early, at byte %I64d. Only the whole records read before "
+     L"it are kept."},
+    {kStrDesignDataNotRead, L"设计数据文件 %s 无法读取：%s", L"The design-data file %s cannot be read: %s"},
+    {kStrDesignDataNotWritten, L"设计数据文件 %s 无法写入：%s", L"The design-data file %s cannot be written: %s"},
+};
+}  // namespace
