@@ -142,6 +142,32 @@ void StructModelRelationExport::GenMatchAxis2Flr(int floor, int lower) {
   g_matchLower = lower;
 }
 
+namespace {
+
+// The joints of axis a of a floor (both ends of every grid line on it) in their order along it: by
+// angle around the centre of an arc, else by distance from the axis's first joint along its
+// direction.
+std::vector<std::int32_t> JointsAlongAxis(const StandardFloor& floor, int axis) {
+  if (axis < 1 || static_cast<std::size_t>(axis) > floor.axes.size()) return {};
+  const HostAxis& a = floor.axes[axis - 1];
+  std::vector<std::int32_t> onAxis;
+  for (const HostGrid& g : floor.grids)
+    if (g.axis == axis) onAxis.insert(onAxis.end(), {g.jointI, g.jointJ});
+  std::sort(onAxis.begin(), onAxis.end());
+  onAxis.erase(std::unique(onAxis.begin(), onAxis.end()), onAxis.end());
+  const HostJoint& origin = floor.joints[(a.IsArc() ? -a.first : a.first) - 1];
+  const HostJoint& second = floor.joints[(a.second > 0 ? a.second : (a.IsArc() ? -a.first : a.first)) - 1];
+  double dx = second.x - origin.x, dy = second.y - origin.y;
+  auto key = [&](std::int32_t j) {
+    const HostJoint& p = floor.joints[j - 1];
+    return a.IsArc() ? std::atan2(p.y - origin.y, p.x - origin.x) : (p.x - origin.x) * dx + (p.y - origin.y) * dy;
+  };
+  std::stable_sort(onAxis.begin(), onAxis.end(), [&](std::int32_t p, std::int32_t q) { return key(p) < key(q); });
+  return onAxis;
+}
+
+}  // namespace
+
 void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints,
                                                  std::vector<std::int32_t>& matched) {
   joints.clear();
@@ -150,22 +176,7 @@ void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vect
   const StandardFloor* floor = FloorOfNatural(g_matchFloor);
   if (!floor || axis < 1 || static_cast<std::size_t>(axis) > floor->axes.size()) return;
   const HostAxis& a = floor->axes[axis - 1];
-  // The joints on the axis: both ends of every grid line that lies on it.
-  std::vector<std::int32_t> onAxis;
-  for (const HostGrid& g : floor->grids)
-    if (g.axis == axis) onAxis.insert(onAxis.end(), {g.jointI, g.jointJ});
-  std::sort(onAxis.begin(), onAxis.end());
-  onAxis.erase(std::unique(onAxis.begin(), onAxis.end()), onAxis.end());
-  // Ordered along the axis: by angle around the centre of an arc, else by distance from the
-  // axis's first joint along its direction.
-  const HostJoint& origin = floor->joints[(a.IsArc() ? -a.first : a.first) - 1];
-  const HostJoint& second = floor->joints[(a.second > 0 ? a.second : (a.IsArc() ? -a.first : a.first)) - 1];
-  double dx = second.x - origin.x, dy = second.y - origin.y;
-  auto key = [&](std::int32_t j) {
-    const HostJoint& p = floor->joints[j - 1];
-    return a.IsArc() ? std::atan2(p.y - origin.y, p.x - origin.x) : (p.x - origin.x) * dx + (p.y - origin.y) * dy;
-  };
-  std::stable_sort(onAxis.begin(), onAxis.end(), [&](std::int32_t p, std::int32_t q) { return key(p) < key(q); });
+  const std::vector<std::int32_t> onAxis = JointsAlongAxis(*floor, axis);
   count = static_cast<int>(onAxis.size());
   joints = {axis, count};
   if (a.IsArc()) joints.push_back(-a.first);
@@ -177,6 +188,13 @@ void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vect
     matched.push_back(other);
     if (other != 0) ++matched[0];
   }
+}
+
+void StructModelRelationExport::SortAxisJD(int floor, std::vector<std::vector<std::int32_t>>& axisJoints) {
+  axisJoints.clear();
+  const StandardFloor* own = FloorOfNatural(floor);
+  for (std::size_t axis = 1; own && axis <= own->axes.size(); ++axis)
+    axisJoints.push_back(JointsAlongAxis(*own, static_cast<int>(axis)));
 }
 
 int StructModelRelationExport::GetFillWallLoad(int, int, std::vector<std::array<float, 6>>& records) {
