@@ -3,6 +3,8 @@
 // commands, what the frame runs when the engineer enters or leaves the module, and the legacy
 // exchange of the data commands.
 #include "plugin/services/CommandRows.h"
+#include "specdef/SpecDefStore.h"
+#include "specdef/TowerQueries.h"
 
 void OnCmdParadlg();
 void OnCmdSPEC_SWITCHDRAWMODE();
@@ -193,7 +195,7 @@ void OnCmdSPECDEL_CUSTOMDEL();
 void SpecFloorCopy();
 void OnCmdSPEC_PICKSINGLE();
 
-// Frees the definition store without saving.
+// Frees the definition store without saving (the next GetSpecDefStore makes an empty one).
 void FreeSpecDefStore();
 // Leaves the definition view.
 void LeaveSpecView();
