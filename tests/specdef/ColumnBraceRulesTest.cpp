@@ -21,10 +21,9 @@ constexpr std::int32_t kJoint2 = 10102;
 constexpr std::int32_t kJoint5 = 10105;
 
 class VerticalMemberDefaults : public specdeftest::RulesFloor {
- public:
+ protected:
   specdeftest::FakeTowers& Towers() { return *towers_; }
 
- protected:
   void SharedParameters() override {
     specdeftest::SetParameters({{701, 70102}, {702, 70103}, {105, 10}, {106, 2}, {1611, 161103}, {750, 75003}});
     specdeftest::SetParameters({{751, 75005}});
@@ -43,85 +42,69 @@ class VerticalMemberDefaults : public specdeftest::RulesFloor {
   std::optional<specdeftest::FakeTowers> towers_;
 };
 
-struct ColumnCase {
-  std::string name;
-  int number;
-  std::function<void(SColumn&)> given;
-  std::function<void(VerticalMemberDefaults&)> world;
-  std::function<void(const SColumn&)> expect;
-};
-
 class ColumnDefaults : public VerticalMemberDefaults {};
 
 TEST_F(ColumnDefaults, GradesRaisedByTowerZonesAndMaterialsFromTheFloor) {
-  const ColumnCase cases[] = {
-      {"frame-supporting, in the zone, on a strengthened storey: -70102 + 1 + 1 is held at -70101", 2,
-       [](SColumn& c) { c.transferColumn = -1; }, nullptr, [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70101); }},
-      {"frame-supporting in the zone only", 2, [](SColumn& c) { c.transferColumn = -1; },
-       [](VerticalMemberDefaults& t) {
-         t.Towers().storeys[{1, 1}].strengthenedStorey = false;
-       },
-       [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70101); }},
-      {"the zone raises nothing while 105 - 106 is 2", 2, [](SColumn& c) { c.transferColumn = -1; },
-       [](VerticalMemberDefaults& t) {
-         t.Towers().storeys[{1, 1}].strengthenedStorey = false;
-         kvqSetPvel(105, 4);
-       },
-       [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70102); }},
-      {"an ordinary column on a storey linked to a strengthened one", 2, nullptr,
-       [](VerticalMemberDefaults& t) {
-         t.Towers().storeys[{1, 1}] = TowerStorey{0, false, {{2, 7}}};
-         t.Towers().storeys[{2, 7}] = TowerStorey{0, true, {}};
-       },
-       [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70101); }},
-      {"a column in no tower", 1, [](SColumn& c) { c.transferColumn = -1; }, nullptr,
-       [](const SColumn& c) {
-         EXPECT_EQ(c.seismicGrade, -70102);
-         EXPECT_EQ(c.concreteGrade, -35.0f);
-         EXPECT_EQ(c.performanceType, -2);
-         EXPECT_EQ(c.importanceFactor, -1.0f);
-       }},
-      {"a concrete column keeps its concrete grade and loses a steel grade", 1,
-       [](SColumn& c) { c.concreteGrade = 40.0f, c.steelGrade = 80203; }, nullptr,
-       [](const SColumn& c) {
-         EXPECT_EQ(c.concreteGrade, 40.0f);
-         EXPECT_EQ(c.steelGrade, 0);
-       }},
-      {"a filled tube takes its infill grade from its concrete grade", 2, [](SColumn& c) { c.materialKind = 3; },
-       nullptr,
-       [](const SColumn& c) {
-         EXPECT_EQ(c.concreteGrade, -35.0f);
-         EXPECT_EQ(c.innerConcreteGrade, -35.0f);
-         EXPECT_EQ(c.steelGrade, -SteelGradeCodeFromValue(345));
-       }},
-      {"a steel web member", 3,
-       [](SColumn& c) { c.materialKind = 2, c.trussMemberRole = -2, c.spaceStructureKind = 2; }, nullptr,
-       [](const SColumn& c) {
-         EXPECT_EQ(c.seismicGrade, -70103);
-         EXPECT_EQ(c.concreteGrade, 0.0f);
-         EXPECT_EQ(c.topEndRestraint, 1);
-         EXPECT_EQ(c.bottomEndRestraint, 1);
-         EXPECT_EQ(c.ductilityClass, -161103);
-         EXPECT_EQ(c.widthThicknessClass, -75003);
-         EXPECT_EQ(c.betaE, -1.4f);
-       }},
-      {"under performance design a column where walls meet takes 1604 whatever its type", 1,
-       [](SColumn& c) { c.onWallJoint = 1, c.performanceType = 3; },
-       [](VerticalMemberDefaults&) { kvqSetPvel(1601, 160102); },
-       [](const SColumn& c) { EXPECT_EQ(c.importanceFactor, -1.1f); }},
-      {"under performance design an ordinary column takes 1605", 5, nullptr,
-       [](VerticalMemberDefaults&) { kvqSetPvel(1601, 160102); },
-       [](const SColumn& c) { EXPECT_EQ(c.importanceFactor, -1.0f); }},
-  };
-  for (const ColumnCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    OpenFresh();
-    if (c.world) c.world(*this);
-    SColumn column;
-    if (c.given) c.given(column);
-    ColumnDefaultRule(column, 1, c.number);
-    c.expect(column);
-  }
+  Check<SColumn>(
+      {
+          {"frame-supporting, in the zone, on a strengthened storey: -70102 + 1 + 1 is held at -70101", 2,
+           [](SColumn& c) { c.transferColumn = -1; }, nullptr,
+           [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70101); }},
+          {"frame-supporting in the zone only", 2, [](SColumn& c) { c.transferColumn = -1; },
+           [this] {
+             Towers().storeys[{1, 1}].strengthenedStorey = false;
+           },
+           [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70101); }},
+          {"the zone raises nothing while 105 - 106 is 2", 2, [](SColumn& c) { c.transferColumn = -1; },
+           [this] {
+             Towers().storeys[{1, 1}].strengthenedStorey = false;
+             kvqSetPvel(105, 4);
+           },
+           [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70102); }},
+          {"an ordinary column on a storey linked to a strengthened one", 2, nullptr,
+           [this] {
+             Towers().storeys[{1, 1}] = TowerStorey{0, false, {{2, 7}}};
+             Towers().storeys[{2, 7}] = TowerStorey{0, true, {}};
+           },
+           [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70101); }},
+          {"a column in no tower", 1, [](SColumn& c) { c.transferColumn = -1; }, nullptr,
+           [](const SColumn& c) {
+             EXPECT_EQ(c.seismicGrade, -70102);
+             EXPECT_EQ(c.concreteGrade, -35.0f);
+             EXPECT_EQ(c.performanceType, -2);
+             EXPECT_EQ(c.importanceFactor, -1.0f);
+           }},
+          {"a concrete column keeps its concrete grade and loses a steel grade", 1,
+           [](SColumn& c) { c.concreteGrade = 40.0f, c.steelGrade = 80203; }, nullptr,
+           [](const SColumn& c) {
+             EXPECT_EQ(c.concreteGrade, 40.0f);
+             EXPECT_EQ(c.steelGrade, 0);
+           }},
+          {"a filled tube takes its infill grade from its concrete grade", 2, [](SColumn& c) { c.materialKind = 3; },
+           nullptr,
+           [](const SColumn& c) {
+             EXPECT_EQ(c.concreteGrade, -35.0f);
+             EXPECT_EQ(c.innerConcreteGrade, -35.0f);
+             EXPECT_EQ(c.steelGrade, -SteelGradeCodeFromValue(345));
+           }},
+          {"a steel web member", 3,
+           [](SColumn& c) { c.materialKind = 2, c.trussMemberRole = -2, c.spaceStructureKind = 2; }, nullptr,
+           [](const SColumn& c) {
+             EXPECT_EQ(c.seismicGrade, -70103);
+             EXPECT_EQ(c.concreteGrade, 0.0f);
+             EXPECT_EQ(c.topEndRestraint, 1);
+             EXPECT_EQ(c.bottomEndRestraint, 1);
+             EXPECT_EQ(c.ductilityClass, -161103);
+             EXPECT_EQ(c.widthThicknessClass, -75003);
+             EXPECT_EQ(c.betaE, -1.4f);
+           }},
+          {"under performance design a column where walls meet takes 1604 whatever its type", 1,
+           [](SColumn& c) { c.onWallJoint = 1, c.performanceType = 3; }, [] { kvqSetPvel(1601, 160102); },
+           [](const SColumn& c) { EXPECT_EQ(c.importanceFactor, -1.1f); }},
+          {"under performance design an ordinary column takes 1605", 5, nullptr, [] { kvqSetPvel(1601, 160102); },
+           [](const SColumn& c) { EXPECT_EQ(c.importanceFactor, -1.0f); }},
+      },
+      [](SColumn& c, int k) { ColumnDefaultRule(c, 1, k); });
 }
 
 TEST_F(ColumnDefaults, MarksTellTheMaterialAndWhetherWallsMeetAtTheJoint) {
@@ -153,69 +136,56 @@ TEST_F(ColumnDefaults, ZoneAndStrengthenedStoreyQueries) {
 
 class BraceDefaults : public VerticalMemberDefaults {};
 
-struct BraceCase {
-  std::string name;
-  int number;
-  std::function<void(SBrace&)> given;
-  std::function<void()> parameters;
-  std::function<void(const SBrace&)> expect;
-};
-
 TEST_F(BraceDefaults, GradesMaterialsAndHingedEnds) {
-  const BraceCase cases[] = {
-      {"frame-supporting in the zone: -70102 + 1", 1, [](SBrace& b) { b.frameSupportColumn = -1; }, nullptr,
-       [](const SBrace& b) { EXPECT_EQ(b.seismicGrade, -70101); }},
-      {"frame-supporting in the zone under 701 = 70101 is held at -70101", 1,
-       [](SBrace& b) { b.frameSupportColumn = -1; }, [] { kvqSetPvel(701, 70101); },
-       [](const SBrace& b) { EXPECT_EQ(b.seismicGrade, -70101); }},
-      {"a concrete brace", 1, nullptr, nullptr,
-       [](const SBrace& b) {
-         EXPECT_EQ(b.seismicGrade, -70102);
-         EXPECT_EQ(b.concreteGrade, -32.0f);
-         EXPECT_EQ(b.steelGrade, 0);
-       }},
-      {"steel, 1200 in plan over 3300 (0.3417): the ends stay fixed", 1, [](SBrace& b) { b.materialKind = 2; }, nullptr,
-       [](const SBrace& b) {
-         EXPECT_EQ(b.topEndRestraint, 0);
-         EXPECT_EQ(b.bottomEndRestraint, 0);
-         EXPECT_EQ(b.spaceStructureKind, -6) << "300 x 300 is a main member";
-         EXPECT_EQ(b.seismicGrade, -70103);
-         EXPECT_EQ(b.concreteGrade, 0.0f);
-       }},
-      {"steel, 1300 in plan over 3300 (0.3665): both ends hinged", 2, [](SBrace& b) { b.materialKind = 2; }, nullptr,
-       [](const SBrace& b) {
-         EXPECT_EQ(b.topEndRestraint, 1);
-         EXPECT_EQ(b.bottomEndRestraint, 1);
-       }},
-      {"an end holding -1 is not fixed and stays", 2, [](SBrace& b) { b.materialKind = 2, b.topEndRestraint = -1; },
-       nullptr,
-       [](const SBrace& b) {
-         EXPECT_EQ(b.topEndRestraint, -1);
-         EXPECT_EQ(b.bottomEndRestraint, 1);
-       }},
-      {"a steel brace under the structural steel code", 1, [](SBrace& b) { b.materialKind = 2; },
-       [] { kvqSetPvel(101, 10113); },
-       [](const SBrace& b) {
-         EXPECT_EQ(b.plasticDissipative, -1);
-         EXPECT_EQ(b.widthThicknessClass, -75005);
-         EXPECT_EQ(b.betaE, -1.0f);
-       }},
-      {"a steel brace elsewhere", 1, [](SBrace& b) { b.materialKind = 2; }, nullptr,
-       [](const SBrace& b) {
-         EXPECT_EQ(b.plasticDissipative, 0);
-         EXPECT_EQ(b.widthThicknessClass, -75003);
-         EXPECT_EQ(b.betaE, -1.4f);
-       }},
-  };
-  for (const BraceCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    OpenFresh();
-    if (c.parameters) c.parameters();
-    SBrace brace;
-    if (c.given) c.given(brace);
-    BraceDefaultRule(brace, 1, c.number);
-    c.expect(brace);
-  }
+  Check<SBrace>(
+      {
+          {"frame-supporting in the zone: -70102 + 1", 1, [](SBrace& b) { b.frameSupportColumn = -1; }, nullptr,
+           [](const SBrace& b) { EXPECT_EQ(b.seismicGrade, -70101); }},
+          {"frame-supporting in the zone under 701 = 70101 is held at -70101", 1,
+           [](SBrace& b) { b.frameSupportColumn = -1; }, [] { kvqSetPvel(701, 70101); },
+           [](const SBrace& b) { EXPECT_EQ(b.seismicGrade, -70101); }},
+          {"a concrete brace", 1, nullptr, nullptr,
+           [](const SBrace& b) {
+             EXPECT_EQ(b.seismicGrade, -70102);
+             EXPECT_EQ(b.concreteGrade, -32.0f);
+             EXPECT_EQ(b.steelGrade, 0);
+           }},
+          {"steel, 1200 in plan over 3300 (0.3417): the ends stay fixed", 1, [](SBrace& b) { b.materialKind = 2; },
+           nullptr,
+           [](const SBrace& b) {
+             EXPECT_EQ(b.topEndRestraint, 0);
+             EXPECT_EQ(b.bottomEndRestraint, 0);
+             EXPECT_EQ(b.spaceStructureKind, -6) << "300 x 300 is a main member";
+             EXPECT_EQ(b.seismicGrade, -70103);
+             EXPECT_EQ(b.concreteGrade, 0.0f);
+           }},
+          {"steel, 1300 in plan over 3300 (0.3665): both ends hinged", 2, [](SBrace& b) { b.materialKind = 2; },
+           nullptr,
+           [](const SBrace& b) {
+             EXPECT_EQ(b.topEndRestraint, 1);
+             EXPECT_EQ(b.bottomEndRestraint, 1);
+           }},
+          {"an end holding -1 is not fixed and stays", 2, [](SBrace& b) { b.materialKind = 2, b.topEndRestraint = -1; },
+           nullptr,
+           [](const SBrace& b) {
+             EXPECT_EQ(b.topEndRestraint, -1);
+             EXPECT_EQ(b.bottomEndRestraint, 1);
+           }},
+          {"a steel brace under the structural steel code", 1, [](SBrace& b) { b.materialKind = 2; },
+           [] { kvqSetPvel(101, 10113); },
+           [](const SBrace& b) {
+             EXPECT_EQ(b.plasticDissipative, -1);
+             EXPECT_EQ(b.widthThicknessClass, -75005);
+             EXPECT_EQ(b.betaE, -1.0f);
+           }},
+          {"a steel brace elsewhere", 1, [](SBrace& b) { b.materialKind = 2; }, nullptr,
+           [](const SBrace& b) {
+             EXPECT_EQ(b.plasticDissipative, 0);
+             EXPECT_EQ(b.widthThicknessClass, -75003);
+             EXPECT_EQ(b.betaE, -1.4f);
+           }},
+      },
+      [](SBrace& b, int k) { BraceDefaultRule(b, 1, k); });
 }
 
 }  // namespace

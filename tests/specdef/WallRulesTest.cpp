@@ -75,14 +75,6 @@ TEST_F(WallMarks, TheOpeningThatTakesACouplingBeam) {
   }
 }
 
-struct WallCase {
-  std::string name;
-  int number;
-  std::function<void(SWall&)> given;
-  std::function<void()> world;
-  std::function<void(const SWall&)> expect;
-};
-
 class WallDefaults : public specdeftest::RulesFloor {
  protected:
   void SharedParameters() override {
@@ -92,90 +84,85 @@ class WallDefaults : public specdeftest::RulesFloor {
 };
 
 TEST_F(WallDefaults, EachFieldTheEngineerLeftGetsItsDefault) {
-  const WallCase cases[] = {
-      {"an ordinary wall", 6, nullptr, nullptr,
-       [](const SWall& w) {
-         EXPECT_EQ(w.wallKind, 0);
-         EXPECT_EQ(w.seismicGrade, -70103);
-         EXPECT_EQ(w.verticalRebarRatio, -0.25f);
-         EXPECT_EQ(w.openingBeamStiffness, -0.6f);
-         EXPECT_EQ(w.concreteGrade, -40.0f);
-         EXPECT_EQ(w.steelGrade, 0);
-         EXPECT_EQ(w.hasOpeningBeam, 0u);
-         EXPECT_EQ(w.steelPlateStiffness, -1.0f);
-         EXPECT_EQ(w.outOfPlaneStiffness, -1.0f);
-         EXPECT_EQ(w.axialStiffnessReduction, -1.0f);
-         EXPECT_EQ(w.performanceTypeBeam, -3);
-         EXPECT_EQ(w.performanceTypeLeft, -2);
-         EXPECT_EQ(w.importanceBeam, -1.0f);
-       }},
-      {"a basement exterior wall takes at least 0.3", 2, [](SWall& w) { w.exteriorCandidate = 1; }, nullptr,
-       [](const SWall& w) {
-         EXPECT_EQ(w.wallKind, -1);
-         EXPECT_EQ(w.verticalRebarRatio, -0.3f);
-       }},
-      {"a basement exterior wall keeps a larger ratio", 2, [](SWall& w) { w.exteriorCandidate = 1; },
-       [] { kvqSetPvel(819, 0.35f); }, [](const SWall& w) { EXPECT_EQ(w.verticalRebarRatio, -0.35f); }},
-      {"a floor listed in 823 takes 821", 6, nullptr,
-       [] {
-         kvqSetPvelTable(823, std::vector<std::int32_t>{2, 4, 1});
-         kvqSetPvel(821, 0.4f);
-       },
-       [](const SWall& w) { EXPECT_EQ(w.verticalRebarRatio, -0.4f); }},
-      {"the engineer's ratio stays", 2, [](SWall& w) { w.exteriorCandidate = 1, w.verticalRebarRatio = 0.2f; }, nullptr,
-       [](const SWall& w) { EXPECT_EQ(w.verticalRebarRatio, 0.2f); }},
-      {"a steel-plate wall of two 10 mm plates in 300 mm of C30", 5, [](SWall& w) { w.concreteGrade = 30.0f; }, nullptr,
-       [](const SWall& w) {
-         // (280 x 30000 + 20 x 206000) / (300 x 30000)
-         EXPECT_FLOAT_EQ(w.steelPlateStiffness, -1.3911111f);
-         // ((300³ - 280³) x 206000 + 280³ x 30000) / (300³ x 30000)
-         EXPECT_FLOAT_EQ(w.outOfPlaneStiffness, -2.0968494f);
-       }},
-      {"an exposed wall on a floor of civil-defence grade 51", 6,
-       [](SWall& w) { w.wallKind = 2, w.exposedWallLoad = 1000110.0f; }, nullptr,
-       [](const SWall& w) { EXPECT_EQ(w.exposedWallLoad, 1000210.0f); }},
-      {"an exposed wall on a floor of grade 60", 6, [](SWall& w) { w.wallKind = 2, w.exposedWallLoad = 1000210.0f; },
-       [] {}, [](const SWall& w) { EXPECT_EQ(w.exposedWallLoad, 1000110.0f); }},
-      {"the engineer's exposed-wall load stays", 6, [](SWall& w) { w.wallKind = 2, w.exposedWallLoad = 150.0f; },
-       nullptr, [](const SWall& w) { EXPECT_EQ(w.exposedWallLoad, 150.0f); }},
-      {"a default kind is not an exposed wall", 6, [](SWall& w) { w.wallKind = -2, w.exposedWallLoad = 1000110.0f; },
-       nullptr, [](const SWall& w) { EXPECT_EQ(w.exposedWallLoad, 1000110.0f); }},
-      {"a concrete wall loses the engineer's steel grade", 6,
-       [](SWall& w) { w.materialKind = 1, w.steelGrade = 80203; }, nullptr,
-       [](const SWall& w) { EXPECT_EQ(w.steelGrade, 0); }},
-      {"a steel wall", 6, [](SWall& w) { w.materialKind = 2, w.concreteGrade = 30.0f; }, nullptr,
-       [](const SWall& w) {
-         EXPECT_EQ(w.steelGrade, -SteelGradeCodeFromValue(345));
-         EXPECT_EQ(w.concreteGrade, 0.0f);
-       }},
-      {"an opening of 299 x 2000 still carries a coupling beam", 4, nullptr, nullptr,
-       [](const SWall& w) { EXPECT_EQ(w.hasOpeningBeam, 1u); }},
-      {"axial stiffness under parameter 122", 6, nullptr,
-       [] {
-         kvqSetPvel(122, 1);
-         kvqSetPvel(123, 0.8f);
-       },
-       [](const SWall& w) { EXPECT_EQ(w.axialStiffnessReduction, -0.8f); }},
-      {"importance factors under performance design", 6, nullptr, [] { kvqSetPvel(1601, 160102); },
-       [](const SWall& w) {
-         EXPECT_EQ(w.importanceBeam, -0.9f);
-         EXPECT_EQ(w.importanceLeft, -1.05f);
-         EXPECT_EQ(w.importanceRight, -1.05f);
-       }},
-  };
-  for (const WallCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const bool highGrade = c.name.find("grade 60") != std::string::npos;
-    OpenFresh([highGrade](nlohmann::json& document) {
-      if (highGrade) document["standardFloors"][0]["airDefenceLoad"] = 60;
-    });
-    if (c.world) c.world();
-    SWall wall;
-    wall.materialKind = 1;  // as the wall marks leave a concrete wall
-    if (c.given) c.given(wall);
-    WallDefaultRule(wall, 1, c.number);
-    c.expect(wall);
-  }
+  SWall concrete;
+  concrete.materialKind = 1;  // as the wall marks leave a concrete wall
+  Check<SWall>(
+      {
+          {"an ordinary wall", 6, nullptr, nullptr,
+           [](const SWall& w) {
+             EXPECT_EQ(w.wallKind, 0);
+             EXPECT_EQ(w.seismicGrade, -70103);
+             EXPECT_EQ(w.verticalRebarRatio, -0.25f);
+             EXPECT_EQ(w.openingBeamStiffness, -0.6f);
+             EXPECT_EQ(w.concreteGrade, -40.0f);
+             EXPECT_EQ(w.steelGrade, 0);
+             EXPECT_EQ(w.hasOpeningBeam, 0u);
+             EXPECT_EQ(w.steelPlateStiffness, -1.0f);
+             EXPECT_EQ(w.outOfPlaneStiffness, -1.0f);
+             EXPECT_EQ(w.axialStiffnessReduction, -1.0f);
+             EXPECT_EQ(w.performanceTypeBeam, -3);
+             EXPECT_EQ(w.performanceTypeLeft, -2);
+             EXPECT_EQ(w.importanceBeam, -1.0f);
+           }},
+          {"a basement exterior wall takes at least 0.3", 2, [](SWall& w) { w.exteriorCandidate = 1; }, nullptr,
+           [](const SWall& w) {
+             EXPECT_EQ(w.wallKind, -1);
+             EXPECT_EQ(w.verticalRebarRatio, -0.3f);
+           }},
+          {"a basement exterior wall keeps a larger ratio", 2, [](SWall& w) { w.exteriorCandidate = 1; },
+           [] { kvqSetPvel(819, 0.35f); }, [](const SWall& w) { EXPECT_EQ(w.verticalRebarRatio, -0.35f); }},
+          {"a floor listed in 823 takes 821", 6, nullptr,
+           [] {
+             kvqSetPvelTable(823, std::vector<std::int32_t>{2, 4, 1});
+             kvqSetPvel(821, 0.4f);
+           },
+           [](const SWall& w) { EXPECT_EQ(w.verticalRebarRatio, -0.4f); }},
+          {"the engineer's ratio stays", 2, [](SWall& w) { w.exteriorCandidate = 1, w.verticalRebarRatio = 0.2f; },
+           nullptr, [](const SWall& w) { EXPECT_EQ(w.verticalRebarRatio, 0.2f); }},
+          {"a steel-plate wall of two 10 mm plates in 300 mm of C30", 5, [](SWall& w) { w.concreteGrade = 30.0f; },
+           nullptr,
+           [](const SWall& w) {
+             // (280 x 30000 + 20 x 206000) / (300 x 30000)
+             EXPECT_FLOAT_EQ(w.steelPlateStiffness, -1.3911111f);
+             // ((300³ - 280³) x 206000 + 280³ x 30000) / (300³ x 30000)
+             EXPECT_FLOAT_EQ(w.outOfPlaneStiffness, -2.0968494f);
+           }},
+          {"an exposed wall on a floor of civil-defence grade 51", 6,
+           [](SWall& w) { w.wallKind = 2, w.exposedWallLoad = 1000110.0f; }, nullptr,
+           [](const SWall& w) { EXPECT_EQ(w.exposedWallLoad, 1000210.0f); }},
+          {"an exposed wall on a floor of grade 60", 6,
+           [](SWall& w) { w.wallKind = 2, w.exposedWallLoad = 1000210.0f; },
+           [] { ChangeModel([](kvqhost::BuildingModel& model) { model.standardFloors[0].airDefenceLoad = 60; }); },
+           [](const SWall& w) { EXPECT_EQ(w.exposedWallLoad, 1000110.0f); }},
+          {"the engineer's exposed-wall load stays", 6, [](SWall& w) { w.wallKind = 2, w.exposedWallLoad = 150.0f; },
+           nullptr, [](const SWall& w) { EXPECT_EQ(w.exposedWallLoad, 150.0f); }},
+          {"a default kind is not an exposed wall", 6,
+           [](SWall& w) { w.wallKind = -2, w.exposedWallLoad = 1000110.0f; }, nullptr,
+           [](const SWall& w) { EXPECT_EQ(w.exposedWallLoad, 1000110.0f); }},
+          {"a concrete wall loses the engineer's steel grade", 6,
+           [](SWall& w) { w.materialKind = 1, w.steelGrade = 80203; }, nullptr,
+           [](const SWall& w) { EXPECT_EQ(w.steelGrade, 0); }},
+          {"a steel wall", 6, [](SWall& w) { w.materialKind = 2, w.concreteGrade = 30.0f; }, nullptr,
+           [](const SWall& w) {
+             EXPECT_EQ(w.steelGrade, -SteelGradeCodeFromValue(345));
+             EXPECT_EQ(w.concreteGrade, 0.0f);
+           }},
+          {"an opening of 299 x 2000 still carries a coupling beam", 4, nullptr, nullptr,
+           [](const SWall& w) { EXPECT_EQ(w.hasOpeningBeam, 1u); }},
+          {"axial stiffness under parameter 122", 6, nullptr,
+           [] {
+             kvqSetPvel(122, 1);
+             kvqSetPvel(123, 0.8f);
+           },
+           [](const SWall& w) { EXPECT_EQ(w.axialStiffnessReduction, -0.8f); }},
+          {"importance factors under performance design", 6, nullptr, [] { kvqSetPvel(1601, 160102); },
+           [](const SWall& w) {
+             EXPECT_EQ(w.importanceBeam, -0.9f);
+             EXPECT_EQ(w.importanceLeft, -1.05f);
+             EXPECT_EQ(w.importanceRight, -1.05f);
+           }},
+      },
+      [](SWall& w, int k) { WallDefaultRule(w, 1, k); }, concrete);
 }
 
 TEST_F(WallDefaults, GradesRaisedInTheBottomZoneAndOnStrengthenedStoreys) {
