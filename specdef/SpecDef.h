@@ -4,6 +4,8 @@
 // exchange of the data commands; the floor in 3D and the members' local frames
 // (specdef/view3d/View3D.h), which the other sub-modules' 3D views draw with.
 #include "plugin/services/CommandRows.h"
+#include "specdef/SpecDefStore.h"
+#include "specdef/TowerQueries.h"
 #include "specdef/view3d/View3D.h"
 
 void OnCmdParadlg();
@@ -195,7 +197,7 @@ void OnCmdSPECDEL_CUSTOMDEL();
 void SpecFloorCopy();
 void OnCmdSPEC_PICKSINGLE();
 
-// Frees the definition store without saving.
+// Frees the definition store without saving (the next GetSpecDefStore makes an empty one).
 void FreeSpecDefStore();
 // Leaves the definition view.
 void LeaveSpecView();

@@ -1,4 +1,5 @@
 #include "building/ModelRelationExport.h"
+#include "building/WepModel.h"
 
 #include "core/ProcessState.h"
 
@@ -142,6 +143,32 @@ void StructModelRelationExport::GenMatchAxis2Flr(int floor, int lower) {
   g_matchLower = lower;
 }
 
+namespace {
+
+// The joints of axis a of a floor (both ends of every grid line on it) in their order along it: by
+// angle around the centre of an arc, else by distance from the axis's first joint along its
+// direction.
+std::vector<std::int32_t> JointsAlongAxis(const StandardFloor& floor, int axis) {
+  if (axis < 1 || static_cast<std::size_t>(axis) > floor.axes.size()) return {};
+  const HostAxis& a = floor.axes[axis - 1];
+  std::vector<std::int32_t> onAxis;
+  for (const HostGrid& g : floor.grids)
+    if (g.axis == axis) onAxis.insert(onAxis.end(), {g.jointI, g.jointJ});
+  std::sort(onAxis.begin(), onAxis.end());
+  onAxis.erase(std::unique(onAxis.begin(), onAxis.end()), onAxis.end());
+  const HostJoint& origin = floor.joints[(a.IsArc() ? -a.first : a.first) - 1];
+  const HostJoint& second = floor.joints[(a.second > 0 ? a.second : (a.IsArc() ? -a.first : a.first)) - 1];
+  double dx = second.x - origin.x, dy = second.y - origin.y;
+  auto key = [&](std::int32_t j) {
+    const HostJoint& p = floor.joints[j - 1];
+    return a.IsArc() ? std::atan2(p.y - origin.y, p.x - origin.x) : (p.x - origin.x) * dx + (p.y - origin.y) * dy;
+  };
+  std::stable_sort(onAxis.begin(), onAxis.end(), [&](std::int32_t p, std::int32_t q) { return key(p) < key(q); });
+  return onAxis;
+}
+
+}  // namespace
+
 void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints,
                                                  std::vector<std::int32_t>& matched) {
   joints.clear();
@@ -150,22 +177,7 @@ void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vect
   const StandardFloor* floor = FloorOfNatural(g_matchFloor);
   if (!floor || axis < 1 || static_cast<std::size_t>(axis) > floor->axes.size()) return;
   const HostAxis& a = floor->axes[axis - 1];
-  // The joints on the axis: both ends of every grid line that lies on it.
-  std::vector<std::int32_t> onAxis;
-  for (const HostGrid& g : floor->grids)
-    if (g.axis == axis) onAxis.insert(onAxis.end(), {g.jointI, g.jointJ});
-  std::sort(onAxis.begin(), onAxis.end());
-  onAxis.erase(std::unique(onAxis.begin(), onAxis.end()), onAxis.end());
-  // Ordered along the axis: by angle around the centre of an arc, else by distance from the
-  // axis's first joint along its direction.
-  const HostJoint& origin = floor->joints[(a.IsArc() ? -a.first : a.first) - 1];
-  const HostJoint& second = floor->joints[(a.second > 0 ? a.second : (a.IsArc() ? -a.first : a.first)) - 1];
-  double dx = second.x - origin.x, dy = second.y - origin.y;
-  auto key = [&](std::int32_t j) {
-    const HostJoint& p = floor->joints[j - 1];
-    return a.IsArc() ? std::atan2(p.y - origin.y, p.x - origin.x) : (p.x - origin.x) * dx + (p.y - origin.y) * dy;
-  };
-  std::stable_sort(onAxis.begin(), onAxis.end(), [&](std::int32_t p, std::int32_t q) { return key(p) < key(q); });
+  const std::vector<std::int32_t> onAxis = JointsAlongAxis(*floor, axis);
   count = static_cast<int>(onAxis.size());
   joints = {axis, count};
   if (a.IsArc()) joints.push_back(-a.first);
@@ -179,6 +191,13 @@ void StructModelRelationExport::GetMatchAxis2Flr(int axis, int& count, std::vect
   }
 }
 
+void StructModelRelationExport::SortAxisJD(int floor, std::vector<std::vector<std::int32_t>>& axisJoints) {
+  axisJoints.clear();
+  const StandardFloor* own = FloorOfNatural(floor);
+  for (std::size_t axis = 1; own && axis <= own->axes.size(); ++axis)
+    axisJoints.push_back(JointsAlongAxis(*own, static_cast<int>(axis)));
+}
+
 int StructModelRelationExport::GetFillWallLoad(int, int, std::vector<std::array<float, 6>>& records) {
   records.clear();
   return 0;
@@ -189,4 +208,58 @@ int StructModelRelationExport::GetFillWallSlabLoad(int, int, std::vector<double>
   values.clear();
   footprints.clear();
   return 0;
+}
+
+// Joints and grid lines of one natural floor mapped to another.
+namespace {
+
+bool IsArcGrid(const StandardFloor& floor, const HostGrid& grid) {
+  const HostAxis* axis = RecordAt(floor.axes, grid.axis);
+  return axis && axis->IsArc();
+}
+
+// Whether p lies on the segment from a to b, within the tolerance.
+bool OnSegment(const HostJoint& p, const HostJoint& a, const HostJoint& b, double tolerance) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return std::hypot(p.x - a.x, p.y - a.y) <= tolerance;
+  const double along = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length;
+  const double across = std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / length;
+  return across <= tolerance && along >= -tolerance && along <= length + tolerance;
+}
+
+}  // namespace
+
+std::int32_t wepFloorRelation::JointAt(int joint) const {
+  return IsEmpty() ? 0 : StructModelRelationExport::JDMap(fromFloor, joint, toFloor);
+}
+
+std::vector<std::int32_t> wepFloorRelation::GridsAt(int grid) const {
+  const StandardFloor* from = IsEmpty() ? nullptr : FloorOfNatural(fromFloor);
+  const StandardFloor* to = IsEmpty() ? nullptr : FloorOfNatural(toFloor);
+  const HostGrid* g = from ? RecordAt(from->grids, grid) : nullptr;
+  if (!g || !to) return {};
+  const std::int32_t i = JointAt(g->jointI), j = JointAt(g->jointJ);
+  const HostJoint* a = RecordAt(to->joints, i);
+  const HostJoint* b = RecordAt(to->joints, j);
+  if (!a || !b) return {};
+  const bool arc = IsArcGrid(*from, *g);
+  const double tolerance = State().model.distanceTolerance;
+  std::vector<std::int32_t> grids;
+  for (std::size_t k = 0; k < to->grids.size(); ++k) {
+    const HostGrid& candidate = to->grids[k];
+    const bool joinsEnds = std::minmax(candidate.jointI, candidate.jointJ) == std::minmax(i, j);
+    const HostJoint* p = RecordAt(to->joints, candidate.jointI);
+    const HostJoint* q = RecordAt(to->joints, candidate.jointJ);
+    const bool liesOnSegment = !arc && !IsArcGrid(*to, candidate) && p && q && OnSegment(*p, *a, *b, tolerance) &&
+                               OnSegment(*q, *a, *b, tolerance);
+    if (joinsEnds || liesOnSegment) grids.push_back(static_cast<std::int32_t>(k + 1));
+  }
+  return grids;
+}
+
+wepFloorRelation wepProjectInfo::FloorRelationAt(int from, int to, int) const {
+  const int count = static_cast<int>(State().model.naturalFloors.size());
+  if (from < 0 || from >= count || to < 0 || to >= count) return {};
+  return {from + 1, to + 1};
 }

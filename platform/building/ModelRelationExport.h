@@ -39,6 +39,9 @@ class StructModelRelationExport {
   static void GenMatchAxis2Flr(int floor, int lower);
   static void GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints,
                                std::vector<std::int32_t>& matched);
+  // The joints of every axis of natural floor `floor` (entry a-1 for axis a) in their order along
+  // it, as GetMatchAxis2Flr lists them; empty for an unknown floor.
+  static void SortAxisJD(int floor, std::vector<std::vector<std::int32_t>>& axisJoints);
 
   // Loads of infill walls held by the relation library: none unless a calculation made them.
   static int GetFillWallLoad(int floorTableNo, int hostId, std::vector<std::array<float, 6>>& records);

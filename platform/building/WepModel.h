@@ -198,6 +198,23 @@ class wepModelFloor {
   std::vector<wepSlab> slabs_;
 };
 
+// How the joints and grid lines of one natural floor correspond to those of another: a joint to
+// the joint of the other floor at its plan position (StructModelRelationExport::JDMap), a grid line
+// to the grid lines of the other floor that run between the joints its two ends correspond to.
+class wepFloorRelation {
+ public:
+  std::int32_t fromFloor = 0;  // natural floors; 0 when the relation is empty
+  std::int32_t toFloor = 0;
+  bool IsEmpty() const { return fromFloor == 0 || toFloor == 0; }
+  // The joint of the other floor (1-based), 0 when none.
+  std::int32_t JointAt(int joint) const;
+  // The grid lines of the other floor (1-based, in their order) that cover grid line `grid`: a
+  // straight one is covered by the straight grid lines lying on the segment between the joints
+  // its ends correspond to (within the distance tolerance), an arc by a grid line joining those
+  // two joints. Empty when an end has no corresponding joint.
+  std::vector<std::int32_t> GridsAt(int grid) const;
+};
+
 class wepProjectInfo {
  public:
   // The host's one project object.
@@ -211,6 +228,9 @@ class wepProjectInfo {
   int FloorCount() const { return static_cast<int>(floors_.size()); }
   // Natural floor i + 1; null out of range.
   wepModelFloor* FloorAt(int i);
+  // The relation of natural floor from + 1 to natural floor to + 1 (flag 0), read from the open
+  // model whether or not the floors are loaded; empty when a floor is out of range.
+  wepFloorRelation FloorRelationAt(int from, int to, int flag) const;
   // The project's beam, column and brace sections (0-based) as section objects, built from their
   // records on first use and kept until the project information is cleared; null out of range.
   geSect* BeamSectAt(int i) const;

@@ -191,12 +191,10 @@ KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECDEL_CUSTOMDEL);
 KVQ_PENDING_COMMAND(L"specdef", SpecFloorCopy);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPEC_PICKSINGLE);
 
-void FreeSpecDefStore() {}
 void LeaveSpecView() {}
 void ExportLegacyDefs() { kvq::ReportUnavailable(L"ExportLegacyDefs"); }
 void ImportLegacyDefs() { kvq::ReportUnavailable(L"ImportLegacyDefs"); }
 
 namespace {
-const kvq::PendingRoutines kPendingServices(L"specdef", {L"FreeSpecDefStore", L"LeaveSpecView", L"ExportLegacyDefs",
-                                                         L"ImportLegacyDefs"});
+const kvq::PendingRoutines kPendingServices(L"specdef", {L"LeaveSpecView", L"ExportLegacyDefs", L"ImportLegacyDefs"});
 }  // namespace

@@ -20,4 +20,11 @@ int IntParameter(int n) {
   return static_cast<int>(std::fmax(-kIntLimit, std::fmin(kIntLimit, record->Float())));
 }
 
+float FloatParameter(int n) {
+  const PvelRecord* record = kvqGetPvel(n);
+  if (record == nullptr) return 0.0f;
+  if (record->kind == kIntKind) return static_cast<float>(record->Int());
+  return record->kind == kFloatKind ? record->Float() : 0.0f;
+}
+
 }  // namespace kvq::specdef

@@ -21,10 +21,12 @@ namespace specdeftest {
 // opened; closed, saving what changed, at the end.
 class OpenProject {
  public:
-  explicit OpenProject(const std::function<void(nlohmann::json&)>& change = {}) {
-    const auto fixture = std::filesystem::path(KVQ_FIXTURES_DIR) / "building" / "two-standard-floors" /
-                         "two-standard-floors.building.json";
-    nlohmann::json document = nlohmann::json::parse(kvqtest::ReadBytes(fixture));
+  explicit OpenProject(const std::function<void(nlohmann::json&)>& change = {})
+      : OpenProject("building/two-standard-floors/two-standard-floors.building.json", change) {}
+  // Another fixture model, by its path under the fixtures folder.
+  OpenProject(const std::string& fixture, const std::function<void(nlohmann::json&)>& change) {
+    const auto path = std::filesystem::path(KVQ_FIXTURES_DIR) / fixture;
+    nlohmann::json document = nlohmann::json::parse(kvqtest::ReadBytes(path));
     if (change) change(document);
     kvqtest::WriteBytes("project.building.json", document.dump(1));
     Open();
@@ -69,6 +71,10 @@ inline std::optional<double> StoredScalar(int id, const wchar_t* name) {
 }
 
 inline void SetParameters(std::initializer_list<std::pair<int, int>> parameters) {
+  for (const auto& [number, value] : parameters) kvqSetPvel(number, value);
+}
+
+inline void SetFloatParameters(std::initializer_list<std::pair<int, float>> parameters) {
   for (const auto& [number, value] : parameters) kvqSetPvel(number, value);
 }
 

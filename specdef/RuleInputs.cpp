@@ -1,0 +1,109 @@
+#include "specdef/RuleInputs.h"
+
+#include "specdef/records/SpecialDefinitions.h"
+
+#include "building/ModelRelationData.h"
+#include "plugin/services/DesignControlKeys.h"
+
+#include <cwchar>
+
+namespace kvq::specdef {
+
+namespace {
+
+// Positions in the floor's layer parameters: concrete grades as grade x 10, then the steel grade
+// value as stored for members (235, 345, ...).
+constexpr int kBeamGradeAt = 0;
+constexpr int kWallGradeAt = 1;
+constexpr int kColumnGradeAt = 2;
+constexpr int kSlabGradeAt = 3;
+constexpr int kBraceGradeAt = 4;
+constexpr int kSteelValueAt = 5;
+
+constexpr std::int32_t kSpecialGradeOneDefault = -70101;
+constexpr std::int32_t kAboveSpecialGradeOne = -70100;
+
+constexpr int kLowerBelowEmbedParameter = 345;
+constexpr int kPerformanceDesignParameter = 1601;
+constexpr int kPerformanceDesignOn = 160102;
+constexpr int kKeyMemberImportanceParameter = 1604;  // then 1605 and 1606 for types 2 and 3
+
+std::int32_t LayerParameter(int position) {
+  const ModelRelationData& floor = Relations();
+  return floor.layerPara && position < floor.layerParaCount ? floor.layerPara[position] : 0;
+}
+
+int GradePosition(MemberGroup group) {
+  switch (group) {
+    case MemberGroup::kBeam: return kBeamGradeAt;
+    case MemberGroup::kWall: return kWallGradeAt;
+    case MemberGroup::kColumn: return kColumnGradeAt;
+    case MemberGroup::kSlab: return kSlabGradeAt;
+    case MemberGroup::kBrace: return kBraceGradeAt;
+  }
+  return kBeamGradeAt;
+}
+
+}  // namespace
+
+ModelRelationData& Relations() {
+  ModelRelationData& relations = *Get();
+  if (relations.naturalCount == nullptr) relations.ReadModel();
+  return relations;
+}
+
+int CurrentStandardFloor() {
+  const ModelRelationData& relations = Relations();
+  return relations.currentFloor ? *relations.currentFloor : 0;
+}
+
+std::vector<int> NaturalFloorsOf(int s) {
+  const ModelRelationData& relations = Relations();
+  std::vector<int> floors;
+  const int count = relations.naturalCount && relations.naturalToStandard ? *relations.naturalCount : 0;
+  for (int n = 1; n <= count; ++n)
+    if (relations.naturalToStandard[n - 1] == s) floors.push_back(n);
+  return floors;
+}
+
+int FirstNaturalFloor(int s) {
+  const std::vector<int> floors = NaturalFloorsOf(s);
+  return floors.empty() ? 0 : floors.front();
+}
+
+const kvqhost::HostWallSect* WallSectionOf(const kvqhost::HostWall& wall) {
+  const ModelRelationData& floor = Relations();
+  return floor.wallSections && wall.sect >= 1 && wall.sect <= floor.wallSectionCount
+             ? &floor.wallSections[wall.sect - 1]
+             : nullptr;
+}
+
+float FloorConcreteGrade(MemberGroup group) { return static_cast<float>(LayerParameter(GradePosition(group))) / 10.0f; }
+
+int FloorSteelGradeCode() { return SteelGradeCodeFromValue(LayerParameter(kSteelValueAt)); }
+
+std::int32_t HeldAtSpecialGradeOne(std::int32_t grade) {
+  return grade >= kAboveSpecialGradeOne ? kSpecialGradeOneDefault : grade;
+}
+
+bool LowersGradeBelowEmbedLevel(int n) {
+  return IntParameter(kLowerBelowEmbedParameter) != 0 && FloorsBelowEmbedLevel(n) > 0;
+}
+
+float DefaultImportanceFactor(std::int32_t performanceType, float current) {
+  if (IntParameter(kPerformanceDesignParameter) != kPerformanceDesignOn) return -1.0f;
+  const std::int64_t type = Magnitude(performanceType);
+  if (type < 1 || type > 3) return current;
+  return -FloatParameter(kKeyMemberImportanceParameter + static_cast<int>(type) - 1);
+}
+
+bool HingesWebMemberEnds(std::int32_t trussMemberRole, std::int32_t spaceStructureKind) {
+  CString value;
+  ReadDesignControlKey(value, L"腹杆自动设置铰接", L"1", 1);
+  if (std::wcstol(value.GetString(), nullptr, 10) == 0) return false;
+  const std::int64_t role = Magnitude(trussMemberRole);
+  const std::int64_t kind = Magnitude(spaceStructureKind);
+  return (role == 2 || role == 5) && (kind == 1 || kind == 2 || kind == 4 || kind == 5);
+}
+
+}  // namespace kvq::specdef

@@ -1,0 +1,69 @@
+#include "specdef/SpecDefStore.h"
+
+#include "specdef/RuleInputs.h"
+#include "specdef/SpecDef.h"
+
+#include "building/KvqMembers.h"
+#include "building/ModelRelationData.h"
+#include "core/ProcessState.h"
+#include "plugin/services/Invariant.h"
+
+#include <memory>
+
+namespace {
+
+// The wall section code of walls that the default pass leaves alone.
+constexpr std::int32_t kSkippedWallCode = 37;
+
+std::unique_ptr<SpecDefStore>& Slot() {
+  static std::unique_ptr<SpecDefStore> store;
+  return store;
+}
+
+const kvq::core::ResetRegistration kResetStore(L"definition store", kvq::core::ResetOrder::kModule,
+                                               [] { Slot().reset(); });
+
+bool IsSkippedWall(const kvqhost::HostWall& wall) {
+  const kvqhost::HostWallSect* section = kvq::specdef::WallSectionOf(wall);
+  return section && section->code == kSkippedWallCode;
+}
+
+}  // namespace
+
+SpecDefStore* GetSpecDefStore() {
+  if (!Slot()) Slot() = std::make_unique<SpecDefStore>();
+  return Slot().get();
+}
+
+void FreeSpecDefStore() { Slot().reset(); }
+
+int SpecDefStore::LocateMember(int id, int* floor, int* number) {
+  int foundFloor = 0, foundNumber = 0;
+  if (auto it = memberIndex.find(id); it != memberIndex.end()) {
+    foundFloor = it->second.first;
+    foundNumber = it->second.second;
+  } else {
+    int kind = 0;
+    kvqGetGJById(id, &foundFloor, &kind, &foundNumber);
+  }
+  if (floor) *floor = foundFloor;
+  if (number) *number = foundNumber;
+  return 1;
+}
+
+void SpecDefStore::WriteFloorDefs() {
+  const ModelRelationData& floor = kvq::specdef::Relations();
+  KVQ_ASSERT(beams.size() == floor.beams.size() && columns.size() == floor.columns.size() &&
+             braces.size() == floor.braces.size() && walls.size() == floor.walls.size() &&
+             slabs.size() == static_cast<std::size_t>(floor.slabCount));
+  for (std::size_t i = 0; i < beams.size(); ++i) PutSBeam(floor.beams[i].id, beams[i]);
+  for (std::size_t i = 0; i < columns.size(); ++i) PutSColumn(floor.columns[i].id, columns[i]);
+  for (std::size_t i = 0; i < braces.size(); ++i) PutSBrace(floor.braces[i].id, braces[i]);
+  for (std::size_t i = 0; i < walls.size(); ++i)
+    if (!IsSkippedWall(floor.walls[i])) PutSWall(floor.walls[i].id, walls[i]);
+  for (std::size_t k = 1; k <= slabs.size(); ++k) {
+    std::int32_t id = 0;
+    floor.SlabHostId(static_cast<int>(k), id);
+    PutSSlab(id, slabs[k - 1]);
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The tower data as the default rules ask it: which towers stand on a natural floor, in which tower
+// a joint lies, and the flags of a tower storey. The tower subsystem, which sits above the
+// definitions, installs the queries when the module is loaded; without them no floor has towers.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace kvq::specdef {
+
+// What the rules read of one tower on one natural floor.
+struct TowerStorey {
+  int bottomStrengthenedZone = 0;  // the flag of the shear walls' bottom strengthening zone
+  bool strengthenedStorey = false;
+  // The towers it is linked to, as (natural floor, tower): both link lists.
+  std::vector<std::pair<int, int>> linkedTowers;
+};
+
+struct TowerQueries {
+  std::function<int(int naturalFloor)> towerCount;
+  std::function<int(int naturalFloor, std::int32_t jointId)> jointTower;  // 0: in no tower
+  std::function<std::optional<TowerStorey>(int naturalFloor, int tower)> storey;
+};
+
+// Installs the queries; returns those installed before.
+TowerQueries SetTowerQueries(TowerQueries queries);
+
+}  // namespace kvq::specdef

@@ -1,0 +1,34 @@
+// The special definitions' default rules ask which towers stand on a floor and what their storeys
+// are marked with; the tower data answers from the moment the module is loaded.
+#include "specdef/SpecDef.h"
+#include "tower/TowerData.h"
+
+#include <array>
+
+namespace {
+
+std::optional<kvq::specdef::TowerStorey> StoreyOf(int naturalFloor, int tower) {
+  const StructureTowerInfo::STow* storey = StructureTowerInfo::GetSTow(naturalFloor, tower);
+  if (!storey) return std::nullopt;
+  kvq::specdef::TowerStorey answer;
+  answer.bottomStrengthenedZone = storey->bDBJQ;
+  answer.strengthenedStorey = storey->bJQ != 0;
+  for (const auto* links : {&storey->vUpTow, &storey->vDownTow})
+    for (const kvq::tower::TowerLink& link : *links) answer.linkedTowers.emplace_back(link.floor, link.tower);
+  return answer;
+}
+
+const struct DefinitionTowerQueries {
+  DefinitionTowerQueries() {
+    kvq::specdef::SetTowerQueries({
+        [](int naturalFloor) {
+          std::array<int, 100> towers{};  // the query's room for tower numbers
+          return StructureTowerInfo::GetFzTower(naturalFloor, towers.data());
+        },
+        [](int naturalFloor, std::int32_t jointId) { return StructureTowerInfo::GetJDTower(naturalFloor, jointId); },
+        &StoreyOf,
+    });
+  }
+} kDefinitionTowerQueries;
+
+}  // namespace
