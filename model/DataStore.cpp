@@ -121,6 +121,15 @@ int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
 }
 
 void CPDataSS::RebuildGridLineIndex() {
+  // The keys in id order, sorted stably: of the lines on one pair of nodes the last is named, and
+  // the map is filled from its end.
+  std::vector<std::pair<int64_t, int32_t>> keys;
+  keys.reserve(gridLines.size());
+  for (const auto& [id, line] : gridLines) keys.emplace_back(GridLineKey(line.nodeI, line.nodeJ), id);
+  std::ranges::stable_sort(keys, {}, &std::pair<int64_t, int32_t>::first);
   gridLineIndex.clear();
-  for (const auto& [id, line] : gridLines) gridLineIndex[GridLineKey(line.nodeI, line.nodeJ)] = id;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k + 1 < keys.size() && keys[k + 1].first == keys[k].first) continue;
+    gridLineIndex.emplace_hint(gridLineIndex.end(), keys[k]);
+  }
 }

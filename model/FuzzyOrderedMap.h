@@ -10,6 +10,10 @@
 // fix-up; removal is the classic red-black removal (a node with two children gives its place to
 // its in-order successor).
 // Nodes live in one vector and link by index; an entry keeps its handle until it is erased.
+//
+// A map can also be filled in one pass from entries already in order (AssignSorted): a balanced
+// tree of another shape than insertions would give, which answers every search alike only where
+// the order is exact on the entries and on what is searched (the caller's to know).
 #include <cstddef>
 #include <vector>
 
@@ -38,6 +42,34 @@ class FuzzyOrderedMap {
     FixAfterInsert(node);
     return true;
   }
+
+  // Where a search for key ends: the entry it meets (the first one key does not come after, or
+  // kNoEntry), whether that entry is equivalent to key, and the entry just before the place where
+  // Insert would store key (kNoEntry: none).
+  struct Place {
+    Handle bound = kNoEntry;
+    Handle before = kNoEntry;
+    bool hit = false;
+  };
+  Place Locate(const Key& key) const {
+    Place place;
+    place.bound = LowerBound(key, nullptr, nullptr, &place.before);
+    place.hit = place.bound != kNil && !before_(key, nodes_[place.bound].key);
+    return place;
+  }
+
+  // Replaces the content by the (key, value) entries, which must come in strictly ascending order
+  // with no two of them level: a balanced tree, black but for its deepest level.
+  template <class Entries>
+  void AssignSorted(const Entries& entries) {
+    Clear();
+    nodes_.reserve(entries.size());
+    for (const auto& [key, value] : entries) nodes_.push_back(Node{key, value, kNil, kNil, kNil, false, true});
+    size_ = nodes_.size();
+    LinkBalanced();
+  }
+
+  const Before& Order() const { return before_; }
 
   // The entry with the key equivalent to key that the search meets, or kNoEntry.
   Handle FindHandle(const Key& key) const {
@@ -121,13 +153,15 @@ class FuzzyOrderedMap {
     return static_cast<int>(nodes_.size()) - 1;
   }
 
-  int LowerBound(const Key& key, int* parentOut, bool* asLeftOut) const {
-    int bound = kNil, parent = kNil, node = root_;
+  // The lower-bound descent; lastRight receives the last entry it passed to the right of.
+  int LowerBound(const Key& key, int* parentOut, bool* asLeftOut, int* lastRightOut = nullptr) const {
+    int bound = kNil, parent = kNil, node = root_, lastRight = kNil;
     bool asLeft = false;
     while (node != kNil) {
       parent = node;
       if (before_(nodes_[node].key, key)) {
         asLeft = false;
+        lastRight = node;
         node = nodes_[node].right;
       } else {
         asLeft = true;
@@ -137,7 +171,40 @@ class FuzzyOrderedMap {
     }
     if (parentOut) *parentOut = parent;
     if (asLeftOut) *asLeftOut = asLeft;
+    if (lastRightOut) *lastRightOut = lastRight;
     return bound;
+  }
+
+  // Links the nodes, in order in nodes_, into a balanced tree: the middle node of every range is
+  // its subtree's root. The nodes at the deepest level are red, so that every path from the root
+  // holds as many black nodes.
+  void LinkBalanced() {
+    const int count = static_cast<int>(nodes_.size());
+    int deepest = 0;
+    while ((2 << deepest) <= count) ++deepest;
+    struct Range {
+      int first, end, parent, depth;
+      bool asLeft;
+    };
+    root_ = kNil;
+    std::vector<Range> pending;
+    if (count > 0) pending.push_back({0, count, kNil, 0, false});
+    while (!pending.empty()) {
+      const Range range = pending.back();
+      pending.pop_back();
+      const int middle = range.first + (range.end - range.first) / 2;
+      if (range.parent == kNil) {
+        root_ = middle;
+      } else {
+        Child(range.parent, range.asLeft) = middle;
+      }
+      Node& node = nodes_[middle];
+      node.parent = range.parent;
+      node.red = range.depth > 0 && range.depth == deepest;
+      node.left = node.right = kNil;
+      if (range.first < middle) pending.push_back({range.first, middle, middle, range.depth + 1, true});
+      if (middle + 1 < range.end) pending.push_back({middle + 1, range.end, middle, range.depth + 1, false});
+    }
   }
 
   bool IsRed(int n) const { return n != kNil && nodes_[n].red; }

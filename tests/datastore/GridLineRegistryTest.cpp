@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace kvq::model;
 
 namespace {
@@ -90,6 +92,25 @@ TEST(GridLineRegistry, RebuiltIndexNamesTheLargestIdOnAPair) {
   store.RebuildGridLineIndex();
   EXPECT_EQ(store.gridLineIndex.size(), 1u);
   EXPECT_EQ(store.gridLineIndex.at(GridLineKey(20, 10)), 1000008);
+}
+
+TEST(GridLineRegistry, RebuiltIndexHasOneEntryPerPairNamingItsLargestId) {
+  CPDataSS store;
+  // Ids ascending, pairs in no order, three lines on (10, 20) and two on (-5, 7).
+  const struct {
+    int32_t id, nodeI, nodeJ;
+  } lines[] = {{1, 30, 40}, {2, 20, 10}, {3, 7, -5}, {4, 1, 2}, {5, 10, 20}, {6, -5, 7}, {7, 20, 10}};
+  for (const auto& l : lines) {
+    CPWG& line = store.gridLines[l.id];
+    line.id = l.id;
+    line.nodeI = l.nodeI;
+    line.nodeJ = l.nodeJ;
+  }
+  store.gridLineIndex[GridLineKey(99, 98)] = 99;  // what was there before is gone
+  store.RebuildGridLineIndex();
+  const std::map<int64_t, int32_t> expected{
+      {GridLineKey(1, 2), 4}, {GridLineKey(10, 20), 7}, {GridLineKey(30, 40), 1}, {GridLineKey(-5, 7), 6}};
+  EXPECT_EQ(store.gridLineIndex, expected);
 }
 
 TEST(GridLineRegistry, KeyOrdersThePairAndKeepsNegativeIds) {
