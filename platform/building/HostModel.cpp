@@ -159,6 +159,7 @@ bool OpenBuildingModel(const fs::path& folder, std::string& error) {
     fs::path file = FindModelFile(folder);
     HostState next;
     next.model = ReadBuildingModelFile(file);
+    next.documentParameters = next.model.parameters;
     next.folder = folder;
     fs::path parameters = SideFile(folder, next.model.projectName, ".parameters.json");
     fs::path properties = SideFile(folder, next.model.projectName, ".properties.json");

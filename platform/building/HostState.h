@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,11 @@ struct HostState {
   std::filesystem::path folder;
   BuildingModel model;
   FloorTables tables;
-  std::vector<EntityRef> entities;        // sorted by id
-  std::vector<FloorIndex> floorIndexes;   // per standard floor
+  std::vector<EntityRef> entities;       // sorted by id
+  std::vector<FloorIndex> floorIndexes;  // per standard floor
+  // The parameters as the model document gave them when it was opened (none for a model installed
+  // without a document).
+  std::optional<std::map<std::int32_t, ParameterValue>> documentParameters;
   std::int32_t currentFloor = 0;          // the standard floor loaded, 0 none
   std::map<std::string, int> callCounts;  // host calls tests observe
   bool propertiesChanged = false;
