@@ -121,8 +121,24 @@ int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
 }
 
 void CPDataSS::RebuildGridLineIndex() {
-  // The keys in id order, sorted stably: of the lines on one pair of nodes the last is named, and
-  // the map is filled from its end.
+  // Of the lines on one pair of nodes the last in id order is named. Keys that come in order fill
+  // the map from its end; else they are sorted stably first.
+  gridLineIndex.clear();
+  auto last = gridLineIndex.end();
+  for (const auto& [id, line] : gridLines) {
+    const int64_t key = GridLineKey(line.nodeI, line.nodeJ);
+    if (last != gridLineIndex.end() && key < last->first) {
+      RebuildGridLineIndexFromSortedKeys();
+      return;
+    }
+    if (last != gridLineIndex.end() && key == last->first)
+      last->second = id;
+    else
+      last = gridLineIndex.emplace_hint(gridLineIndex.end(), key, id);
+  }
+}
+
+void CPDataSS::RebuildGridLineIndexFromSortedKeys() {
   std::vector<std::pair<int64_t, int32_t>> keys;
   keys.reserve(gridLines.size());
   for (const auto& [id, line] : gridLines) keys.emplace_back(GridLineKey(line.nodeI, line.nodeJ), id);

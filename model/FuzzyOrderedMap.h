@@ -15,6 +15,7 @@
 // tree of another shape than insertions would give, which answers every search alike only where
 // the order is exact on the entries and on what is searched (the caller's to know).
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace kvq::model {
@@ -59,14 +60,38 @@ class FuzzyOrderedMap {
   }
 
   // Replaces the content by the (key, value) entries, which must come in strictly ascending order
-  // with no two of them level: a balanced tree, black but for its deepest level.
+  // with no two of them level: a balanced tree, the middle entry of every range at the root of its
+  // subtree, black but for its deepest level (so that every path from the root holds as many black
+  // nodes). The nodes are stored in the order a depth-first walk meets them, each written once.
   template <class Entries>
   void AssignSorted(const Entries& entries) {
     Clear();
-    nodes_.reserve(entries.size());
-    for (const auto& [key, value] : entries) nodes_.push_back(Node{key, value, kNil, kNil, kNil, false, true});
+    const int count = static_cast<int>(std::size(entries));
+    if (count == 0) return;
+    int deepest = 0;
+    while ((2 << deepest) <= count) ++deepest;
+    struct Range {
+      int first, end, parent, depth;
+    };
+    nodes_.reserve(static_cast<std::size_t>(count));
+    std::vector<Range> pending{{0, count, kNil, 0}};
+    const auto begin = std::begin(entries);
+    while (!pending.empty()) {
+      const Range range = pending.back();
+      pending.pop_back();
+      const int middle = range.first + (range.end - range.first) / 2;
+      const int node = static_cast<int>(nodes_.size());
+      const int leftSize = middle - range.first;
+      const auto& [key, value] = *std::next(begin, middle);
+      nodes_.push_back(Node{key, value, range.parent, leftSize > 0 ? node + 1 : kNil,
+                            middle + 1 < range.end ? node + 1 + leftSize : kNil,
+                            range.depth > 0 && range.depth == deepest, true});
+      // The right subtree after the whole left one.
+      if (middle + 1 < range.end) pending.push_back({middle + 1, range.end, node, range.depth + 1});
+      if (leftSize > 0) pending.push_back({range.first, middle, node, range.depth + 1});
+    }
+    root_ = 0;
     size_ = nodes_.size();
-    LinkBalanced();
   }
 
   const Before& Order() const { return before_; }
@@ -173,38 +198,6 @@ class FuzzyOrderedMap {
     if (asLeftOut) *asLeftOut = asLeft;
     if (lastRightOut) *lastRightOut = lastRight;
     return bound;
-  }
-
-  // Links the nodes, in order in nodes_, into a balanced tree: the middle node of every range is
-  // its subtree's root. The nodes at the deepest level are red, so that every path from the root
-  // holds as many black nodes.
-  void LinkBalanced() {
-    const int count = static_cast<int>(nodes_.size());
-    int deepest = 0;
-    while ((2 << deepest) <= count) ++deepest;
-    struct Range {
-      int first, end, parent, depth;
-      bool asLeft;
-    };
-    root_ = kNil;
-    std::vector<Range> pending;
-    if (count > 0) pending.push_back({0, count, kNil, 0, false});
-    while (!pending.empty()) {
-      const Range range = pending.back();
-      pending.pop_back();
-      const int middle = range.first + (range.end - range.first) / 2;
-      if (range.parent == kNil) {
-        root_ = middle;
-      } else {
-        Child(range.parent, range.asLeft) = middle;
-      }
-      Node& node = nodes_[middle];
-      node.parent = range.parent;
-      node.red = range.depth > 0 && range.depth == deepest;
-      node.left = node.right = kNil;
-      if (range.first < middle) pending.push_back({range.first, middle, middle, range.depth + 1, true});
-      if (middle + 1 < range.end) pending.push_back({middle + 1, range.end, middle, range.depth + 1, false});
-    }
   }
 
   bool IsRed(int n) const { return n != kNil && nodes_[n].red; }

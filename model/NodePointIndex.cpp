@@ -22,24 +22,50 @@ struct SortKey {
   uint32_t position = 0;
 };
 
-// Sorts keys on their coordinates, stably: byte by byte from the least significant, leaving out
-// the bytes in which all keys agree.
-void SortByCoordinates(std::vector<SortKey>& keys) {
-  constexpr int kBytes = 12;
-  auto byteOf = [](const SortKey& key, int n) { return (key.bits[2 - n / 4] >> (8 * (n % 4))) & 0xFFu; };
-  std::vector<std::array<std::size_t, 256>> counts(kBytes);
-  for (const SortKey& key : keys)
-    for (int n = 0; n < kBytes; ++n) ++counts[n][byteOf(key, n)];
-  std::vector<SortKey> sorted(keys.size());
-  for (int n = 0; n < kBytes; ++n) {
-    auto& starts = counts[n];
-    if (std::ranges::find(starts, keys.size()) != starts.end()) continue;
-    std::size_t start = 0;
-    for (std::size_t& count : starts) start += std::exchange(count, start);
-    for (const SortKey& key : keys) sorted[starts[byteOf(key, n)]++] = key;
-    keys.swap(sorted);
+// Sorts the pairs of a sequence on their coordinates, keeping the buffers from one sort to the
+// next.
+class PointSorter {
+ public:
+  // The distinct points of sequence, each with the first id given for it, ascending on the
+  // coordinates in the order of axes: a view of sequence, valid until the next call.
+  auto DistinctAscending(const std::vector<NodePointIndex::Entry>& sequence,
+                         const std::array<FuzzyPointOrder::Axis, 3>& axes) {
+    keys_.resize(sequence.size());
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+      for (int n = 0; n < 3; ++n)
+        keys_[i].bits[n] = OrderedBits(FuzzyPointOrder::Coordinate(sequence[i].point, axes[n]));
+      keys_[i].position = static_cast<uint32_t>(i);
+    }
+    if (!std::ranges::is_sorted(keys_, {}, &SortKey::bits)) SortByCoordinates();
+    // The first pair given for a point is the one insertions keep.
+    const auto repeated = std::ranges::unique(keys_, {}, &SortKey::bits);
+    keys_.erase(repeated.begin(), repeated.end());
+    return keys_ | std::views::transform([&sequence](const SortKey& key) { return sequence[key.position]; });
   }
-}
+
+ private:
+  // Sorts the keys on their coordinates, stably: byte by byte from the least significant, leaving
+  // out the bytes in which all keys agree.
+  void SortByCoordinates() {
+    constexpr int kBytes = 12;
+    auto byteOf = [](const SortKey& key, int n) { return (key.bits[2 - n / 4] >> (8 * (n % 4))) & 0xFFu; };
+    std::vector<std::array<std::size_t, 256>> counts(kBytes);
+    for (const SortKey& key : keys_)
+      for (int n = 0; n < kBytes; ++n) ++counts[n][byteOf(key, n)];
+    scratch_.resize(keys_.size());
+    for (int n = 0; n < kBytes; ++n) {
+      auto& starts = counts[n];
+      if (std::ranges::find(starts, keys_.size()) != starts.end()) continue;
+      std::size_t start = 0;
+      for (std::size_t& count : starts) start += std::exchange(count, start);
+      for (const SortKey& key : keys_) scratch_[starts[byteOf(key, n)]++] = key;
+      keys_.swap(scratch_);
+    }
+  }
+
+  std::vector<SortKey> keys_;
+  std::vector<SortKey> scratch_;
+};
 
 // Fills map from distinct points in its order when every two neighbours lie far apart; else
 // leaves it empty and answers false.
@@ -86,10 +112,11 @@ void NodePointIndex::Rebuild(std::vector<Entry> sequence) {
   // The points are sorted once for each sequence of coordinates; a descending ordering takes them
   // in reverse.
   std::array<bool, 5> tried{};
+  PointSorter sorter;
   for (std::size_t k = 0; k < maps_.size() && sequence.size() <= std::numeric_limits<uint32_t>::max(); ++k) {
     if (tried[k]) continue;
     const auto axes = maps_[k].Order().sequence;
-    const std::vector<Entry> ascending = DistinctAscending(sequence, axes);
+    const auto ascending = sorter.DistinctAscending(sequence, axes);
     for (std::size_t j = k; j < maps_.size(); ++j) {
       const FuzzyPointOrder& order = maps_[j].Order();
       if (order.sequence != axes) continue;
@@ -105,23 +132,6 @@ void NodePointIndex::Rebuild(std::vector<Entry> sequence) {
     for (const Entry& entry : sequence) maps_[k].Insert(entry.point, entry.id);
   }
   if (std::ranges::find(builtSorted_, true) != builtSorted_.end()) added_ = std::move(sequence);
-}
-
-std::vector<NodePointIndex::Entry> NodePointIndex::DistinctAscending(const std::vector<Entry>& sequence,
-                                                                     const std::array<FuzzyPointOrder::Axis, 3>& axes) {
-  std::vector<SortKey> keys(sequence.size());
-  for (std::size_t i = 0; i < sequence.size(); ++i) {
-    for (int n = 0; n < 3; ++n) keys[i].bits[n] = OrderedBits(FuzzyPointOrder::Coordinate(sequence[i].point, axes[n]));
-    keys[i].position = static_cast<uint32_t>(i);
-  }
-  SortByCoordinates(keys);
-  std::vector<Entry> distinct;
-  distinct.reserve(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    // The first pair given for a point is the one insertions keep.
-    if (i == 0 || keys[i].bits != keys[i - 1].bits) distinct.push_back(sequence[keys[i].position]);
-  }
-  return distinct;
 }
 
 bool NodePointIndex::KeepsFarApart(std::size_t k, const Point3f& point) const {

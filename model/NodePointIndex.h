@@ -93,10 +93,6 @@ class NodePointIndex {
 
  private:
   using Map = kvq::model::FuzzyOrderedMap<Point3f, int32_t, kvq::model::FuzzyPointOrder>;
-  // The distinct points of sequence, each with the first id given for it, ascending on the
-  // coordinates in the order of axes.
-  static std::vector<Entry> DistinctAscending(const std::vector<Entry>& sequence,
-                                              const std::array<kvq::model::FuzzyPointOrder::Axis, 3>& axes);
   // Whether adding point keeps the points of maps_[k] far apart.
   bool KeepsFarApart(std::size_t k, const Point3f& point) const;
   // Rebuilds maps_[k] by insertions of every pair added since the last rebuild.
