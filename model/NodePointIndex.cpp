@@ -100,6 +100,7 @@ NodePointIndex::NodePointIndex(float tolerance)
             Map(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kY, FuzzyPointOrder::kX, true))} {}
 
 void NodePointIndex::Add(const Point3f& point, int32_t id) {
+  BuildPending();
   for (std::size_t k = 0; k < maps_.size(); ++k) {
     if (builtSorted_[k] && !KeepsFarApart(k, point)) InsertOneByOne(k);
     maps_[k].Insert(point, id);
@@ -109,6 +110,19 @@ void NodePointIndex::Add(const Point3f& point, int32_t id) {
 
 void NodePointIndex::Rebuild(std::vector<Entry> sequence) {
   Clear();
+  pending_ = std::move(sequence);
+}
+
+void NodePointIndex::BuildPending() const {
+  if (!pending_) return;
+  // Building changes no answer: a const index is one nobody gave pairs to rebuild from.
+  auto& self = const_cast<NodePointIndex&>(*this);
+  std::vector<Entry> sequence = std::move(*self.pending_);
+  self.pending_.reset();
+  self.Build(std::move(sequence));
+}
+
+void NodePointIndex::Build(std::vector<Entry> sequence) {
   // The points are sorted once for each sequence of coordinates; a descending ordering takes them
   // in reverse.
   std::array<bool, 5> tried{};
@@ -156,6 +170,7 @@ void NodePointIndex::InsertAllOneByOne() {
 }
 
 bool NodePointIndex::Find(const Point3f& point, int32_t& id) const {
+  BuildPending();
   for (const auto& map : maps_) {
     if (const int32_t* found = map.Find(point)) {
       id = *found;
@@ -170,10 +185,12 @@ void NodePointIndex::Clear() {
   for (auto& links : links_) links.clear();
   builtSorted_.fill(false);
   added_ = {};
+  pending_.reset();
 }
 
 void NodePointIndex::RebuildIdLinks() {
   // Links name entries of trees in the shape insertions give, which removals then change alike.
+  BuildPending();
   InsertAllOneByOne();
   for (std::size_t k = 0; k < maps_.size(); ++k) {
     links_[k].clear();
@@ -191,10 +208,14 @@ void NodePointIndex::RemoveNode(int32_t id) {
 }
 
 bool NodePointIndex::HasValidStructure() const {
+  BuildPending();
   for (const auto& map : maps_) {
     if (!map.HasValidStructure()) return false;
   }
   return true;
 }
 
-int NodePointIndex::OrderingsBuiltSorted() const { return static_cast<int>(std::ranges::count(builtSorted_, true)); }
+int NodePointIndex::OrderingsBuiltSorted() const {
+  BuildPending();
+  return static_cast<int>(std::ranges::count(builtSorted_, true));
+}

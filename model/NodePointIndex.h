@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace kvq::model {
@@ -66,7 +67,8 @@ class NodePointIndex {
   // Stores the pair in each of the five orderings that holds no equivalent point yet.
   void Add(const Point3f& point, int32_t id);
   // Empties the index and adds the pairs in their order, with the same answers to every later
-  // call as Clear() and Add() of each pair in turn would give. An ordering in which the distinct
+  // call as Clear() and Add() of each pair in turn would give. The orderings are built when the
+  // index is next asked or changed (a store loaded and never searched builds none). An ordering in which the distinct
   // points lie far apart (FuzzyPointOrder::FarBefore between neighbours) is built in one pass from
   // the points sorted; searches cannot tell that tree from the one insertions make. It keeps that
   // shape while later additions keep the points far apart; an addition that would not, a removal
@@ -95,6 +97,9 @@ class NodePointIndex {
   using Map = kvq::model::FuzzyOrderedMap<Point3f, int32_t, kvq::model::FuzzyPointOrder>;
   // Whether adding point keeps the points of maps_[k] far apart.
   bool KeepsFarApart(std::size_t k, const Point3f& point) const;
+  // Builds the orderings from the pairs a rebuild left, if any.
+  void BuildPending() const;
+  void Build(std::vector<Entry> sequence);
   // Rebuilds maps_[k] by insertions of every pair added since the last rebuild.
   void InsertOneByOne(std::size_t k);
   void InsertAllOneByOne();
@@ -105,4 +110,5 @@ class NodePointIndex {
   // Orderings built from sorted points, and, while any is, every pair added since the rebuild.
   std::array<bool, 5> builtSorted_{};
   std::vector<Entry> added_;
+  std::optional<std::vector<Entry>> pending_;  // the pairs of a rebuild not built yet
 };
