@@ -1,67 +1,29 @@
-// Generates a large regular building and measures loading it against the JSON library's own
-// parse of the same text: time (best of several runs) and peak memory (in a child process each).
+// Generates a large regular building, writes it as a project, and measures loading its model file
+// against the JSON library's own parse of the same text: time (best of five runs, taking turns) and
+// peak memory (in a child process each).
 //
 //   kvq_building_benchmark [storeys bays-x bays-y] [--write folder] [--check]
 //
-// --check fails (exit 1) when loading takes more than 1.5 times the parse, or its peak memory
-// exceeds 10 times the document's size.
+// --check fails (exit 1) when loading takes more than 1.2 times the parse, or its peak memory
+// exceeds twice the file's size.
+#include "BenchSupport.h"
 #include "BuildingGenerator.h"
 
 #include "building/ModelReader.h"
 
 #include <nlohmann/json.hpp>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
-namespace {
-
-double SecondsOf(const std::function<void()>& work, int runs) {
-  double best = 1e30;
-  for (int k = 0; k < runs; ++k) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-// The peak resident memory (bytes) of a child that does the work, beyond what it had at the start.
-long PeakBytesOf(const std::function<void()>& work) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return -1;
-  pid_t child = fork();
-  if (child == 0) {
-    close(pipeFds[0]);
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    work();
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    long bytes = (after.ru_maxrss - before.ru_maxrss) * 1024L;
-    ssize_t written = write(pipeFds[1], &bytes, sizeof bytes);
-    _exit(written == sizeof bytes ? 0 : 1);
-  }
-  close(pipeFds[1]);
-  long bytes = -1;
-  if (read(pipeFds[0], &bytes, sizeof bytes) != sizeof bytes) bytes = -1;
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return bytes;
-}
-
-}  // namespace
+namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   kvqbench::BuildingSize size;
@@ -84,34 +46,44 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::string text = kvqbench::GenerateBuilding(size);
-  if (!writeFolder.empty()) {
-    std::filesystem::create_directories(writeFolder);
-    std::filesystem::path file = std::filesystem::path(writeFolder) /
-                                 (std::filesystem::path(writeFolder).filename().string() + ".building.json");
+  const fs::path folder = writeFolder.empty()
+                              ? fs::temp_directory_path() / ("kvq-building-bench-" + std::to_string(getpid()))
+                              : fs::path(writeFolder);
+  fs::create_directories(folder);
+  const fs::path file = folder / (folder.filename().string() + ".building.json");
+  double fileBytes = 0;
+  {
+    const std::string text = kvqbench::GenerateBuilding(size);
     std::ofstream(file, std::ios::binary) << text;
+    fileBytes = static_cast<double>(text.size());
   }
-  std::printf("building: %d storeys, %d x %d bays, %zu members, document %.1f MB\n", size.storeys, size.baysX,
-              size.baysY, kvqbench::MemberCount(size), text.size() / 1e6);
+  std::printf("building: %d storeys, %d x %d bays, %zu members, file %.1f MB\n", size.storeys, size.baysX, size.baysY,
+              kvqbench::MemberCount(size), fileBytes / 1e6);
 
-  // Memory first, in children of a process that has done nothing else yet; then time, the best of
-  // three runs each.
-  long parseBytes = PeakBytesOf([&] { nlohmann::json document = nlohmann::json::parse(text); });
-  long loadBytes = PeakBytesOf([&] { kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(text); });
-  std::size_t joints = 0;
-  double parse = SecondsOf([&] { nlohmann::json document = nlohmann::json::parse(text); }, 3);
-  double load = SecondsOf([&] { joints = kvqhost::ReadBuildingModelText(text).standardFloors.size(); }, 3);
-
-  double timeRatio = load / parse;
-  double memoryRatio =
-      static_cast<double>(loadBytes + static_cast<long>(text.size())) / static_cast<double>(text.size());
-  std::printf("json parse:  %.3f s, peak %.1f MB\n", parse, parseBytes / 1e6);
-  std::printf("model load:  %.3f s, peak %.1f MB (+ the document's text)\n", load, loadBytes / 1e6);
-  std::printf("load / parse time: %.2f; load peak memory / document size: %.2f\n", timeRatio, memoryRatio);
-  if (joints != static_cast<std::size_t>(size.storeys)) return 1;
-  if (check && (timeRatio > 1.5 || memoryRatio > 10)) {
-    std::printf("FAILED: the limits are 1.5 (time) and 10 (memory)\n");
-    return 1;
+  // The parse reads the text from memory; the load reads the file.
+  std::string text;
+  {
+    std::ifstream in(file, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  return 0;
+  const double parseBytes = kvqbench::PeakBytesInChild([&] { nlohmann::json document = nlohmann::json::parse(text); });
+  const double loadBytes = kvqbench::PeakBytesInChild([&] { kvqhost::ReadBuildingModelFile(file); });
+  // Parse and load take turns, so that a busy spell of the machine slows both alike.
+  std::size_t floors = 0;
+  double parse = -1, load = -1;
+  for (int run = 0; run < 5; ++run) {
+    const double parsed = kvqbench::BestSeconds([&] { nlohmann::json document = nlohmann::json::parse(text); }, 1);
+    const double loaded =
+        kvqbench::BestSeconds([&] { floors = kvqhost::ReadBuildingModelFile(file).standardFloors.size(); }, 1);
+    parse = run == 0 ? parsed : std::min(parse, parsed);
+    load = run == 0 ? loaded : std::min(load, loaded);
+  }
+  if (writeFolder.empty()) fs::remove_all(folder);
+
+  std::printf("json parse of the text: %.3f s, peak %.1f MB\n", parse, parseBytes / 1e6);
+  std::printf("model load of the file: %.3f s, peak %.1f MB\n", load, loadBytes / 1e6);
+  if (floors != static_cast<std::size_t>(size.storeys)) return 1;
+  const bool time = kvqbench::WithinBound("load time / parse time", load / parse, 1.2);
+  const bool memory = kvqbench::WithinBound("load peak memory / file size", loadBytes / fileBytes, 2.0);
+  return check && !(time && memory) ? 1 : 0;
 }

@@ -49,7 +49,23 @@ struct Plan {
   int Grids() const { return GridsX() + nx * (ny - 1); }
 };
 
-void WriteFloor(Writer& w, const Plan& plan, int storey, bool last) {
+// Four walls around the central bay, one with a door.
+void WriteCore(Writer& w, const Plan& plan, long long& id) {
+  int ci = (plan.nx - 1) / 2, cj = (plan.ny - 1) / 2;
+  long long wallId = ++id, openingId = ++id;
+  w << "    {\"id\": " << wallId << ", \"sect\": 1, \"grid\": " << plan.GridX(ci, cj)
+    << ", \"openings\": [{\"id\": " << openingId << ", \"sect\": 1, \"position\": 2000}]},\n";
+  w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridX(ci, cj + 1) << "},\n";
+  w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridY(ci, cj) << "},\n";
+  w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridY(ci + 1, cj) << "}\n";
+}
+
+void WriteWallOnEveryGrid(Writer& w, const Plan& plan, long long& id) {
+  for (int g = 1; g <= plan.Grids(); ++g)
+    w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << g << "}" << Sep{g == plan.Grids()};
+}
+
+void WriteFloor(Writer& w, const Plan& plan, int storey, bool wallOnEveryGrid, bool last) {
   long long base = static_cast<long long>(storey) * 1000000;
   long long id = base;
   w << "  {\"hostId\": " << storey << ", \"height\": " << (storey == 1 ? 4500 : 3300) << ",\n   \"joints\": [\n";
@@ -72,14 +88,11 @@ void WriteFloor(Writer& w, const Plan& plan, int storey, bool last) {
   w << "   ],\n   \"beams\": [\n";
   for (int g = 1; g <= plan.Grids(); ++g)
     w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << g << "}" << Sep{g == plan.Grids()};
-  int ci = (plan.nx - 1) / 2, cj = (plan.ny - 1) / 2;
   w << "   ],\n   \"walls\": [\n";
-  long long wallId = ++id, openingId = ++id;
-  w << "    {\"id\": " << wallId << ", \"sect\": 1, \"grid\": " << plan.GridX(ci, cj)
-    << ", \"openings\": [{\"id\": " << openingId << ", \"sect\": 1, \"position\": 2000}]},\n";
-  w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridX(ci, cj + 1) << "},\n";
-  w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridY(ci, cj) << "},\n";
-  w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridY(ci + 1, cj) << "}\n";
+  if (wallOnEveryGrid)
+    WriteWallOnEveryGrid(w, plan, id);
+  else
+    WriteCore(w, plan, id);
   w << "   ],\n   \"rooms\": [\n";
   for (int j = 0; j + 1 < plan.ny; ++j)
     for (int i = 0; i + 1 < plan.nx; ++i) {
@@ -97,7 +110,8 @@ void WriteFloor(Writer& w, const Plan& plan, int storey, bool last) {
 
 std::size_t MemberCount(const BuildingSize& size) {
   Plan plan{size.baysX + 1, size.baysY + 1};
-  return static_cast<std::size_t>(size.storeys) * (plan.nx * plan.ny + plan.Grids() + 4);
+  const int walls = size.wallOnEveryGrid ? plan.Grids() : 4;
+  return static_cast<std::size_t>(size.storeys) * (plan.nx * plan.ny + plan.Grids() + walls);
 }
 
 std::string GenerateBuilding(const BuildingSize& size) {
@@ -130,7 +144,7 @@ std::string GenerateBuilding(const BuildingSize& size) {
         w << "  {\"kind\": 12, \"std\": " << s << ", \"no\": " << b << ", \"case\": " << c << ", \"def\": " << c << "}"
           << Sep{s == size.storeys && b == plan.Grids() && c == 2};
   w << " ],\n \"standardFloors\": [\n";
-  for (int s = 1; s <= size.storeys; ++s) WriteFloor(w, plan, s, s == size.storeys);
+  for (int s = 1; s <= size.storeys; ++s) WriteFloor(w, plan, s, size.wallOnEveryGrid, s == size.storeys);
   w << " ]\n}\n";
   return std::move(w.text());
 }

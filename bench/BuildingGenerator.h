@@ -2,7 +2,8 @@
 // Writes the model document of a large regular building: N storeys of an M x K bay frame (6 m
 // bays) with a concrete core of four walls (one with a door) around the central bay, a slab in
 // every bay, a dead and a live load on every beam, and the floor relations left to be derived.
-// Every storey is its own standard floor, so the document holds every member once per storey.
+// Every storey is its own standard floor, so the document holds every member once per storey. A
+// wall-heavy variant puts a wall on every grid line.
 #include <cstddef>
 #include <string>
 
@@ -12,6 +13,7 @@ struct BuildingSize {
   int storeys = 60;
   int baysX = 33;
   int baysY = 33;
+  bool wallOnEveryGrid = false;  // a wall under every beam in place of the core
 };
 
 std::string GenerateBuilding(const BuildingSize& size);

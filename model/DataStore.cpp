@@ -121,6 +121,31 @@ int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
 }
 
 void CPDataSS::RebuildGridLineIndex() {
+  // Of the lines on one pair of nodes the last in id order is named. Keys that come in order fill
+  // the map from its end; else they are sorted stably first.
   gridLineIndex.clear();
-  for (const auto& [id, line] : gridLines) gridLineIndex[GridLineKey(line.nodeI, line.nodeJ)] = id;
+  auto last = gridLineIndex.end();
+  for (const auto& [id, line] : gridLines) {
+    const int64_t key = GridLineKey(line.nodeI, line.nodeJ);
+    if (last != gridLineIndex.end() && key < last->first) {
+      RebuildGridLineIndexFromSortedKeys();
+      return;
+    }
+    if (last != gridLineIndex.end() && key == last->first)
+      last->second = id;
+    else
+      last = gridLineIndex.emplace_hint(gridLineIndex.end(), key, id);
+  }
+}
+
+void CPDataSS::RebuildGridLineIndexFromSortedKeys() {
+  std::vector<std::pair<int64_t, int32_t>> keys;
+  keys.reserve(gridLines.size());
+  for (const auto& [id, line] : gridLines) keys.emplace_back(GridLineKey(line.nodeI, line.nodeJ), id);
+  std::ranges::stable_sort(keys, {}, &std::pair<int64_t, int32_t>::first);
+  gridLineIndex.clear();
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k + 1 < keys.size() && keys[k + 1].first == keys[k].first) continue;
+    gridLineIndex.emplace_hint(gridLineIndex.end(), keys[k]);
+  }
 }

@@ -246,6 +246,8 @@ class CPDataSS : public CPData {
   int32_t FindOrAddIndexedNode(CPJD& node, int& counter, NodePointIndex& index);
   // Stores node under id and enters its position in index; returns id.
   int32_t StoreNode(CPJD& node, int32_t id, NodePointIndex& index);
+  // The grid-line index from the keys of all lines sorted (for keys that do not come in order).
+  void RebuildGridLineIndexFromSortedKeys();
 };
 
 // The module-wide store, made empty on first use.

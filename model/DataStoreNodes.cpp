@@ -60,6 +60,14 @@ int32_t CPDataSS::FindOrAddMeshResultNode(CPJD& node, int& counter) {
 }
 
 void CPDataSS::RebuildNodeIndex() {
-  nodeIndex.Clear();
-  for (const auto& [id, node] : nodes) nodeIndex.Add(GetNodeCoord(id), id);
+  // The nodes and the adjusted positions, both in id order, walked side by side.
+  std::vector<NodePointIndex::Entry> positions;
+  positions.reserve(nodes.size());
+  auto adjusted = adjustedCoords.begin();
+  for (const auto& [id, node] : nodes) {
+    while (adjusted != adjustedCoords.end() && adjusted->first < id) ++adjusted;
+    const bool moved = adjusted != adjustedCoords.end() && adjusted->first == id;
+    positions.push_back({moved ? adjusted->second : node.Position(), id});
+  }
+  nodeIndex.Rebuild(std::move(positions));
 }

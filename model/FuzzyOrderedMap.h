@@ -10,7 +10,12 @@
 // fix-up; removal is the classic red-black removal (a node with two children gives its place to
 // its in-order successor).
 // Nodes live in one vector and link by index; an entry keeps its handle until it is erased.
+//
+// A map can also be filled in one pass from entries already in order (AssignSorted): a balanced
+// tree of another shape than insertions would give, which answers every search alike only where
+// the order is exact on the entries and on what is searched (the caller's to know).
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace kvq::model {
@@ -38,6 +43,58 @@ class FuzzyOrderedMap {
     FixAfterInsert(node);
     return true;
   }
+
+  // Where a search for key ends: the entry it meets (the first one key does not come after, or
+  // kNoEntry), whether that entry is equivalent to key, and the entry just before the place where
+  // Insert would store key (kNoEntry: none).
+  struct Place {
+    Handle bound = kNoEntry;
+    Handle before = kNoEntry;
+    bool hit = false;
+  };
+  Place Locate(const Key& key) const {
+    Place place;
+    place.bound = LowerBound(key, nullptr, nullptr, &place.before);
+    place.hit = place.bound != kNil && !before_(key, nodes_[place.bound].key);
+    return place;
+  }
+
+  // Replaces the content by the (key, value) entries, which must come in strictly ascending order
+  // with no two of them level: a balanced tree, the middle entry of every range at the root of its
+  // subtree, black but for its deepest level (so that every path from the root holds as many black
+  // nodes). The nodes are stored in the order a depth-first walk meets them, each written once.
+  template <class Entries>
+  void AssignSorted(const Entries& entries) {
+    Clear();
+    const int count = static_cast<int>(std::size(entries));
+    if (count == 0) return;
+    int deepest = 0;
+    while ((2 << deepest) <= count) ++deepest;
+    struct Range {
+      int first, end, parent, depth;
+    };
+    nodes_.reserve(static_cast<std::size_t>(count));
+    std::vector<Range> pending{{0, count, kNil, 0}};
+    const auto begin = std::begin(entries);
+    while (!pending.empty()) {
+      const Range range = pending.back();
+      pending.pop_back();
+      const int middle = range.first + (range.end - range.first) / 2;
+      const int node = static_cast<int>(nodes_.size());
+      const int leftSize = middle - range.first;
+      const auto& [key, value] = *std::next(begin, middle);
+      nodes_.push_back(Node{key, value, range.parent, leftSize > 0 ? node + 1 : kNil,
+                            middle + 1 < range.end ? node + 1 + leftSize : kNil,
+                            range.depth > 0 && range.depth == deepest, true});
+      // The right subtree after the whole left one.
+      if (middle + 1 < range.end) pending.push_back({middle + 1, range.end, node, range.depth + 1});
+      if (leftSize > 0) pending.push_back({range.first, middle, node, range.depth + 1});
+    }
+    root_ = 0;
+    size_ = nodes_.size();
+  }
+
+  const Before& Order() const { return before_; }
 
   // The entry with the key equivalent to key that the search meets, or kNoEntry.
   Handle FindHandle(const Key& key) const {
@@ -121,13 +178,15 @@ class FuzzyOrderedMap {
     return static_cast<int>(nodes_.size()) - 1;
   }
 
-  int LowerBound(const Key& key, int* parentOut, bool* asLeftOut) const {
-    int bound = kNil, parent = kNil, node = root_;
+  // The lower-bound descent; lastRight receives the last entry it passed to the right of.
+  int LowerBound(const Key& key, int* parentOut, bool* asLeftOut, int* lastRightOut = nullptr) const {
+    int bound = kNil, parent = kNil, node = root_, lastRight = kNil;
     bool asLeft = false;
     while (node != kNil) {
       parent = node;
       if (before_(nodes_[node].key, key)) {
         asLeft = false;
+        lastRight = node;
         node = nodes_[node].right;
       } else {
         asLeft = true;
@@ -137,6 +196,7 @@ class FuzzyOrderedMap {
     }
     if (parentOut) *parentOut = parent;
     if (asLeftOut) *asLeftOut = asLeft;
+    if (lastRightOut) *lastRightOut = lastRight;
     return bound;
   }
 

@@ -84,9 +84,18 @@ class ObjectTable {
 
   // The object stored under id, a default-constructed one being stored first when there is none
   // (how archive readers resolve the ids they read).
+  // One search, and none at all when id comes after every stored id (archives list ids in order).
   T& FindOrInsert(int32_t id) {
-    if (T* stored = Find(id)) return *stored;
-    return *Insert(id, Owner(new T(), &Destroy));
+    const auto at = entries_.try_emplace(entries_.end(), id, nullptr, &Destroy);
+    if (!at->second) {
+      try {
+        at->second.reset(new T());
+      } catch (...) {
+        entries_.erase(at);
+        throw;
+      }
+    }
+    return *at->second;
   }
 
   bool Erase(int32_t id) { return entries_.erase(id) != 0; }

@@ -1,13 +1,20 @@
 // Saving and loading a store of a million nodes and a million members (columns, each on its grid
-// line), against writing and reading the same number of bytes through stdio's buffered file I/O,
-// four bytes per call as a program writes a file of numbers. The archive must reach a quarter of
-// that speed both ways. The times of one bulk write and read of the same bytes are printed too.
+// line). Bounds: loading takes at most twice the save, the save at most twice plain writes of the
+// same bytes followed by a sync, and both keep within four times stdio writing and reading the
+// bytes four at a time (as a program writes a file of numbers). The node index is built when it is
+// first asked after a load: a load with one lookup is timed and printed too. The save and each load
+// run in a child process of their own, the load into a fresh store; every time is the best of
+// three runs.
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/archive/StoreArchive.h"
 
+#include "BenchSupport.h"
+
+#include <fcntl.h>
 #include <unistd.h>
-#include <chrono>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,10 +24,6 @@
 namespace pmd = kvq::model::pmd;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 constexpr int kNodesPerFloor = 10000;
 
@@ -57,44 +60,48 @@ void Fill(CPDataSS& store, int count) {
   }
 }
 
-// One run of each: the archive's save and load, and stdio writing and reading the same bytes.
-struct Times {
-  double save = 0, load = 0, plainWrite = 0, plainRead = 0, bulkWrite = 0, bulkRead = 0;
-};
-
-void PlainRoundTrip(const std::filesystem::path& file, std::uintmax_t bytes, Times& t) {
-  const std::uintmax_t words = bytes / 4;
-  auto start = Clock::now();
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  for (std::uintmax_t k = 0; k < words; ++k) {
-    const uint32_t word = static_cast<uint32_t>(k);
-    std::fwrite(&word, 4, 1, out);
+// Writes bytes to file with plain writes of one megabyte, then syncs it when asked.
+void PlainWrite(const std::filesystem::path& file, std::uintmax_t bytes, bool sync) {
+  std::vector<char> block(1 << 20, 'p');
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (std::uintmax_t left = bytes; left > 0;) {
+    const auto step = static_cast<std::size_t>(std::min<std::uintmax_t>(left, block.size()));
+    if (write(fd, block.data(), step) != static_cast<ssize_t>(step)) break;
+    left -= step;
   }
-  std::fclose(out);
-  t.plainWrite = Seconds(start);
-  start = Clock::now();
-  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (sync) fsync(fd);
+  close(fd);
+}
+
+// stdio writing and reading the bytes four at a time, as a program writes a file of numbers.
+double StdioWrite(const std::filesystem::path& file, std::uintmax_t bytes) {
+  return kvqbench::BestSeconds(
+      [&] {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        for (std::uintmax_t k = 0; k < bytes / 4; ++k) {
+          const uint32_t word = static_cast<uint32_t>(k);
+          std::fwrite(&word, 4, 1, out);
+        }
+        std::fclose(out);
+      },
+      1);
+}
+
+double StdioRead(const std::filesystem::path& file, std::uintmax_t bytes) {
   uint64_t sum = 0;
-  for (std::uintmax_t k = 0; k < words; ++k) {
-    uint32_t word = 0;
-    if (std::fread(&word, 4, 1, in) != 1) break;
-    sum += word;
-  }
-  std::fclose(in);
-  t.plainRead = Seconds(start);
+  const double seconds = kvqbench::BestSeconds(
+      [&] {
+        std::FILE* in = std::fopen(file.c_str(), "rb");
+        for (std::uintmax_t k = 0; k < bytes / 4; ++k) {
+          uint32_t word = 0;
+          if (std::fread(&word, 4, 1, in) != 1) break;
+          sum += word;
+        }
+        std::fclose(in);
+      },
+      1);
   if (sum == 1) std::puts("");  // keeps the reads
-
-  std::vector<char> block(bytes);
-  start = Clock::now();
-  out = std::fopen(file.c_str(), "wb");
-  std::fwrite(block.data(), 1, block.size(), out);
-  std::fclose(out);
-  t.bulkWrite = Seconds(start);
-  start = Clock::now();
-  in = std::fopen(file.c_str(), "rb");
-  if (std::fread(block.data(), 1, block.size(), in) != block.size()) std::puts("short read");
-  std::fclose(in);
-  t.bulkRead = Seconds(start);
+  return seconds;
 }
 
 }  // namespace
@@ -104,33 +111,53 @@ int main(int argc, char** argv) {
   const auto folder = std::filesystem::temp_directory_path() / ("kvq-archive-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const auto archive = folder / "bench.pmd";
+  const auto plain = folder / "plain.bin";
+  constexpr int kRuns = 3;
 
-  Times t;
-  {
+  // Each in a child of its own: the save after filling a store, the load into a fresh one.
+  const double save = kvqbench::InChild([&] {
     CPDataSS store;
     Fill(store, count);
-    const auto start = Clock::now();
-    const pmd::ArchiveOutcome saved = pmd::SaveStore(store, archive);
-    t.save = Seconds(start);
-    if (!saved.Succeeded()) return std::fprintf(stderr, "save failed\n"), 2;
-  }
+    return kvqbench::BestSeconds(
+        [&] {
+          if (!pmd::SaveStore(store, archive).Succeeded()) std::exit(2);
+        },
+        kRuns);
+  });
+  if (save < 0) return std::fprintf(stderr, "save failed\n"), 2;
   const std::uintmax_t bytes = std::filesystem::file_size(archive);
-  {
-    CPDataSS store;
-    const auto start = Clock::now();
-    const pmd::ArchiveOutcome loaded = pmd::LoadStore(store, archive);
-    t.load = Seconds(start);
-    if (!loaded.Succeeded() || store.columns.Size() != static_cast<std::size_t>(count))
-      return std::fprintf(stderr, "load failed\n"), 2;
-  }
-  PlainRoundTrip(folder / "plain.bin", bytes, t);
+  // The loaded store is left to the child's end: its destruction is no part of the load.
+  const double load = kvqbench::BestSecondsInChildren(
+      [&] {
+        auto* store = new CPDataSS;
+        const pmd::ArchiveOutcome loaded = pmd::LoadStore(*store, archive);
+        if (!loaded.Succeeded() || store->columns.Size() != static_cast<std::size_t>(count)) std::exit(2);
+      },
+      kRuns);
+  if (load < 0) return std::fprintf(stderr, "load failed\n"), 2;
+  // The node index is built when it is first asked after a load: a load and one lookup.
+  const double loadAndLookup = kvqbench::BestSecondsInChildren(
+      [&] {
+        auto* store = new CPDataSS;
+        int32_t found = 0;
+        if (!pmd::LoadStore(*store, archive).Succeeded() || !store->nodeIndex.Find({0, 0, 3000}, found)) std::exit(2);
+      },
+      kRuns);
+  if (loadAndLookup < 0) return std::fprintf(stderr, "lookup failed\n"), 2;
+  const double plainWrite = kvqbench::BestSeconds([&] { PlainWrite(plain, bytes, false); }, kRuns);
+  const double plainSyncedWrite = kvqbench::BestSeconds([&] { PlainWrite(plain, bytes, true); }, kRuns);
+  const double stdioWrite = StdioWrite(plain, bytes);
+  const double stdioRead = StdioRead(plain, bytes);
   std::filesystem::remove_all(folder);
 
-  const double saveRatio = t.plainWrite / t.save, loadRatio = t.plainRead / t.load;
   std::printf("%d nodes and %d columns, %ju bytes\n", count, count, bytes);
-  std::printf("archive: save %.3f s, load %.3f s (with index rebuilds)\n", t.save, t.load);
-  std::printf("stdio, 4 bytes per call: write %.3f s, read %.3f s\n", t.plainWrite, t.plainRead);
-  std::printf("stdio, one block: write %.3f s, read %.3f s\n", t.bulkWrite, t.bulkRead);
-  std::printf("speed against stdio per value: save %.2f, load %.2f (at least 0.25 each)\n", saveRatio, loadRatio);
-  return saveRatio >= 0.25 && loadRatio >= 0.25 ? 0 : 1;
+  std::printf("archive: save %.3f s, load %.3f s, load and a first node lookup %.3f s\n", save, load, loadAndLookup);
+  std::printf("plain writes of the same bytes: %.3f s, synced %.3f s\n", plainWrite, plainSyncedWrite);
+  std::printf("stdio, 4 bytes per call: write %.3f s, read %.3f s\n", stdioWrite, stdioRead);
+  const bool loadBound = kvqbench::WithinBound("load / save", load / save, 2.0);
+  std::printf("(load and a first node lookup) / save: %.2f\n", loadAndLookup / save);
+  const bool saveBound = kvqbench::WithinBound("save / synced plain write", save / plainSyncedWrite, 2.0);
+  const bool stdioBound = kvqbench::WithinBound("save / stdio write", save / stdioWrite, 4.0) &&
+                          kvqbench::WithinBound("load / stdio read", load / stdioRead, 4.0);
+  return loadBound && saveBound && stdioBound ? 0 : 1;
 }

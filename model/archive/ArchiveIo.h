@@ -136,10 +136,10 @@ T& EntryWithId(std::map<int32_t, T>& table, int32_t key) {
 
 template <class T>
 T& EntryWithId(ObjectTable<T>& table, int32_t key) {
-  if (T* stored = table.Find(key)) return *stored;
-  T& created = table.FindOrInsert(key);
-  created.id = key;
-  return created;
+  const auto before = table.Size();
+  T& entry = table.FindOrInsert(key);
+  if (table.Size() != before) entry.id = key;
+  return entry;
 }
 
 // A table: its count, then per entry the key and the value.

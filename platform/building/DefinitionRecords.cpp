@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace kvqhost {
 namespace {
@@ -178,8 +179,9 @@ void AddProperty(BuildingModel& model, RecordReader& r) {
                      "entity " + std::to_string(entity) + " has the property \"" + kvq::WideToUtf8(name) + "\" twice");
 }
 
+// Names as string views (of literals: each ends in a NUL), so that a list is told by its length first.
 struct ModelList {
-  const char* name;
+  std::string_view name;
   void (*add)(BuildingModel&, RecordReader&);
 };
 

@@ -3,6 +3,7 @@
 #include "building/RecordReader.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace kvqhost {
 namespace {
@@ -284,8 +285,9 @@ SlabLoad ReadSlabLoad(RecordReader& r) {
 void AddSlabPointLoad(StandardFloor& floor, RecordReader& r) { floor.slabPointLoads.push_back(ReadSlabLoad(r)); }
 void AddSlabLineLoad(StandardFloor& floor, RecordReader& r) { floor.slabLineLoads.push_back(ReadSlabLoad(r)); }
 
+// Names as string views (of literals: each ends in a NUL), so that a list is told by its length first.
 struct FloorList {
-  const char* name;
+  std::string_view name;
   void (*add)(StandardFloor&, RecordReader&);
 };
 
@@ -340,7 +342,7 @@ void ReadFloorFields(StandardFloor& floor, const json& object, const Place& plac
   floor.layerPara = r.Ints("layerPara");
   // The lists were streamed; what is left of them are empty arrays.
   for (const auto& entry : kFloorLists)
-    if (const json* list = r.Child(entry.name)) AsArray(*list, place.Key(entry.name));
+    if (const json* list = r.Child(entry.name.data())) AsArray(*list, place.Key(entry.name.data()));
   r.Finish();
 }
 

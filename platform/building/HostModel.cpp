@@ -101,6 +101,17 @@ const StandardFloor* FloorAt(std::int32_t n) {
   return n >= 1 && static_cast<std::size_t>(n) <= floors.size() ? &floors[n - 1] : nullptr;
 }
 
+const FloorIndex& CurrentFloorIndex() {
+  static const FloorIndex empty;
+  const FloorIndex* index = FloorIndexAt(State().currentFloor);
+  return index ? *index : empty;
+}
+
+const FloorIndex* FloorIndexAt(std::int32_t n) {
+  auto& indexes = State().floorIndexes;
+  return n >= 1 && static_cast<std::size_t>(n) <= indexes.size() ? &indexes[n - 1] : nullptr;
+}
+
 const EntityRef* FindEntity(std::int32_t id) {
   const auto& entities = State().entities;
   auto it = std::lower_bound(entities.begin(), entities.end(), id,
@@ -140,6 +151,7 @@ void BuildDerivedTables(HostState& state) {
     AddEntities(entities, n, 65, floor.rooms, none);
   }
   std::sort(entities.begin(), entities.end(), [](const EntityRef& a, const EntityRef& b) { return a.id < b.id; });
+  state.floorIndexes = BuildFloorIndexes(model);
 }
 
 bool OpenBuildingModel(const fs::path& folder, std::string& error) {
@@ -147,6 +159,7 @@ bool OpenBuildingModel(const fs::path& folder, std::string& error) {
     fs::path file = FindModelFile(folder);
     HostState next;
     next.model = ReadBuildingModelFile(file);
+    next.documentParameters = next.model.parameters;
     next.folder = folder;
     fs::path parameters = SideFile(folder, next.model.projectName, ".parameters.json");
     fs::path properties = SideFile(folder, next.model.projectName, ".properties.json");

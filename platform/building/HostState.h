@@ -1,10 +1,12 @@
 #pragma once
 // The host's state behind the kvq* functions (private to the building stand-in).
 #include "building/BuildingModel.h"
+#include "building/FloorIndex.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,11 @@ struct HostState {
   std::filesystem::path folder;
   BuildingModel model;
   FloorTables tables;
-  std::vector<EntityRef> entities;        // sorted by id
+  std::vector<EntityRef> entities;       // sorted by id
+  std::vector<FloorIndex> floorIndexes;  // per standard floor
+  // The parameters as the model document gave them when it was opened (none for a model installed
+  // without a document).
+  std::optional<std::map<std::int32_t, ParameterValue>> documentParameters;
   std::int32_t currentFloor = 0;          // the standard floor loaded, 0 none
   std::map<std::string, int> callCounts;  // host calls tests observe
   bool propertiesChanged = false;
@@ -61,6 +67,9 @@ inline int AnswerCount(std::size_t size, int* count) {
 const StandardFloor& CurrentFloor();
 // The standard floor n (1-based), or null.
 const StandardFloor* FloorAt(std::int32_t n);
+// The indexes of the current standard floor (empty ones when none is loaded), and of floor n.
+const FloorIndex& CurrentFloorIndex();
+const FloorIndex* FloorIndexAt(std::int32_t n);
 const EntityRef* FindEntity(std::int32_t id);
 // Counts a host call that tests observe.
 void CountCall(const char* name);

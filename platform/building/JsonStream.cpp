@@ -2,6 +2,8 @@
 
 #include "building/ModelError.h"
 
+#include <cstdio>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -146,10 +148,12 @@ class StreamingBuilder {
   std::string errorText_;
 };
 
-std::string LineAndColumn(std::string_view text, std::size_t position) {
+// The line and column of a byte position (from 1) in a text given by an iterator pair.
+template <class Iterator>
+std::string LineAndColumn(Iterator at, Iterator end, std::size_t position) {
   std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i + 1 < position && i < text.size(); ++i) {
-    if (text[i] == '\n') {
+  for (std::size_t i = 0; i + 1 < position && at != end; ++i, ++at) {
+    if (*at == '\n') {
       ++line;
       column = 1;
     } else {
@@ -159,17 +163,96 @@ std::string LineAndColumn(std::string_view text, std::size_t position) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-}  // namespace
+// A file read block by block, as an input range of its bytes: the parser never needs its whole
+// text at once.
+class FileBlocks {
+ public:
+  explicit FileBlocks(const std::filesystem::path& file) : block_(1 << 16), file_(std::fopen(file.c_str(), "rb")) {
+    if (!file_) throw ModelError("cannot open the file");
+  }
+  ~FileBlocks() { std::fclose(file_); }
+  FileBlocks(const FileBlocks&) = delete;
+  FileBlocks& operator=(const FileBlocks&) = delete;
 
-json ParseStreaming(std::string_view text, RecordSink& sink) {
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    Iterator() = default;
+    Iterator(const char* at, FileBlocks* blocks) : at_(at), blocks_(blocks) {}
+    reference operator*() const { return *at_; }
+    Iterator& operator++() {
+      if (++at_ == blocks_->limit_) at_ = blocks_->Next();
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    // Every iterator past the last byte is the end.
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const char* at_ = nullptr;
+    FileBlocks* blocks_ = nullptr;
+  };
+
+  // From the start of the file.
+  Iterator begin() {
+    std::rewind(file_);
+    return Iterator(Next(), this);
+  }
+  Iterator end() { return Iterator(); }
+  // Whether reading failed before the end of the file.
+  bool Failed() const { return std::ferror(file_) != 0; }
+
+ private:
+  // The first byte of the next block, null at the end of the file.
+  const char* Next() {
+    const std::size_t got = std::fread(block_.data(), 1, block_.size(), file_);
+    limit_ = block_.data() + got;
+    return got > 0 ? block_.data() : nullptr;
+  }
+
+  std::vector<char> block_;
+  std::FILE* file_;
+  const char* limit_ = nullptr;
+};
+
+// Parses [first, last) with the sink; where the parser stops, lineAndColumn(position) says where.
+template <class Iterator, class Where>
+json Parse(Iterator first, Iterator last, RecordSink& sink, Where lineAndColumn) {
   StreamingBuilder builder(sink);
-  if (!json::sax_parse(text.begin(), text.end(), &builder)) {
+  if (!json::sax_parse(first, last, &builder)) {
     std::string reason = builder.errorText();
     // nlohmann's own text repeats the position; keep the part that says what is wrong.
     if (auto at = reason.find(": syntax error"); at != std::string::npos) reason = reason.substr(at + 2);
-    throw ModelError(LineAndColumn(text, builder.errorPosition()) + ": " + reason);
+    throw ModelError(lineAndColumn(builder.errorPosition()) + ": " + reason);
   }
   return std::move(builder.root());
+}
+
+}  // namespace
+
+json ParseStreaming(std::string_view text, RecordSink& sink) {
+  return Parse(text.begin(), text.end(), sink,
+               [text](std::size_t position) { return LineAndColumn(text.begin(), text.end(), position); });
+}
+
+json ParseStreamingFile(const std::filesystem::path& file, RecordSink& sink) {
+  FileBlocks blocks(file);
+  auto lineAndColumn = [&blocks](std::size_t position) {
+    if (blocks.Failed()) throw ModelError("cannot read the file");
+    return LineAndColumn(blocks.begin(), blocks.end(), position);
+  };
+  json document = Parse(blocks.begin(), blocks.end(), sink, lineAndColumn);
+  if (blocks.Failed()) throw ModelError("cannot read the file");
+  return document;
 }
 
 }  // namespace kvqhost

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,8 @@ class RecordSink {
 // records (their lists are left empty). A syntax error throws ModelError naming line and column;
 // errors the sink throws pass through.
 nlohmann::json ParseStreaming(std::string_view text, RecordSink& sink);
+// The same over a file, read block by block: its whole text is never held. A file that cannot be
+// opened or read throws ModelError too.
+nlohmann::json ParseStreamingFile(const std::filesystem::path& file, RecordSink& sink);
 
 }  // namespace kvqhost

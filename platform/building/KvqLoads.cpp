@@ -13,28 +13,42 @@ namespace {
 // The loads on one member of a floor, in the model's order.
 template <class Visit>
 int ForMemberLoads(int floor, int kind, int number, Visit visit) {
+  const FloorIndex* index = FloorIndexAt(floor);
+  if (!index) return 0;
+  const auto byKind = index->memberLoads.find(kind);
+  if (byKind == index->memberLoads.end()) return 0;
   int n = 0;
-  for (const MemberLoad& load : State().model.memberLoads)
-    if (load.standardFloor == floor && load.kind == kind && load.number == number) visit(load, n++);
+  for (std::int32_t load : byKind->second.Of(number))
+    visit(State().model.memberLoads[static_cast<std::size_t>(load) - 1], n++);
   return n;
 }
 
-const std::vector<SlabLoad>& SlabLoads(bool point) {
-  return point ? CurrentFloor().slabPointLoads : CurrentFloor().slabLineLoads;
+// The point or line loads of a room, in the floor's order.
+template <class Visit>
+void ForSlabLoads(bool point, int room, Visit visit) {
+  const FloorIndex& index = CurrentFloorIndex();
+  const std::vector<SlabLoad>& loads = point ? CurrentFloor().slabPointLoads : CurrentFloor().slabLineLoads;
+  for (std::int32_t load : (point ? index.pointLoadsOfRoom : index.lineLoadsOfRoom).Of(room))
+    if (!visit(loads[static_cast<std::size_t>(load) - 1])) return;
 }
 
 // The n-th load (1-based) of a room and case.
 const SlabLoad* SlabLoadAt(bool point, int room, int loadCase, int n) {
+  const SlabLoad* found = nullptr;
   int seen = 0;
-  for (const SlabLoad& load : SlabLoads(point))
-    if (load.room == room && load.loadCase == loadCase && ++seen == n) return &load;
-  return nullptr;
+  ForSlabLoads(point, room, [&](const SlabLoad& load) {
+    if (load.loadCase == loadCase && ++seen == n) found = &load;
+    return found == nullptr;
+  });
+  return found;
 }
 
 int SlabLoadCount(bool point, int room, int loadCase, int* count) {
-  const auto& loads = SlabLoads(point);
-  int n = static_cast<int>(std::count_if(loads.begin(), loads.end(),
-                                         [&](const SlabLoad& l) { return l.room == room && l.loadCase == loadCase; }));
+  int n = 0;
+  ForSlabLoads(point, room, [&](const SlabLoad& load) {
+    n += load.loadCase == loadCase ? 1 : 0;
+    return true;
+  });
   if (count) *count = n;
   return n;
 }
@@ -84,8 +98,10 @@ int kvqGetLoadIDById1(int memberId, int* count, int* loadIds, int capacity) {
 
 int kvqGetWallWndLoadEx(int wall, int* count, int* cases, int* definitions, int capacity) {
   int written = 0;
-  for (const WallWindLoad& load : CurrentFloor().wallWindLoads) {
-    if (load.wall != wall || written >= capacity) continue;
+  const std::vector<WallWindLoad>& loads = CurrentFloor().wallWindLoads;
+  for (std::int32_t number : CurrentFloorIndex().windLoadsOfWall.Of(wall)) {
+    if (written >= capacity) break;
+    const WallWindLoad& load = loads[static_cast<std::size_t>(number) - 1];
     if (cases) cases[written] = load.loadCase;
     if (definitions) definitions[written] = load.def;
     ++written;

@@ -4,20 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace kvqhost;
 
 namespace {
 
-// Appends n to a caller's list while there is room.
-struct ListOut {
-  int* items;
-  int capacity;
-  int count = 0;
-  void Add(int n) {
-    if (items && count < capacity) items[count++] = n;
+// Copies numbers into a caller's list while there is room; answers how many it copied (none
+// without a list).
+int CopyNumbers(std::span<const std::int32_t> numbers, int* count, int* items, int capacity) {
+  int copied = 0;
+  for (std::int32_t n : numbers) {
+    if (!items || copied >= capacity) break;
+    items[copied++] = n;
   }
-};
+  if (count) *count = copied;
+  return copied;
+}
 
 // The number of columns of the current floor that have a capital (or a foot).
 int ColumnsWith(std::vector<std::int32_t> ColumnExtra::*part, int* count) {
@@ -26,36 +29,20 @@ int ColumnsWith(std::vector<std::int32_t> ColumnExtra::*part, int* count) {
   return AnswerCount(static_cast<std::size_t>(n), count);
 }
 
-bool GridTouches(const StandardFloor& floor, int grid, int joint) {
-  const HostGrid* g = RecordAt(floor.grids, grid);
-  return g && (g->jointI == joint || g->jointJ == joint);
-}
-
 }  // namespace
 
 int kvqJWal(int joint, int* count, int* walls, int capacity) {
-  const StandardFloor& floor = CurrentFloor();
-  ListOut out{walls, capacity};
-  for (std::size_t w = 0; w < floor.walls.size(); ++w)
-    if (GridTouches(floor, floor.walls[w].grid, joint)) out.Add(static_cast<int>(w + 1));
-  if (count) *count = out.count;
-  return out.count;
+  return CopyNumbers(CurrentFloorIndex().wallsAtJoint.Of(joint), count, walls, capacity);
 }
 
 int kvqJBem(int joint, int* count, int* beams, int capacity) {
-  const StandardFloor& floor = CurrentFloor();
-  ListOut out{beams, capacity};
-  for (std::size_t b = 0; b < floor.beams.size(); ++b)
-    if (GridTouches(floor, floor.beams[b].grid, joint)) out.Add(static_cast<int>(b + 1));
-  if (count) *count = out.count;
-  return out.count;
+  return CopyNumbers(CurrentFloorIndex().beamsAtJoint.Of(joint), count, beams, capacity);
 }
 
 int kvqJCol(int joint, int* column) {
-  const StandardFloor& floor = CurrentFloor();
-  int found = 0;
-  for (std::size_t c = 0; c < floor.columns.size(); ++c)
-    if (floor.columns[c].joint == joint) found = static_cast<int>(c + 1);
+  // The last one when several stand there.
+  const std::span<const std::int32_t> columns = CurrentFloorIndex().columnsAtJoint.Of(joint);
+  const int found = columns.empty() ? 0 : columns.back();
   if (column) *column = found;
   return found;
 }
@@ -103,24 +90,13 @@ int kvqGetGJHHAll(int kind, int number, int* heightI, int* heightJ) {
 }
 
 int kvqGetJJWGJEx(int kind, int n, int* count, int* numbers, int capacity) {
-  const StandardFloor& floor = CurrentFloor();
-  ListOut out{numbers, capacity};
-  auto scan = [&](const auto& records, auto gridOf) {
-    for (std::size_t k = 0; k < records.size(); ++k)
-      if (gridOf(records[k]) == n) out.Add(static_cast<int>(k + 1));
-  };
-  if (kind == 12) scan(floor.beams, [](const HostBeam& b) { return b.grid; });
-  if (kind == 1) scan(floor.walls, [](const HostWall& w) { return w.grid; });
-  if (kind == 14) {
-    for (std::size_t k = 0; k < floor.secondaryBeams.size(); ++k)
-      if (floor.secondaryBeams[k].gridI == n || floor.secondaryBeams[k].gridJ == n) out.Add(static_cast<int>(k + 1));
-  }
-  if (kind == -2) {
-    for (std::size_t g = 0; g < floor.grids.size(); ++g)
-      if (floor.grids[g].jointI == n || floor.grids[g].jointJ == n) out.Add(static_cast<int>(g + 1));
-  }
-  if (count) *count = out.count;
-  return out.count;
+  const FloorIndex& index = CurrentFloorIndex();
+  const GroupedNumbers* members = kind == 12   ? &index.beamsOnGrid
+                                  : kind == 1  ? &index.wallsOnGrid
+                                  : kind == 14 ? &index.secondaryBeamsOnGrid
+                                  : kind == -2 ? &index.gridsAtJoint
+                                               : nullptr;
+  return CopyNumbers(members ? members->Of(n) : std::span<const std::int32_t>(), count, numbers, capacity);
 }
 
 int kvqGetJJWGJ(int kind, int grid) {
@@ -179,12 +155,11 @@ int kvqGetWallWndr(int wall, int* count, WallOpeningInfo* openings, int capacity
   const StandardFloor& floor = CurrentFloor();
   const auto& sections = State().model.openingSections;
   int n = 0;
-  for (std::size_t k = 0; k < floor.openings.size() && n < capacity; ++k) {
-    const HostOpening& o = floor.openings[k];
-    if (o.wall != wall) continue;
+  for (std::int32_t number : CurrentFloorIndex().openingsOfWall.Of(wall)) {
+    if (n >= capacity) break;
+    const HostOpening& o = floor.openings[static_cast<std::size_t>(number) - 1];
     const HostOpeningSect* s = RecordAt(sections, o.sect);
-    if (openings)
-      openings[n] = {o.position, o.sill, s ? s->width : 0, s ? s->height : 0, static_cast<std::int32_t>(k + 1)};
+    if (openings) openings[n] = {o.position, o.sill, s ? s->width : 0, s ? s->height : 0, number};
     ++n;
   }
   if (count) *count = n;

@@ -1,7 +1,6 @@
 #include "building/ModelReader.h"
 
 #include "building/JsonStream.h"
-#include "building/ProjectFiles.h"
 #include "building/RecordConverters.h"
 #include "building/RecordReader.h"
 
@@ -93,22 +92,27 @@ void ReadDocument(BuildingModel& model, const json& document) {
   r.Finish();
 }
 
-}  // namespace
-
-BuildingModel ReadBuildingModelText(std::string_view text) {
+// A model from what parse(sink) streams into the sink and returns as the rest of the document.
+template <class Parse>
+BuildingModel ReadModel(Parse parse) {
   BuildingModel model;
   ModelBuilder builder(model);
-  json document = ParseStreaming(text, builder);
+  json document = parse(builder);
   ReadDocument(model, document);
   ValidateBuildingModel(model);
   return model;
 }
 
+}  // namespace
+
+BuildingModel ReadBuildingModelText(std::string_view text) {
+  return ReadModel([text](RecordSink& sink) { return ParseStreaming(text, sink); });
+}
+
 BuildingModel ReadBuildingModelFile(const std::filesystem::path& file) {
   std::string name = file.filename().string();
-  std::string text = ReadWholeFile(file);
   try {
-    BuildingModel model = ReadBuildingModelText(text);
+    BuildingModel model = ReadModel([&file](RecordSink& sink) { return ParseStreamingFile(file, sink); });
     std::string stem = name.size() > std::string(kModelSuffix).size()
                            ? name.substr(0, name.size() - std::string(kModelSuffix).size())
                            : name;

@@ -12,12 +12,14 @@ using namespace kvqhost;
 
 namespace {
 
-// The standard floor of natural floor n, or null.
-const StandardFloor* FloorOfNatural(int n) {
+// The standard floor of natural floor n (0 none).
+std::int32_t StandardOfNatural(int n) {
   const auto& naturals = State().model.naturalFloors;
-  if (n < 1 || static_cast<std::size_t>(n) > naturals.size()) return nullptr;
-  return FloorAt(naturals[n - 1].standardFloor);
+  return n >= 1 && static_cast<std::size_t>(n) <= naturals.size() ? naturals[n - 1].standardFloor : 0;
 }
+
+// The standard floor of natural floor n, or null.
+const StandardFloor* FloorOfNatural(int n) { return FloorAt(StandardOfNatural(n)); }
 
 int NaturalCount() { return static_cast<int>(State().model.naturalFloors.size()); }
 
@@ -103,11 +105,10 @@ std::int32_t StructModelRelationExport::JDMap(int floor, int joint, int other) {
 }
 
 std::int32_t StructModelRelationExport::JColumn(int floor, int joint) {
-  const StandardFloor* own = FloorOfNatural(floor);
-  std::int32_t column = 0;
-  for (std::size_t c = 0; own && c < own->columns.size(); ++c)
-    if (own->columns[c].joint == joint) column = static_cast<std::int32_t>(c + 1);
-  return column;
+  const FloorIndex* index = FloorIndexAt(StandardOfNatural(floor));
+  const std::span<const std::int32_t> columns =
+      index ? index->columnsAtJoint.Of(joint) : std::span<const std::int32_t>();
+  return columns.empty() ? 0 : columns.back();
 }
 
 std::int32_t StructModelRelationExport::GJDwFlr(int kind, int floor, int member) {

@@ -1,5 +1,6 @@
 // Checks a model that was read: every reference names something that exists, every entity id is
 // used once.
+#include "building/FloorIndex.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
 
@@ -176,16 +177,6 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
 void CheckStoreyHeight(std::int32_t height, const Place& floor) {
   if (height <= 0)
     throw ModelError(floor.Key("height"), "a storey height must be above 0 mm, found " + std::to_string(height));
-}
-
-std::size_t MembersOfKind(const StandardFloor& floor, std::int32_t kind) {
-  switch (kind) {
-    case 1: return floor.walls.size();
-    case 11: return floor.columns.size();
-    case 12: return floor.beams.size();
-    case 65: return floor.rooms.size() + floor.midSlabs.size();
-    default: return floor.joints.size();
-  }
 }
 
 void CheckLoads(const BuildingModel& model) {

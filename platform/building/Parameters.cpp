@@ -150,10 +150,13 @@ bool kvqPvelSave() { return IsBuildingModelOpen() && WriteParameterFile(Paramete
 bool kvqPvelReload() {
   if (!IsBuildingModelOpen()) return false;
   try {
-    // The parameters as saved, else as the model document gives them.
+    // The parameters as saved, else as the model document gave them (kept when it was opened, so
+    // that the document is not read again).
     BuildingModel reread;
     if (std::filesystem::exists(ParameterFile()))
       ReadSavedParameters(reread, ParameterFile());
+    else if (State().documentParameters)
+      reread.parameters = *State().documentParameters;
     else
       reread = ReadBuildingModelFile(ProjectFolder() / (kvq::WideToUtf8(OpenModel().projectName) + kModelSuffix));
     State().model.parameters = std::move(reread.parameters);

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 namespace kvqhost {
 
@@ -17,11 +17,17 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 }
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ModelError(file.filename().string() + ": cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  const std::string name = file.filename().string();
+  std::error_code ec;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!std::filesystem::is_regular_file(file, ec) || !in) throw ModelError(name + ": cannot open the file");
+  // One read of the size the open file has.
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw ModelError(name + ": cannot read the file");
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(size))) throw ModelError(name + ": cannot read the file");
+  return text;
 }
 
 void ReadSideFile(const std::filesystem::path& file, const char* format,

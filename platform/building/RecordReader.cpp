@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace kvqhost {
 
@@ -61,12 +62,14 @@ Point3 AsPoint(const json& value, const Place& place) {
 
 RecordReader::RecordReader(const json& object, const Place& place) : object_(object), place_(place) {
   if (!object.is_object()) throw ModelError(place, "an object is expected, found " + TypeName(object));
+  read_.reserve(object.size());
 }
 
-bool RecordReader::Has(const char* key) const { return object_.contains(key); }
+// Keys are looked up as string views: compared by length and bytes, never measured again.
+bool RecordReader::Has(const char* key) const { return object_.contains(std::string_view(key)); }
 
 const json* RecordReader::Find(const char* key) {
-  auto it = object_.find(key);
+  auto it = object_.find(std::string_view(key));
   if (it == object_.end()) return nullptr;
   ++consumed_;
   read_.push_back(key);

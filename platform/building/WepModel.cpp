@@ -27,10 +27,8 @@ const wepJointSeg* wepModelFloor::JointById(std::int32_t id) const {
 }
 
 std::vector<std::int32_t> wepModelFloor::FindWallsByJoint(int i) const {
-  std::vector<std::int32_t> walls;
-  for (const wepWallSeg& wall : walls_)
-    if (wall.grid->jointI == i + 1 || wall.grid->jointJ == i + 1) walls.push_back(wall.index);
-  return walls;
+  const std::span<const std::int32_t> walls = wallsAtJoint_.Of(i + 1);
+  return {walls.begin(), walls.end()};
 }
 
 int wepHostBeam::PositionOf(const wepBeamSeg* segment) const {
@@ -205,6 +203,12 @@ void wepProjectInfo::LoadProjectInfo() {
     for (std::size_t w = 0; w < source.walls.size(); ++w)
       floor->walls_.push_back(
           {static_cast<std::int32_t>(w), source.walls[w], &floor->grids_[source.walls[w].grid - 1]});
+    floor->wallsAtJoint_ = kvqhost::GroupedNumbers::Build(source.joints.size(), [&walls = floor->walls_](auto emit) {
+      for (const wepWallSeg& wall : walls) {
+        emit(wall.grid->jointI, wall.index);
+        if (wall.grid->jointJ != wall.grid->jointI) emit(wall.grid->jointJ, wall.index);
+      }
+    });
     for (std::size_t b = 0; b < source.beams.size(); ++b) {
       wepBeamSeg seg;
       seg.index = static_cast<std::int32_t>(b);

@@ -2,6 +2,7 @@
 // The host's object view of the building model: a project of floors (one per natural floor) whose
 // members are segments with their grid lines, supports and levels. Indexes of floors, members and
 // sections count from 0 here; plan points are in mm, levels in mm above the floor bottom.
+#include "building/FloorIndex.h"
 #include "building/HostRecords.h"
 #include "geometry/GeSect.h"
 
@@ -194,6 +195,7 @@ class wepModelFloor {
   wepBeamSup SupportAt(std::int32_t joint) const;
   std::vector<wepColSeg> columns_;
   std::vector<wepWallSeg> walls_;
+  kvqhost::GroupedNumbers wallsAtJoint_;  // by joint from 1: the walls (from 0) whose grid line ends there
   std::vector<wepBraceSeg> braces_;
   std::vector<wepSlab> slabs_;
 };

@@ -96,6 +96,18 @@ TEST_F(HostWritesTest, ReloadWithoutASavedFileGoesBackToTheModel) {
   kvqSetPvel(101, 1);
   ASSERT_TRUE(kvqPvelReload());
   EXPECT_EQ(kvqGetPvel(101)->Int(), 10101);
+  // The model document's parameters were kept when it was opened: it is not read again.
+  kvqtest::WriteBytes(folder / "project.building.json", "not a model");
+  kvqSetPvel(101, 2);
+  ASSERT_TRUE(kvqPvelReload());
+  EXPECT_EQ(kvqGetPvel(101)->Int(), 10101);
+}
+
+TEST_F(HostWritesTest, ASideFileThatIsNoFileIsRefused) {
+  std::filesystem::create_directory(folder / "project.parameters.json");
+  std::string error;
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+  EXPECT_EQ(error, "project.parameters.json: cannot open the file");
 }
 
 TEST_F(HostWritesTest, PropertiesWrittenByTheModuleSurviveReopening) {

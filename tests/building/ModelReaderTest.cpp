@@ -200,6 +200,27 @@ TEST_F(ModelReaderTest, ASyntaxErrorNamesLineAndColumn) {
   EXPECT_FALSE(kvqhost::IsBuildingModelOpen());
 }
 
+// The document is read from its file block by block (64 KiB): a document whose text runs over the
+// blocks' edges reads as its text does, and an error past the first block still names its line.
+TEST_F(ModelReaderTest, ADocumentLargerThanAReadBlockReadsAsItsText) {
+  kvqtest::TempFolder folder;
+  const std::string document = FixtureDocument().dump(2);
+  const std::string padded = std::string(65530, ' ') + document;  // the "format" key spans two blocks
+  WriteProject(folder, padded);
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(folder.path(), error)) << error;
+  const kvqhost::BuildingModel fromText = kvqhost::ReadBuildingModelText(document);
+  const kvqhost::BuildingModel& fromFile = kvqhost::OpenModel();
+  EXPECT_EQ(fromFile.parameters, fromText.parameters);
+  EXPECT_EQ(fromFile.properties, fromText.properties);
+  ASSERT_EQ(fromFile.standardFloors.size(), 2u);
+  EXPECT_EQ(fromFile.standardFloors[1].joints[5].x, 12005);
+
+  WriteProject(folder, std::string(100000, '\n') + "{\n \"format\": \"kvq-building-model\",\n  \"version\": 1 1\n}");
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+  EXPECT_NE(error.find("project.building.json: line 100003, column 16: syntax error"), std::string::npos) << error;
+}
+
 TEST_F(ModelReaderTest, AFieldGivenTwiceIsRefusedWithItsPlace) {
   std::string text = FixtureDocument().dump();
   std::string joint = R"({"id":1002,)";

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 using namespace kvq::model;
 
 namespace {
@@ -90,6 +93,36 @@ TEST(GridLineRegistry, RebuiltIndexNamesTheLargestIdOnAPair) {
   store.RebuildGridLineIndex();
   EXPECT_EQ(store.gridLineIndex.size(), 1u);
   EXPECT_EQ(store.gridLineIndex.at(GridLineKey(20, 10)), 1000008);
+}
+
+TEST(GridLineRegistry, RebuiltIndexHasOneEntryPerPairNamingItsLargestId) {
+  struct Line {
+    int32_t id, nodeI, nodeJ;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Line> lines;  // ids ascending
+    std::map<int64_t, int32_t> expected;
+  } cases[] = {
+      {"pairs in the order of the ids",
+       {{1, 1, 2}, {2, 2, 1}, {3, 3, 4}, {4, 3, 5}},
+       {{GridLineKey(1, 2), 2}, {GridLineKey(3, 4), 3}, {GridLineKey(3, 5), 4}}},
+      {"pairs in no order",
+       {{1, 30, 40}, {2, 20, 10}, {3, 7, -5}, {4, 1, 2}, {5, 10, 20}, {6, -5, 7}, {7, 20, 10}},
+       {{GridLineKey(1, 2), 4}, {GridLineKey(10, 20), 7}, {GridLineKey(30, 40), 1}, {GridLineKey(-5, 7), 6}}},
+  };
+  for (const Case& c : cases) {
+    CPDataSS store;
+    for (const Line& l : c.lines) {
+      CPWG& line = store.gridLines[l.id];
+      line.id = l.id;
+      line.nodeI = l.nodeI;
+      line.nodeJ = l.nodeJ;
+    }
+    store.gridLineIndex[GridLineKey(99, 98)] = 99;  // what was there before is gone
+    store.RebuildGridLineIndex();
+    EXPECT_EQ(store.gridLineIndex, c.expected) << c.what;
+  }
 }
 
 TEST(GridLineRegistry, KeyOrdersThePairAndKeepsNegativeIds) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,149 @@ TEST(NodePointIndex, ScenarioIsReproducible) {
   }
   EXPECT_TRUE(index.HasValidStructure());
   EXPECT_EQ(fingerprint, 12896443919407954186ull) << "fingerprint " << fingerprint;
+}
+
+using Entries = std::vector<NodePointIndex::Entry>;
+
+// Nodes on a plan grid (1000 mm apart), storey after storey (3000 mm), ids in order.
+Entries Grid(int columns, int rows, int storeys) {
+  Entries entries;
+  for (int s = 0; s < storeys; ++s)
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c)
+        entries.push_back({{c * 1000.0f, r * 1000.0f, s * 3000.0f}, (s + 1) * 1000 + r * columns + c + 1});
+  return entries;
+}
+
+// Points at and around every entry: on it, within the tolerance, and between neighbours.
+std::vector<Point3f> QueriesAround(const Entries& entries) {
+  std::vector<Point3f> queries;
+  for (const auto& entry : entries)
+    for (float d : {0.0f, 30.0f, -49.0f, 51.0f, -75.0f, 100.0f, 500.0f}) {
+      const Point3f p = entry.point;
+      queries.push_back({p.x + d, p.y, p.z});
+      queries.push_back({p.x, p.y - d, p.z + d / 2});
+      queries.push_back({p.x + d, p.y + d, p.z - d});
+    }
+  return queries;
+}
+
+// An index rebuilt from a list, and one given the same pairs one at a time.
+struct TwoIndexes {
+  NodePointIndex rebuilt{NodePointIndex::kMainTolerance};
+  NodePointIndex added{NodePointIndex::kMainTolerance};
+
+  explicit TwoIndexes(const Entries& entries) {
+    rebuilt.Rebuild(entries);
+    for (const auto& entry : entries) added.Add(entry.point, entry.id);
+  }
+  void Add(const Point3f& point, int32_t id) {
+    rebuilt.Add(point, id);
+    added.Add(point, id);
+  }
+  void ExpectSameAnswers(const std::vector<Point3f>& queries, const char* stage) const {
+    for (const Point3f& q : queries)
+      ASSERT_EQ(FindOr(rebuilt, q), FindOr(added, q)) << stage << ": " << q.x << "," << q.y << "," << q.z;
+  }
+};
+
+TEST(NodePointIndex, ARebuildFromSortedPointsAnswersAsInsertionsDo) {
+  Entries entries = Grid(6, 5, 3);
+  entries.push_back({{2000, 1000, 3000}, 9001});  // the same point again: the first id stays
+  entries.push_back({{-0.0f, 0, 0}, 9002});       // -0 is 0
+  TwoIndexes indexes(entries);
+  EXPECT_EQ(indexes.rebuilt.OrderingsBuiltSorted(), 5);
+  EXPECT_TRUE(indexes.rebuilt.HasValidStructure());
+  EXPECT_EQ(FindOr(indexes.rebuilt, {2000, 1000, 3000}), 2000 + 6 + 2 + 1);
+  EXPECT_EQ(FindOr(indexes.rebuilt, {0, 0, 40}), 1001);
+  const std::vector<Point3f> queries = QueriesAround(entries);
+  indexes.ExpectSameAnswers(queries, "rebuilt");
+
+  // Far from every node: the sorted shape stays.
+  indexes.Add({10000, 0, 0}, 9101);
+  indexes.Add({2000, 1000, 3020}, 9102);  // within the tolerance: not stored
+  EXPECT_EQ(indexes.rebuilt.OrderingsBuiltSorted(), 5);
+  indexes.ExpectSameAnswers(queries, "far additions");
+
+  // 70 mm beside a node: the orderings take the shape insertions give.
+  indexes.Add({3070, 2000, 0}, 9103);
+  EXPECT_EQ(indexes.rebuilt.OrderingsBuiltSorted(), 0);
+  indexes.ExpectSameAnswers(queries, "a close addition");
+
+  indexes.rebuilt.RebuildIdLinks();
+  indexes.added.RebuildIdLinks();
+  for (NodePointIndex* index : {&indexes.rebuilt, &indexes.added}) {
+    index->RemoveNode(1001);
+    index->RemoveNode(9103);
+  }
+  indexes.ExpectSameAnswers(queries, "removals");
+  EXPECT_TRUE(indexes.rebuilt.HasValidStructure());
+}
+
+TEST(NodePointIndex, AfterACloseAdditionTheAnswersStillFollowTheInsertions) {
+  // (28, 2949, 45) lies within twice the tolerance of the node at (0, 3000, 0). A point level with
+  // both may meet either, depending on the shape of the tree: the sorted build's shape answers
+  // "none" here where the insertions' shape meets the new node.
+  const Entries entries = Grid(4, 4, 2);
+  TwoIndexes indexes(entries);
+  indexes.Add({28, 2949, 45}, 9000);
+  EXPECT_EQ(FindOr(indexes.added, {78, 2975, 26}), 9000);
+  EXPECT_EQ(FindOr(indexes.rebuilt, {78, 2975, 26}), 9000);
+  indexes.ExpectSameAnswers(QueriesAround(entries), "a close addition");
+}
+
+TEST(NodePointIndex, PointsCloserThanTwiceTheToleranceAreInsertedOneByOne) {
+  struct Case {
+    const char* what;
+    NodePointIndex::Entry extra;
+    int orderingsBuiltSorted;
+  } cases[] = {
+      {"80 mm apart in x on one storey", {{80, 0, 0}, 9001}, 0},
+      // The storeys' z differ by 3000 everywhere but here: only the ordering led by y keeps apart.
+      {"a node 60 mm above the storey", {{500, 500, 60}, 9001}, 1},
+      {"a coordinate that is no number", {{std::nanf(""), 0, 0}, 9001}, 0},
+  };
+  for (const Case& c : cases) {
+    Entries entries = Grid(4, 4, 2);
+    entries.push_back(c.extra);
+    TwoIndexes indexes(entries);
+    EXPECT_EQ(indexes.rebuilt.OrderingsBuiltSorted(), c.orderingsBuiltSorted) << c.what;
+    indexes.ExpectSameAnswers(QueriesAround(entries), c.what);
+    EXPECT_TRUE(indexes.rebuilt.HasValidStructure()) << c.what;
+  }
+}
+
+TEST(NodePointIndex, ARebuildOfJitteredPointsInAnyOrderAnswersAsInsertionsDo) {
+  uint32_t state = 99;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  Entries entries;
+  for (int32_t i = 0; i < 2000; ++i)
+    entries.push_back({{static_cast<float>(next() % 30) * 300.0f + static_cast<float>(next() % 160) - 80.0f,
+                        static_cast<float>(next() % 30) * 300.0f, static_cast<float>(next() % 4) * 3000.0f},
+                       static_cast<int32_t>(next() % 100000)});
+  TwoIndexes indexes(entries);
+  indexes.ExpectSameAnswers(QueriesAround(entries), "rebuilt");
+  for (int32_t i = 0; i < 300; ++i)
+    indexes.Add({static_cast<float>(next() % 9000), static_cast<float>(next() % 9000), 3000}, 200000 + i);
+  indexes.ExpectSameAnswers(QueriesAround(entries), "after additions");
+}
+
+TEST(NodePointIndex, TreesBuiltFromSortedPointsOfEverySizeAreSound) {
+  for (int count = 0; count <= 70; ++count) {
+    NodePointIndex index(NodePointIndex::kMainTolerance);
+    index.Rebuild(Grid(count, 1, 1));
+    ASSERT_EQ(index.OrderingsBuiltSorted(), 5) << count;
+    ASSERT_TRUE(index.HasValidStructure()) << count;
+    for (int k = 0; k < 8; ++k) index.Add({-1000.0f * (k + 1), 5000, 0}, 100 + k);
+    ASSERT_TRUE(index.HasValidStructure()) << count;
+    ASSERT_EQ(FindOr(index, {-8000, 5000, 0}), 107) << count;
+    if (count > 0) {
+      ASSERT_EQ(FindOr(index, {(count - 1) * 1000.0f, 0, 0}), 1000 + count) << count;
+    }
+  }
 }
 
 }  // namespace

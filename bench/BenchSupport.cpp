@@ -1,0 +1,79 @@
+#include "BenchSupport.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace kvqbench {
+
+namespace {
+
+double SecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+double BestSeconds(const std::function<void()>& work, int runs) {
+  double best = -1;
+  for (int k = 0; k < runs; ++k) {
+    const double seconds = SecondsOf(work);
+    best = best < 0 ? seconds : std::min(best, seconds);
+  }
+  return best;
+}
+
+double InChild(const std::function<double()>& work) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    close(pipeFds[0]);
+    const double value = work();
+    const ssize_t written = write(pipeFds[1], &value, sizeof value);
+    _exit(written == sizeof value ? 0 : 1);
+  }
+  close(pipeFds[1]);
+  double value = -1;
+  if (read(pipeFds[0], &value, sizeof value) != sizeof value) value = -1;
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? value : -1;
+}
+
+double BestSecondsInChildren(const std::function<void()>& work, int runs) {
+  double best = -1;
+  for (int k = 0; k < runs; ++k) {
+    const double seconds = InChild([&work] { return SecondsOf(work); });
+    if (seconds < 0) return -1;
+    best = best < 0 ? seconds : std::min(best, seconds);
+  }
+  return best;
+}
+
+double PeakBytesInChild(const std::function<void()>& work) {
+  return InChild([&work] {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    work();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    return static_cast<double>(after.ru_maxrss - before.ru_maxrss) * 1024.0;
+  });
+}
+
+bool WithinBound(const char* what, double value, double bound) {
+  const bool within = value >= 0 && value <= bound;
+  std::printf("%s: %.2f (at most %.2f)%s\n", what, value, bound, within ? "" : "  FAILED");
+  return within;
+}
+
+}  // namespace kvqbench
