@@ -1,6 +1,6 @@
 #include "output/designdata/Decoding.h"
 
-#include "building/Parameters.h"
+#include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/FileLayout.h"
 
 #include <bit>
@@ -11,22 +11,6 @@ namespace kvq::output {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "the file's numbers are the host's little-endian words");
-
-constexpr int32_t kIntParameter = 1;
-constexpr int32_t kFloatParameter = 2;
-
-// An analysis parameter as an old file's default takes it: the int or float the project holds,
-// converted to the field's type; 0 for a parameter it lacks.
-int32_t IntParameter(int32_t number) {
-  const PvelRecord* record = kvqGetPvel(number);
-  if (record->kind == kIntParameter) return record->Int();
-  return record->kind == kFloatParameter ? static_cast<int32_t>(record->Float()) : 0;
-}
-float FloatParameter(int32_t number) {
-  const PvelRecord* record = kvqGetPvel(number);
-  if (record->kind == kFloatParameter) return record->Float();
-  return record->kind == kIntParameter ? static_cast<float>(record->Int()) : 0.0f;
-}
 
 template <class T>
 void PutWord(char* word, T value) {
