@@ -36,6 +36,14 @@ void CToQelm::GetTowerPartValues(int originTower, int part, CArray<int>& values)
 }
 
 // Reload may destroy this provider: nothing of it is used after it.
+int CToQelm::LoadWorkFolder(bool (ProjectFolders::*enter)()) {
+  ProjectFolders* folders = GetProjectFolders();
+  if (!(folders->*enter)()) return 0;
+  Reload();
+  folders->RestoreProjectDir();
+  return 1;
+}
+
 int CToQelm::LoadPart(int part) {
   ProjectFolders* folders = GetProjectFolders();
   folders->EnterPartFolder(part);
@@ -45,23 +53,11 @@ int CToQelm::LoadPart(int part) {
 
 const wchar_t* CToQelm::GetWRPTFolderName() { return ProjectFolders::WRPTFolderName(); }
 
-int CToQelm::LoadWRPT() {
-  ProjectFolders* folders = GetProjectFolders();
-  if (!folders->EnterWRPTFolder()) return 0;
-  Reload();
-  folders->RestoreProjectDir();
-  return 1;
-}
+int CToQelm::LoadWRPT() { return LoadWorkFolder(&ProjectFolders::EnterWRPTFolder); }
 
 const wchar_t* CToQelm::GetQT3DFolderName() { return ProjectFolders::QT3DFolderName(); }
 
-int CToQelm::LoadQT3D() {
-  ProjectFolders* folders = GetProjectFolders();
-  if (!folders->EnterQT3DFolder()) return 0;
-  Reload();
-  folders->RestoreProjectDir();
-  return 1;
-}
+int CToQelm::LoadQT3D() { return LoadWorkFolder(&ProjectFolders::EnterQT3DFolder); }
 
 int CToQelm::GetFloorMemberCount(int kind, int floor) {
   switch (kind) {

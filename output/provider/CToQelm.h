@@ -23,6 +23,8 @@
 #include "mfc/CString.h"
 #include "output/provider/DefaultAnswers.h"
 
+class ProjectFolders;
+
 // Member kind codes of the kind-dispatch operations.
 namespace kvq::output {
 inline constexpr int kKindColumn = 11;
@@ -62,6 +64,11 @@ class CToQelm {
   CToQelm() = default;
   CToQelm(const CToQelm&) = delete;
   CToQelm& operator=(const CToQelm&) = delete;
+
+ private:
+  // Makes a work folder current with enter; when that worked reloads and makes the project folder
+  // current again: 1; else 0 and nothing else.
+  int LoadWorkFolder(bool (ProjectFolders::*enter)());
 };
 
 #undef KVQ_CTOQELM_Pure

@@ -113,13 +113,18 @@ int CToQelmOld::GetFloorTowers(int floor, const int** towers) {
 
 namespace {
 
-// Copies an entry's related-tower list into the class's answer buffers.
-void RelatedTowers(int32_t listCount, const OldTowerEntry::Pairs& floorsIn, const OldTowerEntry::Pairs& towersIn,
-                   OldTowerEntry::Pairs& floorsOut, OldTowerEntry::Pairs& towersOut, int* count, const int** floors,
-                   const int** towers) {
-  floorsOut = floorsIn;
-  towersOut = towersIn;
-  *count = listCount;
+using EntryList = OldTowerEntry::Pairs OldTowerEntry::*;
+
+// A related-tower list of a tower entry the file holds, copied into the class's answer buffers;
+// count 0 alone for an entry the file lacks.
+void RelatedTowers(const OldTowerEntry* entry, int32_t OldTowerEntry::*listCount, EntryList listFloors,
+                   EntryList listTowers, OldTowerEntry::Pairs& floorsOut, OldTowerEntry::Pairs& towersOut, int* count,
+                   const int** floors, const int** towers) {
+  *count = 0;
+  if (!entry) return;
+  floorsOut = entry->*listFloors;
+  towersOut = entry->*listTowers;
+  *count = entry->*listCount;
   *floors = floorsOut.data();
   *towers = towersOut.data();
 }
@@ -127,21 +132,13 @@ void RelatedTowers(int32_t listCount, const OldTowerEntry::Pairs& floorsIn, cons
 }  // namespace
 
 void CToQelmOld::GetTowerRel1(int floor, int tower, int* count, const int** floors, const int** towers) {
-  const OldTowerEntry* entry = TowerEntry(floor, tower);
-  if (!entry) {
-    *count = 0;
-    return;
-  }
-  RelatedTowers(entry->Rel1Count, entry->Rel1Floor, entry->Rel1Tower, rel1Floors_, rel1Towers_, count, floors, towers);
+  RelatedTowers(TowerEntry(floor, tower), &OldTowerEntry::Rel1Count, &OldTowerEntry::Rel1Floor,
+                &OldTowerEntry::Rel1Tower, rel1Floors_, rel1Towers_, count, floors, towers);
 }
 
 void CToQelmOld::GetTowerRel2(int floor, int tower, int* count, const int** floors, const int** towers) {
-  const OldTowerEntry* entry = TowerEntry(floor, tower);
-  if (!entry) {
-    *count = 0;
-    return;
-  }
-  RelatedTowers(entry->Rel2Count, entry->Rel2Floor, entry->Rel2Tower, rel2Floors_, rel2Towers_, count, floors, towers);
+  RelatedTowers(TowerEntry(floor, tower), &OldTowerEntry::Rel2Count, &OldTowerEntry::Rel2Floor,
+                &OldTowerEntry::Rel2Tower, rel2Floors_, rel2Towers_, count, floors, towers);
 }
 
 int CToQelmOld::GetNodeCount() { return static_cast<int>(data_.Nodes.size()); }
@@ -173,13 +170,11 @@ void CToQelmOld::GetNodeTotals(int node, float* t1, float* t2) {
 }
 
 float CToQelmOld::GetTowerHeight(int floor, int tower) {
-  const OldTowerEntry* entry = TowerEntry(floor, tower);
-  return entry ? entry->TowerHeight : 0.0f;
+  return FieldOrZero(TowerEntry(floor, tower), &OldTowerEntry::TowerHeight);
 }
 
 float CToQelmOld::GetTowerBottom(int floor, int tower) {
-  const OldTowerEntry* entry = TowerEntry(floor, tower);
-  return entry ? entry->TowerBottom : 0.0f;
+  return FieldOrZero(TowerEntry(floor, tower), &OldTowerEntry::TowerBottom);
 }
 
 // Only the bottom strengthening zone is known: the file's zone floor and the floor above it.
@@ -210,13 +205,11 @@ void CToQelmOld::GetTowerCaseXY(int floor, int tower, float* a, float* b, float*
 }
 
 float CToQelmOld::GetTowerWeight1(int floor, int tower) {
-  const OldTowerEntry* entry = TowerEntry(floor, tower);
-  return entry ? entry->Weight1 : 0.0f;
+  return FieldOrZero(TowerEntry(floor, tower), &OldTowerEntry::Weight1);
 }
 
 float CToQelmOld::GetTowerWeight2(int floor, int tower) {
-  const OldTowerEntry* entry = TowerEntry(floor, tower);
-  return entry ? entry->Weight2 : 0.0f;
+  return FieldOrZero(TowerEntry(floor, tower), &OldTowerEntry::Weight2);
 }
 
 int CToQelmOld::GetHasFloorRelations() { return data_.FloorRelations; }

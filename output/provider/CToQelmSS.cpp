@@ -13,6 +13,23 @@
 
 using namespace kvq::output;
 
+namespace {
+
+using TowerList = std::array<int32_t, DsdTowerFloor::kListCapacity> DsdTowerFloor::*;
+
+// A related-tower list of a tower floor the set holds: its count, never beyond the list's places,
+// and the list; count 0 alone for a tower floor the set lacks.
+void RelatedTowers(const DsdTowerFloor* record, int32_t DsdTowerFloor::*listCount, TowerList listFloors,
+                   TowerList listTowers, int* count, const int** floors, const int** towers) {
+  *count = 0;
+  if (!record) return;
+  *count = std::min(record->*listCount, DsdTowerFloor::kListCapacity);
+  *floors = (record->*listFloors).data();
+  *towers = (record->*listTowers).data();
+}
+
+}  // namespace
+
 CToQelmSS::CToQelmSS() {
   ReadDesignData(data_, DesignDataPath(false));
   GetProjectFolders()->ReadAutoFile();
@@ -57,21 +74,13 @@ int CToQelmSS::GetFloorTowers(int floor, const int** towers) {
 }
 
 void CToQelmSS::GetTowerRel1(int floor, int tower, int* count, const int** floors, const int** towers) {
-  *count = 0;
-  const DsdTowerFloor* record = FindTowerRecord(floor, tower);
-  if (!record) return;
-  *count = std::min(record->Rel1Count, DsdTowerFloor::kListCapacity);
-  *floors = record->Rel1Floor.data();
-  *towers = record->Rel1Tower.data();
+  RelatedTowers(FindTowerRecord(floor, tower), &DsdTowerFloor::Rel1Count, &DsdTowerFloor::Rel1Floor,
+                &DsdTowerFloor::Rel1Tower, count, floors, towers);
 }
 
 void CToQelmSS::GetTowerRel2(int floor, int tower, int* count, const int** floors, const int** towers) {
-  *count = 0;
-  const DsdTowerFloor* record = FindTowerRecord(floor, tower);
-  if (!record) return;
-  *count = std::min(record->Rel2Count, DsdTowerFloor::kListCapacity);
-  *floors = record->Rel2Floor.data();
-  *towers = record->Rel2Tower.data();
+  RelatedTowers(FindTowerRecord(floor, tower), &DsdTowerFloor::Rel2Count, &DsdTowerFloor::Rel2Floor,
+                &DsdTowerFloor::Rel2Tower, count, floors, towers);
 }
 
 int CToQelmSS::GetNodeCount() { return static_cast<int>(data_.NodeMap.size()); }
@@ -103,13 +112,11 @@ void CToQelmSS::GetNodeTotals(int node, float* t1, float* t2) {
 }
 
 float CToQelmSS::GetTowerHeight(int floor, int tower) {
-  const DsdTowerFloor* record = TowerRecord(floor, tower);
-  return record ? record->TowerHeight : 0.0f;
+  return FieldOrZero(TowerRecord(floor, tower), &DsdTowerFloor::TowerHeight);
 }
 
 float CToQelmSS::GetTowerBottom(int floor, int tower) {
-  const DsdTowerFloor* record = TowerRecord(floor, tower);
-  return record ? record->TowerBottom : 0.0f;
+  return FieldOrZero(TowerRecord(floor, tower), &DsdTowerFloor::TowerBottom);
 }
 
 int CToQelmSS::GetTowerFloorFlag(int floor, int tower, int which) {
@@ -132,8 +139,7 @@ int CToQelmSS::GetTowerNodes(int floor, int tower, const int** nodes) {
 }
 
 float CToQelmSS::GetTowerMass(int floor, int tower) {
-  const DsdTowerFloor* record = TowerRecord(floor, tower);
-  return record ? record->TotalMaxSum : 0.0f;
+  return FieldOrZero(TowerRecord(floor, tower), &DsdTowerFloor::TotalMaxSum);
 }
 
 void CToQelmSS::GetTowerCaseSums(int floor, int tower, int* count, const int** codes, const float** sums) {
@@ -160,18 +166,15 @@ void CToQelmSS::GetTowerCaseXY(int floor, int tower, float* a, float* b, float* 
 }
 
 float CToQelmSS::GetTowerWeight1(int floor, int tower) {
-  const DsdTowerFloor* record = TowerRecord(floor, tower);
-  return record ? record->Weight1 : 0.0f;
+  return FieldOrZero(TowerRecord(floor, tower), &DsdTowerFloor::Weight1);
 }
 
 float CToQelmSS::GetTowerWeight2(int floor, int tower) {
-  const DsdTowerFloor* record = TowerRecord(floor, tower);
-  return record ? record->Weight2 : 0.0f;
+  return FieldOrZero(TowerRecord(floor, tower), &DsdTowerFloor::Weight2);
 }
 
 float CToQelmSS::GetTowerWeight3(int floor, int tower) {
-  const DsdTowerFloor* record = TowerRecord(floor, tower);
-  return record ? record->Weight3 : 0.0f;
+  return FieldOrZero(TowerRecord(floor, tower), &DsdTowerFloor::Weight3);
 }
 
 int CToQelmSS::GetHasFloorRelations() { return data_.HasFloorRelations; }

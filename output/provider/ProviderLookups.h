@@ -34,6 +34,12 @@ auto* AtPosition(Container& container, int position) {
              : nullptr;
 }
 
+// A field of a record, or 0 without the record.
+template <class Record, class Field>
+Field FieldOrZero(const Record* record, Field Record::*field) {
+  return record ? record->*field : Field{};
+}
+
 inline int CountOf(const std::vector<int32_t>& list) { return static_cast<int>(list.size()); }
 // A list as its first element; null for an empty list.
 inline const int* FirstOrNull(const std::vector<int32_t>& list) { return list.empty() ? nullptr : list.data(); }

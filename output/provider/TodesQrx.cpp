@@ -171,15 +171,27 @@ void ReadBars(Reader& in, std::map<int32_t, Bar>& table, std::vector<int32_t>& l
   }
 }
 
-void ReadWallBeams(Reader& in, OldDesignData& data, std::vector<int32_t>& list) {
-  list.assign(static_cast<std::size_t>(in.Count(kWallBeamBytes)), 0);
+// The wall members of one kind on one floor: each entry's id, place, floor and tower, then the
+// rest of it by readRest.
+template <class Entry, class ReadRest>
+void ReadWallEntries(Reader& in, uint32_t entryBytes, std::map<int32_t, Entry>& table, std::vector<int32_t>& list,
+                     ReadRest readRest) {
+  list.assign(static_cast<std::size_t>(in.Count(entryBytes)), 0);
   for (std::size_t i = 0; i < list.size(); ++i) {
-    OldWallBeam wallBeam;
-    wallBeam.Id = in.Int();
+    Entry entry;
+    entry.Id = in.Int();
     const std::size_t seqNoPlace = in.Offset();
-    wallBeam.SeqNo = in.Int();
-    wallBeam.Floor = in.Int();
-    wallBeam.Tower = in.Int();
+    entry.SeqNo = in.Int();
+    entry.Floor = in.Int();
+    entry.Tower = in.Int();
+    readRest(entry);
+    File(in, seqNoPlace, entry.Id, entry.SeqNo, std::move(entry), table, list);
+  }
+}
+
+// Depth before length.
+void ReadWallBeams(Reader& in, OldDesignData& data, std::vector<int32_t>& list) {
+  ReadWallEntries(in, kWallBeamBytes, data.WallBeams, list, [&in](OldWallBeam& wallBeam) {
     wallBeam.Depth = in.Float();
     wallBeam.Length = in.Float();
     wallBeam.MatCode = in.Int();
@@ -191,19 +203,11 @@ void ReadWallBeams(Reader& in, OldDesignData& data, std::vector<int32_t>& list) 
     wallBeam.ArcX = in.Float();
     wallBeam.ArcY = in.Float();
     wallBeam.ArcZ = in.Float();
-    File(in, seqNoPlace, wallBeam.Id, wallBeam.SeqNo, std::move(wallBeam), data.WallBeams, list);
-  }
+  });
 }
 
 void ReadWalls(Reader& in, OldDesignData& data, std::vector<int32_t>& list) {
-  list.assign(static_cast<std::size_t>(in.Count(kWallBytes)), 0);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    OldWall wall;
-    wall.Id = in.Int();
-    const std::size_t seqNoPlace = in.Offset();
-    wall.SeqNo = in.Int();
-    wall.Floor = in.Int();
-    wall.Tower = in.Int();
+  ReadWallEntries(in, kWallBytes, data.Walls, list, [&in](OldWall& wall) {
     wall.Dim1 = in.Float();
     wall.Dim2 = in.Float();
     wall.Dim3 = in.Float();
@@ -225,8 +229,7 @@ void ReadWalls(Reader& in, OldDesignData& data, std::vector<int32_t>& list) {
     wall.ArcX = in.Float();
     wall.ArcY = in.Float();
     wall.ArcZ = in.Float();
-    File(in, seqNoPlace, wall.Id, wall.SeqNo, std::move(wall), data.Walls, list);
-  }
+  });
 }
 
 void ReadSections(Reader& in, OldDesignData& data) {
