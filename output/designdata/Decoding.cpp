@@ -1,10 +1,12 @@
 #include "output/designdata/Decoding.h"
 
-#include "building/Parameters.h"
+#include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/FileLayout.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 namespace kvq::output {
 
@@ -12,32 +14,26 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the file's numbers are the host's little-endian words");
 
-constexpr int32_t kIntParameter = 1;
-constexpr int32_t kFloatParameter = 2;
-
-// An analysis parameter as an old file's default takes it: the int or float the project holds,
-// converted to the field's type; 0 for a parameter it lacks.
-int32_t IntParameter(int32_t number) {
-  const PvelRecord* record = kvqGetPvel(number);
-  if (record->kind == kIntParameter) return record->Int();
-  return record->kind == kFloatParameter ? static_cast<int32_t>(record->Float()) : 0;
-}
-float FloatParameter(int32_t number) {
-  const PvelRecord* record = kvqGetPvel(number);
-  if (record->kind == kFloatParameter) return record->Float();
-  return record->kind == kIntParameter ? static_cast<float>(record->Int()) : 0.0f;
-}
-
 template <class T>
 void PutWord(char* word, T value) {
   static_assert(sizeof value == 4);
   std::memcpy(word, &value, 4);
 }
 
+// The window through which a file read piece by piece passes: large enough for every fixed run
+// of a record, small enough to stay in the cache.
+constexpr std::size_t kWindowBytes = 256 * 1024;
+
 class Reader {
  public:
+  // The whole file in memory.
   explicit Reader(std::string_view bytes)
-      : begin_(bytes.data()), at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+      : begin_(bytes.data()), at_(bytes.data()), end_(bytes.data() + bytes.size()), size_(bytes.size()) {}
+  // A file of size bytes whose pieces come from read, through a window of the reader's own.
+  Reader(std::size_t size, const DesignDataPieces& read)
+      : size_(size), read_(&read), window_(std::make_unique_for_overwrite<char[]>(kWindowBytes)) {
+    begin_ = at_ = end_ = window_.get();
+  }
 
   bool Has(int32_t since) const { return version_ >= since; }
   void Section(const wchar_t* name) { section_ = name; }
@@ -72,46 +68,58 @@ class Reader {
     }
   }
 
+  // A list is read whole into a list of its own and only then kept, so that a file ending inside
+  // it (one shorter than its size, read piece by piece) leaves no part of it.
+
   // An array of words whose count the record has just given; allocated to that count and filled.
   template <class Element>
   void Array(std::vector<Element>& values, int32_t count) {
     static_assert(sizeof(Element) == 4 * detail::WordsOf<Element>::count, "an element is a run of words");
     CheckCount(count, sizeof(Element), Offset());
-    values.resize(static_cast<std::size_t>(count));
-    Take(values.data(), values.size() * sizeof(Element));
+    std::vector<Element> read(static_cast<std::size_t>(count));
+    Take(read.data(), read.size() * sizeof(Element));
+    values = std::move(read);
   }
   void CaseFactors(std::vector<DsdCaseFactor>& factors, int32_t count) {
     CheckCount(count, 8, Offset());
-    factors.resize(static_cast<std::size_t>(count));
-    for (DsdCaseFactor& factor : factors) {
+    std::vector<DsdCaseFactor> read(static_cast<std::size_t>(count));
+    for (DsdCaseFactor& factor : read) {
       factor.Case = Word<float>();
       factor.Factor = Word<float>();
     }
+    factors = std::move(read);
   }
   void IntList(std::vector<int32_t>& list) { Array(list, Count(4)); }
   void IdLists(std::vector<DsdIdList>& lists) {
-    lists.resize(static_cast<std::size_t>(Count(8)));
-    for (DsdIdList& list : lists) {
+    std::vector<DsdIdList> read(static_cast<std::size_t>(Count(8)));
+    for (DsdIdList& list : read) {
       list.Id = Word<int32_t>();
       IntList(list.Items);
     }
+    lists = std::move(read);
   }
-  void IntSet(std::set<int32_t>& values) {
-    values.clear();
-    for (int32_t i = Count(4); i > 0; --i) values.insert(values.end(), Word<int32_t>());
+  template <class Set>
+  void IntSet(Set& values) {
+    Set read(values.get_allocator());
+    for (int32_t i = Count(4); i > 0; --i) read.insert(read.end(), Word<int32_t>());
+    values = std::move(read);
   }
-  void IntMap(std::map<int32_t, int32_t>& values) {
+  template <class Map>
+  void IntMap(Map& values) {
+    Map read(values.get_allocator());
     for (int32_t i = Count(8); i > 0; --i) {
       const int32_t key = Word<int32_t>();
-      values.insert_or_assign(values.end(), key, Word<int32_t>());
+      read.insert_or_assign(read.end(), key, Word<int32_t>());
     }
+    values = std::move(read);
   }
   void IntPairs(std::vector<std::pair<int32_t, int32_t>>& pairs) {
-    pairs.resize(static_cast<std::size_t>(Count(8)));
-    for (auto& [first, second] : pairs) {
+    std::vector<std::pair<int32_t, int32_t>> read(static_cast<std::size_t>(Count(8)));
+    for (auto& [first, second] : read) {
       first = Word<int32_t>();
       second = Word<int32_t>();
     }
+    pairs = std::move(read);
   }
 
   template <class Records, const auto& Table>
@@ -150,19 +158,62 @@ class Reader {
  private:
   using Kind = DesignDataDamage::Kind;
 
-  std::size_t Offset() const { return static_cast<std::size_t>(at_ - begin_); }
-  std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
+  std::size_t Offset() const { return base_ + static_cast<std::size_t>(at_ - begin_); }
+  // Bytes of the file after the offset.
+  std::size_t Left() const { return size_ - Offset(); }
+  // Bytes at hand in the window.
+  std::size_t Available() const { return static_cast<std::size_t>(end_ - at_); }
 
   [[noreturn]] void Stop(Kind kind, std::size_t offset, int64_t count = 0) const {
     throw DesignDataDamage{kind, section_, offset, count, Left()};
   }
-  void Need(std::size_t bytes) const {
-    if (Left() < bytes) Stop(Kind::kEndedEarly, Offset());
+  // Makes the next bytes (at most the window) readable at at_.
+  void Need(std::size_t bytes) {
+    if (Available() < bytes && !Refill(bytes)) Stop(Kind::kEndedEarly, Offset());
   }
   void Take(void* out, std::size_t bytes) {
-    Need(bytes);
+    if (Available() < bytes) return TakeBeyondWindow(static_cast<char*>(out), bytes);
     if (bytes != 0) std::memcpy(out, at_, bytes);
     at_ += bytes;
+  }
+  // What is left in the window, then the next pieces of the file; false at its end.
+  bool Refill(std::size_t bytes) {
+    if (!read_) return false;
+    const std::size_t kept = Available();
+    base_ = Offset();
+    std::memmove(window_.get(), at_, kept);
+    begin_ = at_ = window_.get();
+    end_ = begin_ + kept;
+    while (Available() < kWindowBytes && fetched_ < size_) {
+      char* const free = window_.get() + Available();
+      const std::size_t got = (*read_)(free, std::min(kWindowBytes - Available(), size_ - fetched_));
+      if (got == 0) break;
+      end_ += got;
+      fetched_ += got;
+    }
+    return Available() >= bytes;
+  }
+  // A run longer than the window holds: what the window has, then the rest read straight into out.
+  void TakeBeyondWindow(char* out, std::size_t bytes) {
+    const std::size_t start = Offset();
+    if (bytes <= kWindowBytes) {
+      if (!Refill(bytes)) Stop(Kind::kEndedEarly, start);
+      std::memcpy(out, at_, bytes);
+      at_ += bytes;
+      return;
+    }
+    if (!read_) Stop(Kind::kEndedEarly, start);
+    std::size_t got = Available();
+    std::memcpy(out, at_, got);
+    at_ = end_;
+    while (got < bytes) {
+      const std::size_t piece = fetched_ < size_ ? (*read_)(out + got, std::min(bytes - got, size_ - fetched_)) : 0;
+      if (piece == 0) Stop(Kind::kEndedEarly, start);
+      got += piece;
+      fetched_ += piece;
+    }
+    base_ = start + bytes;
+    begin_ = at_ = end_ = window_.get();
   }
   template <class T>
   T Word() {
@@ -218,18 +269,24 @@ class Reader {
     return static_cast<const char*>(holder.words(record)) + (offset - holder.offset);
   }
 
-  const char* begin_;
-  const char* at_;
-  const char* end_;
+  const char* begin_ = nullptr;  // the window, or the whole file in memory
+  const char* at_ = nullptr;
+  const char* end_ = nullptr;
+  std::size_t base_ = 0;  // the file's offset of begin_
+  std::size_t size_ = 0;  // the file's bytes
+  const DesignDataPieces* read_ = nullptr;
+  std::unique_ptr<char[]> window_;
+  std::size_t fetched_ = 0;  // bytes read from the file so far
   int32_t version_ = 0;
   const wchar_t* section_ = L"";
 };
 
 }  // namespace
 
-std::optional<DesignDataDamage> DecodeDesignData(CToQelmData& set, std::string_view bytes) {
+namespace {
+
+std::optional<DesignDataDamage> Decode(CToQelmData& set, Reader& reader) {
   std::optional<DesignDataDamage> damage;
-  Reader reader(bytes);
   try {
     TransferSections(reader, set);
   } catch (const DesignDataDamage& stopped) {
@@ -237,6 +294,18 @@ std::optional<DesignDataDamage> DecodeDesignData(CToQelmData& set, std::string_v
   }
   set.BuildNodeIndex();
   return damage;
+}
+
+}  // namespace
+
+std::optional<DesignDataDamage> DecodeDesignData(CToQelmData& set, std::string_view bytes) {
+  Reader reader(bytes);
+  return Decode(set, reader);
+}
+
+std::optional<DesignDataDamage> DecodeDesignData(CToQelmData& set, std::size_t size, const DesignDataPieces& read) {
+  Reader reader(size, read);
+  return Decode(set, reader);
 }
 
 }  // namespace kvq::output

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -29,5 +30,11 @@ struct DesignDataDamage {
 // file stops the reading: the set keeps the whole records read before the damage (and the vectors
 // sized by counts read), the index pass runs over them, and the damage is returned.
 std::optional<DesignDataDamage> DecodeDesignData(CToQelmData& set, std::string_view bytes);
+
+// The next bytes of a file, at most max of them, into out; 0 at its end or when it cannot be read.
+using DesignDataPieces = std::function<std::size_t(char* out, std::size_t max)>;
+// The same for a file of size bytes read piece by piece through a window of a fixed size, never
+// whole: bytes beyond size are not asked for, and a file that gives fewer ends early.
+std::optional<DesignDataDamage> DecodeDesignData(CToQelmData& set, std::size_t size, const DesignDataPieces& read);
 
 }  // namespace kvq::output

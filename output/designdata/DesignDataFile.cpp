@@ -45,36 +45,6 @@ std::wstring DamageText(const std::wstring& file, const DesignDataDamage& damage
   return Text(kStrDesignDataEndedEarly, file.c_str(), damage.section, offset);
 }
 
-struct FileBytes {
-  std::unique_ptr<char[]> bytes;
-  std::size_t size = 0;
-};
-
-// The whole file in one read; false with the reason when it cannot be read.
-bool ReadWhole(const fs::path& file, FileBytes& out, std::string& reason) {
-  std::error_code error;
-  if (fs::is_directory(file, error)) {
-    reason = std::strerror(EISDIR);
-    return false;
-  }
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error) {
-    reason = error.message();
-    return false;
-  }
-  std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  out.bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
-  out.size = std::fread(out.bytes.get(), 1, static_cast<std::size_t>(size), in);
-  const bool failed = std::ferror(in) != 0;
-  if (failed) reason = std::strerror(errno);
-  std::fclose(in);
-  return !failed;
-}
-
 }  // namespace
 
 std::wstring DesignDataFileName() { return std::wstring(GetPrjShortName()) + L".2ds"; }
@@ -86,9 +56,10 @@ fs::path DesignDataPath(bool qt3dMode) {
 
 DesignDataOutcome WriteDesignData(const CToQelmData& set, const fs::path& file) {
   DesignDataOutcome outcome;
-  const EncodedDesignData encoded = EncodeDesignData(set);
-  std::string reason;
-  if (kvq::ReplaceFileContent(file, encoded.View(), &reason)) return outcome;
+  kvq::AtomicFile out(file);
+  const bool encoded = EncodeDesignData(set, [&out](std::string_view piece) { return out.Write(piece); });
+  if (encoded && out.Commit()) return outcome;
+  const std::string& reason = out.Error();
   const std::wstring name = kvq::FromFsPath(file);
   outcome.problem = Text(kStrDesignDataNotWritten, name.c_str(), kvq::Utf8ToWide(reason).c_str());
   LogError(L"%s", outcome.problem.c_str());
@@ -102,12 +73,30 @@ DesignDataOutcome ReadDesignData(CToQelmData& set, const fs::path& file) {
   if (!fs::exists(file, error)) return outcome;
   outcome.fileFound = true;
   const std::wstring name = kvq::FromFsPath(file);
-  FileBytes content;
-  std::string reason;
-  if (!ReadWhole(file, content, reason)) {
-    outcome.problem = Text(kStrDesignDataNotRead, name.c_str(), kvq::Utf8ToWide(reason).c_str());
-  } else if (const auto damage = DecodeDesignData(set, {content.bytes.get(), content.size})) {
-    outcome.problem = DamageText(name, *damage);
+  const auto notRead = [&](int systemError) {
+    outcome.problem = Text(kStrDesignDataNotRead, name.c_str(), kvq::Utf8ToWide(std::strerror(systemError)).c_str());
+  };
+  std::FILE* in = nullptr;
+  const std::uintmax_t size = fs::is_directory(file, error) ? 0 : fs::file_size(file, error);
+  if (fs::is_directory(file, error)) {
+    notRead(EISDIR);
+  } else if (error) {
+    notRead(error.value());
+  } else if (!(in = std::fopen(file.c_str(), "rb"))) {
+    notRead(errno);
+  } else {
+    int readError = 0;
+    const auto damage = DecodeDesignData(set, static_cast<std::size_t>(size), [&](char* out, std::size_t max) {
+      const std::size_t got = std::fread(out, 1, max, in);
+      if (got < max && std::ferror(in)) readError = errno;
+      return got;
+    });
+    std::fclose(in);
+    if (readError != 0) {
+      notRead(readError);
+    } else if (damage) {
+      outcome.problem = DamageText(name, *damage);
+    }
   }
   if (!outcome.Succeeded()) LogError(L"%s", outcome.problem.c_str());
   return outcome;

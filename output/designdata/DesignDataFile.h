@@ -3,9 +3,10 @@
 // providers. Little-endian 32-bit words without padding, in 20 sections (output/designdata/
 // FileLayout.h); the writer writes version 20181113, the reader reads every older version too.
 //
-// Writing replaces the file whole: the bytes go into a temporary file beside it, which is then
-// renamed over it, so that a failed write leaves the previous file as it was. A failure is
-// reported (log and host) and returned. Reading fills a freshly constructed set; a missing file
+// Writing replaces the file whole: the bytes stream through a bounded buffer into a temporary file
+// beside it (the platform's atomic write), which is synced and then renamed over it, so that a
+// failed write leaves the previous file as it was. A failure is reported (log and host) and
+// returned. Reading takes the file piece by piece into a freshly constructed set; a missing file
 // leaves it empty and is no failure; a damaged one gives the whole records before the damage, and
 // the message names the file, the section and the byte.
 #include "output/designdata/CToQelmData.h"

@@ -6,6 +6,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <memory>
 
 namespace kvq::output {
 
@@ -13,31 +14,38 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the file's numbers are the host's little-endian words");
 
-// Writes the file's bytes into a buffer, or without one only measures them (visiting only the
-// records whose size depends on their arrays).
+// Bytes collected before they go to the sink: large enough that a write reaches the file without
+// another copy, small enough to stay in the cache.
+constexpr std::size_t kPieceBytes = 256 * 1024;
+
+// Writes the file's bytes into a buffer that goes to the sink whenever it fills.
 class Writer {
  public:
-  Writer(char* out, std::size_t capacity) : out_(out), capacity_(capacity) {}
-  std::size_t Written() const { return at_; }
+  explicit Writer(const std::function<bool(std::string_view)>& sink)
+      : sink_(sink), buffer_(std::make_unique_for_overwrite<char[]>(kPieceBytes)) {}
+
+  // Hands on what is left; false when the sink refused any piece.
+  bool Finish() {
+    Flush();
+    return !refused_;
+  }
 
   bool Has(int32_t since) const { return kDesignDataVersion >= since; }
   void Section(const wchar_t*) {}
   void Version(int32_t) { Word(kDesignDataVersion); }
   void Int(int32_t value) { Word(value); }
 
+  // Every kept entry is stored by the current version, and no legacy word is.
   template <class Record, const auto& Table>
   void Fields(const Record& record, TableOf<Table>) {
     constexpr uint32_t bytes = StoredBytes(Table, kDesignDataVersion);
-    if (out_) {
-      KVQ_ASSERT(bytes <= capacity_ - at_);
-      char* const out = out_ + at_;
-      // Every kept entry is stored by the current version, and no legacy word is.
-      ForEachKept<Table>([&](auto index, auto place) {
-        constexpr const auto& entry = Table[index];
-        std::memcpy(out + place, entry.constWords(record), entry.width);
-      });
-    }
-    at_ += bytes;
+    static_assert(bytes <= kPieceBytes);
+    char* const out = Room(bytes);
+    ForEachKept<Table>([&](auto index, auto place) {
+      constexpr const auto& entry = Table[index];
+      std::memcpy(out + place, entry.constWords(record), entry.width);
+    });
+    used_ += bytes;
   }
 
   template <class Element>
@@ -47,7 +55,6 @@ class Writer {
   }
   void CaseFactors(const std::vector<DsdCaseFactor>& factors, int32_t count) {
     KVQ_ASSERT(factors.size() == static_cast<std::size_t>(count));
-    if (!out_) return Skip(8 * factors.size());
     for (const DsdCaseFactor& factor : factors) {
       Word(factor.Case);
       Word(factor.Factor);
@@ -64,14 +71,14 @@ class Writer {
       IntList(list.Items);
     }
   }
-  void IntSet(const std::set<int32_t>& values) {
+  template <class Set>
+  void IntSet(const Set& values) {
     Count(values.size());
-    if (!out_) return Skip(4 * values.size());
     for (const int32_t value : values) Word(value);
   }
-  void IntMap(const std::map<int32_t, int32_t>& values) {
+  template <class Map>
+  void IntMap(const Map& values) {
     Count(values.size());
-    if (!out_) return Skip(8 * values.size());
     for (const auto& [key, value] : values) {
       Word(key);
       Word(value);
@@ -79,7 +86,6 @@ class Writer {
   }
   void IntPairs(const std::vector<std::pair<int32_t, int32_t>>& pairs) {
     Count(pairs.size());
-    if (!out_) return Skip(8 * pairs.size());
     for (const auto& [first, second] : pairs) {
       Word(first);
       Word(second);
@@ -89,10 +95,6 @@ class Writer {
   template <class Records, const auto& Table>
   void FixedMap(const Records& records, TableOf<Table> table) {
     Count(records.size());
-    if (!out_) {
-      at_ += records.size() * (4 + StoredBytes(Table, kDesignDataVersion));
-      return;
-    }
     for (const auto& [key, record] : records) {
       Word(key);
       Fields(record, table);
@@ -116,37 +118,57 @@ class Writer {
   template <class T>
   void Word(T value) {
     static_assert(sizeof value == 4);
-    Put(&value, 4);
+    std::memcpy(Room(4), &value, 4);
+    used_ += 4;
   }
   void Count(std::size_t count) {
     KVQ_ASSERT(count <= static_cast<std::size_t>(INT32_MAX));
     Word(static_cast<int32_t>(count));
   }
-  // Measuring, the bytes of values not visited.
-  void Skip(std::size_t size) { at_ += size; }
+  // A run of bytes: through the buffer, or, when it is larger than the buffer, straight after it.
   void Put(const void* bytes, std::size_t size) {
-    if (out_) {
-      KVQ_ASSERT(size <= capacity_ - at_);
-      if (size != 0) std::memcpy(out_ + at_, bytes, size);
+    if (size <= kPieceBytes) {
+      if (size != 0) std::memcpy(Room(size), bytes, size);
+      used_ += size;
+      return;
     }
-    at_ += size;
+    Flush();
+    Send({static_cast<const char*>(bytes), size});
+  }
+  // Where the next size bytes go: the buffer is handed on first when they do not fit.
+  char* Room(std::size_t size) {
+    if (kPieceBytes - used_ < size) Flush();
+    return buffer_.get() + used_;
+  }
+  void Flush() {
+    Send({buffer_.get(), used_});
+    used_ = 0;
+  }
+  void Send(std::string_view piece) {
+    if (!refused_ && !piece.empty() && !sink_(piece)) refused_ = true;
   }
 
-  char* out_;
-  std::size_t capacity_;
-  std::size_t at_ = 0;
+  const std::function<bool(std::string_view)>& sink_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace
 
-EncodedDesignData EncodeDesignData(const CToQelmData& set) {
-  Writer sizer(nullptr, 0);
-  TransferSections(sizer, set);
-  EncodedDesignData encoded{std::make_unique_for_overwrite<char[]>(sizer.Written()), sizer.Written()};
-  Writer writer(encoded.bytes.get(), encoded.size);
+bool EncodeDesignData(const CToQelmData& set, const std::function<bool(std::string_view)>& sink) {
+  Writer writer(sink);
   TransferSections(writer, set);
-  KVQ_ASSERT(writer.Written() == encoded.size);
-  return encoded;
+  return writer.Finish();
+}
+
+std::string EncodedDesignData(const CToQelmData& set) {
+  std::string bytes;
+  EncodeDesignData(set, [&bytes](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  return bytes;
 }
 
 }  // namespace kvq::output

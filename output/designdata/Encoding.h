@@ -2,20 +2,18 @@
 // The bytes of a .2ds design-data file of a record set, in the current version.
 #include "output/designdata/CToQelmData.h"
 
-#include <cstddef>
-#include <memory>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace kvq::output {
 
-struct EncodedDesignData {
-  std::unique_ptr<char[]> bytes;
-  std::size_t size = 0;
-  std::string_view View() const { return {bytes.get(), size}; }
-};
+// Hands the file's bytes to sink in order, in pieces of a bounded buffer (never the whole file at
+// once). Stops at the first piece the sink refuses and answers false; true when every byte went.
+// A record whose count field disagrees with its array breaks the set's invariant (KVQ_ASSERT).
+bool EncodeDesignData(const CToQelmData& set, const std::function<bool(std::string_view)>& sink);
 
-// Measures the file first and fills a buffer of exactly its size. A record whose count field
-// disagrees with its array breaks the set's invariant (KVQ_ASSERT).
-EncodedDesignData EncodeDesignData(const CToQelmData& set);
+// The whole file's bytes.
+std::string EncodedDesignData(const CToQelmData& set);
 
 }  // namespace kvq::output

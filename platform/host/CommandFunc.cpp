@@ -3,6 +3,7 @@
 #include "core/HostRecord.h"
 #include "core/Journal.h"
 #include "core/ProcessState.h"
+#include "mfc/MessageBox.h"
 #include "win/CodePage.h"
 
 #include <algorithm>
@@ -185,6 +186,8 @@ void RefPrint(const wchar_t* text, int mode) {
   CommandLine().Add(std::move(s.pendingLine));
   s.pendingLine.clear();
 }
+
+int ScriptMessageBox(const wchar_t* text, UINT type, UINT) { return kvqhost::ShowMessageBox(text, L"", type); }
 
 const wchar_t* GetConfigPath() { return State().configFolder.c_str(); }
 const wchar_t* GetAppDataPath() { return State().appDataFolder.c_str(); }

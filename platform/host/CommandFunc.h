@@ -55,6 +55,11 @@ int GetEntityS(const wchar_t* prompt, hoxEntityId& entity, hoxPoint3d& point);
 // Prints a line on the host's command line. mode 1 ends the line.
 void RefPrint(const wchar_t* text, int mode = 1);
 
+// The host's message box of its script engine, with AfxMessageBox's arguments (type: MB_OK and its
+// kin; the help id is not used). Shown, recorded and answered as every message box is
+// (kvqhost::ShowMessageBox): by the script's next "messagebox" answer, else its default button.
+int ScriptMessageBox(const wchar_t* text, UINT type = 0, UINT helpId = 0);
+
 // The host's configuration folder and application-data folder, with a trailing separator.
 const wchar_t* GetConfigPath();
 const wchar_t* GetAppDataPath();

@@ -15,7 +15,7 @@ using namespace kvq::output;
 
 namespace {
 
-std::string Encoded(const CToQelmData& set) { return std::string(EncodeDesignData(set).View()); }
+std::string Encoded(const CToQelmData& set) { return EncodedDesignData(set); }
 
 constexpr std::size_t kEmptyFileBytes = 132;
 

@@ -10,7 +10,7 @@ using namespace kvq::output;
 
 namespace {
 
-using TowerNodes = std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>>;
+using TowerNodes = decltype(CToQelmData::TowerNodes);
 
 // In the fixture, node 1000001 ends two beams and a column and is listed by a wall: it is listed
 // once. The column's and the brace's base nodes 1 and 2 (no floor) are under (0, 0); beam

@@ -1,6 +1,7 @@
 #include "FrameFixture.h"
 
 #include "TempFolder.h"
+#include "host/CommandFunc.h"
 #include "win/CodePage.h"
 
 #include <nlohmann/json.hpp>
@@ -80,6 +81,17 @@ TEST_F(FrameTest, MessageBoxesTakeTheScriptedButtonOrTheirDefault) {
   EXPECT_EQ(AfxMessageBox(L"默认", MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO);
   EXPECT_EQ(AfxMessageBox(L"默认", MB_OKCANCEL), IDOK);
   EXPECT_EQ(kvqhost::MessageBoxes().size(), 4u);
+}
+
+// The host's script message box and the module's boxes take their answers in the order shown.
+TEST_F(FrameTest, TheHostsScriptMessageBoxTakesTheScriptedAnswersToo) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"messagebox cancel\nmessagebox ok\n", error));
+  EXPECT_EQ(CommandFunc::ScriptMessageBox(L"继续?", MB_OKCANCEL, 0), IDCANCEL);
+  EXPECT_EQ(AfxMessageBox(L"继续?", MB_OKCANCEL), IDOK);
+  EXPECT_EQ(CommandFunc::ScriptMessageBox(L"没有答案", 0, 0), IDOK);
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 3u);
+  EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"继续?");
 }
 
 TEST_F(FrameTest, PicksFromTheScriptEndWhenTheScriptRunsOut) {
