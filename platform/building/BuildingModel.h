@@ -312,6 +312,11 @@ struct BuildingModel {
   std::vector<HostSection> columnSections;
   std::vector<HostSection> beamSections;
   std::vector<HostSection> braceSections;
+  // Parallel to the sections above: the name of the rolled shape a section of a kind made of table
+  // shapes uses (empty for other sections).
+  std::vector<std::wstring> columnSectionShapes;
+  std::vector<std::wstring> beamSectionShapes;
+  std::vector<std::wstring> braceSectionShapes;
   std::vector<HostWallSect> wallSections;
   std::vector<HostOpeningSect> openingSections;
   std::vector<ValueList> paramLists;

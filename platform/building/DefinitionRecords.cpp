@@ -25,7 +25,8 @@ void AddNaturalFloor(BuildingModel& model, RecordReader& r) {
   model.naturalFloors.push_back(floor);
 }
 
-HostSection ReadSection(RecordReader& r) {
+HostSection ReadSection(RecordReader& r, std::vector<std::wstring>& shapes) {
+  shapes.push_back(r.Text("shape", L""));
   HostSection section;
   section.id = r.Int("id", 0);
   section.type = r.Int("type");
@@ -37,9 +38,15 @@ HostSection ReadSection(RecordReader& r) {
   return section;
 }
 
-void AddColumnSection(BuildingModel& model, RecordReader& r) { model.columnSections.push_back(ReadSection(r)); }
-void AddBeamSection(BuildingModel& model, RecordReader& r) { model.beamSections.push_back(ReadSection(r)); }
-void AddBraceSection(BuildingModel& model, RecordReader& r) { model.braceSections.push_back(ReadSection(r)); }
+void AddColumnSection(BuildingModel& model, RecordReader& r) {
+  model.columnSections.push_back(ReadSection(r, model.columnSectionShapes));
+}
+void AddBeamSection(BuildingModel& model, RecordReader& r) {
+  model.beamSections.push_back(ReadSection(r, model.beamSectionShapes));
+}
+void AddBraceSection(BuildingModel& model, RecordReader& r) {
+  model.braceSections.push_back(ReadSection(r, model.braceSectionShapes));
+}
 
 void AddWallSection(BuildingModel& model, RecordReader& r) {
   HostWallSect section;

@@ -1,10 +1,12 @@
 #pragma once
 // The host's state behind the kvq* functions (private to the building stand-in).
 #include "building/BuildingModel.h"
+#include "geometry/SteelShapes.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ struct HostState {
   bool propertiesChanged = false;
   bool inMemory = false;
   std::vector<std::wstring> recordedCalls;
+  std::shared_ptr<const geSteelShapeTable> steelShapes;  // the project's own table, null when none
 };
 
 HostState& State();
