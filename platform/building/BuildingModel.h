@@ -3,6 +3,7 @@
 // document (docs/building-model.md), in the host's own numbering (1-based per standard floor) and
 // units (mm for plan and member dimensions, m for floor elevations).
 #include "building/HostRecords.h"
+#include "building/LoadLibraryModel.h"
 
 #include <cstdint>
 #include <map>
@@ -334,6 +335,8 @@ struct BuildingModel {
   std::map<std::int32_t, ParameterValue> parameters;
   PropertyMap properties;
   FloorRelations relations;
+  LoadLibraryData libraries;
+  std::vector<std::wstring> parameterChecks;  // the messages of the host's parameter check
 };
 
 }  // namespace kvqhost

@@ -179,6 +179,12 @@ void AddProperty(BuildingModel& model, RecordReader& r) {
                      "entity " + std::to_string(entity) + " has the property \"" + kvq::WideToUtf8(name) + "\" twice");
 }
 
+void AddParameterCheck(BuildingModel& model, RecordReader& r) {
+  std::wstring message = r.Text("message", L"");
+  if (message.empty()) throw ModelError(r.place().Key("message"), "a message is expected");
+  model.parameterChecks.push_back(std::move(message));
+}
+
 struct ModelList {
   const char* name;
   void (*add)(BuildingModel&, RecordReader&);
@@ -203,6 +209,7 @@ constexpr ModelList kModelLists[] = {
     {"loadDefs", AddLoadDef},
     {"memberLoads", AddMemberLoad},
     {"properties", AddProperty},
+    {"parameterChecks", AddParameterCheck},
 };
 
 // A number written as an object's key ("101": parameter 101, "3": natural floor 3).

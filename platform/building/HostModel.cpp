@@ -143,6 +143,7 @@ void BuildDerivedTables(HostState& state) {
     AddEntities(entities, n, 65, floor.rooms, none);
   }
   std::sort(entities.begin(), entities.end(), [](const EntityRef& a, const EntityRef& b) { return a.id < b.id; });
+  state.libraryIndex = IndexLoadLibraries(model.libraries);
 }
 
 bool OpenBuildingModel(const fs::path& folder, std::string& error) {

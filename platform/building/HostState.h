@@ -1,6 +1,7 @@
 #pragma once
 // The host's state behind the kvq* functions (private to the building stand-in).
 #include "building/BuildingModel.h"
+#include "building/LoadLibraryIndex.h"
 #include "geometry/SteelShapes.h"
 
 #include <cstdint>
@@ -45,6 +46,7 @@ struct HostState {
   bool inMemory = false;
   std::vector<std::wstring> recordedCalls;
   std::shared_ptr<const geSteelShapeTable> steelShapes;  // the project's own table, null when none
+  LoadLibraryIndex libraryIndex;
 };
 
 HostState& State();

@@ -40,7 +40,8 @@ class StructModelRelationExport {
   static void GetMatchAxis2Flr(int axis, int& count, std::vector<std::int32_t>& joints,
                                std::vector<std::int32_t>& matched);
 
-  // Loads of infill walls held by the relation library: none unless a calculation made them.
+  // Loads of infill walls the project gives (docs/building-model.md, "libraries"), by floor table
+  // number: on a member (six-value records) and on a slab (values over four-point footprints).
   static int GetFillWallLoad(int floorTableNo, int hostId, std::vector<std::array<float, 6>>& records);
   static int GetFillWallSlabLoad(int floorTableNo, int room, std::vector<double>& values,
                                  std::vector<std::array<double, 8>>& footprints);

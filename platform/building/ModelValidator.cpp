@@ -1,5 +1,6 @@
 // Checks a model that was read: every reference names something that exists, every entity id is
 // used once.
+#include "building/LoadLibraryRecords.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
 
@@ -248,6 +249,7 @@ void ValidateBuildingModel(const BuildingModel& model) {
   }
   CheckLoads(model);
   CheckDuplicateIds(model);
+  CheckLoadLibraries(model);
 }
 
 }  // namespace kvqhost
