@@ -47,6 +47,8 @@ struct HostState {
   std::vector<std::wstring> recordedCalls;
   std::shared_ptr<const geSteelShapeTable> steelShapes;  // the project's own table, null when none
   LoadLibraryIndex libraryIndex;
+  // Natural floor → per joint, the number of floors above it without a gap (filled on first use).
+  std::map<std::int32_t, std::vector<std::int32_t>> upFloorCounts;
 };
 
 HostState& State();

@@ -111,22 +111,44 @@ int MemberLoads(int floor, int loadCase, const Members& members, std::vector<std
 
 void StructModelTransLoad::ClearPlaneResultMem() {}
 
+namespace {
+
+// The first floor above natural floor n, 0 when none.
+int FloorAbove(int n) {
+  std::vector<std::int32_t> above;
+  return StructModelRelationExport::RelUpFlr(n, above) > 0 ? above[0] : 0;
+}
+
+// The up-floor counts of the joints of natural floor n: a joint that has a joint at its position on
+// the first floor above counts one more than that joint. Each floor is counted once, from the top
+// of its stack down (floors above have higher numbers, so the stack ends).
+const std::vector<std::int32_t>& NaturalUpFloorCounts(int n) {
+  auto& cache = State().upFloorCounts;
+  std::vector<int> stack{n};
+  while (!cache.contains(stack.back()) && FloorAbove(stack.back()) != 0) stack.push_back(FloorAbove(stack.back()));
+  for (auto floor = stack.rbegin(); floor != stack.rend(); ++floor) {
+    if (cache.contains(*floor)) continue;
+    const int above = FloorAbove(*floor);
+    std::vector<std::int32_t> counts(JointsOf(*floor).size(), 0);
+    for (std::size_t j = 0; above != 0 && j < counts.size(); ++j) {
+      const std::int32_t next = StructModelRelationExport::JDMap(*floor, static_cast<int>(j + 1), above);
+      if (next != 0) counts[j] = 1 + cache.at(above)[static_cast<std::size_t>(next - 1)];
+    }
+    cache[*floor] = std::move(counts);
+  }
+  return cache.at(n);
+}
+
+}  // namespace
+
 int StructModelTransLoad::kvqJDUpFlrNums(int n, std::vector<std::int32_t>& upFloors) {
   upFloors.clear();
-  const StandardFloor* floor = FloorAt(n);
-  if (!floor) return 0;
-  int first = FirstNaturalOf(n);
-  for (std::size_t j = 1; j <= floor->joints.size(); ++j) {
-    int count = 0, natural = first, joint = static_cast<int>(j);
-    std::vector<std::int32_t> above;
-    while (natural > 0 && StructModelRelationExport::RelUpFlr(natural, above) > 0) {
-      int next = StructModelRelationExport::JDMap(natural, joint, above[0]);
-      if (next == 0) break;
-      ++count;
-      natural = above[0];
-      joint = next;
-    }
-    upFloors.push_back(count);
+  if (!FloorAt(n)) return 0;
+  const int first = FirstNaturalOf(n);
+  if (first == 0) {
+    upFloors.assign(FloorAt(n)->joints.size(), 0);
+  } else {
+    upFloors = NaturalUpFloorCounts(first);
   }
   return static_cast<int>(upFloors.size());
 }
