@@ -3,6 +3,7 @@
 #include "LoadingFixture.h"
 
 #include "building/Properties.h"
+#include "building/WepModel.h"
 #include "generation/Generation.h"
 #include "generation/loading/MemberDefinitions.h"
 #include "generation/loading/NodeDefinitions.h"
@@ -13,6 +14,7 @@
 #include "specdef/records/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
+#include <memory>
 #include <optional>
 
 using namespace loadingtest;
@@ -210,13 +212,27 @@ class NodeDefinitions : public LoadingTest {
     *counters.At(1) = 4;
   }
 
-  int32_t AddNode(int floor, int number, float z) {
+  static int32_t AddNodeTo(CPDataSS& target, int floor, int number, float z, float x = 0.0f) {
     CPJD node;
     node.floor = floor;
     node.numberOnFloor = number;
+    node.x = x;
     node.z = z;
     int counter = 0;
-    return store.FindOrAddNode(node, counter, -1);
+    return target.FindOrAddNode(node, counter, -1);
+  }
+  int32_t AddNode(int floor, int number, float z) { return AddNodeTo(store, floor, number, z); }
+
+  // A fresh store that is the current one, with its pipeline; the joints applied so far forgotten.
+  struct Fresh {
+    CPDataSS store;
+    CPProcSS pipeline{&store};
+  };
+  std::unique_ptr<Fresh> StartFresh() {
+    auto fresh = std::make_unique<Fresh>();
+    CurrentAnalysisData = &fresh->store;
+    jointNodes.clear();
+    return fresh;
   }
 
   int32_t Apply(int32_t joint, int floor, int apply, int keep, int32_t node) {
@@ -288,17 +304,11 @@ TEST_F(NodeDefinitions, SlavesLinkToTheirMasterInEitherOrder) {
   PutSNode(1001, slave);
   PutSNode(1002, master);
   for (bool slaveFirst : {true, false}) {
-    CPDataSS fresh;
-    CurrentAnalysisData = &fresh;
-    CPProcSS freshPipeline(&fresh);
-    jointNodes.clear();
-    CPJD a, b;
-    a.floor = b.floor = 1;
-    b.x = 6000.0f;
-    int counter = 0;
-    int32_t slaveNode = fresh.FindOrAddNode(a, counter, -1), masterNode = fresh.FindOrAddNode(b, counter, -1);
+    auto fresh = StartFresh();
+    int32_t slaveNode = AddNodeTo(fresh->store, 1, 1, 0.0f);
+    int32_t masterNode = AddNodeTo(fresh->store, 1, 2, 0.0f, 6000.0f);
     auto apply = [&](int32_t joint, int32_t& node) {
-      ApplyNodeDefinition(freshPipeline, joint, 1, 0, 0, node, counters, jointNodes);
+      ApplyNodeDefinition(fresh->pipeline, joint, 1, 0, 0, node, counters, jointNodes);
     };
     if (slaveFirst) {
       apply(1001, slaveNode);
@@ -307,10 +317,11 @@ TEST_F(NodeDefinitions, SlavesLinkToTheirMasterInEitherOrder) {
       apply(1002, masterNode);
       apply(1001, slaveNode);
     }
-    EXPECT_EQ(fresh.nodeConstraints.at(slaveNode), (kvq::model::NodeConstraint{masterNode, 0, 1, 1, 0, 0, 0, 1}))
+    const CPDataSS& result = fresh->store;
+    EXPECT_EQ(result.nodeConstraints.at(slaveNode), (kvq::model::NodeConstraint{masterNode, 0, 1, 1, 0, 0, 0, 1}))
         << slaveFirst;
-    EXPECT_FALSE(fresh.nodeConstraints.contains(masterNode));
-    EXPECT_EQ(fresh.nodeAxes.at(masterNode), (kvq::model::DofValues{1, 0, 0, 0, 1, 0}));
+    EXPECT_FALSE(result.nodeConstraints.contains(masterNode));
+    EXPECT_EQ(result.nodeAxes.at(masterNode), (kvq::model::DofValues{1, 0, 0, 0, 1, 0}));
   }
 }
 
@@ -323,21 +334,16 @@ TEST_F(NodeDefinitions, LinksDisplacementsAndSprings) {
     record.dofValues[2] = 1000.0f;
     record.supportDisplacement[2] = -5.0f;
     PutSNode(1001, record);
-    CPDataSS fresh;
-    CurrentAnalysisData = &fresh;
-    CPProcSS freshPipeline(&fresh);
-    jointNodes.clear();
-    CPJD node;
-    node.floor = 0;
-    int counter = 0;
-    int32_t base = fresh.FindOrAddNode(node, counter, -1);
-    ApplyNodeDefinition(freshPipeline, 1001, 1, 1, type == 7 ? 0 : 1, base, counters, jointNodes);
+    auto fresh = StartFresh();
+    int32_t base = AddNodeTo(fresh->store, 0, 1, 0.0f);
+    ApplyNodeDefinition(fresh->pipeline, 1001, 1, 1, type == 7 ? 0 : 1, base, counters, jointNodes);
+    const CPDataSS& result = fresh->store;
     const bool grounded = type == 2 || type == 7;
-    EXPECT_EQ(fresh.nodeLinks.Contains(base), grounded) << type;
-    EXPECT_EQ(fresh.nodeSprings.at(base)[2], 1000.0);
-    EXPECT_EQ(fresh.nodeDofValues.contains(base), type != 7) << type;
+    EXPECT_EQ(result.nodeLinks.Contains(base), grounded) << type;
+    EXPECT_EQ(result.nodeSprings.at(base)[2], 1000.0);
+    EXPECT_EQ(result.nodeDofValues.contains(base), type != 7) << type;
     if (type != 7)
-      EXPECT_EQ(fresh.nodeDofValues.at(base), (kvq::model::DofValues{-9999, -9999, -5, -9999, -9999, -9999}));
+      EXPECT_EQ(result.nodeDofValues.at(base), (kvq::model::DofValues{-9999, -9999, -5, -9999, -9999, -9999}));
   }
   SpecialDefine::SNode slave;
   slave.constraintPartner = 1002;
@@ -378,4 +384,27 @@ TEST_F(LoadingTest, ASupportedColumnBaseKeepsItsNodeWithTheRestraints) {
   EXPECT_EQ(base->NodeJ(), 1);
   EXPECT_EQ(store.nodeConstraints.at(1), (kvq::model::NodeConstraint{0, 0, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(store.nodeConstraints.size(), 1u);
+}
+
+// A joint whose constraint names itself is a free joint: at an upper end it takes the definition
+// only when nothing but one member meets it; at a lower end always; the node becomes a support.
+TEST_F(NodeDefinitions, AFreeJointTakesItsDefinitionWhereNoMemberHoldsIt) {
+  json document = FrameDocument(1);
+  document["standardFloors"][0]["joints"].push_back({{"id", 1005}, {"x", 3000}, {"y", 3000}});
+  Install(document);
+  wepProjectInfo::Instance().LoadProjectInfo();
+  for (int32_t joint : {1001, 1005}) {
+    SpecialDefine::SNode record = Restrained();
+    record.constraintPartner = joint;
+    PutSNode(joint, record);
+  }
+  const int32_t framed = AddNode(1, 1, 3600.0f), free = AddNodeTo(store, 1, 5, 3600.0f, 3000.0f);
+  Apply(1001, 1, 0, 0, framed);
+  Apply(1005, 1, 0, 0, free);
+  EXPECT_FALSE(store.nodeConstraints.contains(framed));
+  EXPECT_TRUE(store.nodeConstraints.contains(free));
+  EXPECT_EQ(Node(free).kind, kSupportNode);
+  const int32_t base = AddNode(0, 1, 0.0f);
+  Apply(1001, 1, 1, 1, base);
+  EXPECT_TRUE(store.nodeConstraints.contains(base));
 }

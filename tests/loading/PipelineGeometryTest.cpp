@@ -4,6 +4,9 @@
 
 #include "building/ModelRelationData.h"
 #include "generation/loading/PipelineGeometry.h"
+#include "model/Brace.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
 
 #include <cmath>
 
@@ -81,4 +84,44 @@ TEST(PipelineGeometry, PointsWithin50mmPerCoordinateAreOneKeyOfThePointMaps) {
   EXPECT_EQ(byY.Size(), 3u);
   EXPECT_EQ(*byX.Find({-40.0f, 40.0f}), 1);
   EXPECT_EQ(*byY.Find({100.0f, 10.0f}), 3);
+}
+
+// Floor-level flags: a column alone at its joint, a brace that reaches its joint's top or within
+// 500 mm of the storey top, every wall and slab and the beams on a slab's boundary.
+TEST_F(LoadingTest, FloorLevelFlagsOfColumnsBracesWallsAndSlabs) {
+  json document = FrameDocument(1);
+  auto& floor = document["standardFloors"][0];
+  floor["joints"].push_back({{"id", 1005}, {"x", 3000}, {"y", 3000}});
+  floor["columns"].push_back({{"id", 1205}, {"sect", 1}, {"joint", 5}});
+  document["braceSections"] = {{{"type", 1}, {"b", 200}, {"h", 200}}};
+  floor["braces"] = {{{"id", 1401}, {"sect", 1}, {"i", 1}, {"j", 4}, {"hi", 1}, {"hj", 0}},
+                     {{"id", 1402}, {"sect", 1}, {"i", 1}, {"j", 4}, {"hi", 3099}, {"hj", 0}},
+                     {{"id", 1403}, {"sect", 1}, {"i", 1}, {"j", 4}, {"hi", 3100}, {"hj", 0}}};
+  Install(document);
+  Get()->ReadModel();
+  Get()->ReadFlr(1);
+  CPProcSS pipeline(&store);
+  for (auto [number, flag] : {std::pair{1, 0}, std::pair{5, 1}}) {
+    CPCL column;
+    column.numberOnFloor = number;
+    EXPECT_EQ(MarkFloorLevelColumn(pipeline, column), flag) << number;
+  }
+  for (auto [number, flag] : {std::pair{1, 1}, std::pair{2, 0}, std::pair{3, 1}}) {
+    CPBR brace;
+    brace.floor = 1;
+    brace.numberOnFloor = number;
+    EXPECT_EQ(MarkFloorLevelBrace(pipeline, brace), flag) << number;
+    EXPECT_EQ(brace.floorLevelFlag, flag);
+  }
+  CPWA wall;
+  EXPECT_EQ(MarkFloorLevelWall(pipeline, wall), 1);
+  EXPECT_EQ(wall.floorLevelFlag, 1);
+  CPBE& onEdge = store.beams.FindOrInsert(1000001);
+  CPBE& inside = store.beams.FindOrInsert(1000002);
+  CPSB slab;
+  slab.boundary = {1000001, 1000003};
+  pipeline.MarkFloorLevelSlab(slab);
+  EXPECT_EQ(slab.floorLevelFlag, 1);
+  EXPECT_EQ(onEdge.floorLevelFlag, 1);
+  EXPECT_EQ(inside.floorLevelFlag, 0);
 }
