@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVQ_BUILD_TESTS=OFF -DKVQ_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench
-ctest --test-dir build/bench -L bench --output-on-failure --verbose
+ctest --test-dir build/bench/bench -L bench --output-on-failure --verbose
