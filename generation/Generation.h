@@ -22,4 +22,9 @@ void GenFEAModel_Trans();
 
 namespace kvq::gen {
 CommandRows Commands();
+
+// The export model's switch that makes every slab of the generated model elastic, as the variant
+// run does (set by the exporters' data model; off at load).
+void SetAllElasticSlabsForExport(bool on);
+bool AllElasticSlabsForExport();
 }  // namespace kvq::gen

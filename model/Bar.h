@@ -97,6 +97,7 @@ class CPBar : public CPGJ {
   std::shared_ptr<SEndRelease> endReleaseI;  // null: end fully connected; not archived
   std::shared_ptr<SEndRelease> endReleaseJ;
   kvq::model::LineLoadList lineLoads;
+  int32_t sectionType10 = 0;  // 1 when the host section's type code is 10; not archived
 
  protected:
   // The bar's part of its archive record, after the member-base part: grid line and section by id,

@@ -141,6 +141,12 @@ void Quit();
 
 }  // namespace StructureTowerInfo
 
+namespace BuildOrder {
+// The construction step the engineer set by hand for a member, by the host's floor id and the
+// member's host id; 0 when it has none. Never adds an entry.
+int CompOrder(int floorId, int memberId);
+}  // namespace BuildOrder
+
 namespace kvq::tower {
 // Whether the tower data object exists (asking GetTowerData would make one).
 bool TowerDataExists();

@@ -13,6 +13,8 @@
 #include <vector>
 
 class CPDataSS;
+class CPGJ;
+class CPSB;
 struct MeshResult;
 
 class CPProcSS : public CPProc {
@@ -35,6 +37,15 @@ class CPProcSS : public CPProc {
   void LoadStructureModel();
   void AnalyseModel();
   void AssignColumnCalcLength();
+
+  // Steps of the floor loading that other stages share.
+  // Copies the engineer's special definitions of a member (wall, column, beam, brace, slab) into
+  // its end codes, releases and kind fields.
+  void ApplySpecialDefs(CPGJ& element);
+  // The floor-level flag of a slab and of the beams on its boundary.
+  void MarkFloorLevelSlab(CPSB& slab);
+  // The uniform temperatures of a host joint as nodal loads of the node, when it lies on floor.
+  void AddNodeTemperatureLoads(int floor, int jointId, int node);
 
   // Adjustment stage.
   void AdjustFrameJointCoord();
@@ -88,6 +99,9 @@ class CPProcSS : public CPProc {
   std::set<std::array<std::int32_t, 7>> removedSolidMembers;
   // Nodes written in the node group "G1".
   std::set<int> groupG1Nodes;
+  // Per standard floor, the chains of walls that continue one another: chain id → (wall number,
+  // end code: 0 the whole wall, 1 its part before a large opening, 2 its part after it).
+  std::vector<std::map<int, std::vector<std::pair<int, int>>>> wallChainsByStdFloor;
   // (natural floor, host joint) → analysis node.
   std::map<std::pair<int, int>, int> nodeByFloorJoint;
   // The wall mesh, kept from the meshing step for a later step that consumes it.

@@ -3,6 +3,7 @@
 // document (docs/building-model.md), in the host's own numbering (1-based per standard floor) and
 // units (mm for plan and member dimensions, m for floor elevations).
 #include "building/HostRecords.h"
+#include "building/LoadLibraryModel.h"
 
 #include <cstdint>
 #include <map>
@@ -312,6 +313,11 @@ struct BuildingModel {
   std::vector<HostSection> columnSections;
   std::vector<HostSection> beamSections;
   std::vector<HostSection> braceSections;
+  // Parallel to the sections above: the name of the rolled shape a section of a kind made of table
+  // shapes uses (empty for other sections).
+  std::vector<std::wstring> columnSectionShapes;
+  std::vector<std::wstring> beamSectionShapes;
+  std::vector<std::wstring> braceSectionShapes;
   std::vector<HostWallSect> wallSections;
   std::vector<HostOpeningSect> openingSections;
   std::vector<ValueList> paramLists;
@@ -329,6 +335,8 @@ struct BuildingModel {
   std::map<std::int32_t, ParameterValue> parameters;
   PropertyMap properties;
   FloorRelations relations;
+  LoadLibraryData libraries;
+  std::vector<std::wstring> parameterChecks;  // the messages of the host's parameter check
 };
 
 }  // namespace kvqhost

@@ -28,7 +28,8 @@ void AddNaturalFloor(BuildingModel& model, RecordReader& r) {
   model.naturalFloors.push_back(floor);
 }
 
-HostSection ReadSection(RecordReader& r) {
+HostSection ReadSection(RecordReader& r, std::vector<std::wstring>& shapes) {
+  shapes.push_back(r.Text("shape", L""));
   HostSection section;
   section.id = r.Int("id", 0);
   section.type = r.Int("type");
@@ -40,9 +41,15 @@ HostSection ReadSection(RecordReader& r) {
   return section;
 }
 
-void AddColumnSection(BuildingModel& model, RecordReader& r) { model.columnSections.push_back(ReadSection(r)); }
-void AddBeamSection(BuildingModel& model, RecordReader& r) { model.beamSections.push_back(ReadSection(r)); }
-void AddBraceSection(BuildingModel& model, RecordReader& r) { model.braceSections.push_back(ReadSection(r)); }
+void AddColumnSection(BuildingModel& model, RecordReader& r) {
+  model.columnSections.push_back(ReadSection(r, model.columnSectionShapes));
+}
+void AddBeamSection(BuildingModel& model, RecordReader& r) {
+  model.beamSections.push_back(ReadSection(r, model.beamSectionShapes));
+}
+void AddBraceSection(BuildingModel& model, RecordReader& r) {
+  model.braceSections.push_back(ReadSection(r, model.braceSectionShapes));
+}
 
 void AddWallSection(BuildingModel& model, RecordReader& r) {
   HostWallSect section;
@@ -179,6 +186,12 @@ void AddProperty(BuildingModel& model, RecordReader& r) {
                      "entity " + std::to_string(entity) + " has the property \"" + kvq::WideToUtf8(name) + "\" twice");
 }
 
+void AddParameterCheck(BuildingModel& model, RecordReader& r) {
+  std::wstring message = r.Text("message", L"");
+  if (message.empty()) throw ModelError(r.place().Key("message"), "a message is expected");
+  model.parameterChecks.push_back(std::move(message));
+}
+
 // Names as string views (of literals: each ends in a NUL), so that a list is told by its length first.
 struct ModelList {
   std::string_view name;
@@ -204,6 +217,7 @@ constexpr ModelList kModelLists[] = {
     {"loadDefs", AddLoadDef},
     {"memberLoads", AddMemberLoad},
     {"properties", AddProperty},
+    {"parameterChecks", AddParameterCheck},
 };
 
 // A number written as an object's key ("101": parameter 101, "3": natural floor 3).

@@ -6,6 +6,8 @@
 #include "building/ModelCheck.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
+#include "building/ProjectFiles.h"
+#include "building/SteelShapeTable.h"
 #include "building/WepModel.h"
 #include "host/Project.h"
 
@@ -68,6 +70,7 @@ void Replace(HostState next) {
     BuildDerivedTables(next);
   }
   State() = std::move(next);
+  geSetSteelShapeTables(DefaultSteelShapes(), State().steelShapes);
   ResetParameterRecords();
   ResetRelationData();
   wepProjectInfo::Instance().ClearData();
@@ -152,6 +155,7 @@ void BuildDerivedTables(HostState& state) {
   }
   std::sort(entities.begin(), entities.end(), [](const EntityRef& a, const EntityRef& b) { return a.id < b.id; });
   state.floorIndexes = BuildFloorIndexes(model);
+  state.libraryIndex = IndexLoadLibraries(model.libraries);
 }
 
 bool OpenBuildingModel(const fs::path& folder, std::string& error) {
@@ -166,6 +170,9 @@ bool OpenBuildingModel(const fs::path& folder, std::string& error) {
     std::error_code ec;
     if (fs::exists(parameters, ec)) ReadSavedParameters(next.model, parameters);
     if (fs::exists(properties, ec)) ReadSavedProperties(next.model, properties);
+    fs::path steelShapes = SideFile(folder, next.model.projectName, kSteelShapeSuffix);
+    if (fs::exists(steelShapes, ec))
+      next.steelShapes = ReadSteelShapeTable(ReadWholeFile(steelShapes), steelShapes.filename().string());
     next.open = true;
     Replace(std::move(next));
     return true;

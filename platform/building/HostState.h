@@ -2,10 +2,13 @@
 // The host's state behind the kvq* functions (private to the building stand-in).
 #include "building/BuildingModel.h"
 #include "building/FloorIndex.h"
+#include "building/LoadLibraryIndex.h"
+#include "geometry/SteelShapes.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +51,10 @@ struct HostState {
   bool propertiesChanged = false;
   bool inMemory = false;
   std::vector<std::wstring> recordedCalls;
+  std::shared_ptr<const geSteelShapeTable> steelShapes;  // the project's own table, null when none
+  LoadLibraryIndex libraryIndex;
+  // Natural floor → per joint, the number of floors above it without a gap (filled on first use).
+  std::map<std::int32_t, std::vector<std::int32_t>> upFloorCounts;
 };
 
 HostState& State();

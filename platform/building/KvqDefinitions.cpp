@@ -70,7 +70,8 @@ int kvqGetCustomMatherialById(int id, CString* name, int* type, int* count, doub
       State().model.customMaterials, [](const CustomMaterial& c) { return c.id; }, id);
   if (name) *name = m ? CString(m->name) : CString();
   if (type) *type = m ? m->type : 0;
-  AnswerCount(m ? static_cast<std::size_t>(CopyValues(m->values, values, capacity)) : 0, count);
+  const std::size_t copied = m ? static_cast<std::size_t>(CopyValues(m->values, values, capacity)) : 0;
+  AnswerCount(m && !values ? m->values.size() : copied, count);
   return m ? 1 : 0;
 }
 

@@ -12,7 +12,8 @@ int kvqGetDefParaLen(int kind, int number);
 int kvqGetDefPara(int kind, int number, double* values, int capacity);
 // A parameter list by its id; without values, count receives its length.
 int kvqGetDefParaExById(int id, int* count, double* values, int capacity);
-// A custom material (ids above 1000): name, type (0 concrete, 1 steel, 2 other) and values.
+// A custom material (ids above 1000): name, type (0 concrete, 1 steel, 2 other) and values; without
+// values, count receives how many it has.
 int kvqGetCustomMatherialById(int id, CString* name, int* type, int* count, double* values, int capacity);
 
 // Strengthening of a member, by its entity id: 1 when it has one.

@@ -3,7 +3,9 @@
 #include "building/HostState.h"
 #include "building/ModelRelationExport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 using namespace kvqhost;
 
@@ -15,12 +17,22 @@ int None(std::vector<Record>& records) {
   return 0;
 }
 
+const LoadLibraryData& Data() { return State().model.libraries; }
+const LoadLibraryIndex& Index() { return State().libraryIndex; }
+
 // The first natural floor of standard floor n, 0 when no natural floor uses it.
 int FirstNaturalOf(int n) {
   const auto& naturals = State().model.naturalFloors;
   for (std::size_t k = 0; k < naturals.size(); ++k)
     if (naturals[k].standardFloor == n) return static_cast<int>(k + 1);
   return 0;
+}
+
+// The standard floor of natural floor n, or null.
+const StandardFloor* StandardFloorOf(int n) {
+  const auto& naturals = State().model.naturalFloors;
+  if (n < 1 || static_cast<std::size_t>(n) > naturals.size()) return nullptr;
+  return FloorAt(naturals[static_cast<std::size_t>(n - 1)].standardFloor);
 }
 
 double GridLength(const StandardFloor& floor, int grid) {
@@ -31,34 +43,124 @@ double GridLength(const StandardFloor& floor, int grid) {
   return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+std::int32_t MemberId(const StandardFloor& floor, int kind, int number) {
+  if (number < 1) return 0;
+  if (kind == 12 && static_cast<std::size_t>(number) <= floor.beams.size()) return floor.beams[number - 1].id;
+  if (kind == 1 && static_cast<std::size_t>(number) <= floor.walls.size()) return floor.walls[number - 1].id;
+  return 0;
+}
+
+// Fills one array per joint (or wall) of the natural floor from the records the index names.
+template <class Records, class Entity>
+int FillPerEntity(int floor, const Records& records, const std::map<LoadLibraryIndex::FloorEntity, std::size_t>& index,
+                  const Entity& entities,
+                  std::initializer_list<std::pair<std::vector<float>*, float Records::value_type::*>> outs) {
+  for (auto& [out, field] : outs) out->assign(entities.size(), 0.0f);
+  int found = 0;
+  for (std::size_t k = 0; k < entities.size(); ++k) {
+    const auto at = index.find({floor, entities[k].id});
+    if (at == index.end()) continue;
+    ++found;
+    for (auto& [out, field] : outs) (*out)[k] = records[at->second].*field;
+  }
+  return found;
+}
+
+const std::vector<HostJoint>& JointsOf(int floor) {
+  static const std::vector<HostJoint> none;
+  const StandardFloor* standard = StandardFloorOf(floor);
+  return standard ? standard->joints : none;
+}
+
+const std::vector<HostWall>& WallsOf(int floor) {
+  static const std::vector<HostWall> none;
+  const StandardFloor* standard = StandardFloorOf(floor);
+  return standard ? standard->walls : none;
+}
+
+// Structural-library records of the members (or joints) of the floor, in their order.
+template <class Members, class Record>
+int PerMember(const Members& members, const std::vector<std::vector<Record>>& byMember, std::vector<std::int32_t>& ids,
+              std::vector<std::int32_t>& counts, std::vector<std::int32_t>& offsets, std::vector<Record>& records) {
+  ids.clear();
+  counts.clear();
+  offsets.clear();
+  records.clear();
+  for (std::size_t k = 0; k < members.size(); ++k) {
+    ids.push_back(members[k].id);
+    offsets.push_back(static_cast<std::int32_t>(records.size()));
+    counts.push_back(static_cast<std::int32_t>(byMember[k].size()));
+    records.insert(records.end(), byMember[k].begin(), byMember[k].end());
+  }
+  return static_cast<int>(members.size());
+}
+
+template <class Members>
+int MemberLoads(int floor, int loadCase, const Members& members, std::vector<std::int32_t>& ids,
+                std::vector<std::int32_t>& counts, std::vector<std::int32_t>& offsets,
+                std::vector<std::array<float, 5>>& records) {
+  std::vector<std::vector<std::array<float, 5>>> byMember(members.size());
+  for (std::size_t k = 0; k < members.size(); ++k) {
+    const auto at = Index().structuralMembers.find({floor, members[k].id, loadCase});
+    if (at != Index().structuralMembers.end()) byMember[k] = Data().structuralMemberLoads[at->second].records;
+  }
+  return PerMember(members, byMember, ids, counts, offsets, records);
+}
+
 }  // namespace
 
 void StructModelTransLoad::ClearPlaneResultMem() {}
 
+namespace {
+
+// The first floor above natural floor n, 0 when none.
+int FloorAbove(int n) {
+  std::vector<std::int32_t> above;
+  return StructModelRelationExport::RelUpFlr(n, above) > 0 ? above[0] : 0;
+}
+
+// The up-floor counts of the joints of natural floor n: a joint that has a joint at its position on
+// the first floor above counts one more than that joint. Each floor is counted once, from the top
+// of its stack down (floors above have higher numbers, so the stack ends).
+const std::vector<std::int32_t>& NaturalUpFloorCounts(int n) {
+  auto& cache = State().upFloorCounts;
+  std::vector<int> stack{n};
+  while (!cache.contains(stack.back()) && FloorAbove(stack.back()) != 0) stack.push_back(FloorAbove(stack.back()));
+  for (auto floor = stack.rbegin(); floor != stack.rend(); ++floor) {
+    if (cache.contains(*floor)) continue;
+    const int above = FloorAbove(*floor);
+    std::vector<std::int32_t> counts(JointsOf(*floor).size(), 0);
+    for (std::size_t j = 0; above != 0 && j < counts.size(); ++j) {
+      const std::int32_t next = StructModelRelationExport::JDMap(*floor, static_cast<int>(j + 1), above);
+      if (next != 0) counts[j] = 1 + cache.at(above)[static_cast<std::size_t>(next - 1)];
+    }
+    cache[*floor] = std::move(counts);
+  }
+  return cache.at(n);
+}
+
+}  // namespace
+
 int StructModelTransLoad::kvqJDUpFlrNums(int n, std::vector<std::int32_t>& upFloors) {
   upFloors.clear();
-  const StandardFloor* floor = FloorAt(n);
-  if (!floor) return 0;
-  int first = FirstNaturalOf(n);
-  for (std::size_t j = 1; j <= floor->joints.size(); ++j) {
-    int count = 0, natural = first, joint = static_cast<int>(j);
-    std::vector<std::int32_t> above;
-    while (natural > 0 && StructModelRelationExport::RelUpFlr(natural, above) > 0) {
-      int next = StructModelRelationExport::JDMap(natural, joint, above[0]);
-      if (next == 0) break;
-      ++count;
-      natural = above[0];
-      joint = next;
-    }
-    upFloors.push_back(count);
+  if (!FloorAt(n)) return 0;
+  const int first = FirstNaturalOf(n);
+  if (first == 0) {
+    upFloors.assign(FloorAt(n)->joints.size(), 0);
+  } else {
+    upFloors = NaturalUpFloorCounts(first);
   }
   return static_cast<int>(upFloors.size());
 }
 
-int StructModelTransLoad::GetGJKJLen(int, int, int, double* lengthI, double* lengthJ) {
-  if (lengthI) *lengthI = 0;
-  if (lengthJ) *lengthJ = 0;
-  return 0;
+int StructModelTransLoad::GetGJKJLen(int n, int kind, int number, double* lengthI, double* lengthJ) {
+  const StandardFloor* floor = FloorAt(n);
+  const std::int32_t id = floor ? MemberId(*floor, kind, number) : 0;
+  const auto at = id != 0 ? Index().jointLengths.find(id) : Index().jointLengths.end();
+  const bool found = at != Index().jointLengths.end();
+  if (lengthI) *lengthI = found ? Data().jointLengths[at->second].endI : 0;
+  if (lengthJ) *lengthJ = found ? Data().jointLengths[at->second].endJ : 0;
+  return found ? 1 : 0;
 }
 
 double StructModelTransLoad::GetFBLoadArea(int n, int room) {
@@ -84,33 +186,126 @@ double StructModelTransLoad::GetTLLen(int n, int kind, int number) {
   return 0;
 }
 
-int StructModelTransLoad::GetPlaneTransLoad(int, int, const std::vector<std::int32_t>&,
+int StructModelTransLoad::GetPlaneTransLoad(int floor, int id, std::vector<std::int32_t>& cases,
                                             std::vector<std::array<float, 6>>& records) {
-  return None(records);
+  cases.clear();
+  records.clear();
+  const auto at = Index().transferred.find({floor, id});
+  if (at == Index().transferred.end()) return 0;
+  for (std::size_t k : at->second) {
+    cases.push_back(Data().transferredLoads[k].loadCase);
+    records.push_back(Data().transferredLoads[k].record);
+  }
+  return static_cast<int>(records.size());
 }
-int StructModelTransLoad::GetPlaneTransLoad(int, int, int, std::vector<std::array<float, 6>>& records) {
-  return None(records);
-}
-int StructModelTransLoad::GetLoadPoint(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
-int StructModelTransLoad::GetLoadWall(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
-int StructModelTransLoad::GetLoadToBase(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
-int kvqGetLoadPoint(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
-int kvqGetLoadWall(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
 
-int MxldStructLoad::ReadDKLoad(const std::wstring&, const std::wstring&) { return 0; }
+int StructModelTransLoad::GetPlaneTransLoad(int code, int floor, int id, std::vector<std::array<float, 6>>& records) {
+  records.clear();
+  const auto at = Index().coded.find({code, floor, id});
+  if (at == Index().coded.end()) return 0;
+  for (std::size_t k : at->second) records.push_back(Data().codedTransferredLoads[k].record);
+  return static_cast<int>(records.size());
+}
+
+int StructModelTransLoad::GetLoadPoint(int floor, std::vector<float>& jointA, std::vector<float>& jointB) {
+  return FillPerEntity(floor, Data().transferredJointLoads, Index().transferredJoints, JointsOf(floor),
+                       {{&jointA, &TransferredJointLoad::a}, {&jointB, &TransferredJointLoad::b}});
+}
+
+int StructModelTransLoad::GetLoadWall(int floor, std::vector<float>& startA, std::vector<float>& startB,
+                                      std::vector<float>& endA, std::vector<float>& endB) {
+  return FillPerEntity(floor, Data().transferredWallLoads, Index().transferredWalls, WallsOf(floor),
+                       {{&startA, &TransferredWallLoad::startA},
+                        {&startB, &TransferredWallLoad::startB},
+                        {&endA, &TransferredWallLoad::endA},
+                        {&endB, &TransferredWallLoad::endB}});
+}
+
+int StructModelTransLoad::GetLoadToBase(int floor, std::vector<float>& jointA, std::vector<float>& jointB,
+                                        std::vector<float>& wallStartA, std::vector<float>& wallEndA,
+                                        std::vector<float>& wallStartB, std::vector<float>& wallEndB) {
+  const int joints = FillPerEntity(floor, Data().transferredJointLoads, Index().transferredJoints, JointsOf(floor),
+                                   {{&jointA, &TransferredJointLoad::baseA}, {&jointB, &TransferredJointLoad::baseB}});
+  const int walls = FillPerEntity(floor, Data().transferredWallLoads, Index().transferredWalls, WallsOf(floor),
+                                  {{&wallStartA, &TransferredWallLoad::baseStartA},
+                                   {&wallEndA, &TransferredWallLoad::baseEndA},
+                                   {&wallStartB, &TransferredWallLoad::baseStartB},
+                                   {&wallEndB, &TransferredWallLoad::baseEndB}});
+  return joints + walls;
+}
+
+int kvqGetLoadPoint(int floor, std::vector<float>& jointA, std::vector<float>& jointB) {
+  return StructModelTransLoad::GetLoadPoint(floor, jointA, jointB);
+}
+
+int kvqGetLoadWall(int floor, std::vector<float>& startA, std::vector<float>& startB, std::vector<float>& endA,
+                   std::vector<float>& endB) {
+  return StructModelTransLoad::GetLoadWall(floor, startA, startB, endA, endB);
+}
+
+int MxldStructLoad::ReadDKLoad(const std::wstring&, const std::wstring&) { return Data().hasStructuralLoads ? 1 : 0; }
 void MxldStructLoad::ReleaseDKLoad() {}
-int MxldStructLoad::GetBeamLoad(int, int, std::vector<std::array<float, 5>>& records) { return None(records); }
-int MxldStructLoad::GetWallLoad(int, int, std::vector<std::array<float, 5>>& records) { return None(records); }
-int MxldStructLoad::GetNodeLoad(int, int, std::vector<std::array<float, 6>>& records) { return None(records); }
 
-int MxldStructLoad::GetFloorV(int* floor, const std::vector<std::int32_t>&, std::vector<std::array<float, 4>>& wind,
-                              std::vector<std::array<float, 4>>& seismic) {
-  if (floor) *floor = 0;
-  None(wind);
-  return None(seismic);
+int MxldStructLoad::GetWallLoad(int floor, int loadCase, std::vector<std::int32_t>& ids,
+                                std::vector<std::int32_t>& counts, std::vector<std::int32_t>& offsets,
+                                std::vector<std::array<float, 5>>& records) {
+  return MemberLoads(floor, loadCase, WallsOf(floor), ids, counts, offsets, records);
 }
 
-int RslDb::LoadRslEqualLoadRst(const std::wstring&) { return 0; }
-int RslDb::GetRslEqualLoadBeamSegIds(std::vector<std::int32_t>& ids) { return None(ids); }
-int RslDb::GetRslEqualLoadByBeamSeg(int, std::vector<std::array<double, 6>>& records) { return None(records); }
+int MxldStructLoad::GetBeamLoad(int floor, int loadCase, std::vector<std::int32_t>& ids,
+                                std::vector<std::int32_t>& counts, std::vector<std::int32_t>& offsets,
+                                std::vector<std::array<float, 5>>& records) {
+  static const std::vector<HostBeam> none;
+  const StandardFloor* standard = StandardFloorOf(floor);
+  return MemberLoads(floor, loadCase, standard ? standard->beams : none, ids, counts, offsets, records);
+}
+
+int MxldStructLoad::GetNodeLoad(int floor, int kind, std::vector<std::int32_t>& ids, std::vector<std::int32_t>& counts,
+                                std::vector<std::int32_t>& offsets, std::vector<std::array<float, 6>>& records) {
+  const auto& joints = JointsOf(floor);
+  std::vector<std::vector<std::array<float, 6>>> byJoint(joints.size());
+  for (std::size_t k = 0; k < joints.size(); ++k) {
+    const auto at = Index().structuralJoints.find({floor, joints[k].id, kind});
+    if (at != Index().structuralJoints.end()) byJoint[k] = Data().structuralJointLoads[at->second].records;
+  }
+  return PerMember(joints, byJoint, ids, counts, offsets, records);
+}
+
+int MxldStructLoad::GetFloorV(int* floor, const std::vector<std::int32_t>& towers,
+                              std::vector<std::array<float, 4>>& wind, std::vector<std::array<float, 4>>& seismic) {
+  wind.assign(towers.size(), {});
+  seismic.assign(towers.size(), {});
+  const auto at = floor ? Index().storeyShears.find(*floor) : Index().storeyShears.end();
+  if (at == Index().storeyShears.end()) {
+    if (floor) *floor = 0;
+    return 0;
+  }
+  const StoreyShear& shear = Data().storeyShears[at->second];
+  *floor = shear.shearFloor;
+  for (std::size_t k = 0; k < towers.size(); ++k) {
+    const auto tower = shear.towers.find(towers[k]);
+    if (tower == shear.towers.end()) continue;
+    wind[k] = tower->second.first;
+    seismic[k] = tower->second.second;
+  }
+  return static_cast<int>(towers.size());
+}
+
+int RslDb::LoadRslEqualLoadRst(const std::wstring&) { return Data().hasEquivalentLoads ? 1 : 0; }
+
+int RslDb::GetRslEqualLoadBeamSegIds(int floorTableNo, std::vector<std::int32_t>& ids) {
+  ids.clear();
+  const auto at = Index().equivalentByFloor.find(floorTableNo);
+  if (at == Index().equivalentByFloor.end()) return 0;
+  for (std::size_t k : at->second) ids.push_back(Data().equivalentBeamLoads[k].segment);
+  return static_cast<int>(ids.size());
+}
+
+int RslDb::GetRslEqualLoadByBeamSeg(int floorTableNo, int id, std::vector<std::array<double, 6>>& records) {
+  const auto at = Index().equivalent.find({floorTableNo, id});
+  if (at == Index().equivalent.end()) return None(records);
+  records = Data().equivalentBeamLoads[at->second].records;
+  return static_cast<int>(records.size());
+}
+
 void RslDb::UnLoadRslEqualLoadRst() {}

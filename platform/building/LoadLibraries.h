@@ -1,8 +1,10 @@
 #pragma once
-// The host's libraries of loads from earlier calculations: transferred slab loads, structural
-// loads and equivalent loads. This host runs no such calculation, so they hold no results: every
-// query answers "none" (zero records). The geometric answers (lengths, load areas, floors above a
-// joint) come from the building model.
+// The host's libraries of loads from earlier calculations: transferred loads, structural loads and
+// equivalent beam loads, and the joint lengths of members. They answer what the project gives in its
+// model document ("libraries", docs/building-model.md); a project that gives none has none. The
+// geometric answers (transfer lengths, load areas, floors above a joint) come from the building model.
+// Floors are natural floors unless said otherwise; per-joint and per-wall arrays are indexed by the
+// host number - 1 on the floor's standard floor.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,41 +16,60 @@ class StructModelTransLoad {
   // For every joint of standard floor n: the number of natural floors above its first natural
   // floor that have a joint at the same plan position, without a gap.
   static int kvqJDUpFlrNums(int n, std::vector<std::int32_t>& upFloors);
-  // The joint lengths at the two ends of a beam: none here (0).
+  // The lengths inside the joints at the two ends of beam (kind 12) or wall (kind 1) `number` of
+  // standard floor n, mm; 1 when the project gives them, else 0 with both 0.
   static int GetGJKJLen(int n, int kind, int number, double* lengthI, double* lengthJ);
   // The plan area of room `room` of standard floor n, mm2.
   static double GetFBLoadArea(int n, int room);
   // The load-transfer length of a beam (12) or wall (1) of standard floor n, mm.
   static double GetTLLen(int n, int kind, int number);
-  // Transferred loads of a member (records of type, r1..r4, source room): none.
-  static int GetPlaneTransLoad(int floor, int id, const std::vector<std::int32_t>& cases,
+  // Transferred loads of member `id` on the floor: records (type, r1..r4, source room) and the
+  // load case of each; the records of a coded kind (0, 10 or 102) without cases.
+  static int GetPlaneTransLoad(int floor, int id, std::vector<std::int32_t>& cases,
                                std::vector<std::array<float, 6>>& records);
   static int GetPlaneTransLoad(int code, int floor, int id, std::vector<std::array<float, 6>>& records);
-  static int GetLoadPoint(int floor, int id, std::vector<std::array<float, 6>>& records);
-  static int GetLoadWall(int floor, int id, std::vector<std::array<float, 6>>& records);
-  static int GetLoadToBase(int floor, int id, std::vector<std::array<float, 6>>& records);
+  // Transferred loads at the floor's joints (parts A and B) and walls (start and end, parts A and
+  // B), and those handed on to the base; each array sized to the floor's joints or walls.
+  static int GetLoadPoint(int floor, std::vector<float>& jointA, std::vector<float>& jointB);
+  static int GetLoadWall(int floor, std::vector<float>& startA, std::vector<float>& startB, std::vector<float>& endA,
+                         std::vector<float>& endB);
+  static int GetLoadToBase(int floor, std::vector<float>& jointA, std::vector<float>& jointB,
+                           std::vector<float>& wallStartA, std::vector<float>& wallEndA, std::vector<float>& wallStartB,
+                           std::vector<float>& wallEndB);
 };
 
-int kvqGetLoadPoint(int floor, int id, std::vector<std::array<float, 6>>& records);
-int kvqGetLoadWall(int floor, int id, std::vector<std::array<float, 6>>& records);
+// The same loads, by the calls of the library's own saved results (the file drevo.sav).
+int kvqGetLoadPoint(int floor, std::vector<float>& jointA, std::vector<float>& jointB);
+int kvqGetLoadWall(int floor, std::vector<float>& startA, std::vector<float>& startB, std::vector<float>& endA,
+                   std::vector<float>& endB);
 
+// The structural-load library. Member and joint loads come per member of the floor in its order:
+// ids, the number of records of each (at most 5 for members, 6 for joints) and where they start.
 class MxldStructLoad {
  public:
-  // 1 when the folder holds structural-load results; never here.
+  // 1 when the project gives the library's results.
   static int ReadDKLoad(const std::wstring& folder, const std::wstring& name);
   static void ReleaseDKLoad();
-  static int GetBeamLoad(int floor, int id, std::vector<std::array<float, 5>>& records);
-  static int GetWallLoad(int floor, int id, std::vector<std::array<float, 5>>& records);
-  static int GetNodeLoad(int floor, int id, std::vector<std::array<float, 6>>& records);
-  // Storey shears per tower: the floor they belong to (0: none), four values per tower each.
+  // Walls and beams under load case 1 or 2: records of type, r1..r4.
+  static int GetWallLoad(int floor, int loadCase, std::vector<std::int32_t>& ids, std::vector<std::int32_t>& counts,
+                         std::vector<std::int32_t>& offsets, std::vector<std::array<float, 5>>& records);
+  static int GetBeamLoad(int floor, int loadCase, std::vector<std::int32_t>& ids, std::vector<std::int32_t>& counts,
+                         std::vector<std::int32_t>& offsets, std::vector<std::array<float, 5>>& records);
+  // Joints, loads of a kind 1..6: records of six values.
+  static int GetNodeLoad(int floor, int kind, std::vector<std::int32_t>& ids, std::vector<std::int32_t>& counts,
+                         std::vector<std::int32_t>& offsets, std::vector<std::array<float, 6>>& records);
+  // Storey shears while *floor is loaded: *floor receives the floor they belong to (0: none); per
+  // tower of the list, four wind and four seismic values (zeros for a tower the library has not).
   static int GetFloorV(int* floor, const std::vector<std::int32_t>& towers, std::vector<std::array<float, 4>>& wind,
                        std::vector<std::array<float, 4>>& seismic);
 };
 
+// The result library's equivalent beam loads, by floor table number and beam-segment id.
 class RslDb {
  public:
+  // 1 when the project gives equivalent loads.
   static int LoadRslEqualLoadRst(const std::wstring& folder);
-  static int GetRslEqualLoadBeamSegIds(std::vector<std::int32_t>& ids);
-  static int GetRslEqualLoadByBeamSeg(int id, std::vector<std::array<double, 6>>& records);
+  static int GetRslEqualLoadBeamSegIds(int floorTableNo, std::vector<std::int32_t>& ids);
+  static int GetRslEqualLoadByBeamSeg(int floorTableNo, int id, std::vector<std::array<double, 6>>& records);
   static void UnLoadRslEqualLoadRst();
 };

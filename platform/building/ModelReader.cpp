@@ -1,6 +1,8 @@
 #include "building/ModelReader.h"
 
 #include "building/JsonStream.h"
+#include "building/LoadLibraryRecords.h"
+#include "building/ProjectFiles.h"
 #include "building/RecordConverters.h"
 #include "building/RecordReader.h"
 
@@ -75,6 +77,7 @@ void ReadDocument(BuildingModel& model, const json& document) {
   model.slabSelfWeight = r.Int("slabSelfWeight", 1);
   if (const json* parameters = r.Child("parameters")) ReadParameters(model, *parameters, root.Key("parameters"));
   if (const json* relations = r.Child("relations")) ReadRelations(model, *relations, root.Key("relations"));
+  if (const json* libraries = r.Child("libraries")) ReadLoadLibraries(model, *libraries, root.Key("libraries"));
   if (const json* floors = r.Child(kFloorList)) {
     Place place = root.Key(kFloorList);
     AsArray(*floors, place);

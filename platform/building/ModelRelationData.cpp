@@ -94,20 +94,21 @@ void ModelRelationData::ReadFloorTables() {
   tablesFloor_ = State().currentFloor;
 }
 
+// The lists of a joint are never cut: room for every wall (beam) of the floor.
 std::vector<std::int32_t> ModelRelationData::JointWalls(int joint) const {
-  std::vector<std::int32_t> walls(kJointWallCapacity);
+  std::vector<std::int32_t> found(walls.size());
   int count = 0;
-  kvqJWal(joint, &count, walls.data(), kJointWallCapacity);
-  walls.resize(count);
-  return walls;
+  kvqJWal(joint, &count, found.data(), static_cast<int>(found.size()));
+  found.resize(count);
+  return found;
 }
 
 std::vector<std::int32_t> ModelRelationData::JointBeams(int joint) const {
-  std::vector<std::int32_t> beams(kJointBeamCapacity);
+  std::vector<std::int32_t> found(beams.size());
   int count = 0;
-  kvqJBem(joint, &count, beams.data(), kJointBeamCapacity);
-  beams.resize(count);
-  return beams;
+  kvqJBem(joint, &count, found.data(), static_cast<int>(found.size()));
+  found.resize(count);
+  return found;
 }
 
 std::vector<std::int32_t> ModelRelationData::JointColumn(int joint) const {
@@ -186,6 +187,14 @@ std::int32_t ModelRelationData::FloorPetroDevice(int n) const {
 
 namespace {
 
+// The length of a list of room `room` of the current floor (its edges, its outline), so that the
+// lists asked for are never cut.
+template <class Item>
+std::size_t RoomSize(int room, std::vector<Item> Room::*list) {
+  const Room* record = RecordAt(CurrentFloor().rooms, room);
+  return record ? (record->*list).size() : 0;
+}
+
 // A mid slab's record, fetched as the host gives it.
 MidSlabRec MidSlabOf(int m) {
   MidSlabRec record;
@@ -229,8 +238,8 @@ void ModelRelationData::SlabHostId(int slab, std::int32_t& id) const {
 
 void ModelRelationData::RoomEdges(int slab, int& count, std::vector<std::int32_t>& members) const {
   if (slab <= roomCount) {
-    members.assign(kRoomEdgeCapacity, 0);
-    kvqGetRoomEdge(slab, &count, members.data(), kRoomEdgeCapacity);
+    members.assign(RoomSize(slab, &Room::edges), 0);
+    kvqGetRoomEdge(slab, &count, members.data(), static_cast<int>(members.size()));
     members.resize(count);
     return;
   }
@@ -247,10 +256,11 @@ void ModelRelationData::RoomEdges(int slab, int& count, std::vector<std::int32_t
 void ModelRelationData::RoomPolygon(int slab, int& count, std::vector<double>& x, std::vector<double>& y,
                                     std::vector<double>& z) const {
   if (slab <= roomCount) {
-    x.assign(kRoomEdgeCapacity, 0);
-    y.assign(kRoomEdgeCapacity, 0);
-    z.assign(kRoomEdgeCapacity, 0);
-    kvqGetRoomPolyEx4(slab, &count, x.data(), y.data(), z.data(), kRoomEdgeCapacity);
+    const std::size_t points = RoomSize(slab, &Room::outline);
+    x.assign(points, 0);
+    y.assign(points, 0);
+    z.assign(points, 0);
+    kvqGetRoomPolyEx4(slab, &count, x.data(), y.data(), z.data(), static_cast<int>(points));
     x.resize(count);
     y.resize(count);
     z.resize(count);

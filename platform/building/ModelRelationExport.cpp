@@ -199,16 +199,28 @@ void StructModelRelationExport::SortAxisJD(int floor, std::vector<std::vector<st
     axisJoints.push_back(JointsAlongAxis(*own, static_cast<int>(axis)));
 }
 
-int StructModelRelationExport::GetFillWallLoad(int, int, std::vector<std::array<float, 6>>& records) {
+int StructModelRelationExport::GetFillWallLoad(int floorTableNo, int hostId,
+                                               std::vector<std::array<float, 6>>& records) {
   records.clear();
-  return 0;
+  const auto& index = State().libraryIndex.infillWalls;
+  const auto at = index.find({floorTableNo, hostId});
+  if (at == index.end()) return 0;
+  records = State().model.libraries.infillWallLoads[at->second].records;
+  return static_cast<int>(records.size());
 }
 
-int StructModelRelationExport::GetFillWallSlabLoad(int, int, std::vector<double>& values,
+int StructModelRelationExport::GetFillWallSlabLoad(int floorTableNo, int room, std::vector<double>& values,
                                                    std::vector<std::array<double, 8>>& footprints) {
   values.clear();
   footprints.clear();
-  return 0;
+  const auto& index = State().libraryIndex.infillSlabs;
+  const auto at = index.find({floorTableNo, room});
+  if (at == index.end()) return 0;
+  for (std::size_t k : at->second) {
+    values.push_back(State().model.libraries.infillSlabLoads[k].value);
+    footprints.push_back(State().model.libraries.infillSlabLoads[k].footprint);
+  }
+  return static_cast<int>(values.size());
 }
 
 // Joints and grid lines of one natural floor mapped to another.

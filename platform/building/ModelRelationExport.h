@@ -43,7 +43,8 @@ class StructModelRelationExport {
   // it, as GetMatchAxis2Flr lists them; empty for an unknown floor.
   static void SortAxisJD(int floor, std::vector<std::vector<std::int32_t>>& axisJoints);
 
-  // Loads of infill walls held by the relation library: none unless a calculation made them.
+  // Loads of infill walls the project gives (docs/building-model.md, "libraries"), by floor table
+  // number: on a member (six-value records) and on a slab (values over four-point footprints).
   static int GetFillWallLoad(int floorTableNo, int hostId, std::vector<std::array<float, 6>>& records);
   static int GetFillWallSlabLoad(int floorTableNo, int room, std::vector<double>& values,
                                  std::vector<std::array<double, 8>>& footprints);

@@ -1,6 +1,7 @@
 // Checks a model that was read: every reference names something that exists, every entity id is
 // used once.
 #include "building/FloorIndex.h"
+#include "building/LoadLibraryRecords.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
 
@@ -239,6 +240,7 @@ void ValidateBuildingModel(const BuildingModel& model) {
   }
   CheckLoads(model);
   CheckDuplicateIds(model);
+  CheckLoadLibraries(model);
 }
 
 }  // namespace kvqhost

@@ -184,4 +184,7 @@ bool kvqLoadXPara(const wchar_t* path) {
   return true;
 }
 
-void kvqPvelCheck(std::vector<CString>& messages) { messages.clear(); }
+void kvqPvelCheck(std::vector<CString>& messages) {
+  messages.clear();
+  for (const std::wstring& message : State().model.parameterChecks) messages.emplace_back(message.c_str());
+}

@@ -48,5 +48,5 @@ void kvqPvelRefreshByModelChange();
 // Writes the parameters into a file of the parameter format / reads them from one.
 bool kvqExportXPara(const wchar_t* path);
 bool kvqLoadXPara(const wchar_t* path);
-// The host's parameter check: the messages it finds (none here).
+// The host's parameter check: the messages the project gives for it ("parameterChecks").
 void kvqPvelCheck(std::vector<CString>& messages);

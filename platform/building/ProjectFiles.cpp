@@ -32,9 +32,13 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
 
 void ReadSideFile(const std::filesystem::path& file, const char* format,
                   const std::function<void(RecordReader&)>& readBody) {
-  std::string name = file.filename().string();
+  ReadSideText(ReadWholeFile(file), file.filename().string(), format, readBody);
+}
+
+void ReadSideText(std::string_view text, const std::string& name, const char* format,
+                  const std::function<void(RecordReader&)>& readBody) {
   try {
-    nlohmann::json document = nlohmann::json::parse(ReadWholeFile(file));
+    nlohmann::json document = nlohmann::json::parse(text);
     Place root;
     RecordReader r(document, root);
     std::string found;

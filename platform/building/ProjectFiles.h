@@ -24,6 +24,9 @@ std::string ReadWholeFile(const std::filesystem::path& file);
 // hands the reader of the document to readBody; errors start with the file's name.
 void ReadSideFile(const std::filesystem::path& file, const char* format,
                   const std::function<void(RecordReader&)>& readBody);
+// The same for a document held as text, its errors starting with name.
+void ReadSideText(std::string_view text, const std::string& name, const char* format,
+                  const std::function<void(RecordReader&)>& readBody);
 // Writing replaces the file atomically; a failure is also reported to the host program
 // (ReportFileNotWritten), whose exit status then says so.
 bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error);

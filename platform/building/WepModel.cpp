@@ -1,5 +1,7 @@
 #include "building/WepModel.h"
 
+#include "geometry/SteelShapes.h"
+
 #include "building/HostState.h"
 
 #include <algorithm>
@@ -282,32 +284,41 @@ const HostSection* wepProjectInfo::BraceSectRecordAt(int i) const { return Secti
 
 namespace {
 // A section object from a host section record: the shape kind, then its values b, h and the
-// further dimensions in order.
+// further dimensions in order. A kind made of rolled shapes takes its shape from the section
+// tables by the section's shape name; one the tables cannot make has no shape (and no area).
 template <class Section>
-std::unique_ptr<geSect> SectionObject(const HostSection& record) {
+std::unique_ptr<geSect> SectionObject(const HostSection& record, const std::wstring& shapeName) {
   auto section = std::make_unique<Section>();
   const auto& d = record.dims;
   section->SetShapeValue(record.type, record.b, record.h, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+  section->SetName(shapeName);
+  if (geIsSteelTableKind(record.type)) {
+    int block[geShape::kBlockSize] = {record.b, record.h};
+    std::copy(std::begin(d), std::end(d), block + 2);
+    if (auto shape = geShape::CreateBy26Sect(record.type, block, shapeName.c_str())) section->SetShape(*shape);
+  }
   return section;
 }
 
 template <class Section>
-geSect* CachedSection(std::vector<std::unique_ptr<geSect>>& cache, const std::vector<HostSection>& records, int i) {
+geSect* CachedSection(std::vector<std::unique_ptr<geSect>>& cache, const std::vector<HostSection>& records,
+                      const std::vector<std::wstring>& shapes, int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= records.size()) return nullptr;
   if (cache.size() != records.size()) {
     cache.clear();
-    for (const auto& record : records) cache.push_back(SectionObject<Section>(record));
+    for (std::size_t k = 0; k < records.size(); ++k)
+      cache.push_back(SectionObject<Section>(records[k], k < shapes.size() ? shapes[k] : std::wstring()));
   }
   return cache[static_cast<std::size_t>(i)].get();
 }
 }  // namespace
 
 geSect* wepProjectInfo::BeamSectAt(int i) const {
-  return CachedSection<geBeamSect>(beamSects_, State().model.beamSections, i);
+  return CachedSection<geBeamSect>(beamSects_, State().model.beamSections, State().model.beamSectionShapes, i);
 }
 geSect* wepProjectInfo::ColSectAt(int i) const {
-  return CachedSection<geColSect>(columnSects_, State().model.columnSections, i);
+  return CachedSection<geColSect>(columnSects_, State().model.columnSections, State().model.columnSectionShapes, i);
 }
 geSect* wepProjectInfo::BraceSectAt(int i) const {
-  return CachedSection<geColSect>(braceSects_, State().model.braceSections, i);
+  return CachedSection<geColSect>(braceSects_, State().model.braceSections, State().model.braceSectionShapes, i);
 }

@@ -1,6 +1,8 @@
 #include "geometry/GeShape.h"
 
+#include "geometry/PolygonClip.h"
 #include "geometry/SectionFormulas.h"
+#include "geometry/SteelShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,9 +136,13 @@ geRect2d CustomBounds(const geCustomShape* custom) {
 }  // namespace
 
 geShape geShape::Custom(std::shared_ptr<const geCustomShape> custom) {
+  return FromOutline(kShapeCustom, std::move(custom));
+}
+
+geShape geShape::FromOutline(int kind, std::shared_ptr<const geCustomShape> outline) {
   geShape s;
-  s.kind_ = kShapeCustom;
-  s.custom_ = std::move(custom);
+  s.kind_ = kind;
+  s.custom_ = std::move(outline);
   return s;
 }
 
@@ -148,11 +154,74 @@ std::optional<geShape> geShape::CreateByValue(int kind, const int* values, int c
   return s;
 }
 
+namespace {
+
+// An outline turned by a quarter turn about the origin.
+gePolygon2d QuarterTurned(const gePolygon2d& ring) {
+  gePolygon2d turned = ring;
+  for (auto& p : turned.Points()) p = {-p.y, p.x};
+  return turned;
+}
+
+// Two channels, flanges outwards, their webs `spacing` apart.
+std::vector<gePolygon2d> DoubleChannel(const geSteelShape& channel, double spacing) {
+  const gePolygon2d single = geSteelShapeOutline(channel).front();  // web on the left, centred
+  const double shift = channel.b / 2 + spacing / 2;
+  gePolygon2d right = Shifted(single.Points(), shift, 0.0);
+  gePolygon2d left = Mirrored(single, true, false);
+  left = Shifted(left.Points(), -shift, 0.0);
+  return {left, right};
+}
+
+// The shape and a copy turned by a quarter turn, as one outline.
+std::vector<gePolygon2d> Cross(const geSteelShape& shape) {
+  const gePolygon2d ring = geSteelShapeOutline(shape).front();
+  std::vector<gePolygon2d> rings;
+  for (auto& region : geClip::PolygonBoolean(geClip::BooleanOp::kUnion, {ring}, {QuarterTurned(ring)})) {
+    rings.push_back(region.outer);
+    rings.insert(rings.end(), region.holes.begin(), region.holes.end());
+  }
+  return rings;
+}
+
+// The plates of a cross of two I shapes: four flanges, one web whole and the other in two halves.
+double CrossTorsion(const geSteelShape& s) {
+  using geSection::RectangleTorsion;
+  const double web = s.h - 2.0 * s.tf;
+  return 4.0 * RectangleTorsion(s.b, s.tf) + RectangleTorsion(web, s.tw) +
+         2.0 * RectangleTorsion((web - s.tw) / 2, s.tw);
+}
+
+geShape OutlineShape(int kind, std::vector<gePolygon2d> rings, double torsion) {
+  return geShape::FromOutline(kind, std::make_shared<geCustomShape>(std::move(rings), 0.0, torsion));
+}
+
+}  // namespace
+
+std::optional<geShape> geShape::CreateBy26Sect(int kind, const int block[kBlockSize], const wchar_t* name) {
+  const geSteelShape* shape = name ? geFindSteelShape(name) : nullptr;
+  if (shape == nullptr || !geSteelShapeFault(*shape).empty()) return std::nullopt;
+  using Family = geSteelShape::Family;
+  switch (kind) {
+    case 26:
+      if (shape->family == Family::kPipe) return geShape(kShapePipe, {shape->h, shape->h - 2.0 * shape->tw});
+      return OutlineShape(kind, geSteelShapeOutline(*shape), geSteelShapeTorsion(*shape));
+    case 9:
+      if (shape->family != Family::kChannel || block[0] < 0) return std::nullopt;
+      return OutlineShape(kind, DoubleChannel(*shape, block[0]), 2.0 * geSteelShapeTorsion(*shape));
+    case 10:
+      if (shape->family != Family::kI && shape->family != Family::kH) return std::nullopt;
+      return OutlineShape(kind, Cross(*shape), CrossTorsion(*shape));
+    default: return std::nullopt;
+  }
+}
+
 bool geShape::IsCircle() const {
   return kind_ == kShapeCircle || kind_ == kShapePipe || kind_ == kShapeFilledPipe || kind_ == kShapeCircleEncasedPipe;
 }
 
 bool geShape::IsValid() const {
+  if (custom_) return geSection::PropertiesOfRings(custom_->Rings()).area > 0.0;
   const double p1 = Value(1), p2 = Value(2), p3 = Value(3), p4 = Value(4), p5 = Value(5), p6 = Value(6);
   switch (kind_) {
     case kShapeRect: return Positive({p1, p2});
@@ -173,12 +242,12 @@ bool geShape::IsValid() const {
     case kShapeT: return Positive({p1, std::fabs(p2), p3, p4}) && p1 <= p3 && p4 < std::fabs(p2);
     case kShapeRectEncasedPipe: return Positive({p1, p2, p3, p4}) && 2 * p4 < p3 && p3 < std::min(p1, p2);
     case kShapeCircleEncasedPipe: return Positive({p1, p2, p3}) && 2 * p3 < p2 && p2 < p1;
-    case kShapeCustom: return custom_ && geSection::PropertiesOfRings(custom_->Rings()).area > 0.0;
     default: return false;
   }
 }
 
 double geShape::B() const {
+  if (custom_) return CustomBounds(custom_.get()).Width();
   switch (kind_) {
     case kShapeI: return std::max(Value(3), Value(5));
     case kShapeChannel: return Value(1) + std::max(Value(3), Value(5));
@@ -188,12 +257,12 @@ double geShape::B() const {
     case kShapePipe:
     case kShapeFilledPipe:
     case kShapeCircleEncasedPipe: return Value(1);
-    case kShapeCustom: return CustomBounds(custom_.get()).Width();
     default: return Value(1);
   }
 }
 
 double geShape::H() const {
+  if (custom_) return CustomBounds(custom_.get()).Height();
   switch (kind_) {
     case kShapeCircle:
     case kShapePipe:
@@ -201,7 +270,6 @@ double geShape::H() const {
     case kShapeCircleEncasedPipe: return Value(1);
     case kShapeT:
     case kShapeAngle: return std::fabs(Value(2));
-    case kShapeCustom: return CustomBounds(custom_.get()).Height();
     default: return Value(2);
   }
 }
@@ -209,12 +277,12 @@ double geShape::H() const {
 double geShape::H2() const { return kind_ == kShapeVariableRect ? Value(3) : H(); }
 
 void geShape::SetH(double h) {
+  if (custom_) return;  // the height is the drawn outline
   switch (kind_) {
     case kShapeCircle:
-    case kShapeCustom:
     case kShapePipe:
     case kShapeFilledPipe:
-    case kShapeCircleEncasedPipe: return;  // the height is the diameter or the drawn outline
+    case kShapeCircleEncasedPipe: return;  // the height is the diameter
     case kShapeT:
     case kShapeAngle: SetValue(2, Value(2) < 0 ? -h : h); return;
     default: SetValue(2, h);
@@ -227,6 +295,7 @@ void geShape::SetH2(double h2) {
 
 std::vector<gePolygon2d> geShape::Outline(double pos) const {
   if (!IsValid()) return {};
+  if (custom_) return custom_->Rings();
   const double p1 = Value(1), p2 = Value(2), p3 = Value(3), p4 = Value(4), p5 = Value(5), p6 = Value(6);
   switch (kind_) {
     case kShapeRect:
@@ -244,7 +313,6 @@ std::vector<gePolygon2d> geShape::Outline(double pos) const {
     case kShapeCircle:
     case kShapeFilledPipe:
     case kShapeCircleEncasedPipe: return {geSection::CircleRing(p1)};
-    case kShapeCustom: return custom_->Rings();
     default: return {};
   }
 }
@@ -271,6 +339,11 @@ double geShape::Ic2() const {
 
 double geShape::Jc() const {
   if (!IsValid()) return 0.0;
+  if (custom_) {
+    if (custom_->Torsion() > 0.0) return custom_->Torsion();
+    const auto props = geSection::PropertiesOfRings(Outline());
+    return geSection::CompactSolidTorsion(props.area, props.ixx + props.iyy);
+  }
   const double p1 = Value(1), p2 = Value(2), p3 = Value(3), p4 = Value(4), p5 = Value(5), p6 = Value(6);
   using geSection::RectangleTorsion;
   switch (kind_) {
@@ -295,10 +368,6 @@ double geShape::Jc() const {
     case kShapeT: return RectangleTorsion(p3, p4) + RectangleTorsion(p1, std::fabs(p2) - p4);
     case kShapeAngle: return RectangleTorsion(std::fabs(p3), p4) + RectangleTorsion(p1, std::fabs(p2) - p4);
     case kShapeCross: return RectangleTorsion(p1, p3) + RectangleTorsion(p4, p2 - p3);
-    case kShapeCustom: {
-      const auto props = geSection::PropertiesOfRings(Outline());
-      return geSection::CompactSolidTorsion(props.area, props.ixx + props.iyy);
-    }
     default: return 0.0;
   }
 }

@@ -32,14 +32,17 @@ enum geShapeKind : int {
 class geCustomShape {
  public:
   geCustomShape() = default;
-  geCustomShape(std::vector<gePolygon2d> rings, double weightPerMetre)
-      : rings_(std::move(rings)), gpm_(weightPerMetre) {}
+  geCustomShape(std::vector<gePolygon2d> rings, double weightPerMetre, double torsion = 0.0)
+      : rings_(std::move(rings)), gpm_(weightPerMetre), torsion_(torsion) {}
   const std::vector<gePolygon2d>& Rings() const { return rings_; }
   double Gpm() const { return gpm_; }
+  // The torsion constant of the outline when known; 0: Saint-Venant's approximation is used.
+  double Torsion() const { return torsion_; }
 
  private:
   std::vector<gePolygon2d> rings_;  // outlines counter-clockwise, holes clockwise
   double gpm_ = 0.0;
+  double torsion_ = 0.0;
 };
 
 class geShape {
@@ -49,8 +52,15 @@ class geShape {
   geShape() = default;
   geShape(int kind, const std::array<double, kValueCount>& values) : kind_(kind), values_(values) {}
   static geShape Custom(std::shared_ptr<const geCustomShape> custom);
+  // A shape of the given kind whose properties come from its outline.
+  static geShape FromOutline(int kind, std::shared_ptr<const geCustomShape> outline);
   // A shape from a kind and up to ten integer values; none for a kind the kit does not know.
   static std::optional<geShape> CreateByValue(int kind, const int* values, int count);
+  // A section kind made of rolled shapes of the section tables (geIsSteelTableKind), the shape
+  // named by name; block holds the section's values (block[0]: the spacing of a double channel's
+  // webs, mm). None when the tables have no such shape, or it is of a family the kind cannot use.
+  static constexpr int kBlockSize = 26;
+  static std::optional<geShape> CreateBy26Sect(int kind, const int block[kBlockSize], const wchar_t* name);
 
   int Kind() const { return kind_; }
   // Dimension value p1 … p10 (1-based as in the layouts), 0 outside.

@@ -159,7 +159,33 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"grid on one joint", "/standardFloors/0/grids/0/j", 1,
                    "/standardFloors/0/grids/0: a grid line of zero length (joints 1 and 1 are at one point)"},
         BrokenCase{"grid between coincident joints", "/standardFloors/0/joints/1/x", 0,
-                   "/standardFloors/0/grids/0: a grid line of zero length (joints 1 and 2 are at one point)"}),
+                   "/standardFloors/0/grids/0: a grid line of zero length (joints 1 and 2 are at one point)"},
+        BrokenCase{
+            "library member on another floor", "/libraries",
+            json::parse(R"({"transferred": [{"floor": 2, "member": 3001, "case": 1, "record": [1, 2, 0, 0, 0, 0]}]})"),
+            "/libraries/transferred/0/member: entity 3001 is no beam or wall of natural floor 2"},
+        BrokenCase{"library record size", "/libraries",
+                   json::parse(R"({"transferred": [{"floor": 1, "member": 3001, "case": 1, "record": [1, 2]}]})"),
+                   "/libraries/transferred/0/record: 6 values are expected"},
+        BrokenCase{"structural records", "/libraries",
+                   json::parse(R"({"structural": {"members": [{"floor": 1, "member": 3001, "case": 1, "records":
+                     [[1,0,0,0,0],[1,0,0,0,0],[1,0,0,0,0],[1,0,0,0,0],[1,0,0,0,0],[1,0,0,0,0]]}]}})"),
+                   "/libraries/structural/members/0/records: at most 5 records are expected, found 6"},
+        BrokenCase{"structural case", "/libraries",
+                   json::parse(R"({"structural": {"members": [{"floor": 1, "member": 5001, "case": 3}]}})"),
+                   "/libraries/structural/members/0/case: load case 1 or 2 is expected"},
+        BrokenCase{"library floor table", "/libraries",
+                   json::parse(R"({"infillWalls": [{"floor": 4, "member": 5001, "records": []}]})"),
+                   "/libraries/infillWalls/0/floor: no natural floor has the floor table number 4"},
+        BrokenCase{"library joint twice", "/libraries",
+                   json::parse(R"({"transferredJoints": [{"floor": 1, "joint": 1001}, {"floor": 1, "joint": 1001}]})"),
+                   "/libraries/transferredJoints/1: given twice"},
+        BrokenCase{
+            "coded load code", "/libraries",
+            json::parse(R"({"codedTransferred": [{"code": 7, "floor": 1, "member": 3001, "record": [0,0,0,0,0,0]}]})"),
+            "/libraries/codedTransferred/0/code: unknown code 7 (0, 10 or 102)"},
+        BrokenCase{"parameter check", "/parameterChecks", json::parse(R"([{"message": ""}])"),
+                   "/parameterChecks/0/message: a message is expected"}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name)

@@ -83,3 +83,15 @@ TEST_F(StageFrames, CheckStageRunsItsChecksWithoutProgress) {
   const std::vector<std::wstring> order = {L"ProtectLoadRange", L"CheckEndFixity", L"CheckCoincidentMembers"};
   EXPECT_EQ(ReachedInOrder(order), kvq::services::Traced());
 }
+
+// The host's parameter check answers the messages the project gives; each is a warning, verbatim.
+TEST_F(StageFrames, TheHostsParameterCheckMessagesBecomeWarningsOfTheReport) {
+  kvqhost::BuildingModel model;
+  model.projectName = L"demo";
+  model.parameterChecks = {L"结构体系与层数不符 %d", L"second"};
+  kvqhost::InstallBuildingModel(std::move(model), project.path());
+  GenerateAnalysisModel(0);
+  const std::wstring report = ReportText();
+  EXPECT_TRUE(Contains(report, L"[WARN] 结构体系与层数不符 %d\r\n")) << kvq::WideToUtf8(report);
+  EXPECT_TRUE(Contains(report, L"[WARN] second\r\n"));
+}

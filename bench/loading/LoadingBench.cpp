@@ -1,0 +1,83 @@
+// Loading generated regular buildings of 15, 30 and 60 storeys into the analysis data store (the
+// floor loader of the input stage) and the time it takes per member built. Loading is linear in
+// the size of the building: the time per member of the largest building stays within 1.5 times
+// that of the smallest, or the benchmark exits 1.
+//
+//   kvq_loading_benchmark [bays-x bays-y]
+#include "BuildingGenerator.h"
+
+#include "building/HostModel.h"
+#include "building/ModelReader.h"
+#include "building/ModelRelationData.h"
+#include "building/WepModel.h"
+#include "core/ProcessState.h"
+#include "generation/driver/CPProcSS.h"
+#include "model/DataStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+  int storeys = 0;
+  std::size_t members = 0;
+  double seconds = 0;
+  double MicrosecondsPerMember() const { return seconds * 1e6 / static_cast<double>(members); }
+};
+
+// The input stage's floor loader on the building, after what it needs of the host is read.
+Run LoadBuilding(const kvqbench::BuildingSize& size, const std::filesystem::path& folder) {
+  kvq::core::ResetProcessState();
+  kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(kvqbench::GenerateBuilding(size));
+  model.projectName = L"bench";
+  kvqhost::InstallBuildingModel(std::move(model), folder);
+  CPDataSS store;
+  CurrentAnalysisData = &store;
+  CPProcSS pipeline(&store);
+  Get()->ReadModel();
+  wepProjectInfo::Instance().LoadProjectInfo();
+  pipeline.RegisterHostSections();
+  const auto start = std::chrono::steady_clock::now();
+  pipeline.LoadStructureModel();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Run run;
+  run.storeys = size.storeys;
+  run.members = store.columns.Size() + store.beams.Size() + store.braces.Size() + store.walls.Size();
+  run.seconds = seconds;
+  CurrentAnalysisData = nullptr;
+  return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kvqbench::BuildingSize size;
+  size.baysX = argc > 2 ? std::atoi(argv[1]) : 20;
+  size.baysY = argc > 2 ? std::atoi(argv[2]) : 20;
+  if (size.baysX <= 0 || size.baysY <= 0) {
+    std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvq_loading_benchmark";
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  std::vector<Run> runs;
+  for (int storeys : {15, 30, 60}) {
+    size.storeys = storeys;
+    runs.push_back(LoadBuilding(size, folder));
+    const Run& run = runs.back();
+    std::printf("%2d storeys, %d x %d bays: %zu members loaded in %.3f s, %.2f us per member\n", run.storeys,
+                size.baysX, size.baysY, run.members, run.seconds, run.MicrosecondsPerMember());
+  }
+  kvq::core::ResetProcessState();
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::filesystem::remove_all(folder);
+  const double ratio = runs.back().MicrosecondsPerMember() / runs.front().MicrosecondsPerMember();
+  std::printf("time per member, 60 against 15 storeys: %.2f (bound 1.5)\n", ratio);
+  return ratio <= 1.5 ? 0 : 1;
+}

@@ -1,0 +1,94 @@
+// The floor-level flag of members: set on the members that belong to the level of their floor (the
+// beams and columns of a floor's frame, its walls and slabs).
+#include "generation/driver/CPProcSS.h"
+#include "generation/loading/PipelineGeometry.h"
+
+#include "building/KvqFloors.h"
+#include "building/KvqMembers.h"
+#include "building/ModelRelationData.h"
+#include "model/Beam.h"
+#include "model/Brace.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kBeamKind = 12;
+constexpr int kMaxFloorLevelOffsets = 1000;  // mm: end offsets of a floor-level beam, summed
+constexpr int kJointTopCode = 1;             // a brace end at its joint's top
+constexpr int kBraceLevelMargin = 500;       // mm from the storey top
+
+// The rules of beams, braces and columns leave the flag on a spatial floor (a negative host id).
+bool CurrentFloorIsSpatial() {
+  const ModelRelationData* host = Get();
+  const int current = host->currentFloor ? *host->currentFloor : 0;
+  int id = 0;
+  return current > 0 && kvqGetBzcId(current, &id) != 0 && id < 0;
+}
+
+template <class Record>
+const Record* HostRecord(const std::vector<Record>& records, int32_t number) {
+  return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
+}
+
+int EndOffsetSum(const kvqhost::HostBeam& beam) { return std::abs(beam.dzI) + std::abs(beam.dzJ); }
+
+}  // namespace
+
+int MarkFloorLevelBeam(CPProcSS&, CPBE& beam) {
+  if (CurrentFloorIsSpatial()) return 0;
+  const ModelRelationData* host = Get();
+  const kvqhost::HostBeam* own = HostRecord(host->beams, beam.numberOnFloor);
+  if (own == nullptr) return 0;
+  // Every beam of the floor may lie on the grid line: the list is never cut.
+  std::vector<int> onGrid(host->beams.size());
+  int count = 0;
+  kvqGetJJWGJEx(kBeamKind, own->grid, &count, onGrid.data(), static_cast<int>(onGrid.size()));
+  int chosen = 0, smallest = 0;
+  for (int k = 0; k < count; ++k) {
+    const kvqhost::HostBeam* candidate = HostRecord(host->beams, onGrid[k]);
+    if (candidate == nullptr) continue;
+    if (chosen == 0 || EndOffsetSum(*candidate) < smallest) chosen = onGrid[k], smallest = EndOffsetSum(*candidate);
+  }
+  if (chosen != beam.numberOnFloor) return 0;
+  if (smallest <= kMaxFloorLevelOffsets) beam.floorLevelFlag = 1;
+  return 1;
+}
+
+int MarkFloorLevelBrace(CPProcSS&, CPBR& brace) {
+  if (CurrentFloorIsSpatial()) return 0;
+  const ModelRelationData* host = Get();
+  const kvqhost::HostBrace* record = HostRecord(host->braces, brace.numberOnFloor);
+  const int count = host->naturalCount ? *host->naturalCount : 0;
+  if (record == nullptr || brace.floor < 1 || brace.floor > count) return brace.floorLevelFlag;
+  const int highest = std::max(record->heightI, record->heightJ);
+  const int storey = host->naturalHeights[brace.floor - 1];
+  if (highest == kJointTopCode || std::abs(highest - storey) <= kBraceLevelMargin) brace.floorLevelFlag = 1;
+  return brace.floorLevelFlag;
+}
+
+int MarkFloorLevelColumn(CPProcSS&, CPCL& column) {
+  if (CurrentFloorIsSpatial()) return 0;
+  const ModelRelationData* host = Get();
+  const kvqhost::HostColumn* record = HostRecord(host->columns, column.numberOnFloor);
+  const bool alone =
+      record != nullptr && host->JointBeams(record->joint).empty() && host->JointWalls(record->joint).empty();
+  column.floorLevelFlag = alone ? 1 : 0;
+  return column.floorLevelFlag;
+}
+
+int MarkFloorLevelWall(CPProcSS&, CPWA& wall) {
+  wall.floorLevelFlag = 1;
+  return 1;
+}
+
+void CPProcSS::MarkFloorLevelSlab(CPSB& slab) {
+  slab.floorLevelFlag = 1;
+  for (int32_t line : slab.boundary)
+    if (CPBE* beam = data->beams.Find(line)) beam->floorLevelFlag = 1;
+}

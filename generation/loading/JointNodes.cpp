@@ -1,0 +1,70 @@
+// The node rule shared by every member kind.
+#include "generation/loading/JointNodes.h"
+
+#include "building/KvqMembers.h"
+#include "building/ModelRelationData.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/loading/LoadingSteps.h"
+#include "generation/loading/NodeDefinitions.h"
+#include "generation/loading/PipelineGeometry.h"
+#include "model/DataStore.h"
+#include "tower/Tower.h"
+
+namespace kvq::gen {
+
+namespace {
+
+// The joint's loads and masses go to the first node made at it on the floor; its temperature loads
+// go to every such node.
+void UseJoint(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest& request, int32_t id) {
+  FloorLoading& floor = run.current;
+  const bool temperature = run.settings.temperatureLoads;
+  if (request.use == JointUse::kTemperatureOnly) {
+    if (temperature) pipeline.AddNodeTemperatureLoads(floor.floor, request.jointId, id);
+    return;
+  }
+  char& done = floor.jointDone[static_cast<std::size_t>(request.joint - 1)];
+  if (done != 0 && !temperature) return;
+  CPJD& node = *pipeline.data->FindNode(id);
+  if (done == 0) {
+    CollectNodeLoads(pipeline, floor.floor, request.jointId, id);
+    ApplyNodeMasses(pipeline, node);
+    done = 1;
+  }
+  if (temperature) pipeline.AddNodeTemperatureLoads(floor.floor, request.jointId, id);
+  pipeline.nodeByFloorJoint[{node.floor, request.jointId}] = id;
+}
+
+}  // namespace
+
+int32_t MakeJointNode(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest& request) {
+  CPJD node;
+  node.floor = request.floor;
+  node.numberOnFloor = request.joint;
+  node.hostEntityId = request.jointId;
+  node.x = request.x;
+  node.y = request.y;
+  node.z = request.z;
+  node.kind = request.support ? kSupportNode : kFreeNode;
+  if (run.settings.floorByElevationOnSpatialFloors && run.current.spatial) FloorByElevation(node.z, node.floor);
+  node.tower = StructureTowerInfo::GetJDTower(node.floor, request.jointId);
+  int* counter = run.nodeCounters.At(node.floor);
+  if (counter == nullptr) return kUnsetId;
+  const int32_t id = pipeline.data->FindOrAddNode(node, *counter, -1);
+  const bool hasJoint = request.joint >= 1 && static_cast<std::size_t>(request.joint) <= run.current.jointDone.size();
+  if (id != kUnsetId && hasJoint) UseJoint(pipeline, run, request, id);
+  return id;
+}
+
+bool IsSupportJoint(const StructureLoading& run, int32_t joint) {
+  int support = 0;
+  kvqJDIsSupport(joint, &support);
+  return support != 0 && run.current.lowestOfStandard;
+}
+
+float JointTopElevation(const StructureLoading& run, int32_t joint) {
+  const auto index = static_cast<std::size_t>(joint - 1);
+  return static_cast<float>(Get()->joints[index].dz + run.current.jointTowers[index].top);
+}
+
+}  // namespace kvq::gen

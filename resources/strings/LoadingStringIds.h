@@ -1,0 +1,11 @@
+#pragma once
+// Ids of the strings of the floor loading (generation/loading).
+constexpr unsigned int kStrLoadingRunning = 39300;
+constexpr unsigned int kStrLoadingCaption = 39301;
+constexpr unsigned int kStrLoadingFloor = 39302;
+constexpr unsigned int kStrLoadingDone = 39303;
+
+constexpr unsigned int kStrTooManyFloors = 39310;
+constexpr unsigned int kStrSectionKindUnknown = 39311;
+constexpr unsigned int kStrSteelShapeNotFound = 39312;
+constexpr unsigned int kStrSectionWithoutArea = 39313;

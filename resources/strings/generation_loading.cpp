@@ -1,0 +1,21 @@
+// Texts of the floor loading: its progress and the faults of the host model it reports.
+#include "resources/StringTable.h"
+#include "resources/strings/LoadingStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kLoadingStrings{
+    {kStrLoadingRunning, L"载入结构模型及荷载信息...", nullptr},
+    {kStrLoadingCaption, L"生成计算模型——载入结构模型", nullptr},
+    {kStrLoadingFloor, L"    载入第%d层结构模型...", nullptr},
+    {kStrLoadingDone, L"载入结构模型及荷载信息完毕!", nullptr},
+    {kStrTooManyFloors, L"模型有%d个自然层，多于可生成的%d层，未载入结构模型。",
+     L"The model has %d natural floors, more than the %d that can be generated: the structural model is not "
+     L"loaded."},
+    {kStrSectionKindUnknown, L"截面类型%d无法计算截面特性(%s)",
+     L"Section kind %d has no shape the section library can compute (%s)"},
+    {kStrSteelShapeNotFound, L"型钢表中没有截面%s，截面类型%d(%s)",
+     L"The section table has no shape %s for section kind %d (%s)"},
+    {kStrSectionWithoutArea, L"截面尺寸不能构成截面，截面类型%d(%s)",
+     L"The section's dimensions make no proper shape of kind %d (%s)"},
+};
+}  // namespace

@@ -1,0 +1,102 @@
+// The bundled examples generate, and their archive read back holds every column, beam and joint
+// node of the building model with its section and material.
+#include "LoadingFixture.h"
+
+#include "generation/Generation.h"
+#include "model/CPMat.h"
+#include "model/CPSect.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+using namespace loadingtest;
+
+namespace {
+
+// Opens a copy of the example's documents in folder as the project and generates it; the archive
+// is written in the folder.
+void GenerateExample(const std::string& name, const std::filesystem::path& folder) {
+  const std::filesystem::path example = std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name;
+  for (const auto& entry : std::filesystem::directory_iterator(example))
+    if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(folder, error)) << error;
+  GenerateAnalysisModel(0);
+  ASSERT_TRUE(std::filesystem::exists(folder / (name + ".pmd")));
+}
+
+using Examples = LoadingTest;
+
+// Every member of the building model in the archive read back, on each natural floor.
+void ExpectEveryMemberOfTheModel(const CPDataSS& archive) {
+  const kvqhost::BuildingModel& model = kvqhost::OpenModel();
+  std::map<std::pair<int, int32_t>, const CPCL*> columns;
+  for (const auto& [id, column] : archive.columns) columns[{column.floor, column.hostEntityId}] = &column;
+  for (std::size_t n = 1; n <= model.naturalFloors.size(); ++n) {
+    const kvqhost::StandardFloor& floor = model.standardFloors[model.naturalFloors[n - 1].standardFloor - 1];
+    const int f = static_cast<int>(n);
+    for (std::size_t j = 0; j < floor.joints.size(); ++j) {
+      const CPJD* node = archive.FindNode(FloorId(f, static_cast<int>(j + 1)));
+      ASSERT_NE(node, nullptr) << "floor " << n << " joint " << j + 1;
+      EXPECT_NEAR(node->x, floor.joints[j].x, 0.5);
+      EXPECT_NEAR(node->y, floor.joints[j].y, 0.5);
+    }
+    for (std::size_t c = 0; c < floor.columns.size(); ++c) {
+      const auto found = columns.find({f, floor.columns[c].id});
+      ASSERT_NE(found, columns.end()) << "floor " << n << " column " << floor.columns[c].id;
+      const CPCL& column = *found->second;
+      EXPECT_EQ(column.numberOnFloor, static_cast<int32_t>(c + 1));
+      ASSERT_NE(column.section, nullptr);
+      EXPECT_EQ(column.section->kind, CPSect::kColumn);
+      EXPECT_EQ(column.section->number, floor.columns[c].sect);
+      ASSERT_NE(column.material, nullptr);
+      EXPECT_GT(column.material->concreteGrade, 0.0f);
+    }
+    for (std::size_t b = 0; b < floor.beams.size(); ++b) {
+      const CPBE* beam = archive.beams.Find(FloorId(f, floor.beams[b].grid));
+      ASSERT_NE(beam, nullptr) << "floor " << n << " beam " << floor.beams[b].id;
+      EXPECT_EQ(beam->hostEntityId, floor.beams[b].id);
+      EXPECT_EQ(beam->gridLine->id, beam->id);
+      ASSERT_NE(beam->section, nullptr);
+      EXPECT_EQ(beam->section->kind, CPSect::kBeam);
+      EXPECT_EQ(beam->section->number, floor.beams[b].sect);
+      ASSERT_NE(beam->material, nullptr);
+    }
+  }
+}
+
+}  // namespace
+
+TEST_F(Examples, TheTwoStoreyFrameNumbersItsNodesByJointSupportsItsBaseAndStoresEachMaterialOnce) {
+  GenerateExample("frame-2storey", project.path());
+  const CPDataSS& model = GetAnalysisData();
+  EXPECT_EQ(model.floorCount, 2);
+  for (int32_t base = 1; base <= 4; ++base) EXPECT_EQ(NodeIn(model, base).kind, kSupportNode);
+  for (const auto& [id, column] : model.columns)
+    if (column.floor == 1) EXPECT_EQ(NodeIn(model, column.NodeJ()).kind, kSupportNode);
+  for (const auto& [id, beam] : model.beams) EXPECT_EQ(beam.gridLine->id, id);
+  std::set<std::tuple<int32_t, float, float>> distinct;
+  std::set<const CPMat*> used;
+  for (const auto& [id, column] : model.columns) used.insert(column.material);
+  for (const auto& [id, beam] : model.beams) used.insert(beam.material);
+  for (const CPMat* material : used) distinct.insert({material->kind, material->concreteGrade, material->steelGrade});
+  EXPECT_EQ(distinct.size(), used.size());
+  EXPECT_EQ(model.materials.size(), used.size());
+  // Joint 1001 imposes a vertical support displacement on the base of column 1201.
+  EXPECT_EQ(model.nodeDofValues.at(1), (kvq::model::DofValues{-9999, -9999, -5, -9999, -9999, -9999}));
+  // Beam 1301 is hinged at its first end.
+  EXPECT_EQ(model.beams.Find(FloorId(1, 1))->endCodeI, 1);
+}
+
+TEST_F(Examples, TheArchivesOfTheExamplesHoldEveryColumnBeamAndJointNode) {
+  for (const char* name : {"frame-2storey", "frame-shear-wall"}) {
+    SCOPED_TRACE(name);
+    kvqtest::TempFolder folder(true);
+    GenerateExample(name, folder.path());
+    CPDataSS archive;
+    archive.Load();
+    ASSERT_EQ(CurrentAnalysisData, &archive);
+    ExpectEveryMemberOfTheModel(archive);
+  }
+}
