@@ -27,6 +27,7 @@ void ClassifyFloorBeams(SpecDefStore* store);
 // The stiffness amplification of a steel beam acting compositely with its slab: 1.0 unless the
 // segment's beam has composite-beam data, an I or rolled steel section and a slab thicker than
 // 10 mm beside it, and the section with its slab flange makes one polygon. The cache keeps what
-// was found (never a 1.0 given for want of a factor).
+// was found (never a 1.0 given for want of a factor). The store is that of the segment's floor; the
+// factor reads nothing else of it.
 float CompositeStiffnessFactor(SpecDefStore* store, const wepBeamSeg* segment,
                                kvq::specdef::CompositeFactorCache& cache);
