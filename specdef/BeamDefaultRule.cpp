@@ -22,10 +22,6 @@ constexpr int kCouplingWallGradeParameter = 119;
 constexpr int kCodeFamilyGB = 10101;
 constexpr int kCodeFamilyDissipative = 10114;
 
-constexpr std::uint32_t kFrameBeam = 1;
-constexpr std::uint32_t kCantilever = 2;
-constexpr std::uint32_t kSecondaryBeam = 0;
-
 bool Has(const SpecialDefine::SBeam& b, std::uint32_t mark) { return (b.geometryMarks & mark) != 0; }
 bool IsCouplingBeam(const SpecialDefine::SBeam& b) { return Magnitude(b.couplingBeam) == 1; }
 bool IsTransferBeam(const SpecialDefine::SBeam& b) {
@@ -77,7 +73,7 @@ void SeismicGrades(SpecialDefine::SBeam& b, int n) {
   if (b.seismicGrade < 1) {
     if (IsCouplingBeam(b)) {
       b.seismicGrade = -IntParameter(kCouplingGradeParameter);
-    } else if ((b.role == kSecondaryBeam || b.role == kCantilever) && !IsTransferBeam(b)) {
+    } else if ((b.role == kSecondaryBeam || b.role == kCantileverSpan) && !IsTransferBeam(b)) {
       b.seismicGrade = kNonSeismicDefault;
     } else {
       b.seismicGrade = DefaultGradeOfMaterial(b.materialKind);

@@ -1,9 +1,15 @@
 #pragma once
-// The marks the floor-geometry pass leaves in a beam record's `geometryMarks` for the beam default
-// rule.
+// The marks the floor-geometry pass leaves in a beam record for the beam default rule: its `role`
+// and the bits of its `geometryMarks`.
 #include <cstdint>
 
 namespace kvq::specdef {
+
+inline constexpr std::uint32_t kSecondaryBeam = 0;
+inline constexpr std::uint32_t kFrameBeam = 1;
+inline constexpr std::uint32_t kCantileverSpan = 2;
+// Beyond the last carried node of a continuous beam, and every beam of a spatial floor.
+inline constexpr std::uint32_t kBeyondSupports = 3;
 
 inline constexpr std::uint32_t kCouplingBeamCandidate = 1u << 0;
 inline constexpr std::uint32_t kOnArcGridLine = 1u << 1;

@@ -2,8 +2,10 @@
 // Special definitions, their commands, view and dialogs, as the rest of the module sees them: the
 // commands, what the frame runs when the engineer enters or leaves the module, and the legacy
 // exchange of the data commands; the floor in 3D and the members' local frames
-// (specdef/view3d/View3D.h), which the other sub-modules' 3D views draw with.
+// (specdef/view3d/View3D.h), which the other sub-modules' 3D views draw with; the beam
+// classification from the floor geometry (specdef/BeamClassification.h).
 #include "plugin/services/CommandRows.h"
+#include "specdef/BeamClassification.h"
 #include "specdef/SpecDefStore.h"
 #include "specdef/TowerQueries.h"
 #include "specdef/view3d/View3D.h"

@@ -33,112 +33,6 @@ std::vector<std::int32_t> wepModelFloor::FindWallsByJoint(int i) const {
   return {walls.begin(), walls.end()};
 }
 
-int wepHostBeam::PositionOf(const wepBeamSeg* segment) const {
-  auto it = std::find(segments.begin(), segments.end(), segment);
-  return it == segments.end() ? -1 : static_cast<int>(it - segments.begin());
-}
-
-int wepBeamSpan::DispatchParamToGrid(double t, int, int& segment, double& gridT) const {
-  if (!beam || first > last) return 0;
-  double total = 0;
-  for (int k = first; k <= last; ++k) total += beam->segments[k]->grid->LengthGrid();
-  double at = std::clamp(t, 0.0, 1.0) * total, before = 0;
-  for (int k = first; k <= last; ++k) {
-    double length = beam->segments[k]->grid->LengthGrid();
-    if (at <= before + length || k == last) {
-      double local = length > 0 ? std::clamp((at - before) / length, 0.0, 1.0) : 0;
-      segment = beam->segments[k]->index;
-      gridT = beam->against[k] ? 1 - local : local;
-      return 1;
-    }
-    before += length;
-  }
-  return 0;
-}
-
-wepBeamSup wepModelFloor::SupportAt(std::int32_t joint) const {
-  return wepBeamSup{joint, joints_[joint - 1].columnId != 0, !FindWallsByJoint(joint - 1).empty()};
-}
-
-// Strings the beam segments into host beams: segments on one axis that share a joint follow
-// each other (a segment without an axis is a host beam of its own); a joint of the chain with a
-// column or a wall at it is a support, and the spans run between supports and free ends.
-void wepModelFloor::ChainBeams() {
-  std::vector<bool> used(beams_.size(), false);
-  auto jointsOf = [&](const wepBeamSeg& b) { return std::make_pair(b.grid->jointI, b.grid->jointJ); };
-  // The segments of each axis at each joint.
-  std::map<std::pair<std::int32_t, std::int32_t>, std::vector<int>> atJoint;
-  for (std::size_t k = 0; k < beams_.size(); ++k) {
-    const wepGridSeg& g = *beams_[k].grid;
-    if (g.axis == 0) continue;
-    atJoint[{g.axis, g.jointI}].push_back(static_cast<int>(k));
-    atJoint[{g.axis, g.jointJ}].push_back(static_cast<int>(k));
-  }
-  auto next = [&](std::int32_t axis, std::int32_t joint) -> int {
-    auto it = atJoint.find({axis, joint});
-    if (axis == 0 || it == atJoint.end()) return -1;
-    for (int k : it->second)
-      if (!used[k]) return k;
-    return -1;
-  };
-  auto isEnd = [&](std::size_t k, std::int32_t joint) {
-    std::int32_t axis = beams_[k].grid->axis;
-    return axis == 0 || atJoint[{axis, joint}].size() < 2;
-  };
-  hostBeams_.reserve(beams_.size());
-  for (std::size_t start = 0; start < beams_.size(); ++start) {
-    // Begin at a segment whose joint i or j ends its chain, so that chains are walked whole.
-    if (used[start]) continue;
-    auto [i, j] = jointsOf(beams_[start]);
-    if (!isEnd(start, i) && !isEnd(start, j)) continue;
-    wepHostBeam beam;
-    std::int32_t joint = isEnd(start, i) ? i : j;
-    std::vector<std::int32_t> chainJoints{joint};
-    for (int k = static_cast<int>(start); k >= 0; k = next(beams_[start].grid->axis, joint)) {
-      used[k] = true;
-      bool against = beams_[k].grid->jointJ == joint;
-      joint = against ? beams_[k].grid->jointI : beams_[k].grid->jointJ;
-      beam.segments.push_back(&beams_[k]);
-      beam.against.push_back(against);
-      chainJoints.push_back(joint);
-    }
-    hostBeams_.push_back(std::move(beam));
-    wepHostBeam& chain = hostBeams_.back();
-    std::vector<int> cuts{0};
-    for (std::size_t k = 0; k < chainJoints.size(); ++k) {
-      wepBeamSup support = SupportAt(chainJoints[k]);
-      if (support.column || support.wall) {
-        chain.supports.push_back(support);
-        if (k > 0 && k + 1 < chainJoints.size()) cuts.push_back(static_cast<int>(k));
-      }
-    }
-    cuts.push_back(static_cast<int>(chain.segments.size()));
-    for (std::size_t c = 0; c + 1 < cuts.size(); ++c)
-      chain.spans.push_back(
-          {&chain, cuts[c], cuts[c + 1] - 1, SupportAt(chainJoints[cuts[c]]), SupportAt(chainJoints[cuts[c + 1]])});
-  }
-  // Segments on a closed ring of one axis have no end; each becomes a host beam of its own.
-  for (std::size_t k = 0; k < beams_.size(); ++k) {
-    if (used[k]) continue;
-    wepHostBeam beam;
-    beam.segments.push_back(&beams_[k]);
-    beam.against.push_back(false);
-    hostBeams_.push_back(std::move(beam));
-    wepHostBeam& chain = hostBeams_.back();
-    wepBeamSup a = SupportAt(beams_[k].grid->jointI), b = SupportAt(beams_[k].grid->jointJ);
-    for (const wepBeamSup& s : {a, b})
-      if (s.column || s.wall) chain.supports.push_back(s);
-    chain.spans.push_back({&chain, 0, 0, a, b});
-  }
-  for (wepHostBeam& chain : hostBeams_)
-    for (wepBeamSpan& span : chain.spans)
-      for (int k = span.first; k <= span.last; ++k) {
-        auto* segment = const_cast<wepBeamSeg*>(chain.segments[k]);
-        segment->hostBeam = &chain;
-        segment->span = &span;
-      }
-}
-
 namespace {
 
 wepPoint2d PointOf(const HostJoint& joint) { return {joint.x, joint.y}; }
@@ -216,9 +110,10 @@ void wepProjectInfo::LoadProjectInfo() {
       seg.index = static_cast<std::int32_t>(b);
       seg.record = source.beams[b];
       seg.grid = &floor->grids_[seg.record.grid - 1];
+      seg.section = BeamSectAt(seg.record.sect - 1);
+      seg.material = wepBeamSpan::MaterialOf(BeamSectRecordAt(seg.record.sect - 1));
       floor->beams_.push_back(seg);
     }
-    floor->ChainBeams();
     for (std::size_t r = 0; r < source.braces.size(); ++r) {
       const HostBrace& brace = source.braces[r];
       const HostJoint& a = source.joints[brace.jointI - 1];
@@ -233,39 +128,24 @@ void wepProjectInfo::LoadProjectInfo() {
       floor->braces_.push_back(seg);
     }
     for (std::size_t s = 0; s < source.rooms.size(); ++s) {
+      const Room& room = source.rooms[s];
       wepSlab slab;
       slab.index = static_cast<std::int32_t>(s);
-      for (const Point3& p : source.rooms[s].outline) {
+      slab.hostId = room.id;
+      slab.thickness = room.thickness;
+      slab.hole = room.hole;
+      slab.edges = room.edges;
+      for (const Point3& p : room.outline) {
         slab.points.push_back({p.x, p.y});
         slab.heights.push_back(p.z);
       }
       floor->slabs_.push_back(std::move(slab));
     }
+    floor->ChainBeams();
+    floor->FindSlabsBesideBeams();
+    floor->FindSupportsAndSpans();
     floors_.push_back(std::move(floor));
   }
-}
-
-wepPoint2d wepSlab::Vertex(int i) const {
-  return i >= 0 && static_cast<std::size_t>(i) < points.size() ? points[i] : wepPoint2d{};
-}
-
-double wepSlab::VertexHeight(int i) const {
-  return i >= 0 && static_cast<std::size_t>(i) < heights.size() ? heights[i] : 0;
-}
-
-geVector3d wepSlab::Normal() const {
-  // Newell's sum over the edges: twice the projected areas on the three coordinate planes.
-  geVector3d n;
-  const int count = VertexCount();
-  for (int i = 0; i < count; ++i) {
-    const int j = (i + 1) % count;
-    const double zi = VertexHeight(i), zj = VertexHeight(j);
-    n.x += (points[i].y - points[j].y) * (zi + zj);
-    n.y += (zi - zj) * (points[i].x + points[j].x);
-    n.z += (points[i].x - points[j].x) * (points[i].y + points[j].y);
-  }
-  n.Normalize();
-  return n;
 }
 
 wepModelFloor* wepProjectInfo::FloorAt(int i) {

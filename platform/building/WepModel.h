@@ -45,26 +45,52 @@ class wepJointSeg {
   wepPoint2d PointAnchor() const { return point; }
 };
 
-// A support at an end of a beam span: the joint, and whether a column or a wall carries it.
+// A node of a continuous beam as a support: the joint, and what carries the beam there (a column
+// standing on it, a wall ending at it, another beam; nothing at a free end).
 class wepBeamSup {
  public:
   std::int32_t joint = 0;  // 1-based joint number
   bool column = false;
   bool wall = false;
+  bool beam = false;
   std::int32_t Joint() const { return joint; }
   bool IsColumnSupport() const { return column; }
   bool IsWallSupport() const { return wall; }
+  bool IsBeamSupport() const { return beam; }
+  bool IsSupported() const { return column || wall || beam; }
 };
 
 class wepBeamSeg;
-class wepHostBeam;
+class wepCntBeam;
 
-// A span of a host beam between two of its supports (or a free end): a run of its segments.
+// A span of a continuous beam between two of its supported nodes (or a free end): a run of its
+// segments, positions first to last.
 class wepBeamSpan {
  public:
-  const wepHostBeam* beam = nullptr;
-  int first = 0, last = 0;  // positions of its first and last segment in the host beam
+  static constexpr int kSteel = 5;
+  static constexpr int kConcrete = 6;
+
+  const wepCntBeam* beam = nullptr;
+  int first = 0, last = 0;  // positions of its first and last segment in the continuous beam
   wepBeamSup startSupport, endSupport;
+  bool cantilever = false;
+  int material = kConcrete;
+  double heightStart = 0, heightEnd = 0;  // section heights at its start and end, mm
+
+  int IndexSegStart() const { return first; }
+  int IndexSegEnd() const { return last; }
+  // The first or last span of its continuous beam, free at its outer end and carried at the other.
+  bool IsCantilever() const { return cantilever; }
+  // 5 steel, 6 concrete, else the section's own material code (of its first segment).
+  int Material() const { return material; }
+  bool IsConcrete() const { return material == kConcrete; }
+  // The material of a beam section as spans report it (concrete for none).
+  static int MaterialOf(const kvqhost::HostSection* section);
+  bool IsNonFrame() const;
+  double SectHeightStart() const { return heightStart; }
+  double SectHeightEnd() const { return heightEnd; }
+  // The sum of its segments' grid-line lengths, mm.
+  double Length() const;
   // The segment (0-based index on the floor) at parameter t along the span (0 start, 1 end, by
   // length) and the parameter on that segment's grid line (0 at its joint i). 0 when the span is
   // empty.
@@ -73,14 +99,39 @@ class wepBeamSpan {
   const wepBeamSup& EndSupport() const { return endSupport; }
 };
 
-// A host beam: the chain of beam segments that follow each other along one axis, with the
-// joints that carry it (columns or walls) as its supports, split into spans at them.
-class wepHostBeam {
+// A continuous beam: the chain of beam segments that follow each other along one axis, its nodes
+// with what carries it at each, split into spans at the carried nodes inside it. docs/building-model.md
+// states what is carried, secondary and a cantilever.
+class wepCntBeam {
  public:
+  static constexpr std::uint8_t kSecondary = 0x10;
+
   std::vector<const wepBeamSeg*> segments;  // in chain order
   std::vector<bool> against;                // the chain runs from the segment's joint j to i
-  std::vector<wepBeamSup> supports;         // in chain order
+  std::vector<wepBeamSup> nodes;            // segments + 1 nodes in chain order, with their support
+  std::vector<wepBeamSup> supports;         // the nodes with a column or a wall, in chain order
   std::vector<wepBeamSpan> spans;
+  std::uint8_t flag = 0;
+
+  int NumSeg() const { return static_cast<int>(segments.size()); }
+  const wepBeamSeg* SegAt(int k) const {
+    return k >= 0 && static_cast<std::size_t>(k) < segments.size() ? segments[k] : nullptr;
+  }
+  int NumSpan() const { return static_cast<int>(spans.size()); }
+  const wepBeamSpan* SpanAt(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < spans.size() ? &spans[i] : nullptr;
+  }
+  // Node k (0 … NumSeg()): the start node of segment k, the end node of segment k - 1.
+  std::int32_t NodeAt(int k) const { return k >= 0 && static_cast<std::size_t>(k) < nodes.size() ? nodes[k].joint : 0; }
+  bool IsSupportedNode(int k) const {
+    return k >= 0 && static_cast<std::size_t>(k) < nodes.size() && nodes[k].IsSupported();
+  }
+  // A secondary beam: no column or wall carries it, other beams do.
+  bool IsNonFrame() const { return (flag & kSecondary) != 0; }
+  // Carried at one node only, with a free end.
+  bool IsCantiLever() const;
+  // Every beam of it lies along a wall: the floor model does not classify it.
+  bool IsExcluded() const;
   // The position of a segment in the chain, -1 when it is not part of it.
   int PositionOf(const wepBeamSeg* segment) const;
   bool RunsAgainst(int position) const {
@@ -92,18 +143,36 @@ class wepHostBeam {
   }
 };
 
+// Other parts of the host call the continuous beam the host beam.
+using wepHostBeam = wepCntBeam;
+
 class wepBeamSeg {
  public:
+  static constexpr int kLeft = 0;  // sides seen along its grid line from joint i to joint j
+  static constexpr int kRight = 1;
+
   std::int32_t index = 0;
   kvqhost::HostBeam record;
   const wepGridSeg* grid = nullptr;
-  const wepHostBeam* hostBeam = nullptr;
+  const geSect* section = nullptr;  // its beam section, null when the project has none
+  const wepCntBeam* hostBeam = nullptr;
   const wepBeamSpan* span = nullptr;
+  int material = wepBeamSpan::kConcrete;  // of its section (wepBeamSpan::MaterialOf)
+  double slabThickness[2] = {0, 0};       // of the slab on each side, mm (0: none)
+  bool onWall = false;                    // its grid line carries a wall of the floor
+
   const wepBeamSpan* Span() const { return span; }
-  const wepHostBeam* HostBeam() const { return hostBeam; }
+  const wepCntBeam* HostBeam() const { return hostBeam; }
   const wepGridSeg& Grid() const { return *grid; }
   double Offset() const { return record.offset; }
   wepPoint2d Direction1() const { return grid->Direction1(); }
+  // The thickness of the slab on side kLeft or kRight, 0 without one.
+  double SlabThickness(int side) const { return side == kLeft || side == kRight ? slabThickness[side] : 0; }
+  // A beam lying along a wall rests on it over its length: the floor model does not classify it.
+  bool IsNotClassified() const { return onWall; }
+  // The beam's section with the slab flanges that act with it (docs/building-model.md); the bare
+  // section when no slab does; an empty section when the beam has none.
+  geBeamSect TSection() const;
 };
 
 class wepWallSeg {
@@ -146,7 +215,14 @@ class wepBraceSeg {
 // A slab (room) as an object: its vertices in edge order with their heights.
 class wepSlab {
  public:
+  static constexpr int kLevel = 0;     // slab kinds
+  static constexpr int kInclined = 1;  // its vertices lie at different heights
+
   std::int32_t index = 0;
+  std::int32_t hostId = 0;  // the room's entity id
+  double thickness = 0;     // mm
+  bool hole = false;
+  std::vector<std::int32_t> edges;  // its edge grid lines (1-based)
   std::vector<wepPoint2d> points;
   std::vector<double> heights;  // mm from the storey top
   int VertexCount() const { return static_cast<int>(points.size()); }
@@ -156,6 +232,11 @@ class wepSlab {
   // The unit normal of the slab's plane, by the vertices' turning sense (upwards for a
   // counter-clockwise outline); the zero vector for an outline that encloses no area.
   geVector3d Normal() const;
+  std::int32_t HostId() const { return hostId; }
+  // kLevel or kInclined.
+  int SlabKind() const;
+  // The mean height of its vertices, mm from the storey top (0 without vertices).
+  double Elevation() const;
 };
 
 class wepModelFloor {
@@ -164,14 +245,21 @@ class wepModelFloor {
   std::int32_t standardFloor = 0;
   double height = 0;  // storey height, mm
 
-  // Readies the floor's data; the flags say which (16 columns, 4096 beams, 8192 walls): all are
-  // ready here.
+  // Readies the floor's data; the flags say which (16 columns, 1024 slabs, 4096 beams, 8192 walls,
+  // 8183 the continuous beams and what carries them): all are ready here.
   void Prepare(int flags) { (void)flags; }
   int NumBeamSeg() const { return static_cast<int>(beams_.size()); }
   const wepBeamSeg* BeamSegAt(int i) const { return At(beams_, i); }
+  // Beam segment i as the continuous beams hold it (the floor model does not split beams: every
+  // beam segment is a main segment).
+  const wepBeamSeg* BeamSegMainAt(int i) const { return At(beams_, i); }
+  const wepBeamSpan* FindBeamSpanBySeg(const wepBeamSeg* segment) const { return segment ? segment->span : nullptr; }
+  int NumCntBeam() const { return static_cast<int>(hostBeams_.size()); }
+  const wepCntBeam* CntBeamAt(int i) const { return At(hostBeams_, i); }
   const wepColSeg* ColSegAt(int i) const { return At(columns_, i); }
   const wepWallSeg* WallSegAt(int i) const { return At(walls_, i); }
   const wepBraceSeg* BraceSegAt(int i) const { return At(braces_, i); }
+  int NumSlab() const { return static_cast<int>(slabs_.size()); }
   const wepSlab* SlabAt(int i) const { return At(slabs_, i); }
   const wepJointSeg* JointAt(int i) const { return At(joints_, i); }
   // The grid line with the given 0-based index (a joint's `grids` hold such indexes).
@@ -189,8 +277,12 @@ class wepModelFloor {
   std::vector<wepJointSeg> joints_;
   std::vector<wepGridSeg> grids_;
   std::vector<wepBeamSeg> beams_;
-  std::vector<wepHostBeam> hostBeams_;
+  std::vector<wepCntBeam> hostBeams_;
   void ChainBeams();
+  // What carries each continuous beam at its nodes, its flag, spans and their cantilevers.
+  void FindSupportsAndSpans();
+  // The slab thickness on each side of every beam segment, and which lie along walls.
+  void FindSlabsBesideBeams();
   // Joint (1-based) as a support: whether a column stands or a wall ends there.
   wepBeamSup SupportAt(std::int32_t joint) const;
   std::vector<wepColSeg> columns_;

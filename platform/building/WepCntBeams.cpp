@@ -1,0 +1,196 @@
+// The continuous beams of a floor: chains of beam segments along one axis, what carries them at
+// their nodes, their spans and cantilevers (the rules are stated in docs/building-model.md).
+#include "building/WepModel.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr int kSteelShapeKind = 26;
+constexpr int kUnsetMaterial = 0;
+
+// The height of a segment's section at its joint i (atJointI) or at its joint j.
+double SectionHeightAt(const wepBeamSeg& segment, bool atJointI) {
+  if (segment.section == nullptr) return 0;
+  return atJointI ? segment.section->H() : segment.section->H2();
+}
+
+}  // namespace
+
+int wepCntBeam::PositionOf(const wepBeamSeg* segment) const {
+  auto it = std::find(segments.begin(), segments.end(), segment);
+  return it == segments.end() ? -1 : static_cast<int>(it - segments.begin());
+}
+
+bool wepCntBeam::IsCantiLever() const {
+  return std::count_if(nodes.begin(), nodes.end(), [](const wepBeamSup& node) { return node.IsSupported(); }) == 1;
+}
+
+bool wepCntBeam::IsExcluded() const {
+  return std::all_of(segments.begin(), segments.end(), [](const wepBeamSeg* s) { return s->IsNotClassified(); });
+}
+
+int wepBeamSpan::MaterialOf(const kvqhost::HostSection* section) {
+  if (section == nullptr) return kConcrete;
+  if (section->material == kSteel || section->type == kSteelShapeKind) return kSteel;
+  if (section->material == kUnsetMaterial || section->material == kConcrete) return kConcrete;
+  return section->material;
+}
+
+bool wepBeamSpan::IsNonFrame() const { return beam != nullptr && beam->IsNonFrame(); }
+
+double wepBeamSpan::Length() const {
+  double length = 0;
+  for (int k = first; beam != nullptr && k <= last; ++k) length += beam->segments[k]->grid->LengthGrid();
+  return length;
+}
+
+int wepBeamSpan::DispatchParamToGrid(double t, int, int& segment, double& gridT) const {
+  if (!beam || first > last) return 0;
+  double at = std::clamp(t, 0.0, 1.0) * Length(), before = 0;
+  for (int k = first; k <= last; ++k) {
+    double length = beam->segments[k]->grid->LengthGrid();
+    if (at <= before + length || k == last) {
+      double local = length > 0 ? std::clamp((at - before) / length, 0.0, 1.0) : 0;
+      segment = beam->segments[k]->index;
+      gridT = beam->against[k] ? 1 - local : local;
+      return 1;
+    }
+    before += length;
+  }
+  return 0;
+}
+
+wepBeamSup wepModelFloor::SupportAt(std::int32_t joint) const {
+  return wepBeamSup{joint, joints_[joint - 1].columnId != 0, !FindWallsByJoint(joint - 1).empty()};
+}
+
+// Strings the beam segments into continuous beams: a segment is followed by the first unused
+// segment (in beam order) on the same axis that meets it at a joint on another grid line; a
+// segment without an axis is a continuous beam of its own. Chains are walked from an end, a joint
+// where no other beam of the axis goes on; the segments of a closed ring of one axis have no end
+// and each becomes a continuous beam of its own.
+void wepModelFloor::ChainBeams() {
+  std::vector<bool> used(beams_.size(), false);
+  std::map<std::pair<std::int32_t, std::int32_t>, std::vector<int>> atJoint;  // (axis, joint) -> beams
+  for (std::size_t k = 0; k < beams_.size(); ++k) {
+    const wepGridSeg& g = *beams_[k].grid;
+    if (g.axis == 0) continue;
+    atJoint[{g.axis, g.jointI}].push_back(static_cast<int>(k));
+    if (g.jointJ != g.jointI) atJoint[{g.axis, g.jointJ}].push_back(static_cast<int>(k));
+  }
+  auto onward = [&](const wepBeamSeg& from, std::int32_t joint) -> std::vector<int> {
+    auto it = from.grid->axis == 0 ? atJoint.end() : atJoint.find({from.grid->axis, joint});
+    std::vector<int> found;
+    if (it != atJoint.end())
+      for (int k : it->second)
+        if (beams_[k].grid != from.grid) found.push_back(k);
+    return found;
+  };
+  auto next = [&](const wepBeamSeg& from, std::int32_t joint) {
+    for (int k : onward(from, joint))
+      if (!used[k]) return k;
+    return -1;
+  };
+  auto addChain = [&](std::size_t start, std::int32_t joint) {
+    wepCntBeam chain;
+    chain.nodes.push_back(SupportAt(joint));
+    for (int k = static_cast<int>(start); k >= 0; k = next(beams_[k], joint)) {
+      used[k] = true;
+      const bool against = beams_[k].grid->jointJ == joint && beams_[k].grid->jointI != joint;
+      joint = against ? beams_[k].grid->jointI : beams_[k].grid->jointJ;
+      chain.segments.push_back(&beams_[k]);
+      chain.against.push_back(against);
+      chain.nodes.push_back(SupportAt(joint));
+    }
+    hostBeams_.push_back(std::move(chain));
+  };
+  hostBeams_.reserve(beams_.size());
+  for (std::size_t start = 0; start < beams_.size(); ++start) {
+    if (used[start]) continue;
+    const wepGridSeg& g = *beams_[start].grid;
+    if (onward(beams_[start], g.jointI).empty())
+      addChain(start, g.jointI);
+    else if (onward(beams_[start], g.jointJ).empty())
+      addChain(start, g.jointJ);
+  }
+  for (std::size_t k = 0; k < beams_.size(); ++k) {
+    if (used[k]) continue;
+    wepCntBeam chain;
+    chain.segments.push_back(&beams_[k]);
+    chain.against.push_back(false);
+    chain.nodes = {SupportAt(beams_[k].grid->jointI), SupportAt(beams_[k].grid->jointJ)};
+    used[k] = true;
+    hostBeams_.push_back(std::move(chain));
+  }
+}
+
+// A continuous beam is a frame beam when a column or a wall carries it at one of its nodes, and
+// secondary when none does but it shares a node with another continuous beam. Besides columns and
+// walls, another beam carries it at an end node that lies inside that other continuous beam, and a
+// secondary beam at every node it shares with a frame beam. Spans end at the carried nodes; an end
+// span free at its outer end and carried at the other is a cantilever.
+void wepModelFloor::FindSupportsAndSpans() {
+  const std::size_t count = hostBeams_.size();
+  std::vector<bool> frame(count, false);
+  std::map<std::int32_t, std::set<std::size_t>> chainsAt, insideOf;  // joint -> continuous beams
+  for (std::size_t c = 0; c < count; ++c) {
+    const std::vector<wepBeamSup>& nodes = hostBeams_[c].nodes;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+      frame[c] = frame[c] || nodes[k].column || nodes[k].wall;
+      chainsAt[nodes[k].joint].insert(c);
+      if (k > 0 && k + 1 < nodes.size()) insideOf[nodes[k].joint].insert(c);
+    }
+  }
+  auto otherAt = [&](const std::map<std::int32_t, std::set<std::size_t>>& table, std::int32_t joint, std::size_t c,
+                     bool frameOnly) {
+    auto it = table.find(joint);
+    if (it == table.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](std::size_t other) { return other != c && (!frameOnly || frame[other]); });
+  };
+  for (std::size_t c = 0; c < count; ++c) {
+    wepCntBeam& chain = hostBeams_[c];
+    std::vector<wepBeamSup>& nodes = chain.nodes;
+    const bool secondary = !frame[c] && std::any_of(nodes.begin(), nodes.end(), [&](const wepBeamSup& node) {
+      return otherAt(chainsAt, node.joint, c, false);
+    });
+    chain.flag = secondary ? wepCntBeam::kSecondary : 0;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+      const bool end = k == 0 || k + 1 == nodes.size();
+      nodes[k].beam = !nodes[k].column && !nodes[k].wall &&
+                      ((end && otherAt(insideOf, nodes[k].joint, c, false)) ||
+                       (secondary && otherAt(chainsAt, nodes[k].joint, c, true)));
+      if (nodes[k].column || nodes[k].wall) chain.supports.push_back(nodes[k]);
+    }
+    std::vector<int> cuts{0};
+    for (std::size_t k = 1; k + 1 < nodes.size(); ++k)
+      if (nodes[k].IsSupported()) cuts.push_back(static_cast<int>(k));
+    cuts.push_back(chain.NumSeg());
+    for (std::size_t s = 0; s + 1 < cuts.size(); ++s) {
+      wepBeamSpan span;
+      span.beam = &chain;
+      span.first = cuts[s];
+      span.last = cuts[s + 1] - 1;
+      span.startSupport = nodes[cuts[s]];
+      span.endSupport = nodes[cuts[s + 1]];
+      const bool freeStart = s == 0 && !span.startSupport.IsSupported() && span.endSupport.IsSupported();
+      const bool freeEnd = s + 2 == cuts.size() && !span.endSupport.IsSupported() && span.startSupport.IsSupported();
+      span.cantilever = freeStart || freeEnd;
+      const wepBeamSeg& head = *chain.segments[span.first];
+      const wepBeamSeg& tail = *chain.segments[span.last];
+      span.material = head.material;
+      span.heightStart = SectionHeightAt(head, !chain.against[span.first]);
+      span.heightEnd = SectionHeightAt(tail, chain.against[span.last]);
+      chain.spans.push_back(span);
+    }
+    for (wepBeamSpan& span : chain.spans)
+      for (int k = span.first; k <= span.last; ++k) {
+        auto* segment = const_cast<wepBeamSeg*>(chain.segments[k]);
+        segment->hostBeam = &chain;
+        segment->span = &span;
+      }
+  }
+}

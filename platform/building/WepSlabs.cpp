@@ -1,0 +1,132 @@
+// The slabs of a floor as objects, the slabs beside each beam segment and the T-section they make
+// with it (the rules are stated in docs/building-model.md).
+#include "building/WepModel.h"
+
+#include "geometry/GePolygon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+// Heights of one slab's vertices closer than this make a level slab, mm.
+constexpr double kLevelTolerance = 1.0;
+// How far beside a grid line's middle the side test looks, mm (at most a tenth of its length).
+constexpr double kSideProbe = 50.0;
+// A slab flange reaches this many slab thicknesses beyond the beam, and no more than this share of
+// the span.
+constexpr double kFlangeThicknesses = 6.0;
+constexpr double kFlangeSpanShare = 1.0 / 6.0;
+
+// The side of the grid line on which the slab lies: wepBeamSeg::kLeft or kRight, -1 when the slab
+// has no outline. The slab's outline is probed just beside the line's middle; when that does not
+// decide, the side of its vertices' centre does.
+int SideOfSlab(const wepGridSeg& grid, const wepSlab& slab) {
+  if (slab.points.empty()) return -1;
+  std::vector<gePoint2d> points;
+  for (const wepPoint2d& p : slab.points) points.push_back({p.x, p.y});
+  const gePolygon2d outline(std::move(points));
+  const wepPoint2d d = grid.Direction1();
+  const double probe = std::min(kSideProbe, grid.LengthGrid() / 10);
+  const gePoint2d middle{(grid.start.x + grid.end.x) / 2, (grid.start.y + grid.end.y) / 2};
+  const bool left = outline.PtIn({middle.x - d.y * probe, middle.y + d.x * probe});
+  const bool right = outline.PtIn({middle.x + d.y * probe, middle.y - d.x * probe});
+  if (left != right) return left ? wepBeamSeg::kLeft : wepBeamSeg::kRight;
+  double cx = 0, cy = 0;
+  for (const wepPoint2d& p : slab.points) cx += p.x / slab.points.size(), cy += p.y / slab.points.size();
+  const double cross = d.x * (cy - middle.y) - d.y * (cx - middle.x);
+  return cross >= 0 ? wepBeamSeg::kLeft : wepBeamSeg::kRight;
+}
+
+}  // namespace
+
+wepPoint2d wepSlab::Vertex(int i) const {
+  return i >= 0 && static_cast<std::size_t>(i) < points.size() ? points[i] : wepPoint2d{};
+}
+
+double wepSlab::VertexHeight(int i) const {
+  return i >= 0 && static_cast<std::size_t>(i) < heights.size() ? heights[i] : 0;
+}
+
+geVector3d wepSlab::Normal() const {
+  // Newell's sum over the edges: twice the projected areas on the three coordinate planes.
+  geVector3d n;
+  const int count = VertexCount();
+  for (int i = 0; i < count; ++i) {
+    const int j = (i + 1) % count;
+    const double zi = VertexHeight(i), zj = VertexHeight(j);
+    n.x += (points[i].y - points[j].y) * (zi + zj);
+    n.y += (zi - zj) * (points[i].x + points[j].x);
+    n.z += (points[i].x - points[j].x) * (points[i].y + points[j].y);
+  }
+  n.Normalize();
+  return n;
+}
+
+int wepSlab::SlabKind() const {
+  if (heights.empty()) return kLevel;
+  const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+  return *high - *low < kLevelTolerance ? kLevel : kInclined;
+}
+
+double wepSlab::Elevation() const {
+  if (heights.empty()) return 0;
+  double sum = 0;
+  for (double h : heights) sum += h;
+  return sum / static_cast<double>(heights.size());
+}
+
+// A beam lies along a wall when a wall of the floor stands on its grid line. A slab (a room that is
+// no hole, of a thickness above 0) lies beside the beams on each of its edge grid lines, on the side
+// where its outline is; the first such room in room order gives a side its thickness.
+void wepModelFloor::FindSlabsBesideBeams() {
+  std::map<const wepGridSeg*, std::vector<wepBeamSeg*>> beamsOn;
+  for (wepBeamSeg& beam : beams_) beamsOn[beam.grid].push_back(&beam);
+  for (const wepWallSeg& wall : walls_)
+    if (auto it = beamsOn.find(wall.grid); it != beamsOn.end())
+      for (wepBeamSeg* beam : it->second) beam->onWall = true;
+  for (const wepSlab& slab : slabs_) {
+    if (slab.hole || slab.thickness <= 0) continue;
+    for (std::int32_t edge : slab.edges) {
+      const wepGridSeg* grid = GridAt(edge - 1);
+      auto it = grid ? beamsOn.find(grid) : beamsOn.end();
+      if (it == beamsOn.end()) continue;
+      const int side = SideOfSlab(*grid, slab);
+      if (side < 0) continue;
+      for (wepBeamSeg* beam : it->second)
+        if (beam->slabThickness[side] == 0) beam->slabThickness[side] = slab.thickness;
+    }
+  }
+}
+
+// Each side with a slab adds a flange of the slab's thickness t at the top of the section, reaching
+// 6 t beyond it but no more than a sixth of the span. Steel beams act with their slab only as
+// composite beams (their composite-beam data): their T-section is the bare one.
+geBeamSect wepBeamSeg::TSection() const {
+  if (section == nullptr) return {};
+  geBeamSect bare(section->Shape(), section->Name());
+  std::vector<gePolygon2d> rings = section->Outline();
+  if (rings.empty() || material == wepBeamSpan::kSteel) return bare;
+  geRect2d box = rings.front().RectBound();
+  for (const gePolygon2d& ring : rings) {
+    const geRect2d r = ring.RectBound();
+    box = {std::min(box.minX, r.minX), std::min(box.minY, r.minY), std::max(box.maxX, r.maxX),
+           std::max(box.maxY, r.maxY)};
+  }
+  const double span = this->span != nullptr ? this->span->Length() : grid->LengthGrid();
+  bool flanged = false;
+  for (int side : {kLeft, kRight}) {
+    const double t = slabThickness[side];
+    if (t <= 0) continue;
+    const double reach = std::min(kFlangeThicknesses * t, kFlangeSpanShare * span);
+    const double inner = side == kLeft ? box.minX : box.maxX;
+    const double outer = side == kLeft ? box.minX - reach : box.maxX + reach;
+    const double x0 = std::min(inner, outer), x1 = std::max(inner, outer);
+    rings.push_back(gePolygon2d({{x0, box.maxY - t}, {x1, box.maxY - t}, {x1, box.maxY}, {x0, box.maxY}}));
+    flanged = flanged || reach > 0;
+  }
+  if (!flanged) return bare;
+  return geBeamSect(geShape::Custom(std::make_shared<const geCustomShape>(std::move(rings), 0.0)), section->Name());
+}

@@ -1,0 +1,11 @@
+// Texts of the special definitions' default rules.
+#include "resources/StringTable.h"
+#include "resources/strings/SpecDefRulesStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kSpecDefRuleStrings{
+    {kStrCraneRailJointMissing, L"吊车 %d 的轨道节点 %d 不在本标准层上，这条轨道下的梁不标为吊车梁。",
+     L"Crane %d names rail joint %d, which the standard floor does not have; no beam under that rail is marked "
+     L"as a crane beam."},
+};
+}  // namespace
