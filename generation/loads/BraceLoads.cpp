@@ -19,9 +19,8 @@ float OrientationSign(const CPDataSS& store, const CPBR& brace) {
   const int32_t joint = host->braces[static_cast<std::size_t>(number - 1)].jointI;
   const bool known = joint >= 1 && static_cast<std::size_t>(joint) <= host->joints.size();
   const CPJD* node = store.FindNode(brace.NodeI());
-  return known && node != nullptr && node->hostEntityId == host->joints[static_cast<std::size_t>(joint - 1)].id
-             ? 1.0f
-             : -1.0f;
+  return known && node != nullptr && node->hostEntityId == host->joints[static_cast<std::size_t>(joint - 1)].id ? 1.0f
+                                                                                                                : -1.0f;
 }
 
 // The weight of a sloping brace, uniform over its length; a vertical brace gets it at a node.

@@ -121,7 +121,9 @@ bool ConvertHostLoadRecord(const kvq::gen::MemberLoadRecord<double>& record, CPL
   return Convert(record, load, second, length, reference, axis, rescale);
 }
 
-void ConvertHostNodalLoad(const kvq::gen::NodalLoadRecord<float>& record, CPLoadJD& load) { ConvertNodal(record, load); }
+void ConvertHostNodalLoad(const kvq::gen::NodalLoadRecord<float>& record, CPLoadJD& load) {
+  ConvertNodal(record, load);
+}
 
 void ConvertHostNodalLoadRecord(const kvq::gen::NodalLoadRecord<double>& record, CPLoadJD& load) {
   ConvertNodal(record, load);

@@ -102,8 +102,7 @@ int32_t FloorTableNumber(int floor) {
 
 int32_t FloorKeyOf(int floor) {
   const ModelRelationData* host = Get();
-  if (host->floorKeys == nullptr || host->naturalCount == nullptr || floor < 1 || floor > *host->naturalCount)
-    return 0;
+  if (host->floorKeys == nullptr || host->naturalCount == nullptr || floor < 1 || floor > *host->naturalCount) return 0;
   return host->floorKeys[floor - 1];
 }
 

@@ -7,6 +7,8 @@
 #include "resources/StringTable.h"
 #include "resources/strings/LoadsStringIds.h"
 
+#include <type_traits>
+
 namespace kvq::gen {
 
 namespace {
@@ -43,8 +45,8 @@ MemberLoadTarget::MemberLoadTarget(CPProcSS& pipeline, CPGJ& member, kvq::model:
       arc(member.ArcCentreNode() != 0),
       description(DescriptionOf(member)) {}
 
-bool MemberLoadTarget::Convert(const MemberLoadRecord<float>& record, CPLoadLn& load, CPLoadLn& second,
-                               float reference, int axis, bool rescale) const {
+bool MemberLoadTarget::Convert(const MemberLoadRecord<float>& record, CPLoadLn& load, CPLoadLn& second, float reference,
+                               int axis, bool rescale) const {
   return ConvertReporting(record, load, second, length, reference, axis, rescale, description);
 }
 

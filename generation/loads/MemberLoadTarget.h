@@ -19,8 +19,7 @@ namespace kvq::gen {
 class MemberLoadTarget {
  public:
   // length and storedLength in metres; the member is on an arc when it has an arc-centre node.
-  MemberLoadTarget(CPProcSS& pipeline, CPGJ& member, kvq::model::LineLoadList& list, float length,
-                   float storedLength);
+  MemberLoadTarget(CPProcSS& pipeline, CPGJ& member, kvq::model::LineLoadList& list, float length, float storedLength);
 
   // The reference length of host loads: the stored length on an arc, else the member's length.
   float HostReference() const { return arc ? storedLength : length; }

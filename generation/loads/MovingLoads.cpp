@@ -136,8 +136,7 @@ void CollectMovingLoads(CPProcSS& pipeline, int floor, const std::vector<int32_t
     int definition = 0, points = 0;
     kvqGetMovingLoad(j, &definition, &points, x.data(), y.data(), kFootprintCapacity);
     if (definition <= 0 || points <= 0) continue;
-    if (!KVQ_VERIFY(table != nullptr && definition <= tableSize, kStrMovingLoadDefinitionMissing, j, definition,
-                    floor))
+    if (!KVQ_VERIFY(table != nullptr && definition <= tableSize, kStrMovingLoadDefinitionMissing, j, definition, floor))
       continue;
     const double* r = table[definition - 1].r;
     kvq::model::MovingLoadRecord record;

@@ -5,11 +5,15 @@
 #include "model/DataStore.h"
 #include "model/PlanGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 using namespace kvq::model;
 
 namespace {
+
+float Metres(float millimetres) { return static_cast<float>(millimetres * 0.001); }
 
 // Distances along the member from its start point, in metres.
 class MemberMeasure {
@@ -26,12 +30,14 @@ class MemberMeasure {
     }
   }
 
+  // Lengths in single precision, turned into metres with the exact 0.001 of a double: 3000 mm
+  // is 3 m to the last bit, so that a load at a cut lands on the piece after it.
   float operator()(const Point3f& q) const {
     const float dx = q.x - start_.x, dy = q.y - start_.y, dz = q.z - start_.z;
     switch (mode_) {
-      case kArc: return ArcLength2d(start_.x, start_.y, q.x, q.y, cx_, cy_) * 0.001f;
-      case kPlan: return std::sqrt(dx * dx + dy * dy) * 0.001f;
-      case kSpatial: return std::sqrt(dx * dx + dy * dy + dz * dz) * 0.001f;
+      case kArc: return Metres(ArcLength2d(start_.x, start_.y, q.x, q.y, cx_, cy_));
+      case kPlan: return Metres(std::sqrt(dx * dx + dy * dy));
+      case kSpatial: return Metres(std::sqrt(dx * dx + dy * dy + dz * dz));
       default: return 0.0f;
     }
   }
@@ -129,7 +135,8 @@ void SplitConcentrated(const CPLoadLn& load, const std::vector<Piece>& pieces, f
         out.emplace_back(static_cast<int>(i), WithPoints(load, {{PiecePosition(p - piece.start, piece, arc), value}}));
         break;
       }
-      if (i + 1 == pieces.size() && p == piece.end) out.emplace_back(static_cast<int>(i), WithPoints(load, {{-1.0f, value}}));
+      if (i + 1 == pieces.size() && p == piece.end)
+        out.emplace_back(static_cast<int>(i), WithPoints(load, {{-1.0f, value}}));
     }
   }
 }

@@ -88,9 +88,8 @@ std::array<float, 6> Negated(std::array<float, 6> record) {
 }
 
 void ReadJointLoads(int floor, StructLoadCache::Lists<StructJointLoad>& lists) {
-  const std::pair<int, int32_t> kindCases[] = {{1, kvq::gen::kDeadCase}, {2, kvq::gen::kLiveCase},
-                                               {3, kSeismicXCase},       {4, kSeismicYCase},
-                                               {5, kWindXCase},          {6, kWindYCase}};
+  const std::pair<int, int32_t> kindCases[] = {{1, kvq::gen::kDeadCase}, {2, kvq::gen::kLiveCase}, {3, kSeismicXCase},
+                                               {4, kSeismicYCase},       {5, kWindXCase},          {6, kWindYCase}};
   for (auto [kind, loadCase] : kindCases) {
     std::vector<int32_t> ids, counts, offsets;
     std::vector<std::array<float, 6>> records;
@@ -123,8 +122,7 @@ std::map<int, std::set<int32_t>> TowerJoints(int floor) {
   for (int w = 1; w <= static_cast<int>(host->walls.size()); ++w) addPair(host->WallJointI(w), host->WallJointJ(w));
   for (int b = 1; b <= static_cast<int>(host->beams.size()); ++b) addPair(host->BeamJointI(b), host->BeamJointJ(b));
   for (const kvqhost::HostColumn& column : host->columns)
-    if (const int32_t id = jointId(column.joint); id != 0)
-      towers[StructureTowerInfo::GetJDTower(floor, id)].insert(id);
+    if (const int32_t id = jointId(column.joint); id != 0) towers[StructureTowerInfo::GetJDTower(floor, id)].insert(id);
   return towers;
 }
 

@@ -9,7 +9,9 @@
 #include "generation/loads/LoadCaches.h"
 #include "generation/loads/LoadRegistry.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -82,8 +84,7 @@ void TransferredLoadCache::ColumnTransferredLoad(int joint, float& target) const
 }
 
 void TransferredLoadCache::WallTransferredLoads(int wall, float& start, float& end) const {
-  if (!InRange(wall, wallStartA) || !InRange(wall, wallEndA) || !InRange(wall, wallStartB) ||
-      !InRange(wall, wallEndB))
+  if (!InRange(wall, wallStartA) || !InRange(wall, wallEndA) || !InRange(wall, wallStartB) || !InRange(wall, wallEndB))
     return;
   const auto k = static_cast<std::size_t>(wall - 1);
   start = weightB * wallStartB[k] + weightA * wallStartA[k];
