@@ -102,23 +102,18 @@ TEST_F(LoadingTest, AStoreyShearIsSharedAmongTheJointsOfItsTower) {
                    {"shearFloor", shearFloor},
                    {"towers", {{{"tower", 0}, {"wind", {8, 4, 80, 40}}, {"seismic", {12, 16, 120, 160}}}}}}}}};
   };
+  // A quarter of each at every joint: seismic x and y, wind x and y in both senses.
+  auto shares = [](float scale) {
+    return std::vector<std::array<float, 8>>{{10, 3 * scale, 0, 0, 0, 0, 0, 0},  {11, 0, 4 * scale, 0, 0, 0, 0, 0},
+                                             {101, 2 * scale, 0, 0, 0, 0, 0, 0}, {102, -2 * scale, 0, 0, 0, 0, 0, 0},
+                                             {103, 0, 1 * scale, 0, 0, 0, 0, 0}, {104, 0, -1 * scale, 0, 0, 0, 0, 0}};
+  };
   Load(StructuralLibraryFrame(shears(1)));
-  for (int joint = 1; joint <= 4; ++joint)
-    ExpectLoads(Node(FloorId(1, joint)), {{10, 3, 0, 0, 0, 0, 0, 0},
-                                          {11, 0, 4, 0, 0, 0, 0, 0},
-                                          {101, 2, 0, 0, 0, 0, 0, 0},
-                                          {102, -2, 0, 0, 0, 0, 0, 0},
-                                          {103, 0, 1, 0, 0, 0, 0, 0},
-                                          {104, 0, -1, 0, 0, 0, 0, 0}});
+  for (int joint = 1; joint <= 4; ++joint) ExpectLoads(Node(FloorId(1, joint)), shares(1));
   // The shears of the floor above take the library's third and fourth values.
   CPDataSS above;
   Load(StructuralLibraryFrame(shears(2)), above);
-  ExpectLoads(NodeIn(above, FloorId(1, 1)), {{10, 30, 0, 0, 0, 0, 0, 0},
-                                             {11, 0, 40, 0, 0, 0, 0, 0},
-                                             {101, 20, 0, 0, 0, 0, 0, 0},
-                                             {102, -20, 0, 0, 0, 0, 0, 0},
-                                             {103, 0, 10, 0, 0, 0, 0, 0},
-                                             {104, 0, -10, 0, 0, 0, 0, 0}});
+  ExpectLoads(NodeIn(above, FloorId(1, 1)), shares(10));
   // Shears of any other floor are none of this floor's.
   CPDataSS other;
   Load(StructuralLibraryFrame(shears(3)), other);
