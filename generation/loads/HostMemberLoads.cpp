@@ -7,6 +7,7 @@
 #include "plugin/services/Invariant.h"
 #include "resources/strings/LoadsStringIds.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -24,6 +25,7 @@ template <class Query>
 std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, const CString& who) {
   int count = 0;
   query(&count, nullptr, nullptr, INT_MAX);
+  count = std::max(count, 0);
   std::vector<int> cases(static_cast<std::size_t>(count)), definitions(static_cast<std::size_t>(count));
   query(&count, cases.data(), definitions.data(), count);
   int tableSize = 0;
@@ -54,7 +56,7 @@ std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CS
   if (hostId != 0 && count > 0) {
     entities.resize(static_cast<std::size_t>(count));
     kvqGetLoadIDById1(hostId, &count, entities.data(), count);
-    entities.resize(static_cast<std::size_t>(count));
+    entities.resize(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(entities.size()))));
   }
   return ReadLoads([kind, number](int* count, int* cases, int* definitions,
                                   int capacity) { kvqGetLoad(kind, number, count, cases, definitions, capacity); },

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 
 namespace {
@@ -27,6 +28,12 @@ constexpr xTol kOnLine{10.0, 1e-6};
 constexpr double kParamSlack = 0.0001;
 
 enum PointPlace { kTarget = 0, kX = 1, kY = 2 };
+
+// A definition value truncated to an integer; a value beyond the integers stops at their ends.
+int32_t Truncated(double value) {
+  if (!(value > INT32_MIN)) return value < 0 ? INT32_MIN : 0;
+  return value < INT32_MAX ? static_cast<int32_t>(value) : INT32_MAX;
+}
 
 bool AutoCombination() {
   CString value;
@@ -143,7 +150,7 @@ void CollectMovingLoads(CPProcSS& pipeline, int floor, const std::vector<int32_t
     record.number = static_cast<int32_t>(store.movingLoads.size()) + 1;
     record.floor = floor;
     record.definition = {static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[0]), 0.0f};
-    record.counts = {static_cast<int32_t>(r[2]), static_cast<int32_t>(r[3]), static_cast<int32_t>(r[4])};
+    record.counts = {Truncated(r[2]), Truncated(r[3]), Truncated(r[4])};
     for (int k = 0; k < std::min(points, kFootprintCapacity); ++k) {
       std::array<double, 4> point{0.0, x[static_cast<std::size_t>(k)], y[static_cast<std::size_t>(k)], 0.0};
       PlacePoint(store, floor, point, beamIds, autoCombine, nodeCounters);
