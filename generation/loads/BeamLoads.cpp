@@ -22,7 +22,7 @@ constexpr int32_t kEquivalentCase = 14;
 void AddHostLoads(MemberLoadTarget& target, const CPBE& beam) {
   const float plan = beam.Length(1);
   const float slope = plan > 0.0f ? beam.Length(0) / plan : 1.0f;
-  for (const HostLoad& host : HostLoadsOf(kBeamKind, beam.numberOnFloor, beam.hostEntityId, target.description)) {
+  for (const HostLoad& host : HostLoadsOf(kBeamKind, beam.numberOnFloor, beam.hostEntityId, beam)) {
     CPLoadLn load, second;
     const bool skin = IsSkinLoad(host.entity);
     load.origin = skin ? kSkinLoad : kHostInputLoad;
@@ -72,7 +72,7 @@ void AddEquivalentLoads(MemberLoadTarget& target, const CPBE& beam) {
     load.origin = kLibraryLoad;
     if (!EquivalentLoad(record, load)) {
       LogWarning(LoadResString(kStrUnknownEquivalentLoad), static_cast<int>(record[0]), static_cast<int>(record[1]),
-                 target.description.GetString());
+                 target.Description().GetString());
       continue;
     }
     target.Add(kEquivalentCase, load);

@@ -17,7 +17,7 @@ constexpr int kColumnKind = 11;
 constexpr double kLinearLoad = 11, kLinearLoadFromEnd = -11;
 
 void AddHostLoads(MemberLoadTarget& target, const CPCL& column) {
-  for (HostLoad host : HostLoadsOf(kColumnKind, column.numberOnFloor, column.hostEntityId, target.description)) {
+  for (HostLoad host : HostLoadsOf(kColumnKind, column.numberOnFloor, column.hostEntityId, column)) {
     if (LoadTypeOf(MemberRecordOf(host.definition)) == static_cast<int>(kLinearLoad))
       host.definition.type = kLinearLoadFromEnd;
     CPLoadLn load, second;

@@ -3,7 +3,7 @@
 #include "building/KvqLoads.h"
 #include "building/ModelRelationData.h"
 #include "building/Properties.h"
-#include "mfc/CString.h"
+#include "generation/loads/LoadRegistry.h"
 #include "plugin/services/Invariant.h"
 #include "resources/strings/LoadsStringIds.h"
 
@@ -22,7 +22,7 @@ constexpr int kIntProperty = 3;
 // the load entities given in the same order; a load the definition table lacks keeps its place in
 // that order.
 template <class Query>
-std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, const CString& who) {
+std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, const CPObj& who) {
   int count = 0;
   query(&count, nullptr, nullptr, INT_MAX);
   count = std::max(count, 0);
@@ -35,7 +35,8 @@ std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, c
   std::vector<HostLoad> loads;
   for (std::size_t k = 0; k < cases.size() && k < static_cast<std::size_t>(count); ++k) {
     const int d = definitions[k];
-    if (!KVQ_VERIFY(table != nullptr && d >= 1 && d <= tableSize, kStrLoadDefinitionMissing, d, who.GetString()))
+    if (!KVQ_VERIFY(table != nullptr && d >= 1 && d <= tableSize, kStrLoadDefinitionMissing, d,
+                    DescriptionOf(who).GetString()))
       continue;
     HostLoad load;
     load.loadCase = cases[k];
@@ -48,7 +49,7 @@ std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, c
 
 }  // namespace
 
-std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CString& who) {
+std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who) {
   // The member's load entities, as many as it has loads.
   std::vector<int> entities;
   int count = 0;
@@ -63,7 +64,7 @@ std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CS
                    entities, who);
 }
 
-std::vector<HostLoad> WallWindLoadsOf(int number, const CString& who) {
+std::vector<HostLoad> WallWindLoadsOf(int number, const CPObj& who) {
   return ReadLoads([number](int* count, int* cases, int* definitions,
                             int capacity) { kvqGetWallWndLoadEx(number, count, cases, definitions, capacity); },
                    {}, who);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-class CString;
+class CPObj;
 
 namespace kvq::gen {
 
@@ -21,9 +21,9 @@ struct HostLoad {
 // The loads of member `number` of a kind (1 wall, 11 column, 12 beam, -1 joint) of the current
 // floor; hostId names its load entities (0: none). A load whose definition is not in the host's
 // table is reported (naming `who`) and left out.
-std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CString& who);
+std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who);
 // The wind loads of wall `number` of the current floor, reported and left out as above.
-std::vector<HostLoad> WallWindLoadsOf(int number, const CString& who);
+std::vector<HostLoad> WallWindLoadsOf(int number, const CPObj& who);
 // True when the load entity is marked as a skin load (property "skinload", an int of value 1).
 bool IsSkinLoad(int32_t entity);
 

@@ -40,6 +40,12 @@ bool AddNodalLoadToNode(CPDataSS& store, int32_t node, int32_t loadCase, CPLoadJ
   return target != nullptr && AddNodalLoad(store, loadCase, load, &target->loads) != nullptr;
 }
 
+CString DescriptionOf(const CPObj& object) {
+  CString text;
+  object.Describe(text);
+  return text;
+}
+
 bool UsesStructuralLoadLibrary() {
   constexpr int kStructureKindParameter = 101;
   constexpr int kStructuralLoadsKind = 10112;

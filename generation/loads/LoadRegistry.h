@@ -1,6 +1,7 @@
 #pragma once
 // What every load collector of the generation shares: the source kinds its loads carry, entering a
 // load into the data store's load container and a target list, and the project's load files.
+#include "mfc/CString.h"
 #include "model/CaseLoad.h"
 #include "model/DataStore.h"
 
@@ -36,6 +37,9 @@ CPLoadPn* AddPanelLoad(CPDataSS& store, int32_t loadCase, CPLoadPn& load,
 
 // The nodal load appended to a node's list; false when the node is unknown or nothing was stored.
 bool AddNodalLoadToNode(CPDataSS& store, int32_t node, int32_t loadCase, CPLoadJD& load);
+
+// The object's description for the check report (string 1433 with its position).
+CString DescriptionOf(const CPObj& object);
 
 // True when the structure takes its member and joint loads from the structural-load library
 // (analysis parameter 101 is 10112).

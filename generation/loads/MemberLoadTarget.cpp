@@ -13,22 +13,16 @@ namespace kvq::gen {
 
 namespace {
 
-CString DescriptionOf(const CPGJ& member) {
-  CString text;
-  member.Describe(text);
-  return text;
-}
-
 template <class Value>
 bool ConvertReporting(const MemberLoadRecord<Value>& record, CPLoadLn& load, CPLoadLn& second, float length,
-                      float reference, int axis, bool rescale, const CString& description) {
+                      float reference, int axis, bool rescale, const CPGJ& member) {
   const bool known = [&] {
     if constexpr (std::is_same_v<Value, float>)
       return ConvertHostLoad(record, load, second, length, reference, axis, rescale);
     else
       return ConvertHostLoadRecord(record, load, second, length, reference, axis, rescale);
   }();
-  if (!known) LogWarning(LoadResString(kStrUnknownLoadType), LoadTypeOf(record), description.GetString());
+  if (!known) LogWarning(LoadResString(kStrUnknownLoadType), LoadTypeOf(record), DescriptionOf(member).GetString());
   return known;
 }
 
@@ -42,17 +36,16 @@ MemberLoadTarget::MemberLoadTarget(CPProcSS& pipeline, CPGJ& member, kvq::model:
       list(list),
       length(length),
       storedLength(storedLength),
-      arc(member.ArcCentreNode() != 0),
-      description(DescriptionOf(member)) {}
+      arc(member.ArcCentreNode() != 0) {}
 
 bool MemberLoadTarget::Convert(const MemberLoadRecord<float>& record, CPLoadLn& load, CPLoadLn& second, float reference,
                                int axis, bool rescale) const {
-  return ConvertReporting(record, load, second, length, reference, axis, rescale, description);
+  return ConvertReporting(record, load, second, length, reference, axis, rescale, member);
 }
 
 bool MemberLoadTarget::Convert(const MemberLoadRecord<double>& record, CPLoadLn& load, CPLoadLn& second,
                                float reference, int axis, bool rescale) const {
-  return ConvertReporting(record, load, second, length, reference, axis, rescale, description);
+  return ConvertReporting(record, load, second, length, reference, axis, rescale, member);
 }
 
 void MemberLoadTarget::Add(int32_t loadCase, CPLoadLn& load) { AddLineLoad(store, loadCase, load, &list); }

@@ -21,6 +21,8 @@ class MemberLoadTarget {
   // length and storedLength in metres; the member is on an arc when it has an arc-centre node.
   MemberLoadTarget(CPProcSS& pipeline, CPGJ& member, kvq::model::LineLoadList& list, float length, float storedLength);
 
+  // The member's description for the check report.
+  CString Description() const { return DescriptionOf(member); }
   // The reference length of host loads: the stored length on an arc, else the member's length.
   float HostReference() const { return arc ? storedLength : length; }
 
@@ -52,7 +54,6 @@ class MemberLoadTarget {
   const float length;
   const float storedLength;
   const bool arc;
-  const CString description;  // string 1433 of the member
 };
 
 // A six-number record of the load-transfer library or the infill-wall loads (type, r1 … r4,

@@ -22,9 +22,7 @@ constexpr int kJointKind = -1;
 constexpr int32_t kFirstSkippedCase = 5, kLastSkippedCase = 8;
 
 void AddHostJointLoads(CPDataSS& store, const CPJD& node, int32_t jointId, int32_t nodeId) {
-  CString who;
-  node.Describe(who);
-  for (const HostLoad& host : HostLoadsOf(kJointKind, node.numberOnFloor, jointId, who)) {
+  for (const HostLoad& host : HostLoadsOf(kJointKind, node.numberOnFloor, jointId, node)) {
     if (host.loadCase >= kFirstSkippedCase && host.loadCase <= kLastSkippedCase) continue;
     CPLoadJD load;
     load.origin = IsSkinLoad(host.entity) ? kSkinLoad : kLibraryLoad;

@@ -38,7 +38,7 @@ void AddOutOfPlaneLoad(MemberLoadTarget& target, const CPWA& wall, int type, int
   const double dx = double(pb.x) - pa.x, dy = double(pb.y) - pa.y;
   const double d = std::sqrt(dx * dx + dy * dy);
   if (d <= 0.0) {
-    LogWarning(LoadResString(kStrWallTopWithoutLength), target.description.GetString());
+    LogWarning(LoadResString(kStrWallTopWithoutLength), target.Description().GetString());
     return;
   }
   const double q = type == kOutOfPlaneUniform ? definition.r[0] * target.length : definition.r[0];
@@ -53,7 +53,7 @@ void AddOutOfPlaneLoad(MemberLoadTarget& target, const CPWA& wall, int type, int
 }
 
 void AddHostLoads(MemberLoadTarget& target, const CPWA& wall) {
-  for (const HostLoad& host : HostLoadsOf(kWallKind, wall.numberOnFloor, wall.hostEntityId, target.description)) {
+  for (const HostLoad& host : HostLoadsOf(kWallKind, wall.numberOnFloor, wall.hostEntityId, wall)) {
     const MemberLoadRecord<double> record = MemberRecordOf(host.definition);
     const int type = LoadTypeOf(record);
     if (IsBandLoad(type)) continue;
@@ -67,7 +67,7 @@ void AddHostLoads(MemberLoadTarget& target, const CPWA& wall) {
 
 // Wind loads; a load without a start distance starts at the wall's opening.
 void AddWindLoads(MemberLoadTarget& target, const CPWA& wall) {
-  for (HostLoad host : WallWindLoadsOf(wall.numberOnFloor, target.description)) {
+  for (HostLoad host : WallWindLoadsOf(wall.numberOnFloor, wall)) {
     double& start = host.definition.r[2];
     if (std::fabs(start) < 0.001) start += wall.openingStart * 0.001;
     target.ConvertAndAdd(HostLoadCase(host.loadCase), MemberRecordOf(host.definition), kHostInputLoad);
@@ -79,8 +79,7 @@ void AddWindLoads(MemberLoadTarget& target, const CPWA& wall) {
 void CollectWallLoads(CPProcSS& pipeline, CPWA& wall) {
   const CPWG* line = wall.boundary.empty() ? nullptr : pipeline.data->FindGridLine(wall.boundary.front());
   if (line == nullptr) {
-    CString text;
-    LogWarning(LoadResString(kStrWallWithoutBoundary), wall.Describe(text).GetString());
+    LogWarning(LoadResString(kStrWallWithoutBoundary), DescriptionOf(wall).GetString());
     return;
   }
   MemberLoadTarget target(pipeline, wall, wall.lineLoads[line->id], line->Length(0) * 0.001f, wall.loadingValue);
