@@ -3,6 +3,7 @@
 // generation run. It points to the store the stages fill (not owned) and holds the tables through
 // which one stage hands results to a later one. One object per run: nothing carries over.
 #include "generation/driver/CPProc.h"
+#include "generation/loads/LoadCaches.h"
 
 #include <array>
 #include <cstdint>
@@ -37,6 +38,9 @@ class CPProcSS : public CPProc {
   void LoadStructureModel();
   void AnalyseModel();
   void AssignColumnCalcLength();
+  // The self-weight of columns, vertical braces and beams as dead loads (the model analysis adds
+  // them once the whole structure is read).
+  void AddMemberSelfWeights();
 
   // Steps of the floor loading that other stages share.
   // Copies the engineer's special definitions of a member (wall, column, beam, brace, slab) into
@@ -92,6 +96,11 @@ class CPProcSS : public CPProc {
   // A member's id (a beam's is its grid line's) → the nodes at which it is divided, from node i.
   std::map<int, std::vector<int>> memberDivisionNodes;
   CPDataSS* data = nullptr;
+  // Loads of the host's load libraries for the floor being loaded: transferred from upper
+  // structures, of the structural-load library, and equivalent beam loads.
+  TransferredLoadCache transLoadCache;
+  StructLoadCache structLoadCache;
+  EquivBeamLoadCache equivBeamLoadCache;
   // Node id → the node that took its place, for every applied merge (a key keeps its first target).
   std::map<int, int> mergedNodes;
   // Members with a solid-element definition that the short-wall collapse removed: four elevations
