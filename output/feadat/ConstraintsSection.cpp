@@ -15,11 +15,8 @@
 #include <set>
 
 using kvq::output::RecordWriter;
-using kvq::output::WrittenNodeNumber;
 
 namespace {
-
-constexpr const wchar_t* kSection = L"*CONSTRAINT";
 
 // A node restraint record: [0] the partner node, [2 + k] the flag of degree of freedom k.
 int Flag(const kvq::model::NodeConstraint& record, std::size_t dof) { return record[2 + dof]; }
@@ -75,9 +72,12 @@ void CPProcSS::WriteFeaConstraints() {
   out.Keyword("*CONSTRAINT");
   const std::set<int> fixedInStiffnessFile = writingStiffFile ? FullyFixedInStiffnessFile(*data) : std::set<int>();
 
+  kvq::output::WrittenNodeNumbers number(*this, L"*CONSTRAINT");
   kvq::output::AscendingLookup records(data->nodeConstraints);
   kvq::output::AscendingLookup couplings(data->nodeCouplings);
-  for (auto& [id, node] : data->nodes) {
+  for (auto& entry : data->nodes) {
+    kvq::output::PrefetchFollowing(&entry);
+    auto& [id, node] = entry;
     const auto* record = records.Find(id);
     const auto* coupling = couplings.Find(id);
     if (!IsSupport(node)) {
@@ -88,19 +88,18 @@ void CPProcSS::WriteFeaConstraints() {
           out.Line("%d\tR=%d,%d,%d,%d,%d,%d M=%d G=%s", id, flags[2], flags[3], flags[4], flags[5], flags[6], flags[7],
                    flags[0], "0");
       } else if (coupling && coupling->second.flags == 0) {
-        out.Line("%d\tR=1,1,1,1,1,1 M=%d G=%s", WrittenNodeNumber(*this, id, kSection),
-                 WrittenNodeNumber(*this, coupling->second.partnerNode, kSection), "0");
+        const int node = number(id);
+        out.Line("%d\tR=1,1,1,1,1,1 M=%d G=%s", node, number(coupling->second.partnerNode), "0");
       }
       continue;
     }
     UpdateSupportRestraints(node, record ? &record->second : nullptr, Find(data->nodeSprings, id),
                             Find(data->nodeDofValues, id));
-    const int number = WrittenNodeNumber(*this, id, kSection);
     if (fixedInStiffnessFile.count(id)) {
-      out.Line("%d\tR=1,1,1,1,1,1 T=1 G=%s", number, "0");
+      out.Line("%d\tR=1,1,1,1,1,1 T=1 G=%s", number(id), "0");
     } else {
       const auto& r = node.restraints;
-      out.Line("%d\tR=%d,%d,%d,%d,%d,%d T=%d G=%s", number, r[0], r[1], r[2], r[3], r[4], r[5],
+      out.Line("%d\tR=%d,%d,%d,%d,%d,%d T=%d G=%s", number(id), r[0], r[1], r[2], r[3], r[4], r[5],
                node.kind == kSupportNode ? 1 : 0, "0");
     }
   }

@@ -8,31 +8,33 @@
 #include "plugin/services/SSStdioFile.h"
 
 using kvq::output::RecordWriter;
-using kvq::output::WrittenNodeNumber;
+using kvq::output::WrittenNodeNumbers;
 
 void CPProcSS::WriteFeaRigidLinks() {
-  constexpr const wchar_t* kSection = L"*RIGIDLINK";
+  WrittenNodeNumbers number(*this, L"*RIGIDLINK");
   RecordWriter out(*outFile);
   bool started = false;
-  for (const auto& [id, node] : data->nodes) {
+  for (const auto& entry : data->nodes) {
+    kvq::output::PrefetchFollowing(&entry);
+    const auto& [id, node] = entry;
     if (node.replacementNode == 0) continue;
     if (!started) out.Keyword("*RIGIDLINK");
     started = true;
-    out.Line("%d\tN=%d R=1,1,1,1,1,1", WrittenNodeNumber(*this, id, kSection),
-             WrittenNodeNumber(*this, node.replacementNode, kSection));
+    const int slave = number(id);
+    out.Line("%d\tN=%d R=1,1,1,1,1,1", slave, number(node.replacementNode));
   }
 }
 
 void CPProcSS::WriteFeaWallLinks() {
-  constexpr const wchar_t* kSection = L"*W2WALL";
+  WrittenNodeNumbers number(*this, L"*W2WALL");
   RecordWriter out(*outFile);
   bool started = false;
   for (const auto& [id, coupling] : data->nodeCouplings) {
     if (coupling.flags == 0) continue;
     if (!started) out.Keyword("*W2WALL");
     started = true;
-    out.Line("%d\tN=%d,%d R=1,1,1,1,1,1", WrittenNodeNumber(*this, id, kSection),
-             WrittenNodeNumber(*this, coupling.partnerNode, kSection),
-             WrittenNodeNumber(*this, coupling.flags, kSection));
+    const int node = number(id);
+    const int first = number(coupling.partnerNode);
+    out.Line("%d\tN=%d,%d R=1,1,1,1,1,1", node, first, number(coupling.flags));
   }
 }

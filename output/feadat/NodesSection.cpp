@@ -12,9 +12,9 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 using kvq::output::AscendingLookup;
-using kvq::output::WrittenNodeNumber;
 
 namespace {
 
@@ -45,20 +45,47 @@ std::array<double, 3> UnitVector(const double* v) {
 }  // namespace
 
 void CPProcSS::WriteFeaNodes() {
+  // The first pass numbers the nodes, finds the mass centres and keeps the nodes in order, so that
+  // the second can ask for each node's memory ahead of its record.
   std::map<std::pair<int, int>, int> storeyCentres;  // (floor, tower) → its mass-centre node
-  for (const auto& [id, node] : data->nodes) {
+  std::vector<const std::pair<const int, CPJD>*> ordered;
+  ordered.reserve(data->nodes.size());
+  for (const auto& entry : data->nodes) {
+    kvq::output::PrefetchFollowing(&entry);
+    const auto& [id, node] = entry;
     NodeNumberMap.insert_or_assign(NodeNumberMap.end(), id, id);
     if (node.masterCode == kCentreOfStorey) storeyCentres[{node.floor, node.tower}] = id;
+    ordered.push_back(&entry);
   }
   const bool basementGroupsAsMasters = kvq::specdef::IntParameter(638) != 0;
+  // The mass centre of a floor and tower; the nodes of a storey come one after the other.
+  std::pair<int, int> lastStorey{0, 0};
+  int lastCentre = -1;
+  const auto storeyCentre = [&](int floor, int tower) {
+    if (lastCentre < 0 || lastStorey != std::pair{floor, tower}) {
+      const auto found = storeyCentres.find({floor, tower});
+      lastStorey = {floor, tower};
+      lastCentre = found == storeyCentres.end() ? 0 : found->second;
+    }
+    return lastCentre;
+  };
 
   AscendingLookup adjusted(data->adjustedCoords);
   AscendingLookup restraints(data->nodeConstraints);
   AscendingLookup axes(data->nodeAxes);
   AscendingLookup verticalSeismic(groupG1Nodes);
+  kvq::output::WrittenNodeNumbers masters(*this, L"*NODE");
   kvq::output::RecordWriter out(*outFile);
   out.Keyword("*NODE");
-  for (const auto& [id, node] : data->nodes) {
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < ordered.size(); ++i) {
+    if (i + kAhead < ordered.size()) {
+      const char* ahead = reinterpret_cast<const char*>(ordered[i + kAhead]);
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
+      __builtin_prefetch(ahead + 128);
+    }
+    const auto& [id, node] = *ordered[i];
     const auto* moved = adjusted.Find(id);
     const Point3f position = moved ? moved->second : node.Position();
 
@@ -70,14 +97,11 @@ void CPProcSS::WriteFeaNodes() {
 
     int master = 0, group = 0, centre = 0, kind = 0;
     if (!restraints.Find(id)) {
-      if (node.rigidFloor > 0) master = WrittenNodeNumber(*this, node.rigidFloor, L"*NODE");
+      if (node.rigidFloor > 0) master = masters(node.rigidFloor);
       if (basementGroupsAsMasters && node.masterCode > 0 && IsBasementFloor(node.floor)) master = node.masterCode;
       kind = KindCode(node);
       group = std::max(0, node.masterCode);
-      if (CountedForStorey(node.masterCode)) {
-        const auto found = storeyCentres.find({node.floor, node.tower});
-        centre = found == storeyCentres.end() ? 0 : found->second;
-      }
+      if (CountedForStorey(node.masterCode)) centre = storeyCentre(node.floor, node.tower);
     }
     out.Add("%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d", id, position.x * 0.001,
             position.y * 0.001, position.z * 0.001, master, group, centre, mass[0], mass[1], mass[2], 0.0, 0.0, 0.0,

@@ -5,70 +5,177 @@
 #include "win/CodePage.h"
 #include "win/Format.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace kvq::output {
 
 namespace {
 
-// Bytes as they are, each line feed as CR LF.
-void AppendExpanded(std::string& out, std::string_view text) {
-  for (std::size_t start = 0;;) {
-    const std::size_t feed = text.find('\n', start);
-    if (feed == std::string_view::npos) {
-      out.append(text.substr(start));
-      return;
-    }
-    out.append(text.substr(start, feed - start));
-    out.append("\r\n");
-    start = feed + 1;
+// The most a number written in place takes ("-9223372036854775808", "-1.79769e+308").
+constexpr std::size_t kNumberBytes = 32;
+
+// text with each line feed as CR LF.
+std::string Expanded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
   }
+  return out;
 }
 
-void AppendWide(std::string& out, std::wstring_view text) { AppendExpanded(out, kvq::WideToAnsi(text)); }
-
-// "%d" as the formatter gives it: the decimal digits of the value.
-void AppendInteger(std::string& out, long long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
+// "%g" by to_chars with the general format and a precision, which converts as printf does in the
+// "C" locale (six significant digits, the exponent form for exponents below -4 or from 6 up,
+// trailing zeros dropped, "inf" and "nan" with their sign).
+char* GeneralByToChars(char* at, double value) {
+  return std::to_chars(at, at + kNumberBytes, value, std::chars_format::general, 6).ptr;
 }
 
-// "%g" as the formatter gives it: to_chars with the general format and a precision converts as
-// printf does in the "C" locale (six significant digits, the exponent form for exponents below -4
-// or from 6 up, trailing zeros dropped, "inf" and "nan" with their sign).
-void AppendGeneral(std::string& out, double value) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 6).ptr;
-  out.append(digits, end);
+// "00" … "99".
+constexpr auto kDigitPairs = [] {
+  std::array<std::array<char, 2>, 100> pairs{};
+  for (int i = 0; i < 100; ++i)
+    pairs[static_cast<std::size_t>(i)] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+  return pairs;
+}();
+
+// Exact powers of ten 10^0 … 10^9.
+constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// "%g" of the values the records mostly hold, those written without an exponent (magnitudes from
+// 1e-4 below 999999.5), from the six digits of the value scaled by an exact power of ten. The scaled
+// value is off the exact product by less than 1e-10, so rounding it to the nearest integer gives
+// the correctly rounded digits unless it lies within 1e-6 of a half; such values, and all others,
+// go to to_chars.
+char* General(char* at, double value) {
+  if (value == 0.0) {
+    if (std::signbit(value)) *at++ = '-';
+    *at++ = '0';
+    return at;
+  }
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1e-4 && magnitude < 1e6)) return GeneralByToChars(at, value);
+  // The exponent of the leading digit: the one that scales the value into [1e5, 1e6).
+  int exponent = 5;
+  double scaled = magnitude;
+  while (scaled < 1e5) {
+    if (--exponent < -4) return GeneralByToChars(at, value);
+    scaled = magnitude * kPowers[5 - exponent];
+  }
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < 1e-6) return GeneralByToChars(at, value);
+  auto digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  if (digits >= 1000000u) {
+    digits /= 10u;
+    if (++exponent > 5) return GeneralByToChars(at, value);
+  }
+  char text[6];
+  std::memcpy(text, kDigitPairs[digits / 10000u].data(), 2);
+  std::memcpy(text + 2, kDigitPairs[digits / 100u % 100u].data(), 2);
+  std::memcpy(text + 4, kDigitPairs[digits % 100u].data(), 2);
+  int last = 5;  // the last significant digit
+  while (last > 0 && text[last] == '0') --last;
+  if (value < 0.0) *at++ = '-';
+  if (exponent >= 0) {
+    std::memcpy(at, text, static_cast<std::size_t>(exponent + 1));
+    at += exponent + 1;
+    if (last > exponent) {
+      *at++ = '.';
+      std::memcpy(at, text + exponent + 1, static_cast<std::size_t>(last - exponent));
+      at += last - exponent;
+    }
+  } else {
+    *at++ = '0';
+    *at++ = '.';
+    for (int i = -1; i > exponent; --i) *at++ = '0';
+    std::memcpy(at, text, static_cast<std::size_t>(last + 1));
+    at += last + 1;
+  }
+  return at;
 }
 
-// A conversion of the format: its flags, width and precision as written, and its type.
-struct Conversion {
-  std::string_view options;  // between '%' and the type: flags, width, precision
+// A piece of a format: literal text (line feeds already as CR LF), then a conversion (type 0 for
+// the last piece, which has none).
+struct Piece {
+  std::string literal;
+  std::string options;  // between '%' and the type: flags, width, precision
   char type = 0;
 };
 
-// Reads the conversion after a '%' at p; advances p past it.
-Conversion ReadConversion(const char*& p, const char* end) {
-  const char* start = p;
-  while (p < end && std::strchr("-+ #0", *p)) ++p;
-  while (p < end && *p >= '0' && *p <= '9') ++p;
-  if (p < end && *p == '.') {
+struct ParsedFormat {
+  std::string text;
+  std::vector<Piece> pieces;
+  std::size_t conversions = 0;
+  std::size_t literalBytes = 0;
+};
+
+std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
+  auto parsed = std::make_unique<ParsedFormat>();
+  parsed->text = format;
+  const char* p = format.data();
+  const char* const end = p + format.size();
+  std::string literal;
+  const auto isFlag = [](char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; };
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  while (p < end) {
+    if (*p != '%') {
+      literal += *p++;
+      continue;
+    }
     ++p;
-    while (p < end && *p >= '0' && *p <= '9') ++p;
+    KVQ_ASSERT(p < end);
+    if (*p == '%') {
+      literal += *p++;
+      continue;
+    }
+    const char* start = p;
+    while (p < end && isFlag(*p)) ++p;
+    while (p < end && isDigit(*p)) ++p;
+    if (p < end && *p == '.') {
+      ++p;
+      while (p < end && isDigit(*p)) ++p;
+    }
+    KVQ_ASSERT(p < end);
+    Piece piece{Expanded(literal), std::string(start, p), *p++};
+    parsed->literalBytes += piece.literal.size();
+    parsed->pieces.push_back(std::move(piece));
+    ++parsed->conversions;
+    literal.clear();
   }
-  KVQ_ASSERT(p < end);
-  Conversion conversion{std::string_view(start, static_cast<std::size_t>(p - start)), *p};
-  ++p;
-  return conversion;
+  Piece last{Expanded(literal), "", 0};
+  parsed->literalBytes += last.literal.size();
+  parsed->pieces.push_back(std::move(last));
+  return parsed;
 }
 
-// Any conversion through the project's formatter.
-void AppendFormatted(std::string& out, const Conversion& conversion, const FormatArg& arg) {
-  const std::string options(conversion.options);
-  switch (conversion.type) {
+// The parsed form of a format, kept per format text: the records use a few formats many times.
+const ParsedFormat& Parsed(std::string_view format) {
+  constexpr std::size_t kSlots = 64;
+  thread_local std::array<std::unique_ptr<ParsedFormat>, kSlots> cache;
+  const auto key = reinterpret_cast<std::uintptr_t>(format.data()) >> 3 ^ format.size();
+  std::unique_ptr<ParsedFormat>& slot = cache[key % kSlots];
+  if (!slot || slot->text != format) slot = Parse(format);
+  return *slot;
+}
+
+// A conversion written in place: "%d" of an integer, "%g" of a real.
+bool InPlace(const Piece& piece, const FormatArg& arg) {
+  if (!piece.options.empty()) return false;
+  return (piece.type == 'd' && arg.kind() == FormatArg::Kind::kInteger) ||
+         (piece.type == 'g' && arg.kind() == FormatArg::Kind::kReal);
+}
+
+// Any other conversion, through the project's formatter.
+std::string Formatted(const Piece& piece, const FormatArg& arg) {
+  switch (piece.type) {
     case 'd':
     case 'i':
     case 'u':
@@ -76,12 +183,10 @@ void AppendFormatted(std::string& out, const Conversion& conversion, const Forma
     case 'X':
     case 'o':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kInteger);
-      out += kvq::FormatNarrow(("%" + options + "ll" + conversion.type).c_str(), arg.integer());
-      return;
+      return kvq::FormatNarrow(("%" + piece.options + "ll" + piece.type).c_str(), arg.integer());
     case 'c':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kInteger);
-      out += kvq::FormatNarrow(("%" + options + "c").c_str(), static_cast<int>(arg.integer()));
-      return;
+      return kvq::FormatNarrow(("%" + piece.options + "c").c_str(), static_cast<int>(arg.integer()));
     case 'e':
     case 'E':
     case 'f':
@@ -89,73 +194,82 @@ void AppendFormatted(std::string& out, const Conversion& conversion, const Forma
     case 'g':
     case 'G':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kReal);
-      out += kvq::FormatNarrow(("%" + options + conversion.type).c_str(), arg.real());
-      return;
+      return kvq::FormatNarrow(("%" + piece.options + piece.type).c_str(), arg.real());
     case 's':
       if (arg.kind() == FormatArg::Kind::kNarrow) {
-        AppendExpanded(out, kvq::FormatNarrow(("%" + options + "s").c_str(), std::string(arg.narrow()).c_str()));
+        if (piece.options.empty()) return Expanded(arg.narrow());
+        return Expanded(kvq::FormatNarrow(("%" + piece.options + "s").c_str(), std::string(arg.narrow()).c_str()));
       } else {
         KVQ_ASSERT(arg.kind() == FormatArg::Kind::kWide);
+        if (piece.options.empty()) return Expanded(kvq::WideToAnsi(arg.wide()));
         // Widths count characters of the wide text, as in the wide formats the records come from.
-        const std::wstring wideOptions(options.begin(), options.end());
-        AppendWide(out, kvq::FormatWide((L"%" + wideOptions + L"s").c_str(), std::wstring(arg.wide()).c_str()));
+        const std::wstring options(piece.options.begin(), piece.options.end());
+        return Expanded(
+            kvq::WideToAnsi(kvq::FormatWide((L"%" + options + L"s").c_str(), std::wstring(arg.wide()).c_str())));
       }
-      return;
     default: KVQ_ASSERT(!"a conversion the records do not use");
   }
+  return {};
 }
 
-void AppendConversion(std::string& out, const Conversion& conversion, const FormatArg& arg) {
-  if (conversion.options.empty()) {
-    switch (conversion.type) {
-      case 'd':
-        if (arg.kind() != FormatArg::Kind::kInteger) break;
-        AppendInteger(out, arg.integer());
-        return;
-      case 'g':
-        if (arg.kind() != FormatArg::Kind::kReal) break;
-        AppendGeneral(out, arg.real());
-        return;
-      case 's':
-        if (arg.kind() == FormatArg::Kind::kNarrow) {
-          AppendExpanded(out, arg.narrow());
-          return;
-        }
-        if (arg.kind() == FormatArg::Kind::kWide) {
-          AppendWide(out, arg.wide());
-          return;
-        }
-        break;
-      default: break;
-    }
+class StringSink final : public RecordSink {
+ public:
+  char* Reserve(std::size_t bytes) override {
+    text.resize(used_ + bytes);
+    return text.data() + used_;
   }
-  AppendFormatted(out, conversion, arg);
-}
+  void Wrote(const char* end) override {
+    used_ = static_cast<std::size_t>(end - text.data());
+    text.resize(used_);
+  }
+  std::string text;
+
+ private:
+  std::size_t used_ = 0;
+};
 
 }  // namespace
 
-FormatArg::FormatArg(const CString& text) : kind_(Kind::kWide), wide_(text.GetString(), text.GetLength()) {}
+FormatArg::FormatArg(const CString& text) : FormatArg(std::wstring_view(text.GetString(), text.GetLength())) {}
 
-void AppendRecord(std::string& out, std::string_view format, std::span<const FormatArg> args) {
-  const char* p = format.data();
-  const char* const end = p + format.size();
-  std::size_t next = 0;
-  while (p < end) {
-    const char* literal = p;
-    while (p < end && *p != '%') ++p;
-    AppendExpanded(out, std::string_view(literal, static_cast<std::size_t>(p - literal)));
-    if (p == end) break;
-    ++p;
-    if (p < end && *p == '%') {
-      out += '%';
-      ++p;
+void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args) {
+  const ParsedFormat& parsed = Parsed(format);
+  KVQ_ASSERT(parsed.conversions == args.size());
+  // The conversions not written in place are made first, so that the room they take is known.
+  std::vector<std::string> texts;
+  std::size_t bytes = parsed.literalBytes;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (InPlace(parsed.pieces[i], args[i])) {
+      bytes += kNumberBytes;
       continue;
     }
-    const Conversion conversion = ReadConversion(p, end);
-    KVQ_ASSERT(next < args.size());
-    AppendConversion(out, conversion, args[next++]);
+    if (texts.empty()) texts.resize(args.size());
+    texts[i] = Formatted(parsed.pieces[i], args[i]);
+    bytes += texts[i].size();
   }
-  KVQ_ASSERT(next == args.size());
+  char* at = out.Reserve(bytes);
+  for (std::size_t i = 0; i < parsed.pieces.size(); ++i) {
+    const Piece& piece = parsed.pieces[i];
+    std::memcpy(at, piece.literal.data(), piece.literal.size());
+    at += piece.literal.size();
+    if (piece.type == 0) break;
+    const FormatArg& arg = args[i];
+    if (!texts.empty() && !InPlace(piece, arg)) {
+      std::memcpy(at, texts[i].data(), texts[i].size());
+      at += texts[i].size();
+    } else if (piece.type == 'd') {
+      at = std::to_chars(at, at + kNumberBytes, arg.integer()).ptr;
+    } else {
+      at = General(at, arg.real());
+    }
+  }
+  out.Wrote(at);
+}
+
+std::string RecordTextOf(std::string_view format, std::span<const FormatArg> args) {
+  StringSink sink;
+  AppendRecord(sink, format, args);
+  return std::move(sink.text);
 }
 
 }  // namespace kvq::output

@@ -2,24 +2,22 @@
 
 #include "plugin/services/SSStdioFile.h"
 
+#include <cstring>
+
 namespace kvq::output {
 
-RecordWriter::RecordWriter(CSSStdioFile& file) : file_(file) { line_.reserve(256); }
-
-void RecordWriter::EndLine() {
-  line_ += "\r\n";
-  file_.Write(line_);
-  line_.clear();
-}
+void RecordWriter::EndLine() { file_.Write("\r\n"); }
 
 void RecordWriter::Keyword(std::string_view keyword) {
-  line_ += "\r\n";
-  line_ += keyword;
-  EndLine();
+  char* at = file_.Reserve(keyword.size() + 4);
+  std::memcpy(at, "\r\n", 2);
+  std::memcpy(at + 2, keyword.data(), keyword.size());
+  std::memcpy(at + 2 + keyword.size(), "\r\n", 2);
+  file_.Wrote(at + keyword.size() + 4);
 }
 
-void RecordWriter::DropLast() {
-  if (!line_.empty()) line_.pop_back();
-}
+char* RecordWriter::Reserve(std::size_t bytes) { return file_.Reserve(bytes); }
+
+void RecordWriter::Wrote(const char* end) { file_.Wrote(end); }
 
 }  // namespace kvq::output

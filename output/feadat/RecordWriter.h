@@ -1,20 +1,20 @@
 #pragma once
-// Writes the records of a section of the solver's data file into the open file, line by line:
-// Add builds the current line from formats (output/feadat/RecordFormat.h), EndLine ends it with
-// CR LF and hands it to the file, so that every line reaches the file in the order written.
+// Writes the records of a section of the solver's data file into the open file: Add appends the
+// text of a format (output/feadat/RecordFormat.h) to the current line, EndLine ends it with CR LF.
+// The text goes straight into the file's buffer, so that it keeps its place among everything else
+// written to the file.
 #include "output/feadat/RecordFormat.h"
 
 #include <span>
-#include <string>
 #include <string_view>
 
 class CSSStdioFile;
 
 namespace kvq::output {
 
-class RecordWriter {
+class RecordWriter final : public RecordSink {
  public:
-  explicit RecordWriter(CSSStdioFile& file);
+  explicit RecordWriter(CSSStdioFile& file) : file_(file) {}
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
@@ -22,10 +22,10 @@ class RecordWriter {
   template <class... Args>
   RecordWriter& Add(std::string_view format, const Args&... args) {
     const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
-    AppendRecord(line_, format, std::span<const FormatArg>(list, sizeof...(Args)));
+    AppendRecord(*this, format, std::span<const FormatArg>(list, sizeof...(Args)));
     return *this;
   }
-  // Ends the current line and writes it.
+  // Ends the current line.
   void EndLine();
   // A whole line.
   template <class... Args>
@@ -35,12 +35,12 @@ class RecordWriter {
   }
   // The empty line and the keyword line that begin a section.
   void Keyword(std::string_view keyword);
-  // Removes the last character of the current line (the comma after the last item of a list).
-  void DropLast();
+
+  char* Reserve(std::size_t bytes) override;
+  void Wrote(const char* end) override;
 
  private:
   CSSStdioFile& file_;
-  std::string line_;
 };
 
 }  // namespace kvq::output

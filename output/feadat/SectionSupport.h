@@ -2,15 +2,38 @@
 // What the section writers of the calculation data file share: the number a referred node is
 // written under, and look-ups that follow a table walked in ascending key order.
 #include <iterator>
+#include <map>
 #include <utility>
 
 class CPProcSS;
 
 namespace kvq::output {
 
-// The number node nodeId is written under (the pipeline's NodeNumberMap). A node the map lacks is
-// written as 0, and a warning names the section and the node; the map gains no entry.
-int WrittenNodeNumber(const CPProcSS& pipeline, int nodeId, const wchar_t* section);
+// The numbers the nodes a section refers to are written under (the pipeline's NodeNumberMap). A
+// node the map lacks is written as 0, and a warning names the section and the node; the map gains no
+// entry. Records refer to nodes near the ones before (the masters of a floor, the node and its
+// partners, nodes in ascending order), so the search starts from the entry found last.
+class WrittenNodeNumbers {
+ public:
+  WrittenNodeNumbers(const CPProcSS& pipeline, const wchar_t* section);
+  int operator()(int nodeId);
+
+ private:
+  std::map<int, int>::const_iterator Find(int nodeId) const;
+
+  const std::map<int, int>& numbers_;
+  const wchar_t* section_;
+  std::map<int, int>::const_iterator last_;
+};
+
+// Asks for the memory of the entries a walk of the store's node table reaches next. The table is
+// filled in id order, so that its entries mostly lie one after another in memory: the walk then
+// finds the next entries in the cache instead of waiting for each in turn. A guess that misses
+// costs nothing but the request.
+inline void PrefetchFollowing(const void* entry) {
+  const char* at = static_cast<const char*>(entry);
+  for (int k = 4; k <= 7; ++k) __builtin_prefetch(at + 256 * k);
+}
 
 // Finds the entries of an ordered map (or set) for keys asked in ascending order, each step moving
 // on from the last: a walk of n keys costs n + the map's size, not n searches.

@@ -3,9 +3,15 @@
 #include "win/CodePage.h"
 #include "win/Paths.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const std::string kNotOpen = "the file is not open";
+
+// The buffer goes to the file once it holds this much, in writes the atomic file makes directly.
+constexpr std::size_t kFlushBytes = 64 * 1024;
 
 }  // namespace
 
@@ -49,12 +55,34 @@ void CSSStdioFile::Write(const void* buffer, UINT count) {
 }
 
 void CSSStdioFile::Write(std::string_view bytes) {
-  if (file_) file_->Write(bytes);
+  char* at = Reserve(bytes.size());
+  std::memcpy(at, bytes.data(), bytes.size());
+  Wrote(at + bytes.size());
 }
 
-bool CSSStdioFile::Commit() { return file_ && file_->Commit(); }
+char* CSSStdioFile::Reserve(std::size_t bytes) {
+  if (used_ >= kFlushBytes || used_ + bytes > capacity_) Flush();
+  if (!buffer_ || bytes > capacity_) {
+    capacity_ = std::max(2 * kFlushBytes, bytes);
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+  }
+  return buffer_.get() + used_;
+}
+
+void CSSStdioFile::Wrote(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
+void CSSStdioFile::Flush() {
+  if (file_ && used_ > 0) file_->Write(std::string_view(buffer_.get(), used_));
+  used_ = 0;
+}
+
+bool CSSStdioFile::Commit() {
+  Flush();
+  return file_ && file_->Commit();
+}
 
 void CSSStdioFile::Close() {
+  used_ = 0;
   if (file_) file_->Discard();
   file_.reset();
 }

@@ -3,6 +3,7 @@
 // converted to the ANSI code page, ending in CR LF. The file is written as a whole: the bytes go
 // into a temporary file beside the target (kvq::AtomicFile), every write is checked, and only Commit
 // puts the new content in place, so that a failed or abandoned file leaves the old one as it was.
+// Bytes are collected in a buffer of the file and leave it in large writes.
 #include "mfc/File.h"
 #include "win/AtomicFile.h"
 
@@ -26,6 +27,10 @@ class CSSStdioFile : public CStdioFile {
   // do nothing, and Commit answers false.
   void Write(const void* buffer, UINT count) override;
   void Write(std::string_view bytes);
+  // Room for at least bytes more at the end of what is written: the caller fills it and hands the
+  // end of what it wrote to Wrote before it writes anything else.
+  char* Reserve(std::size_t bytes);
+  void Wrote(const char* end);
   // Puts the written content in place of the target. False (the target as it was) when any step
   // failed; Error() then says which and why.
   bool Commit();
@@ -34,10 +39,15 @@ class CSSStdioFile : public CStdioFile {
 
   bool Failed() const { return !file_ || file_->Failed(); }
   const std::string& Error() const;
-  std::uint64_t GetLength() const override { return file_ ? file_->Size() : 0; }
+  std::uint64_t GetLength() const override { return file_ ? file_->Size() + used_ : 0; }
   std::uint64_t GetPosition() const override { return GetLength(); }
 
  private:
+  void Flush();
+
   std::unique_ptr<kvq::AtomicFile> file_;
   bool textMode_ = true;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  std::size_t capacity_ = 0;
 };
