@@ -9,6 +9,7 @@
 // formatter's reals are checked against the project's formatter on ten million values.
 //
 //   kvq_feadat_benchmark [storeys nodes-x nodes-y]
+#include "AllocationCount.h"
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
 #include "generation/driver/CPProcSS.h"
@@ -18,7 +19,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -26,42 +26,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
-
-void* Allocate(std::size_t size) {
-  auto* block = static_cast<std::size_t*>(std::malloc(size + 16));
-  if (!block) throw std::bad_alloc();
-  *block = size;
-  const std::size_t now = liveBytes += size;
-  std::size_t peak = peakBytes.load();
-  while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-  }
-  return reinterpret_cast<char*>(block) + 16;
-}
-
-void Release(void* pointer) {
-  if (!pointer) return;
-  auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - 16);
-  liveBytes -= *block;
-  std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* pointer) noexcept { Release(pointer); }
-void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }
 
 namespace {
 
@@ -218,12 +185,12 @@ int main(int argc, char** argv) {
     reference = std::min(reference, Seconds(start));
 
     auto pipeline = std::make_unique<CPProcSS>(store.get());
-    const std::size_t before = liveBytes;
-    peakBytes = before;
+    const std::size_t before = kvqbench::LiveBytes();
+    kvqbench::StartPeak();
     start = Clock::now();
     pipeline->WriteFea();
     write = std::min(write, Seconds(start));
-    writeExtra = std::max(writeExtra, peakBytes - before);
+    writeExtra = std::max(writeExtra, kvqbench::PeakBytes() - before);
   }
   const std::size_t fileBytes = fs::file_size(folder / "fea.dat");
   fs::current_path(fs::temp_directory_path());

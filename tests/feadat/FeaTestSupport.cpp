@@ -13,11 +13,6 @@ std::string Crlf(const std::string& text) {
   return out;
 }
 
-void LogRecorder::Write(const KVQLogNS::LogRecord& record) {
-  if (record.level == KVQLogNS::WARN) warnings.emplace_back(record.text.GetString());
-  if (record.level == KVQLogNS::ERRO) errors.emplace_back(record.text.GetString());
-}
-
 FeaTest::FeaTest(kvqhost::BuildingModel model) {
   model.projectName = L"demo";
   kvqhost::InstallBuildingModel(std::move(model), project.path());

@@ -2,12 +2,12 @@
 // A test of the calculation data file: a project folder that is the current directory, an analysis
 // data store filled by hand, and a pipeline over it whose section writers write into a file of
 // their own.
+#include "LogRecorder.h"
 #include "TempFolder.h"
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
-#include "plugin/services/LogManager.h"
 #include "plugin/services/SSStdioFile.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +19,6 @@ namespace kvqtest {
 
 // text with each "\n" as CR LF: how the expected lines of a file are written down.
 std::string Crlf(const std::string& text);
-
-// The warnings and errors logged while it lives.
-class LogRecorder : public KVQLogNS::LogHandleInterface {
- public:
-  LogRecorder() { GetLogManager()->AddHandler(this); }
-  ~LogRecorder() override { GetLogManager()->RemoveHandler(this); }
-  LogRecorder(const LogRecorder&) = delete;
-  LogRecorder& operator=(const LogRecorder&) = delete;
-  void Write(const KVQLogNS::LogRecord& record) override;
-
-  std::vector<std::wstring> warnings;
-  std::vector<std::wstring> errors;
-};
 
 class FeaTest : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -28,6 +29,32 @@ TEST(SSStdioFileTest, EachLineGoesIntoTheAnsiCodePageEndingCrLf) {
   file.Close();
   EXPECT_EQ(kvqtest::ReadBytes(folder / "a.txt"),
             "\t\t\t//***KVQ Software***\\\\\r\n\r\n*FRAME_RLS\r\n" + kvq::WideToAnsi(L"WIND1不平衡2") + "\r\nraw\n");
+}
+
+TEST(SSStdioFileTest, BytesKeepTheirOrderThroughTheBufferWhateverWroteThem) {
+  kvqtest::TempFolder folder;
+  CSSStdioFile file;
+  ASSERT_TRUE(file.Open(Name(folder / "big.txt").c_str(), kCreateText));
+  std::string expected;
+  for (int i = 0; i < 30000; ++i) {
+    const std::string number = std::to_string(i);
+    if (i % 3 == 0) {
+      file.WriteString(kvq::Utf8ToWide(number).c_str());
+    } else if (i % 3 == 1) {
+      file.Write(number + "\r\n");
+    } else {
+      char* at = file.Reserve(number.size() + 2);
+      std::memcpy(at, (number + "\r\n").data(), number.size() + 2);
+      file.Wrote(at + number.size() + 2);
+    }
+    expected += number + "\r\n";
+  }
+  const std::string block(200000, 'x');  // more than the buffer holds at once
+  file.Write(block);
+  expected += block;
+  EXPECT_EQ(file.GetLength(), expected.size());
+  ASSERT_TRUE(file.Commit());
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "big.txt"), expected);
 }
 
 TEST(SSStdioFileTest, TheOldFileStaysUntilTheNewOneIsCommitted) {
