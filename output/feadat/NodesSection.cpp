@@ -79,12 +79,7 @@ void CPProcSS::WriteFeaNodes() {
   out.Keyword("*NODE");
   constexpr std::size_t kAhead = 8;
   for (std::size_t i = 0; i < ordered.size(); ++i) {
-    if (i + kAhead < ordered.size()) {
-      const char* ahead = reinterpret_cast<const char*>(ordered[i + kAhead]);
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(ahead + 64);
-      __builtin_prefetch(ahead + 128);
-    }
+    if (i + kAhead < ordered.size()) kvq::output::PrefetchNodeEntry(ordered[i + kAhead]);
     const auto& [id, node] = *ordered[i];
     const auto* moved = adjusted.Find(id);
     const Point3f position = moved ? moved->second : node.Position();

@@ -35,6 +35,12 @@ inline void PrefetchFollowing(const void* entry) {
   for (int k = 4; k <= 7; ++k) __builtin_prefetch(at + 256 * k);
 }
 
+// Asks for the memory of a node entry whose place is known, ahead of its use.
+inline void PrefetchNodeEntry(const void* entry) {
+  const char* at = static_cast<const char*>(entry);
+  for (int line = 0; line < 3; ++line) __builtin_prefetch(at + 64 * line);
+}
+
 // Finds the entries of an ordered map (or set) for keys asked in ascending order, each step moving
 // on from the last: a walk of n keys costs n + the map's size, not n searches.
 template <class Table>
