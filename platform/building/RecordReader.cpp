@@ -44,6 +44,13 @@ double AsNumber(const json& value, const Place& place) {
   return value.get<double>();
 }
 
+float AsFloat(const json& value, const Place& place) {
+  const double v = AsNumber(value, place);
+  if (std::fabs(v) > std::numeric_limits<float>::max())
+    throw ModelError(place, "the number " + value.dump() + " is beyond the float range");
+  return static_cast<float>(v);
+}
+
 const json& AsArray(const json& value, const Place& place) {
   if (!value.is_array()) throw ModelError(place, "an array is expected, found " + TypeName(value));
   return value;
@@ -93,6 +100,13 @@ double RecordReader::Number(const char* key, double fallback) {
   return value ? AsNumber(*value, place_.Key(key)) : fallback;
 }
 
+float RecordReader::Float(const char* key) { return AsFloat(Require(key), place_.Key(key)); }
+
+float RecordReader::Float(const char* key, float fallback) {
+  const json* value = Find(key);
+  return value ? AsFloat(*value, place_.Key(key)) : fallback;
+}
+
 bool RecordReader::Bool(const char* key, bool fallback) {
   const json* value = Find(key);
   if (!value) return fallback;
@@ -134,6 +148,17 @@ std::vector<Point3> AsPoints(const json& value, const Place& place) {
   std::vector<Point3> out;
   out.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) out.push_back(AsPoint(value[i], place.Index(i)));
+  return out;
+}
+
+std::vector<float> RecordReader::Floats(const char* key) {
+  std::vector<float> out;
+  const json* value = Find(key);
+  if (!value) return out;
+  Place place = place_.Key(key);
+  AsArray(*value, place);
+  out.reserve(value->size());
+  for (std::size_t i = 0; i < value->size(); ++i) out.push_back(AsFloat((*value)[i], place.Index(i)));
   return out;
 }
 
