@@ -121,44 +121,30 @@ std::wstring RecordReader::Text(const char* key, const std::wstring& fallback) {
   return kvq::Utf8ToWide(value->get_ref<const std::string&>());
 }
 
-std::vector<std::int32_t> RecordReader::Ints(const char* key) {
-  std::vector<std::int32_t> out;
-  const json* value = Find(key);
-  if (!value) return out;
-  Place place = place_.Key(key);
-  AsArray(*value, place);
-  out.reserve(value->size());
-  for (std::size_t i = 0; i < value->size(); ++i) out.push_back(AsInt((*value)[i], place.Index(i)));
+namespace {
+
+// The values of an optional list field, each checked as asValue checks it; absent: empty.
+template <class T>
+std::vector<T> ListOf(const json* list, const Place& place, T (*asValue)(const json&, const Place&)) {
+  std::vector<T> out;
+  if (!list) return out;
+  AsArray(*list, place);
+  out.reserve(list->size());
+  for (std::size_t i = 0; i < list->size(); ++i) out.push_back(asValue((*list)[i], place.Index(i)));
   return out;
 }
 
-std::vector<double> RecordReader::Numbers(const char* key) {
-  std::vector<double> out;
-  const json* value = Find(key);
-  if (!value) return out;
-  Place place = place_.Key(key);
-  AsArray(*value, place);
-  out.reserve(value->size());
-  for (std::size_t i = 0; i < value->size(); ++i) out.push_back(AsNumber((*value)[i], place.Index(i)));
-  return out;
-}
+}  // namespace
+
+std::vector<std::int32_t> RecordReader::Ints(const char* key) { return ListOf(Find(key), place_.Key(key), AsInt); }
+std::vector<double> RecordReader::Numbers(const char* key) { return ListOf(Find(key), place_.Key(key), AsNumber); }
+std::vector<float> RecordReader::Floats(const char* key) { return ListOf(Find(key), place_.Key(key), AsFloat); }
 
 std::vector<Point3> AsPoints(const json& value, const Place& place) {
   AsArray(value, place);
   std::vector<Point3> out;
   out.reserve(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) out.push_back(AsPoint(value[i], place.Index(i)));
-  return out;
-}
-
-std::vector<float> RecordReader::Floats(const char* key) {
-  std::vector<float> out;
-  const json* value = Find(key);
-  if (!value) return out;
-  Place place = place_.Key(key);
-  AsArray(*value, place);
-  out.reserve(value->size());
-  for (std::size_t i = 0; i < value->size(); ++i) out.push_back(AsFloat((*value)[i], place.Index(i)));
   return out;
 }
 
