@@ -1,6 +1,7 @@
 // Code-page conversions of the Win32 calls and the whole-string helpers. The first byte picks the
-// code page, the rest is the text. Bytes that decode encode back to the same bytes; the calls'
-// size queries agree with the conversions; UTF-16 read from bytes writes back and reads the same.
+// code page, the rest is the text. Bytes that decode encode back to the same text, and to the same
+// bytes where the code page has one code per character; the calls' size queries agree with the
+// conversions; UTF-8 and UTF-16 read from bytes write back and read the same.
 #include "FuzzSupport.h"
 
 #include "win/CodePage.h"
@@ -12,6 +13,10 @@
 namespace {
 
 constexpr std::array<UINT, 4> kCodePages = {936, 1252, 65001, 950};
+
+// Big5 (950) gives some characters two codes (0xF9F9 and 0xA2A4 both decode to U+2550), so that
+// only the text, not the bytes, comes back there.
+bool HasOneCodePerCharacter(UINT codePage) { return codePage != 950; }
 
 // The Win32 call in both steps: the size asked for first, then the conversion into that size.
 void RequireMultiByteCallsAgree(UINT codePage, std::string_view bytes, const std::optional<std::wstring>& wide) {
@@ -40,9 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!IsCodePageSupported(codePage)) return 0;
 
   const std::optional<std::wstring> wide = kvq::CodePageToWideString(bytes, codePage);
-  if (wide)
-    kvq::fuzz::Require(kvq::WideToCodePageString(*wide, codePage) == bytes,
-                       "text that decodes does not encode back to the same bytes");
+  if (wide) {
+    const std::string encoded = kvq::WideToCodePageString(*wide, codePage);
+    if (HasOneCodePerCharacter(codePage))
+      kvq::fuzz::Require(encoded == bytes, "text that decodes does not encode back to the same bytes");
+    kvq::fuzz::Require(kvq::CodePageToWideString(encoded, codePage) == wide,
+                       "text that decodes does not survive encoding");
+  }
   RequireMultiByteCallsAgree(codePage, bytes, wide);
 
   kvq::fuzz::Require(SetAnsiCodePage(codePage), "a code page the conversions know is refused");
