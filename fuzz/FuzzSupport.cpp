@@ -9,8 +9,10 @@
 #include "plugin/services/SectionStream.h"
 #include "win/CodePage.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,11 +38,26 @@ void RemoveScratchFolder() {
   fs::remove_all(ScratchFolder(), ec);
 }
 
+constexpr std::string_view kScratchPrefix = "kvqfuzz-";
+
+// libFuzzer ends a run without the exit handlers: the folders of runs that are over go when the
+// next run starts.
+void RemoveFoldersOfEndedRuns(const fs::path& base) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(base, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kScratchPrefix, 0) != 0) continue;
+    const long pid = std::strtol(name.c_str() + kScratchPrefix.size(), nullptr, 10);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+  }
+}
+
 // Made once; a memory file system keeps the readers' and writers' file calls cheap.
 void MakeScratchFolder() {
   std::error_code ec;
   fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-  ScratchFolder() = base / ("kvqfuzz-" + std::to_string(::getpid()));
+  RemoveFoldersOfEndedRuns(base);
+  ScratchFolder() = base / (std::string(kScratchPrefix) + std::to_string(::getpid()));
   fs::remove_all(ScratchFolder(), ec);
   fs::create_directories(ScratchFolder());
   fs::current_path(ScratchFolder());

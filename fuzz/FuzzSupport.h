@@ -18,7 +18,8 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
 }
 
 // Resets the process state and empties the scratch folder (made on the first call, in memory where
-// the machine has a memory file system, and removed when the program ends).
+// the machine has a memory file system, and removed when the program ends, or by the next run when
+// libFuzzer ended this one without the exit handlers).
 void StartInput();
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
