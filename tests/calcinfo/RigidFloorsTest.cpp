@@ -4,7 +4,12 @@
 #include "CalcInfoFixture.h"
 
 #include "building/ModelRelationData.h"
+#include "generation/loads/LoadRegistry.h"
+#include "plugin/services/SSStdioFile.h"
 #include "tower/Tower.h"
+
+#include <cmath>
+#include <regex>
 
 using namespace calcinfotest;
 
@@ -132,6 +137,140 @@ TEST_F(RigidFloorTest, ATwoTowerFloorGetsTwoMastersAndTwoStoreyMassCentres) {
   // More than 50 mm off its storey: in no group.
   EXPECT_EQ(Node(1000050).masterCode, -9999);
   EXPECT_EQ(Store().FindNode(1000057), nullptr);
+}
+
+// The nodal loads of a node under a case, summed: Fx, Fy, Mz.
+std::array<float, 3> LoadsOf(const CPJD& node, int32_t loadCase) {
+  std::array<float, 3> sums{};
+  for (const auto& [c, load] : node.loads)
+    if (c == loadCase) {
+      sums[0] += load->components[0];
+      sums[1] += load->components[1];
+      sums[2] += load->components[5];
+    }
+  return sums;
+}
+
+TEST_F(RigidFloorTest, NotionalLoadsComeOnlyWithTheirParametersAndAShareByTheNumberOfStoreys) {
+  struct Case {
+    int32_t on;    // parameter 664
+    int32_t code;  // parameter 679
+    int32_t floors;
+    double share;  // of the gravity: √(0.2 + 1/n) / 250, at most 1 / 250
+  };
+  const Case cases[] = {
+      {1, 67902, 1, 0.004},
+      {1, 67902, 2, std::sqrt(0.7) / 250},
+      {1, 67902, 4, std::sqrt(0.45) / 250},
+      {0, 67902, 1, 0.0},
+      {1, 67901, 1, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "664=" << c.on << " 679=" << c.code << " storeys " << c.floors);
+    Fresh();
+    Store().floorCount = c.floors;
+    kvqSetPvel(664, c.on);
+    kvqSetPvel(679, c.code);
+    // Corner 1 carries 100 kN dead and 50 kN live; the others 0.2 kN dead: 0.2 × 0.004 < 0.001.
+    Square(1000001, 0, 1, {100, 0.2f, 0.2f, 0.2f}, 1, 1);
+    Store().FindNode(1000001)->liveTotal = 50;
+    pipeline.SetRigidFloors();
+
+    const CPJD& loaded = Node(1000001);
+    // Dead in cases 32 (0°), 34 (90°), 33 (180°), 35 (270°); live in 36, 38, 37, 39.
+    const int32_t deadCases[4] = {32, 34, 33, 35}, liveCases[4] = {36, 38, 37, 39};
+    const double directions[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (int k = 0; k < 4; ++k) {
+      const auto dead = LoadsOf(loaded, deadCases[k]);
+      const auto live = LoadsOf(loaded, liveCases[k]);
+      EXPECT_NEAR(dead[0], 100 * c.share * directions[k][0], 1e-6) << deadCases[k];
+      EXPECT_NEAR(dead[1], 100 * c.share * directions[k][1], 1e-6) << deadCases[k];
+      EXPECT_NEAR(live[0], 50 * c.share * directions[k][0], 1e-6) << liveCases[k];
+      EXPECT_NEAR(live[1], 50 * c.share * directions[k][1], 1e-6) << liveCases[k];
+    }
+    EXPECT_EQ(loaded.loads.size(), c.share > 0 ? 8u : 0u);
+    // Small masses, the master and the mass centres get none.
+    for (const auto& [id, node] : Store().nodes)
+      if (id != 1000001) EXPECT_TRUE(node.loads.empty()) << id;
+  }
+}
+
+TEST_F(RigidFloorTest, WindLoadsOfSlavesReachTheirMasterWithTheTorsionAboutItsBoxCentre) {
+  for (const int32_t toMasters : {60302, 60301}) {
+    SCOPED_TRACE(toMasters);
+    Fresh();
+    kvqSetPvel(603, toMasters);
+    Square(1000001, 0, 1, {10, 20, 30, 40}, 1, 1);  // master 1000005 at (3600, 4200)
+    const auto wind = [this](int32_t node, int32_t loadCase, float fx, float fy, float mz) {
+      CPLoadJD load;
+      load.components = {fx, fy, 0, 0, 0, mz};
+      kvq::gen::AddNodalLoad(Store(), loadCase, load, &Store().FindNode(node)->loads);
+    };
+    wind(1000001, 101, 1, 0, 0);
+    wind(1000004, 101, 1, 0, 0);
+    wind(1000002, 205, 0, 2, 0.5f);
+    wind(1000002, 1, 0, 0, 7);  // not wind
+    pipeline.SetRigidFloors();
+
+    const CPJD& master = Node(1000005);
+    if (toMasters != 60302) {
+      EXPECT_TRUE(master.loads.empty());
+      continue;
+    }
+    ASSERT_EQ(master.loads.size(), 2u);
+    // The slaves span (0, 0) to (6000, 6000): Mz = −(3000 − 4200) × 2 × 0.001.
+    const auto main = LoadsOf(master, 101);
+    EXPECT_FLOAT_EQ(main[0], 2.0f);
+    EXPECT_FLOAT_EQ(main[1], 0.0f);
+    EXPECT_FLOAT_EQ(main[2], 2.4f);
+    // Outside cases 101 to 104 no torsion is added.
+    const auto other = LoadsOf(master, 205);
+    EXPECT_FLOAT_EQ(other[1], 2.0f);
+    EXPECT_FLOAT_EQ(other[2], 0.5f);
+    EXPECT_EQ(Node(1000001).loads.size(), 1u);  // the slaves keep theirs
+  }
+}
+
+TEST_F(RigidFloorTest, TheMassesTheNodeSectionWritesAddUpToTheDeadLoadAndTheLiveShare) {
+  kvqSetPvel(309, 0.5f);  // the live share of the mass
+  // Beams round the square carry 10 kN/m dead and 5 kN/m live: 240 kN dead, 120 kN live.
+  Square(1000001, 0, 1, {0, 0, 0, 0}, 1, 1);
+  for (const auto& [line, ends] : std::map<int32_t, std::pair<int32_t, int32_t>>{{1000101, {1000001, 1000002}},
+                                                                                 {1000102, {1000002, 1000004}},
+                                                                                 {1000103, {1000004, 1000003}},
+                                                                                 {1000104, {1000003, 1000001}}}) {
+    Store().gridLines.erase(line);
+    AddBeam(line, ends.first, ends.second);
+    LoadElement(line, 1, -10.0f);
+    LoadElement(line, 2, -5.0f);
+  }
+  Tower(1);
+  for (int32_t id = 1000001; id <= 1000004; ++id) Store().FindNode(id)->masterCode = 1;
+  pipeline.SetMassNodes();
+  pipeline.SetRigidFloors();
+
+  CSSStdioFile file;
+  ASSERT_TRUE(file.Open(L"nodes.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+  pipeline.outFile = &file;
+  pipeline.WriteFeaNodes();
+  pipeline.outFile = nullptr;
+  ASSERT_TRUE(file.Commit());
+  // The mass centres (T=2 of a group, T=4 of a storey) repeat the masses of the nodes they stand
+  // for; the master carries none.
+  const std::string text = kvqtest::ReadBytes(project / "nodes.txt");
+  const std::regex record(R"( M=([^,]+),[^ ]* T=(\d))");
+  double total = 0;
+  int centres = 0;
+  for (auto at = std::sregex_iterator(text.begin(), text.end(), record); at != std::sregex_iterator(); ++at) {
+    const int kind = std::stoi((*at)[2]);
+    if (kind == 2 || kind == 4) {
+      ++centres;
+      continue;
+    }
+    total += std::stod((*at)[1]);
+  }
+  EXPECT_EQ(centres, 2);
+  EXPECT_NEAR(total, (240 + 0.5 * 120) * 0.1, 1e-4);
 }
 
 }  // namespace
