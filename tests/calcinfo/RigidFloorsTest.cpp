@@ -5,6 +5,8 @@
 
 #include "building/ModelRelationData.h"
 #include "generation/loads/LoadRegistry.h"
+#include "model/PlateMesh.h"
+#include "model/Wall.h"
 #include "plugin/services/SSStdioFile.h"
 #include "tower/Tower.h"
 
@@ -271,6 +273,45 @@ TEST_F(RigidFloorTest, TheMassesTheNodeSectionWritesAddUpToTheDeadLoadAndTheLive
   }
   EXPECT_EQ(centres, 2);
   EXPECT_NEAR(total, (240 + 0.5 * 120) * 0.1, 1e-4);
+}
+
+TEST_F(RigidFloorTest, TopNodesOverAWallOpeningLeaveTheRigidFloorFrom110MmInsideItsEdges) {
+  // A wall under the square's edge from (0, 0) to (6000, 0), its opening from 1000 to 3000 mm along
+  // it; mesh nodes on its top at u = 1000, 1109.6, 1110, 2890, 2891 (u is taken in whole mm).
+  const float inner[] = {1000.0f, 1109.6f, 1110.0f, 2890.0f, 2891.0f};
+  const bool released[] = {false, false, true, true, false};
+  for (const int32_t release : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "parameter 639 = " << release);
+    Fresh();
+    kvqSetPvel(639, release);
+    Square(1000001, 0, 1, {10, 10, 10, 10}, 1, 1);
+    AddNode(1, 0, 0, 0);
+    AddNode(2, 6000, 0, 0);
+    CPWA wall;
+    wall.id = 1000401;
+    wall.floor = 1;
+    wall.corners = {1, 2, 1000002, 1000001};
+    wall.boundary = {1000101};
+    wall.openingStart = 1000;
+    wall.openingSill = 0;
+    wall.openingWidth = 2000;
+    wall.openingHeight = 2100;
+    wall.mesh = std::make_shared<CPSup>();
+    wall.mesh->points.push_back({1000001, 0, 0.0f, 3000.0f});
+    for (int k = 0; k < 5; ++k) {
+      AddNode(1000011 + k, inner[k], 0, 3000);
+      wall.mesh->points.push_back({1000011 + k, 0, inner[k], 3000.0f});
+    }
+    wall.mesh->points.push_back({1000002, 0, 6000.0f, 3000.0f});
+    Store().AddWall(wall);
+    pipeline.SetRigidFloors();
+
+    const int32_t master = Node(1000001).rigidFloor;
+    ASSERT_GT(master, 0);
+    EXPECT_EQ(Node(1000002).rigidFloor, master);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(Node(1000011 + k).rigidFloor, released[k] && release == 0 ? 0 : master) << inner[k];
+  }
 }
 
 }  // namespace
