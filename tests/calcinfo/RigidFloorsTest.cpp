@@ -76,7 +76,12 @@ TEST_F(RigidFloorTest, ARigidSlabGroupGetsItsMasterAtTheWeightedCentreOfItsSlave
   AddSlab(1000301, 1, 1, {1000101, 1000111, 1000112});
   // A slab of kind 3 makes no master.
   AddSlab(1000302, 3, 2, {1000101});
+  // A node of floor 1 not numbered on it is reported and numbers nothing.
+  AddNode(12, 0, 0, 3000).floor = 1;
+  kvqtest::LogRecorder log;
   pipeline.SetRigidFloors();
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_EQ(log.warnings[0].find(L"质心统计时跳过格式异常节点("), 0u);
 
   // The largest node id of the floor (1000005) + the group.
   const CPJD& master = Node(1000006);
