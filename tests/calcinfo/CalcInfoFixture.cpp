@@ -2,6 +2,7 @@
 
 #include "generation/loads/LoadRegistry.h"
 #include "model/AnalysisIds.h"
+#include "plugin/services/SSStdioFile.h"
 #include "win/CodePage.h"
 
 namespace calcinfotest {
@@ -28,6 +29,16 @@ void CalcInfoTest::SetKeys(const std::vector<std::wstring>& lines) {
   std::wstring text = L"[Vorn]\r\n";
   for (const std::wstring& line : lines) text += line + L"\r\n";
   kvqtest::WriteBytes(project / "dsnctrl.ini", kvq::WideToAnsi(text));
+}
+
+std::string CalcInfoTest::Written(void (CPProcSS::*writer)()) {
+  CSSStdioFile file;
+  EXPECT_TRUE(file.Open(L"section.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+  pipeline.outFile = &file;
+  (pipeline.*writer)();
+  pipeline.outFile = nullptr;
+  EXPECT_TRUE(file.Commit());
+  return kvqtest::ReadBytes(project / "section.txt");
 }
 
 CPJD& CalcInfoTest::AddNode(int32_t id, float x, float y, float z) {

@@ -45,6 +45,9 @@ class CalcInfoTest : public ::testing::Test {
   void LoadElement(int32_t element, int32_t loadCase, float value);
   void LoadBeam(CPBE& beam, int32_t loadCase, float value);
 
+  // What a section writer of the calculation data file writes for the store, as the file holds it.
+  std::string Written(void (CPProcSS::*writer)());
+
   // Starts over on an empty store, the current one and the pipeline's.
   void Fresh();
   CPDataSS& Store() { return *store_; }

@@ -7,7 +7,6 @@
 #include "generation/loads/LoadRegistry.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
-#include "plugin/services/SSStdioFile.h"
 #include "tower/Tower.h"
 
 #include <cmath>
@@ -256,15 +255,9 @@ TEST_F(RigidFloorTest, TheMassesTheNodeSectionWritesAddUpToTheDeadLoadAndTheLive
   pipeline.SetMassNodes();
   pipeline.SetRigidFloors();
 
-  CSSStdioFile file;
-  ASSERT_TRUE(file.Open(L"nodes.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText));
-  pipeline.outFile = &file;
-  pipeline.WriteFeaNodes();
-  pipeline.outFile = nullptr;
-  ASSERT_TRUE(file.Commit());
   // The mass centres (T=2 of a group, T=4 of a storey) repeat the masses of the nodes they stand
   // for; the master carries none.
-  const std::string text = kvqtest::ReadBytes(project / "nodes.txt");
+  const std::string text = Written(&CPProcSS::WriteFeaNodes);
   const std::regex record(R"( M=([^,]+),[^ ]* T=(\d))");
   double total = 0;
   int centres = 0;
