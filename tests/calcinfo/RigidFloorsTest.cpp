@@ -7,6 +7,7 @@
 #include "generation/loads/LoadRegistry.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
+#include "model/solid/SupSolid.h"
 #include "tower/Tower.h"
 
 #include <cmath>
@@ -309,6 +310,38 @@ TEST_F(RigidFloorTest, TopNodesOverAWallOpeningLeaveTheRigidFloorFrom110MmInside
     EXPECT_EQ(Node(1000002).rigidFloor, master);
     for (int k = 0; k < 5; ++k)
       EXPECT_EQ(Node(1000011 + k).rigidFloor, released[k] && release == 0 ? 0 : master) << inner[k];
+  }
+}
+
+TEST_F(RigidFloorTest, ASolidColumnJoinsTheRigidFloorByItsFirstLayerOfBricksOnlyWhenTheKeySaysSo) {
+  for (const wchar_t* key : {L"1", L"0"}) {
+    SCOPED_TRACE(key[0] == L'1' ? "key 1" : "key 0");
+    Fresh();
+    SetKeys({std::wstring(L"实体元构件参与刚性板约束=") + key});
+    Square(1000001, 0, 1, {10, 10, 10, 10}, 1, 1);
+    AddNode(1, 0, 0, 0);
+    CPCL& column = AddColumn(1000011, 1000001, 1);
+    // Two layers of one brick each from the column's top down; the top face belongs to the first.
+    column.solid = std::make_shared<CPSupSolid>();
+    for (int32_t layer = 0; layer < 2; ++layer) {
+      kvq::model::SolidBrick brick{};
+      for (int32_t k = 0; k < 8; ++k) {
+        brick[static_cast<std::size_t>(k)] = 1000021 + 10 * layer + k;
+        AddNode(brick[static_cast<std::size_t>(k)], 100.0f * (k % 2), 100.0f * (k / 4), 3000.0f - 500.0f * layer);
+      }
+      column.solid->bricks.push_back(brick);
+    }
+    column.solid->FaceGroupToFill(kvq::model::kSolidStartFace).push_back({1000021, 1000022, 1000023, 1000024});
+    pipeline.SetRigidFloors();
+
+    const int32_t master = Node(1000002).rigidFloor;
+    ASSERT_GT(master, 0);
+    const bool joins = key[0] == L'1';
+    for (int32_t n = 1000021; n <= 1000028; ++n) EXPECT_EQ(Node(n).rigidFloor, joins ? master : 0) << n;
+    for (int32_t n = 1000031; n <= 1000038; ++n) EXPECT_EQ(Node(n).rigidFloor, 0) << n;
+    // The column's own ends stay outside the rigid floor either way.
+    EXPECT_EQ(Node(1000001).rigidFloor, 0);
+    EXPECT_EQ(Node(1).rigidFloor, 0);
   }
 }
 
