@@ -1,10 +1,9 @@
-// Walls and infill walls of a floor, and wall chains. Not built yet: each step does nothing.
+// Infill walls of a floor and wall chains. Not built yet: each step does nothing.
 #include "generation/loading/LoadingSteps.h"
 #include "plugin/services/Pending.h"
 
 namespace kvq::gen {
 
-void LoadFloorWalls(CPProcSS&, StructureLoading&) {}
 void LoadFloorInfillWalls(CPProcSS&, StructureLoading&) {}
 
 }  // namespace kvq::gen
@@ -12,5 +11,5 @@ void LoadFloorInfillWalls(CPProcSS&, StructureLoading&) {}
 void BuildWallChains(CPProcSS&, std::map<int, std::vector<std::pair<int, int>>>&) {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"generation", {L"LoadFloorWalls", L"LoadFloorInfillWalls", L"BuildWallChains"});
+const kvq::PendingRoutines kPending(L"generation", {L"LoadFloorInfillWalls", L"BuildWallChains"});
 }  // namespace
