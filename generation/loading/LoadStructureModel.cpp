@@ -11,6 +11,7 @@
 #include "generation/loading/FloorPreparation.h"
 #include "generation/loading/LoadingState.h"
 #include "generation/loading/LoadingSteps.h"
+#include "generation/loading/WallChains.h"
 #include "geometry/GeSect.h"
 #include "host/VornProgress.h"
 #include "model/AnalysisIds.h"

@@ -32,8 +32,6 @@ void LoadSkinsAndDevices(CPProcSS& pipeline, StructureLoading& run);
 
 // Column number → weight of its capital (kN), for the floor the host has current.
 void ComputeColumnCapitalWeights(CPProcSS& pipeline, int floor, std::map<int32_t, float>& weights);
-// The wall chains of the current standard floor: chain id → its (wall number, end code) links.
-void BuildWallChains(CPProcSS& pipeline, std::map<int, std::vector<std::pair<int, int>>>& chains);
 
 // Loads of the load libraries for natural floor n, kept in the pipeline's caches.
 void ReadTransferredLoads(CPProcSS& pipeline, int floor);

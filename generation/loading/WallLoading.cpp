@@ -87,15 +87,6 @@ HostOpeningPlace HostOpeningOf(int32_t number, int32_t grid) {
   return {chosen.position, chosen.sill, chosen.width, chosen.height};
 }
 
-// A wall id not taken yet: its top grid line's id, else one above the floor's largest wall id.
-int32_t FreeWallId(const CPDataSS& store, int floor, int32_t topLine) {
-  if (store.walls.Find(topLine) == nullptr) return topLine;
-  int32_t largest = 0;
-  for (const auto& [id, wall] : store.walls)
-    if (wall.floor == floor) largest = std::max(largest, id);
-  return largest + 1;
-}
-
 void DropStairRoomLoads(const FloorLoading& floor, CPWA& wall) {
   if (floor.stairRooms.empty()) return;
   for (auto& [line, loads] : wall.lineLoads)

@@ -138,6 +138,14 @@ void PlacePanel(const WallPanel& panel, const PanelOpening& opening, CPWA& wall)
   wall.openingHeight = static_cast<int16_t>(opening.height);
 }
 
+int32_t FreeWallId(const CPDataSS& store, int floor, int32_t topLine) {
+  if (store.walls.Find(topLine) == nullptr) return topLine;
+  int32_t largest = 0;
+  for (const auto& [id, wall] : store.walls)
+    if (wall.floor == floor) largest = std::max(largest, id);
+  return largest + 1;
+}
+
 int32_t TowerStoreyExcess(const StructureLoading& run, int32_t joint) {
   const FloorLoading& floor = run.current;
   const int32_t tower = floor.jointTowers[static_cast<std::size_t>(joint - 1)].tower;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class CPDataSS;
 class CPProcSS;
 class CPWA;
 
@@ -69,6 +70,9 @@ bool BuildWallPanel(CPProcSS& pipeline, StructureLoading& run, const PanelReques
 
 // Writes the corners, boundary and kept opening of a panel into a wall.
 void PlacePanel(const WallPanel& panel, const PanelOpening& opening, CPWA& wall);
+
+// A wall id not taken yet: the panel's top grid-line id, else one above the floor's largest wall id.
+int32_t FreeWallId(const CPDataSS& store, int floor, int32_t topLine);
 
 // The extra height of the storey of the tower of a joint above the floor's height, mm: 0 when the
 // tower data hold no record of it.
