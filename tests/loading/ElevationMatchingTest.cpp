@@ -4,6 +4,7 @@
 #include "LoadingFixture.h"
 
 #include "building/ModelRelationData.h"
+#include "generation/loading/ElevationMatching.h"
 #include "model/Brace.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
@@ -107,4 +108,64 @@ TEST_F(LoadingTest, OverlappingBeamsAtAJointWithoutAColumnAreTiedByARigidLink) {
     EXPECT_EQ(brace.gridLine->nodeJ, upper->gridLine->nodeI);
   }
   EXPECT_EQ(links, 1);
+}
+
+namespace {
+
+// Beams 1 (grid 1) and 3 (grid 3) leave joint 1 of the one-storey frame, 1000 deep; the joint has
+// a column or not, and a wall on grid 3 or not.
+struct JointCase {
+  bool column, wall;
+  int first, third;            // their end offsets at joint 1 as drawn
+  int firstAfter, thirdAfter;  // as matched
+  int thirdShift;              // the shift recorded for beam 3's end
+};
+
+}  // namespace
+
+TEST_F(LoadingTest, BeamEndsAtAJointAreSnappedAndAlignedByTheirOffsetsAndWhatElseMeetsThere) {
+  const JointCase cases[] = {
+      {false, false, -3400, -700, -3600, -700, 0},   // within 300 of the floor's base: onto it
+      {false, false, 250, -700, 0, 0, -700},         // within 300 of the joint: onto it, and beam 3 aligned to it
+      {false, false, -400, -700, -400, -400, -300},  // overlapping depths: the lower one aligned
+      {false, true, -400, -1200, -400, -1200, 0},    // 800 apart at a wall: never aligned
+      {false, false, -400, -1200, -400, -400, -800},
+      {true, false, -400, -700, -400, -700, 0},  // a column: no alignment
+  };
+  for (const JointCase& c : cases) {
+    json document = FrameDocument(1);
+    document["beamSections"][0]["h"] = 1000;
+    auto& floor = document["standardFloors"][0];
+    if (!c.column) floor["columns"].erase(0);
+    if (c.wall) {
+      document["wallSections"] = {{{"type", 1}, {"thickness", 200}}};
+      floor["walls"] = {{{"id", 1401}, {"sect", 1}, {"grid", 3}}};
+    }
+    floor["beams"][0]["dzi"] = c.first;
+    floor["beams"][2]["dzi"] = c.third;
+    Install(document);
+    Get()->ReadModel();
+    CPProcSS pipeline(&store);
+    kvq::gen::RaisedJointMap raised;
+    std::map<int32_t, kvq::gen::BeamEndShift> shifts;
+    MatchMemberElevations(pipeline, 1, raised, shifts);
+    const auto& beams = Get()->beams;
+    EXPECT_EQ(beams[0].dzI, c.firstAfter) << c.first << " " << c.third;
+    EXPECT_EQ(beams[2].dzI, c.thirdAfter) << c.first << " " << c.third;
+    EXPECT_EQ(shifts[3].endI, c.thirdShift) << c.first << " " << c.third;
+    EXPECT_TRUE(raised.empty());
+  }
+}
+
+TEST_F(LoadingTest, ASpatialFloorIsNotMatched) {
+  json document = FrameDocument(1);
+  document["standardFloors"][0]["hostId"] = -1;
+  document["standardFloors"][0]["beams"][0]["dzi"] = 250;
+  Install(document);
+  Get()->ReadModel();
+  CPProcSS pipeline(&store);
+  kvq::gen::RaisedJointMap raised;
+  std::map<int32_t, kvq::gen::BeamEndShift> shifts;
+  MatchMemberElevations(pipeline, 1, raised, shifts);
+  EXPECT_EQ(Get()->beams[0].dzI, 250);
 }
