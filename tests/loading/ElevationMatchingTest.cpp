@@ -13,13 +13,6 @@ using namespace loadingtest;
 
 namespace {
 
-// The column of host column `id` on natural floor `floor`.
-const CPCL* ColumnOf(const CPDataSS& store, int floor, int32_t id) {
-  for (const auto& [key, column] : store.columns)
-    if (column.floor == floor && column.hostEntityId == id) return &column;
-  return nullptr;
-}
-
 const CPWA* WallOf(const CPDataSS& store, int floor, int32_t id) {
   for (const auto& [key, wall] : store.walls)
     if (wall.floor == floor && wall.hostEntityId == id) return &wall;

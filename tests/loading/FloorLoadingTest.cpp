@@ -25,13 +25,6 @@ std::set<int32_t> Ids(const auto& table) {
   return ids;
 }
 
-// The column of host column `id` on natural floor `floor`.
-const CPCL* ColumnOf(const CPDataSS& store, int floor, int32_t id) {
-  for (const auto& [key, column] : store.columns)
-    if (column.floor == floor && column.hostEntityId == id) return &column;
-  return nullptr;
-}
-
 }  // namespace
 
 TEST_F(LoadingTest, NodesTakeTheirJointNumbersMembersTheirGridLinesAndBasesOnTheLowestFloorAreSupports) {
