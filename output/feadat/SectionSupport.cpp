@@ -1,6 +1,10 @@
 #include "output/feadat/SectionSupport.h"
 
 #include "generation/driver/CPProcSS.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
 #include "plugin/services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
@@ -40,6 +44,19 @@ int WrittenNodeNumbers::operator()(int nodeId) {
   }
   last_ = found;
   return found->second;
+}
+
+std::set<int> StiffnessFileFixedNodes(const CPDataSS& store) {
+  std::set<int> nodes;
+  for (const auto& [id, slab] : store.slabs)
+    if (slab.mesh && slab.IsSpecSlabValueSet())
+      for (const kvq::model::MeshPoint& point : slab.mesh->points)
+        if (point.nodeId != 0) nodes.insert(point.nodeId);
+  for (const auto& [id, beam] : store.beams)
+    if (beam.HasNoHostNumber())
+      for (const CPBeamEle* element : beam.segments)
+        if (element) nodes.insert({element->nodeI, element->nodeJ});
+  return nodes;
 }
 
 }  // namespace kvq::output

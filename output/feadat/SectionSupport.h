@@ -3,8 +3,10 @@
 // written under, and look-ups that follow a table walked in ascending key order.
 #include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 
+class CPDataSS;
 class CPProcSS;
 
 namespace kvq::output {
@@ -26,6 +28,10 @@ class WrittenNodeNumbers {
   std::map<int, int>::const_iterator last_;
 };
 
+// The nodes the stiffness file holds fixed: the mesh nodes of slabs with a special value and the
+// element ends of beams the generation made.
+std::set<int> StiffnessFileFixedNodes(const CPDataSS& store);
+
 // Asks for the memory of the entries a walk of the store's node table reaches next. The table is
 // filled in id order, so that its entries mostly lie one after another in memory: the walk then
 // finds the next entries in the cache instead of waiting for each in turn. A guess that misses
@@ -34,6 +40,10 @@ inline void PrefetchFollowing(const void* entry) {
   const char* at = static_cast<const char*>(entry);
   for (int k = 4; k <= 7; ++k) __builtin_prefetch(at + 256 * k);
 }
+
+// The nodes the stiffness file holds fixed: the mesh nodes of slabs with a special value and the
+// element ends of beams the generation made.
+std::set<int> StiffnessFileFixedNodes(const CPDataSS& store);
 
 // Asks for the memory of a node entry whose place is known, ahead of its use.
 inline void PrefetchNodeEntry(const void* entry) {
