@@ -47,8 +47,11 @@ Principal PrincipalOf(const geShape& s) {
   const double ixy = s.IsCircle() ? 0.0 : geSection::PropertiesOfRings(s.Outline()).ixy;
   // A product below the rounding of the ring integrals counts as 0: the shape is symmetric.
   if (std::fabs(ixy) <= 1e-9 * (ixx + iyy)) return {ixx, iyy, 0.0};
+  // Equal moments (within the rounding of the ring integrals) put the principal axes at an eighth
+  // of a turn.
+  const bool equal = std::fabs(ixx - iyy) <= 1e-9 * (ixx + iyy);
   const double angle =
-      ixx == iyy ? (ixy > 0.0 ? -kQuarterTurn / 2.0 : kQuarterTurn / 2.0) : 0.5 * std::atan(-2.0 * ixy / (ixx - iyy));
+      equal ? (ixy > 0.0 ? -kQuarterTurn / 2.0 : kQuarterTurn / 2.0) : 0.5 * std::atan(-2.0 * ixy / (ixx - iyy));
   const double mean = (ixx + iyy) / 2.0, half = (ixx - iyy) / 2.0;
   const double c = std::cos(2.0 * angle), sn = std::sin(2.0 * angle);
   return {mean + half * c - ixy * sn, mean - half * c + ixy * sn, angle};
