@@ -73,16 +73,9 @@ bool WriteProperty(RecordWriter& out, int number, const SNLProp& link, Owner own
   return wrote;
 }
 
-using Vector = std::array<double, 3>;
-
-Vector Cross(const Vector& a, const Vector& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-Vector Normalized(const Vector& v) {
-  const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  return length > 0.0 ? Vector{v[0] / length, v[1] / length, v[2] / length} : v;
-}
+using Vector = kvq::output::Direction;
+using kvq::output::Cross;
+using kvq::output::UnitVector;
 
 // The direction of a node link towards its partner: up for a level link, across for a vertical one,
 // else the normal to the link in its vertical plane. None when the two nodes coincide.
@@ -91,10 +84,10 @@ std::optional<Vector> PartnerDirection(const Point3f& p, const Point3f& q) {
   if (std::fabs(d[0]) < 0.001 && std::fabs(d[1]) < 0.001 && std::fabs(d[2]) < 0.001) return std::nullopt;
   if (std::fabs(d[2]) < 50.0) return Vector{0.0, 0.0, 1.0};
   if (std::hypot(d[0], d[1]) < 50.0) return Vector{0.0, p.z > q.z ? 1.0 : -1.0, 0.0};
-  const Vector unit = Normalized(d);
+  const Vector unit = UnitVector(d);
   const Vector lower{unit[0], unit[1], std::min(unit[2], 0.0)};
   const Vector upper{unit[0], unit[1], std::max(unit[2], 0.0)};
-  return Cross(Normalized(Cross(lower, upper)), unit);
+  return Cross(UnitVector(Cross(lower, upper)), unit);
 }
 
 int ShearKey() {
@@ -154,7 +147,7 @@ void CPProcSS::WriteFeaLinks() {
     if (partner != 0) dir = PartnerDirection(data->GetNodeCoord(id), data->GetNodeCoord(partner));
     if (!dir) {
       const auto axes = data->nodeAxes.find(id);
-      dir = axes != data->nodeAxes.end() ? Normalized({axes->second[0], axes->second[1], axes->second[2]})
+      dir = axes != data->nodeAxes.end() ? UnitVector({axes->second[0], axes->second[1], axes->second[2]})
                                          : Vector{0.0, 1.0, 0.0};
     }
     out.Line("%d\tN=%d,%d P=%d DIR=%g,%g,%g SHEAR=%d G=C%d L=%d TWR=%d", ++element, id, partner, linkProperty,

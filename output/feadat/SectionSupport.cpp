@@ -9,6 +9,8 @@
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 
+#include <cmath>
+
 namespace kvq::output {
 
 WrittenNodeNumbers::WrittenNodeNumbers(const CPProcSS& pipeline, const wchar_t* section)
@@ -44,6 +46,16 @@ int WrittenNodeNumbers::operator()(int nodeId) {
   }
   last_ = found;
   return found->second;
+}
+
+Direction UnitVector(const Direction& v) {
+  const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  if (!(length > 0.0)) return v;
+  return {v[0] / length + 0.0, v[1] / length + 0.0, v[2] / length + 0.0};
+}
+
+Direction Cross(const Direction& a, const Direction& b) {
+  return {a[1] * b[2] - a[2] * b[1] + 0.0, a[2] * b[0] - a[0] * b[2] + 0.0, a[0] * b[1] - a[1] * b[0] + 0.0};
 }
 
 std::set<int> StiffnessFileFixedNodes(const CPDataSS& store) {

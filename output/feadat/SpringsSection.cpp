@@ -21,12 +21,9 @@ namespace {
 constexpr int kSoilSpringsParameter = 1016;
 constexpr int kSoilSpringsOn = 101602;
 
-using Axis = std::array<double, 3>;
-
-Axis Normalized(const Axis& v) {
-  const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  return length > 0.0 ? Axis{v[0] / length, v[1] / length, v[2] / length} : v;
-}
+using kvq::output::Cross;
+using Axis = kvq::output::Direction;
+using kvq::output::UnitVector;
 
 // The axes a node's support springs act along: its local axes (the third across the first two) or
 // the global ones.
@@ -34,9 +31,9 @@ std::array<Axis, 3> SpringAxes(const CPDataSS& store, int node) {
   const auto local = store.nodeAxes.find(node);
   if (local == store.nodeAxes.end()) return {Axis{1, 0, 0}, Axis{0, 1, 0}, Axis{0, 0, 1}};
   const auto& v = local->second;
-  const Axis a = Normalized({v[0], v[1], v[2]});
-  const Axis b = Normalized({v[3], v[4], v[5]});
-  return {a, b, Normalized({a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]})};
+  const Axis a = UnitVector({v[0], v[1], v[2]});
+  const Axis b = UnitVector({v[3], v[4], v[5]});
+  return {a, b, UnitVector(Cross(a, b))};
 }
 
 bool IsSupportKind(int kind) { return kind == kSupportNode || kind == kWallBottomSupportNode || kind == kBasementNode; }
