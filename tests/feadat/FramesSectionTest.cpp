@@ -116,15 +116,23 @@ TEST_F(FramesTest, EndCodesSetTheReleaseValuesOfTheirEnd) {
 }
 
 TEST_F(FramesTest, TheBeamTypeComesFromTheRigidBarFlagAndTheSmallSectionTest) {
-  AddSection(1, CPSect::kBeam, Rect(100, 100));
-  AddSection(2, CPSect::kBeam, Rect(101, 100));
-  AddBeam(1000100, {1000001, 1000002}, 1);
-  AddBeam(1000200, {1000003, 1000004}, 2);
-  AddBeam(1000300, {1000005, 1000006}, 1).extraFlag = 2;
-  const std::string text = Section(&CPProcSS::WriteFeaFrames);
-  EXPECT_NE(text.find("1000101\tT=VIRTUAL "), std::string::npos) << text;
-  EXPECT_NE(text.find("1000201\tT=BEAM "), std::string::npos) << text;
-  EXPECT_NE(text.find("1000301\tT=RIGIDBAR "), std::string::npos) << text;
+  struct Case {
+    geShape shape;
+    int rigidBar;
+    const char* type;
+  } const cases[] = {
+      {Rect(100, 100), 0, "VIRTUAL"},  {Rect(100.9, 100.9), 0, "VIRTUAL"},        {Rect(101, 100), 0, "BEAM"},
+      {Rect(100, 101), 0, "BEAM"},     {geShape(kShapeCircle, {100}), 0, "BEAM"},  // small, but not a rectangle
+      {Rect(100, 100), 2, "RIGIDBAR"}, {Rect(250, 600), 2, "RIGIDBAR"},
+  };
+  for (const Case& c : cases) {
+    store.beams.Clear();
+    store.beamElements.Clear();
+    AddSection(1, CPSect::kBeam, c.shape);
+    AddBeam(1000100, {1000001, 1000002}, 1).extraFlag = c.rigidBar;
+    const std::string text = Section(&CPProcSS::WriteFeaFrames);
+    EXPECT_NE(text.find(std::string("1000101\tT=") + c.type + " "), std::string::npos) << text;
+  }
 }
 
 TEST_F(FramesTest, HaunchAndCompositeSectionsOfBeamElements) {
