@@ -37,6 +37,7 @@ struct MeshFace {
 
 class CPSup {
  public:
+  // True when a component of the spring direction exceeds 0.001 in magnitude.
   bool HasSpringDirection() const;
 
   std::vector<kvq::model::MeshPoint> points;  // numbered from 1 in list order
