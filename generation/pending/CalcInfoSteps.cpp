@@ -3,9 +3,6 @@
 #include "generation/driver/CPProcSS.h"
 #include "plugin/services/Pending.h"
 
-void CPProcSS::MatchWallEdges() {}
-void CPProcSS::AdjustVerticalMembers() {}
-void CPProcSS::ProcessTransferBeams() {}
 void CPProcSS::SetMassNodes() {}
 void CPProcSS::ShortBeamToRigidLink() {}
 void CPProcSS::GenWallBeamColumnEle() {}
@@ -15,7 +12,6 @@ void CPProcSS::WrptFolderStep() {}
 
 namespace {
 const kvq::PendingRoutines kPending(L"generation",
-                                    {L"MatchWallEdges", L"AdjustVerticalMembers", L"ProcessTransferBeams",
-                                     L"SetMassNodes", L"ShortBeamToRigidLink", L"GenWallBeamColumnEle",
+                                    {L"SetMassNodes", L"ShortBeamToRigidLink", L"GenWallBeamColumnEle",
                                      L"SetRigidFloors", L"CalcMultiStoreyWallHeight", L"WrptFolderStep"});
 }  // namespace

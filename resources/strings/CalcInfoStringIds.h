@@ -1,0 +1,12 @@
+#pragma once
+// Ids of the strings of the calculation-information steps of walls, vertical members and transfer
+// beams (generation/calcinfo) and of the wall meshing (generation/meshing).
+constexpr unsigned int kStrTransferBeamOnWallTop = 39800;
+constexpr unsigned int kStrVirtualTransferBeam = 39801;
+constexpr unsigned int kStrTransferBeamEndUnsupported = 39802;
+constexpr unsigned int kStrWallBeamWallsBeyondCapacity = 39803;
+constexpr unsigned int kStrWallBeamWithoutHeight = 39804;
+constexpr unsigned int kStrWallColumnWithoutLength = 39805;
+constexpr unsigned int kStrFloorBeyondCounters = 39806;
+
+constexpr unsigned int kStrWallMeshTraceNotWritten = 39850;
