@@ -9,6 +9,7 @@
 #include "building/WepModel.h"
 #include "generation/calcinfo/CalcInfoSteps.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/loads/LoadRegistry.h"
 #include "geometry/GeSect.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
@@ -32,6 +33,8 @@
 using namespace kvq::model;
 using kvq::gen::FloorRunningNumbers;
 
+using kvq::gen::DescriptionOf;
+
 namespace {
 
 constexpr int kDeepCouplingRatioParameter = 629;
@@ -46,11 +49,6 @@ constexpr float kLargestEndRise = 200.0f;
 constexpr float kLargestSlope = 0.3f;
 constexpr float kLeastPlateSize = 50.0f;
 constexpr double kSteelModulus = 206000.0;  // N/mm²
-
-CString DescriptionOf(const CPObj& object) {
-  CString text;
-  return object.Describe(text);
-}
 
 // The measures of a beam's section that decide its plate.
 struct BeamSection {

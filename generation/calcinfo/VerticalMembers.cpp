@@ -4,6 +4,7 @@
 // adjusted wall edges and the wall's boundary grid lines follow.
 #include "generation/calcinfo/CalcInfoSteps.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/loads/LoadRegistry.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
@@ -25,6 +26,8 @@
 using namespace kvq::model;
 using kvq::gen::FloorRunningNumbers;
 
+using kvq::gen::DescriptionOf;
+
 namespace {
 
 constexpr float kOffPlumb = 50.0f;        // plan offset beyond which an end is moved, mm
@@ -37,11 +40,6 @@ bool OffPlumb(const Point3f& lower, const Point3f& upper) {
 }
 
 int FloorOfId(int32_t id) { return id / kIdsPerFloor; }
-
-CString DescriptionOf(const CPObj& object) {
-  CString text;
-  return object.Describe(text);
-}
 
 // The store's node under id, or a node record of the store added at its copy's position; -9999
 // when the floor has no counter (reported, naming the member) or its ids are used up.

@@ -4,6 +4,7 @@
 #include "building/ModelRelationData.h"
 #include "generation/calcinfo/CalcInfoSteps.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/loads/LoadRegistry.h"
 #include "geometry/GeArc.h"
 #include "geometry/GeLine.h"
 #include "model/DataStore.h"
@@ -16,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+using kvq::gen::DescriptionOf;
+
 namespace {
 
 using kvq::model::WallIdList;
@@ -25,11 +28,6 @@ constexpr float kLeftAbove = 1.0f;       // least wall above an opening for a wa
 constexpr float kPieceLeast = 1.0f;      // least stretch beside an opening for a pier, mm
 constexpr xTol kArcOverlap{100.0, 0.1};  // arcs of openings about one centre
 constexpr int kWholeWall = 0, kBeforeOpening = 1, kAfterOpening = 2;
-
-CString DescriptionOf(const CPObj& object) {
-  CString text;
-  return object.Describe(text);
-}
 
 // Appends a wall to one side of a band; a side that is full keeps its walls and the wall is named
 // in the check report.

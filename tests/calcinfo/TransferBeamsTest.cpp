@@ -3,6 +3,7 @@
 #include "../loading/LoadingFixture.h"
 #include "CalcInfoFixture.h"
 #include "building/ModelCheck.h"
+#include "building/Parameters.h"
 #include "generation/calcinfo/CalcInfoSteps.h"
 #include "model/Beam.h"
 #include "model/Wall.h"
@@ -36,7 +37,22 @@ class TransferBeamsTest : public LoadingTest {
     pipeline.ProcessTransferBeams();
   }
   kvqtest::LogRecorder log;
+  friend bool CouplingBeamConverted(TransferBeamsTest& test, int depth, int endCodeJ);
 };
+
+// Whether a coupling beam of the given depth on the 6000 mm front span becomes a plate with
+// parameter 629 at 20.
+bool CouplingBeamConverted(TransferBeamsTest& test, int depth, int endCodeJ) {
+  nlohmann::json document = FrameDocument(1);
+  document["beamSections"][0]["h"] = depth;
+  test.Load(document);
+  kvqSetPvel(629, 20.0f);
+  CPBE& beam = test.FrontBeam();
+  beam.couplingBeam = 1;
+  beam.endCodeJ = endCodeJ;
+  test.Run();
+  return static_cast<bool>(beam.shellWall);
+}
 
 TEST_F(TransferBeamsTest, TransferBeamOverTwoColumnsBecomesAPlateAndSplitsTheColumns) {
   Load(FrameDocument(1));
@@ -111,6 +127,27 @@ TEST_F(TransferBeamsTest, OrdinaryAndSlopedBeamsStayBeams) {
   store.FindNode(sloped.NodeJ())->z += 201;  // the ends differ by more than 200
   Run();
   for (const auto& [id, b] : store.beams) EXPECT_FALSE(b.shellWall) << id;
+}
+
+TEST_F(TransferBeamsTest, CouplingBeamOf299IsNeverConverted) { EXPECT_FALSE(CouplingBeamConverted(*this, 299, 0)); }
+TEST_F(TransferBeamsTest, CouplingBeamOf300AtTheLargestRatioIsConverted) {
+  EXPECT_TRUE(CouplingBeamConverted(*this, 300, 0));
+}
+TEST_F(TransferBeamsTest, HingedCouplingBeamStaysABeam) { EXPECT_FALSE(CouplingBeamConverted(*this, 300, 1)); }
+
+TEST_F(TransferBeamsTest, TransferBeamEndOnNothingIsReported) {
+  Load(FrameDocument(1));
+  CPBE& beam = FrontBeam();
+  beam.specialKind = 1;
+  // The column under end j goes: only the crossing beam, no transfer beam, meets the beam there.
+  for (const CPCL* column : ColumnsAt(beam.NodeJ())) store.columns.Erase(column->id);
+  Run();
+
+  EXPECT_TRUE(beam.shellWall);
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(L"托墙转换梁一端未与柱正确连接"), std::wstring::npos);
+  ASSERT_EQ(kvqhost::ModelCheckEntries().size(), 1u);
+  EXPECT_EQ(kvqhost::ModelCheckEntries()[0].errorCode, 1017);
 }
 
 TEST_F(TransferBeamsTest, TransferBeamOnAWallTopStaysABeamAndIsReported) {
