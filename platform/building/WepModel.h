@@ -166,11 +166,10 @@ class wepBeamSeg {
   const geSect* section = nullptr;  // its beam section, null when the project has none
   const wepCntBeam* hostBeam = nullptr;
   const wepBeamSpan* span = nullptr;
-  int material = wepBeamSpan::kConcrete;  // of its section (wepBeamSpan::MaterialOf)
-  double slabThickness[2] = {0, 0};       // of the slab on each side, mm (0: none)
-  bool onWall = false;                    // its grid line carries a wall of the floor
-  // The beam's relation to the walls it joins; the building-model document does not give one yet.
-  std::optional<wepWallBeamRelation> wallBeamRelation;
+  int material = wepBeamSpan::kConcrete;                // of its section (wepBeamSpan::MaterialOf)
+  double slabThickness[2] = {0, 0};                     // of the slab on each side, mm (0: none)
+  bool onWall = false;                                  // its grid line carries a wall of the floor
+  std::optional<wepWallBeamRelation> wallBeamRelation;  // none for a beam that joins no walls
 
   const wepBeamSpan* Span() const { return span; }
   const wepWallBeamRelation* WallBeamRelation() const { return wallBeamRelation ? &*wallBeamRelation : nullptr; }

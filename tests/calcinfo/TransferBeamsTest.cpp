@@ -135,6 +135,43 @@ TEST_F(TransferBeamsTest, CouplingBeamOf300AtTheLargestRatioIsConverted) {
 }
 TEST_F(TransferBeamsTest, HingedCouplingBeamStaysABeam) { EXPECT_FALSE(CouplingBeamConverted(*this, 300, 1)); }
 
+// The frame with 300 mm deep beams and walls 1 and 2 on its side grids; the host relates front beam 1
+// to wall 1 on one side and wall 2 on the other, over a clear length of 1200.
+nlohmann::json FrameWithCouplingBeamRelation() {
+  nlohmann::json document = FrameDocument(1);
+  document["beamSections"][0]["h"] = 300;
+  document["wallSections"] = {{{"thickness", 200}}};
+  document["standardFloors"][0]["walls"] = {{{"id", 1401}, {"sect", 1}, {"grid", 3}},
+                                            {{"id", 1402}, {"sect", 1}, {"grid", 4}}};
+  document["standardFloors"][0]["wallBeamRelations"] = {
+      {{"beam", 1}, {"first", {1}}, {"second", {2}}, {"length", 1200}}};
+  return document;
+}
+
+TEST_F(TransferBeamsTest, HostRelationGivesTheCouplingBeamItsClearLength) {
+  Load(FrameWithCouplingBeamRelation());
+  kvqSetPvel(629, 5.0f);  // the span 6000 / 300 = 20 is too long; the clear 1200 / 300 = 4 is not
+  CPBE& beam = FrontBeam();
+  beam.couplingBeam = 1;
+  Run();
+  EXPECT_TRUE(beam.shellWall);
+}
+
+TEST_F(TransferBeamsTest, CouplingBeamWithOnlyOffsetWallsOnASideStaysABeam) {
+  Load(FrameWithCouplingBeamRelation());
+  kvqSetPvel(629, 5.0f);
+  // Wall 1 of the floor lies off its grid line (the loading of walls is not built: it is put in here).
+  CPWA& offsetWall = store.walls.FindOrInsert(1000001);
+  offsetWall.id = 1000001;
+  offsetWall.floor = 1;
+  offsetWall.numberOnFloor = 1;
+  offsetWall.offset = 100;
+  CPBE& beam = FrontBeam();
+  beam.couplingBeam = 1;
+  Run();
+  EXPECT_FALSE(beam.shellWall);
+}
+
 TEST_F(TransferBeamsTest, TransferBeamEndOnNothingIsReported) {
   Load(FrameDocument(1));
   CPBE& beam = FrontBeam();

@@ -2,6 +2,7 @@
 #include "specdef/records/SpecialDefinitions.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace calcinfotest;
 
@@ -138,6 +139,39 @@ TEST_F(PlumbWallTest, AWallOfTheNextFloorDoesNotSeeTheReplacements) {
   Wall(2000001, {1000001, 1000002, 2000007, 2000008}, {2000011});
   pipeline.AdjustVerticalMembers();
   EXPECT_EQ(store.walls.Find(2000001)->corners[kvq::model::kBottomJ], 1000002);
+}
+
+TEST_F(CalcInfoTest, ArcWallKeepsItsBottomNodesButAdjustsItsSides) {
+  // A quarter arc about node 9 whose bottom lies 200 outside its top, with a node halfway along the
+  // bottom and one halfway down side i.
+  Install(1);
+  Node(1000009, 0, 0, 0);
+  Node(1000001, 1200, 0, 0);
+  Node(1000002, 0, 1200, 0);
+  Node(1000003, 0, 1000, 3000);
+  Node(1000004, 1000, 0, 3000);
+  Node(1000005, 848.5281f, 848.5281f, 0);
+  Node(1000006, 1100, 0, 1500);
+  Line(1000011, 1000001, 1000005, 1000009);
+  Line(1000012, 1000005, 1000002, 1000009);
+  Line(1000013, 1000002, 1000003);
+  Line(1000014, 1000003, 1000004, 1000009);
+  Line(1000015, 1000004, 1000006);
+  Line(1000016, 1000006, 1000001);
+  const CPWA& wall =
+      Wall(1000001, {1000001, 1000002, 1000003, 1000004}, {1000011, 1000012, 1000013, 1000014, 1000015, 1000016});
+  pipeline.AdjustVerticalMembers();
+
+  EXPECT_TRUE(IsAt(NodeAt(wall.corners[kvq::model::kBottomI]).Position(), 1000, 0, 0));
+  EXPECT_TRUE(IsAt(NodeAt(wall.corners[kvq::model::kBottomJ]).Position(), 0, 1000, 0));
+  std::set<int32_t> ends;
+  for (int32_t id : wall.boundary) ends.insert({store.gridLines.at(id).nodeI, store.gridLines.at(id).nodeJ});
+  EXPECT_TRUE(ends.count(1000005));   // the bottom's middle node stays where it was
+  EXPECT_FALSE(ends.count(1000006));  // the side's is replaced by one on the plumb side
+  const auto onSide = std::find_if(ends.begin(), ends.end(), [&](int32_t id) { return NodeAt(id).z == 1500; });
+  ASSERT_NE(onSide, ends.end());
+  EXPECT_TRUE(IsAt(NodeAt(*onSide).Position(), 1000, 0, 1500));
+  EXPECT_EQ(NodeAt(*onSide).replacementNode, 1000006);
 }
 
 }  // namespace
