@@ -166,10 +166,12 @@ class wepBeamSeg {
   const geSect* section = nullptr;  // its beam section, null when the project has none
   const wepCntBeam* hostBeam = nullptr;
   const wepBeamSpan* span = nullptr;
-  int material = wepBeamSpan::kConcrete;                // of its section (wepBeamSpan::MaterialOf)
-  double slabThickness[2] = {0, 0};                     // of the slab on each side, mm (0: none)
-  bool onWall = false;                                  // its grid line carries a wall of the floor
-  std::optional<wepWallBeamRelation> wallBeamRelation;  // none for a beam that joins no walls
+  int material = wepBeamSpan::kConcrete;  // of its section (wepBeamSpan::MaterialOf)
+  double slabThickness[2] = {0, 0};       // of the slab on each side, mm (0: none)
+  bool onWall = false;                    // its grid line carries a wall of the floor
+
+  // How it relates to the walls it joins as a coupling beam; none for a beam that joins no walls.
+  std::optional<wepWallBeamRelation> wallBeamRelation;
 
   const wepBeamSpan* Span() const { return span; }
   const wepWallBeamRelation* WallBeamRelation() const { return wallBeamRelation ? &*wallBeamRelation : nullptr; }
