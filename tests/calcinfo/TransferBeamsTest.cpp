@@ -7,6 +7,7 @@
 #include "generation/calcinfo/CalcInfoSteps.h"
 #include "model/Beam.h"
 #include "model/Wall.h"
+#include "tower/Tower.h"
 
 #include <algorithm>
 #include <set>
@@ -92,6 +93,39 @@ TEST_F(TransferBeamsTest, TransferBeamOverTwoColumnsBecomesAPlateAndSplitsTheCol
   }
   EXPECT_TRUE(log.warnings.empty());
   EXPECT_TRUE(kvqhost::ModelCheckEntries().empty());
+}
+
+TEST_F(TransferBeamsTest, BeamDeeperThanItsStoreyHangsItsPlateIntoTheFloorBelow) {
+  nlohmann::json document = FrameDocument(2);
+  document["beamSections"][0]["h"] = 4000;  // the storeys are 3600 high
+  Load(document);
+  CPBE* upper = nullptr;
+  for (auto& [id, beam] : store.beams) {
+    const Point3f i = store.GetNodeCoord(beam.NodeI()), j = store.GetNodeCoord(beam.NodeJ());
+    if (beam.floor == 2 && i.y == 0 && j.y == 0) upper = &beam;
+  }
+  ASSERT_NE(upper, nullptr);
+  upper->specialKind = 1;
+  // One tower of two storeys of 3600, the upper standing on the lower.
+  StructureTowerInfo::CPTowPre& towers = *GetTowerData();
+  towers.m_vFlrTow.assign(2, {});
+  for (int floor = 1; floor <= 2; ++floor) {
+    StructureTowerInfo::STow& tower = towers.m_vFlrTow[static_cast<std::size_t>(floor - 1)][upper->tower];
+    tower.nFlr = floor;
+    tower.nTow = upper->tower;
+    tower.nTowH = 3600;
+  }
+  towers.m_vFlrTow[1][upper->tower].vDownTow = {{1, upper->tower}};
+  const std::size_t columns = store.columns.Size();
+  Run();
+
+  ASSERT_TRUE(upper->shellWall);
+  const CPJD& bottomI = *store.FindNode(upper->shellWall->corners[kvq::model::kBottomI]);
+  EXPECT_EQ(bottomI.floor, 1);
+  EXPECT_EQ(bottomI.z, 3200.0f);
+  // The columns of the floor below are split at the bottom corners.
+  EXPECT_EQ(store.columns.Size(), columns + 2);
+  EXPECT_EQ(ColumnsAt(bottomI.id).size(), 2u);
 }
 
 TEST_F(TransferBeamsTest, VirtualTransferBeamIsReportedAndStillConverted) {
