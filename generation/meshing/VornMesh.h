@@ -9,6 +9,7 @@
 #include "model/NodePointIndex.h"
 #include "model/Point3f.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -62,6 +63,24 @@ class CPVornMesh {
     std::set<int32_t> nodes;                      // mesher numbers
   };
 
+  // The coupling-beam seams of one wall: horizontal cuts above and below its opening, laid out by
+  // the edge-node step and traced through the mesh by the element step. Zero when first touched.
+  struct SWallSeam {
+    int32_t nUpSeam = 0;               // seams above the opening, at most 3
+    int32_t nDownSeam = 0;             // seams below it, at most 3
+    int32_t bUpSeamAtTop = 0;          // 1 when the upper list ended at the wall top
+    int32_t bDownSeamAtBottom = 0;     // 1 when the lower list was only the seam at the wall bottom
+    std::array<float, 3> fUpSeam{};    // heights above the wall bottom, ascending
+    std::array<float, 3> fDownSeam{};  // descending
+    // 1-based positions of the seam nodes in the sorted node lists of side edges 2 and 3.
+    std::array<int32_t, 3> nUpSeamJD2{}, nUpSeamJD3{}, nDownSeamJD2{}, nDownSeamJD3{};
+    // Per seam line the 1-based positions of its points in the wall's mesh, as many as it has.
+    std::array<std::vector<int32_t>, 3> nUpSeamLine;
+    std::array<std::vector<int32_t>, 3> nDownSeamLine;
+    std::array<int32_t, 4> nHoleCorner{};  // the opening's bottom-left, bottom-right, top-left, top-right
+    std::array<int32_t, 4> nHoleEnd{};     // exit nodes at its start and end on the bottom, then the top
+  };
+
   // The ordered mesh nodes of one wall edge.
   struct SWallEdgeJD {
     int32_t nGridLine = 0;     // how many of the wall's boundary grid lines lie on the edge
@@ -104,6 +123,7 @@ class CPVornMesh {
   void BuildWallSuperElement(CPWA& wall);  // the elements of a wall or beam plate
   void CopyToLinkedGridLines();            // mesh nodes copied to linked grid lines
 
+  std::map<int32_t, SWallSeam> m_mapWallSeam;  // by wall id
   std::map<int32_t, SMeshOutJD> m_mapMeshJD;
   std::map<int32_t, SWGMeshJD> m_mapWGMeshJD;
   std::map<int32_t, std::map<int32_t, SWallEdgeJD>> m_mapWallJD;  // wall id → edge code → nodes
