@@ -25,8 +25,9 @@ class SpringsTest : public kvqtest::FeaTest {
     node.constructionStage = 1;
     return node;
   }
-  // A basement wall with soil on it, meshed with two points of the stiffnesses given.
-  CPWA& SoilWall(float first, float second, std::array<float, 3> direction) {
+  // A basement wall with soil on it, meshed with two points of the stiffnesses given (the mesher
+  // keeps whole numbers) and an inner point that is no node.
+  CPWA& SoilWall(int32_t first, int32_t second, std::array<int32_t, 3> direction) {
     Node(1000001);
     Node(1000002);
     CPWA wall;
@@ -34,25 +35,25 @@ class SpringsTest : public kvqtest::FeaTest {
     wall.soilSide = 1;
     wall.mesh = std::make_shared<CPSup>();
     wall.mesh->springDirection = direction;
-    wall.mesh->points = {{1000001, 0, 0, 0, 0, first}, {1000002, 0, 0, 0, 0, second}, {0, 0, 0, 0, 0, 5.0f}};
+    wall.mesh->points = {{1000001, 0, 0, 0, 0, first}, {1000002, 0, 0, 0, 0, second}, {0, 0, 0, 0, 0, 5}};
     store.AddWall(wall);
     return *store.walls.Find(1000030);
   }
 };
 
 TEST_F(SpringsTest, SoilSpringsOnlyWithTheirParameterAndNeverInTheStiffnessFile) {
-  SoilWall(2.5f, 0.00005f, {1, 0, 0});  // the second point is below 1e-4
+  SoilWall(25, 0, {1, 0, 0});  // the second point has no stiffness
   EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
   kvqSetPvel(1016, 101602);
   EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings),
-            Crlf("\n*SPRING\n1 T=COMPRESS N=1000001,0 K=2.5 DIR=1,0,0 G=C1 L=1 TWR=1\n"));
+            Crlf("\n*SPRING\n1 T=COMPRESS N=1000001,0 K=25 DIR=1,0,0 G=C1 L=1 TWR=1\n"));
   pipeline.writingStiffFile = 1;
   EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
 }
 
 TEST_F(SpringsTest, AMeshWithoutSpringDirectionHasNoSoilSpringsAndASolidWallUsesItsSpringTable) {
   kvqSetPvel(1016, 101602);
-  CPWA& wall = SoilWall(2.5f, 3.0f, {0, 0, 0.0005f});
+  CPWA& wall = SoilWall(25, 30, {0, 0, 0});
   EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
   wall.solid = std::make_shared<CPSupSolid>();
   wall.solid->workMap[1000002] = {7.0f, 0.0f, -1.0f, 0.0f};
