@@ -18,6 +18,9 @@
 #include "resources/strings/SpecDefRulesStringIds.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <utility>
 #include <vector>
 
 using namespace kvq::specdef;
@@ -26,20 +29,32 @@ namespace {
 
 constexpr const wchar_t* kFrameLineProperty = L"GFNO";
 
-void Index(SpecDefStore& store, std::int32_t id, int s, std::size_t index) {
-  store.memberIndex[id] = {s, static_cast<int>(index + 1)};
-}
+// Enters the members of one kind into the store's index. Their ids mostly come in increasing order,
+// so each is looked for next to the one before.
+class IndexWriter {
+ public:
+  IndexWriter(SpecDefStore& store, int s) : index_(store.memberIndex), floor_(s), next_(index_.end()) {}
+  void Enter(std::int32_t id, std::size_t index) {
+    next_ = std::next(index_.insert_or_assign(next_, id, std::make_pair(floor_, static_cast<int>(index + 1))));
+  }
+
+ private:
+  std::map<std::int32_t, std::pair<int, int>>& index_;
+  int floor_;
+  std::map<std::int32_t, std::pair<int, int>>::iterator next_;
+};
 
 void BeamDefaults(SpecDefStore& store, int s, int n) {
   const std::vector<kvqhost::HostBeam>& beams = Relations().beams;
   store.beams.assign(beams.size(), {});
   for (std::size_t i = 0; i < beams.size(); ++i) GetSBeam(beams[i].id, store.beams[i]);
   ClassifyFloorBeams(&store);
+  IndexWriter index(store, s);
   for (std::size_t i = 0; i < beams.size(); ++i) {
     SpecialDefine::SBeam& beam = store.beams[i];
     BeamDefaultRule(beam, n);
     if (beam.stiffnessFactor < 0 && IsCompositeBeam(beams[i].id)) beam.stiffnessFactor = -beam.geometryStiffnessFactor;
-    Index(store, beams[i].id, s, i);
+    index.Enter(beams[i].id, i);
     kvqDelLayerProperty(beams[i].id, kFrameLineProperty);
   }
 }
@@ -48,10 +63,11 @@ void ColumnDefaults(SpecDefStore& store, int s, int n) {
   const std::vector<kvqhost::HostColumn>& columns = Relations().columns;
   store.columns.assign(columns.size(), {});
   SetColumnMarks(&store);
+  IndexWriter index(store, s);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     GetSColumn(columns[i].id, store.columns[i]);
     ColumnDefaultRule(store.columns[i], n, static_cast<int>(i + 1));
-    Index(store, columns[i].id, s, i);
+    index.Enter(columns[i].id, i);
     kvqDelLayerProperty(columns[i].id, kFrameLineProperty);
   }
 }
@@ -60,10 +76,11 @@ void BraceDefaults(SpecDefStore& store, int s, int n) {
   const std::vector<kvqhost::HostBrace>& braces = Relations().braces;
   store.braces.assign(braces.size(), {});
   SetBraceMaterial(&store);
+  IndexWriter index(store, s);
   for (std::size_t i = 0; i < braces.size(); ++i) {
     GetSBrace(braces[i].id, store.braces[i]);
     BraceDefaultRule(store.braces[i], n, static_cast<int>(i + 1));
-    Index(store, braces[i].id, s, i);
+    index.Enter(braces[i].id, i);
     kvqDelLayerProperty(braces[i].id, kFrameLineProperty);
   }
 }
@@ -73,26 +90,29 @@ void WallDefaults(SpecDefStore& store, int s, int n) {
   const std::vector<kvqhost::HostWall>& walls = Relations().walls;
   store.walls.assign(walls.size(), {});
   MarkWallMarks(&store);
+  IndexWriter index(store, s);
   for (std::size_t i = 0; i < walls.size(); ++i) {
     if (IsSkippedWall(walls[i])) continue;
     GetSWall(walls[i].id, store.walls[i]);
     WallDefaultRule(store.walls[i], n, static_cast<int>(i + 1));
-    Index(store, walls[i].id, s, i);
+    index.Enter(walls[i].id, i);
   }
 }
 
 void SlabDefaults(SpecDefStore& store, int s) {
   const std::vector<std::int32_t> ids = LoadFloorSlabs(store);
-  for (std::size_t k = 0; k < ids.size(); ++k) Index(store, ids[k], s, k);
+  IndexWriter index(store, s);
+  for (std::size_t k = 0; k < ids.size(); ++k) index.Enter(ids[k], k);
 }
 
 // A node whose constraint partner is no node of the host any more loses the constraint.
 void NodeDefaults(SpecDefStore& store, int s) {
   const std::vector<kvqhost::HostJoint>& joints = Relations().joints;
+  IndexWriter index(store, s);
   for (std::size_t j = 0; j < joints.size(); ++j) {
     SpecialDefine::SNode node;
     GetSNode(joints[j].id, node);
-    Index(store, joints[j].id, s, j);
+    index.Enter(joints[j].id, j);
     if (node.constraintPartner == 0) continue;
     int floor = 0, kind = 0, number = 0;
     kvqGetGJById(std::abs(node.constraintPartner), &floor, &kind, &number);
