@@ -74,7 +74,9 @@ TEST_F(Examples, TheTwoStoreyFrameNumbersItsNodesByJointSupportsItsBaseAndStores
   EXPECT_EQ(model.floorCount, 2);
   for (int32_t base = 1; base <= 4; ++base) EXPECT_EQ(NodeIn(model, base).kind, kSupportNode);
   for (const auto& [id, column] : model.columns)
-    if (column.floor == 1) EXPECT_EQ(NodeIn(model, column.NodeJ()).kind, kSupportNode);
+    if (column.floor == 1) {
+      EXPECT_EQ(NodeIn(model, column.NodeJ()).kind, kSupportNode);
+    }
   for (const auto& [id, beam] : model.beams) EXPECT_EQ(beam.gridLine->id, id);
   std::set<std::tuple<int32_t, float, float>> distinct;
   std::set<const CPMat*> used;
