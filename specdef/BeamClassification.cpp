@@ -52,12 +52,9 @@ void ClassifyFloorBeams(SpecDefStore* store) {
   int hostId = 0;
   kvqGetBzcId(s, &hostId);
   const bool spatialFloor = hostId < 0;
-  wepProjectInfo& project = wepProjectInfo::Instance();
-  project.LoadProjectInfo();
   ModelRelationData& relations = Relations();
   relations.ReadFlr(s);
-  const int n = FirstNaturalFloor(s);
-  wepModelFloor* floor = n > 0 ? project.FloorAt(n - 1) : nullptr;
+  wepModelFloor* floor = FloorModelOf(s);
   if (floor == nullptr) return;
   floor->Prepare(kTopologyFlags);
   relations.ReloadSectsAndFlr();

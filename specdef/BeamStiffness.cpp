@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 using namespace kvq::specdef;
 
@@ -77,8 +78,22 @@ std::optional<float> CompositeInertiaRatio(const SteelSectionView& steel, double
   return static_cast<float>(united / steel.inertia);
 }
 
+namespace {
+
+// What a beam's T-section is made of: its section and material, the slab on each side, its span.
+using TSectionKey = std::tuple<std::int32_t, int, double, double, double>;
+
+TSectionKey TSectionKeyOf(const wepBeamSeg& segment) {
+  const double span = segment.span != nullptr ? segment.span->Length() : segment.grid->LengthGrid();
+  return {segment.record.sect, segment.material, segment.SlabThickness(wepBeamSeg::kLeft),
+          segment.SlabThickness(wepBeamSeg::kRight), span};
+}
+
+}  // namespace
+
 void SetStiffnessFactors(SpecDefStore& store, const wepModelFloor& floor) {
-  std::map<std::int32_t, double> bareInertia;  // by beam section number
+  std::map<std::int32_t, double> bareInertia;     // by beam section number
+  std::map<TSectionKey, double> tSectionInertia;  // the T-sections built so far
   CompositeFactorCache cache;
   for (int j = 0; j < floor.NumBeamSeg(); ++j) {
     const wepBeamSeg& segment = *floor.BeamSegAt(j);
@@ -95,7 +110,10 @@ void SetStiffnessFactors(SpecDefStore& store, const wepModelFloor& floor) {
       const geSect* section = wepProjectInfo::Instance().BeamSectAt(segment.record.sect - 1);
       bare = bareInertia.emplace(segment.record.sect, section ? section->Ic() : 0.0).first;
     }
-    if (bare->second > 0) record->geometryStiffnessFactor = static_cast<float>(segment.TSection().Ic() / bare->second);
+    if (bare->second <= 0) continue;
+    auto tSection = tSectionInertia.try_emplace(TSectionKeyOf(segment), 0.0);
+    if (tSection.second) tSection.first->second = segment.TSection().Ic();
+    record->geometryStiffnessFactor = static_cast<float>(tSection.first->second / bare->second);
   }
 }
 

@@ -6,6 +6,11 @@
 #include "specdef/BeamMarks.h"
 #include "specdef/SpecDefStore.h"
 
+#include "building/KvqMembers.h"
+
+#include <optional>
+#include <vector>
+
 // Beams, after the floor-geometry pass has set `role`, `slabSides`, `geometryMarks` and
 // `geometryStiffnessFactor`.
 void BeamDefaultRule(SpecialDefine::SBeam& b, int n);
@@ -31,7 +36,24 @@ void MarkWallMarks(SpecDefStore* store);
 // 0 when wall k has no opening that takes a coupling beam; else 1 with the distances from the
 // wall's first end to the opening and from the opening to the wall's second end.
 int WallOpeningSpan(int k, float* fromStart, float* toEnd);
+namespace kvq::specdef {
+// The opening of wall k that takes a coupling beam, as WallOpeningSpan chooses it; none when the
+// wall has no such opening.
+std::optional<WallOpeningInfo> CouplingBeamOpening(int k);
+// Its distance from the wall's first end (its position; position 1 stands for 0).
+float OpeningDistanceFromStart(const WallOpeningInfo& opening);
+}  // namespace kvq::specdef
 void WallDefaultRule(SpecialDefine::SWall& w, int n, int k);
+
+// The derived marks of the slabs (rooms 1..R of the current floor, then its mid slabs): basement
+// floor, the floor model's slab kind (1 for every mid slab), hole, thickness class.
+void PrepareSlabMarks(SpecDefStore* store, std::vector<SpecialDefine::SSlab>& slabs);
+// The default slab model code of one slab (its marks set).
+void SlabDefaultRule(SpecialDefine::SSlab& s);
+// Numbers the rigid-slab blocks of the rooms of the current floor in store->slabs: neighbouring
+// rigid and elastic-3 slabs whose elevations differ by no more than the design-control allowance
+// form one block. The block number part of every code a block reaches is rewritten.
+void BuildRigidSlabBlocks(SpecDefStore* store);
 
 // The civil air-defence members of the floor in the store (run from the top floor down: the
 // floors below carry on the columns and walls of the floors above).
@@ -43,3 +65,7 @@ void AssignFrameLineGroups(SpecDefStore* store);
 // One visit of natural floor `floor` within AssignFrameLineGroups, then of the floors above
 // (upward 1) or below (upward 0); each floor is visited once per direction.
 void FrameLineGroupsOfFloor(int floor, int upward);
+
+// The default pass over standard floor s (made current): every member, slab and node of the floor
+// read, derived and given its defaults in the store, in a fixed order of steps.
+void GenFloorDefaults(SpecDefStore* store, int s);

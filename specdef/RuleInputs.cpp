@@ -3,6 +3,7 @@
 #include "specdef/records/SpecialDefinitions.h"
 
 #include "building/ModelRelationData.h"
+#include "building/WepModel.h"
 #include "plugin/services/DesignControlKeys.h"
 
 #include <cwchar>
@@ -71,11 +72,25 @@ int FirstNaturalFloor(int s) {
   return floors.empty() ? 0 : floors.front();
 }
 
+wepModelFloor* FloorModelOf(int s) {
+  const int n = FirstNaturalFloor(s);
+  if (n == 0) return nullptr;
+  wepProjectInfo& project = wepProjectInfo::Instance();
+  if (project.FloorCount() == 0) project.LoadProjectInfo();
+  return project.FloorAt(n - 1);
+}
+
 const kvqhost::HostWallSect* WallSectionOf(const kvqhost::HostWall& wall) {
   const ModelRelationData& floor = Relations();
   return floor.wallSections && wall.sect >= 1 && wall.sect <= floor.wallSectionCount
              ? &floor.wallSections[wall.sect - 1]
              : nullptr;
+}
+
+bool IsSkippedWall(const kvqhost::HostWall& wall) {
+  constexpr std::int32_t kSkippedWallCode = 37;
+  const kvqhost::HostWallSect* section = WallSectionOf(wall);
+  return section && section->code == kSkippedWallCode;
 }
 
 float FloorConcreteGrade(MemberGroup group) { return static_cast<float>(LayerParameter(GradePosition(group))) / 10.0f; }

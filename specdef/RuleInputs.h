@@ -5,6 +5,7 @@
 #include <vector>
 
 class ModelRelationData;
+class wepModelFloor;
 namespace kvqhost {
 struct HostWall;
 struct HostWallSect;
@@ -24,8 +25,13 @@ int CurrentStandardFloor();
 // The natural floors whose standard floor is s, ascending.
 std::vector<int> NaturalFloorsOf(int s);
 int FirstNaturalFloor(int s);  // 0 when none
+// The floor model of the first natural floor of standard floor s (the project's floors built when
+// none are); null when no natural floor uses s.
+wepModelFloor* FloorModelOf(int s);
 // The section of a wall of the current floor, or null.
 const kvqhost::HostWallSect* WallSectionOf(const kvqhost::HostWall& wall);
+// A wall whose section has code 37: the default pass and the wall chains leave it alone.
+bool IsSkippedWall(const kvqhost::HostWall& wall);
 
 // Grades of the current floor (its layer parameters): concrete grade numbers (30 for C30) and the
 // steel grade code of the floor's steel grade value (0 when it is no grade).

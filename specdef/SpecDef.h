@@ -3,7 +3,8 @@
 // commands, what the frame runs when the engineer enters or leaves the module, and the legacy
 // exchange of the data commands; the floor in 3D and the members' local frames
 // (specdef/view3d/View3D.h), which the other sub-modules' 3D views draw with; the beam
-// classification from the floor geometry (specdef/BeamClassification.h).
+// classification from the floor geometry (specdef/BeamClassification.h); the default pass over the
+// building.
 #include "plugin/services/CommandRows.h"
 #include "specdef/BeamClassification.h"
 #include "specdef/SpecDefStore.h"
@@ -198,6 +199,11 @@ void OnCmdSPECDEL_ALLJD();
 void OnCmdSPECDEL_CUSTOMDEL();
 void SpecFloorCopy();
 void OnCmdSPEC_PICKSINGLE();
+
+// The default pass over every standard floor of the building, from the top floor down, with
+// progress: each floor's members, slabs and nodes get their defaults and are written back, then the
+// frame lines of the building. The generation runs it before it reads the definitions.
+void RefreshDefaultDefs();
 
 // Frees the definition store without saving (the next GetSpecDefStore makes an empty one).
 void FreeSpecDefStore();

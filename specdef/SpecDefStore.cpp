@@ -12,9 +12,6 @@
 
 namespace {
 
-// The wall section code of walls that the default pass leaves alone.
-constexpr std::int32_t kSkippedWallCode = 37;
-
 std::unique_ptr<SpecDefStore>& Slot() {
   static std::unique_ptr<SpecDefStore> store;
   return store;
@@ -22,11 +19,6 @@ std::unique_ptr<SpecDefStore>& Slot() {
 
 const kvq::core::ResetRegistration kResetStore(L"definition store", kvq::core::ResetOrder::kModule,
                                                [] { Slot().reset(); });
-
-bool IsSkippedWall(const kvqhost::HostWall& wall) {
-  const kvqhost::HostWallSect* section = kvq::specdef::WallSectionOf(wall);
-  return section && section->code == kSkippedWallCode;
-}
 
 }  // namespace
 
@@ -60,7 +52,7 @@ void SpecDefStore::WriteFloorDefs() {
   for (std::size_t i = 0; i < columns.size(); ++i) PutSColumn(floor.columns[i].id, columns[i]);
   for (std::size_t i = 0; i < braces.size(); ++i) PutSBrace(floor.braces[i].id, braces[i]);
   for (std::size_t i = 0; i < walls.size(); ++i)
-    if (!IsSkippedWall(floor.walls[i])) PutSWall(floor.walls[i].id, walls[i]);
+    if (!kvq::specdef::IsSkippedWall(floor.walls[i])) PutSWall(floor.walls[i].id, walls[i]);
   for (std::size_t k = 1; k <= slabs.size(); ++k) {
     std::int32_t id = 0;
     floor.SlabHostId(static_cast<int>(k), id);

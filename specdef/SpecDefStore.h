@@ -3,6 +3,7 @@
 // slabs of one standard floor, so that the default rules can see every member of the floor at once,
 // and the maps that outlive a floor: where each member lives, and the civil air-defence columns
 // and walls that the floors below carry on. There is one store per process, made on first use.
+#include "specdef/WallChains.h"
 #include "specdef/records/SpecialDefinitions.h"
 
 #include <cstdint>
@@ -25,6 +26,8 @@ class SpecDefStore {
   std::map<int, std::set<int>> civilDefenceCarry;
   // Host entity id -> (standard floor, 1-based member number of its kind). Only added to.
   std::map<std::int32_t, std::pair<int, int>> memberIndex;
+  // The chains of collinear walls of the floor last processed, with their short-pier flags.
+  WallChainMap wallChains;
 
   // The standard floor and member number of a host entity: from memberIndex, else as the host
   // model answers (0 and 0 for an id it does not know). Returns 1.
@@ -33,6 +36,17 @@ class SpecDefStore {
   // vectors must describe). A wall whose section has code 37 keeps what it has: the default pass
   // does not read its definition, so writing would replace it with an empty one.
   void WriteFloorDefs();
+
+  // Builds the wall chains of the floor from `walls`, flags the short piers among them and gives
+  // the walls their short-pier marks and default short-pier flags.
+  void ApplyWallChains();
+  // Sets the short-pier flag of the chains: the chains that share nodes form a group, and a group
+  // of one or two chains is short when every chain of it is a thin pier of small length.
+  void MarkShortPierChains();
+  // Rebuilds the room slab records of the current floor from what the host stores (after a slab
+  // command changed them), numbers their rigid-slab blocks and writes the rooms back. The mid slabs
+  // keep their place after the rooms, read and given their defaults as the default pass does.
+  void RefreshSlabDefs();
 };
 
 // The store, made empty on first use.

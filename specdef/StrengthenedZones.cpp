@@ -75,6 +75,10 @@ namespace kvq::specdef {
 
 TowerQueries SetTowerQueries(TowerQueries queries) { return std::exchange(Installed(), std::move(queries)); }
 
+void InitialiseTowerData() {
+  if (Installed().initialise) Installed().initialise();
+}
+
 }  // namespace kvq::specdef
 
 int InBottomStrengthenedZone(int s, int id) {

@@ -1,7 +1,8 @@
 #pragma once
 // The tower data as the default rules ask it: which towers stand on a natural floor, in which tower
-// a joint lies, and the flags of a tower storey. The tower subsystem, which sits above the
-// definitions, installs the queries when the module is loaded; without them no floor has towers.
+// a joint lies, and the flags of a tower storey; and bringing the tower data up to date. The tower
+// subsystem, which sits above the definitions, installs the queries when the module is loaded;
+// without them no floor has towers.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,9 +23,13 @@ struct TowerQueries {
   std::function<int(int naturalFloor)> towerCount;
   std::function<int(int naturalFloor, std::int32_t jointId)> jointTower;  // 0: in no tower
   std::function<std::optional<TowerStorey>(int naturalFloor, int tower)> storey;
+  // Reads the project's tower data, or builds it when the floors changed (the default pass's start).
+  std::function<void()> initialise;
 };
 
 // Installs the queries; returns those installed before.
 TowerQueries SetTowerQueries(TowerQueries queries);
+// Brings the tower data up to date through the installed queries (nothing without them).
+void InitialiseTowerData();
 
 }  // namespace kvq::specdef

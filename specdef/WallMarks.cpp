@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -91,13 +92,15 @@ void MarkWallMarks(SpecDefStore* store) {
     store->walls[i].materialKind = WallMaterialKind(WallSectionOf(floor.walls[i]));
 }
 
-int WallOpeningSpan(int k, float* fromStart, float* toEnd) {
+namespace kvq::specdef {
+
+std::optional<WallOpeningInfo> CouplingBeamOpening(int k) {
   const ModelRelationData& floor = Relations();
-  if (k < 1 || static_cast<std::size_t>(k) > floor.walls.size()) return 0;
+  if (k < 1 || static_cast<std::size_t>(k) > floor.walls.size()) return std::nullopt;
   std::array<WallOpeningInfo, kWallOpeningCapacity> openings{};
   int count = 0;
   kvqGetWallWndr(k, &count, openings.data(), kWallOpeningCapacity);
-  if (count <= 0) return 0;
+  if (count <= 0) return std::nullopt;
   const auto gridOf = [&](const WallOpeningInfo& o) {
     return o.number >= 1 && static_cast<std::size_t>(o.number) <= floor.openings.size()
                ? floor.openings[o.number - 1].grid
@@ -110,15 +113,26 @@ int WallOpeningSpan(int k, float* fromStart, float* toEnd) {
   const std::int64_t area = static_cast<std::int64_t>(opening.width) * opening.height;
   if (opening.width < kSmallestOpeningSide || opening.height < kSmallestOpeningSide || area < kSmallestOpeningArea ||
       gridOf(opening) == 0)
-    return 0;
-  const std::int32_t position = opening.position == kAtFirstEnd ? 0 : opening.position;
-  if (fromStart) *fromStart = static_cast<float>(position);
-  if (opening.position == kAtSecondEnd) {
+    return std::nullopt;
+  return opening;
+}
+
+float OpeningDistanceFromStart(const WallOpeningInfo& opening) {
+  return static_cast<float>(opening.position == kAtFirstEnd ? 0 : opening.position);
+}
+
+}  // namespace kvq::specdef
+
+int WallOpeningSpan(int k, float* fromStart, float* toEnd) {
+  const std::optional<WallOpeningInfo> opening = CouplingBeamOpening(k);
+  if (!opening) return 0;
+  if (fromStart) *fromStart = OpeningDistanceFromStart(*opening);
+  if (opening->position == kAtSecondEnd) {
     if (toEnd) *toEnd = 0.0f;
     return 1;
   }
   double length = 0.0;
-  kvqGetd12(wallGrid, &length);
-  if (toEnd) *toEnd = static_cast<float>(length - position - opening.width);
+  kvqGetd12(Relations().walls[k - 1].grid, &length);
+  if (toEnd) *toEnd = static_cast<float>(length - OpeningDistanceFromStart(*opening) - opening->width);
   return 1;
 }

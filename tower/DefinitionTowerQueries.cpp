@@ -1,5 +1,6 @@
 // The special definitions' default rules ask which towers stand on a floor and what their storeys
-// are marked with; the tower data answers from the moment the module is loaded.
+// are marked with, and the default pass brings the tower data up to date; the tower data answers
+// from the moment the module is loaded.
 #include "specdef/SpecDef.h"
 #include "tower/TowerData.h"
 
@@ -27,6 +28,7 @@ const struct DefinitionTowerQueries {
         },
         [](int naturalFloor, std::int32_t jointId) { return StructureTowerInfo::GetJDTower(naturalFloor, jointId); },
         &StoreyOf,
+        [] { StructureTowerInfo::Init(); },
     });
   }
 } kDefinitionTowerQueries;

@@ -2,6 +2,7 @@
 #include "generation/driver/InputSources.h"
 
 #include "coefficients/Coefficients.h"
+#include "specdef/SpecDef.h"
 #include "tower/Tower.h"
 #include "wind/Wind.h"
 
@@ -12,6 +13,7 @@ void AutoTowerAnalysis() { GetTowerData()->AutoTowerAnalysis(); }
 // Tower data that was neither read nor built is not the project's: saving it would empty the
 // stored section.
 void SaveTowerData() { kvq::tower::SaveProjectTowerData(); }
+void RefreshDefaultDefs() { ::RefreshDefaultDefs(); }
 void LoadSpecialWind() { SpecialWind::Load(); }
 void AutoWindAllFloors() { ::AutoWindAllFloors(GetSpecialWind()); }
 void LoadTemp() { TemperatureLoad::GetTemperatureStore()->LoadTemp(); }

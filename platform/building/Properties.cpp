@@ -38,12 +38,21 @@ PropertyMap::iterator FindProperty(std::int32_t id, const wchar_t* name) {
   return properties.end();
 }
 
-void Store(std::int32_t id, const wchar_t* name, PropertyValue value) {
+// Creates or replaces the property. One stored under the same spelling takes the new values in
+// place; one spelt otherwise gives way to the new spelling.
+void Store(std::int32_t id, const wchar_t* name, std::int32_t type, const double* values, int count) {
   if (!name || !*name) return;
+  const std::size_t size = values && count > 0 ? static_cast<std::size_t>(count) : 0;
   auto it = FindProperty(id, name);
-  if (it != State().model.properties.end()) State().model.properties.erase(it);
-  State().model.properties.emplace(std::make_pair(id, std::wstring(name)), std::move(value));
   State().propertiesChanged = true;
+  if (it != State().model.properties.end() && it->first.second == name) {
+    it->second.type = type;
+    it->second.values.assign(values, values + size);
+    return;
+  }
+  if (it != State().model.properties.end()) State().model.properties.erase(it);
+  State().model.properties.emplace(std::make_pair(id, std::wstring(name)),
+                                   PropertyValue{type, std::vector<double>(values, values + size)});
 }
 
 // A number property's value as an int: cut toward zero, and held at the ends of the int range.
@@ -110,17 +119,16 @@ int kvqGetLayerPropertyEx(int id, const wchar_t* name, int* type, int* count, do
 }
 
 void kvqAddLayerPropertyInt(int id, const wchar_t* name, int value, int) {
-  Store(id, name, PropertyValue{kPropertyInt, {static_cast<double>(value)}});
+  const double stored = value;
+  Store(id, name, kPropertyInt, &stored, 1);
 }
 
 void kvqAddLayerPropertydouble(int id, const wchar_t* name, double value, int) {
-  Store(id, name, PropertyValue{kPropertyDouble, {value}});
+  Store(id, name, kPropertyDouble, &value, 1);
 }
 
 void kvqAddLayerPropertyArray(int id, const wchar_t* name, const double* values, int count, int) {
-  PropertyValue value{kPropertyArray, {}};
-  if (values && count > 0) value.values.assign(values, values + count);
-  Store(id, name, std::move(value));
+  Store(id, name, kPropertyArray, values, count);
 }
 
 void kvqDelLayerProperty(int id, const wchar_t* name) {

@@ -31,6 +31,13 @@ class OpenProject {
     kvqtest::WriteBytes("project.building.json", document.dump(1));
     Open();
   }
+  // A model document the test made, as a new project: what an earlier project in the folder saved
+  // beside its model is gone.
+  explicit OpenProject(const nlohmann::json& document) {
+    for (const char* saved : {"project.properties.json", "project.parameters.json"}) std::filesystem::remove(saved);
+    kvqtest::WriteBytes("project.building.json", document.dump());
+    Open();
+  }
   ~OpenProject() { Close(); }
   OpenProject(const OpenProject&) = delete;
   OpenProject& operator=(const OpenProject&) = delete;

@@ -1,0 +1,169 @@
+// The default pass: every member, slab and node of a standard floor read from the host, derived
+// from the floor's geometry and given the defaults the engineer has not set; over the whole
+// building from the top floor down, each floor written back, then the frame lines.
+#include "specdef/BeamClassification.h"
+#include "specdef/DefaultRules.h"
+#include "specdef/RuleInputs.h"
+#include "specdef/SlabCodes.h"
+#include "specdef/SpecDef.h"
+#include "specdef/TowerQueries.h"
+
+#include "building/KvqFloors.h"
+#include "building/KvqMembers.h"
+#include "building/ModelRelationData.h"
+#include "building/Properties.h"
+#include "building/WepModel.h"
+#include "host/VornProgress.h"
+#include "resources/StringTable.h"
+#include "resources/strings/SpecDefRulesStringIds.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <map>
+#include <utility>
+#include <vector>
+
+using namespace kvq::specdef;
+
+namespace {
+
+constexpr const wchar_t* kFrameLineProperty = L"GFNO";
+
+// Enters the members of one kind into the store's index. Their ids mostly come in increasing order,
+// so each is looked for next to the one before.
+class IndexWriter {
+ public:
+  IndexWriter(SpecDefStore& store, int s) : index_(store.memberIndex), floor_(s), next_(index_.end()) {}
+  void Enter(std::int32_t id, std::size_t index) {
+    next_ = std::next(index_.insert_or_assign(next_, id, std::make_pair(floor_, static_cast<int>(index + 1))));
+  }
+
+ private:
+  std::map<std::int32_t, std::pair<int, int>>& index_;
+  int floor_;
+  std::map<std::int32_t, std::pair<int, int>>::iterator next_;
+};
+
+void BeamDefaults(SpecDefStore& store, int s, int n) {
+  const std::vector<kvqhost::HostBeam>& beams = Relations().beams;
+  store.beams.assign(beams.size(), {});
+  for (std::size_t i = 0; i < beams.size(); ++i) GetSBeam(beams[i].id, store.beams[i]);
+  ClassifyFloorBeams(&store);
+  IndexWriter index(store, s);
+  for (std::size_t i = 0; i < beams.size(); ++i) {
+    SpecialDefine::SBeam& beam = store.beams[i];
+    BeamDefaultRule(beam, n);
+    if (beam.stiffnessFactor < 0 && IsCompositeBeam(beams[i].id)) beam.stiffnessFactor = -beam.geometryStiffnessFactor;
+    index.Enter(beams[i].id, i);
+    kvqDelLayerProperty(beams[i].id, kFrameLineProperty);
+  }
+}
+
+// Columns and braces: their marks over the whole floor, then each record read, given its defaults
+// and indexed; the frame-line groups assign their "GFNO" again at the end of the pass.
+template <class Host, class Record>
+void BarDefaults(SpecDefStore& store, std::vector<Record>& records, const std::vector<Host>& hosts,
+                 void (*setMarks)(SpecDefStore*), void (*read)(std::int32_t, Record&), void (*rule)(Record&, int, int),
+                 int s, int n) {
+  records.assign(hosts.size(), {});
+  setMarks(&store);
+  IndexWriter index(store, s);
+  for (std::size_t i = 0; i < hosts.size(); ++i) {
+    read(hosts[i].id, records[i]);
+    rule(records[i], n, static_cast<int>(i + 1));
+    index.Enter(hosts[i].id, i);
+    kvqDelLayerProperty(hosts[i].id, kFrameLineProperty);
+  }
+}
+
+// A wall of section code 37 keeps its initial record and stays out of the index.
+void WallDefaults(SpecDefStore& store, int s, int n) {
+  const std::vector<kvqhost::HostWall>& walls = Relations().walls;
+  store.walls.assign(walls.size(), {});
+  MarkWallMarks(&store);
+  IndexWriter index(store, s);
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    if (IsSkippedWall(walls[i])) continue;
+    GetSWall(walls[i].id, store.walls[i]);
+    WallDefaultRule(store.walls[i], n, static_cast<int>(i + 1));
+    index.Enter(walls[i].id, i);
+  }
+}
+
+void SlabDefaults(SpecDefStore& store, int s) {
+  const std::vector<std::int32_t> ids = LoadFloorSlabs(store);
+  IndexWriter index(store, s);
+  for (std::size_t k = 0; k < ids.size(); ++k) index.Enter(ids[k], k);
+}
+
+// A node whose constraint partner is no node of the host any more loses the constraint.
+void NodeDefaults(SpecDefStore& store, int s) {
+  const std::vector<kvqhost::HostJoint>& joints = Relations().joints;
+  IndexWriter index(store, s);
+  for (std::size_t j = 0; j < joints.size(); ++j) {
+    SpecialDefine::SNode node;
+    GetSNode(joints[j].id, node);
+    index.Enter(joints[j].id, j);
+    if (node.constraintPartner == 0) continue;
+    int floor = 0, kind = 0, number = 0;
+    kvqGetGJById(std::abs(node.constraintPartner), &floor, &kind, &number);
+    if (kind == -1 && number != 0) continue;
+    node.constraintPartner = 0;
+    node.dofFlags.fill(0);
+    PutSNode(joints[j].id, node);
+  }
+}
+
+bool IsUsed(int s) { return FirstNaturalFloor(s) != 0; }
+
+}  // namespace
+
+void GenFloorDefaults(SpecDefStore* store, int s) {
+  if (s > 0) Relations().ReadFlr(s);
+  const std::vector<int> naturals = NaturalFloorsOf(s);
+  const int n = naturals.empty() ? 0 : naturals.back();
+  BeamDefaults(*store, s, n);
+  const ModelRelationData& floor = Relations();
+  BarDefaults(*store, store->columns, floor.columns, SetColumnMarks, GetSColumn, ColumnDefaultRule, s, n);
+  BarDefaults(*store, store->braces, floor.braces, SetBraceMaterial, GetSBrace, BraceDefaultRule, s, n);
+  WallDefaults(*store, s, n);
+  store->ApplyWallChains();
+  SlabDefaults(*store, s);
+  BuildRigidSlabBlocks(store);
+  DefaultCivilDefenceMembers(store);
+  NodeDefaults(*store, s);
+}
+
+void RefreshDefaultDefs() {
+  CVornProgress* progress = VornProc();
+  const CString starting = LoadResString(kStrRefreshingDefaults);
+  progress->SetText(starting.GetString());
+  progress->SetCaption(starting.GetString());
+  progress->Refresh();
+  InitialiseTowerData();
+  const ModelRelationData& relations = Relations();
+  const int floors = relations.standardCount ? *relations.standardCount : 0;
+  progress->SetRange(1, floors);
+  progress->SetMode(1);
+  progress->Refresh();
+  SpecDefStore* store = GetSpecDefStore();
+  int step = 0;
+  for (int d = floors; d >= 1; --d) {
+    ++step;
+    if (!IsUsed(d)) continue;
+    CString text;
+    text.Format(LoadResString(kStrRefreshingFloorDefaults).GetString(), d);
+    progress->SetText(text.GetString());
+    progress->Refresh();
+    GenFloorDefaults(store, d);
+    store->WriteFloorDefs();
+    progress->SetPos(step);
+    progress->Refresh();
+  }
+  AssignFrameLineGroups(store);
+  kvqJzbzc(3, 0);
+  progress->SetText(LoadResString(kStrDefaultsRefreshed).GetString());
+  progress->SetCaption(L"");
+  progress->SetPos(floors);
+  progress->Refresh();
+}
