@@ -135,10 +135,9 @@ class WallBuilder {
     const auto main = set_.WallBeamMap.find(source.sourceKey);
     if (main == set_.WallBeamMap.end()) return;
     DsdWallBeam& into = main->second;
+    // The main record lists at most nine; a record beyond them stays merged but is not listed.
     if (into.MergeCount >= DsdWallBeam::kMergedCapacity) {
-      LogWarning(LoadResString(kStrDesignDataMergedBeamsFull), into.Id, into.MergeCount + 1,
-                 DsdWallBeam::kMergedCapacity, id);
-      ++into.MergeCount;
+      LogWarning(LoadResString(kStrDesignDataMergedBeamsFull), into.Id, DsdWallBeam::kMergedCapacity, id);
       return;
     }
     into.Merged[into.MergeCount++] = id;

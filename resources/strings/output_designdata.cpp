@@ -24,8 +24,8 @@ const kvq::res::StringTableFragment kOutputDesignDataStrings{
      L"recorded."},
     {kStrDesignDataCaseCodesFull, L"设计数据：第 %d 层塔 %d 的荷载工况超过 %d 个，工况 %d 未记录。",
      L"Design data: floor %d, tower %d has more than %d load cases; case %d is not recorded."},
-    {kStrDesignDataMergedBeamsFull, L"设计数据：墙内连梁 %d 合并了 %d 根连梁，只记录前 %d 根，连梁 %d 未记录。",
-     L"Design data: coupling beam %d in walls has %d coupling beams merged into it; only the first %d are recorded, "
-     L"coupling beam %d is not."},
+    {kStrDesignDataMergedBeamsFull, L"设计数据：并入墙内连梁 %d 的连梁超过 %d 根，连梁 %d 未列入其合并列表。",
+     L"Design data: coupling beam %d in walls has more than %d coupling beams merged into it; coupling beam %d is "
+     L"not listed among them."},
 };
 }  // namespace
