@@ -49,13 +49,14 @@ bool RebarLevelOverride(int kind, const CPObj& member, int32_t& code) {
   return true;
 }
 
+// A value of the floor's layer parameters; a floor or value the host does not give counts as unset.
 int32_t LayerValue(int standardFloor, int place) {
   const ModelRelationData& relations = *Get();
   if (relations.project == nullptr || standardFloor < 1 ||
       standardFloor > static_cast<int>(relations.project->standardFloors.size()))
-    return 0;
+    return kUnsetLayerValue + 1;
   const std::vector<int32_t>& values = relations.project->standardFloors[standardFloor - 1].layerPara;
-  return place < static_cast<int>(values.size()) ? values[place] : 0;
+  return place < static_cast<int>(values.size()) ? values[place] : kUnsetLayerValue + 1;
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "model/AnalysisIds.h"
 #include "model/Beam.h"
 #include "model/CPLoad.h"
+#include "model/CPMat.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/DesignDataBuild.h"
+#include "output/provider/Translations.h"
 #include "specdef/records/SpecialDefinitions.h"
 #include "tower/Tower.h"
 #include "win/CodePage.h"
@@ -162,6 +164,36 @@ TEST_F(DesignDataGroupsTest, FloorGroupsListTheirBeamsInIdOrderAndAGeneratedBeam
   EXPECT_FLOAT_EQ(built.BeamMap.at(1000001).Length, 6.0f);
   EXPECT_EQ(built.NodeMap.size(), 9u);
   EXPECT_FLOAT_EQ(built.NodeMap.at(1000002).X, 6.0f);
+}
+
+TEST_F(DesignDataGroupsTest, MaterialKindsAreStoredAsTheMaterialGivesThemAndTranslatedByTheProvider) {
+  struct Case {
+    int32_t beam;
+    int32_t kind;
+    float concrete, steel;
+    int32_t stored, answered;
+  };
+  const Case cases[] = {{1000001, 0, 30.0f, 0.0f, 1, 6},
+                        {1000002, 0, 0.0f, 345.0f, 2, 5},
+                        {2000001, 0, 40.0f, 345.0f, 3, 101},
+                        {3000001, 4, 0.0f, 0.0f, 4, 1}};
+  int32_t id = 1;
+  for (const Case& c : cases) {
+    CPMat& material = store.materials[id];
+    material.id = id;
+    material.kind = c.kind;
+    material.concreteGrade = c.concrete;
+    material.steelGrade = c.steel;
+    store.beams.Find(c.beam)->material = &material;
+    ++id;
+  }
+  const CToQelmData& built = Build();
+  for (const Case& c : cases) {
+    EXPECT_EQ(built.BeamMap.at(c.beam).MatKind, c.stored) << c.beam;
+    EXPECT_EQ(kvq::output::RecordSetMaterialKind(c.stored), c.answered) << c.beam;
+  }
+  EXPECT_EQ(built.BeamMap.at(2000001).ConcGrade, 40);
+  EXPECT_EQ(built.BeamMap.at(2000001).SteelGrade, 345);
 }
 
 TEST_F(DesignDataGroupsTest, TheEnvelopeTakesEveryMemberWhenOnWithAnEmptySetElseTheSetsPairsOfStandardFloorAndHost) {
