@@ -71,6 +71,12 @@ void FillCommon(const CPBar& bar, kvq::output::BarCommon& record) {
   record.SteelGrade = SteelGradeOf(bar.material);
 }
 
+std::vector<std::pair<int32_t, float>> BarTemperatureLoads(const CPBar& bar) {
+  std::vector<std::pair<int32_t, float>> loads;
+  AppendTemperatureLoads(bar.lineLoads, loads);
+  return loads;
+}
+
 // Appends the id to a group list and gives its 1-based place there.
 int32_t Listed(std::vector<int32_t>& list, int32_t id) {
   list.push_back(id);
@@ -89,15 +95,6 @@ void FillExtras(const MemberExtras& extras, Record& record) {
   record.Fire2 = extras.fire[1];
   record.Fire3 = extras.fire[2];
   record.Fire4 = extras.fire[3];
-}
-
-template <class Record>
-void FillDigits(int32_t value, Record& record) {
-  const std::array<int32_t, 4> digits = DigitClasses(value);
-  record.Digit0 = digits[0];
-  record.Digit2 = digits[1];
-  record.Digit1 = digits[2];
-  record.Digit3 = digits[3];
 }
 
 template <class Record>
@@ -201,7 +198,7 @@ class BarBuilder {
     record.SpecF9 = definition.redistributionFactor;
     record.OnWallLine = OnWallLine(wallLines_, beam) ? 1 : 0;
     record.Length = beam.hostLength > 0.0f ? beam.hostLength : Metres(beam.Length(0));
-    FillArc(beam, record);
+    FillArcCentre(context_.store, beam.ArcCentreNode(), record);
     record.Offset1 = Metres(beam.offset2);
     record.Offset2 = Metres(beam.offset3);
     record.RigidCount = beam.extraFlag;
@@ -222,13 +219,13 @@ class BarBuilder {
     record.Spec23Is1 = IsOne(definition.craneBeam);
     record.Spec24 = definition.couplingSteelPlate;
     record.Spec25 = definition.verticalSeismic;
-    FillDigits(definition.performanceLevel, record);
+    FillDigitClasses(definition.performanceLevel, record);
     record.Spec27Is1 = IsOne(definition.plasticDissipative);
     record.Spec28 = std::abs(definition.widthThicknessClass);
     record.Spec29 = std::abs(definition.ductilityClass);
     record.SpecF30 = definition.betaE;
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    const MemberExtras extras = MemberExtrasOf(context_, kBeamKind, beam, TemperatureLoads(beam));
+    const MemberExtras extras = MemberExtrasOf(context_, kBeamKind, beam, BarTemperatureLoads(beam));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
     record.CaseFactors = extras.caseFactors;
@@ -281,13 +278,13 @@ class BarBuilder {
     record.SpecL = definition.solidElement;
     record.SpecM = definition.verticalSeismic;
     record.SpecN = definition.windColumn;
-    FillDigits(definition.performanceLevel, record);
+    FillDigitClasses(definition.performanceLevel, record);
     record.SpecO = IsOne(definition.plasticDissipative);
     record.SpecP = std::abs(definition.widthThicknessClass);
     record.SpecQ = std::abs(definition.ductilityClass);
     record.SpecR = std::fabs(definition.betaE);
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    const MemberExtras extras = MemberExtrasOf(context_, kColumnKind, column, TemperatureLoads(column));
+    const MemberExtras extras = MemberExtrasOf(context_, kColumnKind, column, BarTemperatureLoads(column));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
     return record;
@@ -330,24 +327,14 @@ class BarBuilder {
     record.SpecK = std::abs(definition.trussMemberRole);
     record.SpecL = definition.verticalSeismic;
     record.SpecM = definition.forceMode;
-    FillDigits(definition.performanceLevel, record);
+    FillDigitClasses(definition.performanceLevel, record);
     record.SpecN = IsOne(definition.plasticDissipative);
     record.SpecO = std::abs(definition.widthThicknessClass);
     record.SpecP = std::abs(definition.ductilityClass);
     record.SpecQ = std::fabs(definition.betaE);
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    FillExtras(MemberExtrasOf(context_, kBraceKind, brace, TemperatureLoads(brace)), record);
+    FillExtras(MemberExtrasOf(context_, kBraceKind, brace, BarTemperatureLoads(brace)), record);
     return record;
-  }
-
-  void FillArc(const CPBar& bar, DsdBeam& record) {
-    const int32_t centre = bar.ArcCentreNode();
-    if (centre == 0) return;
-    const Point3f at = context_.store.GetNodeCoord(centre);
-    record.IsArc = 1;
-    record.ArcX = Metres(at.x);
-    record.ArcY = Metres(at.y);
-    record.ArcZ = Metres(at.z);
   }
 
   BuildContext& context_;

@@ -7,7 +7,6 @@
 #include "building/ModelRelationData.h"
 #include "building/Properties.h"
 #include "coefficients/Coefficients.h"
-#include "model/Bar.h"
 #include "model/CPLoad.h"
 #include "specdef/records/SpecialDefinitions.h"
 #include "tower/Tower.h"
@@ -85,14 +84,13 @@ float FloorConcreteGrade(const BuildContext& context, int floor, int kind) {
   return static_cast<float>(value) / 10.0f;
 }
 
-std::vector<std::pair<int32_t, float>> TemperatureLoads(const CPBar& bar) {
-  std::vector<std::pair<int32_t, float>> loads;
-  for (const auto& [loadCase, load] : bar.lineLoads) {
+void AppendTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads,
+                            std::vector<std::pair<int32_t, float>>& temperatureLoads) {
+  for (const auto& [loadCase, load] : loads) {
     const int32_t code = std::abs(loadCase);
-    if (load == nullptr || (code != 8 && code != 9 && code != 40)) continue;
-    loads.emplace_back(code, load->points[0][CPLoadLn::kValue]);
+    if (load != nullptr && (code == 8 || code == 9 || code == 40))
+      temperatureLoads.emplace_back(code, load->points[0][CPLoadLn::kValue]);
   }
-  return loads;
 }
 
 MemberExtras MemberExtrasOf(const BuildContext& context, int kind, const CPObj& member,

@@ -2,14 +2,18 @@
 // The rules every design member record follows: rebar grade codes, seismic grades with the tower's
 // fallback, live-load coefficients, fire protection, custom-case factors, temperature loads,
 // section stiffness and the digit classes of performance levels.
+#include "output/designdata/BuildContext.h"
 #include "output/designdata/DsdRecords.h"
+
+#include "model/CaseLoad.h"
+#include "model/DataStore.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class CPObj;
-class CPBar;
+class CPLoadLn;
 namespace SpecialDefine {
 struct SBarRig;
 }
@@ -18,8 +22,6 @@ struct STow;
 }
 
 namespace kvq::output {
-
-class BuildContext;
 
 // Kind codes of the members (as the special definitions and coefficient stores know them).
 inline constexpr int kWallKind = 1;
@@ -58,8 +60,10 @@ struct MemberExtras {
 };
 MemberExtras MemberExtrasOf(const BuildContext& context, int kind, const CPObj& member,
                             const std::vector<std::pair<int32_t, float>>& temperatureLoads);
-// The last load value of each temperature case (8, 9 and 40) of a bar.
-std::vector<std::pair<int32_t, float>> TemperatureLoads(const CPBar& bar);
+// The temperature loads (cases 8, 9 and 40) of a load list, appended in list order as (case,
+// value); the last of each case counts.
+void AppendTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads,
+                            std::vector<std::pair<int32_t, float>>& temperatureLoads);
 
 // The section stiffness of a definition: 1 with the six values, else 0.
 int32_t BarRigOf(const std::shared_ptr<SpecialDefine::SBarRig>& definition, kvq::output::BarRigValues& values);
@@ -67,6 +71,26 @@ int32_t BarRigOf(const std::shared_ptr<SpecialDefine::SBarRig>& definition, kvq:
 // The four digit classes of a decimal-packed value, in the order units, hundreds, tens, thousands:
 // digit 2 or 4 gives 1, 1 or 3 gives 2, any other 0.
 std::array<int32_t, 4> DigitClasses(int32_t value);
+
+template <class Record>
+void FillDigitClasses(int32_t value, Record& record) {
+  const std::array<int32_t, 4> digits = DigitClasses(value);
+  record.Digit0 = digits[0];
+  record.Digit2 = digits[1];
+  record.Digit1 = digits[2];
+  record.Digit3 = digits[3];
+}
+
+// The arc flag and the centre node's coordinates in metres, when the member has a centre node.
+template <class Record>
+void FillArcCentre(const CPDataSS& store, int32_t centre, Record& record) {
+  if (centre == 0) return;
+  const Point3f at = store.GetNodeCoord(centre);
+  record.IsArc = 1;
+  record.ArcX = Metres(at.x);
+  record.ArcY = Metres(at.y);
+  record.ArcZ = Metres(at.z);
+}
 
 // 1 when the absolute value is 1.
 inline int32_t IsOne(int32_t value) { return value == 1 || value == -1 ? 1 : 0; }

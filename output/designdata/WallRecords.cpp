@@ -4,7 +4,6 @@
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/MemberRules.h"
 
-#include "model/CPLoad.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
@@ -34,33 +33,8 @@ bool SkippedInQt3d(const BuildContext& context, const CPWA& wall) {
 
 std::vector<std::pair<int32_t, float>> WallTemperatureLoads(const CPWA& wall) {
   std::vector<std::pair<int32_t, float>> loads;
-  for (const auto& [line, list] : wall.lineLoads)
-    for (const auto& [loadCase, load] : list) {
-      const int32_t code = std::abs(loadCase);
-      if (load != nullptr && (code == 8 || code == 9 || code == 40))
-        loads.emplace_back(code, load->points[0][CPLoadLn::kValue]);
-    }
+  for (const auto& [line, list] : wall.lineLoads) AppendTemperatureLoads(list, loads);
   return loads;
-}
-
-template <class Record>
-void FillDigits(int32_t value, Record& record) {
-  const std::array<int32_t, 4> digits = DigitClasses(value);
-  record.Digit0 = digits[0];
-  record.Digit2 = digits[1];
-  record.Digit1 = digits[2];
-  record.Digit3 = digits[3];
-}
-
-template <class Record>
-void FillArc(const CPDataSS& store, const CPWA& wall, Record& record) {
-  const int32_t centre = wall.ArcCentreNode();
-  if (centre == 0) return;
-  const Point3f at = store.GetNodeCoord(centre);
-  record.IsArc = 1;
-  record.ArcX = Metres(at.x);
-  record.ArcY = Metres(at.y);
-  record.ArcZ = Metres(at.z);
 }
 
 int32_t TowerRebar(const StructureTowerInfo::STow* tower, int place, int32_t fallback) {
@@ -166,7 +140,7 @@ class WallBuilder {
     record.Nodes = source.nodes;
     record.NodeCount = static_cast<int32_t>(record.Nodes.size());
     record.WallFloorNo = wall.numberOnFloor;
-    FillArc(store_, wall, record);
+    FillArcCentre(store_, wall.ArcCentreNode(), record);
     record.SpecA = definition.openingBeamRebarForm;
     for (const kvq::model::WallIdList* list : {&source.firstWalls, &source.secondWalls})
       for (int i = 0; i < list->count && i < kvq::model::WallIdList::kCapacity; ++i)
@@ -196,7 +170,7 @@ class WallBuilder {
     record.SpecD = std::abs(definition.performanceTypeBeam);
     record.SpecE = definition.reserved24;
     record.SpecF = definition.verticalSeismic;
-    FillDigits(definition.performanceLevelBeam, record);
+    FillDigitClasses(definition.performanceLevelBeam, record);
     record.Case8Load = extras.case8Load;
     record.Case9Load = extras.case9Load;
     record.Case40Load = extras.case40Load;
@@ -246,7 +220,7 @@ class WallBuilder {
       record.PanelSide.push_back(piece.pieceCode);
     }
     record.PanelCount = static_cast<int32_t>(record.PanelWall.size());
-    FillArc(store_, first, record);
+    FillArcCentre(store_, first.ArcCentreNode(), record);
     record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
     record.SteelGrade = SteelGradeOf(first.material);
     record.Attr164 = first.steelPlate;
@@ -260,7 +234,7 @@ class WallBuilder {
     record.EndValue2 = secondSide ? definition.performanceTypeRight : definition.performanceTypeLeft;
     record.SpecG = definition.verticalSeismic;
     record.SpecH = definition.bucklingRestrainedPlate;
-    FillDigits(secondSide ? definition.performanceLevelRight : definition.performanceLevelLeft, record);
+    FillDigitClasses(secondSide ? definition.performanceLevelRight : definition.performanceLevelLeft, record);
     record.Case8Load = extras.case8Load;
     record.Case9Load = extras.case9Load;
     record.Case40Load = extras.case40Load;
