@@ -288,6 +288,32 @@ TEST_F(DesignDataTowerSumsTest, NodalLoadsWeightsAndTotalsLandInTheirTowerFloorA
   EXPECT_EQ(built.NodeMap.at(7).Floor, 0);
 }
 
+TEST_F(DesignDataTowerSumsTest, MemberLoadsOfTheSumCasesAreResolvedAlongTheirLocalAxisIntoGlobalXAndY) {
+  CPBE& beam = Beam(1000021, 1000001, 1000002, 501);  // along global X, 6 m
+  const auto addLoad = [&](int32_t loadCase, int32_t direction) {
+    CPLoadLn load;
+    load.distribution = kvq::model::kDistributedForce;
+    load.direction = direction;
+    load.pointCount = 2;
+    load.points[0][1] = 2.0f;
+    load.points[1][0] = -1.0f;  // to the far end, 2 kN/m
+    load.points[1][1] = 2.0f;
+    const int32_t id = store.loads.AddLoad(loadCase, load);
+    beam.lineLoads.push_back({loadCase, &store.loads.LineLoadAt(id)});
+  };
+  addLoad(101, 1);
+  addLoad(411, 1);  // a member load of a case outside 100 to 399 is not summed
+  addLoad(250, 1);
+  const DsdTowerFloor& tower = Build().TowerFloors[0].at(1);
+  EXPECT_FLOAT_EQ(tower.Case101X, 11.0f + 12.0f);
+  EXPECT_FLOAT_EQ(tower.Case101Y, 22.0f);
+  ASSERT_EQ(tower.CaseCount, 5);
+  EXPECT_EQ(tower.CaseCode[4], 250);
+  EXPECT_FLOAT_EQ(tower.CaseSum[4][0], 12.0f);
+  EXPECT_FLOAT_EQ(tower.CaseSum[3][0], 10.0f + 12.0f) << "case 101 of the node and the beam";
+  EXPECT_FLOAT_EQ(tower.CaseSum[0][0], 1.0f) << "case 411 of the node only";
+}
+
 TEST_F(DesignDataTowerSumsTest, ListsBeyondTheirHundredEntriesAreCutAndReported) {
   StructureTowerInfo::STow& tower = Tower(1, 1);
   for (int i = 0; i < 103; ++i) tower.vUpTow.push_back({1, 2});
