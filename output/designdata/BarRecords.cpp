@@ -169,6 +169,12 @@ class BarBuilder {
     }
   };
 
+  // A concrete frame-supporting column or brace (transfer column, frame-support mark) of a tower
+  // in its bottom strengthening zone, with the zone more than two floors above the embedding.
+  bool InStrengtheningZone(bool steel, int32_t supportMark, const StructureTowerInfo::STow* tower) const {
+    return !steel && supportMark != 0 && context_.zoneFloors > 2 && tower != nullptr && tower->bDBJQ != 0;
+  }
+
   DsdBeam BeamRecord(const CPBE& beam, const FloorForces& forces) {
     SpecialDefine::SBeam definition;
     if (beam.hostEntityId != 0) GetSBeam(beam.hostEntityId, definition);
@@ -248,9 +254,11 @@ class BarBuilder {
     const bool steel = record.MatKind == kSteelMaterial;
     const int32_t towerGrade = !tower ? 0 : steel ? tower->nSteelKZ[kColumnGrade] : tower->nKZ[kColumnGrade];
     const int32_t towerGrade2 = !tower ? 0 : steel ? tower->nSteelKZGZ[kColumnGrade] : tower->nKZGZ[kColumnGrade];
+    const auto grade =
+        InStrengtheningZone(steel, definition.transferColumn, tower) ? &SeismicGradeInZone : &SeismicGrade;
     record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
-    record.SeisGrade = SeismicGrade(definition.seismicGrade, tower, towerGrade);
-    record.SeisGrade2 = SeismicGrade(definition.detailingSeismicGrade, tower, towerGrade2);
+    record.SeisGrade = grade(definition.seismicGrade, tower, towerGrade);
+    record.SeisGrade2 = grade(definition.detailingSeismicGrade, tower, towerGrade2);
     record.Attr60 = column.upFloorCount;
     record.Attr64 = column.sectionType10;
     record.Attr68 = column.constructionStage;
@@ -300,9 +308,11 @@ class BarBuilder {
     const bool steel = record.MatKind == kSteelMaterial;
     const int32_t towerGrade = !tower ? 0 : steel ? tower->nSteelKZ[kSteelBraceGrade] : tower->nKZ[kBraceGrade];
     const int32_t towerGrade2 = !tower ? 0 : steel ? tower->nSteelKZGZ[kSteelBraceGrade] : tower->nKZGZ[kBraceGrade];
+    const auto grade =
+        InStrengtheningZone(steel, definition.frameSupportColumn, tower) ? &SeismicGradeInZone : &SeismicGrade;
     record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
-    record.SeisGrade = SeismicGrade(definition.seismicGrade, tower, towerGrade);
-    record.SeisGrade2 = SeismicGrade(definition.detailingSeismicGrade, tower, towerGrade2);
+    record.SeisGrade = grade(definition.seismicGrade, tower, towerGrade);
+    record.SeisGrade2 = grade(definition.detailingSeismicGrade, tower, towerGrade2);
     record.Attr60 = brace.upFloorCount;
     record.Attr64 = brace.sectionType10;
     record.Attr68 = brace.constructionStage;

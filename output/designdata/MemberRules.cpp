@@ -11,6 +11,7 @@
 #include "specdef/records/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -75,6 +76,12 @@ RebarCodes MemberRebarCodes(int kind, const CPObj& member, const StructureTowerI
 int32_t SeismicGrade(int32_t definition, const StructureTowerInfo::STow* tower, int32_t towerValue) {
   if (definition >= 1 || tower == nullptr || towerValue == 0) return std::abs(definition);
   return std::abs(towerValue);
+}
+
+int32_t SeismicGradeInZone(int32_t definition, const StructureTowerInfo::STow* tower, int32_t towerValue) {
+  constexpr int32_t kSpecialGradeOne = 70101;
+  if (definition >= 1 || tower == nullptr || towerValue == 0) return std::abs(definition);
+  return std::max(kSpecialGradeOne, std::abs(towerValue) - 1);
 }
 
 float FloorConcreteGrade(const BuildContext& context, int floor, int kind) {

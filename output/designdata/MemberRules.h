@@ -41,6 +41,9 @@ RebarCodes MemberRebarCodes(int kind, const CPObj& member, const StructureTowerI
 // A seismic grade: the definition's when the engineer set it (above 0), else the tower's value
 // when there is a tower with a derived grade, else the definition's default; always positive.
 int32_t SeismicGrade(int32_t definition, const StructureTowerInfo::STow* tower, int32_t towerValue);
+// The same for a member in the bottom strengthening zone: a grade the tower gives is one grade
+// higher (its code one lower), not beyond special grade one (70101).
+int32_t SeismicGradeInZone(int32_t definition, const StructureTowerInfo::STow* tower, int32_t towerValue);
 
 // The concrete grade of the member's floor for a kind (the floor's grade x 10; an unset value
 // means the analysis parameter of the kind).

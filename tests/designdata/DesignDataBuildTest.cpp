@@ -382,6 +382,50 @@ TEST_F(DesignDataGradesTest, RebarCodesComeFromTheTowerOrTheKindsDefaultAndAReba
   EXPECT_FLOAT_EQ(built.BeamMap.at(1000001).FloorConcGrade, 30.0f);
 }
 
+TEST_F(DesignDataGradesTest, AFrameSupportingConcreteColumnInTheBottomZoneTakesTheTowersGradeOneHigher) {
+  StructureTowerInfo::STow& tower = Tower(1, 1);
+  tower.nKZ[0] = -70102;
+  tower.nKZGZ[0] = -70101;
+  tower.nSteelKZ[0] = -70103;
+  tower.bDBJQ = 1;
+  kvqSetPvel(105, 10);
+  kvqSetPvel(106, 2);
+  CPMat& steel = store.materials[1];
+  steel.id = 1;
+  steel.steelGrade = 345.0f;
+  struct Case {
+    int32_t host;
+    int32_t transfer;
+    int32_t grade;  // the definition's
+    bool steel;
+    int32_t expected, expected2;
+  };
+  const Case cases[] = {
+      {701, -1, -1, false, 70101, 70101},  // one higher; the second not beyond special grade one
+      {702, 0, -1, false, 70102, 70101},   // not frame-supporting
+      {703, 1, 70104, false, 70104, 70101},
+      {704, -1, -1, true, 70103, 1},  // steel: the steel grade as it stands; no second steel grade given
+  };
+  int32_t id = 1000011;
+  for (const Case& c : cases) {
+    SpecialDefine::SColumn definition;
+    definition.transferColumn = c.transfer;
+    definition.seismicGrade = c.grade;
+    PutSColumn(c.host, definition);
+    CPCL& column = Column(id++, 1000001, 1000002, c.host);
+    if (c.steel) column.material = &steel;
+  }
+  const CToQelmData& built = Build();
+  id = 1000011;
+  for (const Case& c : cases) {
+    EXPECT_EQ(built.ColumnMap.at(id).SeisGrade, c.expected) << c.host;
+    EXPECT_EQ(built.ColumnMap.at(id).SeisGrade2, c.expected2) << c.host;
+    ++id;
+  }
+  kvqSetPvel(105, 4);  // the zone only two floors above the embedding
+  EXPECT_EQ(Build().ColumnMap.at(1000011).SeisGrade, 70102);
+}
+
 TEST_F(DesignDataBuildTest, MoreThanNineMergedCouplingBeamsKeepNineInTheMainRecordAndReportTheRest) {
   Node(1000001, 0, 0);
   CPWA wall;
