@@ -42,6 +42,17 @@ constexpr int32_t kColumnDefaultRebar = 81104;  // analysis parameter 809
 class DesignDataBuildTest : public ::testing::Test {
  protected:
   DesignDataBuildTest() {
+    InstallFloors({});
+    store.floorCount = 3;
+    CurrentAnalysisData = &store;
+    kvqSetPvel(808, kBeamDefaultRebar);
+    kvqSetPvel(809, kColumnDefaultRebar);
+    GetTowerData()->m_vFlrTow.resize(3);
+  }
+  ~DesignDataBuildTest() override { CurrentAnalysisData = nullptr; }
+
+  // The three floors, with the floor relations given.
+  void InstallFloors(kvqhost::FloorRelations relations) {
     kvqhost::BuildingModel model;
     model.projectName = L"demo";
     for (int standard : {1, 2, 2}) {
@@ -52,14 +63,9 @@ class DesignDataBuildTest : public ::testing::Test {
     }
     model.standardFloors.resize(2);
     for (auto& floor : model.standardFloors) floor.layerPara = {300, 350, 400, 300, 400, 345};
+    model.relations = std::move(relations);
     kvqhost::InstallBuildingModel(std::move(model), fs::current_path());
-    store.floorCount = 3;
-    CurrentAnalysisData = &store;
-    kvqSetPvel(808, kBeamDefaultRebar);
-    kvqSetPvel(809, kColumnDefaultRebar);
-    GetTowerData()->m_vFlrTow.resize(3);
   }
-  ~DesignDataBuildTest() override { CurrentAnalysisData = nullptr; }
 
   CPJD& Node(int32_t id, float x, float y, int32_t tower = 1) {
     CPJD& node = store.nodes[id];
@@ -218,6 +224,14 @@ TEST_F(DesignDataGroupsTest, WithoutStairMembersABeamWithoutHostEntityIsInNoMapA
   EXPECT_EQ(built.BeamMap.count(1000003), 0u);
   EXPECT_EQ(built.BeamMap.count(2000005), 0u);
   EXPECT_EQ(built.EnvBeams.count(1000003), 0u);
+}
+
+TEST_F(DesignDataGroupsTest, FloorRelationsAreFlaggedWhenAFloorStandsOnMoreThanOneFloor) {
+  EXPECT_EQ(Build().HasFloorRelations, 0) << "each floor on the one below";
+  kvqhost::FloorRelations relations;
+  relations.floorsBelow[3] = {1, 2};
+  InstallFloors(relations);
+  EXPECT_EQ(Build().HasFloorRelations, 1);
 }
 
 TEST_F(DesignDataGroupsTest, BeamForcesAreTakenByNumberOnFloorOnlyForTheirStructureKind) {

@@ -4,8 +4,10 @@
 #include "building/Parameters.h"
 #include "model/AnalysisIds.h"
 #include "model/Brace.h"
+#include "model/CPMat.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
+#include "model/RunFlags.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
@@ -218,6 +220,27 @@ TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsOwnSideAndItsPanels
   EXPECT_EQ(built.PanelMap.at(1000102).Corners, (std::array<int32_t, 4>{1000002, 1000003, 1000003, 1000002}));
   ASSERT_EQ(built.PanelMap.at(1000101).SubRegions.size(), 1u);
   EXPECT_EQ(built.PanelMap.at(1000101).SubRegions[0].Id, 17);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesignDataPartsTest, TheQt3dRunBuildsNoCouplingBeamOrDesignWallOfAFixedModulusWall) {
+  CPMat& fixed = store.materials[1];
+  fixed.id = 1;
+  fixed.kind = 4;
+  AddWall(1000101, 901, {1000001, 1000002, 1000002, 1000001}).material = &fixed;
+  store.wallBeams[1].firstWalls.Append(1000101);
+  store.wallColumns[2].wallPieces = {{1000101, 1}};
+  EXPECT_EQ(Build().FloorGroups[0].WallBeams, (PartIds{1}));
+  EXPECT_EQ(set->FloorGroups[0].Walls, (PartIds{2}));
+  GenQt3dRun = 1;
+  const CToQelmData& built = Build();
+  GenQt3dRun = 0;
+  EXPECT_TRUE(built.WallBeamMap.empty());
+  EXPECT_TRUE(built.WallMap.empty());
+  EXPECT_EQ(built.PanelMap.count(1000101), 1u) << "panels of every wall";
 }
 
 }  // namespace
