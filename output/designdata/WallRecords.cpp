@@ -55,7 +55,7 @@ class WallBuilder {
         merged.push_back(id);
         continue;
       }
-      DsdWallBeam& record = set_.WallBeamMap[id] = WallBeamRecord(id, source, *wall);
+      DsdWallBeam& record = set_.WallBeamMap[id] = CouplingBeamRecord(id, source, *wall);
       record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].WallBeams.size()) + 1;
       set_.FloorGroups[floor - 1].WallBeams.push_back(id);
       if (context_.TakesPartInEnvelope(*wall)) set_.EnvWallBeams.insert(id);
@@ -82,7 +82,7 @@ class WallBuilder {
       const CPWA* first = store_.walls.Find(source.wallPieces.front().wallId);
       if (first == nullptr || first->floor != floor || SkippedInQt3d(context_, *first) || context_.LeftOut(*first))
         continue;
-      DsdWall& record = set_.WallMap[id] = WallRecord(id, source, *first);
+      DsdWall& record = set_.WallMap[id] = DesignWallRecord(id, source, *first);
       record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].Walls.size()) + 1;
       set_.FloorGroups[floor - 1].Walls.push_back(id);
       for (const kvq::model::WallPiece& piece : source.wallPieces) {
@@ -96,12 +96,12 @@ class WallBuilder {
   }
 
  private:
-  const CPWA* CarryingWall(const ::WallBeamRecord& source) const {
+  const CPWA* CarryingWall(const WallBeamRecord& source) const {
     return source.firstWalls.count > 0 ? store_.walls.Find(source.firstWalls.ids[0]) : nullptr;
   }
 
   // A record merged into a main record: its own length and the main's id; the main counts it.
-  void Merge(int32_t id, const ::WallBeamRecord& source) {
+  void Merge(int32_t id, const WallBeamRecord& source) {
     DsdWallBeam& record = set_.WallBeamMap[id];
     record.Id = id;
     record.Length = Metres(source.height);
@@ -117,7 +117,7 @@ class WallBuilder {
     into.Merged[into.MergeCount++] = id;
   }
 
-  DsdWallBeam WallBeamRecord(int32_t id, const ::WallBeamRecord& source, const CPWA& wall) {
+  DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
     SpecialDefine::SWall definition;
     if (wall.hostEntityId != 0) GetSWall(wall.hostEntityId, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(wall.floor, wall.tower);
@@ -177,7 +177,7 @@ class WallBuilder {
     return record;
   }
 
-  DsdWall WallRecord(int32_t id, const WallColumnRecord& source, const CPWA& first) {
+  DsdWall DesignWallRecord(int32_t id, const WallColumnRecord& source, const CPWA& first) {
     SpecialDefine::SWall definition;
     if (first.hostEntityId != 0) GetSWall(first.hostEntityId, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
