@@ -23,7 +23,6 @@ namespace kvq::output {
 namespace {
 
 constexpr int kWallGrade = 3;  // place of walls among the tower's concrete grades
-constexpr int kWallMainRebar = 2, kWallHorizontalRebar = 6, kWallVerticalRebar = 7, kEdgeStirrupRebar = 5;
 constexpr int32_t kFixedModulusMaterial = 4;
 
 // In the QT3D run the walls of the fixed-modulus material carry no design members.
@@ -35,10 +34,6 @@ std::vector<std::pair<int32_t, float>> WallTemperatureLoads(const CPWA& wall) {
   std::vector<std::pair<int32_t, float>> loads;
   for (const auto& [line, list] : wall.lineLoads) AppendTemperatureLoads(list, loads);
   return loads;
-}
-
-int32_t TowerRebar(const StructureTowerInfo::STow* tower, int place, int32_t fallback) {
-  return tower != nullptr && tower->nRebar[place] != 0 ? std::abs(tower->nRebar[place]) : fallback;
 }
 
 class WallBuilder {
@@ -197,11 +192,9 @@ class WallBuilder {
     if (Metres(source.fourthValue) >= 0.001f) record.Dim4 = Metres(source.fourthValue);
     record.MatKind = DesignMaterialKind(first.material);
     record.ConcGrade = ConcreteGradeOf(first.material);
-    const int32_t floorCode = MemberRebarCodes(kWallKind, first, nullptr).main;
-    record.MainRebar = TowerRebar(tower, kWallMainRebar, floorCode);
-    record.Rebar2 = TowerRebar(tower, kWallHorizontalRebar, floorCode);
-    record.Rebar3 = TowerRebar(tower, kWallVerticalRebar, floorCode);
-    record.Rebar4 = TowerRebar(tower, kEdgeStirrupRebar, floorCode);
+    // The four rebar codes of the floor record: the host's floor records carry no rebar levels, so
+    // each is the wall kind's default.
+    record.MainRebar = record.Rebar2 = record.Rebar3 = record.Rebar4 = RebarGradeCode(kWallKind, 0);
     record.SpecF16 = std::fabs(definition.verticalRebarRatio);
     if (!(definition.verticalRebarRatio > 0.0f) && tower != nullptr) record.SpecF16 = std::fabs(tower->fWallRho);
     record.SpecNo = static_cast<float>(id % 1000000);
