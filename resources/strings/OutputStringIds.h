@@ -7,6 +7,10 @@ constexpr unsigned int kStrDesignDataCountBeyondFile = 39001;
 constexpr unsigned int kStrDesignDataEndedEarly = 39002;
 constexpr unsigned int kStrDesignDataNotRead = 39003;
 constexpr unsigned int kStrDesignDataNotWritten = 39004;
+// output/designdata: building the design data.
+constexpr unsigned int kStrDesignDataRelatedTowersFull = 39010;
+constexpr unsigned int kStrDesignDataCaseCodesFull = 39011;
+constexpr unsigned int kStrDesignDataMergedBeamsFull = 39012;
 
 // output/provider: the old design-data file (TODES.QRX).
 constexpr unsigned int kStrTodesQrxMissing = 39050;
