@@ -95,8 +95,9 @@ void ComputeColumnCapitalWeights(CPProcSS&, int, std::map<int32_t, float>& weigh
     const CapitalRecord capital = ReadCapital(column);
     if (capital.slopeHeight <= 0 && capital.dropThickness <= 0) continue;
     const kvqhost::HostColumn& record = host->columns[static_cast<std::size_t>(column - 1)];
-    const double area =
-        record.sect >= 1 && record.sect <= host->columnSectionCount ? ColumnArea(host->columnSections[record.sect - 1]) : 0.0;
+    const double area = record.sect >= 1 && record.sect <= host->columnSectionCount
+                            ? ColumnArea(host->columnSections[record.sect - 1])
+                            : 0.0;
     const double weight = CoveredFraction(column, capital) * unitWeight * CapitalVolume(capital, area);
     const double deduction = HaunchDeduction(*host, joint) * unitWeight;
     weights[column] += static_cast<float>(CapitalEntry(weight, deduction));

@@ -46,8 +46,7 @@ std::optional<StiffnessFactorPair> ColumnSteelShapeFactors(const StrengthenedSec
   return factors;
 }
 
-StiffnessFactorPair ColumnEnlargedFactors(const StrengthenedSection& s, const std::array<int32_t, 4>& sizes,
-                                          double k) {
+StiffnessFactorPair ColumnEnlargedFactors(const StrengthenedSection& s, const std::array<int32_t, 4>& sizes, double k) {
   const double c = (sizes[2] + sizes[3]) / s.h + 1.0;
   const double d = (sizes[0] + sizes[1]) / s.b + 1.0;
   return {1.0 + (d * c * c * c - 1.0) * k, 1.0 + (c * d * d * d - 1.0) * k};

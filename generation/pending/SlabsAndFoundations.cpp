@@ -1,11 +1,10 @@
-// Slabs, free joints, rafts and foundation beams, skins and devices.
+// Free joints, rafts and foundation beams, skins and devices.
 // Not built yet: each step does nothing.
 #include "generation/loading/LoadingSteps.h"
 #include "plugin/services/Pending.h"
 
 namespace kvq::gen {
 
-void LoadFloorSlabs(CPProcSS&, StructureLoading&) {}
 void LoadFreeJoints(CPProcSS&, StructureLoading&) {}
 void LoadRaftsAndFoundationBeams(CPProcSS&, StructureLoading&) {}
 void LoadSkinsAndDevices(CPProcSS&, StructureLoading&) {}
@@ -13,6 +12,6 @@ void LoadSkinsAndDevices(CPProcSS&, StructureLoading&) {}
 }  // namespace kvq::gen
 
 namespace {
-const kvq::PendingRoutines kPending(L"generation", {L"LoadFloorSlabs", L"LoadFreeJoints", L"LoadRaftsAndFoundationBeams",
-                                                    L"LoadSkinsAndDevices"});
+const kvq::PendingRoutines kPending(L"generation",
+                                    {L"LoadFreeJoints", L"LoadRaftsAndFoundationBeams", L"LoadSkinsAndDevices"});
 }  // namespace

@@ -192,9 +192,10 @@ TEST_F(CapitalsAndStrengthening, HollowRoomsOfTheFloor) {
   json document = FrameDocument(1);
   document["hollowSlabDefs"] = {{{"form", 1}, {"values", {100, 100, 100, 50, 50}}},
                                 {{"form", 3}, {"values", {100, 100, 100, 50, 50}}}};
-  document["standardFloors"][0]["rooms"] = {{{"id", 1601}, {"thickness", 120}, {"edges", {1, 4, 2, 3}}, {"hollowSlab", 1}},
-                                            {{"id", 1602}, {"thickness", 120}, {"edges", {1, 4, 2, 3}}, {"hollowSlab", 2}},
-                                            {{"id", 1603}, {"thickness", 120}, {"edges", {1, 4, 2, 3}}}};
+  document["standardFloors"][0]["rooms"] = {
+      {{"id", 1601}, {"thickness", 120}, {"edges", {1, 4, 2, 3}}, {"hollowSlab", 1}},
+      {{"id", 1602}, {"thickness", 120}, {"edges", {1, 4, 2, 3}}, {"hollowSlab", 2}},
+      {{"id", 1603}, {"thickness", 120}, {"edges", {1, 4, 2, 3}}}};
   Install(document);
   Get()->ReadModel();
   Get()->ReadFlr(1);

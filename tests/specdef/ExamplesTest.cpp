@@ -38,7 +38,7 @@ TEST(Examples, TheTwoStoreyFrameDefinesMembersSlabsAndNodes) {
   EXPECT_EQ(corner.seismicGrade, 70102);
   SSlab slab;
   EXPECT_EQ(GetSSlab(1501, slab), 1);
-  EXPECT_EQ(slab.slabKindCode, 2);
+  EXPECT_EQ(slab.slabKindCode, 12);  // elastic slab 3 in rigid-floor block 1
   SNode support;
   EXPECT_EQ(GetSNode(1001, support), 1);
   EXPECT_EQ(support.supportDisplacement[2], -5.0f);
