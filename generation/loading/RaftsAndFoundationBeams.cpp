@@ -204,10 +204,7 @@ void LoadRafts(CPProcSS& pipeline, StructureLoading& run, CPMat* material) {
   kvqGetRaft(&count, &rafts);
   if (count <= 0 || rafts == nullptr) return;
   CPDataSS& store = *pipeline.data;
-  std::vector<int32_t> largest(static_cast<std::size_t>(std::max(store.floorCount, 0)) + 1, 0);
-  store.MaxNodeIndexPerFloor(store.slabs, largest.data());
-  for (std::size_t f = 0; f < largest.size(); ++f)
-    if (int* counter = run.raftCounters.At(static_cast<int>(f))) *counter = largest[f];
+  StartAtLargestSlabNumbers(store, run.raftCounters);
   const RaftHaunchTable haunches = ReadRaftHaunches();
   for (int r = 0; r < count; ++r)
     for (const kvqhost::RaftPiece& piece : rafts[r].pieces)
