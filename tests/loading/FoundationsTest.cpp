@@ -127,4 +127,27 @@ TEST_F(Foundations, AJointConstrainedToAMasterGetsANodeOfItsOwn) {
   EXPECT_EQ(other.FindNode(FloorId(1, 6)), nullptr);
 }
 
+TEST_F(Foundations, OnASpatialFloorARestrainedJointGetsANode) {
+  json document = FrameDocument(1);
+  document["standardFloors"][0]["hostId"] = -1;
+  document["standardFloors"][0]["joints"].push_back({{"id", 1005}, {"x", 3000}, {"y", 3000}});
+  Install(document);
+  SpecialDefine::SNode restrained;
+  restrained.dofFlags = {1, 1, 1, 0, 0, 0};
+  PutSNode(1005, restrained);
+  CPProcSS pipeline(&store);
+  pipeline.LoadModel();
+  const CPJD& node = Node(FloorId(1, 5));
+  EXPECT_EQ(node.hostEntityId, 1005);
+  // The definition goes to a node of its own tied to the joint's node (a free end may not keep it).
+  int tied = 0;
+  for (const auto& [id, constraint] : store.nodeConstraints) {
+    if (constraint[0] != FloorId(1, 5)) continue;
+    ++tied;
+    EXPECT_EQ((std::vector<int32_t>(constraint.begin() + 2, constraint.end())),
+              (std::vector<int32_t>{1, 1, 1, 0, 0, 0}));
+  }
+  EXPECT_EQ(tied, 1);
+}
+
 }  // namespace

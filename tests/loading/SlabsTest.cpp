@@ -131,4 +131,23 @@ TEST_F(Slabs, RoomsOfAHollowDefinitionTakeItsThicknessAndFactor) {
   EXPECT_FLOAT_EQ(other.slabs.Find(FloorId(1, 1))->factor, 1.0f);
 }
 
+TEST_F(Slabs, AMidSlabIsBoundedByItsMembersAndTakesItsOwnLoads) {
+  json document = FrameDocument(1);
+  document["standardFloors"][0]["midSlabs"] = {{{"id", 1701},
+                                                {"thickness", 150},
+                                                {"members", {1301, 1304, 1302, 1303}},
+                                                {"outline", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}},
+                                                {"dead", 1.0},
+                                                {"live", 2.5}}};
+  Load(document);
+  const CPSB* slab = store.slabs.Find(FloorId(1, 1));
+  ASSERT_NE(slab, nullptr);
+  EXPECT_EQ(slab->hostEntityId, 1701);
+  EXPECT_EQ(slab->thickness, 150);
+  EXPECT_FLOAT_EQ(slab->deadPressure, 1.0f);
+  EXPECT_FLOAT_EQ(slab->livePressure, 2.5f);
+  EXPECT_EQ(slab->boundary, (std::vector<int32_t>{FloorId(1, 1), FloorId(1, 4), FloorId(1, 2), FloorId(1, 3)}));
+  EXPECT_NE(slab->material, nullptr);
+}
+
 }  // namespace
