@@ -78,6 +78,21 @@ float JointTopElevation(const StructureLoading& run, int32_t joint) {
   return static_cast<float>(Get()->joints[index].dz + run.current.jointTowers[index].top);
 }
 
+std::vector<int32_t> AddLoopGridLines(CPProcSS& pipeline, StructureLoading& run, int floor, int32_t tower,
+                                      const std::vector<int32_t>& nodes) {
+  std::vector<int32_t> lines;
+  for (std::size_t k = 0; k < nodes.size(); ++k) {
+    CPWG line;
+    line.floor = floor;
+    line.tower = tower;
+    line.nodeI = nodes[k];
+    line.nodeJ = nodes[(k + 1) % nodes.size()];
+    if (line.nodeI == line.nodeJ) continue;
+    if (const int32_t id = AddCountedGridLine(pipeline, run, line); id != kUnsetId) lines.push_back(id);
+  }
+  return lines;
+}
+
 void StartAtLargestSlabNumbers(const CPDataSS& store, kvq::model::FloorCounters& counters) {
   std::vector<int32_t> largest(static_cast<std::size_t>(std::max(store.floorCount, 0)) + 1, 0);
   store.MaxNodeIndexPerFloor(store.slabs, largest.data());

@@ -174,15 +174,7 @@ void LoadRaftPiece(CPProcSS& pipeline, StructureLoading& run, const kvqhost::Raf
   slab.livePressure = static_cast<float>(piece.values[1]);
   slab.specialValue = static_cast<float>(piece.values[2]);
   slab.material = material;
-  for (std::size_t k = 0; k < nodes.size(); ++k) {
-    CPWG line;
-    line.floor = slab.floor;
-    line.tower = slab.tower;
-    line.nodeI = nodes[k];
-    line.nodeJ = nodes[(k + 1) % nodes.size()];
-    if (line.nodeI == line.nodeJ) continue;
-    if (const int32_t id = AddCountedGridLine(pipeline, run, line); id != kUnsetId) slab.boundary.push_back(id);
-  }
+  slab.boundary = AddLoopGridLines(pipeline, run, slab.floor, slab.tower, nodes);
   const gePolygon2d polygon(std::move(outline));
   if (!haunches.byJoints.empty()) AddEdgeHaunches(store, haunches, slab, polygon);
   if (!slab.IsClosedBoundary()) return;

@@ -156,15 +156,7 @@ void LoadSkin(CPProcSS& pipeline, StructureLoading& run, const SkinPlacement& pl
   } else {
     slab.id = slab.floor * kIdsPerFloor + number;
   }
-  for (std::size_t k = 0; k < nodes.size(); ++k) {
-    CPWG line;
-    line.floor = slab.floor;
-    line.tower = slab.tower;
-    line.nodeI = nodes[k];
-    line.nodeJ = nodes[(k + 1) % nodes.size()];
-    if (line.nodeI == line.nodeJ) continue;
-    if (const int32_t id = AddCountedGridLine(pipeline, run, line); id != kUnsetId) slab.boundary.push_back(id);
-  }
+  slab.boundary = AddLoopGridLines(pipeline, run, slab.floor, slab.tower, nodes);
   if (!slab.IsClosedBoundary()) return;
   if (std::optional<CPMat> material = SkinMaterial(skin)) {
     if (const int32_t id = store.AddMaterial(*material); id != 0) slab.material = &store.materials.at(id);
