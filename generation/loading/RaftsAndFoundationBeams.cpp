@@ -225,13 +225,15 @@ void LoadFoundationBeam(CPProcSS& pipeline, StructureLoading& run, const kvqhost
   const geSect* shape = GetMemberSect(sect);
   const double height = shape ? shape->H() : 0.0;
   const kvqhost::HostGrid& grid = host.grids[static_cast<std::size_t>(gridNumber - 1)];
-  auto nodeAt = [&](int32_t joint) {
+  // A node under a joint at the elevation of the tower bottom of another (the arc centre takes the
+  // second end's).
+  auto nodeAt = [&](int32_t joint, int32_t towerJoint) {
     const kvqhost::HostJoint& record = host.joints[static_cast<std::size_t>(joint - 1)];
     return PlacedNode(pipeline, run, floor.prevFloor, record.x, record.y,
-                      FoundationBeamTop(floor, joint, placed.elevation, height));
+                      FoundationBeamTop(floor, towerJoint, placed.elevation, height));
   };
-  const int32_t nodeI = nodeAt(grid.jointI);
-  const int32_t nodeJ = nodeAt(grid.jointJ);
+  const int32_t nodeI = nodeAt(grid.jointI, grid.jointI);
+  const int32_t nodeJ = nodeAt(grid.jointJ, grid.jointJ);
   if (nodeI == kUnsetId || nodeJ == kUnsetId || nodeI == nodeJ) return;
   CPWG line;
   line.floor = std::max(store.FindNode(nodeI)->floor, store.FindNode(nodeJ)->floor);
@@ -239,7 +241,7 @@ void LoadFoundationBeam(CPProcSS& pipeline, StructureLoading& run, const kvqhost
   line.nodeI = nodeI;
   line.nodeJ = nodeJ;
   if (const int32_t centre = ArcCentreJointOfGrid(grid); centre != 0) {
-    line.arcCentre = nodeAt(centre);
+    line.arcCentre = nodeAt(centre, grid.jointJ);
     if (line.arcCentre == kUnsetId) return;
   }
   int* counter = run.gridCounters.At(floor.floor);
