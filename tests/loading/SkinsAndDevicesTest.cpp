@@ -52,6 +52,36 @@ TEST_F(SkinsAndDevices, ASkinIsASlabWithTheLoadsThatCount) {
   EXPECT_EQ(store.slabs.Find(FloorId(1, 2)), nullptr);
 }
 
+// Skins found only on the last standard floor are placed by the elevations of their corners.
+TEST_F(SkinsAndDevices, SkinsOfTheLastStandardFloorLieOnTheFloorsOfTheirCorners) {
+  json document = FrameDocument(2);
+  json second = document["standardFloors"][0];
+  for (const char* list : {"joints", "grids", "columns", "beams"})
+    for (json& record : second[list]) record["id"] = record["id"].get<int>() + 1000;  // entity ids are unique
+  second["skins"] = {{{"id", 3101},
+                      {"material", 1},
+                      {"thickness", 10},
+                      {"corners",
+                       {{{"joint", 3001}, {"x", 0}, {"y", 0}, {"z", 3600}},
+                        {{"joint", 3002}, {"x", 6000}, {"y", 0}, {"z", 3600}},
+                        {{"joint", 3003}, {"x", 6000}, {"y", 0}, {"z", 7200}},
+                        {{"joint", 3004}, {"x", 0}, {"y", 0}, {"z", 7200}}}}}};
+  document["standardFloors"].push_back(second);
+  document["naturalFloors"][0]["std"] = 2;  // the last natural floor's standard floor has no skins
+  Load(document);
+  const CPSB* skin = store.slabs.Find(FloorId(2, 1));
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->floor, 2);
+  EXPECT_EQ(skin->hostEntityId, 3101);
+  ASSERT_NE(skin->material, nullptr);
+  EXPECT_EQ(skin->material->kind, CPMat::kSteel);
+  // The lower corners are the column tops of floor 1, the upper ones those of floor 2.
+  const CPWG* first = store.FindGridLine(skin->boundary.front());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->nodeI, FloorId(1, 1));
+  EXPECT_EQ(first->nodeJ, FloorId(1, 2));
+}
+
 TEST_F(SkinsAndDevices, ADeviceStandsAboveItsJointWithItsLoadsAndRigidBars) {
   json document = FrameDocument(1);
   document["petroDeviceDefs"] = {{{"id", 1}, {"kind", 1}, {"values", {0, 0, 0, 0, 0, 2.0, 0, 0, 50, 20}}}};
