@@ -47,7 +47,7 @@ class CPSB : public CPPlate {
   float specialValue = 0.0f;
   std::shared_ptr<std::vector<int32_t>> attachedNodes;
   std::shared_ptr<std::vector<kvq::model::CaseLoad<CPLoadPn>>> loads;
-  // Set by later stages, not archived.
+  // Not archived: the rigid-floor block (the sub-code its definition gives), and marks of later stages.
   int32_t rigidFloorGroup = 0;
   int32_t excluded = 0;
   int32_t materialSource = 0;  // 1 = host deck data

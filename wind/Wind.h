@@ -41,6 +41,9 @@ void GetGJWindLoad(int floor, int member, int& count, int cases[], float loads[]
 void GetJDWindLoad(int floor, int node, int& count, int cases[], float loads[][6]);
 // Prepares the tower tables of the wind pressures (when along-wind vibration is on).
 void PreCalcWk();
+// The wind pressure (kN/m²) at a point of a natural floor: the node (a host point id), the wind
+// direction, the elevation z (mm) and the shape coefficient.
+float CalcWk(int floor, int node, int direction, float z, float shapeCoefficient);
 }  // namespace SpecialWind
 
 namespace kvq::wind {

@@ -94,11 +94,6 @@ void DropStairRoomLoads(const FloorLoading& floor, CPBE& beam) {
   });
 }
 
-void StorePlanEndPoints(CPBE& beam) {
-  float cx = 0.0f, cy = 0.0f;
-  beam.PlanEndPoints(beam.endOffsetI[0], beam.endOffsetI[1], beam.endOffsetJ[0], beam.endOffsetJ[1], cx, cy);
-}
-
 void LoadBeam(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   CPDataSS& store = *pipeline.data;
   FloorLoading& floor = run.current;
@@ -171,6 +166,11 @@ void LoadBeam(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
 void LoadBeams(CPProcSS& pipeline, StructureLoading& run) {
   const int count = static_cast<int>(Get()->beams.size());
   for (int32_t number = 1; number <= count; ++number) LoadBeam(pipeline, run, number);
+}
+
+void StorePlanEndPoints(CPBE& beam) {
+  float cx = 0.0f, cy = 0.0f;
+  beam.PlanEndPoints(beam.endOffsetI[0], beam.endOffsetI[1], beam.endOffsetJ[0], beam.endOffsetJ[1], cx, cy);
 }
 
 }  // namespace kvq::gen

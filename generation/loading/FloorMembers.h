@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CPBar;
+class CPBE;
 class CPDataSS;
 class CPProcSS;
 class CPSect;
@@ -23,6 +24,9 @@ void ReadFloorCranes(StructureLoading& run);
 // member end there lies at the crane's elevation (within 50 mm); at any other joint always.
 void NoteCraneJoint(FloorLoading& floor, int32_t joint, int32_t node, int32_t endOffset);
 void AddFloorCraneLoads(CPProcSS& pipeline, StructureLoading& run);
+
+// Stores the beam's plan end points (its end nodes, shifted sideways by its lateral offset).
+void StorePlanEndPoints(CPBE& beam);
 
 // The section registered for host section `number` of a member kind (11, 12, 13); null when none.
 CPSect* RegisteredSection(CPDataSS& store, int32_t kind, int32_t number);

@@ -8,7 +8,11 @@
 #include "generation/loading/NodeDefinitions.h"
 #include "generation/loading/PipelineGeometry.h"
 #include "model/DataStore.h"
+#include "model/Slab.h"
 #include "tower/Tower.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace kvq::gen {
 
@@ -72,6 +76,28 @@ int32_t AddCountedGridLine(CPProcSS& pipeline, StructureLoading& run, CPWG& line
 float JointTopElevation(const StructureLoading& run, int32_t joint) {
   const auto index = static_cast<std::size_t>(joint - 1);
   return static_cast<float>(Get()->joints[index].dz + run.current.jointTowers[index].top);
+}
+
+std::vector<int32_t> AddLoopGridLines(CPProcSS& pipeline, StructureLoading& run, int floor, int32_t tower,
+                                      const std::vector<int32_t>& nodes) {
+  std::vector<int32_t> lines;
+  for (std::size_t k = 0; k < nodes.size(); ++k) {
+    CPWG line;
+    line.floor = floor;
+    line.tower = tower;
+    line.nodeI = nodes[k];
+    line.nodeJ = nodes[(k + 1) % nodes.size()];
+    if (line.nodeI == line.nodeJ) continue;
+    if (const int32_t id = AddCountedGridLine(pipeline, run, line); id != kUnsetId) lines.push_back(id);
+  }
+  return lines;
+}
+
+void StartAtLargestSlabNumbers(const CPDataSS& store, kvq::model::FloorCounters& counters) {
+  std::vector<int32_t> largest(static_cast<std::size_t>(std::max(store.floorCount, 0)) + 1, 0);
+  store.MaxNodeIndexPerFloor(store.slabs, largest.data());
+  for (std::size_t f = 0; f < largest.size(); ++f)
+    if (int* counter = counters.At(static_cast<int>(f))) *counter = largest[f];
 }
 
 }  // namespace kvq::gen

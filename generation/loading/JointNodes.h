@@ -5,7 +5,9 @@
 #include "generation/loading/LoadingState.h"
 
 #include <cstdint>
+#include <vector>
 
+class CPDataSS;
 class CPProcSS;
 class CPWG;
 
@@ -42,6 +44,15 @@ bool IsSupportJointBelowBase(const StructureLoading& run, int32_t joint, float z
 // Stores a grid line the host does not number on its floor, numbered by the floor's counter of
 // grid lines; its id, -9999 when the floor's ids are used up.
 int32_t AddCountedGridLine(CPProcSS& pipeline, StructureLoading& run, CPWG& line);
+
+// Grid lines from each node of a loop to the next (the last back to the first), on the floor and
+// tower, numbered by the floor's counter; a step between equal nodes makes none. Their ids in order.
+std::vector<int32_t> AddLoopGridLines(CPProcSS& pipeline, StructureLoading& run, int floor, int32_t tower,
+                                      const std::vector<int32_t>& nodes);
+
+// Starts each floor's counter at the largest slab number the store holds on that floor, so that
+// slabs the loader adds beside the rooms' slabs take the numbers after them.
+void StartAtLargestSlabNumbers(const CPDataSS& store, kvq::model::FloorCounters& counters);
 
 // Elevation (mm) of the top of the tower of a joint (host number) on the current floor, plus its
 // elevation offset in the host record.

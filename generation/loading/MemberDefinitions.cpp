@@ -122,6 +122,8 @@ void ApplySlabDefinition(CPSB& slab) {
     slab.slabKind = kElasticSlab;
     slab.slabSubKind = 0;
   }
+  // The sub-code numbers the block of rigid slabs the slab belongs to: its rigid floor.
+  slab.rigidFloorGroup = slab.slabSubKind;
   slab.specialValue = record.values.back();
 }
 

@@ -10,3 +10,5 @@ constexpr unsigned int kStrSectionKindUnknown = 39311;
 constexpr unsigned int kStrSteelShapeNotFound = 39312;
 constexpr unsigned int kStrSectionWithoutArea = 39313;
 constexpr unsigned int kStrArcWallTopLevelled = 39314;
+
+constexpr unsigned int kStrHollowSlabUnusable = 39340;

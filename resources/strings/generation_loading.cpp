@@ -17,6 +17,8 @@ const kvq::res::StringTableFragment kLoadingStrings{
      L"The section table has no shape %s for section kind %d (%s)"},
     {kStrSectionWithoutArea, L"截面尺寸不能构成截面，截面类型%d(%s)",
      L"The section's dimensions make no proper shape of kind %d (%s)"},
+    {kStrHollowSlabUnusable, L"空心板定义%d的截面无法计算刚度，房间(%d)按楼板自身厚度计算",
+     L"Hollow-slab definition %d has a section whose stiffness cannot be computed: room %d keeps its own thickness"},
     {kStrArcWallTopLevelled, L"弧形墙顶部倾斜被忽略(%s)", L"The sloping top of an arc wall is taken as level (%s)"},
 };
 }  // namespace
