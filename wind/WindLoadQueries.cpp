@@ -72,7 +72,7 @@ std::optional<std::array<float, 6>> HostJointWindLoad(const std::vector<std::pai
   if (caseId < kFirstCase || caseId > kFirstCase + 3) return std::nullopt;
   for (const auto& [loadCase, r] : loads)
     if (loadCase == kJointWindCase + caseId - kFirstCase) {
-      auto value = [&r](int k) { return static_cast<float>(LoadValue(r, k)); };
+      auto value = [&def = r](int k) { return static_cast<float>(LoadValue(def, k)); };
       return std::array<float, 6>{value(4), value(5), -value(1), value(2), value(3), value(6)};
     }
   return std::nullopt;

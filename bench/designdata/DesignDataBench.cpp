@@ -8,6 +8,7 @@
 // process is counted).
 //
 //   kvq_designdata_benchmark [storeys bays-x bays-y]
+#include "AllocationCount.h"
 #include "BuildingGenerator.h"
 
 #include "output/designdata/CToQelmData.h"
@@ -17,49 +18,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
-
-namespace {
-
-// Bytes allocated now and at most since the last reset.
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
-
-void* Allocate(std::size_t size) {
-  // The size goes in front of the block, so that the release knows it.
-  auto* block = static_cast<std::size_t*>(std::malloc(size + 16));
-  if (!block) throw std::bad_alloc();
-  *block = size;
-  const std::size_t now = liveBytes += size;
-  std::size_t peak = peakBytes.load();
-  while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-  }
-  return reinterpret_cast<char*>(block) + 16;
-}
-
-void Release(void* pointer) {
-  if (!pointer) return;
-  auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(pointer) - 16);
-  liveBytes -= *block;
-  std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* pointer) noexcept { Release(pointer); }
-void operator delete[](void* pointer) noexcept { Release(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }
 
 namespace {
 
@@ -247,11 +212,11 @@ int main(int argc, char** argv) {
   std::size_t writeExtra = 0;
   for (int i = 0; i < kRuns; ++i) {
     plainWrite = std::min(plainWrite, Best(1, [&] { PlainSyncedWrite(plain, block.get(), fileBytes); }));
-    const std::size_t before = liveBytes;
-    peakBytes = before;
+    const std::size_t before = kvqbench::LiveBytes();
+    kvqbench::StartPeak();
     bool written = false;
     write = std::min(write, Best(1, [&] { written = kvq::output::WriteDesignData(*set, file).Succeeded(); }));
-    writeExtra = std::max(writeExtra, peakBytes - before);
+    writeExtra = std::max(writeExtra, kvqbench::PeakBytes() - before);
     if (!written) return std::fprintf(stderr, "write failed\n"), 2;
   }
   block.reset();
@@ -266,13 +231,12 @@ int main(int argc, char** argv) {
                            auto fresh = std::make_unique_for_overwrite<char[]>(fileBytes);
                            PlainRead(plain, fresh.get(), fileBytes);
                          }));
-    const std::size_t before = liveBytes;
-    peakBytes = before;
+    kvqbench::StartPeak();
     auto readSet = std::make_unique<CToQelmData>();
     const auto start = Clock::now();
     const bool ok = kvq::output::ReadDesignData(*readSet, file).Succeeded();
     read = std::min(read, Seconds(start));
-    readExtra = std::max(readExtra, peakBytes - liveBytes);
+    readExtra = std::max(readExtra, kvqbench::PeakBytes() - kvqbench::LiveBytes());
     if (!ok) return std::fprintf(stderr, "read failed\n"), 2;
     records = readSet->NodeMap.size() + readSet->BeamMap.size() + readSet->ColumnMap.size() + readSet->SlabMap.size();
   }

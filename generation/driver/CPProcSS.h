@@ -3,6 +3,7 @@
 // generation run. It points to the store the stages fill (not owned) and holds the tables through
 // which one stage hands results to a later one. One object per run: nothing carries over.
 #include "generation/driver/CPProc.h"
+#include "generation/loads/LoadCaches.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,7 @@
 class CPDataSS;
 class CPGJ;
 class CPSB;
+class CSSStdioFile;
 struct MeshResult;
 
 class CPProcSS : public CPProc {
@@ -37,6 +39,9 @@ class CPProcSS : public CPProc {
   void LoadStructureModel();
   void AnalyseModel();
   void AssignColumnCalcLength();
+  // The self-weight of columns, vertical braces and beams as dead loads (the model analysis adds
+  // them once the whole structure is read).
+  void AddMemberSelfWeights();
 
   // Steps of the floor loading that other stages share.
   // Copies the engineer's special definitions of a member (wall, column, beam, brace, slab) into
@@ -89,9 +94,53 @@ class CPProcSS : public CPProc {
   void CheckEndFixity();
   void CheckCoincidentMembers();
 
+  // Sections of the calculation data file, in the order the file holds them. Each writes to
+  // outFile; the stiffness file runs some of them again with writingStiffFile set. Mode 1 of the
+  // header marks a plane (simple) structure.
+  void WriteFeaHeader(int mode);
+  void WriteFeaSections();
+  void WriteFeaMaterials();
+  void WriteFeaStories();
+  void WriteFeaNodes();
+  void WriteFeaConstraints();
+  void WriteFeaRigidLinks();
+  void WriteFeaWallLinks();
+  void WriteFeaSprings();
+  void WriteFeaLinks();
+  void WriteFeaLoadCases();
+  void WriteFeaBeamLiveCtrl();
+  void WriteFeaFrames();
+  void WriteFeaFrameReleases();
+  void WriteFeaSolids();
+  void WriteFeaParts();
+  void WriteFeaPlanar();
+  void WriteFeaPenalty();
+  void WriteFeaInfillSprings();
+  void WriteFeaBeamWallLinks();
+  void WriteFeaLoads();
+  void WriteFeaCraneLoads();
+  void WriteFeaMovingLoads();
+  void WriteFeaAirDefenceCtrl();
+  void WriteFeaPDeltaCtrl();
+  void WriteFeaStages();
+  void WriteFeaSpectrum();
+  void WriteFeaHistory();
+  void WriteFeaStoryStiff();
+  void WriteBaseHandover();
+  void WriteSlabHandover();
+  // The composite-beam construction-stage file, written after the design data.
+  void WriteCompositeStageModel();
+
   // A member's id (a beam's is its grid line's) → the nodes at which it is divided, from node i.
   std::map<int, std::vector<int>> memberDivisionNodes;
   CPDataSS* data = nullptr;
+  // Loads of the host's load libraries for the floor being loaded: transferred from upper
+  // structures, of the structural-load library, and equivalent beam loads.
+  TransferredLoadCache transLoadCache;
+  StructLoadCache structLoadCache;
+  EquivBeamLoadCache equivBeamLoadCache;
+  // The data file being written (not owned); set only while a writer stage writes one.
+  CSSStdioFile* outFile = nullptr;
   // Node id → the node that took its place, for every applied merge (a key keeps its first target).
   std::map<int, int> mergedNodes;
   // Members with a solid-element definition that the short-wall collapse removed: four elevations
@@ -106,6 +155,27 @@ class CPProcSS : public CPProc {
   std::map<std::pair<int, int>, int> nodeByFloorJoint;
   // The wall mesh, kept from the meshing step for a later step that consumes it.
   std::shared_ptr<MeshResult> meshResult;
+
+  // Numbering tables of the data-file writers: what one section numbers, later sections and the
+  // design data refer to. The first seven are handed to the design data after the file is written;
+  // the data-file stage clears them before its first section, except the interface-line numbering,
+  // which its own writer renews.
+  std::map<int, int> PartNumberMap;                           // wall or transfer-shell id → number of its part block
+  std::map<int, int> SlabPartNumberMap;                       // slab id → number of its part block
+  std::map<int, int> LinkMemberMap;                           // link number → brace id
+  std::map<int, int> NodeLinkMap;                             // link number → node id
+  std::map<int, int> ElasticLinkMap;                          // coupling-link number → node id
+  std::map<int, std::vector<int>> SlabElementMap;             // slab id → its planar element numbers
+  std::map<std::pair<int, int>, int> InterfaceLineNumberMap;  // (member id, line index) → number
+  // Node id → the number it is written under (the id itself), filled by the node section.
+  std::map<int, int> NodeNumberMap;
+  // Element or brace id → the same id, for every one written.
+  std::map<int, int> BeamElementNumberMap;
+  std::map<int, int> ColumnElementNumberMap;
+  std::map<int, int> BraceNumberMap;
+  std::map<int, int> HaunchSectionMap;  // beam-element id → variable section of its haunch
+  // (floor, tower) → storey number, rebuilt by the storey section.
+  std::map<std::pair<int, int>, int> StoreyNumberMap;
   // 1 while the stiffness file's writer runs the shared section writers.
   int writingStiffFile = 0;
 };

@@ -1,11 +1,10 @@
-// Writers of the calculation data file and the stiffness file.
+// Writer of the stiffness file.
 // Not built yet: the step does nothing.
 #include "generation/driver/CPProcSS.h"
 #include "plugin/services/Pending.h"
 
-void CPProcSS::WriteFea() {}
 void CPProcSS::WriteFeaStiff() {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"generation", {L"WriteFea", L"WriteFeaStiff"});
+const kvq::PendingRoutines kPending(L"generation", {L"WriteFeaStiff"});
 }  // namespace

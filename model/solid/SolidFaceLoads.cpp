@@ -236,15 +236,6 @@ class LineLoadSpread {
   std::map<int32_t, double> totals_;
 };
 
-// True when the member axis runs vertically: its plan length at most 0.001 of its length.
-bool IsVerticalAxis(const SolidLine& line, int32_t arcCentreNode) {
-  if (arcCentreNode != 0) return false;
-  double dx = double(line.end.x) - line.start.x, dy = double(line.end.y) - line.start.y,
-         dz = double(line.end.z) - line.start.z;
-  double plan = std::hypot(dx, dy), length = std::sqrt(dx * dx + dy * dy + dz * dz);
-  return length > 0 && plan <= 0.001 * length;
-}
-
 }  // namespace
 
 bool DistributeLineLoadOnSolidFaces(const CPGJ& member, int32_t loadCase, const CPLoadLn& load,
@@ -267,11 +258,10 @@ bool DistributeLineLoadOnSolidFaces(const CPGJ& member, int32_t loadCase, const 
     return false;
   }
   const bool moment = load.distribution == kConcentratedMoment || load.distribution == kDistributedMoment;
-  // Direction 1 runs along the member and 3 along its local z whatever the coordinate flag: only
-  // direction 2 of a load in global axes, or any direction on a vertical member, is vertical.
-  const bool alongLocalAxes =
-      load.coordFlag == 1 || moment ||
-      ((load.direction == 1 || load.direction == 3) && !IsVerticalAxis(memberAxis, member.ArcCentreNode()));
+  // Moments act about the member's axis and loads in local axes along those axes; a force in global
+  // axes is a gravity load, vertical whatever its direction code (the host's load types give global
+  // forces only in the vertical direction).
+  const bool alongLocalAxes = load.coordFlag == 1 || moment;
   Axis3f x{}, y{}, z{};
   if (alongLocalAxes) member.GetLocalAxes(x, y, z);
   for (const auto& [node, total] : totals) {

@@ -239,13 +239,13 @@ ParameterValue ReadParameterValue(const json& object, const Place& place) {
     value.intValue = r.Int("int");
   } else if (r.Has("float")) {
     value.kind = ParameterKind::kFloat;
-    value.floatValue = static_cast<float>(r.Number("float"));
+    value.floatValue = r.Float("float");
   } else if (r.Has("ints")) {
     value.kind = ParameterKind::kIntTable;
     value.intTable = r.Ints("ints");
   } else if (r.Has("floats")) {
     value.kind = ParameterKind::kFloatTable;
-    for (double v : r.Numbers("floats")) value.floatTable.push_back(static_cast<float>(v));
+    value.floatTable = r.Floats("floats");
   }
   r.Finish();
   return value;

@@ -99,14 +99,14 @@ void AddBrace(StandardFloor& floor, RecordReader& r) {
   brace.id = r.Int("id");
   brace.sect = r.Int("sect");
   brace.jointI = r.Int("i");
-  brace.offsetXI = static_cast<float>(r.Number("dxi", 0));
-  brace.offsetYI = static_cast<float>(r.Number("dyi", 0));
+  brace.offsetXI = r.Float("dxi", 0);
+  brace.offsetYI = r.Float("dyi", 0);
   brace.heightI = r.Int("hi", 1);
   brace.jointJ = r.Int("j");
-  brace.offsetXJ = static_cast<float>(r.Number("dxj", 0));
-  brace.offsetYJ = static_cast<float>(r.Number("dyj", 0));
+  brace.offsetXJ = r.Float("dxj", 0);
+  brace.offsetYJ = r.Float("dyj", 0);
   brace.heightJ = r.Int("hj", 0);
-  brace.rotation = static_cast<float>(r.Number("rotation", 0));
+  brace.rotation = r.Float("rotation", 0);
   brace.valueA = r.Int("a", 0);
   brace.valueB = r.Int("b", 0);
   brace.valueC = r.Int("c", 0);
@@ -258,10 +258,10 @@ void AddPetroDevice(StandardFloor& floor, RecordReader& r) {
 }
 
 void AddCrane(StandardFloor& floor, RecordReader& r) {
-  auto values = r.Numbers("values");
+  auto values = r.Floats("values");
   if (values.size() != 30) throw ModelError(r.place().Key("values"), "30 values are expected");
   HostCrane crane;
-  std::transform(values.begin(), values.end(), crane.values, [](double v) { return static_cast<float>(v); });
+  std::copy(values.begin(), values.end(), crane.values);
   floor.cranes.push_back(crane);
 }
 

@@ -45,6 +45,13 @@ double AsNumber(const json& value, const Place& place) {
   return value.get<double>();
 }
 
+float AsFloat(const json& value, const Place& place) {
+  const double v = AsNumber(value, place);
+  if (std::fabs(v) > std::numeric_limits<float>::max())
+    throw ModelError(place, "the number " + value.dump() + " is beyond the float range");
+  return static_cast<float>(v);
+}
+
 const json& AsArray(const json& value, const Place& place) {
   if (!value.is_array()) throw ModelError(place, "an array is expected, found " + TypeName(value));
   return value;
@@ -96,6 +103,13 @@ double RecordReader::Number(const char* key, double fallback) {
   return value ? AsNumber(*value, place_.Key(key)) : fallback;
 }
 
+float RecordReader::Float(const char* key) { return AsFloat(Require(key), place_.Key(key)); }
+
+float RecordReader::Float(const char* key, float fallback) {
+  const json* value = Find(key);
+  return value ? AsFloat(*value, place_.Key(key)) : fallback;
+}
+
 bool RecordReader::Bool(const char* key, bool fallback) {
   const json* value = Find(key);
   if (!value) return fallback;
@@ -110,27 +124,24 @@ std::wstring RecordReader::Text(const char* key, const std::wstring& fallback) {
   return kvq::Utf8ToWide(value->get_ref<const std::string&>());
 }
 
-std::vector<std::int32_t> RecordReader::Ints(const char* key) {
-  std::vector<std::int32_t> out;
-  const json* value = Find(key);
-  if (!value) return out;
-  Place place = place_.Key(key);
-  AsArray(*value, place);
-  out.reserve(value->size());
-  for (std::size_t i = 0; i < value->size(); ++i) out.push_back(AsInt((*value)[i], place.Index(i)));
+namespace {
+
+// The values of an optional list field, each checked as asValue checks it; absent: empty.
+template <class T>
+std::vector<T> ListOf(const json* list, const Place& place, T (*asValue)(const json&, const Place&)) {
+  std::vector<T> out;
+  if (!list) return out;
+  AsArray(*list, place);
+  out.reserve(list->size());
+  for (std::size_t i = 0; i < list->size(); ++i) out.push_back(asValue((*list)[i], place.Index(i)));
   return out;
 }
 
-std::vector<double> RecordReader::Numbers(const char* key) {
-  std::vector<double> out;
-  const json* value = Find(key);
-  if (!value) return out;
-  Place place = place_.Key(key);
-  AsArray(*value, place);
-  out.reserve(value->size());
-  for (std::size_t i = 0; i < value->size(); ++i) out.push_back(AsNumber((*value)[i], place.Index(i)));
-  return out;
-}
+}  // namespace
+
+std::vector<std::int32_t> RecordReader::Ints(const char* key) { return ListOf(Find(key), place_.Key(key), AsInt); }
+std::vector<double> RecordReader::Numbers(const char* key) { return ListOf(Find(key), place_.Key(key), AsNumber); }
+std::vector<float> RecordReader::Floats(const char* key) { return ListOf(Find(key), place_.Key(key), AsFloat); }
 
 std::vector<Point3> AsPoints(const json& value, const Place& place) {
   AsArray(value, place);

@@ -26,10 +26,14 @@ class RecordReader {
   std::int32_t Int(const char* key, std::int32_t fallback);
   double Number(const char* key);
   double Number(const char* key, double fallback);
+  // A number kept as a single-precision float: one beyond the float range is refused.
+  float Float(const char* key);
+  float Float(const char* key, float fallback);
   bool Bool(const char* key, bool fallback);
   std::wstring Text(const char* key, const std::wstring& fallback);
   std::vector<std::int32_t> Ints(const char* key);  // absent: empty
   std::vector<double> Numbers(const char* key);     // absent: empty
+  std::vector<float> Floats(const char* key);       // absent: empty
   std::vector<Point3> Points(const char* key);      // [[x, y] or [x, y, z], ...]; absent: empty
   // Fixed-size integer block: absent leaves it zero; a longer list is refused.
   void IntBlock(const char* key, std::int32_t* out, std::size_t size);
@@ -66,6 +70,7 @@ class RecordReader {
 // Value checks shared by the readers of nested lists (and AsArray above).
 std::int32_t AsInt(const nlohmann::json& value, const Place& place);
 double AsNumber(const nlohmann::json& value, const Place& place);
+float AsFloat(const nlohmann::json& value, const Place& place);
 Point3 AsPoint(const nlohmann::json& value, const Place& place);
 std::vector<Point3> AsPoints(const nlohmann::json& value, const Place& place);
 std::string TypeName(const nlohmann::json& value);

@@ -166,26 +166,31 @@ class ProfileDocument {
                   ParseLine(std::string(keyAnsi) + "=" + std::string(value)));
   }
 
-  // Removes the key; false when there was none.
+  // Removes the key, each repeat of it in the section too (a repeat that stayed would be read in
+  // its place); false when there was none.
   bool RemoveEntry(const WantedName& section, const WantedName& key) {
     std::size_t header = FindSection(section);
     if (header == npos) return false;
-    std::size_t end = SectionEnd(header);
-    for (std::size_t i = header + 1; i < end; ++i)
-      if (lines_[i].kind == ProfileLine::Kind::Entry && lines_[i].Names(key)) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-        return true;
-      }
-    return false;
+    auto first = lines_.begin() + static_cast<std::ptrdiff_t>(header + 1);
+    auto last = lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header));
+    auto kept = std::remove_if(first, last, [&key](const ProfileLine& line) {
+      return line.kind == ProfileLine::Kind::Entry && line.Names(key);
+    });
+    if (kept == last) return false;
+    lines_.erase(kept, last);
+    return true;
   }
 
-  // Removes the section with its lines; false when there was none.
+  // Removes the section with its lines, and each repeat of it (which would be read in its place);
+  // false when there was none.
   bool RemoveSection(const WantedName& section) {
-    std::size_t header = FindSection(section);
-    if (header == npos) return false;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
-    return true;
+    bool removed = false;
+    for (std::size_t header = FindSection(section); header != npos; header = FindSection(section)) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
+                   lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+      removed = true;
+    }
+    return removed;
   }
 
  private:

@@ -17,3 +17,14 @@ constexpr unsigned int kStrTodesQrxEndedEarly = 39054;
 constexpr unsigned int kStrTodesQrxSeqNoOutOfRange = 39055;
 constexpr unsigned int kStrTodesQrxAuxiliaryIndex = 39056;
 constexpr unsigned int kStrTodesQrxTooManyPairs = 39057;
+
+// output/feadat: the calculation data file (fea.dat) and its sections.
+constexpr unsigned int kStrFeaWriting = 39500;
+constexpr unsigned int kStrFeaCaption = 39501;
+constexpr unsigned int kStrFeaDone = 39502;
+constexpr unsigned int kStrFeaNotWritten = 39503;
+constexpr unsigned int kStrFeaNodeNotWritten = 39504;
+constexpr unsigned int kStrFeaStoreyWithoutTower = 39505;
+constexpr unsigned int kStrFeaStoreyWithoutArea = 39506;
+constexpr unsigned int kStrFeaParameterTableShort = 39507;
+constexpr unsigned int kStrFeaBucklingTableColumns = 39508;

@@ -14,7 +14,7 @@ namespace {
 using bartest::BarModel;
 using bartest::MakeMaterial;
 
-constexpr int32_t kHost = 55;
+constexpr int32_t kSelfWeightHost = 55;
 
 // Concrete 25 kN/m³ and steel 78 kN/m³; a 6000 mm beam (nodes numbered 11 and 12 on their floor),
 // a 3000 mm column and a 5000 mm brace.
@@ -28,7 +28,7 @@ class SelfWeight : public ::testing::Test {
     model.AddNode(4, 3000, 0, 4000);
     for (CPBar* bar : Bars()) {
       bar->material = &concrete;
-      bar->hostEntityId = kHost;
+      bar->hostEntityId = kSelfWeightHost;
     }
     beam.gridLine = model.AddLine(10, 1, 2);
     beam.numberOnFloor = 5;
@@ -73,7 +73,7 @@ TEST_F(SelfWeight, SteelConcreteWeighsItsSteelAsSteel) {
   column.section = section.get();
   EXPECT_NEAR(column.SelfWeight(), (78.0 * steelArea + 25.0 * (area - steelArea)) * 3.0, 1e-4);
   // An enlargement grows the concrete, not the steel.
-  model.host.enlargements[{kColumnTypeCode, kHost}] = {10, {0, 0, 300, 300}};
+  model.host.enlargements[{kColumnTypeCode, kSelfWeightHost}] = {10, {0, 0, 300, 300}};
   EXPECT_NEAR(column.SelfWeight(), (78.0 * steelArea + 25.0 * (area * 2 - steelArea)) * 3.0, 1e-4);
 }
 
@@ -83,10 +83,10 @@ TEST_F(SelfWeight, NothingWithoutMaterialOrSectionOrForLinks) {
   GiveSection(section.get());
   beam.material = nullptr;
   EXPECT_EQ(beam.SelfWeight(), 0.0f) << "no material";
-  model.definitions.Link(kHost, true);
+  model.definitions.Link(kSelfWeightHost, true);
   EXPECT_EQ(column.SelfWeight(), 0.0f) << "a link member";
   CPMat none;
-  model.definitions.Link(kHost, false);
+  model.definitions.Link(kSelfWeightHost, false);
   column.material = &none;
   EXPECT_EQ(column.SelfWeight(), 0.0f) << "a material of no kind";
 }
@@ -111,21 +111,21 @@ TEST_F(SelfWeight, BeamTakesItsLengthClearOfTheJoints) {
 TEST_F(SelfWeight, EnlargementGrowsTheArea) {
   auto section = MakeSection(kShapeRect, {400, 600, 0, 0});
   GiveSection(section.get());
-  model.host.enlargements[{kColumnTypeCode, kHost}] = {10, {50, 50, 100, 100}};
-  model.host.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 30, 20, 0}};
-  model.definitions.Brace(kHost, [](SpecialDefine::SBrace& brace) { brace.nodeWeightRatio = 10.0f; });
+  model.host.enlargements[{kColumnTypeCode, kSelfWeightHost}] = {10, {50, 50, 100, 100}};
+  model.host.enlargements[{kBeamTypeCode, kSelfWeightHost}] = {10, {100, 30, 20, 0}};
+  model.definitions.Brace(kSelfWeightHost, [](SpecialDefine::SBrace& brace) { brace.nodeWeightRatio = 10.0f; });
   const float area = 0.24f;
   EXPECT_NEAR(column.SelfWeight(), 25.0f * area * (1 + 200.0f / 600) * (1 + 100.0f / 400) * 3.0f, 1e-4f);
   EXPECT_NEAR(beam.SelfWeight(), 25.0f * area * (1 + 100.0f / 400) * (1 + 50.0f / 600) * 6.0f, 1e-4f);
   EXPECT_NEAR(brace.SelfWeight(), 25.0f * area * 1.1f * 5.0f, 1e-4f);
   // Definitions of another kind do not enlarge.
-  model.host.enlargements[{kColumnTypeCode, kHost}].kind = 9;
+  model.host.enlargements[{kColumnTypeCode, kSelfWeightHost}].kind = 9;
   EXPECT_FLOAT_EQ(column.SelfWeight(), 25.0f * area * 3.0f);
 }
 
 TEST_F(SelfWeight, EnlargementOfASectionWithoutWidthOrHeightStaysFinite) {
-  model.host.enlargements[{kColumnTypeCode, kHost}] = {10, {50, 50, 100, 100}};
-  model.host.enlargements[{kBeamTypeCode, kHost}] = {10, {100, 50, 50, 0}};
+  model.host.enlargements[{kColumnTypeCode, kSelfWeightHost}] = {10, {50, 50, 100, 100}};
+  model.host.enlargements[{kBeamTypeCode, kSelfWeightHost}] = {10, {100, 50, 50, 0}};
   for (auto dims : {std::array<int, 4>{0, 600, 0, 0}, std::array<int, 4>{400, 0, 0, 0}}) {
     auto section = MakeSection(kShapeRect, dims);
     GiveSection(section.get());
@@ -137,7 +137,7 @@ TEST_F(SelfWeight, EnlargementOfASectionWithoutWidthOrHeightStaysFinite) {
 TEST_F(SelfWeight, CustomShapeWeighsByItsWeightPerMetre) {
   auto section = MakeCustomSection(2.5);
   GiveSection(section.get());
-  model.definitions.Brace(kHost, [](SpecialDefine::SBrace& brace) { brace.nodeWeightRatio = 10.0f; });
+  model.definitions.Brace(kSelfWeightHost, [](SpecialDefine::SBrace& brace) { brace.nodeWeightRatio = 10.0f; });
   EXPECT_FLOAT_EQ(brace.SelfWeight(), 12.5f) << "no enlargement on custom shapes";
   EXPECT_FLOAT_EQ(beam.SelfWeight(), 15.0f);
 }
@@ -148,17 +148,17 @@ TEST_F(SelfWeight, BeamHaunchesAddTheirWedges) {
   const float bar = 25.0f * 0.18f * 6.0f;
   auto& properties = model.host.properties;
   // An elevation haunch 1000 long and 200 deep across the 300 width; a plan haunch at end 2.
-  properties[{kHost, L"beamjy1"}] = {27, {0, 1000, 200, 0, 0, 0, 0, 0}};
-  properties[{kHost, L"beamjy2sp"}] = {27, {0, 500, 100, 800, 150, 0, 0, 50}};
+  properties[{kSelfWeightHost, L"beamjy1"}] = {27, {0, 1000, 200, 0, 0, 0, 0, 0}};
+  properties[{kSelfWeightHost, L"beamjy2sp"}] = {27, {0, 500, 100, 800, 150, 0, 0, 50}};
   const float elevation = 200.0f * 300 * 1000 * 1e-9f * 0.5f * 25;
   const float plan = ((50.0f + 150) * 600 * 800 + 100.0f * 600 * 500) * 1e-9f * 0.5f * 25;
   EXPECT_NEAR(beam.SelfWeight(), bar + elevation + plan, 1e-4f);
   // A property of another type, or one without values, adds nothing.
-  properties[{kHost, L"beamjy1"}].typeCode = 26;
-  properties[{kHost, L"beamjy2sp"}].values.clear();
+  properties[{kSelfWeightHost, L"beamjy1"}].typeCode = 26;
+  properties[{kSelfWeightHost, L"beamjy2sp"}].values.clear();
   EXPECT_FLOAT_EQ(beam.SelfWeight(), bar);
   // Short value lists count the missing values as 0.
-  properties[{kHost, L"beamjy2"}] = {27, {0, 1000, 200}};
+  properties[{kSelfWeightHost, L"beamjy2"}] = {27, {0, 1000, 200}};
   EXPECT_NEAR(beam.SelfWeight(), bar + elevation, 1e-4f);
   beam.material = &steel;
   EXPECT_NEAR(beam.SelfWeight(), (bar + elevation) * 78.0f / 25.0f, 1e-4f);
@@ -168,7 +168,7 @@ TEST_F(SelfWeight, HaunchesOnlyOnRectangularBeams) {
   auto section = MakeSection(kShapeCircle, {600, 0, 0, 0});
   GiveSection(section.get());
   const float bar = beam.CPBar::SelfWeight();
-  model.host.properties[{kHost, L"beamjy1"}] = {27, {0, 1000, 200, 0, 0, 0, 0, 0}};
+  model.host.properties[{kSelfWeightHost, L"beamjy1"}] = {27, {0, 1000, 200, 0, 0, 0, 0, 0}};
   EXPECT_FLOAT_EQ(beam.SelfWeight(), bar);
 }
 

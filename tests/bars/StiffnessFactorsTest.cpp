@@ -17,7 +17,7 @@ using bartest::CodeType;
 using bartest::MakeMaterial;
 using Factors = StiffnessFactors;
 
-constexpr int32_t kHost = 77;
+constexpr int32_t kFactorsHost = 77;
 
 void ExpectFactors(const Factors& actual, const Factors& expected) {
   for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(actual[k], expected[k]) << "factor " << k;
@@ -79,15 +79,15 @@ TEST(StiffnessFactors, BeamTable) {
     CodeType code(c.codeType);
     CPMat material = c.steel ? MakeMaterial(0, 345) : MakeMaterial(30, 0);
     CPBE beam;
-    beam.hostEntityId = kHost;
+    beam.hostEntityId = kFactorsHost;
     beam.material = &material;
     beam.stiffAmplify = c.amplify;
     beam.couplingBeam = c.coupling ? 1 : 0;
     beam.factorI2 = c.factorI2;
     beam.factorI3 = c.factorI3;
-    model.definitions.BarRig(kHost, c.barRig);
-    if (c.composite) model.definitions.Composite(kHost);
-    model.definitions.Beam(kHost, [](SpecialDefine::SBeam& beam) { beam.plasticDissipative = -1; });
+    model.definitions.BarRig(kFactorsHost, c.barRig);
+    if (c.composite) model.definitions.Composite(kFactorsHost);
+    model.definitions.Beam(kFactorsHost, [](SpecialDefine::SBeam& beam) { beam.plasticDissipative = -1; });
     beam.ReadSpecialProperties();
     ExpectFactors(beam.stiffFactors, c.expected);
   }
@@ -122,14 +122,14 @@ TEST(StiffnessFactors, ColumnAndBraceTable) {
     BarModel model;
     model.host.parameters = {{670, 0.6f}, {675, 0.3f}, {677, 0.9f}, {676, 0.8f}, {1612, 0.7f}, {1613, 0.5f}};
     model.host.parameters[1609] = c.portalFrame ? 1.0f : 0.0f;
-    model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.plasticDissipative = 1; });
-    model.definitions.Brace(kHost, [](SpecialDefine::SBrace& brace) { brace.plasticDissipative = -1; });
+    model.definitions.Column(kFactorsHost, [](SpecialDefine::SColumn& column) { column.plasticDissipative = 1; });
+    model.definitions.Brace(kFactorsHost, [](SpecialDefine::SBrace& brace) { brace.plasticDissipative = -1; });
     CodeType code(c.codeType);
     CPMat material = c.steel ? MakeMaterial(0, 345) : MakeMaterial(30, 0);
     CPCL column;
     CPBR brace;
     for (CPBar* bar : {static_cast<CPBar*>(&column), static_cast<CPBar*>(&brace)}) {
-      bar->hostEntityId = kHost;
+      bar->hostEntityId = kFactorsHost;
       bar->material = &material;
       bar->factorI3 = c.factorI3;
       bar->ReadSpecialProperties();
@@ -157,12 +157,12 @@ TEST(StiffnessFactors, CompositeSectionWithAnInnerCore) {
       (ei * ao * 0.4 + p.steelArea * 79000 + ec * (p.area - p.steelArea - ao) * 0.4) / (ec * p.area * 0.4);
   ASSERT_GT(axial, 1.0);
 
-  model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
-  model.definitions.Brace(kHost, [](SpecialDefine::SBrace& brace) { brace.innerConcreteGrade = 60; });
+  model.definitions.Column(kFactorsHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
+  model.definitions.Brace(kFactorsHost, [](SpecialDefine::SBrace& brace) { brace.innerConcreteGrade = 60; });
   CPCL column;
   CPBR brace;
   for (CPBar* bar : {static_cast<CPBar*>(&column), static_cast<CPBar*>(&brace)}) {
-    bar->hostEntityId = kHost;
+    bar->hostEntityId = kFactorsHost;
     bar->material = &material;
     bar->section = section.get();
     bar->ReadSpecialProperties();
@@ -178,9 +178,9 @@ TEST(StiffnessFactors, CompositeSectionWithAnInnerCore) {
   EXPECT_EQ(copy.compositeRatios, column.compositeRatios) << "a copy shares the ratios";
 
   // An inner grade equal to the material's makes no ratios.
-  model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 30; });
+  model.definitions.Column(kFactorsHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 30; });
   CPCL plain;
-  plain.hostEntityId = kHost;
+  plain.hostEntityId = kFactorsHost;
   plain.material = &material;
   plain.section = section.get();
   plain.factorI3 = 1.5f;
@@ -194,10 +194,10 @@ TEST(StiffnessFactors, PortalFrameDefaultsNeedTheBeamsOwnMark) {
   model.host.parameters = {{1609, 1.0f}, {1612, 0.7f}, {1613, 0.5f}};
   CPMat steel = MakeMaterial(0, 345);
   CPBE beam;
-  beam.hostEntityId = kHost;
+  beam.hostEntityId = kFactorsHost;
   beam.material = &steel;
   beam.stiffAmplify = 2.0f;
-  model.definitions.Beam(kHost, [](SpecialDefine::SBeam& beam) { beam.plasticDissipative = 2; });
+  model.definitions.Beam(kFactorsHost, [](SpecialDefine::SBeam& beam) { beam.plasticDissipative = 2; });
   beam.ReadSpecialProperties();
   ExpectFactors(beam.stiffFactors, {1, 1, 1, 1, 2, 2});
 }
@@ -205,7 +205,7 @@ TEST(StiffnessFactors, PortalFrameDefaultsNeedTheBeamsOwnMark) {
 // A column of the test's host entity on the section and material given, its factors read.
 CPCL ColumnWithFactors(CPSect& section, CPMat& material) {
   CPCL column;
-  column.hostEntityId = kHost;
+  column.hostEntityId = kFactorsHost;
   column.material = &material;
   column.section = &section;
   column.ReadSpecialProperties();
@@ -225,7 +225,7 @@ TEST(StiffnessFactors, CompositeRatiosAboutEachAxis) {
   const double io = p.core * pi * p.core * p.core * p.core * 0.015625;
   const double about2 = (p.steelI * 206000 + ei * io + ec * (p.ic - p.steelI - io)) / (ec * p.ic);
   const double about3 = (p.steelI2 * 206000 + ei * io + ec * (p.ic2 - p.steelI2 - io)) / (ec * p.ic2);
-  model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
+  model.definitions.Column(kFactorsHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
   const CPCL column = ColumnWithFactors(*section, material);
   EXPECT_NEAR(column.stiffFactors[kBending2Factor], about2, 1e-5);
   EXPECT_NEAR(column.stiffFactors[kBending3Factor], about3, 1e-5);
@@ -237,7 +237,7 @@ TEST(StiffnessFactors, CompositeSectionOfAMaterialWithoutModulusMakesNoRatios) {
   CPMat material = MakeMaterial(30, 0);
   material.kind = CPMat::kUserDefined;
   material.properties = {2.5, 25.0, 0.0, 0.2, 1e-5};  // elastic modulus 0
-  model.definitions.Column(kHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
+  model.definitions.Column(kFactorsHost, [](SpecialDefine::SColumn& column) { column.innerConcreteGrade = 60; });
   const CPCL column = ColumnWithFactors(*section, material);
   EXPECT_FALSE(column.compositeRatios);
   for (float factor : column.stiffFactors) EXPECT_TRUE(std::isfinite(factor));

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the analysis-model tests: a log recorder, a host stand-in with settable answers, and a
 // store that is current while a test runs.
+#include "LogRecorder.h"
 #include "model/AnalysisHost.h"
 #include "model/DataStore.h"
-#include "plugin/services/LogManager.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +22,7 @@ inline ::testing::AssertionResult IsAt(const Point3f& p, float x, float y, float
                                        << ", " << z << ")";
 }
 
-// Records the errors and warnings logged while it lives.
-class LogRecorder : public KVQLogNS::LogHandleInterface {
- public:
-  LogRecorder() { GetLogManager()->AddHandler(this); }
-  ~LogRecorder() override { GetLogManager()->RemoveHandler(this); }
-  void Write(const KVQLogNS::LogRecord& record) override { records.push_back(record); }
-  size_t ErrorCount() const {
-    size_t count = 0;
-    for (const auto& record : records) count += record.level == KVQLogNS::ERRO ? 1 : 0;
-    return count;
-  }
-  std::vector<KVQLogNS::LogRecord> records;
-};
+using kvqtest::LogRecorder;
 
 // Answers as the test sets it up, records the messages shown; installed while it lives (the access
 // installed before comes back afterwards). The loads of rooms, slabs and walls come from the host

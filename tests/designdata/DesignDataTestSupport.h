@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the design-data tests: hand-built file words, the fixture record set, comparison of
 // record sets, golden files and a log recorder.
+#include "LogRecorder.h"
 #include "output/designdata/CToQelmData.h"
-#include "plugin/services/LogManager.h"
 
 #include <gtest/gtest.h>
 
@@ -44,17 +44,6 @@ void ExpectGolden(const std::string& name, const std::string& bytes);
 int32_t WordAt(const std::string& bytes, std::size_t offset);
 float FloatAt(const std::string& bytes, std::size_t offset);
 
-// Records the errors logged while it lives.
-class LogRecorder : public KVQLogNS::LogHandleInterface {
- public:
-  LogRecorder() { GetLogManager()->AddHandler(this); }
-  ~LogRecorder() override { GetLogManager()->RemoveHandler(this); }
-  LogRecorder(const LogRecorder&) = delete;
-  LogRecorder& operator=(const LogRecorder&) = delete;
-  void Write(const KVQLogNS::LogRecord& record) override {
-    if (record.level == KVQLogNS::ERRO) errors.emplace_back(record.text.GetString());
-  }
-  std::vector<std::wstring> errors;
-};
+using kvqtest::LogRecorder;
 
 }  // namespace designdatatest

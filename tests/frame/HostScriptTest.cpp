@@ -136,6 +136,28 @@ TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
   }
 }
 
+// Long scripts of repeated units are read in full and in time that grows with their length: 200,000
+// lines, a pick of 200,000 ids, a dialog of 100,000 settings, 200,000 quoted words.
+TEST_F(FrameTest, LongScriptsOfRepeatedUnitsAreReadInFull) {
+  constexpr int kUnits = 200000;
+  std::wstring lines, ids, settings, quoted;
+  for (int i = 0; i < kUnits; ++i) {
+    lines += L"messagebox yes\n";
+    ids += L" 7";
+    quoted += L" \"a b\"";
+    if (i % 2 == 0) settings += L" text:1001=3";
+  }
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(lines + L"pick" + ids + L"\ndialog 1004" + settings + L" ok\n", error)) << error;
+  EXPECT_EQ(kvqhost::Script().TakePick().entities.size(), static_cast<std::size_t>(kUnits));
+  EXPECT_EQ(kvqhost::Script().TakeDialog(1004)->settings.size(), static_cast<std::size_t>(kUnits / 2));
+  int boxes = 0;
+  while (kvqhost::Script().TakeMessageBox()) ++boxes;
+  EXPECT_EQ(boxes, kUnits);
+  EXPECT_FALSE(kvqhost::Script().Parse(L"pick" + quoted + L"\n", error));
+  EXPECT_EQ(error.rfind(L"line 1: an entity id must be a whole number", 0), 0u);
+}
+
 // Numbers beyond what their field holds are refused with their line instead of wrapping into it
 // (dialog 4294967303 answered template 7), and so are corners that are not finite.
 TEST_F(FrameTest, NumbersBeyondTheirRangeAreRefusedWithTheirLine) {

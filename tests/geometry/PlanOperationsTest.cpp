@@ -14,7 +14,7 @@ namespace {
 MemberLine Line(float x1, float y1, float x2, float y2) { return {x1, y1, x2, y2, false, 0, 0}; }
 MemberLine Arc(float x1, float y1, float x2, float y2, float cx, float cy) { return {x1, y1, x2, y2, true, cx, cy}; }
 
-struct CrossingCase {
+struct PlanCrossingCase {
   const char* name;
   MemberLine first, second;
   float rx, ry;
@@ -23,7 +23,7 @@ struct CrossingCase {
 };
 
 // sqrt(1000² - 500²) = 866.025
-const CrossingCase kCrossings[] = {
+const PlanCrossingCase kPlanCrossings[] = {
     {"two segments crossing", Line(0, 0, 100, 0), Line(50, -50, 50, 50), 0, 0, 1, 50, 0},
     {"lines crossing beyond both segments", Line(0, 0, 10, 0), Line(50, -50, 50, -10), 0, 0, 1, 50, 0},
     {"parallel lines", Line(0, 0, 100, 0), Line(0, 10, 100, 10), 0, 0, -1, -1, -1},
@@ -43,7 +43,7 @@ const CrossingCase kCrossings[] = {
 };
 
 TEST(IntersectLineOrArc, LinesAndArcs) {
-  for (const CrossingCase& c : kCrossings) {
+  for (const PlanCrossingCase& c : kPlanCrossings) {
     SCOPED_TRACE(c.name);
     float x = -1, y = -1;
     EXPECT_EQ(IntersectLineOrArc(c.first, c.second, x, y, c.rx, c.ry), c.result);

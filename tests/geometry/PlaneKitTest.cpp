@@ -5,23 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-const double kPi = std::acos(-1.0);
 
 TEST(GeArc, MinorArcAndExplicitSenses) {
   const gePoint2d east(1000, 0), north(0, 1000), centre(0, 0);
   const geArc2d minorForward(east, north, centre);
   const geArc2d minorBackward(north, east, centre);
-  EXPECT_NEAR(minorForward.Sweep(), kPi / 2, 1e-12);
-  EXPECT_NEAR(minorBackward.Sweep(), -kPi / 2, 1e-12);
+  EXPECT_NEAR(minorForward.Sweep(), std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(minorBackward.Sweep(), -std::numbers::pi / 2, 1e-12);
   EXPECT_NEAR(minorBackward.Length(), minorForward.Length(), 1e-9);
 
   const geArc2d clockwise(east, north, centre, geArc2d::kClockwise);
-  EXPECT_NEAR(clockwise.Length(), 1.5 * kPi * 1000, 1e-6);
+  EXPECT_NEAR(clockwise.Length(), 1.5 * std::numbers::pi * 1000, 1e-6);
   const geArc2d half(east, gePoint2d(-1000, 0), centre);
-  EXPECT_NEAR(half.Sweep(), kPi, 1e-12);  // half a circle runs counter-clockwise
+  EXPECT_NEAR(half.Sweep(), std::numbers::pi, 1e-12);  // half a circle runs counter-clockwise
 
   const gePoint2d mid = minorBackward.PointAt(0.5);
   EXPECT_NEAR(mid.x, 1000 / std::sqrt(2.0), 1e-9);

@@ -8,10 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const geSteelShape& Shape(const wchar_t* name) {
   const geSteelShape* shape = kvqhost::DefaultSteelShapes()->Find(name);
@@ -42,7 +41,9 @@ TEST(SteelShapes, TheShippedShapesHaveTheTabulatedAreasAndSecondMoments) {
     const geSteelShape& shape = Shape(c.name);
     const auto props = Properties(shape);
     EXPECT_NEAR(props.area / 100.0, c.area, c.area * 0.002) << std::string(c.name, c.name + wcslen(c.name));
-    if (c.inertia > 0) EXPECT_NEAR(props.ixx / 1e4, c.inertia, c.inertia * 0.01) << c.area;
+    if (c.inertia > 0) {
+      EXPECT_NEAR(props.ixx / 1e4, c.inertia, c.inertia * 0.01) << c.area;
+    }
     EXPECT_FALSE(shape.standard.empty());
   }
 }
@@ -50,9 +51,9 @@ TEST(SteelShapes, TheShippedShapesHaveTheTabulatedAreasAndSecondMoments) {
 // Parallel flanges: A = tw (h - 2 tf) + 2 b tf + 4 (1 - π/4) r²; an equal angle: A = t (2b - t) +
 // (1 - π/4)(r² - 2 r1²). The arcs are drawn as polygons, a little outside the true fillets.
 TEST(SteelShapes, AreasOfParallelFlangesAndAnglesByHand) {
-  const double h200 = 8 * 176 + 2 * 200 * 12 + 4 * (1 - kPi / 4) * 13 * 13;
+  const double h200 = 8 * 176 + 2 * 200 * 12 + 4 * (1 - std::numbers::pi / 4) * 13 * 13;
   EXPECT_NEAR(Properties(Shape(L"HW200x200")).area, h200, 1.0);
-  const double l100 = 10 * 190 + (1 - kPi / 4) * (144 - 2 * 3.333 * 3.333);
+  const double l100 = 10 * 190 + (1 - std::numbers::pi / 4) * (144 - 2 * 3.333 * 3.333);
   EXPECT_NEAR(Properties(Shape(L"L100x10")).area, l100, 0.5);
 }
 
@@ -91,7 +92,7 @@ TEST(SteelShapes, SectionKindsMadeOfTableShapes) {
   const auto tube = geShape::CreateBy26Sect(26, none, L"D219x8");
   ASSERT_TRUE(tube.has_value());
   EXPECT_EQ(tube->Kind(), kShapePipe);
-  EXPECT_NEAR(tube->Ac(), kPi / 4 * (219.0 * 219 - 203.0 * 203), 1e-6);
+  EXPECT_NEAR(tube->Ac(), std::numbers::pi / 4 * (219.0 * 219 - 203.0 * 203), 1e-6);
   const auto cross = geShape::CreateBy26Sect(10, none, L"HN400x200");
   ASSERT_TRUE(cross.has_value());
   EXPECT_NEAR(cross->Ic(), cross->Ic2(), cross->Ic() * 1e-6);

@@ -69,7 +69,9 @@ TEST_F(MemberDefinitions, BeamEndCodesComeFromTheRecordAndTheEndStiffness) {
     EXPECT_EQ(beam.endCodeI, c.code) << c.stored;
     EXPECT_EQ(beam.endCodeJ, 0);
     EXPECT_EQ(beam.endReleaseI != nullptr, c.rig.has_value()) << c.stored;
-    if (beam.endReleaseI) EXPECT_EQ(beam.endReleaseI->values[4], c.rig->dofValues[4]);
+    if (beam.endReleaseI) {
+      EXPECT_EQ(beam.endReleaseI->values[4], c.rig->dofValues[4]);
+    }
     EXPECT_EQ(beam.endReleaseJ, nullptr);
     kvqDelLayerProperty(kMember, L"SpEndRig");
   }
@@ -342,8 +344,9 @@ TEST_F(NodeDefinitions, LinksDisplacementsAndSprings) {
     EXPECT_EQ(result.nodeLinks.Contains(base), grounded) << type;
     EXPECT_EQ(result.nodeSprings.at(base)[2], 1000.0);
     EXPECT_EQ(result.nodeDofValues.contains(base), type != 7) << type;
-    if (type != 7)
+    if (type != 7) {
       EXPECT_EQ(result.nodeDofValues.at(base), (kvq::model::DofValues{-9999, -9999, -5, -9999, -9999, -9999}));
+    }
   }
   SpecialDefine::SNode slave;
   slave.constraintPartner = 1002;

@@ -1,6 +1,6 @@
 // The bundled examples generate, and their archive read back holds every column, beam and joint
 // node of the building model with its section and material.
-#include "LoadingFixture.h"
+#include "LoadsFixture.h"
 
 #include "generation/Generation.h"
 #include "model/CPMat.h"
@@ -74,7 +74,9 @@ TEST_F(Examples, TheTwoStoreyFrameNumbersItsNodesByJointSupportsItsBaseAndStores
   EXPECT_EQ(model.floorCount, 2);
   for (int32_t base = 1; base <= 4; ++base) EXPECT_EQ(NodeIn(model, base).kind, kSupportNode);
   for (const auto& [id, column] : model.columns)
-    if (column.floor == 1) EXPECT_EQ(NodeIn(model, column.NodeJ()).kind, kSupportNode);
+    if (column.floor == 1) {
+      EXPECT_EQ(NodeIn(model, column.NodeJ()).kind, kSupportNode);
+    }
   for (const auto& [id, beam] : model.beams) EXPECT_EQ(beam.gridLine->id, id);
   std::set<std::tuple<int32_t, float, float>> distinct;
   std::set<const CPMat*> used;
@@ -99,4 +101,54 @@ TEST_F(Examples, TheArchivesOfTheExamplesHoldEveryColumnBeamAndJointNode) {
     ASSERT_EQ(CurrentAnalysisData, &archive);
     ExpectEveryMemberOfTheModel(archive);
   }
+}
+
+namespace {
+
+// The downward part (kN) of each load case over the loads of the store's columns, beams and nodes.
+std::map<int32_t, double> DownwardLoadByCase(const CPDataSS& model) {
+  std::map<int32_t, double> totals;
+  auto addBar = [&totals](const CPBar& bar) {
+    kvq::model::Axis3f axes[3];
+    bar.GetLocalAxes(axes[0], axes[1], axes[2]);
+    for (const auto& entry : bar.lineLoads) {
+      const CPLoadLn& load = *entry.load;
+      const bool spatial = load.coordFlag == 1 || load.origin == 3;
+      const float length = bar.Length(spatial ? 0 : 1) * 0.001f;
+      const double up = load.coordFlag == 1 ? axes[load.direction - 1][2] : (load.direction == 2 ? 1.0 : 0.0);
+      totals[entry.loadCase] -= load.Resultant(length) * up;
+    }
+  };
+  for (const auto& [id, column] : model.columns) addBar(column);
+  for (const auto& [id, beam] : model.beams) addBar(beam);
+  for (const auto& [id, node] : model.nodes)
+    for (const auto& entry : node.loads) totals[entry.loadCase] -= entry.load->components[2];
+  return totals;
+}
+
+}  // namespace
+
+TEST_F(Examples, TheTwoStoreyFramesVerticalLoadIsItsMemberJointAndSelfWeightLoads) {
+  GenerateExample("frame-2storey", project.path());
+  CPDataSS& model = GetAnalysisData();
+  CPProcSS pipeline(&model);
+  pipeline.AddMemberSelfWeights();
+  double selfWeight = 0;
+  for (const auto& [id, column] : model.columns) selfWeight += column.SelfWeight();
+  for (const auto& [id, beam] : model.beams) selfWeight += beam.SelfWeight();
+  ASSERT_GT(selfWeight, 0.0);
+  // Per storey, dead: four beams of 6 kN/m over 6 m, 15 kN on beam 1301, 50 kN down column 1201,
+  // 30 kN at joint 1003; live: four beams of 3 kN/m, a trapezoid of 5 kN/m ramping over 1.5 m at
+  // both ends of beam 1303, 12 kN at joint 1004; the project case only pushes column 1202 sideways.
+  const std::map<int32_t, double> expected = {
+      {1, 2 * (4 * 36 + 15 + 50 + 30) + selfWeight}, {2, 2 * (4 * 18 + 22.5 + 12)}, {10001, 0}};
+  const std::map<int32_t, double> totals = DownwardLoadByCase(model);
+  ASSERT_EQ(totals.size(), expected.size());
+  for (const auto& [loadCase, total] : expected) {
+    SCOPED_TRACE(loadCase);
+    ASSERT_TRUE(totals.contains(loadCase));
+    EXPECT_NEAR(totals.at(loadCase), total, 1e-3 * (1 + total));
+  }
+  // The lateral load of the project case is there.
+  EXPECT_EQ(loadstest::EntriesOfCase(loadstest::ColumnOf(model, 1, 1202)->lineLoads, 10001).size(), 1u);
 }

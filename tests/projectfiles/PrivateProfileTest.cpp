@@ -78,6 +78,20 @@ TEST_F(PrivateProfileTest, WritesCreateFileSectionAndKeyAndKeepTheRest) {
   EXPECT_EQ(kvqtest::ReadBytes(folder_ / "t.ini"), "; keep me\r\n[Vorn]\r\nB=3\r\n\r\n[New]\r\nK=v\r\n");
 }
 
+// A key or a section that the file repeats (only the first is read) is deleted with its repeats:
+// otherwise the repeat would read in its place and the deleted key would still be there.
+TEST_F(PrivateProfileTest, DeletingAKeyOrASectionDeletesItsRepeats) {
+  kvqtest::WriteBytes(folder_ / "t.ini",
+                      "[S]\r\nk=1\r\nx=2\r\nK=3\r\n[T]\r\nk=4\r\n[s]\r\nk=5\r\n[U]\r\nu=6\r\n[T]\r\nt=7\r\n");
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "k", nullptr, file_.c_str()));
+  EXPECT_EQ(Get("S", "k"), "DEF");
+  EXPECT_EQ(Get("S", "x"), "2");
+  EXPECT_EQ(Get("T", "k"), "4");
+  ASSERT_TRUE(WritePrivateProfileStringA("T", nullptr, nullptr, file_.c_str()));
+  EXPECT_EQ(Get("T", "t"), "DEF");
+  EXPECT_EQ(kvqtest::ReadBytes(folder_ / "t.ini"), "[S]\r\nx=2\r\n[s]\r\nk=5\r\n[U]\r\nu=6\r\n");
+}
+
 TEST_F(PrivateProfileTest, RefusesWritesThatWouldChangeOtherLines) {
   kvqtest::WriteBytes(folder_ / "t.ini", "[Vorn]\r\nA=1\r\n");
   EXPECT_FALSE(WritePrivateProfileStringA("Vorn", "B", "2\r\n[Evil]\r\nC=3", file_.c_str()));

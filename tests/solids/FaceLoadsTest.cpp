@@ -95,14 +95,20 @@ TEST_F(FaceLoadsTest, LoadsBeforeTheSolidGoToItsStartFace) {
   EXPECT_NEAR(model.LoadTotal(-2)[2], 30.0, 1e-4);
 }
 
-TEST_F(FaceLoadsTest, GlobalLoadsAlongTheAxisStayAlongTheAxisOfALevelMember) {
+TEST_F(FaceLoadsTest, AForceInGlobalAxesIsVerticalWhateverItsDirection) {
   const LoadedFaceGroup group = Group();
-  // Direction 1 in global axes on a level beam acts along the beam, not downwards.
-  ASSERT_TRUE(Distribute(group, 1, *model.AddLineLoad(1, kDistributedForce, 1, {{{0, 10}}, {{-1, 10}}})));
-  auto total = model.LoadTotal(-1);
-  EXPECT_NEAR(total[0], 30.0, 1e-4);
-  EXPECT_NEAR(total[2], 0.0, 1e-9);
-  // On a vertical column the same load stays vertical, as its axis is.
+  // Directions 1 and 3 of a global load on a level beam: still a vertical force, not along the beam.
+  for (int32_t direction : {1, 3}) {
+    SCOPED_TRACE(direction);
+    const int32_t loadCase = direction;
+    ASSERT_TRUE(Distribute(group, loadCase,
+                           *model.AddLineLoad(direction, kDistributedForce, direction, {{{0, 10}}, {{-1, 10}}})));
+    auto total = model.LoadTotal(-loadCase);
+    EXPECT_NEAR(total[2], 30.0, 1e-4);
+    EXPECT_NEAR(total[0], 0.0, 1e-9);
+    EXPECT_NEAR(total[1], 0.0, 1e-9);
+  }
+  // The same on a vertical column.
   SolidModel columnModel;
   columnModel.AddNode(1, 0, 0, 3000);
   columnModel.AddNode(2, 0, 0, 0);

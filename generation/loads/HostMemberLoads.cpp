@@ -1,0 +1,112 @@
+#include "generation/loads/HostMemberLoads.h"
+
+#include "building/KvqLoads.h"
+#include "building/ModelRelationData.h"
+#include "building/Properties.h"
+#include "generation/loads/LoadRegistry.h"
+#include "plugin/services/Invariant.h"
+#include "resources/strings/LoadsStringIds.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace kvq::gen {
+
+namespace {
+
+constexpr int kProjectCases = 10000;
+constexpr int kIntProperty = 3;
+
+// The loads a host query lists (case codes and definition indexes, asked for the count first), with
+// the load entities given in the same order; a load the definition table lacks keeps its place in
+// that order.
+template <class Query>
+std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, const CPObj& who) {
+  int count = 0;
+  query(&count, nullptr, nullptr, INT_MAX);
+  count = std::max(count, 0);
+  std::vector<int> cases(static_cast<std::size_t>(count)), definitions(static_cast<std::size_t>(count));
+  query(&count, cases.data(), definitions.data(), count);
+  int tableSize = 0;
+  const kvqhost::HostLoadDef* table = nullptr;
+  kvqGetNLod(&tableSize);
+  kvqGetLod(&tableSize, &table);
+  std::vector<HostLoad> loads;
+  for (std::size_t k = 0; k < cases.size() && k < static_cast<std::size_t>(count); ++k) {
+    const int d = definitions[k];
+    if (!KVQ_VERIFY(table != nullptr && d >= 1 && d <= tableSize, kStrLoadDefinitionMissing, d,
+                    DescriptionOf(who).GetString()))
+      continue;
+    HostLoad load;
+    load.loadCase = cases[k];
+    load.definition = table[d - 1];
+    load.entity = k < entities.size() ? entities[k] : 0;
+    loads.push_back(load);
+  }
+  return loads;
+}
+
+}  // namespace
+
+std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who) {
+  // The member's load entities, as many as it has loads.
+  std::vector<int> entities;
+  int count = 0;
+  kvqGetLoad(kind, number, &count, nullptr, nullptr, INT_MAX);
+  if (hostId != 0 && count > 0) {
+    entities.resize(static_cast<std::size_t>(count));
+    kvqGetLoadIDById1(hostId, &count, entities.data(), count);
+    entities.resize(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(entities.size()))));
+  }
+  return ReadLoads([kind, number](int* count, int* cases, int* definitions,
+                                  int capacity) { kvqGetLoad(kind, number, count, cases, definitions, capacity); },
+                   entities, who);
+}
+
+std::vector<HostLoad> WallWindLoadsOf(int number, const CPObj& who) {
+  return ReadLoads([number](int* count, int* cases, int* definitions,
+                            int capacity) { kvqGetWallWndLoadEx(number, count, cases, definitions, capacity); },
+                   {}, who);
+}
+
+bool IsSkinLoad(int32_t entity) {
+  int type = 0, value = 0, count = 0;
+  double number = 0;
+  return entity != 0 && kvqGetLayerProperty(entity, L"skinload", &type, &value, &number, &count) != 0 &&
+         type == kIntProperty && value == 1;
+}
+
+int32_t HostLoadCase(int32_t c) {
+  if (c == 1 || c == 2) return c;
+  return c > kProjectCases ? c : 0;
+}
+
+int32_t BeamLoadCase(int32_t c) {
+  if (c == 1 || c == 3) return 1;
+  if (c == 2 || c == 4) return 2;
+  return c > kProjectCases ? c : 0;
+}
+
+int32_t ColumnLoadCase(int32_t c) {
+  if (c == 1 || c == 3) return 1;
+  if (c == 2 || c == 4) return 2;
+  return c > kProjectCases || c < -kProjectCases ? std::abs(c) : 0;
+}
+
+int ColumnLoadAxis(int32_t c) { return c == 1 || c == 2 || c > kProjectCases ? 1 : 2; }
+
+int32_t FloorTableNumber(int floor) {
+  const ModelRelationData* host = Get();
+  if (host->floorTableNos == nullptr || host->naturalCount == nullptr || floor < 1 || floor > *host->naturalCount)
+    return 0;
+  return host->floorTableNos[floor - 1];
+}
+
+int32_t FloorKeyOf(int floor) {
+  const ModelRelationData* host = Get();
+  if (host->floorKeys == nullptr || host->naturalCount == nullptr || floor < 1 || floor > *host->naturalCount) return 0;
+  return host->floorKeys[floor - 1];
+}
+
+}  // namespace kvq::gen

@@ -1,0 +1,65 @@
+#include "generation/loads/LoadRegistry.h"
+
+#include "building/Parameters.h"
+#include "plugin/services/ProjectFolders.h"
+#include "win/FileApi.h"
+
+namespace kvq::gen {
+
+namespace {
+
+template <class Load>
+Load* Register(CPDataSS& store, std::map<int32_t, Load>& table, int32_t loadCase, Load& load,
+               std::vector<kvq::model::CaseLoad<Load>>* list) {
+  const int32_t id = store.loads.AddLoad(loadCase, load);
+  const auto stored = table.find(id);
+  if (id == 0 || stored == table.end()) return nullptr;
+  if (list != nullptr) list->push_back({loadCase, &stored->second});
+  return &stored->second;
+}
+
+}  // namespace
+
+CPLoadLn* AddLineLoad(CPDataSS& store, int32_t loadCase, CPLoadLn& load,
+                      std::vector<kvq::model::CaseLoad<CPLoadLn>>* list) {
+  return Register(store, store.loads.lineLoads, loadCase, load, list);
+}
+
+CPLoadJD* AddNodalLoad(CPDataSS& store, int32_t loadCase, CPLoadJD& load,
+                       std::vector<kvq::model::CaseLoad<CPLoadJD>>* list) {
+  return Register(store, store.loads.nodalLoads, loadCase, load, list);
+}
+
+CPLoadPn* AddPanelLoad(CPDataSS& store, int32_t loadCase, CPLoadPn& load,
+                       std::vector<kvq::model::CaseLoad<CPLoadPn>>* list) {
+  return Register(store, store.loads.panelLoads, loadCase, load, list);
+}
+
+bool AddNodalLoadToNode(CPDataSS& store, int32_t node, int32_t loadCase, CPLoadJD& load) {
+  CPJD* target = store.FindNode(node);
+  return target != nullptr && AddNodalLoad(store, loadCase, load, &target->loads) != nullptr;
+}
+
+CString DescriptionOf(const CPObj& object) {
+  CString text;
+  object.Describe(text);
+  return text;
+}
+
+bool UsesStructuralLoadLibrary() {
+  constexpr int kStructureKindParameter = 101;
+  constexpr int kStructuralLoadsKind = 10112;
+  return kvqGetPvel(kStructureKindParameter)->Int() == kStructuralLoadsKind;
+}
+
+bool HasTransferredLoadFile() { return PathFileExistsW(ProjectFolders::kLoadFile) != FALSE; }
+
+std::wstring WorkingFolderForLibraries() {
+  const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+  std::wstring folder(needed, L'\0');
+  const DWORD length = needed > 0 ? GetCurrentDirectoryW(needed, folder.data()) : 0;
+  folder.resize(length < needed ? length : 0);
+  return folder + L"\\";
+}
+
+}  // namespace kvq::gen

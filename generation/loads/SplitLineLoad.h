@@ -1,0 +1,22 @@
+#pragma once
+// A member's line load handed to the pieces the member is cut into.
+#include "model/CPLoad.h"
+#include "model/Point3f.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class CPProcSS;
+
+// The share of `load` on each piece of a member whose node chain (from its start node to its end
+// node) is `chain`: piece i runs from chain[i] to chain[i + 1]. Positions are measured along the
+// member from its start (on an arc as plan arc lengths about the centre node; otherwise in plan for
+// gravity loads, spatially for loads in local axes and self-weights) and given from each piece's
+// start, as fractions of the piece on an arc. Distributed loads give one two-point load per segment
+// that overlaps a piece; a concentrated load goes to the piece it lies on, or to the end of the
+// last piece when it lies exactly at the member's end; temperature loads are copied whole to every
+// piece. `offsets`, when it has one entry per chain node, moves each node (mm). The output is
+// emptied first; nothing is registered.
+void SplitLineLoad(CPProcSS& pipeline, const CPLoadLn& load, int32_t arcCentre, const std::vector<int32_t>& chain,
+                   std::vector<std::pair<int, CPLoadLn>>& pieces, const std::vector<Point3f>* offsets = nullptr);

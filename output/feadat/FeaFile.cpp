@@ -1,0 +1,168 @@
+// The calculation data file: where the run mode puts it, its brand line, its sections in their
+// fixed order with one progress step after each row, then the design data and the composite-beam
+// stage file. The file is written whole or not at all: a file that cannot be written is reported
+// (check report and host), the old one stays, and nothing that would describe it follows.
+#include "core/Utf8.h"
+#include "generation/driver/CPProcSS.h"
+#include "host/CommandFunc.h"
+#include "host/VornProgress.h"
+#include "model/RunFlags.h"
+#include "output/designdata/CToQelmData.h"
+#include "output/designdata/DesignDataBuild.h"
+#include "output/designdata/DesignDataFile.h"
+#include "plugin/services/LogManager.h"
+#include "plugin/services/ProjectFolders.h"
+#include "plugin/services/SSStdioFile.h"
+#include "resources/StringTable.h"
+#include "resources/strings/OutputStringIds.h"
+#include "win/Format.h"
+
+#include <string>
+
+namespace {
+
+// One row of the file: its writers (a second one shares the row's progress step).
+struct FeaRow {
+  void (*first)(CPProcSS&);
+  void (*second)(CPProcSS&);
+};
+
+#define KVQ_FEA_WRITER(name) [](CPProcSS& pipeline) { pipeline.name(); }
+
+const FeaRow kFeaRows[] = {
+    {[](CPProcSS& pipeline) { pipeline.WriteFeaHeader(0); }, nullptr},
+    {KVQ_FEA_WRITER(WriteFeaSections), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaMaterials), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaStories), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaNodes), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaConstraints), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaRigidLinks), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaWallLinks), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaSprings), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaLinks), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaLoadCases), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaBeamLiveCtrl), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaFrames), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaFrameReleases), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaSolids), KVQ_FEA_WRITER(WriteFeaParts)},
+    {KVQ_FEA_WRITER(WriteFeaPlanar), KVQ_FEA_WRITER(WriteFeaPenalty)},
+    {KVQ_FEA_WRITER(WriteFeaInfillSprings), KVQ_FEA_WRITER(WriteFeaBeamWallLinks)},
+    {KVQ_FEA_WRITER(WriteFeaLoads), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaCraneLoads), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaMovingLoads), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaAirDefenceCtrl), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaPDeltaCtrl), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaStages), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaSpectrum), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaHistory), nullptr},
+    {KVQ_FEA_WRITER(WriteFeaStoryStiff), nullptr},
+    {KVQ_FEA_WRITER(WriteBaseHandover), nullptr},
+    {KVQ_FEA_WRITER(WriteSlabHandover), nullptr},
+};
+
+#undef KVQ_FEA_WRITER
+
+// The rows and the design data make the steps of the display.
+constexpr int kProgressSteps = static_cast<int>(std::size(kFeaRows)) + 1;
+
+// fea.dat in the project folder, fea_esb.dat in the elastic-slab variant; in the QT3D run always
+// fea.dat, in the work folder "$QT3D", which is made first.
+std::wstring FeaFileName() {
+  if (GenQt3dRun != 0) {
+    CreateQT3DFolder();
+    return std::wstring(ProjectFolders::QT3DFolderName()) + L"\\fea.dat";
+  }
+  return GenEsbRun ? L"fea_esb.dat" : L"fea.dat";
+}
+
+void ReportNotWritten(const std::wstring& name, const std::string& reason) {
+  const std::wstring why = kvq::Utf8ToWide(reason);
+  LogError(L"%s", kvq::FormatWide(LoadResString(kStrFeaNotWritten), name.c_str(), why.c_str()).c_str());
+  kvqhost::ReportFileNotWritten(name, why);
+}
+
+// The current output file for the length of a file's writing, also when a writer fails.
+class CurrentOutput {
+ public:
+  CurrentOutput(CPProcSS& pipeline, CSSStdioFile& file) : pipeline_(pipeline) { pipeline_.outFile = &file; }
+  ~CurrentOutput() { pipeline_.outFile = nullptr; }
+  CurrentOutput(const CurrentOutput&) = delete;
+  CurrentOutput& operator=(const CurrentOutput&) = delete;
+
+ private:
+  CPProcSS& pipeline_;
+};
+
+void ClearHandOverTables(CPProcSS& pipeline) {
+  pipeline.PartNumberMap.clear();
+  pipeline.SlabPartNumberMap.clear();
+  pipeline.LinkMemberMap.clear();
+  pipeline.NodeLinkMap.clear();
+  pipeline.ElasticLinkMap.clear();
+  pipeline.SlabElementMap.clear();
+}
+
+template <class Target, class Source>
+void CopyTable(Target& target, const Source& source) {
+  target.clear();
+  for (const auto& [key, value] : source) target.emplace(key, value);
+}
+
+// The design data of the file just written: the record set on the run's store with the hand-over
+// tables, filled and written as the project's .2ds file (into "$QT3D" in that run).
+void WriteRunDesignData(CPProcSS& pipeline) {
+  CToQelmData set(pipeline.data);
+  CopyTable(set.ElemNoMapA, pipeline.PartNumberMap);
+  CopyTable(set.ElemNoMapB, pipeline.SlabPartNumberMap);
+  CopyTable(set.SlabElemNoMap, pipeline.SlabElementMap);
+  CopyTable(set.LinkBraceMap, pipeline.LinkMemberMap);
+  CopyTable(set.LinkNodeMap, pipeline.NodeLinkMap);
+  CopyTable(set.NodeLinkSrcMap, pipeline.ElasticLinkMap);
+  CopyTable(set.SubRegionNoMap, pipeline.InterfaceLineNumberMap);
+  BuildToQelmData(set);
+  kvq::output::WriteDesignData(set, kvq::output::DesignDataPath(GenQt3dRun != 0));
+}
+
+}  // namespace
+
+void CPProcSS::WriteFea() {
+  if (GenFullRun == 0) return;
+  CVornProgress* progress = VornProc();
+  progress->SetText(LoadResString(kStrFeaWriting));
+  progress->SetCaption(LoadResString(kStrFeaCaption));
+  progress->SetRange(1, kProgressSteps);
+  progress->SetPos(0);
+  progress->Refresh();
+
+  const std::wstring name = FeaFileName();
+  CSSStdioFile file;
+  if (!file.Open(name.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
+    ReportNotWritten(name, file.Error());
+    return;
+  }
+  {
+    CurrentOutput current(*this, file);
+    ClearHandOverTables(*this);
+    file.WriteString(L"\t\t\t//***KVQ Software***\\\\");
+    for (const FeaRow& row : kFeaRows) {
+      row.first(*this);
+      if (row.second) row.second(*this);
+      progress->Step();
+      progress->Refresh();
+    }
+  }
+  if (!file.Commit()) {
+    ReportNotWritten(name, file.Error());
+    return;
+  }
+  file.Close();
+
+  WriteRunDesignData(*this);
+  progress->Step();
+  progress->Refresh();
+  progress->SetPos(kProgressSteps);
+  progress->SetText(LoadResString(kStrFeaDone));
+  progress->SetCaption(L"");
+  progress->Refresh();
+  WriteCompositeStageModel();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The text of the records of the solver's data files: printf-style formats whose conversions give
+// exactly what the project's formatter (kvq::FormatNarrow, "C" locale) gives, with wide text in the
+// ANSI code page and every line feed as CR LF, as the solver's text file writes it. The plain "%d",
+// "%g" and "%s" of the records take a fast road; any other conversion goes through the formatter.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+class CString;
+
+namespace kvq::output {
+
+// One argument of a record format: an integer, a real, or narrow or wide text (text is referred
+// to, not copied: it must outlive the call).
+class FormatArg {
+ public:
+  enum class Kind { kInteger, kReal, kNarrow, kWide };
+
+  FormatArg(int value) : value_{.integer = value}, kind_(Kind::kInteger) {}
+  FormatArg(unsigned value) : value_{.integer = value}, kind_(Kind::kInteger) {}
+  FormatArg(long long value) : value_{.integer = value}, kind_(Kind::kInteger) {}
+  FormatArg(float value) : value_{.real = value}, kind_(Kind::kReal) {}
+  FormatArg(double value) : value_{.real = value}, kind_(Kind::kReal) {}
+  FormatArg(const char* text) : FormatArg(std::string_view(text ? text : "(null)")) {}
+  FormatArg(std::string_view text) : value_{.text = {text.data(), text.size()}}, kind_(Kind::kNarrow) {}
+  FormatArg(const std::string& text) : FormatArg(std::string_view(text)) {}
+  FormatArg(const wchar_t* text) : FormatArg(std::wstring_view(text ? text : L"(null)")) {}
+  FormatArg(std::wstring_view text) : value_{.text = {text.data(), text.size()}}, kind_(Kind::kWide) {}
+  FormatArg(const std::wstring& text) : FormatArg(std::wstring_view(text)) {}
+  FormatArg(const CString& text);
+
+  Kind kind() const { return kind_; }
+  long long integer() const { return value_.integer; }
+  double real() const { return value_.real; }
+  std::string_view narrow() const { return {static_cast<const char*>(value_.text.data), value_.text.size}; }
+  std::wstring_view wide() const { return {static_cast<const wchar_t*>(value_.text.data), value_.text.size}; }
+
+ private:
+  struct Text {
+    const void* data;
+    std::size_t size;
+  };
+  union Value {
+    long long integer;
+    double real;
+    Text text;
+  };
+  Value value_;
+  Kind kind_;
+};
+
+// Where record text goes: room for bytes at its end, then the end of what was written there.
+class RecordSink {
+ public:
+  virtual char* Reserve(std::size_t bytes) = 0;
+  virtual void Wrote(const char* end) = 0;
+
+ protected:
+  ~RecordSink() = default;
+};
+
+// Appends the text of format with args to out. A conversion whose argument is of another kind, or
+// a count of arguments that differs from the conversions, breaks an invariant (KVQ_ASSERT).
+void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args);
+std::string RecordTextOf(std::string_view format, std::span<const FormatArg> args);
+
+// The text as a string.
+template <class... Args>
+std::string RecordText(std::string_view format, const Args&... args) {
+  const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
+  return RecordTextOf(format, std::span<const FormatArg>(list, sizeof...(Args)));
+}
+
+}  // namespace kvq::output

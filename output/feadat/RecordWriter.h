@@ -1,0 +1,46 @@
+#pragma once
+// Writes the records of a section of the solver's data file into the open file: Add appends the
+// text of a format (output/feadat/RecordFormat.h) to the current line, EndLine ends it with CR LF.
+// The text goes straight into the file's buffer, so that it keeps its place among everything else
+// written to the file.
+#include "output/feadat/RecordFormat.h"
+
+#include <span>
+#include <string_view>
+
+class CSSStdioFile;
+
+namespace kvq::output {
+
+class RecordWriter final : public RecordSink {
+ public:
+  explicit RecordWriter(CSSStdioFile& file) : file_(file) {}
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  // Appends the text of format with args to the current line.
+  template <class... Args>
+  RecordWriter& Add(std::string_view format, const Args&... args) {
+    const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
+    AppendRecord(*this, format, std::span<const FormatArg>(list, sizeof...(Args)));
+    return *this;
+  }
+  // Ends the current line.
+  void EndLine();
+  // A whole line.
+  template <class... Args>
+  void Line(std::string_view format, const Args&... args) {
+    Add(format, args...);
+    EndLine();
+  }
+  // The empty line and the keyword line that begin a section.
+  void Keyword(std::string_view keyword);
+
+  char* Reserve(std::size_t bytes) override;
+  void Wrote(const char* end) override;
+
+ private:
+  CSSStdioFile& file_;
+};
+
+}  // namespace kvq::output

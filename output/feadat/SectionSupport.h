@@ -1,0 +1,70 @@
+#pragma once
+// What the section writers of the calculation data file share: the number a referred node is
+// written under, and look-ups that follow a table walked in ascending key order.
+#include <iterator>
+#include <map>
+#include <utility>
+
+class CPProcSS;
+
+namespace kvq::output {
+
+// The numbers the nodes a section refers to are written under (the pipeline's NodeNumberMap). A
+// node the map lacks is written as 0, and a warning names the section and the node; the map gains no
+// entry. Records refer to nodes near the ones before (the masters of a floor, the node and its
+// partners, nodes in ascending order), so the search starts from the entry found last.
+class WrittenNodeNumbers {
+ public:
+  WrittenNodeNumbers(const CPProcSS& pipeline, const wchar_t* section);
+  int operator()(int nodeId);
+
+ private:
+  std::map<int, int>::const_iterator Find(int nodeId) const;
+
+  const std::map<int, int>& numbers_;
+  const wchar_t* section_;
+  std::map<int, int>::const_iterator last_;
+};
+
+// Asks for the memory of the entries a walk of the store's node table reaches next. The table is
+// filled in id order, so that its entries mostly lie one after another in memory: the walk then
+// finds the next entries in the cache instead of waiting for each in turn. A guess that misses
+// costs nothing but the request.
+inline void PrefetchFollowing(const void* entry) {
+  const char* at = static_cast<const char*>(entry);
+  for (int k = 4; k <= 7; ++k) __builtin_prefetch(at + 256 * k);
+}
+
+// Asks for the memory of a node entry whose place is known, ahead of its use.
+inline void PrefetchNodeEntry(const void* entry) {
+  const char* at = static_cast<const char*>(entry);
+  for (int line = 0; line < 3; ++line) __builtin_prefetch(at + 64 * line);
+}
+
+// Finds the entries of an ordered map (or set) for keys asked in ascending order, each step moving
+// on from the last: a walk of n keys costs n + the map's size, not n searches.
+template <class Table>
+class AscendingLookup {
+ public:
+  explicit AscendingLookup(Table& table) : table_(table), at_(std::begin(table)) {}
+
+  // The entry of key, or null; key must not be below the key asked before.
+  auto Find(const typename Table::key_type& key) -> decltype(&*std::begin(std::declval<Table&>())) {
+    while (at_ != std::end(table_) && KeyOf(*at_) < key) ++at_;
+    return at_ != std::end(table_) && !(key < KeyOf(*at_)) ? &*at_ : nullptr;
+  }
+
+ private:
+  template <class Entry>
+  static const auto& KeyOf(const Entry& entry) {
+    if constexpr (requires { entry.first; })
+      return entry.first;
+    else
+      return entry;
+  }
+
+  Table& table_;
+  decltype(std::begin(std::declval<Table&>())) at_;
+};
+
+}  // namespace kvq::output

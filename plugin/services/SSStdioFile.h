@@ -1,0 +1,53 @@
+#pragma once
+// The text file the module writes for the solver and its outside partners: each line is wide text
+// converted to the ANSI code page, ending in CR LF. The file is written as a whole: the bytes go
+// into a temporary file beside the target (kvq::AtomicFile), every write is checked, and only Commit
+// puts the new content in place, so that a failed or abandoned file leaves the old one as it was.
+// Bytes are collected in a buffer of the file and leave it in large writes.
+#include "mfc/File.h"
+#include "win/AtomicFile.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CSSStdioFile : public CStdioFile {
+ public:
+  CSSStdioFile() = default;
+  ~CSSStdioFile() override;
+
+  // Starts the file; the flags must ask for creating and writing (text mode unless typeBinary).
+  // False when the temporary file cannot be made (error->m_cause then accessDenied and Error()
+  // says why), or badPath for flags this class does not write with.
+  BOOL Open(LPCWSTR fileName, UINT openFlags, CFileException* error = nullptr) override;
+  // Appends a line feed to text, converts it to the ANSI code page and writes the bytes; in text
+  // mode every line feed reaches the file as CR LF.
+  void WriteString(LPCWSTR text) override;
+  // Appends bytes as they are. A write that fails is not thrown: the file remembers it, later writes
+  // do nothing, and Commit answers false.
+  void Write(const void* buffer, UINT count) override;
+  void Write(std::string_view bytes);
+  // Room for at least bytes more at the end of what is written: the caller fills it and hands the
+  // end of what it wrote to Wrote before it writes anything else.
+  char* Reserve(std::size_t bytes);
+  void Wrote(const char* end);
+  // Puts the written content in place of the target. False (the target as it was) when any step
+  // failed; Error() then says which and why.
+  bool Commit();
+  // Without a successful Commit the target keeps its old content and the temporary file goes.
+  void Close() override;
+
+  bool Failed() const { return !file_ || file_->Failed(); }
+  const std::string& Error() const;
+  std::uint64_t GetLength() const override { return file_ ? file_->Size() + used_ : 0; }
+  std::uint64_t GetPosition() const override { return GetLength(); }
+
+ private:
+  void Flush();
+
+  std::unique_ptr<kvq::AtomicFile> file_;
+  bool textMode_ = true;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  std::size_t capacity_ = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Ids of the strings of the loads on members and joints (generation/loads).
+constexpr unsigned int kStrUnknownLoadType = 39600;
+constexpr unsigned int kStrUnknownEquivalentLoad = 39601;
+constexpr unsigned int kStrLoadDefinitionMissing = 39602;
+constexpr unsigned int kStrLibraryRecordsOutOfRange = 39603;
+constexpr unsigned int kStrWallTopWithoutLength = 39604;
+constexpr unsigned int kStrWallWithoutBoundary = 39605;
+constexpr unsigned int kStrMovingLoadDefinitionMissing = 39606;

@@ -1,0 +1,23 @@
+// Texts of the loads on members and joints: the host loads and library records that cannot be
+// taken over, each named and left out.
+#include "resources/StringTable.h"
+#include "resources/strings/LoadsStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kLoadsStrings{
+    {kStrUnknownLoadType, L"无法识别的荷载类型%d，该荷载未计入(%s)",
+     L"Unrecognized load type! Type %d is left out (%s)"},
+    {kStrUnknownEquivalentLoad, L"等效荷载的类型%d或方向%d无法识别，该荷载未计入(%s)",
+     L"An equivalent load of kind %d or direction %d that is not recognized is left out (%s)"},
+    {kStrLoadDefinitionMissing, L"荷载定义%d不存在，该荷载未计入(%s)",
+     L"Load definition %d does not exist: the load is left out (%s)"},
+    {kStrLibraryRecordsOutOfRange, L"荷载库中构件%d的荷载记录超出范围，未计入(第%d层)",
+     L"The load library's records of member %d lie outside its answer and are left out (floor %d)"},
+    {kStrWallTopWithoutLength, L"墙顶两端平面位置重合，平面外荷载未计入(%s)",
+     L"The wall's top ends lie at one plan point: its out-of-plane load is left out (%s)"},
+    {kStrWallWithoutBoundary, L"墙没有边界网格线，荷载未计入(%s)",
+     L"The wall has no boundary grid line: its loads are left out (%s)"},
+    {kStrMovingLoadDefinitionMissing, L"移动荷载%d的荷载定义%d不存在，未计入(第%d层)",
+     L"Moving load %d names load definition %d, which does not exist: it is left out (floor %d)"},
+};
+}  // namespace

@@ -1,0 +1,24 @@
+// The calculation data file (fea.dat): progress texts and what its writers report.
+#include "resources/StringTable.h"
+#include "resources/strings/OutputStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kOutputFeaDatStrings{
+    {kStrFeaWriting, L"输出计算模型数据...", nullptr},
+    {kStrFeaCaption, L"生成计算模型——输出计算模型数据", nullptr},
+    {kStrFeaDone, L"输出计算模型数据完毕!", nullptr},
+    {kStrFeaNotWritten, L"计算数据文件 %s 无法写入：%s", L"The calculation data file %s cannot be written: %s"},
+    {kStrFeaNodeNotWritten, L"计算数据文件 %s 段引用的节点 %d 没有写出，按节点 0 输出",
+     L"Section %s of the calculation data file refers to node %d, which is not written; node 0 is written "
+     L"instead"},
+    {kStrFeaStoreyWithoutTower, L"第 %d 层塔 %d 没有塔楼数据，楼层按高度和宽度为 0 输出",
+     L"Floor %d tower %d has no tower data; its storey is written with height and widths 0"},
+    {kStrFeaStoreyWithoutArea, L"第 %d 层塔 %d 的塔楼轮廓面积为 0，楼层宽度按 0 输出",
+     L"The outline of floor %d tower %d has no area; its storey widths are written as 0"},
+    {kStrFeaParameterTableShort, L"分析参数 %d 的表只有 %d 项，少于所需的 %d 项，只读入已有的项",
+     L"The table of analysis parameter %d has %d entries, fewer than the %d needed; only those are read"},
+    {kStrFeaBucklingTableColumns, L"分析参数 656 的屈曲工况表只有 %d 列，每行至少需要工况号和系数两列，表未输出",
+     L"The buckling-case table of analysis parameter 656 has %d columns; a row needs at least a case and a "
+     L"coefficient, so the table is left out"},
+};
+}  // namespace

@@ -1,0 +1,84 @@
+// The member-load record the load sections share, and the floors reached upwards from a floor.
+#include "FeaTestSupport.h"
+
+#include "building/Parameters.h"
+#include "model/CPLoad.h"
+#include "output/feadat/FeaRecords.h"
+
+namespace {
+
+class FeaRecordsTest : public kvqtest::FeaTest {};
+
+CPLoadLn LineLoad(int distribution, int direction, int coordFlag, std::vector<std::array<float, 2>> points) {
+  CPLoadLn load;
+  load.distribution = distribution;
+  load.direction = direction;
+  load.coordFlag = coordFlag;
+  load.pointCount = static_cast<int32_t>(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    load.points[i][0] = points[i][0];
+    load.points[i][1] = points[i][1];
+  }
+  return load;
+}
+
+TEST_F(FeaRecordsTest, ALineLoadGivesItsTypeDirectionPairsAndGroup) {
+  kvqSetPvel(403, 4);
+  CPLoadLn withRoom = LineLoad(3, 2, 0, {{0.0f, -12.5f}, {6.0f, -12.5f}});
+  withRoom.sourceRoom = 8;
+  struct Case {
+    int element;
+    CPLoadLn load;
+    int beamGroup;
+    const wchar_t* record;
+  } cases[] = {
+      {4000001, withRoom, 3, L"4000001 T=UNILOAD DIR=GZ F=0,-12.5,6,-12.5 G=R8"},
+      {5000001, withRoom, 3, L"5000001 T=UNILOAD DIR=GZ F=0,-12.5,6,-12.5 G=0"},  // above floor 4
+      {1000001, LineLoad(1, 2, 1, {{-0.5f, 10.0f}}), 3, L"1000001 T=CONLOAD DIR=LY F=-0.5,10 G=B3"},
+      {1000001, LineLoad(2, 1, 0, {}), 0, L"1000001 T=CONMENT DIR=LX F= G=0"},
+      {1000001, LineLoad(4, 3, 0, {{1, 2}}), 0, L"1000001 T=UNIMENT DIR=LZ F=1,2 G=0"},
+      {1000001, LineLoad(9, 7, 0, {{1, 2}}), 0, L"1000001 T= DIR= F=1,2 G=0"},
+  };
+  for (const Case& c : cases) {
+    CString text(L"old");
+    FormatMemberLoadRecord(c.element, c.load, text, c.beamGroup);
+    EXPECT_EQ(text, CString(c.record));
+  }
+}
+
+TEST_F(FeaRecordsTest, ANodalLoadGivesItsSixComponentsAndAPanelLoadNothing) {
+  CPLoadJD nodal;
+  nodal.components = {1.5f, 0.0f, -20.0f, 0.0f, 0.25f, 0.0f};
+  CString text(L"old");
+  FormatMemberLoadRecord(1000003, nodal, text, 0);
+  EXPECT_EQ(text, CString(L"1000003 F=1.5,0,-20,0,0.25,0 G=0"));
+  FormatMemberLoadRecord(1000003, CPLoadPn(), text, 0);
+  EXPECT_EQ(text, CString(L""));
+}
+
+kvqhost::BuildingModel FourFloors() {
+  kvqhost::BuildingModel model;
+  model.standardFloors.resize(1);
+  model.standardFloors[0].height = 3000;
+  model.naturalFloors = {{1, 3000, 0.0}, {1, 3000, 3.0}, {1, 3000, 6.0}, {1, 3000, 9.0}};
+  return model;
+}
+
+class UpperFloorsTest : public kvqtest::FeaTest {
+ protected:
+  UpperFloorsTest() : FeaTest(FourFloors()) {}
+};
+
+TEST_F(UpperFloorsTest, UpperFloorsAreCollectedWithinTheDepth) {
+  struct Case {
+    int depth, floor;
+    std::set<int> floors;
+  } cases[] = {{0, 1, {}}, {1, 2, {2}}, {3, 1, {1, 2, 3}}, {9, 2, {2, 3, 4}}};
+  for (const Case& c : cases) {
+    kvq::output::UpperFloorCollector collector{c.depth, {}};
+    collector.CollectUpperFloors(c.floor, 0);
+    EXPECT_EQ(collector.floors, c.floors) << c.depth;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "FeaTestSupport.h"
+
+#include "model/AnalysisIds.h"
+
+namespace kvqtest {
+
+std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+FeaTest::FeaTest(kvqhost::BuildingModel model) {
+  model.projectName = L"demo";
+  kvqhost::InstallBuildingModel(std::move(model), project.path());
+}
+
+std::string FeaTest::Section(void (CPProcSS::*writer)()) {
+  CSSStdioFile file;
+  EXPECT_TRUE(file.Open(L"section.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+  pipeline.outFile = &file;
+  (pipeline.*writer)();
+  pipeline.outFile = nullptr;
+  EXPECT_TRUE(file.Commit());
+  return ReadBytes(project / "section.txt");
+}
+
+CPJD& FeaTest::AddNode(int id, float x, float y, float z) {
+  CPJD& node = store.nodes[id];
+  node.id = id;
+  node.floor = id / kIdsPerFloor;
+  node.tower = 1;
+  node.SetPosition({x, y, z});
+  return node;
+}
+
+}  // namespace kvqtest

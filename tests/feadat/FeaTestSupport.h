@@ -1,0 +1,38 @@
+#pragma once
+// A test of the calculation data file: a project folder that is the current directory, an analysis
+// data store filled by hand, and a pipeline over it whose section writers write into a file of
+// their own.
+#include "LogRecorder.h"
+#include "TempFolder.h"
+#include "building/BuildingModel.h"
+#include "building/HostModel.h"
+#include "generation/driver/CPProcSS.h"
+#include "model/DataStore.h"
+#include "plugin/services/SSStdioFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kvqtest {
+
+// text with each "\n" as CR LF: how the expected lines of a file are written down.
+std::string Crlf(const std::string& text);
+
+class FeaTest : public ::testing::Test {
+ protected:
+  // A project named "demo" with the building model given (none: an empty one).
+  explicit FeaTest(kvqhost::BuildingModel model = {});
+
+  // What writer writes for the store, as the file holds it.
+  std::string Section(void (CPProcSS::*writer)());
+  // A node of the store: floor from the id, tower 1, kind 2 (free).
+  CPJD& AddNode(int id, float x = 0.0f, float y = 0.0f, float z = 0.0f);
+
+  TempFolder project{true};
+  CPDataSS store;
+  CPProcSS pipeline{&store};
+};
+
+}  // namespace kvqtest

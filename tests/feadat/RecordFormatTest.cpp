@@ -1,0 +1,120 @@
+// The record text of the data files is what the project's formatter gives, conversion by
+// conversion, with wide text in the ANSI code page and line feeds as CR LF.
+#include "output/feadat/RecordFormat.h"
+
+#include "mfc/CString.h"
+#include "plugin/services/Invariant.h"
+#include "win/CodePage.h"
+#include "win/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+using kvq::output::RecordText;
+
+namespace {
+
+TEST(RecordFormatTest, GeneralRealsAreTheFormattersToTheByte) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                -1.0,
+                                0.1,
+                                1e-5,
+                                1e-4,
+                                9.999995e-5,
+                                0.0001234565,
+                                999999.5,
+                                999999.4,
+                                1e6,
+                                123456.5,
+                                1e7,
+                                5e-324,
+                                std::numeric_limits<double>::max(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                -std::numeric_limits<double>::quiet_NaN(),
+                                3000 * 0.001,
+                                static_cast<double>(0.15f),
+                                static_cast<double>(1.2e-5f)};
+  // Random bit patterns of doubles and floats, and decimal values near every rounding boundary.
+  std::mt19937_64 random(27);
+  for (int i = 0; i < 50000; ++i) {
+    const std::uint64_t bits = random();
+    values.push_back(std::bit_cast<double>(bits));
+    values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+  }
+  for (int exponent = -12; exponent <= 12; ++exponent)
+    for (int mantissa = 99999; mantissa <= 1000001; mantissa += 97) {
+      values.push_back((mantissa + 0.5) * std::pow(10.0, exponent - 6));
+      values.push_back(-mantissa * std::pow(10.0, exponent - 5));
+    }
+  for (double value : values) {
+    ASSERT_EQ(RecordText("%g", value), kvq::FormatNarrow("%g", value)) << std::hexfloat << value;
+    ASSERT_EQ(RecordText("%g", static_cast<float>(value)),
+              kvq::FormatNarrow("%g", static_cast<double>(static_cast<float>(value))));
+  }
+}
+
+TEST(RecordFormatTest, EveryConversionOfTheRecordsIsTheFormatters) {
+  struct Case {
+    const char* format;
+    double real;
+    int integer;
+  };
+  const Case cases[] = {
+      {"%d", 0, std::numeric_limits<int>::min()},
+      {"%d", 0, std::numeric_limits<int>::max()},
+      {"%d", 0, -7},
+      {"%-3d|", 0, 7},
+      {"%-3d|", 0, 10001},
+      {"%5d", 0, -42},
+      {"%x", 0, 255},
+      {"%.2f", 0.8, 0},
+      {"%.2f", 1.005, 0},
+      {"%.2f", -0.004, 0},
+      {"%E", 12345.678, 0},
+      {"%E", 0.0, 0},
+      {"%.3f", 2.0005, 0},
+      {"%g", 1e7, 0},
+      {"%f", 1.0 / 3.0, 0},
+  };
+  for (const Case& c : cases) {
+    const bool isInteger = std::string(c.format).find_first_of("dx") != std::string::npos;
+    if (isInteger)
+      EXPECT_EQ(RecordText(c.format, c.integer), kvq::FormatNarrow(c.format, c.integer)) << c.format;
+    else
+      EXPECT_EQ(RecordText(c.format, c.real), kvq::FormatNarrow(c.format, c.real)) << c.format;
+  }
+  EXPECT_EQ(RecordText("%d%%", 5), "5%");
+  EXPECT_EQ(RecordText("%c", 'A'), "A");
+}
+
+TEST(RecordFormatTest, TextGoesIntoTheAnsiCodePageAndLineFeedsBecomeCrLf) {
+  ASSERT_TRUE(SetAnsiCodePage(936));
+  EXPECT_EQ(RecordText("N=%s T=%s", L"WIND1不平衡2", "WIND1 "), "N=" + kvq::WideToAnsi(L"WIND1不平衡2") + " T=WIND1 ");
+  EXPECT_EQ(RecordText("%s", CString(L"楼层")), kvq::WideToAnsi(L"楼层"));
+  EXPECT_EQ(RecordText(" &\n\t\tLC=%g", 0.6), " &\r\n\t\tLC=0.6");
+  EXPECT_EQ(RecordText("\n*FRAME_RLS"), "\r\n*FRAME_RLS");
+  EXPECT_EQ(RecordText("%s", "a\nb"), "a\r\nb");
+  // A width counts the characters of wide text, as in the wide formats the records come from.
+  EXPECT_EQ(RecordText("[%-4s]", L"风"), "[" + kvq::WideToAnsi(L"风") + "   ]");
+  EXPECT_EQ(RecordText("[%4s]", "ab"), "[  ab]");
+}
+
+TEST(RecordFormatTest, AnArgumentThatDoesNotFitItsConversionIsAFault) {
+  EXPECT_THROW(RecordText("%d", 1.5), kvq::InvariantBroken);
+  EXPECT_THROW(RecordText("%g", 1), kvq::InvariantBroken);
+  EXPECT_THROW(RecordText("%s", 1), kvq::InvariantBroken);
+  EXPECT_THROW(RecordText("%d %d", 1), kvq::InvariantBroken);
+  EXPECT_THROW(RecordText("%d", 1, 2), kvq::InvariantBroken);
+  EXPECT_THROW(RecordText("%"), kvq::InvariantBroken);
+}
+
+}  // namespace
