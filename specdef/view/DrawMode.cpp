@@ -32,8 +32,8 @@ const kvq::core::ResetRegistration kResetView(L"definition view", kvq::core::Res
 
 // The modes whose views share the switch, and the design ribbons on which it acts as well.
 bool SwitchActs() {
-  for (const wchar_t* mode : {kModeSpecDef, kModeWind, kModeColumnMu, kModeTemperature, kModeBuildOrder,
-                              kModeLiveLoad, kModeEnvelope})
+  for (const wchar_t* mode :
+       {kModeSpecDef, kModeWind, kModeColumnMu, kModeTemperature, kModeBuildOrder, kModeLiveLoad, kModeEnvelope})
     if (CPModuleInterface::IsMode(mode)) return true;
   const std::wstring ribbon = CommandFunc::GetCurrentRibbonID();
   return ribbon == L"IDDSN_DSP" || ribbon == L"IDDSN_DSP_QTCON";
@@ -67,11 +67,11 @@ int CurrentSpecDrawMode() {
 
 namespace kvq::specdef {
 
-void RegisterLabel(int hostId, int addResult, hoxEntityId id) {
+void RegisterLabel(int hostId, int addResult, const hoxEntityId& id) {
   if (addResult == 0) GetSpecText()->labelEntities.emplace(hostId, id);
 }
 
-void RegisterMark(int hostId, int addResult, hoxEntityId id) {
+void RegisterMark(int hostId, int addResult, const hoxEntityId& id) {
   if (addResult == 0) GetSpecText()->markEntities.emplace(hostId, id);
 }
 

@@ -46,9 +46,9 @@ void AddMarkCircle(int hostId, double x, double y, double radius) {
 
 void AddMarkCircle3d(int hostId, Vec3 at, double radius, Vec3 normal) {
   hoxEntityId id = 0;
-  RegisterMark(hostId,
-               GraphicFunc::AddCircle3d(gePoint3d(at.x, at.y, at.z), radius, geVector3d(normal.x, normal.y, normal.z), &id),
-               id);
+  RegisterMark(
+      hostId,
+      GraphicFunc::AddCircle3d(gePoint3d(at.x, at.y, at.z), radius, geVector3d(normal.x, normal.y, normal.z), &id), id);
 }
 
 // The point `distance` from `from` towards `to`.
@@ -253,10 +253,10 @@ void DrawNodeMarks(const SNode& record, int hostId) {
   if (kvqJDIsSupportById1(hostId) || record.constraintPartner == hostId) {
     GraphicFunc::SetCurrentLayer(kLayerSupport);
     const double x = joint->x, y = joint->y;
-    RegisterMark(hostId,
-                 GraphicFunc::AddPolyCurve2d({{x - 100, y - 57.7333}, {x + 100, y - 57.7333}, {x, y + 115.4667}}, {},
-                                             true, &id),
-                 id);
+    RegisterMark(
+        hostId,
+        GraphicFunc::AddPolyCurve2d({{x - 100, y - 57.7333}, {x + 100, y - 57.7333}, {x, y + 115.4667}}, {}, true, &id),
+        id);
   }
   if (record.localFrame != 0) {
     GraphicFunc::SetCurrentLayer(kLayerLocalAxes);
@@ -268,6 +268,6 @@ void DrawNodeMarks(const SNode& record, int hostId) {
     if (!GetNodePos3D(0, *node, at.x, at.y, at.z)) return;
     std::vector<hoxEntityId> drawn;
     DrawAxisTriad(at.x, at.y, at.z, frame, mode, &drawn);
-    for (hoxEntityId e : drawn) RegisterMark(hostId, 0, e);
+    for (const hoxEntityId& e : drawn) RegisterMark(hostId, 0, e);
   }
 }

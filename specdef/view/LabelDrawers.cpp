@@ -59,11 +59,11 @@ void Emit(int hostId, const CString& text, const Placement& p) {
   else if (p.oriented)
     added = GraphicFunc::AddText(text, p.at, &id, p.alignment, p.height, p.rotation, p.widthFactor, p.first, p.second);
   else if (p.multiLine)
-    added = GraphicFunc::AddMText(text, gePoint2d(p.at.x, p.at.y), &id, p.alignment, p.height, p.rotation,
-                                  p.widthFactor);
+    added =
+        GraphicFunc::AddMText(text, gePoint2d(p.at.x, p.at.y), &id, p.alignment, p.height, p.rotation, p.widthFactor);
   else
-    added = GraphicFunc::AddText(text, gePoint2d(p.at.x, p.at.y), &id, p.alignment, p.height, p.rotation,
-                                 p.widthFactor);
+    added =
+        GraphicFunc::AddText(text, gePoint2d(p.at.x, p.at.y), &id, p.alignment, p.height, p.rotation, p.widthFactor);
   RegisterLabel(hostId, added, id);
 }
 
@@ -106,7 +106,8 @@ void DrawBeamLabel(const SpecLabelOp<Record>& op, Record& record, int beam) {
   const int mode = BeginLabel(userSet);
   if (mode == kPlanMode) {
     geLine2d line;
-    if (GridLine(host->grid, host->offset + kLabelShift, line)) Emit(host->id, text, AlongLine(line, true, kAlignStanding));
+    if (GridLine(host->grid, host->offset + kLabelShift, line))
+      Emit(host->id, text, AlongLine(line, true, kAlignStanding));
   } else if (mode == kSpatialMode) {
     Vec3 i, j, c;
     int centre = 0;
@@ -132,7 +133,7 @@ void DrawBraceLabel(const SpecLabelOp<Record>& op, Record& record, int brace, bo
     if (!i || !j) return;
     geLine2d line(i->x, i->y, j->x, j->y);
     if (line.Length() > kShortBrace) {
-      if (!link && host->heightJ < host->heightI) line.SetCoord(line.Point2(), line.Point1());
+      if (!link && host->heightJ < host->heightI) line = geLine2d(j->x, j->y, i->x, i->y);
       line.OffsetBy(kLabelShift);
       Emit(host->id, text, AlongLine(line, multiLine, alignment));
       return;

@@ -4,8 +4,8 @@
 
 #include "host/GraphicFunc.h"
 
-#include <cwchar>
 #include <cstdlib>
+#include <cwchar>
 
 using namespace kvq::specdef;
 using namespace SpecialDefine;

@@ -105,7 +105,8 @@ void DrawSample(const LegendRow& row, double x, double y) {
       break;
     case Sample::kSlab: {
       GraphicFunc::AddCircle2d(x + 1650, y - 150, 140);
-      const CString label = LoadResString(row.text == kStrLegendRigidSlab ? kStrLegendSlabNumber : kStrLegendSlabThickness);
+      const CString label =
+          LoadResString(row.text == kStrLegendRigidSlab ? kStrLegendSlabNumber : kStrLegendSlabThickness);
       GraphicFunc::AddText(label, gePoint2d(x + 1650, y - 150), nullptr, kSlabTextAlignment, kSlabTextHeight, 0,
                            kWidthFactor);
       break;
@@ -138,8 +139,7 @@ void DrawSpecLegend() {
     } else {
       GraphicFunc::SetCurrentLayer(row.layer);
     }
-    GraphicFunc::AddText(LoadResString(row.text), gePoint2d(x, y), nullptr, kRowAlignment, kRowHeight, 0,
-                         kWidthFactor);
+    GraphicFunc::AddText(LoadResString(row.text), gePoint2d(x, y), nullptr, kRowAlignment, kRowHeight, 0, kWidthFactor);
     DrawSample(row, x, y);
     GraphicFunc::ClearOverrideColor();
   }

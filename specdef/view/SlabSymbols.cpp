@@ -38,7 +38,8 @@ int SlabThickness(const ModelRelationData& floor, int slab, std::int32_t& hostId
   kvqGetRoomId(slab, &hostId);
   std::int32_t hollow[20] = {};
   kvqGetHollowSlabFromRoom(slab, hollow);
-  if (hollow[0] > 0) thickness = hollow[6] + hollow[7] + (hollow[0] == kHollowKindWithTopFlange ? hollow[1] : hollow[3]);
+  if (hollow[0] > 0)
+    thickness = hollow[6] + hollow[7] + (hollow[0] == kHollowKindWithTopFlange ? hollow[1] : hollow[3]);
   return thickness;
 }
 
@@ -60,7 +61,7 @@ hoxXDataDict SlabData(std::int32_t hostId) {
 }
 
 // A registered entity that also carries the slab's "QOTAR".
-void RegisterTagged(std::int32_t hostId, int added, hoxEntityId id, const hoxXDataDict& data) {
+void RegisterTagged(std::int32_t hostId, int added, const hoxEntityId& id, const hoxXDataDict& data) {
   if (added == 0) GraphicFunc::SetXDataDictAt(id, data);
   RegisterLabel(hostId, added, id);
 }
@@ -91,8 +92,7 @@ void DrawPlanSymbol(const SSlab& record, std::int32_t hostId, double cx, double 
     const double ex = ox + axes[k].x, ey = oy + axes[k].y;
     RegisterTagged(hostId, GraphicFunc::AddLine2d(ox, oy, ex, ey, &id), id, data);
     RegisterLabel(hostId,
-                  GraphicFunc::AddText(kAxisNames[k], gePoint2d(ex, ey), &id, kPlanAlignments[k], kAxisTextHeight),
-                  id);
+                  GraphicFunc::AddText(kAxisNames[k], gePoint2d(ex, ey), &id, kPlanAlignments[k], kAxisTextHeight), id);
   }
   GraphicFunc::ClearOverrideColor();
 }

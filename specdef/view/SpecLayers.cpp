@@ -57,9 +57,10 @@ const SpecLayerRow kSpecLayers[] = {
 
 // The layers whose entities the view draws itself, in the order they are cleared.
 const wchar_t* const kDrawnLayers[] = {
-    kLayerHinge,        kLayerSlide,        kLayerInfo,         kLayerInfoDefault, kLayerRigidBlockOdd,
-    kLayerRigidBlockEven, kLayerSlabRigid,  kLayerSlabElastic3, kLayerSlabElastic6, kLayerSlabMembrane,
-    kLayerSlabSolid,    kLayerLocalAxes,    kLayerMasterSlaveLine, kLayerSupport,
+    kLayerHinge,           kLayerSlide,          kLayerInfo,      kLayerInfoDefault,
+    kLayerRigidBlockOdd,   kLayerRigidBlockEven, kLayerSlabRigid, kLayerSlabElastic3,
+    kLayerSlabElastic6,    kLayerSlabMembrane,   kLayerSlabSolid, kLayerLocalAxes,
+    kLayerMasterSlaveLine, kLayerSupport,
 };
 
 constexpr int kJointDrawMethod = 94;

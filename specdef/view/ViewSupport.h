@@ -26,9 +26,10 @@ inline constexpr wchar_t kLayerMasterSlaveLine[] = L"VORN_SPECNODE_M-C";
 inline constexpr wchar_t kLayerSupport[] = L"VORN_SPECNODE_SUP";
 inline constexpr wchar_t kOriginalLayerSet[] = L"VORN_SPEC_DEFLAY";
 
-// Registers a drawn entity of a member (nothing for an entity the host did not add).
-void RegisterLabel(int hostId, int addResult, hoxEntityId id);
-void RegisterMark(int hostId, int addResult, hoxEntityId id);
+// Registers a drawn entity of a member (nothing for an entity the host did not add). The id is
+// taken by reference so that a call may pass the Add call that fills it as the result.
+void RegisterLabel(int hostId, int addResult, const hoxEntityId& id);
+void RegisterMark(int hostId, int addResult, const hoxEntityId& id);
 
 // The floor the view shows: the module's current floor (0 when none).
 int ViewCurrentFloor();
