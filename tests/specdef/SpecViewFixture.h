@@ -4,6 +4,7 @@
 #include "PlanBuilder.h"
 #include "SpecDefTestSupport.h"
 #include "building/ModelRelationData.h"
+#include "building/WepModel.h"
 #include "host/GraphicFunc.h"
 #include "plugin/services/ModuleInterface.h"
 #include "specdef/SpecDef.h"
@@ -21,6 +22,7 @@ class SpecViewTest : public ::testing::Test {
     project_ = std::make_unique<specdeftest::OpenProject>(document);
     Get()->ReadModel();
     Get()->ReadFlr(1);
+    wepProjectInfo::Instance().LoadProjectInfo();
     CPModuleInterface::SetMode(kModeSpecDef);
     CPModuleInterface::SetCurFloorFunc([] { return 1; });
   }
