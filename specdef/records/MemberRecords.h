@@ -115,6 +115,16 @@ struct SBeam {
   int RedistributionFactorText(CString& text);
   int VerticalSeismicText(CString& text);  // returns 1
   int TransferBeamText(CString& text);
+
+  // The member's information text (its definitions, a line each), its material grades, its
+  // space-structure kind and role; the grade and space texts answer whether a value shown is the
+  // engineer's.
+  void InfoText(CString& text);
+  int GradeText(CString& text);
+  int SpaceMemberText(CString& text);
+  // Makes a coupling beam an ordinary beam or the other way round, with the defaults that go with
+  // the choice.
+  void ToggleLinkBeam();
 };
 
 // A brace (an inclined bar).
@@ -161,6 +171,10 @@ struct SBrace {
   int BraceLayoutText(CString& text);      // returns 1
   int VerticalSeismicText(CString& text);  // returns 1
   int FrameSupportText(CString& text);     // returns 1
+
+  void InfoText(CString& text);
+  int GradeText(CString& text);
+  int SpaceMemberText(CString& text);
 };
 
 struct SColumn {
@@ -216,6 +230,10 @@ struct SColumn {
   int VerticalSeismicText(CString& text);  // returns 1
   int TransferColumnText(CString& text);   // returns 1
   int AxialRatioDeltaText(CString& text);  // returns 1
+
+  void InfoText(CString& text);
+  int GradeText(CString& text);
+  int SpaceMemberText(CString& text);
 };
 
 // A shear wall; the coupling beam over its opening and its two piers (left: at its first end).
@@ -274,6 +292,12 @@ struct SWall {
   int VerticalRebarRatioText(CString& text);
   int VerticalSeismicText(CString& text);  // returns 1
   int AxialStiffnessText(CString& text);
+
+  void InfoText(CString& text);
+  int GradeText(CString& text);
+  // Makes a basement exterior wall a wall of no special kind or the other way round, with the
+  // vertical rebar ratio that goes with the choice.
+  void ToggleTypeBits();
 };
 
 }  // namespace SpecialDefine

@@ -72,6 +72,20 @@ void SetRoomSlabKind(int kind);
 // definition calls for; exported for the host.
 extern "C" void ResetSpecGJColor();
 
+// Nonzero: link summaries show a line per degree of freedom, else their title alone; 1 at load.
+extern int ShowLinkDetails;
+
+// The tooltip of a hovered member entity (by its "QOTAR"): what the member is and every definition
+// it carries; empty for entities that are no beam, column, brace or wall.
+void MemberInfoText(const hoxXDataDict& data, CString& text);
+// Section kinds by their display names.
+const std::map<int, CString>& SectionKindNames();
+// The force mode of a brace (tension or compression only); 1.
+int BraceForceModeText(SpecialDefine::SBrace& brace, CString& text);
+// The summary of a link or damper property: its name or kind, and its values per degree of
+// freedom; 1.
+int NLPropSummaryText(const SpecialDefine::SNLProp& link, CString& text);
+
 // A label operation: writes the label of a record into text and returns nonzero when the value
 // shown was set by the engineer.
 template <class Record>

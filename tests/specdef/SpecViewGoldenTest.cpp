@@ -40,7 +40,7 @@ class SpecViewGolden : public SpecViewTest {
       PutSSlab(1501 + k, slab);
     }
     // The kind redraw of a definition command: the beams' coupling-beam labels, the columns'
-    // materials and every slab's symbol.
+    // shear factors and every slab's symbol.
     SpecKindRedraw = [] {
       const ModelRelationData& floor = *Get();
       for (int n = 1; n <= static_cast<int>(floor.beams.size()); ++n) {
