@@ -276,7 +276,8 @@ void ModelRelationData::RoomPolygon2D(int slab, int& count, double* x, double* y
   }
   MidSlabRec record = MidSlabOf(slab - roomCount);
   const int n = std::min(static_cast<int>(record.x.size()), capacity);
-  for (int i = 0; i < n; ++i) x[i] = record.x[static_cast<std::size_t>(i)], y[i] = record.y[static_cast<std::size_t>(i)];
+  for (int i = 0; i < n; ++i)
+    x[i] = record.x[static_cast<std::size_t>(i)], y[i] = record.y[static_cast<std::size_t>(i)];
   count = n;
 }
 

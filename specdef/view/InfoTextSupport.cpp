@@ -28,8 +28,8 @@ void AppendGradeLine(CString& text, unsigned int prefix, std::int32_t grade) {
 struct RoleTexts {
   unsigned int roles[8];
 };
-constexpr RoleTexts kChordRoles{{kStrRoleUpperChord, kStrRoleWeb, kStrRoleMiddleChord, kStrRoleLowerChord,
-                                 kStrRoleSupportWeb}};
+constexpr RoleTexts kChordRoles{
+    {kStrRoleUpperChord, kStrRoleWeb, kStrRoleMiddleChord, kStrRoleLowerChord, kStrRoleSupportWeb}};
 constexpr RoleTexts kShellRoles{{kStrRoleInPlane, kStrRoleOutOfPlane}};
 constexpr RoleTexts kNoRoles{};
 constexpr RoleTexts kGreenhouseRoles{{0, 0, 0, 0, 0, kStrRoleMainBearing, kStrRoleArch, kStrRoleOther}};
@@ -51,8 +51,8 @@ const RoleTexts& RolesOf(long long kind, bool brace) {
 }
 
 unsigned int KindText(long long kind) {
-  constexpr unsigned int kKinds[] = {kStrSpaceGrid,         kStrSpaceDoubleShell,    kStrSpaceSingleShell,
-                                     kStrSpaceTruss3D,      kStrSpaceTruss,          kStrSpaceCentricBrace,
+  constexpr unsigned int kKinds[] = {kStrSpaceGrid,           kStrSpaceDoubleShell, kStrSpaceSingleShell,
+                                     kStrSpaceTruss3D,        kStrSpaceTruss,       kStrSpaceCentricBrace,
                                      kStrSpaceEccentricBrace, kStrSpacePortalBrace, kStrSpaceGreenhouse};
   return kind >= 1 && kind <= 9 ? kKinds[kind - 1] : 0;
 }

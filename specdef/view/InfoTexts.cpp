@@ -56,7 +56,8 @@ void SBeam::InfoText(CString& text) {
   text += redistributed ? LoadResString(kStrInfoRedistributedBeam) : LoadResString(kStrNoRedistributionBeam);
   AppendValueMark(text, noRedistribution);
   text += L"\n";
-  if (redistributed) AppendValueLine(text, kStrInfoRedistributionFactor, std::fabs(redistributionFactor), redistributionFactor);
+  if (redistributed)
+    AppendValueLine(text, kStrInfoRedistributionFactor, std::fabs(redistributionFactor), redistributionFactor);
   if (IsOne(couplingBeam)) {
     text += LoadResString(kStrCouplingBeam);
     if (couplingSlits > 0) AppendText(text, kStrInfoCouplingSlits, couplingSlits);
@@ -121,7 +122,8 @@ void SColumn::InfoText(CString& text) {
   AppendIf(text, IsOne(cornerColumn), kStrInfoCornerColumn);
   AppendIf(text, IsOne(transferColumn), kStrInfoFrameSupportColumn);
   AppendIf(text, IsOne(windColumn), kStrInfoWindColumn);
-  if (std::fabs(axialRatioLimitDelta) >= 0.001f) AppendText(text, kStrInfoAxialRatioDelta, double(axialRatioLimitDelta));
+  if (std::fabs(axialRatioLimitDelta) >= 0.001f)
+    AppendText(text, kStrInfoAxialRatioDelta, double(axialRatioLimitDelta));
   AppendIf(text, horizontalTransfer != 0, kStrInfoHorizontalTransfer);
   AppendIf(text, portalFrameColumn != 0, kStrInfoPortalColumn);
   AppendIf(text, siloSupport != 0, kStrInfoSiloSupport);
@@ -153,7 +155,8 @@ void SWall::InfoText(CString& text) {
     text += L"\n";
   }
   if (std::abs(wallKind) == 2)
-    AppendText(text, kStrInfoExposedWallLoad, static_cast<int>(std::fmod(std::trunc(double(exposedWallLoad)), 1000000.0)));
+    AppendText(text, kStrInfoExposedWallLoad,
+               static_cast<int>(std::fmod(std::trunc(double(exposedWallLoad)), 1000000.0)));
   if (hasOpeningBeam && Changed(openingBeamStiffness))
     AppendValueLine(text, kStrInfoOpeningBeamStiffness, std::fabs(openingBeamStiffness), openingBeamStiffness);
   if (hasOpeningBeam && (openingBeamSlits > 0 || openingBeamRebarForm >= 1)) {

@@ -19,6 +19,7 @@ class SpecViewTest : public ::testing::Test {
  protected:
   // Opens the document as the project and makes the definition view own the view on floor 1.
   void Open(const nlohmann::json& document) {
+    project_.reset();  // the project open before is closed first
     project_ = std::make_unique<specdeftest::OpenProject>(document);
     Get()->ReadModel();
     Get()->ReadFlr(1);
