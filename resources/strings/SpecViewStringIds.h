@@ -26,6 +26,11 @@ constexpr unsigned int kStrLegendSlidingEnd = 1099;
 constexpr unsigned int kStrLegendSlabNumber = 1100;
 constexpr unsigned int kStrLegendSlabThickness = 1101;
 constexpr unsigned int kStrLegendSolidSlab = 1551;
+constexpr unsigned int kStrDissipativeBeamLabel = 1056;
+constexpr unsigned int kStrEndILabel = 1398;
+constexpr unsigned int kStrEndJLabel = 1399;
+constexpr unsigned int kStrFullShearConnection = 1534;
+constexpr unsigned int kStrPartialShearConnection = 1535;
 constexpr unsigned int kStrTensionOnly = 1521;
 constexpr unsigned int kStrCompressionOnly = 1522;
 constexpr unsigned int kStrLinearLink = 1065;
@@ -59,6 +64,7 @@ constexpr unsigned int kStrRoleArch = 1569;
 constexpr unsigned int kStrRoleOther = 1570;
 
 // The module's own (39100 to 39199).
+constexpr unsigned int kStrConstraintLabel = 39183;
 constexpr unsigned int kStrDefaultMark = 39100;
 constexpr unsigned int kStrUserMark = 39101;
 constexpr unsigned int kStrTipBeam = 39102;

@@ -30,6 +30,10 @@ struct SBarRig {
 };
 static_assert(sizeof(SBarRig) == 24);
 
+// "A:… GA2:… GA3:…\PGJ:… I2:… I3:…" of the given values; 1 when any is the engineer's. Leaves the
+// text as it was (and returns 0) when none is given.
+int SBarRigText(const SBarRig& rig, CString& text);
+
 // End stiffness of a bar member: a mode, then per degree of freedom of the two ends a flag and a
 // stiffness (or relative stiffness).
 struct SEndRig {
@@ -52,6 +56,8 @@ struct SCombBeam {
   std::int32_t stud4 = 0;
   std::int32_t stud5 = 0;
   bool operator==(const SCombBeam&) const = default;
+
+  int CombBeamText(CString& text);  // returns 1 (0 for a beam that is not composite)
 };
 
 struct SBeam {
@@ -125,6 +131,13 @@ struct SBeam {
   // Makes a coupling beam an ordinary beam or the other way round, with the defaults that go with
   // the choice.
   void ToggleLinkBeam();
+  int BeamCivilDefenceText(CString& text);
+  int BeamBarRigText(CString& text);
+  int BeamEndRigText(CString& text);          // returns 1 (0 without end stiffness)
+  int CouplingSteelPlateText(CString& text);  // returns 1
+  int CraneBeamText(CString& text);
+  int DissipativeBeamText(CString& text);  // returns 1
+  int StiffnessFactorText(CString& text);
 };
 
 // A brace (an inclined bar).
@@ -175,6 +188,10 @@ struct SBrace {
   void InfoText(CString& text);
   int GradeText(CString& text);
   int SpaceMemberText(CString& text);
+  int BraceCivilDefenceText(CString& text);
+  int BraceBarRigText(CString& text);
+  int BraceEndRigText(CString& text);  // returns 1 (0 without end stiffness)
+  int BraceCornerText(CString& text);  // returns 1
 };
 
 struct SColumn {
@@ -234,6 +251,10 @@ struct SColumn {
   void InfoText(CString& text);
   int GradeText(CString& text);
   int SpaceMemberText(CString& text);
+  int ColumnCivilDefenceText(CString& text);
+  int ColumnBarRigText(CString& text);
+  int CornerColumnText(CString& text);
+  int WindColumnText(CString& text);  // returns 1
 };
 
 // A shear wall; the coupling beam over its opening and its two piers (left: at its first end).
@@ -298,6 +319,7 @@ struct SWall {
   // Makes a basement exterior wall a wall of no special kind or the other way round, with the
   // vertical rebar ratio that goes with the choice.
   void ToggleTypeBits();
+  int WallCivilDefenceText(CString& text);
 };
 
 }  // namespace SpecialDefine
