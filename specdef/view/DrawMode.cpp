@@ -13,10 +13,9 @@ int SpecDrawMode = 2;
 std::function<void()> SpecKindRedraw;
 int SpecSolidDisplay = 0;
 
-namespace {
+using namespace kvq::specdef;
 
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
+namespace {
 
 std::unique_ptr<SpecialDefine::CSpecText>& Registry() {
   static std::unique_ptr<SpecialDefine::CSpecText> registry;

@@ -17,8 +17,6 @@ using namespace SpecialDefine;
 
 namespace {
 
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
 constexpr double kBeamMarkRadius = 90;
 constexpr double kBeamMarkInset = 120;  // from the beam's end
 constexpr double kMarkTextHeight = 72;

@@ -31,18 +31,34 @@ void AppendRebarForm(CString& text, std::int32_t form) {
   if (form >= 1 && form <= 3) text += LoadResString(kForms[form - 1]);
 }
 
-void AppendGradesAndMaterial(CString& text, std::int32_t seismic, std::int32_t detailing, const CString& material) {
-  AppendSeismicGradeLine(text, seismic);
-  AppendDetailingGradeLine(text, detailing);
-  text += material + L"\n";
-}
-
 void AppendIf(CString& text, bool shown, unsigned int id) {
   if (shown) text += LoadResString(id);
 }
 
-void AppendSpaceLine(CString& text, const CString& space) {
+// The grade lines of a member and its material line.
+template <class Record>
+void AppendGradesAndMaterial(Record& record, CString& text) {
+  AppendSeismicGradeLine(text, record.seismicGrade);
+  AppendDetailingGradeLine(text, record.detailingSeismicGrade);
+  CString material;
+  record.GradeText(material);
+  text += material + L"\n";
+}
+
+template <class Record>
+void AppendSpaceLine(Record& record, CString& text) {
+  CString space;
+  record.SpaceMemberText(space);
   if (!space.IsEmpty()) text += space + L"\n";
+}
+
+// The lines a brace and a column end with.
+template <class Bar>
+void AppendBarLines(Bar& bar, CString& text) {
+  AppendGradesAndMaterial(bar, text);
+  AppendIf(text, IsOne(bar.civilDefence), kStrInfoCivilDefence);
+  AppendIf(text, IsOne(bar.verticalSeismic), kStrInfoVerticalSeismic);
+  AppendSpaceLine(bar, text);
 }
 
 }  // namespace
@@ -71,14 +87,10 @@ void SBeam::InfoText(CString& text) {
   AppendIf(text, std::abs(transferBeam) == 2, kStrInfoOtherTransferBeam);
   AppendIf(text, portalFrameBeam == 1, kStrInfoPortalBeam);
   AppendIf(text, dissipativeBeam == 1, kStrInfoDissipativeBeam);
-  CString material;
-  GradeText(material);
-  AppendGradesAndMaterial(text, seismicGrade, detailingSeismicGrade, material);
+  AppendGradesAndMaterial(*this, text);
   AppendIf(text, shellModel == 1, kStrInfoShellModel);
   AppendIf(text, IsOne(civilDefence), kStrInfoCivilDefence);
-  CString space;
-  SpaceMemberText(space);
-  AppendSpaceLine(text, space);
+  AppendSpaceLine(*this, text);
   AppendIf(text, IsOne(craneBeam), kStrInfoCraneBeam);
   AppendIf(text, IsOne(verticalSeismic), kStrInfoVerticalSeismic);
 }
@@ -94,14 +106,7 @@ void SBrace::InfoText(CString& text) {
   AppendIf(text, IsOne(cornerColumn), kStrInfoCornerColumn);
   AppendIf(text, IsOne(frameSupportColumn), kStrInfoFrameSupportColumn);
   AppendIf(text, horizontalTransfer != 0, kStrInfoHorizontalTransfer);
-  CString material;
-  GradeText(material);
-  AppendGradesAndMaterial(text, seismicGrade, detailingSeismicGrade, material);
-  AppendIf(text, IsOne(civilDefence), kStrInfoCivilDefence);
-  AppendIf(text, IsOne(verticalSeismic), kStrInfoVerticalSeismic);
-  CString space;
-  SpaceMemberText(space);
-  AppendSpaceLine(text, space);
+  AppendBarLines(*this, text);
   if (forceMode == 1 || forceMode == 2) {
     CString mode;
     BraceForceModeText(*this, mode);
@@ -129,14 +134,7 @@ void SColumn::InfoText(CString& text) {
   AppendIf(text, siloSupport != 0, kStrInfoSiloSupport);
   if (Changed(shearFactorX)) AppendText(text, kStrInfoShearFactorX, double(shearFactorX));
   if (Changed(shearFactorY)) AppendText(text, kStrInfoShearFactorY, double(shearFactorY));
-  CString material;
-  GradeText(material);
-  AppendGradesAndMaterial(text, seismicGrade, detailingSeismicGrade, material);
-  AppendIf(text, IsOne(civilDefence), kStrInfoCivilDefence);
-  AppendIf(text, IsOne(verticalSeismic), kStrInfoVerticalSeismic);
-  CString space;
-  SpaceMemberText(space);
-  AppendSpaceLine(text, space);
+  AppendBarLines(*this, text);
 }
 
 int SColumn::GradeText(CString& text) {
@@ -169,9 +167,7 @@ void SWall::InfoText(CString& text) {
   if (Changed(axialStiffnessReduction))
     AppendValueLine(text, kStrInfoAxialStiffness, std::fabs(axialStiffnessReduction), axialStiffnessReduction);
   AppendValueLine(text, kStrInfoVerticalRebarRatio, std::fabs(verticalRebarRatio), verticalRebarRatio);
-  CString material;
-  GradeText(material);
-  AppendGradesAndMaterial(text, seismicGrade, detailingSeismicGrade, material);
+  AppendGradesAndMaterial(*this, text);
   AppendIf(text, IsOne(civilDefence), kStrInfoCivilDefence);
   AppendIf(text, IsOne(verticalSeismic), kStrInfoVerticalSeismic);
   AppendIf(text, IsOne(bucklingRestrainedPlate), kStrInfoBucklingRestrainedPlate);

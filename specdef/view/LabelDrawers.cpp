@@ -13,8 +13,6 @@ using namespace SpecialDefine;
 
 namespace {
 
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
 constexpr double kLabelHeight = 300;
 constexpr double kLabelShift = 30;    // from the member's line
 constexpr double kShortBrace = 100;   // plan length up to which a brace's label stands beside joint I

@@ -9,21 +9,21 @@
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDefStore.h"
 
+using namespace kvq::specdef;
+
 namespace {
 
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
 constexpr int kPlanRender = 1;
 constexpr int kSpatialRender = 2;
 constexpr int kPlanDrawPredefined = 8;
 
 void DrawPlanOf(int floor) {
-  const int natural = kvq::specdef::FirstNaturalFloor(floor);
+  const int natural = FirstNaturalFloor(floor);
   if (natural == 0) return;  // no natural floor uses it: the floor is drawn without its plan
   qotPlanDrawMode mode(kPlanDrawPredefined);
   mode.Settings().options &= static_cast<std::uint16_t>(~qotPlanDrawMode::kPlanLabels);
   DrawPlan(natural, mode, kPlanDrawPredefined);
-  kvq::specdef::ViewFloor().ReloadSectsAndFlr();
+  ViewFloor().ReloadSectsAndFlr();
   GraphicFunc::SetCurrentTextStyle(L"Standard");
 }
 
@@ -35,7 +35,7 @@ void RedrawSpecView() {
   const int floor = CPModuleInterface::GetCurFloor();
   if (floor == 0) return;
   GraphicFunc::ClearCurrentMdl();
-  kvq::specdef::ViewFloor().ReadFlr(floor);
+  ViewFloor().ReadFlr(floor);
   GetSpecDefStore()->wallChains.Build(nullptr, 0);
   GraphicFunc::OpenCurrentDB(1);
   if (mode == kPlanMode)

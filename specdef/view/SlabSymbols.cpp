@@ -13,8 +13,6 @@ using namespace SpecialDefine;
 
 namespace {
 
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
 constexpr double kCircleRadius = 400;
 constexpr double kAxisLength = 350;
 constexpr double kAxisTextHeight = 200;

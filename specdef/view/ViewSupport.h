@@ -9,6 +9,10 @@
 
 namespace kvq::specdef {
 
+// The draw modes.
+inline constexpr int kPlanMode = 2;
+inline constexpr int kSpatialMode = 3;
+
 inline constexpr wchar_t kLayerDefault[] = L"VORN_SPEC_DEFAULT";
 inline constexpr wchar_t kLayerInfo[] = L"VORN_SPECINFO";
 inline constexpr wchar_t kLayerInfoDefault[] = L"VORN_SPECINFODEF";
