@@ -37,7 +37,8 @@ class CPBR : public CPBar {
   float muOut = 1.0f;
   float calcLenIn = 0.0f;  // -1 once the effective-length step assigned the coefficients
   float calcLenOut = 0.0f;
-  int32_t braceAux = 0;  // carried unchanged
+  int32_t braceAux = 0;      // carried unchanged
+  int32_t upFloorCount = 0;  // upper-floor count of the joint of end i; not archived
   std::shared_ptr<kvq::model::CompositeRatios> compositeRatios;
   std::vector<CPBarEle*> segments;  // records of the store's brace-element table
 };

@@ -59,29 +59,20 @@ void BeamDefaults(SpecDefStore& store, int s, int n) {
   }
 }
 
-void ColumnDefaults(SpecDefStore& store, int s, int n) {
-  const std::vector<kvqhost::HostColumn>& columns = Relations().columns;
-  store.columns.assign(columns.size(), {});
-  SetColumnMarks(&store);
+// Columns and braces: their marks over the whole floor, then each record read, given its defaults
+// and indexed; the frame-line groups assign their "GFNO" again at the end of the pass.
+template <class Host, class Record>
+void BarDefaults(SpecDefStore& store, std::vector<Record>& records, const std::vector<Host>& hosts,
+                 void (*setMarks)(SpecDefStore*), void (*read)(std::int32_t, Record&), void (*rule)(Record&, int, int),
+                 int s, int n) {
+  records.assign(hosts.size(), {});
+  setMarks(&store);
   IndexWriter index(store, s);
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    GetSColumn(columns[i].id, store.columns[i]);
-    ColumnDefaultRule(store.columns[i], n, static_cast<int>(i + 1));
-    index.Enter(columns[i].id, i);
-    kvqDelLayerProperty(columns[i].id, kFrameLineProperty);
-  }
-}
-
-void BraceDefaults(SpecDefStore& store, int s, int n) {
-  const std::vector<kvqhost::HostBrace>& braces = Relations().braces;
-  store.braces.assign(braces.size(), {});
-  SetBraceMaterial(&store);
-  IndexWriter index(store, s);
-  for (std::size_t i = 0; i < braces.size(); ++i) {
-    GetSBrace(braces[i].id, store.braces[i]);
-    BraceDefaultRule(store.braces[i], n, static_cast<int>(i + 1));
-    index.Enter(braces[i].id, i);
-    kvqDelLayerProperty(braces[i].id, kFrameLineProperty);
+  for (std::size_t i = 0; i < hosts.size(); ++i) {
+    read(hosts[i].id, records[i]);
+    rule(records[i], n, static_cast<int>(i + 1));
+    index.Enter(hosts[i].id, i);
+    kvqDelLayerProperty(hosts[i].id, kFrameLineProperty);
   }
 }
 
@@ -132,8 +123,9 @@ void GenFloorDefaults(SpecDefStore* store, int s) {
   const std::vector<int> naturals = NaturalFloorsOf(s);
   const int n = naturals.empty() ? 0 : naturals.back();
   BeamDefaults(*store, s, n);
-  ColumnDefaults(*store, s, n);
-  BraceDefaults(*store, s, n);
+  const ModelRelationData& floor = Relations();
+  BarDefaults(*store, store->columns, floor.columns, SetColumnMarks, GetSColumn, ColumnDefaultRule, s, n);
+  BarDefaults(*store, store->braces, floor.braces, SetBraceMaterial, GetSBrace, BraceDefaultRule, s, n);
   WallDefaults(*store, s, n);
   store->ApplyWallChains();
   SlabDefaults(*store, s);

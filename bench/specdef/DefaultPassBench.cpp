@@ -35,6 +35,15 @@ struct Counts {
   std::size_t slabsAndJoints = 0;
 };
 
+// Reads the stored definition of every member of the list into a fresh record.
+template <class Record, class Members>
+void ReadEach(const Members& members, void (*read)(std::int32_t, Record&)) {
+  for (const auto& member : members) {
+    Record record;
+    read(member.id, record);
+  }
+}
+
 // Reads the stored definition of every member of every standard floor once; with all, of every
 // slab and joint too.
 Counts ReadEveryDefinition(bool all) {
@@ -43,22 +52,10 @@ Counts ReadEveryDefinition(bool all) {
   const int floors = host.standardCount ? *host.standardCount : 0;
   for (int s = 1; s <= floors; ++s) {
     host.ReadFlr(s);
-    for (const auto& beam : host.beams) {
-      SpecialDefine::SBeam record;
-      GetSBeam(beam.id, record);
-    }
-    for (const auto& column : host.columns) {
-      SpecialDefine::SColumn record;
-      GetSColumn(column.id, record);
-    }
-    for (const auto& brace : host.braces) {
-      SpecialDefine::SBrace record;
-      GetSBrace(brace.id, record);
-    }
-    for (const auto& wall : host.walls) {
-      SpecialDefine::SWall record;
-      GetSWall(wall.id, record);
-    }
+    ReadEach<SpecialDefine::SBeam>(host.beams, GetSBeam);
+    ReadEach<SpecialDefine::SColumn>(host.columns, GetSColumn);
+    ReadEach<SpecialDefine::SBrace>(host.braces, GetSBrace);
+    ReadEach<SpecialDefine::SWall>(host.walls, GetSWall);
     counts.members += host.beams.size() + host.columns.size() + host.braces.size() + host.walls.size();
     if (!all) continue;
     for (int k = 1; k <= host.slabCount; ++k) {

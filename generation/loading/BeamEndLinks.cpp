@@ -1,9 +1,10 @@
-// Beam ends that the elevation matching moved by 51 mm or more are tied by a rigid vertical link to
-// a node that stands where the end was before.
+// Beam ends that the elevation matching aligned with another beam by 51 mm or more stay at their own
+// height and are tied by a rigid vertical link to the node at the height they were aligned to.
 #include "generation/loading/FloorMembers.h"
 
 #include "generation/driver/CPProcSS.h"
 #include "generation/loading/ElementMaterials.h"
+#include "generation/loading/JointNodes.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
 #include "model/DataStore.h"
@@ -25,14 +26,11 @@ void LinkEnd(CPProcSS& pipeline, StructureLoading& run, const CPBE& beam, int32_
   if (end == nullptr) return;
   int32_t other = 0;
   if (!store.nodeIndex.Find({end->x, end->y, end->z - static_cast<float>(shift)}, other) || other == endNode) return;
-  int* counter = run.gridCounters.At(end->floor);
-  if (counter == nullptr) return;
   CPWG line;
   line.nodeI = endNode;
   line.nodeJ = other;
   line.floor = end->floor;
-  line.numberOnFloor = *counter + 1;
-  const int32_t lineId = store.AddGridLine(line, *counter);
+  const int32_t lineId = AddCountedGridLine(pipeline, run, line);
   if (lineId == kUnsetId) return;
   CPBR link;
   link.id = lineId;

@@ -3,6 +3,7 @@
 // material, definitions and loads. A second host beam on the same grid line gives only its loads.
 #include "generation/loading/FloorMembers.h"
 
+#include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
 #include "building/ModelRelationExport.h"
 #include "generation/driver/CPProcSS.h"
@@ -110,7 +111,10 @@ void LoadBeam(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   const bool floorLevel = MarkFloorLevelBeam(pipeline, beam) != 0;
   beam.floorLevelFlag = 0;  // the rule marks the stored beam below
   const JointUse use = floorLevel || floor.spatial ? JointUse::kFirstUse : JointUse::kTemperatureOnly;
-  const auto& heights = floor.beamEndHeights[static_cast<std::size_t>(number - 1)];
+  // The end heights as the elevation matching left them; a shift puts an aligned end back at its
+  // own height (LinkShiftedBeamEnds ties it to the aligned one).
+  int heights[2] = {0, 0};
+  kvqGetGJHHAll(kBeamKind, number, &heights[0], &heights[1]);
   BeamEndShift shift;
   if (auto found = floor.beamEndShifts.find(number); found != floor.beamEndShifts.end()) shift = found->second;
   const BeamEnd i = MakeBeamEnd(pipeline, run, grid.jointI, heights[0], shift.endI, record.dzI, use);

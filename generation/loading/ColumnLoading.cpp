@@ -157,10 +157,7 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   line.nodeJ = bottomNode;
   line.floor = floor.floor;
   if (floor.spatial && run.settings.floorByElevationOnSpatialFloors) line.floor = store.FindNode(topNode)->floor;
-  int* lineCounter = run.gridCounters.At(line.floor);
-  if (lineCounter == nullptr) return;
-  line.numberOnFloor = *lineCounter + 1;
-  const int32_t lineId = store.AddGridLine(line, *lineCounter);
+  const int32_t lineId = AddCountedGridLine(pipeline, run, line);
   if (lineId == kUnsetId) return;
 
   CPCL column;

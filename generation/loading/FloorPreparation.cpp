@@ -6,6 +6,7 @@
 #include "building/ModelRelationData.h"
 #include "building/ModelRelationExport.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/loading/ElevationMatching.h"
 #include "generation/loading/LoadingSteps.h"
 #include "plugin/services/FrameTrace.h"
 #include "tower/Tower.h"
@@ -146,7 +147,7 @@ HostFloorSnapshot PrepareFloor(CPProcSS& pipeline, StructureLoading& run, int n,
   ComputeColumnCapitalWeights(pipeline, n, floor.capitalWeights);
   HostFloorSnapshot snapshot;
   kvq::services::Trace(L"MatchMemberElevations");
-  MatchMemberElevations(pipeline, n, floor.beamEndShifts);
+  MatchMemberElevations(pipeline, n, run.raisedJoints, floor.beamEndShifts);
   FillJointTowers(floor);
   floor.columnFloorsBelow = FloorsBelow(kColumnKind, n, host->columns.size());
   floor.braceFloorsBelow = FloorsBelow(kBraceKind, n, host->braces.size());

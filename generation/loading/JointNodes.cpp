@@ -12,8 +12,6 @@
 
 namespace kvq::gen {
 
-namespace {
-
 // The joint's loads and masses go to the first node made at it on the floor; its temperature loads
 // go to every such node.
 void UseJoint(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest& request, int32_t id) {
@@ -34,8 +32,6 @@ void UseJoint(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest&
   if (temperature) pipeline.AddNodeTemperatureLoads(floor.floor, request.jointId, id);
   pipeline.nodeByFloorJoint[{node.floor, request.jointId}] = id;
 }
-
-}  // namespace
 
 int32_t MakeJointNode(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest& request) {
   CPJD node;
@@ -60,6 +56,17 @@ bool IsSupportJoint(const StructureLoading& run, int32_t joint) {
   int support = 0;
   kvqJDIsSupport(joint, &support);
   return support != 0 && run.current.lowestOfStandard;
+}
+
+bool IsSupportJointBelowBase(const StructureLoading& run, int32_t joint, float z) {
+  return IsSupportJoint(run, joint) && run.settings.baseElevation + 0.001f > z * 0.001f;
+}
+
+int32_t AddCountedGridLine(CPProcSS& pipeline, StructureLoading& run, CPWG& line) {
+  int* counter = run.gridCounters.At(line.floor);
+  if (counter == nullptr) return kUnsetId;
+  line.numberOnFloor = *counter + 1;
+  return pipeline.data->AddGridLine(line, *counter);
 }
 
 float JointTopElevation(const StructureLoading& run, int32_t joint) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CPProcSS;
+class CPWG;
 
 namespace kvq::gen {
 
@@ -29,10 +30,18 @@ struct JointNodeRequest {
 // support is asked for), else a new one numbered floor × 1,000,000 + joint, or by the floor's
 // counter when that id is taken or there is no joint number. -9999 when the floor's ids are used up.
 int32_t MakeJointNode(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest& request);
+// The first use of the request's joint for a node made at it; MakeJointNode runs it for a request
+// with a joint number, and a member end whose node carries none may run it with one.
+void UseJoint(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest& request, int32_t node);
 
 // The support test of lower member ends: the host marks the joint a support and the floor is the
 // lowest of its standard floor (braces and walls also stand at or below the base elevation).
 bool IsSupportJoint(const StructureLoading& run, int32_t joint);
+bool IsSupportJointBelowBase(const StructureLoading& run, int32_t joint, float z);
+
+// Stores a grid line the host does not number on its floor, numbered by the floor's counter of
+// grid lines; its id, -9999 when the floor's ids are used up.
+int32_t AddCountedGridLine(CPProcSS& pipeline, StructureLoading& run, CPWG& line);
 
 // Elevation (mm) of the top of the tower of a joint (host number) on the current floor, plus its
 // elevation offset in the host record.

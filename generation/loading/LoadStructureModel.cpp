@@ -6,10 +6,12 @@
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/loading/ElevationMatching.h"
 #include "generation/loading/FloorMembers.h"
 #include "generation/loading/FloorPreparation.h"
 #include "generation/loading/LoadingState.h"
 #include "generation/loading/LoadingSteps.h"
+#include "generation/loading/WallChains.h"
 #include "geometry/GeSect.h"
 #include "host/VornProgress.h"
 #include "model/AnalysisIds.h"
@@ -49,8 +51,7 @@ CString Key(const wchar_t* key, const wchar_t* fallback) {
 
 LoadingSettings ReadSettings() {
   LoadingSettings settings;
-  settings.memberElevationTolerance =
-      static_cast<int>(std::wcstol(Key(L"构件标高忽略", L"300").GetString(), nullptr, 10));
+  settings.memberElevationTolerance = ReadMemberElevationTolerance();
   settings.braceElevationTolerance =
       static_cast<int>(std::wcstol(Key(L"斜杆标高忽略", L"100").GetString(), nullptr, 10));
   settings.floorByElevationOnSpatialFloors =

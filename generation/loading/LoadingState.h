@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace kvq::gen {
@@ -36,6 +37,11 @@ struct BeamEndShift {
   int32_t endI = 0;
   int32_t endJ = 0;
 };
+
+// Joints the elevation matching raised to a beam framing in above them: (standard floor, joint
+// entity id) → the joint's new elevation offset, mm. Kept for the whole run, so that columns of
+// higher floors are seated on the raised joint.
+using RaisedJointMap = std::map<std::pair<int32_t, int32_t>, int32_t>;
 
 // What the loader knows of the natural floor being loaded. Joint, column, beam, brace and wall
 // tables are indexed by the host number - 1.
@@ -84,6 +90,7 @@ struct StructureLoading {
   std::map<int32_t, int32_t> foundationBeamSections;
   // Host joint id → the analysis nodes its node definition was applied to or linked through.
   std::multimap<int32_t, int32_t> definedJointNodes;
+  RaisedJointMap raisedJoints;
   FloorLoading current;
 };
 

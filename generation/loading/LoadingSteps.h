@@ -32,11 +32,6 @@ void LoadSkinsAndDevices(CPProcSS& pipeline, StructureLoading& run);
 
 // Column number → weight of its capital (kN), for the floor the host has current.
 void ComputeColumnCapitalWeights(CPProcSS& pipeline, int floor, std::map<int32_t, float>& weights);
-// Seats walls and columns on the floor below and matches beam ends at joints, correcting the host
-// floor tables in place (the loader restores them after the floor); records the beam-end shifts.
-void MatchMemberElevations(CPProcSS& pipeline, int floor, std::map<int32_t, kvq::gen::BeamEndShift>& beamEndShifts);
-// The wall chains of the current standard floor.
-void BuildWallChains(CPProcSS& pipeline, std::map<int, std::vector<std::pair<int, int>>>& chains);
 
 // Loads of the load libraries for natural floor n, kept in the pipeline's caches.
 void ReadTransferredLoads(CPProcSS& pipeline, int floor);

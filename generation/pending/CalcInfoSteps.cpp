@@ -6,16 +6,12 @@
 void CPProcSS::MatchWallEdges() {}
 void CPProcSS::AdjustVerticalMembers() {}
 void CPProcSS::ProcessTransferBeams() {}
-void CPProcSS::SetMassNodes() {}
-void CPProcSS::ShortBeamToRigidLink() {}
 void CPProcSS::GenWallBeamColumnEle() {}
-void CPProcSS::SetRigidFloors() {}
 void CPProcSS::CalcMultiStoreyWallHeight() {}
 void CPProcSS::WrptFolderStep() {}
 
 namespace {
 const kvq::PendingRoutines kPending(L"generation",
                                     {L"MatchWallEdges", L"AdjustVerticalMembers", L"ProcessTransferBeams",
-                                     L"SetMassNodes", L"ShortBeamToRigidLink", L"GenWallBeamColumnEle",
-                                     L"SetRigidFloors", L"CalcMultiStoreyWallHeight", L"WrptFolderStep"});
+                                     L"GenWallBeamColumnEle", L"CalcMultiStoreyWallHeight", L"WrptFolderStep"});
 }  // namespace

@@ -1,6 +1,7 @@
 #include "building/KvqMembers.h"
 
 #include "building/HostState.h"
+#include "building/ModelRelationData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,15 +75,40 @@ int kvqGetGJById(int id, int* floor, int* kind, int* number, int* grid) {
 }
 
 int kvqGetGJHHAll(int kind, int number, int* heightI, int* heightJ) {
-  const StandardFloor& floor = CurrentFloor();
-  int hi = 0, hj = 0;
+  const StandardFloor& host = CurrentFloor();
+  const ModelRelationData* relations = Get();
+  const bool corrected = relations->HoldsFloor(State().currentFloor);
+  const auto& joints = corrected ? relations->joints : host.joints;
+  const auto& grids = corrected ? relations->grids : host.grids;
+  // The elevation offsets of a grid line's two joints.
+  auto jointOffsets = [&](int grid, int& dzI, int& dzJ) {
+    const HostGrid* g = RecordAt(grids, grid);
+    const HostJoint* i = g ? RecordAt(joints, g->jointI) : nullptr;
+    const HostJoint* j = g ? RecordAt(joints, g->jointJ) : nullptr;
+    dzI = i ? i->dz : 0;
+    dzJ = j ? j->dz : 0;
+  };
+  int hi = 0, hj = 0, dzI = 0, dzJ = 0;
   bool found = false;
-  if (kind == 12 || kind == 14 || kind == 1 || kind == 11 || kind == 13) {
-    if (auto* b = kind == 12 ? RecordAt(floor.beams, number) : nullptr) hi = b->dzI, hj = b->dzJ, found = true;
-    if (auto* s = kind == 14 ? RecordAt(floor.secondaryBeams, number) : nullptr) hi = s->dzI, hj = s->dzJ, found = true;
-    if (auto* w = kind == 1 ? RecordAt(floor.walls, number) : nullptr) hi = w->topI, hj = w->topJ, found = true;
-    if (auto* c = kind == 11 ? RecordAt(floor.columns, number) : nullptr) hi = c->bottom, hj = c->bottom, found = true;
-    if (auto* r = kind == 13 ? RecordAt(floor.braces, number) : nullptr) hi = r->heightI, hj = r->heightJ, found = true;
+  if (kind == 12) {
+    if (auto* b = RecordAt(corrected ? relations->beams : host.beams, number)) {
+      jointOffsets(b->grid, dzI, dzJ);
+      hi = dzI + b->dzI, hj = dzJ + b->dzJ, found = true;
+    }
+  } else if (kind == 1) {
+    if (auto* w = RecordAt(corrected ? relations->walls : host.walls, number)) {
+      jointOffsets(w->grid, dzI, dzJ);
+      hi = dzI + w->topI, hj = dzJ + w->topJ, found = true;
+    }
+  } else if (kind == 14) {
+    if (auto* s = RecordAt(corrected ? relations->secondaryBeams : host.secondaryBeams, number))
+      hi = s->dzI, hj = s->dzJ, found = true;
+  } else if (kind == 11) {
+    if (auto* c = RecordAt(corrected ? relations->columns : host.columns, number))
+      hi = c->bottom, hj = c->bottom, found = true;
+  } else if (kind == 13) {
+    if (auto* r = RecordAt(corrected ? relations->braces : host.braces, number))
+      hi = r->heightI, hj = r->heightJ, found = true;
   }
   if (heightI) *heightI = hi;
   if (heightJ) *heightJ = hj;

@@ -25,8 +25,10 @@ int kvqJDIsSupportById1(int jointId);
 // 12 beam, 13 brace, 14 secondary beam, 15 opening, 65 room) and number; grid receives the grid
 // line of a wall, beam, secondary beam or opening. 1 when found.
 int kvqGetGJById(int id, int* floor, int* kind, int* number, int* grid = nullptr);
-// End elevation offsets (mm) of a member of the current floor: beams and secondary beams their
-// end offsets, walls their top offsets, columns their bottom offset (twice), braces their codes.
+// End elevations (mm from the storey top) of a member of the current floor: a beam's ends and a
+// wall's top at its grid line's two joints (the joint's elevation offset plus the member's end
+// offset there), a secondary beam's end offsets, a column's bottom offset (twice), a brace's
+// height codes. Read from the floor's in-memory records, so that corrections made there count.
 int kvqGetGJHHAll(int kind, int number, int* heightI, int* heightJ);
 // The first member of a kind (12 beam, 1 wall, 14 secondary beam) on a grid line, 0 none.
 int kvqGetJJWGJ(int kind, int grid);

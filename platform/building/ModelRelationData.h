@@ -55,6 +55,9 @@ class ModelRelationData {
   void ReloadSectsAndFlr();
   // Makes standard floor n current; nothing when it already is.
   void ReadFlr(int n);
+  // Whether the tables above are the records of standard floor n (the host's in-memory records of
+  // its current floor, which the module may correct).
+  bool HoldsFloor(int n) const { return n != 0 && tablesFloor_ == n; }
 
   std::vector<std::int32_t> JointWalls(int joint) const;
   std::vector<std::int32_t> JointBeams(int joint) const;

@@ -92,13 +92,22 @@ void LineLineIntersect(const float line1[4], const float line2[4], float& x, flo
   code2 = CrossingCode(t2, b.Length(), tolerance);
 }
 
-void OffsetLineF(float* x1, float* y1, float* x2, float* y2, float distance) {
+void OffsetLineD(double* x1, double* y1, double* x2, double* y2, double distance) {
   geLine2d line(*x1, *y1, *x2, *y2);
   line.OffsetBy(-distance);
-  *x1 = static_cast<float>(line.X1());
-  *y1 = static_cast<float>(line.Y1());
-  *x2 = static_cast<float>(line.X2());
-  *y2 = static_cast<float>(line.Y2());
+  *x1 = line.X1();
+  *y1 = line.Y1();
+  *x2 = line.X2();
+  *y2 = line.Y2();
+}
+
+void OffsetLineF(float* x1, float* y1, float* x2, float* y2, float distance) {
+  double ends[4] = {*x1, *y1, *x2, *y2};
+  OffsetLineD(&ends[0], &ends[1], &ends[2], &ends[3], distance);
+  *x1 = static_cast<float>(ends[0]);
+  *y1 = static_cast<float>(ends[1]);
+  *x2 = static_cast<float>(ends[2]);
+  *y2 = static_cast<float>(ends[3]);
 }
 
 void OffsetPolygonByCurve(int* count, float* x, float* y, float distance) {

@@ -38,6 +38,7 @@ void LineLineIntersect(const float line1[4], const float line2[4], float& x, flo
 // Moves the line sideways by minus the distance (to the right of its direction for a positive
 // distance).
 void OffsetLineF(float* x1, float* y1, float* x2, float* y2, float distance);
+void OffsetLineD(double* x1, double* y1, double* x2, double* y2, double distance);
 // Offsets the closed polygon outwards by distance (inwards when negative), whichever way it
 // runs, keeping one point per corner; the count is unchanged.
 void OffsetPolygonByCurve(int* count, float* x, float* y, float distance);

@@ -9,3 +9,4 @@ constexpr unsigned int kStrTooManyFloors = 39310;
 constexpr unsigned int kStrSectionKindUnknown = 39311;
 constexpr unsigned int kStrSteelShapeNotFound = 39312;
 constexpr unsigned int kStrSectionWithoutArea = 39313;
+constexpr unsigned int kStrArcWallTopLevelled = 39314;

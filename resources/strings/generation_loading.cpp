@@ -17,5 +17,6 @@ const kvq::res::StringTableFragment kLoadingStrings{
      L"The section table has no shape %s for section kind %d (%s)"},
     {kStrSectionWithoutArea, L"截面尺寸不能构成截面，截面类型%d(%s)",
      L"The section's dimensions make no proper shape of kind %d (%s)"},
+    {kStrArcWallTopLevelled, L"弧形墙顶部倾斜被忽略(%s)", L"The sloping top of an arc wall is taken as level (%s)"},
 };
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/CPSect.h"
 #include "model/RunFlags.h"
 #include "plugin/services/FrameTrace.h"
+#include "win/CodePage.h"
 
 #include <algorithm>
 #include <set>
@@ -22,13 +23,6 @@ std::set<int32_t> Ids(const auto& table) {
   std::set<int32_t> ids;
   for (const auto& [id, object] : table) ids.insert(id);
   return ids;
-}
-
-// The column of host column `id` on natural floor `floor`.
-const CPCL* ColumnOf(const CPDataSS& store, int floor, int32_t id) {
-  for (const auto& [key, column] : store.columns)
-    if (column.floor == floor && column.hostEntityId == id) return &column;
-  return nullptr;
 }
 
 }  // namespace
@@ -167,6 +161,8 @@ TEST_F(LoadingTest, TheFloorLevelBeamOfAGridLineIsTheOneNearestTheFloorWithin100
 
 // An arc beam from joint 2 to joint 3 about a joint of its own at the middle of the bay.
 TEST_F(LoadingTest, AnArcBeamGetsACentreNodeOnlyWhenItsEndsAreLevelWithin50) {
+  // A member elevation tolerance of 0 keeps the elevation matching from levelling the end.
+  kvqtest::WriteBytes(project / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n构件标高忽略=0\r\n"));
   for (int dz : {0, 50, 51}) {
     json document = FrameDocument(1);
     auto& floor = document["standardFloors"][0];

@@ -62,6 +62,13 @@ inline void AddNumberProperty(json& document, int entity, const char* name, doub
 
 inline int32_t FloorId(int floor, int number) { return floor * 1000000 + number; }
 
+// The column of host column `id` on natural floor `floor`.
+inline const CPCL* ColumnOf(const CPDataSS& store, int floor, int32_t id) {
+  for (const auto& [key, column] : store.columns)
+    if (column.floor == floor && column.hostEntityId == id) return &column;
+  return nullptr;
+}
+
 }  // namespace loadingtest
 
 // Records the messages logged while it lives.

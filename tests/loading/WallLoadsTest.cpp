@@ -32,7 +32,8 @@ CPWA WallUnderBeam(const CPDataSS& store) {
 
 TEST_F(LoadingTest, AWallsLoadsGoToItsFirstGridLineAndItsOutOfPlaneLoadsToItsTopCorners) {
   json document = FrameDocument(1);
-  document["wallSections"] = {{{"type", 1}, {"thickness", 200}}};
+  // Section code 37 keeps the host wall out of the loaded model: the test collects its loads.
+  document["wallSections"] = {{{"type", 1}, {"thickness", 200}, {"code", 37}}};
   document["standardFloors"][0]["walls"] = {{{"id", 1401}, {"sect", 1}, {"grid", 1}}};
   AddLoad(document, 1, 1, 1, AddDefinition(document, 21, {2}));  // 2 kN/m over 6 m
   AddLoad(document, 1, 1, 2, AddDefinition(document, 24, {3, 1}));
@@ -78,7 +79,8 @@ TEST_F(LoadingTest, AWallsLoadsGoToItsFirstGridLineAndItsOutOfPlaneLoadsToItsTop
 
 TEST_F(LoadingTest, AWallWithoutBoundaryIsReportedAndTakesNoLoad) {
   json document = FrameDocument(1);
-  document["wallSections"] = {{{"type", 1}, {"thickness", 200}}};
+  // Section code 37 keeps the host wall out of the loaded model: the test collects its loads.
+  document["wallSections"] = {{{"type", 1}, {"thickness", 200}, {"code", 37}}};
   document["standardFloors"][0]["walls"] = {{{"id", 1401}, {"sect", 1}, {"grid", 1}}};
   AddLoad(document, 1, 1, 1, AddDefinition(document, 21, {2}));
   Load(document);

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +88,86 @@ TEST(DefaultPass, ANodeConstrainedToWhatIsNoNodeLosesTheConstraint) {
   EXPECT_EQ(partnerAndFlags(nodeB), std::make_pair(nodeC, 2));
   EXPECT_EQ(partnerAndFlags(nodeC), std::make_pair(-nodeB, 2));
   EXPECT_EQ(partnerAndFlags(nodeD), std::make_pair(0, 0));
+}
+
+TEST(DefaultPass, TheRulesTakeTheHighestNaturalFloorOfTheStandardFloor) {
+  // Basement and embedding floor 4, grades lowered below the embedding floor (345): a column's
+  // default grade 2 (70102) becomes grade 4 (70105) only when the floor number lies below floor 4.
+  struct Case {
+    std::vector<int> naturals;  // of standard floor 1, among natural floors 1 to 5
+    std::int32_t grade;
+  };
+  for (const Case& c : {Case{{3, 5}, -70102}, Case{{3}, -70105}, Case{{5}, -70102}}) {
+    SCOPED_TRACE(testing::Message() << "natural floors " << c.naturals.front() << " to " << c.naturals.back());
+    PlanBuilder plan(2);
+    plan.document["columnSections"] = {{{"id", 1}, {"type", 1}, {"material", 6}, {"b", 500}, {"h", 500}}};
+    plan.Column(plan.Joint(0, 0, 1), 1);
+    plan.Joint(0, 0, 2);
+    nlohmann::json& naturals = plan.document["naturalFloors"];
+    naturals = nlohmann::json::array();
+    for (int n = 1; n <= 5; ++n) {
+      const bool first = std::find(c.naturals.begin(), c.naturals.end(), n) != c.naturals.end();
+      naturals.push_back({{"std", first ? 1 : 2}, {"height", 3300}, {"base", 3.3 * (n - 1)}});
+    }
+    for (const auto& [number, value] : {std::pair{701, 70102}, {106, 4}, {108, 4}, {345, 1}})
+      plan.Parameter(number, value);
+    specdeftest::OpenProject project(plan.document);
+    SpecDefStore store;
+    GenFloorDefaults(&store, 1);
+    ASSERT_EQ(store.columns.size(), 1u);
+    EXPECT_EQ(store.columns[0].seismicGrade, c.grade);
+  }
+}
+
+TEST(DefaultPass, ACompositeBeamTakesTheComputedFactorUnlessTheEngineerSetOne) {
+  // Beam 10 of the classification fixture: a steel beam with a composite record, whose slab makes
+  // its section 2.7887743 times as stiff (see the beam classification's tests); without the
+  // record, as an edge beam, its default would be -(2.0 + 1) / 2.
+  constexpr std::int32_t kCompositeBeam = 2310;
+  struct Case {
+    std::string what;
+    std::optional<double> stored;  // the engineer's factor (SpBeam entry 7)
+    float factor;
+  };
+  for (const Case& c : {Case{"a default factor", std::nullopt, -2.7887743f}, Case{"the engineer's 1.5", 1.5, 1.5f}}) {
+    SCOPED_TRACE(c.what);
+    specdeftest::OpenProject project(
+        "specdef/beam-classification/beam-classification.building.json", [&](nlohmann::json& d) {
+          d["parameters"]["611"] = {{"float", 2.0}};
+          d["parameters"]["663"] = {{"float", 2.0}};
+          if (!c.stored) return;
+          std::vector<double> values(31, 0.0);
+          values[7] = *c.stored;
+          d["properties"].push_back({{"entity", kCompositeBeam}, {"name", "SpBeam"}, {"type", 27}, {"values", values}});
+        });
+    SpecDefStore store;
+    GenFloorDefaults(&store, 1);
+    ASSERT_GE(store.beams.size(), 10u);
+    EXPECT_NEAR(store.beams[9].stiffnessFactor, c.factor, 1e-5);
+  }
+}
+
+TEST(DefaultPass, AWallOfSectionCode37IsNeitherReadNorIndexed) {
+  PlanBuilder plan;
+  plan.document["wallSections"].push_back({{"id", 5}, {"type", 1}, {"thickness", 200}, {"material", 6}, {"code", 37}});
+  const int corner = plan.Joint(0, 0);
+  plan.Wall(plan.GridTowards(corner, 3000, 0));
+  plan.Wall(plan.GridTowards(corner, 3000, 90), 5);
+  const std::int32_t plain = plan.Id("walls", 1), skipped = plan.Id("walls", 2);
+  // The engineer's grade on the skipped wall: SpWall entry 0 kind, entry 1 seismic grade.
+  plan.Property(skipped, "SpWall", {2, 70102});
+  specdeftest::OpenProject project(plan.document);
+  const std::vector<double> stored = specdeftest::Stored(skipped, L"SpWall");
+  RefreshDefaultDefs();
+  SpecDefStore& store = *GetSpecDefStore();
+  EXPECT_EQ(store.memberIndex.count(plain), 1u);
+  EXPECT_EQ(store.memberIndex.count(skipped), 0u);
+  EXPECT_EQ(store.walls.at(1).seismicGrade, SWall{}.seismicGrade) << "not read";
+  int floor = 0, number = 0;
+  store.LocateMember(skipped, &floor, &number);
+  EXPECT_EQ(std::make_pair(floor, number), std::make_pair(1, 2)) << "as the host answers";
+  EXPECT_EQ(specdeftest::Stored(skipped, L"SpWall"), stored) << "not written";
+  EXPECT_FALSE(specdeftest::Stored(plain, L"SpWall").empty());
 }
 
 // The example building copied into the test's folder and opened.

@@ -123,7 +123,7 @@ TEST_F(Floor3DTest, AStraightWallsExtensionsAndSideOffsetMoveItsBottomCorners) {
   // left of its direction.
   ExpectTriple(panel.Corner(0), 6200, 5950, 0, 1e-3);
   ExpectTriple(panel.Corner(1), -100, 5950, 0, 1e-3);
-  ExpectTriple(panel.Corner(2), 0, 6000, 2700, 1e-3);  // top offset -300 at J
+  ExpectTriple(panel.Corner(2), 0, 6000, 3000, 1e-3);  // top offset -300 at J, whose joint stands 300 up
   ExpectTriple(panel.Corner(3), 6000, 6000, 3000, 1e-3);
   EXPECT_EQ(centre, 0);
   EXPECT_EQ(hasOpening, 0);

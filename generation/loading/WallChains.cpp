@@ -1,0 +1,233 @@
+// Wall chains of a standard floor: wall segments that continue one another across joints, in line,
+// of one thickness and level with each other, strung into chains; a large opening cuts a chain so
+// that each pier beside it is a link of its own.
+#include "generation/loading/WallChains.h"
+
+#include "building/KvqLoads.h"
+#include "building/KvqMembers.h"
+#include "building/ModelRelationData.h"
+#include "generation/loading/HostGrids.h"
+#include "generation/loading/PipelineGeometry.h"
+#include "specdef/records/SpecialDefinitions.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace {
+
+using kvq::gen::GridDirection;
+using kvq::gen::InLineWith;
+using kvq::gen::OnArcAxis;
+using Link = std::pair<int, int>;  // (wall number, end code)
+using Chain = std::vector<Link>;
+
+constexpr int kWallKind = 1;
+constexpr int kWholeWall = 0;
+constexpr int kFirstEnd = 1;
+constexpr int kSecondEnd = 2;
+constexpr int32_t kLargeOpeningSide = 300;     // mm
+constexpr int64_t kLargeOpeningArea = 269999;  // mm², exceeded
+constexpr int32_t kPierAtEnd = 50;             // mm of wall beside an opening that make a pier
+constexpr int32_t kLevelEnds = 50;             // mm between elevations that count as level
+constexpr int32_t kPlateSection = 11;          // walls of this section kind join only each other
+constexpr int kBasementExterior = 1;           // special wall kinds that never join a chain
+constexpr int kExposedCivilDefence = 2;
+constexpr int kChainBreakingLoads[] = {75, 79};  // host load types that keep a wall on its own
+
+const kvqhost::HostWall& WallRecord(int wall) { return Get()->walls[static_cast<std::size_t>(wall - 1)]; }
+const kvqhost::HostGrid& WallGrid(int wall) { return *kvq::gen::GridRecord(WallRecord(wall).grid); }
+const kvqhost::HostWallSect* WallSection(int wall) { return Get()->WallSectObject(WallRecord(wall).sect); }
+int32_t Thickness(int wall) {
+  const kvqhost::HostWallSect* section = WallSection(wall);
+  return section ? section->thickness : 0;
+}
+
+bool TopIsLevel(int wall) {
+  int i = 0, j = 0;
+  kvqGetGJHHAll(kWallKind, wall, &i, &j);
+  return std::abs(i - j) <= kLevelEnds;
+}
+
+// The wall's opening (the first on its own grid line, else the first listed) when it is large.
+const WallOpeningInfo* LargeOpening(int wall, std::vector<WallOpeningInfo>& openings) {
+  openings.assign(kWallOpeningCapacity, {});
+  int count = 0;
+  kvqGetWallWndr(wall, &count, openings.data());
+  openings.resize(static_cast<std::size_t>(std::clamp(count, 0, kWallOpeningCapacity)));
+  if (openings.empty()) return nullptr;
+  const auto& records = Get()->openings;
+  auto chosen = std::find_if(openings.begin(), openings.end(), [&](const WallOpeningInfo& o) {
+    return o.number >= 1 && static_cast<std::size_t>(o.number) <= records.size() &&
+           records[static_cast<std::size_t>(o.number - 1)].grid == WallRecord(wall).grid;
+  });
+  if (chosen == openings.end()) chosen = openings.begin();
+  const bool large = chosen->width >= kLargeOpeningSide && chosen->height >= kLargeOpeningSide &&
+                     static_cast<int64_t>(chosen->width) * chosen->height > kLargeOpeningArea;
+  return large && chosen->number != 0 ? &*chosen : nullptr;
+}
+
+bool CarriesChainBreakingLoad(int wall) {
+  std::vector<int> cases(64), definitions(64);
+  int count = 0;
+  while (kvqGetLoad(kWallKind, wall, &count, cases.data(), definitions.data(), static_cast<int>(cases.size())) ==
+         static_cast<int>(cases.size())) {
+    cases.resize(cases.size() * 2);
+    definitions.resize(cases.size());
+  }
+  int tableSize = 0;
+  const kvqhost::HostLoadDef* table = nullptr;
+  kvqGetLod(&tableSize, &table);
+  for (int k = 0; k < count; ++k) {
+    const int index = definitions[static_cast<std::size_t>(k)];
+    if (table == nullptr || index < 1 || index > tableSize) continue;
+    const long type = std::lround(table[index - 1].type);
+    if (std::find(std::begin(kChainBreakingLoads), std::end(kChainBreakingLoads), type) !=
+        std::end(kChainBreakingLoads))
+      return true;
+  }
+  return false;
+}
+
+bool SpecialKindStandsAlone(int wall) {
+  SpecialDefine::SWall record;
+  GetSWall(WallRecord(wall).id, record);
+  const int kind = std::abs(static_cast<int>(record.wallKind));
+  return kind == kBasementExterior || kind == kExposedCivilDefence;
+}
+
+}  // namespace
+
+int WallLargeOpening(int wall) {
+  std::vector<WallOpeningInfo> openings;
+  const WallOpeningInfo* large = LargeOpening(wall, openings);
+  return large ? large->number : 0;
+}
+
+int WallLargeOpeningPosition(int wall, int& startGap, int& endGap) {
+  std::vector<WallOpeningInfo> openings;
+  const WallOpeningInfo* large = LargeOpening(wall, openings);
+  if (large == nullptr) return 0;
+  double length = 0.0;
+  kvqGetd12(WallRecord(wall).grid, &length);
+  startGap = large->position;
+  endGap = static_cast<int>(length - large->position - large->width);
+  return 1;
+}
+
+int WallsJoinable(int a, int b) {
+  const kvqhost::HostWallSect* sa = WallSection(a);
+  const kvqhost::HostWallSect* sb = WallSection(b);
+  const bool plateA = sa != nullptr && sa->type == kPlateSection;
+  const bool plateB = sb != nullptr && sb->type == kPlateSection;
+  if (plateA != plateB) return 0;
+  if (SpecialKindStandsAlone(a) || SpecialKindStandsAlone(b)) return 0;
+  if (!TopIsLevel(a) || !TopIsLevel(b)) return 0;
+  if (std::abs(WallRecord(a).bottom - WallRecord(b).bottom) > kLevelEnds) return 0;
+  if (Thickness(a) != Thickness(b)) return 0;
+  return CarriesChainBreakingLoad(a) || CarriesChainBreakingLoad(b) ? 0 : 1;
+}
+
+namespace {
+
+// Placement flags of the floor's walls: whether each one's first and second end is in a chain.
+class WallChainBuilder {
+ public:
+  explicit WallChainBuilder(std::map<int, Chain>& chains)
+      : chains_(chains), placed_(Get()->walls.size() + 1, {false, false}) {}
+
+  void Build() {
+    const int count = static_cast<int>(Get()->walls.size());
+    for (int k = 1; k <= count; ++k) {
+      if (WallSkipped(k) || (placed_[k][0] && placed_[k][1])) continue;
+      int startGap = 0, endGap = 0;
+      const bool opening = WallLargeOpeningPosition(k, startGap, endGap) != 0;
+      int fromFirstEnd = 0;  // the chain started at the first end, 0 none
+      for (int end : {kFirstEnd, kSecondEnd}) {
+        if (placed_[k][end - 1]) continue;
+        int chain = 0;
+        if (opening) {
+          if ((end == kFirstEnd ? startGap : endGap) < kPierAtEnd) continue;
+          chain = NewChain({k, end});
+        } else {
+          chain = end == kSecondEnd && fromFirstEnd != 0 ? fromFirstEnd : NewChain({k, kWholeWall});
+          if (end == kFirstEnd) fromFirstEnd = chain;
+        }
+        if (!OnArcAxis(WallGrid(k))) Walk(chains_[chain], k, end);
+        MarkPlaced(chains_[chain], opening || end == kSecondEnd);
+      }
+    }
+  }
+
+ private:
+  int NewChain(Link first) {
+    const int id = chains_.empty() ? 1 : chains_.rbegin()->first + 1;
+    chains_[id] = {first};
+    return id;
+  }
+
+  // The first wall at the joint that may continue the current one: another grid line, not on an
+  // arc, of the same thickness, in line with it, and level with it.
+  int Candidate(int current, int joint) const {
+    const kvqhost::HostGrid& along = WallGrid(current);
+    for (int32_t u : Get()->JointWalls(joint)) {
+      if (u == current || WallSkipped(u) || WallRecord(u).grid == WallRecord(current).grid) continue;
+      const kvqhost::HostGrid& grid = WallGrid(u);
+      if (OnArcAxis(grid) || Thickness(u) != Thickness(current)) continue;
+      if (!InLineWith(grid, along, GridDirection(along))) continue;
+      if (!TopIsLevel(current) || std::abs(WallRecord(u).bottom - WallRecord(current).bottom) > kLevelEnds) continue;
+      return u;
+    }
+    return 0;
+  }
+
+  void Walk(Chain& chain, int start, int end) {
+    const bool front = end == kFirstEnd;
+    int current = start;
+    int joint = front ? WallGrid(start).jointI : WallGrid(start).jointJ;
+    for (;;) {
+      const int u = Candidate(current, joint);
+      if (u == 0 || !WallsJoinable(current, u)) return;
+      if (std::any_of(chain.begin(), chain.end(), [u](const Link& link) { return link.first == u; })) return;
+      if (WallLargeOpening(u) != 0) {
+        // Only the pier of u on this side joins.
+        const int near = front ? kSecondEnd : kFirstEnd;
+        if (!placed_[u][near - 1]) Add(chain, {u, near}, front);
+        return;
+      }
+      if (placed_[u][0] || placed_[u][1]) return;
+      Add(chain, {u, kWholeWall}, front);
+      const kvqhost::HostGrid& grid = WallGrid(u);
+      joint = grid.jointI == joint ? grid.jointJ : grid.jointI;
+      current = u;
+    }
+  }
+
+  static void Add(Chain& chain, Link link, bool front) {
+    if (front)
+      chain.insert(chain.begin(), link);
+    else
+      chain.push_back(link);
+  }
+
+  // A whole wall is placed at its first end, and at its second too once the chain has been walked
+  // from a second end or was started by a pier.
+  void MarkPlaced(const Chain& chain, bool bothEnds) {
+    for (const auto& [wall, code] : chain) {
+      if (code == kFirstEnd || code == kWholeWall) placed_[wall][0] = true;
+      if (code == kSecondEnd || (code == kWholeWall && bothEnds)) placed_[wall][1] = true;
+    }
+  }
+
+  std::map<int, Chain>& chains_;
+  std::vector<std::array<bool, 2>> placed_;
+};
+
+}  // namespace
+
+void BuildWallChains(CPProcSS&, std::map<int, std::vector<std::pair<int, int>>>& chains) {
+  WallChainBuilder(chains).Build();
+}

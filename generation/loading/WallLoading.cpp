@@ -1,0 +1,177 @@
+// The walls of a floor: a panel between the wall's two joints with its bottom corners moved by the
+// wall's side offset and end extensions, its opening, section values, material, loads and
+// definitions. A short arc wall with a sloping top is levelled and reported.
+#include "building/KvqMembers.h"
+#include "building/ModelRelationData.h"
+#include "building/ModelRelationExport.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/loading/ElementMaterials.h"
+#include "generation/loading/LoadingSteps.h"
+#include "generation/loading/MemberDefinitions.h"
+#include "generation/loading/PipelineGeometry.h"
+#include "generation/loading/WallPanels.h"
+#include "model/AnalysisIds.h"
+#include "model/CPLoad.h"
+#include "model/DataStore.h"
+#include "model/GridLine.h"
+#include "model/Wall.h"
+#include "plugin/services/GeometryHelpers.h"
+#include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/LoadingStringIds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kvq::gen {
+
+namespace {
+
+constexpr int kWallKind = 1;
+constexpr int32_t kPlateSection = 11;         // takes the section value as its steel plate
+constexpr int32_t kFacePlatesSection = 12;    // takes the negated section value
+constexpr int32_t kSectionObjectPlate = 31;   // takes the negated value of the section object
+constexpr int32_t kSlopingArcTop = 50;        // mm between the two top corners
+constexpr float kShortArcWallMargin = 50.0f;  // mm beyond the wall length tolerance
+constexpr int kArcTopLevelledCheck = 1021;
+
+using kvqhost::HostJoint;
+using kvqhost::HostWall;
+
+const HostJoint& JointRecord(int32_t joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)]; }
+
+// The plan displacement of the bottom corners of a wall with the offset flag: the wall line moved
+// sideways by the offset code (radially on an arc), then each end along the line by its extension.
+void BottomDisplacements(const HostWall& wall, int32_t centre, PanelRequest& request) {
+  if (wall.offsetFlag == 0) return;
+  const HostJoint& i = JointRecord(request.jointI);
+  const HostJoint& j = JointRecord(request.jointJ);
+  double xi = i.x, yi = i.y, xj = j.x, yj = j.y;
+  const double direction = std::atan2(yj - yi, xj - xi);
+  const double c = std::cos(direction), s = std::sin(direction);
+  if (wall.offsetCode != 0) {
+    const double side = static_cast<double>(wall.offsetCode) + wall.eccentricity;
+    if (centre != 0)
+      ExtendRadiallyD(xi, yi, xj, yj, JointRecord(centre).x, JointRecord(centre).y, side);
+    else
+      OffsetLineD(&xi, &yi, &xj, &yj, -side);
+  }
+  request.moveI[0] = xi - wall.extensionI * c - i.x;
+  request.moveI[1] = yi - wall.extensionI * s - i.y;
+  request.moveJ[0] = xj + wall.extensionJ * c - j.x;
+  request.moveJ[1] = yj + wall.extensionJ * s - j.y;
+}
+
+// The steel plate a wall section carries: its value for kind 11, negated for kind 12 and for the
+// section object of kind 31.
+int32_t SteelPlateOf(const kvqhost::HostWallSect* section) {
+  if (section == nullptr) return 0;
+  if (section->type == kPlateSection) return section->value;
+  if (section->type == kFacePlatesSection || section->type == kSectionObjectPlate) return -section->value;
+  return 0;
+}
+
+// The opening the host places in the wall: the first on the wall's own grid line, else the first.
+HostOpeningPlace HostOpeningOf(int32_t number, int32_t grid) {
+  WallOpeningInfo openings[kWallOpeningCapacity];
+  int count = 0;
+  kvqGetWallWndr(number, &count, openings);
+  if (count <= 0) return {};
+  const auto& records = Get()->openings;
+  const auto onGrid = std::find_if(openings, openings + count, [&](const WallOpeningInfo& o) {
+    return o.number >= 1 && static_cast<std::size_t>(o.number) <= records.size() &&
+           records[static_cast<std::size_t>(o.number - 1)].grid == grid;
+  });
+  const WallOpeningInfo& chosen = onGrid != openings + count ? *onGrid : openings[0];
+  return {chosen.position, chosen.sill, chosen.width, chosen.height};
+}
+
+void DropStairRoomLoads(const FloorLoading& floor, CPWA& wall) {
+  if (floor.stairRooms.empty()) return;
+  for (auto& [line, loads] : wall.lineLoads)
+    std::erase_if(loads, [&floor](const auto& entry) {
+      return entry.load != nullptr && floor.stairRooms.contains(entry.load->sourceRoom % kIdsPerFloor);
+    });
+}
+
+void ReportLevelledTop(const CPWA& wall) {
+  CString text;
+  LogWarning(LoadResString(kStrArcWallTopLevelled).GetString(), wall.Describe(text).GetString());
+  AddWallCheckError(kArcTopLevelledCheck, wall);
+}
+
+void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
+  if (WallSkipped(number)) return;
+  CPDataSS& store = *pipeline.data;
+  FloorLoading& floor = run.current;
+  const ModelRelationData* host = Get();
+  const HostWall& record = host->walls[static_cast<std::size_t>(number - 1)];
+  const kvqhost::HostGrid& grid = host->grids[static_cast<std::size_t>(record.grid - 1)];
+  const JointTower& towerI = floor.jointTowers[static_cast<std::size_t>(grid.jointI - 1)];
+  const JointTower& towerJ = floor.jointTowers[static_cast<std::size_t>(grid.jointJ - 1)];
+
+  PanelRequest request;
+  request.jointI = grid.jointI;
+  request.jointJ = grid.jointJ;
+  request.grid = record.grid;
+  request.centre = ArcCentreJointOfWall(number);
+  int topI = 0, topJ = 0;
+  kvqGetGJHHAll(kWallKind, number, &topI, &topJ);
+  request.topI = static_cast<float>(topI + towerI.top);
+  request.topJ = static_cast<float>(topJ + towerJ.top);
+  const double transferLength = floor.wallTransferLengths[static_cast<std::size_t>(number - 1)];
+  const bool levelled = request.centre != 0 && std::abs(request.topI - request.topJ) > kSlopingArcTop &&
+                        transferLength <= run.settings.wallLengthTolerance + kShortArcWallMargin;
+  if (levelled) request.topJ = request.topI;
+  request.bottomI = static_cast<float>(record.bottom + towerI.bottom);
+  request.bottomJ = static_cast<float>(record.bottom + towerJ.bottom);
+  BottomDisplacements(record, request.centre, request);
+  request.floorBelow = floor.wallFloorsBelow[static_cast<std::size_t>(number - 1)];
+  request.defineSupports = true;
+  WallPanel panel;
+  if (!BuildWallPanel(pipeline, run, request, panel)) return;
+
+  CPWA wall;
+  wall.id = FreeWallId(store, floor.floor, panel.topLine);
+  wall.floor = floor.floor;
+  wall.tower = towerI.tower;
+  wall.numberOnFloor = number;
+  wall.hostEntityId = record.id;
+  const kvqhost::HostWallSect* section = host->WallSectObject(record.sect);
+  wall.thickness = section != nullptr ? section->thickness : 0;
+  wall.steelPlate = SteelPlateOf(section);
+  wall.plateValue = static_cast<float>(record.eccentricity);
+  wall.loadingValue = static_cast<float>(transferLength * 0.001);
+  wall.upperFloor = std::min(floor.upFloorCounts[static_cast<std::size_t>(grid.jointI - 1)],
+                             floor.upFloorCounts[static_cast<std::size_t>(grid.jointJ - 1)]);
+  const double topLength = store.FindGridLine(panel.topLine)->Length(0);
+  PlacePanel(
+      panel,
+      KeptOpening(HostOpeningOf(number, record.grid), record.bottom, TowerStoreyExcess(run, grid.jointI), topLength),
+      wall);
+  wall.shifted = record.offsetCode != 0 || record.extensionI != 0 || record.extensionJ != 0 ? 1 : 0;
+  wall.offset = record.offsetCode;
+  const int32_t column = StructModelRelationExport::JColumn(floor.floor, grid.jointI);
+  if (column != 0 && column == StructModelRelationExport::JColumn(floor.floor, grid.jointJ))
+    wall.hostValue = host->columns[static_cast<std::size_t>(std::abs(column) - 1)].id;
+
+  CPWA& stored = *store.walls.Find(store.AddWall(wall));
+  AssignElementMaterial(pipeline, stored);
+  CollectMemberLoads(pipeline, stored);
+  pipeline.ApplySpecialDefs(stored);
+  AssignConstructionStep(pipeline, stored, floor.hostFloorId);
+  MarkFloorLevelWall(pipeline, stored);
+  floor.wallGridLines[static_cast<std::size_t>(number - 1)] = panel.topLine;
+  DropStairRoomLoads(floor, stored);
+  if (levelled) ReportLevelledTop(stored);
+}
+
+}  // namespace
+
+void LoadFloorWalls(CPProcSS& pipeline, StructureLoading& run) {
+  const int count = static_cast<int>(Get()->walls.size());
+  for (int32_t number = 1; number <= count; ++number) LoadWall(pipeline, run, number);
+}
+
+}  // namespace kvq::gen

@@ -1,0 +1,156 @@
+// The corner nodes, boundary grid lines and opening of a wall panel.
+#include "generation/loading/WallPanels.h"
+
+#include "building/ModelRelationData.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/loading/JointNodes.h"
+#include "generation/loading/NodeDefinitions.h"
+#include "model/AnalysisIds.h"
+#include "model/DataStore.h"
+#include "model/GridLine.h"
+#include "model/Wall.h"
+#include "tower/Tower.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace kvq::gen {
+
+namespace {
+
+constexpr int32_t kSmallestOpeningSide = 300;     // mm
+constexpr int64_t kSmallestOpeningArea = 270000;  // mm²
+constexpr int32_t kNarrowOpeningSpanMargin = 10;  // mm
+constexpr int32_t kOpeningAtWallStart = 1;        // a start distance the host gives for 0
+
+const kvqhost::HostJoint& JointRecord(int32_t joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)]; }
+
+int32_t TopNode(CPProcSS& pipeline, StructureLoading& run, int32_t joint, float z) {
+  const kvqhost::HostJoint& record = JointRecord(joint);
+  const JointNodeRequest request{
+      run.current.floor, joint, record.id, static_cast<float>(record.x), static_cast<float>(record.y), z};
+  return MakeJointNode(pipeline, run, request);
+}
+
+// The floor of the panel's bottom: the one the host gives, else the floor loaded before.
+int BottomFloor(const StructureLoading& run, const PanelRequest& request) {
+  return request.floorBelow != 0 ? request.floorBelow : run.current.prevFloor;
+}
+
+// A bottom corner: off its joint by the panel's displacement, carrying no joint number; a support
+// on the base where the support test holds.
+int32_t BottomNode(CPProcSS& pipeline, StructureLoading& run, const PanelRequest& request, int32_t joint,
+                   const double (&move)[2], float z) {
+  const kvqhost::HostJoint& record = JointRecord(joint);
+  JointNodeRequest node{BottomFloor(run, request),
+                        0,
+                        record.id,
+                        static_cast<float>(record.x + move[0]),
+                        static_cast<float>(record.y + move[1]),
+                        z};
+  node.support = IsSupportJointBelowBase(run, joint, z);
+  if (node.support && request.floorBelow == 0) node.floor = 0;
+  int32_t id = MakeJointNode(pipeline, run, node);
+  if (id != kUnsetId && node.support && request.defineSupports)
+    ApplyNodeDefinition(pipeline, record.id, run.current.floor, 1, 1, id, run.nodeCounters, run.definedJointNodes);
+  return id;
+}
+
+int32_t AddLine(CPProcSS& pipeline, StructureLoading& run, int floor, int32_t from, int32_t to, int32_t centre = 0) {
+  CPWG line;
+  line.nodeI = from;
+  line.nodeJ = to;
+  line.arcCentre = centre;
+  line.floor = floor;
+  return AddCountedGridLine(pipeline, run, line);
+}
+
+}  // namespace
+
+PanelOpening KeptOpening(const HostOpeningPlace& host, int32_t bottom, int32_t extraHeight, double spanLength) {
+  PanelOpening opening;
+  opening.start = host.start == kOpeningAtWallStart ? 0 : host.start;
+  opening.sill = std::max(0, host.sill - bottom);
+  opening.width = host.width;
+  opening.height = host.height + std::min(host.sill - bottom, 0) + extraHeight;
+  const bool small = opening.width >= kSmallestOpeningSide &&
+                     (opening.height < kSmallestOpeningSide ||
+                      static_cast<int64_t>(opening.height) * opening.width < kSmallestOpeningArea);
+  const bool narrow = opening.width < kSmallestOpeningSide && spanLength > opening.width + kNarrowOpeningSpanMargin;
+  return small || narrow ? PanelOpening{} : opening;
+}
+
+bool BuildWallPanel(CPProcSS& pipeline, StructureLoading& run, const PanelRequest& request, WallPanel& panel) {
+  const FloorLoading& floor = run.current;
+  panel.topI = TopNode(pipeline, run, request.jointI, request.topI);
+  panel.bottomI = BottomNode(pipeline, run, request, request.jointI, request.moveI, request.bottomI);
+  panel.topJ = TopNode(pipeline, run, request.jointJ, request.topJ);
+  panel.bottomJ = BottomNode(pipeline, run, request, request.jointJ, request.moveJ, request.bottomJ);
+  if (panel.topI == kUnsetId || panel.bottomI == kUnsetId || panel.topJ == kUnsetId || panel.bottomJ == kUnsetId)
+    return false;
+  // The bottom line lies on the base under a support joint at end j of the lowest floor.
+  const int bottomFloor =
+      IsSupportJoint(run, request.jointJ) && request.floorBelow == 0 ? 0 : BottomFloor(run, request);
+  int32_t topCentre = 0, bottomCentre = 0;
+  if (request.centre != 0) {
+    const kvqhost::HostJoint& centre = JointRecord(request.centre);
+    topCentre = TopNode(pipeline, run, request.centre, request.topI);
+    const JointNodeRequest below{
+        bottomFloor, 0, centre.id, static_cast<float>(centre.x), static_cast<float>(centre.y), request.bottomI};
+    bottomCentre = MakeJointNode(pipeline, run, below);
+    if (topCentre == kUnsetId || bottomCentre == kUnsetId) return false;
+  }
+  const bool sidesMeet = panel.topI == panel.bottomI && panel.topJ == panel.bottomJ;
+  const bool endsMeet = panel.topI == panel.topJ && panel.bottomI == panel.bottomJ;
+  if (sidesMeet || endsMeet) return false;
+
+  CPWG top;
+  top.nodeI = panel.topI;
+  top.nodeJ = panel.topJ;
+  top.arcCentre = topCentre;
+  top.floor = floor.floor;
+  top.numberOnFloor = request.grid;
+  top.hostEntityId = Get()->grids[static_cast<std::size_t>(request.grid - 1)].id;
+  panel.topLine = pipeline.data->AddGridLine(top, *run.gridCounters.At(floor.floor));
+  if (panel.topLine == kUnsetId) return false;
+  panel.boundary = {panel.topLine};
+  const auto append = [&panel](int32_t line) {
+    if (line == kUnsetId) return false;
+    panel.boundary.push_back(line);
+    return true;
+  };
+  if (panel.topI != panel.bottomI && !append(AddLine(pipeline, run, floor.floor, panel.topI, panel.bottomI)))
+    return false;
+  if (panel.topJ != panel.bottomJ && !append(AddLine(pipeline, run, floor.floor, panel.topJ, panel.bottomJ)))
+    return false;
+  if (panel.bottomI != panel.bottomJ &&
+      !append(AddLine(pipeline, run, bottomFloor, panel.bottomI, panel.bottomJ, bottomCentre)))
+    return false;
+  return true;
+}
+
+void PlacePanel(const WallPanel& panel, const PanelOpening& opening, CPWA& wall) {
+  wall.corners = {panel.bottomI, panel.bottomJ, panel.topJ, panel.topI};
+  wall.boundary = panel.boundary;
+  wall.openingStart = static_cast<int16_t>(opening.start);
+  wall.openingSill = static_cast<int16_t>(opening.sill);
+  wall.openingWidth = static_cast<int16_t>(opening.width);
+  wall.openingHeight = static_cast<int16_t>(opening.height);
+}
+
+int32_t FreeWallId(const CPDataSS& store, int floor, int32_t topLine) {
+  if (store.walls.Find(topLine) == nullptr) return topLine;
+  int32_t largest = 0;
+  for (const auto& [id, wall] : store.walls)
+    if (wall.floor == floor) largest = std::max(largest, id);
+  return largest + 1;
+}
+
+int32_t TowerStoreyExcess(const StructureLoading& run, int32_t joint) {
+  const FloorLoading& floor = run.current;
+  const int32_t tower = floor.jointTowers[static_cast<std::size_t>(joint - 1)].tower;
+  const StructureTowerInfo::STow* record = StructureTowerInfo::GetSTow(floor.floor, tower);
+  return record != nullptr ? record->nTowH - floor.height : 0;
+}
+
+}  // namespace kvq::gen

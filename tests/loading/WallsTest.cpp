@@ -1,0 +1,232 @@
+// Walls of a floor: their corners and boundary grid lines, the side offset and end extensions of
+// the bottom, the opening a wall keeps, short arc walls with a sloping top, and walls left out.
+#include "LoadingFixture.h"
+
+#include "building/ModelCheck.h"
+#include "generation/loading/WallPanels.h"
+#include "model/GridLine.h"
+#include "model/Wall.h"
+
+#include <cmath>
+
+using namespace loadingtest;
+using kvq::gen::HostOpeningPlace;
+using kvq::gen::KeptOpening;
+using kvq::gen::PanelOpening;
+
+namespace {
+
+// One storey of 3600 with joints 1 (0, 0) and 2 (6000, 0) on grid 1, no columns or beams, and a
+// 200 mm wall section (section 2 carries the code that keeps a wall out of the model).
+json WallDocument() {
+  return {{"format", "kvq-building-model"},
+          {"version", 1},
+          {"naturalFloors", {{{"std", 1}, {"height", 3600}, {"base", 0.0}}}},
+          {"wallSections", {{{"type", 1}, {"thickness", 200}}, {{"type", 1}, {"thickness", 200}, {"code", 37}}}},
+          {"openingSections", {{{"width", 1000}, {"height", 1200}}, {{"width", 1000}, {"height", 250}}}},
+          {"standardFloors",
+           {{{"hostId", 1},
+             {"height", 3600},
+             {"joints", {{{"id", 1001}, {"x", 0}, {"y", 0}}, {{"id", 1002}, {"x", 6000}, {"y", 0}}}},
+             {"grids", {{{"id", 1101}, {"i", 1}, {"j", 2}}}},
+             {"walls", json::array()}}}}};
+}
+
+json& Walls(json& document) { return document["standardFloors"][0]["walls"]; }
+
+Point3f Position(const CPDataSS& store, int32_t node) {
+  const CPJD* found = store.FindNode(node);
+  EXPECT_NE(found, nullptr) << node;
+  return found ? Point3f{found->x, found->y, found->z} : Point3f{};
+}
+
+void ExpectAt(const CPDataSS& store, int32_t node, float x, float y, float z) {
+  const Point3f at = Position(store, node);
+  EXPECT_NEAR(at.x, x, 1e-2) << node;
+  EXPECT_NEAR(at.y, y, 1e-2) << node;
+  EXPECT_NEAR(at.z, z, 1e-2) << node;
+}
+
+const CPWA& OnlyWall(const CPDataSS& store) {
+  EXPECT_EQ(store.walls.Size(), 1u);
+  return (*store.walls.begin()).second;
+}
+
+}  // namespace
+
+TEST_F(LoadingTest, AWallStandsOnItsGridLineWithFourCornersAndItsBoundary) {
+  json document = WallDocument();
+  Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"e", 25}, {"bottom", 300}, {"topj", -200}},
+                     {{"id", 1402}, {"sect", 2}, {"grid", 1}}};  // left out by its section
+  Load(document);
+  const CPWA& wall = OnlyWall(store);
+  EXPECT_EQ(wall.id, FloorId(1, 1));  // its top grid line's
+  EXPECT_EQ(wall.hostEntityId, 1401);
+  EXPECT_EQ(wall.numberOnFloor, 1);
+  EXPECT_EQ(wall.thickness, 200);
+  EXPECT_EQ(wall.plateValue, 25.0f);
+  EXPECT_FLOAT_EQ(wall.loadingValue, 6.0f);
+  EXPECT_EQ(wall.shifted, 0);
+  EXPECT_EQ(wall.floorLevelFlag, 1);
+  // Bottom i, bottom j, top j, top i; the bottom on the base (floor 0), off the joints' numbers.
+  EXPECT_EQ(wall.corners[3], FloorId(1, 1));
+  EXPECT_EQ(wall.corners[2], FloorId(1, 2));
+  ExpectAt(store, wall.corners[0], 0, 0, 300);
+  ExpectAt(store, wall.corners[1], 6000, 0, 300);
+  ExpectAt(store, wall.corners[2], 6000, 0, 3400);
+  ExpectAt(store, wall.corners[3], 0, 0, 3600);
+  EXPECT_EQ(store.FindNode(wall.corners[0])->floor, 0);
+  // Top, side i, side j, bottom.
+  ASSERT_EQ(wall.boundary.size(), 4u);
+  const int32_t ends[4][2] = {{wall.corners[3], wall.corners[2]},
+                              {wall.corners[3], wall.corners[0]},
+                              {wall.corners[2], wall.corners[1]},
+                              {wall.corners[0], wall.corners[1]}};
+  for (int k = 0; k < 4; ++k) {
+    const CPWG* line = store.FindGridLine(wall.boundary[static_cast<std::size_t>(k)]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->nodeI, ends[k][0]) << k;
+    EXPECT_EQ(line->nodeJ, ends[k][1]) << k;
+  }
+  EXPECT_EQ(store.FindGridLine(wall.boundary[3])->floor, 0);
+}
+
+// Offset code 100 moves the bottom line 100 to the left of the wall's direction (less the
+// eccentricity's share); the extensions lengthen it at either end. The top stays at the joints.
+TEST_F(LoadingTest, AnOffsetWallMovesItsBottomCornersSidewaysAndAlongItsExtensions) {
+  struct Case {
+    int offset, e, extI, extJ;
+    float xI, xJ, y;
+  };
+  for (const Case c : {Case{100, 0, 0, 0, 0, 6000, 100}, Case{100, 20, 200, 300, -200, 6300, 120},
+                       Case{0, 20, 200, 0, -200, 6000, 0}}) {
+    json document = WallDocument();
+    Walls(document) = {{{"id", 1401},
+                        {"sect", 1},
+                        {"grid", 1},
+                        {"e", c.e},
+                        {"offsetCode", c.offset},
+                        {"exti", c.extI},
+                        {"extj", c.extJ},
+                        {"offsetFlag", 1}}};
+    CPDataSS fresh;
+    Load(document, fresh);
+    const CPWA& wall = OnlyWall(fresh);
+    ExpectAt(fresh, wall.corners[0], c.xI, c.y, 0);
+    ExpectAt(fresh, wall.corners[1], c.xJ, c.y, 0);
+    ExpectAt(fresh, wall.corners[3], 0, 0, 3600);
+    ExpectAt(fresh, wall.corners[2], 6000, 0, 3600);
+    EXPECT_EQ(wall.shifted, 1);
+    EXPECT_EQ(wall.offset, c.offset);
+  }
+}
+
+TEST_F(LoadingTest, ATriangularWallHasNoSideWhereItsTopMeetsItsBottom) {
+  json document = WallDocument();
+  Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"topj", -3600}}};
+  Load(document);
+  const CPWA& wall = OnlyWall(store);
+  EXPECT_EQ(wall.corners[1], wall.corners[2]);
+  ASSERT_EQ(wall.boundary.size(), 3u);  // top, side i, bottom
+  EXPECT_EQ(store.FindGridLine(wall.boundary[1])->nodeJ, wall.corners[0]);
+  EXPECT_EQ(store.FindGridLine(wall.boundary[2])->nodeI, wall.corners[0]);
+}
+
+TEST_F(LoadingTest, AWallWhoseTopLiesOnItsBottomIsLeftOut) {
+  json document = WallDocument();
+  Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"topi", -3600}, {"topj", -3600}}};
+  Load(document);
+  EXPECT_TRUE(store.walls.IsEmpty());
+}
+
+// Width, height and the length the opening must span; whether it stays.
+TEST(WallOpeningTest, SmallAndNarrowOpeningsAreDropped) {
+  struct Case {
+    int32_t width, height;
+    double span;
+    bool kept;
+  };
+  for (const Case c : {Case{1000, 250, 6000, false}, Case{1000, 300, 6000, true}, Case{500, 500, 6000, false},
+                       Case{600, 450, 6000, true}, Case{300, 299, 6000, false}, Case{200, 2000, 210, true},
+                       Case{200, 2000, 211, false}, Case{0, 0, 6000, false}}) {
+    const PanelOpening kept = KeptOpening({1500, 0, c.width, c.height}, 0, 0, c.span);
+    EXPECT_EQ(kept.width != 0, c.kept) << c.width << " x " << c.height << " in " << c.span;
+    if (!c.kept) EXPECT_EQ(kept.start + kept.sill + kept.height, 0);
+  }
+}
+
+TEST(WallOpeningTest, TheOpeningIsMeasuredFromThePanelsBottom) {
+  // Sill 900 over a bottom of 300: 600 up; a start of 1 is the wall's start.
+  PanelOpening kept = KeptOpening({1, 900, 1000, 1200}, 300, 0, 6000);
+  EXPECT_EQ(kept.start, 0);
+  EXPECT_EQ(kept.sill, 600);
+  EXPECT_EQ(kept.height, 1200);
+  // An opening reaching 200 below the bottom is cut there; a storey 400 higher than the floor adds
+  // to its height.
+  kept = KeptOpening({800, 100, 1000, 1200}, 300, 400, 6000);
+  EXPECT_EQ(kept.start, 800);
+  EXPECT_EQ(kept.sill, 0);
+  EXPECT_EQ(kept.height, 1200 - 200 + 400);
+}
+
+TEST_F(LoadingTest, AWallKeepsItsOpeningOnlyWhenItIsLargeEnough) {
+  for (int sect : {1, 2}) {
+    json document = WallDocument();
+    Walls(document) = {{{"id", 1401},
+                        {"sect", 1},
+                        {"grid", 1},
+                        {"openings", {{{"id", 1501}, {"sect", sect}, {"position", 2000}, {"sill", 900}}}}}};
+    CPDataSS fresh;
+    Load(document, fresh);
+    const CPWA& wall = OnlyWall(fresh);
+    if (sect == 1) {
+      EXPECT_EQ(wall.openingStart, 2000);
+      EXPECT_EQ(wall.openingSill, 900);
+      EXPECT_EQ(wall.openingWidth, 1000);
+      EXPECT_EQ(wall.openingHeight, 1200);
+    } else {
+      EXPECT_FALSE(wall.HasOpening());
+    }
+  }
+}
+
+// Arc walls about joint 3 at the origin, radius 1000, from (1000, 0) along 200 or 300 mm of arc,
+// with end j 100 higher.
+TEST_F(LoadingTest, AShortArcWallWithASlopingTopIsLevelledAndReported) {
+  for (double arc : {200.0, 300.0}) {
+    json document = WallDocument();
+    auto& floor = document["standardFloors"][0];
+    const double angle = arc / 1000.0;
+    floor["joints"] = {{{"id", 1001}, {"x", 1000}, {"y", 0}},
+                       {{"id", 1002}, {"x", 1000 * std::cos(angle)}, {"y", 1000 * std::sin(angle)}},
+                       {{"id", 1003}, {"x", 0}, {"y", 0}}};
+    floor["axes"] = {{{"centre", 3}, {"j", 1}}};
+    floor["grids"][0]["axis"] = 1;
+    Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"topj", 100}}};
+    CPDataSS fresh;
+    LogRecorder log;
+    Load(document, fresh);
+    const CPWA& wall = OnlyWall(fresh);
+    const bool levelled = arc <= 230;
+    EXPECT_EQ(Position(fresh, wall.corners[2]).z, levelled ? 3600.0f : 3700.0f) << arc;
+    // The arc centres: at the top of end i and at the bottom.
+    const CPWG* top = fresh.FindGridLine(wall.boundary.front());
+    ASSERT_NE(top->arcCentre, 0);
+    ExpectAt(fresh, top->arcCentre, 0, 0, 3600);
+    ExpectAt(fresh, fresh.FindGridLine(wall.boundary.back())->arcCentre, 0, 0, 0);
+    const auto warnings = log.At(KVQLogNS::WARN);
+    const auto& entries = kvqhost::ModelCheckEntries();
+    if (levelled) {
+      ASSERT_EQ(warnings.size(), 1u);
+      EXPECT_EQ(warnings[0].rfind(L"弧形墙顶部倾斜被忽略(", 0), 0u);
+      ASSERT_EQ(entries.size(), 1u);
+      EXPECT_EQ(entries[0].errorCode, 1021);
+      EXPECT_EQ(entries[0].elementKind, 1);
+      EXPECT_EQ(entries[0].elementId, 1401);
+    } else {
+      EXPECT_TRUE(warnings.empty());
+      EXPECT_TRUE(entries.empty());
+    }
+    StructModelCheck::Clear();
+  }
+}
