@@ -226,6 +226,7 @@ struct SColumn {
   std::int32_t ductilityClass = 0;
   float betaE = -1.0f;
   std::array<std::int32_t, 2> spare{};  // neither stored nor read
+  SEndRig* endRig = nullptr;            // never stored, as for beams
   std::shared_ptr<SBarRig> barRig;
 
   int ColumnSeismicGradeText(CString& text);
@@ -253,6 +254,7 @@ struct SColumn {
   int SpaceMemberText(CString& text);
   int ColumnCivilDefenceText(CString& text);
   int ColumnBarRigText(CString& text);
+  int ColumnEndRigText(CString& text);  // returns 1 (0 without end stiffness)
   int CornerColumnText(CString& text);
   int WindColumnText(CString& text);  // returns 1
 };

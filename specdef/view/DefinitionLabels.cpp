@@ -107,6 +107,7 @@ int SBrace::BraceCornerText(CString& text) {
 
 int SColumn::ColumnCivilDefenceText(CString& text) { return CivilDefenceLabel(civilDefence, text); }
 int SColumn::ColumnBarRigText(CString& text) { return BarRigLabel(barRig, text); }
+int SColumn::ColumnEndRigText(CString& text) { return EndRigLabel(endRig, kGlobalDofs, text); }
 
 int SColumn::CornerColumnText(CString& text) {
   text = std::abs(cornerColumn) == 1 ? L"JZ" : L"";

@@ -60,6 +60,9 @@ TEST(SpecViewLabelOps, EndStiffnessListsTheFlaggedDegreesOfFreedomOfEachEnd) {
   SBrace brace;
   brace.endRig = &rig;
   EXPECT_EQ(LabelOf(brace, &SBrace::BraceEndRigText), (LabelResult{L"左端 RZ:0.50 \\P右端 UX:3.00 \\P", 1}));
+  SColumn column;
+  column.endRig = &rig;
+  EXPECT_EQ(LabelOf(column, &SColumn::ColumnEndRigText), (LabelResult{L"左端 RZ:0.50 \\P右端 UX:3.00 \\P", 1}));
   brace.endRig = nullptr;
   EXPECT_EQ(LabelOf(brace, &SBrace::BraceEndRigText), (LabelResult{L"", 0}));
 }

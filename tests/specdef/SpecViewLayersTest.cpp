@@ -5,6 +5,8 @@
 #include "core/HostRecord.h"
 #include "host/CommandFunc.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 using namespace SpecialDefine;
@@ -191,7 +193,13 @@ TEST_F(SpecViewLayers, MemberEntitiesMoveToTheirDefinitionLayerAndBackToTheLayer
   coupling.couplingBeam = 2;
   coupling.noRedistribution = 1;
   PutSBeam(beam, coupling);
-  ResetSpecGJColor();
+  // The host calls the module's export by its plain name.
+  void* module = dlopen(KVQ_BINARY_DIR "/bin/libkvqVorn.so", RTLD_NOW);
+  ASSERT_NE(module, nullptr) << dlerror();
+  const auto reset = reinterpret_cast<void (*)()>(dlsym(module, "ResetSpecGJColor"));
+  ASSERT_NE(reset, nullptr) << dlerror();
+  reset();
+  dlclose(module);
   EXPECT_EQ(entityOf(12, beam)->layer, L"PLAN_BEAM");
   EXPECT_TRUE(CPModuleInterface::HasRedrawFunc());
 }
