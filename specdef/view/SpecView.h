@@ -67,6 +67,9 @@ void ClearSpecLayers();
 void RestrictPickLayers(int drawMethod);
 // Gives every room slab of the current floor the slab kind code.
 void SetRoomSlabKind(int kind);
+// The space-structure kind and truss role, chosen in the space-type panel, for picked members of a
+// kind (12 beams, 13 braces, 11 columns).
+void SpaceTypeSet(int kind);
 
 // Creates the definition layers when missing and moves every member entity onto the layer its
 // definition calls for; exported for the host.
