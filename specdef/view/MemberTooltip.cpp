@@ -70,37 +70,37 @@ struct BarMember {
   CString definitions;
 };
 
+// A bar member of the current floor: its record's information text and its section object.
+template <class Record, class Host>
+bool ReadBarOf(const std::vector<Host>& members, int number, void (*get)(std::int32_t, Record&), unsigned int prefix,
+               geSect* (wepProjectInfo::*sectionAt)(int) const, BarMember& bar) {
+  const Host* host = RecordOf(members, number);
+  if (!host) return false;
+  Record record;
+  get(host->id, record);
+  record.InfoText(bar.definitions);
+  bar.prefix = prefix;
+  bar.sect = host->sect;
+  bar.section = (wepProjectInfo::Instance().*sectionAt)(host->sect - 1);
+  return true;
+}
+
 bool ReadBar(int kind, int number, BarMember& bar) {
   const ModelRelationData& floor = ViewFloor();
-  wepProjectInfo& project = wepProjectInfo::Instance();
-  if (kind == kBeamKind) {
-    const kvqhost::HostBeam* beam = RecordOf(floor.beams, number);
-    if (!beam) return false;
-    SBeam record;
-    GetSBeam(beam->id, record);
-    record.InfoText(bar.definitions);
-    SCombBeam composite;
-    GetSCombBeam(beam->id, composite);
-    if (composite.be != 0 && composite.hc1 != 0) bar.definitions += LoadResString(kStrTipCompositeBeam);
-    bar = {kStrTipBeam, beam->sect, project.BeamSectAt(beam->sect - 1), bar.definitions};
-  } else if (kind == kColumnKind) {
-    const kvqhost::HostColumn* column = RecordOf(floor.columns, number);
-    if (!column) return false;
-    SColumn record;
-    GetSColumn(column->id, record);
-    record.InfoText(bar.definitions);
-    bar = {kStrTipColumn, column->sect, project.ColSectAt(column->sect - 1), bar.definitions};
-  } else if (kind == kBraceKind) {
-    const kvqhost::HostBrace* brace = RecordOf(floor.braces, number);
-    if (!brace) return false;
-    SBrace record;
-    GetSBrace(brace->id, record);
-    record.InfoText(bar.definitions);
-    bar = {kStrTipBrace, brace->sect, project.BraceSectAt(brace->sect - 1), bar.definitions};
-  } else {
-    return false;
+  switch (kind) {
+    case kBeamKind: {
+      if (!ReadBarOf(floor.beams, number, &GetSBeam, kStrTipBeam, &wepProjectInfo::BeamSectAt, bar)) return false;
+      SCombBeam composite;
+      GetSCombBeam(floor.beams[static_cast<size_t>(number) - 1].id, composite);
+      if (composite.be != 0 && composite.hc1 != 0) bar.definitions += LoadResString(kStrTipCompositeBeam);
+      return true;
+    }
+    case kColumnKind:
+      return ReadBarOf(floor.columns, number, &GetSColumn, kStrTipColumn, &wepProjectInfo::ColSectAt, bar);
+    case kBraceKind:
+      return ReadBarOf(floor.braces, number, &GetSBrace, kStrTipBrace, &wepProjectInfo::BraceSectAt, bar);
+    default: return false;
   }
-  return true;
 }
 
 void WallText(int number, CString& text) {
