@@ -5,7 +5,6 @@
 #include "host/GraphicFunc.h"
 
 #include <cstdlib>
-#include <cwchar>
 
 using namespace kvq::specdef;
 using namespace SpecialDefine;

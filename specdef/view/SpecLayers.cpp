@@ -6,7 +6,6 @@
 #include "host/GraphicFunc.h"
 #include "specdef/RuleInputs.h"
 
-#include <optional>
 #include <vector>
 
 using namespace kvq::specdef;
