@@ -71,6 +71,9 @@ class CPBE : public CPBar {
   float hostLength = 0.0f;   // m; not archived
   int32_t specialKind = 0;   // transfer-beam kind of the special definition; not archived
   int32_t couplingBeam = 0;  // non-zero: no stiffness amplification; not archived
+  // The shell model of the special definition: 1 the beam becomes a wall plate (shells in its
+  // height direction), 2 shells in its width direction, 0 a beam; not archived.
+  int32_t shellConversion = 0;
   int32_t specialCode = 0;
   float stiffAmplify = 1.0f;
   float spareValue = 0.0f;           // carried and archived unchanged

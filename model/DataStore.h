@@ -185,6 +185,9 @@ class CPDataSS : public CPData {
   // 1 when the node lies on the grid line (not at its ends), by the walls' point-on-segment and
   // point-on-arc tests; 0 otherwise. Defined with those tests, beside the walls.
   int32_t NodeOnWallLine(int32_t node, const CPWG& line) const;
+  // The same question by the grid-line tests (50 mm): false for the line's own end nodes; an arc
+  // line whose centre node the store does not hold is tested as a straight one.
+  bool IsNodeOnGridLine(int32_t node, const CPWG& line) const;
 
   // out[0 … floorCount] becomes, per floor, the largest number on that floor among the ids of table
   // (the nodes, grid lines or slabs of this store): out needs floorCount + 1 entries.

@@ -1,7 +1,8 @@
 #pragma once
 // The mesh of one plate (wall or slab): its mesh points, its triangular and quadrilateral faces with
-// the surface loads on each face, and the mesher's opening corners and spring direction. The meshers
-// fill it and attach it to the plate through a shared reference; copies of the plate share it.
+// the surface loads on each face, and seven integer values of the mesher (the opening corners and the
+// spring direction). The meshers fill it and attach it to the plate through a shared reference;
+// copies of the plate share it.
 #include "model/CaseLoad.h"
 
 #include <array>
@@ -19,7 +20,7 @@ struct MeshPoint {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
-  float springStiffness = 0.0f;  // soil-spring stiffness at the point
+  int32_t springStiffness = 0;  // the mesher's extra value of the point (soil-spring stiffness)
 };
 
 // A panel load on a face under a load case; the load is a record of the load container.
@@ -37,12 +38,13 @@ struct MeshFace {
 
 class CPSup {
  public:
+  // True when a component of the spring direction exceeds 0.001 in magnitude.
   bool HasSpringDirection() const;
 
   std::vector<kvq::model::MeshPoint> points;  // numbered from 1 in list order
   std::vector<kvq::model::MeshFace> faces;    // numbered from 1 in list order
   std::array<int32_t, 4> openingCorners{};    // point numbers of an opening's corners
-  std::array<float, 3> springDirection{};
+  std::array<int32_t, 3> springDirection{};   // the mesher's last three values
 };
 
 // The plan area of face number (from 1), mm²; 0 for a number outside the faces.

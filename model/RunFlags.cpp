@@ -7,10 +7,12 @@ using namespace kvq::model;
 int GenQt3dRun = 0;
 int GenFullRun = 1;
 bool GenEsbRun = false;
+int ExportTransferFlag = 0;
 
 namespace {
 const kvq::core::ResetRegistration kResetRunFlags(L"run flags", kvq::core::ResetOrder::kModule, [] {
   GenFullRun = 1;
+  ExportTransferFlag = 0;
   SetRunModeFlags(0);
 });
 }  // namespace

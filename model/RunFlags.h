@@ -8,6 +8,9 @@
 extern int GenQt3dRun;
 extern bool GenEsbRun;  // the archive is then named with "_esb"
 extern int GenFullRun;
+// Set (non-zero) by the export interfaces around a transfer run that rebuilds their export model:
+// the wall mesher then refines no wall beams. 0 otherwise.
+extern int ExportTransferFlag;
 
 namespace kvq::model {
 

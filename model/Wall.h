@@ -90,6 +90,8 @@ class CPWA : public CPPlate {
   bool HasOpening() const { return openingWidth >= 2 && openingHeight >= 2; }
   bool HasOffset() const { return offset >= 1 || offset <= -1; }
   int32_t IsShifted() const { return shifted; }
+  // 0 for a vertical wall; 1 for an inclined one, whose top drifts off its bottom (an offset wall).
+  int32_t InclineKind() const { return HasOffset() ? 1 : 0; }
   // True when the two top corners differ in height by more than 200, or by more than 0.4 of the
   // wall's height.
   bool IsTopInclined() const;

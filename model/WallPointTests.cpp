@@ -10,60 +10,88 @@ using namespace kvq::model;
 
 namespace {
 
-constexpr double kOnLine = 51.0;
-constexpr double kLeastSpread = 1.134464;  // 65 degrees
+// 65 degrees as the walls' rule writes it, and exactly.
+constexpr double kWallLeastSpread = 1.134464;
+constexpr double kLeastSpread = 1.134464013796317;
 
-struct Vec {
-  double x, y, z;
+// The rule of both families, in the arithmetic of Real.
+template <class Real>
+struct OnLineRule {
+  Real tolerance;
+  double leastSpread;
+
+  struct Vec {
+    Real x, y, z;
+  };
+
+  static Vec Between(const Point3f& from, const Point3f& to) {
+    return {Real(to.x) - Real(from.x), Real(to.y) - Real(from.y), Real(to.z) - Real(from.z)};
+  }
+  static Real Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static Real Norm(const Vec& a) { return std::sqrt(Dot(a, a)); }
+  static Vec Cross(const Vec& a, const Vec& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  // Angle between two vectors in radians, in double; 0 when either is zero.
+  static double AngleBetween(const Vec& a, const Vec& b) {
+    const double lengths = double(Norm(a)) * double(Norm(b));
+    if (lengths <= 0.0) return 0.0;
+    return std::acos(std::clamp(double(Dot(a, b)) / lengths, -1.0, 1.0));
+  }
+  static bool SomeComponentsOppose(const Vec& a, const Vec& b) {
+    return a.x * b.x < 0 || a.y * b.y < 0 || a.z * b.z < 0;
+  }
+  // Plan unit vector from the centre to p.
+  static Vec PlanUnit(const Point3f& centre, const Point3f& p) {
+    Vec v{Real(p.x) - Real(centre.x), Real(p.y) - Real(centre.y), 0};
+    const Real length = Norm(v);
+    if (length > 0) v = {v.x / length, v.y / length, 0};
+    return v;
+  }
+  static Real PlanCross(const Vec& a, const Vec& b) { return a.x * b.y - a.y * b.x; }
+  static Real PlanDistance(const Point3f& a, const Point3f& b) {
+    const Real dx = Real(b.x) - Real(a.x), dy = Real(b.y) - Real(a.y);
+    return std::sqrt(dx * dx + dy * dy);
+  }
+
+  bool OnSegment(const Point3f& p, const Point3f& a, const Point3f& b) const {
+    const Vec fromA = Between(a, p);
+    const Vec fromB = Between(b, p);
+    const Vec line = Between(a, b);
+    if (Norm(fromA) < tolerance || Norm(fromB) < tolerance || Norm(line) < tolerance) return false;
+    if (!SomeComponentsOppose(fromB, fromA) || AngleBetween(fromB, fromA) < leastSpread) return false;
+    return Norm(Cross(fromA, line)) / Norm(line) < tolerance;
+  }
+
+  bool OnArc(const Point3f& p, const Point3f& a, const Point3f& b, const Point3f& centre) const {
+    if (std::fabs(Real(p.z) - Real(centre.z)) > tolerance) return false;
+    const Real meanRadius = (PlanDistance(centre, a) + PlanDistance(centre, b)) / 2;
+    if (std::fabs(meanRadius - PlanDistance(centre, p)) > tolerance) return false;
+    if (Norm(Between(a, p)) < tolerance || Norm(Between(b, p)) < tolerance) return false;
+    if (ArcLength2d(a.x, a.y, b.x, b.y, centre.x, centre.y) < tolerance) return false;
+    const Vec ua = PlanUnit(centre, a), ub = PlanUnit(centre, b), up = PlanUnit(centre, p);
+    const Real first = PlanCross(ua, up), second = PlanCross(up, ub), whole = PlanCross(ua, ub);
+    return first * second > 0 && first * whole > 0;
+  }
 };
 
-Vec Between(const Point3f& from, const Point3f& to) {
-  return {double(to.x) - from.x, double(to.y) - from.y, double(to.z) - from.z};
-}
-double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Norm(const Vec& a) { return std::sqrt(Dot(a, a)); }
-Vec Cross(const Vec& a, const Vec& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-
-// Angle between two vectors, radians; 0 when either is zero.
-double AngleBetween(const Vec& a, const Vec& b) {
-  const double lengths = Norm(a) * Norm(b);
-  if (lengths <= 0.0) return 0.0;
-  return std::acos(std::clamp(Dot(a, b) / lengths, -1.0, 1.0));
-}
-
-bool SomeComponentsOppose(const Vec& a, const Vec& b) { return a.x * b.x < 0.0 || a.y * b.y < 0.0 || a.z * b.z < 0.0; }
-
-// Plan unit vector from the centre to p.
-Vec PlanUnit(const Point3f& centre, const Point3f& p) {
-  Vec v{double(p.x) - centre.x, double(p.y) - centre.y, 0.0};
-  const double length = Norm(v);
-  if (length > 0.0) v = {v.x / length, v.y / length, 0.0};
-  return v;
-}
-
-double PlanCross(const Vec& a, const Vec& b) { return a.x * b.y - a.y * b.x; }
+constexpr OnLineRule<double> kWallRule{51.0, kWallLeastSpread};
+constexpr OnLineRule<float> kGridLineRule{50.0f, kLeastSpread};
 
 }  // namespace
 
-bool IsPointOnWallSegment(const Point3f& p, const Point3f& a, const Point3f& b) {
-  const Vec fromA = Between(a, p);
-  const Vec fromB = Between(b, p);
-  const Vec line = Between(a, b);
-  if (Norm(fromA) < kOnLine || Norm(fromB) < kOnLine || Norm(line) < kOnLine) return false;
-  if (!SomeComponentsOppose(fromB, fromA) || AngleBetween(fromB, fromA) < kLeastSpread) return false;
-  return Norm(Cross(fromA, line)) / Norm(line) < kOnLine;
-}
+bool IsPointOnWallSegment(const Point3f& p, const Point3f& a, const Point3f& b) { return kWallRule.OnSegment(p, a, b); }
 
 bool IsPointOnWallArc(const Point3f& p, const Point3f& a, const Point3f& b, const Point3f& centre) {
-  if (std::fabs(double(p.z) - centre.z) > kOnLine) return false;
-  const double planRadius = Distance2d(centre.x, centre.y, p.x, p.y);
-  const double meanRadius = (Distance2d(centre.x, centre.y, a.x, a.y) + Distance2d(centre.x, centre.y, b.x, b.y)) / 2;
-  if (std::fabs(meanRadius - planRadius) > kOnLine) return false;
-  if (Norm(Between(a, p)) < kOnLine || Norm(Between(b, p)) < kOnLine) return false;
-  if (ArcLength2d(a.x, a.y, b.x, b.y, centre.x, centre.y) < kOnLine) return false;
-  const Vec ua = PlanUnit(centre, a), ub = PlanUnit(centre, b), up = PlanUnit(centre, p);
-  const double first = PlanCross(ua, up), second = PlanCross(up, ub), whole = PlanCross(ua, ub);
-  return (first > 0 && second > 0 && whole > 0) || (first < 0 && second < 0 && whole < 0);
+  return kWallRule.OnArc(p, a, b, centre);
+}
+
+bool IsPointOnLineSeg3d(const Point3f& p, const Point3f& a, const Point3f& b) {
+  return kGridLineRule.OnSegment(p, a, b);
+}
+
+bool IsPointOnArcSeg(const Point3f& p, const Point3f& start, const Point3f& end, const Point3f& centre) {
+  return kGridLineRule.OnArc(p, start, end, centre);
 }
 
 int32_t CPDataSS::NodeOnWallLine(int32_t node, const CPWG& line) const {
@@ -75,4 +103,11 @@ int32_t CPDataSS::NodeOnWallLine(int32_t node, const CPWG& line) const {
     return IsPointOnWallArc(p, a, b, centre ? centre->Position() : Point3f{}) ? 1 : 0;
   }
   return IsPointOnWallSegment(p, a, b) ? 1 : 0;
+}
+
+bool CPDataSS::IsNodeOnGridLine(int32_t node, const CPWG& line) const {
+  if (node == line.nodeI || node == line.nodeJ) return false;
+  const Point3f p = GetNodeCoord(node), a = GetNodeCoord(line.nodeI), b = GetNodeCoord(line.nodeJ);
+  const CPJD* centre = line.IsArc() ? FindNode(line.arcCentre) : nullptr;
+  return centre ? IsPointOnArcSeg(p, a, b, centre->Position()) : IsPointOnLineSeg3d(p, a, b);
 }

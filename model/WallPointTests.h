@@ -1,6 +1,8 @@
 #pragma once
-// Whether a point lies on a wall's grid line, straight or arc, within 51 mm: how nodes inserted on a
-// wall's edges are recognised.
+// Whether a point lies on a grid line, straight or arc: how nodes inserted on a line are recognised.
+// Two families share one rule and differ in their tolerance: the walls' tests (51 mm, double
+// precision) and the grid-line tests of the meshing and transfer-beam steps (50 mm, single
+// precision with the angle compared in double).
 #include "model/Point3f.h"
 
 // True when p lies between a and b (not within 51 of either end, at an angle of at least 65° seen
@@ -10,3 +12,8 @@ bool IsPointOnWallSegment(const Point3f& p, const Point3f& a, const Point3f& b);
 // True when p lies at the centre's height and on the arc's radius (each within 51), away from both
 // ends, and angularly between a and b about the centre. False for an arc shorter than 51.
 bool IsPointOnWallArc(const Point3f& p, const Point3f& a, const Point3f& b, const Point3f& centre);
+
+// The same rules with 50 mm: an end clearance of exactly 50 passes, the distance to the line must be
+// below 50, the level and radius may differ by exactly 50.
+bool IsPointOnLineSeg3d(const Point3f& p, const Point3f& a, const Point3f& b);
+bool IsPointOnArcSeg(const Point3f& p, const Point3f& start, const Point3f& end, const Point3f& centre);

@@ -178,6 +178,8 @@ int GetTowerQ(int floor, int tower, float& bottom, float& top) {
 CPTowPre* GetTowerData() { return slot.Get(); }
 void FreeTowerData() { slot.Free(); }
 
+bool IsEnvelopeMember(int floorKey, int member) { return GetTowerData()->m_setEnvGJ.count({floorKey, member}) != 0; }
+
 namespace kvq::tower {
 bool TowerDataExists() { return slot.Exists(); }
 }  // namespace kvq::tower

@@ -155,6 +155,8 @@ bool TowerDataExists();
 // The tower data, made empty on first use; FreeTowerData destroys it without saving.
 StructureTowerInfo::CPTowPre* GetTowerData();
 void FreeTowerData();
+// Whether (floor key, member number) is in the envelope member set of the tower data.
+bool IsEnvelopeMember(int floorKey, int member);
 void MultiTowerTest();
 // The shared area of two polygons relative to the smaller; 0 when they share 100 mm² or less.
 float PolygonOverlapRatio(const kvq::tower::Polygon& a, const kvq::tower::Polygon& b);

@@ -17,7 +17,7 @@ class CPDataSS;
 class CPGJ;
 class CPSB;
 class CSSStdioFile;
-struct MeshResult;
+class CPVornMesh;
 
 class CPProcSS : public CPProc {
  public:
@@ -153,8 +153,9 @@ class CPProcSS : public CPProc {
   std::vector<std::map<int, std::vector<std::pair<int, int>>>> wallChainsByStdFloor;
   // (natural floor, host joint) → analysis node.
   std::map<std::pair<int, int>, int> nodeByFloorJoint;
-  // The wall mesh, kept from the meshing step for a later step that consumes it.
-  std::shared_ptr<MeshResult> meshResult;
+  // The in-house wall mesher of the meshing step, kept for the wall-beam and wall-column steps that
+  // read its records; the seam step releases it.
+  std::shared_ptr<CPVornMesh> meshResult;
 
   // Numbering tables of the data-file writers: what one section numbers, later sections and the
   // design data refer to. The first seven are handed to the design data after the file is written;

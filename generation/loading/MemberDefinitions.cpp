@@ -73,6 +73,7 @@ void ApplyBeamDefinition(CPBE& beam) {
   const int32_t transfer = std::abs(record.transferBeam);
   beam.specialKind = transfer == 1 || transfer == 2 ? transfer : 0;
   if (beam.specialKind == 0) beam.couplingBeam = std::abs(record.couplingBeam) == 1 ? 1 : 0;
+  beam.shellConversion = record.shellModel;
   beam.stiffAmplify = std::fabs(record.stiffnessFactor);
   beam.specialCode = record.plasticDissipative;
 }

@@ -3,15 +3,11 @@
 #include "generation/driver/CPProcSS.h"
 #include "plugin/services/Pending.h"
 
-void CPProcSS::MatchWallEdges() {}
-void CPProcSS::AdjustVerticalMembers() {}
-void CPProcSS::ProcessTransferBeams() {}
 void CPProcSS::GenWallBeamColumnEle() {}
 void CPProcSS::CalcMultiStoreyWallHeight() {}
 void CPProcSS::WrptFolderStep() {}
 
 namespace {
 const kvq::PendingRoutines kPending(L"generation",
-                                    {L"MatchWallEdges", L"AdjustVerticalMembers", L"ProcessTransferBeams",
-                                     L"GenWallBeamColumnEle", L"CalcMultiStoreyWallHeight", L"WrptFolderStep"});
+                                    {L"GenWallBeamColumnEle", L"CalcMultiStoreyWallHeight", L"WrptFolderStep"});
 }  // namespace

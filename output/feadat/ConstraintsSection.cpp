@@ -2,10 +2,7 @@
 // degrees of freedom, nodes restrained by a record or tied to a wall node, then the coupling springs
 // between a node and its partner and the linear springs between two nodes.
 #include "generation/driver/CPProcSS.h"
-#include "model/Beam.h"
-#include "model/BeamElement.h"
 #include "model/DataStore.h"
-#include "model/Slab.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
 #include "plugin/services/SSStdioFile.h"
@@ -20,21 +17,6 @@ namespace {
 
 // A node restraint record: [0] the partner node, [2 + k] the flag of degree of freedom k.
 int Flag(const kvq::model::NodeConstraint& record, std::size_t dof) { return record[2 + dof]; }
-
-// The supports the stiffness file fixes fully: the mesh nodes of special slabs and the element
-// ends of beams the generation made.
-std::set<int> FullyFixedInStiffnessFile(const CPDataSS& store) {
-  std::set<int> nodes;
-  for (const auto& [id, slab] : store.slabs)
-    if (slab.mesh && slab.IsSpecSlabValueSet())
-      for (const kvq::model::MeshPoint& point : slab.mesh->points)
-        if (point.nodeId != 0) nodes.insert(point.nodeId);
-  for (const auto& [id, beam] : store.beams)
-    if (beam.HasNoHostNumber())
-      for (const CPBeamEle* element : beam.segments)
-        if (element) nodes.insert({element->nodeI, element->nodeJ});
-  return nodes;
-}
 
 // The restraint bytes of a support node (kinds 1, 3 and 4): a basement node is held laterally and
 // about z; another support is fixed, or restrained as its record says except where a spring acts;
@@ -70,7 +52,8 @@ const typename Map::mapped_type* Find(const Map& map, int key) {
 void CPProcSS::WriteFeaConstraints() {
   RecordWriter out(*outFile);
   out.Keyword("*CONSTRAINT");
-  const std::set<int> fixedInStiffnessFile = writingStiffFile ? FullyFixedInStiffnessFile(*data) : std::set<int>();
+  const std::set<int> fixedInStiffnessFile =
+      writingStiffFile ? kvq::output::StiffnessFileFixedNodes(*data) : std::set<int>();
 
   kvq::output::WrittenNodeNumbers number(*this, L"*CONSTRAINT");
   kvq::output::AscendingLookup records(data->nodeConstraints);

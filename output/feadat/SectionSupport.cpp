@@ -1,9 +1,15 @@
 #include "output/feadat/SectionSupport.h"
 
 #include "generation/driver/CPProcSS.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
 #include "plugin/services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
+
+#include <cmath>
 
 namespace kvq::output {
 
@@ -40,6 +46,29 @@ int WrittenNodeNumbers::operator()(int nodeId) {
   }
   last_ = found;
   return found->second;
+}
+
+Direction UnitVector(const Direction& v) {
+  const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  if (!(length > 0.0)) return v;
+  return {v[0] / length + 0.0, v[1] / length + 0.0, v[2] / length + 0.0};
+}
+
+Direction Cross(const Direction& a, const Direction& b) {
+  return {a[1] * b[2] - a[2] * b[1] + 0.0, a[2] * b[0] - a[0] * b[2] + 0.0, a[0] * b[1] - a[1] * b[0] + 0.0};
+}
+
+std::set<int> StiffnessFileFixedNodes(const CPDataSS& store) {
+  std::set<int> nodes;
+  for (const auto& [id, slab] : store.slabs)
+    if (slab.mesh && slab.IsSpecSlabValueSet())
+      for (const kvq::model::MeshPoint& point : slab.mesh->points)
+        if (point.nodeId != 0) nodes.insert(point.nodeId);
+  for (const auto& [id, beam] : store.beams)
+    if (beam.HasNoHostNumber())
+      for (const CPBeamEle* element : beam.segments)
+        if (element) nodes.insert({element->nodeI, element->nodeJ});
+  return nodes;
 }
 
 }  // namespace kvq::output

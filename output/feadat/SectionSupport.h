@@ -1,10 +1,13 @@
 #pragma once
 // What the section writers of the calculation data file share: the number a referred node is
 // written under, and look-ups that follow a table walked in ascending key order.
+#include <array>
 #include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 
+class CPDataSS;
 class CPProcSS;
 
 namespace kvq::output {
@@ -26,6 +29,17 @@ class WrittenNodeNumbers {
   std::map<int, int>::const_iterator last_;
 };
 
+// Directions as the records write them: double precision, and no negative zeros, which the file
+// would show as "-0".
+using Direction = std::array<double, 3>;
+// The unit vector along v; a zero vector stays zero.
+Direction UnitVector(const Direction& v);
+Direction Cross(const Direction& a, const Direction& b);
+
+// The nodes the stiffness file holds fixed: the mesh nodes of slabs with a special value and the
+// element ends of beams the generation made.
+std::set<int> StiffnessFileFixedNodes(const CPDataSS& store);
+
 // Asks for the memory of the entries a walk of the store's node table reaches next. The table is
 // filled in id order, so that its entries mostly lie one after another in memory: the walk then
 // finds the next entries in the cache instead of waiting for each in turn. A guess that misses
@@ -34,6 +48,17 @@ inline void PrefetchFollowing(const void* entry) {
   const char* at = static_cast<const char*>(entry);
   for (int k = 4; k <= 7; ++k) __builtin_prefetch(at + 256 * k);
 }
+
+// Directions as the records write them: double precision, and no negative zeros, which the file
+// would show as "-0".
+using Direction = std::array<double, 3>;
+// The unit vector along v; a zero vector stays zero.
+Direction UnitVector(const Direction& v);
+Direction Cross(const Direction& a, const Direction& b);
+
+// The nodes the stiffness file holds fixed: the mesh nodes of slabs with a special value and the
+// element ends of beams the generation made.
+std::set<int> StiffnessFileFixedNodes(const CPDataSS& store);
 
 // Asks for the memory of a node entry whose place is known, ahead of its use.
 inline void PrefetchNodeEntry(const void* entry) {

@@ -86,6 +86,15 @@ struct MidSlab {
   double live = 0;
 };
 
+// How a coupling beam relates to the walls it joins: the walls on either side (numbers on the floor,
+// from 1) and the beam's clear length between them (mm).
+struct WallBeamRelation {
+  std::int32_t beam = 0;  // number on the floor, from 1
+  std::vector<std::int32_t> firstWalls;
+  std::vector<std::int32_t> secondWalls;
+  double length = 0;
+};
+
 struct Stair {
   std::int32_t def = 0;
   std::int32_t room = 0;
@@ -173,6 +182,7 @@ struct StandardFloor {
   std::vector<HostColumn> columns;
   std::vector<ColumnExtra> columnExtras;
   std::vector<HostBeam> beams;
+  std::vector<WallBeamRelation> wallBeamRelations;
   std::vector<HostBrace> braces;
   std::vector<HostWall> walls;
   std::vector<HostOpening> openings;

@@ -94,6 +94,10 @@ void AddBeam(StandardFloor& floor, RecordReader& r) {
   floor.beams.push_back(beam);
 }
 
+void AddWallBeamRelation(StandardFloor& floor, RecordReader& r) {
+  floor.wallBeamRelations.push_back({r.Int("beam"), r.Ints("first"), r.Ints("second"), r.Number("length")});
+}
+
 void AddBrace(StandardFloor& floor, RecordReader& r) {
   HostBrace brace;
   brace.id = r.Int("id");
@@ -297,6 +301,7 @@ constexpr FloorList kFloorLists[] = {
     {"axes", AddAxis},
     {"columns", AddColumn},
     {"beams", AddBeam},
+    {"wallBeamRelations", AddWallBeamRelation},
     {"braces", AddBrace},
     {"walls", AddWall},
     {"secondaryBeams", AddSecondaryBeam},

@@ -122,6 +122,17 @@ void CheckFloor(const BuildingModel& model, const StandardFloor& floor, const Pl
     ref.OnFloor(b.grid, grids, "grid", "grid");
     ref.InProject(b.sect, model.beamSections.size(), "sect", "beam section");
   });
+  CheckList(place, "wallBeamRelations", scope, floor.wallBeamRelations,
+            [&](const WallBeamRelation& w, const References& ref) {
+              ref.OnFloor(w.beam, floor.beams.size(), "beam", "beam");
+              auto wallsOnFloor = [&](const std::vector<std::int32_t>& walls, const char* key) {
+                const Place list = ref.item.Key(key);
+                for (std::size_t k = 0; k < walls.size(); ++k)
+                  CheckRef(walls[k], floor.walls.size(), false, list.Index(k), "wall", scope);
+              };
+              wallsOnFloor(w.firstWalls, "first");
+              wallsOnFloor(w.secondWalls, "second");
+            });
   CheckList(place, "braces", scope, floor.braces, [&](const HostBrace& b, const References& ref) {
     ref.OnFloor(b.jointI, joints, "i", "joint");
     ref.OnFloor(b.jointJ, joints, "j", "joint");

@@ -112,6 +112,15 @@ void wepProjectInfo::LoadProjectInfo() {
       seg.grid = &floor->grids_[seg.record.grid - 1];
       seg.section = BeamSectAt(seg.record.sect - 1);
       seg.material = wepBeamSpan::MaterialOf(BeamSectRecordAt(seg.record.sect - 1));
+      for (const WallBeamRelation& relation : source.wallBeamRelations) {
+        if (relation.beam != static_cast<std::int32_t>(b) + 1) continue;
+        auto fromZero = [](std::vector<std::int32_t> walls) {
+          for (std::int32_t& wall : walls) --wall;
+          return walls;
+        };
+        seg.wallBeamRelation =
+            wepWallBeamRelation{fromZero(relation.firstWalls), fromZero(relation.secondWalls), relation.length};
+      }
       floor->beams_.push_back(seg);
     }
     for (std::size_t r = 0; r < source.braces.size(); ++r) {

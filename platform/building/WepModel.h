@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct wepPoint2d {
@@ -146,6 +147,14 @@ class wepCntBeam {
 // Other parts of the host call the continuous beam the host beam.
 using wepHostBeam = wepCntBeam;
 
+// The walls that a coupling beam joins, as the host relates them: the walls on each side (0-based
+// numbers on the floor) and the beam's clear length between them (mm).
+struct wepWallBeamRelation {
+  std::vector<std::int32_t> firstWalls;
+  std::vector<std::int32_t> secondWalls;
+  double length = 0;
+};
+
 class wepBeamSeg {
  public:
   static constexpr int kLeft = 0;  // sides seen along its grid line from joint i to joint j
@@ -161,7 +170,11 @@ class wepBeamSeg {
   double slabThickness[2] = {0, 0};       // of the slab on each side, mm (0: none)
   bool onWall = false;                    // its grid line carries a wall of the floor
 
+  // How it relates to the walls it joins as a coupling beam; none for a beam that joins no walls.
+  std::optional<wepWallBeamRelation> wallBeamRelation;
+
   const wepBeamSpan* Span() const { return span; }
+  const wepWallBeamRelation* WallBeamRelation() const { return wallBeamRelation ? &*wallBeamRelation : nullptr; }
   const wepCntBeam* HostBeam() const { return hostBeam; }
   const wepGridSeg& Grid() const { return *grid; }
   double Offset() const { return record.offset; }

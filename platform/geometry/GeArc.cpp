@@ -1,5 +1,6 @@
 #include "geometry/GeArc.h"
 
+#include <algorithm>
 #include <cmath>
 
 void geArc2d::SetC2P(const gePoint2d& centre, const gePoint2d& start, const gePoint2d& end, int sense) {
@@ -71,4 +72,35 @@ bool geArc2d::PtOn(const gePoint2d& p, double& param, const xTol& tol) const {
   if (len <= tol.point) return StartPoint().DistanceTo(p) <= tol.point;
   const double slack = tol.point / len;
   return param >= -slack && param <= 1.0 + slack;
+}
+
+namespace {
+
+// An arc as the angular interval it covers counter-clockwise: its first angle and its span.
+struct AngularSpan {
+  double from = 0.0;
+  double span = 0.0;
+};
+
+AngularSpan SpanOf(double startAngle, double sweep) {
+  return sweep >= 0.0 ? AngularSpan{xAngle::Normalize(startAngle), sweep}
+                      : AngularSpan{xAngle::Normalize(startAngle + sweep), -sweep};
+}
+
+// The angle that b shares with a from where b starts inside a (at a's first angle only when
+// atStart); 0 when b starts outside a.
+double SharedFrom(const AngularSpan& a, const AngularSpan& b, bool atStart) {
+  const double offset = xAngle::Normalize(b.from - a.from);
+  if (offset > a.span || (offset == 0.0 && !atStart)) return 0.0;
+  return std::min(a.span - offset, b.span);
+}
+
+}  // namespace
+
+bool geArc2d::IsOverlapToArc(const geArc2d& other, const xTol& tol) const {
+  if (centre_.DistanceTo(other.centre_) > tol.point || std::fabs(radius_ - other.radius_) > tol.point) return false;
+  const AngularSpan mine = SpanOf(startAngle_, sweep_);
+  const AngularSpan theirs = SpanOf(other.startAngle_, other.sweep_);
+  const double shared = std::min(mine.span, SharedFrom(mine, theirs, true) + SharedFrom(theirs, mine, false));
+  return shared * radius_ > tol.point;
 }

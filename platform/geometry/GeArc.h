@@ -41,6 +41,9 @@ class geArc2d {
   bool PtOn(const gePoint2d& p, double& param, const xTol& tol = kTolDefault) const;
   // Parameter of a direction angle (radians) along the arc, chosen as in GetPerpFoot.
   double ParamOfAngle(double angle) const;
+  // True when the two arcs lie on one circle (centres and radii within tol.point) and share a
+  // stretch longer than tol.point, measured along this arc; the sense of either arc does not matter.
+  bool IsOverlapToArc(const geArc2d& other, const xTol& tol = kTolDefault) const;
 
  private:
   gePoint2d centre_;

@@ -17,6 +17,9 @@ class geEncasedSteel {
   double A() const { return shape_.Ac(); }
   double I() const { return shape_.Ic(); }
   double I2() const { return shape_.Ic2(); }
+  double J() const { return shape_.Jc(); }
+  double AreaShear() const;
+  double AreaShear2() const;
   // The inner size of the steel: a pipe's inner diameter (the core of a filled tube), an I's web
   // height, a box's inner height.
   double Hw() const { return shape_.InnerCore(); }
@@ -60,6 +63,30 @@ class geSect {
   double Ic2() const { return shape_.Ic2(); }
   double Jc() const { return shape_.Jc(); }
   std::vector<gePolygon2d> Outline() const { return shape_.Outline(); }
+
+  // The centroid measured from the outline's origin (the centre of its bounding box), mm.
+  double BaryCenterX() const;
+  double BaryCenterY() const;
+  // The principal second moments and the angle (radians) of the first principal axis from x. The
+  // first axis is the one nearer to x (|angle| at most a quarter turn): a section symmetric about
+  // an axis gives angle 0, i1 = Ic and i2 = Ic2.
+  void IcMain(double& i1, double& i2, double& angle) const;
+  // Shear areas for shear along the height (the web's direction) and along the width, mm²: a solid
+  // rectangle A / 1.2, a solid circle 0.9 A, a pipe A / 2, plated shapes the plates that carry the
+  // shear (flanges at 5/6); A / 1.2 for any other shape.
+  double AreaShear() const;
+  double AreaShear2() const;
+  // The height of the section's reference point above its outline origin for angles and Ts; the
+  // kit places every outline about the centre of its bounding box, which is the reference, so 0.
+  double OffsetY_28_29() const { return 0.0; }
+  // Properties at the station pos (0 at the first end, 1 at the second) of a variable-height
+  // section; the section's own for any other.
+  double Ac(double pos) const;
+  void IcMain(double pos, double& i1, double& i2, double& angle) const;
+  double Jc(double pos) const;
+  // Sets the width: the first value of rectangles, boxes and composite rectangles, the flanges of an
+  // I or a T, the horizontal leg of an L; round and drawn shapes keep theirs.
+  void SetB(double b);
 
   // The encased steel part of a composite section; none for other sections.
   const geEncasedSteel* EncasedSteel() const { return steel_ ? &*steel_ : nullptr; }

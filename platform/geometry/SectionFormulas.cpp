@@ -10,7 +10,7 @@ constexpr double kPi = xAngle::PI;
 
 RingProperties PropertiesOfRings(const std::vector<gePolygon2d>& rings) {
   // Green's theorem over every ring; a clockwise ring subtracts itself.
-  double area = 0.0, sx = 0.0, sy = 0.0, ixx = 0.0, iyy = 0.0;
+  double area = 0.0, sx = 0.0, sy = 0.0, ixx = 0.0, iyy = 0.0, ixy = 0.0;
   for (const auto& ring : rings) {
     const auto& pts = ring.Points();
     const std::size_t n = pts.size();
@@ -23,6 +23,7 @@ RingProperties PropertiesOfRings(const std::vector<gePolygon2d>& rings) {
       sy += (a.y + b.y) * c / 6.0;
       ixx += (a.y * a.y + a.y * b.y + b.y * b.y) * c / 12.0;
       iyy += (a.x * a.x + a.x * b.x + b.x * b.x) * c / 12.0;
+      ixy += (a.x * b.y + 2.0 * a.x * a.y + 2.0 * b.x * b.y + b.x * a.y) * c / 24.0;
     }
   }
   RingProperties p;
@@ -31,6 +32,7 @@ RingProperties PropertiesOfRings(const std::vector<gePolygon2d>& rings) {
   p.centroid = {sx / area, sy / area};
   p.ixx = ixx - area * p.centroid.y * p.centroid.y;
   p.iyy = iyy - area * p.centroid.x * p.centroid.x;
+  p.ixy = ixy - area * p.centroid.x * p.centroid.y;
   return p;
 }
 

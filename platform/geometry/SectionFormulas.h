@@ -12,6 +12,7 @@ struct RingProperties {
   gePoint2d centroid;
   double ixx = 0.0;  // about the centroidal axis parallel to x
   double iyy = 0.0;  // about the centroidal axis parallel to y
+  double ixy = 0.0;  // product of inertia about the centroid
 };
 RingProperties PropertiesOfRings(const std::vector<gePolygon2d>& rings);
 

@@ -1,4 +1,15 @@
 #pragma once
-// Ids of the strings of the calculation-information steps (generation/calcinfo).
+// Ids of the strings of the calculation-information steps (generation/calcinfo) and of the wall
+// meshing (generation/meshing).
 constexpr unsigned int kStrMassCentreNodeSkipped = 38640;
 constexpr unsigned int kStrShortBeamNotLinked = 38641;
+
+constexpr unsigned int kStrTransferBeamOnWallTop = 39800;
+constexpr unsigned int kStrVirtualTransferBeam = 39801;
+constexpr unsigned int kStrTransferBeamEndUnsupported = 39802;
+constexpr unsigned int kStrWallBeamWallsBeyondCapacity = 39803;
+constexpr unsigned int kStrWallBeamWithoutHeight = 39804;
+constexpr unsigned int kStrWallColumnWithoutLength = 39805;
+constexpr unsigned int kStrFloorBeyondCounters = 39806;
+
+constexpr unsigned int kStrWallMeshTraceNotWritten = 39850;

@@ -7,6 +7,10 @@ constexpr unsigned int kStrDesignDataCountBeyondFile = 39001;
 constexpr unsigned int kStrDesignDataEndedEarly = 39002;
 constexpr unsigned int kStrDesignDataNotRead = 39003;
 constexpr unsigned int kStrDesignDataNotWritten = 39004;
+// output/designdata: building the design data.
+constexpr unsigned int kStrDesignDataRelatedTowersFull = 39010;
+constexpr unsigned int kStrDesignDataCaseCodesFull = 39011;
+constexpr unsigned int kStrDesignDataMergedBeamsFull = 39012;
 
 // output/provider: the old design-data file (TODES.QRX).
 constexpr unsigned int kStrTodesQrxMissing = 39050;
@@ -28,3 +32,6 @@ constexpr unsigned int kStrFeaStoreyWithoutTower = 39505;
 constexpr unsigned int kStrFeaStoreyWithoutArea = 39506;
 constexpr unsigned int kStrFeaParameterTableShort = 39507;
 constexpr unsigned int kStrFeaBucklingTableColumns = 39508;
+// The element sections of the file.
+constexpr unsigned int kStrFeaSectionWithoutShape = 39580;
+constexpr unsigned int kStrFeaLinkNodeMissing = 39581;

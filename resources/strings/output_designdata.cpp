@@ -19,5 +19,13 @@ const kvq::res::StringTableFragment kOutputDesignDataStrings{
      L"it are kept."},
     {kStrDesignDataNotRead, L"设计数据文件 %s 无法读取：%s", L"The design-data file %s cannot be read: %s"},
     {kStrDesignDataNotWritten, L"设计数据文件 %s 无法写入：%s", L"The design-data file %s cannot be written: %s"},
+    {kStrDesignDataRelatedTowersFull, L"设计数据：第 %d 层塔 %d 的相关塔列表超过 %d 项，其余 %d 项未记录。",
+     L"Design data: the related-tower list of floor %d, tower %d holds more than %d entries; the other %d are not "
+     L"recorded."},
+    {kStrDesignDataCaseCodesFull, L"设计数据：第 %d 层塔 %d 的荷载工况超过 %d 个，工况 %d 未记录。",
+     L"Design data: floor %d, tower %d has more than %d load cases; case %d is not recorded."},
+    {kStrDesignDataMergedBeamsFull, L"设计数据：并入墙内连梁 %d 的连梁超过 %d 根，连梁 %d 未列入其合并列表。",
+     L"Design data: coupling beam %d in walls has more than %d coupling beams merged into it; coupling beam %d is "
+     L"not listed among them."},
 };
 }  // namespace

@@ -20,5 +20,9 @@ const kvq::res::StringTableFragment kOutputFeaDatStrings{
     {kStrFeaBucklingTableColumns, L"分析参数 656 的屈曲工况表只有 %d 列，每行至少需要工况号和系数两列，表未输出",
      L"The buckling-case table of analysis parameter 656 has %d columns; a row needs at least a case and a "
      L"coefficient, so the table is left out"},
+    {kStrFeaSectionWithoutShape, L"截面 %d 没有可计算的截面形状，截面特性按 0 输出",
+     L"Section %d has no shape that can be computed; its properties are written as 0"},
+    {kStrFeaLinkNodeMissing, L"由于%d节点丢失,相关约束信息被忽略",
+     L"Node %d is missing, so the link that refers to it is left out"},
 };
 }  // namespace

@@ -124,7 +124,11 @@ TEST_F(StoreArchiveTest, FullStoreLoadsEveryKindAndSavesTheSameBytes) {
   ASSERT_TRUE(wall.mesh->faces[0].loads);
   EXPECT_EQ(wall.mesh->faces[0].loads->at(0).load, &store.loads.panelLoads.at(1));
   EXPECT_EQ(wall.mesh->points[3].pointValue, 1);
-  EXPECT_EQ(wall.mesh->springDirection[2], 1.0f);
+  // The point's extra value and the mesher's last three values are whole numbers: -1 stays -1 (as a
+  // float it would read as NaN) and 5, 6, 7 stay themselves.
+  EXPECT_EQ(wall.mesh->points[0].springStiffness, -1);
+  EXPECT_EQ(wall.mesh->springDirection, (std::array<int32_t, 3>{5, 6, 7}));
+  EXPECT_TRUE(wall.mesh->HasSpringDirection());
 
   EXPECT_EQ(store.wallBeams.at(1).nodes, (std::vector<int32_t>{1000001, 1000002}));
   EXPECT_EQ(store.wallBeams.at(1).firstWalls.ids[0], 1000006);

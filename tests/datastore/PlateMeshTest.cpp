@@ -9,10 +9,10 @@ namespace {
 // A square of side 1000 (points 1..4) and a triangle on three of its corners.
 CPSup SquareAndTriangle() {
   CPSup mesh;
-  mesh.points = {{11, 0, 0.0f, 0.0f, 0.0f, 0.0f},
-                 {12, 0, 1000.0f, 0.0f, 0.0f, 0.0f},
-                 {13, 0, 1000.0f, 1000.0f, 0.0f, 0.0f},
-                 {0, 0, 0.0f, 1000.0f, 0.0f, 0.0f}};
+  mesh.points = {{11, 0, 0.0f, 0.0f, 0.0f, 0},
+                 {12, 0, 1000.0f, 0.0f, 0.0f, 0},
+                 {13, 0, 1000.0f, 1000.0f, 0.0f, 0},
+                 {0, 0, 0.0f, 1000.0f, 0.0f, 0}};
   MeshFace square;
   square.pointCount = 4;
   square.points = {1, 2, 3, 4};

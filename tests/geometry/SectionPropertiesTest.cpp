@@ -162,3 +162,62 @@ TEST(SectionProperties, VariableHeightSwapsAndInterpolates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SectionAxes, ASymmetricSectionHasItsOwnAxesAndAnEqualAngleTheDiagonals) {
+  double i1 = 0, i2 = 0, angle = 1;
+  const geSect rect(geShape(kShapeRect, {300, 600}));
+  rect.IcMain(i1, i2, angle);
+  EXPECT_EQ(angle, 0.0);
+  EXPECT_EQ(i1, rect.Ic());
+  EXPECT_EQ(i2, rect.Ic2());
+  // An equal-leg angle 100×100×10: about its centroid (28.684, 28.684 from the corner) the product of
+  // inertia is 497500 − 1900 · 28.684² = −1065789.5 mm⁴, so the principal moments lie that far either
+  // side of the common moment.
+  const geSect angleSection(geShape(kShapeAngle, {10, 100, 100, 10}));
+  angleSection.IcMain(i1, i2, angle);
+  EXPECT_NEAR(angle, 0.7853981633974483, 1e-12);
+  EXPECT_NEAR(i1 - i2, 2 * 1065789.47, 1.0);
+  EXPECT_NEAR(i1 + i2, angleSection.Ic() + angleSection.Ic2(), 1e-3);
+  // The centroid from the bounding-box centre.
+  EXPECT_NEAR(angleSection.BaryCenterX(), 28.684210526 - 50, 1e-6);
+  EXPECT_NEAR(angleSection.BaryCenterY(), 28.684210526 - 50, 1e-6);
+}
+
+TEST(SectionAxes, ShearAreasByShape) {
+  struct Case {
+    const char* name;
+    geShape shape;
+    double alongHeight, alongWidth;
+  } const cases[] = {
+      {"rectangle", geShape(kShapeRect, {300, 600}), 180000 / 1.2, 180000 / 1.2},
+      {"I: the web, 5/6 of the flanges", geShape(kShapeI, {10, 400, 200, 16, 150, 20}), 4000, 5.0 / 6 * 6200},
+      {"box: side walls, top and bottom", geShape(kShapeBox, {300, 500, 20, 30, 20, 10}), 20000, 12000},
+      {"pipe: half its area", geShape(kShapePipe, {200, 180}), 2984.513020910303, 2984.513020910303},
+  };
+  for (const Case& c : cases) {
+    const geSect section(c.shape);
+    EXPECT_NEAR(section.AreaShear(), c.alongHeight, 1e-6) << c.name;
+    EXPECT_NEAR(section.AreaShear2(), c.alongWidth, 1e-6) << c.name;
+  }
+}
+
+TEST(SectionAxes, StationsOfAVariableSectionAndTheWidthOfACopy) {
+  const geSect variable(geShape(kShapeVariableRect, {200, 400, 600}));
+  EXPECT_EQ(variable.Ac(0.0), 80000.0);
+  EXPECT_EQ(variable.Ac(0.25), 90000.0);
+  EXPECT_EQ(variable.Ac(1.0), 120000.0);
+  EXPECT_NEAR(variable.Jc(0.5), geSect(geShape(kShapeRect, {200, 500})).Jc(), 1e-6);
+  const geSect constant(geShape(kShapeRect, {200, 400}));
+  EXPECT_EQ(constant.Ac(0.7), constant.Ac());
+
+  geSect wider(geShape(kShapeI, {10, 400, 200, 16, 200, 16}));
+  wider.SetB(300);
+  EXPECT_EQ(wider.B(), 300.0);
+  geSect round(geShape(kShapeCircle, {500}));
+  round.SetB(300);
+  EXPECT_EQ(round.B(), 500.0);
+}
+
+}  // namespace

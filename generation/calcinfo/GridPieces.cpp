@@ -1,0 +1,176 @@
+#include "generation/calcinfo/GridPieces.h"
+
+#include "generation/driver/CPProcSS.h"
+#include "generation/loads/SplitLineLoad.h"
+#include "model/Beam.h"
+#include "model/Brace.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using kvq::gen::GridPieceMap;
+using kvq::model::CaseLoad;
+using kvq::model::ObjectTable;
+
+namespace {
+
+// The nodes along the pieces in order: the first piece's node it does not share with the second,
+// the shared node, then each further piece's other node.
+std::vector<int32_t> NodeChain(const CPDataSS& store, const std::vector<int32_t>& pieces) {
+  std::vector<int32_t> chain;
+  const CPWG* first = pieces.empty() ? nullptr : store.FindGridLine(pieces.front());
+  if (first == nullptr) return chain;
+  const CPWG* second = pieces.size() > 1 ? store.FindGridLine(pieces[1]) : nullptr;
+  auto touches = [](const CPWG* line, int32_t node) { return line && (line->nodeI == node || line->nodeJ == node); };
+  if (touches(second, first->nodeI))
+    chain = {first->nodeJ, first->nodeI};
+  else
+    chain = {first->nodeI, first->nodeJ};
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    const CPWG* line = store.FindGridLine(pieces[k]);
+    if (line == nullptr) continue;
+    chain.push_back(line->nodeI == chain.back() ? line->nodeJ : line->nodeI);
+  }
+  return chain;
+}
+
+// Cuts each load of loads along the chain and appends the registered piece loads to the list of the
+// piece they fall on.
+template <class AppendToPiece>
+void SplitLoads(CPProcSS& pipeline, const std::vector<CaseLoad<CPLoadLn>>& loads, int32_t arcCentre,
+                const std::vector<int32_t>& chain, AppendToPiece&& append) {
+  CPDataSS& store = *pipeline.data;
+  std::vector<std::pair<int, CPLoadLn>> pieces;
+  for (const CaseLoad<CPLoadLn>& entry : loads) {
+    if (entry.load == nullptr) continue;
+    SplitLineLoad(pipeline, *entry.load, arcCentre, chain, pieces);
+    for (auto& [piece, load] : pieces) {
+      const int32_t id = store.loads.AddLoad(entry.loadCase, load);
+      if (id == 0) continue;
+      append(piece, CaseLoad<CPLoadLn>{entry.loadCase, &store.loads.lineLoads.at(id)});
+    }
+  }
+}
+
+enum class OnTakenPiece { kMerge, kReplaceUnhosted, kKeep };
+
+// Every member of the table on a cut line becomes one copy per piece; the cut members go after all
+// members were handled, so that none is cut twice.
+template <class Member, class Store>
+void ReplaceBarsByPieces(CPProcSS& pipeline, ObjectTable<Member>& table, const GridPieceMap& pieceMap,
+                         OnTakenPiece onTaken, Store&& store) {
+  CPDataSS& data = *pipeline.data;
+  std::vector<int32_t> cut;
+  for (auto& [id, member] : table) {
+    if (member.gridLine == nullptr) continue;
+    const auto entry = pieceMap.find(member.gridLine->id);
+    if (entry == pieceMap.end()) continue;
+    const std::vector<int32_t>& pieces = entry->second;
+    std::vector<Member*> onPiece;
+    for (int32_t pieceId : pieces) {
+      CPWG& piece = data.gridLines.at(pieceId);
+      Member copy = member;
+      copy.id = pieceId;
+      copy.gridLine = &piece;
+      copy.endCodeI = copy.endCodeJ = 0;
+      copy.endReleaseI.reset();
+      copy.endReleaseJ.reset();
+      copy.lineLoads.clear();  // the member's loads come to the pieces split, below
+      if (member.NodeI() == piece.nodeI) {
+        copy.endCodeI = member.endCodeI;
+        copy.endReleaseI = member.endReleaseI;
+      }
+      if (member.NodeJ() == piece.nodeJ) {
+        copy.endCodeJ = member.endCodeJ;
+        copy.endReleaseJ = member.endReleaseJ;
+      }
+      const Member* taken = table.Find(pieceId);
+      const bool storeIt = taken == nullptr || onTaken == OnTakenPiece::kMerge ||
+                           (onTaken == OnTakenPiece::kReplaceUnhosted && taken->numberOnFloor <= 0);
+      if (storeIt) store(copy);
+      onPiece.push_back(table.Find(pieceId));
+    }
+    SplitLoads(pipeline, member.lineLoads, member.ArcCentreNode(), NodeChain(data, pieces),
+               [&onPiece](int piece, const CaseLoad<CPLoadLn>& load) {
+                 if (piece >= 0 && static_cast<std::size_t>(piece) < onPiece.size() && onPiece[piece])
+                   onPiece[static_cast<std::size_t>(piece)]->lineLoads.push_back(load);
+               });
+    cut.push_back(id);
+  }
+  for (int32_t id : cut) table.Erase(id);
+}
+
+// The boundary with every cut line replaced by its pieces; repeated ids dropped when asked.
+std::vector<int32_t> BoundaryThroughPieces(const std::vector<int32_t>& boundary, const GridPieceMap& pieceMap,
+                                           bool dropRepeats) {
+  std::vector<int32_t> result;
+  auto add = [&](int32_t id) {
+    if (!dropRepeats || std::find(result.begin(), result.end(), id) == result.end()) result.push_back(id);
+  };
+  for (int32_t id : boundary) {
+    const auto entry = pieceMap.find(id);
+    if (entry == pieceMap.end()) {
+      add(id);
+      continue;
+    }
+    for (int32_t piece : entry->second) add(piece);
+  }
+  return result;
+}
+
+}  // namespace
+
+void ReplaceBeamsByPieces(CPProcSS& pipeline, const GridPieceMap& pieces) {
+  CPDataSS& store = *pipeline.data;
+  ReplaceBarsByPieces(pipeline, store.beams, pieces, OnTakenPiece::kMerge,
+                      [&store](const CPBE& beam) { store.AddBeam(beam); });
+}
+
+void ReplaceColumnsByPieces(CPProcSS& pipeline, const GridPieceMap& pieces) {
+  CPDataSS& store = *pipeline.data;
+  ReplaceBarsByPieces(pipeline, store.columns, pieces, OnTakenPiece::kReplaceUnhosted,
+                      [&store](const CPCL& column) { store.AddColumn(column); });
+}
+
+void SplitBracesAtNodes(CPProcSS& pipeline, const GridPieceMap& pieces) {
+  CPDataSS& store = *pipeline.data;
+  ReplaceBarsByPieces(pipeline, store.braces, pieces, OnTakenPiece::kKeep,
+                      [&store](const CPBR& brace) { store.AddBrace(brace); });
+}
+
+void RemapMemberNodes(CPProcSS& pipeline, CPWA& plate, const GridPieceMap& pieceMap) {
+  CPDataSS& store = *pipeline.data;
+  std::vector<int32_t> boundary = BoundaryThroughPieces(plate.boundary, pieceMap, false);
+  for (int32_t id : plate.boundary) {
+    const auto entry = pieceMap.find(id);
+    const auto loads = plate.lineLoads.find(id);
+    if (entry == pieceMap.end() || loads == plate.lineLoads.end()) continue;
+    const std::vector<CaseLoad<CPLoadLn>> edgeLoads = std::move(loads->second);
+    plate.lineLoads.erase(loads);
+    const std::vector<int32_t>& pieces = entry->second;
+    SplitLoads(pipeline, edgeLoads, plate.ArcCentreNode(), NodeChain(store, pieces),
+               [&](int piece, const CaseLoad<CPLoadLn>& load) {
+                 if (piece >= 0 && static_cast<std::size_t>(piece) < pieces.size())
+                   plate.lineLoads[pieces[static_cast<std::size_t>(piece)]].push_back(load);
+               });
+  }
+  if (boundary.size() > plate.boundary.size()) plate.boundary = std::move(boundary);
+}
+
+void RemapMembersThroughNodeMap(CPProcSS& pipeline, const GridPieceMap& pieces) {
+  for (auto& [id, wall] : pipeline.data->walls) RemapMemberNodes(pipeline, wall, pieces);
+  for (auto& [id, wall] : pipeline.data->walls) wall.OrderBoundary();
+}
+
+void RemapElementNodeLists(CPProcSS& pipeline, const GridPieceMap& pieces) {
+  for (auto& [id, slab] : pipeline.data->slabs) {
+    std::vector<int32_t> boundary = BoundaryThroughPieces(slab.boundary, pieces, true);
+    if (boundary.size() > slab.boundary.size()) slab.boundary = std::move(boundary);
+  }
+  for (auto& [id, slab] : pipeline.data->slabs) slab.OrderBoundary();
+}

@@ -1,0 +1,29 @@
+// The wall-meshing step: every wall and beam plate is meshed, through the outside mesher's exchange
+// files or by the in-house mesher, then the elastic floor slabs and the stair slabs, and the meshed
+// walls get their base nodes.
+#include "building/Parameters.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/meshing/MeshingSteps.h"
+#include "generation/meshing/VornMesh.h"
+
+#include <memory>
+
+namespace {
+constexpr int kExchangeMesherParameter = 628;  // non-zero: the outside mesher
+}  // namespace
+
+void CPProcSS::MeshWalls() {
+  if (kvqGetPvel(kExchangeMesherParameter)->Int() != 0) {
+    kvq::gen::MeshExchangeMaps maps;
+    WriteMeshInput(*this, maps);
+    ReadMeshOutput(*this, maps);
+  } else {
+    // The mesher stays with the pipeline: the wall-beam and wall-column steps read its records.
+    meshResult = std::make_shared<CPVornMesh>(data);
+    meshResult->RunWallMesher();
+    meshResult->CollectGridLineNodes(memberDivisionNodes);
+  }
+  MeshElasticSlabs(*data, memberDivisionNodes);
+  MeshStairSlabs(*data, memberDivisionNodes);
+  PostMeshWalls(*this);
+}

@@ -1,0 +1,219 @@
+#include "generation/meshing/VornMesh.h"
+
+#include "building/Parameters.h"
+#include "model/Bar.h"
+#include "model/Beam.h"
+#include "model/DataStore.h"
+#include "model/PlateMesh.h"
+#include "model/RunFlags.h"
+#include "model/Wall.h"
+#include "plugin/services/DesignControlKeys.h"
+#include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/CalcInfoStringIds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <tuple>
+
+namespace {
+
+constexpr int kMeshSizeParameter = 605;     // m
+constexpr int kRefineShortParameter = 640;  // non-zero: refine short end stretches
+constexpr float kSlopedBar = 200.0f;
+constexpr char kTraceFile[] = "wallmesh.txt";
+
+int32_t IntegerKey(const wchar_t* key) {
+  CString value;
+  ReadDesignControlKey(value, key, L"1", 1);
+  return static_cast<int32_t>(std::wcstol(value.GetString(), nullptr, 10));
+}
+
+// The wall-column records, fewest opening ends first: 1 when the wall of the first piece has an
+// opening, 1 more when a record of several pieces ends at a wall with an opening. Ties keep the
+// order of the record ids.
+std::vector<const WallColumnRecord*> ColumnsByOpeningEnds(const CPDataSS& store) {
+  auto hasOpening = [&store](const kvq::model::WallPiece& piece) {
+    const CPWA* wall = store.walls.Find(piece.wallId);
+    return wall != nullptr && wall->HasOpening();
+  };
+  std::vector<std::pair<int, const WallColumnRecord*>> counted;
+  for (const auto& [id, pier] : store.wallColumns) {
+    if (pier.wallPieces.empty()) continue;
+    const int ends = (hasOpening(pier.wallPieces.front()) ? 1 : 0) +
+                     (pier.wallPieces.size() > 1 && hasOpening(pier.wallPieces.back()) ? 1 : 0);
+    counted.emplace_back(ends, &pier);
+  }
+  std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<const WallColumnRecord*> order;
+  for (const auto& [ends, pier] : counted) order.push_back(pier);
+  return order;
+}
+
+}  // namespace
+
+CPVornMesh::CPVornMesh(CPDataSS* data) : m_pData(data) {
+  m_fMeshSize = kvqGetPvel(kMeshSizeParameter)->Float() * 1000.0f;
+  m_nWallBeamRefineLong = IntegerKey(L"墙梁网格纵向加密");
+  m_nWallBeamRefineTrans = IntegerKey(L"墙梁网格横向加密");
+  if (ExportTransferFlag != 0) m_nWallBeamRefineLong = m_nWallBeamRefineTrans = 0;
+  m_bRefineShortStretch = kvqGetPvel(kRefineShortParameter)->Int();
+}
+
+int32_t CPVornMesh::AddMeshJD(const SMeshOutJD& candidate) {
+  int32_t found = 0;
+  if (m_jdIndex.Find(candidate.Position(), found)) {
+    SMeshOutJD& registered = m_mapMeshJD.at(found);
+    if (!IsMovableType(candidate.eType) && IsMovableType(EffectiveType(registered))) {
+      registered.x = candidate.x;
+      registered.y = candidate.y;
+      registered.z = candidate.z;
+    }
+    return found;
+  }
+  const int32_t number = static_cast<int32_t>(m_mapMeshJD.size()) + 1;
+  SMeshOutJD& node = m_mapMeshJD[number];
+  node.nId = 0;
+  node.nNo = number;
+  node.x = candidate.x;
+  node.y = candidate.y;
+  node.z = candidate.z;
+  node.eType = candidate.eType;
+  node.fMove = 0.0f;
+  node.spWallType = std::make_shared<std::map<int32_t, EJDType>>();
+  m_jdIndex.Add(node.Position(), number);
+  return number;
+}
+
+CPVornMesh::EJDType CPVornMesh::EffectiveType(const SMeshOutJD& node) {
+  EJDType type = node.eType;
+  if (node.spWallType)
+    for (const auto& [wall, onWall] : *node.spWallType) type = std::min(type, onWall);
+  return type;
+}
+
+CPVornMesh::EJDType CPVornMesh::TypeOnWall(const SMeshOutJD& node, int32_t wallId) {
+  if (node.spWallType)
+    if (auto at = node.spWallType->find(wallId); at != node.spWallType->end()) return at->second;
+  return node.eType;
+}
+
+bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
+  return std::fabs(m_pData->GetNodeCoord(bar.NodeI()).z - m_pData->GetNodeCoord(bar.NodeJ()).z) > kSlopedBar;
+}
+
+std::vector<int32_t> CPVornMesh::WallOrder(std::map<int32_t, int32_t>& lineUse) const {
+  const CPDataSS& store = *m_pData;
+  std::map<int32_t, int32_t> openingUse;
+  for (const auto& [id, wall] : store.walls)
+    if (wall.HasOpening())
+      for (int32_t line : wall.boundary) ++openingUse[line];
+
+  std::vector<int32_t> collected;
+  std::set<int32_t> taken;
+  for (const WallColumnRecord* pier : ColumnsByOpeningEnds(store))
+    for (const kvq::model::WallPiece& piece : pier->wallPieces)
+      if (store.walls.Contains(piece.wallId) && taken.insert(piece.wallId).second) collected.push_back(piece.wallId);
+  for (const auto& [id, wall] : store.walls) {
+    if (taken.insert(id).second) collected.push_back(id);
+    for (int32_t line : wall.boundary) ++lineUse[line];
+  }
+
+  // From the top floor down; on a floor walls without an opening first, those whose grid lines
+  // touch fewer openings earlier, then by number; walls with an opening follow by number.
+  using Key = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+  auto keyOf = [&](int32_t id) {
+    const CPWA& wall = *store.walls.Find(id);
+    int32_t touched = 0;
+    if (!wall.HasOpening()) {
+      for (int32_t line : wall.boundary)
+        if (auto at = openingUse.find(line); at != openingUse.end()) touched += at->second;
+      touched = std::min(touched, 9);
+    }
+    return Key{store.floorCount - wall.floor, wall.HasOpening() ? 1 : 0, touched, wall.numberOnFloor};
+  };
+  std::vector<std::pair<Key, int32_t>> keyed;
+  for (int32_t id : collected) keyed.emplace_back(keyOf(id), id);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<int32_t> order;
+  for (const auto& [key, id] : keyed) order.push_back(id);
+  return order;
+}
+
+std::vector<int32_t> CPVornMesh::MeshWallsInOrder(const std::vector<int32_t>& order) {
+  std::vector<int32_t> deferred;
+  // The trace names each wall before it is meshed, so that after an abnormal end its last line
+  // names the wall being meshed.
+  std::FILE* trace = std::fopen(kTraceFile, "w");
+  if (trace == nullptr) LogWarning(LoadResString(kStrWallMeshTraceNotWritten), L"wallmesh.txt");
+  for (int32_t id : order) {
+    CPWA& wall = *m_pData->walls.Find(id);
+    if (wall.numberOnFloor < 0) continue;
+    if (trace != nullptr) {
+      std::fprintf(trace, "%d_%d_%d\n", wall.id, wall.floor, wall.numberOnFloor);
+      std::fflush(trace);
+    }
+    if (wall.InclineKind() != 0)
+      deferred.push_back(id);
+    else if (!wall.IsTopInclined())
+      MeshWallEdges(wall);
+    else if (wall.ArcCentreNode() != 0)
+      deferred.push_back(id);
+    else
+      MeshTopSlopedWall(wall);
+  }
+  if (trace != nullptr) std::fclose(trace);
+  return deferred;
+}
+
+void CPVornMesh::TakeRegisteredNodeIds(CPWA& wall) const {
+  if (!wall.mesh) return;
+  for (kvq::model::MeshPoint& point : wall.mesh->points) {
+    if (point.nodeId <= 0) continue;
+    if (auto at = m_mapMeshJD.find(point.nodeId); at != m_mapMeshJD.end()) point.nodeId = at->second.nId;
+  }
+}
+
+void CPVornMesh::RunWallMesher() {
+  std::map<int32_t, int32_t> lineUse;
+  const std::vector<int32_t> order = WallOrder(lineUse);
+
+  for (auto& [id, beam] : m_pData->beams)
+    if (beam.shellWall) MeshWallEdges(*beam.shellWall);
+
+  for (int32_t id : MeshWallsInOrder(order)) MeshInclinedWall(*m_pData->walls.Find(id));
+
+  MergeGridLineJD();
+  AlignBeamPlateJD();
+  AssignGridLineJDIds();
+  CollectWallLinks();
+  ResolveWallLinks(lineUse);
+
+  for (auto& [id, wall] : m_pData->walls) {
+    if (wall.numberOnFloor < 0) continue;
+    if (!wall.IsTopInclined() && wall.InclineKind() == 0)
+      BuildWallSuperElement(wall);
+    else
+      TakeRegisteredNodeIds(wall);
+  }
+  for (auto& [id, beam] : m_pData->beams)
+    if (beam.shellWall) BuildWallSuperElement(*beam.shellWall);
+
+  CopyToLinkedGridLines();
+}
+
+void CPVornMesh::CollectGridLineNodes(std::map<int, std::vector<int>>& lists) const {
+  for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
+    std::vector<int>& list = lists[lineId];
+    const CPWG* line = m_pData->FindGridLine(lineId);
+    for (int32_t number : onLine.nodes) {
+      const auto node = m_mapMeshJD.find(number);
+      if (node == m_mapMeshJD.end()) continue;
+      const int32_t id = node->second.nId;
+      if (line != nullptr && (id == line->nodeI || id == line->nodeJ)) continue;
+      if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+    }
+  }
+}

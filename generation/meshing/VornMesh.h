@@ -1,0 +1,146 @@
+#pragma once
+// The in-house wall mesher: divides every wall of a data store, and every plate that the transfer-beam
+// step gave a beam, into shell elements. Beside the meshes it writes into the walls it keeps its own
+// registry of mesh nodes (every node of every wall edge, its position, its kind on each wall that
+// uses it and the model node it becomes), shared by its steps. One mesher serves one run.
+//
+// Registries are keyed by ids (mesher numbers, wall and grid-line ids), never by addresses, so that
+// every run visits nodes and walls in the same order and numbers the model nodes alike.
+#include "model/NodePointIndex.h"
+#include "model/Point3f.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class CPBar;
+class CPDataSS;
+class CPWA;
+
+class CPVornMesh {
+ public:
+  // Kinds of mesh nodes; the smaller value takes precedence where two nodes meet.
+  enum EJDType : int32_t {
+    JD_CORNER = 0,       // end node of a wall edge
+    JD_FIXED = 1,        // a grid line's end added where no mesh node lay, or a sloped top's knee
+    JD_HOLE_BOTTOM = 2,  // opening corner at the sill on a side edge the opening touches
+    JD_HOLE_TOP = 3,     // opening corner at the head on such a side edge
+    JD_HOLE_START = 4,   // opening corner at its start on a horizontal edge the opening touches
+    JD_HOLE_END = 5,     // opening corner at its end on such an edge
+    JD_PROJ_START = 6,   // the opening's start projected onto a horizontal edge it does not touch
+    JD_PROJ_END = 7,     // its end projected so
+    JD_SEAM = 8,         // coupling-beam seam node on a side edge
+    JD_PROJ_BOTTOM = 9,  // the sill projected onto a side edge the opening does not touch
+    JD_PROJ_TOP = 10,    // the opening's head projected so
+    JD_EDGE = 11,        // ordinary edge node
+  };
+
+  // Edge codes of a wall in the mesher's registries.
+  enum EdgeCode : int32_t { kTopEdge = 0, kBottomEdge = 1, kStartSide = 2, kEndSide = 3 };
+
+  // A mesh node. The kind on each wall (or beam plate) that uses it is kept per wall id; merged
+  // nodes share one such map.
+  struct SMeshOutJD {
+    int32_t nId = 0;  // the model node it becomes; 0 until assigned
+    int32_t nNo = 0;  // mesher number, its key in m_mapMeshJD
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    EJDType eType = JD_EDGE;
+    float fMove = 0.0f;  // how far a merge moved it, mm
+    std::shared_ptr<std::map<int32_t, EJDType>> spWallType;
+
+    Point3f Position() const { return {x, y, z}; }
+  };
+
+  // The wall edges lying on one grid line and the mesh nodes placed on it.
+  struct SWGMeshJD {
+    std::set<std::pair<int32_t, int32_t>> walls;  // (wall id, edge code)
+    std::set<int32_t> nodes;                      // mesher numbers
+  };
+
+  // The coupling-beam seams of one wall: horizontal cuts above and below its opening, laid out by
+  // the edge-node step and traced through the mesh by the element step. Zero when first touched.
+  struct SWallSeam {
+    int32_t nUpSeam = 0;               // seams above the opening, at most 3
+    int32_t nDownSeam = 0;             // seams below it, at most 3
+    int32_t bUpSeamAtTop = 0;          // 1 when the upper list ended at the wall top
+    int32_t bDownSeamAtBottom = 0;     // 1 when the lower list was only the seam at the wall bottom
+    std::array<float, 3> fUpSeam{};    // heights above the wall bottom, ascending
+    std::array<float, 3> fDownSeam{};  // descending
+    // 1-based positions of the seam nodes in the sorted node lists of side edges 2 and 3.
+    std::array<int32_t, 3> nUpSeamJD2{}, nUpSeamJD3{}, nDownSeamJD2{}, nDownSeamJD3{};
+    // Per seam line the 1-based positions of its points in the wall's mesh, as many as it has.
+    std::array<std::vector<int32_t>, 3> nUpSeamLine;
+    std::array<std::vector<int32_t>, 3> nDownSeamLine;
+    std::array<int32_t, 4> nHoleCorner{};  // the opening's bottom-left, bottom-right, top-left, top-right
+    std::array<int32_t, 4> nHoleEnd{};     // exit nodes at its start and end on the bottom, then the top
+  };
+
+  // The ordered mesh nodes of one wall edge.
+  struct SWallEdgeJD {
+    int32_t nGridLine = 0;     // how many of the wall's boundary grid lines lie on the edge
+    std::vector<int32_t> vJD;  // mesher numbers from the edge's start
+  };
+
+  // Reads the mesher's settings.
+  explicit CPVornMesh(CPDataSS* data);
+  CPVornMesh(const CPVornMesh&) = delete;
+  CPVornMesh& operator=(const CPVornMesh&) = delete;
+
+  // The whole meshing run.
+  void RunWallMesher();
+  // Grid-line id → the model nodes on it between its ends (each once), for every grid line the
+  // mesher placed nodes on.
+  void CollectGridLineNodes(std::map<int, std::vector<int>>& lists) const;
+
+  // Registers a candidate node, or finds the registered node it coincides with (within 49 mm):
+  // a node of fixed kind moves a coinciding node of movable kind onto itself. Returns the number.
+  int32_t AddMeshJD(const SMeshOutJD& candidate);
+
+  static bool IsMovableType(EJDType type) { return type >= JD_PROJ_START && type != JD_SEAM; }
+  static bool IsHoleType(EJDType type) { return type >= JD_HOLE_BOTTOM && type <= JD_HOLE_END; }
+  // The smallest of the node's own kind and its kinds on every wall.
+  static EJDType EffectiveType(const SMeshOutJD& node);
+  // The node's kind on a wall, or its own kind when the wall has none.
+  static EJDType TypeOnWall(const SMeshOutJD& node, int32_t wallId);
+  // True when the bar's two end nodes differ in height by more than 200 mm.
+  bool IsBarSloped(const CPBar& bar) const;
+
+  // The steps of the run, in the order RunWallMesher calls them.
+  void MeshWallEdges(CPWA& wall);      // edge nodes of a level-topped wall or a beam plate
+  void MeshTopSlopedWall(CPWA& wall);  // a wall with a strongly sloped top
+  void MeshInclinedWall(CPWA& wall);   // inclined walls and arc walls with a sloped top
+  void MergeGridLineJD();              // nodes of neighbouring walls merged along grid lines
+  void AlignBeamPlateJD();             // beam plates' nodes aligned with the walls'
+  void AssignGridLineJDIds();          // model nodes for the mesh nodes on grid lines
+  void CollectWallLinks();             // links between non-matching wall meshes
+  void ResolveWallLinks(const std::map<int32_t, int32_t>& lineUse);
+  void BuildWallSuperElement(CPWA& wall);  // the elements of a wall or beam plate
+  void CopyToLinkedGridLines();            // mesh nodes copied to linked grid lines
+
+  std::map<int32_t, SWallSeam> m_mapWallSeam;  // by wall id
+  std::map<int32_t, SMeshOutJD> m_mapMeshJD;
+  std::map<int32_t, SWGMeshJD> m_mapWGMeshJD;
+  std::map<int32_t, std::map<int32_t, SWallEdgeJD>> m_mapWallJD;  // wall id → edge code → nodes
+  CPDataSS* m_pData = nullptr;
+  float m_fMeshSize = 0.0f;  // mm
+  int32_t m_nWallBeamRefineLong = 0;
+  int32_t m_nWallBeamRefineTrans = 0;
+  int32_t m_bRefineShortStretch = 0;
+  NodePointIndex m_jdIndex{49.0f};
+
+ private:
+  // The walls in the order they are meshed, and how many walls use each grid line.
+  std::vector<int32_t> WallOrder(std::map<int32_t, int32_t>& lineUse) const;
+  // Writes one line per meshed wall and meshes the level-topped and sloped-top walls; returns the
+  // walls put off to the polygon mesher.
+  std::vector<int32_t> MeshWallsInOrder(const std::vector<int32_t>& order);
+  // A wall meshed by the polygon or sloped-top meshers: its mesh points take the model nodes of
+  // their registered mesh nodes.
+  void TakeRegisteredNodeIds(CPWA& wall) const;
+};

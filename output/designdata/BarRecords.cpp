@@ -1,0 +1,365 @@
+// The design records of beams, columns and braces, floor by floor, with their floor-group lists and
+// envelope sets. A beam without a host number is built once and listed in the free group.
+#include "output/designdata/AnalysisParameters.h"
+#include "output/designdata/BuildContext.h"
+#include "output/designdata/BuildSteps.h"
+#include "output/designdata/MemberRules.h"
+
+#include "building/BeamForces.h"
+#include "model/Beam.h"
+#include "model/Brace.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/GridLine.h"
+#include "model/Wall.h"
+#include "specdef/records/SpecialDefinitions.h"
+#include "tower/Tower.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+namespace kvq::output {
+
+namespace {
+
+constexpr int kStructureParameter = 101;
+constexpr int32_t kBeamForceStructure = 10112;
+constexpr int32_t kSteelMaterial = 2;
+
+// Places in the tower's seismic grades: concrete columns, main beams, secondary beams, walls,
+// braces; steel columns, main beams, secondary beams, braces.
+constexpr int kColumnGrade = 0, kMainBeamGrade = 1, kSecondaryBeamGrade = 2, kWallGrade = 3, kBraceGrade = 4;
+constexpr int kSteelBraceGrade = 3;
+
+// The boundary grid lines of the walls with a host number, with their paired grid lines.
+std::set<int32_t> WallLines(const CPDataSS& store) {
+  std::set<int32_t> lines;
+  std::vector<int32_t> edge;
+  for (const auto& [id, wall] : store.walls) {
+    if (wall.HasNoHostNumber()) continue;
+    for (int32_t code = 0; code < 4; ++code) {
+      wall.EdgeGridLines(code, edge);
+      for (const int32_t line : edge) {
+        lines.insert(line);
+        if (const CPWG* grid = store.FindGridLine(line); grid != nullptr && grid->pairedLine != 0)
+          lines.insert(grid->pairedLine);
+      }
+    }
+  }
+  return lines;
+}
+
+bool OnWallLine(const std::set<int32_t>& wallLines, const CPBar& bar) {
+  if (bar.gridLine == nullptr) return false;
+  return wallLines.count(bar.gridLine->id) != 0 ||
+         (bar.gridLine->pairedLine != 0 && wallLines.count(bar.gridLine->pairedLine) != 0);
+}
+
+void FillCommon(const CPBar& bar, kvq::output::BarCommon& record) {
+  record.Id = bar.id;
+  record.NodeI = bar.NodeI();
+  record.NodeJ = bar.NodeJ();
+  record.Floor = bar.floor;
+  record.Tower = bar.tower;
+  record.DesignFloor = bar.floor;
+  record.FloorNo = bar.numberOnFloor;
+  record.SectId = bar.section ? bar.section->id : 0;
+  record.MatKind = DesignMaterialKind(bar.material);
+  record.ConcGrade = ConcreteGradeOf(bar.material);
+  record.SteelGrade = SteelGradeOf(bar.material);
+}
+
+std::vector<std::pair<int32_t, float>> BarTemperatureLoads(const CPBar& bar) {
+  std::vector<std::pair<int32_t, float>> loads;
+  AppendTemperatureLoads(bar.lineLoads, loads);
+  return loads;
+}
+
+// Appends the id to a group list and gives its 1-based place there.
+int32_t Listed(std::vector<int32_t>& list, int32_t id) {
+  list.push_back(id);
+  return static_cast<int32_t>(list.size());
+}
+
+template <class Record>
+void FillExtras(const MemberExtras& extras, Record& record) {
+  record.LiveReduce = extras.liveReduce;
+  record.LiveGrav = extras.liveGrav;
+  record.Case8Load = extras.case8Load;
+  record.Case9Load = extras.case9Load;
+  record.Case40Load = extras.case40Load;
+  record.FireNo = extras.fireNo;
+  record.Fire1 = extras.fire[0];
+  record.Fire2 = extras.fire[1];
+  record.Fire3 = extras.fire[2];
+  record.Fire4 = extras.fire[3];
+}
+
+template <class Record>
+void FillRebar(int kind, const CPBar& bar, const StructureTowerInfo::STow* tower, Record& record) {
+  const RebarCodes codes = MemberRebarCodes(kind, bar, tower);
+  record.MainRebar = codes.main;
+  record.StirrupRebar = codes.stirrup;
+}
+
+// The beam's places among the tower's grades: coupling beams take the walls', frame beams the main
+// beams', other beams the secondary beams'; steel beams the steel grades.
+int BeamGradePlace(const SpecialDefine::SBeam& definition, bool steel, bool& steelGrades) {
+  steelGrades = false;
+  if (std::abs(definition.couplingBeam) == 1) return kWallGrade;
+  const int transfer = std::abs(definition.transferBeam);
+  const bool frame = definition.role == 1 || definition.role == 3 || transfer == 1 || transfer == 2;
+  steelGrades = steel;
+  return frame ? kMainBeamGrade : kSecondaryBeamGrade;
+}
+
+class BarBuilder {
+ public:
+  explicit BarBuilder(BuildContext& context)
+      : context_(context), set_(context.set), wallLines_(WallLines(context.store)) {}
+
+  void Beams() {
+    const bool forces = IntParameter(kStructureParameter) == kBeamForceStructure;
+    for (int floor = 1; floor <= set_.FloorCount; ++floor) {
+      FloorForces floorForces;
+      if (forces) floorForces.Fetch(floor);
+      for (const auto& [id, beam] : context_.store.beams) {
+        const bool free = beam.HasNoHostNumber();
+        // A beam without a host number is built once, with the first floor.
+        if ((free ? floor != 1 : beam.floor != floor) || context_.LeftOut(beam)) continue;
+        std::vector<int32_t>& list = free ? set_.FreeGroup.Beams : set_.FloorGroups[floor - 1].Beams;
+        DsdBeam& record = set_.BeamMap[id] = BeamRecord(beam, floorForces);
+        record.SeqNo = Listed(list, id);
+        if (context_.TakesPartInEnvelope(beam)) set_.EnvBeams.insert(id);
+      }
+    }
+  }
+
+  void Columns() {
+    for (int floor = 1; floor <= set_.FloorCount; ++floor)
+      for (const auto& [id, column] : context_.store.columns) {
+        if (column.floor != floor || context_.LeftOut(column)) continue;
+        DsdColumn& record = set_.ColumnMap[id] = ColumnRecord(column);
+        record.SeqNo = Listed(set_.FloorGroups[floor - 1].Columns, id);
+        if (context_.TakesPartInEnvelope(column)) set_.EnvColumns.insert(id);
+      }
+  }
+
+  void Braces() {
+    for (int floor = 1; floor <= set_.FloorCount; ++floor)
+      for (const auto& [id, brace] : context_.store.braces) {
+        if (brace.floor != floor || context_.LeftOut(brace)) continue;
+        DsdBrace& record = set_.BraceMap[id] = BraceRecord(brace);
+        record.SeqNo = Listed(set_.FloorGroups[floor - 1].Braces, id);
+        if (context_.TakesPartInEnvelope(brace)) set_.EnvBraces.insert(id);
+      }
+  }
+
+ private:
+  // The two beam-force lists of a floor (entry n - 1 for beam n on the floor).
+  struct FloorForces {
+    std::vector<float> a, b;
+    int count = 0;
+    void Fetch(int floor) {
+      a.assign(MxldStructLoad::kCapacity, 0.0f);
+      b.assign(MxldStructLoad::kCapacity, 0.0f);
+      count = MxldStructLoad::GetBeamForce(floor, a.data(), b.data());
+    }
+  };
+
+  // A concrete frame-supporting column or brace (transfer column, frame-support mark) of a tower
+  // in its bottom strengthening zone, with the zone more than two floors above the embedding.
+  bool InStrengtheningZone(bool steel, int32_t supportMark, const StructureTowerInfo::STow* tower) const {
+    return !steel && supportMark != 0 && context_.zoneFloors > 2 && tower != nullptr && tower->bDBJQ != 0;
+  }
+
+  DsdBeam BeamRecord(const CPBE& beam, const FloorForces& forces) {
+    SpecialDefine::SBeam definition;
+    if (beam.hostEntityId != 0) GetSBeam(beam.hostEntityId, definition);
+    const StructureTowerInfo::STow* tower = context_.Tower(beam.floor, beam.tower);
+
+    DsdBeam record;
+    FillCommon(beam, record);
+    bool steelGrades = false;
+    const int place = BeamGradePlace(definition, record.MatKind == kSteelMaterial, steelGrades);
+    const int32_t towerGrade = !tower ? 0 : steelGrades ? tower->nSteelKZ[place] : tower->nKZ[place];
+    const int32_t towerGrade2 = !tower ? 0 : steelGrades ? tower->nSteelKZGZ[place] : tower->nKZGZ[place];
+    record.SeisGrade = SeismicGrade(definition.seismicGrade, tower, towerGrade);
+    record.SeisGrade2 = SeismicGrade(definition.detailingSeismicGrade, tower, towerGrade2);
+    record.Attr56 = beam.specialKind;
+    record.Attr60 = beam.couplingBeam;
+    record.FloorConcGrade = FloorConcreteGrade(context_, beam.floor, kBeamKind);
+    FillRebar(kBeamKind, beam, tower, record);
+    record.SpecKind = std::abs(definition.noRedistribution);
+    record.CouplingCode =
+        (std::abs(definition.couplingBeam) % 2 == 1 ? 1 : 0) + 10 * std::abs(definition.couplingRebarForm);
+    const int32_t transfer = std::abs(definition.transferBeam);
+    record.SpecSel = transfer == 1 || transfer == 2 ? transfer : 0;
+    record.SpecUnits = definition.portalFrameBeam;
+    record.SpecTens = definition.dissipativeBeam;
+    record.Attr96 = beam.stiffAmplify;
+    record.SpecF8 = definition.torsionReduction;
+    record.SpecF9 = definition.redistributionFactor;
+    record.OnWallLine = OnWallLine(wallLines_, beam) ? 1 : 0;
+    record.Length = beam.hostLength > 0.0f ? beam.hostLength : Metres(beam.Length(0));
+    FillArcCentre(context_.store, beam.ArcCentreNode(), record);
+    record.Offset1 = Metres(beam.offset2);
+    record.Offset2 = Metres(beam.offset3);
+    record.RigidCount = beam.extraFlag;
+    if (beam.numberOnFloor >= 1 && beam.numberOnFloor <= forces.count) {
+      record.ForceA = forces.a[beam.numberOnFloor - 1];
+      record.ForceB = forces.b[beam.numberOnFloor - 1];
+    }
+    for (int i = 0; i < 3; ++i) {
+      record.EndZone[i] = Metres(beam.endOffsetI[i]);
+      record.EndZone[3 + i] = Metres(beam.endOffsetJ[i]);
+    }
+    record.SpecF15 = definition.importanceFactor;
+    record.Spec18Is1 = IsOne(definition.civilDefence);
+    record.Spec19 = std::abs(definition.performanceType);
+    record.Spec21 = std::abs(definition.spaceStructureKind);
+    record.Spec22 = std::abs(definition.trussMemberRole);
+    record.Spec20 = definition.solidElement;
+    record.Spec23Is1 = IsOne(definition.craneBeam);
+    record.Spec24 = definition.couplingSteelPlate;
+    record.Spec25 = definition.verticalSeismic;
+    FillDigitClasses(definition.performanceLevel, record);
+    record.Spec27Is1 = IsOne(definition.plasticDissipative);
+    record.Spec28 = std::abs(definition.widthThicknessClass);
+    record.Spec29 = std::abs(definition.ductilityClass);
+    record.SpecF30 = definition.betaE;
+    record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
+    const MemberExtras extras = MemberExtrasOf(context_, kBeamKind, beam, BarTemperatureLoads(beam));
+    FillExtras(extras, record);
+    record.AHwRatio = extras.aHwRatio;
+    record.CaseFactors = extras.caseFactors;
+    record.CaseFactorCount = static_cast<int32_t>(record.CaseFactors.size());
+
+    SpecialDefine::SCombBeam composite;
+    if (beam.hostEntityId != 0 && GetSCombBeam(beam.hostEntityId, composite) && composite.be > 0 && composite.hc1 > 0)
+      set_.CompBeamMap[beam.id] = {composite.be,    composite.hc1,   composite.hc2,   composite.tb,    composite.bb,
+                                   composite.stud1, composite.stud2, composite.stud3, composite.stud4, composite.stud5};
+    return record;
+  }
+
+  DsdColumn ColumnRecord(const CPCL& column) {
+    SpecialDefine::SColumn definition;
+    if (column.hostEntityId != 0) GetSColumn(column.hostEntityId, definition);
+    const StructureTowerInfo::STow* tower = context_.Tower(column.floor, column.tower);
+
+    DsdColumn record;
+    FillCommon(column, record);
+    const bool steel = record.MatKind == kSteelMaterial;
+    const int32_t towerGrade = !tower ? 0 : steel ? tower->nSteelKZ[kColumnGrade] : tower->nKZ[kColumnGrade];
+    const int32_t towerGrade2 = !tower ? 0 : steel ? tower->nSteelKZGZ[kColumnGrade] : tower->nKZGZ[kColumnGrade];
+    const auto grade =
+        InStrengtheningZone(steel, definition.transferColumn, tower) ? &SeismicGradeInZone : &SeismicGrade;
+    record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
+    record.SeisGrade = grade(definition.seismicGrade, tower, towerGrade);
+    record.SeisGrade2 = grade(definition.detailingSeismicGrade, tower, towerGrade2);
+    record.Attr60 = column.upFloorCount;
+    record.Attr64 = column.sectionType10;
+    record.Attr68 = column.constructionStage;
+    record.FloorConcGrade = FloorConcreteGrade(context_, column.floor, kColumnKind);
+    FillRebar(kColumnKind, column, tower, record);
+    record.SpecB = IsOne(definition.cornerColumn);
+    record.SpecC = definition.transferColumn;
+    record.SpecD = definition.portalFrameColumn;
+    record.Attr100 = {column.muX, column.muY, column.muX2, column.muY2};
+    const float length = Metres(column.Length(0));
+    record.LengthX = column.calcLenX > 0.0f ? Metres(column.calcLenX) : length;
+    record.LengthY = column.calcLenY > 0.0f ? Metres(column.calcLenY) : length;
+    record.OnWallLine = OnWallLine(wallLines_, column) ? 1 : 0;
+    record.Attr128 = {column.endCodeI, column.endCodeJ, column.extraFlag};
+    record.SpecE = definition.axialRatioLimitDelta;
+    record.SpecF = definition.horizontalTransfer;
+    record.SpecG = std::fabs(definition.shearFactorX);
+    record.SpecH = std::fabs(definition.shearFactorY);
+    record.Offset1 = Metres(column.offset2);
+    record.Offset2 = Metres(column.offset3);
+    record.SpecI = definition.siloSupport;
+    record.SpecJ = std::fabs(definition.importanceFactor);
+    record.SpecK = {IsOne(definition.civilDefence), std::abs(definition.performanceType),
+                    std::abs(definition.spaceStructureKind), std::abs(definition.trussMemberRole)};
+    record.SpecL = definition.solidElement;
+    record.SpecM = definition.verticalSeismic;
+    record.SpecN = definition.windColumn;
+    FillDigitClasses(definition.performanceLevel, record);
+    record.SpecO = IsOne(definition.plasticDissipative);
+    record.SpecP = std::abs(definition.widthThicknessClass);
+    record.SpecQ = std::abs(definition.ductilityClass);
+    record.SpecR = std::fabs(definition.betaE);
+    record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
+    const MemberExtras extras = MemberExtrasOf(context_, kColumnKind, column, BarTemperatureLoads(column));
+    FillExtras(extras, record);
+    record.AHwRatio = extras.aHwRatio;
+    return record;
+  }
+
+  DsdBrace BraceRecord(const CPBR& brace) {
+    SpecialDefine::SBrace definition;
+    if (brace.hostEntityId != 0) GetSBrace(brace.hostEntityId, definition);
+    const StructureTowerInfo::STow* tower = context_.Tower(brace.floor, brace.tower);
+
+    DsdBrace record;
+    FillCommon(brace, record);
+    const bool steel = record.MatKind == kSteelMaterial;
+    const int32_t towerGrade = !tower ? 0 : steel ? tower->nSteelKZ[kSteelBraceGrade] : tower->nKZ[kBraceGrade];
+    const int32_t towerGrade2 = !tower ? 0 : steel ? tower->nSteelKZGZ[kSteelBraceGrade] : tower->nKZGZ[kBraceGrade];
+    const auto grade =
+        InStrengtheningZone(steel, definition.frameSupportColumn, tower) ? &SeismicGradeInZone : &SeismicGrade;
+    record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
+    record.SeisGrade = grade(definition.seismicGrade, tower, towerGrade);
+    record.SeisGrade2 = grade(definition.detailingSeismicGrade, tower, towerGrade2);
+    record.Attr60 = brace.upFloorCount;
+    record.Attr64 = brace.sectionType10;
+    record.Attr68 = brace.constructionStage;
+    record.FloorConcGrade = FloorConcreteGrade(context_, brace.floor, kBraceKind);
+    FillRebar(kBraceKind, brace, tower, record);
+    // The layout is a signed two-bit field: its bits read 1 for a chevron, 2 for a cross.
+    const int32_t layoutBits = definition.braceLayout & 3;
+    record.SpecB = layoutBits == 1 ? 1 : 0;
+    record.CrossLayout = layoutBits == 2 ? 1 : 0;
+    record.RigidCount = brace.extraFlag;
+    record.Attr100 = brace.endCodeI;
+    record.Attr104 = brace.endCodeJ;
+    record.LengthX = record.LengthY = Metres(brace.Length(0));
+    record.SpecC = definition.horizontalTransfer;
+    record.SpecD = IsOne(definition.cornerColumn);
+    record.SpecE = std::fabs(definition.importanceFactor);
+    record.SpecF = std::abs(definition.trussMemberRole);
+    record.SpecG = std::abs(definition.frameSupportColumn);
+    record.SpecH = IsOne(definition.civilDefence);
+    record.SpecI = std::abs(definition.performanceType);
+    record.SpecJ = std::abs(definition.spaceStructureKind);
+    record.SpecK = std::abs(definition.trussMemberRole);
+    record.SpecL = definition.verticalSeismic;
+    record.SpecM = definition.forceMode;
+    FillDigitClasses(definition.performanceLevel, record);
+    record.SpecN = IsOne(definition.plasticDissipative);
+    record.SpecO = std::abs(definition.widthThicknessClass);
+    record.SpecP = std::abs(definition.ductilityClass);
+    record.SpecQ = std::fabs(definition.betaE);
+    record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
+    FillExtras(MemberExtrasOf(context_, kBraceKind, brace, BarTemperatureLoads(brace)), record);
+    return record;
+  }
+
+  BuildContext& context_;
+  CToQelmData& set_;
+  const std::set<int32_t> wallLines_;
+};
+
+}  // namespace
+
+void BuildBars(BuildContext& context) {
+  context.set.FloorGroups.assign(static_cast<std::size_t>(std::max(context.set.FloorCount, 0)), {});
+  BarBuilder builder(context);
+  builder.Beams();
+  builder.Columns();
+  builder.Braces();
+}
+
+}  // namespace kvq::output

@@ -1,0 +1,62 @@
+#pragma once
+// What the steps of building the design data share: the record set and the data store it is built
+// from, the rules that decide which members take part (stairs, envelope design), the tower data of
+// the floors and the host floor each natural floor stands on.
+#include "output/designdata/CToQelmData.h"
+
+#include <cstdint>
+#include <vector>
+
+class CPDataSS;
+class CPObj;
+class CPMat;
+namespace StructureTowerInfo {
+struct STow;
+}
+
+namespace kvq::output {
+
+class BuildContext {
+ public:
+  // Reads the analysis parameters, the design-control key and the floor table once.
+  BuildContext(CToQelmData& set, CPDataSS& store);
+
+  CToQelmData& set;
+  CPDataSS& store;
+
+  // Stair rule: with "考虑楼梯本身计算" = 0 members without a host entity are left out.
+  bool LeftOut(const CPObj& member) const;
+  // Envelope rule: every member takes part when parameter 1501 is on and the envelope set is
+  // empty; otherwise the (standard floor, host number) pairs of the set.
+  bool TakesPartInEnvelope(const CPObj& member) const;
+
+  // The standard floor of a natural floor; 0 outside the floor table.
+  int StandardFloor(int floor) const;
+  // The tower data's record of a tower on a natural floor; null when it has none.
+  const StructureTowerInfo::STow* Tower(int floor, int tower) const;
+  // The record set's tower floor of (floor, tower); null when the tower data made none.
+  DsdTowerFloor* TowerRecord(int floor, int tower) const;
+
+  bool qt3dRun = false;
+  int basementFloors = 0;  // analysis parameter 104
+  int zoneFloors = 0;      // analysis parameter 105 minus parameter 106
+
+ private:
+  bool envelopeAll_ = false;
+  bool keepMembersWithoutHost_ = true;
+  std::vector<int32_t> standardFloors_;  // index natural floor - 1
+};
+
+// Material kind as the design records carry it: 1 concrete, 2 steel, 3 steel-concrete, 4; for any
+// other kind the material's own kind code. 0 without a material.
+int32_t DesignMaterialKind(const CPMat* material);
+int32_t ConcreteGradeOf(const CPMat* material);
+int32_t SteelGradeOf(const CPMat* material);
+
+// The numbered sub-regions of a wall panel or slab, in index order, from the pipeline's numbers.
+std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member);
+
+// Millimetres to metres.
+inline float Metres(float millimetres) { return millimetres * 0.001f; }
+
+}  // namespace kvq::output

@@ -1,0 +1,24 @@
+// Building the design data of a generation run, step by step in a fixed order: towers, nodes and
+// their sums, link node pairs, the member records of every floor with their groups, wall panels,
+// and the basement towers last.
+#include "output/designdata/DesignDataBuild.h"
+
+#include "output/designdata/BuildContext.h"
+#include "output/designdata/BuildSteps.h"
+
+#include "model/RunFlags.h"
+
+void BuildToQelmData(CToQelmData& set) {
+  if (set.Source == nullptr) return;
+  kvq::output::BuildContext context(set, *set.Source);
+  context.qt3dRun = GenQt3dRun != 0;
+  kvq::output::BuildTowerFloors(context);
+  kvq::output::BuildNodesAndTowerSums(context);
+  kvq::output::BuildLinkNodePairs(context);
+  kvq::output::BuildBars(context);
+  kvq::output::BuildWalls(context);
+  kvq::output::BuildSlabs(context);
+  kvq::output::BuildLinks(context);
+  kvq::output::BuildPanels(context);
+  kvq::output::AssignBasementTowers(context);
+}

@@ -1,0 +1,222 @@
+// The tower floors of the design data and what they sum: node totals and weights, and the loads of
+// nodes and members per load case.
+#include "output/designdata/BuildContext.h"
+#include "output/designdata/BuildSteps.h"
+
+#include "building/ModelRelationExport.h"
+#include "model/Beam.h"
+#include "model/Brace.h"
+#include "model/CPLoad.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Node.h"
+#include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/OutputStringIds.h"
+#include "tower/Tower.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace kvq::output {
+
+namespace {
+
+using TowerKey = std::pair<int32_t, int32_t>;  // (floor, tower)
+
+constexpr int kCapacity = DsdTowerFloor::kListCapacity;
+constexpr uint32_t kNoMassCode = 0xFFFFFFFEu;
+
+std::set<TowerKey> PresentTowers(const CPDataSS& store) {
+  std::set<TowerKey> present;
+  for (const auto& [id, node] : store.nodes) present.insert({node.floor, node.tower});
+  return present;
+}
+
+// Copies the links to present towers, at most the list's capacity; the rest is reported.
+void CopyRelated(const std::vector<kvq::tower::TowerLink>& links, const std::set<TowerKey>& present, int floor,
+                 int tower, int32_t& count, std::array<int32_t, kCapacity>& floors,
+                 std::array<int32_t, kCapacity>& towers) {
+  int dropped = 0;
+  for (const kvq::tower::TowerLink& link : links) {
+    if (present.count({link.floor, link.tower}) == 0) continue;
+    if (count == kCapacity) {
+      ++dropped;
+      continue;
+    }
+    floors[count] = link.floor;
+    towers[count] = link.tower;
+    ++count;
+  }
+  if (dropped > 0) LogWarning(LoadResString(kStrDesignDataRelatedTowersFull), floor, tower, kCapacity, dropped);
+}
+
+bool MoreThanOneRelated(int (*relation)(int, std::vector<int32_t>&), int floor) {
+  std::vector<int32_t> floors;
+  return relation(floor, floors) > 1;
+}
+
+bool CarriesMass(const CPJD& node) {
+  return node.rigidFloor >= 0 && static_cast<uint32_t>(node.masterCode) < kNoMassCode;
+}
+
+bool IsCaseOfSum(int32_t code) {
+  return (code >= 100 && code <= 399) || code == 411 || code == 421 || code == 431 || code == 441;
+}
+
+// The load-case sums of the tower floors: the entry of a case code, made on its first meeting.
+class CaseSums {
+ public:
+  void Add(int32_t floor, int32_t tower, DsdTowerFloor& record, int32_t code, float x, float y, float z) {
+    if (code == 101 || code == 411) {
+      record.Case101X += x;
+      record.Case101Y += y;
+    } else if (code == 103 || code == 431) {
+      record.Case103X += x;
+      record.Case103Y += y;
+    }
+    if (!IsCaseOfSum(code)) return;
+    const int index = Entry(floor, tower, record, code);
+    if (index < 0) return;
+    record.CaseSum[index][0] += x;
+    record.CaseSum[index][1] += y;
+    record.CaseSum[index][2] += z;
+  }
+
+ private:
+  int Entry(int32_t floor, int32_t tower, DsdTowerFloor& record, int32_t code) {
+    const auto key = std::make_tuple(code, tower, floor);
+    const auto found = entries_.find(key);
+    if (found != entries_.end()) return found->second;
+    int index = -1;
+    if (record.CaseCount < kCapacity) {
+      index = record.CaseCount++;
+      record.CaseCode[index] = code;
+    } else {
+      LogWarning(LoadResString(kStrDesignDataCaseCodesFull), floor, tower, kCapacity, code);
+    }
+    entries_.emplace(key, index);
+    return index;
+  }
+
+  std::map<std::tuple<int32_t, int32_t, int32_t>, int> entries_;  // (code, tower, floor) -> index, -1 not kept
+};
+
+// The node's totals and, when it carries mass, its weights, added to a tower floor.
+void AddNodeTotals(const CPJD& node, const DsdNode& record, DsdTowerFloor& tower) {
+  tower.TotalMaxSum += record.TotalMax;
+  if (!CarriesMass(node)) return;
+  tower.Weight1 += 0.1f * node.deadTotal;
+  tower.Weight2 += 0.1f * node.liveTotal;
+  tower.Weight3 += 0.1f * node.liveMassTotal;
+}
+
+DsdNode NodeRecord(const CPDataSS& store, const CPJD& node) {
+  DsdNode record;
+  const Point3f at = store.GetNodeCoord(node.id);
+  record.Floor = node.floor;
+  record.X = Metres(at.x);
+  record.Y = Metres(at.y);
+  record.Z = Metres(at.z);
+  record.Total1 = node.deadTotal;
+  record.Total2 = node.liveTotal;
+  record.TotalMax = std::max({node.addedMass[0], node.addedMass[1], node.addedMass[2]});
+  record.NodeNo = node.numberOnFloor;
+  record.KindFlag = node.kind == kSupportNode || node.kind == kWallBottomSupportNode ? 1 : 0;
+  return record;
+}
+
+bool HasFloorAndTower(const CPObj& object) { return object.floor > 0 && object.tower != 0; }
+
+// A member load resolved to global X and Y: its resultant along the local axis its direction names.
+std::pair<float, float> GlobalXY(const CPBar& member, const CPLoadLn& load) {
+  kvq::model::Axis3f axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  member.GetLocalAxes(axes[0], axes[1], axes[2]);
+  if (load.direction < 1 || load.direction > 3) return {0.0f, 0.0f};
+  const kvq::model::Axis3f& axis = axes[load.direction - 1];
+  const float value = load.Resultant(Metres(member.Length(0)));
+  return {value * axis[0], value * axis[1]};
+}
+
+}  // namespace
+
+void BuildTowerFloors(BuildContext& context) {
+  CToQelmData& set = context.set;
+  set.FloorCount = context.store.floorCount;
+  const std::set<TowerKey> present = PresentTowers(context.store);
+  set.TowerFloors.assign(static_cast<std::size_t>(std::max(set.FloorCount, 0)), {});
+  const StructureTowerInfo::CPTowPre& towers = *GetTowerData();
+  for (int floor = 1; floor <= set.FloorCount; ++floor) {
+    if (floor > static_cast<int>(towers.m_vFlrTow.size())) break;
+    for (const auto& [number, tower] : towers.m_vFlrTow[floor - 1]) {
+      if (number > 1) set.HasMultiTower = 1;
+      if (present.count({floor, number}) == 0) continue;
+      DsdTowerFloor& record = set.TowerFloors[floor - 1][number];
+      CopyRelated(tower.vUpTow, present, floor, number, record.Rel1Count, record.Rel1Floor, record.Rel1Tower);
+      CopyRelated(tower.vDownTow, present, floor, number, record.Rel2Count, record.Rel2Floor, record.Rel2Tower);
+      record.TowerHeight = Metres(static_cast<float>(tower.nTowH));
+      float bottom = 0.0f, top = 0.0f;
+      if (StructureTowerInfo::GetTowerQ(floor, number, bottom, top)) record.TowerBottom = bottom;
+      record.Strengthened = tower.bJQ;
+      record.BottomZone = tower.bDBJQ;
+      record.Transition = tower.bGDC;
+      record.ConstrainedEdge = tower.bYBZ;
+    }
+  }
+  for (int floor = 1; floor <= set.FloorCount && set.HasFloorRelations == 0; ++floor)
+    if (MoreThanOneRelated(&StructModelRelationExport::RelUpFlr, floor) ||
+        MoreThanOneRelated(&StructModelRelationExport::RelDwFlr, floor))
+      set.HasFloorRelations = 1;
+}
+
+void BuildNodesAndTowerSums(BuildContext& context) {
+  CToQelmData& set = context.set;
+  const CPDataSS& store = context.store;
+  CaseSums sums;
+  for (const auto& [id, node] : store.nodes) {
+    const DsdNode& record = set.NodeMap[id] = NodeRecord(store, node);
+    if (!HasFloorAndTower(node)) continue;
+    DsdTowerFloor* tower = context.TowerRecord(node.floor, node.tower);
+    if (tower == nullptr) continue;
+    AddNodeTotals(node, record, *tower);
+    for (const auto& [loadCase, load] : node.loads) {
+      if (load == nullptr) continue;
+      sums.Add(node.floor, node.tower, *tower, std::abs(loadCase), load->components[0], load->components[1],
+               load->components[2]);
+    }
+  }
+
+  std::vector<const CPBar*> members;
+  for (const auto& [id, column] : store.columns) members.push_back(&column);
+  for (const auto& [id, beam] : store.beams) members.push_back(&beam);
+  for (const auto& [id, brace] : store.braces) members.push_back(&brace);
+
+  std::set<int32_t> met;
+  for (const CPBar* member : members) {
+    DsdTowerFloor* tower = HasFloorAndTower(*member) ? context.TowerRecord(member->floor, member->tower) : nullptr;
+    for (const int32_t end : {member->NodeI(), member->NodeJ()}) {
+      if (!met.insert(end).second) continue;
+      const CPJD* node = store.FindNode(end);
+      if (tower == nullptr || node == nullptr || HasFloorAndTower(*node)) continue;
+      AddNodeTotals(*node, set.NodeMap[end], *tower);
+    }
+  }
+  for (const CPBar* member : members) {
+    DsdTowerFloor* tower = HasFloorAndTower(*member) ? context.TowerRecord(member->floor, member->tower) : nullptr;
+    if (tower == nullptr) continue;
+    for (const auto& [loadCase, load] : member->lineLoads) {
+      const int32_t code = std::abs(loadCase);
+      if (load == nullptr || code < 100 || code > 399) continue;
+      const auto [x, y] = GlobalXY(*member, *load);
+      sums.Add(member->floor, member->tower, *tower, code, x, y, 0.0f);
+    }
+  }
+}
+
+}  // namespace kvq::output

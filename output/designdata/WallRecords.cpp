@@ -1,0 +1,260 @@
+// The design records of coupling beams formed in walls, of design walls and of wall panels.
+#include "output/designdata/AnalysisParameters.h"
+#include "output/designdata/BuildContext.h"
+#include "output/designdata/BuildSteps.h"
+#include "output/designdata/MemberRules.h"
+
+#include "model/CPMat.h"
+#include "model/DataStore.h"
+#include "model/Wall.h"
+#include "model/WallBeamRecords.h"
+#include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/OutputStringIds.h"
+#include "specdef/records/SpecialDefinitions.h"
+#include "tower/Tower.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace kvq::output {
+
+namespace {
+
+constexpr int kWallGrade = 3;  // place of walls among the tower's concrete grades
+constexpr int32_t kFixedModulusMaterial = 4;
+
+// In the QT3D run the walls of the fixed-modulus material carry no design members.
+bool SkippedInQt3d(const BuildContext& context, const CPWA& wall) {
+  return context.qt3dRun && wall.material != nullptr && wall.material->Kind() == kFixedModulusMaterial;
+}
+
+std::vector<std::pair<int32_t, float>> WallTemperatureLoads(const CPWA& wall) {
+  std::vector<std::pair<int32_t, float>> loads;
+  for (const auto& [line, list] : wall.lineLoads) AppendTemperatureLoads(list, loads);
+  return loads;
+}
+
+class WallBuilder {
+ public:
+  explicit WallBuilder(BuildContext& context) : context_(context), set_(context.set), store_(context.store) {}
+
+  void WallBeams(int floor) {
+    std::vector<int32_t> merged;
+    for (const auto& [id, source] : store_.wallBeams) {
+      const CPWA* wall = CarryingWall(source);
+      if (wall == nullptr || wall->floor != floor || SkippedInQt3d(context_, *wall) || context_.LeftOut(*wall))
+        continue;
+      if (source.sourceKey != 0) {
+        merged.push_back(id);
+        continue;
+      }
+      DsdWallBeam& record = set_.WallBeamMap[id] = CouplingBeamRecord(id, source, *wall);
+      record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].WallBeams.size()) + 1;
+      set_.FloorGroups[floor - 1].WallBeams.push_back(id);
+      if (context_.TakesPartInEnvelope(*wall)) set_.EnvWallBeams.insert(id);
+    }
+    for (const int32_t id : merged) Merge(id, store_.wallBeams.at(id));
+    // A merged record carries its main record's values, with its own length.
+    for (const int32_t id : merged) {
+      const int32_t main = store_.wallBeams.at(id).sourceKey;
+      const auto found = set_.WallBeamMap.find(main);
+      if (found == set_.WallBeamMap.end()) continue;
+      DsdWallBeam& record = set_.WallBeamMap[id];
+      const float length = record.Length;
+      record = found->second;
+      record.Id = id;
+      record.Length = length;
+      record.MergeCount = -main;
+      record.Merged = {};
+    }
+  }
+
+  void DesignWalls(int floor) {
+    for (const auto& [id, source] : store_.wallColumns) {
+      if (source.wallPieces.empty()) continue;
+      const CPWA* first = store_.walls.Find(source.wallPieces.front().wallId);
+      if (first == nullptr || first->floor != floor || SkippedInQt3d(context_, *first) || context_.LeftOut(*first))
+        continue;
+      DsdWall& record = set_.WallMap[id] = DesignWallRecord(id, source, *first);
+      record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].Walls.size()) + 1;
+      set_.FloorGroups[floor - 1].Walls.push_back(id);
+      for (const kvq::model::WallPiece& piece : source.wallPieces) {
+        const CPWA* wall = store_.walls.Find(piece.wallId);
+        if (wall != nullptr && context_.TakesPartInEnvelope(*wall)) {
+          set_.EnvWalls.insert(id);
+          break;
+        }
+      }
+    }
+  }
+
+ private:
+  const CPWA* CarryingWall(const WallBeamRecord& source) const {
+    return source.firstWalls.count > 0 ? store_.walls.Find(source.firstWalls.ids[0]) : nullptr;
+  }
+
+  // A record merged into a main record: its own length and the main's id; the main counts it.
+  void Merge(int32_t id, const WallBeamRecord& source) {
+    DsdWallBeam& record = set_.WallBeamMap[id];
+    record.Id = id;
+    record.Length = Metres(source.height);
+    record.MergeCount = -source.sourceKey;
+    const auto main = set_.WallBeamMap.find(source.sourceKey);
+    if (main == set_.WallBeamMap.end()) return;
+    DsdWallBeam& into = main->second;
+    // The main record lists at most nine; a record beyond them stays merged but is not listed.
+    if (into.MergeCount >= DsdWallBeam::kMergedCapacity) {
+      LogWarning(LoadResString(kStrDesignDataMergedBeamsFull), into.Id, DsdWallBeam::kMergedCapacity, id);
+      return;
+    }
+    into.Merged[into.MergeCount++] = id;
+  }
+
+  DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
+    SpecialDefine::SWall definition;
+    if (wall.hostEntityId != 0) GetSWall(wall.hostEntityId, definition);
+    const StructureTowerInfo::STow* tower = context_.Tower(wall.floor, wall.tower);
+
+    DsdWallBeam record;
+    record.Id = id;
+    record.Floor = wall.floor;
+    record.Tower = wall.tower;
+    record.Length = Metres(source.height);
+    record.Depth = Metres(source.value);
+    record.Value28 = source.factor;
+    record.MatKind = DesignMaterialKind(wall.material);
+    record.ConcGrade = ConcreteGradeOf(wall.material);
+    record.FloorConcGrade = FloorConcreteGrade(context_, wall.floor, kBeamKind);
+    const RebarCodes codes = MemberRebarCodes(kBeamKind, wall, tower);
+    record.MainRebar = codes.main;
+    record.StirrupRebar = codes.stirrup;
+    record.SeisGrade = SeismicGrade(definition.seismicGrade, tower, tower ? tower->nKZ[kWallGrade] : 0);
+    record.SeisGrade2 = SeismicGrade(definition.detailingSeismicGrade, tower, tower ? tower->nKZGZ[kWallGrade] : 0);
+    record.Nodes = source.nodes;
+    record.NodeCount = static_cast<int32_t>(record.Nodes.size());
+    record.WallFloorNo = wall.numberOnFloor;
+    FillArcCentre(store_, wall.ArcCentreNode(), record);
+    record.SpecA = definition.openingBeamRebarForm;
+    for (const kvq::model::WallIdList* list : {&source.firstWalls, &source.secondWalls})
+      for (int i = 0; i < list->count && i < kvq::model::WallIdList::kCapacity; ++i)
+        record.Walls.push_back(list->ids[i]);
+    record.WallCount = static_cast<int32_t>(record.Walls.size());
+    record.SteelGrade = SteelGradeOf(wall.material);
+    if (record.SteelGrade == 0 && definition.reserved24 != 0 && tower != nullptr) record.SteelGrade = tower->nSteel;
+    record.Attr156 = wall.auxInt1;
+    const MemberExtras extras = MemberExtrasOf(context_, kWallKind, wall, WallTemperatureLoads(wall));
+    record.LiveReduce = extras.liveReduce;
+    record.LiveGrav = extras.liveGrav;
+    record.SpecB = std::fabs(definition.importanceBeam);
+    for (const int32_t wallId : record.Walls)
+      if (const CPWA* support = store_.walls.Find(wallId); support != nullptr && support->thickness != 0) {
+        record.Thickness = Metres(static_cast<float>(support->thickness));
+        break;
+      }
+    for (int i = 0; i < source.firstWalls.count && i < kvq::model::WallIdList::kCapacity; ++i)
+      if (const CPWA* in = store_.walls.Find(source.firstWalls.ids[i])) {
+        const float clear = WallHeightSpan(*in) - in->auxFloat1 - in->auxFloat2;
+        if (clear != 0.0f) {
+          record.ClearHeight = Metres(clear);
+          break;
+        }
+      }
+    record.SpecC = IsOne(definition.civilDefence);
+    record.SpecD = std::abs(definition.performanceTypeBeam);
+    record.SpecE = definition.reserved24;
+    record.SpecF = definition.verticalSeismic;
+    FillDigitClasses(definition.performanceLevelBeam, record);
+    record.Case8Load = extras.case8Load;
+    record.Case9Load = extras.case9Load;
+    record.Case40Load = extras.case40Load;
+    return record;
+  }
+
+  DsdWall DesignWallRecord(int32_t id, const WallColumnRecord& source, const CPWA& first) {
+    SpecialDefine::SWall definition;
+    if (first.hostEntityId != 0) GetSWall(first.hostEntityId, definition);
+    const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
+    // The end values of the side the wall itself has among the panels.
+    bool secondSide = false;
+    for (const kvq::model::WallPiece& piece : source.wallPieces)
+      if (piece.wallId == id) secondSide = piece.pieceCode == 2;
+
+    DsdWall record;
+    record.Id = id;
+    record.Floor = first.floor;
+    record.Tower = first.tower;
+    record.Dim1 = Metres(source.values[0]);
+    record.Dim2 = Metres(source.values[1]);
+    record.Dim3 = Metres(source.values[2]);
+    record.Dim4 = record.Dim3;
+    if (Metres(source.fourthValue) >= 0.001f) record.Dim4 = Metres(source.fourthValue);
+    record.MatKind = DesignMaterialKind(first.material);
+    record.ConcGrade = ConcreteGradeOf(first.material);
+    // The four rebar codes of the floor record: the host's floor records carry no rebar levels, so
+    // each is the wall kind's default.
+    record.MainRebar = record.Rebar2 = record.Rebar3 = record.Rebar4 = RebarGradeCode(kWallKind, 0);
+    record.SpecF16 = std::fabs(definition.verticalRebarRatio);
+    if (!(definition.verticalRebarRatio > 0.0f) && tower != nullptr) record.SpecF16 = std::fabs(tower->fWallRho);
+    record.SpecNo = static_cast<float>(id % 1000000);
+    record.SeisGrade = SeismicGrade(definition.seismicGrade, tower, tower ? tower->nKZ[kWallGrade] : 0);
+    record.SeisGrade2 = SeismicGrade(definition.detailingSeismicGrade, tower, tower ? tower->nKZGZ[kWallGrade] : 0);
+    record.WallType = IsBasementFloor(first.floor) ? std::abs(definition.wallKind) : 0;
+    record.Attr64 = first.auxInt2;
+    record.List1 = source.topNodes;
+    record.List1Count = static_cast<int32_t>(record.List1.size());
+    record.List2 = source.bottomNodes;
+    record.List2Count = static_cast<int32_t>(record.List2.size());
+    for (const kvq::model::WallPiece& piece : source.wallPieces) {
+      const CPWA* wall = store_.walls.Find(piece.wallId);
+      record.PanelNo.push_back(wall ? wall->numberOnFloor : 0);
+      record.PanelWall.push_back(piece.wallId);
+      record.PanelSide.push_back(piece.pieceCode);
+    }
+    record.PanelCount = static_cast<int32_t>(record.PanelWall.size());
+    FillArcCentre(store_, first.ArcCentreNode(), record);
+    record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
+    record.SteelGrade = SteelGradeOf(first.material);
+    record.Attr164 = first.steelPlate;
+    record.HasSubRegions = SubRegionsOf(set_, first.id).empty() ? 0 : 1;
+    const MemberExtras extras = MemberExtrasOf(context_, kWallKind, first, WallTemperatureLoads(first));
+    record.LiveReduce = extras.liveReduce;
+    record.LiveGrav = extras.liveGrav;
+    record.EndFlag2 = IsOne(secondSide ? definition.dualLimbRight : definition.dualLimbLeft);
+    record.EndValue = secondSide ? definition.importanceRight : definition.importanceLeft;
+    record.SpecFlag = IsOne(definition.civilDefence);
+    record.EndValue2 = secondSide ? definition.performanceTypeRight : definition.performanceTypeLeft;
+    record.SpecG = definition.verticalSeismic;
+    record.SpecH = definition.bucklingRestrainedPlate;
+    FillDigitClasses(secondSide ? definition.performanceLevelRight : definition.performanceLevelLeft, record);
+    record.Case8Load = extras.case8Load;
+    record.Case9Load = extras.case9Load;
+    record.Case40Load = extras.case40Load;
+    return record;
+  }
+
+  BuildContext& context_;
+  CToQelmData& set_;
+  const CPDataSS& store_;
+};
+
+}  // namespace
+
+void BuildWalls(BuildContext& context) {
+  WallBuilder builder(context);
+  for (int floor = 1; floor <= context.set.FloorCount; ++floor) {
+    builder.WallBeams(floor);
+    builder.DesignWalls(floor);
+  }
+}
+
+void BuildPanels(BuildContext& context) {
+  for (const auto& [id, wall] : context.store.walls) {
+    DsdPanel& panel = context.set.PanelMap[id];
+    for (int i = 0; i < 4; ++i) panel.Corners[i] = wall.corners[i];
+    panel.SubRegions = SubRegionsOf(context.set, id);
+  }
+}
+
+}  // namespace kvq::output

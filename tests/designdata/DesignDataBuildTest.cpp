@@ -1,0 +1,501 @@
+// Building the design data from a hand-made data store: floor groups and sequence numbers, the
+// free group, the envelope and stair rules, the tower sums, grades and rebar codes, merged coupling
+// beams, beam forces and the basement towers.
+#include "LogRecorder.h"
+
+#include "building/BeamForces.h"
+#include "building/HostModel.h"
+#include "building/Parameters.h"
+#include "building/Properties.h"
+#include "core/Utf8.h"
+#include "model/AnalysisIds.h"
+#include "model/Beam.h"
+#include "model/CPLoad.h"
+#include "model/CPMat.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Wall.h"
+#include "output/designdata/CToQelmData.h"
+#include "output/designdata/DesignDataBuild.h"
+#include "output/provider/Translations.h"
+#include "specdef/records/SpecialDefinitions.h"
+#include "tower/Tower.h"
+#include "win/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Ids = std::vector<int32_t>;
+
+constexpr int32_t kBeamDefaultRebar = 81103;    // analysis parameter 808
+constexpr int32_t kColumnDefaultRebar = 81104;  // analysis parameter 809
+
+// Three natural floors: floor 1 of standard floor 1, floors 2 and 3 of standard floor 2.
+class DesignDataBuildTest : public ::testing::Test {
+ protected:
+  DesignDataBuildTest() {
+    InstallFloors({});
+    store.floorCount = 3;
+    CurrentAnalysisData = &store;
+    kvqSetPvel(808, kBeamDefaultRebar);
+    kvqSetPvel(809, kColumnDefaultRebar);
+    GetTowerData()->m_vFlrTow.resize(3);
+  }
+  ~DesignDataBuildTest() override { CurrentAnalysisData = nullptr; }
+
+  // The three floors, with the floor relations given.
+  void InstallFloors(kvqhost::FloorRelations relations) {
+    kvqhost::BuildingModel model;
+    model.projectName = L"demo";
+    for (int standard : {1, 2, 2}) {
+      kvqhost::NaturalFloor floor;
+      floor.standardFloor = standard;
+      floor.height = 3000;
+      model.naturalFloors.push_back(floor);
+    }
+    model.standardFloors.resize(2);
+    for (auto& floor : model.standardFloors) floor.layerPara = {300, 350, 400, 300, 400, 345};
+    model.relations = std::move(relations);
+    kvqhost::InstallBuildingModel(std::move(model), fs::current_path());
+  }
+
+  CPJD& Node(int32_t id, float x, float y, int32_t tower = 1) {
+    CPJD& node = store.nodes[id];
+    node.id = id;
+    node.floor = id / kIdsPerFloor;
+    node.numberOnFloor = id % kIdsPerFloor;
+    node.tower = tower;
+    node.SetPosition({x, y, 0.0f});
+    return node;
+  }
+  CPWG& Line(int32_t id, int32_t nodeI, int32_t nodeJ) {
+    CPWG& line = store.gridLines[id];
+    line.id = id;
+    line.floor = id / kIdsPerFloor;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
+    return line;
+  }
+  // A beam on a grid line of its own id; host entity `host` (0 none).
+  CPBE& Beam(int32_t id, int32_t nodeI, int32_t nodeJ, int32_t host, int32_t tower = 1) {
+    CPBE beam;
+    beam.id = id;
+    beam.floor = id / kIdsPerFloor;
+    beam.tower = tower;
+    beam.numberOnFloor = id % kIdsPerFloor;
+    beam.hostEntityId = host;
+    beam.gridLine = &Line(id, nodeI, nodeJ);
+    store.AddBeam(beam);
+    return *store.beams.Find(id);
+  }
+  CPCL& Column(int32_t id, int32_t top, int32_t bottom, int32_t host) {
+    CPCL column;
+    column.id = id;
+    column.floor = id / kIdsPerFloor;
+    column.tower = 1;
+    column.numberOnFloor = id % kIdsPerFloor;
+    column.hostEntityId = host;
+    column.gridLine = &Line(id, top, bottom);
+    store.AddColumn(column);
+    return *store.columns.Find(id);
+  }
+  StructureTowerInfo::STow& Tower(int floor, int number) {
+    StructureTowerInfo::STow& tower = GetTowerData()->m_vFlrTow[floor - 1][number];
+    tower.nFlr = floor;
+    tower.nTow = number;
+    return tower;
+  }
+  void SetKey(const std::wstring& line) {
+    std::ofstream(fs::current_path() / "dsnctrl.ini", std::ios::binary)
+        << kvq::WideToAnsi(L"[Vorn]\r\n" + line + L"\r\n");
+  }
+  void NodalLoad(CPJD& node, int32_t loadCase, float x, float y, float z) {
+    CPLoadJD load;
+    load.components = {x, y, z, 0, 0, 0};
+    const int32_t id = store.loads.AddLoad(loadCase, load);
+    node.loads.push_back({loadCase, &store.loads.NodalLoadAt(id)});
+  }
+  CToQelmData& Build() {
+    set = std::make_unique<CToQelmData>(&store);
+    BuildToQelmData(*set);
+    return *set;
+  }
+
+  CPDataSS store;
+  std::unique_ptr<CToQelmData> set;
+};
+
+// Two beams on floor 1, one on floor 2 and one on floor 3, a generated beam (no host number) on
+// floor 2, and a column on floor 1.
+class DesignDataGroupsTest : public DesignDataBuildTest {
+ protected:
+  DesignDataGroupsTest() {
+    for (int floor = 1; floor <= 3; ++floor) {
+      Node(floor * kIdsPerFloor + 1, 0, 0);
+      Node(floor * kIdsPerFloor + 2, 6000, 0);
+      Node(floor * kIdsPerFloor + 3, 6000, 6000);
+      Tower(floor, 1);
+    }
+    Beam(1000002, 1000002, 1000003, 502);
+    Beam(1000001, 1000001, 1000002, 501);
+    Beam(2000001, 2000001, 2000002, 601);
+    Beam(3000001, 3000001, 3000002, 601);  // the same host beam on the other floor of standard floor 2
+    CPBE& generated = Beam(2000005, 2000002, 2000003, 0);
+    generated.numberOnFloor = -1;
+    Column(1000011, 2000001, 1000001, 701);
+  }
+};
+
+TEST_F(DesignDataGroupsTest, FloorGroupsListTheirBeamsInIdOrderAndAGeneratedBeamOnceInTheFreeGroup) {
+  const CToQelmData& built = Build();
+  ASSERT_EQ(built.FloorGroups.size(), 3u);
+  EXPECT_EQ(built.FloorGroups[0].Beams, (Ids{1000001, 1000002}));
+  EXPECT_EQ(built.FloorGroups[1].Beams, (Ids{2000001}));
+  EXPECT_EQ(built.FloorGroups[2].Beams, (Ids{3000001}));
+  EXPECT_EQ(built.FreeGroup.Beams, (Ids{2000005}));
+  EXPECT_EQ(built.FloorGroups[0].Columns, (Ids{1000011}));
+  EXPECT_EQ(built.BeamMap.at(1000001).SeqNo, 1);
+  EXPECT_EQ(built.BeamMap.at(1000002).SeqNo, 2);
+  EXPECT_EQ(built.BeamMap.at(2000005).SeqNo, 1);
+  EXPECT_EQ(built.BeamMap.at(1000002).NodeI, 1000002);
+  EXPECT_EQ(built.BeamMap.at(1000002).FloorNo, 2);
+  EXPECT_FLOAT_EQ(built.BeamMap.at(1000001).Length, 6.0f);
+  EXPECT_EQ(built.NodeMap.size(), 9u);
+  EXPECT_FLOAT_EQ(built.NodeMap.at(1000002).X, 6.0f);
+}
+
+TEST_F(DesignDataGroupsTest, MaterialKindsAreStoredAsTheMaterialGivesThemAndTranslatedByTheProvider) {
+  struct Case {
+    int32_t beam;
+    int32_t kind;
+    float concrete, steel;
+    int32_t stored, answered;
+  };
+  const Case cases[] = {{1000001, 0, 30.0f, 0.0f, 1, 6},
+                        {1000002, 0, 0.0f, 345.0f, 2, 5},
+                        {2000001, 0, 40.0f, 345.0f, 3, 101},
+                        {3000001, 4, 0.0f, 0.0f, 4, 1}};
+  int32_t id = 1;
+  for (const Case& c : cases) {
+    CPMat& material = store.materials[id];
+    material.id = id;
+    material.kind = c.kind;
+    material.concreteGrade = c.concrete;
+    material.steelGrade = c.steel;
+    store.beams.Find(c.beam)->material = &material;
+    ++id;
+  }
+  const CToQelmData& built = Build();
+  for (const Case& c : cases) {
+    EXPECT_EQ(built.BeamMap.at(c.beam).MatKind, c.stored) << c.beam;
+    EXPECT_EQ(kvq::output::RecordSetMaterialKind(c.stored), c.answered) << c.beam;
+  }
+  EXPECT_EQ(built.BeamMap.at(2000001).ConcGrade, 40);
+  EXPECT_EQ(built.BeamMap.at(2000001).SteelGrade, 345);
+}
+
+TEST_F(DesignDataGroupsTest, TheEnvelopeTakesEveryMemberWhenOnWithAnEmptySetElseTheSetsPairsOfStandardFloorAndHost) {
+  EXPECT_TRUE(Build().EnvBeams.empty()) << "parameter 1501 off and no set";
+  kvqSetPvel(1501, 1);
+  EXPECT_EQ(Build().EnvBeams, (std::pmr::set<int32_t>{1000001, 1000002, 2000001, 2000005, 3000001}));
+  EXPECT_EQ(set->EnvColumns, (std::pmr::set<int32_t>{1000011}));
+  GetTowerData()->m_setEnvGJ = {{2, 601}, {1, 701}};
+  Build();
+  EXPECT_EQ(set->EnvBeams, (std::pmr::set<int32_t>{2000001, 3000001}));
+  EXPECT_EQ(set->EnvColumns, (std::pmr::set<int32_t>{1000011}));
+}
+
+TEST_F(DesignDataGroupsTest, WithoutStairMembersABeamWithoutHostEntityIsInNoMapAndNoList) {
+  Beam(1000003, 1000001, 1000003, 0);
+  kvqSetPvel(1501, 1);
+  EXPECT_EQ(Build().FloorGroups[0].Beams, (Ids{1000001, 1000002, 1000003})) << "kept by default";
+  SetKey(L"考虑楼梯本身计算=0");
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.FloorGroups[0].Beams, (Ids{1000001, 1000002}));
+  EXPECT_TRUE(built.FreeGroup.Beams.empty());
+  EXPECT_EQ(built.BeamMap.count(1000003), 0u);
+  EXPECT_EQ(built.BeamMap.count(2000005), 0u);
+  EXPECT_EQ(built.EnvBeams.count(1000003), 0u);
+}
+
+TEST_F(DesignDataGroupsTest, FloorRelationsAreFlaggedWhenAFloorStandsOnMoreThanOneFloor) {
+  EXPECT_EQ(Build().HasFloorRelations, 0) << "each floor on the one below";
+  kvqhost::FloorRelations relations;
+  relations.floorsBelow[3] = {1, 2};
+  InstallFloors(relations);
+  EXPECT_EQ(Build().HasFloorRelations, 1);
+}
+
+TEST_F(DesignDataGroupsTest, BeamForcesAreTakenByNumberOnFloorOnlyForTheirStructureKind) {
+  kvqhost::SetBeamForces(1, {1.5f, 2.5f}, {3.5f, 4.5f});
+  EXPECT_EQ(Build().BeamMap.at(1000002).ForceA, 0.0f);
+  kvqSetPvel(101, 10112);
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.BeamMap.at(1000001).ForceA, 1.5f);
+  EXPECT_EQ(built.BeamMap.at(1000002).ForceA, 2.5f);
+  EXPECT_EQ(built.BeamMap.at(1000002).ForceB, 4.5f);
+  EXPECT_EQ(built.BeamMap.at(2000001).ForceA, 0.0f) << "floor 2 has no forces";
+}
+
+// Floor 1 holds towers 1 and 2; the tower data also lists tower 3, which holds no node.
+class DesignDataTowerSumsTest : public DesignDataBuildTest {
+ protected:
+  DesignDataTowerSumsTest() {
+    Tower(1, 1);
+    Tower(1, 2);
+    Tower(1, 3);
+    CPJD& loaded = Node(1000001, 0, 0);
+    loaded.deadTotal = 10.0f;
+    loaded.liveTotal = 4.0f;
+    loaded.liveMassTotal = 2.0f;
+    loaded.addedMass = {1.0f, 3.0f, 2.0f};
+    NodalLoad(loaded, 411, 1, 2, 3);
+    NodalLoad(loaded, 103, 5, 6, 0);
+    NodalLoad(loaded, -201, 7, 8, 9);
+    NodalLoad(loaded, 101, 10, 20, 30);
+    NodalLoad(loaded, 5, 100, 100, 100);  // no case of the sums
+    CPJD& massless = Node(1000002, 6000, 0);
+    massless.rigidFloor = -1;
+    massless.deadTotal = 50.0f;
+    massless.addedMass = {0.5f, 0.0f, 0.0f};
+    Node(1000003, 0, 6000, 2);
+    // A base node without floor or tower under two columns of tower 1.
+    CPJD& base = Node(7, 3000, 3000, 0);
+    base.floor = 0;
+    base.deadTotal = 20.0f;
+    base.addedMass = {5.0f, 0.0f, 0.0f};
+    Column(1000011, 1000001, 7, 0);
+    Column(1000012, 1000002, 7, 0);
+  }
+};
+
+TEST_F(DesignDataTowerSumsTest, NodalLoadsWeightsAndTotalsLandInTheirTowerFloorAndABaseNodeCountsOnce) {
+  const CToQelmData& built = Build();
+  ASSERT_EQ(built.TowerFloors.size(), 3u);
+  EXPECT_EQ(built.TowerFloors[0].size(), 2u) << "tower 3 holds no node";
+  EXPECT_EQ(built.HasMultiTower, 1);
+  const DsdTowerFloor& tower = built.TowerFloors[0].at(1);
+  EXPECT_FLOAT_EQ(tower.Case101X, 11.0f);
+  EXPECT_FLOAT_EQ(tower.Case101Y, 22.0f);
+  EXPECT_FLOAT_EQ(tower.Case103X, 5.0f);
+  EXPECT_FLOAT_EQ(tower.Case103Y, 6.0f);
+  ASSERT_EQ(tower.CaseCount, 4);
+  EXPECT_EQ((Ids{tower.CaseCode[0], tower.CaseCode[1], tower.CaseCode[2], tower.CaseCode[3]}),
+            (Ids{411, 103, 201, 101}));
+  EXPECT_EQ(tower.CaseSum[2], (std::array<float, 3>{7, 8, 9}));
+  EXPECT_EQ(tower.CaseSum[3], (std::array<float, 3>{10, 20, 30}));
+  // Totals: 3 (loaded), 0.5 (massless), 5 (base node, once); weights of the loaded and base nodes.
+  EXPECT_FLOAT_EQ(tower.TotalMaxSum, 8.5f);
+  EXPECT_FLOAT_EQ(tower.Weight1, 3.0f);
+  EXPECT_FLOAT_EQ(tower.Weight2, 0.4f);
+  EXPECT_FLOAT_EQ(tower.Weight3, 0.2f);
+  EXPECT_EQ(built.TowerFloors[0].at(2).CaseCount, 0);
+  EXPECT_FLOAT_EQ(built.NodeMap.at(1000001).TotalMax, 3.0f);
+  EXPECT_EQ(built.NodeMap.at(7).Floor, 0);
+}
+
+TEST_F(DesignDataTowerSumsTest, MemberLoadsOfTheSumCasesAreResolvedAlongTheirLocalAxisIntoGlobalXAndY) {
+  CPBE& beam = Beam(1000021, 1000001, 1000002, 501);  // along global X, 6 m
+  const auto addLoad = [&](int32_t loadCase, int32_t direction) {
+    CPLoadLn load;
+    load.distribution = kvq::model::kDistributedForce;
+    load.direction = direction;
+    load.pointCount = 2;
+    load.points[0][1] = 2.0f;
+    load.points[1][0] = -1.0f;  // to the far end, 2 kN/m
+    load.points[1][1] = 2.0f;
+    const int32_t id = store.loads.AddLoad(loadCase, load);
+    beam.lineLoads.push_back({loadCase, &store.loads.LineLoadAt(id)});
+  };
+  addLoad(101, 1);
+  addLoad(411, 1);  // a member load of a case outside 100 to 399 is not summed
+  addLoad(250, 1);
+  const DsdTowerFloor& tower = Build().TowerFloors[0].at(1);
+  EXPECT_FLOAT_EQ(tower.Case101X, 11.0f + 12.0f);
+  EXPECT_FLOAT_EQ(tower.Case101Y, 22.0f);
+  ASSERT_EQ(tower.CaseCount, 5);
+  EXPECT_EQ(tower.CaseCode[4], 250);
+  EXPECT_FLOAT_EQ(tower.CaseSum[4][0], 12.0f);
+  EXPECT_FLOAT_EQ(tower.CaseSum[3][0], 10.0f + 12.0f) << "case 101 of the node and the beam";
+  EXPECT_FLOAT_EQ(tower.CaseSum[0][0], 1.0f) << "case 411 of the node only";
+}
+
+TEST_F(DesignDataTowerSumsTest, ListsBeyondTheirHundredEntriesAreCutAndReported) {
+  StructureTowerInfo::STow& tower = Tower(1, 1);
+  for (int i = 0; i < 103; ++i) tower.vUpTow.push_back({1, 2});
+  CPJD& node = store.nodes.at(1000003);
+  for (int code = 100; code < 205; ++code) NodalLoad(node, code, 1, 0, 0);
+  kvqtest::LogRecorder log;
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.TowerFloors[0].at(1).Rel1Count, 100);
+  EXPECT_EQ(built.TowerFloors[0].at(2).CaseCount, 100);
+  EXPECT_FLOAT_EQ(built.TowerFloors[0].at(2).CaseSum[99][0], 1.0f);
+  ASSERT_EQ(log.warnings.size(), 6u) << "one for the related towers, one per case left out";
+  EXPECT_NE(log.warnings[0].find(L"超过 100 项，其余 3 项未记录"), std::wstring::npos)
+      << kvq::WideToUtf8(log.warnings[0]);
+}
+
+// Beams of tower 1 on floor 1, whose tower data gives main beams 70102 (secondary 70104) and the
+// beam rebar codes 81104 and 81103; a beam of tower 5, which the tower data lacks.
+class DesignDataGradesTest : public DesignDataBuildTest {
+ protected:
+  DesignDataGradesTest() {
+    Node(1000001, 0, 0);
+    Node(1000002, 6000, 0);
+    StructureTowerInfo::STow& tower = Tower(1, 1);
+    tower.nKZ = {-70103, -70102, -70104, -70101, -70103};
+    tower.nKZGZ = {-70103, -70103, -70105, -70101, -70103};
+    tower.nRebar = {-81105, -81104, 0, -81105, -81103, 0, 0, 0};
+    Beam(1000001, 1000001, 1000002, 501);
+    Beam(1000002, 1000001, 1000002, 502);
+    Beam(1000003, 1000001, 1000002, 503);
+    Beam(1000004, 1000001, 1000002, 504, 5);
+  }
+};
+
+TEST_F(DesignDataGradesTest, ADefaultGradeTakesTheTowersAndAGradeTheEngineerSetStays) {
+  SpecialDefine::SBeam defaults;
+  defaults.seismicGrade = -70105;
+  PutSBeam(501, defaults);
+  SpecialDefine::SBeam set_by_engineer;
+  set_by_engineer.seismicGrade = 70104;
+  set_by_engineer.detailingSeismicGrade = 70106;
+  PutSBeam(502, set_by_engineer);
+  SpecialDefine::SBeam secondary;
+  secondary.role = 0;
+  PutSBeam(503, secondary);
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.BeamMap.at(1000001).SeisGrade, 70102);
+  EXPECT_EQ(built.BeamMap.at(1000001).SeisGrade2, 70103);
+  EXPECT_EQ(built.BeamMap.at(1000002).SeisGrade, 70104);
+  EXPECT_EQ(built.BeamMap.at(1000002).SeisGrade2, 70106);
+  EXPECT_EQ(built.BeamMap.at(1000003).SeisGrade, 70104) << "a secondary beam";
+  EXPECT_EQ(built.BeamMap.at(1000004).SeisGrade, 1) << "no tower: the definition's default, as a magnitude";
+}
+
+TEST_F(DesignDataGradesTest, RebarCodesComeFromTheTowerOrTheKindsDefaultAndARebarLevelOverridesTheMain) {
+  kvqAddLayerPropertyInt(503, L"RebarLevel", 7);
+  kvqAddLayerPropertydouble(502, L"RebarLevel", 7.0);  // not an int: no override
+  kvqAddLayerPropertyInt(504, L"RebarLevel", -6);
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.BeamMap.at(1000001).MainRebar, 81104);
+  EXPECT_EQ(built.BeamMap.at(1000001).StirrupRebar, 81103);
+  EXPECT_EQ(built.BeamMap.at(1000002).MainRebar, 81104);
+  EXPECT_EQ(built.BeamMap.at(1000003).MainRebar, 81107);
+  EXPECT_EQ(built.BeamMap.at(1000003).StirrupRebar, 81103);
+  EXPECT_EQ(built.BeamMap.at(1000004).MainRebar, 81101);
+  EXPECT_EQ(built.BeamMap.at(1000004).StirrupRebar, kBeamDefaultRebar);
+  EXPECT_FLOAT_EQ(built.BeamMap.at(1000001).FloorConcGrade, 30.0f);
+}
+
+TEST_F(DesignDataGradesTest, AFrameSupportingConcreteColumnInTheBottomZoneTakesTheTowersGradeOneHigher) {
+  StructureTowerInfo::STow& tower = Tower(1, 1);
+  tower.nKZ[0] = -70102;
+  tower.nKZGZ[0] = -70101;
+  tower.nSteelKZ[0] = -70103;
+  tower.bDBJQ = 1;
+  kvqSetPvel(105, 10);
+  kvqSetPvel(106, 2);
+  CPMat& steel = store.materials[1];
+  steel.id = 1;
+  steel.steelGrade = 345.0f;
+  struct Case {
+    int32_t host;
+    int32_t transfer;
+    int32_t grade;  // the definition's
+    bool steel;
+    int32_t expected, expected2;
+  };
+  const Case cases[] = {
+      {701, -1, -1, false, 70101, 70101},  // one higher; the second not beyond special grade one
+      {702, 0, -1, false, 70102, 70101},   // not frame-supporting
+      {703, 1, 70104, false, 70104, 70101},
+      {704, -1, -1, true, 70103, 1},  // steel: the steel grade as it stands; no second steel grade given
+  };
+  int32_t id = 1000011;
+  for (const Case& c : cases) {
+    SpecialDefine::SColumn definition;
+    definition.transferColumn = c.transfer;
+    definition.seismicGrade = c.grade;
+    PutSColumn(c.host, definition);
+    CPCL& column = Column(id++, 1000001, 1000002, c.host);
+    if (c.steel) column.material = &steel;
+  }
+  const CToQelmData& built = Build();
+  id = 1000011;
+  for (const Case& c : cases) {
+    EXPECT_EQ(built.ColumnMap.at(id).SeisGrade, c.expected) << c.host;
+    EXPECT_EQ(built.ColumnMap.at(id).SeisGrade2, c.expected2) << c.host;
+    ++id;
+  }
+  kvqSetPvel(105, 4);  // the zone only two floors above the embedding
+  EXPECT_EQ(Build().ColumnMap.at(1000011).SeisGrade, 70102);
+}
+
+TEST_F(DesignDataBuildTest, MoreThanNineMergedCouplingBeamsKeepNineInTheMainRecordAndReportTheRest) {
+  Node(1000001, 0, 0);
+  CPWA wall;
+  wall.id = 1000100;
+  wall.floor = 1;
+  wall.tower = 1;
+  wall.numberOnFloor = 1;
+  store.walls.Put(wall.id, wall);
+  for (int32_t key = 1; key <= 11; ++key) {
+    WallBeamRecord& record = store.wallBeams[key];
+    record.firstWalls.Append(wall.id);
+    record.height = 1000.0f * static_cast<float>(key);
+    record.value = 200.0f;
+    record.sourceKey = key == 1 ? 0 : 1;
+  }
+  kvqtest::LogRecorder log;
+  const CToQelmData& built = Build();
+  const DsdWallBeam& main = built.WallBeamMap.at(1);
+  EXPECT_EQ(main.MergeCount, 9);
+  EXPECT_EQ(main.Merged, (std::array<int32_t, 9>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(built.FloorGroups[0].WallBeams, (Ids{1}));
+  const DsdWallBeam& merged = built.WallBeamMap.at(11);
+  EXPECT_EQ(merged.MergeCount, -1);
+  EXPECT_FLOAT_EQ(merged.Length, 11.0f);
+  EXPECT_FLOAT_EQ(merged.Depth, 0.2f) << "the main record's values";
+  EXPECT_EQ(merged.Merged, (std::array<int32_t, 9>{}));
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(L"连梁 11 未列入"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
+}
+
+// Floor 1 is the basement below tower 1 of floor 2, whose enclosure is the square 0..6000.
+class DesignDataBasementTest : public DesignDataBuildTest {
+ protected:
+  DesignDataBasementTest() {
+    Node(1000001, 1000, 1000);
+    Node(1000002, 5000, 1000);
+    Node(1000003, 9000, 1000);
+    Node(2000001, 1000, 1000);
+    Tower(1, 1).vUpTow = {{2, 1}};
+    Tower(2, 1).vPoly = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}};
+    Tower(2, 1).nTow = 1;
+    Beam(1000001, 1000001, 1000002, 501);
+    Beam(1000002, 1000002, 1000003, 502);
+    Column(1000011, 1000002, 1000003, 701);
+    Beam(2000001, 2000001, 2000001, 601);
+  }
+};
+
+TEST_F(DesignDataBasementTest, BasementMembersTakeTheTowerWhoseEnclosureHoldsTheirNodesOnlyWithBasementFloors) {
+  EXPECT_EQ(Build().BeamMap.at(1000001).BaseTower, 0) << "parameter 104 is 0";
+  kvqSetPvel(104, 1);
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.BeamMap.at(1000001).BaseTower, 1);
+  EXPECT_EQ(built.BeamMap.at(1000002).BaseTower, 0) << "one end outside";
+  EXPECT_EQ(built.ColumnMap.at(1000011).BaseTower, 1) << "by its first node";
+  EXPECT_EQ(built.BeamMap.at(2000001).BaseTower, 0) << "above the basement";
+}
+
+}  // namespace

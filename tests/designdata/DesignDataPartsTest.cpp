@@ -1,0 +1,246 @@
+// Building the design data of the parts beside the bars: links of braces and nodes, slabs with
+// sub-elements and sub-regions, design walls with their panels, and the link node pairs.
+#include "building/HostModel.h"
+#include "building/Parameters.h"
+#include "model/AnalysisIds.h"
+#include "model/Brace.h"
+#include "model/CPMat.h"
+#include "model/DataStore.h"
+#include "model/PlateMesh.h"
+#include "model/RunFlags.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+#include "model/WallBeamRecords.h"
+#include "output/designdata/CToQelmData.h"
+#include "output/designdata/DesignDataBuild.h"
+#include "specdef/records/SpecialDefinitions.h"
+#include "tower/Tower.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using PartIds = std::vector<int32_t>;
+
+// Two natural floors of one standard floor; nodes 1 to 4 of each floor at the corners of a 6 m
+// square, and a node 9 without floor.
+class DesignDataPartsTest : public ::testing::Test {
+ protected:
+  DesignDataPartsTest() {
+    kvqhost::BuildingModel model;
+    model.projectName = L"demo";
+    model.naturalFloors.resize(2);
+    for (auto& floor : model.naturalFloors) floor.standardFloor = 1;
+    model.standardFloors.resize(1);
+    kvqhost::InstallBuildingModel(std::move(model), std::filesystem::current_path());
+    store.floorCount = 2;
+    CurrentAnalysisData = &store;
+    const float corners[4][2] = {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}};
+    for (int floor = 1; floor <= 2; ++floor)
+      for (int n = 1; n <= 4; ++n)
+        AddNode(floor * kIdsPerFloor + n, corners[n - 1][0], corners[n - 1][1], 3000.0f * floor);
+    AddNode(9, 3000, 3000, 0).floor = 0;
+  }
+  ~DesignDataPartsTest() override { CurrentAnalysisData = nullptr; }
+
+  CPJD& AddNode(int32_t id, float x, float y, float z) {
+    CPJD& node = store.nodes[id];
+    node.id = id;
+    node.floor = id / kIdsPerFloor;
+    node.numberOnFloor = id % kIdsPerFloor;
+    node.tower = 1;
+    node.SetPosition({x, y, z});
+    return node;
+  }
+  CPWG& AddLine(int32_t id, int32_t nodeI, int32_t nodeJ) {
+    CPWG& line = store.gridLines[id];
+    line.id = id;
+    line.floor = id / kIdsPerFloor;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
+    return line;
+  }
+  CPBR& AddBrace(int32_t id, int32_t nodeI, int32_t nodeJ, int32_t host) {
+    CPBR brace;
+    brace.id = id;
+    brace.floor = id / kIdsPerFloor;
+    brace.tower = 1;
+    brace.numberOnFloor = id % kIdsPerFloor;
+    brace.hostEntityId = host;
+    brace.gridLine = &AddLine(id, nodeI, nodeJ);
+    store.AddBrace(brace);
+    return *store.braces.Find(id);
+  }
+  CPWA& AddWall(int32_t id, int32_t host, std::array<int32_t, 4> corners) {
+    CPWA wall;
+    wall.id = id;
+    wall.floor = id / kIdsPerFloor;
+    wall.tower = 1;
+    wall.numberOnFloor = id % kIdsPerFloor;
+    wall.hostEntityId = host;
+    wall.corners = corners;
+    return store.walls.Put(id, wall);
+  }
+  // A slab on the floor's four nodes, bounded by four grid lines of ids id + 1 to id + 4.
+  CPSB& AddSlab(int32_t id, int floorOfNodes) {
+    CPSB slab;
+    slab.id = id;
+    slab.floor = id / kIdsPerFloor;
+    slab.tower = 1;
+    const int32_t base = floorOfNodes * kIdsPerFloor;
+    for (int n = 1; n <= 4; ++n) {
+      AddLine(id + n, base + n, base + n % 4 + 1);
+      slab.boundary.push_back(id + n);
+    }
+    store.AddSlab(slab);
+    return *store.slabs.Find(id);
+  }
+  CToQelmData& Build() {
+    set = std::make_unique<CToQelmData>(&store);
+    set->LinkBraceMap = linkBraces;
+    set->LinkNodeMap = linkNodes;
+    set->NodeLinkSrcMap = nodeLinkSources;
+    set->SlabElemNoMap = slabElements;
+    set->SubRegionNoMap = subRegions;
+    BuildToQelmData(*set);
+    return *set;
+  }
+
+  CPDataSS store;
+  std::unique_ptr<CToQelmData> set;
+  // The pipeline's maps, as the calculation-data writer hands them over.
+  std::map<int32_t, int32_t> linkBraces, linkNodes, nodeLinkSources;
+  std::map<int32_t, std::vector<int32_t>> slabElements;
+  std::map<std::pair<int32_t, int32_t>, int32_t> subRegions;
+};
+
+TEST_F(DesignDataPartsTest, LinksOfBracesAndNodesJoinTheirFloorsGroupAndANodeWithoutFloorTheFirst) {
+  SpecialDefine::SNLProp damper;
+  damper.linkType = 2;
+  damper.dofActive[0] = 1;
+  PutSNLProp(801, damper);
+  AddBrace(2000021, 2000001, 2000003, 801);
+  store.nodeConstraints[2000002] = {4, 0, 1, 1, 1, 0, 0, 0};
+  store.nodeCouplings[2000002] = {2000004, 0};
+  store.nodeConstraints[9] = {0, 0, 1, 1, 1, 1, 1, 1};
+  linkBraces = {{1, 2000021}};
+  linkNodes = {{2, 2000002}, {3, 9}};
+  nodeLinkSources = {{5, 9}, {6, 1000001}};  // node 1000001 has no entry in the node table
+
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.FloorGroups[1].Links, (PartIds{1, 2}));
+  EXPECT_EQ(built.FloorGroups[0].Links, (PartIds{3}));
+  EXPECT_EQ(built.FloorGroups[0].NodeLinks, (PartIds{5}));
+  const DsdLink& brace = built.LinkMap.at(1);
+  EXPECT_EQ((PartIds{brace.Id, brace.Id2, brace.Floor, brace.BraceId, brace.NodeI, brace.NodeJ, brace.Kind}),
+            (PartIds{1, 1, 2, 2000021, 2000001, 2000003, 2}));
+  const DsdLink& node = built.LinkMap.at(2);
+  EXPECT_EQ((PartIds{node.BraceId, node.NodeI, node.NodeJ, node.Kind, node.FloorNo}),
+            (PartIds{0, 2000002, 2000004, 4, 2}));
+  EXPECT_EQ(built.NodeLinkMap.at(5).Kind, 1);
+  EXPECT_EQ(built.NodeLinkMap.count(6), 0u);
+  // Node pairs: the store's couplings, then the end nodes of link braces.
+  EXPECT_EQ(built.LinkNodePairs, (std::vector<std::pair<int32_t, int32_t>>{{2000002, 2000004}, {2000001, 2000003}}));
+}
+
+TEST_F(DesignDataPartsTest, OnlySlabsWithSubDataAreBuiltAndASlabOfNoFloorOnceInTheFreeGroup) {
+  CPSB& level = AddSlab(1000100, 1);
+  level.mesh = std::make_shared<CPSup>();
+  for (float z : {3000.0f, 3000.0f, 3600.0f}) level.mesh->points.push_back({0, 0, 0, 0, z, 0});
+  kvq::model::MeshFace face;
+  face.pointCount = 3;
+  face.points = {1, 2, 3, 0};
+  level.mesh->faces.push_back(face);
+  AddSlab(1000200, 1);  // no sub data
+  AddSlab(300, 2);      // floor 0, with sub-regions
+  slabElements = {{1000100, {7}}};
+  subRegions = {{{300, 1}, 41}, {{300, 0}, 40}};
+
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.FloorGroups[0].Slabs, (PartIds{1000100}));
+  EXPECT_TRUE(built.FloorGroups[1].Slabs.empty());
+  EXPECT_EQ(built.FreeGroup.Slabs, (PartIds{300}));
+  EXPECT_EQ(built.SlabMap.count(1000200), 0u);
+  const DsdSlab& slab = built.SlabMap.at(1000100);
+  EXPECT_EQ(slab.Nodes, (PartIds{1000001, 1000002, 1000003, 1000004}));
+  EXPECT_EQ(slab.SubNo, (PartIds{7}));
+  EXPECT_EQ(slab.SubPoints[0], (std::array<float, 4>{1, 2, 3, 0}));
+  EXPECT_FLOAT_EQ(slab.SubLevel[0], 3.2f);
+  // A level slab: the plan frame at its first node's level.
+  EXPECT_EQ(slab.AxisX, (std::array<float, 3>{1, 0, 0}));
+  EXPECT_EQ(slab.AxisZ, (std::array<float, 3>{0, 0, 1}));
+  EXPECT_FLOAT_EQ(slab.OriginX, 0.0f);
+  EXPECT_FLOAT_EQ(slab.OriginZ, 3.0f);
+  const DsdSlab& free = built.SlabMap.at(300);
+  EXPECT_EQ(free.HasSubRegions, 1);
+  ASSERT_EQ(free.SubRegions.size(), 2u);
+  EXPECT_EQ(free.SubRegions[0].Id, 40);
+  EXPECT_EQ(free.SubRegions[1].Id, 41);
+}
+
+TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsOwnSideAndItsPanelsTheirCornersAndSubRegions) {
+  SpecialDefine::SWall definition;
+  definition.shortPierLeft = 1;
+  definition.shortPierRight = 0;
+  definition.dualLimbRight = -1;
+  definition.importanceLeft = 1.1f;
+  definition.importanceRight = 1.3f;
+  definition.verticalRebarRatio = 0.4f;
+  PutSWall(901, definition);
+  AddWall(1000101, 901, {1000001, 1000002, 1000002, 1000001});
+  AddWall(1000102, 902, {1000002, 1000003, 1000003, 1000002});
+  WallColumnRecord& record = store.wallColumns[1000102];
+  record.values = {6000, 200, 3000};
+  record.wallPieces = {{1000101, 1}, {1000102, 2}};
+  record.topNodes = {1000001, 1000002};
+  subRegions = {{{1000101, 0}, 17}};
+  kvqSetPvel(1501, 1);
+
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.FloorGroups[0].Walls, (PartIds{1000102}));
+  EXPECT_EQ(built.EnvWalls.count(1000102), 1u);
+  const DsdWall& wall = built.WallMap.at(1000102);
+  EXPECT_EQ(wall.SeqNo, 1);
+  EXPECT_EQ(wall.PanelWall, (PartIds{1000101, 1000102}));
+  EXPECT_EQ(wall.PanelSide, (PartIds{1, 2}));
+  EXPECT_EQ(wall.PanelNo, (PartIds{101, 102}));
+  EXPECT_FLOAT_EQ(wall.Dim1, 6.0f);
+  EXPECT_FLOAT_EQ(wall.Dim4, 3.0f) << "the third dimension when the fourth is none";
+  EXPECT_EQ(wall.EndFlag, 0) << "side 2: the right short pier";
+  EXPECT_EQ(wall.EndFlag2, 1);
+  EXPECT_FLOAT_EQ(wall.EndValue, 1.3f);
+  EXPECT_FLOAT_EQ(wall.SpecF16, 0.4f);
+  EXPECT_EQ(wall.HasSubRegions, 1);
+  EXPECT_EQ(wall.List1, (PartIds{1000001, 1000002}));
+  EXPECT_EQ(built.PanelMap.at(1000102).Corners, (std::array<int32_t, 4>{1000002, 1000003, 1000003, 1000002}));
+  ASSERT_EQ(built.PanelMap.at(1000101).SubRegions.size(), 1u);
+  EXPECT_EQ(built.PanelMap.at(1000101).SubRegions[0].Id, 17);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesignDataPartsTest, TheQt3dRunBuildsNoCouplingBeamOrDesignWallOfAFixedModulusWall) {
+  CPMat& fixed = store.materials[1];
+  fixed.id = 1;
+  fixed.kind = 4;
+  AddWall(1000101, 901, {1000001, 1000002, 1000002, 1000001}).material = &fixed;
+  store.wallBeams[1].firstWalls.Append(1000101);
+  store.wallColumns[2].wallPieces = {{1000101, 1}};
+  EXPECT_EQ(Build().FloorGroups[0].WallBeams, (PartIds{1}));
+  EXPECT_EQ(set->FloorGroups[0].Walls, (PartIds{2}));
+  GenQt3dRun = 1;
+  const CToQelmData& built = Build();
+  GenQt3dRun = 0;
+  EXPECT_TRUE(built.WallBeamMap.empty());
+  EXPECT_TRUE(built.WallMap.empty());
+  EXPECT_EQ(built.PanelMap.count(1000101), 1u) << "panels of every wall";
+}
+
+}  // namespace

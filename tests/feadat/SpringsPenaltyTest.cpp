@@ -1,0 +1,164 @@
+// Soil springs, support springs, two-node springs and the penalty elements at wall corners.
+#include "FeaTestSupport.h"
+
+#include "building/Parameters.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/CPSect.h"
+#include "model/Wall.h"
+#include "model/solid/SupSolid.h"
+
+#include <memory>
+
+namespace {
+
+using kvqtest::Crlf;
+
+class SpringsTest : public kvqtest::FeaTest {
+ protected:
+  SpringsTest() { CurrentAnalysisData = &store; }
+  ~SpringsTest() override { CurrentAnalysisData = nullptr; }
+
+  CPJD& Node(int id, float x = 0, float y = 0, float z = 0) {
+    pipeline.NodeNumberMap[id] = id;
+    CPJD& node = AddNode(id, x, y, z);
+    node.constructionStage = 1;
+    return node;
+  }
+  // A basement wall with soil on it, meshed with two points of the stiffnesses given (the mesher
+  // keeps whole numbers) and an inner point that is no node.
+  CPWA& SoilWall(int32_t first, int32_t second, std::array<int32_t, 3> direction) {
+    Node(1000001);
+    Node(1000002);
+    CPWA wall;
+    wall.id = 1000030;
+    wall.soilSide = 1;
+    wall.mesh = std::make_shared<CPSup>();
+    wall.mesh->springDirection = direction;
+    wall.mesh->points = {{1000001, 0, 0, 0, 0, first}, {1000002, 0, 0, 0, 0, second}, {0, 0, 0, 0, 0, 5}};
+    store.AddWall(wall);
+    return *store.walls.Find(1000030);
+  }
+};
+
+TEST_F(SpringsTest, SoilSpringsOnlyWithTheirParameterAndNeverInTheStiffnessFile) {
+  SoilWall(25, 0, {1, 0, 0});  // the second point has no stiffness
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
+  kvqSetPvel(1016, 101602);
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings),
+            Crlf("\n*SPRING\n1 T=COMPRESS N=1000001,0 K=25 DIR=1,0,0 G=C1 L=1 TWR=1\n"));
+  pipeline.writingStiffFile = 1;
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
+}
+
+TEST_F(SpringsTest, AMeshWithoutSpringDirectionHasNoSoilSpringsAndASolidWallUsesItsSpringTable) {
+  kvqSetPvel(1016, 101602);
+  CPWA& wall = SoilWall(25, 30, {0, 0, 0});
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
+  wall.solid = std::make_shared<CPSupSolid>();
+  wall.solid->workMap[1000002] = {7.0f, 0.0f, -1.0f, 0.0f};
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings),
+            Crlf("\n*SPRING\n1 T=COMPRESS N=1000002,0 K=7 DIR=0,-1,0 G=C1 L=1 TWR=1\n"));
+}
+
+TEST_F(SpringsTest, SupportSpringsActAlongTheNodesAxesAndTwoNodeSpringsFollow) {
+  Node(1000001);
+  store.nodeSprings[1000001] = {1000, 0, 0, 0, 0, 0.0005};  // the last is below 0.001
+  CPJD& turned = Node(1000002);
+  turned.constructionStage = 0;
+  turned.replacementNode = 1000003;  // takes its master's stage
+  Node(1000003).constructionStage = 4;
+  store.nodeAxes[1000002] = {0, 2, 0, -1, 0, 0};  // x along y, y along -x: z stays up
+  store.nodeSprings[1000002] = {0, 0, 300, 0, 0, 50};
+  Node(1000004);
+  store.nodeConstraints[1000004] = {1000001, 0, 0, 0, 0, 0, 0, 0};  // tied: no springs
+  store.nodeSprings[1000004] = {5, 5, 5, 5, 5, 5};
+  store.edgeValues[{1000001, 1000003}] = 12.5f;
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), Crlf("\n*SPRING\n"
+                                                      "1 T=0 N=1000001,0 K=1000 DIR=1,0,0 G=C1 L=1 TWR=1\n"
+                                                      "2 T=0 N=1000002,0 K=300 DIR=0,0,1 G=C4 L=1 TWR=1\n"
+                                                      "3 T=1 N=1000002,0 K=50 DIR=0,0,1 G=C4 L=1 TWR=1\n"
+                                                      "4 T=0 N=1000001,1000003 K=12.5 G=C1 L=1 TWR=1\n"));
+}
+
+TEST_F(SpringsTest, TheStiffnessFileDropsSupportSpringsAtTheNodesItFixes) {
+  Node(1000001).kind = kSupportNode;
+  Node(1000002).kind = kSupportNode;
+  store.nodeSprings[1000001] = {10, 0, 0, 0, 0, 0};
+  store.nodeSprings[1000002] = {20, 0, 0, 0, 0, 0};
+  CPBeamEle& element = store.beamElements.FindOrInsert(1000101);
+  element.id = 1000101;
+  element.nodeI = 1000001;
+  element.nodeJ = 1000009;
+  CPBE beam;
+  beam.id = 1000100;
+  beam.numberOnFloor = -1;  // made by the generation
+  beam.segments = {&element};
+  store.AddBeam(beam);
+  pipeline.writingStiffFile = 1;
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), Crlf("\n*SPRING\n1 T=0 N=1000002,0 K=20 DIR=1,0,0 G=C1 L=1 TWR=1\n"));
+}
+
+class PenaltyTest : public SpringsTest {
+ protected:
+  PenaltyTest() {
+    CPMat& concrete = store.materials[1];
+    concrete.id = 1;
+    concrete.kind = CPMat::kUserDefined;
+    concrete.properties = {2.5, 25, 30000, 0.2, 1e-5};  // E = 30000 N/mm²
+  }
+  // A 200 mm wall from x = 0 to 6000, 800 mm high, with a beam of depth framing into its top-i
+  // corner.
+  CPWA& Wall(float depth) {
+    Node(1000001, 0, 0, 0);
+    Node(1000002, 6000, 0, 0);
+    Node(2000003, 6000, 0, 800).floor = 2;
+    Node(2000004, 0, 0, 800).floor = 2;
+    Node(2000005, -4000, 0, 800).floor = 2;
+    CPSect& section = store.sections[1];
+    section.id = 1;
+    section.kind = CPSect::kBeam;
+    section.override = std::make_shared<geSect>(geShape(kShapeRect, {250, depth}));
+    CPWG& line = store.gridLines[2000050];
+    line.id = 2000050;
+    line.nodeI = 2000005;
+    line.nodeJ = 2000004;
+    CPBE beam;
+    beam.id = 2000050;
+    beam.gridLine = &line;
+    beam.section = &section;
+    store.AddBeam(beam);
+    CPWA wall;
+    wall.id = 2000030;
+    wall.numberOnFloor = 1;
+    wall.constructionStage = 2;
+    wall.thickness = 200;
+    wall.material = &store.materials.at(1);
+    wall.corners = {1000001, 1000002, 2000003, 2000004};
+    store.AddWall(wall);
+    pipeline.PartNumberMap[2000030] = 7;
+    return *store.walls.Find(2000030);
+  }
+};
+
+TEST_F(PenaltyTest, ABeamAtATopCornerTiesItToTheOtherTopCornerAndTheCornerBelow) {
+  Wall(600);
+  // K = 30000 · 7 · 1000 · 600 · 200 · 1e-6; X = 0.7 · 0.6 = 0.42, but at most half the 0.8 m height.
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaPenalty),
+            Crlf("\n*PENALTY\n1\tT=0 N=2000004,2000003,1000001 K=2.52e+07 X=0.4 WID=7 L=2 TWR=1 G=C2\n"));
+}
+
+TEST_F(PenaltyTest, AShallowBeamSetsTheLengthAndAHingedEndOrAnUnhostedOrSolidWallGivesNone) {
+  CPWA& wall = Wall(400);
+  EXPECT_NE(Section(&CPProcSS::WriteFeaPenalty).find(" K=1.68e+07 X=0.28 "), std::string::npos);
+  store.beams.Find(2000050)->endCodeJ = 1;
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaPenalty), "");
+  store.beams.Find(2000050)->endCodeJ = 0;
+  wall.numberOnFloor = -1;
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaPenalty), "");
+  wall.numberOnFloor = 1;
+  wall.solid = std::make_shared<CPSupSolid>();
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaPenalty), "");
+}
+
+}  // namespace
