@@ -1,6 +1,7 @@
 // The example projects load, their floors relate as derived, and the host program refuses a
 // project whose model is bad.
 #include "BuildingFixtures.h"
+#include "TempFolder.h"
 
 #include "building/HostModel.h"
 #include "building/KvqFloors.h"
@@ -15,9 +16,7 @@
 
 namespace {
 
-std::filesystem::path Example(const std::string& name) {
-  return std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name;
-}
+std::filesystem::path Example(const std::string& name) { return kvqtest::CopyExample(name); }
 
 class ExamplesTest : public ::testing::Test {
  protected:

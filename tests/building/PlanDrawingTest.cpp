@@ -1,4 +1,5 @@
 // The host's plan drawing: every member of the floor becomes plan entities that carry its identity.
+#include "TempFolder.h"
 #include "building/HostModel.h"
 #include "building/PlanDrawing.h"
 #include "core/HostRecord.h"
@@ -17,9 +18,7 @@ class PlanDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    ASSERT_TRUE(
-        kvqhost::OpenBuildingModel(std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / "frame-shear-wall", error))
-        << error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample("frame-shear-wall"), error)) << error;
   }
   void TearDown() override {
     std::string error;

@@ -5,6 +5,7 @@
 // changes it on purpose, regenerate it and review the difference:
 //   KVQ_UPDATE_GOLDEN=1 <build>/bin/test_designdata --gtest_filter='ExampleDesignData*'
 #include "DesignDataTestSupport.h"
+#include "TempFolder.h"
 
 #include "building/HostModel.h"
 #include "building/Properties.h"
@@ -24,11 +25,8 @@ constexpr const char* kExample = "frame-shear-wall";
 class ExampleDesignDataTest : public ::testing::Test {
  protected:
   ExampleDesignDataTest() {
-    const fs::path example = fs::path(KVQ_SOURCE_DIR) / "examples" / kExample;
-    const std::string model = std::string(kExample) + ".building.json";
-    fs::copy_file(example / model, fs::current_path() / model);
     std::string error;
-    EXPECT_TRUE(kvqhost::OpenBuildingModel(fs::current_path(), error)) << error;
+    EXPECT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(kExample), error)) << error;
   }
   std::string DesignData() const { return kvqtest::ReadBytes(fs::current_path() / (std::string(kExample) + ".2ds")); }
 };

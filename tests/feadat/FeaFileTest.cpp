@@ -6,6 +6,7 @@
 // changes it on purpose, regenerate it and review the difference:
 //   KVQ_UPDATE_GOLDEN=1 <build>/bin/test_feadat --gtest_filter='FeaFileTest.TheExample*'
 #include "FeaTestSupport.h"
+#include "TempFolder.h"
 
 #include "building/Parameters.h"
 #include "core/Utf8.h"
@@ -120,10 +121,8 @@ class FeaFileTest : public kvqtest::FeaTest {
  protected:
   // The bundled two-storey example as the open project.
   void OpenExample() {
-    const fs::path example = fs::path(KVQ_SOURCE_DIR) / "examples/frame-2storey";
-    fs::copy_file(example / "frame-2storey.building.json", project / "frame-2storey.building.json");
     std::string error;
-    ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample("frame-2storey", project.path()), error)) << error;
   }
   std::string Header(int mode) {
     CSSStdioFile file;

@@ -1,5 +1,6 @@
 // Full runs end with the archive: its name, its bytes from run to run, and the report beside it.
 #include "GenerationFixture.h"
+#include "TempFolder.h"
 
 #include "building/Parameters.h"
 #include "generation/Generation.h"
@@ -22,10 +23,8 @@ class ArchiveRun : public GenerationTest {
  protected:
   // The bundled two-storey example as the open project.
   void OpenExample() {
-    const std::filesystem::path example = std::filesystem::path(KVQ_SOURCE_DIR) / "examples/frame-2storey";
-    std::filesystem::copy_file(example / "frame-2storey.building.json", project / "frame-2storey.building.json");
     std::string error;
-    ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample("frame-2storey", project.path()), error)) << error;
   }
 };
 

@@ -1,6 +1,7 @@
 // The bundled examples generate, and their archive read back holds every column, beam and joint
 // node of the building model with its section and material.
 #include "LoadsFixture.h"
+#include "TempFolder.h"
 
 #include "generation/Generation.h"
 #include "model/CPMat.h"
@@ -17,11 +18,8 @@ namespace {
 // Opens a copy of the example's documents in folder as the project and generates it; the archive
 // is written in the folder.
 void GenerateExample(const std::string& name, const std::filesystem::path& folder) {
-  const std::filesystem::path example = std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name;
-  for (const auto& entry : std::filesystem::directory_iterator(example))
-    if (entry.path().extension() == ".json") std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
   std::string error;
-  ASSERT_TRUE(kvqhost::OpenBuildingModel(folder, error)) << error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(name, folder), error)) << error;
   GenerateAnalysisModel(0);
   ASSERT_TRUE(std::filesystem::exists(folder / (name + ".pmd")));
 }

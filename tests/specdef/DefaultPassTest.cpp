@@ -3,6 +3,7 @@
 // building's definitions as the pass leaves them, and unchanged by a second pass.
 #include "PlanBuilder.h"
 #include "SpecDefTestSupport.h"
+#include "TempFolder.h"
 
 #include "building/HostModel.h"
 #include "host/VornProgress.h"
@@ -175,11 +176,8 @@ class ExampleBuilding : public ::testing::Test {
  protected:
   // The example's model document only: what a run of the example saved beside it is not its own.
   static void Open(const std::string& name) {
-    const std::string document = name + ".building.json";
-    std::filesystem::copy_file(std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name / document, document,
-                               std::filesystem::copy_options::overwrite_existing);
     std::string error;
-    ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::current_path(), error)) << error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(name), error)) << error;
   }
   static void Close() {
     std::string error;

@@ -1,4 +1,5 @@
 // The example projects carry definitions of every kind their members have; they read as meant.
+#include "TempFolder.h"
 #include "building/HostModel.h"
 #include "specdef/records/SpecialDefinitions.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 void OpenExample(const std::string& name) {
   std::string error;
-  ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name, error)) << error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(name), error)) << error;
 }
 
 TEST(Examples, TheTwoStoreyFrameDefinesMembersSlabsAndNodes) {
