@@ -44,6 +44,11 @@ std::optional<WallOpeningInfo> CouplingBeamOpening(int k);
 float OpeningDistanceFromStart(const WallOpeningInfo& opening);
 }  // namespace kvq::specdef
 void WallDefaultRule(SpecialDefine::SWall& w, int n, int k);
+namespace kvq::specdef {
+// Whether natural floor n is one of those of parameter 823 (a count, then the floors), whose walls
+// take the vertical rebar ratio of parameter 821 instead of 819.
+bool IsListedRebarRatioFloor(int floor);
+}  // namespace kvq::specdef
 
 // The derived marks of the slabs (rooms 1..R of the current floor, then its mid slabs): basement
 // floor, the floor model's slab kind (1 for every mid slab), hole, thickness class.

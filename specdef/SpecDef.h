@@ -9,6 +9,7 @@
 #include "specdef/BeamClassification.h"
 #include "specdef/SpecDefStore.h"
 #include "specdef/TowerQueries.h"
+#include "specdef/view/SpecView.h"
 #include "specdef/view3d/View3D.h"
 
 void OnCmdParadlg();

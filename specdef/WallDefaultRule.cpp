@@ -58,13 +58,20 @@ void SeismicGrade(SpecialDefine::SWall& w, int n, std::int32_t id) {
   if (w.seismicGrade < 1 && LowersGradeBelowEmbedLevel(n)) w.seismicGrade = kGradeFourDefault;
 }
 
-// Parameter 823 lists natural floors (a count, then the floors) whose walls take ratio 821.
+}  // namespace
+
+namespace kvq::specdef {
+
 bool IsListedRebarRatioFloor(int floor) {
   const std::vector<std::int32_t>& list = kvqGetPvelIntTable(kRebarRatioFloorsParameter);
   if (list.empty()) return false;
   const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(list[0], 0)), list.size() - 1);
   return std::find(list.begin() + 1, list.begin() + 1 + count, floor) != list.begin() + 1 + count;
 }
+
+}  // namespace kvq::specdef
+
+namespace {
 
 void VerticalRebarRatio(SpecialDefine::SWall& w) {
   if (w.verticalRebarRatio > 0) return;

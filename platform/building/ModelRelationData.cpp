@@ -6,6 +6,8 @@
 #include "building/KvqRooms.h"
 #include "building/Properties.h"
 
+#include <algorithm>
+
 using namespace kvqhost;
 
 namespace {
@@ -251,6 +253,32 @@ void ModelRelationData::RoomEdges(int slab, int& count, std::vector<std::int32_t
     members.push_back(number);
   }
   count = static_cast<int>(members.size());
+}
+
+void ModelRelationData::RoomCentre(int slab, double& x, double& y) const {
+  if (slab <= roomCount) {
+    kvqGetRoomCenter(slab, &x, &y);
+    return;
+  }
+  MidSlabRec record = MidSlabOf(slab - roomCount);
+  if (record.x.empty()) return;
+  double sx = 0, sy = 0;
+  for (std::size_t i = 0; i < record.x.size(); ++i) sx += record.x[i], sy += record.y[i];
+  x = sx / static_cast<double>(record.x.size());
+  y = sy / static_cast<double>(record.y.size());
+}
+
+void ModelRelationData::RoomPolygon2D(int slab, int& count, double* x, double* y, int capacity) const {
+  count = 0;
+  if (slab <= roomCount) {
+    kvqGetRoomPoly(slab, &count, x, y, capacity);
+    return;
+  }
+  MidSlabRec record = MidSlabOf(slab - roomCount);
+  const int n = std::min(static_cast<int>(record.x.size()), capacity);
+  for (int i = 0; i < n; ++i)
+    x[i] = record.x[static_cast<std::size_t>(i)], y[i] = record.y[static_cast<std::size_t>(i)];
+  count = n;
 }
 
 void ModelRelationData::RoomPolygon(int slab, int& count, std::vector<double>& x, std::vector<double>& y,

@@ -83,6 +83,11 @@ class ModelRelationData {
   void SlabHostId(int slab, std::int32_t& id) const;
   void RoomEdges(int slab, int& count, std::vector<std::int32_t>& members) const;
   void RoomPolygon(int slab, int& count, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) const;
+  // The plan centre of a slab: the host's room centre, or the mean of a mid slab's outline points
+  // (a mid slab without points leaves x and y as they were).
+  void RoomCentre(int slab, double& x, double& y) const;
+  // The plan outline of a slab, at most capacity points.
+  void RoomPolygon2D(int slab, int& count, double* x, double* y, int capacity) const;
 
   // Wall section i (1-based) of the project, or null.
   const kvqhost::HostWallSect* WallSectObject(int i) const;

@@ -20,6 +20,8 @@ json XDataJson(const hoxXDataDict& dict) {
     for (const auto& v : array.values()) {
       if (v.IsInt())
         values.push_back(v.I32());
+      else if (v.IsInt64())
+        values.push_back(v.I64());
       else if (v.IsReal())
         values.push_back(v.Real());
       else

@@ -82,6 +82,14 @@ hoxLayerId GetEntLayerAt(hoxEntityId entity) {
   return found ? GetLayerIDByName(found->layer.c_str()) : 0;
 }
 
+int SetEntLayerAt(hoxEntityId entity, hoxLayerId layer) {
+  DrawingEntity* found = Db().Find(entity);
+  const DrawingLayer* target = Db().FindLayer(layer);
+  if (!found || !target) return -1;
+  found->layer = target->name;
+  return 0;
+}
+
 int SetLayerProperty(hoxLayerId id, int property, int value) {
   DrawingLayer* layer = Db().FindLayer(id);
   if (!layer) return -1;

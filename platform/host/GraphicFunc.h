@@ -34,6 +34,8 @@ int GetAllLayerID(std::vector<hoxLayerId>& ids);
 // 0 when there is no such layer or entity.
 hoxLayerId GetLayerIDByName(const wchar_t* name);
 hoxLayerId GetEntLayerAt(hoxEntityId entity);
+// Moves the entity onto the layer: 0, or -1 (nothing moves) for an unknown entity or layer.
+int SetEntLayerAt(hoxEntityId entity, hoxLayerId layer);
 // Layer properties: 1 visible (1 or 0), 2 pick lock (1: its entities may not be picked, 0: they
 // may). -1 for another property or an unknown layer.
 constexpr int kLayerVisible = 1;

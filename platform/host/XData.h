@@ -2,6 +2,7 @@
 // Extended data of the host's drawing entities: named sets ("QOTAR", "VORN_TOW_3D", ...), each an
 // array of values. Member entities carry in "QOTAR" the member kind at element 0 and the member
 // number at element 1.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -15,13 +16,18 @@ class hoxXData {
   hoxXData() = default;
   hoxXData(int value) : value_(value) {}
   hoxXData(double value) : value_(value) {}
+  hoxXData(std::int64_t value) : value_(value) {}
   hoxXData(std::wstring value) : value_(std::move(value)) {}
 
-  // The value as a 32-bit integer: reals are truncated, text reads as 0.
+  // The value as a 32-bit integer: reals are truncated, 64-bit integers cut to their low 32 bits,
+  // text reads as 0.
   int I32() const;
+  // The value as a 64-bit integer (a layer or entity id): reals are truncated, text reads as 0.
+  std::int64_t I64() const;
   double Real() const;
   std::wstring Text() const;
   bool IsInt() const { return std::holds_alternative<int>(value_); }
+  bool IsInt64() const { return std::holds_alternative<std::int64_t>(value_); }
   bool IsReal() const { return std::holds_alternative<double>(value_); }
   bool IsText() const { return std::holds_alternative<std::wstring>(value_); }
   // Converts the value to the host type of that code: kTypeInt32 makes it the 32-bit integer I32()
@@ -31,7 +37,7 @@ class hoxXData {
   friend bool operator==(const hoxXData&, const hoxXData&) = default;
 
  private:
-  std::variant<int, double, std::wstring> value_{0};
+  std::variant<int, double, std::wstring, std::int64_t> value_{0};
 };
 
 class hoxXDataArray {

@@ -30,6 +30,10 @@ struct SBarRig {
 };
 static_assert(sizeof(SBarRig) == 24);
 
+// "A:… GA2:… GA3:…\PGJ:… I2:… I3:…" of the given values; 1 when any is the engineer's. Leaves the
+// text as it was (and returns 0) when none is given.
+int SBarRigText(const SBarRig& rig, CString& text);
+
 // End stiffness of a bar member: a mode, then per degree of freedom of the two ends a flag and a
 // stiffness (or relative stiffness).
 struct SEndRig {
@@ -52,6 +56,8 @@ struct SCombBeam {
   std::int32_t stud4 = 0;
   std::int32_t stud5 = 0;
   bool operator==(const SCombBeam&) const = default;
+
+  int CombBeamText(CString& text);  // returns 1 (0 for a beam that is not composite)
 };
 
 struct SBeam {
@@ -115,6 +121,23 @@ struct SBeam {
   int RedistributionFactorText(CString& text);
   int VerticalSeismicText(CString& text);  // returns 1
   int TransferBeamText(CString& text);
+
+  // The member's information text (its definitions, a line each), its material grades, its
+  // space-structure kind and role; the grade and space texts answer whether a value shown is the
+  // engineer's.
+  void InfoText(CString& text);
+  int GradeText(CString& text);
+  int SpaceMemberText(CString& text);
+  // Makes a coupling beam an ordinary beam or the other way round, with the defaults that go with
+  // the choice.
+  void ToggleLinkBeam();
+  int BeamCivilDefenceText(CString& text);
+  int BeamBarRigText(CString& text);
+  int BeamEndRigText(CString& text);          // returns 1 (0 without end stiffness)
+  int CouplingSteelPlateText(CString& text);  // returns 1
+  int CraneBeamText(CString& text);
+  int DissipativeBeamText(CString& text);  // returns 1
+  int StiffnessFactorText(CString& text);
 };
 
 // A brace (an inclined bar).
@@ -161,6 +184,14 @@ struct SBrace {
   int BraceLayoutText(CString& text);      // returns 1
   int VerticalSeismicText(CString& text);  // returns 1
   int FrameSupportText(CString& text);     // returns 1
+
+  void InfoText(CString& text);
+  int GradeText(CString& text);
+  int SpaceMemberText(CString& text);
+  int BraceCivilDefenceText(CString& text);
+  int BraceBarRigText(CString& text);
+  int BraceEndRigText(CString& text);  // returns 1 (0 without end stiffness)
+  int BraceCornerText(CString& text);  // returns 1
 };
 
 struct SColumn {
@@ -195,6 +226,7 @@ struct SColumn {
   std::int32_t ductilityClass = 0;
   float betaE = -1.0f;
   std::array<std::int32_t, 2> spare{};  // neither stored nor read
+  SEndRig* endRig = nullptr;            // never stored, as for beams
   std::shared_ptr<SBarRig> barRig;
 
   int ColumnSeismicGradeText(CString& text);
@@ -216,6 +248,15 @@ struct SColumn {
   int VerticalSeismicText(CString& text);  // returns 1
   int TransferColumnText(CString& text);   // returns 1
   int AxialRatioDeltaText(CString& text);  // returns 1
+
+  void InfoText(CString& text);
+  int GradeText(CString& text);
+  int SpaceMemberText(CString& text);
+  int ColumnCivilDefenceText(CString& text);
+  int ColumnBarRigText(CString& text);
+  int ColumnEndRigText(CString& text);  // returns 1 (0 without end stiffness)
+  int CornerColumnText(CString& text);
+  int WindColumnText(CString& text);  // returns 1
 };
 
 // A shear wall; the coupling beam over its opening and its two piers (left: at its first end).
@@ -274,6 +315,13 @@ struct SWall {
   int VerticalRebarRatioText(CString& text);
   int VerticalSeismicText(CString& text);  // returns 1
   int AxialStiffnessText(CString& text);
+
+  void InfoText(CString& text);
+  int GradeText(CString& text);
+  // Makes a basement exterior wall a wall of no special kind or the other way round, with the
+  // vertical rebar ratio that goes with the choice.
+  void ToggleTypeBits();
+  int WallCivilDefenceText(CString& text);
 };
 
 }  // namespace SpecialDefine

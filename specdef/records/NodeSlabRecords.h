@@ -23,6 +23,8 @@ struct SSlab {
   std::uint32_t unused : 2 = 0;
   std::array<float, 7> values{};  // local frame, foundation stiffness and the like
   bool operator==(const SSlab&) const = default;
+
+  int SlabCivilDefenceText(CString& text);
 };
 
 struct SNode {
@@ -43,6 +45,8 @@ struct SNode {
 
   int NodeLocalFrameText(CString& text);       // returns 1
   int SupportDisplacementText(CString& text);  // returns 1
+  // The node's link summary, or its constrained degrees of freedom; 1.
+  int NodeConstraintText(CString& text);
 };
 static_assert(sizeof(SNode) == 348);
 

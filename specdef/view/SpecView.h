@@ -1,0 +1,114 @@
+#pragma once
+// The definition view: the current floor drawn in plan or in 3D with the engineer's special
+// definitions made visible. Member entities whose definition puts them into a class (coupling beam,
+// corner column, basement exterior wall ...) move onto coloured definition layers; labels, slab
+// symbols and end marks are drawn on layers of their own and registered under their member's host
+// id; a legend explains the colours. The draw mode (2 plan, 3 3D) and the kind redraw are shared
+// by every view of the module that switches between plan and 3D.
+#include "host/DrawingDatabase.h"
+#include "host/Selection.h"
+#include "mfc/CString.h"
+#include "specdef/records/SpecialDefinitions.h"
+
+#include <functional>
+#include <map>
+
+// The draw mode of the module's views: 2 plan, 3 3D; 2 at load.
+extern int SpecDrawMode;
+// What redraws the labels of the member kind the last definition command works on; empty at load.
+extern std::function<void()> SpecKindRedraw;
+// 1 while the solid-member command runs: beams drawn as solids go onto their own layer.
+extern int SpecSolidDisplay;
+
+namespace SpecialDefine {
+
+// The entities the view drew for each member, by host id, so that one member's drawing can be
+// replaced alone.
+class CSpecText {
+ public:
+  // Labels and every entity of a slab symbol.
+  std::multimap<int, hoxEntityId> labelEntities;
+  // End marks and node marks.
+  std::multimap<int, hoxEntityId> markEntities;
+  // Nonzero: slab symbols hatch their rigid-slab block.
+  int showRigidSlabBlocks = 1;
+};
+
+}  // namespace SpecialDefine
+
+// The registry, made on first use.
+SpecialDefine::CSpecText* GetSpecText();
+
+// Op 2 writes the draw mode to *mode; op 3 toggles it, writes the new one, calls the view's redraw
+// hook and runs the host's "zoomall" (plan) or "trfview" (3D). Only while one of the modules that
+// share the switch owns the view, or on the design ribbons; otherwise *mode is left as it was.
+void SwitchDrawMode(int op, int* mode);
+// The draw mode when the switch acts, else 0.
+int CurrentSpecDrawMode();
+
+// The definition layers, each made in its colour when the drawing lacks it.
+void CreateSpecLayers();
+// The definition layer of a member (kind and host id as in "QOTAR"; the entity's "QOTAR" values,
+// when given, choose the part of a wall) into layer, "VORN_SPEC_DEFAULT" for none; draws the
+// member's end marks.
+void SpecLayerOfRecord(int kind, int hostId, hoxLayer& layer, const hoxXDataArray* qotar);
+// Moves each selected member entity onto its definition layer, or back onto the layer recorded
+// when the view drew it.
+void ApplySpecLayers(hoxSelection& selection);
+// Records the present layer of every member entity ("VORN_SPEC_DEFLAY").
+void SaveOriginalLayers();
+// Full redraw of the view's current floor; installed as the view's redraw hook.
+void RedrawSpecView();
+// The legend below the current floor's members.
+void DrawSpecLegend();
+// Removes labels, symbols and marks and gives the member entities their colours again.
+void ClearSpecLayers();
+// Locks every layer against picking except those of the host drawing method (94 joints, 40 braces).
+void RestrictPickLayers(int drawMethod);
+// Gives every room slab of the current floor the slab kind code.
+void SetRoomSlabKind(int kind);
+// The space-structure kind and truss role, chosen in the space-type panel, for picked members of a
+// kind (12 beams, 13 braces, 11 columns).
+void SpaceTypeSet(int kind);
+
+// Creates the definition layers when missing and moves every member entity onto the layer its
+// definition calls for; exported for the host.
+extern "C" void ResetSpecGJColor();
+
+// Nonzero: link summaries show a line per degree of freedom, else their title alone; 1 at load.
+extern int ShowLinkDetails;
+
+// The tooltip of a hovered member entity (by its "QOTAR"): what the member is and every definition
+// it carries; empty for entities that are no beam, column, brace or wall.
+void MemberInfoText(const hoxXDataDict& data, CString& text);
+// Section kinds by their display names.
+const std::map<int, CString>& SectionKindNames();
+// The force mode of a brace (tension or compression only); 1.
+int BraceForceModeText(SpecialDefine::SBrace& brace, CString& text);
+// The summary of a link or damper property: its name or kind, and its values per degree of
+// freedom; 1.
+int NLPropSummaryText(const SpecialDefine::SNLProp& link, CString& text);
+
+// A label operation: writes the label of a record into text and returns nonzero when the value
+// shown was set by the engineer.
+template <class Record>
+using SpecLabelOp = std::function<int(Record&, CString&)>;
+
+// Labels of member n (1-based number in its table of the current floor) drawn for the draw mode.
+void DrawBeamDefs(const SpecLabelOp<SpecialDefine::SBeam>& op, SpecialDefine::SBeam& record, int beam);
+void DrawCombBeamDefs(const SpecLabelOp<SpecialDefine::SCombBeam>& op, SpecialDefine::SCombBeam& record, int beam);
+void DrawBraceDefs(const SpecLabelOp<SpecialDefine::SBrace>& op, SpecialDefine::SBrace& record, int brace);
+void DrawLinkDefs(const SpecLabelOp<SpecialDefine::SNLProp>& op, SpecialDefine::SNLProp& record, int brace);
+void DrawColumnDefs(const SpecLabelOp<SpecialDefine::SColumn>& op, SpecialDefine::SColumn& record, int column);
+void DrawNodeDefs(const SpecLabelOp<SpecialDefine::SNode>& op, SpecialDefine::SNode& record, int joint);
+void DrawWallDefs(const SpecLabelOp<SpecialDefine::SWall>& op, SpecialDefine::SWall& record, int wall);
+// The symbol of slab n (rooms 1..R, then the mid slabs): circle, number or thickness, block hatch,
+// local axes. The label operation may be empty.
+void DrawSlabDefs(const SpecLabelOp<SpecialDefine::SSlab>& op, SpecialDefine::SSlab& record, int slab);
+
+// End marks of a member by its host id.
+void DrawBeamEndMarks(const SpecialDefine::SBeam& record, int hostId);
+void DrawBraceEndMarks(const SpecialDefine::SBrace& record, int hostId);
+void DrawColumnEndMarks(const SpecialDefine::SColumn& record, int hostId);
+// Master-slave line, support triangle and local axes of a node.
+void DrawNodeMarks(const SpecialDefine::SNode& record, int hostId);
