@@ -91,8 +91,12 @@ class WallBuilder {
   }
 
  private:
+  // The first wall the coupling beam lies in: the record lists the walls above the band first, then
+  // the wall below it; a lintel without a wall above lies in the wall below.
   const CPWA* CarryingWall(const WallBeamRecord& source) const {
-    return source.firstWalls.count > 0 ? store_.walls.Find(source.firstWalls.ids[0]) : nullptr;
+    if (source.firstWalls.count > 0) return store_.walls.Find(source.firstWalls.ids[0]);
+    if (source.secondWalls.count > 0) return store_.walls.Find(source.secondWalls.ids[0]);
+    return nullptr;
   }
 
   // A record merged into a main record: its own length and the main's id; the main counts it.
@@ -176,10 +180,9 @@ class WallBuilder {
     SpecialDefine::SWall definition;
     if (first.hostEntityId != 0) GetSWall(first.hostEntityId, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
-    // The end values of the side the wall itself has among the panels.
-    bool secondSide = false;
-    for (const kvq::model::WallPiece& piece : source.wallPieces)
-      if (piece.wallId == id) secondSide = piece.pieceCode == 2;
+    // The end values of the side of the first panel, whose wall's definition is read. (A design
+    // wall's id numbers its chain and names no wall.)
+    const bool secondSide = source.wallPieces.front().pieceCode == 2;
 
     DsdWall record;
     record.Id = id;

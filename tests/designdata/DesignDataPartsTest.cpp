@@ -183,7 +183,7 @@ TEST_F(DesignDataPartsTest, OnlySlabsWithSubDataAreBuiltAndASlabOfNoFloorOnceInT
   EXPECT_EQ(free.SubRegions[1].Id, 41);
 }
 
-TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsOwnSideAndItsPanelsTheirCornersAndSubRegions) {
+TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsFirstPanelsSideAndItsPanelsTheirCornersAndSubRegions) {
   SpecialDefine::SWall definition;
   definition.shortPierLeft = 1;
   definition.shortPierRight = 0;
@@ -194,24 +194,25 @@ TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsOwnSideAndItsPanels
   PutSWall(901, definition);
   AddWall(1000101, 901, {1000001, 1000002, 1000002, 1000001});
   AddWall(1000102, 902, {1000002, 1000003, 1000003, 1000002});
-  WallColumnRecord& record = store.wallColumns[1000102];
+  // A design wall's id numbers its chain on the floor; it is no wall's id.
+  WallColumnRecord& record = store.wallColumns[1000007];
   record.values = {6000, 200, 3000};
-  record.wallPieces = {{1000101, 1}, {1000102, 2}};
+  record.wallPieces = {{1000101, 2}, {1000102, 1}};
   record.topNodes = {1000001, 1000002};
   subRegions = {{{1000101, 0}, 17}};
   kvqSetPvel(1501, 1);
 
   const CToQelmData& built = Build();
-  EXPECT_EQ(built.FloorGroups[0].Walls, (PartIds{1000102}));
-  EXPECT_EQ(built.EnvWalls.count(1000102), 1u);
-  const DsdWall& wall = built.WallMap.at(1000102);
+  EXPECT_EQ(built.FloorGroups[0].Walls, (PartIds{1000007}));
+  EXPECT_EQ(built.EnvWalls.count(1000007), 1u);
+  const DsdWall& wall = built.WallMap.at(1000007);
   EXPECT_EQ(wall.SeqNo, 1);
   EXPECT_EQ(wall.PanelWall, (PartIds{1000101, 1000102}));
-  EXPECT_EQ(wall.PanelSide, (PartIds{1, 2}));
+  EXPECT_EQ(wall.PanelSide, (PartIds{2, 1}));
   EXPECT_EQ(wall.PanelNo, (PartIds{101, 102}));
   EXPECT_FLOAT_EQ(wall.Dim1, 6.0f);
   EXPECT_FLOAT_EQ(wall.Dim4, 3.0f) << "the third dimension when the fourth is none";
-  EXPECT_EQ(wall.EndFlag, 0) << "side 2: the right short pier";
+  EXPECT_EQ(wall.EndFlag, 0) << "side 2 of wall 1000101: its right pier is not short";
   EXPECT_EQ(wall.EndFlag2, 1);
   EXPECT_FLOAT_EQ(wall.EndValue, 1.3f);
   EXPECT_FLOAT_EQ(wall.SpecF16, 0.4f);
@@ -220,11 +221,27 @@ TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsOwnSideAndItsPanels
   EXPECT_EQ(built.PanelMap.at(1000102).Corners, (std::array<int32_t, 4>{1000002, 1000003, 1000003, 1000002}));
   ASSERT_EQ(built.PanelMap.at(1000101).SubRegions.size(), 1u);
   EXPECT_EQ(built.PanelMap.at(1000101).SubRegions[0].Id, 17);
+
+  store.wallColumns[1000007].wallPieces = {{1000101, 1}, {1000102, 2}};
+  const DsdWall& left = Build().WallMap.at(1000007);
+  EXPECT_EQ(left.EndFlag, 1) << "side 1 of wall 1000101: its left pier is short";
+  EXPECT_FLOAT_EQ(left.EndValue, 1.1f);
 }
 
 }  // namespace
 
 namespace {
+
+TEST_F(DesignDataPartsTest, ALintelWithoutAWallAboveLiesInTheWallBelow) {
+  AddWall(1000101, 901, {1000001, 1000002, 1000002, 1000001});
+  AddWall(2000101, 901, {2000001, 2000002, 2000002, 2000001});
+  store.wallBeams[1000101].secondWalls.Append(1000101);  // the top floor's window: nothing above
+  store.wallBeams[1000102].firstWalls.Append(2000101);   // a band with the wall of floor 2 above
+  store.wallBeams[1000102].secondWalls.Append(1000101);
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.FloorGroups[0].WallBeams, (PartIds{1000101}));
+  EXPECT_EQ(built.FloorGroups[1].WallBeams, (PartIds{1000102}));
+}
 
 TEST_F(DesignDataPartsTest, TheQt3dRunBuildsNoCouplingBeamOrDesignWallOfAFixedModulusWall) {
   CPMat& fixed = store.materials[1];
