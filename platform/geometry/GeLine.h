@@ -14,7 +14,8 @@ class geLine2d {
   double Y2() const { return p2_.y; }
   const gePoint2d& Point1() const { return p1_; }
   const gePoint2d& Point2() const { return p2_; }
-  void SetCoord(const gePoint2d& p1, const gePoint2d& p2) {
+  // Takes the points by value: either may be this line's own point (a reversal passes both).
+  void SetCoord(gePoint2d p1, gePoint2d p2) {
     p1_ = p1;
     p2_ = p2;
   }

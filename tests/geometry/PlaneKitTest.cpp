@@ -64,6 +64,15 @@ TEST(GeLine, OffsetFootOverlap) {
   EXPECT_FALSE(base.IsOverlapTo(geLine2d(0, 5, 100, 5), xTol(1.0, 1e-6)));
 }
 
+TEST(GeLine, ReversedFromItsOwnPoints) {
+  geLine2d line(0, 0, 100, 50);
+  line.SetCoord(line.Point2(), line.Point1());
+  EXPECT_DOUBLE_EQ(line.X1(), 100);
+  EXPECT_DOUBLE_EQ(line.Y1(), 50);
+  EXPECT_DOUBLE_EQ(line.X2(), 0);
+  EXPECT_DOUBLE_EQ(line.Y2(), 0);
+}
+
 TEST(GePolygon, InsideOnAndCrossings) {
   const gePolygon2d square({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
   EXPECT_DOUBLE_EQ(square.SignedArea(), 10000);
