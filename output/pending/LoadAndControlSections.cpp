@@ -6,9 +6,7 @@
 void CPProcSS::WriteFeaLoads() {}
 void CPProcSS::WriteFeaCraneLoads() {}
 void CPProcSS::WriteFeaMovingLoads() {}
-void CPProcSS::WriteFeaSpectrum() {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"output", {L"WriteFeaLoads", L"WriteFeaCraneLoads", L"WriteFeaMovingLoads",
-                                                L"WriteFeaSpectrum"});
+const kvq::PendingRoutines kPending(L"output", {L"WriteFeaLoads", L"WriteFeaCraneLoads", L"WriteFeaMovingLoads"});
 }  // namespace

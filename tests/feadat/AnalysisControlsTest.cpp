@@ -140,7 +140,8 @@ TEST_F(ControlsTest, FloorStagesActivateTheBaseWithTheFirstStage) {
             Crlf("\n*STAGE_CTRL\nT=3 CM=max(*)\n\n*STAGE P=0\n1 D=0 AE=0,1,2\n2 D=0 AE=3,4\n"));
   kvqSetPvelTable(602, std::vector<std::int32_t>{});
   kvqSetPvel(601, 60103);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStages), Crlf("\n*STAGE_CTRL\nT=1 CM=max(*)\n\n*STAGE P=1\n1 D=0 AE=C1\n2 D=0 AE=C2\n"));
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaStages),
+            Crlf("\n*STAGE_CTRL\nT=1 CM=max(*)\n\n*STAGE P=1\n1 D=0 AE=C1\n2 D=0 AE=C2\n"));
 }
 
 TEST_F(ControlsTest, MemberStagesActivateTheirGroups) {
@@ -214,9 +215,10 @@ TEST_F(StoreyStiffnessTest, TwoTowersAreNumberedInThrees) {
   }
   // Upper: floors 4 and 3 (6 m); the lower group starts below the embedding floor: floors 3 and 2
   // (6 m < 6.1 m).
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStoryStiff), Crlf("\n*STORY_STIFF Auto=1\n"
-                                                        "1\tL=4 TWR=1 T=-1 LA=7,5 H=6 M=0\n3\tL=4 TWR=1 T=1 LA=5,3 H=6 M=0\n"
-                                                        "4\tL=4 TWR=2 T=-1 LA=8,6 H=6 M=0\n6\tL=4 TWR=2 T=1 LA=6,4 H=6 M=0\n"));
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaStoryStiff),
+            Crlf("\n*STORY_STIFF Auto=1\n"
+                 "1\tL=4 TWR=1 T=-1 LA=7,5 H=6 M=0\n3\tL=4 TWR=1 T=1 LA=5,3 H=6 M=0\n"
+                 "4\tL=4 TWR=2 T=-1 LA=8,6 H=6 M=0\n6\tL=4 TWR=2 T=1 LA=6,4 H=6 M=0\n"));
 }
 
 TEST_F(StoreyStiffnessTest, NoSectionWithoutAnEmbeddingFloorAboveTheBasement) {
