@@ -3,10 +3,9 @@
 #include "generation/driver/CPProcSS.h"
 #include "plugin/services/Pending.h"
 
-void CPProcSS::WriteFeaLoads() {}
 void CPProcSS::WriteFeaCraneLoads() {}
 void CPProcSS::WriteFeaMovingLoads() {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"output", {L"WriteFeaLoads", L"WriteFeaCraneLoads", L"WriteFeaMovingLoads"});
+const kvq::PendingRoutines kPending(L"output", {L"WriteFeaCraneLoads", L"WriteFeaMovingLoads"});
 }  // namespace
