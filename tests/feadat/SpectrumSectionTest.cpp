@@ -2,6 +2,7 @@
 // functions of each code family, the spectrum cases and the vertical seismic control.
 #include "FeaTestSupport.h"
 
+#include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "host/HostApp.h"
 #include "model/RunFlags.h"
@@ -161,6 +162,40 @@ TEST_F(SpectrumTest, TheVerticalControlByTheSeismicAction) {
   EXPECT_NE(Cases().find(" AM=1,1,1 AG=G1\r\n"), std::string::npos);
   pipeline.groupG1Nodes.clear();
   EXPECT_NE(Cases().find("CC=1.0,0.5\r\n"), std::string::npos);
+}
+
+// Two floors of 3 m, then a spatial floor of 4 m on top.
+kvqhost::BuildingModel TwoFloorsUnderASpatialOne() {
+  kvqhost::BuildingModel model;
+  model.standardFloors.resize(2);
+  model.standardFloors[0].hostId = 10;
+  model.standardFloors[0].height = 3000;
+  model.standardFloors[1].hostId = -20;
+  model.standardFloors[1].height = 4000;
+  model.naturalFloors = {{1, 3000, 0.0}, {1, 3000, 3.0}, {2, 4000, 6.0}};
+  return model;
+}
+
+class UsPeriodTest : public kvqtest::FeaTest {
+ protected:
+  UsPeriodTest() : FeaTest(TwoFloorsUnderASpatialOne()) {
+    Get()->ReadModel();
+    kvqhost::SetBuildingCodeType(2);
+    kvqSetPvel(380, 0.0466f);
+    kvqSetPvel(381, 0.9f);
+  }
+  ~UsPeriodTest() override { kvqhost::SetBuildingCodeType(0); }
+  std::string Period() {
+    const std::string all = Section(&CPProcSS::WriteFeaSpectrum);
+    const auto at = all.find(" Ta=");
+    return at == std::string::npos ? "" : all.substr(at + 4, all.find('\r', at) - at - 4);
+  }
+};
+
+TEST_F(UsPeriodTest, TheHeightRunsFromTheBaseFloorToTheTopBelowASpatialFloor) {
+  EXPECT_EQ(Period(), "0.233734");  // 0.0466 × 6^0.9: the spatial floor does not count
+  kvqSetPvel(106, 1);
+  EXPECT_EQ(Period(), "0.125255");  // from floor 2 up: 3 m
 }
 
 }  // namespace
