@@ -50,5 +50,6 @@ class CPCL : public CPBar {
   std::shared_ptr<kvq::model::CompositeRatios> compositeRatios;  // not archived
   float colAux = 0.0f;                                           // carried and archived unchanged
   int32_t upFloorCount = 0;
+  float pDeltaForce = 0.0f;         // axial force of the P-Delta analysis, kN; not archived
   std::vector<CPBarEle*> segments;  // records of the store's column-element table, from node i
 };

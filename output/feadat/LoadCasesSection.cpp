@@ -6,6 +6,7 @@
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
 #include "model/RunFlags.h"
+#include "output/feadat/LoadCaseTable.h"
 #include "output/feadat/RecordWriter.h"
 #include "plugin/services/Invariant.h"
 #include "plugin/services/SSStdioFile.h"
@@ -125,6 +126,12 @@ void WriteBucklingCases(kvq::output::RecordWriter& out) {
 }
 
 }  // namespace
+
+std::set<int> kvq::output::StaticLoadCaseNumbers(const std::set<int32_t>& used) {
+  std::set<int> numbers;
+  for (const auto& [code, entry] : BuildCaseTable(used)) numbers.insert(code);
+  return numbers;
+}
 
 void CPProcSS::WriteFeaLoadCases() {
   CaseTable table = BuildCaseTable(data->loads.usedCases);

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 class CPDataSS;
 class CPProcSS;
@@ -49,16 +50,8 @@ inline void PrefetchFollowing(const void* entry) {
   for (int k = 4; k <= 7; ++k) __builtin_prefetch(at + 256 * k);
 }
 
-// Directions as the records write them: double precision, and no negative zeros, which the file
-// would show as "-0".
-using Direction = std::array<double, 3>;
-// The unit vector along v; a zero vector stays zero.
-Direction UnitVector(const Direction& v);
-Direction Cross(const Direction& a, const Direction& b);
-
-// The nodes the stiffness file holds fixed: the mesh nodes of slabs with a special value and the
-// element ends of beams the generation made.
-std::set<int> StiffnessFileFixedNodes(const CPDataSS& store);
+// The towers the tower data lists on a natural floor, in its order (the order of the storeys).
+std::vector<int> FloorTowers(int floor);
 
 // Asks for the memory of a node entry whose place is known, ahead of its use.
 inline void PrefetchNodeEntry(const void* entry) {

@@ -5,6 +5,7 @@
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
+#include "output/feadat/SectionSupport.h"
 #include "output/feadat/StoreyWidths.h"
 #include "plugin/services/LogManager.h"
 #include "plugin/services/SSStdioFile.h"
@@ -20,15 +21,6 @@ using kvq::specdef::IntParameter;
 
 namespace {
 
-// The towers the tower data lists on a natural floor, in its order.
-std::vector<int> FloorTowers(int floor) {
-  const auto& floors = GetTowerData()->m_vFlrTow;
-  if (floor < 1 || floor > static_cast<int>(floors.size())) return {};
-  std::vector<int> towers(floors[static_cast<std::size_t>(floor - 1)].size());
-  towers.resize(static_cast<std::size_t>(StructureTowerInfo::GetFzTower(floor, towers.data())));
-  return towers;
-}
-
 // 1 on the embedding floor, 2 on a basement floor, 4 on a spatial floor; the later rule wins.
 int StoreyKind(int floor, const ModelRelationData* relations) {
   int kind = floor == IntParameter(105) ? 1 : 0;
@@ -39,11 +31,19 @@ int StoreyKind(int floor, const ModelRelationData* relations) {
 
 }  // namespace
 
+std::vector<int> kvq::output::FloorTowers(int floor) {
+  const auto& floors = GetTowerData()->m_vFlrTow;
+  if (floor < 1 || floor > static_cast<int>(floors.size())) return {};
+  std::vector<int> towers(floors[static_cast<std::size_t>(floor - 1)].size());
+  towers.resize(static_cast<std::size_t>(StructureTowerInfo::GetFzTower(floor, towers.data())));
+  return towers;
+}
+
 void CPProcSS::WriteFeaStories() {
   StoreyNumberMap.clear();
   std::vector<std::pair<int, int>> storeys;  // (floor, tower) in number order
   for (int floor = 1; floor <= data->floorCount; ++floor)
-    for (int tower : FloorTowers(floor)) {
+    for (int tower : kvq::output::FloorTowers(floor)) {
       storeys.emplace_back(floor, tower);
       StoreyNumberMap[{floor, tower}] = static_cast<int>(storeys.size());
     }

@@ -32,6 +32,9 @@ constexpr unsigned int kStrFeaStoreyWithoutTower = 39505;
 constexpr unsigned int kStrFeaStoreyWithoutArea = 39506;
 constexpr unsigned int kStrFeaParameterTableShort = 39507;
 constexpr unsigned int kStrFeaBucklingTableColumns = 39508;
+// The load, crane and seismic sections of the file.
+constexpr unsigned int kStrFeaGroundTypeOutOfRange = 39540;
+constexpr unsigned int kStrFeaMovingLoadLost = 39541;
 // The element sections of the file.
 constexpr unsigned int kStrFeaSectionWithoutShape = 39580;
 constexpr unsigned int kStrFeaLinkNodeMissing = 39581;

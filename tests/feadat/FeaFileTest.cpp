@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -104,12 +105,17 @@ std::vector<std::string> CrlfLines(const std::string& bytes) {
   return lines;
 }
 
+// The load sections inside the block of a load case, which stand in the place of its "*USE-STLD".
+const std::set<std::string> kLoadBlockKeywords = {"*FRAMELOAD", "*ELEMTEMPR", "*THERGRAD", "*WALLLOAD", "*WBLOAD",
+                                                  "*NODELOAD",  "*NODETEMPR", "*NODEDISP", "*PLATELOAD"};
+
 // The index of each keyword line in kKeywordOrder: rising when the sections are in the table's order.
 std::vector<int> KeywordPositions(const std::vector<std::string>& lines) {
   std::vector<int> positions;
   for (const std::string& line : lines) {
     if (line.empty() || line[0] != '*') continue;
-    const std::string keyword = line.substr(0, line.find(' '));
+    std::string keyword = line.substr(0, line.find(' '));
+    if (kLoadBlockKeywords.count(keyword)) keyword = "*USE-STLD";
     const auto* found = std::find(std::begin(kKeywordOrder), std::end(kKeywordOrder), keyword);
     EXPECT_NE(found, std::end(kKeywordOrder)) << keyword;
     positions.push_back(static_cast<int>(found - std::begin(kKeywordOrder)));

@@ -1,0 +1,321 @@
+// The loads of the calculation data file, one block per load case: the member loads and
+// temperatures of beams, shell-represented beams, columns and braces, the gravity loads of walls
+// and of the wall beams over their openings, the nodal loads and temperatures, and the forced
+// displacements of the dead-load case.
+#include "building/LoadLibraries.h"
+#include "generation/driver/CPProcSS.h"
+#include "model/BarElement.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/Brace.h"
+#include "model/CPLoad.h"
+#include "model/CPSect.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/GridLine.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+#include "output/feadat/FeaRecords.h"
+#include "output/feadat/LoadCaseTable.h"
+#include "output/feadat/RecordWriter.h"
+#include "output/feadat/SectionSupport.h"
+#include "plugin/services/SSStdioFile.h"
+#include "specdef/records/SpecialDefinitions.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using kvq::output::RecordWriter;
+using kvq::specdef::FloatParameter;
+using kvq::specdef::IntParameter;
+using LineLoads = std::vector<kvq::model::CaseLoad<CPLoadLn>>;
+
+namespace {
+
+bool IsTemperatureCase(int c) { return c == 8 || c == 9 || c == 40; }
+bool IsGradientCase(int c) { return c >= 20 && c <= 29; }
+bool IsWindCase(int c) { return (c >= 100 && c <= 399) || (c >= 600 && c <= 799); }
+
+// The slabs that carry their own loads: solid slabs, and shell-meshed flat slabs of kinds 2 and 3
+// whose special value is set (or all of them with parameter 118 at 11802). Loads transferred from
+// them onto members and nodes are not written again.
+std::set<int> DirectlyLoadedSlabs(const CPDataSS& store) {
+  std::set<int> slabs;
+  const bool allShellSlabs = IntParameter(118) == 11802;
+  for (const auto& [id, slab] : store.slabs) {
+    const bool shell = slab.mesh && slab.globalPoints == 0 && (slab.slabKind == 2 || slab.slabKind == 3) &&
+                       (allShellSlabs || slab.IsSpecSlabValueSet());
+    if (slab.solid || shell) slabs.insert(id);
+  }
+  return slabs;
+}
+
+// The section's height (first) or width (second) in m, for a gradient face position left at 0.
+double SectionFace(CPSect* section, bool height) {
+  const geSect* shape = section ? GetMemberSect(*section) : nullptr;
+  if (!shape) return 0.0;
+  return (height ? shape->H() : shape->B()) * 0.001;
+}
+
+// The sum over consecutive points of the trapezoid areas of the values, with positions as x gives.
+template <class Position>
+double TrapezoidSum(const CPLoadLn& load, Position x) {
+  double sum = 0.0;
+  for (int k = 0; k + 1 < load.UsedPoints(); ++k)
+    sum += std::fabs(x(load.points[k + 1][CPLoadLn::kPosition]) - x(load.points[k][CPLoadLn::kPosition])) *
+           (load.points[k][CPLoadLn::kValue] + load.points[k + 1][CPLoadLn::kValue]) / 2.0;
+  return sum;
+}
+
+// The records of one load case.
+class CaseLoadWriter {
+ public:
+  CaseLoadWriter(CPProcSS& pipeline, RecordWriter& out, const std::set<int>& directSlabs, int loadCase)
+      : pipeline_(pipeline), store_(*pipeline.data), out_(out), directSlabs_(directSlabs), case_(loadCase) {}
+
+  void Write() {
+    out_.Line("\n*USE-STLD LCID=%d", case_);
+    WriteBeamElements();
+    if (!IsGradientCase(case_)) WriteShellBeams();
+    WriteColumnsAndBraces();
+    WriteWalls();
+    WriteWallBeams();
+    WriteNodes();
+    if (case_ == 1) WriteForcedDisplacements();
+  }
+
+ private:
+  void Keyword(std::string_view keyword) {
+    if (keywords_.insert(std::string(keyword)).second) out_.Line("%s", keyword);
+  }
+  bool FromDirectSlab(const CPLoad& load) const { return load.sourceRoom != 0 && directSlabs_.count(load.sourceRoom); }
+
+  void MemberLoadRecord(int id, const CPLoad& load, int beamGroup) {
+    CString text;
+    FormatMemberLoadRecord(id, load, text, beamGroup);
+    out_.Line("%s", text);
+  }
+
+  // A temperature or gradient record of a bar; false for a load of another case kind.
+  bool BarTemperature(int id, const CPLoadLn& load, CPSect* section) {
+    if (IsGradientCase(case_)) {
+      Keyword("*THERGRAD");
+      double faces[2];
+      for (int k = 0; k < 2; ++k) {
+        faces[k] = load.points[k][CPLoadLn::kPosition];
+        if (faces[k] <= 0.001) faces[k] = SectionFace(section, k == 0);
+      }
+      out_.Line("%d ET=FRAME F=%g,%g,%g H=0,%g,%g G=0", id, 0.0, load.points[0][CPLoadLn::kValue],
+                load.points[1][CPLoadLn::kValue], faces[0], faces[1]);
+      return true;
+    }
+    if (IsTemperatureCase(case_)) {
+      Keyword("*ELEMTEMPR");
+      out_.Line("%d ET=FRAME F=%g G=0", id, load.points[0][CPLoadLn::kValue]);
+      return true;
+    }
+    return false;
+  }
+
+  void WriteBeamElements() {
+    for (const auto& [id, element] : store_.beamElements) {
+      const CPBE* beam = element.member;
+      if (beam && (beam->shellWall || beam->solid)) continue;
+      for (const auto& [loadCase, load] : element.lineLoads) {
+        if (loadCase != case_ || !load) continue;
+        if (BarTemperature(id, *load, beam ? beam->section : nullptr)) continue;
+        Keyword("*FRAMELOAD");
+        if (FromDirectSlab(*load)) continue;
+        // Loads are given along the plan; the element takes them along its own inclined length.
+        CPLoadLn written = *load;
+        const float spatial = element.Length(0);
+        if (load->origin != kvq::model::kLoadSelfWeight && spatial > 0.0f)
+          written.ScaleByFactor(element.Length(1) / spatial);
+        MemberLoadRecord(id, written, case_ == 2 && beam ? beam->id : 0);
+      }
+    }
+  }
+
+  // Beams that became shells of their own kind keep their loads as member loads of the beam.
+  void WriteShellBeams() {
+    for (const auto& [id, beam] : store_.beams) {
+      if (!beam.shellWall || beam.shellConversion != 0) continue;
+      for (const auto& [loadCase, load] : beam.lineLoads) {
+        if (loadCase != case_ || !load) continue;
+        if (IsTemperatureCase(case_)) {
+          const auto part = pipeline_.PartNumberMap.find(beam.shellWall->id);
+          if (part == pipeline_.PartNumberMap.end()) continue;
+          Keyword("*ELEMTEMPR");
+          out_.Line("%d ET=PART F=%g G=0", part->second, load->points[0][CPLoadLn::kValue]);
+          continue;
+        }
+        Keyword("*FRAMELOAD");
+        if (FromDirectSlab(*load)) continue;
+        MemberLoadRecord(id, *load, case_ == 2 ? id : 0);
+      }
+    }
+  }
+
+  void WriteBarLoads(int id, const LineLoads& loads, CPSect* section) {
+    for (const auto& [loadCase, load] : loads) {
+      if (loadCase != case_ || !load) continue;
+      if (BarTemperature(id, *load, section)) continue;
+      Keyword("*FRAMELOAD");
+      MemberLoadRecord(id, *load, 0);
+    }
+  }
+
+  void WriteColumnsAndBraces() {
+    for (const auto& [id, element] : store_.columnElements) {
+      if (element.member && element.member->solid) continue;
+      WriteBarLoads(id, element.lineLoads, element.member ? element.member->section : nullptr);
+    }
+    for (const auto& [id, brace] : store_.braces) {
+      if ((brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId)) || brace.solid) continue;
+      WriteBarLoads(id, brace.lineLoads, brace.section);
+    }
+  }
+
+  void WriteWalls() {
+    for (const auto& [id, wall] : store_.walls) WritePlate(wall);
+    for (const auto& [id, beam] : store_.beams)
+      if (beam.shellWall && beam.shellConversion != 0) WritePlate(*beam.shellWall);
+  }
+
+  // The loads on a plate's boundary lines, on its part; a plate written without a part block (solid,
+  // or not meshed) has no element to carry them.
+  void WritePlate(const CPWA& plate) {
+    if (plate.solid) return;
+    const auto part = pipeline_.PartNumberMap.find(plate.id);
+    if (part == pipeline_.PartNumberMap.end()) return;
+    const double planLength = plate.PlanLength();
+    for (int32_t lineId : plate.boundary) {
+      const auto loads = plate.lineLoads.find(lineId);
+      const CPWG* line = store_.FindGridLine(lineId);
+      if (loads == plate.lineLoads.end() || !line) continue;
+      for (const auto& [loadCase, load] : loads->second) {
+        if (loadCase != case_ || !load) continue;
+        if (IsTemperatureCase(case_)) {
+          Keyword("*ELEMTEMPR");
+          out_.Line("%d ET=PART F=%g G=0", part->second, load->points[0][CPLoadLn::kValue]);
+          continue;
+        }
+        if (load->direction != 2 || FromDirectSlab(*load)) continue;
+        Keyword("*WALLLOAD");
+        const std::string group =
+            load->sourceRoom > 0 && plate.floor <= IntParameter(403) ? "R" + std::to_string(load->sourceRoom) : "0";
+        if (load->distribution == kvq::model::kConcentratedForce) {
+          double position = load->points[0][CPLoadLn::kPosition];
+          if (position < 0) position = -position * line->Length(0) * 0.001;
+          const Point3f corner = store_.GetNodeCoord(plate.corners[0]);
+          const Point3f start = store_.GetNodeCoord(line->nodeI);
+          position += std::hypot(start.x - corner.x, start.y - corner.y) * 0.001;
+          out_.Line("%d DIR=GZ F=%g P=%g G=%s", part->second, load->points[0][CPLoadLn::kValue], position, group);
+        } else if (load->distribution == kvq::model::kDistributedForce) {
+          const double plan = line->Length(1);
+          const double fu =
+              planLength > 0.0
+                  ? TrapezoidSum(*load, [plan](double p) { return p < 0 ? -p * plan : p * 1000.0; }) / planLength
+                  : 0.0;
+          out_.Line("%d DIR=GZ FU=%g G=%s", part->second, fu, group);
+        }
+      }
+    }
+  }
+
+  // The band of a wall beam after its seams: the last of the wall's further upper wall-beam ids.
+  static int WallBeamTarget(int id, const CPWA& wall) {
+    int target = id;
+    for (int k = 1; k < 4 && wall.wallBeamKeys1[k] != 0; ++k) target = wall.wallBeamKeys1[k];
+    return target;
+  }
+
+  void WriteWallBeams() {
+    for (const auto& [id, record] : store_.wallBeams) {
+      if (record.secondWalls.count < 1 || record.sourceKey >= 1) continue;
+      const CPWA* wall = store_.walls.Find(record.secondWalls.ids[0]);
+      if (!wall || wall->solid) continue;
+      const double length = wall->PlanLength();
+      const int target = WallBeamTarget(id, *wall);
+      for (const auto& [lineId, loads] : wall->lineLoads) {
+        const CPWG* line = store_.FindGridLine(lineId);
+        for (const auto& [loadCase, load] : loads) {
+          if (loadCase != case_ || !load || load->direction != 2 || FromDirectSlab(*load)) continue;
+          Keyword("*WBLOAD");
+          if (load->distribution != kvq::model::kDistributedForce) continue;
+          double fu = 0.0;
+          if (load->origin == kvq::model::kLoadSelfWeight) {
+            const double above = std::max(0.0, double(WallHeightSpan(*wall)) - wall->openingSill - wall->openingHeight);
+            fu = -wall->thickness * above * FloatParameter(801) * 1e-6;
+          } else if (length > 0.0) {
+            const double spatial = line ? line->Length(0) : 0.0;
+            fu =
+                TrapezoidSum(*load, [spatial](double p) { return p < 0 ? -p * spatial * 0.001 : p; }) / length * 1000.0;
+          }
+          out_.Line("%d DIR=GZ FU=%g G=0", target, fu);
+        }
+      }
+    }
+  }
+
+  void WriteNodes() {
+    // With the wind of rigid floors on their masters, the slaves' wind loads were moved there.
+    const bool skipSlaves = IsWindCase(case_) && IntParameter(603) == 60302;
+    kvq::output::WrittenNodeNumbers numbers(pipeline_, L"*NODELOAD");
+    for (const auto& [id, node] : store_.nodes) {
+      if (skipSlaves && node.rigidFloor > 0) continue;
+      for (const auto& [loadCase, load] : node.loads) {
+        if (std::abs(loadCase) != case_ || !load) continue;
+        if (IsTemperatureCase(case_)) {
+          Keyword("*NODETEMPR");
+          out_.Line("%d F=%g G=0", numbers(id), load->components[0]);
+          continue;
+        }
+        if (FromDirectSlab(*load)) continue;
+        Keyword("*NODELOAD");
+        MemberLoadRecord(numbers(id), *load, 0);
+      }
+    }
+  }
+
+  // Forced displacements; a component left free (-9999) is written 0 and not restrained.
+  void WriteForcedDisplacements() {
+    if (store_.nodeDofValues.empty()) return;
+    Keyword("*NODEDISP");
+    for (const auto& [id, values] : store_.nodeDofValues) {
+      double f[6];
+      int r[6];
+      for (int k = 0; k < 6; ++k) {
+        const bool free = static_cast<int>(values[k] - 0.001) == -9999;
+        f[k] = free ? 0.0 : values[k];
+        r[k] = free ? 0 : 1;
+      }
+      out_.Line("%d\tF=%g,%g,%g,%g,%g,%g R=%d,%d,%d,%d,%d,%d G=%d", id, f[0], f[1], f[2], f[3], f[4], f[5], r[0], r[1],
+                r[2], r[3], r[4], r[5], 0);
+    }
+  }
+
+  CPProcSS& pipeline_;
+  const CPDataSS& store_;
+  RecordWriter& out_;
+  const std::set<int>& directSlabs_;
+  const int case_;
+  std::set<std::string> keywords_;
+};
+
+}  // namespace
+
+void CPProcSS::WriteFeaLoads() {
+  const std::set<int> table = kvq::output::StaticLoadCaseNumbers(data->loads.usedCases);
+  std::set<int> cases;
+  for (int code : data->loads.usedCases)
+    if (table.count(std::abs(code))) cases.insert(std::abs(code));
+  const std::set<int> directSlabs = DirectlyLoadedSlabs(*data);
+  StructModelTransLoad::ClearPlaneResultMem();
+  RecordWriter out(*outFile);
+  for (int loadCase : cases) CaseLoadWriter(*this, out, directSlabs, loadCase).Write();
+}

@@ -1,0 +1,195 @@
+// The loads of each load case: which cases get a block, member loads with their plan-to-spatial
+// conversion, temperatures and gradients, wall and wall-beam loads, nodal loads and forced
+// displacements.
+#include "FeaTestSupport.h"
+
+#include "building/Parameters.h"
+#include "geometry/GeSect.h"
+#include "model/BarElement.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/Column.h"
+#include "model/PlateMesh.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+
+namespace {
+
+using kvqtest::Crlf;
+
+class LoadsTest : public kvqtest::FeaTest {
+ protected:
+  LoadsTest() { CurrentAnalysisData = &store; }
+  ~LoadsTest() override { CurrentAnalysisData = nullptr; }
+
+  CPLoadLn* LineLoad(int loadCase, int distribution, std::vector<std::array<float, 2>> points, int origin = 0,
+                     int room = 0) {
+    CPLoadLn load;
+    load.distribution = distribution;
+    load.direction = 2;
+    load.origin = origin;
+    load.sourceRoom = room;
+    load.pointCount = static_cast<int32_t>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      load.points[i][0] = points[i][0];
+      load.points[i][1] = points[i][1];
+    }
+    return &store.loads.lineLoads.at(store.loads.AddLoad(loadCase, load));
+  }
+  CPLoadJD* NodalLoad(int loadCase, std::array<float, 6> components, int room = 0) {
+    CPLoadJD load;
+    load.components = components;
+    load.sourceRoom = room;
+    return &store.loads.nodalLoads.at(store.loads.AddLoad(loadCase, load));
+  }
+  // A beam of one element from node i to node j, with a 300 × 600 section.
+  CPBeamEle& AddBeamElement(int beamId, int elementId, int nodeI, int nodeJ) {
+    CPSect& section = store.sections[1];
+    section.id = 1;
+    section.kind = CPSect::kBeam;
+    section.override = std::make_shared<geSect>(geShape(kShapeRect, {300.0, 600.0}));
+    CPBE beam;
+    beam.id = beamId;
+    beam.floor = beamId / 1000000;
+    beam.section = &section;
+    store.AddBeam(beam);
+    CPBeamEle& element = store.beamElements.FindOrInsert(elementId);
+    element.id = elementId;
+    element.nodeI = nodeI;
+    element.nodeJ = nodeJ;
+    element.member = store.beams.Find(beamId);
+    return element;
+  }
+  std::string Loads() { return Section(&CPProcSS::WriteFeaLoads); }
+};
+
+TEST_F(LoadsTest, EachCaseOfTheTableGetsOneBlock) {
+  // 550 is no case of the table; -12 and 12 are one case; -13 alone gives 13.
+  store.loads.usedCases = {1, -12, 12, -13, 550};
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n\n*USE-STLD LCID=12\n\n*USE-STLD LCID=13\n"));
+}
+
+TEST_F(LoadsTest, AnInclinedBeamTakesItsLoadsAlongItsLength) {
+  AddNode(1000001, 0.0f, 0.0f, 0.0f);
+  AddNode(1000002, 4000.0f, 0.0f, 3000.0f);  // plan 4 m of 5 m
+  CPBeamEle& element = AddBeamElement(1000010, 1000011, 1000001, 1000002);
+  element.lineLoads = {{1, LineLoad(1, 3, {{2.0f, 10.0f}, {-1.0f, 10.0f}})},
+                       {1, LineLoad(1, 3, {{0.0f, 3.75f}, {-1.0f, 3.75f}}, kvq::model::kLoadSelfWeight)},
+                       {1, LineLoad(1, 1, {{-0.5f, 20.0f}})},
+                       {2, LineLoad(2, 1, {{2.0f, 7.0f}})}};
+  store.loads.usedCases = {1, 2};
+  kvqSetPvel(403, 1);  // live loads of floor 1 go in the beam's group
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*FRAMELOAD\n"
+                          "1000011 T=UNILOAD DIR=GZ F=2.5,8,-1,8 G=0\n"
+                          "1000011 T=UNILOAD DIR=GZ F=0,3.75,-1,3.75 G=0\n"
+                          "1000011 T=CONLOAD DIR=GZ F=-0.5,20 G=0\n"
+                          "\n*USE-STLD LCID=2\n*FRAMELOAD\n"
+                          "1000011 T=CONLOAD DIR=GZ F=2.5,7 G=B1000010\n"));
+}
+
+TEST_F(LoadsTest, TemperaturesAndGradientsOfBars) {
+  AddNode(1000001);
+  AddNode(1000002, 6000.0f);
+  CPBeamEle& element = AddBeamElement(1000010, 1000011, 1000001, 1000002);
+  // Face positions left at 0 take the section's height and width.
+  element.lineLoads = {{8, LineLoad(8, 3, {{0.0f, 25.0f}})}, {21, LineLoad(21, 3, {{0.0f, 10.0f}, {0.2f, -5.0f}})}};
+  CPCL column;
+  column.id = 1000020;
+  column.section = &store.sections[1];
+  store.AddColumn(column);
+  CPBarEle columnElement;
+  columnElement.id = 1000021;
+  columnElement.member = store.columns.Find(1000020);
+  columnElement.lineLoads = {{8, LineLoad(8, 3, {{0.0f, 30.0f}})}};
+  store.AddColumnEle(columnElement);
+  kvqSetPvel(113, 1);
+  store.loads.usedCases = {8, 21};
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=8\n*ELEMTEMPR\n1000011 ET=FRAME F=25 G=0\n1000021 ET=FRAME F=30 G=0\n"
+                          "\n*USE-STLD LCID=21\n*THERGRAD\n1000011 ET=FRAME F=0,10,-5 H=0,0.6,0.2 G=0\n"));
+}
+
+TEST_F(LoadsTest, LoadsFromSlabsThatCarryTheirOwnAreLeftOut) {
+  AddNode(1000001);
+  AddNode(1000002, 6000.0f);
+  CPSB slab;
+  slab.id = 1000005;
+  slab.slabKind = 2;
+  slab.specialValue = 1.0f;
+  slab.mesh = std::make_shared<CPSup>();
+  store.AddSlab(slab);
+  CPBeamEle& element = AddBeamElement(1000010, 1000011, 1000001, 1000002);
+  element.lineLoads = {{1, LineLoad(1, 3, {{0.0f, 4.0f}, {-1.0f, 4.0f}}, 0, 1000005)}};
+  store.nodes.at(1000001).loads = {{1, NodalLoad(1, {0, 0, -9, 0, 0, 0}, 1000005)},
+                                   {1, NodalLoad(1, {0, 0, -2, 0, 0, 0})}};
+  store.loads.usedCases = {1};
+  pipeline.NodeNumberMap = {{1000001, 1000001}, {1000002, 1000002}};
+  // The keyword of the member loads stays although its only record was filtered.
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*FRAMELOAD\n*NODELOAD\n1000001 F=0,0,-2,0,0,0 G=0\n"));
+}
+
+TEST_F(LoadsTest, NodalLoadsMatchTheirCaseByItsMagnitudeAndRigidFloorSlavesLoseTheirWind) {
+  AddNode(1000001).loads = {{-12, NodalLoad(-12, {1, 0, 0, 0, 0, 0})}};
+  CPJD& slave = AddNode(1000002);
+  slave.rigidFloor = 1000099;
+  slave.loads = {{101, NodalLoad(101, {5, 0, 0, 0, 0, 0})}};
+  AddNode(1000099).loads = {{101, NodalLoad(101, {7, 0, 0, 0, 0, 0})}};
+  pipeline.NodeNumberMap = {{1000001, 1000001}, {1000002, 1000002}, {1000099, 1000099}};
+  store.loads.usedCases = {12, 101};
+  const std::string soil = "\n*USE-STLD LCID=12\n*NODELOAD\n1000001 F=1,0,0,0,0,0 G=0\n";
+  EXPECT_EQ(Loads(), Crlf(soil + "\n*USE-STLD LCID=101\n*NODELOAD\n1000002 F=5,0,0,0,0,0 G=0\n"
+                                 "1000099 F=7,0,0,0,0,0 G=0\n"));
+  kvqSetPvel(603, 60302);  // the wind of rigid floors acts on their masters
+  EXPECT_EQ(Loads(), Crlf(soil + "\n*USE-STLD LCID=101\n*NODELOAD\n1000099 F=7,0,0,0,0,0 G=0\n"));
+}
+
+TEST_F(LoadsTest, ForcedDisplacementsGoWithTheDeadLoadCase) {
+  AddNode(7);
+  store.nodeDofValues[7] = {-9999, 5, -9999, 0, 0, 0};
+  store.loads.usedCases = {1, 2};
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*NODEDISP\n7\tF=0,5,0,0,0,0 R=0,1,0,1,1,1 G=0\n\n*USE-STLD LCID=2\n"));
+}
+
+TEST_F(LoadsTest, WallLoadsGoOnTheirPartAndWallBeamLoadsOnTheBandAfterItsSeams) {
+  // A wall 6 m long and 3 m high with an opening 1 m above the floor and 1.5 m high; its top line
+  // runs from 1 m beside its first bottom corner.
+  AddNode(1000001, 0.0f, 0.0f, 0.0f);
+  AddNode(1000002, 6000.0f, 0.0f, 0.0f);
+  AddNode(1000003, 6000.0f, 0.0f, 3000.0f);
+  AddNode(1000004, 0.0f, 0.0f, 3000.0f);
+  AddNode(1000005, 1000.0f, 0.0f, 3000.0f);
+  CPWG& top = store.gridLines[1000050];
+  top.id = 1000050;
+  top.nodeI = 1000005;
+  top.nodeJ = 1000003;
+  CPWA wall;
+  wall.id = 1000040;
+  wall.floor = 1;
+  wall.thickness = 200;
+  wall.corners = {1000001, 1000002, 1000003, 1000004};
+  wall.boundary = {1000050};
+  wall.openingSill = 1000;
+  wall.openingHeight = 1500;
+  wall.openingWidth = 1000;
+  wall.wallBeamKeys1 = {1000040, 1000061, 1000062, 0};
+  wall.lineLoads[1000050] = {{1, LineLoad(1, 1, {{2.0f, 30.0f}}, 0, 8)},
+                             {1, LineLoad(1, 3, {{0.0f, 12.0f}, {-1.0f, 12.0f}})},
+                             {1, LineLoad(1, 3, {{0.0f, 0.0f}}, kvq::model::kLoadSelfWeight)}};
+  store.AddWall(wall);
+  WallBeamRecord& band = store.wallBeams[1000040];
+  band.secondWalls.Append(1000040);
+  store.wallBeams[1000061].sourceKey = 1000040;  // a piece: no loads of its own
+  store.wallBeams[1000061].secondWalls.Append(1000040);
+  pipeline.PartNumberMap[1000040] = 3;
+  kvqSetPvel(403, 1);
+  kvqSetPvel(801, 25.0f);
+  store.loads.usedCases = {1};
+  // P = 2 + 1; FU = 12 × 5 m / 6 m; the self-weight of a single point spans nothing on the wall,
+  // and over the opening it is 0.2 × 0.5 × 25.
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*WALLLOAD\n3 DIR=GZ F=30 P=3 G=R8\n3 DIR=GZ FU=10 G=0\n"
+                          "3 DIR=GZ FU=0 G=0\n"
+                          "*WBLOAD\n1000062 DIR=GZ FU=10 G=0\n1000062 DIR=GZ FU=-2.5 G=0\n"));
+  pipeline.PartNumberMap.clear();  // a wall without a part block: its own loads have no element
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*WBLOAD\n1000062 DIR=GZ FU=10 G=0\n1000062 DIR=GZ FU=-2.5 G=0\n"));
+}
+
+}  // namespace
