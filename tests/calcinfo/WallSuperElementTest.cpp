@@ -93,9 +93,14 @@ TEST_F(SuperElementTest, PlainWallOfSixByThreeMetresGivesEighteenQuadrilaterals)
 
 TEST_F(SuperElementTest, OpenedWallsAreCoveredByQuadrilateralsAroundTheOpening) {
   const OpeningCase cases[] = {
-      {2000, 1000, 900, 1500, "window in the middle"}, {0, 1000, 0, 2100, "door at the start"},
-      {4500, 1500, 0, 2400, "door at the end"},        {1500, 2500, 600, 1200, "wide window"},
+      {2000, 1000, 900, 1500, "window in the middle"},
+      {0, 1000, 0, 2100, "door at the start"},
+      {4500, 1500, 0, 2400, "door at the end"},
+      {1500, 2500, 600, 1200, "wide window"},
       {2500, 800, 1200, 1800, "window up to the top"},
+      {200, 600, 300, 400, "small window near the start"},
+      {1000, 4000, 1000, 2000, "wide opening up to the top"},
+      {5500, 400, 2000, 700, "window near the end below the top"},
   };
   for (const OpeningCase& c : cases) {
     store.walls.Erase(1000001);
@@ -109,6 +114,18 @@ TEST_F(SuperElementTest, OpenedWallsAreCoveredByQuadrilateralsAroundTheOpening) 
     ExpectSoundMesh(wall, 6000, 3000, c.why);
     EXPECT_TRUE(log.errors.empty()) << c.why;
   }
+}
+
+TEST_F(SuperElementTest, PanelsNarrowWideAndTallAreCoveredToo) {
+  const std::pair<float, float> sizes[] = {{600, 3000}, {1500, 3000}, {9000, 4500}, {6100, 2000}, {2400, 5400}};
+  for (const auto& [length, height] : sizes) {
+    store.walls.Erase(1000001);
+    CPWA& wall = Panel(length, height);
+    CPVornMesh mesher(&store);
+    mesher.RunWallMesher();
+    ExpectSoundMesh(wall, length, height, "panel");
+  }
+  EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(SuperElementTest, ExitNodeLimitIsReportedAndTheElementStillBuilt) {
