@@ -3,11 +3,15 @@
 // neighbouring walls already put on shared grid lines, and where the coupling-beam seams lie. The
 // bottom and top edges are filled in one pass, the two sides in another; the second edge of a pass
 // reuses the counts found on the first, so that opposite edges get the same divisions.
+#include "generation/loading/PipelineGeometry.h"
 #include "generation/meshing/EdgeGeometry.h"
 #include "generation/meshing/VornMesh.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
+#include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/CalcInfoStringIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +24,7 @@ namespace {
 constexpr float kRounding = 0.7001f;
 constexpr float kEqualEdges = 200.0f;
 constexpr float kShortEndStretch = 200.0f;
+constexpr int kWallSubdivisionCheck = 1020;
 
 int Divisions(float length, float size) { return static_cast<int>(std::floor(length / size + kRounding)); }
 
@@ -129,6 +134,7 @@ class EdgeFiller {
   float height_ = 0.0f;
   float size_ = 0.0f;
   bool touchesStart_ = false, touchesEnd_ = false, touchesBottom_ = false, touchesTop_ = false;
+  bool unequalReported_ = false;
 };
 
 void EdgeFiller::Run() {
@@ -309,7 +315,18 @@ void EdgeFiller::UniformPass(int pass) {
   int n = q + (pass == 1 ? 1 : 0);
   if (IsBeamPlate()) n = mesher_.m_nWallBeamRefineTrans != 0 ? q * (2 - pass) : q;
   const int divisions = std::max(1, n);
-  if (std::fabs(a - b) > kEqualEdges) return;
+  if (std::fabs(a - b) > kEqualEdges) {
+    // The panel would get no nodes on these edges and so no elements: say so rather than leave it
+    // out of the model silently.
+    if (!unequalReported_) {
+      CString text;
+      wall_.Describe(text);
+      LogWarning(LoadResString(kStrWallEdgesUnequal), text.GetString());
+      AddWallCheckError(kWallSubdivisionCheck, wall_);
+      unequalReported_ = true;
+    }
+    return;
+  }
   for (const Edge* edge : {&first, &second}) {
     for (int l = 0; l <= divisions; ++l) {
       const bool end = l == 0 || l == divisions;

@@ -34,7 +34,6 @@ constexpr float kRefinementOverhang = 60.0f;
 constexpr float kMarkedShift = 3.0f;
 constexpr double kCrossingTolerance = 1.0;
 constexpr int kFirstRefinementLine = 10001;
-constexpr std::size_t kSeamLineRoom = 99;
 
 enum Corner { kBottomLeft = 0, kBottomRight = 1, kTopLeft = 2, kTopRight = 3 };
 enum Role {
@@ -617,7 +616,6 @@ void SuperElement::WriteSeamLines() {
       const int32_t last = line.points.size() < 2 || line.points.back() == 0 ? 0 : line.points.back();
       if (x0_ < 1.0f && first != 0) points.insert(points.begin(), first);
       if (x1_ > length_ - 1.0f && last != 0) points.push_back(last);
-      if (points.size() > kSeamLineRoom) points.resize(kSeamLineRoom);
       out[k] = std::move(points);
     }
   };

@@ -16,3 +16,4 @@ constexpr unsigned int kStrWallMeshTraceNotWritten = 39850;
 constexpr unsigned int kStrWallExitNodesBeyondLimit = 39851;
 constexpr unsigned int kStrWallExitNodesCoincide = 39852;
 constexpr unsigned int kStrWallSubdivisionWrong = 39853;
+constexpr unsigned int kStrWallEdgesUnequal = 39854;

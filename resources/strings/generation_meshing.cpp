@@ -10,6 +10,8 @@ const kvq::res::StringTableFragment kMeshingStrings{
      L"The wall element has too many exit nodes: add nodes by hand to break it (%s)"},
     {kStrWallExitNodesCoincide, L"超单元出口节点重合忽略(%s)",
      L"Coincident exit nodes of the super-element ignored (%s)"},
+    {kStrWallEdgesUnequal, L"墙元对边长度相差过大,未能剖分(%s)",
+     L"Opposite edges of the wall element differ too much in length: it is not meshed (%s)"},
     {kStrWallSubdivisionWrong, L"墙元细分不正确(%s)", L"The wall element is not subdivided correctly (%s)"},
 };
 }  // namespace

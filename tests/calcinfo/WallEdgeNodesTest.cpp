@@ -2,8 +2,10 @@
 // neighbours left on shared grid lines, and the coupling-beam seams.
 #include "TempFolder.h"
 #include "WallStepsFixture.h"
+#include "building/ModelCheck.h"
 #include "building/Parameters.h"
 #include "generation/meshing/VornMesh.h"
+#include "model/Beam.h"
 #include "win/CodePage.h"
 
 #include <cmath>
@@ -129,6 +131,29 @@ TEST_F(EdgeNodesTest, OpeningCornersAndTheirProjectionsDivideTheEdges) {
   wall.openingHeight = 3000;
   full.MeshWallEdges(wall);
   EXPECT_TRUE(full.m_mapWallJD.empty());
+}
+
+TEST_F(EdgeNodesTest, BeamPlateWithUnequalOppositeEdgesIsReportedNotDroppedSilently) {
+  Node(1000001, 0, 0, 0);
+  Node(1000002, 6000, 0, 0);
+  Node(1000003, 5500, 0, 3000);
+  Node(1000004, 0, 0, 3000);
+  CPBE& beam = store.beams.FindOrInsert(1000011);
+  beam.id = 1000011;
+  beam.shellWall = std::make_shared<CPWA>();
+  CPWA& plate = *beam.shellWall;
+  plate.id = -1000011;
+  plate.floor = 1;
+  plate.corners = {1000001, 1000002, 1000003, 1000004};
+  CPVornMesh mesher(&store);
+  mesher.MeshWallEdges(plate);
+  // Bottom 6000 and top 5500: no nodes on them, reported once; the sides (3000 and 3041) get three divisions.
+  EXPECT_FALSE(mesher.m_mapWallJD.at(plate.id).count(0));
+  EXPECT_FALSE(mesher.m_mapWallJD.at(plate.id).count(1));
+  EXPECT_EQ(mesher.m_mapWallJD.at(plate.id).at(2).vJD.size(), 4u);
+  ASSERT_EQ(log.warnings.size(), 1u);
+  ASSERT_EQ(kvqhost::ModelCheckEntries().size(), 1u);
+  EXPECT_EQ(kvqhost::ModelCheckEntries()[0].errorCode, 1020);
 }
 
 // The band above a wall's opening (sill 900, head 2400, wall 3000 high) and the one below it, whose
