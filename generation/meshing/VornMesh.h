@@ -152,4 +152,6 @@ class CPVornMesh {
   // A wall meshed by the polygon or sloped-top meshers: its mesh points take the model nodes of
   // their registered mesh nodes.
   void TakeRegisteredNodeIds(CPWA& wall) const;
+
+  bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };

@@ -461,6 +461,12 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
 
 void CPVornMesh::MeshWallEdges(CPWA& wall) {
   using namespace kvq::model;
+  if (!(m_fMeshSize > 0.0f)) {
+    // Every division count would be infinite: the wall gets no nodes, and the run says why.
+    if (!m_bBadSizeReported) LogError(LoadResString(kStrWallMeshSizeInvalid), static_cast<double>(m_fMeshSize));
+    m_bBadSizeReported = true;
+    return;
+  }
   if (wall.corners[kTopI] == wall.corners[kTopJ] || wall.corners[kBottomI] == wall.corners[kBottomJ]) {
     m_mapWallSeam.erase(wall.id);
     return;

@@ -17,3 +17,4 @@ constexpr unsigned int kStrWallExitNodesBeyondLimit = 39851;
 constexpr unsigned int kStrWallExitNodesCoincide = 39852;
 constexpr unsigned int kStrWallSubdivisionWrong = 39853;
 constexpr unsigned int kStrWallEdgesUnequal = 39854;
+constexpr unsigned int kStrWallMeshSizeInvalid = 39855;

@@ -12,6 +12,8 @@ const kvq::res::StringTableFragment kMeshingStrings{
      L"Coincident exit nodes of the super-element ignored (%s)"},
     {kStrWallEdgesUnequal, L"墙元对边长度相差过大,未能剖分(%s)",
      L"Opposite edges of the wall element differ too much in length: it is not meshed (%s)"},
+    {kStrWallMeshSizeInvalid, L"墙元网格尺寸无效(%g),墙元未剖分",
+     L"The wall mesh size %g is not positive: the walls are not meshed"},
     {kStrWallSubdivisionWrong, L"墙元细分不正确(%s)", L"The wall element is not subdivided correctly (%s)"},
 };
 }  // namespace

@@ -78,6 +78,17 @@ TEST_F(EdgeNodesTest, PlainWallGetsEvenDivisionsOnOppositeEdges) {
   EXPECT_TRUE(other.m_mapWallSeam.empty());
 }
 
+TEST_F(EdgeNodesTest, MeshSizeThatIsNotPositiveIsReportedOnceAndMeshesNothing) {
+  CPWA& wall = PlainWall(1000001, 6000, 3000);
+  kvqSetPvel(605, 0.0f);
+  CPVornMesh mesher(&store);
+  mesher.MeshWallEdges(wall);
+  mesher.MeshWallEdges(wall);
+  EXPECT_TRUE(mesher.m_mapWallJD.empty());
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find(L"墙元网格尺寸无效(0)"), std::wstring::npos);
+}
+
 TEST_F(EdgeNodesTest, WallConformsToANeighboursNodesAndDropsOneNearACorner) {
   CPWA& wall = PlainWall(1000001, 6000, 3000);
   CPVornMesh mesher(&store);
