@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace kvq::services;
 
@@ -647,6 +648,12 @@ void SuperElement::LinesToSegments() {
 }
 
 void SuperElement::Faces() {
+  if (mesh_->points.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
+    // Faces name their points in 16 bits: a panel of more points cannot be stored.
+    LogError(LoadResString(kStrWallSubdivisionWrong), Description().GetString());
+    AddWallCheckError(kWallSubdivisionCheck, wall_);
+    return;
+  }
   std::vector<GraphPoint> graph;
   for (const kvq::model::MeshPoint& point : mesh_->points) graph.push_back({point.x, point.y});
   // One segment per pair of points.
