@@ -181,3 +181,59 @@ TEST_F(SuperElementTest, SeamLinesCrossTheBandAboveTheOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two walls stacked on grid line 1000013: the top of the lower (floor 1) is the bottom of the upper
+// (floor 2); their openings differ.
+class StackedWallsTest : public SuperElementTest {
+ protected:
+  void Stack(OpeningCase lower, OpeningCase upper) {
+    CPWA& below = Panel(6000, 3000);
+    Node(2000005, 6000, 0, 6000);
+    Node(2000006, 0, 0, 6000);
+    Line(2000012, 1000003, 2000005);
+    Line(2000013, 2000005, 2000006);
+    Line(2000014, 2000006, 1000004);
+    CPWA& above = Wall(2000001, {1000004, 1000003, 2000005, 2000006}, {1000013, 2000012, 2000013, 2000014});
+    for (auto [wall, c] : {std::pair{&below, lower}, std::pair{&above, upper}}) {
+      wall->openingStart = c.start;
+      wall->openingWidth = c.width;
+      wall->openingSill = c.sill;
+      wall->openingHeight = c.height;
+    }
+  }
+  std::set<int32_t> NodesOnShared(const CPWA& wall) const {
+    const CPWG& line = store.gridLines.at(1000013);
+    std::set<int32_t> nodes;
+    for (const auto& point : wall.mesh->points)
+      if (point.nodeId != 0 &&
+          (point.nodeId == line.nodeI || point.nodeId == line.nodeJ || store.IsNodeOnGridLine(point.nodeId, line)))
+        nodes.insert(point.nodeId);
+    return nodes;
+  }
+};
+
+// Where the openings divide the line differently, the nodes one wall has alone on it are tied to the
+// other's mesh by the wall-link step, not here.
+TEST_F(StackedWallsTest, StackedWallsShareTheirNodesOnTheLineBetweenThem) {
+  const OpeningCase cases[][2] = {
+      {{0, 0, 0, 0, "plain"}, {4500, 1000, 0, 2100, "door"}},
+      {{2000, 1000, 900, 1500, "window"}, {2000, 1000, 900, 1500, "same window"}},
+      {{0, 0, 0, 0, "plain"}, {0, 0, 0, 0, "plain"}},
+  };
+  for (const auto& c : cases) {
+    store.walls.Erase(1000001);
+    store.walls.Erase(2000001);
+    Stack(c[0], c[1]);
+    CPVornMesh mesher(&store);
+    mesher.RunWallMesher();
+    const CPWA& below = *store.walls.Find(1000001);
+    const CPWA& above = *store.walls.Find(2000001);
+    ExpectSoundMesh(below, 6000, 3000, c[0].why);
+    ExpectSoundMesh(above, 6000, 3000, c[1].why);
+    EXPECT_EQ(NodesOnShared(below), NodesOnShared(above)) << c[0].why << " under " << c[1].why;
+  }
+}
+
+}  // namespace
