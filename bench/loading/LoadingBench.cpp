@@ -4,12 +4,8 @@
 // that of the smallest, or the benchmark exits 1.
 //
 //   kvq_loading_benchmark [bays-x bays-y]
-#include "BuildingGenerator.h"
+#include "GeneratedProject.h"
 
-#include "building/HostModel.h"
-#include "building/ModelReader.h"
-#include "building/ModelRelationData.h"
-#include "building/WepModel.h"
 #include "core/ProcessState.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
@@ -33,15 +29,10 @@ struct Run {
 // The input stage's floor loader on the building, after what it needs of the host is read.
 Run LoadBuilding(const kvqbench::BuildingSize& size, const std::filesystem::path& folder) {
   kvq::core::ResetProcessState();
-  kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(kvqbench::GenerateBuilding(size));
-  model.projectName = L"bench";
-  kvqhost::InstallBuildingModel(std::move(model), folder);
   CPDataSS store;
   CurrentAnalysisData = &store;
   CPProcSS pipeline(&store);
-  Get()->ReadModel();
-  wepProjectInfo::Instance().LoadProjectInfo();
-  pipeline.RegisterHostSections();
+  kvqbench::PrepareGeneratedBuilding(size, folder, pipeline);
   const auto start = std::chrono::steady_clock::now();
   pipeline.LoadStructureModel();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -123,6 +123,15 @@ class CPVornMesh {
   void BuildWallSuperElement(CPWA& wall);  // the elements of a wall or beam plate
   void CopyToLinkedGridLines();            // mesh nodes copied to linked grid lines
 
+  // The coupling-beam seams of a wall: its seam record from the seam heights above and below its
+  // opening, and those heights (side 1 above the opening, 2 below it) above the wall's bottom.
+  void BuildWallSeams(const CPWA& wall);
+  void CollectSeamHeights(const CPWA& wall, int side, std::vector<float>& heights) const;
+  // Merges mesh node t with w, the next node along a grid line; kindT and kindW are their kinds
+  // before the merge, groups the nodes already merged into each node on this grid line.
+  void MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW, float distance,
+                   std::multimap<int32_t, int32_t>& groups);
+
   std::map<int32_t, SWallSeam> m_mapWallSeam;  // by wall id
   std::map<int32_t, SMeshOutJD> m_mapMeshJD;
   std::map<int32_t, SWGMeshJD> m_mapWGMeshJD;
@@ -143,4 +152,6 @@ class CPVornMesh {
   // A wall meshed by the polygon or sloped-top meshers: its mesh points take the model nodes of
   // their registered mesh nodes.
   void TakeRegisteredNodeIds(CPWA& wall) const;
+
+  bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };

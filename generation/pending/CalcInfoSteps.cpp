@@ -3,11 +3,9 @@
 #include "generation/driver/CPProcSS.h"
 #include "plugin/services/Pending.h"
 
-void CPProcSS::GenWallBeamColumnEle() {}
 void CPProcSS::CalcMultiStoreyWallHeight() {}
 void CPProcSS::WrptFolderStep() {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"generation",
-                                    {L"GenWallBeamColumnEle", L"CalcMultiStoreyWallHeight", L"WrptFolderStep"});
+const kvq::PendingRoutines kPending(L"generation", {L"CalcMultiStoreyWallHeight", L"WrptFolderStep"});
 }  // namespace

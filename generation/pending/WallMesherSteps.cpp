@@ -3,16 +3,10 @@
 #include "generation/meshing/VornMesh.h"
 #include "plugin/services/Pending.h"
 
-void CPVornMesh::MeshWallEdges(CPWA&) {}
 void CPVornMesh::MeshTopSlopedWall(CPWA&) {}
 void CPVornMesh::MeshInclinedWall(CPWA&) {}
-void CPVornMesh::MergeGridLineJD() {}
-void CPVornMesh::AlignBeamPlateJD() {}
-void CPVornMesh::AssignGridLineJDIds() {}
 void CPVornMesh::CollectWallLinks() {}
 void CPVornMesh::ResolveWallLinks(const std::map<int32_t, int32_t>&) {}
-void CPVornMesh::BuildWallSuperElement(CPWA&) {}
-void CPVornMesh::CopyToLinkedGridLines() {}
 
 void WriteMeshInput(CPProcSS&, kvq::gen::MeshExchangeMaps&) {}
 void ReadMeshOutput(CPProcSS&, kvq::gen::MeshExchangeMaps&) {}
@@ -21,10 +15,8 @@ void MeshStairSlabs(CPDataSS&, kvq::gen::GridLineNodeLists&) {}
 void PostMeshWalls(CPProcSS&) {}
 
 namespace {
-const kvq::PendingRoutines kPending(
-    L"generation", {L"CPVornMesh::MeshWallEdges", L"CPVornMesh::MeshTopSlopedWall", L"CPVornMesh::MeshInclinedWall",
-                    L"CPVornMesh::MergeGridLineJD", L"CPVornMesh::AlignBeamPlateJD", L"CPVornMesh::AssignGridLineJDIds",
-                    L"CPVornMesh::CollectWallLinks", L"CPVornMesh::ResolveWallLinks",
-                    L"CPVornMesh::BuildWallSuperElement", L"CPVornMesh::CopyToLinkedGridLines", L"WriteMeshInput",
-                    L"ReadMeshOutput", L"MeshElasticSlabs", L"MeshStairSlabs", L"PostMeshWalls"});
+const kvq::PendingRoutines kPending(L"generation", {L"CPVornMesh::MeshTopSlopedWall", L"CPVornMesh::MeshInclinedWall",
+                                                    L"CPVornMesh::CollectWallLinks", L"CPVornMesh::ResolveWallLinks",
+                                                    L"WriteMeshInput", L"ReadMeshOutput", L"MeshElasticSlabs",
+                                                    L"MeshStairSlabs", L"PostMeshWalls"});
 }  // namespace

@@ -13,3 +13,8 @@ constexpr unsigned int kStrWallColumnWithoutLength = 39805;
 constexpr unsigned int kStrFloorBeyondCounters = 39806;
 
 constexpr unsigned int kStrWallMeshTraceNotWritten = 39850;
+constexpr unsigned int kStrWallExitNodesBeyondLimit = 39851;
+constexpr unsigned int kStrWallExitNodesCoincide = 39852;
+constexpr unsigned int kStrWallSubdivisionWrong = 39853;
+constexpr unsigned int kStrWallEdgesUnequal = 39854;
+constexpr unsigned int kStrWallMeshSizeInvalid = 39855;
