@@ -315,7 +315,7 @@ TEST_F(LoadingTest, TheHostFloorTablesComeBackAsTheEngineerGaveThem) {
 // Without calculation lengths in the coefficient store, a column's coefficients are 1 and its
 // calculation lengths its own length.
 TEST_F(LoadingTest, ColumnsWithoutStoredLengthsTakeTheirOwnLength) {
-  Load(FrameDocument(1));
+  LoadAndAnalyse(FrameDocument(1));
   ASSERT_EQ(store.columns.Size(), 4u);
   for (const auto& [id, column] : store.columns) {
     EXPECT_EQ(column.muX, 1.0f);
