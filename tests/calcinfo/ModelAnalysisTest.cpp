@@ -132,6 +132,24 @@ TEST_F(ModelAnalysisTest, ASlabOnlyNodeCutsABeamButNotAColumnAndATiedStairFootCu
   EXPECT_NE(Store().beams.Find(1000002), nullptr);
 }
 
+TEST_F(ModelAnalysisTest, ANodeTiedToAMasterOnTheSameLineDoesNotCutItAndPiecesRunFromNodeI) {
+  AddNode(kLeft, 0, 0, 3600);
+  AddNode(kRight, 6000, 0, 3600);
+  AddNode(1000003, 4000, 0, 3600);
+  AddNode(1000004, 4020, 0, 3600);  // a slave of the node beside it
+  AddNode(1000005, 1000, 0, 3600);
+  Store().floorCount = 1;
+  AddBeam(kBeamLine, kRight, kLeft).gridLine->numberOnFloor = 1;
+  Store().nodeConstraints[1000004] = {1000003, 0, 1, 1, 0, 0, 0, 0};
+  pipeline.AnalyseModel();
+  // From node i (6000) to node j (0): cut at 4000 and 1000 only.
+  ASSERT_EQ(Store().beams.Size(), 3u);
+  std::vector<std::pair<int32_t, int32_t>> ends;
+  for (const auto& [id, beam] : Store().beams) ends.emplace_back(beam.NodeI(), beam.NodeJ());
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{kRight, 1000003}, {1000003, 1000005}, {1000005, kLeft}};
+  EXPECT_EQ(ends, expected);
+}
+
 TEST_F(ModelAnalysisTest, AnIdThatIsBothABraceAndABeamStaysABeamUnlessItIsALink) {
   AddNode(kLeft, 0, 0, 3600);
   AddNode(kRight, 6000, 0, 3600);
