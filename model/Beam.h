@@ -68,9 +68,10 @@ class CPBE : public CPBar {
   void WriteRecord(kvq::model::RecordSink& sink, const kvq::model::ShellWallRecords& walls) const;
   bool ReadRecord(kvq::model::RecordSource& source, CPDataSS& store, const kvq::model::ShellWallRecords& walls);
 
-  float hostLength = 0.0f;   // m; not archived
-  int32_t specialKind = 0;   // transfer-beam kind of the special definition; not archived
-  int32_t couplingBeam = 0;  // non-zero: no stiffness amplification; not archived
+  float hostLength = 0.0f;       // m; not archived
+  float sideCalcLength = -1.0f;  // out-of-plane calculation length, mm; -1 none; not archived
+  int32_t specialKind = 0;       // transfer-beam kind of the special definition; not archived
+  int32_t couplingBeam = 0;      // non-zero: no stiffness amplification; not archived
   // The shell model of the special definition: 1 the beam becomes a wall plate (shells in its
   // height direction), 2 shells in its width direction, 0 a beam; not archived.
   int32_t shellConversion = 0;

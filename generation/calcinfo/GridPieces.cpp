@@ -10,6 +10,7 @@
 #include "model/Wall.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -173,4 +174,38 @@ void RemapElementNodeLists(CPProcSS& pipeline, const GridPieceMap& pieces) {
     if (boundary.size() > slab.boundary.size()) slab.boundary = std::move(boundary);
   }
   for (auto& [id, slab] : pipeline.data->slabs) slab.OrderBoundary();
+}
+
+void ReplaceMembersByPieces(CPProcSS& pipeline, const GridPieceMap& pieces, const std::function<void()>& afterPass) {
+  auto passDone = [&afterPass] {
+    if (afterPass) afterPass();
+  };
+  ReplaceBeamsByPieces(pipeline, pieces);
+  passDone();
+  ReplaceColumnsByPieces(pipeline, pieces);
+  passDone();
+  SplitBracesAtNodes(pipeline, pieces);
+  passDone();
+  RemapMembersThroughNodeMap(pipeline, pieces);
+  for (auto& [id, beam] : pipeline.data->beams) {
+    if (!beam.shellWall) continue;
+    RemapMemberNodes(pipeline, *beam.shellWall, pieces);
+    beam.shellWall->OrderBoundary();
+  }
+  passDone();
+  RemapElementNodeLists(pipeline, pieces);
+  passDone();
+}
+
+void EraseCutGridLines(CPDataSS& store, const GridPieceMap& pieces) {
+  for (const auto& [id, list] : pieces) {
+    const CPWG* line = store.FindGridLine(id);
+    if (line == nullptr) continue;
+    if (auto indexed = store.gridLineIndex.find(kvq::model::GridLineKey(line->nodeI, line->nodeJ));
+        indexed != store.gridLineIndex.end() && indexed->second == id)
+      store.gridLineIndex.erase(indexed);
+    store.gridLines.erase(id);
+  }
+  for (auto& [id, line] : store.gridLines)
+    if (auto split = pieces.find(line.pairedLine); split != pieces.end()) line.pairedLine = split->second.front();
 }

@@ -4,9 +4,11 @@
 // codes and releases only on the pieces that keep the member's own ends and the line loads split
 // over the pieces; walls and slabs keep their identity and list the pieces where the cut line stood.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
+class CPDataSS;
 class CPProcSS;
 class CPWA;
 
@@ -32,3 +34,11 @@ void RemapMemberNodes(CPProcSS& pipeline, CPWA& plate, const kvq::gen::GridPiece
 // Slabs: the pieces take the cut line's place (no loads move); then every slab's boundary is put in
 // loop order.
 void RemapElementNodeLists(CPProcSS& pipeline, const kvq::gen::GridPieceMap& pieces);
+
+// Every member kind handed the pieces, in the order beams, columns, braces, walls (with the shell
+// walls of beams), slabs; afterPass runs after each of the five passes.
+void ReplaceMembersByPieces(CPProcSS& pipeline, const kvq::gen::GridPieceMap& pieces,
+                            const std::function<void()>& afterPass = {});
+// The cut lines leave the grid-line table and its index; a line paired with a cut line is paired
+// with the first of its pieces.
+void EraseCutGridLines(CPDataSS& store, const kvq::gen::GridPieceMap& pieces);

@@ -76,25 +76,6 @@ void SplitGridLinesAtNodes(CPProcSS& pipeline, const std::set<int32_t>& lines, c
   }
   if (pieceMap.empty()) return;
 
-  ReplaceBeamsByPieces(pipeline, pieceMap);
-  ReplaceColumnsByPieces(pipeline, pieceMap);
-  SplitBracesAtNodes(pipeline, pieceMap);
-  RemapMembersThroughNodeMap(pipeline, pieceMap);
-  for (auto& [id, beam] : store.beams) {
-    if (!beam.shellWall) continue;
-    RemapMemberNodes(pipeline, *beam.shellWall, pieceMap);
-    beam.shellWall->OrderBoundary();
-  }
-  RemapElementNodeLists(pipeline, pieceMap);
-
-  // The split lines go; a line derived from one now names the first of its pieces.
-  for (const auto& [id, pieces] : pieceMap) {
-    const CPWG& line = store.gridLines.at(id);
-    if (auto indexed = store.gridLineIndex.find(kvq::model::GridLineKey(line.nodeI, line.nodeJ));
-        indexed != store.gridLineIndex.end() && indexed->second == id)
-      store.gridLineIndex.erase(indexed);
-    store.gridLines.erase(id);
-  }
-  for (auto& [id, line] : store.gridLines)
-    if (auto split = pieceMap.find(line.pairedLine); split != pieceMap.end()) line.pairedLine = split->second.front();
+  ReplaceMembersByPieces(pipeline, pieceMap);
+  EraseCutGridLines(store, pieceMap);
 }

@@ -34,7 +34,9 @@ class CPProcSS : public CPProc {
   void WriteFea() override;
   void WriteFeaStiff() override;
 
-  // Input stage.
+  // Input stage: ReadStructure, then the analysis of what was read.
+  // The input sources brought up to date, the host sections registered and the floors loaded.
+  void ReadStructure();
   void RegisterHostSections();
   void LoadStructureModel();
   void AnalyseModel();

@@ -9,6 +9,12 @@
 #include "model/DataStore.h"
 
 void CPProcSS::LoadModel() {
+  ReadStructure();
+  const kvq::gen::PipelineStep steps[] = {KVQ_STEP(AnalyseModel), KVQ_STEP(AssignColumnCalcLength)};
+  for (const kvq::gen::PipelineStep& step : steps) kvq::gen::RunStep(*this, step);
+}
+
+void CPProcSS::ReadStructure() {
   Get()->ReadModel();
   wepProjectInfo::Instance().LoadProjectInfo();
   using kvq::gen::PipelineStep;
@@ -24,8 +30,6 @@ void CPProcSS::LoadModel() {
       {L"ComputeLiveLoadReduction", [](CPProcSS&) { kvq::gen::ComputeLiveLoadReduction(); }},
       KVQ_STEP(RegisterHostSections),
       KVQ_STEP(LoadStructureModel),
-      KVQ_STEP(AnalyseModel),
-      KVQ_STEP(AssignColumnCalcLength),
   };
   for (const PipelineStep& step : steps) kvq::gen::RunStep(*this, step);
 }

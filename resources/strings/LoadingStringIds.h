@@ -4,6 +4,9 @@ constexpr unsigned int kStrLoadingRunning = 39300;
 constexpr unsigned int kStrLoadingCaption = 39301;
 constexpr unsigned int kStrLoadingFloor = 39302;
 constexpr unsigned int kStrLoadingDone = 39303;
+constexpr unsigned int kStrAnalysisRunning = 39305;
+constexpr unsigned int kStrAnalysisCaption = 39306;
+constexpr unsigned int kStrAnalysisDone = 39307;
 
 constexpr unsigned int kStrTooManyFloors = 39310;
 constexpr unsigned int kStrSectionKindUnknown = 39311;

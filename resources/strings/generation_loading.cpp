@@ -8,6 +8,9 @@ const kvq::res::StringTableFragment kLoadingStrings{
     {kStrLoadingCaption, L"生成计算模型——载入结构模型", nullptr},
     {kStrLoadingFloor, L"    载入第%d层结构模型...", nullptr},
     {kStrLoadingDone, L"载入结构模型及荷载信息完毕!", nullptr},
+    {kStrAnalysisRunning, L"模型分析及处理...", L"Analysing the model..."},
+    {kStrAnalysisCaption, L"生成计算模型——模型分析及处理", L"Building the calculation model: model analysis"},
+    {kStrAnalysisDone, L"模型分析及处理完毕!", L"Model analysis done!"},
     {kStrTooManyFloors, L"模型有%d个自然层，多于可生成的%d层，未载入结构模型。",
      L"The model has %d natural floors, more than the %d that can be generated: the structural model is not "
      L"loaded."},

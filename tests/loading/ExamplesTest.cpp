@@ -128,9 +128,8 @@ std::map<int32_t, double> DownwardLoadByCase(const CPDataSS& model) {
 
 TEST_F(Examples, TheTwoStoreyFramesVerticalLoadIsItsMemberJointAndSelfWeightLoads) {
   GenerateExample("frame-2storey", project.path());
+  // The input stage turned the member self-weights into dead loads.
   CPDataSS& model = GetAnalysisData();
-  CPProcSS pipeline(&model);
-  pipeline.AddMemberSelfWeights();
   double selfWeight = 0;
   for (const auto& [id, column] : model.columns) selfWeight += column.SelfWeight();
   for (const auto& [id, beam] : model.beams) selfWeight += beam.SelfWeight();

@@ -5,6 +5,7 @@
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "generation/loading/FloorPreparation.h"
+#include "generation/loading/IntermediateNodes.h"
 #include "generation/loading/LoadingState.h"
 #include "host/VornProgress.h"
 #include "model/CPSect.h"
@@ -315,7 +316,7 @@ TEST_F(LoadingTest, TheHostFloorTablesComeBackAsTheEngineerGaveThem) {
 // Without calculation lengths in the coefficient store, a column's coefficients are 1 and its
 // calculation lengths its own length.
 TEST_F(LoadingTest, ColumnsWithoutStoredLengthsTakeTheirOwnLength) {
-  Load(FrameDocument(1));
+  LoadAndAnalyse(FrameDocument(1));
   ASSERT_EQ(store.columns.Size(), 4u);
   for (const auto& [id, column] : store.columns) {
     EXPECT_EQ(column.muX, 1.0f);
@@ -323,4 +324,12 @@ TEST_F(LoadingTest, ColumnsWithoutStoredLengthsTakeTheirOwnLength) {
     EXPECT_EQ(column.calcLenX, 3600.0f);
     EXPECT_EQ(column.calcLenY, 3600.0f);
   }
+}
+
+// The bands of the intermediate-node search lie half a storey above each floor's base, in mm.
+TEST_F(LoadingTest, TheNodeSearchBandsLieHalfAStoreyAboveEachFloorBase) {
+  Install(FrameDocument(3));
+  Get()->ReadModel();
+  EXPECT_EQ(kvq::gen::FloorBandLevels(Get(), 3), (std::vector<double>{1800.0, 5400.0, 9000.0}));
+  EXPECT_EQ(kvq::gen::FloorBandLevels(Get(), 2).size(), 2u);
 }

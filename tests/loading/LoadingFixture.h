@@ -97,13 +97,20 @@ class LoadingTest : public ::testing::Test {
   }
   void Install(const nlohmann::json& document) { Install(document, store); }
 
-  // The input stage on a fresh store (the fixture's own unless given).
+  // The floors read into a fresh store (the fixture's own unless given), before the analysis.
   void Load(const nlohmann::json& document, CPDataSS& target) {
+    Install(document, target);
+    CPProcSS pipeline(&target);
+    pipeline.ReadStructure();
+  }
+  void Load(const nlohmann::json& document) { Load(document, store); }
+  // The whole input stage: the floors read and analysed.
+  void LoadAndAnalyse(const nlohmann::json& document, CPDataSS& target) {
     Install(document, target);
     CPProcSS pipeline(&target);
     pipeline.LoadModel();
   }
-  void Load(const nlohmann::json& document) { Load(document, store); }
+  void LoadAndAnalyse(const nlohmann::json& document) { LoadAndAnalyse(document, store); }
 
   static const CPJD& NodeIn(const CPDataSS& of, int32_t id) {
     const CPJD* node = of.FindNode(id);

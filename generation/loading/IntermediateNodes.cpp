@@ -1,0 +1,169 @@
+#include "generation/loading/IntermediateNodes.h"
+
+#include "building/ModelRelationData.h"
+#include "model/Beam.h"
+#include "model/Brace.h"
+#include "model/CalcGeometry.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvq::gen {
+
+namespace {
+
+constexpr float kBoxMargin = 50.0f;
+constexpr float kParallelDeg = 5.0f;
+
+struct Box {
+  Point3f low;
+  Point3f high;
+  bool Holds(const Point3f& p) const {
+    return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y && p.z >= low.z && p.z <= high.z;
+  }
+};
+
+// The box of a straight line's ends grown by 50; for an arc the cube about its centre that holds
+// the circle through node i, grown by 50.
+Box SearchBox(const CPDataSS& store, const CPWG& line) {
+  const Point3f a = store.GetNodeCoord(line.nodeI), b = store.GetNodeCoord(line.nodeJ);
+  if (line.IsArc()) {
+    const Point3f c = store.GetNodeCoord(line.arcCentre);
+    const float r = std::sqrt((a.x - c.x) * (a.x - c.x) + (a.y - c.y) * (a.y - c.y) + (a.z - c.z) * (a.z - c.z));
+    const float half = r + kBoxMargin;
+    return {{c.x - half, c.y - half, c.z - half}, {c.x + half, c.y + half, c.z + half}};
+  }
+  return {{std::min(a.x, b.x) - kBoxMargin, std::min(a.y, b.y) - kBoxMargin, std::min(a.z, b.z) - kBoxMargin},
+          {std::max(a.x, b.x) + kBoxMargin, std::max(a.y, b.y) + kBoxMargin, std::max(a.z, b.z) + kBoxMargin}};
+}
+
+float LineAngleDeg3d(const CPDataSS& store, const CPWG& a, const CPWG& b) {
+  const Point3f ai = store.GetNodeCoord(a.nodeI), aj = store.GetNodeCoord(a.nodeJ);
+  const Point3f bi = store.GetNodeCoord(b.nodeI), bj = store.GetNodeCoord(b.nodeJ);
+  return VectorAngleDeg3d(aj.x - ai.x, aj.y - ai.y, aj.z - ai.z, bj.x - bi.x, bj.y - bi.y, bj.z - bi.z);
+}
+
+}  // namespace
+
+std::vector<double> FloorBandLevels(const ModelRelationData* host, int floorCount) {
+  std::vector<double> levels;
+  if (host == nullptr || host->baseElevations == nullptr || host->naturalHeights == nullptr) return levels;
+  const int count = std::min(floorCount, host->naturalCount ? *host->naturalCount : 0);
+  for (int f = 0; f < count; ++f) levels.push_back(host->baseElevations[f] * 1000.0 + 0.5 * host->naturalHeights[f]);
+  return levels;
+}
+
+std::size_t IntermediateNodes::PlanOrder::Count(float low, float high) const {
+  const auto first = std::lower_bound(entries.begin(), entries.end(), std::make_pair(low, INT32_MIN));
+  const auto last = std::upper_bound(entries.begin(), entries.end(), std::make_pair(high, INT32_MAX));
+  return static_cast<std::size_t>(last - first);
+}
+
+void IntermediateNodes::PlanOrder::Collect(float low, float high, std::vector<int32_t>& out) const {
+  auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(low, INT32_MIN));
+  for (; it != entries.end() && it->first <= high; ++it) out.push_back(it->second);
+}
+
+IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<double>& levels)
+    : store_(store),
+      levels_(levels),
+      ascending_(std::is_sorted(levels.begin(), levels.end())),
+      bands_(std::max<std::size_t>(levels.size(), 1)) {
+  for (const auto& [id, node] : store.nodes) {
+    if (store.nodeCouplings.count(id) != 0) continue;
+    const Point3f p = store.GetNodeCoord(id);
+    const int band = BandOf(p.z);
+    if (band < 0) continue;
+    bandOfNode_[id] = band;
+    bands_[static_cast<std::size_t>(band)].byX.entries.emplace_back(p.x, id);
+    bands_[static_cast<std::size_t>(band)].byY.entries.emplace_back(p.y, id);
+  }
+  for (Band& band : bands_) {
+    std::sort(band.byX.entries.begin(), band.byX.entries.end());
+    std::sort(band.byY.entries.begin(), band.byY.entries.end());
+  }
+
+  std::set<int32_t> memberNodes;
+  auto addBar = [&memberNodes](const CPBar& bar) {
+    memberNodes.insert(bar.NodeI());
+    memberNodes.insert(bar.NodeJ());
+  };
+  for (const auto& [id, beam] : store.beams) addBar(beam);
+  for (const auto& [id, column] : store.columns) {
+    addBar(column);
+    if (column.gridLine != nullptr) columnLines_.insert(column.gridLine->id);
+  }
+  for (const auto& [id, brace] : store.braces) addBar(brace);
+  for (const auto& [id, wall] : store.walls) memberNodes.insert(wall.corners.begin(), wall.corners.end());
+  std::vector<int32_t> boundary;
+  for (const auto& [id, slab] : store.slabs) {
+    if (slab.IsSpecSlabValueSet()) continue;
+    slab.BoundaryNodeSet(boundary);
+    for (int32_t node : boundary)
+      if (memberNodes.count(node) == 0) slabOnlyNodes_.insert(node);
+  }
+}
+
+// Band 0 below the first level, band i from level i up to the next, the last band from the last
+// level up; -1 where the levels do not ascend.
+int IntermediateNodes::BandOf(float z) const {
+  if (levels_.empty() || z < levels_.front()) return 0;
+  if (z >= levels_.back()) return static_cast<int>(levels_.size()) - 1;
+  if (ascending_) {
+    const auto above = std::upper_bound(levels_.begin(), levels_.end(), double(z));
+    return static_cast<int>(above - levels_.begin()) - 1;
+  }
+  for (std::size_t i = 0; i + 1 < levels_.size(); ++i)
+    if (levels_[i] <= z && z < levels_[i + 1]) return static_cast<int>(i);
+  return -1;
+}
+
+bool IntermediateNodes::IsParallelToAssigned(const CPWG& line, const std::vector<int32_t>& assigned) const {
+  for (int32_t other : assigned) {
+    const CPWG* given = store_.FindGridLine(other);
+    if (given == nullptr) continue;
+    const float angle = std::fabs(LineAngleDeg3d(store_, line, *given));
+    if (angle < kParallelDeg || angle > 180.0f - kParallelDeg) return true;
+  }
+  return false;
+}
+
+void IntermediateNodes::Search(const CPWG& line) {
+  auto band = [this](int32_t node) {
+    const auto found = bandOfNode_.find(node);
+    return found == bandOfNode_.end() ? 0 : found->second;
+  };
+  const int bandI = band(line.nodeI), bandJ = band(line.nodeJ);
+  const int first = std::max(std::min(bandI, bandJ) - 1, 0);
+  const int last = std::min(std::max(bandI, bandJ), static_cast<int>(bands_.size()) - 1);
+  const Box box = SearchBox(store_, line);
+  const bool columnLine = columnLines_.count(line.id) != 0;
+
+  std::vector<int32_t> candidates;
+  for (int b = first; b <= last; ++b) {
+    const Band& nodes = bands_[static_cast<std::size_t>(b)];
+    std::vector<int32_t> inBand;
+    if (nodes.byX.Count(box.low.x, box.high.x) <= nodes.byY.Count(box.low.y, box.high.y))
+      nodes.byX.Collect(box.low.x, box.high.x, inBand);
+    else
+      nodes.byY.Collect(box.low.y, box.high.y, inBand);
+    std::sort(inBand.begin(), inBand.end());  // the band's order: ascending id
+    candidates.insert(candidates.end(), inBand.begin(), inBand.end());
+  }
+
+  for (int32_t node : candidates) {
+    if (columnLine && slabOnlyNodes_.count(node) != 0) continue;
+    if (!box.Holds(store_.GetNodeCoord(node))) continue;
+    if (!store_.IsNodeOnGridLine(node, line)) continue;
+    std::vector<int32_t>& assigned = assignments_[node];
+    if (!assigned.empty() && !IsParallelToAssigned(line, assigned)) continue;
+    assigned.push_back(line.id);
+    lines_[line.id].push_back(node);
+  }
+}
+
+}  // namespace kvq::gen

@@ -1,0 +1,58 @@
+#pragma once
+// The search for intermediate nodes: the nodes of the store that lie on a grid line between its end
+// nodes. Nodes are kept in bands, one per natural floor, and within a band in plan order, so that a
+// grid line tests only the nodes of its own floors near it.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+class CPDataSS;
+class CPJD;
+class CPWG;
+class ModelRelationData;
+
+namespace kvq::gen {
+
+// The band level of each natural floor, mm: its base elevation plus half its storey height.
+std::vector<double> FloorBandLevels(const ModelRelationData* host, int floorCount);
+
+class IntermediateNodes {
+ public:
+  // Bands every node of the store except the first nodes of node pairs (a stair foot tied to the
+  // stair below cuts nothing).
+  IntermediateNodes(const CPDataSS& store, const std::vector<double>& levels);
+
+  // Gives line the nodes on it that no line has yet, and those that lie on a line given them
+  // before that runs parallel to it (within 5°). Lines are searched in ascending id.
+  void Search(const CPWG& line);
+  // Line id → its nodes in the order found.
+  const std::map<int32_t, std::vector<int32_t>>& Lines() const { return lines_; }
+
+ private:
+  struct PlanOrder {
+    std::vector<std::pair<float, int32_t>> entries;  // (coordinate, node id), ascending
+    // The node ids with the coordinate in [low, high].
+    std::size_t Count(float low, float high) const;
+    void Collect(float low, float high, std::vector<int32_t>& out) const;
+  };
+  struct Band {
+    PlanOrder byX;
+    PlanOrder byY;
+  };
+
+  int BandOf(float z) const;
+  bool IsParallelToAssigned(const CPWG& line, const std::vector<int32_t>& assigned) const;
+
+  const CPDataSS& store_;
+  std::vector<double> levels_;
+  bool ascending_ = true;
+  std::vector<Band> bands_;
+  std::map<int32_t, int> bandOfNode_;
+  std::set<int32_t> slabOnlyNodes_;
+  std::set<int32_t> columnLines_;
+  std::map<int32_t, std::vector<int32_t>> assignments_;  // node → lines, in assignment order
+  std::map<int32_t, std::vector<int32_t>> lines_;
+};
+
+}  // namespace kvq::gen
