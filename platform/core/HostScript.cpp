@@ -229,6 +229,10 @@ bool LineReader::ParsePanel(PanelEdit& edit, std::wstring& error) {
     std::wstring value = w.substr(equals + 1);
     edit.rows.push_back({w.substr(0, equals), value, value == L"default"});
   }
+  if (edit.templateId == 0 && !edit.settings.empty()) {
+    error = L"control settings need the panel's template id (panel TEMPLATE SETTING...)";
+    return false;
+  }
   return true;
 }
 

@@ -45,8 +45,8 @@ struct GridRowSetting {
 };
 
 // What the engineer changes in an open panel (a modeless dialog) between two picks: control
-// settings and grid rows, for the panel of that template, or (template 0) for the open panel that
-// has the rows.
+// settings and grid rows of the panel of that template, or (template 0, rows only) rows of the
+// open panel that has them.
 struct PanelEdit {
   unsigned int templateId = 0;
   std::vector<ControlSetting> settings;

@@ -233,13 +233,22 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& value) { DDX_Radio(dx, id, valu
 
 namespace kvqhost {
 
+namespace {
+// A scripted change that no open panel takes: shown and recorded, so that a script that expects a
+// panel which is not open says so.
+void NotTaken(const std::wstring& what) {
+  HostShow(L"panel", what);
+  RecordCall(L"panel " + what);
+}
+}  // namespace
+
 void DeliverPanelEdit(const PanelEdit& edit) {
   std::vector<CDialog*> panels;
   for (CDialog* dialog : ModelessDialogs())
     if ((edit.templateId == 0 || dialog->templateId() == edit.templateId) && IsOpenPanel(*dialog))
       panels.push_back(dialog);
   const std::wstring where = edit.templateId ? L" " + std::to_wstring(edit.templateId) : L"";
-  if (!edit.settings.empty() && panels.empty()) HostShow(L"panel", L"no open panel" + where + L" takes the settings");
+  if (!edit.settings.empty() && panels.empty()) NotTaken(L"no open panel" + where + L" takes the settings");
   for (CDialog* panel : panels)
     for (const auto& setting : edit.settings) {
       ApplySetting(*panel, setting);
@@ -249,7 +258,7 @@ void DeliverPanelEdit(const PanelEdit& edit) {
     const bool taken = std::any_of(panels.begin(), panels.end(), [&](CDialog* panel) {
       return panel->EditGridRow(row.name, row.toDefault ? nullptr : &row.value);
     });
-    if (!taken) HostShow(L"panel", L"no open panel" + where + L" has the row \"" + row.name + L"\"");
+    if (!taken) NotTaken(L"no open panel" + where + L" has the row \"" + row.name + L"\"");
   }
 }
 

@@ -133,6 +133,7 @@ TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
                           L"panel 1181 rate",
                           L"panel 1181 check:0=1",
                           L"panel select:5=x",
+                          L"panel check:5=1",
                           L"click 3"};
   for (const wchar_t* line : bad) {
     std::wstring error;

@@ -70,6 +70,19 @@ TEST_F(PickTest, AScriptedPanelValueReachesLaterPicksAndTextThatIsNoNumberIsRefu
   EXPECT_NE(kvqhost::MessageBoxes()[0].text.find(L"abc"), std::wstring::npos);
 }
 
+TEST_F(PickTest, APanelChangeThatNoOpenPanelTakesIsRecorded) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"panel 系数=2\npanel 1181 select:1021=1\npick end\n", error));
+  FillPropertyPanel(Rows(1.0f));  // filled, but not shown
+  hoxSelection none;
+  EXPECT_EQ(CommandFunc::GetEntitiesC(none, L""), 1);
+  EXPECT_EQ(Count(kvqhost::RecordedCalls(), L"panel no open panel has the row \"系数\""), 1);
+  EXPECT_EQ(Count(kvqhost::RecordedCalls(), L"panel no open panel 1181 takes the settings"), 1);
+  PropValueMap values;
+  GetPropertyPanel()->m_dlgProp.GetPropertyValues(values);
+  EXPECT_EQ(values[L"系数"].fltVal, 1.0f);
+}
+
 TEST_F(PickTest, AnIntegerRowTakesWholeNumbersOnly) {
   struct Case {
     const wchar_t* typed;

@@ -1,6 +1,7 @@
 // One member's drawing replaced after its record changed, and the space-type pick that does so for
 // each picked beam, brace or column with what the space-type panel says.
 #include "SpecViewFixture.h"
+#include "building/Parameters.h"
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "core/Utf8.h"
@@ -194,8 +195,21 @@ TEST_F(SpaceTypePick, AChoiceTheRowDoesNotOfferIsRefusedAndTheRowKeepsItsValue) 
   EXPECT_EQ(record.spaceStructureKind, 4);
   EXPECT_EQ(record.trussMemberRole, 1);
   // The greenhouse is offered only when the project's structure type asks for it.
-  const auto& offered = GetSpaceTypePanel()->m_dlg.structureRow().options;
-  EXPECT_EQ(offered.size(), 8u);
+  EXPECT_EQ(GetSpaceTypePanel()->m_dlg.structureRow().options.size(), 8u);
+}
+
+TEST_F(SpaceTypePick, AGreenhouseProjectOffersGreenhouseMembers) {
+  kvqSetPvel(101, 10120);
+  const int column = plan.Id("columns", 2);
+  Script(L"panel 1181 结构类型=温室结构 杆件类型=拱杆\n" + Pick(11, column));
+  SpaceTypeSet(11);
+  EXPECT_TRUE(kvqhost::MessageBoxes().empty());
+  SColumn record;
+  GetSColumn(column, record);
+  EXPECT_EQ(record.spaceStructureKind, 9);
+  EXPECT_EQ(record.trussMemberRole, 7);
+  ASSERT_EQ(Labels(column).size(), 1u);
+  EXPECT_EQ(Labels(column)[0]->text, L"温室结构-拱杆");
 }
 
 }  // namespace
