@@ -58,16 +58,25 @@ bool ToDouble(const std::wstring& text, double& value) {
 
 std::wstring IdRange() { return L"from 1 to " + std::to_wstring(kLargestId); }
 
+std::wstring BadSetting(const std::wstring& w) {
+  return L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N or select:ID=N; ids " + IdRange() +
+         L", N a whole number of the int range)";
+}
+
 class LineReader {
  public:
   LineReader(std::vector<std::wstring> words) : words_(std::move(words)) {}
   bool ParsePick(PickAnswer& pick, std::wstring& error);
   bool ParseMonitor(MonitorEvent& event, std::wstring& error);
   bool ParseDialog(DialogAnswer& answer, std::wstring& error);
+  bool ParsePanel(PanelEdit& edit, std::wstring& error);
   bool ParseMessageBox(int& answer, std::wstring& error);
 
  private:
   bool Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error);
+  // A control setting (text:ID=VALUE, check:ID=N, select:ID=N); false with the error when the word
+  // names a setting kind but is malformed; absent when it is no control setting.
+  std::optional<ControlSetting> Setting(const std::wstring& w, std::wstring& error) const;
   std::vector<std::wstring> words_;
 };
 
@@ -158,24 +167,73 @@ bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
       answer.button = static_cast<unsigned int>(button);
       return true;
     }
-    static const std::map<std::wstring, ControlSetting::Kind> kinds{
-        {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect}};
-    size_t colon = w.find(L':'), equals = w.find(L'=');
-    long control = 0, number = 0;
-    const bool known = colon != std::wstring::npos && equals != std::wstring::npos && equals > colon &&
-                       kinds.count(w.substr(0, colon)) != 0;
-    const ControlSetting::Kind kind = known ? kinds.at(w.substr(0, colon)) : ControlSetting::kText;
-    if (!known || !ToLong(w.substr(colon + 1, equals - colon - 1), control, 1, kLargestId) ||
-        (kind != ControlSetting::kText &&
-         !ToLong(w.substr(equals + 1), number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))) {
-      error = L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N or select:ID=N; ids " + IdRange() +
-              L", N a whole number of the int range)";
+    std::wstring why;
+    auto setting = Setting(w, why);
+    if (!setting) {
+      error = why.empty() ? BadSetting(w) : why;
       return false;
     }
-    answer.settings.push_back({kind, static_cast<unsigned int>(control), w.substr(equals + 1)});
+    answer.settings.push_back(*setting);
   }
   error = L"the dialog answer has no ending (ok, cancel or button:ID)";
   return false;
+}
+
+std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::wstring& error) const {
+  static const std::map<std::wstring, ControlSetting::Kind> kinds{
+      {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect}};
+  size_t colon = w.find(L':'), equals = w.find(L'=');
+  if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon ||
+      kinds.count(w.substr(0, colon)) == 0)
+    return std::nullopt;
+  const ControlSetting::Kind kind = kinds.at(w.substr(0, colon));
+  long control = 0, number = 0;
+  if (!ToLong(w.substr(colon + 1, equals - colon - 1), control, 1, kLargestId) ||
+      (kind != ControlSetting::kText &&
+       !ToLong(w.substr(equals + 1), number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))) {
+    error = BadSetting(w);
+    return std::nullopt;
+  }
+  return ControlSetting{kind, static_cast<unsigned int>(control), w.substr(equals + 1)};
+}
+
+// panel [TEMPLATE] SETTING...: control settings as for dialogs, and grid rows NAME=VALUE or
+// NAME=default (quote a name or value with blanks).
+bool LineReader::ParsePanel(PanelEdit& edit, std::wstring& error) {
+  size_t first = 1;
+  long id = 0;
+  if (words_.size() > 1 && ToLong(words_[1], id, 1, kLargestId)) {
+    edit.templateId = static_cast<unsigned int>(id);
+    first = 2;
+  }
+  if (first >= words_.size()) {
+    error = L"panel needs settings: NAME=VALUE, NAME=default, text:ID=VALUE, check:ID=N or select:ID=N";
+    return false;
+  }
+  for (size_t i = first; i < words_.size(); ++i) {
+    const std::wstring& w = words_[i];
+    std::wstring why;
+    if (auto setting = Setting(w, why)) {
+      edit.settings.push_back(*setting);
+      continue;
+    }
+    if (!why.empty()) {
+      error = why;
+      return false;
+    }
+    size_t equals = w.find(L'=');
+    if (equals == std::wstring::npos || equals == 0) {
+      error = L"bad panel setting \"" + w + L"\" (a grid row NAME=VALUE or NAME=default, or a control setting)";
+      return false;
+    }
+    std::wstring value = w.substr(equals + 1);
+    edit.rows.push_back({w.substr(0, equals), value, value == L"default"});
+  }
+  if (edit.templateId == 0 && !edit.settings.empty()) {
+    error = L"control settings need the panel's template id (panel TEMPLATE SETTING...)";
+    return false;
+  }
+  return true;
 }
 
 bool LineReader::ParseMessageBox(int& answer, std::wstring& error) {
@@ -211,11 +269,14 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
     } else if (words[0] == L"dialog") {
       DialogAnswer answer;
       if ((ok = reader.ParseDialog(answer, why))) parsed.AddDialog(std::move(answer));
+    } else if (words[0] == L"panel") {
+      PanelEdit edit;
+      if ((ok = reader.ParsePanel(edit, why))) parsed.AddPanelEdit(std::move(edit));
     } else if (words[0] == L"messagebox") {
       int answer = 0;
       if ((ok = reader.ParseMessageBox(answer, why))) parsed.AddMessageBox(answer);
     } else {
-      why = L"unknown entry \"" + words[0] + L"\" (pick, monitor, dialog or messagebox)";
+      why = L"unknown entry \"" + words[0] + L"\" (pick, monitor, panel, dialog or messagebox)";
     }
     if (!ok) {
       error = L"line " + std::to_wstring(number) + L": " + why;
@@ -230,17 +291,20 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
 
 void HostScript::Clear() { *this = HostScript(); }
 
-std::vector<MonitorEvent> HostScript::TakeMonitorEvents() {
-  std::vector<MonitorEvent> events;
-  while (!interaction_.empty() && std::holds_alternative<MonitorEvent>(interaction_.front())) {
-    events.push_back(std::move(std::get<MonitorEvent>(interaction_.front())));
-    interaction_.pop_front();
-  }
-  return events;
+std::optional<std::variant<MonitorEvent, PanelEdit>> HostScript::TakeEventBeforePick() {
+  if (interaction_.empty() || std::holds_alternative<PickAnswer>(interaction_.front())) return std::nullopt;
+  std::variant<MonitorEvent, PanelEdit> event;
+  if (auto* monitor = std::get_if<MonitorEvent>(&interaction_.front()))
+    event = std::move(*monitor);
+  else
+    event = std::move(std::get<PanelEdit>(interaction_.front()));
+  interaction_.pop_front();
+  return event;
 }
 
 PickAnswer HostScript::TakePick() {
-  TakeMonitorEvents();
+  while (TakeEventBeforePick()) {
+  }
   if (interaction_.empty()) return PickAnswer{};
   PickAnswer pick = std::move(std::get<PickAnswer>(interaction_.front()));
   interaction_.pop_front();

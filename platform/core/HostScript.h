@@ -1,6 +1,6 @@
 #pragma once
 // What the engineer does, read from a script: answers to picks, events of the point monitor,
-// answers to modal dialogs and to message boxes. The format is in docs/corehost-script.md.
+// changes in open panels, answers to modal dialogs and to message boxes. The format is in docs/corehost-script.md.
 // Without an answer the host takes its default: a pick ends at once, a dialog returns OK with its
 // initial values, a message box takes its default button.
 #include "core/EntityId.h"
@@ -37,6 +37,22 @@ struct ControlSetting {
   std::wstring value;
 };
 
+// A row of a panel's property grid as the engineer types it: the text, or the row's default.
+struct GridRowSetting {
+  std::wstring name;
+  std::wstring value;
+  bool toDefault = false;
+};
+
+// What the engineer changes in an open panel (a modeless dialog) between two picks: control
+// settings and grid rows of the panel of that template, or (template 0, rows only) rows of the
+// open panel that has them.
+struct PanelEdit {
+  unsigned int templateId = 0;
+  std::vector<ControlSetting> settings;
+  std::vector<GridRowSetting> rows;
+};
+
 struct DialogAnswer {
   unsigned int templateId = 0;
   std::vector<ControlSetting> settings;  // applied after the dialog's initialisation
@@ -51,11 +67,13 @@ class HostScript {
 
   void AddPick(PickAnswer answer) { interaction_.push_back(std::move(answer)); }
   void AddMonitorEvent(MonitorEvent event) { interaction_.push_back(std::move(event)); }
+  void AddPanelEdit(PanelEdit edit) { interaction_.push_back(std::move(edit)); }
   void AddDialog(DialogAnswer answer) { dialogs_.push_back(std::move(answer)); }
   void AddMessageBox(int answer) { messageBoxes_.push_back(answer); }
 
-  // Monitor events waiting before the next pick answer, taken off the script.
-  std::vector<MonitorEvent> TakeMonitorEvents();
+  // The next monitor event or panel change before the next pick answer, taken off the script;
+  // none when the next entry is a pick or the script has no more.
+  std::optional<std::variant<MonitorEvent, PanelEdit>> TakeEventBeforePick();
   // The next pick answer; "ended" when none is left.
   PickAnswer TakePick();
   // The first answer for that dialog template; none when there is none.
@@ -65,7 +83,7 @@ class HostScript {
   bool empty() const { return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty(); }
 
  private:
-  std::deque<std::variant<PickAnswer, MonitorEvent>> interaction_;
+  std::deque<std::variant<PickAnswer, MonitorEvent, PanelEdit>> interaction_;
   std::deque<DialogAnswer> dialogs_;
   std::deque<int> messageBoxes_;
 };

@@ -5,5 +5,8 @@ BOOL QControlBar::Create(const wchar_t* title, CWnd* parent, int, int, int) {
 }
 
 BOOL QManagerWnd::Create(const wchar_t* title, QControlBar* bar, int, int, int) {
-  return CreateEx(title, bar, CRect(0, 0, 300, 300));
+  // A panel window is shown inside its bar: the bar shows and hides the panel.
+  if (!CreateEx(title, bar, CRect(0, 0, 300, 300))) return FALSE;
+  ShowWindow(SW_SHOW);
+  return TRUE;
 }

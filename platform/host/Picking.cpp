@@ -1,16 +1,23 @@
-// The host's picks, answered from the script. Monitor events written before a pick in the script
-// reach the point monitors while the host waits for that pick. Entities on a layer whose pick lock
+// The host's picks, answered from the script. Monitor events and panel changes written before a
+// pick in the script reach the point monitors and the open panels while the host waits for that
+// pick. Entities on a layer whose pick lock
 // is set are not picked.
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "host/CommandFunc.h"
 #include "host/InputMonitor.h"
 #include "host/Selection.h"
+#include "mfc/Dialog.h"
 
 namespace {
 
-void DeliverPendingMonitorEvents() {
-  for (const auto& event : kvqhost::Script().TakeMonitorEvents()) {
+void DeliverPendingEvents() {
+  while (auto next = kvqhost::Script().TakeEventBeforePick()) {
+    if (const auto* edit = std::get_if<kvqhost::PanelEdit>(&*next)) {
+      kvqhost::DeliverPanelEdit(*edit);
+      continue;
+    }
+    const auto& event = std::get<kvqhost::MonitorEvent>(*next);
     if (event.kind == kvqhost::MonitorEvent::kMove)
       kvqhost::DeliverCursorMove(event.entities);
     else
@@ -29,7 +36,7 @@ bool Pickable(hoxEntityId id) {
 // The engineer's next answer, after the prompt and the monitor events before it.
 kvqhost::PickAnswer NextAnswer(const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt ? prompt : L"");
-  DeliverPendingMonitorEvents();
+  DeliverPendingEvents();
   return kvqhost::Script().TakePick();
 }
 

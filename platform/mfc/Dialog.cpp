@@ -6,6 +6,7 @@
 #include "mfc/MessageBox.h"
 #include "win/Format.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 
@@ -16,6 +17,25 @@ kvq::core::JournalChannel<kvqhost::ModalRecord>& Modals() {
     return std::to_wstring(modal.templateId) + L" -> " + std::to_wstring(modal.endCode);
   });
   return modals;
+}
+
+// The modeless dialogs that exist, in the order they were made.
+std::vector<CDialog*>& ModelessDialogs() {
+  static std::vector<CDialog*> dialogs;
+  return dialogs;
+}
+
+void ForgetModeless(CDialog* dialog) {
+  auto& dialogs = ModelessDialogs();
+  dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), dialog), dialogs.end());
+}
+
+// A panel the engineer sees: the dialog and every window around it up to the main window are shown.
+bool IsOpenPanel(const CDialog& dialog) {
+  if (!dialog.IsWindowVisible()) return false;
+  for (const CWnd* window = dialog.GetParent(); window && window->GetParent(); window = window->GetParent())
+    if (!window->IsWindowVisible()) return false;
+  return true;
 }
 
 void ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
@@ -62,13 +82,15 @@ void CDataExchange::Fail(UINT control, const std::wstring& message) {
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : templateId_(templateId), parentWindow_(parent) {}
-CDialog::~CDialog() = default;
+CDialog::~CDialog() { ForgetModeless(this); }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   templateId_ = templateId;
   parentWindow_ = parent;
   ended_ = false;
   if (!CreateEx(L"", parent, CRect())) return FALSE;
+  if (!modeless_) ModelessDialogs().push_back(this);
+  modeless_ = true;
   OnInitDialog();
   return TRUE;
 }
@@ -160,6 +182,12 @@ void CDialog::PressButton(UINT id) {
   }
 }
 
+void CDialog::NotifyControl(UINT id) {
+  if (auto handler = buttons_.find(id); handler != buttons_.end()) handler->second();
+}
+
+bool CDialog::EditGridRow(const std::wstring&, const std::wstring*) { return false; }
+
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
   DialogControl& control = dx->m_pDlgWnd->Control(static_cast<UINT>(id));
   if (dx->m_bSaveAndValidate)
@@ -204,6 +232,36 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
 void DDX_CBIndex(CDataExchange* dx, int id, int& value) { DDX_Radio(dx, id, value); }
 
 namespace kvqhost {
+
+namespace {
+// A scripted change that no open panel takes: shown and recorded, so that a script that expects a
+// panel which is not open says so.
+void NotTaken(const std::wstring& what) {
+  HostShow(L"panel", what);
+  RecordCall(L"panel " + what);
+}
+}  // namespace
+
+void DeliverPanelEdit(const PanelEdit& edit) {
+  std::vector<CDialog*> panels;
+  for (CDialog* dialog : ModelessDialogs())
+    if ((edit.templateId == 0 || dialog->templateId() == edit.templateId) && IsOpenPanel(*dialog))
+      panels.push_back(dialog);
+  const std::wstring where = edit.templateId ? L" " + std::to_wstring(edit.templateId) : L"";
+  if (!edit.settings.empty() && panels.empty()) NotTaken(L"no open panel" + where + L" takes the settings");
+  for (CDialog* panel : panels)
+    for (const auto& setting : edit.settings) {
+      ApplySetting(*panel, setting);
+      panel->NotifyControl(setting.control);
+    }
+  for (const auto& row : edit.rows) {
+    const bool taken = std::any_of(panels.begin(), panels.end(), [&](CDialog* panel) {
+      return panel->EditGridRow(row.name, row.toDefault ? nullptr : &row.value);
+    });
+    if (!taken) NotTaken(L"no open panel" + where + L" has the row \"" + row.name + L"\"");
+  }
+}
+
 const std::vector<ModalRecord>& ModalDialogs() { return Modals().records(); }
 void ClearModalDialogs() { Modals().Clear(); }
 }  // namespace kvqhost

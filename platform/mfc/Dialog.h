@@ -75,6 +75,14 @@ class CDialog : public CWnd {
   void PressButton(UINT id);
   // Adds a handler of a button to the dialog's message map.
   void OnButton(UINT id, std::function<void()> handler) { buttons_[id] = std::move(handler); }
+  // The notification of a control the engineer changed (a radio button or check box clicked): runs
+  // its handler, when the dialog has one.
+  void NotifyControl(UINT id);
+
+  // The engineer types text into the row of the dialog's property grid (no text: chooses the row's
+  // default). False when the dialog has no such row; a value the row refuses is refused by the
+  // dialog, with a message, and the row keeps its value.
+  virtual bool EditGridRow(const std::wstring& name, const std::wstring* text);
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx);
@@ -87,6 +95,7 @@ class CDialog : public CWnd {
   std::map<UINT, std::function<void()>> buttons_;
   bool ended_ = false;
   int endCode_ = 0;
+  bool modeless_ = false;
 };
 
 // Data exchange between a control and a member, MFC's way: on load the member's value is written
@@ -102,6 +111,13 @@ void DDX_Radio(CDataExchange* dx, int id, int& value);
 void DDX_CBIndex(CDataExchange* dx, int id, int& value);
 
 namespace kvqhost {
+struct PanelEdit;
+// Applies a scripted change to the open panels: a modeless dialog that is shown, in a shown
+// window, of the edit's template (any template for 0). Each control setting is applied and
+// notified; each row goes to the first such dialog that has it. What no open panel takes is
+// printed as "[panel] ...".
+void DeliverPanelEdit(const PanelEdit& edit);
+
 // Every modal dialog run, in order: template id and end code.
 struct ModalRecord {
   UINT templateId = 0;

@@ -37,3 +37,8 @@ constexpr unsigned int kStrDesignControlTemplateNotCopied = 38562;
 
 // Why a file that was being written is not whole (a log or report written as the run goes).
 constexpr unsigned int kStrFileNotWrittenInFull = 38563;
+
+// Refusals of a value typed into a panel's property grid.
+constexpr unsigned int kStrGridValueNotNumber = 38564;
+constexpr unsigned int kStrGridValueNotWholeNumber = 38565;
+constexpr unsigned int kStrGridValueNotInList = 38566;

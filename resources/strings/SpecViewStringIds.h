@@ -62,6 +62,15 @@ constexpr unsigned int kStrRoleChord = 1373;
 constexpr unsigned int kStrRoleMainBearing = 1568;
 constexpr unsigned int kStrRoleArch = 1569;
 constexpr unsigned int kStrRoleOther = 1570;
+// The space-type panel: its rows, and the structure and member texts it offers beyond the above.
+constexpr unsigned int kStrSpaceTypeStructureRow = 1358;
+constexpr unsigned int kStrSpaceTypeMemberRow = 1359;
+constexpr unsigned int kStrSpaceGeneralTruss = 1362;
+constexpr unsigned int kStrSpaceFrameCentricBrace = 1363;
+constexpr unsigned int kStrSpaceFrameEccentricBrace = 1364;
+constexpr unsigned int kStrRoleChordAndSupportWeb = 1354;
+constexpr unsigned int kStrRoleShellInPlane = 1356;
+constexpr unsigned int kStrRoleShellOutOfPlane = 1357;
 
 // The module's own (39100 to 39199).
 constexpr unsigned int kStrConstraintLabel = 39183;

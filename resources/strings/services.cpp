@@ -54,5 +54,12 @@ const kvq::res::StringTableFragment kServicesStrings{
     {kStrDesignControlTemplateNotCopied, L"设计控制模板 %s 无法复制到工程目录。",
      L"The design-control template %s cannot be copied into the project folder."},
     {kStrFileNotWrittenInFull, L"未能完整写入", L"could not be written in full"},
+
+    {kStrGridValueNotNumber, L"\"%s\"的值\"%s\"不是数字，未修改。",
+     L"\"%s\" does not take \"%s\": it is no number; the row is unchanged."},
+    {kStrGridValueNotWholeNumber, L"\"%s\"的值\"%s\"不是整数，未修改。",
+     L"\"%s\" does not take \"%s\": it is no whole number; the row is unchanged."},
+    {kStrGridValueNotInList, L"\"%s\"的值\"%s\"不在可选项中，未修改。",
+     L"\"%s\" does not take \"%s\": it is not one of its options; the row is unchanged."},
 };
 }  // namespace

@@ -20,6 +20,11 @@ extern std::function<void()> SpecKindRedraw;
 // 1 while the solid-member command runs: beams drawn as solids go onto their own layer.
 extern int SpecSolidDisplay;
 
+// A label operation: writes the label of a record into text and returns nonzero when the value
+// shown was set by the engineer.
+template <class Record>
+using SpecLabelOp = std::function<int(Record&, CString&)>;
+
 namespace SpecialDefine {
 
 // The entities the view drew for each member, by host id, so that one member's drawing can be
@@ -32,6 +37,16 @@ class CSpecText {
   std::multimap<int, hoxEntityId> markEntities;
   // Nonzero: slab symbols hatch their rigid-slab block.
   int showRigidSlabBlocks = 1;
+
+  // Replaces the label of one member after its record changed: deletes what was drawn for it
+  // before, draws the label of the record (a slab its symbol, also without a label operation) and
+  // moves the member's entities onto the layer the record now calls for. For SBeam, SBrace,
+  // SColumn, SCombBeam, SNLProp, SNode, SSlab and SWall.
+  template <class Record>
+  void RefreshLabel(const SpecLabelOp<Record>& op, Record& record, int hostId);
+  // Replaces the end marks (node marks) of one member: for SBeam, SBrace, SColumn and SNode.
+  template <class Record>
+  void RefreshMarks(Record& record, int hostId);
 };
 
 }  // namespace SpecialDefine
@@ -88,11 +103,6 @@ int BraceForceModeText(SpecialDefine::SBrace& brace, CString& text);
 // The summary of a link or damper property: its name or kind, and its values per degree of
 // freedom; 1.
 int NLPropSummaryText(const SpecialDefine::SNLProp& link, CString& text);
-
-// A label operation: writes the label of a record into text and returns nonzero when the value
-// shown was set by the engineer.
-template <class Record>
-using SpecLabelOp = std::function<int(Record&, CString&)>;
 
 // Labels of member n (1-based number in its table of the current floor) drawn for the draw mode.
 void DrawBeamDefs(const SpecLabelOp<SpecialDefine::SBeam>& op, SpecialDefine::SBeam& record, int beam);

@@ -127,6 +127,13 @@ TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
                           L"dialog 12 ok cancel",
                           L"dialog 12 text:a=1 ok",
                           L"messagebox maybe",
+                          L"panel",
+                          L"panel 1181",
+                          L"panel =3",
+                          L"panel 1181 rate",
+                          L"panel 1181 check:0=1",
+                          L"panel select:5=x",
+                          L"panel check:5=1",
                           L"click 3"};
   for (const wchar_t* line : bad) {
     std::wstring error;

@@ -57,6 +57,54 @@ TEST_F(PickTest, EachPassReadsThePanelValuesOfThatPass) {
   EXPECT_FALSE(PropertyPanelBar()->IsWindowVisible());  // closed when the operation ends
 }
 
+TEST_F(PickTest, AScriptedPanelValueReachesLaterPicksAndTextThatIsNoNumberIsRefused) {
+  const std::wstring beam = std::to_wstring(AddMember(12, 5));
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"pick " + beam + L"\npanel 系数=abc\npick " + beam +
+                                          L"\npanel \"系数\"=2.5\npick " + beam + L"\npanel 系数=default\npick " +
+                                          beam + L"\n",
+                                      error));
+  CPModuleInterface::PickPlanEntities(12, Rows(1.5f), Recorder(), nullptr, L"");
+  EXPECT_EQ(applied, (std::vector<Applied>{{12, 5, 1.5f}, {12, 5, 1.5f}, {12, 5, 2.5f}, {12, 5, -9999.0f}}));
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+  EXPECT_NE(kvqhost::MessageBoxes()[0].text.find(L"abc"), std::wstring::npos);
+}
+
+TEST_F(PickTest, APanelChangeThatNoOpenPanelTakesIsRecorded) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"panel 系数=2\npanel 1181 select:1021=1\npick end\n", error));
+  FillPropertyPanel(Rows(1.0f));  // filled, but not shown
+  hoxSelection none;
+  EXPECT_EQ(CommandFunc::GetEntitiesC(none, L""), 1);
+  EXPECT_EQ(Count(kvqhost::RecordedCalls(), L"panel no open panel has the row \"系数\""), 1);
+  EXPECT_EQ(Count(kvqhost::RecordedCalls(), L"panel no open panel 1181 takes the settings"), 1);
+  PropValueMap values;
+  GetPropertyPanel()->m_dlgProp.GetPropertyValues(values);
+  EXPECT_EQ(values[L"系数"].fltVal, 1.0f);
+}
+
+TEST_F(PickTest, AnIntegerRowTakesWholeNumbersOnly) {
+  struct Case {
+    const wchar_t* typed;
+    LONG kept;
+    size_t messages;
+  };
+  const Case cases[] = {{L"7", 7, 0}, {L" -12 ", -12, 0}, {L"2.7", 3, 1}, {L"", 3, 1}, {L"99999999999", 3, 1}};
+  for (const Case& c : cases) {
+    kvqhost::ClearMessageBoxes();
+    FillPropertyPanel({PropGridRow{L"分缝数", COleVariant(3), L""}});
+    CDlgVornProp& grid = GetPropertyPanel()->m_dlgProp;
+    const std::wstring typed = c.typed;
+    EXPECT_TRUE(grid.EditGridRow(L"分缝数", &typed));
+    PropValueMap values;
+    grid.GetPropertyValues(values);
+    EXPECT_EQ(values[L"分缝数"].vt, VT_I4);
+    EXPECT_EQ(values[L"分缝数"].lVal, c.kept) << c.typed;
+    EXPECT_EQ(kvqhost::MessageBoxes().size(), c.messages) << c.typed;
+  }
+  EXPECT_FALSE(GetPropertyPanel()->m_dlgProp.EditGridRow(L"other", nullptr));
+}
+
 TEST_F(PickTest, KindFilterSelectsOnlyThatKindAndNothingPickedPicksAgain) {
   hoxEntityId column = AddMember(11, 1), beam = AddMember(12, 2), bare = CurrentDrawing().Add(DrawingEntity{});
   kvqhost::Script().AddPick(Picked({column}));  // the filter refuses it: nothing picked
