@@ -19,10 +19,12 @@ kvq::core::JournalChannel<kvqhost::ModalRecord>& Modals() {
   return modals;
 }
 
-// The modeless dialogs that exist, in the order they were made.
+// The modeless dialogs that exist, in the order they were made. The list is never destroyed: a
+// dialog held in a static of the module is destroyed at exit after the list would be, and takes
+// itself off it then.
 std::vector<CDialog*>& ModelessDialogs() {
-  static std::vector<CDialog*> dialogs;
-  return dialogs;
+  static auto* const dialogs = new std::vector<CDialog*>;
+  return *dialogs;
 }
 
 void ForgetModeless(CDialog* dialog) {
