@@ -37,4 +37,12 @@ CPJD& FeaTest::AddNode(int id, float x, float y, float z) {
   return node;
 }
 
+CPWG& FeaTest::AddLine(int id, int nodeI, int nodeJ) {
+  CPWG& line = store.gridLines[id];
+  line.id = id;
+  line.nodeI = nodeI;
+  line.nodeJ = nodeJ;
+  return line;
+}
+
 }  // namespace kvqtest
