@@ -76,18 +76,6 @@ void ReportNotWritten(const std::wstring& name, const std::string& reason) {
   kvq::output::ReportFileNotWritten(kStrFeaNotWritten, name, reason);
 }
 
-// The current output file for the length of a file's writing, also when a writer fails.
-class CurrentOutput {
- public:
-  CurrentOutput(CPProcSS& pipeline, CSSStdioFile& file) : pipeline_(pipeline) { pipeline_.outFile = &file; }
-  ~CurrentOutput() { pipeline_.outFile = nullptr; }
-  CurrentOutput(const CurrentOutput&) = delete;
-  CurrentOutput& operator=(const CurrentOutput&) = delete;
-
- private:
-  CPProcSS& pipeline_;
-};
-
 void ClearHandOverTables(CPProcSS& pipeline) {
   pipeline.PartNumberMap.clear();
   pipeline.SlabPartNumberMap.clear();
@@ -136,7 +124,7 @@ void CPProcSS::WriteFea() {
     return;
   }
   {
-    CurrentOutput current(*this, file);
+    kvq::output::CurrentOutput current(*this, file);
     ClearHandOverTables(*this);
     file.WriteString(kvq::output::kFeaBrandLine);
     for (const FeaRow& row : kFeaRows) {

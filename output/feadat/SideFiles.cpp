@@ -1,6 +1,7 @@
 #include "output/feadat/SideFiles.h"
 
 #include "core/Utf8.h"
+#include "generation/driver/CPProcSS.h"
 #include "host/CommandFunc.h"
 #include "model/RunFlags.h"
 #include "plugin/services/LogManager.h"
@@ -37,5 +38,11 @@ bool CommitSideFile(CSSStdioFile& file, const std::wstring& name) {
   file.Close();
   return written;
 }
+
+CurrentOutput::CurrentOutput(CPProcSS& pipeline, CSSStdioFile& file) : pipeline_(pipeline) {
+  pipeline_.outFile = &file;
+}
+
+CurrentOutput::~CurrentOutput() { pipeline_.outFile = nullptr; }
 
 }  // namespace kvq::output

@@ -4,6 +4,7 @@
 // cannot be written is reported.
 #include <string>
 
+class CPProcSS;
 class CSSStdioFile;
 
 namespace kvq::output {
@@ -23,5 +24,17 @@ void ReportFileNotWritten(unsigned int messageId, const std::wstring& name, cons
 bool OpenSideFile(CSSStdioFile& file, const std::wstring& name, bool binary);
 // Puts the written file in place; false, reported, when that fails.
 bool CommitSideFile(CSSStdioFile& file, const std::wstring& name);
+
+// The pipeline's current output file for the length of a file's writing, also when a writer fails.
+class CurrentOutput {
+ public:
+  CurrentOutput(CPProcSS& pipeline, CSSStdioFile& file);
+  ~CurrentOutput();
+  CurrentOutput(const CurrentOutput&) = delete;
+  CurrentOutput& operator=(const CurrentOutput&) = delete;
+
+ private:
+  CPProcSS& pipeline_;
+};
 
 }  // namespace kvq::output

@@ -5,6 +5,7 @@
 #include "building/Parameters.h"
 #include "core/Utf8.h"
 #include "host/CommandFunc.h"
+#include "model/Beam.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
