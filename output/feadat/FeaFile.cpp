@@ -2,20 +2,17 @@
 // fixed order with one progress step after each row, then the design data and the composite-beam
 // stage file. The file is written whole or not at all: a file that cannot be written is reported
 // (check report and host), the old one stays, and nothing that would describe it follows.
-#include "core/Utf8.h"
 #include "generation/driver/CPProcSS.h"
-#include "host/CommandFunc.h"
 #include "host/VornProgress.h"
 #include "model/RunFlags.h"
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/DesignDataBuild.h"
 #include "output/designdata/DesignDataFile.h"
-#include "plugin/services/LogManager.h"
+#include "output/feadat/SideFiles.h"
 #include "plugin/services/ProjectFolders.h"
 #include "plugin/services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
-#include "win/Format.h"
 
 #include <string>
 
@@ -76,22 +73,8 @@ std::wstring FeaFileName() {
 }
 
 void ReportNotWritten(const std::wstring& name, const std::string& reason) {
-  const std::wstring why = kvq::Utf8ToWide(reason);
-  LogError(L"%s", kvq::FormatWide(LoadResString(kStrFeaNotWritten), name.c_str(), why.c_str()).c_str());
-  kvqhost::ReportFileNotWritten(name, why);
+  kvq::output::ReportFileNotWritten(kStrFeaNotWritten, name, reason);
 }
-
-// The current output file for the length of a file's writing, also when a writer fails.
-class CurrentOutput {
- public:
-  CurrentOutput(CPProcSS& pipeline, CSSStdioFile& file) : pipeline_(pipeline) { pipeline_.outFile = &file; }
-  ~CurrentOutput() { pipeline_.outFile = nullptr; }
-  CurrentOutput(const CurrentOutput&) = delete;
-  CurrentOutput& operator=(const CurrentOutput&) = delete;
-
- private:
-  CPProcSS& pipeline_;
-};
 
 void ClearHandOverTables(CPProcSS& pipeline) {
   pipeline.PartNumberMap.clear();
@@ -141,9 +124,9 @@ void CPProcSS::WriteFea() {
     return;
   }
   {
-    CurrentOutput current(*this, file);
+    kvq::output::CurrentOutput current(*this, file);
     ClearHandOverTables(*this);
-    file.WriteString(L"\t\t\t//***KVQ Software***\\\\");
+    file.WriteString(kvq::output::kFeaBrandLine);
     for (const FeaRow& row : kFeaRows) {
       row.first(*this);
       if (row.second) row.second(*this);

@@ -12,6 +12,7 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "output/feadat/EncasedSteel.h"
+#include "output/feadat/FrameRecordParts.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
 #include "plugin/services/SSStdioFile.h"
@@ -25,9 +26,35 @@ using kvq::output::RecordText;
 using kvq::output::RecordWriter;
 using kvq::output::WrittenNodeNumbers;
 
+namespace kvq::output {
+
+kvq::model::Axis3f SecondAxis(const CPGJ& member) {
+  kvq::model::Axis3f x{}, second{}, third{};
+  member.GetLocalAxes(x, second, third);
+  return second;
+}
+
+std::array<float, 6> OffsetsInMetres(const std::array<float, 3>& atI, const std::array<float, 3>& atJ) {
+  std::array<float, 6> metres{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    metres[k] = atI[k] * 0.001f;
+    metres[3 + k] = atJ[k] * 0.001f;
+  }
+  return metres;
+}
+
+EndRelease BeamEndRelease(int code) {
+  if (code == 1) return {kReleased, 0};
+  if (code == 2) return {0, kReleased};
+  if (code > 10 && code % 10 == 1) return {code / 10, 0};
+  return {};
+}
+
+}  // namespace kvq::output
+
 namespace {
 
-constexpr int kReleased = 100;
+using namespace kvq::output;
 
 // The material and section texts of a bar: "material" and "section", or with the steel of a
 // composite section "material,steel material" and "section,steel section".
@@ -43,35 +70,6 @@ MaterialAndSection BarMaterialAndSection(CPDataSS& store, CPBar& bar, int sectio
     return {RecordText("%d,%d", material, kvq::output::EncasedSteelMaterial(store)),
             RecordText("%d,%d", section, kvq::output::EncasedSteelSectionId(store, section))};
   return {RecordText("%d", material), RecordText("%d", sectionId)};
-}
-
-kvq::model::Axis3f SecondAxis(const CPGJ& member) {
-  kvq::model::Axis3f x{}, second{}, third{};
-  member.GetLocalAxes(x, second, third);
-  return second;
-}
-
-// The end offsets in m, multiplied in single precision.
-std::array<float, 6> OffsetsInMetres(const std::array<float, 3>& atI, const std::array<float, 3>& atJ) {
-  std::array<float, 6> metres{};
-  for (std::size_t k = 0; k < 3; ++k) {
-    metres[k] = atI[k] * 0.001f;
-    metres[3 + k] = atJ[k] * 0.001f;
-  }
-  return metres;
-}
-
-// The release value of a beam's end code at an element end that is the beam's own end: 1 releases
-// the rotations (100), a code above 10 ending in 1 gives its tens, 2 releases the torsion (100).
-struct EndRelease {
-  int rotation = 0;
-  int torsion = 0;
-};
-EndRelease BeamEndRelease(int code) {
-  if (code == 1) return {kReleased, 0};
-  if (code == 2) return {0, kReleased};
-  if (code > 10 && code % 10 == 1) return {code / 10, 0};
-  return {};
 }
 
 int BarEndRelease(int code) { return code == 1 ? kReleased : 0; }

@@ -20,6 +20,7 @@ const kvq::res::StringTableFragment kOutputFeaDatStrings{
     {kStrFeaBucklingTableColumns, L"分析参数 656 的屈曲工况表只有 %d 列，每行至少需要工况号和系数两列，表未输出",
      L"The buckling-case table of analysis parameter 656 has %d columns; a row needs at least a case and a "
      L"coefficient, so the table is left out"},
+    {kStrSideFileNotWritten, L"文件 %s 无法写入：%s", L"The file %s cannot be written: %s"},
     {kStrFeaGroundTypeOutOfRange, L"欧洲规范场地类别 %d 或反应谱类型 %d 超出范围，按最近的有效值输出",
      L"European ground type %d or spectrum type %d is out of range; the nearest valid one is written"},
     {kStrFeaMovingLoadLost, L"坐标(%g,%g)位置移动荷载丢失", L"The moving load at (%g,%g) is lost"},

@@ -37,4 +37,27 @@ CPJD& FeaTest::AddNode(int id, float x, float y, float z) {
   return node;
 }
 
+CPWG& FeaTest::AddLine(int id, int nodeI, int nodeJ) {
+  CPWG& line = store.gridLines[id];
+  line.id = id;
+  line.nodeI = nodeI;
+  line.nodeJ = nodeJ;
+  return line;
+}
+
+CPLoadLn* FeaTest::AddLineLoad(int loadCase, int distribution, std::vector<std::array<float, 2>> points, int origin,
+                               int room) {
+  CPLoadLn load;
+  load.distribution = distribution;
+  load.direction = 2;
+  load.origin = origin;
+  load.sourceRoom = room;
+  load.pointCount = static_cast<int32_t>(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    load.points[i][0] = points[i][0];
+    load.points[i][1] = points[i][1];
+  }
+  return &store.loads.lineLoads.at(store.loads.AddLoad(loadCase, load));
+}
+
 }  // namespace kvqtest

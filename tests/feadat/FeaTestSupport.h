@@ -29,6 +29,12 @@ class FeaTest : public ::testing::Test {
   std::string Section(void (CPProcSS::*writer)());
   // A node of the store: floor from the id, tower 1, kind 2 (free).
   CPJD& AddNode(int id, float x = 0.0f, float y = 0.0f, float z = 0.0f);
+  // A grid line of the store between two nodes.
+  CPWG& AddLine(int id, int nodeI, int nodeJ);
+  // A vertical line load of the store: its case, distribution code, (position, value) points,
+  // origin and source room.
+  CPLoadLn* AddLineLoad(int loadCase, int distribution, std::vector<std::array<float, 2>> points, int origin = 0,
+                        int room = 0);
 
   TempFolder project{true};
   CPDataSS store;

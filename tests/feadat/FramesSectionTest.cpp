@@ -36,20 +36,13 @@ class FramesTest : public kvqtest::FeaTest {
   }
   static geShape Rect(double b, double h) { return geShape(kShapeRect, {b, h}); }
 
-  CPWG& Line(int id, int nodeI, int nodeJ) {
-    CPWG& line = store.gridLines[id];
-    line.id = id;
-    line.nodeI = nodeI;
-    line.nodeJ = nodeJ;
-    return line;
-  }
   template <class Bar>
   void Place(Bar& bar, int id, int nodeI, int nodeJ, int section) {
     bar.id = id;
     bar.floor = 1;
     bar.tower = 1;
     bar.constructionStage = 2;
-    bar.gridLine = &Line(id, nodeI, nodeJ);
+    bar.gridLine = &AddLine(id, nodeI, nodeJ);
     bar.section = &store.sections.at(section);
     bar.material = &store.materials.at(1);
   }

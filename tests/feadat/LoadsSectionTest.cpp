@@ -22,20 +22,6 @@ class LoadsTest : public kvqtest::FeaTest {
   LoadsTest() { CurrentAnalysisData = &store; }
   ~LoadsTest() override { CurrentAnalysisData = nullptr; }
 
-  CPLoadLn* LineLoad(int loadCase, int distribution, std::vector<std::array<float, 2>> points, int origin = 0,
-                     int room = 0) {
-    CPLoadLn load;
-    load.distribution = distribution;
-    load.direction = 2;
-    load.origin = origin;
-    load.sourceRoom = room;
-    load.pointCount = static_cast<int32_t>(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      load.points[i][0] = points[i][0];
-      load.points[i][1] = points[i][1];
-    }
-    return &store.loads.lineLoads.at(store.loads.AddLoad(loadCase, load));
-  }
   CPLoadJD* NodalLoad(int loadCase, std::array<float, 6> components, int room = 0) {
     CPLoadJD load;
     load.components = components;
@@ -73,10 +59,10 @@ TEST_F(LoadsTest, AnInclinedBeamTakesItsLoadsAlongItsLength) {
   AddNode(1000001, 0.0f, 0.0f, 0.0f);
   AddNode(1000002, 4000.0f, 0.0f, 3000.0f);  // plan 4 m of 5 m
   CPBeamEle& element = AddBeamElement(1000010, 1000011, 1000001, 1000002);
-  element.lineLoads = {{1, LineLoad(1, 3, {{2.0f, 10.0f}, {-1.0f, 10.0f}})},
-                       {1, LineLoad(1, 3, {{0.0f, 3.75f}, {-1.0f, 3.75f}}, kvq::model::kLoadSelfWeight)},
-                       {1, LineLoad(1, 1, {{-0.5f, 20.0f}})},
-                       {2, LineLoad(2, 1, {{2.0f, 7.0f}})}};
+  element.lineLoads = {{1, AddLineLoad(1, 3, {{2.0f, 10.0f}, {-1.0f, 10.0f}})},
+                       {1, AddLineLoad(1, 3, {{0.0f, 3.75f}, {-1.0f, 3.75f}}, kvq::model::kLoadSelfWeight)},
+                       {1, AddLineLoad(1, 1, {{-0.5f, 20.0f}})},
+                       {2, AddLineLoad(2, 1, {{2.0f, 7.0f}})}};
   store.loads.usedCases = {1, 2};
   kvqSetPvel(403, 1);  // live loads of floor 1 go in the beam's group
   EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*FRAMELOAD\n"
@@ -92,7 +78,8 @@ TEST_F(LoadsTest, TemperaturesAndGradientsOfBars) {
   AddNode(1000002, 6000.0f);
   CPBeamEle& element = AddBeamElement(1000010, 1000011, 1000001, 1000002);
   // Face positions left at 0 take the section's height and width.
-  element.lineLoads = {{8, LineLoad(8, 3, {{0.0f, 25.0f}})}, {21, LineLoad(21, 3, {{0.0f, 10.0f}, {0.2f, -5.0f}})}};
+  element.lineLoads = {{8, AddLineLoad(8, 3, {{0.0f, 25.0f}})},
+                       {21, AddLineLoad(21, 3, {{0.0f, 10.0f}, {0.2f, -5.0f}})}};
   CPCL column;
   column.id = 1000020;
   column.section = &store.sections[1];
@@ -100,7 +87,7 @@ TEST_F(LoadsTest, TemperaturesAndGradientsOfBars) {
   CPBarEle columnElement;
   columnElement.id = 1000021;
   columnElement.member = store.columns.Find(1000020);
-  columnElement.lineLoads = {{8, LineLoad(8, 3, {{0.0f, 30.0f}})}};
+  columnElement.lineLoads = {{8, AddLineLoad(8, 3, {{0.0f, 30.0f}})}};
   store.AddColumnEle(columnElement);
   kvqSetPvel(113, 1);
   store.loads.usedCases = {8, 21};
@@ -118,7 +105,7 @@ TEST_F(LoadsTest, LoadsFromSlabsThatCarryTheirOwnAreLeftOut) {
   slab.mesh = std::make_shared<CPSup>();
   store.AddSlab(slab);
   CPBeamEle& element = AddBeamElement(1000010, 1000011, 1000001, 1000002);
-  element.lineLoads = {{1, LineLoad(1, 3, {{0.0f, 4.0f}, {-1.0f, 4.0f}}, 0, 1000005)}};
+  element.lineLoads = {{1, AddLineLoad(1, 3, {{0.0f, 4.0f}, {-1.0f, 4.0f}}, 0, 1000005)}};
   store.nodes.at(1000001).loads = {{1, NodalLoad(1, {0, 0, -9, 0, 0, 0}, 1000005)},
                                    {1, NodalLoad(1, {0, 0, -2, 0, 0, 0})}};
   store.loads.usedCases = {1};
@@ -171,9 +158,9 @@ TEST_F(LoadsTest, WallLoadsGoOnTheirPartAndWallBeamLoadsOnTheBandAfterItsSeams) 
   wall.openingHeight = 1500;
   wall.openingWidth = 1000;
   wall.wallBeamKeys1 = {1000040, 1000061, 1000062, 0};
-  wall.lineLoads[1000050] = {{1, LineLoad(1, 1, {{2.0f, 30.0f}}, 0, 8)},
-                             {1, LineLoad(1, 3, {{0.0f, 12.0f}, {-1.0f, 12.0f}})},
-                             {1, LineLoad(1, 3, {{0.0f, 0.0f}}, kvq::model::kLoadSelfWeight)}};
+  wall.lineLoads[1000050] = {{1, AddLineLoad(1, 1, {{2.0f, 30.0f}}, 0, 8)},
+                             {1, AddLineLoad(1, 3, {{0.0f, 12.0f}, {-1.0f, 12.0f}})},
+                             {1, AddLineLoad(1, 3, {{0.0f, 0.0f}}, kvq::model::kLoadSelfWeight)}};
   store.AddWall(wall);
   WallBeamRecord& band = store.wallBeams[1000040];
   band.secondWalls.Append(1000040);

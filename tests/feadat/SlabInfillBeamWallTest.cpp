@@ -129,18 +129,11 @@ class BeamWallTest : public kvqtest::FeaTest {
     wall.id = 2000030;
     wall.corners = {1000001, 1000002, 2000003, 2000004};
     const int chain[] = {1000001, 1000002, 2000003, 2000004, 2000006, 2000007, 1000001};
-    for (int k = 0; k < 6; ++k) wall.boundary.push_back(Line(2000040 + k, chain[k], chain[k + 1]).id);
+    for (int k = 0; k < 6; ++k) wall.boundary.push_back(AddLine(2000040 + k, chain[k], chain[k + 1]).id);
     store.AddWall(wall);
   }
   ~BeamWallTest() override { CurrentAnalysisData = nullptr; }
 
-  CPWG& Line(int id, int nodeI, int nodeJ) {
-    CPWG& line = store.gridLines[id];
-    line.id = id;
-    line.nodeI = nodeI;
-    line.nodeJ = nodeJ;
-    return line;
-  }
   void Beam(int lineId, double depth) {
     CPSect& section = store.sections[lineId];
     section.id = lineId;
@@ -164,7 +157,7 @@ TEST_F(BeamWallTest, TheTopCornerIsTiedToTheEdgeNodeNearestBelowTheSoffit) {
       {700, "2000004\tN=2000004,2000003,2000006 X=0.7 R=0,0,0,1,1,0"},   // 50 above it
       {710, "2000004\tN=2000004,2000003,2000007 X=0.71 R=0,0,0,1,1,0"},  // 60 above: the next one down
   };
-  Line(2000050, 2000005, 2000004);
+  AddLine(2000050, 2000005, 2000004);
   for (const Case& c : cases) {
     store.beams.Clear();
     Beam(2000050, c.depth);
@@ -173,7 +166,7 @@ TEST_F(BeamWallTest, TheTopCornerIsTiedToTheEdgeNodeNearestBelowTheSoffit) {
 }
 
 TEST_F(BeamWallTest, NoRecordWithoutANodeBelowTheSoffitOrForABeamOnTheWallsBoundary) {
-  Line(2000050, 2000005, 2000004);
+  AddLine(2000050, 2000005, 2000004);
   Beam(2000050, 3060);  // every edge node lies more than 50 above the soffit
   EXPECT_EQ(Section(&CPProcSS::WriteFeaBeamWallLinks), "");
   store.beams.Clear();

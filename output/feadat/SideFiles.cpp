@@ -1,0 +1,48 @@
+#include "output/feadat/SideFiles.h"
+
+#include "core/Utf8.h"
+#include "generation/driver/CPProcSS.h"
+#include "host/CommandFunc.h"
+#include "model/RunFlags.h"
+#include "plugin/services/LogManager.h"
+#include "plugin/services/ProjectFolders.h"
+#include "plugin/services/SSStdioFile.h"
+#include "resources/StringTable.h"
+#include "resources/strings/OutputStringIds.h"
+#include "win/Format.h"
+
+namespace kvq::output {
+
+std::wstring SideFilePath(const wchar_t* name) {
+  if (GenQt3dRun == 0) return name;
+  CreateQT3DFolder();
+  return std::wstring(ProjectFolders::QT3DFolderName()) + L"\\" + name;
+}
+
+void ReportFileNotWritten(unsigned int messageId, const std::wstring& name, const std::string& reason) {
+  const std::wstring why = kvq::Utf8ToWide(reason);
+  LogError(L"%s", kvq::FormatWide(LoadResString(messageId), name.c_str(), why.c_str()).c_str());
+  kvqhost::ReportFileNotWritten(name, why);
+}
+
+bool OpenSideFile(CSSStdioFile& file, const std::wstring& name, bool binary) {
+  const UINT mode = CFile::modeCreate | CFile::modeWrite | (binary ? CFile::typeBinary : CFile::typeText);
+  if (file.Open(name.c_str(), mode)) return true;
+  ReportFileNotWritten(kStrSideFileNotWritten, name, file.Error());
+  return false;
+}
+
+bool CommitSideFile(CSSStdioFile& file, const std::wstring& name) {
+  const bool written = file.Commit();
+  if (!written) ReportFileNotWritten(kStrSideFileNotWritten, name, file.Error());
+  file.Close();
+  return written;
+}
+
+CurrentOutput::CurrentOutput(CPProcSS& pipeline, CSSStdioFile& file) : pipeline_(pipeline) {
+  pipeline_.outFile = &file;
+}
+
+CurrentOutput::~CurrentOutput() { pipeline_.outFile = nullptr; }
+
+}  // namespace kvq::output

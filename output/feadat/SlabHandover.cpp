@@ -1,0 +1,92 @@
+// The slab hand-over file "vorntoslab.dat": for every node on the edge of a meshed slab, the host
+// floor and the host member (the beam on the edge, else the wall below it) that supports it, for
+// the slab design. Binary, little-endian: the version marker, the count, then per node in ascending
+// id its id, the host floor id and the member reference.
+#include "building/ModelRelationData.h"
+#include "generation/driver/CPProcSS.h"
+#include "model/Beam.h"
+#include "model/DataStore.h"
+#include "model/PlateMesh.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+#include "output/feadat/SideFiles.h"
+#include "plugin/services/SSStdioFile.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kSlabHandoverVersion = 20131119;
+
+struct NodeSupport {
+  std::int32_t hostFloorId = 0;
+  std::int32_t memberReference = 0;
+};
+
+// Grid-line id → the wall whose top edge lies on it (of several, the one with the highest id).
+std::map<int32_t, const CPWA*> TopEdgeWalls(const CPDataSS& store) {
+  std::map<int32_t, const CPWA*> walls;
+  std::vector<int32_t> lines;
+  for (const auto& [wallId, wall] : store.walls) {
+    lines.clear();
+    wall.EdgeGridLines(0, lines);
+    for (int32_t line : lines) walls[line] = &wall;
+  }
+  return walls;
+}
+
+// The host's id of a natural floor; 0 for a floor the host's table does not hold.
+std::int32_t HostFloorId(int floor) {
+  const ModelRelationData* host = Get();
+  const int floors = host && host->naturalCount ? *host->naturalCount : 0;
+  return host && host->floorIds && floor >= 1 && floor <= floors ? host->floorIds[floor - 1] : 0;
+}
+
+std::map<int32_t, NodeSupport> SlabEdgeNodeSupports(const CPDataSS& store,
+                                                    const std::map<int, std::vector<int>>& gridLineNodes) {
+  const std::map<int32_t, const CPWA*> topEdgeWalls = TopEdgeWalls(store);
+  std::map<int32_t, NodeSupport> supports;
+  for (const auto& [slabId, slab] : store.slabs) {
+    if (!slab.mesh || slab.mesh->faces.empty()) continue;
+    for (int32_t line : slab.boundary) {
+      const CPObj* member = store.beams.Find(line);
+      if (!member) {
+        const auto wall = topEdgeWalls.find(line);
+        if (wall != topEdgeWalls.end()) member = wall->second;
+      }
+      const auto nodes = gridLineNodes.find(line);
+      if (!member || nodes == gridLineNodes.end()) continue;
+      const NodeSupport support{HostFloorId(member->floor), member->hostEntityId};
+      for (int node : nodes->second) supports.emplace(node, support);
+    }
+  }
+  return supports;
+}
+
+void AppendInt32(std::string& bytes, std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((bits >> shift) & 0xff);
+}
+
+}  // namespace
+
+void CPProcSS::WriteSlabHandover() {
+  const std::map<int32_t, NodeSupport> supports = SlabEdgeNodeSupports(*data, memberDivisionNodes);
+  std::string bytes;
+  AppendInt32(bytes, kSlabHandoverVersion);
+  AppendInt32(bytes, static_cast<std::int32_t>(supports.size()));
+  for (const auto& [node, support] : supports) {
+    AppendInt32(bytes, node);
+    AppendInt32(bytes, support.hostFloorId);
+    AppendInt32(bytes, support.memberReference);
+  }
+  const std::wstring name = kvq::output::SideFilePath(L"vorntoslab.dat");
+  CSSStdioFile file;
+  if (!kvq::output::OpenSideFile(file, name, true)) return;
+  file.Write(bytes);
+  kvq::output::CommitSideFile(file, name);
+}
