@@ -70,11 +70,11 @@ class CPBar : public CPGJ {
   // without such a section (or whose split fails) ends with no solid record.
   void SplitForSolid(const kvq::model::NodeMemberTable& members) override;
 
-  // Slot 15: the grid line's length (plan when planOnly is non-zero), mm; 0 without a grid line.
+  // The grid line's length (plan when planOnly is non-zero), mm; 0 without a grid line.
   virtual float Length(int32_t planOnly) const;
-  // Slot 16: turns what the loading stage left in the end offsets into offsets from the nodes.
+  // Turns what the loading stage left in the end offsets into offsets from the nodes.
   virtual void ComputeEndZones();
-  // Slots 17 and 18: the end nodes of the grid line. A bar without a grid line is reported and
+  // The end nodes of the grid line. A bar without a grid line is reported and
   // answers 0.
   virtual int32_t NodeI() const;
   virtual int32_t NodeJ() const;

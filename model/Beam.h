@@ -49,12 +49,12 @@ class CPBE : public CPBar {
   // nodes.
   void ComputeEndZones() override;
 
-  // Slot 19: the plan end points moved sideways (radially on an arc) by the eccentricity offset3.
+  // The plan end points moved sideways (radially on an arc) by the eccentricity offset3.
   // Returns 2 for a curved beam, with its centre in (cx, cy), and 1 for a straight one.
   virtual int32_t PlanEndPoints(float& xi, float& yi, float& xj, float& yj, float& cx, float& cy) const;
-  // Slot 20: true for a rectangular section below 101 mm in both height and width.
+  // True for a rectangular section below 101 mm in both height and width.
   virtual bool IsSmallSection() const;
-  // Slot 21: no step uses it.
+  // Does nothing: a curved beam's solid elements take no extra cuts.
   virtual void ArcSolidCuts();
 
   // The local axes of GetLocalAxes for a beam between the given end points.

@@ -46,29 +46,29 @@ class CPGJ : public CPObj {
   CPGJ& operator=(const CPGJ&) = default;
   ~CPGJ() override = default;
 
-  // Slot 3: the id of the arc-centre node of the member's curved axis or edge; 0 when straight.
+  // The id of the arc-centre node of the member's curved axis or edge; 0 when straight.
   virtual int32_t ArcCentreNode() const;
-  // Slot 4: the member's own weight.
+  // The member's own weight.
   virtual float SelfWeight() const;
-  // Slot 5: 0 for every member.
+  // A value no member sets: 0 for every member.
   virtual float ReservedValue() const;
-  // Slot 6: adds the member's gravity loads to the dead, live and live-mass totals of its nodes.
+  // Adds the member's gravity loads to the dead, live and live-mass totals of its nodes.
   virtual void AddGravityLoadsToNodes();
-  // Slot 7: the member's local x, y and z axes; the base leaves what the caller put in them.
+  // The member's local x, y and z axes; the base leaves what the caller put in them.
   virtual void GetLocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& y, kvq::model::Axis3f& z) const;
-  // Slot 8: true for members the generation made, without a host entity.
+  // True for members the generation made, without a host entity.
   virtual bool HasNoHostEntity() const;
-  // Slot 9: the member's solid-element setting from its special definition.
+  // The member's solid-element setting from its special definition.
   virtual int32_t SolidElementFlag() const;
-  // Slot 10: builds the member's meshed cross-section for solids; 0 when none was made.
+  // Builds the member's meshed cross-section for solids; 0 when none was made.
   virtual int32_t MeshSolid(kvq::model::SolidSectionMesh& mesh, const kvq::model::NodeMemberTable& members);
-  // Slot 11: divides the member into solid elements.
+  // Divides the member into solid elements.
   virtual void SplitForSolid(const kvq::model::NodeMemberTable& members);
-  // Slot 12: no step calls it.
+  // Does nothing; nothing in the generation calls it.
   virtual void WriteSolidGeometry(const kvq::model::NodeMemberTable& members);
-  // Slot 13: turns the member's loads into nodal loads on the nodes of its solid or mesh.
+  // Turns the member's loads into nodal loads on the nodes of its solid or mesh.
   virtual void DistributeLoadsToSolid();
-  // Slot 14: copies values of the member's special definitions into its own fields.
+  // Copies values of the member's special definitions into its own fields.
   virtual void ReadSpecialProperties();
 
   int32_t floorLevelFlag = 0;  // non-zero marks face group 2 of a beam's solid for its loads

@@ -26,29 +26,29 @@ class CPPlate : public CPGJ {
   // LocalAxes without the deviation.
   void GetLocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& y, kvq::model::Axis3f& z) const override;
 
-  // Slot 15: reorders the boundary into a closed chain that starts at the lowest corner. False, with
+  // Reorders the boundary into a closed chain that starts at the lowest corner. False, with
   // the boundary unchanged, for an open or branching boundary.
   virtual bool OrderBoundary();
-  // Slot 16: the lowest corner (50 mm counts as level; then smallest x, then smallest y); 0 for a
+  // The lowest corner (50 mm counts as level; then smallest x, then smallest y); 0 for a
   // plate without boundary.
   virtual int32_t LowestCorner() const;
-  // Slot 17: every end node of the boundary lines, each once, ascending.
+  // Every end node of the boundary lines, each once, ascending.
   virtual void BoundaryNodeSet(std::vector<int32_t>& nodes) const;
-  // Slot 18: the corners in chain order, starting at the end of the first line that the second line
+  // The corners in chain order, starting at the end of the first line that the second line
   // does not touch. Empty for a boundary of fewer than two lines.
   virtual void BoundaryNodeLoop(std::vector<int32_t>& nodes) const;
-  // Slot 19: the node ids of the mesh points in mesh order (points without a node left out);
+  // The node ids of the mesh points in mesh order (points without a node left out);
   // BoundaryNodeSet for a plate without mesh.
   virtual void MeshNodeIds(std::vector<int32_t>& nodes) const;
-  // Slot 20: x axis, y axis and normal, and the largest out-of-plane spread of the corners (mm).
+  // X axis, y axis and normal, and the largest out-of-plane spread of the corners (mm).
   // The axes start from the values passed in.
   virtual void LocalAxes(kvq::model::Axis3f& x, kvq::model::Axis3f& y, kvq::model::Axis3f& normal,
                          float& deviation) const;
-  // Slot 21: the 3D positions of the mesh points; the base only empties the list.
+  // The 3D positions of the mesh points; the base only empties the list.
   virtual void MeshPointCoords(std::vector<Point3f>& points) const;
-  // Slot 22: the plan area (mm²) of the mesh points that carry the corner nodes; 0 without mesh.
+  // The plan area (mm²) of the mesh points that carry the corner nodes; 0 without mesh.
   virtual float MeshArea() const;
-  // Slot 23: true when every end node of the boundary lines ends exactly two of them.
+  // True when every end node of the boundary lines ends exactly two of them.
   virtual bool IsClosedBoundary() const;
 
   std::vector<int32_t> boundary;  // grid-line ids
