@@ -158,6 +158,26 @@ class BarBuilder {
   }
 
  private:
+  // What a column and a brace record take alike: the inner concrete grade, the seismic grades (the
+  // tower's at the given places when the definition leaves them, lowered in a strengthening zone),
+  // the up-floor count, section type and stage, the floor's concrete grade and the rebar codes.
+  template <class Member, class Definition, class Record>
+  void FillVerticalMember(const Member& member, int kind, const Definition& definition, int32_t strengthening,
+                          int steelPlace, int concretePlace, const StructureTowerInfo::STow* tower, Record& record) {
+    const bool steel = record.MatKind == kSteelMaterial;
+    const int32_t towerGrade = !tower ? 0 : steel ? tower->nSteelKZ[steelPlace] : tower->nKZ[concretePlace];
+    const int32_t towerGrade2 = !tower ? 0 : steel ? tower->nSteelKZGZ[steelPlace] : tower->nKZGZ[concretePlace];
+    const auto grade = InStrengtheningZone(steel, strengthening, tower) ? &SeismicGradeInZone : &SeismicGrade;
+    record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
+    record.SeisGrade = grade(definition.seismicGrade, tower, towerGrade);
+    record.SeisGrade2 = grade(definition.detailingSeismicGrade, tower, towerGrade2);
+    record.Attr60 = member.upFloorCount;
+    record.Attr64 = member.sectionType10;
+    record.Attr68 = member.constructionStage;
+    record.FloorConcGrade = FloorConcreteGrade(context_, member.floor, kind);
+    FillRebar(kind, member, tower, record);
+  }
+
   // The two beam-force lists of a floor (entry n - 1 for beam n on the floor).
   struct FloorForces {
     std::vector<float> a, b;
@@ -251,19 +271,8 @@ class BarBuilder {
 
     DsdColumn record;
     FillCommon(column, record);
-    const bool steel = record.MatKind == kSteelMaterial;
-    const int32_t towerGrade = !tower ? 0 : steel ? tower->nSteelKZ[kColumnGrade] : tower->nKZ[kColumnGrade];
-    const int32_t towerGrade2 = !tower ? 0 : steel ? tower->nSteelKZGZ[kColumnGrade] : tower->nKZGZ[kColumnGrade];
-    const auto grade =
-        InStrengtheningZone(steel, definition.transferColumn, tower) ? &SeismicGradeInZone : &SeismicGrade;
-    record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
-    record.SeisGrade = grade(definition.seismicGrade, tower, towerGrade);
-    record.SeisGrade2 = grade(definition.detailingSeismicGrade, tower, towerGrade2);
-    record.Attr60 = column.upFloorCount;
-    record.Attr64 = column.sectionType10;
-    record.Attr68 = column.constructionStage;
-    record.FloorConcGrade = FloorConcreteGrade(context_, column.floor, kColumnKind);
-    FillRebar(kColumnKind, column, tower, record);
+    FillVerticalMember(column, kColumnKind, definition, definition.transferColumn, kColumnGrade, kColumnGrade, tower,
+                       record);
     record.SpecB = IsOne(definition.cornerColumn);
     record.SpecC = definition.transferColumn;
     record.SpecD = definition.portalFrameColumn;
@@ -305,19 +314,8 @@ class BarBuilder {
 
     DsdBrace record;
     FillCommon(brace, record);
-    const bool steel = record.MatKind == kSteelMaterial;
-    const int32_t towerGrade = !tower ? 0 : steel ? tower->nSteelKZ[kSteelBraceGrade] : tower->nKZ[kBraceGrade];
-    const int32_t towerGrade2 = !tower ? 0 : steel ? tower->nSteelKZGZ[kSteelBraceGrade] : tower->nKZGZ[kBraceGrade];
-    const auto grade =
-        InStrengtheningZone(steel, definition.frameSupportColumn, tower) ? &SeismicGradeInZone : &SeismicGrade;
-    record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
-    record.SeisGrade = grade(definition.seismicGrade, tower, towerGrade);
-    record.SeisGrade2 = grade(definition.detailingSeismicGrade, tower, towerGrade2);
-    record.Attr60 = brace.upFloorCount;
-    record.Attr64 = brace.sectionType10;
-    record.Attr68 = brace.constructionStage;
-    record.FloorConcGrade = FloorConcreteGrade(context_, brace.floor, kBraceKind);
-    FillRebar(kBraceKind, brace, tower, record);
+    FillVerticalMember(brace, kBraceKind, definition, definition.frameSupportColumn, kSteelBraceGrade, kBraceGrade,
+                       tower, record);
     // The layout is a signed two-bit field: its bits read 1 for a chevron, 2 for a cross.
     const int32_t layoutBits = definition.braceLayout & 3;
     record.SpecB = layoutBits == 1 ? 1 : 0;
