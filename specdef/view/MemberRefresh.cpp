@@ -61,8 +61,6 @@ struct RefreshOf<SNLProp> {
   static constexpr auto Draw = &DrawLinkDefs;
 };
 
-constexpr int kSlabKind = 65;
-
 // Deletes the member's registered entities and drops them from the registry.
 void DeleteRegistered(std::multimap<int, hoxEntityId>& registry, int hostId) {
   auto [first, last] = registry.equal_range(hostId);
@@ -80,7 +78,7 @@ void CSpecText::RefreshLabel(const SpecLabelOp<Record>& op, Record& record, int 
   constexpr int kind = RefreshOf<Record>::kKind;
   int number = 0;
   GetSpecDefStore()->LocateMember(hostId, nullptr, &number);
-  if ((op || kind == kSlabKind) && number > 0) RefreshOf<Record>::Draw(op, record, number);
+  if ((op || kind == RefreshOf<SSlab>::kKind) && number > 0) RefreshOf<Record>::Draw(op, record, number);
   hoxSelection members;
   members.SetFilter(hxcQotarCompare(kind, hostId));
   GraphicFunc::FilterEntities(members);
