@@ -86,23 +86,13 @@ class DesignDataBuildTest : public ::testing::Test {
   }
   // A beam on a grid line of its own id; host entity `host` (0 none).
   CPBE& Beam(int32_t id, int32_t nodeI, int32_t nodeJ, int32_t host, int32_t tower = 1) {
-    CPBE beam;
-    beam.id = id;
-    beam.floor = id / kIdsPerFloor;
-    beam.tower = tower;
-    beam.numberOnFloor = id % kIdsPerFloor;
-    beam.hostEntityId = host;
+    CPBE beam = designdatatest::NumberedMember<CPBE>(id, tower, host);
     beam.gridLine = &Line(id, nodeI, nodeJ);
     store.AddBeam(beam);
     return *store.beams.Find(id);
   }
   CPCL& Column(int32_t id, int32_t top, int32_t bottom, int32_t host) {
-    CPCL column;
-    column.id = id;
-    column.floor = id / kIdsPerFloor;
-    column.tower = 1;
-    column.numberOnFloor = id % kIdsPerFloor;
-    column.hostEntityId = host;
+    CPCL column = designdatatest::NumberedMember<CPCL>(id, 1, host);
     column.gridLine = &Line(id, top, bottom);
     store.AddColumn(column);
     return *store.columns.Find(id);

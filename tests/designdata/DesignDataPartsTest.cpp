@@ -66,12 +66,7 @@ class DesignDataPartsTest : public ::testing::Test {
     return line;
   }
   CPBR& AddBrace(int32_t id, int32_t nodeI, int32_t nodeJ, int32_t host) {
-    CPBR brace;
-    brace.id = id;
-    brace.floor = id / kIdsPerFloor;
-    brace.tower = 1;
-    brace.numberOnFloor = id % kIdsPerFloor;
-    brace.hostEntityId = host;
+    CPBR brace = designdatatest::NumberedMember<CPBR>(id, 1, host);
     brace.gridLine = &AddLine(id, nodeI, nodeJ);
     store.AddBrace(brace);
     return *store.braces.Find(id);

@@ -2,6 +2,7 @@
 // Helpers of the design-data tests: hand-built file words, the fixture record set, comparison of
 // record sets, golden files and a log recorder.
 #include "LogRecorder.h"
+#include "model/AnalysisIds.h"
 #include "output/designdata/CToQelmData.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,19 @@
 #include <vector>
 
 namespace designdatatest {
+
+// A member numbered by the store's scheme (floor and number on the floor from its id), of a tower
+// and a host entity (0 none).
+template <class Member>
+Member NumberedMember(int32_t id, int32_t tower, int32_t host) {
+  Member member;
+  member.id = id;
+  member.floor = id / kIdsPerFloor;
+  member.tower = tower;
+  member.numberOnFloor = id % kIdsPerFloor;
+  member.hostEntityId = host;
+  return member;
+}
 
 // The bytes of a hand-built file, word by word.
 class FileWords {
