@@ -60,4 +60,15 @@ CPLoadLn* FeaTest::AddLineLoad(int loadCase, int distribution, std::vector<std::
   return &store.loads.lineLoads.at(store.loads.AddLoad(loadCase, load));
 }
 
+kvqhost::BuildingModel TwoFloorsUnderASpatialOne() {
+  kvqhost::BuildingModel model;
+  model.standardFloors.resize(2);
+  model.standardFloors[0].hostId = 10;
+  model.standardFloors[0].height = 3000;
+  model.standardFloors[1].hostId = -20;
+  model.standardFloors[1].height = 4000;
+  model.naturalFloors = {{1, 3000, 0.0}, {1, 3000, 3.0}, {2, 4000, 6.0}};
+  return model;
+}
+
 }  // namespace kvqtest

@@ -20,6 +20,9 @@ namespace kvqtest {
 // text with each "\n" as CR LF: how the expected lines of a file are written down.
 std::string Crlf(const std::string& text);
 
+// Two floors of 3 m on standard floor 10, then a spatial floor (standard floor -20) of 4 m at 6 m.
+kvqhost::BuildingModel TwoFloorsUnderASpatialOne();
+
 class FeaTest : public ::testing::Test {
  protected:
   // A project named "demo" with the building model given (none: an empty one).

@@ -50,21 +50,9 @@ TEST_F(MaterialsTest, AnEmptyTableWritesTheKeywordAlone) {
   EXPECT_EQ(Section(&CPProcSS::WriteFeaMaterials), Crlf("\n*MATERIAL\n"));
 }
 
-// Three floors: two regular ones of 3 m, then a spatial floor at 6 m.
-kvqhost::BuildingModel ThreeFloors() {
-  kvqhost::BuildingModel model;
-  model.standardFloors.resize(2);
-  model.standardFloors[0].hostId = 10;
-  model.standardFloors[0].height = 3000;
-  model.standardFloors[1].hostId = -20;
-  model.standardFloors[1].height = 4000;
-  model.naturalFloors = {{1, 3000, 0.0}, {1, 3000, 3.0}, {2, 4000, 6.0}};
-  return model;
-}
-
 class StoreysTest : public kvqtest::FeaTest {
  protected:
-  StoreysTest() : FeaTest(ThreeFloors()) {
+  StoreysTest() : FeaTest(kvqtest::TwoFloorsUnderASpatialOne()) {
     Get()->ReadModel();
     store.floorCount = 3;
     GetTowerData()->m_vFlrTow.resize(3);

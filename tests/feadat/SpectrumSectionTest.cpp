@@ -164,21 +164,9 @@ TEST_F(SpectrumTest, TheVerticalControlByTheSeismicAction) {
   EXPECT_NE(Cases().find("CC=1.0,0.5\r\n"), std::string::npos);
 }
 
-// Two floors of 3 m, then a spatial floor of 4 m on top.
-kvqhost::BuildingModel TwoFloorsUnderASpatialOne() {
-  kvqhost::BuildingModel model;
-  model.standardFloors.resize(2);
-  model.standardFloors[0].hostId = 10;
-  model.standardFloors[0].height = 3000;
-  model.standardFloors[1].hostId = -20;
-  model.standardFloors[1].height = 4000;
-  model.naturalFloors = {{1, 3000, 0.0}, {1, 3000, 3.0}, {2, 4000, 6.0}};
-  return model;
-}
-
 class UsPeriodTest : public kvqtest::FeaTest {
  protected:
-  UsPeriodTest() : FeaTest(TwoFloorsUnderASpatialOne()) {
+  UsPeriodTest() : FeaTest(kvqtest::TwoFloorsUnderASpatialOne()) {
     Get()->ReadModel();
     kvqhost::SetBuildingCodeType(2);
     kvqSetPvel(380, 0.0466f);
