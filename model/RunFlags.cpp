@@ -8,11 +8,13 @@ int GenQt3dRun = 0;
 int GenFullRun = 1;
 bool GenEsbRun = false;
 int ExportTransferFlag = 0;
+MemberDivisionSettings MemberDivision;
 
 namespace {
 const kvq::core::ResetRegistration kResetRunFlags(L"run flags", kvq::core::ResetOrder::kModule, [] {
   GenFullRun = 1;
   ExportTransferFlag = 0;
+  MemberDivision = {};
   SetRunModeFlags(0);
 });
 }  // namespace

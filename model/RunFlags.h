@@ -12,6 +12,15 @@ extern int GenFullRun;
 // the wall mesher then refines no wall beams. 0 otherwise.
 extern int ExportTransferFlag;
 
+// How the export interfaces ask a transfer run to divide members, per kind: a positive value is a
+// target segment length in mm, a negative value minus the number of segments, 0 no division.
+struct MemberDivisionSettings {
+  int beams = 0;
+  int columns = 0;
+  int braces = 0;
+};
+extern MemberDivisionSettings MemberDivision;
+
 namespace kvq::model {
 
 // Sets GenQt3dRun from the units digit and GenEsbRun from the tens digit of mode (set when the digit

@@ -71,6 +71,9 @@ class CPProcSS : public CPProc {
   void GenColumnCapitals();
   void GenBasementSoil();
   void GenBeamHaunch();
+  // Intermediate nodes that divide members into equal segments, entered in memberDivisionNodes;
+  // the beam-haunch step calls it first.
+  void AddMemberDivisionNodes();
   void RestrainFoundationNodes();
   void DistributeSegmentOffsetsAndLoads();
   void SetShellBeamLinksAndBeamDrops();
@@ -89,7 +92,7 @@ class CPProcSS : public CPProc {
   void SetRigidFloors();
   void CalcMultiStoreyWallHeight();
   void SetBasementLateralRestraint();
-  void WrptFolderStep();
+  void WriteReducedWallModel();
 
   // Check stage.
   void ProtectLoadRange();

@@ -198,7 +198,9 @@ TEST_F(RigidFloorTest, NotionalLoadsComeOnlyWithTheirParametersAndAShareByTheNum
     EXPECT_EQ(loaded.loads.size(), c.share > 0 ? 8u : 0u);
     // Small masses, the master and the mass centres get none.
     for (const auto& [id, node] : Store().nodes)
-      if (id != 1000001) EXPECT_TRUE(node.loads.empty()) << id;
+      if (id != 1000001) {
+        EXPECT_TRUE(node.loads.empty()) << id;
+      }
   }
 }
 

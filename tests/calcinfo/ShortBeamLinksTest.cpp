@@ -159,7 +159,9 @@ TEST_F(ShortBeamTest, ALinkThatWouldCloseALoopOrRetieASlaveIsNotMade) {
     EXPECT_FALSE(Linked());
     for (const auto& [node, master] : c.ties) EXPECT_EQ(Store().FindNode(node)->replacementNode, master);
     ASSERT_EQ(log.warnings.size(), c.warned ? 1u : 0u);
-    if (c.warned) EXPECT_NE(log.warnings[0].find(L"短梁未能转换为刚性连接("), std::wstring::npos);
+    if (c.warned) {
+      EXPECT_NE(log.warnings[0].find(L"短梁未能转换为刚性连接("), std::wstring::npos);
+    }
   }
 }
 

@@ -151,7 +151,9 @@ TEST(WallOpeningTest, SmallAndNarrowOpeningsAreDropped) {
                        Case{200, 2000, 211, false}, Case{0, 0, 6000, false}}) {
     const PanelOpening kept = KeptOpening({1500, 0, c.width, c.height}, 0, 0, c.span);
     EXPECT_EQ(kept.width != 0, c.kept) << c.width << " x " << c.height << " in " << c.span;
-    if (!c.kept) EXPECT_EQ(kept.start + kept.sill + kept.height, 0);
+    if (!c.kept) {
+      EXPECT_EQ(kept.start + kept.sill + kept.height, 0);
+    }
   }
 }
 
