@@ -65,8 +65,8 @@ struct WallPiece {
 }  // namespace kvq::model
 
 struct WallColumnRecord {
-  std::array<float, 3> values{};
-  float fourthValue = 0.0f;
+  std::array<float, 3> values{};   // length, thickness and height, mm
+  float multiStoreyHeight = 0.0f;  // mm; the height of a pier acting over several storeys, 0 none
   std::vector<kvq::model::WallPiece> wallPieces;
   std::vector<kvq::model::WallElementRef> elements;
   std::vector<int32_t> topNodes;     // each once

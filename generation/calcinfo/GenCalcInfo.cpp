@@ -53,7 +53,7 @@ void CPProcSS::GenCalcInfo() {
       {nullptr, {KVQ_STEP(GenGroupSubModels), KVQ_STEP(GenSolidElements)}},
       {nullptr, {KVQ_STEP(SetRigidFloors)}},
       {nullptr, {KVQ_STEP(CalcMultiStoreyWallHeight), KVQ_STEP(SetBasementLateralRestraint)}},
-      {nullptr, {KVQ_STEP(WrptFolderStep)}},
+      {nullptr, {KVQ_STEP(WriteReducedWallModel)}},
   };
   for (const ProgressStep& step : steps) {
     if (step.textBefore) progress->SetText(LoadResString(*step.textBefore));

@@ -129,7 +129,7 @@ void WriteWallColumn(CArchive& ar, const WallColumnRecord& record) {
   Put(ar, record.values);
   PutPieces(ar, record.wallPieces);
   PutElements(ar, record.elements);
-  ar << record.fourthValue;
+  ar << record.multiStoreyHeight;
   PutInts(ar, record.topNodes);
   PutInts(ar, record.bottomNodes);
 }
@@ -139,7 +139,7 @@ void ReadWallColumn(ArchiveReader& in, WallColumnRecord& record) {
   GetPieces(in, record.wallPieces);
   GetElements(in, record.elements);
   if (!in.After(kBeforeStages)) return;
-  in.ar >> record.fourthValue;
+  in.ar >> record.multiStoreyHeight;
   GetInts(in, record.topNodes);
   GetInts(in, record.bottomNodes);
 }

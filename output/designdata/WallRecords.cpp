@@ -192,7 +192,7 @@ class WallBuilder {
     record.Dim2 = Metres(source.values[1]);
     record.Dim3 = Metres(source.values[2]);
     record.Dim4 = record.Dim3;
-    if (Metres(source.fourthValue) >= 0.001f) record.Dim4 = Metres(source.fourthValue);
+    if (Metres(source.multiStoreyHeight) >= 0.001f) record.Dim4 = Metres(source.multiStoreyHeight);
     record.MatKind = DesignMaterialKind(first.material);
     record.ConcGrade = ConcreteGradeOf(first.material);
     // The four rebar codes of the floor record: the host's floor records carry no rebar levels, so

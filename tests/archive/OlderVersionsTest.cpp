@@ -85,7 +85,7 @@ TEST_F(OlderVersionsTest, OldestLayoutLeavesEveryLaterFieldAtItsDefault) {
 
   EXPECT_TRUE(store_.wallBeams.at(1).nodes.empty());
   EXPECT_EQ(store_.wallBeams.at(1).depth, 500);
-  EXPECT_EQ(store_.wallColumns.at(1).fourthValue, 0.0f);
+  EXPECT_EQ(store_.wallColumns.at(1).multiStoreyHeight, 0.0f);
   EXPECT_EQ(store_.wallColumns.at(1).elements.size(), 1u);
   EXPECT_TRUE(store_.wallColumns.at(1).topNodes.empty());
 
@@ -152,7 +152,7 @@ TEST_F(OlderVersionsTest, LayoutOf20160411CarriesTheMiddleFieldsOnly) {
   EXPECT_EQ(mesh.springDirection, (std::array<int32_t, 3>{}));
 
   EXPECT_EQ(store_.wallBeams.at(1).nodes, std::vector<int32_t>{1000001});
-  EXPECT_EQ(store_.wallColumns.at(1).fourthValue, 4.0f);
+  EXPECT_EQ(store_.wallColumns.at(1).multiStoreyHeight, 4.0f);
 
   const CPSB& slab = *store_.slabs.Find(1000004);
   EXPECT_EQ(slab.livePressure, 2.5f);

@@ -132,7 +132,7 @@ TEST_F(StoreArchiveTest, FullStoreLoadsEveryKindAndSavesTheSameBytes) {
 
   EXPECT_EQ(store.wallBeams.at(1).nodes, (std::vector<int32_t>{1000001, 1000002}));
   EXPECT_EQ(store.wallBeams.at(1).firstWalls.ids[0], 1000006);
-  EXPECT_EQ(store.wallColumns.at(1).fourthValue, 0.5f);
+  EXPECT_EQ(store.wallColumns.at(1).multiStoreyHeight, 0.5f);
   EXPECT_EQ(store.wallColumns.at(1).bottomNodes, std::vector<int32_t>{1000002});
 
   const CPSB& slab = *store.slabs.Find(1000007);

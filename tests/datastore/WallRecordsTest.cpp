@@ -25,7 +25,7 @@ TEST(WallRecords, DefaultsAreZeroWithFactorOne) {
 
   const WallColumnRecord column;
   EXPECT_EQ(column.values, (std::array<float, 3>{}));
-  EXPECT_EQ(column.fourthValue, 0.0f);
+  EXPECT_EQ(column.multiStoreyHeight, 0.0f);
   EXPECT_TRUE(column.wallPieces.empty());
   EXPECT_TRUE(column.elements.empty());
   EXPECT_TRUE(column.topNodes.empty());

@@ -73,7 +73,7 @@ TEST_F(StageFrames, CalculationInformationRunsTwentyFiveProgressSteps) {
                                            L"SetRigidFloors",
                                            L"CalcMultiStoreyWallHeight",
                                            L"SetBasementLateralRestraint",
-                                           L"WrptFolderStep"};
+                                           L"WriteReducedWallModel"};
   EXPECT_EQ(ReachedInOrder(order), kvq::services::Traced());
 }
 
