@@ -14,4 +14,6 @@ class CPProc {
   virtual void GenCalcInfo() = 0;
   virtual void WriteFea() = 0;
   virtual void WriteFeaStiff() = 0;
+  // The debug data file of the members meshed into solids; Run does not call it.
+  virtual void WriteFeaDebug() = 0;
 };

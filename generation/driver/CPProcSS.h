@@ -33,6 +33,7 @@ class CPProcSS : public CPProc {
   void ModelCheck() override;
   void WriteFea() override;
   void WriteFeaStiff() override;
+  void WriteFeaDebug() override;
 
   // Input stage: ReadStructure, then the analysis of what was read.
   // The input sources brought up to date, the host sections registered and the floors loaded.

@@ -17,6 +17,7 @@ class StageRecorder : public CPProc {
   void GenCalcInfo() override { stages.push_back("GenCalcInfo"); }
   void WriteFea() override { stages.push_back("WriteFea"); }
   void WriteFeaStiff() override { stages.push_back("WriteFeaStiff"); }
+  void WriteFeaDebug() override { stages.push_back("WriteFeaDebug"); }
 };
 
 }  // namespace
