@@ -210,10 +210,6 @@ void RefreshDefaultDefs();
 void FreeSpecDefStore();
 // Leaves the definition view.
 void LeaveSpecView();
-// The legacy per-member properties of the host model: written from, and read into, the
-// module's definitions.
-void ExportLegacyDefs();
-void ImportLegacyDefs();
 
 namespace kvq::specdef {
 CommandRows Commands();

@@ -21,6 +21,15 @@ constexpr unsigned int kStrTrussWeb = 1329;
 constexpr unsigned int kStrTrussChord = 1330;
 constexpr unsigned int kStrKeyMember = 1339;
 constexpr unsigned int kStrOrdinaryMember = 1340;
+// The legacy property names of member definitions.
+constexpr unsigned int kStrLegacyColumns = 1109;
+constexpr unsigned int kStrLegacyBeams = 1131;
+constexpr unsigned int kStrLegacyCompositeBeams = 1137;
+constexpr unsigned int kStrLegacyBraces = 1138;
+constexpr unsigned int kStrLegacyWalls = 1140;
+// The legacy tower file.
+constexpr unsigned int kStrLegacyTowerFileCut = 38805;
+constexpr unsigned int kStrLegacyTowerFileNotWritten = 38806;
 constexpr unsigned int kStrDissipativeMember = 1341;
 constexpr unsigned int kStrVerticalSeismic = 1380;
 constexpr unsigned int kStrPlasticDissipative = 1556;

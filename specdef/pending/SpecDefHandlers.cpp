@@ -192,9 +192,7 @@ KVQ_PENDING_COMMAND(L"specdef", SpecFloorCopy);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPEC_PICKSINGLE);
 
 void LeaveSpecView() {}
-void ExportLegacyDefs() { kvq::ReportUnavailable(L"ExportLegacyDefs"); }
-void ImportLegacyDefs() { kvq::ReportUnavailable(L"ImportLegacyDefs"); }
 
 namespace {
-const kvq::PendingRoutines kPendingServices(L"specdef", {L"LeaveSpecView", L"ExportLegacyDefs", L"ImportLegacyDefs"});
+const kvq::PendingRoutines kPendingServices(L"specdef", {L"LeaveSpecView"});
 }  // namespace

@@ -5,6 +5,7 @@
 #include "specdef/records/AnalysisParameters.h"
 #include "specdef/records/DefinitionStorage.h"
 #include "specdef/records/GradeCodes.h"
+#include "specdef/records/LegacyExchange.h"
 #include "specdef/records/LinkRecord.h"
 #include "specdef/records/MemberRecords.h"
 #include "specdef/records/NodeSlabRecords.h"
