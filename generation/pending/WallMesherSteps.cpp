@@ -6,13 +6,10 @@
 void CPVornMesh::MeshTopSlopedWall(CPWA&) {}
 void CPVornMesh::MeshInclinedWall(CPWA&) {}
 
-void WriteMeshInput(CPProcSS&, kvq::gen::MeshExchangeMaps&) {}
-void ReadMeshOutput(CPProcSS&, kvq::gen::MeshExchangeMaps&) {}
 void MeshElasticSlabs(CPDataSS&, kvq::gen::GridLineNodeLists&) {}
 void MeshStairSlabs(CPDataSS&, kvq::gen::GridLineNodeLists&) {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"generation",
-                                    {L"CPVornMesh::MeshTopSlopedWall", L"CPVornMesh::MeshInclinedWall",
-                                     L"WriteMeshInput", L"ReadMeshOutput", L"MeshElasticSlabs", L"MeshStairSlabs"});
+const kvq::PendingRoutines kPending(L"generation", {L"CPVornMesh::MeshTopSlopedWall", L"CPVornMesh::MeshInclinedWall",
+                                                    L"MeshElasticSlabs", L"MeshStairSlabs"});
 }  // namespace
