@@ -105,6 +105,72 @@ TEST_F(WallLinksTest, WithoutLinksResolvingChangesNothing) {
   EXPECT_EQ(mesher->m_mapWallJD.size(), before.size());
 }
 
+// A wall of floor 1, 6000 long and 3000 high, whose sides hold only their corners; a node of a
+// neighbouring wall lies on its start side 1200 above the bottom, linked to the side's two corners.
+class ResolveLinksTest : public WallStepsTest {
+ protected:
+  ResolveLinksTest() {
+    Install(1);
+    kvqSetPvel(605, 1.0f);
+    Node(1000001, 0, 0, 0);
+    Node(1000002, 6000, 0, 0);
+    Node(1000003, 6000, 0, 3000);
+    Node(1000004, 0, 0, 3000);
+    Node(1000010, 0, 0, 1200);
+    Wall(kLowerWall, {1000001, 1000002, 1000003, 1000004},
+         {Line(1000101, 1000004, 1000003), Line(1000102, 1000002, 1000003), Line(1000103, 1000001, 1000002),
+          Line(1000104, 1000001, 1000004)})
+        .tower = 1;
+    mesher = std::make_unique<CPVornMesh>(&store);
+    const std::map<int32_t, EJDType> both{{kLowerWall, CPVornMesh::JD_CORNER}, {kNeighbour, CPVornMesh::JD_CORNER}};
+    const int32_t a = Add(1000001, 0, 0, both), b = Add(1000004, 0, 3000, both);
+    const int32_t c = Add(1000002, 6000, 0, {{kLowerWall, CPVornMesh::JD_CORNER}});
+    const int32_t d = Add(1000003, 6000, 3000, {{kLowerWall, CPVornMesh::JD_CORNER}});
+    linked = Add(1000010, 0, 1200, {{kNeighbour, CPVornMesh::JD_EDGE}});
+    mesher->m_mapWallJD[kLowerWall][CPVornMesh::kStartSide].vJD = {a, b};
+    mesher->m_mapWallJD[kLowerWall][CPVornMesh::kEndSide].vJD = {c, d};
+    store.nodeCouplings[1000010] = {1000001, 1000004};
+  }
+  int32_t Add(int32_t nodeId, float x, float z, std::map<int32_t, EJDType> kinds) {
+    CPVornMesh::SMeshOutJD node;
+    node.x = x;
+    node.z = z;
+    const int32_t number = mesher->AddMeshJD(node);
+    mesher->m_mapMeshJD.at(number).nId = nodeId;
+    *mesher->m_mapMeshJD.at(number).spWallType = kinds;
+    return number;
+  }
+
+  static constexpr int32_t kNeighbour = 1000002;
+  std::unique_ptr<CPVornMesh> mesher;
+  int32_t linked = 0;
+};
+
+TEST_F(ResolveLinksTest, ALinkedNodeIsInsertedIntoTheSideAndCarriedAcrossToAFreeOppositeSide) {
+  mesher->ResolveWallLinks({{1000102, 1}});
+  const auto& sides = mesher->m_mapWallJD.at(kLowerWall);
+  EXPECT_EQ(sides.at(CPVornMesh::kStartSide).vJD, (std::vector<int32_t>{1, 5, 2}));
+  ASSERT_EQ(sides.at(CPVornMesh::kEndSide).vJD.size(), 3u);
+  const CPVornMesh::SMeshOutJD& made = mesher->m_mapMeshJD.at(sides.at(CPVornMesh::kEndSide).vJD[1]);
+  EXPECT_TRUE(calcinfotest::IsAt(made.Position(), 6000, 0, 1200));
+  EXPECT_TRUE(calcinfotest::IsAt(NodeAt(made.nId).Position(), 6000, 0, 1200));
+  EXPECT_EQ(NodeAt(made.nId).floor, 1);
+  EXPECT_TRUE(store.nodeCouplings.empty()) << "the node now belongs to the wall: its link is resolved";
+}
+
+TEST_F(ResolveLinksTest, ANodeCloserThanAQuarterOfTheMeshSizeStaysALink) {
+  mesher->m_fMeshSize = 5000.0f;  // a quarter is 1250, more than the node's 1200 from the bottom
+  mesher->ResolveWallLinks({{1000102, 1}});
+  EXPECT_EQ(mesher->m_mapWallJD.at(kLowerWall).at(CPVornMesh::kStartSide).vJD, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(store.nodeCouplings.size(), 1u);
+}
+
+TEST_F(ResolveLinksTest, AnOppositeSideThatAnotherWallUsesGetsNoNodeAndTheLinkStays) {
+  mesher->ResolveWallLinks({{1000102, 2}});
+  EXPECT_EQ(mesher->m_mapWallJD.at(kLowerWall).at(CPVornMesh::kEndSide).vJD.size(), 2u);
+  EXPECT_EQ(store.nodeCouplings.size(), 1u);
+}
+
 // A wall 6000 long and 3000 high on floor 1 with a mesh whose bottom edge holds two nodes between
 // its corners, at 2000 and 3000.
 class PostMeshTest : public WallStepsTest {
