@@ -297,6 +297,15 @@ TEST_F(ShellPartsTest, TransferShellsAreThinnerInsideFrameColumnsAndCouplingShel
   EXPECT_EQ(text.find("KREX"), std::string::npos) << "shells take no KREX";
   EXPECT_NE(text.find(Crlf("1000200\tT=WB N=1000001,1000002 CS=7 L=1 TWR=2 ELEM=&\n\t2:1\n")), std::string::npos)
       << text;
+
+  // A wall-beam record under the coupling shell's id: both are written, and the clash is reported.
+  WallBeamRecord& clash = store.wallBeams[1000200];
+  clash.nodes = {1000001, 1000002};
+  clash.elements = {{-1000200, 1}};
+  kvqtest::LogRecorder log;
+  const std::string again = Section(&CPProcSS::WriteFeaParts);
+  EXPECT_EQ(std::count(again.begin(), again.end(), '\n') - std::count(text.begin(), text.end(), '\n'), 2);
+  EXPECT_TRUE(WarnedOf(log, L"超梁与墙梁ID重复("));
 }
 
 TEST_F(ShellPartsTest, KrexIsWrittenForWallsWhoseSwitchIsOnOrUnset) {
