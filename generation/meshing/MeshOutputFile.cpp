@@ -90,7 +90,7 @@ class MeshResultReader {
     for (const auto& [id, number] : maps.nodes) nodeOfNumber_[number] = id;
     for (const auto& [id, line] : store_.gridLines)
       if (line.pairedLine != 0) linked_.insert({id, line.pairedLine});
-    for (const auto& [id, wall] : store_.walls) ++wallPanels_;
+    wallPanels_ = static_cast<long>(store_.walls.Size());
   }
 
   void Run();
