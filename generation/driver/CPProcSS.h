@@ -183,6 +183,11 @@ class CPProcSS : public CPProc {
   std::map<int, int> HaunchSectionMap;  // beam-element id → variable section of its haunch
   // (floor, tower) → storey number, rebuilt by the storey section.
   std::map<std::pair<int, int>, int> StoreyNumberMap;
+  // Wall-beam and wall-column record id → the number its member record is written under (the id
+  // itself), and the wall-beam records that were cut into pieces; set by the part writer.
+  std::map<int, int> WallBeamIdMap;
+  std::map<int, int> WallColumnIdMap;
+  std::set<int> cutWallBeams;
   // 1 while the stiffness file's writer runs the shared section writers.
   int writingStiffFile = 0;
 };

@@ -1,11 +1,10 @@
-// Sections of the calculation data file with solid elements, shell parts and member records.
+// The solid-element sections of the calculation data file.
 // Not built yet: each writes nothing.
 #include "generation/driver/CPProcSS.h"
 #include "plugin/services/Pending.h"
 
 void CPProcSS::WriteFeaSolids() {}
-void CPProcSS::WriteFeaParts() {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"output", {L"WriteFeaSolids", L"WriteFeaParts"});
+const kvq::PendingRoutines kPending(L"output", {L"WriteFeaSolids"});
 }  // namespace

@@ -162,6 +162,19 @@ TEST_F(FeaFileTest, TheExampleGivesItsGoldenFileWithTheBrandLineCrLfAndTheSectio
   EXPECT_EQ(kvqtest::ReadBytes(project / "fea.dat"), bytes);
 }
 
+TEST_F(FeaFileTest, TheExampleWithShearWallsGivesItsGoldenFileWithTheWallPartsAndTheirMembers) {
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample("frame-shear-wall", project.path()), error)) << error;
+  OnCmdGenData();
+  const std::string bytes = kvqtest::ReadBytes(project / "fea.dat");
+  EXPECT_NE(bytes.find("\r\n*PART\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("T=WCOL"), std::string::npos);
+  const fs::path golden = fs::path(KVQ_FIXTURES_DIR) / "feadat" / "frame-shear-wall.fea.dat";
+  if (std::getenv("KVQ_UPDATE_GOLDEN")) kvqtest::WriteBytes(golden, bytes);
+  EXPECT_EQ(bytes, kvqtest::ReadBytes(golden)) << "regenerate with KVQ_UPDATE_GOLDEN=1 (see the top of this file)";
+  // Every element's nodes, sections and materials are in the file: the fixture's tear-down checks it.
+}
+
 TEST_F(FeaFileTest, TheTransferRunLeavesAnExistingFileUntouched) {
   kvqtest::WriteBytes(project / "fea.dat", "an older model");
   GenFEAModel_Trans();

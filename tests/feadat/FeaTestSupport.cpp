@@ -1,5 +1,6 @@
 #include "FeaTestSupport.h"
 
+#include "FeaIntegrity.h"
 #include "model/AnalysisIds.h"
 
 namespace kvqtest {
@@ -16,6 +17,10 @@ std::string Crlf(const std::string& text) {
 FeaTest::FeaTest(kvqhost::BuildingModel model) {
   model.projectName = L"demo";
   kvqhost::InstallBuildingModel(std::move(model), project.path());
+}
+
+void FeaTest::TearDown() {
+  for (const std::string& problem : DanglingReferencesOfWrittenFiles(project.path())) ADD_FAILURE() << problem;
 }
 
 std::string FeaTest::Section(void (CPProcSS::*writer)()) {

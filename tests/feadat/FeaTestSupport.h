@@ -27,6 +27,8 @@ class FeaTest : public ::testing::Test {
  protected:
   // A project named "demo" with the building model given (none: an empty one).
   explicit FeaTest(kvqhost::BuildingModel model = {});
+  // Every calculation data file the test wrote refers only to what it defines.
+  void TearDown() override;
 
   // What writer writes for the store, as the file holds it.
   std::string Section(void (CPProcSS::*writer)());

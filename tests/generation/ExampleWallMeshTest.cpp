@@ -100,3 +100,20 @@ TEST_F(ExampleWallMesh, WallsSharingAGridLineShareTheirNodesOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the outside mesher asked for, the run hands every wall to it through the exchange file; with
+// no answer from it the walls stay unmeshed and the run still ends with its data file.
+TEST_F(ExampleWallMesh, TheOutsideMesherGetsTheWallsThroughTheExchangeFile) {
+  Open("frame-shear-wall");
+  kvqSetPvel(628, 1);
+  GenerateAnalysisModel(0);
+  const std::string input = kvqtest::ReadBytes(project / "KVQMESH.txt");
+  const CPDataSS& store = GetAnalysisData();
+  EXPECT_NE(input.find("*WALL\r\n1\r\n4\r\n"), std::string::npos) << input.substr(0, 200);
+  for (const auto& [id, wall] : store.walls) EXPECT_FALSE(wall.mesh) << id;
+  EXPECT_TRUE(std::filesystem::exists(project / "fea.dat"));
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// Links between wall meshes whose nodes still differ on a shared grid line after merging. One wall
+// edge per grid line is the master; every node of another wall that lies between two neighbouring
+// master nodes is linked to them (or, for a grid line's end node, tied to the nearer one). Then as
+// many links as possible are resolved by inserting the linked nodes into the side edges of ordinary
+// walls, carried across the wall to its other side where that side is free. The links that remain
+// stay in the store's coupling table for the data file.
+#include "generation/meshing/EdgeGeometry.h"
+#include "generation/meshing/VornMesh.h"
+#include "model/Beam.h"
+#include "model/DataStore.h"
+#include "model/Wall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+using SMeshOutJD = CPVornMesh::SMeshOutJD;
+using EJDType = CPVornMesh::EJDType;
+
+namespace {
+
+constexpr float kBetween = 50.0f;
+constexpr int32_t kFloorSlots = 501;
+constexpr int32_t kIndexTolerance = -1;
+
+const CPWA* WallOrPlate(const CPDataSS& store, int32_t id) {
+  if (const CPWA* wall = store.walls.Find(id)) return wall;
+  const CPBE* beam = store.beams.Find(-id);
+  return beam != nullptr ? beam->shellWall.get() : nullptr;
+}
+
+bool InRange(EJDType kind, EJDType low, EJDType high) { return kind >= low && kind <= high; }
+
+// True when the stretch between master nodes of kinds n and p spans the master wall's opening (on a
+// horizontal edge) or lies beside it (on a side edge): no link is made across it.
+bool AcrossOpening(EJDType n, EJDType p) {
+  using M = CPVornMesh;
+  return (InRange(n, M::JD_HOLE_BOTTOM, M::JD_HOLE_END) && InRange(p, M::JD_HOLE_BOTTOM, M::JD_HOLE_END)) ||
+         (n == M::JD_CORNER && p == M::JD_HOLE_END) || p == M::JD_HOLE_TOP || p == M::JD_HOLE_BOTTOM ||
+         (p == M::JD_CORNER && n == M::JD_HOLE_START);
+}
+
+bool BelongsTo(const SMeshOutJD& node, int32_t wallId) {
+  return node.spWallType && node.spWallType->count(wallId) != 0;
+}
+
+}  // namespace
+
+void CPVornMesh::CollectWallLinks() {
+  CPDataSS& store = *m_pData;
+  for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
+    if (onLine.walls.empty()) continue;
+    std::set<int32_t> lineWalls;
+    for (const auto& [wall, code] : onLine.walls) lineWalls.insert(wall);
+    const bool matching = std::all_of(onLine.nodes.begin(), onLine.nodes.end(), [&](int32_t number) {
+      const SMeshOutJD& node = m_mapMeshJD.at(number);
+      if (!node.spWallType || node.spWallType->size() != onLine.walls.size()) return false;
+      return std::all_of(node.spWallType->begin(), node.spWallType->end(),
+                         [&](const auto& entry) { return lineWalls.count(entry.first) != 0; });
+    });
+    if (matching) continue;
+
+    // The master edge: lowest floor, then most grid lines, then fewest nodes, then smallest wall id.
+    std::tuple<int64_t, int32_t> bestKey{0, 0};
+    const SWallEdgeJD* master = nullptr;
+    int32_t masterWall = 0, masterCode = 0;
+    for (const auto& [wallId, code] : onLine.walls) {
+      const CPWA* wall = WallOrPlate(store, wallId);
+      const auto edges = m_mapWallJD.find(wallId);
+      if (wall == nullptr || edges == m_mapWallJD.end()) continue;
+      const auto edge = edges->second.find(code);
+      if (edge == edges->second.end()) continue;
+      const std::tuple<int64_t, int32_t> key{static_cast<int64_t>(wall->floor) * 10000 - edge->second.nGridLine * 100 +
+                                                 static_cast<int64_t>(edge->second.vJD.size()),
+                                             wallId};
+      if (master == nullptr || key < bestKey) {
+        bestKey = key;
+        master = &edge->second;
+        masterWall = wallId;
+        masterCode = code;
+      }
+    }
+    if (master == nullptr || master->vJD.size() < 2) continue;
+    const CPWA* masterPlate = WallOrPlate(store, masterWall);
+    const int32_t centreId = masterCode < 2 ? masterPlate->ArcCentreNode() : 0;
+    const CPJD* centre = centreId != 0 ? store.FindNode(centreId) : nullptr;
+    auto distance = [&](const SMeshOutJD& a, const SMeshOutJD& b) { return EdgeLength(a, b, centre); };
+
+    for (int32_t number : onLine.nodes) {
+      const SMeshOutJD& q = m_mapMeshJD.at(number);
+      if (BelongsTo(q, masterWall) || q.nId == 0 || store.nodeCouplings.count(q.nId) != 0) continue;
+      for (std::size_t i = 0; i + 1 < master->vJD.size(); ++i) {
+        const SMeshOutJD& k = m_mapMeshJD.at(master->vJD[i]);
+        const SMeshOutJD& l = m_mapMeshJD.at(master->vJD[i + 1]);
+        const float a = distance(q, k), c = distance(q, l), e = distance(k, l);
+        if (std::fabs(a + c - e) > kBetween) continue;
+        // A node that is itself one of the pair's nodes lies on the master edge already.
+        if (q.nId == k.nId || q.nId == l.nId || k.nId == 0 || l.nId == 0) continue;
+        if (EffectiveType(q) == JD_FIXED) {
+          store.nodeCouplings[q.nId] = {a <= c ? k.nId : l.nId, 0};
+          continue;
+        }
+        if (AcrossOpening(TypeOnWall(k, masterWall), TypeOnWall(l, masterWall))) continue;
+        store.nodeCouplings[q.nId] = {k.nId, l.nId};
+      }
+    }
+  }
+}
+
+namespace {
+
+// Resolves the links of one data store along the side edges of its ordinary walls.
+class LinkResolver {
+ public:
+  LinkResolver(CPVornMesh& mesher, const std::map<int32_t, int32_t>& lineUse)
+      : mesher_(mesher),
+        store_(*mesher.m_pData),
+        lineUse_(lineUse),
+        counters_(static_cast<std::size_t>(std::max(kFloorSlots, store_.floorCount + 1)), 0) {
+    store_.MaxNodeIndexPerFloor(store_.nodes, counters_.data());
+    for (const auto& [node, coupling] : store_.nodeCouplings)
+      if (coupling.flags != 0) byPair_.insert({{coupling.partnerNode, coupling.flags}, node});
+    for (const auto& [number, node] : mesher_.m_mapMeshJD)
+      if (node.nId != 0) records_[node.nId].push_back(number);
+    mesher_.m_jdIndex.Clear();
+    for (const auto& [number, node] : mesher_.m_mapMeshJD) mesher_.m_jdIndex.Add(node.Position(), number);
+  }
+
+  void Run();
+
+ private:
+  // The links between two nodes, listed under (a, b) or else (b, a): the smallest linked node and
+  // how many there are; 0 and 0 for none.
+  std::pair<int32_t, int> LinksBetween(int32_t a, int32_t b) const {
+    auto range = byPair_.equal_range({a, b});
+    if (range.first == range.second) range = byPair_.equal_range({b, a});
+    const int count = static_cast<int>(std::distance(range.first, range.second));
+    return {count > 0 ? range.first->second : 0, count};
+  }
+  // The mesh record of a model node with the smallest mesher number; 0 for none.
+  int32_t RecordOf(int32_t node) const {
+    const auto at = records_.find(node);
+    return at == records_.end() || at->second.empty() ? 0 : at->second.front();
+  }
+  SMeshOutJD& Node(int32_t number) { return mesher_.m_mapMeshJD.at(number); }
+  float Distance(int32_t a, int32_t b) { return EdgeLength(Node(a), Node(b), static_cast<const CPJD*>(nullptr)); }
+  // Every mesh record of the model node becomes an ordinary edge node of the wall.
+  void JoinWall(int32_t node, int32_t wallId) {
+    for (int32_t number : records_[node]) {
+      SMeshOutJD& record = Node(number);
+      if (!record.spWallType) record.spWallType = std::make_shared<std::map<int32_t, EJDType>>();
+      (*record.spWallType)[wallId] = CPVornMesh::JD_EDGE;
+    }
+  }
+  void Side(const CPWA& wall, int32_t code);
+  // A new node on a free side at fraction t from k to l; its mesher number, or 0 when no boundary
+  // grid line of the side holds it.
+  int32_t NewSideNode(const CPWA& wall, int32_t code, int32_t k, int32_t l, float t);
+  bool SideIsFree(const CPWA& wall, int32_t code) const {
+    std::vector<int32_t> lines;
+    wall.EdgeGridLines(code, lines);
+    return std::all_of(lines.begin(), lines.end(), [this](int32_t line) {
+      const auto use = lineUse_.find(line);
+      return use == lineUse_.end() || use->second <= 1;
+    });
+  }
+  void CleanUp();
+
+  CPVornMesh& mesher_;
+  CPDataSS& store_;
+  const std::map<int32_t, int32_t>& lineUse_;
+  std::vector<int> counters_;
+  std::multimap<std::pair<int32_t, int32_t>, int32_t> byPair_;  // (a, b) → linked node, ascending
+  std::map<int32_t, std::vector<int32_t>> records_;             // model node → mesher numbers
+};
+
+void LinkResolver::Run() {
+  std::vector<int32_t> walls;
+  for (const auto& [key, edges] : mesher_.m_mapWallJD)
+    if (key >= 0) walls.push_back(key);
+  for (int32_t id : walls) {
+    const CPWA* wall = store_.walls.Find(id);
+    if (wall == nullptr || wall->IsTopInclined() || wall->InclineKind() != 0 || mesher_.m_mapWallSeam.count(id) != 0)
+      continue;
+    Side(*wall, CPVornMesh::kStartSide);
+    Side(*wall, CPVornMesh::kEndSide);
+  }
+  CleanUp();
+}
+
+void LinkResolver::Side(const CPWA& wall, int32_t code) {
+  std::map<int32_t, CPVornMesh::SWallEdgeJD>& edges = mesher_.m_mapWallJD[wall.id];
+  const auto own = edges.find(code);
+  const auto opposite = edges.find(code == CPVornMesh::kStartSide ? CPVornMesh::kEndSide : CPVornMesh::kStartSide);
+  if (own == edges.end() || opposite == edges.end()) return;
+  std::vector<int32_t>& list = own->second.vJD;
+  std::vector<int32_t>& other = opposite->second.vJD;
+  const bool reached = wall.HasOpening() && (code == CPVornMesh::kStartSide
+                                                 ? wall.openingStart < 1
+                                                 : wall.openingStart + wall.openingWidth > wall.PlanLength() - 1.0f);
+  const float limit = mesher_.m_fMeshSize * 0.25f;
+  int state = wall.HasOpening() && wall.openingSill < 1 ? 1 : 0;
+
+  for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+    const int32_t k = list[i], l = list[i + 1];
+    const EJDType kind = CPVornMesh::TypeOnWall(Node(k), wall.id);
+    if (kind == CPVornMesh::JD_PROJ_BOTTOM || kind == CPVornMesh::JD_HOLE_BOTTOM) state = 1;
+    if (kind == CPVornMesh::JD_PROJ_TOP || kind == CPVornMesh::JD_HOLE_TOP) state = 2;
+    if (state == 1 && reached) continue;
+    const auto [linked, count] = LinksBetween(Node(k).nId, Node(l).nId);
+    const int32_t q = RecordOf(linked);
+    if (count == 0 || q == 0) continue;
+    if (Distance(q, k) < limit || Distance(q, l) < limit) continue;
+    const float f = Distance(q, k), h = Distance(q, l);
+
+    if (state == 1) {
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(i + 1), q);
+      JoinWall(linked, wall.id);
+      continue;
+    }
+    const std::ptrdiff_t j =
+        state == 0 ? static_cast<std::ptrdiff_t>(i)
+                   : static_cast<std::ptrdiff_t>(i + other.size()) - static_cast<std::ptrdiff_t>(list.size());
+    // A position the opposite side does not have: the link stays.
+    if (j < 0 || static_cast<std::size_t>(j) + 1 >= other.size()) continue;
+    const int32_t k2 = other[static_cast<std::size_t>(j)], l2 = other[static_cast<std::size_t>(j) + 1];
+    const auto [otherLinked, otherCount] = LinksBetween(Node(k2).nId, Node(l2).nId);
+    if (otherCount != 0 && otherCount == count) {
+      const int32_t z = RecordOf(otherLinked);
+      if (z == 0 || Distance(z, k2) < limit || Distance(z, l2) < limit) continue;
+      list.insert(list.begin() + static_cast<std::ptrdiff_t>(i + 1), q);
+      other.insert(other.begin() + j + 1, z);
+      JoinWall(linked, wall.id);
+      JoinWall(otherLinked, wall.id);
+      continue;
+    }
+    if (!SideIsFree(wall, opposite->first)) continue;
+    const int32_t made = NewSideNode(wall, opposite->first, k2, l2, f / (f + h));
+    if (made == 0) continue;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(i + 1), q);
+    other.insert(other.begin() + j + 1, made);
+    JoinWall(linked, wall.id);
+  }
+}
+
+int32_t LinkResolver::NewSideNode(const CPWA& wall, int32_t code, int32_t k, int32_t l, float t) {
+  SMeshOutJD candidate;
+  EdgePointAt(Node(k), Node(l), t, static_cast<const CPJD*>(nullptr), candidate);
+  candidate.eType = CPVornMesh::JD_EDGE;
+  std::vector<int32_t> lines;
+  wall.EdgeGridLines(code, lines);
+  const int32_t lineId = FindEdgeGridLine(mesher_, Node(k), t * Distance(k, l), lines);
+  const CPWG* line = lineId != 0 ? store_.FindGridLine(lineId) : nullptr;
+  if (line == nullptr || line->floor < 0 || line->floor >= static_cast<int32_t>(counters_.size())) return 0;
+
+  CPJD model;
+  model.SetPosition(candidate.Position());
+  model.floor = line->floor;
+  model.tower = line->floor == wall.floor ? wall.tower : line->tower;
+  const int32_t id = store_.FindOrAddNode(model, counters_[static_cast<std::size_t>(line->floor)], kIndexTolerance);
+  if (id <= 0) return 0;
+  const int32_t number = mesher_.AddMeshJD(candidate);
+  SMeshOutJD& node = Node(number);
+  node.nId = id;
+  (*node.spWallType)[wall.id] = CPVornMesh::JD_EDGE;
+  records_[id].push_back(number);
+  CPVornMesh::SWGMeshJD& onLine = mesher_.m_mapWGMeshJD[lineId];
+  onLine.nodes.insert(number);
+  return number;
+}
+
+void LinkResolver::CleanUp() {
+  for (auto at = store_.nodeCouplings.begin(); at != store_.nodeCouplings.end();) {
+    const auto& [node, coupling] = *at;
+    const int32_t self = RecordOf(node), a = RecordOf(coupling.partnerNode), b = RecordOf(coupling.flags);
+    bool resolved = false;
+    if (coupling.flags != 0 && self != 0 && a != 0 && b != 0) {
+      const SMeshOutJD& mine = Node(self);
+      auto within = [&](int32_t partner) {
+        const SMeshOutJD& other = Node(partner);
+        if (!mine.spWallType || !other.spWallType || mine.spWallType->size() != other.spWallType->size()) return false;
+        return std::all_of(mine.spWallType->begin(), mine.spWallType->end(),
+                           [&](const auto& entry) { return other.spWallType->count(entry.first) != 0; });
+      };
+      resolved = within(a) || within(b);
+    }
+    at = resolved ? store_.nodeCouplings.erase(at) : std::next(at);
+  }
+}
+
+}  // namespace
+
+void CPVornMesh::ResolveWallLinks(const std::map<int32_t, int32_t>& lineUse) {
+  if (m_pData->nodeCouplings.empty()) return;
+  LinkResolver(*this, lineUse).Run();
+}

@@ -1,0 +1,20 @@
+// The parts section of the calculation data file: the record-number tables of the wall beams and
+// wall columns, then the shell parts of walls, transfer shells and slabs, then the member records.
+#include "generation/driver/CPProcSS.h"
+#include "model/DataStore.h"
+#include "model/WallBeamRecords.h"
+#include "output/feadat/PartSections.h"
+
+void CPProcSS::WriteFeaParts() {
+  if (!data->wallColumns.empty() || !data->wallBeams.empty()) {
+    for (const auto& [id, record] : data->wallColumns) WallColumnIdMap[id] = id;
+    for (const auto& [id, record] : data->wallBeams) {
+      WallBeamIdMap[id] = id;
+      if (record.sourceKey != 0) cutWallBeams.insert(record.sourceKey);
+    }
+  }
+  int partNumber = 0;
+  kvq::output::WriteWallParts(*this, partNumber);
+  kvq::output::WriteSlabParts(*this, partNumber);
+  kvq::output::WriteMemberRecords(*this);
+}

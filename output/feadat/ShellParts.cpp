@@ -1,0 +1,57 @@
+#include "output/feadat/ShellParts.h"
+
+#include "model/PlateMesh.h"
+#include "plugin/services/Invariant.h"
+
+namespace kvq::output {
+
+void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions,
+                    PartNodeNumbers& numbers) {
+  KVQ_ASSERT(positions.size() == mesh.points.size());
+  out.Line("\t*NODE");
+  for (std::size_t k = 0; k < mesh.points.size(); ++k) {
+    const int local = static_cast<int>(k + 1);
+    const Point3f& p = positions[k];
+    out.Line("\t%d\tC=%g,%g,%g", local, p.x * 0.001, p.y * 0.001, p.z * 0.001);
+    if (mesh.points[k].nodeId != 0) numbers[mesh.points[k].nodeId] = local;
+  }
+}
+
+std::vector<Point3f> StoredPointPositions(const CPSup& mesh) {
+  std::vector<Point3f> positions;
+  positions.reserve(mesh.points.size());
+  for (const kvq::model::MeshPoint& point : mesh.points) positions.push_back({point.x, point.y, point.z});
+  return positions;
+}
+
+void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers& written) {
+  out.Line("\t*OUTNODE");
+  for (std::size_t k = 0; k < mesh.points.size(); ++k)
+    if (const int node = mesh.points[k].nodeId; node != 0)
+      out.Line("\t%d\tN=%d", static_cast<int>(k + 1), written(node));
+}
+
+void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::MeshFace& face) {
+  const int count = face.pointCount;
+  KVQ_ASSERT(count >= 1 && count <= static_cast<int>(face.points.size()));
+  for (int k = 0; k < count; ++k) {
+    const int point = face.points[static_cast<std::size_t>(k)];
+    KVQ_ASSERT(point >= 1 && point <= static_cast<int>(mesh.points.size()));
+    out.Add(k + 1 < count ? "%d," : "%d ", point);
+  }
+}
+
+void WritePressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction) {
+  if (nodeCount == 3)
+    out.Line("\t%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=0", element, value, value, value, direction[0], direction[1],
+             direction[2]);
+  else
+    out.Line("\t%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=0", element, value, value, value, value, direction[0], direction[1],
+             direction[2]);
+}
+
+void WriteGradientLine(RecordWriter& out, int element, double difference, double depth) {
+  out.Line("\t%d ET=PLANAR F=%g,%g,%g H=0,0,%g G=0", element, 0.0, 0.0, difference, depth);
+}
+
+}  // namespace kvq::output

@@ -1,0 +1,39 @@
+#pragma once
+// What the shell parts of the calculation data file share: a part's node list in its own numbering
+// (the mesh points in list order, from 1), its tie nodes, its shell elements and the element load
+// lines. Wall, transfer-beam and slab parts write their blocks from these pieces.
+#include "model/Point3f.h"
+#include "output/feadat/RecordWriter.h"
+#include "output/feadat/SectionSupport.h"
+
+#include <map>
+#include <vector>
+
+class CPSup;
+namespace kvq::model {
+struct MeshFace;
+}
+
+namespace kvq::output {
+
+// Model node id → the part's local number of the mesh point that carries it (a later point with the
+// same node wins).
+using PartNodeNumbers = std::map<int, int>;
+
+// "\t*NODE" and one line per mesh point with its position (mm) in metres; fills numbers.
+void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions,
+                    PartNodeNumbers& numbers);
+// The mesh points' own three coordinates.
+std::vector<Point3f> StoredPointPositions(const CPSup& mesh);
+// "\t*OUTNODE" and one line per mesh point that is a model node: its local number and the number
+// its node is written under.
+void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers& written);
+// The element's local node numbers as "%d," with the last as "%d ". A point number outside the mesh
+// breaks the mesher's invariant.
+void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::MeshFace& face);
+// A surface pressure on an element: its value at each of the element's nodes and its direction.
+void WritePressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction);
+// A temperature gradient across an element.
+void WriteGradientLine(RecordWriter& out, int element, double difference, double depth);
+
+}  // namespace kvq::output

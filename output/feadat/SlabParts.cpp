@@ -1,0 +1,204 @@
+// The parts of meshed elastic slabs: each slab's own node list and local system, its shell elements
+// and, in the calculation data file (not the stiffness file), its surface loads case by case: the
+// floor loads of its room, its own loads, temperature gradients, water pressure and the horizontal
+// pressure cases.
+#include "generation/driver/CPProcSS.h"
+#include "model/AnalysisHost.h"
+#include "model/CPLoad.h"
+#include "model/CPMat.h"
+#include "model/DataStore.h"
+#include "model/PlateMesh.h"
+#include "model/Slab.h"
+#include "output/feadat/PartSections.h"
+#include "output/feadat/ShellParts.h"
+#include "plugin/services/SSStdioFile.h"
+#include "specdef/records/SpecialDefinitions.h"
+
+#include <cmath>
+#include <vector>
+
+using kvq::model::MeshFace;
+using kvq::output::Direction;
+using kvq::output::RecordWriter;
+
+namespace {
+
+constexpr int kRoomLoadsParameter = 118;
+constexpr int kAllRoomLoadsOnShells = 11802;
+constexpr int kHorizontalPressureParameter = 1010;
+constexpr int kWaterCase = 13;
+constexpr double kLevel = 0.9992;
+constexpr double kSmallLoad = 0.001;
+
+Direction Clean(Direction d) {
+  for (double& value : d)
+    if (value == 0.0) value = 0.0;
+  return d;
+}
+
+class SlabPartWriter {
+ public:
+  SlabPartWriter(CPProcSS& pipeline, RecordWriter& out, const CPSB& slab)
+      : pipeline_(pipeline),
+        store_(*pipeline.data),
+        out_(out),
+        slab_(slab),
+        mesh_(*slab.mesh),
+        written_(pipeline, L"*PART") {
+    float deviation = 0.0f;
+    slab.LocalAxes(x_, y_, n_, deviation);
+  }
+
+  void Write(int partNumber) {
+    out_.Keyword(kvq::output::RecordText("*PART %d_%d_%d", slab_.id, slab_.floor, slab_.numberOnFloor));
+    out_.Line("%d\tT=%s B=%d G=C%d L=%d TWR=%d REF=%d_%d_%d", partNumber, slab_.globalPoints != 0 ? "SLAB3D" : "SLAB",
+              0, slab_.constructionStage, slab_.floor, slab_.tower, slab_.id, slab_.floor, slab_.numberOnFloor);
+    LocalSystem();
+    kvq::output::PartNodeNumbers local;
+    kvq::output::WritePartNodes(out_, mesh_, kvq::output::StoredPointPositions(mesh_), local);
+    kvq::output::WritePartTieNodes(out_, mesh_, written_);
+    Elements();
+    if (pipeline_.writingStiffFile == 0) {
+      RoomLoads();
+      ListLoads();
+      HorizontalPressures();
+    }
+    out_.Line("*ENDPART");
+    if (pipeline_.writingStiffFile == 0) pipeline_.SlabPartNumberMap[slab_.id] = partNumber;
+  }
+
+ private:
+  bool Level() const { return std::fabs(n_[2]) > kLevel && std::fabs(x_[0]) > kLevel; }
+
+  void LocalSystem() {
+    std::vector<int32_t> loop;
+    slab_.BoundaryNodeLoop(loop);
+    const Point3f o = loop.empty() ? Point3f{} : store_.GetNodeCoord(loop.front());
+    if (Level())
+      out_.Line("\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g", 0.0, 0.0, o.z * 0.001, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    else if (slab_.globalPoints != 0)
+      out_.Line("\t*OCS ORIGIN=0,0,0 LX=1,0,0 LY=0,1,0");
+    else
+      out_.Line("\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g", o.x * 0.001, o.y * 0.001, o.z * 0.001, x_[0], x_[1],
+                x_[2], y_[0], y_[1], y_[2]);
+  }
+
+  void Elements() {
+    out_.Line("\t*PLANAR");
+    const char* letters[] = {"", "", "P", "S", "M"};
+    const char* letter = slab_.slabKind >= 2 && slab_.slabKind <= 4 ? letters[slab_.slabKind] : "";
+    const int material = slab_.material != nullptr ? slab_.material->id : 0;
+    for (std::size_t f = 0; f < mesh_.faces.size(); ++f) {
+      const MeshFace& face = mesh_.faces[f];
+      out_.Add("\t%d\tT=%s N=", static_cast<int>(f + 1), letter);
+      kvq::output::AddElementNodes(out_, mesh_, face);
+      out_.Line("M=%d H=%g RF=%g,%g ECC=%g RFWM=%g,%g", material, (slab_.thickness + face.faceValue) * 0.001,
+                slab_.factor, slab_.factor, 0.0, 1.0, 0.0);
+    }
+  }
+
+  void Block(int loadCase, const char* keyword) {
+    out_.Line("\t*USE-STLD LCID=%d", loadCase);
+    out_.Line(keyword);
+  }
+
+  // The same pressure on every element, in direction d.
+  void PressureOnElements(double value, const Direction& d) {
+    for (std::size_t f = 0; f < mesh_.faces.size(); ++f)
+      kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, value, d);
+  }
+
+  // The floor loads of the slab's room (or its own loads without one). The line and point loads that
+  // fall on single elements are not collected here yet: every element takes the room's value.
+  void RoomLoads() {
+    if (slab_.globalPoints != 0 || slab_.floor == 0 || (slab_.slabKind != 2 && slab_.slabKind != 3)) return;
+    const int room = slab_.numberOnFloor;
+    const bool roomLoadsHere = kvq::specdef::IntParameter(kRoomLoadsParameter) == kAllRoomLoadsOnShells;
+    if (!(roomLoadsHere || room <= 0 || slab_.skinFlag != 0)) return;
+    // Cladding surfaces take their loads from the surface's direction, which the host's skin records
+    // do not give: they are not written.
+    if (slab_.skinFlag != 0) return;
+
+    const kvq::model::AnalysisHostAccess& host = kvq::model::AnalysisHost();
+    std::vector<std::pair<int, double>> cases;
+    if (room > 0) {
+      kvq::model::RoomLoadSet loads;
+      host.RoomLoads(slab_.floor, room, loads);
+      const double area = slab_.MeshArea();
+      const double factor = area > 0.0 ? host.SlabLoadArea(slab_.floor, room) / area : 1.0;
+      double dead = loads.dead * factor;
+      if (host.SlabSelfWeightSwitch() != 0) dead += host.SlabSelfWeight(slab_) * factor;
+      cases = {{1, dead}, {2, loads.live * factor}, {7, loads.airDefence * factor}};
+      for (const auto& [loadCase, value] : loads.custom) cases.emplace_back(loadCase, value);
+    } else {
+      cases = {{1, slab_.deadPressure}, {2, slab_.livePressure}, {7, 0.0}};
+    }
+    const Direction d = Level() ? Direction{0.0, 0.0, -1.0} : Clean({-x_[2], -y_[2], -n_[2]});
+    const bool flip = std::fabs(n_[2]) <= kLevel && n_[2] < 0.0f;
+    for (auto [loadCase, value] : cases) {
+      if (std::fabs(value) < kSmallLoad) continue;
+      if (flip) value = -value;
+      Block(loadCase, "\t*PLATELOAD");
+      PressureOnElements(value, d);
+    }
+  }
+
+  // Temperature gradients and water pressure of the slab's load list.
+  void ListLoads() {
+    if (!slab_.loads) return;
+    for (const auto& [loadCase, load] : *slab_.loads) {
+      if (load == nullptr) continue;
+      const double value = load->values[0];
+      if (loadCase >= 20 && loadCase <= 29) {
+        Block(loadCase, "\t*THERGRAD");
+        if (std::fabs(value) < kSmallLoad) continue;
+        const double depth = load->values[1] > kSmallLoad ? load->values[1] : 0.0;
+        for (std::size_t f = 0; f < mesh_.faces.size(); ++f)
+          kvq::output::WriteGradientLine(out_, static_cast<int>(f + 1), value, depth);
+      } else if (loadCase == kWaterCase) {
+        Block(loadCase, "\t*PLATELOAD");
+        if (std::fabs(value) >= kSmallLoad) PressureOnElements(value, {0.0, 0.0, -1.0});
+      }
+    }
+  }
+
+  // The four horizontal pressure cases, along +X, -X, +Y and -Y.
+  void HorizontalPressures() {
+    if (!slab_.loads || kvq::specdef::IntParameter(kHorizontalPressureParameter) == 0) return;
+    const int cases[] = {16, 17, 18, 19};
+    const double angles[] = {0.0, 180.0, 90.0, 270.0};
+    for (int k = 0; k < 4; ++k) {
+      const double radians = angles[k] * 3.14159265358979323846 / 180.0;
+      const Direction h = kvq::output::UnitVector({std::cos(radians), std::sin(radians), 0.0});
+      const Direction d =
+          Clean({x_[0] * h[0] + x_[1] * h[1], y_[0] * h[0] + y_[1] * h[1], n_[0] * h[0] + n_[1] * h[1]});
+      for (const auto& [loadCase, load] : *slab_.loads) {
+        if (loadCase != cases[k] || load == nullptr) continue;
+        Block(loadCase, "\t*PLATELOAD");
+        if (std::fabs(load->values[0]) >= kSmallLoad) PressureOnElements(load->values[0], d);
+      }
+    }
+  }
+
+  CPProcSS& pipeline_;
+  const CPDataSS& store_;
+  RecordWriter& out_;
+  const CPSB& slab_;
+  const CPSup& mesh_;
+  kvq::output::WrittenNodeNumbers written_;
+  kvq::model::Axis3f x_{}, y_{}, n_{};
+};
+
+}  // namespace
+
+namespace kvq::output {
+
+void WriteSlabParts(CPProcSS& pipeline, int& partNumber) {
+  RecordWriter out(*pipeline.outFile);
+  for (const auto& [id, slab] : pipeline.data->slabs) {
+    if (slab.IsSpecSlabValueSet() || !slab.mesh) continue;
+    SlabPartWriter(pipeline, out, slab).Write(++partNumber);
+  }
+}
+
+}  // namespace kvq::output
