@@ -6,7 +6,7 @@
 #include "model/AnalysisIds.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "specdef/records/LinkRecord.h"
+#include "specdef/records/SpecialDefinitions.h"
 
 #include <iterator>
 #include <map>
