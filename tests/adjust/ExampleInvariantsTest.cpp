@@ -12,11 +12,9 @@ namespace {
 class ExampleAdjustment : public NodeMergeTest {
  protected:
   void Open(const char* name) {
-    const std::filesystem::path example = std::filesystem::path(KVQ_SOURCE_DIR) / "examples" / name;
-    const std::string file = std::string(name) + ".building.json";
     for (const auto& entry : std::filesystem::directory_iterator(project.path()))
       if (entry.path().string().ends_with(".building.json")) std::filesystem::remove(entry.path());
-    std::filesystem::copy_file(example / file, project / file);
+    kvqtest::CopyExample(name, project.path());
     std::string error;
     ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
   }
