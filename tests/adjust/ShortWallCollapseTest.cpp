@@ -71,6 +71,30 @@ TEST_F(ShortWalls, AShortWallBetweenARunAndACornerCollapsesOntoTheCorner) {
   EXPECT_EQ(ModelFaults(store), "");
 }
 
+TEST_F(ShortWalls, AnInclinedWallWithALongBottomStays) {
+  // Top 150 long, bottom 300 long, drifting 100 off its base.
+  CPWA& wall = PlainWall(WallId(1), Corners(1), 0.0f, 0.0f, 150.0f, 0.0f);
+  store.nodes.at(OnFloor(1, 52)).x = 300.0f;
+  wall.offset = 100;
+  pipeline.CollapseShortWalls();
+  EXPECT_EQ(store.walls.Size(), 1u);
+  EXPECT_EQ(store.nodes.size(), 4u);
+}
+
+TEST_F(ShortWalls, ALongWallWhoseBaseCollapsedKeepsItsBaseNode) {
+  // A wall 1000 long at its top standing on a base 40 long: the base line collapses, but the wall
+  // keeps both base nodes; the merge is recorded.
+  CPWA& wall = PlainWall(WallId(1), Corners(1), 0.0f, 0.0f, 1000.0f, 0.0f);
+  store.nodes.at(OnFloor(1, 51)).x = 480.0f;
+  store.nodes.at(OnFloor(1, 52)).x = 520.0f;
+  pipeline.CollapseShortWalls();
+  EXPECT_NE(store.walls.Find(wall.id), nullptr);
+  EXPECT_TRUE(Has(OnFloor(1, 51)));
+  EXPECT_TRUE(Has(OnFloor(1, 52)));
+  EXPECT_EQ(pipeline.mergedNodes, (std::map<int, int>{{OnFloor(1, 51), OnFloor(1, 52)}}));
+  EXPECT_EQ(ModelFaults(store), "");
+}
+
 struct GridLineCase {
   const char* name;
   float length;
