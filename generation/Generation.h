@@ -27,4 +27,10 @@ CommandRows Commands();
 // run does (set by the exporters' data model; off at load).
 void SetAllElasticSlabsForExport(bool on);
 bool AllElasticSlabsForExport();
+
+// The export model's switch that sets the solid-element definitions aside while it rebuilds its model
+// (on during its transfer run; off at load): a solid beam then no longer keeps a short grid line under
+// it from collapsing.
+void SetIgnoreSolidElementsForExport(bool on);
+bool IgnoreSolidElementsForExport();
 }  // namespace kvq::gen
