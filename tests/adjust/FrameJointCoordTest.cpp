@@ -19,14 +19,16 @@ constexpr float kTop = 3000.0f;
 
 class FrameJointTest : public JointAdjustTest {
  public:
+  // A floor-1 node over a floor-0 node at the plan point.
+  void Stack(int32_t top, int32_t base, float x, float y) {
+    AddNode(top, x, y, kTop);
+    AddNode(base, x, y, 0);
+  }
   // Two walls meeting at a corner at the origin: one east along x, one north along y.
   void CornerOfTwoWalls(int32_t eastOffset, int32_t northOffset) {
-    AddNode(kCorner, 0, 0, kTop);
-    AddNode(kEastTop, 6000, 0, kTop);
-    AddNode(kNorthTop, 0, 6000, kTop);
-    AddNode(kCornerBase, 0, 0, 0);
-    AddNode(kEastBase, 6000, 0, 0);
-    AddNode(kNorthBase, 0, 6000, 0);
+    Stack(kCorner, kCornerBase, 0, 0);
+    Stack(kEastTop, kEastBase, 6000, 0);
+    Stack(kNorthTop, kNorthBase, 0, 6000);
     AddWall(1000101, {kCornerBase, kEastBase, kEastTop, kCorner}, eastOffset);
     AddWall(1000102, {kCornerBase, kNorthBase, kNorthTop, kCorner}, northOffset);
   }
@@ -63,12 +65,9 @@ TEST_F(FrameJointTest, AJointWhereOnlyCentredMembersMeetKeepsItsPosition) {
 }
 
 TEST_F(FrameJointTest, TwoCollinearEccentricWallsMeetAtTheMeanOfTheirShiftedEnds) {
-  AddNode(kCorner, 3000, 0, kTop);
-  AddNode(kEastTop, 6000, 0, kTop);
-  AddNode(kNorthTop, 0, 0, kTop);
-  AddNode(kCornerBase, 3000, 0, 0);
-  AddNode(kEastBase, 6000, 0, 0);
-  AddNode(kNorthBase, 0, 0, 0);
+  Stack(kCorner, kCornerBase, 3000, 0);
+  Stack(kEastTop, kEastBase, 6000, 0);
+  Stack(kNorthTop, kNorthBase, 0, 0);
   AddWall(1000101, {kNorthBase, kCornerBase, kCorner, kNorthTop}, 100);
   AddWall(1000102, {kCornerBase, kEastBase, kEastTop, kCorner}, 60);
   pipeline.AdjustFrameJointCoord();
@@ -81,6 +80,21 @@ TEST_F(FrameJointTest, AColumnAtAWallGoesSquareOntoTheOffsetWallLine) {
   AddColumn(1000201, kCorner, kCornerBase, 50.0f, 30.0f);  // section centre (50, 30)
   pipeline.AdjustFrameJointCoord();
   ExpectAt(Moved(kCorner), 50.0f, 100.0f, kTop);
+}
+
+TEST_F(FrameJointTest, AColumnAtAnArcWallGoesRadiallyOntoTheWallsOffsetArc) {
+  // A quarter arc of radius 5000 about the origin, moved out to 5100; the column's section centre
+  // lies 100 inside the arc's end, on the radius through it.
+  AddNode(1000009, 0, 0, kTop);
+  Stack(kCorner, kCornerBase, 5000, 0);
+  Stack(kNorthTop, kNorthBase, 0, 5000);
+  AddWall(1000101, {kCornerBase, kNorthBase, kNorthTop, kCorner}, 100);
+  Store().gridLines.at(10001013).arcCentre = 1000009;
+  AddColumn(1000201, kCorner, kCornerBase, -100.0f, 0.0f);
+  pipeline.AdjustFrameJointCoord();
+  ExpectAt(Moved(kCorner), 5100.0f, 0.0f, kTop);
+  // The wall's other end moves out along its own radius.
+  ExpectAt(Moved(kNorthTop), 0.0f, 5100.0f, kTop);
 }
 
 TEST_F(FrameJointTest, AnEccentricBeamAloneMovesItsJointToTheEndOfItsShiftedLine) {

@@ -20,6 +20,14 @@ class CollapseTest : public JointAdjustTest {
     if (movedI) Store().adjustedCoords[kNodeI] = {movedI->first, movedI->second, 3000.0f};
     if (movedJ) Store().adjustedCoords[kNodeJ] = {movedJ->first, movedJ->second, heightJ};
   }
+  // A wall along x on floor 1, 3000 high: tops 1000001 and 1000002 over bases 1 and 2.
+  void WallAlongX(float length) {
+    AddNode(1000001, 0, 0, 3000);
+    AddNode(1000002, length, 0, 3000);
+    AddNode(1, 0, 0, 0);
+    AddNode(2, length, 0, 0);
+    AddWall(1000101, {1, 2, 1000002, 1000001}, 0);
+  }
   bool Collapsed() { return Store().beams.Find(kLine) == nullptr && !Store().gridLines.contains(kLine); }
   int32_t MergedInto(int32_t node) {
     const auto found = pipeline.mergedNodes.find(node);
@@ -108,11 +116,7 @@ TEST_F(CollapseTest, AnArcWhoseStartWentRoundPastItsEndCollapsesOntoTheMovedStar
 }
 
 TEST_F(CollapseTest, AShortWallFollowsItsCollapsedTopWithItsBase) {
-  AddNode(1000001, 0, 0, 3000);
-  AddNode(1000002, 150, 0, 3000);
-  AddNode(1, 0, 0, 0);
-  AddNode(2, 150, 0, 0);
-  AddWall(1000101, {1, 2, 1000002, 1000001}, 0);
+  WallAlongX(150.0f);
   Store().adjustedCoords[1000001] = {170.0f, 0.0f, 3000.0f};
   pipeline.CollapseMovedGridLines();
   EXPECT_EQ(MergedInto(1000002), 1000001);
@@ -122,11 +126,7 @@ TEST_F(CollapseTest, AShortWallFollowsItsCollapsedTopWithItsBase) {
 }
 
 TEST_F(CollapseTest, ALongWallWhoseBaseCollapsesKeepsBothBaseNodes) {
-  AddNode(1000001, 0, 0, 3000);
-  AddNode(1000002, 6000, 0, 3000);
-  AddNode(1, 0, 0, 0);
-  AddNode(2, 6000, 0, 0);
-  AddWall(1000101, {1, 2, 1000002, 1000001}, 0);
+  WallAlongX(6000.0f);
   Store().adjustedCoords[1] = {6100.0f, 0.0f, 0.0f};
   pipeline.CollapseMovedGridLines();
   EXPECT_EQ(MergedInto(2), 1);
