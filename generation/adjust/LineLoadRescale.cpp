@@ -104,7 +104,14 @@ namespace kvq::gen {
 
 void RescaleBeamLineLoads(CPDataSS& data) {
   for (auto& [id, beam] : data.beams) {
-    beam.ComputeEndZones();
+    // The loading left the beam's plan end points in its end offsets; two equal points give no
+    // line to measure the offsets on, and stand for none.
+    const bool hasLine = beam.endOffsetI[0] != beam.endOffsetJ[0] || beam.endOffsetI[1] != beam.endOffsetJ[1];
+    if (hasLine) {
+      beam.ComputeEndZones();
+    } else {
+      beam.endOffsetI = beam.endOffsetJ = {};
+    }
     if (beam.ArcCentreNode() != 0 || beam.gridLine == nullptr || beam.lineLoads.empty()) continue;
     const float newLength = beam.Length(2) * kMm;
     if (!LengthChanged(beam.hostLength, newLength)) continue;

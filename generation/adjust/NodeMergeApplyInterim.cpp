@@ -117,6 +117,7 @@ void ApplyNodeMerges(CPProcSS& pipeline, const NodeMergeMap& map, const KeptNode
   }
   for (auto& [id, slab] : data.slabs)
     if (LosesEdges(slab, gone)) lostSlabs.push_back(id);
+  for (auto& [floorJoint, node] : pipeline.nodeByFloorJoint) follow(node);
   for (int32_t id : lostWalls) data.walls.Erase(id);
   for (int32_t id : lostSlabs) data.slabs.Erase(id);
 

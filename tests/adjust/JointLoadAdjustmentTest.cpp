@@ -110,6 +110,42 @@ TEST_F(LoadAdjustTest, LoadsComputedOverTheStoredLengthKeepTheirTotalsAndSmallCh
   ExpectPoints(Load(nearly), {{0.0f, 11.0f}, {-1.0f, 11.0f}});
 }
 
+TEST_F(LoadAdjustTest, ABeamWithoutPlanEndPointsKeepsNoEndOffsets) {
+  CPBE& beam = ShortenedBeam(5500.0f);
+  beam.endOffsetJ = {};
+  pipeline.AdjustJointLoads();
+  EXPECT_EQ(beam.endOffsetI, (std::array<float, 3>{}));
+  EXPECT_EQ(beam.endOffsetJ, (std::array<float, 3>{}));
+}
+
+TEST_F(LoadAdjustTest, WallLoadsKeepTheirTotalsWhenTheWallsLengthChangedByFiveCentimetres) {
+  // The stored length is in metres, as the beams' is: a change of 0.6 m rescales, 0.04 m does not.
+  const std::pair<float, float> cases[] = {{5.4f, 8.1f}, {5.96f, 9.0f}};  // stored length (m), value after
+  for (const auto& [stored, value] : cases) {
+    SCOPED_TRACE(stored);
+    AddNode(1000001, 0, 0, 3000);
+    AddNode(1000002, 6000, 0, 3000);
+    AddNode(1, 0, 0, 0);
+    AddNode(2, 6000, 0, 0);
+    CPWA& wall = AddWall(1000101, {1, 2, 1000002, 1000001}, 0);
+    wall.numberOnFloor = -1;  // no self-weight to add
+    wall.loadingValue = stored;
+    CPLoadLn load = LineLoad(kvq::gen::kLibraryLoad, {{0.0f, 9.0f}, {-1.0f, 9.0f}});
+    kvq::gen::AddLineLoad(Store(), 1, load, &wall.lineLoads[10001013]);
+    pipeline.AdjustJointLoads();
+    ExpectPoints(*wall.lineLoads.at(10001013).at(0).load, {{0.0f, value}, {-1.0f, value}});
+  }
+  // A host load on a wall whose top became shorter than its grid line keeps its total.
+  CPWA& wall = *Store().walls.Find(1000101);
+  wall.lineLoads.clear();
+  wall.loadingValue = 6.0f;
+  Store().adjustedCoords[1000002] = {5500.0f, 0.0f, 3000.0f};
+  CPLoadLn host = LineLoad(kvq::gen::kHostInputLoad, {{0.0f, 10.0f}, {-1.0f, 10.0f}});
+  kvq::gen::AddLineLoad(Store(), 1, host, &wall.lineLoads[10001013]);
+  pipeline.AdjustJointLoads();
+  ExpectPoints(*wall.lineLoads.at(10001013).at(0).load, {{0.0f, 10.909091f}, {-1.0f, 10.909091f}});
+}
+
 TEST_F(LoadAdjustTest, WallsWithAHostNumberCarryTheirSelfWeightOnTheirTop) {
   kvqSetPvel(801, 25.0f);  // concrete, kN/m³
   CPMat concrete;
