@@ -34,7 +34,7 @@ class FrameJointTest : public JointAdjustTest {
   }
 };
 
-void ExpectAt(const Point3f& p, float x, float y, float z) {
+void ExpectJointAt(const Point3f& p, float x, float y, float z) {
   EXPECT_NEAR(p.x, x, 0.01f);
   EXPECT_NEAR(p.y, y, 0.01f);
   EXPECT_NEAR(p.z, z, 0.01f);
@@ -45,15 +45,15 @@ TEST_F(FrameJointTest, ACornerOfTwoEccentricWallsMovesToTheCrossingOfTheirOffset
   // and moves 100 to its left (-x).
   CornerOfTwoWalls(100, 100);
   pipeline.AdjustFrameJointCoord();
-  ExpectAt(Moved(kCorner), -100.0f, 100.0f, kTop);
+  ExpectJointAt(Moved(kCorner), -100.0f, 100.0f, kTop);
   // A wall's free end goes to the end of its own offset line.
-  ExpectAt(Moved(kEastTop), 6000.0f, 100.0f, kTop);
-  ExpectAt(Moved(kNorthTop), -100.0f, 6000.0f, kTop);
+  ExpectJointAt(Moved(kEastTop), 6000.0f, 100.0f, kTop);
+  ExpectJointAt(Moved(kNorthTop), -100.0f, 6000.0f, kTop);
   // The bottom corners follow the top corners above them, at their own height.
-  ExpectAt(Moved(kCornerBase), -100.0f, 100.0f, 0.0f);
-  ExpectAt(Moved(kEastBase), 6000.0f, 100.0f, 0.0f);
+  ExpectJointAt(Moved(kCornerBase), -100.0f, 100.0f, 0.0f);
+  ExpectJointAt(Moved(kEastBase), 6000.0f, 100.0f, 0.0f);
   // The node table keeps the host's positions.
-  ExpectAt(Store().FindNode(kCorner)->Position(), 0.0f, 0.0f, kTop);
+  ExpectJointAt(Store().FindNode(kCorner)->Position(), 0.0f, 0.0f, kTop);
 }
 
 TEST_F(FrameJointTest, AJointWhereOnlyCentredMembersMeetKeepsItsPosition) {
@@ -71,7 +71,7 @@ TEST_F(FrameJointTest, TwoCollinearEccentricWallsMeetAtTheMeanOfTheirShiftedEnds
   AddWall(1000101, {kNorthBase, kCornerBase, kCorner, kNorthTop}, 100);
   AddWall(1000102, {kCornerBase, kEastBase, kEastTop, kCorner}, 60);
   pipeline.AdjustFrameJointCoord();
-  ExpectAt(Moved(kCorner), 3000.0f, 80.0f, kTop);
+  ExpectJointAt(Moved(kCorner), 3000.0f, 80.0f, kTop);
 }
 
 TEST_F(FrameJointTest, AColumnAtAWallGoesSquareOntoTheOffsetWallLine) {
@@ -79,7 +79,7 @@ TEST_F(FrameJointTest, AColumnAtAWallGoesSquareOntoTheOffsetWallLine) {
   Store().walls.Erase(1000102);
   AddColumn(1000201, kCorner, kCornerBase, 50.0f, 30.0f);  // section centre (50, 30)
   pipeline.AdjustFrameJointCoord();
-  ExpectAt(Moved(kCorner), 50.0f, 100.0f, kTop);
+  ExpectJointAt(Moved(kCorner), 50.0f, 100.0f, kTop);
 }
 
 TEST_F(FrameJointTest, AColumnAtAnArcWallGoesRadiallyOntoTheWallsOffsetArc) {
@@ -92,9 +92,9 @@ TEST_F(FrameJointTest, AColumnAtAnArcWallGoesRadiallyOntoTheWallsOffsetArc) {
   Store().gridLines.at(10001013).arcCentre = 1000009;
   AddColumn(1000201, kCorner, kCornerBase, -100.0f, 0.0f);
   pipeline.AdjustFrameJointCoord();
-  ExpectAt(Moved(kCorner), 5100.0f, 0.0f, kTop);
+  ExpectJointAt(Moved(kCorner), 5100.0f, 0.0f, kTop);
   // The wall's other end moves out along its own radius.
-  ExpectAt(Moved(kNorthTop), 0.0f, 5100.0f, kTop);
+  ExpectJointAt(Moved(kNorthTop), 0.0f, 5100.0f, kTop);
 }
 
 TEST_F(FrameJointTest, AnEccentricBeamAloneMovesItsJointToTheEndOfItsShiftedLine) {
@@ -102,8 +102,8 @@ TEST_F(FrameJointTest, AnEccentricBeamAloneMovesItsJointToTheEndOfItsShiftedLine
   AddNode(kEastTop, 6000, 0, kTop);
   AddBeam(1000301, kCorner, kEastTop, 150.0f);
   pipeline.AdjustFrameJointCoord();
-  ExpectAt(Moved(kCorner), 0.0f, 150.0f, kTop);
-  ExpectAt(Moved(kEastTop), 6000.0f, 150.0f, kTop);
+  ExpectJointAt(Moved(kCorner), 0.0f, 150.0f, kTop);
+  ExpectJointAt(Moved(kEastTop), 6000.0f, 150.0f, kTop);
 }
 
 TEST_F(FrameJointTest, TwoEccentricBeamsMeetWhereTheirShiftedLinesCross) {
@@ -113,7 +113,7 @@ TEST_F(FrameJointTest, TwoEccentricBeamsMeetWhereTheirShiftedLinesCross) {
   AddBeam(1000301, kCorner, kEastTop, 150.0f);
   AddBeam(1000302, kCorner, kNorthTop, 0.0f);
   pipeline.AdjustFrameJointCoord();
-  ExpectAt(Moved(kCorner), 0.0f, 150.0f, kTop);
+  ExpectJointAt(Moved(kCorner), 0.0f, 150.0f, kTop);
   EXPECT_FALSE(IsMoved(kNorthTop));  // its only member is centred
 }
 
@@ -131,7 +131,7 @@ TEST_F(FrameJointTest, WithTheWallCheckAColumnJointUnderAWallKeepsItsPlace) {
     AddWall(2000101, {kCorner, kEastTop, 2000002, 2000001}, 0);
     AddColumn(1000201, kCorner, kCornerBase, 40.0f, 0.0f);
     pipeline.AdjustFrameJointCoord();
-    ExpectAt(Moved(kCorner), check ? 0.0f : 40.0f, 0.0f, kTop);
+    ExpectJointAt(Moved(kCorner), check ? 0.0f : 40.0f, 0.0f, kTop);
   }
 }
 
@@ -147,9 +147,9 @@ TEST_F(FrameJointTest, TopEdgeNodesFollowCornersThatMovedFiftyMillimetresOrMore)
     AddWall(1000101, {kCornerBase, kEastBase, kEastTop, kCorner}, offset, {kEastTop, 1000009, kCorner});
     pipeline.AdjustFrameJointCoord();
     if (offset == 100) {
-      ExpectAt(Moved(1000009), 3000.0f, 100.0f, kTop);
+      ExpectJointAt(Moved(1000009), 3000.0f, 100.0f, kTop);
     } else {
-      ExpectAt(Moved(kCorner), 0.0f, 30.0f, kTop);
+      ExpectJointAt(Moved(kCorner), 0.0f, 30.0f, kTop);
       EXPECT_FALSE(IsMoved(1000009));
     }
   }
@@ -166,9 +166,9 @@ TEST_F(FrameJointTest, AColumnBaseMovesUnderItsMovedTopUnlessItIsAJointOfAFloor)
   AddBeam(1000301, kEastTop, kNorthTop);
   AddColumn(2000201, 2000001, kEastTop, 0.0f, 80.0f);
   pipeline.AdjustFrameJointCoord();
-  ExpectAt(Moved(kCorner), 80.0f, 0.0f, kTop);
-  ExpectAt(Moved(kCornerBase), 80.0f, 0.0f, 0.0f);
-  ExpectAt(Moved(2000001), 6000.0f, 80.0f, 6000.0f);
+  ExpectJointAt(Moved(kCorner), 80.0f, 0.0f, kTop);
+  ExpectJointAt(Moved(kCornerBase), 80.0f, 0.0f, 0.0f);
+  ExpectJointAt(Moved(2000001), 6000.0f, 80.0f, 6000.0f);
   EXPECT_FALSE(IsMoved(kEastTop));
 }
 
@@ -180,14 +180,14 @@ TEST_F(FrameJointTest, AColumnBaseTiedToAMasterAtItsPlaceGoesWhereTheMasterWent)
   Store().nodeConstraints[kCornerBase] = {kEastBase, 0, 1, 1, 1, 1, 1, 1};
   Store().adjustedCoords[kEastBase] = {300.0f, 0.0f, 0.0f};
   pipeline.AdjustFrameJointCoord();
-  ExpectAt(Moved(kCornerBase), 300.0f, 0.0f, 0.0f);
+  ExpectJointAt(Moved(kCornerBase), 300.0f, 0.0f, 0.0f);
 }
 
-MemberLine Straight(float x1, float y1, float x2, float y2) { return MemberLine{x1, y1, x2, y2}; }
+MemberLine StraightLine(float x1, float y1, float x2, float y2) { return MemberLine{x1, y1, x2, y2}; }
 
-MemberLine AtDegrees(double degrees) {
+MemberLine LineAtDegrees(double degrees) {
   const double a = degrees / 180.0 * 3.14159265358979;
-  return Straight(0, 0, static_cast<float>(10000.0 * std::cos(a)), static_cast<float>(10000.0 * std::sin(a)));
+  return StraightLine(0, 0, static_cast<float>(10000.0 * std::cos(a)), static_cast<float>(10000.0 * std::sin(a)));
 }
 
 TEST(ParallelMemberLinesTest, StraightLinesAreParallelBelowFiveWholeDegrees) {
@@ -201,11 +201,11 @@ TEST(ParallelMemberLinesTest, StraightLinesAreParallelBelowFiveWholeDegrees) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.first << " and " << c.second);
-    EXPECT_EQ(ParallelMemberLines(AtDegrees(c.first), AtDegrees(c.second)), c.parallel);
+    EXPECT_EQ(ParallelMemberLines(LineAtDegrees(c.first), LineAtDegrees(c.second)), c.parallel);
   }
   // Two lines both within 1 mm of vertical, or of level, are parallel whatever their angles.
-  EXPECT_EQ(ParallelMemberLines(Straight(0, 0, 0.9f, 10), Straight(0, 0, -0.9f, 10)), 1);
-  EXPECT_EQ(ParallelMemberLines(Straight(0, 0, 10, 0.9f), Straight(0, 0, 10, -0.9f)), 1);
+  EXPECT_EQ(ParallelMemberLines(StraightLine(0, 0, 0.9f, 10), StraightLine(0, 0, -0.9f, 10)), 1);
+  EXPECT_EQ(ParallelMemberLines(StraightLine(0, 0, 10, 0.9f), StraightLine(0, 0, 10, -0.9f)), 1);
 }
 
 TEST(ParallelMemberLinesTest, ArcsAreParallelAboutCentresCloserThanFiftyAndAStraightLineCrossingOnce) {
@@ -217,9 +217,9 @@ TEST(ParallelMemberLinesTest, ArcsAreParallelAboutCentresCloserThanFiftyAndAStra
   EXPECT_EQ(ParallelMemberLines(arc, far), 0);
   // A chord crosses the quarter arc twice; a line through the centre crosses it once; one
   // beyond it not at all.
-  EXPECT_EQ(ParallelMemberLines(arc, Straight(1400, -100, -100, 1400)), 0);
-  EXPECT_EQ(ParallelMemberLines(arc, Straight(-500, -500, 500, 500)), 1);
-  EXPECT_EQ(ParallelMemberLines(arc, Straight(2000, 0, 0, 2000)), 1);
+  EXPECT_EQ(ParallelMemberLines(arc, StraightLine(1400, -100, -100, 1400)), 0);
+  EXPECT_EQ(ParallelMemberLines(arc, StraightLine(-500, -500, 500, 500)), 1);
+  EXPECT_EQ(ParallelMemberLines(arc, StraightLine(2000, 0, 0, 2000)), 1);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ using namespace jointadjusttest;
 
 namespace {
 
-constexpr int32_t kEndI = 1000001, kEndJ = 1000002, kBeamId = 1000301;
+constexpr int32_t kLoadedEndI = 1000001, kLoadedEndJ = 1000002, kLoadedBeam = 1000301;
 
-CPLoadLn LineLoad(int32_t origin, std::vector<std::pair<float, float>> points) {
+CPLoadLn MemberLineLoad(int32_t origin, std::vector<std::pair<float, float>> points) {
   CPLoadLn load;
   load.distribution = kvq::model::kDistributedForce;
   load.direction = 2;
@@ -31,19 +31,19 @@ class LoadAdjustTest : public JointAdjustTest {
   // A beam on a 6 m grid line whose end j the adjustment moved back to `newLength` (mm); its stored
   // length is 6 m, its end offsets hold its plan end points as the loading leaves them.
   CPBE& ShortenedBeam(float newLength) {
-    AddNode(kEndI, 0, 0, 3000);
-    AddNode(kEndJ, 6000, 0, 3000);
-    Store().beams.Erase(kBeamId);
-    CPBE& beam = AddBeam(kBeamId, kEndI, kEndJ);
+    AddNode(kLoadedEndI, 0, 0, 3000);
+    AddNode(kLoadedEndJ, 6000, 0, 3000);
+    Store().beams.Erase(kLoadedBeam);
+    CPBE& beam = AddBeam(kLoadedBeam, kLoadedEndI, kLoadedEndJ);
     beam.hostLength = 6.0f;
     beam.endOffsetJ = {6000.0f, 0.0f, 0.0f};
-    Store().adjustedCoords[kEndJ] = {newLength, 0.0f, 3000.0f};
+    Store().adjustedCoords[kLoadedEndJ] = {newLength, 0.0f, 3000.0f};
     return beam;
   }
   const CPLoadLn& Load(const CPBE& beam, std::size_t k = 0) { return *beam.lineLoads.at(k).load; }
 };
 
-void ExpectPoints(const CPLoadLn& load, std::vector<std::pair<float, float>> points) {
+void ExpectLoadPoints(const CPLoadLn& load, std::vector<std::pair<float, float>> points) {
   ASSERT_EQ(load.pointCount, static_cast<int32_t>(points.size()));
   for (std::size_t k = 0; k < points.size(); ++k) {
     EXPECT_NEAR(load.points[k][0], points[k].first, 1e-4f) << "position " << k;
@@ -53,11 +53,11 @@ void ExpectPoints(const CPLoadLn& load, std::vector<std::pair<float, float>> poi
 
 TEST_F(LoadAdjustTest, AFullSpanTrapezoidOnAShortenedBeamKeepsItsTotal) {
   CPBE& beam = ShortenedBeam(5500.0f);
-  CPLoadLn load = LineLoad(kvq::gen::kHostInputLoad, {{0.0f, 10.0f}, {-1.0f, 20.0f}});
+  CPLoadLn load = MemberLineLoad(kvq::gen::kHostInputLoad, {{0.0f, 10.0f}, {-1.0f, 20.0f}});
   kvq::gen::AddLineLoad(Store(), 1, load, &beam.lineLoads);
   pipeline.AdjustJointLoads();
   // 90 kN over 6 m, now over 5.5 m: values × 6 / 5.5.
-  ExpectPoints(Load(beam), {{0.0f, 10.909091f}, {-1.0f, 21.818182f}});
+  ExpectLoadPoints(Load(beam), {{0.0f, 10.909091f}, {-1.0f, 21.818182f}});
   EXPECT_EQ(beam.lineLoads[0].loadCase, 1);
   // The end offsets now hold the ends' offsets from the moved nodes.
   EXPECT_FLOAT_EQ(beam.endOffsetJ[0], 0.0f);
@@ -80,10 +80,10 @@ TEST_F(LoadAdjustTest, HostLoadsOnAShortenedBeam) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CPBE& beam = ShortenedBeam(5700.0f);
-    CPLoadLn load = LineLoad(kvq::gen::kHostInputLoad, c.before);
+    CPLoadLn load = MemberLineLoad(kvq::gen::kHostInputLoad, c.before);
     const CPLoadLn* stored = kvq::gen::AddLineLoad(Store(), 1, load, &beam.lineLoads);
     pipeline.AdjustJointLoads();
-    ExpectPoints(Load(beam), c.after);
+    ExpectLoadPoints(Load(beam), c.after);
     EXPECT_EQ(&Load(beam) == stored, c.before == c.after);  // an unchanged load is the same stored one
   }
 }
@@ -91,23 +91,23 @@ TEST_F(LoadAdjustTest, HostLoadsOnAShortenedBeam) {
 TEST_F(LoadAdjustTest, LoadsComputedOverTheStoredLengthKeepTheirTotalsAndSmallChangesNothing) {
   // A library load over the span, and a transferred partial load: both spread over 5.5 m.
   CPBE& beam = ShortenedBeam(5500.0f);
-  CPLoadLn full = LineLoad(kvq::gen::kLibraryLoad, {{0.0f, 11.0f}, {-1.0f, 11.0f}});
-  CPLoadLn part = LineLoad(kvq::gen::kTransferredLoad, {{1.2f, 11.0f}, {3.0f, 22.0f}});
-  CPLoadLn weight = LineLoad(kvq::gen::kSelfWeightLoad, {{0.0f, 5.0f}, {-1.0f, 5.0f}});
+  CPLoadLn full = MemberLineLoad(kvq::gen::kLibraryLoad, {{0.0f, 11.0f}, {-1.0f, 11.0f}});
+  CPLoadLn part = MemberLineLoad(kvq::gen::kTransferredLoad, {{1.2f, 11.0f}, {3.0f, 22.0f}});
+  CPLoadLn weight = MemberLineLoad(kvq::gen::kSelfWeightLoad, {{0.0f, 5.0f}, {-1.0f, 5.0f}});
   kvq::gen::AddLineLoad(Store(), 1, full, &beam.lineLoads);
   kvq::gen::AddLineLoad(Store(), 1, part, &beam.lineLoads);
   kvq::gen::AddLineLoad(Store(), 1, weight, &beam.lineLoads);
   pipeline.AdjustJointLoads();
-  ExpectPoints(Load(beam, 0), {{0.0f, 12.0f}, {-1.0f, 12.0f}});
-  ExpectPoints(Load(beam, 1), {{1.1f, 12.0f}, {2.75f, 24.0f}});
-  ExpectPoints(Load(beam, 2), {{0.0f, 5.0f}, {-1.0f, 5.0f}});
+  ExpectLoadPoints(Load(beam, 0), {{0.0f, 12.0f}, {-1.0f, 12.0f}});
+  ExpectLoadPoints(Load(beam, 1), {{1.1f, 12.0f}, {2.75f, 24.0f}});
+  ExpectLoadPoints(Load(beam, 2), {{0.0f, 5.0f}, {-1.0f, 5.0f}});
 
   // A change of less than 50 mm leaves the loads alone.
   CPBE& nearly = ShortenedBeam(5951.0f);
-  CPLoadLn again = LineLoad(kvq::gen::kLibraryLoad, {{0.0f, 11.0f}, {-1.0f, 11.0f}});
+  CPLoadLn again = MemberLineLoad(kvq::gen::kLibraryLoad, {{0.0f, 11.0f}, {-1.0f, 11.0f}});
   kvq::gen::AddLineLoad(Store(), 1, again, &nearly.lineLoads);
   pipeline.AdjustJointLoads();
-  ExpectPoints(Load(nearly), {{0.0f, 11.0f}, {-1.0f, 11.0f}});
+  ExpectLoadPoints(Load(nearly), {{0.0f, 11.0f}, {-1.0f, 11.0f}});
 }
 
 TEST_F(LoadAdjustTest, ABeamWithoutPlanEndPointsKeepsNoEndOffsets) {
@@ -130,20 +130,20 @@ TEST_F(LoadAdjustTest, WallLoadsKeepTheirTotalsWhenTheWallsLengthChangedByFiveCe
     CPWA& wall = AddWall(1000101, {1, 2, 1000002, 1000001}, 0);
     wall.numberOnFloor = -1;  // no self-weight to add
     wall.loadingValue = stored;
-    CPLoadLn load = LineLoad(kvq::gen::kLibraryLoad, {{0.0f, 9.0f}, {-1.0f, 9.0f}});
+    CPLoadLn load = MemberLineLoad(kvq::gen::kLibraryLoad, {{0.0f, 9.0f}, {-1.0f, 9.0f}});
     kvq::gen::AddLineLoad(Store(), 1, load, &wall.lineLoads[10001013]);
     pipeline.AdjustJointLoads();
-    ExpectPoints(*wall.lineLoads.at(10001013).at(0).load, {{0.0f, value}, {-1.0f, value}});
+    ExpectLoadPoints(*wall.lineLoads.at(10001013).at(0).load, {{0.0f, value}, {-1.0f, value}});
   }
   // A host load on a wall whose top became shorter than its grid line keeps its total.
   CPWA& wall = *Store().walls.Find(1000101);
   wall.lineLoads.clear();
   wall.loadingValue = 6.0f;
   Store().adjustedCoords[1000002] = {5500.0f, 0.0f, 3000.0f};
-  CPLoadLn host = LineLoad(kvq::gen::kHostInputLoad, {{0.0f, 10.0f}, {-1.0f, 10.0f}});
+  CPLoadLn host = MemberLineLoad(kvq::gen::kHostInputLoad, {{0.0f, 10.0f}, {-1.0f, 10.0f}});
   kvq::gen::AddLineLoad(Store(), 1, host, &wall.lineLoads[10001013]);
   pipeline.AdjustJointLoads();
-  ExpectPoints(*wall.lineLoads.at(10001013).at(0).load, {{0.0f, 10.909091f}, {-1.0f, 10.909091f}});
+  ExpectLoadPoints(*wall.lineLoads.at(10001013).at(0).load, {{0.0f, 10.909091f}, {-1.0f, 10.909091f}});
 }
 
 TEST_F(LoadAdjustTest, WallsWithAHostNumberCarryTheirSelfWeightOnTheirTop) {
@@ -172,7 +172,7 @@ TEST_F(LoadAdjustTest, WallsWithAHostNumberCarryTheirSelfWeightOnTheirTop) {
   const auto& entry = hosted.lineLoads.at(topLine).front();
   EXPECT_EQ(entry.loadCase, kvq::gen::kDeadCase);
   EXPECT_EQ(entry.load->origin, kvq::gen::kSelfWeightLoad);
-  ExpectPoints(*entry.load, {{0.0f, -15.0f}, {-1.0f, -15.0f}});
+  ExpectLoadPoints(*entry.load, {{0.0f, -15.0f}, {-1.0f, -15.0f}});
   EXPECT_TRUE(Store().walls.Find(1000102)->lineLoads.empty());
 }
 
@@ -180,14 +180,14 @@ TEST_F(LoadAdjustTest, AVerticalNodalLoadOfAMovedNodeGainsTheMomentOfTheShiftWhe
   for (const bool asked : {false, true}) {
     SCOPED_TRACE(asked ? "key 1" : "default key");
     if (asked) SetKeys({L"节点荷载调整=1"});
-    CPJD& node = AddNode(kEndI, 0, 0, 3000);
+    CPJD& node = AddNode(kLoadedEndI, 0, 0, 3000);
     node.loads.clear();
     CPLoadJD load;
     load.components = {0.0f, 0.0f, -100.0f, 1.0f, 1.0f, 0.0f};
-    kvq::gen::AddNodalLoadToNode(Store(), kEndI, 1, load);
-    Store().adjustedCoords[kEndI] = {20.0f, 0.0f, 3000.0f};
+    kvq::gen::AddNodalLoadToNode(Store(), kLoadedEndI, 1, load);
+    Store().adjustedCoords[kLoadedEndI] = {20.0f, 0.0f, 3000.0f};
     pipeline.AdjustJointLoads();
-    const CPLoadJD& result = *Store().FindNode(kEndI)->loads.at(0).load;
+    const CPLoadJD& result = *Store().FindNode(kLoadedEndI)->loads.at(0).load;
     EXPECT_FLOAT_EQ(result.components[3], 1.0f);
     EXPECT_FLOAT_EQ(result.components[4], asked ? -1.0f : 1.0f);  // My − 100 kN × 0.02 m
   }
@@ -195,18 +195,18 @@ TEST_F(LoadAdjustTest, AVerticalNodalLoadOfAMovedNodeGainsTheMomentOfTheShiftWhe
 
 TEST_F(LoadAdjustTest, CranePositionsMoveBackByTheirNodesShiftAlongTheTrack) {
   // A track along x from node 1000001 to node 1000002; a second record on node 1000003.
-  AddNode(kEndI, 0, 0, 3000);
-  AddNode(kEndJ, 6000, 0, 3000);
+  AddNode(kLoadedEndI, 0, 0, 3000);
+  AddNode(kLoadedEndJ, 6000, 0, 3000);
   AddNode(1000003, 3000, 0, 3000);
   auto records = std::make_shared<std::vector<CPLoadData::SCraneLoad>>(2);
-  (*records)[0].values[14] = kEndI;
-  (*records)[0].values[15] = kEndJ;
+  (*records)[0].values[14] = kLoadedEndI;
+  (*records)[0].values[15] = kLoadedEndJ;
   (*records)[0].values[4] = 100.0;
   (*records)[0].values[5] = 200.0;
   (*records)[1].values[14] = 1000003;
   (*records)[1].values[4] = 300.0;
   Store().loads.craneLoads[1000301] = records;
-  Store().adjustedCoords[kEndJ] = {6040.0f, 500.0f, 3000.0f};
+  Store().adjustedCoords[kLoadedEndJ] = {6040.0f, 500.0f, 3000.0f};
   Store().adjustedCoords[1000003] = {2970.0f, 80.0f, 3000.0f};
   pipeline.AdjustJointLoads();
   EXPECT_DOUBLE_EQ((*records)[0].values[4], 100.0);

@@ -6,19 +6,19 @@ using namespace jointadjusttest;
 
 namespace {
 
-constexpr int32_t kNodeI = 1000001, kNodeJ = 1000002, kLine = 1000301;
+constexpr int32_t kCollapsingI = 1000001, kCollapsingJ = 1000002, kCollapsingLine = 1000301;
 
-class CollapseTest : public JointAdjustTest {
+class MovedLineCollapseTest : public JointAdjustTest {
  public:
   // A beam from (0, 0) to (length, 0) at 3000 mm, the ends moved to the given plan positions
   // (none: not adjusted).
   void Beam(float length, std::optional<std::pair<float, float>> movedI, std::optional<std::pair<float, float>> movedJ,
             float heightJ = 3000.0f) {
-    AddNode(kNodeI, 0, 0, 3000);
-    AddNode(kNodeJ, length, 0, heightJ);
-    AddBeam(kLine, kNodeI, kNodeJ);
-    if (movedI) Store().adjustedCoords[kNodeI] = {movedI->first, movedI->second, 3000.0f};
-    if (movedJ) Store().adjustedCoords[kNodeJ] = {movedJ->first, movedJ->second, heightJ};
+    AddNode(kCollapsingI, 0, 0, 3000);
+    AddNode(kCollapsingJ, length, 0, heightJ);
+    AddBeam(kCollapsingLine, kCollapsingI, kCollapsingJ);
+    if (movedI) Store().adjustedCoords[kCollapsingI] = {movedI->first, movedI->second, 3000.0f};
+    if (movedJ) Store().adjustedCoords[kCollapsingJ] = {movedJ->first, movedJ->second, heightJ};
   }
   // A wall along x on floor 1, 3000 high: tops 1000001 and 1000002 over bases 1 and 2.
   void WallAlongX(float length) {
@@ -28,35 +28,37 @@ class CollapseTest : public JointAdjustTest {
     AddNode(2, length, 0, 0);
     AddWall(1000101, {1, 2, 1000002, 1000001}, 0);
   }
-  bool Collapsed() { return Store().beams.Find(kLine) == nullptr && !Store().gridLines.contains(kLine); }
+  bool Collapsed() {
+    return Store().beams.Find(kCollapsingLine) == nullptr && !Store().gridLines.contains(kCollapsingLine);
+  }
   int32_t MergedInto(int32_t node) {
     const auto found = pipeline.mergedNodes.find(node);
     return found != pipeline.mergedNodes.end() ? found->second : 0;
   }
 };
 
-TEST_F(CollapseTest, ALineWhoseEndWasPushedPastTheOtherCollapsesOntoTheEndThatCrossed) {
+TEST_F(MovedLineCollapseTest, ALineWhoseEndWasPushedPastTheOtherCollapsesOntoTheEndThatCrossed) {
   Beam(100.0f, std::pair{130.0f, 0.0f}, std::nullopt);
   pipeline.CollapseMovedGridLines();
   EXPECT_TRUE(Collapsed());
-  EXPECT_EQ(MergedInto(kNodeJ), kNodeI);
-  EXPECT_EQ(Store().FindNode(kNodeJ), nullptr);
-  EXPECT_NE(Store().FindNode(kNodeI), nullptr);
+  EXPECT_EQ(MergedInto(kCollapsingJ), kCollapsingI);
+  EXPECT_EQ(Store().FindNode(kCollapsingJ), nullptr);
+  EXPECT_NE(Store().FindNode(kCollapsingI), nullptr);
 }
 
-TEST_F(CollapseTest, AWallNodeSurvivesANodeOnNoWall) {
+TEST_F(MovedLineCollapseTest, AWallNodeSurvivesANodeOnNoWall) {
   Beam(100.0f, std::pair{130.0f, 0.0f}, std::nullopt);
   AddNode(11, 100, 0, 0);
   AddNode(12, 100, 3000, 0);
   AddNode(1000012, 100, 3000, 3000);
-  AddWall(1000101, {11, 12, 1000012, kNodeJ}, 0);
+  AddWall(1000101, {11, 12, 1000012, kCollapsingJ}, 0);
   pipeline.CollapseMovedGridLines();
   EXPECT_TRUE(Collapsed());
-  EXPECT_EQ(MergedInto(kNodeI), kNodeJ);
-  EXPECT_EQ(Store().FindNode(kNodeI), nullptr);
+  EXPECT_EQ(MergedInto(kCollapsingI), kCollapsingJ);
+  EXPECT_EQ(Store().FindNode(kCollapsingI), nullptr);
 }
 
-TEST_F(CollapseTest, LinesThatStayTheWayTheyRan) {
+TEST_F(MovedLineCollapseTest, LinesThatStayTheWayTheyRan) {
   const struct {
     const char* what;
     float length, heightJ;
@@ -80,42 +82,42 @@ TEST_F(CollapseTest, LinesThatStayTheWayTheyRan) {
   }
 }
 
-TEST_F(CollapseTest, ALineTurnedRoundWithoutCrossingCollapsesOntoEndI) {
+TEST_F(MovedLineCollapseTest, ALineTurnedRoundWithoutCrossingCollapsesOntoEndI) {
   // Turned by 160.7 degrees, each moved end more than 10 mm off the other's way.
   Beam(1000.0f, std::pair{700.0f, 100.0f}, std::pair{300.0f, -40.0f});
   pipeline.CollapseMovedGridLines();
   EXPECT_TRUE(Collapsed());
-  EXPECT_EQ(MergedInto(kNodeJ), kNodeI);
+  EXPECT_EQ(MergedInto(kCollapsingJ), kCollapsingI);
 }
 
-TEST_F(CollapseTest, AnArcWhoseStartWentRoundPastItsEndCollapsesOntoTheMovedStart) {
+TEST_F(MovedLineCollapseTest, AnArcWhoseStartWentRoundPastItsEndCollapsesOntoTheMovedStart) {
   AddNode(1000010, 0, 0, 3000);
   for (const bool reversed : {false, true}) {
     SCOPED_TRACE(reversed ? "listed clockwise" : "listed counter-clockwise");
     pipeline.mergedNodes.clear();
     Store().adjustedCoords.clear();
-    AddNode(kNodeI, 1000, 0, 3000);
-    AddNode(kNodeJ, 0, 1000, 3000);
-    AddLine(kLine, reversed ? kNodeJ : kNodeI, reversed ? kNodeI : kNodeJ, 1000010);
+    AddNode(kCollapsingI, 1000, 0, 3000);
+    AddNode(kCollapsingJ, 0, 1000, 3000);
+    AddLine(kCollapsingLine, reversed ? kCollapsingJ : kCollapsingI, reversed ? kCollapsingI : kCollapsingJ, 1000010);
     // The start moved round past the end; the end of the line listed the other way moved back a
     // little, along its arc, which is no crossing.
     if (reversed) {
-      Store().adjustedCoords[kNodeJ] = {100.0f, 995.0f, 3000.0f};
+      Store().adjustedCoords[kCollapsingJ] = {100.0f, 995.0f, 3000.0f};
     } else {
-      Store().adjustedCoords[kNodeI] = {-100.0f, 995.0f, 3000.0f};
+      Store().adjustedCoords[kCollapsingI] = {-100.0f, 995.0f, 3000.0f};
     }
     pipeline.CollapseMovedGridLines();
     if (reversed) {
       EXPECT_TRUE(pipeline.mergedNodes.empty());
-      EXPECT_TRUE(Store().gridLines.contains(kLine));
+      EXPECT_TRUE(Store().gridLines.contains(kCollapsingLine));
     } else {
-      EXPECT_EQ(MergedInto(kNodeJ), kNodeI);
-      EXPECT_FALSE(Store().gridLines.contains(kLine));
+      EXPECT_EQ(MergedInto(kCollapsingJ), kCollapsingI);
+      EXPECT_FALSE(Store().gridLines.contains(kCollapsingLine));
     }
   }
 }
 
-TEST_F(CollapseTest, AShortWallFollowsItsCollapsedTopWithItsBase) {
+TEST_F(MovedLineCollapseTest, AShortWallFollowsItsCollapsedTopWithItsBase) {
   WallAlongX(150.0f);
   Store().adjustedCoords[1000001] = {170.0f, 0.0f, 3000.0f};
   pipeline.CollapseMovedGridLines();
@@ -125,7 +127,7 @@ TEST_F(CollapseTest, AShortWallFollowsItsCollapsedTopWithItsBase) {
   EXPECT_EQ(Store().FindNode(2), nullptr);
 }
 
-TEST_F(CollapseTest, ALongWallWhoseBaseCollapsesKeepsBothBaseNodes) {
+TEST_F(MovedLineCollapseTest, ALongWallWhoseBaseCollapsesKeepsBothBaseNodes) {
   WallAlongX(6000.0f);
   Store().adjustedCoords[1] = {6100.0f, 0.0f, 0.0f};
   pipeline.CollapseMovedGridLines();

@@ -6,8 +6,8 @@ using namespace jointadjusttest;
 
 namespace {
 
-constexpr int32_t kTopI = 1000001, kTopJ = 1000002, kBottomI = 1, kBottomJ = 2;
-constexpr int32_t kWall = 1000101;
+constexpr int32_t kOpeningTopI = 1000001, kOpeningTopJ = 1000002, kOpeningBottomI = 1, kOpeningBottomJ = 2;
+constexpr int32_t kOpeningWall = 1000101;
 
 struct OpeningFields {
   int start, sill, width, height;
@@ -22,11 +22,11 @@ class OpeningMarginsTest : public JointAdjustTest {
  public:
   // A wall 6000 long and 3000 high with the opening.
   CPWA& WallWith(OpeningFields o) {
-    AddNode(kTopI, 0, 0, 3000);
-    AddNode(kTopJ, 6000, 0, 3000);
-    AddNode(kBottomI, 0, 0, 0);
-    AddNode(kBottomJ, 6000, 0, 0);
-    CPWA& wall = AddWall(kWall, {kBottomI, kBottomJ, kTopJ, kTopI}, 0);
+    AddNode(kOpeningTopI, 0, 0, 3000);
+    AddNode(kOpeningTopJ, 6000, 0, 3000);
+    AddNode(kOpeningBottomI, 0, 0, 0);
+    AddNode(kOpeningBottomJ, 6000, 0, 0);
+    CPWA& wall = AddWall(kOpeningWall, {kOpeningBottomI, kOpeningBottomJ, kOpeningTopJ, kOpeningTopI}, 0);
     wall.openingStart = static_cast<int16_t>(o.start);
     wall.openingSill = static_cast<int16_t>(o.sill);
     wall.openingWidth = static_cast<int16_t>(o.width);
@@ -34,7 +34,7 @@ class OpeningMarginsTest : public JointAdjustTest {
     return wall;
   }
   OpeningFields Opening() {
-    const CPWA& w = *Store().walls.Find(kWall);
+    const CPWA& w = *Store().walls.Find(kOpeningWall);
     return {w.openingStart, w.openingSill, w.openingWidth, w.openingHeight};
   }
 };
@@ -75,20 +75,20 @@ TEST_F(OpeningMarginsTest, TheMarginIsTheEngineersKey) {
 TEST_F(OpeningMarginsTest, AMovedTopICornerMeasuresTheOpeningAgainOnTheMovedWall) {
   // The wall grew 200 at its top-i end: the opening keeps its place, 1200 from the new corner.
   WallWith({1000, 900, 1000, 1200});
-  Store().adjustedCoords[kTopI] = {-200.0f, 0.0f, 3000.0f};
+  Store().adjustedCoords[kOpeningTopI] = {-200.0f, 0.0f, 3000.0f};
   pipeline.TrimWallOpeningMargins();
   EXPECT_EQ(Opening(), (OpeningFields{1200, 900, 1000, 1200}));
 
   // The wall lost 300 at its top-i end, past the opening's start: the part beyond is cut off.
   WallWith({100, 900, 1000, 1200});
-  Store().adjustedCoords[kTopI] = {300.0f, 0.0f, 3000.0f};
+  Store().adjustedCoords[kOpeningTopI] = {300.0f, 0.0f, 3000.0f};
   pipeline.TrimWallOpeningMargins();
   EXPECT_EQ(Opening(), (OpeningFields{0, 900, 800, 1200}));
 
   // A corner moved by less than 1 mm leaves the measured start alone; the opening is only fitted
   // to the wall, which is now 0.5 shorter.
   WallWith({1000, 900, 5000, 1200});
-  Store().adjustedCoords[kTopI] = {0.5f, 0.0f, 3000.0f};
+  Store().adjustedCoords[kOpeningTopI] = {0.5f, 0.0f, 3000.0f};
   pipeline.TrimWallOpeningMargins();
   EXPECT_EQ(Opening(), (OpeningFields{1000, 900, 4999, 1200}));
 }
