@@ -1,6 +1,7 @@
 // One grid line per node pair after merges: the others give their walls, slabs, members and loads
 // to the survivor.
 #include "generation/adjust/NodeMergeInterim.h"
+#include "generation/driver/CPProcSS.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
 #include "model/CPSect.h"
@@ -71,7 +72,9 @@ void MoveBeam(CPDataSS& data, int32_t from, int32_t to, CPWG& line) {
 
 }  // namespace
 
-void MergeDuplicateGridLines(CPDataSS& data) {
+void MergeDuplicateGridLines(CPProcSS& pipeline) {
+  if (pipeline.data == nullptr) return;
+  CPDataSS& data = *pipeline.data;
   const std::map<int32_t, int32_t> replacement = Replacements(data);
   if (replacement.empty()) return;
   for (auto& [id, wall] : data.walls) {

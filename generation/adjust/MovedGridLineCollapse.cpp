@@ -27,7 +27,6 @@ constexpr float kShortestExamined = 50.0f;  // mm in plan: shorter lines are not
 constexpr float kLevel = 50.0f;             // mm between the ends' heights, less
 constexpr float kOnTheWay = -10.0f;         // mm: how far off its way a crossed-over end may lie
 constexpr double kReversed = 160.0;         // degrees between the line's old and new direction
-constexpr int kBothDirections = 0xFFFF;
 
 using NodePair = std::pair<int32_t, int32_t>;
 
@@ -130,9 +129,9 @@ std::map<NodePair, int32_t> WallEdges(const CPDataSS& data, const NodeMergeMap& 
 }
 
 // Every node of the wall's edge other than `survivor` merges into it.
-void CollapseEdge(const CPDataSS& data, NodeMergeMap& map, const CPWA& wall, int32_t edge, int32_t survivor) {
+void CollapseEdge(CPProcSS& pipeline, NodeMergeMap& map, const CPWA& wall, int32_t edge, int32_t survivor) {
   for (int32_t node : kvq::gen::WallEdgeNodeList(wall, edge))
-    if (node != survivor) MergeNodeInto(data, map, node, survivor);
+    if (node != survivor) MergeNodeInto(pipeline, map, node, survivor);
 }
 
 }  // namespace
@@ -169,17 +168,17 @@ void CPProcSS::CollapseMovedGridLines() {
     if (wall == nullptr) continue;
     const auto& corners = wall->corners;
     if (merged == corners[kTopI] || merged == corners[kTopJ]) {
-      CollapseEdge(*data, map, *wall, kvq::model::kBottomEdge,
+      CollapseEdge(*this, map, *wall, kvq::model::kBottomEdge,
                    target == corners[kTopI] ? corners[kBottomI] : corners[kBottomJ]);
-      PropagateMergeToRelatedFloors(*data, merged, target, joints, map, kBothDirections);
+      PropagateMergeToRelatedFloors(*this, merged, target, joints, map, kAllRelatedFloors);
     } else if (wall->UnadjustedPlanLength() <= wallLength) {
-      CollapseEdge(*data, map, *wall, kvq::model::kTopEdge,
+      CollapseEdge(*this, map, *wall, kvq::model::kTopEdge,
                    target == corners[kBottomI] ? corners[kTopI] : corners[kTopJ]);
-      PropagateMergeToRelatedFloors(*data, merged, target, joints, map, kBothDirections);
+      PropagateMergeToRelatedFloors(*this, merged, target, joints, map, kAllRelatedFloors);
     } else {
       kept.insert(merged);  // a long wall keeps its base node
     }
   }
   ApplyNodeMerges(*this, map, kept);
-  MergeDuplicateGridLines(*data);
+  MergeDuplicateGridLines(*this);
 }

@@ -1,6 +1,7 @@
 #include "generation/adjust/NodeMergeInterim.h"
 
 #include "building/ModelRelationExport.h"
+#include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
 
 #include <cmath>
@@ -11,8 +12,6 @@ namespace kvq::gen::interim {
 namespace {
 
 constexpr float kInLine = 10.0f;  // mm
-constexpr int kUpward = 1;
-constexpr int kDownward = 2;
 
 float Distance(const CPJD& a, const CPJD& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
 
@@ -22,7 +21,7 @@ JointNodeMap BuildJointNodeMap(const CPDataSS& data) {
   JointNodeMap joints;
   for (const auto& [id, node] : data.nodes) {
     if (node.floor == 0 || node.numberOnFloor == 0) continue;
-    const auto [at, added] = joints.try_emplace({node.floor, node.numberOnFloor}, id);
+    const auto [at, added] = joints.try_emplace({node.numberOnFloor, node.floor}, id);
     if (!added) {
       const CPJD* held = data.FindNode(at->second);
       if (held == nullptr || held->z <= node.z) at->second = id;
@@ -31,7 +30,8 @@ JointNodeMap BuildJointNodeMap(const CPDataSS& data) {
   return joints;
 }
 
-void MergeNodeInto(const CPDataSS& data, NodeMergeMap& map, int32_t a, int32_t b) {
+void MergeNodeInto(CPProcSS& pipeline, NodeMergeMap& map, int32_t a, int32_t b) {
+  const CPDataSS& data = *pipeline.data;
   if (const auto back = map.find(b); back != map.end() && back->second == a) return;
   const auto existing = map.find(a);
   if (existing == map.end() || existing->second == b) {
@@ -53,21 +53,22 @@ void MergeNodeInto(const CPDataSS& data, NodeMergeMap& map, int32_t a, int32_t b
   }
 }
 
-void PropagateMergeToRelatedFloors(const CPDataSS& data, int32_t a, int32_t b, const JointNodeMap& joints,
-                                   NodeMergeMap& map, int directions) {
+void PropagateMergeToRelatedFloors(CPProcSS& pipeline, int32_t a, int32_t b, const JointNodeMap& joints,
+                                   NodeMergeMap& map, int32_t directions) {
+  const CPDataSS& data = *pipeline.data;
   const CPJD* na = data.FindNode(a);
   const CPJD* nb = data.FindNode(b);
   if (na == nullptr || nb == nullptr || na->numberOnFloor == 0 || nb->numberOnFloor == 0 || na->floor == 0 ||
       nb->floor == 0)
     return;
-  for (const int direction : {kUpward, kDownward}) {
+  for (const int32_t direction : {kUpwardFloors, kDownwardFloors}) {
     if ((directions & direction) == 0) continue;
     int32_t floor = na->floor, d = na->numberOnFloor, c = nb->numberOnFloor;
     std::set<int32_t> walked{floor};  // the host's relations never lead back, but a loop must end
     for (bool advanced = true; advanced;) {
       advanced = false;
       std::vector<std::int32_t> related;
-      if (direction == kUpward) {
+      if (direction == kUpwardFloors) {
         StructModelRelationExport::RelUpFlr(floor, related);
       } else {
         StructModelRelationExport::RelDwFlr(floor, related);
@@ -79,8 +80,8 @@ void PropagateMergeToRelatedFloors(const CPDataSS& data, int32_t a, int32_t b, c
         d = dOther;
         c = cOther;
         if (dOther == cOther) continue;
-        const auto h = joints.find({other, dOther});
-        const auto g = joints.find({other, cOther});
+        const auto h = joints.find({dOther, other});
+        const auto g = joints.find({cOther, other});
         if (h == joints.end() || g == joints.end()) continue;
         const auto gMerged = map.find(g->second);
         if (!map.contains(h->second) && !(gMerged != map.end() && gMerged->second == h->second))
