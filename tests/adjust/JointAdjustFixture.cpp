@@ -46,13 +46,20 @@ CPWG& JointAdjustTest::AddLine(int32_t id, int32_t nodeI, int32_t nodeJ, int32_t
   return line;
 }
 
+namespace {
+// The object takes the id, the floor the id names and its number on that floor.
+void NumberOnItsFloor(CPObj& object, int32_t id) {
+  object.id = id;
+  object.floor = id / kIdsPerFloor;
+  object.numberOnFloor = id % kIdsPerFloor;
+}
+}  // namespace
+
 CPWA& JointAdjustTest::AddWall(int32_t id, std::array<int32_t, 4> corners, int32_t offset,
                                const std::vector<int32_t>& topChain) {
   using namespace kvq::model;
   CPWA wall;
-  wall.id = id;
-  wall.floor = id / kIdsPerFloor;
-  wall.numberOnFloor = id % kIdsPerFloor;
+  NumberOnItsFloor(wall, id);
   wall.corners = corners;
   wall.offset = offset;
   int32_t line = id * 10;
@@ -67,9 +74,7 @@ CPWA& JointAdjustTest::AddWall(int32_t id, std::array<int32_t, 4> corners, int32
 
 CPCL& JointAdjustTest::AddColumn(int32_t id, int32_t top, int32_t bottom, float dx, float dy) {
   CPCL column;
-  column.id = id;
-  column.floor = id / kIdsPerFloor;
-  column.numberOnFloor = id % kIdsPerFloor;
+  NumberOnItsFloor(column, id);
   column.hostEntityId = id;
   column.offset3 = dx;
   column.offset2 = dy;
@@ -80,9 +85,7 @@ CPCL& JointAdjustTest::AddColumn(int32_t id, int32_t top, int32_t bottom, float 
 
 CPBE& JointAdjustTest::AddBeam(int32_t id, int32_t nodeI, int32_t nodeJ, float offset) {
   CPBE beam;
-  beam.id = id;
-  beam.floor = id / kIdsPerFloor;
-  beam.numberOnFloor = id % kIdsPerFloor;
+  NumberOnItsFloor(beam, id);
   beam.hostEntityId = id;
   beam.offset3 = offset;
   beam.gridLine = &AddLine(id, nodeI, nodeJ);
