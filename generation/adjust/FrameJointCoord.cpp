@@ -1,0 +1,151 @@
+// Frame joints where eccentric members meet are moved to where those members really meet. The
+// joints are listed with the members at them (walls and wall-like beams first, then columns, then
+// beams), each joint's position is decided from its list, and the wall nodes and column bases
+// follow the moved joints. The node table is never changed: every move goes into the store's
+// adjusted coordinates.
+#include "generation/adjust/FrameJointTables.h"
+#include "generation/calcinfo/CalcInfoSettings.h"
+#include "generation/driver/CPProcSS.h"
+#include "geometry/GeShape.h"
+#include "model/Beam.h"
+#include "model/CPMat.h"
+#include "model/CPSect.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Wall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+using namespace kvq::gen;
+
+namespace {
+
+constexpr float kWallLikeRise = 200.0f;      // mm between the ends of a wall-like beam, at most
+constexpr float kWallLikeSlope = 0.3f;       // of its plan length, at most
+constexpr float kColumnBaseShift = 50.0f;    // mm in plan between a column's top and base
+constexpr float kSameAsMaster = 10.0f;       // mm between a node and its master
+constexpr std::size_t kColumnsPerJoint = 2;  // a joint's list takes a column while it holds fewer
+
+Point3f OwnPosition(const CPDataSS& data, int32_t node) {
+  const CPJD* stored = data.FindNode(node);
+  return stored != nullptr ? stored->Position() : Point3f{};
+}
+
+float PlanDistance(const Point3f& a, const Point3f& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A straight beam of plate-like section (rectangular, variable rectangle or steel-concrete) that the
+// engineer made a transfer beam, nearly level and not a small section: it carries like a wall.
+bool IsWallLikeBeam(const CPDataSS& data, const CPBE& beam) {
+  if (beam.ArcCentreNode() != 0 || beam.gridLine == nullptr) return false;
+  const geSect* sect = beam.section != nullptr ? GetMemberSect(*beam.section) : nullptr;
+  const int shape = sect != nullptr ? sect->ShapeType() : 0;
+  const bool plateLike = shape == kShapeRect || shape == kShapeVariableRect ||
+                         (beam.material != nullptr && beam.material->Kind() == CPMat::kSteelConcrete);
+  if (!plateLike || (beam.specialKind != 1 && beam.specialCode != 1)) return false;
+  const float rise = std::fabs(OwnPosition(data, beam.NodeI()).z - OwnPosition(data, beam.NodeJ()).z);
+  if (rise > kWallLikeRise || rise > kWallLikeSlope * beam.Length(1)) return false;
+  return !beam.IsSmallSection();
+}
+
+bool HoldsKind(const std::vector<JointMember>& list, int32_t kind) {
+  return std::any_of(list.begin(), list.end(), [kind](const JointMember& entry) { return entry.kind == kind; });
+}
+
+void ListJointMembers(const CPDataSS& data, bool wallCheck, FrameJointTables& tables) {
+  for (const auto& [id, wall] : data.walls) {
+    if (wall.HasNoHostNumber()) continue;
+    JointMemberLists& joints = tables.jointsByFloor[wall.floor];
+    joints[wall.corners[kvq::model::kTopI]].push_back({kJointWall, id});
+    joints[wall.corners[kvq::model::kTopJ]].push_back({kJointWall, id});
+    for (int32_t node : WallEdgeNodeList(wall, kvq::model::kBottomEdge)) tables.underWallNodes.insert(node);
+  }
+  for (const auto& [id, beam] : data.beams)
+    if (IsWallLikeBeam(data, beam)) tables.wallLikeBeams.insert(id);
+  for (int32_t id : tables.wallLikeBeams) {
+    const CPBE& beam = *data.beams.Find(id);
+    for (int32_t node : {beam.NodeI(), beam.NodeJ()}) {
+      if (wallCheck && tables.underWallNodes.contains(node)) continue;
+      tables.jointsByFloor[beam.floor][node].push_back({kJointWall, -id});
+    }
+  }
+  for (const auto& [id, column] : data.columns) {
+    if (column.gridLine == nullptr) continue;
+    std::vector<JointMember>& list = tables.jointsByFloor[column.floor][column.NodeI()];
+    if (list.size() < kColumnsPerJoint) list.push_back({kJointColumn, id});
+  }
+  for (const auto& [id, beam] : data.beams) {
+    if (tables.wallLikeBeams.contains(id) || beam.HasNoHostNumber() || beam.HasNoHostEntity() ||
+        beam.gridLine == nullptr)
+      continue;
+    for (int32_t node : {beam.NodeI(), beam.NodeJ()}) {
+      std::vector<JointMember>& list = tables.jointsByFloor[beam.floor][node];
+      if (!HoldsKind(list, kJointWall) && !HoldsKind(list, kJointColumn)) list.push_back({kJointBeam, id});
+    }
+  }
+}
+
+void PlaceJoints(CPDataSS& data, bool wallCheck, FrameJointTables& tables) {
+  for (auto& [floor, joints] : tables.jointsByFloor) {
+    for (auto& [node, list] : joints) {
+      const Point3f own = OwnPosition(data, node);
+      float x = own.x, y = own.y;
+      const int underWall = wallCheck && tables.underWallNodes.contains(node) ? 1 : 0;
+      if (CalcAdjustedJointPos(data, node, list, underWall, &x, &y) == 1) data.adjustedCoords[node] = {x, y, own.z};
+    }
+  }
+}
+
+// A column base tied to a master at the same place goes where the master went; any other base that
+// no joint list holds goes under its column's moved top.
+void MoveColumnBases(CPDataSS& data, const FrameJointTables& tables) {
+  for (const auto& [id, column] : data.columns) {
+    if (column.HasNoHostEntity() || column.gridLine == nullptr) continue;
+    const int32_t top = column.NodeI(), base = column.NodeJ();
+    const auto constraint = data.nodeConstraints.find(base);
+    if (constraint != data.nodeConstraints.end() && constraint->second[0] != 0) {
+      const int32_t master = constraint->second[0];
+      const CPJD* baseNode = data.FindNode(base);
+      const CPJD* masterNode = data.FindNode(master);
+      const auto moved = data.adjustedCoords.find(master);
+      if (baseNode != nullptr && masterNode != nullptr && moved != data.adjustedCoords.end() &&
+          baseNode->ArcOrLineDistance(*masterNode, nullptr) < kSameAsMaster)
+        data.adjustedCoords[base] = moved->second;
+      continue;
+    }
+    const Point3f topAt = data.GetNodeCoord(top), baseAt = data.GetNodeCoord(base);
+    if (PlanDistance(topAt, baseAt) >= kColumnBaseShift && !tables.InSomeJointList(base))
+      data.adjustedCoords[base] = {topAt.x, topAt.y, baseAt.z};
+  }
+}
+
+}  // namespace
+
+namespace kvq::gen {
+
+bool FrameJointTables::InSomeJointList(int32_t node) const {
+  return std::any_of(jointsByFloor.begin(), jointsByFloor.end(),
+                     [node](const auto& floor) { return floor.second.contains(node); });
+}
+
+std::vector<int32_t> WallEdgeNodeList(const CPWA& wall, int32_t edge) {
+  std::vector<int32_t> nodes;
+  const kvq::model::WallEdgeRequest request{edge, &nodes};
+  CollectWallEdgeNodes(wall, std::span(&request, 1));
+  return nodes;
+}
+
+}  // namespace kvq::gen
+
+void CPProcSS::AdjustFrameJointCoord() {
+  if (data == nullptr) return;
+  const bool wallCheck = DecimalDesignKey(L"框架节点上层有墙时不调整坐标", L"0") != 0.0;
+  FrameJointTables tables;
+  ListJointMembers(*data, wallCheck, tables);
+  PlaceJoints(*data, wallCheck, tables);
+  MoveWallTopEdges(*data, tables);
+  MoveWallNodesWithCorners(*data, tables);
+  AlignWallSideEdges(*data);
+  MoveColumnBases(*data, tables);
+}
