@@ -73,7 +73,7 @@ void CPProcSS::GenSolidElements() {
   if (tables.groups.empty()) {
     const bool solidSlabs = std::any_of(data->slabs.begin(), data->slabs.end(),
                                         [](const auto& entry) { return entry.second.slabKind == kSolidSlabKind; });
-    if (solidSlabs) LogInfo(LoadResString(kStrSolidSlabsAlone).GetString());
+    if (solidSlabs) LogWarning(LoadResString(kStrSolidSlabsAlone).GetString());
     return;
   }
 
