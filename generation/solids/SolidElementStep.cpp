@@ -111,5 +111,6 @@ void CPProcSS::GenSolidElements() {
       tables.rigidBarPairs[brace.NodeI()] = brace.NodeJ();
       tables.rigidBarPairs[brace.NodeJ()] = brace.NodeI();
     }
+  ApplySolidHaunches(*this);
   ConnectSolids(*this, tables);
 }

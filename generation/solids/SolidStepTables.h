@@ -40,6 +40,10 @@ void PrescanSolidMembers(CPProcSS& pipeline, SolidStepTables& tables);
 bool IsOrthogonalBeam(const CPProcSS& pipeline, const CPGJ& beam, const SolidStepTables& tables);
 bool IsSkewWall(const CPProcSS& pipeline, const CPWA& wall, const SolidStepTables& tables);
 
+// Deepens solid slabs under column capitals, on column feet and along slab-edge haunches, and solid
+// beams under their end haunches, by moving their lower nodes down to new nodes.
+void ApplySolidHaunches(CPProcSS& pipeline);
+
 // Ties the solids into the shell and bar model and into one another, moves the members' loads onto
 // them and hands the wall solids' elements to the wall beams and wall columns.
 void ConnectSolids(CPProcSS& pipeline, SolidStepTables& tables);
