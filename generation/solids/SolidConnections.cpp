@@ -359,7 +359,8 @@ class SolidConnector {
     return nodes == pipeline_.memberDivisionNodes.end() ? nullptr : &nodes->second;
   }
 
-  // The first solid member stored under the paired line, else under the line itself.
+  // The member stored under the paired line when there is one, else under the line itself; null
+  // unless it has a solid.
   template <class Table>
   static const CPGJ* SolidUnder(const Table& table, const CPWG& grid) {
     const CPGJ* member = grid.pairedLine != 0 ? table.Find(grid.pairedLine) : nullptr;

@@ -134,6 +134,7 @@ class ResultReader {
     for (long k = 1; k <= *total; ++k) {
       const std::vector<double> values = SplitNumbers(Widen(lines_[at_++]));
       if (values.size() < 3 || !floorHasCounter) continue;
+      if (!std::isfinite(values[0]) || !std::isfinite(values[1]) || !std::isfinite(values[2])) continue;
       filePoints_[k] = gePoint3d(values[0], values[1], values[2]);
       CPJD node;
       node.floor = floor_;

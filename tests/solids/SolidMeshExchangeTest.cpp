@@ -20,6 +20,15 @@ using namespace solidtest;
 
 namespace {
 
+// The analysis host with several members defined as solids.
+class SolidEntitiesHost : public modeltest::FakeHost {
+ public:
+  int SolidElementSetting(int, int hostEntityId) const override {
+    return static_cast<int>(entities.count(hostEntityId));
+  }
+  std::set<int> entities;
+};
+
 std::filesystem::path ExchangeFixtures() { return std::filesystem::path(KVQ_FIXTURES_DIR) / "solids"; }
 
 // One floor: joints 1 (0, 0), 2 (6000, 0), 3 (6000, 4000), 4 (0, 4000); a beam on grid 1 (joints
@@ -156,6 +165,20 @@ TEST_F(SolidExchangeTest, ThePreparedResultIsReadIntoTheFlaggedMembersWithFacesS
   EXPECT_NE(model.log.warnings[0].find(L"11"), std::wstring::npos);
 }
 
+TEST_F(SolidExchangeTest, ByDefaultTheStepSendsSolidBeamsToTheMesherAndWritesColumnsAsSurroundings) {
+  SolidEntitiesHost host;
+  host.entities = {9001, 5001};
+  pipeline.GenSolidElements();
+  const std::string file = kvqtest::ReadBytes(model.project / "geosolid1.txt");
+  EXPECT_NE(file.find("#COLUMN 1\r\n#1 0.000000 0.000000\r\n0\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("#BEAM 1\r\n#1 0.000000 0.000000 6000.000000 0.000000 1000001_1\r\n0 0 0\r\n1\r\n"),
+            std::string::npos)
+      << file;
+  EXPECT_EQ(file.find("#WALL"), std::string::npos);
+  EXPECT_NE(Store().columns.Find(1000101)->solid, nullptr);
+  EXPECT_EQ(Store().beams.Find(1000001)->solid, nullptr);  // the mesher gave no result
+}
+
 TEST_F(SolidExchangeTest, AMemberWrittenAsSurroundingsGetsNoSolidFromTheResult) {
   kvqhost::SetPreparedSolidMeshResults(ExchangeFixtures());
   mesherMembers.erase({kBeamTypeCode, 1000001});
@@ -188,6 +211,12 @@ TEST_F(SolidExchangeTest, CountsAndNumbersBeyondTheFileEndTheReadingWithoutTrust
     EXPECT_EQ(Store().slabs.Find(1000301)->solid != nullptr, c.slabSolid) << c.name;
     EXPECT_EQ(model.log.warnings.size(), c.slabSolid ? 0u : 1u) << c.name;
   }
+  // A node line that is not a position defines no node.
+  kvqtest::WriteBytes(model.project / "result.txt", "#1\n#1\nnan 0 0\n#SLAB\n#1\n1\n1\n0\n");
+  kvq::gen::SolidResultIndex index{{{kSlabTypeCode, 1}, 1000301}};
+  ReadSolidMeshResult(pipeline, 1, L"result.txt", index);
+  ASSERT_NE(Store().slabs.Find(1000301)->solid, nullptr);
+  EXPECT_EQ(Store().slabs.Find(1000301)->solid->bricks.at(0)[0], 0);
 }
 
 }  // namespace
