@@ -6,6 +6,7 @@
 #include "generation/driver/CPProcSS.h"
 #include "generation/solids/SolidStepTables.h"
 #include "model/Beam.h"
+#include "model/Column.h"
 #include "model/Slab.h"
 
 using namespace kvq::model;
@@ -47,6 +48,58 @@ TEST_F(SolidHaunchesTest, ASlabEdgeHaunchLowersTheNodesUnderItsTopNodeInEqualSte
   EXPECT_EQ(Z(solid.bricks[1][4]), 2880.0f - 300.0f);
   EXPECT_EQ(Z(1000003), 2880.0f);  // the old node stays where it was
   EXPECT_NE(solid.bricks[1][4], 1000003);
+}
+
+TEST_F(SolidHaunchesTest, ACapitalOfTheFlatKindAddsItsInnerDepthToTheOuterOne) {
+  kvqhost::BuildingModel host = OneFloor({{0, 0}});
+  kvqhost::HostColumn record;
+  record.sect = 1;
+  record.joint = 1;
+  record.id = 5001;
+  host.standardFloors[0].columns.push_back(record);
+  kvqhost::ColumnExtra capital;
+  capital.capital = {5, 1200, 1200, 200, 2400, 2400, 150};
+  auto square = [](double half) {
+    return std::vector<kvqhost::Point3>{{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
+  };
+  std::vector<kvqhost::Point3> first = square(9000);  // the first half of the first list is not used
+  for (const kvqhost::Point3& p : square(600)) first.push_back(p);
+  capital.capitalCut = {first, square(1200)};
+  host.standardFloors[0].columnExtras.push_back(capital);
+  model.InstallHost(std::move(host));
+
+  model.AddNode(1000001, 0, 0, 3000, 1);
+  model.AddNode(1000002, 0, 0, 0);
+  model.AddNode(1000003, 3000, 0, 3000);
+  CPCL column;
+  model.PlaceColumn(column, 1000001, 1000001, 1000001, 1000002);
+  column.numberOnFloor = 1;
+  column.hostEntityId = 5001;
+  column.section = model.AddSection(1, kShapeRect, {600, 600, 0, 0});
+  model.Store().AddColumn(column);
+  // Top nodes over the inner part, over the outer part only and beyond both, each with a node under it.
+  CPSB slab;
+  slab.id = 1000301;
+  slab.floor = 1;
+  slab.boundary = {model.AddLine(1000021, 1000001, 1000003)->id};
+  slab.solid = std::make_shared<CPSupSolid>();
+  SolidFace top{};
+  const std::array<float, 3> xs{400, 1000, 2000};
+  for (int k = 0; k < 3; ++k) {
+    model.AddNode(1000101 + k, xs[k], 0, 3000);
+    model.AddNode(1000111 + k, xs[k], 0, 2880);
+    top[k] = 1000101 + k;
+    slab.solid->bricks.push_back(
+        {1000101 + k, 1000101 + k, 1000101 + k, 1000101 + k, 1000111 + k, 1000111 + k, 1000111 + k, 1000111 + k});
+  }
+  slab.solid->faces.emplace(kSolidStartFace, std::vector<SolidFace>{top});
+  model.Store().AddSlab(slab);
+
+  kvq::gen::ApplySolidHaunches(pipeline);
+  const CPSupSolid& solid = *model.Store().slabs.Find(1000301)->solid;
+  EXPECT_EQ(Z(solid.bricks[0][4]), 2880.0f - 350.0f);
+  EXPECT_EQ(Z(solid.bricks[1][4]), 2880.0f - 150.0f);
+  EXPECT_EQ(solid.bricks[2][4], 1000113);
 }
 
 TEST_F(SolidHaunchesTest, BeamEndHaunchesLowerTheBottomNodesWithinTheirLength) {
