@@ -130,6 +130,52 @@ TEST_F(SolidConnectionsTest, AShellWallStandingOnASolidColumnIsTiedIntoIt) {
   EXPECT_FALSE(links.count(1000002));  // the wall's far corner lies outside the column
 }
 
+TEST_F(SolidConnectionsTest, TheElementsOfASolidWallWithAnOpeningGoToItsPiersAndBands) {
+  model.AddNode(1000031, 0, 1000, 0);
+  model.AddNode(1000032, 6000, 1000, 0);
+  model.AddNode(1000033, 6000, 1000, 3000);
+  model.AddNode(1000034, 0, 1000, 3000);
+  CPWA wall;
+  wall.id = 1000701;
+  wall.floor = 1;
+  wall.corners = {1000031, 1000032, 1000033, 1000034};
+  wall.openingStart = 2000;
+  wall.openingWidth = 2000;
+  wall.openingSill = 900;
+  wall.openingHeight = 1200;
+  wall.wallColumnKeys = {11, 12};
+  wall.wallBeamKeys1[0] = 13;  // the band above the opening
+  wall.wallBeamKeys2[0] = 14;  // the band below it
+  wall.solid = std::make_shared<CPSupSolid>();
+  // Bricks around the given centres: beside the opening on each side, under it and over it.
+  const std::array<std::array<float, 2>, 4> centres{{{1000, 1500}, {5000, 1500}, {3000, 400}, {3000, 2500}}};
+  int32_t id = 1000801;
+  for (const auto& [x, z] : centres) {
+    SolidBrick brick{};
+    for (int c = 0; c < 8; ++c) {
+      model.AddNode(id, x + (c % 2 ? 50.0f : -50.0f), 1000 + (c % 4 < 2 ? -50.0f : 50.0f),
+                    z + (c < 4 ? 50.0f : -50.0f));
+      brick[c] = id++;
+    }
+    wall.solid->bricks.push_back(brick);
+  }
+  model.Store().AddWall(wall);
+  for (int32_t key : {11, 12}) model.Store().wallColumns[key];
+  for (int32_t key : {13, 14}) model.Store().wallBeams[key];
+
+  kvq::gen::ConnectSolids(pipeline, tables);
+  auto elements = [](const auto& record) {
+    std::vector<int32_t> out;
+    if (record.solidElements)
+      for (const WallElementRef& ref : *record.solidElements) out.push_back(ref.element);
+    return out;
+  };
+  EXPECT_EQ(elements(model.Store().wallColumns.at(11)), (std::vector<int32_t>{1}));
+  EXPECT_EQ(elements(model.Store().wallColumns.at(12)), (std::vector<int32_t>{2}));
+  EXPECT_EQ(elements(model.Store().wallBeams.at(14)), (std::vector<int32_t>{3}));
+  EXPECT_EQ(elements(model.Store().wallBeams.at(13)), (std::vector<int32_t>{4}));
+}
+
 TEST_F(SolidConnectionsTest, AWallColumnOfASolidAndAShellWallIsDroppedWithAWarning) {
   for (auto [id, solid] : {std::pair{1000601, true}, std::pair{1000602, false}}) {
     CPWA wall;
