@@ -7,6 +7,7 @@
 #include "generation/solids/SolidStepTables.h"
 #include "model/Beam.h"
 #include "model/Column.h"
+#include "model/Node.h"
 #include "model/Wall.h"
 
 using namespace kvq::model;
@@ -174,6 +175,27 @@ TEST_F(SolidConnectionsTest, TheElementsOfASolidWallWithAnOpeningGoToItsPiersAnd
   EXPECT_EQ(elements(model.Store().wallColumns.at(12)), (std::vector<int32_t>{2}));
   EXPECT_EQ(elements(model.Store().wallBeams.at(14)), (std::vector<int32_t>{3}));
   EXPECT_EQ(elements(model.Store().wallBeams.at(13)), (std::vector<int32_t>{4}));
+}
+
+TEST_F(SolidConnectionsTest, AColumnOnABaseNodeStandsOnItsBottomFaceOrIsTiedToARestrainedBase) {
+  model.Store().nodes.at(1000011).kind = kSupportNode;
+  model.Store().AddColumn(column);
+  tables.nodeMembers.clear();
+  tables.Register(1000001, model.Store().columns.Find(1000001));
+  tables.Register(1000011, model.Store().columns.Find(1000001));
+  kvq::gen::ConnectSolids(pipeline, tables);
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(model.Store().nodes.at(Corner(2, c)).kind, kSupportNode) << c;
+    EXPECT_EQ(model.Store().nodes.at(Corner(2, c)).replacementNode, 0) << c;
+    model.Store().nodes.at(Corner(2, c)).kind = kFreeNode;
+  }
+
+  model.Store().nodeConstraints[1000011] = {0, 0, 1, 1, 1, 1, 1, 1};
+  kvq::gen::ConnectSolids(pipeline, tables);
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(model.Store().nodes.at(Corner(2, c)).kind, kFreeNode) << c;
+    EXPECT_EQ(model.Store().nodes.at(Corner(2, c)).replacementNode, 1000011) << c;
+  }
 }
 
 TEST_F(SolidConnectionsTest, AWallColumnOfASolidAndAShellWallIsDroppedWithAWarning) {
