@@ -18,8 +18,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
@@ -75,8 +76,10 @@ std::optional<long> ReadInteger(const std::string& line, bool marked) {
     if (*at != '#') return std::nullopt;
     ++at;
   }
-  long value = 0;
-  if (std::sscanf(at, "%ld", &value) != 1) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(at, &end, 10);
+  if (end == at || errno == ERANGE) return std::nullopt;
   return value;
 }
 
@@ -110,7 +113,7 @@ class ResultReader {
   std::optional<std::size_t> Count(std::size_t perLine) {
     if (at_ >= lines_.size()) return std::nullopt;
     const std::optional<long> count = ReadInteger(lines_[at_], false);
-    if (!count || *count < 0 || static_cast<std::size_t>(*count) * perLine > Remaining() - 1) return std::nullopt;
+    if (!count || *count < 0 || static_cast<std::size_t>(*count) > (Remaining() - 1) / perLine) return std::nullopt;
     ++at_;
     return static_cast<std::size_t>(*count);
   }

@@ -197,6 +197,8 @@ TEST_F(SolidExchangeTest, CountsAndNumbersBeyondTheFileEndTheReadingWithoutTrust
       {"node count past the end", "#1000000000\n#0\n0 0 0\n", false},
       {"no node count", "10\n#0\n", false},
       {"element count past the end", "#1\n#1\n0 0 0\n#SLAB\n#1\n99999999\n1 1 1 1\n", false},
+      {"group count that wraps round", "#1\n#1\n0 0 0\n#SLAB\n#1\n0\n9223372036854775807\n1\n1\n", false},
+      {"count beyond a long", "#1\n#1\n0 0 0\n#SLAB\n#1\n99999999999999999999999\n", false},
       {"face count past the end", "#1\n#1\n0 0 0\n#SLAB\n#1\n1\n1 1 1 1 1 1 1 1\n1\n1\n-5\n", false},
       {"block without number", "#1\n#1\n0 0 0\n#SLAB\nx\n", false},
       {"huge node number", "#1\n#1\n0 0 0\n#SLAB\n#1\n1\n1e300 1 1 1\n0\n", false},
