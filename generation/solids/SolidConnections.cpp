@@ -3,7 +3,7 @@
 // restrained to the solids they rest on; bar and shell nodes inside a solid are tied to its
 // elements; base faces become supports; the members' loads move onto their solids; the elements of
 // solid walls are handed to their wall beams and wall columns; and the ties that the solids replace
-// are removed.
+// are removed (the wall records: SolidWallRecords.cpp).
 #include "generation/driver/CPProcSS.h"
 #include "generation/solids/SolidStepTables.h"
 #include "generation/solids/SolidTies.h"
@@ -18,9 +18,6 @@
 #include "model/Node.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
-#include "resources/StringTable.h"
-#include "resources/strings/SolidStringIds.h"
 #include "specdef/records/SpecialDefinitions.h"
 
 #include <algorithm>
@@ -88,7 +85,7 @@ class SolidConnector {
       if (!wall.solid) TieShellWall(wall);
     MoveLoads();
     for (auto& [id, wall] : store_.walls)
-      if (wall.solid) HandElementsToWallRecords(wall);
+      if (wall.solid) HandSolidElementsToWallRecords(store_, wall);
     CleanUp();
   }
 
@@ -418,69 +415,6 @@ class SolidConnector {
       if (slab.solid) slab.DistributeLoadsToSolid();
   }
 
-  // Each element of a wall with an opening goes to the wall column beside the opening or the wall
-  // beam above or below it; a wall without opening gives all its elements to its wall column.
-  void HandElementsToWallRecords(const CPWA& wall) {
-    auto add = [&wall](auto* record, int32_t element) {
-      if (!record) return;
-      if (!record->solidElements) record->solidElements = std::make_shared<std::vector<WallElementRef>>();
-      record->solidElements->push_back({wall.id, element});
-    };
-    auto column = [this](int32_t key) { return key != 0 ? FindIn(store_.wallColumns, key) : nullptr; };
-    auto band = [this](int32_t key) { return key != 0 ? FindIn(store_.wallBeams, key) : nullptr; };
-    const int32_t elements = static_cast<int32_t>(wall.solid->bricks.size());
-    if (!wall.HasOpening()) {
-      if (wall.wallColumnKeys[0] != 0)
-        for (int32_t e = 1; e <= elements; ++e) add(column(wall.wallColumnKeys[0]), e);
-      return;
-    }
-    double scale = 1.0;
-    if (wall.ArcCentreNode() != 0 && wall.HasOffset()) {
-      const Point3f centre = store_.GetNodeCoord(wall.ArcCentreNode());
-      const Point3f topI = store_.GetNodeCoord(wall.corners[kTopI]);
-      const double r = std::hypot(topI.x - centre.x, topI.y - centre.y);
-      if (wall.offset + r > 0) scale = wall.offset / r + 1.0;
-    }
-    const Point3f a = store_.GetNodeCoord(wall.corners[kTopI]);
-    const Point3f b = store_.GetNodeCoord(wall.corners[kTopJ]);
-    const Point3f base = store_.GetNodeCoord(wall.corners[kBottomI]);
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length2 = dx * dx + dy * dy;
-    for (int32_t e = 1; e <= elements; ++e) {
-      double cx = 0, cy = 0, cz = 0;
-      int count = 0;
-      for (int32_t node : wall.solid->bricks[e - 1])
-        if (node != 0) {
-          const Point3f p = store_.GetNodeCoord(node);
-          cx += p.x;
-          cy += p.y;
-          cz += p.z;
-          ++count;
-        }
-      if (count == 0) continue;
-      cx /= count;
-      cy /= count;
-      cz /= count;
-      const double t = length2 > 0 ? ((cx - a.x) * dx + (cy - a.y) * dy) / length2 : 0.0;
-      const double along = std::hypot(a.x + t * dx - base.x, a.y + t * dy - base.y);
-      const double height = cz - base.z;
-      if (along < wall.openingStart * scale)
-        add(column(wall.wallColumnKeys[0]), e);
-      else if (along > (wall.openingStart + wall.openingWidth) * scale)
-        add(column(wall.wallColumnKeys[1]), e);
-      else if (height <= wall.openingSill)
-        add(band(wall.wallBeamKeys2[0]), e);
-      else
-        add(band(wall.wallBeamKeys1[0]), e);
-    }
-  }
-
-  template <class Map>
-  static typename Map::mapped_type* FindIn(Map& map, int32_t key) {
-    const auto at = map.find(key);
-    return at == map.end() ? nullptr : &at->second;
-  }
-
   void CleanUp() {
     for (auto& [id, wall] : store_.walls) {
       if (!wall.solid) continue;
@@ -492,29 +426,7 @@ class SolidConnector {
       if (CPJD* record = store_.FindNode(node); record && record->constructionStage > 0) record->constructionStage = 0;
       store_.nodeCouplings.erase(node);
     }
-    DropMixedWallColumns();
-  }
-
-  // A wall column made of both solid and shell walls cannot sum its forces: it is dropped.
-  void DropMixedWallColumns() {
-    for (auto record = store_.wallColumns.begin(); record != store_.wallColumns.end();) {
-      bool solid = false, shell = false;
-      for (const WallPiece& piece : record->second.wallPieces)
-        if (const CPWA* wall = store_.walls.Find(piece.wallId)) {
-          solid = solid || wall->solid;
-          shell = shell || (wall->mesh && !wall->solid);
-        }
-      if (record->second.wallPieces.empty() || !solid || !shell) {
-        ++record;
-        continue;
-      }
-      for (const WallPiece& piece : record->second.wallPieces)
-        if (CPWA* wall = store_.walls.Find(piece.wallId)) wall->wallColumnKeys[piece.pieceCode == 2 ? 1 : 0] = 0;
-      CString description;
-      if (const CPWA* first = store_.walls.Find(record->second.wallPieces.front().wallId)) first->Describe(description);
-      LogWarning(LoadResString(kStrWallColumnShellAndSolid), description.GetString());
-      record = store_.wallColumns.erase(record);
-    }
+    DropMixedWallColumns(store_);
   }
 
   CPProcSS& pipeline_;

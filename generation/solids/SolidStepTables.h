@@ -12,6 +12,7 @@
 #include <vector>
 
 class CPCL;
+class CPDataSS;
 class CPProcSS;
 class CPWA;
 
@@ -47,5 +48,10 @@ void ApplySolidHaunches(CPProcSS& pipeline);
 // Ties the solids into the shell and bar model and into one another, moves the members' loads onto
 // them and hands the wall solids' elements to the wall beams and wall columns.
 void ConnectSolids(CPProcSS& pipeline, SolidStepTables& tables);
+
+// Hands each element of a solid wall to its wall column or wall beam.
+void HandSolidElementsToWallRecords(CPDataSS& store, const CPWA& wall);
+// Drops the wall columns whose walls are partly solid and partly shells, with a warning.
+void DropMixedWallColumns(CPDataSS& store);
 
 }  // namespace kvq::gen
