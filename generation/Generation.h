@@ -3,6 +3,10 @@
 // driver, the commands gendata and gen_check, and the exported generation entry functions.
 #include "plugin/services/CommandRows.h"
 
+namespace SpecialDefine {
+struct SWall;
+}
+
 // One generation run: the units digit of mode sends the data into "$QT3D", the tens digit makes it
 // the all-elastic-slab variant. Frees the analysis data store and fills a new one; writes the check
 // report "设计结果\check.out"; on a full run (GenFullRun) saves the archive and prints the summary.
@@ -28,9 +32,13 @@ CommandRows Commands();
 void SetAllElasticSlabsForExport(bool on);
 bool AllElasticSlabsForExport();
 
-// The export model's switch that sets the solid-element definitions aside while it rebuilds its model
-// (on during its transfer run; off at load): a solid beam then no longer keeps a short grid line under
-// it from collapsing.
-void SetIgnoreSolidElementsForExport(bool on);
-bool IgnoreSolidElementsForExport();
+// The export model's switch that makes the generation ignore the solid-element definitions (on
+// during its transfer run; off at load): no member becomes solid, and a solid beam no longer keeps a
+// short grid line under it from collapsing.
+void SetIgnoreSolidElements(bool on);
+bool IgnoreSolidElements();
 }  // namespace kvq::gen
+
+// The number a special wall definition's exposed-wall value holds beside its default mark: the value
+// truncated to a whole number, modulo 1,000,000 (sign of the value).
+float IdNumberInFloorF(const SpecialDefine::SWall& definition);

@@ -47,8 +47,10 @@ struct WallBeamRecord {
   // value is a 1-based point number of the wall's mesh.
   std::array<int32_t, 4> cornerPoints{};
   int32_t intValue = 0;
-  int32_t depth = 0;             // depth in mm, as an integer
-  std::shared_ptr<void> shared;  // shared by copies; not archived
+  int32_t depth = 0;  // depth in mm, as an integer
+  // The solid elements of walls meshed into solids that belong to it; made when the first is added,
+  // shared by copies; not archived.
+  std::shared_ptr<std::vector<kvq::model::WallElementRef>> solidElements;
 };
 
 namespace kvq::model {
@@ -71,5 +73,7 @@ struct WallColumnRecord {
   std::vector<kvq::model::WallElementRef> elements;
   std::vector<int32_t> topNodes;     // each once
   std::vector<int32_t> bottomNodes;  // each once
-  std::shared_ptr<void> shared;      // shared by copies; not archived
+  // The solid elements of walls meshed into solids that belong to it; made when the first is added,
+  // shared by copies; not archived.
+  std::shared_ptr<std::vector<kvq::model::WallElementRef>> solidElements;
 };

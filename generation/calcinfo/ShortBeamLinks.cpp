@@ -2,6 +2,7 @@
 // master), the beam's loads move to the master as nodal loads, and the beam and its elements leave
 // the store. A beam stays where a link would break what holds the model together: at walls, lanes,
 // supports, ends that are the only member there, or where the link would close a loop.
+#include "generation/Generation.h"
 #include "generation/calcinfo/CalcInfoSettings.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/loads/LoadRegistry.h"
@@ -87,7 +88,7 @@ bool MayBecomeLink(const CPDataSS& store, const LinkTables& tables, const CPBE& 
   if (LinkMaster(store, i) != 0 && LinkMaster(store, j) != 0) return false;
   if (!(length <= maxLength || rigid) || !(length <= kLongestLink)) return false;
   if (tables.Lines(i) <= 1 || tables.Lines(j) <= 1) return false;
-  return beam.SolidElementFlag() == 0;
+  return kvq::gen::IgnoreSolidElements() || beam.SolidElementFlag() == 0;
 }
 
 // The end that becomes the master: the one whose own master, or which itself, ends a column or a

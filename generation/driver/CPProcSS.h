@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -174,6 +175,9 @@ class CPProcSS : public CPProc {
   std::map<int, int> ElasticLinkMap;                          // coupling-link number → node id
   std::map<int, std::vector<int>> SlabElementMap;             // slab id → its planar element numbers
   std::map<std::pair<int, int>, int> InterfaceLineNumberMap;  // (member id, line index) → number
+  // (member kind code, member id, element index from 1) → the solid element's number in "*SOLID";
+  // renewed by the solid section, read by the member records after it.
+  std::map<std::tuple<int, int, int>, int> SolidElementNumberMap;
   // Node id → the number it is written under (the id itself), filled by the node section.
   std::map<int, int> NodeNumberMap;
   // Element or brace id → the same id, for every one written.

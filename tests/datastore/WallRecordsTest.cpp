@@ -21,7 +21,7 @@ TEST(WallRecords, DefaultsAreZeroWithFactorOne) {
   EXPECT_EQ(beam.cornerPoints, (std::array<int32_t, 4>{}));
   EXPECT_EQ(beam.intValue, 0);
   EXPECT_EQ(beam.depth, 0);
-  EXPECT_EQ(beam.shared, nullptr);
+  EXPECT_EQ(beam.solidElements, nullptr);
 
   const WallColumnRecord column;
   EXPECT_EQ(column.values, (std::array<float, 3>{}));
@@ -30,7 +30,7 @@ TEST(WallRecords, DefaultsAreZeroWithFactorOne) {
   EXPECT_TRUE(column.elements.empty());
   EXPECT_TRUE(column.topNodes.empty());
   EXPECT_TRUE(column.bottomNodes.empty());
-  EXPECT_EQ(column.shared, nullptr);
+  EXPECT_EQ(column.solidElements, nullptr);
 }
 
 TEST(WallRecords, WallListHoldsAtMostFiveWalls) {

@@ -58,6 +58,7 @@ const char* const kKeywordOrder[] = {
     "*SURFACE_REST",
     "*ELEMENT_REST",
     "*INT_LINE",
+    "*DEBUG",
     "*PART",
     "*MEMBER",
     "*PLANAR",

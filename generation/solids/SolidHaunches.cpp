@@ -1,0 +1,459 @@
+// Thickenings the plain solids do not show: column capitals under solid slabs, column feet on them,
+// haunches along slab edges and at beam ends. The solid's nodes below the slab's top face, or a
+// beam's bottom nodes within the haunch, move down to new nodes (the old ones stay for the members
+// that share them).
+#include "building/BuildingModel.h"
+#include "building/KvqMembers.h"
+#include "building/KvqRooms.h"
+#include "building/ModelRelationData.h"
+#include "building/WepModel.h"
+#include "generation/driver/CPProcSS.h"
+#include "generation/solids/SolidStepTables.h"
+#include "geometry/GePolygon.h"
+#include "model/AnalysisHost.h"
+#include "model/AnalysisIds.h"
+#include "model/Beam.h"
+#include "model/CPSect.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/GridLine.h"
+#include "model/HostFloor.h"
+#include "model/Slab.h"
+#include "model/solid/SupSolid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+using namespace kvq::model;
+
+namespace kvq::gen {
+namespace {
+
+constexpr double kPiAsGiven = 3.1415927;
+
+// A plan point in a column's own axes about its node.
+struct LocalPoint {
+  double u = 0, v = 0;
+};
+
+LocalPoint ToColumnAxes(const Point3f& p, const Point3f& centre, double angleDegrees) {
+  const double a = angleDegrees * kPiAsGiven / 180.0;
+  const double dx = p.x - centre.x, dy = p.y - centre.y;
+  return {dx * std::cos(a) + dy * std::sin(a), dy * std::cos(a) - dx * std::sin(a)};
+}
+
+// The depth of a sloped part of plan size (p, q) around a column section (b, h): full at the
+// section, nothing at the outer edge, along the axis whose sector holds the point. A part no larger
+// than the section slopes nowhere: it has the full depth where it lies.
+double SectorDepth(const LocalPoint& at, double p, double q, double b, double h, double depth) {
+  const double u = std::fabs(at.u), v = std::fabs(at.v);
+  auto slope = [depth](double outer, double inner, double d) {
+    const double run = outer / 2 - inner / 2;
+    if (run <= 0) return outer / 2 - d >= 0 ? depth : 0.0;
+    return std::min(depth, (outer / 2 - d) * depth / run);
+  };
+  if (v < 0.001 || (q > 0 && u / v >= p / q)) return slope(p, b, u);
+  if (u < 0.001 || (p > 0 && v / u >= q / p)) return slope(q, h, v);
+  return 0.0;
+}
+
+bool InPolygon(const std::vector<gePoint2d>& outline, const Point3f& p) {
+  return outline.size() >= 3 && gePolygon2d(outline).PtIn({p.x, p.y}, xTol(0.01, 0.001));
+}
+
+struct CapitalRecord {
+  std::array<int32_t, 7> values{};  // type, inner sizes and depth, outer sizes and depth
+  std::vector<gePoint2d> inner, outer;
+};
+
+CapitalRecord ReadCapital(int32_t column) {
+  CapitalRecord record;
+  kvqGetOneColCapInx(column, record.values.data());
+  std::vector<double> x1(kCapitalCutCapacity), y1(kCapitalCutCapacity), x2(kCapitalCutCapacity),
+      y2(kCapitalCutCapacity);
+  int count1 = 0, count2 = 0;
+  kvqGetColCapCutPt(column, &count1, x1.data(), y1.data(), &count2, x2.data(), y2.data());
+  count1 = std::clamp(count1, 0, kCapitalCutCapacity);
+  count2 = std::clamp(count2, 0, kCapitalCutCapacity);
+  for (int i = count1 / 2; i < count1; ++i) record.inner.push_back({x1[i], y1[i]});
+  for (int i = 0; i < count2; ++i) record.outer.push_back({x2[i], y2[i]});
+  return record;
+}
+
+struct SectionSize {
+  double b = 0, h = 0;
+};
+
+SectionSize SizeOf(const CPBar& bar) {
+  const geSect* section = bar.section ? GetMemberSect(*bar.section) : nullptr;
+  return section ? SectionSize{section->B(), section->H()} : SectionSize{};
+}
+
+std::vector<int32_t> TopNodes(const CPGJ& member) {
+  const std::vector<SolidFace>* top = member.solid->FaceGroup(kSolidStartFace);
+  std::set<int32_t> nodes;
+  if (top)
+    for (const SolidFace& face : *top)
+      for (int32_t node : face)
+        if (node != 0) nodes.insert(node);
+  return {nodes.begin(), nodes.end()};
+}
+
+class HaunchBuilder {
+ public:
+  explicit HaunchBuilder(CPProcSS& pipeline) : store_(*pipeline.data) {}
+
+  void Run() {
+    CapitalsAndFeet();
+    SlabEdgeHaunches();
+    LowerSlabNodes();
+    for (auto& [id, beam] : store_.beams)
+      if (beam.solid) BeamHaunches(beam);
+  }
+
+ private:
+  Point3f At(int32_t node) const { return store_.GetNodeCoord(node); }
+
+  // A new solid node drop below node (an existing solid node there is reused); 0 when the floor
+  // has no id left. It takes the node's floor, tower and kind, not its loads.
+  int32_t NodeBelow(int32_t node, double drop) {
+    if (counters_.empty()) {
+      counters_.assign(std::max(kFloorCounterSlots, store_.floorCount + 1), 0);
+      store_.MaxNodeIndexPerFloor(store_.nodes, counters_.data());
+    }
+    const CPJD* source = store_.FindNode(node);
+    CPJD fresh;
+    fresh.floor = source ? source->floor : node / kIdsPerFloor;
+    fresh.tower = source ? source->tower : 0;
+    fresh.kind = source ? source->kind : fresh.kind;
+    Point3f p = At(node);
+    p.z -= static_cast<float>(drop);
+    fresh.SetPosition(p);
+    if (fresh.floor < 0 || static_cast<std::size_t>(fresh.floor) >= counters_.size()) return 0;
+    const int32_t id = store_.FindOrAddSolidNode(fresh, counters_[fresh.floor]);
+    return id == kUnsetId ? 0 : id;
+  }
+
+  void CapitalsAndFeet() {
+    std::map<int32_t, CPCL*> columnAt;  // node → column with a capital (its node i) or a foot (its node j)
+    std::set<std::pair<int32_t, int32_t>> handled;
+    for (auto& [id, column] : store_.columns) {
+      SelectHostFloor(column.floor);
+      std::array<int32_t, 6> foot{};
+      if (column.numberOnFloor != 0 && kvqGetColFootDefFromColInx(column.numberOnFloor - 1, foot.data()))
+        columnAt[column.NodeJ()] = &column;
+      if (column.hostEntityId == 0 || !handled.insert({column.floor, column.hostEntityId}).second) continue;
+      if (ReadCapital(column.numberOnFloor).values[0] != 0) columnAt[column.NodeI()] = &column;
+    }
+    if (columnAt.empty()) return;
+
+    std::multimap<int32_t, CPSB*> capitalSlabs, footSlabs;  // column id → slab
+    for (auto& [id, slab] : store_.slabs) {
+      if (!slab.solid) continue;
+      std::vector<int32_t> boundary;
+      slab.BoundaryNodeSet(boundary);
+      for (int32_t node : boundary) {
+        const auto entry = columnAt.find(node);
+        if (entry == columnAt.end()) continue;
+        (entry->second->NodeI() == node ? capitalSlabs : footSlabs).emplace(entry->second->id, &slab);
+      }
+    }
+    for (const auto& [node, column] : columnAt) {
+      SelectHostFloor(column->floor);
+      if (column->NodeI() == node)
+        Capital(*column, capitalSlabs.equal_range(column->id));
+      else
+        Foot(*column, footSlabs.equal_range(column->id));
+    }
+  }
+
+  template <class Range>
+  void Capital(const CPCL& column, Range slabs) {
+    const Point3f centre = At(column.NodeI());
+    const CapitalRecord capital = ReadCapital(column.numberOnFloor);
+    const auto& a = capital.values;
+    const SectionSize size = SizeOf(column);
+    for (auto entry = slabs.first; entry != slabs.second; ++entry) {
+      const std::vector<int32_t> top = TopNodes(*entry->second);
+      if (!top.empty()) changed_.insert(entry->second->id);
+      for (int32_t node : top) {
+        const Point3f p = At(node);
+        const LocalPoint local = ToColumnAxes(p, centre, column.angle);
+        double value = 0;
+        if (std::fabs(local.u) <= a[4] / 2.0 + 10 && std::fabs(local.v) <= a[5] / 2.0 + 10 &&
+            InPolygon(capital.outer, p))
+          value += a[0] == 4 ? SectorDepth(local, a[4], a[5], size.b, size.h, a[6]) : a[6];
+        if (std::fabs(local.u) <= a[1] / 2.0 + 0.1 && std::fabs(local.v) <= a[2] / 2.0 + 0.1 &&
+            InPolygon(capital.inner, p))
+          value += a[0] == 5 ? a[3] : SectorDepth(local, a[1], a[2], size.b, size.h, a[3]);
+        if (value > 0) lowering_[node] = static_cast<float>(value);
+      }
+    }
+  }
+
+  // A foot: the full depth over the inner part, sloping down to the outer edge around it. For the
+  // sloped type the outer part grows by the slope, and the depth runs out to nothing at its edge.
+  template <class Range>
+  void Foot(const CPCL& column, Range slabs) {
+    std::array<int32_t, 6> v{};
+    kvqGetColFootDefFromColInx(column.numberOnFloor - 1, v.data());
+    const int32_t type = v[1];
+    const double a = v[2], b = v[3], h1 = v[4], g = v[5];
+    const SectionSize size = SizeOf(column);
+    double innerX = size.b, innerY = size.h, outerX = a, outerY = b, outerDepth = g;
+    if (type == 1) {
+      const double tangent = std::tan(g * kPiAsGiven / 180.0);
+      const double growth = tangent > 1e-6 ? 2 * h1 / tangent : 0.0;
+      innerX = a;
+      innerY = b;
+      outerX = a + growth;
+      outerY = b + growth;
+      outerDepth = 0;
+    }
+    const Point3f centre = At(column.NodeJ());
+    for (auto entry = slabs.first; entry != slabs.second; ++entry)
+      for (int32_t node : TopNodes(*entry->second)) {
+        const LocalPoint local = ToColumnAxes(At(node), centre, column.angle);
+        const double u = std::fabs(local.u), w = std::fabs(local.v);
+        double value = 0;
+        if (u <= innerX / 2 + 10 && w <= innerY / 2 + 10) {
+          value = h1;
+        } else if (u <= outerX / 2 && w <= outerY / 2) {
+          auto slope = [&](double outer, double inner, double d) {
+            const double run = outer / 2 - inner / 2;
+            return run > 0 ? h1 + (outer / 2 - d) * (outerDepth - h1) / run : h1;
+          };
+          if (w < 0.001 || (b > 0 && u / w >= a / b))
+            value = slope(outerX, innerX, u);
+          else if (u < 0.001 || (a > 0 && w / u >= b / a))
+            value = slope(outerY, innerY, w);
+        }
+        if (value > 0) lowering_[node] += static_cast<float>(value);
+      }
+  }
+
+  struct EdgeHaunch {
+    double w0 = 0, width = 0, height = 0;
+  };
+
+  std::map<int32_t, EdgeHaunch> EdgeTable(const CPSB& slab) {
+    std::map<int32_t, EdgeHaunch> edges;
+    const std::set<int32_t> boundary(slab.boundary.begin(), slab.boundary.end());
+    const auto stored = store_.wallOffsets.find(slab.id);
+    if (stored != store_.wallOffsets.end()) {
+      for (const auto& entry : stored->second)
+        if (boundary.count(entry.gridLine)) edges[entry.gridLine] = {0, entry.width, entry.height};
+      return edges;
+    }
+    if (slab.numberOnFloor == 0 || slab.floor == 0) return edges;
+    std::vector<kvqhost::Haunch> haunches(kHaunchCapacity);
+    int count = 0;
+    kvqGetRoomJY(slab.numberOnFloor, &count, haunches.data(), kHaunchCapacity);
+    haunches.resize(static_cast<std::size_t>(std::clamp(count, 0, kHaunchCapacity)));
+    for (int32_t line : slab.boundary) {
+      const CPWG* grid = store_.FindGridLine(line);
+      if (!grid) continue;
+      for (const kvqhost::Haunch& haunch : haunches)
+        if (haunch.memberId == grid->hostEntityId && haunch.width > 50 && haunch.height > 50) {
+          edges[line] = {HalfSupportWidth(grid->numberOnFloor), static_cast<double>(haunch.width),
+                         static_cast<double>(haunch.height)};
+          break;
+        }
+    }
+    return edges;
+  }
+
+  // Half the width of the host beam on the grid, else half the thickness of the host wall on it;
+  // 0 when neither stands there.
+  static double HalfSupportWidth(int32_t grid) {
+    const ModelRelationData* host = Get();
+    if (const int beam = kvqGetJJWGJ(12, grid); beam > 0 && static_cast<std::size_t>(beam) <= host->beams.size()) {
+      const geSect* section = wepProjectInfo::Instance().BeamSectAt(host->beams[beam - 1].sect - 1);
+      return section ? section->B() / 2 : 0.0;
+    }
+    if (const int wall = kvqGetJJWGJ(1, grid); wall > 0 && static_cast<std::size_t>(wall) <= host->walls.size()) {
+      const kvqhost::HostWallSect* section = host->WallSectObject(host->walls[wall - 1].sect);
+      return section ? section->thickness / 2.0 : 0.0;
+    }
+    return 0.0;
+  }
+
+  void SlabEdgeHaunches() {
+    for (auto& [id, slab] : store_.slabs) {
+      if ((slab.hostEntityId == 0 && !slab.IsSpecSlabValueSet()) || !slab.solid) continue;
+      if (slab.floor > 0) SelectHostFloor(slab.floor);
+      if (slab.numberOnFloor > 0 && Get()->IsMidSlabNo(slab.numberOnFloor)) continue;
+      const std::map<int32_t, EdgeHaunch> edges = EdgeTable(slab);
+      if (edges.empty()) continue;
+      for (int32_t node : TopNodes(slab)) {
+        double h = 0;
+        for (const auto& [line, edge] : edges) {
+          const CPWG* grid = store_.FindGridLine(line);
+          if (!grid) continue;
+          const CurveFoot foot = FootOn(*grid, At(node));
+          const double reach = edge.w0 + edge.width;
+          if (foot.distance >= reach) continue;
+          if ((foot.t < -0.01 || foot.t > 1.01) && reach / 2 <= foot.length * (foot.t < 0 ? -foot.t : foot.t - 1))
+            continue;
+          const double depth = foot.distance <= edge.w0
+                                   ? edge.height
+                                   : edge.height * (edge.width - (foot.distance - edge.w0)) / edge.width;
+          h = std::max(h, depth);
+        }
+        changed_.insert(id);
+        lowering_[node] = std::max(lowering_[node], static_cast<float>(h));
+      }
+    }
+  }
+
+  struct CurveFoot {
+    double distance = 0, t = 0, length = 0;
+  };
+
+  // The closest point of the grid line's curve (its arc about the centre node, else the segment)
+  // to p in plan: distance, parameter (0 start, 1 end) and the curve's length.
+  CurveFoot FootOn(const CPWG& grid, const Point3f& p) const {
+    const Point3f a = At(grid.nodeI), b = At(grid.nodeJ);
+    CurveFoot foot;
+    if (grid.arcCentre != 0) {
+      const Point3f c = At(grid.arcCentre);
+      const double r = std::hypot(a.x - c.x, a.y - c.y);
+      const double start = std::atan2(a.y - c.y, a.x - c.x);
+      double sweep = std::remainder(std::atan2(b.y - c.y, b.x - c.x) - start, 2 * kPiAsGiven);
+      const double angle = std::remainder(std::atan2(p.y - c.y, p.x - c.x) - start, 2 * kPiAsGiven);
+      foot.length = std::fabs(sweep) * r;
+      foot.t = std::fabs(sweep) > 1e-12 ? angle / sweep : 0.0;
+      foot.distance = std::fabs(std::hypot(p.x - c.x, p.y - c.y) - r);
+      if (foot.t < 0 || foot.t > 1) {
+        const Point3f& end = foot.t < 0 ? a : b;
+        foot.distance = std::hypot(p.x - end.x, p.y - end.y);
+      }
+      return foot;
+    }
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    foot.length = std::sqrt(length2);
+    foot.t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+    const double t = std::clamp(foot.t, 0.0, 1.0);
+    foot.distance = std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+    return foot;
+  }
+
+  // Each lowered top node takes the nodes under it (within 5 mm in plan) down in equal steps, the
+  // lowest by the full depth.
+  void LowerSlabNodes() {
+    if (lowering_.empty()) return;
+    std::set<int32_t> moved;
+    for (int32_t id : changed_) {
+      CPSB& slab = *store_.slabs.Find(id);
+      std::map<int32_t, std::vector<std::pair<float, int32_t>>> stacks;
+      for (int32_t node : TopNodes(slab))
+        if (lowering_.count(node)) stacks[node] = {{0.0f, node}};
+      std::set<int32_t> elementNodes;
+      for (const SolidBrick& brick : slab.solid->bricks)
+        for (int32_t node : brick)
+          if (node != 0) elementNodes.insert(node);
+      for (int32_t node : elementNodes) {
+        const Point3f n = At(node);
+        for (auto& [top, stack] : stacks) {
+          const Point3f d = At(top);
+          if (top == node || std::fabs(d.x - n.x) >= 5 || std::fabs(d.y - n.y) >= 5) continue;
+          stack.push_back({d.z - n.z, node});
+          break;
+        }
+      }
+      std::map<int32_t, int32_t> replaced;
+      for (auto& [top, stack] : stacks) {
+        std::stable_sort(stack.begin(), stack.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        const std::size_t m = stack.size();
+        if (m < 2) continue;
+        const float depth = lowering_[top];
+        for (std::size_t k = 1; k < m; ++k) {
+          const int32_t node = stack[k].second;
+          if (!moved.insert(node).second) continue;
+          if (const int32_t lowered = NodeBelow(node, static_cast<float>(k) * depth / static_cast<float>(m - 1)))
+            replaced[node] = lowered;
+        }
+      }
+      Replace(*slab.solid, replaced);
+    }
+  }
+
+  static void Replace(CPSupSolid& solid, const std::map<int32_t, int32_t>& replaced) {
+    if (replaced.empty()) return;
+    auto swap = [&replaced](int32_t& node) {
+      const auto to = replaced.find(node);
+      if (to != replaced.end()) node = to->second;
+    };
+    for (SolidBrick& brick : solid.bricks) std::for_each(brick.begin(), brick.end(), swap);
+    for (auto& [kind, list] : solid.faces)
+      for (SolidFace& face : list) std::for_each(face.begin(), face.end(), swap);
+  }
+
+  // The haunch of one beam end from the host's two properties; none when neither is an array or
+  // its length or depth is nothing.
+  struct BeamEndHaunch {
+    double length = 0, endDepth = 0, innerDepth = 0;
+    bool present = false;
+  };
+
+  static BeamEndHaunch ReadBeamEnd(int32_t host, const wchar_t* haunchName, const wchar_t* spanName) {
+    LayerProperty a, s;
+    const bool hasA = AnalysisHost().GetLayerProperty(host, haunchName, a) && a.typeCode == kvqhost::kPropertyArray;
+    const bool hasS = AnalysisHost().GetLayerProperty(host, spanName, s) && s.typeCode == kvqhost::kPropertyArray;
+    if (!hasA && !hasS) return {};
+    auto value = [](const LayerProperty& p, bool has, std::size_t i) {
+      return has && i < p.values.size() ? p.values[i] : 0.0;
+    };
+    double length = 0;
+    for (double candidate : {value(a, hasA, 1), value(s, hasS, 1), value(s, hasS, 3)})
+      if (candidate != 0 && (length == 0 || candidate < length)) length = candidate;
+    if (length == 0) length = 100000;
+    BeamEndHaunch end{length, value(a, hasA, 2), value(a, hasA, 6), false};
+    end.present = length >= 0.001 && (value(s, hasS, 2) + value(s, hasS, 4) >= 0.001 || end.endDepth >= 0.001);
+    return end;
+  }
+
+  void BeamHaunches(CPBE& beam) {
+    std::set<int32_t> bottom;
+    CollectFaceNodesOfKey(*beam.solid, 4, bottom);
+    const Point3f s = beam.solid->startPoint, e = beam.solid->endPoint;
+    const double dx = e.x - s.x, dy = e.y - s.y;
+    const double length = std::hypot(dx, dy);
+    if (bottom.empty() || length <= 0) return;
+    std::map<int32_t, int32_t> replaced;
+    for (int end = 0; end < 2; ++end) {
+      const BeamEndHaunch haunch =
+          ReadBeamEnd(beam.hostEntityId, end == 0 ? L"beamjy1" : L"beamjy2", end == 0 ? L"beamjy1sp" : L"beamjy2sp");
+      if (!haunch.present) continue;
+      const double split = end == 0 ? haunch.length / length : 1 - haunch.length / length;
+      for (int32_t node : bottom) {
+        const Point3f p = At(node);
+        const double t = ((p.x - s.x) * dx + (p.y - s.y) * dy) / (length * length);
+        double r = 0;
+        if (end == 0 && t < split && split > 0)
+          r = (split - t) / split;
+        else if (end == 1 && t > split && split < 1)
+          r = (t - split) / (1 - split);
+        else
+          continue;
+        if (const int32_t lowered = NodeBelow(node, haunch.innerDepth + r * (haunch.endDepth - haunch.innerDepth)))
+          replaced[node] = lowered;
+      }
+    }
+    Replace(*beam.solid, replaced);
+  }
+
+  CPDataSS& store_;
+  std::vector<int32_t> counters_;      // running numbers per floor of the new nodes
+  std::map<int32_t, float> lowering_;  // top node of a slab → depth its column of nodes goes down
+  std::set<int32_t> changed_;          // slabs whose top nodes were looked at
+};
+
+}  // namespace
+
+void ApplySolidHaunches(CPProcSS& pipeline) { HaunchBuilder(pipeline).Run(); }
+
+}  // namespace kvq::gen

@@ -1,0 +1,135 @@
+// Haunches on solids: a slab-edge haunch lowers the nodes under a top node in equal steps, the
+// lowest by the full depth, to new nodes; beam-end haunches lower the bottom nodes within the
+// haunch length, by nothing when the host gives no depth.
+#include "SolidTestModel.h"
+
+#include "generation/driver/CPProcSS.h"
+#include "generation/solids/SolidStepTables.h"
+#include "model/Beam.h"
+#include "model/Column.h"
+#include "model/Slab.h"
+
+using namespace kvq::model;
+using namespace solidtest;
+
+namespace {
+
+class SolidHaunchesTest : public ::testing::Test {
+ protected:
+  float Z(int32_t node) { return model.Store().GetNodeCoord(node).z; }
+
+  SolidModel model;
+  CPProcSS pipeline{&model.Store()};
+};
+
+TEST_F(SolidHaunchesTest, ASlabEdgeHaunchLowersTheNodesUnderItsTopNodeInEqualSteps) {
+  // Two element layers: top node 1000001 on the edge line, 1000002 and 1000003 under it.
+  model.AddNode(1000001, 0, 0, 3000);
+  model.AddNode(1000002, 0, 0, 2940);
+  model.AddNode(1000003, 0, 0, 2880);
+  model.AddNode(1000011, 6000, 0, 3000);
+  model.AddLine(1000021, 1000001, 1000011);
+  CPSB slab;
+  slab.id = 1000301;
+  slab.floor = 1;
+  slab.hostEntityId = 77;
+  slab.boundary = {1000021};
+  slab.solid = std::make_shared<CPSupSolid>();
+  slab.solid->bricks = {{1000001, 1000001, 1000001, 1000001, 1000002, 1000002, 1000002, 1000002},
+                        {1000002, 1000002, 1000002, 1000002, 1000003, 1000003, 1000003, 1000003}};
+  slab.solid->faces.emplace(kSolidStartFace, std::vector<SolidFace>{{1000001, 1000001, 1000001, 0}});
+  model.Store().AddSlab(slab);
+  model.Store().wallOffsets[1000301] = {{1000021, 400.0f, 300.0f}};
+
+  kvq::gen::ApplySolidHaunches(pipeline);
+  const CPSupSolid& solid = *model.Store().slabs.Find(1000301)->solid;
+  EXPECT_EQ(solid.bricks[0][0], 1000001);  // the top stays
+  EXPECT_EQ(Z(solid.bricks[0][4]), 2940.0f - 150.0f);
+  EXPECT_EQ(Z(solid.bricks[1][4]), 2880.0f - 300.0f);
+  EXPECT_EQ(Z(1000003), 2880.0f);  // the old node stays where it was
+  EXPECT_NE(solid.bricks[1][4], 1000003);
+}
+
+TEST_F(SolidHaunchesTest, ACapitalOfTheFlatKindAddsItsInnerDepthToTheOuterOne) {
+  kvqhost::BuildingModel host = OneFloor({{0, 0}});
+  kvqhost::HostColumn record;
+  record.sect = 1;
+  record.joint = 1;
+  record.id = 5001;
+  host.standardFloors[0].columns.push_back(record);
+  kvqhost::ColumnExtra capital;
+  capital.capital = {5, 1200, 1200, 200, 2400, 2400, 150};
+  auto square = [](double half) {
+    return std::vector<kvqhost::Point3>{{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
+  };
+  std::vector<kvqhost::Point3> first = square(9000);  // the first half of the first list is not used
+  for (const kvqhost::Point3& p : square(600)) first.push_back(p);
+  capital.capitalCut = {first, square(1200)};
+  host.standardFloors[0].columnExtras.push_back(capital);
+  model.InstallHost(std::move(host));
+
+  model.AddNode(1000001, 0, 0, 3000, 1);
+  model.AddNode(1000002, 0, 0, 0);
+  model.AddNode(1000003, 3000, 0, 3000);
+  CPCL column;
+  model.PlaceColumn(column, 1000001, 1000001, 1000001, 1000002);
+  column.numberOnFloor = 1;
+  column.hostEntityId = 5001;
+  column.section = model.AddSection(1, kShapeRect, {600, 600, 0, 0});
+  model.Store().AddColumn(column);
+  // Top nodes over the inner part, over the outer part only and beyond both, each with a node under it.
+  CPSB slab;
+  slab.id = 1000301;
+  slab.floor = 1;
+  slab.boundary = {model.AddLine(1000021, 1000001, 1000003)->id};
+  slab.solid = std::make_shared<CPSupSolid>();
+  SolidFace top{};
+  const std::array<float, 3> xs{400, 1000, 2000};
+  for (int k = 0; k < 3; ++k) {
+    model.AddNode(1000101 + k, xs[k], 0, 3000);
+    model.AddNode(1000111 + k, xs[k], 0, 2880);
+    top[k] = 1000101 + k;
+    slab.solid->bricks.push_back(
+        {1000101 + k, 1000101 + k, 1000101 + k, 1000101 + k, 1000111 + k, 1000111 + k, 1000111 + k, 1000111 + k});
+  }
+  slab.solid->faces.emplace(kSolidStartFace, std::vector<SolidFace>{top});
+  model.Store().AddSlab(slab);
+
+  kvq::gen::ApplySolidHaunches(pipeline);
+  const CPSupSolid& solid = *model.Store().slabs.Find(1000301)->solid;
+  EXPECT_EQ(Z(solid.bricks[0][4]), 2880.0f - 350.0f);
+  EXPECT_EQ(Z(solid.bricks[1][4]), 2880.0f - 150.0f);
+  EXPECT_EQ(solid.bricks[2][4], 1000113);
+}
+
+TEST_F(SolidHaunchesTest, BeamEndHaunchesLowerTheBottomNodesWithinTheirLength) {
+  CPBE beam;
+  beam.id = 1000001;
+  beam.floor = 1;
+  beam.hostEntityId = 9001;
+  beam.solid = std::make_shared<CPSupSolid>();
+  beam.solid->startPoint = {0, 0, 3000};
+  beam.solid->endPoint = {6000, 0, 3000};
+  const std::array<float, 5> xs{0, 500, 1000, 3000, 6000};
+  SolidFace bottom{};
+  std::vector<SolidFace> faces;
+  for (int k = 0; k < 5; ++k) {
+    model.AddNode(1000101 + k, xs[k], 0, 2400);
+    bottom[k % 4] = 1000101 + k;
+    if (k % 4 == 3 || k == 4) faces.push_back(bottom), bottom = {};
+  }
+  beam.solid->faces.emplace(4, faces);
+  model.Store().AddBeam(beam);
+  model.host.properties[{9001, L"beamjy1"}] = {27, {0, 1000, 200, 0, 0, 0, 100}};
+  model.host.properties[{9001, L"beamjy2sp"}] = {27, {0, 500, 100, 0, 0}};  // no depth at end 2
+
+  kvq::gen::ApplySolidHaunches(pipeline);
+  std::vector<float> heights;
+  for (const SolidFace& face : model.Store().beams.Find(1000001)->solid->faces.find(4)->second)
+    for (int32_t node : face)
+      if (node != 0) heights.push_back(Z(node));
+  // End 1 reaches 1000 mm: 200 at the beam end, 150 halfway; end 2's haunch has no depth.
+  EXPECT_EQ(heights, (std::vector<float>{2200, 2250, 2400, 2400, 2400}));
+}
+
+}  // namespace
