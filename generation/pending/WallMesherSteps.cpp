@@ -4,19 +4,15 @@
 #include "plugin/services/Pending.h"
 
 void CPVornMesh::MeshTopSlopedWall(CPWA&) {}
-void CPVornMesh::MeshInclinedWall(CPWA&) {}
 void CPVornMesh::CollectWallLinks() {}
 void CPVornMesh::ResolveWallLinks(const std::map<int32_t, int32_t>&) {}
 
 void WriteMeshInput(CPProcSS&, kvq::gen::MeshExchangeMaps&) {}
 void ReadMeshOutput(CPProcSS&, kvq::gen::MeshExchangeMaps&) {}
-void MeshElasticSlabs(CPDataSS&, kvq::gen::GridLineNodeLists&) {}
-void MeshStairSlabs(CPDataSS&, kvq::gen::GridLineNodeLists&) {}
 void PostMeshWalls(CPProcSS&) {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"generation", {L"CPVornMesh::MeshTopSlopedWall", L"CPVornMesh::MeshInclinedWall",
-                                                    L"CPVornMesh::CollectWallLinks", L"CPVornMesh::ResolveWallLinks",
-                                                    L"WriteMeshInput", L"ReadMeshOutput", L"MeshElasticSlabs",
-                                                    L"MeshStairSlabs", L"PostMeshWalls"});
+const kvq::PendingRoutines kPending(L"generation", {L"CPVornMesh::MeshTopSlopedWall", L"CPVornMesh::CollectWallLinks",
+                                                    L"CPVornMesh::ResolveWallLinks", L"WriteMeshInput",
+                                                    L"ReadMeshOutput", L"PostMeshWalls"});
 }  // namespace
