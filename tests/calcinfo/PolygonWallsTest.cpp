@@ -1,0 +1,162 @@
+// Wall panels meshed as plane polygons: an inclined panel's edge nodes (its own divisions, or a
+// neighbour's nodes on a shared grid line), the clockwise boundary, and panels with a door or a
+// window whose faces leave the opening empty and whose opening corners are recorded.
+#include "WallStepsFixture.h"
+#include "building/Parameters.h"
+#include "generation/meshing/VornMesh.h"
+#include "model/Wall.h"
+
+#include <cmath>
+
+using namespace calcinfotest;
+
+namespace {
+
+class PolygonWallsTest : public WallStepsTest {
+ protected:
+  void SetUp() override {
+    Install(1);
+    kvqSetPvel(605, 1.0f);  // mesh size 1000
+  }
+  // A 3000 long, 3000 high panel whose top leans 500 off its bottom (lines: bottom, end side, top,
+  // start side); drift 0 makes it an upright panel.
+  CPWA& Panel(int32_t id, float drift, float length = 3000) {
+    Node(FloorId(1, 1), 0, 0, 0);
+    Node(FloorId(1, 2), length, 0, 0);
+    Node(FloorId(1, 3), length, drift, 3000);
+    Node(FloorId(1, 4), 0, drift, 3000);
+    CPWA& wall =
+        Wall(id, {FloorId(1, 1), FloorId(1, 2), FloorId(1, 3), FloorId(1, 4)},
+             {Line(FloorId(1, 11), FloorId(1, 1), FloorId(1, 2)), Line(FloorId(1, 12), FloorId(1, 2), FloorId(1, 3)),
+              Line(FloorId(1, 13), FloorId(1, 4), FloorId(1, 3)), Line(FloorId(1, 14), FloorId(1, 1), FloorId(1, 4))});
+    wall.offset = static_cast<int32_t>(drift);
+    return wall;
+  }
+  static double FaceArea(const CPSup& mesh, const kvq::model::MeshFace& face) {
+    double sum = 0;
+    for (int k = 0; k < face.pointCount; ++k) {
+      const auto& a = mesh.points[static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1)];
+      const auto& b =
+          mesh.points[static_cast<std::size_t>(face.points[static_cast<std::size_t>((k + 1) % face.pointCount)] - 1)];
+      sum += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return sum / 2;
+  }
+  // Triangles and quadrilaterals, clockwise like the panel's outline, covering area.
+  static void ExpectSoundFaces(const CPSup& mesh, double area) {
+    ASSERT_FALSE(mesh.faces.empty());
+    double total = 0;
+    for (const auto& face : mesh.faces) {
+      ASSERT_TRUE(face.pointCount == 3 || face.pointCount == 4);
+      const double a = FaceArea(mesh, face);
+      EXPECT_LT(a, 0.0);
+      total -= a;
+    }
+    EXPECT_NEAR(total, area, area * 1e-5);
+  }
+};
+
+TEST_F(PolygonWallsTest, AnInclinedPanelDividesItsOwnLinesWhenNoNeighbourGivesNodes) {
+  CPWA& wall = Panel(FloorId(1, 1), 500);
+  CPVornMesh mesher(&store);
+  mesher.MeshInclinedWall(wall);
+  ASSERT_TRUE(wall.mesh);
+  // Sides of √(3000² + 500²) = 3041: ⌊3.04 + 0.7001⌋ + 1 = 4 stretches; top and bottom of 3000: 3.
+  EXPECT_EQ(mesher.m_mapWGMeshJD.at(FloorId(1, 12)).nodes.size(), 5u);
+  EXPECT_EQ(mesher.m_mapWGMeshJD.at(FloorId(1, 14)).nodes.size(), 5u);
+  EXPECT_EQ(mesher.m_mapWGMeshJD.at(FloorId(1, 13)).nodes.size(), 4u);
+  EXPECT_EQ(mesher.m_mapWGMeshJD.at(FloorId(1, 11)).nodes.size(), 4u);
+  EXPECT_EQ(mesher.m_mapWallJD.at(wall.id).size(), 4u);
+  std::size_t boundary = 0;
+  double area = 0;
+  const auto& points = wall.mesh->points;
+  while (boundary < points.size() && points[boundary].nodeId != 0) ++boundary;
+  ASSERT_EQ(boundary, 14u);
+  for (std::size_t k = 0; k < boundary; ++k)
+    area += static_cast<double>(points[k].x) * points[(k + 1) % boundary].y -
+            static_cast<double>(points[(k + 1) % boundary].x) * points[k].y;
+  EXPECT_LT(area, 0.0) << "the boundary runs clockwise";
+  ExpectSoundFaces(*wall.mesh, 3000.0 * std::hypot(3000.0, 500.0));
+  EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(PolygonWallsTest, ANeighboursNodesAreTakenUnlessItsOpeningTouchesTheSharedEdge) {
+  struct Case {
+    const char* name;
+    int16_t neighbourOpeningStart;  // the neighbour's start side lies on the shared line
+    std::size_t sideNodes;
+  };
+  for (const Case& c : {Case{"plain neighbour", 500, 3u}, Case{"door at the shared edge", 0, 5u}}) {
+    SCOPED_TRACE(c.name);
+    CPWA& wall = Panel(FloorId(1, 1), 500);
+    CPWA& neighbour = Wall(FloorId(1, 2), {FloorId(1, 1), FloorId(1, 1), FloorId(1, 4), FloorId(1, 4)}, {});
+    neighbour.openingStart = c.neighbourOpeningStart;
+    neighbour.openingSill = 0;
+    neighbour.openingWidth = 900;
+    neighbour.openingHeight = 2100;
+    CPVornMesh mesher(&store);
+    // The neighbour left three nodes on the shared start side: its two ends and one halfway.
+    for (const Point3f& p : {Point3f{0, 0, 0}, Point3f{0, 250, 1500}, Point3f{0, 500, 3000}}) {
+      CPVornMesh::SMeshOutJD candidate;
+      candidate.x = p.x;
+      candidate.y = p.y;
+      candidate.z = p.z;
+      const int32_t number = mesher.AddMeshJD(candidate);
+      (*mesher.m_mapMeshJD.at(number).spWallType)[neighbour.id] = CPVornMesh::JD_EDGE;
+      mesher.m_mapWGMeshJD[FloorId(1, 14)].walls.insert({neighbour.id, CPVornMesh::kStartSide});
+      mesher.m_mapWGMeshJD[FloorId(1, 14)].nodes.insert(number);
+    }
+    mesher.MeshInclinedWall(wall);
+    ASSERT_TRUE(wall.mesh);
+    EXPECT_EQ(mesher.m_mapWallJD.at(wall.id).at(CPVornMesh::kStartSide).vJD.size(), c.sideNodes);
+    ExpectSoundFaces(*wall.mesh, 3000.0 * std::hypot(3000.0, 500.0));
+  }
+}
+
+TEST_F(PolygonWallsTest, AnOpeningIsLeftEmptyAndItsCornersAreRecorded) {
+  struct Case {
+    const char* name;
+    int16_t sill;
+    int16_t height;
+  };
+  for (const Case& c : {Case{"door: one notched loop", 0, 2100}, Case{"window: two loops", 900, 1200}}) {
+    SCOPED_TRACE(c.name);
+    CPWA& wall = Panel(FloorId(1, 1), 0, 6000);
+    wall.openingStart = 2000;
+    wall.openingSill = c.sill;
+    wall.openingWidth = 1000;
+    wall.openingHeight = c.height;
+    CPVornMesh mesher(&store);
+    mesher.MeshWallPolygon(wall);
+    ASSERT_TRUE(wall.mesh);
+    const CPSup& mesh = *wall.mesh;
+    ExpectSoundFaces(mesh, 18e6 - 1000.0 * c.height);
+    for (const auto& face : mesh.faces) {
+      double u = 0, v = 0;
+      for (int k = 0; k < face.pointCount; ++k) {
+        u += mesh.points[static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1)].x / face.pointCount;
+        v += mesh.points[static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1)].y / face.pointCount;
+      }
+      EXPECT_FALSE(u > 2000 && u < 3000 && v > c.sill && v < c.sill + c.height) << "a face in the opening";
+    }
+    // Bottom-left, bottom-right, top-left, top-right.
+    const float corners[4][2] = {{2000, float(c.sill)},
+                                 {3000, float(c.sill)},
+                                 {2000, float(c.sill + c.height)},
+                                 {3000, float(c.sill + c.height)}};
+    for (int k = 0; k < 4; ++k) {
+      const int32_t at = mesh.openingCorners[static_cast<std::size_t>(k)];
+      ASSERT_GE(at, 1);
+      EXPECT_NEAR(mesh.points[static_cast<std::size_t>(at - 1)].x, corners[k][0], 50.0f);
+      EXPECT_NEAR(mesh.points[static_cast<std::size_t>(at - 1)].y, corners[k][1], 50.0f);
+    }
+    // Points on the panel's outline are edge nodes; the others are not.
+    for (const auto& point : mesh.points) {
+      const bool onOutline = point.x < 1 || point.x > 5999 || point.y < 1 || point.y > 2999;
+      if (onOutline) EXPECT_NE(point.nodeId, 0) << point.x << ", " << point.y;
+    }
+    EXPECT_EQ(mesher.m_mapWallJD.at(wall.id).size(), 4u);
+  }
+}
+
+}  // namespace
