@@ -174,7 +174,6 @@ PolygonMeshStatus MeshPlaneLoops(double targetSize, const std::vector<int>& loop
     for (int k = 0; k < size; ++k) loop.push_back(first + k);
   }
   // Internally the outline runs counter-clockwise and the holes clockwise.
-  const bool clockwise = LoopArea(points, loops.front()) < 0;
   for (std::size_t k = 0; k < loops.size(); ++k) {
     std::vector<int>& loop = loops[k];
     if (std::fabs(LoopArea(points, loop)) <= 1e-9) return PolygonMeshStatus::kBadBoundary;
@@ -202,8 +201,7 @@ PolygonMeshStatus MeshPlaneLoops(double targetSize, const std::vector<int>& loop
     const int number = static_cast<int>(mesh.origin.size()) + 1;
     mesh.origin.push_back(number <= static_cast<int>(total) ? number : 0);
   }
-  for (std::vector<int>& element : PairIntoQuads(triangulation)) {
-    if (clockwise) std::reverse(element.begin(), element.end());
+  for (const std::vector<int>& element : PairIntoQuads(triangulation)) {
     std::vector<int32_t>& out = mesh.elements.emplace_back();
     for (int v : element) out.push_back(v + 1);
   }

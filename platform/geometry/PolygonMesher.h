@@ -30,7 +30,8 @@ struct PolygonMesh {
   std::vector<double> z;
   // For each result point, the 1-based number of the boundary point it is; 0 for an inner point.
   std::vector<int32_t> origin;
-  // Elements: 3 or 4 1-based point numbers, running around in the sense of the first loop.
+  // Elements: 3 or 4 1-based point numbers, counter-clockwise in the plane whichever way the loops
+  // run (in space: about the normal that the loop's own order gives).
   std::vector<std::vector<int32_t>> elements;
 
   int PointCount() const { return static_cast<int>(x.size()); }

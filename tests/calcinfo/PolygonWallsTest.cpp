@@ -42,15 +42,15 @@ class PolygonWallsTest : public WallStepsTest {
     }
     return sum / 2;
   }
-  // Triangles and quadrilaterals, clockwise like the panel's outline, covering area.
+  // Triangles and quadrilaterals, counter-clockwise as the level-topped walls' faces, covering area.
   static void ExpectSoundFaces(const CPSup& mesh, double area) {
     ASSERT_FALSE(mesh.faces.empty());
     double total = 0;
     for (const auto& face : mesh.faces) {
       ASSERT_TRUE(face.pointCount == 3 || face.pointCount == 4);
       const double a = FaceArea(mesh, face);
-      EXPECT_LT(a, 0.0);
-      total -= a;
+      EXPECT_GT(a, 0.0) << "a face runs clockwise: inverted";
+      total += a;
     }
     EXPECT_NEAR(total, area, area * 1e-5);
   }

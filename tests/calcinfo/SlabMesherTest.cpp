@@ -54,7 +54,7 @@ class SlabMesherTest : public WallStepsTest {
     }
     return sum / 2;
   }
-  // Only triangles and quadrilaterals, all running clockwise like the boundary, covering area.
+  // Only triangles and quadrilaterals, all counter-clockwise (none inverted), covering area.
   void ExpectSoundFaces(const CPSup& mesh, double area) const {
     ASSERT_FALSE(mesh.faces.empty());
     double total = 0;
@@ -65,8 +65,8 @@ class SlabMesherTest : public WallStepsTest {
         ASSERT_LE(face.points[static_cast<std::size_t>(k)], static_cast<int>(mesh.points.size()));
       }
       const double a = FaceArea(mesh, face);
-      EXPECT_LT(a, 0.0) << "a face runs counter-clockwise: inverted";
-      total -= a;
+      EXPECT_GT(a, 0.0) << "a face runs clockwise: inverted";
+      total += a;
     }
     EXPECT_NEAR(total, area, area * 1e-5);
   }

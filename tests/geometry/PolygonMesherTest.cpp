@@ -44,8 +44,8 @@ double ElementArea(const PolygonMesh& mesh, const std::vector<int32_t>& element)
   return sum / 2;
 }
 
-// The properties every mesh of these loops must have; sign is +1 for a counter-clockwise outline.
-void ExpectSoundMesh(const Loops& loops, const PolygonMesh& mesh, double area, int sign) {
+// The properties every mesh of these loops must have: elements run counter-clockwise.
+void ExpectSoundMesh(const Loops& loops, const PolygonMesh& mesh, double area) {
   const int boundary = static_cast<int>(loops.x.size());
   ASSERT_GE(mesh.PointCount(), boundary);
   for (int k = 0; k < mesh.PointCount(); ++k) {
@@ -60,8 +60,8 @@ void ExpectSoundMesh(const Loops& loops, const PolygonMesh& mesh, double area, i
   for (const std::vector<int32_t>& element : mesh.elements) {
     ASSERT_TRUE(element.size() == 3 || element.size() == 4);
     const double a = ElementArea(mesh, element);
-    EXPECT_GT(a * sign, 0.0) << "an element runs the wrong way round";
-    total += a * sign;
+    EXPECT_GT(a, 0.0) << "an element runs the wrong way round";
+    total += a;
     for (std::size_t k = 0; k < element.size(); ++k) {
       const int p = element[k], q = element[(k + 1) % element.size()];
       ++edgeUse[{std::min(p, q), std::max(p, q)}];
@@ -91,10 +91,10 @@ TEST(PolygonMesherTest, ADividedRectangleBecomesSquaresOfTheStretchSize) {
   PolygonMesh mesh;
   ASSERT_EQ(geoloubanwanggezcx_c(100000, 10000).Compute(500, loops.x, loops.y, SlabMeshRoom(40), mesh),
             PolygonMeshStatus::kDone);
-  ExpectSoundMesh(loops, mesh, 24e6, -1);
+  ExpectSoundMesh(loops, mesh, 24e6);
   EXPECT_EQ(mesh.PointCount(), 13 * 9);
   ASSERT_EQ(mesh.elements.size(), 96u);
-  for (const auto& element : mesh.elements) EXPECT_NEAR(ElementArea(mesh, element), -250000.0, 1e-6);
+  for (const auto& element : mesh.elements) EXPECT_NEAR(ElementArea(mesh, element), 250000.0, 1e-6);
 }
 
 TEST(PolygonMesherTest, IrregularOutlinesAndHolesAreCoveredExactly) {
@@ -126,7 +126,7 @@ TEST(PolygonMesherTest, IrregularOutlinesAndHolesAreCoveredExactly) {
     for (std::size_t k = 0; k < c.polygons.size(); ++k) loops.AddDivided(c.polygons[k], c.stretches[k]);
     PolygonMesh mesh;
     ASSERT_EQ(MeshLoops(loops, 500, mesh), PolygonMeshStatus::kDone);
-    ExpectSoundMesh(loops, mesh, c.area, 1);
+    ExpectSoundMesh(loops, mesh, c.area);
     EXPECT_GT(mesh.PointCount(), static_cast<int>(loops.x.size())) << "inner points near the target size";
     PolygonMesh again;
     ASSERT_EQ(MeshLoops(loops, 500, again), PolygonMeshStatus::kDone);
