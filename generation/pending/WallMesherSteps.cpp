@@ -3,7 +3,6 @@
 #include "generation/meshing/VornMesh.h"
 #include "plugin/services/Pending.h"
 
-void CPVornMesh::MeshTopSlopedWall(CPWA&) {}
 void CPVornMesh::CollectWallLinks() {}
 void CPVornMesh::ResolveWallLinks(const std::map<int32_t, int32_t>&) {}
 
@@ -12,7 +11,6 @@ void ReadMeshOutput(CPProcSS&, kvq::gen::MeshExchangeMaps&) {}
 void PostMeshWalls(CPProcSS&) {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"generation", {L"CPVornMesh::MeshTopSlopedWall", L"CPVornMesh::CollectWallLinks",
-                                                    L"CPVornMesh::ResolveWallLinks", L"WriteMeshInput",
-                                                    L"ReadMeshOutput", L"PostMeshWalls"});
+const kvq::PendingRoutines kPending(L"generation", {L"CPVornMesh::CollectWallLinks", L"CPVornMesh::ResolveWallLinks",
+                                                    L"WriteMeshInput", L"ReadMeshOutput", L"PostMeshWalls"});
 }  // namespace

@@ -160,3 +160,61 @@ TEST_F(PolygonWallsTest, AnOpeningIsLeftEmptyAndItsCornersAreRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+class TopSlopedWallTest : public PolygonWallsTest {
+ protected:
+  // An upright wall 6000 long whose start side is 3000 high and whose end side is endHeight.
+  CPWA& SlopedWall(float endHeight) {
+    Node(FloorId(1, 1), 0, 0, 0);
+    Node(FloorId(1, 2), 6000, 0, 0);
+    Node(FloorId(1, 3), 6000, 0, endHeight);
+    Node(FloorId(1, 4), 0, 0, 3000);
+    return Wall(
+        FloorId(1, 1), {FloorId(1, 1), FloorId(1, 2), FloorId(1, 3), FloorId(1, 4)},
+        {Line(FloorId(1, 11), FloorId(1, 1), FloorId(1, 2)), Line(FloorId(1, 12), FloorId(1, 2), FloorId(1, 3)),
+         Line(FloorId(1, 13), FloorId(1, 4), FloorId(1, 3)), Line(FloorId(1, 14), FloorId(1, 1), FloorId(1, 4))});
+  }
+  std::vector<float> EdgeHeights(const CPVornMesh& mesher, int32_t wallId, int32_t code) const {
+    std::vector<float> heights;
+    for (int32_t number : mesher.m_mapWallJD.at(wallId).at(code).vJD)
+      heights.push_back(mesher.m_mapMeshJD.at(number).z);
+    return heights;
+  }
+};
+
+TEST_F(TopSlopedWallTest, RowsAndColumnsOfAStronglySlopedTopMakeItsElements) {
+  CPWA& wall = SlopedWall(4500);
+  CPVornMesh mesher(&store);
+  mesher.MeshTopSlopedWall(wall);
+  ASSERT_TRUE(wall.mesh);
+  // The top: 6 stretches; the bottom no more; the lower side 3; the taller side rows at 1000, 2000
+  // and the knee 3000, then one at the top node nearest to 3750.
+  EXPECT_EQ(EdgeHeights(mesher, wall.id, CPVornMesh::kTopEdge),
+            (std::vector<float>{3000, 3250, 3500, 3750, 4000, 4250, 4500}));
+  EXPECT_EQ(EdgeHeights(mesher, wall.id, CPVornMesh::kBottomEdge).size(), 7u);
+  EXPECT_EQ(EdgeHeights(mesher, wall.id, CPVornMesh::kStartSide), (std::vector<float>{0, 1000, 2000, 3000}));
+  EXPECT_EQ(EdgeHeights(mesher, wall.id, CPVornMesh::kEndSide), (std::vector<float>{0, 1000, 2000, 3000, 3750, 4500}));
+  int triangles = 0;
+  for (const auto& face : wall.mesh->faces) triangles += face.pointCount == 3;
+  EXPECT_EQ(wall.mesh->faces.size(), 27u);
+  EXPECT_EQ(triangles, 2);  // beside top-i, and under the top beside the row at 3750
+  ExpectSoundFaces(*wall.mesh, 6000.0 * 3000 + 6000.0 * 1500 / 2);
+}
+
+TEST_F(TopSlopedWallTest, ATopDifferenceUpToTheKeyGoesToThePolygonMesher) {
+  for (const auto& [endHeight, polygon] : {std::pair{3300.0f, true}, std::pair{3301.0f, false}}) {
+    SCOPED_TRACE(endHeight);
+    CPWA& wall = SlopedWall(endHeight);
+    CPVornMesh mesher(&store);
+    mesher.MeshTopSlopedWall(wall);
+    ASSERT_TRUE(wall.mesh);
+    ASSERT_FALSE(wall.mesh->points.empty());
+    // The polygon mesher's points start at bottom-i, the sloped-top mesher's at top-i.
+    EXPECT_EQ(wall.mesh->points.front().y, polygon ? 0.0f : 3000.0f);
+    ExpectSoundFaces(*wall.mesh, 6000.0 * 3000 + 6000.0 * (endHeight - 3000) / 2);
+  }
+}
+
+}  // namespace
