@@ -6,6 +6,7 @@
 #include "generation/meshing/VornMesh.h"
 #include "model/Wall.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace calcinfotest;
@@ -214,6 +215,49 @@ TEST_F(TopSlopedWallTest, ATopDifferenceUpToTheKeyGoesToThePolygonMesher) {
     // The polygon mesher's points start at bottom-i, the sloped-top mesher's at top-i.
     EXPECT_EQ(wall.mesh->points.front().y, polygon ? 0.0f : 3000.0f);
     ExpectSoundFaces(*wall.mesh, 6000.0 * 3000 + 6000.0 * (endHeight - 3000) / 2);
+  }
+}
+
+TEST_F(TopSlopedWallTest, AnOpeningIsCutOutOfTheGridAndTheRestIsCovered) {
+  struct Case {
+    const char* name;
+    int16_t sill;
+    int16_t height;
+  };
+  for (const Case& c : {Case{"door", 0, 2100}, Case{"window", 900, 1200}}) {
+    SCOPED_TRACE(c.name);
+    CPWA& wall = SlopedWall(4500);
+    wall.openingStart = 2000;
+    wall.openingSill = c.sill;
+    wall.openingWidth = 1000;
+    wall.openingHeight = c.height;
+    CPVornMesh mesher(&store);
+    mesher.MeshTopSlopedWall(wall);
+    ASSERT_TRUE(wall.mesh);
+    const CPSup& mesh = *wall.mesh;
+    double total = 0;
+    for (const auto& face : mesh.faces) {
+      ASSERT_TRUE(face.pointCount == 3 || face.pointCount == 4);
+      const double a = FaceArea(mesh, face);
+      EXPECT_GT(a, 0.0);
+      total += a;
+      double u = 0, v = 0;
+      for (int k = 0; k < face.pointCount; ++k) {
+        u += mesh.points[static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1)].x / face.pointCount;
+        v += mesh.points[static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1)].y / face.pointCount;
+      }
+      EXPECT_FALSE(u > 2000 && u < 3000 && v > c.sill && v < c.sill + c.height) << "a face in the opening";
+    }
+    for (const auto& point : mesh.points)
+      EXPECT_FALSE(point.x > 2080 && point.x < 2920 && point.y > c.sill + 80 && point.y < c.sill + c.height - 80);
+    EXPECT_NEAR(total, 22.5e6 - 1000.0 * c.height, 1.0) << "the faces cover the wall less the opening";
+    // The bottom keeps its nodes beside a door: the corners, the door's jambs and one under each
+    // top node that stands clear of them.
+    std::vector<float> bottom;
+    for (const auto& point : mesh.points)
+      if (point.y == 0.0f) bottom.push_back(point.x);
+    std::sort(bottom.begin(), bottom.end());
+    EXPECT_EQ(bottom, (std::vector<float>{0, 1000, 2000, 3000, 4000, 5000, 6000}));
   }
 }
 
