@@ -4,25 +4,20 @@
 // the wall from bottom-i in plan, v above bottom-i). Arc walls and walls whose top corners differ by
 // no more than the design-control key are meshed as plane polygons instead.
 #include "generation/meshing/EdgeGeometry.h"
+#include "generation/meshing/SlopedTopGrid.h"
 #include "generation/meshing/VornMesh.h"
 #include "model/DataStore.h"
 #include "model/PlateStoreAccess.h"
 #include "model/Wall.h"
 #include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/FloorGraph.h"
-#include "plugin/services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
-#include <set>
 #include <utility>
 
 using kvq::model::Length;
 using kvq::model::operator-;
-using kvq::services::GraphPoint;
-using kvq::services::GraphSegment;
-using kvq::services::SegmentLoop;
 using SMeshOutJD = CPVornMesh::SMeshOutJD;
 using EJDType = CPVornMesh::EJDType;
 
@@ -38,21 +33,11 @@ constexpr float kNearEnd = 100.0f;      // mm, a matched node keeps this far ins
 constexpr float kMatchGapShare = 0.3f;  // of the mesh size, and at least kMatchGap mm
 constexpr float kMatchGap = 200.0f;
 constexpr float kOnSide = 0.999f;                  // an opening height above this share of a side is not placed
-constexpr float kTieDistance = 71.0f;              // mm in u and v: a line end meets a point
-constexpr float kSameCrossing = 51.0f;             // mm in u and v: a crossing at a point adds none
-constexpr float kOpeningMargin = 80.0f;            // mm inside the opening: points and faces removed
-constexpr double kCrossingTolerance = 1.0;         // mm
 constexpr double kSteepTop = 0.36397023426620234;  // tan 20°
 
 struct ListNode {
   float key = 0.0f;
   SMeshOutJD node;
-};
-
-struct GridLine {
-  GraphPoint first;
-  GraphPoint second;
-  std::vector<int32_t> points;  // 1-based point numbers lying on it
 };
 
 // The number of parts a stretch of length d is divided into: 0 (not divided) below 1.5 sizes.
@@ -114,14 +99,24 @@ class SlopedTopMesher {
     PlaceTop();
     PlaceBottom();
     PlaceSides();
-    BuildMesh();
+    kvq::gen::SlopedTopOpening opening;
+    opening.present = opening_;
+    opening.start = start_;
+    opening.sill = sill_;
+    opening.end = end_;
+    opening.head = head_;
+    opening.length = length_;
+    opening.touchesStart = touchesStart_;
+    opening.touchesBottom = touchesBottom_;
+    opening.touchesEnd = touchesEnd_;
+    kvq::gen::BuildSlopedTopGrid(mesher_, wall_, rows_, columns_, opening);
   }
 
  private:
   float PlanFromBottomI(const SMeshOutJD& node) const { return std::hypot(node.x - bottomI_.x, node.y - bottomI_.y); }
   float V(const SMeshOutJD& node) const { return node.z - z0_; }
-  void Row(float u1, float v1, float u2, float v2) { rows_.push_back({{u1, v1}, {u2, v2}, {}}); }
-  void Column(float u1, float v1, float u2, float v2) { columns_.push_back({{u1, v1}, {u2, v2}, {}}); }
+  void Row(float u1, float v1, float u2, float v2) { rows_.push_back({{u1, v1}, {u2, v2}}); }
+  void Column(float u1, float v1, float u2, float v2) { columns_.push_back({{u1, v1}, {u2, v2}}); }
   // The point of the top at fraction t from top-i, keyed by plan distance or (with an opening) height.
   ListNode TopNode(float t, EJDType kind) const {
     const Point3f p = Between(topI_, topJ_, t);
@@ -379,155 +374,6 @@ class SlopedTopMesher {
     Register(CPVornMesh::kEndSide, end.list, end.foot);
   }
 
-  int32_t AddPoint(float u, float v, int32_t number) {
-    points_.push_back({u, v});
-    kvq::model::MeshPoint& point = wall_.mesh->points.emplace_back();
-    point.nodeId = number;
-    point.x = u;
-    point.y = v;
-    return static_cast<int32_t>(points_.size());
-  }
-
-  // The first point within the tie distance of (u, v); with an opening, a later point no farther in
-  // both u and v replaces it. 0 for none.
-  int32_t TiedPoint(float u, float v) const {
-    auto gap = [&](std::size_t p) { return std::pair{std::fabs(points_[p].x - u), std::fabs(points_[p].y - v)}; };
-    std::size_t found = points_.size();
-    for (std::size_t p = 0; p < points_.size() && found == points_.size(); ++p)
-      if (gap(p).first <= kTieDistance && gap(p).second <= kTieDistance) found = p;
-    if (found == points_.size()) return 0;
-    if (opening_)
-      for (std::size_t p = found + 1; p < points_.size(); ++p)
-        if (gap(p).first <= gap(found).first && gap(p).second <= gap(found).second) {
-          found = p;
-          break;
-        }
-    return static_cast<int32_t>(found) + 1;
-  }
-
-  bool InsideOpening(float u, float v) const {
-    return start_ + kOpeningMargin < u && u < end_ - kOpeningMargin && sill_ + kOpeningMargin < v &&
-           v < head_ - kOpeningMargin;
-  }
-
-  bool Removed(const GraphPoint& p) const {
-    if (!opening_) return false;
-    const bool withinWidth = start_ + kOpeningMargin < p.x && p.x < end_ - kOpeningMargin;
-    const bool withinHeight = sill_ + kOpeningMargin < p.y && p.y < head_ - kOpeningMargin;
-    return (withinWidth && withinHeight) || (touchesBottom_ && p.y < 1.0f && withinWidth) ||
-           (touchesStart_ && p.x <= kOpeningMargin && withinHeight) ||
-           (touchesEnd_ && length_ - p.x <= kOpeningMargin && withinHeight);
-  }
-
-  void BuildMesh() {
-    wall_.mesh = std::make_shared<CPSup>();
-    std::vector<GraphSegment> segments;
-    std::map<int32_t, int32_t> pointOf;  // mesher number → point number
-    for (const auto& [code, edge] : mesher_.m_mapWallJD[wall_.id]) {
-      int32_t previous = 0;
-      for (int32_t number : edge.vJD) {
-        auto at = pointOf.find(number);
-        if (at == pointOf.end()) {
-          const SMeshOutJD& node = mesher_.m_mapMeshJD.at(number);
-          at = pointOf.emplace(number, AddPoint(PlanFromBottomI(node), V(node), number)).first;
-        }
-        if (previous != 0) segments.push_back({previous, at->second});
-        previous = at->second;
-      }
-    }
-    if (opening_) {
-      if (!touchesBottom_) Row(start_, sill_, end_, sill_);
-      if (!touchesStart_) Column(start_, sill_, start_, head_);
-      if (!touchesEnd_) Column(end_, sill_, end_, head_);
-      Row(start_, head_, end_, head_);
-      if (!touchesBottom_ && !touchesStart_) AddPoint(start_, sill_, 0);
-      if (!touchesBottom_ && !touchesEnd_) AddPoint(end_, sill_, 0);
-      if (!touchesStart_) AddPoint(start_, head_, 0);
-      if (!touchesEnd_) AddPoint(end_, head_, 0);
-    }
-    for (std::vector<GridLine>* lines : {&rows_, &columns_})
-      for (GridLine& line : *lines)
-        for (const GraphPoint& end : {line.first, line.second})
-          if (const int32_t p = TiedPoint(end.x, end.y); p != 0) line.points.push_back(p);
-    for (GridLine& row : rows_)
-      for (GridLine& column : columns_) {
-        const float a[4] = {row.first.x, row.first.y, row.second.x, row.second.y};
-        const float b[4] = {column.first.x, column.first.y, column.second.x, column.second.y};
-        float u = 0.0f, v = 0.0f;
-        int32_t codeA = 0, codeB = 0;
-        LineLineIntersect(a, b, u, v, codeA, codeB, kCrossingTolerance);
-        if (codeA <= kvq::services::kCrossingOutside || codeB <= kvq::services::kCrossingOutside) continue;
-        if (std::any_of(points_.begin(), points_.end(), [&](const GraphPoint& p) {
-              return std::fabs(p.x - u) <= kSameCrossing && std::fabs(p.y - v) <= kSameCrossing;
-            }))
-          continue;
-        const int32_t point = AddPoint(u, v, 0);
-        row.points.push_back(point);
-        column.points.push_back(point);
-      }
-    for (std::vector<GridLine>* lines : {&rows_, &columns_})
-      for (GridLine& line : *lines) {
-        auto distance = [&](int32_t p) {
-          return std::hypot(points_[static_cast<std::size_t>(p - 1)].x - line.first.x,
-                            points_[static_cast<std::size_t>(p - 1)].y - line.first.y);
-        };
-        std::stable_sort(line.points.begin(), line.points.end(),
-                         [&](int32_t p, int32_t q) { return distance(p) < distance(q); });
-        for (std::size_t k = 1; k < line.points.size(); ++k)
-          if (line.points[k - 1] != line.points[k]) segments.push_back({line.points[k - 1], line.points[k]});
-      }
-    MakeFaces(segments);
-    RemoveOpening();
-  }
-
-  // The grid's closed loops of three or four points are the elements.
-  void MakeFaces(const std::vector<GraphSegment>& segments) {
-    std::set<std::pair<int32_t, int32_t>> seen;
-    std::vector<GraphSegment> unique;
-    for (const GraphSegment& s : segments)
-      if (seen.insert({std::min(s.a, s.b), std::max(s.a, s.b)}).second) unique.push_back(s);
-    std::vector<SegmentLoop> loops;
-    TraceClosedPolygons(points_, unique, kvq::services::kEnclosedFaces, loops, nullptr);
-    for (const SegmentLoop& loop : loops) {
-      std::vector<int32_t> chain;
-      SegmentLoopToNodes(unique, loop, chain);
-      if (chain.size() < 3 || chain.size() > 4) continue;
-      kvq::model::MeshFace face;
-      face.pointCount = static_cast<int16_t>(chain.size());
-      for (std::size_t k = 0; k < chain.size(); ++k) face.points[k] = static_cast<int16_t>(chain[k]);
-      wall_.mesh->faces.push_back(face);
-    }
-  }
-
-  // Points inside the opening (and on the edges it reaches) go, with every face that uses one or
-  // whose centre lies inside it; the rest are renumbered.
-  void RemoveOpening() {
-    if (!opening_) return;
-    CPSup& mesh = *wall_.mesh;
-    std::vector<int16_t> renumbered(mesh.points.size(), 0);
-    std::vector<kvq::model::MeshPoint> kept;
-    for (std::size_t p = 0; p < mesh.points.size(); ++p)
-      if (!Removed(points_[p])) {
-        kept.push_back(mesh.points[p]);
-        renumbered[p] = static_cast<int16_t>(kept.size());
-      }
-    std::vector<kvq::model::MeshFace> faces;
-    for (kvq::model::MeshFace face : mesh.faces) {
-      const auto& first = points_[static_cast<std::size_t>(face.points[0] - 1)];
-      const auto& third = points_[static_cast<std::size_t>(face.points[2] - 1)];
-      if (InsideOpening((first.x + third.x) / 2.0f, (first.y + third.y) / 2.0f)) continue;
-      bool usesRemoved = false;
-      for (int k = 0; k < face.pointCount; ++k) {
-        int16_t& point = face.points[static_cast<std::size_t>(k)];
-        point = renumbered[static_cast<std::size_t>(point - 1)];
-        usesRemoved = usesRemoved || point == 0;
-      }
-      if (!usesRemoved) faces.push_back(face);
-    }
-    mesh.points = std::move(kept);
-    mesh.faces = std::move(faces);
-  }
-
   CPVornMesh& mesher_;
   CPWA& wall_;
   float size_;
@@ -538,8 +384,7 @@ class SlopedTopMesher {
   float start_ = 0.0f, sill_ = 0.0f, end_ = 0.0f, head_ = 0.0f, ag_ = 0.0f;
   std::vector<const SMeshOutJD*> topNodes_;  // by plan distance from bottom-i
   int32_t topStretches_ = 0;
-  std::vector<GridLine> rows_, columns_;
-  std::vector<GraphPoint> points_;
+  std::vector<kvq::gen::SlopedTopLine> rows_, columns_;
 };
 
 }  // namespace
