@@ -115,6 +115,7 @@ class CPVornMesh {
   void MeshWallEdges(CPWA& wall);      // edge nodes of a level-topped wall or a beam plate
   void MeshTopSlopedWall(CPWA& wall);  // a wall with a strongly sloped top
   void MeshInclinedWall(CPWA& wall);   // inclined walls and arc walls with a sloped top
+  void MeshWallPolygon(CPWA& wall);    // a panel with an opening or an arc panel, as a plane polygon
   void MergeGridLineJD();              // nodes of neighbouring walls merged along grid lines
   void AlignBeamPlateJD();             // beam plates' nodes aligned with the walls'
   void AssignGridLineJDIds();          // model nodes for the mesh nodes on grid lines
@@ -152,6 +153,9 @@ class CPVornMesh {
   // A wall meshed by the polygon or sloped-top meshers: its mesh points take the model nodes of
   // their registered mesh nodes.
   void TakeRegisteredNodeIds(CPWA& wall) const;
+
+  // False, reported once per run, when the mesh size is not positive.
+  bool MeshSizeUsable();
 
   bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };

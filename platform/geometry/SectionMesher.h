@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+struct PolygonMesh;
+struct PolygonMeshRoom;
+enum class PolygonMeshStatus;
+
 // What the callers' work arrays hold; a mesh needing more is refused.
 struct SectionMeshLimits {
   static constexpr int kNodes = 1000;
@@ -43,6 +47,10 @@ class geoloubanwanggezcx_c {
   // Meshes the closed outline (x[i], y[i]); largestSide is the longest outline side (the hint the
   // callers give). The mesh is left empty unless the result is kDone.
   SectionMeshStatus Mesh(double largestSide, int count, const double* x, const double* y, SectionMesh& mesh) const;
+  // The floor-slab form: fills the closed loop (x[i], y[i]) with triangles and quadrilaterals near
+  // the target size, inner points included (geometry/PolygonMesher.h, where it is defined).
+  PolygonMeshStatus Compute(double targetSize, const std::vector<double>& x, const std::vector<double>& y,
+                            const PolygonMeshRoom& room, PolygonMesh& mesh) const;
 
  private:
   int nodeCapacity_;

@@ -113,9 +113,16 @@ const std::set<std::string> kLoadBlockKeywords = {"*FRAMELOAD", "*ELEMTEMPR", "*
 // The index of each keyword line in kKeywordOrder: rising when the sections are in the table's order.
 std::vector<int> KeywordPositions(const std::vector<std::string>& lines) {
   std::vector<int> positions;
+  bool inPart = false;
   for (const std::string& line : lines) {
     if (line.empty() || line[0] != '*') continue;
     std::string keyword = line.substr(0, line.find(' '));
+    // A part block's own sections, up to its "*ENDPART", stand in the place of its "*PART".
+    if (keyword == "*ENDPART" || (!positions.empty() && inPart)) {
+      inPart = keyword != "*ENDPART";
+      continue;
+    }
+    if (keyword == "*PART") inPart = true;
     if (kLoadBlockKeywords.count(keyword)) keyword = "*USE-STLD";
     const auto* found = std::find(std::begin(kKeywordOrder), std::end(kKeywordOrder), keyword);
     EXPECT_NE(found, std::end(kKeywordOrder)) << keyword;

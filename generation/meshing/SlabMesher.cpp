@@ -1,0 +1,328 @@
+#include "generation/meshing/SlabMesher.h"
+
+#include "building/Parameters.h"
+#include "geometry/PolygonMesher.h"
+#include "geometry/SectionMesher.h"
+#include "model/ArcOrLinePoints.h"
+#include "model/Beam.h"
+#include "model/DataStore.h"
+#include "model/PlateStoreAccess.h"
+#include "model/RunFlags.h"
+#include "model/Slab.h"
+#include "plugin/services/DesignControlKeys.h"
+#include "plugin/services/LogManager.h"
+#include "resources/StringTable.h"
+#include "resources/strings/SlabMeshStringIds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <limits>
+#include <set>
+
+using kvq::model::Axis3f;
+using kvq::model::Length;
+using kvq::model::operator-;
+using kvq::model::MeshFace;
+using kvq::model::MeshPoint;
+
+namespace {
+
+constexpr int kMeshSizeParameter = 637;  // m, elastic floor slabs
+constexpr int kDivisionsToPipelineParameter = 646;
+constexpr wchar_t kStairMeshSizeKey[] = L"楼梯板网格细分尺度(m)";
+constexpr float kSpecialSlab = 0.001f;
+constexpr float kStretchRounding = 0.6001f;
+constexpr float kLevel = 0.9992f;           // |component| of a horizontal normal or an x-aligned axis
+constexpr float kNonPlanarSpread = 200.0f;  // mm out of the slab's plane
+constexpr float kSmallTriangle = 10000.0f;  // mm²
+constexpr std::size_t kMostBoundaryPoints = 200;
+constexpr int32_t kFloorSlots = 501;
+constexpr int32_t kAnyTolerance = -1;
+constexpr int32_t kMeshedKinds[] = {2, 3, 4};
+
+const CPJD* CentreOf(const CPDataSS& store, const CPWG& line) {
+  return line.arcCentre != 0 ? store.FindNode(line.arcCentre) : nullptr;
+}
+
+CPJD NodeOn(const CPDataSS& store, const CPWG& line, float fraction) {
+  CPJD point;
+  Point3fArcOrLinePointAt(store.GetNodeCoord(line.nodeI), store.GetNodeCoord(line.nodeJ), point, fraction,
+                          CentreOf(store, line));
+  return point;
+}
+
+// The node ids ordered by their straight distance from a point, equal distances in list order.
+std::vector<int32_t> ByDistanceFrom(const CPDataSS& store, const Point3f& from, std::vector<int32_t> nodes) {
+  std::stable_sort(nodes.begin(), nodes.end(), [&](int32_t a, int32_t b) {
+    return Length(store.GetNodeCoord(a) - from) < Length(store.GetNodeCoord(b) - from);
+  });
+  return nodes;
+}
+
+bool IsPlaneHorizontal(const CPSB& slab) {
+  Axis3f x{1.0f, 0.0f, 0.0f}, y{0.0f, 1.0f, 0.0f}, normal{0.0f, 0.0f, 1.0f};
+  float deviation = 0.0f;
+  slab.LocalAxes(x, y, normal, deviation);
+  return std::fabs(normal[2]) > kLevel;
+}
+
+// The kind a slab is meshed as: a thick slab of kind 1 out of the horizontal becomes kind 4.
+int32_t MeshingKind(const CPSB& slab) {
+  return slab.slabKind == 1 && slab.thickness > 5 && !IsPlaneHorizontal(slab) ? 4 : slab.slabKind;
+}
+
+bool IsMeshedKind(int32_t kind) {
+  return std::find(std::begin(kMeshedKinds), std::end(kMeshedKinds), kind) != std::end(kMeshedKinds);
+}
+
+void WarnAboutSlab(unsigned int stringId, const CPSB& slab) {
+  CString text;
+  slab.Describe(text);
+  LogWarning(LoadResString(stringId), text.GetString());
+}
+
+double LongestSide(const std::vector<MeshPoint>& points, bool withHeight) {
+  double longest = 0.0;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const MeshPoint& a = points[k];
+    const MeshPoint& b = points[(k + 1) % points.size()];
+    const double dz = withHeight ? static_cast<double>(b.z) - a.z : 0.0;
+    longest = std::max(longest, std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y, dz));
+  }
+  return longest;
+}
+
+double SignedArea(const std::vector<MeshPoint>& points) {
+  double sum = 0.0;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const MeshPoint& a = points[k];
+    const MeshPoint& b = points[(k + 1) % points.size()];
+    sum += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return sum / 2.0;
+}
+
+}  // namespace
+
+SlabMesher::SlabMesher(CPDataSS* store) : m_pData(store) {
+  m_fMeshSize = kvqGetPvel(kMeshSizeParameter)->Float() * 1000.0f;
+}
+
+bool SlabMesher::InPass(const CPSB& slab) const { return (slab.HasNoHostEntity() ? 1 : 0) == m_pass; }
+
+int32_t SlabMesher::StretchCount(float length) const {
+  const double count = std::floor(static_cast<double>(length) / m_fMeshSize + kStretchRounding);
+  return count > 0 && count < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(count) : 0;
+}
+
+void SlabMesher::PrepareGridLineDivisions(const kvq::gen::GridLineNodeLists& lists) {
+  const CPDataSS& store = *m_pData;
+  std::set<int32_t> specialLines;
+  for (const auto& [id, slab] : store.slabs)
+    if (std::fabs(slab.specialValue) >= kSpecialSlab) specialLines.insert(slab.boundary.begin(), slab.boundary.end());
+
+  for (const auto& [lineId, nodes] : lists) {
+    const CPWG* line = store.FindGridLine(lineId);
+    if (line == nullptr || specialLines.count(lineId) == 0) {
+      m_divisions[lineId] = nodes;
+      continue;
+    }
+    const int32_t n = m_fMeshSize > 0.0f ? StretchCount(line->Length(0)) : 0;
+    if (n <= 0) continue;
+    const Point3f a = store.GetNodeCoord(line->nodeI);
+    const CPJD* centre = CentreOf(store, *line);
+    const std::vector<int32_t> sorted = ByDistanceFrom(store, a, nodes);
+    std::vector<int32_t>& divisions = m_divisions[lineId];
+    for (int32_t k = 1; k < n; ++k) {
+      const CPJD p = NodeOn(store, *line, static_cast<float>(k) / static_cast<float>(n));
+      int32_t best = line->nodeI;
+      float bestDistance = Point3fArcOrLineDistanceToNode(a, p, centre);
+      for (int32_t node : sorted) {
+        if (node == line->nodeI || node == line->nodeJ) continue;
+        if (std::find(divisions.begin(), divisions.end(), node) != divisions.end()) continue;
+        const float d = Point3fArcOrLineDistanceToNode(store.GetNodeCoord(node), p, centre);
+        if (bestDistance > d) {
+          best = node;
+          bestDistance = d;
+        }
+      }
+      if (best != line->nodeI) divisions.push_back(best);
+    }
+  }
+}
+
+void SlabMesher::MeshSlabs(kvq::gen::GridLineNodeLists& lists) {
+  MeshPass(0, lists);
+  MeshPass(1, lists);
+}
+
+void SlabMesher::MeshPass(int pass, kvq::gen::GridLineNodeLists& lists) {
+  if (pass == 1) {
+    CString value;
+    ReadDesignControlKey(value, kStairMeshSizeKey, L".5", 0);
+    m_fMeshSize = static_cast<float>(std::wcstod(value.GetString(), nullptr)) * 1000.0f;
+    m_pass = 1;
+    m_divisions.clear();
+  }
+  if (!(m_fMeshSize > 0.0f) || !std::isfinite(m_fMeshSize)) {
+    // A size that is no positive length would divide every line without end.
+    bool anyToMesh = false;
+    for (const auto& [id, slab] : m_pData->slabs)
+      anyToMesh = anyToMesh || (InPass(slab) && IsMeshedKind(MeshingKind(slab)));
+    if (anyToMesh) LogWarning(LoadResString(kStrSlabMeshSizeInvalid), static_cast<double>(m_fMeshSize));
+    return;
+  }
+  MakeDivisionNodes();
+  BuildBoundaryPolygons();
+  for (const auto& [number, slabId] : m_meshedSlabs)
+    if (CPSB* slab = m_pData->slabs.Find(slabId); slab != nullptr && InPass(*slab) && slab->mesh) MeshInside(*slab);
+  if (kvqGetPvel(kDivisionsToPipelineParameter)->Int() != 0 || GenEsbRun) AddDivisionsToPipeline(lists);
+}
+
+void SlabMesher::MakeDivisionNodes() {
+  CPDataSS& store = *m_pData;
+  std::vector<int> counters(static_cast<std::size_t>(std::max(kFloorSlots, store.floorCount + 1)), 0);
+  store.MaxNodeIndexPerFloor(store.nodes, counters.data());
+  for (auto& [id, slab] : store.slabs) {
+    if (!InPass(slab) || !slab.OrderBoundary()) continue;
+    slab.slabKind = MeshingKind(slab);
+    if (!IsMeshedKind(slab.slabKind)) continue;
+    slab.mesh = std::make_shared<CPSup>();
+    m_meshedSlabs[static_cast<int32_t>(m_meshedSlabs.size()) + 1] = id;
+    for (int32_t lineId : slab.boundary) {
+      const CPWG* line = store.FindGridLine(lineId);
+      if (line == nullptr || m_divisions.count(lineId) != 0) continue;
+      std::vector<int32_t>& divisions = m_divisions[lineId];
+      const int32_t n = StretchCount(line->Length(0));
+      int32_t tower = slab.tower;
+      if (line->floor != slab.floor)
+        if (const CPBE* beam = store.beams.Find(lineId); beam != nullptr && beam->floor == line->floor)
+          tower = beam->tower;
+      int* counter = line->floor >= 0 && line->floor < static_cast<int32_t>(counters.size())
+                         ? &counters[static_cast<std::size_t>(line->floor)]
+                         : nullptr;
+      for (int32_t k = 1; k < n && counter != nullptr; ++k) {
+        CPJD node = NodeOn(store, *line, static_cast<float>(k) / static_cast<float>(n));
+        node.floor = line->floor;
+        node.tower = tower;
+        node.numberOnFloor = 0;
+        const int32_t nodeId = store.FindOrAddNode(node, *counter, kAnyTolerance);
+        if (nodeId > 0) divisions.push_back(nodeId);
+      }
+    }
+  }
+}
+
+void SlabMesher::BuildBoundaryPolygons() {
+  const CPDataSS& store = *m_pData;
+  for (auto& [id, slab] : m_pData->slabs) {
+    if (!InPass(slab) || !slab.mesh) continue;
+    Axis3f x{1.0f, 0.0f, 0.0f}, y{0.0f, 1.0f, 0.0f}, normal{0.0f, 0.0f, 1.0f};
+    float deviation = 0.0f;
+    slab.LocalAxes(x, y, normal, deviation);
+    if (deviation > kNonPlanarSpread) slab.globalPoints = 1;
+    const bool aligned = std::fabs(normal[2]) > kLevel && std::fabs(x[0]) > kLevel;
+    std::vector<int32_t> loop;
+    slab.BoundaryNodeLoop(loop);
+    if (loop.empty()) continue;
+    const Point3f origin = store.GetNodeCoord(loop.front());
+    for (std::size_t k = 0; k < slab.boundary.size() && k < loop.size(); ++k) {
+      std::vector<int32_t> nodes{loop[k]};
+      if (auto at = m_divisions.find(slab.boundary[k]); at != m_divisions.end()) {
+        const std::vector<int32_t> sorted = ByDistanceFrom(store, store.GetNodeCoord(loop[k]), at->second);
+        nodes.insert(nodes.end(), sorted.begin(), sorted.end());
+      }
+      for (int32_t node : nodes) {
+        const Point3f p = store.GetNodeCoord(node);
+        MeshPoint point;
+        point.nodeId = node;
+        if (slab.globalPoints != 0) {
+          point.x = p.x;
+          point.y = p.y;
+          point.z = p.z;
+        } else if (aligned) {
+          point.x = p.x;
+          point.y = p.y;
+        } else {
+          const Point3f d = p - origin;
+          point.x = x[0] * d.x + x[1] * d.y + x[2] * d.z;
+          point.y = y[0] * d.x + y[1] * d.y + y[2] * d.z;
+        }
+        slab.mesh->points.push_back(point);
+      }
+    }
+  }
+}
+
+void SlabMesher::MeshInside(CPSB& slab) {
+  std::vector<MeshPoint>& points = slab.mesh->points;
+  const bool plane = slab.globalPoints == 0;
+  const double size = LongestSide(points, !plane);
+  if (plane) {
+    const double area = SignedArea(points);
+    if (area > 0) std::reverse(points.begin(), points.end());
+    if (points.size() <= 3 && std::fabs(area) <= kSmallTriangle) return;
+  }
+  if (points.size() > kMostBoundaryPoints) {
+    WarnAboutSlab(kStrSlabBoundaryPointsBeyondLimit, slab);
+    slab.mesh.reset();
+    return;
+  }
+  std::vector<double> x, y, z;
+  for (const MeshPoint& point : points) {
+    x.push_back(point.x);
+    y.push_back(point.y);
+    z.push_back(point.z);
+  }
+  const PolygonMeshRoom room = SlabMeshRoom(static_cast<int>(points.size()));
+  PolygonMesh result;
+  const PolygonMeshStatus status = plane ? geoloubanwanggezcx_c(100000, 10000).Compute(size, x, y, room, result)
+                                         : geoloubanwangge4zcx_c(200000, 50000).Compute(size, x, y, z, room, result);
+  if (status != PolygonMeshStatus::kDone || result.PointCount() > std::numeric_limits<int16_t>::max()) {
+    WarnAboutSlab(kStrSlabNotMeshed, slab);
+    slab.mesh.reset();
+    return;
+  }
+  std::vector<int16_t> number(static_cast<std::size_t>(result.PointCount()), 0);
+  for (std::size_t j = 0; j < number.size(); ++j) {
+    if (result.origin[j] != 0) {
+      number[j] = static_cast<int16_t>(result.origin[j]);
+      continue;
+    }
+    MeshPoint point;
+    point.x = static_cast<float>(result.x[j]);
+    point.y = static_cast<float>(result.y[j]);
+    point.z = plane ? 0.0f : static_cast<float>(result.z[j]);
+    points.push_back(point);
+    number[j] = static_cast<int16_t>(points.size());
+  }
+  for (const std::vector<int32_t>& element : result.elements) {
+    MeshFace face;
+    face.pointCount = static_cast<int16_t>(element.size());
+    for (std::size_t k = 0; k < element.size(); ++k) face.points[k] = number[static_cast<std::size_t>(element[k] - 1)];
+    slab.mesh->faces.push_back(face);
+  }
+}
+
+void SlabMesher::AddDivisionsToPipeline(kvq::gen::GridLineNodeLists& lists) const {
+  for (const auto& [lineId, divisions] : m_divisions) {
+    if (lists.count(lineId) != 0) continue;
+    if (m_pass == 1) {
+      const CPBE* beam = m_pData->beams.Find(lineId);
+      if (beam == nullptr || !beam->HasNoHostEntity()) continue;
+    }
+    lists[lineId] = divisions;
+  }
+}
+
+void MeshElasticSlabs(CPDataSS& store, kvq::gen::GridLineNodeLists& lists) {
+  SlabMesher mesher(&store);
+  mesher.PrepareGridLineDivisions(lists);
+  mesher.MeshPass(0, lists);
+}
+
+void MeshStairSlabs(CPDataSS& store, kvq::gen::GridLineNodeLists& lists) {
+  SlabMesher mesher(&store);
+  mesher.MeshPass(1, lists);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A constrained Delaunay triangulation of a plane region bounded by closed loops, for the polygon
+// meshers: the loops' edges are kept, points added inside are joined in, and every triangle runs
+// counter-clockwise. All containers are ordered, so the same input gives the same triangles.
+#include <array>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace geMesh {
+
+struct PlanePoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+class PlaneTriangulation {
+ public:
+  // points: every boundary point. loops: point indexes per loop, the first counter-clockwise (the
+  // outline), the others clockwise (holes inside it). False when the loops cannot be triangulated
+  // (crossing or touching loops); the triangulation is then empty.
+  bool Build(const std::vector<PlanePoint>& points, const std::vector<std::vector<int>>& loops);
+  // Joins a point strictly inside the region in; false (nothing changed) when it lies on a loop edge
+  // or outside every triangle.
+  bool Insert(const PlanePoint& point);
+
+  const std::vector<PlanePoint>& Points() const { return points_; }
+  // The live triangles in the order they were made.
+  std::vector<std::array<int, 3>> Triangles() const;
+  bool IsLoopEdge(int a, int b) const { return fixed_.count(Key(a, b)) != 0; }
+  // Signed double area of (a, b, c): positive when counter-clockwise.
+  double Orient(int a, int b, int c) const;
+
+ private:
+  static std::pair<int, int> Key(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+  bool EarClip(std::vector<int> ring);
+  std::vector<int> BridgedRing(const std::vector<std::vector<int>>& loops) const;
+  bool CrossesLoopEdges(int a, int b, const std::vector<std::pair<int, int>>& extra) const;
+  void AddTriangle(int a, int b, int c);
+  void RemoveTriangle(int t);
+  // The live triangle holding point p (inside or on its sides); -1 when none does.
+  int Locate(int p) const;
+  // The triangle holding the directed edge a → b; -1 when none.
+  int Owner(int a, int b) const;
+  // Flips edges that fail the empty-circle test until none does, starting from the given edges.
+  void Legalize(std::vector<std::pair<int, int>> edges);
+
+  std::vector<PlanePoint> points_;
+  std::vector<std::array<int, 3>> triangles_;
+  std::vector<bool> alive_;
+  std::map<std::pair<int, int>, int> edgeOwner_;  // directed edge → triangle
+  std::set<std::pair<int, int>> fixed_;           // loop edges, smaller index first
+  double scale_ = 1.0;                            // the region's extent, for tolerances
+};
+
+}  // namespace geMesh
