@@ -121,17 +121,16 @@ class FlightSlabBuilder {
       const int32_t i = nodes[edge[0]], j = nodes[edge[1]];
       if (i == j) return;
     }
-    int lastFloor = 0;
     for (const auto& edge : kEdges) {
       const int32_t i = nodes[edge[0]], j = nodes[edge[1]];
-      lastFloor = std::max(context_.store.FindNode(i)->floor, context_.store.FindNode(j)->floor);
-      const int32_t line = context_.GridLineBetween(i, j, lastFloor);
+      const int higher = std::max(context_.store.FindNode(i)->floor, context_.store.FindNode(j)->floor);
+      const int32_t line = context_.GridLineBetween(i, j, higher);
       if (line == kUnsetId) return;
       context_.store.gridLines.at(line).numberOnFloor = -1;
       slab.boundary.push_back(line);
     }
-    slab.floor = lastFloor;
-    slab.tower = lastFloor == context_.floor ? tower_ : 0;
+    slab.floor = context_.store.gridLines.at(slab.boundary.back()).floor;
+    slab.tower = slab.floor == context_.floor ? tower_ : 0;
     slab.thickness = stair_.FlightThickness(flight_);
     context_.StoreSlab(slab, room_);
   }
