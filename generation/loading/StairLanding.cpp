@@ -110,6 +110,19 @@ class LandingBuilder {
     context_.StoreSlab(slab, record_.room);
   }
 
+  // A bar of the stair on a grid line of a floor, with a section the store made up (0: none).
+  template <class Bar>
+  Bar BarOn(int32_t line, int floor, int32_t section) const {
+    CPDataSS& store = context_.store;
+    Bar bar;
+    bar.id = line;
+    bar.floor = floor;
+    bar.tower = stair_.tower;
+    bar.gridLine = &store.gridLines.at(line);
+    bar.section = section != 0 ? &store.sections.at(section) : nullptr;
+    return bar;
+  }
+
   // A landing beam between two landing nodes; false when none was made.
   bool Beam(int32_t nodeI, int32_t nodeJ) {
     if (nodeI == nodeJ) return false;
@@ -119,13 +132,7 @@ class LandingBuilder {
     if (line == kUnsetId) return false;
     const int32_t section =
         store.FindOrAddSect(CPSect::kBeam, record_.LandingBeamWidth(landing_), record_.LandingBeamHeight(landing_));
-    CPBE beam;
-    beam.id = line;
-    beam.floor = floor;
-    beam.tower = stair_.tower;
-    beam.gridLine = &store.gridLines.at(line);
-    beam.section = section != 0 ? &store.sections.at(section) : nullptr;
-    CPBE& stored = *store.beams.Find(store.AddBeam(beam));
+    CPBE& stored = *store.beams.Find(store.AddBeam(BarOn<CPBE>(line, floor, section)));
     if (context_.assignMaterial) context_.assignMaterial(stored);
     StorePlanEndPoints(stored);
     return true;
@@ -141,13 +148,7 @@ class LandingBuilder {
     const int32_t line = context_.GridLineBetween(top, foot, floor);
     if (line == kUnsetId) return;
     const int32_t section = store.FindOrAddSect(CPSect::kColumn, kPostSize, kPostSize);
-    CPCL column;
-    column.id = line;
-    column.floor = floor;
-    column.tower = stair_.tower;
-    column.gridLine = &store.gridLines.at(line);
-    column.section = section != 0 ? &store.sections.at(section) : nullptr;
-    CPCL& stored = *store.columns.Find(store.AddColumn(column));
+    CPCL& stored = *store.columns.Find(store.AddColumn(BarOn<CPCL>(line, floor, section)));
     if (context_.assignMaterial) context_.assignMaterial(stored);
     stored.SectionCentreXY(stored.endOffsetI[0], stored.endOffsetI[1]);
   }
