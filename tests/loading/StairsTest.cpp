@@ -217,6 +217,29 @@ TEST_F(Stairs, TheKindThatBuildsNothingBuildsNothingAndAnUnknownTypeBuildsAsTheT
   }
 }
 
+TEST_F(Stairs, EachKindWalksItsFlightsAndLandingsAroundTheRoom) {
+  struct Case {
+    int type;
+    std::size_t slabs;  // the room's and the stair's
+    Point3f mark;       // a node only that kind's walk makes
+  };
+  const Case cases[] = {
+      {21, 8, {0, 2200, 0}},        // flight 1 centred (inset 800), flight 2 in two side runs
+      {24, 8, {0, 800, 3000}},      // flight 1 in two side runs, flight 2 centred
+      {22, 5, {6000, 1600, 0}},     // one flight, a second run from the opposite corner
+      {26, 6, {3600, 1400, 1500}},  // both flights on one edge, the landing centred on it
+      {25, 6, {4600, 3000, 3000}},  // flights on consecutive edges, the landing as deep as flight 2 is wide
+  };
+  for (const Case& c : cases) {
+    json document = StairDocument(1);
+    StairDefinition(document)["type"] = c.type;
+    CPDataSS built;
+    Load(document, built);
+    EXPECT_EQ(built.slabs.Size(), c.slabs) << "type " << c.type;
+    EXPECT_TRUE(NodeAt(built, c.mark.x, c.mark.y, c.mark.z)) << "type " << c.type;
+  }
+}
+
 TEST_F(Stairs, ALandingOf50HasBeamsAndPostsButNoSlab) {
   json document = StairDocument(1);
   StairDefinition(document)["landings"][1] = 50;
