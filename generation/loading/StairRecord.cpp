@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+using kvq::gen::StairStart;
+
 namespace {
 
 constexpr int kLandingCount = 3;

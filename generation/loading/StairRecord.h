@@ -7,12 +7,16 @@
 
 #include <cstdint>
 
+namespace kvq::gen {
+
 // Stair kinds that the builder treats alike.
 enum class StairStart {
   kFirstCorner,        // every flight starts at the start corner
   kEveryOtherCorner,   // flight j starts at start + 2j
   kConsecutiveCorner,  // flight j starts at start + s·j (flights on consecutive edges)
 };
+
+}  // namespace kvq::gen
 
 // The stair kind of a host stair type code (unknown codes: kind 1, as code 20).
 int ClassifyStairType(int32_t typeCode);
@@ -44,7 +48,7 @@ struct StairRecord {
   int HeightValue(int k) const;
   // The kind of the stair and the rule by which its flights pick their start corners.
   int Kind() const { return ClassifyStairType(definition.type); }
-  StairStart Start() const;
+  kvq::gen::StairStart Start() const;
   // Kind rules: flights 2 on placed by the offsets of the int array (kinds 6, 7); landings as deep
   // as the next flight is wide, flights on consecutive edges (8, 9, 10); one landing centred on the
   // edge (11); a second run from the opposite corner (4, 12); landings shift the next flight by
