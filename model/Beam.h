@@ -76,6 +76,7 @@ class CPBE : public CPBar {
   // height direction), 2 shells in its width direction, 0 a beam; not archived.
   int32_t shellConversion = 0;
   int32_t specialCode = 0;
+  int32_t stairSubBeam = 0;  // 1 on a stair sub-beam (a secondary beam the stairs rest on); not archived
   float stiffAmplify = 1.0f;
   float spareValue = 0.0f;           // carried and archived unchanged
   float extraValue = 0.0f;           // foundation stiffness per metre of a foundation beam

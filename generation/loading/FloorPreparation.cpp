@@ -55,7 +55,8 @@ std::map<int32_t, std::pair<int32_t, int32_t>> TowerElevations(const FloorLoadin
 // first tower (tower 1 when the floor lists none).
 void FillJointTowers(FloorLoading& floor) {
   std::vector<int32_t> towers;
-  const auto elevations = TowerElevations(floor, towers);
+  floor.towerElevations = TowerElevations(floor, towers);
+  const auto& elevations = floor.towerElevations;
   const int32_t fallback = towers.empty() ? kFirstTower : towers.front();
   const std::pair<int32_t, int32_t> own{Millimetres(floor.baseElevation),
                                         Millimetres(floor.baseElevation + floor.height * 0.001)};

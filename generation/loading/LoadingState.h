@@ -7,6 +7,7 @@
 #include "model/AnalysisIds.h"
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -14,6 +15,15 @@
 #include <vector>
 
 namespace kvq::gen {
+
+// The outer top corner of a stair's last flight, kept for the stairs of the floors above.
+struct StairTopNode {
+  int floor = 0;
+  int32_t room = 0;
+  int32_t node = 0;
+  auto operator<=>(const StairTopNode&) const = default;
+};
+using StairTopNodes = std::set<StairTopNode>;
 
 // Settings of the run: design-control keys and analysis parameters.
 struct LoadingSettings {
@@ -58,7 +68,8 @@ struct FloorLoading {
   int32_t height = 0;        // mm
 
   std::vector<JointTower> jointTowers;
-  std::vector<char> jointDone;  // the joint's loads and masses went to a node
+  std::map<int32_t, std::pair<int32_t, int32_t>> towerElevations;  // tower → its bottom and top, mm
+  std::vector<char> jointDone;                                     // the joint's loads and masses went to a node
   std::vector<int32_t> upFloorCounts;
   std::vector<int32_t> columnFloorsBelow;  // the floor each member stands on, 0 none
   std::vector<int32_t> braceFloorsBelow;
@@ -91,6 +102,8 @@ struct StructureLoading {
   // Host joint id → the analysis nodes its node definition was applied to or linked through.
   std::multimap<int32_t, int32_t> definedJointNodes;
   RaisedJointMap raisedJoints;
+  // The outer top corners of the stairs loaded so far, for the stairs of the floors above.
+  StairTopNodes stairTopNodes;
   FloorLoading current;
 };
 

@@ -23,5 +23,11 @@ const kvq::res::StringTableFragment kLoadingStrings{
     {kStrHollowSlabUnusable, L"空心板定义%d的截面无法计算刚度，房间(%d)按楼板自身厚度计算",
      L"Hollow-slab definition %d has a section whose stiffness cannot be computed: room %d keeps its own thickness"},
     {kStrArcWallTopLevelled, L"弧形墙顶部倾斜被忽略(%s)", L"The sloping top of an arc wall is taken as level (%s)"},
+    {kStrStairRoomUnusable, L"第%d层第%d个楼梯所在房间%d的角点少于3个或没有边界网格线，未生成该楼梯",
+     L"Floor %d, stair %d: its room %d has fewer than three corners or no bounding grid lines; the stair is not "
+     L"built"},
+    {kStrStairFlightSharesZero, L"第%d层房间%d的楼梯第%d跑：上下梯段比例之和不大于0，未生成该跑",
+     L"Floor %d, stair of room %d, flight %d: the shares of its lower and upper runs add up to 0 or less; the "
+     L"flight is not built"},
 };
 }  // namespace

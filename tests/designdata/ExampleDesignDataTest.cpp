@@ -40,7 +40,7 @@ TEST_F(ExampleDesignDataTest, TheExampleGivesItsGoldenFileTheSameOnEveryRun) {
 }
 
 TEST_F(ExampleDesignDataTest, FPAnswersTheFloorGroupsSequenceNumbersMaterialsAndRebarCodesOfTheRun) {
-  kvqAddLayerPropertyInt(2303, L"RebarLevel", 7);  // the third beam of standard floor 2
+  kvqAddLayerPropertyInt(2304, L"RebarLevel", 7);  // the fourth beam of standard floor 2
   OnCmdGenData();
   CToQelm* provider = FP();
   ASSERT_NE(provider, nullptr);
@@ -55,9 +55,9 @@ TEST_F(ExampleDesignDataTest, FPAnswersTheFloorGroupsSequenceNumbersMaterialsAnd
       EXPECT_EQ(provider->GetBeamFloor(beams[i]), floor);
     }
   }
-  EXPECT_EQ(provider->GetBeamMainRebar(2000003), 81107);
-  EXPECT_EQ(provider->GetBeamMainRebar(3000003), 81107) << "the same host beam";
-  EXPECT_EQ(provider->GetBeamMainRebar(1000003), 0) << "the project gives no default (parameter 808)";
+  EXPECT_EQ(provider->GetBeamMainRebar(2000004), 81107);
+  EXPECT_EQ(provider->GetBeamMainRebar(3000004), 81107) << "the same host beam";
+  EXPECT_EQ(provider->GetBeamMainRebar(1000004), 0) << "the project gives no default (parameter 808)";
   int kind = 0;
   float concrete = 0.0f, steel = 0.0f;
   provider->GetBeamMaterial(1000001, &kind, &concrete, &steel);

@@ -3,6 +3,7 @@
 // the wall meshes have there, and hands its nodes on to the beams.
 #include "GenerationFixture.h"
 
+#include "model/Beam.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
@@ -82,7 +83,9 @@ TEST_F(ExampleSlabMesh, ElasticSlabsAreSoundAndMeetWallsAndBeamsNodeForNode) {
           EXPECT_EQ(onLine, walls->second) << "slab " << id << " line " << lineId;
           ++sharedWithWalls;
         }
-        if (example.beamsTakeSlabNodes && store.beams.Find(lineId) != nullptr) {
+        // The stair slabs' pass hands its nodes only to the beams the generation made.
+        const CPBE* beam = store.beams.Find(lineId);
+        if (example.beamsTakeSlabNodes && beam != nullptr && (!slab.HasNoHostEntity() || beam->HasNoHostEntity())) {
           const auto handed = MemberDivisionNodesGlobal.find(lineId);
           ASSERT_NE(handed, MemberDivisionNodesGlobal.end()) << "slab " << id << " line " << lineId;
           EXPECT_EQ(std::set<int32_t>(handed->second.begin(), handed->second.end()), onLine)

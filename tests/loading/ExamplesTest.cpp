@@ -52,14 +52,20 @@ void ExpectEveryMemberOfTheModel(const CPDataSS& archive) {
       EXPECT_GT(column.material->concreteGrade, 0.0f);
     }
     for (std::size_t b = 0; b < floor.beams.size(); ++b) {
-      const CPBE* beam = archive.beams.Find(FloorId(f, floor.beams[b].grid));
-      ASSERT_NE(beam, nullptr) << "floor " << n << " beam " << floor.beams[b].id;
-      EXPECT_EQ(beam->hostEntityId, floor.beams[b].id);
-      EXPECT_EQ(beam->gridLine->id, beam->id);
-      ASSERT_NE(beam->section, nullptr);
-      EXPECT_EQ(beam->section->kind, CPSect::kBeam);
-      EXPECT_EQ(beam->section->number, floor.beams[b].sect);
-      ASSERT_NE(beam->material, nullptr);
+      // The beam on its host grid line's id, or the pieces of it that nodes on it cut (a stair's).
+      std::vector<const CPBE*> pieces;
+      if (const CPBE* whole = archive.beams.Find(FloorId(f, floor.beams[b].grid))) pieces.push_back(whole);
+      for (const auto& [id, beam] : archive.beams)
+        if (pieces.empty() && beam.floor == f && beam.hostEntityId == floor.beams[b].id) pieces.push_back(&beam);
+      ASSERT_FALSE(pieces.empty()) << "floor " << n << " beam " << floor.beams[b].id;
+      for (const CPBE* beam : pieces) {
+        EXPECT_EQ(beam->hostEntityId, floor.beams[b].id);
+        EXPECT_EQ(beam->gridLine->id, beam->id);
+        ASSERT_NE(beam->section, nullptr);
+        EXPECT_EQ(beam->section->kind, CPSect::kBeam);
+        EXPECT_EQ(beam->section->number, floor.beams[b].sect);
+        ASSERT_NE(beam->material, nullptr);
+      }
     }
   }
 }
