@@ -101,12 +101,6 @@ KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_M);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_S);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_LCS);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_BASE);
-KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_ALL3);
-KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_ALL6);
-KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_ALLM);
-KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_ALLBD3);
-KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_ALLBD6);
-KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECSLAB_ALLBDM);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECNODE_ADDM);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECNODE_LCS);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECNODE_SUP);
@@ -191,10 +185,9 @@ KVQ_PENDING_COMMAND(L"specdef", OnCmdSPECDEL_CUSTOMDEL);
 KVQ_PENDING_COMMAND(L"specdef", SpecFloorCopy);
 KVQ_PENDING_COMMAND(L"specdef", OnCmdSPEC_PICKSINGLE);
 
-void LeaveSpecView() {}
 void ExportLegacyDefs() { kvq::ReportUnavailable(L"ExportLegacyDefs"); }
 void ImportLegacyDefs() { kvq::ReportUnavailable(L"ImportLegacyDefs"); }
 
 namespace {
-const kvq::PendingRoutines kPendingServices(L"specdef", {L"LeaveSpecView", L"ExportLegacyDefs", L"ImportLegacyDefs"});
+const kvq::PendingRoutines kPendingServices(L"specdef", {L"ExportLegacyDefs", L"ImportLegacyDefs"});
 }  // namespace
