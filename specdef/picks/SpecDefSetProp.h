@@ -43,6 +43,26 @@ bool StoreEnteredValue(const COleVariant& value, T& field) {
   return false;
 }
 
+// The picked member's stored record (read into record as the caller made it), when the entity stands
+// for a member of kind K; its host id.
+template <class S, int K>
+std::optional<std::int32_t> ReadPickedRecord(const hoxXDataDict& data, S& record) {
+  const auto hostId = PickedMemberOfKind(data, K);
+  if (hostId) RecordIo<S>::Read(*hostId, record);
+  return hostId;
+}
+
+// Applies each table entry whose name has an entered value, in table order, and writes the whole
+// record after each one applied.
+template <class S, class Table, class ApplyOne>
+void ApplyEnteredValues(std::int32_t hostId, S& record, const Table& table, const PropValueMap& values,
+                        ApplyOne applyOne) {
+  for (const auto& [name, target] : table) {
+    const auto entered = values.find(name);
+    if (entered != values.end() && applyOne(record, target, entered->second)) RecordIo<S>::Write(hostId, record);
+  }
+}
+
 }  // namespace kvq::specdef
 
 namespace SpecialDefine {
@@ -68,10 +88,9 @@ class CSpecDefSetPropDo0 {
   CSpecDefSetPropDo0(Setter setter, SpecRedraw<S> redraw) : setter_(setter), redraw_(std::move(redraw)) {}
 
   void Apply(hoxXDataDict& data, PropValueMap&) {
-    const auto hostId = kvq::specdef::PickedMemberOfKind(data, K);
-    if (!hostId) return;
     S record;
-    kvq::specdef::RecordIo<S>::Read(*hostId, record);
+    const auto hostId = kvq::specdef::ReadPickedRecord<S, K>(data, record);
+    if (!hostId) return;
     if (setter_) setter_(record);
     kvq::specdef::RecordIo<S>::Write(*hostId, record);
     if (redraw_) redraw_(record, *hostId);
@@ -92,16 +111,12 @@ class CSpecDefSetPropDoN {
   CSpecDefSetPropDoN(Table table, SpecRedraw<S> redraw) : table_(std::move(table)), redraw_(std::move(redraw)) {}
 
   void Apply(hoxXDataDict& data, PropValueMap& values) {
-    const auto hostId = kvq::specdef::PickedMemberOfKind(data, K);
-    if (!hostId) return;
     S record;
-    kvq::specdef::RecordIo<S>::Read(*hostId, record);
-    for (const auto& [name, field] : table_) {
-      const auto entered = values.find(name);
-      if (entered == values.end()) continue;
-      if (kvq::specdef::StoreEnteredValue(entered->second, record.*field))
-        kvq::specdef::RecordIo<S>::Write(*hostId, record);
-    }
+    const auto hostId = kvq::specdef::ReadPickedRecord<S, K>(data, record);
+    if (!hostId) return;
+    kvq::specdef::ApplyEnteredValues(*hostId, record, table_, values, [](S& r, T S::*field, const COleVariant& value) {
+      return kvq::specdef::StoreEnteredValue(value, r.*field);
+    });
     if (redraw_) redraw_(record, *hostId);
   }
 
@@ -122,16 +137,15 @@ class CSpecDefSetPropDoNEx {
   CSpecDefSetPropDoNEx(Table table, SpecRedraw<S> redraw) : table_(std::move(table)), redraw_(std::move(redraw)) {}
 
   void Apply(hoxXDataDict& data, PropValueMap& values) {
-    const auto hostId = kvq::specdef::PickedMemberOfKind(data, K);
-    if (!hostId) return;
     S record;
-    kvq::specdef::RecordIo<S>::Read(*hostId, record);
-    for (const auto& [name, setter] : table_) {
-      const auto entered = values.find(name);
-      if (entered == values.end() || !setter) continue;
-      setter(record, entered->second);
-      kvq::specdef::RecordIo<S>::Write(*hostId, record);
-    }
+    const auto hostId = kvq::specdef::ReadPickedRecord<S, K>(data, record);
+    if (!hostId) return;
+    kvq::specdef::ApplyEnteredValues(*hostId, record, table_, values,
+                                     [](S& r, Setter setter, const COleVariant& value) {
+                                       if (!setter) return false;
+                                       setter(r, value);
+                                       return true;
+                                     });
     if (redraw_) redraw_(record, *hostId);
   }
 

@@ -38,15 +38,8 @@ class PickApplyView : public SpecViewTest {
     std::wstring error;
     ASSERT_TRUE(kvqhost::Script().Parse(text, error)) << kvq::WideToUtf8(error);
   }
-  static hoxEntityId DrawnMember(int kind, int hostId) {
-    for (const auto& [id, e] : CurrentDrawing().entities())
-      if (const hoxXDataArray* q = e.xdata.GetXDataset(kQotarSet);
-          q && q->at(0).I32() == kind && q->at(1).I32() == hostId)
-        return id;
-    return 0;
-  }
   std::wstring PickBeam(int n) const {
-    return L"pick " + std::to_wstring(DrawnMember(12, plan.Id("beams", n))) + L"\n";
+    return L"pick " + std::to_wstring(DrawnMemberEntity(12, plan.Id("beams", n))) + L"\n";
   }
   static long Calls(const wchar_t* call) {
     const auto& calls = kvqhost::RecordedCalls();
@@ -58,7 +51,7 @@ class PickApplyView : public SpecViewTest {
 TEST_F(PickApplyView, AMemberDrawnAsSeveralEntitiesChangesOnceAPick) {
   const int beam = plan.Id("beams", 1);
   // Two more pieces of the same beam.
-  std::wstring pick = L"pick " + std::to_wstring(DrawnMember(12, beam));
+  std::wstring pick = L"pick " + std::to_wstring(DrawnMemberEntity(12, beam));
   for (double y : {100.0, 200.0}) {
     hoxEntityId piece = 0;
     GraphicFunc::AddLine2d(0, y, 6000, y, &piece);
@@ -92,8 +85,8 @@ TEST_F(PickApplyView, AValueChangedBetweenPicksReachesTheLaterPicksOnlyAndANonNu
 
 TEST_F(PickApplyView, AColumnPickedWhileABeamHelperRunsIsUntouched) {
   const int column = plan.Id("columns", 1), beam = plan.Id("beams", 1);
-  Script(L"pick " + std::to_wstring(DrawnMember(11, column)) + L" " + std::to_wstring(DrawnMember(12, beam)) +
-         L"\npick end\n");
+  Script(L"pick " + std::to_wstring(DrawnMemberEntity(11, column)) + L" " +
+         std::to_wstring(DrawnMemberEntity(12, beam)) + L"\npick end\n");
   PickApplyBeam([](SBeam& b) { b.craneBeam = 1; }, {}, {}, L"");
   EXPECT_TRUE(Stored(column, L"SpColm").empty());
   SBeam record;

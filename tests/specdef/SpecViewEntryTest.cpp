@@ -43,13 +43,6 @@ class SpecViewEntry : public SpecViewTest {
       return c.operation == L"SetCaption" && c.text == caption;
     });
   }
-  static hoxEntityId EntityOfMember(int kind, int hostId) {
-    for (const auto& [id, e] : CurrentDrawing().entities())
-      if (const hoxXDataArray* q = e.xdata.GetXDataset(kQotarSet);
-          q && q->at(0).I32() == kind && q->at(1).I32() == hostId)
-        return id;
-    return 0;
-  }
   specdeftest::PlanBuilder plan;
 };
 
@@ -94,7 +87,7 @@ TEST_F(SpecViewEntry, AViewAlreadyOpenIsNeitherRefreshedNorRedrawn) {
 TEST_F(SpecViewEntry, TheOpenViewShowsTooltipsAndPickedMembersAndLeavingGivesThemBack) {
   EnterSpecView();
   const int beam = plan.Id("beams", 1);
-  const hoxEntityId entity = EntityOfMember(12, beam);
+  const hoxEntityId entity = DrawnMemberEntity(12, beam);
   ASSERT_NE(entity, 0);
   EXPECT_TRUE(CPModuleInterface::HasRedrawFunc());
   const std::wstring tip = kvqhost::DeliverCursorMove({entity});
