@@ -3,8 +3,9 @@
 #include "SpecViewFixture.h"
 #include "building/HostModel.h"
 #include "core/HostRecord.h"
+#include "core/HostScript.h"
 #include "host/HostApp.h"
-#include "host/InputMonitor.h"
+#include "host/Selection.h"
 #include "host/VornProgress.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecDefRulesStringIds.h"
@@ -42,6 +43,18 @@ class SpecViewEntry : public SpecViewTest {
     return std::count_if(calls.begin(), calls.end(), [&](const kvqhost::ProgressCall& c) {
       return c.operation == L"SetCaption" && c.text == caption;
     });
+  }
+  // What the host prints while the cursor rests on the entity during a pick ("monitor move").
+  static std::string HoverAndPrint(hoxEntityId entity) {
+    std::wstring error;
+    EXPECT_TRUE(kvqhost::Script().Parse(L"monitor move " + std::to_wstring(entity) + L"\npick end\n", error));
+    kvqhost::SetCommandLineEcho(true);
+    testing::internal::CaptureStdout();
+    hoxSelection selection;
+    CommandFunc::GetEntitiesC(selection, L"");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    kvqhost::SetCommandLineEcho(false);
+    return printed;
   }
   specdeftest::PlanBuilder plan;
 };
@@ -90,8 +103,7 @@ TEST_F(SpecViewEntry, TheOpenViewShowsTooltipsAndPickedMembersAndLeavingGivesThe
   const hoxEntityId entity = DrawnMemberEntity(12, beam);
   ASSERT_NE(entity, 0);
   EXPECT_TRUE(CPModuleInterface::HasRedrawFunc());
-  const std::wstring tip = kvqhost::DeliverCursorMove({entity});
-  EXPECT_FALSE(tip.empty());
+  EXPECT_NE(HoverAndPrint(entity).find("[tooltip] "), std::string::npos);
 
   kvqhost::DeliverDoubleClick({entity});
   const auto& hostCalls = kvqhost::RecordedHostCalls();
@@ -105,7 +117,7 @@ TEST_F(SpecViewEntry, TheOpenViewShowsTooltipsAndPickedMembersAndLeavingGivesThe
   EXPECT_FALSE(CPModuleInterface::IsMode(kModeSpecDef));
   EXPECT_FALSE(CPModuleInterface::HasRedrawFunc());
   EXPECT_TRUE(CurrentDrawing().entities().empty());
-  EXPECT_TRUE(kvqhost::DeliverCursorMove({entity}).empty());
+  EXPECT_EQ(HoverAndPrint(entity).find("[tooltip]"), std::string::npos);
   const auto& calls = kvqhost::RecordedCalls();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), L"QShowControlBar"), 1);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), L"QCloseWindow"), 1);
