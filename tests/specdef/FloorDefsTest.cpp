@@ -2,6 +2,7 @@
 // kind's definitions, slab kinds on one or all floors, the room pick of a window and the beam
 // segments that go with a span.
 #include "SpecViewFixture.h"
+#include "core/HostScript.h"
 #include "specdef/RuleInputs.h"
 
 #include <set>
@@ -181,6 +182,26 @@ TEST_F(FloorDefs, ASpanBringsTheNextSpanUpToItsFirstColumn) {
     CollectBeamSpanSegs(*floor, segment, ids);
     EXPECT_EQ(ids, expected) << "segment " << segment;
   }
+}
+
+TEST_F(FloorDefs, TheBracePickChangesEachPickedBraceOnceWithoutRedrawingIt) {
+  specdeftest::PlanBuilder plan;
+  plan.document["braceSections"] = {{{"id", 1}, {"type", 1}, {"material", 5}, {"b", 300}, {"h", 300}}};
+  const int a = plan.Joint(0, 0), b = plan.Joint(6000, 0);
+  plan.Floor(1)["braces"].push_back({{"id", 199991}, {"sect", 1}, {"i", a}, {"j", b}, {"hi", 1}, {"hj", 0}});
+  plan.Beam(plan.Grid(a, b));
+  Open(plan.document);
+  RedrawSpecView();
+  const hoxEntityId brace = DrawnMemberEntity(13, 199991), beam = DrawnMemberEntity(12, plan.Id("beams", 1));
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(
+      L"pick " + std::to_wstring(brace) + L" " + std::to_wstring(brace) + L" " + std::to_wstring(beam) + L"\n", error));
+  PickBracesWithSetter([](SBrace& record) { record.braceLayout = record.braceLayout == 1 ? 0 : 1; });
+  SBrace record;
+  GetSBrace(199991, record);
+  EXPECT_EQ(record.braceLayout, 1) << "set once for the brace picked twice";
+  EXPECT_TRUE(Labels(199991).empty());
+  EXPECT_TRUE(Stored(plan.Id("beams", 1), L"SpBeam").empty());
 }
 
 }  // namespace
