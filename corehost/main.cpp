@@ -151,6 +151,11 @@ int main(int argc, char** argv) {
     return kNoModule;
   }
   plugin.Send(kvqhost::kEventRegisterCommands, nullptr);
+  // A choice in the floor list is told to the plug-in.
+  kvqhost::SetFloorChoiceHandler([&plugin](int index) {
+    kvqhost::FloorArgs args{index};
+    plugin.Send(kvqhost::kEventFloorSelected, &args);
+  });
 
   if (options->listCommands) {
     std::printf("plug-in %s version %d VMCL %d\n", Utf8(plugin.name()).c_str(), plugin.version(), plugin.vmcl());

@@ -9,6 +9,7 @@
 #include "specdef/BeamClassification.h"
 #include "specdef/SpecDefStore.h"
 #include "specdef/TowerQueries.h"
+#include "specdef/picks/PickApply.h"
 #include "specdef/view/SpecView.h"
 #include "specdef/view3d/View3D.h"
 
@@ -208,7 +209,8 @@ void RefreshDefaultDefs();
 
 // Frees the definition store without saving (the next GetSpecDefStore makes an empty one).
 void FreeSpecDefStore();
-// Leaves the definition view.
+// Leaves the definition view: the tip, the double-click, the member panel, the drawing, the mode
+// and the redraw hook go; the definition store stays.
 void LeaveSpecView();
 
 namespace kvq::specdef {

@@ -71,6 +71,7 @@ class LineReader {
   bool ParseDialog(DialogAnswer& answer, std::wstring& error);
   bool ParsePanel(PanelEdit& edit, std::wstring& error);
   bool ParseMessageBox(int& answer, std::wstring& error);
+  bool ParseFloor(FloorChoice& choice, std::wstring& error);
 
  private:
   bool Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error);
@@ -247,6 +248,17 @@ bool LineReader::ParseMessageBox(int& answer, std::wstring& error) {
   return true;
 }
 
+bool LineReader::ParseFloor(FloorChoice& choice, std::wstring& error) {
+  long entry = 0;
+  if (words_.size() != 2 || !ToLong(words_[1], entry, 1, std::numeric_limits<int>::max())) {
+    error = L"floor needs the entry of the floor list, a whole number from 1 to " +
+            std::to_wstring(std::numeric_limits<int>::max());
+    return false;
+  }
+  choice.entry = static_cast<int>(entry);
+  return true;
+}
+
 }  // namespace
 
 bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
@@ -272,11 +284,14 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
     } else if (words[0] == L"panel") {
       PanelEdit edit;
       if ((ok = reader.ParsePanel(edit, why))) parsed.AddPanelEdit(std::move(edit));
+    } else if (words[0] == L"floor") {
+      FloorChoice choice;
+      if ((ok = reader.ParseFloor(choice, why))) parsed.AddFloorChoice(choice);
     } else if (words[0] == L"messagebox") {
       int answer = 0;
       if ((ok = reader.ParseMessageBox(answer, why))) parsed.AddMessageBox(answer);
     } else {
-      why = L"unknown entry \"" + words[0] + L"\" (pick, monitor, panel, dialog or messagebox)";
+      why = L"unknown entry \"" + words[0] + L"\" (pick, monitor, panel, floor, dialog or messagebox)";
     }
     if (!ok) {
       error = L"line " + std::to_wstring(number) + L": " + why;
@@ -291,15 +306,24 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
 
 void HostScript::Clear() { *this = HostScript(); }
 
-std::optional<std::variant<MonitorEvent, PanelEdit>> HostScript::TakeEventBeforePick() {
+std::optional<std::variant<MonitorEvent, PanelEdit, FloorChoice>> HostScript::TakeEventBeforePick() {
   if (interaction_.empty() || std::holds_alternative<PickAnswer>(interaction_.front())) return std::nullopt;
-  std::variant<MonitorEvent, PanelEdit> event;
+  std::variant<MonitorEvent, PanelEdit, FloorChoice> event;
   if (auto* monitor = std::get_if<MonitorEvent>(&interaction_.front()))
     event = std::move(*monitor);
+  else if (auto* edit = std::get_if<PanelEdit>(&interaction_.front()))
+    event = std::move(*edit);
   else
-    event = std::move(std::get<PanelEdit>(interaction_.front()));
+    event = std::get<FloorChoice>(interaction_.front());
   interaction_.pop_front();
   return event;
+}
+
+std::optional<FloorChoice> HostScript::TakeFloorChoice() {
+  if (interaction_.empty() || !std::holds_alternative<FloorChoice>(interaction_.front())) return std::nullopt;
+  FloorChoice choice = std::get<FloorChoice>(interaction_.front());
+  interaction_.pop_front();
+  return choice;
 }
 
 PickAnswer HostScript::TakePick() {

@@ -1,8 +1,8 @@
 #pragma once
 // What the engineer does, read from a script: answers to picks, events of the point monitor,
-// changes in open panels, answers to modal dialogs and to message boxes. The format is in docs/corehost-script.md.
-// Without an answer the host takes its default: a pick ends at once, a dialog returns OK with its
-// initial values, a message box takes its default button.
+// changes in open panels, choices in the floor list, answers to modal dialogs and to message boxes. The format is in
+// docs/corehost-script.md. Without an answer the host takes its default: a pick ends at once, a dialog returns OK with
+// its initial values, a message box takes its default button.
 #include "core/EntityId.h"
 
 #include <deque>
@@ -53,6 +53,11 @@ struct PanelEdit {
   std::vector<GridRowSetting> rows;
 };
 
+// The engineer chooses an entry of the host's floor list (1-based, in list order).
+struct FloorChoice {
+  int entry = 1;
+};
+
 struct DialogAnswer {
   unsigned int templateId = 0;
   std::vector<ControlSetting> settings;  // applied after the dialog's initialisation
@@ -68,12 +73,15 @@ class HostScript {
   void AddPick(PickAnswer answer) { interaction_.push_back(std::move(answer)); }
   void AddMonitorEvent(MonitorEvent event) { interaction_.push_back(std::move(event)); }
   void AddPanelEdit(PanelEdit edit) { interaction_.push_back(std::move(edit)); }
+  void AddFloorChoice(FloorChoice choice) { interaction_.push_back(choice); }
   void AddDialog(DialogAnswer answer) { dialogs_.push_back(std::move(answer)); }
   void AddMessageBox(int answer) { messageBoxes_.push_back(answer); }
 
-  // The next monitor event or panel change before the next pick answer, taken off the script;
-  // none when the next entry is a pick or the script has no more.
-  std::optional<std::variant<MonitorEvent, PanelEdit>> TakeEventBeforePick();
+  // The next monitor event, panel change or floor choice before the next pick answer, taken off the
+  // script; none when the next entry is a pick or the script has no more.
+  std::optional<std::variant<MonitorEvent, PanelEdit, FloorChoice>> TakeEventBeforePick();
+  // The next entry when it is a floor choice (made before the next command runs), taken off.
+  std::optional<FloorChoice> TakeFloorChoice();
   // The next pick answer; "ended" when none is left.
   PickAnswer TakePick();
   // The first answer for that dialog template; none when there is none.
@@ -83,7 +91,7 @@ class HostScript {
   bool empty() const { return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty(); }
 
  private:
-  std::deque<std::variant<PickAnswer, MonitorEvent, PanelEdit>> interaction_;
+  std::deque<std::variant<PickAnswer, MonitorEvent, PanelEdit, FloorChoice>> interaction_;
   std::deque<DialogAnswer> dialogs_;
   std::deque<int> messageBoxes_;
 };

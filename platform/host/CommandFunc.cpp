@@ -1,8 +1,10 @@
 #include "host/CommandFunc.h"
 
 #include "core/HostRecord.h"
+#include "core/HostScript.h"
 #include "core/Journal.h"
 #include "core/ProcessState.h"
+#include "host/HostApp.h"
 #include "mfc/MessageBox.h"
 #include "win/CodePage.h"
 
@@ -18,12 +20,15 @@ struct CommandState {
   std::vector<kvqhost::RegisteredCommand> commands;
   std::map<std::wstring, size_t> byFoldedName;  // full name in lower case -> place in commands
   std::wstring running;
+  std::wstring lastRun;      // the last command the engineer ran
+  std::wstring previousRun;  // the one before it
   std::wstring failure;
   std::wstring pendingLine;
   std::wstring configFolder = L"./";
   std::wstring appDataFolder = L"./";
   std::vector<std::wstring> floorItems;
   int floorSelection = -1;
+  std::function<void(int)> floorChoiceHandler;
   std::wstring ribbon;
 };
 
@@ -55,10 +60,13 @@ const kvq::core::ResetRegistration kResetCommandLine(L"command line", kvq::core:
   CommandState& state = State();
   state.pendingLine.clear();
   state.running.clear();
+  state.lastRun.clear();
+  state.previousRun.clear();
   state.failure.clear();
   state.configFolder = state.appDataFolder = L"./";
   state.floorItems.clear();
   state.floorSelection = -1;
+  state.floorChoiceHandler = nullptr;
   state.ribbon.clear();
 });
 
@@ -129,6 +137,11 @@ bool RunCommand(const wchar_t* fullName) {
   if (!command) return RunHostViewCommand(wanted);
   CommandHandler handler = command->handler;
   State().failure.clear();
+  if (State().running.empty()) {
+    // The floors the engineer chose in the floor list before typing the command.
+    while (auto choice = kvqhost::Script().TakeFloorChoice()) kvqhost::ChooseFloorEntry(choice->entry - 1);
+    State().previousRun = std::exchange(State().lastRun, command->FullName());
+  }
   // The command running before is current again however the handler ends.
   struct RunningScope {
     std::wstring outer;
@@ -138,6 +151,15 @@ bool RunCommand(const wchar_t* fullName) {
   handler();
   return true;
 }
+
+}  // namespace CommandFunc
+
+const wchar_t* QGetPreviousCommand() {
+  const CommandState& state = State();
+  return (state.running.empty() ? state.lastRun : state.previousRun).c_str();
+}
+
+namespace CommandFunc {
 
 const wchar_t* GetCurrentRibbonID() { return State().ribbon.c_str(); }
 
@@ -218,6 +240,21 @@ void SetCommandLineEcho(bool echo) { SetHostEcho(echo); }
 bool CommandLineEcho() { return HostEcho(); }
 const std::vector<std::wstring>& FloorComboItems() { return State().floorItems; }
 int FloorComboCurSel() { return State().floorSelection; }
+
+void ChooseFloorEntry(int index) {
+  CommandState& state = State();
+  if (index < 0 || static_cast<size_t>(index) >= state.floorItems.size()) {
+    const std::wstring what = L"no entry " + std::to_wstring(index + 1) + L" in the floor list";
+    HostShow(L"floor", what);
+    RecordCall(L"floor " + what);
+    return;
+  }
+  CommandFunc::FloorComboSetCurSel(index);
+  RecordCall(L"floor " + std::to_wstring(index + 1));
+  if (state.floorChoiceHandler) state.floorChoiceHandler(index);
+}
+
+void SetFloorChoiceHandler(std::function<void(int index)> handler) { State().floorChoiceHandler = std::move(handler); }
 void SetCurrentRibbonID(const std::wstring& ribbon) { State().ribbon = ribbon; }
 void SetConfigFolder(const std::wstring& folder) { State().configFolder = WithSeparator(folder); }
 void SetAppDataFolder(const std::wstring& folder) { State().appDataFolder = WithSeparator(folder); }

@@ -4,6 +4,7 @@
 #include "host/DrawingDatabase.h"
 #include "win/WinTypes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,12 @@ bool CommandLineEcho();
 // The host's floor list and its selected entry (-1 when none).
 const std::vector<std::wstring>& FloorComboItems();
 int FloorComboCurSel();
+// The engineer chooses entry index (0-based) of the floor list: the list selects it and the
+// handler runs (the host program's tells the plug-in). An index the list does not have is shown
+// and recorded as "[floor] ..." and changes nothing.
+void ChooseFloorEntry(int index);
+// What a choice in the floor list runs; none at first.
+void SetFloorChoiceHandler(std::function<void(int index)> handler);
 
 // The ribbon the engineer has open; set by tests.
 void SetCurrentRibbonID(const std::wstring& ribbon);

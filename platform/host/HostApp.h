@@ -12,6 +12,10 @@ class QControlBar;
 // The project's building-code family: 1, 2, or another value (counted as 0 by the module).
 int QGetBuildingCodeType();
 
+// The full name of the command the engineer ran before the one running now (between commands: the
+// last one run); "" when there is none. Commands a command runs itself do not count.
+const wchar_t* QGetPreviousCommand();
+
 // The flash tip: a small window over the view that shows one text.
 void QCreateFlashTipWnd();
 void QSetFlashTipFontColor(COLORREF colour);

@@ -1,6 +1,6 @@
-// The host's picks, answered from the script. Monitor events and panel changes written before a
-// pick in the script reach the point monitors and the open panels while the host waits for that
-// pick. Entities on a layer whose pick lock
+// The host's picks, answered from the script. Monitor events, panel changes and floor choices
+// written before a pick in the script reach the point monitors, the open panels and the floor list
+// while the host waits for that pick. Entities on a layer whose pick lock
 // is set are not picked.
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
@@ -15,6 +15,10 @@ void DeliverPendingEvents() {
   while (auto next = kvqhost::Script().TakeEventBeforePick()) {
     if (const auto* edit = std::get_if<kvqhost::PanelEdit>(&*next)) {
       kvqhost::DeliverPanelEdit(*edit);
+      continue;
+    }
+    if (const auto* choice = std::get_if<kvqhost::FloorChoice>(&*next)) {
+      kvqhost::ChooseFloorEntry(choice->entry - 1);
       continue;
     }
     const auto& event = std::get<kvqhost::MonitorEvent>(*next);

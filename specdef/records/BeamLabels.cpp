@@ -14,6 +14,13 @@ int SBeam::BeamDetailGradeText(CString& text) { return GradeLabel(detailingSeism
 
 int SBeam::CouplingBeamText(CString& text) { return FlagLabel(couplingBeam, kStrCouplingBeam, text); }
 
+int SBeam::CouplingRebarFormText(CString& text) {
+  static constexpr unsigned int kForms[] = {kStrCrossedRebar, kStrDiagonalStrut, kStrDiagonalRebar};
+  text.Empty();
+  if (couplingRebarForm >= 1 && couplingRebarForm <= 3) text = LoadResString(kForms[couplingRebarForm - 1]);
+  return 1;
+}
+
 int SBeam::PortalBeamText(CString& text) {
   return MarkLabel(Magnitude(portalFrameBeam) == 1, LoadResString(kStrPortalSteelBeam), text);
 }

@@ -107,7 +107,8 @@ struct SBeam {
 
   int BeamDetailGradeText(CString& text);
   int CouplingBeamText(CString& text);
-  int PortalBeamText(CString& text);  // returns 1
+  int CouplingRebarFormText(CString& text);  // returns 1
+  int PortalBeamText(CString& text);         // returns 1
   int TorsionReductionText(CString& text);
   int NoRedistributionText(CString& text);
   int PerformanceTypeText(CString& text);

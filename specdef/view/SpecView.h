@@ -5,6 +5,7 @@
 // symbols and end marks are drawn on layers of their own and registered under their member's host
 // id; a legend explains the colours. The draw mode (2 plan, 3 3D) and the kind redraw are shared
 // by every view of the module that switches between plan and 3D.
+#include "building/HostRecords.h"
 #include "host/DrawingDatabase.h"
 #include "host/Selection.h"
 #include "mfc/CString.h"
@@ -12,6 +13,10 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <vector>
+
+class wepModelFloor;
 
 // The draw mode of the module's views: 2 plan, 3 3D; 2 at load.
 extern int SpecDrawMode;
@@ -74,6 +79,13 @@ void ApplySpecLayers(hoxSelection& selection);
 void SaveOriginalLayers();
 // Full redraw of the view's current floor; installed as the view's redraw hook.
 void RedrawSpecView();
+// Opens the view, the first step of every definition command: nothing when it is open already;
+// else the defaults of the building are refreshed (unless the previous command was a definition
+// command other than a delete), the standard floors fill the floor list, the view is drawn and takes
+// the hover tip and the double-click.
+void EnterSpecView();
+// The view's double-click: shows the picked member in the member panel.
+void ShowPickedMember(hoxXDataDict& data);
 // The legend below the current floor's members.
 void DrawSpecLegend();
 // Removes labels, symbols and marks and gives the member entities their colours again.
@@ -115,6 +127,56 @@ void DrawWallDefs(const SpecLabelOp<SpecialDefine::SWall>& op, SpecialDefine::SW
 // The symbol of slab n (rooms 1..R, then the mid slabs): circle, number or thickness, block hatch,
 // local axes. The label operation may be empty.
 void DrawSlabDefs(const SpecLabelOp<SpecialDefine::SSlab>& op, SpecialDefine::SSlab& record, int slab);
+
+// Kind redraws: clear the definition layers, then draw the label of every member of the kind on the
+// current floor with its stored record (beams, braces and columns lend their end stiffness to it).
+// A slab is drawn with its symbol also without a label operation.
+void RedrawAllBeamDefs(const SpecLabelOp<SpecialDefine::SBeam>& op);
+void RedrawAllBraceDefs(const SpecLabelOp<SpecialDefine::SBrace>& op);
+void RedrawAllColumnDefs(const SpecLabelOp<SpecialDefine::SColumn>& op);
+void RedrawAllCombBeamDefs(const SpecLabelOp<SpecialDefine::SCombBeam>& op);
+void RedrawAllLinkDefs(const SpecLabelOp<SpecialDefine::SNLProp>& op);
+void RedrawAllNodeDefs(const SpecLabelOp<SpecialDefine::SNode>& op);
+void RedrawAllSlabDefs(const SpecLabelOp<SpecialDefine::SSlab>& op);
+void RedrawAllWallDefs(const SpecLabelOp<SpecialDefine::SWall>& op);
+// The labels of the members of a table into the batch already open, without clearing.
+void DrawBeamDefsList(int count, const kvqhost::HostBeam* beams, const SpecLabelOp<SpecialDefine::SBeam>& op);
+void DrawColumnDefsList(int count, const kvqhost::HostColumn* columns, const SpecLabelOp<SpecialDefine::SColumn>& op);
+void DrawBraceDefsList(int count, const kvqhost::HostBrace* braces, const SpecLabelOp<SpecialDefine::SBrace>& op);
+// Beams, columns and braces labelled with one steel-performance family: 1 plastic dissipation,
+// 2 width-thickness class, 3 ductility class, 4 beta-e; another value draws nothing.
+void RedrawSteelPerfDefs(int family);
+// Beams, columns and walls labelled with their solid-element setting.
+void RedrawSolidDefs();
+// Beams, columns and braces labelled with their vertical-earthquake setting.
+void RedrawVertSeismicDefs();
+
+// Deletes one kind's definitions of every member of the current floor (with the member's grades and
+// its end and section stiffness).
+void DeleteFloorBeamDefs();
+void DeleteFloorCombBeamDefs();
+void DeleteFloorBraceDefs();
+void DeleteFloorLinkDefs();
+void DeleteFloorColumnDefs();
+void DeleteFloorNodeDefs();
+void DeleteFloorWallDefs();
+// Gives every room slab the slab kind (2 elastic slab "3", 3 elastic slab "6", 4 elastic membrane)
+// on every standard floor a natural floor uses, the current floor current again afterwards, or on
+// the current floor alone; the view shows the slabs.
+void SetSlabKindAllFloors(int kind);
+void SetSlabKindCurrentFloor(int kind);
+// One pick of braces, each changed by the setter and written back; the view is not redrawn.
+void PickBracesWithSetter(void (*setter)(SpecialDefine::SBrace&));
+// Setters of composite-beam data: everything cleared, or the shear studs alone.
+void ClearCombBeam(SpecialDefine::SCombBeam& record);
+void ClearShearStuds(SpecialDefine::SCombBeam& record);
+// Adds the host ids of the beam segments that go with segment (1-based) of the floor model: those
+// of its span, and those of the next span before its first column. Nothing without a span.
+void CollectBeamSpanSegs(const wepModelFloor& floor, int segment, std::set<int>& ids);
+// The rooms of the current floor picked by a window (x1, y1)-(x2, y2), a "QOTAR" (65, host id) each:
+// a click (within 10 either way) picks the rooms it lies in or near the edge of, a window the rooms
+// whose outlines it holds whole.
+void PickRoomsInWindow(double x1, double y1, double x2, double y2, std::vector<hoxXDataDict>& picked);
 
 // End marks of a member by its host id.
 void DrawBeamEndMarks(const SpecialDefine::SBeam& record, int hostId);

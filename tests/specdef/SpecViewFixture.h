@@ -46,6 +46,14 @@ class SpecViewTest : public ::testing::Test {
       if (const DrawingEntity* e = CurrentDrawing().Find(it->second)) found.push_back(e);
     return found;
   }
+  // The first member entity of a kind and host id the view drew (by its "QOTAR"); 0 for none.
+  static hoxEntityId DrawnMemberEntity(int kind, int hostId) {
+    for (const auto& [id, e] : CurrentDrawing().entities())
+      if (const hoxXDataArray* q = e.xdata.GetXDataset(kQotarSet);
+          q && q->at(0).I32() == kind && q->at(1).I32() == hostId)
+        return id;
+    return 0;
+  }
   static std::vector<const DrawingEntity*> Labels(int hostId) {
     return Registered(GetSpecText()->labelEntities, hostId);
   }

@@ -37,15 +37,6 @@ SpecLabelOp<Record> Writes(const wchar_t* text, int result) {
   };
 }
 
-// The first member entity of a kind and host id the view drew.
-hoxEntityId MemberEntity(int kind, int hostId) {
-  for (const auto& [id, e] : CurrentDrawing().entities())
-    if (const hoxXDataArray* q = e.xdata.GetXDataset(kQotarSet);
-        q && q->at(0).I32() == kind && q->at(1).I32() == hostId)
-      return id;
-  return 0;
-}
-
 class SpecViewRefresh : public SpecViewTest {
  protected:
   void SetUp() override {
@@ -91,7 +82,7 @@ TEST_F(SpecViewRefresh, WithoutALabelOperationABeamLosesItsLabelAndASlabKeepsIts
 TEST_F(SpecViewRefresh, TheMembersEntitiesFollowTheirNewRecord) {
   const int beam = plan.Id("beams", 1);
   RedrawSpecView();
-  const hoxEntityId entity = MemberEntity(12, beam);
+  const hoxEntityId entity = DrawnMemberEntity(12, beam);
   ASSERT_NE(entity, 0);
   SBeam record;
   record.couplingBeam = 1;
@@ -131,7 +122,9 @@ class SpaceTypePick : public SpecViewRefresh {
     std::wstring error;
     ASSERT_TRUE(kvqhost::Script().Parse(text, error)) << kvq::WideToUtf8(error);
   }
-  std::wstring Pick(int kind, int hostId) { return L"pick " + std::to_wstring(MemberEntity(kind, hostId)) + L"\n"; }
+  std::wstring Pick(int kind, int hostId) {
+    return L"pick " + std::to_wstring(DrawnMemberEntity(kind, hostId)) + L"\n";
+  }
 };
 
 TEST_F(SpaceTypePick, EachPickTakesWhatThePanelSaysAtThatPick) {
@@ -164,8 +157,8 @@ TEST_F(SpaceTypePick, EachPickTakesWhatThePanelSaysAtThatPick) {
 
 TEST_F(SpaceTypePick, OnlyMembersOfTheKindAreSetAndThePanelClosesWhenThePickEnds) {
   const int beam = plan.Id("beams", 1), column = plan.Id("columns", 1), brace = plan.Id("braces", 1);
-  Script(L"panel 1181 结构类型=单层网壳 杆件类型=壳体曲面外\npick " + std::to_wstring(MemberEntity(12, beam)) + L" " +
-         std::to_wstring(MemberEntity(11, column)) + L"\n" + Pick(13, brace));
+  Script(L"panel 1181 结构类型=单层网壳 杆件类型=壳体曲面外\npick " + std::to_wstring(DrawnMemberEntity(12, beam)) +
+         L" " + std::to_wstring(DrawnMemberEntity(11, column)) + L"\n" + Pick(13, brace));
   SpaceTypeSet(11);
   SColumn picked;
   GetSColumn(column, picked);

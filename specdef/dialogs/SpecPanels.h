@@ -1,0 +1,92 @@
+#pragma once
+// The docked panels of the definition view, as the view and its commands use them until the
+// property dialogs are built: the member panel that shows one picked member, the end-stiffness
+// panel and the performance-level panel.
+#include "mfc/Dialog.h"
+#include "specdef/dialogs/DockedPanel.h"
+#include "specdef/records/SpecialDefinitions.h"
+
+#include <vector>
+
+// The member panel: the definitions of one member, a row each.
+class CDlgVornPropEx : public CDialog {
+ public:
+  static constexpr UINT kTemplateId = 1014;
+  CDlgVornPropEx() : CDialog(kTemplateId) {}
+
+  // Remembers the member (kind code and host id as in "QOTAR") and shows its definitions: the
+  // lines of its information text (none for a kind without one).
+  void ShowMember(int kind, int hostId);
+  int kind() const { return kind_; }
+  int hostId() const { return hostId_; }
+  const std::vector<CString>& rows() const { return rows_; }
+
+ protected:
+  void OnOK() override {}
+  void OnCancel() override {}
+
+ private:
+  int kind_ = 0;
+  int hostId_ = 0;
+  std::vector<CString> rows_;
+};
+
+// The end-stiffness panel: the mode (radio group 1021: 0 absolute, 1 relative stiffness), which
+// degrees of freedom of each end carry a spring (I end 1213 to 1218, J end 1048 to 1053) and their
+// values (I end 1219 to 1224, J end 1225 to 1230).
+class CDlgEndRig : public CDialog {
+ public:
+  static constexpr UINT kTemplateId = 1179;
+  CDlgEndRig() : CDialog(kTemplateId) {}
+
+  // The 25 values after UpdateData(TRUE): the radio index, the twelve flags (I end U1 … R3, then
+  // J end) and the twelve values in the same order.
+  const SpecialDefine::SEndRig& Values() const { return values_; }
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override {}
+  void OnCancel() override {}
+
+ private:
+  SpecialDefine::SEndRig values_;
+};
+
+// The performance-level panel: earthquake level (radio group 1021), normal-section target (1024)
+// and oblique-section target (1027), each 0 or 1.
+class CDlgPerLvl : public CDialog {
+ public:
+  static constexpr UINT kTemplateId = 1189;
+  CDlgPerLvl() : CDialog(kTemplateId) {}
+
+  BOOL OnInitDialog() override;
+  // With parameter 1607 set and parameter 1601 160101 the section targets are open (the level
+  // follows parameter 1603, the targets start from parameters 705 and 1608); otherwise every
+  // control is closed. Nothing before the dialog exists.
+  void SyncWithParameters();
+  int level() const { return level_; }
+  int normalSection() const { return normal_; }
+  int obliqueSection() const { return oblique_; }
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override {}
+  void OnCancel() override {}
+
+ private:
+  int level_ = 0;
+  int normal_ = 0;
+  int oblique_ = 0;
+};
+
+kvq::specdef::DockedPanelWnd<CDlgVornPropEx>* GetProcExPanel();
+void ShowProcExPanel();
+void CloseProcExPanel();
+
+kvq::specdef::DockedPanelWnd<CDlgEndRig>* GetEndRigPanel();
+void ShowEndRigPanel();
+void CloseEndRigPanel();
+
+kvq::specdef::DockedPanelWnd<CDlgPerLvl>* GetPerLvlPanel();
+void ShowPerLvlPanel();
+void ClosePerLvlPanel();
