@@ -38,6 +38,15 @@ std::vector<double> OneBased(int count, const Value* values) {
   return out;
 }
 
+// The legacy routine's position code of a point against a polygon given in either precision.
+template <class Value>
+int32_t LegacyPointCode(double px, double py, int count, const Value* x, const Value* y) {
+  const std::vector<double> dx = OneBased(count, x), dy = OneBased(count, y);
+  int code = 0;
+  geonewdaidongdianquanliwaizcx(px, py, 1, dx.data(), dy.data(), count, 1.0, code);
+  return code;
+}
+
 int32_t CrossingCode(double t, double length, double tolerance) {
   if (t > 0.1 && t < 0.9) return kCrossingInside;
   if (t < -0.1 || t > 1.1) return kCrossingOutside;
@@ -155,10 +164,11 @@ void OffsetPolygonLegacy(int count, const double* x, const double* y, int& outCo
 }
 
 int32_t PointInPolygonLegacy(float px, float py, int count, const float* x, const float* y) {
-  const std::vector<double> dx = OneBased(count, x), dy = OneBased(count, y);
-  int code = 0;
-  geonewdaidongdianquanliwaizcx(px, py, 1, dx.data(), dy.data(), count, 1.0, code);
-  return code;
+  return LegacyPointCode(px, py, count, x, y);
+}
+
+int32_t PointInPolygonLegacyD(double px, double py, int count, const double* x, const double* y) {
+  return LegacyPointCode(px, py, count, x, y);
 }
 
 int32_t PointPolygonRelation(float px, float py, int count, const float* x, const float* y, double tolerance) {

@@ -51,8 +51,9 @@ void OffsetPolygon(int* count, float* x, float* y, float distance);
 void OffsetPolygonLegacy(int count, const double* x, const double* y, int& outCount, double* outX, double* outY,
                          int capacity, double distance);
 
-// 0 outside, 1 inside, 2 on the boundary (within 1 mm).
+// 0 outside, 1 inside, 2 on the boundary (within 1 mm); for float and double coordinates.
 int32_t PointInPolygonLegacy(float px, float py, int count, const float* x, const float* y);
+int32_t PointInPolygonLegacyD(double px, double py, int count, const double* x, const double* y);
 // 2 on the boundary, 1 inside, 0 outside (tolerance in mm).
 int32_t PointPolygonRelation(float px, float py, int count, const float* x, const float* y, double tolerance);
 

@@ -95,6 +95,7 @@ TEST(GeometryHelpers, VectorsAndAreas) {
 
 TEST(GeometryHelpers, PointAgainstPolygon) {
   const float x[] = {0, 100, 100, 0}, y[] = {0, 0, 100, 100};
+  const double dx[] = {0, 100, 100, 0}, dy[] = {0, 0, 100, 100};
   struct Case {
     float px, py;
     int32_t relation, legacy;
@@ -103,10 +104,12 @@ TEST(GeometryHelpers, PointAgainstPolygon) {
   for (const auto& c : cases) {
     EXPECT_EQ(PointPolygonRelation(c.px, c.py, 4, x, y, 1.0), c.relation) << c.px << "," << c.py;
     EXPECT_EQ(PointInPolygonLegacy(c.px, c.py, 4, x, y), c.legacy) << c.px << "," << c.py;
+    EXPECT_EQ(PointInPolygonLegacyD(c.px, c.py, 4, dx, dy), c.legacy) << c.px << "," << c.py;
   }
   // A polygon without points: outside, whatever count a caller passes.
   for (int count : {0, -3}) {
     EXPECT_EQ(PointInPolygonLegacy(0, 0, count, x, y), 0) << count;
+    EXPECT_EQ(PointInPolygonLegacyD(0, 0, count, dx, dy), 0) << count;
     EXPECT_EQ(PointPolygonRelation(0, 0, count, x, y, 1.0), 0) << count;
   }
 }
