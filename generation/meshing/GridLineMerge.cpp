@@ -29,7 +29,7 @@ bool ShareAWall(const SMeshOutJD& a, const SMeshOutJD& b) {
 
 void AddWallKinds(const SMeshOutJD& from, SMeshOutJD& to) {
   if (!from.spWallType || from.spWallType == to.spWallType) return;
-  if (!to.spWallType) to.spWallType = std::make_shared<std::map<int32_t, EJDType>>();
+  if (!to.spWallType) to.spWallType = std::make_shared<CPVornMesh::WallKinds>();
   for (const auto& [wall, kind] : *from.spWallType) to.spWallType->insert({wall, kind});
 }
 

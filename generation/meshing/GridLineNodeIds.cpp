@@ -78,7 +78,7 @@ float LineLength(const CPDataSS& store, const CPWG& line) {
 void CPVornMesh::AssignGridLineJDIds() {
   CPDataSS& store = *m_pData;
   std::vector<int> counters = FloorCounters(store);
-  std::set<int32_t> assigned;
+  std::vector<bool> assigned(m_mapMeshJD.size() + 1, false);  // by mesher number
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
     const CPWG* line = store.FindGridLine(lineId);
     if (line == nullptr) continue;
@@ -90,7 +90,8 @@ void CPVornMesh::AssignGridLineJDIds() {
                      [](const auto& x, const auto& y) { return x.first < y.first; });
 
     for (const auto& [distance, number] : byDistance) {
-      if (!assigned.insert(number).second) continue;
+      if (assigned.at(static_cast<std::size_t>(number))) continue;
+      assigned[static_cast<std::size_t>(number)] = true;
       SMeshOutJD& node = m_mapMeshJD.at(number);
       if (Near(node, a)) {
         node.nId = line->nodeI;
@@ -131,7 +132,7 @@ void CPVornMesh::CopyToLinkedGridLines() {
     const CPWG* line = store.FindGridLine(lineId);
     if (line == nullptr || line->pairedLine == 0) continue;
     const int32_t linkedId = line->pairedLine;
-    const std::set<int32_t> nodes = m_mapWGMeshJD.at(lineId).nodes;
+    const kvq::gen::SortedIdSet nodes = m_mapWGMeshJD.at(lineId).nodes;
     const auto linkedNodes = m_mapWGMeshJD.find(linkedId);
 
     if (linkedNodes == m_mapWGMeshJD.end() || linkedNodes->second.nodes.empty()) {
@@ -174,7 +175,7 @@ void CPVornMesh::CopyToLinkedGridLines() {
 
     // Both lines have nodes: each node of the linked line is the master of the nearest of this
     // line's nodes that take it as their nearest.
-    const std::set<int32_t>& others = linkedNodes->second.nodes;
+    const kvq::gen::SortedIdSet& others = linkedNodes->second.nodes;
     auto distance = [this](int32_t p, int32_t q) {
       return EdgeLength(m_mapMeshJD.at(p), m_mapMeshJD.at(q), static_cast<const CPJD*>(nullptr));
     };

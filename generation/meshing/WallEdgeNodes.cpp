@@ -84,7 +84,8 @@ class EdgeFiller {
   EdgeFiller(CPVornMesh& mesher, const CPWA& wall) : mesher_(mesher), store_(*mesher.m_pData), wall_(wall) {
     using namespace kvq::model;
     const std::array<int32_t, 4>& c = wall.corners;
-    const int32_t centreNode = wall.ArcCentreNode();
+    const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
+    const int32_t centreNode = shape.arcCentre;
     const CPJD* centre = centreNode != 0 ? store_.FindNode(centreNode) : nullptr;
     const int32_t ends[4][2] = {
         {c[kTopI], c[kTopJ]}, {c[kBottomI], c[kBottomJ]}, {c[kBottomI], c[kTopI]}, {c[kBottomJ], c[kTopJ]}};
@@ -96,10 +97,10 @@ class EdgeFiller {
       edge.start = store_.GetNodeCoord(edge.startCorner);
       edge.end = store_.GetNodeCoord(edge.endCorner);
       edge.centre = code < 2 ? centre : nullptr;
-      wall.EdgeGridLines(code, edge.lines);
+      edge.lines = shape.edgeLines[static_cast<std::size_t>(code)];
     }
-    length_ = wall.PlanLength();
-    height_ = WallHeightSpan(wall);
+    length_ = shape.planLength;
+    height_ = shape.heightSpan;
     size_ = mesher.m_fMeshSize;
   }
 
@@ -135,6 +136,17 @@ class EdgeFiller {
   float size_ = 0.0f;
   bool touchesStart_ = false, touchesEnd_ = false, touchesBottom_ = false, touchesTop_ = false;
   bool unequalReported_ = false;
+  // One wall's non-corner nodes on a grid line, gathered by the conforming pass.
+  struct WallGroup {
+    int32_t wall = 0;
+    std::vector<int32_t> nodes;
+  };
+  static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
+  std::vector<WallGroup> groups_;
+  // The registry records last written: the nodes of each edge, and the grid line last met.
+  std::array<CPVornMesh::SWallEdgeJD*, 4> edgeNodes_{};
+  int32_t lastLine_ = 0;
+  CPVornMesh::SWGMeshJD* lastLineNodes_ = nullptr;
 };
 
 void EdgeFiller::Run() {
@@ -359,20 +371,26 @@ void EdgeFiller::ConformingPass(int pass) {
     for (int32_t lineId : pair[e]->lines) {
       const auto onLine = mesher_.m_mapWGMeshJD.find(lineId);
       if (onLine == mesher_.m_mapWGMeshJD.end()) continue;
-      std::map<int32_t, std::vector<int32_t>> groups;
-      const std::vector<int32_t>* largest = nullptr;
+      // A line holds the nodes of a few walls: the groups are found by a scan.
+      groups_.clear();
+      std::size_t largest = kNoGroup;
       for (int32_t number : onLine->second.nodes) {
         const SMeshOutJD& node = mesher_.m_mapMeshJD.at(number);
         if (!node.spWallType) continue;
         for (const auto& [wallId, kind] : *node.spWallType) {
           if (kind == CPVornMesh::JD_CORNER) continue;
-          std::vector<int32_t>& group = groups[wallId];
+          const auto held = std::find_if(groups_.begin(), groups_.end(),
+                                         [wallId = wallId](const WallGroup& group) { return group.wall == wallId; });
+          const std::size_t at =
+              held != groups_.end() ? static_cast<std::size_t>(held - groups_.begin()) : groups_.size();
+          if (at == groups_.size()) groups_.push_back({wallId, {}});
+          std::vector<int32_t>& group = groups_[at].nodes;
           group.push_back(number);
-          if (largest == nullptr || group.size() > largest->size()) largest = &group;
+          if (largest == kNoGroup || group.size() > groups_[largest].nodes.size()) largest = at;
         }
       }
-      if (largest == nullptr) continue;
-      for (int32_t number : *largest)
+      if (largest == kNoGroup) continue;
+      for (int32_t number : groups_[largest].nodes)
         if (std::find(collected[e].begin(), collected[e].end(), number) == collected[e].end())
           collected[e].push_back(number);
     }
@@ -430,9 +448,10 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
   const int32_t number = mesher_.AddMeshJD(entry.node);
   SMeshOutJD& node = mesher_.m_mapMeshJD.at(number);
   (*node.spWallType)[wall_.id] = entry.node.eType;
-  CPVornMesh::SWallEdgeJD& edgeNodes = mesher_.m_mapWallJD[wall_.id][edge.code];
-  edgeNodes.nGridLine = static_cast<int32_t>(edge.lines.size());
-  edgeNodes.vJD.push_back(number);
+  CPVornMesh::SWallEdgeJD*& edgeNodes = edgeNodes_[static_cast<std::size_t>(edge.code)];
+  if (edgeNodes == nullptr) edgeNodes = &mesher_.m_mapWallJD[wall_.id][edge.code];
+  edgeNodes->nGridLine = static_cast<int32_t>(edge.lines.size());
+  edgeNodes->vJD.push_back(number);
 
   // gridLine -1: search at gridDistance, or at the node's own distance when that is negative too.
   if (gridLine < 0) {
@@ -440,13 +459,17 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
     gridLine = FindEdgeGridLine(mesher_, edge.start, distance, edge.lines);
   }
   if (gridLine != 0) {
-    CPVornMesh::SWGMeshJD& onLine = mesher_.m_mapWGMeshJD[gridLine];
-    onLine.walls.insert({wall_.id, edge.code});
-    onLine.nodes.insert(number);
+    if (gridLine != lastLine_) {
+      lastLine_ = gridLine;
+      lastLineNodes_ = &mesher_.m_mapWGMeshJD[gridLine];
+    }
+    lastLineNodes_->walls.insert({wall_.id, edge.code});
+    lastLineNodes_->nodes.insert(number);
   }
 
+  if (entry.node.eType != CPVornMesh::JD_SEAM || edge.code < 2) return;
   CPVornMesh::SWallSeam* seam = Seam();
-  if (seam == nullptr || entry.node.eType != CPVornMesh::JD_SEAM || edge.code < 2) return;
+  if (seam == nullptr) return;
   const bool upper = node.z - edge.start.z > static_cast<float>(wall_.openingSill + wall_.openingHeight);
   std::array<int32_t, 3>& slots = upper ? (edge.code == 2 ? seam->nUpSeamJD2 : seam->nUpSeamJD3)
                                         : (edge.code == 2 ? seam->nDownSeamJD2 : seam->nDownSeamJD3);

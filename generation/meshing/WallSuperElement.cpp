@@ -69,8 +69,9 @@ class SuperElement {
   SuperElement(CPVornMesh& mesher, CPWA& wall)
       : mesher_(mesher), store_(*mesher.m_pData), wall_(wall), edges_(mesher.m_mapWallJD.at(wall.id)) {
     using namespace kvq::model;
-    height_ = WallHeightSpan(wall);
-    length_ = wall.PlanLength();
+    const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
+    height_ = shape.heightSpan;
+    length_ = shape.planLength;
     size_ = mesher.m_fMeshSize;
     origin_ = store_.GetNodeCoord(wall.corners[kBottomI]);
     const auto seam = mesher.m_mapWallSeam.find(wall.id);
@@ -169,7 +170,7 @@ class SuperElement {
 
 void SuperElement::PreparePlane() {
   using namespace kvq::model;
-  if (const int32_t centre = wall_.ArcCentreNode(); centre != 0) {
+  if (const int32_t centre = mesher_.ShapeOf(wall_).arcCentre; centre != 0) {
     centre_ = store_.FindNode(centre);
     if (centre_ != nullptr) return;
   }

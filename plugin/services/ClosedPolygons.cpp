@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
 
 using namespace kvq::services;
@@ -45,16 +44,21 @@ float DirectionAngle(const GraphPoint& p, const GraphPoint& q) {
   return angle;
 }
 
+// Points and segments are numbered from 1; the tables below are indexed by those numbers, so that
+// every lookup is an index and the walks visit them in ascending number.
 class LoopTracer {
  public:
-  LoopTracer(const std::vector<GraphPoint>& points, const std::vector<GraphSegment>& segments) : points_(points) {
+  LoopTracer(const std::vector<GraphPoint>& points, const std::vector<GraphSegment>& segments)
+      : points_(points), segments_(segments.size() + 1), live_(segments.size() + 1, false), atNode_(points.size() + 1) {
     const auto pointCount = static_cast<std::int32_t>(points.size());
     for (std::size_t s = 0; s < segments.size(); ++s) {
       const GraphSegment& g = segments[s];
       const bool valid = g.a >= 1 && g.a <= pointCount && g.b >= 1 && g.b <= pointCount && g.a != g.b;
       if (!valid) continue;
       const auto number = static_cast<std::int32_t>(s + 1);
-      remaining_.emplace(number, g);
+      segments_[number] = g;
+      live_[number] = true;
+      ++liveCount_;
       atNode_[g.a].push_back(number);
       atNode_[g.b].push_back(number);
     }
@@ -62,13 +66,14 @@ class LoopTracer {
 
   // Drops, repeatedly, every segment that ends at a point met by no other segment.
   void PruneDanglingChains() {
-    for (auto& [node, unused] : atNode_) {
-      std::int32_t current = node;
+    for (std::size_t node = 1; node < atNode_.size(); ++node) {
+      auto current = static_cast<std::int32_t>(node);
       while (atNode_[current].size() == 1) {
         const std::int32_t segment = atNode_[current].front();
-        const GraphSegment g = remaining_.at(segment);
+        const GraphSegment g = segments_[segment];
         const std::int32_t other = g.a == current ? g.b : g.a;
-        remaining_.erase(segment);
+        live_[segment] = false;
+        --liveCount_;
         Forget(current, segment);
         Forget(other, segment);
         current = other;
@@ -76,45 +81,52 @@ class LoopTracer {
     }
   }
 
-  bool Empty() const { return remaining_.empty(); }
+  bool Empty() const { return liveCount_ == 0; }
 
   void BuildTurns() {
     std::vector<std::vector<Direction>> around(points_.size() + 1);
-    for (const auto& [number, g] : remaining_) {
-      around[g.a].push_back({g.b, number, DirectionAngle(points_[g.a - 1], points_[g.b - 1])});
-      around[g.b].push_back({g.a, number, DirectionAngle(points_[g.b - 1], points_[g.a - 1])});
-      pairs_[{g.a, g.b}] = number;
+    pairsFrom_.assign(points_.size() + 1, {});
+    for (std::size_t number = 1; number < segments_.size(); ++number) {
+      if (!live_[number]) continue;
+      const GraphSegment& g = segments_[number];
+      const auto n = static_cast<std::int32_t>(number);
+      around[g.a].push_back({g.b, n, DirectionAngle(points_[g.a - 1], points_[g.b - 1])});
+      around[g.b].push_back({g.a, n, DirectionAngle(points_[g.b - 1], points_[g.a - 1])});
+      pairsFrom_[g.a].push_back({g.b, n});
     }
+    turnsStart_.assign(around.size() + 1, 0);
     for (std::size_t j = 1; j < around.size(); ++j) {
+      turnsStart_[j] = turns_.size();
       auto& list = around[j];
       std::stable_sort(list.begin(), list.end(),
                        [](const Direction& p, const Direction& q) { return p.angle < q.angle; });
       for (std::size_t k = 0; k < list.size(); ++k) {
         const std::size_t clockwise = (k + list.size() - 1) % list.size();
-        const Turn turn{list[k].neighbour, static_cast<std::int32_t>(j), list[clockwise].neighbour};
-        turnAt_[{turn.from, turn.at}] = turns_.size();
-        turns_.push_back(turn);
+        turns_.push_back({list[k].neighbour, static_cast<std::int32_t>(j), list[clockwise].neighbour});
       }
     }
+    turnsStart_[around.size()] = turns_.size();
   }
 
   void CollectLoopPoints(std::set<std::int32_t>& loopPoints) const {
-    for (const auto& [number, g] : remaining_) loopPoints.insert({g.a, g.b});
+    for (std::size_t number = 1; number < segments_.size(); ++number)
+      if (live_[number]) loopPoints.insert({segments_[number].a, segments_[number].b});
   }
 
   // Walks every half-segment once; false when a walk ran longer than kMaxLoopSteps.
   bool Walk(std::vector<SegmentLoop>& loops) {
     std::vector<bool> used(turns_.size(), false);
     std::size_t firstUnused = 0;
-    const GraphSegment& first = remaining_.begin()->second;
+    const GraphSegment& first =
+        segments_[static_cast<std::size_t>(std::find(live_.begin(), live_.end(), true) - live_.begin())];
     std::int32_t from = first.a, at = first.b, start = first.a, second = first.b;
     SegmentLoop loop;
     int steps = 0;
     for (;;) {
-      const auto found = turnAt_.find({from, at});
-      if (found == turnAt_.end()) return false;
-      const Turn& turn = turns_[found->second];
-      used[found->second] = true;
+      const std::size_t found = TurnAt(from, at);
+      if (found == kNoTurn) return false;
+      const Turn& turn = turns_[found];
+      used[found] = true;
       loop.push_back(SegmentOf(from, at));
       if (at == start && turn.next == second && loop.size() > 2) {
         loops.push_back(std::move(loop));
@@ -133,23 +145,41 @@ class LoopTracer {
   }
 
  private:
+  static constexpr std::size_t kNoTurn = static_cast<std::size_t>(-1);
+
   void Forget(std::int32_t node, std::int32_t segment) {
     auto& list = atNode_[node];
     list.erase(std::remove(list.begin(), list.end(), segment), list.end());
   }
 
+  // The turn made on arriving at `at` from `from` (of several, the last built).
+  std::size_t TurnAt(std::int32_t from, std::int32_t at) const {
+    if (at < 1 || static_cast<std::size_t>(at) + 1 >= turnsStart_.size()) return kNoTurn;
+    for (std::size_t k = turnsStart_[at + 1]; k-- > turnsStart_[at];)
+      if (turns_[k].from == from) return k;
+    return kNoTurn;
+  }
+
+  // The segment from p to q, else the one from q to p (of several, the highest number); 0 for none.
   std::int32_t SegmentOf(std::int32_t p, std::int32_t q) const {
-    auto it = pairs_.find({p, q});
-    if (it == pairs_.end()) it = pairs_.find({q, p});
-    return it == pairs_.end() ? 0 : it->second;
+    auto last = [this](std::int32_t a, std::int32_t b) {
+      const auto& list = pairsFrom_[a];
+      for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->first == b) return it->second;
+      return 0;
+    };
+    const std::int32_t forward = last(p, q);
+    return forward != 0 ? forward : last(q, p);
   }
 
   const std::vector<GraphPoint>& points_;
-  std::map<std::int32_t, GraphSegment> remaining_;
-  std::map<std::int32_t, std::vector<std::int32_t>> atNode_;
-  std::map<NodePair, std::int32_t> pairs_;
-  std::vector<Turn> turns_;
-  std::map<NodePair, std::size_t> turnAt_;
+  std::vector<GraphSegment> segments_;  // by segment number
+  std::vector<bool> live_;              // by segment number: not dropped
+  std::size_t liveCount_ = 0;
+  std::vector<std::vector<std::int32_t>> atNode_;  // by point: its live segments
+  std::vector<std::vector<NodePair>> pairsFrom_;   // by point a: (b, segment number)
+  std::vector<Turn> turns_;                        // grouped by the point turned at
+  std::vector<std::size_t> turnsStart_;            // by point: its first turn
 };
 
 float LoopArea(const std::vector<GraphPoint>& points, const std::vector<GraphSegment>& segments,

@@ -31,7 +31,7 @@ class MergeTest : public WallStepsTest {
     node.y = y;
     node.z = z;
     node.eType = kind;
-    node.spWallType = std::make_shared<std::map<int32_t, EJD>>();
+    node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
     (*node.spWallType)[wall] = kind;
     mesher.m_mapWGMeshJD[1000011].nodes.insert(number);
     mesher.m_mapWGMeshJD[1000011].walls.insert({wall, 1});
@@ -90,7 +90,7 @@ TEST_F(MergeTest, TheMoreImportantKindStaysWhateverTheOrder) {
     mesher.m_mapMeshJD.clear();
     mesher.m_mapWGMeshJD.clear();
     mesher.m_mapWallJD.clear();
-    mesher.m_jdIndex = NodePointIndex{49.0f};
+    mesher.m_jdIndex.Clear();
     const int32_t a = On(c.first, 1, c.firstKind), b = On(c.second, 2, c.secondKind);
     mesher.MergeGridLineJD();
     if (c.merged == 0.0f) {

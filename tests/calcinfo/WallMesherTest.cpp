@@ -46,7 +46,7 @@ TEST_F(WallStepsTest, RegistrationReusesANodeWithin49Millimetres) {
 
 TEST(VornMeshKinds, EffectiveKindAndKindOnAWall) {
   SMeshOutJD node = Candidate(0, 0, 0, CPVornMesh::JD_PROJ_TOP);
-  node.spWallType = std::make_shared<std::map<int32_t, CPVornMesh::EJDType>>();
+  node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
   (*node.spWallType)[7] = CPVornMesh::JD_HOLE_END;
   (*node.spWallType)[8] = CPVornMesh::JD_SEAM;
   EXPECT_EQ(CPVornMesh::EffectiveType(node), CPVornMesh::JD_HOLE_END);
