@@ -6,6 +6,7 @@
 #include "generation/meshing/VornMesh.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
+#include "plugin/services/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,8 +109,8 @@ void GridLineMerger::Run() {
   if (!atA) AddFixedEnd(a_);
   if (!atB) AddFixedEnd(b_);
   for (int32_t number : onLine_.nodes) list_.push_back({EdgeLength(a_, Node(number), centre_), number});
-  std::stable_sort(list_.begin(), list_.end(),
-                   [](const LineNode& x, const LineNode& y) { return x.distance < y.distance; });
+  kvq::services::StableSort(list_.begin(), list_.end(),
+                            [](const LineNode& x, const LineNode& y) { return x.distance < y.distance; });
 
   std::multimap<int32_t, int32_t> groups;
   for (std::size_t i = 0; i + 1 < list_.size(); ++i) {

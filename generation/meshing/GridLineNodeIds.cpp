@@ -9,6 +9,7 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
+#include "plugin/services/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +87,8 @@ void CPVornMesh::AssignGridLineJDIds() {
     const CPJD* centre = CentreOf(store, *line);
     std::vector<std::pair<float, int32_t>> byDistance;
     for (int32_t number : onLine.nodes) byDistance.emplace_back(EdgeLength(a, m_mapMeshJD.at(number), centre), number);
-    std::stable_sort(byDistance.begin(), byDistance.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    kvq::services::StableSort(byDistance.begin(), byDistance.end(),
+                              [](const auto& x, const auto& y) { return x.first < y.first; });
 
     for (const auto& [distance, number] : byDistance) {
       if (assigned.at(static_cast<std::size_t>(number))) continue;

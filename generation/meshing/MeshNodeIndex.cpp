@@ -9,28 +9,43 @@ namespace {
 
 // Cells many tolerances wide, their borders shifted off round coordinates: a search mostly reads
 // one cell, two on an axis where it lies within the tolerance of a border.
-constexpr float kCellsPerTolerance = 16.0f;
+constexpr double kCellsPerTolerance = 16.0;
 constexpr double kBorderShift = 0.3819;
 constexpr float kReachMargin = 1.0f;
 // Cell numbers are clamped so that absurd coordinates still hash (into the outermost cells).
 constexpr double kFarthestCell = 1.0e12;
+constexpr std::size_t kFirstTableSize = 1024;
 
 }  // namespace
 
 MeshNodeIndex::MeshNodeIndex(float tolerance)
-    : tolerance_(tolerance), cellSize_(std::max(1.0f, kCellsPerTolerance * tolerance)) {}
+    : tolerance_(tolerance),
+      cellsPerUnit_(1.0 / std::max(1.0, kCellsPerTolerance * static_cast<double>(tolerance))),
+      slots_(kFirstTableSize) {}
 
-std::size_t MeshNodeIndex::CellHash::operator()(const Cell& c) const {
-  auto mix = [](uint64_t h, int64_t v) {
-    h ^= static_cast<uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-    return h;
-  };
-  return static_cast<std::size_t>(mix(mix(mix(0, c.i), c.j), c.k));
+int64_t MeshNodeIndex::CellOf(float value) const {
+  const double cell = std::floor(static_cast<double>(value) * cellsPerUnit_ + kBorderShift);
+  return static_cast<int64_t>(std::clamp(cell == cell ? cell : 0.0, -kFarthestCell, kFarthestCell));
 }
 
-int64_t MeshNodeIndex::Slot(float value) const {
-  const double cell = std::floor(static_cast<double>(value) / static_cast<double>(cellSize_) + kBorderShift);
-  return static_cast<int64_t>(std::clamp(std::isnan(cell) ? 0.0 : cell, -kFarthestCell, kFarthestCell));
+uint64_t MeshNodeIndex::Hash(const Cell& c) {
+  uint64_t h = static_cast<uint64_t>(c.i) * 0x9E3779B97F4A7C15ull;
+  h ^= static_cast<uint64_t>(c.j) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
+  h ^= static_cast<uint64_t>(c.k) * 0x165667B19E3779F9ull + (h >> 32);
+  return h ^ (h >> 31);
+}
+
+std::size_t MeshNodeIndex::SlotOf(const Cell& c) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = static_cast<std::size_t>(Hash(c)) & mask;; at = (at + 1) & mask)
+    if (!slots_[at].taken || slots_[at].cell == c) return at;
+}
+
+void MeshNodeIndex::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const Slot& slot : old)
+    if (slot.taken) slots_[SlotOf(slot.cell)] = slot;
 }
 
 void MeshNodeIndex::Add(const Point3f& p, int32_t number) {
@@ -40,24 +55,30 @@ void MeshNodeIndex::Add(const Point3f& p, int32_t number) {
     nextInCell_.resize(index + 1, 0);
   }
   points_[index] = p;
-  int32_t& head = heads_[Cell{Slot(p.x), Slot(p.y), Slot(p.z)}];
-  nextInCell_[index] = head;
-  head = number;
+  const Cell cell{CellOf(p.x), CellOf(p.y), CellOf(p.z)};
+  Slot& slot = slots_[SlotOf(cell)];
+  if (!slot.taken) {
+    slot.cell = cell;
+    slot.taken = true;
+    ++used_;
+  }
+  nextInCell_[index] = slot.head;
+  slot.head = number;
+  if (2 * used_ > slots_.size()) Grow();
 }
 
 bool MeshNodeIndex::Find(const Point3f& p, int32_t& number) const {
   // The cells from a tolerance below to a tolerance above each coordinate.
   const float reach = tolerance_ + kReachMargin;
-  const int64_t i0 = Slot(p.x - reach), i1 = Slot(p.x + reach);
-  const int64_t j0 = Slot(p.y - reach), j1 = Slot(p.y + reach);
-  const int64_t k0 = Slot(p.z - reach), k1 = Slot(p.z + reach);
+  const int64_t i0 = CellOf(p.x - reach), i1 = CellOf(p.x + reach);
+  const int64_t j0 = CellOf(p.y - reach), j1 = CellOf(p.y + reach);
+  const int64_t k0 = CellOf(p.z - reach), k1 = CellOf(p.z + reach);
   int32_t best = 0;
   for (int64_t i = i0; i <= i1; ++i)
     for (int64_t j = j0; j <= j1; ++j)
       for (int64_t k = k0; k <= k1; ++k) {
-        const auto cell = heads_.find(Cell{i, j, k});
-        if (cell == heads_.end()) continue;
-        for (int32_t n = cell->second; n != 0; n = nextInCell_[static_cast<std::size_t>(n - 1)]) {
+        const Slot& slot = slots_[SlotOf(Cell{i, j, k})];
+        for (int32_t n = slot.head; n != 0; n = nextInCell_[static_cast<std::size_t>(n - 1)]) {
           const Point3f& q = points_[static_cast<std::size_t>(n - 1)];
           if ((best == 0 || n < best) && Level(q.x, p.x) && Level(q.y, p.y) && Level(q.z, p.z)) best = n;
         }
@@ -68,7 +89,8 @@ bool MeshNodeIndex::Find(const Point3f& p, int32_t& number) const {
 }
 
 void MeshNodeIndex::Clear() {
-  heads_.clear();
+  slots_.assign(kFirstTableSize, Slot{});
+  used_ = 0;
   points_.clear();
   nextInCell_.clear();
 }

@@ -6,8 +6,8 @@
 // so a search reads a cell or a few whatever the number of nodes.
 #include "model/Point3f.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace kvq::gen {
@@ -28,17 +28,25 @@ class MeshNodeIndex {
     int64_t i = 0, j = 0, k = 0;
     bool operator==(const Cell&) const = default;
   };
-  struct CellHash {
-    std::size_t operator()(const Cell& c) const;
+  // One slot of the open-addressed cell table.
+  struct Slot {
+    Cell cell;
+    bool taken = false;
+    int32_t head = 0;  // the last node added to the cell; 0 none
   };
-  int64_t Slot(float value) const;
+  int64_t CellOf(float value) const;
+  static uint64_t Hash(const Cell& c);
+  // The slot of the cell: the one holding it, or the free one where it would go.
+  std::size_t SlotOf(const Cell& c) const;
+  void Grow();
   bool Level(float a, float b) const { return !(a < b - tolerance_) && !(b < a - tolerance_); }
 
   float tolerance_;
-  float cellSize_;
-  std::unordered_map<Cell, int32_t, CellHash> heads_;  // cell → last node added to it
-  std::vector<Point3f> points_;                        // by number − 1
-  std::vector<int32_t> nextInCell_;                    // by number − 1; 0 ends the cell's list
+  double cellsPerUnit_;
+  std::vector<Slot> slots_;  // a power of two long, at most half full
+  std::size_t used_ = 0;
+  std::vector<Point3f> points_;      // by number − 1
+  std::vector<int32_t> nextInCell_;  // by number − 1; 0 ends the cell's list
 };
 
 }  // namespace kvq::gen

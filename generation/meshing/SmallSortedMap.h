@@ -4,6 +4,7 @@
 // of an ordered map that the wall mesher and its callers use; iteration is in ascending key order.
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,12 @@ class SmallSortedMap {
     return at != entries_.end() && at->first == key ? at : entries_.end();
   }
   std::size_t count(const Key& key) const { return find(key) != end() ? 1 : 0; }
+  // The value of a held key; throws std::out_of_range for another.
+  const Value& at(const Key& key) const {
+    const auto held = find(key);
+    if (held == end()) throw std::out_of_range("SmallSortedMap::at");
+    return held->second;
+  }
 
   // Adds the entry unless its key is held; the held entry and whether it was added.
   std::pair<iterator, bool> insert(const value_type& entry) {

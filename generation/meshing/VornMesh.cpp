@@ -5,6 +5,7 @@
 #include "model/Beam.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
+#include "model/PlateStoreAccess.h"
 #include "model/RunFlags.h"
 #include "model/Wall.h"
 #include "plugin/services/DesignControlKeys.h"
@@ -104,8 +105,27 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   auto [at, added] = m_wallShapes.try_emplace(wall.id);
   WallShape& shape = at->second;
   if (!added) return shape;
-  for (int32_t code = 0; code < 4; ++code) wall.EdgeGridLines(code, shape.edgeLines[static_cast<std::size_t>(code)]);
-  shape.arcCentre = wall.ArcCentreNode();
+  // The grid lines of all four edges in one walk of the boundary: a line lies on an edge when both
+  // its ends are nodes of the edge.
+  std::array<std::vector<int32_t>, 4> edgeNodes;
+  const std::array<kvq::model::WallEdgeRequest, 4> requests{{{kTopEdge, &edgeNodes[kTopEdge]},
+                                                             {kBottomEdge, &edgeNodes[kBottomEdge]},
+                                                             {kStartSide, &edgeNodes[kStartSide]},
+                                                             {kEndSide, &edgeNodes[kEndSide]}}};
+  CollectWallEdgeNodes(wall, requests);
+  auto holds = [](const std::vector<int32_t>& nodes, int32_t node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+  };
+  for (int32_t lineId : wall.boundary) {
+    const CPWG* line = kvq::model::FindGridLine(lineId);
+    if (line == nullptr) continue;
+    for (std::size_t code = 0; code < 4; ++code)
+      if (holds(edgeNodes[code], line->nodeI) && holds(edgeNodes[code], line->nodeJ))
+        shape.edgeLines[code].push_back(lineId);
+  }
+  // The arc centre is the first top-edge line's.
+  if (!shape.edgeLines[kTopEdge].empty())
+    if (const CPWG* top = kvq::model::FindGridLine(shape.edgeLines[kTopEdge].front())) shape.arcCentre = top->arcCentre;
   shape.planLength = wall.PlanLength();
   shape.heightSpan = WallHeightSpan(wall);
   shape.topInclined = wall.IsTopInclined();

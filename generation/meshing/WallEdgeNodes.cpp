@@ -10,6 +10,7 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "plugin/services/LogManager.h"
+#include "plugin/services/StableSort.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 
@@ -46,7 +47,8 @@ ListNode MakeNode(float key, const Point3f& p, EJDType kind) {
 }
 
 void SortByKey(std::vector<ListNode>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const ListNode& a, const ListNode& b) { return a.key < b.key; });
+  kvq::services::StableSort(list.begin(), list.end(),
+                            [](const ListNode& a, const ListNode& b) { return a.key < b.key; });
 }
 
 // One wall edge in the mesher's direction: top-i → top-j, bottom-i → bottom-j, bottom → top.
@@ -400,7 +402,7 @@ void EdgeFiller::ConformingPass(int pass) {
   std::vector<float> found;
   for (int32_t number : collected[masterIndex])
     found.push_back(master.From(master.start, mesher_.m_mapMeshJD.at(number)));
-  std::stable_sort(found.begin(), found.end());
+  kvq::services::StableSort(found.begin(), found.end());
 
   // The sequence of inner points, by distance from the master's start.
   const float masterLength = master.Length();
@@ -427,7 +429,7 @@ void EdgeFiller::ConformingPass(int pass) {
     if (at != found.end() && !keep[static_cast<std::size_t>(at - found.begin())]) continue;
     points.push_back(d);
   }
-  std::stable_sort(points.begin(), points.end());
+  kvq::services::StableSort(points.begin(), points.end());
 
   for (const Edge* edge : {&master, pair[1 - masterIndex]}) {
     const float edgeLength = edge->Length();

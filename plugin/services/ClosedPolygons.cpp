@@ -5,6 +5,7 @@
 // connected part clockwise.
 #include "plugin/services/FloorGraph.h"
 #include "plugin/services/GeometryHelpers.h"
+#include "plugin/services/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,8 +99,8 @@ class LoopTracer {
     for (std::size_t j = 1; j < around.size(); ++j) {
       turnsStart_[j] = turns_.size();
       auto& list = around[j];
-      std::stable_sort(list.begin(), list.end(),
-                       [](const Direction& p, const Direction& q) { return p.angle < q.angle; });
+      kvq::services::StableSort(list.begin(), list.end(),
+                                [](const Direction& p, const Direction& q) { return p.angle < q.angle; });
       for (std::size_t k = 0; k < list.size(); ++k) {
         const std::size_t clockwise = (k + list.size() - 1) % list.size();
         turns_.push_back({list[k].neighbour, static_cast<std::int32_t>(j), list[clockwise].neighbour});
