@@ -658,6 +658,7 @@ void SuperElement::Faces() {
     return;
   }
   std::vector<GraphPoint> graph;
+  graph.reserve(mesh_->points.size());
   for (const kvq::model::MeshPoint& point : mesh_->points) graph.push_back({point.x, point.y});
   // One segment per pair of points, the first given.
   std::vector<std::pair<std::pair<int32_t, int32_t>, std::size_t>> keyed;
@@ -674,8 +675,9 @@ void SuperElement::Faces() {
   std::vector<SegmentLoop> loops;
   TraceClosedPolygons(graph, unique, kEnclosedFaces, loops, nullptr);
   bool openingFound = !wall_.HasOpening();
+  std::vector<int32_t> chain;
   for (const SegmentLoop& loop : loops) {
-    std::vector<int32_t> chain;
+    chain.clear();
     SegmentLoopToNodes(unique, loop, chain);
     if (chain.size() <= 3) continue;
     if (!openingFound) {
