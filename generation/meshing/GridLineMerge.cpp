@@ -204,6 +204,8 @@ void CPVornMesh::MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW,
     wNode.eType = tNode.eType;
     wNode.fMove = distance;
   }
+  Reindex(tNode);
+  Reindex(wNode);
   AddWallKinds(tNode, wNode);
   tNode.spWallType = wNode.spWallType;
 
@@ -214,6 +216,7 @@ void CPVornMesh::MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW,
     if (hNode.eType == JD_FIXED) continue;
     hNode.fMove += tNode.fMove;
     MoveTo(hNode, tNode);
+    Reindex(hNode);
     AddWallKinds(tNode, hNode);
     tNode.spWallType = wNode.spWallType = hNode.spWallType;
     groups.insert({w, h});
@@ -236,6 +239,7 @@ void CPVornMesh::AlignBeamPlateJD() {
       const SMeshOutJD& above = m_mapMeshJD.at(over[i]);
       node.x = above.x;
       node.y = above.y;
+      Reindex(node);
     }
   }
 }

@@ -53,9 +53,16 @@ void MeshNodeIndex::Add(const Point3f& p, int32_t number) {
   if (points_.size() <= index) {
     points_.resize(index + 1);
     nextInCell_.resize(index + 1, 0);
+    added_.resize(index + 1, false);
   }
   points_[index] = p;
-  const Cell cell{CellOf(p.x), CellOf(p.y), CellOf(p.z)};
+  added_[index] = true;
+  Link(number);
+}
+
+void MeshNodeIndex::Link(int32_t number) {
+  const auto index = static_cast<std::size_t>(number - 1);
+  const Cell cell = CellAt(points_[index]);
   Slot& slot = slots_[SlotOf(cell)];
   if (!slot.taken) {
     slot.cell = cell;
@@ -65,6 +72,20 @@ void MeshNodeIndex::Add(const Point3f& p, int32_t number) {
   nextInCell_[index] = slot.head;
   slot.head = number;
   if (2 * used_ > slots_.size()) Grow();
+}
+
+void MeshNodeIndex::Move(int32_t number, const Point3f& p) {
+  const auto index = static_cast<std::size_t>(number - 1);
+  if (number < 1 || index >= added_.size() || !added_[index]) return;
+  // Unlinked from the old cell's list (the cell stays taken, perhaps empty), linked into the new.
+  Slot& slot = slots_[SlotOf(CellAt(points_[index]))];
+  for (int32_t* link = &slot.head; *link != 0; link = &nextInCell_[static_cast<std::size_t>(*link - 1)])
+    if (*link == number) {
+      *link = nextInCell_[index];
+      break;
+    }
+  points_[index] = p;
+  Link(number);
 }
 
 bool MeshNodeIndex::Find(const Point3f& p, int32_t& number) const {
@@ -93,6 +114,7 @@ void MeshNodeIndex::Clear() {
   used_ = 0;
   points_.clear();
   nextInCell_.clear();
+  added_.clear();
 }
 
 }  // namespace kvq::gen

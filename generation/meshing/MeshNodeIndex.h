@@ -18,6 +18,8 @@ class MeshNodeIndex {
 
   // Adds the node at p; number is a mesher number (1 and up) not added yet.
   void Add(const Point3f& p, int32_t number);
+  // The node now stands at p; a number never added is left out.
+  void Move(int32_t number, const Point3f& p);
   // The node found for p: false (and number untouched) when none lies within the tolerance.
   bool Find(const Point3f& p, int32_t& number) const;
   void Clear();
@@ -38,6 +40,9 @@ class MeshNodeIndex {
   static uint64_t Hash(const Cell& c);
   // The slot of the cell: the one holding it, or the free one where it would go.
   std::size_t SlotOf(const Cell& c) const;
+  Cell CellAt(const Point3f& p) const { return {CellOf(p.x), CellOf(p.y), CellOf(p.z)}; }
+  // Links the node into the list of the cell at its point.
+  void Link(int32_t number);
   void Grow();
   bool Level(float a, float b) const { return !(a < b - tolerance_) && !(b < a - tolerance_); }
 
@@ -46,6 +51,7 @@ class MeshNodeIndex {
   std::vector<Slot> slots_;  // a power of two long, at most half full
   std::size_t used_ = 0;
   std::vector<Point3f> points_;      // by number − 1
+  std::vector<bool> added_;          // by number − 1
   std::vector<int32_t> nextInCell_;  // by number − 1; 0 ends the cell's list
 };
 

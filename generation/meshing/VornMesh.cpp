@@ -71,6 +71,7 @@ int32_t CPVornMesh::AddMeshJD(const SMeshOutJD& candidate) {
       registered.x = candidate.x;
       registered.y = candidate.y;
       registered.z = candidate.z;
+      Reindex(registered);
     }
     return found;
   }

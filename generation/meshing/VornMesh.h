@@ -119,6 +119,9 @@ class CPVornMesh {
   // a node of fixed kind moves a coinciding node of movable kind onto itself. Returns the number.
   int32_t AddMeshJD(const SMeshOutJD& candidate);
 
+  // Tells the node index where a registered node now stands, after a step moved it.
+  void Reindex(const SMeshOutJD& node) { m_jdIndex.Move(node.nNo, node.Position()); }
+
   static bool IsMovableType(EJDType type) { return type >= JD_PROJ_START && type != JD_SEAM; }
   static bool IsHoleType(EJDType type) { return type >= JD_HOLE_BOTTOM && type <= JD_HOLE_END; }
   // The smallest of the node's own kind and its kinds on every wall.

@@ -39,6 +39,9 @@ TEST_F(WallStepsTest, RegistrationReusesANodeWithin49Millimetres) {
   EXPECT_EQ(mesher.AddMeshJD(Candidate(0, 30, 0, CPVornMesh::JD_CORNER)), 1);
   EXPECT_TRUE(IsAt(mesher.m_mapMeshJD.at(1).Position(), 0, 30, 0));
   EXPECT_EQ(mesher.m_mapMeshJD.at(1).eType, CPVornMesh::JD_EDGE);
+  // Later registrations meet the node where it now stands: 45 mm from it, 75 mm from where it was.
+  EXPECT_EQ(mesher.AddMeshJD(Candidate(0, 75, 0)), 1);
+  EXPECT_EQ(mesher.AddMeshJD(Candidate(0, -40, 0)), 3);
   mesher.m_mapMeshJD.at(2).eType = CPVornMesh::JD_CORNER;
   EXPECT_EQ(mesher.AddMeshJD(Candidate(90, 0, 0)), 2);
   EXPECT_TRUE(IsAt(mesher.m_mapMeshJD.at(2).Position(), 55, 0, 0));
