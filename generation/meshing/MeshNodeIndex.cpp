@@ -14,6 +14,7 @@ constexpr double kBorderShift = 0.3819;
 constexpr float kReachMargin = 1.0f;
 // Cell numbers are clamped so that absurd coordinates still hash (into the outermost cells).
 constexpr double kFarthestCell = 1.0e12;
+constexpr int64_t kLastCell = 1000000000000;
 constexpr std::size_t kFirstTableSize = 1024;
 
 }  // namespace
@@ -24,8 +25,10 @@ MeshNodeIndex::MeshNodeIndex(float tolerance)
       slots_(kFirstTableSize) {}
 
 int64_t MeshNodeIndex::CellOf(float value) const {
-  const double cell = std::floor(static_cast<double>(value) * cellsPerUnit_ + kBorderShift);
-  return static_cast<int64_t>(std::clamp(cell == cell ? cell : 0.0, -kFarthestCell, kFarthestCell));
+  const double cell = static_cast<double>(value) * cellsPerUnit_ + kBorderShift;
+  if (!(cell > -kFarthestCell && cell < kFarthestCell)) return cell > 0.0 ? kLastCell : -kLastCell;
+  const auto whole = static_cast<int64_t>(cell);  // toward zero: one less below zero
+  return static_cast<double>(whole) > cell ? whole - 1 : whole;
 }
 
 uint64_t MeshNodeIndex::Hash(const Cell& c) {

@@ -208,6 +208,9 @@ void SuperElement::Run() {
   }
   mesh_ = std::make_shared<CPSup>();
   wall_.mesh = mesh_;
+  // Room for the exit nodes and about as many crossings, and the segments between them.
+  mesh_->points.reserve(2 * total);
+  segments_.reserve(4 * total);
   if (wall_.HasOpening()) {
     x0_ = wall_.openingStart;
     x1_ = static_cast<float>(wall_.openingStart + wall_.openingWidth);

@@ -4,7 +4,6 @@
 // walk traces each enclosed face counter-clockwise (positive area) and the outline of each
 // connected part clockwise.
 #include "plugin/services/FloorGraph.h"
-#include "plugin/services/GeometryHelpers.h"
 #include "plugin/services/StableSort.h"
 
 #include <algorithm>
@@ -221,24 +220,25 @@ class LoopTracer {
   std::vector<std::size_t> turnsStart_;  // by point: its first turn
 };
 
-// The scratch lists of the area of one loop after another.
-struct AreaScratch {
-  std::vector<std::int32_t> chain;
-  std::vector<float> x, y;
-};
-
+// The signed area of the loop's chain of points as the polygon library's moments give it: the sum
+// over its edges, in double precision and in this order, of each cross product halved; then taken
+// in single precision as the selection of loops compares it. 0 when a point is not in the list.
 float LoopArea(const std::vector<GraphPoint>& points, const std::vector<GraphSegment>& segments,
-               const SegmentLoop& loop, AreaScratch& scratch) {
-  scratch.chain.clear();
-  scratch.x.clear();
-  scratch.y.clear();
-  SegmentLoopToNodes(segments, loop, scratch.chain);
-  for (std::int32_t node : scratch.chain) {
+               const SegmentLoop& loop, std::vector<std::int32_t>& chain) {
+  chain.clear();
+  SegmentLoopToNodes(segments, loop, chain);
+  for (std::int32_t node : chain)
     if (node < 1 || static_cast<std::size_t>(node) > points.size()) return 0.0f;
-    scratch.x.push_back(points[node - 1].x);
-    scratch.y.push_back(points[node - 1].y);
+  double area = 0.0;
+  const std::size_t n = chain.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const GraphPoint& a = points[static_cast<std::size_t>(chain[i] - 1)];
+    const GraphPoint& b = points[static_cast<std::size_t>(chain[(i + 1) % n] - 1)];
+    const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+    const double cross = ax * by - bx * ay;
+    area += cross / 2.0;
   }
-  return PolygonSignedAreaF(static_cast<int>(scratch.chain.size()), scratch.x.data(), scratch.y.data());
+  return static_cast<float>(area);
 }
 
 // Keeps the faces (positive area, or the only loop), or the outlines turned counter-clockwise.
@@ -247,9 +247,9 @@ void SelectLoops(const std::vector<GraphPoint>& points, const std::vector<GraphS
   const bool onlyLoop = loops.size() == 1;
   std::vector<SegmentLoop> kept;
   kept.reserve(loops.size());
-  AreaScratch scratch;
+  std::vector<std::int32_t> chain;
   for (SegmentLoop& loop : loops) {
-    const bool face = onlyLoop || LoopArea(points, segments, loop, scratch) > 0.0f;
+    const bool face = onlyLoop || LoopArea(points, segments, loop, chain) > 0.0f;
     if (mode == kEnclosedFaces && face) kept.push_back(std::move(loop));
     if (mode == kOuterBoundaries && !face) {
       std::reverse(loop.begin(), loop.end());
