@@ -26,6 +26,7 @@ constexpr float kRounding = 0.7001f;
 constexpr float kEqualEdges = 200.0f;
 constexpr float kShortEndStretch = 200.0f;
 constexpr int kWallSubdivisionCheck = 1020;
+constexpr std::size_t kListRoom = 16;  // the nodes of most edges, reserved at once
 
 int Divisions(float length, float size) { return static_cast<int>(std::floor(length / size + kRounding)); }
 
@@ -58,7 +59,7 @@ struct Edge {
   Point3f end;
   int32_t startCorner = 0;
   int32_t endCorner = 0;
-  std::vector<int32_t> lines;  // the wall's boundary grid lines on the edge
+  const std::vector<int32_t>* lines = nullptr;  // the wall's boundary grid lines on the edge
   const CPJD* centre = nullptr;
   float Length() const {
     SMeshOutJD to;
@@ -99,7 +100,7 @@ class EdgeFiller {
       edge.start = store_.GetNodeCoord(edge.startCorner);
       edge.end = store_.GetNodeCoord(edge.endCorner);
       edge.centre = code < 2 ? centre : nullptr;
-      edge.lines = shape.edgeLines[static_cast<std::size_t>(code)];
+      edge.lines = &shape.edgeLines[static_cast<std::size_t>(code)];
     }
     length_ = shape.planLength;
     height_ = shape.heightSpan;
@@ -199,6 +200,7 @@ void EdgeFiller::OpeningPass(int pass) {
     if (skipFirstPosition && skipSecondPosition && touchesThis) continue;
 
     std::vector<ListNode> list;
+    list.reserve(kListRoom);
     list.push_back(MakeNode(pass == 0 ? 0.0f : edge->start.z, edge->start, CPVornMesh::JD_CORNER));
     list.push_back(MakeNode(pass == 0 ? length_ : edge->end.z, edge->end, CPVornMesh::JD_CORNER));
     const ListNode startNode = list[0];
@@ -349,7 +351,7 @@ void EdgeFiller::UniformPass(int pass) {
       int32_t line = 0;
       if (end) {
         const int32_t corner = l == 0 ? edge->startCorner : edge->endCorner;
-        for (int32_t id : edge->lines) {
+        for (int32_t id : *edge->lines) {
           const CPWG* grid = store_.FindGridLine(id);
           if (grid != nullptr && (grid->nodeI == corner || grid->nodeJ == corner)) {
             line = id;
@@ -357,7 +359,7 @@ void EdgeFiller::UniformPass(int pass) {
           }
         }
       } else {
-        line = FindEdgeGridLine(mesher_, edge->start, a * t, edge->lines);
+        line = FindEdgeGridLine(mesher_, edge->start, a * t, *edge->lines);
       }
       Register(*edge, entry, 0.0f, line, l + 1);
     }
@@ -369,8 +371,10 @@ void EdgeFiller::ConformingPass(int pass) {
   // The nodes that neighbours put on each edge: per grid line, the largest group of one wall's
   // non-corner nodes.
   std::array<std::vector<int32_t>, 2> collected;
+  collected[0].reserve(kListRoom);
+  collected[1].reserve(kListRoom);
   for (std::size_t e = 0; e < 2; ++e) {
-    for (int32_t lineId : pair[e]->lines) {
+    for (int32_t lineId : *pair[e]->lines) {
       const auto onLine = mesher_.m_mapWGMeshJD.find(lineId);
       if (onLine == mesher_.m_mapWGMeshJD.end()) continue;
       // A line holds the nodes of a few walls: the groups are found by a scan.
@@ -400,16 +404,20 @@ void EdgeFiller::ConformingPass(int pass) {
   const std::size_t masterIndex = collected[1].size() > collected[0].size() ? 1 : 0;
   const Edge& master = *pair[masterIndex];
   std::vector<float> found;
+  found.reserve(collected[masterIndex].size());
   for (int32_t number : collected[masterIndex])
     found.push_back(master.From(master.start, mesher_.m_mapMeshJD.at(number)));
   kvq::services::StableSort(found.begin(), found.end());
 
   // The sequence of inner points, by distance from the master's start.
   const float masterLength = master.Length();
-  std::vector<float> stops{0.0f};
+  std::vector<float> stops;
+  stops.reserve(found.size() + 2);
+  stops.push_back(0.0f);
   stops.insert(stops.end(), found.begin(), found.end());
   stops.push_back(masterLength);
   std::vector<float> sequence;
+  sequence.reserve(kListRoom);
   std::vector<bool> keep(found.size(), true);
   for (std::size_t s = 0; s + 1 < stops.size(); ++s) {
     const float from = stops[s], stretch = stops[s + 1] - stops[s];
@@ -424,6 +432,7 @@ void EdgeFiller::ConformingPass(int pass) {
     }
   }
   std::vector<float> points;
+  points.reserve(sequence.size());
   for (float d : sequence) {
     const auto at = std::find(found.begin(), found.end(), d);
     if (at != found.end() && !keep[static_cast<std::size_t>(at - found.begin())]) continue;
@@ -452,13 +461,13 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
   (*node.spWallType)[wall_.id] = entry.node.eType;
   CPVornMesh::SWallEdgeJD*& edgeNodes = edgeNodes_[static_cast<std::size_t>(edge.code)];
   if (edgeNodes == nullptr) edgeNodes = &mesher_.m_mapWallJD[wall_.id][edge.code];
-  edgeNodes->nGridLine = static_cast<int32_t>(edge.lines.size());
+  edgeNodes->nGridLine = static_cast<int32_t>(edge.lines->size());
   edgeNodes->vJD.push_back(number);
 
   // gridLine -1: search at gridDistance, or at the node's own distance when that is negative too.
   if (gridLine < 0) {
     const float distance = gridDistance >= 0.0f ? gridDistance : edge.From(edge.start, node);
-    gridLine = FindEdgeGridLine(mesher_, edge.start, distance, edge.lines);
+    gridLine = FindEdgeGridLine(mesher_, edge.start, distance, *edge.lines);
   }
   if (gridLine != 0) {
     if (gridLine != lastLine_) {
