@@ -225,8 +225,9 @@ void CPVornMesh::MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW,
 }
 
 void CPVornMesh::AlignBeamPlateJD() {
+  // Beam plates are keyed by their beam's negated id: they come first, before the walls.
   for (auto& [key, edges] : m_mapWallJD) {
-    if (key > 0) continue;
+    if (key > 0) break;
     const CPBE* beam = m_pData->beams.Find(-key);
     if (beam == nullptr || beam->specialKind != kWallSupportingTransfer || !beam->shellWall) continue;
     const auto top = edges.find(kTopEdge), bottom = edges.find(kBottomEdge);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using SMeshOutJD = CPVornMesh::SMeshOutJD;
 
@@ -121,11 +122,22 @@ void CPVornMesh::AssignGridLineJDIds() {
 
 void CPVornMesh::CopyToLinkedGridLines() {
   CPDataSS& store = *m_pData;
-  std::vector<int> counters = FloorCounters(store);
-  std::map<int32_t, std::pair<int32_t, int32_t>> specialSlabLines;  // line → floor, tower
-  for (const auto& [id, slab] : store.slabs)
-    if (std::fabs(slab.specialValue) >= kSpecialSlab)
-      for (int32_t lineId : slab.boundary) specialSlabLines[lineId] = {slab.floor, slab.tower};
+  // The floor counters and the special-slab lines are read when a first line needs them (most runs
+  // link no line); nothing before that point changes the nodes or the slabs.
+  std::optional<std::vector<int>> floorCounters;
+  auto counters = [&]() -> std::vector<int>& {
+    if (!floorCounters) floorCounters = FloorCounters(store);
+    return *floorCounters;
+  };
+  std::optional<std::map<int32_t, std::pair<int32_t, int32_t>>> specialLines;  // line → floor, tower
+  auto specialSlabLines = [&]() -> const std::map<int32_t, std::pair<int32_t, int32_t>>& {
+    if (specialLines) return *specialLines;
+    specialLines.emplace();
+    for (const auto& [id, slab] : store.slabs)
+      if (std::fabs(slab.specialValue) >= kSpecialSlab)
+        for (int32_t lineId : slab.boundary) (*specialLines)[lineId] = {slab.floor, slab.tower};
+    return *specialLines;
+  };
 
   std::vector<int32_t> lineIds;
   for (const auto& [id, onLine] : m_mapWGMeshJD) lineIds.push_back(id);
@@ -141,8 +153,8 @@ void CPVornMesh::CopyToLinkedGridLines() {
       // every node of this line, when it carries a beam or bounds a special slab.
       const CPBE* beam = store.beams.Find(linkedId);
       const CPCL* column = store.columns.Find(linkedId);
-      const auto special = specialSlabLines.find(linkedId);
-      if (beam == nullptr && special == specialSlabLines.end()) continue;
+      const auto special = specialSlabLines().find(linkedId);
+      if (beam == nullptr && special == specialSlabLines().end()) continue;
       const CPWG* linked = store.FindGridLine(linkedId);
       if (linked == nullptr) continue;  // a link to a line the store does not hold
       int32_t floor = 0, tower = 0;
@@ -163,7 +175,7 @@ void CPVornMesh::CopyToLinkedGridLines() {
         SMeshOutJD candidate;
         EdgePointAt(linkedI, linkedJ, share, CentreOf(store, *linked), candidate);
         candidate.eType = JD_EDGE;
-        const int32_t j = NodeAt(store, counters, candidate.Position(), floor, tower);
+        const int32_t j = NodeAt(store, counters(), candidate.Position(), floor, tower);
         if (j == 0) continue;
         if (j != source.nId)
           if (CPJD* model = store.FindNode(source.nId)) model->replacementNode = j;

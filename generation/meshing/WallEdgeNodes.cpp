@@ -90,15 +90,18 @@ class EdgeFiller {
     const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
     const int32_t centreNode = shape.arcCentre;
     const CPJD* centre = centreNode != 0 ? store_.FindNode(centreNode) : nullptr;
-    const int32_t ends[4][2] = {
-        {c[kTopI], c[kTopJ]}, {c[kBottomI], c[kBottomJ]}, {c[kBottomI], c[kTopI]}, {c[kBottomJ], c[kTopJ]}};
+    // Each corner is read once; every edge runs between two of them.
+    std::array<Point3f, 4> at{};
+    for (std::size_t k = 0; k < 4; ++k) at[k] = store_.GetNodeCoord(c[k]);
+    const int ends[4][2] = {{kTopI, kTopJ}, {kBottomI, kBottomJ}, {kBottomI, kTopI}, {kBottomJ, kTopJ}};
     for (int32_t code = 0; code < 4; ++code) {
       Edge& edge = edges_[static_cast<std::size_t>(code)];
+      const auto from = static_cast<std::size_t>(ends[code][0]), to = static_cast<std::size_t>(ends[code][1]);
       edge.code = code;
-      edge.startCorner = ends[code][0];
-      edge.endCorner = ends[code][1];
-      edge.start = store_.GetNodeCoord(edge.startCorner);
-      edge.end = store_.GetNodeCoord(edge.endCorner);
+      edge.startCorner = c[from];
+      edge.endCorner = c[to];
+      edge.start = at[from];
+      edge.end = at[to];
       edge.centre = code < 2 ? centre : nullptr;
       edge.lines = &shape.edgeLines[static_cast<std::size_t>(code)];
     }
