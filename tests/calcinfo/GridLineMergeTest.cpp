@@ -39,6 +39,16 @@ class MergeTest : public WallStepsTest {
     return number;
   }
   float X(int32_t number) const { return mesher.m_mapMeshJD.at(number).x; }
+  // Line 12, 100 mm beside line 11 and carrying a beam of floor 1, becomes line 11's linked line.
+  void LinkToBeamLine() {
+    Node(1000003, 0, 100, 0);
+    Node(1000004, 6000, 100, 0);
+    Line(1000012, 1000003, 1000004);
+    store.gridLines.at(1000011).pairedLine = 1000012;
+    CPBE& beam = store.beams.FindOrInsert(1000012);
+    beam.id = 1000012;
+    beam.floor = 1;
+  }
 
   CPVornMesh mesher{&store};
 };
@@ -155,14 +165,8 @@ TEST_F(MergeTest, GridLineNodesBecomeTheLineEndsOrNodesOfTheWallsTower) {
 }
 
 TEST_F(MergeTest, LinkedLineNodesTieToTheirNearestCounterparts) {
-  // Line 12 lies 100 mm beside line 11 and carries a beam; it has no mesh nodes of its own.
-  Node(1000003, 0, 100, 0);
-  Node(1000004, 6000, 100, 0);
-  Line(1000012, 1000003, 1000004);
-  store.gridLines.at(1000011).pairedLine = 1000012;
-  CPBE& beam = store.beams.FindOrInsert(1000012);
-  beam.id = 1000012;
-  beam.floor = 1;
+  // Line 12 has no mesh nodes of its own.
+  LinkToBeamLine();
   const int32_t middle = On(3000, 1, CPVornMesh::JD_EDGE);
   mesher.m_mapMeshJD.at(middle).nId = Node(1000050, 3000, 0, 0);
   mesher.CopyToLinkedGridLines();
@@ -180,18 +184,12 @@ TEST_F(MergeTest, LinkedLineNodesTieToTheirNearestCounterparts) {
 }
 
 TEST_F(MergeTest, CopiesToALinkedLineMeetNodesWhereTheMergeLeftThem) {
-  // Line 12 lies 100 mm beside line 11 and carries a beam; line 13, 30 mm beyond it, holds a
-  // corner of wall 3 and an ordinary node of wall 4 that the merge moves 100 mm onto the corner.
-  Node(1000003, 0, 100, 0);
-  Node(1000004, 6000, 100, 0);
-  Line(1000012, 1000003, 1000004);
+  // Line 13, 30 mm beyond line 12, holds a corner of wall 3 and an ordinary node of wall 4 that
+  // the merge moves 100 mm onto the corner.
+  LinkToBeamLine();
   Node(1000005, 2500, 130, 0);
   Node(1000006, 3500, 130, 0);
   Line(1000013, 1000005, 1000006);
-  store.gridLines.at(1000011).pairedLine = 1000012;
-  CPBE& beam = store.beams.FindOrInsert(1000012);
-  beam.id = 1000012;
-  beam.floor = 1;
   auto registered = [&](float x, float y, int32_t line, int32_t wall, EJD kind) {
     CPVornMesh::SMeshOutJD candidate;
     candidate.x = x;
