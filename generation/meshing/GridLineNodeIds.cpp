@@ -111,8 +111,8 @@ void CPVornMesh::AssignGridLineJDIds() {
             break;
           }
       node.nId = NodeAt(store, counters, node.Position(), line->floor, tower);
-      CPJD* model = store.FindNode(node.nId);
-      if (tower != 0 && model != nullptr && model->tower == 0) {
+      CPJD* model = tower != 0 ? store.FindNode(node.nId) : nullptr;
+      if (model != nullptr && model->tower == 0) {
         model->floor = line->floor;
         model->tower = tower;
       }
