@@ -6,6 +6,7 @@
 #include "generation/meshing/VornMesh.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
+#include "plugin/services/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ bool ShareAWall(const SMeshOutJD& a, const SMeshOutJD& b) {
 
 void AddWallKinds(const SMeshOutJD& from, SMeshOutJD& to) {
   if (!from.spWallType || from.spWallType == to.spWallType) return;
-  if (!to.spWallType) to.spWallType = std::make_shared<std::map<int32_t, EJDType>>();
+  if (!to.spWallType) to.spWallType = std::make_shared<CPVornMesh::WallKinds>();
   for (const auto& [wall, kind] : *from.spWallType) to.spWallType->insert({wall, kind});
 }
 
@@ -108,8 +109,8 @@ void GridLineMerger::Run() {
   if (!atA) AddFixedEnd(a_);
   if (!atB) AddFixedEnd(b_);
   for (int32_t number : onLine_.nodes) list_.push_back({EdgeLength(a_, Node(number), centre_), number});
-  std::stable_sort(list_.begin(), list_.end(),
-                   [](const LineNode& x, const LineNode& y) { return x.distance < y.distance; });
+  kvq::services::StableSort(list_.begin(), list_.end(),
+                            [](const LineNode& x, const LineNode& y) { return x.distance < y.distance; });
 
   std::multimap<int32_t, int32_t> groups;
   for (std::size_t i = 0; i + 1 < list_.size(); ++i) {
@@ -203,6 +204,8 @@ void CPVornMesh::MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW,
     wNode.eType = tNode.eType;
     wNode.fMove = distance;
   }
+  Reindex(tNode);
+  Reindex(wNode);
   AddWallKinds(tNode, wNode);
   tNode.spWallType = wNode.spWallType;
 
@@ -213,6 +216,7 @@ void CPVornMesh::MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW,
     if (hNode.eType == JD_FIXED) continue;
     hNode.fMove += tNode.fMove;
     MoveTo(hNode, tNode);
+    Reindex(hNode);
     AddWallKinds(tNode, hNode);
     tNode.spWallType = wNode.spWallType = hNode.spWallType;
     groups.insert({w, h});
@@ -221,8 +225,9 @@ void CPVornMesh::MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW,
 }
 
 void CPVornMesh::AlignBeamPlateJD() {
+  // Beam plates are keyed by their beam's negated id: they come first, before the walls.
   for (auto& [key, edges] : m_mapWallJD) {
-    if (key > 0) continue;
+    if (key > 0) break;
     const CPBE* beam = m_pData->beams.Find(-key);
     if (beam == nullptr || beam->specialKind != kWallSupportingTransfer || !beam->shellWall) continue;
     const auto top = edges.find(kTopEdge), bottom = edges.find(kBottomEdge);
@@ -235,6 +240,7 @@ void CPVornMesh::AlignBeamPlateJD() {
       const SMeshOutJD& above = m_mapMeshJD.at(over[i]);
       node.x = above.x;
       node.y = above.y;
+      Reindex(node);
     }
   }
 }

@@ -9,10 +9,12 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
+#include "plugin/services/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using SMeshOutJD = CPVornMesh::SMeshOutJD;
 
@@ -78,7 +80,7 @@ float LineLength(const CPDataSS& store, const CPWG& line) {
 void CPVornMesh::AssignGridLineJDIds() {
   CPDataSS& store = *m_pData;
   std::vector<int> counters = FloorCounters(store);
-  std::set<int32_t> assigned;
+  std::vector<bool> assigned(m_mapMeshJD.size() + 1, false);  // by mesher number
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
     const CPWG* line = store.FindGridLine(lineId);
     if (line == nullptr) continue;
@@ -86,11 +88,12 @@ void CPVornMesh::AssignGridLineJDIds() {
     const CPJD* centre = CentreOf(store, *line);
     std::vector<std::pair<float, int32_t>> byDistance;
     for (int32_t number : onLine.nodes) byDistance.emplace_back(EdgeLength(a, m_mapMeshJD.at(number), centre), number);
-    std::stable_sort(byDistance.begin(), byDistance.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    kvq::services::StableSort(byDistance.begin(), byDistance.end(),
+                              [](const auto& x, const auto& y) { return x.first < y.first; });
 
     for (const auto& [distance, number] : byDistance) {
-      if (!assigned.insert(number).second) continue;
+      if (assigned.at(static_cast<std::size_t>(number))) continue;
+      assigned[static_cast<std::size_t>(number)] = true;
       SMeshOutJD& node = m_mapMeshJD.at(number);
       if (Near(node, a)) {
         node.nId = line->nodeI;
@@ -108,8 +111,8 @@ void CPVornMesh::AssignGridLineJDIds() {
             break;
           }
       node.nId = NodeAt(store, counters, node.Position(), line->floor, tower);
-      CPJD* model = store.FindNode(node.nId);
-      if (tower != 0 && model != nullptr && model->tower == 0) {
+      CPJD* model = tower != 0 ? store.FindNode(node.nId) : nullptr;
+      if (model != nullptr && model->tower == 0) {
         model->floor = line->floor;
         model->tower = tower;
       }
@@ -119,11 +122,22 @@ void CPVornMesh::AssignGridLineJDIds() {
 
 void CPVornMesh::CopyToLinkedGridLines() {
   CPDataSS& store = *m_pData;
-  std::vector<int> counters = FloorCounters(store);
-  std::map<int32_t, std::pair<int32_t, int32_t>> specialSlabLines;  // line → floor, tower
-  for (const auto& [id, slab] : store.slabs)
-    if (std::fabs(slab.specialValue) >= kSpecialSlab)
-      for (int32_t lineId : slab.boundary) specialSlabLines[lineId] = {slab.floor, slab.tower};
+  // The floor counters and the special-slab lines are read when a first line needs them (most runs
+  // link no line); nothing before that point changes the nodes or the slabs.
+  std::optional<std::vector<int>> floorCounters;
+  auto counters = [&]() -> std::vector<int>& {
+    if (!floorCounters) floorCounters = FloorCounters(store);
+    return *floorCounters;
+  };
+  std::optional<std::map<int32_t, std::pair<int32_t, int32_t>>> specialLines;  // line → floor, tower
+  auto specialSlabLines = [&]() -> const std::map<int32_t, std::pair<int32_t, int32_t>>& {
+    if (specialLines) return *specialLines;
+    specialLines.emplace();
+    for (const auto& [id, slab] : store.slabs)
+      if (std::fabs(slab.specialValue) >= kSpecialSlab)
+        for (int32_t lineId : slab.boundary) (*specialLines)[lineId] = {slab.floor, slab.tower};
+    return *specialLines;
+  };
 
   std::vector<int32_t> lineIds;
   for (const auto& [id, onLine] : m_mapWGMeshJD) lineIds.push_back(id);
@@ -131,7 +145,7 @@ void CPVornMesh::CopyToLinkedGridLines() {
     const CPWG* line = store.FindGridLine(lineId);
     if (line == nullptr || line->pairedLine == 0) continue;
     const int32_t linkedId = line->pairedLine;
-    const std::set<int32_t> nodes = m_mapWGMeshJD.at(lineId).nodes;
+    const kvq::gen::SortedIdSet nodes = m_mapWGMeshJD.at(lineId).nodes;
     const auto linkedNodes = m_mapWGMeshJD.find(linkedId);
 
     if (linkedNodes == m_mapWGMeshJD.end() || linkedNodes->second.nodes.empty()) {
@@ -139,8 +153,8 @@ void CPVornMesh::CopyToLinkedGridLines() {
       // every node of this line, when it carries a beam or bounds a special slab.
       const CPBE* beam = store.beams.Find(linkedId);
       const CPCL* column = store.columns.Find(linkedId);
-      const auto special = specialSlabLines.find(linkedId);
-      if (beam == nullptr && special == specialSlabLines.end()) continue;
+      const auto special = specialSlabLines().find(linkedId);
+      if (beam == nullptr && special == specialSlabLines().end()) continue;
       const CPWG* linked = store.FindGridLine(linkedId);
       if (linked == nullptr) continue;  // a link to a line the store does not hold
       int32_t floor = 0, tower = 0;
@@ -161,7 +175,7 @@ void CPVornMesh::CopyToLinkedGridLines() {
         SMeshOutJD candidate;
         EdgePointAt(linkedI, linkedJ, share, CentreOf(store, *linked), candidate);
         candidate.eType = JD_EDGE;
-        const int32_t j = NodeAt(store, counters, candidate.Position(), floor, tower);
+        const int32_t j = NodeAt(store, counters(), candidate.Position(), floor, tower);
         if (j == 0) continue;
         if (j != source.nId)
           if (CPJD* model = store.FindNode(source.nId)) model->replacementNode = j;
@@ -174,7 +188,7 @@ void CPVornMesh::CopyToLinkedGridLines() {
 
     // Both lines have nodes: each node of the linked line is the master of the nearest of this
     // line's nodes that take it as their nearest.
-    const std::set<int32_t>& others = linkedNodes->second.nodes;
+    const kvq::gen::SortedIdSet& others = linkedNodes->second.nodes;
     auto distance = [this](int32_t p, int32_t q) {
       return EdgeLength(m_mapMeshJD.at(p), m_mapMeshJD.at(q), static_cast<const CPJD*>(nullptr));
     };

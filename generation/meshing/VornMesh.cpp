@@ -5,6 +5,7 @@
 #include "model/Beam.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
+#include "model/PlateStoreAccess.h"
 #include "model/RunFlags.h"
 #include "model/Wall.h"
 #include "plugin/services/DesignControlKeys.h"
@@ -70,6 +71,7 @@ int32_t CPVornMesh::AddMeshJD(const SMeshOutJD& candidate) {
       registered.x = candidate.x;
       registered.y = candidate.y;
       registered.z = candidate.z;
+      Reindex(registered);
     }
     return found;
   }
@@ -82,7 +84,7 @@ int32_t CPVornMesh::AddMeshJD(const SMeshOutJD& candidate) {
   node.z = candidate.z;
   node.eType = candidate.eType;
   node.fMove = 0.0f;
-  node.spWallType = std::make_shared<std::map<int32_t, EJDType>>();
+  node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
   m_jdIndex.Add(node.Position(), number);
   return number;
 }
@@ -98,6 +100,37 @@ CPVornMesh::EJDType CPVornMesh::TypeOnWall(const SMeshOutJD& node, int32_t wallI
   if (node.spWallType)
     if (auto at = node.spWallType->find(wallId); at != node.spWallType->end()) return at->second;
   return node.eType;
+}
+
+const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
+  auto [at, added] = m_wallShapes.try_emplace(wall.id);
+  WallShape& shape = at->second;
+  if (!added) return shape;
+  // The grid lines of all four edges in one walk of the boundary: a line lies on an edge when both
+  // its ends are nodes of the edge.
+  std::array<std::vector<int32_t>, 4> edgeNodes;
+  const std::array<kvq::model::WallEdgeRequest, 4> requests{{{kTopEdge, &edgeNodes[kTopEdge]},
+                                                             {kBottomEdge, &edgeNodes[kBottomEdge]},
+                                                             {kStartSide, &edgeNodes[kStartSide]},
+                                                             {kEndSide, &edgeNodes[kEndSide]}}};
+  CollectWallEdgeNodes(wall, requests);
+  auto holds = [](const std::vector<int32_t>& nodes, int32_t node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+  };
+  for (int32_t lineId : wall.boundary) {
+    const CPWG* line = kvq::model::FindGridLine(lineId);
+    if (line == nullptr) continue;
+    for (std::size_t code = 0; code < 4; ++code)
+      if (holds(edgeNodes[code], line->nodeI) && holds(edgeNodes[code], line->nodeJ))
+        shape.edgeLines[code].push_back(lineId);
+  }
+  // The arc centre is the first top-edge line's.
+  if (!shape.edgeLines[kTopEdge].empty())
+    if (const CPWG* top = kvq::model::FindGridLine(shape.edgeLines[kTopEdge].front())) shape.arcCentre = top->arcCentre;
+  shape.planLength = wall.PlanLength();
+  shape.heightSpan = WallHeightSpan(wall);
+  shape.topInclined = wall.IsTopInclined();
+  return shape;
 }
 
 bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
@@ -157,9 +190,9 @@ std::vector<int32_t> CPVornMesh::MeshWallsInOrder(const std::vector<int32_t>& or
     }
     if (wall.InclineKind() != 0)
       deferred.push_back(id);
-    else if (!wall.IsTopInclined())
+    else if (!ShapeOf(wall).topInclined)
       MeshWallEdges(wall);
-    else if (wall.ArcCentreNode() != 0)
+    else if (ShapeOf(wall).arcCentre != 0)
       deferred.push_back(id);
     else
       MeshTopSlopedWall(wall);
@@ -172,7 +205,7 @@ void CPVornMesh::TakeRegisteredNodeIds(CPWA& wall) const {
   if (!wall.mesh) return;
   for (kvq::model::MeshPoint& point : wall.mesh->points) {
     if (point.nodeId <= 0) continue;
-    if (auto at = m_mapMeshJD.find(point.nodeId); at != m_mapMeshJD.end()) point.nodeId = at->second.nId;
+    if (const SMeshOutJD* node = m_mapMeshJD.Find(point.nodeId)) point.nodeId = node->nId;
   }
 }
 
@@ -193,7 +226,7 @@ void CPVornMesh::RunWallMesher() {
 
   for (auto& [id, wall] : m_pData->walls) {
     if (wall.numberOnFloor < 0) continue;
-    if (!wall.IsTopInclined() && wall.InclineKind() == 0)
+    if (wall.InclineKind() == 0 && !ShapeOf(wall).topInclined)
       BuildWallSuperElement(wall);
     else
       TakeRegisteredNodeIds(wall);
@@ -209,9 +242,9 @@ void CPVornMesh::CollectGridLineNodes(std::map<int, std::vector<int>>& lists) co
     std::vector<int>& list = lists[lineId];
     const CPWG* line = m_pData->FindGridLine(lineId);
     for (int32_t number : onLine.nodes) {
-      const auto node = m_mapMeshJD.find(number);
-      if (node == m_mapMeshJD.end()) continue;
-      const int32_t id = node->second.nId;
+      const SMeshOutJD* node = m_mapMeshJD.Find(number);
+      if (node == nullptr) continue;
+      const int32_t id = node->nId;
       if (line != nullptr && (id == line->nodeI || id == line->nodeJ)) continue;
       if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
     }

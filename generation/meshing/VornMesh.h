@@ -6,7 +6,10 @@
 //
 // Registries are keyed by ids (mesher numbers, wall and grid-line ids), never by addresses, so that
 // every run visits nodes and walls in the same order and numbers the model nodes alike.
-#include "model/NodePointIndex.h"
+#include "generation/meshing/MeshNodeIndex.h"
+#include "generation/meshing/NumberedTable.h"
+#include "generation/meshing/SmallSortedMap.h"
+#include "generation/meshing/SortedIdSet.h"
 #include "model/Point3f.h"
 
 #include <array>
@@ -14,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,6 +46,9 @@ class CPVornMesh {
   // Edge codes of a wall in the mesher's registries.
   enum EdgeCode : int32_t { kTopEdge = 0, kBottomEdge = 1, kStartSide = 2, kEndSide = 3 };
 
+  // A mesh node's kind on each wall (or beam plate) that uses it, by wall id.
+  using WallKinds = kvq::gen::SmallSortedMap<int32_t, EJDType>;
+
   // A mesh node. The kind on each wall (or beam plate) that uses it is kept per wall id; merged
   // nodes share one such map.
   struct SMeshOutJD {
@@ -52,7 +59,7 @@ class CPVornMesh {
     float z = 0.0f;
     EJDType eType = JD_EDGE;
     float fMove = 0.0f;  // how far a merge moved it, mm
-    std::shared_ptr<std::map<int32_t, EJDType>> spWallType;
+    std::shared_ptr<WallKinds> spWallType;
 
     Point3f Position() const { return {x, y, z}; }
   };
@@ -60,7 +67,7 @@ class CPVornMesh {
   // The wall edges lying on one grid line and the mesh nodes placed on it.
   struct SWGMeshJD {
     std::set<std::pair<int32_t, int32_t>> walls;  // (wall id, edge code)
-    std::set<int32_t> nodes;                      // mesher numbers
+    kvq::gen::SortedIdSet nodes;                  // mesher numbers
   };
 
   // The coupling-beam seams of one wall: horizontal cuts above and below its opening, laid out by
@@ -87,6 +94,16 @@ class CPVornMesh {
     std::vector<int32_t> vJD;  // mesher numbers from the edge's start
   };
 
+  // What the steps read of a wall (or beam plate) again and again: its boundary grid lines on each
+  // edge (by edge code), arc centre node, plan length, height span and whether its top is sloped.
+  struct WallShape {
+    std::array<std::vector<int32_t>, 4> edgeLines;
+    int32_t arcCentre = 0;
+    float planLength = 0.0f;
+    float heightSpan = 0.0f;
+    bool topInclined = false;
+  };
+
   // Reads the mesher's settings.
   explicit CPVornMesh(CPDataSS* data);
   CPVornMesh(const CPVornMesh&) = delete;
@@ -102,12 +119,18 @@ class CPVornMesh {
   // a node of fixed kind moves a coinciding node of movable kind onto itself. Returns the number.
   int32_t AddMeshJD(const SMeshOutJD& candidate);
 
+  // Tells the node index where a registered node now stands, after a step moved it.
+  void Reindex(const SMeshOutJD& node) { m_jdIndex.Move(node.nNo, node.Position()); }
+
   static bool IsMovableType(EJDType type) { return type >= JD_PROJ_START && type != JD_SEAM; }
   static bool IsHoleType(EJDType type) { return type >= JD_HOLE_BOTTOM && type <= JD_HOLE_END; }
   // The smallest of the node's own kind and its kinds on every wall.
   static EJDType EffectiveType(const SMeshOutJD& node);
   // The node's kind on a wall, or its own kind when the wall has none.
   static EJDType TypeOnWall(const SMeshOutJD& node, int32_t wallId);
+  // The wall's shape, read from the data store on the first call for its id (walls and their grid
+  // lines do not change while the mesher runs).
+  const WallShape& ShapeOf(const CPWA& wall);
   // True when the bar's two end nodes differ in height by more than 200 mm.
   bool IsBarSloped(const CPBar& bar) const;
 
@@ -133,8 +156,8 @@ class CPVornMesh {
   void MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW, float distance,
                    std::multimap<int32_t, int32_t>& groups);
 
-  std::map<int32_t, SWallSeam> m_mapWallSeam;  // by wall id
-  std::map<int32_t, SMeshOutJD> m_mapMeshJD;
+  std::map<int32_t, SWallSeam> m_mapWallSeam;       // by wall id
+  kvq::gen::NumberedTable<SMeshOutJD> m_mapMeshJD;  // by mesher number
   std::map<int32_t, SWGMeshJD> m_mapWGMeshJD;
   std::map<int32_t, std::map<int32_t, SWallEdgeJD>> m_mapWallJD;  // wall id → edge code → nodes
   CPDataSS* m_pData = nullptr;
@@ -142,7 +165,7 @@ class CPVornMesh {
   int32_t m_nWallBeamRefineLong = 0;
   int32_t m_nWallBeamRefineTrans = 0;
   int32_t m_bRefineShortStretch = 0;
-  NodePointIndex m_jdIndex{49.0f};
+  kvq::gen::MeshNodeIndex m_jdIndex{49.0f};  // registered positions
 
  private:
   // The walls in the order they are meshed, and how many walls use each grid line.
@@ -157,5 +180,6 @@ class CPVornMesh {
   // False, reported once per run, when the mesh size is not positive.
   bool MeshSizeUsable();
 
-  bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
+  std::unordered_map<int32_t, WallShape> m_wallShapes;  // by wall id
+  bool m_bBadSizeReported = false;                      // a mesh size that is not positive is reported once per run
 };

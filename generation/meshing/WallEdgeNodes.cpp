@@ -10,6 +10,7 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "plugin/services/LogManager.h"
+#include "plugin/services/StableSort.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 
@@ -25,6 +26,7 @@ constexpr float kRounding = 0.7001f;
 constexpr float kEqualEdges = 200.0f;
 constexpr float kShortEndStretch = 200.0f;
 constexpr int kWallSubdivisionCheck = 1020;
+constexpr std::size_t kListRoom = 16;  // the nodes of most edges, reserved at once
 
 int Divisions(float length, float size) { return static_cast<int>(std::floor(length / size + kRounding)); }
 
@@ -46,7 +48,8 @@ ListNode MakeNode(float key, const Point3f& p, EJDType kind) {
 }
 
 void SortByKey(std::vector<ListNode>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const ListNode& a, const ListNode& b) { return a.key < b.key; });
+  kvq::services::StableSort(list.begin(), list.end(),
+                            [](const ListNode& a, const ListNode& b) { return a.key < b.key; });
 }
 
 // One wall edge in the mesher's direction: top-i → top-j, bottom-i → bottom-j, bottom → top.
@@ -56,7 +59,7 @@ struct Edge {
   Point3f end;
   int32_t startCorner = 0;
   int32_t endCorner = 0;
-  std::vector<int32_t> lines;  // the wall's boundary grid lines on the edge
+  const std::vector<int32_t>* lines = nullptr;  // the wall's boundary grid lines on the edge
   const CPJD* centre = nullptr;
   float Length() const {
     SMeshOutJD to;
@@ -84,22 +87,26 @@ class EdgeFiller {
   EdgeFiller(CPVornMesh& mesher, const CPWA& wall) : mesher_(mesher), store_(*mesher.m_pData), wall_(wall) {
     using namespace kvq::model;
     const std::array<int32_t, 4>& c = wall.corners;
-    const int32_t centreNode = wall.ArcCentreNode();
+    const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
+    const int32_t centreNode = shape.arcCentre;
     const CPJD* centre = centreNode != 0 ? store_.FindNode(centreNode) : nullptr;
-    const int32_t ends[4][2] = {
-        {c[kTopI], c[kTopJ]}, {c[kBottomI], c[kBottomJ]}, {c[kBottomI], c[kTopI]}, {c[kBottomJ], c[kTopJ]}};
+    // Each corner is read once; every edge runs between two of them.
+    std::array<Point3f, 4> at{};
+    for (std::size_t k = 0; k < 4; ++k) at[k] = store_.GetNodeCoord(c[k]);
+    const int ends[4][2] = {{kTopI, kTopJ}, {kBottomI, kBottomJ}, {kBottomI, kTopI}, {kBottomJ, kTopJ}};
     for (int32_t code = 0; code < 4; ++code) {
       Edge& edge = edges_[static_cast<std::size_t>(code)];
+      const auto from = static_cast<std::size_t>(ends[code][0]), to = static_cast<std::size_t>(ends[code][1]);
       edge.code = code;
-      edge.startCorner = ends[code][0];
-      edge.endCorner = ends[code][1];
-      edge.start = store_.GetNodeCoord(edge.startCorner);
-      edge.end = store_.GetNodeCoord(edge.endCorner);
+      edge.startCorner = c[from];
+      edge.endCorner = c[to];
+      edge.start = at[from];
+      edge.end = at[to];
       edge.centre = code < 2 ? centre : nullptr;
-      wall.EdgeGridLines(code, edge.lines);
+      edge.lines = &shape.edgeLines[static_cast<std::size_t>(code)];
     }
-    length_ = wall.PlanLength();
-    height_ = WallHeightSpan(wall);
+    length_ = shape.planLength;
+    height_ = shape.heightSpan;
     size_ = mesher.m_fMeshSize;
   }
 
@@ -135,6 +142,17 @@ class EdgeFiller {
   float size_ = 0.0f;
   bool touchesStart_ = false, touchesEnd_ = false, touchesBottom_ = false, touchesTop_ = false;
   bool unequalReported_ = false;
+  // One wall's non-corner nodes on a grid line, gathered by the conforming pass.
+  struct WallGroup {
+    int32_t wall = 0;
+    std::vector<int32_t> nodes;
+  };
+  static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
+  std::vector<WallGroup> groups_;
+  // The registry records last written: the nodes of each edge, and the grid line last met.
+  std::array<CPVornMesh::SWallEdgeJD*, 4> edgeNodes_{};
+  int32_t lastLine_ = 0;
+  CPVornMesh::SWGMeshJD* lastLineNodes_ = nullptr;
 };
 
 void EdgeFiller::Run() {
@@ -185,6 +203,7 @@ void EdgeFiller::OpeningPass(int pass) {
     if (skipFirstPosition && skipSecondPosition && touchesThis) continue;
 
     std::vector<ListNode> list;
+    list.reserve(kListRoom);
     list.push_back(MakeNode(pass == 0 ? 0.0f : edge->start.z, edge->start, CPVornMesh::JD_CORNER));
     list.push_back(MakeNode(pass == 0 ? length_ : edge->end.z, edge->end, CPVornMesh::JD_CORNER));
     const ListNode startNode = list[0];
@@ -335,7 +354,7 @@ void EdgeFiller::UniformPass(int pass) {
       int32_t line = 0;
       if (end) {
         const int32_t corner = l == 0 ? edge->startCorner : edge->endCorner;
-        for (int32_t id : edge->lines) {
+        for (int32_t id : *edge->lines) {
           const CPWG* grid = store_.FindGridLine(id);
           if (grid != nullptr && (grid->nodeI == corner || grid->nodeJ == corner)) {
             line = id;
@@ -343,7 +362,7 @@ void EdgeFiller::UniformPass(int pass) {
           }
         }
       } else {
-        line = FindEdgeGridLine(mesher_, edge->start, a * t, edge->lines);
+        line = FindEdgeGridLine(mesher_, edge->start, a * t, *edge->lines);
       }
       Register(*edge, entry, 0.0f, line, l + 1);
     }
@@ -355,24 +374,32 @@ void EdgeFiller::ConformingPass(int pass) {
   // The nodes that neighbours put on each edge: per grid line, the largest group of one wall's
   // non-corner nodes.
   std::array<std::vector<int32_t>, 2> collected;
+  collected[0].reserve(kListRoom);
+  collected[1].reserve(kListRoom);
   for (std::size_t e = 0; e < 2; ++e) {
-    for (int32_t lineId : pair[e]->lines) {
+    for (int32_t lineId : *pair[e]->lines) {
       const auto onLine = mesher_.m_mapWGMeshJD.find(lineId);
       if (onLine == mesher_.m_mapWGMeshJD.end()) continue;
-      std::map<int32_t, std::vector<int32_t>> groups;
-      const std::vector<int32_t>* largest = nullptr;
+      // A line holds the nodes of a few walls: the groups are found by a scan.
+      groups_.clear();
+      std::size_t largest = kNoGroup;
       for (int32_t number : onLine->second.nodes) {
         const SMeshOutJD& node = mesher_.m_mapMeshJD.at(number);
         if (!node.spWallType) continue;
         for (const auto& [wallId, kind] : *node.spWallType) {
           if (kind == CPVornMesh::JD_CORNER) continue;
-          std::vector<int32_t>& group = groups[wallId];
+          const auto held = std::find_if(groups_.begin(), groups_.end(),
+                                         [wallId = wallId](const WallGroup& group) { return group.wall == wallId; });
+          const std::size_t at =
+              held != groups_.end() ? static_cast<std::size_t>(held - groups_.begin()) : groups_.size();
+          if (at == groups_.size()) groups_.push_back({wallId, {}});
+          std::vector<int32_t>& group = groups_[at].nodes;
           group.push_back(number);
-          if (largest == nullptr || group.size() > largest->size()) largest = &group;
+          if (largest == kNoGroup || group.size() > groups_[largest].nodes.size()) largest = at;
         }
       }
-      if (largest == nullptr) continue;
-      for (int32_t number : *largest)
+      if (largest == kNoGroup) continue;
+      for (int32_t number : groups_[largest].nodes)
         if (std::find(collected[e].begin(), collected[e].end(), number) == collected[e].end())
           collected[e].push_back(number);
     }
@@ -380,16 +407,20 @@ void EdgeFiller::ConformingPass(int pass) {
   const std::size_t masterIndex = collected[1].size() > collected[0].size() ? 1 : 0;
   const Edge& master = *pair[masterIndex];
   std::vector<float> found;
+  found.reserve(collected[masterIndex].size());
   for (int32_t number : collected[masterIndex])
     found.push_back(master.From(master.start, mesher_.m_mapMeshJD.at(number)));
-  std::stable_sort(found.begin(), found.end());
+  kvq::services::StableSort(found.begin(), found.end());
 
   // The sequence of inner points, by distance from the master's start.
   const float masterLength = master.Length();
-  std::vector<float> stops{0.0f};
+  std::vector<float> stops;
+  stops.reserve(found.size() + 2);
+  stops.push_back(0.0f);
   stops.insert(stops.end(), found.begin(), found.end());
   stops.push_back(masterLength);
   std::vector<float> sequence;
+  sequence.reserve(kListRoom);
   std::vector<bool> keep(found.size(), true);
   for (std::size_t s = 0; s + 1 < stops.size(); ++s) {
     const float from = stops[s], stretch = stops[s + 1] - stops[s];
@@ -404,12 +435,13 @@ void EdgeFiller::ConformingPass(int pass) {
     }
   }
   std::vector<float> points;
+  points.reserve(sequence.size());
   for (float d : sequence) {
     const auto at = std::find(found.begin(), found.end(), d);
     if (at != found.end() && !keep[static_cast<std::size_t>(at - found.begin())]) continue;
     points.push_back(d);
   }
-  std::stable_sort(points.begin(), points.end());
+  kvq::services::StableSort(points.begin(), points.end());
 
   for (const Edge* edge : {&master, pair[1 - masterIndex]}) {
     const float edgeLength = edge->Length();
@@ -430,23 +462,28 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
   const int32_t number = mesher_.AddMeshJD(entry.node);
   SMeshOutJD& node = mesher_.m_mapMeshJD.at(number);
   (*node.spWallType)[wall_.id] = entry.node.eType;
-  CPVornMesh::SWallEdgeJD& edgeNodes = mesher_.m_mapWallJD[wall_.id][edge.code];
-  edgeNodes.nGridLine = static_cast<int32_t>(edge.lines.size());
-  edgeNodes.vJD.push_back(number);
+  CPVornMesh::SWallEdgeJD*& edgeNodes = edgeNodes_[static_cast<std::size_t>(edge.code)];
+  if (edgeNodes == nullptr) edgeNodes = &mesher_.m_mapWallJD[wall_.id][edge.code];
+  edgeNodes->nGridLine = static_cast<int32_t>(edge.lines->size());
+  edgeNodes->vJD.push_back(number);
 
   // gridLine -1: search at gridDistance, or at the node's own distance when that is negative too.
   if (gridLine < 0) {
     const float distance = gridDistance >= 0.0f ? gridDistance : edge.From(edge.start, node);
-    gridLine = FindEdgeGridLine(mesher_, edge.start, distance, edge.lines);
+    gridLine = FindEdgeGridLine(mesher_, edge.start, distance, *edge.lines);
   }
   if (gridLine != 0) {
-    CPVornMesh::SWGMeshJD& onLine = mesher_.m_mapWGMeshJD[gridLine];
-    onLine.walls.insert({wall_.id, edge.code});
-    onLine.nodes.insert(number);
+    if (gridLine != lastLine_) {
+      lastLine_ = gridLine;
+      lastLineNodes_ = &mesher_.m_mapWGMeshJD[gridLine];
+    }
+    lastLineNodes_->walls.insert({wall_.id, edge.code});
+    lastLineNodes_->nodes.insert(number);
   }
 
+  if (entry.node.eType != CPVornMesh::JD_SEAM || edge.code < 2) return;
   CPVornMesh::SWallSeam* seam = Seam();
-  if (seam == nullptr || entry.node.eType != CPVornMesh::JD_SEAM || edge.code < 2) return;
+  if (seam == nullptr) return;
   const bool upper = node.z - edge.start.z > static_cast<float>(wall_.openingSill + wall_.openingHeight);
   std::array<int32_t, 3>& slots = upper ? (edge.code == 2 ? seam->nUpSeamJD2 : seam->nUpSeamJD3)
                                         : (edge.code == 2 ? seam->nDownSeamJD2 : seam->nDownSeamJD3);
@@ -461,12 +498,8 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
 
 void CPVornMesh::MeshWallEdges(CPWA& wall) {
   using namespace kvq::model;
-  if (!(m_fMeshSize > 0.0f)) {
-    // Every division count would be infinite: the wall gets no nodes, and the run says why.
-    if (!m_bBadSizeReported) LogError(LoadResString(kStrWallMeshSizeInvalid), static_cast<double>(m_fMeshSize));
-    m_bBadSizeReported = true;
-    return;
-  }
+  // Without a usable size every division count would be infinite: the wall gets no nodes.
+  if (!MeshSizeUsable()) return;
   if (wall.corners[kTopI] == wall.corners[kTopJ] || wall.corners[kBottomI] == wall.corners[kBottomJ]) {
     m_mapWallSeam.erase(wall.id);
     return;

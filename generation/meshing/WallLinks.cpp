@@ -120,10 +120,10 @@ class LinkResolver {
     store_.MaxNodeIndexPerFloor(store_.nodes, counters_.data());
     for (const auto& [node, coupling] : store_.nodeCouplings)
       if (coupling.flags != 0) byPair_.insert({{coupling.partnerNode, coupling.flags}, node});
-    for (const auto& [number, node] : mesher_.m_mapMeshJD)
-      if (node.nId != 0) records_[node.nId].push_back(number);
+    for (const SMeshOutJD& node : mesher_.m_mapMeshJD)
+      if (node.nId != 0) records_[node.nId].push_back(node.nNo);
     mesher_.m_jdIndex.Clear();
-    for (const auto& [number, node] : mesher_.m_mapMeshJD) mesher_.m_jdIndex.Add(node.Position(), number);
+    for (const SMeshOutJD& node : mesher_.m_mapMeshJD) mesher_.m_jdIndex.Add(node.Position(), node.nNo);
   }
 
   void Run();
@@ -148,7 +148,7 @@ class LinkResolver {
   void JoinWall(int32_t node, int32_t wallId) {
     for (int32_t number : records_[node]) {
       SMeshOutJD& record = Node(number);
-      if (!record.spWallType) record.spWallType = std::make_shared<std::map<int32_t, EJDType>>();
+      if (!record.spWallType) record.spWallType = std::make_shared<CPVornMesh::WallKinds>();
       (*record.spWallType)[wallId] = CPVornMesh::JD_EDGE;
     }
   }

@@ -14,6 +14,7 @@
 #include "plugin/services/GeometryHelpers.h"
 #include "plugin/services/LogManager.h"
 #include "plugin/services/ModelCheckErrors.h"
+#include "plugin/services/StableSort.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 
@@ -69,8 +70,9 @@ class SuperElement {
   SuperElement(CPVornMesh& mesher, CPWA& wall)
       : mesher_(mesher), store_(*mesher.m_pData), wall_(wall), edges_(mesher.m_mapWallJD.at(wall.id)) {
     using namespace kvq::model;
-    height_ = WallHeightSpan(wall);
-    length_ = wall.PlanLength();
+    const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
+    height_ = shape.heightSpan;
+    length_ = shape.planLength;
     size_ = mesher.m_fMeshSize;
     origin_ = store_.GetNodeCoord(wall.corners[kBottomI]);
     const auto seam = mesher.m_mapWallSeam.find(wall.id);
@@ -160,7 +162,7 @@ class SuperElement {
   bool alongY_ = false;
   float sense_ = 1.0f;
 
-  std::map<int32_t, int32_t> positionOf_;  // mesher number → point position
+  kvq::gen::SmallSortedMap<int32_t, int32_t> positionOf_;  // mesher number → point position
   std::array<int32_t, 4> corners_{};
   std::vector<GraphSegment> segments_;
   std::vector<MeshLine> horizontal_, vertical_;
@@ -169,7 +171,7 @@ class SuperElement {
 
 void SuperElement::PreparePlane() {
   using namespace kvq::model;
-  if (const int32_t centre = wall_.ArcCentreNode(); centre != 0) {
+  if (const int32_t centre = mesher_.ShapeOf(wall_).arcCentre; centre != 0) {
     centre_ = store_.FindNode(centre);
     if (centre_ != nullptr) return;
   }
@@ -206,6 +208,9 @@ void SuperElement::Run() {
   }
   mesh_ = std::make_shared<CPSup>();
   wall_.mesh = mesh_;
+  // Room for the exit nodes and about as many crossings, and the segments between them.
+  mesh_->points.reserve(2 * total);
+  segments_.reserve(4 * total);
   if (wall_.HasOpening()) {
     x0_ = wall_.openingStart;
     x1_ = static_cast<float>(wall_.openingStart + wall_.openingWidth);
@@ -247,7 +252,7 @@ void SuperElement::ExitNodes() {
     }
     int32_t previous = 0;
     for (int32_t number : list) {
-      auto [at, added] = positionOf_.try_emplace(number, 0);
+      auto [at, added] = positionOf_.insert({number, 0});
       if (added) {
         const UV uv = Plane(Node(number).Position());
         at->second = AddPoint(Node(number).nId, uv);
@@ -582,8 +587,8 @@ void SuperElement::CrossLines() {
 void SuperElement::MarkRefinementEnds() {
   for (MeshLine& line : horizontal_) {
     if (!line.refinement || line.points.empty()) continue;
-    std::stable_sort(line.points.begin(), line.points.end(),
-                     [this](int32_t a, int32_t b) { return At(a).u < At(b).u; });
+    kvq::services::StableSort(line.points.begin(), line.points.end(),
+                              [this](int32_t a, int32_t b) { return At(a).u < At(b).u; });
     kvq::model::MeshPoint& first = mesh_->points[static_cast<std::size_t>(line.points.front() - 1)];
     if (first.x > 50.0f) {
       first.x += kMarkedShift;
@@ -604,15 +609,16 @@ void SuperElement::WriteSeamLines() {
     if (line.role == kLowerSeam) lower.push_back(&line);
   }
   auto byNumber = [](const MeshLine* a, const MeshLine* b) { return a->number < b->number; };
-  std::stable_sort(upper.begin(), upper.end(), byNumber);
-  std::stable_sort(lower.begin(), lower.end(), byNumber);
+  kvq::services::StableSort(upper.begin(), upper.end(), byNumber);
+  kvq::services::StableSort(lower.begin(), lower.end(), byNumber);
   auto write = [this](const std::vector<const MeshLine*>& lines, std::array<std::vector<int32_t>, 3>& out) {
     for (std::size_t k = 0; k < out.size(); ++k) {
       out[k].clear();
       if (k >= lines.size()) continue;
       const MeshLine& line = *lines[k];
       std::vector<int32_t> points = line.seamPoints;
-      std::stable_sort(points.begin(), points.end(), [this](int32_t a, int32_t b) { return At(a).u < At(b).u; });
+      kvq::services::StableSort(points.begin(), points.end(),
+                                [this](int32_t a, int32_t b) { return At(a).u < At(b).u; });
       const int32_t first = line.points.empty() ? 0 : line.points.front();
       const int32_t last = line.points.size() < 2 || line.points.back() == 0 ? 0 : line.points.back();
       if (x0_ < 1.0f && first != 0) points.insert(points.begin(), first);
@@ -634,7 +640,7 @@ void SuperElement::LinesToSegments() {
       if (points.empty()) continue;
       if (points.size() > 2 || !line.refinement) {
         const UV start = At(points.front());
-        std::stable_sort(points.begin(), points.end(), [&](int32_t a, int32_t b) {
+        kvq::services::StableSort(points.begin(), points.end(), [&](int32_t a, int32_t b) {
           const UV pa = At(a), pb = At(b);
           return std::hypot(pa.u - start.u, pa.v - start.v) < std::hypot(pb.u - start.u, pb.v - start.v);
         });
@@ -655,17 +661,26 @@ void SuperElement::Faces() {
     return;
   }
   std::vector<GraphPoint> graph;
+  graph.reserve(mesh_->points.size());
   for (const kvq::model::MeshPoint& point : mesh_->points) graph.push_back({point.x, point.y});
-  // One segment per pair of points.
-  std::set<std::pair<int32_t, int32_t>> seen;
+  // One segment per pair of points, the first given.
+  std::vector<std::pair<std::pair<int32_t, int32_t>, std::size_t>> keyed;
+  keyed.reserve(segments_.size());
+  for (std::size_t k = 0; k < segments_.size(); ++k)
+    keyed.push_back({{std::min(segments_[k].a, segments_[k].b), std::max(segments_[k].a, segments_[k].b)}, k});
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<bool> first(segments_.size(), false);
+  for (std::size_t k = 0; k < keyed.size(); ++k)
+    if (k == 0 || keyed[k].first != keyed[k - 1].first) first[keyed[k].second] = true;
   std::vector<GraphSegment> unique;
-  for (const GraphSegment& s : segments_)
-    if (seen.insert({std::min(s.a, s.b), std::max(s.a, s.b)}).second) unique.push_back(s);
+  for (std::size_t k = 0; k < segments_.size(); ++k)
+    if (first[k]) unique.push_back(segments_[k]);
   std::vector<SegmentLoop> loops;
   TraceClosedPolygons(graph, unique, kEnclosedFaces, loops, nullptr);
   bool openingFound = !wall_.HasOpening();
+  std::vector<int32_t> chain;
   for (const SegmentLoop& loop : loops) {
-    std::vector<int32_t> chain;
+    chain.clear();
     SegmentLoopToNodes(unique, loop, chain);
     if (chain.size() <= 3) continue;
     if (!openingFound) {

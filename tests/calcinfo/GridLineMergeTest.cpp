@@ -31,7 +31,7 @@ class MergeTest : public WallStepsTest {
     node.y = y;
     node.z = z;
     node.eType = kind;
-    node.spWallType = std::make_shared<std::map<int32_t, EJD>>();
+    node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
     (*node.spWallType)[wall] = kind;
     mesher.m_mapWGMeshJD[1000011].nodes.insert(number);
     mesher.m_mapWGMeshJD[1000011].walls.insert({wall, 1});
@@ -39,6 +39,16 @@ class MergeTest : public WallStepsTest {
     return number;
   }
   float X(int32_t number) const { return mesher.m_mapMeshJD.at(number).x; }
+  // Line 12, 100 mm beside line 11 and carrying a beam of floor 1, becomes line 11's linked line.
+  void LinkToBeamLine() {
+    Node(1000003, 0, 100, 0);
+    Node(1000004, 6000, 100, 0);
+    Line(1000012, 1000003, 1000004);
+    store.gridLines.at(1000011).pairedLine = 1000012;
+    CPBE& beam = store.beams.FindOrInsert(1000012);
+    beam.id = 1000012;
+    beam.floor = 1;
+  }
 
   CPVornMesh mesher{&store};
 };
@@ -90,7 +100,7 @@ TEST_F(MergeTest, TheMoreImportantKindStaysWhateverTheOrder) {
     mesher.m_mapMeshJD.clear();
     mesher.m_mapWGMeshJD.clear();
     mesher.m_mapWallJD.clear();
-    mesher.m_jdIndex = NodePointIndex{49.0f};
+    mesher.m_jdIndex.Clear();
     const int32_t a = On(c.first, 1, c.firstKind), b = On(c.second, 2, c.secondKind);
     mesher.MergeGridLineJD();
     if (c.merged == 0.0f) {
@@ -155,14 +165,8 @@ TEST_F(MergeTest, GridLineNodesBecomeTheLineEndsOrNodesOfTheWallsTower) {
 }
 
 TEST_F(MergeTest, LinkedLineNodesTieToTheirNearestCounterparts) {
-  // Line 12 lies 100 mm beside line 11 and carries a beam; it has no mesh nodes of its own.
-  Node(1000003, 0, 100, 0);
-  Node(1000004, 6000, 100, 0);
-  Line(1000012, 1000003, 1000004);
-  store.gridLines.at(1000011).pairedLine = 1000012;
-  CPBE& beam = store.beams.FindOrInsert(1000012);
-  beam.id = 1000012;
-  beam.floor = 1;
+  // Line 12 has no mesh nodes of its own.
+  LinkToBeamLine();
   const int32_t middle = On(3000, 1, CPVornMesh::JD_EDGE);
   mesher.m_mapMeshJD.at(middle).nId = Node(1000050, 3000, 0, 0);
   mesher.CopyToLinkedGridLines();
@@ -177,6 +181,51 @@ TEST_F(MergeTest, LinkedLineNodesTieToTheirNearestCounterparts) {
   Line(1000013, 1000003, 1000004);
   mesher.CopyToLinkedGridLines();
   EXPECT_FALSE(mesher.m_mapWGMeshJD.count(1000013));
+}
+
+TEST_F(MergeTest, CopiesToALinkedLineMeetNodesWhereTheMergeLeftThem) {
+  // Line 13, 30 mm beyond line 12, holds a corner of wall 3 and an ordinary node of wall 4 that
+  // the merge moves 100 mm onto the corner.
+  LinkToBeamLine();
+  Node(1000005, 2500, 130, 0);
+  Node(1000006, 3500, 130, 0);
+  Line(1000013, 1000005, 1000006);
+  auto registered = [&](float x, float y, int32_t line, int32_t wall, EJD kind) {
+    CPVornMesh::SMeshOutJD candidate;
+    candidate.x = x;
+    candidate.y = y;
+    candidate.eType = kind;
+    const int32_t number = mesher.AddMeshJD(candidate);
+    (*mesher.m_mapMeshJD.at(number).spWallType)[wall] = kind;
+    mesher.m_mapWGMeshJD[line].nodes.insert(number);
+    mesher.m_mapWGMeshJD[line].walls.insert({wall, 1});
+    mesher.m_mapWallJD[wall][1].vJD.push_back(number);
+    return number;
+  };
+  const int32_t corner = registered(3000, 130, 1000013, 3, CPVornMesh::JD_CORNER);
+  const int32_t moved = registered(3100, 130, 1000013, 4, CPVornMesh::JD_EDGE);
+  registered(3100, 0, 1000011, 1, CPVornMesh::JD_EDGE);
+
+  mesher.MergeGridLineJD();
+  ASSERT_EQ(X(moved), 3000.0f);
+  mesher.AssignGridLineJDIds();
+  const int32_t cornerNode = mesher.m_mapMeshJD.at(corner).nId;
+  ASSERT_EQ(mesher.m_mapMeshJD.at(moved).nId, cornerNode);
+  mesher.CopyToLinkedGridLines();
+
+  // The copy of the node at 3100 lands at (3100, 100), 130 mm from the moved node: a node of its
+  // own on line 12, and the moved node keeps its model node.
+  EXPECT_EQ(mesher.m_mapMeshJD.at(moved).nId, cornerNode);
+  const auto& copied = mesher.m_mapWGMeshJD.at(1000012).nodes;
+  EXPECT_EQ(copied.count(moved) + copied.count(corner), 0u);
+  int atCopy = 0;
+  for (int32_t number : copied) {
+    const CPVornMesh::SMeshOutJD& copy = mesher.m_mapMeshJD.at(number);
+    if (!IsAt(copy.Position(), 3100, 100, 0)) continue;
+    ++atCopy;
+    EXPECT_TRUE(IsAt(NodeAt(copy.nId).Position(), 3100, 100, 0));
+  }
+  EXPECT_EQ(atCopy, 1);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ class WallLinksTest : public WallStepsTest {
     node.x = x;
     node.z = 3000.0f;
     node.eType = own;
-    node.spWallType = std::make_shared<std::map<int32_t, EJDType>>(kinds);
+    node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
+    for (const auto& [wall, kind] : kinds) (*node.spWallType)[wall] = kind;
     mesher->m_mapWGMeshJD[kSharedLine].nodes.insert(number);
     return number;
   }
@@ -137,7 +138,7 @@ class ResolveLinksTest : public WallStepsTest {
     node.z = z;
     const int32_t number = mesher->AddMeshJD(node);
     mesher->m_mapMeshJD.at(number).nId = nodeId;
-    *mesher->m_mapMeshJD.at(number).spWallType = kinds;
+    for (const auto& [wall, kind] : kinds) (*mesher->m_mapMeshJD.at(number).spWallType)[wall] = kind;
     return number;
   }
 

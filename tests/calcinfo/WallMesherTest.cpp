@@ -39,14 +39,35 @@ TEST_F(WallStepsTest, RegistrationReusesANodeWithin49Millimetres) {
   EXPECT_EQ(mesher.AddMeshJD(Candidate(0, 30, 0, CPVornMesh::JD_CORNER)), 1);
   EXPECT_TRUE(IsAt(mesher.m_mapMeshJD.at(1).Position(), 0, 30, 0));
   EXPECT_EQ(mesher.m_mapMeshJD.at(1).eType, CPVornMesh::JD_EDGE);
+  // Later registrations meet the node where it now stands: 45 mm from it, 75 mm from where it was.
+  EXPECT_EQ(mesher.AddMeshJD(Candidate(0, 75, 0)), 1);
+  EXPECT_EQ(mesher.AddMeshJD(Candidate(0, -40, 0)), 3);
   mesher.m_mapMeshJD.at(2).eType = CPVornMesh::JD_CORNER;
   EXPECT_EQ(mesher.AddMeshJD(Candidate(90, 0, 0)), 2);
   EXPECT_TRUE(IsAt(mesher.m_mapMeshJD.at(2).Position(), 55, 0, 0));
 }
 
+TEST(VornMeshKinds, ANodeOfManyWallsKeepsEveryKindInWallOrder) {
+  // Past four walls the kinds move out of the node's own record: nothing is lost or reordered.
+  SMeshOutJD node = Candidate(0, 0, 0, CPVornMesh::JD_EDGE);
+  node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
+  const std::pair<int32_t, CPVornMesh::EJDType> given[] = {{30, CPVornMesh::JD_SEAM}, {-5, CPVornMesh::JD_PROJ_TOP},
+                                                           {12, CPVornMesh::JD_EDGE}, {7, CPVornMesh::JD_HOLE_TOP},
+                                                           {41, CPVornMesh::JD_EDGE}, {9, CPVornMesh::JD_FIXED}};
+  for (const auto& [wall, kind] : given) EXPECT_TRUE(node.spWallType->insert({wall, kind}).second) << wall;
+  EXPECT_FALSE(node.spWallType->insert({12, CPVornMesh::JD_CORNER}).second);
+  std::vector<int32_t> walls;
+  for (const auto& [wall, kind] : *node.spWallType) walls.push_back(wall);
+  EXPECT_EQ(walls, (std::vector<int32_t>{-5, 7, 9, 12, 30, 41}));
+  EXPECT_EQ(CPVornMesh::EffectiveType(node), CPVornMesh::JD_FIXED);
+  EXPECT_EQ(CPVornMesh::TypeOnWall(node, 12), CPVornMesh::JD_EDGE);
+  EXPECT_EQ(CPVornMesh::TypeOnWall(node, 30), CPVornMesh::JD_SEAM);
+  EXPECT_EQ(node.spWallType->count(8), 0u);
+}
+
 TEST(VornMeshKinds, EffectiveKindAndKindOnAWall) {
   SMeshOutJD node = Candidate(0, 0, 0, CPVornMesh::JD_PROJ_TOP);
-  node.spWallType = std::make_shared<std::map<int32_t, CPVornMesh::EJDType>>();
+  node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
   (*node.spWallType)[7] = CPVornMesh::JD_HOLE_END;
   (*node.spWallType)[8] = CPVornMesh::JD_SEAM;
   EXPECT_EQ(CPVornMesh::EffectiveType(node), CPVornMesh::JD_HOLE_END);
