@@ -35,6 +35,8 @@ bool ProperlyCross(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint&
          ((d3 > tolerance && d4 < -tolerance) || (d3 < -tolerance && d4 > tolerance));
 }
 
+}  // namespace
+
 // Distance of p from the segment a-b.
 double SegmentDistance(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b) {
   const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
@@ -55,8 +57,6 @@ bool InsideLoops(const PlanePoint& p, const std::vector<PlanePoint>& points,
     }
   return inside;
 }
-
-}  // namespace
 
 double PlaneTriangulation::Orient(int a, int b, int c) const {
   return Cross(points_[static_cast<std::size_t>(a)], points_[static_cast<std::size_t>(b)],

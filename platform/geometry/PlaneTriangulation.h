@@ -15,6 +15,12 @@ struct PlanePoint {
   double y = 0.0;
 };
 
+// Distance of p from the segment a-b.
+double SegmentDistance(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b);
+// Inside the loops of point indexes by the crossing rule (a hole's inside is outside the region).
+bool InsideLoops(const PlanePoint& p, const std::vector<PlanePoint>& points,
+                 const std::vector<std::vector<int>>& loops);
+
 class PlaneTriangulation {
  public:
   // points: every boundary point. loops: point indexes per loop, the first counter-clockwise (the

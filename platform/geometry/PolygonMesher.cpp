@@ -10,8 +10,10 @@
 
 namespace {
 
+using geMesh::InsideLoops;
 using geMesh::PlanePoint;
 using geMesh::PlaneTriangulation;
+using geMesh::SegmentDistance;
 
 constexpr double kPi = 3.14159265358979323846;
 // Inner points keep at least this share of the target size from the boundary.
@@ -29,24 +31,6 @@ double LoopArea(const std::vector<PlanePoint>& points, const std::vector<int>& l
     sum += a.x * b.y - b.x * a.y;
   }
   return sum / 2;
-}
-
-double SegmentDistance(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-  const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-bool InsideLoops(const PlanePoint& p, const std::vector<PlanePoint>& points,
-                 const std::vector<std::vector<int>>& loops) {
-  bool inside = false;
-  for (const std::vector<int>& loop : loops)
-    for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
-      const PlanePoint& a = points[static_cast<std::size_t>(loop[i])];
-      const PlanePoint& b = points[static_cast<std::size_t>(loop[j])];
-      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    }
-  return inside;
 }
 
 // The points of a regular grid over the region's bounding box, spaced as near the target size as a
