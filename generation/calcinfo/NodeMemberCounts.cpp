@@ -1,0 +1,100 @@
+// Supports for free nodes of generated members. The members, links and ties meeting at every node are
+// counted; a generated column that stands alone on a node at or below the base level gets that node
+// as a support, and a node of a generated slab that nothing else holds becomes a support at the
+// base, or is tied in all six directions to a held node of the slab on its own floor.
+#include "building/Parameters.h"
+#include "generation/driver/CPProcSS.h"
+#include "model/Beam.h"
+#include "model/Brace.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kBaseLevelParameter = 109;  // m
+constexpr float kLevelTolerance = 50.0f;  // mm
+
+using NodeCounts = std::map<int32_t, int>;
+
+NodeCounts CountMembersAtNodes(const CPDataSS& store) {
+  NodeCounts counts;
+  auto addBar = [&counts](const CPBar& bar) {
+    ++counts[bar.NodeI()];
+    ++counts[bar.NodeJ()];
+  };
+  for (const auto& [id, beam] : store.beams) addBar(beam);
+  for (const auto& [id, column] : store.columns) addBar(column);
+  for (const auto& [id, brace] : store.braces) addBar(brace);
+  std::vector<int32_t> wallNodes;
+  for (const auto& [id, wall] : store.walls) {
+    wall.MeshNodeIds(wallNodes);
+    for (const int32_t node : wallNodes) ++counts[node];
+  }
+  for (const auto& [id, node] : store.nodes) {
+    if (node.replacementNode == 0) continue;
+    ++counts[id];
+    ++counts[node.replacementNode];
+  }
+  for (const auto& [id, coupling] : store.nodeCouplings) ++counts[id];
+  for (const auto& [id, constraint] : store.nodeConstraints) {
+    if (constraint[0] == 0) continue;
+    ++counts[id];
+    ++counts[constraint[0]];
+  }
+  return counts;
+}
+
+int CountAt(const NodeCounts& counts, int32_t node) {
+  const auto found = counts.find(node);
+  return found == counts.end() ? 0 : found->second;
+}
+
+void SupportLoneColumnFeet(CPDataSS& store, const NodeCounts& counts, float baseLevel) {
+  for (const auto& [id, column] : store.columns) {
+    if (column.numberOnFloor != 0) continue;
+    CPJD* foot = store.FindNode(column.NodeJ());
+    if (foot == nullptr) continue;
+    const bool supported = foot->kind == kSupportNode || foot->kind == kWallBottomSupportNode;
+    if (CountAt(counts, foot->id) + (supported ? 1 : 0) == 1 && foot->z <= baseLevel) foot->kind = kSupportNode;
+  }
+}
+
+void HoldFreeSlabNodes(CPDataSS& store, const NodeCounts& counts, float baseLevel) {
+  std::vector<int32_t> slabNodes;
+  for (const auto& [id, slab] : store.slabs) {
+    if (slab.numberOnFloor != 0 || !slab.mesh) continue;
+    slab.MeshNodeIds(slabNodes);
+    for (const int32_t free : slabNodes) {
+      CPJD* node = store.FindNode(free);
+      if (node == nullptr || counts.contains(free)) continue;
+      if (node->z <= baseLevel) {
+        node->kind = kSupportNode;
+        continue;
+      }
+      if (node->floor >= slab.floor) continue;
+      for (const int32_t other : slabNodes) {
+        const CPJD* held = store.FindNode(other);
+        if (other == free || held == nullptr || held->floor != node->floor || !counts.contains(other)) continue;
+        kvq::model::NodeConstraint& tie = store.nodeConstraints[free];
+        tie[0] = other;
+        std::fill(tie.begin() + 2, tie.end(), 1);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void CPProcSS::CountNodeMembers() {
+  const NodeCounts counts = CountMembersAtNodes(*data);
+  const float baseLevel = kvqGetPvel(kBaseLevelParameter)->Float() * 1000.0f + kLevelTolerance;
+  SupportLoneColumnFeet(*data, counts, baseLevel);
+  HoldFreeSlabNodes(*data, counts, baseLevel);
+}
