@@ -190,6 +190,27 @@ TEST_F(FloorCopy, SlabKindsLoseTheirBlockNumberAndOnlyTheFirstOfTwinsAndNoUnsetS
   EXPECT_EQ(ReadSlab(Id("rooms", 2, 3)).slabKindCode, -41);
 }
 
+TEST_F(FloorCopy, TickedSlabsShowTheSlabLabelsBeforeThePickWithCivilDefenceMarksWhenThoseAreCopied) {
+  PutSlab(Id("rooms", 1, 1), -11, 1);
+  bool marked[2] = {};
+  const wchar_t* attributes[2] = {L"板模型", L"人防"};
+  for (int k = 0; k < 2; ++k) {
+    SpecKindRedraw = nullptr;
+    GetSpecText()->showRigidSlabBlocks = 1;
+    std::wstring error;
+    ASSERT_TRUE(kvqhost::Script().Parse(
+        std::wstring(L"dialog 1004 \"tick:1019=板属性/") + attributes[k] + L"\" \"tick:1010=2层\" ok\npick end\n",
+        error));
+    SpecFloorCopy();
+    EXPECT_TRUE(SpecKindRedraw);
+    EXPECT_EQ(GetSpecText()->showRigidSlabBlocks, 0);
+    for (const DrawingEntity* label : Labels(Id("rooms", 1, 1)))
+      marked[k] |= label->text.find(L"AD") != std::wstring::npos;
+  }
+  EXPECT_FALSE(marked[0]);
+  EXPECT_TRUE(marked[1]);
+}
+
 TEST_F(FloorCopy, ACancelledDialogOrPickOrAnEmptyChoiceCopiesNothing) {
   SColumn source = Read(Id("columns", 1, 1), GetSColumn);
   source.cornerColumn = 1;
