@@ -59,8 +59,8 @@ bool ToDouble(const std::wstring& text, double& value) {
 std::wstring IdRange() { return L"from 1 to " + std::to_wstring(kLargestId); }
 
 std::wstring BadSetting(const std::wstring& w) {
-  return L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N or select:ID=N; ids " + IdRange() +
-         L", N a whole number of the int range)";
+  return L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N, select:ID=N or tick:ID=ITEM; ids " +
+         IdRange() + L", N a whole number of the int range)";
 }
 
 class LineReader {
@@ -75,7 +75,7 @@ class LineReader {
 
  private:
   bool Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error);
-  // A control setting (text:ID=VALUE, check:ID=N, select:ID=N); false with the error when the word
+  // A control setting (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM); false with the error when the word
   // names a setting kind but is malformed; absent when it is no control setting.
   std::optional<ControlSetting> Setting(const std::wstring& w, std::wstring& error) const;
   std::vector<std::wstring> words_;
@@ -181,8 +181,10 @@ bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
 }
 
 std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::wstring& error) const {
-  static const std::map<std::wstring, ControlSetting::Kind> kinds{
-      {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect}};
+  static const std::map<std::wstring, ControlSetting::Kind> kinds{{L"text", ControlSetting::kText},
+                                                                  {L"check", ControlSetting::kCheck},
+                                                                  {L"select", ControlSetting::kSelect},
+                                                                  {L"tick", ControlSetting::kTick}};
   size_t colon = w.find(L':'), equals = w.find(L'=');
   if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon ||
       kinds.count(w.substr(0, colon)) == 0)
@@ -190,7 +192,8 @@ std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::ws
   const ControlSetting::Kind kind = kinds.at(w.substr(0, colon));
   long control = 0, number = 0;
   if (!ToLong(w.substr(colon + 1, equals - colon - 1), control, 1, kLargestId) ||
-      (kind != ControlSetting::kText &&
+      (kind == ControlSetting::kTick && equals + 1 == w.size()) ||
+      (kind != ControlSetting::kText && kind != ControlSetting::kTick &&
        !ToLong(w.substr(equals + 1), number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))) {
     error = BadSetting(w);
     return std::nullopt;

@@ -32,7 +32,9 @@ struct MonitorEvent {
 };
 
 struct ControlSetting {
-  enum Kind { kText, kCheck, kSelect } kind = kText;
+  // kTick: the engineer clicks the check box of an item of a tree or list view, named by its text
+  // (a tree item by the texts from its root down, joined by "/").
+  enum Kind { kText, kCheck, kSelect, kTick } kind = kText;
   unsigned int control = 0;
   std::wstring value;
 };

@@ -47,6 +47,11 @@ void ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
     case kvqhost::ControlSetting::kText: control.text = setting.value; break;
     case kvqhost::ControlSetting::kCheck: control.check = number; break;
     case kvqhost::ControlSetting::kSelect: control.selection = number; break;
+    case kvqhost::ControlSetting::kTick:
+      if (!dialog.ClickItemCheckBox(setting.control, setting.value))
+        kvqhost::HostShow(L"dialog " + std::to_wstring(dialog.templateId()),
+                          L"no item \"" + setting.value + L"\" in control " + std::to_wstring(setting.control));
+      break;
   }
 }
 
@@ -136,6 +141,8 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
+
+bool CDialog::ClickItemCheckBox(UINT, const std::wstring&) { return false; }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
   CDataExchange dx(this, saveAndValidate);

@@ -83,6 +83,10 @@ class CDialog : public CWnd {
   // default). False when the dialog has no such row; a value the row refuses is refused by the
   // dialog, with a message, and the row keeps its value.
   virtual bool EditGridRow(const std::wstring& name, const std::wstring* text);
+  // The engineer clicks the check box of an item of the dialog's tree or list view control (a tree
+  // item named by the texts from its root down, joined by "/"). False when the dialog has no such
+  // item; a dialog without such controls has none.
+  virtual bool ClickItemCheckBox(UINT control, const std::wstring& item);
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx);

@@ -57,6 +57,10 @@ class PlanBuilder {
   }
   int Beam(int grid, int floor = 1) { return Add(floor, "beams", {{"grid", grid}, {"sect", 1}}); }
   int Column(int joint, int floor = 1) { return Add(floor, "columns", {{"joint", joint}, {"sect", 1}}); }
+  // A brace between two joints, its end heights as the host codes them (1 the joint's top, else mm).
+  int Brace(int i, int hi, int j, int hj, int floor = 1) {
+    return Add(floor, "braces", {{"i", i}, {"hi", hi}, {"j", j}, {"hj", hj}, {"sect", 1}});
+  }
   // A room bounded by the grid lines, its outline the given points (x, y, height).
   int Room(const std::vector<int>& edges, const std::vector<std::vector<double>>& outline,
            nlohmann::json fields = nlohmann::json::object(), int floor = 1) {
