@@ -7,6 +7,7 @@
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/Column.h"
+#include "model/RunFlags.h"
 
 namespace {
 
@@ -107,6 +108,25 @@ TEST_F(BeamHaunchSegmentsTest, AHaunchOfNoLengthSpansTheWholeBeam) {
   // 100000 from the face 250 out: 200.25 at the joint, falling by 100.25 over 100250 mm.
   EXPECT_NEAR(beam.segments[0]->haunchI[0], 200.25f, 1e-3f);
   EXPECT_NEAR(beam.segments[0]->haunchJ[0], 194.25f, 1e-3f);
+}
+
+TEST_F(BeamHaunchSegmentsTest, ADivisionNodeWithinHalfTheMeshSizeMovesToTheHaunchEnd) {
+  nlohmann::json document = FrameDocument(1);
+  AddArrayProperty(document, 1301, "beamjy1", {0, 1000, 200, 0, 0, 0, 100});
+  Load(document);
+  kvqSetPvel(605, 2.0f);  // snap distance 1000 mm
+  kvqSetPvel(637, 2.0f);
+  MemberDivision.beams = -3;  // the beams divided at 2000 and 4000
+  CPBE& beam = FrontBeam();
+  Run();
+  MemberDivision = {};
+
+  // The node at 2000 lies 750 from the haunch end at 1250 and moves there; no node is added.
+  ASSERT_EQ(beam.segments.size(), 3u);
+  EXPECT_NEAR(X(beam.segments[0]->nodeJ), 1250.0f, 0.01f);
+  EXPECT_NEAR(X(beam.segments[1]->nodeJ), 4000.0f, 0.01f);
+  EXPECT_NEAR(beam.segments[0]->haunchI[0], 225.0f, 1e-3f);
+  EXPECT_EQ(beam.segments[1]->haunchI, (std::array<float, 2>{}));
 }
 
 }  // namespace
