@@ -1,0 +1,193 @@
+// Element segments of arc beams, divided beams and columns, their end offsets and their loads.
+#include "CalcInfoFixture.h"
+
+#include "model/BarElement.h"
+#include "model/Column.h"
+#include "model/GridLine.h"
+
+#include <cmath>
+
+using namespace calcinfotest;
+
+namespace {
+
+constexpr int32_t kSegCentre = 1000100, kSegI = 1000001, kSegJ = 1000002, kSegBeam = 1000010;
+constexpr int32_t kSegTop = 1000021, kSegBottom = 21, kSegColumn = 1000030;
+
+class MemberSegmentsTest : public CalcInfoTest {
+ public:
+  MemberSegmentsTest() { Store().floorCount = 1; }
+
+  // A quarter arc of radius 5000 about the origin, 3000 mm up, from (5000, 0) to (0, 5000), or the
+  // other way round.
+  CPBE& QuarterArc(bool reversed) {
+    AddNode(kSegCentre, 0, 0, 3000);
+    AddNode(reversed ? kSegJ : kSegI, 5000, 0, 3000);
+    AddNode(reversed ? kSegI : kSegJ, 0, 5000, 3000);
+    CPBE& beam = AddBeam(kSegBeam, kSegI, kSegJ);
+    beam.gridLine->arcCentre = kSegCentre;
+    return beam;
+  }
+  // The polar angle (degrees) of a node about the origin.
+  float AngleOf(int32_t node) {
+    const Point3f p = Store().GetNodeCoord(node);
+    return static_cast<float>(std::atan2(p.y, p.x) * 180.0 / 3.14159265358979);
+  }
+  // A level beam of 6000 along x with division nodes at the given x.
+  CPBE& DividedBeam(const std::vector<float>& at) {
+    AddNode(kSegI, 0, 0, 3000);
+    AddNode(kSegJ, 6000, 0, 3000);
+    std::vector<int>& list = pipeline.memberDivisionNodes[kSegBeam];
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      AddNode(1000200 + static_cast<int32_t>(k), at[k], 0, 3000);
+      list.push_back(1000200 + static_cast<int>(k));
+    }
+    return AddBeam(kSegBeam, kSegI, kSegJ);
+  }
+  CPLoadJD& NodeLoad(int32_t node, int32_t loadCase, float value) {
+    CPLoadJD load;
+    load.components[0] = value;
+    const int32_t id = Store().loads.AddLoad(loadCase, load);
+    CPLoadJD& stored = Store().loads.nodalLoads.at(id);
+    Store().nodes.at(node).loads.push_back({loadCase, &stored});
+    return stored;
+  }
+};
+
+TEST_F(MemberSegmentsTest, AnArcBeamIsCutIntoPiecesOfAtMostTheMeshSizeListedFromNodeI) {
+  // 7854 mm of arc, one 60-degree turn, pieces of at most 2000: four pieces of 22.5 degrees.
+  kvqSetPvel(605, 2.0f);
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "drawn clockwise" : "drawn counter-clockwise");
+    Fresh();
+    Store().floorCount = 1;
+    CPBE& beam = QuarterArc(reversed);
+    pipeline.GenBeamHaunch();
+    ASSERT_EQ(beam.segments.size(), 4u);
+    const std::vector<float> expected =
+        reversed ? std::vector<float>{90.0f, 67.5f, 45.0f, 22.5f} : std::vector<float>{0.0f, 22.5f, 45.0f, 67.5f};
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(AngleOf(beam.segments[k]->nodeI), expected[k], 1e-3f);
+      if (k > 0) EXPECT_EQ(beam.segments[k]->nodeI, beam.segments[k - 1]->nodeJ);
+    }
+    EXPECT_EQ(beam.segments.back()->nodeJ, kSegJ);
+    EXPECT_NEAR(
+        std::hypot(Store().GetNodeCoord(beam.segments[1]->nodeI).x, Store().GetNodeCoord(beam.segments[1]->nodeI).y),
+        5000.0f, 0.01f);
+  }
+}
+
+TEST_F(MemberSegmentsTest, AShortArcBeamKeepsOneSegment) {
+  AddNode(kSegCentre, 0, 0, 3000);
+  AddNode(kSegI, 300, 0, 3000);
+  AddNode(kSegJ, 0, 300, 3000);
+  CPBE& beam = AddBeam(kSegBeam, kSegI, kSegJ);
+  beam.gridLine->arcCentre = kSegCentre;
+  pipeline.GenBeamHaunch();
+  ASSERT_EQ(beam.segments.size(), 1u);
+  EXPECT_EQ(beam.segments[0]->id, kSegBeam);
+}
+
+TEST_F(MemberSegmentsTest, ArcSegmentsTakeTheOffsetOntoTheMeanRadiusThroughTheOffsetEnds) {
+  kvqSetPvel(605, 2.0f);
+  CPBE& beam = QuarterArc(false);
+  pipeline.GenBeamHaunch();
+  beam.endOffsetI = {100, 0, -50};  // radially out by 100 at both ends
+  beam.endOffsetJ = {0, 100, -50};
+  pipeline.DistributeSegmentOffsetsAndLoads();
+  ASSERT_EQ(beam.segments.size(), 4u);
+  EXPECT_EQ(beam.segments[0]->offsetI, (std::array<float, 3>{100, 0, 0}));
+  EXPECT_EQ(beam.segments[3]->offsetJ, (std::array<float, 3>{0, 100, 0}));
+  // At 45 degrees the node lies on radius 5000; the arc of 5100 is 100 further out.
+  const std::array<float, 3>& middle = beam.segments[2]->offsetI;
+  EXPECT_NEAR(middle[0], 70.7107f, 1e-2f);
+  EXPECT_NEAR(middle[1], 70.7107f, 1e-2f);
+  EXPECT_EQ(middle[2], 0.0f);  // vertical offsets of arc segments stay as they were
+}
+
+TEST_F(MemberSegmentsTest, StraightSegmentsInterpolateTheEndOffsetsAndShareTheLoads) {
+  CPBE& beam = DividedBeam({2000.0f});
+  beam.endOffsetJ = {0, 0, -300};
+  LoadBeam(beam, 1, -10.0f);
+  pipeline.GenBeamHaunch();
+  pipeline.DistributeSegmentOffsetsAndLoads();
+  ASSERT_EQ(beam.segments.size(), 2u);
+  EXPECT_NEAR(beam.segments[0]->offsetJ[2], -100.0f, 1e-3f);
+  EXPECT_NEAR(beam.segments[1]->offsetI[2], -100.0f, 1e-3f);
+  EXPECT_NEAR(beam.segments[1]->offsetJ[2], -300.0f, 1e-3f);
+  // The uniform load goes onto both segments, each a load of its own stretch.
+  for (const CPBeamEle* segment : beam.segments) {
+    ASSERT_EQ(segment->lineLoads.size(), 1u);
+    EXPECT_EQ(segment->lineLoads[0].loadCase, 1);
+    EXPECT_NE(segment->lineLoads[0].load, beam.lineLoads[0].load);
+  }
+}
+
+TEST_F(MemberSegmentsTest, OneSegmentCarriesTheBeamsOwnLoadsAndAZeroLengthBeamIsLeftAlone) {
+  CPBE& beam = DividedBeam({});
+  LoadBeam(beam, 1, -10.0f);
+  pipeline.GenBeamHaunch();
+  pipeline.DistributeSegmentOffsetsAndLoads();
+  ASSERT_EQ(beam.segments.size(), 1u);
+  EXPECT_EQ(beam.segments[0]->lineLoads, beam.lineLoads);
+
+  Fresh();
+  Store().floorCount = 1;
+  AddNode(kSegI, 0, 0, 3000);
+  CPBE& point = AddBeam(kSegBeam, kSegI, kSegI);
+  LoadBeam(point, 1, -10.0f);
+  point.endOffsetI = {5, 5, 5};
+  pipeline.GenBeamHaunch();
+  pipeline.DistributeSegmentOffsetsAndLoads();
+  ASSERT_EQ(point.segments.size(), 1u);
+  EXPECT_TRUE(point.segments[0]->lineLoads.empty());
+  EXPECT_EQ(point.segments[0]->offsetI, (std::array<float, 3>{}));
+}
+
+TEST_F(MemberSegmentsTest, InnerNodesTakeTheLargerEndTemperatureOfEachCase) {
+  DividedBeam({2000.0f, 4000.0f});
+  NodeLoad(kSegI, 8, 10.0f);
+  CPLoadJD& colder = NodeLoad(kSegJ, 8, -20.0f);
+  CPLoadJD& lower = NodeLoad(kSegJ, 9, 5.0f);
+  CPLoadJD& own = NodeLoad(1000201, 9, 1.0f);
+  pipeline.GenBeamHaunch();
+  const auto& first = Store().nodes.at(1000200).loads;
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].load, &colder);
+  EXPECT_EQ(first[1].load, &lower);
+  // A node with a temperature of its own keeps only that.
+  ASSERT_EQ(Store().nodes.at(1000201).loads.size(), 1u);
+  EXPECT_EQ(Store().nodes.at(1000201).loads[0].load, &own);
+}
+
+TEST_F(MemberSegmentsTest, ColumnNodesCloserThanTheMeshSizeOver2Point5AreLeftOut) {
+  // 605 = 1.0 m: inner nodes closer than 400 mm to a neighbour go, the first such one first.
+  kvqSetPvel(605, 1.0f);
+  AddNode(kSegTop, 0, 0, 3600);
+  AddNode(kSegBottom, 0, 0, 0);
+  CPCL& column = AddColumn(kSegColumn, kSegTop, kSegBottom);
+  // Division nodes at heights 2400, 2100 and 1200: 1200, 1500 and 2400 below the top.
+  std::vector<int>& list = pipeline.memberDivisionNodes[kSegColumn];
+  const std::pair<int32_t, float> divisions[] = {{1000300, 2400.0f}, {1000301, 2100.0f}, {1000302, 1200.0f}};
+  for (const auto& [node, z] : divisions) {
+    AddNode(node, 0, 0, z);
+    list.push_back(node);
+  }
+  column.endOffsetI = {100, 50, 0};  // the section centre before the offsets step
+  column.endOffsetJ = {0, 0, 7};
+  pipeline.GenBeamHaunch();
+  pipeline.DistributeSegmentOffsetsAndLoads();
+
+  // 1200 lies 300 from 1500 and goes; 1500 and 2400 then lie 900 apart and stay.
+  ASSERT_EQ(column.segments.size(), 3u);
+  EXPECT_EQ(column.segments[0]->nodeJ, 1000301);
+  EXPECT_EQ(column.segments[1]->nodeJ, 1000302);
+  EXPECT_EQ(column.segments[2]->nodeJ, kSegBottom);
+  const std::array<float, 3> atTop{100, 50, 0};
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(column.segments[k]->offsetI, atTop);
+  EXPECT_EQ(column.segments[0]->offsetJ, atTop);
+  EXPECT_EQ(column.segments[1]->offsetJ, atTop);
+  EXPECT_EQ(column.segments[2]->offsetJ, (std::array<float, 3>{100, 50, 7}));
+}
+
+}  // namespace
