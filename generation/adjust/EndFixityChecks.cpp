@@ -6,6 +6,7 @@
 #include "generation/adjust/RigidFloorTemperature.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/loads/LoadRegistry.h"
+#include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/Brace.h"
 #include "model/Column.h"
@@ -88,12 +89,23 @@ class EndFixityCheck {
   }
 
   void CountBeamElements() {
+    CountUncutBeams();
     for (const auto& [id, element] : store_.beamElements) {
       CountEnd(element.nodeI, element.endCodeI);
       CountEnd(element.nodeJ, element.endCodeJ);
       if (!BothOnSupports(element.nodeI, element.nodeJ)) continue;
       LogWarning(LoadResString(kStrBeamFixedBothEnds), element.Describe().GetString());
       if (element.member != nullptr) MarkCheckBeam(1002, *element.member);
+    }
+  }
+
+  // A model whose beams have not been cut into elements (its element table is empty) counts each
+  // beam as its one element, so that the joints of columns and braces still see the beams.
+  void CountUncutBeams() {
+    if (!store_.beamElements.IsEmpty()) return;
+    for (const auto& [id, beam] : store_.beams) {
+      CountEnd(beam.NodeI(), beam.endCodeI);
+      CountEnd(beam.NodeJ(), beam.endCodeJ);
     }
   }
 

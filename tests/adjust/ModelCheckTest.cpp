@@ -323,6 +323,24 @@ TEST_F(ModelCheckTest, MembersHangingFreeAndFixedAtBothEnds) {
   EXPECT_EQ(log.warnings[0].rfind(L"柱两端均被嵌固(", 0), 0u);
 }
 
+// Before the beams are cut into elements, a beam joins the columns at its ends as one element.
+TEST_F(ModelCheckTest, BeamsNotYetCutIntoElementsHoldTheColumnsTheyJoin) {
+  Node(kFloorOne + 1, 0, 0, 3000);
+  Node(kFloorOne + 2, 6000, 0, 3000);
+  Node(kFloorOne + 11, 0, 0, 0, kSupportNode);
+  Node(kFloorOne + 12, 6000, 0, 0, kSupportNode);
+  Column(kFloorOne + 21, kFloorOne + 1, kFloorOne + 11);
+  Column(kFloorOne + 22, kFloorOne + 2, kFloorOne + 12);
+  Beam(kFloorOne + 31, kFloorOne + 1, kFloorOne + 2);
+  store.beamElements.Clear();
+  pipeline.CheckEndFixity();
+  EXPECT_TRUE(log.records.empty());
+
+  store.beams.Clear();  // without the beam both columns are cantilevers
+  pipeline.CheckEndFixity();
+  EXPECT_EQ(Codes(), (std::vector<int32_t>{1013, 1013}));
+}
+
 TEST_F(ModelCheckTest, ConnectingRigidBarsOfTheLoaderAreNotCheckedForSupport) {
   Node(kFloorOne + 5, 9000, 9000, 3000);
   Node(kFloorOne + 6, 9500, 9000, 0);
