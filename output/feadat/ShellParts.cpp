@@ -41,13 +41,32 @@ void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::Mes
   }
 }
 
-void WritePressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction) {
+namespace {
+
+void WritePressure(RecordWriter& out, const char* indent, int element, int nodeCount, double value, const Direction& d,
+                   int group) {
   if (nodeCount == 3)
-    out.Line("\t%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=0", element, value, value, value, direction[0], direction[1],
-             direction[2]);
+    out.Line("%s%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=%d", indent, element, value, value, value, d[0], d[1], d[2], group);
   else
-    out.Line("\t%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=0", element, value, value, value, value, direction[0], direction[1],
-             direction[2]);
+    out.Line("%s%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=%d", indent, element, value, value, value, value, d[0], d[1], d[2],
+             group);
+}
+
+}  // namespace
+
+void WritePressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction) {
+  WritePressure(out, "\t", element, nodeCount, value, direction, 0);
+}
+
+void WritePlanarPressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction,
+                             int group) {
+  WritePressure(out, "", element, nodeCount, value, direction, group);
+}
+
+Direction WithoutNegativeZeros(Direction direction) {
+  for (double& value : direction)
+    if (value == 0.0) value = 0.0;
+  return direction;
 }
 
 void WriteGradientLine(RecordWriter& out, int element, double difference, double depth) {

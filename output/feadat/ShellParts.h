@@ -33,6 +33,12 @@ void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers&
 void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::MeshFace& face);
 // A surface pressure on an element: its value at each of the element's nodes and its direction.
 void WritePressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction);
+// The same record for an element of the model's own planar section: not indented, and with the
+// element's group.
+void WritePlanarPressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction,
+                             int group);
+// The direction with its negative zeros made positive, so that they print as 0.
+Direction WithoutNegativeZeros(Direction direction);
 // A temperature gradient across an element.
 void WriteGradientLine(RecordWriter& out, int element, double difference, double depth);
 
