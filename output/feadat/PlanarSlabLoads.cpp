@@ -15,7 +15,6 @@ namespace kvq::output {
 
 namespace {
 
-constexpr float kLevel = 0.9992f;
 constexpr double kSmallLoad = 0.001;
 constexpr int kDeadCase = 1;
 constexpr int kLiveCase = 2;
@@ -32,9 +31,7 @@ struct PlanarSlabLoads::Slab {
   double areaFactor = 1.0;
   double selfWeight = 0.0;  // per area, with the area factor; 0 when the host does not count it
   std::map<int, std::vector<float>> spread;
-  Direction direction{};
-  bool flip = false;
-  bool subtractSpread = false;
+  SlabLoadOrientation orientation;
 
   // The sum of the slab's own loads of a case, each times the factor.
   double OwnLoads(int loadCase, double factor) const {
@@ -79,15 +76,11 @@ PlanarSlabLoads::PlanarSlabLoads(CPProcSS& pipeline) {
     const int room = slab.numberOnFloor;
     entry.hasRoom = room > 0;
     if (entry.hasRoom) {
-      host.RoomLoads(slab.floor, room, entry.room);
-      const double area = slab.MeshArea();
-      if (area > 0.0) entry.areaFactor = host.SlabLoadArea(slab.floor, room) / area;
+      entry.room = SlabRoomLoads(slab);
+      entry.areaFactor = RoomAreaFactor(slab);
     }
     if (countSelfWeight) entry.selfWeight = CalcSlabSelfWeight(store, slab) * entry.areaFactor;
-    const bool level = std::fabs(n[2]) > kLevel && std::fabs(x[0]) > kLevel;
-    entry.direction = level ? Direction{0.0, 0.0, -1.0} : WithoutNegativeZeros({-x[2], -y[2], -n[2]});
-    entry.flip = std::fabs(n[2]) <= kLevel && n[2] < 0.0f;
-    entry.subtractSpread = n[2] <= 0.0f && n[2] >= -kLevel;
+    entry.orientation = SlabLoadOrientationOf(x, y, n);
     slabs_.push_back(std::move(entry));
   }
 }
@@ -100,15 +93,13 @@ void PlanarSlabLoads::Write(RecordWriter& out, int loadCase, const std::function
     const auto spread = entry.spread.find(loadCase);
     const bool hasSpread = spread != entry.spread.end();
     if (std::fabs(uniform) < kSmallLoad && !hasSpread) continue;
-    if (entry.flip) uniform = -uniform;
+    if (entry.orientation.negateUniform) uniform = -uniform;
     keyword();
     const std::vector<kvq::model::MeshFace>& faces = entry.slab->mesh->faces;
     for (std::size_t e = 0; e < faces.size() && e < entry.elements->size(); ++e) {
-      double value = uniform;
-      if (hasSpread && e < spread->second.size())
-        value += entry.subtractSpread ? -spread->second[e] : spread->second[e];
+      const double value = entry.orientation.ElementValue(uniform, hasSpread ? &spread->second : nullptr, e);
       if (std::fabs(value) < kSmallLoad) continue;
-      WritePlanarPressureLine(out, (*entry.elements)[e], faces[e].pointCount, value, entry.direction,
+      WritePlanarPressureLine(out, (*entry.elements)[e], faces[e].pointCount, value, entry.orientation.direction,
                               entry.slab->constructionStage);
     }
   }

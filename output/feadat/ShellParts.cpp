@@ -1,7 +1,11 @@
 #include "output/feadat/ShellParts.h"
 
+#include "model/AnalysisHost.h"
 #include "model/PlateMesh.h"
+#include "model/Slab.h"
 #include "plugin/services/Invariant.h"
+
+#include <cmath>
 
 namespace kvq::output {
 
@@ -61,6 +65,41 @@ void WritePressureLine(RecordWriter& out, int element, int nodeCount, double val
 void WritePlanarPressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction,
                              int group) {
   WritePressure(out, "", element, nodeCount, value, direction, group);
+}
+
+kvq::model::RoomLoadSet SlabRoomLoads(const CPSB& slab) {
+  kvq::model::RoomLoadSet loads;
+  if (slab.numberOnFloor <= 0) return loads;
+  const kvq::model::AnalysisHostAccess& host = kvq::model::AnalysisHost();
+  const int rooms = host.RoomCount(slab.floor);
+  if (slab.numberOnFloor > rooms)
+    host.MidSlabLoads(slab.floor, slab.numberOnFloor - rooms, loads.dead, loads.live);
+  else
+    host.RoomLoads(slab.floor, slab.numberOnFloor, loads);
+  return loads;
+}
+
+double SlabLoadOrientation::ElementValue(double uniform, const std::vector<float>* spread, std::size_t element) const {
+  if (spread == nullptr || element >= spread->size()) return uniform;
+  return subtractSpread ? uniform - (*spread)[element] : uniform + (*spread)[element];
+}
+
+SlabLoadOrientation SlabLoadOrientationOf(const std::array<float, 3>& x, const std::array<float, 3>& y,
+                                          const std::array<float, 3>& n) {
+  constexpr float kLevel = 0.9992f;
+  SlabLoadOrientation orientation;
+  const bool level = std::fabs(n[2]) > kLevel && std::fabs(x[0]) > kLevel;
+  orientation.direction = level ? Direction{0.0, 0.0, -1.0} : WithoutNegativeZeros({-x[2], -y[2], -n[2]});
+  orientation.negateUniform = std::fabs(n[2]) <= kLevel && n[2] < 0.0f;
+  orientation.subtractSpread = n[2] <= 0.0f && n[2] >= -kLevel;
+  return orientation;
+}
+
+double RoomAreaFactor(const CPSB& slab) {
+  if (slab.numberOnFloor <= 0) return 1.0;
+  const double area = slab.MeshArea();
+  const double loadArea = kvq::model::AnalysisHost().SlabLoadArea(slab.floor, slab.numberOnFloor);
+  return area > 0.0 && loadArea > 0.0 ? loadArea / area : 1.0;
 }
 
 Direction WithoutNegativeZeros(Direction direction) {

@@ -120,22 +120,18 @@ class SlabPartWriter {
     std::map<int, std::vector<float>> spread;
     CollectSlabLineAndPointLoads(store_, slab_, spread);
     const std::vector<std::pair<int, double>> cases = RoomCaseValues(room, spread);
-    const Direction d =
-        Level() ? Direction{0.0, 0.0, -1.0} : kvq::output::WithoutNegativeZeros({-x_[2], -y_[2], -n_[2]});
-    const bool flip = std::fabs(n_[2]) <= kLevel && n_[2] < 0.0f;
-    const bool subtractSpread = n_[2] <= 0.0f && n_[2] >= -kLevel;
+    const kvq::output::SlabLoadOrientation orientation = kvq::output::SlabLoadOrientationOf(x_, y_, n_);
     for (auto [loadCase, value] : cases) {
       const auto elementValues = spread.find(loadCase);
-      const bool hasSpread = elementValues != spread.end();
-      if (std::fabs(value) < kSmallLoad && !hasSpread) continue;
-      if (flip) value = -value;
+      const std::vector<float>* elements = elementValues != spread.end() ? &elementValues->second : nullptr;
+      if (std::fabs(value) < kSmallLoad && !elements) continue;
+      if (orientation.negateUniform) value = -value;
       Block(loadCase, "\t*PLATELOAD");
       for (std::size_t f = 0; f < mesh_.faces.size(); ++f) {
-        double element = value;
-        if (hasSpread && f < elementValues->second.size())
-          element += subtractSpread ? -elementValues->second[f] : elementValues->second[f];
+        const double element = orientation.ElementValue(value, elements, f);
         if (std::fabs(element) >= kSmallLoad)
-          kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, element, d);
+          kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, element,
+                                         orientation.direction);
       }
     }
   }
@@ -149,10 +145,8 @@ class SlabPartWriter {
       cases = {{1, slab_.deadPressure}, {2, slab_.livePressure}, {7, 0.0}};
     } else {
       const kvq::model::AnalysisHostAccess& host = kvq::model::AnalysisHost();
-      kvq::model::RoomLoadSet loads;
-      host.RoomLoads(slab_.floor, room, loads);
-      const double area = slab_.MeshArea();
-      const double factor = area > 0.0 ? host.SlabLoadArea(slab_.floor, room) / area : 1.0;
+      const kvq::model::RoomLoadSet loads = kvq::output::SlabRoomLoads(slab_);
+      const double factor = kvq::output::RoomAreaFactor(slab_);
       double dead = loads.dead * factor;
       if (host.SlabSelfWeightSwitch() != 0) dead += CalcSlabSelfWeight(store_, slab_) * factor;
       cases = {{1, dead}, {2, loads.live * factor}, {7, loads.airDefence * factor}};

@@ -271,3 +271,24 @@ TEST_F(SlabLoadsTest, APlanarSlabWithoutARoomCarriesItsOwnLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlabLoadsTest, AMidSlabCarriesItsHostLoadsWholeWithoutALoadArea) {
+  kvqhost::MidSlab mid;
+  mid.dead = 3;
+  mid.live = 4;
+  Floor().midSlabs.push_back(mid);
+  Install();
+  MeshedSlab(1.0f).numberOnFloor = 2;  // the floor's first mid slab, after its one room
+  pipeline.SlabElementMap[kPlateSlab] = {1, 2};
+  store.loads.usedCases = {1, 2};
+  EXPECT_EQ(Section(&CPProcSS::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
+                                                    "1\tT=2 F=3,3,3,3 D=0,0,-1 G=3\n"
+                                                    "2\tT=2 F=3,3,3,3 D=0,0,-1 G=3\n"
+                                                    "\n*USE-STLD LCID=2\n*PLATELOAD\n"
+                                                    "1\tT=2 F=4,4,4,4 D=0,0,-1 G=3\n"
+                                                    "2\tT=2 F=4,4,4,4 D=0,0,-1 G=3\n"));
+}
+
+}  // namespace
