@@ -1,7 +1,7 @@
 // The loads of the calculation data file, one block per load case: the member loads and
 // temperatures of beams, shell-represented beams, columns and braces, the gravity loads of walls
 // and of the wall beams over their openings, the nodal loads and temperatures, and the forced
-// displacements of the dead-load case.
+// displacements of the dead-load case, and the surface loads of the slabs written as planar elements.
 #include "building/LoadLibraries.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/BarElement.h"
@@ -17,6 +17,7 @@
 #include "model/Wall.h"
 #include "output/feadat/FeaRecords.h"
 #include "output/feadat/LoadCaseTable.h"
+#include "output/feadat/PlanarSlabLoads.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
 #include "plugin/services/SSStdioFile.h"
@@ -74,8 +75,14 @@ double TrapezoidSum(const CPLoadLn& load, Position x) {
 // The records of one load case.
 class CaseLoadWriter {
  public:
-  CaseLoadWriter(CPProcSS& pipeline, RecordWriter& out, const std::set<int>& directSlabs, int loadCase)
-      : pipeline_(pipeline), store_(*pipeline.data), out_(out), directSlabs_(directSlabs), case_(loadCase) {}
+  CaseLoadWriter(CPProcSS& pipeline, RecordWriter& out, const std::set<int>& directSlabs,
+                 const kvq::output::PlanarSlabLoads& planarSlabs, int loadCase)
+      : pipeline_(pipeline),
+        store_(*pipeline.data),
+        out_(out),
+        directSlabs_(directSlabs),
+        planarSlabs_(planarSlabs),
+        case_(loadCase) {}
 
   void Write() {
     out_.Line("\n*USE-STLD LCID=%d", case_);
@@ -86,6 +93,7 @@ class CaseLoadWriter {
     WriteWallBeams();
     WriteNodes();
     if (case_ == 1) WriteForcedDisplacements();
+    planarSlabs_.Write(out_, case_, [this] { Keyword("*PLATELOAD"); });
   }
 
  private:
@@ -303,6 +311,7 @@ class CaseLoadWriter {
   const CPDataSS& store_;
   RecordWriter& out_;
   const std::set<int>& directSlabs_;
+  const kvq::output::PlanarSlabLoads& planarSlabs_;
   const int case_;
   std::set<std::string> keywords_;
 };
@@ -316,6 +325,7 @@ void CPProcSS::WriteFeaLoads() {
     if (table.count(std::abs(code))) cases.insert(std::abs(code));
   const std::set<int> directSlabs = DirectlyLoadedSlabs(*data);
   StructModelTransLoad::ClearPlaneResultMem();
+  const kvq::output::PlanarSlabLoads planarSlabs(*this);
   RecordWriter out(*outFile);
-  for (int loadCase : cases) CaseLoadWriter(*this, out, directSlabs, loadCase).Write();
+  for (int loadCase : cases) CaseLoadWriter(*this, out, directSlabs, planarSlabs, loadCase).Write();
 }

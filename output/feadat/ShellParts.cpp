@@ -1,7 +1,11 @@
 #include "output/feadat/ShellParts.h"
 
+#include "model/AnalysisHost.h"
 #include "model/PlateMesh.h"
+#include "model/Slab.h"
 #include "plugin/services/Invariant.h"
+
+#include <cmath>
 
 namespace kvq::output {
 
@@ -41,13 +45,67 @@ void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::Mes
   }
 }
 
-void WritePressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction) {
+namespace {
+
+void WritePressure(RecordWriter& out, const char* indent, int element, int nodeCount, double value, const Direction& d,
+                   int group) {
   if (nodeCount == 3)
-    out.Line("\t%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=0", element, value, value, value, direction[0], direction[1],
-             direction[2]);
+    out.Line("%s%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=%d", indent, element, value, value, value, d[0], d[1], d[2], group);
   else
-    out.Line("\t%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=0", element, value, value, value, value, direction[0], direction[1],
-             direction[2]);
+    out.Line("%s%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=%d", indent, element, value, value, value, value, d[0], d[1], d[2],
+             group);
+}
+
+}  // namespace
+
+void WritePressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction) {
+  WritePressure(out, "\t", element, nodeCount, value, direction, 0);
+}
+
+void WritePlanarPressureLine(RecordWriter& out, int element, int nodeCount, double value, const Direction& direction,
+                             int group) {
+  WritePressure(out, "", element, nodeCount, value, direction, group);
+}
+
+kvq::model::RoomLoadSet SlabRoomLoads(const CPSB& slab) {
+  kvq::model::RoomLoadSet loads;
+  if (slab.numberOnFloor <= 0) return loads;
+  const kvq::model::AnalysisHostAccess& host = kvq::model::AnalysisHost();
+  const int rooms = host.RoomCount(slab.floor);
+  if (slab.numberOnFloor > rooms)
+    host.MidSlabLoads(slab.floor, slab.numberOnFloor - rooms, loads.dead, loads.live);
+  else
+    host.RoomLoads(slab.floor, slab.numberOnFloor, loads);
+  return loads;
+}
+
+double SlabLoadOrientation::ElementValue(double uniform, const std::vector<float>* spread, std::size_t element) const {
+  if (spread == nullptr || element >= spread->size()) return uniform;
+  return subtractSpread ? uniform - (*spread)[element] : uniform + (*spread)[element];
+}
+
+SlabLoadOrientation SlabLoadOrientationOf(const std::array<float, 3>& x, const std::array<float, 3>& y,
+                                          const std::array<float, 3>& n) {
+  constexpr float kLevel = 0.9992f;
+  SlabLoadOrientation orientation;
+  const bool level = std::fabs(n[2]) > kLevel && std::fabs(x[0]) > kLevel;
+  orientation.direction = level ? Direction{0.0, 0.0, -1.0} : WithoutNegativeZeros({-x[2], -y[2], -n[2]});
+  orientation.negateUniform = std::fabs(n[2]) <= kLevel && n[2] < 0.0f;
+  orientation.subtractSpread = n[2] <= 0.0f && n[2] >= -kLevel;
+  return orientation;
+}
+
+double RoomAreaFactor(const CPSB& slab) {
+  if (slab.numberOnFloor <= 0) return 1.0;
+  const double area = slab.MeshArea();
+  const double loadArea = kvq::model::AnalysisHost().SlabLoadArea(slab.floor, slab.numberOnFloor);
+  return area > 0.0 && loadArea > 0.0 ? loadArea / area : 1.0;
+}
+
+Direction WithoutNegativeZeros(Direction direction) {
+  for (double& value : direction)
+    if (value == 0.0) value = 0.0;
+  return direction;
 }
 
 void WriteGradientLine(RecordWriter& out, int element, double difference, double depth) {

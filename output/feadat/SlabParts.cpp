@@ -2,6 +2,7 @@
 // and, in the calculation data file (not the stiffness file), its surface loads case by case: the
 // floor loads of its room, its own loads, temperature gradients, water pressure and the horizontal
 // pressure cases.
+#include "generation/SlabLoads.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/AnalysisHost.h"
 #include "model/CPLoad.h"
@@ -14,7 +15,9 @@
 #include "plugin/services/SSStdioFile.h"
 #include "specdef/records/SpecialDefinitions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 using kvq::model::MeshFace;
@@ -29,12 +32,7 @@ constexpr int kHorizontalPressureParameter = 1010;
 constexpr int kWaterCase = 13;
 constexpr double kLevel = 0.9992;
 constexpr double kSmallLoad = 0.001;
-
-Direction Clean(Direction d) {
-  for (double& value : d)
-    if (value == 0.0) value = 0.0;
-  return d;
-}
+constexpr std::size_t kMaxCases = 3 + 200;  // dead, live, air defence and the host's own cases
 
 class SlabPartWriter {
  public:
@@ -108,8 +106,8 @@ class SlabPartWriter {
       kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, value, d);
   }
 
-  // The floor loads of the slab's room (or its own loads without one). The line and point loads that
-  // fall on single elements are not collected here yet: every element takes the room's value.
+  // The floor loads of the slab's room (or its own loads without one), with the host's point and
+  // line loads spread over the elements they fall on.
   void RoomLoads() {
     if (slab_.globalPoints != 0 || slab_.floor == 0 || (slab_.slabKind != 2 && slab_.slabKind != 3)) return;
     const int room = slab_.numberOnFloor;
@@ -119,28 +117,47 @@ class SlabPartWriter {
     // do not give: they are not written.
     if (slab_.skinFlag != 0) return;
 
-    const kvq::model::AnalysisHostAccess& host = kvq::model::AnalysisHost();
+    std::map<int, std::vector<float>> spread;
+    CollectSlabLineAndPointLoads(store_, slab_, spread);
+    const std::vector<std::pair<int, double>> cases = RoomCaseValues(room, spread);
+    const kvq::output::SlabLoadOrientation orientation = kvq::output::SlabLoadOrientationOf(x_, y_, n_);
+    for (auto [loadCase, value] : cases) {
+      const auto elementValues = spread.find(loadCase);
+      const std::vector<float>* elements = elementValues != spread.end() ? &elementValues->second : nullptr;
+      if (std::fabs(value) < kSmallLoad && !elements) continue;
+      if (orientation.negateUniform) value = -value;
+      Block(loadCase, "\t*PLATELOAD");
+      for (std::size_t f = 0; f < mesh_.faces.size(); ++f) {
+        const double element = orientation.ElementValue(value, elements, f);
+        if (std::fabs(element) >= kSmallLoad)
+          kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, element,
+                                         orientation.direction);
+      }
+    }
+  }
+
+  // The room's cases and their uniform values: dead (with the slab's self-weight when the host counts
+  // it), live and civil air defence per the room's load area, then the host's own cases of the room
+  // and the further cases of the spread loads. A slab without a room takes its own dead and live loads.
+  std::vector<std::pair<int, double>> RoomCaseValues(int room, const std::map<int, std::vector<float>>& spread) const {
     std::vector<std::pair<int, double>> cases;
-    if (room > 0) {
-      kvq::model::RoomLoadSet loads;
-      host.RoomLoads(slab_.floor, room, loads);
-      const double area = slab_.MeshArea();
-      const double factor = area > 0.0 ? host.SlabLoadArea(slab_.floor, room) / area : 1.0;
+    if (room <= 0) {
+      cases = {{1, slab_.deadPressure}, {2, slab_.livePressure}, {7, 0.0}};
+    } else {
+      const kvq::model::AnalysisHostAccess& host = kvq::model::AnalysisHost();
+      const kvq::model::RoomLoadSet loads = kvq::output::SlabRoomLoads(slab_);
+      const double factor = kvq::output::RoomAreaFactor(slab_);
       double dead = loads.dead * factor;
-      if (host.SlabSelfWeightSwitch() != 0) dead += host.SlabSelfWeight(slab_) * factor;
+      if (host.SlabSelfWeightSwitch() != 0) dead += CalcSlabSelfWeight(store_, slab_) * factor;
       cases = {{1, dead}, {2, loads.live * factor}, {7, loads.airDefence * factor}};
       for (const auto& [loadCase, value] : loads.custom) cases.emplace_back(loadCase, value);
-    } else {
-      cases = {{1, slab_.deadPressure}, {2, slab_.livePressure}, {7, 0.0}};
     }
-    const Direction d = Level() ? Direction{0.0, 0.0, -1.0} : Clean({-x_[2], -y_[2], -n_[2]});
-    const bool flip = std::fabs(n_[2]) <= kLevel && n_[2] < 0.0f;
-    for (auto [loadCase, value] : cases) {
-      if (std::fabs(value) < kSmallLoad) continue;
-      if (flip) value = -value;
-      Block(loadCase, "\t*PLATELOAD");
-      PressureOnElements(value, d);
+    for (const auto& [loadCase, values] : spread) {
+      const bool listed =
+          std::any_of(cases.begin(), cases.end(), [c = loadCase](const auto& e) { return e.first == c; });
+      if (!listed && cases.size() < kMaxCases) cases.emplace_back(loadCase, 0.0);
     }
+    return cases;
   }
 
   // Temperature gradients and water pressure of the slab's load list.
@@ -170,8 +187,8 @@ class SlabPartWriter {
     for (int k = 0; k < 4; ++k) {
       const double radians = angles[k] * 3.14159265358979323846 / 180.0;
       const Direction h = kvq::output::UnitVector({std::cos(radians), std::sin(radians), 0.0});
-      const Direction d =
-          Clean({x_[0] * h[0] + x_[1] * h[1], y_[0] * h[0] + y_[1] * h[1], n_[0] * h[0] + n_[1] * h[1]});
+      const Direction d = kvq::output::WithoutNegativeZeros(
+          {x_[0] * h[0] + x_[1] * h[1], y_[0] * h[0] + y_[1] * h[1], n_[0] * h[0] + n_[1] * h[1]});
       for (const auto& [loadCase, load] : *slab_.loads) {
         if (loadCase != cases[k] || load == nullptr) continue;
         Block(loadCase, "\t*PLATELOAD");

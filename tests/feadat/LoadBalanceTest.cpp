@@ -1,6 +1,6 @@
 // The balance of the loads by case: on both bundled examples, the vertical loads that fea.dat
 // carries in each load case add up to those the generated model holds on the carriers the file
-// writes (nodes and bar elements).
+// writes (nodes, bar elements and the surface loads of slab parts).
 #include "FeaTestSupport.h"
 
 #include "generation/Generation.h"
@@ -9,7 +9,10 @@
 #include "model/BeamElement.h"
 #include "model/Brace.h"
 #include "model/CPLoad.h"
+#include "model/PlateMesh.h"
+#include "model/Slab.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -50,14 +53,85 @@ double ElementLength(const CPDataSS& store, int id) {
   return 0.0;
 }
 
-// The vertical loads of fea.dat by load case: nodal Fz and the vertical member loads.
+using Point = std::array<double, 3>;
+
+// The area (m²) of an element over its corner points (m), from the cross products of its triangles.
+double ElementArea(const std::vector<Point>& corners) {
+  Point sum{};
+  for (std::size_t k = 1; k + 1 < corners.size(); ++k) {
+    const Point& o = corners[0];
+    const Point a{corners[k][0] - o[0], corners[k][1] - o[1], corners[k][2] - o[2]};
+    const Point b{corners[k + 1][0] - o[0], corners[k + 1][1] - o[1], corners[k + 1][2] - o[2]};
+    sum[0] += a[1] * b[2] - a[2] * b[1];
+    sum[1] += a[2] * b[0] - a[0] * b[2];
+    sum[2] += a[0] * b[1] - a[1] * b[0];
+  }
+  return std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]) / 2.0;
+}
+
+// The surface loads of the slab parts by load case: each element's mean pressure over its area,
+// along the record's direction taken from the part's local system to the global one.
+class PartPlateLoads {
+ public:
+  // Reads one line indented inside a part block.
+  void Read(const std::string& line, CaseTotals& totals) {
+    const std::string text = line.substr(1);
+    if (text.rfind("*", 0) == 0) {
+      keyword_ = text.substr(0, text.find(' '));
+      if (keyword_ == "*USE-STLD") loadCase_ = std::atoi(text.c_str() + 15);
+      if (keyword_ == "*OCS") {
+        const std::vector<double> x = Numbers(Field(text, "LX")), y = Numbers(Field(text, "LY"));
+        if (x.size() == 3 && y.size() == 3) axesZ_ = {x[2], y[2], x[0] * y[1] - x[1] * y[0]};
+      }
+      return;
+    }
+    const int number = std::atoi(text.c_str());
+    if (keyword_ == "*NODE") {
+      const std::vector<double> c = Numbers(Field(" " + text.substr(text.find('\t') + 1), "C"));
+      if (c.size() == 3) nodes_[number] = {c[0], c[1], c[2]};
+    } else if (keyword_ == "*PLANAR") {
+      std::vector<Point> corners;
+      for (double n : Numbers(Field(text, "N"))) corners.push_back(nodes_[static_cast<int>(n)]);
+      areas_[number] = ElementArea(corners);
+    } else if (keyword_ == "*PLATELOAD" && loadCase_ != 0) {
+      const std::vector<double> f = Numbers(Field(text, "F"));
+      const std::vector<double> d = Numbers(Field(text, "D"));
+      if (f.empty() || d.size() != 3) return;
+      double mean = 0.0;
+      for (double v : f) mean += v / static_cast<double>(f.size());
+      totals[loadCase_] -= mean * areas_[number] * (d[0] * axesZ_[0] + d[1] * axesZ_[1] + d[2] * axesZ_[2]);
+    }
+  }
+  void EndPart() { *this = PartPlateLoads(); }
+
+ private:
+  std::string keyword_;
+  int loadCase_ = 0;
+  Point axesZ_{0.0, 0.0, 1.0};  // the global z components of the local axes
+  std::map<int, Point> nodes_;
+  std::map<int, double> areas_;
+};
+
+// The vertical loads of fea.dat by load case: nodal Fz, the vertical member loads and the surface
+// loads of the slab parts.
 CaseTotals FileTotals(const std::string& bytes, const CPDataSS& store) {
   CaseTotals totals;
   std::stringstream in(bytes);
   int loadCase = 0;
   std::string keyword;
+  bool inPart = false;
+  PartPlateLoads parts;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("*PART ", 0) == 0 && line.find('_') != std::string::npos) inPart = true;
+    if (line == "*ENDPART") {
+      inPart = false;
+      parts.EndPart();
+    }
+    if (inPart && !line.empty() && line[0] == '\t') {
+      parts.Read(line, totals);
+      continue;
+    }
     if (line.rfind("*USE-STLD LCID=", 0) == 0) {
       loadCase = std::atoi(line.c_str() + 15);
       totals[loadCase];
@@ -83,8 +157,31 @@ CaseTotals FileTotals(const std::string& bytes, const CPDataSS& store) {
   return totals;
 }
 
+// The pressures that slab parts carry themselves in the examples, times the slab's area: the own
+// dead and live loads of slabs without a host room, and every part's water pressure.
+void AddSlabPartLoads(const CPDataSS& store, CaseTotals& totals) {
+  const auto add = [&totals](int loadCase, double value) {
+    if (auto at = totals.find(loadCase); at != totals.end()) at->second += value;
+  };
+  for (const auto& [id, slab] : store.slabs) {
+    if (!slab.mesh || slab.IsSpecSlabValueSet()) continue;
+    double area = 0.0;
+    for (std::size_t f = 0; f < slab.mesh->faces.size(); ++f)
+      area += MeshFaceArea(*slab.mesh, static_cast<int>(f + 1)) * 1e-6;
+    const bool ownLoads = slab.globalPoints == 0 && slab.floor != 0 && (slab.slabKind == 2 || slab.slabKind == 3) &&
+                          slab.numberOnFloor <= 0 && slab.skinFlag == 0;
+    if (ownLoads) {
+      add(1, slab.deadPressure * area);
+      add(2, slab.livePressure * area);
+    }
+    if (slab.loads)
+      for (const auto& [loadCase, load] : *slab.loads)
+        if (loadCase == 13 && load) add(13, load->values[0] * area);
+  }
+}
+
 // The same totals from the store: line loads along the plan (self-weight along the element),
-// nodal loads under the magnitude of their case.
+// nodal loads under the magnitude of their case, and the slab parts' own pressures.
 CaseTotals StoreTotals(const CPDataSS& store, const CaseTotals& cases) {
   CaseTotals totals;
   for (const auto& [loadCase, total] : cases) totals[loadCase];
@@ -106,6 +203,7 @@ CaseTotals StoreTotals(const CPDataSS& store, const CaseTotals& cases) {
   for (const auto& [id, node] : store.nodes)
     for (const auto& [loadCase, load] : node.loads)
       if (load) add(std::abs(loadCase), load->components[2]);
+  AddSlabPartLoads(store, totals);
   return totals;
 }
 

@@ -329,6 +329,7 @@ TEST_F(ShellPartsTest, AWallWhoseCornerIsNotInItsMeshTakesTheNearestMeshNodeAndI
 // slab's own.
 class RoomHost : public kvq::model::AnalysisHostAccess {
  public:
+  int RoomCount(int) const override { return 7; }
   bool RoomLoads(int, int room, kvq::model::RoomLoadSet& loads) const override {
     if (room != 7) return false;
     loads.dead = 5;
@@ -337,12 +338,22 @@ class RoomHost : public kvq::model::AnalysisHostAccess {
   }
   double SlabLoadArea(int, int) const override { return 2.0e6; }
   int SlabSelfWeightSwitch() const override { return 0; }
+  std::vector<int32_t> SlabLoadCases(int, int) const override { return pointCases; }
+  std::vector<kvq::model::FootprintLoad> SlabPointLoads(int, int, int32_t loadCase) const override {
+    // 2 kN (case 4) or 1 kN (other cases) on a 0.5 m square inside the slab's one element.
+    return {{{{250, 250}, {750, 250}, {750, 750}, {250, 750}}, loadCase == 4 ? 2.0 : 1.0}};
+  }
+  std::vector<kvq::model::FootprintLoad> SlabLineLoads(int, int, int32_t) const override { return {}; }
+
+  std::vector<int32_t> pointCases;
 };
 
 class SlabPartsTest : public ShellPartsTest {
  protected:
   SlabPartsTest() { previous_ = kvq::model::SetAnalysisHostAccess(&host_); }
   ~SlabPartsTest() override { kvq::model::SetAnalysisHostAccess(previous_); }
+
+  RoomHost& Host() { return host_; }
 
   // A horizontal slab 1000 × 1000 at 3000 over four nodes, as one element, with room 7.
   CPSB& Slab() {
@@ -390,6 +401,19 @@ TEST_F(SlabPartsTest, AHorizontalSlabWithRoomLoadsGivesItsPartWithTheLoadsScaled
                  "*ENDPART\n"
                  "\n*MEMBER\n"));
   EXPECT_EQ(pipeline.SlabPartNumberMap, (std::map<int, int>{{1000090, 1}}));
+}
+
+TEST_F(SlabPartsTest, PointLoadsOfTheRoomAddToTheirElementsAndBringTheirOwnCases) {
+  Slab();
+  kvqSetPvel(118, 11802);
+  Host().pointCases = {4, 1};
+  const std::string text = Section(&CPProcSS::WriteFeaParts);
+  const std::string loads = text.substr(text.find("\t*USE-STLD"));
+  EXPECT_EQ(loads, Crlf("\t*USE-STLD LCID=1\n\t*PLATELOAD\n\t1\tT=2 F=11,11,11,11 D=0,0,-1 G=0\n"
+                        "\t*USE-STLD LCID=14\n\t*PLATELOAD\n\t1\tT=2 F=0.5,0.5,0.5,0.5 D=0,0,-1 G=0\n"
+                        "\t*USE-STLD LCID=4\n\t*PLATELOAD\n\t1\tT=2 F=2,2,2,2 D=0,0,-1 G=0\n"
+                        "*ENDPART\n"
+                        "\n*MEMBER\n"));
 }
 
 TEST_F(SlabPartsTest, RoomLoadsStayOffShellsUnlessAskedAndTheStiffnessFileHasNoLoads) {
