@@ -204,6 +204,18 @@ TEST_F(SpecCommands, EnteredValuesReachTheirFieldsAndSetters) {
   EXPECT_EQ(shear.shearFactorY, 3.0f) << "the row's initial value";
 }
 
+TEST_F(SpecCommands, SlabAndWallMarksShowAsAD) {
+  constexpr int kSlabKind = 65;
+  const int room = plan.Id("rooms", 1);
+  RunPicked(OnCmdSPECAD_SB, kSlabKind, room);
+  EXPECT_EQ(Read(room, GetSSlab).civilDefence, 1);
+  EXPECT_EQ(GetSpecText()->showRigidSlabBlocks, 0);
+  RunPicked(OnCmdSPECAD_WA, kWallKind, Wall());
+  EXPECT_EQ(Read(Wall(), GetSWall).civilDefence, 1);
+  ASSERT_EQ(Labels(Wall()).size(), 1u);
+  EXPECT_EQ(Labels(Wall())[0]->text, L"AD");
+}
+
 TEST_F(SpecCommands, TheSlabFoundationSetterConvertsTheValueByItsType) {
   SSlab slab;
   slab.civilDefence = 1;
