@@ -276,6 +276,17 @@ TEST_F(SpecCommands, AllFloorDeletesAndResetsLeaveTheCurrentFloorCurrent) {
   }));
 }
 
+TEST_F(SpecCommands, BracesOfEveryFloorAreFixedAndTheCurrentFloorStays) {
+  SBrace hinged;
+  hinged.topEndRestraint = hinged.bottomEndRestraint = 1;
+  PutSBrace(Brace(), hinged);
+  OnCmdSPECBRACE_FIX2ALL();
+  EXPECT_EQ(*Get()->currentFloor, 1);
+  const SBrace fixed = Read(Brace(), GetSBrace);
+  EXPECT_EQ(fixed.topEndRestraint, 2);
+  EXPECT_EQ(fixed.bottomEndRestraint, 2);
+}
+
 TEST_F(SpecCommands, AConstraintDeleteClearsThePartnerOnlyWhenItPointsBack) {
   const int a = plan.Id("joints", 1), b = plan.Id("joints", 2), c = plan.Id("joints", 3);
   auto constrain = [](int node, int partner) {
