@@ -2,6 +2,7 @@
 // Ids of the floor copy's strings (specdef/floorcopy and its dialog): the categories and attributes
 // the engineer ticks, the prompt, the floor items and the closing message. Texts other folders
 // declare already are named here after their declarations.
+#include "resources/strings/SpecCommandStringIds.h"
 #include "resources/strings/SpecDefStringIds.h"
 #include "resources/strings/SpecViewStringIds.h"
 
@@ -17,11 +18,11 @@ constexpr unsigned int kStrCopyCouplingBeam = kStrCouplingBeam;
 constexpr unsigned int kStrCopyCornerColumn = kStrLegendCornerColumn;
 constexpr unsigned int kStrCopyTransferColumn = kStrLegendTransferColumn;
 constexpr unsigned int kStrCopyShortPier = kStrLegendShortPierWall;
-constexpr unsigned int kStrCopyRedistributionFactor = 1104;
-constexpr unsigned int kStrCopyTorsionReduction = 1105;
-constexpr unsigned int kStrCopyStiffnessFactor = 1106;
+constexpr unsigned int kStrCopyRedistributionFactor = kStrRedistributionFactorRow;
+constexpr unsigned int kStrCopyTorsionReduction = kStrTorsionReductionRow;
+constexpr unsigned int kStrCopyStiffnessFactor = kStrStiffnessFactorRow;
 constexpr unsigned int kStrCopyCouplingSlits = 1107;
-constexpr unsigned int kStrCopyAxialRatioDelta = 1111;
+constexpr unsigned int kStrCopyAxialRatioDelta = kStrAxialRatioDeltaRow;
 constexpr unsigned int kStrCopyOpeningBeamStiffness = 1113;
 constexpr unsigned int kStrCopyVerticalRebarRatio = 1114;
 constexpr unsigned int kStrCopySeismicGrade = 1120;
@@ -54,7 +55,7 @@ constexpr unsigned int kStrCopyBetaE = 1555;
 constexpr unsigned int kStrCopyPlasticDissipative = kStrPlasticDissipative;
 constexpr unsigned int kStrCopyBarStiffness = 1563;
 constexpr unsigned int kStrCopyOutOfPlaneStiffness = 1564;
-constexpr unsigned int kStrCopyNodeWeight = 1565;
+constexpr unsigned int kStrCopyNodeWeight = kStrNodeWeightRow;
 // The command and the dialog.
 constexpr unsigned int kStrCopyPickSources = 1130;
 constexpr unsigned int kStrCopyDone = 1144;

@@ -5,11 +5,7 @@
 namespace {
 const kvq::res::StringTableFragment kFloorCopyStrings{
     {kStrCopySlabs, L"板属性", nullptr},
-    {kStrCopyRedistributionFactor, L"调幅系数", nullptr},
-    {kStrCopyTorsionReduction, L"扭矩折减系数", nullptr},
-    {kStrCopyStiffnessFactor, L"刚度系数", nullptr},
     {kStrCopyCouplingSlits, L"连梁分缝数", nullptr},
-    {kStrCopyAxialRatioDelta, L"轴压比限值增减量", nullptr},
     {kStrCopyOpeningBeamStiffness, L"连梁刚度折减", nullptr},
     {kStrCopyVerticalRebarRatio, L"竖向分布筋配筋率", nullptr},
     {kStrCopySeismicGrade, L"抗震等级", nullptr},
@@ -37,7 +33,6 @@ const kvq::res::StringTableFragment kFloorCopyStrings{
     {kStrCopyBetaE, L"非耗能构件内力调整系数βe", nullptr},
     {kStrCopyBarStiffness, L"构件刚度系数", nullptr},
     {kStrCopyOutOfPlaneStiffness, L"墙面外刚度系数", nullptr},
-    {kStrCopyNodeWeight, L"节点自重比例(%)", nullptr},
     {kStrCopyPickSources, L"请选择需要复制参数的构件:", nullptr},
     {kStrCopyDone, L"层间复制完成。", nullptr},
     {kStrCopyFloorItem, L"%d层", nullptr},

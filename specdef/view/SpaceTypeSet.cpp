@@ -3,15 +3,13 @@
 // record is written and its label redrawn.
 #include "specdef/view/ViewSupport.h"
 
-#include "host/CommandFunc.h"
-#include "host/GraphicFunc.h"
 #include "host/Selection.h"
 #include "plugin/services/SpaceTypePanel.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecViewStringIds.h"
+#include "specdef/commands/MemberPicks.h"
 #include "specdef/records/SpecialDefinitions.h"
 
-#include <set>
 #include <utility>
 
 using namespace SpecialDefine;
@@ -85,24 +83,6 @@ void SetSpaceType(int kind, int hostId) {
 
 void SpaceTypeSet(int kind) {
   ShowSpaceTypePanel();
-  for (;;) {
-    hoxSelection selection;
-    selection.SetFilter(hxcQotarCompare(kind, 0));
-    const int result = CommandFunc::GetEntitiesC(selection, L"");
-    if (result == -1) continue;
-    if (result != 0 || selection.GetCount() == 0) break;
-    GraphicFunc::OpenCurrentDB(1);
-    // A member drawn as several entities is set once a pick.
-    std::set<int> handled;
-    for (hoxEntityId id : selection.ids()) {
-      hoxXDataDict data;
-      if (!GraphicFunc::GetXDataDictAt(id, data)) continue;
-      const hoxXDataArray* qotar = data.GetXDataset(kQotarSet);
-      if (!qotar || qotar->size() < 2) continue;
-      const int hostId = qotar->at(1).I32();
-      if (hostId != 0 && handled.insert(hostId).second) SetSpaceType(kind, hostId);
-    }
-    GraphicFunc::CloseCurrentDB();
-  }
+  kvq::specdef::PickMembersUntilEnd(hxcQotarCompare(kind, 0), [kind](int, int hostId) { SetSpaceType(kind, hostId); });
   CloseSpaceTypePanel();
 }

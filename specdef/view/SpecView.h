@@ -79,8 +79,9 @@ void ApplySpecLayers(hoxSelection& selection);
 void SaveOriginalLayers();
 // Full redraw of the view's current floor; installed as the view's redraw hook.
 void RedrawSpecView();
-// Opens the view, the first step of every definition command: nothing when it is open already;
-// else the defaults of the building are refreshed (unless the previous command was a definition
+// Opens the view, the first step of every definition command. An open view is left as it is, unless
+// the previous command was a delete: then the defaults are refreshed and the view drawn again.
+// Else the defaults of the building are refreshed (unless the previous command was a definition
 // command other than a delete), the standard floors fill the floor list, the view is drawn and takes
 // the hover tip and the double-click.
 void EnterSpecView();

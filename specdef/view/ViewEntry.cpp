@@ -27,26 +27,38 @@ bool BeginsWithNoCase(const wchar_t* text, const wchar_t* prefix) {
   return true;
 }
 
+bool PreviousCommandBegins(const wchar_t* prefix) {
+  const wchar_t* previous = QGetPreviousCommand();
+  return BeginsWithNoCase(previous ? previous : L"", prefix);
+}
+
 // The defaults are refreshed unless the engineer comes from another definition command that
 // deleted nothing.
 bool DefaultsWanted() {
-  const wchar_t* previous = QGetPreviousCommand();
-  if (!previous) previous = L"";
-  return BeginsWithNoCase(previous, kSpecDeleteCommandPrefix) || !BeginsWithNoCase(previous, kSpecCommandPrefix);
+  return PreviousCommandBegins(kSpecDeleteCommandPrefix) || !PreviousCommandBegins(kSpecCommandPrefix);
+}
+
+void RefreshDefaultsWithProgress() {
+  VornProc()->Start();
+  RefreshDefaultDefs();
+  VornProc()->Finish();
 }
 
 }  // namespace
 
 void EnterSpecView() {
-  if (CPModuleInterface::IsMode(kModeSpecDef)) return;
+  if (CPModuleInterface::IsMode(kModeSpecDef)) {
+    // The delete commands leave the view open: what they deleted gets its defaults again here.
+    if (PreviousCommandBegins(kSpecDeleteCommandPrefix)) {
+      RefreshDefaultsWithProgress();
+      RedrawSpecView();
+    }
+    return;
+  }
   CPModuleInterface::SetMode(kModeSpecDef);
   Get()->ReadModel();
   wepProjectInfo::Instance().LoadProjectInfo();
-  if (DefaultsWanted()) {
-    VornProc()->Start();
-    RefreshDefaultDefs();
-    VornProc()->Finish();
-  }
+  if (DefaultsWanted()) RefreshDefaultsWithProgress();
   CPModuleInterface::FillFloorCombo(kStandardFloorList);
   RedrawSpecView();
   CPModuleInterface::SetPickFunc(ShowPickedMember);

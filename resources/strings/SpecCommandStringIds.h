@@ -1,0 +1,27 @@
+#pragma once
+// Ids of the definition commands' strings (specdef/commands): panel rows and progress texts.
+
+// The system's own texts.
+constexpr unsigned int kStrRedistributionFactorRow = 1104;
+constexpr unsigned int kStrTorsionReductionRow = 1105;
+constexpr unsigned int kStrStiffnessFactorRow = 1106;
+constexpr unsigned int kStrShearFactorXRow = 1108;
+constexpr unsigned int kStrShearFactorYRow = 1110;
+constexpr unsigned int kStrAxialRatioDeltaRow = 1111;
+constexpr unsigned int kStrDeletingDefinitions = 1126;
+constexpr unsigned int kStrDeletingDefinitionsCaption = 1127;
+constexpr unsigned int kStrDeletingFloorDefinitions = 1128;
+constexpr unsigned int kStrDefinitionsDeleted = 1129;
+constexpr unsigned int kStrSteelPlateThicknessRow = 1374;
+constexpr unsigned int kStrSteelPlateHeightRow = 1375;
+constexpr unsigned int kStrSectionAreaRow = 1557;
+constexpr unsigned int kStrShearArea2Row = 1558;
+constexpr unsigned int kStrShearArea3Row = 1559;
+constexpr unsigned int kStrTorsionConstantRow = 1560;
+constexpr unsigned int kStrInertia2Row = 1561;
+constexpr unsigned int kStrInertia3Row = 1562;
+constexpr unsigned int kStrNodeWeightRow = 1565;
+constexpr unsigned int kStrNodeWeightRowDescription = 1566;
+
+// The module's own additions.
+constexpr unsigned int kStrFunctionNotOpen = 41050;

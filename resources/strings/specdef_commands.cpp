@@ -1,0 +1,29 @@
+// Texts of the definition commands: their panel rows and the progress of the floor-wide deletes.
+#include "resources/StringTable.h"
+#include "resources/strings/SpecCommandStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kSpecCommandStrings{
+    {kStrRedistributionFactorRow, L"调幅系数", nullptr},
+    {kStrTorsionReductionRow, L"扭矩折减系数", nullptr},
+    {kStrStiffnessFactorRow, L"刚度系数", nullptr},
+    {kStrShearFactorXRow, L"x向剪力系数", nullptr},
+    {kStrShearFactorYRow, L"y向剪力系数", nullptr},
+    {kStrAxialRatioDeltaRow, L"轴压比限值增减量", nullptr},
+    {kStrDeletingDefinitions, L"删除特殊构件定义信息...", nullptr},
+    {kStrDeletingDefinitionsCaption, L"删除特殊构件定义信息", nullptr},
+    {kStrDeletingFloorDefinitions, L"    删除第%d标准层特殊构件定义信息...", nullptr},
+    {kStrDefinitionsDeleted, L"删除特殊构件定义信息完毕!", nullptr},
+    {kStrSteelPlateThicknessRow, L"钢板厚(mm)", nullptr},
+    {kStrSteelPlateHeightRow, L"钢板高(mm)", nullptr},
+    {kStrSectionAreaRow, L"截面积", nullptr},
+    {kStrShearArea2Row, L"2向剪切面积", nullptr},
+    {kStrShearArea3Row, L"3向剪切面积", nullptr},
+    {kStrTorsionConstantRow, L"扭转常数", nullptr},
+    {kStrInertia2Row, L"绕2轴惯性矩", nullptr},
+    {kStrInertia3Row, L"绕3轴惯性矩", nullptr},
+    {kStrNodeWeightRow, L"节点自重比例(%)", nullptr},
+    {kStrNodeWeightRowDescription, L"节点自重占杆件自重的百分比,如5%则填入5", nullptr},
+    {kStrFunctionNotOpen, L"该功能暂未开放。", L"This function is not available yet."},
+};
+}  // namespace

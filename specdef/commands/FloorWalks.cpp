@@ -1,0 +1,99 @@
+// Floor-wide deletes and the walks over every standard floor.
+#include "specdef/commands/FloorWalks.h"
+
+#include "building/KvqFloors.h"
+#include "building/ModelRelationData.h"
+#include "building/Properties.h"
+#include "host/GraphicFunc.h"
+#include "host/VornProgress.h"
+#include "resources/StringTable.h"
+#include "resources/strings/SpecCommandStringIds.h"
+#include "specdef/RuleInputs.h"
+#include "specdef/SpecDef.h"
+
+using namespace kvq::specdef;
+
+namespace {
+
+int StandardFloorCount() {
+  const ModelRelationData& relations = Relations();
+  return relations.standardCount ? *relations.standardCount : 0;
+}
+
+// Makes the floor current again when there was one.
+void RestoreFloor(int floor) {
+  if (floor != 0) Relations().ReadFlr(floor);
+}
+
+}  // namespace
+
+void DeleteFloorSlabDefs() {
+  const ModelRelationData& floor = Relations();
+  for (int slab = 1; slab <= floor.slabCount; ++slab) {
+    std::int32_t id = 0;
+    floor.SlabHostId(slab, id);
+    kvqDelLayerProperty(id, L"SpSlab");
+  }
+}
+
+void DeleteFloorDefs() {
+  DeleteFloorBeamDefs();
+  DeleteFloorCombBeamDefs();
+  DeleteFloorColumnDefs();
+  DeleteFloorBraceDefs();
+  DeleteFloorLinkDefs();
+  DeleteFloorWallDefs();
+  DeleteFloorNodeDefs();
+  DeleteFloorSlabDefs();
+}
+
+void ForEachStdFloor(const std::function<void()>& routine) {
+  ModelRelationData& relations = Relations();
+  relations.ReloadSectsAndFlr();
+  const int current = CurrentStandardFloor();
+  const int count = StandardFloorCount();
+  CVornProgress* progress = VornProc();
+  progress->Start();
+  progress->SetText(LoadResString(kStrDeletingDefinitions));
+  progress->SetCaption(LoadResString(kStrDeletingDefinitionsCaption));
+  progress->SetRange(1, count);
+  progress->SetMode(1);
+  progress->Refresh();
+  for (int n = 1; n <= count; ++n) {
+    CString text;
+    text.Format(LoadResString(kStrDeletingFloorDefinitions), n);
+    progress->SetText(text);
+    progress->Refresh();
+    relations.ReadFlr(n);
+    routine();
+    progress->SetPos(n);
+    progress->Refresh();
+  }
+  kvqJzbzc(3, 0);
+  progress->SetText(LoadResString(kStrDefinitionsDeleted));
+  progress->SetCaption(L"");
+  progress->SetPos(count);
+  progress->Refresh();
+  progress->Finish();
+  RestoreFloor(current);
+}
+
+void ResetLayerProperty2() {
+  std::vector<hoxLayerId> layers;
+  GraphicFunc::GetAllLayerID(layers);
+  for (hoxLayerId layer : layers) GraphicFunc::SetLayerProperty(layer, GraphicFunc::kLayerPickLock, 0);
+}
+
+namespace kvq::specdef {
+
+void OnEveryStandardFloor(const std::function<void()>& routine) {
+  const int current = CurrentStandardFloor();
+  const int count = StandardFloorCount();
+  for (int n = 1; n <= count; ++n) {
+    Relations().ReadFlr(n);
+    routine();
+  }
+  RestoreFloor(current);
+}
+
+}  // namespace kvq::specdef

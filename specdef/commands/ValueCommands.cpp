@@ -1,0 +1,113 @@
+// The commands whose values the engineer types into the property panel before picking: factors of
+// beams, braces and columns, the steel plate of a coupling beam, and the section stiffness of bars.
+#include "resources/StringTable.h"
+#include "resources/strings/SpecCommandStringIds.h"
+#include "specdef/SpecDef.h"
+#include "specdef/commands/PickCommand.h"
+
+#include <cstdint>
+#include <memory>
+
+using namespace kvq::specdef;
+using namespace SpecialDefine;
+
+namespace {
+
+constexpr int kRedistributionFactorParameter = 501;
+constexpr int kTorsionReductionParameter = 503;
+constexpr int kStiffnessFactorParameter = 610;
+constexpr float kPanelDefault = -9999.0f;  // the panel shows it as "<默认>"
+constexpr float kNotGiven = -1.0f;
+constexpr std::uint32_t kLow16 = 0xFFFFu;
+
+// The redistribution factor is typed for a beam that is redistributed; others keep theirs.
+void SetRedistributionFactor(SBeam& beam, const COleVariant& value) {
+  if (beam.noRedistribution == 1 || beam.noRedistribution == -1) return;
+  StoreEnteredValue(value, beam.redistributionFactor);
+}
+
+// The steel plate of a coupling beam, thickness in the high half of the word and height in the low.
+void SetSteelPlateThickness(SBeam& beam, const COleVariant& value) {
+  std::int32_t entered = 0;
+  if (!StoreEnteredValue(value, entered)) return;
+  const std::uint32_t word = static_cast<std::uint32_t>(beam.couplingSteelPlate);
+  beam.couplingSteelPlate =
+      static_cast<std::int32_t>(((static_cast<std::uint32_t>(entered) & kLow16) << 16) | (word & kLow16));
+}
+void SetSteelPlateHeight(SBeam& beam, const COleVariant& value) {
+  std::int32_t entered = 0;
+  if (!StoreEnteredValue(value, entered)) return;
+  const std::uint32_t word = static_cast<std::uint32_t>(beam.couplingSteelPlate);
+  beam.couplingSteelPlate =
+      static_cast<std::int32_t>((word & ~kLow16) | (static_cast<std::uint32_t>(entered) & kLow16));
+}
+
+// One value of the section stiffness: a positive value is stored, the panel's default makes it
+// "not given", anything else leaves it. A record without section stiffness gets one first.
+template <class S, float SBarRig::*Value>
+void SetBarRigValue(S& record, const COleVariant& value) {
+  if (!record.barRig) record.barRig = std::make_shared<SBarRig>();
+  float entered = 0.0f;
+  if (!StoreEnteredValue(value, entered)) return;
+  if (entered > 0.0f)
+    (*record.barRig).*Value = entered;
+  else if (entered == kPanelDefault)
+    (*record.barRig).*Value = kNotGiven;
+}
+
+template <class S>
+std::vector<SpecSetterEntry<S>> BarRigRows() {
+  const COleVariant initial(kPanelDefault);
+  return {
+      {LoadResString(kStrSectionAreaRow), initial, L"", &SetBarRigValue<S, &SBarRig::A>},
+      {LoadResString(kStrShearArea2Row), initial, L"", &SetBarRigValue<S, &SBarRig::GA2>},
+      {LoadResString(kStrShearArea3Row), initial, L"", &SetBarRigValue<S, &SBarRig::GA3>},
+      {LoadResString(kStrTorsionConstantRow), initial, L"", &SetBarRigValue<S, &SBarRig::GJ>},
+      {LoadResString(kStrInertia2Row), initial, L"", &SetBarRigValue<S, &SBarRig::I2>},
+      {LoadResString(kStrInertia3Row), initial, L"", &SetBarRigValue<S, &SBarRig::I3>},
+  };
+}
+
+// A factor row of a beam whose initial value is an analysis parameter, read when the command starts.
+std::vector<SpecFieldEntry<SBeam, float>> BeamFactorRow(unsigned int name, int parameter, float SBeam::*field) {
+  return {{LoadResString(name), COleVariant(FloatParameter(parameter)), L"", field}};
+}
+
+}  // namespace
+
+void OnCmdSPECBEAM_GDZJ() {
+  FieldPickCommand<SBeam>(&SBeam::StiffnessFactorText,
+                          BeamFactorRow(kStrStiffnessFactorRow, kStiffnessFactorParameter, &SBeam::stiffnessFactor));
+}
+void OnCmdSPECBEAM_NJZJ() {
+  FieldPickCommand<SBeam>(&SBeam::TorsionReductionText,
+                          BeamFactorRow(kStrTorsionReductionRow, kTorsionReductionParameter, &SBeam::torsionReduction));
+}
+void OnCmdSPECBEAM_TFSX() {
+  SetterPickCommand<SBeam>(
+      &SBeam::RedistributionFactorText,
+      {{LoadResString(kStrRedistributionFactorRow), COleVariant(FloatParameter(kRedistributionFactorParameter)), L"",
+        &SetRedistributionFactor}});
+}
+void OnCmdSPECBEAM_LLGBBH() {
+  SetterPickCommand<SBeam>(&SBeam::CouplingSteelPlateText,
+                           {{LoadResString(kStrSteelPlateThicknessRow), COleVariant(6), L"", &SetSteelPlateThickness},
+                            {LoadResString(kStrSteelPlateHeightRow), COleVariant(300), L"", &SetSteelPlateHeight}});
+}
+void OnCmdSPECBRACE_NODEWEI() {
+  FieldPickCommand<SBrace>(&SBrace::NodeWeightText,
+                           {{LoadResString(kStrNodeWeightRow), COleVariant(0.0f),
+                             LoadResString(kStrNodeWeightRowDescription), &SBrace::nodeWeightRatio}});
+}
+void OnCmdSPECCOLUMN_SHEAR() {
+  FieldPickCommand<SColumn>(&SColumn::ShearFactorText,
+                            {{LoadResString(kStrShearFactorXRow), COleVariant(3.0f), L"", &SColumn::shearFactorX},
+                             {LoadResString(kStrShearFactorYRow), COleVariant(3.0f), L"", &SColumn::shearFactorY}});
+}
+void OnCmdSPECCOLUMN_ZYB() {
+  FieldPickCommand<SColumn>(&SColumn::AxialRatioDeltaText, {{LoadResString(kStrAxialRatioDeltaRow), COleVariant(0.0f),
+                                                             L"", &SColumn::axialRatioLimitDelta}});
+}
+void OnCmdSPECRIG_BEAM() { SetterPickCommand<SBeam>(&SBeam::BeamBarRigText, BarRigRows<SBeam>()); }
+void OnCmdSPECRIG_BRACE() { SetterPickCommand<SBrace>(&SBrace::BraceBarRigText, BarRigRows<SBrace>()); }
+void OnCmdSPECRIG_COLUMN() { SetterPickCommand<SColumn>(&SColumn::ColumnBarRigText, BarRigRows<SColumn>()); }
