@@ -39,8 +39,9 @@ gePolygon2d ColumnOutline(const CPCL& column) {
   return segment != nullptr ? segment->Outline(1.0) : gePolygon2d();
 }
 
-// Ties node j to corner w: not when j is already one of w's partners in the node-pair table; a
-// corner tied to j lets go first, so that the two never name each other.
+// Ties node j to corner w: not when j is already one of w's partners in the node-pair table (its
+// partner, or the second node when w lies between two); a corner tied to j lets go first, so that
+// the two never name each other.
 void Tie(CPDataSS& store, int32_t j, int32_t w) {
   if (const auto pair = store.nodeCouplings.find(w);
       pair != store.nodeCouplings.end() && (pair->second.partnerNode == j || pair->second.flags == j))
