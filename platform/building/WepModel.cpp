@@ -23,6 +23,23 @@ double wepBraceSeg::DirectionZ() const {
   return std::atan2(plan, std::fabs(level1 - level2));
 }
 
+gePolygon2d wepColSeg::Outline(double factor) const {
+  const geSect* section = wepProjectInfo::Instance().ColSectAt(record.sect - 1);
+  if (section == nullptr) return {};
+  const std::vector<gePolygon2d> rings = section->Outline();
+  if (rings.empty()) return {};
+  const double a = record.angle / xAngle::DEGREE, c = std::cos(a), s = std::sin(a);
+  const double ox = record.offsetX, oy = record.offsetY;
+  // The anchor is the joint moved by the unturned offsets.
+  const double jx = anchor.point.x - ox, jy = anchor.point.y - oy;
+  std::vector<gePoint2d> points;
+  for (const gePoint2d& p : rings.front().Points()) {
+    const double x = p.x * factor + ox, y = p.y * factor + oy;
+    points.emplace_back(x * c - y * s + jx, x * s + y * c + jy);
+  }
+  return gePolygon2d(std::move(points));
+}
+
 const wepJointSeg* wepModelFloor::JointById(std::int32_t id) const {
   auto it = std::find_if(joints_.begin(), joints_.end(), [id](const wepJointSeg& j) { return j.id == id; });
   return it == joints_.end() ? nullptr : &*it;

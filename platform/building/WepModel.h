@@ -4,6 +4,7 @@
 // sections count from 0 here; plan points are in mm, levels in mm above the floor bottom.
 #include "building/FloorIndex.h"
 #include "building/HostRecords.h"
+#include "geometry/GePolygon.h"
 #include "geometry/GeSect.h"
 
 #include <cstdint>
@@ -211,6 +212,10 @@ class wepColSeg {
   wepJointSeg anchor;
   std::vector<wepColCalcLen> calcLengths;
   wepPoint2d PointAnchor() const { return anchor.point; }
+  // The plan outline of the column's section, scaled by factor about the section's centre, turned
+  // by the column's rotation with its offsets and placed at its joint; empty when the section is
+  // unknown or has no outline.
+  gePolygon2d Outline(double factor) const;
 };
 
 class wepBraceSeg {
