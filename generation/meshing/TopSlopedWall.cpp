@@ -186,10 +186,9 @@ class SlopedTopMesher {
     }
     const std::vector<int32_t> numbers = Register(CPVornMesh::kTopEdge, top, topI_);
     topStretches_ = static_cast<int32_t>(numbers.size()) - 1;
-    for (int32_t number : numbers) topNodes_.push_back(&mesher_.m_mapMeshJD.at(number));
-    std::stable_sort(topNodes_.begin(), topNodes_.end(), [&](const SMeshOutJD* a, const SMeshOutJD* b) {
-      return PlanFromBottomI(*a) < PlanFromBottomI(*b);
-    });
+    for (int32_t number : numbers) topNodes_.push_back(mesher_.m_mapMeshJD.at(number));
+    std::stable_sort(topNodes_.begin(), topNodes_.end(),
+                     [&](const SMeshOutJD& a, const SMeshOutJD& b) { return PlanFromBottomI(a) < PlanFromBottomI(b); });
   }
 
   ListNode BottomNode(float c, EJDType kind) const {
@@ -198,8 +197,8 @@ class SlopedTopMesher {
 
   void PlaceBottom() {
     std::vector<ListNode> bottom{BottomNode(0.0f, CPVornMesh::JD_CORNER), BottomNode(length_, CPVornMesh::JD_CORNER)};
-    const std::vector<const SMeshOutJD*> inner(topNodes_.size() > 2 ? topNodes_.begin() + 1 : topNodes_.end(),
-                                               topNodes_.size() > 2 ? topNodes_.end() - 1 : topNodes_.end());
+    std::vector<const SMeshOutJD*> inner;
+    for (std::size_t k = 1; k + 1 < topNodes_.size(); ++k) inner.push_back(&topNodes_[k]);
     if (!opening_) {
       if (length_ >= kDivideFrom * size_ && !inner.empty()) {
         const int32_t m =
@@ -225,11 +224,11 @@ class SlopedTopMesher {
       std::vector<ListNode> added;
       for (std::size_t k = 0; k + 1 < bottom.size(); ++k) {
         const float a = bottom[k].key, b = bottom[k + 1].key;
-        for (const SMeshOutJD* t : topNodes_) {
-          const float c = PlanFromBottomI(*t);
+        for (const SMeshOutJD& t : topNodes_) {
+          const float c = PlanFromBottomI(t);
           if (a + kNearEnd <= c && c <= b - kNearEnd && c - a >= gap && b - c >= gap) {
             added.push_back(BottomNode(c, CPVornMesh::JD_EDGE));
-            Column(c, 0.0f, c, V(*t));
+            Column(c, 0.0f, c, V(t));
           }
         }
       }
@@ -317,7 +316,7 @@ class SlopedTopMesher {
     for (std::size_t k = 0; k + 1 < lower.list.size(); ++k) references.push_back({lower.list[k].key - z0_, lower.u});
     if (length_ > 0.0f && topDifference_ / length_ > kSteepTop)
       for (std::size_t k = 1; k < topNodes_.size(); ++k)
-        references.push_back({V(*topNodes_[k]), PlanFromBottomI(*topNodes_[k])});
+        references.push_back({V(topNodes_[k]), PlanFromBottomI(topNodes_[k])});
     const float gap = std::max(kMatchGapShare * size_, kMatchGap);
     std::vector<std::pair<float, float>> matched;
     for (std::size_t k = 0; k + 1 < side.list.size(); ++k) {
@@ -351,9 +350,9 @@ class SlopedTopMesher {
     const int32_t n2 = std::max(2, static_cast<int32_t>(std::floor(above / size_ + kStretchRounding)));
     for (int32_t k = 1; k < n2; ++k) {
       const float target = static_cast<float>(k) * above / static_cast<float>(n2) + knee_;
-      const SMeshOutJD* best = topNodes_[1];
+      const SMeshOutJD* best = &topNodes_[1];
       for (std::size_t j = 1; j + 1 < topNodes_.size(); ++j)
-        if (std::fabs(V(*topNodes_[j]) - target) < std::fabs(V(*best) - target)) best = topNodes_[j];
+        if (std::fabs(V(topNodes_[j]) - target) < std::fabs(V(*best) - target)) best = &topNodes_[j];
       side.Add(V(*best), z0_, CPVornMesh::JD_EDGE);
       Row(side.u, V(*best), PlanFromBottomI(*best), V(*best));
     }
@@ -382,7 +381,9 @@ class SlopedTopMesher {
   bool startIsLower_ = true;
   bool opening_ = false, touchesStart_ = false, touchesBottom_ = false, touchesEnd_ = false;
   float start_ = 0.0f, sill_ = 0.0f, end_ = 0.0f, head_ = 0.0f, ag_ = 0.0f;
-  std::vector<const SMeshOutJD*> topNodes_;  // by plan distance from bottom-i
+  // Copies of the top's nodes by plan distance from bottom-i: the node table grows, and moves its
+  // records, while the wall is meshed.
+  std::vector<SMeshOutJD> topNodes_;
   int32_t topStretches_ = 0;
   std::vector<kvq::gen::SlopedTopLine> rows_, columns_;
 };
