@@ -2,6 +2,8 @@
 // and, in the calculation data file (not the stiffness file), its surface loads case by case: the
 // floor loads of its room, its own loads, temperature gradients, water pressure and the horizontal
 // pressure cases.
+#include "building/KvqLoads.h"
+#include "building/ModelRelationData.h"
 #include "generation/SlabLoads.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/AnalysisHost.h"
@@ -16,6 +18,7 @@
 #include "specdef/records/SpecialDefinitions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -31,6 +34,8 @@ constexpr int kAllRoomLoadsOnShells = 11802;
 constexpr int kHorizontalPressureParameter = 1010;
 constexpr int kWaterCase = 13;
 constexpr double kLevel = 0.9992;
+constexpr double kRightAngle = 1.5707963267949;
+constexpr int32_t kVerticalLoad = 1;  // a plate load's direction kind: 1 vertical, 2 normal to the plate
 constexpr double kSmallLoad = 0.001;
 constexpr std::size_t kMaxCases = 3 + 200;  // dead, live, air defence and the host's own cases
 
@@ -113,9 +118,10 @@ class SlabPartWriter {
     const int room = slab_.numberOnFloor;
     const bool roomLoadsHere = kvq::specdef::IntParameter(kRoomLoadsParameter) == kAllRoomLoadsOnShells;
     if (!(roomLoadsHere || room <= 0 || slab_.skinFlag != 0)) return;
-    // Cladding surfaces take their loads from the surface's direction, which the host's skin records
-    // do not give: they are not written.
-    if (slab_.skinFlag != 0) return;
+    if (slab_.skinFlag != 0) {
+      CladdingLoads();
+      return;
+    }
 
     std::map<int, std::vector<float>> spread;
     CollectSlabLineAndPointLoads(store_, slab_, spread);
@@ -133,6 +139,34 @@ class SlabPartWriter {
           kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, element,
                                          orientation.direction);
       }
+    }
+  }
+
+  // The loads of a cladding surface, case by case in the order of its load list: a vertical load
+  // (direction kind 1) acts down, any other along the normal; both point away from the side the
+  // host's surface direction gives (the last standard floor's skin of the slab's number).
+  void CladdingLoads() {
+    if (!slab_.loads || slab_.loads->empty()) return;
+    ModelRelationData& host = *Get();
+    const int current = host.currentFloor ? *host.currentFloor : 0;
+    if (host.standardCount) host.ReadFlr(*host.standardCount);
+    const kvqhost::Skin* skin = kvqGetSkin(slab_.numberOnFloor);
+    std::array<double, 3> d = skin ? skin->surfaceDirection : std::array<double, 3>{};
+    if (current > 0) host.ReadFlr(current);
+    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (length > 0.0)
+      for (double& c : d) c /= length;
+    const double cosine = std::clamp(d[0] * n_[0] + d[1] * n_[1] + d[2] * n_[2], -1.0, 1.0);
+    const double s = std::acos(cosine) > kRightAngle ? -1.0 : 1.0;
+    for (const auto& [loadCase, load] : *slab_.loads) {
+      if (load == nullptr) continue;
+      Block(loadCase, "\t*PLATELOAD");
+      const double value = load->values[0];
+      if (std::fabs(value) < kSmallLoad) continue;
+      const Direction direction = kvq::output::WithoutNegativeZeros(
+          load->direction == kVerticalLoad ? Direction{-s * x_[2], -s * y_[2], -s * n_[2]} : Direction{0.0, 0.0, -s});
+      for (std::size_t f = 0; f < mesh_.faces.size(); ++f)
+        kvq::output::WritePressureLine(out_, static_cast<int>(f + 1), mesh_.faces[f].pointCount, value, direction);
     }
   }
 

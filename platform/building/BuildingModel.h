@@ -5,6 +5,7 @@
 #include "building/HostRecords.h"
 #include "building/LoadLibraryModel.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -133,6 +134,7 @@ struct Skin {
   std::int32_t customMaterial = 0;
   std::int32_t thickness = 0;
   std::int32_t direction = 0;
+  std::array<double, 3> surfaceDirection{};  // the cladding surface's outward direction; 0 when not given
   std::vector<SkinCorner> corners;
   std::vector<std::int32_t> loads;  // skin-load ids
   std::vector<Point3> triangles;    // inside points, three a triangle

@@ -238,6 +238,10 @@ void AddSkin(StandardFloor& floor, RecordReader& r) {
   skin.customMaterial = r.Int("customMaterial", 0);
   skin.thickness = r.Int("thickness", 0);
   skin.direction = r.Int("direction", 0);
+  const std::vector<double> surface = r.Numbers("surfaceDirection");
+  if (!surface.empty() && surface.size() != 3)
+    throw ModelError(r.place().Key("surfaceDirection"), "three numbers are expected");
+  for (std::size_t k = 0; k < surface.size(); ++k) skin.surfaceDirection[k] = surface[k];
   skin.loads = r.Ints("loads");
   skin.triangles = r.Points("triangles");
   if (skin.triangles.size() % 3 != 0)

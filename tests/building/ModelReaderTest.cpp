@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <ostream>
 
 using nlohmann::json;
@@ -206,6 +208,23 @@ TEST_F(ModelReaderTest, AFloorFieldThatIsAListIsReadAsTheField) {
   document["standardFloors"][1]["layerPara"] = json::array({30, 1000, 25});
   const kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(document.dump());
   EXPECT_EQ(model.standardFloors[1].layerPara, (std::vector<std::int32_t>{30, 1000, 25}));
+}
+
+// A cladding skin's surface direction is three numbers, or absent (no direction).
+TEST_F(ModelReaderTest, ASkinsSurfaceDirectionIsThreeNumbersOrNone) {
+  json document = FixtureDocument();
+  document["standardFloors"][0]["skins"] = {{{"id", 7001}, {"surfaceDirection", {0, 0, -1}}}, {{"id", 7002}}};
+  const kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(document.dump());
+  EXPECT_EQ(model.standardFloors[0].skins[0].surfaceDirection, (std::array<double, 3>{0, 0, -1}));
+  EXPECT_EQ(model.standardFloors[0].skins[1].surfaceDirection, (std::array<double, 3>{0, 0, 0}));
+  document["standardFloors"][0]["skins"][0]["surfaceDirection"] = {1, 2};
+  try {
+    kvqhost::ReadBuildingModelText(document.dump());
+    ADD_FAILURE() << "a direction of two numbers was accepted";
+  } catch (const kvqhost::ModelError& e) {
+    EXPECT_NE(std::string(e.what()).find("surfaceDirection: three numbers are expected"), std::string::npos)
+        << e.what();
+  }
 }
 
 // The reproducers: an int property beyond the int range is refused with its place before anything

@@ -2,16 +2,20 @@
 #include "FeaIntegrity.h"
 #include "FeaTestSupport.h"
 
+#include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "model/AnalysisHost.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/CPLoad.h"
 #include "model/CPMat.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -427,6 +431,53 @@ TEST_F(SlabPartsTest, RoomLoadsStayOffShellsUnlessAskedAndTheStiffnessFileHasNoL
   EXPECT_NE(text.find("*PART 1000090_1_7"), std::string::npos);
   EXPECT_EQ(text.find("*USE-STLD"), std::string::npos);
   EXPECT_TRUE(pipeline.SlabPartNumberMap.empty());
+}
+
+// A cladding surface: its loads act down (vertical kind) or along the normal, pointing away from the
+// side the host's surface direction gives.
+TEST_F(SlabPartsTest, ACladdingSurfacesLoadsPointAwayFromItsSurfaceDirection) {
+  struct Case {
+    std::array<double, 3> surface;
+    const char* direction;
+  };
+  const Case cases[] = {{{0, 0, -3}, "0,0,1"}, {{0, 0, 2}, "0,0,-1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    kvqhost::BuildingModel model;
+    model.projectName = L"demo";
+    model.standardFloors.resize(1);
+    model.standardFloors[0].hostId = 1;
+    model.standardFloors[0].height = 3000;
+    model.naturalFloors = {{1, 3000, 0.0}};
+    kvqhost::Skin skin;
+    skin.id = 7001;
+    skin.surfaceDirection = c.surface;
+    model.standardFloors[0].skins = {skin};
+    kvqhost::InstallBuildingModel(std::move(model), project.path());
+    Get()->ReadModel();
+    pipeline.SlabPartNumberMap.clear();
+    store.slabs.Erase(1000090);
+
+    CPSB& slab = Slab();
+    slab.numberOnFloor = 1;
+    slab.skinFlag = 1;
+    slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
+    CPLoadPn vertical, normal;
+    vertical.direction = 1;
+    vertical.values[0] = 2.0f;
+    normal.direction = 2;
+    normal.values[0] = 0.5f;
+    const int v = store.loads.AddLoad(1, vertical), n = store.loads.AddLoad(2, normal);
+    slab.loads->push_back({1, &store.loads.PanelLoadAt(v)});
+    slab.loads->push_back({2, &store.loads.PanelLoadAt(n)});
+
+    const std::string text = Section(&CPProcSS::WriteFeaParts);
+    const std::string loads = text.substr(std::min(text.find("\t*USE-STLD"), text.size()));
+    const std::string d = c.direction;
+    EXPECT_EQ(loads, Crlf("\t*USE-STLD LCID=1\n\t*PLATELOAD\n\t1\tT=2 F=2,2,2,2 D=" + d + " G=0\n" +
+                          "\t*USE-STLD LCID=2\n\t*PLATELOAD\n\t1\tT=2 F=0.5,0.5,0.5,0.5 D=" + d + " G=0\n" +
+                          "*ENDPART\n\n*MEMBER\n"));
+  }
 }
 
 TEST_F(ShellPartsTest, TheIntegrityCheckFindsReferencesToWhatTheFileDoesNotDefine) {
