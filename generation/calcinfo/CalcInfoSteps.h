@@ -24,9 +24,6 @@ void SplitGridLinesAtNodes(CPProcSS& pipeline, const std::set<int32_t>& lines, c
 // True when the two plan segments lie on one line and share a stretch (1 mm, 1e-6).
 bool PlanSegmentsOverlap(float ax1, float ay1, float ax2, float ay2, float bx1, float by1, float bx2, float by2);
 
-// A model-check entry for a beam: its floor, number on floor and host entity.
-void AddBeamCheckError(int code, const CPBE& beam);
-
 namespace kvq::gen {
 
 // The running numbers of one kind of object per floor, as the steps that add nodes and grid lines

@@ -7,6 +7,7 @@
 #include "building/ModelRelationExport.h"
 #include "building/Parameters.h"
 #include "building/WepModel.h"
+#include "generation/adjust/ModelCheckMarks.h"
 #include "generation/calcinfo/CalcInfoSteps.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/loads/LoadRegistry.h"
@@ -17,7 +18,6 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "plugin/services/LogManager.h"
-#include "plugin/services/ModelCheckErrors.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 #include "tower/Tower.h"
@@ -38,7 +38,6 @@ using kvq::gen::DescriptionOf;
 namespace {
 
 constexpr int kDeepCouplingRatioParameter = 629;
-constexpr int kBeamKindCode = 12;
 constexpr int kWallSupportingTransfer = 1;
 constexpr int kShellPlate = 1;
 constexpr int kHinged = 1;
@@ -300,7 +299,7 @@ void TransferBeamStep::CheckTransferEnd(const CPBE& beam, const BeamSection& sec
     }
     if (w < 2 && w < static_cast<int>(others.size()) - 1) {
       LogWarning(LoadResString(kStrTransferBeamEndUnsupported), DescriptionOf(beam).GetString());
-      AddBeamCheckError(1017, beam);
+      MarkCheckBeam(1017, beam);
     }
   }
   TieToColumnBelow(beam, section, end, bottomCorner);
@@ -352,7 +351,7 @@ void TransferBeamStep::Run() {
     if (wallTopLines_.count(beam.gridLine->id) != 0) {
       if (beam.specialKind == kWallSupportingTransfer) {
         LogWarning(LoadResString(kStrTransferBeamOnWallTop), DescriptionOf(beam).GetString());
-        AddModelCheckError(1015, kBeamKindCode, beam.floor, beam.numberOnFloor, beam.hostEntityId);
+        MarkCheckBeam(1015, beam);
       }
       continue;
     }
@@ -362,7 +361,7 @@ void TransferBeamStep::Run() {
     if (!IsLevelEnough(beam)) continue;
     if (beam.specialKind == kWallSupportingTransfer && IsVirtualBeam(beam)) {
       LogWarning(LoadResString(kStrVirtualTransferBeam), DescriptionOf(beam).GetString());
-      AddBeamCheckError(1016, beam);
+      MarkCheckBeam(1016, beam);
     }
     if (section.width <= kLeastPlateSize || section.height <= kLeastPlateSize) continue;
     MakePlate(beam, section);
@@ -377,9 +376,5 @@ void TransferBeamStep::Run() {
 }
 
 }  // namespace
-
-void AddBeamCheckError(int code, const CPBE& beam) {
-  AddModelCheckError(code, kBeamKindCode, beam.floor, beam.numberOnFloor, beam.hostEntityId);
-}
 
 void CPProcSS::ProcessTransferBeams() { TransferBeamStep(*this).Run(); }
