@@ -54,7 +54,7 @@ TEST_F(ReducedWallFileTest, TheReducedModelHasItsSpringsAndTheMainModelNone) {
   EXPECT_EQ(TwoNodeSprings(plain), 0u);
   EXPECT_GT(TwoNodeSprings(reduced), 0u);  // the walls' edge springs
   EXPECT_GT(reduced.find("*MATERIAL"), 0u);
-  EXPECT_TRUE(fs::exists(project / "$WRPT" / "frame-shear-wall.pmd") || fs::exists(project / "$WRPT" / "demo.pmd"));
+  EXPECT_TRUE(fs::exists(project / "$WRPT" / "frame-shear-wall.pmd"));
 
   kvqSetPvel(632, 0);
   OnCmdGenData();

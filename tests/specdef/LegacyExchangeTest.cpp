@@ -151,6 +151,9 @@ TEST_F(LegacyExchangeTest, ImportRebuildsWhatTheLegacyArraysCarryThroughTheSaved
            {kHingedBeam, L"SpBeam"}, {kCornerColumn, L"SpColm"}, {kWall, L"SpWall"}, {kElasticRoom, L"SpSlab"}})
     kvqDelLayerProperty(id, name);
   kvqAddLayerPropertydouble(kHingedBeam, L"GANGHN", -345.0, 1);
+  // A column without any definition, legacy or current.
+  kvqDelLayerProperty(4002, L"特殊柱");
+  kvqDelLayerProperty(4002, L"SpColm");
   project.Reopen();
 
   ImportLegacyDefs();
@@ -186,8 +189,8 @@ TEST_F(LegacyExchangeTest, ImportRebuildsWhatTheLegacyArraysCarryThroughTheSaved
   SSlab readSlab;
   ASSERT_EQ(GetSSlab(kElasticRoom, readSlab), 1);
   EXPECT_EQ(readSlab.slabKindCode, 3);
-  // A member without a legacy property is left as it was.
-  EXPECT_TRUE(Stored(4002, L"SpColm").empty() == Stored(4002, L"特殊柱").empty());
+  // A member without a legacy property is left as it was: no current record is made for it.
+  EXPECT_TRUE(Stored(4002, L"SpColm").empty());
 }
 
 // A synthetic legacy tower file: tower 1 with one record, tower 2 with two.
