@@ -138,22 +138,26 @@ class BarBuilder {
   }
 
   void Columns() {
-    for (int floor = 1; floor <= set_.FloorCount; ++floor)
-      for (const auto& [id, column] : context_.store.columns) {
-        if (column.floor != floor || context_.LeftOut(column)) continue;
-        DsdColumn& record = set_.ColumnMap[id] = ColumnRecord(column);
-        record.SeqNo = Listed(set_.FloorGroups[floor - 1].Columns, id);
-        if (context_.TakesPartInEnvelope(column)) set_.EnvColumns.insert(id);
-      }
+    FloorBars(context_.store.columns, set_.ColumnMap, &DsdFloorGroup::Columns, set_.EnvColumns,
+              [this](const CPCL& column) { return ColumnRecord(column); });
   }
 
   void Braces() {
+    FloorBars(context_.store.braces, set_.BraceMap, &DsdFloorGroup::Braces, set_.EnvBraces,
+              [this](const CPBR& brace) { return BraceRecord(brace); });
+  }
+
+  // The records of one kind of bar floor by floor, each listed in its floor's group and, when it takes
+  // part, in the envelope set.
+  template <class Table, class RecordMap, class Envelope, class MakeRecord>
+  void FloorBars(const Table& bars, RecordMap& records, std::vector<int32_t> DsdFloorGroup::*group, Envelope& envelope,
+                 MakeRecord make) {
     for (int floor = 1; floor <= set_.FloorCount; ++floor)
-      for (const auto& [id, brace] : context_.store.braces) {
-        if (brace.floor != floor || context_.LeftOut(brace)) continue;
-        DsdBrace& record = set_.BraceMap[id] = BraceRecord(brace);
-        record.SeqNo = Listed(set_.FloorGroups[floor - 1].Braces, id);
-        if (context_.TakesPartInEnvelope(brace)) set_.EnvBraces.insert(id);
+      for (const auto& [id, bar] : bars) {
+        if (bar.floor != floor || context_.LeftOut(bar)) continue;
+        auto& record = records[id] = make(bar);
+        record.SeqNo = Listed(set_.FloorGroups[floor - 1].*group, id);
+        if (context_.TakesPartInEnvelope(bar)) envelope.insert(id);
       }
   }
 
