@@ -2,6 +2,8 @@
 // Ids of the definition commands' strings (specdef/commands): panel rows and progress texts.
 
 // The system's own texts.
+constexpr unsigned int kStrHingeEndPrompt = 1102;
+constexpr unsigned int kStrSlidingEndPrompt = 1103;
 constexpr unsigned int kStrRedistributionFactorRow = 1104;
 constexpr unsigned int kStrTorsionReductionRow = 1105;
 constexpr unsigned int kStrStiffnessFactorRow = 1106;
@@ -12,6 +14,9 @@ constexpr unsigned int kStrDeletingDefinitions = 1126;
 constexpr unsigned int kStrDeletingDefinitionsCaption = 1127;
 constexpr unsigned int kStrDeletingFloorDefinitions = 1128;
 constexpr unsigned int kStrDefinitionsDeleted = 1129;
+constexpr unsigned int kStrReleaseEndPrompt = 1149;
+constexpr unsigned int kStrRotationReleaseRow = 1150;
+constexpr unsigned int kStrRotationReleaseRowDescription = 1151;
 constexpr unsigned int kStrSteelPlateThicknessRow = 1374;
 constexpr unsigned int kStrSteelPlateHeightRow = 1375;
 constexpr unsigned int kStrSectionAreaRow = 1557;
@@ -25,3 +30,4 @@ constexpr unsigned int kStrNodeWeightRowDescription = 1566;
 
 // The module's own additions.
 constexpr unsigned int kStrFunctionNotOpen = 41050;
+constexpr unsigned int kStrRotationReleaseOutOfRange = 41700;

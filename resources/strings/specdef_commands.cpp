@@ -4,6 +4,8 @@
 
 namespace {
 const kvq::res::StringTableFragment kSpecCommandStrings{
+    {kStrHingeEndPrompt, L"请指定需要设置为铰接的梁端:", nullptr},
+    {kStrSlidingEndPrompt, L"请指定需要设置为滑动支座的梁端:", nullptr},
     {kStrRedistributionFactorRow, L"调幅系数", nullptr},
     {kStrTorsionReductionRow, L"扭矩折减系数", nullptr},
     {kStrStiffnessFactorRow, L"刚度系数", nullptr},
@@ -14,6 +16,9 @@ const kvq::res::StringTableFragment kSpecCommandStrings{
     {kStrDeletingDefinitionsCaption, L"删除特殊构件定义信息", nullptr},
     {kStrDeletingFloorDefinitions, L"    删除第%d标准层特殊构件定义信息...", nullptr},
     {kStrDefinitionsDeleted, L"删除特殊构件定义信息完毕!", nullptr},
+    {kStrReleaseEndPrompt, L"请设置好自由度释放比例后点选或框选相应梁端", nullptr},
+    {kStrRotationReleaseRow, L"转动释放比例(%)", nullptr},
+    {kStrRotationReleaseRowDescription, L"100表示完全释放，即完全铰接；0表示完全约束，即固接。", nullptr},
     {kStrSteelPlateThicknessRow, L"钢板厚(mm)", nullptr},
     {kStrSteelPlateHeightRow, L"钢板高(mm)", nullptr},
     {kStrSectionAreaRow, L"截面积", nullptr},
@@ -25,5 +30,7 @@ const kvq::res::StringTableFragment kSpecCommandStrings{
     {kStrNodeWeightRow, L"节点自重比例(%)", nullptr},
     {kStrNodeWeightRowDescription, L"节点自重占杆件自重的百分比,如5%则填入5", nullptr},
     {kStrFunctionNotOpen, L"该功能暂未开放。", L"This function is not available yet."},
+    {kStrRotationReleaseOutOfRange, L"转动释放比例应在0到100之间，%d未采用，梁端未修改。",
+     L"The rotational release ratio must lie between 0 and 100: %d was not taken and no beam end was changed."},
 };
 }  // namespace

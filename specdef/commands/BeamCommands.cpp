@@ -8,8 +8,6 @@ using SpecialDefine::SBeam;
 
 namespace {
 
-constexpr std::int32_t kFixedBeamEnd = 3;
-constexpr std::int32_t kHingedBeamEnd = 1;
 constexpr std::int32_t kBShell = 2;
 constexpr std::int32_t kHShell = 1;
 constexpr int kRedistributionFactorParameter = 501;

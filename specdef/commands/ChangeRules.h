@@ -23,4 +23,10 @@ inline std::int32_t HingeFlipped(std::int32_t value) { return value == 1 ? 2 : 1
 inline constexpr std::int32_t kFixedEnd = 2;
 inline constexpr std::int32_t kHingedEnd = 1;
 
+// Beam ends: the last decimal digit of the code 1 hinged, 2 sliding, any other fixed; 3 is the
+// stated "fixed".
+inline constexpr std::int32_t kHingedBeamEnd = 1;
+inline constexpr std::int32_t kSlidingBeamEnd = 2;
+inline constexpr std::int32_t kFixedBeamEnd = 3;
+
 }  // namespace kvq::specdef

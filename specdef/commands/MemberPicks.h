@@ -5,12 +5,25 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kvq::specdef {
+
+struct PickedMember {
+  int kind = 0;
+  int hostId = 0;
+};
+
+// The number of a beam of the current floor in the floor's beam table (the order the floor model's
+// segments follow), by its host id; 0 when the id names no beam of the current floor.
+int CurrentFloorBeam(int hostId);
 
 // Picks until the engineer ends the pick (a pick of nothing picks again); the filter may be null.
 // The drawing database is open while the routine runs.
 void PickMembersUntilEnd(std::shared_ptr<const hoxCondition> filter,
                          const std::function<void(int kind, int hostId)>& routine);
+// The same, the members of one pick handed over together, in selection order.
+void PickMemberBatchesUntilEnd(std::shared_ptr<const hoxCondition> filter,
+                               const std::function<void(const std::vector<PickedMember>&)>& routine);
 
 }  // namespace kvq::specdef

@@ -3,9 +3,9 @@
 #include "specdef/view/ViewSupport.h"
 
 #include "building/KvqMembers.h"
-#include "geometry/GeArc.h"
 #include "host/GraphicFunc.h"
 #include "specdef/SpecDefStore.h"
+#include "specdef/view/BeamPlanCurve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,33 +78,8 @@ void BeamEndMark(std::int32_t restraint, const Place& placeAt) {
   placeAt(number);
 }
 
-// The plan curve of a beam: the arc of its arc axis, or its grid line moved by its offset.
-struct BeamCurve {
-  geLine2d line;
-  std::optional<geArc2d> arc;
-  double Length() const { return arc ? arc->Length() : line.Length(); }
-  gePoint2d PointAt(double t) const { return arc ? arc->PointAt(t) : line.PointAt(t); }
-};
-
-std::optional<BeamCurve> PlanCurveOf(const kvqhost::HostBeam& beam) {
-  const ModelRelationData& floor = ViewFloor();
-  const kvqhost::HostGrid* grid = RecordOf(floor.grids, beam.grid);
-  BeamCurve curve;
-  if (!grid) return std::nullopt;
-  if (const int centre = ArcCentreJoint(*grid)) {
-    const kvqhost::HostJoint* i = RecordOf(floor.joints, grid->jointI);
-    const kvqhost::HostJoint* j = RecordOf(floor.joints, grid->jointJ);
-    const kvqhost::HostJoint* c = RecordOf(floor.joints, centre);
-    if (!i || !j) return std::nullopt;
-    curve.arc = geArc2d(gePoint2d(i->x, i->y), gePoint2d(j->x, j->y), gePoint2d(c->x, c->y));
-  } else if (!GridLine(beam.grid, beam.offset, curve.line)) {
-    return std::nullopt;
-  }
-  return curve;
-}
-
 void PlanBeamMarks(const SBeam& record, int hostId, const kvqhost::HostBeam& beam) {
-  const std::optional<BeamCurve> curve = PlanCurveOf(beam);
+  const std::optional<BeamPlanCurve> curve = PlanCurveOf(beam);
   if (!curve || curve->Length() <= 0) return;
   const double inset = kBeamMarkInset / curve->Length();
   for (const auto& [restraint, t] : {std::pair{record.leftEndRestraint, inset}, {record.rightEndRestraint, 1 - inset}})
