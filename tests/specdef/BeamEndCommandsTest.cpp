@@ -3,8 +3,6 @@
 #include "SpecViewFixture.h"
 #include "building/PlanEntities.h"
 #include "core/HostRecord.h"
-#include "core/HostScript.h"
-#include "core/Utf8.h"
 #include "specdef/view/BeamPlanCurve.h"
 
 #include <algorithm>
@@ -27,10 +25,6 @@ class BeamEndReleases : public SpecViewTest {
     Open(plan.document);
     RedrawSpecView();
   }
-  void Script(const std::wstring& text) {
-    std::wstring error;
-    ASSERT_TRUE(kvqhost::Script().Parse(text, error)) << kvq::WideToUtf8(error);
-  }
   // A click on the beam's drawn entity at (x, y), or a window from (x1, y1) to (x2, y2) over it.
   std::wstring ClickAt(double x, double y) const {
     return L"pick " + std::to_wstring(DrawnMemberEntity(kBeamEntityKind, Beam())) + L" at " + std::to_wstring(x) +
@@ -41,7 +35,7 @@ class BeamEndReleases : public SpecViewTest {
            L" " + std::to_wstring(y1) + L" " + std::to_wstring(x2) + L" " + std::to_wstring(y2) + L"\n";
   }
   void RunWith(void (*command)(), const std::wstring& picks) {
-    Script(picks + L"pick end\n");
+    Answer(picks + L"pick end\n");
     command();
   }
   int Beam() const { return plan.Id("beams", 1); }

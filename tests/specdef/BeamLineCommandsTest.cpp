@@ -2,8 +2,6 @@
 // its span change together, each once a pick.
 #include "SpecViewFixture.h"
 #include "building/PlanEntities.h"
-#include "core/HostScript.h"
-#include "core/Utf8.h"
 #include "specdef/commands/MemberRoutines.h"
 
 using namespace SpecialDefine;
@@ -42,8 +40,7 @@ class BeamLines : public SpecViewTest {
       for (int n : pick) script += L" " + std::to_wstring(DrawnMemberEntity(kLineBeamKind, Segment(n)));
       script += L"\n";
     }
-    std::wstring error;
-    ASSERT_TRUE(kvqhost::Script().Parse(script + L"pick end\n", error)) << kvq::WideToUtf8(error);
+    Answer(script + L"pick end\n");
     command();
   }
   int Segment(int n) const { return plan.Id("beams", n); }
@@ -127,8 +124,7 @@ TEST_F(BeamLines, AFloorThatNoNaturalFloorUsesChangesNothing) {
   GraphicFunc::AddLine2d(0, 0, 6000, 0, &piece);
   const int beam = unused.Id("beams", 1, 2);
   kvqhost::plan::TagMember(piece, kLineBeamKind, beam);
-  std::wstring error;
-  ASSERT_TRUE(kvqhost::Script().Parse(L"pick " + std::to_wstring(piece) + L"\npick end\n", error));
+  Answer(L"pick " + std::to_wstring(piece) + L"\npick end\n");
   TransferBeamSet(1);
   EXPECT_TRUE(specdeftest::Stored(beam, L"SpBeam").empty());
 }

@@ -1,8 +1,6 @@
 // The end stiffness of beams, braces and columns set from the end-stiffness panel between picks,
 // or deleted, with the member's label drawn again.
 #include "SpecViewFixture.h"
-#include "core/HostScript.h"
-#include "core/Utf8.h"
 #include "specdef/records/SpecialDefinitions.h"
 
 using namespace SpecialDefine;
@@ -36,8 +34,7 @@ class EndStiffness : public SpecViewTest {
     RedrawSpecView();
   }
   void Run(void (*command)(), const std::wstring& script) {
-    std::wstring error;
-    ASSERT_TRUE(kvqhost::Script().Parse(script + L"pick end\n", error)) << kvq::WideToUtf8(error);
+    Answer(script + L"pick end\n");
     command();
   }
   static std::wstring Pick(int kind, int hostId) {

@@ -5,6 +5,8 @@
 #include "SpecDefTestSupport.h"
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
+#include "core/HostScript.h"
+#include "core/Utf8.h"
 #include "host/GraphicFunc.h"
 #include "plugin/services/ModuleInterface.h"
 #include "specdef/SpecDef.h"
@@ -30,6 +32,11 @@ class SpecViewTest : public ::testing::Test {
   void TearDown() override { project_.reset(); }
 
   static void SetDrawMode(int mode) { SpecDrawMode = mode; }
+  // What the engineer does next (docs/corehost-script.md).
+  static void Answer(const std::wstring& script) {
+    std::wstring error;
+    ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
+  }
 
   // The entities on a layer, in id order.
   static std::vector<const DrawingEntity*> OnLayer(const std::wstring& layer) {
