@@ -1,6 +1,7 @@
 // The end stiffness of beams, braces and columns set from the end-stiffness panel between picks,
 // or deleted, with the member's label drawn again.
 #include "SpecViewFixture.h"
+#include "core/HostRecord.h"
 #include "specdef/records/SpecialDefinitions.h"
 
 using namespace SpecialDefine;
@@ -71,6 +72,10 @@ TEST_F(EndStiffness, ThePanelIsReadAfreshAtEveryPick) {
   EXPECT_EQ(StoredEndRig(Beam())->endRigMode, 1) << "absolute stiffness";
   EXPECT_EQ(StoredEndRig(Beam())->dofValues[6], 2000.0f);
   EXPECT_EQ(StoredEndRig(Beam(2))->dofValues[6], 3000.0f);
+  std::vector<std::wstring> panelCalls;
+  for (const std::wstring& call : kvqhost::RecordedCalls())
+    if (call == L"QShowControlBar" || call == L"QCloseWindow") panelCalls.push_back(call);
+  EXPECT_EQ(panelCalls, (std::vector<std::wstring>{L"QShowControlBar", L"QCloseWindow"})) << "open while picking";
   EXPECT_EQ(Labels(Beam(2))[0]->text, L"右端 U1:3000.00 \\P");
 }
 
