@@ -5,6 +5,7 @@
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "core/Utf8.h"
+#include "resources/StringTable.h"
 #include "specdef/dialogs/CustomDeleteTable.h"
 
 #include <algorithm>
@@ -301,6 +302,34 @@ TEST_F(CustomDelete, AllFloorsMeansTheFloorsInUseAndTheCurrentOneIsOffered) {
   EXPECT_EQ(ReadBack(Id("beams", 1), GetSBeam).craneBeam, 0);
   EXPECT_EQ(ReadBack(Id("beams", 2), GetSBeam).craneBeam, 0);
   EXPECT_EQ(ReadBack(Id("beams", 3), GetSBeam).craneBeam, 1);  // no natural floor: not offered
+}
+
+TEST(CustomDeleteTree, OffersEveryFamilyWithItsPropertiesInOrder) {
+  const struct {
+    const wchar_t* family;
+    std::size_t count;
+    const wchar_t* first;
+    const wchar_t* last;
+  } expected[] = {
+      {L"特殊梁", 26, L"不调幅梁", L"空间属性"},
+      {L"特殊柱", 21, L"角柱", L"空间属性"},
+      {L"特殊支撑", 20, L"转换柱", L"节点自重比例(%)"},
+      {L"特殊墙", 18, L"地下外墙/临空墙", L"防屈曲钢板墙"},
+      {L"板属性", 3, L"板模型", L"人防"},
+      {L"节点属性", 4, L"附加质量", L"支座位移:"},
+      {L"实体元", 3, L"实体梁", L"实体墙"},
+      {L"竖向地震", 4, L"梁", L"墙"},
+  };
+  const auto families = kvq::specdef::CustomDeleteFamilies();
+  ASSERT_EQ(families.size(), std::size(expected));
+  for (std::size_t k = 0; k < families.size(); ++k) {
+    const auto& properties = families[k].properties;
+    EXPECT_EQ(LoadResString(families[k].text), expected[k].family);
+    ASSERT_EQ(properties.size(), expected[k].count) << k;
+    EXPECT_EQ(LoadResString(properties.front()), expected[k].first) << k;
+    EXPECT_EQ(LoadResString(properties.back()), expected[k].last) << k;
+    for (unsigned int text : properties) EXPECT_FALSE(LoadResString(text).IsEmpty()) << text;
+  }
 }
 
 TEST_F(CustomDelete, AFamilyChosenAloneStoresItsMembersWithTheirDefaults) {
