@@ -2,8 +2,12 @@
 // floor, and those that reset one definition of every member to its default. The deletes leave the
 // view as it is; the next definition command refreshes the defaults.
 #include "building/KvqFloors.h"
+#include "host/HostApp.h"
+#include "mfc/WinApp.h"
+#include "resources/StringTable.h"
 #include "specdef/SpecDef.h"
 #include "specdef/commands/FloorWalks.h"
+#include "specdef/dialogs/CustomDeleteDialog.h"
 
 using namespace kvq::specdef;
 
@@ -58,6 +62,17 @@ void OnCmdSPECDEL_ALLCL() { OnAllFloors(DeleteFloorColumnDefs); }
 void OnCmdSPECDEL_ALLJD() { OnAllFloors(DeleteFloorNodeDefs); }
 void OnCmdSPECDEL_ALLSB() { OnAllFloors(DeleteFloorSlabDefs); }
 void OnCmdSPECDEL_ALLWA() { OnAllFloors(DeleteFloorWallDefs); }
+
+// The dialog deletes what the engineer chose; the view then shows what is left.
+void OnCmdSPECDEL_CUSTOMDEL() {
+  INT_PTR result = IDCANCEL;
+  {
+    ResourceHandleScope moduleResources(kvq::res::KvqModuleInstance());
+    CDlgSpecCustDel dialog(QGetMainCWnd());
+    result = dialog.DoModal();
+  }
+  if (result == IDOK) ClearSpecLayers();
+}
 
 void OnCmdSPECAD_DELFLR() { ResetCommand(ResetAdFlags, Scope::kCurrentFloor); }
 void OnCmdSPECAD_DELALL() { ResetCommand(ResetAdFlags, Scope::kAllFloors); }

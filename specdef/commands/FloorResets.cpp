@@ -4,6 +4,7 @@
 #include "building/ModelRelationData.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/commands/FloorWalks.h"
+#include "specdef/commands/MemberResets.h"
 #include "specdef/picks/RecordIo.h"
 
 using namespace kvq::specdef;
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::int32_t kTypeDefault = -3;
 constexpr std::int32_t kVerticalTypeDefault = -2;
-constexpr float kFactorDefault = -1.0f;
 
 template <class S>
 void ResetEach(const auto& members, void (*reset)(S&)) {
@@ -37,24 +37,20 @@ void ResetMembers(void (*beam)(SBeam&), void (*wall)(SWall&), void (*column)(SCo
 }  // namespace
 
 void ResetAdFlags() {
-  ResetMembers([](SBeam& r) { r.civilDefence = 0; }, [](SWall& r) { r.civilDefence = 0; },
-               [](SColumn& r) { r.civilDefence = 0; }, [](SBrace& r) { r.civilDefence = 0; });
+  ResetMembers(ResetCivilDefence, ResetCivilDefence, ResetCivilDefence, ResetCivilDefence);
   const ModelRelationData& floor = Relations();
   for (int room = 1; room <= floor.roomCount; ++room) {
     std::int32_t id = 0;
     kvqGetRoomId(room, &id);
     SSlab slab;
     GetSSlab(id, slab);
-    slab.civilDefence = 0;
+    ResetCivilDefence(slab);
     PutSSlab(id, slab);
   }
 }
 
 void ResetImportanceFactors() {
-  ResetMembers([](SBeam& r) { r.importanceFactor = kFactorDefault; },
-               [](SWall& r) { r.importanceBeam = r.importanceLeft = r.importanceRight = kFactorDefault; },
-               [](SColumn& r) { r.importanceFactor = kFactorDefault; },
-               [](SBrace& r) { r.importanceFactor = kFactorDefault; });
+  ResetMembers(ResetImportanceFactor, ResetImportanceFactor, ResetImportanceFactor, ResetImportanceFactor);
 }
 
 void ResetPerformanceTypes() {
@@ -68,7 +64,5 @@ void ResetPerformanceTypes() {
 }
 
 void ResetPerformanceLevels() {
-  ResetMembers([](SBeam& r) { r.performanceLevel = 0; },
-               [](SWall& r) { r.performanceLevelBeam = r.performanceLevelLeft = r.performanceLevelRight = 0; },
-               [](SColumn& r) { r.performanceLevel = 0; }, [](SBrace& r) { r.performanceLevel = 0; });
+  ResetMembers(ResetPerformanceLevel, ResetPerformanceLevel, ResetPerformanceLevel, ResetPerformanceLevel);
 }

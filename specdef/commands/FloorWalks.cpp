@@ -11,6 +11,9 @@
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
 
+#include <algorithm>
+#include <numeric>
+
 using namespace kvq::specdef;
 
 namespace {
@@ -48,10 +51,24 @@ void DeleteFloorDefs() {
 }
 
 void ForEachStdFloor(const std::function<void()>& routine) {
+  std::vector<int> floors(static_cast<std::size_t>(std::max(StandardFloorCount(), 0)));
+  std::iota(floors.begin(), floors.end(), 1);
+  ForEachStdFloorOf(floors, routine);
+}
+
+void ResetLayerProperty2() {
+  std::vector<hoxLayerId> layers;
+  GraphicFunc::GetAllLayerID(layers);
+  for (hoxLayerId layer : layers) GraphicFunc::SetLayerProperty(layer, GraphicFunc::kLayerPickLock, 0);
+}
+
+namespace kvq::specdef {
+
+void ForEachStdFloorOf(const std::vector<int>& floors, const std::function<void()>& routine) {
   ModelRelationData& relations = Relations();
   relations.ReloadSectsAndFlr();
   const int current = CurrentStandardFloor();
-  const int count = StandardFloorCount();
+  const int count = static_cast<int>(floors.size());
   CVornProgress* progress = VornProc();
   progress->Start();
   progress->SetText(LoadResString(kStrDeletingDefinitions));
@@ -59,14 +76,15 @@ void ForEachStdFloor(const std::function<void()>& routine) {
   progress->SetRange(1, count);
   progress->SetMode(1);
   progress->Refresh();
-  for (int n = 1; n <= count; ++n) {
+  for (int k = 1; k <= count; ++k) {
+    const int floor = floors[static_cast<std::size_t>(k - 1)];
     CString text;
-    text.Format(LoadResString(kStrDeletingFloorDefinitions), n);
+    text.Format(LoadResString(kStrDeletingFloorDefinitions), floor);
     progress->SetText(text);
     progress->Refresh();
-    relations.ReadFlr(n);
+    relations.ReadFlr(floor);
     routine();
-    progress->SetPos(n);
+    progress->SetPos(k);
     progress->Refresh();
   }
   kvqJzbzc(3, 0);
@@ -77,14 +95,6 @@ void ForEachStdFloor(const std::function<void()>& routine) {
   progress->Finish();
   RestoreFloor(current);
 }
-
-void ResetLayerProperty2() {
-  std::vector<hoxLayerId> layers;
-  GraphicFunc::GetAllLayerID(layers);
-  for (hoxLayerId layer : layers) GraphicFunc::SetLayerProperty(layer, GraphicFunc::kLayerPickLock, 0);
-}
-
-namespace kvq::specdef {
 
 void OnEveryStandardFloor(const std::function<void()>& routine) {
   const int current = CurrentStandardFloor();

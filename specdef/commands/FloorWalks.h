@@ -1,6 +1,7 @@
 #pragma once
 // Floor-wide deletes and resets of definitions, and the walks that run them on every standard floor.
 #include <functional>
+#include <vector>
 
 // Deletes every definition of the current floor: beams, columns, braces (with their links), walls,
 // nodes and slabs.
@@ -23,6 +24,10 @@ void ResetPerformanceLevels();
 void ResetLayerProperty2();
 
 namespace kvq::specdef {
+
+// Runs the routine on the given standard floors in their order, each made current in turn, with
+// the progress of a delete; the floor current before is current again afterwards.
+void ForEachStdFloorOf(const std::vector<int>& floors, const std::function<void()>& routine);
 
 // Runs the routine on every standard floor, each made current in turn; the floor current before is
 // current again afterwards.

@@ -2,21 +2,14 @@
 // The floor-copy dialog: which definitions to copy (a tree of categories and their attributes,
 // with check boxes) and to which standard floors (a list with check boxes: every standard floor
 // but the current one). It only collects the choice; the command does the copying.
-#include "mfc/Dialog.h"
-#include "plugin/services/FolderTreeCtrl.h"
+#include "specdef/dialogs/FamilyFloorDialog.h"
 
 #include <map>
 #include <vector>
 
-class CDlgSpecFlrCopy : public CDialog {
+class CDlgSpecFlrCopy : public kvq::specdef::FamilyFloorDialog {
  public:
   static constexpr UINT kTemplateId = 1004;
-  static constexpr UINT kTree = 1019;
-  static constexpr UINT kFloorList = 1010;
-  static constexpr UINT kTreeAll = 1012;
-  static constexpr UINT kTreeClear = 1014;
-  static constexpr UINT kFloorsAll = 1015;
-  static constexpr UINT kFloorsClear = 1016;
 
   CDlgSpecFlrCopy();
 
@@ -26,25 +19,7 @@ class CDlgSpecFlrCopy : public CDialog {
   std::vector<int> TargetFloors;
   std::map<CString, std::vector<CString>> CopyItems;
 
-  bool ClickItemCheckBox(UINT control, const std::wstring& item) override;
-
-  const CFolderTreeCtrl& tree() const { return tree_; }
-
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
-
- private:
-  struct FloorItem {
-    int floor = 0;
-    CString text;
-    bool ticked = false;
-  };
-  void FillTree();
-  void FillFloorList();
-  void TickWholeTree(bool tick);
-  HTREEITEM FindTreeItem(const std::wstring& path) const;
-
-  CFolderTreeCtrl tree_;
-  std::vector<FloorItem> floors_;
 };

@@ -1,0 +1,102 @@
+#include "specdef/dialogs/FamilyFloorDialog.h"
+
+#include "resources/StringTable.h"
+#include "resources/strings/FloorCopyStringIds.h"
+
+namespace kvq::specdef {
+
+namespace {
+constexpr UINT kUncheckedImage = 1;
+constexpr UINT kCheckedImage = 2;
+}  // namespace
+
+FamilyFloorDialog::FamilyFloorDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {
+  OnButton(kTreeAll, [this] { TickWholeTree(true); });
+  OnButton(kTreeClear, [this] { TickWholeTree(false); });
+  OnButton(kFloorsAll, [this] { TickAllFloors(true); });
+  OnButton(kFloorsClear, [this] { TickAllFloors(false); });
+}
+
+void FamilyFloorDialog::FillTree(const std::vector<TreeFamily>& families) {
+  tree_.DeleteAllItems();
+  for (const TreeFamily& family : families) {
+    HTREEITEM root = tree_.InsertItem(LoadResString(family.text), TVI_ROOT, TVI_LAST);
+    for (unsigned int property : family.properties) tree_.InsertItem(LoadResString(property), root, TVI_LAST);
+    tree_.Expand(root, TVE_EXPAND);
+  }
+}
+
+void FamilyFloorDialog::FillFloorList(const std::vector<int>& floors) {
+  floors_.clear();
+  for (int floor : floors) {
+    CString text;
+    text.Format(LoadResString(kStrCopyFloorItem), floor);
+    floors_.push_back({floor, text, false});
+  }
+}
+
+void FamilyFloorDialog::TickWholeTree(bool tick) {
+  const UINT state = INDEXTOSTATEIMAGEMASK(tick ? kCheckedImage : kUncheckedImage);
+  for (HTREEITEM root = tree_.GetRootItem(); root; root = tree_.GetNextSiblingItem(root)) {
+    tree_.SetItemState(root, state, TVIS_STATEIMAGEMASK);
+    for (HTREEITEM child = tree_.GetChildItem(root); child; child = tree_.GetNextSiblingItem(child))
+      tree_.SetItemState(child, state, TVIS_STATEIMAGEMASK);
+  }
+}
+
+void FamilyFloorDialog::TickAllFloors(bool tick) {
+  for (FloorItem& item : floors_) item.ticked = tick;
+}
+
+HTREEITEM FamilyFloorDialog::FindTreeItem(const std::wstring& path) const {
+  const std::size_t slash = path.find(L'/');
+  const std::wstring first = path.substr(0, slash);
+  for (HTREEITEM root = tree_.GetRootItem(); root; root = tree_.GetNextSiblingItem(root)) {
+    if (tree_.GetItemText(root).str() != first) continue;
+    if (slash == std::wstring::npos) return root;
+    const std::wstring rest = path.substr(slash + 1);
+    for (HTREEITEM child = tree_.GetChildItem(root); child; child = tree_.GetNextSiblingItem(child))
+      if (tree_.GetItemText(child).str() == rest) return child;
+    return nullptr;
+  }
+  return nullptr;
+}
+
+bool FamilyFloorDialog::ClickItemCheckBox(UINT control, const std::wstring& item) {
+  if (control == kFloorList) {
+    for (FloorItem& floor : floors_)
+      if (floor.text.str() == item) {
+        floor.ticked = !floor.ticked;
+        return true;
+      }
+    return false;
+  }
+  if (control != kTree) return false;
+  HTREEITEM found = FindTreeItem(item);
+  if (!found) return false;
+  // The click goes through the tree's own handling: a family takes its properties along, and a
+  // family whose properties are all ticked becomes ticked.
+  const CRect box = tree_.StateIconRect(found);
+  tree_.ClickAt(CPoint(box.left + 1, box.top + 1));
+  return true;
+}
+
+std::map<CString, std::vector<CString>> FamilyFloorDialog::TickedProperties() const {
+  std::map<CString, std::vector<CString>> ticked;
+  for (HTREEITEM root = tree_.GetRootItem(); root; root = tree_.GetNextSiblingItem(root)) {
+    const CString family = tree_.GetItemText(root);
+    if (tree_.GetCheck(root)) ticked[family];
+    for (HTREEITEM child = tree_.GetChildItem(root); child; child = tree_.GetNextSiblingItem(child))
+      if (tree_.GetCheck(child)) ticked[family].push_back(tree_.GetItemText(child));
+  }
+  return ticked;
+}
+
+std::vector<int> FamilyFloorDialog::TickedFloors() const {
+  std::vector<int> ticked;
+  for (const FloorItem& floor : floors_)
+    if (floor.ticked) ticked.push_back(floor.floor);
+  return ticked;
+}
+
+}  // namespace kvq::specdef
