@@ -99,6 +99,9 @@ struct FaceBand {
   double valueAbove = 0.0;  // at points above it
 };
 
+// The band between heights low and high (mm above the wall's bottom) across the whole mesh.
+FaceBand BandAcross(const CPSup& mesh, double low, double high, double valueBelow, double valueAbove);
+
 // A pressure with a value at each point of a wall face (distribution 4, normal to the wall) under
 // a case, when some value is not negligible. A face whose points partly carry nothing and that the
 // band covers for less than 95 % of its area gets one value over it: the mean of its points

@@ -128,16 +128,14 @@ class FloorWallLoads {
     wall.MeshNodeCoords(positions);
     CPSup& mesh = *wall.mesh;
     if (positions.size() != mesh.points.size() || mesh.points.empty()) return;
-    const auto [lowest, highest] = std::minmax_element(mesh.points.begin(), mesh.points.end(),
-                                                       [](const auto& a, const auto& b) { return a.x < b.x; });
     const CPJD* firstBottom = store_.FindNode(wall.corners[kvq::model::kBottomI]);
     const double groundHeight = (s_.ground - 0.001 * (firstBottom != nullptr ? firstBottom->z : 0.0f)) * 1000.0;
     const double groundExcess = std::max(s_.water - s_.ground, 0.0);
-    FaceBand soilBand{lowest->x, highest->x,
-                      0.0,       groundHeight,
-                      0.0,       (groundExcess * s_.SubmergedWeight() + s_.surcharge) * s_.earthCoefficient * side};
-    FaceBand waterBand = soilBand;
-    waterBand.valueAbove = groundExcess * kWaterUnitWeight * side;
+    // Points above the ground line stand for the pressures there.
+    const FaceBand soilBand =
+        BandAcross(mesh, 0.0, groundHeight, 0.0,
+                   (groundExcess * s_.SubmergedWeight() + s_.surcharge) * s_.earthCoefficient * side);
+    const FaceBand waterBand = BandAcross(mesh, 0.0, groundHeight, 0.0, groundExcess * kWaterUnitWeight * side);
 
     const bool airDefence = AirDefenceApplies(wall);
     for (kvq::model::MeshFace& face : mesh.faces) {

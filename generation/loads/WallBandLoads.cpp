@@ -10,7 +10,6 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 
-#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -85,10 +84,8 @@ void AddBandLoad(CPDataSS& store, CPWA& wall, BandLoad band) {
   }
   CPSup& mesh = *wall.mesh;
   if (mesh.points.empty()) return;
-  const auto [lowest, highest] = std::minmax_element(mesh.points.begin(), mesh.points.end(),
-                                                     [](const auto& a, const auto& b) { return a.x < b.x; });
-  const FaceBand area{lowest->x,  highest->x, band.offset * 1000.0, (band.offset + band.extent) * 1000.0,
-                      band.start, band.end};
+  const FaceBand area =
+      BandAcross(mesh, band.offset * 1000.0, (band.offset + band.extent) * 1000.0, band.start, band.end);
   for (kvq::model::MeshFace& face : mesh.faces) {
     if (!FacePointsValid(mesh, face)) continue;
     std::vector<double> values;

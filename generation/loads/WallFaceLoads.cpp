@@ -61,6 +61,16 @@ bool FacePointsValid(const CPSup& mesh, const kvq::model::MeshFace& face) {
   return true;
 }
 
+FaceBand BandAcross(const CPSup& mesh, double low, double high, double valueBelow, double valueAbove) {
+  FaceBand band{0.0, 0.0, low, high, valueBelow, valueAbove};
+  if (mesh.points.empty()) return band;
+  const auto [first, last] = std::minmax_element(mesh.points.begin(), mesh.points.end(),
+                                                 [](const auto& a, const auto& b) { return a.x < b.x; });
+  band.alongMin = first->x;
+  band.alongMax = last->x;
+  return band;
+}
+
 WallLevels LevelsOf(const CPDataSS& store, const CPWA& wall) {
   using namespace kvq::model;
   const auto z = [&](int corner) {
