@@ -366,4 +366,44 @@ TEST_F(SlabGroundwaterTest, AnUncoveredBasementSlabUnderSeveralTowersIsLoadedOnc
   EXPECT_TRUE(WaterLoads().empty());
 }
 
+// H = 4 m, r = 1000, a = 10: a roof slab 1 m below the ground takes
+// sin(-1 × π/2 / 4) × (-π/4 / 4 × 1000 × 10) = 751.397 in each direction, unless a tower covers it.
+TEST_F(SlabGroundwaterTest, SeismicEarthPressureActsOnTheUncoveredBasementRoofSlabs) {
+  const auto seismicRoofLoads = [this] {
+    std::vector<std::pair<int32_t, float>> loads;
+    const CPSB& slab = *Store().slabs.Find(1000500);
+    if (slab.loads)
+      for (const auto& [loadCase, load] : *slab.loads) {
+        EXPECT_EQ(load->direction, 2);
+        EXPECT_EQ(load->distribution, 4);
+        loads.emplace_back(loadCase, load->values[0]);
+      }
+    return loads;
+  };
+  for (const bool covered : {false, true}) {
+    Build(false);
+    kvqSetPvel(1010, 1);
+    kvqSetPvel(1011, 1.0f);
+    kvqSetPvel(1012, 10.0f);
+    kvqSetPvel(1013, 10.0f);
+    kvqSetPvel(1014, 1.0f);
+    Levels(0.0f, -10.0f);
+    const kvq::tower::Polygon overSlab{{0, 0}, {8000, 0}, {8000, 8000}, {0, 8000}};
+    const kvq::tower::Polygon farAway{{20000, 0}, {26000, 0}, {26000, 6000}, {20000, 6000}};
+    TwoTowersUnder(farAway, covered ? overSlab : farAway);
+    Slab(-1000.0f, 200);
+    pipeline.GenBasementSoil();
+    const auto loads = seismicRoofLoads();
+    if (covered) {
+      EXPECT_TRUE(loads.empty());
+      continue;
+    }
+    ASSERT_EQ(loads.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(loads[k].first, static_cast<int32_t>(16 + k));
+      EXPECT_NEAR(loads[k].second, 751.3972f, 1e-3);
+    }
+  }
+}
+
 }  // namespace
