@@ -88,15 +88,17 @@ std::optional<double> FirstNodeElevation(const CPDataSS& store, const CPPlate& p
 bool SlabCoveredBy(const CPDataSS& store, const CPSB& slab, const std::vector<kvq::tower::Polygon>& outlines) {
   std::vector<int32_t> nodes;
   slab.BoundaryNodeSet(nodes);
-  if (nodes.empty()) return true;
   double x = 0.0, y = 0.0;
+  int found = 0;
   for (const int32_t node : nodes) {
     const CPJD* at = store.FindNode(node);
     if (at == nullptr) continue;
     x += at->x;
     y += at->y;
+    ++found;
   }
-  const gePoint2d centre(x / static_cast<double>(nodes.size()), y / static_cast<double>(nodes.size()));
+  if (found == 0) return true;
+  const gePoint2d centre(x / found, y / found);
   for (const kvq::tower::Polygon& outline : outlines) {
     std::vector<gePoint2d> points;
     for (const kvq::tower::PlanPoint& p : outline) points.emplace_back(p.x, p.y);
