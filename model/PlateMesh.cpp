@@ -29,7 +29,7 @@ std::vector<const MeshPoint*> FacePoints(const CPSup& mesh, int faceNumber) {
 }  // namespace
 
 bool CPSup::HasSpringDirection() const {
-  return std::any_of(springDirection.begin(), springDirection.end(), [](int32_t v) { return v != 0; });
+  return std::any_of(springDirection.begin(), springDirection.end(), [](float v) { return std::fabs(v) > 0.001f; });
 }
 
 void MeshFaceCentroid(const CPSup& mesh, int faceNumber, float& x, float& y) {

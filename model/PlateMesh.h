@@ -20,7 +20,7 @@ struct MeshPoint {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
-  int32_t springStiffness = 0;  // the mesher's extra value of the point (soil-spring stiffness)
+  float springStiffness = 0.0f;  // the point's soil-spring stiffness, kN/m (archived as a whole number)
 };
 
 // A panel load on a face under a load case; the load is a record of the load container.
@@ -44,7 +44,7 @@ class CPSup {
   std::vector<kvq::model::MeshPoint> points;  // numbered from 1 in list order
   std::vector<kvq::model::MeshFace> faces;    // numbered from 1 in list order
   std::array<int32_t, 4> openingCorners{};    // point numbers of an opening's corners
-  std::array<int32_t, 3> springDirection{};   // the mesher's last three values
+  std::array<float, 3> springDirection{};     // of the soil springs (archived as whole numbers)
 };
 
 // The plan area of face number (from 1), mm²; 0 for a number outside the faces.

@@ -28,30 +28,24 @@ CPLoadLn TemperatureLoad() {
   return load;
 }
 
-// The member's gradient entries: per entry its gradient case and (dT2, dT3, h2, h3).
-struct Gradient {
-  int gradientCase = 0;
-  float values[4] = {};
-};
+}  // namespace
 
-std::vector<Gradient> GradientsOf(int floor, int32_t hostId) {
+std::vector<TemperatureGradient> GradientsOf(int floor, int32_t hostId) {
   const int room = GetTempGradCaseCount();
   if (room <= 0) return {};
   std::vector<int> cases(static_cast<std::size_t>(room));
   std::vector<float> values(static_cast<std::size_t>(room) * 4);
   int count = 0;
   GetMemberTempGrads(FloorKeyOf(floor), hostId, &count, cases.data(), values.data());
-  std::vector<Gradient> gradients;
+  std::vector<TemperatureGradient> gradients;
   for (int k = 0; k < count && k < room; ++k) {
-    Gradient gradient;
+    TemperatureGradient gradient;
     gradient.gradientCase = cases[static_cast<std::size_t>(k)];
     for (int v = 0; v < 4; ++v) gradient.values[v] = values[static_cast<std::size_t>(k) * 4 + v];
     gradients.push_back(gradient);
   }
   return gradients;
 }
-
-}  // namespace
 
 void AddSpecialWindLoads(MemberLoadTarget& target, float thirdSign) {
   const std::size_t room = GetSpecialWind()->MemberLoads.size() + kHostWindCases;
@@ -78,7 +72,7 @@ void AddSpecialWindLoads(MemberLoadTarget& target, float thirdSign) {
 }
 
 void AddTemperatureGradients(MemberLoadTarget& target, float secondSign) {
-  for (const Gradient& gradient : GradientsOf(target.member.floor, target.member.hostEntityId)) {
+  for (const TemperatureGradient& gradient : GradientsOf(target.member.floor, target.member.hostEntityId)) {
     const float* g = gradient.values;
     CPLoadLn load = TemperatureLoad();
     load.pointCount = 2;
@@ -103,7 +97,7 @@ void AddUniformTemperatures(MemberLoadTarget& target) {
 }
 
 void AddSlabTemperatureGradients(CPProcSS& pipeline, CPSB& slab) {
-  for (const Gradient& gradient : GradientsOf(slab.floor, slab.hostEntityId)) {
+  for (const TemperatureGradient& gradient : GradientsOf(slab.floor, slab.hostEntityId)) {
     CPLoadPn load;
     load.origin = kTemperatureLoad;
     load.coordFlag = 1;

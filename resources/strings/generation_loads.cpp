@@ -19,5 +19,11 @@ const kvq::res::StringTableFragment kLoadsStrings{
      L"The wall has no boundary grid line: its loads are left out (%s)"},
     {kStrMovingLoadDefinitionMissing, L"移动荷载%d的荷载定义%d不存在，未计入(第%d层)",
      L"Moving load %d names load definition %d, which does not exist: it is left out (floor %d)"},
+    {kStrInfillChainWithoutLength, L"填充墙链总长度为零，不计其刚度(第%d层，端部构件%d、%d)",
+     L"An infill-wall chain has no length: it gets no stiffness (floor %d, end members %d and %d)"},
+    {kStrInfillPanelWithoutHeight, L"填充墙净高或长度不大于零，不计其刚度(%s)",
+     L"The infill wall's clear height or length is not above zero: it adds no stiffness (%s)"},
+    {kStrSeismicEarthPressureWithoutHeight, L"地下室地震土压力的作用高度不大于零，未计入(第%d层)",
+     L"The seismic earth pressure of the basement has no height to act over: it is left out (floor %d)"},
 };
 }  // namespace

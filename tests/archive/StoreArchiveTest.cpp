@@ -124,10 +124,10 @@ TEST_F(StoreArchiveTest, FullStoreLoadsEveryKindAndSavesTheSameBytes) {
   ASSERT_TRUE(wall.mesh->faces[0].loads);
   EXPECT_EQ(wall.mesh->faces[0].loads->at(0).load, &store.loads.panelLoads.at(1));
   EXPECT_EQ(wall.mesh->points[3].pointValue, 1);
-  // The point's extra value and the mesher's last three values are whole numbers: -1 stays -1 (as a
-  // float it would read as NaN) and 5, 6, 7 stay themselves.
-  EXPECT_EQ(wall.mesh->points[0].springStiffness, -1);
-  EXPECT_EQ(wall.mesh->springDirection, (std::array<int32_t, 3>{5, 6, 7}));
+  // The point's soil-spring stiffness and the mesh's spring direction are stored as whole numbers:
+  // -1 stays -1 (read as a float's bits it would be NaN) and 5, 6, 7 stay themselves.
+  EXPECT_EQ(wall.mesh->points[0].springStiffness, -1.0f);
+  EXPECT_EQ(wall.mesh->springDirection, (std::array<float, 3>{5, 6, 7}));
   EXPECT_TRUE(wall.mesh->HasSpringDirection());
 
   EXPECT_EQ(store.wallBeams.at(1).nodes, (std::vector<int32_t>{1000001, 1000002}));

@@ -25,9 +25,9 @@ class SpringsTest : public kvqtest::FeaTest {
     node.constructionStage = 1;
     return node;
   }
-  // A basement wall with soil on it, meshed with two points of the stiffnesses given (the mesher
-  // keeps whole numbers) and an inner point that is no node.
-  CPWA& SoilWall(int32_t first, int32_t second, std::array<int32_t, 3> direction) {
+  // A basement wall with soil on it, meshed with two points of the stiffnesses given and an inner
+  // point that is no node.
+  CPWA& SoilWall(float first, float second, std::array<float, 3> direction) {
     Node(1000001);
     Node(1000002);
     CPWA wall;
