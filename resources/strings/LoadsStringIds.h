@@ -7,3 +7,6 @@ constexpr unsigned int kStrLibraryRecordsOutOfRange = 39603;
 constexpr unsigned int kStrWallTopWithoutLength = 39604;
 constexpr unsigned int kStrWallWithoutBoundary = 39605;
 constexpr unsigned int kStrMovingLoadDefinitionMissing = 39606;
+// Skin loads (41300-41399).
+constexpr unsigned int kStrSkinRecordMissing = 41300;
+constexpr unsigned int kStrSkinTriangleOffOutline = 41301;

@@ -19,5 +19,9 @@ const kvq::res::StringTableFragment kLoadsStrings{
      L"The wall has no boundary grid line: its loads are left out (%s)"},
     {kStrMovingLoadDefinitionMissing, L"移动荷载%d的荷载定义%d不存在，未计入(第%d层)",
      L"Moving load %d names load definition %d, which does not exist: it is left out (floor %d)"},
+    {kStrSkinRecordMissing, L"未找到第%d号蒙皮，其面荷载未分配到节点(%s)",
+     L"The host has no skin number %d: its pressures are not handed to nodes (%s)"},
+    {kStrSkinTriangleOffOutline, L"蒙皮的第%d个三角形有顶点不在蒙皮边界点上，该三角形的面荷载未计入(%s)",
+     L"Triangle %d of the skin has a corner that is none of the skin's outline points: its pressure is left out (%s)"},
 };
 }  // namespace
