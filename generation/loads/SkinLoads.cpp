@@ -160,7 +160,7 @@ void DistributeSkinLoads(CPProcSS& pipeline) {
   // The skins are the host's of the last standard floor; the current floor is given back after.
   ModelRelationData& host = *Get();
   const int current = host.currentFloor ? *host.currentFloor : 0;
-  if (host.standardCount) host.ReadFlr(*host.standardCount);
+  if (host.standardCount && *host.standardCount > 0) host.ReadFlr(*host.standardCount);
   for (const CPSB* skin : skins) DistributeSkin(pipeline, *skin);
   if (current > 0) host.ReadFlr(current);
 }
