@@ -14,3 +14,16 @@ int geonewdaidongdianquanliwaizcx(double px, double py, int loops, const double*
 // offset leaves nothing or the first outline does not fit.
 int geotaizhuihuazcx(const double* x, const double* y, int count, double distance, int capacity, double* outX,
                      double* outY, int& outCount);
+
+// Nodal forces of a uniform pressure over the triangles of a skin: points x[1..count], y[1..count],
+// z[1..count] (mm) and triangleCount triangles whose corners are the points first[k], second[k],
+// third[k] (k = 1..triangleCount, indexes from 1). Each triangle's area goes in equal thirds to its
+// corners, in m². Mode 1: out1, out2, out3 [1..count] get the x, y, z forces of the pressure
+// `pressure` pushing against each triangle's normal (right-hand rule of its corner order). Mode 2:
+// out3 gets the z forces of `pressure` acting straight down per area of the surface, out1 and out2
+// are 0. Forces are kN for a pressure in kN/m². A triangle with an index outside 1..count or no area
+// carries nothing. Returns the number of triangles that carried the pressure; -1 (outputs untouched)
+// for another mode.
+int geomengpihezaizcx(double pressure, int mode, int count, const double* x, const double* y, const double* z,
+                      int triangleCount, const int* first, const int* second, const int* third, double* out1,
+                      double* out2, double* out3);

@@ -11,3 +11,6 @@ constexpr unsigned int kStrMovingLoadDefinitionMissing = 39606;
 constexpr unsigned int kStrInfillChainWithoutLength = 41200;
 constexpr unsigned int kStrInfillPanelWithoutHeight = 41201;
 constexpr unsigned int kStrSeismicEarthPressureWithoutHeight = 41202;
+// Skin loads (41300-41399).
+constexpr unsigned int kStrSkinRecordMissing = 41300;
+constexpr unsigned int kStrSkinTriangleOffOutline = 41301;

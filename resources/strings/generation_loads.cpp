@@ -25,5 +25,9 @@ const kvq::res::StringTableFragment kLoadsStrings{
      L"The infill wall's clear height or length is not above zero: it adds no stiffness (%s)"},
     {kStrSeismicEarthPressureWithoutHeight, L"地下室地震土压力的作用高度不大于零，未计入(第%d层)",
      L"The seismic earth pressure of the basement has no height to act over: it is left out (floor %d)"},
+    {kStrSkinRecordMissing, L"未找到第%d号蒙皮，其面荷载未分配到节点(%s)",
+     L"The host has no skin number %d: its pressures are not handed to nodes (%s)"},
+    {kStrSkinTriangleOffOutline, L"蒙皮的第%d个三角形有顶点不在蒙皮边界点上，该三角形的面荷载未计入(%s)",
+     L"Triangle %d of the skin has a corner that is none of the skin's outline points: its pressure is left out (%s)"},
 };
 }  // namespace

@@ -2,6 +2,8 @@
 // beams first, their surface restraints and member records, in a file of its own.
 #include "FeaTestSupport.h"
 
+#include "host/CommandFunc.h"
+#include "model/Beam.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
 #include "model/Column.h"
