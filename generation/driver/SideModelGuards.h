@@ -1,0 +1,47 @@
+#pragma once
+// Scope guards of the steps that write a side model (the reduced wall model, the tower and
+// plane-frame sub-models) beside the main one: whatever they change for the writing is given back
+// when the guard goes, also when the writing stops on an exception.
+class CPDataSS;
+class CPProcSS;
+
+namespace kvq::gen {
+
+// Sets an integer analysis parameter for as long as the object lives.
+class ParameterOverride {
+ public:
+  ParameterOverride(int number, int value);
+  ~ParameterOverride();
+  ParameterOverride(const ParameterOverride&) = delete;
+  ParameterOverride& operator=(const ParameterOverride&) = delete;
+
+ private:
+  int number_;
+  int kept_;
+};
+
+// Makes the project folder current again when it goes.
+class ProjectFolderRestore {
+ public:
+  ProjectFolderRestore() = default;
+  ~ProjectFolderRestore();
+  ProjectFolderRestore(const ProjectFolderRestore&) = delete;
+  ProjectFolderRestore& operator=(const ProjectFolderRestore&) = delete;
+};
+
+// Makes store the module's current data store and the pipeline's store for as long as the object
+// lives; both are pointed back at what they were.
+class DataStoreSwitch {
+ public:
+  DataStoreSwitch(CPProcSS& pipeline, CPDataSS& store);
+  ~DataStoreSwitch();
+  DataStoreSwitch(const DataStoreSwitch&) = delete;
+  DataStoreSwitch& operator=(const DataStoreSwitch&) = delete;
+
+ private:
+  CPProcSS& pipeline_;
+  CPDataSS* pipelineStore_;
+  CPDataSS* currentStore_;
+};
+
+}  // namespace kvq::gen
