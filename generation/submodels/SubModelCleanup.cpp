@@ -25,7 +25,10 @@ class UsedNodes {
         if (element != nullptr) Add({element->nodeI, element->nodeJ});
     for (const auto& [id, brace] : store.braces)
       if (brace.extraFlag == 0 && brace.gridLine != nullptr) Add({brace.NodeI(), brace.NodeJ()});
-    for (const auto& [id, wall] : store.walls) AddPlate(wall);
+    for (const auto& [id, wall] : store.walls) {
+      AddPlate(wall);
+      for (const int32_t corner : wall.corners) Add({corner});
+    }
     for (const auto& [id, slab] : store.slabs) AddPlate(slab);
     for (const auto& [id, coupling] : store.nodeCouplings) Add({id, coupling.partnerNode, coupling.flags});
     for (const auto& [id, constraint] : store.nodeConstraints) Add({id, constraint[0]});

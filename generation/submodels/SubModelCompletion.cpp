@@ -62,7 +62,10 @@ class Completion {
     for (auto& [id, beam] : sub_.beams) CompleteBeam(beam);
     for (auto& [id, column] : sub_.columns) CompleteColumn(column);
     for (auto& [id, brace] : sub_.braces) CompleteBrace(brace);
-    for (auto& [id, wall] : sub_.walls) AddPlate(wall);
+    for (auto& [id, wall] : sub_.walls) {
+      AddPlate(wall);
+      for (const int32_t corner : wall.corners) AddNode(corner);
+    }
     for (auto& [id, beam] : sub_.beams)
       if (beam.shellWall) AddPlate(*beam.shellWall);
     CopyWallColumnRecords();
