@@ -21,12 +21,12 @@ using SubModelStores = std::map<int, std::shared_ptr<CPDataSS>>;
 CPDataSS& SubModelStore(SubModelStores& stores, int number);
 
 // Brings into sub, whose members are copies of members of main, everything they reference: floor
-// count; grid lines, elements and nodes of the bars; boundary grid lines and mesh nodes of the
-// walls (and their corners) and shell beams; the wall-beam and wall-column records whose walls are all there (walls
-// lose their references to the others); the slabs of main whose corners are all there; node
-// copies with their adjusted positions; the node tables filtered to the nodes present; sections,
-// materials and loads whole. The members' grid lines, elements, sections and materials then refer
-// to the records of sub.
+// count; grid lines, elements and nodes of the bars; boundary grid lines, corners and mesh nodes
+// of the walls and shell beams; the wall-beam and wall-column records whose walls are all there
+// (walls lose their references to the others); the slabs of main whose corners are all there;
+// node copies with their adjusted positions; the node tables filtered to the nodes present;
+// sections, materials and loads whole. The members' grid lines, elements, sections and materials
+// then refer to the records of sub.
 void CompleteSubModel(const CPDataSS& main, CPDataSS& sub);
 
 // Removes a node and its entries in every node-keyed table of the store.
