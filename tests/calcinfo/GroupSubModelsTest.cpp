@@ -81,6 +81,19 @@ TEST_F(GroupSubModelTest, AFailingFrameStillGivesBackTheStoresTheParameterAndThe
   ExpectEverythingGivenBack();
 }
 
+TEST_F(GroupSubModelTest, AFrameWhosePartFolderCannotBeMadeIsReportedAndNotWrittenElsewhere) {
+  FrameNumbers(ColumnAt(1, 0.0f), {3.0}, 501);
+  FrameNumbers(ColumnAt(2, 6000.0f), {4.0}, 502);
+  kvqtest::WriteBytes(project / "$auto_004", "a file where the folder should be");
+  kvqtest::LogRecorder log;
+  recorder.GenGroupSubModels();
+  ASSERT_EQ(recorder.written.size(), 1u);
+  EXPECT_TRUE(recorder.written.contains("$auto_003"));
+  EXPECT_FALSE(fs::exists(project / "demo.pmd"));
+  EXPECT_EQ(log.warnings.size(), 2u);  // the folder not made, then not entered
+  ExpectEverythingGivenBack();
+}
+
 TEST_F(GroupSubModelTest, OneFrameWritesNothingAndLeavesAnEarlierAutoFile) {
   FrameNumbers(ColumnAt(1, 0.0f), {3.0}, 501);
   FrameNumbers(ColumnAt(2, 6000.0f), {3.0, 3.0}, 502);
