@@ -51,16 +51,17 @@ void LinkTowerFloors(int lowerFloor, int lowerTower, int upperFloor, int upperTo
 
 // A podium (tower 1) of podiumFloors storeys from x 0 to 40000 carries tower 2 (x 0 to 10000) and
 // tower 3 (x 30000 to 40000) for two storeys; every storey podiumHeight or 4000 mm high.
-void PodiumWithTwoTowers(int podiumFloors, int podiumHeight) {
+// The podium may carry another tower number.
+void PodiumWithTwoTowers(int podiumFloors, int podiumHeight, int podiumTower = 1) {
   for (int floor = 1; floor <= podiumFloors; ++floor) {
-    TowerFloorRecord(floor, 1, podiumHeight, 0.0f, 40000.0f);
-    if (floor > 1) LinkTowerFloors(floor - 1, 1, floor, 1);
+    TowerFloorRecord(floor, podiumTower, podiumHeight, 0.0f, 40000.0f);
+    if (floor > 1) LinkTowerFloors(floor - 1, podiumTower, floor, podiumTower);
   }
   for (int floor = podiumFloors + 1; floor <= podiumFloors + 2; ++floor) {
     TowerFloorRecord(floor, 2, 4000, 0.0f, 10000.0f);
     TowerFloorRecord(floor, 3, 4000, 30000.0f, 40000.0f);
-    LinkTowerFloors(floor - 1, floor == podiumFloors + 1 ? 1 : 2, floor, 2);
-    LinkTowerFloors(floor - 1, floor == podiumFloors + 1 ? 1 : 3, floor, 3);
+    LinkTowerFloors(floor - 1, floor == podiumFloors + 1 ? podiumTower : 2, floor, 2);
+    LinkTowerFloors(floor - 1, floor == podiumFloors + 1 ? podiumTower : 3, floor, 3);
   }
 }
 
@@ -77,20 +78,20 @@ class TowerSubModelTest : public SubModelTest {
   // Two storeys of podium under towers 2 and 3: a column line at x 5000 (under tower 2), 20000
   // (within both widened regions) and 35000 (under tower 3), joined by podium beams on floors 1
   // and 2, and a column on each tower floor. Node n of floor f is f × 1,000,000 + n.
-  void BuildTwoTowerModel() {
-    PodiumWithTwoTowers(2, 4000);
+  void BuildTwoTowerModel(int podiumTower = 1) {
+    PodiumWithTwoTowers(2, 4000, podiumTower);
     const float xs[] = {5000.0f, 20000.0f, 35000.0f};
     for (int32_t n = 1; n <= 3; ++n) AddNode(n, xs[n - 1], 5000.0f, 0.0f);
     for (int32_t floor = 1; floor <= 4; ++floor)
       for (int32_t n = 1; n <= 3; ++n) {
         if (floor > 2 && n == 2) continue;
-        const int32_t tower = floor <= 2 ? 1 : n == 1 ? 2 : 3;
+        const int32_t tower = floor <= 2 ? podiumTower : n == 1 ? 2 : 3;
         AddNode(floor * 1000000 + n, xs[n - 1], 5000.0f, 4000.0f * floor).tower = tower;
         ColumnWithElement(floor * 1000000 + 100 + n, floor * 1000000 + n, (floor - 1) * 1000000 + n, tower);
       }
     for (int32_t floor = 1; floor <= 2; ++floor) {
-      AddBeam(floor * 1000000 + 201, floor * 1000000 + 1, floor * 1000000 + 2);
-      AddBeam(floor * 1000000 + 202, floor * 1000000 + 2, floor * 1000000 + 3);
+      AddBeam(floor * 1000000 + 201, floor * 1000000 + 1, floor * 1000000 + 2).tower = podiumTower;
+      AddBeam(floor * 1000000 + 202, floor * 1000000 + 2, floor * 1000000 + 3).tower = podiumTower;
     }
   }
 };
@@ -133,6 +134,16 @@ TEST_F(TowerSubModelTest, TwoTowersOnAPodiumAreWrittenAsOneSubModelEach) {
   ExpectEverythingGivenBack();
   EXPECT_EQ(MainCounts(), before);
   EXPECT_EQ(Store().loads.craneLoads.size(), 1u);
+}
+
+TEST_F(TowerSubModelTest, APodiumOfATowersNumberGoesToThatTowerWholeAndToTheOtherByItsRegion) {
+  BuildTwoTowerModel(2);
+  recorder.GenTowerSubModels();
+  ASSERT_EQ(recorder.written.size(), 2u);
+  EXPECT_EQ(recorder.written.at("$auto_002").beams, (std::set<int32_t>{1000201, 1000202, 2000201, 2000202}));
+  EXPECT_EQ(recorder.written.at("$auto_003").beams, (std::set<int32_t>{1000202, 2000202}));
+  EXPECT_EQ(recorder.written.at("$auto_002").columns,
+            (std::set<int32_t>{1000101, 1000102, 1000103, 2000101, 2000102, 2000103, 3000101, 4000101}));
 }
 
 TEST_F(TowerSubModelTest, AFailingSubModelStillGivesBackTheStoresTheParameterAndTheFolder) {
