@@ -22,6 +22,8 @@
 #include "resources/strings/SubModelStringIds.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -38,7 +40,11 @@ std::vector<double> ToDoubles(const std::vector<float>& values) { return {values
 class MemberAssignment {
  public:
   MemberAssignment(const CPDataSS& main, const kvq::gen::TowerSplit& split, kvq::gen::SubModelStores& stores)
-      : main_(main), split_(split), stores_(stores) {}
+      : main_(main), split_(split), stores_(stores) {
+    for (const auto& [key, outline] : split.outlines)
+      outlinePolygons_.emplace(key,
+                               gePolygon2d(outline.Count(), ToDoubles(outline.x).data(), ToDoubles(outline.y).data()));
+  }
 
   void Run() {
     for (const auto& [id, beam] : main_.beams)
@@ -69,9 +75,8 @@ class MemberAssignment {
     return true;
   }
 
-  static bool AllInside(const PlanOutline& outline, const std::vector<gePoint2d>& points) {
-    const gePolygon2d polygon(outline.Count(), ToDoubles(outline.x).data(), ToDoubles(outline.y).data());
-    return std::all_of(points.begin(), points.end(), [&polygon](const gePoint2d& p) { return polygon.PtIn(p); });
+  static bool AllInside(const gePolygon2d& outline, const std::vector<gePoint2d>& points) {
+    return std::all_of(points.begin(), points.end(), [&outline](const gePoint2d& p) { return outline.PtIn(p); });
   }
 
   static bool AllInRegion(const PlanOutline& region, const std::vector<gePoint2d>& points) {
@@ -88,7 +93,7 @@ class MemberAssignment {
     const bool placed = PlanPoints(testNodes, points);
     std::set<int> decided;
     const auto copyInto = [&](int w) { (kvq::gen::SubModelStore(stores_, w).*table).Put(member.id, member); };
-    for (const auto& [key, outline] : split_.outlines) {
+    for (const auto& [key, outline] : outlinePolygons_) {
       if (key.first != member.floor) continue;
       decided.insert(key.second);
       if (placed && AllInside(outline, points)) copyInto(key.second);
@@ -109,6 +114,7 @@ class MemberAssignment {
   const CPDataSS& main_;
   const kvq::gen::TowerSplit& split_;
   kvq::gen::SubModelStores& stores_;
+  std::map<std::pair<int, int>, gePolygon2d> outlinePolygons_;  // the tower outlines by (floor, W)
 };
 
 // A sub-model leaves the crane loads out, with one warning.
