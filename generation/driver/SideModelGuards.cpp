@@ -26,4 +26,8 @@ DataStoreSwitch::~DataStoreSwitch() {
   CurrentAnalysisData = currentStore_;
 }
 
+WriterTablesRestore::WriterTablesRestore(CPProcSS& pipeline) : pipeline_(pipeline), kept_(WriterTablesCopy(pipeline)) {}
+
+WriterTablesRestore::~WriterTablesRestore() { WriterTables(pipeline_) = std::move(kept_); }
+
 }  // namespace kvq::gen

@@ -26,6 +26,7 @@ void WriteSubModels(CPProcSS& pipeline, const SubModelStores& stores, const Proj
   for (const auto& [number, store] : stores) {
     if (!folders->EnterPartFolder(number)) continue;
     const DataStoreSwitch current(pipeline, *store);
+    const WriterTablesRestore numbering(pipeline);
     pipeline.SetRigidFloors();
     pipeline.SetBasementLateralRestraint();
     {

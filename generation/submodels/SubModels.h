@@ -40,8 +40,9 @@ void RemoveUnreferencedNodes(CPDataSS& store);
 // writes "$auto", and per sub-model in ascending number enters its folder, makes its store the
 // current one and the pipeline's, sets its rigid floors and basement restraint, writes its
 // calculation data file with the run parameter off, and saves its archive. The current stores,
-// the run parameter and the project folder are given back however the writing ends. A part folder
-// that cannot be made or entered is reported and nothing is written for it.
+// the run parameter, the writers' numbering tables and the project folder are given back however
+// the writing ends. A part folder that cannot be made or entered is reported and nothing is
+// written for it.
 void WriteSubModels(CPProcSS& pipeline, const SubModelStores& stores, const ProjectFolders::TowerTable& partTable);
 
 }  // namespace kvq::gen

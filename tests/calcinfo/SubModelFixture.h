@@ -23,6 +23,7 @@ struct WrittenSubModel {
   int direction = 0;
   std::set<int32_t> beams, columns, braces, nodes;
   std::size_t craneLoads = 0;
+  std::size_t numberedBefore = 0;  // nodes the writers' numbering held when the file was begun
 };
 
 class SubModelRecorder : public CPProcSS {
@@ -40,6 +41,8 @@ class SubModelRecorder : public CPProcSS {
     for (const auto& [id, brace] : data->braces) seen.braces.insert(id);
     for (const auto& [id, node] : data->nodes) seen.nodes.insert(id);
     seen.craneLoads = data->loads.craneLoads.size();
+    seen.numberedBefore = NodeNumberMap.size();
+    for (const auto& [id, node] : data->nodes) NodeNumberMap[id] = id;
     if (folder == failIn) throw std::runtime_error("the data file could not be written");
   }
   std::map<std::string, WrittenSubModel> written;  // by part folder
@@ -74,6 +77,8 @@ class SubModelTest : public CalcInfoTest {
     EXPECT_EQ(std::filesystem::current_path(), project.path());
     EXPECT_EQ(CurrentAnalysisData, &Store());
     EXPECT_EQ(recorder.data, &Store());
+    EXPECT_TRUE(recorder.NodeNumberMap.empty());
+    for (const auto& [folder, seen] : recorder.written) EXPECT_EQ(seen.numberedBefore, 0u) << folder;
   }
 
   SubModelRecorder recorder{nullptr};
