@@ -5,6 +5,7 @@
 // the project folder made current again, so that the main model written afterwards is unchanged.
 #include "building/Parameters.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/driver/SideModelGuards.h"
 #include "model/AnalysisIds.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
@@ -58,26 +59,6 @@ class ReducedWallMaterials {
   std::map<int32_t, int32_t> originals_;  // reduced copy → original material id
 };
 
-// Sets a parameter for as long as the object lives.
-class ParameterOverride {
- public:
-  ParameterOverride(int number, int value) : number_(number), kept_(kvqGetPvel(number)->Int()) {
-    kvqSetPvel(number_, value);
-  }
-  ~ParameterOverride() { kvqSetPvel(number_, kept_); }
-  ParameterOverride(const ParameterOverride&) = delete;
-  ParameterOverride& operator=(const ParameterOverride&) = delete;
-
- private:
-  int number_;
-  int kept_;
-};
-
-// Makes the project folder current again when the writing ends.
-struct ProjectFolderRestore {
-  ~ProjectFolderRestore() { GetProjectFolders()->RestoreProjectDir(); }
-};
-
 // Adds the wall's taken-off stiffness on its vertical edges and moves it onto a reduced material.
 void ReduceWall(CPDataSS& store, CPWA& wall, float keptShare, ReducedWallMaterials& materials) {
   using namespace kvq::model;
@@ -108,14 +89,14 @@ void CPProcSS::WriteReducedWallModel() {
   for (auto& [id, section] : data->sections) GetMemberSectAc(section);
   // A folder that cannot be made or entered is reported there; nothing is written elsewhere.
   if (!CreateWRPTFolder() || !folders->EnterWRPTFolder()) return;
-  const ProjectFolderRestore restore;
+  const kvq::gen::ProjectFolderRestore restore;
   const float keptShare = kvqGetPvel(kKeptStiffnessParameter)->Float();
 
   ReducedWallMaterials materials(*data);
   for (auto& [id, wall] : data->walls)
     if (wall.basementKind == 0) ReduceWall(*data, wall, keptShare, materials);
   {
-    const ParameterOverride run(kRunParameter, 0);
+    const kvq::gen::ParameterOverride run(kRunParameter, 0);
     WriteFea();
   }
   data->Save();
