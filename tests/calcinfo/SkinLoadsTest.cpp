@@ -2,6 +2,8 @@
 // area shares, and the strip that a supporting beam carries moves from its end nodes onto the beam.
 #include "CalcInfoFixture.h"
 
+#include "building/ModelRelationData.h"
+
 #include "generation/loads/LoadRegistry.h"
 #include "generation/loads/SkinLoads.h"
 #include "model/CPLoad.h"
