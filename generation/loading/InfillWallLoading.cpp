@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kInfillWallsParameter = 680;
 constexpr std::size_t kInfillMaterialValues = 11;
-constexpr std::size_t kFirstMaterialValue = 2;  // the two values go to the third and fourth place
+// The record's modulus and Poisson's ratio go to the places a user-defined material reads them from.
+constexpr std::size_t kFirstMaterialValue = 2;
 
 // The opening the infill wall names (a number of the floor's opening table), 0 none.
 HostOpeningPlace InfillOpening(int32_t number) {
@@ -40,8 +41,8 @@ CPMat* InfillMaterial(CPDataSS& store, const kvqhost::HostInfillWall& record) {
   CPMat material;
   material.kind = CPMat::kUserDefined;
   material.properties.assign(kInfillMaterialValues, 0.0);
-  material.properties[kFirstMaterialValue] = record.density;
-  material.properties[kFirstMaterialValue + 1] = record.elasticModulus;
+  material.properties[kFirstMaterialValue] = record.elasticModulus;
+  material.properties[kFirstMaterialValue + 1] = record.poissonRatio;
   const int32_t id = store.AddMaterial(material);
   const auto stored = store.materials.find(id);
   return stored == store.materials.end() ? nullptr : &stored->second;

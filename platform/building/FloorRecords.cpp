@@ -167,8 +167,8 @@ void AddInfillWall(StandardFloor& floor, RecordReader& r) {
   wall.topI = r.Number("topi", 0);
   wall.topJ = r.Number("topj", 0);
   wall.thickness = r.Number("thickness");
-  wall.density = r.Number("density", 0);
   wall.elasticModulus = r.Number("modulus", 0);
+  wall.poissonRatio = r.Number("poisson", 0);
   wall.firstOpening = r.Int("firstOpening", 0);
   floor.infillWalls.push_back(wall);
 }

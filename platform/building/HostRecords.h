@@ -163,8 +163,8 @@ struct HostInfillWall {
   double topI = 0;             // mm
   double topJ = 0;
   double thickness = 0;       // mm
-  double density = 0;         // kN/m3
   double elasticModulus = 0;  // N/mm2
+  double poissonRatio = 0;
   std::int32_t firstOpening = 0;
   std::int32_t id = 0;
   std::int32_t reserved[28] = {};

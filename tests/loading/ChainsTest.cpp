@@ -58,8 +58,8 @@ void AddInfill(json& document, int grid, int include = 1) {
                      {"topi", -600},
                      {"topj", -600},
                      {"thickness", 200},
-                     {"density", 8},
-                     {"modulus", 2000}});
+                     {"modulus", 2000},
+                     {"poisson", 0.2}});
 }
 
 void AddWall(json& document, int grid, int sect = 1, json extra = json::object()) {
@@ -174,8 +174,9 @@ TEST_F(ChainsTest, InfillWallsBecomeWallsWithAMaterialOfTheirOwn) {
     ASSERT_NE(stored.material, nullptr);
     EXPECT_EQ(stored.material->kind, CPMat::kUserDefined);
     ASSERT_EQ(stored.material->properties.size(), 11u);
-    EXPECT_EQ(stored.material->properties[2], 8.0);
-    EXPECT_EQ(stored.material->properties[3], 2000.0);
+    // The record's modulus and Poisson's ratio are what the material answers.
+    EXPECT_EQ(stored.material->ElasticModulus(), 2000.0f);
+    EXPECT_EQ(stored.material->PoissonRatio(), 0.2f);
     // The top 600 below the storey top, the bottom on the base.
     EXPECT_EQ(store.FindNode(stored.corners[3])->z, 3000.0f);
     EXPECT_EQ(store.FindNode(stored.corners[0])->z, 0.0f);
