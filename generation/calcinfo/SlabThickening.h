@@ -1,0 +1,43 @@
+#pragma once
+// Slab shells thickened where the host model describes more concrete than the slab's own thickness:
+// at column capitals, on column feet and along slab-edge haunches. Only the extra thickness of
+// existing mesh faces changes; no node, face or load is added.
+#include "model/PlateMesh.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+class CPDataSS;
+class CPSB;
+
+namespace kvq::gen {
+
+// The mean of per-point values over a face of three or more points; none for a smaller face or
+// one that names a point outside the values.
+std::optional<double> MeanOverFace(const kvq::model::MeshFace& face, const std::vector<float>& values);
+// A face's extra thickness for a depth (mm): cut to whole millimetres, kept within 16 bits.
+int16_t WholeThickness(double depth);
+
+// Thickens the meshed slabs at the capitals (at a column's top node) and feet (at its bottom node)
+// that the host defines for the columns of the store. Makes host floors current on the way.
+void ThickenAtColumnHeads(CPDataSS& store);
+
+// A haunch along one slab edge (mm): the half width of the member that carries the edge, and the
+// haunch's width beyond it and its height.
+struct SlabEdgeHaunchSize {
+  double supportHalfWidth = 0.0;
+  double width = 0.0;
+  double height = 0.0;
+};
+
+// The haunches along the boundary grid lines of a slab, by grid-line id: the store's haunch list of
+// the slab when it has one, else the haunch records of the slab's host room (its floor made current)
+// that are wider and higher than 50 mm, on the member that carries the edge.
+std::map<int32_t, SlabEdgeHaunchSize> SlabEdgeHaunchTable(const CPDataSS& store, const CPSB& slab);
+
+// Thickens the meshed slabs of host rooms and the special slabs along their edge haunches.
+void ThickenAlongSlabEdgeHaunches(CPDataSS& store);
+
+}  // namespace kvq::gen
