@@ -5,7 +5,6 @@
 #include "generation/calcinfo/ColumnHeadShapes.h"
 #include "generation/calcinfo/SlabThickening.h"
 #include "generation/driver/CPProcSS.h"
-#include "model/CPSect.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/HostFloor.h"
@@ -23,16 +22,6 @@ namespace kvq::gen {
 namespace {
 
 constexpr int32_t kStrictlyInside = 1;
-
-struct SectionSize {
-  double b = 0.0;
-  double h = 0.0;
-};
-
-SectionSize SizeOf(const CPCL& column) {
-  const geSect* section = column.section != nullptr ? GetMemberSect(*column.section) : nullptr;
-  return section != nullptr ? SectionSize{section->B(), section->H()} : SectionSize{};
-}
 
 // A face of a capital's slab takes the capital when a point of it lies strictly inside an outline,
 // or every point lies in or on one; with no outline at all every face takes it.
@@ -120,7 +109,7 @@ class ColumnHeadThickening {
   void ApplyCapital(const CPCL& column) {
     const ColumnCapital capital = ReadColumnCapital(column.numberOnFloor);
     const Point3f top = store_.GetNodeCoord(column.NodeI());
-    const SectionSize size = SizeOf(column);
+    const SectionSize size = SectionSizeOf(column);
     const bool anyOutline = !capital.layer1.Empty() || !capital.layer2.Empty();
     ForEachSlab(capitalSlabs_, column, [&](CPSup& mesh, const std::vector<Point3f>& points) {
       std::vector<int32_t> relation1(points.size()), relation2(points.size());
@@ -144,7 +133,7 @@ class ColumnHeadThickening {
     ColumnFoot foot;
     if (!ReadColumnFoot(column.numberOnFloor, foot)) return;
     const Point3f bottom = store_.GetNodeCoord(column.NodeJ());
-    const SectionSize size = SizeOf(column);
+    const SectionSize size = SectionSizeOf(column);
     ForEachSlab(footSlabs_, column, [&](CPSup& mesh, const std::vector<Point3f>& points) {
       std::vector<float> depths(points.size());
       std::vector<bool> core(points.size());

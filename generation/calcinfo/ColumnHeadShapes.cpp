@@ -1,6 +1,8 @@
 #include "generation/calcinfo/ColumnHeadShapes.h"
 
 #include "building/KvqMembers.h"
+#include "model/Bar.h"
+#include "model/CPSect.h"
 #include "plugin/services/GeometryHelpers.h"
 
 #include <algorithm>
@@ -42,6 +44,11 @@ bool Within(const ColumnAxesPoint& at, double sizeX, double sizeY, double reach)
 }
 
 }  // namespace
+
+SectionSize SectionSizeOf(const CPBar& bar) {
+  const geSect* section = bar.section != nullptr ? GetMemberSect(*bar.section) : nullptr;
+  return section != nullptr ? SectionSize{section->B(), section->H()} : SectionSize{};
+}
 
 ColumnAxesPoint ToColumnAxes(double px, double py, const Point3f& end, double angleDegrees) {
   const double a = angleDegrees * kPiAsGiven / 180.0;

@@ -9,7 +9,16 @@
 #include <cstdint>
 #include <vector>
 
+class CPBar;
+
 namespace kvq::gen {
+
+// The width and depth of a bar's section (mm); 0 without a section.
+struct SectionSize {
+  double b = 0.0;
+  double h = 0.0;
+};
+SectionSize SectionSizeOf(const CPBar& bar);
 
 // A plan point in a column's own axes about its end node (mm).
 struct ColumnAxesPoint {

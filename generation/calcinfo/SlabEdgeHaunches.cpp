@@ -66,27 +66,18 @@ class EdgeCurve {
     distance = std::fabs(distance);
   }
   double Length() const { return isArc_ ? arc_.Length() : line_.Length(); }
+  // The height a haunch along this curve gives the plan point (x, y).
+  double HeightAt(const SlabEdgeHaunchSize& haunch, double x, double y) const {
+    double distance = 0.0, param = 0.0;
+    Foot(x, y, distance, param);
+    return EdgeHaunchHeight(haunch, distance, param, Length());
+  }
 
  private:
   geLine2d line_;
   geArc2d arc_;
   bool isArc_ = false;
 };
-
-// The haunch height a point gets from one edge: full within the support's half width, running out
-// over the haunch's width; nothing beyond, nor past an end of the edge by half the reach or more.
-double HaunchHeightAt(const EdgeCurve& curve, const SlabEdgeHaunchSize& haunch, double x, double y) {
-  double distance = 0.0, param = 0.0;
-  curve.Foot(x, y, distance, param);
-  const double reach = haunch.supportHalfWidth + haunch.width;
-  if (distance >= reach) return 0.0;
-  if (param < -kEndSlack || param > 1 + kEndSlack) {
-    const double overrun = (param < 0 ? -param : param - 1) * curve.Length();
-    if (overrun >= reach / 2) return 0.0;
-  }
-  if (distance <= haunch.supportHalfWidth) return haunch.height;
-  return haunch.height * (haunch.width - (distance - haunch.supportHalfWidth)) / haunch.width;
-}
 
 std::vector<kvqhost::Haunch> RoomHaunches(int32_t room) {
   std::vector<kvqhost::Haunch> haunches(kHaunchCapacity);
@@ -97,6 +88,17 @@ std::vector<kvqhost::Haunch> RoomHaunches(int32_t room) {
 }
 
 }  // namespace
+
+double EdgeHaunchHeight(const SlabEdgeHaunchSize& haunch, double distance, double param, double length) {
+  const double reach = haunch.supportHalfWidth + haunch.width;
+  if (distance >= reach) return 0.0;
+  if (param < -kEndSlack || param > 1 + kEndSlack) {
+    const double overrun = (param < 0 ? -param : param - 1) * length;
+    if (overrun >= reach / 2) return 0.0;
+  }
+  if (distance <= haunch.supportHalfWidth) return haunch.height;
+  return haunch.height * (haunch.width - (distance - haunch.supportHalfWidth)) / haunch.width;
+}
 
 std::map<int32_t, SlabEdgeHaunchSize> SlabEdgeHaunchTable(const CPDataSS& store, const CPSB& slab) {
   std::map<int32_t, SlabEdgeHaunchSize> edges;
@@ -135,7 +137,7 @@ void ThickenAlongSlabEdgeHaunches(CPDataSS& store) {
     std::vector<float> heights(points.size(), 0.0f);
     for (std::size_t k = 0; k < points.size(); ++k)
       for (const auto& [curve, haunch] : curves)
-        heights[k] = std::max(heights[k], static_cast<float>(HaunchHeightAt(curve, haunch, points[k].x, points[k].y)));
+        heights[k] = std::max(heights[k], static_cast<float>(curve.HeightAt(haunch, points[k].x, points[k].y)));
     for (kvq::model::MeshFace& face : slab.mesh->faces)
       if (const std::optional<double> mean = MeanOverFace(face, heights))
         face.faceValue = std::max(face.faceValue, WholeThickness(*mean));

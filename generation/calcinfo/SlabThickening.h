@@ -37,6 +37,11 @@ struct SlabEdgeHaunchSize {
 // that are wider and higher than 50 mm, on the member that carries the edge.
 std::map<int32_t, SlabEdgeHaunchSize> SlabEdgeHaunchTable(const CPDataSS& store, const CPSB& slab);
 
+// The haunch height at a plan point at distance from an edge's curve and at param along it (0 at
+// its start, 1 at its end; the curve length long): full within the support's half width, running
+// out over the haunch's width; nothing beyond, nor past an end of the curve by half that reach.
+double EdgeHaunchHeight(const SlabEdgeHaunchSize& haunch, double distance, double param, double length);
+
 // Thickens the meshed slabs of host rooms and the special slabs along their edge haunches.
 void ThickenAlongSlabEdgeHaunches(CPDataSS& store);
 
