@@ -4,10 +4,13 @@
 #include "CalcInfoFixture.h"
 
 #include "generation/calcinfo/ColumnHeadShapes.h"
+#include "generation/calcinfo/SlabThickening.h"
 #include "geometry/GeShape.h"
 #include "model/CPSect.h"
 #include "model/GridLine.h"
 
+#include <array>
+#include <optional>
 #include <utility>
 
 using namespace kvq::gen;
@@ -198,6 +201,22 @@ TEST(ColumnHeadShapesTest, FeetSlopeOutwardsAndMarkTheirCore) {
     EXPECT_NEAR(at.depth, c.depth, 1e-3) << c.foot.kind << " " << c.x << "," << c.y;
     EXPECT_EQ(at.core, c.core) << c.foot.kind << " " << c.x << "," << c.y;
   }
+}
+
+TEST(SlabFaceThicknessTest, MeansSkipBrokenFacesAndThicknessesStayWithinSixteenBits) {
+  const std::vector<float> values{30, 60, 90};
+  auto face = [](int16_t count, std::array<int16_t, 4> points) {
+    kvq::model::MeshFace f;
+    f.pointCount = count;
+    f.points = points;
+    return f;
+  };
+  EXPECT_EQ(MeanOverFace(face(3, {1, 2, 3, 0}), values), std::optional<double>(60));
+  EXPECT_EQ(MeanOverFace(face(4, {1, 2, 3, 4}), values), std::nullopt);  // no point 4
+  EXPECT_EQ(MeanOverFace(face(2, {1, 2, 0, 0}), values), std::nullopt);
+  EXPECT_EQ(WholeThickness(150.9), 150);
+  EXPECT_EQ(WholeThickness(-0.7), 0);
+  EXPECT_EQ(WholeThickness(40000), 32767);
 }
 
 // ---- The step on meshed slabs ----
