@@ -79,14 +79,6 @@ class EdgeCurve {
   bool isArc_ = false;
 };
 
-std::vector<kvqhost::Haunch> RoomHaunches(int32_t room) {
-  std::vector<kvqhost::Haunch> haunches(kHaunchCapacity);
-  int count = 0;
-  kvqGetRoomJY(room, &count, haunches.data(), kHaunchCapacity);
-  haunches.resize(static_cast<std::size_t>(std::clamp(count, 0, kHaunchCapacity)));
-  return haunches;
-}
-
 }  // namespace
 
 double EdgeHaunchHeight(const SlabEdgeHaunchSize& haunch, double distance, double param, double length) {
@@ -100,6 +92,25 @@ double EdgeHaunchHeight(const SlabEdgeHaunchSize& haunch, double distance, doubl
   return haunch.height * (haunch.width - (distance - haunch.supportHalfWidth)) / haunch.width;
 }
 
+std::map<int32_t, kvqhost::Haunch> RoomEdgeHaunchRecords(const CPDataSS& store, const CPSB& slab) {
+  std::vector<kvqhost::Haunch> haunches(kHaunchCapacity);
+  int count = 0;
+  kvqGetRoomJY(slab.numberOnFloor, &count, haunches.data(), kHaunchCapacity);
+  haunches.resize(static_cast<std::size_t>(std::clamp(count, 0, kHaunchCapacity)));
+  std::map<int32_t, kvqhost::Haunch> records;
+  for (const int32_t lineId : slab.boundary) {
+    const CPWG* line = store.FindGridLine(lineId);
+    if (line == nullptr) continue;
+    for (const kvqhost::Haunch& haunch : haunches)
+      if (haunch.memberId == line->hostEntityId && haunch.width > kLeastHaunchSize &&
+          haunch.height > kLeastHaunchSize) {
+        records[lineId] = haunch;
+        break;
+      }
+  }
+  return records;
+}
+
 std::map<int32_t, SlabEdgeHaunchSize> SlabEdgeHaunchTable(const CPDataSS& store, const CPSB& slab) {
   std::map<int32_t, SlabEdgeHaunchSize> edges;
   const std::set<int32_t> boundary(slab.boundary.begin(), slab.boundary.end());
@@ -109,18 +120,9 @@ std::map<int32_t, SlabEdgeHaunchSize> SlabEdgeHaunchTable(const CPDataSS& store,
     return edges;
   }
   if (slab.numberOnFloor <= 0 || slab.floor <= 0 || kvq::model::SelectHostFloor(slab.floor) == 0) return edges;
-  const std::vector<kvqhost::Haunch> haunches = RoomHaunches(slab.numberOnFloor);
-  for (const int32_t lineId : slab.boundary) {
-    const CPWG* line = store.FindGridLine(lineId);
-    if (line == nullptr) continue;
-    for (const kvqhost::Haunch& haunch : haunches)
-      if (haunch.memberId == line->hostEntityId && haunch.width > kLeastHaunchSize &&
-          haunch.height > kLeastHaunchSize) {
-        edges[lineId] = {HalfSupportWidth(line->numberOnFloor), static_cast<double>(haunch.width),
-                         static_cast<double>(haunch.height)};
-        break;
-      }
-  }
+  for (const auto& [lineId, haunch] : RoomEdgeHaunchRecords(store, slab))
+    edges[lineId] = {HalfSupportWidth(store.FindGridLine(lineId)->numberOnFloor), static_cast<double>(haunch.width),
+                     static_cast<double>(haunch.height)};
   return edges;
 }
 

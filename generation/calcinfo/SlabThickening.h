@@ -2,6 +2,7 @@
 // Slab shells thickened where the host model describes more concrete than the slab's own thickness:
 // at column capitals, on column feet and along slab-edge haunches. Only the extra thickness of
 // existing mesh faces changes; no node, face or load is added.
+#include "building/BuildingModel.h"
 #include "model/PlateMesh.h"
 
 #include <cstdint>
@@ -31,6 +32,11 @@ struct SlabEdgeHaunchSize {
   double width = 0.0;
   double height = 0.0;
 };
+
+// The haunch record of the slab's host room on each of its boundary grid lines, by grid-line id: the
+// first of the room's records on the line's host member that is wider and higher than 50 mm. The
+// slab's floor must be the host's current floor.
+std::map<int32_t, kvqhost::Haunch> RoomEdgeHaunchRecords(const CPDataSS& store, const CPSB& slab);
 
 // The haunches along the boundary grid lines of a slab, by grid-line id: the store's haunch list of
 // the slab when it has one, else the haunch records of the slab's host room (its floor made current)
