@@ -1,8 +1,8 @@
 #include "generation/calcinfo/BeamDrops.h"
 
-#include "building/KvqRooms.h"
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
+#include "generation/calcinfo/SlabThickening.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/CPSect.h"
@@ -18,10 +18,9 @@ namespace kvq::gen {
 namespace {
 
 constexpr int kBeamDropParameter = 649;
-constexpr int kLeastHaunchSize = 50;  // mm: a narrower or lower haunch record is no haunch
 
 // The haunch height (mm) along each boundary line of a host room's slab: the first of the room's
-// haunch records on the line's host member that is wider and higher than the least size.
+// haunch records on the line's host member that is wider and higher than 50 mm.
 std::map<int32_t, float> SlabEdgeHaunchHeights(const CPDataSS& store, const CPSB& slab) {
   std::map<int32_t, float> heights;
   ModelRelationData* host = Get();
@@ -29,20 +28,8 @@ std::map<int32_t, float> SlabEdgeHaunchHeights(const CPDataSS& store, const CPSB
   if (slab.floor < 1 || slab.floor > naturals || host->naturalToStandard == nullptr) return heights;
   host->ReadFlr(host->naturalToStandard[slab.floor - 1]);
   if (slab.numberOnFloor > host->roomCount) return heights;
-  std::vector<kvqhost::Haunch> haunches(kHaunchCapacity);
-  int count = 0;
-  kvqGetRoomJY(slab.numberOnFloor, &count, haunches.data(), kHaunchCapacity);
-  haunches.resize(static_cast<std::size_t>(std::clamp(count, 0, kHaunchCapacity)));
-  for (const int32_t lineId : slab.boundary) {
-    const CPWG* line = store.FindGridLine(lineId);
-    if (line == nullptr) continue;
-    for (const kvqhost::Haunch& haunch : haunches)
-      if (haunch.memberId == line->hostEntityId && haunch.width > kLeastHaunchSize &&
-          haunch.height > kLeastHaunchSize) {
-        heights[lineId] = static_cast<float>(haunch.height);
-        break;
-      }
-  }
+  for (const auto& [lineId, haunch] : RoomEdgeHaunchRecords(store, slab))
+    heights[lineId] = static_cast<float>(haunch.height);
   return heights;
 }
 

@@ -3,17 +3,15 @@
 // beam's bottom nodes within the haunch, move down to new nodes (the old ones stay for the members
 // that share them).
 #include "building/BuildingModel.h"
-#include "building/KvqMembers.h"
-#include "building/KvqRooms.h"
 #include "building/ModelRelationData.h"
-#include "building/WepModel.h"
+#include "generation/calcinfo/ColumnHeadShapes.h"
+#include "generation/calcinfo/SlabThickening.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/solids/SolidStepTables.h"
 #include "geometry/GePolygon.h"
 #include "model/AnalysisHost.h"
 #include "model/AnalysisIds.h"
 #include "model/Beam.h"
-#include "model/CPSect.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
@@ -33,62 +31,14 @@ namespace {
 
 constexpr double kPiAsGiven = 3.1415927;
 
-// A plan point in a column's own axes about its node.
-struct LocalPoint {
-  double u = 0, v = 0;
-};
-
-LocalPoint ToColumnAxes(const Point3f& p, const Point3f& centre, double angleDegrees) {
-  const double a = angleDegrees * kPiAsGiven / 180.0;
-  const double dx = p.x - centre.x, dy = p.y - centre.y;
-  return {dx * std::cos(a) + dy * std::sin(a), dy * std::cos(a) - dx * std::sin(a)};
-}
-
-// The depth of a sloped part of plan size (p, q) around a column section (b, h): full at the
-// section, nothing at the outer edge, along the axis whose sector holds the point. A part no larger
-// than the section slopes nowhere: it has the full depth where it lies.
-double SectorDepth(const LocalPoint& at, double p, double q, double b, double h, double depth) {
-  const double u = std::fabs(at.u), v = std::fabs(at.v);
-  auto slope = [depth](double outer, double inner, double d) {
-    const double run = outer / 2 - inner / 2;
-    if (run <= 0) return outer / 2 - d >= 0 ? depth : 0.0;
-    return std::min(depth, (outer / 2 - d) * depth / run);
-  };
-  if (v < 0.001 || (q > 0 && u / v >= p / q)) return slope(p, b, u);
-  if (u < 0.001 || (p > 0 && v / u >= q / p)) return slope(q, h, v);
-  return 0.0;
-}
-
 bool InPolygon(const std::vector<gePoint2d>& outline, const Point3f& p) {
   return outline.size() >= 3 && gePolygon2d(outline).PtIn({p.x, p.y}, xTol(0.01, 0.001));
 }
 
-struct CapitalRecord {
-  std::array<int32_t, 7> values{};  // type, inner sizes and depth, outer sizes and depth
-  std::vector<gePoint2d> inner, outer;
-};
-
-CapitalRecord ReadCapital(int32_t column) {
-  CapitalRecord record;
-  kvqGetOneColCapInx(column, record.values.data());
-  std::vector<double> x1(kCapitalCutCapacity), y1(kCapitalCutCapacity), x2(kCapitalCutCapacity),
-      y2(kCapitalCutCapacity);
-  int count1 = 0, count2 = 0;
-  kvqGetColCapCutPt(column, &count1, x1.data(), y1.data(), &count2, x2.data(), y2.data());
-  count1 = std::clamp(count1, 0, kCapitalCutCapacity);
-  count2 = std::clamp(count2, 0, kCapitalCutCapacity);
-  for (int i = count1 / 2; i < count1; ++i) record.inner.push_back({x1[i], y1[i]});
-  for (int i = 0; i < count2; ++i) record.outer.push_back({x2[i], y2[i]});
-  return record;
-}
-
-struct SectionSize {
-  double b = 0, h = 0;
-};
-
-SectionSize SizeOf(const CPBar& bar) {
-  const geSect* section = bar.section ? GetMemberSect(*bar.section) : nullptr;
-  return section ? SectionSize{section->B(), section->H()} : SectionSize{};
+std::vector<gePoint2d> PointsOf(const PlanOutline& outline) {
+  std::vector<gePoint2d> points;
+  for (std::size_t k = 0; k < outline.x.size(); ++k) points.push_back({outline.x[k], outline.y[k]});
+  return points;
 }
 
 std::vector<int32_t> TopNodes(const CPGJ& member) {
@@ -141,11 +91,10 @@ class HaunchBuilder {
     std::set<std::pair<int32_t, int32_t>> handled;
     for (auto& [id, column] : store_.columns) {
       SelectHostFloor(column.floor);
-      std::array<int32_t, 6> foot{};
-      if (column.numberOnFloor != 0 && kvqGetColFootDefFromColInx(column.numberOnFloor - 1, foot.data()))
-        columnAt[column.NodeJ()] = &column;
+      ColumnFoot foot;
+      if (ReadColumnFoot(column.numberOnFloor, foot)) columnAt[column.NodeJ()] = &column;
       if (column.hostEntityId == 0 || !handled.insert({column.floor, column.hostEntityId}).second) continue;
-      if (ReadCapital(column.numberOnFloor).values[0] != 0) columnAt[column.NodeI()] = &column;
+      if (ReadColumnCapital(column.numberOnFloor).Kind() != 0) columnAt[column.NodeI()] = &column;
     }
     if (columnAt.empty()) return;
 
@@ -172,22 +121,16 @@ class HaunchBuilder {
   template <class Range>
   void Capital(const CPCL& column, Range slabs) {
     const Point3f centre = At(column.NodeI());
-    const CapitalRecord capital = ReadCapital(column.numberOnFloor);
-    const auto& a = capital.values;
-    const SectionSize size = SizeOf(column);
+    const ColumnCapital capital = ReadColumnCapital(column.numberOnFloor);
+    const std::vector<gePoint2d> inner = PointsOf(capital.layer1), outer = PointsOf(capital.layer2);
+    const SectionSize size = SectionSizeOf(column);
     for (auto entry = slabs.first; entry != slabs.second; ++entry) {
       const std::vector<int32_t> top = TopNodes(*entry->second);
       if (!top.empty()) changed_.insert(entry->second->id);
       for (int32_t node : top) {
         const Point3f p = At(node);
-        const LocalPoint local = ToColumnAxes(p, centre, column.angle);
-        double value = 0;
-        if (std::fabs(local.u) <= a[4] / 2.0 + 10 && std::fabs(local.v) <= a[5] / 2.0 + 10 &&
-            InPolygon(capital.outer, p))
-          value += a[0] == 4 ? SectorDepth(local, a[4], a[5], size.b, size.h, a[6]) : a[6];
-        if (std::fabs(local.u) <= a[1] / 2.0 + 0.1 && std::fabs(local.v) <= a[2] / 2.0 + 0.1 &&
-            InPolygon(capital.inner, p))
-          value += a[0] == 5 ? a[3] : SectorDepth(local, a[1], a[2], size.b, size.h, a[3]);
+        const double value = CapitalDepthAt(capital, ToColumnAxes(p.x, p.y, centre, column.angle),
+                                            InPolygon(inner, p) ? 1 : 0, InPolygon(outer, p) ? 1 : 0, size.b, size.h);
         if (value > 0) lowering_[node] = static_cast<float>(value);
       }
     }
@@ -197,11 +140,11 @@ class HaunchBuilder {
   // sloped type the outer part grows by the slope, and the depth runs out to nothing at its edge.
   template <class Range>
   void Foot(const CPCL& column, Range slabs) {
-    std::array<int32_t, 6> v{};
-    kvqGetColFootDefFromColInx(column.numberOnFloor - 1, v.data());
-    const int32_t type = v[1];
-    const double a = v[2], b = v[3], h1 = v[4], g = v[5];
-    const SectionSize size = SizeOf(column);
+    ColumnFoot foot;
+    ReadColumnFoot(column.numberOnFloor, foot);
+    const int32_t type = foot.kind;
+    const double a = foot.widthX, b = foot.widthY, h1 = foot.thickness, g = foot.second;
+    const SectionSize size = SectionSizeOf(column);
     double innerX = size.b, innerY = size.h, outerX = a, outerY = b, outerDepth = g;
     if (type == 1) {
       const double tangent = std::tan(g * kPiAsGiven / 180.0);
@@ -215,8 +158,9 @@ class HaunchBuilder {
     const Point3f centre = At(column.NodeJ());
     for (auto entry = slabs.first; entry != slabs.second; ++entry)
       for (int32_t node : TopNodes(*entry->second)) {
-        const LocalPoint local = ToColumnAxes(At(node), centre, column.angle);
-        const double u = std::fabs(local.u), w = std::fabs(local.v);
+        const Point3f p = At(node);
+        const ColumnAxesPoint local = ToColumnAxes(p.x, p.y, centre, column.angle);
+        const double u = std::fabs(local.x), w = std::fabs(local.y);
         double value = 0;
         if (u <= innerX / 2 + 10 && w <= innerY / 2 + 10) {
           value = h1;
@@ -234,58 +178,12 @@ class HaunchBuilder {
       }
   }
 
-  struct EdgeHaunch {
-    double w0 = 0, width = 0, height = 0;
-  };
-
-  std::map<int32_t, EdgeHaunch> EdgeTable(const CPSB& slab) {
-    std::map<int32_t, EdgeHaunch> edges;
-    const std::set<int32_t> boundary(slab.boundary.begin(), slab.boundary.end());
-    const auto stored = store_.wallOffsets.find(slab.id);
-    if (stored != store_.wallOffsets.end()) {
-      for (const auto& entry : stored->second)
-        if (boundary.count(entry.gridLine)) edges[entry.gridLine] = {0, entry.width, entry.height};
-      return edges;
-    }
-    if (slab.numberOnFloor == 0 || slab.floor == 0) return edges;
-    std::vector<kvqhost::Haunch> haunches(kHaunchCapacity);
-    int count = 0;
-    kvqGetRoomJY(slab.numberOnFloor, &count, haunches.data(), kHaunchCapacity);
-    haunches.resize(static_cast<std::size_t>(std::clamp(count, 0, kHaunchCapacity)));
-    for (int32_t line : slab.boundary) {
-      const CPWG* grid = store_.FindGridLine(line);
-      if (!grid) continue;
-      for (const kvqhost::Haunch& haunch : haunches)
-        if (haunch.memberId == grid->hostEntityId && haunch.width > 50 && haunch.height > 50) {
-          edges[line] = {HalfSupportWidth(grid->numberOnFloor), static_cast<double>(haunch.width),
-                         static_cast<double>(haunch.height)};
-          break;
-        }
-    }
-    return edges;
-  }
-
-  // Half the width of the host beam on the grid, else half the thickness of the host wall on it;
-  // 0 when neither stands there.
-  static double HalfSupportWidth(int32_t grid) {
-    const ModelRelationData* host = Get();
-    if (const int beam = kvqGetJJWGJ(12, grid); beam > 0 && static_cast<std::size_t>(beam) <= host->beams.size()) {
-      const geSect* section = wepProjectInfo::Instance().BeamSectAt(host->beams[beam - 1].sect - 1);
-      return section ? section->B() / 2 : 0.0;
-    }
-    if (const int wall = kvqGetJJWGJ(1, grid); wall > 0 && static_cast<std::size_t>(wall) <= host->walls.size()) {
-      const kvqhost::HostWallSect* section = host->WallSectObject(host->walls[wall - 1].sect);
-      return section ? section->thickness / 2.0 : 0.0;
-    }
-    return 0.0;
-  }
-
   void SlabEdgeHaunches() {
     for (auto& [id, slab] : store_.slabs) {
       if ((slab.hostEntityId == 0 && !slab.IsSpecSlabValueSet()) || !slab.solid) continue;
       if (slab.floor > 0) SelectHostFloor(slab.floor);
       if (slab.numberOnFloor > 0 && Get()->IsMidSlabNo(slab.numberOnFloor)) continue;
-      const std::map<int32_t, EdgeHaunch> edges = EdgeTable(slab);
+      const std::map<int32_t, SlabEdgeHaunchSize> edges = SlabEdgeHaunchTable(store_, slab);
       if (edges.empty()) continue;
       for (int32_t node : TopNodes(slab)) {
         double h = 0;
@@ -293,14 +191,7 @@ class HaunchBuilder {
           const CPWG* grid = store_.FindGridLine(line);
           if (!grid) continue;
           const CurveFoot foot = FootOn(*grid, At(node));
-          const double reach = edge.w0 + edge.width;
-          if (foot.distance >= reach) continue;
-          if ((foot.t < -0.01 || foot.t > 1.01) && reach / 2 <= foot.length * (foot.t < 0 ? -foot.t : foot.t - 1))
-            continue;
-          const double depth = foot.distance <= edge.w0
-                                   ? edge.height
-                                   : edge.height * (edge.width - (foot.distance - edge.w0)) / edge.width;
-          h = std::max(h, depth);
+          h = std::max(h, EdgeHaunchHeight(edge, foot.distance, foot.t, foot.length));
         }
         changed_.insert(id);
         lowering_[node] = std::max(lowering_[node], static_cast<float>(h));

@@ -23,11 +23,13 @@ int CopyNumbers(std::span<const std::int32_t> numbers, int* count, int* items, i
   return copied;
 }
 
-// The number of columns of the current floor that have a capital (or a foot).
+// The number of columns of the project (every standard floor) that have a capital (or a foot).
 int ColumnsWith(std::vector<std::int32_t> ColumnExtra::*part, int* count) {
-  const auto& extras = CurrentFloor().columnExtras;
-  auto n = std::count_if(extras.begin(), extras.end(), [part](const ColumnExtra& e) { return !(e.*part).empty(); });
-  return AnswerCount(static_cast<std::size_t>(n), count);
+  std::size_t n = 0;
+  for (const StandardFloor& floor : State().model.standardFloors)
+    n += static_cast<std::size_t>(std::count_if(floor.columnExtras.begin(), floor.columnExtras.end(),
+                                                [part](const ColumnExtra& e) { return !(e.*part).empty(); }));
+  return AnswerCount(n, count);
 }
 
 }  // namespace

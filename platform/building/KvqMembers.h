@@ -52,7 +52,7 @@ struct WallOpeningInfo {
 };
 int kvqGetWallWndr(int wall, int* count, WallOpeningInfo* openings, int capacity = kWallOpeningCapacity);
 
-// Column capitals and feet of the current floor.
+// Column capitals and feet of the current floor; the two counts are of the whole project.
 int kvqGeColCapDefCount(int* count);
 int kvqGetOneColCapInx(int column, std::int32_t values[7]);
 int kvqGetColCapCutPt(int column, int* count1, double* x1, double* y1, int* count2, double* x2, double* y2,

@@ -137,6 +137,11 @@ TEST_F(KvqFunctionsTest, ColumnOutlinesCapitalsAndFeet) {
   EXPECT_EQ(n1, 3);
   EXPECT_EQ(n2, 2);
   EXPECT_EQ(y2[1], 3);
+  // The counts are the project's, whichever floor is current.
+  kvqRedlyr(2);
+  EXPECT_EQ(kvqGetOneColCapInx(5, capital), 0);
+  EXPECT_EQ(kvqGeColCapDefCount(&count), 1);
+  EXPECT_EQ(kvqGetColFootDef(&count), 1);
 }
 
 TEST_F(KvqFunctionsTest, GridsAtAJointSupportsByIdAndRoomOutlinesFitTheBuffer) {

@@ -141,10 +141,13 @@ TEST_F(Examples, TheTwoStoreyFramesVerticalLoadIsItsMemberJointAndSelfWeightLoad
   for (const auto& [id, beam] : model.beams) selfWeight += beam.SelfWeight();
   ASSERT_GT(selfWeight, 0.0);
   // Per storey, dead: four beams of 6 kN/m over 6 m, 15 kN on beam 1301, 50 kN down column 1201,
-  // 30 kN at joint 1003; live: four beams of 3 kN/m, a trapezoid of 5 kN/m ramping over 1.5 m at
-  // both ends of beam 1303, 12 kN at joint 1004; the project case only pushes column 1202 sideways.
+  // 30 kN at joint 1003, and the capital of column 1201: a quarter of (the 1600 × 1600 × 300 frustum
+  // on the 500 × 500 column, 0.361 m³, plus the 4200 × 4200 × 100 drop panel, 1.764 m³, less
+  // 0.1 m³ of column) at 25 kN/m³, 12.65625 kN; live: four beams of 3 kN/m, a trapezoid of 5 kN/m
+  // ramping over 1.5 m at both ends of beam 1303, 12 kN at joint 1004; the project case only pushes
+  // column 1202 sideways.
   const std::map<int32_t, double> expected = {
-      {1, 2 * (4 * 36 + 15 + 50 + 30) + selfWeight}, {2, 2 * (4 * 18 + 22.5 + 12)}, {10001, 0}};
+      {1, 2 * (4 * 36 + 15 + 50 + 30 + 12.65625) + selfWeight}, {2, 2 * (4 * 18 + 22.5 + 12)}, {10001, 0}};
   const std::map<int32_t, double> totals = DownwardLoadByCase(model);
   ASSERT_EQ(totals.size(), expected.size());
   for (const auto& [loadCase, total] : expected) {
