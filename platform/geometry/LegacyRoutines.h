@@ -14,3 +14,9 @@ int geonewdaidongdianquanliwaizcx(double px, double py, int loops, const double*
 // offset leaves nothing or the first outline does not fit.
 int geotaizhuihuazcx(const double* x, const double* y, int count, double distance, int capacity, double* outX,
                      double* outY, int& outCount);
+
+// The rectangle of least area that encloses the points x[1..count], y[1..count]: its four corners
+// counter-clockwise into rectX[1..4], rectY[1..4]. The side from the first corner to the second
+// lies along an edge of the points' convex hull. Returns 1, or 0 with nothing written when the
+// points enclose no area (fewer than three of them off one line).
+int geominrectzcx(const double* x, const double* y, int count, double* rectX, double* rectY);
