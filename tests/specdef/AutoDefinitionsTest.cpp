@@ -104,6 +104,19 @@ TEST_F(CompositeBeams, TheSlabSpansBesideABeamAreTheRectangleSidesAcrossIt) {
   EXPECT_EQ(std::min(left, right), 0.0f);
 }
 
+TEST_F(CompositeBeams, ASlabOutlineOfFewerThanThreePointsHasNoSpan) {
+  plan.Floor(1)["rooms"][1]["outline"] = {{0, -2400, 0}, {6000, -2400, 0}};
+  Open(plan.document);
+  const wepModelFloor& floor = *wepProjectInfo::Instance().FloorAt(0);
+  ASSERT_NE(floor.BeamSegAt(0)->SlabBeside(wepBeamSeg::kRight), nullptr) << "the slab is there, its outline a line";
+  float left = -1, right = -1;
+  SlabSpansBesideBeam(floor, 1, &left, &right);
+  EXPECT_FLOAT_EQ(left, 3000.0f);
+  EXPECT_EQ(right, 0.0f);
+  OnCmdSPECBEAM_SETCOMBBEAMAUTO();
+  EXPECT_EQ(CompositeOf(SteelBeam()).be, 1516) << "the thin side counts as G: (3000 + 32) / 2";
+}
+
 TEST_F(CompositeBeams, ASteelBeamGetsItsFlangeWidthFromTheSpanAndTheSlabs) {
   OnCmdSPECBEAM_SETCOMBBEAMAUTO();  // the dialog's initial options
   // min((3000 + 2400) / 2, 200 + 32 + 6000 / 6 + 6000 / 6) = min(2700, 2232)
