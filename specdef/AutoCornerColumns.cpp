@@ -1,5 +1,6 @@
 // Corner columns: the columns on the convex corners of a floor's outline.
 #include "specdef/AutoDefinitions.h"
+#include "specdef/FloorScope.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/dialogs/OptionDialogs.h"
 
@@ -67,8 +68,7 @@ std::set<std::int32_t> CornerJoints() {
   return corners;
 }
 
-void MarkFloorCornerColumns(int s) {
-  Relations().ReadFlr(s);
+void MarkFloorCornerColumns() {
   const std::set<std::int32_t> corners = CornerJoints();
   for (const kvqhost::HostColumn& column : Relations().columns) {
     if (!corners.count(column.joint)) continue;
@@ -90,10 +90,7 @@ bool IsSpatialStandardFloor(int s) {
 void AutoCornerColumns(SpecDefStore*) {
   CDlgJZOption dialog;
   if (dialog.DoModal() != IDOK) return;
-  const int current = CurrentStandardFloor();
-  ModelRelationData& relations = Relations();
-  const int count = relations.standardCount ? *relations.standardCount : 0;
-  for (int s = 1; s <= count; ++s)
-    if ((dialog.scope == kWholeBuilding || s == current) && !IsSpatialStandardFloor(s)) MarkFloorCornerColumns(s);
-  if (current != 0) relations.ReadFlr(current);
+  OnStandardFloors(ChosenStandardFloors(dialog.scope == kWholeBuilding), [](int s) {
+    if (!IsSpatialStandardFloor(s)) MarkFloorCornerColumns();
+  });
 }

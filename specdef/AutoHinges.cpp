@@ -1,9 +1,9 @@
 // Hinged outer ends of the spans of secondary beams, over a floor or the whole building.
 #include "specdef/AutoDefinitions.h"
+#include "specdef/FloorScope.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/dialogs/OptionDialogs.h"
 
-#include "building/ModelRelationData.h"
 #include "building/WepModel.h"
 #include "specdef/records/SpecialDefinitions.h"
 
@@ -39,7 +39,6 @@ void HingeOuterEnd(const wepCntBeam& line, int position, bool atStart) {
 }
 
 void HingeFloorSubBeams(int s, const HingeChoice& choice) {
-  Relations().ReadFlr(s);
   wepModelFloor* floor = FloorModelOf(s);
   if (floor == nullptr) return;
   floor->Prepare(kTopologyFlags);
@@ -62,11 +61,6 @@ void AutoHingeSubBeams(SpecDefStore*) {
   if (dialog.DoModal() != IDOK) return;
   const HingeChoice choice{dialog.concreteBeams != 0, dialog.steelBeams != 0};
   if (!choice.concrete && !choice.steel) return;
-  const int current = CurrentStandardFloor();
   wepProjectInfo::Instance().LoadProjectInfo();
-  ModelRelationData& relations = Relations();
-  const int count = relations.standardCount ? *relations.standardCount : 0;
-  for (int s = 1; s <= count; ++s)
-    if (dialog.scope == kWholeBuilding || s == current) HingeFloorSubBeams(s, choice);
-  if (current != 0) relations.ReadFlr(current);
+  OnStandardFloors(ChosenStandardFloors(dialog.scope == kWholeBuilding), [&](int s) { HingeFloorSubBeams(s, choice); });
 }

@@ -1,15 +1,13 @@
 // The composite-beam commands: data entered for picked beams, derived for the current floor or for
 // every used standard floor, deleted whole or for the shear connectors alone.
-#include "building/ModelRelationData.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecCommandStringIds.h"
-#include "specdef/RuleInputs.h"
+#include "specdef/FloorScope.h"
 #include "specdef/SpecDef.h"
 #include "specdef/commands/PickCommand.h"
 #include "specdef/dialogs/OptionDialogs.h"
 
 #include <optional>
-#include <set>
 
 using namespace kvq::specdef;
 using SpecialDefine::SCombBeam;
@@ -33,15 +31,6 @@ std::optional<CompositeOptions> AskCompositeOptions() {
 void DeriveFloorCompositeBeams(const CompositeOptions& options) {
   if (options.removeExisting) DeleteFloorCombBeamDefs();
   AutoCompositeBeams(GetSpecDefStore(), options.subBeamsOnly);
-}
-
-// The standard floors that at least one natural floor uses, ascending.
-std::set<int> UsedStandardFloors() {
-  const ModelRelationData& relations = Relations();
-  std::set<int> used;
-  const int count = relations.naturalCount && relations.naturalToStandard ? *relations.naturalCount : 0;
-  for (int n = 1; n <= count; ++n) used.insert(relations.naturalToStandard[n - 1]);
-  return used;
 }
 
 void ShowCompositeBeams() { InstallKindRedraw<SCombBeam>(&SCombBeam::CombBeamText); }
@@ -71,15 +60,7 @@ void OnCmdSPECBEAM_SETCOMBBEAMALLAUTO() {
   const auto options = AskCompositeOptions();
   if (!options) return;
   EnterSpecView();
-  ModelRelationData& relations = Relations();
-  const int current = CurrentStandardFloor();
-  const int count = relations.standardCount ? *relations.standardCount : 0;
-  for (int s : UsedStandardFloors()) {
-    if (s < 1 || s > count) continue;
-    relations.ReadFlr(s);
-    DeriveFloorCompositeBeams(*options);
-  }
-  if (current != 0) relations.ReadFlr(current);
+  OnStandardFloors(UsedStandardFloors(), [&](int) { DeriveFloorCompositeBeams(*options); });
   ShowCompositeBeams();
 }
 
