@@ -180,6 +180,9 @@ TEST_F(CompositeBeams, DeletesClearTheRecordOrItsShearConnectorsAlone) {
   OnCmdSPECBEAM_DELSHEARCON();
   EXPECT_EQ(CompositeOf(SteelBeam()), (SCombBeam{2232, 120, 50, 300, 200}));
   EXPECT_EQ(CompositeOf(EdgeBeam()), studded) << "only the picked beam";
+  const auto label = Labels(SteelBeam());
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_EQ(label[0]->text, L"ZHL:be:2232 hc1:120 hc2:50 Tb:300 Bb:200") << "the connector line is gone";
   Script(L"pick " + std::to_wstring(DrawnMemberEntity(kCompositeBeamKind, EdgeBeam())) + L"\npick end\n");
   OnCmdSPECBEAM_DELCOMBBEAM();
   EXPECT_EQ(CompositeOf(EdgeBeam()), SCombBeam{});
