@@ -25,7 +25,7 @@ namespace {
 constexpr int kTopologyFlags = 8183;
 constexpr int kIShape = 2;
 constexpr int kRolledShape = 26;
-// A slab acts with a beam only when thicker than this, mm; one this thin has no span across it.
+// A slab acts with a beam only when thicker than this, mm; a thinner one has no span across it.
 constexpr int kThinnestSlab = 10;
 
 // The plate sizes of an I or rolled section that the flange width reads, mm: the width W, the web

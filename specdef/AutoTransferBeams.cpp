@@ -58,6 +58,45 @@ bool ShareAWall(const std::set<std::int32_t>& a, const std::set<std::int32_t>& b
   return std::any_of(a.begin(), a.end(), [&](std::int32_t wall) { return b.count(wall) != 0; });
 }
 
+// Which beams of the current floor are decided, and which of those carry a wall.
+struct WallSupportDecisions {
+  explicit WallSupportDecisions(const ModelRelationData& floor, std::size_t count)
+      : decided(count, false), carries(count, false) {
+    for (std::size_t b = 0; b < count; ++b) byId.emplace(floor.beams[b].id, b);
+  }
+  // Marks the undecided beams among the host ids as carrying a wall.
+  void MarkCarrying(const std::set<int>& ids) {
+    for (int id : ids)
+      if (const auto found = byId.find(id); found != byId.end() && !decided[found->second])
+        decided[found->second] = carries[found->second] = true;
+  }
+  std::vector<bool> decided, carries;
+  std::map<std::int32_t, std::size_t> byId;
+};
+
+// Looks at the undecided beams of the current floor (natural floor i, its floor model given) under
+// natural floor u.
+void DecideUnderFloor(int i, int u, const wepModelFloor& floor, const SpecDefStore& store,
+                      const std::set<std::int32_t>& wallGrids, WallSupportDecisions& decisions) {
+  const ModelRelationData& relations = Relations();
+  CSMLayData upper;
+  upper.LoadFloorModel(u);
+  for (std::size_t b = 0; b < decisions.decided.size(); ++b) {
+    if (decisions.decided[b]) continue;
+    if (CannotCarryWall(relations, store.beams[b], relations.beams[b], wallGrids)) {
+      decisions.decided[b] = true;
+      continue;
+    }
+    const int number = static_cast<int>(b) + 1;
+    const auto wallsI = CarriedWallsAt(upper, StructModelRelationExport::JDMap(i, relations.BeamJointI(number), u));
+    const auto wallsJ = CarriedWallsAt(upper, StructModelRelationExport::JDMap(i, relations.BeamJointJ(number), u));
+    if (!ShareAWall(wallsI, wallsJ)) continue;  // looked at again under the next floor above
+    std::set<int> ids{relations.beams[b].id};
+    CollectBeamSpanSegs(floor, number, ids);
+    decisions.MarkCarrying(ids);
+  }
+}
+
 }  // namespace
 
 void MarkWallSupportingBeams(SpecDefStore* store) {
@@ -65,46 +104,21 @@ void MarkWallSupportingBeams(SpecDefStore* store) {
   const int s = CurrentStandardFloor();
   ModelRelationData& relations = Relations();
   relations.ReadFlr(s);
-  const std::size_t count = std::min(store->beams.size(), relations.beams.size());
   std::set<std::int32_t> wallGrids;
   for (const kvqhost::HostWall& wall : relations.walls) wallGrids.insert(wall.grid);
-  std::map<std::int32_t, std::size_t> beamById;
-  for (std::size_t b = 0; b < count; ++b) beamById.emplace(relations.beams[b].id, b);
-
-  std::vector<bool> decided(count, false), marked(count, false);
+  WallSupportDecisions decisions(relations, std::min(store->beams.size(), relations.beams.size()));
   const int i = FirstNaturalFloor(s);
-  wepModelFloor* floor = FloorModelOf(s);
-  if (floor != nullptr) {
+  if (wepModelFloor* floor = FloorModelOf(s)) {
     floor->Prepare(kTopologyFlags);
     std::vector<std::int32_t> upperFloors;
     StructModelRelationExport::RelUpFlr(i, upperFloors);
     const int naturalCount = relations.naturalCount && relations.naturalToStandard ? *relations.naturalCount : 0;
-    for (std::int32_t u : upperFloors) {
-      if (u < 1 || u > naturalCount || relations.naturalToStandard[u - 1] == s) continue;
-      CSMLayData upper;
-      upper.LoadFloorModel(u);
-      for (std::size_t b = 0; b < count; ++b) {
-        if (decided[b]) continue;
-        if (CannotCarryWall(relations, store->beams[b], relations.beams[b], wallGrids)) {
-          decided[b] = true;
-          continue;
-        }
-        const int number = static_cast<int>(b) + 1;
-        const auto wallsI = CarriedWallsAt(upper, StructModelRelationExport::JDMap(i, relations.BeamJointI(number), u));
-        const auto wallsJ = CarriedWallsAt(upper, StructModelRelationExport::JDMap(i, relations.BeamJointJ(number), u));
-        if (!ShareAWall(wallsI, wallsJ)) continue;  // looked at again for the next floor above
-        std::set<int> ids{relations.beams[b].id};
-        CollectBeamSpanSegs(*floor, number, ids);
-        for (int id : ids) {
-          const auto found = beamById.find(id);
-          if (found == beamById.end() || decided[found->second]) continue;
-          decided[found->second] = marked[found->second] = true;
-        }
-      }
-    }
+    for (std::int32_t u : upperFloors)
+      if (u >= 1 && u <= naturalCount && relations.naturalToStandard[u - 1] != s)
+        DecideUnderFloor(i, u, *floor, *store, wallGrids, decisions);
   }
   for (std::size_t b = 0; b < store->beams.size(); ++b) {
-    if (b < count && marked[b])
+    if (b < decisions.carries.size() && decisions.carries[b])
       store->beams[b].geometryMarks |= kCarriesUpperWall;
     else
       store->beams[b].geometryMarks &= ~kCarriesUpperWall;
