@@ -329,7 +329,7 @@ TEST_F(CornerColumns, TheWholeBuildingOrACancelledDialog) {
 
 // Floor 1: a continuous beam a-b-c on columns at a and c (no support at b), a beam d-e on columns
 // elsewhere, and a beam f-g on a wall of its own floor. Floor 2 (another standard floor): a wall
-// over a-b and a wall over f-g.
+// over a-b, a wall over f-g and a wall from d away from d-e.
 class TransferBeams : public AutoDefinitions {
  protected:
   void SetUp() override {
@@ -349,6 +349,9 @@ class TransferBeams : public AutoDefinitions {
     const int f2 = plan.Joint(0, 16000, 2), g2 = plan.Joint(6000, 16000, 2);
     plan.Wall(plan.Grid(a2, b2, 2), specdeftest::PlanBuilder::k200, nlohmann::json::object(), 2);
     plan.Wall(plan.Grid(f2, g2, 2), specdeftest::PlanBuilder::k200, nlohmann::json::object(), 2);
+    // A wall above d that runs away from the beam d-e: it stands on one end joint only.
+    const int d2 = plan.Joint(0, 8000, 2), h2 = plan.Joint(0, 12000, 2);
+    plan.Wall(plan.Grid(d2, h2, 2), specdeftest::PlanBuilder::k200, nlohmann::json::object(), 2);
     Open(plan.document);
   }
 };
@@ -357,7 +360,7 @@ TEST_F(TransferBeams, ABeamUnderAnUpperWallBecomesADefaultTransferBeamWithItsSpa
   OnCmdSPECBEAM_ZHAUTO();
   EXPECT_EQ(BeamOf(plan.Id("beams", 1)).transferBeam, -1) << "under the wall";
   EXPECT_EQ(BeamOf(plan.Id("beams", 2)).transferBeam, -1) << "the rest of its span";
-  EXPECT_NE(BeamOf(plan.Id("beams", 3)).transferBeam, -1) << "nothing above";
+  EXPECT_NE(BeamOf(plan.Id("beams", 3)).transferBeam, -1) << "a wall above one end only";
   EXPECT_NE(BeamOf(plan.Id("beams", 4)).transferBeam, -1) << "a wall on its own grid line";
   EXPECT_EQ(Labels(plan.Id("beams", 1)).size(), 1u);
 }
