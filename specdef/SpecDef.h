@@ -6,6 +6,7 @@
 // classification from the floor geometry (specdef/BeamClassification.h); the default pass over the
 // building.
 #include "plugin/services/CommandRows.h"
+#include "specdef/AutoDefinitions.h"
 #include "specdef/BeamClassification.h"
 #include "specdef/SpecDefStore.h"
 #include "specdef/TowerQueries.h"

@@ -47,6 +47,10 @@ class SpecDefStore {
   // command changed them), numbers their rigid-slab blocks and writes the rooms back. The mid slabs
   // keep their place after the rooms, read and given their defaults as the default pass does.
   void RefreshSlabDefs();
+  // Makes the beams of the current standard floor that carry a wall of a floor above default
+  // wall-supporting transfer beams (MarkWallSupportingBeams), each beam given its defaults and
+  // written back; `beams` holds the floor's beam records afterwards.
+  void AutoTransferBeams();
 };
 
 // The store, made empty on first use.

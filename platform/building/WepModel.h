@@ -64,6 +64,7 @@ class wepBeamSup {
 
 class wepBeamSeg;
 class wepCntBeam;
+class wepSlab;
 
 // A span of a continuous beam between two of its supported nodes (or a free end): a run of its
 // segments, positions first to last.
@@ -167,9 +168,10 @@ class wepBeamSeg {
   const geSect* section = nullptr;  // its beam section, null when the project has none
   const wepCntBeam* hostBeam = nullptr;
   const wepBeamSpan* span = nullptr;
-  int material = wepBeamSpan::kConcrete;  // of its section (wepBeamSpan::MaterialOf)
-  double slabThickness[2] = {0, 0};       // of the slab on each side, mm (0: none)
-  bool onWall = false;                    // its grid line carries a wall of the floor
+  int material = wepBeamSpan::kConcrete;              // of its section (wepBeamSpan::MaterialOf)
+  double slabThickness[2] = {0, 0};                   // of the slab on each side, mm (0: none)
+  const wepSlab* slabBeside[2] = {nullptr, nullptr};  // the slab that gives each side its thickness
+  bool onWall = false;                                // its grid line carries a wall of the floor
 
   // How it relates to the walls it joins as a coupling beam; none for a beam that joins no walls.
   std::optional<wepWallBeamRelation> wallBeamRelation;
@@ -182,6 +184,8 @@ class wepBeamSeg {
   wepPoint2d Direction1() const { return grid->Direction1(); }
   // The thickness of the slab on side kLeft or kRight, 0 without one.
   double SlabThickness(int side) const { return side == kLeft || side == kRight ? slabThickness[side] : 0; }
+  // The slab on side kLeft or kRight, null without one.
+  const wepSlab* SlabBeside(int side) const { return side == kLeft || side == kRight ? slabBeside[side] : nullptr; }
   // A beam lying along a wall rests on it over its length: the floor model does not classify it.
   bool IsNotClassified() const { return onWall; }
   // The beam's section with the slab flanges that act with it (docs/building-model.md); the bare

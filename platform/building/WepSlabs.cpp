@@ -96,7 +96,10 @@ void wepModelFloor::FindSlabsBesideBeams() {
       const int side = SideOfSlab(*grid, slab);
       if (side < 0) continue;
       for (wepBeamSeg* beam : it->second)
-        if (beam->slabThickness[side] == 0) beam->slabThickness[side] = slab.thickness;
+        if (beam->slabThickness[side] == 0) {
+          beam->slabThickness[side] = slab.thickness;
+          beam->slabBeside[side] = &slab;
+        }
     }
   }
 }

@@ -2,6 +2,11 @@
 
 #include "geometry/PolygonClip.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 int geonewdaidongdianquanliwaizcx(double px, double py, int /*loops*/, const double* x, const double* y, int count,
                                   double tol, int& code) {
   code = 0;
@@ -31,4 +36,71 @@ int geotaizhuihuazcx(const double* x, const double* y, int count, double distanc
   }
   outCount = static_cast<int>(first.size());
   return static_cast<int>(regions.size());
+}
+
+namespace {
+
+// The convex hull counter-clockwise from the lowest-leftmost point, without points on its edges
+// (Andrew's monotone chain).
+std::vector<gePoint2d> ConvexHull(std::vector<gePoint2d> points) {
+  std::sort(points.begin(), points.end(),
+            [](const gePoint2d& a, const gePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto turn = [](const gePoint2d& o, const gePoint2d& a, const gePoint2d& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<gePoint2d> hull(2 * points.size());
+  std::size_t k = 0;
+  for (const gePoint2d& p : points) {
+    while (k >= 2 && turn(hull[k - 2], hull[k - 1], p) <= 0) --k;
+    hull[k++] = p;
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k > 0 ? k - 1 : 0);
+  return hull;
+}
+
+}  // namespace
+
+// A rectangle of least area has a side on an edge of the convex hull (Freeman and Shapira, 1975):
+// each hull edge is tried as the base, the hull projected onto it and onto its normal. The first
+// edge in hull order wins among equal areas.
+int geominrectzcx(const double* x, const double* y, int count, double* rectX, double* rectY) {
+  if (count < 3 || !x || !y || !rectX || !rectY) return 0;
+  std::vector<gePoint2d> points;
+  for (int i = 1; i <= count; ++i) points.push_back({x[i], y[i]});
+  const std::vector<gePoint2d> hull = ConvexHull(std::move(points));
+  if (hull.size() < 3) return 0;
+  double best = std::numeric_limits<double>::infinity();
+  gePoint2d corners[4];
+  for (std::size_t e = 0; e < hull.size(); ++e) {
+    const gePoint2d& a = hull[e];
+    const gePoint2d& b = hull[(e + 1) % hull.size()];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;  // along the edge
+    const double vx = -uy, vy = ux;                                     // to its left, into the hull
+    double minU = 0, maxU = 0, maxV = 0;
+    for (const gePoint2d& p : hull) {
+      const double u = (p.x - a.x) * ux + (p.y - a.y) * uy;
+      const double v = (p.x - a.x) * vx + (p.y - a.y) * vy;
+      minU = std::min(minU, u);
+      maxU = std::max(maxU, u);
+      maxV = std::max(maxV, v);
+    }
+    const double area = (maxU - minU) * maxV;
+    if (!(area < best * (1 - 1e-12))) continue;  // a later edge must be smaller beyond rounding
+    best = area;
+    const auto at = [&](double u, double v) { return gePoint2d{a.x + u * ux + v * vx, a.y + u * uy + v * vy}; };
+    corners[0] = at(minU, 0);
+    corners[1] = at(maxU, 0);
+    corners[2] = at(maxU, maxV);
+    corners[3] = at(minU, maxV);
+  }
+  for (int i = 0; i < 4; ++i) {
+    rectX[i + 1] = corners[i].x;
+    rectY[i + 1] = corners[i].y;
+  }
+  return 1;
 }

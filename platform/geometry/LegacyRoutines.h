@@ -27,3 +27,9 @@ int geotaizhuihuazcx(const double* x, const double* y, int count, double distanc
 int geomengpihezaizcx(double pressure, int mode, int count, const double* x, const double* y, const double* z,
                       int triangleCount, const int* first, const int* second, const int* third, double* out1,
                       double* out2, double* out3);
+
+// The rectangle of least area that encloses the points x[1..count], y[1..count]: its four corners
+// counter-clockwise into rectX[1..4], rectY[1..4]. The side from the first corner to the second
+// lies along an edge of the points' convex hull. Returns 1, or 0 with nothing written when the
+// points enclose no area (fewer than three of them off one line).
+int geominrectzcx(const double* x, const double* y, int count, double* rectX, double* rectY);

@@ -6,6 +6,8 @@
 constexpr unsigned int kStrRefreshingDefaults = 1076;
 constexpr unsigned int kStrRefreshingFloorDefaults = 1077;
 constexpr unsigned int kStrDefaultsRefreshed = 1078;
+// The automatic composite beams leave existing composite data alone.
+constexpr unsigned int kStrCompositeDataKept = 1079;
 
 // The module's own.
 constexpr unsigned int kStrCraneRailJointMissing = 39250;

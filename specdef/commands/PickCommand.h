@@ -51,6 +51,12 @@ struct KindOf<SpecialDefine::SNode> {
   static constexpr auto RedrawAll = &RedrawAllNodeDefs;
   static constexpr auto Pick = &PickApplyNode;
 };
+template <>
+struct KindOf<SpecialDefine::SCombBeam> {
+  static constexpr auto RedrawAll = &RedrawAllCombBeamDefs;
+  static constexpr auto Pick = &PickApplyCombBeam;
+  static constexpr auto PickFields = &PickApplyCombBeamValue;
+};
 
 // Makes the labels of every member of the kind the view's kind redraw, and draws them.
 template <class S>
@@ -85,9 +91,10 @@ void MarkPickCommand(void (*setter)(S&)) {
   KindOf<S>::Pick(setter, RefreshMarksOf<S>(), {}, L"");
 }
 
-// Values typed into the panel, stored into fields.
-template <class S>
-void FieldPickCommand(SpecLabelOp<S> label, const std::vector<SpecialDefine::SpecFieldEntry<S, float>>& entries) {
+// Values typed into the panel, stored into fields (float fields, or whole-number fields of composite
+// beams).
+template <class S, class T = float>
+void FieldPickCommand(SpecLabelOp<S> label, const std::vector<SpecialDefine::SpecFieldEntry<S, T>>& entries) {
   EnterSpecView();
   InstallKindRedraw<S>(label);
   KindOf<S>::PickFields(L"", RefreshLabelOf<S>(std::move(label)), entries);
