@@ -38,4 +38,8 @@ void OnStandardFloors(const std::set<int>& floors, const std::function<void(int)
   if (current != 0) relations.ReadFlr(current);
 }
 
+void OnEveryStandardFloor(const std::function<void()>& routine) {
+  OnStandardFloors(ChosenStandardFloors(true), [&](int) { routine(); });
+}
+
 }  // namespace kvq::specdef

@@ -5,6 +5,7 @@
 #include "host/HostApp.h"
 #include "mfc/WinApp.h"
 #include "resources/StringTable.h"
+#include "specdef/FloorScope.h"
 #include "specdef/SpecDef.h"
 #include "specdef/commands/FloorWalks.h"
 #include "specdef/dialogs/CustomDeleteDialog.h"

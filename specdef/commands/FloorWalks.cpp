@@ -8,6 +8,7 @@
 #include "host/VornProgress.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecCommandStringIds.h"
+#include "specdef/FloorScope.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
 
@@ -17,11 +18,6 @@
 using namespace kvq::specdef;
 
 namespace {
-
-int StandardFloorCount() {
-  const ModelRelationData& relations = Relations();
-  return relations.standardCount ? *relations.standardCount : 0;
-}
 
 // Makes the floor current again when there was one.
 void RestoreFloor(int floor) {
@@ -93,16 +89,6 @@ void ForEachStdFloorOf(const std::vector<int>& floors, const std::function<void(
   progress->SetPos(count);
   progress->Refresh();
   progress->Finish();
-  RestoreFloor(current);
-}
-
-void OnEveryStandardFloor(const std::function<void()>& routine) {
-  const int current = CurrentStandardFloor();
-  const int count = StandardFloorCount();
-  for (int n = 1; n <= count; ++n) {
-    Relations().ReadFlr(n);
-    routine();
-  }
   RestoreFloor(current);
 }
 

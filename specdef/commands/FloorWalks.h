@@ -29,8 +29,4 @@ namespace kvq::specdef {
 // the progress of a delete; the floor current before is current again afterwards.
 void ForEachStdFloorOf(const std::vector<int>& floors, const std::function<void()>& routine);
 
-// Runs the routine on every standard floor, each made current in turn; the floor current before is
-// current again afterwards.
-void OnEveryStandardFloor(const std::function<void()>& routine);
-
 }  // namespace kvq::specdef

@@ -4,6 +4,7 @@
 #include "host/CommandFunc.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecCommandStringIds.h"
+#include "specdef/FloorScope.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
 #include "specdef/commands/ChangeRules.h"
