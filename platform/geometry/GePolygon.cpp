@@ -225,3 +225,27 @@ bool gePolyCurve::OffsetBy(double d, const xTol& tol) {
   points_ = std::move(moved);
   return true;
 }
+
+gePolygon2d geConvexHull(std::vector<gePoint2d> points) {
+  std::sort(points.begin(), points.end(),
+            [](const gePoint2d& a, const gePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  points.erase(std::unique(points.begin(), points.end(),
+                           [](const gePoint2d& a, const gePoint2d& b) { return a.x == b.x && a.y == b.y; }),
+               points.end());
+  if (points.size() < 3) return gePolygon2d(points);
+  auto turn = [](const gePoint2d& o, const gePoint2d& a, const gePoint2d& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<gePoint2d> hull(2 * points.size());
+  std::size_t k = 0;
+  for (const gePoint2d& p : points) {
+    while (k >= 2 && turn(hull[k - 2], hull[k - 1], p) <= 0) --k;
+    hull[k++] = p;
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  return gePolygon2d(std::move(hull));
+}

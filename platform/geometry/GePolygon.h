@@ -50,6 +50,11 @@ class gePolygon2d {
   std::vector<gePoint2d> points_;
 };
 
+// The convex hull of the points, counter-clockwise from the lowest-leftmost point, without repeated
+// points or points on its edges (Andrew's monotone chain). Fewer than three distinct points come
+// back as they are, sorted by x then y.
+gePolygon2d geConvexHull(std::vector<gePoint2d> points);
+
 // A closed poly-line of straight segments (the kit does not carry bulged segments).
 class gePolyCurve {
  public:

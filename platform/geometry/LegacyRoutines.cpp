@@ -38,32 +38,6 @@ int geotaizhuihuazcx(const double* x, const double* y, int count, double distanc
   return static_cast<int>(regions.size());
 }
 
-namespace {
-
-// The convex hull counter-clockwise from the lowest-leftmost point, without points on its edges
-// (Andrew's monotone chain).
-std::vector<gePoint2d> ConvexHull(std::vector<gePoint2d> points) {
-  std::sort(points.begin(), points.end(),
-            [](const gePoint2d& a, const gePoint2d& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  const auto turn = [](const gePoint2d& o, const gePoint2d& a, const gePoint2d& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-  };
-  std::vector<gePoint2d> hull(2 * points.size());
-  std::size_t k = 0;
-  for (const gePoint2d& p : points) {
-    while (k >= 2 && turn(hull[k - 2], hull[k - 1], p) <= 0) --k;
-    hull[k++] = p;
-  }
-  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-    while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-    hull[k++] = points[i];
-  }
-  hull.resize(k > 0 ? k - 1 : 0);
-  return hull;
-}
-
-}  // namespace
-
 // A rectangle of least area has a side on an edge of the convex hull (Freeman and Shapira, 1975):
 // each hull edge is tried as the base, the hull projected onto it and onto its normal. The first
 // edge in hull order wins among equal areas.
@@ -71,7 +45,7 @@ int geominrectzcx(const double* x, const double* y, int count, double* rectX, do
   if (count < 3 || !x || !y || !rectX || !rectY) return 0;
   std::vector<gePoint2d> points;
   for (int i = 1; i <= count; ++i) points.push_back({x[i], y[i]});
-  const std::vector<gePoint2d> hull = ConvexHull(std::move(points));
+  const std::vector<gePoint2d> hull = geConvexHull(std::move(points)).Points();
   if (hull.size() < 3) return 0;
   double best = std::numeric_limits<double>::infinity();
   gePoint2d corners[4];
