@@ -133,6 +133,18 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   return shape;
 }
 
+const CPVornMesh::LineEnds& CPVornMesh::EndsOf(int32_t lineId) const {
+  auto [at, added] = m_lineEnds.try_emplace(lineId);
+  LineEnds& ends = at->second;
+  if (!added) return ends;
+  ends.line = m_pData->FindGridLine(lineId);
+  if (ends.line == nullptr) return ends;
+  ends.a = m_pData->GetNodeCoord(ends.line->nodeI);
+  ends.b = m_pData->GetNodeCoord(ends.line->nodeJ);
+  ends.centre = ends.line->IsArc() ? m_pData->FindNode(ends.line->arcCentre) : nullptr;
+  return ends;
+}
+
 bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
   return std::fabs(m_pData->GetNodeCoord(bar.NodeI()).z - m_pData->GetNodeCoord(bar.NodeJ()).z) > kSlopedBar;
 }

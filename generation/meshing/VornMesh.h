@@ -23,7 +23,9 @@
 
 class CPBar;
 class CPDataSS;
+class CPJD;
 class CPWA;
+class CPWG;
 
 class CPVornMesh {
  public:
@@ -104,6 +106,13 @@ class CPVornMesh {
     bool topInclined = false;
   };
 
+  // A grid line with the positions of its end nodes and its arc centre node (null when straight).
+  struct LineEnds {
+    const CPWG* line = nullptr;
+    Point3f a, b;
+    const CPJD* centre = nullptr;
+  };
+
   // Reads the mesher's settings.
   explicit CPVornMesh(CPDataSS* data);
   CPVornMesh(const CPVornMesh&) = delete;
@@ -131,6 +140,10 @@ class CPVornMesh {
   // The wall's shape, read from the data store on the first call for its id (walls and their grid
   // lines do not change while the mesher runs).
   const WallShape& ShapeOf(const CPWA& wall);
+  // The grid line's ends, read from the data store on the first call for its id; null line for an
+  // id the store does not hold. Grid lines and the nodes at their ends stay where they are while
+  // the mesher runs (the model nodes it adds are new nodes), so the answer holds for the whole run.
+  const LineEnds& EndsOf(int32_t lineId) const;
   // True when the bar's two end nodes differ in height by more than 200 mm.
   bool IsBarSloped(const CPBar& bar) const;
 
@@ -180,6 +193,7 @@ class CPVornMesh {
   // False, reported once per run, when the mesh size is not positive.
   bool MeshSizeUsable();
 
-  std::unordered_map<int32_t, WallShape> m_wallShapes;  // by wall id
-  bool m_bBadSizeReported = false;                      // a mesh size that is not positive is reported once per run
+  std::unordered_map<int32_t, WallShape> m_wallShapes;       // by wall id
+  mutable std::unordered_map<int32_t, LineEnds> m_lineEnds;  // by grid-line id
+  bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };

@@ -82,7 +82,7 @@ void CPVornMesh::CollectWallLinks() {
     }
     if (master == nullptr || master->vJD.size() < 2) continue;
     const CPWA* masterPlate = WallOrPlate(store, masterWall);
-    const int32_t centreId = masterCode < 2 ? masterPlate->ArcCentreNode() : 0;
+    const int32_t centreId = masterCode < 2 ? ShapeOf(*masterPlate).arcCentre : 0;
     const CPJD* centre = centreId != 0 ? store.FindNode(centreId) : nullptr;
     auto distance = [&](const SMeshOutJD& a, const SMeshOutJD& b) { return EdgeLength(a, b, centre); };
 
