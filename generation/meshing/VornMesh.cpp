@@ -127,9 +127,10 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   // The arc centre is the first top-edge line's.
   if (!shape.edgeLines[kTopEdge].empty())
     if (const CPWG* top = kvq::model::FindGridLine(shape.edgeLines[kTopEdge].front())) shape.arcCentre = top->arcCentre;
-  shape.planLength = wall.PlanLength();
+  for (std::size_t k = 0; k < 4; ++k) shape.corners[k] = m_pData->GetNodeCoord(wall.corners[k]);
+  shape.planLength = wall.PlanLengthAbout(shape.arcCentre);
   shape.heightSpan = WallHeightSpan(wall);
-  shape.topInclined = wall.IsTopInclined();
+  shape.topInclined = wall.IsTopInclinedWithin(shape.heightSpan);
   return shape;
 }
 
@@ -225,8 +226,11 @@ void CPVornMesh::RunWallMesher() {
   std::map<int32_t, int32_t> lineUse;
   const std::vector<int32_t> order = WallOrder(lineUse);
 
+  // The beam plates, in beam order; the beam table does not change while the mesher runs.
+  std::vector<CPWA*> plates;
   for (auto& [id, beam] : m_pData->beams)
-    if (beam.shellWall) MeshWallEdges(*beam.shellWall);
+    if (beam.shellWall) plates.push_back(beam.shellWall.get());
+  for (CPWA* plate : plates) MeshWallEdges(*plate);
 
   for (int32_t id : MeshWallsInOrder(order)) MeshInclinedWall(*m_pData->walls.Find(id));
 
@@ -243,8 +247,7 @@ void CPVornMesh::RunWallMesher() {
     else
       TakeRegisteredNodeIds(wall);
   }
-  for (auto& [id, beam] : m_pData->beams)
-    if (beam.shellWall) BuildWallSuperElement(*beam.shellWall);
+  for (CPWA* plate : plates) BuildWallSuperElement(*plate);
 
   CopyToLinkedGridLines();
 }

@@ -97,9 +97,11 @@ class CPVornMesh {
   };
 
   // What the steps read of a wall (or beam plate) again and again: its boundary grid lines on each
-  // edge (by edge code), arc centre node, plan length, height span and whether its top is sloped.
+  // edge (by edge code), corner positions, arc centre node, plan length, height span and whether
+  // its top is sloped.
   struct WallShape {
     std::array<std::vector<int32_t>, 4> edgeLines;
+    std::array<Point3f, 4> corners;  // positions of the wall's corner nodes, by corner code
     int32_t arcCentre = 0;
     float planLength = 0.0f;
     float heightSpan = 0.0f;

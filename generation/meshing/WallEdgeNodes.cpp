@@ -90,9 +90,8 @@ class EdgeFiller {
     const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
     const int32_t centreNode = shape.arcCentre;
     const CPJD* centre = centreNode != 0 ? store_.FindNode(centreNode) : nullptr;
-    // Each corner is read once; every edge runs between two of them.
-    std::array<Point3f, 4> at{};
-    for (std::size_t k = 0; k < 4; ++k) at[k] = store_.GetNodeCoord(c[k]);
+    // Every edge runs between two corners.
+    const std::array<Point3f, 4>& at = shape.corners;
     const int ends[4][2] = {{kTopI, kTopJ}, {kBottomI, kBottomJ}, {kBottomI, kTopI}, {kBottomJ, kTopJ}};
     for (int32_t code = 0; code < 4; ++code) {
       Edge& edge = edges_[static_cast<std::size_t>(code)];

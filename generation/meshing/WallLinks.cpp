@@ -50,13 +50,16 @@ void CPVornMesh::CollectWallLinks() {
   CPDataSS& store = *m_pData;
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
     if (onLine.walls.empty()) continue;
-    std::set<int32_t> lineWalls;
-    for (const auto& [wall, code] : onLine.walls) lineWalls.insert(wall);
+    // The walls of the line, ascending (a line holds the edges of a few walls).
+    std::vector<int32_t> lineWalls;
+    for (const auto& [wall, code] : onLine.walls)
+      if (lineWalls.empty() || lineWalls.back() != wall) lineWalls.push_back(wall);
     const bool matching = std::all_of(onLine.nodes.begin(), onLine.nodes.end(), [&](int32_t number) {
       const SMeshOutJD& node = m_mapMeshJD.at(number);
       if (!node.spWallType || node.spWallType->size() != onLine.walls.size()) return false;
-      return std::all_of(node.spWallType->begin(), node.spWallType->end(),
-                         [&](const auto& entry) { return lineWalls.count(entry.first) != 0; });
+      return std::all_of(node.spWallType->begin(), node.spWallType->end(), [&](const auto& entry) {
+        return std::binary_search(lineWalls.begin(), lineWalls.end(), entry.first);
+      });
     });
     if (matching) continue;
 
