@@ -152,6 +152,7 @@ class EdgeFiller {
   std::array<CPVornMesh::SWallEdgeJD*, 4> edgeNodes_{};
   int32_t lastLine_ = 0;
   CPVornMesh::SWGMeshJD* lastLineNodes_ = nullptr;
+  int32_t lastLineCode_ = -1;  // the edge last entered among the walls of that line
 };
 
 void EdgeFiller::Run() {
@@ -475,8 +476,12 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
     if (gridLine != lastLine_) {
       lastLine_ = gridLine;
       lastLineNodes_ = &mesher_.m_mapWGMeshJD[gridLine];
+      lastLineCode_ = -1;
     }
-    lastLineNodes_->walls.insert({wall_.id, edge.code});
+    if (edge.code != lastLineCode_) {
+      lastLineNodes_->walls.insert({wall_.id, edge.code});
+      lastLineCode_ = edge.code;
+    }
     lastLineNodes_->nodes.insert(number);
   }
 
