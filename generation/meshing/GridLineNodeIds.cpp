@@ -56,12 +56,6 @@ int32_t NodeAt(CPDataSS& store, std::vector<int>& counters, const Point3f& p, in
   return id > 0 ? id : 0;
 }
 
-const CPWA* WallOrPlate(const CPDataSS& store, int32_t id) {
-  if (const CPWA* wall = store.walls.Find(id)) return wall;
-  const CPBE* beam = store.beams.Find(-id);
-  return beam != nullptr ? beam->shellWall.get() : nullptr;
-}
-
 const CPJD* CentreOf(const CPDataSS& store, const CPWG& line) {
   return line.arcCentre != 0 ? store.FindNode(line.arcCentre) : nullptr;
 }
@@ -106,7 +100,7 @@ void CPVornMesh::AssignGridLineJDIds() {
       int32_t tower = line->tower;
       if (node.spWallType)
         for (const auto& [wallId, kind] : *node.spWallType)
-          if (const CPWA* wall = WallOrPlate(store, wallId); wall != nullptr && wall->floor == line->floor) {
+          if (const CPWA* wall = PlateOf(wallId); wall != nullptr && wall->floor == line->floor) {
             tower = wall->tower;
             break;
           }

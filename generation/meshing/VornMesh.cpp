@@ -146,6 +146,16 @@ const CPVornMesh::LineEnds& CPVornMesh::EndsOf(int32_t lineId) const {
   return ends;
 }
 
+const CPWA* CPVornMesh::PlateOf(int32_t id) const {
+  auto [at, added] = m_plates.try_emplace(id, nullptr);
+  if (!added) return at->second;
+  if (const CPWA* wall = m_pData->walls.Find(id))
+    at->second = wall;
+  else if (const CPBE* beam = m_pData->beams.Find(-id))
+    at->second = beam->shellWall.get();
+  return at->second;
+}
+
 bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
   return std::fabs(m_pData->GetNodeCoord(bar.NodeI()).z - m_pData->GetNodeCoord(bar.NodeJ()).z) > kSlopedBar;
 }

@@ -146,6 +146,10 @@ class CPVornMesh {
   // id the store does not hold. Grid lines and the nodes at their ends stay where they are while
   // the mesher runs (the model nodes it adds are new nodes), so the answer holds for the whole run.
   const LineEnds& EndsOf(int32_t lineId) const;
+  // The wall of the id, or else the plate of the beam whose negated id it is; null for neither. Read
+  // from the data store on the first call for the id (no wall or beam comes or goes while the
+  // mesher runs).
+  const CPWA* PlateOf(int32_t id) const;
   // True when the bar's two end nodes differ in height by more than 200 mm.
   bool IsBarSloped(const CPBar& bar) const;
 
@@ -195,7 +199,8 @@ class CPVornMesh {
   // False, reported once per run, when the mesh size is not positive.
   bool MeshSizeUsable();
 
-  std::unordered_map<int32_t, WallShape> m_wallShapes;       // by wall id
-  mutable std::unordered_map<int32_t, LineEnds> m_lineEnds;  // by grid-line id
+  std::unordered_map<int32_t, WallShape> m_wallShapes;        // by wall id
+  mutable std::unordered_map<int32_t, LineEnds> m_lineEnds;   // by grid-line id
+  mutable std::unordered_map<int32_t, const CPWA*> m_plates;  // by wall id
   bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };
