@@ -76,10 +76,11 @@ void CPVornMesh::AssignGridLineJDIds() {
   std::vector<int> counters = FloorCounters(store);
   std::vector<bool> assigned(m_mapMeshJD.size() + 1, false);  // by mesher number
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
-    const CPWG* line = store.FindGridLine(lineId);
+    const LineEnds& ends = EndsOf(lineId);
+    const CPWG* line = ends.line;
     if (line == nullptr) continue;
-    const Point3f a = store.GetNodeCoord(line->nodeI), b = store.GetNodeCoord(line->nodeJ);
-    const CPJD* centre = CentreOf(store, *line);
+    const Point3f a = ends.a, b = ends.b;
+    const CPJD* centre = ends.centre;
     std::vector<std::pair<float, int32_t>> byDistance;
     for (int32_t number : onLine.nodes) byDistance.emplace_back(EdgeLength(a, m_mapMeshJD.at(number), centre), number);
     kvq::services::StableSort(byDistance.begin(), byDistance.end(),
