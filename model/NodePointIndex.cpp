@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <ranges>
 #include <utility>
@@ -80,6 +81,17 @@ bool AssignIfFarApart(Map& map, const Entries& points) {
   return true;
 }
 
+// Cells many tolerances wide; a search reads the cells within the tolerance and a margin of the
+// query. Coordinates beyond kPlacedLimit (or no numbers) are left to the trees: there the margin
+// no longer covers the rounding of the trees' comparisons.
+constexpr double kCellsPerTolerance = 16.0;
+constexpr float kReachMargin = 1.0f;
+constexpr float kPlacedLimit = 4.0e6f;
+
+bool Placed(const Point3f& p) {
+  return std::fabs(p.x) < kPlacedLimit && std::fabs(p.y) < kPlacedLimit && std::fabs(p.z) < kPlacedLimit;
+}
+
 FuzzyPointOrder Order(float t, FuzzyPointOrder::Axis a, FuzzyPointOrder::Axis b, FuzzyPointOrder::Axis c,
                       bool descending) {
   FuzzyPointOrder order;
@@ -93,63 +105,99 @@ FuzzyPointOrder Order(float t, FuzzyPointOrder::Axis a, FuzzyPointOrder::Axis b,
 
 NodePointIndex::NodePointIndex(float tolerance)
     : tolerance_(tolerance),
-      maps_{Map(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kX, FuzzyPointOrder::kY, false)),
-            Map(Order(tolerance, FuzzyPointOrder::kY, FuzzyPointOrder::kX, FuzzyPointOrder::kZ, false)),
-            Map(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kX, FuzzyPointOrder::kY, true)),
-            Map(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kY, FuzzyPointOrder::kX, false)),
-            Map(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kY, FuzzyPointOrder::kX, true))} {}
+      orderings_{Ordering(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kX, FuzzyPointOrder::kY, false)),
+                 Ordering(Order(tolerance, FuzzyPointOrder::kY, FuzzyPointOrder::kX, FuzzyPointOrder::kZ, false)),
+                 Ordering(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kX, FuzzyPointOrder::kY, true)),
+                 Ordering(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kY, FuzzyPointOrder::kX, false)),
+                 Ordering(Order(tolerance, FuzzyPointOrder::kZ, FuzzyPointOrder::kY, FuzzyPointOrder::kX, true))},
+      cells_(kCellsPerTolerance * static_cast<double>(tolerance)) {}
 
 void NodePointIndex::Add(const Point3f& point, int32_t id) {
-  BuildPending();
-  for (std::size_t k = 0; k < maps_.size(); ++k) {
-    if (builtSorted_[k] && !KeepsFarApart(k, point)) InsertOneByOne(k);
-    maps_[k].Insert(point, id);
-  }
-  if (std::ranges::find(builtSorted_, true) != builtSorted_.end()) added_.push_back({point, id});
+  FillCells();
+  cells_.Add(++cellCount_, point);
+  if (!Placed(point)) ++unplaced_;
+  log_.push_back({Operation::kAdd, {point, id}});
 }
 
 void NodePointIndex::Rebuild(std::vector<Entry> sequence) {
   Clear();
-  pending_ = std::move(sequence);
+  rebuilt_ = std::move(sequence);
+  rebuilding_ = true;
+  cellsFilled_ = rebuilt_.empty();
 }
 
-void NodePointIndex::BuildPending() const {
-  if (!pending_) return;
-  // Building changes no answer: a const index is one nobody gave pairs to rebuild from.
-  auto& self = const_cast<NodePointIndex&>(*this);
-  std::vector<Entry> sequence = std::move(*self.pending_);
-  self.pending_.reset();
-  self.Build(std::move(sequence));
+void NodePointIndex::FillCells() const {
+  if (cellsFilled_) return;
+  cellsFilled_ = true;
+  for (const Entry& entry : rebuilt_) {
+    cells_.Add(++cellCount_, entry.point);
+    if (!Placed(entry.point)) ++unplaced_;
+  }
 }
 
-void NodePointIndex::Build(std::vector<Entry> sequence) {
-  // The points are sorted once for each sequence of coordinates; a descending ordering takes them
-  // in reverse.
-  std::array<bool, 5> tried{};
-  PointSorter sorter;
-  for (std::size_t k = 0; k < maps_.size() && sequence.size() <= std::numeric_limits<uint32_t>::max(); ++k) {
-    if (tried[k]) continue;
-    const auto axes = maps_[k].Order().sequence;
-    const auto ascending = sorter.DistinctAscending(sequence, axes);
-    for (std::size_t j = k; j < maps_.size(); ++j) {
-      const FuzzyPointOrder& order = maps_[j].Order();
-      if (order.sequence != axes) continue;
-      tried[j] = true;
-      if (order.descending)
-        builtSorted_[j] = AssignIfFarApart(maps_[j], std::views::reverse(ascending));
-      else
-        builtSorted_[j] = AssignIfFarApart(maps_[j], ascending);
-    }
+bool NodePointIndex::NoneNear(const Point3f& point) const {
+  FillCells();
+  if (unplaced_ != 0 || !Placed(point)) return false;
+  // Level on a coordinate in any ordering means within the tolerance and a rounding of it.
+  const double reach = static_cast<double>(tolerance_) + static_cast<double>(kReachMargin);
+  auto near = [reach](float a, float b) { return std::fabs(static_cast<double>(a) - static_cast<double>(b)) <= reach; };
+  bool found = false;
+  cells_.ForEachAround(point, tolerance_ + kReachMargin, [&](int32_t, const Point3f& q) {
+    found = found || (near(q.x, point.x) && near(q.y, point.y) && near(q.z, point.z));
+  });
+  return !found;
+}
+
+void NodePointIndex::CatchUp(std::size_t k) const {
+  Start(k);
+  Ordering& ordering = orderings_[k];
+  for (; ordering.applied < log_.size(); ++ordering.applied) Replay(k, ordering.applied);
+}
+
+void NodePointIndex::Start(std::size_t k) const {
+  Ordering& ordering = orderings_[k];
+  if (ordering.started) return;
+  ordering.started = true;
+  if (!rebuilding_) return;
+  // The distinct points sorted on the ordering's coordinates; a descending ordering takes them in
+  // reverse.
+  if (rebuilt_.size() <= std::numeric_limits<uint32_t>::max()) {
+    PointSorter sorter;
+    const FuzzyPointOrder& order = ordering.map.Order();
+    const auto ascending = sorter.DistinctAscending(rebuilt_, order.sequence);
+    ordering.builtSorted = order.descending ? AssignIfFarApart(ordering.map, std::views::reverse(ascending))
+                                            : AssignIfFarApart(ordering.map, ascending);
   }
-  for (std::size_t k = 0; k < maps_.size(); ++k) {
-    if (builtSorted_[k]) continue;
-    for (const Entry& entry : sequence) maps_[k].Insert(entry.point, entry.id);
+  if (!ordering.builtSorted)
+    for (const Entry& entry : rebuilt_) ordering.map.Insert(entry.point, entry.id);
+}
+
+void NodePointIndex::Replay(std::size_t k, std::size_t at) const {
+  Ordering& ordering = orderings_[k];
+  const Operation& operation = log_[at];
+  switch (operation.kind) {
+    case Operation::kAdd:
+      if (ordering.builtSorted && !KeepsFarApart(k, operation.entry.point)) InsertOneByOne(k, at);
+      ordering.map.Insert(operation.entry.point, operation.entry.id);
+      break;
+    case Operation::kLinks:
+      // Links name entries of trees in the shape insertions give, which removals then change alike.
+      if (ordering.builtSorted) InsertOneByOne(k, at);
+      ordering.links.clear();
+      ordering.map.ForEach(
+          [&links = ordering.links](Map::Handle entry, const Point3f&, int32_t id) { links[id] = entry; });
+      break;
+    case Operation::kRemove:
+      if (const auto link = ordering.links.find(operation.entry.id); link != ordering.links.end()) {
+        ordering.map.Erase(link->second);
+        ordering.links.erase(link);
+      }
+      break;
   }
-  if (std::ranges::find(builtSorted_, true) != builtSorted_.end()) added_ = std::move(sequence);
 }
 
 bool NodePointIndex::KeepsFarApart(std::size_t k, const Point3f& point) const {
-  const Map& map = maps_[k];
+  const Map& map = orderings_[k].map;
   const Map::Place place = map.Locate(point);
   if (place.hit) return true;  // nothing is stored
   const FuzzyPointOrder& order = map.Order();
@@ -157,22 +205,22 @@ bool NodePointIndex::KeepsFarApart(std::size_t k, const Point3f& point) const {
          (place.bound == Map::kNoEntry || order.FarBefore(point, map.KeyAt(place.bound)));
 }
 
-void NodePointIndex::InsertOneByOne(std::size_t k) {
-  maps_[k].Clear();
-  for (const Entry& entry : added_) maps_[k].Insert(entry.point, entry.id);
-  builtSorted_[k] = false;
-  if (std::ranges::find(builtSorted_, true) == builtSorted_.end()) added_ = {};
-}
-
-void NodePointIndex::InsertAllOneByOne() {
-  for (std::size_t k = 0; k < maps_.size(); ++k)
-    if (builtSorted_[k]) InsertOneByOne(k);
+void NodePointIndex::InsertOneByOne(std::size_t k, std::size_t at) const {
+  // While an ordering keeps the sorted shape, the log holds additions only.
+  Ordering& ordering = orderings_[k];
+  ordering.map.Clear();
+  for (const Entry& entry : rebuilt_) ordering.map.Insert(entry.point, entry.id);
+  for (std::size_t i = 0; i < at; ++i)
+    if (log_[i].kind == Operation::kAdd) ordering.map.Insert(log_[i].entry.point, log_[i].entry.id);
+  ordering.builtSorted = false;
 }
 
 bool NodePointIndex::Find(const Point3f& point, int32_t& id) const {
-  BuildPending();
-  for (const auto& map : maps_) {
-    if (const int32_t* found = map.Find(point)) {
+  // A tree meets only a stored point level with the query on every coordinate.
+  if (NoneNear(point)) return false;
+  for (std::size_t k = 0; k < orderings_.size(); ++k) {
+    CatchUp(k);
+    if (const int32_t* found = orderings_[k].map.Find(point)) {
       id = *found;
       return true;
     }
@@ -181,41 +229,51 @@ bool NodePointIndex::Find(const Point3f& point, int32_t& id) const {
 }
 
 void NodePointIndex::Clear() {
-  for (auto& map : maps_) map.Clear();
-  for (auto& links : links_) links.clear();
-  builtSorted_.fill(false);
-  added_ = {};
-  pending_.reset();
+  for (Ordering& ordering : orderings_) {
+    ordering.map.Clear();
+    ordering.links.clear();
+    ordering.builtSorted = false;
+    ordering.started = false;
+    ordering.applied = 0;
+  }
+  rebuilt_ = {};
+  rebuilding_ = false;
+  log_ = {};
+  linked_ = false;
+  cells_.Clear();
+  cellsFilled_ = true;
+  cellCount_ = 0;
+  unplaced_ = 0;
 }
 
 void NodePointIndex::RebuildIdLinks() {
-  // Links name entries of trees in the shape insertions give, which removals then change alike.
-  BuildPending();
-  InsertAllOneByOne();
-  for (std::size_t k = 0; k < maps_.size(); ++k) {
-    links_[k].clear();
-    maps_[k].ForEach([&links = links_[k]](Map::Handle entry, const Point3f&, int32_t id) { links[id] = entry; });
-  }
+  log_.push_back({Operation::kLinks, {}});
+  linked_ = true;
 }
 
 void NodePointIndex::RemoveNode(int32_t id) {
-  for (std::size_t k = 0; k < maps_.size(); ++k) {
-    const auto link = links_[k].find(id);
-    if (link == links_[k].end()) continue;
-    maps_[k].Erase(link->second);
-    links_[k].erase(link);
-  }
+  // Without links no ordering removes anything.
+  if (linked_) log_.push_back({Operation::kRemove, {{}, id}});
 }
 
 bool NodePointIndex::HasValidStructure() const {
-  BuildPending();
-  for (const auto& map : maps_) {
-    if (!map.HasValidStructure()) return false;
+  for (std::size_t k = 0; k < orderings_.size(); ++k) {
+    CatchUp(k);
+    if (!orderings_[k].map.HasValidStructure()) return false;
   }
   return true;
 }
 
 int NodePointIndex::OrderingsBuiltSorted() const {
-  BuildPending();
-  return static_cast<int>(std::ranges::count(builtSorted_, true));
+  int count = 0;
+  for (std::size_t k = 0; k < orderings_.size(); ++k) {
+    CatchUp(k);
+    count += orderings_[k].builtSorted ? 1 : 0;
+  }
+  return count;
+}
+
+int NodePointIndex::OrderingsBuilt() const {
+  return static_cast<int>(std::ranges::count_if(
+      orderings_, [this](const Ordering& ordering) { return ordering.started && ordering.applied == log_.size(); }));
 }

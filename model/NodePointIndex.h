@@ -1,8 +1,18 @@
 #pragma once
 // Tolerant index of node positions: tells whether a node already stands at, or within a fixed
 // tolerance of, a point, and which node that is.
+//
+// The answers are those of five fuzzy ordered trees searched in turn (which node a search meets
+// depends on the trees' shapes where nodes lie within twice the tolerance of each other, so the
+// trees are the definition). The trees follow the index's operations lazily: every operation is
+// logged, and a tree replays the log, in order, only when a search needs it. A search first looks
+// for stored points near the query in a table of hashed cells; where none lies within the
+// tolerance no tree can meet one, and the answer "none" needs no tree. So the common cases, adding
+// a node where none stands and asking where none stands, touch no tree, and a tree that no search
+// reaches is never built.
 #include "model/FuzzyOrderedMap.h"
 #include "model/Point3f.h"
+#include "model/PositionCells.h"
 
 #include <array>
 #include <cstdint>
@@ -67,13 +77,12 @@ class NodePointIndex {
   // Stores the pair in each of the five orderings that holds no equivalent point yet.
   void Add(const Point3f& point, int32_t id);
   // Empties the index and adds the pairs in their order, with the same answers to every later
-  // call as Clear() and Add() of each pair in turn would give. The orderings are built when the
-  // index is next asked or changed (a store loaded and never searched builds none). An ordering in which the distinct
-  // points lie far apart (FuzzyPointOrder::FarBefore between neighbours) is built in one pass from
-  // the points sorted; searches cannot tell that tree from the one insertions make. It keeps that
-  // shape while later additions keep the points far apart; an addition that would not, a removal
-  // or a rebuild of the links first rebuilds the ordering by insertions, in the order the pairs
-  // were added.
+  // call as Clear() and Add() of each pair in turn would give. An ordering is built when it is
+  // next asked. An ordering in which the distinct points lie far apart (FuzzyPointOrder::FarBefore
+  // between neighbours) is built in one pass from the points sorted; searches cannot tell that
+  // tree from the one insertions make. It keeps that shape while later additions keep the points
+  // far apart; an addition that would not, or a rebuild of the links first rebuilds the ordering
+  // by insertions, in the order the pairs were added.
   void Rebuild(std::vector<Entry> sequence);
   // Looks the point up in the five orderings in turn; the first hit gives id. false (and id
   // untouched) when none meets a stored point.
@@ -92,23 +101,52 @@ class NodePointIndex {
   bool HasValidStructure() const;
   // How many orderings have the shape of a build from sorted points; for tests.
   int OrderingsBuiltSorted() const;
+  // How many orderings have followed the operations so far (the others are built when a search
+  // needs them); for tests.
+  int OrderingsBuilt() const;
 
  private:
   using Map = kvq::model::FuzzyOrderedMap<Point3f, int32_t, kvq::model::FuzzyPointOrder>;
-  // Whether adding point keeps the points of maps_[k] far apart.
+
+  // An operation after the last rebuild, as the orderings replay it.
+  struct Operation {
+    enum Kind : uint8_t { kAdd, kLinks, kRemove };
+    Kind kind = kAdd;
+    Entry entry;  // the pair added, or the id removed
+  };
+  // One ordering: its tree, its id links, whether it has the shape of a sorted build, and how far
+  // it has followed the operations.
+  struct Ordering {
+    explicit Ordering(const kvq::model::FuzzyPointOrder& order) : map(order) {}
+    Map map;
+    std::map<int32_t, Map::Handle> links;
+    bool builtSorted = false;
+    bool started = false;     // the rebuild's pairs are in
+    std::size_t applied = 0;  // operations replayed
+  };
+
+  // True when no stored point can be level with point in any ordering: then no search meets one.
+  bool NoneNear(const Point3f& point) const;
+  // Enters the pairs of the rebuild into the cell table, if not yet done.
+  void FillCells() const;
+  // Brings ordering k up to date with the operations.
+  void CatchUp(std::size_t k) const;
+  void Start(std::size_t k) const;
+  void Replay(std::size_t k, std::size_t at) const;
+  // Whether adding point keeps the points of ordering k far apart.
   bool KeepsFarApart(std::size_t k, const Point3f& point) const;
-  // Builds the orderings from the pairs a rebuild left, if any.
-  void BuildPending() const;
-  void Build(std::vector<Entry> sequence);
-  // Rebuilds maps_[k] by insertions of every pair added since the last rebuild.
-  void InsertOneByOne(std::size_t k);
-  void InsertAllOneByOne();
+  // Rebuilds ordering k by insertions of the rebuild's pairs and every pair added before
+  // operation at.
+  void InsertOneByOne(std::size_t k, std::size_t at) const;
 
   float tolerance_;
-  std::array<Map, 5> maps_;
-  std::array<std::map<int32_t, Map::Handle>, 5> links_;
-  // Orderings built from sorted points, and, while any is, every pair added since the rebuild.
-  std::array<bool, 5> builtSorted_{};
-  std::vector<Entry> added_;
-  std::optional<std::vector<Entry>> pending_;  // the pairs of a rebuild not built yet
+  mutable std::array<Ordering, 5> orderings_;
+  std::vector<Entry> rebuilt_;               // the pairs of the last rebuild
+  bool rebuilding_ = false;                  // a rebuild came after the last clear
+  std::vector<Operation> log_;               // the operations since
+  bool linked_ = false;                      // the log holds a rebuild of the links
+  mutable kvq::model::PositionCells cells_;  // every point added since the last clear, numbered in order
+  mutable bool cellsFilled_ = true;          // the rebuild's pairs are in the cells
+  mutable int32_t cellCount_ = 0;
+  mutable std::size_t unplaced_ = 0;  // points added whose coordinates the cells cannot bound
 };

@@ -51,13 +51,16 @@ void CPWA::LocalAxes(Axis3f& x, Axis3f& y, Axis3f& normal, float& deviation) con
   deviation = 0.0f;
 }
 
-bool CPWA::IsTopInclined() const {
+bool CPWA::IsTopInclined() const { return IsTopInclinedWithin(WallHeightSpan(*this)); }
+
+bool CPWA::IsTopInclinedWithin(float heightSpan) const {
   const float difference = std::fabs(Own(corners[kTopI]).z - Own(corners[kTopJ]).z);
-  return difference > 200.0f || difference > 0.4f * WallHeightSpan(*this);
+  return difference > 200.0f || difference > 0.4f * heightSpan;
 }
 
-float CPWA::PlanLength() const {
-  const int32_t centreNode = ArcCentreNode();
+float CPWA::PlanLength() const { return PlanLengthAbout(ArcCentreNode()); }
+
+float CPWA::PlanLengthAbout(int32_t centreNode) const {
   const Point3f centre = Adjusted(centreNode);
   return PlanLengthBetween(Adjusted(corners[kTopI]), Adjusted(corners[kTopJ]), centreNode ? &centre : nullptr);
 }

@@ -95,8 +95,12 @@ class CPWA : public CPPlate {
   // True when the two top corners differ in height by more than 200, or by more than 0.4 of the
   // wall's height.
   bool IsTopInclined() const;
+  // The same for a height span already known (WallHeightSpan of this wall).
+  bool IsTopInclinedWithin(float heightSpan) const;
   // Plan length along the top: straight, or along the arc about the centre (mm).
   float PlanLength() const;
+  // The same about an arc centre node already known (ArcCentreNode(); 0: straight).
+  float PlanLengthAbout(int32_t centreNode) const;
   float UnadjustedPlanLength() const;
   // Plan points of the opening's two vertical edges on the top line, from the adjusted positions
   // (adjusted non-zero) or the nodes' own.

@@ -5,8 +5,12 @@
 // The in-house mesher must take no more than twice that, or the benchmark exits 1. Without gmsh on
 // the PATH the comparison is left out (exit 0, with a note).
 //
-//   kvq_wall_mesh_benchmark [bays-x bays-y]
+// With --digest it meshes the building once and prints a digest of the model nodes, the meshes and
+// the grid-line node lists instead: a change that must leave the mesher's output as it is keeps it.
+//
+//   kvq_wall_mesh_benchmark [--digest] [bays-x bays-y]
 #include "GeneratedProject.h"
+#include "MeshDigest.h"
 
 #include "core/ProcessState.h"
 #include "generation/driver/CPProcSS.h"
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -52,6 +57,7 @@ struct MeshRun {
   std::size_t faces = 0;
   float meshSize = 0;
   std::vector<Panel> panels;
+  std::string digest;
 };
 
 // Loads the building and meshes its walls; the time is the mesher's alone.
@@ -69,6 +75,9 @@ MeshRun MeshBuilding(const kvqbench::BuildingSize& size, const std::filesystem::
     mesher.RunWallMesher();
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.meshSize = mesher.m_fMeshSize;
+    std::map<int, std::vector<int>> gridLineNodes;
+    mesher.CollectGridLineNodes(gridLineNodes);
+    run.digest = kvqbench::DigestOf(store, gridLineNodes).Text();
   }
   for (const auto& [id, wall] : store.walls) {
     ++run.walls;
@@ -194,18 +203,31 @@ double MeshingSeconds(const std::filesystem::path& log) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool digestOnly = argc > 1 && std::string(argv[1]) == "--digest";
+  if (digestOnly) {
+    --argc;
+    ++argv;
+  }
   kvqbench::BuildingSize size;
   size.storeys = kStoreys;
   size.wallOnEveryGrid = true;
   size.baysX = argc > 2 ? std::atoi(argv[1]) : 6;
   size.baysY = argc > 2 ? std::atoi(argv[2]) : 6;
   if (size.baysX <= 0 || size.baysY <= 0) {
-    std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--digest] [bays-x bays-y]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvq_wall_mesh_benchmark";
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
+  if (digestOnly) {
+    const MeshRun run = MeshBuilding(size, folder);
+    kvq::core::ResetProcessState();
+    std::printf("%d x %d bays, %zu walls: %s\n", size.baysX, size.baysY, run.walls, run.digest.c_str());
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(folder);
+    return 0;
+  }
   MeshRun best;
   for (int run = 0; run < kRuns; ++run) {
     MeshRun next = MeshBuilding(size, folder);

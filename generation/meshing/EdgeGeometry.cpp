@@ -74,17 +74,14 @@ float EdgeLength(const SMeshOutJD& a, const Point3f& b, const CPJD* centre) {
 int32_t FindEdgeGridLine(const CPVornMesh& mesher, const Point3f& ref, float x, const std::vector<int32_t>& ids) {
   if (ids.empty()) return 0;
   if (ids.size() == 1) return ids.front();
-  const CPDataSS& store = *mesher.m_pData;
   int32_t result = 0;
   for (std::size_t k = 0; k < ids.size(); ++k) {
-    const CPWG* line = store.FindGridLine(ids[k]);
-    if (line == nullptr) continue;
-    const Point3f a = store.GetNodeCoord(line->nodeI), b = store.GetNodeCoord(line->nodeJ);
-    const CPJD* centre = line->IsArc() ? store.FindNode(line->arcCentre) : nullptr;
-    const auto plan = PlanCentre(centre);
-    const float first = Length(a, ref, plan), second = Length(b, ref, plan);
+    const CPVornMesh::LineEnds& ends = mesher.EndsOf(ids[k]);
+    if (ends.line == nullptr) continue;
+    const auto plan = PlanCentre(ends.centre);
+    const float first = Length(ends.a, ref, plan), second = Length(ends.b, ref, plan);
     bool match = Holds(first, second, x, kNearEnd);
-    if (!match && centre != nullptr && result == 0 && k + 1 == ids.size())
+    if (!match && ends.centre != nullptr && result == 0 && k + 1 == ids.size())
       match = Holds(first, second, x, kNearLastArcEnd);
     if (match) result = ids[k];
   }

@@ -51,14 +51,13 @@ struct LineNode {
 
 class GridLineMerger {
  public:
-  GridLineMerger(CPVornMesh& mesher, int32_t lineId)
-      : mesher_(mesher), store_(*mesher.m_pData), onLine_(mesher.m_mapWGMeshJD.at(lineId)) {
-    const CPWG* line = store_.FindGridLine(lineId);
-    if (line == nullptr) return;
+  GridLineMerger(CPVornMesh& mesher, int32_t lineId) : mesher_(mesher), onLine_(mesher.m_mapWGMeshJD.at(lineId)) {
+    const CPVornMesh::LineEnds& ends = mesher.EndsOf(lineId);
+    if (ends.line == nullptr) return;
     valid_ = true;
-    a_ = store_.GetNodeCoord(line->nodeI);
-    b_ = store_.GetNodeCoord(line->nodeJ);
-    centre_ = line->arcCentre != 0 ? store_.FindNode(line->arcCentre) : nullptr;
+    a_ = ends.a;
+    b_ = ends.b;
+    centre_ = ends.centre;
     SMeshOutJD end;
     end.x = b_.x;
     end.y = b_.y;
@@ -77,7 +76,6 @@ class GridLineMerger {
   bool MayMerge(std::size_t i, EJDType u, EJDType k, float d);
 
   CPVornMesh& mesher_;
-  const CPDataSS& store_;
   CPVornMesh::SWGMeshJD& onLine_;
   bool valid_ = false;
   Point3f a_, b_;

@@ -56,12 +56,6 @@ int32_t NodeAt(CPDataSS& store, std::vector<int>& counters, const Point3f& p, in
   return id > 0 ? id : 0;
 }
 
-const CPWA* WallOrPlate(const CPDataSS& store, int32_t id) {
-  if (const CPWA* wall = store.walls.Find(id)) return wall;
-  const CPBE* beam = store.beams.Find(-id);
-  return beam != nullptr ? beam->shellWall.get() : nullptr;
-}
-
 const CPJD* CentreOf(const CPDataSS& store, const CPWG& line) {
   return line.arcCentre != 0 ? store.FindNode(line.arcCentre) : nullptr;
 }
@@ -82,10 +76,11 @@ void CPVornMesh::AssignGridLineJDIds() {
   std::vector<int> counters = FloorCounters(store);
   std::vector<bool> assigned(m_mapMeshJD.size() + 1, false);  // by mesher number
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
-    const CPWG* line = store.FindGridLine(lineId);
+    const LineEnds& ends = EndsOf(lineId);
+    const CPWG* line = ends.line;
     if (line == nullptr) continue;
-    const Point3f a = store.GetNodeCoord(line->nodeI), b = store.GetNodeCoord(line->nodeJ);
-    const CPJD* centre = CentreOf(store, *line);
+    const Point3f a = ends.a, b = ends.b;
+    const CPJD* centre = ends.centre;
     std::vector<std::pair<float, int32_t>> byDistance;
     for (int32_t number : onLine.nodes) byDistance.emplace_back(EdgeLength(a, m_mapMeshJD.at(number), centre), number);
     kvq::services::StableSort(byDistance.begin(), byDistance.end(),
@@ -106,7 +101,7 @@ void CPVornMesh::AssignGridLineJDIds() {
       int32_t tower = line->tower;
       if (node.spWallType)
         for (const auto& [wallId, kind] : *node.spWallType)
-          if (const CPWA* wall = WallOrPlate(store, wallId); wall != nullptr && wall->floor == line->floor) {
+          if (const CPWA* wall = PlateOf(wallId); wall != nullptr && wall->floor == line->floor) {
             tower = wall->tower;
             break;
           }

@@ -35,12 +35,6 @@ constexpr float kOpeningFarTouch = 50.0f;  // the same at its top and end
 
 Point3f Position(const SMeshOutJD& node) { return {node.x, node.y, node.z}; }
 
-const CPWA* WallOrPlate(const CPDataSS& store, int32_t id) {
-  if (const CPWA* wall = store.walls.Find(id)) return wall;
-  const CPBE* beam = store.beams.Find(-id);
-  return beam != nullptr ? beam->shellWall.get() : nullptr;
-}
-
 // True when the wall's opening reaches its edge of the given code.
 bool OpeningTouchesEdge(const CPWA& wall, int32_t code) {
   if (!wall.HasOpening()) return false;
@@ -97,7 +91,7 @@ void CPVornMesh::MeshInclinedWall(CPWA& wall) {
       if (auto at = m_mapWGMeshJD.find(lineId); at != m_mapWGMeshJD.end()) {
         onLine = &at->second;
         for (const auto& [otherId, otherCode] : onLine->walls) {
-          const CPWA* other = WallOrPlate(store, otherId);
+          const CPWA* other = PlateOf(otherId);
           if (otherId == wall.id || other == nullptr || OpeningTouchesEdge(*other, otherCode)) continue;
           source = otherId;
           break;

@@ -127,10 +127,33 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   // The arc centre is the first top-edge line's.
   if (!shape.edgeLines[kTopEdge].empty())
     if (const CPWG* top = kvq::model::FindGridLine(shape.edgeLines[kTopEdge].front())) shape.arcCentre = top->arcCentre;
-  shape.planLength = wall.PlanLength();
+  for (std::size_t k = 0; k < 4; ++k) shape.corners[k] = m_pData->GetNodeCoord(wall.corners[k]);
+  shape.planLength = wall.PlanLengthAbout(shape.arcCentre);
   shape.heightSpan = WallHeightSpan(wall);
-  shape.topInclined = wall.IsTopInclined();
+  shape.topInclined = wall.IsTopInclinedWithin(shape.heightSpan);
   return shape;
+}
+
+const CPVornMesh::LineEnds& CPVornMesh::EndsOf(int32_t lineId) const {
+  auto [at, added] = m_lineEnds.try_emplace(lineId);
+  LineEnds& ends = at->second;
+  if (!added) return ends;
+  ends.line = m_pData->FindGridLine(lineId);
+  if (ends.line == nullptr) return ends;
+  ends.a = m_pData->GetNodeCoord(ends.line->nodeI);
+  ends.b = m_pData->GetNodeCoord(ends.line->nodeJ);
+  ends.centre = ends.line->IsArc() ? m_pData->FindNode(ends.line->arcCentre) : nullptr;
+  return ends;
+}
+
+const CPWA* CPVornMesh::PlateOf(int32_t id) const {
+  auto [at, added] = m_plates.try_emplace(id, nullptr);
+  if (!added) return at->second;
+  if (const CPWA* wall = m_pData->walls.Find(id))
+    at->second = wall;
+  else if (const CPBE* beam = m_pData->beams.Find(-id))
+    at->second = beam->shellWall.get();
+  return at->second;
 }
 
 bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
@@ -213,8 +236,11 @@ void CPVornMesh::RunWallMesher() {
   std::map<int32_t, int32_t> lineUse;
   const std::vector<int32_t> order = WallOrder(lineUse);
 
+  // The beam plates, in beam order; the beam table does not change while the mesher runs.
+  std::vector<CPWA*> plates;
   for (auto& [id, beam] : m_pData->beams)
-    if (beam.shellWall) MeshWallEdges(*beam.shellWall);
+    if (beam.shellWall) plates.push_back(beam.shellWall.get());
+  for (CPWA* plate : plates) MeshWallEdges(*plate);
 
   for (int32_t id : MeshWallsInOrder(order)) MeshInclinedWall(*m_pData->walls.Find(id));
 
@@ -231,8 +257,7 @@ void CPVornMesh::RunWallMesher() {
     else
       TakeRegisteredNodeIds(wall);
   }
-  for (auto& [id, beam] : m_pData->beams)
-    if (beam.shellWall) BuildWallSuperElement(*beam.shellWall);
+  for (CPWA* plate : plates) BuildWallSuperElement(*plate);
 
   CopyToLinkedGridLines();
 }

@@ -23,7 +23,9 @@
 
 class CPBar;
 class CPDataSS;
+class CPJD;
 class CPWA;
+class CPWG;
 
 class CPVornMesh {
  public:
@@ -95,13 +97,22 @@ class CPVornMesh {
   };
 
   // What the steps read of a wall (or beam plate) again and again: its boundary grid lines on each
-  // edge (by edge code), arc centre node, plan length, height span and whether its top is sloped.
+  // edge (by edge code), corner positions, arc centre node, plan length, height span and whether
+  // its top is sloped.
   struct WallShape {
     std::array<std::vector<int32_t>, 4> edgeLines;
+    std::array<Point3f, 4> corners;  // positions of the wall's corner nodes, by corner code
     int32_t arcCentre = 0;
     float planLength = 0.0f;
     float heightSpan = 0.0f;
     bool topInclined = false;
+  };
+
+  // A grid line with the positions of its end nodes and its arc centre node (null when straight).
+  struct LineEnds {
+    const CPWG* line = nullptr;
+    Point3f a, b;
+    const CPJD* centre = nullptr;
   };
 
   // Reads the mesher's settings.
@@ -131,6 +142,14 @@ class CPVornMesh {
   // The wall's shape, read from the data store on the first call for its id (walls and their grid
   // lines do not change while the mesher runs).
   const WallShape& ShapeOf(const CPWA& wall);
+  // The grid line's ends, read from the data store on the first call for its id; null line for an
+  // id the store does not hold. Grid lines and the nodes at their ends stay where they are while
+  // the mesher runs (the model nodes it adds are new nodes), so the answer holds for the whole run.
+  const LineEnds& EndsOf(int32_t lineId) const;
+  // The wall of the id, or else the plate of the beam whose negated id it is; null for neither. Read
+  // from the data store on the first call for the id (no wall or beam comes or goes while the
+  // mesher runs).
+  const CPWA* PlateOf(int32_t id) const;
   // True when the bar's two end nodes differ in height by more than 200 mm.
   bool IsBarSloped(const CPBar& bar) const;
 
@@ -180,6 +199,8 @@ class CPVornMesh {
   // False, reported once per run, when the mesh size is not positive.
   bool MeshSizeUsable();
 
-  std::unordered_map<int32_t, WallShape> m_wallShapes;  // by wall id
-  bool m_bBadSizeReported = false;                      // a mesh size that is not positive is reported once per run
+  std::unordered_map<int32_t, WallShape> m_wallShapes;        // by wall id
+  mutable std::unordered_map<int32_t, LineEnds> m_lineEnds;   // by grid-line id
+  mutable std::unordered_map<int32_t, const CPWA*> m_plates;  // by wall id
+  bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };

@@ -90,9 +90,8 @@ class EdgeFiller {
     const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
     const int32_t centreNode = shape.arcCentre;
     const CPJD* centre = centreNode != 0 ? store_.FindNode(centreNode) : nullptr;
-    // Each corner is read once; every edge runs between two of them.
-    std::array<Point3f, 4> at{};
-    for (std::size_t k = 0; k < 4; ++k) at[k] = store_.GetNodeCoord(c[k]);
+    // Every edge runs between two corners.
+    const std::array<Point3f, 4>& at = shape.corners;
     const int ends[4][2] = {{kTopI, kTopJ}, {kBottomI, kBottomJ}, {kBottomI, kTopI}, {kBottomJ, kTopJ}};
     for (int32_t code = 0; code < 4; ++code) {
       Edge& edge = edges_[static_cast<std::size_t>(code)];
@@ -153,6 +152,7 @@ class EdgeFiller {
   std::array<CPVornMesh::SWallEdgeJD*, 4> edgeNodes_{};
   int32_t lastLine_ = 0;
   CPVornMesh::SWGMeshJD* lastLineNodes_ = nullptr;
+  int32_t lastLineCode_ = -1;  // the edge last entered among the walls of that line
 };
 
 void EdgeFiller::Run() {
@@ -476,8 +476,12 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
     if (gridLine != lastLine_) {
       lastLine_ = gridLine;
       lastLineNodes_ = &mesher_.m_mapWGMeshJD[gridLine];
+      lastLineCode_ = -1;
     }
-    lastLineNodes_->walls.insert({wall_.id, edge.code});
+    if (edge.code != lastLineCode_) {
+      lastLineNodes_->walls.insert({wall_.id, edge.code});
+      lastLineCode_ = edge.code;
+    }
     lastLineNodes_->nodes.insert(number);
   }
 

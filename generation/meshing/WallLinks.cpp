@@ -23,12 +23,6 @@ constexpr float kBetween = 50.0f;
 constexpr int32_t kFloorSlots = 501;
 constexpr int32_t kIndexTolerance = -1;
 
-const CPWA* WallOrPlate(const CPDataSS& store, int32_t id) {
-  if (const CPWA* wall = store.walls.Find(id)) return wall;
-  const CPBE* beam = store.beams.Find(-id);
-  return beam != nullptr ? beam->shellWall.get() : nullptr;
-}
-
 bool InRange(EJDType kind, EJDType low, EJDType high) { return kind >= low && kind <= high; }
 
 // True when the stretch between master nodes of kinds n and p spans the master wall's opening (on a
@@ -50,13 +44,16 @@ void CPVornMesh::CollectWallLinks() {
   CPDataSS& store = *m_pData;
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
     if (onLine.walls.empty()) continue;
-    std::set<int32_t> lineWalls;
-    for (const auto& [wall, code] : onLine.walls) lineWalls.insert(wall);
+    // The walls of the line, ascending (a line holds the edges of a few walls).
+    std::vector<int32_t> lineWalls;
+    for (const auto& [wall, code] : onLine.walls)
+      if (lineWalls.empty() || lineWalls.back() != wall) lineWalls.push_back(wall);
     const bool matching = std::all_of(onLine.nodes.begin(), onLine.nodes.end(), [&](int32_t number) {
       const SMeshOutJD& node = m_mapMeshJD.at(number);
       if (!node.spWallType || node.spWallType->size() != onLine.walls.size()) return false;
-      return std::all_of(node.spWallType->begin(), node.spWallType->end(),
-                         [&](const auto& entry) { return lineWalls.count(entry.first) != 0; });
+      return std::all_of(node.spWallType->begin(), node.spWallType->end(), [&](const auto& entry) {
+        return std::binary_search(lineWalls.begin(), lineWalls.end(), entry.first);
+      });
     });
     if (matching) continue;
 
@@ -65,7 +62,7 @@ void CPVornMesh::CollectWallLinks() {
     const SWallEdgeJD* master = nullptr;
     int32_t masterWall = 0, masterCode = 0;
     for (const auto& [wallId, code] : onLine.walls) {
-      const CPWA* wall = WallOrPlate(store, wallId);
+      const CPWA* wall = PlateOf(wallId);
       const auto edges = m_mapWallJD.find(wallId);
       if (wall == nullptr || edges == m_mapWallJD.end()) continue;
       const auto edge = edges->second.find(code);
@@ -81,18 +78,25 @@ void CPVornMesh::CollectWallLinks() {
       }
     }
     if (master == nullptr || master->vJD.size() < 2) continue;
-    const CPWA* masterPlate = WallOrPlate(store, masterWall);
-    const int32_t centreId = masterCode < 2 ? masterPlate->ArcCentreNode() : 0;
+    const CPWA* masterPlate = PlateOf(masterWall);
+    const int32_t centreId = masterCode < 2 ? ShapeOf(*masterPlate).arcCentre : 0;
     const CPJD* centre = centreId != 0 ? store.FindNode(centreId) : nullptr;
     auto distance = [&](const SMeshOutJD& a, const SMeshOutJD& b) { return EdgeLength(a, b, centre); };
+    // The master's nodes and the lengths of its stretches, read once for all nodes of the line.
+    std::vector<const SMeshOutJD*> masterNodes;
+    for (int32_t number : master->vJD) masterNodes.push_back(&m_mapMeshJD.at(number));
+    std::vector<float> stretches, reach(masterNodes.size());
+    for (std::size_t i = 0; i + 1 < masterNodes.size(); ++i)
+      stretches.push_back(distance(*masterNodes[i], *masterNodes[i + 1]));
 
     for (int32_t number : onLine.nodes) {
       const SMeshOutJD& q = m_mapMeshJD.at(number);
       if (BelongsTo(q, masterWall) || q.nId == 0 || store.nodeCouplings.count(q.nId) != 0) continue;
-      for (std::size_t i = 0; i + 1 < master->vJD.size(); ++i) {
-        const SMeshOutJD& k = m_mapMeshJD.at(master->vJD[i]);
-        const SMeshOutJD& l = m_mapMeshJD.at(master->vJD[i + 1]);
-        const float a = distance(q, k), c = distance(q, l), e = distance(k, l);
+      for (std::size_t i = 0; i < masterNodes.size(); ++i) reach[i] = distance(q, *masterNodes[i]);
+      for (std::size_t i = 0; i + 1 < masterNodes.size(); ++i) {
+        const SMeshOutJD& k = *masterNodes[i];
+        const SMeshOutJD& l = *masterNodes[i + 1];
+        const float a = reach[i], c = reach[i + 1], e = stretches[i];
         if (std::fabs(a + c - e) > kBetween) continue;
         // A node that is itself one of the pair's nodes lies on the master edge already.
         if (q.nId == k.nId || q.nId == l.nId || k.nId == 0 || l.nId == 0) continue;

@@ -74,7 +74,7 @@ class SuperElement {
     height_ = shape.heightSpan;
     length_ = shape.planLength;
     size_ = mesher.m_fMeshSize;
-    origin_ = store_.GetNodeCoord(wall.corners[kBottomI]);
+    origin_ = shape.corners[kBottomI];
     const auto seam = mesher.m_mapWallSeam.find(wall.id);
     seam_ = seam == mesher.m_mapWallSeam.end() ? nullptr : &seam->second;
     PreparePlane();
@@ -183,7 +183,8 @@ void SuperElement::PreparePlane() {
     wall_.LocalAxes(axisX_, axisY_, normal, deviation);
     return;
   }
-  const Point3f topI = store_.GetNodeCoord(wall_.corners[kTopI]), topJ = store_.GetNodeCoord(wall_.corners[kTopJ]);
+  const std::array<Point3f, 4>& corners = mesher_.ShapeOf(wall_).corners;
+  const Point3f topI = corners[kTopI], topJ = corners[kTopJ];
   alongY_ = std::fabs(topJ.y - topI.y) > std::fabs(topJ.x - topI.x);
   const float change = alongY_ ? topJ.y - topI.y : topJ.x - topI.x;
   sense_ = change < 0.0f ? -1.0f : 1.0f;

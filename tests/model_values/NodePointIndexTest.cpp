@@ -246,6 +246,44 @@ TEST(NodePointIndex, ARebuildOfJitteredPointsInAnyOrderAnswersAsInsertionsDo) {
   indexes.ExpectSameAnswers(QueriesAround(entries), "after additions");
 }
 
+TEST(NodePointIndex, NoTreeIsBuiltWhileNoQueryComesNearAStoredNode) {
+  // Adding where no node stands and asking where none stands is answered from the cells alone.
+  NodePointIndex index(NodePointIndex::kMainTolerance);
+  index.Rebuild(Grid(5, 5, 4));
+  for (int k = 0; k < 20; ++k) {
+    const Point3f p{500.0f + 1000.0f * static_cast<float>(k % 4), 500.0f, 1500.0f * static_cast<float>(k / 4)};
+    EXPECT_EQ(FindOr(index, p), -1);
+    index.Add(p, 9000 + k);
+  }
+  EXPECT_EQ(index.OrderingsBuilt(), 0);
+  // A query within the tolerance of a node needs the first ordering only, when that one meets it.
+  EXPECT_EQ(FindOr(index, {1520, 490, 1530}), 9005);
+  EXPECT_EQ(index.OrderingsBuilt(), 1);
+  EXPECT_EQ(FindOr(index, {2000, 3000, 3000}), 2000 + 3 * 5 + 2 + 1);
+  EXPECT_EQ(index.OrderingsBuilt(), 1);
+}
+
+TEST(NodePointIndex, StoredCoordinatesBeyondTheCellsAreLeftToTheTrees) {
+  // A coordinate that is no number is level with every value in the trees' comparisons, and one
+  // beyond the cells' range is compared there with a rounding the cells do not follow: while such
+  // a node is stored, every search asks the trees.
+  struct Case {
+    const char* what;
+    Point3f stored;
+    Point3f query;
+    int32_t expected;
+  } cases[] = {
+      {"no number", {std::nanf(""), 0, 0}, {1000, 0, 0}, 7},
+      {"far away", {6.0e6f, 0, 0}, {6.0e6f + 40.0f, 0, 0}, 7},
+      {"far away, beyond the tolerance", {6.0e6f, 0, 0}, {6.0e6f + 64.0f, 0, 0}, -1},
+  };
+  for (const Case& c : cases) {
+    NodePointIndex index(NodePointIndex::kMainTolerance);
+    index.Add(c.stored, 7);
+    EXPECT_EQ(FindOr(index, c.query), c.expected) << c.what;
+  }
+}
+
 TEST(NodePointIndex, TreesBuiltFromSortedPointsOfEverySizeAreSound) {
   for (int count = 0; count <= 70; ++count) {
     NodePointIndex index(NodePointIndex::kMainTolerance);
