@@ -5,6 +5,7 @@
 #include "CalcInfoFixture.h"
 
 #include "building/ModelRelationData.h"
+#include "coefficients/TemperatureLoad.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
 #include "specdef/records/SpecialDefinitions.h"
@@ -289,6 +290,19 @@ TEST_F(BasementSoilTest, TheHostsBandLoadsReachTheFacesOfMeshedWalls) {
   EXPECT_EQ(FaceLoad(1, 1), (Values{-20, -20, -15, -15}));
   EXPECT_EQ(FaceLoad(4, 1), (Values{-15, -15, -10, -10}));
   EXPECT_FALSE(AnyFaceLoad(5));
+}
+
+// Gradient case 2 of the wall (host wall 301 of floor key 0): case 21 on every face, with the
+// gradient's second and fourth values, whether or not the wall meets the soil.
+TEST_F(BasementSoilTest, TheWallsTemperatureGradientsReachEveryFace) {
+  TemperatureLoad::CVornTemp& temperatures = *TemperatureLoad::GetTemperatureStore();
+  temperatures.gradCases = {{L"A", {}}, {L"B", {}}};
+  temperatures.SetGradValue(2, 0, 301, 3, 5, 0.1f, 0.2f);
+  kvqSetPvel(106, 0);
+  pipeline.GenBasementSoil();
+  for (int face = 1; face <= 4; ++face) EXPECT_EQ(FaceLoad(face, 21, 2), (Values{5, 0.2f, 0, 0})) << face;
+  EXPECT_FALSE(AnyFaceLoad(20));
+  EXPECT_FALSE(AnyFaceLoad(12));
 }
 
 class SlabGroundwaterTest : public BasementSoilTest {
