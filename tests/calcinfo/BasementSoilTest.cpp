@@ -11,6 +11,8 @@
 #include "specdef/records/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -173,10 +175,14 @@ TEST_F(BasementSoilTest, TheSideFollowsTheOutlineAndAFloorThatIsNoBasementFloorG
 // evenly.
 TEST_F(BasementSoilTest, AFaceReachingAboveTheGroundGetsItsMeanTimesTheCoveredShare) {
   Levels(-1.0f, -10.0f);
+  // The fourth face runs clockwise in the wall's plane: its covered share is measured the same.
+  std::array<int16_t, 4>& clockwise = Wall().mesh->faces[3].points;
+  std::reverse(clockwise.begin(), clockwise.end());
   pipeline.GenBasementSoil();
   EXPECT_EQ(FaceLoad(1, 12), (Values{-32, -32, -14, -14}));
   EXPECT_EQ(FaceLoad(3, 12), (Values{-4.75f, -4.75f, -4.75f, -4.75f}));  // (-14 - 14 - 5 - 5) / 4 × 0.5
-  EXPECT_FALSE(AnyFaceLoad(13));                                         // no water on the wall
+  EXPECT_EQ(FaceLoad(4, 12), (Values{-4.75f, -4.75f, -4.75f, -4.75f}));
+  EXPECT_FALSE(AnyFaceLoad(13));  // no water on the wall
 }
 
 // m = 1000, springs' ground line at the roof (0): a point of one face of 6 m² stands for 1.5 m².
