@@ -35,7 +35,7 @@ bool InPolygon(const std::vector<gePoint2d>& outline, const Point3f& p) {
   return outline.size() >= 3 && gePolygon2d(outline).PtIn({p.x, p.y}, xTol(0.01, 0.001));
 }
 
-std::vector<gePoint2d> PointsOf(const PlanOutline& outline) {
+std::vector<gePoint2d> PointsOf(const CapitalOutline& outline) {
   std::vector<gePoint2d> points;
   for (std::size_t k = 0; k < outline.x.size(); ++k) points.push_back({outline.x[k], outline.y[k]});
   return points;
