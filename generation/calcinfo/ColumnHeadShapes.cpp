@@ -65,7 +65,7 @@ double SlopedLayerDepth(const ColumnAxesPoint& at, double sizeX, double sizeY, d
   }
 }
 
-int32_t PlanOutline::Relation(double px, double py) const {
+int32_t CapitalOutline::Relation(double px, double py) const {
   return Empty() ? 0 : PointInPolygonLegacyD(px, py, static_cast<int>(x.size()), x.data(), y.data());
 }
 

@@ -35,8 +35,8 @@ ColumnAxesPoint ToColumnAxes(double px, double py, const Point3f& end, double an
 // not slope: it has the full depth up to its edge.
 double SlopedLayerDepth(const ColumnAxesPoint& at, double sizeX, double sizeY, double b, double h, double depth);
 
-// A plan outline as the host hands it (absolute mm).
-struct PlanOutline {
+// A plan outline of a capital layer as the host hands it (absolute mm).
+struct CapitalOutline {
   std::vector<double> x, y;
 
   bool Empty() const { return x.empty(); }
@@ -48,7 +48,7 @@ struct PlanOutline {
 // (likewise), and the outlines of the two layers clipped by the floor's slabs.
 struct ColumnCapital {
   std::array<int32_t, 7> values{};
-  PlanOutline layer1, layer2;
+  CapitalOutline layer1, layer2;
 
   int32_t Kind() const { return values[0]; }
 };

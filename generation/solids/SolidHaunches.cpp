@@ -35,7 +35,7 @@ bool InPolygon(const std::vector<gePoint2d>& outline, const Point3f& p) {
   return outline.size() >= 3 && gePolygon2d(outline).PtIn({p.x, p.y}, xTol(0.01, 0.001));
 }
 
-std::vector<gePoint2d> PointsOf(const PlanOutline& outline) {
+std::vector<gePoint2d> PointsOf(const CapitalOutline& outline) {
   std::vector<gePoint2d> points;
   for (std::size_t k = 0; k < outline.x.size(); ++k) points.push_back({outline.x[k], outline.y[k]});
   return points;
@@ -136,46 +136,22 @@ class HaunchBuilder {
     }
   }
 
-  // A foot: the full depth over the inner part, sloping down to the outer edge around it. For the
-  // sloped type the outer part grows by the slope, and the depth runs out to nothing at its edge.
+  // A foot lowers the top nodes of the slabs at the column's bottom node by its depth there.
   template <class Range>
   void Foot(const CPCL& column, Range slabs) {
     ColumnFoot foot;
-    ReadColumnFoot(column.numberOnFloor, foot);
-    const int32_t type = foot.kind;
-    const double a = foot.widthX, b = foot.widthY, h1 = foot.thickness, g = foot.second;
+    if (!ReadColumnFoot(column.numberOnFloor, foot)) return;
     const SectionSize size = SectionSizeOf(column);
-    double innerX = size.b, innerY = size.h, outerX = a, outerY = b, outerDepth = g;
-    if (type == 1) {
-      const double tangent = std::tan(g * kPiAsGiven / 180.0);
-      const double growth = tangent > 1e-6 ? 2 * h1 / tangent : 0.0;
-      innerX = a;
-      innerY = b;
-      outerX = a + growth;
-      outerY = b + growth;
-      outerDepth = 0;
-    }
     const Point3f centre = At(column.NodeJ());
-    for (auto entry = slabs.first; entry != slabs.second; ++entry)
-      for (int32_t node : TopNodes(*entry->second)) {
+    for (auto entry = slabs.first; entry != slabs.second; ++entry) {
+      const std::vector<int32_t> top = TopNodes(*entry->second);
+      if (!top.empty()) changed_.insert(entry->second->id);
+      for (int32_t node : top) {
         const Point3f p = At(node);
-        const ColumnAxesPoint local = ToColumnAxes(p.x, p.y, centre, column.angle);
-        const double u = std::fabs(local.x), w = std::fabs(local.y);
-        double value = 0;
-        if (u <= innerX / 2 + 10 && w <= innerY / 2 + 10) {
-          value = h1;
-        } else if (u <= outerX / 2 && w <= outerY / 2) {
-          auto slope = [&](double outer, double inner, double d) {
-            const double run = outer / 2 - inner / 2;
-            return run > 0 ? h1 + (outer / 2 - d) * (outerDepth - h1) / run : h1;
-          };
-          if (w < 0.001 || (b > 0 && u / w >= a / b))
-            value = slope(outerX, innerX, u);
-          else if (u < 0.001 || (a > 0 && w / u >= b / a))
-            value = slope(outerY, innerY, w);
-        }
+        const double value = FootDepthAt(foot, ToColumnAxes(p.x, p.y, centre, column.angle), size.b, size.h).depth;
         if (value > 0) lowering_[node] += static_cast<float>(value);
       }
+    }
   }
 
   void SlabEdgeHaunches() {

@@ -110,29 +110,31 @@ class Completion {
     if (bar.gridLine != nullptr) bar.gridLine = CopyGridLine(bar.gridLine->id);
   }
 
-  void CompleteBeam(CPBE& beam) {
-    CopyBarLine(beam);
-    for (CPBeamEle*& element : beam.segments) {
+  // The member's elements become copies in the sub-model's table; answers their end nodes.
+  template <class Member, class Element>
+  std::vector<int32_t> CopyElements(Member& member, kvq::model::ObjectTable<Element>& table) {
+    std::vector<int32_t> ends;
+    for (Element*& element : member.segments) {
       if (element == nullptr) continue;
-      CPBeamEle& copy = sub_.beamElements.Put(element->id, *element);
-      copy.member = &beam;
+      Element& copy = table.Put(element->id, *element);
+      copy.member = &member;
       element = &copy;
-      AddNode(copy.nodeI);
-      AddNode(copy.nodeJ);
+      ends.insert(ends.end(), {copy.nodeI, copy.nodeJ});
     }
+    return ends;
   }
 
+  void CompleteBeam(CPBE& beam) {
+    CopyBarLine(beam);
+    for (const int32_t end : CopyElements(beam, sub_.beamElements)) AddNode(end);
+  }
+
+  // A column's element ends bring the nodes they are rigidly linked to.
   void CompleteColumn(CPCL& column) {
     CopyBarLine(column);
-    for (CPBarEle*& element : column.segments) {
-      if (element == nullptr) continue;
-      CPBarEle& copy = sub_.columnElements.Put(element->id, *element);
-      copy.member = &column;
-      element = &copy;
-      for (const int32_t end : {copy.nodeI, copy.nodeJ}) {
-        AddNode(end);
-        if (const CPJD* node = main_.FindNode(end)) AddNode(node->replacementNode);
-      }
+    for (const int32_t end : CopyElements(column, sub_.columnElements)) {
+      AddNode(end);
+      if (const CPJD* node = main_.FindNode(end)) AddNode(node->replacementNode);
     }
   }
 

@@ -5,11 +5,14 @@
 #include "CalcInfoFixture.h"
 
 #include "building/ModelRelationData.h"
+#include "coefficients/TemperatureLoad.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
 #include "specdef/records/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -172,10 +175,14 @@ TEST_F(BasementSoilTest, TheSideFollowsTheOutlineAndAFloorThatIsNoBasementFloorG
 // evenly.
 TEST_F(BasementSoilTest, AFaceReachingAboveTheGroundGetsItsMeanTimesTheCoveredShare) {
   Levels(-1.0f, -10.0f);
+  // The fourth face runs clockwise in the wall's plane: its covered share is measured the same.
+  std::array<int16_t, 4>& clockwise = Wall().mesh->faces[3].points;
+  std::reverse(clockwise.begin(), clockwise.end());
   pipeline.GenBasementSoil();
   EXPECT_EQ(FaceLoad(1, 12), (Values{-32, -32, -14, -14}));
   EXPECT_EQ(FaceLoad(3, 12), (Values{-4.75f, -4.75f, -4.75f, -4.75f}));  // (-14 - 14 - 5 - 5) / 4 × 0.5
-  EXPECT_FALSE(AnyFaceLoad(13));                                         // no water on the wall
+  EXPECT_EQ(FaceLoad(4, 12), (Values{-4.75f, -4.75f, -4.75f, -4.75f}));
+  EXPECT_FALSE(AnyFaceLoad(13));  // no water on the wall
 }
 
 // m = 1000, springs' ground line at the roof (0): a point of one face of 6 m² stands for 1.5 m².
@@ -289,6 +296,19 @@ TEST_F(BasementSoilTest, TheHostsBandLoadsReachTheFacesOfMeshedWalls) {
   EXPECT_EQ(FaceLoad(1, 1), (Values{-20, -20, -15, -15}));
   EXPECT_EQ(FaceLoad(4, 1), (Values{-15, -15, -10, -10}));
   EXPECT_FALSE(AnyFaceLoad(5));
+}
+
+// Gradient case 2 of the wall (host wall 301 of floor key 0): case 21 on every face, with the
+// gradient's second and fourth values, whether or not the wall meets the soil.
+TEST_F(BasementSoilTest, TheWallsTemperatureGradientsReachEveryFace) {
+  TemperatureLoad::CVornTemp& temperatures = *TemperatureLoad::GetTemperatureStore();
+  temperatures.gradCases = {{L"A", {}}, {L"B", {}}};
+  temperatures.SetGradValue(2, 0, 301, 3, 5, 0.1f, 0.2f);
+  kvqSetPvel(106, 0);
+  pipeline.GenBasementSoil();
+  for (int face = 1; face <= 4; ++face) EXPECT_EQ(FaceLoad(face, 21, 2), (Values{5, 0.2f, 0, 0})) << face;
+  EXPECT_FALSE(AnyFaceLoad(20));
+  EXPECT_FALSE(AnyFaceLoad(12));
 }
 
 class SlabGroundwaterTest : public BasementSoilTest {

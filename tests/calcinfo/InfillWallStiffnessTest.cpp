@@ -94,6 +94,32 @@ TEST_F(InfillStiffnessTest, AChainBoundedOnOneSideOnlyPutsTheWholeStiffnessOnTha
   EXPECT_FLOAT_EQ(Store().infillSprings[1].stiffnessB, 240000.0f);
 }
 
+// A second panel of 3 m under no beam (clear height 3 m) continues the chain to x = 9000: ΣL = 9 m.
+// K = 600000 × 2.4 / 9 = 160000 and 600000 × 3 / 9 = 200000; between two members each end takes
+// half of each panel's K by the panel's share of the length, 80000 × 6 / 9 + 100000 × 3 / 9.
+TEST_F(InfillStiffnessTest, AChainOfTwoPanelsSharesEachPanelByItsLength) {
+  AddNode(1000005, 9000, 0, 0);
+  AddNode(1000006, 9000, 0, 3000);
+  CPWA second;
+  second.id = kPanelId + 1;
+  second.floor = 1;
+  second.numberOnFloor = -2;
+  second.thickness = 200;
+  second.corners = {1000002, 1000005, 1000006, 1000003};
+  second.material = Panel().material;
+  Store().AddWall(second);
+  Chain({1, 0}, {2, 0}).infillWalls = {1, 2};
+  Chain({1, 0}, {}).infillWalls = {1, 2};
+
+  pipeline.ApplyInfillWallStiffness();
+  const kvq::model::InfillSpring& between = Store().infillSprings[0];
+  EXPECT_EQ(between.infillWalls, (std::vector<int32_t>{kPanelId, kPanelId + 1}));
+  EXPECT_NEAR(between.stiffnessA, 86666.67f, 0.01f);
+  EXPECT_NEAR(between.stiffnessB, 86666.67f, 0.01f);
+  EXPECT_NEAR(Store().infillSprings[1].stiffnessA, 360000.0f, 0.01f);
+  EXPECT_EQ(Store().infillSprings[1].stiffnessB, 0.0f);
+}
+
 TEST_F(InfillStiffnessTest, OpeningsReduceTheStiffnessByTheShareOfThePanelTheyTake) {
   struct Case {
     int16_t width, height;

@@ -102,6 +102,72 @@ TEST_F(SolidHaunchesTest, ACapitalOfTheFlatKindAddsItsInnerDepthToTheOuterOne) {
   EXPECT_EQ(solid.bricks[2][4], 1000113);
 }
 
+// A 600 × 600 column standing on node 1000001 of a solid slab with the foot record, and three top
+// nodes of the slab at x = 200, 800 and 2000 on the column's axis, each with a node 120 below it:
+// how far each of those lower nodes moves down.
+std::array<float, 3> LoweringUnderFoot(SolidModel& model, CPProcSS& pipeline, std::vector<int32_t> foot) {
+  kvqhost::BuildingModel host = OneFloor({{0, 0}});
+  kvqhost::HostColumn record;
+  record.sect = 1;
+  record.joint = 1;
+  record.id = 5001;
+  host.standardFloors[0].columns.push_back(record);
+  kvqhost::ColumnExtra extra;
+  extra.foot = std::move(foot);
+  host.standardFloors[0].columnExtras.push_back(extra);
+  model.InstallHost(std::move(host));
+
+  model.AddNode(1000001, 0, 0, 3000, 1);
+  model.AddNode(1000002, 0, 0, 6000);
+  model.AddNode(1000003, 3000, 0, 3000);
+  CPCL column;
+  model.PlaceColumn(column, 1000002, 1000002, 1000002, 1000001);
+  column.numberOnFloor = 1;
+  column.hostEntityId = 5001;
+  column.section = model.AddSection(1, kShapeRect, {600, 600, 0, 0});
+  model.Store().AddColumn(column);
+  CPSB slab;
+  slab.id = 1000301;
+  slab.floor = 1;
+  slab.boundary = {model.AddLine(1000021, 1000001, 1000003)->id};
+  slab.solid = std::make_shared<CPSupSolid>();
+  SolidFace top{};
+  const std::array<float, 3> xs{200, 800, 2000};
+  for (int k = 0; k < 3; ++k) {
+    model.AddNode(1000101 + k, xs[k], 0, 3000);
+    model.AddNode(1000111 + k, xs[k], 0, 2880);
+    top[k] = 1000101 + k;
+    slab.solid->bricks.push_back(
+        {1000101 + k, 1000101 + k, 1000101 + k, 1000101 + k, 1000111 + k, 1000111 + k, 1000111 + k, 1000111 + k});
+  }
+  slab.solid->faces.emplace(kSolidStartFace, std::vector<SolidFace>{top});
+  model.Store().AddSlab(slab);
+
+  kvq::gen::ApplySolidHaunches(pipeline);
+  std::array<float, 3> lowering{};
+  const CPSupSolid& solid = *model.Store().slabs.Find(1000301)->solid;
+  for (std::size_t k = 0; k < 3; ++k) lowering[k] = 2880.0f - model.Store().GetNodeCoord(solid.bricks[k][4]).z;
+  return lowering;
+}
+
+// A foot 2400 wide, 300 deep over the column and at its edge, 500 where its slope starts at the
+// column face: 300 + (1200 - 800) × 200 / 900 = 388.9 at x = 800, nothing beyond the foot.
+TEST_F(SolidHaunchesTest, AFootLowersTheSlabFromTheColumnFaceToItsEdge) {
+  const std::array<float, 3> lowering = LoweringUnderFoot(model, pipeline, {0, 2, 2400, 2400, 300, 500});
+  EXPECT_NEAR(lowering[0], 300.0f, 0.01f);
+  EXPECT_NEAR(lowering[1], 388.89f, 0.01f);
+  EXPECT_EQ(lowering[2], 0.0f);
+}
+
+// A cone foot 1200 wide and 300 deep at 45°: full depth to x = 600, then down to nothing at
+// 600 + 300 / tan 45° = 900, so 100 at x = 800.
+TEST_F(SolidHaunchesTest, AConeFootTapersFromItsDepthToNothingAtItsOuterEdge) {
+  const std::array<float, 3> lowering = LoweringUnderFoot(model, pipeline, {0, 1, 1200, 1200, 300, 45});
+  EXPECT_NEAR(lowering[0], 300.0f, 0.01f);
+  EXPECT_NEAR(lowering[1], 100.0f, 0.01f);
+  EXPECT_EQ(lowering[2], 0.0f);
+}
+
 TEST_F(SolidHaunchesTest, BeamEndHaunchesLowerTheBottomNodesWithinTheirLength) {
   CPBE beam;
   beam.id = 1000001;
