@@ -83,6 +83,9 @@ void RemoveNode(CPDataSS& store, int32_t node) {
   store.nodeAxes.erase(node);
   store.nodeCouplings.erase(node);
   store.nodeLinks.Erase(node);
+  // A pair or a tie that names the node as its partner or master has nothing left to tie to.
+  std::erase_if(store.nodeCouplings, [node](const auto& entry) { return entry.second.partnerNode == node; });
+  std::erase_if(store.nodeConstraints, [node](const auto& entry) { return entry.second[0] == node; });
 }
 
 void RemoveUnreferencedNodes(CPDataSS& store) {

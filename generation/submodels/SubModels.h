@@ -29,7 +29,8 @@ CPDataSS& SubModelStore(SubModelStores& stores, int number);
 // then refer to the records of sub.
 void CompleteSubModel(const CPDataSS& main, CPDataSS& sub);
 
-// Removes a node and its entries in every node-keyed table of the store.
+// Removes a node, its entries in every node-keyed table of the store, and the node pairs and ties
+// that name it as partner or master.
 void RemoveNode(CPDataSS& store, int32_t node);
 
 // Removes the nodes no member, plate, node pair, restraint or rigid link of the store uses, and

@@ -121,4 +121,22 @@ TEST_F(SubModelCompletionTest, WallRecordsComeAlongOnlyWithAllTheirWalls) {
   EXPECT_EQ(sub.nodes.size(), 4u);
 }
 
+TEST_F(SubModelCompletionTest, ARemovedNodeTakesThePairsAndTiesThatNameItAsPartnerOrMaster) {
+  AddNode(1000001, 0, 0, 3000);
+  AddNode(1000002, 6000, 0, 3000);
+  AddNode(1000003, 9000, 0, 3000);
+  Store().nodeCouplings[1000001] = {1000002, 1};                      // pairs 1000001 with the node removed
+  Store().nodeCouplings[1000003] = {1000001, 1};                      // stays: neither end is removed
+  Store().nodeConstraints[1000003] = {1000002, 0, 1, 1, 0, 0, 0, 0};  // tied to the node removed
+  Store().nodeConstraints[1000001] = {1000003, 0, 1, 1, 0, 0, 0, 0};
+
+  kvq::gen::RemoveNode(Store(), 1000002);
+
+  EXPECT_FALSE(Store().nodes.contains(1000002));
+  EXPECT_FALSE(Store().nodeCouplings.contains(1000001));
+  EXPECT_TRUE(Store().nodeCouplings.contains(1000003));
+  EXPECT_FALSE(Store().nodeConstraints.contains(1000003));
+  EXPECT_TRUE(Store().nodeConstraints.contains(1000001));
+}
+
 }  // namespace
