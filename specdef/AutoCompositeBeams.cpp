@@ -98,10 +98,7 @@ void SlabSpansBesideBeam(const wepModelFloor& floor, int segment, float* left, f
 
 void AutoCompositeBeams(SpecDefStore* store, int subBeamsOnly) {
   const std::vector<int> naturalFloors = NaturalFloorsOf(CurrentStandardFloor());
-  if (naturalFloors.empty()) return;
-  wepProjectInfo& project = wepProjectInfo::Instance();
-  if (project.FloorCount() == 0) project.LoadProjectInfo();
-  wepModelFloor* floor = project.FloorAt(naturalFloors.back() - 1);
+  wepModelFloor* floor = naturalFloors.empty() ? nullptr : NaturalFloorModel(naturalFloors.back());
   if (floor == nullptr) return;
   floor->Prepare(kTopologyFlags);
   CompositeFactorCache cache;
