@@ -171,6 +171,17 @@ TEST_F(CompositeBeams, EveryUsedFloorIsDerivedAndTheCurrentFloorComesBack) {
   EXPECT_EQ(*Get()->currentFloor, 2);
 }
 
+TEST_F(CompositeBeams, RemovingExistingDataOverTheBuildingSparesTheUnusedFloor) {
+  for (int floor : {1, 2, 3}) PutSCombBeam(SteelBeam(floor), SCombBeam{1500, 100});
+  Script(L"dialog 1178 check:1033=1 ok\n");
+  OnCmdSPECBEAM_SETCOMBBEAMALLAUTO();
+  EXPECT_EQ(CompositeOf(SteelBeam(1)), (SCombBeam{2232, 120}));
+  EXPECT_EQ(CompositeOf(SteelBeam(2)), (SCombBeam{2232, 120}));
+  EXPECT_EQ(CompositeOf(SteelBeam(3)), (SCombBeam{1500, 100})) << "no natural floor uses standard floor 3";
+  EXPECT_EQ(Printed(KeptDataMessage()), 0) << "nothing was kept";
+  EXPECT_EQ(*Get()->currentFloor, 1);
+}
+
 TEST_F(CompositeBeams, DeletesClearTheRecordOrItsShearConnectorsAlone) {
   const SCombBeam studded{2232, 120, 50, 300, 200, 1, 16, 2, 200, 80};
   PutSCombBeam(SteelBeam(), studded);
@@ -317,12 +328,24 @@ TEST_F(CornerColumns, TheWholeBuildingOrACancelledDialog) {
   Build({"square", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, {1, 2, 3, 4}, {true, true, true, true}});
   Script(L"dialog 1182 select:1021=1 cancel\n");
   OnCmdSPECCOLUMN_JIAOAUTO();
-  EXPECT_EQ(ColumnOf(plan.Id("columns", 1, 2)).cornerColumn, 0);
+  for (int floor : {1, 2})
+    EXPECT_TRUE(specdeftest::Stored(plan.Id("columns", 1, floor), L"SpColm").empty()) << "cancelled, floor " << floor;
   Script(L"dialog 1182 select:1021=1 ok\n");
   OnCmdSPECCOLUMN_JIAOAUTO();
   EXPECT_EQ(ColumnOf(plan.Id("columns", 1, 2)).cornerColumn, 1);
   EXPECT_EQ(ColumnOf(plan.Id("columns", 4, 1)).cornerColumn, 1);
   EXPECT_EQ(*Get()->currentFloor, 1);
+}
+
+TEST_F(CornerColumns, ASpatialFloorIsLeftAlone) {
+  const CornerCase square{"square", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, {1, 2, 3, 4}, {}};
+  Build(square);
+  plan.Floor(2)["hostId"] = -2;  // standard floor 2 is a spatial floor
+  Open(plan.document);
+  Script(L"dialog 1182 select:1021=1 ok\n");
+  OnCmdSPECCOLUMN_JIAOAUTO();
+  EXPECT_EQ(ColumnOf(plan.Id("columns", 1, 1)).cornerColumn, 1);
+  EXPECT_TRUE(specdeftest::Stored(plan.Id("columns", 1, 2), L"SpColm").empty());
 }
 
 // ---- Wall-supporting transfer beams ----
