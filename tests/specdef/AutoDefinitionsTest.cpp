@@ -277,9 +277,9 @@ TEST_F(SubBeamHinges, ACancelledDialogChangesNothing) {
 
 struct CornerCase {
   const char* name;
-  std::vector<std::pair<double, double>> outline;  // counter-clockwise
-  std::vector<int> axes;                           // of the edge from each point to the next
-  std::vector<bool> corner;                        // whether the column on each point is one
+  std::vector<std::pair<double, double>> outline;
+  std::vector<int> axes;     // of the edge from each point to the next
+  std::vector<bool> corner;  // whether the column on each point is one
 };
 
 class CornerColumns : public AutoDefinitions {
@@ -312,6 +312,14 @@ TEST_F(CornerColumns, ConvexTurnsOfMoreThanAnEighthTurnBetweenAxesAreCorners) {
        {{0, 0}, {6000, 0}, {bendX, bendY}, {bendX, 6000}, {0, 6000}},
        {1, 2, 3, 4, 5},
        {true, false, true, true, true}},
+      {"an L whose inner corner turns right",
+       {{0, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}},
+       {1, 2, 3, 4, 5, 6},
+       {true, true, true, false, true, true}},
+      {"a square drawn clockwise",
+       {{0, 0}, {0, 6000}, {6000, 6000}, {6000, 0}},
+       {1, 2, 3, 4},
+       {true, true, true, true}},
   };
   for (const CornerCase& c : cases) {
     Build(c);
