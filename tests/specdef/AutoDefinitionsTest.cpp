@@ -267,6 +267,18 @@ TEST_F(SubBeamHinges, ConcreteSpansGetTheirOuterEndsHingedOverUserValues) {
   EXPECT_EQ(*Get()->currentFloor, 1);
 }
 
+TEST_F(SubBeamHinges, TheInitialChoiceHingesSteelSubBeams) {
+  plan.document["beamSections"].push_back(
+      {{"id", 2}, {"type", 2}, {"material", 5}, {"b", 8}, {"h", 400}, {"dims", {200, 12, 200, 12}}});
+  for (std::size_t b : {6u, 7u}) plan.Floor(1)["beams"][b]["sect"] = 2;
+  Open(plan.document);
+  OnCmdSPECBEAM_AUTOHINGE();
+  const SBeam first = BeamOf(FirstSubBeam()), second = BeamOf(SecondSubBeam());
+  EXPECT_EQ(std::make_pair(first.leftEndRestraint, first.rightEndRestraint), std::make_pair(1, 0));
+  EXPECT_EQ(std::make_pair(second.leftEndRestraint, second.rightEndRestraint), std::make_pair(1, 0));
+  EXPECT_TRUE(specdeftest::Stored(plan.Id("beams", 1), L"SpBeam").empty()) << "frame beams stay";
+}
+
 TEST_F(SubBeamHinges, ACancelledDialogChangesNothing) {
   Script(L"dialog 1180 check:1033=1 cancel\n");
   OnCmdSPECBEAM_AUTOHINGE();
