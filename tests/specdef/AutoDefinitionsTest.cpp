@@ -403,8 +403,8 @@ TEST_F(TransferBeams, ABeamUnderAnUpperWallBecomesADefaultTransferBeamWithItsSpa
   OnCmdSPECBEAM_ZHAUTO();
   EXPECT_EQ(BeamOf(plan.Id("beams", 1)).transferBeam, -1) << "under the wall";
   EXPECT_EQ(BeamOf(plan.Id("beams", 2)).transferBeam, -1) << "the rest of its span";
-  EXPECT_NE(BeamOf(plan.Id("beams", 3)).transferBeam, -1) << "a wall above one end only";
-  EXPECT_NE(BeamOf(plan.Id("beams", 4)).transferBeam, -1) << "a wall on its own grid line";
+  EXPECT_EQ(BeamOf(plan.Id("beams", 3)).transferBeam, 0) << "a wall above one end only";
+  EXPECT_EQ(BeamOf(plan.Id("beams", 4)).transferBeam, 0) << "a wall on its own grid line";
   EXPECT_EQ(Labels(plan.Id("beams", 1)).size(), 1u);
 }
 
