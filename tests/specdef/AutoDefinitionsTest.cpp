@@ -238,12 +238,11 @@ class SubBeamHinges : public AutoDefinitions {
 };
 
 TEST_F(SubBeamHinges, SteelOnlyLeavesConcreteSubBeamsAlone) {
-  OnCmdSPECBEAM_AUTOHINGE();  // the dialog's initial choice: steel beams only
-  EXPECT_EQ(BeamOf(FirstSubBeam()).leftEndRestraint, 0);
-  EXPECT_EQ(BeamOf(SecondSubBeam()).leftEndRestraint, 0);
+  OnCmdSPECBEAM_AUTOHINGE();                 // the dialog's initial choice: steel beams only
   Script(L"dialog 1180 check:1034=0 ok\n");  // no material at all
   OnCmdSPECBEAM_AUTOHINGE();
-  EXPECT_EQ(BeamOf(FirstSubBeam()).leftEndRestraint, 0);
+  for (int beam : {FirstSubBeam(), SecondSubBeam()})
+    EXPECT_TRUE(specdeftest::Stored(beam, L"SpBeam").empty()) << "nothing written to " << beam;
 }
 
 TEST_F(SubBeamHinges, ConcreteSpansGetTheirOuterEndsHingedOverUserValues) {
@@ -258,7 +257,7 @@ TEST_F(SubBeamHinges, ConcreteSpansGetTheirOuterEndsHingedOverUserValues) {
   EXPECT_EQ(first.rightEndRestraint, 0) << "the middle joint stays";
   EXPECT_EQ(second.leftEndRestraint, 1) << "drawn from the far frame beam: its end I is the outer end";
   EXPECT_EQ(second.rightEndRestraint, 2) << "its inner end keeps the engineer's value";
-  EXPECT_NE(BeamOf(plan.Id("beams", 1)).leftEndRestraint, 1) << "frame beams stay";
+  EXPECT_TRUE(specdeftest::Stored(plan.Id("beams", 1), L"SpBeam").empty()) << "frame beams stay";
   EXPECT_EQ(BeamOf(FirstSubBeam(2)).leftEndRestraint, 0) << "the current floor only";
 
   Script(L"dialog 1180 check:1033=1 select:1021=1 ok\n");
@@ -282,7 +281,7 @@ TEST_F(SubBeamHinges, TheInitialChoiceHingesSteelSubBeams) {
 TEST_F(SubBeamHinges, ACancelledDialogChangesNothing) {
   Script(L"dialog 1180 check:1033=1 cancel\n");
   OnCmdSPECBEAM_AUTOHINGE();
-  EXPECT_EQ(BeamOf(FirstSubBeam()).leftEndRestraint, 0);
+  EXPECT_TRUE(specdeftest::Stored(FirstSubBeam(), L"SpBeam").empty());
 }
 
 // ---- Corner columns ----
