@@ -22,7 +22,6 @@ using namespace kvq::specdef;
 
 namespace {
 
-constexpr int kTopologyFlags = 8183;
 constexpr int kIShape = 2;
 constexpr int kRolledShape = 26;
 // A slab acts with a beam only when thicker than this, mm; a thinner one has no span across it.
@@ -98,12 +97,9 @@ void SlabSpansBesideBeam(const wepModelFloor& floor, int segment, float* left, f
 
 void AutoCompositeBeams(SpecDefStore* store, int subBeamsOnly) {
   const std::vector<int> naturalFloors = NaturalFloorsOf(CurrentStandardFloor());
-  if (naturalFloors.empty()) return;
-  wepProjectInfo& project = wepProjectInfo::Instance();
-  if (project.FloorCount() == 0) project.LoadProjectInfo();
-  wepModelFloor* floor = project.FloorAt(naturalFloors.back() - 1);
+  wepModelFloor* floor = naturalFloors.empty() ? nullptr : NaturalFloorModel(naturalFloors.back());
   if (floor == nullptr) return;
-  floor->Prepare(kTopologyFlags);
+  floor->Prepare(kFloorTopologyFlags);
   CompositeFactorCache cache;
   bool keptDataTold = false;
   for (int k = 1; k <= floor->NumBeamSeg(); ++k) {

@@ -11,7 +11,6 @@ using namespace kvq::specdef;
 
 namespace {
 
-constexpr int kTopologyFlags = 8183;
 constexpr std::int32_t kHingedEnd = 1;
 constexpr int kWholeBuilding = 1;
 
@@ -41,7 +40,7 @@ void HingeOuterEnd(const wepCntBeam& line, int position, bool atStart) {
 void HingeFloorSubBeams(int s, const HingeChoice& choice) {
   wepModelFloor* floor = FloorModelOf(s);
   if (floor == nullptr) return;
-  floor->Prepare(kTopologyFlags);
+  floor->Prepare(kFloorTopologyFlags);
   for (int b = 0; b < floor->NumCntBeam(); ++b) {
     const wepCntBeam& line = *floor->CntBeamAt(b);
     if (line.IsExcluded() || !line.IsNonFrame()) continue;

@@ -23,7 +23,6 @@ using namespace kvq::specdef;
 
 namespace {
 
-constexpr int kTopologyFlags = 8183;
 constexpr std::int32_t kConcreteMaterial = 6;
 constexpr std::int32_t kNoMaterial = 0;
 // A beam narrower or lower than this carries no wall, mm.
@@ -109,7 +108,7 @@ void MarkWallSupportingBeams(SpecDefStore* store) {
   WallSupportDecisions decisions(relations, std::min(store->beams.size(), relations.beams.size()));
   const int i = FirstNaturalFloor(s);
   if (wepModelFloor* floor = FloorModelOf(s)) {
-    floor->Prepare(kTopologyFlags);
+    floor->Prepare(kFloorTopologyFlags);
     std::vector<std::int32_t> upperFloors;
     StructModelRelationExport::RelUpFlr(i, upperFloors);
     const int naturalCount = relations.naturalCount && relations.naturalToStandard ? *relations.naturalCount : 0;

@@ -15,9 +15,6 @@ using namespace kvq::specdef;
 
 namespace {
 
-// The preparation flags of the floor model's continuous beams and what carries them.
-constexpr int kTopologyFlags = 8183;
-
 void SetMaterialsAndArcs(SpecDefStore& store) {
   const ModelRelationData& floor = Relations();
   for (std::size_t i = 0; i < store.beams.size() && i < floor.beams.size(); ++i) {
@@ -56,7 +53,7 @@ void ClassifyFloorBeams(SpecDefStore* store) {
   relations.ReadFlr(s);
   wepModelFloor* floor = FloorModelOf(s);
   if (floor == nullptr) return;
-  floor->Prepare(kTopologyFlags);
+  floor->Prepare(kFloorTopologyFlags);
   relations.ReloadSectsAndFlr();
   ClassifyContinuousBeams(*store, *floor, spatialFloor);
   SetStiffnessFactors(*store, *floor);

@@ -3,6 +3,7 @@
 // building from the top floor down, each floor written back, then the frame lines.
 #include "specdef/BeamClassification.h"
 #include "specdef/DefaultRules.h"
+#include "specdef/FloorScope.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SlabCodes.h"
 #include "specdef/SpecDef.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -114,8 +116,6 @@ void NodeDefaults(SpecDefStore& store, int s) {
   }
 }
 
-bool IsUsed(int s) { return FirstNaturalFloor(s) != 0; }
-
 }  // namespace
 
 void GenFloorDefaults(SpecDefStore* store, int s) {
@@ -141,16 +141,16 @@ void RefreshDefaultDefs() {
   progress->SetCaption(starting.GetString());
   progress->Refresh();
   InitialiseTowerData();
-  const ModelRelationData& relations = Relations();
-  const int floors = relations.standardCount ? *relations.standardCount : 0;
+  const int floors = StandardFloorCount();
   progress->SetRange(1, floors);
   progress->SetMode(1);
   progress->Refresh();
   SpecDefStore* store = GetSpecDefStore();
+  const std::set<int> used = UsedStandardFloors();
   int step = 0;
   for (int d = floors; d >= 1; --d) {
     ++step;
-    if (!IsUsed(d)) continue;
+    if (!used.contains(d)) continue;
     CString text;
     text.Format(LoadResString(kStrRefreshingFloorDefaults).GetString(), d);
     progress->SetText(text.GetString());

@@ -72,13 +72,14 @@ int FirstNaturalFloor(int s) {
   return floors.empty() ? 0 : floors.front();
 }
 
-wepModelFloor* FloorModelOf(int s) {
-  const int n = FirstNaturalFloor(s);
-  if (n == 0) return nullptr;
+wepModelFloor* NaturalFloorModel(int n) {
+  if (n < 1) return nullptr;
   wepProjectInfo& project = wepProjectInfo::Instance();
   if (project.FloorCount() == 0) project.LoadProjectInfo();
   return project.FloorAt(n - 1);
 }
+
+wepModelFloor* FloorModelOf(int s) { return NaturalFloorModel(FirstNaturalFloor(s)); }
 
 const kvqhost::HostWallSect* WallSectionOf(const kvqhost::HostWall& wall) {
   const ModelRelationData& floor = Relations();

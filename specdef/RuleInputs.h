@@ -25,8 +25,12 @@ int CurrentStandardFloor();
 // The natural floors whose standard floor is s, ascending.
 std::vector<int> NaturalFloorsOf(int s);
 int FirstNaturalFloor(int s);  // 0 when none
-// The floor model of the first natural floor of standard floor s (the project's floors built when
-// none are); null when no natural floor uses s.
+// What the definition rules have a floor model prepare: the continuous beams and what carries them.
+inline constexpr int kFloorTopologyFlags = 8183;
+// The floor model of natural floor n (the project's floors built when none are); null for a floor
+// the project lacks.
+wepModelFloor* NaturalFloorModel(int n);
+// The floor model of the first natural floor of standard floor s; null when no natural floor uses s.
 wepModelFloor* FloorModelOf(int s);
 // The section of a wall of the current floor, or null.
 const kvqhost::HostWallSect* WallSectionOf(const kvqhost::HostWall& wall);

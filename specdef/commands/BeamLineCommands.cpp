@@ -20,7 +20,6 @@ constexpr int kWallTransferBeam = 1;
 constexpr int kTransferBeam = 2;
 constexpr int kCouplingBeams = 3;
 constexpr std::int32_t kNoTransferBeam = 3;
-constexpr int kTopologyFlags = 8183;
 
 // The transfer-beam type given to a beam, or taken back (stated "no transfer beam") from one that
 // has it; a new transfer beam is no coupling beam, and its default stiffness factor is not given.
@@ -51,7 +50,7 @@ bool DiffersFrom(const SBeam& segment, const SBeam& picked, int type) {
 // floor uses the floor.
 wepModelFloor* BeamLineModel() {
   wepModelFloor* floor = FloorModelOf(CurrentStandardFloor());
-  if (floor) floor->Prepare(kTopologyFlags);
+  if (floor) floor->Prepare(kFloorTopologyFlags);
   return floor;
 }
 

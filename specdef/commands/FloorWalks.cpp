@@ -14,17 +14,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 using namespace kvq::specdef;
-
-namespace {
-
-// Makes the floor current again when there was one.
-void RestoreFloor(int floor) {
-  if (floor != 0) Relations().ReadFlr(floor);
-}
-
-}  // namespace
 
 void DeleteFloorSlabDefs() {
   const ModelRelationData& floor = Relations();
@@ -61,10 +53,9 @@ void ResetLayerProperty2() {
 namespace kvq::specdef {
 
 void ForEachStdFloorOf(const std::vector<int>& floors, const std::function<void()>& routine) {
-  ModelRelationData& relations = Relations();
-  relations.ReloadSectsAndFlr();
-  const int current = CurrentStandardFloor();
-  const int count = static_cast<int>(floors.size());
+  Relations().ReloadSectsAndFlr();
+  const std::set<int> walked(floors.begin(), floors.end());
+  const int count = static_cast<int>(walked.size());
   CVornProgress* progress = VornProc();
   progress->Start();
   progress->SetText(LoadResString(kStrDeletingDefinitions));
@@ -72,24 +63,22 @@ void ForEachStdFloorOf(const std::vector<int>& floors, const std::function<void(
   progress->SetRange(1, count);
   progress->SetMode(1);
   progress->Refresh();
-  for (int k = 1; k <= count; ++k) {
-    const int floor = floors[static_cast<std::size_t>(k - 1)];
+  int done = 0;
+  OnStandardFloors(walked, [&](int floor) {
     CString text;
     text.Format(LoadResString(kStrDeletingFloorDefinitions), floor);
     progress->SetText(text);
     progress->Refresh();
-    relations.ReadFlr(floor);
     routine();
-    progress->SetPos(k);
+    progress->SetPos(++done);
     progress->Refresh();
-  }
+  });
   kvqJzbzc(3, 0);
   progress->SetText(LoadResString(kStrDefinitionsDeleted));
   progress->SetCaption(L"");
   progress->SetPos(count);
   progress->Refresh();
   progress->Finish();
-  RestoreFloor(current);
 }
 
 }  // namespace kvq::specdef

@@ -25,7 +25,7 @@ void ResetLayerProperty2();
 
 namespace kvq::specdef {
 
-// Runs the routine on the given standard floors in their order, each made current in turn, with
+// Runs the routine on the given standard floors, ascending and each once, made current in turn, with
 // the progress of a delete; the floor current before is current again afterwards.
 void ForEachStdFloorOf(const std::vector<int>& floors, const std::function<void()>& routine);
 

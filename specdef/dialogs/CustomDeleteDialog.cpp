@@ -1,7 +1,6 @@
 #include "specdef/dialogs/CustomDeleteDialog.h"
 
-#include "building/ModelRelationData.h"
-#include "specdef/RuleInputs.h"
+#include "specdef/FloorScope.h"
 #include "specdef/dialogs/CustomDeleteTable.h"
 
 using namespace kvq::specdef;
@@ -12,12 +11,8 @@ CDlgSpecCustDel::CDlgSpecCustDel(CWnd* parent) : FamilyFloorDialog(kTemplateId, 
 BOOL CDlgSpecCustDel::OnInitDialog() {
   CDialog::OnInitDialog();
   FillTree(CustomDeleteFamilies());
-  const ModelRelationData& relations = Relations();
-  std::vector<int> floors;
-  const int count = relations.standardCount ? *relations.standardCount : 0;
-  for (int floor = 1; floor <= count; ++floor)
-    if (FirstNaturalFloor(floor) != 0) floors.push_back(floor);
-  FillFloorList(floors);
+  const std::set<int> used = UsedStandardFloors();
+  FillFloorList({used.begin(), used.end()});
   return TRUE;
 }
 

@@ -1,8 +1,8 @@
 #include "specdef/dialogs/FloorCopyDialog.h"
 
-#include "building/ModelRelationData.h"
 #include "plugin/services/ModuleInterface.h"
 #include "resources/strings/FloorCopyStringIds.h"
+#include "specdef/FloorScope.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ CDlgSpecFlrCopy::CDlgSpecFlrCopy() : FamilyFloorDialog(kTemplateId, nullptr) {}
 BOOL CDlgSpecFlrCopy::OnInitDialog() {
   CDialog::OnInitDialog();
   FillTree(kFamilies);
-  const ModelRelationData* relation = Get();
-  const int count = relation->standardCount ? *relation->standardCount : 0;
+  const int count = kvq::specdef::StandardFloorCount();
   const int current = CPModuleInterface::GetCurFloor();
   std::vector<int> floors;
   for (int floor = 1; floor <= count; ++floor)

@@ -3,7 +3,7 @@
 // rebuilt and the slabs of the current floor drawn again.
 #include "specdef/view/ViewSupport.h"
 
-#include "specdef/RuleInputs.h"
+#include "specdef/FloorScope.h"
 #include "specdef/SpecDef.h"
 #include "specdef/SpecDefStore.h"
 
@@ -32,17 +32,7 @@ void WithSlabView(Change change) {
 }  // namespace
 
 void SetSlabKindAllFloors(int kind) {
-  WithSlabView([kind] {
-    ModelRelationData& relations = Relations();
-    const int current = CurrentStandardFloor();
-    const int floors = relations.standardCount ? *relations.standardCount : 0;
-    for (int s = 1; s <= floors; ++s) {
-      if (FirstNaturalFloor(s) == 0) continue;
-      relations.ReadFlr(s);
-      SetFloorSlabKind(kind);
-    }
-    if (current != 0) relations.ReadFlr(current);
-  });
+  WithSlabView([kind] { OnStandardFloors(UsedStandardFloors(), [kind](int) { SetFloorSlabKind(kind); }); });
 }
 
 void SetSlabKindCurrentFloor(int kind) {

@@ -171,6 +171,17 @@ TEST_F(CompositeBeams, EveryUsedFloorIsDerivedAndTheCurrentFloorComesBack) {
   EXPECT_EQ(*Get()->currentFloor, 2);
 }
 
+TEST_F(CompositeBeams, RemovingExistingDataOverTheBuildingSparesTheUnusedFloor) {
+  for (int floor : {1, 2, 3}) PutSCombBeam(SteelBeam(floor), SCombBeam{1500, 100});
+  Script(L"dialog 1178 check:1033=1 ok\n");
+  OnCmdSPECBEAM_SETCOMBBEAMALLAUTO();
+  EXPECT_EQ(CompositeOf(SteelBeam(1)), (SCombBeam{2232, 120}));
+  EXPECT_EQ(CompositeOf(SteelBeam(2)), (SCombBeam{2232, 120}));
+  EXPECT_EQ(CompositeOf(SteelBeam(3)), (SCombBeam{1500, 100})) << "no natural floor uses standard floor 3";
+  EXPECT_EQ(Printed(KeptDataMessage()), 0) << "nothing was kept";
+  EXPECT_EQ(*Get()->currentFloor, 1);
+}
+
 TEST_F(CompositeBeams, DeletesClearTheRecordOrItsShearConnectorsAlone) {
   const SCombBeam studded{2232, 120, 50, 300, 200, 1, 16, 2, 200, 80};
   PutSCombBeam(SteelBeam(), studded);
@@ -227,12 +238,11 @@ class SubBeamHinges : public AutoDefinitions {
 };
 
 TEST_F(SubBeamHinges, SteelOnlyLeavesConcreteSubBeamsAlone) {
-  OnCmdSPECBEAM_AUTOHINGE();  // the dialog's initial choice: steel beams only
-  EXPECT_EQ(BeamOf(FirstSubBeam()).leftEndRestraint, 0);
-  EXPECT_EQ(BeamOf(SecondSubBeam()).leftEndRestraint, 0);
+  OnCmdSPECBEAM_AUTOHINGE();                 // the dialog's initial choice: steel beams only
   Script(L"dialog 1180 check:1034=0 ok\n");  // no material at all
   OnCmdSPECBEAM_AUTOHINGE();
-  EXPECT_EQ(BeamOf(FirstSubBeam()).leftEndRestraint, 0);
+  for (int beam : {FirstSubBeam(), SecondSubBeam()})
+    EXPECT_TRUE(specdeftest::Stored(beam, L"SpBeam").empty()) << "nothing written to " << beam;
 }
 
 TEST_F(SubBeamHinges, ConcreteSpansGetTheirOuterEndsHingedOverUserValues) {
@@ -247,7 +257,7 @@ TEST_F(SubBeamHinges, ConcreteSpansGetTheirOuterEndsHingedOverUserValues) {
   EXPECT_EQ(first.rightEndRestraint, 0) << "the middle joint stays";
   EXPECT_EQ(second.leftEndRestraint, 1) << "drawn from the far frame beam: its end I is the outer end";
   EXPECT_EQ(second.rightEndRestraint, 2) << "its inner end keeps the engineer's value";
-  EXPECT_NE(BeamOf(plan.Id("beams", 1)).leftEndRestraint, 1) << "frame beams stay";
+  EXPECT_TRUE(specdeftest::Stored(plan.Id("beams", 1), L"SpBeam").empty()) << "frame beams stay";
   EXPECT_EQ(BeamOf(FirstSubBeam(2)).leftEndRestraint, 0) << "the current floor only";
 
   Script(L"dialog 1180 check:1033=1 select:1021=1 ok\n");
@@ -256,19 +266,31 @@ TEST_F(SubBeamHinges, ConcreteSpansGetTheirOuterEndsHingedOverUserValues) {
   EXPECT_EQ(*Get()->currentFloor, 1);
 }
 
+TEST_F(SubBeamHinges, TheInitialChoiceHingesSteelSubBeams) {
+  plan.document["beamSections"].push_back(
+      {{"id", 2}, {"type", 2}, {"material", 5}, {"b", 8}, {"h", 400}, {"dims", {200, 12, 200, 12}}});
+  for (std::size_t b : {6u, 7u}) plan.Floor(1)["beams"][b]["sect"] = 2;
+  Open(plan.document);
+  OnCmdSPECBEAM_AUTOHINGE();
+  const SBeam first = BeamOf(FirstSubBeam()), second = BeamOf(SecondSubBeam());
+  EXPECT_EQ(std::make_pair(first.leftEndRestraint, first.rightEndRestraint), std::make_pair(1, 0));
+  EXPECT_EQ(std::make_pair(second.leftEndRestraint, second.rightEndRestraint), std::make_pair(1, 0));
+  EXPECT_TRUE(specdeftest::Stored(plan.Id("beams", 1), L"SpBeam").empty()) << "frame beams stay";
+}
+
 TEST_F(SubBeamHinges, ACancelledDialogChangesNothing) {
   Script(L"dialog 1180 check:1033=1 cancel\n");
   OnCmdSPECBEAM_AUTOHINGE();
-  EXPECT_EQ(BeamOf(FirstSubBeam()).leftEndRestraint, 0);
+  EXPECT_TRUE(specdeftest::Stored(FirstSubBeam(), L"SpBeam").empty());
 }
 
 // ---- Corner columns ----
 
 struct CornerCase {
   const char* name;
-  std::vector<std::pair<double, double>> outline;  // counter-clockwise
-  std::vector<int> axes;                           // of the edge from each point to the next
-  std::vector<bool> corner;                        // whether the column on each point is one
+  std::vector<std::pair<double, double>> outline;
+  std::vector<int> axes;     // of the edge from each point to the next
+  std::vector<bool> corner;  // whether the column on each point is one
 };
 
 class CornerColumns : public AutoDefinitions {
@@ -301,6 +323,14 @@ TEST_F(CornerColumns, ConvexTurnsOfMoreThanAnEighthTurnBetweenAxesAreCorners) {
        {{0, 0}, {6000, 0}, {bendX, bendY}, {bendX, 6000}, {0, 6000}},
        {1, 2, 3, 4, 5},
        {true, false, true, true, true}},
+      {"an L whose inner corner turns right",
+       {{0, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}},
+       {1, 2, 3, 4, 5, 6},
+       {true, true, true, false, true, true}},
+      {"a square drawn clockwise",
+       {{0, 0}, {0, 6000}, {6000, 6000}, {6000, 0}},
+       {1, 2, 3, 4},
+       {true, true, true, true}},
   };
   for (const CornerCase& c : cases) {
     Build(c);
@@ -317,12 +347,24 @@ TEST_F(CornerColumns, TheWholeBuildingOrACancelledDialog) {
   Build({"square", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, {1, 2, 3, 4}, {true, true, true, true}});
   Script(L"dialog 1182 select:1021=1 cancel\n");
   OnCmdSPECCOLUMN_JIAOAUTO();
-  EXPECT_EQ(ColumnOf(plan.Id("columns", 1, 2)).cornerColumn, 0);
+  for (int floor : {1, 2})
+    EXPECT_TRUE(specdeftest::Stored(plan.Id("columns", 1, floor), L"SpColm").empty()) << "cancelled, floor " << floor;
   Script(L"dialog 1182 select:1021=1 ok\n");
   OnCmdSPECCOLUMN_JIAOAUTO();
   EXPECT_EQ(ColumnOf(plan.Id("columns", 1, 2)).cornerColumn, 1);
   EXPECT_EQ(ColumnOf(plan.Id("columns", 4, 1)).cornerColumn, 1);
   EXPECT_EQ(*Get()->currentFloor, 1);
+}
+
+TEST_F(CornerColumns, ASpatialFloorIsLeftAlone) {
+  const CornerCase square{"square", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, {1, 2, 3, 4}, {}};
+  Build(square);
+  plan.Floor(2)["hostId"] = -2;  // standard floor 2 is a spatial floor
+  Open(plan.document);
+  Script(L"dialog 1182 select:1021=1 ok\n");
+  OnCmdSPECCOLUMN_JIAOAUTO();
+  EXPECT_EQ(ColumnOf(plan.Id("columns", 1, 1)).cornerColumn, 1);
+  EXPECT_TRUE(specdeftest::Stored(plan.Id("columns", 1, 2), L"SpColm").empty());
 }
 
 // ---- Wall-supporting transfer beams ----
@@ -360,8 +402,8 @@ TEST_F(TransferBeams, ABeamUnderAnUpperWallBecomesADefaultTransferBeamWithItsSpa
   OnCmdSPECBEAM_ZHAUTO();
   EXPECT_EQ(BeamOf(plan.Id("beams", 1)).transferBeam, -1) << "under the wall";
   EXPECT_EQ(BeamOf(plan.Id("beams", 2)).transferBeam, -1) << "the rest of its span";
-  EXPECT_NE(BeamOf(plan.Id("beams", 3)).transferBeam, -1) << "a wall above one end only";
-  EXPECT_NE(BeamOf(plan.Id("beams", 4)).transferBeam, -1) << "a wall on its own grid line";
+  EXPECT_EQ(BeamOf(plan.Id("beams", 3)).transferBeam, 0) << "a wall above one end only";
+  EXPECT_EQ(BeamOf(plan.Id("beams", 4)).transferBeam, 0) << "a wall on its own grid line";
   EXPECT_EQ(Labels(plan.Id("beams", 1)).size(), 1u);
 }
 

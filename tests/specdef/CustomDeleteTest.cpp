@@ -111,6 +111,7 @@ TEST_F(CustomDelete, ChosenPropertiesOfTheChosenFloorGoBackToTheirDefaultsAndNot
     beam.dissipativeBeam = 1;
     beam.seismicGrade = 70102;
     beam.concreteGrade = 35.0f;
+    beam.steelGrade = 80202;  // Q345
     PutSBeam(Id("beams", floor), beam);
     PutSCombBeam(Id("beams", floor), SCombBeam{300, 120});
     SColumn column;
@@ -135,7 +136,9 @@ TEST_F(CustomDelete, ChosenPropertiesOfTheChosenFloorGoBackToTheirDefaultsAndNot
   EXPECT_EQ(reset.torsionReduction, 0.6f);
   EXPECT_EQ(reset.seismicGrade, 70102);
   EXPECT_EQ(Stored(beam, L"SpBeam").at(5), 1.0);  // portal mark 1 kept, dissipative tens cleared
+  ASSERT_EQ(StoredScalar(Id("beams", 1), L"GANGH").value_or(0.0), 345.0) << "floor 1 keeps its steel grade";
   EXPECT_EQ(StoredScalar(beam, L"HNTDJ").value_or(-1.0), 0.0);
+  EXPECT_EQ(StoredScalar(beam, L"GANGH").value_or(-1.0), 0.0) << "both grades in one step";
   EXPECT_TRUE(Stored(beam, L"SpCombBeam").empty());
   const SColumn column = ReadBack(Id("columns", 2), GetSColumn);
   EXPECT_EQ(Stored(Id("columns", 2), L"SpColm").at(2), 10.0);  // transfer mark kept, corner cleared
