@@ -137,7 +137,7 @@ void CPVornMesh::CopyToLinkedGridLines() {
   std::vector<int32_t> lineIds;
   for (const auto& [id, onLine] : m_mapWGMeshJD) lineIds.push_back(id);
   for (int32_t lineId : lineIds) {
-    const CPWG* line = store.FindGridLine(lineId);
+    const CPWG* line = EndsOf(lineId).line;
     if (line == nullptr || line->pairedLine == 0) continue;
     const int32_t linkedId = line->pairedLine;
     const kvq::gen::SortedIdSet nodes = m_mapWGMeshJD.at(lineId).nodes;

@@ -355,7 +355,7 @@ void EdgeFiller::UniformPass(int pass) {
       if (end) {
         const int32_t corner = l == 0 ? edge->startCorner : edge->endCorner;
         for (int32_t id : *edge->lines) {
-          const CPWG* grid = store_.FindGridLine(id);
+          const CPWG* grid = mesher_.EndsOf(id).line;
           if (grid != nullptr && (grid->nodeI == corner || grid->nodeJ == corner)) {
             line = id;
             break;

@@ -254,7 +254,7 @@ int32_t LinkResolver::NewSideNode(const CPWA& wall, int32_t code, int32_t k, int
   std::vector<int32_t> lines;
   wall.EdgeGridLines(code, lines);
   const int32_t lineId = FindEdgeGridLine(mesher_, Node(k), t * Distance(k, l), lines);
-  const CPWG* line = lineId != 0 ? store_.FindGridLine(lineId) : nullptr;
+  const CPWG* line = lineId != 0 ? mesher_.EndsOf(lineId).line : nullptr;
   if (line == nullptr || line->floor < 0 || line->floor >= static_cast<int32_t>(counters_.size())) return 0;
 
   CPJD model;
