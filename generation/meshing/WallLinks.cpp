@@ -63,10 +63,10 @@ void CPVornMesh::CollectWallLinks() {
     int32_t masterWall = 0, masterCode = 0;
     for (const auto& [wallId, code] : onLine.walls) {
       const CPWA* wall = PlateOf(wallId);
-      const auto edges = m_mapWallJD.find(wallId);
-      if (wall == nullptr || edges == m_mapWallJD.end()) continue;
-      const auto edge = edges->second.find(code);
-      if (edge == edges->second.end()) continue;
+      const auto* edges = m_mapWallJD.Find(wallId);
+      if (wall == nullptr || edges == nullptr) continue;
+      const auto edge = edges->find(code);
+      if (edge == edges->end()) continue;
       const std::tuple<int64_t, int32_t> key{static_cast<int64_t>(wall->floor) * 10000 - edge->second.nGridLine * 100 +
                                                  static_cast<int64_t>(edge->second.vJD.size()),
                                              wallId};
