@@ -142,10 +142,10 @@ bool GridLineMerger::MayMerge(std::size_t i, EJDType u, EJDType k, float d) {
   if (i + 2 == list_.size()) {
     // w is the line's last node: it stays when a node of a wall on this line lies nearer to it.
     for (const auto& [wall, code] : onLine_.walls) {
-      const auto edges = mesher_.m_mapWallJD.find(wall);
-      if (edges == mesher_.m_mapWallJD.end()) continue;
-      const auto edge = edges->second.find(code);
-      if (edge == edges->second.end()) continue;
+      const auto* edges = mesher_.m_mapWallJD.Find(wall);
+      if (edges == nullptr) continue;
+      const auto edge = edges->find(code);
+      if (edge == edges->end()) continue;
       for (int32_t j : edge->second.vJD) {
         if (j == t) continue;
         const float a = Between(w, j);

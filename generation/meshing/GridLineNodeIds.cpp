@@ -137,13 +137,13 @@ void CPVornMesh::CopyToLinkedGridLines() {
   std::vector<int32_t> lineIds;
   for (const auto& [id, onLine] : m_mapWGMeshJD) lineIds.push_back(id);
   for (int32_t lineId : lineIds) {
-    const CPWG* line = store.FindGridLine(lineId);
+    const CPWG* line = EndsOf(lineId).line;
     if (line == nullptr || line->pairedLine == 0) continue;
     const int32_t linkedId = line->pairedLine;
     const kvq::gen::SortedIdSet nodes = m_mapWGMeshJD.at(lineId).nodes;
-    const auto linkedNodes = m_mapWGMeshJD.find(linkedId);
+    const SWGMeshJD* linkedNodes = m_mapWGMeshJD.Find(linkedId);
 
-    if (linkedNodes == m_mapWGMeshJD.end() || linkedNodes->second.nodes.empty()) {
+    if (linkedNodes == nullptr || linkedNodes->nodes.empty()) {
       // The linked line has no mesh nodes: it gets a node at the same share of its length for
       // every node of this line, when it carries a beam or bounds a special slab.
       const CPBE* beam = store.beams.Find(linkedId);
@@ -183,7 +183,7 @@ void CPVornMesh::CopyToLinkedGridLines() {
 
     // Both lines have nodes: each node of the linked line is the master of the nearest of this
     // line's nodes that take it as their nearest.
-    const kvq::gen::SortedIdSet& others = linkedNodes->second.nodes;
+    const kvq::gen::SortedIdSet& others = linkedNodes->nodes;
     auto distance = [this](int32_t p, int32_t q) {
       return EdgeLength(m_mapMeshJD.at(p), m_mapMeshJD.at(q), static_cast<const CPJD*>(nullptr));
     };

@@ -86,10 +86,9 @@ void CPVornMesh::MeshInclinedWall(CPWA& wall) {
     for (int32_t lineId : lines) {
       const CPWG* line = store.FindGridLine(lineId);
       if (line == nullptr) continue;
-      const SWGMeshJD* onLine = nullptr;
+      const SWGMeshJD* onLine = m_mapWGMeshJD.Find(lineId);
       int32_t source = 0;
-      if (auto at = m_mapWGMeshJD.find(lineId); at != m_mapWGMeshJD.end()) {
-        onLine = &at->second;
+      if (onLine != nullptr) {
         for (const auto& [otherId, otherCode] : onLine->walls) {
           const CPWA* other = PlateOf(otherId);
           if (otherId == wall.id || other == nullptr || OpeningTouchesEdge(*other, otherCode)) continue;

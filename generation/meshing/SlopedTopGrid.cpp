@@ -88,8 +88,8 @@ class SlopedTopGrid {
     wall_.mesh = std::make_shared<CPSup>();
     std::vector<GraphSegment> segments;
     std::map<int32_t, int32_t> pointOf;  // mesher number → point number
-    const auto edges = mesher_.m_mapWallJD.find(wall_.id);
-    for (const auto& [code, edge] : edges != mesher_.m_mapWallJD.end() ? edges->second : NoEdges()) {
+    const auto* edges = mesher_.m_mapWallJD.Find(wall_.id);
+    for (const auto& [code, edge] : edges != nullptr ? *edges : NoEdges()) {
       int32_t previous = 0;
       for (int32_t number : edge.vJD) {
         auto at = pointOf.find(number);

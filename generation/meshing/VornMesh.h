@@ -6,6 +6,7 @@
 //
 // Registries are keyed by ids (mesher numbers, wall and grid-line ids), never by addresses, so that
 // every run visits nodes and walls in the same order and numbers the model nodes alike.
+#include "generation/meshing/IdTable.h"
 #include "generation/meshing/MeshNodeIndex.h"
 #include "generation/meshing/NumberedTable.h"
 #include "generation/meshing/SmallSortedMap.h"
@@ -175,10 +176,10 @@ class CPVornMesh {
   void MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW, float distance,
                    std::multimap<int32_t, int32_t>& groups);
 
-  std::map<int32_t, SWallSeam> m_mapWallSeam;       // by wall id
-  kvq::gen::NumberedTable<SMeshOutJD> m_mapMeshJD;  // by mesher number
-  std::map<int32_t, SWGMeshJD> m_mapWGMeshJD;
-  std::map<int32_t, std::map<int32_t, SWallEdgeJD>> m_mapWallJD;  // wall id → edge code → nodes
+  std::map<int32_t, SWallSeam> m_mapWallSeam;                     // by wall id
+  kvq::gen::NumberedTable<SMeshOutJD> m_mapMeshJD;                // by mesher number
+  kvq::gen::IdTable<SWGMeshJD> m_mapWGMeshJD;                     // by grid-line id
+  kvq::gen::IdTable<std::map<int32_t, SWallEdgeJD>> m_mapWallJD;  // wall id → edge code → nodes
   CPDataSS* m_pData = nullptr;
   float m_fMeshSize = 0.0f;  // mm
   int32_t m_nWallBeamRefineLong = 0;

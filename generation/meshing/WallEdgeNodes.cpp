@@ -355,7 +355,7 @@ void EdgeFiller::UniformPass(int pass) {
       if (end) {
         const int32_t corner = l == 0 ? edge->startCorner : edge->endCorner;
         for (int32_t id : *edge->lines) {
-          const CPWG* grid = store_.FindGridLine(id);
+          const CPWG* grid = mesher_.EndsOf(id).line;
           if (grid != nullptr && (grid->nodeI == corner || grid->nodeJ == corner)) {
             line = id;
             break;
@@ -378,12 +378,12 @@ void EdgeFiller::ConformingPass(int pass) {
   collected[1].reserve(kListRoom);
   for (std::size_t e = 0; e < 2; ++e) {
     for (int32_t lineId : *pair[e]->lines) {
-      const auto onLine = mesher_.m_mapWGMeshJD.find(lineId);
-      if (onLine == mesher_.m_mapWGMeshJD.end()) continue;
+      const CPVornMesh::SWGMeshJD* onLine = mesher_.m_mapWGMeshJD.Find(lineId);
+      if (onLine == nullptr) continue;
       // A line holds the nodes of a few walls: the groups are found by a scan.
       groups_.clear();
       std::size_t largest = kNoGroup;
-      for (int32_t number : onLine->second.nodes) {
+      for (int32_t number : onLine->nodes) {
         const SMeshOutJD& node = mesher_.m_mapMeshJD.at(number);
         if (!node.spWallType) continue;
         for (const auto& [wallId, kind] : *node.spWallType) {

@@ -63,10 +63,10 @@ void CPVornMesh::CollectWallLinks() {
     int32_t masterWall = 0, masterCode = 0;
     for (const auto& [wallId, code] : onLine.walls) {
       const CPWA* wall = PlateOf(wallId);
-      const auto edges = m_mapWallJD.find(wallId);
-      if (wall == nullptr || edges == m_mapWallJD.end()) continue;
-      const auto edge = edges->second.find(code);
-      if (edge == edges->second.end()) continue;
+      const auto* edges = m_mapWallJD.Find(wallId);
+      if (wall == nullptr || edges == nullptr) continue;
+      const auto edge = edges->find(code);
+      if (edge == edges->end()) continue;
       const std::tuple<int64_t, int32_t> key{static_cast<int64_t>(wall->floor) * 10000 - edge->second.nGridLine * 100 +
                                                  static_cast<int64_t>(edge->second.vJD.size()),
                                              wallId};
@@ -254,7 +254,7 @@ int32_t LinkResolver::NewSideNode(const CPWA& wall, int32_t code, int32_t k, int
   std::vector<int32_t> lines;
   wall.EdgeGridLines(code, lines);
   const int32_t lineId = FindEdgeGridLine(mesher_, Node(k), t * Distance(k, l), lines);
-  const CPWG* line = lineId != 0 ? store_.FindGridLine(lineId) : nullptr;
+  const CPWG* line = lineId != 0 ? mesher_.EndsOf(lineId).line : nullptr;
   if (line == nullptr || line->floor < 0 || line->floor >= static_cast<int32_t>(counters_.size())) return 0;
 
   CPJD model;

@@ -713,6 +713,6 @@ void SuperElement::Faces() {
 }  // namespace
 
 void CPVornMesh::BuildWallSuperElement(CPWA& wall) {
-  if (m_mapWallJD.find(wall.id) == m_mapWallJD.end()) return;
+  if (m_mapWallJD.count(wall.id) == 0) return;
   SuperElement(*this, wall).Run();
 }

@@ -1,0 +1,50 @@
+#include "generation/meshing/IdTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::vector<int32_t> IdsInWalkOrder(const kvq::gen::IdTable<std::vector<int32_t>>& table) {
+  std::vector<int32_t> ids;
+  for (const auto& [id, record] : table) ids.push_back(id);
+  return ids;
+}
+
+TEST(IdTable, AWalkVisitsTheIdsAscendingWhateverTheOrderTheyWereAddedIn) {
+  kvq::gen::IdTable<std::vector<int32_t>> table;
+  for (int32_t id : {1000012, -3, 1000011, 2000001}) table[id].push_back(id);
+  EXPECT_EQ(IdsInWalkOrder(table), (std::vector<int32_t>{-3, 1000011, 1000012, 2000001}));
+
+  // Records added after a walk are sorted in among the earlier ones by the next walk.
+  std::vector<int32_t>& first = table[1000011];
+  for (int32_t id : {1000013, 5, 1000011}) table[id].push_back(id);
+  EXPECT_EQ(IdsInWalkOrder(table), (std::vector<int32_t>{-3, 5, 1000011, 1000012, 1000013, 2000001}));
+  EXPECT_EQ(table.size(), 6u);
+
+  // A record stays where it was made: the reference taken before the additions still reads it.
+  EXPECT_EQ(first, (std::vector<int32_t>{1000011, 1000011}));
+  EXPECT_EQ(&table.at(1000011), &first);
+  EXPECT_EQ(table.Find(1000011), &first);
+}
+
+TEST(IdTable, AnIdNeverAddedIsNotFoundAndAClearedTableWalksNothing) {
+  kvq::gen::IdTable<std::vector<int32_t>> table;
+  table[7];
+  EXPECT_EQ(table.Find(8), nullptr);
+  EXPECT_EQ(table.count(8), 0u);
+  EXPECT_EQ(table.count(7), 1u);
+  EXPECT_THROW(table.at(8), std::out_of_range);
+
+  table.clear();
+  EXPECT_TRUE(table.empty());
+  EXPECT_EQ(table.Find(7), nullptr);
+  EXPECT_TRUE(IdsInWalkOrder(table).empty());
+  table[3];
+  EXPECT_EQ(IdsInWalkOrder(table), (std::vector<int32_t>{3}));
+}
+
+}  // namespace
