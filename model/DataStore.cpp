@@ -100,6 +100,13 @@ Point3f CPDataSS::GetNodeCoord(int32_t id) const {
   return Point3f{};
 }
 
+void CPDataSS::GetOwnAndAdjustedCoord(int32_t id, Point3f& own, Point3f& adjusted) const {
+  const CPJD* node = FindNode(id);
+  own = node ? node->Position() : Point3f{};
+  auto recorded = adjustedCoords.find(id);
+  adjusted = recorded != adjustedCoords.end() ? recorded->second : own;
+}
+
 int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
   const int64_t key = GridLineKey(line.nodeI, line.nodeJ);
   if (auto indexed = gridLineIndex.find(key); indexed != gridLineIndex.end()) {

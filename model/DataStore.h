@@ -181,6 +181,9 @@ class CPDataSS : public CPData {
 
   // The adjusted position of a node when one is recorded, else its own; (0, 0, 0) for an unknown id.
   Point3f GetNodeCoord(int32_t id) const;
+  // The node's own position ((0, 0, 0) for an unknown id) and what GetNodeCoord answers, from one
+  // lookup of the node.
+  void GetOwnAndAdjustedCoord(int32_t id, Point3f& own, Point3f& adjusted) const;
 
   // 1 when the node lies on the grid line (not at its ends), by the walls' point-on-segment and
   // point-on-arc tests; 0 otherwise. Defined with those tests, beside the walls.

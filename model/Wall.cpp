@@ -17,6 +17,13 @@ float PlanLengthBetween(const Point3f& a, const Point3f& b, const Point3f* centr
   return HypotPlanDistance(a, b);
 }
 
+// The own positions of the wall's four corner nodes.
+WallCornerPoints OwnCorners(const CPWA& wall) {
+  WallCornerPoints own;
+  for (std::size_t k = 0; k < own.size(); ++k) own[k] = Own(wall.corners[k]);
+  return own;
+}
+
 }  // namespace
 
 CString& CPWA::Describe(CString& text) const {
@@ -51,18 +58,21 @@ void CPWA::LocalAxes(Axis3f& x, Axis3f& y, Axis3f& normal, float& deviation) con
   deviation = 0.0f;
 }
 
-bool CPWA::IsTopInclined() const { return IsTopInclinedWithin(WallHeightSpan(*this)); }
-
-bool CPWA::IsTopInclinedWithin(float heightSpan) const {
-  const float difference = std::fabs(Own(corners[kTopI]).z - Own(corners[kTopJ]).z);
-  return difference > 200.0f || difference > 0.4f * heightSpan;
+bool CPWA::IsTopInclined() const {
+  const WallCornerPoints own = OwnCorners(*this);
+  return IsWallTopInclined(own, WallHeightSpanOf(own));
 }
+
+bool CPWA::IsTopInclinedWithin(float heightSpan) const { return IsWallTopInclined(OwnCorners(*this), heightSpan); }
 
 float CPWA::PlanLength() const { return PlanLengthAbout(ArcCentreNode()); }
 
 float CPWA::PlanLengthAbout(int32_t centreNode) const {
   const Point3f centre = Adjusted(centreNode);
-  return PlanLengthBetween(Adjusted(corners[kTopI]), Adjusted(corners[kTopJ]), centreNode ? &centre : nullptr);
+  WallCornerPoints adjusted{};
+  adjusted[kTopI] = Adjusted(corners[kTopI]);
+  adjusted[kTopJ] = Adjusted(corners[kTopJ]);
+  return WallPlanLength(adjusted, centreNode ? &centre : nullptr);
 }
 
 float CPWA::UnadjustedPlanLength() const {
@@ -95,8 +105,23 @@ void CPWA::OpeningPlanPoints(float& x1, float& y1, float& x2, float& y2, int32_t
   y2 = p.y + (q.y - p.y) * far;
 }
 
-float WallHeightSpan(const CPWA& wall) {
-  const float heightI = Own(wall.corners[kTopI]).z - Own(wall.corners[kBottomI]).z;
-  const float heightJ = Own(wall.corners[kTopJ]).z - Own(wall.corners[kBottomJ]).z;
+float WallHeightSpan(const CPWA& wall) { return WallHeightSpanOf(OwnCorners(wall)); }
+
+namespace kvq::model {
+
+float WallHeightSpanOf(const WallCornerPoints& own) {
+  const float heightI = own[kTopI].z - own[kBottomI].z;
+  const float heightJ = own[kTopJ].z - own[kBottomJ].z;
   return std::max(heightI, heightJ);
 }
+
+bool IsWallTopInclined(const WallCornerPoints& own, float heightSpan) {
+  const float difference = std::fabs(own[kTopI].z - own[kTopJ].z);
+  return difference > 200.0f || difference > 0.4f * heightSpan;
+}
+
+float WallPlanLength(const WallCornerPoints& adjusted, const Point3f* centre) {
+  return PlanLengthBetween(adjusted[kTopI], adjusted[kTopJ], centre);
+}
+
+}  // namespace kvq::model

@@ -157,6 +157,20 @@ float WallHeightSpan(const CPWA& wall);
 
 namespace kvq::model {
 
+// Positions of a wall's four corner nodes, by corner code (bottom-i, bottom-j, top-j, top-i).
+using WallCornerPoints = std::array<Point3f, 4>;
+
+// The wall rules above from corner positions already looked up, for callers that read them once:
+// WallHeightSpan and CPWA::IsTopInclinedWithin from the corners' own positions,
+// CPWA::PlanLengthAbout from their adjusted positions and the arc centre's (null: straight).
+float WallHeightSpanOf(const WallCornerPoints& own);
+bool IsWallTopInclined(const WallCornerPoints& own, float heightSpan);
+float WallPlanLength(const WallCornerPoints& adjusted, const Point3f* centre);
+
+}  // namespace kvq::model
+
+namespace kvq::model {
+
 // One edge whose nodes CollectWallEdgeNodes lists.
 struct WallEdgeRequest {
   int32_t edge = kTopEdge;

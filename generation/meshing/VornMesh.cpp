@@ -127,10 +127,12 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   // The arc centre is the first top-edge line's.
   if (!shape.edgeLines[kTopEdge].empty())
     if (const CPWG* top = kvq::model::FindGridLine(shape.edgeLines[kTopEdge].front())) shape.arcCentre = top->arcCentre;
-  for (std::size_t k = 0; k < 4; ++k) shape.corners[k] = m_pData->GetNodeCoord(wall.corners[k]);
-  shape.planLength = wall.PlanLengthAbout(shape.arcCentre);
-  shape.heightSpan = WallHeightSpan(wall);
-  shape.topInclined = wall.IsTopInclinedWithin(shape.heightSpan);
+  kvq::model::WallCornerPoints own;
+  for (std::size_t k = 0; k < 4; ++k) m_pData->GetOwnAndAdjustedCoord(wall.corners[k], own[k], shape.corners[k]);
+  const Point3f centre = shape.arcCentre != 0 ? m_pData->GetNodeCoord(shape.arcCentre) : Point3f{};
+  shape.planLength = kvq::model::WallPlanLength(shape.corners, shape.arcCentre != 0 ? &centre : nullptr);
+  shape.heightSpan = kvq::model::WallHeightSpanOf(own);
+  shape.topInclined = kvq::model::IsWallTopInclined(own, shape.heightSpan);
   return shape;
 }
 
