@@ -118,7 +118,7 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
   };
   for (int32_t lineId : wall.boundary) {
-    const CPWG* line = kvq::model::FindGridLine(lineId);
+    const CPWG* line = EndsOf(lineId).line;
     if (line == nullptr) continue;
     for (std::size_t code = 0; code < 4; ++code)
       if (holds(edgeNodes[code], line->nodeI) && holds(edgeNodes[code], line->nodeJ))
@@ -126,7 +126,7 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   }
   // The arc centre is the first top-edge line's.
   if (!shape.edgeLines[kTopEdge].empty())
-    if (const CPWG* top = kvq::model::FindGridLine(shape.edgeLines[kTopEdge].front())) shape.arcCentre = top->arcCentre;
+    if (const CPWG* top = EndsOf(shape.edgeLines[kTopEdge].front()).line) shape.arcCentre = top->arcCentre;
   kvq::model::WallCornerPoints own;
   for (std::size_t k = 0; k < 4; ++k) m_pData->GetOwnAndAdjustedCoord(wall.corners[k], own[k], shape.corners[k]);
   const Point3f centre = shape.arcCentre != 0 ? m_pData->GetNodeCoord(shape.arcCentre) : Point3f{};
