@@ -242,6 +242,10 @@ void CPVornMesh::RunWallMesher() {
   std::vector<CPWA*> plates;
   for (auto& [id, beam] : m_pData->beams)
     if (beam.shellWall) plates.push_back(beam.shellWall.get());
+  // The caches hold an entry per wall, plate and grid line at most; they are only looked up, never walked.
+  m_wallShapes.reserve(m_pData->walls.Size() + plates.size());
+  m_plates.reserve(m_pData->walls.Size() + plates.size());
+  m_lineEnds.reserve(m_pData->gridLines.size());
   for (CPWA* plate : plates) MeshWallEdges(*plate);
 
   for (int32_t id : MeshWallsInOrder(order)) MeshInclinedWall(*m_pData->walls.Find(id));
