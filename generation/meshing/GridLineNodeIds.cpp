@@ -75,13 +75,14 @@ void CPVornMesh::AssignGridLineJDIds() {
   CPDataSS& store = *m_pData;
   std::vector<int> counters = FloorCounters(store);
   std::vector<bool> assigned(m_mapMeshJD.size() + 1, false);  // by mesher number
+  std::vector<std::pair<float, int32_t>> byDistance;          // one line's nodes; the room is kept
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
     const LineEnds& ends = EndsOf(lineId);
     const CPWG* line = ends.line;
     if (line == nullptr) continue;
     const Point3f a = ends.a, b = ends.b;
     const CPJD* centre = ends.centre;
-    std::vector<std::pair<float, int32_t>> byDistance;
+    byDistance.clear();
     for (int32_t number : onLine.nodes) byDistance.emplace_back(EdgeLength(a, m_mapMeshJD.at(number), centre), number);
     kvq::services::StableSort(byDistance.begin(), byDistance.end(),
                               [](const auto& x, const auto& y) { return x.first < y.first; });
