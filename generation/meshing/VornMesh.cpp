@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cwchar>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -164,13 +166,15 @@ bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
 
 std::vector<int32_t> CPVornMesh::WallOrder(std::map<int32_t, int32_t>& lineUse) const {
   const CPDataSS& store = *m_pData;
-  std::map<int32_t, int32_t> openingUse;
+  std::unordered_map<int32_t, int32_t> openingUse;  // only looked up
   for (const auto& [id, wall] : store.walls)
     if (wall.HasOpening())
       for (int32_t line : wall.boundary) ++openingUse[line];
 
   std::vector<int32_t> collected;
-  std::set<int32_t> taken;
+  collected.reserve(store.walls.Size());
+  std::unordered_set<int32_t> taken;  // only asked whether an id is new
+  taken.reserve(store.walls.Size());
   for (const WallColumnRecord* pier : ColumnsByOpeningEnds(store))
     for (const kvq::model::WallPiece& piece : pier->wallPieces)
       if (store.walls.Contains(piece.wallId) && taken.insert(piece.wallId).second) collected.push_back(piece.wallId);
@@ -193,9 +197,11 @@ std::vector<int32_t> CPVornMesh::WallOrder(std::map<int32_t, int32_t>& lineUse) 
     return Key{store.floorCount - wall.floor, wall.HasOpening() ? 1 : 0, touched, wall.numberOnFloor};
   };
   std::vector<std::pair<Key, int32_t>> keyed;
+  keyed.reserve(collected.size());
   for (int32_t id : collected) keyed.emplace_back(keyOf(id), id);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<int32_t> order;
+  order.reserve(keyed.size());
   for (const auto& [key, id] : keyed) order.push_back(id);
   return order;
 }
