@@ -68,7 +68,9 @@ TEST_F(MemberSegmentsTest, AnArcBeamIsCutIntoPiecesOfAtMostTheMeshSizeListedFrom
         reversed ? std::vector<float>{90.0f, 67.5f, 45.0f, 22.5f} : std::vector<float>{0.0f, 22.5f, 45.0f, 67.5f};
     for (std::size_t k = 0; k < 4; ++k) {
       EXPECT_NEAR(AngleOf(beam.segments[k]->nodeI), expected[k], 1e-3f);
-      if (k > 0) EXPECT_EQ(beam.segments[k]->nodeI, beam.segments[k - 1]->nodeJ);
+      if (k > 0) {
+        EXPECT_EQ(beam.segments[k]->nodeI, beam.segments[k - 1]->nodeJ);
+      }
     }
     EXPECT_EQ(beam.segments.back()->nodeJ, kSegJ);
     EXPECT_NEAR(

@@ -154,7 +154,9 @@ TEST_F(PolygonWallsTest, AnOpeningIsLeftEmptyAndItsCornersAreRecorded) {
     // Points on the panel's outline are edge nodes; the others are not.
     for (const auto& point : mesh.points) {
       const bool onOutline = point.x < 1 || point.x > 5999 || point.y < 1 || point.y > 2999;
-      if (onOutline) EXPECT_NE(point.nodeId, 0) << point.x << ", " << point.y;
+      if (onOutline) {
+        EXPECT_NE(point.nodeId, 0) << point.x << ", " << point.y;
+      }
     }
     EXPECT_EQ(mesher.m_mapWallJD.at(wall.id).size(), 4u);
   }

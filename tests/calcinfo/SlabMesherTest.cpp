@@ -192,7 +192,9 @@ TEST_F(SlabMesherTest, AWarpedSlabIsMeshedInSpace) {
   EXPECT_EQ(slab.slabKind, 4);
   EXPECT_EQ(slab.globalPoints, 1);
   for (const auto& point : slab.mesh->points) {
-    if (point.nodeId != 0) EXPECT_EQ(point.z, store.GetNodeCoord(point.nodeId).z);
+    if (point.nodeId != 0) {
+      EXPECT_EQ(point.z, store.GetNodeCoord(point.nodeId).z);
+    }
   }
   for (const auto& face : slab.mesh->faces) EXPECT_TRUE(face.pointCount == 3 || face.pointCount == 4);
   EXPECT_GT(slab.mesh->points.size(), 16u);

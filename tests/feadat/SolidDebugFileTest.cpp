@@ -58,7 +58,7 @@ class SolidDebugFileTest : public kvqtest::FeaTest {
     CPSect& record = store.sections[id];
     record.kind = kind;
     record.id = id;
-    record.override = std::make_shared<geSect>(geShape(kShapeRect, {b, h}));
+    record.override = std::make_shared<geSect>(geShape(kShapeRect, {static_cast<double>(b), static_cast<double>(h)}));
   }
   template <class Bar>
   void Member(Bar& bar, int id, CPWG& line, int section) {
