@@ -14,6 +14,33 @@ using namespace solidtest;
 
 namespace {
 
+// A 600 × 600 column (host entity 5001, number 1 on its floor) from node `top` down to node
+// `bottom`, and solid slab 1000301 on the line from node 1000001 to node 1000003: one element layer
+// under top nodes 1000101… at the given x on the column's axis (z 3000), each with a node 120 below.
+void AddColumnAndSolidSlab(SolidModel& model, int32_t top, int32_t bottom, const std::array<float, 3>& xs) {
+  CPCL column;
+  model.PlaceColumn(column, top, top, top, bottom);
+  column.numberOnFloor = 1;
+  column.hostEntityId = 5001;
+  column.section = model.AddSection(1, kShapeRect, {600, 600, 0, 0});
+  model.Store().AddColumn(column);
+  CPSB slab;
+  slab.id = 1000301;
+  slab.floor = 1;
+  slab.boundary = {model.AddLine(1000021, 1000001, 1000003)->id};
+  slab.solid = std::make_shared<CPSupSolid>();
+  SolidFace face{};
+  for (int k = 0; k < 3; ++k) {
+    model.AddNode(1000101 + k, xs[k], 0, 3000);
+    model.AddNode(1000111 + k, xs[k], 0, 2880);
+    face[k] = 1000101 + k;
+    slab.solid->bricks.push_back(
+        {1000101 + k, 1000101 + k, 1000101 + k, 1000101 + k, 1000111 + k, 1000111 + k, 1000111 + k, 1000111 + k});
+  }
+  slab.solid->faces.emplace(kSolidStartFace, std::vector<SolidFace>{face});
+  model.Store().AddSlab(slab);
+}
+
 class SolidHaunchesTest : public ::testing::Test {
  protected:
   float Z(int32_t node) { return model.Store().GetNodeCoord(node).z; }
@@ -71,29 +98,8 @@ TEST_F(SolidHaunchesTest, ACapitalOfTheFlatKindAddsItsInnerDepthToTheOuterOne) {
   model.AddNode(1000001, 0, 0, 3000, 1);
   model.AddNode(1000002, 0, 0, 0);
   model.AddNode(1000003, 3000, 0, 3000);
-  CPCL column;
-  model.PlaceColumn(column, 1000001, 1000001, 1000001, 1000002);
-  column.numberOnFloor = 1;
-  column.hostEntityId = 5001;
-  column.section = model.AddSection(1, kShapeRect, {600, 600, 0, 0});
-  model.Store().AddColumn(column);
   // Top nodes over the inner part, over the outer part only and beyond both, each with a node under it.
-  CPSB slab;
-  slab.id = 1000301;
-  slab.floor = 1;
-  slab.boundary = {model.AddLine(1000021, 1000001, 1000003)->id};
-  slab.solid = std::make_shared<CPSupSolid>();
-  SolidFace top{};
-  const std::array<float, 3> xs{400, 1000, 2000};
-  for (int k = 0; k < 3; ++k) {
-    model.AddNode(1000101 + k, xs[k], 0, 3000);
-    model.AddNode(1000111 + k, xs[k], 0, 2880);
-    top[k] = 1000101 + k;
-    slab.solid->bricks.push_back(
-        {1000101 + k, 1000101 + k, 1000101 + k, 1000101 + k, 1000111 + k, 1000111 + k, 1000111 + k, 1000111 + k});
-  }
-  slab.solid->faces.emplace(kSolidStartFace, std::vector<SolidFace>{top});
-  model.Store().AddSlab(slab);
+  AddColumnAndSolidSlab(model, 1000001, 1000002, {400, 1000, 2000});
 
   kvq::gen::ApplySolidHaunches(pipeline);
   const CPSupSolid& solid = *model.Store().slabs.Find(1000301)->solid;
@@ -120,28 +126,7 @@ std::array<float, 3> LoweringUnderFoot(SolidModel& model, CPProcSS& pipeline, st
   model.AddNode(1000001, 0, 0, 3000, 1);
   model.AddNode(1000002, 0, 0, 6000);
   model.AddNode(1000003, 3000, 0, 3000);
-  CPCL column;
-  model.PlaceColumn(column, 1000002, 1000002, 1000002, 1000001);
-  column.numberOnFloor = 1;
-  column.hostEntityId = 5001;
-  column.section = model.AddSection(1, kShapeRect, {600, 600, 0, 0});
-  model.Store().AddColumn(column);
-  CPSB slab;
-  slab.id = 1000301;
-  slab.floor = 1;
-  slab.boundary = {model.AddLine(1000021, 1000001, 1000003)->id};
-  slab.solid = std::make_shared<CPSupSolid>();
-  SolidFace top{};
-  const std::array<float, 3> xs{200, 800, 2000};
-  for (int k = 0; k < 3; ++k) {
-    model.AddNode(1000101 + k, xs[k], 0, 3000);
-    model.AddNode(1000111 + k, xs[k], 0, 2880);
-    top[k] = 1000101 + k;
-    slab.solid->bricks.push_back(
-        {1000101 + k, 1000101 + k, 1000101 + k, 1000101 + k, 1000111 + k, 1000111 + k, 1000111 + k, 1000111 + k});
-  }
-  slab.solid->faces.emplace(kSolidStartFace, std::vector<SolidFace>{top});
-  model.Store().AddSlab(slab);
+  AddColumnAndSolidSlab(model, 1000002, 1000001, {200, 800, 2000});
 
   kvq::gen::ApplySolidHaunches(pipeline);
   std::array<float, 3> lowering{};
