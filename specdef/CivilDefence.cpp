@@ -2,6 +2,7 @@
 // walls around them, the columns at their corners, and the columns and walls under the
 // civil-defence columns and walls of the floors above.
 #include "specdef/DefaultRules.h"
+#include "specdef/EntityKinds.h"
 #include "specdef/RuleInputs.h"
 
 #include "building/KvqMembers.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kBasementFloorsParameter = 106;
 constexpr double kLeastCivilDefenceLoad = 0.001;
-constexpr int kBeamKind = 12;
 constexpr int kWallKind = 1;
 
 template <class Record>
@@ -38,7 +38,7 @@ bool MarkDefault(Record& record) {
 // The beams or walls on a grid line: at most all of the floor's.
 std::vector<std::int32_t> MembersOnGrid(int kind, int grid) {
   const ModelRelationData& floor = Relations();
-  std::vector<std::int32_t> members(kind == kBeamKind ? floor.beams.size() : floor.walls.size());
+  std::vector<std::int32_t> members(kind == entity::kBeam ? floor.beams.size() : floor.walls.size());
   int count = 0;
   kvqGetJJWGJEx(kind, grid, &count, members.data(), static_cast<int>(members.size()));
   members.resize(static_cast<std::size_t>(count));
@@ -81,7 +81,7 @@ class FloorMarks {
       if (static_cast<std::size_t>(room) <= store_.slabs.size()) MarkDefault(store_.slabs[room - 1]);
     }
     for (std::int32_t g : edges) {
-      for (std::int32_t beam : MembersOnGrid(kBeamKind, g))
+      for (std::int32_t beam : MembersOnGrid(entity::kBeam, g))
         if (static_cast<std::size_t>(beam) <= store_.beams.size()) MarkDefault(store_.beams[beam - 1]);
       MarkWallsOn(g);
     }

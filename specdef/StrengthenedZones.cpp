@@ -1,5 +1,6 @@
 // Whether a member stands in a tower's bottom strengthening zone or on a strengthened storey.
 #include "specdef/DefaultRules.h"
+#include "specdef/EntityKinds.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/TowerQueries.h"
 
@@ -13,9 +14,7 @@ using namespace kvq::specdef;
 
 namespace {
 
-constexpr int kWall = 1;
-constexpr int kColumn = 11;
-constexpr int kBrace = 13;
+using namespace kvq::specdef::entity;
 
 TowerQueries& Installed() {
   static TowerQueries queries;

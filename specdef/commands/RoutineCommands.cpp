@@ -4,6 +4,7 @@
 #include "host/CommandFunc.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecCommandStringIds.h"
+#include "specdef/EntityKinds.h"
 #include "specdef/FloorScope.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
@@ -18,7 +19,6 @@ using namespace SpecialDefine;
 namespace {
 
 constexpr int kColumnKind = 11;
-constexpr int kBeamKind = 12;
 constexpr int kBraceKind = 13;
 constexpr int kToggleDrawMode = 3;
 
@@ -41,7 +41,7 @@ void FixFloorBraces() {
 
 }  // namespace
 
-void OnCmdSPECBEAM_SPACETYPE() { SpaceTypeCommand<SBeam>(kBeamKind); }
+void OnCmdSPECBEAM_SPACETYPE() { SpaceTypeCommand<SBeam>(entity::kBeam); }
 void OnCmdSPECBRACE_SPACETYPE() { SpaceTypeCommand<SBrace>(kBraceKind); }
 void OnCmdSPECCOLUMN_SPACETYPE() { SpaceTypeCommand<SColumn>(kColumnKind); }
 

@@ -3,6 +3,7 @@
 #include "building/KvqRooms.h"
 #include "building/ModelRelationData.h"
 #include "host/GraphicFunc.h"
+#include "specdef/EntityKinds.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
 #include "specdef/commands/ChangeRules.h"
@@ -14,11 +15,7 @@ using namespace SpecialDefine;
 
 namespace {
 
-constexpr int kWall = 1;
-constexpr int kColumn = 11;
-constexpr int kBeam = 12;
-constexpr int kBrace = 13;
-constexpr int kSlab = 65;
+using namespace kvq::specdef::entity;
 
 template <class S>
 struct CivilDefenceLabel;

@@ -12,6 +12,7 @@
 #include "plugin/services/ModuleInterface.h"
 #include "resources/StringTable.h"
 #include "resources/strings/FloorCopyStringIds.h"
+#include "specdef/EntityKinds.h"
 #include "specdef/SpecDef.h"
 #include "specdef/dialogs/FloorCopyDialog.h"
 #include "specdef/floorcopy/AttributeTables.h"
@@ -27,7 +28,7 @@ using SpecialDefine::SSlab;
 
 namespace {
 
-constexpr int kWall = 1, kColumn = 11, kBeam = 12, kBrace = 13, kSlab = 65;
+using namespace kvq::specdef::entity;
 constexpr int kPrepareSlabs = 1024;
 
 using CopyChoice = std::map<CString, std::vector<CString>>;

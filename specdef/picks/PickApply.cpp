@@ -3,17 +3,13 @@
 #include "specdef/picks/PickApply.h"
 
 #include "plugin/services/ModuleInterface.h"
+#include "specdef/EntityKinds.h"
 
 using namespace SpecialDefine;
 
 namespace {
 
-constexpr int kWall = 1;
-constexpr int kColumn = 11;
-constexpr int kBeam = 12;
-constexpr int kBrace = 13;
-constexpr int kSlab = 65;
-constexpr int kNode = -1;
+using namespace kvq::specdef::entity;
 
 // Runs the pick loop over members of the change's kind with the change's Apply.
 template <int K, class Change>
