@@ -1,6 +1,6 @@
 // Section "CLMU" of the effective-length coefficient store.
 #include "coefficients/Coefficients.h"
-#include "plugin/services/SectionStream.h"
+#include "services/SectionStream.h"
 
 #include <cstdint>
 

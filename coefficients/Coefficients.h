@@ -5,7 +5,7 @@
 #include "coefficients/ColumnCalcLengthCoef.h"
 #include "coefficients/LiveLoadReduce.h"
 #include "coefficients/TemperatureLoad.h"
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // The effective-length coefficient store, its setters and the lookups the generation reads.
 #include "coefficients/Coefficients.h"
-#include "plugin/services/StoreSlot.h"
+#include "services/StoreSlot.h"
 
 using namespace ColumnCalcLengthCoef;
 

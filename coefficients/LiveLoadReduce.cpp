@@ -1,9 +1,9 @@
 // The live-load reduction store, its section "LLCO" and the lookups other subsystems read.
 #include "coefficients/Coefficients.h"
 #include "model/AnalysisHost.h"
-#include "plugin/services/NaturalFloors.h"
-#include "plugin/services/SectionStream.h"
-#include "plugin/services/StoreSlot.h"
+#include "services/NaturalFloors.h"
+#include "services/SectionStream.h"
+#include "services/StoreSlot.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // project's and would empty its section), and the view is left. The effective-length store is
 // then destroyed; the other two stay until the library is unloaded.
 #include "coefficients/Coefficients.h"
-#include "plugin/services/ModeView.h"
+#include "services/ModeView.h"
 
 void OnQuitClmuModule() {
   ColumnCalcLengthCoef::CColMuStore* store = ColumnCalcLengthCoef::GetColMuStore();

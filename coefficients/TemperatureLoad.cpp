@@ -1,7 +1,7 @@
 // The temperature store, its section "TEMP" and the lookups other subsystems read.
 #include "coefficients/Coefficients.h"
-#include "plugin/services/SectionStream.h"
-#include "plugin/services/StoreSlot.h"
+#include "services/SectionStream.h"
+#include "services/StoreSlot.h"
 
 using namespace TemperatureLoad;
 using kvq::services::SectionReader;

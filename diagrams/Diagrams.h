@@ -1,7 +1,7 @@
 #pragma once
 // Calculation diagrams, as the rest of the module sees them: the commands, and what the frame runs
 // when the engineer leaves the diagram page.
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 
 void OnCmdJsjtplan();
 void OnCmdJsjt3d();

@@ -5,8 +5,8 @@
 #include "building/ModelReader.h"
 #include "building/Parameters.h"
 #include "core/ProcessState.h"
-#include "plugin/services/PreSectionFile.h"
-#include "plugin/services/SectionStream.h"
+#include "services/PreSectionFile.h"
+#include "services/SectionStream.h"
 #include "win/CodePage.h"
 
 #include <signal.h>

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "host/CommandFunc.h"
-#include "plugin/services/SectionStream.h"
+#include "services/SectionStream.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The generation of the calculation model, as the rest of the module sees it: one run of the
 // driver, the commands gendata and gen_check, and the exported generation entry functions.
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 
 namespace SpecialDefine {
 struct SWall;

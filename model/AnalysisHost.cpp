@@ -4,7 +4,7 @@
 #include "building/Parameters.h"
 #include "mfc/MessageBox.h"
 #include "model/ElementTypeCode.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 namespace kvq::model {
 

@@ -1,6 +1,6 @@
 #include "model/AnalysisIds.h"
 
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

@@ -7,7 +7,7 @@
 #include "model/ElementTypeCode.h"
 #include "model/GridLine.h"
 #include "model/Node.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "model/AnalysisHost.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 

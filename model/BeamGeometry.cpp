@@ -5,7 +5,7 @@
 #include "model/Beam.h"
 #include "model/GridLine.h"
 #include "model/PlanGeometry.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <cmath>
 

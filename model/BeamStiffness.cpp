@@ -6,7 +6,7 @@
 #include "model/Beam.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 

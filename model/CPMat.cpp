@@ -2,7 +2,7 @@
 
 #include "host/HostApp.h"
 #include "model/AnalysisHost.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <array>
 #include <cmath>

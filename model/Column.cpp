@@ -8,7 +8,7 @@
 #include "model/GravityShare.h"
 #include "model/GridLine.h"
 #include "model/Node.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 

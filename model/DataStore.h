@@ -12,7 +12,7 @@
 #include "model/NodePointIndex.h"
 #include "model/Point3f.h"
 #include "model/WallBeamRecords.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <array>

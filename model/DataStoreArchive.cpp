@@ -5,7 +5,7 @@
 
 #include "model/RunFlags.h"
 #include "model/archive/StoreArchive.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 #include "win/Paths.h"

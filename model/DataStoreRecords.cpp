@@ -2,7 +2,7 @@
 #include "model/DataStore.h"
 
 #include "model/AnalysisIds.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

@@ -1,7 +1,7 @@
 #include "model/LoadContainer.h"
 
 #include "model/AnalysisIds.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

@@ -1,6 +1,6 @@
 #include "model/MemberCoefficients.h"
 
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 namespace kvq::model {
 

@@ -2,7 +2,7 @@
 
 #include "geometry/GeArc.h"
 #include "geometry/WepGeo.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <cmath>
 

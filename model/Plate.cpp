@@ -2,7 +2,7 @@
 
 #include "geometry/GePolygon.h"
 #include "model/PlateStoreAccess.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

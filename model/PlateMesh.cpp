@@ -1,6 +1,6 @@
 #include "model/PlateMesh.h"
 
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "model/AnalysisHost.h"
 #include "model/PlateParameters.h"
 #include "model/PlateStoreAccess.h"
-#include "plugin/services/GeometryHelpers.h"
-#include "plugin/services/LogManager.h"
+#include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

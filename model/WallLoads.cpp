@@ -8,7 +8,7 @@
 #include "model/PlanGeometry.h"
 #include "model/PlateParameters.h"
 #include "model/PlateStoreAccess.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cmath>

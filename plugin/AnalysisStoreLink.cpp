@@ -3,7 +3,7 @@
 #include "core/ProcessState.h"
 
 #include "model/DataStore.h"
-#include "plugin/services/FrameTrace.h"
+#include "services/FrameTrace.h"
 
 namespace kvq::frame {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The module's command table: the 301 commands in registration order.
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 
 namespace kvq::frame {
 

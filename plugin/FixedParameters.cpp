@@ -3,7 +3,7 @@
 // value); a pair with number -1 or value -9999 is skipped.
 #include "host/CommandFunc.h"
 #include "plugin/ModuleSwitching.h"
-#include "plugin/services/HostModelLink.h"
+#include "services/HostModelLink.h"
 #include "win/Format.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "mfc/MessageBox.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/PluginEntry.h"
-#include "plugin/services/HostModelLink.h"
+#include "services/HostModelLink.h"
 #include "resources/StringTable.h"
 #include "resources/strings/FrameStringIds.h"
 #include "specdef/SpecDef.h"

@@ -6,7 +6,7 @@
 #include "plugin/CommandTable.h"
 #include "plugin/ModuleSwitching.h"
 #include "plugin/PluginEntry.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 
 namespace kvq::frame {
 

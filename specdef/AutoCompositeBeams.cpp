@@ -11,7 +11,7 @@
 #include "host/CommandFunc.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecDefRulesStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cmath>

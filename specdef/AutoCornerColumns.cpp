@@ -7,8 +7,8 @@
 #include "building/KvqFloors.h"
 #include "building/ModelRelationData.h"
 #include "geometry/GeVector.h"
-#include "plugin/services/FloorGraph.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/FloorGraph.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <map>
 #include <set>

@@ -5,7 +5,7 @@
 #include "specdef/dialogs/OptionDialogs.h"
 
 #include "building/WepModel.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 using namespace kvq::specdef;
 

@@ -9,9 +9,9 @@
 #include "building/ModelRelationData.h"
 #include "building/ModelRelationExport.h"
 #include "building/WepModel.h"
-#include "plugin/services/FloorModelData.h"
-#include "plugin/services/Invariant.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/FloorModelData.h"
+#include "services/Invariant.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "specdef/view/SpecView.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "building/KvqFloors.h"
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // The steps of the beam classification, each over the floor model of the current standard floor,
 // and the composite section they share.
 #include "specdef/BeamClassification.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include "geometry/GePolygon.h"
 

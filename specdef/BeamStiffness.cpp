@@ -6,7 +6,7 @@
 #include "building/WepModel.h"
 #include "geometry/GeSect.h"
 #include "model/CPMat.h"
-#include "plugin/services/PlanOperations.h"
+#include "services/PlanOperations.h"
 
 #include <algorithm>
 #include <cmath>

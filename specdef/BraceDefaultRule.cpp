@@ -3,7 +3,7 @@
 #include "specdef/MemberSteps.h"
 
 #include "building/ModelRelationData.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "building/ModelRelationData.h"
 #include "building/ModelRelationExport.h"
 #include "building/WepModel.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <set>
 #include <vector>

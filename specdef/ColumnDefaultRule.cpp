@@ -4,7 +4,7 @@
 #include "specdef/RuleInputs.h"
 
 #include "building/ModelRelationData.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 using namespace kvq::specdef;
 

@@ -7,7 +7,7 @@
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
 #include "geometry/GeLine.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 #include "resources/strings/SpecDefRulesStringIds.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "building/ModelRelationExport.h"
 #include "building/Properties.h"
 #include "model/HostFloor.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <array>
 #include <cmath>

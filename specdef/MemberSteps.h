@@ -2,7 +2,7 @@
 // The steps the member default rules share: the sections of columns and braces, the default grades
 // of a material, the steel design values.
 #include "specdef/RuleInputs.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include "building/HostRecords.h"
 

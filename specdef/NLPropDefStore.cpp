@@ -1,7 +1,7 @@
 #include "specdef/NLPropDefStore.h"
 
-#include "plugin/services/SectionStream.h"
-#include "plugin/services/StoreSlot.h"
+#include "services/SectionStream.h"
+#include "services/StoreSlot.h"
 
 using kvq::services::SectionReader;
 using kvq::services::SectionWriter;

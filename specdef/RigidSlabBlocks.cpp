@@ -7,8 +7,8 @@
 
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/Invariant.h"
+#include "services/DesignControlKeys.h"
+#include "services/Invariant.h"
 
 #include <algorithm>
 #include <cmath>

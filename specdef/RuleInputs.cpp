@@ -1,10 +1,10 @@
 #include "specdef/RuleInputs.h"
 
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <cwchar>
 

@@ -7,7 +7,7 @@
 #include "specdef/WallChains.h"
 
 #include "building/ModelRelationData.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <algorithm>
 #include <optional>

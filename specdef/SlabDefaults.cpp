@@ -8,7 +8,7 @@
 #include "building/KvqRooms.h"
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <algorithm>
 

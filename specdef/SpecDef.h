@@ -5,7 +5,7 @@
 // (specdef/view3d/View3D.h), which the other sub-modules' 3D views draw with; the beam
 // classification from the floor geometry (specdef/BeamClassification.h); the default pass over the
 // building.
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 #include "specdef/AutoDefinitions.h"
 #include "specdef/BeamClassification.h"
 #include "specdef/SpecDefStore.h"

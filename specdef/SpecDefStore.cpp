@@ -6,7 +6,7 @@
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
 #include "core/ProcessState.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // and the maps that outlive a floor: where each member lives, and the civil air-defence columns
 // and walls that the floors below carry on. There is one store per process, made on first use.
 #include "specdef/WallChains.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cstdint>
 #include <map>

@@ -3,7 +3,7 @@
 #include "specdef/RuleInputs.h"
 
 #include "building/ModelRelationData.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // walls beside a coupling-beam opening) joined end to end that act as one straight wall pier, and
 // the geometry the short-pier test measures them with (corner points of the nodes, wall lines
 // offset by their eccentricities, pier lengths with flange allowances).
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
-#include "plugin/services/PlanOperations.h"
+#include "services/PlanOperations.h"
 
 #include <map>
 #include <vector>

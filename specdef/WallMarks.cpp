@@ -5,8 +5,8 @@
 
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
-#include "plugin/services/FloorGraph.h"
-#include "plugin/services/Invariant.h"
+#include "services/FloorGraph.h"
+#include "services/Invariant.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
 #include "geometry/WepGeo.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cmath>

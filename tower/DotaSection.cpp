@@ -2,7 +2,7 @@
 // earlier one, each field read only from the version that brought it.
 #include "tower/Tower.h"
 
-#include "plugin/services/SectionStream.h"
+#include "services/SectionStream.h"
 
 #include <cmath>
 

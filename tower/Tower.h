@@ -2,7 +2,7 @@
 // Multi-tower, construction order and floor outline, as the rest of the module sees them: the
 // commands, what the frame runs when the engineer leaves the tower pages or the module, and the
 // tower data with its queries.
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 #include "tower/TowerData.h"
 
 void OnCmdTOWER_AUTO();

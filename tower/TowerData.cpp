@@ -4,8 +4,8 @@
 #include "building/Parameters.h"
 #include "geometry/PolygonClip.h"
 #include "mfc/MessageBox.h"
-#include "plugin/services/NaturalFloors.h"
-#include "plugin/services/StoreSlot.h"
+#include "services/NaturalFloors.h"
+#include "services/StoreSlot.h"
 #include "resources/StringTable.h"
 #include "resources/strings/TowerStringIds.h"
 

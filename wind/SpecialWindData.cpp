@@ -1,7 +1,7 @@
 // The one special wind data of the project.
 #include "wind/Wind.h"
 
-#include "plugin/services/StoreSlot.h"
+#include "services/StoreSlot.h"
 
 namespace {
 

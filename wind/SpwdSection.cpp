@@ -2,8 +2,8 @@
 // earlier one.
 #include "wind/Wind.h"
 
-#include "plugin/services/NaturalFloors.h"
-#include "plugin/services/SectionStream.h"
+#include "services/NaturalFloors.h"
+#include "services/SectionStream.h"
 
 using kvq::services::SectionReader;
 using kvq::services::SectionWriter;

@@ -2,7 +2,7 @@
 // Special wind loads, as the rest of the module sees them: the commands, the wind view the frame
 // opens for one direction, what the frame runs when the engineer leaves the wind page, the wind
 // data and the wind loads the generation asks for.
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 #include "wind/SpecialWindData.h"
 
 #include <array>

@@ -5,8 +5,8 @@
 #include "building/Parameters.h"
 #include "core/ProcessState.h"
 #include "host/HostApp.h"
-#include "plugin/services/HostModelLink.h"
-#include "plugin/services/NaturalFloors.h"
+#include "services/HostModelLink.h"
+#include "services/NaturalFloors.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

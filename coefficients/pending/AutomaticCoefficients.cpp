@@ -2,7 +2,7 @@
 // Not built yet: the stores keep only what the engineer set, and a column list asked of the host
 // stays as it was.
 #include "coefficients/Coefficients.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 namespace ColumnCalcLengthCoef {
 void FillColumnLengthsFromHost(std::int32_t, std::int32_t, int, SegmentList&) {}

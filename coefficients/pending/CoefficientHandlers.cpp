@@ -1,7 +1,7 @@
 // Handlers of the coefficient, live-load reduction and temperature commands that are not built yet: each says so on the
 // command line.
 #include "coefficients/Coefficients.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_CLCY);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_CLNCY);

@@ -1,6 +1,6 @@
 // Handlers of the calculation-diagram commands that are not built yet: each says so on the command line.
 #include "diagrams/Diagrams.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtplan);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3d);

@@ -1,8 +1,8 @@
 #pragma once
 // The ABAQUS and elasto-plastic interfaces as the rest of the module sees them: their dialogs, the
 // automatic ABAQUS run, the entry functions for the host and sibling modules, and their commands.
-#include "plugin/services/CommandRows.h"
-#include "plugin/services/DllDialog.h"
+#include "services/CommandRows.h"
+#include "services/DllDialog.h"
 
 class DlgTransAbaqus : public CDllDialog {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The ETABS interface as the rest of the module sees it: its dialog, which makes its own export
 // model and writes the ETABS files when the engineer confirms it.
-#include "plugin/services/DllDialog.h"
+#include "services/DllDialog.h"
 
 class DlgKvqToEtabs : public CDllDialog {
  public:

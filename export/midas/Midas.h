@@ -1,7 +1,7 @@
 #pragma once
 // The MIDAS Gen interface as the rest of the module sees it: its dialog, which makes its own export
 // model and writes the MIDAS Gen files when the engineer confirms it.
-#include "plugin/services/DllDialog.h"
+#include "services/DllDialog.h"
 
 class DlgTransMidas : public CDllDialog {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The SAP2000 interface as the rest of the module sees it: its dialog, which makes its own export
 // model and writes the SAP2000 files when the engineer confirms it.
-#include "plugin/services/DllDialog.h"
+#include "services/DllDialog.h"
 
 class ZX_DlgTranSAP : public CDllDialog {
  public:

@@ -4,7 +4,7 @@
 // pass left it.
 #include "FuzzSupport.h"
 
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 #include "win/CodePage.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // the file byte for byte. A file with a section that is refused refuses every write.
 #include "FuzzSupport.h"
 
-#include "plugin/services/PreSectionFile.h"
+#include "services/PreSectionFile.h"
 
 #include <cstring>
 #include <map>

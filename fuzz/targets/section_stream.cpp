@@ -4,7 +4,7 @@
 // reader's buffer. A failed stream stays failed and answers zeros.
 #include "FuzzSupport.h"
 
-#include "plugin/services/SectionStream.h"
+#include "services/SectionStream.h"
 #include "win/CodePage.h"
 
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelCheckStringIds.h"
 

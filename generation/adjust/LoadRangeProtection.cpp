@@ -7,7 +7,7 @@
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelCheckStringIds.h"
 

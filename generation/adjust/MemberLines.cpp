@@ -5,7 +5,7 @@
 #include "model/DataStore.h"
 #include "model/PlanGeometry.h"
 #include "model/Wall.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <cmath>
 #include <cstdlib>

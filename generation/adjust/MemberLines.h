@@ -1,7 +1,7 @@
 #pragma once
 // The plan lines on which eccentric members really lie, and the tests the joint adjustment makes on
 // them: whether two lines run parallel, and where an arc crosses a straight line.
-#include "plugin/services/PlanOperations.h"
+#include "services/PlanOperations.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "model/AnalysisIds.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <iterator>
 #include <map>

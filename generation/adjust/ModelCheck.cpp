@@ -5,7 +5,7 @@
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/PipelineSteps.h"
 #include "mfc/CString.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "model/Column.h"
 #include "model/ElementTypeCode.h"
 #include "model/Node.h"
-#include "plugin/services/ModelCheckErrors.h"
+#include "services/ModelCheckErrors.h"
 
 namespace {
 

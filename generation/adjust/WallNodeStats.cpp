@@ -4,7 +4,7 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "generation/calcinfo/CalcInfoSettings.h"
 
 #include "building/Parameters.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -1,7 +1,7 @@
 #pragma once
 // Routines of the calculation-information steps of walls, vertical members and transfer beams that
 // the steps share, and the plan tests they use.
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cstdint>

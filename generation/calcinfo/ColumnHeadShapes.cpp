@@ -3,7 +3,7 @@
 #include "building/KvqMembers.h"
 #include "model/Bar.h"
 #include "model/CPSect.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "generation/loads/LoadRegistry.h"
 #include "model/AnalysisIds.h"
 #include "model/DataStore.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 #include "tower/Tower.h"

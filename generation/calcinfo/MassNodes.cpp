@@ -13,7 +13,7 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 using namespace kvq::gen;
 

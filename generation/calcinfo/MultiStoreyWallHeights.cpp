@@ -11,7 +11,7 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "plugin/services/NaturalFloors.h"
+#include "services/NaturalFloors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "model/CPSect.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 
 #include <cmath>
 #include <map>

@@ -5,7 +5,7 @@
 #include "generation/calcinfo/RigidFloorPhases.h"
 #include "generation/loads/LoadRegistry.h"
 #include "model/DataStore.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <array>

@@ -13,7 +13,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "model/solid/SupSolid.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 #include <map>

@@ -10,10 +10,10 @@
 #include "model/Node.h"
 #include "model/PlanGeometry.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <array>

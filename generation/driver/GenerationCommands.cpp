@@ -5,7 +5,7 @@
 #include "generation/driver/GenerationDriver.h"
 #include "host/CommandFunc.h"
 #include "mfc/Window.h"
-#include "plugin/services/ModelessMsg.h"
+#include "services/ModelessMsg.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"

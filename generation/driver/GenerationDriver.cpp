@@ -11,7 +11,7 @@
 #include "host/VornProgress.h"
 #include "model/DataStore.h"
 #include "model/RunFlags.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"

@@ -1,6 +1,6 @@
 #include "generation/driver/PipelineSteps.h"
 
-#include "plugin/services/FrameTrace.h"
+#include "services/FrameTrace.h"
 
 namespace kvq::gen {
 

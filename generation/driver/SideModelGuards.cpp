@@ -3,7 +3,7 @@
 #include "building/Parameters.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 
 namespace kvq::gen {
 

@@ -7,7 +7,7 @@
 #include "building/Properties.h"
 #include "generation/loading/ColumnCapitalFormulas.h"
 #include "generation/loading/LoadingSteps.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cmath>

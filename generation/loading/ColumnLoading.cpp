@@ -15,7 +15,7 @@
 #include "generation/loading/PipelineGeometry.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cstdlib>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "model/CPSect.h"
 #include "model/DataStore.h"
 #include "model/ElementTypeCode.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <algorithm>
 #include <cstdlib>

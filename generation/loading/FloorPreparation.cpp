@@ -8,7 +8,7 @@
 #include "generation/driver/CPProcSS.h"
 #include "generation/loading/ElevationMatching.h"
 #include "generation/loading/LoadingSteps.h"
-#include "plugin/services/FrameTrace.h"
+#include "services/FrameTrace.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "generation/loading/LoadingSteps.h"
 #include "generation/loading/NodeDefinitions.h"
 #include "model/DataStore.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

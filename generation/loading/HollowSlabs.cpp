@@ -4,8 +4,8 @@
 
 #include "building/KvqRooms.h"
 #include "geometry/GeShape.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
 

@@ -17,9 +17,9 @@
 #include "model/AnalysisIds.h"
 #include "model/DataStore.h"
 #include "model/RunFlags.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/FrameTrace.h"
-#include "plugin/services/LogManager.h"
+#include "services/DesignControlKeys.h"
+#include "services/FrameTrace.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
 

@@ -4,7 +4,7 @@
 #include "building/ModelRelationData.h"
 #include "building/ModelRelationExport.h"
 #include "building/WepModel.h"
-#include "plugin/services/FloorModelData.h"
+#include "services/FloorModelData.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

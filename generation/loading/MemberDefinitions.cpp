@@ -13,7 +13,7 @@
 #include "model/RunFlags.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <cmath>

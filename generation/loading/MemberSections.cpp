@@ -7,7 +7,7 @@
 #include "model/Bar.h"
 #include "model/CPSect.h"
 #include "model/DataStore.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
 

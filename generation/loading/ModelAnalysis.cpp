@@ -15,7 +15,7 @@
 #include "model/DataStore.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cmath>

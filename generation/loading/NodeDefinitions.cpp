@@ -6,7 +6,7 @@
 #include "building/WepModel.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 #include <set>

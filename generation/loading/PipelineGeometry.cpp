@@ -7,7 +7,7 @@
 #include "geometry/GePolygon.h"
 #include "geometry/GeTol.h"
 #include "model/Wall.h"
-#include "plugin/services/ModelCheckErrors.h"
+#include "services/ModelCheckErrors.h"
 
 #include <cmath>
 

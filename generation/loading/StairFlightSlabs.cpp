@@ -8,7 +8,7 @@
 #include "model/GridLine.h"
 #include "model/Node.h"
 #include "model/Slab.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
 

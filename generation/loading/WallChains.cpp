@@ -8,7 +8,7 @@
 #include "building/ModelRelationData.h"
 #include "generation/loading/HostGrids.h"
 #include "generation/loading/PipelineGeometry.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <array>

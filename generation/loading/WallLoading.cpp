@@ -15,8 +15,8 @@
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
-#include "plugin/services/GeometryHelpers.h"
-#include "plugin/services/LogManager.h"
+#include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
 

@@ -7,7 +7,7 @@
 #include "generation/calcinfo/CalcInfoSettings.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "geometry/GePolygon.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 namespace kvq::gen {
 

@@ -8,7 +8,7 @@
 #include "generation/loads/TransferredMemberLoads.h"
 #include "generation/loads/WindAndTemperatureLoads.h"
 #include "model/Beam.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadsStringIds.h"
 

@@ -4,7 +4,7 @@
 #include "building/ModelRelationData.h"
 #include "building/Properties.h"
 #include "generation/loads/LoadRegistry.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 #include "resources/strings/LoadsStringIds.h"
 
 #include <algorithm>

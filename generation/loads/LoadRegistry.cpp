@@ -1,7 +1,7 @@
 #include "generation/loads/LoadRegistry.h"
 
 #include "building/Parameters.h"
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 #include "win/FileApi.h"
 
 namespace kvq::gen {

@@ -3,7 +3,7 @@
 #include "generation/driver/CPProcSS.h"
 #include "model/AnalysisIds.h"
 #include "model/Member.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadsStringIds.h"
 

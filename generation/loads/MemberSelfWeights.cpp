@@ -8,7 +8,7 @@
 #include "model/Brace.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <cwchar>
 

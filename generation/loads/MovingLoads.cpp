@@ -11,8 +11,8 @@
 #include "geometry/GeLine.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/Invariant.h"
+#include "services/DesignControlKeys.h"
+#include "services/Invariant.h"
 #include "resources/strings/LoadsStringIds.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "generation/loads/LoadRegistry.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadsStringIds.h"
 

@@ -8,8 +8,8 @@
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/PlanOperations.h"
+#include "services/LogManager.h"
+#include "services/PlanOperations.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

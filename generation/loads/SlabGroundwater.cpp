@@ -5,7 +5,7 @@
 
 #include "model/DataStore.h"
 #include "model/Slab.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <map>
 

@@ -14,7 +14,7 @@
 #include "model/HostFloor.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "generation/loading/LoadingSteps.h"
 #include "generation/loads/LoadCaches.h"
 #include "generation/loads/LoadRegistry.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 #include "resources/strings/LoadsStringIds.h"
 #include "tower/Tower.h"
 

@@ -6,7 +6,7 @@
 #include "generation/loads/HostMemberLoads.h"
 #include "generation/loads/MemberLoadTarget.h"
 #include "model/Member.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <array>
 #include <vector>

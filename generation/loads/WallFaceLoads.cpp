@@ -6,8 +6,8 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "plugin/services/GeometryHelpers.h"
-#include "plugin/services/PlanOperations.h"
+#include "services/GeometryHelpers.h"
+#include "services/PlanOperations.h"
 
 #include <algorithm>
 #include <array>

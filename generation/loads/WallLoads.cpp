@@ -9,7 +9,7 @@
 #include "generation/loads/WindAndTemperatureLoads.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadsStringIds.h"
 

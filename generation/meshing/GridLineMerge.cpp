@@ -6,7 +6,7 @@
 #include "generation/meshing/VornMesh.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
-#include "plugin/services/StableSort.h"
+#include "services/StableSort.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "plugin/services/StableSort.h"
+#include "services/StableSort.h"
 
 #include <algorithm>
 #include <cmath>

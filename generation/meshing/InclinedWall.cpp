@@ -11,7 +11,7 @@
 #include "model/DataStore.h"
 #include "model/PlateStoreAccess.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 

@@ -9,8 +9,8 @@
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/LogManager.h"
+#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/MeshPartsStringIds.h"
 

@@ -11,7 +11,7 @@
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
 #include "model/WallPointTests.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/MeshPartsStringIds.h"
 

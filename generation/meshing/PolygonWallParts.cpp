@@ -2,7 +2,7 @@
 
 #include "geometry/PolygonMesher.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SlabMeshStringIds.h"
 

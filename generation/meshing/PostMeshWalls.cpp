@@ -12,7 +12,7 @@
 #include "model/GridLine.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cmath>

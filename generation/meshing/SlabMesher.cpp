@@ -9,8 +9,8 @@
 #include "model/PlateStoreAccess.h"
 #include "model/RunFlags.h"
 #include "model/Slab.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SlabMeshStringIds.h"
 

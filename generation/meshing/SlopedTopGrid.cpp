@@ -2,7 +2,7 @@
 
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // and the opening cleared of points and faces. Coordinates are the wall's (u, v): u the plan
 // distance from bottom-i, v the height above it.
 #include "generation/meshing/VornMesh.h"
-#include "plugin/services/FloorGraph.h"
+#include "services/FloorGraph.h"
 
 #include <vector>
 

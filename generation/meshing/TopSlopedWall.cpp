@@ -9,7 +9,7 @@
 #include "model/DataStore.h"
 #include "model/PlateStoreAccess.h"
 #include "model/Wall.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <algorithm>
 #include <cmath>

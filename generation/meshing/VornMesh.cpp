@@ -8,8 +8,8 @@
 #include "model/PlateStoreAccess.h"
 #include "model/RunFlags.h"
 #include "model/Wall.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 

@@ -9,8 +9,8 @@
 #include "model/Beam.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/StableSort.h"
+#include "services/LogManager.h"
+#include "services/StableSort.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 

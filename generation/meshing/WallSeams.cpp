@@ -4,7 +4,7 @@
 #include "generation/meshing/VornMesh.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <algorithm>
 #include <cmath>

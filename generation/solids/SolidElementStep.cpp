@@ -13,8 +13,8 @@
 #include "model/ElementTypeCode.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SolidStringIds.h"
 

@@ -16,9 +16,9 @@
 #include "model/HostFloor.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
+#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SolidStringIds.h"
 

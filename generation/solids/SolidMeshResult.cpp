@@ -11,7 +11,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SolidStringIds.h"
 

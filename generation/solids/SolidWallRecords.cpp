@@ -5,7 +5,7 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SolidStringIds.h"
 

@@ -1,5 +1,5 @@
 #include "generation/Generation.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 

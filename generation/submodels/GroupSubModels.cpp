@@ -12,7 +12,7 @@
 #include "model/Brace.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SubModelStringIds.h"
 

@@ -3,7 +3,7 @@
 // each is a data store of its own that starts with full copies of its members and is completed
 // with everything they reference, cleaned of nodes nothing uses, and written as a calculation of
 // its own into a part folder of the project. The main store is only read.
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "building/ModelRelationExport.h"
 #include "generation/calcinfo/TowerFloorWalks.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

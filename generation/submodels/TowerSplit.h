@@ -2,7 +2,7 @@
 // How the building is cut into one sub-model per tower: the tower floors where towers stand apart,
 // which sub-model every tower floor belongs to (its own tower, or the podium below shared with
 // others), the podium region of each sub-model, and the tower outlines per floor.
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 
 #include <map>
 #include <utility>

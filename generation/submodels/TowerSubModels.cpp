@@ -16,8 +16,8 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "plugin/services/GeometryHelpers.h"
-#include "plugin/services/LogManager.h"
+#include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SubModelStringIds.h"
 

@@ -4,7 +4,7 @@
 #include "model/archive/Records.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 namespace kvq::model::pmd {
 

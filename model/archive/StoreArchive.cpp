@@ -10,10 +10,10 @@
 #include "model/Wall.h"
 #include "model/archive/ArchiveRecordStream.h"
 #include "model/archive/Records.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "win/CodePage.h"
 #include "win/Format.h"
 

@@ -9,7 +9,7 @@
 #include "model/solid/SolidNodes.h"
 #include "model/solid/SolidStations.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

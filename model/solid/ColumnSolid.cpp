@@ -9,7 +9,7 @@
 #include "model/solid/SectionOutline.h"
 #include "model/solid/SolidFaceLoads.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

@@ -1,7 +1,7 @@
 #include "model/solid/SectionOutline.h"
 
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

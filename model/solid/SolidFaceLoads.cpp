@@ -5,8 +5,8 @@
 #include "model/DataStore.h"
 #include "model/Member.h"
 #include "model/solid/SolidAxis.h"
-#include "plugin/services/GeometryHelpers.h"
-#include "plugin/services/LogManager.h"
+#include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

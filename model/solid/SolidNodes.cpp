@@ -3,8 +3,8 @@
 #include "model/DataStore.h"
 #include "model/solid/SectionOutline.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/services/GeometryHelpers.h"
-#include "plugin/services/LogManager.h"
+#include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

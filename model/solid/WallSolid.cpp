@@ -11,7 +11,7 @@
 #include "model/solid/SolidNodes.h"
 #include "model/solid/SolidStations.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 
 #include "geometry/GeLine.h"
 #include "geometry/GePolygon.h"

@@ -7,8 +7,8 @@
 #include "model/Wall.h"
 #include "model/solid/SolidFaceLoads.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/services/GeometryHelpers.h"
-#include "plugin/services/LogManager.h"
+#include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 

@@ -12,7 +12,7 @@
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "model/CPMat.h"
 #include "model/DataStore.h"
 #include "model/Member.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 #include "tower/Tower.h"
 
 #include <cstdint>

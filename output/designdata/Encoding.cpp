@@ -1,7 +1,7 @@
 #include "output/designdata/Encoding.h"
 
 #include "output/designdata/FileLayout.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <bit>
 #include <climits>

@@ -8,7 +8,7 @@
 #include "building/Properties.h"
 #include "coefficients/Coefficients.h"
 #include "model/CPLoad.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

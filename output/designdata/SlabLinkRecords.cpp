@@ -8,7 +8,7 @@
 #include "model/Node.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 #include "tower/Tower.h"

@@ -8,10 +8,10 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <cmath>

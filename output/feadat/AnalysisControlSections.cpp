@@ -13,8 +13,8 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <map>

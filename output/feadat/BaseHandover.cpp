@@ -12,8 +12,8 @@
 #include "output/feadat/FeaRecords.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SideFiles.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <set>
 #include <string>

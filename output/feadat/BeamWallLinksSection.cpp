@@ -6,7 +6,7 @@
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 #include <map>
 #include <set>

@@ -13,9 +13,9 @@
 #include "output/feadat/FrameRecordParts.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SideFiles.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/DesignControlKeys.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "win/FileApi.h"
 
 #include <cwchar>

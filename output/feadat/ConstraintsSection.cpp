@@ -5,7 +5,7 @@
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "model/BeamElement.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
+#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 

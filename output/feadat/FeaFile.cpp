@@ -9,8 +9,8 @@
 #include "output/designdata/DesignDataBuild.h"
 #include "output/designdata/DesignDataFile.h"
 #include "output/feadat/SideFiles.h"
-#include "plugin/services/ProjectFolders.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/ProjectFolders.h"
+#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 

@@ -4,9 +4,9 @@
 #include "model/DataStore.h"
 #include "model/RunFlags.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/DesignControlKeys.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cwchar>
 

@@ -4,7 +4,7 @@
 #include "model/AnalysisIds.h"
 #include "model/CPLoad.h"
 #include "output/feadat/RecordFormat.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <string>
 #include <vector>

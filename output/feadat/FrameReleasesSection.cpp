@@ -7,7 +7,7 @@
 #include "model/Brace.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 using kvq::output::RecordWriter;
 

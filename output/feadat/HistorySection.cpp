@@ -4,8 +4,8 @@
 #include "building/Parameters.h"
 #include "generation/driver/CPProcSS.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,12 +6,12 @@
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
+#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <array>

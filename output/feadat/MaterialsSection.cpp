@@ -5,10 +5,10 @@
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/Invariant.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/Invariant.h"
+#include "services/SSStdioFile.h"
 #include "resources/strings/OutputStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <vector>

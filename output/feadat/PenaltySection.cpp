@@ -9,7 +9,7 @@
 #include "model/Wall.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 #include <algorithm>
 #include <map>

@@ -7,8 +7,8 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/Invariant.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/Invariant.h"
+#include "services/SSStdioFile.h"
 
 #include <algorithm>
 #include <vector>

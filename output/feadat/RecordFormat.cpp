@@ -1,7 +1,7 @@
 #include "output/feadat/RecordFormat.h"
 
 #include "mfc/CString.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 #include "win/CodePage.h"
 #include "win/Format.h"
 

@@ -1,6 +1,6 @@
 #include "output/feadat/RecordWriter.h"
 
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 #include <cstring>
 

@@ -5,7 +5,7 @@
 #include "model/BeamElement.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 

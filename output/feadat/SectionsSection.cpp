@@ -9,8 +9,8 @@
 #include "model/DataStore.h"
 #include "output/feadat/EncasedSteel.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/LogManager.h"
+#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 

@@ -3,7 +3,7 @@
 #include "model/AnalysisHost.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <cmath>
 

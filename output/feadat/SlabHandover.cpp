@@ -10,7 +10,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "output/feadat/SideFiles.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 #include <array>
 #include <cstdint>

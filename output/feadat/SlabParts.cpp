@@ -14,8 +14,8 @@
 #include "model/Slab.h"
 #include "output/feadat/PartSections.h"
 #include "output/feadat/ShellParts.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <array>

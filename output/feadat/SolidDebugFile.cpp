@@ -13,7 +13,7 @@
 #include "model/solid/SupSolid.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SideFiles.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 #include <map>
 #include <set>

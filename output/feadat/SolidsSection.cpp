@@ -12,7 +12,7 @@
 #include "model/solid/SupSolid.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <cstdlib>
 #include <map>

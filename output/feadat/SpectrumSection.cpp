@@ -7,10 +7,10 @@
 #include "host/HostApp.h"
 #include "model/RunFlags.h"
 #include "output/feadat/RecordWriter.h"
-#include "plugin/services/Invariant.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/Invariant.h"
+#include "services/SSStdioFile.h"
 #include "resources/strings/OutputStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "model/solid/SupSolid.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <array>
 #include <cmath>

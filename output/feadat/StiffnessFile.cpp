@@ -7,8 +7,8 @@
 #include "model/DataStore.h"
 #include "model/Slab.h"
 #include "output/feadat/SideFiles.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "win/FileApi.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 #include "model/RunFlags.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
-#include "plugin/services/SSStdioFile.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/SSStdioFile.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <string>

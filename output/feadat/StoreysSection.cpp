@@ -7,11 +7,11 @@
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
 #include "output/feadat/StoreyWidths.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/LogManager.h"
+#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <vector>

@@ -15,13 +15,13 @@
 #include "model/WallBeamRecords.h"
 #include "output/feadat/PartSections.h"
 #include "output/feadat/ShellParts.h"
-#include "plugin/services/DesignControlKeys.h"
-#include "plugin/services/LogManager.h"
-#include "plugin/services/ModelCheckErrors.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/DesignControlKeys.h"
+#include "services/LogManager.h"
+#include "services/ModelCheckErrors.h"
+#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/MeshPartsStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "model/LoadCaseName.h"
 #include "output/designdata/AnalysisParameters.h"
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "core/Utf8.h"
 #include "host/CommandFunc.h"
 #include "output/provider/ProviderLookups.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 #include "win/Format.h"

@@ -5,7 +5,7 @@
 
 #include "output/designdata/DesignDataFile.h"
 #include "output/provider/ProviderLookups.h"
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

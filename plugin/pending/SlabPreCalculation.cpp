@@ -1,5 +1,5 @@
 // The slab pre-calculation library's command, not built yet: it says so on the command line.
 #include "plugin/FrameCommands.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 KVQ_PENDING_COMMAND(L"frame", DoSlabCalc);

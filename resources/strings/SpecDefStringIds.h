@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the special definitions' strings (specdef/records): label texts.
+// Ids of the special definitions' strings (specrecords): label texts.
 
 // The system's own texts.
 constexpr unsigned int kStrNoRedistributionBeam = 1051;

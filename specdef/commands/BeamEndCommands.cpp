@@ -5,7 +5,7 @@
 #include "building/ModelRelationData.h"
 #include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
-#include "plugin/services/PropertyPanel.h"
+#include "services/PropertyPanel.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecCommandStringIds.h"
 #include "specdef/RuleInputs.h"

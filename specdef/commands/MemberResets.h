@@ -2,7 +2,7 @@
 // Resets of one definition of a record to its default, shared by the floor-wide reset commands and
 // the custom delete: civil air-defence marks, importance factors and performance levels (a wall's
 // for its coupling-beam part and both piers).
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 namespace kvq::specdef {
 

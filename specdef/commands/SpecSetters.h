@@ -2,7 +2,7 @@
 // Setters of slab, brace and wall records that pick commands install: a fixed change each, or a
 // value the engineer typed.
 #include "mfc/OleVariant.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 namespace kvq::specdef {
 

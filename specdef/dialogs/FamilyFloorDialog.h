@@ -4,7 +4,7 @@
 // that ticks all of it and one that clears all of it. The dialogs built on it fill both and read
 // the ticks back.
 #include "mfc/Dialog.h"
-#include "plugin/services/FolderTreeCtrl.h"
+#include "services/FolderTreeCtrl.h"
 
 #include <map>
 #include <vector>

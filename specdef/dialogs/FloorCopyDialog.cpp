@@ -1,6 +1,6 @@
 #include "specdef/dialogs/FloorCopyDialog.h"
 
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 #include "resources/strings/FloorCopyStringIds.h"
 #include "specdef/FloorScope.h"
 

@@ -4,7 +4,7 @@
 // panel and the performance-level panel.
 #include "mfc/Dialog.h"
 #include "specdef/dialogs/DockedPanel.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <vector>
 

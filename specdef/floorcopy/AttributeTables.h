@@ -4,7 +4,7 @@
 // their text; a text no row has copies nothing.
 #include "mfc/CString.h"
 #include "resources/StringTable.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "specdef/floorcopy/TargetMembers.h"
 
 #include "building/ModelRelationData.h"
-#include "plugin/services/FloorModelData.h"
+#include "services/FloorModelData.h"
 #include "specdef/floorcopy/FloorMatching.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Handlers of the special-definition commands that are not built yet: each says so on the command line.
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 #include "specdef/SpecDef.h"
 
 KVQ_PENDING_COMMAND(L"specdef", OnCmdParadlg);

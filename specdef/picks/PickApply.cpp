@@ -2,7 +2,7 @@
 // pick loop and returns when the engineer ends the pick.
 #include "specdef/picks/PickApply.h"
 
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 #include "specdef/EntityKinds.h"
 
 using namespace SpecialDefine;

@@ -2,7 +2,7 @@
 // The stored definition of a member, read and written by record type: one pair of storage
 // operations per record a pick can change. A read leaves the fields storage does not hold as the
 // caller made them.
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cstdint>
 

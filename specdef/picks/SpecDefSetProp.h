@@ -5,7 +5,7 @@
 // entity: it finds the member through the entity's "QOTAR", reads its stored definition (a member
 // without one starts from the record's defaults), changes it, writes it back and has it redrawn.
 #include "host/XData.h"
-#include "plugin/services/PropertyRows.h"
+#include "services/PropertyRows.h"
 #include "specdef/picks/RecordIo.h"
 
 #include <cstdint>

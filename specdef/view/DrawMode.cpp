@@ -4,7 +4,7 @@
 
 #include "core/ProcessState.h"
 #include "host/CommandFunc.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 
 #include <memory>
 #include <string>

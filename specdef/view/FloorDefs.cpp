@@ -4,7 +4,7 @@
 #include "specdef/view/ViewSupport.h"
 
 #include "building/Properties.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 #include "specdef/picks/SpecDefSetProp.h"
 
 #include <initializer_list>

@@ -3,7 +3,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/SpecDefStringIds.h"
 #include "resources/strings/SpecViewStringIds.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 #include <cstdarg>

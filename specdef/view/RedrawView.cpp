@@ -5,7 +5,7 @@
 
 #include "building/PlanDrawing.h"
 #include "host/GraphicFunc.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDefStore.h"
 

@@ -5,11 +5,11 @@
 #include "specdef/view/ViewSupport.h"
 
 #include "host/Selection.h"
-#include "plugin/services/SpaceTypePanel.h"
+#include "services/SpaceTypePanel.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecViewStringIds.h"
 #include "specdef/commands/MemberPicks.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <utility>
 

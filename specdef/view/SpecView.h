@@ -9,7 +9,7 @@
 #include "host/DrawingDatabase.h"
 #include "host/Selection.h"
 #include "mfc/CString.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <functional>
 #include <map>

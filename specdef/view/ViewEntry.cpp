@@ -9,7 +9,7 @@
 #include "host/GraphicFunc.h"
 #include "host/HostApp.h"
 #include "host/VornProgress.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 #include "specdef/SpecDef.h"
 #include "specdef/dialogs/SpecPanels.h"
 

@@ -1,7 +1,7 @@
 // The current floor as the definition view's drawers read it.
 #include "specdef/view/ViewSupport.h"
 
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 #include "specdef/RuleInputs.h"
 
 namespace kvq::specdef {

@@ -1,7 +1,7 @@
 #include "specdef/view3d/FloorGeometry.h"
 
 #include "building/ModelRelationData.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 namespace kvq::specdef {
 

@@ -3,7 +3,7 @@
 #include "building/ModelRelationData.h"
 #include "geometry/GeArc.h"
 #include "geometry/GeLine.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 #include "specdef/view3d/FloorGeometry.h"
 #include "specdef/view3d/View3D.h"
 

@@ -10,7 +10,7 @@
 #include "model/Wall.h"
 #include "model/archive/StoreArchive.h"
 #include "model/solid/SupSolid.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "model/RunFlags.h"
 #include "model/archive/StoreArchive.h"
 #include "model/solid/SupSolid.h"
-#include "plugin/services/LogManager.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "services/LogManager.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 

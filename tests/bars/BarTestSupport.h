@@ -8,7 +8,7 @@
 #include "host/HostApp.h"
 #include "model/CPMat.h"
 #include "model/MemberCoefficients.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "building/HostModel.h"
 #include "building/ModelRelationData.h"
-#include "plugin/services/FloorModelData.h"
+#include "services/FloorModelData.h"
 
 #include <gtest/gtest.h>
 

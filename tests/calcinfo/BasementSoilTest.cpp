@@ -8,7 +8,7 @@
 #include "coefficients/TemperatureLoad.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

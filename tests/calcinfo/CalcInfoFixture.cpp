@@ -2,7 +2,7 @@
 
 #include "generation/loads/LoadRegistry.h"
 #include "model/AnalysisIds.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 #include "win/CodePage.h"
 
 namespace calcinfotest {

@@ -5,7 +5,7 @@
 #include "building/Properties.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 
 using namespace calcinfotest;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include "model/CPMat.h"
 #include "model/Wall.h"
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 
 #include <filesystem>
 #include <map>

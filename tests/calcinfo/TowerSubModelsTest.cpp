@@ -5,7 +5,7 @@
 
 #include "building/ModelRelationData.h"
 #include "generation/submodels/TowerSplit.h"
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "WallStepsFixture.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <set>

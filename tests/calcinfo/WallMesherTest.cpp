@@ -6,7 +6,7 @@
 #include "generation/meshing/EdgeGeometry.h"
 #include "generation/meshing/VornMesh.h"
 #include "model/RunFlags.h"
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include <numbers>
 

@@ -5,7 +5,7 @@
 #include "model/ElementTypeCode.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include "ModelTestSupport.h"
 

@@ -18,7 +18,7 @@
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/DesignDataBuild.h"
 #include "output/provider/Translations.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 #include "win/CodePage.h"
 

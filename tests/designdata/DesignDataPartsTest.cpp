@@ -13,7 +13,7 @@
 #include "model/WallBeamRecords.h"
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/DesignDataBuild.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "building/HostModel.h"
 #include "generation/driver/CPProcSS.h"
 #include "model/DataStore.h"
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 #include <gtest/gtest.h>
 

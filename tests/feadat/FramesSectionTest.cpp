@@ -8,7 +8,7 @@
 #include "model/CPSect.h"
 #include "model/Column.h"
 #include "model/Wall.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "FeaTestSupport.h"
 
 #include "model/Brace.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "win/CodePage.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "plugin/services/FolderTreeCtrl.h"
+#include "services/FolderTreeCtrl.h"
 
 #include <gtest/gtest.h>
 

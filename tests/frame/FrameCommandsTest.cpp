@@ -7,7 +7,7 @@
 #include "model/RunFlags.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/FrameCommands.h"
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 #include "specdef/SpecDef.h"
 #include "wind/Wind.h"
 

@@ -10,8 +10,8 @@
 #include "mfc/Dialog.h"
 #include "mfc/MessageBox.h"
 #include "plugin/PluginEntry.h"
-#include "plugin/services/FrameTrace.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/FrameTrace.h"
+#include "services/ModuleInterface.h"
 
 #include <gtest/gtest.h>
 

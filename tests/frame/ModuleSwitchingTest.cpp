@@ -2,7 +2,7 @@
 
 #include "model/DataStore.h"
 #include "plugin/ModuleSwitching.h"
-#include "plugin/services/ModelessMsg.h"
+#include "services/ModelessMsg.h"
 
 #include "win/CodePage.h"
 

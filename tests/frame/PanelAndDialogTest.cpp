@@ -1,9 +1,9 @@
 #include "FrameFixture.h"
 
 #include "mfc/WinApp.h"
-#include "plugin/services/DllDialog.h"
-#include "plugin/services/ModelessMsg.h"
-#include "plugin/services/PropertyPanel.h"
+#include "services/DllDialog.h"
+#include "services/ModelessMsg.h"
+#include "services/PropertyPanel.h"
 
 using kvq::services::PropertyPanelBar;
 

@@ -3,7 +3,7 @@
 #include "FrameFixture.h"
 
 #include "plugin/CommandTable.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 #include "win/CodePage.h"
 
 #include <fstream>

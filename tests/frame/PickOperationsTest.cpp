@@ -1,6 +1,6 @@
 #include "FrameFixture.h"
 
-#include "plugin/services/PropertyPanel.h"
+#include "services/PropertyPanel.h"
 
 using kvq::services::PropertyPanelBar;
 

@@ -5,7 +5,7 @@
 
 #include "core/HostRecord.h"
 #include "mfc/MessageBox.h"
-#include "plugin/services/PropertyPanel.h"
+#include "services/PropertyPanel.h"
 
 namespace {
 

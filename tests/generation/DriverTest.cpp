@@ -7,7 +7,7 @@
 #include "generation/Generation.h"
 #include "host/HostApp.h"
 #include "plugin/PluginEntry.h"
-#include "plugin/services/CommandRows.h"
+#include "services/CommandRows.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 
 #include "generation/driver/CheckSummary.h"
 #include "mfc/Window.h"
-#include "plugin/services/ModelessMsg.h"
+#include "services/ModelessMsg.h"
 
 #include <filesystem>
 

@@ -10,8 +10,8 @@
 #include "host/VornProgress.h"
 #include "model/DataStore.h"
 #include "model/RunFlags.h"
-#include "plugin/services/FrameTrace.h"
-#include "plugin/services/LogManager.h"
+#include "services/FrameTrace.h"
+#include "services/LogManager.h"
 #include "win/CodePage.h"
 #include "win/Shell.h"
 

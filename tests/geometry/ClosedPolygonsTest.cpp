@@ -5,8 +5,8 @@
 #include "building/HostModel.h"
 #include "building/ModelReader.h"
 #include "building/ModelRelationData.h"
-#include "plugin/services/FloorGraph.h"
-#include "plugin/services/GeometryHelpers.h"
+#include "services/FloorGraph.h"
+#include "services/GeometryHelpers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

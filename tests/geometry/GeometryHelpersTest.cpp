@@ -1,4 +1,4 @@
-#include "plugin/services/GeometryHelpers.h"
+#include "services/GeometryHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Crossings of member lines and Booleans of plan polygons as the default rules call them.
-#include "plugin/services/GeometryHelpers.h"
-#include "plugin/services/PlanOperations.h"
+#include "services/GeometryHelpers.h"
+#include "services/PlanOperations.h"
 
 #include <gtest/gtest.h>
 

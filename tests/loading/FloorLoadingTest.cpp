@@ -10,7 +10,7 @@
 #include "host/VornProgress.h"
 #include "model/CPSect.h"
 #include "model/RunFlags.h"
-#include "plugin/services/FrameTrace.h"
+#include "services/FrameTrace.h"
 #include "win/CodePage.h"
 
 #include <algorithm>

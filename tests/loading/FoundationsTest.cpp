@@ -6,7 +6,7 @@
 #include "model/CPLoad.h"
 #include "model/CPMat.h"
 #include "model/Slab.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 using namespace loadingtest;
 

@@ -9,7 +9,7 @@
 #include "model/Beam.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 #include <type_traits>
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 using namespace loadingtest;

@@ -4,7 +4,7 @@
 #include "LoadingFixture.h"
 
 #include "model/Slab.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "building/HostModel.h"
 #include "building/WepModel.h"
 
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 
 #include "TempFolder.h"
 #include "win/CodePage.h"

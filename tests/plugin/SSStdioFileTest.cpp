@@ -1,6 +1,6 @@
 // The solver's text file: lines in the ANSI code page ending CR LF, and a file that replaces the
 // old one only when it is committed whole.
-#include "plugin/services/SSStdioFile.h"
+#include "services/SSStdioFile.h"
 
 #include "FullDisk.h"
 #include "TempFolder.h"

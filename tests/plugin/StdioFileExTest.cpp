@@ -1,4 +1,4 @@
-#include "plugin/services/StdioFileEx.h"
+#include "services/StdioFileEx.h"
 
 #include "TempFolder.h"
 #include "win/CodePage.h"

@@ -1,7 +1,7 @@
 // The ids the module declares in resources/strings/*StringIds.h all have a text, and where a text
 // has an English version, both versions take the same printf arguments in the same order.
 #include "host/CommandFunc.h"
-#include "plugin/services/ProblemReport.h"
+#include "services/ProblemReport.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ServicesStringIds.h"
 #include "win/CodePage.h"

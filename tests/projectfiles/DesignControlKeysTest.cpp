@@ -1,4 +1,4 @@
-#include "plugin/services/DesignControlKeys.h"
+#include "services/DesignControlKeys.h"
 
 #include "TempFolder.h"
 #include "host/CommandFunc.h"

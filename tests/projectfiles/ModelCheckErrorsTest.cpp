@@ -1,4 +1,4 @@
-#include "plugin/services/ModelCheckErrors.h"
+#include "services/ModelCheckErrors.h"
 
 #include "TempFolder.h"
 #include "building/ModelCheck.h"

@@ -1,4 +1,4 @@
-#include "plugin/services/PreSectionFile.h"
+#include "services/PreSectionFile.h"
 
 #include "TempFolder.h"
 #include "host/CommandFunc.h"

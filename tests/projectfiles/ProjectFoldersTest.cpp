@@ -1,4 +1,4 @@
-#include "plugin/services/ProjectFolders.h"
+#include "services/ProjectFolders.h"
 
 #include "TempFolder.h"
 #include "host/CommandFunc.h"

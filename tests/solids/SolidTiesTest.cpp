@@ -8,7 +8,7 @@
 #include "generation/solids/SolidTies.h"
 #include "model/Column.h"
 #include "model/Node.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 using namespace kvq::model;
 using namespace solidtest;

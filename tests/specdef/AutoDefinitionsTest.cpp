@@ -4,7 +4,7 @@
 #include "core/HostScript.h"
 #include "core/Journal.h"
 #include "core/Utf8.h"
-#include "specdef/records/DefinitionStorage.h"
+#include "specrecords/DefinitionStorage.h"
 
 #include <algorithm>
 #include <cmath>

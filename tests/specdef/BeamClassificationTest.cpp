@@ -8,7 +8,7 @@
 
 #include "building/WepModel.h"
 #include "geometry/GeSect.h"
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 #include "specdef/BeamClassificationSteps.h"
 #include "specdef/BeamMarks.h"
 #include "specdef/SpecDef.h"

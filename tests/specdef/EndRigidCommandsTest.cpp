@@ -2,7 +2,7 @@
 // or deleted, with the member's label drawn again.
 #include "SpecViewFixture.h"
 #include "core/HostRecord.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 using namespace SpecialDefine;
 

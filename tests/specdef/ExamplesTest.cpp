@@ -1,7 +1,7 @@
 // The example projects carry definitions of every kind their members have; they read as meant.
 #include "TempFolder.h"
 #include "building/HostModel.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "building/HostModel.h"
 #include "building/ModelReader.h"
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 
 #include <gtest/gtest.h>
 

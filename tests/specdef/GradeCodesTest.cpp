@@ -3,7 +3,7 @@
 
 #include "building/HostRecords.h"
 #include "building/KvqFloors.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>

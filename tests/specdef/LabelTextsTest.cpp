@@ -2,7 +2,7 @@
 // value as set by the engineer.
 #include "SpecDefTestSupport.h"
 
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // saved model back into the current records, and the conversion of the legacy tower file.
 #include "SpecDefTestSupport.h"
 
-#include "specdef/records/LegacyCodes.h"
-#include "specdef/records/LegacyExchange.h"
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/LegacyCodes.h"
+#include "specrecords/LegacyExchange.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The records' initial values, their bit fields and the sharing of a bar's section stiffness.
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 

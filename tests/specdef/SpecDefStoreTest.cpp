@@ -3,7 +3,7 @@
 #include "FloorStore.h"
 #include "RulesFloor.h"
 
-#include "plugin/services/Invariant.h"
+#include "services/Invariant.h"
 #include "specdef/DefaultRules.h"
 
 #include <gtest/gtest.h>

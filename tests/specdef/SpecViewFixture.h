@@ -8,7 +8,7 @@
 #include "core/HostScript.h"
 #include "core/Utf8.h"
 #include "host/GraphicFunc.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 #include "specdef/SpecDef.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "core/HostScript.h"
 #include "core/Utf8.h"
 #include "mfc/MessageBox.h"
-#include "plugin/services/SpaceTypePanel.h"
+#include "services/SpaceTypePanel.h"
 
 #include <algorithm>
 

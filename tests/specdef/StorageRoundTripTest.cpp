@@ -2,7 +2,7 @@
 // hold the record's values in their places, and what is read back is what was written.
 #include "SpecDefTestSupport.h"
 
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // grades, and links that name a definition of the library. Nothing beyond a stored array is read.
 #include "SpecDefTestSupport.h"
 
-#include "specdef/records/SpecialDefinitions.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 

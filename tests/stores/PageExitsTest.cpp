@@ -4,7 +4,7 @@
 
 #include "coefficients/Coefficients.h"
 #include "core/HostRecord.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/ModuleInterface.h"
 #include "win/CodePage.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "host/CommandFunc.h"
-#include "plugin/services/PreSectionFile.h"
+#include "services/PreSectionFile.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "core/Journal.h"
 #include "generation/driver/InputSources.h"
 #include "host/VornProgress.h"
-#include "plugin/services/FrameTrace.h"
-#include "plugin/services/ModuleInterface.h"
+#include "services/FrameTrace.h"
+#include "services/ModuleInterface.h"
 #include "tower/Tower.h"
 
 #include <algorithm>

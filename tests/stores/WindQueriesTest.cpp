@@ -4,7 +4,7 @@
 
 #include "building/Parameters.h"
 #include "host/HostApp.h"
-#include "plugin/services/FrameTrace.h"
+#include "services/FrameTrace.h"
 #include "tower/Tower.h"
 #include "wind/Wind.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Records what the module logs while it lives: every record, and the texts of the warnings and
 // errors. For the test programs, which link the module.
-#include "plugin/services/LogManager.h"
+#include "services/LogManager.h"
 
 #include <string>
 #include <vector>

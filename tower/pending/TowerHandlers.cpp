@@ -1,6 +1,6 @@
 // Handlers of the tower, construction-order and envelope commands that are not built yet: each says so on the command
 // line.
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 #include "tower/Tower.h"
 
 KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_AUTO);

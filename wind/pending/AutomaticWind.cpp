@@ -1,6 +1,6 @@
 // The automatic wind of all floors and the tower tables it works with. Not built yet: the run adds
 // no loads, and the tables stay empty (as for a building without towers).
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 #include "wind/Wind.h"
 
 void AutoWindAllFloors(SpecialWindData*) {}

@@ -1,7 +1,7 @@
 // The ABAQUS and elasto-plastic interface dialogs and the automatic run, not built yet: each says
 // so; the dialogs end with Cancel.
 #include "export/abaqus/Abaqus.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 DlgTransAbaqus::DlgTransAbaqus(CWnd*) : CDllDialog(kTemplateId) {}
 BOOL DlgTransAbaqus::OnInitDialog() {

@@ -1,7 +1,7 @@
 // The common export model and its writers, not built yet: the context is made and released
 // without a model, and each writer says it is not available.
 #include "export/common/Export.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 void CreateExportContext(ExportContext& context) { context = ExportContext{}; }
 void ExtractExportModel(ExportContext&, int) {}

@@ -1,6 +1,6 @@
 // The ETABS interface dialog, not built yet: it says so and ends with Cancel.
 #include "export/etabs/Etabs.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 DlgKvqToEtabs::DlgKvqToEtabs(CWnd*) : CDllDialog(kTemplateId) {}
 BOOL DlgKvqToEtabs::OnInitDialog() {

@@ -1,6 +1,6 @@
 // The MIDAS Gen interface dialog, not built yet: it says so and ends with Cancel.
 #include "export/midas/Midas.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 DlgTransMidas::DlgTransMidas(CWnd*) : CDllDialog(kTemplateId) {}
 BOOL DlgTransMidas::OnInitDialog() {

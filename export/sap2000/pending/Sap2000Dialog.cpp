@@ -1,6 +1,6 @@
 // The SAP2000 interface dialog, not built yet: it says so and ends with Cancel.
 #include "export/sap2000/Sap2000.h"
-#include "plugin/services/Pending.h"
+#include "services/Pending.h"
 
 ZX_DlgTranSAP::ZX_DlgTranSAP(CWnd*) : CDllDialog(kTemplateId) {}
 BOOL ZX_DlgTranSAP::OnInitDialog() {

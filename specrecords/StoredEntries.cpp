@@ -1,0 +1,69 @@
+#include "specrecords/StoredEntries.h"
+
+#include "building/BuildingModel.h"
+#include "building/Properties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kvq::specdef {
+
+namespace {
+
+constexpr double kRoundingStep = 0.001;
+
+std::int32_t SaturatedInt(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::clamp(std::trunc(value), kLowest, kHighest));
+}
+
+}  // namespace
+
+std::int32_t StoredInt(double value) {
+  return SaturatedInt(value > 0.5 ? value + kRoundingStep : value - kRoundingStep);
+}
+
+std::int32_t TruncatedInt(double value) { return SaturatedInt(value); }
+
+float StoredFloat(double value) {
+  if (!std::isfinite(value)) return static_cast<float>(value);
+  constexpr double kHighest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value, -kHighest, kHighest));
+}
+
+StoredEntries StoredEntries::From(int first) const {
+  const std::size_t start = std::min(values_.size(), static_cast<std::size_t>(std::max(first, 0)));
+  return StoredEntries(values_.subspan(start));
+}
+
+bool StoredArray::Read(std::int32_t id, const wchar_t* name) {
+  int type = 0;
+  int count = 0;
+  length_ = 0;
+  if (!kvqGetLayerPropertyEx(id, name, &type, &count, buffer_.data(), kCapacity)) return false;
+  if (type != kvqhost::kPropertyArray) return false;
+  length_ = static_cast<std::size_t>(std::clamp(count, 0, kCapacity));
+  return true;
+}
+
+void WriteStoredArray(std::int32_t id, const wchar_t* name, std::span<const double> values) {
+  kvqAddLayerPropertyArray(id, name, values.data(), static_cast<int>(values.size()), 1);
+}
+
+bool ReadGradeProperty(std::int32_t id, const wchar_t* name, double& value) {
+  int type = 0;
+  double stored = 0.0;
+  if (!kvqGetLayerProperty(id, name, &type, nullptr, &stored, nullptr)) return false;
+  if (type != kvqhost::kPropertyDouble || !(std::fabs(stored) > kRoundingStep)) return false;
+  value = stored;
+  return true;
+}
+
+void WriteGradeProperty(std::int32_t id, const wchar_t* name, double value) {
+  kvqAddLayerPropertydouble(id, name, value, 1);
+}
+
+}  // namespace kvq::specdef
