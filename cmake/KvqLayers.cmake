@@ -1,15 +1,18 @@
 # The layers of the code as build facts. Each layer is an object library built from the source
 # files of the folders it owns (each folder on its own, not its sub-folders) and declares the
-# layers it uses. The include check (scripts/check-layers.py) reads the table this file writes and
-# fails the build on an include of a layer that is not used, directly or through another layer;
-# configuration fails on a source folder that no layer owns.
+# layers it includes directly: a graph of needs, not a ladder. The include check
+# (scripts/check-layers.py) reads the table this file writes and fails the build on an include of a
+# layer that is not declared; configuration fails on a code file that no layer owns and on a source
+# file of an extension that would not be compiled. The layers compile side by side: only the
+# include check orders them.
 #
 #   kvq_layer(<name> ROOT <include root> FOLDERS <folder>... [USES <layer>...]
 #             [INTERFACE <header>...] [LIBRARIES <external target>...] [HEAVY_HEADERS <header>...])
 #
-# A folder may not exist yet (a subsystem with nothing built). INTERFACE names the only headers of the layer that other layers may include; without it every
-# header of the layer may be included. HEAVY_HEADERS are outside headers most of the layer's files
-# include: the layer then gets a precompiled header of its own with them.
+# A folder may not exist yet (a subsystem with nothing built). INTERFACE names the only headers of
+# the layer that other layers may include (a name may hold a '*' for any file name of one folder);
+# without it every header of the layer may be included. HEAVY_HEADERS are outside headers most of the
+# layer's files include: the layer then gets a precompiled header of its own with them.
 
 set_property(GLOBAL PROPERTY KVQ_LAYERS "")
 
@@ -67,11 +70,6 @@ function(kvq_layer name)
     else()
       kvq_use_common_headers(${target})
     endif()
-    foreach(used IN LISTS L_USES)
-      if(TARGET kvq_${used})
-        add_dependencies(${target} kvq_${used})
-      endif()
-    endforeach()
     target_link_libraries(${target} PRIVATE ${libraries})
   else()
     add_library(${target} INTERFACE)
@@ -111,6 +109,8 @@ endfunction()
 
 # Source folders of the project that hold code: everything but tests, benchmarks and documents.
 set(KVQ_UNCHECKED_FOLDERS tests bench docs examples scripts cmake build fuzz .git .ci)
+# Every C and C++ file name ending: headers, and sources of which only .cpp is compiled.
+set(KVQ_CODE_PATTERNS *.cpp *.h *.cc *.cxx *.c++ *.c *.hpp *.hh *.hxx *.h++ *.inl *.ipp *.tcc)
 
 # Writes the layer table for the include check and fails on a code folder that no layer owns.
 function(kvq_write_layer_table)
@@ -155,20 +155,32 @@ function(kvq_write_layer_table)
        OR ${CMAKE_SOURCE_DIR}/${top} STREQUAL ${CMAKE_BINARY_DIR})
       continue()
     endif()
-    file(GLOB_RECURSE found RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS
-         ${CMAKE_SOURCE_DIR}/${top}/*.cpp ${CMAKE_SOURCE_DIR}/${top}/*.h)
+    set(patterns)
+    foreach(pattern IN LISTS KVQ_CODE_PATTERNS)
+      list(APPEND patterns ${CMAKE_SOURCE_DIR}/${top}/${pattern})
+    endforeach()
+    file(GLOB_RECURSE found RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${patterns})
     list(APPEND code ${found})
   endforeach()
   set(unowned)
+  set(uncompiled)
   foreach(file IN LISTS code)
     get_filename_component(folder ${file} DIRECTORY)
     if(NOT folder IN_LIST owned)
       list(APPEND unowned ${folder})
     endif()
+    # A layer compiles its .cpp files: a source of another ending would silently not be built.
+    if(file MATCHES "\\.(cc|cxx|c\\+\\+|c)$")
+      list(APPEND uncompiled ${file})
+    endif()
   endforeach()
+  if(uncompiled)
+    list(JOIN uncompiled ", " listed)
+    message(FATAL_ERROR "source files that no layer compiles: ${listed} (name them .cpp)")
+  endif()
   if(unowned)
     list(REMOVE_DUPLICATES unowned)
     list(JOIN unowned ", " listed)
-    message(FATAL_ERROR "source folders that no layer owns: ${listed} (declare them in a kvq_layer)")
+    message(FATAL_ERROR "code folders that no layer owns: ${listed} (declare them in a kvq_layer)")
   endif()
 endfunction()

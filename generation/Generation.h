@@ -1,15 +1,21 @@
 #pragma once
 // The generation of the calculation model, as the rest of the module sees it: one run of the
 // driver, the commands gendata and gen_check, and the exported generation entry functions.
+#include "generation/RunProduct.h"
 #include "services/CommandRows.h"
+
+#include <memory>
 
 namespace SpecialDefine {
 struct SWall;
 }
 
-// One generation run: the units digit of mode sends the data into "$QT3D", the tens digit makes it
-// the all-elastic-slab variant. Frees the analysis data store and fills a new one; writes the check
-// report "设计结果\check.out"; on a full run (GenFullRun) saves the archive and prints the summary.
+// One generation run with its check report "设计结果\check.out": frees the module's model, runs the
+// pipeline over a new store, which becomes the module's model, and hands back the run's product; a
+// run that writes its files saves the archive and prints the summary.
+std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen::RunOptions& options);
+// The run of a gendata mode: the units digit sends the data into "$QT3D", the tens digit makes it
+// the all-elastic-slab variant.
 void GenerateAnalysisModel(int mode);
 
 // The command handlers of gendata and gen_check.
@@ -26,6 +32,10 @@ void GenFEAModel_Trans();
 
 namespace kvq::gen {
 CommandRows Commands();
+
+// The pipeline of one run over a new store (the module's model from then on), without the check
+// report around it: the export interfaces' transfer runs and GenerateAnalysisModel call it.
+std::shared_ptr<const RunResult> RunGeneration(const RunOptions& options);
 
 // The export model's switch that makes every slab of the generated model elastic, as the variant
 // run does (set by the exporters' data model; off at load).

@@ -11,8 +11,8 @@ CPDataSS* CurrentAnalysisData = nullptr;
 
 namespace {
 
-std::unique_ptr<CPDataSS>& AnalysisDataHolder() {
-  static std::unique_ptr<CPDataSS> holder;
+std::shared_ptr<CPDataSS>& AnalysisDataHolder() {
+  static std::shared_ptr<CPDataSS> holder;
   return holder;
 }
 
@@ -51,10 +51,12 @@ CurrentStoreSections currentStoreSections;
 }  // namespace
 
 CPDataSS& GetAnalysisData() {
-  std::unique_ptr<CPDataSS>& holder = AnalysisDataHolder();
-  if (!holder) holder = std::make_unique<CPDataSS>();
+  std::shared_ptr<CPDataSS>& holder = AnalysisDataHolder();
+  if (!holder) holder = std::make_shared<CPDataSS>();
   return *holder;
 }
+
+void SetAnalysisData(std::shared_ptr<CPDataSS> store) { AnalysisDataHolder() = std::move(store); }
 
 // Destroying the store clears CurrentAnalysisData when it named it.
 void ReleaseAnalysisData() { AnalysisDataHolder().reset(); }

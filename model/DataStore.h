@@ -19,6 +19,7 @@
 #include <concepts>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -105,8 +106,11 @@ class CPDataSS : public CPData {
   // A store that is current stops being current when it goes.
   ~CPDataSS() override;
 
+  // Saves the store as the project's archive (named with "_esb" for the elastic-slab variant).
   void Save() override;
   void Load() override;
+  // The store is the model of the elastic-slab variant run: its archive is "<project>_esb.pmd".
+  bool elasticSlabVariant = false;
 
   // Node registries. Each stores a copy of the node under the id it gets and returns that id; the
   // counter is the floor's running counter, owned by the calling stage. A result of -9999 means the
@@ -256,8 +260,11 @@ class CPDataSS : public CPData {
   void RebuildGridLineIndexFromSortedKeys();
 };
 
-// The module-wide store, made empty on first use.
+// The module-wide store: the model of the module's last run, which the host's commands work on
+// (made empty on first use). Only the frame reads it; a run hands its product to its consumers.
 CPDataSS& GetAnalysisData();
+// Makes store the module-wide one (the product of the run that just ended).
+void SetAnalysisData(std::shared_ptr<CPDataSS> store);
 // Deletes the module-wide store, if any; the current store pointer is cleared when it named it.
 // The handler of releasemem: it goes through the frame's link to the store, as leaving the module
 // does, so that the frame sees every release.

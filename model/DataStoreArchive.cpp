@@ -3,7 +3,6 @@
 
 #include "host/CommandFunc.h"
 
-#include "model/RunFlags.h"
 #include "model/archive/StoreArchive.h"
 #include "services/LogManager.h"
 #include "resources/StringTable.h"
@@ -13,7 +12,7 @@
 namespace pmd = kvq::model::pmd;
 
 void CPDataSS::Save() {
-  const std::wstring name = pmd::ArchiveFileName(GenEsbRun);
+  const std::wstring name = pmd::ArchiveFileName(elasticSlabVariant);
   const pmd::ArchiveOutcome outcome = pmd::SaveStore(*this, kvq::ToFsPath(name));
   if (!outcome.Succeeded()) {
     LogError(LoadResString(kStrStoreNotSaved), name.c_str(), outcome.error.c_str());

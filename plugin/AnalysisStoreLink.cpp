@@ -3,6 +3,7 @@
 #include "core/ProcessState.h"
 
 #include "model/DataStore.h"
+#include "output/provider/ProviderAccess.h"
 #include "services/FrameTrace.h"
 
 namespace kvq::frame {
@@ -15,6 +16,12 @@ AnalysisStoreHooks& Hooks() {
 
 const kvq::core::ResetRegistration kResetHooks(L"analysis store hooks", kvq::core::ResetOrder::kModule,
                                                [] { Hooks() = AnalysisStoreHooks{}; });
+
+// The design-data provider serves sibling modules from the module's current model.
+const bool kProviderModel = [] {
+  kvq::output::SetProviderModel([] { return &GetAnalysisData(); });
+  return true;
+}();
 }  // namespace
 
 void SetAnalysisStoreHooks(AnalysisStoreHooks hooks) { Hooks() = std::move(hooks); }

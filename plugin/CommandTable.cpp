@@ -7,6 +7,7 @@
 #include "coefficients/Coefficients.h"
 #include "diagrams/Diagrams.h"
 #include "export/abaqus/Abaqus.h"
+#include "export/common/Export.h"
 #include "generation/Generation.h"
 #include "model/DataStore.h"
 #include "plugin/FrameCommands.h"
@@ -28,12 +29,6 @@ const CommandRow kFrameRows[] = {
     KVQ_COMMAND(228, L"WIND_AUTO-X", OnCmdWIND_AUTO_MX, kB),
     KVQ_COMMAND(229, L"WIND_AUTO+Y", OnCmdWIND_AUTO_PY, kB),
     KVQ_COMMAND(230, L"WIND_AUTO-Y", OnCmdWIND_AUTO_MY, kB),
-    KVQ_COMMAND(276, L"etabs", OnCmdExportEtabs, kB),
-    KVQ_COMMAND(277, L"midas", OnCmdExportMidas, kB),
-    KVQ_COMMAND(278, L"staad", OnCmdExportStaad, kB),
-    KVQ_COMMAND(279, L"perform3d", OnCmdExportPerform3d, kB),
-    KVQ_COMMAND(280, L"opensees", OnCmdExportOpensees, kB),
-    KVQ_COMMAND(282, L"sap2000", OnCmdExportSap2000, kB),
     KVQ_COMMAND(292, L"loaddata", OnCmdLoaddata, kB),
     KVQ_COMMAND(293, L"exportdata", OnCmdExportdata, kB),
     KVQ_COMMAND(294, L"genmodrel", StructModelRelationExport::RelGen, kB),
@@ -50,7 +45,7 @@ std::vector<CommandRow> Assemble() {
   std::vector<CommandRow> rows;
   for (CommandRows span :
        {kvq::tower::Commands(), kvq::specdef::Commands(), kvq::wind::Commands(), kvq::coefficients::Commands(),
-        kvq::gen::Commands(), kvq::abaqus::Commands(), kvq::diagrams::Commands(), CommandRows(kFrameRows)})
+        kvq::gen::Commands(), kvq::exporter::Commands(), kvq::abaqus::Commands(), kvq::diagrams::Commands(), CommandRows(kFrameRows)})
     rows.insert(rows.end(), span.begin(), span.end());
   std::sort(rows.begin(), rows.end(), [](const CommandRow& a, const CommandRow& b) { return a.place < b.place; });
   for (size_t i = 0; i < rows.size(); ++i) KVQ_ASSERT(rows[i].place == static_cast<int>(i) + 1);

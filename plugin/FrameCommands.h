@@ -1,17 +1,10 @@
 #pragma once
-// The command handlers the frame serves itself: the automatic wind of one direction, the
-// outside-program interfaces, the legacy data exchange, entering the module and two small host
-// settings.
+// The command handlers the frame serves itself: the automatic wind of one direction, the legacy
+// data exchange, entering the module and two small host settings.
 void OnCmdWIND_AUTO_PX();
 void OnCmdWIND_AUTO_MX();
 void OnCmdWIND_AUTO_PY();
 void OnCmdWIND_AUTO_MY();
-void OnCmdExportEtabs();
-void OnCmdExportMidas();
-void OnCmdExportStaad();
-void OnCmdExportPerform3d();
-void OnCmdExportOpensees();
-void OnCmdExportSap2000();
 void OnCmdLoaddata();
 void OnCmdExportdata();
 void EnterVornModule();

@@ -8,7 +8,6 @@
 #include "host/CommandFunc.h"
 #include "host/HostApp.h"
 #include "mfc/CString.h"
-#include "model/RunFlags.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/FrameCommands.h"
 #include "plugin/PluginEntry.h"

@@ -7,7 +7,6 @@
 #include "model/BeamElement.h"
 #include "model/CPSect.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 
 #include <algorithm>
@@ -42,8 +41,8 @@ void Lower(std::array<float, 3>& offset, float drop) { offset[2] -= drop; }
 
 }  // namespace
 
-void LowerBeamsUnderSlabs(CPDataSS& store) {
-  if (kvqGetPvel(kBeamDropParameter)->Int() == 0 && !GenEsbRun) return;
+void LowerBeamsUnderSlabs(CPDataSS& store, bool elasticSlabVariant) {
+  if (kvqGetPvel(kBeamDropParameter)->Int() == 0 && !elasticSlabVariant) return;
   std::map<int32_t, float> beamDrops;
   std::map<int32_t, float> segmentDrops;  // segment id → drop
   for (const auto& [id, slab] : store.slabs) {

@@ -8,6 +8,6 @@ namespace kvq::gen {
 // meshed slab without a special value (and not a coupling beam) drops by half of its depth less the
 // slab's thickness and the slab's haunch along it, the smallest drop over its slabs; the beam's and
 // its segments' vertical end offsets take the drop.
-void LowerBeamsUnderSlabs(CPDataSS& store);
+void LowerBeamsUnderSlabs(CPDataSS& store, bool elasticSlabVariant);
 
 }  // namespace kvq::gen

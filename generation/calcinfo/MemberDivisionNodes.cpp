@@ -8,7 +8,6 @@
 #include "model/Brace.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +36,7 @@ int SegmentCount(float length, int setting) {
 
 // The candidates in the order they are divided: the beams the generation made, then every beam,
 // column and brace whose kind the settings ask for, each group by ascending id.
-std::vector<DivisionCandidate> CollectCandidates(const CPDataSS& store) {
+std::vector<DivisionCandidate> CollectCandidates(const CPDataSS& store, const kvq::gen::MemberDivisionSettings& division) {
   std::vector<DivisionCandidate> candidates;
   auto addBeam = [&candidates](const CPBE& beam, int setting) {
     if (beam.shellWall) return;
@@ -45,14 +44,14 @@ std::vector<DivisionCandidate> CollectCandidates(const CPDataSS& store) {
   };
   for (const auto& [id, beam] : store.beams)
     if (beam.HasNoHostNumber()) addBeam(beam, kGeneratedBeamSegment);
-  if (MemberDivision.beams != 0)
+  if (division.beams != 0)
     for (const auto& [id, beam] : store.beams)
-      addBeam(beam, beam.HasNoHostNumber() ? kGeneratedBeamSegment : MemberDivision.beams);
-  if (MemberDivision.columns != 0)
+      addBeam(beam, beam.HasNoHostNumber() ? kGeneratedBeamSegment : division.beams);
+  if (division.columns != 0)
     for (const auto& [id, column] : store.columns)
-      candidates.push_back({&column, column.Length(0), MemberDivision.columns});
-  if (MemberDivision.braces != 0)
-    for (const auto& [id, brace] : store.braces) candidates.push_back({&brace, brace.Length(0), MemberDivision.braces});
+      candidates.push_back({&column, column.Length(0), division.columns});
+  if (division.braces != 0)
+    for (const auto& [id, brace] : store.braces) candidates.push_back({&brace, brace.Length(0), division.braces});
   return candidates;
 }
 
@@ -71,7 +70,7 @@ CPJD DivisionNodeTemplate(const CPJD& nodeI) {
 }  // namespace
 
 void CPProcSS::AddMemberDivisionNodes() {
-  const std::vector<DivisionCandidate> candidates = CollectCandidates(*data);
+  const std::vector<DivisionCandidate> candidates = CollectCandidates(*data, options.division);
   if (candidates.empty()) return;
 
   std::vector<int> counters(static_cast<std::size_t>(std::max(kFloorCounterSlots, data->floorCount + 1)), 0);

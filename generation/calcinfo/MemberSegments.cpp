@@ -15,7 +15,6 @@
 #include "model/CalcGeometry.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 
 #include <algorithm>
@@ -75,7 +74,7 @@ class SegmentBuilder {
       BuildBar(
           column, column.segments, [this](const CPBarEle& e) { return store_.AddColumnEle(e); },
           [this](int32_t id) { return store_.columnElements.Find(id); }, true);
-    if (MemberDivision.braces == 0) return;
+    if (pipeline_.options.division.braces == 0) return;
     for (auto& [id, brace] : store_.braces)
       BuildBar(
           brace, brace.segments, [this](const CPBarEle& e) { return store_.AddBraceEle(e); },

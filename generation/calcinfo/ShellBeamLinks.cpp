@@ -106,5 +106,5 @@ class ShellBeamColumnTies {
 
 void CPProcSS::SetShellBeamLinksAndBeamDrops() {
   ShellBeamColumnTies(*data).Run();
-  kvq::gen::LowerBeamsUnderSlabs(*data);
+  kvq::gen::LowerBeamsUnderSlabs(*data, options.elasticSlabs);
 }

@@ -1,6 +1,5 @@
 #include "generation/driver/CPProc.h"
 
-#include "model/RunFlags.h"
 
 void CPProc::Run() {
   LoadModel();
@@ -8,5 +7,5 @@ void CPProc::Run() {
   GenCalcInfo();
   ModelCheck();
   WriteFea();
-  if (!GenEsbRun) WriteFeaStiff();
+  if (!options.elasticSlabs) WriteFeaStiff();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The model-building pipeline: one run turns the host's building model into the calculation model
 // in six stages, always in the same order.
+#include "generation/RunProduct.h"
+
 class CPProc {
  public:
   virtual ~CPProc() = default;
@@ -16,4 +18,7 @@ class CPProc {
   virtual void WriteFeaStiff() = 0;
   // The debug data file of the members meshed into solids; Run does not call it.
   virtual void WriteFeaDebug() = 0;
+
+  // What kind of run this is.
+  kvq::gen::RunOptions options;
 };

@@ -17,7 +17,6 @@
 class CPDataSS;
 class CPGJ;
 class CPSB;
-class CSSStdioFile;
 class CPVornMesh;
 
 class CPProcSS : public CPProc {
@@ -101,60 +100,24 @@ class CPProcSS : public CPProc {
   void CheckEndFixity();
   void CheckCoincidentMembers();
 
-  // Sections of the calculation data file, in the order the file holds them. Each writes to
-  // outFile; the stiffness file runs some of them again with writingStiffFile set. Mode 1 of the
-  // header marks a plane (simple) structure.
-  void WriteFeaHeader(int mode);
-  void WriteFeaSections();
-  void WriteFeaMaterials();
-  void WriteFeaStories();
-  void WriteFeaNodes();
-  void WriteFeaConstraints();
-  void WriteFeaRigidLinks();
-  void WriteFeaWallLinks();
-  void WriteFeaSprings();
-  void WriteFeaLinks();
-  void WriteFeaLoadCases();
-  void WriteFeaBeamLiveCtrl();
-  void WriteFeaFrames();
-  void WriteFeaFrameReleases();
-  void WriteFeaSolids();
-  void WriteFeaParts();
-  void WriteFeaPlanar();
-  void WriteFeaPenalty();
-  void WriteFeaInfillSprings();
-  void WriteFeaBeamWallLinks();
-  void WriteFeaLoads();
-  void WriteFeaCraneLoads();
-  void WriteFeaMovingLoads();
-  void WriteFeaAirDefenceCtrl();
-  void WriteFeaPDeltaCtrl();
-  void WriteFeaStages();
-  void WriteFeaSpectrum();
-  void WriteFeaHistory();
-  void WriteFeaStoryStiff();
-  void WriteBaseHandover();
-  void WriteSlabHandover();
-  // The composite-beam construction-stage file, written after the design data.
-  void WriteCompositeStageModel();
-
+  // What the steps hand to the writers and exporters beside the store (the product takes it over
+  // at the end of the run), under the names the steps use.
+  kvq::gen::RunHandoff handoff;
   // A member's id (a beam's is its grid line's) → the nodes at which it is divided, from node i.
-  std::map<int, std::vector<int>> memberDivisionNodes;
+  std::map<int, std::vector<int>>& memberDivisionNodes = handoff.memberDivisionNodes;
+  // Node id → the node that took its place, for every applied merge (a key keeps its first target).
+  std::map<int, int>& mergedNodes = handoff.mergedNodes;
+  // Nodes written in the node group "G1".
+  std::set<int>& groupG1Nodes = handoff.groupG1Nodes;
   CPDataSS* data = nullptr;
   // Loads of the host's load libraries for the floor being loaded: transferred from upper
   // structures, of the structural-load library, and equivalent beam loads.
   TransferredLoadCache transLoadCache;
   StructLoadCache structLoadCache;
   EquivBeamLoadCache equivBeamLoadCache;
-  // The data file being written (not owned); set only while a writer stage writes one.
-  CSSStdioFile* outFile = nullptr;
-  // Node id → the node that took its place, for every applied merge (a key keeps its first target).
-  std::map<int, int> mergedNodes;
   // Members with a solid-element definition that the short-wall collapse removed: four elevations
   // (mm), host member number, kind code (12 beam, 1 wall), floor.
   std::set<std::array<std::int32_t, 7>> removedSolidMembers;
-  // Nodes written in the node group "G1".
-  std::set<int> groupG1Nodes;
   // Per standard floor, the chains of walls that continue one another: chain id → (wall number,
   // end code: 0 the whole wall, 1 its part before a large opening, 2 its part after it).
   std::vector<std::map<int, std::vector<std::pair<int, int>>>> wallChainsByStdFloor;
@@ -164,34 +127,7 @@ class CPProcSS : public CPProc {
   // read its records; the seam step releases it.
   std::shared_ptr<CPVornMesh> meshResult;
 
-  // Numbering tables of the data-file writers: what one section numbers, later sections and the
-  // design data refer to. The first seven are handed to the design data after the file is written;
-  // the data-file stage clears them before its first section, except the interface-line numbering,
-  // which its own writer renews.
-  std::map<int, int> PartNumberMap;                           // wall or transfer-shell id → number of its part block
-  std::map<int, int> SlabPartNumberMap;                       // slab id → number of its part block
-  std::map<int, int> LinkMemberMap;                           // link number → brace id
-  std::map<int, int> NodeLinkMap;                             // link number → node id
-  std::map<int, int> ElasticLinkMap;                          // coupling-link number → node id
-  std::map<int, std::vector<int>> SlabElementMap;             // slab id → its planar element numbers
-  std::map<std::pair<int, int>, int> InterfaceLineNumberMap;  // (member id, line index) → number
-  // (member kind code, member id, element index from 1) → the solid element's number in "*SOLID";
-  // renewed by the solid section, read by the member records after it.
-  std::map<std::tuple<int, int, int>, int> SolidElementNumberMap;
-  // Node id → the number it is written under (the id itself), filled by the node section.
-  std::map<int, int> NodeNumberMap;
-  // Element or brace id → the same id, for every one written.
-  std::map<int, int> BeamElementNumberMap;
-  std::map<int, int> ColumnElementNumberMap;
-  std::map<int, int> BraceNumberMap;
-  std::map<int, int> HaunchSectionMap;  // beam-element id → variable section of its haunch
-  // (floor, tower) → storey number, rebuilt by the storey section.
-  std::map<std::pair<int, int>, int> StoreyNumberMap;
-  // Wall-beam and wall-column record id → the number its member record is written under (the id
-  // itself), and the wall-beam records that were cut into pieces; set by the part writer.
-  std::map<int, int> WallBeamIdMap;
-  std::map<int, int> WallColumnIdMap;
-  std::set<int> cutWallBeams;
-  // 1 while the stiffness file's writer runs the shared section writers.
-  int writingStiffFile = 0;
+  // The numbering of the data file the pipeline last wrote: the product takes it over, and a side
+  // model's file starts from it.
+  kvq::gen::FeaNumbering numbering;
 };

@@ -10,15 +10,12 @@
 #include "host/HostApp.h"
 #include "host/VornProgress.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"
 
 using namespace kvq::model;
-
-std::map<int, std::vector<int>> MemberDivisionNodesGlobal;
 
 namespace kvq::gen {
 namespace {
@@ -28,10 +25,8 @@ PipelineFactory& Factory() {
   return factory;
 }
 
-const kvq::core::ResetRegistration kResetGeneration(L"generation", kvq::core::ResetOrder::kModule, [] {
-  Factory() = nullptr;
-  MemberDivisionNodesGlobal.clear();
-});
+const kvq::core::ResetRegistration kResetGeneration(L"generation", kvq::core::ResetOrder::kModule,
+                                                    [] { Factory() = nullptr; });
 
 std::unique_ptr<CPProcSS> MakePipeline(CPDataSS* store) {
   if (Factory()) return Factory()(store);
@@ -61,12 +56,31 @@ class ReportRegistration {
 
 void SetPipelineFactory(PipelineFactory factory) { Factory() = std::move(factory); }
 
+std::shared_ptr<const RunResult> RunGeneration(const RunOptions& options) {
+  CVornProgress* progress = VornProc();
+  progress->SetMode(1);
+  auto store = std::make_shared<CPDataSS>();
+  store->elasticSlabVariant = options.elasticSlabs;
+  // The store is the one the analysis objects consult while the run fills it, and stays so as the
+  // module's model after the run.
+  SetAnalysisData(store);
+  CurrentAnalysisData = store.get();
+  std::unique_ptr<CPProcSS> pipeline = MakePipeline(store.get());
+  pipeline->options = options;
+  pipeline->Run();
+  pipeline->handoff.meshResult = pipeline->meshResult;
+  auto result = std::make_shared<RunResult>(store, options,
+                                            std::make_shared<const RunHandoff>(std::move(pipeline->handoff)));
+  result->SetNumbering(std::move(pipeline->numbering));
+  progress->SetText(LoadResString(kStrGenerationFinished).GetString());
+  progress->SetCaption(L"");
+  return result;
+}
+
 }  // namespace kvq::gen
 
-void GenerateAnalysisModel(int mode) {
-  SetRunModeFlags(mode);
+std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen::RunOptions& options) {
   ReleaseAnalysisData();
-  GetAnalysisData();
   CreateDirectoryW(kvq::gen::kCheckReportFolder, nullptr);
 
   KVQLogNS::FileLogHandler report(kvq::gen::kCheckReportFile, L"w, ccs=UNICODE", 0);
@@ -78,10 +92,11 @@ void GenerateAnalysisModel(int mode) {
   CVornProgress* progress = VornProc();
   progress->Start();
   QEnterMonitorSection();
-  GenDataInMonitor(nullptr);
+  std::shared_ptr<const kvq::gen::RunResult> result = kvq::gen::RunGeneration(options);
+  QLeaveMonitorSection();
 
-  if (GenFullRun == 1) {
-    GetAnalysisData().Save();
+  if (options.writeFiles) {
+    result->StoreForWriters().Save();
     kvqSetModuleDataState(2000);
     kvqJzbzc(0, 0);
     if (!StructModelCheck::Save()) LogError(L"%s", LoadResString(kStrModelCheckListNotSaved).GetString());
@@ -94,22 +109,7 @@ void GenerateAnalysisModel(int mode) {
     if (!report.IsOpen()) kvq::gen::ReportMissingCheckReport();
   }
   if (report.WriteFailed()) kvq::gen::ReportCutCheckReport();
+  return result;
 }
 
-int GenDataInMonitor(void*) {
-  RunModelPipeline();
-  QLeaveMonitorSection();
-  return 0;
-}
-
-void RunModelPipeline() {
-  CVornProgress* progress = VornProc();
-  progress->SetMode(1);
-  CPDataSS& store = GetAnalysisData();
-  std::unique_ptr<CPProcSS> pipeline = kvq::gen::MakePipeline(&store);
-  CurrentAnalysisData = &store;
-  pipeline->Run();
-  MemberDivisionNodesGlobal = pipeline->memberDivisionNodes;
-  progress->SetText(LoadResString(kStrGenerationFinished).GetString());
-  progress->SetCaption(L"");
-}
+void GenerateAnalysisModel(int mode) { GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(mode)); }

@@ -26,8 +26,8 @@ DataStoreSwitch::~DataStoreSwitch() {
   CurrentAnalysisData = currentStore_;
 }
 
-WriterTablesRestore::WriterTablesRestore(CPProcSS& pipeline) : pipeline_(pipeline), kept_(WriterTablesCopy(pipeline)) {}
+WriterTablesRestore::WriterTablesRestore(CPProcSS& pipeline) : pipeline_(pipeline), kept_(pipeline.numbering) {}
 
-WriterTablesRestore::~WriterTablesRestore() { WriterTables(pipeline_) = std::move(kept_); }
+WriterTablesRestore::~WriterTablesRestore() { pipeline_.numbering = std::move(kept_); }
 
 }  // namespace kvq::gen

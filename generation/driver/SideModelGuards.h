@@ -4,8 +4,6 @@
 // when the guard goes, also when the writing stops on an exception.
 #include "generation/driver/CPProcSS.h"
 
-#include <tuple>
-#include <utility>
 
 class CPDataSS;
 
@@ -48,19 +46,7 @@ class DataStoreSwitch {
   CPDataSS* currentStore_;
 };
 
-// The numbering tables of the pipeline's data-file writers, as references into the pipeline, and
-// as a copy.
-inline auto WriterTables(CPProcSS& p) {
-  return std::tie(p.PartNumberMap, p.SlabPartNumberMap, p.LinkMemberMap, p.NodeLinkMap, p.ElasticLinkMap,
-                  p.SlabElementMap, p.InterfaceLineNumberMap, p.SolidElementNumberMap, p.NodeNumberMap,
-                  p.BeamElementNumberMap, p.ColumnElementNumberMap, p.BraceNumberMap, p.HaunchSectionMap,
-                  p.StoreyNumberMap, p.WallBeamIdMap, p.WallColumnIdMap, p.cutWallBeams);
-}
-inline auto WriterTablesCopy(CPProcSS& p) {
-  return std::apply([](const auto&... table) { return std::make_tuple(table...); }, WriterTables(p));
-}
-
-// Keeps the writers' numbering tables and puts them back when it goes, so that a side model's data
+// Keeps the pipeline's data-file numbering and puts it back when it goes, so that a side model's data
 // file neither sees nor leaves the numbers of another model's file.
 class WriterTablesRestore {
  public:
@@ -71,7 +57,7 @@ class WriterTablesRestore {
 
  private:
   CPProcSS& pipeline_;
-  decltype(WriterTablesCopy(std::declval<CPProcSS&>())) kept_;
+  FeaNumbering kept_;
 };
 
 }  // namespace kvq::gen

@@ -16,7 +16,6 @@
 #include "host/VornProgress.h"
 #include "model/AnalysisIds.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "services/DesignControlKeys.h"
 #include "services/FrameTrace.h"
 #include "services/LogManager.h"
@@ -63,17 +62,17 @@ LoadingSettings ReadSettings() {
 }
 
 // The structural-load library serves structures of its kind, up to the floor limit, outside $QT3D.
-bool StructuralLoadsFor(int floor) {
+bool StructuralLoadsFor(int floor, bool qt3dRun) {
   return IntParameter(kStructureKindParameter) == kStructuralLoadsKind && IntParameter(kFloorLimitParameter) >= floor &&
-         GenQt3dRun == 0;
+         !qt3dRun;
 }
 
 // The floors to load: every natural floor, or up to the floor limit for the structural-load kind
 // (outside $QT3D). None, reported, when there are more than the counters hold.
-int FloorsToLoad(int naturals) {
+int FloorsToLoad(int naturals, bool qt3dRun) {
   int floors = naturals;
   const int limit = IntParameter(kFloorLimitParameter);
-  if (IntParameter(kStructureKindParameter) == kStructuralLoadsKind && limit < naturals && GenQt3dRun == 0)
+  if (IntParameter(kStructureKindParameter) == kStructuralLoadsKind && limit < naturals && !qt3dRun)
     floors = std::max(limit, 0);
   if (floors > kMaxFloors) {
     LogError(LoadResString(kStrTooManyFloors), floors, kMaxFloors);
@@ -126,7 +125,7 @@ bool WithStairs(const StructureLoading&) { return IntParameter(kStairParameter) 
 const FloorStep kFloorSteps[] = {
     {L"ReadTransferredLoads", [](const StructureLoading&) { return IntParameter(kTransferredLoadsParameter) != 0; },
      [](CPProcSS& p, StructureLoading& r) { ReadTransferredLoads(p, r.current.floor); }},
-    {L"ReadStructLoads", [](const StructureLoading& r) { return StructuralLoadsFor(r.current.floor); },
+    {L"ReadStructLoads", [](const StructureLoading& r) { return StructuralLoadsFor(r.current.floor, r.settings.qt3dRun); },
      [](CPProcSS& p, StructureLoading& r) { ReadStructLoads(p, r.current.floor); }},
     {L"ReadEquivalentBeamLoads", [](const StructureLoading&) { return IntParameter(kEquivalentLoadsParameter) != 0; },
      [](CPProcSS& p, StructureLoading& r) { ReadEquivalentBeamLoads(p, r.current.floor); }},
@@ -176,11 +175,12 @@ void CPProcSS::LoadStructureModel() {
   const ModelRelationData* host = Get();
   StructureLoading run;
   data->floorCount = host->naturalCount ? *host->naturalCount : 0;
-  run.floorCount = FloorsToLoad(data->floorCount);
+  run.floorCount = FloorsToLoad(data->floorCount, options.qt3d);
   data->floorCount = run.floorCount;
   wallChainsByStdFloor.assign(static_cast<std::size_t>(host->standardCount ? *host->standardCount : 0), {});
   nodeByFloorJoint.clear();
   run.settings = ReadSettings();
+  run.settings.qt3dRun = options.qt3d;
   AddFoundationBeamSections(*data, run);
   progress->SetRange(1, run.floorCount);
   progress->Refresh();

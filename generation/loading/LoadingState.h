@@ -33,6 +33,8 @@ struct LoadingSettings {
   float wallLengthTolerance = 180.0f;  // mm
   bool temperatureLoads = false;       // analysis parameter 113
   float baseElevation = 0.0f;          // analysis parameter 109, m
+  // The run writes into "$QT3D": the structural-load library is not read.
+  bool qt3dRun = false;
 };
 
 // The tower a host joint belongs to on the floor, with that tower's bottom and top, mm.

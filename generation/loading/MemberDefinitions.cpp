@@ -10,7 +10,6 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/ElementTypeCode.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "specrecords/SpecialDefinitions.h"
@@ -112,13 +111,13 @@ void ApplyWallDefinition(CPWA& wall) {
   wall.auxFloat1 = std::fabs(record.steelPlateStiffness);
 }
 
-void ApplySlabDefinition(CPSB& slab) {
+void ApplySlabDefinition(CPSB& slab, bool elasticSlabVariant) {
   SpecialDefine::SSlab record;
   GetSSlab(slab.hostEntityId, record);
   const int32_t code = std::abs(record.slabKindCode);
   slab.slabKind = code % 10;
   slab.slabSubKind = code / 10;
-  if (slab.hostEntityId > 0 && slab.slabKind > 0 && (GenEsbRun || g_allElasticSlabsForExport)) {
+  if (slab.hostEntityId > 0 && slab.slabKind > 0 && (elasticSlabVariant || g_allElasticSlabsForExport)) {
     slab.slabKind = kElasticSlab;
     slab.slabSubKind = 0;
   }
@@ -157,7 +156,7 @@ void CPProcSS::ApplySpecialDefs(CPGJ& element) {
       return;
     }
     case kWallTypeCode: ApplyWallDefinition(static_cast<CPWA&>(element)); return;
-    case kSlabTypeCode: ApplySlabDefinition(static_cast<CPSB&>(element)); return;
+    case kSlabTypeCode: ApplySlabDefinition(static_cast<CPSB&>(element), options.elasticSlabs); return;
     default: return;
   }
 }

@@ -19,11 +19,11 @@ void CPProcSS::MeshWalls() {
     ReadMeshOutput(*this, maps);
   } else {
     // The mesher stays with the pipeline: the wall-beam and wall-column steps read its records.
-    meshResult = std::make_shared<CPVornMesh>(data);
+    meshResult = std::make_shared<CPVornMesh>(data, options.exportTransfer);
     meshResult->RunWallMesher();
     meshResult->CollectGridLineNodes(memberDivisionNodes);
   }
-  MeshElasticSlabs(*data, memberDivisionNodes);
+  MeshElasticSlabs(*data, memberDivisionNodes, options.elasticSlabs);
   MeshStairSlabs(*data, memberDivisionNodes);
   PostMeshWalls(*this);
 }

@@ -25,8 +25,9 @@ using GridLineNodeLists = std::map<int, std::vector<int>>;
 // The outside wall mesher's input file, and its result read back into the wall meshes.
 void WriteMeshInput(CPProcSS& pipeline, kvq::gen::MeshExchangeMaps& maps);
 void ReadMeshOutput(CPProcSS& pipeline, kvq::gen::MeshExchangeMaps& maps);
-// The slab mesher's passes: elastic floor slabs, then stair slabs.
-void MeshElasticSlabs(CPDataSS& store, kvq::gen::GridLineNodeLists& lists);
+// The slab mesher's passes: elastic floor slabs (of the elastic-slab variant run or not), then stair
+// slabs.
+void MeshElasticSlabs(CPDataSS& store, kvq::gen::GridLineNodeLists& lists, bool elasticSlabVariant);
 void MeshStairSlabs(CPDataSS& store, kvq::gen::GridLineNodeLists& lists);
 // Base nodes along the bottoms of meshed walls and the rigid bars of linked grid lines.
 void PostMeshWalls(CPProcSS& pipeline);

@@ -7,7 +7,6 @@
 #include "model/Beam.h"
 #include "model/DataStore.h"
 #include "model/PlateStoreAccess.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 #include "services/DesignControlKeys.h"
 #include "services/LogManager.h"
@@ -105,7 +104,8 @@ double SignedArea(const std::vector<MeshPoint>& points) {
 
 }  // namespace
 
-SlabMesher::SlabMesher(CPDataSS* store) : m_pData(store) {
+SlabMesher::SlabMesher(CPDataSS* store, bool elasticSlabVariant)
+    : m_pData(store), m_elasticSlabVariant(elasticSlabVariant) {
   m_fMeshSize = kvqGetPvel(kMeshSizeParameter)->Float() * 1000.0f;
 }
 
@@ -177,7 +177,7 @@ void SlabMesher::MeshPass(int pass, kvq::gen::GridLineNodeLists& lists) {
   BuildBoundaryPolygons();
   for (const auto& [number, slabId] : m_meshedSlabs)
     if (CPSB* slab = m_pData->slabs.Find(slabId); slab != nullptr && InPass(*slab) && slab->mesh) MeshInside(*slab);
-  if (kvqGetPvel(kDivisionsToPipelineParameter)->Int() != 0 || GenEsbRun) AddDivisionsToPipeline(lists);
+  if (kvqGetPvel(kDivisionsToPipelineParameter)->Int() != 0 || m_elasticSlabVariant) AddDivisionsToPipeline(lists);
 }
 
 void SlabMesher::MakeDivisionNodes() {
@@ -316,8 +316,8 @@ void SlabMesher::AddDivisionsToPipeline(kvq::gen::GridLineNodeLists& lists) cons
   }
 }
 
-void MeshElasticSlabs(CPDataSS& store, kvq::gen::GridLineNodeLists& lists) {
-  SlabMesher mesher(&store);
+void MeshElasticSlabs(CPDataSS& store, kvq::gen::GridLineNodeLists& lists, bool elasticSlabVariant) {
+  SlabMesher mesher(&store, elasticSlabVariant);
   mesher.PrepareGridLineDivisions(lists);
   mesher.MeshPass(0, lists);
 }

@@ -16,8 +16,9 @@ class CPSB;
 
 class SlabMesher {
  public:
-  // Mesh size from analysis parameter 637 (m), pass 0.
-  explicit SlabMesher(CPDataSS* store);
+  // Mesh size from analysis parameter 637 (m), pass 0. In the elastic-slab variant run the
+  // divisions always go to the pipeline's division nodes.
+  explicit SlabMesher(CPDataSS* store, bool elasticSlabVariant = false);
 
   // The divisions of the grid lines that wall meshing put nodes on: their nodes as they are, or on a
   // boundary line of a slab with a special value, the nodes nearest to an even division.
@@ -45,4 +46,5 @@ class SlabMesher {
   std::map<int32_t, std::vector<int32_t>> m_divisions;  // grid line → inner division nodes
   std::map<int32_t, int32_t> m_meshedSlabs;             // running number → slab id
   int32_t m_pass = 0;
+  bool m_elasticSlabVariant = false;
 };

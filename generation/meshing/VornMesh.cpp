@@ -6,7 +6,6 @@
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
 #include "model/PlateStoreAccess.h"
-#include "model/RunFlags.h"
 #include "model/Wall.h"
 #include "services/DesignControlKeys.h"
 #include "services/LogManager.h"
@@ -57,11 +56,11 @@ std::vector<const WallColumnRecord*> ColumnsByOpeningEnds(const CPDataSS& store)
 
 }  // namespace
 
-CPVornMesh::CPVornMesh(CPDataSS* data) : m_pData(data) {
+CPVornMesh::CPVornMesh(CPDataSS* data, bool exportTransfer) : m_pData(data) {
   m_fMeshSize = kvqGetPvel(kMeshSizeParameter)->Float() * 1000.0f;
   m_nWallBeamRefineLong = IntegerKey(L"墙梁网格纵向加密");
   m_nWallBeamRefineTrans = IntegerKey(L"墙梁网格横向加密");
-  if (ExportTransferFlag != 0) m_nWallBeamRefineLong = m_nWallBeamRefineTrans = 0;
+  if (exportTransfer) m_nWallBeamRefineLong = m_nWallBeamRefineTrans = 0;
   m_bRefineShortStretch = kvqGetPvel(kRefineShortParameter)->Int();
 }
 

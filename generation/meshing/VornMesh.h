@@ -117,7 +117,8 @@ class CPVornMesh {
   };
 
   // Reads the mesher's settings.
-  explicit CPVornMesh(CPDataSS* data);
+  // For an export model's transfer run (exportTransfer) the wall beams are not refined.
+  explicit CPVornMesh(CPDataSS* data, bool exportTransfer = false);
   CPVornMesh(const CPVornMesh&) = delete;
   CPVornMesh& operator=(const CPVornMesh&) = delete;
 

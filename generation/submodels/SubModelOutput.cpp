@@ -33,6 +33,7 @@ void WriteSubModels(CPProcSS& pipeline, const SubModelStores& stores, const Proj
       const ParameterOverride run(kRunParameter, 0);
       pipeline.WriteFea();
     }
+    store->elasticSlabVariant = pipeline.options.elasticSlabs;
     store->Save();
   }
 }

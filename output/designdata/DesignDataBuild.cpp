@@ -6,12 +6,10 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 
-#include "model/RunFlags.h"
-
-void BuildToQelmData(CToQelmData& set) {
+void BuildToQelmData(CToQelmData& set, bool qt3dRun) {
   if (set.Source == nullptr) return;
   kvq::output::BuildContext context(set, *set.Source);
-  context.qt3dRun = GenQt3dRun != 0;
+  context.qt3dRun = qt3dRun;
   kvq::output::BuildTowerFloors(context);
   kvq::output::BuildNodesAndTowerSums(context);
   kvq::output::BuildLinkNodePairs(context);

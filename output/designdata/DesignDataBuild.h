@@ -4,4 +4,5 @@
 // and the host, before it is written as the project's .2ds file.
 class CToQelmData;
 
-void BuildToQelmData(CToQelmData& set);
+// qt3dRun: the run writes into "$QT3D".
+void BuildToQelmData(CToQelmData& set, bool qt3dRun);

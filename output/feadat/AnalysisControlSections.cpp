@@ -4,7 +4,7 @@
 #include "building/KvqFloors.h"
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
@@ -107,7 +107,7 @@ const char* ImperfectionDirection(int code) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaBeamLiveCtrl() {
+void kvq::output::FeaWriter::WriteFeaBeamLiveCtrl() {
   const int floors = std::min(data->floorCount, IntParameter(403));
   if (floors <= 0) return;
   RecordWriter out(*outFile);
@@ -118,7 +118,7 @@ void CPProcSS::WriteFeaBeamLiveCtrl() {
     out.Line("NR=1,%d LC=2 CM=sum(R*,B*)@m+,m-", floors);
 }
 
-void CPProcSS::WriteFeaAirDefenceCtrl() {
+void kvq::output::FeaWriter::WriteFeaAirDefenceCtrl() {
   if (IntParameter(623) == 0) return;
   const int lowest = LowestMemberFloor(*data);
   const ModelRelationData* host = Get();
@@ -138,7 +138,7 @@ void CPProcSS::WriteFeaAirDefenceCtrl() {
   out.Line("N=%s LC=7 CM=max(*)@F1+", list);
 }
 
-void CPProcSS::WriteFeaPDeltaCtrl() {
+void kvq::output::FeaWriter::WriteFeaPDeltaCtrl() {
   RecordWriter out(*outFile);
   if (IntParameter(608) != 0) {
     out.Line("\n*PDEL_CTRL C=1.0 MAXI=%d ERR=%g", IntParameter(681), FloatParameter(682));
@@ -149,8 +149,8 @@ void CPProcSS::WriteFeaPDeltaCtrl() {
     for (const auto& [id, wall] : data->walls) {
       if (wall.pDeltaForces[0] < 0.001f && wall.pDeltaForces[1] < 0.001f) continue;
       // A wall written without a part block (a solid one) has no element to carry the forces.
-      const auto part = PartNumberMap.find(id);
-      if (part == PartNumberMap.end()) continue;
+      const auto part = numbering.PartNumberMap.find(id);
+      if (part == numbering.PartNumberMap.end()) continue;
       out.Line("%d T=WALL F=%g,%g", part->second, -wall.pDeltaForces[0], -wall.pDeltaForces[1]);
     }
     out.Line("%d T=LC C=%g", 1, FloatParameter(652));
@@ -161,7 +161,7 @@ void CPProcSS::WriteFeaPDeltaCtrl() {
              ImperfectionDirection(IntParameter(668)));
 }
 
-void CPProcSS::WriteFeaStages() {
+void kvq::output::FeaWriter::WriteFeaStages() {
   const int kind = IntParameter(601);
   if (kind != 60103 && kind != 60105) return;
   RecordWriter out(*outFile);

@@ -4,7 +4,7 @@
 // coordinates). Both files are rewritten with every calculation or stiffness data file.
 #include "building/ModelRelationData.h"
 #include "building/ModelRelationExport.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
@@ -88,8 +88,8 @@ void WriteColumnBaseNodes(const CPDataSS& store, kvq::output::RecordWriter& out)
 }
 
 // Returns whether the file was written.
-bool WriteBaseNodesFile(const CPDataSS& store) {
-  const std::wstring name = kvq::output::SideFilePath(L"vorntobase.dat");
+bool WriteBaseNodesFile(const CPDataSS& store, bool qt3d) {
+  const std::wstring name = kvq::output::SideFilePath(L"vorntobase.dat", qt3d);
   CSSStdioFile file;
   if (!kvq::output::OpenSideFile(file, name, false)) return false;
   file.WriteString(kvq::output::kFeaBrandLine);
@@ -102,14 +102,14 @@ bool WriteBaseNodesFile(const CPDataSS& store) {
   return kvq::output::CommitSideFile(file, name);
 }
 
-void WriteWallMeshBaseNodesFile(const CPDataSS& store) {
+void WriteWallMeshBaseNodesFile(const CPDataSS& store, bool qt3d) {
   std::set<int32_t> baseNodes;
   for (const auto& [wallId, wall] : store.walls) {
     if (!wall.mesh) continue;
     for (const kvq::model::MeshPoint& point : wall.mesh->points)
       if (point.nodeId != 0 && IsBaseNode(store, point.nodeId)) baseNodes.insert(point.nodeId);
   }
-  const std::wstring name = kvq::output::SideFilePath(L"vorntobase2.dat");
+  const std::wstring name = kvq::output::SideFilePath(L"vorntobase2.dat", qt3d);
   CSSStdioFile file;
   if (!kvq::output::OpenSideFile(file, name, false)) return;
   kvq::output::RecordWriter out(file);
@@ -123,7 +123,7 @@ void WriteWallMeshBaseNodesFile(const CPDataSS& store) {
 
 }  // namespace
 
-void CPProcSS::WriteBaseHandover() {
+void kvq::output::FeaWriter::WriteBaseHandover() {
   WriteBaseStiffLine(*outFile);
-  if (WriteBaseNodesFile(*data)) WriteWallMeshBaseNodesFile(*data);
+  if (WriteBaseNodesFile(*data, options.qt3d)) WriteWallMeshBaseNodesFile(*data, options.qt3d);
 }

@@ -1,6 +1,6 @@
 // The beam-to-wall records of the calculation data file: where a beam frames into a top corner of a
 // wall, the corner is tied to the node of the wall's vertical edge just below the beam's soffit.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/CPSect.h"
 #include "model/DataStore.h"
@@ -50,7 +50,7 @@ int NodeBelowSoffit(const CPDataSS& store, const std::vector<int32_t>& edge, int
 
 }  // namespace
 
-void CPProcSS::WriteFeaBeamWallLinks() {
+void kvq::output::FeaWriter::WriteFeaBeamWallLinks() {
   const std::map<int, std::vector<CPBE*>> beamsAt = BeamsAtNodes(*data);
   std::map<std::tuple<int, int, int>, int> links;  // (corner, other top corner, edge node) → beam depth
   for (const auto& [id, wall] : data->walls) {

@@ -3,7 +3,7 @@
 // case and the construction load case. Written after the calculation data file whenever the model
 // holds construction loads; an old file is deleted first.
 #include "building/WepModel.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/CPLoad.h"
 #include "model/CPMat.h"
@@ -168,8 +168,8 @@ void WriteLoads(CPDataSS& store, const StageModel& model, RecordWriter& out) {
 
 }  // namespace
 
-void CPProcSS::WriteCompositeStageModel() {
-  const std::wstring name = kvq::output::SideFilePath(L"fea_cb.dat");
+void kvq::output::FeaWriter::WriteCompositeStageModel() {
+  const std::wstring name = kvq::output::SideFilePath(L"fea_cb.dat", options.qt3d);
   DeleteFileW(name.c_str());
   if (!data->loads.usedCases.count(kConstructionCase)) return;
   const StageModel model = CollectStageModel(*data);

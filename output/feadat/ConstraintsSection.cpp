@@ -1,7 +1,7 @@
 // Node constraints and elastic links of the calculation data file: supports with their restrained
 // degrees of freedom, nodes restrained by a record or tied to a wall node, then the coupling springs
 // between a node and its partner and the linear springs between two nodes.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
@@ -49,7 +49,7 @@ const typename Map::mapped_type* Find(const Map& map, int key) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaConstraints() {
+void kvq::output::FeaWriter::WriteFeaConstraints() {
   RecordWriter out(*outFile);
   out.Keyword("*CONSTRAINT");
   const std::set<int> fixedInStiffnessFile =
@@ -104,7 +104,7 @@ void CPProcSS::WriteFeaConstraints() {
     out.Line("%d\tT=COUPLE N=%d,%d K=%g,%g,%g,%g,%g,%g G=C%d L=%d TWR=%d", link, id, partnerId, k[0], k[1], k[2], k[3],
              k[4], k[5], std::max(node->constructionStage, partner ? partner->constructionStage : 0), node->floor,
              node->tower);
-    ElasticLinkMap[link] = id;
+    numbering.ElasticLinkMap[link] = id;
   }
   for (const auto& [id, spring] : data->elasticLinks) {
     startLink();

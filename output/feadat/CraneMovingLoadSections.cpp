@@ -1,7 +1,7 @@
 // The travelling loads of the calculation data file: the crane sections, with every moving load
 // turned into a further crane when the design-control key combines them, and otherwise the
 // moving-load sections.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/BeamElement.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
@@ -91,7 +91,7 @@ void AddMovingLoadsAsCranes(const CPDataSS& store, CraneTable& cranes) {
 
 class CraneWriter {
  public:
-  CraneWriter(const CPProcSS& pipeline, RecordWriter& out)
+  CraneWriter(const kvq::output::FeaWriter& pipeline, RecordWriter& out)
       : store_(*pipeline.data), merged_(pipeline.mergedNodes), out_(out), plane_(store_.subModelKind != 0) {}
 
   // The track of each crane: the nodes of its wheels on either rail; a node merged away is
@@ -162,7 +162,7 @@ class CraneWriter {
 
 }  // namespace
 
-void CPProcSS::WriteFeaCraneLoads() {
+void kvq::output::FeaWriter::WriteFeaCraneLoads() {
   const bool combine = CombinesMovingLoads();
   CraneTable cranes;
   for (const auto& [id, records] : data->loads.craneLoads)
@@ -177,7 +177,7 @@ void CPProcSS::WriteFeaCraneLoads() {
   writer.WriteLoads(cranes);
 }
 
-void CPProcSS::WriteFeaMovingLoads() {
+void kvq::output::FeaWriter::WriteFeaMovingLoads() {
   if (CombinesMovingLoads() || data->movingLoads.empty()) return;
   RecordWriter out(*outFile);
   out.Line("\n*MOVING_CTRL ERR=0.001,0.00001 C=0.95");

@@ -2,9 +2,8 @@
 // fixed order with one progress step after each row, then the design data and the composite-beam
 // stage file. The file is written whole or not at all: a file that cannot be written is reported
 // (check report and host), the old one stays, and nothing that would describe it follows.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "host/VornProgress.h"
-#include "model/RunFlags.h"
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/DesignDataBuild.h"
 #include "output/designdata/DesignDataFile.h"
@@ -20,14 +19,14 @@ namespace {
 
 // One row of the file: its writers (a second one shares the row's progress step).
 struct FeaRow {
-  void (*first)(CPProcSS&);
-  void (*second)(CPProcSS&);
+  void (*first)(kvq::output::FeaWriter&);
+  void (*second)(kvq::output::FeaWriter&);
 };
 
-#define KVQ_FEA_WRITER(name) [](CPProcSS& pipeline) { pipeline.name(); }
+#define KVQ_FEA_WRITER(name) [](kvq::output::FeaWriter& pipeline) { pipeline.name(); }
 
 const FeaRow kFeaRows[] = {
-    {[](CPProcSS& pipeline) { pipeline.WriteFeaHeader(0); }, nullptr},
+    {[](kvq::output::FeaWriter& pipeline) { pipeline.WriteFeaHeader(0); }, nullptr},
     {KVQ_FEA_WRITER(WriteFeaSections), nullptr},
     {KVQ_FEA_WRITER(WriteFeaMaterials), nullptr},
     {KVQ_FEA_WRITER(WriteFeaStories), nullptr},
@@ -64,25 +63,16 @@ constexpr int kProgressSteps = static_cast<int>(std::size(kFeaRows)) + 1;
 
 // fea.dat in the project folder, fea_esb.dat in the elastic-slab variant; in the QT3D run always
 // fea.dat, in the work folder "$QT3D", which is made first.
-std::wstring FeaFileName() {
-  if (GenQt3dRun != 0) {
+std::wstring FeaFileName(const kvq::gen::RunOptions& options) {
+  if (options.qt3d) {
     CreateQT3DFolder();
     return std::wstring(ProjectFolders::QT3DFolderName()) + L"\\fea.dat";
   }
-  return GenEsbRun ? L"fea_esb.dat" : L"fea.dat";
+  return options.elasticSlabs ? L"fea_esb.dat" : L"fea.dat";
 }
 
 void ReportNotWritten(const std::wstring& name, const std::string& reason) {
   kvq::output::ReportFileNotWritten(kStrFeaNotWritten, name, reason);
-}
-
-void ClearHandOverTables(CPProcSS& pipeline) {
-  pipeline.PartNumberMap.clear();
-  pipeline.SlabPartNumberMap.clear();
-  pipeline.LinkMemberMap.clear();
-  pipeline.NodeLinkMap.clear();
-  pipeline.ElasticLinkMap.clear();
-  pipeline.SlabElementMap.clear();
 }
 
 template <class Target, class Source>
@@ -93,23 +83,22 @@ void CopyTable(Target& target, const Source& source) {
 
 // The design data of the file just written: the record set on the run's store with the hand-over
 // tables, filled and written as the project's .2ds file (into "$QT3D" in that run).
-void WriteRunDesignData(CPProcSS& pipeline) {
+void WriteRunDesignData(kvq::output::FeaWriter& pipeline) {
   CToQelmData set(pipeline.data);
-  CopyTable(set.ElemNoMapA, pipeline.PartNumberMap);
-  CopyTable(set.ElemNoMapB, pipeline.SlabPartNumberMap);
-  CopyTable(set.SlabElemNoMap, pipeline.SlabElementMap);
-  CopyTable(set.LinkBraceMap, pipeline.LinkMemberMap);
-  CopyTable(set.LinkNodeMap, pipeline.NodeLinkMap);
-  CopyTable(set.NodeLinkSrcMap, pipeline.ElasticLinkMap);
-  CopyTable(set.SubRegionNoMap, pipeline.InterfaceLineNumberMap);
-  BuildToQelmData(set);
-  kvq::output::WriteDesignData(set, kvq::output::DesignDataPath(GenQt3dRun != 0));
+  CopyTable(set.ElemNoMapA, pipeline.numbering.PartNumberMap);
+  CopyTable(set.ElemNoMapB, pipeline.numbering.SlabPartNumberMap);
+  CopyTable(set.SlabElemNoMap, pipeline.numbering.SlabElementMap);
+  CopyTable(set.LinkBraceMap, pipeline.numbering.LinkMemberMap);
+  CopyTable(set.LinkNodeMap, pipeline.numbering.NodeLinkMap);
+  CopyTable(set.NodeLinkSrcMap, pipeline.numbering.ElasticLinkMap);
+  CopyTable(set.SubRegionNoMap, pipeline.numbering.InterfaceLineNumberMap);
+  BuildToQelmData(set, pipeline.options.qt3d);
+  kvq::output::WriteDesignData(set, kvq::output::DesignDataPath(pipeline.options.qt3d));
 }
 
 }  // namespace
 
-void CPProcSS::WriteFea() {
-  if (GenFullRun == 0) return;
+void kvq::output::FeaWriter::WriteFea() {
   CVornProgress* progress = VornProc();
   progress->SetText(LoadResString(kStrFeaWriting));
   progress->SetCaption(LoadResString(kStrFeaCaption));
@@ -117,7 +106,7 @@ void CPProcSS::WriteFea() {
   progress->SetPos(0);
   progress->Refresh();
 
-  const std::wstring name = FeaFileName();
+  const std::wstring name = FeaFileName(options);
   CSSStdioFile file;
   if (!file.Open(name.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
     ReportNotWritten(name, file.Error());
@@ -125,7 +114,7 @@ void CPProcSS::WriteFea() {
   }
   {
     kvq::output::CurrentOutput current(*this, file);
-    ClearHandOverTables(*this);
+    numbering.ClearHandOverTables();
     file.WriteString(kvq::output::kFeaBrandLine);
     for (const FeaRow& row : kFeaRows) {
       row.first(*this);

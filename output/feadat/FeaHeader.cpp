@@ -1,8 +1,7 @@
 // The header sections of the calculation data file: version, project, units, structure, analysis,
 // non-linear control and, for a plane sub-model, the active degrees of freedom.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "output/feadat/RecordWriter.h"
 #include "services/DesignControlKeys.h"
 #include "services/SSStdioFile.h"
@@ -31,7 +30,7 @@ const char* ActiveDofs(int planeMarker) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaHeader(int mode) {
+void kvq::output::FeaWriter::WriteFeaHeader(int mode) {
   kvq::output::RecordWriter out(*outFile);
   out.Line("*VERSION");
   out.Line("VERSION=1.0");
@@ -51,7 +50,7 @@ void CPProcSS::WriteFeaHeader(int mode) {
   out.Line("");
 
   const float zeroError = ZeroDisplacementThreshold();
-  if (GenEsbRun) {
+  if (options.elasticSlabs) {
     out.Line("*ANALYSIS scheme=0 STRS=%d M0SPEC=%d ZEROERR=%g", IntParameter(114), IntParameter(643), zeroError);
     out.Line("R=MR P=DEVP");
   } else {

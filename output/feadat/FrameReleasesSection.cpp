@@ -1,7 +1,7 @@
 // The end releases of the bar elements in the calculation data file: per beam element, column
 // element and brace with a release record at either end, the record's value, its release flags and
 // its spring values, end i first.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/BarElement.h"
 #include "model/BeamElement.h"
 #include "model/Brace.h"
@@ -43,7 +43,7 @@ class ReleaseWriter {
 
 }  // namespace
 
-void CPProcSS::WriteFeaFrameReleases() {
+void kvq::output::FeaWriter::WriteFeaFrameReleases() {
   ReleaseWriter releases(*outFile);
   for (const auto& [id, element] : data->beamElements)
     releases.Write(id, element.endReleaseI.get(), element.endReleaseJ.get());

@@ -1,7 +1,7 @@
 // The bar elements of the calculation data file: beam elements as two-line records, column
 // elements and braces as three-line records, and tension-only or compression-only braces as truss
 // records. Writing a bar records its element (or brace) number for the sections after it.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -83,7 +83,7 @@ std::array<float, 6> RecordFactors(const kvq::model::StiffnessFactors& f) {
 
 class FrameWriter {
  public:
-  explicit FrameWriter(CPProcSS& pipeline)
+  explicit FrameWriter(kvq::output::FeaWriter& pipeline)
       : pipeline_(pipeline), store_(*pipeline.data), out_(*pipeline.outFile), number_(pipeline, L"*FRAME") {}
 
   void Write() {
@@ -118,8 +118,8 @@ class FrameWriter {
     const std::array<float, 6> rf = RecordFactors(beam.stiffFactors);
     for (CPBeamEle* element : beam.segments) {
       if (!element) continue;
-      const auto haunch = pipeline_.HaunchSectionMap.find(element->id);
-      const int sectionId = haunch != pipeline_.HaunchSectionMap.end() ? haunch->second
+      const auto haunch = pipeline_.numbering.HaunchSectionMap.find(element->id);
+      const int sectionId = haunch != pipeline_.numbering.HaunchSectionMap.end() ? haunch->second
                             : beam.section                             ? beam.section->id
                                                                        : 0;
       const MaterialAndSection texts = BarMaterialAndSection(store_, beam, sectionId, true);
@@ -137,7 +137,7 @@ class FrameWriter {
                atJ.rotation, torsion, 0, rf[0], rf[1], rf[2], rf[3], rf[4], rf[5]);
       if (beam.couplingBeam != 0) out_.Add(" RFLL=%g", beam.stiffAmplify);
       out_.Line(" G=C%d L=%d TWR=%d", beam.constructionStage, beam.floor, beam.tower);
-      pipeline_.BeamElementNumberMap[element->id] = element->id;
+      pipeline_.numbering.BeamElementNumberMap[element->id] = element->id;
     }
   }
 
@@ -171,7 +171,7 @@ class FrameWriter {
       const int ri = BarEndRelease(element->endCodeI), rj = BarEndRelease(element->endCodeJ);
       out_.Line("\t\tCS=0 R=%d,%d,%d,%d,%d,%d RFM=%g G=C%d L=%d TWR=%d", ri, rj, ri, rj, 0, 0, 1.0f - walls,
                 column.constructionStage, column.floor, column.tower);
-      pipeline_.ColumnElementNumberMap[element->id] = element->id;
+      pipeline_.numbering.ColumnElementNumberMap[element->id] = element->id;
     }
   }
 
@@ -200,7 +200,7 @@ class FrameWriter {
     const int ri = BarEndRelease(brace.endCodeI), rj = BarEndRelease(brace.endCodeJ);
     out_.Line("\t\tCS=0 R=%d,%d,%d,%d,%d,%d G=C%d L=%d TWR=%d", ri, rj, ri, rj, 0, 0, brace.constructionStage,
               brace.floor, brace.tower);
-    pipeline_.BraceNumberMap[brace.id] = brace.id;
+    pipeline_.numbering.BraceNumberMap[brace.id] = brace.id;
   }
 
   void WriteTruss(CPBR& brace, int kind) {
@@ -211,7 +211,7 @@ class FrameWriter {
               brace.constructionStage, brace.floor, brace.tower);
   }
 
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
   CPDataSS& store_;
   RecordWriter out_;
   WrittenNodeNumbers number_;
@@ -219,4 +219,4 @@ class FrameWriter {
 
 }  // namespace
 
-void CPProcSS::WriteFeaFrames() { FrameWriter(*this).Write(); }
+void kvq::output::FeaWriter::WriteFeaFrames() { FrameWriter(*this).Write(); }

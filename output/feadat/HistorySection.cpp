@@ -2,7 +2,7 @@
 // the peak value of each record, the ground-motion functions, and one load case per function with
 // its directions.
 #include "building/Parameters.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "output/feadat/RecordWriter.h"
 #include "services/SSStdioFile.h"
 #include "specrecords/SpecialDefinitions.h"
@@ -31,7 +31,7 @@ float PeakValue(int record) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaHistory() {
+void kvq::output::FeaWriter::WriteFeaHistory() {
   if (IntParameter(112) == 0) return;
   kvq::output::RecordWriter out(*outFile);
   out.Keyword("*HISTORY_CTRL");

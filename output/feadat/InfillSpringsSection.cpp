@@ -1,6 +1,6 @@
 // The shear springs of infill walls in the calculation data file: at a wall end, one spring along the
 // wall's vertical edge; at a column end, one per column element, which share the stiffness.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/BarElement.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
@@ -26,7 +26,7 @@ int NumberOr0(const std::map<int, int>& numbers, int key) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaInfillSprings() {
+void kvq::output::FeaWriter::WriteFeaInfillSprings() {
   if (kvq::specdef::IntParameter(kInfillSpringsParameter) == 0 || data->infillSprings.empty()) return;
   RecordWriter out(*outFile);
   out.Keyword("*KSA");
@@ -42,7 +42,7 @@ void CPProcSS::WriteFeaInfillSprings() {
         const auto& c = wall->corners;
         const bool start = end.side == kWallStartEdge;
         out.Line("%d\tN=%d,%d ET=WALL TAG=%d DIR=%g,%g,%g KT=shear K=%g", ++spring, start ? c[kTopI] : c[kTopJ],
-                 start ? c[kBottomI] : c[kBottomJ], NumberOr0(PartNumberMap, wall->id), dir[0], dir[1], dir[2],
+                 start ? c[kBottomI] : c[kBottomJ], NumberOr0(numbering.PartNumberMap, wall->id), dir[0], dir[1], dir[2],
                  stiffness);
       } else if (end.side == kColumnEnd) {
         const CPCL* column = data->columns.Find(end.member);
@@ -51,7 +51,7 @@ void CPProcSS::WriteFeaInfillSprings() {
         for (const CPBarEle* element : column->segments) {
           if (!element) continue;
           out.Line("%d\tN=%d,%d ET=FRAME TAG=%d DIR=%g,%g,%g KT=shear K=%g", ++spring, element->nodeI, element->nodeJ,
-                   NumberOr0(ColumnElementNumberMap, element->id), dir[0], dir[1], dir[2], share);
+                   NumberOr0(numbering.ColumnElementNumberMap, element->id), dir[0], dir[1], dir[2], share);
         }
       }
     }

@@ -1,7 +1,7 @@
 // The link elements of the calculation data file: the properties of the links defined on braces and
 // on nodes, one line per degree of freedom they act in, then one element per brace or node that got
 // a property. The link numbers are handed to the design data.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Brace.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
@@ -98,7 +98,7 @@ int ShearKey() {
 
 }  // namespace
 
-void CPProcSS::WriteFeaLinks() {
+void kvq::output::FeaWriter::WriteFeaLinks() {
   RecordWriter out(*outFile);
   int property = 0;
   const auto next = [&] {
@@ -132,7 +132,7 @@ void CPProcSS::WriteFeaLinks() {
     const int last = number(brace.NodeJ());
     out.Line("%d\tN=%d,%d REF=%d P=%d DIR=%g,%g,%g SHEAR=%d G=C%d L=%d TWR=%d", ++element, first, last, id,
              linkProperty, second[0], second[1], second[2], shear, brace.constructionStage, brace.floor, brace.tower);
-    LinkMemberMap[element] = id;
+    numbering.LinkMemberMap[element] = id;
   }
   for (const auto& [id, linkProperty] : nodes) {
     const CPJD* node = data->FindNode(id);
@@ -152,6 +152,6 @@ void CPProcSS::WriteFeaLinks() {
     }
     out.Line("%d\tN=%d,%d P=%d DIR=%g,%g,%g SHEAR=%d G=C%d L=%d TWR=%d", ++element, id, partner, linkProperty,
              (*dir)[0], (*dir)[1], (*dir)[2], shear, node->constructionStage, node->floor, node->tower);
-    NodeLinkMap[element] = id;
+    numbering.NodeLinkMap[element] = id;
   }
 }

@@ -3,9 +3,8 @@
 #include "building/KvqLoads.h"
 #include "building/Parameters.h"
 #include "coefficients/Coefficients.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "output/feadat/LoadCaseTable.h"
 #include "output/feadat/RecordWriter.h"
 #include "services/Invariant.h"
@@ -49,14 +48,14 @@ std::wstring WindCaseName(int code) {
 // The cases of the model in number order, by the rows of the table in their order; a later row
 // replaces the name and flag an earlier one gave its number. The QT3D run takes the dead, live and
 // pressure cases and the host's own cases only.
-CaseTable BuildCaseTable(const std::set<int32_t>& used) {
+CaseTable BuildCaseTable(const std::set<int32_t>& used, bool qt3dRun) {
   CaseTable table;
   const auto put = [&table](int code, std::wstring name, int p) { table[code] = {std::move(name), p}; };
   const auto uses = [&used](int code) { return used.count(code) != 0; };
   put(1, L"DEAD", 1);
   put(2, L"LIVE", 1);
   if (IntParameter(125) != 0) put(14, L"PRES", 1);
-  if (GenQt3dRun == 0) {
+  if (!qt3dRun) {
     if (IntParameter(603) != 60301)
       for (int code : used)
         if (std::wstring name = WindCaseName(code); !name.empty()) put(code, name, 1);
@@ -127,14 +126,14 @@ void WriteBucklingCases(kvq::output::RecordWriter& out) {
 
 }  // namespace
 
-std::set<int> kvq::output::StaticLoadCaseNumbers(const std::set<int32_t>& used) {
+std::set<int> kvq::output::StaticLoadCaseNumbers(const std::set<int32_t>& used, bool qt3dRun) {
   std::set<int> numbers;
-  for (const auto& [code, entry] : BuildCaseTable(used)) numbers.insert(code);
+  for (const auto& [code, entry] : BuildCaseTable(used, qt3dRun)) numbers.insert(code);
   return numbers;
 }
 
-void CPProcSS::WriteFeaLoadCases() {
-  CaseTable table = BuildCaseTable(data->loads.usedCases);
+void kvq::output::FeaWriter::WriteFeaLoadCases() {
+  CaseTable table = BuildCaseTable(data->loads.usedCases, options.qt3d);
   kvq::output::RecordWriter out(*outFile);
   out.Keyword("*STATIC_LDCASE");
   for (auto& [code, entry] : table) {

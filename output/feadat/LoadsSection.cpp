@@ -3,7 +3,7 @@
 // and of the wall beams over their openings, the nodal loads and temperatures, and the forced
 // displacements of the dead-load case, and the surface loads of the slabs written as planar elements.
 #include "building/LoadLibraries.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -75,7 +75,7 @@ double TrapezoidSum(const CPLoadLn& load, Position x) {
 // The records of one load case.
 class CaseLoadWriter {
  public:
-  CaseLoadWriter(CPProcSS& pipeline, RecordWriter& out, const std::set<int>& directSlabs,
+  CaseLoadWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const std::set<int>& directSlabs,
                  const kvq::output::PlanarSlabLoads& planarSlabs, int loadCase)
       : pipeline_(pipeline),
         store_(*pipeline.data),
@@ -155,8 +155,8 @@ class CaseLoadWriter {
       for (const auto& [loadCase, load] : beam.lineLoads) {
         if (loadCase != case_ || !load) continue;
         if (IsTemperatureCase(case_)) {
-          const auto part = pipeline_.PartNumberMap.find(beam.shellWall->id);
-          if (part == pipeline_.PartNumberMap.end()) continue;
+          const auto part = pipeline_.numbering.PartNumberMap.find(beam.shellWall->id);
+          if (part == pipeline_.numbering.PartNumberMap.end()) continue;
           Keyword("*ELEMTEMPR");
           out_.Line("%d ET=PART F=%g G=0", part->second, load->points[0][CPLoadLn::kValue]);
           continue;
@@ -198,8 +198,8 @@ class CaseLoadWriter {
   // or not meshed) has no element to carry them.
   void WritePlate(const CPWA& plate) {
     if (plate.solid) return;
-    const auto part = pipeline_.PartNumberMap.find(plate.id);
-    if (part == pipeline_.PartNumberMap.end()) return;
+    const auto part = pipeline_.numbering.PartNumberMap.find(plate.id);
+    if (part == pipeline_.numbering.PartNumberMap.end()) return;
     const double planLength = plate.PlanLength();
     for (int32_t lineId : plate.boundary) {
       const auto loads = plate.lineLoads.find(lineId);
@@ -307,7 +307,7 @@ class CaseLoadWriter {
     }
   }
 
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
   const CPDataSS& store_;
   RecordWriter& out_;
   const std::set<int>& directSlabs_;
@@ -318,8 +318,8 @@ class CaseLoadWriter {
 
 }  // namespace
 
-void CPProcSS::WriteFeaLoads() {
-  const std::set<int> table = kvq::output::StaticLoadCaseNumbers(data->loads.usedCases);
+void kvq::output::FeaWriter::WriteFeaLoads() {
+  const std::set<int> table = kvq::output::StaticLoadCaseNumbers(data->loads.usedCases, options.qt3d);
   std::set<int> cases;
   for (int code : data->loads.usedCases)
     if (table.count(std::abs(code))) cases.insert(std::abs(code));

@@ -2,7 +2,7 @@
 // ratio and thermal expansion, and the damping ratios that analysis parameters 328 to 330 give its
 // kind when parameter 325 asks for them.
 #include "building/Parameters.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
 #include "services/Invariant.h"
@@ -49,7 +49,7 @@ struct DampingTables {
 
 }  // namespace
 
-void CPProcSS::WriteFeaMaterials() {
+void kvq::output::FeaWriter::WriteFeaMaterials() {
   kvq::output::RecordWriter out(*outFile);
   out.Keyword("*MATERIAL");
   const DampingTables damping;

@@ -3,7 +3,7 @@
 // beams of meshed walls list their shell elements part by part; transfer shells that act as coupling
 // beams list the elements of their part. Members meshed into solids list their "*SOLID" elements
 // with the member's axis, orientation, section size and stiffness factor.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -60,7 +60,7 @@ double EncasedSteelFactor(const CPBar& bar) {
 
 class MemberWriter {
  public:
-  explicit MemberWriter(CPProcSS& pipeline)
+  explicit MemberWriter(kvq::output::FeaWriter& pipeline)
       : pipeline_(pipeline), store_(*pipeline.data), out_(*pipeline.outFile), written_(pipeline, L"*MEMBER") {}
 
   void Run() {
@@ -72,15 +72,15 @@ class MemberWriter {
       if (beam.solid)
         SolidBar(beam, 7, kSolidBeamKind, beamKey_ * beam.stiffAmplify);
       else
-        Bar("B", 7, beam, beam.segments, pipeline_.BeamElementNumberMap);
+        Bar("B", 7, beam, beam.segments, pipeline_.numbering.BeamElementNumberMap);
     for (const auto& [id, column] : store_.columns)
       if (column.solid)
         SolidBar(column, 0, kSolidColumnKind, columnKey_);
       else
-        Bar("C", 0, column, column.segments, pipeline_.ColumnElementNumberMap);
-    for (const auto& [id, number] : pipeline_.WallColumnIdMap) WallColumn(id, number);
-    for (const auto& [id, number] : pipeline_.WallBeamIdMap)
-      if (pipeline_.cutWallBeams.count(id) == 0) WallBeam(id, number);
+        Bar("C", 0, column, column.segments, pipeline_.numbering.ColumnElementNumberMap);
+    for (const auto& [id, number] : pipeline_.numbering.WallColumnIdMap) WallColumn(id, number);
+    for (const auto& [id, number] : pipeline_.numbering.WallBeamIdMap)
+      if (pipeline_.numbering.cutWallBeams.count(id) == 0) WallBeam(id, number);
     for (const auto& [id, beam] : store_.beams) ShellWallBeam(beam);
   }
 
@@ -102,8 +102,8 @@ class MemberWriter {
 
   // The "*SOLID" number of a member's element; 0 when the solid section did not write it.
   int SolidNumber(int kind, int32_t member, int element) const {
-    const auto found = pipeline_.SolidElementNumberMap.find({kind, member, element});
-    return found == pipeline_.SolidElementNumberMap.end() ? 0 : found->second;
+    const auto found = pipeline_.numbering.SolidElementNumberMap.find({kind, member, element});
+    return found == pipeline_.numbering.SolidElementNumberMap.end() ? 0 : found->second;
   }
 
   // A beam or column meshed into solids: its solid elements (a beam's without those reaching past
@@ -177,8 +177,8 @@ class MemberWriter {
       runs.back().second.push_back(element.element);
     }
     for (std::size_t r = 0; r < runs.size(); ++r) {
-      const auto part = pipeline_.PartNumberMap.find(runs[r].first);
-      out_.Add("\t%d:", part == pipeline_.PartNumberMap.end() ? 0 : part->second);
+      const auto part = pipeline_.numbering.PartNumberMap.find(runs[r].first);
+      out_.Add("\t%d:", part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
       const std::vector<int32_t>& numbers = runs[r].second;
       for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (k + 1 < numbers.size())
@@ -276,13 +276,13 @@ class MemberWriter {
     }
     out_.Line("%d\tT=%s N=%d,%d CS=%d L=%d TWR=%d ELEM=&", beam.id, "WB", written_(beam.NodeI()),
               written_(beam.NodeJ()), 7, beam.floor, beam.tower);
-    const auto part = pipeline_.PartNumberMap.find(beam.shellWall->id);
-    out_.Add("\t%d:", part == pipeline_.PartNumberMap.end() ? 0 : part->second);
+    const auto part = pipeline_.numbering.PartNumberMap.find(beam.shellWall->id);
+    out_.Add("\t%d:", part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
     for (int e = 1; e <= elements; ++e) out_.Add(e < elements ? "%d," : "%d", e);
     out_.EndLine();
   }
 
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
   const CPDataSS& store_;
   RecordWriter out_;
   kvq::output::WrittenNodeNumbers written_;
@@ -293,6 +293,6 @@ class MemberWriter {
 
 namespace kvq::output {
 
-void WriteMemberRecords(CPProcSS& pipeline) { MemberWriter(pipeline).Run(); }
+void WriteMemberRecords(kvq::output::FeaWriter& pipeline) { MemberWriter(pipeline).Run(); }
 
 }  // namespace kvq::output

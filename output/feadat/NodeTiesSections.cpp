@@ -1,7 +1,7 @@
 // Nodes tied in all six degrees of freedom in the calculation data file: to a rigid-link master,
 // and to the edge segment between two nodes of a neighbouring wall's mesh. A section is written
 // only when it has a record.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
@@ -10,7 +10,7 @@
 using kvq::output::RecordWriter;
 using kvq::output::WrittenNodeNumbers;
 
-void CPProcSS::WriteFeaRigidLinks() {
+void kvq::output::FeaWriter::WriteFeaRigidLinks() {
   WrittenNodeNumbers number(*this, L"*RIGIDLINK");
   RecordWriter out(*outFile);
   bool started = false;
@@ -25,7 +25,7 @@ void CPProcSS::WriteFeaRigidLinks() {
   }
 }
 
-void CPProcSS::WriteFeaWallLinks() {
+void kvq::output::FeaWriter::WriteFeaWallLinks() {
   WrittenNodeNumbers number(*this, L"*W2WALL");
   RecordWriter out(*outFile);
   bool started = false;

@@ -1,7 +1,7 @@
 // The node table of the calculation data file: per node its position (m), its masses, its rigid-
 // floor master, mass group and mass centre, its kind, and its local axes when it has them. The
-// section numbers every node under its own id (NodeNumberMap) for the sections after it.
-#include "generation/driver/CPProcSS.h"
+// section numbers every node under its own id (numbering.NodeNumberMap) for the sections after it.
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
@@ -36,7 +36,7 @@ int KindCode(const CPJD& node) {
 }
 
 // (x, y, z) of a local-axis vector divided by its length when it has one.
-std::array<double, 3> UnitVector(const double* v) {
+std::array<double, 3> UnitAxis(const double* v) {
   const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   if (!(length > 0.0)) return {v[0], v[1], v[2]};
   return {v[0] / length, v[1] / length, v[2] / length};
@@ -44,7 +44,7 @@ std::array<double, 3> UnitVector(const double* v) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaNodes() {
+void kvq::output::FeaWriter::WriteFeaNodes() {
   // The first pass numbers the nodes, finds the mass centres and keeps the nodes in order, so that
   // the second can ask for each node's memory ahead of its record.
   std::map<std::pair<int, int>, int> storeyCentres;  // (floor, tower) → its mass-centre node
@@ -53,7 +53,7 @@ void CPProcSS::WriteFeaNodes() {
   for (const auto& entry : data->nodes) {
     kvq::output::PrefetchFollowing(&entry);
     const auto& [id, node] = entry;
-    NodeNumberMap.insert_or_assign(NodeNumberMap.end(), id, id);
+    numbering.NodeNumberMap.insert_or_assign(numbering.NodeNumberMap.end(), id, id);
     if (node.masterCode == kCentreOfStorey) storeyCentres[{node.floor, node.tower}] = id;
     ordered.push_back(&entry);
   }
@@ -102,8 +102,8 @@ void CPProcSS::WriteFeaNodes() {
             position.y * 0.001, position.z * 0.001, master, group, centre, mass[0], mass[1], mass[2], 0.0, 0.0, 0.0,
             kind, node.floor, node.tower);
     if (const auto* local = axes.Find(id)) {
-      const auto first = UnitVector(local->second.data());
-      const auto second = UnitVector(local->second.data() + 3);
+      const auto first = UnitAxis(local->second.data());
+      const auto second = UnitAxis(local->second.data() + 3);
       out.Add(" &\n\t\tLC=%g,%g,%g,%g,%g,%g", first[0], first[1], first[2], second[0], second[1], second[2]);
     }
     if (verticalSeismic.Find(id)) out.Add(" G=G1");

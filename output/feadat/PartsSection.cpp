@@ -1,16 +1,16 @@
 // The parts section of the calculation data file: the record-number tables of the wall beams and
 // wall columns, then the shell parts of walls, transfer shells and slabs, then the member records.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
 #include "model/WallBeamRecords.h"
 #include "output/feadat/PartSections.h"
 
-void CPProcSS::WriteFeaParts() {
+void kvq::output::FeaWriter::WriteFeaParts() {
   if (!data->wallColumns.empty() || !data->wallBeams.empty()) {
-    for (const auto& [id, record] : data->wallColumns) WallColumnIdMap[id] = id;
+    for (const auto& [id, record] : data->wallColumns) numbering.WallColumnIdMap[id] = id;
     for (const auto& [id, record] : data->wallBeams) {
-      WallBeamIdMap[id] = id;
-      if (record.sourceKey != 0) cutWallBeams.insert(record.sourceKey);
+      numbering.WallBeamIdMap[id] = id;
+      if (record.sourceKey != 0) numbering.cutWallBeams.insert(record.sourceKey);
     }
   }
   int partNumber = 0;

@@ -1,7 +1,7 @@
 // The penalty elements of the calculation data file: at each top corner of a wall where a beam
 // frames in, an element that ties the corner to the neighbouring top node and the bottom corner below
 // it, as stiff and as long as the deepest such beam makes it.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
@@ -52,7 +52,7 @@ int TopNeighbour(const CPWA& wall, int corner, int otherCorner) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaPenalty() {
+void kvq::output::FeaWriter::WriteFeaPenalty() {
   const std::map<int, float> depths = BeamDepthAtNodes(*data);
   RecordWriter out(*outFile);
   kvq::output::WrittenNodeNumbers number(*this, L"*PENALTY");
@@ -74,9 +74,9 @@ void CPProcSS::WriteFeaPenalty() {
       const int s = number(corner);
       const int n = number(TopNeighbour(wall, corner, other));
       const int b = number(below);
-      const auto part = PartNumberMap.find(id);
+      const auto part = numbering.PartNumberMap.find(id);
       out.Line("%d\tT=%d N=%d,%d,%d K=%g X=%g WID=%d L=%d TWR=%d G=C%d", element, 0, s, n, b, stiffness, length,
-               part == PartNumberMap.end() ? 0 : part->second, node->floor, node->tower, wall.constructionStage);
+               part == numbering.PartNumberMap.end() ? 0 : part->second, node->floor, node->tower, wall.constructionStage);
     }
   }
 }

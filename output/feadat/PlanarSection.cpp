@@ -1,7 +1,7 @@
 // The plate elements of the calculation data file: the mesh elements of slabs with a special slab
 // value, numbered across all slabs, each slab's elements turned the same way (counter-clockwise in
 // plan by its first element). Every slab's element numbers are handed to the design data.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "geometry/GePolygon.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
@@ -42,7 +42,7 @@ bool RunsClockwise(const CPDataSS& store, const std::vector<int>& nodes) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaPlanar() {
+void kvq::output::FeaWriter::WriteFeaPlanar() {
   kvq::output::RecordWriter out(*outFile);
   int element = 0;
   for (const auto& [id, slab] : data->slabs) {
@@ -54,7 +54,7 @@ void CPProcSS::WriteFeaPlanar() {
       std::vector<int> nodes = FaceNodes(*slab.mesh, face);
       if (f == 0) reversed = RunsClockwise(*data, nodes);
       if (reversed) std::reverse(nodes.begin(), nodes.end());
-      SlabElementMap[id].push_back(++element);
+      numbering.SlabElementMap[id].push_back(++element);
       out.Add("%d\tT=S N=", element);
       for (std::size_t k = 0; k < nodes.size(); ++k) out.Add(k + 1 < nodes.size() ? "%d," : "%d ", nodes[k]);
       out.Line("M=%d H=%g RF=%g,%g L=%d TWR=%d G=C%d,D%d,P%d", slab.material ? slab.material->id : 0,

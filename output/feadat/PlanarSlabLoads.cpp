@@ -1,7 +1,7 @@
 #include "output/feadat/PlanarSlabLoads.h"
 
 #include "generation/SlabLoads.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/AnalysisHost.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
@@ -59,13 +59,13 @@ struct PlanarSlabLoads::Slab {
   }
 };
 
-PlanarSlabLoads::PlanarSlabLoads(CPProcSS& pipeline) {
+PlanarSlabLoads::PlanarSlabLoads(kvq::output::FeaWriter& pipeline) {
   const CPDataSS& store = *pipeline.data;
   const kvq::model::AnalysisHostAccess& host = kvq::model::AnalysisHost();
   const bool countSelfWeight = host.SlabSelfWeightSwitch() != 0;
   for (const auto& [id, slab] : store.slabs) {
-    const auto elements = pipeline.SlabElementMap.find(id);
-    if (!slab.mesh || !slab.IsSpecSlabValueSet() || elements == pipeline.SlabElementMap.end()) continue;
+    const auto elements = pipeline.numbering.SlabElementMap.find(id);
+    if (!slab.mesh || !slab.IsSpecSlabValueSet() || elements == pipeline.numbering.SlabElementMap.end()) continue;
     Slab entry;
     entry.slab = &slab;
     entry.elements = &elements->second;

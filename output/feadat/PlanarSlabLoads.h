@@ -9,14 +9,16 @@
 #include <memory>
 #include <vector>
 
-class CPProcSS;
+namespace kvq::output {
+class FeaWriter;
+}  // namespace kvq::output
 
 namespace kvq::output {
 
 class PlanarSlabLoads {
  public:
   // Reads what the slabs carry from the host once, for every load case.
-  explicit PlanarSlabLoads(CPProcSS& pipeline);
+  explicit PlanarSlabLoads(kvq::output::FeaWriter& pipeline);
   ~PlanarSlabLoads();
 
   // The records of one load case; keyword is called before each slab's records (it writes the

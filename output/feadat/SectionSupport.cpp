@@ -1,6 +1,6 @@
 #include "output/feadat/SectionSupport.h"
 
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/DataStore.h"
@@ -13,8 +13,8 @@
 
 namespace kvq::output {
 
-WrittenNodeNumbers::WrittenNodeNumbers(const CPProcSS& pipeline, const wchar_t* section)
-    : numbers_(pipeline.NodeNumberMap), section_(section), last_(numbers_.end()) {}
+WrittenNodeNumbers::WrittenNodeNumbers(const kvq::output::FeaWriter& pipeline, const wchar_t* section)
+    : numbers_(pipeline.numbering.NodeNumberMap), section_(section), last_(numbers_.end()) {}
 
 // The entry of nodeId found within a few steps of the last one found (its absence too, since the
 // map is ordered), else by a search from the root.

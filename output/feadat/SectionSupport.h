@@ -9,17 +9,19 @@
 #include <vector>
 
 class CPDataSS;
-class CPProcSS;
+namespace kvq::output {
+class FeaWriter;
+}  // namespace kvq::output
 
 namespace kvq::output {
 
-// The numbers the nodes a section refers to are written under (the pipeline's NodeNumberMap). A
+// The numbers the nodes a section refers to are written under (the pipeline's numbering.NodeNumberMap). A
 // node the map lacks is written as 0, and a warning names the section and the node; the map gains no
 // entry. Records refer to nodes near the ones before (the masters of a floor, the node and its
 // partners, nodes in ascending order), so the search starts from the entry found last.
 class WrittenNodeNumbers {
  public:
-  WrittenNodeNumbers(const CPProcSS& pipeline, const wchar_t* section);
+  WrittenNodeNumbers(const kvq::output::FeaWriter& pipeline, const wchar_t* section);
   int operator()(int nodeId);
 
  private:

@@ -2,7 +2,7 @@
 // moments, torsion constant, shear areas, centroid and principal angle; a second record for the
 // steel of a composite section; one variable section per distinct beam haunch; then the stations of
 // the variable sections. Areas in m², second moments and torsion constants in m⁴, lengths in m.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/CPSect.h"
@@ -142,8 +142,8 @@ geSect SectionOf(CPSect& record, int id) {
 
 }  // namespace
 
-void CPProcSS::WriteFeaSections() {
-  HaunchSectionMap.clear();
+void kvq::output::FeaWriter::WriteFeaSections() {
+  numbering.HaunchSectionMap.clear();
   if (data->sections.empty()) return;
   RecordWriter out(*outFile);
   out.Keyword("*SECTION");
@@ -171,7 +171,7 @@ void CPProcSS::WriteFeaSections() {
       at->second = ++largestId;
       WriteHaunchRecord(out, at->second, base->second);
     }
-    HaunchSectionMap[elementId] = at->second;
+    numbering.HaunchSectionMap[elementId] = at->second;
   }
 
   bool started = false;

@@ -1,9 +1,8 @@
 #include "output/feadat/SideFiles.h"
 
 #include "core/Utf8.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "host/CommandFunc.h"
-#include "model/RunFlags.h"
 #include "services/LogManager.h"
 #include "services/ProjectFolders.h"
 #include "services/SSStdioFile.h"
@@ -13,8 +12,8 @@
 
 namespace kvq::output {
 
-std::wstring SideFilePath(const wchar_t* name) {
-  if (GenQt3dRun == 0) return name;
+std::wstring SideFilePath(const wchar_t* name, bool qt3d) {
+  if (!qt3d) return name;
   CreateQT3DFolder();
   return std::wstring(ProjectFolders::QT3DFolderName()) + L"\\" + name;
 }
@@ -39,10 +38,8 @@ bool CommitSideFile(CSSStdioFile& file, const std::wstring& name) {
   return written;
 }
 
-CurrentOutput::CurrentOutput(CPProcSS& pipeline, CSSStdioFile& file) : pipeline_(pipeline) {
-  pipeline_.outFile = &file;
-}
+CurrentOutput::CurrentOutput(FeaWriter& writer, CSSStdioFile& file) : writer_(writer) { writer_.outFile = &file; }
 
-CurrentOutput::~CurrentOutput() { pipeline_.outFile = nullptr; }
+CurrentOutput::~CurrentOutput() { writer_.outFile = nullptr; }
 
 }  // namespace kvq::output

@@ -4,7 +4,9 @@
 // cannot be written is reported.
 #include <string>
 
-class CPProcSS;
+namespace kvq::output {
+class FeaWriter;
+}  // namespace kvq::output
 class CSSStdioFile;
 
 namespace kvq::output {
@@ -12,9 +14,9 @@ namespace kvq::output {
 // The first line of fea.dat, repeated by the base hand-over file.
 inline constexpr const wchar_t* kFeaBrandLine = L"\t\t\t//***KVQ Software***\\\\";
 
-// name in the project folder; in the QT3D run in its work folder "$QT3D", so that the files of that
-// model never replace the main model's.
-std::wstring SideFilePath(const wchar_t* name);
+// name in the project folder; in the QT3D run (qt3d) in its work folder "$QT3D", so that the files
+// of that model never replace the main model's.
+std::wstring SideFilePath(const wchar_t* name, bool qt3d);
 
 // Logs the message (arguments: the file's name and the reason) as an error in the check report,
 // counted in its summary, and tells the host that the file was not written.
@@ -25,16 +27,16 @@ bool OpenSideFile(CSSStdioFile& file, const std::wstring& name, bool binary);
 // Puts the written file in place; false, reported, when that fails.
 bool CommitSideFile(CSSStdioFile& file, const std::wstring& name);
 
-// The pipeline's current output file for the length of a file's writing, also when a writer fails.
+// The writer's current output file for the length of a file's writing, also when a section fails.
 class CurrentOutput {
  public:
-  CurrentOutput(CPProcSS& pipeline, CSSStdioFile& file);
+  CurrentOutput(FeaWriter& writer, CSSStdioFile& file);
   ~CurrentOutput();
   CurrentOutput(const CurrentOutput&) = delete;
   CurrentOutput& operator=(const CurrentOutput&) = delete;
 
  private:
-  CPProcSS& pipeline_;
+  FeaWriter& writer_;
 };
 
 }  // namespace kvq::output

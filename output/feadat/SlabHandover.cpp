@@ -3,7 +3,7 @@
 // the slab design. Binary, little-endian: the version marker, the count, then per node in ascending
 // id its id, the host floor id and the member reference.
 #include "building/ModelRelationData.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
@@ -74,7 +74,7 @@ void AppendInt32(std::string& bytes, std::int32_t value) {
 
 }  // namespace
 
-void CPProcSS::WriteSlabHandover() {
+void kvq::output::FeaWriter::WriteSlabHandover() {
   const std::map<int32_t, NodeSupport> supports = SlabEdgeNodeSupports(*data, memberDivisionNodes);
   std::string bytes;
   AppendInt32(bytes, kSlabHandoverVersion);
@@ -84,7 +84,7 @@ void CPProcSS::WriteSlabHandover() {
     AppendInt32(bytes, support.hostFloorId);
     AppendInt32(bytes, support.memberReference);
   }
-  const std::wstring name = kvq::output::SideFilePath(L"vorntoslab.dat");
+  const std::wstring name = kvq::output::SideFilePath(L"vorntoslab.dat", options.qt3d);
   CSSStdioFile file;
   if (!kvq::output::OpenSideFile(file, name, true)) return;
   file.Write(bytes);

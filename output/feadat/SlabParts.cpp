@@ -5,7 +5,7 @@
 #include "building/KvqLoads.h"
 #include "building/ModelRelationData.h"
 #include "generation/SlabLoads.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/AnalysisHost.h"
 #include "model/CPLoad.h"
 #include "model/CPMat.h"
@@ -41,7 +41,7 @@ constexpr std::size_t kMaxCases = 3 + 200;  // dead, live, air defence and the h
 
 class SlabPartWriter {
  public:
-  SlabPartWriter(CPProcSS& pipeline, RecordWriter& out, const CPSB& slab)
+  SlabPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const CPSB& slab)
       : pipeline_(pipeline),
         store_(*pipeline.data),
         out_(out),
@@ -67,7 +67,7 @@ class SlabPartWriter {
       HorizontalPressures();
     }
     out_.Line("*ENDPART");
-    if (pipeline_.writingStiffFile == 0) pipeline_.SlabPartNumberMap[slab_.id] = partNumber;
+    if (pipeline_.writingStiffFile == 0) pipeline_.numbering.SlabPartNumberMap[slab_.id] = partNumber;
   }
 
  private:
@@ -231,7 +231,7 @@ class SlabPartWriter {
     }
   }
 
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
   const CPDataSS& store_;
   RecordWriter& out_;
   const CPSB& slab_;
@@ -244,7 +244,7 @@ class SlabPartWriter {
 
 namespace kvq::output {
 
-void WriteSlabParts(CPProcSS& pipeline, int& partNumber) {
+void WriteSlabParts(kvq::output::FeaWriter& pipeline, int& partNumber) {
   RecordWriter out(*pipeline.outFile);
   for (const auto& [id, slab] : pipeline.data->slabs) {
     if (slab.IsSpecSlabValueSet() || !slab.mesh) continue;

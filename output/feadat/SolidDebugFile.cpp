@@ -3,7 +3,7 @@
 // members' axes, and asks the solver for a graphical export. No generation run writes it; it is an
 // operation of the pipeline of its own, and it goes to "fea_debug.dat" so that it never replaces the
 // model's real data file.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
@@ -110,7 +110,7 @@ constexpr int kBeamSectionKind = 7;
 
 }  // namespace
 
-void CPProcSS::WriteFeaDebug() {
+void kvq::output::FeaWriter::WriteFeaDebug() {
   const std::wstring name = kDebugFileName;
   CSSStdioFile file;
   if (!kvq::output::OpenSideFile(file, name, false)) return;

@@ -2,7 +2,7 @@
 // into solids, the solid faces the solver ties nodes to, the model nodes that solid elements hold
 // (with their restraints), the lines along which solids meet shells, and the closing debug request.
 // The section numbers the solid elements and the interface lines for the sections after it.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/CPMat.h"
 #include "model/Column.h"
@@ -60,7 +60,7 @@ bool IsWedge(const SolidBrick& brick) { return brick[6] == 0 || brick[7] == 0; }
 
 class SolidElementWriter {
  public:
-  SolidElementWriter(CPProcSS& pipeline, RecordWriter& out)
+  SolidElementWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out)
       : pipeline_(pipeline),
         out_(out),
         number_(pipeline, L"*SOLID"),
@@ -88,7 +88,7 @@ class SolidElementWriter {
       }
       out_.Line(" M=%d RFWM=1,1 RFK=%g G=C%d L=%d TWR=%d", material, amplified.count(index) ? amplification_ : 1.0,
                 member.constructionStage, member.floor, member.tower);
-      pipeline_.SolidElementNumberMap[{kind, member.id, index}] = n;
+      pipeline_.numbering.SolidElementNumberMap[{kind, member.id, index}] = n;
       numbers[index] = n;
     }
     if (kind != kSlabTypeCode) CollectNodeElements(member, kind, numbers);
@@ -124,7 +124,7 @@ class SolidElementWriter {
     }
   }
 
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
   RecordWriter& out_;
   WrittenNodeNumbers number_;
   const double amplification_;
@@ -138,7 +138,7 @@ void WriteMembers(SolidElementWriter& writer, const Table& table, int32_t kind) 
   for (const auto& [id, member] : table) writer.Write(member, kind);
 }
 
-void WriteSurfaceRestraints(CPProcSS& pipeline, RecordWriter& out) {
+void WriteSurfaceRestraints(kvq::output::FeaWriter& pipeline, RecordWriter& out) {
   out.Keyword("*SURFACE_REST");
   WrittenNodeNumbers number(pipeline, L"*SURFACE_REST");
   for (const auto& [id, face] : pipeline.data->surfaceRestraints) {
@@ -149,7 +149,7 @@ void WriteSurfaceRestraints(CPProcSS& pipeline, RecordWriter& out) {
 }
 
 // A node held by solid elements is tied to them in every direction its ground restraint leaves free.
-void WriteElementRestraints(CPProcSS& pipeline, RecordWriter& out, const std::map<int32_t, std::set<int>>& nodes) {
+void WriteElementRestraints(kvq::output::FeaWriter& pipeline, RecordWriter& out, const std::map<int32_t, std::set<int>>& nodes) {
   out.Keyword("*ELEMENT_REST");
   WrittenNodeNumbers number(pipeline, L"*ELEMENT_REST");
   for (const auto& [node, elements] : nodes) {
@@ -169,7 +169,7 @@ void WriteElementRestraints(CPProcSS& pipeline, RecordWriter& out, const std::ma
 
 class InterfaceLineWriter {
  public:
-  InterfaceLineWriter(CPProcSS& pipeline, RecordWriter& out)
+  InterfaceLineWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out)
       : pipeline_(pipeline), out_(out), number_(pipeline, L"*INT_LINE") {}
 
   void Write(const CPGJ& member) {
@@ -188,12 +188,12 @@ class InterfaceLineWriter {
       const auto& a = line.firstAttribute;
       const auto& b = line.secondAttribute;
       out_.Line(" LC=%g,%g,%g,%g,%g,%g", a[0], a[1], a[2], b[0], b[1], b[2]);
-      pipeline_.InterfaceLineNumberMap[{member.id, index}] = m;
+      pipeline_.numbering.InterfaceLineNumberMap[{member.id, index}] = m;
     }
   }
 
  private:
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
   RecordWriter& out_;
   WrittenNodeNumbers number_;
   int line_ = 0;
@@ -201,7 +201,7 @@ class InterfaceLineWriter {
 
 }  // namespace
 
-void CPProcSS::WriteFeaSolids() {
+void kvq::output::FeaWriter::WriteFeaSolids() {
   RecordWriter out(*outFile);
   out.Keyword("*SOLID");
   SolidElementWriter elements(*this, out);

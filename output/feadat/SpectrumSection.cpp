@@ -3,9 +3,8 @@
 // family, the base-shear control, the spectrum load cases and the vertical seismic control.
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "host/HostApp.h"
-#include "model/RunFlags.h"
 #include "output/feadat/RecordWriter.h"
 #include "services/Invariant.h"
 #include "services/SSStdioFile.h"
@@ -208,16 +207,16 @@ void WriteVerticalSeismic(RecordWriter& out, int action, int family, bool hasG1N
 
 }  // namespace
 
-void CPProcSS::WriteFeaSpectrum() {
+void kvq::output::FeaWriter::WriteFeaSpectrum() {
   const int action = IntParameter(604);
-  if (action == 60401 || IntParameter(101) == 10112 || GenQt3dRun != 0) return;
+  if (action == 60401 || IntParameter(101) == 10112 || options.qt3d) return;
   const int family = QGetBuildingCodeType();
   const int modes = ModeCount();
   RecordWriter out(*outFile);
   out.Keyword("*EIGEN_CTRL");
   out.Line("N=%d TYPE=%d ERROR=%g MA=%g", modes, IntParameter(324) - 32400, 0.001,
            IntParameter(319) != 0 ? FloatParameter(321) * 0.01 : 1.0);
-  WriteSpectrumControl(out, modes, StoreyNumberMap);
+  WriteSpectrumControl(out, modes, numbering.StoreyNumberMap);
   WriteSpectrumFunctions(out, family);
   WriteSpectrumCases(out, action);
   WriteVerticalSeismic(out, action, family, !groupG1Nodes.empty());

@@ -1,7 +1,7 @@
 // The springs of the calculation data file: compression-only soil springs on basement walls, the
 // elastic supports of nodes along their own or the global axes, and springs between two nodes. The
 // springs are numbered in writing order.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
 #include "model/solid/SupSolid.h"
@@ -40,7 +40,7 @@ bool IsSupportKind(int kind) { return kind == kSupportNode || kind == kWallBotto
 
 class SpringWriter {
  public:
-  SpringWriter(CPProcSS& pipeline) : pipeline_(pipeline), store_(*pipeline.data), out_(*pipeline.outFile) {}
+  SpringWriter(kvq::output::FeaWriter& pipeline) : pipeline_(pipeline), store_(*pipeline.data), out_(*pipeline.outFile) {}
 
   void Write() {
     if (kvq::specdef::IntParameter(kSoilSpringsParameter) == kSoilSpringsOn && !pipeline_.writingStiffFile)
@@ -106,7 +106,7 @@ class SpringWriter {
     }
   }
 
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
   CPDataSS& store_;
   RecordWriter out_;
   int number_ = 0;
@@ -114,4 +114,4 @@ class SpringWriter {
 
 }  // namespace
 
-void CPProcSS::WriteFeaSprings() { SpringWriter(*this).Write(); }
+void kvq::output::FeaWriter::WriteFeaSprings() { SpringWriter(*this).Write(); }

@@ -2,7 +2,7 @@
 // loads or control sections), with the beams the generation made and the meshed special slabs held
 // fixed, for models that need it; otherwise an old file is deleted. The section writers read the
 // pipeline's stiffness-file flag to make their differences.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
@@ -30,19 +30,19 @@ bool NeedsStiffnessFile(const CPDataSS& store) {
 // The stiffness-file flag for the length of the file's writing, also when a writer fails.
 class StiffnessFileFlag {
  public:
-  explicit StiffnessFileFlag(CPProcSS& pipeline) : pipeline_(pipeline) { pipeline_.writingStiffFile = 1; }
+  explicit StiffnessFileFlag(kvq::output::FeaWriter& pipeline) : pipeline_(pipeline) { pipeline_.writingStiffFile = 1; }
   ~StiffnessFileFlag() { pipeline_.writingStiffFile = 0; }
   StiffnessFileFlag(const StiffnessFileFlag&) = delete;
   StiffnessFileFlag& operator=(const StiffnessFileFlag&) = delete;
 
  private:
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
 };
 
 }  // namespace
 
-void CPProcSS::WriteFeaStiff() {
-  const std::wstring name = kvq::output::SideFilePath(L"fea_stiff.dat");
+void kvq::output::FeaWriter::WriteFeaStiff() {
+  const std::wstring name = kvq::output::SideFilePath(L"fea_stiff.dat", options.qt3d);
   if (!NeedsStiffnessFile(*data)) {
     DeleteFileW(name.c_str());
     return;

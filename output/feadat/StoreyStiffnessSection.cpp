@@ -1,8 +1,7 @@
 // The storey stiffness section of the calculation data file: per tower of the embedding floor, the
 // storeys from that floor down to the basement and the storeys below them up to about the same
 // height, whose lateral stiffness the solver compares.
-#include "generation/driver/CPProcSS.h"
-#include "model/RunFlags.h"
+#include "output/feadat/FeaWriter.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
 #include "services/SSStdioFile.h"
@@ -36,18 +35,18 @@ const StructureTowerInfo::STow* FirstBelow(const StructureTowerInfo::STow& store
 
 }  // namespace
 
-void CPProcSS::WriteFeaStoryStiff() {
+void kvq::output::FeaWriter::WriteFeaStoryStiff() {
   const int embedding = IntParameter(105);
   if (embedding == 0 || IntParameter(106) >= embedding) return;
   const int m = IntParameter(648) == 64802 ? 2 : 0;
   const auto storeyNumber = [this](const StructureTowerInfo::STow& storey) {
-    const auto found = StoreyNumberMap.find({storey.nFlr, storey.nTow});
-    return found == StoreyNumberMap.end() ? 0 : found->second;
+    const auto found = numbering.StoreyNumberMap.find({storey.nFlr, storey.nTow});
+    return found == numbering.StoreyNumberMap.end() ? 0 : found->second;
   };
 
   const std::vector<int> towers = kvq::output::FloorTowers(embedding);
   kvq::output::RecordWriter out(*outFile);
-  out.Keyword(GenEsbRun ? "*STORY_STIFF Auto=0" : "*STORY_STIFF Auto=1");
+  out.Keyword(options.elasticSlabs ? "*STORY_STIFF Auto=0" : "*STORY_STIFF Auto=1");
   for (std::size_t i = 0; i < towers.size(); ++i) {
     const StructureTowerInfo::STow* start = StructureTowerInfo::GetSTow(embedding, towers[i]);
     StoreyGroup upper;

@@ -2,7 +2,7 @@
 // floor in the order the tower data lists the towers, with its elevation, height, kind, equivalent
 // widths, eccentricities and the storeys it stands on.
 #include "building/ModelRelationData.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SectionSupport.h"
@@ -39,13 +39,13 @@ std::vector<int> kvq::output::FloorTowers(int floor) {
   return towers;
 }
 
-void CPProcSS::WriteFeaStories() {
-  StoreyNumberMap.clear();
+void kvq::output::FeaWriter::WriteFeaStories() {
+  numbering.StoreyNumberMap.clear();
   std::vector<std::pair<int, int>> storeys;  // (floor, tower) in number order
   for (int floor = 1; floor <= data->floorCount; ++floor)
     for (int tower : kvq::output::FloorTowers(floor)) {
       storeys.emplace_back(floor, tower);
-      StoreyNumberMap[{floor, tower}] = static_cast<int>(storeys.size());
+      numbering.StoreyNumberMap[{floor, tower}] = static_cast<int>(storeys.size());
     }
 
   const float angle = FloatParameter(622);
@@ -76,8 +76,8 @@ void CPProcSS::WriteFeaStories() {
       out.Add(" BS=");
       const char* separator = "";
       for (const kvq::tower::TowerLink& below : record->vDownTow) {
-        const auto found = StoreyNumberMap.find({below.floor, below.tower});
-        out.Add("%s%d", separator, found == StoreyNumberMap.end() ? 0 : found->second);
+        const auto found = numbering.StoreyNumberMap.find({below.floor, below.tower});
+        out.Add("%s%d", separator, found == numbering.StoreyNumberMap.end() ? 0 : found->second);
         separator = ",";
       }
     }

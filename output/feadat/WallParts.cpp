@@ -2,7 +2,7 @@
 // the tie nodes, the shell elements with their stiffness factors, the corner and opening nodes, the
 // coupling beams over and under the opening, the wall columns beside it, the nodes of the top and
 // bottom edges and the element loads case by case.
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "host/HostApp.h"
 #include "model/Beam.h"
 #include "model/CPLoad.h"
@@ -10,7 +10,6 @@
 #include "model/CPSect.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
-#include "model/RunFlags.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
 #include "output/feadat/PartSections.h"
@@ -79,7 +78,7 @@ Direction WithoutNegativeZeros(Direction d) {
 // One part of a wall or of a transfer shell.
 class WallPartWriter {
  public:
-  WallPartWriter(CPProcSS& pipeline, RecordWriter& out, const WallPartSettings& settings, const CPWA& wall)
+  WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const WallPartSettings& settings, const CPWA& wall)
       : pipeline_(pipeline),
         store_(*pipeline.data),
         out_(out),
@@ -102,8 +101,8 @@ class WallPartWriter {
     return key != 0 && at != store_.wallBeams.end() ? &at->second : nullptr;
   }
   int WallBeamNumber(int32_t key) const {
-    const auto at = pipeline_.WallBeamIdMap.find(key);
-    return at == pipeline_.WallBeamIdMap.end() ? 0 : at->second;
+    const auto at = pipeline_.numbering.WallBeamIdMap.find(key);
+    return at == pipeline_.numbering.WallBeamIdMap.end() ? 0 : at->second;
   }
 
   void PartLine(int partNumber);
@@ -122,7 +121,7 @@ class WallPartWriter {
   }
   Direction LoadDirection(const MeshFace& face, int32_t type) const;
 
-  CPProcSS& pipeline_;
+  kvq::output::FeaWriter& pipeline_;
   const CPDataSS& store_;
   RecordWriter& out_;
   const WallPartSettings& settings_;
@@ -155,7 +154,7 @@ void WallPartWriter::Write(int partNumber) {
   else if (pipeline_.writingStiffFile == 0)
     WallLoads();
   out_.Line("*ENDPART");
-  pipeline_.PartNumberMap[wall_.id] = partNumber;
+  pipeline_.numbering.PartNumberMap[wall_.id] = partNumber;
 }
 
 void WallPartWriter::PartLine(int partNumber) {
@@ -332,8 +331,8 @@ void WallPartWriter::WallColumns() {
   auto number = [this](int32_t key) {
     const auto record = store_.wallColumns.find(key);
     if (key == 0 || record == store_.wallColumns.end() || record->second.topNodes.empty()) return 0;
-    const auto at = pipeline_.WallColumnIdMap.find(key);
-    return at == pipeline_.WallColumnIdMap.end() ? 0 : at->second;
+    const auto at = pipeline_.numbering.WallColumnIdMap.find(key);
+    return at == pipeline_.numbering.WallColumnIdMap.end() ? 0 : at->second;
   };
   const double length = wall_.PlanLength();
   const double left = wall_.HasOpening() ? static_cast<double>(wall_.openingStart) : length;
@@ -378,7 +377,7 @@ void WallPartWriter::WallLoads() {
   for (const MeshFace& face : mesh_.faces)
     if (face.loads)
       for (const auto& [loadCase, load] : *face.loads)
-        if (GenQt3dRun == 0 || loadCase == 1 || loadCase == 2) cases.insert(loadCase);
+        if (!pipeline_.options.qt3d || loadCase == 1 || loadCase == 2) cases.insert(loadCase);
   for (int loadCase : cases) {
     out_.Line("\t*USE-STLD LCID=%d", loadCase);
     out_.Line(IsGradientCase(loadCase) ? "\t*THERGRAD" : "\t*PLATELOAD");
@@ -437,7 +436,7 @@ Direction WallPartWriter::LoadDirection(const MeshFace& face, int32_t type) cons
 
 namespace kvq::output {
 
-void WriteWallParts(CPProcSS& pipeline, int& partNumber) {
+void WriteWallParts(kvq::output::FeaWriter& pipeline, int& partNumber) {
   const WallPartSettings settings = ReadWallPartSettings();
   RecordWriter out(*pipeline.outFile);
   const CPDataSS& store = *pipeline.data;

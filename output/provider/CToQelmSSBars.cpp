@@ -4,6 +4,7 @@
 #include "model/DataStore.h"
 #include "output/designdata/AnalysisParameters.h"
 #include "output/provider/CToQelmSS.h"
+#include "output/provider/ProviderAccess.h"
 #include "output/provider/ProviderLookups.h"
 #include "output/provider/Translations.h"
 
@@ -17,9 +18,11 @@ namespace {
 // The loads of a beam of the analysis data store (loaded from the project's archive when the store
 // holds no model), in the order the beam lists them; none for an id that is no beam there.
 std::vector<BeamLoad> LoadsOfBeam(int id) {
-  CPDataSS& store = GetAnalysisData();
-  if (store.floorCount == 0) store.Load();
   std::vector<BeamLoad> loads;
+  CPDataSS* model = ProviderModel();
+  if (model == nullptr) return loads;
+  CPDataSS& store = *model;
+  if (store.floorCount == 0) store.Load();
   const CPBE* beam = store.beams.Find(id);
   if (!beam) return loads;
   const float length = beam->Length(0);

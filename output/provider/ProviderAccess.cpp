@@ -69,3 +69,18 @@ extern "C" CToQelm* FP() {
 // Nothing of this object is used once Replace has run: it may be the one replaced.
 void CToQelmOld::Reload() { Replace(State().old); }
 void CToQelmSS::Reload() { Replace(State().recordSet); }
+
+namespace kvq::output {
+
+namespace {
+std::function<CPDataSS*()>& ModelSource() {
+  static std::function<CPDataSS*()> source;
+  return source;
+}
+}  // namespace
+
+void SetProviderModel(std::function<CPDataSS*()> model) { ModelSource() = std::move(model); }
+
+CPDataSS* ProviderModel() { return ModelSource() ? ModelSource()() : nullptr; }
+
+}  // namespace kvq::output

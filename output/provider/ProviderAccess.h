@@ -8,6 +8,9 @@
 // module.
 #include "output/provider/CToQelm.h"
 
+#include <functional>
+
+class CPDataSS;
 class CToQelmOld;
 class CToQelmSS;
 
@@ -20,3 +23,10 @@ int CheckFeaDatBrand();
 // The current provider of each class, made first when there is none.
 CToQelmOld* GetToQelmOld();
 CToQelmSS* GetToQelmSS();
+
+namespace kvq::output {
+// The analysis model the record-set provider reads beam loads from: the module's current model,
+// which the frame hands in when the module is loaded (none: the provider serves no loads).
+void SetProviderModel(std::function<CPDataSS*()> model);
+CPDataSS* ProviderModel();
+}  // namespace kvq::output

@@ -5,7 +5,6 @@
 #include "host/Project.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "model/archive/StoreArchive.h"
 #include "model/solid/SupSolid.h"
 #include "services/LogManager.h"
@@ -31,7 +30,6 @@ class StoreFileTest : public ::testing::Test {
   void TearDown() override {
     GetLogManager()->RemoveHandler(&log_);
     kvqhost::SetProjectName(L"");
-    GenEsbRun = false;
     if (CurrentAnalysisData == &store_) CurrentAnalysisData = nullptr;
   }
 
@@ -56,7 +54,7 @@ TEST_F(StoreFileTest, SavesUnderTheShortNameAndLoadsIntoTheStoreMadeCurrent) {
 }
 
 TEST_F(StoreFileTest, ElasticSlabVariantSavesWithEsbAndLoadingStillReadsThePlainName) {
-  GenEsbRun = true;
+  store_.elasticSlabVariant = true;
   store_.floorCount = 5;
   store_.Save();
   EXPECT_TRUE(std::filesystem::exists(project_ / "塔楼_esb.pmd"));

@@ -7,7 +7,6 @@
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/Column.h"
-#include "model/RunFlags.h"
 
 namespace {
 
@@ -116,10 +115,9 @@ TEST_F(BeamHaunchSegmentsTest, ADivisionNodeWithinHalfTheMeshSizeMovesToTheHaunc
   Load(document);
   kvqSetPvel(605, 2.0f);  // snap distance 1000 mm
   kvqSetPvel(637, 2.0f);
-  MemberDivision.beams = -3;  // the beams divided at 2000 and 4000
+  pipeline.options.division.beams = -3;  // the beams divided at 2000 and 4000
   CPBE& beam = FrontBeam();
   Run();
-  MemberDivision = {};
 
   // The node at 2000 lies 750 from the haunch end at 1250 and moves there; no node is added.
   ASSERT_EQ(beam.segments.size(), 3u);

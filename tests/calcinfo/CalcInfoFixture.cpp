@@ -31,12 +31,12 @@ void CalcInfoTest::SetKeys(const std::vector<std::wstring>& lines) {
   kvqtest::WriteBytes(project / "dsnctrl.ini", kvq::WideToAnsi(text));
 }
 
-std::string CalcInfoTest::Written(void (CPProcSS::*writer)()) {
+std::string CalcInfoTest::Written(void (kvq::output::FeaWriter::*section)()) {
   CSSStdioFile file;
   EXPECT_TRUE(file.Open(L"section.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText));
-  pipeline.outFile = &file;
-  (pipeline.*writer)();
-  pipeline.outFile = nullptr;
+  const kvq::gen::RunResult run = kvq::gen::RunResult::Lent(*pipeline.data, pipeline.handoff, pipeline.options);
+  kvq::output::FeaWriter writer(run, pipeline.numbering, &file);
+  (writer.*section)();
   EXPECT_TRUE(file.Commit());
   return kvqtest::ReadBytes(project / "section.txt");
 }

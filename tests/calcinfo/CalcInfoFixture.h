@@ -8,6 +8,7 @@
 #include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/Column.h"
@@ -46,7 +47,8 @@ class CalcInfoTest : public ::testing::Test {
   void LoadBeam(CPBE& beam, int32_t loadCase, float value);
 
   // What a section writer of the calculation data file writes for the store, as the file holds it.
-  std::string Written(void (CPProcSS::*writer)());
+  // The writer works on the pipeline's store and hand-over tables, numbering into the pipeline's.
+  std::string Written(void (kvq::output::FeaWriter::*section)());
 
   // Starts over on an empty store, the current one and the pipeline's.
   void Fresh();

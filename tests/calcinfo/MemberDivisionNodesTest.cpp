@@ -2,7 +2,6 @@
 // member kinds, members that already have division nodes, and nodes that fall on existing ones.
 #include "CalcInfoFixture.h"
 
-#include "model/RunFlags.h"
 #include "model/Wall.h"
 
 using namespace calcinfotest;
@@ -60,7 +59,7 @@ TEST_F(MemberDivisionTest, ABeamOfTheHostIsLeftWholeUnlessTheExportSettingAsks) 
   pipeline.AddMemberDivisionNodes();
   EXPECT_TRUE(pipeline.memberDivisionNodes.empty());
 
-  MemberDivision.beams = -4;  // four parts whatever the length
+  pipeline.options.division.beams = -4;  // four parts whatever the length
   pipeline.AddMemberDivisionNodes();
   EXPECT_EQ(DividedAtX(kDivBeam), (std::vector<float>{1250.0f, 2500.0f, 3750.0f}));
   // The divided nodes carry nothing of node i's own.
@@ -78,7 +77,7 @@ TEST_F(MemberDivisionTest, AColumnSettingOf1500HalvesA3000ColumnAndLeavesA2000On
   AddNode(1000004, 5000, 0, 0);
   AddColumn(1000011, 1000001, 1000002);
   AddColumn(1000012, 1000003, 1000004);
-  MemberDivision.columns = 1500;
+  pipeline.options.division.columns = 1500;
   pipeline.AddMemberDivisionNodes();
   ASSERT_EQ(pipeline.memberDivisionNodes.count(1000011), 1u);
   ASSERT_EQ(pipeline.memberDivisionNodes.at(1000011).size(), 1u);

@@ -260,7 +260,7 @@ TEST_F(RigidFloorTest, TheMassesTheNodeSectionWritesAddUpToTheDeadLoadAndTheLive
 
   // The mass centres (T=2 of a group, T=4 of a storey) repeat the masses of the nodes they stand
   // for; the master carries none.
-  const std::string text = Written(&CPProcSS::WriteFeaNodes);
+  const std::string text = Written(&kvq::output::FeaWriter::WriteFeaNodes);
   const std::regex record(R"( M=([^,]+),[^ ]* T=(\d))");
   double total = 0;
   int centres = 0;

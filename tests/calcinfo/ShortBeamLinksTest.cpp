@@ -56,8 +56,8 @@ TEST_F(ShortBeamTest, BeamsUpToTheKeyLengthAndRigidBarsUpTo1500BecomeLinksTiedTo
 TEST_F(ShortBeamTest, TheLinkIsWrittenAsARigidLinkOfTheSlaveToTheMaster) {
   Scenario(200.0f);
   pipeline.ShortBeamToRigidLink();
-  Written(&CPProcSS::WriteFeaNodes);  // numbers the nodes
-  EXPECT_EQ(Written(&CPProcSS::WriteFeaRigidLinks), "\r\n*RIGIDLINK\r\n1000002\tN=1000001 R=1,1,1,1,1,1\r\n");
+  Written(&kvq::output::FeaWriter::WriteFeaNodes);  // numbers the nodes
+  EXPECT_EQ(Written(&kvq::output::FeaWriter::WriteFeaRigidLinks), "\r\n*RIGIDLINK\r\n1000002\tN=1000001 R=1,1,1,1,1,1\r\n");
 }
 
 TEST_F(ShortBeamTest, AColumnTopIsTheMasterOverABraceEnd) {

@@ -41,8 +41,8 @@ class SubModelRecorder : public CPProcSS {
     for (const auto& [id, brace] : data->braces) seen.braces.insert(id);
     for (const auto& [id, node] : data->nodes) seen.nodes.insert(id);
     seen.craneLoads = data->loads.craneLoads.size();
-    seen.numberedBefore = NodeNumberMap.size();
-    for (const auto& [id, node] : data->nodes) NodeNumberMap[id] = id;
+    seen.numberedBefore = numbering.NodeNumberMap.size();
+    for (const auto& [id, node] : data->nodes) numbering.NodeNumberMap[id] = id;
     if (folder == failIn) throw std::runtime_error("the data file could not be written");
   }
   std::map<std::string, WrittenSubModel> written;  // by part folder
@@ -77,7 +77,7 @@ class SubModelTest : public CalcInfoTest {
     EXPECT_EQ(std::filesystem::current_path(), project.path());
     EXPECT_EQ(CurrentAnalysisData, &Store());
     EXPECT_EQ(recorder.data, &Store());
-    EXPECT_TRUE(recorder.NodeNumberMap.empty());
+    EXPECT_TRUE(recorder.numbering.NodeNumberMap.empty());
     for (const auto& [folder, seen] : recorder.written) EXPECT_EQ(seen.numberedBefore, 0u) << folder;
   }
 

@@ -115,7 +115,7 @@ class DesignDataBuildTest : public ::testing::Test {
   }
   CToQelmData& Build() {
     set = std::make_unique<CToQelmData>(&store);
-    BuildToQelmData(*set);
+    BuildToQelmData(*set, false);
     return *set;
   }
 

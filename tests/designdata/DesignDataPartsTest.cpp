@@ -7,7 +7,6 @@
 #include "model/CPMat.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
@@ -95,14 +94,14 @@ class DesignDataPartsTest : public ::testing::Test {
     store.AddSlab(slab);
     return *store.slabs.Find(id);
   }
-  CToQelmData& Build() {
+  CToQelmData& Build(bool qt3dRun = false) {
     set = std::make_unique<CToQelmData>(&store);
     set->LinkBraceMap = linkBraces;
     set->LinkNodeMap = linkNodes;
     set->NodeLinkSrcMap = nodeLinkSources;
     set->SlabElemNoMap = slabElements;
     set->SubRegionNoMap = subRegions;
-    BuildToQelmData(*set);
+    BuildToQelmData(*set, qt3dRun);
     return *set;
   }
 
@@ -247,9 +246,7 @@ TEST_F(DesignDataPartsTest, TheQt3dRunBuildsNoCouplingBeamOrDesignWallOfAFixedMo
   store.wallColumns[2].wallPieces = {{1000101, 1}};
   EXPECT_EQ(Build().FloorGroups[0].WallBeams, (PartIds{1}));
   EXPECT_EQ(set->FloorGroups[0].Walls, (PartIds{2}));
-  GenQt3dRun = 1;
-  const CToQelmData& built = Build();
-  GenQt3dRun = 0;
+  const CToQelmData& built = Build(true);
   EXPECT_TRUE(built.WallBeamMap.empty());
   EXPECT_TRUE(built.WallMap.empty());
   EXPECT_EQ(built.PanelMap.count(1000101), 1u) << "panels of every wall";

@@ -7,7 +7,6 @@
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/Column.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "tower/Tower.h"
@@ -48,13 +47,13 @@ class ControlsTest : public kvqtest::FeaTest {
 };
 
 TEST_F(ControlsTest, TheLivePatternCoversTheFloorsUpToParameter403) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaBeamLiveCtrl), "");  // parameter 403 is 0
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaBeamLiveCtrl), "");  // parameter 403 is 0
   kvqSetPvel(403, 1);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaBeamLiveCtrl), Crlf("\n*BEAM_LIVE_CTRL\nNR=1 LC=2 CM=sum(R*,B*)@m+,m-\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaBeamLiveCtrl), Crlf("\n*BEAM_LIVE_CTRL\nNR=1 LC=2 CM=sum(R*,B*)@m+,m-\n"));
   kvqSetPvel(403, 9);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaBeamLiveCtrl), Crlf("\n*BEAM_LIVE_CTRL\nNR=1,5 LC=2 CM=sum(R*,B*)@m+,m-\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaBeamLiveCtrl), Crlf("\n*BEAM_LIVE_CTRL\nNR=1,5 LC=2 CM=sum(R*,B*)@m+,m-\n"));
   store.floorCount = 0;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaBeamLiveCtrl), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaBeamLiveCtrl), "");
 }
 
 class AirDefenceTest : public ControlsTest {
@@ -69,18 +68,18 @@ class AirDefenceTest : public ControlsTest {
 
 TEST_F(AirDefenceTest, TheBasementFloorsFromTheLowestUpToTheHighestLoadedOneAreListed) {
   // Floor 5 has a value but is no basement floor; floors 1 and 3 fill the gaps.
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaAirDefenceCtrl), Crlf("\n*AIRDEF_CTRL\nN=1,2,3,4 LC=7 CM=max(*)@F1+\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaAirDefenceCtrl), Crlf("\n*AIRDEF_CTRL\nN=1,2,3,4 LC=7 CM=max(*)@F1+\n"));
   kvqSetPvel(106, 1);  // only floor 1 is a basement floor, and it has no value
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaAirDefenceCtrl), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaAirDefenceCtrl), "");
   kvqSetPvel(106, 4);
   kvqSetPvel(623, 0);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaAirDefenceCtrl), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaAirDefenceCtrl), "");
 }
 
 TEST_F(AirDefenceTest, MembersOnHigherFloorsOnlyRaiseTheLowestFloor) {
   store.columns.Erase(1000001);
   AddMember(store.walls, 3000001, 3, 0);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaAirDefenceCtrl), Crlf("\n*AIRDEF_CTRL\nN=3,4 LC=7 CM=max(*)@F1+\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaAirDefenceCtrl), Crlf("\n*AIRDEF_CTRL\nN=3,4 LC=7 CM=max(*)@F1+\n"));
 }
 
 TEST_F(ControlsTest, PDeltaWritesTheMemberForcesNegatedThenTheTwoCaseFactors) {
@@ -90,7 +89,7 @@ TEST_F(ControlsTest, PDeltaWritesTheMemberForcesNegatedThenTheTwoCaseFactors) {
   kvqSetPvel(652, 1.2f);
   kvqSetPvel(653, 1.4f);
   const std::string cases = "1 T=LC C=1.2\n2 T=LC C=1.4\n";
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPDeltaCtrl), Crlf("\n*PDEL_CTRL C=1.0 MAXI=20 ERR=0.01\n" + cases));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPDeltaCtrl), Crlf("\n*PDEL_CTRL C=1.0 MAXI=20 ERR=0.01\n" + cases));
 
   AddMember(store.columns, 1000001, 1, 0);
   store.columns.Find(1000001)->pDeltaForce = 350.5f;
@@ -106,8 +105,8 @@ TEST_F(ControlsTest, PDeltaWritesTheMemberForcesNegatedThenTheTwoCaseFactors) {
   store.walls.Find(1000005)->pDeltaForces = {0.0f, 80.0f};
   AddMember(store.walls, 1000006, 1, 0);
   store.walls.Find(1000006)->pDeltaForces = {90.0f, 90.0f};  // no part block: nothing to carry it
-  pipeline.PartNumberMap[1000005] = 7;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPDeltaCtrl),
+  numbering.PartNumberMap[1000005] = 7;
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPDeltaCtrl),
             Crlf("\n*PDEL_CTRL C=1.0 MAXI=20 ERR=0.01\n1000011 T=COLUMN F=-350.5\n1000012 T=COLUMN F=-350.5\n"
                  "7 T=WALL F=-0,-80\n" +
                  cases));
@@ -121,26 +120,26 @@ TEST_F(ControlsTest, TheImperfectionLineFollowsWithoutAnEmptyLine) {
       {66801, "1,0,0"}, {66802, "0,1,0"}, {66803, "0,0,1"}, {66804, "1,1,1"}, {66805, ""}};
   for (const auto& [code, text] : directions) {
     kvqSetPvel(668, code);
-    EXPECT_EQ(Section(&CPProcSS::WriteFeaPDeltaCtrl),
+    EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPDeltaCtrl),
               Crlf("*IMPERFECTION T=BUCKLING MODE=1 MAXD=0.025 MAXDIR=" + text + "\n"))
         << code;
   }
   kvqSetPvel(679, 67902);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPDeltaCtrl), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPDeltaCtrl), "");
 }
 
 TEST_F(ControlsTest, FloorStagesActivateTheBaseWithTheFirstStage) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStages), "");  // parameter 601 names no stage kind
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStages), "");  // parameter 601 names no stage kind
   kvqSetPvel(601, 60105);
   kvqSetPvelTable(602, std::vector<std::int32_t>{5, 1, 1, 2, 2, 3});
   store.floorCount = 4;  // the fifth entry is beyond the model
   AddMember(store.beams, 1000001, 1, 1);
   AddMember(store.walls, 3000001, 3, 2);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStages),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStages),
             Crlf("\n*STAGE_CTRL\nT=3 CM=max(*)\n\n*STAGE P=0\n1 D=0 AE=0,1,2\n2 D=0 AE=3,4\n"));
   kvqSetPvelTable(602, std::vector<std::int32_t>{});
   kvqSetPvel(601, 60103);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStages),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStages),
             Crlf("\n*STAGE_CTRL\nT=1 CM=max(*)\n\n*STAGE P=1\n1 D=0 AE=C1\n2 D=0 AE=C2\n"));
 }
 
@@ -150,12 +149,12 @@ TEST_F(ControlsTest, MemberStagesActivateTheirGroups) {
   AddMember(store.columns, 1000001, 1, 1);
   AddMember(store.beams, 2000001, 2, 3);  // floor 2 is in stage 1
   AddMember(store.columns, 7, 0, 9);      // on the base: no stage of its own
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStages),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStages),
             Crlf("\n*STAGE_CTRL\nT=1 CM=max(*)\n\n*STAGE P=1\n1 D=0 AE=C1\n3 D=0 AE=C3\n"));
 }
 
 TEST_F(ControlsTest, TimeHistoryPeaksComeFromTheListOrTheCommonValue) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaHistory), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaHistory), "");
   kvqSetPvel(112, 1);
   kvqSetPvel(1408, 0.02f);
   kvqSetPvel(1409, 20.0f);
@@ -168,10 +167,10 @@ TEST_F(ControlsTest, TimeHistoryPeaksComeFromTheListOrTheCommonValue) {
   const std::string head = "\n*HISTORY_CTRL\nSTEP=0.02,20 N=3 OUT=0,0,0 E=0,0 A=1,0.85,0 SPECT=0,0,0 &\n";
   const std::string functions =
       "*HISTORY_FUNC\n1\tS=12\n2\tS=7\n*HISTORY_LDCASE\nCURV=1\tLT=0 T=1,1,0 C=0,0,0\nCURV=2\tLT=0 T=1,0,0 C=0,0,0\n";
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaHistory), Crlf(head + "\tD=0.35,0.5,0\n" + functions));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaHistory), Crlf(head + "\tD=0.35,0.5,0\n" + functions));
   kvqSetPvel(1410, 141001);
   kvqSetPvel(1411, 0.35f);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaHistory), Crlf(head + "\tD=0.35,0.35,0.35\n" + functions));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaHistory), Crlf(head + "\tD=0.35,0.35,0.35\n" + functions));
 }
 
 class StoreyStiffnessTest : public ControlsTest {
@@ -187,7 +186,7 @@ class StoreyStiffnessTest : public ControlsTest {
     record.nTow = tower;
     record.nTowH = height;
     if (floor > 1) record.vDownTow = {{floor - 1, tower}};
-    pipeline.StoreyNumberMap[{floor, tower}] = number;
+    numbering.StoreyNumberMap[{floor, tower}] = number;
   }
 };
 
@@ -195,12 +194,12 @@ TEST_F(StoreyStiffnessTest, TheLowerGroupStopsBeforeItOutgrowsTheUpperOne) {
   Storey(1, 1, 3600, 1);
   Storey(2, 1, 3600, 2);
   Storey(3, 1, 4500, 3);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStoryStiff),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStoryStiff),
             Crlf("\n*STORY_STIFF Auto=1\n1\tL=3 TWR=1 T=-1 LA=3 H=4.5 M=0\n3\tL=3 TWR=1 T=1 LA=2 H=3.6 M=0\n"));
   kvqSetPvel(648, 64802);
-  GenEsbRun = 1;
+  options.elasticSlabs = true;
   Storey(2, 1, 2000, 2);  // 2000 + 3600 ≥ 4600 still stops at floor 1
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStoryStiff),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStoryStiff),
             Crlf("\n*STORY_STIFF Auto=0\n1\tL=3 TWR=1 T=-1 LA=3 H=4.5 M=2\n3\tL=3 TWR=1 T=1 LA=2 H=2 M=2\n"));
 }
 
@@ -215,7 +214,7 @@ TEST_F(StoreyStiffnessTest, TwoTowersAreNumberedInThrees) {
   }
   // Upper: floors 4 and 3 (6 m); the lower group starts below the embedding floor: floors 3 and 2
   // (6 m < 6.1 m).
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStoryStiff),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStoryStiff),
             Crlf("\n*STORY_STIFF Auto=1\n"
                  "1\tL=4 TWR=1 T=-1 LA=7,5 H=6 M=0\n3\tL=4 TWR=1 T=1 LA=5,3 H=6 M=0\n"
                  "4\tL=4 TWR=2 T=-1 LA=8,6 H=6 M=0\n6\tL=4 TWR=2 T=1 LA=6,4 H=6 M=0\n"));
@@ -224,9 +223,9 @@ TEST_F(StoreyStiffnessTest, TwoTowersAreNumberedInThrees) {
 TEST_F(StoreyStiffnessTest, NoSectionWithoutAnEmbeddingFloorAboveTheBasement) {
   Storey(3, 1, 4500, 3);
   kvqSetPvel(105, 0);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStoryStiff), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStoryStiff), "");
   kvqSetPvel(105, 2);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStoryStiff), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStoryStiff), "");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class CompositeStageTest : public kvqtest::FeaTest {
   }
   // The file from its node section on.
   std::string StageModelBody() {
-    pipeline.WriteCompositeStageModel();
+    writer.WriteCompositeStageModel();
     const std::string bytes = kvqtest::ReadBytes(project / "fea_cb.dat");
     EXPECT_NE(bytes.find("T=SIMPLE"), std::string::npos);
     const std::size_t nodes = bytes.find("\r\n*NODE\r\n");
@@ -102,7 +102,7 @@ TEST_F(CompositeStageTest, BeamsAreFixedWhereTheHostCarriesThemAndLoadsFollowThe
 TEST_F(CompositeStageTest, WithoutConstructionLoadsTheOldFileIsDeleted) {
   std::ofstream(project / "fea_cb.dat") << "old";
   store.loads.usedCases = {1};
-  pipeline.WriteCompositeStageModel();
+  writer.WriteCompositeStageModel();
   EXPECT_FALSE(fs::exists(project / "fea_cb.dat"));
 }
 

@@ -18,7 +18,7 @@ class ConstraintsTest : public kvqtest::FeaTest {
   }
   // The node table as the node section leaves it for the sections after it.
   void NumberNodes() {
-    for (const auto& [id, node] : store.nodes) pipeline.NodeNumberMap[id] = id;
+    for (const auto& [id, node] : store.nodes) numbering.NodeNumberMap[id] = id;
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(ConstraintsTest, SupportsAndRestrainedNodesAreWrittenByTheirKindsRecordsS
   store.elasticLinks[1] = {1000002, 1000009, {0.0f, 1.0f, 0.0f}, 1000.0f};
   NumberNodes();
 
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaConstraints),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaConstraints),
             Crlf("\n*CONSTRAINT\n"
                  "1000002\tR=1,0,0,0,0,0 M=7 G=0\n"
                  "1000003\tR=1,1,1,1,1,1 M=1000004 G=0\n"
@@ -56,7 +56,7 @@ TEST_F(ConstraintsTest, SupportsAndRestrainedNodesAreWrittenByTheirKindsRecordsS
                  "\n*ELASTICLINK\n"
                  "1\tT=COUPLE N=1000008,1000009 K=0,0,20,0,0,0 G=C5 L=1 TWR=1\n"
                  "2 T=LINEAR N=1000009,1000002 DIR=0,1,0 K=0,1000,0,0,0,0 SHEAR=0 G=C5 L=1 TWR=1\n"));
-  EXPECT_EQ(pipeline.ElasticLinkMap, (std::map<int, int>{{1, 1000008}}));
+  EXPECT_EQ(numbering.ElasticLinkMap, (std::map<int, int>{{1, 1000008}}));
   // The supports keep the bytes they were written with.
   EXPECT_EQ(store.nodes[1000004].restraints, (std::array<std::uint8_t, 6>{0, 1, 0, 0, 0, 1}));
 }
@@ -64,7 +64,7 @@ TEST_F(ConstraintsTest, SupportsAndRestrainedNodesAreWrittenByTheirKindsRecordsS
 TEST_F(ConstraintsTest, AModelWithoutSupportsWritesTheKeywordAlone) {
   Node(1000001, kFreeNode);
   NumberNodes();
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaConstraints), Crlf("\n*CONSTRAINT\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaConstraints), Crlf("\n*CONSTRAINT\n"));
 }
 
 TEST_F(ConstraintsTest, TheStiffnessFileFixesTheSupportsOfMadeBeamsAndSpecialSlabs) {
@@ -92,9 +92,9 @@ TEST_F(ConstraintsTest, TheStiffnessFileFixesTheSupportsOfMadeBeamsAndSpecialSla
   const std::string main = Crlf(
       "\n*CONSTRAINT\n1000001\tR=1,1,1,1,1,1 T=1 G=0\n1000002\tR=1,1,1,1,1,1 T=0 G=0\n"
       "1000003\tR=1,1,1,1,1,1 T=1 G=0\n");
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaConstraints), main);
-  pipeline.writingStiffFile = 1;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaConstraints),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaConstraints), main);
+  writer.writingStiffFile = 1;
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaConstraints),
             Crlf("\n*CONSTRAINT\n1000001\tR=1,1,1,1,1,1 T=1 G=0\n1000002\tR=1,1,1,1,1,1 T=1 G=0\n"
                  "1000003\tR=1,1,1,1,1,1 T=1 G=0\n"));
 }
@@ -110,20 +110,20 @@ TEST_F(ConstraintsTest, RigidAndWallLinksTieNodesInAllSixDegreesOfFreedom) {
   NumberNodes();
 
   kvqtest::LogRecorder log;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaRigidLinks),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaRigidLinks),
             Crlf("\n*RIGIDLINK\n1000002\tN=1000001 R=1,1,1,1,1,1\n1000004\tN=0 R=1,1,1,1,1,1\n"));
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaWallLinks),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaWallLinks),
             Crlf("\n*W2WALL\n1000003\tN=1000001,1000002 R=1,1,1,1,1,1\n0\tN=1000001,1000003 R=1,1,1,1,1,1\n"));
   EXPECT_EQ(log.warnings.size(), 2u);
-  EXPECT_EQ(pipeline.NodeNumberMap.count(1000099), 0u);
+  EXPECT_EQ(numbering.NodeNumberMap.count(1000099), 0u);
 }
 
 TEST_F(ConstraintsTest, NoRigidOrWallLinkLeavesNoSectionNorItsEmptyLine) {
   AddNode(1000001);
   store.nodeCouplings[1000001] = {1000002, 0};
   NumberNodes();
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaRigidLinks), "");
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaWallLinks), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaRigidLinks), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaWallLinks), "");
 }
 
 }  // namespace

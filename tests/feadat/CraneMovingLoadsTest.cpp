@@ -54,24 +54,24 @@ class CranesTest : public kvqtest::FeaTest {
 
 TEST_F(CranesTest, CranesWriteTheirTracksAndLoads) {
   AddCrane(3000001, {Wheel(3000001, 3000002), Wheel(3000003, 3000004)});
-  pipeline.mergedNodes[3000009] = 3000008;
-  pipeline.mergedNodes[3000008] = 3000003;  // merged twice: the crane follows both
+  handoff.mergedNodes[3000009] = 3000008;
+  handoff.mergedNodes[3000008] = 3000003;  // merged twice: the crane follows both
   AddCrane(3000002, {Wheel(3000009, 3000077)});
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaCraneLoads),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaCraneLoads),
             Crlf("\n*CRANE_CTRL\nCM=max(B: *)@*;max(C:*)@*\n\n*CRANE_TRACK\n"
                  "3000001 NA=3000001,3000003 NB=3000002,3000004\n3000002 NA=3000003 NB=3000077\n"
                  "\n*CRANE_LOAD\n"
                  "1 TN=3000001 N=3000001,3000002 E=1.5,2.5 H=0.9,1.1 C=0.9,0.7 F=100,80,12,4\n"
                  "2 TN=3000001 N=3000003,3000004 E=1.5,2.5 H=0.9,1.1 C=0.9,0.7 F=100,80,12,4\n"
                  "3 TN=3000002 N=3000003,0 E=1.5,2.5 H=0.9,1.1 C=0.9,0.7 F=100,80,12,4\n"));
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaMovingLoads), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaMovingLoads), "");
 }
 
 TEST_F(CranesTest, APlaneSubModelFillsAMissingRailFromTheOther) {
   store.subModelKind = 1;
   AddCrane(3000001, {Wheel(3000001, 3000077), Wheel(3000002, 3000078)});
   AddCrane(3000002, {Wheel(3000066, 3000077)});  // no node at all: no track and no load
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaCraneLoads),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaCraneLoads),
             Crlf("\n*CRANE_CTRL\nCM=max(B: *)@*;max(C:*)@*\n\n*CRANE_TRACK\n"
                  "3000001 NA=3000001,3000002 NB=3000001,3000002\n\n*CRANE_LOAD\n"
                  "1 TN=3000001 N=3000001,3000001 E=1.5,2.5 H=0.9,1.1 C=0.9,0.7 F=100,80,12,4\n"
@@ -94,7 +94,7 @@ TEST_F(CranesTest, AMovingLoadBecomesTheNextCraneOfItsFloor) {
   AddMovingLoad(2, 5, {{-3000003, 0, 0, 0}});
   kvqtest::LogRecorder log;
   const std::string loads = "E=0,0 H=0,0 C=0.95,0.85 F=3,4,0,2\n";
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaCraneLoads),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaCraneLoads),
             Crlf("\n*CRANE_CTRL\nCM=max(B: *)@*;max(C:*)@*\n\n*CRANE_TRACK\n3000001 NA= NB=\n3000002 NA= NB=\n"
                  "3000003 NA=3000001,3000002,3000004 NB=3000001,3000002,3000004\n"
                  "5000001 NA=3000003 NB=3000003\n\n*CRANE_LOAD\n"
@@ -103,7 +103,7 @@ TEST_F(CranesTest, AMovingLoadBecomesTheNextCraneOfItsFloor) {
                  "4 TN=5000001 N=3000003,3000003 " + loads));
   ASSERT_EQ(log.errors.size(), 1u);
   EXPECT_EQ(log.errors[0], L"坐标(1500,2500)位置移动荷载丢失");
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaMovingLoads), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaMovingLoads), "");
   // The key was written back with its default.
   EXPECT_NE(kvqtest::ReadBytes(project / "dsnctrl.ini").find(kvq::WideToAnsi(L"移动荷载与吊车荷载自动组合=1")),
             std::string::npos);
@@ -112,8 +112,8 @@ TEST_F(CranesTest, AMovingLoadBecomesTheNextCraneOfItsFloor) {
 TEST_F(CranesTest, KeptApartMovingLoadsWriteTheirLanes) {
   KeepMovingLoadsApart();
   AddMovingLoad(4, 3, {{3000101, 0, 0, 0.256}, {3000999, 0, 0, 0}, {-3000004, 0, 0, 0}, {-3000077, 0, 0, 0}});
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaCraneLoads), "");
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaMovingLoads),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaCraneLoads), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaMovingLoads),
             Crlf("\n*MOVING_CTRL ERR=0.001,0.00001 C=0.95\n*MOVING_LANE LN=4 W=0\n1\tT=2 N=3000101 POS=0.26\n"
                  "3\tT=1 N=3000004\n*MOVING_LOAD LN=4\n1\tN=1,2 F=1,0,2\n2\tN=2,3 F=1,0,2\n3\tN=3,4 F=1,0,2\n"));
 }

@@ -13,7 +13,6 @@
 #include "generation/Generation.h"
 #include "host/CommandFunc.h"
 #include "host/VornProgress.h"
-#include "model/RunFlags.h"
 #include "win/CodePage.h"
 
 #include <cstdlib>
@@ -141,9 +140,9 @@ class FeaFileTest : public kvqtest::FeaTest {
   std::string Header(int mode) {
     CSSStdioFile file;
     EXPECT_TRUE(file.Open(L"header.txt", CFile::modeCreate | CFile::modeWrite));
-    pipeline.outFile = &file;
-    pipeline.WriteFeaHeader(mode);
-    pipeline.outFile = nullptr;
+    writer.outFile = &file;
+    writer.WriteFeaHeader(mode);
+    writer.outFile = nullptr;
     EXPECT_TRUE(file.Commit());
     return kvqtest::ReadBytes(project / "header.txt");
   }
@@ -287,18 +286,18 @@ TEST_F(FeaFileTest, TheHeaderSaysTheStructureAnalysisAndForAPlaneModelItsActiveF
 }
 
 TEST_F(FeaFileTest, TheHandOverTablesDescribeTheFileJustWritten) {
-  pipeline.PartNumberMap[1] = 1;
-  pipeline.SlabElementMap[2] = {3};
-  pipeline.InterfaceLineNumberMap[{4, 5}] = 6;  // renewed by its own writer
+  numbering.PartNumberMap[1] = 1;
+  numbering.SlabElementMap[2] = {3};
+  numbering.InterfaceLineNumberMap[{4, 5}] = 6;  // renewed by its own writer
   AddNode(1000001);
   store.nodeSprings[1000001] = {1, 0, 0, 0, 0, 0};
   store.nodeConstraints[1000001] = {1000001, 0, 0, 0, 0, 0, 0, 0};
-  pipeline.WriteFea();
-  EXPECT_TRUE(pipeline.PartNumberMap.empty());
-  EXPECT_TRUE(pipeline.SlabElementMap.empty());
-  EXPECT_EQ(pipeline.ElasticLinkMap, (std::map<int, int>{{1, 1000001}}));
-  EXPECT_EQ(pipeline.InterfaceLineNumberMap.size(), 1u);
-  EXPECT_EQ(pipeline.outFile, nullptr);
+  writer.WriteFea();
+  EXPECT_TRUE(numbering.PartNumberMap.empty());
+  EXPECT_TRUE(numbering.SlabElementMap.empty());
+  EXPECT_EQ(numbering.ElasticLinkMap, (std::map<int, int>{{1, 1000001}}));
+  EXPECT_EQ(numbering.InterfaceLineNumberMap.size(), 1u);
+  EXPECT_EQ(writer.outFile, nullptr);
   EXPECT_TRUE(fs::exists(project / "fea.dat"));
 }
 

@@ -23,12 +23,12 @@ void FeaTest::TearDown() {
   for (const std::string& problem : DanglingReferencesOfWrittenFiles(project.path())) ADD_FAILURE() << problem;
 }
 
-std::string FeaTest::Section(void (CPProcSS::*writer)()) {
+std::string FeaTest::Section(void (kvq::output::FeaWriter::*section)()) {
   CSSStdioFile file;
   EXPECT_TRUE(file.Open(L"section.txt", CFile::modeCreate | CFile::modeWrite | CFile::typeText));
-  pipeline.outFile = &file;
-  (pipeline.*writer)();
-  pipeline.outFile = nullptr;
+  writer.outFile = &file;
+  (writer.*section)();
+  writer.outFile = nullptr;
   EXPECT_TRUE(file.Commit());
   return ReadBytes(project / "section.txt");
 }

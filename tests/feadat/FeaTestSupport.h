@@ -1,12 +1,12 @@
 #pragma once
-// A test of the calculation data file: a project folder that is the current directory, an analysis
-// data store filled by hand, and a pipeline over it whose section writers write into a file of
-// their own.
+// A test of the calculation data file: a project folder that is the current directory, a run's
+// product made by hand (a store, the steps' hand-over tables and the run's options), and a writer
+// over it whose sections write into a file of their own.
 #include "LogRecorder.h"
 #include "TempFolder.h"
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
-#include "generation/driver/CPProcSS.h"
+#include "output/feadat/FeaWriter.h"
 #include "model/DataStore.h"
 #include "services/SSStdioFile.h"
 
@@ -31,7 +31,7 @@ class FeaTest : public ::testing::Test {
   void TearDown() override;
 
   // What writer writes for the store, as the file holds it.
-  std::string Section(void (CPProcSS::*writer)());
+  std::string Section(void (kvq::output::FeaWriter::*section)());
   // A node of the store: floor from the id, tower 1, kind 2 (free).
   CPJD& AddNode(int id, float x = 0.0f, float y = 0.0f, float z = 0.0f);
   // A grid line of the store between two nodes.
@@ -43,7 +43,11 @@ class FeaTest : public ::testing::Test {
 
   TempFolder project{true};
   CPDataSS store;
-  CPProcSS pipeline{&store};
+  kvq::gen::RunHandoff handoff;
+  kvq::gen::RunOptions options;
+  kvq::gen::RunResult run = kvq::gen::RunResult::Lent(store, handoff, options);
+  kvq::gen::FeaNumbering numbering;
+  kvq::output::FeaWriter writer{run, numbering};
 };
 
 }  // namespace kvqtest

@@ -65,7 +65,7 @@ class FramesTest : public kvqtest::FeaTest {
   }
   void Node(int id, float x, float y, float z) {
     AddNode(id, x, y, z);
-    pipeline.NodeNumberMap[id] = id;
+    numbering.NodeNumberMap[id] = id;
   }
 
   std::vector<std::unique_ptr<CPBE>> beams_;
@@ -78,7 +78,7 @@ TEST_F(FramesTest, ABeamOfThreeElementsReleasesOnlyAtItsOwnEnds) {
   beam.endCodeJ = 21;  // a code ending in 1: its tens at j
   store.beamElements.Find(1000101)->offsetI = {100.0f, 0.0f, -50.0f};
   store.beamElements.Find(1000101)->auxA = 250.0f;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaFrames),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaFrames),
             Crlf("\n*FRAME\n"
                  "1000101\tT=BEAM B=1000100 N=1000001,1000002 M=1 SEC=1 DIR=0,0,1 RZL=250,0 E=0.1,0,-0.05,0,0,0 &\n"
                  "\t\tCS=7 R=100,0,100,0,0,0 RF=1,1,1,1,1,1 G=C2 L=1 TWR=1\n"
@@ -86,7 +86,7 @@ TEST_F(FramesTest, ABeamOfThreeElementsReleasesOnlyAtItsOwnEnds) {
                  "\t\tCS=7 R=0,0,0,0,0,0 RF=1,1,1,1,1,1 G=C2 L=1 TWR=1\n"
                  "1000103\tT=BEAM B=1000100 N=1000003,1000004 M=1 SEC=1 DIR=0,0,1 RZL=0,0 E=0,0,0,0,0,0 &\n"
                  "\t\tCS=7 R=0,2,0,2,0,0 RF=1,1,1,1,1,1 G=C2 L=1 TWR=1\n"));
-  EXPECT_EQ(pipeline.BeamElementNumberMap,
+  EXPECT_EQ(numbering.BeamElementNumberMap,
             (std::map<int, int>{{1000101, 1000101}, {1000102, 1000102}, {1000103, 1000103}}));
 }
 
@@ -103,7 +103,7 @@ TEST_F(FramesTest, EndCodesSetTheReleaseValuesOfTheirEnd) {
   for (const Case& c : cases) {
     beam.endCodeI = c.codeI;
     beam.endCodeJ = c.codeJ;
-    EXPECT_NE(Section(&CPProcSS::WriteFeaFrames).find(std::string("CS=7 ") + c.releases + " RF="), std::string::npos)
+    EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaFrames).find(std::string("CS=7 ") + c.releases + " RF="), std::string::npos)
         << c.codeI << "/" << c.codeJ;
   }
 }
@@ -123,7 +123,7 @@ TEST_F(FramesTest, TheBeamTypeComesFromTheRigidBarFlagAndTheSmallSectionTest) {
     store.beamElements.Clear();
     AddSection(1, CPSect::kBeam, c.shape);
     AddBeam(1000100, {1000001, 1000002}, 1).extraFlag = c.rigidBar;
-    const std::string text = Section(&CPProcSS::WriteFeaFrames);
+    const std::string text = Section(&kvq::output::FeaWriter::WriteFeaFrames);
     EXPECT_NE(text.find(std::string("1000101\tT=") + c.type + " "), std::string::npos) << text;
   }
 }
@@ -131,14 +131,14 @@ TEST_F(FramesTest, TheBeamTypeComesFromTheRigidBarFlagAndTheSmallSectionTest) {
 TEST_F(FramesTest, HaunchAndCompositeSectionsOfBeamElements) {
   for (int id = 1; id <= 40; ++id) AddSection(id, CPSect::kBeam, Rect(250, 600));
   AddBeam(1000100, {1000001, 1000002, 1000003}, 12);
-  pipeline.HaunchSectionMap[1000102] = 57;
-  std::string text = Section(&CPProcSS::WriteFeaFrames);
+  numbering.HaunchSectionMap[1000102] = 57;
+  std::string text = Section(&kvq::output::FeaWriter::WriteFeaFrames);
   EXPECT_NE(text.find("1000101\tT=BEAM B=1000100 N=1000001,1000002 M=1 SEC=12 "), std::string::npos) << text;
   EXPECT_NE(text.find("1000102\tT=BEAM B=1000100 N=1000002,1000003 M=1 SEC=57 "), std::string::npos) << text;
 
   // With encased steel in section 12 every element takes the section and its steel part.
   AddSection(12, CPSect::kBeam, geShape(kShapeRectEncasedI, {400, 600, 10, 300, 200, 20}));
-  text = Section(&CPProcSS::WriteFeaFrames);
+  text = Section(&kvq::output::FeaWriter::WriteFeaFrames);
   const int steel = store.materials.rbegin()->first;
   ASSERT_EQ(steel, 2);  // the steel material, added after the concrete
   EXPECT_NE(text.find("1000101\tT=BEAM B=1000100 N=1000001,1000002 M=1,2 SEC=12,52 "), std::string::npos) << text;
@@ -150,7 +150,7 @@ TEST_F(FramesTest, ACouplingBeamWritesItsStiffnessFactor) {
   CPBE& beam = AddBeam(1000100, {1000001, 1000002}, 1);
   beam.couplingBeam = 1;
   beam.stiffAmplify = 0.7f;
-  EXPECT_NE(Section(&CPProcSS::WriteFeaFrames).find(" RF=1,1,1,1,1,1 RFLL=0.7 G=C2 L=1 TWR=1\r\n"), std::string::npos);
+  EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaFrames).find(" RF=1,1,1,1,1,1 RFLL=0.7 G=C2 L=1 TWR=1\r\n"), std::string::npos);
 }
 
 TEST_F(FramesTest, AColumnOnTheEdgeOfTwoHostWallsIsWrittenWithTheirReduction) {
@@ -177,12 +177,12 @@ TEST_F(FramesTest, AColumnOnTheEdgeOfTwoHostWallsIsWrittenWithTheirReduction) {
     store.AddWall(wall);
   }
   // The second local axis is the column's (horizontal); the rest as given.
-  const std::string text = Section(&CPProcSS::WriteFeaFrames);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaFrames);
   EXPECT_EQ(text.substr(0, text.find(" DIR=")), Crlf("\n*FRAME\n1000051\tT=COLUMN B=1000050 N=1000001,1 M=1 SEC=1"));
   EXPECT_EQ(text.substr(text.find(" RZL=")), Crlf(" RZL=0,0 E=0,0,0,0,0,0 &\n"
                                                   "\t\tRF=1,1,1,1,1,1 &\n"
                                                   "\t\tCS=0 R=0,100,0,100,0,0 RFM=0.8 G=C2 L=1 TWR=1\n"));
-  EXPECT_EQ(pipeline.ColumnElementNumberMap, (std::map<int, int>{{1000051, 1000051}}));
+  EXPECT_EQ(numbering.ColumnElementNumberMap, (std::map<int, int>{{1000051, 1000051}}));
 }
 
 TEST_F(FramesTest, BracesByTheirForceModeAsFramesOrTrusses) {
@@ -202,14 +202,14 @@ TEST_F(FramesTest, BracesByTheirForceModeAsFramesOrTrusses) {
   addBrace(1000080, 801, 2);  // compression only
   addBrace(1000081, 802, 3);  // any other mode: a frame brace
   addBrace(1000082, 803, 1);  // tension only
-  const std::string text = Section(&CPProcSS::WriteFeaFrames);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaFrames);
   EXPECT_EQ(text.substr(text.find("*TRUSS")), Crlf("*TRUSS\n"
                                                    "1000080\tT=COMPTR N=1000001,1 M=1 SEC=1 G=C2 L=1 TWR=1\n"
                                                    "1000082\tT=TENSTR N=1000001,1 M=1 SEC=1 G=C2 L=1 TWR=1\n"));
   EXPECT_NE(text.find("\n1000081\tT=BRACE B=1000081 N=1000001,1 M=1 SEC=1 DIR="), std::string::npos) << text;
   EXPECT_NE(text.find("\t\tCS=0 R=100,0,100,0,0,0 G=C2 L=1 TWR=1\r\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("1000080\tT=BRACE"), std::string::npos);
-  EXPECT_EQ(pipeline.BraceNumberMap, (std::map<int, int>{{1000081, 1000081}}));
+  EXPECT_EQ(numbering.BraceNumberMap, (std::map<int, int>{{1000081, 1000081}}));
 }
 
 TEST_F(FramesTest, TheStiffnessFileLeavesOutBeamsWithoutHostNumberAndShellOrSolidBeamsAreNeverWritten) {
@@ -217,20 +217,20 @@ TEST_F(FramesTest, TheStiffnessFileLeavesOutBeamsWithoutHostNumberAndShellOrSoli
   AddBeam(1000100, {1000001, 1000002}, 1).numberOnFloor = -1;
   AddBeam(1000200, {1000003, 1000004}, 1).shellWall = std::make_shared<CPWA>();
   AddBeam(1000300, {1000005, 1000006}, 1);
-  pipeline.writingStiffFile = 1;
-  const std::string text = Section(&CPProcSS::WriteFeaFrames);
+  writer.writingStiffFile = 1;
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaFrames);
   EXPECT_EQ(text.find("1000101\t"), std::string::npos);
   EXPECT_EQ(text.find("1000201\t"), std::string::npos);
   EXPECT_NE(text.find("1000301\t"), std::string::npos);
-  EXPECT_EQ(pipeline.BeamElementNumberMap, (std::map<int, int>{{1000301, 1000301}}));
-  pipeline.writingStiffFile = 0;
-  EXPECT_NE(Section(&CPProcSS::WriteFeaFrames).find("1000101\t"), std::string::npos);
+  EXPECT_EQ(numbering.BeamElementNumberMap, (std::map<int, int>{{1000301, 1000301}}));
+  writer.writingStiffFile = 0;
+  EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaFrames).find("1000101\t"), std::string::npos);
 }
 
-TEST_F(FramesTest, AStoreWithoutBarsWritesNoFrameSection) { EXPECT_EQ(Section(&CPProcSS::WriteFeaFrames), ""); }
+TEST_F(FramesTest, AStoreWithoutBarsWritesNoFrameSection) { EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaFrames), ""); }
 
 TEST_F(FramesTest, ReleaseRecordsOfBeamElementsColumnElementsAndBraces) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaFrameReleases), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaFrameReleases), "");
   const auto release = [](int kind, std::array<int32_t, 6> flags, std::array<float, 6> values) {
     return std::make_shared<CPBar::SEndRelease>(CPBar::SEndRelease{kind, flags, values});
   };
@@ -247,7 +247,7 @@ TEST_F(FramesTest, ReleaseRecordsOfBeamElementsColumnElementsAndBraces) {
   brace.id = 1000080;
   brace.endReleaseI = release(4, {1, 0, 0, 0, 0, 0}, {});
   store.AddBrace(brace);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaFrameReleases),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaFrameReleases),
             Crlf("\n*FRAME_RLS\n"
                  "1000101\tBVAL=3 Rj=0,0,0,0,1,1 Fj=0,0,0,0,0.5,1200 \n"
                  "1000051\tBVAL=1 Ri=0,0,0,1,1,0 Fi=0,0,0,0,0,0 Rj=0,0,0,0,1,0 Fj=0,0,0,0,2.5,0 \n"

@@ -9,7 +9,6 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 
@@ -60,7 +59,7 @@ class HandOverTest : public kvqtest::FeaTest {
     return wall;
   }
   std::string SlabFile() {
-    pipeline.WriteSlabHandover();
+    writer.WriteSlabHandover();
     return kvqtest::ReadBytes(project / "vorntoslab.dat");
   }
 };
@@ -75,7 +74,7 @@ std::string Int32s(std::initializer_list<std::int32_t> values) {
 
 TEST_F(HandOverTest, AModelWithoutBaseNodesHandsOverOnlyTheHeads) {
   AddNode(1000001);
-  EXPECT_EQ(Section(&CPProcSS::WriteBaseHandover), Crlf("\n*BASE_STIFF R=0,0,1,1,1,0 RUN=0\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteBaseHandover), Crlf("\n*BASE_STIFF R=0,0,1,1,1,0 RUN=0\n"));
   EXPECT_EQ(kvqtest::ReadBytes(project / "vorntobase.dat"), kEmptyBaseNodesFile);
   EXPECT_EQ(kvqtest::ReadBytes(project / "vorntobase2.dat"), "0\r\n");
   const std::string slab = SlabFile();
@@ -94,7 +93,7 @@ TEST_F(HandOverTest, TheStoreyListFollowsEveryStackUpwardsWithinTheDepth) {
   };
   for (const auto& c : cases) {
     kvqSetPvel(116, c.depth);
-    EXPECT_EQ(Section(&CPProcSS::WriteBaseHandover), Crlf(std::string("\n") + c.line + "\n")) << c.depth;
+    EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteBaseHandover), Crlf(std::string("\n") + c.line + "\n")) << c.depth;
   }
 }
 
@@ -117,7 +116,7 @@ TEST_F(HandOverTest, BaseCornersColumnsAndWallMeshNodesAreHandedOver) {
   column.numberOnFloor = 3;
   column.gridLine = &AddLine(1000021, 1000007, 1000006);
 
-  Section(&CPProcSS::WriteBaseHandover);
+  Section(&kvq::output::FeaWriter::WriteBaseHandover);
   EXPECT_EQ(kvqtest::ReadBytes(project / "vorntobase.dat"),
             kEmptyBaseNodesFile + Crlf("\n*WALLBASENODE\nFLR=1\tNO=7\tBCOR=1000001,0\tC1=0,0\tC2=4000,0\n"
                                        "\n*COLUMNBASENODE\nFLR=1\tNO=3\tBNODE=1000006\tC=8000,500.5\n"));
@@ -138,7 +137,7 @@ TEST_F(HandOverTest, SlabEdgeNodesNameTheBeamOrElseTheWallBelow) {
     beam.floor = line == 1000015 ? 2 : 1;
     beam.hostEntityId = line - 1000000 + 500;
   }
-  pipeline.memberDivisionNodes = {{1000011, {1000005, 1000030, 1000004}},
+  handoff.memberDivisionNodes = {{1000011, {1000005, 1000030, 1000004}},
                                   {1000102, {1000003, 1000031, 1000004}},
                                   {1000013, {1000040}},
                                   {1000015, {1000005, 1000006}}};
@@ -166,10 +165,10 @@ TEST_F(HandOverTest, SlabEdgeNodesNameTheBeamOrElseTheWallBelow) {
 }
 
 TEST_F(HandOverTest, TheQt3dRunHandsOverInItsWorkFolder) {
-  GenQt3dRun = 1;
-  Section(&CPProcSS::WriteBaseHandover);
-  pipeline.WriteSlabHandover();
-  GenQt3dRun = 0;
+  options.qt3d = true;
+  Section(&kvq::output::FeaWriter::WriteBaseHandover);
+  writer.WriteSlabHandover();
+  options.qt3d = false;
   for (const char* name : {"vorntobase.dat", "vorntobase2.dat", "vorntoslab.dat"}) {
     EXPECT_TRUE(fs::exists(project / "$QT3D" / name)) << name;
     EXPECT_FALSE(fs::exists(project / name)) << name;
@@ -179,8 +178,8 @@ TEST_F(HandOverTest, TheQt3dRunHandsOverInItsWorkFolder) {
 TEST_F(HandOverTest, AHandOverFileThatCannotBeWrittenIsReported) {
   fs::create_directories(project / "vorntobase.dat" / "in the way");
   fs::create_directories(project / "vorntoslab.dat" / "in the way");
-  EXPECT_EQ(Section(&CPProcSS::WriteBaseHandover), Crlf("\n*BASE_STIFF R=0,0,1,1,1,0 RUN=0\n"));
-  pipeline.WriteSlabHandover();
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteBaseHandover), Crlf("\n*BASE_STIFF R=0,0,1,1,1,0 RUN=0\n"));
+  writer.WriteSlabHandover();
   EXPECT_FALSE(fs::exists(project / "vorntobase2.dat"));
   ASSERT_EQ(kvqhost::FilesNotWritten().size(), 2u);
   EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"vorntobase.dat");

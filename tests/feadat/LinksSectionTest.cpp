@@ -16,7 +16,7 @@ class LinksTest : public kvqtest::FeaTest {
   ~LinksTest() override { CurrentAnalysisData = nullptr; }
 
   CPJD& Node(int id, float x, float y, float z) {
-    pipeline.NodeNumberMap[id] = id;
+    numbering.NodeNumberMap[id] = id;
     return AddNode(id, x, y, z);
   }
   // A level brace along x at z = 3000 whose link property is link.
@@ -66,13 +66,13 @@ TEST_F(LinksTest, ALinearBraceLinkFixesItsActiveDofsAndKeepsTheStiffnessOfTheOth
   SNLProp link = Link(1, {1, 0, 0, 0, 0, 0});
   link.ke = {0, 2000, 0, 0, 0, 0};
   AddLinkBrace(1000080, 801, link);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaLinks),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLinks),
             Crlf("\n*LINK_PROP\n"
                  "1\tT=LINEAR DOF=DX KE=1e+07\n"
                  "1\tT=LINEAR DOF=DY KE=2000\n"
                  "\n*LINK\n"
                  "1\tN=1000001,1000002 REF=1000080 P=1 DIR=0,0,1 SHEAR=1 G=C3 L=1 TWR=1\n"));
-  EXPECT_EQ(pipeline.LinkMemberMap, (std::map<int, int>{{1, 1000080}}));
+  EXPECT_EQ(numbering.LinkMemberMap, (std::map<int, int>{{1, 1000080}}));
 }
 
 TEST_F(LinksTest, NonLinearLinesByTypeOnBracesAndNodes) {
@@ -85,7 +85,7 @@ TEST_F(LinksTest, NonLinearLinesByTypeOnBracesAndNodes) {
   store.nodeLinks.Put(1000012, Link(7, {0, 0, 1, 0, 0, 0}, {0, 0, 1, 0, 0, 0}));
   Node(1000013, 0, 0, 0);
   store.nodeLinks.Put(1000013, Link(2, {0, 1, 0, 0, 0, 0}));  // linear part only
-  EXPECT_EQ(Block(Section(&CPProcSS::WriteFeaLinks), "*LINK_PROP"),
+  EXPECT_EQ(Block(Section(&kvq::output::FeaWriter::WriteFeaLinks), "*LINK_PROP"),
             Crlf(
                 // A buckling-restrained brace on a brace is plastic, on a node a damper.
                 "1\tT=PLASTIC DOF=DX KE=100 CE=0.5 NL=1 K=10 FY=20 KRATIO=0.3 EXP=4\n"
@@ -120,7 +120,7 @@ TEST_F(LinksTest, NodeLinkDirectionsFollowThePartnerOrTheLocalAxes) {
     Node(20, c.partner.x, c.partner.y, 3000 + c.partner.z);
     store.nodeConstraints[1000010] = {20, 0, 0, 0, 0, 0, 0, 0};
     store.nodeLinks.Put(1000010, Link(2, {1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Block(Section(&CPProcSS::WriteFeaLinks), "*LINK"),
+    EXPECT_EQ(Block(Section(&kvq::output::FeaWriter::WriteFeaLinks), "*LINK"),
               Crlf(std::string("1\tN=1000010,20 P=1 DIR=") + c.dir + " SHEAR=1 G=C2 L=1 TWR=1\n"))
         << c.what;
   }
@@ -132,10 +132,10 @@ TEST_F(LinksTest, ANodeLinkWithoutPartnerTakesItsLocalXOrTheDefault) {
   Node(1000011, 0, 0, 0);
   store.nodeAxes[1000011] = {0, 3, 4, 1, 0, 0};
   store.nodeLinks.Put(1000011, Link(2, {1, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(Block(Section(&CPProcSS::WriteFeaLinks), "*LINK"),
+  EXPECT_EQ(Block(Section(&kvq::output::FeaWriter::WriteFeaLinks), "*LINK"),
             Crlf("1\tN=1000010,0 P=1 DIR=0,1,0 SHEAR=1 G=C0 L=1 TWR=1\n"
                  "2\tN=1000011,0 P=2 DIR=0,0.6,0.8 SHEAR=1 G=C0 L=1 TWR=1\n"));
-  EXPECT_EQ(pipeline.NodeLinkMap, (std::map<int, int>{{1, 1000010}, {2, 1000011}}));
+  EXPECT_EQ(numbering.NodeLinkMap, (std::map<int, int>{{1, 1000010}, {2, 1000011}}));
 }
 
 TEST_F(LinksTest, AMissingNodeOrPartnerIsReportedAndItsLinkLeftOutButItsPropertyStays) {
@@ -146,7 +146,7 @@ TEST_F(LinksTest, AMissingNodeOrPartnerIsReportedAndItsLinkLeftOutButItsProperty
   store.nodeLinks.Put(1000011, Link(2, {1, 0, 0, 0, 0, 0}));
   Node(1000012, 0, 0, 0);
   store.nodeLinks.Put(1000012, Link(2, {1, 0, 0, 0, 0, 0}));
-  const std::string text = Section(&CPProcSS::WriteFeaLinks);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaLinks);
   EXPECT_EQ(Block(text, "*LINK"), Crlf("1\tN=1000012,0 P=3 DIR=0,1,0 SHEAR=1 G=C0 L=1 TWR=1\n"));
   EXPECT_NE(text.find("2\tT=DAMPER DOF=DX"), std::string::npos);
   ASSERT_EQ(log.warnings.size(), 2u);
@@ -155,11 +155,11 @@ TEST_F(LinksTest, AMissingNodeOrPartnerIsReportedAndItsLinkLeftOutButItsProperty
 }
 
 TEST_F(LinksTest, TheShearKeyAndNoLinksAtAll) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaLinks), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLinks), "");
   kvqtest::WriteBytes(project / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n连接单元考虑剪切位置=0\r\n"));
   Node(1000010, 0, 0, 0);
   store.nodeLinks.Put(1000010, Link(2, {1, 0, 0, 0, 0, 0}));
-  EXPECT_NE(Section(&CPProcSS::WriteFeaLinks).find(" SHEAR=0 "), std::string::npos);
+  EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaLinks).find(" SHEAR=0 "), std::string::npos);
 }
 
 }  // namespace

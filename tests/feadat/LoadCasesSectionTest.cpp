@@ -6,7 +6,6 @@
 #include "coefficients/TemperatureLoad.h"
 #include "core/ProcessState.h"
 #include "core/Utf8.h"
-#include "model/RunFlags.h"
 #include "win/CodePage.h"
 
 #include <functional>
@@ -90,7 +89,7 @@ TEST_F(LoadCasesTest, TheTableHoldsTheCasesTheUsedSetAndTheParametersGive) {
       {"the QT3D run: dead, live, pressure and host cases",
        {101, 12, 40, 10001},
        [] {
-         GenQt3dRun = 1;
+         options.qt3d = true;
          kvqSetPvel(125, 1);
        },
        "14  N=PRES T=DEAD C=0,0,0 P=1\n10001 N=施工 T=WIND1 C=0,0,0 P=1\n"},
@@ -103,7 +102,7 @@ TEST_F(LoadCasesTest, TheTableHoldsTheCasesTheUsedSetAndTheParametersGive) {
     kvqSetPvel(658, 1.0f);
     c.setUp();
     store.loads.usedCases = c.used;
-    EXPECT_EQ(Section(&CPProcSS::WriteFeaLoadCases),
+    EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLoadCases),
               Crlf("\n*STATIC_LDCASE\n1   N=DEAD T=DEAD C=0,0,0 P=1\n2   N=LIVE T=LIVE C=0,0,0 P=1\n" +
                    kvq::WideToAnsi(kvq::Utf8ToWide(c.lines))))
         << c.what;
@@ -118,14 +117,14 @@ TEST_F(LoadCasesTest, BucklingRowsMapTheFirstWindCodesAndAShortTableIsReadAsFarA
   kvqSetPvel(662, 0.001f);
   kvqSetPvelTable(656, std::vector<float>{0, 2, 4, 1, 1.0f, 5, 1.2f, 9, 0.5f});  // four rows, three held
   kvqtest::LogRecorder log;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaLoadCases),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLoadCases),
             Crlf("\n*STATIC_LDCASE\n1   N=DEAD T=DEAD C=0,0,0 P=1\n2   N=LIVE T=LIVE C=0,0,0 P=1\n"
                  "7   N=AIRD T=AIRD C=0,0,0 P=2\n"
                  "\n*BUCKLING_CTRL M=10 ITER=30 ERR=0.001 T=2\n1\tC=1\n103\tC=1.2\n9\tC=0.5\n"));
   EXPECT_EQ(log.errors.size(), 1u);
 
   kvqSetPvelTable(656, std::vector<float>{0, 1, 2, 1, 1.0f});  // a row without its coefficient column
-  const std::string text = Section(&CPProcSS::WriteFeaLoadCases);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaLoadCases);
   EXPECT_NE(text.find("T=2\r\n"), std::string::npos);
   EXPECT_EQ(text.find("\tC="), std::string::npos) << text;
   EXPECT_EQ(log.errors.size(), 2u);
@@ -149,7 +148,7 @@ TEST_F(LoadCasesTest, StiffnessReductionListsTheWindCasesAndTheCreepOfWalls) {
     kvqSetPvel(122, c.creep);
     kvqSetPvel(123, 0.5f);
     store.loads.usedCases = c.used;
-    const std::string text = Section(&CPProcSS::WriteFeaLoadCases);
+    const std::string text = Section(&kvq::output::FeaWriter::WriteFeaLoadCases);
     const std::size_t at = text.find("\r\n\r\n*STATIC_REDUCT_CTRL");
     EXPECT_EQ(at == std::string::npos ? "" : text.substr(at + 2), Crlf(c.tail)) << c.reduction;
   }

@@ -46,7 +46,7 @@ class LoadsTest : public kvqtest::FeaTest {
     element.member = store.beams.Find(beamId);
     return element;
   }
-  std::string Loads() { return Section(&CPProcSS::WriteFeaLoads); }
+  std::string Loads() { return Section(&kvq::output::FeaWriter::WriteFeaLoads); }
 };
 
 TEST_F(LoadsTest, EachCaseOfTheTableGetsOneBlock) {
@@ -109,7 +109,7 @@ TEST_F(LoadsTest, LoadsFromSlabsThatCarryTheirOwnAreLeftOut) {
   store.nodes.at(1000001).loads = {{1, NodalLoad(1, {0, 0, -9, 0, 0, 0}, 1000005)},
                                    {1, NodalLoad(1, {0, 0, -2, 0, 0, 0})}};
   store.loads.usedCases = {1};
-  pipeline.NodeNumberMap = {{1000001, 1000001}, {1000002, 1000002}};
+  numbering.NodeNumberMap = {{1000001, 1000001}, {1000002, 1000002}};
   // The keyword of the member loads stays although its only record was filtered.
   EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*FRAMELOAD\n*NODELOAD\n1000001 F=0,0,-2,0,0,0 G=0\n"));
 }
@@ -120,7 +120,7 @@ TEST_F(LoadsTest, NodalLoadsMatchTheirCaseByItsMagnitudeAndRigidFloorSlavesLoseT
   slave.rigidFloor = 1000099;
   slave.loads = {{101, NodalLoad(101, {5, 0, 0, 0, 0, 0})}};
   AddNode(1000099).loads = {{101, NodalLoad(101, {7, 0, 0, 0, 0, 0})}};
-  pipeline.NodeNumberMap = {{1000001, 1000001}, {1000002, 1000002}, {1000099, 1000099}};
+  numbering.NodeNumberMap = {{1000001, 1000001}, {1000002, 1000002}, {1000099, 1000099}};
   store.loads.usedCases = {12, 101};
   const std::string soil = "\n*USE-STLD LCID=12\n*NODELOAD\n1000001 F=1,0,0,0,0,0 G=0\n";
   EXPECT_EQ(Loads(), Crlf(soil + "\n*USE-STLD LCID=101\n*NODELOAD\n1000002 F=5,0,0,0,0,0 G=0\n"
@@ -166,7 +166,7 @@ TEST_F(LoadsTest, WallLoadsGoOnTheirPartAndWallBeamLoadsOnTheBandAfterItsSeams) 
   band.secondWalls.Append(1000040);
   store.wallBeams[1000061].sourceKey = 1000040;  // a piece: no loads of its own
   store.wallBeams[1000061].secondWalls.Append(1000040);
-  pipeline.PartNumberMap[1000040] = 3;
+  numbering.PartNumberMap[1000040] = 3;
   kvqSetPvel(403, 1);
   kvqSetPvel(801, 25.0f);
   store.loads.usedCases = {1};
@@ -175,7 +175,7 @@ TEST_F(LoadsTest, WallLoadsGoOnTheirPartAndWallBeamLoadsOnTheBandAfterItsSeams) 
   EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*WALLLOAD\n3 DIR=GZ F=30 P=3 G=R8\n3 DIR=GZ FU=10 G=0\n"
                           "3 DIR=GZ FU=0 G=0\n"
                           "*WBLOAD\n1000062 DIR=GZ FU=10 G=0\n1000062 DIR=GZ FU=-2.5 G=0\n"));
-  pipeline.PartNumberMap.clear();  // a wall without a part block: its own loads have no element
+  numbering.PartNumberMap.clear();  // a wall without a part block: its own loads have no element
   EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*WBLOAD\n1000062 DIR=GZ FU=10 G=0\n1000062 DIR=GZ FU=-2.5 G=0\n"));
 }
 

@@ -28,26 +28,26 @@ TEST_F(MaterialsTest, EachMaterialGetsItsModulusRatioExpansionAndTheDampingOfIts
   kvqSetPvel(328, 3);
   kvqSetPvelTable(329, std::vector<std::int32_t>{5, 5, 1, 5});  // entry 0 is not read
   kvqSetPvelTable(330, std::vector<float>{9, 2, 4, 3});
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaMaterials), Crlf("\n*MATERIAL\n"
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaMaterials), Crlf("\n*MATERIAL\n"
                                                         "1 P=2.06e+08,0.3,0,0,1.2e-05 D=0.02 D=0.03\n"
                                                         "2 P=2.4e+06,0.15,0,0,1e-05 D=0.04\n"));
 
   // Without the switch there are no damping ratios; a table shorter than its count is read as far
   // as it goes, and said so.
   kvqSetPvel(325, 32501);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaMaterials),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaMaterials),
             Crlf("\n*MATERIAL\n1 P=2.06e+08,0.3,0,0,1.2e-05\n2 P=2.4e+06,0.15,0,0,1e-05\n"));
   kvqSetPvel(325, 32502);
   kvqSetPvel(328, 6);
   kvqtest::LogRecorder log;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaMaterials), Crlf("\n*MATERIAL\n"
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaMaterials), Crlf("\n*MATERIAL\n"
                                                         "1 P=2.06e+08,0.3,0,0,1.2e-05 D=0.02 D=0.03\n"
                                                         "2 P=2.4e+06,0.15,0,0,1e-05 D=0.04\n"));
   EXPECT_EQ(log.errors.size(), 2u);
 }
 
 TEST_F(MaterialsTest, AnEmptyTableWritesTheKeywordAlone) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaMaterials), Crlf("\n*MATERIAL\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaMaterials), Crlf("\n*MATERIAL\n"));
 }
 
 class StoreysTest : public kvqtest::FeaTest {
@@ -81,24 +81,24 @@ TEST_F(StoreysTest, StoreysAreNumberedByFloorAndTowerWithTheirKindsWidthsAndTheS
   second.vPoly = {{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}};
 
   kvqtest::LogRecorder log;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStories), Crlf("\n*STORY\n"
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStories), Crlf("\n*STORY\n"
                                                       "1\tTWR=1 L=1 T=2 Elev=0 H=3 WX=3 WY=6 ECC=0.3,0.3 \n"
                                                       "2\tTWR=1 L=2 T=1 Elev=3 H=3 WX=0 WY=0 ECC=0,0  BS=1\n"
                                                       "3\tTWR=1 L=3 T=4 Elev=6 H=4 WX=0 WY=0 ECC=0,0 \n"
                                                       "4\tTWR=2 L=3 T=4 Elev=6.5 H=4 WX=1 WY=2 ECC=0.1,0.1  BS=2,0\n"));
-  EXPECT_EQ(pipeline.StoreyNumberMap,
+  EXPECT_EQ(numbering.StoreyNumberMap,
             (std::map<std::pair<int, int>, int>{{{1, 1}, 1}, {{2, 1}, 2}, {{3, 1}, 3}, {{3, 2}, 4}}));
   EXPECT_EQ(log.warnings.size(), 2u);  // the two outlines without area
 
   kvqSetPvel(304, 0);  // without the switch no widths
-  const std::string text = Section(&CPProcSS::WriteFeaStories);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaStories);
   EXPECT_NE(text.find("1\tTWR=1 L=1 T=2 Elev=0 H=3 WX=0 WY=0 ECC=0,0 \r\n"), std::string::npos) << text;
 }
 
 TEST_F(StoreysTest, AModelWithoutFloorsWritesTheKeywordAlone) {
   store.floorCount = 0;
   Tower(1, 1, 3000);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaStories), Crlf("\n*STORY\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaStories), Crlf("\n*STORY\n"));
 }
 
 TEST(StoreyWidthsTest, TheWidthsAreTheSidesOfTheEquivalentRectangleTurnedByTheAngle) {

@@ -19,11 +19,11 @@ TEST_F(NodesSectionTest, PositionsAreInMetresAndMassesComeFromTheTotalsWithTheAd
   AddNode(2000001, 1.0f, 2.0f, 3.0f);
   store.adjustedCoords[2000001] = {-1500.0f, 0.0f, 6000.0f};  // the adjusted position wins
 
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaNodes),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaNodes),
             Crlf("\n*NODE\n"
                  "1000001\tC=1,2.5,3 NM=0 VM=0 FM=0 M=2,1.5,0,0,0,0 T=0 L=1 TWR=1\n"
                  "2000001\tC=-1.5,0,6 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=2 TWR=1\n"));
-  EXPECT_EQ(pipeline.NodeNumberMap, (std::map<int, int>{{1000001, 1000001}, {2000001, 2000001}}));
+  EXPECT_EQ(numbering.NodeNumberMap, (std::map<int, int>{{1000001, 1000001}, {2000001, 2000001}}));
 }
 
 TEST_F(NodesSectionTest, RigidFloorsAndMassGroupsGiveTheMastersGroupsCentresAndKinds) {
@@ -44,7 +44,7 @@ TEST_F(NodesSectionTest, RigidFloorsAndMassGroupsGiveTheMastersGroupsCentresAndK
   restrained.deadTotal = 10.0f;
   store.nodeConstraints[1000002] = {0, 0, 1, 1, 1, 0, 0, 0};
 
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaNodes),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaNodes),
             Crlf("\n*NODE\n"
                  "1000002\tC=0,0,0 NM=0 VM=0 FM=0 M=1,1,1,0,0,0 T=0 L=1 TWR=1\n"
                  "1000003\tC=0,0,0 NM=1000005 VM=1000006 FM=1000007 M=0,0,0,0,0,0 T=1 L=1 TWR=1\n"
@@ -63,22 +63,22 @@ TEST_F(NodesSectionTest, OnBasementFloorsAMassGroupTakesThePlaceOfTheRigidFloorM
     node.masterCode = 5000001;
   }
   kvqtest::LogRecorder log;
-  const std::string text = Section(&CPProcSS::WriteFeaNodes);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaNodes);
   EXPECT_NE(text.find("1000001\tC=0,0,0 NM=5000001 VM=5000001 FM=0 "), std::string::npos) << text;
   EXPECT_NE(text.find("2000001\tC=0,0,0 NM=0 VM=5000001 FM=0 "), std::string::npos) << text;
   ASSERT_EQ(log.warnings.size(), 2u);
   EXPECT_NE(log.warnings[0].find(L"*NODE"), std::wstring::npos);
   EXPECT_NE(log.warnings[0].find(L" 9 "), std::wstring::npos) << log.warnings[0];
-  EXPECT_EQ(pipeline.NodeNumberMap.count(9), 0u);
+  EXPECT_EQ(numbering.NodeNumberMap.count(9), 0u);
 }
 
 TEST_F(NodesSectionTest, LocalAxesContinueTheRecordOnALineOfTheirOwn) {
   AddNode(1000001);
   AddNode(1000002);
   store.nodeAxes[1000001] = {3.0, 0.0, 4.0, 0.0, 0.0, 0.0};  // a vector of length 0 stays as it is
-  pipeline.groupG1Nodes = {1000001, 1000002};
+  handoff.groupG1Nodes = {1000001, 1000002};
 
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaNodes),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaNodes),
             Crlf("\n*NODE\n"
                  "1000001\tC=0,0,0 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1 &\n"
                  "\t\tLC=0.6,0,0.8,0,0,0 G=G1\n"
@@ -86,7 +86,7 @@ TEST_F(NodesSectionTest, LocalAxesContinueTheRecordOnALineOfTheirOwn) {
 }
 
 TEST_F(NodesSectionTest, AStoreWithoutNodesWritesTheKeywordAlone) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaNodes), Crlf("\n*NODE\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaNodes), Crlf("\n*NODE\n"));
 }
 
 }  // namespace

@@ -9,21 +9,21 @@ namespace {
 class SectionSupportTest : public kvqtest::FeaTest {};
 
 TEST_F(SectionSupportTest, ANodeNumberIsTheOneOfThatNodeWhereverTheSearchStarts) {
-  pipeline.NodeNumberMap = {{1, 10}, {2, 20}, {3, 30}, {5, 50}, {9, 90}, {100, 1000}, {101, 1010}};
+  numbering.NodeNumberMap = {{1, 10}, {2, 20}, {3, 30}, {5, 50}, {9, 90}, {100, 1000}, {101, 1010}};
   struct Ask {
     int node;
     int number;  // 0: not written, with a warning
   } asks[] = {{3, 30}, {3, 30},  {2, 20}, {1, 10}, {5, 50}, {4, 0},      {9, 90}, {8, 0},  {101, 1010}, {100, 1000},
               {99, 0}, {102, 0}, {1, 10}, {0, 0},  {9, 90}, {100, 1000}, {6, 0},  {3, 30}, {200, 0},    {101, 1010}};
   kvqtest::LogRecorder log;
-  kvq::output::WrittenNodeNumbers number(pipeline, L"*TEST");
+  kvq::output::WrittenNodeNumbers number(writer, L"*TEST");
   int missing = 0;
   for (const Ask& ask : asks) {
     EXPECT_EQ(number(ask.node), ask.number) << ask.node;
     missing += ask.number == 0 ? 1 : 0;
   }
   EXPECT_EQ(static_cast<int>(log.warnings.size()), missing);
-  EXPECT_EQ(pipeline.NodeNumberMap.size(), 7u);
+  EXPECT_EQ(numbering.NodeNumberMap.size(), 7u);
 }
 
 TEST(AscendingLookupTest, KeysAskedInAscendingOrderFindTheirEntriesOrNothing) {

@@ -52,15 +52,15 @@ TEST_F(SectionsTest, ARectangleIsWrittenInMetresWithItsShearAreasCentroidAndAngl
   AddSection(1, CPSect::kBeam, kShapeRect, {200, 400});
   // A = 0.08 m², I1 = 200·400³/12 mm⁴, I2 = 400·200³/12 mm⁴, J = 400·200³·(1/3 − 0.21·0.5·(1 − 0.5⁴/12)),
   // both shear areas A / 1.2.
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSections),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSections),
             Crlf("\n*SECTION\n"
                  "1 P=0.08,1.066667E-03,2.666667E-04,0.000732417,0.0666667,0.0666667 CM=0,0,0\n"));
 }
 
 TEST_F(SectionsTest, AnEmptyTableWritesNothingAndAVariableSectionOnlyGetsItsStations) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSections), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSections), "");
   AddSection(1, CPSect::kBeam, kShapeRect, {200, 400});
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSections).find("*VARSECTION"), std::string::npos);
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSections).find("*VARSECTION"), std::string::npos);
 }
 
 TEST_F(SectionsTest, CompositeSteelTakesTheIdBeyondTheLargestAndTheFirstHaunchTheNextId) {
@@ -74,9 +74,9 @@ TEST_F(SectionsTest, CompositeSteelTakesTheIdBeyondTheLargestAndTheFirstHaunchTh
   AddHaunchedElement(1000004, 1, {0.9f, 0, 0, 0});  // below 1 mm: no haunch
   const std::size_t materialsBefore = store.materials.size();
 
-  const std::string text = Section(&CPProcSS::WriteFeaSections);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaSections);
   EXPECT_EQ(Numbers(text, "*SECTION"), (std::vector<std::string>{"1", "2", "3", "6", "7", "8"}));
-  EXPECT_EQ(pipeline.HaunchSectionMap, (std::map<int, int>{{1000001, 7}, {1000002, 7}, {1000003, 8}}));
+  EXPECT_EQ(numbering.HaunchSectionMap, (std::map<int, int>{{1000001, 7}, {1000002, 7}, {1000003, 8}}));
   // The steel I: A = 2·200·20 + 10·260 = 10600 mm², shear areas 10·300 and 5/6·2·200·20, no centroid.
   EXPECT_NE(text.find("\n6 P=0.0106,"), std::string::npos) << text;
   EXPECT_NE(text.find(",0.003,0.00666667 CM=0,0,0\r\n"), std::string::npos) << text;
@@ -85,7 +85,7 @@ TEST_F(SectionsTest, CompositeSteelTakesTheIdBeyondTheLargestAndTheFirstHaunchTh
   const CPMat& steel = store.materials.rbegin()->second;
   EXPECT_EQ(steel.kind, CPMat::kSteelConcrete);
   EXPECT_EQ(steel.steelGrade, 235.0f);
-  Section(&CPProcSS::WriteFeaSections);
+  Section(&kvq::output::FeaWriter::WriteFeaSections);
   EXPECT_EQ(store.materials.size(), materialsBefore + 1);
 
   // The haunch stations in the order of the haunches' growths: section 8 (300 at i only) is 200×700
@@ -103,13 +103,13 @@ TEST_F(SectionsTest, SparseIdsKeepTheSteelRecordClearOfEverySection) {
   AddSection(3, CPSect::kBeam, kShapeRect, {200, 400});
   AddSection(4, CPSect::kBeam, kShapeRect, {200, 500});
   // 1 + the number of sections would be 4, a section of its own.
-  EXPECT_EQ(Numbers(Section(&CPProcSS::WriteFeaSections), "*SECTION"), (std::vector<std::string>{"1", "5", "3", "4"}));
+  EXPECT_EQ(Numbers(Section(&kvq::output::FeaWriter::WriteFeaSections), "*SECTION"), (std::vector<std::string>{"1", "5", "3", "4"}));
 }
 
 TEST_F(SectionsTest, AnOffAxisPrincipalAngleTakesAreaOver12AsBothShearAreas) {
   // An equal-leg angle 100×100×10 mm: its principal axes lie at a quarter of a right angle.
   AddSection(1, CPSect::kBrace, kShapeAngle, {10, 100, 100, 10});
-  const std::string text = Section(&CPProcSS::WriteFeaSections);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaSections);
   // A = 1900 mm²; A / 1.2 = 1583.33 mm².
   EXPECT_NE(text.find(",0.00158333,0.00158333 CM="), std::string::npos) << text;
   EXPECT_NE(text.find(",0.785398\r\n"), std::string::npos) << text;
@@ -119,7 +119,7 @@ TEST_F(SectionsTest, VariableSectionsWriteFiveStationsColumnsFromTheSecondEnd) {
   // B 200, height 400 at the first end and 600 at the second.
   AddSection(1, CPSect::kColumn, kShapeVariableRect, {200, 400, 600});
   AddSection(2, CPSect::kBeam, kShapeVariableRect, {200, 400, 600});
-  const std::string text = Section(&CPProcSS::WriteFeaSections);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaSections);
   EXPECT_NE(text.find("\n1 T=VAR P=0.08,"), std::string::npos) << text;
   const std::string stations = text.substr(text.find("*VARSECTION"));
   std::vector<std::string> heads;
@@ -140,7 +140,7 @@ TEST_F(SectionsTest, ASectionWithoutAShapeIsReportedAndWrittenAsZero) {
   CPSect& record = store.sections[5];
   record.id = 5;
   record.kind = CPSect::kBeam;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSections), Crlf("\n*SECTION\n5 P=0,0.000000E+00,0.000000E+00,0,0,0 CM=0,0,0\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSections), Crlf("\n*SECTION\n5 P=0,0.000000E+00,0.000000E+00,0,0,0 CM=0,0,0\n"));
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find(L"5"), std::wstring::npos);
 }

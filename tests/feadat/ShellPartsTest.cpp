@@ -62,7 +62,7 @@ class ShellPartsTest : public kvqtest::FeaTest {
   ~ShellPartsTest() override { CurrentAnalysisData = nullptr; }
 
   void Written(std::initializer_list<int> nodes) {
-    for (int node : nodes) pipeline.NodeNumberMap[node] = node;
+    for (int node : nodes) numbering.NodeNumberMap[node] = node;
   }
 
   // A wall 6000 long and 3000 high along x on floor 1 with its four boundary lines; nodes
@@ -144,7 +144,7 @@ class ShellPartsTest : public kvqtest::FeaTest {
 
 TEST_F(ShellPartsTest, AWallWithAnOpeningGivesItsPartAndItsWallColumnsAndWallBeams) {
   WallWithOpening();
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaParts),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts),
             Crlf("\n*PART\n"
                  "1\tT=WALL G=C3 L=1 TWR=1 REF=1000031_1_5\n"
                  "\t*NODE\n"
@@ -171,7 +171,7 @@ TEST_F(ShellPartsTest, AWallWithAnOpeningGivesItsPartAndItsWallColumnsAndWallBea
                  "1000022\tT=WCOL N=1000007,1000003 CS=0 L=1 TWR=1 ELEM=&\n\t1:4\n"
                  "1000011\tT=WB N=1000008,1000007 CS=7 L=1 TWR=1 ELEM=&\n\t1:3\n"
                  "1000012\tT=WB N=1000005,1000006 CS=7 L=1 TWR=1 ELEM=&\n\t1:2\n"));
-  EXPECT_EQ(pipeline.PartNumberMap, (std::map<int, int>{{kWallId, 1}}));
+  EXPECT_EQ(numbering.PartNumberMap, (std::map<int, int>{{kWallId, 1}}));
 }
 
 TEST_F(ShellPartsTest, AWallCutAtItsSeamsIsWall2WithItsPiecesAndTheMembersOfThePieces) {
@@ -190,7 +190,7 @@ TEST_F(ShellPartsTest, AWallCutAtItsSeamsIsWall2WithItsPiecesAndTheMembersOfTheP
   upperPiece.cornerPoints = {-12, -11, 11, 12};
   upperPiece.height = 600;
 
-  const std::string text = Section(&CPProcSS::WriteFeaParts);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
   EXPECT_NE(text.find(Crlf("1\tT=WALL2 G=C3 L=1 TWR=1 REF=1000031_1_5\n")), std::string::npos) << text;
   EXPECT_NE(text.find(Crlf("\t*WBEM\n"
                            "\t1000013 N=8,7,-11,-12 H=0.4 T=TN\n"
@@ -209,7 +209,7 @@ TEST_F(ShellPartsTest, AWallCutAtItsSeamsIsWall2WithItsPiecesAndTheMembersOfTheP
 }
 
 TEST_F(ShellPartsTest, AnEmptyModelStillWritesTheMemberSection) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaParts), Crlf("\n*MEMBER\n"));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts), Crlf("\n*MEMBER\n"));
 }
 
 TEST_F(ShellPartsTest, MembersOfSeveralElementsListThemWhenTheFileHoldsThemAll) {
@@ -230,17 +230,17 @@ TEST_F(ShellPartsTest, MembersOfSeveralElementsListThemWhenTheFileHoldsThemAll) 
   beam(1000100, {1000101, 1000102});  // both written
   beam(1000200, {1000201});           // one element only
   beam(1000300, {1000301, 1000302});  // the second is not in the file
-  for (int element : {1000101, 1000102, 1000201, 1000301}) pipeline.BeamElementNumberMap[element] = element;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaParts),
+  for (int element : {1000101, 1000102, 1000201, 1000301}) numbering.BeamElementNumberMap[element] = element;
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts),
             Crlf("\n*MEMBER\n1000100\tT=B N=1000001,1000002 CS=7 ELEM=1000101,1000102 L=1 TWR=1\n"));
 }
 
 TEST_F(ShellPartsTest, AWallColumnOverTwoWallsListsEachWallsElementsOnALineOfItsOwn) {
   WallWithOpening();
   store.wallColumns[1000021].elements = {{kWallId, 1}, {kWallId, 2}, {1000032, 5}, {1000032, 6}};
-  pipeline.PartNumberMap[1000032] = 9;
-  pipeline.WallColumnIdMap[1000021] = 1000021;
-  const std::string text = Section(&CPProcSS::WriteFeaParts);
+  numbering.PartNumberMap[1000032] = 9;
+  numbering.WallColumnIdMap[1000021] = 1000021;
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
   // The other wall has no part in this file, so its line names part 9 from the table.
   EXPECT_NE(text.find(Crlf("1000021\tT=WCOL N=1000004,1000008 CS=0 L=1 TWR=1 ELEM=&\n\t1:1,2;&\n\t9:5,6\n")),
             std::string::npos)
@@ -252,7 +252,7 @@ TEST_F(ShellPartsTest, InconsistentWallColumnsAndWallBeamsAreReportedAndLeftOut)
   store.wallColumns[1000021].topNodes.clear();
   store.wallBeams[1000012].nodes.clear();
   kvqtest::LogRecorder log;
-  const std::string text = Section(&CPProcSS::WriteFeaParts);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
   EXPECT_EQ(text.find("1000021\t"), std::string::npos);
   EXPECT_EQ(text.find("1000012\t"), std::string::npos);
   EXPECT_TRUE(WarnedOf(log, L"墙柱信息有误("));
@@ -289,7 +289,7 @@ TEST_F(ShellPartsTest, TransferShellsAreThinnerInsideFrameColumnsAndCouplingShel
   };
   shell(1000100, 0);
   shell(1000200, 1);
-  const std::string text = Section(&CPProcSS::WriteFeaParts);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
   EXPECT_NE(text.find(Crlf("1\tT=TRANSBEAM B=1000100 CS=7 G=C4 L=1 TWR=2 REF=-1000100_1_0\n")), std::string::npos)
       << text;
   EXPECT_NE(text.find(Crlf("\t1\tT=S N=1,2,3,4 M=2 H=0.12 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n")), std::string::npos) << text;
@@ -307,7 +307,7 @@ TEST_F(ShellPartsTest, TransferShellsAreThinnerInsideFrameColumnsAndCouplingShel
   clash.nodes = {1000001, 1000002};
   clash.elements = {{-1000200, 1}};
   kvqtest::LogRecorder log;
-  const std::string again = Section(&CPProcSS::WriteFeaParts);
+  const std::string again = Section(&kvq::output::FeaWriter::WriteFeaParts);
   EXPECT_EQ(std::count(again.begin(), again.end(), '\n') - std::count(text.begin(), text.end(), '\n'), 2);
   EXPECT_TRUE(WarnedOf(log, L"超梁与墙梁ID重复("));
 }
@@ -315,9 +315,9 @@ TEST_F(ShellPartsTest, TransferShellsAreThinnerInsideFrameColumnsAndCouplingShel
 TEST_F(ShellPartsTest, KrexIsWrittenForWallsWhoseSwitchIsOnOrUnset) {
   WallWithOpening();
   kvqSetPvel(122, 1);
-  EXPECT_NE(Section(&CPProcSS::WriteFeaParts).find(Crlf("REF=1000031_1_5 KREX=1\n")), std::string::npos);
+  EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaParts).find(Crlf("REF=1000031_1_5 KREX=1\n")), std::string::npos);
   kvqSetPvel(122, 0);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaParts).find("KREX"), std::string::npos);
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts).find("KREX"), std::string::npos);
 }
 
 TEST_F(ShellPartsTest, AWallWhoseCornerIsNotInItsMeshTakesTheNearestMeshNodeAndIsReported) {
@@ -325,7 +325,7 @@ TEST_F(ShellPartsTest, AWallWhoseCornerIsNotInItsMeshTakesTheNearestMeshNodeAndI
   AddNode(1000009, 0, 0, 2900);
   wall.corners[3] = 1000009;  // top-i is not a node of the mesh; mesh node 1000004 lies nearest
   kvqtest::LogRecorder log;
-  EXPECT_NE(Section(&CPProcSS::WriteFeaParts).find(Crlf("\t*CORNER\n\tN=1,2,3,4\n")), std::string::npos);
+  EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaParts).find(Crlf("\t*CORNER\n\tN=1,2,3,4\n")), std::string::npos);
   EXPECT_TRUE(WarnedOf(log, L"墙元形状不规则,建议检查墙在上下层对位关系("));
 }
 
@@ -393,7 +393,7 @@ class SlabPartsTest : public ShellPartsTest {
 TEST_F(SlabPartsTest, AHorizontalSlabWithRoomLoadsGivesItsPartWithTheLoadsScaledByTheLoadArea) {
   Slab();
   kvqSetPvel(118, 11802);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaParts),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts),
             Crlf("\n*PART 1000090_1_7\n"
                  "1\tT=SLAB B=0 G=C0 L=1 TWR=1 REF=1000090_1_7\n"
                  "\t*OCS ORIGIN=0,0,3 LX=1,0,0 LY=0,1,0\n"
@@ -404,14 +404,14 @@ TEST_F(SlabPartsTest, AHorizontalSlabWithRoomLoadsGivesItsPartWithTheLoadsScaled
                  "\t*USE-STLD LCID=14\n\t*PLATELOAD\n\t1\tT=2 F=0.5,0.5,0.5,0.5 D=0,0,-1 G=0\n"
                  "*ENDPART\n"
                  "\n*MEMBER\n"));
-  EXPECT_EQ(pipeline.SlabPartNumberMap, (std::map<int, int>{{1000090, 1}}));
+  EXPECT_EQ(numbering.SlabPartNumberMap, (std::map<int, int>{{1000090, 1}}));
 }
 
 TEST_F(SlabPartsTest, PointLoadsOfTheRoomAddToTheirElementsAndBringTheirOwnCases) {
   Slab();
   kvqSetPvel(118, 11802);
   Host().pointCases = {4, 1};
-  const std::string text = Section(&CPProcSS::WriteFeaParts);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
   const std::string loads = text.substr(text.find("\t*USE-STLD"));
   EXPECT_EQ(loads, Crlf("\t*USE-STLD LCID=1\n\t*PLATELOAD\n\t1\tT=2 F=11,11,11,11 D=0,0,-1 G=0\n"
                         "\t*USE-STLD LCID=14\n\t*PLATELOAD\n\t1\tT=2 F=0.5,0.5,0.5,0.5 D=0,0,-1 G=0\n"
@@ -422,15 +422,15 @@ TEST_F(SlabPartsTest, PointLoadsOfTheRoomAddToTheirElementsAndBringTheirOwnCases
 
 TEST_F(SlabPartsTest, RoomLoadsStayOffShellsUnlessAskedAndTheStiffnessFileHasNoLoads) {
   Slab();
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaParts).find("*USE-STLD"), std::string::npos);
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts).find("*USE-STLD"), std::string::npos);
   kvqSetPvel(118, 11802);
-  pipeline.SlabPartNumberMap.clear();
-  pipeline.writingStiffFile = 1;
-  const std::string text = Section(&CPProcSS::WriteFeaParts);
-  pipeline.writingStiffFile = 0;
+  numbering.SlabPartNumberMap.clear();
+  writer.writingStiffFile = 1;
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
+  writer.writingStiffFile = 0;
   EXPECT_NE(text.find("*PART 1000090_1_7"), std::string::npos);
   EXPECT_EQ(text.find("*USE-STLD"), std::string::npos);
-  EXPECT_TRUE(pipeline.SlabPartNumberMap.empty());
+  EXPECT_TRUE(numbering.SlabPartNumberMap.empty());
 }
 
 // A cladding surface: its loads act down (vertical kind) or along the normal, pointing away from the
@@ -455,7 +455,7 @@ TEST_F(SlabPartsTest, ACladdingSurfacesLoadsPointAwayFromItsSurfaceDirection) {
     model.standardFloors[0].skins = {skin};
     kvqhost::InstallBuildingModel(std::move(model), project.path());
     Get()->ReadModel();
-    pipeline.SlabPartNumberMap.clear();
+    numbering.SlabPartNumberMap.clear();
     store.slabs.Erase(1000090);
 
     CPSB& slab = Slab();
@@ -471,7 +471,7 @@ TEST_F(SlabPartsTest, ACladdingSurfacesLoadsPointAwayFromItsSurfaceDirection) {
     slab.loads->push_back({1, &store.loads.PanelLoadAt(v)});
     slab.loads->push_back({2, &store.loads.PanelLoadAt(n)});
 
-    const std::string text = Section(&CPProcSS::WriteFeaParts);
+    const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
     const std::string loads = text.substr(std::min(text.find("\t*USE-STLD"), text.size()));
     const std::string d = c.direction;
     EXPECT_EQ(loads, Crlf("\t*USE-STLD LCID=1\n\t*PLATELOAD\n\t1\tT=2 F=2,2,2,2 D=" + d + " G=0\n" +

@@ -57,24 +57,24 @@ class PlanarTest : public kvqtest::FeaTest {
 
 TEST_F(PlanarTest, TheFirstElementDecidesTheTurnOfAllElementsOfTheSlab) {
   Slab(1000090, 2.0f, {{1, 4, 3, 2}, {2, 5, 3}});  // the first runs clockwise, the second not
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPlanar),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPlanar),
             Crlf("\n*PLANAR\n"
                  "1\tT=S N=1000002,1000003,1000004,1000001 M=4 H=0.14 RF=0.8,0.8 L=1 TWR=2 G=C3,D1000090,P1000090\n"
                  "2\tT=S N=1000003,1000005,1000002 M=4 H=0.14 RF=0.8,0.8 L=1 TWR=2 G=C3,D1000090,P1000090\n"));
-  EXPECT_EQ(pipeline.SlabElementMap, (std::map<int, std::vector<int>>{{1000090, {1, 2}}}));
+  EXPECT_EQ(numbering.SlabElementMap, (std::map<int, std::vector<int>>{{1000090, {1, 2}}}));
 }
 
 TEST_F(PlanarTest, OnlySlabsWithASpecialValueAndAMeshAreWrittenNumberedAcrossSlabs) {
   Slab(1000090, 0.0005f, {{1, 2, 3, 4}});
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPlanar), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPlanar), "");
   Slab(1000091, -1.0f, {{1, 2, 3}});
   Slab(1000092, 1.0f, {{2, 5, 3}});
   CPSB& unmeshed = Slab(1000093, 1.0f, {});
   unmeshed.mesh.reset();
-  const std::string text = Section(&CPProcSS::WriteFeaPlanar);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaPlanar);
   EXPECT_NE(text.find("\n1\tT=S N=1000001,1000002,1000003 M=4"), std::string::npos) << text;
   EXPECT_NE(text.find("\n2\tT=S N=1000002,1000005,1000003 M=4"), std::string::npos) << text;
-  EXPECT_EQ(pipeline.SlabElementMap, (std::map<int, std::vector<int>>{{1000091, {1}}, {1000092, {2}}}));
+  EXPECT_EQ(numbering.SlabElementMap, (std::map<int, std::vector<int>>{{1000091, {1}}, {1000092, {2}}}));
 }
 
 class InfillTest : public kvqtest::FeaTest {
@@ -93,16 +93,16 @@ TEST_F(InfillTest, ColumnElementsShareTheStiffnessAndWallEndsUseTheirVerticalEdg
     column.segments.push_back(store.columnElements.Find(store.AddColumnEle(element)));
   }
   store.AddColumn(column);
-  pipeline.ColumnElementNumberMap = {{1000051, 1000051}, {1000053, 1000053}};  // the second was not written
+  numbering.ColumnElementNumberMap = {{1000051, 1000051}, {1000053, 1000053}};  // the second was not written
   CPWA wall;
   wall.id = 1000060;
   wall.corners = {11, 12, 13, 14};  // bottom-i, bottom-j, top-j, top-i
   store.AddWall(wall);
-  pipeline.PartNumberMap[1000060] = 5;
+  numbering.PartNumberMap[1000060] = 5;
   store.infillSprings.push_back({});  // no ends: only the keyword comes of it
   store.infillSprings.push_back({1, {1000050, 0}, {1000060, 2}, {}, {1.0f, 0.0f, 0.0f}, 30.0f, 8.0f});
   store.infillSprings.push_back({1, {0, 0}, {1000060, 1}, {}, {0.0f, 1.0f, 0.0f}, 0.0f, 4.0f});
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaInfillSprings),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaInfillSprings),
             Crlf("\n*KSA\n"
                  "1\tN=1000001,1000002 ET=FRAME TAG=1000051 DIR=1,0,0 KT=shear K=10\n"
                  "2\tN=1000002,1000003 ET=FRAME TAG=0 DIR=1,0,0 KT=shear K=10\n"
@@ -110,7 +110,7 @@ TEST_F(InfillTest, ColumnElementsShareTheStiffnessAndWallEndsUseTheirVerticalEdg
                  "4\tN=13,12 ET=WALL TAG=5 DIR=1,0,0 KT=shear K=8\n"
                  "5\tN=14,11 ET=WALL TAG=5 DIR=0,1,0 KT=shear K=4\n"));
   kvqSetPvel(680, 0);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaInfillSprings), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaInfillSprings), "");
 }
 
 class BeamWallTest : public kvqtest::FeaTest {
@@ -161,17 +161,17 @@ TEST_F(BeamWallTest, TheTopCornerIsTiedToTheEdgeNodeNearestBelowTheSoffit) {
   for (const Case& c : cases) {
     store.beams.Clear();
     Beam(2000050, c.depth);
-    EXPECT_EQ(Section(&CPProcSS::WriteFeaBeamWallLinks), Crlf(std::string("\n*B2WALL\n") + c.record + "\n")) << c.depth;
+    EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaBeamWallLinks), Crlf(std::string("\n*B2WALL\n") + c.record + "\n")) << c.depth;
   }
 }
 
 TEST_F(BeamWallTest, NoRecordWithoutANodeBelowTheSoffitOrForABeamOnTheWallsBoundary) {
   AddLine(2000050, 2000005, 2000004);
   Beam(2000050, 3060);  // every edge node lies more than 50 above the soffit
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaBeamWallLinks), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaBeamWallLinks), "");
   store.beams.Clear();
   Beam(2000042, 600);  // the wall's top line
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaBeamWallLinks), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaBeamWallLinks), "");
 }
 
 }  // namespace

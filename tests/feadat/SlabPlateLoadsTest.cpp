@@ -232,10 +232,10 @@ TEST_F(SlabLoadsTest, APlanarSlabCarriesItsRoomAndSpreadLoadsInEachCase) {
   Floor().slabLineLoads.push_back({1, 2, {At(500, 400), At(1500, 400), At(1500, 600), At(500, 600)}, 3});
   Install();
   MeshedSlab(1.0f);
-  pipeline.SlabElementMap[kPlateSlab] = {7, 8};
+  numbering.SlabElementMap[kPlateSlab] = {7, 8};
   store.loads.usedCases = {1, 2, 12, 13};
   // The room's 4 m² over the slab's 2 m² doubles its dead (5) and live (2) loads.
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
                                                     "7\tT=2 F=20,20,20,20 D=0,0,-1 G=3\n"
                                                     "8\tT=2 F=30,30,30,30 D=0,0,-1 G=3\n"
                                                     "\n*USE-STLD LCID=2\n*PLATELOAD\n"
@@ -258,10 +258,10 @@ TEST_F(SlabLoadsTest, APlanarSlabWithoutARoomCarriesItsOwnLoads) {
   const int id = store.loads.AddLoad(13, water);
   slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
   slab.loads->push_back({13, &store.loads.PanelLoadAt(id)});
-  pipeline.SlabElementMap[kPlateSlab] = {1, 2};
+  numbering.SlabElementMap[kPlateSlab] = {1, 2};
   store.loads.usedCases = {1, 2, 13};
   // No live load and nothing spread in case 2: no records there.
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
                                                     "1\tT=2 F=1.5,1.5,1.5,1.5 D=0,0,-1 G=3\n"
                                                     "2\tT=2 F=1.5,1.5,1.5,1.5 D=0,0,-1 G=3\n"
                                                     "\n*USE-STLD LCID=2\n"
@@ -281,9 +281,9 @@ TEST_F(SlabLoadsTest, AMidSlabCarriesItsHostLoadsWholeWithoutALoadArea) {
   Floor().midSlabs.push_back(mid);
   Install();
   MeshedSlab(1.0f).numberOnFloor = 2;  // the floor's first mid slab, after its one room
-  pipeline.SlabElementMap[kPlateSlab] = {1, 2};
+  numbering.SlabElementMap[kPlateSlab] = {1, 2};
   store.loads.usedCases = {1, 2};
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaLoads), Crlf("\n*USE-STLD LCID=1\n*PLATELOAD\n"
                                                     "1\tT=2 F=3,3,3,3 D=0,0,-1 G=3\n"
                                                     "2\tT=2 F=3,3,3,3 D=0,0,-1 G=3\n"
                                                     "\n*USE-STLD LCID=2\n*PLATELOAD\n"

@@ -86,7 +86,7 @@ class SolidDebugFileTest : public kvqtest::FeaTest {
 TEST_F(SolidDebugFileTest, TheFileHoldsTheSolidMembersOnlyAndLeavesTheModelAsItWas) {
   kvqtest::WriteBytes(project / "fea.dat", "the real model");
   const std::size_t nodes = store.nodes.size();
-  pipeline.WriteFeaDebug();
+  writer.WriteFeaDebug();
 
   EXPECT_EQ(kvqtest::ReadBytes(project / "fea.dat"), "the real model");
   EXPECT_EQ(store.nodes.size(), nodes);
@@ -121,7 +121,7 @@ TEST_F(SolidDebugFileTest, TheFileHoldsTheSolidMembersOnlyAndLeavesTheModelAsItW
 TEST_F(SolidDebugFileTest, AFileThatCannotBeWrittenIsReportedAndTheModelKeepsItsNodes) {
   fs::create_directories(project / "fea_debug.dat" / "in the way");
   const std::size_t nodes = store.nodes.size();
-  pipeline.WriteFeaDebug();
+  writer.WriteFeaDebug();
   EXPECT_EQ(store.nodes.size(), nodes);
   ASSERT_EQ(kvqhost::FilesNotWritten().size(), 1u);
   EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"fea_debug.dat");

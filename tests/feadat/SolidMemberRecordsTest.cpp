@@ -62,13 +62,13 @@ class SolidMemberRecordsTest : public kvqtest::FeaTest {
     solid->bricks = {Brick(1000101, -20.0f, 2000.0f), Brick(1000111, 2000.0f, 4000.0f),
                      Brick(1000121, 4000.0f, 6000.0f)};
     beam.solid = solid;
-    for (int k = 1; k <= 3; ++k) pipeline.SolidElementNumberMap[{12, kSolidBeam, k}] = 4 + k;
+    for (int k = 1; k <= 3; ++k) numbering.SolidElementNumberMap[{12, kSolidBeam, k}] = 4 + k;
   }
 };
 
 TEST_F(SolidMemberRecordsTest, ASolidBeamListsItsElementsWithinItsEndsAndItsStiffnessFactor) {
   SolidBeam();
-  const std::string text = Section(&CPProcSS::WriteFeaParts);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
   // RFK = the default key 0.8 × the beam's coupling-beam factor 1.5.
   EXPECT_EQ(text, kvqtest::Crlf("\n*MEMBER\n"
                                 "1000200\tT=SCS-B CS=7 ELEM=6,7 &\n"
@@ -95,10 +95,10 @@ TEST_F(SolidMemberRecordsTest, ASolidWallColumnBreaksItsListAfterTheTwentyFirstA
   std::string list;
   for (int k = 1; k <= 45; ++k) {
     record.solidElements->push_back({kSolidPier, k});
-    pipeline.SolidElementNumberMap[{1, kSolidPier, k}] = 100 + k;
+    numbering.SolidElementNumberMap[{1, kSolidPier, k}] = 100 + k;
     list += (k > 1 ? "," : "") + std::to_string(100 + k) + (k == 21 || k == 41 ? "&\n\t\t" : "");
   }
-  const std::string text = Section(&CPProcSS::WriteFeaParts);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
   EXPECT_EQ(text, kvqtest::Crlf("\n*MEMBER\n7\tT=SCS-WC ELEM=" + list +
                                 " &\n\t\tG=0 CS=0 L=1 TWR=1 PT=1,0,3,1,0,0 DIR2=1,0,0 RFK=1\n"));
 }

@@ -24,7 +24,7 @@ class SolidsSectionTest : public kvqtest::FeaTest {
   ~SolidsSectionTest() override { CurrentAnalysisData = nullptr; }
 
   CPJD& Node(int id, float x = 0, float y = 0, float z = 0) {
-    pipeline.NodeNumberMap[id] = id;
+    numbering.NodeNumberMap[id] = id;
     return AddNode(id, x, y, z);
   }
   // A solid of bricks whose nodes are 100 + 8 (k − 1) + corner on floor 1 (wedges leave corners 7
@@ -62,10 +62,10 @@ class SolidsSectionTest : public kvqtest::FeaTest {
 };
 
 TEST_F(SolidsSectionTest, AModelWithoutSolidsWritesTheEmptySections) {
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSolids), Crlf(kNoSolidSections));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSolids), Crlf(kNoSolidSections));
   // A member whose solid holds no element writes nothing either.
   SolidBeam(1000050, 1, std::make_shared<CPSupSolid>());
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSolids), Crlf(kNoSolidSections));
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSolids), Crlf(kNoSolidSections));
 }
 
 TEST_F(SolidsSectionTest, ABeamElementHoldingTheBottomOfAMeshedWallIsStifferByTheKeyValue) {
@@ -99,12 +99,12 @@ TEST_F(SolidsSectionTest, ABeamElementHoldingTheBottomOfAMeshedWallIsStifferByTh
   const std::string tail =
       "\n*SURFACE_REST\n\n*ELEMENT_REST\n1000005\tET=SOLID N=3 R=1,1,1,1,1,1\n"
       "\n*DEBUG\nP=EXPORT_VTK V=YES\n";
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSolids),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSolids),
             Crlf(head + element(1, "1") + element(2, "1") + element(3, "10") + element(4, "1") + tail));
-  EXPECT_EQ(pipeline.SolidElementNumberMap.at({12, 1000050, 3}), 3);
+  EXPECT_EQ(numbering.SolidElementNumberMap.at({12, 1000050, 3}), 3);
 
   kvqtest::WriteBytes(project / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n实体约束刚度放大=2.5\r\n"));
-  EXPECT_NE(Section(&CPProcSS::WriteFeaSolids).find("RFK=2.5"), std::string::npos);
+  EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaSolids).find("RFK=2.5"), std::string::npos);
 }
 
 TEST_F(SolidsSectionTest, WedgesRestraintsSurfacesAndInterfaceLines) {
@@ -120,7 +120,7 @@ TEST_F(SolidsSectionTest, WedgesRestraintsSurfacesAndInterfaceLines) {
   wall.solid = std::make_shared<CPSupSolid>();
   wall.solid->nodeChains.push_back({{1000100, 1000101}, {1, 0, 0}, {0, 0, -1}});
 
-  const std::string text = Section(&CPProcSS::WriteFeaSolids);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaSolids);
   EXPECT_EQ(text, Crlf("\n*SOLID\n"
                        "1\tT=H11 N=1000100,1000101,1000102,1000103,1000104,1000105,1000106,1000107 M=4 RFWM=1,1 RFK=1 "
                        "G=C2 L=1 TWR=1\n"
@@ -131,7 +131,7 @@ TEST_F(SolidsSectionTest, WedgesRestraintsSurfacesAndInterfaceLines) {
                        "\n*ELEMENT_REST\n1000007\tET=SOLID N=1,2 R=0,1,1,1,1,0\n"
                        "\n*INT_LINE\n1\tT=SOLID AS=SHELL ND=1000100,1000101 LC=1,0,0,0,0,-1\n"
                        "\n*DEBUG\nP=EXPORT_VTK V=YES\n"));
-  EXPECT_EQ(pipeline.InterfaceLineNumberMap.at({1000020, 1}), 1);
+  EXPECT_EQ(numbering.InterfaceLineNumberMap.at({1000020, 1}), 1);
 }
 
 TEST_F(SolidsSectionTest, ANodeHeldByABeamOfOneFloorTakesNoElementsOfAColumnAbove) {
@@ -141,11 +141,11 @@ TEST_F(SolidsSectionTest, ANodeHeldByABeamOfOneFloorTakesNoElementsOfAColumnAbov
   column.id = 4000001;
   column.floor = 4;
   column.solid = Solid(2, {{3000007, {1, 2}}});
-  const std::string text = Section(&CPProcSS::WriteFeaSolids);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaSolids);
   EXPECT_NE(text.find("3000007\tET=SOLID N=1 R="), std::string::npos) << text;
   // A column of the node's own floor adds its elements.
   column.floor = 3;
-  EXPECT_NE(Section(&CPProcSS::WriteFeaSolids).find("3000007\tET=SOLID N=1,2,3 R="), std::string::npos);
+  EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaSolids).find("3000007\tET=SOLID N=1,2,3 R="), std::string::npos);
 }
 
 }  // namespace

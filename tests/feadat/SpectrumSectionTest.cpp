@@ -5,7 +5,6 @@
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "host/HostApp.h"
-#include "model/RunFlags.h"
 #include "tower/Tower.h"
 
 namespace {
@@ -23,13 +22,13 @@ class SpectrumTest : public kvqtest::FeaTest {
   ~SpectrumTest() override { kvqhost::SetBuildingCodeType(0); }
   // The lines after the spectrum control, up to the spectrum cases.
   std::string Functions() {
-    const std::string all = Section(&CPProcSS::WriteFeaSpectrum);
+    const std::string all = Section(&kvq::output::FeaWriter::WriteFeaSpectrum);
     const auto begin = all.find("*SPEC_FUNC\r\n");
     const auto end = all.find("*SPEC_LDCASE");
     return begin == std::string::npos ? "" : all.substr(begin + 12, end - begin - 12);
   }
   std::string Cases() {
-    const std::string all = Section(&CPProcSS::WriteFeaSpectrum);
+    const std::string all = Section(&kvq::output::FeaWriter::WriteFeaSpectrum);
     const auto begin = all.find("*SPEC_LDCASE\r\n");
     return begin == std::string::npos ? "" : all.substr(begin + 14);
   }
@@ -42,7 +41,7 @@ TEST_F(SpectrumTest, TheDefaultFamilyWritesTheWholeSection) {
   kvqSetPvel(312, 0.35f);
   kvqSetPvel(313, 0.08f);
   kvqSetPvel(350, 1.5f);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSpectrum),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSpectrum),
             Crlf("\n*EIGEN_CTRL\nN=2 TYPE=2 ERROR=0.001 MA=1\n*SPEC_CTRL\n"
                  "VNUM=2 TR=0 T=1 E=0,0 SFT=1 SF=0 AUF=0 DP=0 ADP=0 ADMAX=0 AH=6.28319 &\nD=0.05,0.05\n"
                  "*SPEC_FUNC\n1 TYPE=1 I=7.5,1 ACC=1 M=1,1 A=0 T=0.35 ALPHA=0.12\n"
@@ -51,34 +50,34 @@ TEST_F(SpectrumTest, TheDefaultFamilyWritesTheWholeSection) {
 
 TEST_F(SpectrumTest, NothingIsWrittenWhenTheSeismicActionIsOff) {
   const std::function<void()> switches[] = {[] { kvqSetPvel(604, 60401); }, [] { kvqSetPvel(101, 10112); },
-                                            [] { GenQt3dRun = 1; }};
+                                            [] { options.qt3d = true; }};
   for (const auto& off : switches) {
     kvqSetPvel(604, 60402);
     kvqSetPvel(101, 0);
-    GenQt3dRun = 0;
+    options.qt3d = false;
     off();
-    EXPECT_EQ(Section(&CPProcSS::WriteFeaSpectrum), "");
+    EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSpectrum), "");
   }
-  GenQt3dRun = 0;
+  options.qt3d = false;
 }
 
 TEST_F(SpectrumTest, TheEigenControlFollowsTheModeSwitches) {
   kvqSetPvel(319, 1);
   kvqSetPvel(321, 90.0f);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSpectrum).find(Crlf("\n*EIGEN_CTRL\nN=-1 TYPE=2 ERROR=0.001 MA=0.9\n*SPEC")),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSpectrum).find(Crlf("\n*EIGEN_CTRL\nN=-1 TYPE=2 ERROR=0.001 MA=0.9\n*SPEC")),
             0u);
   kvqSetPvel(322, 1);
   kvqSetPvel(323, 15);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSpectrum).find(Crlf("\n*EIGEN_CTRL\nN=15 TYPE=2 ERROR=0.001 MA=0.9\n*SPEC")),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSpectrum).find(Crlf("\n*EIGEN_CTRL\nN=15 TYPE=2 ERROR=0.001 MA=0.9\n*SPEC")),
             0u);
 }
 
 TEST_F(SpectrumTest, StoreyFactorsComeFromTheTableOrAreOne) {
   kvqSetPvel(524, 52402);
-  pipeline.StoreyNumberMap = {{{1, 1}, 1}, {{2, 1}, 2}, {{2, 2}, 3}};
+  numbering.StoreyNumberMap = {{{1, 1}, 1}, {{2, 1}, 2}, {{2, 2}, 3}};
   // One floor of the table, one entry of three values: floor 1 tower 1.
   kvqSetPvelTable(525, std::vector<float>{7, 1, 1, 3, 1, 0.9f, 1.25f});
-  const std::string all = Section(&CPProcSS::WriteFeaSpectrum);
+  const std::string all = Section(&kvq::output::FeaWriter::WriteFeaSpectrum);
   EXPECT_NE(all.find(Crlf("SFT=2 ")), std::string::npos);
   EXPECT_NE(all.find(Crlf("D=0.05,0.05 &\nSFX=0.90,1.00,1.00 &\nSFY=1.25,1.00,1.00\n*SPEC_FUNC")), std::string::npos)
       << all;
@@ -127,7 +126,7 @@ TEST_F(SpectrumTest, TheUsFamilyWritesItsBaseShearWithTheApproximatePeriod) {
   EXPECT_EQ(Functions(), Crlf("1 TYPE=41 SPEC=ASCE7_10 R=8 Ie=1 SS=1.5 S1=0.6 TL=8 SITE=D FA=1 FV=1.5 C15=1\n"
                               "*BOTSHEAR_CTRL CODE=ASCE7_10 R=8 Ie=1 SS=1.5 S1=0.6 TL=8 FA=1 FV=1.5 T1=0 Ta=0\n"));
   kvqSetPvel(604, 60405);
-  const std::string all = Section(&CPProcSS::WriteFeaSpectrum);
+  const std::string all = Section(&kvq::output::FeaWriter::WriteFeaSpectrum);
   EXPECT_NE(all.find(Crlf("*VERT_SEISMIC\nT=3 C=1 LC=1,2 CC=0.2,0\n")), std::string::npos) << all;
 }
 
@@ -151,7 +150,7 @@ TEST_F(SpectrumTest, TheVerticalControlByTheSeismicAction) {
       {60405, "*VERT_SEISMIC\nT=4 C=0.2 C2A=0.65 LC=1,2 CC=1.0,0.5\n"},
       {60406, "*VERT_SEISMIC\nT=4 C=0.2 C2A=0.65 LC=1,2 CC=1.0,0.5 AM=0,0,1 AG=G1\n"},
   };
-  pipeline.groupG1Nodes = {1000001};
+  handoff.groupG1Nodes = {1000001};
   for (const auto& [action, text] : actions) {
     kvqSetPvel(604, action);
     const std::string cases = Cases();
@@ -160,7 +159,7 @@ TEST_F(SpectrumTest, TheVerticalControlByTheSeismicAction) {
   }
   kvqSetPvel(373, 1);
   EXPECT_NE(Cases().find(" AM=1,1,1 AG=G1\r\n"), std::string::npos);
-  pipeline.groupG1Nodes.clear();
+  handoff.groupG1Nodes.clear();
   EXPECT_NE(Cases().find("CC=1.0,0.5\r\n"), std::string::npos);
 }
 
@@ -174,7 +173,7 @@ class UsPeriodTest : public kvqtest::FeaTest {
   }
   ~UsPeriodTest() override { kvqhost::SetBuildingCodeType(0); }
   std::string Period() {
-    const std::string all = Section(&CPProcSS::WriteFeaSpectrum);
+    const std::string all = Section(&kvq::output::FeaWriter::WriteFeaSpectrum);
     const auto at = all.find(" Ta=");
     return at == std::string::npos ? "" : all.substr(at + 4, all.find('\r', at) - at - 4);
   }

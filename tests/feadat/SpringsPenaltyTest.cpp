@@ -20,7 +20,7 @@ class SpringsTest : public kvqtest::FeaTest {
   ~SpringsTest() override { CurrentAnalysisData = nullptr; }
 
   CPJD& Node(int id, float x = 0, float y = 0, float z = 0) {
-    pipeline.NodeNumberMap[id] = id;
+    numbering.NodeNumberMap[id] = id;
     CPJD& node = AddNode(id, x, y, z);
     node.constructionStage = 1;
     return node;
@@ -43,21 +43,21 @@ class SpringsTest : public kvqtest::FeaTest {
 
 TEST_F(SpringsTest, SoilSpringsOnlyWithTheirParameterAndNeverInTheStiffnessFile) {
   SoilWall(25, 0, {1, 0, 0});  // the second point has no stiffness
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSprings), "");
   kvqSetPvel(1016, 101602);
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSprings),
             Crlf("\n*SPRING\n1 T=COMPRESS N=1000001,0 K=25 DIR=1,0,0 G=C1 L=1 TWR=1\n"));
-  pipeline.writingStiffFile = 1;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
+  writer.writingStiffFile = 1;
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSprings), "");
 }
 
 TEST_F(SpringsTest, AMeshWithoutSpringDirectionHasNoSoilSpringsAndASolidWallUsesItsSpringTable) {
   kvqSetPvel(1016, 101602);
   CPWA& wall = SoilWall(25, 30, {0, 0, 0});
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSprings), "");
   wall.solid = std::make_shared<CPSupSolid>();
   wall.solid->workMap[1000002] = {7.0f, 0.0f, -1.0f, 0.0f};
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSprings),
             Crlf("\n*SPRING\n1 T=COMPRESS N=1000002,0 K=7 DIR=0,-1,0 G=C1 L=1 TWR=1\n"));
 }
 
@@ -74,7 +74,7 @@ TEST_F(SpringsTest, SupportSpringsActAlongTheNodesAxesAndTwoNodeSpringsFollow) {
   store.nodeConstraints[1000004] = {1000001, 0, 0, 0, 0, 0, 0, 0};  // tied: no springs
   store.nodeSprings[1000004] = {5, 5, 5, 5, 5, 5};
   store.edgeValues[{1000001, 1000003}] = 12.5f;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), Crlf("\n*SPRING\n"
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSprings), Crlf("\n*SPRING\n"
                                                       "1 T=0 N=1000001,0 K=1000 DIR=1,0,0 G=C1 L=1 TWR=1\n"
                                                       "2 T=0 N=1000002,0 K=300 DIR=0,0,1 G=C4 L=1 TWR=1\n"
                                                       "3 T=1 N=1000002,0 K=50 DIR=0,0,1 G=C4 L=1 TWR=1\n"
@@ -95,8 +95,8 @@ TEST_F(SpringsTest, TheStiffnessFileDropsSupportSpringsAtTheNodesItFixes) {
   beam.numberOnFloor = -1;  // made by the generation
   beam.segments = {&element};
   store.AddBeam(beam);
-  pipeline.writingStiffFile = 1;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaSprings), Crlf("\n*SPRING\n1 T=0 N=1000002,0 K=20 DIR=1,0,0 G=C1 L=1 TWR=1\n"));
+  writer.writingStiffFile = 1;
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaSprings), Crlf("\n*SPRING\n1 T=0 N=1000002,0 K=20 DIR=1,0,0 G=C1 L=1 TWR=1\n"));
 }
 
 class PenaltyTest : public SpringsTest {
@@ -136,7 +136,7 @@ class PenaltyTest : public SpringsTest {
     wall.material = &store.materials.at(1);
     wall.corners = {1000001, 1000002, 2000003, 2000004};
     store.AddWall(wall);
-    pipeline.PartNumberMap[2000030] = 7;
+    numbering.PartNumberMap[2000030] = 7;
     return *store.walls.Find(2000030);
   }
 };
@@ -144,21 +144,21 @@ class PenaltyTest : public SpringsTest {
 TEST_F(PenaltyTest, ABeamAtATopCornerTiesItToTheOtherTopCornerAndTheCornerBelow) {
   Wall(600);
   // K = 30000 · 7 · 1000 · 600 · 200 · 1e-6; X = 0.7 · 0.6 = 0.42, but at most half the 0.8 m height.
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPenalty),
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty),
             Crlf("\n*PENALTY\n1\tT=0 N=2000004,2000003,1000001 K=2.52e+07 X=0.4 WID=7 L=2 TWR=1 G=C2\n"));
 }
 
 TEST_F(PenaltyTest, AShallowBeamSetsTheLengthAndAHingedEndOrAnUnhostedOrSolidWallGivesNone) {
   CPWA& wall = Wall(400);
-  EXPECT_NE(Section(&CPProcSS::WriteFeaPenalty).find(" K=1.68e+07 X=0.28 "), std::string::npos);
+  EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaPenalty).find(" K=1.68e+07 X=0.28 "), std::string::npos);
   store.beams.Find(2000050)->endCodeJ = 1;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPenalty), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty), "");
   store.beams.Find(2000050)->endCodeJ = 0;
   wall.numberOnFloor = -1;
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPenalty), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty), "");
   wall.numberOnFloor = 1;
   wall.solid = std::make_shared<CPSupSolid>();
-  EXPECT_EQ(Section(&CPProcSS::WriteFeaPenalty), "");
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty), "");
 }
 
 }  // namespace

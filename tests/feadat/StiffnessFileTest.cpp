@@ -4,7 +4,6 @@
 #include "building/Parameters.h"
 #include "host/CommandFunc.h"
 #include "model/Beam.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 
 #include <filesystem>
@@ -41,7 +40,7 @@ TEST_F(StiffnessFileTest, AModelThatNeedsNoStiffnessFileLosesItsOldOne) {
   AddSlab(0.0009f);
   kvqSetPvel(1016, 101601);
   std::ofstream(project / "fea_stiff.dat") << "old";
-  pipeline.WriteFeaStiff();
+  writer.WriteFeaStiff();
   EXPECT_FALSE(fs::exists(project / "fea_stiff.dat"));
 }
 
@@ -56,15 +55,15 @@ TEST_F(StiffnessFileTest, EachReasonAloneWritesTheFile) {
     AddSlab(c.slabValue);
     kvqSetPvel(1016, c.parameter);
     fs::remove(project / "fea_stiff.dat");
-    pipeline.WriteFeaStiff();
+    writer.WriteFeaStiff();
     ASSERT_TRUE(fs::exists(project / "fea_stiff.dat")) << c.reason;
-    EXPECT_EQ(pipeline.writingStiffFile, 0) << c.reason;
+    EXPECT_EQ(writer.writingStiffFile, 0) << c.reason;
   }
 }
 
 TEST_F(StiffnessFileTest, TheFileHoldsTheStiffnessPartOnly) {
   kvqSetPvel(1016, 101602);
-  pipeline.WriteFeaStiff();
+  writer.WriteFeaStiff();
   const std::string bytes = kvqtest::ReadBytes(project / "fea_stiff.dat");
   EXPECT_EQ(bytes.rfind("*VERSION\r\n", 0), 0u) << "no brand line";
   EXPECT_NE(bytes.find("\r\n*NODE\r\n"), std::string::npos);
@@ -78,8 +77,8 @@ TEST_F(StiffnessFileTest, TheFileHoldsTheStiffnessPartOnly) {
 TEST_F(StiffnessFileTest, AFileThatCannotBeWrittenIsReportedAndTheFlagGoesBack) {
   kvqSetPvel(1016, 101602);
   fs::create_directories(project / "fea_stiff.dat" / "in the way");
-  pipeline.WriteFeaStiff();
-  EXPECT_EQ(pipeline.writingStiffFile, 0);
+  writer.WriteFeaStiff();
+  EXPECT_EQ(writer.writingStiffFile, 0);
   ASSERT_EQ(kvqhost::FilesNotWritten().size(), 1u);
   EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"fea_stiff.dat");
 }
@@ -87,9 +86,9 @@ TEST_F(StiffnessFileTest, AFileThatCannotBeWrittenIsReportedAndTheFlagGoesBack) 
 TEST_F(StiffnessFileTest, TheQt3dRunWritesItInItsWorkFolder) {
   kvqSetPvel(1016, 101602);
   std::ofstream(project / "fea_stiff.dat") << "main model";
-  GenQt3dRun = 1;
-  pipeline.WriteFeaStiff();
-  GenQt3dRun = 0;
+  options.qt3d = true;
+  writer.WriteFeaStiff();
+  options.qt3d = false;
   EXPECT_TRUE(fs::exists(project / "$QT3D" / "fea_stiff.dat"));
   EXPECT_EQ(kvqtest::ReadBytes(project / "fea_stiff.dat"), "main model");
 }

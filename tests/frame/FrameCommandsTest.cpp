@@ -4,7 +4,6 @@
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/GenerationDriver.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "plugin/AnalysisStoreLink.h"
 #include "plugin/FrameCommands.h"
 #include "services/CommandRows.h"
@@ -15,11 +14,34 @@
 
 namespace {
 
+// A pipeline whose run leaves a model of so many floors and nothing else, and notes whether the run
+// was to write its files.
+class FloorsOnly : public CPProcSS {
+ public:
+  FloorsOnly(CPDataSS* store, int floors, int* writeFiles) : CPProcSS(store), floors_(floors), writeFiles_(writeFiles) {}
+  void LoadModel() override {
+    data->floorCount = floors_;
+    if (writeFiles_ != nullptr) *writeFiles_ = options.writeFiles ? 1 : 0;
+  }
+  void ModelAdjust() override {}
+  void GenCalcInfo() override {}
+  void ModelCheck() override {}
+
+ private:
+  int floors_;
+  int* writeFiles_;
+};
+
 class FrameCommandTest : public FrameTest {
  protected:
-  void TearDown() override { kvq::frame::SetAnalysisStoreHooks({}); }
-  void GenerationLeaves(int floors) {
-    kvq::frame::SetAnalysisStoreHooks({nullptr, [floors] { return floors; }});
+  void TearDown() override {
+    kvq::frame::SetAnalysisStoreHooks({});
+    kvq::gen::SetPipelineFactory({});
+  }
+  void GenerationLeaves(int floors, int* writeFiles = nullptr) {
+    kvq::gen::SetPipelineFactory([floors, writeFiles](CPDataSS* store) -> std::unique_ptr<CPProcSS> {
+      return std::make_unique<FloorsOnly>(store, floors, writeFiles);
+    });
   }
   bool Printed(const std::wstring& text) const {
     for (const auto& line : kvqhost::CommandLineLines())
@@ -51,23 +73,13 @@ TEST_F(FrameCommandTest, ExportersRunAfterATransferGenerationWithFloors) {
   EXPECT_TRUE(kvqhost::MessageBoxes().empty());  // the dialog was cancelled: no completion message
 }
 
-TEST_F(FrameCommandTest, TransferGenerationLeavesTheFullRunSwitchOn) {
-  GenFullRun = 1;
+TEST_F(FrameCommandTest, TheTransferRunWritesNoFilesAndTheNextRunDoes) {
+  int writeFiles = -1;
+  GenerationLeaves(1, &writeFiles);
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_GENDATA_TRANS"));
-  EXPECT_EQ(GenFullRun, 1);
-}
-
-TEST_F(FrameCommandTest, TransferGenerationRunsPartAndRestoresTheSwitchWhenTheRunStopsEarly) {
-  int switchDuringRun = -1;
-  kvq::gen::SetPipelineFactory([&](CPDataSS*) -> std::unique_ptr<CPProcSS> {
-    switchDuringRun = GenFullRun;
-    throw std::runtime_error("the run stops");
-  });
-  GenFullRun = 1;
-  EXPECT_THROW(GenFEAModel_Trans(), std::runtime_error);
-  kvq::gen::SetPipelineFactory({});
-  EXPECT_EQ(switchDuringRun, 0);
-  EXPECT_EQ(GenFullRun, 1);
+  EXPECT_EQ(writeFiles, 0);
+  ASSERT_TRUE(CommandFunc::RunCommand(L"kvqVorn_gendata"));
+  EXPECT_EQ(writeFiles, 1);
 }
 
 TEST_F(FrameCommandTest, SmallHostSettings) {

@@ -25,7 +25,7 @@ class ModeRecorder : public CPProcSS {
   ModeRecorder(CPDataSS* store, Log& log, std::map<int, std::vector<int>> divisions) : CPProcSS(store), log_(log) {
     memberDivisionNodes = std::move(divisions);
   }
-  void LoadModel() override { log_.esbRuns.push_back(GenEsbRun); }
+  void LoadModel() override { log_.esbRuns.push_back(options.elasticSlabs ? 1 : 0); }
   void ModelAdjust() override {}
   void GenCalcInfo() override {}
   void ModelCheck() override {}
@@ -76,17 +76,21 @@ TEST_F(GenerationTest, ARunWritesItsReportAndLeavesTheHostAndTheLogAsAFullRunSho
   EXPECT_EQ(VornProc()->Caption(), L"");
 }
 
-TEST_F(GenerationTest, EachRunStartsFromAnEmptyStoreAndKeepsTheLastDivisionNodes) {
+TEST_F(GenerationTest, EachRunStartsFromAnEmptyStoreAndHandsItsTablesOverInItsProduct) {
   ModeRecorder::Log log;
   RecordRuns(log, {{5000001, {5000002, 5000003}}});
-  GenerateAnalysisModel(0);
+  const auto first = GenerateAnalysisModel(kvq::gen::RunOptions{});
   GetAnalysisData().nodes[1] = CPJD();
-  EXPECT_EQ(MemberDivisionNodesGlobal, (std::map<int, std::vector<int>>{{5000001, {5000002, 5000003}}}));
+  EXPECT_EQ(first->Handoff().memberDivisionNodes,
+            (std::map<int, std::vector<int>>{{5000001, {5000002, 5000003}}}));
 
   RecordRuns(log, {{7000001, {7000002}}});
-  GenerateAnalysisModel(0);
+  const auto second = GenerateAnalysisModel(kvq::gen::RunOptions{});
   EXPECT_TRUE(GetAnalysisData().nodes.empty());
-  EXPECT_EQ(MemberDivisionNodesGlobal, (std::map<int, std::vector<int>>{{7000001, {7000002}}}));
+  EXPECT_EQ(&second->Store(), &GetAnalysisData());
+  EXPECT_EQ(second->Handoff().memberDivisionNodes, (std::map<int, std::vector<int>>{{7000001, {7000002}}}));
+  // The earlier product still holds its own model.
+  EXPECT_EQ(first->Store().nodes.size(), 1u);
 }
 
 TEST_F(GenerationTest, TheTransferRunKeepsTheModelInMemoryAndSumsNothingUp) {
@@ -94,7 +98,6 @@ TEST_F(GenerationTest, TheTransferRunKeepsTheModelInMemoryAndSumsNothingUp) {
   RecordRuns(log);
   GenFEAModel_Trans();
 
-  EXPECT_EQ(GenFullRun, 1);
   EXPECT_EQ(CurrentAnalysisData, &GetAnalysisData());
   EXPECT_FALSE(std::filesystem::exists(project / "demo.pmd"));
   EXPECT_TRUE(std::filesystem::exists(project / "设计结果" / "check.out"));
@@ -125,7 +128,6 @@ TEST_F(GenerationTest, Parameter660RunsTheElasticSlabVariantBeforeTheNormalRun) 
   OnCmdGenData();
   EXPECT_EQ(log.esbRuns, (std::vector<int>{1, 0}));
   EXPECT_EQ(log.stages, (std::vector<std::string>{"WriteFea", "WriteFea", "WriteFeaStiff"}));
-  EXPECT_EQ(GenEsbRun, 0);
 }
 
 // The report cannot be made when a file takes the place of its folder: the run says that the report
@@ -136,9 +138,9 @@ TEST_F(GenerationTest, AReportThatCannotBeWrittenIsReportedMissing) {
   RecordRuns(log);
   for (bool fullRun : {true, false}) {
     kvqhost::ClearCommandLine();
-    GenFullRun = fullRun ? 1 : 0;
-    GenerateAnalysisModel(0);
-    GenFullRun = 1;
+    kvq::gen::RunOptions options;
+    options.writeFiles = fullRun;
+    GenerateAnalysisModel(options);
     EXPECT_EQ(CommandLinesWith(L"数检报告 设计结果\\check.out 无法写入"), 1) << fullRun;
     EXPECT_EQ(CommandLinesWith(L"未发现问题"), 0) << fullRun;
     EXPECT_TRUE(GetLogManager()->Handlers().empty());

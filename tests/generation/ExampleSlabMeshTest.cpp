@@ -45,8 +45,8 @@ TEST_F(ExampleSlabMesh, ElasticSlabsAreSoundAndMeetWallsAndBeamsNodeForNode) {
   for (const Example& example : {Example{"frame-2storey", false}, Example{"frame-shear-wall", true}}) {
     SCOPED_TRACE(example.name);
     OpenExample(example.name);
-    OnCmdGenData();
-    const CPDataSS& store = GetAnalysisData();
+    const auto run = GenerateAnalysisModel(kvq::gen::RunOptions{});
+    const CPDataSS& store = run->Store();
     std::map<int32_t, std::set<int32_t>> wallNodesOnLine;
     for (const auto& [id, wall] : store.walls) {
       if (!wall.mesh) continue;
@@ -86,8 +86,8 @@ TEST_F(ExampleSlabMesh, ElasticSlabsAreSoundAndMeetWallsAndBeamsNodeForNode) {
         // The stair slabs' pass hands its nodes only to the beams the generation made.
         const CPBE* beam = store.beams.Find(lineId);
         if (example.beamsTakeSlabNodes && beam != nullptr && (!slab.HasNoHostEntity() || beam->HasNoHostEntity())) {
-          const auto handed = MemberDivisionNodesGlobal.find(lineId);
-          ASSERT_NE(handed, MemberDivisionNodesGlobal.end()) << "slab " << id << " line " << lineId;
+          const auto handed = run->Handoff().memberDivisionNodes.find(lineId);
+          ASSERT_NE(handed, run->Handoff().memberDivisionNodes.end()) << "slab " << id << " line " << lineId;
           EXPECT_EQ(std::set<int32_t>(handed->second.begin(), handed->second.end()), onLine)
               << "slab " << id << " line " << lineId;
           ++sharedWithBeams;

@@ -9,7 +9,6 @@
 #include "host/CommandFunc.h"
 #include "host/VornProgress.h"
 #include "model/DataStore.h"
-#include "model/RunFlags.h"
 #include "services/FrameTrace.h"
 #include "services/LogManager.h"
 #include "win/CodePage.h"

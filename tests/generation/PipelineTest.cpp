@@ -27,8 +27,8 @@ TEST_F(GenerationTest, StagesRunInTheirFixedOrderAndTheVariantSkipsTheStiffnessF
   normal.Run();
   EXPECT_EQ(normal.stages, (std::vector<std::string>{"LoadModel", "ModelAdjust", "GenCalcInfo", "ModelCheck",
                                                      "WriteFea", "WriteFeaStiff"}));
-  SetRunModeFlags(10);
   StageRecorder variant;
+  variant.options.elasticSlabs = true;
   variant.Run();
   EXPECT_EQ(variant.stages,
             (std::vector<std::string>{"LoadModel", "ModelAdjust", "GenCalcInfo", "ModelCheck", "WriteFea"}));
@@ -44,7 +44,7 @@ TEST_F(GenerationTest, APipelineStartsWithAnEmptyWorkspace) {
   EXPECT_TRUE(pipeline.groupG1Nodes.empty());
   EXPECT_TRUE(pipeline.nodeByFloorJoint.empty());
   EXPECT_FALSE(pipeline.meshResult);
-  EXPECT_EQ(pipeline.writingStiffFile, 0);
+  EXPECT_TRUE(pipeline.numbering.NodeNumberMap.empty());
 }
 
 TEST_F(GenerationTest, InputSourcesAreReloadedBeforeTheModelIsRead) {

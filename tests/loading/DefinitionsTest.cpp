@@ -8,7 +8,6 @@
 #include "generation/loading/MemberDefinitions.h"
 #include "generation/loading/NodeDefinitions.h"
 #include "model/Brace.h"
-#include "model/RunFlags.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "specrecords/SpecialDefinitions.h"
@@ -178,7 +177,7 @@ TEST_F(MemberDefinitions, SlabKindsAndTheAllElasticVariant) {
       PutSSlab(1601, record);
     }
     for (int variant = 0; variant < 3; ++variant) {
-      kvq::model::SetRunModeFlags(variant == 1 ? 10 : 0);
+      pipeline.options.elasticSlabs = variant == 1;
       kvq::gen::SetAllElasticSlabsForExport(variant == 2);
       CPSB slab;
       slab.hostEntityId = c.hostId;

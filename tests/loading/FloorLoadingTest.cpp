@@ -9,7 +9,6 @@
 #include "generation/loading/LoadingState.h"
 #include "host/VornProgress.h"
 #include "model/CPSect.h"
-#include "model/RunFlags.h"
 #include "services/FrameTrace.h"
 #include "win/CodePage.h"
 
@@ -119,10 +118,11 @@ TEST_F(LoadingTest, TheStructuralLoadKindLoadsOnlyUpToItsFloorLimitExceptIntoQt3
   EXPECT_EQ(store.floorCount, 1);
   EXPECT_EQ(store.FindNode(FloorId(2, 1)), nullptr);
 
-  kvq::model::SetRunModeFlags(1);
   CPDataSS qt3d;
   CurrentAnalysisData = &qt3d;
-  CPProcSS(&qt3d).LoadModel();
+  CPProcSS qt3dRun(&qt3d);
+  qt3dRun.options.qt3d = true;
+  qt3dRun.LoadModel();
   EXPECT_EQ(qt3d.floorCount, 2);
   EXPECT_NE(qt3d.FindNode(FloorId(2, 1)), nullptr);
 }

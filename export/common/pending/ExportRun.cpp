@@ -3,7 +3,10 @@
 #include "export/common/Export.h"
 #include "services/Pending.h"
 
-void CreateExportContext(ExportContext& context) { context = ExportContext{}; }
+void CreateExportContext(ExportContext& context) {
+  context.analysisData = context.run != nullptr ? &context.run->Store() : nullptr;
+  context.model = nullptr;
+}
 void ExtractExportModel(ExportContext&, int) {}
 void ExportStaad(ExportContext&) { kvq::ReportUnavailable(L"ExportStaad"); }
 void ExportPerform3D(ExportContext&) { kvq::ReportUnavailable(L"ExportPerform3D"); }

@@ -5,7 +5,6 @@
 #include "building/Parameters.h"
 #include "generation/meshing/EdgeGeometry.h"
 #include "generation/meshing/VornMesh.h"
-#include "model/RunFlags.h"
 #include "services/DesignControlKeys.h"
 
 #include <numbers>
@@ -93,8 +92,7 @@ TEST_F(WallStepsTest, SettingsComeFromTheParametersAndKeys) {
     EXPECT_EQ(mesher.m_nWallBeamRefineLong, 1);  // the keys' default
     EXPECT_EQ(mesher.m_nWallBeamRefineTrans, 1);
   }
-  ExportTransferFlag = 1;
-  CPVornMesh mesher(&store);
+  CPVornMesh mesher(&store, true);
   EXPECT_EQ(mesher.m_nWallBeamRefineLong, 0);
   EXPECT_EQ(mesher.m_nWallBeamRefineTrans, 0);
 }

@@ -1,0 +1,83 @@
+#pragma once
+// The writer of the calculation data file and the files beside it: its sections, each a member,
+// read the product of one generation run and number what they write into the file's numbering.
+// The writer changes nothing of the run; the numbering is its output.
+#include "generation/RunProduct.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+class CPDataSS;
+class CSSStdioFile;
+
+namespace kvq::output {
+
+class FeaWriter {
+ public:
+  // Sections written by the members go to file (none: the member opens the file it writes);
+  // writingStiffFile marks the stiffness file's run of the shared section writers.
+  FeaWriter(const kvq::gen::RunResult& run, kvq::gen::FeaNumbering& numbering, CSSStdioFile* file = nullptr,
+            bool writingStiffFile = false);
+  FeaWriter(const FeaWriter&) = delete;
+  FeaWriter& operator=(const FeaWriter&) = delete;
+
+  // The whole data file with the design data and the composite-beam stage file after it.
+  void WriteFea();
+  // The storey-stiffness file.
+  void WriteFeaStiff();
+  // The debug data file of the members meshed into solids.
+  void WriteFeaDebug();
+
+  // Sections of the calculation data file, in the order the file holds them. Each writes to
+  // outFile; the stiffness file runs some of them again with writingStiffFile set. Mode 1 of the
+  // header marks a plane (simple) structure.
+  void WriteFeaHeader(int mode);
+  void WriteFeaSections();
+  void WriteFeaMaterials();
+  void WriteFeaStories();
+  void WriteFeaNodes();
+  void WriteFeaConstraints();
+  void WriteFeaRigidLinks();
+  void WriteFeaWallLinks();
+  void WriteFeaSprings();
+  void WriteFeaLinks();
+  void WriteFeaLoadCases();
+  void WriteFeaBeamLiveCtrl();
+  void WriteFeaFrames();
+  void WriteFeaFrameReleases();
+  void WriteFeaSolids();
+  void WriteFeaParts();
+  void WriteFeaPlanar();
+  void WriteFeaPenalty();
+  void WriteFeaInfillSprings();
+  void WriteFeaBeamWallLinks();
+  void WriteFeaLoads();
+  void WriteFeaCraneLoads();
+  void WriteFeaMovingLoads();
+  void WriteFeaAirDefenceCtrl();
+  void WriteFeaPDeltaCtrl();
+  void WriteFeaStages();
+  void WriteFeaSpectrum();
+  void WriteFeaHistory();
+  void WriteFeaStoryStiff();
+  void WriteBaseHandover();
+  void WriteSlabHandover();
+  // The composite-beam construction-stage file, written after the design data.
+  void WriteCompositeStageModel();
+
+  const kvq::gen::RunResult& run;
+  const kvq::gen::RunOptions& options;
+  // The run's store and what its steps handed over beside it.
+  CPDataSS* const data;
+  const std::map<int, std::vector<int>>& memberDivisionNodes;
+  const std::map<int, int>& mergedNodes;
+  const std::set<int>& groupG1Nodes;
+  kvq::gen::FeaNumbering& numbering;
+  // The file being written (not owned); set only while a file is written.
+  CSSStdioFile* outFile = nullptr;
+  // 1 while the stiffness file's writer runs the shared section writers.
+  int writingStiffFile = 0;
+};
+
+}  // namespace kvq::output
