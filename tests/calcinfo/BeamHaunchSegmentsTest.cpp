@@ -1,7 +1,7 @@
 // Beam-end haunches on a loaded one-storey frame (500 × 500 columns under 250 × 600 beams of 6000):
 // the haunch node, measured from the column face, cuts the beam into two segments and the segment
 // inside the haunch takes the extra depth and width.
-#include "../loading/LoadingFixture.h"
+#include "LoadingFixture.h"
 #include "building/Parameters.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
@@ -30,8 +30,10 @@ class BeamHaunchSegmentsTest : public LoadingTest {
     }
     throw std::runtime_error("no front beam");
   }
-  void Run() {
+  // The beam-haunch step of a run with the options given.
+  void Run(kvq::gen::RunOptions options = {}) {
     CPProcSS pipeline(&store);
+    pipeline.options = options;
     pipeline.GenBeamHaunch();
   }
   float X(int32_t node) { return store.GetNodeCoord(node).x; }
@@ -115,9 +117,10 @@ TEST_F(BeamHaunchSegmentsTest, ADivisionNodeWithinHalfTheMeshSizeMovesToTheHaunc
   Load(document);
   kvqSetPvel(605, 2.0f);  // snap distance 1000 mm
   kvqSetPvel(637, 2.0f);
-  pipeline.options.division.beams = -3;  // the beams divided at 2000 and 4000
+  kvq::gen::RunOptions divided;
+  divided.division.beams = -3;  // the beams divided at 2000 and 4000
   CPBE& beam = FrontBeam();
-  Run();
+  Run(divided);
 
   // The node at 2000 lies 750 from the haunch end at 1250 and moves there; no node is added.
   ASSERT_EQ(beam.segments.size(), 3u);

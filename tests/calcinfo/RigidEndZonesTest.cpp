@@ -1,6 +1,6 @@
 // Rigid end zones on a loaded one-storey frame: 500 × 500 columns at the corners of a 6000 square,
 // 250 × 600 beams between them.
-#include "../loading/LoadingFixture.h"
+#include "LoadingFixture.h"
 #include "building/Parameters.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"

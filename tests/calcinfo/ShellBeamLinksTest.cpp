@@ -1,7 +1,7 @@
 // Shell beams tied to their columns: on the loaded one-storey frame (columns 500 × 500 centred on
 // their joints), the front beam along y = 0 holds a hand-made meshed panel, and the panel's
 // bottom-edge nodes under a column are tied to the top corner over it.
-#include "../loading/LoadingFixture.h"
+#include "LoadingFixture.h"
 #include "model/Beam.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"

@@ -1,6 +1,6 @@
 // Transfer beams to wall plates on a loaded one-storey frame: four columns of 3600 mm under four
 // beams of 250 × 600.
-#include "../loading/LoadingFixture.h"
+#include "LoadingFixture.h"
 #include "WallStepsFixture.h"
 #include "building/ModelCheck.h"
 #include "building/Parameters.h"

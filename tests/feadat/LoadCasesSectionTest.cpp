@@ -88,7 +88,7 @@ TEST_F(LoadCasesTest, TheTableHoldsTheCasesTheUsedSetAndTheParametersGive) {
        air + "10001 N=施工 T=WIND1 C=0,0,0 P=1\n10002 N= T= C=0,0,0 P=1\n10003 N=吊装 T= C=0,0,0 P=1\n"},
       {"the QT3D run: dead, live, pressure and host cases",
        {101, 12, 40, 10001},
-       [] {
+       [this] {
          options.qt3d = true;
          kvqSetPvel(125, 1);
        },
@@ -96,6 +96,7 @@ TEST_F(LoadCasesTest, TheTableHoldsTheCasesTheUsedSetAndTheParametersGive) {
   };
   for (const Case& c : cases) {
     kvq::core::ResetProcessState();
+    options = {};
     kvqhost::BuildingModel model = HostCases();
     model.projectName = L"demo";
     kvqhost::InstallBuildingModel(std::move(model), project.path());

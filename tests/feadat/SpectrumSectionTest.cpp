@@ -50,7 +50,7 @@ TEST_F(SpectrumTest, TheDefaultFamilyWritesTheWholeSection) {
 
 TEST_F(SpectrumTest, NothingIsWrittenWhenTheSeismicActionIsOff) {
   const std::function<void()> switches[] = {[] { kvqSetPvel(604, 60401); }, [] { kvqSetPvel(101, 10112); },
-                                            [] { options.qt3d = true; }};
+                                            [this] { options.qt3d = true; }};
   for (const auto& off : switches) {
     kvqSetPvel(604, 60402);
     kvqSetPvel(101, 0);
