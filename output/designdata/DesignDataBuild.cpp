@@ -1,10 +1,11 @@
 // Building the design data of a generation run, step by step in a fixed order: towers, nodes and
 // their sums, link node pairs, the member records of every floor with their groups, wall panels,
-// and the basement towers last.
+// and the basement towers; then the floors whose members took the default rebar grades are reported.
 #include "output/designdata/DesignDataBuild.h"
 
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
+#include "output/designdata/FloorLayer.h"
 
 #include "model/RunFlags.h"
 
@@ -21,4 +22,5 @@ void BuildToQelmData(CToQelmData& set) {
   kvq::output::BuildLinks(context);
   kvq::output::BuildPanels(context);
   kvq::output::AssignBasementTowers(context);
+  kvq::output::ReportFloorsWithoutRebarLevels(context);
 }
