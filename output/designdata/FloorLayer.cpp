@@ -44,17 +44,27 @@ RebarLevelPlaces FloorRebarLevelPlaces(int kind) {
   }
 }
 
+namespace {
+
+bool GivesLevels(int standardFloor, int kind) {
+  const RebarLevelPlaces places = FloorRebarLevelPlaces(kind);
+  return IsRebarLevel(FloorLayerValue(standardFloor, places.main)) &&
+         IsRebarLevel(FloorLayerValue(standardFloor, places.stirrup));
+}
+
+}  // namespace
+
 std::vector<int> FloorsWithoutRebarLevels(const BuildContext& context) {
   std::set<int> floors;
-  for (int floor = 1; floor <= context.set.FloorCount; ++floor) {
+  const std::vector<DsdFloorGroup>& groups = context.set.FloorGroups;
+  for (int floor = 1; floor <= static_cast<int>(groups.size()); ++floor) {
+    const DsdFloorGroup& group = groups[floor - 1];
     const int standard = context.StandardFloor(floor);
-    if (standard < 1) continue;
-    for (const int kind : {kBeamKind, kColumnKind, kWallKind}) {
-      const RebarLevelPlaces places = FloorRebarLevelPlaces(kind);
-      if (!IsRebarLevel(FloorLayerValue(standard, places.main)) ||
-          !IsRebarLevel(FloorLayerValue(standard, places.stirrup)))
-        floors.insert(standard);
-    }
+    const bool beams = !group.Beams.empty() || !group.WallBeams.empty();
+    const bool columns = !group.Columns.empty() || !group.Braces.empty();
+    if ((beams && !GivesLevels(standard, kBeamKind)) || (columns && !GivesLevels(standard, kColumnKind)) ||
+        (!group.Walls.empty() && !GivesLevels(standard, kWallKind)))
+      floors.insert(standard);
   }
   return {floors.begin(), floors.end()};
 }

@@ -24,9 +24,10 @@ struct RebarLevelPlaces {
 };
 RebarLevelPlaces FloorRebarLevelPlaces(int kind);
 
-// The standard floors (ascending, each once) that the natural floors stand on and that lack a rebar
-// level of some member kind, or give one the host does not know: their members take the kind's
-// default codes (analysis parameters 808 to 810).
+// The standard floors (ascending, each once) of the natural floors whose beams, coupling beams in
+// walls, columns, braces or walls were built while the floor lacks the rebar levels of their kind (or
+// gives one the host does not know): those members took the kind's default codes (analysis
+// parameters 808 to 810). Run after the member records are built.
 std::vector<int> FloorsWithoutRebarLevels(const BuildContext& context);
 // Names those floors in the check report.
 void ReportFloorsWithoutRebarLevels(const BuildContext& context);

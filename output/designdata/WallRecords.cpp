@@ -4,15 +4,15 @@
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/MemberRules.h"
 
-#include "model/CPMat.h"
 #include "model/Beam.h"
+#include "model/CPMat.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
-#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
+#include "services/LogManager.h"
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
@@ -56,16 +56,10 @@ std::set<int32_t> CouplingBeamLines(const CPDataSS& store) {
 // 1 when a boundary grid line of one of the walls is in the set.
 int32_t OnAnyLine(const CPDataSS& store, const std::vector<kvq::model::WallPiece>& pieces,
                   const std::set<int32_t>& lines) {
-  std::vector<int32_t> edge;
-  for (const kvq::model::WallPiece& piece : pieces) {
-    const CPWA* wall = store.walls.Find(piece.wallId);
-    if (wall == nullptr) continue;
-    for (int32_t code = 0; code < 4; ++code) {
-      wall->EdgeGridLines(code, edge);
-      for (const int32_t line : edge)
+  for (const kvq::model::WallPiece& piece : pieces)
+    if (const CPWA* wall = store.walls.Find(piece.wallId))
+      for (const int32_t line : wall->boundary)
         if (lines.count(line) != 0) return 1;
-    }
-  }
   return 0;
 }
 

@@ -170,8 +170,7 @@ TEST_F(StoreArchiveTest, AWallMeshsSpringValuesComeBackByteForByte) {
   wall.id = 1000001;
   wall.floor = 1;
   wall.mesh = std::make_shared<CPSup>();
-  const int32_t stiffness[] = {16777217, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
-                               -1};
+  const int32_t stiffness[] = {16777217, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), -1};
   for (const int32_t value : stiffness) {
     MeshPoint point;
     point.x = 1000.0f;
