@@ -177,10 +177,10 @@ class BarBuilder {
                           int steelPlace, int concretePlace, const StructureTowerInfo::STow* tower, Record& record) {
     const bool steel = record.MatKind == kSteelMaterial;
     GradeDefaults defaults = TowerGradeDefaults(tower, steel, steel ? steelPlace : concretePlace);
-    defaults.projectGrade = ProjectSeismicGrade(context_, steel ? ProjectGrade::kSteel : ProjectGrade::kConcrete);
+    defaults.project = steel ? ProjectGrade::kSteel : ProjectGrade::kConcrete;
     defaults.raised = InStrengtheningZone(steel, strengthening, tower);
-    const SeismicGrades grades =
-        MemberSeismicGrades(definition.seismicGrade, definition.detailingSeismicGrade, defaults, member.floor);
+    const SeismicGrades grades = MemberSeismicGrades(context_, definition.seismicGrade,
+                                                     definition.detailingSeismicGrade, defaults, member.floor);
     record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
     record.SeisGrade = grades.grade;
     record.SeisGrade2 = grades.detailing;
@@ -219,9 +219,9 @@ class BarBuilder {
     ProjectGrade project = ProjectGrade::kConcrete;
     const int place = BeamGradePlace(definition, record.MatKind == kSteelMaterial, steelGrades, project);
     GradeDefaults defaults = TowerGradeDefaults(tower, steelGrades, place);
-    defaults.projectGrade = ProjectSeismicGrade(context_, project);
+    defaults.project = project;
     const SeismicGrades grades =
-        MemberSeismicGrades(definition.seismicGrade, definition.detailingSeismicGrade, defaults, beam.floor);
+        MemberSeismicGrades(context_, definition.seismicGrade, definition.detailingSeismicGrade, defaults, beam.floor);
     record.SeisGrade = grades.grade;
     record.SeisGrade2 = grades.detailing;
     record.Attr56 = beam.specialKind;

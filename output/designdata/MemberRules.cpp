@@ -73,8 +73,8 @@ RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& 
   return codes;
 }
 
-SeismicGrades MemberSeismicGrades(int32_t definitionGrade, int32_t definitionDetailing, const GradeDefaults& defaults,
-                                  int floor) {
+SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade, int32_t definitionDetailing,
+                                  const GradeDefaults& defaults, int floor) {
   constexpr int32_t kSpecialGradeOne = 70101;
   const auto raised = [&](int32_t grade) { return defaults.raised ? std::max(kSpecialGradeOne, grade - 1) : grade; };
   // A definition's default that is a grade code was completed by the default rules and stays.
@@ -85,7 +85,8 @@ SeismicGrades MemberSeismicGrades(int32_t definitionGrade, int32_t definitionDet
     return fallback();
   };
   SeismicGrades grades;
-  grades.grade = fromDefault(definitionGrade, defaults.towerGrade, [&] { return raised(defaults.projectGrade); });
+  grades.grade = fromDefault(definitionGrade, defaults.towerGrade,
+                             [&] { return raised(ProjectSeismicGrade(context, defaults.project)); });
   grades.detailing = fromDefault(definitionDetailing, defaults.towerDetailingGrade, [&] {
     int detailing = -1;
     AdjustDefaultSeismicGrade(floor, grades.grade, &detailing);

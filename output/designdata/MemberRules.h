@@ -40,16 +40,26 @@ struct RebarCodes {
 RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& member,
                             const StructureTowerInfo::STow* tower);
 
+// Which of the project's default seismic grades (analysis parameters) a member takes.
+enum class ProjectGrade { kConcrete, kSteel, kWall, kNonSeismic };
+// The project's default seismic grade: parameter 701 for concrete members, 702 for steel members,
+// 703 for walls and coupling beams; 70106 for non-seismic members. A parameter that holds no grade
+// code gives 70106 and is reported once a build.
+int32_t ProjectSeismicGrade(BuildContext& context, ProjectGrade which);
+
 // Where a member's seismic grades come from when the engineer set none: the values of its tower
 // (0: the tower gives none, as without a tower) and the project's default grade of the member.
 struct GradeDefaults {
   int32_t towerGrade = 0;
   int32_t towerDetailingGrade = 0;
-  int32_t projectGrade = 0;  // a grade code
+  ProjectGrade project = ProjectGrade::kConcrete;
   // A frame-supporting member in its tower's bottom strengthening zone: a grade taken from the
   // tower or the project is one grade higher (its code one lower), not beyond special grade one.
   bool raised = false;
 };
+// The tower's grades at a place of its concrete or steel grades; none without a tower.
+GradeDefaults TowerGradeDefaults(const StructureTowerInfo::STow* tower, bool steelGrades, int place);
+
 struct SeismicGrades {
   int32_t grade = 0;
   int32_t detailing = 0;
@@ -58,18 +68,8 @@ struct SeismicGrades {
 // set (above 0) stays; else the tower's; else the definition's default when it is a grade code;
 // else the project's default (for the detailing grade: the default the codes derive from the
 // member's seismic grade). Every grade taken from a default is a grade code (70101 to 70106).
-SeismicGrades MemberSeismicGrades(int32_t definitionGrade, int32_t definitionDetailing, const GradeDefaults& defaults,
-                                  int floor);
-
-// The tower's grades at a place of its concrete or steel grades; none without a tower.
-GradeDefaults TowerGradeDefaults(const StructureTowerInfo::STow* tower, bool steelGrades, int place);
-
-// Which of the project's default seismic grades (analysis parameters) a member takes.
-enum class ProjectGrade { kConcrete, kSteel, kWall, kNonSeismic };
-// The project's default seismic grade: parameter 701 for concrete members, 702 for steel members,
-// 703 for walls and coupling beams; 70106 for non-seismic members. A parameter that holds no grade
-// code gives 70106 and is reported once a build.
-int32_t ProjectSeismicGrade(BuildContext& context, ProjectGrade which);
+SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade, int32_t definitionDetailing,
+                                  const GradeDefaults& defaults, int floor);
 
 // The concrete grade of the member's floor for a kind (the floor's grade x 10; an unset value
 // means the analysis parameter of the kind).

@@ -151,8 +151,8 @@ class WallBuilder {
   SeismicGrades WallSeismicGrades(const SpecialDefine::SWall& definition, const StructureTowerInfo::STow* tower,
                                   int floor) {
     GradeDefaults defaults = TowerGradeDefaults(tower, false, kWallGrade);
-    defaults.projectGrade = ProjectSeismicGrade(context_, ProjectGrade::kWall);
-    return MemberSeismicGrades(definition.seismicGrade, definition.detailingSeismicGrade, defaults, floor);
+    defaults.project = ProjectGrade::kWall;
+    return MemberSeismicGrades(context_, definition.seismicGrade, definition.detailingSeismicGrade, defaults, floor);
   }
 
   DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
