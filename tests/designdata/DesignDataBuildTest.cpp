@@ -55,17 +55,12 @@ class DesignDataBuildTest : public ::testing::Test {
     InstallFloors({});
     store.floorCount = 3;
     CurrentAnalysisData = &store;
-    kvqSetPvel(808, kBeamDefaultRebar);
-    kvqSetPvel(809, kColumnDefaultRebar);
-    kvqSetPvel(810, kWallDefaultRebar);
-    kvqSetPvel(701, 70103);  // the project's seismic grades: concrete members
-    kvqSetPvel(702, 70104);  // steel members
-    kvqSetPvel(703, 70102);  // walls and coupling beams
     GetTowerData()->m_vFlrTow.resize(3);
   }
   ~DesignDataBuildTest() override { CurrentAnalysisData = nullptr; }
 
-  // The three floors, with the floor relations given and the parameters of each standard floor.
+  // The three floors, with the floor relations given and the parameters of each standard floor; the
+  // project's default rebar and seismic grades.
   void InstallFloors(kvqhost::FloorRelations relations,
                      const std::vector<std::vector<int32_t>>& layerPara = {kGradesOnly, kGradesOnly}) {
     kvqhost::BuildingModel model;
@@ -80,6 +75,12 @@ class DesignDataBuildTest : public ::testing::Test {
     for (std::size_t i = 0; i < model.standardFloors.size(); ++i) model.standardFloors[i].layerPara = layerPara[i];
     model.relations = std::move(relations);
     kvqhost::InstallBuildingModel(std::move(model), fs::current_path());
+    kvqSetPvel(808, kBeamDefaultRebar);
+    kvqSetPvel(809, kColumnDefaultRebar);
+    kvqSetPvel(810, kWallDefaultRebar);
+    kvqSetPvel(701, 70103);  // concrete members
+    kvqSetPvel(702, 70104);  // steel members
+    kvqSetPvel(703, 70102);  // walls and coupling beams
   }
 
   CPJD& Node(int32_t id, float x, float y, int32_t tower = 1) {
@@ -548,6 +549,7 @@ TEST_F(DesignDataBuildTest, MoreThanNineMergedCouplingBeamsKeepNineInTheMainReco
     record.value = 200.0f;
     record.sourceKey = key == 1 ? 0 : 1;
   }
+  InstallFloors({}, {kWithRebarLevels, kWithRebarLevels});  // no floor takes the default rebar grades
   kvqtest::LogRecorder log;
   const CToQelmData& built = Build();
   const DsdWallBeam& main = built.WallBeamMap.at(1);

@@ -27,7 +27,10 @@ class ExampleRecordsTest : public ::testing::Test {
   void Open(const std::string& example) {
     example_ = example;
     std::string error;
-    ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(example), error)) << error;
+    const fs::path folder = fs::current_path() / example;
+    fs::create_directories(folder);
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(example, folder), error)) << error;
+    fs::current_path(folder);
   }
   const CToQelmData& Generated() {
     OnCmdGenData();
@@ -79,7 +82,7 @@ class ExampleRebarLevelsTest : public ExampleRecordsTest {
     model.standardFloors[1].layerPara = {300,  350,  400, 300,  400,  345,  1000, 3, 4,    1000,
                                          1000, 1000, 2,   1000, 1000, 1000, 1,    7, 1000, 8};
     model.standardFloors[0].layerPara = {300, 350, 400, 300, 400, 345};
-    kvqhost::InstallBuildingModel(std::move(model), fs::current_path());
+    kvqhost::InstallBuildingModel(std::move(model), fs::current_path());  // the example's folder
     kvqSetPvel(808, kBeamDefault);
     kvqSetPvel(809, kColumnDefault);
     kvqSetPvel(810, kWallDefault);
