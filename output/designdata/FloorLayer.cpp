@@ -8,7 +8,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 #include "services/LogManager.h"
-#include "specrecords/GradeCodes.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <set>
 #include <string>

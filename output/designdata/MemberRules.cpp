@@ -12,7 +12,6 @@
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 #include "services/LogManager.h"
-#include "specrecords/GradeCodes.h"
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 

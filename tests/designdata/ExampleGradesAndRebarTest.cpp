@@ -8,7 +8,7 @@
 #include "building/Parameters.h"
 #include "generation/Generation.h"
 #include "output/designdata/DesignDataFile.h"
-#include "specrecords/GradeCodes.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 
