@@ -29,7 +29,12 @@ std::vector<const MeshPoint*> FacePoints(const CPSup& mesh, int faceNumber) {
 }  // namespace
 
 bool CPSup::HasSpringDirection() const {
-  return std::any_of(springDirection.begin(), springDirection.end(), [](float v) { return std::fabs(v) > 0.001f; });
+  return std::any_of(springDirection.begin(), springDirection.end(), [](int32_t v) { return v != 0; });
+}
+
+int32_t MeshWholeNumber(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int32_t>(std::lround(std::clamp(value, -2147483648.0, 2147483647.0)));
 }
 
 void MeshFaceCentroid(const CPSup& mesh, int faceNumber, float& x, float& y) {

@@ -20,7 +20,7 @@ struct MeshPoint {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
-  float springStiffness = 0.0f;  // the point's soil-spring stiffness, kN/m (archived as a whole number)
+  int32_t springStiffness = 0;  // the point's soil-spring stiffness, kN/m, a whole number as archived
 };
 
 // A panel load on a face under a load case; the load is a record of the load container.
@@ -38,14 +38,18 @@ struct MeshFace {
 
 class CPSup {
  public:
-  // True when a component of the spring direction exceeds 0.001 in magnitude.
+  // True when a component of the spring direction is not 0.
   bool HasSpringDirection() const;
 
   std::vector<kvq::model::MeshPoint> points;  // numbered from 1 in list order
   std::vector<kvq::model::MeshFace> faces;    // numbered from 1 in list order
   std::array<int32_t, 4> openingCorners{};    // point numbers of an opening's corners
-  std::array<float, 3> springDirection{};     // of the soil springs (archived as whole numbers)
+  std::array<int32_t, 3> springDirection{};   // of the soil springs, whole numbers as archived
 };
+
+// The whole number a mesh keeps for a soil-spring value: the nearest one, held within the int32
+// range (not-a-number gives 0).
+int32_t MeshWholeNumber(double value);
 
 // The plan area of face number (from 1), mm²; 0 for a number outside the faces.
 float MeshFaceArea(const CPSup& mesh, int faceNumber);

@@ -22,6 +22,9 @@ CString SteelGradeDisplayName(int code);
 
 // Seismic grade code (70101 to 70106) to its index (0 to 5) and back, decided by the value.
 int SeismicGradeIndexCode(int value);
+// Whether a value is a seismic grade code, 70101 (special grade one) to 70106 (non-seismic); the
+// sign of a default is not taken.
+inline bool IsSeismicGradeCode(std::int32_t value) { return value >= 70101 && value <= 70106; }
 
 // Material kind of a section: 1 reinforced concrete, 2 steel, 3 steel-reinforced concrete.
 int SectionMaterialKind(const kvqhost::HostSection& section);
@@ -41,3 +44,6 @@ int PerfLevelText(int value, CString& text);
 // Rebar grade code (81101 to 81177) of a rebar level of a member kind (1 wall, 11 column, 12
 // beam, 13 brace); the sign of the level is ignored, an unknown level gives the kind's default.
 int RebarGradeCode(int kind, int level);
+// Whether the host knows the rebar level (its sign ignored): one that RebarGradeCode maps to a code
+// of its own rather than to the kind's default.
+bool IsRebarLevel(int level);

@@ -27,6 +27,13 @@ constexpr int kOtherDefault = 81102;
 
 }  // namespace
 
+bool IsRebarLevel(int level) {
+  const long long magnitude = level < 0 ? -static_cast<long long>(level) : level;
+  for (const RebarLevel& entry : kRebarLevels)
+    if (entry.level == magnitude) return true;
+  return false;
+}
+
 int RebarGradeCode(int kind, int level) {
   const long long magnitude = level < 0 ? -static_cast<long long>(level) : level;
   for (const RebarLevel& entry : kRebarLevels)

@@ -77,19 +77,22 @@ void AddSolidWallRecords(CPWA& wall, const BasementSoilSettings& s, const Ground
 }
 
 // Compression-only springs at the mesh points, pressing against the soil side, from the depth of
-// each point below the springs' ground line and the area it stands for.
+// each point below the springs' ground line and the area it stands for. The mesh keeps whole
+// numbers (kN/m and the components of the direction), as the archive stores them.
 void SetSoilSprings(CPWA& wall, const BasementSoilSettings& s, int side, const std::vector<Point3f>& positions) {
   kvq::model::Axis3f x{}, y{}, normal{};
   float deviation = 0.0f;
   wall.LocalAxes(x, y, normal, deviation);
   CPSup& mesh = *wall.mesh;
-  for (std::size_t k = 0; k < 3; ++k) mesh.springDirection[k] = static_cast<float>(-side * normal[k]);
+  for (std::size_t k = 0; k < 3; ++k) mesh.springDirection[k] = MeshWholeNumber(-side * normal[k]);
   wall.soilSide = side;
 
   const double m = s.soilResistance;
   const auto depth = [&](int number) {
     return s.springGround - 0.001 * positions[static_cast<std::size_t>(number - 1)].z;
   };
+  std::vector<double> stiffness(mesh.points.size(), 0.0);
+  for (std::size_t k = 0; k < mesh.points.size(); ++k) stiffness[k] = mesh.points[k].springStiffness;
   std::vector<double> tributary(mesh.points.size(), 0.0);
   for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
     const kvq::model::MeshFace& face = mesh.faces[f];
@@ -102,15 +105,15 @@ void SetSoilSprings(CPWA& wall, const BasementSoilSettings& s, int side, const s
     for (int k = 0; k < n; ++k) {
       const std::size_t point = static_cast<std::size_t>(face.points[k] - 1);
       if (s.springsByFaceAverages)
-        mesh.points[point].springStiffness +=
-            static_cast<float>(m * ((depth(face.points[k]) + mean) * 0.5) * share * 1000.0);
+        stiffness[point] += m * ((depth(face.points[k]) + mean) * 0.5) * share * 1000.0;
       else
         tributary[point] += share;
     }
   }
-  if (s.springsByFaceAverages) return;
-  for (std::size_t k = 0; k < mesh.points.size(); ++k)
-    mesh.points[k].springStiffness = static_cast<float>(m * depth(static_cast<int>(k + 1)) * tributary[k] * 1000.0);
+  if (!s.springsByFaceAverages)
+    for (std::size_t k = 0; k < mesh.points.size(); ++k)
+      stiffness[k] = m * depth(static_cast<int>(k + 1)) * tributary[k] * 1000.0;
+  for (std::size_t k = 0; k < mesh.points.size(); ++k) mesh.points[k].springStiffness = MeshWholeNumber(stiffness[k]);
 }
 
 class FloorWallLoads {

@@ -70,19 +70,12 @@ void ReadFaceLoads(ArchiveReader& in, MeshFace& face) {
   }
 }
 
-// The archive keeps a mesh's soil-spring values in whole-number fields: the nearest whole number,
-// held within the field's range.
-int32_t WholeNumber(float value) {
-  const double bounded = std::clamp(static_cast<double>(value), -2147483648.0, 2147483647.0);
-  return static_cast<int32_t>(std::lround(std::isnan(bounded) ? 0.0 : bounded));
-}
-
 }  // namespace
 
 void WriteMesh(CArchive& ar, const CPSup& mesh) {
   PutCount(ar, mesh.points.size());
   for (const MeshPoint& point : mesh.points)
-    ar << point.nodeId << point.x << point.y << point.pointValue << point.z << WholeNumber(point.springStiffness);
+    ar << point.nodeId << point.x << point.y << point.pointValue << point.z << point.springStiffness;
   PutCount(ar, mesh.faces.size());
   for (const MeshFace& face : mesh.faces) {
     ar << face.pointCount;
@@ -91,7 +84,7 @@ void WriteMesh(CArchive& ar, const CPSup& mesh) {
     WriteFaceLoads(ar, face);
   }
   Put(ar, mesh.openingCorners);
-  for (const float component : mesh.springDirection) ar << WholeNumber(component);
+  Put(ar, mesh.springDirection);
 }
 
 void ReadMesh(ArchiveReader& in, CPSup& mesh) {
@@ -99,7 +92,7 @@ void ReadMesh(ArchiveReader& in, CPSup& mesh) {
   for (MeshPoint& point : mesh.points) {
     in.ar >> point.nodeId >> point.x >> point.y >> point.pointValue;
     if (in.After(kBefore3dMeshes)) in.ar >> point.z;
-    if (in.After(kBeforeMeshExtras)) point.springStiffness = static_cast<float>(in.Int());
+    if (in.After(kBeforeMeshExtras)) in.ar >> point.springStiffness;
   }
   mesh.faces.resize(static_cast<std::size_t>(in.Count(kMeshFaceBytes)));
   for (MeshFace& face : mesh.faces) {
@@ -111,8 +104,7 @@ void ReadMesh(ArchiveReader& in, CPSup& mesh) {
     }
   }
   if (in.After(kBefore3dMeshes)) Get(in, mesh.openingCorners);
-  if (in.After(kBeforeMeshExtras))
-    for (float& component : mesh.springDirection) component = static_cast<float>(in.Int());
+  if (in.After(kBeforeMeshExtras)) Get(in, mesh.springDirection);
 }
 
 }  // namespace kvq::model::pmd

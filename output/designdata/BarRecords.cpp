@@ -98,20 +98,27 @@ void FillExtras(const MemberExtras& extras, Record& record) {
 }
 
 template <class Record>
-void FillRebar(int kind, const CPBar& bar, const StructureTowerInfo::STow* tower, Record& record) {
-  const RebarCodes codes = MemberRebarCodes(kind, bar, tower);
+void FillRebar(const BuildContext& context, int kind, const CPBar& bar, const StructureTowerInfo::STow* tower,
+               Record& record) {
+  const RebarCodes codes = MemberRebarCodes(context, kind, bar, tower);
   record.MainRebar = codes.main;
   record.StirrupRebar = codes.stirrup;
 }
 
 // The beam's places among the tower's grades: coupling beams take the walls', frame beams the main
-// beams', other beams the secondary beams'; steel beams the steel grades.
-int BeamGradePlace(const SpecialDefine::SBeam& definition, bool steel, bool& steelGrades) {
+// beams', other beams the secondary beams'; steel beams the steel grades. The project's default
+// grades follow the same split: coupling beams the walls', frame beams the concrete or steel grade,
+// other beams none (non-seismic).
+int BeamGradePlace(const SpecialDefine::SBeam& definition, bool steel, bool& steelGrades, ProjectGrade& project) {
   steelGrades = false;
-  if (std::abs(definition.couplingBeam) == 1) return kWallGrade;
+  if (std::abs(definition.couplingBeam) == 1) {
+    project = ProjectGrade::kWall;
+    return kWallGrade;
+  }
   const int transfer = std::abs(definition.transferBeam);
   const bool frame = definition.role == 1 || definition.role == 3 || transfer == 1 || transfer == 2;
   steelGrades = steel;
+  project = !frame ? ProjectGrade::kNonSeismic : steel ? ProjectGrade::kSteel : ProjectGrade::kConcrete;
   return frame ? kMainBeamGrade : kSecondaryBeamGrade;
 }
 
@@ -169,17 +176,19 @@ class BarBuilder {
   void FillVerticalMember(const Member& member, int kind, const Definition& definition, int32_t strengthening,
                           int steelPlace, int concretePlace, const StructureTowerInfo::STow* tower, Record& record) {
     const bool steel = record.MatKind == kSteelMaterial;
-    const int32_t towerGrade = !tower ? 0 : steel ? tower->nSteelKZ[steelPlace] : tower->nKZ[concretePlace];
-    const int32_t towerGrade2 = !tower ? 0 : steel ? tower->nSteelKZGZ[steelPlace] : tower->nKZGZ[concretePlace];
-    const auto grade = InStrengtheningZone(steel, strengthening, tower) ? &SeismicGradeInZone : &SeismicGrade;
+    GradeDefaults defaults = TowerGradeDefaults(tower, steel, steel ? steelPlace : concretePlace);
+    defaults.project = steel ? ProjectGrade::kSteel : ProjectGrade::kConcrete;
+    defaults.raised = InStrengtheningZone(steel, strengthening, tower);
+    const SeismicGrades grades = MemberSeismicGrades(context_, definition.seismicGrade,
+                                                     definition.detailingSeismicGrade, defaults, member.floor);
     record.SpecA = TruncatedToInt(std::fabs(definition.innerConcreteGrade));
-    record.SeisGrade = grade(definition.seismicGrade, tower, towerGrade);
-    record.SeisGrade2 = grade(definition.detailingSeismicGrade, tower, towerGrade2);
+    record.SeisGrade = grades.grade;
+    record.SeisGrade2 = grades.detailing;
     record.Attr60 = member.upFloorCount;
     record.Attr64 = member.sectionType10;
     record.Attr68 = member.constructionStage;
     record.FloorConcGrade = FloorConcreteGrade(context_, member.floor, kind);
-    FillRebar(kind, member, tower, record);
+    FillRebar(context_, kind, member, tower, record);
   }
 
   // The two beam-force lists of a floor (entry n - 1 for beam n on the floor).
@@ -207,15 +216,18 @@ class BarBuilder {
     DsdBeam record;
     FillCommon(beam, record);
     bool steelGrades = false;
-    const int place = BeamGradePlace(definition, record.MatKind == kSteelMaterial, steelGrades);
-    const int32_t towerGrade = !tower ? 0 : steelGrades ? tower->nSteelKZ[place] : tower->nKZ[place];
-    const int32_t towerGrade2 = !tower ? 0 : steelGrades ? tower->nSteelKZGZ[place] : tower->nKZGZ[place];
-    record.SeisGrade = SeismicGrade(definition.seismicGrade, tower, towerGrade);
-    record.SeisGrade2 = SeismicGrade(definition.detailingSeismicGrade, tower, towerGrade2);
+    ProjectGrade project = ProjectGrade::kConcrete;
+    const int place = BeamGradePlace(definition, record.MatKind == kSteelMaterial, steelGrades, project);
+    GradeDefaults defaults = TowerGradeDefaults(tower, steelGrades, place);
+    defaults.project = project;
+    const SeismicGrades grades =
+        MemberSeismicGrades(context_, definition.seismicGrade, definition.detailingSeismicGrade, defaults, beam.floor);
+    record.SeisGrade = grades.grade;
+    record.SeisGrade2 = grades.detailing;
     record.Attr56 = beam.specialKind;
     record.Attr60 = beam.couplingBeam;
     record.FloorConcGrade = FloorConcreteGrade(context_, beam.floor, kBeamKind);
-    FillRebar(kBeamKind, beam, tower, record);
+    FillRebar(context_, kBeamKind, beam, tower, record);
     record.SpecKind = std::abs(definition.noRedistribution);
     record.CouplingCode =
         (std::abs(definition.couplingBeam) % 2 == 1 ? 1 : 0) + 10 * std::abs(definition.couplingRebarForm);

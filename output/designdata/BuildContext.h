@@ -5,6 +5,7 @@
 #include "output/designdata/CToQelmData.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 class CPDataSS;
@@ -40,6 +41,8 @@ class BuildContext {
   bool qt3dRun = false;
   int basementFloors = 0;  // analysis parameter 104
   int zoneFloors = 0;      // analysis parameter 105 minus parameter 106
+  // The default seismic-grade parameters already reported as holding no grade code.
+  std::set<int> reportedGradeParameters;
 
  private:
   bool envelopeAll_ = false;

@@ -2,12 +2,16 @@
 
 #include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/BuildContext.h"
+#include "output/designdata/FloorLayer.h"
 
 #include "building/BuildingModel.h"
 #include "building/ModelRelationData.h"
 #include "building/Properties.h"
 #include "coefficients/Coefficients.h"
 #include "model/CPLoad.h"
+#include "resources/StringTable.h"
+#include "resources/strings/OutputStringIds.h"
+#include "services/LogManager.h"
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
@@ -20,9 +24,11 @@ namespace kvq::output {
 namespace {
 
 constexpr int kPropertyInt = 3;
-constexpr int kUnsetLayerValue = 999;  // a floor value above this is unset
 constexpr int kBeamConcreteParameter = 709;
 constexpr int kColumnConcreteParameter = 710;
+constexpr int kConcreteGradeParameter = 701;
+constexpr int kSteelGradeParameter = 702;
+constexpr int kWallGradeParameter = 703;
 
 // Places in the tower's rebar codes: column, beam and wall longitudinal bars, then column, beam,
 // edge-member stirrups, wall horizontal and vertical bars.
@@ -49,21 +55,14 @@ bool RebarLevelOverride(int kind, const CPObj& member, int32_t& code) {
   return true;
 }
 
-// A value of the floor's layer parameters; a floor or value the host does not give counts as unset.
-int32_t LayerValue(int standardFloor, int place) {
-  const ModelRelationData& relations = *Get();
-  if (relations.project == nullptr || standardFloor < 1 ||
-      standardFloor > static_cast<int>(relations.project->standardFloors.size()))
-    return kUnsetLayerValue + 1;
-  const std::vector<int32_t>& values = relations.project->standardFloors[standardFloor - 1].layerPara;
-  return place < static_cast<int>(values.size()) ? values[place] : kUnsetLayerValue + 1;
-}
-
 }  // namespace
 
-RebarCodes MemberRebarCodes(int kind, const CPObj& member, const StructureTowerInfo::STow* tower) {
-  // The host's floor records carry no rebar levels of their own: the kind's default applies.
-  RebarCodes codes{RebarGradeCode(kind, 0), RebarGradeCode(kind, 0)};
+RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& member,
+                            const StructureTowerInfo::STow* tower) {
+  const int standardFloor = context.StandardFloor(member.floor);
+  const RebarLevelPlaces levels = FloorRebarLevelPlaces(kind);
+  RebarCodes codes{RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.main)),
+                   RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.stirrup))};
   RebarLevelOverride(kind, member, codes.main);
   if (tower == nullptr) return codes;
   const TowerRebarPlaces places = TowerRebarPlacesOf(kind);
@@ -73,22 +72,64 @@ RebarCodes MemberRebarCodes(int kind, const CPObj& member, const StructureTowerI
   return codes;
 }
 
-int32_t SeismicGrade(int32_t definition, const StructureTowerInfo::STow* tower, int32_t towerValue) {
-  if (definition >= 1 || tower == nullptr || towerValue == 0) return std::abs(definition);
-  return std::abs(towerValue);
+SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade, int32_t definitionDetailing,
+                                  const GradeDefaults& defaults, int floor) {
+  constexpr int32_t kSpecialGradeOne = 70101;
+  const auto raised = [&](int32_t grade) { return defaults.raised ? std::max(kSpecialGradeOne, grade - 1) : grade; };
+  // A definition's default that is a grade code was completed by the default rules and stays.
+  const auto fromDefault = [&](int32_t definition, int32_t towerValue, auto fallback) -> int32_t {
+    if (definition >= 1) return definition;
+    if (towerValue != 0) return raised(std::abs(towerValue));
+    if (IsSeismicGradeCode(std::abs(definition))) return std::abs(definition);
+    return fallback();
+  };
+  SeismicGrades grades;
+  grades.grade = fromDefault(definitionGrade, defaults.towerGrade,
+                             [&] { return raised(ProjectSeismicGrade(context, defaults.project)); });
+  grades.detailing = fromDefault(definitionDetailing, defaults.towerDetailingGrade, [&] {
+    int detailing = -1;
+    AdjustDefaultSeismicGrade(floor, grades.grade, &detailing);
+    return std::abs(detailing);
+  });
+  return grades;
 }
 
-int32_t SeismicGradeInZone(int32_t definition, const StructureTowerInfo::STow* tower, int32_t towerValue) {
-  constexpr int32_t kSpecialGradeOne = 70101;
-  if (definition >= 1 || tower == nullptr || towerValue == 0) return std::abs(definition);
-  return std::max(kSpecialGradeOne, std::abs(towerValue) - 1);
+GradeDefaults TowerGradeDefaults(const StructureTowerInfo::STow* tower, bool steelGrades, int place) {
+  GradeDefaults defaults;
+  if (tower == nullptr) return defaults;
+  defaults.towerGrade = steelGrades ? tower->nSteelKZ[place] : tower->nKZ[place];
+  defaults.towerDetailingGrade = steelGrades ? tower->nSteelKZGZ[place] : tower->nKZGZ[place];
+  return defaults;
+}
+
+int32_t ProjectSeismicGrade(BuildContext& context, ProjectGrade which) {
+  constexpr int32_t kNonSeismic = 70106;
+  int parameter = 0;
+  switch (which) {
+    case ProjectGrade::kConcrete: parameter = kConcreteGradeParameter; break;
+    case ProjectGrade::kSteel: parameter = kSteelGradeParameter; break;
+    case ProjectGrade::kWall: parameter = kWallGradeParameter; break;
+    case ProjectGrade::kNonSeismic: return kNonSeismic;
+  }
+  const int32_t grade = std::abs(IntParameter(parameter));
+  if (IsSeismicGradeCode(grade)) return grade;
+  if (context.reportedGradeParameters.insert(parameter).second)
+    LogWarning(LoadResString(kStrDesignDataNoDefaultSeismicGrade), parameter, IntParameter(parameter));
+  return kNonSeismic;
 }
 
 float FloorConcreteGrade(const BuildContext& context, int floor, int kind) {
   const bool beam = kind == kBeamKind;
-  const int32_t value = LayerValue(context.StandardFloor(floor), beam ? 0 : 2);
+  const int32_t value = FloorLayerValue(context.StandardFloor(floor), beam ? 0 : 2);
   if (value > kUnsetLayerValue) return FloatParameter(beam ? kBeamConcreteParameter : kColumnConcreteParameter);
   return static_cast<float>(value) / 10.0f;
+}
+
+float FloorWallConcreteGrade(const BuildContext& context, int floor) {
+  constexpr int kWallGradeAt = 1;
+  constexpr float kWithoutFloorGrade = 30.0f;
+  const int32_t value = FloorLayerValue(context.StandardFloor(floor), kWallGradeAt);
+  return value > kUnsetLayerValue ? kWithoutFloorGrade : static_cast<float>(value) / 10.0f;
 }
 
 void AppendTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads,

@@ -34,20 +34,49 @@ struct RebarCodes {
   int32_t stirrup = 0;
 };
 
-// The rebar grade codes of a member: the floor's levels of its kind, a "RebarLevel" the member
-// carries in the host, and the values of its tower.
-RebarCodes MemberRebarCodes(int kind, const CPObj& member, const StructureTowerInfo::STow* tower);
+// The rebar grade codes of a member: the levels its floor's layer parameters give its kind (the
+// kind's default when the floor gives none), a "RebarLevel" the member carries in the host over the
+// main bars, and the values of its tower where the tower gives them (0 there: none).
+RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& member,
+                            const StructureTowerInfo::STow* tower);
 
-// A seismic grade: the definition's when the engineer set it (above 0), else the tower's value
-// when there is a tower with a derived grade, else the definition's default; always positive.
-int32_t SeismicGrade(int32_t definition, const StructureTowerInfo::STow* tower, int32_t towerValue);
-// The same for a member in the bottom strengthening zone: a grade the tower gives is one grade
-// higher (its code one lower), not beyond special grade one (70101).
-int32_t SeismicGradeInZone(int32_t definition, const StructureTowerInfo::STow* tower, int32_t towerValue);
+// Which of the project's default seismic grades (analysis parameters) a member takes.
+enum class ProjectGrade { kConcrete, kSteel, kWall, kNonSeismic };
+// The project's default seismic grade: parameter 701 for concrete members, 702 for steel members,
+// 703 for walls and coupling beams; 70106 for non-seismic members. A parameter that holds no grade
+// code gives 70106 and is reported once a build.
+int32_t ProjectSeismicGrade(BuildContext& context, ProjectGrade which);
+
+// Where a member's seismic grades come from when the engineer set none: the values of its tower
+// (0: the tower gives none, as without a tower) and the project's default grade of the member.
+struct GradeDefaults {
+  int32_t towerGrade = 0;
+  int32_t towerDetailingGrade = 0;
+  ProjectGrade project = ProjectGrade::kConcrete;
+  // A frame-supporting member in its tower's bottom strengthening zone: a grade taken from the
+  // tower or the project is one grade higher (its code one lower), not beyond special grade one.
+  bool raised = false;
+};
+// The tower's grades at a place of its concrete or steel grades; none without a tower.
+GradeDefaults TowerGradeDefaults(const StructureTowerInfo::STow* tower, bool steelGrades, int place);
+
+struct SeismicGrades {
+  int32_t grade = 0;
+  int32_t detailing = 0;
+};
+// The seismic grade and the detailing grade of a member on a natural floor: a grade the engineer
+// set (above 0) stays; else the tower's; else the definition's default when it is a grade code;
+// else the project's default (for the detailing grade: the default the codes derive from the
+// member's seismic grade). Every grade taken from a default is a grade code (70101 to 70106).
+SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade, int32_t definitionDetailing,
+                                  const GradeDefaults& defaults, int floor);
 
 // The concrete grade of the member's floor for a kind (the floor's grade x 10; an unset value
 // means the analysis parameter of the kind).
 float FloorConcreteGrade(const BuildContext& context, int floor, int kind);
+// The wall concrete grade of the member's floor (the floor's grade x 10); 30.0, the value a design-data
+// file from before this field carries, when the floor gives none.
+float FloorWallConcreteGrade(const BuildContext& context, int floor);
 
 // The member's coefficients and attached values, as the bar and wall records carry them.
 struct MemberExtras {

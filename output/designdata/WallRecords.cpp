@@ -4,18 +4,21 @@
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/MemberRules.h"
 
+#include "model/Beam.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
+#include "model/GridLine.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
-#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
+#include "services/LogManager.h"
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace kvq::output {
@@ -36,9 +39,37 @@ std::vector<std::pair<int32_t, float>> WallTemperatureLoads(const CPWA& wall) {
   return loads;
 }
 
+// The grid lines (with their paired lines) that carry a beam its definition marks as a coupling beam.
+std::set<int32_t> CouplingBeamLines(const CPDataSS& store) {
+  std::set<int32_t> lines;
+  for (const auto& [id, beam] : store.beams) {
+    if (beam.hostEntityId == 0 || beam.gridLine == nullptr) continue;
+    SpecialDefine::SBeam definition;
+    GetSBeam(beam.hostEntityId, definition);
+    if (std::abs(definition.couplingBeam) != 1) continue;
+    lines.insert(beam.gridLine->id);
+    if (beam.gridLine->pairedLine != 0) lines.insert(beam.gridLine->pairedLine);
+  }
+  return lines;
+}
+
+// 1 when a boundary grid line of one of the walls is in the set.
+int32_t OnAnyLine(const CPDataSS& store, const std::vector<kvq::model::WallPiece>& pieces,
+                  const std::set<int32_t>& lines) {
+  for (const kvq::model::WallPiece& piece : pieces)
+    if (const CPWA* wall = store.walls.Find(piece.wallId))
+      for (const int32_t line : wall->boundary)
+        if (lines.count(line) != 0) return 1;
+  return 0;
+}
+
 class WallBuilder {
  public:
-  explicit WallBuilder(BuildContext& context) : context_(context), set_(context.set), store_(context.store) {}
+  explicit WallBuilder(BuildContext& context)
+      : context_(context),
+        set_(context.set),
+        store_(context.store),
+        couplingBeamLines_(CouplingBeamLines(context.store)) {}
 
   void WallBeams(int floor) {
     std::vector<int32_t> merged;
@@ -116,6 +147,14 @@ class WallBuilder {
     into.Merged[into.MergeCount++] = id;
   }
 
+  // The grades of a wall's definition, else its tower's wall grades, else the project's wall grade.
+  SeismicGrades WallSeismicGrades(const SpecialDefine::SWall& definition, const StructureTowerInfo::STow* tower,
+                                  int floor) {
+    GradeDefaults defaults = TowerGradeDefaults(tower, false, kWallGrade);
+    defaults.project = ProjectGrade::kWall;
+    return MemberSeismicGrades(context_, definition.seismicGrade, definition.detailingSeismicGrade, defaults, floor);
+  }
+
   DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
     SpecialDefine::SWall definition;
     if (wall.hostEntityId != 0) GetSWall(wall.hostEntityId, definition);
@@ -131,11 +170,12 @@ class WallBuilder {
     record.MatKind = DesignMaterialKind(wall.material);
     record.ConcGrade = ConcreteGradeOf(wall.material);
     record.FloorConcGrade = FloorConcreteGrade(context_, wall.floor, kBeamKind);
-    const RebarCodes codes = MemberRebarCodes(kBeamKind, wall, tower);
+    const RebarCodes codes = MemberRebarCodes(context_, kBeamKind, wall, tower);
     record.MainRebar = codes.main;
     record.StirrupRebar = codes.stirrup;
-    record.SeisGrade = SeismicGrade(definition.seismicGrade, tower, tower ? tower->nKZ[kWallGrade] : 0);
-    record.SeisGrade2 = SeismicGrade(definition.detailingSeismicGrade, tower, tower ? tower->nKZGZ[kWallGrade] : 0);
+    const SeismicGrades grades = WallSeismicGrades(definition, tower, wall.floor);
+    record.SeisGrade = grades.grade;
+    record.SeisGrade2 = grades.detailing;
     record.Nodes = source.nodes;
     record.NodeCount = static_cast<int32_t>(record.Nodes.size());
     record.WallFloorNo = wall.numberOnFloor;
@@ -167,6 +207,7 @@ class WallBuilder {
       }
     record.SpecC = IsOne(definition.civilDefence);
     record.SpecD = std::abs(definition.performanceTypeBeam);
+    record.BothSides = source.firstWalls.count > 0 && source.secondWalls.count > 0 ? 1 : 0;
     record.SpecE = definition.reserved24;
     record.SpecF = definition.verticalSeismic;
     FillDigitClasses(definition.performanceLevelBeam, record);
@@ -195,14 +236,19 @@ class WallBuilder {
     if (Metres(source.multiStoreyHeight) >= 0.001f) record.Dim4 = Metres(source.multiStoreyHeight);
     record.MatKind = DesignMaterialKind(first.material);
     record.ConcGrade = ConcreteGradeOf(first.material);
-    // The four rebar codes of the floor record: the host's floor records carry no rebar levels, so
-    // each is the wall kind's default.
-    record.MainRebar = record.Rebar2 = record.Rebar3 = record.Rebar4 = RebarGradeCode(kWallKind, 0);
+    // The floor's wall levels (the tower's where it gives them): the first code takes the longitudinal
+    // level, the second and third the stirrup (horizontal) level; the floor has no fourth wall level,
+    // and that code stays the wall kind's default.
+    const RebarCodes codes = MemberRebarCodes(context_, kWallKind, first, tower);
+    record.MainRebar = codes.main;
+    record.Rebar2 = record.Rebar3 = codes.stirrup;
+    record.Rebar4 = RebarGradeCode(kWallKind, 0);
     record.SpecF16 = std::fabs(definition.verticalRebarRatio);
     if (!(definition.verticalRebarRatio > 0.0f) && tower != nullptr) record.SpecF16 = std::fabs(tower->fWallRho);
     record.SpecNo = static_cast<float>(id % 1000000);
-    record.SeisGrade = SeismicGrade(definition.seismicGrade, tower, tower ? tower->nKZ[kWallGrade] : 0);
-    record.SeisGrade2 = SeismicGrade(definition.detailingSeismicGrade, tower, tower ? tower->nKZGZ[kWallGrade] : 0);
+    const SeismicGrades grades = WallSeismicGrades(definition, tower, first.floor);
+    record.SeisGrade = grades.grade;
+    record.SeisGrade2 = grades.detailing;
     record.WallType = IsBasementFloor(first.floor) ? std::abs(definition.wallKind) : 0;
     record.Attr64 = first.auxInt2;
     record.List1 = source.topNodes;
@@ -213,9 +259,13 @@ class WallBuilder {
       const CPWA* wall = store_.walls.Find(piece.wallId);
       record.PanelNo.push_back(wall ? wall->numberOnFloor : 0);
       record.PanelWall.push_back(piece.wallId);
+      // Side 0 is the whole wall, 1 and 2 its stretches before and after the opening.
       record.PanelSide.push_back(piece.pieceCode);
     }
     record.PanelCount = static_cast<int32_t>(record.PanelWall.size());
+    record.HasList2Data = record.List2Count > 0 ? 1 : 0;
+    record.FloorWallValue = FloorWallConcreteGrade(context_, first.floor);
+    record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, couplingBeamLines_);
     FillArcCentre(store_, first.ArcCentreNode(), record);
     record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
     record.SteelGrade = SteelGradeOf(first.material);
@@ -240,6 +290,7 @@ class WallBuilder {
   BuildContext& context_;
   CToQelmData& set_;
   const CPDataSS& store_;
+  const std::set<int32_t> couplingBeamLines_;
 };
 
 }  // namespace

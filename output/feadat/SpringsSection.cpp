@@ -80,8 +80,8 @@ class SpringWriter {
     if (!wall.mesh || !wall.mesh->HasSpringDirection()) return;
     const auto& dir = wall.mesh->springDirection;
     for (const kvq::model::MeshPoint& point : wall.mesh->points)
-      if (point.nodeId != 0 && point.springStiffness >= 1e-4f)
-        WriteCompressionSpring(point.nodeId, point.springStiffness, dir[0], dir[1], dir[2]);
+      if (point.nodeId != 0 && point.springStiffness > 0)
+        WriteCompressionSpring(point.nodeId, static_cast<float>(point.springStiffness), dir[0], dir[1], dir[2]);
   }
 
   void WriteSupportSprings() {

@@ -11,6 +11,8 @@ constexpr unsigned int kStrDesignDataNotWritten = 39004;
 constexpr unsigned int kStrDesignDataRelatedTowersFull = 39010;
 constexpr unsigned int kStrDesignDataCaseCodesFull = 39011;
 constexpr unsigned int kStrDesignDataMergedBeamsFull = 39012;
+constexpr unsigned int kStrDesignDataFloorsWithoutRebarLevels = 39013;
+constexpr unsigned int kStrDesignDataNoDefaultSeismicGrade = 39014;
 
 // output/provider: the old design-data file (TODES.QRX).
 constexpr unsigned int kStrTodesQrxMissing = 39050;

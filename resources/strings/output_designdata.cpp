@@ -27,5 +27,13 @@ const kvq::res::StringTableFragment kOutputDesignDataStrings{
     {kStrDesignDataMergedBeamsFull, L"设计数据：并入墙内连梁 %d 的连梁超过 %d 根，连梁 %d 未列入其合并列表。",
      L"Design data: coupling beam %d in walls has more than %d coupling beams merged into it; coupling beam %d is "
      L"not listed among them."},
+    {kStrDesignDataFloorsWithoutRebarLevels,
+     L"设计数据：标准层 %s 的楼层参数未给出梁、柱、墙的钢筋等级，这些构件取分析参数 808～810 的默认钢筋等级。",
+     L"Design data: the floor parameters of standard floor(s) %s give no rebar levels for beams, columns or walls; "
+     L"their members take the default rebar grades of analysis parameters 808 to 810."},
+    {kStrDesignDataNoDefaultSeismicGrade,
+     L"设计数据：分析参数 %d 的值 %d 不是抗震等级，未定义抗震等级的构件按非抗震（70106）记录。",
+     L"Design data: analysis parameter %d holds %d, which is no seismic grade; members without a seismic grade "
+     L"are recorded as non-seismic (70106)."},
 };
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(OlderVersionsTest, LayoutOf20160411CarriesTheMiddleFieldsOnly) {
   ASSERT_TRUE(mesh.faces[0].loads);
   EXPECT_EQ(mesh.faces[0].loads->at(0).load, &store_.loads.panelLoads.at(4));
   EXPECT_EQ(mesh.openingCorners, (std::array<int32_t, 4>{5, 6, 7, 8}));
-  EXPECT_EQ(mesh.springDirection, (std::array<float, 3>{}));
+  EXPECT_EQ(mesh.springDirection, (std::array<int32_t, 3>{}));
 
   EXPECT_EQ(store_.wallBeams.at(1).nodes, std::vector<int32_t>{1000001});
   EXPECT_EQ(store_.wallColumns.at(1).multiStoreyHeight, 4.0f);
@@ -191,7 +191,7 @@ TEST_F(OlderVersionsTest, LayoutOf20161215HasFaceKeysButNoLoadCasesOrLinks) {
   const CPSupSolid& solid = *store_.columns.Find(1000003)->solid;
   EXPECT_EQ(solid.faces.count(2), 2u);
   EXPECT_EQ(solid.solidAux, 0);
-  EXPECT_EQ(store_.walls.Find(1000006)->mesh->springDirection, (std::array<float, 3>{}));
+  EXPECT_EQ(store_.walls.Find(1000006)->mesh->springDirection, (std::array<int32_t, 3>{}));
   EXPECT_EQ(store_.walls.Find(1000006)->mesh->points[3].pointValue, 1);
   EXPECT_TRUE(store_.loads.usedCases.empty());
   EXPECT_TRUE(store_.loads.caseCategories.empty());
@@ -206,7 +206,7 @@ TEST_F(OlderVersionsTest, LayoutOf20170208HasLoadCasesButNoLinksOrMeshExtras) {
   EXPECT_EQ(store_.loads.caseCategories.at(10001), CString(L"DEAD恒载"));
   EXPECT_EQ(store_.columns.Find(1000003)->solid->solidAux, 0);
   EXPECT_EQ(store_.walls.Find(1000006)->mesh->points[1].springStiffness, 0);
-  EXPECT_EQ(store_.walls.Find(1000006)->mesh->springDirection, (std::array<float, 3>{}));
+  EXPECT_EQ(store_.walls.Find(1000006)->mesh->springDirection, (std::array<int32_t, 3>{}));
   EXPECT_TRUE(store_.nodeLinks.IsEmpty());
   ExpectSavedInCurrentLayout();
 }

@@ -124,10 +124,10 @@ TEST_F(StoreArchiveTest, FullStoreLoadsEveryKindAndSavesTheSameBytes) {
   ASSERT_TRUE(wall.mesh->faces[0].loads);
   EXPECT_EQ(wall.mesh->faces[0].loads->at(0).load, &store.loads.panelLoads.at(1));
   EXPECT_EQ(wall.mesh->points[3].pointValue, 1);
-  // The point's soil-spring stiffness and the mesh's spring direction are stored as whole numbers:
-  // -1 stays -1 (read as a float's bits it would be NaN) and 5, 6, 7 stay themselves.
-  EXPECT_EQ(wall.mesh->points[0].springStiffness, -1.0f);
-  EXPECT_EQ(wall.mesh->springDirection, (std::array<float, 3>{5, 6, 7}));
+  // The point's soil-spring stiffness and the mesh's spring direction are whole numbers: -1 stays -1
+  // (read as a float's bits it would be NaN) and 5, 6, 7 stay themselves.
+  EXPECT_EQ(wall.mesh->points[0].springStiffness, -1);
+  EXPECT_EQ(wall.mesh->springDirection, (std::array<int32_t, 3>{5, 6, 7}));
   EXPECT_TRUE(wall.mesh->HasSpringDirection());
 
   EXPECT_EQ(store.wallBeams.at(1).nodes, (std::vector<int32_t>{1000001, 1000002}));
@@ -158,6 +158,36 @@ TEST_F(StoreArchiveTest, FullStoreLoadsEveryKindAndSavesTheSameBytes) {
   CPDataSS again;
   ASSERT_TRUE(Load(again, saved).Succeeded());
   EXPECT_EQ(Saved(again), fixture.bytes);
+}
+
+// The soil springs of a wall mesh are whole numbers in memory as in the archive: values a float
+// cannot hold exactly (2^24 + 1, the ends of the int32 range) load back as they were saved, and a
+// second save gives the same bytes.
+TEST_F(StoreArchiveTest, AWallMeshsSpringValuesComeBackByteForByte) {
+  CPDataSS store;
+  store.floorCount = 1;
+  CPWA wall;
+  wall.id = 1000001;
+  wall.floor = 1;
+  wall.mesh = std::make_shared<CPSup>();
+  const int32_t stiffness[] = {16777217, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), -1};
+  for (const int32_t value : stiffness) {
+    MeshPoint point;
+    point.x = 1000.0f;
+    point.springStiffness = value;
+    wall.mesh->points.push_back(point);
+  }
+  wall.mesh->springDirection = {16777217, -1, std::numeric_limits<int32_t>::max()};
+  store.AddWall(wall);
+  const std::string bytes = Saved(store);
+
+  CPDataSS loaded;
+  ASSERT_TRUE(Load(loaded, bytes).Succeeded());
+  const CPSup& mesh = *loaded.walls.Find(1000001)->mesh;
+  ASSERT_EQ(mesh.points.size(), std::size(stiffness));
+  for (std::size_t i = 0; i < std::size(stiffness); ++i) EXPECT_EQ(mesh.points[i].springStiffness, stiffness[i]) << i;
+  EXPECT_EQ(mesh.springDirection, wall.mesh->springDirection);
+  EXPECT_TRUE(Saved(loaded) == bytes);
 }
 
 TEST_F(StoreArchiveTest, LoadingRebuildsTheIndexesOfNodesGridLinesAndLoads) {

@@ -204,7 +204,7 @@ TEST_F(BasementSoilTest, SoilSpringsByTributaryAreaOrByFaceAveragesPressAgainstT
     EXPECT_FLOAT_EQ(mesh.points[4].springStiffness, c.centre) << c.key;
     EXPECT_FLOAT_EQ(mesh.points[7].springStiffness, c.topMiddle) << c.key;
     // The soil lies on side -1, outside the square: the springs push towards -y.
-    EXPECT_EQ(mesh.springDirection, (std::array<float, 3>{0, -1, 0})) << c.key;
+    EXPECT_EQ(mesh.springDirection, (std::array<int32_t, 3>{0, -1, 0})) << c.key;
     EXPECT_EQ(Wall().soilSide, -1);
   }
 }

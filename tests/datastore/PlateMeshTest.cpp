@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace kvq::model;
 
 namespace {
@@ -31,6 +33,20 @@ TEST(PlateMesh, NewMeshIsEmpty) {
   EXPECT_FALSE(mesh.HasSpringDirection());
   MeshFace face;
   EXPECT_EQ(face.loads, nullptr);
+}
+
+// Soil-spring values are kept as the nearest whole number within the int32 range; a direction
+// counts when a component is not 0.
+TEST(PlateMesh, SpringValuesAreKeptAsTheNearestWholeNumberInRange) {
+  EXPECT_EQ(MeshWholeNumber(1499.5), 1500);
+  EXPECT_EQ(MeshWholeNumber(-0.5), -1);
+  EXPECT_EQ(MeshWholeNumber(-0.49), 0);
+  EXPECT_EQ(MeshWholeNumber(1e12), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(MeshWholeNumber(-1e12), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(MeshWholeNumber(std::numeric_limits<double>::quiet_NaN()), 0);
+  CPSup mesh;
+  mesh.springDirection = {0, 0, -1};
+  EXPECT_TRUE(mesh.HasSpringDirection());
 }
 
 TEST(PlateMesh, FaceCentroidIsTheMeanOfItsPoints) {

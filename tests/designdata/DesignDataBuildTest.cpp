@@ -1,6 +1,7 @@
 // Building the design data from a hand-made data store: floor groups and sequence numbers, the
 // free group, the envelope and stair rules, the tower sums, grades and rebar codes, merged coupling
 // beams, beam forces and the basement towers.
+#include "DesignDataTestSupport.h"
 #include "LogRecorder.h"
 
 #include "building/BeamForces.h"
@@ -10,6 +11,7 @@
 #include "core/Utf8.h"
 #include "model/AnalysisIds.h"
 #include "model/Beam.h"
+#include "model/Brace.h"
 #include "model/CPLoad.h"
 #include "model/CPMat.h"
 #include "model/Column.h"
@@ -37,6 +39,14 @@ using Ids = std::vector<int32_t>;
 
 constexpr int32_t kBeamDefaultRebar = 81103;    // analysis parameter 808
 constexpr int32_t kColumnDefaultRebar = 81104;  // analysis parameter 809
+constexpr int32_t kWallDefaultRebar = 81105;    // analysis parameter 810
+
+// Floor parameters: the concrete grades and the steel grade value only.
+const std::vector<int32_t> kGradesOnly = {300, 350, 400, 300, 400, 345};
+// The grades, then the rebar levels: beams 3 and 7 (81104, 81107), columns and braces 4 and 1
+// (81105, 81102), walls 2 and 8 (81103, 81108).
+const std::vector<int32_t> kWithRebarLevels = {300,  350,  400, 300,  400,  345,  1000, 3, 4,    1000,
+                                               1000, 1000, 2,   1000, 1000, 1000, 1,    7, 1000, 8};
 
 // Three natural floors: floor 1 of standard floor 1, floors 2 and 3 of standard floor 2.
 class DesignDataBuildTest : public ::testing::Test {
@@ -45,14 +55,14 @@ class DesignDataBuildTest : public ::testing::Test {
     InstallFloors({});
     store.floorCount = 3;
     CurrentAnalysisData = &store;
-    kvqSetPvel(808, kBeamDefaultRebar);
-    kvqSetPvel(809, kColumnDefaultRebar);
     GetTowerData()->m_vFlrTow.resize(3);
   }
   ~DesignDataBuildTest() override { CurrentAnalysisData = nullptr; }
 
-  // The three floors, with the floor relations given.
-  void InstallFloors(kvqhost::FloorRelations relations) {
+  // The three floors, with the floor relations given and the parameters of each standard floor; the
+  // project's default rebar and seismic grades.
+  void InstallFloors(kvqhost::FloorRelations relations,
+                     const std::vector<std::vector<int32_t>>& layerPara = {kGradesOnly, kGradesOnly}) {
     kvqhost::BuildingModel model;
     model.projectName = L"demo";
     for (int standard : {1, 2, 2}) {
@@ -62,9 +72,15 @@ class DesignDataBuildTest : public ::testing::Test {
       model.naturalFloors.push_back(floor);
     }
     model.standardFloors.resize(2);
-    for (auto& floor : model.standardFloors) floor.layerPara = {300, 350, 400, 300, 400, 345};
+    for (std::size_t i = 0; i < model.standardFloors.size(); ++i) model.standardFloors[i].layerPara = layerPara[i];
     model.relations = std::move(relations);
     kvqhost::InstallBuildingModel(std::move(model), fs::current_path());
+    kvqSetPvel(808, kBeamDefaultRebar);
+    kvqSetPvel(809, kColumnDefaultRebar);
+    kvqSetPvel(810, kWallDefaultRebar);
+    kvqSetPvel(701, 70103);  // concrete members
+    kvqSetPvel(702, 70104);  // steel members
+    kvqSetPvel(703, 70102);  // walls and coupling beams
   }
 
   CPJD& Node(int32_t id, float x, float y, int32_t tower = 1) {
@@ -323,6 +339,7 @@ TEST_F(DesignDataTowerSumsTest, ListsBeyondTheirHundredEntriesAreCutAndReported)
   for (int i = 0; i < 103; ++i) tower.vUpTow.push_back({1, 2});
   CPJD& node = store.nodes.at(1000003);
   for (int code = 100; code < 205; ++code) NodalLoad(node, code, 1, 0, 0);
+  InstallFloors({}, {kWithRebarLevels, kWithRebarLevels});  // no floor takes the default rebar grades
   kvqtest::LogRecorder log;
   const CToQelmData& built = Build();
   EXPECT_EQ(built.TowerFloors[0].at(1).Rel1Count, 100);
@@ -368,7 +385,8 @@ TEST_F(DesignDataGradesTest, ADefaultGradeTakesTheTowersAndAGradeTheEngineerSetS
   EXPECT_EQ(built.BeamMap.at(1000002).SeisGrade, 70104);
   EXPECT_EQ(built.BeamMap.at(1000002).SeisGrade2, 70106);
   EXPECT_EQ(built.BeamMap.at(1000003).SeisGrade, 70104) << "a secondary beam";
-  EXPECT_EQ(built.BeamMap.at(1000004).SeisGrade, 1) << "no tower: the definition's default, as a magnitude";
+  EXPECT_EQ(built.BeamMap.at(1000004).SeisGrade, 70103) << "no tower, no definition: the project's (701)";
+  EXPECT_EQ(built.BeamMap.at(1000004).SeisGrade2, 70103) << "derived from it";
 }
 
 TEST_F(DesignDataGradesTest, RebarCodesComeFromTheTowerOrTheKindsDefaultAndARebarLevelOverridesTheMain) {
@@ -408,7 +426,9 @@ TEST_F(DesignDataGradesTest, AFrameSupportingConcreteColumnInTheBottomZoneTakesT
       {701, -1, -1, false, 70101, 70101},  // one higher; the second not beyond special grade one
       {702, 0, -1, false, 70102, 70101},   // not frame-supporting
       {703, 1, 70104, false, 70104, 70101},
-      {704, -1, -1, true, 70103, 1},  // steel: the steel grade as it stands; no second steel grade given
+      // Steel: the steel grade as it stands; the tower gives no second steel grade, which is derived
+      // from the first as the default rules derive it.
+      {704, -1, -1, true, 70103, 70103},
   };
   int32_t id = 1000011;
   for (const Case& c : cases) {
@@ -430,6 +450,90 @@ TEST_F(DesignDataGradesTest, AFrameSupportingConcreteColumnInTheBottomZoneTakesT
   EXPECT_EQ(Build().ColumnMap.at(1000011).SeisGrade, 70102);
 }
 
+// Beams of floor 1 whose tower gives no grades (its values 0), so that their grades come from their
+// definitions or the project.
+TEST_F(DesignDataGradesTest, AGradeNoTowerGivesIsTheDefinitionsDefaultCodeElseTheProjectsGrade) {
+  StructureTowerInfo::STow& tower = Tower(1, 1);
+  tower.nKZ = {};
+  tower.nKZGZ = {};
+  CPMat& steel = store.materials[1];
+  steel.id = 1;
+  steel.steelGrade = 345.0f;
+  struct Case {
+    int32_t host;
+    bool stored;
+    int32_t grade, detailing;  // the definition's
+    int32_t role, coupling;    // the definition's
+    bool steel;
+    int32_t expected, expected2;
+  };
+  const Case cases[] = {
+      {511, false, -1, -1, 1, -2, false, 70103, 70103},         // no definition: parameter 701, derived
+      {512, true, -70105, -70106, 1, -2, false, 70105, 70106},  // the default rules' codes stay
+      {513, true, -1, -1, 0, -2, false, 70106, 70106},          // a secondary beam: non-seismic
+      {514, true, -1, -1, 1, 1, false, 70102, 70102},           // a coupling beam: parameter 703
+      {515, false, -1, -1, 1, -2, true, 70104, 70104},          // steel: parameter 702
+  };
+  int32_t id = 1000011;
+  for (const Case& c : cases) {
+    if (c.stored) {
+      SpecialDefine::SBeam definition;
+      definition.seismicGrade = c.grade;
+      definition.detailingSeismicGrade = c.detailing;
+      definition.role = static_cast<uint32_t>(c.role);
+      definition.couplingBeam = c.coupling;
+      PutSBeam(c.host, definition);
+    }
+    CPBE& beam = Beam(id++, 1000001, 1000002, c.host);
+    if (c.steel) beam.material = &steel;
+  }
+  const CToQelmData& built = Build();
+  id = 1000011;
+  for (const Case& c : cases) {
+    EXPECT_EQ(built.BeamMap.at(id).SeisGrade, c.expected) << c.host;
+    EXPECT_EQ(built.BeamMap.at(id).SeisGrade2, c.expected2) << c.host;
+    ++id;
+  }
+
+  kvqSetPvel(704, -1);  // detailing one grade below the seismic grade
+  EXPECT_EQ(Build().BeamMap.at(1000011).SeisGrade2, 70104);
+  kvqSetPvel(701, 0);  // the project gives no concrete grade
+  kvqtest::LogRecorder log;
+  EXPECT_EQ(Build().BeamMap.at(1000011).SeisGrade, 70106);
+  EXPECT_EQ(set->BeamMap.at(1000001).SeisGrade, 70106) << "a frame beam of the fixture without a definition";
+  ASSERT_EQ(log.warnings.size(), 2u) << "the parameter once, and the floors without rebar levels";
+  EXPECT_NE(log.warnings[0].find(L"分析参数 701"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
+}
+
+// Standard floor 1 (natural floor 1) gives no rebar levels, standard floor 2 (floors 2 and 3) does.
+TEST_F(DesignDataBuildTest, FloorRebarLevelsGoToTheMembersOfTheirFloorsAndTheFloorsWithoutAreReported) {
+  InstallFloors({}, {kGradesOnly, kWithRebarLevels});
+  for (int floor = 1; floor <= 3; ++floor) {
+    Node(floor * kIdsPerFloor + 1, 0, 0);
+    Node(floor * kIdsPerFloor + 2, 6000, 0);
+  }
+  Beam(1000001, 1000001, 1000002, 501);
+  Beam(2000001, 2000001, 2000002, 601);
+  Column(2000011, 2000001, 1000001, 611);
+  CPBR brace = designdatatest::NumberedMember<CPBR>(3000021, 1, 621);
+  brace.gridLine = &Line(3000021, 3000001, 2000002);
+  store.AddBrace(brace);
+  // The tower of floor 3 gives only the beams' stirrups; its other values (0) leave the floor's.
+  Beam(3000001, 3000001, 3000002, 601);
+  Tower(3, 1).nRebar = {0, 0, 0, 0, -81109, 0, 0, 0};
+  kvqtest::LogRecorder log;
+  const CToQelmData& built = Build();
+  const auto codes = [](const auto& record) { return std::pair{record.MainRebar, record.StirrupRebar}; };
+  EXPECT_EQ(codes(built.BeamMap.at(1000001)), std::pair(kBeamDefaultRebar, kBeamDefaultRebar));
+  EXPECT_EQ(codes(built.BeamMap.at(2000001)), std::pair(81104, 81107));
+  EXPECT_EQ(codes(built.ColumnMap.at(2000011)), std::pair(81105, 81102));
+  EXPECT_EQ(codes(built.BraceMap.at(3000021)), std::pair(81105, 81102)) << "the columns' levels";
+  EXPECT_EQ(codes(built.BeamMap.at(3000001)), std::pair(81104, 81109));
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(L"标准层 1 的楼层参数未给出梁、柱、墙的钢筋等级"), std::wstring::npos)
+      << kvq::WideToUtf8(log.warnings[0]);
+}
+
 TEST_F(DesignDataBuildTest, MoreThanNineMergedCouplingBeamsKeepNineInTheMainRecordAndReportTheRest) {
   Node(1000001, 0, 0);
   CPWA wall;
@@ -445,6 +549,7 @@ TEST_F(DesignDataBuildTest, MoreThanNineMergedCouplingBeamsKeepNineInTheMainReco
     record.value = 200.0f;
     record.sourceKey = key == 1 ? 0 : 1;
   }
+  InstallFloors({}, {kWithRebarLevels, kWithRebarLevels});  // no floor takes the default rebar grades
   kvqtest::LogRecorder log;
   const CToQelmData& built = Build();
   const DsdWallBeam& main = built.WallBeamMap.at(1);

@@ -1,8 +1,11 @@
 // Building the design data of the parts beside the bars: links of braces and nodes, slabs with
 // sub-elements and sub-regions, design walls with their panels, and the link node pairs.
+#include "DesignDataTestSupport.h"
+
 #include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "model/AnalysisIds.h"
+#include "model/Beam.h"
 #include "model/Brace.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
@@ -225,6 +228,52 @@ TEST_F(DesignDataPartsTest, ADesignWallTakesTheEndValuesOfItsFirstPanelsSideAndI
 }  // namespace
 
 namespace {
+
+// Two design walls of floor 1: the whole wall 1000101, on whose top line a coupling beam lies, with
+// bottom nodes; and the stretch before the opening of wall 1000102, with a frame beam on its top
+// line and no bottom nodes. A band with walls above and below it, and one with only the wall below.
+TEST_F(DesignDataPartsTest, TheWallFieldsNoPartDefinesFollowTheirRulings) {
+  SpecialDefine::SWall definition;
+  definition.importanceLeft = 1.1f;
+  definition.importanceRight = 1.3f;
+  PutSWall(901, definition);
+  AddWall(1000101, 901, {1000001, 1000002, 1000002, 1000001}).boundary = {1000201};
+  AddWall(1000102, 902, {1000002, 1000003, 1000003, 1000002}).boundary = {1000202};
+  SpecialDefine::SBeam coupling;
+  coupling.couplingBeam = 1;
+  PutSBeam(801, coupling);
+  for (const auto& [id, host] : {std::pair{1000201, 801}, std::pair{1000202, 802}}) {
+    CPBE beam = designdatatest::NumberedMember<CPBE>(id, 1, host);
+    beam.gridLine = &AddLine(id, 1000001, 1000002);
+    store.AddBeam(beam);
+  }
+  store.wallColumns[1000007].wallPieces = {{1000101, 0}};
+  store.wallColumns[1000007].bottomNodes = {1000001};
+  store.wallColumns[1000008].wallPieces = {{1000102, 1}};
+  AddWall(2000101, 901, {2000001, 2000002, 2000002, 2000001});
+  store.wallBeams[1000101].secondWalls.Append(1000101);
+  store.wallBeams[1000102].firstWalls.Append(2000101);
+  store.wallBeams[1000102].secondWalls.Append(1000101);
+
+  const CToQelmData& built = Build();
+  const DsdWall& whole = built.WallMap.at(1000007);
+  EXPECT_EQ(whole.PanelSide, (PartIds{0})) << "the whole wall keeps its own code";
+  EXPECT_FLOAT_EQ(whole.EndValue, 1.1f) << "and takes the left-end values";
+  EXPECT_EQ(whole.EdgeBeamFlag, 1);
+  EXPECT_EQ(whole.HasList2Data, 1);
+  EXPECT_FLOAT_EQ(whole.FloorWallValue, 30.0f) << "the floor gives no wall grade";
+  const DsdWall& stretch = built.WallMap.at(1000008);
+  EXPECT_EQ(stretch.PanelSide, (PartIds{1}));
+  EXPECT_EQ(stretch.EdgeBeamFlag, 0) << "a frame beam on its line";
+  EXPECT_EQ(stretch.HasList2Data, 0);
+  EXPECT_EQ(built.WallBeamMap.at(1000101).BothSides, 0);
+  EXPECT_EQ(built.WallBeamMap.at(1000102).BothSides, 1);
+
+  kvqhost::BuildingModel model = kvqhost::OpenModel();
+  model.standardFloors[0].layerPara = {300, 450};
+  kvqhost::InstallBuildingModel(std::move(model), std::filesystem::current_path());
+  EXPECT_FLOAT_EQ(Build().WallMap.at(1000007).FloorWallValue, 45.0f);
+}
 
 TEST_F(DesignDataPartsTest, ALintelWithoutAWallAboveLiesInTheWallBelow) {
   AddWall(1000101, 901, {1000001, 1000002, 1000002, 1000001});

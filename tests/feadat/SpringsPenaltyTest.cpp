@@ -27,7 +27,7 @@ class SpringsTest : public kvqtest::FeaTest {
   }
   // A basement wall with soil on it, meshed with two points of the stiffnesses given and an inner
   // point that is no node.
-  CPWA& SoilWall(float first, float second, std::array<float, 3> direction) {
+  CPWA& SoilWall(int32_t first, int32_t second, std::array<int32_t, 3> direction) {
     Node(1000001);
     Node(1000002);
     CPWA wall;
