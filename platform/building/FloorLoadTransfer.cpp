@@ -217,6 +217,7 @@ std::vector<TransferredRecord> RecordsOf(const WidthProfile& widths, double leng
   double peak = 0;
   for (const WidthPoint& p : widths) peak = std::max(peak, std::fabs(p.width));
   const auto zero = [peak](double width) { return std::fabs(width) <= 1e-9 * std::max(peak, 1.0); };
+  if (zero(peak)) return {};
   if (widths.size() == 2 && Near(widths[0].width, widths[1].width, peak))
     return {{1, value(widths[0]), 0, 0, 0, room}};
   const bool endsAtZero = zero(widths.front().width) && zero(widths.back().width);

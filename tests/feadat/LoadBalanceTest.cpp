@@ -258,7 +258,7 @@ nlohmann::json RigidSlabDocument() {
 
 struct GeneratedTotals {
   CaseTotals file;                      // vertical loads of fea.dat by case, kN
-  std::map<int, double> storeyGravity;  // floor → dead + live mass of its masters and free nodes, kN
+  std::map<int, double> storeyGravity;  // floor → dead + live mass of its rigid-floor masters, kN
 };
 
 // Generates the building in the current folder and reads back what fea.dat and the masses carry.
@@ -271,7 +271,7 @@ GeneratedTotals Generate(const nlohmann::json& document) {
   const CPDataSS& store = GetAnalysisData();
   totals.file = FileTotals(kvqtest::ReadBytes("fea.dat"), store);
   for (const auto& [id, node] : store.nodes)
-    if (node.rigidFloor <= 0) totals.storeyGravity[node.floor] += node.deadTotal + node.liveMassTotal;
+    if (node.rigidFloor < 0) totals.storeyGravity[node.floor] += node.deadTotal + node.liveMassTotal;
   return totals;
 }
 
