@@ -228,7 +228,7 @@ std::vector<TransferredRecord> RecordsOf(const WidthProfile& widths, double leng
     return {{6, value(widths[1]), static_cast<float>(widths[1].s), 0, 0, room}};
   std::vector<TransferredRecord> records;
   for (std::size_t k = 1; k < widths.size(); ++k) {
-    if (zero(widths[k - 1].width) && zero(widths[k].width)) continue;
+    if ((zero(widths[k - 1].width) && zero(widths[k].width)) || Near(widths[k - 1].s, widths[k].s, length)) continue;
     records.push_back({11, value(widths[k - 1]), value(widths[k]), static_cast<float>(widths[k - 1].s),
                        static_cast<float>(widths[k].s - widths[k - 1].s), room});
   }
