@@ -3,6 +3,7 @@
 #include "core/ProcessState.h"
 #include "generation/driver/CheckReport.h"
 #include "generation/driver/GenerationDriver.h"
+#include "generation/loads/FloorLoadTransferReport.h"
 #include "host/CommandFunc.h"
 #include "services/LogManager.h"
 #include "services/ModelessMsg.h"
@@ -56,6 +57,7 @@ void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report) {
   const int errors = report.m_nErrorCount;
   const int warnings = report.m_nWarningCount;
   const int others = report.m_nInfoCount;
+  LogFloorLoadTransferTotals();
   if (errors + warnings + others == 0) {
     LogInfo(LoadResString(kStrCheckNoProblem).GetString(), FormatLocalTime(std::time(nullptr), L"%c").GetString());
     return;
