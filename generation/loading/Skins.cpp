@@ -108,6 +108,7 @@ void AddSkinLoads(CPDataSS& store, const kvqhost::Skin& skin, const SkinLoadTabl
     if (std::fabs(definition.value) < kGivenLoad || (definition.direction != 0 && definition.direction != 1)) continue;
     CPLoadPn load;
     load.coordFlag = 1;
+    load.distribution = kPanelValueList;
     load.direction = definition.direction + 1;
     load.values[0] = static_cast<float>(definition.value);
     const std::optional<int> wind = SkinWindDirection(definition.kind);
@@ -116,8 +117,7 @@ void AddSkinLoads(CPDataSS& store, const kvqhost::Skin& skin, const SkinLoadTabl
       load.values[0] = SpecialWind::CalcWk(topFloor, first.id, *wind, static_cast<float>(first.z),
                                            static_cast<float>(definition.value));
     }
-    if (!slab.loads) slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
-    AddPanelLoad(store, SkinLoadCase(definition.kind), load, slab.loads.get());
+    AddSlabOwnLoad(store, slab, SkinLoadCase(definition.kind), load);
   }
 }
 
