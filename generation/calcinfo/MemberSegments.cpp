@@ -150,7 +150,7 @@ class SegmentBuilder {
     std::vector<std::pair<int, CPLoadLn>> pieces;
     for (const CaseLoad<CPLoadLn>& entry : bar.lineLoads) {
       if (entry.load == nullptr) continue;
-      SplitLineLoad(pipeline_, *entry.load, 0, chain, pieces);
+      if (SplitLineLoad(pipeline_, *entry.load, 0, chain, pieces)) ReportLoadMovedToMemberEnd(bar);
       for (auto& [piece, load] : pieces) {
         if (piece < 0 || static_cast<std::size_t>(piece) >= segments.size() || segments[piece] == nullptr) continue;
         const int32_t id = store_.loads.AddLoad(entry.loadCase, load);

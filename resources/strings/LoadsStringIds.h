@@ -7,6 +7,7 @@ constexpr unsigned int kStrLibraryRecordsOutOfRange = 39603;
 constexpr unsigned int kStrWallTopWithoutLength = 39604;
 constexpr unsigned int kStrWallWithoutBoundary = 39605;
 constexpr unsigned int kStrMovingLoadDefinitionMissing = 39606;
+constexpr unsigned int kStrPointLoadMovedToMemberEnd = 39690;
 // Infill-wall stiffness and basement soil (41200-41299).
 constexpr unsigned int kStrInfillChainWithoutLength = 41200;
 constexpr unsigned int kStrInfillPanelWithoutHeight = 41201;
