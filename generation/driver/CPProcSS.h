@@ -163,6 +163,9 @@ class CPProcSS : public CPProc {
   // The in-house wall mesher of the meshing step, kept for the wall-beam and wall-column steps that
   // read its records; the seam step releases it.
   std::shared_ptr<CPVornMesh> meshResult;
+  // Set when the meshing step could not mesh the walls (no usable mesh size): the model holds walls
+  // without elements, and the run writes no data file.
+  bool wallsNotMeshed = false;
 
   // Numbering tables of the data-file writers: what one section numbers, later sections and the
   // design data refer to. The first seven are handed to the design data after the file is written;

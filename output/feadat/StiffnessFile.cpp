@@ -43,7 +43,7 @@ class StiffnessFileFlag {
 
 void CPProcSS::WriteFeaStiff() {
   const std::wstring name = kvq::output::SideFilePath(L"fea_stiff.dat");
-  if (!NeedsStiffnessFile(*data)) {
+  if (wallsNotMeshed || !NeedsStiffnessFile(*data)) {
     DeleteFileW(name.c_str());
     return;
   }
