@@ -15,6 +15,7 @@ constexpr unsigned int kStrSectionWithoutArea = 39313;
 constexpr unsigned int kStrArcWallTopLevelled = 39314;
 
 constexpr unsigned int kStrHollowSlabUnusable = 39340;
+constexpr unsigned int kStrSlabBoundaryOpen = 39345;
 
 constexpr unsigned int kStrStairRoomUnusable = 40000;
 constexpr unsigned int kStrStairFlightSharesZero = 40001;

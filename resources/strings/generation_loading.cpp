@@ -22,6 +22,8 @@ const kvq::res::StringTableFragment kLoadingStrings{
      L"The section's dimensions make no proper shape of kind %d (%s)"},
     {kStrHollowSlabUnusable, L"空心板定义%d的截面无法计算刚度，房间(%d)按楼板自身厚度计算",
      L"Hollow-slab definition %d has a section whose stiffness cannot be computed: room %d keeps its own thickness"},
+    {kStrSlabBoundaryOpen, L"第%d层楼板(%d)的边界不封闭，未生成楼板",
+     L"The boundary of the slab on floor %d (%d) does not close: no slab is made"},
     {kStrArcWallTopLevelled, L"弧形墙顶部倾斜被忽略(%s)", L"The sloping top of an arc wall is taken as level (%s)"},
     {kStrStairRoomUnusable, L"第%d层第%d个楼梯所在房间%d的角点少于3个或没有边界网格线，未生成该楼梯",
      L"Floor %d, stair %d: its room %d has fewer than three corners or no bounding grid lines; the stair is not "

@@ -66,6 +66,16 @@ TEST_F(Slabs, AnEdgeOnNoMemberGetsAGridLineOfItsOwn) {
   EXPECT_TRUE(slab->IsClosedBoundary());
 }
 
+// A room whose edges leave its outline open makes no slab, and the report names it.
+TEST_F(Slabs, ARoomWhoseEdgesDoNotCloseIsReported) {
+  json document = SlabFrame();
+  Room(document)["edges"] = {1, 4, 2};
+  LogRecorder log;
+  Load(document);
+  EXPECT_EQ(Slab(FloorId(1, 1)), nullptr);
+  EXPECT_EQ(log.At(KVQLogNS::WARN), (std::vector<std::wstring>{L"第1层楼板(1601)的边界不封闭，未生成楼板"}));
+}
+
 TEST_F(Slabs, HolesThinRoomsAndRigidRoomsMakeNoSlab) {
   struct Case {
     const char* name;
