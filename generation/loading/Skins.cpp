@@ -15,6 +15,10 @@
 #include "model/CPMat.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
+#include "resources/StringTable.h"
+#include "resources/strings/LoadingStringIds.h"
+#include "services/LogManager.h"
+#include "services/Pending.h"
 #include "wind/Wind.h"
 
 #include <cmath>
@@ -116,6 +120,9 @@ void AddSkinLoads(CPDataSS& store, const kvqhost::Skin& skin, const SkinLoadTabl
       const kvqhost::SkinCorner& first = skin.corners.front();
       load.values[0] = SpecialWind::CalcWk(topFloor, first.id, *wind, static_cast<float>(first.z),
                                            static_cast<float>(definition.value));
+      // Until the wind pressures are built the pressure is 0: the report says which skin lost it.
+      if (kvq::IsPending(L"SpecialWind::CalcWk"))
+        LogWarning(LoadResString(kStrSkinWindPressurePending).GetString(), skin.id);
     }
     AddSlabOwnLoad(store, slab, SkinLoadCase(definition.kind), load);
   }
@@ -157,7 +164,10 @@ void LoadSkin(CPProcSS& pipeline, StructureLoading& run, const SkinPlacement& pl
     slab.id = slab.floor * kIdsPerFloor + number;
   }
   slab.boundary = AddLoopGridLines(pipeline, run, slab.floor, slab.tower, nodes);
-  if (!slab.IsClosedBoundary()) return;
+  if (!slab.IsClosedBoundary()) {
+    LogWarning(LoadResString(kStrSkinBoundaryOpen).GetString(), skin.id);
+    return;
+  }
   if (std::optional<CPMat> material = SkinMaterial(skin)) {
     if (const int32_t id = store.AddMaterial(*material); id != 0) slab.material = &store.materials.at(id);
   }

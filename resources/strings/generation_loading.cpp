@@ -24,6 +24,10 @@ const kvq::res::StringTableFragment kLoadingStrings{
      L"Hollow-slab definition %d has a section whose stiffness cannot be computed: room %d keeps its own thickness"},
     {kStrSlabBoundaryOpen, L"第%d层楼板(%d)的边界不封闭，未生成楼板",
      L"The boundary of the slab on floor %d (%d) does not close: no slab is made"},
+    {kStrSkinBoundaryOpen, L"蒙皮(%d)的边界不封闭，未生成蒙皮及其荷载",
+     L"The boundary of skin %d does not close: the skin and its loads are left out"},
+    {kStrSkinWindPressurePending, L"蒙皮(%d)的风荷载：风压计算尚未提供，按0计",
+     L"Wind load of skin %d: the wind pressure is not computed yet and is taken as 0"},
     {kStrArcWallTopLevelled, L"弧形墙顶部倾斜被忽略(%s)", L"The sloping top of an arc wall is taken as level (%s)"},
     {kStrStairRoomUnusable, L"第%d层第%d个楼梯所在房间%d的角点少于3个或没有边界网格线，未生成该楼梯",
      L"Floor %d, stair %d: its room %d has fewer than three corners or no bounding grid lines; the stair is not "

@@ -28,6 +28,7 @@ TEST_F(SkinsAndDevices, ASkinIsASlabWithTheLoadsThatCount) {
       {{"id", 2101}, {"material", 0}, {"grade", 30}, {"thickness", 20}, {"corners", corners}, {"loads", {1, 2, 3, 4}}},
       {{"id", 2102}, {"material", -1}, {"corners", corners}, {"loads", {1}}},
   };
+  LogRecorder log;
   Load(document);
   const CPSB* skin = store.slabs.Find(FloorId(1, 1));
   ASSERT_NE(skin, nullptr);
@@ -48,6 +49,7 @@ TEST_F(SkinsAndDevices, ASkinIsASlabWithTheLoadsThatCount) {
   EXPECT_EQ((*skin->loads)[1].loadCase, 101);
   EXPECT_EQ((*skin->loads)[1].load->direction, 2);
   EXPECT_FLOAT_EQ((*skin->loads)[1].load->values[0], 0.0f);
+  EXPECT_EQ(log.At(KVQLogNS::WARN), (std::vector<std::wstring>{L"蒙皮(2101)的风荷载：风压计算尚未提供，按0计"}));
   // A skin of no material is left out.
   EXPECT_EQ(store.slabs.Find(FloorId(1, 2)), nullptr);
 }
