@@ -15,10 +15,10 @@
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
-#include "services/GeometryHelpers.h"
-#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
+#include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +42,9 @@ using kvqhost::HostWall;
 const HostJoint& JointRecord(int32_t joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)]; }
 
 // The plan displacement of the bottom corners of a wall with the offset flag: the wall line moved
-// sideways by the offset code (radially on an arc), then each end along the line by its extension.
+// sideways by the offset code (radially on an arc; on a straight wall to the side the adjustment
+// stage moves its top, whichever end it was drawn from), then each end along the line by its
+// extension.
 void BottomDisplacements(const HostWall& wall, int32_t centre, PanelRequest& request) {
   if (wall.offsetFlag == 0) return;
   const HostJoint& i = JointRecord(request.jointI);
@@ -54,8 +56,10 @@ void BottomDisplacements(const HostWall& wall, int32_t centre, PanelRequest& req
     const double side = static_cast<double>(wall.offsetCode) + wall.eccentricity;
     if (centre != 0)
       ExtendRadiallyD(xi, yi, xj, yj, JointRecord(centre).x, JointRecord(centre).y, side);
-    else
+    else if (RunsLeftToRight(xi, yi, xj, yj))
       OffsetLineD(&xi, &yi, &xj, &yj, -side);
+    else
+      OffsetLineD(&xj, &yj, &xi, &yi, -side);
   }
   request.moveI[0] = xi - wall.extensionI * c - i.x;
   request.moveI[1] = yi - wall.extensionI * s - i.y;

@@ -3,6 +3,7 @@
 #include "LoadingFixture.h"
 
 #include "building/ModelCheck.h"
+#include "generation/adjust/MemberLines.h"
 #include "generation/loading/WallPanels.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
@@ -118,6 +119,27 @@ TEST_F(LoadingTest, AnOffsetWallMovesItsBottomCornersSidewaysAndAlongItsExtensio
     ExpectAt(fresh, wall.corners[2], 6000, 0, 3600);
     EXPECT_EQ(wall.shifted, 1);
     EXPECT_EQ(wall.offset, c.offset);
+  }
+}
+
+// Whichever end the wall is drawn from, its offset puts its bottom corners on the side the
+// adjustment stage moves its top to, so that the wall stands upright on its offset line.
+TEST_F(LoadingTest, AnOffsetWallDrawnEitherWayStandsOnOneOffsetLine) {
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "drawn from (6000, 0)" : "drawn from (0, 0)");
+    json document = WallDocument();
+    if (reversed) document["standardFloors"][0]["grids"][0] = {{"id", 1101}, {"i", 2}, {"j", 1}};
+    Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"offsetCode", 100}, {"offsetFlag", 1}}};
+    CPDataSS fresh;
+    Load(document, fresh);
+    const CPWA& wall = OnlyWall(fresh);
+    EXPECT_FLOAT_EQ(Position(fresh, wall.corners[0]).y, 100.0f);
+    EXPECT_FLOAT_EQ(Position(fresh, wall.corners[1]).y, 100.0f);
+    int32_t topI = 0, topJ = 0;
+    kvq::services::MemberLine top;
+    EXPECT_EQ(WallOffsetLine(fresh, wall, topI, topJ, top), 0);
+    EXPECT_NEAR(top.y1, 100.0f, 1e-3f);
+    EXPECT_NEAR(top.y2, 100.0f, 1e-3f);
   }
 }
 
