@@ -91,6 +91,14 @@ HostOpeningPlace HostOpeningOf(int32_t number, int32_t grid) {
   return {chosen.position, chosen.sill, chosen.width, chosen.height};
 }
 
+// How many openings the host places in the wall.
+int HostOpeningCount(int32_t number) {
+  WallOpeningInfo openings[kWallOpeningCapacity];
+  int count = 0;
+  kvqGetWallWndr(number, &count, openings);
+  return std::max(count, 0);
+}
+
 void DropStairRoomLoads(const FloorLoading& floor, CPWA& wall) {
   if (floor.stairRooms.empty()) return;
   for (auto& [line, loads] : wall.lineLoads)
@@ -169,6 +177,11 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   floor.wallGridLines[static_cast<std::size_t>(number - 1)] = panel.topLine;
   DropStairRoomLoads(floor, stored);
   if (levelled) ReportLevelledTop(stored);
+  // The analysis wall holds one opening: the others are meshed solid, and the report says so.
+  if (const int openings = HostOpeningCount(number); openings > 1) {
+    CString text;
+    LogWarning(LoadResString(kStrWallOpeningsLeftOut).GetString(), openings - 1, stored.Describe(text).GetString());
+  }
 }
 
 }  // namespace

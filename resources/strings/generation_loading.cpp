@@ -28,6 +28,8 @@ const kvq::res::StringTableFragment kLoadingStrings{
      L"The boundary of skin %d does not close: the skin and its loads are left out"},
     {kStrSkinWindPressurePending, L"蒙皮(%d)的风荷载：风压计算尚未提供，按0计",
      L"Wind load of skin %d: the wind pressure is not computed yet and is taken as 0"},
+    {kStrWallOpeningsLeftOut, L"墙只计入一个洞口，其余%d个洞口按实墙计算(%s)",
+     L"The wall takes one opening: %d more are meshed solid (%s)"},
     {kStrArcWallTopLevelled, L"弧形墙顶部倾斜被忽略(%s)", L"The sloping top of an arc wall is taken as level (%s)"},
     {kStrStairRoomUnusable, L"第%d层第%d个楼梯所在房间%d的角点少于3个或没有边界网格线，未生成该楼梯",
      L"Floor %d, stair %d: its room %d has fewer than three corners or no bounding grid lines; the stair is not "

@@ -3,6 +3,7 @@
 #include "LoadingFixture.h"
 
 #include "building/ModelCheck.h"
+#include "core/Utf8.h"
 #include "generation/adjust/MemberLines.h"
 #include "generation/loading/WallPanels.h"
 #include "model/GridLine.h"
@@ -212,6 +213,24 @@ TEST_F(LoadingTest, AWallKeepsItsOpeningOnlyWhenItIsLargeEnough) {
       EXPECT_FALSE(wall.HasOpening());
     }
   }
+}
+
+// A wall of two windows keeps the first; the report counts the one meshed solid and names the wall.
+TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOut) {
+  json document = WallDocument();
+  Walls(document) = {{{"id", 1401},
+                      {"sect", 1},
+                      {"grid", 1},
+                      {"openings",
+                       {{{"id", 1501}, {"sect", 1}, {"position", 1000}, {"sill", 900}},
+                        {{"id", 1502}, {"sect", 1}, {"position", 4000}, {"sill", 900}}}}}};
+  LogRecorder log;
+  Load(document);
+  const CPWA& wall = OnlyWall(store);
+  EXPECT_EQ(wall.openingStart, 1000);
+  const std::vector<std::wstring> warnings = log.At(KVQLogNS::WARN);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(warnings[0].starts_with(L"墙只计入一个洞口，其余1个洞口按实墙计算(")) << kvq::WideToUtf8(warnings[0]);
 }
 
 // Arc walls about joint 3 at the origin, radius 1000, from (1000, 0) along 200 or 300 mm of arc,
