@@ -57,6 +57,9 @@ struct RunHandoff {
   std::set<int> groupG1Nodes;
   // The in-house wall mesher with the records of the meshed walls (none when no wall was meshed).
   std::shared_ptr<const CPVornMesh> meshResult;
+  // The meshing step could not mesh the walls (no usable mesh size): the model holds walls without
+  // elements, and no data file is written from it.
+  bool wallsNotMeshed = false;
 };
 
 // The numbering of a written data file: what one section numbers, later sections and the design

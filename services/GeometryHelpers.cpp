@@ -110,6 +110,11 @@ void OffsetLineD(double* x1, double* y1, double* x2, double* y2, double distance
   *y2 = line.Y2();
 }
 
+bool RunsLeftToRight(double ax, double ay, double bx, double by) {
+  constexpr double kSameX = 5.0;  // mm
+  return bx > ax + kSameX || (bx > ax - kSameX && by > ay);
+}
+
 void OffsetLineF(float* x1, float* y1, float* x2, float* y2, float distance) {
   double ends[4] = {*x1, *y1, *x2, *y2};
   OffsetLineD(&ends[0], &ends[1], &ends[2], &ends[3], distance);

@@ -39,6 +39,10 @@ void LineLineIntersect(const float line1[4], const float line2[4], float& x, flo
 // distance).
 void OffsetLineF(float* x1, float* y1, float* x2, float* y2, float distance);
 void OffsetLineD(double* x1, double* y1, double* x2, double* y2, double distance);
+// True when the plan line from a to b runs left to right: b more than 5 mm to the right of a, or
+// within 5 mm of it in x and above it. A member's sideways offset is measured on its line taken
+// in that sense, so that it lies on the same side whichever end the member was drawn from.
+bool RunsLeftToRight(double ax, double ay, double bx, double by);
 // Offsets the closed polygon outwards by distance (inwards when negative), whichever way it
 // runs, keeping one point per corner; the count is unchanged.
 void OffsetPolygonByCurve(int* count, float* x, float* y, float distance);

@@ -3,6 +3,8 @@
 #include "specdef/MemberSteps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 using namespace kvq::specdef;
 
@@ -53,6 +55,22 @@ float EdgeBeamLimited(float factor) {
   return factor >= limit ? limit : factor;
 }
 
+}  // namespace
+
+std::vector<int> StiffnessFactorParameters(const SpecialDefine::SBeam& b) {
+  if (!std::signbit(b.stiffnessFactor)) return {};  // the engineer's (a default is negative, -0 included)
+  if (IsCouplingBeam(b)) return {kCouplingStiffnessParameter};
+  if (FloatParameter(kGeometryFactorParameter) != 0)
+    return b.slabSides == 1 ? std::vector<int>{kGeometryFactorLimitParameter, kEdgeBeamFactorLimitParameter}
+                            : std::vector<int>{kGeometryFactorLimitParameter};
+  if (b.slabSides == 2) return {kMiddleBeamFactorParameter};
+  if (b.slabSides == 1) return {kMiddleBeamFactorParameter, kEdgeBeamFactorLimitParameter};
+  return {};
+}
+
+namespace {
+
+// Keep in step with StiffnessFactorParameters.
 void StiffnessFactor(SpecialDefine::SBeam& b) {
   if (b.stiffnessFactor >= 0) return;
   if (IsCouplingBeam(b)) {

@@ -12,11 +12,13 @@
 #include "building/KvqFloors.h"
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
+#include "building/Parameters.h"
 #include "building/Properties.h"
 #include "building/WepModel.h"
 #include "host/VornProgress.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecDefRulesStringIds.h"
+#include "services/LogManager.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -116,6 +118,22 @@ void NodeDefaults(SpecDefStore& store, int s) {
   }
 }
 
+// Per analysis parameter the project does not give, how many beams took their default stiffness
+// factor from it (as 0).
+using AbsentParameterUses = std::map<int, int>;
+
+void CountAbsentStiffnessParameters(const SpecDefStore& store, AbsentParameterUses& uses) {
+  constexpr std::int32_t kAbsent = 0;
+  for (const SpecialDefine::SBeam& beam : store.beams)
+    for (const int parameter : StiffnessFactorParameters(beam))
+      if (kvqGetPvel(parameter)->kind == kAbsent) ++uses[parameter];
+}
+
+void ReportAbsentParameters(const AbsentParameterUses& uses) {
+  for (const auto& [parameter, beams] : uses)
+    LogError(LoadResString(kStrBeamStiffnessParameterAbsent).GetString(), parameter, beams);
+}
+
 }  // namespace
 
 void GenFloorDefaults(SpecDefStore* store, int s) {
@@ -147,6 +165,7 @@ void RefreshDefaultDefs() {
   progress->Refresh();
   SpecDefStore* store = GetSpecDefStore();
   const std::set<int> used = UsedStandardFloors();
+  AbsentParameterUses absent;
   int step = 0;
   for (int d = floors; d >= 1; --d) {
     ++step;
@@ -156,10 +175,12 @@ void RefreshDefaultDefs() {
     progress->SetText(text.GetString());
     progress->Refresh();
     GenFloorDefaults(store, d);
+    CountAbsentStiffnessParameters(*store, absent);
     store->WriteFloorDefs();
     progress->SetPos(step);
     progress->Refresh();
   }
+  ReportAbsentParameters(absent);
   AssignFrameLineGroups(store);
   kvqJzbzc(3, 0);
   progress->SetText(LoadResString(kStrDefaultsRefreshed).GetString());

@@ -15,11 +15,10 @@ using kvq::services::MemberLine;
 
 namespace {
 
-constexpr float kLeftToRightTolerance = 5.0f;  // mm: ends this close in x are ordered by y
-constexpr float kLeastOffset = 1.0f;           // mm: a smaller wall offset leaves the line in place
-constexpr double kCrossingTolerance = 1.0;     // mm
-constexpr float kSameCentre = 50.0f;           // mm: two arcs about centres this close run parallel
-constexpr float kAxisAligned = 1.0f;           // mm: a line this straight in x or y is axis-aligned
+constexpr float kLeastOffset = 1.0f;        // mm: a smaller wall offset leaves the line in place
+constexpr double kCrossingTolerance = 1.0;  // mm
+constexpr float kSameCentre = 50.0f;        // mm: two arcs about centres this close run parallel
+constexpr float kAxisAligned = 1.0f;        // mm: a line this straight in x or y is axis-aligned
 constexpr int kParallelDegrees = 5;
 
 Point3f OwnPosition(const CPDataSS& data, int32_t node) {
@@ -47,10 +46,8 @@ int WallOffsetLine(const CPDataSS& data, const CPWA& wall, int32_t& nodeA, int32
     ExtendRadially(line.x1, line.y1, line.x2, line.y2, line.cx, line.cy, offset);
     return 1;
   }
-  // Shifted to the left of the left-to-right direction, so that the side does not depend on which
-  // end the wall starts at.
-  const bool forward = b.x > a.x + kLeftToRightTolerance || (b.x > a.x - kLeftToRightTolerance && b.y > a.y);
-  if (forward) {
+  // Shifted on the line taken left to right, as the bottom corners were when the wall was loaded.
+  if (RunsLeftToRight(a.x, a.y, b.x, b.y)) {
     OffsetLineF(&line.x1, &line.y1, &line.x2, &line.y2, -offset);
   } else {
     OffsetLineF(&line.x2, &line.y2, &line.x1, &line.y1, -offset);

@@ -149,7 +149,7 @@ class SegmentBuilder {
     std::vector<std::pair<int, CPLoadLn>> pieces;
     for (const CaseLoad<CPLoadLn>& entry : bar.lineLoads) {
       if (entry.load == nullptr) continue;
-      SplitLineLoad(pipeline_, *entry.load, 0, chain, pieces);
+      if (SplitLineLoad(pipeline_, *entry.load, 0, chain, pieces)) ReportLoadMovedToMemberEnd(bar);
       for (auto& [piece, load] : pieces) {
         if (piece < 0 || static_cast<std::size_t>(piece) >= segments.size() || segments[piece] == nullptr) continue;
         const int32_t id = store_.loads.AddLoad(entry.loadCase, load);
@@ -200,16 +200,20 @@ class SegmentBuilder {
     }
   }
 
-  // The nodes along an arc beam: pieces of at most 60 degrees and the mesh size, turned about the
-  // centre from the end where the sweep is positive; listed from node i.
+  // The nodes along an arc beam: pieces of at most 60 degrees, and of at most the mesh size when
+  // one is given, turned about the centre from the end where the sweep is positive; listed from
+  // node i. The angle rule holds in either sense of the arc and without a mesh size.
   std::vector<int32_t> ArcChain(const CPBE& beam) {
     const Point3f centre = store_.GetNodeCoord(beam.ArcCentreNode());
     const Point3f pi = store_.GetNodeCoord(beam.NodeI()), pj = store_.GetNodeCoord(beam.NodeJ());
     const float sweep = VectorAngleDeg2d(pi.x - centre.x, pi.y - centre.y, pj.x - centre.x, pj.y - centre.y);
     const float length = beam.Length(0);
-    const int turns = sweep < 0.0f ? 1 : std::max(1, static_cast<int>(sweep / kSweepPerArcPiece));
-    const float step = std::min(length / static_cast<float>(turns), MeshSizeMm(kMeshSizeParameter));
-    const int pieces = step > 0.0f ? static_cast<int>(length / step + 1.0f) : 1;
+    const int turns = std::max(1, static_cast<int>(std::fabs(sweep) / kSweepPerArcPiece));
+    const float meshSize = MeshSizeMm(kMeshSizeParameter);
+    float step = length / static_cast<float>(turns);
+    if (meshSize > 0.0f) step = std::min(step, meshSize);
+    const int byStep = step > 0.0f ? static_cast<int>(length / step + 1.0f) : 1;
+    const int pieces = std::max(byStep, static_cast<int>(std::ceil(std::fabs(sweep) / kSweepPerArcPiece)));
     const bool fromI = sweep >= 0.0f;
     const int32_t startNode = fromI ? beam.NodeI() : beam.NodeJ();
     const CPJD* start = store_.FindNode(startNode);

@@ -99,7 +99,8 @@ void CarryBeamLoads(CPProcSS& pipeline, CPBE& beam) {
   std::vector<std::pair<int, CPLoadLn>> pieces;
   for (const CaseLoad<CPLoadLn>& entry : beam.lineLoads) {
     if (entry.load == nullptr) continue;
-    SplitLineLoad(pipeline, *entry.load, beam.ArcCentreNode(), chain, pieces, &offsets);
+    if (SplitLineLoad(pipeline, *entry.load, beam.ArcCentreNode(), chain, pieces, &offsets))
+      ReportLoadMovedToMemberEnd(beam);
     for (auto& [piece, load] : pieces) {
       if (piece < 0 || static_cast<std::size_t>(piece) >= beam.segments.size() || beam.segments[piece] == nullptr)
         continue;

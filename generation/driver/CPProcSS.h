@@ -126,6 +126,8 @@ class CPProcSS : public CPProc {
   // The in-house wall mesher of the meshing step, kept for the wall-beam and wall-column steps that
   // read its records; the seam step releases it.
   std::shared_ptr<CPVornMesh> meshResult;
+  // Set when the meshing step could not mesh the walls (no usable mesh size).
+  bool& wallsNotMeshed = handoff.wallsNotMeshed;
 
   // The numbering of the data file the pipeline last wrote: the product takes it over, and a side
   // model's file starts from it.

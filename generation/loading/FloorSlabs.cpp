@@ -11,6 +11,9 @@
 #include "generation/loading/SlabBoundaries.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
+#include "resources/StringTable.h"
+#include "resources/strings/LoadingStringIds.h"
+#include "services/LogManager.h"
 
 #include <cstdlib>
 #include <memory>
@@ -37,6 +40,14 @@ int32_t SlabTower(const FloorLoading& floor, const std::vector<int32_t>& grids) 
   return floor.jointTowers[static_cast<std::size_t>(joint - 1)].tower;
 }
 
+// True when the slab's boundary lines close; a slab whose boundary does not close is reported
+// (floor and host id) and makes no slab.
+bool BoundaryCloses(const CPSB& slab) {
+  if (slab.IsClosedBoundary()) return true;
+  LogWarning(LoadResString(kStrSlabBoundaryOpen).GetString(), slab.floor, slab.hostEntityId);
+  return false;
+}
+
 void StoreMidSlab(CPProcSS& pipeline, CPSB& slab) {
   const ModelRelationData& host = *Get();
   MidSlabRec record;
@@ -44,7 +55,7 @@ void StoreMidSlab(CPProcSS& pipeline, CPSB& slab) {
   slab.hostEntityId = record.id;
   slab.thickness = static_cast<int32_t>(record.thickness);
   pipeline.ApplySpecialDefs(slab);
-  if (slab.slabKind == kRigidSlab || !slab.IsClosedBoundary()) return;
+  if (slab.slabKind == kRigidSlab || !BoundaryCloses(slab)) return;
   slab.deadPressure = static_cast<float>(record.dead);
   slab.livePressure = static_cast<float>(record.live);
   pipeline.data->AddSlab(slab);
@@ -61,7 +72,7 @@ void StoreRoomSlab(CPProcSS& pipeline, const FloorLoading& floor, CPSB& slab,
   pipeline.ApplySpecialDefs(slab);
   AssignConstructionStep(pipeline, slab, floor.hostFloorId);
   if (hole != 0 || slab.thickness < kThinnestSlab) return;
-  if (slab.slabKind == kRigidSlab || !slab.IsClosedBoundary()) return;
+  if (slab.slabKind == kRigidSlab || !BoundaryCloses(slab)) return;
   if (const auto found = hollow.find(room); found != hollow.end()) {
     slab.thickness = found->second.thickness;
     slab.factor = found->second.factor;

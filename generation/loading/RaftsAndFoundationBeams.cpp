@@ -30,7 +30,7 @@ namespace {
 constexpr int32_t kRaftSlabKind = 3;
 constexpr float kRaftGrade = 40.0f;
 constexpr double kGivenLoad = 0.001;
-constexpr int32_t kUniformPressure = 1;
+constexpr int32_t kVerticalPressure = 1;
 
 // The haunches of a host grid line along a raft edge: widths and heights of its left and right
 // side, mm.
@@ -182,10 +182,10 @@ void LoadRaftPiece(CPProcSS& pipeline, StructureLoading& run, const kvqhost::Raf
     if (std::fabs(load.value) < kGivenLoad) continue;
     CPLoadPn pressure;
     pressure.coordFlag = 1;
-    pressure.direction = kUniformPressure;
+    pressure.distribution = kPanelValueList;
+    pressure.direction = kVerticalPressure;
     pressure.values[0] = static_cast<float>(load.value);
-    if (!slab.loads) slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
-    AddPanelLoad(store, load.loadCase, pressure, slab.loads.get());
+    AddSlabOwnLoad(store, slab, load.loadCase, pressure);
   }
   store.AddSlab(slab);
 }

@@ -15,6 +15,10 @@
 #include "model/CPMat.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
+#include "resources/StringTable.h"
+#include "resources/strings/LoadingStringIds.h"
+#include "services/LogManager.h"
+#include "services/Pending.h"
 #include "wind/Wind.h"
 
 #include <cmath>
@@ -108,6 +112,7 @@ void AddSkinLoads(CPDataSS& store, const kvqhost::Skin& skin, const SkinLoadTabl
     if (std::fabs(definition.value) < kGivenLoad || (definition.direction != 0 && definition.direction != 1)) continue;
     CPLoadPn load;
     load.coordFlag = 1;
+    load.distribution = kPanelValueList;
     load.direction = definition.direction + 1;
     load.values[0] = static_cast<float>(definition.value);
     const std::optional<int> wind = SkinWindDirection(definition.kind);
@@ -115,9 +120,11 @@ void AddSkinLoads(CPDataSS& store, const kvqhost::Skin& skin, const SkinLoadTabl
       const kvqhost::SkinCorner& first = skin.corners.front();
       load.values[0] = SpecialWind::CalcWk(topFloor, first.id, *wind, static_cast<float>(first.z),
                                            static_cast<float>(definition.value));
+      // Until the wind pressures are built the pressure is 0: the report says which skin lost it.
+      if (kvq::IsPending(L"SpecialWind::CalcWk"))
+        LogWarning(LoadResString(kStrSkinWindPressurePending).GetString(), skin.id);
     }
-    if (!slab.loads) slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
-    AddPanelLoad(store, SkinLoadCase(definition.kind), load, slab.loads.get());
+    AddSlabOwnLoad(store, slab, SkinLoadCase(definition.kind), load);
   }
 }
 
@@ -157,7 +164,10 @@ void LoadSkin(CPProcSS& pipeline, StructureLoading& run, const SkinPlacement& pl
     slab.id = slab.floor * kIdsPerFloor + number;
   }
   slab.boundary = AddLoopGridLines(pipeline, run, slab.floor, slab.tower, nodes);
-  if (!slab.IsClosedBoundary()) return;
+  if (!slab.IsClosedBoundary()) {
+    LogWarning(LoadResString(kStrSkinBoundaryOpen).GetString(), skin.id);
+    return;
+  }
   if (std::optional<CPMat> material = SkinMaterial(skin)) {
     if (const int32_t id = store.AddMaterial(*material); id != 0) slab.material = &store.materials.at(id);
   }

@@ -15,10 +15,10 @@
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
-#include "services/GeometryHelpers.h"
-#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
+#include "services/GeometryHelpers.h"
+#include "services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +42,9 @@ using kvqhost::HostWall;
 const HostJoint& JointRecord(int32_t joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)]; }
 
 // The plan displacement of the bottom corners of a wall with the offset flag: the wall line moved
-// sideways by the offset code (radially on an arc), then each end along the line by its extension.
+// sideways by the offset code (radially on an arc; on a straight wall to the side the adjustment
+// stage moves its top, whichever end it was drawn from), then each end along the line by its
+// extension.
 void BottomDisplacements(const HostWall& wall, int32_t centre, PanelRequest& request) {
   if (wall.offsetFlag == 0) return;
   const HostJoint& i = JointRecord(request.jointI);
@@ -54,8 +56,10 @@ void BottomDisplacements(const HostWall& wall, int32_t centre, PanelRequest& req
     const double side = static_cast<double>(wall.offsetCode) + wall.eccentricity;
     if (centre != 0)
       ExtendRadiallyD(xi, yi, xj, yj, JointRecord(centre).x, JointRecord(centre).y, side);
-    else
+    else if (RunsLeftToRight(xi, yi, xj, yj))
       OffsetLineD(&xi, &yi, &xj, &yj, -side);
+    else
+      OffsetLineD(&xj, &yj, &xi, &yi, -side);
   }
   request.moveI[0] = xi - wall.extensionI * c - i.x;
   request.moveI[1] = yi - wall.extensionI * s - i.y;
@@ -85,6 +89,14 @@ HostOpeningPlace HostOpeningOf(int32_t number, int32_t grid) {
   });
   const WallOpeningInfo& chosen = onGrid != openings + count ? *onGrid : openings[0];
   return {chosen.position, chosen.sill, chosen.width, chosen.height};
+}
+
+// How many openings the host places in the wall.
+int HostOpeningCount(int32_t number) {
+  WallOpeningInfo openings[kWallOpeningCapacity];
+  int count = 0;
+  kvqGetWallWndr(number, &count, openings);
+  return std::max(count, 0);
 }
 
 void DropStairRoomLoads(const FloorLoading& floor, CPWA& wall) {
@@ -165,6 +177,11 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   floor.wallGridLines[static_cast<std::size_t>(number - 1)] = panel.topLine;
   DropStairRoomLoads(floor, stored);
   if (levelled) ReportLevelledTop(stored);
+  // The analysis wall holds one opening: the others are meshed solid, and the report says so.
+  if (const int openings = HostOpeningCount(number); openings > 1) {
+    CString text;
+    LogWarning(LoadResString(kStrWallOpeningsLeftOut).GetString(), openings - 1, stored.Describe(text).GetString());
+  }
 }
 
 }  // namespace

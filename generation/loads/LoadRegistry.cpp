@@ -1,8 +1,11 @@
 #include "generation/loads/LoadRegistry.h"
 
 #include "building/Parameters.h"
+#include "model/Slab.h"
 #include "services/ProjectFolders.h"
 #include "win/FileApi.h"
+
+#include <memory>
 
 namespace kvq::gen {
 
@@ -33,6 +36,11 @@ CPLoadJD* AddNodalLoad(CPDataSS& store, int32_t loadCase, CPLoadJD& load,
 CPLoadPn* AddPanelLoad(CPDataSS& store, int32_t loadCase, CPLoadPn& load,
                        std::vector<kvq::model::CaseLoad<CPLoadPn>>* list) {
   return Register(store, store.loads.panelLoads, loadCase, load, list);
+}
+
+CPLoadPn* AddSlabOwnLoad(CPDataSS& store, CPSB& slab, int32_t loadCase, CPLoadPn& load) {
+  if (!slab.loads) slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
+  return AddPanelLoad(store, loadCase, load, slab.loads.get());
 }
 
 bool AddNodalLoadToNode(CPDataSS& store, int32_t node, int32_t loadCase, CPLoadJD& load) {

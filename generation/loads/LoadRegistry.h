@@ -21,6 +21,11 @@ enum LoadSource : int32_t {
   kTemperatureLoad = 5,
 };
 
+// Distribution code of a panel load that carries its values as a list (a slab's uniform pressure,
+// a temperature gradient): the load container compares those values, so loads of different values
+// stay apart.
+inline constexpr int32_t kPanelValueList = 1;
+
 // Load cases the collectors use themselves.
 inline constexpr int32_t kDeadCase = 1;
 inline constexpr int32_t kLiveCase = 2;
@@ -34,6 +39,9 @@ CPLoadJD* AddNodalLoad(CPDataSS& store, int32_t loadCase, CPLoadJD& load,
                        std::vector<kvq::model::CaseLoad<CPLoadJD>>* list = nullptr);
 CPLoadPn* AddPanelLoad(CPDataSS& store, int32_t loadCase, CPLoadPn& load,
                        std::vector<kvq::model::CaseLoad<CPLoadPn>>* list = nullptr);
+
+// The panel load registered and appended to the slab's own load list (made on first use).
+CPLoadPn* AddSlabOwnLoad(CPDataSS& store, CPSB& slab, int32_t loadCase, CPLoadPn& load);
 
 // The nodal load appended to a node's list; false when the node is unknown or nothing was stored.
 bool AddNodalLoadToNode(CPDataSS& store, int32_t node, int32_t loadCase, CPLoadJD& load);

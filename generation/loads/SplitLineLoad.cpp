@@ -4,6 +4,9 @@
 #include "generation/loads/LoadRegistry.h"
 #include "model/DataStore.h"
 #include "model/PlanGeometry.h"
+#include "resources/StringTable.h"
+#include "resources/strings/LoadsStringIds.h"
+#include "services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,8 +126,14 @@ void SplitDistributed(const CPLoadLn& load, const std::vector<Piece>& pieces, fl
   }
 }
 
-void SplitConcentrated(const CPLoadLn& load, const std::vector<Piece>& pieces, float total, bool arc,
+// A point that passes the member's end by more than this (m) was placed beyond the member.
+constexpr float kEndTolerance = 0.001f;
+
+// Each point on the piece it lies on; a point at or past the member's end on the end of the last
+// piece. True when a point lay more than a millimetre past the end.
+bool SplitConcentrated(const CPLoadLn& load, const std::vector<Piece>& pieces, float total, bool arc,
                        std::vector<std::pair<int, CPLoadLn>>& out) {
+  bool moved = false;
   for (int k = 0; k < load.UsedPoints(); ++k) {
     float p = load.points[k][CPLoadLn::kPosition];
     if (p < 0.0f) p = -p * total;
@@ -135,18 +144,21 @@ void SplitConcentrated(const CPLoadLn& load, const std::vector<Piece>& pieces, f
         out.emplace_back(static_cast<int>(i), WithPoints(load, {{PiecePosition(p - piece.start, piece, arc), value}}));
         break;
       }
-      if (i + 1 == pieces.size() && p == piece.end)
+      if (i + 1 == pieces.size() && p >= piece.end) {
         out.emplace_back(static_cast<int>(i), WithPoints(load, {{-1.0f, value}}));
+        moved = moved || p > piece.end + kEndTolerance;
+      }
     }
   }
+  return moved;
 }
 
 }  // namespace
 
-void SplitLineLoad(CPProcSS& pipeline, const CPLoadLn& load, int32_t arcCentre, const std::vector<int32_t>& chain,
+bool SplitLineLoad(CPProcSS& pipeline, const CPLoadLn& load, int32_t arcCentre, const std::vector<int32_t>& chain,
                    std::vector<std::pair<int, CPLoadLn>>& pieces, const std::vector<Point3f>* offsets) {
   pieces.clear();
-  if (chain.size() < 2) return;
+  if (chain.size() < 2) return false;
   const CPDataSS& store = *pipeline.data;
   const bool offset = offsets != nullptr && offsets->size() == chain.size();
   std::vector<Point3f> points;
@@ -161,9 +173,13 @@ void SplitLineLoad(CPProcSS& pipeline, const CPLoadLn& load, int32_t arcCentre, 
   const float total = measure(points.back());
   switch (load.distribution) {
     case kDistributedForce:
-    case kDistributedMoment: SplitDistributed(load, parts, total, measure.OnArc(), pieces); break;
+    case kDistributedMoment: SplitDistributed(load, parts, total, measure.OnArc(), pieces); return false;
     case kConcentratedForce:
-    case kConcentratedMoment: SplitConcentrated(load, parts, total, measure.OnArc(), pieces); break;
-    default: break;
+    case kConcentratedMoment: return SplitConcentrated(load, parts, total, measure.OnArc(), pieces);
+    default: return false;
   }
+}
+
+void ReportLoadMovedToMemberEnd(const CPObj& member) {
+  LogWarning(LoadResString(kStrPointLoadMovedToMemberEnd), kvq::gen::DescriptionOf(member).GetString());
 }

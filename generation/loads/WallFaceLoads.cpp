@@ -140,12 +140,11 @@ void AddUniformFacePressure(CPDataSS& store, CPSup& mesh, int32_t loadCase, doub
 }
 
 void AddSlabLoad(CPDataSS& store, CPSB& slab, int32_t loadCase, int32_t direction, int32_t distribution, double value) {
-  if (!slab.loads) slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
   CPLoadPn load;
   load.direction = direction;
   load.distribution = distribution;
   load.values[0] = static_cast<float>(value);
-  AddPanelLoad(store, loadCase, load, slab.loads.get());
+  AddSlabOwnLoad(store, slab, loadCase, load);
 }
 
 }  // namespace kvq::gen

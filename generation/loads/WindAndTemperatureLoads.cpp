@@ -101,11 +101,11 @@ void AddSlabTemperatureGradients(CPProcSS& pipeline, CPSB& slab) {
     CPLoadPn load;
     load.origin = kTemperatureLoad;
     load.coordFlag = 1;
+    load.distribution = kPanelValueList;
     load.direction = 2;  // normal to the slab
     load.values[0] = gradient.values[1];
     load.values[1] = gradient.values[3];
-    if (!slab.loads) slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
-    AddPanelLoad(*pipeline.data, gradient.gradientCase + kGradientCaseBase, load, slab.loads.get());
+    AddSlabOwnLoad(*pipeline.data, slab, gradient.gradientCase + kGradientCaseBase, load);
   }
 }
 

@@ -21,6 +21,7 @@ void CPProcSS::MeshWalls() {
     // The mesher stays with the pipeline: the wall-beam and wall-column steps read its records.
     meshResult = std::make_shared<CPVornMesh>(data, options.exportTransfer);
     meshResult->RunWallMesher();
+    wallsNotMeshed = meshResult->MeshSizeRefused();
     meshResult->CollectGridLineNodes(memberDivisionNodes);
   }
   MeshElasticSlabs(*data, memberDivisionNodes, options.elasticSlabs);

@@ -122,6 +122,9 @@ class CPVornMesh {
   CPVornMesh(const CPVornMesh&) = delete;
   CPVornMesh& operator=(const CPVornMesh&) = delete;
 
+  // True when a wall went without mesh because the mesh size is not positive.
+  bool MeshSizeRefused() const { return m_bBadSizeReported; }
+
   // The whole meshing run.
   void RunWallMesher();
   // Grid-line id → the model nodes on it between its ends (each once), for every grid line the

@@ -8,9 +8,9 @@
 #include "model/Slab.h"
 #include "model/solid/SolidFaceLoads.h"
 #include "model/solid/SupSolid.h"
-#include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
+#include "services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,8 +94,9 @@ void CPSB::DistributeLoadsToSolid() {
     } else {
       host.RoomLoads(floor, numberOnFloor, loads);
     }
-    double dead = loads.dead + (host.SlabSelfWeightSwitch() != 0 ? host.SlabSelfWeight(*this) : 0.0);
-    areaLoads = {{1, dead * ratio}, {2, loads.live * ratio}, {7, loads.airDefence * ratio}};
+    // The self-weight lies on the faces themselves: the load area's ratio scales only the room's loads.
+    const double selfWeight = host.SlabSelfWeightSwitch() != 0 ? host.SlabSelfWeight(*this) : 0.0;
+    areaLoads = {{1, loads.dead * ratio + selfWeight}, {2, loads.live * ratio}, {7, loads.airDefence * ratio}};
     areaLoads.insert(areaLoads.end(), loads.custom.begin(), loads.custom.end());
   }
 

@@ -2,16 +2,17 @@
 // fixed order with one progress step after each row, then the design data and the composite-beam
 // stage file. The file is written whole or not at all: a file that cannot be written is reported
 // (check report and host), the old one stays, and nothing that would describe it follows.
+#include "core/Utf8.h"
 #include "output/feadat/FeaWriter.h"
 #include "host/VornProgress.h"
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/DesignDataBuild.h"
 #include "output/designdata/DesignDataFile.h"
 #include "output/feadat/SideFiles.h"
-#include "services/ProjectFolders.h"
-#include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
+#include "services/ProjectFolders.h"
+#include "services/SSStdioFile.h"
 
 #include <string>
 
@@ -107,6 +108,11 @@ void kvq::output::FeaWriter::WriteFea() {
   progress->Refresh();
 
   const std::wstring name = FeaFileName(options);
+  if (run.Handoff().wallsNotMeshed) {
+    // A file of walls without elements would name parts the solver never gets.
+    ReportNotWritten(name, kvq::WideToUtf8(LoadResString(kStrFeaWallsNotMeshed).GetString()));
+    return;
+  }
   CSSStdioFile file;
   if (!file.Open(name.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
     ReportNotWritten(name, file.Error());

@@ -29,7 +29,7 @@ struct PlanarSlabLoads::Slab {
   bool hasRoom = false;
   kvq::model::RoomLoadSet room;  // 0 without a room
   double areaFactor = 1.0;
-  double selfWeight = 0.0;  // per area, with the area factor; 0 when the host does not count it
+  double selfWeight = 0.0;  // per area of the mesh; 0 when the host does not count it
   std::map<int, std::vector<float>> spread;
   SlabLoadOrientation orientation;
 
@@ -79,7 +79,7 @@ PlanarSlabLoads::PlanarSlabLoads(kvq::output::FeaWriter& pipeline) {
       entry.room = SlabRoomLoads(slab);
       entry.areaFactor = RoomAreaFactor(slab);
     }
-    if (countSelfWeight) entry.selfWeight = CalcSlabSelfWeight(store, slab) * entry.areaFactor;
+    if (countSelfWeight) entry.selfWeight = CalcSlabSelfWeight(store, slab);
     entry.orientation = SlabLoadOrientationOf(x, y, n);
     slabs_.push_back(std::move(entry));
   }

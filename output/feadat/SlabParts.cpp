@@ -170,8 +170,8 @@ class SlabPartWriter {
     }
   }
 
-  // The room's cases and their uniform values: dead (with the slab's self-weight when the host counts
-  // it), live and civil air defence per the room's load area, then the host's own cases of the room
+  // The room's cases and their uniform values: dead, live and civil air defence per the room's load
+  // area (with the slab's self-weight when the host counts it), then the host's own cases of the room
   // and the further cases of the spread loads. A slab without a room takes its own dead and live loads.
   std::vector<std::pair<int, double>> RoomCaseValues(int room, const std::map<int, std::vector<float>>& spread) const {
     std::vector<std::pair<int, double>> cases;
@@ -182,7 +182,9 @@ class SlabPartWriter {
       const kvq::model::RoomLoadSet loads = kvq::output::SlabRoomLoads(slab_);
       const double factor = kvq::output::RoomAreaFactor(slab_);
       double dead = loads.dead * factor;
-      if (host.SlabSelfWeightSwitch() != 0) dead += CalcSlabSelfWeight(store_, slab_) * factor;
+      // The self-weight is the slab's own, over the area it is meshed on: the room's load area does
+      // not scale it.
+      if (host.SlabSelfWeightSwitch() != 0) dead += CalcSlabSelfWeight(store_, slab_);
       cases = {{1, dead}, {2, loads.live * factor}, {7, loads.airDefence * factor}};
       for (const auto& [loadCase, value] : loads.custom) cases.emplace_back(loadCase, value);
     }

@@ -43,7 +43,7 @@ class StiffnessFileFlag {
 
 void kvq::output::FeaWriter::WriteFeaStiff() {
   const std::wstring name = kvq::output::SideFilePath(L"fea_stiff.dat", options.qt3d);
-  if (!NeedsStiffnessFile(*data)) {
+  if (run.Handoff().wallsNotMeshed || !NeedsStiffnessFile(*data)) {
     DeleteFileW(name.c_str());
     return;
   }

@@ -13,8 +13,12 @@ constexpr unsigned int kStrSectionKindUnknown = 39311;
 constexpr unsigned int kStrSteelShapeNotFound = 39312;
 constexpr unsigned int kStrSectionWithoutArea = 39313;
 constexpr unsigned int kStrArcWallTopLevelled = 39314;
+constexpr unsigned int kStrWallOpeningsLeftOut = 39318;
 
 constexpr unsigned int kStrHollowSlabUnusable = 39340;
+constexpr unsigned int kStrSlabBoundaryOpen = 39345;
+constexpr unsigned int kStrSkinBoundaryOpen = 39346;
+constexpr unsigned int kStrSkinWindPressurePending = 39347;
 
 constexpr unsigned int kStrStairRoomUnusable = 40000;
 constexpr unsigned int kStrStairFlightSharesZero = 40001;

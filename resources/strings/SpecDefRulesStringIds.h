@@ -11,3 +11,4 @@ constexpr unsigned int kStrCompositeDataKept = 1079;
 
 // The module's own.
 constexpr unsigned int kStrCraneRailJointMissing = 39250;
+constexpr unsigned int kStrBeamStiffnessParameterAbsent = 39260;

@@ -17,6 +17,8 @@ const kvq::res::StringTableFragment kLoadsStrings{
      L"The wall's top ends lie at one plan point: its out-of-plane load is left out (%s)"},
     {kStrWallWithoutBoundary, L"墙没有边界网格线，荷载未计入(%s)",
      L"The wall has no boundary grid line: its loads are left out (%s)"},
+    {kStrPointLoadMovedToMemberEnd, L"集中荷载位置超出构件端部，已移至端部(%s)",
+     L"A point load past the member's end is moved onto the end (%s)"},
     {kStrMovingLoadDefinitionMissing, L"移动荷载%d的荷载定义%d不存在，未计入(第%d层)",
      L"Moving load %d names load definition %d, which does not exist: it is left out (floor %d)"},
     {kStrTransferRoomUnsupported, L"房间%d没有梁或墙支承，其楼面荷载未导算(标准层%d)",

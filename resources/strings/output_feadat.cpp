@@ -8,6 +8,7 @@ const kvq::res::StringTableFragment kOutputFeaDatStrings{
     {kStrFeaCaption, L"生成计算模型——输出计算模型数据", nullptr},
     {kStrFeaDone, L"输出计算模型数据完毕!", nullptr},
     {kStrFeaNotWritten, L"计算数据文件 %s 无法写入：%s", L"The calculation data file %s cannot be written: %s"},
+    {kStrFeaWallsNotMeshed, L"墙元未剖分，模型不完整", L"the walls are not meshed and the model is incomplete"},
     {kStrFeaNodeNotWritten, L"计算数据文件 %s 段引用的节点 %d 没有写出，按节点 0 输出",
      L"Section %s of the calculation data file refers to node %d, which is not written; node 0 is written "
      L"instead"},

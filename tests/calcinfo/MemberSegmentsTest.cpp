@@ -79,6 +79,36 @@ TEST_F(MemberSegmentsTest, AnArcBeamIsCutIntoPiecesOfAtMostTheMeshSizeListedFrom
   }
 }
 
+// Whatever the mesh size (none, or larger than the beam) and whichever way the arc is drawn, no
+// segment turns more than 60 degrees: a 90-degree arc gets two, a 170-degree one three.
+TEST_F(MemberSegmentsTest, NoArcSegmentTurnsMoreThanSixtyDegrees) {
+  constexpr double kDeg = 3.14159265358979323846 / 180.0;
+  for (const float sweep : {90.0f, 170.0f}) {
+    for (const float meshSize : {0.0f, 50.0f}) {
+      for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << sweep << " degrees, mesh size " << meshSize
+                                        << (reversed ? ", reversed" : ""));
+        Fresh();
+        Store().floorCount = 1;
+        kvqSetPvel(605, meshSize);
+        AddNode(kSegCentre, 0, 0, 3000);
+        const float ex = static_cast<float>(5000.0 * std::cos(sweep * kDeg));
+        const float ey = static_cast<float>(5000.0 * std::sin(sweep * kDeg));
+        AddNode(reversed ? kSegJ : kSegI, 5000, 0, 3000);
+        AddNode(reversed ? kSegI : kSegJ, ex, ey, 3000);
+        CPBE& beam = AddBeam(kSegBeam, kSegI, kSegJ);
+        beam.gridLine->arcCentre = kSegCentre;
+        pipeline.GenBeamHaunch();
+        ASSERT_EQ(beam.segments.size(), sweep < 100.0f ? 2u : 3u);
+        for (const auto* segment : beam.segments) {
+          const float turn = std::fabs(AngleOf(segment->nodeJ) - AngleOf(segment->nodeI));
+          EXPECT_LE(turn, 60.0f + 1e-3f);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MemberSegmentsTest, AShortArcBeamKeepsOneSegment) {
   AddNode(kSegCentre, 0, 0, 3000);
   AddNode(kSegI, 300, 0, 3000);

@@ -15,6 +15,8 @@
 #include "host/VornProgress.h"
 #include "win/CodePage.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -222,6 +224,26 @@ TEST_F(FeaFileTest, AFileThatCannotBeWrittenIsReportedAndKeepsTheOldOneAndNothin
   EXPECT_EQ(kvqhost::CommandLineLines().back(), L"注意：数检报告中共有 1个错误");
   for (const auto& entry : fs::directory_iterator(project.path()))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// Without a mesh size the walls get no elements: no data file (nor stiffness file, nor design data)
+// names them, and the check report says why.
+TEST_F(FeaFileTest, AModelWhoseWallsCannotBeMeshedWritesNoDataFile) {
+  kvqtest::CopyExample("frame-shear-wall", project.path());
+  const fs::path document = project / "frame-shear-wall.building.json";
+  nlohmann::json model = nlohmann::json::parse(kvqtest::ReadBytes(document));
+  ASSERT_EQ(model["parameters"].erase("605"), 1u);
+  kvqtest::WriteBytes(document, model.dump());
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+  OnCmdGenData();
+  for (const char* name : {"fea.dat", "fea_stiff.dat", "frame-shear-wall.2ds"})
+    EXPECT_FALSE(fs::exists(project / name)) << name;
+  const std::wstring report = kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "设计结果" / "check.out"));
+  EXPECT_NE(report.find(L"[ERRO] 墙元网格尺寸无效"), std::wstring::npos) << kvq::WideToUtf8(report);
+  EXPECT_NE(report.find(L"[ERRO] 计算数据文件 fea.dat 无法写入：墙元未剖分"), std::wstring::npos)
+      << kvq::WideToUtf8(report);
+  EXPECT_EQ(report.find(L"数检未发现问题"), std::wstring::npos);
 }
 
 TEST_F(FeaFileTest, TheProgressDisplayStepsOncePerRowAndOnceForTheDesignData) {

@@ -1,6 +1,8 @@
 // The balance of the loads by case: on both bundled examples, the vertical loads that fea.dat
 // carries in each load case add up to those the generated model holds on the carriers the file
 // writes (nodes, bar elements and the surface loads of slab parts).
+#include "FeaMeshCheck.h"
+#include "FeaRecordFields.h"
 #include "FeaTestSupport.h"
 
 #include "generation/Generation.h"
@@ -33,20 +35,8 @@ using CaseTotals = std::map<int, double>;
 const std::set<std::string> kBlockKeywords = {"*FRAMELOAD", "*ELEMTEMPR", "*THERGRAD", "*WALLLOAD", "*WBLOAD",
                                               "*NODELOAD",  "*NODETEMPR", "*NODEDISP", "*PLATELOAD"};
 
-std::vector<double> Numbers(const std::string& list) {
-  std::vector<double> values;
-  std::stringstream in(list);
-  for (std::string item; std::getline(in, item, ',');) values.push_back(std::strtod(item.c_str(), nullptr));
-  return values;
-}
-
-// The text of key=... in a record, up to the next blank.
-std::string Field(const std::string& line, const std::string& key) {
-  const auto at = line.find(" " + key + "=");
-  if (at == std::string::npos) return "";
-  const auto begin = at + key.size() + 2;
-  return line.substr(begin, line.find(' ', begin) - begin);
-}
+using kvqtest::Field;
+using kvqtest::Numbers;
 
 // The spatial length of a bar element of the store, m; 0 for an unknown id.
 double ElementLength(const CPDataSS& store, int id) {
@@ -102,7 +92,7 @@ class PartPlateLoads {
       if (f.empty() || d.size() != 3) return;
       double mean = 0.0;
       for (double v : f) mean += v / static_cast<double>(f.size());
-      totals[loadCase_] -= mean * areas_[number] * (d[0] * axesZ_[0] + d[1] * axesZ_[1] + d[2] * axesZ_[2]);
+      totals[loadCase_] += mean * areas_[number] * (d[0] * axesZ_[0] + d[1] * axesZ_[1] + d[2] * axesZ_[2]);
     }
   }
   void EndPart() { *this = PartPlateLoads(); }
@@ -173,13 +163,14 @@ void AddSlabPartLoads(const CPDataSS& store, CaseTotals& totals) {
       area += MeshFaceArea(*slab.mesh, static_cast<int>(f + 1)) * 1e-6;
     const bool ownLoads = slab.globalPoints == 0 && slab.floor != 0 && (slab.slabKind == 2 || slab.slabKind == 3) &&
                           slab.numberOnFloor <= 0 && slab.skinFlag == 0;
+    // Pressures push down: their vertical force is negative, as the nodal loads' Fz.
     if (ownLoads) {
-      add(1, slab.deadPressure * area);
-      add(2, slab.livePressure * area);
+      add(1, -slab.deadPressure * area);
+      add(2, -slab.livePressure * area);
     }
     if (slab.loads)
       for (const auto& [loadCase, load] : *slab.loads)
-        if (loadCase == 13 && load) add(13, load->values[0] * area);
+        if (loadCase == 13 && load) add(13, -load->values[0] * area);
   }
 }
 
@@ -232,6 +223,52 @@ TEST_P(LoadBalanceTest, EveryCaseCarriesTheVerticalLoadsOfTheModel) {
   }
   EXPECT_GT(carried, 0.0) << name;
 }
+
+// The downward totals of the fixture buildings of tests/fixtures/building/lost-input, by case,
+// worked out by hand (kN; concrete of 25 kN/m³, columns 500 × 500 × 3.6 m, beams 250 × 600).
+struct HandTotals {
+  const char* fixture;
+  std::map<int, double> downward;
+};
+
+// lost-loads: one 6 × 6 m bay, four columns and beams, an elastic 120 mm slab that carries its
+// room's loads itself (parameter 118) and cuts the beams into elements of 2 m by its mesh, a 10 kN point load drawn 0.5
+// m past the end of beam 1301, and a room whose outline (a triangle of 18 m²) does not cover its 36 m² slab. Dead:
+// columns 4 × 22.5, beams 4 × 6 × 3.75, the slab's self-weight over its whole area 0.12 × 25 × 36 = 108, the room's 1.5
+// kN/m² over its load area 27, the point load 10. Live: 2 kN/m² over 18 m². arc-beam: a quarter circle of 6 m radius
+// between two columns, without a mesh size: columns 2 × 22.5, the beam 3.75 kN/m over its arc of 3π m.
+const HandTotals kHandTotals[] = {
+    {"lost-loads", {{1, 90.0 + 90.0 + 108.0 + 27.0 + 10.0}, {2, 36.0}}},
+    {"arc-beam", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979}}},
+};
+
+class FixtureBalanceTest : public kvqtest::FeaTest, public ::testing::WithParamInterface<HandTotals> {};
+
+TEST_P(FixtureBalanceTest, EveryCaseCarriesTheLoadsGivenAndTheMeshesConform) {
+  const HandTotals& hand = GetParam();
+  const std::string name = hand.fixture;
+  fs::copy_file(fs::path(KVQ_FIXTURES_DIR) / "building" / "lost-input" / name / (name + ".building.json"),
+                project / (name + ".building.json"));
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+  OnCmdGenData();
+  const std::string bytes = kvqtest::ReadBytes(project / "fea.dat");
+  const CPDataSS& store = GetAnalysisData();
+  CurrentAnalysisData = &GetAnalysisData();
+  const CaseTotals file = FileTotals(bytes, store);
+  CurrentAnalysisData = nullptr;
+  for (const auto& [loadCase, total] : hand.downward) {
+    ASSERT_TRUE(file.count(loadCase)) << name << " case " << loadCase;
+    EXPECT_NEAR(-file.at(loadCase), total, 1e-3 * total) << name << " case " << loadCase;
+  }
+  EXPECT_EQ(kvqtest::MeshProblems(bytes), std::vector<std::string>{}) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(LostInput, FixtureBalanceTest, ::testing::ValuesIn(kHandTotals), [](const auto& info) {
+  std::string name = info.param.fixture;
+  std::erase(name, '-');
+  return name;
+});
 
 INSTANTIATE_TEST_SUITE_P(Examples, LoadBalanceTest, ::testing::Values("frame-2storey", "frame-shear-wall"),
                          [](const auto& info) {

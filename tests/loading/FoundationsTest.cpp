@@ -54,6 +54,28 @@ TEST_F(Foundations, ARaftPieceIsASlabOnTheFloorBelow) {
   EXPECT_EQ(store.wallOffsets.count(1), 0u);
 }
 
+// Two pieces of one raft under loads of 10 and 25 kN/m² in one case keep their own values: the load
+// store must tell the two pressures apart.
+TEST_F(Foundations, RaftPiecesKeepTheirOwnPressures) {
+  json document = RaftFrame();
+  json& pieces = document["standardFloors"][0]["rafts"][0]["pieces"];
+  pieces[0]["outline"] = {{0, 0}, {3000, 0}, {3000, 6000}, {0, 6000}};
+  pieces[0]["loads"] = {{1, 10.0}};
+  pieces.push_back({{"outline", {{3000, 0}, {6000, 0}, {6000, 6000}, {3000, 6000}}},
+                    {"values", {1, 2, 3, 4}},
+                    {"loads", {{1, 25.0}}}});
+  Load(document);
+  const float expected[] = {10.0f, 25.0f};
+  for (int number = 1; number <= 2; ++number) {
+    const CPSB* raft = store.slabs.Find(number);
+    ASSERT_NE(raft, nullptr) << number;
+    ASSERT_NE(raft->loads, nullptr) << number;
+    ASSERT_EQ(raft->loads->size(), 1u) << number;
+    EXPECT_EQ(raft->loads->front().load->direction, 1) << number;  // vertical
+    EXPECT_FLOAT_EQ(raft->loads->front().load->values[0], expected[number - 1]) << number;
+  }
+}
+
 TEST_F(Foundations, RaftHaunchesWhereTheShiftedGridLiesInside) {
   json document = RaftFrame();
   // Grid 1101 runs along y = 0 in +x: its left side is inside the raft, its right side outside.

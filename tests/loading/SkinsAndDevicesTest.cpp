@@ -28,6 +28,7 @@ TEST_F(SkinsAndDevices, ASkinIsASlabWithTheLoadsThatCount) {
       {{"id", 2101}, {"material", 0}, {"grade", 30}, {"thickness", 20}, {"corners", corners}, {"loads", {1, 2, 3, 4}}},
       {{"id", 2102}, {"material", -1}, {"corners", corners}, {"loads", {1}}},
   };
+  LogRecorder log;
   Load(document);
   const CPSB* skin = store.slabs.Find(FloorId(1, 1));
   ASSERT_NE(skin, nullptr);
@@ -48,8 +49,33 @@ TEST_F(SkinsAndDevices, ASkinIsASlabWithTheLoadsThatCount) {
   EXPECT_EQ((*skin->loads)[1].loadCase, 101);
   EXPECT_EQ((*skin->loads)[1].load->direction, 2);
   EXPECT_FLOAT_EQ((*skin->loads)[1].load->values[0], 0.0f);
+  EXPECT_EQ(log.At(KVQLogNS::WARN), (std::vector<std::wstring>{L"蒙皮(2101)的风荷载：风压计算尚未提供，按0计"}));
   // A skin of no material is left out.
   EXPECT_EQ(store.slabs.Find(FloorId(1, 2)), nullptr);
+}
+
+// Two skins under dead loads of 0.5 and 0.7 kN/m² keep their own values.
+TEST_F(SkinsAndDevices, SkinsKeepTheirOwnPressures) {
+  json document = FrameDocument(1);
+  document["skinLoadDefs"] = {{{"kind", 6}, {"id", 1}, {"value", 0.5}, {"direction", 0}},
+                              {{"kind", 6}, {"id", 2}, {"value", 0.7}, {"direction", 0}}};
+  const json corners = {{{"joint", 2001}, {"x", 0}, {"y", 0}, {"z", 0}},
+                        {{"joint", 2002}, {"x", 6000}, {"y", 0}, {"z", 0}},
+                        {{"joint", 2003}, {"x", 6000}, {"y", 0}, {"z", 3600}},
+                        {{"joint", 2004}, {"x", 0}, {"y", 0}, {"z", 3600}}};
+  document["standardFloors"][0]["skins"] = {
+      {{"id", 2101}, {"material", 0}, {"grade", 30}, {"thickness", 20}, {"corners", corners}, {"loads", {1}}},
+      {{"id", 2102}, {"material", 0}, {"grade", 30}, {"thickness", 20}, {"corners", corners}, {"loads", {2}}},
+  };
+  Load(document);
+  const float expected[] = {0.5f, 0.7f};
+  for (int number = 1; number <= 2; ++number) {
+    const CPSB* skin = store.slabs.Find(FloorId(1, number));
+    ASSERT_NE(skin, nullptr) << number;
+    ASSERT_NE(skin->loads, nullptr) << number;
+    ASSERT_EQ(skin->loads->size(), 1u) << number;
+    EXPECT_FLOAT_EQ(skin->loads->front().load->values[0], expected[number - 1]) << number;
+  }
 }
 
 // Skins found only on the last standard floor are placed by the elevations of their corners.

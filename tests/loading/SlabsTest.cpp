@@ -3,6 +3,8 @@
 // thin rooms and rigid rooms make no slab.
 #include "LoadingFixture.h"
 
+#include "coefficients/Coefficients.h"
+#include "model/CPLoad.h"
 #include "model/Slab.h"
 #include "specrecords/SpecialDefinitions.h"
 
@@ -62,6 +64,16 @@ TEST_F(Slabs, AnEdgeOnNoMemberGetsAGridLineOfItsOwn) {
   EXPECT_EQ(line->nodeJ, FloorId(1, 1));
   EXPECT_EQ(line->floor, 1);
   EXPECT_TRUE(slab->IsClosedBoundary());
+}
+
+// A room whose edges leave its outline open makes no slab, and the report names it.
+TEST_F(Slabs, ARoomWhoseEdgesDoNotCloseIsReported) {
+  json document = SlabFrame();
+  Room(document)["edges"] = {1, 4, 2};
+  LogRecorder log;
+  Load(document);
+  EXPECT_EQ(Slab(FloorId(1, 1)), nullptr);
+  EXPECT_EQ(log.At(KVQLogNS::WARN), (std::vector<std::wstring>{L"第1层楼板(1601)的边界不封闭，未生成楼板"}));
 }
 
 TEST_F(Slabs, HolesThinRoomsAndRigidRoomsMakeNoSlab) {
@@ -130,6 +142,28 @@ TEST_F(Slabs, RoomsOfAHollowDefinitionTakeItsThicknessAndFactor) {
   ASSERT_NE(other.slabs.Find(FloorId(1, 1)), nullptr);
   EXPECT_EQ(other.slabs.Find(FloorId(1, 1))->thickness, 120);
   EXPECT_FLOAT_EQ(other.slabs.Find(FloorId(1, 1))->factor, 1.0f);
+}
+
+// A room under two temperature-gradient cases of 10 and 25 degrees takes both, each with its own
+// value, normal to the slab, in cases 20 and 21.
+TEST_F(Slabs, TemperatureGradientsKeepTheirOwnValues) {
+  TemperatureLoad::CVornTemp& temperatures = *TemperatureLoad::GetTemperatureStore();
+  temperatures.gradCases.resize(2);
+  temperatures.gradCases[0].values[{1, 1601}] = {0.0f, 10.0f, 0.0f, 0.1f};
+  temperatures.gradCases[1].values[{1, 1601}] = {0.0f, 25.0f, 0.0f, 0.1f};
+  Load(SlabFrame());
+  const CPSB* slab = Slab(FloorId(1, 1));
+  ASSERT_NE(slab, nullptr);
+  ASSERT_NE(slab->loads, nullptr);
+  ASSERT_EQ(slab->loads->size(), 2u);
+  const float expected[] = {10.0f, 25.0f};
+  for (int k = 0; k < 2; ++k) {
+    const auto& [loadCase, load] = (*slab->loads)[static_cast<std::size_t>(k)];
+    EXPECT_EQ(loadCase, 20 + k);
+    EXPECT_EQ(load->direction, 2);
+    EXPECT_FLOAT_EQ(load->values[0], expected[k]) << k;
+    EXPECT_FLOAT_EQ(load->values[1], 0.1f) << k;
+  }
 }
 
 TEST_F(Slabs, AMidSlabIsBoundedByItsMembersAndTakesItsOwnLoads) {

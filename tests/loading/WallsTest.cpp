@@ -3,6 +3,8 @@
 #include "LoadingFixture.h"
 
 #include "building/ModelCheck.h"
+#include "core/Utf8.h"
+#include "generation/adjust/MemberLines.h"
 #include "generation/loading/WallPanels.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
@@ -121,6 +123,27 @@ TEST_F(LoadingTest, AnOffsetWallMovesItsBottomCornersSidewaysAndAlongItsExtensio
   }
 }
 
+// Whichever end the wall is drawn from, its offset puts its bottom corners on the side the
+// adjustment stage moves its top to, so that the wall stands upright on its offset line.
+TEST_F(LoadingTest, AnOffsetWallDrawnEitherWayStandsOnOneOffsetLine) {
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "drawn from (6000, 0)" : "drawn from (0, 0)");
+    json document = WallDocument();
+    if (reversed) document["standardFloors"][0]["grids"][0] = {{"id", 1101}, {"i", 2}, {"j", 1}};
+    Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"offsetCode", 100}, {"offsetFlag", 1}}};
+    CPDataSS fresh;
+    Load(document, fresh);
+    const CPWA& wall = OnlyWall(fresh);
+    EXPECT_FLOAT_EQ(Position(fresh, wall.corners[0]).y, 100.0f);
+    EXPECT_FLOAT_EQ(Position(fresh, wall.corners[1]).y, 100.0f);
+    int32_t topI = 0, topJ = 0;
+    kvq::services::MemberLine top;
+    EXPECT_EQ(WallOffsetLine(fresh, wall, topI, topJ, top), 0);
+    EXPECT_NEAR(top.y1, 100.0f, 1e-3f);
+    EXPECT_NEAR(top.y2, 100.0f, 1e-3f);
+  }
+}
+
 TEST_F(LoadingTest, ATriangularWallHasNoSideWhereItsTopMeetsItsBottom) {
   json document = WallDocument();
   Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"topj", -3600}}};
@@ -190,6 +213,24 @@ TEST_F(LoadingTest, AWallKeepsItsOpeningOnlyWhenItIsLargeEnough) {
       EXPECT_FALSE(wall.HasOpening());
     }
   }
+}
+
+// A wall of two windows keeps the first; the report counts the one meshed solid and names the wall.
+TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOut) {
+  json document = WallDocument();
+  Walls(document) = {{{"id", 1401},
+                      {"sect", 1},
+                      {"grid", 1},
+                      {"openings",
+                       {{{"id", 1501}, {"sect", 1}, {"position", 1000}, {"sill", 900}},
+                        {{"id", 1502}, {"sect", 1}, {"position", 4000}, {"sill", 900}}}}}};
+  LogRecorder log;
+  Load(document);
+  const CPWA& wall = OnlyWall(store);
+  EXPECT_EQ(wall.openingStart, 1000);
+  const std::vector<std::wstring> warnings = log.At(KVQLogNS::WARN);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(warnings[0].starts_with(L"墙只计入一个洞口，其余1个洞口按实墙计算(")) << kvq::WideToUtf8(warnings[0]);
 }
 
 // Arc walls about joint 3 at the origin, radius 1000, from (1000, 0) along 200 or 300 mm of arc,

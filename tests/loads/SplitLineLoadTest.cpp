@@ -94,7 +94,8 @@ TEST_F(SplitLineLoadTest, LoadsOnAStraightMemberGoToThePiecesTheyOverlap) {
       {"a point load at 4 m", Line(1, {{4, -8}}), {1, 4, 7}, {{1, {{1, -8}}}}},
       {"a point load at the cut", Line(1, {{3, -8}}), {1, 4, 7}, {{1, {{0, -8}}}}},
       {"a point load at the member's end", Line(2, {{-1, 5}}), {1, 4, 7}, {{1, {{-1, 5}}}}},
-      {"a point load beyond the end", Line(1, {{6.5f, -8}}), {1, 4, 7}, {}},
+      {"a point load beyond the end goes onto it", Line(1, {{6.5f, -8}}), {1, 4, 7}, {{1, {{-1, -8}}}}},
+      {"a fraction beyond the end goes onto it", Line(1, {{-1.2f, -8}}), {1, 4, 7}, {{1, {{-1, -8}}}}},
       {"every point of a two-point concentrated load",
        Line(1, {{1, -2}, {5, -3}}),
        {1, 4, 7},
@@ -106,6 +107,17 @@ TEST_F(SplitLineLoadTest, LoadsOnAStraightMemberGoToThePiecesTheyOverlap) {
     SCOPED_TRACE(c.name);
     ExpectPieces(Split(c.load, c.chain), c.load, c.expected);
   }
+}
+
+// Only a point that passes the member's end by more than a millimetre is reported moved.
+TEST_F(SplitLineLoadTest, APointPastTheEndIsReportedMoved) {
+  std::vector<std::pair<int, CPLoadLn>> pieces;
+  const std::vector<int32_t> chain{1, 4, 7};
+  EXPECT_TRUE(SplitLineLoad(pipeline, Line(1, {{6.5f, -8}}), 0, chain, pieces));
+  EXPECT_TRUE(SplitLineLoad(pipeline, Line(2, {{2, 1}, {6.002f, -8}}), 0, chain, pieces));
+  EXPECT_FALSE(SplitLineLoad(pipeline, Line(1, {{6.0005f, -8}}), 0, chain, pieces));
+  EXPECT_FALSE(SplitLineLoad(pipeline, Line(1, {{-1, -8}}), 0, chain, pieces));
+  EXPECT_FALSE(SplitLineLoad(pipeline, Line(3, {{0, -4}, {7, -4}}), 0, chain, pieces));
 }
 
 TEST_F(SplitLineLoadTest, OnAnArcPositionsAreFractionsOfEachPiece) {

@@ -3,6 +3,7 @@
 // building's definitions as the pass leaves them, and unchanged by a second pass.
 #include "PlanBuilder.h"
 #include "SpecDefTestSupport.h"
+#include "LogRecorder.h"
 #include "TempFolder.h"
 
 #include "building/HostModel.h"
@@ -31,6 +32,36 @@ PlanBuilder FloorTwoUnused() {
   for (int s = 1; s <= 4; ++s) plan.Joint(0, 0, s);
   plan.document["naturalFloors"].erase(1);
   return plan;
+}
+
+// A bay of four beams around one room: each beam has the slab on one side.
+PlanBuilder BayOfEdgeBeams() {
+  PlanBuilder plan(1);
+  const int a = plan.Joint(0, 0), b = plan.Joint(6000, 0), c = plan.Joint(6000, 6000), d = plan.Joint(0, 6000);
+  const std::vector<int> grids{plan.Grid(a, b), plan.Grid(b, c), plan.Grid(c, d), plan.Grid(d, a)};
+  for (int grid : grids) plan.Beam(grid);
+  plan.Room(grids, {{0, 0, 0}, {6000, 0, 0}, {6000, 6000, 0}, {0, 6000, 0}});
+  return plan;
+}
+
+// An edge beam's default stiffness factor comes from parameters 611 and 663: one the project
+// does not give is an error naming it and the beams that took it as 0.
+TEST(DefaultPass, AStiffnessParameterTheBeamsNeedAndTheProjectLacksIsAnError) {
+  for (const bool given : {false, true}) {
+    PlanBuilder plan = BayOfEdgeBeams();
+    if (given) {
+      plan.document["parameters"]["611"] = {{"float", 2.0}};
+      plan.document["parameters"]["663"] = {{"float", 1.5}};
+    }
+    specdeftest::OpenProject project(plan.document);
+    kvqtest::LogRecorder log;
+    RefreshDefaultDefs();
+    const std::vector<std::wstring> expected =
+        given ? std::vector<std::wstring>{}
+              : std::vector<std::wstring>{L"分析参数611未给出，4根梁的刚度放大系数按0取值",
+                                          L"分析参数663未给出，4根梁的刚度放大系数按0取值"};
+    EXPECT_EQ(log.errors, expected) << given;
+  }
 }
 
 TEST(DefaultPass, RunsFromTheTopFloorDownSkippingUnusedStandardFloors) {

@@ -1,0 +1,75 @@
+// The meshes of the data file conform: the checker finds coincident nodes, hanging nodes and
+// elements inside openings in small files written for the purpose, and none in the example's file.
+#include "FeaMeshCheck.h"
+#include "FeaTestSupport.h"
+
+#include "generation/Generation.h"
+#include "host/CommandFunc.h"
+
+#include <filesystem>
+
+namespace {
+
+// Two parts side by side in the plane z = 0 (the node section's nodes 1 to 7), each of two
+// elements cut at y = 0.5: the cut's node on their shared edge is node 7 of the node section.
+std::string TwoParts(const std::string& extraNode, const std::string& partAElements, const std::string& hole) {
+  const std::string partNodes =
+      "\t*NODE\n\t1\tC=0,0,0\n\t2\tC=1,0,0\n\t3\tC=1,1,0\n\t4\tC=0,1,0\n\t5\tC=0,0.5,0\n\t6\tC=1,0.5,0\n"
+      "\t7\tC=0.3,0.1,0\n\t8\tC=0.7,0.1,0\n\t9\tC=0.7,0.4,0\n\t10\tC=0.3,0.4,0\n";
+  return "*NODE\n"
+         "1\tC=0,0,0 T=1\n2\tC=1,0,0 T=1\n3\tC=1,1,0 T=1\n4\tC=0,1,0 T=1\n5\tC=2,0,0 T=1\n6\tC=2,1,0 T=1\n"
+         "7\tC=1,0.5,0 T=1\n" +
+         extraNode +
+         "90\tC=0.5,0.5,0 T=2\n91\tC=0.5,0.5,0 T=3\n"
+         "\n*PART\n1\tT=WALL REF=A\n" +
+         partNodes +
+         "\t*OUTNODE\n\t1\tN=1\n\t2\tN=2\n\t3\tN=3\n\t4\tN=4\n\t6\tN=7\n"
+         "\t*PLANAR\n" +
+         partAElements + hole +
+         "*ENDPART\n"
+         "\n*PART 2_1_1\n2\tT=SLAB REF=B\n" +
+         partNodes +
+         "\t*OUTNODE\n\t1\tN=2\n\t2\tN=5\n\t3\tN=6\n\t4\tN=3\n\t5\tN=7\n"
+         "\t*PLANAR\n\t1\tT=P N=1,2,6,5\n\t2\tT=P N=5,6,3,4\n"
+         "*ENDPART\n";
+}
+
+const std::string kCutAtHalf = "\t1\tT=S N=1,2,6,5\n\t2\tT=S N=5,6,3,4\n";
+
+TEST(FeaMeshCheckTest, FindsCoincidentAndHangingNodesAndElementsInOpenings) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"conforming parts", TwoParts("", kCutAtHalf, ""), {}},
+      {"a node of the node section within 1 mm of another",
+       TwoParts("8\tC=2,1.0005,0 T=1\n", kCutAtHalf, ""),
+       {"nodes 6 and 8 lie within 1 mm"}},
+      {"a part's node on the edge of its neighbouring element",
+       TwoParts("", "\t1\tT=S N=1,2,3,4\n\t2\tT=S N=5,6,3,4\n", ""),
+       {"part A: node 6 hangs inside edge 2-3 of element 1", "part A: node 5 hangs inside edge 4-1 of element 1",
+        "part A: shared node 7 hangs inside edge 2-3"}},
+      {"a shared node on the edge of the other part",
+       TwoParts("", "\t1\tT=S N=1,2,3,4\n", ""),
+       {"part A: shared node 7 hangs inside edge 2-3"}},
+      {"an element inside the opening",
+       TwoParts("", kCutAtHalf, "\t*HOLE\n\t1 N=7,8,9,10 POS=0.3,0.1,0.4,0.3\n"),
+       {"part A: element 1 lies in an opening"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kvqtest::MeshProblems(c.text), c.expected) << c.name;
+}
+
+class FeaMeshTest : public kvqtest::FeaTest {};
+
+TEST_F(FeaMeshTest, TheExampleMeshesConform) {
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample("frame-2storey", project.path()), error)) << error;
+  OnCmdGenData();
+  const std::string text = kvqtest::ReadBytes(project / "fea.dat");
+  ASSERT_NE(text.find("*PART"), std::string::npos);
+  EXPECT_EQ(kvqtest::MeshProblems(text), std::vector<std::string>{});
+}
+
+}  // namespace
