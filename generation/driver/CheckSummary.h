@@ -1,6 +1,8 @@
 #pragma once
 // The end of a full run's check report: the counts of its findings on the host's command line and
 // in the check-result box, or a line in the report that the check found nothing.
+#include <string>
+
 namespace KVQLogNS {
 class FileLogHandler;
 }
@@ -19,5 +21,11 @@ void ReportCutCheckReport();
 // A run opened its report; whether the last run's report is missing.
 void NoteCheckReportOpened();
 bool LastCheckReportMissing();
+// Says that the files of the run were not put in place (why: what failed), so that the files of
+// the run before stay, and tells the host.
+void ReportOutputSetKept(const std::string& why);
+// Whether the files in place answer for the last run: when not (a run that did not finish, or a
+// file of the set gone or changed), says so on the command line and answers false.
+bool OutputSetAnswersForLastRun();
 
 }  // namespace kvq::gen

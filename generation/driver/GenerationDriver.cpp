@@ -2,6 +2,7 @@
 
 #include "core/ProcessState.h"
 
+#include "building/HostModel.h"
 #include "building/KvqFloors.h"
 #include "building/ModelCheck.h"
 #include "generation/driver/CPProcSS.h"
@@ -12,6 +13,7 @@
 #include "model/DataStore.h"
 #include "model/RunFlags.h"
 #include "services/LogManager.h"
+#include "services/OutputSet.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"
@@ -63,7 +65,9 @@ void SetPipelineFactory(PipelineFactory factory) { Factory() = std::move(factory
 
 }  // namespace kvq::gen
 
-void GenerateAnalysisModel(int mode) {
+namespace {
+
+void WriteAnalysisModel(int mode) {
   SetRunModeFlags(mode);
   ReleaseAnalysisData();
   GetAnalysisData();
@@ -94,6 +98,15 @@ void GenerateAnalysisModel(int mode) {
     if (!report.IsOpen()) kvq::gen::ReportMissingCheckReport();
   }
   if (report.WriteFailed()) kvq::gen::ReportCutCheckReport();
+}
+
+}  // namespace
+
+// The run's files are put in place together, when the run gets to its end with every file written.
+void GenerateAnalysisModel(int mode) {
+  kvq::services::OutputSet outputs(".", kvqhost::ModelDocument());
+  WriteAnalysisModel(mode);
+  if (!outputs.Commit()) kvq::gen::ReportOutputSetKept(outputs.Error());
 }
 
 int GenDataInMonitor(void*) {
