@@ -97,6 +97,24 @@ TEST(RefusedModelRun, ABuildingOfTwoHundredThousandStoreysIsRefusedAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+// A name that is not UTF-8 (a document's, a typed command's) is shown with the bad byte escaped.
+TEST(RefusedModelRun, ANameThatIsNotUtf8IsShownEscaped) {
+  kvqtest::TempFolder project;
+  std::filesystem::copy_file(buildingtest::FixtureFolder("bad-reference") / "bad-reference.building.json",
+                             project / "\xFF\xFE.building.json");
+  std::string output;
+  EXPECT_EQ(kvqtest::RunCorehost({"--list-commands", project.path().string()}, output), 3) << output;
+  EXPECT_NE(output.find("\\xFF\\xFE.building.json: /standardFloors/0/beams/2/grid: grid 42"), std::string::npos)
+      << output;
+  EXPECT_EQ(output.find('\xFF'), std::string::npos) << output;
+
+  kvqtest::CopyExample("frame-2storey", project.path());
+  std::filesystem::remove(project / "\xFF\xFE.building.json");
+  EXPECT_NE(kvqtest::RunCorehost({project.path().string(), "gen\xE9"}, output), 0) << output;
+  EXPECT_NE(output.find("unknown command gen\\xE9"), std::string::npos) << output;
+  EXPECT_EQ(output.find('\xE9'), std::string::npos) << output;
+}
+
 // A number too large for a double (read as infinity) is refused, not taken as a coordinate.
 TEST(RefusedModelRun, ANumberBeyondTheDoubleRangeIsRefused) {
   std::string text = buildingtest::FixtureDocument().dump();
