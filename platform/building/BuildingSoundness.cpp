@@ -16,6 +16,7 @@ namespace {
 // the masonry-type codes of walls 1, 2, 3 and 17. A code above 1000 names a custom material.
 constexpr std::int32_t kKnownMaterialCodes[] = {0, 1, 2, 3, 5, 6, 17};
 constexpr std::int32_t kCustomMaterialFrom = 1000;
+constexpr std::int32_t kAtSecondEnd = -1;  // an opening's position: against the wall's second end
 
 std::string Text(std::int32_t value) { return std::to_string(value); }
 
@@ -113,17 +114,19 @@ void CheckWalls(const BuildingModel& model, const StandardFloor& floor, const Pl
     const HostWall& wall = floor.walls[opening.wall - 1];
     const HostOpeningSect& size = model.openingSections[opening.sect - 1];
     std::vector<OpeningBox>& ofWall = boxes[opening.wall - 1];
-    const OpeningBox box{double(opening.position), double(opening.position) + size.width, double(opening.sill),
-                         double(opening.sill) + size.height, ofWall.size()};
+    const double length = GridLength(floor, floor.grids[wall.grid - 1]);
+    // Position -1 is the host's mark of an opening against the wall's second end.
+    const double start = opening.position == kAtSecondEnd ? length - size.width : double(opening.position);
+    const OpeningBox box{start, start + size.width, double(opening.sill), double(opening.sill) + size.height,
+                         ofWall.size()};
     Place wallPlace = list.Index(opening.wall - 1);
     Place openings = wallPlace.Key("openings");
     Place item = openings.Index(box.index);
-    if (opening.position < 0)
+    if (opening.position < 0 && opening.position != kAtSecondEnd)
       throw ModelError(item.Key("position"), "an opening must start within its wall, found " + Text(opening.position));
     if (opening.sill < 0)
       throw ModelError(item.Key("sill"), "an opening's sill must not be below the wall, found " + Text(opening.sill));
-    const double length = GridLength(floor, floor.grids[wall.grid - 1]);
-    if (box.end > length + 0.5)
+    if (box.start < 0 || box.end > length + 0.5)
       throw ModelError(item, "the opening reaches " + Text(static_cast<std::int32_t>(box.end)) +
                                  " mm along a wall of " + Text(static_cast<std::int32_t>(std::lround(length))) + " mm");
     const double height = static_cast<double>(floor.height) - wall.bottom;
