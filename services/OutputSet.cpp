@@ -180,7 +180,7 @@ int RemoveLeftoverTemporaries(const fs::path& folder) {
   return removed;
 }
 
-OutputSet::OutputSet(fs::path folder, const fs::path& input) : folder_(std::move(folder)), runId_(NewRunId()) {
+OutputSet::OutputSet(fs::path folder, const fs::path& input) : folder_(fs::absolute(folder)), runId_(NewRunId()) {
   if (!input.empty()) input_ = InputRecord(folder_, input);
   FinishInterruptedCommit(folder_);
   RemoveLeftoverTemporaries(folder_);
@@ -194,13 +194,15 @@ OutputSet::OutputSet(fs::path folder, const fs::path& input) : folder_(std::move
 
 OutputSet::~OutputSet() { Abandon(); }
 
+// The paths are made absolute now: a run may write in a sub-folder it has made current.
 void OutputSet::Defer(const fs::path& temporary, const fs::path& target, std::uint64_t size) {
+  const Pending deferred{fs::absolute(temporary), fs::absolute(target), size};
   for (Pending& pending : pending_) {
-    if (pending.target != target) continue;
-    pending = {temporary, target, size};
+    if (pending.target != deferred.target) continue;
+    pending = deferred;
     return;
   }
-  pending_.push_back({temporary, target, size});
+  pending_.push_back(deferred);
 }
 
 void OutputSet::Failed(const fs::path& target) {
