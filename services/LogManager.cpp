@@ -42,6 +42,9 @@ FileLogHandler::FileLogHandler(const wchar_t* fileName, const wchar_t* mode, int
   target_ = kvq::FromFsPath(target);
   temporary_ = kvq::FromFsPath(kvq::TemporaryFileOf(target));
   file_ = kvq::TextStream::Open(temporary_, mode);
+  // A report that cannot be written keeps the run's files from being put in place without it.
+  if (!file_)
+    if (kvq::RunOutputSet* set = kvq::InstalledRunOutputSet()) set->Failed(target);
 }
 
 FileLogHandler::~FileLogHandler() { Close(); }
