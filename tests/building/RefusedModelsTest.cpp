@@ -115,7 +115,7 @@ TEST(RefusedModelRun, ANameThatIsNotUtf8IsShownEscaped) {
   EXPECT_EQ(output.find('\xE9'), std::string::npos) << output;
 }
 
-// A number too large for a double (read as infinity) is refused, not taken as a coordinate.
+// A number too large for a double is refused where it stands, not taken as infinity.
 TEST(RefusedModelRun, ANumberBeyondTheDoubleRangeIsRefused) {
   std::string text = buildingtest::FixtureDocument().dump();
   const std::string from = R"("x":6000)";
@@ -125,9 +125,8 @@ TEST(RefusedModelRun, ANumberBeyondTheDoubleRangeIsRefused) {
     kvqhost::ReadBuildingModelText(text);
     FAIL() << "accepted";
   } catch (const kvqhost::ModelError& error) {
-    EXPECT_NE(std::string(error.what()).find("/standardFloors/0/joints/1/x: a finite number is expected"),
-              std::string::npos)
-        << error.what();
+    EXPECT_NE(std::string(error.what()).find("number overflow parsing '1e400'"), std::string::npos) << error.what();
+    EXPECT_EQ(std::string(error.what()).rfind("line 1, column ", 0), 0u) << error.what();
   }
 }
 
