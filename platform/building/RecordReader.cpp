@@ -50,7 +50,7 @@ double AsNumber(const json& value, const Place& place) {
 double AsCoordinate(const json& value, const Place& place) {
   const double v = AsNumber(value, place);
   if (std::fabs(v) > kCoordinateBound)
-    throw ModelError(place, "the coordinate " + value.dump() + " mm is beyond the bound of 10,000,000 mm");
+    throw ModelError(place, "the coordinate " + value.dump() + " mm is beyond the bound of 100,000,000 mm");
   return v;
 }
 

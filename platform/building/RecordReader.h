@@ -13,10 +13,10 @@
 
 namespace kvqhost {
 
-// The largest plan coordinate or point coordinate a model may give, mm (10 km either side of the
-// origin): the analysis model keeps positions as single-precision floats, which still resolve
-// 1 mm there.
-constexpr double kCoordinateBound = 1.0e7;
+// The largest plan coordinate or point coordinate a model may give, mm (100 km either side of the
+// origin): the analysis model keeps positions as single-precision floats, which resolve 8 mm
+// there, still finer than the distance tolerance's default of 10 mm.
+constexpr double kCoordinateBound = 1.0e8;
 
 const nlohmann::json& AsArray(const nlohmann::json& value, const Place& place);
 
