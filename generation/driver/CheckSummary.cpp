@@ -45,9 +45,10 @@ void ReportNotWritten(unsigned int reasonId) {
 
 void ReportMissingCheckReport() { ReportNotWritten(kStrReportNotOpened); }
 
-void ReportOutputSetKept(const std::string& why) {
+void ReportOutputSetKept(const kvq::services::OutputSet& outputs) {
   Announce(LoadResString(kStrOutputSetKept));
-  kvqhost::ReportFileNotWritten(kvq::Utf8ToWide(kvq::services::kOutputStampFile), kvq::Utf8ToWide(why));
+  if (outputs.Whole())
+    kvqhost::ReportFileNotWritten(kvq::Utf8ToWide(kvq::services::kOutputStampFile), kvq::Utf8ToWide(outputs.Error()));
 }
 
 bool OutputSetAnswersForLastRun() {

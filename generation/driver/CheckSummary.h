@@ -3,6 +3,10 @@
 // in the check-result box, or a line in the report that the check found nothing.
 #include <string>
 
+namespace kvq::services {
+class OutputSet;
+}
+
 namespace KVQLogNS {
 class FileLogHandler;
 }
@@ -21,9 +25,10 @@ void ReportCutCheckReport();
 // A run opened its report; whether the last run's report is missing.
 void NoteCheckReportOpened();
 bool LastCheckReportMissing();
-// Says that the files of the run were not put in place (why: what failed), so that the files of
-// the run before stay, and tells the host.
-void ReportOutputSetKept(const std::string& why);
+// Says that the files of the run were not put in place, so that the files of the run before stay;
+// tells the host when putting them in place failed (a file that failed to be written was reported
+// by its writer).
+void ReportOutputSetKept(const kvq::services::OutputSet& outputs);
 // Whether the files in place answer for the last run: when not (a run that did not finish, or a
 // file of the set gone or changed), says so on the command line and answers false.
 bool OutputSetAnswersForLastRun();

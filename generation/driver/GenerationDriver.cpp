@@ -106,7 +106,7 @@ void WriteAnalysisModel(int mode) {
 void GenerateAnalysisModel(int mode) {
   kvq::services::OutputSet outputs(".", kvqhost::ModelDocument());
   WriteAnalysisModel(mode);
-  if (!outputs.Commit()) kvq::gen::ReportOutputSetKept(outputs.Error());
+  if (!outputs.Commit()) kvq::gen::ReportOutputSetKept(outputs);
 }
 
 int GenDataInMonitor(void*) {

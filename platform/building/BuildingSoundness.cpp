@@ -141,8 +141,9 @@ void CheckWalls(const BuildingModel& model, const StandardFloor& floor, const Pl
   }
 }
 
-// A room's edges follow each other round: each shares a joint with the next, the last with the
-// first. Its outline has at least three points.
+// A room has edges or an outline; its edges follow each other round: each shares a joint with the
+// next, the last with the first. (An outline of fewer than three points is the host's: such a slab
+// spans nothing.)
 void CheckRooms(const StandardFloor& floor, const Place& place) {
   Place list = place.Key("rooms");
   auto shareJoint = [&](std::int32_t a, std::int32_t b) {
@@ -156,8 +157,6 @@ void CheckRooms(const StandardFloor& floor, const Place& place) {
     if (room.thickness < 0)
       throw ModelError(item.Key("thickness"), "a slab's thickness must not be negative, found " + Text(room.thickness));
     if (room.edges.empty() && room.outline.empty()) throw ModelError(item, "a room needs its edges and outline");
-    if (!room.outline.empty() && room.outline.size() < 3)
-      throw ModelError(item.Key("outline"), "an outline of at least 3 points is expected");
     Place edges = item.Key("edges");
     const std::size_t n = room.edges.size();
     if (n == 1) throw ModelError(edges, "the edges do not close round the room");

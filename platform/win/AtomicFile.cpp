@@ -1,6 +1,7 @@
 #include "win/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +52,14 @@ std::string SystemErrorText(const char* step, const fs::path& target) {
   return std::string("cannot ") + step + " " + target.string() + ": " + std::strerror(errno);
 }
 
+// A folder in the target's place (errno EISDIR, as a rename over it would fail).
+bool IsFolder(const fs::path& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+  errno = EISDIR;
+  return true;
+}
+
 }  // namespace
 
 void InstallRunOutputSet(RunOutputSet* set) { InstalledSet() = set; }
@@ -70,6 +79,7 @@ bool PutInPlace(const fs::path& temporary, const fs::path& target, bool runOutpu
   if (fd < 0 || sizeError || ::fsync(fd) != 0) failure = SystemErrorText("write", target);
   if (fd >= 0) ::close(fd);
   RunOutputSet* set = runOutput ? InstalledSet() : nullptr;
+  if (failure.empty() && set && IsFolder(target)) failure = SystemErrorText("replace", target);
   if (failure.empty() && set) {
     set->Defer(temporary, target, size);
     return true;
@@ -141,6 +151,8 @@ bool AtomicFile::Commit() {
   fd_ = -1;
   if (::close(fd) != 0) return Fail("write");
   if (RunOutputSet* set = runOutput_ ? InstalledSet() : nullptr) {
+    // What would keep the rename from replacing the target fails now, not when the set is put in place.
+    if (IsFolder(target_)) return Fail("replace");
     set->Defer(temporary_, target_, written_);
     committed_ = true;
     return true;

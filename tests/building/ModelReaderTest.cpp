@@ -225,8 +225,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "/standardFloors/0/walls/0/openings/2: the opening overlaps opening 1 of its wall"},
         BrokenCase{"negative mid slab thickness", "/standardFloors/0/midSlabs/0/thickness", -100,
                    "/standardFloors/0/midSlabs/0/thickness: a slab's thickness must not be negative, found -100"},
-        BrokenCase{"room outline of two points", "/standardFloors/0/rooms/1/outline", json::parse("[[0, 0], [1, 1]]"),
-                   "/standardFloors/0/rooms/1/outline: an outline of at least 3 points is expected"},
         BrokenCase{"room of one edge", "/standardFloors/0/rooms/1/edges", json::parse("[2]"),
                    "/standardFloors/0/rooms/1/edges: the edges do not close round the room"}),
     [](const auto& info) {
