@@ -75,17 +75,28 @@ double GridLength(const StandardFloor& floor, const HostGrid& grid) {
   return 2 * radius * std::asin(chord / (2 * radius));
 }
 
-void CheckColumns(const StandardFloor& floor, const Place& place) {
-  std::vector<std::size_t> columnAt(floor.joints.size() + 1, 0);  // 1-based column number, 0 none
-  Place list = place.Key("columns");
-  for (std::size_t k = 0; k < floor.columns.size(); ++k) {
-    std::size_t& first = columnAt[floor.columns[k].joint];
+// One member of a list in each place (a column on a joint, a wall on a grid line): the second is
+// refused, naming the first. places: how many there are; placeOf: a member's place (1-based);
+// taken: the words for "<place> <n> already ..." ("joint", "has a column").
+template <class Members, class PlaceOf>
+void CheckOnePerPlace(const Members& members, std::size_t places, const Place& list, const char* field, PlaceOf placeOf,
+                      const char* placeName, const char* taken) {
+  std::vector<std::size_t> first(places + 1, 0);  // 1-based member number, 0 none
+  for (std::size_t k = 0; k < members.size(); ++k) {
+    const std::int32_t at = placeOf(members[k]);
     Place item = list.Index(k);
-    if (first != 0)
-      throw ModelError(item.Key("joint"), "joint " + Text(floor.columns[k].joint) + " already has a column (" +
-                                              list.Index(first - 1).Pointer() + ")");
-    first = k + 1;
+    if (first[at] != 0)
+      throw ModelError(item.Key(field), std::string(placeName) + " " + Text(at) + " already " + taken + " (" +
+                                            list.Index(first[at] - 1).Pointer() + ")");
+    first[at] = k + 1;
   }
+}
+
+void CheckColumns(const StandardFloor& floor, const Place& place) {
+  Place list = place.Key("columns");
+  CheckOnePerPlace(
+      floor.columns, floor.joints.size(), list, "joint", [](const HostColumn& c) { return c.joint; }, "joint",
+      "has a column");
 }
 
 struct OpeningBox {
@@ -99,16 +110,10 @@ bool Overlap(const OpeningBox& a, const OpeningBox& b) {
 
 // Each wall on a grid line of its own; its openings inside it and apart from each other.
 void CheckWalls(const BuildingModel& model, const StandardFloor& floor, const Place& place) {
-  std::vector<std::size_t> wallOn(floor.grids.size() + 1, 0);  // 1-based wall number, 0 none
   Place list = place.Key("walls");
-  for (std::size_t k = 0; k < floor.walls.size(); ++k) {
-    std::size_t& first = wallOn[floor.walls[k].grid];
-    Place item = list.Index(k);
-    if (first != 0)
-      throw ModelError(item.Key("grid"), "grid " + Text(floor.walls[k].grid) + " already carries a wall (" +
-                                             list.Index(first - 1).Pointer() + ")");
-    first = k + 1;
-  }
+  CheckOnePerPlace(
+      floor.walls, floor.grids.size(), list, "grid", [](const HostWall& w) { return w.grid; }, "grid",
+      "carries a wall");
   std::vector<std::vector<OpeningBox>> boxes(floor.walls.size());
   for (const HostOpening& opening : floor.openings) {
     const HostWall& wall = floor.walls[opening.wall - 1];
