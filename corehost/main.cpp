@@ -6,6 +6,7 @@
 
 #include "building/HostModel.h"
 #include "core/HostScript.h"
+#include "core/Utf8.h"
 #include "host/CommandFunc.h"
 #include "host/DrawingDatabase.h"
 #include "host/DrawingSvg.h"
@@ -45,6 +46,8 @@ fs::path ProgramFolder() {
 }
 
 std::string Utf8(const std::wstring& text) { return kvq::WideToUtf8(text); }
+// Text from outside (a typed name, a file's name) as it may be shown: a bad byte escaped, "\xFF".
+std::string Shown(const std::string& text) { return kvq::EscapeInvalidUtf8(text); }
 
 // The full name of a command typed on the command line: names without a group are the module's.
 std::wstring FullCommandName(const std::string& typed, const std::wstring& group) {
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = corehost::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::fprintf(stderr, "corehost: %s\n\n%s", error.c_str(), corehost::UsageText());
+    std::fprintf(stderr, "corehost: %s\n\n%s", Shown(error).c_str(), corehost::UsageText());
     return kUsage;
   }
   if (options->help) {
@@ -115,17 +118,18 @@ int main(int argc, char** argv) {
   fs::path project = fs::absolute(options->projectFolder, ec);
   if (ec || !fs::is_directory(project, ec)) {
     std::fprintf(stderr, "corehost: cannot open the project folder %s: no such folder\n",
-                 options->projectFolder.c_str());
+                 Shown(options->projectFolder).c_str());
     return kNoProject;
   }
   // The module addresses project files relative to the current directory.
   fs::current_path(project, ec);
   if (ec) {
-    std::fprintf(stderr, "corehost: cannot enter the project folder %s: %s\n", project.c_str(), ec.message().c_str());
+    std::fprintf(stderr, "corehost: cannot enter the project folder %s: %s\n", Shown(project.string()).c_str(),
+                 ec.message().c_str());
     return kNoProject;
   }
   if (!kvqhost::OpenBuildingModel(project, error)) {
-    std::fprintf(stderr, "corehost: %s\n", error.c_str());
+    std::fprintf(stderr, "corehost: %s\n", Shown(error).c_str());
     return kNoProject;
   }
   // What the module wrote into the host model is saved when the host closes the project: after the
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
     std::wstring full = FullCommandName(typed, plugin.name());
     if (!kvqhost::FindCommand(full)) {
       std::fprintf(stderr, "corehost: unknown command %s: the module %s has no command %s (see --list-commands)\n",
-                   typed.c_str(), Utf8(plugin.name()).c_str(), Utf8(full).c_str());
+                   Shown(typed).c_str(), Utf8(plugin.name()).c_str(), Utf8(full).c_str());
       return kUnknownCommand;
     }
     commands.push_back(full);

@@ -28,20 +28,28 @@ struct SortKey {
 class PointSorter {
  public:
   // The distinct points of sequence, each with the first id given for it, ascending on the
-  // coordinates in the order of axes: a view of sequence, valid until the next call.
-  auto DistinctAscending(const std::vector<NodePointIndex::Entry>& sequence,
-                         const std::array<FuzzyPointOrder::Axis, 3>& axes) {
+  // coordinates in the order of axes (descending when asked): valid until the next call.
+  // Iterators and predicates rather than range algorithms and views: clang 14 cannot check the
+  // range concepts of GCC 12's library for them.
+  const std::vector<NodePointIndex::Entry>& Distinct(const std::vector<NodePointIndex::Entry>& sequence,
+                                                     const std::array<FuzzyPointOrder::Axis, 3>& axes,
+                                                     bool descending) {
     keys_.resize(sequence.size());
     for (std::size_t i = 0; i < sequence.size(); ++i) {
       for (int n = 0; n < 3; ++n)
         keys_[i].bits[n] = OrderedBits(FuzzyPointOrder::Coordinate(sequence[i].point, axes[n]));
       keys_[i].position = static_cast<uint32_t>(i);
     }
-    if (!std::ranges::is_sorted(keys_, {}, &SortKey::bits)) SortByCoordinates();
+    auto byBits = [](const SortKey& a, const SortKey& b) { return a.bits < b.bits; };
+    auto sameBits = [](const SortKey& a, const SortKey& b) { return a.bits == b.bits; };
+    if (!std::is_sorted(keys_.begin(), keys_.end(), byBits)) SortByCoordinates();
     // The first pair given for a point is the one insertions keep.
-    const auto repeated = std::ranges::unique(keys_, {}, &SortKey::bits);
-    keys_.erase(repeated.begin(), repeated.end());
-    return keys_ | std::views::transform([&sequence](const SortKey& key) { return sequence[key.position]; });
+    keys_.erase(std::unique(keys_.begin(), keys_.end(), sameBits), keys_.end());
+    entries_.clear();
+    entries_.reserve(keys_.size());
+    for (const SortKey& key : keys_) entries_.push_back(sequence[key.position]);
+    if (descending) std::reverse(entries_.begin(), entries_.end());
+    return entries_;
   }
 
  private:
@@ -66,17 +74,18 @@ class PointSorter {
 
   std::vector<SortKey> keys_;
   std::vector<SortKey> scratch_;
+  std::vector<NodePointIndex::Entry> entries_;
 };
 
 // Fills map from distinct points in its order when every two neighbours lie far apart; else
 // leaves it empty and answers false.
-template <class Map, class Entries>
-bool AssignIfFarApart(Map& map, const Entries& points) {
+template <class Map>
+bool AssignIfFarApart(Map& map, const std::vector<NodePointIndex::Entry>& points) {
   const FuzzyPointOrder& order = map.Order();
   auto close = [&order](const NodePointIndex::Entry& a, const NodePointIndex::Entry& b) {
     return !order.FarBefore(a.point, b.point);
   };
-  if (std::ranges::adjacent_find(points, close) != std::ranges::end(points)) return false;
+  if (std::adjacent_find(points.begin(), points.end(), close) != points.end()) return false;
   map.AssignSorted(points);
   return true;
 }
@@ -164,9 +173,8 @@ void NodePointIndex::Start(std::size_t k) const {
   if (rebuilt_.size() <= std::numeric_limits<uint32_t>::max()) {
     PointSorter sorter;
     const FuzzyPointOrder& order = ordering.map.Order();
-    const auto ascending = sorter.DistinctAscending(rebuilt_, order.sequence);
-    ordering.builtSorted = order.descending ? AssignIfFarApart(ordering.map, std::views::reverse(ascending))
-                                            : AssignIfFarApart(ordering.map, ascending);
+    ordering.builtSorted =
+        AssignIfFarApart(ordering.map, sorter.Distinct(rebuilt_, order.sequence, order.descending));
   }
   if (!ordering.builtSorted)
     for (const Entry& entry : rebuilt_) ordering.map.Insert(entry.point, entry.id);

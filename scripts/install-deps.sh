@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing. Run as root.
+# install-deps.sh --fuzz also installs clang and its runtime libraries (libFuzzer, the sanitizers)
+# for scripts/fuzz.sh; the normal build and CI do not need them.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev nlohmann-json3-dev libpolyclipping-dev libboost-dev)
+if [ "${1:-}" = --fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

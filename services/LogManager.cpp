@@ -4,11 +4,14 @@
 
 #include "resources/StringTable.h"
 #include "resources/strings/ServicesStringIds.h"
+#include "win/AtomicFile.h"
 #include "win/Format.h"
+#include "win/Paths.h"
 #include "win/Ticks.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace KVQLogNS {
 
@@ -29,8 +32,20 @@ CString ElapsedTimePrefix(int elapsedMs) {
   return prefix;
 }
 
-FileLogHandler::FileLogHandler(const wchar_t* fileName, const wchar_t* mode, int errorsOnly)
-    : file_(fileName && mode ? kvq::TextStream::Open(fileName, mode) : nullptr), errorsOnly_(errorsOnly) {}
+FileLogHandler::FileLogHandler(const wchar_t* fileName, const wchar_t* mode, int errorsOnly) : errorsOnly_(errorsOnly) {
+  if (!fileName || !mode) return;
+  if (mode[0] != L'w') {
+    file_ = kvq::TextStream::Open(fileName, mode);
+    return;
+  }
+  const std::filesystem::path target = kvq::ToFsPath(fileName);
+  target_ = kvq::FromFsPath(target);
+  temporary_ = kvq::FromFsPath(kvq::TemporaryFileOf(target));
+  file_ = kvq::TextStream::Open(temporary_, mode);
+  // A report that cannot be written keeps the run's files from being put in place without it.
+  if (!file_)
+    if (kvq::RunOutputSet* set = kvq::InstalledRunOutputSet()) set->Failed(target);
+}
 
 FileLogHandler::~FileLogHandler() { Close(); }
 
@@ -51,7 +66,21 @@ void FileLogHandler::Write(const LogRecord& record) {
   if (!written) writeFailed_ = true;
 }
 
-void FileLogHandler::Close() { file_.reset(); }
+void FileLogHandler::Close() {
+  if (!file_) return;
+  if (!file_->Flush()) writeFailed_ = true;
+  file_.reset();
+  if (target_.empty()) return;
+  const std::filesystem::path temporary = kvq::ToFsPath(temporary_), target = kvq::ToFsPath(target_);
+  target_.clear();
+  if (writeFailed_) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    if (kvq::RunOutputSet* set = kvq::InstalledRunOutputSet()) set->Failed(target);
+    return;
+  }
+  if (!kvq::PutInPlace(temporary, target, /*runOutput=*/true)) writeFailed_ = true;
+}
 
 }  // namespace KVQLogNS
 

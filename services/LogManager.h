@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace KVQLogNS {
@@ -34,13 +35,16 @@ class LogHandleInterface {
 // written, without time and without counting.
 class FileLogHandler : public LogHandleInterface {
  public:
-  // mode as _wfopen takes it; the generation passes "w, ccs=UNICODE".
+  // mode as _wfopen takes it; the generation passes "w, ccs=UNICODE". A file written anew ("w")
+  // is written into a temporary file beside it and put in place by Close, as a run output
+  // (kvq::PutInPlace): a run that stops half-way leaves the earlier report whole.
   FileLogHandler(const wchar_t* fileName, const wchar_t* mode, int errorsOnly);
   ~FileLogHandler() override;
   FileLogHandler(const FileLogHandler&) = delete;
   FileLogHandler& operator=(const FileLogHandler&) = delete;
 
   void Write(const LogRecord& record) override;
+  // Closes the file; a file written anew is put in place (WriteFailed() when that failed).
   void Close();
   // False when the report could not be opened (then nothing is written or counted, and the counts
   // say nothing about the model).
@@ -54,6 +58,8 @@ class FileLogHandler : public LogHandleInterface {
 
  private:
   std::unique_ptr<kvq::TextStream> file_;
+  std::wstring target_;     // the file written anew through a temporary file; empty otherwise
+  std::wstring temporary_;
   int errorsOnly_;
   bool writeFailed_ = false;
 };

@@ -26,7 +26,7 @@ BOOL CSSStdioFile::Open(LPCWSTR fileName, UINT openFlags, CFileException* error)
   }
   textMode_ = !(openFlags & typeBinary);
   m_strFileName = fileName;
-  file_ = std::make_unique<kvq::AtomicFile>(kvq::ToFsPath(fileName));
+  file_ = std::make_unique<kvq::AtomicFile>(kvq::ToFsPath(fileName), runOutput_);
   if (file_->Failed()) {
     // The file stays failed, so that Error() says why.
     if (error) *error = CFileException(CFileException::accessDenied, fileName);

@@ -13,7 +13,10 @@
 
 class CSSStdioFile : public CStdioFile {
  public:
-  CSSStdioFile() = default;
+  // A run output (the default) is put in place with the other files of its run when the run has an
+  // output set (kvq::services::OutputSet); a file another program reads during the run (a mesher's
+  // exchange file) is not one: it is put in place by its Commit.
+  explicit CSSStdioFile(bool runOutput = true) : runOutput_(runOutput) {}
   ~CSSStdioFile() override;
 
   // Starts the file; the flags must ask for creating and writing (text mode unless typeBinary).
@@ -46,6 +49,7 @@ class CSSStdioFile : public CStdioFile {
   void Flush();
 
   std::unique_ptr<kvq::AtomicFile> file_;
+  bool runOutput_ = true;
   bool textMode_ = true;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;

@@ -1,15 +1,17 @@
 #include "generation/driver/CheckSummary.h"
 
 #include "core/ProcessState.h"
+#include "core/Utf8.h"
 #include "generation/driver/CheckReport.h"
 #include "generation/driver/GenerationDriver.h"
 #include "generation/loads/FloorLoadTransferReport.h"
 #include "host/CommandFunc.h"
-#include "services/LogManager.h"
-#include "services/ModelessMsg.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 #include "resources/strings/ServicesStringIds.h"
+#include "services/LogManager.h"
+#include "services/ModelessMsg.h"
+#include "services/OutputSet.h"
 
 namespace kvq::gen {
 
@@ -43,6 +45,29 @@ void ReportNotWritten(unsigned int reasonId) {
 }  // namespace
 
 void ReportMissingCheckReport() { ReportNotWritten(kStrReportNotOpened); }
+
+void ReportOutputSetKept(const kvq::services::OutputSet& outputs) {
+  Announce(LoadResString(kStrOutputSetKept));
+  if (outputs.Whole())
+    kvqhost::ReportFileNotWritten(kvq::Utf8ToWide(kvq::services::kOutputStampFile), kvq::Utf8ToWide(outputs.Error()));
+}
+
+bool OutputSetAnswersForLastRun() {
+  const kvq::services::OutputSetState state = kvq::services::CheckOutputSet(".");
+  CString line;
+  if (!state.stamped) return true;
+  if (!state.lastRunFinished) {
+    line.Format(LoadResString(kStrOutputSetOlderThanLastRun).GetString(), kvq::Utf8ToWide(state.set).c_str());
+  } else if (state.inputChanged) {
+    line.Format(LoadResString(kStrOutputSetOlderThanModel).GetString(), kvq::Utf8ToWide(state.set).c_str());
+  } else if (!state.missing.empty()) {
+    line.Format(LoadResString(kStrOutputSetIncomplete).GetString(), kvq::Utf8ToWide(state.missing.front()).c_str());
+  } else {
+    return true;
+  }
+  CommandFunc::RefPrint(line.GetString(), 1);
+  return false;
+}
 void ReportCutCheckReport() { ReportNotWritten(kStrFileNotWrittenInFull); }
 
 void NoteCheckReportOpened() { g_lastReportMissing = false; }

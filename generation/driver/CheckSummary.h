@@ -1,6 +1,12 @@
 #pragma once
 // The end of a full run's check report: the counts of its findings on the host's command line and
 // in the check-result box, or a line in the report that the check found nothing.
+#include <string>
+
+namespace kvq::services {
+class OutputSet;
+}
+
 namespace KVQLogNS {
 class FileLogHandler;
 }
@@ -19,5 +25,12 @@ void ReportCutCheckReport();
 // A run opened its report; whether the last run's report is missing.
 void NoteCheckReportOpened();
 bool LastCheckReportMissing();
+// Says that the files of the run were not put in place, so that the files of the run before stay;
+// tells the host when putting them in place failed (a file that failed to be written was reported
+// by its writer).
+void ReportOutputSetKept(const kvq::services::OutputSet& outputs);
+// Whether the files in place answer for the last run: when not (a run that did not finish, or a
+// file of the set gone or changed), says so on the command line and answers false.
+bool OutputSetAnswersForLastRun();
 
 }  // namespace kvq::gen

@@ -32,6 +32,7 @@ void OnCmdGenCheck() {
     CommandFunc::RefPrint(line.GetString(), 1);
     return;
   }
+  if (!kvq::gen::OutputSetAnswersForLastRun()) return;
   if (!PathFileExistsW(kvq::gen::kCheckReportFile)) return;
   HINSTANCE answer = ShellExecuteW(nullptr, L"", kvq::gen::kCheckReportFile, L"", L"", SW_SHOW);
   if (reinterpret_cast<std::intptr_t>(answer) <= 32) kvqhost::OpenInTextEditor(kvq::gen::kCheckReportFile, SW_SHOW);

@@ -2,6 +2,7 @@
 
 #include "core/ProcessState.h"
 
+#include "building/HostModel.h"
 #include "building/KvqFloors.h"
 #include "building/ModelCheck.h"
 #include "generation/driver/CPProcSS.h"
@@ -11,6 +12,7 @@
 #include "host/VornProgress.h"
 #include "model/DataStore.h"
 #include "services/LogManager.h"
+#include "services/OutputSet.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
 #include "win/FileApi.h"
@@ -79,7 +81,9 @@ std::shared_ptr<const RunResult> RunGeneration(const RunOptions& options) {
 
 }  // namespace kvq::gen
 
-std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen::RunOptions& options) {
+namespace {
+
+std::shared_ptr<const kvq::gen::RunResult> WriteAnalysisModel(const kvq::gen::RunOptions& options) {
   ReleaseAnalysisData();
   CreateDirectoryW(kvq::gen::kCheckReportFolder, nullptr);
 
@@ -109,6 +113,16 @@ std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen:
     if (!report.IsOpen()) kvq::gen::ReportMissingCheckReport();
   }
   if (report.WriteFailed()) kvq::gen::ReportCutCheckReport();
+  return result;
+}
+
+}  // namespace
+
+// The run's files are put in place together, when the run gets to its end with every file written.
+std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen::RunOptions& options) {
+  kvq::services::OutputSet outputs(".", kvqhost::ModelDocument());
+  std::shared_ptr<const kvq::gen::RunResult> result = WriteAnalysisModel(options);
+  if (!outputs.Commit()) kvq::gen::ReportOutputSetKept(outputs);
   return result;
 }
 

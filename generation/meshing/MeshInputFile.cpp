@@ -45,7 +45,7 @@ int NumberOf(const std::map<int, int>& numbers, int id) {
 
 void WriteMeshInput(CPProcSS& pipeline, kvq::gen::MeshExchangeMaps& maps) {
   const CPDataSS& store = *pipeline.data;
-  CSSStdioFile file;
+  CSSStdioFile file(/*runOutput=*/false);  // the outside mesher reads it during the run
   if (!file.Open(kMeshInputFile, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
     LogError(LoadResString(kStrMeshInputNotWritten), kMeshInputFile, kvq::Utf8ToWide(file.Error()).c_str());
     return;

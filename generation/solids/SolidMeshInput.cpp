@@ -266,7 +266,7 @@ float SolidElementSize() {
 // Writes the file; false (reported) when it cannot be written.
 bool WriteFloorFile(CPProcSS& pipeline, const SolidMemberGroups& groups, const MesherMemberSet& mesherMembers,
                     int32_t floor, float size, const std::wstring& name, SolidResultIndex& index) {
-  CSSStdioFile file;
+  CSSStdioFile file(/*runOutput=*/false);  // the outside mesher reads it during the run
   if (file.Open(name.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
     if (wepModelFloor* host = wepProjectInfo::Instance().FloorAt(floor - 1)) host->Prepare(4096);
     ExchangeWriter writer(pipeline, file, mesherMembers, floor, index);

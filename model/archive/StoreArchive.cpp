@@ -195,7 +195,7 @@ void ReadStore(ArchiveReader& in) {
 }
 
 ArchiveOutcome SaveStore(const CPDataSS& store, const std::filesystem::path& file) {
-  kvq::AtomicCFile out(file);
+  kvq::AtomicCFile out(file, /*runOutput=*/true);
   if (!out.Created()) return {LoadResString(kStrArchiveNotCreated).str()};
   try {
     CArchive ar(&out, CArchive::store, kArchiveBufferBytes);

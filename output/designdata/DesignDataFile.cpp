@@ -56,7 +56,7 @@ fs::path DesignDataPath(bool qt3dMode) {
 
 DesignDataOutcome WriteDesignData(const CToQelmData& set, const fs::path& file) {
   DesignDataOutcome outcome;
-  kvq::AtomicFile out(file);
+  kvq::AtomicFile out(file, /*runOutput=*/true);
   const bool encoded = EncodeDesignData(set, [&out](std::string_view piece) { return out.Write(piece); });
   if (encoded && out.Commit()) return outcome;
   const std::string& reason = out.Error();

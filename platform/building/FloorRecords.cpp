@@ -28,8 +28,8 @@ std::vector<CaseValue> CaseValues(RecordReader& r, const char* key) {
 void AddJoint(StandardFloor& floor, RecordReader& r) {
   HostJoint joint;
   joint.id = r.Int("id");
-  joint.x = r.Number("x");
-  joint.y = r.Number("y");
+  joint.x = r.Coordinate("x");
+  joint.y = r.Coordinate("y");
   joint.dz = r.Int("dz", 0);
   JointInfo info;
   info.support = r.Bool("support", false);
@@ -147,10 +147,10 @@ void AddSecondaryBeam(StandardFloor& floor, RecordReader& r) {
   SecondaryBeam beam;
   beam.id = r.Int("id");
   beam.sect = r.Int("sect");
-  beam.x1 = r.Number("x1");
-  beam.y1 = r.Number("y1");
-  beam.x2 = r.Number("x2");
-  beam.y2 = r.Number("y2");
+  beam.x1 = r.Coordinate("x1");
+  beam.y1 = r.Coordinate("y1");
+  beam.x2 = r.Coordinate("x2");
+  beam.y2 = r.Coordinate("y2");
   beam.gridI = r.Int("gridi", 0);
   beam.gridJ = r.Int("gridj", 0);
   beam.dzI = r.Int("dzi", 0);
@@ -258,7 +258,7 @@ void AddSkin(StandardFloor& floor, RecordReader& r) {
   if (skin.triangles.size() % 3 != 0)
     throw ModelError(r.place().Key("triangles"), "three points a triangle are expected");
   r.Each("corners", [&](RecordReader& c) {
-    skin.corners.push_back({c.Int("joint"), c.Number("x"), c.Number("y"), c.Number("z")});
+    skin.corners.push_back({c.Int("joint"), c.Coordinate("x"), c.Coordinate("y"), c.Coordinate("z")});
   });
   floor.skins.push_back(std::move(skin));
 }

@@ -222,6 +222,7 @@ bool CloseBuildingModel(std::string& error) {
 bool IsBuildingModelOpen() { return State().open; }
 const BuildingModel& OpenModel() { return State().model; }
 const fs::path& ProjectFolder() { return State().folder; }
+fs::path ModelDocument() { return SideFile(State().folder, State().model.projectName, kModelSuffix); }
 fs::path ParameterFile() { return SideFile(State().folder, State().model.projectName, ".parameters.json"); }
 fs::path PropertyFile() { return SideFile(State().folder, State().model.projectName, ".properties.json"); }
 int HostCallCount(const std::string& name) {

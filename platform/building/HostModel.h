@@ -23,7 +23,8 @@ bool IsBuildingModelOpen();
 const BuildingModel& OpenModel();
 const std::filesystem::path& ProjectFolder();
 
-// The side files of the open project.
+// The engineer's model document of the open project, and its side files.
+std::filesystem::path ModelDocument();
 std::filesystem::path ParameterFile();
 std::filesystem::path PropertyFile();
 

@@ -1,5 +1,7 @@
 #include "building/ModelError.h"
 
+#include "core/Utf8.h"
+
 #include <vector>
 
 namespace kvqhost {
@@ -29,6 +31,8 @@ std::string Place::Pointer() const {
 }
 
 ModelError::ModelError(const Place& place, const std::string& what)
-    : std::runtime_error(place.Pointer() + ": " + what) {}
+    : std::runtime_error(kvq::EscapeInvalidUtf8(place.Pointer() + ": " + what)) {}
+
+ModelError::ModelError(const std::string& message) : std::runtime_error(kvq::EscapeInvalidUtf8(message)) {}
 
 }  // namespace kvqhost

@@ -23,11 +23,12 @@ struct Place {
   std::string Pointer() const;
 };
 
-// A fault in the model document, with the place it was found at.
+// A fault in the model document, with the place it was found at. A byte of the message that is no
+// part of valid UTF-8 (of a file's or a field's name) is shown escaped, "\xFF".
 class ModelError : public std::runtime_error {
  public:
   ModelError(const Place& place, const std::string& what);
-  explicit ModelError(const std::string& message) : std::runtime_error(message) {}
+  explicit ModelError(const std::string& message);
 };
 
 }  // namespace kvqhost

@@ -14,6 +14,7 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFloorList = "standardFloors";
+constexpr const char* kNaturalFloorList = "naturalFloors";
 
 void ReadHeader(RecordReader& r) {
   std::string format;
@@ -52,6 +53,9 @@ class ModelBuilder : public RecordSink {
     if (floor < 0) {
       Place listPlace = root.Key(list.c_str());
       Place place = listPlace.Index(index);
+      if (list == kNaturalFloorList && index >= kMaxNaturalFloors)
+        throw ModelError(place, "the building has more than " + std::to_string(kMaxNaturalFloors) +
+                                    " storeys, the most a model may have");
       if (!AddModelRecord(model_, list, record, place)) throw ModelError(listPlace, "unknown field \"" + list + "\"");
       return;
     }
@@ -73,6 +77,9 @@ void ReadDocument(BuildingModel& model, const json& document) {
   RecordReader r(document, root);
   ReadHeader(r);
   model.distanceTolerance = r.Number("distanceTolerance", 10);
+  if (model.distanceTolerance < 0)
+    throw ModelError(root.Key("distanceTolerance"),
+                     "the distance tolerance must not be negative, found " + json(model.distanceTolerance).dump());
   model.codeFamily = r.Int("codeFamily", 0);
   model.slabSelfWeight = r.Int("slabSelfWeight", 1);
   if (const json* parameters = r.Child("parameters")) ReadParameters(model, *parameters, root.Key("parameters"));

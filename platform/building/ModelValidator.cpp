@@ -252,6 +252,7 @@ void ValidateBuildingModel(const BuildingModel& model) {
   CheckLoads(model);
   CheckDuplicateIds(model);
   CheckLoadLibraries(model);
+  CheckBuildingSoundness(model);
 }
 
 }  // namespace kvqhost

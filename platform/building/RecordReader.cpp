@@ -42,7 +42,16 @@ std::int32_t AsInt(const json& value, const Place& place) {
 
 double AsNumber(const json& value, const Place& place) {
   if (!value.is_number()) throw ModelError(place, "a number is expected, found " + TypeName(value));
-  return value.get<double>();
+  const double v = value.get<double>();
+  if (!std::isfinite(v)) throw ModelError(place, "a finite number is expected (the number is beyond the double range)");
+  return v;
+}
+
+double AsCoordinate(const json& value, const Place& place) {
+  const double v = AsNumber(value, place);
+  if (std::fabs(v) > kCoordinateBound)
+    throw ModelError(place, "the coordinate " + value.dump() + " mm is beyond the bound of 100,000,000 mm");
+  return v;
 }
 
 float AsFloat(const json& value, const Place& place) {
@@ -61,9 +70,9 @@ Point3 AsPoint(const json& value, const Place& place) {
   AsArray(value, place);
   if (value.size() < 2 || value.size() > 3) throw ModelError(place, "a point [x, y] or [x, y, z] is expected");
   Point3 p;
-  p.x = AsNumber(value[0], place.Index(0));
-  p.y = AsNumber(value[1], place.Index(1));
-  if (value.size() == 3) p.z = AsNumber(value[2], place.Index(2));
+  p.x = AsCoordinate(value[0], place.Index(0));
+  p.y = AsCoordinate(value[1], place.Index(1));
+  if (value.size() == 3) p.z = AsCoordinate(value[2], place.Index(2));
   return p;
 }
 
@@ -102,6 +111,8 @@ double RecordReader::Number(const char* key, double fallback) {
   const json* value = Find(key);
   return value ? AsNumber(*value, place_.Key(key)) : fallback;
 }
+
+double RecordReader::Coordinate(const char* key) { return AsCoordinate(Require(key), place_.Key(key)); }
 
 float RecordReader::Float(const char* key) { return AsFloat(Require(key), place_.Key(key)); }
 

@@ -13,6 +13,11 @@
 
 namespace kvqhost {
 
+// The largest plan coordinate or point coordinate a model may give, mm (100 km either side of the
+// origin): the analysis model keeps positions as single-precision floats, which resolve 8 mm
+// there, still finer than the distance tolerance's default of 10 mm.
+constexpr double kCoordinateBound = 1.0e8;
+
 const nlohmann::json& AsArray(const nlohmann::json& value, const Place& place);
 
 class RecordReader {
@@ -26,6 +31,8 @@ class RecordReader {
   std::int32_t Int(const char* key, std::int32_t fallback);
   double Number(const char* key);
   double Number(const char* key, double fallback);
+  // A coordinate, mm: a number within +-kCoordinateBound.
+  double Coordinate(const char* key);
   // A number kept as a single-precision float: one beyond the float range is refused.
   float Float(const char* key);
   float Float(const char* key, float fallback);
@@ -71,6 +78,8 @@ class RecordReader {
 std::int32_t AsInt(const nlohmann::json& value, const Place& place);
 double AsNumber(const nlohmann::json& value, const Place& place);
 float AsFloat(const nlohmann::json& value, const Place& place);
+double AsCoordinate(const nlohmann::json& value, const Place& place);
+// A point's coordinates are coordinates (AsCoordinate).
 Point3 AsPoint(const nlohmann::json& value, const Place& place);
 std::vector<Point3> AsPoints(const nlohmann::json& value, const Place& place);
 std::string TypeName(const nlohmann::json& value);

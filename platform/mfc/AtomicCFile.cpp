@@ -4,7 +4,7 @@
 
 namespace kvq {
 
-AtomicCFile::AtomicCFile(const std::filesystem::path& target) : file_(target) {
+AtomicCFile::AtomicCFile(const std::filesystem::path& target, bool runOutput) : file_(target, runOutput) {
   m_strFileName = CString(Utf8ToWide(target.string()));
 }
 

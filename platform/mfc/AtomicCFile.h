@@ -13,8 +13,8 @@ namespace kvq {
 
 class AtomicCFile final : public CFile {
  public:
-  // Creates the temporary file; Created() says whether that worked.
-  explicit AtomicCFile(const std::filesystem::path& target);
+  // Creates the temporary file; Created() says whether that worked. runOutput: as AtomicFile's.
+  explicit AtomicCFile(const std::filesystem::path& target, bool runOutput = false);
 
   bool Created() const { return !file_.Failed(); }
   // Syncs and closes the temporary file and renames it over the target; false (with Error()) when

@@ -1,6 +1,7 @@
 #include "win/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,11 +43,58 @@ bool SyncFolder(const fs::path& folder) {
   return true;
 }
 
+RunOutputSet*& InstalledSet() {
+  static RunOutputSet* set = nullptr;
+  return set;
+}
+
+std::string SystemErrorText(const char* step, const fs::path& target) {
+  return std::string("cannot ") + step + " " + target.string() + ": " + std::strerror(errno);
+}
+
+// A folder in the target's place (errno EISDIR, as a rename over it would fail).
+bool IsFolder(const fs::path& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+  errno = EISDIR;
+  return true;
+}
+
 }  // namespace
 
-AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {
-  temporary_ = target_;
-  temporary_ += ".tmp" + std::to_string(::getpid());
+void InstallRunOutputSet(RunOutputSet* set) { InstalledSet() = set; }
+RunOutputSet* InstalledRunOutputSet() { return InstalledSet(); }
+
+fs::path TemporaryFileOf(const fs::path& target) {
+  fs::path temporary = target;
+  temporary += ".tmp" + std::to_string(::getpid());
+  return temporary;
+}
+
+bool PutInPlace(const fs::path& temporary, const fs::path& target, bool runOutput, std::string* error) {
+  std::string failure;
+  const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  std::error_code sizeError;
+  const std::uint64_t size = fs::file_size(temporary, sizeError);
+  if (fd < 0 || sizeError || ::fsync(fd) != 0) failure = SystemErrorText("write", target);
+  if (fd >= 0) ::close(fd);
+  RunOutputSet* set = runOutput ? InstalledSet() : nullptr;
+  if (failure.empty() && set && IsFolder(target)) failure = SystemErrorText("replace", target);
+  if (failure.empty() && set) {
+    set->Defer(temporary, target, size);
+    return true;
+  }
+  if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) failure = SystemErrorText("replace", target);
+  if (failure.empty()) return true;
+  if (set) set->Failed(target);
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  if (error) *error = failure;
+  return false;
+}
+
+AtomicFile::AtomicFile(fs::path target, bool runOutput)
+    : target_(std::move(target)), temporary_(TemporaryFileOf(target_)), runOutput_(runOutput) {
   fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd_ < 0) Fail("create a temporary file for");
 }
@@ -59,6 +107,7 @@ bool AtomicFile::Fail(const char* step) {
   if (error_.empty()) {
     systemError_ = errno;
     error_ = std::string("cannot ") + step + " " + target_.string() + ": " + std::strerror(systemError_);
+    if (RunOutputSet* set = runOutput_ ? InstalledSet() : nullptr) set->Failed(target_);
   }
   Close();
   std::error_code ignored;
@@ -101,6 +150,13 @@ bool AtomicFile::Commit() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return Fail("write");
+  if (RunOutputSet* set = runOutput_ ? InstalledSet() : nullptr) {
+    // What would keep the rename from replacing the target fails now, not when the set is put in place.
+    if (IsFolder(target_)) return Fail("replace");
+    set->Defer(temporary_, target_, written_);
+    committed_ = true;
+    return true;
+  }
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail("replace");
   committed_ = true;
   if (!SyncFolder(target_.parent_path())) {

@@ -11,10 +11,36 @@
 
 namespace kvq {
 
+// The files of one run, put in place together (kvq::services::OutputSet): while a set is
+// installed, a run output's Commit checks and closes its temporary file and hands the rename to
+// the set, which renames them all when the run succeeded and removes them when it did not.
+class RunOutputSet {
+ public:
+  virtual ~RunOutputSet() = default;
+  // Takes over a finished temporary file (size bytes) to be renamed over target.
+  virtual void Defer(const std::filesystem::path& temporary, const std::filesystem::path& target,
+                     std::uint64_t size) = 0;
+  // A run output could not be written in full: the set must not be put in place.
+  virtual void Failed(const std::filesystem::path& target) = 0;
+};
+// Installs the set run outputs go to; null puts each in place at once (as outside a run).
+void InstallRunOutputSet(RunOutputSet* set);
+RunOutputSet* InstalledRunOutputSet();
+
+// The temporary file a writer of target uses: the target's name, ".tmp" and the process id.
+std::filesystem::path TemporaryFileOf(const std::filesystem::path& target);
+
+// Puts a temporary file that was written and closed in place of target: synced, then handed to
+// the installed run output set when it is a run output, else renamed over target at once. False
+// (error says why) when a step failed; the temporary file is then removed.
+bool PutInPlace(const std::filesystem::path& temporary, const std::filesystem::path& target, bool runOutput,
+                std::string* error = nullptr);
+
 class AtomicFile {
  public:
-  // Creates the temporary file; Failed() says whether that worked.
-  explicit AtomicFile(std::filesystem::path target);
+  // Creates the temporary file; Failed() says whether that worked. A run output (runOutput) is put
+  // in place with the other files of its run when a run output set is installed.
+  explicit AtomicFile(std::filesystem::path target, bool runOutput = false);
   // Removes the temporary file unless Commit put it in place.
   ~AtomicFile();
   AtomicFile(const AtomicFile&) = delete;
@@ -51,6 +77,7 @@ class AtomicFile {
   std::string error_;
   int systemError_ = 0;
   bool committed_ = false;
+  bool runOutput_ = false;
 };
 
 // Replaces the file's content with bytes through an AtomicFile. False (the old file untouched) when

@@ -11,6 +11,11 @@ constexpr unsigned int kStrCheckReportUnwritable = 38601;
 constexpr unsigned int kStrLastCheckReportMissing = 38602;
 constexpr unsigned int kStrModelCheckListNotSaved = 38603;
 constexpr unsigned int kStrReportNotOpened = 38604;
+// The run's output set (services/OutputSet.h): kept from an earlier run, or not whole.
+constexpr unsigned int kStrOutputSetKept = 38690;
+constexpr unsigned int kStrOutputSetOlderThanLastRun = 38691;
+constexpr unsigned int kStrOutputSetIncomplete = 38692;
+constexpr unsigned int kStrOutputSetOlderThanModel = 38693;
 
 constexpr unsigned int kStrAdjustRunning = 38620;
 constexpr unsigned int kStrAdjustCaption = 38621;

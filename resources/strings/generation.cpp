@@ -16,5 +16,15 @@ const kvq::res::StringTableFragment kGenerationStrings{
      L"The check report %s of the last run could not be written; there are no check results to show."},
     {kStrModelCheckListNotSaved, L"模型检查列表未能保存。", L"The model-check list could not be saved."},
     {kStrReportNotOpened, L"无法打开", L"cannot be opened"},
+    {kStrOutputSetKept, L"错误：本次生成的文件未能全部写入，保留上次生成的全部结果文件。",
+     L"Error: not every file of this run could be written; the files of the previous run are kept."},
+    {kStrOutputSetOlderThanLastRun, L"上次生成数据未完成，现有结果是更早一次生成（%s）的，没有可查看的数检结果。",
+     L"The last run did not finish; the results in place are those of an earlier run (%s): there are no check "
+     L"results of the last run to show."},
+    {kStrOutputSetIncomplete, L"生成的结果文件不完整（%s 缺失或已改变），没有可查看的数检结果。",
+     L"The files of the last run are not whole (%s is missing or changed): there are no check results to show."},
+    {kStrOutputSetOlderThanModel, L"模型在生成现有结果（%s）之后已修改，没有可查看的本模型的数检结果。",
+     L"The model changed after the results in place were made (%s): there are no check results of this model to "
+     L"show."},
 };
 }  // namespace

@@ -82,9 +82,10 @@ void PlanBeamMarks(const SBeam& record, int hostId, const kvqhost::HostBeam& bea
   const std::optional<BeamPlanCurve> curve = PlanCurveOf(beam);
   if (!curve || curve->Length() <= 0) return;
   const double inset = kBeamMarkInset / curve->Length();
-  for (const auto& [restraint, t] : {std::pair{record.leftEndRestraint, inset}, {record.rightEndRestraint, 1 - inset}})
-    BeamEndMark(restraint, [&](const CString& number) {
-      const gePoint2d at = curve->PointAt(t);
+  // The ends as plain pairs: a lambda does not capture a structured binding in every compiler.
+  for (const auto& end : {std::pair{record.leftEndRestraint, inset}, {record.rightEndRestraint, 1 - inset}})
+    BeamEndMark(end.first, [&](const CString& number) {
+      const gePoint2d at = curve->PointAt(end.second);
       AddMarkCircle(hostId, at.x, at.y, kBeamMarkRadius);
       hoxEntityId id = 0;
       if (!number.IsEmpty())
@@ -97,10 +98,9 @@ void SpatialBeamMarks(const SBeam& record, int hostId, int beam) {
   int centre = 0;
   if (!GetBeamEnds3D(0, beam, i.x, i.y, i.z, j.x, j.y, j.z, c.x, c.y, c.z, centre)) return;
   const Vec3 normal = SecondAxis(i, j, centre, c);
-  for (const auto& [restraint, from, to] :
-       {std::tuple{record.leftEndRestraint, i, j}, std::tuple{record.rightEndRestraint, j, i}})
-    BeamEndMark(restraint, [&](const CString& number) {
-      const Vec3 at = Towards(from, to, kBeamMarkInset);
+  for (const auto& end : {std::tuple{record.leftEndRestraint, i, j}, std::tuple{record.rightEndRestraint, j, i}})
+    BeamEndMark(std::get<0>(end), [&](const CString& number) {
+      const Vec3 at = Towards(std::get<1>(end), std::get<2>(end), kBeamMarkInset);
       AddMarkCircle3d(hostId, at, kBeamMarkRadius, normal);
       hoxEntityId id = 0;
       if (!number.IsEmpty())

@@ -1,6 +1,7 @@
 // The example projects load, their floors relate as derived, and the host program refuses a
 // project whose model is bad.
 #include "BuildingFixtures.h"
+#include "Corehost.h"
 #include "TempFolder.h"
 
 #include "building/HostModel.h"
@@ -9,8 +10,6 @@
 #include "building/ModelRelationExport.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdio>
 
@@ -67,14 +66,9 @@ TEST_F(ExamplesTest, TheFrameShearWallBuildingLoadsWithDerivedRelations) {
   EXPECT_EQ(openings[0].sill, 900);
 }
 
-// Runs the host program on a project folder; returns its exit status and standard error.
-int RunCorehost(const std::filesystem::path& project, std::string& stderrText) {
-  kvqtest::TempFolder scratch;
-  std::string command = std::string("'") + KVQ_BINARY_DIR + "/bin/corehost' --list-commands '" + project.string() +
-                        "' 2>'" + (scratch / "stderr").string() + "' >/dev/null";
-  int status = std::system(command.c_str());
-  stderrText = kvqtest::ReadBytes(scratch / "stderr");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Opens a project in the host program; returns its exit status and what it wrote.
+int RunCorehost(const std::filesystem::path& project, std::string& text) {
+  return kvqtest::RunCorehost({"--list-commands", project.string()}, text);
 }
 
 TEST_F(ExamplesTest, TheHostProgramRefusesABadModelNamingThePlace) {

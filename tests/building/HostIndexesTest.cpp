@@ -29,13 +29,14 @@ class HostIndexesTest : public ::testing::Test {
     nlohmann::json document = FixtureDocument();
     auto& floor = document["standardFloors"][0];
     floor["walls"].push_back({{"id", 5003}, {"sect", 1}, {"grid", 1}});
+    // Wall 4 shares grid 5 with wall 1, and column 7 joint 1 with column 1: a model document may not
+    // say so, the host's tables may hold it. Read on grid 3 and without the column, then moved.
     floor["walls"].push_back(
         {{"id", 5004},
          {"sect", 1},
-         {"grid", 5},
+         {"grid", 3},
          {"openings",
           {{{"id", 5102}, {"sect", 1}, {"position", 500}}, {{"id", 5103}, {"sect", 1}, {"position", 3500}}}}});
-    floor["columns"].push_back({{"id", 4007}, {"sect", 1}, {"joint", 1}});
     floor["wallWindLoads"].push_back({{"wall", 1}, {"case", 4}, {"def", 1}});
     floor["wallWindLoads"].push_back({{"wall", 2}, {"case", 5}, {"def", 1}});
     auto pointLoad = [](int room, int loadCase, double value) {
@@ -52,7 +53,18 @@ class HostIndexesTest : public ::testing::Test {
     loads.push_back(load(12, 2, 1, 6, 9004));
     loads.push_back(load(12, 1, 1, 7, 9005));
     loads.push_back(load(1, 1, 1, 8, 9006));
-    kvqhost::InstallBuildingModel(kvqhost::ReadBuildingModelText(document.dump()), "");
+    kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(document.dump());
+    kvqhost::StandardFloor& first = model.standardFloors[0];
+    first.walls[3].grid = 5;
+    for (kvqhost::HostOpening& opening : first.openings)
+      if (opening.wall == 4) opening.grid = 5;
+    kvqhost::HostColumn column;
+    column.sect = 1;
+    column.joint = 1;
+    column.id = 4007;
+    first.columns.push_back(column);
+    first.columnExtras.emplace_back();
+    kvqhost::InstallBuildingModel(std::move(model), "");
   }
 };
 

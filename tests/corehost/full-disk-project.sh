@@ -18,8 +18,9 @@ trap 'cd /; umount "$disk"' EXIT
 project="$disk/$(basename "$example")"
 cp -r "$example" "$project"
 "$corehost" "$project" gendata > "$work/first.log" 2>&1 || { cat "$work/first.log"; echo "FAIL: gendata with room on the disk"; exit 1; }
-# The files of the project apart from the check report, which every run writes anew with its time.
-files() { (cd "$project" && find . -type f ! -path './设计结果/check.out' | sort | xargs md5sum); }
+# The files of the project apart from the check report, which every run writes anew with its time,
+# and the output stamp, which records that a run started.
+files() { (cd "$project" && find . -type f ! -path './设计结果/check.out' ! -path './outputs.stamp' | sort | xargs md5sum); }
 before=$(files)
 
 # Fill the disk; the filler's own failure is the point.

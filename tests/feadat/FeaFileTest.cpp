@@ -219,9 +219,9 @@ TEST_F(FeaFileTest, AFileThatCannotBeWrittenIsReportedAndKeepsTheOldOneAndNothin
   EXPECT_FALSE(fs::exists(project / "demo.2ds"));
   ASSERT_EQ(kvqhost::FilesNotWritten().size(), 1u);
   EXPECT_EQ(kvqhost::FilesNotWritten()[0].file, L"fea.dat");
-  const std::wstring report = kvq::Utf16LEToWide(kvqtest::ReadBytes(project / "设计结果" / "check.out"));
-  EXPECT_NE(report.find(L"[ERRO] 计算数据文件 fea.dat 无法写入："), std::wstring::npos) << kvq::WideToUtf8(report);
-  EXPECT_EQ(kvqhost::CommandLineLines().back(), L"注意：数检报告中共有 1个错误");
+  // The run's report goes with its files: none is put in place, and the command line says so.
+  EXPECT_FALSE(fs::exists(project / "设计结果" / "check.out"));
+  EXPECT_EQ(kvqhost::CommandLineLines().back(), L"错误：本次生成的文件未能全部写入，保留上次生成的全部结果文件。");
   for (const auto& entry : fs::directory_iterator(project.path()))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }

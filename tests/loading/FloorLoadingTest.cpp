@@ -96,8 +96,15 @@ TEST_F(LoadingTest, AColumnBottomWithinTheMemberToleranceSnapsToTheFloorUnlessAN
   auto& columns = document["standardFloors"][0]["columns"];
   columns[1]["bottom"] = 300;
   columns[1]["height"] = 0;
-  columns.push_back({{"id", 1205}, {"sect", 1}, {"joint", 2}, {"bottom", 270}});
-  Load(document);
+  Load(document, [](kvqhost::BuildingModel& model) {
+    kvqhost::HostColumn column;
+    column.sect = 1;
+    column.joint = 2;
+    column.bottom = 270;
+    column.id = 1205;
+    model.standardFloors[0].columns.push_back(column);
+    model.standardFloors[0].columnExtras.emplace_back();
+  });
   const CPCL* second = ColumnOf(store, 1, 1205);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Node(second->NodeJ()).z, 300.0f);
@@ -129,7 +136,9 @@ TEST_F(LoadingTest, TheStructuralLoadKindLoadsOnlyUpToItsFloorLimitExceptIntoQt3
 
 TEST_F(LoadingTest, AModelOfMoreFloorsThanTheCountersHoldIsRefusedWithAnError) {
   LogRecorder log;
-  Load(FrameDocument(500));
+  Load(FrameDocument(499), [](kvqhost::BuildingModel& model) {
+    model.naturalFloors.push_back(model.naturalFloors.back());  // a document gives at most 499
+  });
   EXPECT_EQ(store.floorCount, 0);
   EXPECT_TRUE(store.nodes.empty());
   EXPECT_EQ(log.At(KVQLogNS::ERRO),

@@ -58,9 +58,14 @@ const CPWA& OnlyWall(const CPDataSS& store) {
 
 TEST_F(LoadingTest, AWallStandsOnItsGridLineWithFourCornersAndItsBoundary) {
   json document = WallDocument();
-  Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"e", 25}, {"bottom", 300}, {"topj", -200}},
-                     {{"id", 1402}, {"sect", 2}, {"grid", 1}}};  // left out by its section
-  Load(document);
+  Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"e", 25}, {"bottom", 300}, {"topj", -200}}};
+  Load(document, [](kvqhost::BuildingModel& model) {  // a second wall on grid 1, left out by its section
+    kvqhost::HostWall wall;
+    wall.sect = 2;
+    wall.grid = 1;
+    wall.id = 1402;
+    model.standardFloors[0].walls.push_back(wall);
+  });
   const CPWA& wall = OnlyWall(store);
   EXPECT_EQ(wall.id, FloorId(1, 1));  // its top grid line's
   EXPECT_EQ(wall.hostEntityId, 1401);

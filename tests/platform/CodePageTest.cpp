@@ -1,3 +1,4 @@
+#include "core/Utf8.h"
 #include "win/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,17 @@ TEST(CodePage, Utf16AndUtf8RoundTripOutsideTheBasicPlane) {
                             "b\xE5"),
             L"a\uFFFDb\uFFFD");
   EXPECT_EQ(kvq::Utf16ToWide(u"\xD800x"), L"\uFFFDx");
+}
+
+// Text from outside is shown with the bytes that are no part of valid UTF-8 escaped: a lone or
+// cut lead byte, a stray continuation byte, an overlong form, a surrogate.
+TEST(CodePage, BadBytesAreShownEscaped) {
+  EXPECT_EQ(kvq::EscapeInvalidUtf8("办公楼 a/b"), "办公楼 a/b");
+  EXPECT_EQ(kvq::EscapeInvalidUtf8("\xFF.building.json"), "\\xFF.building.json");
+  EXPECT_EQ(kvq::EscapeInvalidUtf8("a\xE5\x8A"), "a\\xE5\\x8A");       // cut short at the end
+  EXPECT_EQ(kvq::EscapeInvalidUtf8("\x80\xC0\xAF"), "\\x80\\xC0\\xAF");  // stray, overlong
+  EXPECT_EQ(kvq::EscapeInvalidUtf8("\xED\xA0\x80z"), "\\xED\\xA0\\x80z");  // a surrogate
+  EXPECT_EQ(kvq::EscapeInvalidUtf8("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");  // valid, kept
 }
 
 TEST(CodePage, TheAnsiPageIsASetting) {

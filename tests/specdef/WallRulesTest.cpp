@@ -15,9 +15,10 @@ using namespace kvq::specdef;
 
 namespace {
 
-// Floor 1: a square of grid lines 1 to 4 with the diagonal 5 inside. Walls: 1 (e 50) and 2 (e 0)
-// on grid 1, 3 (e 0) and 6 (e 50) on grid 2, 4 (e 50) and 7 (e 100, section code 37) on grid 3, 5
-// on the diagonal; grid 4 carries a beam only.
+// Floor 1: a square of grid lines 1 to 4 with the diagonal 5 inside, and grid lines 6 to 8 over 1
+// to 3 (each wall has a grid line of its own). Walls: 1 (e 50) on grid 1 and 2 (e 0) on grid 6, 3
+// (e 0) on grid 2 and 6 (e 50) on grid 7, 4 (e 50) on grid 3 and 7 (e 100, section code 37) on
+// grid 8, 5 on the diagonal; grid 4 carries a beam only.
 class WallMarks : public specdeftest::RulesFloor {};
 
 TEST_F(WallMarks, OnABasementFloorOneWallStandsForEachOutlineSegment) {

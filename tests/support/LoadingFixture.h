@@ -12,6 +12,8 @@
 #include "services/LogManager.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -89,8 +91,12 @@ class LogRecorder : public KVQLogNS::LogHandleInterface {
 
 class LoadingTest : public ::testing::Test {
  protected:
-  void Install(const nlohmann::json& document, CPDataSS& target) {
+  // What a model document may not say but the host's tables may hold (two members in one place,
+  // more storeys than a document may give) is added by `change` to the model read.
+  using ModelChange = std::function<void(kvqhost::BuildingModel&)>;
+  void Install(const nlohmann::json& document, CPDataSS& target, const ModelChange& change = {}) {
     kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(document.dump());
+    if (change) change(model);
     model.projectName = L"demo";
     kvqhost::InstallBuildingModel(std::move(model), project.path());
     CurrentAnalysisData = &target;
@@ -98,12 +104,12 @@ class LoadingTest : public ::testing::Test {
   void Install(const nlohmann::json& document) { Install(document, store); }
 
   // The floors read into a fresh store (the fixture's own unless given), before the analysis.
-  void Load(const nlohmann::json& document, CPDataSS& target) {
-    Install(document, target);
+  void Load(const nlohmann::json& document, CPDataSS& target, const ModelChange& change = {}) {
+    Install(document, target, change);
     CPProcSS pipeline(&target);
     pipeline.ReadStructure();
   }
-  void Load(const nlohmann::json& document) { Load(document, store); }
+  void Load(const nlohmann::json& document, const ModelChange& change = {}) { Load(document, store, change); }
   // The whole input stage: the floors read and analysed.
   void LoadAndAnalyse(const nlohmann::json& document, CPDataSS& target) {
     Install(document, target);
