@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing. Run as root.
+# Installs the Debian packages the build and the tests need (librsvg2-bin: the test that renders
+# the SVG dump), when any is missing. Run as root.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev nlohmann-json3-dev libpolyclipping-dev libboost-dev)
+packages=(g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev nlohmann-json3-dev libpolyclipping-dev libboost-dev
+  librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

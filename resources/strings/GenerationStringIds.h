@@ -11,6 +11,7 @@ constexpr unsigned int kStrCheckReportUnwritable = 38601;
 constexpr unsigned int kStrLastCheckReportMissing = 38602;
 constexpr unsigned int kStrModelCheckListNotSaved = 38603;
 constexpr unsigned int kStrReportNotOpened = 38604;
+constexpr unsigned int kStrNoCheckReport = 38605;
 
 constexpr unsigned int kStrAdjustRunning = 38620;
 constexpr unsigned int kStrAdjustCaption = 38621;

@@ -16,5 +16,7 @@ const kvq::res::StringTableFragment kGenerationStrings{
      L"The check report %s of the last run could not be written; there are no check results to show."},
     {kStrModelCheckListNotSaved, L"模型检查列表未能保存。", L"The model-check list could not be saved."},
     {kStrReportNotOpened, L"无法打开", L"cannot be opened"},
+    {kStrNoCheckReport, L"没有数检报告 %s，请先生成数据(gendata)。",
+     L"There is no check report %s: generate the data (gendata) first."},
 };
 }  // namespace
