@@ -19,11 +19,28 @@ std::optional<std::filesystem::file_time_type> CheckReportTime(const std::filesy
   return time;
 }
 
-ReportCounts CountReportLines(const std::filesystem::path& report) {
+namespace {
+
+// The report's text without its byte-order mark; nullopt when it cannot be read.
+std::optional<std::wstring> ReportText(const std::filesystem::path& report) {
   std::ifstream in(report, std::ios::binary);
+  if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.size() >= 2 && bytes.compare(0, 2, "\xFF\xFE") == 0) bytes.erase(0, 2);
-  std::wstring text = kvq::Utf16LEToWide(bytes);
+  return kvq::Utf16LEToWide(bytes);
+}
+
+}  // namespace
+
+bool ReadReportAsUtf8(const std::filesystem::path& report, std::string& text) {
+  auto wide = ReportText(report);
+  if (!wide) return false;
+  text = kvq::WideToUtf8(*wide);
+  return true;
+}
+
+ReportCounts CountReportLines(const std::filesystem::path& report) {
+  std::wstring text = ReportText(report).value_or(std::wstring());
   ReportCounts counts;
   size_t start = 0;
   while (start < text.size()) {

@@ -3,6 +3,7 @@
 // exit status.
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace corehost {
 
@@ -17,5 +18,8 @@ struct ReportCounts {
   int others = 0;  // INFO lines
 };
 ReportCounts CountReportLines(const std::filesystem::path& report);
+// The report as UTF-8 text, without its byte-order mark and with its line ends as written; false
+// when there is no report to read.
+bool ReadReportAsUtf8(const std::filesystem::path& report, std::string& text);
 
 }  // namespace corehost

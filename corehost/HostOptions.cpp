@@ -17,13 +17,16 @@ const char* UsageText() {
          "  --script FILE     answers to picks, dialogs and message boxes (see docs/corehost-script.md)\n"
          "  --dump-drawing FILE  write the drawing database as JSON after the commands\n"
          "  --dump-svg FILE   write the drawing seen from above as an SVG picture after the commands\n"
+         "  --print-check-report  print the project's check report (设计结果/check.out, UTF-16 in the\n"
+         "                    file) as UTF-8 on standard output after the commands\n"
          "  -h, --help        this text\n"
          "\n"
          "exit status: 0 the commands ran; 1 the check report holds errors; 2 bad usage or script;\n"
          "3 the project folder cannot be opened; 4 the module cannot be loaded; 5 unknown command;\n"
          "6 a command stopped with a failure (the later commands do not run); 7 a command is not provided\n"
          "by the module; 8 a file the module had to write was not written. When several apply, the\n"
-         "first of 6, 8, 7, 1 is given.\n";
+         "first of 6, 8, 7, 1 is given. A dump that cannot be written is reported and leaves the\n"
+         "run's status as it is; after a run that went well it gives 2.\n";
 }
 
 std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +45,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
       options.help = true;
     } else if (arg == "--list-commands") {
       options.listCommands = true;
+    } else if (arg == "--print-check-report") {
+      options.printCheckReport = true;
     } else if (arg == "--module") {
       if (!value(options.modulePath)) return std::nullopt;
     } else if (arg == "--config") {

@@ -9,6 +9,7 @@ namespace corehost {
 struct HostOptions {
   bool help = false;
   bool listCommands = false;
+  bool printCheckReport = false;  // print the check report as UTF-8 after the commands
   std::string projectFolder;
   std::string modulePath;    // empty: libkvqVorn.so beside the program
   std::string configFolder;  // empty: "config" beside the program

@@ -1,10 +1,12 @@
 // corehost: a headless host for the module. See UsageText() for its use.
 #include "CheckReportStatus.h"
 #include "CommandRunner.h"
+#include "FilesNotWritten.h"
 #include "HostOptions.h"
 #include "PluginLoader.h"
 
 #include "building/HostModel.h"
+#include "building/PlanEntities.h"
 #include "core/HostScript.h"
 #include "core/Utf8.h"
 #include "host/CommandFunc.h"
@@ -82,7 +84,41 @@ bool WriteText(const fs::path& file, const std::string& text, const char* what) 
 // Writes the drawing's dumps that were asked for; false and a message for one that failed.
 bool WriteDrawingDumps(const fs::path& jsonFile, const fs::path& svgFile) {
   if (!jsonFile.empty() && !WriteText(jsonFile, CurrentDrawing().DumpJson() + "\n", "drawing dump")) return false;
-  return svgFile.empty() || WriteText(svgFile, DrawingSvg(CurrentDrawing()), "drawing picture");
+  // Walls and columns are drawn as their outlines: filled, they read as the solids they are.
+  const SvgStyle style{{kvqhost::plan::kWallLayer.name, kvqhost::plan::kColumnLayer.name}};
+  return svgFile.empty() || WriteText(svgFile, DrawingSvg(CurrentDrawing(), style), "drawing picture");
+}
+
+// Prints the check report on standard output as UTF-8 text (the file itself is UTF-16 with a
+// byte-order mark, as the host application reads it).
+void PrintCheckReport(const fs::path& report) {
+  std::string text;
+  if (!corehost::ReadReportAsUtf8(report, text)) {
+    std::fprintf(stderr, "corehost: there is no check report %s to print\n", report.c_str());
+    return;
+  }
+  std::fputs(text.c_str(), stdout);
+  if (!text.empty() && text.back() != '\n') std::fputc('\n', stdout);
+}
+
+// The exit status of the run, telling what went wrong: the first of a failed command, files not
+// written, commands not provided and errors in the check report.
+int RunStatus(bool commandsRan, const corehost::ReportCounts& reported, const fs::path& project) {
+  if (!commandsRan) return kCommandFailed;
+  if (!kvqhost::FilesNotWritten().empty()) {
+    corehost::PrintFilesNotWritten(kvqhost::FilesNotWritten(), project, stderr);
+    return kFileNotWritten;
+  }
+  if (!kvqhost::UnavailableCommands().empty()) {
+    for (const auto& command : kvqhost::UnavailableCommands())
+      std::fprintf(stderr, "corehost: the command %s is not provided by the module\n", Utf8(command).c_str());
+    return kCommandNotProvided;
+  }
+  if (reported.errors > 0) {
+    std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reported.errors);
+    return kCheckErrors;
+  }
+  return kOk;
 }
 
 const wchar_t kRootPage[] = L"IDVORN_ROOT";
@@ -117,8 +153,9 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::path project = fs::absolute(options->projectFolder, ec);
   if (ec || !fs::is_directory(project, ec)) {
-    std::fprintf(stderr, "corehost: cannot open the project folder %s: no such folder\n",
-                 Shown(options->projectFolder).c_str());
+    const bool isFile = fs::exists(project, ec);
+    std::fprintf(stderr, "corehost: cannot open the project folder %s: %s\n", Shown(options->projectFolder).c_str(),
+                 isFile ? "it is a file, not a folder (give the folder that holds the project)" : "no such folder");
     return kNoProject;
   }
   // The module addresses project files relative to the current directory.
@@ -196,24 +233,13 @@ int main(int argc, char** argv) {
     std::printf("check report %s: %d error(s), %d warning(s)\n", fs::relative(report, project).c_str(), reported.errors,
                 reported.warnings);
 
-  if (!WriteDrawingDumps(dumpFile, svgFile)) return kUsage;
+  if (options->printCheckReport) PrintCheckReport(report);
+  // A dump that cannot be written is reported; the exit status stays the run's own (bad usage when
+  // the run itself went well).
+  const bool dumpsWritten = WriteDrawingDumps(dumpFile, svgFile);
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
   closer.Close();
-  if (!commandsRan) return kCommandFailed;
-  if (!kvqhost::FilesNotWritten().empty()) {
-    for (const auto& file : kvqhost::FilesNotWritten())
-      std::fprintf(stderr, "corehost: %s was not written: %s\n", Utf8(file.file).c_str(), Utf8(file.reason).c_str());
-    return kFileNotWritten;
-  }
-  if (!kvqhost::UnavailableCommands().empty()) {
-    for (const auto& command : kvqhost::UnavailableCommands())
-      std::fprintf(stderr, "corehost: the command %s is not provided by the module\n", Utf8(command).c_str());
-    return kCommandNotProvided;
-  }
-  if (reported.errors > 0) {
-    std::fprintf(stderr, "corehost: the check report holds %d error(s)\n", reported.errors);
-    return kCheckErrors;
-  }
-  return kOk;
+  const int status = RunStatus(commandsRan, reported, project);
+  return status == kOk && !dumpsWritten ? kUsage : status;
 }

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests. Ends
-# with where the time went (configure, build, tests; the build's split by scripts/build-times.py).
+# Builds everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# all tests, KVQ_JOBS compile and test jobs at a time (one a core unless set). Under CI (CI set and
+# not "false") a compiler warning fails the build. Ends with where the time went (configure,
+# build, tests; the build's split by scripts/build-times.py), then ctest's own summary line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 bash scripts/install-deps.sh
+werror=OFF
+if [ -n "${CI:-}" ] && [ "${CI}" != false ]; then werror=ON; fi
 t0=$(date +%s)
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVQ_SANITIZE=ON >/dev/null
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVQ_SANITIZE=ON -DKVQ_BUILD_BENCH=OFF \
+  -DKVQ_WERROR=$werror >/dev/null
 t1=$(date +%s)
-cmake --build build/sanitize
+cmake --build build/sanitize -j "$kvq_jobs"
 t2=$(date +%s)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-status=0
-ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" || status=$?
+log=build/sanitize/ctest.log
+# A failing program's whole output is shown (up to 4 MB, its middle cut beyond): its failed cases
+# are named at its end.
+set +e
+ctest --test-dir build/sanitize --output-on-failure --test-output-size-failed 4000000 \
+  --test-output-truncation middle -j "$kvq_jobs" 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
 t3=$(date +%s)
-echo "time: configure $((t1 - t0)) s, build $((t2 - t1)) s, tests $((t3 - t2)) s on $(nproc) cores"
+echo "time: configure $((t1 - t0)) s, build $((t2 - t1)) s, tests $((t3 - t2)) s, $kvq_jobs jobs on $(nproc) cores"
 python3 scripts/build-times.py build/sanitize . || true
+grep -E '^[0-9]+% tests passed' "$log" | tail -1 || echo "ctest gave no summary"
 exit $status

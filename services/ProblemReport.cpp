@@ -5,6 +5,7 @@
 #include "resources/StringTable.h"
 #include "win/Format.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <string>
 
@@ -30,11 +31,16 @@ void ReportProblem(UINT stringId, ...) {
 }
 
 void ReportFileNotWritten(const wchar_t* file, UINT stringId, ...) {
+  // A file is told once: a folder that cannot be written into refuses every key of a settings file.
+  const std::wstring name = file ? file : L"";
+  const auto& told = kvqhost::FilesNotWritten();
+  if (std::any_of(told.begin(), told.end(), [&](const kvqhost::FileNotWritten& seen) { return seen.file == name; }))
+    return;
   va_list args;
   va_start(args, stringId);
   const std::wstring text = ShowProblem(stringId, args);
   va_end(args);
-  kvqhost::ReportFileNotWritten(file ? file : L"", text);
+  kvqhost::ReportFileNotWritten(name, text);
 }
 
 }  // namespace kvq::services

@@ -10,7 +10,7 @@ void ReportProblem(UINT stringId, ...);
 
 // A project file the module had to write and could not: reported as ReportProblem does, and handed
 // to the host with the same text (kvqhost::ReportFileNotWritten), so that the host program's exit
-// status says that a file was not written.
+// status says that a file was not written. A file already reported is not reported again.
 void ReportFileNotWritten(const wchar_t* file, UINT stringId, ...);
 
 }  // namespace kvq::services

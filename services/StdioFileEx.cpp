@@ -84,7 +84,7 @@ BOOL CStdioFileEx::ReadString(CString& text) {
       std::size_t tail = IncompleteTail(bytes, page);
       if (tail > 0 && tail < bytes.size()) {
         UnreadBytes(tail);
-        bytes.resize(bytes.size() - tail);
+        bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(tail), bytes.end());
       }
     }
     std::vector<wchar_t> wide(kLineBytes + 1, L'\0');

@@ -17,7 +17,9 @@ int SBeam::CouplingBeamText(CString& text) { return FlagLabel(couplingBeam, kStr
 int SBeam::CouplingRebarFormText(CString& text) {
   static constexpr unsigned int kForms[] = {kStrCrossedRebar, kStrDiagonalStrut, kStrDiagonalRebar};
   text.Empty();
-  if (couplingRebarForm >= 1 && couplingRebarForm <= 3) text = LoadResString(kForms[couplingRebarForm - 1]);
+  // The 3-bit field holds up to 3 today; the bound stays for a wider field.
+  const int form = couplingRebarForm;
+  if (form >= 1 && form <= 3) text = LoadResString(kForms[form - 1]);
   return 1;
 }
 

@@ -33,7 +33,14 @@ void OnCmdGenCheck() {
     return;
   }
   if (!kvq::gen::OutputSetAnswersForLastRun()) return;
-  if (!PathFileExistsW(kvq::gen::kCheckReportFile)) return;
+  // Nothing to show is a failure of the command: the host program's exit status says so.
+  if (!PathFileExistsW(kvq::gen::kCheckReportFile)) {
+    CString line;
+    line.Format(LoadResString(kStrNoCheckReport).GetString(), kvq::gen::kCheckReportFile);
+    CommandFunc::RefPrint(line.GetString(), 1);
+    kvqhost::ReportCommandFailure(line.GetString());
+    return;
+  }
   HINSTANCE answer = ShellExecuteW(nullptr, L"", kvq::gen::kCheckReportFile, L"", L"", SW_SHOW);
   if (reinterpret_cast<std::intptr_t>(answer) <= 32) kvqhost::OpenInTextEditor(kvq::gen::kCheckReportFile, SW_SHOW);
 }

@@ -92,20 +92,20 @@ void ReadTransferred(LoadLibraryData& data, RecordReader& r) {
 void ReadStructural(LoadLibraryData& data, RecordReader& r) {
   data.hasStructuralLoads = true;
   r.Each("members", [&](RecordReader& e) {
-    StructuralMemberLoad load{e.Int("floor"), e.Int("member"), e.Int("case")};
+    StructuralMemberLoad load{e.Int("floor"), e.Int("member"), e.Int("case"), {}};
     if (load.loadCase != 1 && load.loadCase != 2)
       throw ModelError(e.place().Key("case"), "load case 1 or 2 is expected");
     load.records = Records<float, 5>(e, "records", kStructuralMemberRecords);
     data.structuralMemberLoads.push_back(std::move(load));
   });
   r.Each("joints", [&](RecordReader& e) {
-    StructuralJointLoad load{e.Int("floor"), e.Int("joint"), e.Int("kind")};
+    StructuralJointLoad load{e.Int("floor"), e.Int("joint"), e.Int("kind"), {}};
     if (load.kind < 1 || load.kind > 6) throw ModelError(e.place().Key("kind"), "a kind from 1 to 6 is expected");
     load.records = Records<float, 6>(e, "records", kStructuralJointRecords);
     data.structuralJointLoads.push_back(std::move(load));
   });
   r.Each("storeyShears", [&](RecordReader& e) {
-    StoreyShear shear{e.Int("floor"), e.Int("shearFloor", 0)};
+    StoreyShear shear{e.Int("floor"), e.Int("shearFloor", 0), {}};
     e.Each("towers", [&](RecordReader& t) {
       const std::int32_t tower = t.Int("tower");
       if (!shear.towers.emplace(tower, std::make_pair(Fixed<float, 4>(t, "wind"), Fixed<float, 4>(t, "seismic")))

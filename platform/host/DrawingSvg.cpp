@@ -36,8 +36,35 @@ std::string Escaped(const std::wstring& wide) {
   return out;
 }
 
-std::string Rgb(const hoxColor& c) {
-  return "rgb(" + std::to_string(c.Red()) + "," + std::to_string(c.Green()) + "," + std::to_string(c.Blue()) + ")";
+// The relative luminance of an sRGB colour (0 black, 1 white).
+double Luminance(int red, int green, int blue) {
+  auto linear = [](int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+// The colour as shown on the black ground: one whose contrast with black is below 4.5 to 1 (the
+// common threshold for readable text; relative luminance 0.175) is lifted towards white, keeping
+// its hue, by the least step of 1/255 that reaches it. Dark blues, greys and black become readable.
+std::string ReadableRgb(const hoxColor& c) {
+  constexpr double kLeastLuminance = 0.175;
+  auto lifted = [&](int channel, int step) { return channel + ((255 - channel) * step + 127) / 255; };
+  auto luminanceAt = [&](int step) {
+    return Luminance(lifted(c.Red(), step), lifted(c.Green(), step), lifted(c.Blue(), step));
+  };
+  int step = 0;
+  if (luminanceAt(0) < kLeastLuminance) {
+    int low = 0, high = 255;  // luminanceAt(low) is too dark, luminanceAt(high) is white
+    while (high - low > 1) {
+      const int middle = (low + high) / 2;
+      (luminanceAt(middle) < kLeastLuminance ? low : high) = middle;
+    }
+    step = high;
+  }
+  return "rgb(" + std::to_string(lifted(c.Red(), step)) + "," + std::to_string(lifted(c.Green(), step)) + "," +
+         std::to_string(lifted(c.Blue(), step)) + ")";
 }
 
 struct Extent {
@@ -120,11 +147,14 @@ std::string TextElement(const DrawingEntity& e, const std::string& colour, const
          Escaped(e.text) + "</text>";
 }
 
-// One entity as an SVG element; empty for a kind the picture does not show.
-std::string Element(const DrawingEntity& e, const hoxColor& colour, double pointRadius) {
+// One entity as an SVG element; empty for a kind the picture does not show. A filled entity's
+// closed outlines are filled in its colour, half transparent, inside their stroke.
+std::string Element(const DrawingEntity& e, const hoxColor& colour, double pointRadius, bool filled) {
   std::string common = " data-id=\"" + std::to_string(e.id) + "\" data-layer=\"" + Escaped(e.layer) + "\"";
-  const std::string c = Rgb(colour);
-  const std::string stroke = " fill=\"none\" stroke=\"" + c + "\" vector-effect=\"non-scaling-stroke\"";
+  const std::string c = ReadableRgb(colour);
+  const bool closedOutline = e.type == L"circle" || (e.type == L"polycurve" && e.closed);
+  const std::string fill = filled && closedOutline ? "\"" + c + "\" fill-opacity=\"0.5\"" : std::string("\"none\"");
+  const std::string stroke = " fill=" + fill + " stroke=\"" + c + "\"";
   const std::vector<double>& p = e.coords;
   std::string shape;
   if (e.type == L"line")
@@ -157,7 +187,7 @@ std::string Element(const DrawingEntity& e, const hoxColor& colour, double point
 
 }  // namespace
 
-std::string DrawingSvg(const DrawingDatabase& drawing) {
+std::string DrawingSvg(const DrawingDatabase& drawing, const SvgStyle& style) {
   std::vector<const DrawingEntity*> shown;
   for (const auto& [id, e] : drawing.entities()) {
     const DrawingLayer* layer = drawing.FindLayer(e.layer);
@@ -174,11 +204,14 @@ std::string DrawingSvg(const DrawingDatabase& drawing) {
                     Num(x0) + " " + Num(y0) + " " + Num(width) + " " + Num(height) + "\">\n";
   svg += "<rect x=\"" + Num(x0) + "\" y=\"" + Num(y0) + "\" width=\"" + Num(width) + "\" height=\"" + Num(height) +
          "\" fill=\"black\"/>\n";
-  svg += "<g transform=\"scale(1 -1)\" stroke-width=\"1\">\n";
+  // Lines are as wide in drawing units as two thousandths of the larger side, whatever the scale
+  // the picture is viewed at: about two pixels on a picture a thousand pixels wide.
+  svg += "<g transform=\"scale(1 -1)\" stroke-width=\"" + Num(size * 0.002) + "\" stroke-linecap=\"round\">\n";
   for (const DrawingEntity* e : shown) {
     const DrawingLayer* layer = drawing.FindLayer(e->layer);
     hoxColor colour = e->colour ? *e->colour : layer ? layer->colour : hoxColor::ColorCFG[7];
-    std::string element = Element(*e, colour, size * 0.003);
+    const bool filled = std::find(style.filledLayers.begin(), style.filledLayers.end(), e->layer) != style.filledLayers.end();
+    std::string element = Element(*e, colour, size * 0.003, filled);
     if (!element.empty()) svg += element + "\n";
   }
   svg += "</g>\n</svg>\n";

@@ -46,6 +46,12 @@ void CVornProgress::Refresh() {
   kvqhost::HostShow(L"progress", kvq::FormatWide(L"%s (%d/%d)", display.c_str(), position_, upper_));
 }
 
+// The upper end is checked last: an empty range (upper below lower) shows its upper end.
+int CVornProgress::Bounded(int position) const {
+  if (position < lower_) position = lower_;
+  return position > upper_ ? upper_ : position;
+}
+
 void CVornProgress::SetText(const wchar_t* text) {
   text_ = text ? text : L"";
   Record(L"SetText", text_);
@@ -59,18 +65,19 @@ void CVornProgress::SetCaption(const wchar_t* caption) {
 void CVornProgress::SetRange(int lower, int upper) {
   lower_ = lower;
   upper_ = upper;
+  position_ = Bounded(position_);
   Record(L"SetRange", {}, lower, upper);
 }
 
 void CVornProgress::SetMode(int mode) { Record(L"SetMode", {}, mode); }
 
 void CVornProgress::SetPos(int position) {
-  position_ = position;
+  position_ = Bounded(position);
   Record(L"SetPos", {}, position);
 }
 
 void CVornProgress::Step() {
-  ++position_;
+  if (position_ < upper_) ++position_;
   Record(L"Step");
 }
 

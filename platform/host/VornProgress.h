@@ -1,7 +1,9 @@
 #pragma once
 // The progress display of long runs (the host library's progress object): a caption, a text line,
 // a range and a position. What the module asks of it is recorded in order, and the host program
-// shows the display on standard output when a refresh finds its caption or text changed.
+// shows the display on standard output when a refresh finds its caption or text changed. As a
+// progress control does, the position stays within the range: a position set beyond it is taken
+// at its nearest end, and a step at the upper end stays there.
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ class CVornProgress {
   bool Running() const { return running_; }
 
  private:
+  // The position brought into the range.
+  int Bounded(int position) const;
+
   std::wstring text_;
   std::wstring caption_;
   int lower_ = 0;

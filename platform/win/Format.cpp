@@ -41,7 +41,10 @@ void Pad(std::basic_string<CharT>& out, std::basic_string<CharT> text, const Spe
 std::string NumberSpec(const Spec& spec, const char* lengthMod, char type) {
   std::string s = "%" + spec.flags;
   if (spec.width >= 0) s += std::to_string(spec.width);
-  if (spec.precision >= 0) s += "." + std::to_string(spec.precision);
+  if (spec.precision >= 0) {
+    s += '.';
+    s += std::to_string(spec.precision);
+  }
   s += lengthMod;
   s += type;
   return s;

@@ -86,10 +86,20 @@ ProfileLine ParseLine(std::string raw) {
   return line;
 }
 
+// The header line of a section: "[name]".
+std::string SectionHeader(std::string_view name) {
+  std::string header(1, '[');
+  header.append(name);
+  header.push_back(']');
+  return header;
+}
+
 // Removes one pair of matching quotes around a value, as the Win32 reader does.
 std::string Unquote(std::string value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-    return value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    value.pop_back();
+    value.erase(0, 1);
+  }
   return value;
 }
 
@@ -144,7 +154,7 @@ class ProfileDocument {
     std::size_t header = FindSection(section);
     if (header == npos) {
       if (!lines_.empty() && !lines_.back().raw.empty()) lines_.push_back(ParseLine(""));
-      lines_.push_back(ParseLine("[" + std::string(sectionAnsi) + "]"));
+      lines_.push_back(ParseLine(SectionHeader(sectionAnsi)));
       lines_.push_back(ParseLine(std::string(keyAnsi) + "=" + std::string(value)));
       return;
     }

@@ -11,6 +11,7 @@ constexpr unsigned int kStrCheckReportUnwritable = 38601;
 constexpr unsigned int kStrLastCheckReportMissing = 38602;
 constexpr unsigned int kStrModelCheckListNotSaved = 38603;
 constexpr unsigned int kStrReportNotOpened = 38604;
+constexpr unsigned int kStrNoCheckReport = 38605;
 // The run's output set (services/OutputSet.h): kept from an earlier run, or not whole.
 constexpr unsigned int kStrOutputSetKept = 38690;
 constexpr unsigned int kStrOutputSetOlderThanLastRun = 38691;

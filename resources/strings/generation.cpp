@@ -16,6 +16,8 @@ const kvq::res::StringTableFragment kGenerationStrings{
      L"The check report %s of the last run could not be written; there are no check results to show."},
     {kStrModelCheckListNotSaved, L"模型检查列表未能保存。", L"The model-check list could not be saved."},
     {kStrReportNotOpened, L"无法打开", L"cannot be opened"},
+    {kStrNoCheckReport, L"没有数检报告 %s，请先生成数据(gendata)。",
+     L"There is no check report %s: generate the data (gendata) first."},
     {kStrOutputSetKept, L"错误：本次生成的文件未能全部写入，保留上次生成的全部结果文件。",
      L"Error: not every file of this run could be written; the files of the previous run are kept."},
     {kStrOutputSetOlderThanLastRun, L"上次生成数据未完成，现有结果是更早一次生成（%s）的，没有可查看的数检结果。",

@@ -25,4 +25,15 @@ TEST(CheckReportStatus, CountsTheLinesTaggedAsErrors) {
   EXPECT_EQ(corehost::CountReportLines(report).errors, 1);
 }
 
+TEST(CheckReportStatus, ReadsTheReportAsUtf8WithoutItsByteOrderMark) {
+  kvqtest::TempFolder project;
+  auto report = corehost::CheckReportPath(project.path());
+  std::string text;
+  EXPECT_FALSE(corehost::ReadReportAsUtf8(report, text));
+  std::filesystem::create_directories(report.parent_path());
+  kvqtest::WriteBytes(report, "\xFF\xFE" + kvq::WideToUtf16LE(L"[ERRO] 梁悬空\r\n"));
+  ASSERT_TRUE(corehost::ReadReportAsUtf8(report, text));
+  EXPECT_EQ(text, "[ERRO] \xE6\xA2\x81\xE6\x82\xAC\xE7\xA9\xBA\r\n");
+}
+
 }  // namespace

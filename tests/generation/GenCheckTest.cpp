@@ -23,9 +23,13 @@ class GenCheck : public GenerationTest {
 
 }  // namespace
 
-TEST_F(GenCheck, WithoutAReportNothingIsOpened) {
+// Nothing to open: the command says so and reports the failure, so that the host's exit status
+// is not that of a success.
+TEST_F(GenCheck, WithoutAReportNothingIsOpenedAndTheCommandFails) {
   OnCmdGenCheck();
   EXPECT_TRUE(kvqhost::ShellRequests().empty());
+  EXPECT_EQ(CommandLinesWith(L"没有数检报告 设计结果\\check.out"), 1);
+  EXPECT_NE(kvqhost::LastCommandFailure().find(L"gendata"), std::wstring::npos);
 }
 
 TEST_F(GenCheck, TheReportGoesToTheShellWithItsDefaultVerb) {

@@ -40,7 +40,9 @@ TEST(PositionCells, ASearchVisitsEveryEntryWithinReachWhereverTheCellBordersFall
       const Point3f& p = points[k];
       const bool within =
           std::abs(p.x - query.x) <= reach && std::abs(p.y - query.y) <= reach && std::abs(p.z - query.z) <= reach;
-      if (within) EXPECT_TRUE(Visits(cells, query, reach, static_cast<int32_t>(k + 1))) << query.x << " " << k;
+      if (within) {
+        EXPECT_TRUE(Visits(cells, query, reach, static_cast<int32_t>(k + 1))) << query.x << " " << k;
+      }
     }
 }
 

@@ -31,12 +31,12 @@ TEST(DrawingSvg, ShowsTheVisibleEntitiesFromAboveInTheirColours) {
 
   const std::string svg = DrawingSvg(CurrentDrawing());
   EXPECT_TRUE(Has(svg,
-                  "stroke=\"rgb(255,192,0)\" vector-effect=\"non-scaling-stroke\" x1=\"0\" y1=\"0\" x2=\"6000\" "
+                  "fill=\"none\" stroke=\"rgb(255,192,0)\" x1=\"0\" y1=\"0\" x2=\"6000\" "
                   "y2=\"0\"><title>QOTAR 12 1301</title></line>"))
       << svg;
   // A counter-clockwise quarter circle in the override colour.
   EXPECT_TRUE(Has(svg,
-                  "stroke=\"rgb(255,0,0)\" vector-effect=\"non-scaling-stroke\" d=\"M 1000 0 A 1000 1000 0 0 1 0 "
+                  "stroke=\"rgb(255,0,0)\" d=\"M 1000 0 A 1000 1000 0 0 1 0 "
                   "1000\"/>"));
   EXPECT_TRUE(Has(svg, "transform=\"translate(100 200) scale(1 -1) rotate(-90)\" font-size=\"300\""));
   EXPECT_TRUE(Has(svg, "text-anchor=\"middle\" dominant-baseline=\"central\">a&lt;b&amp;c</text>"));
@@ -45,6 +45,27 @@ TEST(DrawingSvg, ShowsTheVisibleEntitiesFromAboveInTheirColours) {
   // The picture spans the visible entities (an arc counts with its whole circle: x and y from -1000)
   // with a margin of 5 % of the larger side: x from -1000 to 6000, y from -1000 to 1000.
   EXPECT_TRUE(Has(svg, "viewBox=\"-1350 -1350 7700 2700\"")) << svg.substr(0, 200);
+  // Lines 0.2 % of the larger side (7000) wide, in drawing units.
+  EXPECT_TRUE(Has(svg, "<g transform=\"scale(1 -1)\" stroke-width=\"14\""));
+}
+
+// A colour whose contrast with the black ground is below 4.5 to 1 (relative luminance 0.175) is
+// lifted towards white by the least step of 1/255 that reaches it. Blue (0,0,255), luminance 0.0722:
+// r = g = 93 gives 0.0722 + 0.9278 * 0.10947 = 0.1738, too dark; 94 gives 0.0722 + 0.9278 * 0.11194
+// = 0.1761. Red (luminance 0.2126) and mid grey (0.2159) stay as they are.
+TEST(DrawingSvg, DarkColoursAreLiftedAndTheOutlinesOfFilledLayersAreFilled) {
+  UseNewLayer(L"walls", hoxColor::ColorCFG[5]);
+  GraphicFunc::AddPolyCurve2d({{0, 0}, {3000, 0}, {3000, 200}, {0, 200}}, {}, true);
+  GraphicFunc::AddLine2d(0, 1000, 3000, 1000);
+  UseNewLayer(L"rooms", hoxColor::ColorCFG[8]);
+  GraphicFunc::AddPolyCurve2d({{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}, {}, true);
+
+  const std::string svg = DrawingSvg(CurrentDrawing(), SvgStyle{{L"walls"}});
+  EXPECT_TRUE(Has(svg, "data-layer=\"walls\" fill=\"rgb(94,94,255)\" fill-opacity=\"0.5\" stroke=\"rgb(94,94,255)\" d=\"M 0 0"))
+      << svg;
+  // A line of a filled layer, and a closed outline of another layer, are strokes only.
+  EXPECT_TRUE(Has(svg, "data-layer=\"walls\" fill=\"none\" stroke=\"rgb(94,94,255)\" x1=\"0\" y1=\"1000\""));
+  EXPECT_TRUE(Has(svg, "data-layer=\"rooms\" fill=\"none\" stroke=\"rgb(128,128,128)\" d=\"M 0 0"));
 }
 
 TEST(DrawingSvg, BulgedSegmentsBecomeArcsAndAnEmptyDrawingIsStillAPicture) {
