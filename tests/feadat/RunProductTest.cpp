@@ -47,7 +47,7 @@ TEST_F(RunProductTest, ASectionIsWrittenFromAProductWithItsOwnNumberingAndTheSto
   EXPECT_EQ(kvqtest::ReadBytes(project / "nodes.txt"),
             Crlf("\n*NODE\n"
                  "1000001\tC=0,0,3 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1\n"
-                 "1000002\tC=6,0,3 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1\n"));
+                 "1000002\tC=6,0,3 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1 G=G1\n"));  // the handed-over group
   EXPECT_EQ(ownNumbering.NodeNumberMap, (std::map<int, int>{{1000001, 1000001}, {1000002, 1000002}}));
   EXPECT_TRUE(product->Numbering().NodeNumberMap.empty());
   EXPECT_EQ(product->Store().nodes.size(), 2u);
