@@ -82,7 +82,7 @@ class SlabMesherTest : public WallStepsTest {
 TEST_F(SlabMesherTest, AnElasticSlabIsBoundedByItsDivisionNodesAndFilledWithSoundFaces) {
   const CPSB& slab = Slab(FloorId(1, 1), {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}, FloorId(1, 1), FloorId(1, 1));
   kvq::gen::GridLineNodeLists lists;
-  MeshElasticSlabs(store, lists);
+  MeshElasticSlabs(store, lists, false);
   ASSERT_TRUE(slab.mesh);
   const CPSup& mesh = *slab.mesh;
   // 6000 / 500 gives 12 stretches, 4000 / 500 gives 8: 11 + 7 + 11 + 7 division nodes and 4 corners.
@@ -109,7 +109,7 @@ TEST_F(SlabMesherTest, StretchCountsRoundUpFromSixTenths) {
   // Sides of 1200 (2.4 + 0.6001 → 3 stretches) and 1199 (2.398 + 0.6001 → 2).
   const CPSB& slab = Slab(FloorId(1, 1), {{0, 0}, {1200, 0}, {1200, 1199}, {0, 1199}}, FloorId(1, 1), FloorId(1, 1));
   kvq::gen::GridLineNodeLists lists;
-  MeshElasticSlabs(store, lists);
+  MeshElasticSlabs(store, lists, false);
   ASSERT_TRUE(slab.mesh);
   EXPECT_EQ(BoundaryNodes(*slab.mesh).size(), 4u + 2 + 1 + 2 + 1);
   ExpectSoundFaces(*slab.mesh, 1200.0 * 1199);
@@ -119,7 +119,7 @@ TEST_F(SlabMesherTest, NodesThatWallMeshingLeftOnALineAreItsDivisions) {
   const CPSB& slab = Slab(FloorId(1, 1), {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}, FloorId(1, 1), FloorId(1, 1));
   kvq::gen::GridLineNodeLists lists;
   lists[FloorId(1, 1)] = {Node(FloorId(1, 20), 4000, 0, 3000), Node(FloorId(1, 21), 1500, 0, 3000)};
-  MeshElasticSlabs(store, lists);
+  MeshElasticSlabs(store, lists, false);
   ASSERT_TRUE(slab.mesh);
   int onBottom = 0;
   for (int32_t node : BoundaryNodes(*slab.mesh)) onBottom += store.GetNodeCoord(node).y == 0.0f;
@@ -134,7 +134,7 @@ TEST_F(SlabMesherTest, TooManyBoundaryPointsLeaveTheSlabUnmeshedWithAWarning) {
   const CPSB& refused =
       Slab(FloorId(1, 2), {{0, 30000}, {25500, 30000}, {25500, 55000}, {0, 55000}}, FloorId(1, 5), FloorId(1, 5));
   kvq::gen::GridLineNodeLists lists;
-  MeshElasticSlabs(store, lists);
+  MeshElasticSlabs(store, lists, false);
   ASSERT_TRUE(meshed.mesh);
   EXPECT_EQ(BoundaryNodes(*meshed.mesh).size(), 200u);
   ExpectSoundFaces(*meshed.mesh, 625e6);
@@ -150,7 +150,7 @@ TEST_F(SlabMesherTest, AStairSlabTakesItsOwnSizeFromTheKeyAndItsOwnNodes) {
   const CPSB& stair =
       Slab(FloorId(1, 2), {{0, 3000}, {4000, 3000}, {4000, 6000}, {0, 6000}}, FloorId(1, 5), FloorId(1, 5), false);
   kvq::gen::GridLineNodeLists lists;
-  MeshElasticSlabs(store, lists);
+  MeshElasticSlabs(store, lists, false);
   ASSERT_TRUE(floorSlab.mesh);
   EXPECT_FALSE(stair.mesh) << "the floor pass leaves stair slabs alone";
   EXPECT_EQ(BoundaryNodes(*floorSlab.mesh).size(), 28u);
@@ -166,7 +166,7 @@ TEST_F(SlabMesherTest, ACounterClockwiseBoundaryIsReversedAndATinyTriangleGetsNo
   const CPSB& slab = Slab(FloorId(1, 1), {{0, 0}, {0, 4000}, {6000, 4000}, {6000, 0}}, FloorId(1, 1), FloorId(1, 1));
   const CPSB& tiny = Slab(FloorId(1, 2), {{10000, 0}, {10100, 0}, {10000, 100}}, FloorId(1, 5), FloorId(1, 5));
   kvq::gen::GridLineNodeLists lists;
-  MeshElasticSlabs(store, lists);
+  MeshElasticSlabs(store, lists, false);
   ASSERT_TRUE(slab.mesh);
   double area = 0;
   const auto& points = slab.mesh->points;
@@ -187,7 +187,7 @@ TEST_F(SlabMesherTest, AWarpedSlabIsMeshedInSpace) {
   slab.slabKind = 1;
   store.nodes.at(FloorId(1, 3)).z = 3000 + 1000;  // one corner 1000 up: 250 out of any corner plane
   kvq::gen::GridLineNodeLists lists;
-  MeshElasticSlabs(store, lists);
+  MeshElasticSlabs(store, lists, false);
   ASSERT_TRUE(slab.mesh);
   EXPECT_EQ(slab.slabKind, 4);
   EXPECT_EQ(slab.globalPoints, 1);
@@ -204,7 +204,7 @@ TEST_F(SlabMesherTest, ANonPositiveMeshSizeIsReportedAndMeshesNothing) {
   kvqSetPvel(637, 0.0f);
   const CPSB& slab = Slab(FloorId(1, 1), {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}, FloorId(1, 1), FloorId(1, 1));
   kvq::gen::GridLineNodeLists lists;
-  MeshElasticSlabs(store, lists);
+  MeshElasticSlabs(store, lists, false);
   EXPECT_FALSE(slab.mesh);
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find(L"弹性板网格尺寸无效"), std::wstring::npos);
