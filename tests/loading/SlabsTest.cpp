@@ -67,13 +67,18 @@ TEST_F(Slabs, AnEdgeOnNoMemberGetsAGridLineOfItsOwn) {
 }
 
 // A room whose edges leave its outline open makes no slab, and the report names it.
-TEST_F(Slabs, ARoomWhoseEdgesDoNotCloseIsReported) {
+// The building model refuses such a room where it stands, before anything is generated from it.
+TEST_F(Slabs, ARoomWhoseEdgesDoNotCloseIsRefusedWhereItStands) {
   json document = SlabFrame();
   Room(document)["edges"] = {1, 4, 2};
-  LogRecorder log;
-  Load(document);
-  EXPECT_EQ(Slab(FloorId(1, 1)), nullptr);
-  EXPECT_EQ(log.At(KVQLogNS::WARN), (std::vector<std::wstring>{L"第1层楼板(1601)的边界不封闭，未生成楼板"}));
+  try {
+    Load(document);
+    ADD_FAILURE() << "the model was accepted";
+  } catch (const std::exception& refusal) {
+    const std::string why = refusal.what();
+    EXPECT_NE(why.find("/standardFloors/0/rooms/0/edges"), std::string::npos) << why;
+    EXPECT_NE(why.find("do not close"), std::string::npos) << why;
+  }
 }
 
 TEST_F(Slabs, HolesThinRoomsAndRigidRoomsMakeNoSlab) {
