@@ -5,10 +5,13 @@
 //   kvq_building_benchmark [storeys bays-x bays-y] [--write folder] [--check]
 //
 // --check fails (exit 1) when loading takes more than 1.2 times the parse, or its peak memory
-// exceeds twice the file's size.
+// exceeds twice the file's size. The host's floor-load transfer of every room is timed beside the
+// loading (best of five), per room, so that runs of different heights show it stays linear.
 #include "BenchSupport.h"
 #include "BuildingGenerator.h"
 
+#include "building/HostModel.h"
+#include "building/LoadLibraries.h"
 #include "building/ModelReader.h"
 
 #include <nlohmann/json.hpp>
@@ -78,10 +81,26 @@ int main(int argc, char** argv) {
     parse = run == 0 ? parsed : std::min(parse, parsed);
     load = run == 0 ? loaded : std::min(load, loaded);
   }
+  // The transfer of every room of every standard floor, computed afresh on each run.
+  double transfer = -1;
+  std::size_t rooms = 0;
+  {
+    kvqhost::BuildingModel model = kvqhost::ReadBuildingModelFile(file);
+    for (const kvqhost::StandardFloor& floor : model.standardFloors) rooms += floor.rooms.size();
+    for (int run = 0; run < 5; ++run) {
+      kvqhost::InstallBuildingModel(model, folder);
+      const double seconds = kvqbench::BestSeconds([] { kvqGetFloorLoadTransferSummary(); }, 1);
+      transfer = run == 0 ? seconds : std::min(transfer, seconds);
+    }
+    std::string error;
+    kvqhost::CloseBuildingModel(error);
+  }
   if (writeFolder.empty()) fs::remove_all(folder);
 
   std::printf("json parse of the text: %.3f s, peak %.1f MB\n", parse, parseBytes / 1e6);
   std::printf("model load of the file: %.3f s, peak %.1f MB\n", load, loadBytes / 1e6);
+  std::printf("floor-load transfer of %zu rooms: %.3f s, %.2f us per room\n", rooms, transfer,
+              rooms ? transfer / static_cast<double>(rooms) * 1e6 : 0.0);
   if (floors != static_cast<std::size_t>(size.storeys)) return 1;
   const bool time = kvqbench::WithinBound("load time / parse time", load / parse, 1.2);
   const bool memory = kvqbench::WithinBound("load peak memory / file size", loadBytes / fileBytes, 2.0);

@@ -1,9 +1,11 @@
 // The check stage: load-range protection, the end-fixity and coincident-member checks, and the
-// host's analysis-parameter check relayed into the report; then the host model header is re-read.
+// host's analysis-parameter check and the problems of its floor-load transfer relayed into the
+// report; then the host model header is re-read.
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/PipelineSteps.h"
+#include "generation/loads/FloorLoadTransferReport.h"
 #include "mfc/CString.h"
 #include "services/LogManager.h"
 
@@ -25,5 +27,6 @@ void CPProcSS::ModelCheck() {
                                            KVQ_STEP(CheckCoincidentMembers)};
   for (const auto& check : checks) kvq::gen::RunStep(*this, check);
   ReportParamCheck();
+  kvq::gen::ReportFloorLoadTransferProblems();
   Get()->ReadModel();
 }

@@ -4,6 +4,7 @@
 #include "core/Utf8.h"
 #include "generation/driver/CheckReport.h"
 #include "generation/driver/GenerationDriver.h"
+#include "generation/loads/FloorLoadTransferReport.h"
 #include "host/CommandFunc.h"
 #include "resources/StringTable.h"
 #include "resources/strings/GenerationStringIds.h"
@@ -81,6 +82,7 @@ void SummarizeCheckReport(const KVQLogNS::FileLogHandler& report) {
   const int errors = report.m_nErrorCount;
   const int warnings = report.m_nWarningCount;
   const int others = report.m_nInfoCount;
+  LogFloorLoadTransferTotals();
   if (errors + warnings + others == 0) {
     LogInfo(LoadResString(kStrCheckNoProblem).GetString(), FormatLocalTime(std::time(nullptr), L"%c").GetString());
     return;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct CaseValue {
   double value = 0;
 };
 
+// How the host's floor-load transfer hands a room's surface loads to its sides (docs/building-model.md).
+enum class RoomTransferMode { kAuto, kTwoWay, kOneWay, kPerimeter };
+
 struct Room {
   std::int32_t id = 0;
   std::int32_t thickness = 0;  // mm
@@ -76,6 +80,8 @@ struct Room {
   std::int32_t hollowSlab = 0;  // hollow-slab definition (0 none)
   std::vector<Point3> boxes;    // void boxes in the slab, four corner points each
   std::vector<CaseValue> customLoads;
+  RoomTransferMode transfer = RoomTransferMode::kAuto;
+  std::optional<double> spanDirection;  // one-way: the plan angle the slab spans in, degrees
 };
 
 struct MidSlab {

@@ -173,6 +173,15 @@ void AddInfillWall(StandardFloor& floor, RecordReader& r) {
   floor.infillWalls.push_back(wall);
 }
 
+RoomTransferMode TransferModeOf(RecordReader& r) {
+  const std::wstring mode = r.Text("transfer", L"auto");
+  if (mode == L"auto") return RoomTransferMode::kAuto;
+  if (mode == L"twoWay") return RoomTransferMode::kTwoWay;
+  if (mode == L"oneWay") return RoomTransferMode::kOneWay;
+  if (mode == L"perimeter") return RoomTransferMode::kPerimeter;
+  throw ModelError(r.place().Key("transfer"), "one of \"auto\", \"twoWay\", \"oneWay\" and \"perimeter\" is expected");
+}
+
 void AddRoom(StandardFloor& floor, RecordReader& r) {
   Room room;
   room.id = r.Int("id");
@@ -189,6 +198,8 @@ void AddRoom(StandardFloor& floor, RecordReader& r) {
   room.boxes = r.Points("boxes");
   if (room.boxes.size() % 4 != 0) throw ModelError(r.place().Key("boxes"), "four points a box are expected");
   room.customLoads = CaseValues(r, "customLoads");
+  room.transfer = TransferModeOf(r);
+  if (r.Has("spanDirection")) room.spanDirection = r.Number("spanDirection");
   r.Each("haunches", [&](RecordReader& h) {
     room.haunches.push_back({h.Int("member"), h.Int("width"), h.Int("height")});
   });

@@ -3,6 +3,7 @@
 #include "core/ProcessState.h"
 
 #include "building/HostState.h"
+#include "building/LoadLibraries.h"
 #include "building/ModelCheck.h"
 #include "building/ModelError.h"
 #include "building/ModelReader.h"
@@ -158,6 +159,24 @@ void BuildDerivedTables(HostState& state) {
   state.libraryIndex = IndexLoadLibraries(model.libraries);
 }
 
+namespace {
+
+// When the load-transfer library computed loads for the rooms (the project brings no results of its
+// own), it saves its mark in the project folder, drevo.sav, as the host does after a floor-load
+// transfer: the generation reads transferred member loads only where the file is. The loads
+// themselves are answered from the open model; the file holds only the format header and the
+// model's name. A file that cannot be written is reported to the host program.
+void SaveFloorLoadTransferMark(const fs::path& folder, const fs::path& modelFile) {
+  const FloorLoadTransferSummary summary = kvqGetFloorLoadTransferSummary();
+  const bool handsLoads = std::any_of(summary.totals.begin(), summary.totals.end(),
+                                      [](const auto& entry) { return entry.second.handed != 0; });
+  if (!summary.computed || !handsLoads) return;
+  std::string error;
+  WriteSideFile(folder / "drevo.sav", "kvq-floor-load-transfer", {{"model", modelFile.filename().string()}}, error);
+}
+
+}  // namespace
+
 bool OpenBuildingModel(const fs::path& folder, std::string& error) {
   try {
     fs::path file = FindModelFile(folder);
@@ -175,6 +194,7 @@ bool OpenBuildingModel(const fs::path& folder, std::string& error) {
       next.steelShapes = ReadSteelShapeTable(ReadWholeFile(steelShapes), steelShapes.filename().string());
     next.open = true;
     Replace(std::move(next));
+    SaveFloorLoadTransferMark(folder, file);
     return true;
   } catch (const ModelError& e) {
     error = e.what();

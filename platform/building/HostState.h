@@ -2,6 +2,7 @@
 // The host's state behind the kvq* functions (private to the building stand-in).
 #include "building/BuildingModel.h"
 #include "building/FloorIndex.h"
+#include "building/FloorLoadTransfer.h"
 #include "building/LoadLibraryIndex.h"
 #include "geometry/SteelShapes.h"
 
@@ -55,6 +56,10 @@ struct HostState {
   LoadLibraryIndex libraryIndex;
   // Natural floor → per joint, the number of floors above it without a gap (filled on first use).
   std::map<std::int32_t, std::vector<std::int32_t>> upFloorCounts;
+  // Standard floor → the floor-load transfer computed for it (filled on first use, dropped when the
+  // settings it was computed with change).
+  std::map<std::int32_t, FloorLoadTransfer> floorTransfers;
+  FloorLoadTransferSettings floorTransferSettings;
 };
 
 HostState& State();

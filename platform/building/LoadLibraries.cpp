@@ -113,6 +113,80 @@ void StructModelTransLoad::ClearPlaneResultMem() {}
 
 namespace {
 
+// True when the project gives the load-transfer library's results: they are then its only answers.
+bool ProjectBringsTransferResults() {
+  const LoadLibraryData& data = Data();
+  return !data.transferredLoads.empty() || !data.codedTransferredLoads.empty() ||
+         !data.transferredJointLoads.empty() || !data.transferredWallLoads.empty();
+}
+
+FloorLoadTransferSettings CurrentTransferSettings() {
+  constexpr std::int32_t kUnitWeightParameter = 801;
+  constexpr std::int32_t kStairParameter = 641;
+  const BuildingModel& model = State().model;
+  FloorLoadTransferSettings settings;
+  settings.slabSelfWeight = model.slabSelfWeight != 0;
+  if (const auto at = model.parameters.find(kUnitWeightParameter); at != model.parameters.end()) {
+    settings.unitWeightGiven = at->second.kind == ParameterKind::kFloat || at->second.kind == ParameterKind::kInt;
+    settings.unitWeight = at->second.kind == ParameterKind::kInt ? at->second.intValue : at->second.floatValue;
+  }
+  if (const auto at = model.parameters.find(kStairParameter); at != model.parameters.end())
+    settings.stairsModelled = at->second.kind == ParameterKind::kInt && at->second.intValue != 0;
+  return settings;
+}
+
+// The transfer computed for a standard floor under the current settings.
+const FloorLoadTransfer& ComputedTransferOfStandard(int n) {
+  HostState& state = State();
+  const FloorLoadTransferSettings settings = CurrentTransferSettings();
+  if (!(settings == state.floorTransferSettings)) {
+    state.floorTransfers.clear();
+    state.floorTransferSettings = settings;
+  }
+  auto at = state.floorTransfers.find(n);
+  if (at == state.floorTransfers.end())
+    at = state.floorTransfers.emplace(n, TransferFloorLoads(*FloorAt(n), *FloorIndexAt(n), settings)).first;
+  return at->second;
+}
+
+// The transfer computed for natural floor n; null when the project brings the library's results
+// or there is no such floor.
+const FloorLoadTransfer* ComputedTransferOf(int n) {
+  if (ProjectBringsTransferResults()) return nullptr;
+  const auto& naturals = State().model.naturalFloors;
+  if (n < 1 || static_cast<std::size_t>(n) > naturals.size()) return nullptr;
+  const std::int32_t standard = naturals[static_cast<std::size_t>(n - 1)].standardFloor;
+  return FloorAt(standard) && FloorIndexAt(standard) ? &ComputedTransferOfStandard(standard) : nullptr;
+}
+
+}  // namespace
+
+FloorLoadTransferSummary kvqGetFloorLoadTransferSummary() {
+  FloorLoadTransferSummary summary;
+  summary.settings = CurrentTransferSettings();
+  if (ProjectBringsTransferResults()) return summary;
+  summary.computed = true;
+  const auto& naturals = State().model.naturalFloors;
+  for (std::size_t k = 0; k < naturals.size(); ++k) {
+    const FloorLoadTransfer* transfer = ComputedTransferOf(static_cast<int>(k + 1));
+    if (!transfer) continue;
+    for (const auto& [loadCase, total] : transfer->totals) {
+      summary.totals[loadCase].roomLoads += total.roomLoads;
+      summary.totals[loadCase].handed += total.handed;
+    }
+  }
+  for (std::size_t n = 1; n <= State().model.standardFloors.size(); ++n) {
+    if (!FloorIndexAt(static_cast<std::int32_t>(n))) continue;
+    const FloorLoadTransfer& transfer = ComputedTransferOfStandard(static_cast<int>(n));
+    for (std::int32_t room : transfer.unsupportedRooms)
+      summary.unsupportedRooms.emplace_back(static_cast<std::int32_t>(n), room);
+    summary.selfWeightLeftOut = summary.selfWeightLeftOut || transfer.selfWeightLeftOut;
+  }
+  return summary;
+}
+
+namespace {
+
 // The first floor above natural floor n, 0 when none.
 int FloorAbove(int n) {
   std::vector<std::int32_t> above;
@@ -166,14 +240,7 @@ int StructModelTransLoad::GetGJKJLen(int n, int kind, int number, double* length
 double StructModelTransLoad::GetFBLoadArea(int n, int room) {
   const StandardFloor* floor = FloorAt(n);
   if (!floor || room < 1 || static_cast<std::size_t>(room) > floor->rooms.size()) return 0;
-  const auto& outline = floor->rooms[room - 1].outline;
-  double twice = 0;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const Point3& a = outline[i];
-    const Point3& b = outline[(i + 1) % outline.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::fabs(twice) / 2;
+  return RoomLoadArea(*floor, floor->rooms[static_cast<std::size_t>(room - 1)]);
 }
 
 double StructModelTransLoad::GetTLLen(int n, int kind, int number) {
@@ -190,6 +257,15 @@ int StructModelTransLoad::GetPlaneTransLoad(int floor, int id, std::vector<std::
                                             std::vector<std::array<float, 6>>& records) {
   cases.clear();
   records.clear();
+  if (const FloorLoadTransfer* computed = ComputedTransferOf(floor)) {
+    const auto at = computed->memberRecords.find(id);
+    if (at == computed->memberRecords.end()) return 0;
+    for (const auto& [loadCase, record] : at->second) {
+      cases.push_back(loadCase);
+      records.push_back(record);
+    }
+    return static_cast<int>(records.size());
+  }
   const auto at = Index().transferred.find({floor, id});
   if (at == Index().transferred.end()) return 0;
   for (std::size_t k : at->second) {
@@ -201,6 +277,11 @@ int StructModelTransLoad::GetPlaneTransLoad(int floor, int id, std::vector<std::
 
 int StructModelTransLoad::GetPlaneTransLoad(int code, int floor, int id, std::vector<std::array<float, 6>>& records) {
   records.clear();
+  if (const FloorLoadTransfer* computed = ComputedTransferOf(floor)) {
+    const auto at = computed->airDefenceRecords.find(id);
+    if (code == kAirDefenceTransferCode && at != computed->airDefenceRecords.end()) records = at->second;
+    return static_cast<int>(records.size());
+  }
   const auto at = Index().coded.find({code, floor, id});
   if (at == Index().coded.end()) return 0;
   for (std::size_t k : at->second) records.push_back(Data().codedTransferredLoads[k].record);

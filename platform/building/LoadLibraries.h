@@ -1,13 +1,19 @@
 #pragma once
 // The host's libraries of loads from earlier calculations: transferred loads, structural loads and
 // equivalent beam loads, and the joint lengths of members. They answer what the project gives in its
-// model document ("libraries", docs/building-model.md); a project that gives none has none. The
-// geometric answers (transfer lengths, load areas, floors above a joint) come from the building model.
+// model document ("libraries", docs/building-model.md); a project that gives none has none, except
+// for the loads transferred from the rooms onto beams and walls, which the load-transfer library
+// computes from the building model when the project brings no transfer results. The geometric
+// answers (transfer lengths, load areas, floors above a joint) come from the building model.
 // Floors are natural floors unless said otherwise; per-joint and per-wall arrays are indexed by the
 // host number - 1 on the floor's standard floor.
+#include "building/FloorLoadTransfer.h"
+
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class StructModelTransLoad {
@@ -19,7 +25,8 @@ class StructModelTransLoad {
   // The lengths inside the joints at the two ends of beam (kind 12) or wall (kind 1) `number` of
   // standard floor n, mm; 1 when the project gives them, else 0 with both 0.
   static int GetGJKJLen(int n, int kind, int number, double* lengthI, double* lengthJ);
-  // The plan area of room `room` of standard floor n, mm2.
+  // The load area of room `room` of standard floor n, mm2: the plan area its edges enclose (its
+  // outline's when they do not close a loop).
   static double GetFBLoadArea(int n, int room);
   // The load-transfer length of a beam (12) or wall (1) of standard floor n, mm.
   static double GetTLLen(int n, int kind, int number);
@@ -37,6 +44,19 @@ class StructModelTransLoad {
                            std::vector<float>& wallStartA, std::vector<float>& wallEndA, std::vector<float>& wallStartB,
                            std::vector<float>& wallEndB);
 };
+
+// The library's floor-load transfer over the whole building, for the check report: computed only
+// when the project brings no transfer results of its own.
+struct FloorLoadTransferSummary {
+  bool computed = false;
+  kvqhost::FloorLoadTransferSettings settings;
+  // Load case (kvqhost::kAirDefenceTransferCode: air defence) → totals over every natural floor, kN.
+  std::map<std::int32_t, kvqhost::TransferCaseTotal> totals;
+  // (standard floor, room entity id) of the loaded rooms that nothing carries.
+  std::vector<std::pair<std::int32_t, std::int32_t>> unsupportedRooms;
+  bool selfWeightLeftOut = false;  // rooms went without their self-weight: no unit weight given
+};
+FloorLoadTransferSummary kvqGetFloorLoadTransferSummary();
 
 // The same loads, by the calls of the library's own saved results (the file drevo.sav).
 int kvqGetLoadPoint(int floor, std::vector<float>& jointA, std::vector<float>& jointB);

@@ -7,6 +7,12 @@ constexpr unsigned int kStrLibraryRecordsOutOfRange = 39603;
 constexpr unsigned int kStrWallTopWithoutLength = 39604;
 constexpr unsigned int kStrWallWithoutBoundary = 39605;
 constexpr unsigned int kStrMovingLoadDefinitionMissing = 39606;
+// The host's floor-load transfer, when computed (the project brings no results).
+constexpr unsigned int kStrTransferRoomUnsupported = 39607;
+constexpr unsigned int kStrTransferUnitWeightMissing = 39608;
+constexpr unsigned int kStrTransferSelfWeightSwitch = 39609;
+constexpr unsigned int kStrTransferCaseTotals = 39610;
+constexpr unsigned int kStrTransferAirDefenceTotals = 39611;
 constexpr unsigned int kStrPointLoadMovedToMemberEnd = 39690;
 // Infill-wall stiffness and basement soil (41200-41299).
 constexpr unsigned int kStrInfillChainWithoutLength = 41200;

@@ -134,7 +134,8 @@ TEST_F(HostWritesTest, PropertiesWrittenByTheModuleSurviveReopening) {
   EXPECT_EQ(kvqGetLayerProperty(3001, L"beamjy1", &type, &value, &number, &count), 0);
   EXPECT_EQ(type, 0);
   EXPECT_EQ(kvqtest::ReadBytes(folder / "project.building.json"), original);
-  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"project.building.json", "project.properties.json"}));
+  // Beside the side file, the mark of the floor-load transfer the host computed for the rooms.
+  EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"drevo.sav", "project.building.json", "project.properties.json"}));
 }
 
 // What the side files held when the project was opened is what a save writes back.

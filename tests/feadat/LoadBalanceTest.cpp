@@ -11,6 +11,7 @@
 #include "model/BeamElement.h"
 #include "model/Brace.h"
 #include "model/CPLoad.h"
+#include "model/Node.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
 
@@ -21,6 +22,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
@@ -271,5 +274,75 @@ INSTANTIATE_TEST_SUITE_P(Examples, LoadBalanceTest, ::testing::Values("frame-2st
                          [](const auto& info) {
                            return std::string(info.param) == "frame-2storey" ? "Frame" : "ShearWall";
                          });
+
+}  // namespace
+
+namespace {
+
+// The rigid-slab fixture: two storeys of standard floor 1, rooms of 6 × 3 m (4.5 kN/m² dead with
+// the slab's 120 mm at 25 kN/m³, 2.0 live) and 9 × 3 m (4.5 dead with 100 mm, 3.5 live) on beams of
+// 250 × 500 and columns of 500 × 500, 3.6 m high; live-load mass factor 0.5.
+constexpr double kRoomDeadPerStorey = 18 * 4.5 + 27 * 4.5;
+constexpr double kRoomLivePerStorey = 18 * 2.0 + 27 * 3.5;
+constexpr double kBeamsPerStorey = 0.25 * 0.5 * 25 * (6 + 9 + 6 + 9 + 3 + 3 + 3);
+constexpr double kColumnsPerStorey = 0.5 * 0.5 * 25 * 3.6 * 6;
+constexpr double kLiveMassFactor = 0.5;
+
+nlohmann::json RigidSlabDocument() {
+  return nlohmann::json::parse(
+      kvqtest::ReadBytes(kvqtest::FixtureFile("feadat/rigid-slabs/rigid-slabs.building.json")));
+}
+
+struct GeneratedTotals {
+  CaseTotals file;                      // vertical loads of fea.dat by case, kN
+  std::map<int, double> storeyGravity;  // floor → dead + live mass of its rigid-floor masters, kN
+};
+
+// Generates the building in the current folder and reads back what fea.dat and the masses carry.
+GeneratedTotals Generate(const nlohmann::json& document) {
+  kvqtest::WriteBytes("rigid-slabs.building.json", document.dump(1));
+  std::string error;
+  EXPECT_TRUE(kvqhost::OpenBuildingModel(fs::current_path(), error)) << error;
+  OnCmdGenData();
+  GeneratedTotals totals;
+  const CPDataSS& store = GetAnalysisData();
+  totals.file = FileTotals(kvqtest::ReadBytes("fea.dat"), store);
+  for (const auto& [id, node] : store.nodes)
+    if (node.rigidFloor < 0) totals.storeyGravity[node.floor] += node.deadTotal + node.liveMassTotal;
+  return totals;
+}
+
+class RigidSlabBalanceTest : public kvqtest::FeaTest {};
+
+TEST_F(RigidSlabBalanceTest, TheRoomsLoadsReachTheModelAndItsMasses) {
+  nlohmann::json document = RigidSlabDocument();
+  const GeneratedTotals loaded = Generate(document);
+  EXPECT_TRUE(fs::exists("drevo.sav"));
+  // Every case carries the building's hand total (fea.dat gives downward loads negative).
+  const double dead = 2 * (kRoomDeadPerStorey + kBeamsPerStorey + kColumnsPerStorey);
+  const double live = 2 * kRoomLivePerStorey;
+  ASSERT_TRUE(loaded.file.count(1) && loaded.file.count(2));
+  EXPECT_NEAR(std::fabs(loaded.file.at(1)), dead, 1e-3 * dead);
+  EXPECT_NEAR(std::fabs(loaded.file.at(2)), live, 1e-3 * live);
+
+  // The same building with rooms that weigh and carry nothing: each storey's gravity falls by the
+  // rooms' dead load and their live load times the mass factor.
+  GeneratedTotals bare;
+  {
+    kvqtest::TempFolder other(true);
+    for (auto& room : document["standardFloors"][0]["rooms"]) room["dead"] = 0.0, room["live"] = 0.0;
+    document["slabSelfWeight"] = 0;
+    bare = Generate(document);
+    EXPECT_FALSE(fs::exists("drevo.sav"));
+  }
+  const double expected = kRoomDeadPerStorey + kLiveMassFactor * kRoomLivePerStorey;
+  int storeys = 0;
+  for (const auto& [floor, gravity] : loaded.storeyGravity) {
+    if (floor == 0) continue;
+    ++storeys;
+    EXPECT_NEAR(gravity - bare.storeyGravity[floor], expected, 1e-2 * expected) << "floor " << floor;
+  }
+  EXPECT_EQ(storeys, 2);
+}
 
 }  // namespace

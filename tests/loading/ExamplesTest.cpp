@@ -145,9 +145,11 @@ TEST_F(Examples, TheTwoStoreyFramesVerticalLoadIsItsMemberJointAndSelfWeightLoad
   // on the 500 × 500 column, 0.361 m³, plus the 4200 × 4200 × 100 drop panel, 1.764 m³, less
   // 0.1 m³ of column) at 25 kN/m³, 12.65625 kN; live: four beams of 3 kN/m, a trapezoid of 5 kN/m
   // ramping over 1.5 m at both ends of beam 1303, 12 kN at joint 1004; the project case only pushes
-  // column 1202 sideways.
-  const std::map<int32_t, double> expected = {
-      {1, 2 * (4 * 36 + 15 + 50 + 30 + 12.65625) + selfWeight}, {2, 2 * (4 * 18 + 22.5 + 12)}, {10001, 0}};
+  // column 1202 sideways. The 6 × 6 m slab hands its 1.5 kN/m² dead with its own 120 mm at
+  // 25 kN/m³, 4.5 kN/m² in all, and its 2 kN/m² live to the beams (the floor-load transfer).
+  const std::map<int32_t, double> expected = {{1, 2 * (4 * 36 + 15 + 50 + 30 + 12.65625 + 36 * 4.5) + selfWeight},
+                                              {2, 2 * (4 * 18 + 22.5 + 12 + 36 * 2.0)},
+                                              {10001, 0}};
   const std::map<int32_t, double> totals = DownwardLoadByCase(model);
   ASSERT_EQ(totals.size(), expected.size());
   for (const auto& [loadCase, total] : expected) {

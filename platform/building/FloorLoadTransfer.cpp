@@ -1,0 +1,343 @@
+#include "building/FloorLoadTransfer.h"
+
+#include "building/TributaryAreas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace kvqhost {
+
+namespace {
+
+// Beams and walls whose two sides keep this ratio or more span one way only, onto the long sides:
+// GB 50010-2010, 9.1.1 (slabs supported on four sides with a long-to-short span ratio of 3 or more
+// may be designed as one-way slabs).
+constexpr double kOneWaySpanRatio = 3.0;
+
+// A room edge: a grid line run in the room's (counter-clockwise) order.
+struct RoomEdge {
+  std::int32_t grid = 0;
+  PlanPoint from, to;
+  bool forward = true;  // run from the grid's joint i to its joint j
+  double length = 0;
+  std::size_t side = 0;  // the straight side of the room it lies on
+  double sideFrom = 0;   // where it starts and ends along that side, mm
+  double sideTo = 0;
+};
+
+PlanPoint JointPoint(const StandardFloor& floor, std::int32_t joint) {
+  const HostJoint& j = floor.joints[static_cast<std::size_t>(joint - 1)];
+  return {j.x, j.y};
+}
+
+bool ValidGrid(const StandardFloor& floor, std::int32_t grid) {
+  if (grid < 1 || static_cast<std::size_t>(grid) > floor.grids.size()) return false;
+  const HostGrid& g = floor.grids[static_cast<std::size_t>(grid - 1)];
+  const auto joints = static_cast<std::int32_t>(floor.joints.size());
+  return g.jointI >= 1 && g.jointI <= joints && g.jointJ >= 1 && g.jointJ <= joints;
+}
+
+// The edges of a room in its order, each run on from where the last ended; empty when they do not
+// close a loop.
+std::vector<RoomEdge> ClosedEdges(const StandardFloor& floor, const Room& room) {
+  std::vector<RoomEdge> edges;
+  if (room.edges.size() < 3) return edges;
+  for (std::int32_t grid : room.edges)
+    if (!ValidGrid(floor, grid)) return edges;
+  auto joints = [&floor](std::int32_t grid) {
+    const HostGrid& g = floor.grids[static_cast<std::size_t>(grid - 1)];
+    return std::pair{g.jointI, g.jointJ};
+  };
+  const auto [firstI, firstJ] = joints(room.edges[0]);
+  const auto [secondI, secondJ] = joints(room.edges[1]);
+  std::int32_t at = (firstJ == secondI || firstJ == secondJ) ? firstI : firstJ;
+  const std::int32_t start = at;
+  for (std::int32_t grid : room.edges) {
+    const auto [i, j] = joints(grid);
+    if (at != i && at != j) return {};
+    RoomEdge edge;
+    edge.grid = grid;
+    edge.forward = at == i;
+    const std::int32_t next = edge.forward ? j : i;
+    edge.from = JointPoint(floor, at);
+    edge.to = JointPoint(floor, next);
+    edge.length = std::hypot(edge.to.x - edge.from.x, edge.to.y - edge.from.y);
+    edges.push_back(edge);
+    at = next;
+  }
+  if (at != start) return {};
+  return edges;
+}
+
+std::vector<PlanPoint> CornersOf(const std::vector<RoomEdge>& edges) {
+  std::vector<PlanPoint> corners;
+  for (const RoomEdge& e : edges) corners.push_back(e.from);
+  return corners;
+}
+
+// Turns the loop counter-clockwise.
+void RunCounterClockwise(std::vector<RoomEdge>& edges) {
+  if (SignedArea(CornersOf(edges)) >= 0) return;
+  std::reverse(edges.begin(), edges.end());
+  for (RoomEdge& e : edges) {
+    std::swap(e.from, e.to);
+    e.forward = !e.forward;
+  }
+}
+
+bool Straight(const RoomEdge& in, const RoomEdge& out) {
+  if (!(in.length > 0) || !(out.length > 0)) return true;
+  const double ax = (in.to.x - in.from.x) / in.length, ay = (in.to.y - in.from.y) / in.length;
+  const double bx = (out.to.x - out.from.x) / out.length, by = (out.to.y - out.from.y) / out.length;
+  return std::fabs(ax * by - ay * bx) <= 1e-9 && ax * bx + ay * by > 0;
+}
+
+// Groups edges running on in one straight line into sides, starting at a corner; the corners of
+// the sides in their order.
+std::vector<PlanPoint> GroupIntoSides(std::vector<RoomEdge>& edges) {
+  const std::size_t n = edges.size();
+  std::size_t first = 0;
+  while (first < n && Straight(edges[(first + n - 1) % n], edges[first])) ++first;
+  if (first == n) return {};
+  std::rotate(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(first), edges.end());
+  std::vector<PlanPoint> corners;
+  double along = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k == 0 || !Straight(edges[k - 1], edges[k])) {
+      corners.push_back(edges[k].from);
+      along = 0;
+    }
+    edges[k].side = corners.size() - 1;
+    edges[k].sideFrom = along;
+    along += edges[k].length;
+    edges[k].sideTo = along;
+  }
+  return corners;
+}
+
+double SideLength(const std::vector<PlanPoint>& corners, std::size_t k) {
+  const PlanPoint& a = corners[k];
+  const PlanPoint& b = corners[(k + 1) % corners.size()];
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The span direction of one-way action across side k: its inward normal.
+std::pair<double, double> AcrossSide(const std::vector<PlanPoint>& corners, std::size_t k) {
+  const PlanPoint& a = corners[k];
+  const PlanPoint& b = corners[(k + 1) % corners.size()];
+  return {-(b.y - a.y), b.x - a.x};
+}
+
+// The profiles of the sides by the room's mode; empty where the outline does not allow it.
+std::optional<std::vector<WidthProfile>> SideProfiles(const std::vector<PlanPoint>& corners, const Room& room) {
+  if (room.transfer == RoomTransferMode::kPerimeter) return std::nullopt;
+  std::size_t longest = 0;
+  for (std::size_t k = 1; k < corners.size(); ++k)
+    if (SideLength(corners, k) > SideLength(corners, longest)) longest = k;
+  if (room.transfer == RoomTransferMode::kOneWay) {
+    if (!room.spanDirection) {
+      const auto [dx, dy] = AcrossSide(corners, longest);
+      return OneWayProfiles(corners, dx, dy);
+    }
+    const double angle = *room.spanDirection * std::numbers::pi / 180;
+    return OneWayProfiles(corners, std::cos(angle), std::sin(angle));
+  }
+  if (room.transfer == RoomTransferMode::kAuto && corners.size() == 4) {
+    const double pairA = SideLength(corners, 0) + SideLength(corners, 2);
+    const double pairB = SideLength(corners, 1) + SideLength(corners, 3);
+    if (std::max(pairA, pairB) >= kOneWaySpanRatio * std::min(pairA, pairB)) {
+      const auto [dx, dy] = AcrossSide(corners, pairA >= pairB ? 0 : 1);
+      return OneWayProfiles(corners, dx, dy);
+    }
+  }
+  return SkeletonProfiles(corners);
+}
+
+// The member that carries a grid line: its wall, else its beam (entity ids; 0 none).
+std::int32_t CarrierOf(const StandardFloor& floor, const FloorIndex& index, std::int32_t grid) {
+  for (std::int32_t wall : index.wallsOnGrid.Of(grid)) return floor.walls[static_cast<std::size_t>(wall - 1)].id;
+  for (std::int32_t beam : index.beamsOnGrid.Of(grid)) return floor.beams[static_cast<std::size_t>(beam - 1)].id;
+  return 0;
+}
+
+// A room's share for one grid line: its carrier and tributary widths along the grid line from its
+// joint i.
+struct GridShare {
+  std::int32_t member = 0;
+  double length = 0;
+  WidthProfile widths;
+};
+
+WidthProfile Reversed(const WidthProfile& profile, double length) {
+  WidthProfile reversed;
+  for (auto p = profile.rbegin(); p != profile.rend(); ++p) reversed.push_back({length - p->s, p->width});
+  return reversed;
+}
+
+WidthProfile Scaled(WidthProfile profile, double factor) {
+  for (WidthPoint& p : profile) p.width *= factor;
+  return profile;
+}
+
+// The shares of the carried grid lines, the load of the edges that nothing carries handed on to
+// those that are carried in proportion; the uniform spread over the carried length when those take
+// nothing (or the outline gives no profiles). Empty when no edge is carried.
+std::vector<GridShare> CarriedShares(const std::vector<RoomEdge>& edges,
+                                     const std::optional<std::vector<WidthProfile>>& profiles,
+                                     const std::vector<std::int32_t>& carriers, double area) {
+  std::vector<GridShare> shares;
+  double carriedArea = 0, carriedLength = 0;
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    if (carriers[k] == 0 || !(edges[k].length > 0)) continue;
+    GridShare share{carriers[k], edges[k].length, {}};
+    if (profiles) {
+      share.widths = SimplifiedProfile(ProfilePiece((*profiles)[edges[k].side], edges[k].sideFrom, edges[k].sideTo));
+      if (!edges[k].forward) share.widths = Reversed(share.widths, edges[k].length);
+      carriedArea += ProfileArea(share.widths);
+    }
+    carriedLength += edges[k].length;
+    shares.push_back(std::move(share));
+  }
+  const bool byProfiles = profiles && carriedArea > 1e-9 * area;
+  for (GridShare& share : shares)
+    share.widths = byProfiles ? Scaled(std::move(share.widths), area / carriedArea)
+                              : WidthProfile{{0, area / carriedLength}, {share.length, area / carriedLength}};
+  return shares;
+}
+
+bool Near(double a, double b, double scale) { return std::fabs(a - b) <= 1e-6 * std::max(scale, 1.0); }
+
+// The host records of a line load q × widths (N/m, mm) on a grid line of the given length: uniform
+// (type 1), a trapezoid or triangle rising equally at both ends (type 6), else one linear piece each
+// (type 11).
+std::vector<TransferredRecord> RecordsOf(const WidthProfile& widths, double length, double q, float room) {
+  const auto value = [q](const WidthPoint& p) { return static_cast<float>(q * p.width); };
+  double peak = 0;
+  for (const WidthPoint& p : widths) peak = std::max(peak, std::fabs(p.width));
+  const auto zero = [peak](double width) { return std::fabs(width) <= 1e-9 * std::max(peak, 1.0); };
+  if (zero(peak)) return {};
+  if (widths.size() == 2 && Near(widths[0].width, widths[1].width, peak))
+    return {{1, value(widths[0]), 0, 0, 0, room}};
+  const bool endsAtZero = zero(widths.front().width) && zero(widths.back().width);
+  if (endsAtZero && widths.size() == 3 && Near(widths[1].s, length / 2, length))
+    return {{6, value(widths[1]), static_cast<float>(length / 2), 0, 0, room}};
+  if (endsAtZero && widths.size() == 4 && Near(widths[1].width, widths[2].width, peak) &&
+      Near(widths[1].s, length - widths[2].s, length))
+    return {{6, value(widths[1]), static_cast<float>(widths[1].s), 0, 0, room}};
+  std::vector<TransferredRecord> records;
+  for (std::size_t k = 1; k < widths.size(); ++k) {
+    if ((zero(widths[k - 1].width) && zero(widths[k].width)) || Near(widths[k - 1].s, widths[k].s, length)) continue;
+    records.push_back({11, value(widths[k - 1]), value(widths[k]), static_cast<float>(widths[k - 1].s),
+                       static_cast<float>(widths[k].s - widths[k - 1].s), room});
+  }
+  return records;
+}
+
+double GridLength(const StandardFloor& floor, std::int32_t grid) {
+  const HostGrid& g = floor.grids[static_cast<std::size_t>(grid - 1)];
+  const PlanPoint a = JointPoint(floor, g.jointI), b = JointPoint(floor, g.jointJ);
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+double OutlineArea(const Room& room) {
+  std::vector<PlanPoint> outline;
+  for (const Point3& p : room.outline) outline.push_back({p.x, p.y});
+  return std::fabs(SignedArea(outline));
+}
+
+// The surface loads of a room by load case, kN/m2 (air defence under its code), zeros left out.
+std::vector<std::pair<std::int32_t, double>> RoomLoads(const Room& room, const FloorLoadTransferSettings& settings) {
+  std::vector<std::pair<std::int32_t, double>> loads;
+  const double selfWeight =
+      settings.slabSelfWeight && settings.unitWeightGiven ? room.thickness * settings.unitWeight * 0.001 : 0.0;
+  for (auto [loadCase, q] : {std::pair{1, room.dead + selfWeight}, std::pair{2, room.live}})
+    if (q != 0) loads.emplace_back(loadCase, q);
+  for (const CaseValue& custom : room.customLoads)
+    if (custom.value != 0) loads.emplace_back(custom.loadCase, custom.value);
+  if (room.airDefence != 0) loads.emplace_back(kAirDefenceTransferCode, room.airDefence);
+  return loads;
+}
+
+// The room numbers (from 1) whose loads the stairs in them take.
+std::vector<bool> StairRooms(const StandardFloor& floor, const FloorLoadTransferSettings& settings) {
+  std::vector<bool> stairRooms(floor.rooms.size() + 1, false);
+  if (!settings.stairsModelled) return stairRooms;
+  for (const Stair& stair : floor.stairs)
+    if (stair.room >= 1 && static_cast<std::size_t>(stair.room) <= floor.rooms.size())
+      stairRooms[static_cast<std::size_t>(stair.room)] = true;
+  return stairRooms;
+}
+
+void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int32_t number, const Room& room,
+                  const std::vector<std::pair<std::int32_t, double>>& loads, FloorLoadTransfer& result) {
+  std::vector<RoomEdge> edges = ClosedEdges(floor, room);
+  double area = OutlineArea(room);
+  std::optional<std::vector<WidthProfile>> profiles;
+  if (!edges.empty()) {
+    RunCounterClockwise(edges);
+    area = std::fabs(SignedArea(CornersOf(edges)));
+    const std::vector<PlanPoint> corners = GroupIntoSides(edges);
+    if (corners.size() >= 3) profiles = SideProfiles(corners, room);
+  } else {
+    for (std::int32_t grid : room.edges)
+      if (ValidGrid(floor, grid)) edges.push_back({grid, {}, {}, true, GridLength(floor, grid)});
+  }
+  if (!(area > 0)) return;  // a room without area carries nothing
+  std::vector<std::int32_t> carriers;
+  for (const RoomEdge& edge : edges) carriers.push_back(CarrierOf(floor, index, edge.grid));
+  const std::vector<GridShare> shares = CarriedShares(edges, profiles, carriers, area);
+  for (const auto& [loadCase, q] : loads) result.totals[loadCase].roomLoads += area * q * 1e-6;
+  if (shares.empty()) {
+    result.unsupportedRooms.push_back(room.id);
+    return;
+  }
+  for (const auto& [loadCase, q] : loads) {
+    for (const GridShare& share : shares) {
+      for (const TransferredRecord& record : RecordsOf(share.widths, share.length, q, static_cast<float>(number))) {
+        result.totals[loadCase].handed += TransferredRecordResultant(record, share.length);
+        if (loadCase == kAirDefenceTransferCode)
+          result.airDefenceRecords[share.member].push_back(record);
+        else
+          result.memberRecords[share.member].emplace_back(loadCase, record);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+double RoomLoadArea(const StandardFloor& floor, const Room& room) {
+  const std::vector<RoomEdge> edges = ClosedEdges(floor, room);
+  return edges.empty() ? OutlineArea(room) : std::fabs(SignedArea(CornersOf(edges)));
+}
+
+double TransferredRecordResultant(const TransferredRecord& record, double memberLength) {
+  const double newtonMetres = [&] {
+    switch (static_cast<int>(record[0])) {
+      case 1: return record[1] * memberLength;
+      case 6: return record[1] * (memberLength - std::min<double>(record[2], memberLength / 2));
+      case 11: return (record[1] + record[2]) / 2.0 * record[4];
+      default: return 0.0;
+    }
+  }();
+  return newtonMetres * 1e-6;
+}
+
+FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorIndex& index,
+                                     const FloorLoadTransferSettings& settings) {
+  FloorLoadTransfer result;
+  const std::vector<bool> stairRooms = StairRooms(floor, settings);
+  for (std::size_t k = 0; k < floor.rooms.size(); ++k) {
+    const Room& room = floor.rooms[k];
+    const auto number = static_cast<std::int32_t>(k + 1);
+    if (room.hole || stairRooms[k + 1]) continue;
+    if (room.thickness > 0 && settings.slabSelfWeight && !settings.unitWeightGiven) result.selfWeightLeftOut = true;
+    const auto loads = RoomLoads(room, settings);
+    if (!loads.empty()) TransferRoom(floor, index, number, room, loads, result);
+  }
+  return result;
+}
+
+}  // namespace kvqhost

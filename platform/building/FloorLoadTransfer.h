@@ -1,0 +1,56 @@
+#pragma once
+// The host's floor-load transfer: the surface loads of every room of a standard floor handed to the
+// beams and walls that bound it, as the load-transfer library gives them when the project brings no
+// results of its own (docs/building-model.md, "The floor-load transfer").
+#include "building/BuildingModel.h"
+#include "building/FloorIndex.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kvqhost {
+
+// The load case of the air-defence loads, which the library gives under their own code.
+constexpr std::int32_t kAirDefenceTransferCode = 10;
+
+struct FloorLoadTransferSettings {
+  bool slabSelfWeight = true;  // the slabs' own weight joins the dead load
+  double unitWeight = 0;       // concrete, kN/m3
+  bool unitWeightGiven = false;
+  bool stairsModelled = false;  // rooms holding a stair hand their loads to the stair's slabs
+  bool operator==(const FloorLoadTransferSettings&) const = default;
+};
+
+// What a case of a floor carries: the rooms' surface loads and what the records hand to members, kN.
+struct TransferCaseTotal {
+  double roomLoads = 0;
+  double handed = 0;
+};
+
+struct FloorLoadTransfer {
+  // Member entity id → (load case, record) in room order, then case order.
+  std::map<std::int32_t, std::vector<std::pair<std::int32_t, TransferredRecord>>> memberRecords;
+  // Member entity id → air-defence records.
+  std::map<std::int32_t, std::vector<TransferredRecord>> airDefenceRecords;
+  // Load case (kAirDefenceTransferCode for air defence under the code) → totals.
+  std::map<std::int32_t, TransferCaseTotal> totals;
+  // Entity ids of rooms with a load that no beam or wall on any side carries.
+  std::vector<std::int32_t> unsupportedRooms;
+  // A room with a thickness went without its self-weight: the unit weight was not given.
+  bool selfWeightLeftOut = false;
+};
+
+FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorIndex& index,
+                                     const FloorLoadTransferSettings& settings);
+
+// The load area of a room, mm2: the plan area its edges enclose, or its outline's where they do not
+// close a loop.
+double RoomLoadArea(const StandardFloor& floor, const Room& room);
+
+// The resultant of a record on a member of the given length (mm), kN.
+double TransferredRecordResultant(const TransferredRecord& record, double memberLength);
+
+}  // namespace kvqhost
