@@ -235,10 +235,11 @@ struct HandTotals {
 // room's loads itself (parameter 118) and cuts the beams into elements of 2 m by its mesh, a 10 kN point load drawn 0.5
 // m past the end of beam 1301, and a room whose outline (a triangle of 18 m²) does not cover its 36 m² slab. Dead:
 // columns 4 × 22.5, beams 4 × 6 × 3.75, the slab's self-weight over its whole area 0.12 × 25 × 36 = 108, the room's 1.5
-// kN/m² over its load area 27, the point load 10. Live: 2 kN/m² over 18 m². arc-beam: a quarter circle of 6 m radius
+// kN/m² over its load area, which is the area its edges enclose (36 m², the polygon the floor-load transfer works on, not
+// the outline drawn smaller): 54, the point load 10. Live: 2 kN/m² over 36 m². arc-beam: a quarter circle of 6 m radius
 // between two columns, without a mesh size: columns 2 × 22.5, the beam 3.75 kN/m over its arc of 3π m.
 const HandTotals kHandTotals[] = {
-    {"lost-loads", {{1, 90.0 + 90.0 + 108.0 + 27.0 + 10.0}, {2, 36.0}}},
+    {"lost-loads", {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0}, {2, 72.0}}},
     {"arc-beam", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979}}},
 };
 
