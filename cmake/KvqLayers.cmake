@@ -71,6 +71,12 @@ function(kvq_layer name)
       kvq_use_common_headers(${target})
     endif()
     target_link_libraries(${target} PRIVATE ${libraries})
+    # Compiled in batches: the headers a layer's files share are read once per batch, not once per
+    # file, which roughly halves a cold build. Names private to a file (anonymous namespaces, static
+    # functions) must therefore differ within a layer.
+    if(KVQ_UNITY)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KVQ_UNITY_BATCH})
+    endif()
   else()
     add_library(${target} INTERFACE)
   endif()

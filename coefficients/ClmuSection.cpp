@@ -10,7 +10,7 @@ using kvq::services::SectionWriter;
 
 namespace {
 
-constexpr kvq::services::SectionFormat kSection{L"CLMU", 20160827, 10000000};
+constexpr kvq::services::SectionFormat kClmuSection{L"CLMU", 20160827, 10000000};
 
 // Versions compare as unsigned numbers.
 bool Before(std::int32_t version, std::uint32_t date) { return static_cast<std::uint32_t>(version) < date; }
@@ -95,7 +95,7 @@ void WritePairMap(SectionWriter& out, const std::map<MemberKey, float>& values) 
 
 std::string WriteClmu(const CColMuStore& store) {
   SectionWriter out;
-  out.Int32(kSection.version);
+  out.Int32(kClmuSection.version);
   out.Count(store.userDefined.size());
   for (const MemberKey& key : store.userDefined) {
     out.Int32(key.first);
@@ -144,10 +144,10 @@ std::string WriteClmu(const CColMuStore& store) {
 namespace ColumnCalcLengthCoef {
 
 void LoadClmu(CColMuStore* store) {
-  if (kvq::services::LoadProjectSection(kSection, *store, ReadClmu) != kvq::services::SectionLoad::kRefused)
+  if (kvq::services::LoadProjectSection(kClmuSection, *store, ReadClmu) != kvq::services::SectionLoad::kRefused)
     store->fromProject = true;
 }
 
-void SaveClmu(CColMuStore* store) { kvq::services::WriteProjectSection(kSection, WriteClmu(*store)); }
+void SaveClmu(CColMuStore* store) { kvq::services::WriteProjectSection(kClmuSection, WriteClmu(*store)); }
 
 }  // namespace ColumnCalcLengthCoef

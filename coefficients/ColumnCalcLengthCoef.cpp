@@ -6,7 +6,7 @@ using namespace ColumnCalcLengthCoef;
 
 namespace {
 
-kvq::services::StoreSlot<CColMuStore> slot(L"effective-length coefficient store");
+kvq::services::StoreSlot<CColMuStore> colMuSlot(L"effective-length coefficient store");
 
 // The entry of a map by floor key, then member id, or null; never makes one.
 template <class Map>
@@ -47,8 +47,8 @@ void CColMuStore::Clear() {
   wallColHeights.clear();
 }
 
-CColMuStore* GetColMuStore() { return slot.Get(); }
-void FreeColMuStore() { slot.Free(); }
+CColMuStore* GetColMuStore() { return colMuSlot.Get(); }
+void FreeColMuStore() { colMuSlot.Free(); }
 
 void SetSegmentTop(wepColCalcLen& segment, double top) {
   if (!(segment.bottom > top)) segment.top = top;

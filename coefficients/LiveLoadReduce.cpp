@@ -13,9 +13,9 @@ using kvq::services::SectionWriter;
 
 namespace {
 
-constexpr kvq::services::SectionFormat kSection{L"LLCO", 20180711, 10000000};
+constexpr kvq::services::SectionFormat kLlcoSection{L"LLCO", 20180711, 10000000};
 
-kvq::services::StoreSlot<CVornLLReduce> slot(L"live-load reduction store");
+kvq::services::StoreSlot<CVornLLReduce> llReduceSlot(L"live-load reduction store");
 
 bool Stored(float value) { return std::fabs(value) > 0.001f; }
 
@@ -122,7 +122,7 @@ void CVornLLReduce::ClearFloor(int floor) {
   ComputeLiveLoadReduction(this);
 }
 
-CVornLLReduce* GetLLReduceStore() { return slot.Get(); }
+CVornLLReduce* GetLLReduceStore() { return llReduceSlot.Get(); }
 
 int GetCaseCoef(const CVornLLReduce* store, int caseId, int floor, int, int memberId, float* out) {
   auto caseEntry = store->caseCoefs.find(caseId);
@@ -134,13 +134,13 @@ int GetCaseCoef(const CVornLLReduce* store, int caseId, int floor, int, int memb
 }
 
 void LoadLlco(CVornLLReduce* store) {
-  if (kvq::services::LoadProjectSection(kSection, *store, ReadLlco) != kvq::services::SectionLoad::kRefused)
+  if (kvq::services::LoadProjectSection(kLlcoSection, *store, ReadLlco) != kvq::services::SectionLoad::kRefused)
     store->fromProject = true;
 }
 
 void SaveLlco(CVornLLReduce* store) {
   SectionWriter out;
-  out.Int32(kSection.version);
+  out.Int32(kLlcoSection.version);
   WriteFloors(out, store->reduceCoefs);
   WriteFloors(out, store->gravCoefs);
   out.Count(store->caseCoefs.size());
@@ -148,7 +148,7 @@ void SaveLlco(CVornLLReduce* store) {
     out.Int32(caseId);
     WriteFloors(out, coefs);
   }
-  kvq::services::WriteProjectSection(kSection, out.bytes());
+  kvq::services::WriteProjectSection(kLlcoSection, out.bytes());
 }
 
 }  // namespace LiveLoadReduce

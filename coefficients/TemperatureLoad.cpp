@@ -9,11 +9,11 @@ using kvq::services::SectionWriter;
 
 namespace {
 
-constexpr kvq::services::SectionFormat kSection{L"TEMP", 20181112, 2000000};
+constexpr kvq::services::SectionFormat kTempSection{L"TEMP", 20181112, 2000000};
 // The reader's buffer for a case name, its terminator included.
 constexpr std::size_t kNameBuffer = 260;
 
-kvq::services::StoreSlot<CVornTemp> slot(L"temperature store");
+kvq::services::StoreSlot<CVornTemp> temperatureSlot(L"temperature store");
 
 MemberKey ReadKey(SectionReader& in) {
   const std::int32_t floor = in.Int32();
@@ -65,7 +65,7 @@ void ReadTemp(SectionReader& in, CVornTemp& store) {
 
 std::string WriteTemp(const CVornTemp& store) {
   SectionWriter out;
-  out.Int32(kSection.version);
+  out.Int32(kTempSection.version);
   out.Count(store.memberTemps.size());
   for (const auto& [key, temp] : store.memberTemps) {
     WriteKey(out, key);
@@ -104,11 +104,11 @@ std::string WriteTemp(const CVornTemp& store) {
 namespace TemperatureLoad {
 
 void CVornTemp::LoadTemp() {
-  if (kvq::services::LoadProjectSection(kSection, *this, ReadTemp) != kvq::services::SectionLoad::kRefused)
+  if (kvq::services::LoadProjectSection(kTempSection, *this, ReadTemp) != kvq::services::SectionLoad::kRefused)
     fromProject = true;
 }
 
-void CVornTemp::SaveTemp() { kvq::services::WriteProjectSection(kSection, WriteTemp(*this)); }
+void CVornTemp::SaveTemp() { kvq::services::WriteProjectSection(kTempSection, WriteTemp(*this)); }
 
 void CVornTemp::SetGradValue(int caseNumber, int floorKey, int memberId, float dT2, float dT3, float h2, float h3) {
   if (caseNumber < 1 || caseNumber > static_cast<int>(gradCases.size())) return;
@@ -128,7 +128,7 @@ int CVornTemp::GetFireProtection(int floor, int memberId, float* rating, int* co
   return 1;
 }
 
-CVornTemp* GetTemperatureStore() { return slot.Get(); }
+CVornTemp* GetTemperatureStore() { return temperatureSlot.Get(); }
 
 }  // namespace TemperatureLoad
 

@@ -81,6 +81,9 @@ class AnalysisHostAccess {
 const AnalysisHostAccess* SetAnalysisHostAccess(const AnalysisHostAccess* access);
 const AnalysisHostAccess& AnalysisHost();
 
+// Parameter `number` as the analysis host answers it.
+inline float AnalysisParameter(int number) { return AnalysisHost().ParameterValue(number); }
+
 }  // namespace kvq::model
 
 // Analysis parameter 309: the live-load mass coefficient.

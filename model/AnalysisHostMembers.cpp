@@ -11,14 +11,11 @@
 #include "model/HostFloor.h"
 
 #include <algorithm>
+#include "building/MemberKinds.h"
 
 namespace kvq::model {
 
 namespace {
-
-constexpr int kWallKind = 1;
-constexpr int kColumnKind = 11;
-constexpr int kBeamKind = 12;
 
 // Where the enlargement record keeps its four sizes: 32-bit words 10 to 13 (bytes 40 to 52).
 constexpr size_t kEnlargementSizesWord = 10;

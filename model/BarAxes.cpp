@@ -1,11 +1,12 @@
 #include "model/BarAxes.h"
 
 #include <cmath>
+#include "services/Pi.h"
 
 namespace kvq::model {
 
 namespace {
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 constexpr float kLevelTolerance = 50.0f;
 }  // namespace
 

@@ -15,11 +15,9 @@ using namespace kvq::model;
 
 namespace {
 constexpr int kClearLengthParameter = 651;
-constexpr int kConcreteUnitWeightParameter = 801;
-constexpr int kSteelUnitWeightParameter = 803;
+constexpr int kBarConcreteUnitWeightParameter = 801;
+constexpr int kBarSteelUnitWeightParameter = 803;
 constexpr int32_t kEnlargedSection = 10;
-
-float Parameter(int number) { return AnalysisHost().ParameterValue(number); }
 
 // Weight per metre (kN/m) of a custom-shape section and of its encased steel when that is one too.
 double CustomShapeWeightPerMetre(const geSect& sect) {
@@ -39,7 +37,7 @@ int32_t HostJointNumber(int32_t nodeId) {
 
 float CPBar::WeightLength() const {
   float length = Length(0);
-  if (KindCodeOf(*this) != kBeamTypeCode || numberOnFloor <= 0 || Parameter(kClearLengthParameter) == 0.0f ||
+  if (KindCodeOf(*this) != kBeamTypeCode || numberOnFloor <= 0 || AnalysisParameter(kClearLengthParameter) == 0.0f ||
       gridLine == nullptr) {
     return length;
   }
@@ -84,12 +82,12 @@ float CPBar::SelfWeight() const {
   const double area = GetMemberSectAc(*section) * 1e-6 * EnlargementFactor();
   switch (material->Kind()) {
     case CPMat::kUserDefined: return static_cast<float>(material->UnitWeight() * area * metres);
-    case CPMat::kConcrete: return static_cast<float>(Parameter(kConcreteUnitWeightParameter) * area * metres);
-    case CPMat::kSteel: return static_cast<float>(Parameter(kSteelUnitWeightParameter) * area * metres);
+    case CPMat::kConcrete: return static_cast<float>(AnalysisParameter(kBarConcreteUnitWeightParameter) * area * metres);
+    case CPMat::kSteel: return static_cast<float>(AnalysisParameter(kBarSteelUnitWeightParameter) * area * metres);
     case CPMat::kSteelConcrete: {
       const double steelArea = GetMemberSteelArea(*section) * 1e-6;
-      return static_cast<float>((Parameter(kSteelUnitWeightParameter) * steelArea +
-                                 Parameter(kConcreteUnitWeightParameter) * (area - steelArea)) *
+      return static_cast<float>((AnalysisParameter(kBarSteelUnitWeightParameter) * steelArea +
+                                 AnalysisParameter(kBarConcreteUnitWeightParameter) * (area - steelArea)) *
                                 metres);
     }
     default: return 0.0f;

@@ -6,6 +6,7 @@
 #include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
+#include "services/Pi.h"
 
 namespace kvq::model {
 
@@ -15,12 +16,10 @@ constexpr int kSteelBendingParameter = 676;
 constexpr int kPortalFrameSwitchParameter = 1609;
 constexpr int kPortalFrameBendingParameter = 1612;
 constexpr int kPortalFrameAxialParameter = 1613;
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 constexpr double kSteelModulus = 206000.0;
 constexpr double kSteelShearModulus = 79000.0;
 constexpr double kConcreteShearRatio = 0.4;
-
-float Parameter(int number) { return AnalysisHost().ParameterValue(number); }
 
 void DefaultWhenUnset(float& factor, float value) {
   if (factor < 0.0f) factor = value;
@@ -47,18 +46,18 @@ StiffnessFactors BarRigidityFactors(const CPBar& bar) {
 bool IsSteelBar(const CPBar& bar) { return bar.material != nullptr && bar.material->Kind() == CPMat::kSteel; }
 
 void ApplySteelCodeDefaults(StiffnessFactors& factors) {
-  DefaultWhenUnset(factors[kAxialFactor], -Parameter(kSteelAxialParameter));
-  DefaultWhenUnset(factors[kBending2Factor], -Parameter(kSteelBendingParameter));
-  DefaultWhenUnset(factors[kBending3Factor], -Parameter(kSteelBendingParameter));
+  DefaultWhenUnset(factors[kAxialFactor], -AnalysisParameter(kSteelAxialParameter));
+  DefaultWhenUnset(factors[kBending2Factor], -AnalysisParameter(kSteelBendingParameter));
+  DefaultWhenUnset(factors[kBending3Factor], -AnalysisParameter(kSteelBendingParameter));
 }
 
 void ApplyPortalFrameDefaults(StiffnessFactors& factors) {
-  DefaultWhenUnset(factors[kAxialFactor], -Parameter(kPortalFrameAxialParameter));
-  DefaultWhenUnset(factors[kBending2Factor], -Parameter(kPortalFrameBendingParameter));
-  DefaultWhenUnset(factors[kBending3Factor], -Parameter(kPortalFrameBendingParameter));
+  DefaultWhenUnset(factors[kAxialFactor], -AnalysisParameter(kPortalFrameAxialParameter));
+  DefaultWhenUnset(factors[kBending2Factor], -AnalysisParameter(kPortalFrameBendingParameter));
+  DefaultWhenUnset(factors[kBending3Factor], -AnalysisParameter(kPortalFrameBendingParameter));
 }
 
-bool PortalFrameDefaultsOn() { return static_cast<int>(Parameter(kPortalFrameSwitchParameter)) != 0; }
+bool PortalFrameDefaultsOn() { return static_cast<int>(AnalysisParameter(kPortalFrameSwitchParameter)) != 0; }
 
 void ApplyBendingMultipliers(StiffnessFactors& factors, const CPBar& bar) {
   if (bar.factorI3 <= 1.0f && bar.factorI2 <= 1.0f) return;

@@ -13,13 +13,11 @@
 using namespace kvq::model;
 
 namespace {
-constexpr int kConcreteTorsionParameter = 674;
-constexpr int kConcreteBendingParameter = 678;
-constexpr int kConcreteUnitWeightParameter = 801;
-constexpr int kSteelUnitWeightParameter = 803;
+constexpr int kBeamConcreteTorsionParameter = 674;
+constexpr int kBeamConcreteBendingParameter = 678;
+constexpr int kBeamConcreteUnitWeightParameter = 801;
+constexpr int kBeamSteelUnitWeightParameter = 803;
 constexpr int32_t kHaunchPropertyType = 27;
-
-float Parameter(int number) { return AnalysisHost().ParameterValue(number); }
 
 // The haunches of a beam's two ends: in elevation, then in plan.
 struct HaunchProperty {
@@ -39,8 +37,8 @@ double HaunchBoxVolume(const std::vector<double>& v, bool inPlan, double height,
 float HaunchUnitWeight(const CPMat& material) {
   switch (material.Kind()) {
     case CPMat::kUserDefined: return material.UnitWeight();
-    case CPMat::kSteel: return Parameter(kSteelUnitWeightParameter);
-    default: return Parameter(kConcreteUnitWeightParameter);
+    case CPMat::kSteel: return AnalysisParameter(kBeamSteelUnitWeightParameter);
+    default: return AnalysisParameter(kBeamConcreteUnitWeightParameter);
   }
 }
 }  // namespace
@@ -52,9 +50,9 @@ void CPBE::ReadSpecialProperties() {
     if (steel) {
       ApplySteelCodeDefaults(factors);
     } else {
-      if (factors[kTorsionFactor] < 0.0f) factors[kTorsionFactor] = Parameter(kConcreteTorsionParameter);
-      if (factors[kBending2Factor] < 0.0f) factors[kBending2Factor] = -Parameter(kConcreteBendingParameter);
-      if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = -Parameter(kConcreteBendingParameter);
+      if (factors[kTorsionFactor] < 0.0f) factors[kTorsionFactor] = AnalysisParameter(kBeamConcreteTorsionParameter);
+      if (factors[kBending2Factor] < 0.0f) factors[kBending2Factor] = -AnalysisParameter(kBeamConcreteBendingParameter);
+      if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = -AnalysisParameter(kBeamConcreteBendingParameter);
     }
   } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0) {
     SpecialDefine::SBeam definition;

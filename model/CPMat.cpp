@@ -17,8 +17,6 @@ constexpr int kConcreteUnitWeightParameter = 801;
 constexpr int kSteelUnitWeightParameter = 803;
 constexpr double kGradeTolerance = 0.001;
 
-float AnalysisParameter(int number) { return AnalysisHost().ParameterValue(number); }
-
 // Default concrete moduli by grade, in steps of 5.
 constexpr std::array<std::pair<float, float>, 14> kConcreteTable{{{15.0f, 22000.0f},
                                                                   {20.0f, 25500.0f},

@@ -11,17 +11,17 @@
 #include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
+#include "services/Pi.h"
 
 using namespace kvq::model;
 
 namespace {
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 constexpr double kQuarterTurn = 1.5707963267949;
-constexpr int kConcreteBendingParameter = 670;
-constexpr int kConcreteTorsionParameter = 675;
+constexpr int kColumnConcreteBendingParameter = 670;
+constexpr int kColumnConcreteTorsionParameter = 675;
 constexpr int32_t kAxialDirection = 1;
 
-float Parameter(int number) { return AnalysisHost().ParameterValue(number); }
 }  // namespace
 
 void CPCL::SectionCentreXY(float& x, float& y) const {
@@ -74,9 +74,9 @@ void CPCL::ReadSpecialProperties() {
     if (steel) {
       ApplySteelCodeDefaults(factors);
     } else {
-      if (factors[kBending2Factor] < 0.0f) factors[kBending2Factor] = Parameter(kConcreteBendingParameter);
-      if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = Parameter(kConcreteBendingParameter);
-      if (factors[kTorsionFactor] < 0.0f) factors[kTorsionFactor] = Parameter(kConcreteTorsionParameter);
+      if (factors[kBending2Factor] < 0.0f) factors[kBending2Factor] = AnalysisParameter(kColumnConcreteBendingParameter);
+      if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = AnalysisParameter(kColumnConcreteBendingParameter);
+      if (factors[kTorsionFactor] < 0.0f) factors[kTorsionFactor] = AnalysisParameter(kColumnConcreteTorsionParameter);
     }
   } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.plasticDissipative) == 1) {
     ApplyPortalFrameDefaults(factors);

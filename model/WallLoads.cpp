@@ -19,7 +19,7 @@ namespace {
 
 constexpr int32_t kVertical = 2;
 
-double Parameter(int number) { return AnalysisHost().ParameterValue(number); }
+double WallParameter(int number) { return AnalysisHost().ParameterValue(number); }
 
 // Where a line load on a grid line of the wall lies along the wall's top (m).
 struct LoadedLine {
@@ -53,7 +53,7 @@ float CPWA::PanelWeight(float length) const {
     const double heightI = Adjusted(corners[kTopI]).z - Adjusted(corners[kBottomI]).z;
     const double heightJ = Adjusted(corners[kTopJ]).z - Adjusted(corners[kBottomJ]).z;
     area = (heightI + heightJ) * length * 0.5 - opening;
-    if (Parameter(kDeductClearLengths) != 0.0) {
+    if (WallParameter(kDeductClearLengths) != 0.0) {
       float clearI = 0.0f, clearJ = 0.0f;
       AnalysisHost().WallClearLengths(floor, numberOnFloor, clearI, clearJ);
       area = std::max(0.0, area - clearI * heightI - clearJ * heightJ);
@@ -66,16 +66,16 @@ float CPWA::PanelWeight(float length) const {
   if (materialKind == CPMat::kUserDefined) {
     weight = material->UnitWeight() * t * area;
   } else if (steelPlate > 0) {
-    weight = std::max(0.0, t - steelPlate) * area * Parameter(kConcreteUnitWeight) +
-             steelPlate * area * Parameter(kSteelUnitWeight);
+    weight = std::max(0.0, t - steelPlate) * area * WallParameter(kConcreteUnitWeight) +
+             steelPlate * area * WallParameter(kSteelUnitWeight);
   } else if (steelPlate < 0) {
-    weight = std::max(0.0, t + 2.0 * steelPlate) * area * Parameter(kConcreteUnitWeight) +
-             -2.0 * steelPlate * area * Parameter(kSteelUnitWeight);
+    weight = std::max(0.0, t + 2.0 * steelPlate) * area * WallParameter(kConcreteUnitWeight) +
+             -2.0 * steelPlate * area * WallParameter(kSteelUnitWeight);
   } else {
     const int unitWeight = materialKind == CPMat::kFixedModulus ? kFixedModulusUnitWeight
                            : materialKind == CPMat::kSteel      ? kSteelUnitWeight
                                                                 : kConcreteUnitWeight;
-    weight = t * area * Parameter(unitWeight);
+    weight = t * area * WallParameter(unitWeight);
   }
   return static_cast<float>(weight * 1e-9);
 }

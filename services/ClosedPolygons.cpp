@@ -9,12 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include "services/Pi.h"
 
 using namespace kvq::services;
 
 namespace {
 
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 
 using NodePair = std::pair<std::int32_t, std::int32_t>;
 

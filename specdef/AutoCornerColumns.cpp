@@ -20,7 +20,7 @@ using kvq::services::GraphPoint;
 
 namespace {
 
-constexpr int kWholeBuilding = 1;
+constexpr int kCornerWholeBuilding = 1;
 constexpr std::int32_t kCornerColumn = 1;
 // The outline must turn left by more than this at a corner, radians (45 degrees).
 constexpr double kCornerTurn = 0.78539816339745;
@@ -90,7 +90,7 @@ bool IsSpatialStandardFloor(int s) {
 void AutoCornerColumns(SpecDefStore*) {
   CDlgJZOption dialog;
   if (dialog.DoModal() != IDOK) return;
-  OnStandardFloors(ChosenStandardFloors(dialog.scope == kWholeBuilding), [](int s) {
+  OnStandardFloors(ChosenStandardFloors(dialog.scope == kCornerWholeBuilding), [](int s) {
     if (!IsSpatialStandardFloor(s)) MarkFloorCornerColumns();
   });
 }

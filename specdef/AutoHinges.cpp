@@ -12,7 +12,7 @@ using namespace kvq::specdef;
 namespace {
 
 constexpr std::int32_t kHingedEnd = 1;
-constexpr int kWholeBuilding = 1;
+constexpr int kHingeWholeBuilding = 1;
 
 // Which span materials the engineer chose; spans of other materials are always taken.
 struct HingeChoice {
@@ -61,5 +61,5 @@ void AutoHingeSubBeams(SpecDefStore*) {
   const HingeChoice choice{dialog.concreteBeams != 0, dialog.steelBeams != 0};
   if (!choice.concrete && !choice.steel) return;
   wepProjectInfo::Instance().LoadProjectInfo();
-  OnStandardFloors(ChosenStandardFloors(dialog.scope == kWholeBuilding), [&](int s) { HingeFloorSubBeams(s, choice); });
+  OnStandardFloors(ChosenStandardFloors(dialog.scope == kHingeWholeBuilding), [&](int s) { HingeFloorSubBeams(s, choice); });
 }

@@ -14,6 +14,7 @@
 
 #include <set>
 #include <vector>
+#include "building/MemberKinds.h"
 
 using namespace kvq::specdef;
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kBasementFloorsParameter = 106;
 constexpr double kLeastCivilDefenceLoad = 0.001;
-constexpr int kWallKind = 1;
 
 template <class Record>
 void ClearDefault(Record& record) {

@@ -31,7 +31,7 @@ using namespace kvq::specdef;
 
 namespace {
 
-constexpr const wchar_t* kFrameLineProperty = L"GFNO";
+constexpr const wchar_t* kDefaultFrameLineProperty = L"GFNO";
 
 // Enters the members of one kind into the store's index. Their ids mostly come in increasing order,
 // so each is looked for next to the one before.
@@ -59,7 +59,7 @@ void BeamDefaults(SpecDefStore& store, int s, int n) {
     BeamDefaultRule(beam, n);
     if (beam.stiffnessFactor < 0 && IsCompositeBeam(beams[i].id)) beam.stiffnessFactor = -beam.geometryStiffnessFactor;
     index.Enter(beams[i].id, i);
-    kvqDelLayerProperty(beams[i].id, kFrameLineProperty);
+    kvqDelLayerProperty(beams[i].id, kDefaultFrameLineProperty);
   }
 }
 
@@ -76,7 +76,7 @@ void BarDefaults(SpecDefStore& store, std::vector<Record>& records, const std::v
     read(hosts[i].id, records[i]);
     rule(records[i], n, static_cast<int>(i + 1));
     index.Enter(hosts[i].id, i);
-    kvqDelLayerProperty(hosts[i].id, kFrameLineProperty);
+    kvqDelLayerProperty(hosts[i].id, kDefaultFrameLineProperty);
   }
 }
 

@@ -19,7 +19,7 @@ using namespace kvq::specdef;
 
 namespace {
 
-constexpr std::uint32_t kNoSlab = 1;  // thickness class of a room without a slab
+constexpr std::uint32_t kBlockNoSlab = 1;  // thickness class of a room without a slab
 
 // What one numbering of the blocks works with. Rooms are numbered from 1.
 struct RigidBlockContext {
@@ -54,7 +54,7 @@ void JoinBlock(RigidBlockContext& context, int room) {
 // the allowance of k's.
 int SlabsJoinRigidly(RigidBlockContext& context, int k, int m) {
   const SpecialDefine::SSlab& slab = SlabOf(context, m);
-  if (slab.thicknessClass == kNoSlab || slab.holeMark != 0 || slab.specialSlabMark != 0) return 0;
+  if (slab.thicknessClass == kBlockNoSlab || slab.holeMark != 0 || slab.specialSlabMark != 0) return 0;
   const std::int64_t digit = Magnitude(slab.slabKindCode) % 10;
   if (digit == kElasticSixDigit || digit == kMembraneDigit) return 0;
   const double difference =
@@ -79,7 +79,7 @@ void FillRigidBlock(RigidBlockContext& context, int k) {
 }
 
 bool StartsBlock(const SpecialDefine::SSlab& slab) {
-  if (slab.specialSlabMark != 0 || slab.holeMark != 0 || slab.thicknessClass == kNoSlab) return false;
+  if (slab.specialSlabMark != 0 || slab.holeMark != 0 || slab.thicknessClass == kBlockNoSlab) return false;
   const std::int64_t digit = Magnitude(slab.slabKindCode) % 10;
   return slab.slabKindCode == 0 || digit == kRigidDigit || digit == kElasticThreeDigit;
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr const wchar_t* kBeamArray = L"SpBeam";
 constexpr int kBeamLength = 31;
 // Entry 5 packs the portal-frame mark in its units and the dissipative mark in its tens.
-constexpr int kPackedMarks = 5;
+constexpr int kBeamPackedMarks = 5;
 
 void DecodeBeam(const StoredEntries& in, SpecialDefine::SBeam& beam) {
   if (in.Reads(0)) beam.leftEndRestraint = in.Int(0);
@@ -18,8 +18,8 @@ void DecodeBeam(const StoredEntries& in, SpecialDefine::SBeam& beam) {
   if (in.Reads(2)) beam.noRedistribution = in.Int(2);
   if (in.Reads(3)) beam.couplingBeam = in.Int(3);
   if (in.Reads(4)) beam.transferBeam = in.Int(4);
-  if (in.Reads(kPackedMarks)) {
-    const std::int32_t marks = in.Int(kPackedMarks);
+  if (in.Reads(kBeamPackedMarks)) {
+    const std::int32_t marks = in.Int(kBeamPackedMarks);
     beam.portalFrameBeam = marks % 10;
     beam.dissipativeBeam = marks / 10;
   }

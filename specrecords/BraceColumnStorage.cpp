@@ -14,7 +14,7 @@ constexpr int kBraceLength = 21;
 constexpr int kColumnLength = 23;
 // Column entry 2 packs the corner mark in its units, the transfer mark in its tens and the
 // portal-frame mark in its hundreds.
-constexpr int kPackedMarks = 2;
+constexpr int kBraceColumnPackedMarks = 2;
 
 void DecodeBrace(const StoredEntries& in, SpecialDefine::SBrace& brace) {
   if (in.Reads(0)) brace.topEndRestraint = in.Int(0);
@@ -52,8 +52,8 @@ std::array<double, kBraceLength> EncodeBrace(const SpecialDefine::SBrace& brace)
 void DecodeColumn(const StoredEntries& in, SpecialDefine::SColumn& column) {
   if (in.Reads(0)) column.topEndRestraint = in.Int(0);
   if (in.Reads(1)) column.bottomEndRestraint = in.Int(1);
-  if (in.Reads(kPackedMarks)) {
-    const std::int32_t marks = in.Int(kPackedMarks);
+  if (in.Reads(kBraceColumnPackedMarks)) {
+    const std::int32_t marks = in.Int(kBraceColumnPackedMarks);
     column.cornerColumn = marks % 10;
     column.transferColumn = marks % 100 / 10;
     column.portalFrameColumn = marks / 100;

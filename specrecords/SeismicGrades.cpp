@@ -3,6 +3,7 @@
 #include "specrecords/AnalysisParameters.h"
 #include "specrecords/DefinitionStorage.h"
 #include "specrecords/GradeCodes.h"
+#include "specrecords/LabelTexts.h"
 
 #include "building/KvqFloors.h"
 
@@ -14,6 +15,8 @@ using kvq::specdef::IntParameter;
 
 namespace {
 
+using kvq::specdef::Magnitude;
+
 constexpr int kSpecialGradeOne = 70101;
 constexpr int kGradeTwo = 70103;
 constexpr int kGradeFour = 70105;
@@ -24,8 +27,6 @@ constexpr int kBasementFloorsParameter = 106;
 constexpr int kEmbedFloorParameter = 108;
 constexpr int kDetailingShiftParameter = 704;
 constexpr int kLowerBelowEmbedParameter = 345;
-
-long long Magnitude(long long value) { return value < 0 ? -value : value; }
 
 // The highest natural floor that uses the current standard floor; 0 when none does.
 int HighestNaturalFloorOfCurrentFloor() {

@@ -1,11 +1,14 @@
 // Steel grades: the codes, the names the engineer types, the values the host stores ("GANGH") and
 // the names shown.
 #include "specrecords/GradeCodes.h"
+#include "specrecords/LabelTexts.h"
 #include "specrecords/StoredEntries.h"
 
 #include <cstdlib>
 
 namespace {
+
+using kvq::specdef::Magnitude;
 
 struct SteelGrade {
   int code;
@@ -46,8 +49,6 @@ constexpr SteelGrade kSteelGrades[] = {
     {80278, L"A992", L"US992", 20992, L"A992"},
 };
 constexpr int kDefaultSteelGrade = 80201;
-
-long long Magnitude(long long value) { return value < 0 ? -value : value; }
 
 const SteelGrade* GradeOfCode(int code) {
   for (const SteelGrade& grade : kSteelGrades)

@@ -19,7 +19,7 @@ constexpr std::int32_t kNoUserLoads = 20111222;
 constexpr std::int32_t kNoMemberLoads = 20140320;
 constexpr std::int32_t kLegacyMemberLoads = 20170509;  // legacy member block, old user marks
 
-constexpr std::int32_t kFirstCase = 101;
+constexpr std::int32_t kSpwdFirstCase = 101;
 
 // A member value of the legacy block: case index k (case 101 + k), floor index, member, value.
 struct LegacyMemberLoad {
@@ -32,7 +32,7 @@ void ReadCaseFloorLoads(SectionReader& in, bool withCaseNumbers, std::size_t rec
                         ReadLoad readLoad) {
   const std::int32_t cases = in.Count(withCaseNumbers ? 8 : 4);
   for (std::int32_t k = 0; k < cases; ++k) {
-    auto& floors = loads[withCaseNumbers ? in.Int32() : kFirstCase + k];
+    auto& floors = loads[withCaseNumbers ? in.Int32() : kSpwdFirstCase + k];
     floors.resize(static_cast<std::size_t>(in.Count(4)));
     for (auto& entries : floors)
       for (std::int32_t m = in.Count(recordBytes); m > 0; --m) {
@@ -73,9 +73,9 @@ std::vector<LegacyMemberLoad> ReadLegacyMemberLoads(SectionReader& in) {
 // 104 over the model's floors; values of other cases or floors have no list to go to.
 void ApplyLegacyMemberLoads(const std::vector<LegacyMemberLoad>& legacy, SpecialWindData& data) {
   const auto floorCount = static_cast<std::size_t>(kvq::services::NaturalFloorCount());
-  for (std::int32_t c = kFirstCase; c < kFirstCase + 4; ++c) data.MemberLoads[c].resize(floorCount);
+  for (std::int32_t c = kSpwdFirstCase; c < kSpwdFirstCase + 4; ++c) data.MemberLoads[c].resize(floorCount);
   for (const LegacyMemberLoad& load : legacy) {
-    auto floors = data.MemberLoads.find(kFirstCase + load.caseIndex);
+    auto floors = data.MemberLoads.find(kSpwdFirstCase + load.caseIndex);
     if (floors == data.MemberLoads.end() || static_cast<std::size_t>(load.floorIndex) >= floors->second.size())
       continue;
     floors->second[static_cast<std::size_t>(load.floorIndex)][load.member][2] = -load.value;

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kUniformOverMember = 1;  // host member-load type
-constexpr float kMm = 0.001f;          // m per mm
+constexpr float kJointLoadMm = 0.001f;          // m per mm
 constexpr float kVerticalForce = 0.001f;
 
 // The wall's weight spread over its top edge as a dead line load.
@@ -27,7 +27,7 @@ void AddWallSelfWeight(CPDataSS& data, CPWA& wall) {
   const double value = wall.SelfWeight() * 1000.0 / length;
   const kvq::gen::MemberLoadRecord<double> record{kUniformOverMember, value, 0.0, 0.0, 0.0};
   CPLoadLn load, second;
-  if (!ConvertHostLoadRecord(record, load, second, length * kMm, 0.0f, 1, false)) return;
+  if (!ConvertHostLoadRecord(record, load, second, length * kJointLoadMm, 0.0f, 1, false)) return;
   load.origin = kvq::gen::kSelfWeightLoad;
   CPLoadLn* stored = kvq::gen::AddLineLoad(data, kvq::gen::kDeadCase, load);
   if (stored == nullptr) return;
@@ -47,8 +47,8 @@ void AddShiftMoments(CPDataSS& data) {
       CPLoadJD copy = *entry.load;
       const float fz = copy.components[2];
       if (std::fabs(fz) < kVerticalForce) continue;
-      copy.components[3] -= fz * dy * kMm;
-      copy.components[4] += fz * dx * kMm;
+      copy.components[3] -= fz * dy * kJointLoadMm;
+      copy.components[4] += fz * dx * kJointLoadMm;
       if (CPLoadJD* stored = kvq::gen::AddNodalLoad(data, entry.loadCase, copy)) entry.load = stored;
     }
   }

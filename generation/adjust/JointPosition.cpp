@@ -18,7 +18,7 @@ using kvq::services::MemberLine;
 namespace {
 
 constexpr float kEccentric = 1.0f;      // mm: a larger offset makes a member eccentric
-constexpr double kFootTolerance = 1.0;  // mm
+constexpr double kJointFootTolerance = 1.0;  // mm
 constexpr double kHalf = 0.5;
 
 bool IsWallLikeBeam(const JointMember& entry) { return entry.kind == kvq::gen::kJointWall && entry.reference < 0; }
@@ -111,7 +111,7 @@ PlanPoint2f CentreOntoLine(const JointLine& wall, const PlanPoint2f& centre) {
     return second ? PlanPoint2f{x2, y2} : PlanPoint2f{x1, y1};
   }
   double u = 0.0, v = 0.0, parameter = 0.0;
-  wepGeo::Linvp(line.x1, line.y1, line.x2, line.y2, centre.x, centre.y, kFootTolerance, u, v, parameter);
+  wepGeo::Linvp(line.x1, line.y1, line.x2, line.y2, centre.x, centre.y, kJointFootTolerance, u, v, parameter);
   return {static_cast<float>(u), static_cast<float>(v)};
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr float kLeastLength = 0.05f;   // m: members and length changes below this are left alone
 constexpr float kEqualValues = 0.001f;  // kN/m
 constexpr float kFarEnd = -1.0f;        // the position that stands for the member's far end
-constexpr float kMm = 0.001f;           // m per mm
+constexpr float kRescaleMm = 0.001f;           // m per mm
 
 using LineLoadList = std::vector<CaseLoad<CPLoadLn>>;
 
@@ -113,21 +113,21 @@ void RescaleBeamLineLoads(CPDataSS& data) {
       beam.endOffsetI = beam.endOffsetJ = {};
     }
     if (beam.ArcCentreNode() != 0 || beam.gridLine == nullptr || beam.lineLoads.empty()) continue;
-    const float newLength = beam.Length(2) * kMm;
+    const float newLength = beam.Length(2) * kRescaleMm;
     if (!LengthChanged(beam.hostLength, newLength)) continue;
-    RescaleBeamLoads(data, beam.lineLoads, beam.hostLength, newLength, beam.gridLine->UnadjustedLength(1) * kMm);
+    RescaleBeamLoads(data, beam.lineLoads, beam.hostLength, newLength, beam.gridLine->UnadjustedLength(1) * kRescaleMm);
   }
 }
 
 void RescaleWallLineLoads(CPDataSS& data) {
   for (auto& [id, wall] : data.walls) {
-    const float newLength = wall.PlanLength() * kMm;
+    const float newLength = wall.PlanLength() * kRescaleMm;
     const float stored = wall.loadingValue;
     if (!LengthChanged(stored, newLength)) continue;
     std::vector<int32_t> topLines;
     wall.EdgeGridLines(kvq::model::kTopEdge, topLines);
     const CPWG* topLine = topLines.size() == 1 ? data.FindGridLine(topLines.front()) : nullptr;
-    const float gridLength = topLine != nullptr ? topLine->UnadjustedLength(1) * kMm : 0.0f;
+    const float gridLength = topLine != nullptr ? topLine->UnadjustedLength(1) * kRescaleMm : 0.0f;
     for (auto& [line, loads] : wall.lineLoads) {
       for (CaseLoad<CPLoadLn>& entry : loads) {
         if (entry.load == nullptr || !IsDistributed(*entry.load) || entry.load->origin == kSelfWeightLoad) continue;

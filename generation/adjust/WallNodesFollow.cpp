@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kLinesOfEdgeWithNodes = 5;  // fewer boundary lines leave no inner edge node
 constexpr float kCornerMoved = 50.0f;             // mm a top corner moves before its edge follows
 constexpr float kOnSegment = 5.0f;                // mm
-constexpr double kFootTolerance = 1.0;            // mm
+constexpr double kFollowFootTolerance = 1.0;            // mm
 constexpr float kNearCorner = 50.0f;              // mm in plan: a node this near a corner follows it
 constexpr float kSlopingSide = 50.0f;             // mm between a side edge's corners in height
 
@@ -41,7 +41,7 @@ float SpaceDistance(const Point3f& a, const Point3f& b) { return std::hypot(a.x 
 Point3f OnMovedStraightTop(const Point3f& node, const Point3f& a, const Point3f& b, const Point3f& a2,
                            const Point3f& b2) {
   double u = 0.0, v = 0.0, parameter = 0.0;
-  wepGeo::Linvp(a2.x, a2.y, b2.x, b2.y, node.x, node.y, kFootTolerance, u, v, parameter);
+  wepGeo::Linvp(a2.x, a2.y, b2.x, b2.y, node.x, node.y, kFollowFootTolerance, u, v, parameter);
   const Point3f foot{static_cast<float>(u), static_cast<float>(v), node.z};
   if (std::fabs(PlanDistance(a2, b2) - PlanDistance(a2, foot) - PlanDistance(foot, b2)) < kOnSegment) return foot;
   const float dx = a.x - b.x, dy = a.y - b.y;

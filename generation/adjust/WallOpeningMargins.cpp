@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr float kCornerMoved = 1.0f;      // mm in plan
+constexpr float kMarginCornerMoved = 1.0f;      // mm in plan
 constexpr float kBeyondTopI = -1.0f;      // a foot this far behind top-i lies outside the wall
-constexpr double kFootTolerance = 1.0;    // mm
+constexpr double kMarginFootTolerance = 1.0;    // mm
 constexpr int32_t kSmallestOpening = 50;  // mm: an opening no wider or higher is no opening
 
 // The opening's fields are 16-bit: a value beyond their range is held at its end.
@@ -40,11 +40,11 @@ void MeasureFromMovedCorner(const CPDataSS& data, const CPWA& wall, Opening& ope
   const Point3f a = topI->Position();
   const Point3f a2 = data.GetNodeCoord(wall.corners[kvq::model::kTopI]);
   const Point3f b2 = data.GetNodeCoord(wall.corners[kvq::model::kTopJ]);
-  if (std::hypot(a2.x - a.x, a2.y - a.y) < kCornerMoved) return;
+  if (std::hypot(a2.x - a.x, a2.y - a.y) < kMarginCornerMoved) return;
   float px = 0.0f, py = 0.0f, qx = 0.0f, qy = 0.0f;
   wall.OpeningPlanPoints(px, py, qx, qy, 0);
   double u = 0.0, v = 0.0, parameter = 0.0;
-  wepGeo::Linvp(a2.x, a2.y, b2.x, b2.y, px, py, kFootTolerance, u, v, parameter);
+  wepGeo::Linvp(a2.x, a2.y, b2.x, b2.y, px, py, kMarginFootTolerance, u, v, parameter);
   const float fx = static_cast<float>(u), fy = static_cast<float>(v);
   const float distance = std::sqrt((fx - a2.x) * (fx - a2.x) + (fy - a2.y) * (fy - a2.y));
   if ((b2.x - a2.x) * (fx - a2.x) < kBeyondTopI || (b2.y - a2.y) * (fy - a2.y) < kBeyondTopI) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kGeneratedBeamSegment = 1000;  // mm
 constexpr float kShortestDivided = 1000.0f;  // mm; members no longer than this stay whole
-constexpr int32_t kIndexTolerance = -1;      // the node index's own tolerance
+constexpr int32_t kDivisionIndexTolerance = -1;      // the node index's own tolerance
 
 // One member to divide: its id, end nodes, length and the division setting that applies to it.
 struct DivisionCandidate {
@@ -94,7 +94,7 @@ void CPProcSS::AddMemberDivisionNodes() {
       node.x = a.x * (1.0f - t) + b.x * t;
       node.y = a.y * (1.0f - t) + b.y * t;
       node.z = a.z * (1.0f - t) + b.z * t;
-      const int32_t id = data->FindOrAddNode(node, counters[static_cast<std::size_t>(node.floor)], kIndexTolerance);
+      const int32_t id = data->FindOrAddNode(node, counters[static_cast<std::size_t>(node.floor)], kDivisionIndexTolerance);
       if (id > 0) list.push_back(id);
     }
   }

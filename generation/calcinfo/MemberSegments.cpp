@@ -29,7 +29,7 @@ using kvq::model::SpatialDistance;
 
 namespace {
 
-constexpr int kMeshSizeParameter = 605;      // m
+constexpr int kMemberMeshSizeParameter = 605;      // m
 constexpr int kSlabMeshSizeParameter = 637;  // m
 constexpr float kLongestUndividedArc = 500.0f;
 constexpr float kSweepPerArcPiece = 60.0f;  // degrees
@@ -66,7 +66,7 @@ class SegmentBuilder {
         segmentNumbers_(store_.gridLines, store_.floorCount) {}
 
   void Run() {
-    const float snapDistance = 0.5f * std::min(MeshSizeMm(kMeshSizeParameter), MeshSizeMm(kSlabMeshSizeParameter));
+    const float snapDistance = 0.5f * std::min(MeshSizeMm(kMemberMeshSizeParameter), MeshSizeMm(kSlabMeshSizeParameter));
     std::set<int32_t> movedNodes;
     for (auto& [id, beam] : store_.beams) BuildBeam(beam, snapDistance, movedNodes);
     if (!movedNodes.empty()) MoveSlabMeshPoints(movedNodes);
@@ -184,7 +184,7 @@ class SegmentBuilder {
 
   // Inner nodes closer to a neighbour than the mesh size / 2.5 go, one at a time, until none is.
   void DropCloseInnerNodes(std::vector<int32_t>& chain) const {
-    const float closest = MeshSizeMm(kMeshSizeParameter) / kCloseColumnNodeDivisor;
+    const float closest = MeshSizeMm(kMemberMeshSizeParameter) / kCloseColumnNodeDivisor;
     auto gap = [this, &chain](std::size_t a, std::size_t b) {
       return SpatialDistance(store_.GetNodeCoord(chain[a]), store_.GetNodeCoord(chain[b]));
     };
@@ -209,7 +209,7 @@ class SegmentBuilder {
     const float sweep = VectorAngleDeg2d(pi.x - centre.x, pi.y - centre.y, pj.x - centre.x, pj.y - centre.y);
     const float length = beam.Length(0);
     const int turns = std::max(1, static_cast<int>(std::fabs(sweep) / kSweepPerArcPiece));
-    const float meshSize = MeshSizeMm(kMeshSizeParameter);
+    const float meshSize = MeshSizeMm(kMemberMeshSizeParameter);
     float step = length / static_cast<float>(turns);
     if (meshSize > 0.0f) step = std::min(step, meshSize);
     const int byStep = step > 0.0f ? static_cast<int>(length / step + 1.0f) : 1;

@@ -18,7 +18,7 @@ namespace {
 constexpr int kNotionalLoadsParameter = 664;
 constexpr int kNotionalLoadCodeParameter = 679;
 constexpr int kNotionalLoadCode = 67902;
-constexpr int kAngleParameter = 622;
+constexpr int kNotionalPlanAngleParameter = 622;
 // A part smaller than this (kN) makes no load.
 constexpr double kSmallestLoad = 0.001;
 // Portal frames take a fixed share.
@@ -52,7 +52,7 @@ void AddNotionalHorizontalLoads(CPDataSS& store) {
       kvq::specdef::IntParameter(kNotionalLoadCodeParameter) != kNotionalLoadCode)
     return;
   const double share = NotionalShare(store);
-  const double planAngle = kvq::specdef::FloatParameter(kAngleParameter);
+  const double planAngle = kvq::specdef::FloatParameter(kNotionalPlanAngleParameter);
   for (std::size_t k = 0; k < kCases.size(); ++k) {
     const double theta = (90.0 * static_cast<double>(k) + planAngle) * std::numbers::pi / 180.0;
     for (auto& [id, node] : store.nodes) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kWindToMastersParameter = 603;
 constexpr int kWindToMasters = 60302;
-constexpr int kAngleParameter = 622;
+constexpr int kWindPlanAngleParameter = 622;
 constexpr int kTorsionParameter = 223;  // 0: add the torsion of the box centre
 constexpr int32_t kFirstWindCase = 100;
 constexpr int32_t kLastWindCase = 399;
@@ -42,7 +42,7 @@ bool IsWindCase(int32_t loadCase) { return loadCase >= kFirstWindCase && loadCas
 
 void MoveSlaveWindToMasters(CPDataSS& store) {
   if (kvq::specdef::IntParameter(kWindToMastersParameter) != kWindToMasters) return;
-  const double a = kvq::specdef::FloatParameter(kAngleParameter) * std::numbers::pi / 180.0;
+  const double a = kvq::specdef::FloatParameter(kWindPlanAngleParameter) * std::numbers::pi / 180.0;
   const bool turned = std::fabs(a) > 0.001;
 
   std::map<int32_t, Box> boxes;                                               // master → its slaves' box

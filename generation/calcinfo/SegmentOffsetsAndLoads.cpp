@@ -14,12 +14,13 @@
 #include <cmath>
 #include <utility>
 #include <vector>
+#include "services/Pi.h"
 
 using kvq::model::CaseLoad;
 
 namespace {
 
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 constexpr float kShortestBeam = 0.001f;
 
 using Offsets = std::array<float, 3>;

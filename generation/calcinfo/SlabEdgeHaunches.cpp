@@ -17,12 +17,11 @@
 #include <cmath>
 #include <set>
 #include <vector>
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 namespace {
 
-constexpr int kBeamKind = 12;  // member kinds of the host's grid query
-constexpr int kWallKind = 1;
 constexpr int32_t kLeastHaunchSize = 50;  // mm: a room haunch no wider or higher is none
 constexpr double kEndSlack = 0.01;        // parameter beyond a curve's ends still along it
 

@@ -16,16 +16,16 @@
 namespace {
 
 constexpr int32_t kFloorIds = 1000000;
-constexpr int32_t kFloorSlots = 501;
+constexpr int32_t kSeamFloorSlots = 501;
 constexpr int kPieces = 4;
 constexpr float kOpeningEndMargin = 100.0f;
 
 using SeamLines = std::array<std::vector<int32_t>, 3>;
 
 // Per floor, the largest running number of walls and of beams with a shell plate, and of nodes.
-struct FloorCounters {
-  explicit FloorCounters(const CPDataSS& store)
-      : records(static_cast<std::size_t>(std::max(kFloorSlots, store.floorCount + 1)), 0), nodes(records.size(), 0) {
+struct SeamFloorCounters {
+  explicit SeamFloorCounters(const CPDataSS& store)
+      : records(static_cast<std::size_t>(std::max(kSeamFloorSlots, store.floorCount + 1)), 0), nodes(records.size(), 0) {
     auto raise = [this](int32_t id) {
       const int32_t floor = id / kFloorIds;
       if (floor >= 0 && static_cast<std::size_t>(floor) < records.size())
@@ -65,7 +65,7 @@ float CornerHeight(const CPSup& mesh, int32_t reference, float fallback) {
 
 class SeamCutter {
  public:
-  SeamCutter(CPDataSS& store, CPVornMesh& mesher, FloorCounters& counters)
+  SeamCutter(CPDataSS& store, CPVornMesh& mesher, SeamFloorCounters& counters)
       : store_(store), mesher_(mesher), counters_(counters) {}
 
   void Cut(CPWA& wall, const CPVornMesh::SWallSeam& seam);
@@ -85,7 +85,7 @@ class SeamCutter {
 
   CPDataSS& store_;
   CPVornMesh& mesher_;
-  FloorCounters& counters_;
+  SeamFloorCounters& counters_;
 };
 
 void SeamCutter::Cut(CPWA& wall, const CPVornMesh::SWallSeam& seam) {
@@ -281,7 +281,7 @@ void CutWallBeamSeams(CPProcSS& pipeline) {
   if (!pipeline.meshResult) return;
   CPDataSS& store = *pipeline.data;
   CPVornMesh& mesher = *pipeline.meshResult;
-  FloorCounters counters(store);
+  SeamFloorCounters counters(store);
   SeamCutter cutter(store, mesher, counters);
   for (const auto& [wallId, seam] : mesher.m_mapWallSeam) {
     CPWA* wall = store.walls.Find(wallId);

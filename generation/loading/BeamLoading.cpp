@@ -20,13 +20,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int kBeamKind = 12;
-constexpr int32_t kType10Section = 10;
+constexpr int32_t kBeamType10Section = 10;
 constexpr float kLevelArc = 50.0f;  // mm: an arc beam whose ends differ by more gets no centre node
 // Temperature cases a second beam on a grid line does not hand to the stored beam.
 constexpr int32_t kUniformTemperatureCases[] = {8, 9, 40};
@@ -73,7 +73,7 @@ int32_t ArcCentre(CPProcSS& pipeline, StructureLoading& run, const kvqhost::Host
 
 bool IsType10(int32_t section) {
   const ModelRelationData* host = Get();
-  return section >= 1 && section <= host->beamSectionCount && host->beamSections[section - 1].type == kType10Section;
+  return section >= 1 && section <= host->beamSectionCount && host->beamSections[section - 1].type == kBeamType10Section;
 }
 
 // The loads of a second host beam on a stored beam's grid line go to the stored beam, except its

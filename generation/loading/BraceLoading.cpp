@@ -21,14 +21,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int32_t kBraceKind = 13;
 constexpr int32_t kJointTop = 1;  // height code of an end at its joint's top
-constexpr int32_t kType10Section = 10;
+constexpr int32_t kBraceType10Section = 10;
 // Section kinds whose shape is not symmetric end to end: a brace drawn downwards takes a copy
 // with the two heights exchanged.
 constexpr int32_t kReversibleSections[] = {21, 22, 23, 30};
@@ -46,8 +46,6 @@ struct OrientedBrace {
   int32_t valueA = 0, valueB = 0;
   bool reversed = false;
 };
-
-const kvqhost::HostJoint& JointRecord(int32_t joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)]; }
 
 // Elevation of a brace end, mm: its joint's top, or the code above the bottom of the joint's tower.
 int32_t EndElevation(const FloorLoading& floor, const BraceEnd& end) {
@@ -207,7 +205,7 @@ void LoadBrace(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   brace.offset3 = static_cast<float>(ends.valueB);
   brace.angle = static_cast<float>(ends.valueA);
   const kvqhost::HostSection* section = HostSectionOf(record.sect);
-  brace.sectionType10 = section != nullptr && section->type == kType10Section ? 1 : 0;
+  brace.sectionType10 = section != nullptr && section->type == kBraceType10Section ? 1 : 0;
   FinishBrace(pipeline, run, *store.braces.Find(store.AddBrace(brace)), ends);
 }
 

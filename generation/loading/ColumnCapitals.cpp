@@ -17,7 +17,7 @@ using namespace kvq::gen;
 
 namespace {
 
-constexpr int kConcreteUnitWeightParameter = 801;
+constexpr int kCapitalConcreteUnitWeightParameter = 801;
 constexpr int32_t kRectangleSection = 1;
 constexpr int32_t kCircleSection = 3;
 
@@ -90,7 +90,7 @@ void ComputeColumnCapitalWeights(CPProcSS&, int, std::map<int32_t, float>& weigh
     if (ReadCapital(column).flag != 0) columnByJoint[host->columns[k].joint] = column;
   }
   if (columnByJoint.empty()) return;
-  const double unitWeight = kvqGetPvel(kConcreteUnitWeightParameter)->Float();
+  const double unitWeight = kvqGetPvel(kCapitalConcreteUnitWeightParameter)->Float();
   for (const auto& [joint, column] : columnByJoint) {
     const CapitalRecord capital = ReadCapital(column);
     if (capital.slopeHeight <= 0 && capital.dropThickness <= 0) continue;

@@ -19,13 +19,13 @@
 
 #include <cstdlib>
 #include <vector>
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int kColumnKind = 11;
-constexpr int32_t kType10Section = 10;
+constexpr int32_t kColumnType10Section = 10;
 constexpr int kDeadCase = 1;
 
 // The column's capital weight as a downward self-weight load on its top node.
@@ -176,7 +176,7 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   column.angle = static_cast<float>(record.angle);
   const int sectionIndex = record.sect - 1;
   column.sectionType10 = sectionIndex >= 0 && sectionIndex < host->columnSectionCount &&
-                         host->columnSections[sectionIndex].type == kType10Section;
+                         host->columnSections[sectionIndex].type == kColumnType10Section;
   CPCL& stored = *store.columns.Find(store.AddColumn(column));
   FinishColumn(pipeline, run, stored);
   if (floor.spatial) floor.columnsByBottomNode[bottomNode] = lineId;

@@ -11,14 +11,13 @@
 #include <cwchar>
 #include <set>
 #include <vector>
+#include "building/MemberKinds.h"
 
 using kvq::gen::BeamEndShift;
 using kvq::gen::RaisedJointMap;
 
 namespace {
 
-constexpr int kBeamKind = 12;
-constexpr int kWallKind = 1;
 constexpr int32_t kNoGap = 99999;
 constexpr int32_t kNoBeamAbove = -99999;
 constexpr int32_t kNearWallTop = 50;      // mm: a wall top this close below a beam end ends the search

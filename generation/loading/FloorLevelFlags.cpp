@@ -15,10 +15,10 @@
 
 #include <cstdlib>
 #include <vector>
+#include "building/MemberKinds.h"
 
 namespace {
 
-constexpr int kBeamKind = 12;
 constexpr int kMaxFloorLevelOffsets = 1000;  // mm: end offsets of a floor-level beam, summed
 constexpr int kJointTopCode = 1;             // a brace end at its joint's top
 constexpr int kBraceLevelMargin = 500;       // mm from the storey top

@@ -15,15 +15,12 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int kWallKind = 1;
-constexpr int kColumnKind = 11;
-constexpr int kBeamKind = 12;
-constexpr int kBraceKind = 13;
 constexpr int32_t kFirstTower = 1;
 
 int32_t Millimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 1000.0)); }

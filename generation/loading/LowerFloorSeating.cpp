@@ -12,13 +12,12 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#include "building/MemberKinds.h"
 
 using kvq::gen::RaisedJointMap;
 
 namespace {
 
-constexpr int kWallKind = 1;
-constexpr int kColumnKind = 11;
 constexpr int32_t kDepthMargin = 50;  // mm beyond a beam's depth
 
 int32_t Millimetres(double metres) { return static_cast<int32_t>(std::lround(metres * 1000.0)); }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kDofCount = 6;
+constexpr int kMemberDofCount = 6;
 constexpr int kR1 = 3;  // places of the rotational components R1 and R2 in an end's six
 constexpr int kR2 = 4;
 constexpr float kZero = 0.001f;
@@ -40,9 +40,9 @@ std::shared_ptr<CPBar::SEndRelease> EndRelease(const SpecialDefine::SEndRig& rig
   auto release = std::make_shared<CPBar::SEndRelease>();
   bool any = false;
   release->kind = rig.endRigMode;
-  for (int c = 0; c < kDofCount; ++c) {
-    release->released[c] = rig.dofFlags[end * kDofCount + c];
-    release->values[c] = rig.dofValues[end * kDofCount + c];
+  for (int c = 0; c < kMemberDofCount; ++c) {
+    release->released[c] = rig.dofFlags[end * kMemberDofCount + c];
+    release->values[c] = rig.dofValues[end * kMemberDofCount + c];
     any = any || release->released[c] == 1;
   }
   return any ? release : nullptr;

@@ -17,7 +17,7 @@ using SpecialDefine::SNode;
 
 namespace {
 
-constexpr int kDofCount = 6;
+constexpr int kNodeDofCount = 6;
 constexpr int kMasterPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kFlagPlace = 2;
@@ -31,7 +31,7 @@ bool IsGroundedLink(int32_t type) { return type == 2 || type == 3 || type == 4 |
 bool IsConstrainedLink(int32_t type) { return type >= 2 && type <= 8; }
 
 bool HasSpringOrRestraint(const SNode& record) {
-  for (int c = 0; c < kDofCount; ++c)
+  for (int c = 0; c < kNodeDofCount; ++c)
     if (record.dofValues[c] != 0.0f || record.dofFlags[c] == 1) return true;
   return false;
 }
@@ -40,7 +40,7 @@ NodeConstraint RestraintRecord(const SNode& record, int32_t master, int32_t seco
   NodeConstraint constraint{};
   constraint[kMasterPlace] = master;
   constraint[kSecondPlace] = second;
-  for (int c = 0; c < kDofCount; ++c) constraint[kFlagPlace + c] = record.dofFlags[c];
+  for (int c = 0; c < kNodeDofCount; ++c) constraint[kFlagPlace + c] = record.dofFlags[c];
   return constraint;
 }
 
@@ -51,7 +51,7 @@ DofValues LocalAxes(const SNode& record) {
 // Springs (when not zero), support displacements (for a support) and local axes, per component.
 void StoreValues(CPDataSS& store, int32_t node, const SNode& record, int keep) {
   const DofValues axes = LocalAxes(record);
-  for (int c = 0; c < kDofCount; ++c) {
+  for (int c = 0; c < kNodeDofCount; ++c) {
     if (std::fabs(record.dofValues[c]) > kNonZero) store.nodeSprings[node][c] = record.dofValues[c];
     if (keep == 1 && std::fabs(record.supportDisplacement[c] - kNoDisplacement) > kNonZero) {
       auto [entry, added] = store.nodeDofValues.try_emplace(node);
@@ -120,7 +120,7 @@ void ApplyWithoutMaster(CPProcSS& pipeline, const SNode& record, int32_t jointId
 void ApplyAsSlave(CPDataSS& store, const SNode& record, int32_t jointId, int32_t node,
                   std::multimap<int32_t, int32_t>& jointNodes) {
   NodeConstraint constraint = RestraintRecord(record, 0, 0);
-  for (int c = 0; c < kDofCount; ++c)
+  for (int c = 0; c < kNodeDofCount; ++c)
     if (std::fabs(record.dofValues[c]) > kNonZero) store.nodeSprings[node][c] = record.dofValues[c];
   if (record.localFrame != 0) store.nodeAxes[node] = LocalAxes(record);
   if (IsConstrainedLink(record.link.linkType)) store.nodeLinks.Put(node, record.link);

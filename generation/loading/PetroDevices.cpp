@@ -17,13 +17,13 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#include "building/MemberKinds.h"
 
 using namespace kvq::gen;
 
 namespace {
 
 constexpr int32_t kRigidBar = 2;
-constexpr int32_t kBeamKind = 12;
 constexpr int32_t kConnectionSize = 300;  // mm, the section of the connecting bars
 constexpr int kWindCaseCapacity = 64;
 constexpr int kConnectionCapacity = 1000;

@@ -10,6 +10,7 @@
 #include "services/ModelCheckErrors.h"
 
 #include <cmath>
+#include "building/MemberKinds.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ constexpr int32_t kSkippedWallCode = 37;  // a wall section code that keeps the 
 constexpr int kFlightValues = 8;          // kind, width, thickness, ... per flight
 constexpr int kFlightThicknessPlace = 2;
 constexpr int kFlightCount = 4;
-constexpr int kWallKind = 1;
 constexpr float kSamePoint = 50.0f;  // mm, per coordinate in the point maps
 
 // Moves (x, y) along its direction from the centre to distance r; a point at the centre stays.

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int32_t kRaftSlabKind = 3;
 constexpr float kRaftGrade = 40.0f;
-constexpr double kGivenLoad = 0.001;
+constexpr double kRaftGivenLoad = 0.001;
 constexpr int32_t kVerticalPressure = 1;
 
 // The haunches of a host grid line along a raft edge: widths and heights of its left and right
@@ -179,7 +179,7 @@ void LoadRaftPiece(CPProcSS& pipeline, StructureLoading& run, const kvqhost::Raf
   if (!haunches.byJoints.empty()) AddEdgeHaunches(store, haunches, slab, polygon);
   if (!slab.IsClosedBoundary()) return;
   for (const kvqhost::CaseValue& load : piece.loads) {
-    if (std::fabs(load.value) < kGivenLoad) continue;
+    if (std::fabs(load.value) < kRaftGivenLoad) continue;
     CPLoadPn pressure;
     pressure.coordFlag = 1;
     pressure.distribution = kPanelValueList;

@@ -36,7 +36,7 @@ constexpr int32_t kSkinUnused = -1;
 constexpr int32_t kConcreteSkin = 0;
 constexpr int32_t kSteelSkin = 1;
 constexpr float kSkinSteelGrade = 80201.0f;
-constexpr double kGivenLoad = 0.001;
+constexpr double kSkinGivenLoad = 0.001;
 
 using SkinLoadTable = std::map<int32_t, kvqhost::SkinLoadDef>;
 
@@ -109,7 +109,7 @@ void AddSkinLoads(CPDataSS& store, const kvqhost::Skin& skin, const SkinLoadTabl
     const auto found = table.find(id);
     if (found == table.end()) continue;
     const kvqhost::SkinLoadDef& definition = found->second;
-    if (std::fabs(definition.value) < kGivenLoad || (definition.direction != 0 && definition.direction != 1)) continue;
+    if (std::fabs(definition.value) < kSkinGivenLoad || (definition.direction != 0 && definition.direction != 1)) continue;
     CPLoadPn load;
     load.coordFlag = 1;
     load.distribution = kPanelValueList;

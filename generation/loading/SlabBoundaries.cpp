@@ -17,12 +17,12 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include "building/MemberKinds.h"
 
 using namespace kvq::gen;
 
 namespace {
 
-constexpr int kWallKind = 1;
 constexpr int32_t kThinnestSlab = 11;        // mm: thinner rooms get no grid lines of their own
 constexpr double kPlanMatch = 50.0;          // mm: a beam's ends on an edge's corners
 constexpr double kInnerHeightMatch = 300.0;  // mm: an inner member's end near the slab's height

@@ -29,13 +29,12 @@
 #include <optional>
 #include <set>
 #include <vector>
+#include "building/MemberKinds.h"
 
 using namespace kvq::gen;
 
 namespace {
 
-constexpr int kWallKind = 1;
-constexpr int kColumnKind = 11;
 constexpr int32_t kSameLevel = 50;  // mm: supports of a stair room this close stand alike
 constexpr int32_t kNoLevel = 9999;
 constexpr double kSnapReach = 1000.0;  // mm: the first flight's offset snaps to a sub-beam this near

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <vector>
+#include "building/MemberKinds.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ using kvq::gen::OnArcAxis;
 using Link = std::pair<int, int>;  // (wall number, end code)
 using Chain = std::vector<Link>;
 
-constexpr int kWallKind = 1;
 constexpr int kWholeWall = 0;
 constexpr int kFirstEnd = 1;
 constexpr int kSecondEnd = 2;

@@ -23,12 +23,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int kWallKind = 1;
 constexpr int32_t kPlateSection = 11;         // takes the section value as its steel plate
 constexpr int32_t kFacePlatesSection = 12;    // takes the negated section value
 constexpr int32_t kSectionObjectPlate = 31;   // takes the negated value of the section object
@@ -38,8 +38,6 @@ constexpr int kArcTopLevelledCheck = 1021;
 
 using kvqhost::HostJoint;
 using kvqhost::HostWall;
-
-const HostJoint& JointRecord(int32_t joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)]; }
 
 // The plan displacement of the bottom corners of a wall with the offset flag: the wall line moved
 // sideways by the offset code (radially on an arc; on a straight wall to the side the adjustment

@@ -23,8 +23,6 @@ constexpr int64_t kSmallestOpeningArea = 270000;  // mm²
 constexpr int32_t kNarrowOpeningSpanMargin = 10;  // mm
 constexpr int32_t kOpeningAtWallStart = 1;        // a start distance the host gives for 0
 
-const kvqhost::HostJoint& JointRecord(int32_t joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)]; }
-
 int32_t TopNode(CPProcSS& pipeline, StructureLoading& run, int32_t joint, float z) {
   const kvqhost::HostJoint& record = JointRecord(joint);
   const JointNodeRequest request{

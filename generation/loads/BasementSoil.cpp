@@ -30,7 +30,7 @@ constexpr const wchar_t* kSpringGroundKey = L"地下室侧土约束计算考虑�
 constexpr const wchar_t* kRoofWaterKey = L"地下室顶板自动计算地下水压力";
 constexpr int kFaceAverageSprings = 2;
 
-double FloatParameter(int number) { return kvqGetPvel(number)->Float(); }
+double SoilParameter(int number) { return kvqGetPvel(number)->Float(); }
 
 // The top of the basement: storey height plus base elevation of the top basement floor, m.
 double BasementRoof(int32_t basementFloors) {
@@ -47,13 +47,13 @@ BasementSoilSettings ReadBasementSoilSettings() {
   BasementSoilSettings s;
   s.basementFloors = kvqGetPvel(kBasementFloorsParameter)->Int();
   s.roof = BasementRoof(s.basementFloors);
-  s.ground = s.roof + FloatParameter(kGroundParameter);
-  s.water = s.roof + FloatParameter(kWaterParameter);
-  s.unitWeight = FloatParameter(kUnitWeightParameter);
-  s.earthCoefficient = FloatParameter(kEarthCoefficientParameter);
-  s.surcharge = FloatParameter(kSurchargeParameter);
+  s.ground = s.roof + SoilParameter(kGroundParameter);
+  s.water = s.roof + SoilParameter(kWaterParameter);
+  s.unitWeight = SoilParameter(kUnitWeightParameter);
+  s.earthCoefficient = SoilParameter(kEarthCoefficientParameter);
+  s.surcharge = SoilParameter(kSurchargeParameter);
   s.springsOnWalls = kvqGetPvel(kRestraintFormParameter)->Int() == kSpringsOnWalls;
-  s.soilResistance = FloatParameter(kSoilResistanceParameter);
+  s.soilResistance = SoilParameter(kSoilResistanceParameter);
   s.springGround = IntegerDesignKey(kSpringGroundKey, L"0") != 0 ? s.ground : s.roof;
   s.springsByFaceAverages = IntegerDesignKey(kSpringMethodKey, L"1") == kFaceAverageSprings;
   s.waterOnUncoveredRoofs = static_cast<int32_t>(DecimalDesignKey(kRoofWaterKey, L"0")) != 0;

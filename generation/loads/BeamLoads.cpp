@@ -11,12 +11,12 @@
 #include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LoadsStringIds.h"
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int kBeamKind = 12;
 constexpr int32_t kEquivalentCase = 14;
 
 void AddHostLoads(MemberLoadTarget& target, const CPBE& beam) {

@@ -7,12 +7,12 @@
 #include "generation/loads/MemberLoadTarget.h"
 #include "generation/loads/WindAndTemperatureLoads.h"
 #include "model/Column.h"
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int kColumnKind = 11;
 // A column's linear load is measured from its end: the host's type 11 is read as type -11.
 constexpr double kLinearLoad = 11, kLinearLoadFromEnd = -11;
 

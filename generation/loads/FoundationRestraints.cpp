@@ -26,7 +26,7 @@ constexpr float kNoStiffness = 0.001f;
 constexpr double kHorizontalShare = 0.05;  // horizontal springs against the vertical ones
 constexpr float kAligned = 0.9992f;        // |cos| above which an axis counts as a global one
 constexpr int32_t kAnyPosition = -1;       // find-or-add accepts the node the index finds
-constexpr int kFloorSlots = 500;
+constexpr int kRestraintFloorSlots = 500;
 
 enum Dof { kUX = 0, kUY = 1, kUZ = 2 };
 constexpr std::size_t kFirstFlag = 2;  // constraint record: master, spare value, then UX..RZ
@@ -43,7 +43,7 @@ class FoundationSupports {
   FoundationSupports(CPDataSS& store, HorizontalTreatment treatment)
       : store_(store),
         treatment_(treatment),
-        counters_(static_cast<std::size_t>(std::max(kFloorSlots, store.floorCount + 1)), 0) {
+        counters_(static_cast<std::size_t>(std::max(kRestraintFloorSlots, store.floorCount + 1)), 0) {
     store_.MaxNodeIndexPerFloor(store_.nodes, counters_.data());
   }
 

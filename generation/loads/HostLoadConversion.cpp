@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+#include "services/Pi.h"
 
 using namespace kvq::model;
 
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kGlobal = 0, kLocal = 1;
 constexpr int kAlongAxis = 1, kVertical = 2, kLocalZ = 3;
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 
 template <class Value>
 void Set(CPLoadLn& load, int32_t distribution, int32_t coordFlag, int32_t direction,

@@ -22,10 +22,10 @@
 namespace {
 
 // Places in a moving-load point.
-enum PointPlace { kTarget = 0, kX = 1, kY = 2, kPosition = 3 };
+enum LocatedPointPlace { kTarget = 0, kX = 1, kY = 2, kPosition = 3 };
 
 // How far past an element's ends (as a fraction of the element) a point still belongs to it.
-constexpr double kParamSlack = 0.0001;
+constexpr double kPointParamSlack = 0.0001;
 // Targets are host ids stored as reals; anything beyond the integers names nothing.
 constexpr double kLargestTarget = 2.0e9;
 
@@ -94,7 +94,7 @@ class MovingLoadLocator {
           if (element == nullptr) continue;
           const std::optional<double> t = FootParameter(store_, *element, centre, p);
           if (!t) continue;
-          if (*t > -kParamSlack && *t < 1.0 + kParamSlack) {
+          if (*t > -kPointParamSlack && *t < 1.0 + kPointParamSlack) {
             Place(ref, {element->id, *t});
             break;
           }

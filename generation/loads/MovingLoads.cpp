@@ -25,9 +25,9 @@ namespace {
 constexpr double kPlanSlack = 50.0;  // mm a point may lie outside a straight grid line's extent
 constexpr double kNearJoint = 50.0;  // mm
 constexpr xTol kOnLine{10.0, 1e-6};
-constexpr double kParamSlack = 0.0001;
+constexpr double kMovingParamSlack = 0.0001;
 
-enum PointPlace { kTarget = 0, kX = 1, kY = 2 };
+enum MovingPointPlace { kTarget = 0, kX = 1, kY = 2 };
 
 // A definition value truncated to an integer; a value beyond the integers stops at their ends.
 int32_t Truncated(double value) {
@@ -74,7 +74,7 @@ bool OnGridLine(const kvqhost::HostGrid& grid, const gePoint2d& p, double& t) {
       return false;
     on = geLine2d(start, end).PtOn(p, t, kOnLine);
   }
-  return on && t >= -kParamSlack && t <= 1.0 + kParamSlack;
+  return on && t >= -kMovingParamSlack && t <= 1.0 + kMovingParamSlack;
 }
 
 // A free node on the analysis beam at the point (parameter t from node i), so that the beam is
@@ -112,7 +112,7 @@ void PlacePoint(CPDataSS& store, int floor, std::array<double, 4>& point, const 
     const int32_t beamId = static_cast<std::size_t>(beam) <= beamIds.size() ? beamIds[beam - 1] : 0;
     const CPBE* analysisBeam = beamId != 0 ? store.beams.Find(beamId) : nullptr;
     if (analysisBeam == nullptr || !autoCombine) continue;
-    if (t > kParamSlack && t < 1.0 - kParamSlack) AddNodeOnBeam(store, *analysisBeam, p, t, counters);
+    if (t > kMovingParamSlack && t < 1.0 - kMovingParamSlack) AddNodeOnBeam(store, *analysisBeam, p, t, counters);
     return;
   }
   for (std::size_t j = 0; j < host->joints.size(); ++j) {

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+#include "services/Pi.h"
 
 namespace kvq::gen {
 
@@ -29,7 +30,7 @@ constexpr int kAmplitudeYParameter = 1013;
 constexpr int kRoofFactorParameter = 1014;
 constexpr int kHeightParameter = 1015;
 constexpr int kSeismicAngleParameter = 622;
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 constexpr double kLeastHeight = 1e-5;
 constexpr double kDistributionType = 79.0;
 constexpr double kFacingFrom = 0.78539816339745;  // rad
@@ -44,7 +45,7 @@ struct Direction {
 };
 constexpr Direction kDirections[] = {{0.0, 16, false}, {180.0, 17, false}, {90.0, 18, true}, {270.0, 19, true}};
 
-double FloatParameter(int number) { return kvqGetPvel(number)->Float(); }
+double EarthPressureParameter(int number) { return kvqGetPvel(number)->Float(); }
 
 class SeismicPressure {
  public:
@@ -106,21 +107,21 @@ void AddSeismicEarthPressure(CPDataSS& store, const BasementSoilSettings& settin
   const ModelRelationData& host = *Get();
   const double lowestBase = host.naturalCount != nullptr && *host.naturalCount > 0 ? host.baseElevations[0] : 0.0;
   const double depth = settings.ground - lowestBase;
-  const double given = FloatParameter(kHeightParameter);
+  const double given = EarthPressureParameter(kHeightParameter);
   const double height = given > kLeastHeight ? given : std::max(depth, 0.0);
   // Without a height over which the pressure spreads there is no distribution to apply.
   if (!(height > 0.0)) {
     LogWarning(LoadResString(kStrSeismicEarthPressureWithoutHeight), floor);
     return;
   }
-  const SeismicPressure pressure(settings.ground, depth, height, FloatParameter(kFactorParameter));
-  const double roofFactor = FloatParameter(kRoofFactorParameter) * 1000.0;
+  const SeismicPressure pressure(settings.ground, depth, height, EarthPressureParameter(kFactorParameter));
+  const double roofFactor = EarthPressureParameter(kRoofFactorParameter) * 1000.0;
   const bool roof = floor == settings.basementFloors && roofFactor > 0.0;
   std::optional<std::vector<kvq::tower::Polygon>> towersAbove;
 
   for (const Direction& d : kDirections) {
-    const double amplitude = FloatParameter(d.alongY ? kAmplitudeYParameter : kAmplitudeXParameter);
-    const double radians = (d.angle + FloatParameter(kSeismicAngleParameter)) * kPi / 180.0;
+    const double amplitude = EarthPressureParameter(d.alongY ? kAmplitudeYParameter : kAmplitudeXParameter);
+    const double radians = (d.angle + EarthPressureParameter(kSeismicAngleParameter)) * kPi / 180.0;
     const geVector2d direction(std::cos(radians), std::sin(radians));
     for (auto& [id, wall] : store.walls) {
       if (wall.floor != floor || !wall.mesh || (wall.basementKind != 1 && wall.basementKind != 2)) continue;

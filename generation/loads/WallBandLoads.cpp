@@ -12,12 +12,12 @@
 
 #include <climits>
 #include <vector>
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int kWallKind = 1;
 constexpr int kTrapezoid = 75, kDistribution = 79, kVertical = 80;
 constexpr int32_t kProjectCasesFrom = 10001;
 constexpr double kBandTolerance = 0.001;  // m

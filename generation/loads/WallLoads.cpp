@@ -14,12 +14,12 @@
 #include "resources/strings/LoadsStringIds.h"
 
 #include <cmath>
+#include "building/MemberKinds.h"
 
 namespace kvq::gen {
 
 namespace {
 
-constexpr int kWallKind = 1;
 // Surface loads of wall bands: the meshed walls take them, not the wall's line.
 constexpr int kBandLoadTypes[] = {75, 79, 80};
 constexpr int kOutOfPlaneUniform = 21, kOutOfPlanePoint = 24;

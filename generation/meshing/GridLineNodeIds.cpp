@@ -22,8 +22,8 @@ namespace {
 
 constexpr float kOnLineEnd = 50.0f;
 constexpr float kSpecialSlab = 0.001f;
-constexpr int32_t kFloorSlots = 501;
-constexpr int32_t kIndexTolerance = -1;  // the node index's own tolerance
+constexpr int32_t kGridLineFloorSlots = 501;
+constexpr int32_t kGridLineIndexTolerance = -1;  // the node index's own tolerance
 
 bool Near(const SMeshOutJD& node, const Point3f& p) {
   return std::fabs(node.x - p.x) <= kOnLineEnd && std::fabs(node.y - p.y) <= kOnLineEnd &&
@@ -32,7 +32,7 @@ bool Near(const SMeshOutJD& node, const Point3f& p) {
 
 // The running node number of every floor, from the store's nodes.
 std::vector<int> FloorCounters(const CPDataSS& store) {
-  std::vector<int> counters(static_cast<std::size_t>(std::max(kFloorSlots, store.floorCount + 1)), 0);
+  std::vector<int> counters(static_cast<std::size_t>(std::max(kGridLineFloorSlots, store.floorCount + 1)), 0);
   store.MaxNodeIndexPerFloor(store.nodes, counters.data());
   return counters;
 }
@@ -52,7 +52,7 @@ int32_t NodeAt(CPDataSS& store, std::vector<int>& counters, const Point3f& p, in
   node.floor = floor;
   node.tower = tower;
   node.numberOnFloor = 0;
-  const int32_t id = store.FindOrAddNode(node, *counter, kIndexTolerance);
+  const int32_t id = store.FindOrAddNode(node, *counter, kGridLineIndexTolerance);
   return id > 0 ? id : 0;
 }
 

@@ -29,7 +29,7 @@ using SMeshOutJD = CPVornMesh::SMeshOutJD;
 
 namespace {
 
-constexpr float kStretchRounding = 0.7001f;
+constexpr float kInclinedStretchRounding = 0.7001f;
 constexpr float kOpeningTouch = 49.0f;     // an opening this close to its start or bottom touches it
 constexpr float kOpeningFarTouch = 50.0f;  // the same at its top and end
 
@@ -110,7 +110,7 @@ void CPVornMesh::MeshInclinedWall(CPWA& wall) {
       }
       const int32_t extra = walk.code == kStartSide || walk.code == kEndSide ? 1 : 0;
       const int32_t n =
-          std::max(1, static_cast<int32_t>(std::floor(line->Length(0) / m_fMeshSize + kStretchRounding)) + extra);
+          std::max(1, static_cast<int32_t>(std::floor(line->Length(0) / m_fMeshSize + kInclinedStretchRounding)) + extra);
       const CPJD* centre = line->arcCentre != 0 ? store.FindNode(line->arcCentre) : nullptr;
       const Point3f a = store.GetNodeCoord(line->nodeI), b = store.GetNodeCoord(line->nodeJ);
       for (int32_t j = 0; j <= n; ++j) {

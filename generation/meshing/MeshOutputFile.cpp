@@ -31,8 +31,8 @@ constexpr wchar_t kMeshResultFile[] = L"KVQMESHOUT.txt";
 constexpr float kSamePosition = 1.0f;
 // A mesh element refers to its points by 16-bit numbers: no block may have more points or elements.
 constexpr long kMostPerBlock = std::numeric_limits<int16_t>::max();
-constexpr int32_t kFloorSlots = 501;
-constexpr int32_t kIndexTolerance = -1;
+constexpr int32_t kOutputFloorSlots = 501;
+constexpr int32_t kOutputIndexTolerance = -1;
 
 // The result file line by line, with the number of the line last read.
 class ResultLines {
@@ -85,7 +85,7 @@ class MeshResultReader {
         store_(*pipeline.data),
         maps_(maps),
         lines_(in),
-        counters_(static_cast<std::size_t>(std::max(kFloorSlots, store_.floorCount + 1)), 0) {
+        counters_(static_cast<std::size_t>(std::max(kOutputFloorSlots, store_.floorCount + 1)), 0) {
     store_.MaxNodeIndexPerFloor(store_.nodes, counters_.data());
     for (const auto& [id, number] : maps.nodes) nodeOfNumber_[number] = id;
     for (const auto& [id, line] : store_.gridLines)
@@ -291,7 +291,7 @@ void MeshResultReader::MakeBoundaryNodes(const CPWA& panel, CPSup& mesh, const s
       node.SetPosition(p);
       node.floor = line->floor;
       node.tower = panel.tower;
-      id = std::max(0, store_.FindOrAddNode(node, counters_[static_cast<std::size_t>(line->floor)], kIndexTolerance));
+      id = std::max(0, store_.FindOrAddNode(node, counters_[static_cast<std::size_t>(line->floor)], kOutputIndexTolerance));
       const bool isLinked = std::any_of(linked_.begin(), linked_.end(), [&](const auto& pair) {
         return pair.first == lineId || pair.second == lineId;
       });

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include "building/MemberKinds.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int32_t kBaseOnWall = 3;
 constexpr float kCarriesLoad = 0.001f;
 constexpr double kFree = -9999.0;
 constexpr int32_t kRigidBar = 2;
-constexpr int32_t kBraceKind = 13;
 constexpr int32_t kRigidBarSize = 300;
 constexpr int32_t kFloorSlots = 501;
 

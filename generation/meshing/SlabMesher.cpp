@@ -27,16 +27,16 @@ using kvq::model::MeshPoint;
 
 namespace {
 
-constexpr int kMeshSizeParameter = 637;  // m, elastic floor slabs
+constexpr int kSlabMeshSizeParameter = 637;  // m, elastic floor slabs
 constexpr int kDivisionsToPipelineParameter = 646;
 constexpr wchar_t kStairMeshSizeKey[] = L"楼梯板网格细分尺度(m)";
 constexpr float kSpecialSlab = 0.001f;
-constexpr float kStretchRounding = 0.6001f;
+constexpr float kSlabStretchRounding = 0.6001f;
 constexpr float kLevel = 0.9992f;           // |component| of a horizontal normal or an x-aligned axis
 constexpr float kNonPlanarSpread = 200.0f;  // mm out of the slab's plane
 constexpr float kSmallTriangle = 10000.0f;  // mm²
 constexpr std::size_t kMostBoundaryPoints = 200;
-constexpr int32_t kFloorSlots = 501;
+constexpr int32_t kSlabFloorSlots = 501;
 constexpr int32_t kAnyTolerance = -1;
 constexpr int32_t kMeshedKinds[] = {2, 3, 4};
 
@@ -106,13 +106,13 @@ double SignedArea(const std::vector<MeshPoint>& points) {
 
 SlabMesher::SlabMesher(CPDataSS* store, bool elasticSlabVariant)
     : m_pData(store), m_elasticSlabVariant(elasticSlabVariant) {
-  m_fMeshSize = kvqGetPvel(kMeshSizeParameter)->Float() * 1000.0f;
+  m_fMeshSize = kvqGetPvel(kSlabMeshSizeParameter)->Float() * 1000.0f;
 }
 
 bool SlabMesher::InPass(const CPSB& slab) const { return (slab.HasNoHostEntity() ? 1 : 0) == m_pass; }
 
 int32_t SlabMesher::StretchCount(float length) const {
-  const double count = std::floor(static_cast<double>(length) / m_fMeshSize + kStretchRounding);
+  const double count = std::floor(static_cast<double>(length) / m_fMeshSize + kSlabStretchRounding);
   return count > 0 && count < std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(count) : 0;
 }
 
@@ -182,7 +182,7 @@ void SlabMesher::MeshPass(int pass, kvq::gen::GridLineNodeLists& lists) {
 
 void SlabMesher::MakeDivisionNodes() {
   CPDataSS& store = *m_pData;
-  std::vector<int> counters(static_cast<std::size_t>(std::max(kFloorSlots, store.floorCount + 1)), 0);
+  std::vector<int> counters(static_cast<std::size_t>(std::max(kSlabFloorSlots, store.floorCount + 1)), 0);
   store.MaxNodeIndexPerFloor(store.nodes, counters.data());
   for (auto& [id, slab] : store.slabs) {
     if (!InPass(slab) || !slab.OrderBoundary()) continue;

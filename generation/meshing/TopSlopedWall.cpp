@@ -24,7 +24,7 @@ using EJDType = CPVornMesh::EJDType;
 namespace {
 
 constexpr wchar_t kPolygonTopDifferenceKey[] = L"墙单元使用板元划分方式的两端高差最大值";
-constexpr float kStretchRounding = 0.7001f;
+constexpr float kSlopedStretchRounding = 0.7001f;
 constexpr float kDivideFrom = 1.5f;       // a stretch this many mesh sizes long is divided
 constexpr float kSideGivesNodes = 50.0f;  // mm, a side or knee lower than this gets no nodes
 constexpr float kSmallTopDifference = 500.0f;
@@ -35,7 +35,7 @@ constexpr float kMatchGap = 200.0f;
 constexpr float kOnSide = 0.999f;                  // an opening height above this share of a side is not placed
 constexpr double kSteepTop = 0.36397023426620234;  // tan 20°
 
-struct ListNode {
+struct SlopedListNode {
   float key = 0.0f;
   SMeshOutJD node;
 };
@@ -43,11 +43,11 @@ struct ListNode {
 // The number of parts a stretch of length d is divided into: 0 (not divided) below 1.5 sizes.
 int32_t Parts(float d, float size) {
   if (d < kDivideFrom * size) return 0;
-  return std::max(2, static_cast<int32_t>(std::floor(d / size + kStretchRounding)));
+  return std::max(2, static_cast<int32_t>(std::floor(d / size + kSlopedStretchRounding)));
 }
 
 int32_t EvenParts(float d, float size) {
-  return std::max(1, static_cast<int32_t>(std::floor(d / size + kStretchRounding)));
+  return std::max(1, static_cast<int32_t>(std::floor(d / size + kSlopedStretchRounding)));
 }
 
 SMeshOutJD NodeAt(const Point3f& p, EJDType kind) {
@@ -63,8 +63,8 @@ Point3f Between(const Point3f& a, const Point3f& b, float t) {
   return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
-void SortByKey(std::vector<ListNode>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const ListNode& a, const ListNode& b) { return a.key < b.key; });
+void SortSlopedByKey(std::vector<SlopedListNode>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const SlopedListNode& a, const SlopedListNode& b) { return a.key < b.key; });
 }
 
 // The edge nodes, lines and mesh of one wall.
@@ -118,19 +118,19 @@ class SlopedTopMesher {
   void Row(float u1, float v1, float u2, float v2) { rows_.push_back({{u1, v1}, {u2, v2}}); }
   void Column(float u1, float v1, float u2, float v2) { columns_.push_back({{u1, v1}, {u2, v2}}); }
   // The point of the top at fraction t from top-i, keyed by plan distance or (with an opening) height.
-  ListNode TopNode(float t, EJDType kind) const {
+  SlopedListNode TopNode(float t, EJDType kind) const {
     const Point3f p = Between(topI_, topJ_, t);
     return {opening_ ? p.z : t * length_, NodeAt(p, kind)};
   }
   float TopHeightAt(float t) const { return topI_.z + (topJ_.z - topI_.z) * t - z0_; }
 
   // Registers an edge's list in key order.
-  std::vector<int32_t> Register(int32_t code, std::vector<ListNode> list, const Point3f& start) {
-    SortByKey(list);
+  std::vector<int32_t> Register(int32_t code, std::vector<SlopedListNode> list, const Point3f& start) {
+    SortSlopedByKey(list);
     std::vector<int32_t> lines;
     wall_.EdgeGridLines(code, lines);
     std::vector<int32_t> numbers;
-    for (const ListNode& entry : list) {
+    for (const SlopedListNode& entry : list) {
       const int32_t number = mesher_.AddMeshJD(entry.node);
       (*mesher_.m_mapMeshJD.at(number).spWallType)[wall_.id] = entry.node.eType;
       CPVornMesh::SWallEdgeJD& edge = mesher_.m_mapWallJD[wall_.id][code];
@@ -147,7 +147,7 @@ class SlopedTopMesher {
   }
 
   void PlaceTop() {
-    std::vector<ListNode> top{TopNode(0.0f, CPVornMesh::JD_CORNER), TopNode(1.0f, CPVornMesh::JD_CORNER)};
+    std::vector<SlopedListNode> top{TopNode(0.0f, CPVornMesh::JD_CORNER), TopNode(1.0f, CPVornMesh::JD_CORNER)};
     if (!opening_) {
       const int32_t parts = Parts(std::max(length_, topDifference_), size_);
       for (int32_t k = 1; k < parts; ++k)
@@ -157,7 +157,7 @@ class SlopedTopMesher {
       auto crossing = [&](float v, EJDType kind) {
         const float t = (v + z0_ - topI_.z) / (topJ_.z - topI_.z);
         if (!(t > 0.0f && t < 1.0f)) return;
-        const ListNode node = TopNode(t, kind);
+        const SlopedListNode node = TopNode(t, kind);
         top.push_back(node);
         const float d = PlanFromBottomI(node.node);
         Row(d, v, d >= start_ ? end_ : start_, v);
@@ -171,8 +171,8 @@ class SlopedTopMesher {
       };
       if (!touchesStart_) above(start_, CPVornMesh::JD_PROJ_START);
       if (!touchesEnd_) above(end_, CPVornMesh::JD_PROJ_END);
-      SortByKey(top);
-      std::vector<ListNode> divided;
+      SortSlopedByKey(top);
+      std::vector<SlopedListNode> divided;
       for (std::size_t k = 0; k + 1 < top.size(); ++k) {
         const SMeshOutJD &a = top[k].node, &b = top[k + 1].node;
         const int32_t parts =
@@ -191,18 +191,18 @@ class SlopedTopMesher {
                      [&](const SMeshOutJD& a, const SMeshOutJD& b) { return PlanFromBottomI(a) < PlanFromBottomI(b); });
   }
 
-  ListNode BottomNode(float c, EJDType kind) const {
+  SlopedListNode BottomNode(float c, EJDType kind) const {
     return {c, NodeAt(Between(bottomI_, bottomJ_, length_ > 0.0f ? c / length_ : 0.0f), kind)};
   }
 
   void PlaceBottom() {
-    std::vector<ListNode> bottom{BottomNode(0.0f, CPVornMesh::JD_CORNER), BottomNode(length_, CPVornMesh::JD_CORNER)};
+    std::vector<SlopedListNode> bottom{BottomNode(0.0f, CPVornMesh::JD_CORNER), BottomNode(length_, CPVornMesh::JD_CORNER)};
     std::vector<const SMeshOutJD*> inner;
     for (std::size_t k = 1; k + 1 < topNodes_.size(); ++k) inner.push_back(&topNodes_[k]);
     if (!opening_) {
       if (length_ >= kDivideFrom * size_ && !inner.empty()) {
         const int32_t m =
-            std::min(std::max(2, static_cast<int32_t>(std::floor(length_ / size_ + kStretchRounding))), topStretches_);
+            std::min(std::max(2, static_cast<int32_t>(std::floor(length_ / size_ + kSlopedStretchRounding))), topStretches_);
         for (int32_t k = 1; k < m; ++k) {
           const float target = static_cast<float>(k) * length_ / static_cast<float>(m);
           const SMeshOutJD* best = inner.front();
@@ -219,9 +219,9 @@ class SlopedTopMesher {
       };
       if (!touchesStart_) end(start_, CPVornMesh::JD_HOLE_START, CPVornMesh::JD_PROJ_START);
       if (!touchesEnd_) end(end_, CPVornMesh::JD_HOLE_END, CPVornMesh::JD_PROJ_END);
-      SortByKey(bottom);
+      SortSlopedByKey(bottom);
       const float gap = std::max(kMatchGapShare * size_, kMatchGap);
-      std::vector<ListNode> added;
+      std::vector<SlopedListNode> added;
       for (std::size_t k = 0; k + 1 < bottom.size(); ++k) {
         const float a = bottom[k].key, b = bottom[k + 1].key;
         for (const SMeshOutJD& t : topNodes_) {
@@ -245,7 +245,7 @@ class SlopedTopMesher {
     float u;       // the side's u
     float near;    // the u of the opening's edge on this side
     bool touched;  // the opening reaches this side
-    std::vector<ListNode> list;
+    std::vector<SlopedListNode> list;
 
     float Height(float z0) const { return head.z - z0; }
     void Add(float v, float z0, EJDType kind) {
@@ -291,7 +291,7 @@ class SlopedTopMesher {
       else if (head_ >= h + ag_ && (sill_ <= h - ag_ || touchesBottom_))
         Row(side.u, h, side.near, h);
     }
-    SortByKey(side.list);
+    SortSlopedByKey(side.list);
     std::vector<float> heights;
     for (std::size_t k = 0; k + 1 < side.list.size(); ++k) {
       const float a = side.list[k].key - z0_, b = side.list[k + 1].key - z0_;
@@ -300,7 +300,7 @@ class SlopedTopMesher {
         heights.push_back(a + (b - a) * static_cast<float>(j) / static_cast<float>(parts));
     }
     for (float v : heights) side.Add(v, z0_, CPVornMesh::JD_EDGE);
-    SortByKey(side.list);
+    SortSlopedByKey(side.list);
   }
 
   void PlaceTallerSideWithOpening(Side& side, const Side& lower) {
@@ -310,7 +310,7 @@ class SlopedTopMesher {
       side.Add(knee_, z0_, CPVornMesh::JD_FIXED);
       Row(0.0f, knee_, length_, knee_);
     }
-    SortByKey(side.list);
+    SortSlopedByKey(side.list);
     // Rows at the heights of the lower side's nodes, and of the top's when the top is steep.
     std::vector<std::pair<float, float>> references;  // (v, u of the reference node)
     for (std::size_t k = 0; k + 1 < lower.list.size(); ++k) references.push_back({lower.list[k].key - z0_, lower.u});
@@ -347,7 +347,7 @@ class SlopedTopMesher {
     }
     const float above = side.Height(z0_) - knee_;
     if (above < kDivideFrom * size_ || !kneeNode || topNodes_.size() <= 2) return;
-    const int32_t n2 = std::max(2, static_cast<int32_t>(std::floor(above / size_ + kStretchRounding)));
+    const int32_t n2 = std::max(2, static_cast<int32_t>(std::floor(above / size_ + kSlopedStretchRounding)));
     for (int32_t k = 1; k < n2; ++k) {
       const float target = static_cast<float>(k) * above / static_cast<float>(n2) + knee_;
       const SMeshOutJD* best = &topNodes_[1];

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kMeshSizeParameter = 605;     // m
+constexpr int kWallMeshSizeParameter = 605;     // m
 constexpr int kRefineShortParameter = 640;  // non-zero: refine short end stretches
 constexpr float kSlopedBar = 200.0f;
 constexpr char kTraceFile[] = "wallmesh.txt";
@@ -57,7 +57,7 @@ std::vector<const WallColumnRecord*> ColumnsByOpeningEnds(const CPDataSS& store)
 }  // namespace
 
 CPVornMesh::CPVornMesh(CPDataSS* data, bool exportTransfer) : m_pData(data) {
-  m_fMeshSize = kvqGetPvel(kMeshSizeParameter)->Float() * 1000.0f;
+  m_fMeshSize = kvqGetPvel(kWallMeshSizeParameter)->Float() * 1000.0f;
   m_nWallBeamRefineLong = IntegerKey(L"墙梁网格纵向加密");
   m_nWallBeamRefineTrans = IntegerKey(L"墙梁网格横向加密");
   if (exportTransfer) m_nWallBeamRefineLong = m_nWallBeamRefineTrans = 0;

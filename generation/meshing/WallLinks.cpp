@@ -20,8 +20,8 @@ using EJDType = CPVornMesh::EJDType;
 namespace {
 
 constexpr float kBetween = 50.0f;
-constexpr int32_t kFloorSlots = 501;
-constexpr int32_t kIndexTolerance = -1;
+constexpr int32_t kLinkFloorSlots = 501;
+constexpr int32_t kLinkIndexTolerance = -1;
 
 bool InRange(EJDType kind, EJDType low, EJDType high) { return kind >= low && kind <= high; }
 
@@ -120,7 +120,7 @@ class LinkResolver {
       : mesher_(mesher),
         store_(*mesher.m_pData),
         lineUse_(lineUse),
-        counters_(static_cast<std::size_t>(std::max(kFloorSlots, store_.floorCount + 1)), 0) {
+        counters_(static_cast<std::size_t>(std::max(kLinkFloorSlots, store_.floorCount + 1)), 0) {
     store_.MaxNodeIndexPerFloor(store_.nodes, counters_.data());
     for (const auto& [node, coupling] : store_.nodeCouplings)
       if (coupling.flags != 0) byPair_.insert({{coupling.partnerNode, coupling.flags}, node});
@@ -261,7 +261,7 @@ int32_t LinkResolver::NewSideNode(const CPWA& wall, int32_t code, int32_t k, int
   model.SetPosition(candidate.Position());
   model.floor = line->floor;
   model.tower = line->floor == wall.floor ? wall.tower : line->tower;
-  const int32_t id = store_.FindOrAddNode(model, counters_[static_cast<std::size_t>(line->floor)], kIndexTolerance);
+  const int32_t id = store_.FindOrAddNode(model, counters_[static_cast<std::size_t>(line->floor)], kLinkIndexTolerance);
   if (id <= 0) return 0;
   const int32_t number = mesher_.AddMeshJD(candidate);
   SMeshOutJD& node = Node(number);

@@ -25,7 +25,7 @@ using SMeshOutJD = CPVornMesh::SMeshOutJD;
 
 namespace {
 
-constexpr float kStretchRounding = 0.7001f;
+constexpr float kWallStretchRounding = 0.7001f;
 constexpr double kBeyond = 0.001;      // parameter margin of "beyond" and "inside" an edge
 constexpr double kOnOutline = 10.0;    // mm
 constexpr double kCornerMatch = 50.0;  // mm in u and in v
@@ -75,7 +75,7 @@ std::vector<PlaneXY> DivideLoop(const std::vector<PlaneXY>& loop, float size) {
     const PlaneXY a = loop[k], b = loop[(k + 1) % loop.size()];
     divided.push_back(a);
     const int inner =
-        static_cast<int>(std::floor(kvq::gen::PlaneDistance(a, b) / static_cast<double>(size) + kStretchRounding)) - 1;
+        static_cast<int>(std::floor(kvq::gen::PlaneDistance(a, b) / static_cast<double>(size) + kWallStretchRounding)) - 1;
     for (int j = 1; j <= inner; ++j) {
       const double t = static_cast<double>(j) / (inner + 1);
       divided.push_back({a.u + t * (b.u - a.u), a.v + t * (b.v - a.v)});

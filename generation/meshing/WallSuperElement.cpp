@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include "building/MemberKinds.h"
 
 using namespace kvq::services;
 
@@ -29,7 +30,6 @@ namespace {
 constexpr std::size_t kExitNodeLimit = 170;
 constexpr int kWallTooLongCheck = 1019;
 constexpr int kWallSubdivisionCheck = 1020;
-constexpr int kWallKind = 1;
 constexpr float kCornerReach = 80.0f;
 constexpr float kCornerFound = 65.0f;
 constexpr float kRefinementOverhang = 60.0f;

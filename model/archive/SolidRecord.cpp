@@ -12,8 +12,8 @@ constexpr uint32_t kBrickBytes = 8 * 4;
 constexpr uint32_t kFaceBytes = 4 * 4;
 constexpr uint32_t kNodeSetBytes = 8;  // key and count
 
-void PutPoint(CArchive& ar, const Point3f& point) { ar << point.x << point.y << point.z; }
-void GetPoint(ArchiveReader& in, Point3f& point) { in.ar >> point.x >> point.y >> point.z; }
+void PutSolidPoint(CArchive& ar, const Point3f& point) { ar << point.x << point.y << point.z; }
+void GetSolidPoint(ArchiveReader& in, Point3f& point) { in.ar >> point.x >> point.y >> point.z; }
 
 void PutFaces(CArchive& ar, const CPSupSolid& solid) {
   PutCount(ar, solid.faces.size());
@@ -51,7 +51,7 @@ void GetNodeSet(ArchiveReader& in, std::set<int32_t>& nodes) {
 
 void WriteSolid(CArchive& ar, const CPSupSolid& solid) {
   for (const Point3f* point : {&solid.startPoint, &solid.endPoint, &solid.bodyStart, &solid.bodyEnd})
-    PutPoint(ar, *point);
+    PutSolidPoint(ar, *point);
   PutCount(ar, solid.bricks.size());
   for (const SolidBrick& brick : solid.bricks) Put(ar, brick);
   PutFaces(ar, solid);
@@ -62,7 +62,7 @@ void WriteSolid(CArchive& ar, const CPSupSolid& solid) {
 std::shared_ptr<CPSupSolid> ReadSolid(ArchiveReader& in) {
   auto solid = std::make_shared<CPSupSolid>();
   for (Point3f* point : {&solid->startPoint, &solid->endPoint, &solid->bodyStart, &solid->bodyEnd})
-    GetPoint(in, *point);
+    GetSolidPoint(in, *point);
   solid->bricks.resize(static_cast<std::size_t>(in.Count(kBrickBytes)));
   for (SolidBrick& brick : solid->bricks) Get(in, brick);
   GetFaces(in, *solid);

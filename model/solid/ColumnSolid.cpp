@@ -18,12 +18,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include "services/Pi.h"
 
 using namespace kvq::model;
 
 namespace {
 
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 
 // The circular section: the mesher's element corners merged into section points.
 bool MeshCircle(double size, double diameter, const Point3f& start, const Point3f& end, const CString& member,

@@ -19,12 +19,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include "services/Pi.h"
 
 using namespace kvq::model;
 
 namespace {
 
-constexpr double kPi = 3.1415926535898;
+using kvq::kPi;
 
 // The members at one end of the wall on its floor: the last column found and every wall.
 struct WallEnd {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include "building/MemberKinds.h"
 
 class CPObj;
 class CPLoadLn;
@@ -22,12 +23,6 @@ struct STow;
 }
 
 namespace kvq::output {
-
-// Kind codes of the members (as the special definitions and coefficient stores know them).
-inline constexpr int kWallKind = 1;
-inline constexpr int kColumnKind = 11;
-inline constexpr int kBeamKind = 12;
-inline constexpr int kBraceKind = 13;
 
 struct RebarCodes {
   int32_t main = 0;

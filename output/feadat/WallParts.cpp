@@ -27,6 +27,7 @@
 #include <cwchar>
 #include <limits>
 #include <set>
+#include "building/MemberKinds.h"
 
 using kvq::model::MeshFace;
 using kvq::model::MeshPoint;
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int kKrexParameter = 122;
 constexpr int kWallShapeCheck = 1020;
-constexpr int kWallKind = 1;
 constexpr int kInsideFrameColumn = 1;
 constexpr int kTransferBeam = 1;
 constexpr float kOpeningCornerNear = 60.0f;

@@ -82,6 +82,11 @@ class MxldStructLoad {
   // tower of the list, four wind and four seismic values (zeros for a tower the library has not).
   static int GetFloorV(int* floor, const std::vector<std::int32_t>& towers, std::vector<std::array<float, 4>>& wind,
                        std::vector<std::array<float, 4>>& seismic);
+  // The beam forces of a floor (building/BeamForces.h).
+  static constexpr int kCapacity = 12000;
+  // Fills a and b (room for kCapacity values each) with the floor's two force lists, entry n - 1
+  // for beam n; returns how many entries were written (0 when the floor has none).
+  static int GetBeamForce(int floor, float* a, float* b);
 };
 
 // The result library's equivalent beam loads, by floor table number and beam-segment id.

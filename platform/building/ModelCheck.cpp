@@ -17,13 +17,13 @@ struct ModelCheckState {
   kvqhost::NaturalFloorTableSource floorTable = nullptr;
 };
 
-ModelCheckState& State() {
+ModelCheckState& CheckState() {
   static ModelCheckState state;
   return state;
 }
 
 const kvq::core::ResetRegistration kResetModelCheck(L"model check", kvq::core::ResetOrder::kHost, [] {
-  ModelCheckState& state = State();
+  ModelCheckState& state = CheckState();
   state.entries.clear();
   state.nameFunc = nullptr;
   state.mode = state.shownMode = 0;
@@ -39,10 +39,10 @@ std::wstring EntryLine(const StructModelCheck::SYME& entry) {
 
 namespace StructModelCheck {
 
-void AddErr(const SYME& entry) { State().entries.push_back(entry); }
-void SetCustomErrNameFunc(CustomErrNameFunc nameFunc) { State().nameFunc = nameFunc; }
-void SetCheckMode(int mode) { State().mode = mode; }
-void Clear() { State().entries.clear(); }
+void AddErr(const SYME& entry) { CheckState().entries.push_back(entry); }
+void SetCustomErrNameFunc(CustomErrNameFunc nameFunc) { CheckState().nameFunc = nameFunc; }
+void SetCheckMode(int mode) { CheckState().mode = mode; }
+void Clear() { CheckState().entries.clear(); }
 
 bool Save() {
   std::wstring text = L"# code\tname\tstandard floor\tkind\tnumber\tid\n";
@@ -53,38 +53,38 @@ bool Save() {
   return false;
 }
 
-void ShowCheck(int mode) { State().shownMode = mode; }
+void ShowCheck(int mode) { CheckState().shownMode = mode; }
 // The host's own checks of the model are not part of this stand-in: they add no entries.
 void Check() {}
-void CloseCheckBar() { State().shownMode = 0; }
+void CloseCheckBar() { CheckState().shownMode = 0; }
 
 }  // namespace StructModelCheck
 
 namespace kvqhost {
 
-const std::vector<StructModelCheck::SYME>& ModelCheckEntries() { return State().entries; }
-int ModelCheckMode() { return State().mode; }
-int ModelCheckShownMode() { return State().shownMode; }
+const std::vector<StructModelCheck::SYME>& ModelCheckEntries() { return CheckState().entries; }
+int ModelCheckMode() { return CheckState().mode; }
+int ModelCheckShownMode() { return CheckState().shownMode; }
 
 std::wstring ModelCheckErrName(int errorCode) {
-  const wchar_t* name = State().nameFunc ? State().nameFunc(errorCode) : nullptr;
+  const wchar_t* name = CheckState().nameFunc ? CheckState().nameFunc(errorCode) : nullptr;
   return name ? name : L"";
 }
 
 std::vector<std::wstring> ModelCheckListLines() {
   std::vector<std::wstring> lines;
-  for (const StructModelCheck::SYME& entry : State().entries) lines.push_back(EntryLine(entry));
+  for (const StructModelCheck::SYME& entry : CheckState().entries) lines.push_back(EntryLine(entry));
   return lines;
 }
 
 void PrintModelCheckList(std::FILE* out) {
   if (!out) return;
-  std::fprintf(out, "model check: %zu entries\n", State().entries.size());
+  std::fprintf(out, "model check: %zu entries\n", CheckState().entries.size());
   for (const std::wstring& line : ModelCheckListLines()) std::fprintf(out, "  %s\n", kvq::WideToUtf8(line).c_str());
 }
 
-void SetNaturalFloorTableSource(NaturalFloorTableSource source) { State().floorTable = source; }
+void SetNaturalFloorTableSource(NaturalFloorTableSource source) { CheckState().floorTable = source; }
 
-std::span<const int> NaturalFloorTable() { return State().floorTable ? State().floorTable() : std::span<const int>(); }
+std::span<const int> NaturalFloorTable() { return CheckState().floorTable ? CheckState().floorTable() : std::span<const int>(); }
 
 }  // namespace kvqhost

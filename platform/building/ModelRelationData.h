@@ -103,3 +103,8 @@ class ModelRelationData {
 
 // The host's one model-relation object.
 ModelRelationData* Get();
+
+// Joint `joint` (1-based) of the model-relation object's current floor.
+inline const kvqhost::HostJoint& JointRecord(int32_t joint) {
+  return Get()->joints[static_cast<std::size_t>(joint - 1)];
+}

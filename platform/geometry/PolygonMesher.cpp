@@ -1,4 +1,5 @@
 #include "geometry/PolygonMesher.h"
+#include "geometry/GeTol.h"
 
 #include "geometry/PlaneTriangulation.h"
 #include "geometry/SectionMesher.h"
@@ -15,7 +16,6 @@ using geMesh::PlanePoint;
 using geMesh::PlaneTriangulation;
 using geMesh::SegmentDistance;
 
-constexpr double kPi = 3.14159265358979323846;
 // Inner points keep at least this share of the target size from the boundary.
 constexpr double kBoundaryClearance = 0.5;
 // Two triangles make a quadrilateral when every corner angle lies within this many degrees of 90.
@@ -73,7 +73,7 @@ double QuadAngleSpread(const std::array<PlanePoint, 4>& q) {
     const double ux = a.x - b.x, uy = a.y - b.y, vx = c.x - b.x, vy = c.y - b.y;
     const double cross = vx * uy - vy * ux;
     if (cross <= 0) return 180.0;
-    const double angle = std::atan2(cross, ux * vx + uy * vy) * 180.0 / kPi;
+    const double angle = std::atan2(cross, ux * vx + uy * vy) * 180.0 / xAngle::PI;
     spread = std::max(spread, std::fabs(angle - 90.0));
   }
   return spread;

@@ -1,11 +1,11 @@
 #include "geometry/SectionFormulas.h"
+#include "geometry/GeTol.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace geSection {
 namespace {
-constexpr double kPi = xAngle::PI;
 }
 
 RingProperties PropertiesOfRings(const std::vector<gePolygon2d>& rings) {
@@ -43,9 +43,9 @@ double RectangleTorsion(double b, double h) {
   return a * t * t * t * (1.0 / 3.0 - 0.21 * ratio * (1.0 - std::pow(ratio, 4) / 12.0));
 }
 
-double CircleArea(double d) { return kPi * d * d / 4.0; }
-double CircleInertia(double d) { return kPi * std::pow(d, 4) / 64.0; }
-double CircleTorsion(double d) { return kPi * std::pow(d, 4) / 32.0; }
+double CircleArea(double d) { return xAngle::PI * d * d / 4.0; }
+double CircleInertia(double d) { return xAngle::PI * std::pow(d, 4) / 64.0; }
+double CircleTorsion(double d) { return xAngle::PI * std::pow(d, 4) / 32.0; }
 double RingArea(double d, double di) { return CircleArea(d) - CircleArea(di); }
 double RingInertia(double d, double di) { return CircleInertia(d) - CircleInertia(di); }
 double RingTorsion(double d, double di) { return CircleTorsion(d) - CircleTorsion(di); }
@@ -61,13 +61,13 @@ double BoxTorsion(double b, double h, double tRight, double tTop, double tLeft, 
 
 double CompactSolidTorsion(double area, double polarInertia) {
   if (polarInertia <= 0.0) return 0.0;
-  return std::pow(area, 4) / (4.0 * kPi * kPi * polarInertia);
+  return std::pow(area, 4) / (4.0 * xAngle::PI * xAngle::PI * polarInertia);
 }
 
 gePolygon2d CircleRing(double d, int n) {
   std::vector<gePoint2d> pts;
   for (int i = 0; i < n; ++i) {
-    const double a = 2.0 * kPi * i / n;
+    const double a = 2.0 * xAngle::PI * i / n;
     pts.emplace_back(d / 2.0 * std::cos(a), d / 2.0 * std::sin(a));
   }
   return gePolygon2d(std::move(pts));

@@ -1,10 +1,9 @@
 #include "geometry/SectionMesher.h"
+#include "geometry/GeTol.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool WithinLimits(int nodes, int elements, int entries) {
   return nodes <= SectionMeshLimits::kNodes && elements <= SectionMeshLimits::kElements &&
@@ -172,7 +171,7 @@ SectionMeshStatus geoloubanwanggezcx_c::Mesh(double, int count, const double* x,
 SectionMeshStatus Yuanzhuwghf(double s, double r, std::vector<CircleMeshElement>& elements) {
   elements.clear();
   if (!(s > 0) || !(r > 0) || !std::isfinite(s) || !std::isfinite(r)) return SectionMeshStatus::kBadOutline;
-  double rings = std::floor(r / s + 0.5), sectors = 4.0 * std::ceil(2.0 * kPi * r / s / 4.0);
+  double rings = std::floor(r / s + 0.5), sectors = 4.0 * std::ceil(2.0 * xAngle::PI * r / s / 4.0);
   if (rings < 1) rings = 1;
   if (sectors < 8) sectors = 8;
   // Bounded before the counts are taken as integers.
@@ -180,7 +179,7 @@ SectionMeshStatus Yuanzhuwghf(double s, double r, std::vector<CircleMeshElement>
   int nr = static_cast<int>(rings), ns = static_cast<int>(sectors);
   if (!WithinLimits(1 + ns * nr, ns * nr, 3 * ns + 4 * ns * (nr - 1))) return SectionMeshStatus::kTooLarge;
   auto point = [&](int ring, int sector, double& px, double& py) {
-    double radius = r * ring / nr, angle = 2.0 * kPi * (sector % ns) / ns;
+    double radius = r * ring / nr, angle = 2.0 * xAngle::PI * (sector % ns) / ns;
     px = radius * std::cos(angle);
     py = radius * std::sin(angle);
   };

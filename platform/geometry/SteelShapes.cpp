@@ -1,4 +1,5 @@
 #include "geometry/SteelShapes.h"
+#include "geometry/GeTol.h"
 
 #include "geometry/SectionFormulas.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 using Family = geSteelShape::Family;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kArcSegments = 16;
 constexpr double kFit = 1e-9;  // mm of slack when radii are checked against their edges
 
@@ -72,8 +72,8 @@ void AppendArc(const std::vector<Corner>& corners, std::size_t k, std::vector<ge
   const gePoint2d end{c.point.x + v.x * d, c.point.y + v.y * d};
   const double a1 = std::atan2(start.y - centre.y, start.x - centre.x);
   double sweep = std::atan2(end.y - centre.y, end.x - centre.x) - a1;
-  while (sweep > kPi) sweep -= 2.0 * kPi;
-  while (sweep <= -kPi) sweep += 2.0 * kPi;
+  while (sweep > xAngle::PI) sweep -= 2.0 * xAngle::PI;
+  while (sweep <= -xAngle::PI) sweep += 2.0 * xAngle::PI;
   for (int s = 0; s <= kArcSegments; ++s) {
     const double a = a1 + sweep * s / kArcSegments;
     out.push_back({centre.x + c.radius * std::cos(a), centre.y + c.radius * std::sin(a)});

@@ -18,13 +18,13 @@
 
 #include <algorithm>
 #include <optional>
+#include "building/MemberKinds.h"
 
 using namespace kvq::specdef;
 using SpecialDefine::SBeam;
 
 namespace {
 
-constexpr int kBeamKind = 12;
 constexpr std::int32_t kInitialReleaseRatio = 50;
 constexpr std::int32_t kFullRelease = 100;
 

@@ -11,7 +11,7 @@ using SpecialDefine::SBrace;
 namespace {
 
 constexpr std::int32_t kTrussChord = 1;
-constexpr std::int32_t kTrussWeb = 2;
+constexpr std::int32_t kBraceTrussWeb = 2;
 constexpr std::int32_t kCompressionOnly = 2;
 constexpr std::int32_t kChevronLayout = 1;
 // The layout is a signed two-bit field: a cross is its bit pattern 10, which reads back as -2.
@@ -58,7 +58,7 @@ void OnCmdSPECBRACE_TRUSSCHORD() {
                            &SBrace::TrussMemberText);
 }
 void OnCmdSPECBRACE_TRUSSWEB() {
-  LabelPickCommand<SBrace>([](SBrace& b) { b.trussMemberRole = Toggled(b.trussMemberRole, kTrussWeb); },
+  LabelPickCommand<SBrace>([](SBrace& b) { b.trussMemberRole = Toggled(b.trussMemberRole, kBraceTrussWeb); },
                            &SBrace::TrussMemberText);
 }
 void OnCmdSPECBRACE_COMPBAR() {

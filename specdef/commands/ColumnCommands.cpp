@@ -10,7 +10,7 @@ using SpecialDefine::SColumn;
 
 namespace {
 
-constexpr std::int32_t kTrussWeb = 2;
+constexpr std::int32_t kColumnTrussWeb = 2;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void OnCmdSPECCOLUMN_SILO() {
 }
 // A web member when it has no role, else no role.
 void OnCmdSPECCOLUMN_TRUSSWEB() {
-  LabelPickCommand<SColumn>([](SColumn& c) { c.trussMemberRole = c.trussMemberRole == 0 ? kTrussWeb : 0; },
+  LabelPickCommand<SColumn>([](SColumn& c) { c.trussMemberRole = c.trussMemberRole == 0 ? kColumnTrussWeb : 0; },
                             &SColumn::TrussMemberText);
 }
 void OnCmdSPECCOLUMN_KFZ() {

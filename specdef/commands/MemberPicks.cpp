@@ -10,12 +10,11 @@
 
 #include <set>
 #include <utility>
+#include "building/MemberKinds.h"
 
 namespace kvq::specdef {
 
 namespace {
-
-constexpr int kBeamKind = 12;
 
 // The members of the selected entities, each once, in selection order.
 std::vector<PickedMember> MembersOf(const hoxSelection& selection) {

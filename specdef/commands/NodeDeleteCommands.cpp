@@ -3,13 +3,13 @@
 #include "specdef/commands/FloorWalks.h"
 #include "specdef/commands/MemberPicks.h"
 #include "specdef/commands/PickCommand.h"
+#include "building/MemberKinds.h"
 
 using namespace kvq::specdef;
 using SpecialDefine::SNode;
 
 namespace {
 
-constexpr int kNodeKind = -1;
 constexpr int kJointDrawMethod = 94;
 constexpr float kNoDisplacement = -9999.0f;
 

@@ -12,14 +12,13 @@
 #include "specdef/commands/FloorWalks.h"
 #include "specdef/commands/PickCommand.h"
 #include "specdef/picks/RecordIo.h"
+#include "building/MemberKinds.h"
 
 using namespace kvq::specdef;
 using namespace SpecialDefine;
 
 namespace {
 
-constexpr int kColumnKind = 11;
-constexpr int kBraceKind = 13;
 constexpr int kToggleDrawMode = 3;
 
 template <class S>

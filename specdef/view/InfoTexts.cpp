@@ -14,7 +14,7 @@ using namespace kvq::specdef;
 
 namespace {
 
-bool IsOne(long long value) { return std::llabs(value) == 1; }
+bool IsUnitMark(long long value) { return std::llabs(value) == 1; }
 // A factor that differs from 1 by more than 0.001.
 bool Changed(float factor) { return std::fabs(std::fabs(factor) - 1.0) > 0.001; }
 
@@ -56,8 +56,8 @@ void AppendSpaceLine(Record& record, CString& text) {
 template <class Bar>
 void AppendBarLines(Bar& bar, CString& text) {
   AppendGradesAndMaterial(bar, text);
-  AppendIf(text, IsOne(bar.civilDefence), kStrInfoCivilDefence);
-  AppendIf(text, IsOne(bar.verticalSeismic), kStrInfoVerticalSeismic);
+  AppendIf(text, IsUnitMark(bar.civilDefence), kStrInfoCivilDefence);
+  AppendIf(text, IsUnitMark(bar.verticalSeismic), kStrInfoVerticalSeismic);
   AppendSpaceLine(bar, text);
 }
 
@@ -74,7 +74,7 @@ void SBeam::InfoText(CString& text) {
   text += L"\n";
   if (redistributed)
     AppendValueLine(text, kStrInfoRedistributionFactor, std::fabs(redistributionFactor), redistributionFactor);
-  if (IsOne(couplingBeam)) {
+  if (IsUnitMark(couplingBeam)) {
     text += LoadResString(kStrCouplingBeam);
     if (couplingSlits > 0) AppendText(text, kStrInfoCouplingSlits, couplingSlits);
     AppendRebarForm(text, couplingRebarForm);
@@ -83,16 +83,16 @@ void SBeam::InfoText(CString& text) {
   }
   AppendValueLine(text, kStrInfoStiffnessFactor, std::fabs(stiffnessFactor), stiffnessFactor);
   AppendValueLine(text, kStrInfoTorsionReduction, std::fabs(torsionReduction), torsionReduction);
-  AppendIf(text, IsOne(transferBeam), kStrInfoWallTransferBeam);
+  AppendIf(text, IsUnitMark(transferBeam), kStrInfoWallTransferBeam);
   AppendIf(text, std::abs(transferBeam) == 2, kStrInfoOtherTransferBeam);
   AppendIf(text, portalFrameBeam == 1, kStrInfoPortalBeam);
   AppendIf(text, dissipativeBeam == 1, kStrInfoDissipativeBeam);
   AppendGradesAndMaterial(*this, text);
   AppendIf(text, shellModel == 1, kStrInfoShellModel);
-  AppendIf(text, IsOne(civilDefence), kStrInfoCivilDefence);
+  AppendIf(text, IsUnitMark(civilDefence), kStrInfoCivilDefence);
   AppendSpaceLine(*this, text);
-  AppendIf(text, IsOne(craneBeam), kStrInfoCraneBeam);
-  AppendIf(text, IsOne(verticalSeismic), kStrInfoVerticalSeismic);
+  AppendIf(text, IsUnitMark(craneBeam), kStrInfoCraneBeam);
+  AppendIf(text, IsUnitMark(verticalSeismic), kStrInfoVerticalSeismic);
 }
 
 int SBeam::GradeText(CString& text) { return MaterialGradeText(concreteGrade, steelGrade, 0, false, text); }
@@ -103,8 +103,8 @@ int SBeam::SpaceMemberText(CString& text) {
 
 void SBrace::InfoText(CString& text) {
   text.Empty();
-  AppendIf(text, IsOne(cornerColumn), kStrInfoCornerColumn);
-  AppendIf(text, IsOne(frameSupportColumn), kStrInfoFrameSupportColumn);
+  AppendIf(text, IsUnitMark(cornerColumn), kStrInfoCornerColumn);
+  AppendIf(text, IsUnitMark(frameSupportColumn), kStrInfoFrameSupportColumn);
   AppendIf(text, horizontalTransfer != 0, kStrInfoHorizontalTransfer);
   AppendBarLines(*this, text);
   if (forceMode == 1 || forceMode == 2) {
@@ -124,9 +124,9 @@ int SBrace::SpaceMemberText(CString& text) {
 
 void SColumn::InfoText(CString& text) {
   text.Empty();
-  AppendIf(text, IsOne(cornerColumn), kStrInfoCornerColumn);
-  AppendIf(text, IsOne(transferColumn), kStrInfoFrameSupportColumn);
-  AppendIf(text, IsOne(windColumn), kStrInfoWindColumn);
+  AppendIf(text, IsUnitMark(cornerColumn), kStrInfoCornerColumn);
+  AppendIf(text, IsUnitMark(transferColumn), kStrInfoFrameSupportColumn);
+  AppendIf(text, IsUnitMark(windColumn), kStrInfoWindColumn);
   if (std::fabs(axialRatioLimitDelta) >= 0.001f)
     AppendText(text, kStrInfoAxialRatioDelta, double(axialRatioLimitDelta));
   AppendIf(text, horizontalTransfer != 0, kStrInfoHorizontalTransfer);
@@ -147,7 +147,7 @@ int SColumn::SpaceMemberText(CString& text) {
 
 void SWall::InfoText(CString& text) {
   text.Empty();
-  if (IsOne(wallKind)) {
+  if (IsUnitMark(wallKind)) {
     text += LoadResString(kStrBasementExteriorWall);
     AppendValueMark(text, wallKind);
     text += L"\n";
@@ -168,9 +168,9 @@ void SWall::InfoText(CString& text) {
     AppendValueLine(text, kStrInfoAxialStiffness, std::fabs(axialStiffnessReduction), axialStiffnessReduction);
   AppendValueLine(text, kStrInfoVerticalRebarRatio, std::fabs(verticalRebarRatio), verticalRebarRatio);
   AppendGradesAndMaterial(*this, text);
-  AppendIf(text, IsOne(civilDefence), kStrInfoCivilDefence);
-  AppendIf(text, IsOne(verticalSeismic), kStrInfoVerticalSeismic);
-  AppendIf(text, IsOne(bucklingRestrainedPlate), kStrInfoBucklingRestrainedPlate);
+  AppendIf(text, IsUnitMark(civilDefence), kStrInfoCivilDefence);
+  AppendIf(text, IsUnitMark(verticalSeismic), kStrInfoVerticalSeismic);
+  AppendIf(text, IsUnitMark(bucklingRestrainedPlate), kStrInfoBucklingRestrainedPlate);
 }
 
 int SWall::GradeText(CString& text) { return MaterialGradeText(concreteGrade, steelGrade, 0, false, text); }

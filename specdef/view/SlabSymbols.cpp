@@ -14,7 +14,7 @@ using namespace SpecialDefine;
 namespace {
 
 constexpr double kCircleRadius = 400;
-constexpr double kAxisLength = 350;
+constexpr double kSlabAxisLength = 350;
 constexpr double kAxisTextHeight = 200;
 constexpr int kAlignCentred = 33;
 constexpr int kHollowKindWithTopFlange = 3;
@@ -82,7 +82,7 @@ void DrawPlanSymbol(const SSlab& record, std::int32_t hostId, double cx, double 
   const auto& v = record.values;
   const Vec3 x{v[0], v[1], 0}, y{v[3], v[4], 0};
   const Vec3 z = Cross(Vec3{v[0], v[1], v[2]}, Vec3{v[3], v[4], v[5]});
-  const Vec3 axes[3] = {ScaledTo(x, kAxisLength), ScaledTo(y, kAxisLength), ScaledTo({z.x, z.y, 0}, kAxisLength)};
+  const Vec3 axes[3] = {ScaledTo(x, kSlabAxisLength), ScaledTo(y, kSlabAxisLength), ScaledTo({z.x, z.y, 0}, kSlabAxisLength)};
   constexpr int kPlanAlignments[3] = {48, 18, 50};
   const double ox = cx - 450, oy = cy - 450;
   for (int k = 0; k < 3; ++k) {
@@ -115,7 +115,7 @@ void DrawSpatialSymbol(const SSlab& record, std::int32_t hostId, int slab, const
   GraphicFunc::SetCurrentLayer(kLayerLocalAxes);
   const auto& v = record.values;
   const Vec3 x{v[0], v[1], v[2]}, y{v[3], v[4], v[5]};
-  const Vec3 axes[3] = {ScaledTo(x, kAxisLength), ScaledTo(y, kAxisLength), ScaledTo(Cross(x, y), kAxisLength)};
+  const Vec3 axes[3] = {ScaledTo(x, kSlabAxisLength), ScaledTo(y, kSlabAxisLength), ScaledTo(Cross(x, y), kSlabAxisLength)};
   const Vec3 origin = c + Vec3{0, 0, 150};
   const Vec3 zUnit = Normalized(Cross(x, y)), xUnit = Normalized(x);
   for (int k = 0; k < 3; ++k) {

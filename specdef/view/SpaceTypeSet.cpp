@@ -12,13 +12,11 @@
 #include "specrecords/SpecialDefinitions.h"
 
 #include <utility>
+#include "building/MemberKinds.h"
 
 using namespace SpecialDefine;
 
 namespace {
-
-constexpr int kColumnKind = 11;
-constexpr int kBraceKind = 13;
 
 struct TextCode {
   unsigned int text;

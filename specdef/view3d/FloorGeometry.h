@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <vector>
+#include "building/MemberKinds.h"
 
 namespace kvq::specdef {
 
@@ -15,9 +16,6 @@ struct FloorLevel {
   int height = 0;
 };
 std::optional<FloorLevel> ResolveFloorSelector(int selector);
-
-// Member kind codes of "QOTAR".
-enum MemberKind { kWallKind = 1, kColumnKind = 11, kBeamKind = 12, kBraceKind = 13, kSlabKind = 65, kNodeKind = -1 };
 
 // Record n (1-based) of a table of the current floor; null out of range.
 template <class Record>
