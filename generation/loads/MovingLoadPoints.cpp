@@ -3,6 +3,7 @@
 // point on a beam becomes (element, relative position along it from node i) and each point at a
 // joint minus the analysis node that stands there.
 #include "generation/driver/CPProcSS.h"
+#include "generation/loads/MovingLoadPoint.h"
 #include "geometry/GeArc.h"
 #include "geometry/GeLine.h"
 #include "model/Beam.h"
@@ -20,9 +21,6 @@
 #include <utility>
 
 namespace {
-
-// Places in a moving-load point.
-enum LocatedPointPlace { kTarget = 0, kX = 1, kY = 2, kPosition = 3 };
 
 // How far past an element's ends (as a fraction of the element) a point still belongs to it.
 constexpr double kPointParamSlack = 0.0001;

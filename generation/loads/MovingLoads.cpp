@@ -7,6 +7,7 @@
 #include "building/ModelRelationExport.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/loading/LoadingSteps.h"
+#include "generation/loads/MovingLoadPoint.h"
 #include "geometry/GeArc.h"
 #include "geometry/GeLine.h"
 #include "model/Beam.h"
@@ -26,8 +27,6 @@ constexpr double kPlanSlack = 50.0;  // mm a point may lie outside a straight gr
 constexpr double kNearJoint = 50.0;  // mm
 constexpr xTol kOnLine{10.0, 1e-6};
 constexpr double kMovingParamSlack = 0.0001;
-
-enum MovingPointPlace { kTarget = 0, kX = 1, kY = 2 };
 
 // A definition value truncated to an integer; a value beyond the integers stops at their ends.
 int32_t Truncated(double value) {

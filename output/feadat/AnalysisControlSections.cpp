@@ -15,6 +15,7 @@
 #include "output/feadat/RecordWriter.h"
 #include "services/SSStdioFile.h"
 #include "specrecords/SpecialDefinitions.h"
+#include "output/feadat/RecordFormat.h"
 
 #include <algorithm>
 #include <map>
@@ -132,7 +133,7 @@ void kvq::output::FeaWriter::WriteFeaAirDefenceCtrl() {
     if (IsBasementFloor(floor)) floors.insert(floor);
 
   std::string list;
-  for (int floor : floors) list += (list.empty() ? "" : ",") + std::to_string(floor);
+  for (int floor : floors) kvq::output::AppendListItem(list, std::to_string(floor));
   RecordWriter out(*outFile);
   out.Keyword("*AIRDEF_CTRL");
   out.Line("N=%s LC=7 CM=max(*)@F1+", list);

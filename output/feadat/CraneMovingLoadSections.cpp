@@ -10,6 +10,7 @@
 #include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
+#include "output/feadat/RecordFormat.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -150,7 +151,7 @@ class CraneWriter {
 
   static std::string List(const std::vector<int>& nodes) {
     std::string text;
-    for (int node : nodes) text += (text.empty() ? "" : ",") + std::to_string(node);
+    for (int node : nodes) kvq::output::AppendListItem(text, std::to_string(node));
     return text;
   }
 

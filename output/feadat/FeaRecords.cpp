@@ -34,8 +34,8 @@ const char* LineLoadDirection(const CPLoadLn& load) {
 // analysis parameter 403; "0" otherwise.
 std::string LineLoadGroup(int elementId, const CPLoadLn& load, int beamGroup) {
   if (kvq::specdef::IntParameter(403) < elementId / kIdsPerFloor) return "0";
-  if (load.sourceRoom > 0) return "R" + std::to_string(load.sourceRoom);
-  if (beamGroup > 0) return "B" + std::to_string(beamGroup);
+  if (load.sourceRoom > 0) return kvq::output::RecordText("R%d", load.sourceRoom);
+  if (beamGroup > 0) return kvq::output::RecordText("B%d", beamGroup);
   return "0";
 }
 

@@ -11,6 +11,7 @@
 #include "services/SSStdioFile.h"
 #include "resources/strings/OutputStringIds.h"
 #include "specrecords/SpecialDefinitions.h"
+#include "output/feadat/RecordFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +173,7 @@ void kvq::output::FeaWriter::WriteFeaLoadCases() {
   if (reduceWindBeams) {
     std::string windCases;
     for (const auto& [code, entry] : table)
-      if (IsWindCase(entry.name)) windCases += (windCases.empty() ? "" : ",") + std::to_string(code);
+      if (IsWindCase(entry.name)) kvq::output::AppendListItem(windCases, std::to_string(code));
     if (!windCases.empty()) out.Line("LC=%s T=WBEAM@WIND KR=%.2f KREX=0", windCases, reduction);
   }
   if (creep) out.Line("LC=%d,%d T=WALL@CREEP KR=%.2f KREX=1", 1, 2, FloatParameter(123));

@@ -22,6 +22,7 @@
 #include "output/feadat/SectionSupport.h"
 #include "services/SSStdioFile.h"
 #include "specrecords/SpecialDefinitions.h"
+#include "output/feadat/RecordFormat.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -215,7 +216,7 @@ class CaseLoadWriter {
         if (load->direction != 2 || FromDirectSlab(*load)) continue;
         Keyword("*WALLLOAD");
         const std::string group =
-            load->sourceRoom > 0 && plate.floor <= IntParameter(403) ? "R" + std::to_string(load->sourceRoom) : "0";
+            load->sourceRoom > 0 && plate.floor <= IntParameter(403) ? kvq::output::RecordText("R%d", load->sourceRoom) : "0";
         if (load->distribution == kvq::model::kConcentratedForce) {
           double position = load->points[0][CPLoadLn::kPosition];
           if (position < 0) position = -position * line->Length(0) * 0.001;

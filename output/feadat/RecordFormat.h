@@ -66,6 +66,12 @@ class RecordSink {
 void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args);
 std::string RecordTextOf(std::string_view format, std::span<const FormatArg> args);
 
+// Appends item to a comma-separated list.
+inline void AppendListItem(std::string& list, std::string_view item) {
+  if (!list.empty()) list += ',';
+  list += item;
+}
+
 // The text as a string.
 template <class... Args>
 std::string RecordText(std::string_view format, const Args&... args) {

@@ -14,6 +14,7 @@
 #include "output/feadat/RecordWriter.h"
 #include "output/feadat/SideFiles.h"
 #include "services/SSStdioFile.h"
+#include "output/feadat/RecordFormat.h"
 
 #include <map>
 #include <set>
@@ -86,7 +87,7 @@ class SolidDebugWriter {
     for (const auto& [id, member] : members) {
       if (!member.solid) continue;
       std::string elements;
-      for (const int number : elementNumbers_[id]) elements += (elements.empty() ? "" : ",") + std::to_string(number);
+      for (const int number : elementNumbers_[id]) kvq::output::AppendListItem(elements, std::to_string(number));
       kvq::model::Axis3f x, second, third;
       member.GetLocalAxes(x, second, third);
       const geSect* section = member.section != nullptr ? GetMemberSect(*member.section) : nullptr;

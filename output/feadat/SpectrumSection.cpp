@@ -10,6 +10,7 @@
 #include "services/SSStdioFile.h"
 #include "resources/strings/OutputStringIds.h"
 #include "specrecords/SpecialDefinitions.h"
+#include "output/feadat/RecordFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ const GroundRow& EuropeanGroundRow() {
 
 std::string JoinedValues(const char* format, const std::vector<double>& values) {
   std::string text;
-  for (double value : values) text += (text.empty() ? "" : ",") + kvq::output::RecordText(format, value);
+  for (double value : values) kvq::output::AppendListItem(text, kvq::output::RecordText(format, value));
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include "services/SSStdioFile.h"
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
+#include "output/feadat/RecordFormat.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ struct StoreyGroup {
   long long height = 0;
 
   void Add(int number, int storeyHeight) {
-    numbers += (numbers.empty() ? "" : ",") + std::to_string(number);
+    kvq::output::AppendListItem(numbers, std::to_string(number));
     height += storeyHeight;
   }
 };
