@@ -30,6 +30,26 @@ function(kvq_use_common_headers target)
   target_precompile_headers(${target} REUSE_FROM kvq_common_headers)
 endfunction()
 
+# Compiles a layer's files in batches, one translation unit a batch: the headers they share are read
+# once per batch, not once per file, which roughly halves a cold build. Two files that define the same
+# private name (an anonymous namespace's, a static one) never share a batch (scripts/unity-groups.py
+# reads the names when the build is configured; a name made private to two files of one batch since
+# then needs a new configuration).
+function(kvq_batch_sources target)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/unity-groups.py ${KVQ_UNITY_BATCH} ${ARGN}
+                  OUTPUT_VARIABLE assignment RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "scripts/unity-groups.py could not batch the files of ${target}")
+  endif()
+  string(REPLACE "\n" ";" assignment "${assignment}")
+  foreach(line IN LISTS assignment)
+    if(line MATCHES "^([0-9]+) (.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 function(kvq_layer name)
   cmake_parse_arguments(L "" "ROOT" "FOLDERS;USES;INTERFACE;LIBRARIES;HEAVY_HEADERS" ${ARGN})
   set(sources)
@@ -71,11 +91,8 @@ function(kvq_layer name)
       kvq_use_common_headers(${target})
     endif()
     target_link_libraries(${target} PRIVATE ${libraries})
-    # Compiled in batches: the headers a layer's files share are read once per batch, not once per
-    # file, which roughly halves a cold build. Names private to a file (anonymous namespaces, static
-    # functions) must therefore differ within a layer.
     if(KVQ_UNITY)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KVQ_UNITY_BATCH})
+      kvq_batch_sources(${target} ${sources})
     endif()
   else()
     add_library(${target} INTERFACE)
