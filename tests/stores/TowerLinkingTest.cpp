@@ -226,6 +226,25 @@ TEST(TowerLinking, MergingPassesOverLinksToMissingTowerFloorsAndEndsOnLinksThatG
   EXPECT_EQ(Pairs(data.FindSTow(4, 1)->vDownTow), (Links{{3, 1}, {3, 0}}));  // 5: a number no tower carries
 }
 
+TEST(TowerLinking, ATowerFloorMergedAfterItWasWalkedHasItsFloorsAboveMergedToo) {
+  // Floor 4's tower 1 stands on both tower floors of the reference floor 3, tower 2 on the second
+  // only: walking from (3, 1) first passes (4, 1) before the merge from (3, 2) rebuilds it.
+  const FloorStack floors = FloorStack::Storeys(5);
+  CPTowPre data;
+  Put(data, 3, 1, kLeftTower, 1).vUpTow = {{4, 1}};
+  Put(data, 3, 2, kRightTower, 2).vUpTow = {{4, 1}, {4, 2}};
+  Put(data, 4, 1, kLeftTower, 1).vUpTow = {{5, 1}};
+  Put(data, 4, 2, kRightTower, 2).vUpTow = {{5, 2}};
+  Put(data, 5, 1, kLeftTower, 1).vDownTow = {{4, 1}};
+  Put(data, 5, 2, kRightTower, 2).vDownTow = {{4, 2}};
+  kvq::tower::MergeAtReferenceFloor(data, floors, 3);
+  EXPECT_EQ(TowerNumbers(data, 4), (std::vector<int>{1}));
+  EXPECT_EQ(TowerNumbers(data, 5), (std::vector<int>{1}));
+  EXPECT_EQ(Pairs(data.FindSTow(4, 1)->vUpTow), (Links{{5, 1}}));
+  EXPECT_EQ(data.FindSTow(5, 1)->vPoly.size(), 4u);
+  EXPECT_EQ(data.FindSTow(5, 1)->vPoly[1].x, 3000.0f);
+}
+
 TEST(TowerLinking, ASpatialRoofJoinsTheTowerItOverlapsMost) {
   FloorStack floors = FloorStack::Storeys(3);
   floors[3].spatial = true;
