@@ -1,6 +1,9 @@
 // Linking the tower floors into numbered towers on small buildings: podiums, overlaps, device
 // floors, the merge above a reference floor, a spatial roof, and relations that fork, join or go
 // round.
+#include "StoreProject.h"
+
+#include "building/Parameters.h"
 #include "tower/Tower.h"
 #include "tower/TowerLinking.h"
 
@@ -292,6 +295,29 @@ TEST(TowerLinking, RelationsThatForkAndJoinWalkEachTowerFloorOncePerPassAndCycle
   EXPECT_EQ(ringLinker.Walks(), 3);
   EXPECT_EQ(Pairs(round.FindSTow(1, 1)->vDownTow), (Links{{3, 1}}));
   EXPECT_EQ(Pairs(round.FindSTow(3, 1)->vUpTow), (Links{{1, 1}}));
+}
+
+TEST(TowerLinking, TheProjectGivesItsFloorsAndSettings) {
+  // Four floors of 3000, 4000, 3000 and 3000 mm from 0.0 m, the fourth spatial, each on the one below.
+  storetest::OpenProject();
+  const kvq::tower::FloorLayout& floors = kvq::tower::HostFloorLayout();
+  EXPECT_EQ(floors.Count(), 4);
+  EXPECT_EQ(floors.Below(3), (std::vector<int>{2}));
+  EXPECT_EQ(floors.Above(3), (std::vector<int>{4}));
+  EXPECT_EQ(floors.Base(3), 7.0);
+  EXPECT_EQ(floors.Height(2), 4000);
+  EXPECT_TRUE(floors.IsSpatial(4));
+  EXPECT_FALSE(floors.IsSpatial(3));
+  EXPECT_FALSE(floors.HoldsDevices(1));
+  kvqSetPvel(117, 1);
+  kvqSetPvel(626, 1);
+  kvqSetPvel(634, 3);
+  const LinkSettings settings = LinkSettings::OfProject(true);
+  EXPECT_TRUE(settings.keepNumbers);
+  EXPECT_FALSE(settings.spatialFloorsLink);  // the key's default
+  EXPECT_TRUE(settings.linkSingleTowers);
+  EXPECT_TRUE(settings.automaticAreas);
+  EXPECT_EQ(settings.referenceFloor, 3);
 }
 
 }  // namespace
