@@ -266,6 +266,25 @@ TEST(TowerLinking, ASpatialRoofJoinsTheTowerItOverlapsMost) {
   EXPECT_EQ(Pairs(data.FindSTow(2, 2)->vUpTow), (Links{{3, 2}}));
 }
 
+TEST(TowerLinking, KeptRoofOutlinesReplaceTheRoofAndARoofOverNothingTakesTheFirstTowerBelow) {
+  FloorStack floors = FloorStack::Storeys(3);
+  floors[3].spatial = true;
+  CPTowPre data;
+  for (int floor : {1, 2}) {
+    Put(data, floor, 1, kLeftTower, 1);
+    Put(data, floor, 2, kRightTower, 2);
+  }
+  Put(data, 3, 4, kPodium, 4);  // the roof as the region search found it
+  LinkSettings keep;
+  keep.keepNumbers = true;
+  kvq::tower::JoinSpatialTopFloor(data, floors, keep, {{7, kRightTower}, {8, Rect(-5000, 0, -4000, 1000)}});
+  EXPECT_EQ(TowerNumbers(data, 3), (std::vector<int>{1, 2}));
+  EXPECT_EQ(data.FindSTow(3, 1)->vPoly[0].x, -5000.0f);
+  EXPECT_EQ(Pairs(data.FindSTow(3, 1)->vDownTow), (Links{{2, 1}}));
+  EXPECT_EQ(Pairs(data.FindSTow(3, 2)->vDownTow), (Links{{2, 2}}));
+  EXPECT_EQ(data.FindSTow(3, 2)->nFlr, 3);
+}
+
 TEST(TowerLinking, RelationsThatForkAndJoinWalkEachTowerFloorOncePerPassAndCyclesEnd) {
   // 40 floors of two overlapping towers, each linked with both below (kept numbers link at 20 %).
   const int count = 40;
