@@ -122,6 +122,20 @@ class CPTowPre {
   // Every parameter item not set by the engineer from the current analysis parameters; the
   // parameters of towers on no floor are dropped.
   void RefreshTowerParaDefaults();
+  // The defaults of one tower floor of natural floor F: storey height, materials, rebar grades,
+  // wall ratio, strengthened storey, and the bottom strengthened region (set, not cleared, except
+  // under building codes 1 and 2). Reads the host's current floor: F's standard floor must be
+  // current.
+  void SetFloorTowerDefaults(int floor, STow& tower);
+  // Every tower floor's defaults, then the constrained edge members and the seismic grades; the
+  // host's current floor changes.
+  void RefreshFloorDefaults();
+  // The seismic and constructional grades of a tower floor that the engineer did not set.
+  void SetDefaultSeismicGrades(int floor, STow& tower);
+  // Asks first; then throws away the storey flags, rebar and seismic grades and the wall ratio of
+  // every tower floor, recomputes the defaults and forgets which of them the engineer had set.
+  // Answers whether it reset.
+  bool ResetFloorProps();
   void AutoTowerAnalysis();
 };
 
