@@ -31,6 +31,12 @@ void WarnAspectRatioProtected(double z) {
   CommandFunc::RefPrint(text.c_str(), 1);
 }
 
+// The inputs of a rectangular section's cross-wind terms that must be positive.
+bool RectangularInputsPositive(const wchar_t* routine, double period, double w0, double damping, double width,
+                               double depth) {
+  return InputsPositive(routine, {{L"TL1", period}, {L"w0", w0}, {L"ζ1", damping}, {L"B", width}, {L"D", depth}});
+}
+
 }  // namespace
 
 double CircularCrossWindLoad(double w0, double period, double damping, int category, double diameter, double z,
@@ -68,8 +74,7 @@ double CrossWindCoefCL(int category, double width, double depth, double cornerRa
 
 double CrossWindResonance(int category, double period, double w0, double damping, int cornerMode, double width,
                           double depth, double z, double height, double cornerRatio) {
-  if (!InputsPositive(L"RL", {{L"TL1", period}, {L"w0", w0}, {L"ζ1", damping}, {L"B", width}, {L"D", depth}}))
-    return 0;
+  if (!RectangularInputsPositive(L"RL", period, w0, damping, width, depth)) return 0;
   const double gammaCM = GammaCM(category, width, depth);
   const double vH = TopWindSpeed(height, w0, category);
   if (!InputsPositive(L"RL", {{L"vH", vH}})) return 0;
@@ -115,8 +120,7 @@ double CrossWindResonance(int category, double period, double w0, double damping
 
 double RectCrossWindLoad(int category, double period, double w0, double damping, double width, double depth,
                          double z, double height, double cornerRatio, int cornerMode) {
-  if (!InputsPositive(L"wLk", {{L"TL1", period}, {L"w0", w0}, {L"ζ1", damping}, {L"B", width}, {L"D", depth}}))
-    return 0;
+  if (!RectangularInputsPositive(L"wLk", period, w0, damping, width, depth)) return 0;
   const double mu = HeightFactor2012(z, category);
   const double cl = CrossWindCoefCL(category, width, depth, cornerRatio, cornerMode);
   const double rl = CrossWindResonance(category, period, w0, damping, cornerMode, width, depth, z, height, cornerRatio);

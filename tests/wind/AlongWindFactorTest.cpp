@@ -3,6 +3,8 @@
 // no NaN or infinity over the whole range of its inputs.
 #include "WindFactorFixture.h"
 
+#include <span>
+
 namespace {
 
 using namespace kvq::wind;
@@ -15,6 +17,12 @@ struct PulsationCase {
   double expected;
 };
 
+void ExpectPulsation(std::span<const PulsationCase> cases) {
+  for (const PulsationCase& c : cases)
+    EXPECT_NEAR(PulsationFactor(c.heightMm, c.widthMm, c.baseWidthMm, c.topWidthMm, c.category), c.expected, 1e-12)
+        << c.what;
+}
+
 TEST(AlongWindFactorTest, BuildingPulsationPicksOneBandAndInterpolatesInHeight) {
   SetTallOptions(false, false);
   const PulsationCase cases[] = {
@@ -26,9 +34,7 @@ TEST(AlongWindFactorTest, BuildingPulsationPicksOneBandAndInterpolatesInHeight) 
       {"band 1, B, 200 m: the doubtful 0.36 as given", 200000, 250000, 0, 0, 2, 0.36},
       {"a width of 0 counts as 1 mm", 100000, 0, 0, 0, 1, 0.53},
   };
-  for (const PulsationCase& c : cases)
-    EXPECT_NEAR(PulsationFactor(c.heightMm, c.widthMm, c.baseWidthMm, c.topWidthMm, c.category), c.expected, 1e-12)
-        << c.what;
+  ExpectPulsation(cases);
 }
 
 TEST(AlongWindFactorTest, TallStructurePulsationFollowsTheHeightRowsAndTheWidthCorrection) {
@@ -41,9 +47,7 @@ TEST(AlongWindFactorTest, TallStructurePulsationFollowsTheHeightRowsAndTheWidthC
       {"65 m between the 60 m and 70 m rows", 65000, 10000, 0, 0, 4, 0.855},
       {"the width correction needs its own option", 60000, 10000, 20000, 5000, 2, 0.88},
   };
-  for (const PulsationCase& c : tall)
-    EXPECT_NEAR(PulsationFactor(c.heightMm, c.widthMm, c.baseWidthMm, c.topWidthMm, c.category), c.expected, 1e-12)
-        << c.what;
+  ExpectPulsation(tall);
 
   SetTallOptions(false, true);
   const PulsationCase varying[] = {
@@ -53,9 +57,7 @@ TEST(AlongWindFactorTest, TallStructurePulsationFollowsTheHeightRowsAndTheWidthC
       {"top wider than the base: 1.00", 60000, 20000, 20000, 30000, 2, 0.88},
       {"no base width: no correction", 60000, 10000, 0, 5000, 2, 0.88},
   };
-  for (const PulsationCase& c : varying)
-    EXPECT_NEAR(PulsationFactor(c.heightMm, c.widthMm, c.baseWidthMm, c.topWidthMm, c.category), c.expected, 1e-12)
-        << c.what;
+  ExpectPulsation(varying);
 }
 
 struct ModeShapeCase {
