@@ -15,9 +15,9 @@ constexpr int kStructureSystemParameter = 101;
 constexpr int kLowStructureSystem = 10120;
 
 // The power law of a category between its lowest height and its gradient height, z in m clamped
-// to [zLow, zHigh]. Near the gradient height the law of categories C and D of the 2001 edition
-// rises a little above the gradient value (3.1224 at 399.9 m for C); it is held at that value, so
-// that μz never exceeds it.
+// to [zLow, zHigh]. Just below the gradient height the laws of categories C and D of the 2001
+// edition rise a little above the gradient value (3.1220 at 399.9 m for C, 3.1210 at 449.9 m for
+// D); they are held at that value, so that μz never exceeds it.
 double PowerLaw(const HeightFactorLaw& law, double gradientFactor, double z, double zLow, double zHigh) {
   z = std::clamp(z, zLow, zHigh);
   if (z <= law.zMin) return law.muMin;
