@@ -7,9 +7,9 @@
 // Terrain category c: 1 A, 2 B, 3 C, 4 D; a category outside 1 … 4 is taken as A. Heights, widths
 // and depths are in m unless a name says mm; w0 in kN/m²; periods in s; damping ratios as fractions.
 // Every function that the wind calculation log names writes its values there as "    %-16s%g"
-// lines while the log is on. A term whose period, damping, w0, width, depth, design wind speed vH
-// or spectrum peak fp is zero or negative is 0, with a warning in the log, never a NaN or an
-// infinity.
+// lines while the log is on. The amplification ξ and the 2012 terms and loads are 0, with a warning
+// in the log, where a period, damping ratio, w0, width, depth, design wind speed vH or spectrum
+// peak fp is zero or negative: never a NaN or an infinity.
 namespace kvq::wind {
 
 // μz after the 2001 edition; z in mm.
