@@ -4,6 +4,7 @@
 // data and the wind loads the generation asks for.
 #include "services/CommandRows.h"
 #include "wind/SpecialWindData.h"
+#include "wind/WindFactors.h"
 
 #include <array>
 #include <utility>

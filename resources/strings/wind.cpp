@@ -1,0 +1,13 @@
+// Texts of the wind subsystem: the warnings of the wind code factors.
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kWindStrings{
+    {kStrWindAspectRatioProtected, L"标高%gm位置高宽比超出规范限值8,可能导致横风向风振计算结果异常,进行保护", nullptr},
+    {kStrWindFactorInputNotPositive, L"%s：%s = %g 不大于0，该项按0计",
+     L"%s: %s = %g is not positive; the term is taken as 0"},
+    {kStrWindFactorNotFinite, L"%s：计算结果不是有限数，该项按0计",
+     L"%s: the result is not a finite number; the term is taken as 0"},
+};
+}  // namespace
