@@ -79,17 +79,24 @@ void GrowOutline(Outline& outline, double distance) {
 }
 
 // Widens each place where the outline doubles back: the side after the turn moves 50 mm aside and
-// the turning point stays, so a spike becomes a thin triangle. The count grows during the walk.
+// the turning point stays, so a spike becomes a thin triangle. The count grows during the walk. A
+// corner that a widening moved is not widened again: the sharp corner of the thin triangle just
+// made is not a spike of the outline.
 void WidenReversals(std::vector<float>& x, std::vector<float>& y) {
+  std::vector<bool> moved(x.size(), false);
   for (std::size_t k = 0; k < x.size(); ++k) {
     const std::size_t n = x.size(), b = (k + 1) % n, c = (k + 2) % n;
+    if (moved[b]) continue;
     const float in = LineAngleDeg(x[k], y[k], x[b], y[b]);
     const float out = LineAngleDeg(x[b], y[b], x[c], y[c]);
     if (std::fabs(std::fabs(in - out) - 180.0f) >= kReversalTolerance) continue;
     const float keptX = x[b], keptY = y[b];
     OffsetLineF(&x[b], &y[b], &x[c], &y[c], kReversalWidening);
-    x.insert(x.begin() + static_cast<std::ptrdiff_t>(k + 1), keptX);
-    y.insert(y.begin() + static_cast<std::ptrdiff_t>(k + 1), keptY);
+    moved[b] = moved[c] = true;
+    const auto at = static_cast<std::ptrdiff_t>(k + 1);
+    x.insert(x.begin() + at, keptX);
+    y.insert(y.begin() + at, keptY);
+    moved.insert(moved.begin() + at, false);
     ++k;
   }
 }
