@@ -41,8 +41,9 @@ int geoduodiantubaozcx(const double* x, const double* y, int count, double* hull
 
 // Removes from the closed polygon x[1..count], y[1..count], in place, every point that lies within
 // tol of the line through the points before and after it (a point on a straight run, a repeated
-// point, the tip of a spike that folds back on itself), until no point is left to remove; the
-// points keep their order from the first one left. Two points are always kept. Returns the count.
+// point, the tip of a spike that folds back along its own line), until no point is left to remove;
+// when the two neighbours are one point, the distance to that point counts. The points keep their
+// order from the first one left. Two points are always kept. Returns the count.
 int geoqudiaopingmianxianshangdianzcx(double* x, double* y, int count, double tol);
 
 // Polygon A (xA[1..countA]) less polygon B (xB[1..countB]): each piece's outline (counter-clockwise)
