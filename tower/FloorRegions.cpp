@@ -66,21 +66,6 @@ PlanBox BoxOfPoints(const std::vector<GraphPoint>& points, std::size_t count) {
   return box;
 }
 
-// The regions of the list, each as its joints; a group that runs past the list's end is cut there.
-std::vector<std::vector<std::int32_t>> UnpackRegions(const RegionList& list) {
-  std::vector<std::vector<std::int32_t>> regions;
-  const int count = list.empty() ? 0 : list[0];
-  std::size_t at = 1;
-  for (int i = 0; i < count && at < list.size(); ++i) {
-    const std::size_t n = list[at] < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(list[at])) : 0;
-    ++at;
-    const std::size_t end = std::min(list.size(), at + n);
-    regions.emplace_back(list.begin() + static_cast<std::ptrdiff_t>(at), list.begin() + static_cast<std::ptrdiff_t>(end));
-    at = end;
-  }
-  return regions;
-}
-
 RegionList PackRegions(const std::vector<std::vector<std::int32_t>>& regions) {
   RegionList list{static_cast<std::int32_t>(regions.size())};
   for (const auto& joints : regions) {
@@ -151,6 +136,20 @@ bool IsSmoothBeamBend(const ModelRelationData& floor, std::int32_t joint) {
 }
 
 }  // namespace
+
+std::vector<std::vector<std::int32_t>> UnpackRegions(const RegionList& list) {
+  std::vector<std::vector<std::int32_t>> regions;
+  const int count = list.empty() ? 0 : list[0];
+  std::size_t at = 1;
+  for (int i = 0; i < count && at < list.size(); ++i) {
+    const std::size_t n = list[at] < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(list[at])) : 0;
+    ++at;
+    const std::size_t end = std::min(list.size(), at + n);
+    regions.emplace_back(list.begin() + static_cast<std::ptrdiff_t>(at), list.begin() + static_cast<std::ptrdiff_t>(end));
+    at = end;
+  }
+  return regions;
+}
 
 std::vector<std::int32_t> RegionJoints(const RegionList& list, int region) {
   const auto regions = UnpackRegions(list);

@@ -16,6 +16,9 @@ namespace kvq::tower {
 // order. Region i (1-based) is found by skipping i - 1 groups.
 using RegionList = std::vector<std::int32_t>;
 
+// The regions of the list, each as its joint numbers; a group that runs past the list's end is cut
+// there.
+std::vector<std::vector<std::int32_t>> UnpackRegions(const RegionList& list);
 // The joint numbers of region i of the list (1-based); none when there is no such region.
 std::vector<std::int32_t> RegionJoints(const RegionList& list, int region);
 

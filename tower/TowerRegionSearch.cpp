@@ -238,17 +238,10 @@ void TakeBorrowedEnclosure(std::map<std::int32_t, STow>& towers, int floor, cons
   for (auto key = absorbed.rbegin(); key != absorbed.rend(); ++key) towers.erase(*key);
 }
 
-}  // namespace
-
-int RegionEnclosureOffset() {
-  CString value;
-  ReadDesignControlKey(value, L"多塔围区外扩", L"100", 1);
-  return static_cast<int>(std::wcstol(value.GetString(), nullptr, 10));
-}
-
-Polygon ExpandTowerRegion(const RegionList& list, const std::vector<GraphPoint>& points, int region, int offset) {
+// The enclosure of the region of these joints (ExpandTowerRegion).
+Polygon EnclosureOfRegion(const std::vector<std::int32_t>& joints, const std::vector<GraphPoint>& points, int offset) {
   std::vector<float> x, y;
-  for (std::int32_t joint : RegionJoints(list, region)) {
+  for (std::int32_t joint : joints) {
     if (joint < 1 || static_cast<std::size_t>(joint) > points.size()) continue;
     x.push_back(points[static_cast<std::size_t>(joint) - 1].x);
     y.push_back(points[static_cast<std::size_t>(joint) - 1].y);
@@ -266,12 +259,23 @@ Polygon ExpandTowerRegion(const RegionList& list, const std::vector<GraphPoint>&
   return PolygonOf(outline);
 }
 
+}  // namespace
+
+int RegionEnclosureOffset() {
+  CString value;
+  ReadDesignControlKey(value, L"多塔围区外扩", L"100", 1);
+  return static_cast<int>(std::wcstol(value.GetString(), nullptr, 10));
+}
+
+Polygon ExpandTowerRegion(const RegionList& list, const std::vector<GraphPoint>& points, int region, int offset) {
+  return EnclosureOfRegion(RegionJoints(list, region), points, offset);
+}
+
 void BuildTowerRegions(FloorRegionBuilder& builder, int offset) {
   builder.m_vRegions.clear();
   const FloorRegions regions = builder.ComputeFloorRegions();
-  const int count = regions.list.empty() ? 0 : regions.list[0];
-  for (int i = 1; i <= count; ++i) {
-    Polygon enclosure = ExpandTowerRegion(regions.list, regions.points, i, offset);
+  for (const std::vector<std::int32_t>& joints : UnpackRegions(regions.list)) {
+    Polygon enclosure = EnclosureOfRegion(joints, regions.points, offset);
     if (!enclosure.empty()) builder.m_vRegions.push_back(std::move(enclosure));
   }
 }
