@@ -20,12 +20,12 @@ using towertest::PlanFloor;
 
 namespace {
 
-struct Box {
+struct EnclosureBox {
   double minX, minY, maxX, maxY;
 };
 
-Box BoxOf(const Polygon& polygon) {
-  Box box{1e30, 1e30, -1e30, -1e30};
+EnclosureBox EnclosureBoxOf(const Polygon& polygon) {
+  EnclosureBox box{1e30, 1e30, -1e30, -1e30};
   for (const auto& p : polygon) {
     box.minX = std::min<double>(box.minX, p.x);
     box.minY = std::min<double>(box.minY, p.y);
@@ -35,14 +35,14 @@ Box BoxOf(const Polygon& polygon) {
   return box;
 }
 
-double AreaOf(const Polygon& polygon) {
+double EnclosureArea(const Polygon& polygon) {
   std::vector<double> x, y;
   for (const auto& p : polygon) x.push_back(p.x), y.push_back(p.y);
   return PolygonArea(static_cast<int>(x.size()), x.data(), y.data());
 }
 
 // Whether the polygon has exactly the corners given (any start, within 0.01 mm).
-bool HasCorners(const Polygon& polygon, const std::vector<std::pair<double, double>>& corners) {
+bool HasCornersAt(const Polygon& polygon, const std::vector<std::pair<double, double>>& corners) {
   if (polygon.size() != corners.size()) return false;
   return std::all_of(corners.begin(), corners.end(), [&](const auto& c) {
     return std::any_of(polygon.begin(), polygon.end(), [&](const auto& p) {
@@ -59,7 +59,7 @@ TEST(TowerRegions, FourBeamsGiveTheBayGrownByTheKeysOffset) {
   FloorRegionBuilder builder;
   kvq::tower::BuildTowerRegions(builder, kvq::tower::RegionEnclosureOffset());
   ASSERT_EQ(builder.m_vRegions.size(), 1u);
-  EXPECT_TRUE(HasCorners(builder.m_vRegions[0], {{-100, -100}, {6100, -100}, {6100, 6100}, {-100, 6100}}));
+  EXPECT_TRUE(HasCornersAt(builder.m_vRegions[0], {{-100, -100}, {6100, -100}, {6100, 6100}, {-100, 6100}}));
 }
 
 TEST(TowerRegions, ATwoJointRegionIsWidenedIntoATriangle) {
@@ -68,11 +68,11 @@ TEST(TowerRegions, ATwoJointRegionIsWidenedIntoATriangle) {
   const std::vector<kvq::services::GraphPoint> points = {{0, 0}, {6000, 0}};
   const kvq::tower::RegionList list = {1, -2, 1, 2};
   const Polygon triangle = kvq::tower::ExpandTowerRegion(list, points, 1, 0);
-  EXPECT_TRUE(HasCorners(triangle, {{0, 50}, {6000, 0}, {6000, 50}}));
+  EXPECT_TRUE(HasCornersAt(triangle, {{0, 50}, {6000, 0}, {6000, 50}}));
   // Grown by 100: the side B B' moves to x = 6100, A' B' to y = 150, and A' B (slope -1/120) down
   // by 100 / cos(atan(1/120)) = 100.0035, which meets x = 6100 at y = 50 - 50 * 6100 / 6000 -
   // 100.0035 = -100.837. The needle point at A' is squared off about 100 mm beyond it.
-  const Box grown = BoxOf(kvq::tower::ExpandTowerRegion(list, points, 1, 100));
+  const EnclosureBox grown = EnclosureBoxOf(kvq::tower::ExpandTowerRegion(list, points, 1, 100));
   EXPECT_NEAR(grown.maxX, 6100, 0.01);
   EXPECT_NEAR(grown.maxY, 150, 0.01);
   EXPECT_NEAR(grown.minY, -100.837, 0.01);
@@ -87,7 +87,7 @@ TEST(TowerRegions, TwoColumnsAloneGiveTheirBoxGrownBy10Then100) {
   floor.AddJoint(6000, 0);
   floor.columns = {1, 2};
   OpenBuilding building({floor});
-  EXPECT_TRUE(HasCorners(kvq::tower::WholeFloorPolygon(), {{-110, -110}, {6110, -110}, {6110, 110}, {-110, 110}}));
+  EXPECT_TRUE(HasCornersAt(kvq::tower::WholeFloorPolygon(), {{-110, -110}, {6110, -110}, {6110, 110}, {-110, 110}}));
 }
 
 TEST(TowerRegions, TheWholeFloorIsTheHullOfItsMembersGrownBy100) {
@@ -103,7 +103,7 @@ TEST(TowerRegions, TheWholeFloorIsTheHullOfItsMembersGrownBy100) {
   floor.columns = {1, 2, 3};
   floor.beams = {{4, 5}};
   OpenBuilding building({floor});
-  EXPECT_TRUE(HasCorners(kvq::tower::WholeFloorPolygon(), {{-100, -100}, {6100, -100}, {6100, 6100}, {-100, 6100}}));
+  EXPECT_TRUE(HasCornersAt(kvq::tower::WholeFloorPolygon(), {{-100, -100}, {6100, -100}, {6100, 6100}, {-100, 6100}}));
 }
 
 // Floor 1 a podium, floor 2 above it; the regions of both, then the cover of stray members.
@@ -119,7 +119,7 @@ CPTowPre SearchTowers(const PlanFloor& podium, const PlanFloor& tower) {
   return data;
 }
 
-std::vector<std::int32_t> KeysOf(const CPTowPre& data, int floor) {
+std::vector<std::int32_t> TowerKeysOn(const CPTowPre& data, int floor) {
   std::vector<std::int32_t> keys;
   for (const auto& [key, tower] : data.m_vFlrTow[static_cast<std::size_t>(floor) - 1]) keys.push_back(key);
   return keys;
@@ -137,10 +137,10 @@ TEST(TowerRegions, AStrayPodiumColumnBorrowsTheTowerAbove) {
   AddBay(podium, 0, 0, 6000, 6000);
   podium.columns = {podium.AddJoint(9000, 3000)};
   const CPTowPre data = SearchTowers(podium, TowerAbove(9000, 3000, 12000, 6000));
-  ASSERT_EQ(KeysOf(data, 1), (std::vector<std::int32_t>{1, 2}));
+  ASSERT_EQ(TowerKeysOn(data, 1), (std::vector<std::int32_t>{1, 2}));
   const auto& towers = data.m_vFlrTow[0];
-  EXPECT_TRUE(HasCorners(towers.at(1).vPoly, {{-100, -100}, {6100, -100}, {6100, 6100}, {-100, 6100}}));
-  EXPECT_TRUE(HasCorners(towers.at(2).vPoly, {{8900, 2900}, {12100, 2900}, {12100, 6100}, {8900, 6100}}));
+  EXPECT_TRUE(HasCornersAt(towers.at(1).vPoly, {{-100, -100}, {6100, -100}, {6100, 6100}, {-100, 6100}}));
+  EXPECT_TRUE(HasCornersAt(towers.at(2).vPoly, {{8900, 2900}, {12100, 2900}, {12100, 6100}, {8900, 6100}}));
   EXPECT_EQ(towers.at(2).nFlr, 1);
   EXPECT_EQ(towers.at(2).nTow, 0);
 }
@@ -152,10 +152,10 @@ TEST(TowerRegions, ABorrowedEnclosureJoinsThePodiumRegionItOverlaps) {
   AddBay(podium, 0, 0, 8000, 6000);
   podium.columns = {podium.AddJoint(9000, 3000)};
   const CPTowPre data = SearchTowers(podium, TowerAbove(7500, 1000, 9000, 3000));
-  ASSERT_EQ(KeysOf(data, 1), (std::vector<std::int32_t>{1}));
+  ASSERT_EQ(TowerKeysOn(data, 1), (std::vector<std::int32_t>{1}));
   const Polygon& joined = data.m_vFlrTow[0].at(1).vPoly;
-  EXPECT_NEAR(AreaOf(joined), 8200.0 * 6200.0 + 1000.0 * 2200.0, 1.0);
-  EXPECT_TRUE(HasCorners(joined, {{-100, -100},
+  EXPECT_NEAR(EnclosureArea(joined), 8200.0 * 6200.0 + 1000.0 * 2200.0, 1.0);
+  EXPECT_TRUE(HasCornersAt(joined, {{-100, -100},
                                   {8100, -100},
                                   {8100, 900},
                                   {9100, 900},
@@ -177,8 +177,8 @@ TEST(TowerRegions, TwoPodiumRegionsOverlappingABorrowedEnclosureEndAsOne) {
   PlanFloor tower = TowerAbove(3000, 1000, 7000, 5000);
   tower.beams.emplace_back(tower.AddJoint(5000, 3000), 3);
   const CPTowPre data = SearchTowers(podium, tower);
-  ASSERT_EQ(KeysOf(data, 1), (std::vector<std::int32_t>{1}));
-  EXPECT_NEAR(AreaOf(data.m_vFlrTow[0].at(1).vPoly), 2 * 4200.0 * 6200.0 + 1800.0 * 4200.0, 1.0);
+  ASSERT_EQ(TowerKeysOn(data, 1), (std::vector<std::int32_t>{1}));
+  EXPECT_NEAR(EnclosureArea(data.m_vFlrTow[0].at(1).vPoly), 2 * 4200.0 * 6200.0 + 1800.0 * 4200.0, 1.0);
 }
 
 TEST(TowerRegions, TheSearchGivesTheSameTowersEveryRun) {
@@ -193,7 +193,7 @@ TEST(TowerRegions, TheSearchGivesTheSameTowersEveryRun) {
   const CPTowPre second = SearchTowers(podium, tower);
   ASSERT_EQ(first.m_vFlrTow.size(), second.m_vFlrTow.size());
   for (std::size_t f = 0; f < first.m_vFlrTow.size(); ++f) {
-    ASSERT_EQ(KeysOf(first, static_cast<int>(f + 1)), KeysOf(second, static_cast<int>(f + 1)));
+    ASSERT_EQ(TowerKeysOn(first, static_cast<int>(f + 1)), TowerKeysOn(second, static_cast<int>(f + 1)));
     for (const auto& [key, tower] : first.m_vFlrTow[f]) {
       const Polygon& other = second.m_vFlrTow[f].at(key).vPoly;
       ASSERT_EQ(tower.vPoly.size(), other.size());
@@ -215,9 +215,9 @@ TEST(TowerRegions, BasementFloorsTakeTheWholeFloorWhenAsked) {
   rules.wholeFloorForBasements = true;
   rules.isBasement = [](int natural) { return natural == 1; };
   kvq::tower::SearchTowerRegions(data, rules);
-  ASSERT_EQ(KeysOf(data, 1), (std::vector<std::int32_t>{1}));
-  EXPECT_TRUE(HasCorners(data.m_vFlrTow[0].at(1).vPoly, {{-100, -100}, {10100, -100}, {10100, 4100}, {-100, 4100}}));
-  EXPECT_EQ(KeysOf(data, 2), (std::vector<std::int32_t>{1, 2}));
+  ASSERT_EQ(TowerKeysOn(data, 1), (std::vector<std::int32_t>{1}));
+  EXPECT_TRUE(HasCornersAt(data.m_vFlrTow[0].at(1).vPoly, {{-100, -100}, {10100, -100}, {10100, 4100}, {-100, 4100}}));
+  EXPECT_EQ(TowerKeysOn(data, 2), (std::vector<std::int32_t>{1, 2}));
 }
 
 TEST(TowerRegions, ARegionOfNineThousandJoints) {
