@@ -45,23 +45,25 @@ inline nlohmann::json BuildingOf(const std::vector<PlanFloor>& floors, std::vect
   json standards = json::array();
   for (std::size_t s = 0; s < floors.size(); ++s) {
     const PlanFloor& f = floors[s];
-    const int base = static_cast<int>(s + 1) * 100000;
+    // Ids: joints from 1, grid lines from 1,000,000, beams 2,000,000, walls 3,000,000, columns
+    // 4,000,000 and braces 5,000,000, per standard floor 10,000,000 apart.
+    const int base = static_cast<int>(s + 1) * 10000000;
     json joints = json::array(), grids = json::array(), beams = json::array(), walls = json::array(),
          columns = json::array(), braces = json::array();
     for (std::size_t k = 0; k < f.joints.size(); ++k)
       joints.push_back({{"id", base + 1 + static_cast<int>(k)}, {"x", f.joints[k].first}, {"y", f.joints[k].second}});
     auto addGrid = [&](std::pair<int, int> ends) {
-      grids.push_back({{"id", base + 20000 + static_cast<int>(grids.size()) + 1}, {"i", ends.first}, {"j", ends.second}});
+      grids.push_back({{"id", base + 1000000 + static_cast<int>(grids.size()) + 1}, {"i", ends.first}, {"j", ends.second}});
       return static_cast<int>(grids.size());
     };
     for (auto b : f.beams)
-      beams.push_back({{"id", base + 30000 + static_cast<int>(beams.size()) + 1}, {"sect", 1}, {"grid", addGrid(b)}});
+      beams.push_back({{"id", base + 2000000 + static_cast<int>(beams.size()) + 1}, {"sect", 1}, {"grid", addGrid(b)}});
     for (auto w : f.walls)
-      walls.push_back({{"id", base + 50000 + static_cast<int>(walls.size()) + 1}, {"sect", 1}, {"grid", addGrid(w)}});
+      walls.push_back({{"id", base + 3000000 + static_cast<int>(walls.size()) + 1}, {"sect", 1}, {"grid", addGrid(w)}});
     for (int c : f.columns)
-      columns.push_back({{"id", base + 40000 + static_cast<int>(columns.size()) + 1}, {"sect", 1}, {"joint", c}});
+      columns.push_back({{"id", base + 4000000 + static_cast<int>(columns.size()) + 1}, {"sect", 1}, {"joint", c}});
     for (const Brace& b : f.braces)
-      braces.push_back({{"id", base + 60000 + static_cast<int>(braces.size()) + 1}, {"sect", 1}, {"i", b.i},
+      braces.push_back({{"id", base + 5000000 + static_cast<int>(braces.size()) + 1}, {"sect", 1}, {"i", b.i},
                         {"j", b.j}, {"hi", b.hi}, {"hj", b.hj}});
     standards.push_back({{"hostId", static_cast<int>(s + 1)}, {"height", 3000}, {"joints", joints}, {"grids", grids},
                          {"beams", beams}, {"walls", walls}, {"columns", columns}, {"braces", braces}});
