@@ -149,7 +149,8 @@ class LoopTracer {
       if (live_[number]) loopPoints.insert({segments_[number].a, segments_[number].b});
   }
 
-  // Walks every half-segment once; false when a walk ran longer than kMaxLoopSteps.
+  // Walks every half-segment once; false when a walk ran longer than the bound (kMaxLoopSteps, or
+  // twice the live segments on a larger graph, whose faces may be that long).
   bool Walk(std::vector<SegmentLoop>& loops) {
     std::vector<bool> used(turns_.size(), false);
     std::size_t firstUnused = 0;
@@ -158,7 +159,8 @@ class LoopTracer {
     std::int32_t from = first.a, at = first.b, start = first.a, second = first.b;
     SegmentLoop loop;
     loop.reserve(kLoopRoom);
-    int steps = 0;
+    const std::size_t maxSteps = std::max<std::size_t>(kMaxLoopSteps, 2 * liveCount_ + 2);
+    std::size_t steps = 0;
     for (;;) {
       const std::size_t found = TurnAt(from, at);
       if (found == kNoTurn) return false;
@@ -178,7 +180,7 @@ class LoopTracer {
       }
       from = at;
       at = turn.next;
-      if (++steps > kMaxLoopSteps) return false;
+      if (++steps > maxSteps) return false;
     }
   }
 

@@ -27,7 +27,8 @@ using SegmentLoop = std::vector<std::int32_t>;
 inline constexpr int kOuterBoundaries = 1;  // the outline of each connected part, counter-clockwise
 inline constexpr int kEnclosedFaces = 2;    // the faces the segments enclose, counter-clockwise
 
-// A walk longer than this ends the tracing (it can only happen in a malformed graph).
+// A walk longer than this, or than twice the segments left after pruning (a walk passes each
+// segment at most once each way), ends the tracing (it can only happen in a malformed graph).
 inline constexpr int kMaxLoopSteps = 2000;
 
 }  // namespace kvq::services
@@ -44,7 +45,8 @@ void CollectFloorGraph(std::vector<kvq::services::GraphPoint>& points,
 // segment) belong to no loop. loopPoints, when given, receives the ends of every segment left
 // after those are dropped. A segment whose ends are not two different points of the list is left
 // out. A lone loop counts as a face whatever its orientation. When one walk needs more than
-// kMaxLoopSteps steps, the tracing stops and returns the loops closed so far as they were traced.
+// kMaxLoopSteps steps and more than twice the segments, the tracing stops and returns the loops
+// closed so far as they were traced.
 void TraceClosedPolygons(const std::vector<kvq::services::GraphPoint>& points,
                          const std::vector<kvq::services::GraphSegment>& segments, int mode,
                          std::vector<kvq::services::SegmentLoop>& loops, std::set<std::int32_t>* loopPoints);

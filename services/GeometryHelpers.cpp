@@ -81,6 +81,10 @@ float LineAngleDeg(float x1, float y1, float x2, float y2) {
   return static_cast<float>(geLine2d(x1, y1, x2, y2).Direction1() * xAngle::DEGREE);
 }
 
+double LineAngleDegD(double x1, double y1, double x2, double y2) {
+  return geLine2d(gePoint2d(x1, y1), gePoint2d(x2, y2)).Direction1() * xAngle::DEGREE;
+}
+
 void LineLineIntersect(const float line1[4], const float line2[4], float& x, float& y, int32_t& code1, int32_t& code2,
                        double tolerance) {
   const geLine2d a(line1[0], line1[1], line1[2], line1[3]);
@@ -168,6 +172,29 @@ void OffsetPolygonLegacy(int count, const double* x, const double* y, int& outCo
   outCount = produced;
 }
 
+void OffsetPolygonD(std::vector<double>& x, std::vector<double>& y, double distance) {
+  const int n = static_cast<int>(std::min(x.size(), y.size()));
+  const int capacity = 3 * n;
+  std::vector<double> outX(static_cast<std::size_t>(capacity)), outY(static_cast<std::size_t>(capacity));
+  int outCount = 0;
+  OffsetPolygonLegacy(n, x.data(), y.data(), outCount, outX.data(), outY.data(), capacity, distance);
+  outX.resize(static_cast<std::size_t>(outCount));
+  outY.resize(static_cast<std::size_t>(outCount));
+  x = std::move(outX);
+  y = std::move(outY);
+}
+
+void OffsetPolygonByCurveD(std::vector<double>& x, std::vector<double>& y, double distance) {
+  gePolyCurve curve(gePolygon2d(static_cast<int>(std::min(x.size(), y.size())), x.data(), y.data()).Points());
+  if (!curve.OffsetBy(curve.IsClockwise() ? distance : -distance)) return;
+  x.clear();
+  y.clear();
+  for (const gePoint2d& p : curve.Points()) {
+    x.push_back(p.x);
+    y.push_back(p.y);
+  }
+}
+
 int32_t PointInPolygonLegacy(float px, float py, int count, const float* x, const float* y) {
   return LegacyPointCode(px, py, count, x, y);
 }
@@ -182,6 +209,14 @@ int32_t PointPolygonRelation(float px, float py, int count, const float* x, cons
   const gePoint2d p(px, py);
   if (polygon.PtOn(p, tol)) return 2;
   return polygon.PtIn(p, tol) ? 1 : 0;
+}
+
+int PointPolygonRelationD(double x, double y, int count, const double* xs, const double* ys, double tolerance) {
+  const gePolygon2d polygon(count, xs, ys);
+  const xTol tol(tolerance, 1e-6);
+  const gePoint2d point(x, y);
+  if (polygon.PtOn(point, tol)) return 2;
+  return polygon.PtIn(point, tol) ? 1 : 0;
 }
 
 namespace kvq::services {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 void CrossProduct3(const float a[3], const float b[3], float& x, float& y, float& z);
 float DotProduct3(const float a[3], const float b[3]);
@@ -17,6 +18,7 @@ float PolygonSignedAreaF(int count, const float* x, const float* y);
 
 // Direction of the line from its first to its second point, degrees in [0, 360).
 float LineAngleDeg(float x1, float y1, float x2, float y2);
+double LineAngleDegD(double x1, double y1, double x2, double y2);
 
 namespace kvq::services {
 
@@ -54,12 +56,19 @@ void OffsetPolygon(int* count, float* x, float* y, float distance);
 // point count into outCount (0 when the offset fails).
 void OffsetPolygonLegacy(int count, const double* x, const double* y, int& outCount, double* outX, double* outY,
                          int capacity, double distance);
+// The same two offsets on double coordinates, in lists that take the result whatever its size.
+// OffsetPolygonD goes through the outline-offset routine with room for three times the points
+// given and leaves the lists empty when it gives nothing; OffsetPolygonByCurveD keeps one point per
+// corner and leaves the polygon as it was when it cannot be offset (fewer than three points).
+void OffsetPolygonD(std::vector<double>& x, std::vector<double>& y, double distance);
+void OffsetPolygonByCurveD(std::vector<double>& x, std::vector<double>& y, double distance);
 
 // 0 outside, 1 inside, 2 on the boundary (within 1 mm); for float and double coordinates.
 int32_t PointInPolygonLegacy(float px, float py, int count, const float* x, const float* y);
 int32_t PointInPolygonLegacyD(double px, double py, int count, const double* x, const double* y);
 // 2 on the boundary, 1 inside, 0 outside (tolerance in mm).
 int32_t PointPolygonRelation(float px, float py, int count, const float* x, const float* y, double tolerance);
+int PointPolygonRelationD(double x, double y, int count, const double* xs, const double* ys, double tolerance);
 
 namespace kvq::services {
 

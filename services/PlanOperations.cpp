@@ -69,16 +69,6 @@ int ArcAndLine(const MemberLine& arc, const MemberLine& line, float& x, float& y
   return status < 0 ? -1 : Nearer(x1, y1, x2, y2, rx, ry, x, y);
 }
 
-// The ring without points closer than the tolerance to the point kept before them (the last
-// point is also held against the first).
-std::vector<gePoint2d> Thinned(const gePolygon2d& ring, double tolerance) {
-  std::vector<gePoint2d> kept;
-  for (const gePoint2d& p : ring.Points())
-    if (kept.empty() || p.DistanceTo(kept.back()) >= tolerance) kept.push_back(p);
-  while (kept.size() > 1 && kept.back().DistanceTo(kept.front()) < tolerance) kept.pop_back();
-  return kept;
-}
-
 gePolygon2d PolygonOf(int count, const double* x, const double* y) {
   return count > 0 && x != nullptr && y != nullptr ? gePolygon2d(count, x, y) : gePolygon2d();
 }
@@ -99,31 +89,39 @@ int IntersectLineOrArc(const MemberLine& line1, const MemberLine& line2, float& 
   return 1;
 }
 
+std::vector<kvq::services::PlanRing> PolygonBooleanRings(int count1, const double* x1, const double* y1, int count2,
+                                                        const double* x2, const double* y2, int mode,
+                                                        double tolerance) {
+  std::vector<kvq::services::PlanRing> out;
+  if (mode != kvq::services::kPolygonUnion && mode != kvq::services::kPolygonIntersection) return out;
+  const auto op = mode == kvq::services::kPolygonUnion ? geClip::BooleanOp::kUnion : geClip::BooleanOp::kIntersection;
+  for (const auto& ring : geClip::BooleanRings(op, PolygonOf(count1, x1, y1), PolygonOf(count2, x2, y2), tolerance)) {
+    kvq::services::PlanRing& plain = out.emplace_back();
+    for (const gePoint2d& p : ring) {
+      plain.x.push_back(p.x);
+      plain.y.push_back(p.y);
+    }
+  }
+  return out;
+}
+
 bool PolygonBoolean(int count1, const double* x1, const double* y1, int count2, const double* x2, const double* y2,
                     int& polygonCount, int* ends, int endCapacity, double* outX, double* outY, int pointCapacity,
                     int mode, double tolerance) {
   polygonCount = 0;
   if (mode != kvq::services::kPolygonUnion && mode != kvq::services::kPolygonIntersection) return false;
-  const auto op = mode == kvq::services::kPolygonUnion ? geClip::BooleanOp::kUnion : geClip::BooleanOp::kIntersection;
-  std::vector<std::vector<gePoint2d>> rings;
-  for (const geClip::geRegion2d& region :
-       geClip::PolygonBoolean(op, {PolygonOf(count1, x1, y1)}, {PolygonOf(count2, x2, y2)})) {
-    rings.push_back(Thinned(region.outer, tolerance));
-    for (const gePolygon2d& hole : region.holes) rings.push_back(Thinned(hole, tolerance));
-  }
-  std::erase_if(rings, [](const std::vector<gePoint2d>& ring) { return ring.size() < 3; });
+  const std::vector<kvq::services::PlanRing> rings =
+      PolygonBooleanRings(count1, x1, y1, count2, x2, y2, mode, tolerance);
   std::size_t points = 0;
-  for (const auto& ring : rings) points += ring.size();
+  for (const auto& ring : rings) points += ring.x.size();
   if (rings.size() > static_cast<std::size_t>(std::max(endCapacity, 0)) ||
       points > static_cast<std::size_t>(std::max(pointCapacity, 0)))
     return false;
   int at = 0;
   for (const auto& ring : rings) {
-    for (const gePoint2d& p : ring) {
-      outX[at] = p.x;
-      outY[at] = p.y;
-      ++at;
-    }
+    std::copy(ring.x.begin(), ring.x.end(), outX + at);
+    std::copy(ring.y.begin(), ring.y.end(), outY + at);
+    at += static_cast<int>(ring.x.size());
     ends[polygonCount++] = at;
   }
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 // Crossings of member lines in plan and Boolean operations of plan polygons (mm).
+#include <vector>
 
 namespace kvq::services {
 
@@ -13,6 +14,12 @@ struct MemberLine {
 };
 
 enum PolygonBooleanMode : int { kPolygonUnion = 1, kPolygonIntersection = 2 };
+
+// A closed plan polygon as its x and y coordinates.
+struct PlanRing {
+  std::vector<double> x;
+  std::vector<double> y;
+};
 
 }  // namespace kvq::services
 
@@ -33,3 +40,9 @@ int IntersectLineOrArc(const kvq::services::MemberLine& line1, const kvq::servic
 bool PolygonBoolean(int count1, const double* x1, const double* y1, int count2, const double* x2, const double* y2,
                     int& polygonCount, int* ends, int endCapacity, double* outX, double* outY, int pointCapacity,
                     int mode, double tolerance);
+
+// The same result polygons as PolygonBoolean, in lists that hold them whatever their size (none
+// for a mode that is neither of the two).
+std::vector<kvq::services::PlanRing> PolygonBooleanRings(int count1, const double* x1, const double* y1, int count2,
+                                                        const double* x2, const double* y2, int mode,
+                                                        double tolerance);

@@ -1,9 +1,11 @@
 #pragma once
 // Multi-tower, construction order and floor outline, as the rest of the module sees them: the
-// commands, what the frame runs when the engineer leaves the tower pages or the module, and the
-// tower data with its queries.
+// commands, what the frame runs when the engineer leaves the tower pages or the module, the tower
+// data with its queries, and the floor regions and tower region search.
 #include "services/CommandRows.h"
+#include "tower/FloorRegions.h"
 #include "tower/TowerData.h"
+#include "tower/TowerRegionSearch.h"
 
 void OnCmdTOWER_AUTO();
 void OnCmdTOWER_ELEV();

@@ -38,23 +38,11 @@ const kvqhost::HostWall* CurrentWall(int wall) {
 
 }  // namespace
 
-double LineAngleDegD(double x1, double y1, double x2, double y2) {
-  return geLine2d(gePoint2d(x1, y1), gePoint2d(x2, y2)).Direction1() * xAngle::DEGREE;
-}
-
 void ExtendRadiallyD(double& x1, double& y1, double& x2, double& y2, double cx, double cy, double d) {
   if (std::fabs(d) < kNoOffset) return;
   const double r = std::hypot(x1 - cx, y1 - cy) + d;
   MoveToRadius(x1, y1, cx, cy, r);
   MoveToRadius(x2, y2, cx, cy, r);
-}
-
-int PointPolygonRelationD(double x, double y, int count, const double* xs, const double* ys, double tolerance) {
-  const gePolygon2d polygon(count, xs, ys);
-  const xTol tol(tolerance, 1e-6);
-  const gePoint2d point(x, y);
-  if (polygon.PtOn(point, tol)) return 2;
-  return polygon.PtIn(point, tol) ? 1 : 0;
 }
 
 void FloorByElevation(float z, int& floor) {

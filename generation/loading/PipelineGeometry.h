@@ -3,6 +3,7 @@
 // an elevation, look-ups in the host's floor records, the floor-level flag of members and the
 // model-check entry of a wall. None keeps state.
 #include "model/FuzzyOrderedMap.h"
+#include "services/GeometryHelpers.h"
 
 #include <cstdint>
 
@@ -16,13 +17,9 @@ namespace kvqhost {
 struct StairDef;
 }
 
-// Direction of the line from (x1, y1) to (x2, y2), degrees in [0, 360).
-double LineAngleDegD(double x1, double y1, double x2, double y2);
 // Moves both points along their own directions from the centre (cx, cy) onto the circle through
 // the first point grown by d; nothing for |d| < 0.001.
 void ExtendRadiallyD(double& x1, double& y1, double& x2, double& y2, double cx, double cy, double d);
-// 2 on the polygon's boundary, 1 inside, 0 outside (tolerance in mm).
-int PointPolygonRelationD(double x, double y, int count, const double* xs, const double* ys, double tolerance);
 // The natural floor whose storey holds elevation z (mm, 50 mm margins); below the first storey,
 // floor 1; otherwise floor is left as it was.
 void FloorByElevation(float z, int& floor);

@@ -33,3 +33,25 @@ int geomengpihezaizcx(double pressure, int mode, int count, const double* x, con
 // lies along an edge of the points' convex hull. Returns 1, or 0 with nothing written when the
 // points enclose no area (fewer than three of them off one line).
 int geominrectzcx(const double* x, const double* y, int count, double* rectX, double* rectY);
+
+// Convex hull of the points x[1..count], y[1..count] (geConvexHull): counter-clockwise into
+// hullX[1..], hullY[1..], which need room for count points (a hull never has more). Fewer than
+// three distinct points come back as they are, sorted by x then y. Returns the hull's point count.
+int geoduodiantubaozcx(const double* x, const double* y, int count, double* hullX, double* hullY);
+
+// Removes from the closed polygon x[1..count], y[1..count], in place, every point that lies within
+// tol of the line through the points before and after it (a point on a straight run, a repeated
+// point, the tip of a spike that folds back along its own line), until no point is left to remove;
+// when the two neighbours are one point, the distance to that point counts. The points keep their
+// order from the first one left. Two points are always kept. Returns the count.
+int geoqudiaopingmianxianshangdianzcx(double* x, double* y, int count, double tol);
+
+// Polygon A (xA[1..countA]) less polygon B (xB[1..countB]): each piece's outline (counter-clockwise)
+// followed by its holes (clockwise), one ring after the other into outX[1..], outY[1..]; ends[k]
+// (k = 1..) is the position of ring k's last point. A point closer than tol to the point kept
+// before it is dropped, and so is a ring left with fewer than three points. Returns the number of
+// rings (0 when nothing is left), or -1 with nothing written when they need more than
+// pointCapacity points or endCapacity rings.
+int geonewmianjianmianzcx(const double* xA, const double* yA, int countA, const double* xB, const double* yB,
+                          int countB, double tol, double* outX, double* outY, int pointCapacity, int* ends,
+                          int endCapacity);

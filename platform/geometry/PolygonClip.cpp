@@ -71,6 +71,16 @@ ClipperLib::JoinType ToJoinType(CornerJoin join) {
   return ClipperLib::jtMiter;
 }
 
+// The ring without points closer than the tolerance to the point kept before them (the last
+// point is also held against the first).
+std::vector<gePoint2d> Thinned(const gePolygon2d& ring, double tolerance) {
+  std::vector<gePoint2d> kept;
+  for (const gePoint2d& p : ring.Points())
+    if (kept.empty() || p.DistanceTo(kept.back()) >= tolerance) kept.push_back(p);
+  while (kept.size() > 1 && kept.back().DistanceTo(kept.front()) < tolerance) kept.pop_back();
+  return kept;
+}
+
 }  // namespace
 
 std::vector<geRegion2d> PolygonBoolean(BooleanOp op, const std::vector<gePolygon2d>& subject,
@@ -97,6 +107,17 @@ std::vector<geRegion2d> OffsetRings(const std::vector<gePolygon2d>& rings, doubl
   std::vector<geRegion2d> out;
   CollectRegions(tree, out);
   return out;
+}
+
+std::vector<std::vector<gePoint2d>> BooleanRings(BooleanOp op, const gePolygon2d& subject, const gePolygon2d& clip,
+                                                 double tolerance) {
+  std::vector<std::vector<gePoint2d>> rings;
+  for (const geRegion2d& region : PolygonBoolean(op, {subject}, {clip})) {
+    rings.push_back(Thinned(region.outer, tolerance));
+    for (const gePolygon2d& hole : region.holes) rings.push_back(Thinned(hole, tolerance));
+  }
+  std::erase_if(rings, [](const std::vector<gePoint2d>& ring) { return ring.size() < 3; });
+  return rings;
 }
 
 double RegionsArea(const std::vector<geRegion2d>& regions) {

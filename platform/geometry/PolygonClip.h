@@ -29,6 +29,13 @@ enum class CornerJoin { kMitre, kRound, kSquare };
 std::vector<geRegion2d> OffsetRings(const std::vector<gePolygon2d>& rings, double distance,
                                     CornerJoin join = CornerJoin::kMitre, double mitreLimit = 100.0);
 
+// The Boolean of two single rings as plain rings: each result region's outline (counter-clockwise)
+// followed by its holes (clockwise). A point closer than the tolerance to the point kept before it
+// is dropped (the last is also held against the first), and so is a ring left with fewer than
+// three points.
+std::vector<std::vector<gePoint2d>> BooleanRings(BooleanOp op, const gePolygon2d& subject, const gePolygon2d& clip,
+                                                 double tolerance);
+
 // Total area of regions (outlines less holes).
 double RegionsArea(const std::vector<geRegion2d>& regions);
 

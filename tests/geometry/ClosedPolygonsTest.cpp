@@ -125,7 +125,8 @@ TEST(ClosedPolygons, SegmentsThatJoinNoTwoPointsAndUnknownModesAreLeftOut) {
   EXPECT_TRUE(Graph{}.Trace(kEnclosedFaces).empty());
 }
 
-TEST(ClosedPolygons, AWalkOfMoreThan2000StepsEndsTheTracing) {
+TEST(ClosedPolygons, ARingOfMoreThan2000SidesIsStillOneFace) {
+  // The walk's bound grows with the graph: a face may pass every segment.
   for (const int sides : {1000, 2500}) {
     Graph ring;
     for (int k = 0; k < sides; ++k) {
@@ -133,7 +134,9 @@ TEST(ClosedPolygons, AWalkOfMoreThan2000StepsEndsTheTracing) {
       ring.points.push_back({static_cast<float>(1e5 * std::cos(angle)), static_cast<float>(1e5 * std::sin(angle))});
       ring.segments.push_back({k + 1, (k + 1) % sides + 1});
     }
-    EXPECT_EQ(ring.Trace(kEnclosedFaces).size(), sides == 1000 ? 1u : 0u) << sides;
+    const Loops faces = ring.Trace(kEnclosedFaces);
+    ASSERT_EQ(faces.size(), 1u) << sides;
+    EXPECT_EQ(faces[0].size(), static_cast<std::size_t>(sides));
   }
 }
 
