@@ -27,6 +27,14 @@ KEYWORDS = {'return', 'operator', 'if', 'for', 'while', 'switch', 'else', 'case'
             'typedef', 'friend', 'public', 'private', 'protected'}
 
 
+def is_function_declaration(line, definition):
+    """A declaration without a body; an object constructed from literal values is a definition."""
+    if definition.group(2) != '(' or not line.endswith(';'):
+        return False
+    arguments = line[definition.end():]
+    return not re.search(r'["\'{]|^\s*[-\d]', arguments)
+
+
 def private_names(path):
     """The names the file defines privately, each with its first line number."""
     names = {}
@@ -49,7 +57,7 @@ def private_names(path):
                 found.append(kind.group(1))
             elif not stripped.startswith('using ') and not stripped.startswith('enum'):
                 definition = DEFINITION.match(stripped)
-                if definition and not (definition.group(2) == '(' and stripped.endswith(';')):
+                if definition and not is_function_declaration(stripped, definition):
                     found.append(definition.group(1))
             for name in found:
                 if name and name not in KEYWORDS and re.fullmatch(r'\w+', name):
