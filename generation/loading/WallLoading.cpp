@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include "building/MemberKinds.h"
 
 namespace kvq::gen {
@@ -35,6 +37,7 @@ constexpr int32_t kSectionObjectPlate = 31;   // takes the negated value of the 
 constexpr int32_t kSlopingArcTop = 50;        // mm between the two top corners
 constexpr float kShortArcWallMargin = 50.0f;  // mm beyond the wall length tolerance
 constexpr int kArcTopLevelledCheck = 1021;
+constexpr int32_t kOpeningAtSecondEnd = -1;   // an opening's position: against the wall's second end
 
 using kvqhost::HostJoint;
 using kvqhost::HostWall;
@@ -95,6 +98,25 @@ int HostOpeningCount(int32_t number) {
   int count = 0;
   kvqGetWallWndr(number, &count, openings);
   return std::max(count, 0);
+}
+
+// True when two of the wall's openings share a stretch along it (one above the other): no cut
+// across the wall can give each its own panel. `length` is the wall's length, mm; an opening at
+// position -1 stands against the wall's second end.
+bool OpeningsOverlapAlong(int32_t number, double length) {
+  WallOpeningInfo openings[kWallOpeningCapacity];
+  int count = 0;
+  kvqGetWallWndr(number, &count, openings);
+  std::vector<std::pair<double, double>> stretches;
+  for (int k = 0; k < count; ++k) {
+    const double start = openings[k].position == kOpeningAtSecondEnd ? length - openings[k].width
+                                                                       : static_cast<double>(openings[k].position);
+    stretches.emplace_back(start, start + openings[k].width);
+  }
+  std::sort(stretches.begin(), stretches.end());
+  for (std::size_t k = 1; k < stretches.size(); ++k)
+    if (stretches[k].first < stretches[k - 1].second) return true;
+  return false;
 }
 
 void DropStairRoomLoads(const FloorLoading& floor, CPWA& wall) {
@@ -178,7 +200,10 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   // The analysis wall holds one opening: the others are meshed solid, and the report says so.
   if (const int openings = HostOpeningCount(number); openings > 1) {
     CString text;
-    LogWarning(LoadResString(kStrWallOpeningsLeftOut).GetString(), openings - 1, stored.Describe(text).GetString());
+    stored.Describe(text);
+    LogWarning(LoadResString(kStrWallOpeningsLeftOut).GetString(), openings - 1, text.GetString());
+    if (OpeningsOverlapAlong(number, topLength))
+      LogError(LoadResString(kStrWallOpeningsOverlapAlong).GetString(), text.GetString());
   }
 }
 

@@ -39,6 +39,7 @@ constexpr std::size_t kMostBoundaryPoints = 200;
 constexpr int32_t kSlabFloorSlots = 501;
 constexpr int32_t kAnyTolerance = -1;
 constexpr int32_t kMeshedKinds[] = {2, 3, 4};
+constexpr float kOnBeamAxis = 10.0f;  // mm: a stair slab's node this near a beam's axis lies on the beam
 
 const CPJD* CentreOf(const CPDataSS& store, const CPWG& line) {
   return line.arcCentre != 0 ? store.FindNode(line.arcCentre) : nullptr;
@@ -49,6 +50,22 @@ CPJD NodeOn(const CPDataSS& store, const CPWG& line, float fraction) {
   Point3fArcOrLinePointAt(store.GetNodeCoord(line.nodeI), store.GetNodeCoord(line.nodeJ), point, fraction,
                           CentreOf(store, line));
   return point;
+}
+
+// Where a point lies along the straight segment a → b: its parameter (0 at a, 1 at b) and its
+// distance from the segment's line, mm.
+struct AlongSegment {
+  float t = 0.0f;
+  float off = 0.0f;
+};
+
+AlongSegment Along(const Point3f& a, const Point3f& b, const Point3f& p) {
+  const Point3f ab = b - a, ap = p - a;
+  const float squared = ab.x * ab.x + ab.y * ab.y + ab.z * ab.z;
+  if (!(squared > 0.0f)) return {0.0f, Length(ap)};
+  const float t = (ap.x * ab.x + ap.y * ab.y + ap.z * ab.z) / squared;
+  const Point3f foot{a.x + t * ab.x, a.y + t * ab.y, a.z + t * ab.z};
+  return {t, Length(p - foot)};
 }
 
 // The node ids ordered by their straight distance from a point, equal distances in list order.
@@ -313,6 +330,45 @@ void SlabMesher::AddDivisionsToPipeline(kvq::gen::GridLineNodeLists& lists) cons
       if (beam == nullptr || !beam->HasNoHostEntity()) continue;
     }
     lists[lineId] = divisions;
+  }
+  if (m_pass == 1) TieStairEdgesToBeams(lists);
+}
+
+// A stair slab whose edge is not a beam's own line but runs along part of one (a flat resting on a
+// stair sub-beam) would touch the beam only at shared ends: its division nodes, and its end nodes
+// inside the beam, go into the beam's division list, so that the beam is cut there and carries the
+// slab node for node. A node coupled to another (the foot corner tied to the stair below) stays
+// out, as it does from the search for intermediate nodes.
+void SlabMesher::TieStairEdgesToBeams(kvq::gen::GridLineNodeLists& lists) const {
+  const CPDataSS& store = *m_pData;
+  for (const auto& [number, slabId] : m_meshedSlabs) {
+    const CPSB* slab = store.slabs.Find(slabId);
+    if (slab == nullptr || !InPass(*slab) || !slab->mesh) continue;
+    for (const int32_t lineId : slab->boundary) {
+      const CPWG* line = store.FindGridLine(lineId);
+      if (line == nullptr || line->arcCentre != 0 || store.beams.Find(lineId) != nullptr) continue;
+      std::vector<int32_t> nodes{line->nodeI, line->nodeJ};
+      if (const auto at = m_divisions.find(lineId); at != m_divisions.end())
+        nodes.insert(nodes.end(), at->second.begin(), at->second.end());
+      const Point3f lineI = store.GetNodeCoord(line->nodeI), lineJ = store.GetNodeCoord(line->nodeJ);
+      for (const auto& [beamId, beam] : store.beams) {
+        if (beam.ArcCentreNode() != 0 || beam.shellWall) continue;
+        const Point3f a = store.GetNodeCoord(beam.NodeI()), b = store.GetNodeCoord(beam.NodeJ());
+        const float reach = kOnBeamAxis / std::max(Length(b - a), kOnBeamAxis);
+        const auto onBeam = [&](const Point3f& p) {
+          const AlongSegment along = Along(a, b, p);
+          return along.off <= kOnBeamAxis && along.t >= -reach && along.t <= 1.0f + reach;
+        };
+        if (!onBeam(lineI) || !onBeam(lineJ)) continue;
+        for (const int32_t node : nodes) {
+          if (node == beam.NodeI() || node == beam.NodeJ() || store.nodeCouplings.count(node) != 0) continue;
+          const AlongSegment along = Along(a, b, store.GetNodeCoord(node));
+          if (along.off > kOnBeamAxis || along.t <= reach || along.t >= 1.0f - reach) continue;
+          std::vector<int32_t>& list = lists[beamId];
+          if (std::find(list.begin(), list.end(), node) == list.end()) list.push_back(node);
+        }
+      }
+    }
   }
 }
 

@@ -40,6 +40,8 @@ class SlabMesher {
   void BuildBoundaryPolygons();
   void MeshInside(CPSB& slab);
   void AddDivisionsToPipeline(kvq::gen::GridLineNodeLists& lists) const;
+  // Stair slabs' edges that run along part of a beam hand the beam their nodes.
+  void TieStairEdgesToBeams(kvq::gen::GridLineNodeLists& lists) const;
 
   CPDataSS* m_pData = nullptr;
   float m_fMeshSize = 0.0f;                             // mm

@@ -62,6 +62,7 @@ struct MeshLine {
   std::vector<int32_t> points;
   Role role = kNoRole;
   bool refinement = false;
+  bool stoppedBeforeStart = false, stoppedBeforeEnd = false;  // a refinement line kept off a side
   std::vector<int32_t> seamPoints;  // points where a seam line crosses the lines of its band
 };
 
@@ -120,6 +121,8 @@ class SuperElement {
   void OpeningEdgeLines();
   void PlainLines();
   void RefinementLines();
+  bool KeepOffSides(MeshLine& line) const;
+  float SideAt(int32_t code, float v) const;
   void CrossRefinementLines();
   void CrossLines();
   void MarkRefinementEnds();
@@ -528,12 +531,47 @@ void SuperElement::RefinementLines() {
         LineLineIntersect(proposed, existing, x, y, c1, c2, kCrossingTolerance);
         return c1 == 1 || c1 == 3 || c2 == 1 || c2 == 3;
       });
-      if (blocked) continue;
+      if (blocked || !KeepOffSides(line)) continue;
       line.number = number++;
       added.push_back(std::move(line));
     }
   }
   for (MeshLine& line : added) horizontal_.push_back(std::move(line));
+}
+
+// Where a side of the panel lies at height v: u on the straight line between its end nodes.
+float SuperElement::SideAt(int32_t code, float v) const {
+  const auto at = edges_.find(code);
+  const bool start = code == kvq::model::kSideIEdge;
+  if (at == edges_.end() || at->second.vJD.size() < 2) return start ? 0.0f : length_;
+  const UV a = At(positionOf_.at(at->second.vJD.front())), b = At(positionOf_.at(at->second.vJD.back()));
+  return std::fabs(b.v - a.v) > 0.0f ? a.u + (v - a.v) / (b.v - a.v) * (b.u - a.u) : a.u;
+}
+
+// A refinement line that would reach a side of the panel stops at the last vertical line before
+// that side instead. The nodes of the sides are exit nodes, shared with the wall, column or beam
+// plate beyond and fixed before the panels are cut up: a point added on a side would hang on the
+// neighbour's edge. False when fewer than two vertical lines are left to carry the line.
+bool SuperElement::KeepOffSides(MeshLine& line) const {
+  const float v = line.from.v;
+  const float start = SideAt(kvq::model::kSideIEdge, v), end = SideAt(kvq::model::kSideJEdge, v);
+  line.stoppedBeforeStart = line.from.u <= start + kCrossingTolerance;
+  line.stoppedBeforeEnd = line.to.u >= end - kCrossingTolerance;
+  if (!line.stoppedBeforeStart && !line.stoppedBeforeEnd) return true;
+  std::vector<float> crossings;
+  for (const MeshLine& up : vertical_) {
+    const float low = std::min(up.from.v, up.to.v), high = std::max(up.from.v, up.to.v);
+    if (v < low || v > high) continue;
+    const float t = high > low ? (v - up.from.v) / (up.to.v - up.from.v) : 0.0f;
+    const float u = up.from.u + t * (up.to.u - up.from.u);
+    if (u > start + kCrossingTolerance && u < end - kCrossingTolerance && u >= line.from.u && u <= line.to.u)
+      crossings.push_back(u);
+  }
+  if (crossings.size() < 2) return false;
+  const auto [first, last] = std::minmax_element(crossings.begin(), crossings.end());
+  if (line.stoppedBeforeStart) line.from.u = *first;
+  if (line.stoppedBeforeEnd) line.to.u = *last;
+  return line.to.u - line.from.u > kCrossingTolerance;
 }
 
 void SuperElement::CrossRefinementLines() {
@@ -591,12 +629,14 @@ void SuperElement::MarkRefinementEnds() {
     kvq::services::StableSort(line.points.begin(), line.points.end(),
                               [this](int32_t a, int32_t b) { return At(a).u < At(b).u; });
     kvq::model::MeshPoint& first = mesh_->points[static_cast<std::size_t>(line.points.front() - 1)];
-    if (first.x > 50.0f) {
+    // An end inside the panel lies on the vertical line it stops at: moved off it, that line
+    // keeps its own segments (the thin triangle beside it is no face).
+    if (first.x > 50.0f || line.stoppedBeforeStart) {
       first.x += kMarkedShift;
       marked_.insert(line.points.front());
     }
     kvq::model::MeshPoint& last = mesh_->points[static_cast<std::size_t>(line.points.back() - 1)];
-    if (last.x < length_ - 50.0f) {
+    if (last.x < length_ - 50.0f || line.stoppedBeforeEnd) {
       last.x -= kMarkedShift;
       marked_.insert(line.points.back());
     }

@@ -14,6 +14,7 @@ constexpr unsigned int kStrSteelShapeNotFound = 39312;
 constexpr unsigned int kStrSectionWithoutArea = 39313;
 constexpr unsigned int kStrArcWallTopLevelled = 39314;
 constexpr unsigned int kStrWallOpeningsLeftOut = 39318;
+constexpr unsigned int kStrWallOpeningsOverlapAlong = 39330;
 
 constexpr unsigned int kStrHollowSlabUnusable = 39340;
 constexpr unsigned int kStrSlabBoundaryOpen = 39345;

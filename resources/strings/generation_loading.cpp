@@ -30,6 +30,8 @@ const kvq::res::StringTableFragment kLoadingStrings{
      L"Wind load of skin %d: the wind pressure is not computed yet and is taken as 0"},
     {kStrWallOpeningsLeftOut, L"墙只计入一个洞口，其余%d个洞口按实墙计算(%s)",
      L"The wall takes one opening: %d more are meshed solid (%s)"},
+    {kStrWallOpeningsOverlapAlong, L"墙的洞口沿墙长方向重叠(%s)",
+     L"Openings of the wall overlap along its length, one above another (%s)"},
     {kStrArcWallTopLevelled, L"弧形墙顶部倾斜被忽略(%s)", L"The sloping top of an arc wall is taken as level (%s)"},
     {kStrStairRoomUnusable, L"第%d层第%d个楼梯所在房间%d的角点少于3个或没有边界网格线，未生成该楼梯",
      L"Floor %d, stair %d: its room %d has fewer than three corners or no bounding grid lines; the stair is not "

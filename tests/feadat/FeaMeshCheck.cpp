@@ -2,6 +2,7 @@
 
 #include "FeaRecordFields.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -26,11 +27,14 @@ struct Part {
   std::map<int, int> outNodes;               // local number → node of the node section
   std::map<int, std::vector<int>> elements;  // element number → local node numbers
   std::vector<std::vector<int>> holes;       // local node numbers of each opening's outline
+  std::vector<int> corners;                  // local node numbers of a wall panel's outline
 };
 
 struct MeshFile {
   std::map<int, Point> nodes;  // the node section, without the rigid-floor masters
   std::vector<Part> parts;
+  std::map<int, std::vector<int>> frames;  // frame element → its two nodes
+  std::set<int> tied;                      // nodes the constraints tie to a partner node
 };
 
 // The record's number and the text after its tab ("\t12\tC=..." or "\t1 N=...").
@@ -78,14 +82,18 @@ MeshFile Read(const std::string& text) {
       if (keyword == "*OUTNODE") part->outNodes[number] = std::atoi(Field(record, "N").c_str());
       if (keyword == "*PLANAR") part->elements[number] = NodeList(record);
       if (keyword == "*HOLE") part->holes.push_back(NodeList(record));
+      if (keyword == "*CORNER") part->corners = NodeList(record);
       continue;
     }
     if (!line.empty() && line[0] == '*') {
       keyword = line.substr(0, line.find(' '));
       continue;
     }
-    if (keyword != "*NODE" || line.empty()) continue;
+    if (line.empty() || line[0] == '\t') continue;
     const std::string record = " " + line.substr(line.find('\t') + 1);
+    if (keyword == "*FRAME") file.frames[RecordNumber(line)] = NodeList(record);
+    if (keyword == "*CONSTRAINT" && std::atoi(Field(record, "M").c_str()) != 0) file.tied.insert(RecordNumber(line));
+    if (keyword != "*NODE") continue;
     const int kind = std::atoi(Field(record, "T").c_str());
     if (kind >= 2 && kind <= 4) continue;
     file.nodes[RecordNumber(line)] = AsPoint(Numbers(Field(record, "C")));
@@ -175,6 +183,47 @@ void HangingBetweenParts(const MeshFile& file, std::vector<std::string>& problem
   }
 }
 
+// Nodes of a wall panel's own mesh (not shared with the model) on the panel's outline: the wall,
+// column or slab beyond it never gets them. Points on an opening's outline are the panel's own.
+void InnerNodesOnOutline(const Part& part, std::vector<std::string>& problems) {
+  const auto at = [&part](int node) { return part.nodes.at(node); };
+  const auto onOutline = [&](const std::vector<int>& outline, int node) {
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+      const int a = outline[k], b = outline[(k + 1) % outline.size()];
+      if (node == a || (part.nodes.count(a) && part.nodes.count(b) && InsideEdge(at(a), at(b), at(node)))) return true;
+    }
+    return false;
+  };
+  std::set<int> used;
+  for (const auto& [element, corners] : part.elements) used.insert(corners.begin(), corners.end());
+  for (int node : used) {
+    if (part.outNodes.count(node) || !part.nodes.count(node) || !onOutline(part.corners, node)) continue;
+    if (std::any_of(part.holes.begin(), part.holes.end(), [&](const auto& hole) { return onOutline(hole, node); }))
+      continue;
+    problems.push_back("part " + part.name + ": inner node " + std::to_string(node) + " lies on the panel's outline");
+  }
+}
+
+// Shared nodes of the meshes hanging inside a frame element: the bar is not cut where the mesh
+// meets it. A node the constraints tie to a partner follows that node instead.
+void HangingOnFrames(const MeshFile& file, std::vector<std::string>& problems) {
+  std::set<int> shared;
+  for (const Part& part : file.parts)
+    for (const auto& [local, node] : part.outNodes)
+      if (!file.tied.count(node)) shared.insert(node);
+  for (const auto& [element, ends] : file.frames) {
+    if (ends.size() != 2) continue;
+    const auto pa = file.nodes.find(ends[0]), pb = file.nodes.find(ends[1]);
+    if (pa == file.nodes.end() || pb == file.nodes.end()) continue;
+    for (int node : shared) {
+      const auto p = file.nodes.find(node);
+      if (p != file.nodes.end() && InsideEdge(pa->second, pb->second, p->second))
+        problems.push_back("frame element " + std::to_string(element) + ": shared node " + std::to_string(node) +
+                           " hangs inside it");
+    }
+  }
+}
+
 void ElementsInOpenings(const Part& part, std::vector<std::string>& problems) {
   for (const std::vector<int>& hole : part.holes) {
     std::vector<Point> outline;
@@ -202,8 +251,15 @@ std::vector<std::string> MeshProblems(const std::string& text) {
     meshcheck::CoincidentNodes(part.nodes, "part " + part.name + ": ", problems);
     meshcheck::HangingInsidePart(part, problems);
     meshcheck::ElementsInOpenings(part, problems);
+    meshcheck::InnerNodesOnOutline(part, problems);
   }
   meshcheck::HangingBetweenParts(file, problems);
+  return problems;
+}
+
+std::vector<std::string> UncutBars(const std::string& text) {
+  std::vector<std::string> problems;
+  meshcheck::HangingOnFrames(meshcheck::Read(text), problems);
   return problems;
 }
 

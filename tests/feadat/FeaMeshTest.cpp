@@ -1,5 +1,6 @@
-// The meshes of the data file conform: the checker finds coincident nodes, hanging nodes and
-// elements inside openings in small files written for the purpose, and none in the example's file.
+// The meshes of the data file conform: the checker finds coincident nodes, hanging nodes, a panel's
+// own nodes on its outline, bars not cut where meshes meet them and elements inside openings in
+// small files written for the purpose, and none in the examples' files.
 #include "FeaMeshCheck.h"
 #include "FeaTestSupport.h"
 
@@ -36,40 +37,71 @@ std::string TwoParts(const std::string& extraNode, const std::string& partAEleme
 
 const std::string kCutAtHalf = "\t1\tT=S N=1,2,6,5\n\t2\tT=S N=5,6,3,4\n";
 
-TEST(FeaMeshCheckTest, FindsCoincidentAndHangingNodesAndElementsInOpenings) {
+// A wall panel of 1 × 1 m cut at half height: its cut node on the right side is shared (the wall
+// beyond has it too) or its own (nobody beyond has it).
+std::string CutPanel(bool cutShared) {
+  return std::string("*NODE\n1\tC=0,0,0 T=1\n2\tC=1,0,0 T=1\n3\tC=1,1,0 T=1\n4\tC=0,1,0 T=1\n5\tC=0,0.5,0 T=1\n"
+                     "6\tC=1,0.5,0 T=1\n\n*PART\n1\tT=WALL REF=A\n\t*NODE\n\t1\tC=0,0,0\n\t2\tC=1,0,0\n"
+                     "\t3\tC=1,1,0\n\t4\tC=0,1,0\n\t5\tC=0,0.5,0\n\t6\tC=1,0.5,0\n"
+                     "\t*OUTNODE\n\t1\tN=1\n\t2\tN=2\n\t3\tN=3\n\t4\tN=4\n\t5\tN=5\n") +
+         (cutShared ? "\t6\tN=6\n" : "") +
+         "\t*PLANAR\n\t1\tT=S N=1,2,6,5\n\t2\tT=S N=5,6,3,4\n\t*CORNER\n\tN=1,2,3,4\n*ENDPART\n";
+}
+
+// A frame element from node 2 (1, 0, 0) to node 3 (1, 1, 0) of the two parts above, along the edge
+// whose middle node 7 both parts share.
+const std::string kFrameAlongSharedEdge = "\n*FRAME\n9\tT=BEAM B=9 N=2,3 M=1 SEC=1 &\n\t\tCS=7 G=C1 L=1 TWR=1\n";
+
+TEST(FeaMeshCheckTest, FindsCoincidentAndHangingNodesInnerNodesOnOutlinesUncutBarsAndElementsInOpenings) {
+  using Check = std::vector<std::string> (*)(const std::string&);
+  const Check mesh = kvqtest::MeshProblems, bars = kvqtest::UncutBars;
   struct Case {
     const char* name;
     std::string text;
     std::vector<std::string> expected;
+    Check check;
   };
   const Case cases[] = {
-      {"conforming parts", TwoParts("", kCutAtHalf, ""), {}},
+      {"conforming parts", TwoParts("", kCutAtHalf, ""), {}, mesh},
       {"a node of the node section within 1 mm of another",
        TwoParts("8\tC=2,1.0005,0 T=1\n", kCutAtHalf, ""),
-       {"nodes 6 and 8 lie within 1 mm"}},
+       {"nodes 6 and 8 lie within 1 mm"}, mesh},
       {"a part's node on the edge of its neighbouring element",
        TwoParts("", "\t1\tT=S N=1,2,3,4\n\t2\tT=S N=5,6,3,4\n", ""),
        {"part A: node 6 hangs inside edge 2-3 of element 1", "part A: node 5 hangs inside edge 4-1 of element 1",
-        "part A: shared node 7 hangs inside edge 2-3"}},
+        "part A: shared node 7 hangs inside edge 2-3"}, mesh},
       {"a shared node on the edge of the other part",
        TwoParts("", "\t1\tT=S N=1,2,3,4\n", ""),
-       {"part A: shared node 7 hangs inside edge 2-3"}},
+       {"part A: shared node 7 hangs inside edge 2-3"}, mesh},
       {"an element inside the opening",
        TwoParts("", kCutAtHalf, "\t*HOLE\n\t1 N=7,8,9,10 POS=0.3,0.1,0.4,0.3\n"),
-       {"part A: element 1 lies in an opening"}},
+       {"part A: element 1 lies in an opening"}, mesh},
+      {"a panel cut at a node it shares", CutPanel(true), {}, mesh},
+      {"a panel cut at a node of its own on its outline", CutPanel(false),
+       {"part A: inner node 6 lies on the panel's outline"}, mesh},
+      {"a bar not cut at the meshes' shared node", TwoParts("", kCutAtHalf, "") + kFrameAlongSharedEdge,
+       {"frame element 9: shared node 7 hangs inside it"}, bars},
+      {"a bar beside a shared node tied to a partner",
+       TwoParts("", kCutAtHalf, "") + kFrameAlongSharedEdge + "\n*CONSTRAINT\n7\tR=1,1,1,1,1,1 M=3 G=0\n", {}, bars},
   };
-  for (const Case& c : cases) EXPECT_EQ(kvqtest::MeshProblems(c.text), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(c.check(c.text), c.expected) << c.name;
 }
 
 class FeaMeshTest : public kvqtest::FeaTest {};
 
+// Both examples; the second, with its walls, openings and stairs on sub-beams, hands its slabs'
+// division nodes to its beams (parameter 646), so its bars are cut where the meshes meet them.
 TEST_F(FeaMeshTest, TheExampleMeshesConform) {
-  std::string error;
-  ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample("frame-2storey", project.path()), error)) << error;
-  OnCmdGenData();
-  const std::string text = kvqtest::ReadBytes(project / "fea.dat");
-  ASSERT_NE(text.find("*PART"), std::string::npos);
-  EXPECT_EQ(kvqtest::MeshProblems(text), std::vector<std::string>{});
+  for (const std::string example : {"frame-2storey", "frame-shear-wall"}) {
+    kvqtest::TempFolder folder(true);
+    std::string error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(example, folder.path()), error)) << error;
+    OnCmdGenData();
+    const std::string text = kvqtest::ReadBytes(folder / "fea.dat");
+    ASSERT_NE(text.find("*PART"), std::string::npos) << example;
+    EXPECT_EQ(kvqtest::MeshProblems(text), std::vector<std::string>{}) << example;
+    if (example == "frame-shear-wall") EXPECT_EQ(kvqtest::UncutBars(text), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -225,22 +225,49 @@ TEST_P(LoadBalanceTest, EveryCaseCarriesTheVerticalLoadsOfTheModel) {
 }
 
 // The downward totals of the fixture buildings of tests/fixtures/building/lost-input, by case,
-// worked out by hand (kN; concrete of 25 kN/m³, columns 500 × 500 × 3.6 m, beams 250 × 600).
+// worked out by hand (kN; concrete of 25 kN/m³, columns 500 × 500 × 3.6 m, beams 250 × 600), and
+// the weight of the masses of a storey's nodes (kN, ten times the masses in t).
 struct HandTotals {
   const char* fixture;
   std::map<int, double> downward;
+  std::map<int, double> storeyWeight;  // floor → weight of its nodes' masses
 };
+
+// The weight of the masses fea.dat gives the nodes of each floor (kN): ten times the x mass (t) of
+// each record of the node section, by its floor L. The rigid-floor masters and the mass centres
+// (kinds 2 to 4), which sum up the masses of others, are left out.
+std::map<int, double> StoreyWeights(const std::string& bytes) {
+  std::map<int, double> weights;
+  std::stringstream in(bytes);
+  bool nodes = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '*') nodes = line == "*NODE";
+    if (!nodes || line.empty() || line[0] == '*' || line[0] == '\t') continue;
+    const int kind = std::atoi(Field(line, "T").c_str());
+    const std::vector<double> mass = Numbers(Field(line, "M"));
+    if (!mass.empty() && (kind < 2 || kind > 4)) weights[std::atoi(Field(line, "L").c_str())] += 10.0 * mass[0];
+  }
+  return weights;
+}
 
 // lost-loads: one 6 × 6 m bay, four columns and beams, an elastic 120 mm slab that carries its
 // room's loads itself (parameter 118) and cuts the beams into elements of 2 m by its mesh, a 10 kN point load drawn 0.5
 // m past the end of beam 1301, and a room whose outline (a triangle of 18 m²) does not cover its 36 m² slab. Dead:
 // columns 4 × 22.5, beams 4 × 6 × 3.75, the slab's self-weight over its whole area 0.12 × 25 × 36 = 108, the room's 1.5
 // kN/m² over its load area, which is the area its edges enclose (36 m², the polygon the floor-load transfer works on, not
-// the outline drawn smaller): 54, the point load 10. Live: 2 kN/m² over 36 m². arc-beam: a quarter circle of 6 m radius
-// between two columns, without a mesh size: columns 2 × 22.5, the beam 3.75 kN/m over its arc of 3π m.
+// the outline drawn smaller): 54, the point load 10. Live: 2 kN/m² over 36 m². The storey's masses weigh the columns
+// 90 (lumped on their tops: their feet are supports), the beams 90, the slab and its room 108 + 54 (which the floor-load
+// transfer hands the beams in the model, though the file writes them on the shell), the point load 10 and half the live
+// load 36 (live-load mass factor 0.5). arc-beam: a quarter circle of 6 m radius between two columns, without a mesh
+// size: columns 2 × 22.5, the beam 3.75 kN/m over its arc of 3π m.
+// door-at-corner: the bay's columns, beams on two opposite sides (2 × 6 × 3.75), and on the other
+// two sides 200 mm walls meeting at a corner, the first with a door of 1500 × 2400 against that
+// corner; its wall-beam band above the door is refined under a mesh size of 1 m.
 const HandTotals kHandTotals[] = {
-    {"lost-loads", {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0}, {2, 72.0}}},
-    {"arc-beam", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979}}},
+    {"lost-loads", {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0}, {2, 72.0}}, {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0 + 36.0}}},
+    {"arc-beam", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979}}, {}},
+    {"door-at-corner", {{1, 90.0 + 45.0}}, {}},
 };
 
 class FixtureBalanceTest : public kvqtest::FeaTest, public ::testing::WithParamInterface<HandTotals> {};
@@ -262,7 +289,13 @@ TEST_P(FixtureBalanceTest, EveryCaseCarriesTheLoadsGivenAndTheMeshesConform) {
     ASSERT_TRUE(file.count(loadCase)) << name << " case " << loadCase;
     EXPECT_NEAR(-file.at(loadCase), total, 1e-3 * total) << name << " case " << loadCase;
   }
+  const std::map<int, double> weights = StoreyWeights(bytes);
+  for (const auto& [floor, weight] : hand.storeyWeight) {
+    ASSERT_TRUE(weights.count(floor)) << name << " floor " << floor;
+    EXPECT_NEAR(weights.at(floor), weight, 1e-3 * weight) << name << " floor " << floor;
+  }
   EXPECT_EQ(kvqtest::MeshProblems(bytes), std::vector<std::string>{}) << name;
+  EXPECT_EQ(kvqtest::UncutBars(bytes), std::vector<std::string>{}) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(LostInput, FixtureBalanceTest, ::testing::ValuesIn(kHandTotals), [](const auto& info) {

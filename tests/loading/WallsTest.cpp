@@ -220,22 +220,45 @@ TEST_F(LoadingTest, AWallKeepsItsOpeningOnlyWhenItIsLargeEnough) {
   }
 }
 
-// A wall of two windows keeps the first; the report counts the one meshed solid and names the wall.
-TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOut) {
-  json document = WallDocument();
-  Walls(document) = {{{"id", 1401},
-                      {"sect", 1},
-                      {"grid", 1},
-                      {"openings",
-                       {{{"id", 1501}, {"sect", 1}, {"position", 1000}, {"sill", 900}},
-                        {{"id", 1502}, {"sect", 1}, {"position", 4000}, {"sill", 900}}}}}};
-  LogRecorder log;
-  Load(document);
-  const CPWA& wall = OnlyWall(store);
-  EXPECT_EQ(wall.openingStart, 1000);
-  const std::vector<std::wstring> warnings = log.At(KVQLogNS::WARN);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_TRUE(warnings[0].starts_with(L"墙只计入一个洞口，其余1个洞口按实墙计算(")) << kvq::WideToUtf8(warnings[0]);
+// A wall of several openings keeps the first; the report counts those meshed solid and names the
+// wall, and openings that share a stretch along the wall (one above another, as the building model
+// lets them) are an error of the report naming it. Openings of 1000 × 1200 in a 6000 × 3600 wall;
+// position -1 stands against the wall's second end (5000 to 6000).
+TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlappingAlongIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> openings;  // position, sill
+    bool overlapping;
+  };
+  const Case cases[] = {
+      {"two windows side by side", {{1000, 900}, {4000, 900}}, false},
+      {"windows touching end to start", {{1000, 900}, {2000, 900}}, false},
+      {"a window above a door, half across it", {{1000, 0}, {1500, 2000}}, true},
+      {"a window above a door at the second end", {{-1, 0}, {4500, 2000}}, true},
+  };
+  for (const Case& c : cases) {
+    json document = WallDocument();
+    json openings = json::array();
+    int id = 1501;
+    for (const auto& [position, sill] : c.openings)
+      openings.push_back({{"id", id++}, {"sect", 1}, {"position", position}, {"sill", sill}});
+    Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"openings", openings}}};
+    LogRecorder log;
+    CPDataSS loaded;
+    Load(document, loaded);
+    const CPWA& wall = OnlyWall(loaded);
+    EXPECT_EQ(wall.openingStart, c.openings[0].first) << c.name;
+    const std::vector<std::wstring> warnings = log.At(KVQLogNS::WARN);
+    ASSERT_EQ(warnings.size(), 1u) << c.name;
+    EXPECT_TRUE(warnings[0].starts_with(L"墙只计入一个洞口，其余1个洞口按实墙计算(")) << kvq::WideToUtf8(warnings[0]);
+    const std::vector<std::wstring> errors = log.At(KVQLogNS::ERRO);
+    ASSERT_EQ(errors.size(), c.overlapping ? 1u : 0u) << c.name;
+    if (c.overlapping) {
+      CString text;
+      wall.Describe(text);
+      EXPECT_EQ(errors[0], L"墙的洞口沿墙长方向重叠(" + std::wstring(text.GetString()) + L")") << c.name;
+    }
+  }
 }
 
 // Arc walls about joint 3 at the origin, radius 1000, from (1000, 0) along 200 or 300 mm of arc,
