@@ -60,12 +60,15 @@ void WriteCore(Writer& w, const Plan& plan, long long& id) {
   w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << plan.GridY(ci + 1, cj) << "}\n";
 }
 
-void WriteWallOnEveryGrid(Writer& w, const Plan& plan, long long& id) {
-  for (int g = 1; g <= plan.Grids(); ++g)
-    w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << g << "}" << Sep{g == plan.Grids()};
+void WriteWallOnEveryGrid(Writer& w, const Plan& plan, bool openings, long long& id) {
+  for (int g = 1; g <= plan.Grids(); ++g) {
+    w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << g;
+    if (openings) w << ", \"openings\": [{\"id\": " << ++id << ", \"sect\": 1, \"position\": 2000}]";
+    w << "}" << Sep{g == plan.Grids()};
+  }
 }
 
-void WriteFloor(Writer& w, const Plan& plan, int storey, bool wallOnEveryGrid, bool last) {
+void WriteFloor(Writer& w, const Plan& plan, int storey, const BuildingSize& size, bool last) {
   long long base = static_cast<long long>(storey) * 1000000;
   long long id = base;
   w << "  {\"hostId\": " << storey << ", \"height\": " << (storey == 1 ? 4500 : 3300) << ",\n   \"joints\": [\n";
@@ -89,8 +92,8 @@ void WriteFloor(Writer& w, const Plan& plan, int storey, bool wallOnEveryGrid, b
   for (int g = 1; g <= plan.Grids(); ++g)
     w << "    {\"id\": " << ++id << ", \"sect\": 1, \"grid\": " << g << "}" << Sep{g == plan.Grids()};
   w << "   ],\n   \"walls\": [\n";
-  if (wallOnEveryGrid)
-    WriteWallOnEveryGrid(w, plan, id);
+  if (size.wallOnEveryGrid)
+    WriteWallOnEveryGrid(w, plan, size.openingInEveryWall, id);
   else
     WriteCore(w, plan, id);
   w << "   ],\n   \"rooms\": [\n";
@@ -144,7 +147,7 @@ std::string GenerateBuilding(const BuildingSize& size) {
         w << "  {\"kind\": 12, \"std\": " << s << ", \"no\": " << b << ", \"case\": " << c << ", \"def\": " << c << "}"
           << Sep{s == size.storeys && b == plan.Grids() && c == 2};
   w << " ],\n \"standardFloors\": [\n";
-  for (int s = 1; s <= size.storeys; ++s) WriteFloor(w, plan, s, size.wallOnEveryGrid, s == size.storeys);
+  for (int s = 1; s <= size.storeys; ++s) WriteFloor(w, plan, s, size, s == size.storeys);
   w << " ]\n}\n";
   return std::move(w.text());
 }

@@ -3,7 +3,7 @@
 // bays) with a concrete core of four walls (one with a door) around the central bay, a slab in
 // every bay, a dead and a live load on every beam, and the floor relations left to be derived.
 // Every storey is its own standard floor, so the document holds every member once per storey. A
-// wall-heavy variant puts a wall on every grid line.
+// wall-heavy variant puts a wall on every grid line, each with a door when asked.
 #include <cstddef>
 #include <string>
 
@@ -14,6 +14,7 @@ struct BuildingSize {
   int baysX = 33;
   int baysY = 33;
   bool wallOnEveryGrid = false;  // a wall under every beam in place of the core
+  bool openingInEveryWall = false;  // with a wall on every grid line: a door in each of them
 };
 
 std::string GenerateBuilding(const BuildingSize& size);

@@ -12,4 +12,11 @@ if ! command -v gmsh >/dev/null && apt-cache show gmsh >/dev/null 2>&1; then
 fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVQ_BUILD_TESTS=OFF -DKVQ_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench -j "$kvq_jobs"
-ctest --test-dir build/bench -L bench --no-tests=error --output-on-failure --verbose
+# Each benchmark prints its figures with their bounds ("...: 1.23 (at most 2.00)"); they are listed
+# again at the end, one a line, and a benchmark that misses one fails the run.
+log=build/bench/bench.log
+status=0
+ctest --test-dir build/bench -L bench --no-tests=error --output-on-failure --verbose 2>&1 | tee "$log" || status=$?
+echo "== figures against their bounds"
+grep -E '\((at most|bound) [0-9.]+\)' "$log" | sed -E 's/^[0-9]+: //' || true
+exit "$status"

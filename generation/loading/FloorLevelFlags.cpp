@@ -19,6 +19,7 @@
 
 namespace {
 
+constexpr std::size_t kBeamsOnGridAsked = 8;
 constexpr int kMaxFloorLevelOffsets = 1000;  // mm: end offsets of a floor-level beam, summed
 constexpr int kJointTopCode = 1;             // a brace end at its joint's top
 constexpr int kBraceLevelMargin = 500;       // mm from the storey top
@@ -36,6 +37,18 @@ const Record* HostRecord(const std::vector<Record>& records, int32_t number) {
   return number >= 1 && static_cast<std::size_t>(number) <= records.size() ? &records[number - 1] : nullptr;
 }
 
+// Every beam on the grid line: the list is never cut. The host answers at most as many as asked for,
+// so a full answer asks again with twice the room (a grid line carries a few beams at most).
+std::vector<int> BeamsOnGrid(int grid) {
+  std::vector<int> beams(kBeamsOnGridAsked);
+  int count = 0;
+  while (kvqGetJJWGJEx(kBeamKind, grid, &count, beams.data(), static_cast<int>(beams.size())) ==
+         static_cast<int>(beams.size()))
+    beams.resize(beams.size() * 2);
+  beams.resize(static_cast<std::size_t>(count));
+  return beams;
+}
+
 int EndOffsetSum(const kvqhost::HostBeam& beam) { return std::abs(beam.dzI) + std::abs(beam.dzJ); }
 
 }  // namespace
@@ -45,15 +58,11 @@ int MarkFloorLevelBeam(CPProcSS&, CPBE& beam) {
   const ModelRelationData* host = Get();
   const kvqhost::HostBeam* own = HostRecord(host->beams, beam.numberOnFloor);
   if (own == nullptr) return 0;
-  // Every beam of the floor may lie on the grid line: the list is never cut.
-  std::vector<int> onGrid(host->beams.size());
-  int count = 0;
-  kvqGetJJWGJEx(kBeamKind, own->grid, &count, onGrid.data(), static_cast<int>(onGrid.size()));
   int chosen = 0, smallest = 0;
-  for (int k = 0; k < count; ++k) {
-    const kvqhost::HostBeam* candidate = HostRecord(host->beams, onGrid[k]);
+  for (const int number : BeamsOnGrid(own->grid)) {
+    const kvqhost::HostBeam* candidate = HostRecord(host->beams, number);
     if (candidate == nullptr) continue;
-    if (chosen == 0 || EndOffsetSum(*candidate) < smallest) chosen = onGrid[k], smallest = EndOffsetSum(*candidate);
+    if (chosen == 0 || EndOffsetSum(*candidate) < smallest) chosen = number, smallest = EndOffsetSum(*candidate);
   }
   if (chosen != beam.numberOnFloor) return 0;
   if (smallest <= kMaxFloorLevelOffsets) beam.floorLevelFlag = 1;

@@ -57,35 +57,21 @@ std::vector<double> FloorBandLevels(const ModelRelationData* host, int floorCoun
   return levels;
 }
 
-std::size_t IntermediateNodes::PlanOrder::Count(float low, float high) const {
-  const auto first = std::lower_bound(entries.begin(), entries.end(), std::make_pair(low, INT32_MIN));
-  const auto last = std::upper_bound(entries.begin(), entries.end(), std::make_pair(high, INT32_MAX));
-  return static_cast<std::size_t>(last - first);
-}
-
-void IntermediateNodes::PlanOrder::Collect(float low, float high, std::vector<int32_t>& out) const {
-  auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(low, INT32_MIN));
-  for (; it != entries.end() && it->first <= high; ++it) out.push_back(it->second);
-}
-
 IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<double>& levels)
     : store_(store),
       levels_(levels),
       ascending_(std::is_sorted(levels.begin(), levels.end())),
       bands_(std::max<std::size_t>(levels.size(), 1)) {
+  std::vector<std::vector<PlanCells::Point>> inBands(bands_.size());
   for (const auto& [id, node] : store.nodes) {
     if (store.nodeCouplings.count(id) != 0) continue;
     const Point3f p = store.GetNodeCoord(id);
     const int band = BandOf(p.z);
     if (band < 0) continue;
     bandOfNode_[id] = band;
-    bands_[static_cast<std::size_t>(band)].byX.entries.emplace_back(p.x, id);
-    bands_[static_cast<std::size_t>(band)].byY.entries.emplace_back(p.y, id);
+    inBands[static_cast<std::size_t>(band)].push_back({p.x, p.y, id});
   }
-  for (Band& band : bands_) {
-    std::sort(band.byX.entries.begin(), band.byX.entries.end());
-    std::sort(band.byY.entries.begin(), band.byY.entries.end());
-  }
+  for (std::size_t band = 0; band < bands_.size(); ++band) bands_[band] = PlanCells(inBands[band]);
 
   std::set<int32_t> memberNodes;
   auto addBar = [&memberNodes](const CPBar& bar) {
@@ -143,21 +129,19 @@ void IntermediateNodes::Search(const CPWG& line) {
   const Box box = SearchBox(store_, line);
   const bool columnLine = columnLines_.count(line.id) != 0;
 
-  std::vector<int32_t> candidates;
+  // The nodes in the box, band by band, each band's in ascending id.
+  std::vector<int32_t> candidates, near;
   for (int b = first; b <= last; ++b) {
-    const Band& nodes = bands_[static_cast<std::size_t>(b)];
-    std::vector<int32_t> inBand;
-    if (nodes.byX.Count(box.low.x, box.high.x) <= nodes.byY.Count(box.low.y, box.high.y))
-      nodes.byX.Collect(box.low.x, box.high.x, inBand);
-    else
-      nodes.byY.Collect(box.low.y, box.high.y, inBand);
-    std::sort(inBand.begin(), inBand.end());  // the band's order: ascending id
-    candidates.insert(candidates.end(), inBand.begin(), inBand.end());
+    near.clear();
+    bands_[static_cast<std::size_t>(b)].Collect(box.low.x, box.low.y, box.high.x, box.high.y, near);
+    const auto inBox = candidates.size();
+    for (int32_t node : near)
+      if (box.Holds(store_.GetNodeCoord(node))) candidates.push_back(node);
+    std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(inBox), candidates.end());
   }
 
   for (int32_t node : candidates) {
     if (columnLine && slabOnlyNodes_.count(node) != 0) continue;
-    if (!box.Holds(store_.GetNodeCoord(node))) continue;
     if (!store_.IsNodeOnGridLine(node, line)) continue;
     std::vector<int32_t>& assigned = assignments_[node];
     if (!assigned.empty() && !IsParallelToAssigned(line, assigned)) continue;

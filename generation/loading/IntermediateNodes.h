@@ -1,7 +1,9 @@
 #pragma once
 // The search for intermediate nodes: the nodes of the store that lie on a grid line between its end
-// nodes. Nodes are kept in bands, one per natural floor, and within a band in plan order, so that a
-// grid line tests only the nodes of its own floors near it.
+// nodes. Nodes are kept in bands, one per natural floor, and within a band on a grid of plan cells, so
+// that a grid line tests only the nodes of its own floors near it.
+#include "generation/loading/PlanCells.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -30,24 +32,13 @@ class IntermediateNodes {
   const std::map<int32_t, std::vector<int32_t>>& Lines() const { return lines_; }
 
  private:
-  struct PlanOrder {
-    std::vector<std::pair<float, int32_t>> entries;  // (coordinate, node id), ascending
-    // The node ids with the coordinate in [low, high].
-    std::size_t Count(float low, float high) const;
-    void Collect(float low, float high, std::vector<int32_t>& out) const;
-  };
-  struct Band {
-    PlanOrder byX;
-    PlanOrder byY;
-  };
-
   int BandOf(float z) const;
   bool IsParallelToAssigned(const CPWG& line, const std::vector<int32_t>& assigned) const;
 
   const CPDataSS& store_;
   std::vector<double> levels_;
   bool ascending_ = true;
-  std::vector<Band> bands_;
+  std::vector<PlanCells> bands_;
   std::map<int32_t, int> bandOfNode_;
   std::set<int32_t> slabOnlyNodes_;
   std::set<int32_t> columnLines_;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -190,6 +191,13 @@ class CPVornMesh {
   int32_t m_nWallBeamRefineTrans = 0;
   int32_t m_bRefineShortStretch = 0;
   kvq::gen::MeshNodeIndex m_jdIndex{49.0f};  // registered positions
+  // The design-control keys of the coupling-beam seams, each read from dsnctrl.ini on the first wall
+  // that asks for it and kept for the rest of the run.
+  struct SeamKeys {
+    std::optional<float> singleSeamAtFloor;
+    std::optional<float> openingEdgeIgnored;
+  };
+  mutable SeamKeys m_seamKeys;
 
  private:
   // The walls in the order they are meshed, and how many walls use each grid line.

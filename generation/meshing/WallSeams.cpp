@@ -21,6 +21,13 @@ float NumberKey(const wchar_t* key, const wchar_t* fallback) {
   return static_cast<float>(std::wcstod(value.GetString(), nullptr));
 }
 
+// A key read on the first wall that asks for it and kept for the rest of the run: the file does not
+// change while the mesher runs.
+float KeptNumberKey(std::optional<float>& kept, const wchar_t* key, const wchar_t* fallback) {
+  if (!kept) kept = NumberKey(key, fallback);
+  return *kept;
+}
+
 }  // namespace
 
 void CPVornMesh::CollectSeamHeights(const CPWA& wall, int side, std::vector<float>& heights) const {
@@ -30,7 +37,8 @@ void CPVornMesh::CollectSeamHeights(const CPWA& wall, int side, std::vector<floa
   const auto record = m_pData->wallBeams.find(key);
   if (record == m_pData->wallBeams.end() || record->second.height < kShallowestSeamedBand) return;
   const float depth = record->second.height;
-  const int32_t atFloor = static_cast<int32_t>(NumberKey(L"单缝连梁在楼面位置分缝", L"0"));
+  const int32_t atFloor =
+      static_cast<int32_t>(KeptNumberKey(m_seamKeys.singleSeamAtFloor, L"单缝连梁在楼面位置分缝", L"0"));
 
   if (side == 1) {
     const int32_t count = wall.seamCount;
@@ -94,7 +102,7 @@ void CPVornMesh::BuildWallSeams(const CPWA& wall) {
   if (!below.empty()) {
     SWallSeam& seam = m_mapWallSeam[wall.id];
     if (std::fabs(below.front()) < 1.0f) {
-      if (static_cast<float>(wall.openingSill) > NumberKey(L"墙洞边距忽略", L"180")) seam.bDownSeamAtBottom = 1;
+      if (static_cast<float>(wall.openingSill) > KeptNumberKey(m_seamKeys.openingEdgeIgnored, L"墙洞边距忽略", L"180")) seam.bDownSeamAtBottom = 1;
       below.erase(below.begin());
     }
     seam.nDownSeam = static_cast<int32_t>(std::min<std::size_t>(3, below.size()));

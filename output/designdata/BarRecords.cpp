@@ -3,6 +3,7 @@
 #include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
+#include "output/designdata/FloorBuckets.h"
 #include "output/designdata/MemberRules.h"
 
 #include "building/BeamForces.h"
@@ -129,13 +130,16 @@ class BarBuilder {
 
   void Beams() {
     const bool forces = IntParameter(kStructureParameter) == kBeamForceStructure;
+    // A beam without a host number is built once, with the first floor.
+    const FloorBuckets<CPBE> byFloor = SortByFloor(
+        context_.store.beams, set_.FloorCount, [](const CPBE& beam) { return beam.HasNoHostNumber() ? 1 : beam.floor; });
     for (int floor = 1; floor <= set_.FloorCount; ++floor) {
       FloorForces floorForces;
       if (forces) floorForces.Fetch(floor);
-      for (const auto& [id, beam] : context_.store.beams) {
+      for (const auto& [id, entry] : byFloor[static_cast<std::size_t>(floor)]) {
+        const CPBE& beam = *entry;
         const bool free = beam.HasNoHostNumber();
-        // A beam without a host number is built once, with the first floor.
-        if ((free ? floor != 1 : beam.floor != floor) || context_.LeftOut(beam)) continue;
+        if (context_.LeftOut(beam)) continue;
         std::vector<int32_t>& list = free ? set_.FreeGroup.Beams : set_.FloorGroups[floor - 1].Beams;
         DsdBeam& record = set_.BeamMap[id] = BeamRecord(beam, floorForces);
         record.SeqNo = Listed(list, id);
@@ -159,9 +163,12 @@ class BarBuilder {
   template <class Table, class RecordMap, class Envelope, class MakeRecord>
   void FloorBars(const Table& bars, RecordMap& records, std::vector<int32_t> DsdFloorGroup::*group, Envelope& envelope,
                  MakeRecord make) {
+    using Bar = TableEntry<Table>;
+    const FloorBuckets<Bar> byFloor = SortByFloor(bars, set_.FloorCount, [](const Bar& bar) { return bar.floor; });
     for (int floor = 1; floor <= set_.FloorCount; ++floor)
-      for (const auto& [id, bar] : bars) {
-        if (bar.floor != floor || context_.LeftOut(bar)) continue;
+      for (const auto& [id, entry] : byFloor[static_cast<std::size_t>(floor)]) {
+        const Bar& bar = *entry;
+        if (context_.LeftOut(bar)) continue;
         auto& record = records[id] = make(bar);
         record.SeqNo = Listed(set_.FloorGroups[floor - 1].*group, id);
         if (context_.TakesPartInEnvelope(bar)) envelope.insert(id);

@@ -2,6 +2,7 @@
 // link braces and node pairs, single-node links of elastic links.
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
+#include "output/designdata/FloorBuckets.h"
 
 #include "model/Brace.h"
 #include "model/DataStore.h"
@@ -111,9 +112,12 @@ DsdLink NodeLink(int32_t number, const CPJD& node) {
 void BuildSlabs(BuildContext& context) {
   CToQelmData& set = context.set;
   // Slabs of floor 0 belong to no floor: they are built once, in the free group.
+  const FloorBuckets<CPSB> byFloor =
+      SortByFloor(context.store.slabs, set.FloorCount, [](const CPSB& slab) { return slab.floor; });
   for (int floor = 0; floor <= set.FloorCount; ++floor)
-    for (const auto& [id, slab] : context.store.slabs) {
-      if (slab.floor != floor || context.LeftOut(slab) || !CarriesSubData(set, slab)) continue;
+    for (const auto& [id, entry] : byFloor[static_cast<std::size_t>(floor)]) {
+      const CPSB& slab = *entry;
+      if (context.LeftOut(slab) || !CarriesSubData(set, slab)) continue;
       set.SlabMap[id] = SlabRecord(context, slab);
       (floor == 0 ? set.FreeGroup : set.FloorGroups[floor - 1]).Slabs.push_back(id);
     }
@@ -122,37 +126,46 @@ void BuildSlabs(BuildContext& context) {
 void BuildLinks(BuildContext& context) {
   CToQelmData& set = context.set;
   const CPDataSS& store = context.store;
+  const auto braceFloor = [&store](int32_t braceId) {
+    const CPBR* brace = store.braces.Find(braceId);
+    return brace == nullptr ? -1 : brace->floor;
+  };
+  const auto nodeFloor = [&store](int32_t nodeId) {
+    const CPJD* node = store.FindNode(nodeId);
+    return node == nullptr ? -1 : LinkFloor(*node);
+  };
+  const FloorBuckets<int32_t> bracesByFloor = SortByFloor(set.LinkBraceMap, set.FloorCount, braceFloor);
+  const FloorBuckets<int32_t> nodesByFloor = SortByFloor(set.LinkNodeMap, set.FloorCount, nodeFloor);
+  const FloorBuckets<int32_t> sourcesByFloor = SortByFloor(set.NodeLinkSrcMap, set.FloorCount, nodeFloor);
   for (int floor = 1; floor <= set.FloorCount; ++floor) {
+    const std::size_t at = static_cast<std::size_t>(floor);
     DsdFloorGroup& group = set.FloorGroups[floor - 1];
-    for (const auto& [number, braceId] : set.LinkBraceMap) {
-      const CPBR* brace = store.braces.Find(braceId);
-      if (brace == nullptr || brace->floor != floor) continue;
+    for (const auto& [number, braceId] : bracesByFloor[at]) {
+      const CPBR* brace = store.braces.Find(*braceId);
       DsdLink& link = set.LinkMap[number];
       link.Id = link.Id2 = number;
       link.Floor = link.DesignFloor = brace->floor;
       link.Tower = brace->tower;
       link.FloorNo = brace->numberOnFloor;
-      link.BraceId = braceId;
+      link.BraceId = *braceId;
       link.NodeI = brace->NodeI();
       link.NodeJ = brace->NodeJ();
       SpecialDefine::SNLProp property;
       if (brace->hostEntityId != 0 && GetSNLProp(brace->hostEntityId, property)) link.Kind = property.linkType;
       group.Links.push_back(number);
     }
-    for (const auto& [number, nodeId] : set.LinkNodeMap) {
-      const CPJD* node = store.FindNode(nodeId);
-      if (node == nullptr || LinkFloor(*node) != floor) continue;
-      DsdLink& link = set.LinkMap[number] = NodeLink(number, *node);
-      if (const auto partner = store.nodeCouplings.find(nodeId); partner != store.nodeCouplings.end())
+    for (const auto& [number, nodeId] : nodesByFloor[at]) {
+      const CPJD& node = *store.FindNode(*nodeId);
+      DsdLink& link = set.LinkMap[number] = NodeLink(number, node);
+      if (const auto partner = store.nodeCouplings.find(*nodeId); partner != store.nodeCouplings.end())
         link.NodeJ = partner->second.partnerNode;
-      if (const auto restraint = store.nodeConstraints.find(nodeId); restraint != store.nodeConstraints.end())
+      if (const auto restraint = store.nodeConstraints.find(*nodeId); restraint != store.nodeConstraints.end())
         link.Kind = restraint->second[0];
       group.Links.push_back(number);
     }
-    for (const auto& [number, nodeId] : set.NodeLinkSrcMap) {
-      const CPJD* node = store.FindNode(nodeId);
-      if (node == nullptr || store.nodeConstraints.count(nodeId) == 0 || LinkFloor(*node) != floor) continue;
-      DsdLink& link = set.NodeLinkMap[number] = NodeLink(number, *node);
+    for (const auto& [number, nodeId] : sourcesByFloor[at]) {
+      if (store.nodeConstraints.count(*nodeId) == 0) continue;
+      DsdLink& link = set.NodeLinkMap[number] = NodeLink(number, *store.FindNode(*nodeId));
       link.Kind = 1;
       group.NodeLinks.push_back(number);
     }

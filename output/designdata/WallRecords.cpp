@@ -2,6 +2,7 @@
 #include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
+#include "output/designdata/FloorBuckets.h"
 #include "output/designdata/MemberRules.h"
 
 #include "model/Beam.h"
@@ -69,14 +70,18 @@ class WallBuilder {
       : context_(context),
         set_(context.set),
         store_(context.store),
-        couplingBeamLines_(CouplingBeamLines(context.store)) {}
+        couplingBeamLines_(CouplingBeamLines(context.store)),
+        wallBeamsByFloor_(SortByFloor(context.store.wallBeams, context.set.FloorCount,
+                                      [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); })),
+        wallColumnsByFloor_(SortByFloor(context.store.wallColumns, context.set.FloorCount,
+                                        [this](const WallColumnRecord& source) { return FloorOf(FirstPiece(source)); })) {}
 
   void WallBeams(int floor) {
     std::vector<int32_t> merged;
-    for (const auto& [id, source] : store_.wallBeams) {
+    for (const auto& [id, entry] : wallBeamsByFloor_[static_cast<std::size_t>(floor)]) {
+      const WallBeamRecord& source = *entry;
       const CPWA* wall = CarryingWall(source);
-      if (wall == nullptr || wall->floor != floor || SkippedInQt3d(context_, *wall) || context_.LeftOut(*wall))
-        continue;
+      if (SkippedInQt3d(context_, *wall) || context_.LeftOut(*wall)) continue;
       if (source.sourceKey != 0) {
         merged.push_back(id);
         continue;
@@ -103,11 +108,10 @@ class WallBuilder {
   }
 
   void DesignWalls(int floor) {
-    for (const auto& [id, source] : store_.wallColumns) {
-      if (source.wallPieces.empty()) continue;
-      const CPWA* first = store_.walls.Find(source.wallPieces.front().wallId);
-      if (first == nullptr || first->floor != floor || SkippedInQt3d(context_, *first) || context_.LeftOut(*first))
-        continue;
+    for (const auto& [id, entry] : wallColumnsByFloor_[static_cast<std::size_t>(floor)]) {
+      const WallColumnRecord& source = *entry;
+      const CPWA* first = FirstPiece(source);
+      if (SkippedInQt3d(context_, *first) || context_.LeftOut(*first)) continue;
       DsdWall& record = set_.WallMap[id] = DesignWallRecord(id, source, *first);
       record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].Walls.size()) + 1;
       set_.FloorGroups[floor - 1].Walls.push_back(id);
@@ -129,6 +133,11 @@ class WallBuilder {
     if (source.secondWalls.count > 0) return store_.walls.Find(source.secondWalls.ids[0]);
     return nullptr;
   }
+  // The wall of the design wall's first piece, null when it has none.
+  const CPWA* FirstPiece(const WallColumnRecord& source) const {
+    return source.wallPieces.empty() ? nullptr : store_.walls.Find(source.wallPieces.front().wallId);
+  }
+  static int FloorOf(const CPWA* wall) { return wall == nullptr ? -1 : wall->floor; }
 
   // A record merged into a main record: its own length and the main's id; the main counts it.
   void Merge(int32_t id, const WallBeamRecord& source) {
@@ -291,6 +300,8 @@ class WallBuilder {
   CToQelmData& set_;
   const CPDataSS& store_;
   const std::set<int32_t> couplingBeamLines_;
+  const FloorBuckets<WallBeamRecord> wallBeamsByFloor_;
+  const FloorBuckets<WallColumnRecord> wallColumnsByFloor_;
 };
 
 }  // namespace

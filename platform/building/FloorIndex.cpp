@@ -35,6 +35,7 @@ GroupedNumbers ByKey(std::size_t keyCount, const std::vector<Record>& records, K
 FloorIndex IndexFloor(const BuildingModel& model, std::size_t floorIndex, std::span<const std::int32_t> floorLoads) {
   const StandardFloor& floor = model.standardFloors[floorIndex];
   FloorIndex index;
+  index.jointPlaces = JointPlaces(floor.joints, model.distanceTolerance);
   index.wallsAtJoint = AtGridEnds(floor, floor.walls);
   index.beamsAtJoint = AtGridEnds(floor, floor.beams);
   index.gridsAtJoint = GroupedNumbers::Build(floor.joints.size(), [&](auto emit) {

@@ -3,6 +3,7 @@
 // lie on a grid line, and which loads a member, wall or room carries. Built once when a model is
 // installed, so that a question about one joint, member or room costs what it answers.
 #include "building/BuildingModel.h"
+#include "building/JointPlaces.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +69,7 @@ struct FloorIndex {
   GroupedNumbers pointLoadsOfRoom;
   GroupedNumbers lineLoadsOfRoom;
   std::map<std::int32_t, GroupedNumbers> memberLoads;  // by member kind, then member number
+  JointPlaces jointPlaces;  // the joints by plan position, within the model's distance tolerance
 };
 
 // The number of members of a kind on a floor: walls (1), columns (11), beams (12), slabs (65: the

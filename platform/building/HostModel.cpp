@@ -156,6 +156,7 @@ void BuildDerivedTables(HostState& state) {
   }
   std::sort(entities.begin(), entities.end(), [](const EntityRef& a, const EntityRef& b) { return a.id < b.id; });
   state.floorIndexes = BuildFloorIndexes(model);
+  state.relationIndex = IndexRelations(model);
   state.libraryIndex = IndexLoadLibraries(model.libraries);
 }
 

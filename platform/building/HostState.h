@@ -4,6 +4,7 @@
 #include "building/FloorIndex.h"
 #include "building/FloorLoadTransfer.h"
 #include "building/LoadLibraryIndex.h"
+#include "building/RelationIndex.h"
 #include "geometry/SteelShapes.h"
 
 #include <cstdint>
@@ -44,6 +45,7 @@ struct HostState {
   FloorTables tables;
   std::vector<EntityRef> entities;       // sorted by id
   std::vector<FloorIndex> floorIndexes;  // per standard floor
+  RelationIndex relationIndex;
   // The parameters as the model document gave them when it was opened (none for a model installed
   // without a document).
   std::optional<std::map<std::int32_t, ParameterValue>> documentParameters;

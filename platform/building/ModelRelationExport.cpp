@@ -4,6 +4,7 @@
 #include "core/ProcessState.h"
 
 #include "building/HostState.h"
+#include "building/RelationIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,26 +22,14 @@ std::int32_t StandardOfNatural(int n) {
 // The standard floor of natural floor n, or null.
 const StandardFloor* FloorOfNatural(int n) { return FloorAt(StandardOfNatural(n)); }
 
-int NaturalCount() { return static_cast<int>(State().model.naturalFloors.size()); }
+std::vector<std::int32_t> FloorsBelow(int n) { return RelatedFloorsBelow(State().model, n); }
 
-std::vector<std::int32_t> FloorsBelow(int n) {
-  if (n < 1 || n > NaturalCount()) return {};
-  const auto& explicitBelow = State().model.relations.floorsBelow;
-  auto it = explicitBelow.find(n);
-  if (it != explicitBelow.end()) return it->second;
-  return n > 1 ? std::vector<std::int32_t>{n - 1} : std::vector<std::int32_t>();
-}
-
-// The joint nearest to (x, y) within the tolerance, by a scan over the floor (floors are small).
-std::int32_t JointAt(const StandardFloor& floor, double x, double y) {
-  double tolerance = State().model.distanceTolerance;
-  std::int32_t best = 0;
-  double bestDistance = 0;
-  for (std::size_t k = 0; k < floor.joints.size(); ++k) {
-    double d = std::hypot(floor.joints[k].x - x, floor.joints[k].y - y);
-    if (d <= tolerance && (best == 0 || d < bestDistance)) best = static_cast<std::int32_t>(k + 1), bestDistance = d;
-  }
-  return best;
+// The joint of a natural floor nearest to (x, y) within the tolerance.
+std::int32_t JointAt(int naturalFloor, double x, double y) {
+  const std::int32_t standard = StandardOfNatural(naturalFloor);
+  const StandardFloor* floor = FloorAt(standard);
+  const FloorIndex* index = FloorIndexAt(standard);
+  return floor && index ? index->jointPlaces.Nearest(floor->joints, x, y, State().model.distanceTolerance) : 0;
 }
 
 // The joint a member of a kind stands on (its lower end).
@@ -86,22 +75,19 @@ int StructModelRelationExport::RelDwFlr(int floor, std::vector<std::int32_t>& fl
 
 int StructModelRelationExport::RelUpFlr(int floor, std::vector<std::int32_t>& floors) {
   floors.clear();
-  if (floor < 1 || floor > NaturalCount()) return 0;
-  for (int n = floor + 1; n <= NaturalCount(); ++n) {
-    auto below = FloorsBelow(n);
-    if (std::find(below.begin(), below.end(), floor) != below.end()) floors.push_back(n);
-  }
+  const auto& above = State().relationIndex.floorsAbove;  // one list per natural floor
+  if (floor < 1 || static_cast<std::size_t>(floor) > above.size()) return 0;
+  floors = above[static_cast<std::size_t>(floor - 1)];
   return static_cast<int>(floors.size());
 }
 
 std::int32_t StructModelRelationExport::JDMap(int floor, int joint, int other) {
-  for (const JointMapEntry& e : State().model.relations.jointMap)
-    if (e.floor == floor && e.joint == joint && e.otherFloor == other) return e.otherJoint;
+  const auto& given = State().relationIndex.jointMap;
+  if (const auto at = given.find({floor, joint, other}); at != given.end()) return at->second;
   const StandardFloor* own = FloorOfNatural(floor);
-  const StandardFloor* target = FloorOfNatural(other);
-  if (!own || !target || joint < 1 || static_cast<std::size_t>(joint) > own->joints.size()) return 0;
+  if (!own || !FloorOfNatural(other) || joint < 1 || static_cast<std::size_t>(joint) > own->joints.size()) return 0;
   const HostJoint& j = own->joints[joint - 1];
-  return JointAt(*target, j.x, j.y);
+  return JointAt(other, j.x, j.y);
 }
 
 std::int32_t StructModelRelationExport::JColumn(int floor, int joint) {

@@ -60,7 +60,11 @@ void ReadSideText(std::string_view text, const std::string& name, const char* fo
 bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error) {
   nlohmann::json document = {{"format", format}, {"version", 1}};
   document.update(body);
-  if (WriteFileAtomically(file, document.dump(1) + "\n", error)) return true;
+  return WriteSideText(file, document.dump(1) + "\n", error);
+}
+
+bool WriteSideText(const std::filesystem::path& file, std::string_view text, std::string& error) {
+  if (WriteFileAtomically(file, text, error)) return true;
   ReportFileNotWritten(kvq::Utf8ToWide(file.filename().string()), kvq::Utf8ToWide(error));
   return false;
 }

@@ -30,5 +30,7 @@ void ReadSideText(std::string_view text, const std::string& name, const char* fo
 // Writing replaces the file atomically; a failure is also reported to the host program
 // (ReportFileNotWritten), whose exit status then says so.
 bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error);
+// The same for a side file's whole text, made by its own writer.
+bool WriteSideText(const std::filesystem::path& file, std::string_view text, std::string& error);
 
 }  // namespace kvqhost

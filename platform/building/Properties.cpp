@@ -4,6 +4,7 @@
 #include "building/HostState.h"
 #include "building/ModelError.h"
 #include "building/ProjectFiles.h"
+#include "building/PropertyText.h"
 #include "building/RecordConverters.h"
 #include "building/RecordReader.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cwctype>
 #include <limits>
 
@@ -38,18 +40,27 @@ PropertyMap::iterator FindProperty(std::int32_t id, const wchar_t* name) {
   return properties.end();
 }
 
+// Whether a stored value is this type and these values, bit for bit (a zero's sign counts).
+bool SameValue(const PropertyValue& stored, std::int32_t type, const double* values, std::size_t size) {
+  return stored.type == type && stored.values.size() == size &&
+         (size == 0 || std::memcmp(stored.values.data(), values, size * sizeof(double)) == 0);
+}
+
 // Creates or replaces the property. One stored under the same spelling takes the new values in
 // place; one spelt otherwise gives way to the new spelling.
 void Store(std::int32_t id, const wchar_t* name, std::int32_t type, const double* values, int count) {
   if (!name || !*name) return;
   const std::size_t size = values && count > 0 ? static_cast<std::size_t>(count) : 0;
   auto it = FindProperty(id, name);
-  State().propertiesChanged = true;
   if (it != State().model.properties.end() && it->first.second == name) {
+    // The same value again changes nothing: the saved file need not be written for it.
+    if (SameValue(it->second, type, values, size)) return;
+    State().propertiesChanged = true;
     it->second.type = type;
     it->second.values.assign(values, values + size);
     return;
   }
+  State().propertiesChanged = true;
   if (it != State().model.properties.end()) State().model.properties.erase(it);
   State().model.properties.emplace(std::make_pair(id, std::wstring(name)),
                                    PropertyValue{type, std::vector<double>(values, values + size)});
@@ -78,11 +89,7 @@ void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file
 }
 
 bool SavePropertyChanges(std::string& error) {
-  json list = json::array();
-  for (const auto& [key, value] : State().model.properties)
-    list.push_back(
-        {{"entity", key.first}, {"name", kvq::WideToUtf8(key.second)}, {"type", value.type}, {"values", value.values}});
-  if (!WriteSideFile(PropertyFile(), kPropertyFormat, {{"properties", std::move(list)}}, error)) return false;
+  if (!WriteSideText(PropertyFile(), PropertyFileText(kPropertyFormat, State().model.properties), error)) return false;
   State().propertiesChanged = false;
   return true;
 }

@@ -5,10 +5,14 @@
 #include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "building/Properties.h"
+#include "core/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 using namespace buildingtest;
 namespace fs = std::filesystem;
@@ -153,6 +157,66 @@ TEST_F(HostWritesTest, TheSideFilesAreWrittenBackAsTheyWereRead) {
   ASSERT_TRUE(kvqhost::SavePropertyChanges(error)) << error;
   EXPECT_EQ(kvqtest::ReadBytes(folder / "project.parameters.json"), parameters);
   EXPECT_EQ(kvqtest::ReadBytes(folder / "project.properties.json"), properties);
+}
+
+// The saved file holds one property a line, and gives back every value bit for bit: names to
+// escape, a negative zero, fractions without a short decimal form, the ends of the int range.
+TEST_F(HostWritesTest, ThePropertyFileHoldsOnePropertyALineAndReadsBackExactly) {
+  const double array[] = {-0.0, 1.0 / 3, 1e-7, 2, -1e300};
+  kvqAddLayerPropertyArray(3002, L"Sp\"Beam\\中", array, 5);
+  kvqAddLayerPropertyInt(3003, L"vertical", -2147483647 - 1);
+  kvqAddLayerPropertydouble(3004, L"gangh", 355.5);
+  std::string error;
+  ASSERT_TRUE(kvqhost::SavePropertyChanges(error)) << error;
+  const std::string text = kvqtest::ReadBytes(folder / "project.properties.json");
+  const nlohmann::json document = nlohmann::json::parse(text);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), document["properties"].size() + 2)
+      << text;
+  EXPECT_NE(text.find("\n{\"entity\": 3003, \"name\": \"vertical\", \"type\": 3, \"values\": [-2147483648]},\n"),
+            std::string::npos)
+      << text;
+
+  Reopen();
+  int type = 0, count = 0, value = 0;
+  double values[5] = {};
+  ASSERT_EQ(kvqGetLayerPropertyEx(3002, L"sp\"beam\\中", &type, &count, values, 5), 1);
+  ASSERT_EQ(count, 5);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(std::memcmp(&values[k], &array[k], sizeof(double)), 0) << k;
+  double number = 0;
+  EXPECT_EQ(kvqGetLayerProperty(3003, L"Vertical", &type, &value, &number, &count), 1);
+  EXPECT_EQ(value, -2147483647 - 1);
+  EXPECT_EQ(kvqGetLayerProperty(3004, L"GANGH", &type, &value, &number, &count), 1);
+  EXPECT_EQ(number, 355.5);
+}
+
+// Storing what a property already holds leaves the project unchanged, and closing it leaves the
+// saved file as it was; any difference (a zero's sign, the type, the name's spelling) is saved.
+TEST_F(HostWritesTest, AnUnchangedPropertySetIsNotSavedAgain) {
+  struct Case {
+    const wchar_t* name;
+    int type;
+    double value;
+    bool saved;
+  };
+  const Case cases[] = {
+      {L"Factor", 5, 0.0, false},  {L"Factor", 5, -0.0, true},  {L"Factor", 3, 0.0, true},
+      {L"factor", 5, 0.0, true},   {L"Factor", 5, 0.25, true},  {L"Other", 5, 0.0, true},
+  };
+  for (const Case& c : cases) {
+    kvqAddLayerPropertydouble(3002, L"Factor", 0.0);
+    Reopen();
+    // A marker in place of the saved file shows whether closing writes it.
+    const std::string marker = "{\"format\": \"kvq-host-properties\", \"version\": 1, \"properties\": [\n"
+                               "{\"entity\": 3002, \"name\": \"Factor\", \"type\": 5, \"values\": [0.0]}]}\n";
+    kvqtest::WriteBytes(folder / "project.properties.json", marker);
+    if (c.type == 3)
+      kvqAddLayerPropertyInt(3002, c.name, static_cast<int>(c.value));
+    else
+      kvqAddLayerPropertydouble(3002, c.name, c.value);
+    Reopen();
+    EXPECT_EQ(kvqtest::ReadBytes(folder / "project.properties.json") != marker, c.saved)
+        << kvq::WideToUtf8(c.name) << " " << c.type << " " << c.value;
+  }
 }
 
 TEST_F(HostWritesTest, AnArrayPropertyNeverOverrunsTheCallersBuffer) {

@@ -59,6 +59,22 @@ TEST_F(RelationsTest, ExplicitRelationsWin) {
   EXPECT_EQ(StructModelRelationExport::GJDwFlr(11, 2, 3), 0);
 }
 
+// Floors 2 and 3 both stand on floor 1; a floor named twice below another counts once above it; of
+// two correspondences of one joint the first is the model's.
+TEST_F(RelationsTest, UpperFloorsAreEveryFloorThatNamesTheFloorBelow) {
+  Install({{"floorsBelow", {{"2", nlohmann::json::array({1})}, {"3", nlohmann::json::array({1, 1})}}},
+           {"jointMap",
+            {{{"floor", 3}, {"joint", 6}, {"otherFloor", 1}, {"otherJoint", 2}},
+             {{"floor", 3}, {"joint", 6}, {"otherFloor", 1}, {"otherJoint", 6}}}}});
+  Floors floors;
+  EXPECT_EQ(StructModelRelationExport::RelUpFlr(1, floors), 2);
+  EXPECT_EQ(floors, (Floors{2, 3}));
+  EXPECT_EQ(StructModelRelationExport::RelUpFlr(2, floors), 0);
+  EXPECT_EQ(StructModelRelationExport::RelUpFlr(0, floors), 0);
+  EXPECT_EQ(StructModelRelationExport::RelUpFlr(4, floors), 0);
+  EXPECT_EQ(StructModelRelationExport::JDMap(3, 6, 1), 2);
+}
+
 TEST_F(RelationsTest, AFloorBelowMustLieBelow) {
   nlohmann::json document = FixtureDocument();
   document["relations"] = {{"floorsBelow", {{"2", {3}}}}};

@@ -169,6 +169,24 @@ TEST_F(LoadingTest, TheFloorLevelBeamOfAGridLineIsTheOneNearestTheFloorWithin100
   }
 }
 
+// Ten host beams on one grid line, the nearest the floor the last of them: the host is asked for
+// every beam on the line, not for a first few.
+TEST_F(LoadingTest, TheFloorLevelBeamIsFoundAmongManyBeamsOnOneGridLine) {
+  json document = FrameDocument(1);
+  auto& beams = document["standardFloors"][0]["beams"];
+  beams[0]["dzi"] = beams[0]["dzj"] = -600;
+  for (int k = 0; k < 9; ++k) {
+    const int dz = k == 8 ? -100 : -600;
+    beams.push_back({{"id", 1305 + k}, {"sect", 1}, {"grid", 1}, {"dzi", dz}, {"dzj", dz}});
+  }
+  CPDataSS fresh;
+  Load(document, fresh);
+  int nearest = -1;
+  for (const auto& [id, beam] : fresh.beams)
+    if (beam.hostEntityId == 1313) nearest = beam.floorLevelFlag;
+  EXPECT_EQ(nearest, 1);
+}
+
 // An arc beam from joint 2 to joint 3 about a joint of its own at the middle of the bay.
 TEST_F(LoadingTest, AnArcBeamGetsACentreNodeOnlyWhenItsEndsAreLevelWithin50) {
   // A member elevation tolerance of 0 keeps the elevation matching from levelling the end.
