@@ -100,7 +100,9 @@ TEST_F(FeaMeshTest, TheExampleMeshesConform) {
     const std::string text = kvqtest::ReadBytes(folder / "fea.dat");
     ASSERT_NE(text.find("*PART"), std::string::npos) << example;
     EXPECT_EQ(kvqtest::MeshProblems(text), std::vector<std::string>{}) << example;
-    if (example == "frame-shear-wall") EXPECT_EQ(kvqtest::UncutBars(text), std::vector<std::string>{});
+    if (example == "frame-shear-wall") {
+      EXPECT_EQ(kvqtest::UncutBars(text), std::vector<std::string>{});
+    }
   }
 }
 
