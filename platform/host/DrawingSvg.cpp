@@ -120,8 +120,8 @@ std::string Element(const DrawingEntity& e, const hoxColor& colour, double point
   else if (e.type == L"arc")
     shape = "<path" + common + stroke + " d=\"M " + Num(p[0]) + " " + Num(p[1]) +
             ArcTo(e.curve.radius, e.curve.sweep, p[3], p[4]) + "\"";
-  else if (e.type == L"polycurve")
-    shape = "<path" + common + stroke + " d=\"" + PolyCurvePath(p, e.bulges, e.closed) + "\"";
+  else if (e.type == L"polycurve" || e.type == L"polyline" || e.type == L"plane")
+    shape = "<path" + common + stroke + " d=\"" + PolyCurvePath(p, e.bulges, e.closed || e.type == L"plane") + "\"";
   else if (e.type == L"hatch")
     shape = "<path" + common + " fill=\"" + c + "\" fill-opacity=\"0.35\" stroke=\"none\" d=\"" +
             PolyCurvePath(p, {}, true) + "\"";
