@@ -95,7 +95,8 @@ fs::path ViewFile(const fs::path& file, size_t n) {
 bool WriteDrawingDumps(const fs::path& jsonFile, const fs::path& svgFile) {
   // Walls and columns are drawn as their outlines: filled, they read as the solids they are. A
   // tagged entity carries the tip the view's point monitor gives for it.
-  SvgStyle style{.filledLayers = {kvqhost::plan::kWallLayer.name, kvqhost::plan::kColumnLayer.name}};
+  SvgStyle style;
+  style.filledLayers = {kvqhost::plan::kWallLayer.name, kvqhost::plan::kColumnLayer.name};
   style.tip = [](hoxEntityId id) { return kvqhost::MonitorTooltip({id}); };
   std::vector<HWND> views{kvqhost::MainDrawingView()};
   for (HWND view : kvqhost::SecondViews()) views.push_back(view);

@@ -70,13 +70,13 @@ class ControlsDialog : public CDialog {
   std::vector<int> ticks;
 };
 
-void Answer(const std::wstring& line) {
+void AnswerDialog(const std::wstring& line) {
   std::wstring error;
   ASSERT_TRUE(kvqhost::Script().Parse(line, error)) << error;
 }
 
 TEST(DialogControls, ScriptedCellsItemsAndTabsReachTheControls) {
-  Answer(L"dialog 1029 cell:1021:2:1=C35 \"cell:1021:3:4=特一级\" item:1010:2=1 item:1010:0=1 item:1010:0=0 "
+  AnswerDialog(L"dialog 1029 cell:1021:2:1=C35 \"cell:1021:3:4=特一级\" item:1010:2=1 item:1010:0=1 item:1010:0=0 "
          L"select:1206=1 ok");
   ControlsDialog dialog;
   ASSERT_EQ(dialog.DoModal(), IDOK);
@@ -95,7 +95,7 @@ TEST(DialogControls, ScriptedCellsItemsAndTabsReachTheControls) {
 TEST(DialogControls, CellsAGridDoesNotTakeAreShownAndLeftAsTheyWere) {
   // A fixed cell, a cell beyond the grid, a grade no list offers, a grid and a list item the
   // dialog does not have, a tab it does not have.
-  Answer(L"dialog 1029 cell:1021:0:1=3塔 cell:1021:9:9=x cell:1021:2:2=5级 cell:1099:2:1=x item:1010:7=1 "
+  AnswerDialog(L"dialog 1029 cell:1021:0:1=3塔 cell:1021:9:9=x cell:1021:2:2=5级 cell:1099:2:1=x item:1010:7=1 "
          L"select:1206=4 ok");
   ControlsDialog dialog;
   ASSERT_EQ(dialog.DoModal(), IDOK);

@@ -63,7 +63,9 @@ TEST(DrawingSvg, DarkColoursAreLiftedAndTheOutlinesOfFilledLayersAreFilled) {
   UseNewLayer(L"rooms", hoxColor::ColorCFG[8]);
   GraphicFunc::AddPolyCurve2d({{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}, {}, true);
 
-  const std::string svg = DrawingSvg(CurrentDrawing(), SvgStyle{.filledLayers = {L"walls"}});
+  SvgStyle style;
+  style.filledLayers = {L"walls"};
+  const std::string svg = DrawingSvg(CurrentDrawing(), style);
   EXPECT_TRUE(Has(svg, "data-layer=\"walls\" fill=\"rgb(94,94,255)\" fill-opacity=\"0.5\" stroke=\"rgb(94,94,255)\" d=\"M 0 0"))
       << svg;
   // A line of a filled layer, and a closed outline of another layer, are strokes only.

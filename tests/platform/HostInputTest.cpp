@@ -10,13 +10,13 @@
 
 namespace {
 
-void Answer(const std::wstring& lines) {
+void AnswerInput(const std::wstring& lines) {
   std::wstring error;
   ASSERT_TRUE(kvqhost::Script().Parse(lines, error)) << error;
 }
 
 TEST(HostInput, PolygonsComeAsScriptedAndEndWhenTheScriptRunsOut) {
-  Answer(L"polygon 0 0 6000 0 6000 4000\npolygon end\npolygon -1.5 2 3 4 5 6 7 8\n");
+  AnswerInput(L"polygon 0 0 6000 0 6000 4000\npolygon end\npolygon -1.5 2 3 4 5 6 7 8\n");
   std::vector<gePoint2d> points{{9, 9}};
   EXPECT_EQ(CommandFunc::GetPolygon2d(points, L"outline"), 0);
   EXPECT_EQ(points, (std::vector<gePoint2d>{{0, 0}, {6000, 0}, {6000, 4000}}));
@@ -32,7 +32,7 @@ TEST(HostInput, PolygonsComeAsScriptedAndEndWhenTheScriptRunsOut) {
 }
 
 TEST(HostInput, ARubberBandGivesAtMostTheAskedPointsAndOnePointIsNoPair) {
-  Answer(L"points 0 0 3000 4000 9 9\npoints 100 200\npoints end\n");
+  AnswerInput(L"points 0 0 3000 4000 9 9\npoints 100 200\npoints end\n");
   std::vector<gePoint3d> points;
   struct Case {
     int count;
