@@ -12,6 +12,8 @@
 #include "host/CommandFunc.h"
 #include "host/DrawingDatabase.h"
 #include "host/DrawingSvg.h"
+#include "host/DrawingViews.h"
+#include "host/InputMonitor.h"
 #include "host/PluginBase.h"
 #include "win/AtomicFile.h"
 #include "win/CodePage.h"
@@ -81,12 +83,32 @@ bool WriteText(const fs::path& file, const std::string& text, const char* what) 
   return false;
 }
 
-// Writes the drawing's dumps that were asked for; false and a message for one that failed.
+// The file of the n-th second view beside the main view's: "drawing.json" -> "drawing.view1.json".
+fs::path ViewFile(const fs::path& file, size_t n) {
+  fs::path named = file;
+  named.replace_filename(file.stem().string() + ".view" + std::to_string(n) + file.extension().string());
+  return named;
+}
+
+// Writes the drawing's dumps that were asked for, of the main view and of each second view still
+// open; false and a message for one that failed.
 bool WriteDrawingDumps(const fs::path& jsonFile, const fs::path& svgFile) {
-  if (!jsonFile.empty() && !WriteText(jsonFile, CurrentDrawing().DumpJson() + "\n", "drawing dump")) return false;
-  // Walls and columns are drawn as their outlines: filled, they read as the solids they are.
-  const SvgStyle style{{kvqhost::plan::kWallLayer.name, kvqhost::plan::kColumnLayer.name}};
-  return svgFile.empty() || WriteText(svgFile, DrawingSvg(CurrentDrawing(), style), "drawing picture");
+  // Walls and columns are drawn as their outlines: filled, they read as the solids they are. A
+  // tagged entity carries the tip the view's point monitor gives for it.
+  SvgStyle style;
+  style.filledLayers = {kvqhost::plan::kWallLayer.name, kvqhost::plan::kColumnLayer.name};
+  style.tip = [](hoxEntityId id) { return kvqhost::MonitorTooltip({id}); };
+  std::vector<HWND> views{kvqhost::MainDrawingView()};
+  for (HWND view : kvqhost::SecondViews()) views.push_back(view);
+  bool written = true;
+  for (size_t n = 0; n < views.size(); ++n) {
+    const DrawingDatabase& drawing = *kvqhost::ViewDrawing(views[n]);
+    if (!jsonFile.empty())
+      written &= WriteText(n == 0 ? jsonFile : ViewFile(jsonFile, n), drawing.DumpJson() + "\n", "drawing dump");
+    if (!svgFile.empty())
+      written &= WriteText(n == 0 ? svgFile : ViewFile(svgFile, n), DrawingSvg(drawing, style), "drawing picture");
+  }
+  return written;
 }
 
 // Prints the check report on standard output as UTF-8 text (the file itself is UTF-16 with a

@@ -1,5 +1,7 @@
 #include "services/GeometryHelpers.h"
 
+#include "services/CrossProduct.h"
+
 #include "geometry/GePolygon.h"
 #include "geometry/LegacyRoutines.h"
 
@@ -62,6 +64,12 @@ void CrossProduct3(const float a[3], const float b[3], float& x, float& y, float
   x = a[1] * b[2] - a[2] * b[1];
   y = a[2] * b[0] - a[0] * b[2];
   z = a[0] * b[1] - a[1] * b[0];
+}
+
+void CrossProduct3D(double a, double b, double c, double d, double e, double f, double& x, double& y, double& z) {
+  x = b * f - c * e;
+  y = c * d - a * f;
+  z = a * e - b * d;
 }
 
 float DotProduct3(const float a[3], const float b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }

@@ -2,6 +2,8 @@
 
 #include "core/ProcessState.h"
 
+#include <type_traits>
+
 namespace {
 
 struct ModuleState {
@@ -41,6 +43,32 @@ bool CPModuleInterface::HasRedrawFunc() { return static_cast<bool>(State().redra
 
 void CPModuleInterface::Redraw() {
   if (auto redraw = State().redraw) redraw();  // the hook may replace itself while it runs
+}
+
+namespace {
+
+// The plain function a hook holds, when it holds one of the wanted type; null otherwise.
+template <class Wanted, class Signature>
+Wanted* PlainFunction(const std::function<Signature>& hook) {
+  if constexpr (std::is_same_v<Wanted, Signature>) {
+    Wanted* const* held = hook.template target<Wanted*>();
+    return held ? *held : nullptr;
+  } else {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+bool CPModuleInterface::IsHookFunc(const std::function<void()>& func) {
+  using Plain = void();
+  Plain* wanted = PlainFunction<Plain>(func);
+  if (!wanted) return false;
+  const ModuleState& state = State();
+  for (Plain* held : {PlainFunction<Plain>(state.curFloor), PlainFunction<Plain>(state.redraw),
+                      PlainFunction<Plain>(state.floorCombo), PlainFunction<Plain>(state.floorComboList)})
+    if (held == wanted) return true;
+  return false;
 }
 
 void CPModuleInterface::FillFloorCombo(int kind) {

@@ -39,6 +39,11 @@ class CPModuleInterface {
   static void Redraw();
   static void FillFloorCombo(int kind);
   static void FillFloorComboList(std::vector<CString>& texts);
+  // Whether one of the four hooks (current floor, redraw, floor list by kind, floor list from
+  // texts) holds the plain function that the argument holds: a command that set itself as a hook
+  // is found by its handler. A hook of another type, an empty one, or one holding anything but a
+  // plain function never matches; nor does an argument that holds no plain function.
+  static bool IsHookFunc(const std::function<void()>& func);
 
   // The point monitor the host consults while the cursor moves over the view.
   class CMonitorLocal : public hoxInputPointMoniter {

@@ -59,8 +59,9 @@ bool ToDouble(const std::wstring& text, double& value) {
 std::wstring IdRange() { return L"from 1 to " + std::to_wstring(kLargestId); }
 
 std::wstring BadSetting(const std::wstring& w) {
-  return L"bad control setting \"" + w + L"\" (text:ID=VALUE, check:ID=N, select:ID=N or tick:ID=ITEM; ids " +
-         IdRange() + L", N a whole number of the int range)";
+  return L"bad control setting \"" + w +
+         L"\" (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM, cell:GRID:ROW:COL=TEXT or item:ID:N=0|1; ids " +
+         IdRange() + L", N a whole number of the int range, ROW, COL and an item's N from 0)";
 }
 
 class LineReader {
@@ -72,6 +73,8 @@ class LineReader {
   bool ParsePanel(PanelEdit& edit, std::wstring& error);
   bool ParseMessageBox(int& answer, std::wstring& error);
   bool ParseFloor(FloorChoice& choice, std::wstring& error);
+  // polygon X Y X Y X Y ... | polygon end; points X Y ... | points end.
+  bool ParsePoints(PointsAnswer& answer, size_t fewest, std::wstring& error);
 
  private:
   bool Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error);
@@ -180,16 +183,46 @@ bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
   return false;
 }
 
+// cell:GRID:ROW:COL=TEXT and item:ID:N=0|1: the place parts after the control id.
+std::optional<ControlSetting> PlacedSetting(ControlSetting::Kind kind, const std::wstring& w, size_t colon,
+                                            size_t equals) {
+  std::vector<std::wstring> parts;
+  for (size_t from = colon + 1;;) {
+    const size_t next = w.find(L':', from);
+    if (next == std::wstring::npos || next > equals) {
+      parts.push_back(w.substr(from, equals - from));
+      break;
+    }
+    parts.push_back(w.substr(from, next - from));
+    from = next + 1;
+  }
+  const size_t wanted = kind == ControlSetting::kCell ? 3 : 2;
+  long control = 0, row = 0, column = 0, check = 0;
+  if (parts.size() != wanted || !ToLong(parts[0], control, 1, kLargestId) ||
+      !ToLong(parts[1], row, 0, std::numeric_limits<int>::max()) ||
+      (kind == ControlSetting::kCell && !ToLong(parts[2], column, 0, std::numeric_limits<int>::max())) ||
+      (kind == ControlSetting::kItem && !ToLong(w.substr(equals + 1), check, 0, 1)))
+    return std::nullopt;
+  ControlSetting setting{kind, static_cast<unsigned int>(control), w.substr(equals + 1)};
+  setting.row = static_cast<int>(row);
+  setting.column = static_cast<int>(column);
+  return setting;
+}
+
 std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::wstring& error) const {
-  static const std::map<std::wstring, ControlSetting::Kind> kinds{{L"text", ControlSetting::kText},
-                                                                  {L"check", ControlSetting::kCheck},
-                                                                  {L"select", ControlSetting::kSelect},
-                                                                  {L"tick", ControlSetting::kTick}};
+  static const std::map<std::wstring, ControlSetting::Kind> kinds{
+      {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect},
+      {L"tick", ControlSetting::kTick}, {L"cell", ControlSetting::kCell},   {L"item", ControlSetting::kItem}};
   size_t colon = w.find(L':'), equals = w.find(L'=');
   if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon ||
       kinds.count(w.substr(0, colon)) == 0)
     return std::nullopt;
   const ControlSetting::Kind kind = kinds.at(w.substr(0, colon));
+  if (kind == ControlSetting::kCell || kind == ControlSetting::kItem) {
+    auto setting = PlacedSetting(kind, w, colon, equals);
+    if (!setting) error = BadSetting(w);
+    return setting;
+  }
   long control = 0, number = 0;
   if (!ToLong(w.substr(colon + 1, equals - colon - 1), control, 1, kLargestId) ||
       (kind == ControlSetting::kTick && equals + 1 == w.size()) ||
@@ -262,6 +295,27 @@ bool LineReader::ParseFloor(FloorChoice& choice, std::wstring& error) {
   return true;
 }
 
+bool LineReader::ParsePoints(PointsAnswer& answer, size_t fewest, std::wstring& error) {
+  const std::wstring usage = words_[0] + L" needs \"end\" or the x y of " + std::to_wstring(fewest) +
+                             (fewest == 1 ? L" point" : L" points") + L" or more";
+  if (words_.size() == 2 && words_[1] == L"end") return true;
+  const size_t numbers = words_.size() - 1;
+  if (numbers == 0 || numbers % 2 != 0 || numbers / 2 < fewest) {
+    error = usage;
+    return false;
+  }
+  for (size_t i = 1; i < words_.size(); ++i) {
+    double value = 0;
+    if (!ToDouble(words_[i], value)) {
+      error = L"a coordinate must be a finite number, not \"" + words_[i] + L"\"";
+      return false;
+    }
+    answer.coords.push_back(value);
+  }
+  answer.ended = false;
+  return true;
+}
+
 }  // namespace
 
 bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
@@ -293,8 +347,14 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
     } else if (words[0] == L"messagebox") {
       int answer = 0;
       if ((ok = reader.ParseMessageBox(answer, why))) parsed.AddMessageBox(answer);
+    } else if (words[0] == L"polygon" || words[0] == L"points") {
+      PointsAnswer answer;
+      const bool polygon = words[0] == L"polygon";
+      if ((ok = reader.ParsePoints(answer, polygon ? 3 : 1, why)))
+        polygon ? parsed.AddPolygon(std::move(answer)) : parsed.AddPoints(std::move(answer));
     } else {
-      why = L"unknown entry \"" + words[0] + L"\" (pick, monitor, panel, floor, dialog or messagebox)";
+      why = L"unknown entry \"" + words[0] +
+            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon or points)";
     }
     if (!ok) {
       error = L"line " + std::to_wstring(number) + L": " + why;
@@ -304,6 +364,8 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
   for (auto& entry : parsed.interaction_) interaction_.push_back(std::move(entry));
   for (auto& entry : parsed.dialogs_) dialogs_.push_back(std::move(entry));
   for (int entry : parsed.messageBoxes_) messageBoxes_.push_back(entry);
+  for (auto& entry : parsed.polygons_) polygons_.push_back(std::move(entry));
+  for (auto& entry : parsed.points_) points_.push_back(std::move(entry));
   return true;
 }
 
@@ -354,6 +416,18 @@ std::optional<int> HostScript::TakeMessageBox() {
   messageBoxes_.pop_front();
   return answer;
 }
+
+namespace {
+PointsAnswer TakeFront(std::deque<PointsAnswer>& queue) {
+  if (queue.empty()) return PointsAnswer{};
+  PointsAnswer answer = std::move(queue.front());
+  queue.pop_front();
+  return answer;
+}
+}  // namespace
+
+PointsAnswer HostScript::TakePolygon() { return TakeFront(polygons_); }
+PointsAnswer HostScript::TakePoints() { return TakeFront(points_); }
 
 HostScript& Script() {
   static HostScript script;

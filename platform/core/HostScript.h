@@ -33,10 +33,14 @@ struct MonitorEvent {
 
 struct ControlSetting {
   // kTick: the engineer clicks the check box of an item of a tree or list view, named by its text
-  // (a tree item by the texts from its root down, joined by "/").
-  enum Kind { kText, kCheck, kSelect, kTick } kind = kText;
+  // (a tree item by the texts from its root down, joined by "/"). kCell: the engineer types the
+  // value into the cell (row, column) of a grid control. kItem: the engineer sets the check box of
+  // item row (0-based) of a check-box list to the value (0 or 1).
+  enum Kind { kText, kCheck, kSelect, kTick, kCell, kItem } kind = kText;
   unsigned int control = 0;
   std::wstring value;
+  int row = 0;
+  int column = 0;
 };
 
 // A row of a panel's property grid as the engineer types it: the text, or the row's default.
@@ -60,6 +64,13 @@ struct FloorChoice {
   int entry = 1;
 };
 
+// Points the engineer enters in the view (x, y pairs): a polygon, or the points of a rubber-band
+// line. None: the engineer ended the input.
+struct PointsAnswer {
+  bool ended = true;
+  std::vector<double> coords;  // x, y pairs
+};
+
 struct DialogAnswer {
   unsigned int templateId = 0;
   std::vector<ControlSetting> settings;  // applied after the dialog's initialisation
@@ -78,6 +89,8 @@ class HostScript {
   void AddFloorChoice(FloorChoice choice) { interaction_.push_back(choice); }
   void AddDialog(DialogAnswer answer) { dialogs_.push_back(std::move(answer)); }
   void AddMessageBox(int answer) { messageBoxes_.push_back(answer); }
+  void AddPolygon(PointsAnswer answer) { polygons_.push_back(std::move(answer)); }
+  void AddPoints(PointsAnswer answer) { points_.push_back(std::move(answer)); }
 
   // The next monitor event, panel change or floor choice before the next pick answer, taken off the
   // script; none when the next entry is a pick or the script has no more.
@@ -89,13 +102,20 @@ class HostScript {
   // The first answer for that dialog template; none when there is none.
   std::optional<DialogAnswer> TakeDialog(unsigned int templateId);
   std::optional<int> TakeMessageBox();
+  // The next polygon, or points of a rubber-band line; "ended" when none is left.
+  PointsAnswer TakePolygon();
+  PointsAnswer TakePoints();
 
-  bool empty() const { return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty(); }
+  bool empty() const {
+    return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty() && polygons_.empty() && points_.empty();
+  }
 
  private:
   std::deque<std::variant<PickAnswer, MonitorEvent, PanelEdit, FloorChoice>> interaction_;
   std::deque<DialogAnswer> dialogs_;
   std::deque<int> messageBoxes_;
+  std::deque<PointsAnswer> polygons_;
+  std::deque<PointsAnswer> points_;
 };
 
 // The script of the running host.

@@ -30,6 +30,7 @@ struct CommandState {
   int floorSelection = -1;
   std::function<void(int)> floorChoiceHandler;
   std::wstring ribbon;
+  std::map<std::wstring, std::wstring> ribbonOverloads;  // host command in lower case -> module command
 };
 
 CommandState& State() {
@@ -68,6 +69,7 @@ const kvq::core::ResetRegistration kResetCommandLine(L"command line", kvq::core:
   state.floorSelection = -1;
   state.floorChoiceHandler = nullptr;
   state.ribbon.clear();
+  state.ribbonOverloads.clear();
 });
 
 bool SameNoCase(const std::wstring& a, const std::wstring& b) {
@@ -85,11 +87,13 @@ void RebuildIndex(CommandState& state) {
   for (size_t i = 0; i < state.commands.size(); ++i) state.byFoldedName[Folded(state.commands[i].FullName())] = i;
 }
 
-// The host's own commands that change the view: the module may run them, the host records them.
-bool RunHostViewCommand(const std::wstring& name) {
-  for (const wchar_t* command : {L"zoomall", L"trfview"})
+// The host's own commands that change the view or its layers: the module may run them, the host
+// records them with the values given ("RunCommand PanView 0 0").
+bool RunHostCommand(const std::wstring& name, const std::wstring& values) {
+  for (const wchar_t* command : {L"zoomall", L"trfview", L"_clax", L"_save", L"FrontView", L"LeftView", L"TopView",
+                                 L"orbit", L"PanView", L"ZoomView", L"kvq_layers", L"layershowpart"})
     if (SameNoCase(name, command)) {
-      kvqhost::RecordCall(L"RunCommand " + std::wstring(command));
+      kvqhost::RecordCall(L"RunCommand " + std::wstring(command) + values);
       return true;
     }
   return false;
@@ -133,8 +137,11 @@ unsigned long RemoveCmdGroup(const wchar_t* group) {
 bool RunCommand(const wchar_t* fullName) {
   if (!fullName) return false;
   std::wstring wanted(fullName);
+  // A host command the module overloads runs the module's command in its place.
+  if (auto overload = State().ribbonOverloads.find(Folded(wanted)); overload != State().ribbonOverloads.end())
+    wanted = overload->second;
   const kvqhost::RegisteredCommand* command = kvqhost::FindCommand(wanted);
-  if (!command) return RunHostViewCommand(wanted);
+  if (!command) return RunHostCommand(wanted, L"");
   CommandHandler handler = command->handler;
   State().failure.clear();
   if (State().running.empty()) {
@@ -152,7 +159,28 @@ bool RunCommand(const wchar_t* fullName) {
   return true;
 }
 
+bool RunCommand(const wchar_t* name, int first, int second) {
+  if (!name) return false;
+  if (!kvqhost::FindCommand(name) && !State().ribbonOverloads.count(Folded(name)))
+    return RunHostCommand(name, L" " + std::to_wstring(first) + L" " + std::to_wstring(second));
+  return RunCommand(name);
+}
+
 }  // namespace CommandFunc
+
+void QAddRibbonCommandOverload(const wchar_t* hostCommand, const wchar_t* moduleCommand) {
+  if (!hostCommand || !moduleCommand) return;
+  kvqhost::RecordCall(L"QAddRibbonCommandOverload " + std::wstring(hostCommand) + L" " + moduleCommand);
+  State().ribbonOverloads[Folded(hostCommand)] = moduleCommand;
+}
+
+void QRemoveRibbonCommandOverload(const wchar_t* hostCommand, const wchar_t* moduleCommand) {
+  if (!hostCommand) return;
+  auto found = State().ribbonOverloads.find(Folded(hostCommand));
+  if (found == State().ribbonOverloads.end() || (moduleCommand && !SameNoCase(found->second, moduleCommand))) return;
+  kvqhost::RecordCall(L"QRemoveRibbonCommandOverload " + std::wstring(hostCommand));
+  State().ribbonOverloads.erase(found);
+}
 
 const wchar_t* QGetPreviousCommand() {
   const CommandState& state = State();

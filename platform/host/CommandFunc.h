@@ -1,6 +1,7 @@
 #pragma once
 // The host's command services: the command table the plug-in registers into, running commands by
 // name, the command line, and the host's folders.
+#include "geometry/GeVector.h"
 #include "host/DrawingDatabase.h"
 #include "win/WinTypes.h"
 
@@ -24,9 +25,13 @@ int AddCommand(const wchar_t* group, const wchar_t* name, CommandHandler handler
 // Drops every command of the group (matched without regard to case); returns how many were dropped.
 unsigned long RemoveCmdGroup(const wchar_t* group);
 // Runs the command whose full name ("kvqvorn_gendata") matches without regard to case, and returns
-// when it has finished: true when such a command exists. The host's own view commands "zoomall"
-// and "trfview" are recorded ("RunCommand zoomall").
+// when it has finished: true when such a command exists. A host command the module overloads
+// (QAddRibbonCommandOverload) runs the module's command. The host's own view and layer commands
+// ("zoomall", "trfview", "_clax", "_save", "FrontView", "LeftView", "TopView", "orbit", "PanView",
+// "ZoomView", "kvq_layers", "layershowpart") are recorded ("RunCommand zoomall"), with the two values
+// when given ("RunCommand PanView 0 0").
 bool RunCommand(const wchar_t* fullName);
+bool RunCommand(const wchar_t* name, int first, int second);
 // The id of the ribbon the engineer has open ("" when none).
 const wchar_t* GetCurrentRibbonID();
 // The layer that the host's drawing of that method made its own; 0 when there is none.
@@ -52,6 +57,22 @@ int GetEntitiesM(hoxSelection& selection, const wchar_t* prompt);
 // may be picked), -1 when nothing was (the point is still given), any other value when the
 // engineer ended the pick.
 int GetEntityS(const wchar_t* prompt, hoxEntityId& entity, hoxPoint3d& point);
+
+// Polygon input, answered from the script ("polygon"): 0 and the polygon's points when the
+// engineer entered one (three points or more), 1 (the points emptied) when the input ended.
+int GetPolygon2d(std::vector<gePoint2d>& points, const wchar_t* prompt = nullptr);
+// Entities selected before a command count as its first pick while pre-selection is on (1).
+void SetPreSelect(int on);
+
+// How the view shows the drawing, and its zoom: recorded; the settings are kept per view.
+void SetOpenAutoShade(int on);
+void SetShowLineWidth(int on);
+int IsShowLineWidth();
+void SetShowScaleofLineWidth(double scale);
+double GetShowScaleofLineWidth();
+void Zoome();
+void ZoomEntity(hoxEntityId entity, int mode);
+void ZoomByScale(double scale);
 
 // Prints a line on the host's command line. mode 1 ends the line.
 void RefPrint(const wchar_t* text, int mode = 1);

@@ -1,12 +1,14 @@
 #include "host/DrawingDatabase.h"
 
-#include "core/ProcessState.h"
 
 hoxEntityId DrawingDatabase::Add(DrawingEntity entity) {
   entity.id = nextId_++;
   Layer(entity.layer);
-  hoxEntityId id = entity.id;
-  entities_.emplace(id, std::move(entity));
+  const hoxEntityId id = entity.id;
+  auto& onLayer = byLayer_[entity.layer];
+  // Ids grow: the end is the place in both maps.
+  auto placed = entities_.emplace_hint(entities_.end(), id, std::move(entity));
+  onLayer.emplace_hint(onLayer.end(), id, placed);
   return id;
 }
 
@@ -20,8 +22,44 @@ DrawingEntity* DrawingDatabase::Find(hoxEntityId id) {
   return it == entities_.end() ? nullptr : &it->second;
 }
 
-bool DrawingDatabase::Erase(hoxEntityId id) { return entities_.erase(id) > 0; }
-void DrawingDatabase::ClearEntities() { entities_.clear(); }
+bool DrawingDatabase::Erase(hoxEntityId id) {
+  auto it = entities_.find(id);
+  if (it == entities_.end()) return false;
+  byLayer_[it->second.layer].erase(id);
+  entities_.erase(it);
+  return true;
+}
+
+void DrawingDatabase::ClearEntities() {
+  entities_.clear();
+  byLayer_.clear();
+}
+
+std::vector<hoxEntityId> DrawingDatabase::EntitiesOnLayer(const std::wstring& layer) const {
+  std::vector<hoxEntityId> ids;
+  if (auto it = byLayer_.find(layer); it != byLayer_.end())
+    for (const auto& [id, place] : it->second) ids.push_back(id);
+  return ids;
+}
+
+int DrawingDatabase::EraseLayerEntities(const std::wstring& layer) {
+  auto it = byLayer_.find(layer);
+  if (it == byLayer_.end()) return 0;
+  const int erased = static_cast<int>(it->second.size());
+  for (const auto& [id, place] : it->second) entities_.erase(place);
+  byLayer_.erase(it);
+  return erased;
+}
+
+bool DrawingDatabase::MoveToLayer(hoxEntityId id, const std::wstring& layer) {
+  auto place = entities_.find(id);
+  if (place == entities_.end()) return false;
+  Layer(layer);
+  byLayer_[place->second.layer].erase(id);
+  byLayer_[layer].emplace(id, place);
+  place->second.layer = layer;
+  return true;
+}
 
 DrawingLayer& DrawingDatabase::Layer(const std::wstring& name) {
   auto [it, added] = layers_.try_emplace(name);
@@ -62,13 +100,3 @@ void DrawingDatabase::Close() {
 }
 
 void DrawingDatabase::Reset() { *this = DrawingDatabase(); }
-
-DrawingDatabase& CurrentDrawing() {
-  static DrawingDatabase database;
-  return database;
-}
-
-namespace {
-const kvq::core::ResetRegistration kResetDrawing(L"drawing", kvq::core::ResetOrder::kHost,
-                                                 [] { CurrentDrawing().Reset(); });
-}  // namespace

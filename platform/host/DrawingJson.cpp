@@ -58,15 +58,31 @@ void AddCurve(json& j, const DrawingEntity& e) {
   j["normal"] = Vector(c.normal);
 }
 
+json Points2d(const std::vector<gePoint2d>& points) {
+  json list = json::array();
+  for (const gePoint2d& p : points) list.push_back(json::array({p.x, p.y}));
+  return list;
+}
+
+json ExtrudeJson(const DrawingExtrude& x) {
+  json j{{"profile", Points2d(x.profile)}, {"origin", json::array({x.origin.x, x.origin.y})}, {"style", x.style}};
+  if (!x.topProfile.empty()) j["topProfile"] = Points2d(x.topProfile);
+  return j;
+}
+
 json EntityJson(const DrawingEntity& e) {
   json j{{"id", e.id}, {"type", kvq::WideToUtf8(e.type)}, {"layer", kvq::WideToUtf8(e.layer)}};
   if (e.colour) j["colour"] = Colour(*e.colour);
+  if (e.lineWeight != kLineWeightDefault) j["lineWeight"] = e.lineWeight;
   j["coords"] = e.coords;
+  if (e.type == L"point" && e.pointStyle != 0) j["pointStyle"] = e.pointStyle;
   if (e.type == L"text" || e.type == L"mtext")
     AddText(j, e);
   else if (!e.text.empty())
     j["text"] = kvq::WideToUtf8(e.text);
   if (e.type == L"circle" || e.type == L"arc") AddCurve(j, e);
+  if (e.type == L"extrude") j["extrude"] = ExtrudeJson(e.extrude);
+  if (e.type == L"polyline") j["closed"] = e.closed;
   if (e.type == L"polycurve") {
     j["closed"] = e.closed;
     if (!e.bulges.empty()) j["bulges"] = e.bulges;

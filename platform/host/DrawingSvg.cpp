@@ -1,5 +1,7 @@
 #include "host/DrawingSvg.h"
 
+#include "host/SvgWriting.h"
+
 #include "geometry/GeTol.h"
 #include "win/CodePage.h"
 
@@ -11,61 +13,9 @@
 
 namespace {
 
-// A coordinate with three decimals, the same on every machine.
-std::string Num(double value) {
-  if (std::fabs(value) < 0.0005) value = 0;
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-  std::string text(buffer, result.ptr);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
-
-std::string Escaped(const std::wstring& wide) {
-  std::string out;
-  for (char c : kvq::WideToUtf8(wide)) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-// The relative luminance of an sRGB colour (0 black, 1 white).
-double Luminance(int red, int green, int blue) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
-}
-
-// The colour as shown on the black ground: one whose contrast with black is below 4.5 to 1 (the
-// common threshold for readable text; relative luminance 0.175) is lifted towards white, keeping
-// its hue, by the least step of 1/255 that reaches it. Dark blues, greys and black become readable.
-std::string ReadableRgb(const hoxColor& c) {
-  constexpr double kLeastLuminance = 0.175;
-  auto lifted = [&](int channel, int step) { return channel + ((255 - channel) * step + 127) / 255; };
-  auto luminanceAt = [&](int step) {
-    return Luminance(lifted(c.Red(), step), lifted(c.Green(), step), lifted(c.Blue(), step));
-  };
-  int step = 0;
-  if (luminanceAt(0) < kLeastLuminance) {
-    int low = 0, high = 255;  // luminanceAt(low) is too dark, luminanceAt(high) is white
-    while (high - low > 1) {
-      const int middle = (low + high) / 2;
-      (luminanceAt(middle) < kLeastLuminance ? low : high) = middle;
-    }
-    step = high;
-  }
-  return "rgb(" + std::to_string(lifted(c.Red(), step)) + "," + std::to_string(lifted(c.Green(), step)) + "," +
-         std::to_string(lifted(c.Blue(), step)) + ")";
-}
+using kvqhost::svg::Escaped;
+using kvqhost::svg::Num;
+using kvqhost::svg::ReadableRgb;
 
 struct Extent {
   double minX = std::numeric_limits<double>::max(), minY = minX;
@@ -149,7 +99,8 @@ std::string TextElement(const DrawingEntity& e, const std::string& colour, const
 
 // One entity as an SVG element; empty for a kind the picture does not show. A filled entity's
 // closed outlines are filled in its colour, half transparent, inside their stroke.
-std::string Element(const DrawingEntity& e, const hoxColor& colour, double pointRadius, bool filled) {
+std::string Element(const DrawingEntity& e, const hoxColor& colour, double pointRadius, bool filled,
+                    const SvgStyle& style) {
   std::string common = " data-id=\"" + std::to_string(e.id) + "\" data-layer=\"" + Escaped(e.layer) + "\"";
   const std::string c = ReadableRgb(colour);
   const bool closedOutline = e.type == L"circle" || (e.type == L"polycurve" && e.closed);
@@ -169,8 +120,8 @@ std::string Element(const DrawingEntity& e, const hoxColor& colour, double point
   else if (e.type == L"arc")
     shape = "<path" + common + stroke + " d=\"M " + Num(p[0]) + " " + Num(p[1]) +
             ArcTo(e.curve.radius, e.curve.sweep, p[3], p[4]) + "\"";
-  else if (e.type == L"polycurve")
-    shape = "<path" + common + stroke + " d=\"" + PolyCurvePath(p, e.bulges, e.closed) + "\"";
+  else if (e.type == L"polycurve" || e.type == L"polyline" || e.type == L"plane")
+    shape = "<path" + common + stroke + " d=\"" + PolyCurvePath(p, e.bulges, e.closed || e.type == L"plane") + "\"";
   else if (e.type == L"hatch")
     shape = "<path" + common + " fill=\"" + c + "\" fill-opacity=\"0.35\" stroke=\"none\" d=\"" +
             PolyCurvePath(p, {}, true) + "\"";
@@ -178,16 +129,15 @@ std::string Element(const DrawingEntity& e, const hoxColor& colour, double point
     return TextElement(e, c, common);
   else
     return {};
-  const hoxXDataArray* qotar = e.xdata.GetXDataset(kQotarSet);
-  if (!qotar) return shape + "/>";
-  std::wstring title = kQotarSet;
-  for (const hoxXData& v : qotar->values()) title += L" " + v.Text();
-  return shape + "><title>" + Escaped(title) + "</title></" + shape.substr(1, shape.find(' ') - 1) + ">";
+  const std::string title = kvqhost::svg::Title(e, style);
+  if (title.empty()) return shape + "/>";
+  return shape + ">" + title + "</" + shape.substr(1, shape.find(' ') - 1) + ">";
 }
 
 }  // namespace
 
 std::string DrawingSvg(const DrawingDatabase& drawing, const SvgStyle& style) {
+  if (drawing.display.renderMode == 2) return DrawingSvgIsometric(drawing, style);
   std::vector<const DrawingEntity*> shown;
   for (const auto& [id, e] : drawing.entities()) {
     const DrawingLayer* layer = drawing.FindLayer(e.layer);
@@ -208,10 +158,9 @@ std::string DrawingSvg(const DrawingDatabase& drawing, const SvgStyle& style) {
   // the picture is viewed at: about two pixels on a picture a thousand pixels wide.
   svg += "<g transform=\"scale(1 -1)\" stroke-width=\"" + Num(size * 0.002) + "\" stroke-linecap=\"round\">\n";
   for (const DrawingEntity* e : shown) {
-    const DrawingLayer* layer = drawing.FindLayer(e->layer);
-    hoxColor colour = e->colour ? *e->colour : layer ? layer->colour : hoxColor::ColorCFG[7];
+    const hoxColor colour = kvqhost::svg::ShownColour(drawing, *e);
     const bool filled = std::find(style.filledLayers.begin(), style.filledLayers.end(), e->layer) != style.filledLayers.end();
-    std::string element = Element(*e, colour, size * 0.003, filled);
+    std::string element = Element(*e, colour, size * 0.003, filled, style);
     if (!element.empty()) svg += element + "\n";
   }
   svg += "</g>\n</svg>\n";

@@ -1,34 +1,17 @@
 // The entities the module adds to the current drawing model.
+#include "host/EntityBuilder.h"
 #include "host/GraphicFunc.h"
+#include "host/HoxEntities.h"
 
 #include <cmath>
 
 namespace {
 
-// A new entity of that type on the current layer, in the override colour.
-DrawingEntity NewEntity(const wchar_t* type) {
-  DrawingEntity entity;
-  entity.type = type;
-  entity.layer = CurrentDrawing().currentLayer;
-  entity.colour = CurrentDrawing().overrideColour;
-  return entity;
-}
-
-int Store(DrawingEntity entity, hoxEntityId* id) {
-  hoxEntityId added = CurrentDrawing().Add(std::move(entity));
-  if (id) *id = added;
-  return 0;
-}
+using kvqhost::NewEntity;
+int Store(DrawingEntity entity, hoxEntityId* id) { return kvqhost::StoreEntity(std::move(entity), id); }
 
 void AddPoint(DrawingEntity& e, double x, double y, double z) { e.coords.insert(e.coords.end(), {x, y, z}); }
 
-// The height of the plane through (cx, cy, elevation) with the normal n above the plan point
-// (x, y); a plane without a z normal counts as horizontal.
-double PlaneHeight(const DrawingCurve& c, double x, double y) {
-  const geVector3d& n = c.normal;
-  if (n.z == 0) return c.centre.z;
-  return c.centre.z - (n.x * (x - c.centre.x) + n.y * (y - c.centre.y)) / n.z;
-}
 
 DrawingEntity ArcEntity(const geArc2d& arc, double elevation, const geVector3d& normal) {
   DrawingEntity e = NewEntity(L"arc");
@@ -37,7 +20,7 @@ DrawingEntity ArcEntity(const geArc2d& arc, double elevation, const geVector3d& 
   e.curve.startAngle = arc.StartAngle();
   e.curve.sweep = arc.Sweep();
   e.curve.normal = normal;
-  for (const gePoint2d& p : {arc.StartPoint(), arc.EndPoint()}) AddPoint(e, p.x, p.y, PlaneHeight(e.curve, p.x, p.y));
+  for (const gePoint2d& p : {arc.StartPoint(), arc.EndPoint()}) AddPoint(e, p.x, p.y, e.curve.HeightAt(p.x, p.y));
   return e;
 }
 
@@ -88,11 +71,42 @@ int AddLine3d(double x1, double y1, double z1, double x2, double y2, double z2, 
   return Store(std::move(e), id);
 }
 
-int AddPoint3d(double x, double y, double z, hoxEntityId* id) {
+int AddPoint2d(double x, double y, hoxEntityId* id) { return AddPoint3d(x, y, 0, 0, id); }
+int AddPoint3d(double x, double y, double z, hoxEntityId* id) { return AddPoint3d(x, y, z, 0, id); }
+
+int AddPoint3d(double x, double y, double z, int style, hoxEntityId* id) {
   DrawingEntity e = NewEntity(L"point");
   AddPoint(e, x, y, z);
+  e.pointStyle = style;
   return Store(std::move(e), id);
 }
+
+int AddPolyLine3d(int count, const double* x, const double* y, const double* z, int closed, hoxEntityId* id) {
+  if (count < 2 || !x || !y || !z) return -1;
+  DrawingEntity e = NewEntity(L"polyline");
+  for (int i = 0; i < count; ++i) AddPoint(e, x[i], y[i], z[i]);
+  e.closed = closed != 0;
+  return Store(std::move(e), id);
+}
+
+int AddSimpleCurve2d(const std::vector<gePoint2d>& points, int closed, hoxEntityId* id) {
+  return AddPolyCurve2d(points, {}, closed != 0, id);
+}
+
+int AddEntity(const hoxEntity& description, hoxEntityId* id) {
+  DrawingEntity e = NewEntity(L"");
+  if (!description.Describe(e)) return -1;
+  return Store(std::move(e), id);
+}
+
+int AddExtrude(const hoxExtrude& extrude, hoxEntityId* id) { return AddEntity(extrude, id); }
+
+int AddExtrude(const std::vector<gePoint2d>& profile, const gePoint2d& origin, double bottom, double top, int style,
+               hoxEntityId* id) {
+  return AddEntity(hoxExtrude(profile, origin, gePoint3d(origin, bottom), gePoint3d(origin, top), style), id);
+}
+
+int AddPlane(const hoxPlane& plane, hoxEntityId* id) { return AddEntity(plane, id); }
 
 int AddCircle2d(double x, double y, double radius, hoxEntityId* id) {
   return AddCircle3d({x, y, 0}, radius, {0, 0, 1}, id);

@@ -28,10 +28,6 @@ void ClearCurrentMdl() {
   Db().ClearEntities();
 }
 
-void SetQ3dRendMode(int mode) {
-  kvqhost::RecordCall(L"SetQ3dRendMode " + std::to_wstring(mode));
-  Db().renderMode = mode;
-}
 
 int GetLayerByName(const wchar_t* name, hoxLayer& layer, hoxLayerId* id) {
   const DrawingLayer* found = Db().FindLayer(Name(name));
@@ -52,19 +48,24 @@ int SetLayer(const hoxLayer& layer, int create, hoxLayerId* id) {
   return 0;
 }
 
+int AddLayer(const hoxLayer& layer, int, hoxLayerId* id) { return SetLayer(layer, 1, id); }
+
+int GetCurrentLayer(hoxLayer& layer, hoxLayerId* id) {
+  // Layer "0" is current before any is chosen, and exists once an entity is drawn on it.
+  if (GetLayerByName(Db().currentLayer.c_str(), layer, id) == 0) return 0;
+  layer = hoxLayer();
+  layer.SetName(Db().currentLayer.c_str());
+  if (id) *id = 0;
+  return 0;
+}
+
 int SetCurrentLayer(const wchar_t* name) {
   if (!Db().FindLayer(Name(name))) return -1;
   Db().currentLayer = Name(name);
   return 0;
 }
 
-int DelEntitiesOnLayer(const wchar_t* name) {
-  std::vector<hoxEntityId> doomed;
-  for (const auto& [id, entity] : Db().entities())
-    if (entity.layer == Name(name)) doomed.push_back(id);
-  for (hoxEntityId id : doomed) Db().Erase(id);
-  return static_cast<int>(doomed.size());
-}
+int DelEntitiesOnLayer(const wchar_t* name) { return Db().EraseLayerEntities(Name(name)); }
 
 int GetAllLayerID(std::vector<hoxLayerId>& ids) {
   ids.clear();
@@ -83,10 +84,8 @@ hoxLayerId GetEntLayerAt(hoxEntityId entity) {
 }
 
 int SetEntLayerAt(hoxEntityId entity, hoxLayerId layer) {
-  DrawingEntity* found = Db().Find(entity);
   const DrawingLayer* target = Db().FindLayer(layer);
-  if (!found || !target) return -1;
-  found->layer = target->name;
+  if (!target || !Db().MoveToLayer(entity, target->name)) return -1;
   return 0;
 }
 
@@ -102,9 +101,15 @@ int SetLayerProperty(hoxLayerId id, int property, int value) {
   return 0;
 }
 
-void SetOverrideColor(const hoxColor& colour) { Db().overrideColour = colour; }
+void SetOverrideColor(const hoxColor& colour) {
+  if (colour.IsNone())
+    Db().overrideColour.reset();
+  else
+    Db().overrideColour = colour;
+}
 void ClearOverrideColor() { Db().overrideColour.reset(); }
-void SetCurrentTextStyle(const wchar_t* style) { Db().textStyle = Name(style); }
+void SetOverrideLineWeight(int weight) { Db().overrideLineWeight = weight; }
+hoxXDataDict& GetOverrideXDataDict() { return Db().overrideXData; }
 
 int DelEntity(hoxEntityId id) { return Db().Erase(id) ? 0 : -1; }
 

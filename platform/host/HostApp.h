@@ -16,6 +16,12 @@ int QGetBuildingCodeType();
 // last one run); "" when there is none. Commands a command runs itself do not count.
 const wchar_t* QGetPreviousCommand();
 
+// While overloaded, the engineer's host command (a ribbon button such as "kvq_layers") runs the
+// module's command of that full name in its place; removing the overload (of that module command,
+// or of any when none is named) gives the host command back.
+void QAddRibbonCommandOverload(const wchar_t* hostCommand, const wchar_t* moduleCommand);
+void QRemoveRibbonCommandOverload(const wchar_t* hostCommand, const wchar_t* moduleCommand);
+
 // The flash tip: a small window over the view that shows one text.
 void QCreateFlashTipWnd();
 void QSetFlashTipFontColor(COLORREF colour);

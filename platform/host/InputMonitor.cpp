@@ -47,6 +47,12 @@ void hoxInputPointMoniter::Disable() {
 namespace kvqhost {
 
 std::wstring DeliverCursorMove(const std::vector<hoxEntityId>& entities) {
+  const std::wstring shown = MonitorTooltip(entities);
+  if (!shown.empty()) HostShow(L"tooltip", shown);
+  return shown;
+}
+
+std::wstring MonitorTooltip(const std::vector<hoxEntityId>& entities) {
   std::wstring shown;
   auto monitors = Enabled();  // a monitor may disable itself while it is consulted
   for (auto* monitor : monitors) {
@@ -55,7 +61,6 @@ std::wstring DeliverCursorMove(const std::vector<hoxEntityId>& entities) {
     monitor->MoniterInputPoint(point, result);
     if (!result.tooltip().empty()) shown = result.tooltip();
   }
-  if (!shown.empty()) HostShow(L"tooltip", shown);
   return shown;
 }
 

@@ -64,6 +64,9 @@ namespace kvqhost {
 // The host moves the cursor over these entities: every enabled monitor is consulted, in the order
 // they were enabled. Answers the tooltip shown (the last non-empty one).
 std::wstring DeliverCursorMove(const std::vector<hoxEntityId>& entities);
+// The tooltip the monitors would give over these entities, consulted as for a cursor move but
+// shown to no one (the host program's pictures carry it).
+std::wstring MonitorTooltip(const std::vector<hoxEntityId>& entities);
 // The engineer double-clicks over these entities; answers the last monitor's result (0 without one).
 int DeliverDoubleClick(const std::vector<hoxEntityId>& entities);
 

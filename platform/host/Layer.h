@@ -14,6 +14,7 @@ class hoxLayer {
   void SetName(const wchar_t* name) { name_ = name ? name : L""; }
   void SetColor(const hoxColor& colour) { colour_ = colour; }
   const std::wstring& GetName() const { return name_; }
+  const wchar_t* Name() const { return name_.c_str(); }
   const hoxColor& GetColor() const { return colour_; }
 
  private:

@@ -5,6 +5,7 @@
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "host/CommandFunc.h"
+#include "host/GraphicFunc.h"
 #include "host/InputMonitor.h"
 #include "host/Selection.h"
 #include "mfc/Dialog.h"
@@ -95,3 +96,32 @@ int GetEntityS(const wchar_t* prompt, hoxEntityId& entity, hoxPoint3d& point) {
 }
 
 }  // namespace CommandFunc
+
+namespace CommandFunc {
+
+int GetPolygon2d(std::vector<gePoint2d>& points, const wchar_t* prompt) {
+  CommandFunc::RefPrint(prompt ? prompt : L"");
+  const kvqhost::PointsAnswer answer = kvqhost::Script().TakePolygon();
+  points.clear();
+  for (size_t i = 0; i + 1 < answer.coords.size(); i += 2) points.emplace_back(answer.coords[i], answer.coords[i + 1]);
+  const int result = answer.ended ? 1 : 0;
+  kvqhost::RecordCall(L"GetPolygon2d " + std::to_wstring(result));
+  return result;
+}
+
+void SetPreSelect(int on) { kvqhost::RecordCall(L"SetPreSelect " + std::to_wstring(on)); }
+
+}  // namespace CommandFunc
+
+namespace GraphicFunc {
+
+int DrawEraserLine(std::vector<gePoint3d>& points, int count, int) {
+  const kvqhost::PointsAnswer answer = kvqhost::Script().TakePoints();
+  points.clear();
+  for (size_t i = 0; i + 1 < answer.coords.size() && static_cast<int>(points.size()) < count; i += 2)
+    points.emplace_back(answer.coords[i], answer.coords[i + 1], 0);
+  kvqhost::RecordCall(L"DrawEraserLine " + std::to_wstring(points.size()));
+  return static_cast<int>(points.size());
+}
+
+}  // namespace GraphicFunc

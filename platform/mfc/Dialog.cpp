@@ -3,7 +3,10 @@
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "core/Journal.h"
+#include "mfc/CheckListBox.h"
+#include "mfc/GridCtrl.h"
 #include "mfc/MessageBox.h"
+#include "mfc/TabCtrl.h"
 #include "win/Format.h"
 
 #include <algorithm>
@@ -40,19 +43,60 @@ bool IsOpenPanel(const CDialog& dialog) {
   return true;
 }
 
-void ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
+void ShowRefused(const CDialog& dialog, const std::wstring& what) {
+  kvqhost::HostShow(L"dialog " + std::to_wstring(dialog.templateId()), what);
+  kvqhost::RecordCall(L"dialog " + std::to_wstring(dialog.templateId()) + L" " + what);
+}
+
+// The engineer types into a cell of a grid control; what the grid refuses is shown.
+void EditCell(CDialog& dialog, const kvqhost::ControlSetting& setting) {
+  auto* grid = dynamic_cast<CGridCtrl*>(dialog.GetDlgItem(static_cast<int>(setting.control)));
+  const std::wstring cell = std::to_wstring(setting.row) + L":" + std::to_wstring(setting.column);
+  if (!grid || !grid->IsValid(setting.row, setting.column))
+    ShowRefused(dialog, L"no cell " + cell + L" in grid " + std::to_wstring(setting.control));
+  else if (!grid->EditCell(setting.row, setting.column, setting.value))
+    ShowRefused(dialog, L"the cell " + cell + L" of grid " + std::to_wstring(setting.control) + L" does not take \"" +
+                            setting.value + L"\"");
+}
+
+// The engineer clicks the check box of an item of a check-box list.
+bool TickItem(CDialog& dialog, const kvqhost::ControlSetting& setting, int check) {
+  auto* list = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(static_cast<int>(setting.control)));
+  if (list && list->SetCheck(setting.row, check) == 0) return true;
+  ShowRefused(dialog, L"no item " + std::to_wstring(setting.row) + L" in list " + std::to_wstring(setting.control));
+  return false;
+}
+
+// Applies a scripted setting to the dialog's controls; true when the control told the dialog
+// itself, as a tab control or a check-box list does when the engineer changes it.
+bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
   DialogControl& control = dialog.Control(setting.control);
   int number = static_cast<int>(std::wcstol(setting.value.c_str(), nullptr, 10));
   switch (setting.kind) {
     case kvqhost::ControlSetting::kText: control.text = setting.value; break;
     case kvqhost::ControlSetting::kCheck: control.check = number; break;
-    case kvqhost::ControlSetting::kSelect: control.selection = number; break;
+    case kvqhost::ControlSetting::kSelect:
+      control.selection = number;
+      if (auto* tabs = dynamic_cast<CTabCtrl*>(dialog.GetDlgItem(static_cast<int>(setting.control)))) {
+        if (tabs->SetCurSel(number) < 0) {
+          ShowRefused(dialog, L"no tab " + std::to_wstring(number) + L" in control " + std::to_wstring(setting.control));
+          return true;
+        }
+        dialog.NotifyControl(setting.control);
+        return true;
+      }
+      break;
     case kvqhost::ControlSetting::kTick:
       if (!dialog.ClickItemCheckBox(setting.control, setting.value))
         kvqhost::HostShow(L"dialog " + std::to_wstring(dialog.templateId()),
                           L"no item \"" + setting.value + L"\" in control " + std::to_wstring(setting.control));
       break;
+    case kvqhost::ControlSetting::kCell: EditCell(dialog, setting); break;
+    case kvqhost::ControlSetting::kItem:
+      if (TickItem(dialog, setting, number)) dialog.NotifyControl(setting.control);
+      return true;
   }
+  return false;
 }
 
 // The whole text, surrounding blanks allowed, must be the number.
@@ -158,6 +202,17 @@ void CDialog::EndDialog(int result) {
   if (m_hWnd) ShowWindow(SW_HIDE);
 }
 
+CWnd* CDialog::GetDlgItem(int id) const {
+  auto it = children_.find(static_cast<UINT>(id));
+  return it == children_.end() ? nullptr : it->second;
+}
+
+BOOL CreateChildControl(CWnd& control, CWnd* parent, const CRect& rect, UINT id) {
+  if (!control.CreateEx(L"", parent, rect)) return FALSE;
+  if (auto* dialog = dynamic_cast<CDialog*>(parent)) dialog->AttachControl(id, &control);
+  return TRUE;
+}
+
 DialogControl& CDialog::Control(UINT id) {
   auto [it, added] = controls_.try_emplace(id);
   if (added) it->second.id = id;
@@ -259,10 +314,8 @@ void DeliverPanelEdit(const PanelEdit& edit) {
   const std::wstring where = edit.templateId ? L" " + std::to_wstring(edit.templateId) : L"";
   if (!edit.settings.empty() && panels.empty()) NotTaken(L"no open panel" + where + L" takes the settings");
   for (CDialog* panel : panels)
-    for (const auto& setting : edit.settings) {
-      ApplySetting(*panel, setting);
-      panel->NotifyControl(setting.control);
-    }
+    for (const auto& setting : edit.settings)
+      if (!ApplySetting(*panel, setting)) panel->NotifyControl(setting.control);
   for (const auto& row : edit.rows) {
     const bool taken = std::any_of(panels.begin(), panels.end(), [&](CDialog* panel) {
       return panel->EditGridRow(row.name, row.toDefault ? nullptr : &row.value);

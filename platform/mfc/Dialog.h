@@ -63,6 +63,10 @@ class CDialog : public CWnd {
 
   // Controls by id.
   DialogControl& Control(UINT id);
+  // The control windows made as children of the dialog (grids, check-box lists, tab controls), by
+  // id; GetDlgItem answers null for an id without one.
+  void AttachControl(UINT id, CWnd* control) { children_[id] = control; }
+  CWnd* GetDlgItem(int id) const;
   const DialogControl* FindControl(UINT id) const;
   const std::map<UINT, DialogControl>& controls() const { return controls_; }
   void SetDlgItemText(int id, const wchar_t* text) { Control(static_cast<UINT>(id)).text = text ? text : L""; }
@@ -96,11 +100,15 @@ class CDialog : public CWnd {
   UINT templateId_;
   CWnd* parentWindow_;
   std::map<UINT, DialogControl> controls_;
+  std::map<UINT, CWnd*> children_;
   std::map<UINT, std::function<void()>> buttons_;
   bool ended_ = false;
   int endCode_ = 0;
   bool modeless_ = false;
 };
+
+// Makes the control window a child of the parent, found in a parent dialog by its id.
+BOOL CreateChildControl(CWnd& control, CWnd* parent, const CRect& rect, UINT id);
 
 // Data exchange between a control and a member, MFC's way: on load the member's value is written
 // into the control; on save the control's text is converted, and text that is not a number

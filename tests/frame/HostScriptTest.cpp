@@ -135,6 +135,15 @@ TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
                           L"panel 1181 check:0=1",
                           L"panel select:5=x",
                           L"panel check:5=1",
+                          L"polygon 0 0 10 0",
+                          L"polygon 0 0 10 0 10",
+                          L"polygon 0 0 10 0 10 nan",
+                          L"points",
+                          L"points end 1 2",
+                          L"dialog 12 cell:1021:2=x ok",
+                          L"dialog 12 cell:1021:-1:2=x ok",
+                          L"dialog 12 item:1010:3=2 ok",
+                          L"dialog 12 item:1010=1 ok",
                           L"click 3"};
   for (const wchar_t* line : bad) {
     std::wstring error;

@@ -1,3 +1,4 @@
+#include "services/CrossProduct.h"
 #include "services/GeometryHelpers.h"
 
 #include <gtest/gtest.h>
@@ -154,3 +155,46 @@ TEST(GeometryHelpers, MaxNodeIndexPerFloor) {
 }
 
 }  // namespace
+
+TEST(GeometryHelpers, DoubleLineOffsetAndCrossProduct) {
+  // (x1, y1, x2, y2, distance) and the line expected back, worked by hand: a positive distance
+  // moves the line to the right of its direction.
+  struct Case {
+    double line[4], distance, expected[4];
+  } cases[] = {
+      {{0, 0, 100, 0}, 10, {0, -10, 100, -10}},      // along +x: right is -y
+      {{0, 0, 0, 50}, 5, {5, 0, 5, 50}},             // along +y: right is +x
+      {{100, 0, 0, 0}, 10, {100, 10, 0, 10}},        // drawn the other way: the other side
+      {{0, 0, 30, 40}, 5, {4, -3, 34, 37}},          // 3-4-5 direction: right is (4, -3) / 5
+      {{1.5, 2.5, -7, 9}, 0, {1.5, 2.5, -7, 9}},     // no distance: unchanged
+  };
+  for (const auto& c : cases) {
+    double x1 = c.line[0], y1 = c.line[1], x2 = c.line[2], y2 = c.line[3];
+    OffsetLineD(&x1, &y1, &x2, &y2, c.distance);
+    EXPECT_NEAR(x1, c.expected[0], 1e-12) << c.line[2] << "," << c.line[3];
+    EXPECT_NEAR(y1, c.expected[1], 1e-12) << c.line[2] << "," << c.line[3];
+    EXPECT_NEAR(x2, c.expected[2], 1e-12) << c.line[2] << "," << c.line[3];
+    EXPECT_NEAR(y2, c.expected[3], 1e-12) << c.line[2] << "," << c.line[3];
+    OffsetLineD(&x1, &y1, &x2, &y2, -c.distance);  // and back
+    EXPECT_NEAR(x1, c.line[0], 1e-9);
+    EXPECT_NEAR(y1, c.line[1], 1e-9);
+    EXPECT_NEAR(x2, c.line[2], 1e-9);
+    EXPECT_NEAR(y2, c.line[3], 1e-9);
+  }
+
+  struct Cross {
+    double u[3], v[3], expected[3];
+  } products[] = {
+      {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},          // the order matters
+      {{2, 3, 4}, {5, 6, 7}, {-3, 6, -3}},         // 3·7−4·6, 4·5−2·7, 2·6−3·5
+      {{1, 2, 3}, {2, 4, 6}, {0, 0, 0}},           // parallel
+  };
+  for (const auto& p : products) {
+    double x = 9, y = 9, z = 9;
+    CrossProduct3D(p.u[0], p.u[1], p.u[2], p.v[0], p.v[1], p.v[2], x, y, z);
+    EXPECT_EQ(x, p.expected[0]);
+    EXPECT_EQ(y, p.expected[1]);
+    EXPECT_EQ(z, p.expected[2]);
+  }
+}

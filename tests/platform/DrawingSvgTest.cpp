@@ -1,6 +1,8 @@
 #include "host/DrawingSvg.h"
 #include "host/GraphicFunc.h"
 
+#include "SvgCheck.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,7 @@ TEST(DrawingSvg, ShowsTheVisibleEntitiesFromAboveInTheirColours) {
   EXPECT_TRUE(Has(svg, "viewBox=\"-1350 -1350 7700 2700\"")) << svg.substr(0, 200);
   // Lines 0.2 % of the larger side (7000) wide, in drawing units.
   EXPECT_TRUE(Has(svg, "<g transform=\"scale(1 -1)\" stroke-width=\"14\""));
+  KVQ_EXPECT_VALID_SVG(svg, "plan.svg");
 }
 
 // A colour whose contrast with the black ground is below 4.5 to 1 (relative luminance 0.175) is
@@ -60,7 +63,9 @@ TEST(DrawingSvg, DarkColoursAreLiftedAndTheOutlinesOfFilledLayersAreFilled) {
   UseNewLayer(L"rooms", hoxColor::ColorCFG[8]);
   GraphicFunc::AddPolyCurve2d({{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}, {}, true);
 
-  const std::string svg = DrawingSvg(CurrentDrawing(), SvgStyle{{L"walls"}});
+  SvgStyle style;
+  style.filledLayers = {L"walls"};
+  const std::string svg = DrawingSvg(CurrentDrawing(), style);
   EXPECT_TRUE(Has(svg, "data-layer=\"walls\" fill=\"rgb(94,94,255)\" fill-opacity=\"0.5\" stroke=\"rgb(94,94,255)\" d=\"M 0 0"))
       << svg;
   // A line of a filled layer, and a closed outline of another layer, are strokes only.
@@ -80,4 +85,42 @@ TEST(DrawingSvg, BulgedSegmentsBecomeArcsAndAnEmptyDrawingIsStillAPicture) {
   EXPECT_TRUE(Has(empty, "</svg>"));
 }
 
+// A 3D drawing is seen isometrically: plan x to the right and up by cos 30° and sin 30°, plan y to
+// the left and up, z up; solids far from the viewer (south-west, above) are drawn first.
+TEST(DrawingSvg, ShowsA3dDrawingIsometricallyFarToNearWithTips) {
+  GraphicFunc::SetQ3dRendMode(2);
+  UseNewLayer(L"towers", hoxColor::ColorCFG[14]);
+  const std::vector<gePoint2d> square{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+  GraphicFunc::GetOverrideXDataDict().SetXDataset(L"VORN_TOW_3D", {3, 1});
+  hoxEntityId nearBlock = 0, farBlock = 0;
+  GraphicFunc::AddExtrude(square, {0, 0}, 0, 3000, 30, &nearBlock);
+  GraphicFunc::GetOverrideXDataDict().clear();
+  GraphicFunc::AddExtrude({{8000, 8000}, {9000, 8000}, {9000, 9000}, {8000, 9000}}, {0, 0}, 0, 3000, 30, &farBlock);
+  GraphicFunc::AddMText(L"1塔\\P第3层", gePoint3d(0, 0, 3000), nullptr, 16, 0, 300, 0, {0, 0, 1}, {1, 0, 0});
+  GraphicFunc::AddPoint3d(1000, 0, 0, 600);
+  GraphicFunc::AddPlane(hoxPlane(gePoint3dArray({{0, 0, 0}, {1000, 0, 0}, {1000, 0, 3000}})));
+
+  SvgStyle style;
+  style.tip = [&](hoxEntityId id) { return id == nearBlock ? std::wstring(L"塔号 3") : std::wstring(); };
+  const std::string svg = DrawingSvg(CurrentDrawing(), style);
+  const size_t nearAt = svg.find("data-id=\"" + std::to_string(nearBlock) + "\"");
+  const size_t farAt = svg.find("data-id=\"" + std::to_string(farBlock) + "\"");
+  ASSERT_NE(nearAt, std::string::npos);
+  ASSERT_NE(farAt, std::string::npos);
+  EXPECT_LT(farAt, nearAt);
+  EXPECT_TRUE(Has(svg, "<title>VORN_TOW_3D 3 1\n塔号 3</title>"));
+  // The near block's bottom face: (0,0,0), (1000,0,0), (1000,1000,0), (0,1000,0) at u = (x − y)·0.866025,
+  // v = (x + y)·0.5 + z.
+  EXPECT_TRUE(Has(svg, "d=\"M 0 0 L 866.025 500 L 0 1000 L -866.025 500 Z\""));
+  // Its top face, 3000 higher.
+  EXPECT_TRUE(Has(svg, "d=\"M 0 3000 L 866.025 3500 L 0 4000 L -866.025 3500 Z\""));
+  // The far block's bottom starts at (8000, 8000, 0): u 0, v 8000.
+  EXPECT_TRUE(Has(svg, "d=\"M 0 8000 L "));
+  EXPECT_TRUE(Has(svg, "<tspan x=\"0\" dy=\"0\">1塔</tspan><tspan x=\"0\" dy=\"1.2em\">第3层</tspan>"));
+  EXPECT_TRUE(Has(svg, "<circle cx=\"866.025\" cy=\"500\""));  // the ring of point style 600
+  EXPECT_TRUE(Has(svg, "fill=\"none\" stroke=\"rgb(0,208,208)\"/>"));
+  KVQ_EXPECT_VALID_SVG(svg, "towers.svg");
+}
+
 }  // namespace
+

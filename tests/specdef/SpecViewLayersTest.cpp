@@ -264,7 +264,7 @@ TEST_F(SpecViewLayers, ARedrawWithoutAFloorOnlySetsTheRenderMode) {
   CPModuleInterface::SetCurFloorFunc([] { return 0; });
   SetDrawMode(3);
   RedrawSpecView();
-  EXPECT_EQ(CurrentDrawing().renderMode, 2);
+  EXPECT_EQ(CurrentDrawing().display.renderMode, 2);
   EXPECT_EQ(CurrentDrawing().entities().size(), 1u);
   EXPECT_FALSE(CPModuleInterface::HasRedrawFunc());
 }
