@@ -2,7 +2,6 @@
 // walls around them, the columns at their corners, and the columns and walls under the
 // civil-defence columns and walls of the floors above.
 #include "specdef/DefaultRules.h"
-#include "specdef/EntityKinds.h"
 #include "specdef/RuleInputs.h"
 
 #include "building/KvqMembers.h"
@@ -38,7 +37,7 @@ bool MarkDefault(Record& record) {
 // The beams or walls on a grid line: at most all of the floor's.
 std::vector<std::int32_t> MembersOnGrid(int kind, int grid) {
   const ModelRelationData& floor = Relations();
-  std::vector<std::int32_t> members(kind == entity::kBeam ? floor.beams.size() : floor.walls.size());
+  std::vector<std::int32_t> members(kind == kBeamKind ? floor.beams.size() : floor.walls.size());
   int count = 0;
   kvqGetJJWGJEx(kind, grid, &count, members.data(), static_cast<int>(members.size()));
   members.resize(static_cast<std::size_t>(count));
@@ -81,7 +80,7 @@ class FloorMarks {
       if (static_cast<std::size_t>(room) <= store_.slabs.size()) MarkDefault(store_.slabs[room - 1]);
     }
     for (std::int32_t g : edges) {
-      for (std::int32_t beam : MembersOnGrid(entity::kBeam, g))
+      for (std::int32_t beam : MembersOnGrid(kBeamKind, g))
         if (static_cast<std::size_t>(beam) <= store_.beams.size()) MarkDefault(store_.beams[beam - 1]);
       MarkWallsOn(g);
     }

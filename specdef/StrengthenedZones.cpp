@@ -1,6 +1,6 @@
 // Whether a member stands in a tower's bottom strengthening zone or on a strengthened storey.
 #include "specdef/DefaultRules.h"
-#include "specdef/EntityKinds.h"
+#include "building/MemberKinds.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/TowerQueries.h"
 
@@ -13,8 +13,6 @@
 using namespace kvq::specdef;
 
 namespace {
-
-using namespace kvq::specdef::entity;
 
 TowerQueries& Installed() {
   static TowerQueries queries;
@@ -30,14 +28,14 @@ std::int32_t MemberJointId(int s, int id, int& kind) {
   ModelRelationData& floor = Relations();
   floor.ReadFlr(s);
   std::int32_t joint = 0;
-  if (kind == kWall) {
+  if (kind == kWallKind) {
     const kvqhost::HostWall* wall = NumberedRecord(floor.walls, number);
     const kvqhost::HostGrid* grid = wall ? NumberedRecord(floor.grids, wall->grid) : nullptr;
     joint = grid ? grid->jointI : 0;
-  } else if (kind == kColumn) {
+  } else if (kind == kColumnKind) {
     const kvqhost::HostColumn* column = NumberedRecord(floor.columns, number);
     joint = column ? column->joint : 0;
-  } else if (kind == kBrace) {
+  } else if (kind == kBraceKind) {
     const kvqhost::HostBrace* brace = NumberedRecord(floor.braces, number);
     joint = brace ? brace->jointI : 0;
   }
@@ -93,6 +91,6 @@ int InBottomStrengthenedZone(int s, int id) {
 int OnStrengthenedFloor(int s, int id) {
   int kind = 0;
   const std::int32_t joint = MemberJointId(s, id, kind);
-  if (kind != kWall && kind != kColumn) return 0;
+  if (kind != kWallKind && kind != kColumnKind) return 0;
   return AnyTowerStorey(s, joint, IsStrengthenedStorey) ? 1 : 0;
 }

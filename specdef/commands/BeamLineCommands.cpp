@@ -2,7 +2,7 @@
 // beam into segments at its intermediate joints, so the picked segment is changed and, with it, the
 // other segments of its span (and of the next span up to its first column).
 #include "building/WepModel.h"
-#include "specdef/EntityKinds.h"
+#include "building/MemberKinds.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
 #include "specdef/commands/MemberPicks.h"
@@ -62,7 +62,7 @@ void ChangePickedLines(const std::vector<PickedMember>& members, int type,
   wepModelFloor* floor = nullptr;
   std::set<std::int32_t> done;
   for (const PickedMember& member : members) {
-    if (member.kind != entity::kBeam) continue;
+    if (member.kind != kBeamKind) continue;
     if (!floor) floor = BeamLineModel();
     if (!floor) continue;
     const std::int32_t hostId = member.hostId;
@@ -102,7 +102,7 @@ void BeamLineCommand(int type) {
 
 void TransferBeamSet(int type) {
   const SpecialDefine::PickRedraw<SBeam> redraw = RefreshLabelOf<SBeam>(LineLabel(type));
-  PickMemberBatchesUntilEnd(hxcQotarCompare(entity::kBeam, 0), [&](const std::vector<PickedMember>& members) {
+  PickMemberBatchesUntilEnd(hxcQotarCompare(kBeamKind, 0), [&](const std::vector<PickedMember>& members) {
     ChangePickedLines(members, type, redraw);
   });
 }

@@ -4,7 +4,6 @@
 #include "host/CommandFunc.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SpecCommandStringIds.h"
-#include "specdef/EntityKinds.h"
 #include "specdef/FloorScope.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
@@ -40,7 +39,7 @@ void FixFloorBraces() {
 
 }  // namespace
 
-void OnCmdSPECBEAM_SPACETYPE() { SpaceTypeCommand<SBeam>(entity::kBeam); }
+void OnCmdSPECBEAM_SPACETYPE() { SpaceTypeCommand<SBeam>(kBeamKind); }
 void OnCmdSPECBRACE_SPACETYPE() { SpaceTypeCommand<SBrace>(kBraceKind); }
 void OnCmdSPECCOLUMN_SPACETYPE() { SpaceTypeCommand<SColumn>(kColumnKind); }
 

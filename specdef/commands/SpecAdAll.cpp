@@ -3,7 +3,7 @@
 #include "building/KvqRooms.h"
 #include "building/ModelRelationData.h"
 #include "host/GraphicFunc.h"
-#include "specdef/EntityKinds.h"
+#include "building/MemberKinds.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
 #include "specdef/commands/ChangeRules.h"
@@ -14,8 +14,6 @@ using namespace kvq::specdef;
 using namespace SpecialDefine;
 
 namespace {
-
-using namespace kvq::specdef::entity;
 
 template <class S>
 struct CivilDefenceLabel;
@@ -57,11 +55,11 @@ void FlipCivilDefence(int hostId) {
 
 void FlipMemberCivilDefence(int kind, int hostId) {
   switch (kind) {
-    case kBeam: FlipCivilDefence<SBeam>(hostId); break;
-    case kColumn: FlipCivilDefence<SColumn>(hostId); break;
-    case kBrace: FlipCivilDefence<SBrace>(hostId); break;
-    case kWall: FlipCivilDefence<SWall>(hostId); break;
-    case kSlab: FlipCivilDefence<SSlab>(hostId); break;
+    case kBeamKind: FlipCivilDefence<SBeam>(hostId); break;
+    case kColumnKind: FlipCivilDefence<SColumn>(hostId); break;
+    case kBraceKind: FlipCivilDefence<SBrace>(hostId); break;
+    case kWallKind: FlipCivilDefence<SWall>(hostId); break;
+    case kSlabKind: FlipCivilDefence<SSlab>(hostId); break;
     default: break;
   }
 }

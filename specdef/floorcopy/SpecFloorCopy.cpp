@@ -12,7 +12,7 @@
 #include "services/ModuleInterface.h"
 #include "resources/StringTable.h"
 #include "resources/strings/FloorCopyStringIds.h"
-#include "specdef/EntityKinds.h"
+#include "building/MemberKinds.h"
 #include "specdef/SpecDef.h"
 #include "specdef/dialogs/FloorCopyDialog.h"
 #include "specdef/floorcopy/AttributeTables.h"
@@ -28,7 +28,6 @@ using SpecialDefine::SSlab;
 
 namespace {
 
-using namespace kvq::specdef::entity;
 constexpr int kPrepareSlabs = 1024;
 
 using CopyChoice = std::map<CString, std::vector<CString>>;
@@ -88,7 +87,7 @@ Sources CollectSources(const hoxSelection& selection) {
     const hoxXDataArray* qotar = data.GetXDataset(kQotarSet);
     if (!qotar || qotar->size() < 2) continue;
     const int kind = qotar->at(0).I32(), hostId = qotar->at(1).I32();
-    if (!sources.members.insert({kind, hostId}).second || kind != kSlab) continue;
+    if (!sources.members.insert({kind, hostId}).second || kind != kSlabKind) continue;
     SSlab record;
     GetSSlab(hostId, record);
     if (record.slabKindCode != 0) sources.slabs.push_back({ShapeOfOutline(RoomOutline(hostId), hostId), record});
@@ -147,20 +146,20 @@ void CopyMembers(const Sources& sources, const SourceFloor& current, const CopyC
   target.LoadFloorModel(-targetFloor);
   TargetMembers members(current, target, kvqGetDE());
   for (const auto& [kind, hostId] : sources.members) {
-    if (kind == kSlab) continue;
+    if (kind == kSlabKind) continue;
     int floor = 0, number = 0;
     GetSpecDefStore()->LocateMember(hostId, &floor, &number);
     if (number < 1) continue;
-    if (kind == kColumn) {
+    if (kind == kColumnKind) {
       if (const auto* ticked = Ticked(choice, kStrCopyColumns))
         for (std::int32_t id : members.ColumnsFor(number)) CopyMember(ColumnAttributes(), *ticked, {hostId, id});
-    } else if (kind == kBeam) {
+    } else if (kind == kBeamKind) {
       if (const auto* ticked = Ticked(choice, kStrCopyBeams))
         for (std::int32_t id : members.BeamsFor(number)) CopyMember(BeamAttributes(), *ticked, {hostId, id});
-    } else if (kind == kBrace) {
+    } else if (kind == kBraceKind) {
       if (const auto* ticked = Ticked(choice, kStrCopyBraces))
         for (std::int32_t id : members.BracesFor(number)) CopyMember(BraceAttributes(), *ticked, {hostId, id});
-    } else if (kind == kWall) {
+    } else if (kind == kWallKind) {
       if (const auto* ticked = Ticked(choice, kStrCopyWalls))
         for (std::int32_t id : members.WallsFor(number)) CopyMember(WallAttributes(), *ticked, {hostId, id});
     }

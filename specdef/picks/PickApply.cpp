@@ -3,13 +3,11 @@
 #include "specdef/picks/PickApply.h"
 
 #include "services/ModuleInterface.h"
-#include "specdef/EntityKinds.h"
+#include "building/MemberKinds.h"
 
 using namespace SpecialDefine;
 
 namespace {
-
-using namespace kvq::specdef::entity;
 
 // Runs the pick loop over members of the change's kind with the change's Apply.
 template <int K, class Change>
@@ -58,91 +56,91 @@ void PickApplySetters(const wchar_t* prompt, PickRedraw<S> redraw, const std::ve
 
 void PickApplyBeam(void (*setter)(SBeam&), PickRedraw<SBeam> redraw, std::function<void()> after,
                    const wchar_t* prompt) {
-  PickApplyFixed<SBeam, kBeam>(setter, std::move(redraw), std::move(after), prompt);
+  PickApplyFixed<SBeam, kBeamKind>(setter, std::move(redraw), std::move(after), prompt);
 }
 void PickApplyBrace(void (*setter)(SBrace&), PickRedraw<SBrace> redraw, std::function<void()> after,
                     const wchar_t* prompt) {
-  PickApplyFixed<SBrace, kBrace>(setter, std::move(redraw), std::move(after), prompt);
+  PickApplyFixed<SBrace, kBraceKind>(setter, std::move(redraw), std::move(after), prompt);
 }
 void PickApplyColumn(void (*setter)(SColumn&), PickRedraw<SColumn> redraw, std::function<void()> after,
                      const wchar_t* prompt) {
-  PickApplyFixed<SColumn, kColumn>(setter, std::move(redraw), std::move(after), prompt);
+  PickApplyFixed<SColumn, kColumnKind>(setter, std::move(redraw), std::move(after), prompt);
 }
 void PickApplyCombBeam(void (*setter)(SCombBeam&), PickRedraw<SCombBeam> redraw, std::function<void()> after,
                        const wchar_t* prompt) {
-  PickApplyFixed<SCombBeam, kBeam>(setter, std::move(redraw), std::move(after), prompt);
+  PickApplyFixed<SCombBeam, kBeamKind>(setter, std::move(redraw), std::move(after), prompt);
 }
 void PickApplyNode(void (*setter)(SNode&), PickRedraw<SNode> redraw, std::function<void()> after,
                    const wchar_t* prompt) {
-  PickApplyFixed<SNode, kNode>(setter, std::move(redraw), std::move(after), prompt);
+  PickApplyFixed<SNode, kNodeKind>(setter, std::move(redraw), std::move(after), prompt);
 }
 void PickApplySlab(void (*setter)(SSlab&), PickRedraw<SSlab> redraw, std::function<void()> after,
                    const wchar_t* prompt) {
-  PickApplyFixed<SSlab, kSlab>(setter, std::move(redraw), std::move(after), prompt);
+  PickApplyFixed<SSlab, kSlabKind>(setter, std::move(redraw), std::move(after), prompt);
 }
 void PickApplyWall(void (*setter)(SWall&), PickRedraw<SWall> redraw, std::function<void()> after,
                    const wchar_t* prompt) {
-  PickApplyFixed<SWall, kWall>(setter, std::move(redraw), std::move(after), prompt);
+  PickApplyFixed<SWall, kWallKind>(setter, std::move(redraw), std::move(after), prompt);
 }
 
 void PickApplyBeamValue(const wchar_t* prompt, PickRedraw<SBeam> redraw,
                         const std::vector<SpecFieldEntry<SBeam, float>>& entries) {
-  PickApplyFields<SBeam, float, kBeam>(prompt, std::move(redraw), entries);
+  PickApplyFields<SBeam, float, kBeamKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyBraceValue(const wchar_t* prompt, PickRedraw<SBrace> redraw,
                          const std::vector<SpecFieldEntry<SBrace, float>>& entries) {
-  PickApplyFields<SBrace, float, kBrace>(prompt, std::move(redraw), entries);
+  PickApplyFields<SBrace, float, kBraceKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyColumnValue(const wchar_t* prompt, PickRedraw<SColumn> redraw,
                           const std::vector<SpecFieldEntry<SColumn, float>>& entries) {
-  PickApplyFields<SColumn, float, kColumn>(prompt, std::move(redraw), entries);
+  PickApplyFields<SColumn, float, kColumnKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyCombBeamValue(const wchar_t* prompt, PickRedraw<SCombBeam> redraw,
                             const std::vector<SpecFieldEntry<SCombBeam, std::int32_t>>& entries) {
-  PickApplyFields<SCombBeam, std::int32_t, kBeam>(prompt, std::move(redraw), entries);
+  PickApplyFields<SCombBeam, std::int32_t, kBeamKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyNodeValue(const wchar_t* prompt, PickRedraw<SNode> redraw,
                         const std::vector<SpecFieldEntry<SNode, float>>& entries) {
-  PickApplyFields<SNode, float, kNode>(prompt, std::move(redraw), entries);
+  PickApplyFields<SNode, float, kNodeKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyWallValue(const wchar_t* prompt, PickRedraw<SWall> redraw,
                         const std::vector<SpecFieldEntry<SWall, float>>& entries) {
-  PickApplyFields<SWall, float, kWall>(prompt, std::move(redraw), entries);
+  PickApplyFields<SWall, float, kWallKind>(prompt, std::move(redraw), entries);
 }
 
 void PickApplyBeamIntEx(const wchar_t* prompt, PickRedraw<SBeam> redraw,
                         const std::vector<SpecSetterEntry<SBeam>>& entries) {
-  PickApplySetters<SBeam, int, kBeam>(prompt, std::move(redraw), entries);
+  PickApplySetters<SBeam, int, kBeamKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyBeamFloatEx(const wchar_t* prompt, PickRedraw<SBeam> redraw,
                           const std::vector<SpecSetterEntry<SBeam>>& entries) {
-  PickApplySetters<SBeam, float, kBeam>(prompt, std::move(redraw), entries);
+  PickApplySetters<SBeam, float, kBeamKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyBraceIntEx(const wchar_t* prompt, PickRedraw<SBrace> redraw,
                          const std::vector<SpecSetterEntry<SBrace>>& entries) {
-  PickApplySetters<SBrace, int, kBrace>(prompt, std::move(redraw), entries);
+  PickApplySetters<SBrace, int, kBraceKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyBraceFloatEx(const wchar_t* prompt, PickRedraw<SBrace> redraw,
                            const std::vector<SpecSetterEntry<SBrace>>& entries) {
-  PickApplySetters<SBrace, float, kBrace>(prompt, std::move(redraw), entries);
+  PickApplySetters<SBrace, float, kBraceKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyColumnIntEx(const wchar_t* prompt, PickRedraw<SColumn> redraw,
                           const std::vector<SpecSetterEntry<SColumn>>& entries) {
-  PickApplySetters<SColumn, int, kColumn>(prompt, std::move(redraw), entries);
+  PickApplySetters<SColumn, int, kColumnKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyColumnFloatEx(const wchar_t* prompt, PickRedraw<SColumn> redraw,
                             const std::vector<SpecSetterEntry<SColumn>>& entries) {
-  PickApplySetters<SColumn, float, kColumn>(prompt, std::move(redraw), entries);
+  PickApplySetters<SColumn, float, kColumnKind>(prompt, std::move(redraw), entries);
 }
 void PickApplySlabFloatEx(const wchar_t* prompt, PickRedraw<SSlab> redraw,
                           const std::vector<SpecSetterEntry<SSlab>>& entries) {
-  PickApplySetters<SSlab, float, kSlab>(prompt, std::move(redraw), entries);
+  PickApplySetters<SSlab, float, kSlabKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyWallIntEx(const wchar_t* prompt, PickRedraw<SWall> redraw,
                         const std::vector<SpecSetterEntry<SWall>>& entries) {
-  PickApplySetters<SWall, int, kWall>(prompt, std::move(redraw), entries);
+  PickApplySetters<SWall, int, kWallKind>(prompt, std::move(redraw), entries);
 }
 void PickApplyWallFloatEx(const wchar_t* prompt, PickRedraw<SWall> redraw,
                           const std::vector<SpecSetterEntry<SWall>>& entries) {
-  PickApplySetters<SWall, float, kWall>(prompt, std::move(redraw), entries);
+  PickApplySetters<SWall, float, kWallKind>(prompt, std::move(redraw), entries);
 }

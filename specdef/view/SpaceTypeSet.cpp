@@ -1,7 +1,6 @@
 // The space-type pick: the engineer picks beams, braces or columns while the space-type panel says
 // which structure type and member type to give them (or to delete theirs); each picked member's
 // record is written and its label redrawn.
-#include "specdef/EntityKinds.h"
 #include "specdef/view/ViewSupport.h"
 
 #include "host/Selection.h"
@@ -70,7 +69,7 @@ void WriteSpaceType(int hostId, std::pair<std::int32_t, std::int32_t> codes, voi
 void SetSpaceType(int kind, int hostId) {
   const auto codes = PanelCodes();
   switch (kind) {
-    case kvq::specdef::entity::kBeam: WriteSpaceType<SBeam>(hostId, codes, &GetSBeam, &PutSBeam); break;
+    case kBeamKind: WriteSpaceType<SBeam>(hostId, codes, &GetSBeam, &PutSBeam); break;
     case kBraceKind: WriteSpaceType<SBrace>(hostId, codes, &GetSBrace, &PutSBrace); break;
     case kColumnKind: WriteSpaceType<SColumn>(hostId, codes, &GetSColumn, &PutSColumn); break;
     default: break;
