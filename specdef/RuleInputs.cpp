@@ -3,23 +3,17 @@
 #include "specrecords/SpecialDefinitions.h"
 
 #include "building/ModelRelationData.h"
+#include "building/LayerParameterPlaces.h"
 #include "building/WepModel.h"
 #include "services/DesignControlKeys.h"
 
 #include <cwchar>
 
+namespace layer = kvqhost::layerpara;
+
 namespace kvq::specdef {
 
 namespace {
-
-// Positions in the floor's layer parameters: concrete grades as grade x 10, then the steel grade
-// value as stored for members (235, 345, ...).
-constexpr int kBeamGradeAt = 0;
-constexpr int kWallGradeAt = 1;
-constexpr int kColumnGradeAt = 2;
-constexpr int kSlabGradeAt = 3;
-constexpr int kBraceGradeAt = 4;
-constexpr int kSteelValueAt = 5;
 
 constexpr std::int32_t kSpecialGradeOneDefault = -70101;
 constexpr std::int32_t kAboveSpecialGradeOne = -70100;
@@ -36,13 +30,13 @@ std::int32_t LayerParameter(int position) {
 
 int GradePosition(MemberGroup group) {
   switch (group) {
-    case MemberGroup::kBeam: return kBeamGradeAt;
-    case MemberGroup::kWall: return kWallGradeAt;
-    case MemberGroup::kColumn: return kColumnGradeAt;
-    case MemberGroup::kSlab: return kSlabGradeAt;
-    case MemberGroup::kBrace: return kBraceGradeAt;
+    case MemberGroup::kBeam: return layer::kBeamConcrete;
+    case MemberGroup::kWall: return layer::kWallConcrete;
+    case MemberGroup::kColumn: return layer::kColumnConcrete;
+    case MemberGroup::kSlab: return layer::kSlabConcrete;
+    case MemberGroup::kBrace: return layer::kBraceConcrete;
   }
-  return kBeamGradeAt;
+  return layer::kBeamConcrete;
 }
 
 }  // namespace
@@ -96,7 +90,7 @@ bool IsSkippedWall(const kvqhost::HostWall& wall) {
 
 float FloorConcreteGrade(MemberGroup group) { return static_cast<float>(LayerParameter(GradePosition(group))) / 10.0f; }
 
-int FloorSteelGradeCode() { return SteelGradeCodeFromValue(LayerParameter(kSteelValueAt)); }
+int FloorSteelGradeCode() { return SteelGradeCodeFromValue(LayerParameter(layer::kSteel)); }
 
 std::int32_t HeldAtSpecialGradeOne(std::int32_t grade) {
   return grade >= kAboveSpecialGradeOne ? kSpecialGradeOneDefault : grade;

@@ -4,6 +4,7 @@
 #include "tower/Tower.h"
 
 #include "building/ModelRelationData.h"
+#include "building/LayerParameterPlaces.h"
 #include "building/Parameters.h"
 #include "host/HostApp.h"
 #include "mfc/MessageBox.h"
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <set>
 
+namespace layer = kvqhost::layerpara;
+
 using namespace StructureTowerInfo;
 using kvq::services::IsSpatialNaturalFloor;
 using kvq::services::NaturalFloorBase;
@@ -26,26 +29,13 @@ using kvq::specdef::IntParameter;
 
 namespace {
 
-// Places in the floor's layer parameters (docs/building-model.md, `layerPara`): the concrete
-// grades as grade x 10, the steel grade value as members store it, and the rebar levels.
-constexpr int kBeamConcreteAt = 0;
-constexpr int kWallConcreteAt = 1;
-constexpr int kColumnConcreteAt = 2;
-constexpr int kSlabConcreteAt = 3;
-constexpr int kBraceConcreteAt = 4;
-constexpr int kSteelAt = 5;
-constexpr int kBeamBarsAt = 7;
-constexpr int kColumnBarsAt = 8;
-constexpr int kWallBarsAt = 12;
-constexpr int kColumnTiesAt = 16;
-constexpr int kBeamStirrupsAt = 17;
-constexpr int kWallHorizontalBarsAt = 19;
 constexpr int kNoPlace = -1;
 // The layer parameter of each rebar grade of a tower floor: column, beam and wall longitudinal
 // bars, column, beam and edge-member stirrups, wall horizontal and vertical bars. The host's floor
 // record has no place for the edge members' stirrups: they take the code of an unset level.
-constexpr int kRebarPlaces[8] = {kColumnBarsAt,   kBeamBarsAt, kWallBarsAt,           kColumnTiesAt,
-                                 kBeamStirrupsAt, kNoPlace,    kWallHorizontalBarsAt, kWallBarsAt};
+constexpr int kRebarPlaces[8] = {layer::kColumnBars,   layer::kBeamBars, layer::kWallBars,
+                                 layer::kColumnTies,   layer::kBeamStirrups, kNoPlace,
+                                 layer::kWallHorizontalBars, layer::kWallBars};
 constexpr int kRebarKindAny = 0;
 
 constexpr int kStrengthenedStoreysParameter = 111;
@@ -199,12 +189,12 @@ void CPTowPre::SetFloorTowerDefaults(int floor, STow& tower) {
   tower.nTowH = NaturalFloorHeight(floor);
   if (IsSpatialNaturalFloor(floor)) SpanJoints(floor, host, tower);
   const auto concrete = [&](int place) { return DerivedValue(static_cast<float>(LayerValue(host, place)) / 10.0f); };
-  tower.fColumnC = concrete(kColumnConcreteAt);
-  tower.fBeamC = concrete(kBeamConcreteAt);
-  tower.fWallC = concrete(kWallConcreteAt);
-  tower.fSlabC = concrete(kSlabConcreteAt);
-  tower.fBraceC = concrete(kBraceConcreteAt);
-  tower.nSteel = -std::abs(SteelGradeCodeFromValue(LayerValue(host, kSteelAt)));
+  tower.fColumnC = concrete(layer::kColumnConcrete);
+  tower.fBeamC = concrete(layer::kBeamConcrete);
+  tower.fWallC = concrete(layer::kWallConcrete);
+  tower.fSlabC = concrete(layer::kSlabConcrete);
+  tower.fBraceC = concrete(layer::kBraceConcrete);
+  tower.nSteel = -std::abs(SteelGradeCodeFromValue(LayerValue(host, layer::kSteel)));
   for (std::size_t kind = 0; kind < tower.nRebar.size(); ++kind)
     tower.nRebar[kind] = -RebarGradeCode(kRebarKindAny, LayerValue(host, kRebarPlaces[kind]));
   tower.fWallRho = 0.0f - kvq::specdef::FloatParameter(ListsFloor(kListedWallRatioFloorsParameter, floor)

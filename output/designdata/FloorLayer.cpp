@@ -5,6 +5,7 @@
 
 #include "building/BuildingModel.h"
 #include "building/ModelRelationData.h"
+#include "building/LayerParameterPlaces.h"
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 #include "services/LogManager.h"
@@ -13,19 +14,9 @@
 #include <set>
 #include <string>
 
+namespace layer = kvqhost::layerpara;
+
 namespace kvq::output {
-
-namespace {
-
-// Places of the rebar levels in the floor's layer parameters.
-constexpr int kBeamMainAt = 7;
-constexpr int kColumnMainAt = 8;
-constexpr int kWallMainAt = 12;
-constexpr int kColumnStirrupAt = 16;
-constexpr int kBeamStirrupAt = 17;
-constexpr int kWallStirrupAt = 19;
-
-}  // namespace
 
 int32_t FloorLayerValue(int standardFloor, int place) {
   const ModelRelationData& relations = *Get();
@@ -38,9 +29,9 @@ int32_t FloorLayerValue(int standardFloor, int place) {
 
 RebarLevelPlaces FloorRebarLevelPlaces(int kind) {
   switch (kind) {
-    case kBeamKind: return {kBeamMainAt, kBeamStirrupAt};
-    case kWallKind: return {kWallMainAt, kWallStirrupAt};
-    default: return {kColumnMainAt, kColumnStirrupAt};  // columns and braces
+    case kBeamKind: return {layer::kBeamBars, layer::kBeamStirrups};
+    case kWallKind: return {layer::kWallBars, layer::kWallHorizontalBars};
+    default: return {layer::kColumnBars, layer::kColumnTies};  // columns and braces
   }
 }
 

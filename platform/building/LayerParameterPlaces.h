@@ -1,0 +1,19 @@
+#pragma once
+// The places in a floor's layer parameters (`layerPara`, docs/building-model.md): the concrete grades
+// of its members (grade x 10), the steel grade value as members store it, and the rebar levels.
+namespace kvqhost::layerpara {
+
+inline constexpr int kBeamConcrete = 0;
+inline constexpr int kWallConcrete = 1;
+inline constexpr int kColumnConcrete = 2;
+inline constexpr int kSlabConcrete = 3;
+inline constexpr int kBraceConcrete = 4;
+inline constexpr int kSteel = 5;
+inline constexpr int kBeamBars = 7;
+inline constexpr int kColumnBars = 8;
+inline constexpr int kWallBars = 12;  // longitudinal and vertical
+inline constexpr int kColumnTies = 16;
+inline constexpr int kBeamStirrups = 17;
+inline constexpr int kWallHorizontalBars = 19;
+
+}  // namespace kvqhost::layerpara
