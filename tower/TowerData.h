@@ -137,6 +137,9 @@ class CPTowPre {
   // Answers whether it reset.
   bool ResetFloorProps();
   void AutoTowerAnalysis();
+  // Recomputes the construction step of every natural floor (analysis parameter 602), clears the
+  // hand-made order stamp and saves the parameter store; the members' hand-set steps stay.
+  void GenBuildOrder();
 };
 
 // Exported queries; none of them changes the tower data.
