@@ -101,8 +101,36 @@ bool ReadCount(const CharT*& p, int& value) {
   return true;
 }
 
+// Pads a number to the field width: zeros go after its sign when the conversion asks for them.
 template <class CharT>
-bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out) {
+void PadNumber(std::basic_string<CharT>& out, std::string text, const Spec& spec) {
+  if (spec.width > 0 && static_cast<int>(text.size()) < spec.width) {
+    const std::size_t fill = static_cast<std::size_t>(spec.width) - text.size();
+    const bool finite = text.find_first_of("0123456789") != std::string::npos &&
+                        text.find_first_of("inIN") == std::string::npos;
+    if (spec.leftAlign) {
+      text.append(fill, ' ');
+    } else if (spec.zeroPad && finite) {
+      const std::size_t afterSign = (text[0] == '-' || text[0] == '+' || text[0] == ' ') ? 1 : 0;
+      text.insert(afterSign, fill, '0');
+    } else {
+      text.insert(0, fill, ' ');
+    }
+  }
+  out += Widen<CharT>(text);
+}
+
+// Gives the exponent of an e/E/g/G conversion at least minDigits digits ("1e-05" → "1e-005").
+std::string WidenExponent(std::string text, int minDigits) {
+  const std::size_t e = text.find_last_of("eE");
+  if (e == std::string::npos || e + 2 >= text.size() || (text[e + 1] != '+' && text[e + 1] != '-')) return text;
+  const std::size_t digits = text.size() - (e + 2);
+  if (static_cast<int>(digits) < minDigits) text.insert(e + 2, static_cast<std::size_t>(minDigits) - digits, '0');
+  return text;
+}
+
+template <class CharT>
+bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out, const kvq::NumberForm& form = {}) {
   constexpr bool kWide = sizeof(CharT) == sizeof(wchar_t);
   if (!format) return false;
   const CharT* p = format;
@@ -227,11 +255,21 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
       case CharT('G'):
       case CharT('a'):
       case CharT('A'): {
-        std::string text =
-            spec.length == Length::LongDouble
-                ? CFormat(NumberSpec(spec, "", static_cast<char>(type)), static_cast<double>(va_arg(args, long double)))
-                : CFormat(NumberSpec(spec, "", static_cast<char>(type)), va_arg(args, double));
-        out += Widen<CharT>(text);
+        const double value = spec.length == Length::LongDouble ? static_cast<double>(va_arg(args, long double))
+                                                               : va_arg(args, double);
+        const bool widened = form.minExponentDigits > 2 && type != CharT('f') && type != CharT('F') &&
+                             type != CharT('a') && type != CharT('A');
+        if (!widened) {
+          out += Widen<CharT>(CFormat(NumberSpec(spec, "", static_cast<char>(type)), value));
+          break;
+        }
+        // The width is applied after the exponent is widened, so that it counts the wider exponent.
+        Spec unpadded = spec;
+        unpadded.width = -1;
+        std::erase_if(unpadded.flags, [](char flag) { return flag == '-' || flag == '0'; });
+        PadNumber(out, WidenExponent(CFormat(NumberSpec(unpadded, "", static_cast<char>(type)), value),
+                                     form.minExponentDigits),
+                  spec);
         break;
       }
       case CharT('p'): {
@@ -333,6 +371,16 @@ std::optional<std::string> FormatNarrowV(const char* format, va_list args) {
   va_list copy;
   va_copy(copy, args);
   bool ok = FormatImpl(format, copy, text);
+  va_end(copy);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::optional<std::wstring> FormatWideV(const NumberForm& form, const wchar_t* format, va_list args) {
+  std::wstring text;
+  va_list copy;
+  va_copy(copy, args);
+  bool ok = FormatImpl(format, copy, text, form);
   va_end(copy);
   if (!ok) return std::nullopt;
   return text;

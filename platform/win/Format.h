@@ -10,9 +10,17 @@
 
 namespace kvq {
 
+// How e/E/g/G conversions show their exponent: the C library's at least two digits, or at least
+// three as the older Windows runtime printed them ("1.000000e-009"); the field width counts the
+// widened exponent. Exact halves are rounded to even ("%.0f" of 0.5, 1.5, 2.5 gives 0, 2, 2).
+struct NumberForm {
+  int minExponentDigits = 2;
+};
+
 // Formats into a string; nullopt when the format is malformed.
 std::optional<std::wstring> FormatWideV(const wchar_t* format, va_list args);
 std::optional<std::string> FormatNarrowV(const char* format, va_list args);
+std::optional<std::wstring> FormatWideV(const NumberForm& form, const wchar_t* format, va_list args);
 
 // Formats; a malformed format gives an empty string.
 std::wstring FormatWide(const wchar_t* format, ...);
