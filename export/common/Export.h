@@ -5,17 +5,18 @@
 // command; the frame registers its rows and runs nothing of an exporter itself.
 // The common export model and its STAAD, OpenSees and PERFORM-3D writers are carried by an
 // ExportContext on the caller's stack.
+#include "export/common/ExportModel.h"
 #include "generation/RunProduct.h"
 #include "services/CommandRows.h"
 #include "services/DllDialog.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 class CPDataSS;
 
 namespace kvq::exporter {
-struct ExportModel;
 struct StaadModel;
 struct Perform3dModel;
 struct OpenSeesModel;
@@ -70,22 +71,38 @@ CommandRows Commands();
 
 }  // namespace kvq::exporter
 
+// A writer model owned by the context: freed with it, on every path out of a run.
+template <class Model>
+using WriterModelSlot = std::unique_ptr<Model, void (*)(Model*)>;
+template <class Model>
+WriterModelSlot<Model> EmptyWriterModelSlot() {
+  return WriterModelSlot<Model>(nullptr, [](Model*) {});
+}
+
+// One export run: the run exported, its store, the export model and the running writer's model.
+// The context owns the models; releasing it, or leaving the scope it lives in, frees them all.
 struct ExportContext {
-  const kvq::gen::RunResult* run = nullptr;                 // the run exported; not owned
-  const CPDataSS* analysisData = nullptr;                   // its store; not owned
-  kvq::exporter::ExportModel* model = nullptr;              // owned: made by CreateExportContext
-  kvq::exporter::StaadModel* staadModel = nullptr;          // owned during ExportStaad
-  kvq::exporter::Perform3dModel* perform3dModel = nullptr;  // owned during ExportPerform3D
-  kvq::exporter::OpenSeesModel* openSeesModel = nullptr;    // owned during ExportOpenSees
+  const kvq::gen::RunResult* run = nullptr;                // the run exported; not owned
+  const CPDataSS* analysisData = nullptr;                  // its store; not owned
+  std::unique_ptr<kvq::exporter::ExportModel> model;       // made by CreateExportContext
+  WriterModelSlot<kvq::exporter::StaadModel> staadModel = EmptyWriterModelSlot<kvq::exporter::StaadModel>();
+  WriterModelSlot<kvq::exporter::Perform3dModel> perform3dModel =
+      EmptyWriterModelSlot<kvq::exporter::Perform3dModel>();
+  WriterModelSlot<kvq::exporter::OpenSeesModel> openSeesModel = EmptyWriterModelSlot<kvq::exporter::OpenSeesModel>();
 };
 
-// Takes the run the context names (its store) and a new, empty export model.
-void CreateExportContext(ExportContext& context);
+// Takes the run the context names (its store) and a new, empty export model. A model of more
+// floors than the export tables hold is refused with a message: no model is made (false).
+bool CreateExportContext(ExportContext& context);
 // Fills the export model from the analysis data; the export commands pass 0.
 void ExtractExportModel(ExportContext& context, int option);
-// Write the program's input files from the filled export model.
-void ExportStaad(ExportContext& context);
-void ExportPerform3D(ExportContext& context);
-void ExportOpenSees(ExportContext& context);
-// Destroys the export model.
+// Write the program's input files from the filled export model; kWritten only when every file was
+// written and put in place.
+kvq::exporter::ExportStatus ExportStaad(ExportContext& context);
+kvq::exporter::ExportStatus ExportPerform3D(ExportContext& context);
+kvq::exporter::ExportStatus ExportOpenSees(ExportContext& context);
+// Frees the export model and every writer model.
 void ReleaseExportContext(ExportContext& context);
+// Loads the design library from the host executable's folder into the model (once loaded it stays
+// loaded, and a later load gives the same module); true when it is there.
+bool LoadRcDesignLibrary(kvq::exporter::ExportModel& model);

@@ -21,17 +21,16 @@ std::vector<ExportEntry>& Entries() {
 
 // The writers of the common export model: the context over the run, the model extracted, the
 // program's files written, the model released.
-template <void (*write)(ExportContext&)>
+template <ExportStatus (*write)(ExportContext&)>
 ExportStatus WriteFromExportModel(const kvq::gen::RunResult& run, const ExportOptions& options,
                                   const std::filesystem::path&) {
   ExportContext context;
   context.run = &run;
-  CreateExportContext(context);
+  if (!CreateExportContext(context)) return ExportStatus::kFailed;
   ExtractExportModel(context, options.extractOption);
-  write(context);
-  const bool built = context.model != nullptr;
+  const ExportStatus status = write(context);
   ReleaseExportContext(context);
-  return built ? ExportStatus::kWritten : ExportStatus::kNotAvailable;
+  return status;
 }
 
 const bool kCommonWriters = [] {

@@ -7,6 +7,7 @@
 #include "generation/Generation.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/driver/GenerationDriver.h"
+#include "host/CommandFunc.h"
 #include "model/DataStore.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,19 @@ TEST_F(ExportEntryTest, AnExportCommandHandsTheTransferRunsProductToTheEntry) {
 
   kvq::exporter::RegisterExportEntry(original);
   EXPECT_EQ(kvq::exporter::RunExportCommand(L"nosuchprogram"), ExportStatus::kNotAvailable);
+}
+
+TEST_F(ExportEntryTest, TheCommonWritersRefuseAModelTheirTablesCannotHold) {
+  GenerationLeaves(300);
+  EXPECT_EQ(kvq::exporter::RunExportCommand(L"staad"), ExportStatus::kFailed);
+  bool told = false;
+  for (const std::wstring& line : kvqhost::CommandLineLines())
+    told = told || line.find(L"模型有300层") != std::wstring::npos;
+  EXPECT_TRUE(told);
+
+  // A model that fits reaches the writer; one not built yet shows no success.
+  GenerationLeaves(299);
+  EXPECT_EQ(kvq::exporter::RunExportCommand(L"opensees"), ExportStatus::kNotAvailable);
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
-// The common export model and its writers, not built yet: the context is made and released
-// without a model, and each writer says it is not available.
+// The extraction of the common export model and its writers, not built yet: the model stays
+// empty, and each writer says it is not available.
 #include "export/common/Export.h"
 #include "services/Pending.h"
 
-void CreateExportContext(ExportContext& context) {
-  context.analysisData = context.run != nullptr ? &context.run->Store() : nullptr;
-  context.model = nullptr;
-}
+using kvq::exporter::ExportStatus;
+
 void ExtractExportModel(ExportContext&, int) {}
-void ExportStaad(ExportContext&) { kvq::ReportUnavailable(L"ExportStaad"); }
-void ExportPerform3D(ExportContext&) { kvq::ReportUnavailable(L"ExportPerform3D"); }
-void ExportOpenSees(ExportContext&) { kvq::ReportUnavailable(L"ExportOpenSees"); }
-void ReleaseExportContext(ExportContext& context) { context.model = nullptr; }
+ExportStatus ExportStaad(ExportContext&) {
+  kvq::ReportUnavailable(L"ExportStaad");
+  return ExportStatus::kNotAvailable;
+}
+ExportStatus ExportPerform3D(ExportContext&) {
+  kvq::ReportUnavailable(L"ExportPerform3D");
+  return ExportStatus::kNotAvailable;
+}
+ExportStatus ExportOpenSees(ExportContext&) {
+  kvq::ReportUnavailable(L"ExportOpenSees");
+  return ExportStatus::kNotAvailable;
+}
 
 namespace {
-const kvq::PendingRoutines kPending(L"export/common", {L"CreateExportContext", L"ExtractExportModel", L"ExportStaad",
-                                                       L"ExportPerform3D", L"ExportOpenSees", L"ReleaseExportContext"});
+const kvq::PendingRoutines kPending(L"export/common",
+                                    {L"ExtractExportModel", L"ExportStaad", L"ExportPerform3D", L"ExportOpenSees"});
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The files and folders of the export writers: the output path of each program beside the
+// project, the re-encoding of a finished UTF-16 file as code-page text, and the removal of an old
+// output folder.
+#include <string>
+
+struct ExportContext;
+
+namespace kvq::exporter {
+
+// The output types of GetExportPath.
+enum class ExportOutput {
+  kStaad = 0,      // "STAAD文件", ".std"
+  kPerform3d = 1,  // "PERFORM-3D文件", no extension: only the folder is used
+  kOpenSees = 2,   // "OpenSEES文件", ".tcl"
+  kSap2000 = 4,    // "SAP2000文件", ".s2k"
+};
+
+}  // namespace kvq::exporter
+
+// The output path of a type: the project folder, the program's sub-folder, the project name and
+// the type's extension. The project path splits at its last "\" or "/" (with neither, the project
+// folder is the current one). The sub-folder is created when missing (one level); when it cannot
+// be, that is reported and the path is still returned, so that the writer's open fails and says so.
+// A type not in the table gives the project folder and name alone.
+std::wstring GetExportPath(const ExportContext& context, int type);
+
+// Rewrites a finished text file (UTF-16 with its byte-order mark, or code-page text) as code-page
+// text with CR LF line ends and no byte-order mark, under the same name. The new text goes into a
+// temporary file of its own and replaces the file only when complete; a file that cannot be read
+// or rewritten stays as it was and is reported (false). A missing file is left alone (true).
+bool RewriteWithCrLf(const std::wstring& path);
+
+// Removes a folder with everything in it; true when the folder itself was removed. A file that
+// cannot be removed is left, and the folder with it (false). Links are removed, never followed.
+bool DeleteFolderRecursive(const std::wstring& folder);

@@ -1,0 +1,84 @@
+// Formatting, encoding and the put-in-place-when-complete files of the export writers.
+#include "export/common/ExportText.h"
+
+#include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
+#include "win/AtomicFile.h"
+#include "win/CodePage.h"
+#include "win/Format.h"
+#include "win/Paths.h"
+
+#include <utility>
+
+namespace kvq::exporter {
+
+bool FormatExportText(const ExportNumberForm& form, std::wstring& out, const wchar_t* format, va_list args) {
+  kvq::NumberForm numbers;
+  numbers.minExponentDigits = form.threeDigitExponents ? 3 : 2;
+  std::optional<std::wstring> text = kvq::FormatWideV(numbers, format, args);
+  if (!text) return false;
+  out += *text;
+  return true;
+}
+
+std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* format, ...) {
+  std::wstring out;
+  va_list args;
+  va_start(args, format);
+  FormatExportText(form, out, format, args);
+  va_end(args);
+  return out;
+}
+
+std::string EncodeExportText(std::wstring_view text) {
+  std::wstring withCrLf;
+  withCrLf.reserve(text.size() + text.size() / 16);
+  for (wchar_t ch : text) {
+    if (ch == L'\n') withCrLf += L'\r';
+    withCrLf += ch;
+  }
+  return kvq::WideToCodePageString(withCrLf, kExportCodePage, "#");
+}
+
+ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form)
+    : file_(std::make_unique<kvq::AtomicFile>(std::move(target))), form_(form) {}
+
+ExportTextFile::~ExportTextFile() = default;
+
+bool ExportTextFile::Good() const { return !file_->Failed() && formatError_.empty(); }
+
+bool ExportTextFile::Write(std::wstring_view text) {
+  if (!Good() || done_) return false;
+  return file_->Write(EncodeExportText(text));
+}
+
+bool ExportTextFile::Print(const wchar_t* format, ...) {
+  if (!Good() || done_) return false;
+  std::wstring text;
+  va_list args;
+  va_start(args, format);
+  const bool formatted = FormatExportText(form_, text, format, args);
+  va_end(args);
+  if (!formatted) {
+    formatError_ = format != nullptr ? format : L"(null)";
+    return false;
+  }
+  return Write(text);
+}
+
+bool ExportTextFile::Commit() {
+  if (done_) return false;
+  done_ = true;
+  const std::wstring name = kvq::FromFsPath(file_->Target());
+  if (!formatError_.empty()) {
+    file_->Discard();
+    kvq::services::ReportFileNotWritten(name.c_str(), kStrExportBadFormat, name.c_str(), formatError_.c_str());
+    return false;
+  }
+  if (file_->Commit()) return true;
+  const std::wstring reason = kvq::CodePageToWideString(file_->Error(), CP_UTF8).value_or(L"");
+  kvq::services::ReportFileNotWritten(name.c_str(), kStrExportFileNotWritten, name.c_str(), reason.c_str());
+  return false;
+}
+
+}  // namespace kvq::exporter

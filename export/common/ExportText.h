@@ -1,0 +1,63 @@
+#pragma once
+// The text layer every writer of an analysis program's input file uses: printf-style lines with the
+// writer's number form, CR LF line ends, and the bytes of code page 936 (GBK) with "#" for every
+// character the code page cannot hold. A file is written under a temporary name and put in place
+// of the old one only when it is complete: a file that cannot be created or written leaves the old
+// one as it was, is reported, and its Commit says so, so that no success is shown for it.
+#include <cstdarg>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kvq {
+class AtomicFile;
+}
+
+namespace kvq::exporter {
+
+// The code page of the writers' files.
+constexpr unsigned int kExportCodePage = 936;
+
+// How a writer formats numbers. Exact halves round to even everywhere ("%.0f" of 0.5, 1.5 and 2.5
+// gives 0, 2 and 2).
+struct ExportNumberForm {
+  // e, E, g and G conversions with an exponent of at least three digits (1.000000e-009), as the
+  // STAAD, OpenSees, PERFORM-3D and SAP2000 files have it; else at least two (1.23457e+06).
+  bool threeDigitExponents = true;
+};
+
+// Formats with the writer's number form; a malformed format gives nothing (false).
+bool FormatExportText(const ExportNumberForm& form, std::wstring& out, const wchar_t* format, va_list args);
+std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* format, ...);
+
+// Wide text as the bytes of a writer's file: code page 936 with "#" for what it lacks, and every
+// line feed as CR LF.
+std::string EncodeExportText(std::wstring_view text);
+
+class ExportTextFile {
+ public:
+  // Starts the file under a temporary name beside the target; a failure shows at Commit.
+  explicit ExportTextFile(std::filesystem::path target, ExportNumberForm form = {});
+  ~ExportTextFile();
+  ExportTextFile(const ExportTextFile&) = delete;
+  ExportTextFile& operator=(const ExportTextFile&) = delete;
+
+  // Appends text ("\n" ends a line). False once any step has failed.
+  bool Write(std::wstring_view text);
+  // Appends formatted text; a malformed format fails the file.
+  bool Print(const wchar_t* format, ...);
+  // Puts the file in place of the old one. False when any step failed: the failure is reported
+  // (the file and why) and the old file is kept.
+  bool Commit();
+  // Whether every step so far has worked.
+  bool Good() const;
+
+ private:
+  std::unique_ptr<kvq::AtomicFile> file_;
+  ExportNumberForm form_;
+  std::wstring formatError_;
+  bool done_ = false;
+};
+
+}  // namespace kvq::exporter

@@ -1,0 +1,23 @@
+// Texts of the common export model and its files.
+#include "resources/StringTable.h"
+#include "resources/strings/ExportStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kExportCommonStrings{
+    {kStrSteelTensileStrengthMissing, L"钢材Q%d的抗拉强度没有规范值，请在工程中给出。",
+     L"Steel Q%d has no tensile strength from a standard; supply it in the project."},
+    {kStrSteelExpectedYieldMissing, L"钢材Q%d的期望屈服强度未给出，请在工程中给出。",
+     L"Steel Q%d has no expected yield strength; supply it in the project."},
+    {kStrSteelExpectedTensileMissing, L"钢材Q%d的期望抗拉强度未给出，请在工程中给出。",
+     L"Steel Q%d has no expected tensile strength; supply it in the project."},
+    {kStrExportTooManyFloors, L"模型有%d层，导出最多处理%d层，未导出。",
+     L"The model has %d floors; an export takes at most %d, so nothing was exported."},
+    {kStrExportDanglingId, L"导出模型的%s表中没有编号%d，引用它的内容未导出。",
+     L"The export model's table %s has no id %d; what refers to it was left out."},
+    {kStrExportFileNotWritten, L"文件%s未能写成，原有文件保留：%s",
+     L"The file %s could not be written; the earlier file is kept: %s"},
+    {kStrExportFolderNotCreated, L"无法创建导出文件夹%s。", L"The export folder %s cannot be created."},
+    {kStrExportFileUnreadable, L"无法读取文件%s，文件未改动。", L"The file %s cannot be read; it is left as it was."},
+    {kStrExportBadFormat, L"导出文件%s的格式串有误：%s", L"A malformed format in the export file %s: %s"},
+};
+}  // namespace

@@ -1,0 +1,112 @@
+// The names of materials and sections, the rebar grade codes, and the steel grade strengths.
+#include "export/common/ExportNaming.h"
+#include "export/common/SteelGrades.h"
+#include "host/CommandFunc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace kvq::exporter;
+
+ExportMaterial Material(int kind, int concrete, int steel) {
+  ExportMaterial material;
+  material.kind = kind;
+  material.concreteGrade = concrete;
+  material.steelStrength = steel;
+  return material;
+}
+
+ExportSection Section(int shape, std::vector<float> dims) {
+  ExportSection section;
+  section.shapeType = shape;
+  section.dims = std::move(dims);
+  return section;
+}
+
+TEST(ExportNaming, NamesAndCodes) {
+  struct Case {
+    std::wstring got;
+    std::wstring want;
+  };
+  const Case cases[] = {
+      {MaterialGradeName(Material(0, 30, 0)), L"C30"},
+      {MaterialGradeName(Material(1, 0, 345)), L"Q345"},
+      {MaterialGradeName(Material(2, 40, 390)), L"C40+Q390"},
+      {MaterialGradeName(Material(3, 40, 390)), L""},
+      {MaterialGradeName(Material(-1, 40, 390)), L""},
+      // Codes without a name of their own are rectangles.
+      {SectionShapeName(0), L"矩形"},
+      {SectionShapeName(1), L"矩形"},
+      {SectionShapeName(16), L"矩形"},
+      {SectionShapeName(1000), L"矩形"},
+      {SectionShapeName(-2), L"矩形"},
+      {SectionShapeName(2), L"工字形"},
+      {SectionShapeName(29), L"T形"},
+      {SectionShapeName(99), L"自定义多边形"},
+      {SectionShapeName(105), L"外圆内十字劲"},
+      {SectionShapeName(302), L"外圆内十字劲"},
+      {SectionShapeName(305), L"305截面"},
+      {SectionShapeName(405), L"自定义截面"},
+      // Dimensions from the second to the third-last parameter, rounded to whole numbers.
+      {SectionNameFromShape(Section(1, {1, 400, 600, 0, 0})), L"矩形400X600"},
+      {SectionNameFromShape(Section(2, {2, 300, 600, 10, 16, 0, 0})), L"工字形300X600X10X16"},
+      {SectionNameFromShape(Section(3, {3, 599.7f, 0, 0})), L"圆形600"},
+      {SectionNameFromShape(Section(1, {1, 400.5f, 250.4f, 0, 0})), L"矩形401X250"},
+      {SectionNameFromShape(Section(1, {1, 400, 600})), L"矩形"},
+      {SectionNameFromShape(Section(7, {})), L"箱形"},
+      {std::to_wstring(NormaliseRebarGrade(-8)), L"8"},
+      {std::to_wstring(NormaliseRebarGrade(1)), L"1"},
+      {std::to_wstring(NormaliseRebarGrade(9)), L"3"},
+      {std::to_wstring(NormaliseRebarGrade(0)), L"3"},
+      {std::to_wstring(NormaliseRebarGrade(-3)), L"3"},
+      {std::to_wstring(NormaliseRebarGrade(-2147483647 - 1)), L"3"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+bool ToldOnCommandLine(const std::wstring& part) {
+  for (const std::wstring& line : kvqhost::CommandLineLines())
+    if (line.find(part) != std::wstring::npos) return true;
+  return false;
+}
+
+TEST(SteelGrades, TensileStrengthsFromTheStandardsExpectedStrengthsFromTheEngineer) {
+  struct Case {
+    int grade;
+    int tensile;
+  };
+  // Minimum tensile strengths of GB/T 700-2006 (Q235) and GB/T 1591-2008 (Q345 to Q690).
+  const Case standard[] = {{235, 370}, {345, 470}, {390, 490}, {420, 520}, {460, 550},
+                           {500, 610}, {550, 670}, {620, 710}, {690, 770}};
+  SteelStrengthSupply supplied;
+  for (const Case& c : standard) {
+    EXPECT_EQ(StandardTensileStrength(c.grade), c.tensile);
+    supplied[c.grade] = {std::nullopt, c.grade + 25, c.tensile + 60};
+  }
+  const std::optional<SteelStrengths> q345 = SteelGradeStrengths(345, supplied);
+  ASSERT_TRUE(q345);
+  EXPECT_EQ(q345->tensile, 470);
+  EXPECT_EQ(q345->expectedYield, 370);
+  EXPECT_EQ(q345->expectedTensile, 530);
+  EXPECT_FALSE(ToldOnCommandLine(L"Q345"));
+
+  // A grade no standard covers needs its tensile strength from the engineer as well.
+  EXPECT_EQ(StandardTensileStrength(300), std::nullopt);
+  supplied[300] = {std::nullopt, 330, 450};
+  EXPECT_EQ(SteelGradeStrengths(300, supplied), std::nullopt);
+  EXPECT_TRUE(ToldOnCommandLine(L"钢材Q300的抗拉强度没有规范值"));
+  supplied[300].tensile = 440;
+  ASSERT_TRUE(SteelGradeStrengths(300, supplied));
+  EXPECT_EQ(SteelGradeStrengths(300, supplied)->tensile, 440);
+
+  // Nothing supplied: the standard's value alone is not enough, and each missing value is told.
+  EXPECT_EQ(SteelGradeStrengths(235, {}), std::nullopt);
+  EXPECT_TRUE(ToldOnCommandLine(L"钢材Q235的期望屈服强度未给出"));
+  EXPECT_TRUE(ToldOnCommandLine(L"钢材Q235的期望抗拉强度未给出"));
+  EXPECT_FALSE(ToldOnCommandLine(L"钢材Q235的抗拉强度"));
+}
+
+}  // namespace
