@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -105,6 +106,32 @@ TEST(ExportContextLife, AModelOfMoreThan299FloorsIsRefusedWithAMessage) {
   EXPECT_FALSE(CreateExportContext(context));
   EXPECT_EQ(context.model, nullptr);
   EXPECT_TRUE(CommandLineMentions(L"模型有300层，导出最多处理299层"));
+}
+
+// The writer models are the writers' own types; here each slot holds a marker whose deleter counts.
+TEST(ExportContextLife, WriterModelsAreFreedOnEveryPathOut) {
+  static int freed = 0;
+  int marker = 0;
+  auto fill = [&marker](ExportContext& context) {
+    context.model = std::make_unique<ExportModel>();
+    context.staadModel = WriterModelSlot<StaadModel>(reinterpret_cast<StaadModel*>(&marker), [](StaadModel*) { ++freed; });
+    context.openSeesModel =
+        WriterModelSlot<OpenSeesModel>(reinterpret_cast<OpenSeesModel*>(&marker), [](OpenSeesModel*) { ++freed; });
+  };
+  ExportContext released;
+  fill(released);
+  ReleaseExportContext(released);
+  EXPECT_EQ(freed, 2);
+  EXPECT_TRUE(released.model == nullptr && released.staadModel == nullptr && released.openSeesModel == nullptr);
+
+  // A run that stops on a failure frees them as it leaves.
+  try {
+    ExportContext stopped;
+    fill(stopped);
+    throw std::runtime_error("a writer failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(freed, 4);
 }
 
 TEST(ExportGeometry, DistancesTruncateThePlanDistanceFirstThenTheSpatialOne) {
