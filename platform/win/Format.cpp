@@ -357,13 +357,7 @@ int SecureFormat(CharT* buffer, std::size_t count, const CharT* format, va_list 
 namespace kvq {
 
 std::optional<std::wstring> FormatWideV(const wchar_t* format, va_list args) {
-  std::wstring text;
-  va_list copy;
-  va_copy(copy, args);
-  bool ok = FormatImpl(format, copy, text);
-  va_end(copy);
-  if (!ok) return std::nullopt;
-  return text;
+  return FormatWideV(NumberForm{}, format, args);
 }
 
 std::optional<std::string> FormatNarrowV(const char* format, va_list args) {
