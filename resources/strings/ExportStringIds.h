@@ -1,8 +1,5 @@
 #pragma once
 // Ids of the strings of the common export model and its files (41800-41899).
-constexpr unsigned int kStrSteelTensileStrengthMissing = 41800;
-constexpr unsigned int kStrSteelExpectedYieldMissing = 41801;
-constexpr unsigned int kStrSteelExpectedTensileMissing = 41802;
 constexpr unsigned int kStrExportTooManyFloors = 41803;
 constexpr unsigned int kStrExportDanglingId = 41804;
 constexpr unsigned int kStrExportFileNotWritten = 41805;

@@ -4,12 +4,6 @@
 
 namespace {
 const kvq::res::StringTableFragment kExportCommonStrings{
-    {kStrSteelTensileStrengthMissing, L"钢材Q%d的抗拉强度没有规范值，请在工程中给出。",
-     L"Steel Q%d has no tensile strength from a standard; supply it in the project."},
-    {kStrSteelExpectedYieldMissing, L"钢材Q%d的期望屈服强度未给出，请在工程中给出。",
-     L"Steel Q%d has no expected yield strength; supply it in the project."},
-    {kStrSteelExpectedTensileMissing, L"钢材Q%d的期望抗拉强度未给出，请在工程中给出。",
-     L"Steel Q%d has no expected tensile strength; supply it in the project."},
     {kStrExportTooManyFloors, L"模型有%d层，导出最多处理%d层，未导出。",
      L"The model has %d floors; an export takes at most %d, so nothing was exported."},
     {kStrExportDanglingId, L"导出模型的%s表中没有编号%d，引用它的内容未导出。",

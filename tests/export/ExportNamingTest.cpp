@@ -1,7 +1,6 @@
 // The names of materials and sections, the rebar grade codes, and the steel grade strengths.
 #include "export/common/ExportNaming.h"
 #include "export/common/SteelGrades.h"
-#include "host/CommandFunc.h"
 
 #include <gtest/gtest.h>
 
@@ -67,46 +66,17 @@ TEST(ExportNaming, NamesAndCodes) {
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
-bool ToldOnCommandLine(const std::wstring& part) {
-  for (const std::wstring& line : kvqhost::CommandLineLines())
-    if (line.find(part) != std::wstring::npos) return true;
-  return false;
-}
-
-TEST(SteelGrades, TensileStrengthsFromTheStandardsExpectedStrengthsFromTheEngineer) {
+TEST(SteelGrades, TableRowsAndTheRowOfAnyOtherGrade) {
   struct Case {
     int grade;
-    int tensile;
+    SteelStrengths strengths;
   };
-  // Minimum tensile strengths of GB/T 700-2006 (Q235) and GB/T 1591-2008 (Q345 to Q690).
-  const Case standard[] = {{235, 370}, {345, 470}, {390, 490}, {420, 520}, {460, 550},
-                           {500, 610}, {550, 670}, {620, 710}, {690, 770}};
-  SteelStrengthSupply supplied;
-  for (const Case& c : standard) {
-    EXPECT_EQ(StandardTensileStrength(c.grade), c.tensile);
-    supplied[c.grade] = {std::nullopt, c.grade + 25, c.tensile + 60};
-  }
-  const std::optional<SteelStrengths> q345 = SteelGradeStrengths(345, supplied);
-  ASSERT_TRUE(q345);
-  EXPECT_EQ(q345->tensile, 470);
-  EXPECT_EQ(q345->expectedYield, 370);
-  EXPECT_EQ(q345->expectedTensile, 530);
-  EXPECT_FALSE(ToldOnCommandLine(L"Q345"));
-
-  // A grade no standard covers needs its tensile strength from the engineer as well.
-  EXPECT_EQ(StandardTensileStrength(300), std::nullopt);
-  supplied[300] = {std::nullopt, 330, 450};
-  EXPECT_EQ(SteelGradeStrengths(300, supplied), std::nullopt);
-  EXPECT_TRUE(ToldOnCommandLine(L"钢材Q300的抗拉强度没有规范值"));
-  supplied[300].tensile = 440;
-  ASSERT_TRUE(SteelGradeStrengths(300, supplied));
-  EXPECT_EQ(SteelGradeStrengths(300, supplied)->tensile, 440);
-
-  // Nothing supplied: the standard's value alone is not enough, and each missing value is told.
-  EXPECT_EQ(SteelGradeStrengths(235, {}), std::nullopt);
-  EXPECT_TRUE(ToldOnCommandLine(L"钢材Q235的期望屈服强度未给出"));
-  EXPECT_TRUE(ToldOnCommandLine(L"钢材Q235的期望抗拉强度未给出"));
-  EXPECT_FALSE(ToldOnCommandLine(L"钢材Q235的抗拉强度"));
+  const Case cases[] = {
+      {235, {375, 260, 430}}, {345, {470, 380, 560}}, {390, {490, 430, 590}}, {420, {520, 460, 620}},
+      {460, {550, 510, 660}}, {500, {610, 550, 700}}, {550, {670, 600, 750}}, {620, {710, 680, 820}},
+      {690, {770, 750, 890}}, {300, {325, 260, 430}}, {0, {325, 260, 430}},   {-345, {325, 260, 430}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SteelGradeStrengths(c.grade), c.strengths) << c.grade;
 }
 
 }  // namespace
