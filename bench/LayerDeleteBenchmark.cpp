@@ -18,7 +18,7 @@ constexpr int kDeleted = 10000;
 constexpr int kOtherLayers = 20;
 constexpr int kSmall = 20000;
 constexpr int kLarge = 1000000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 
 // Seconds to delete the layer's entities from a drawing of total entities, made in a child;
 // negative when the child failed or deleted another number of entities.
