@@ -4,7 +4,7 @@
 // the others. Erasing many entities in id order is one forward sweep of the table, so its cost
 // follows the entities erased and the gaps between them, not the size of the drawing (a node map
 // pays a rebalancing walk per entity, which on a large drawing misses the cache at every step).
-// An entity stays where it is for as long as it lives: pointers to it hold across additions.
+// An entity stays where it is for as long as it lives: pointers to it hold while others come and go.
 #include "host/DrawingEntity.h"
 
 #include <cstddef>
