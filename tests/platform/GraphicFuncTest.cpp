@@ -61,11 +61,14 @@ TEST(GraphicFunc, PlanLinesAndArcsLieAtHeightZero) {
   EXPECT_EQ(e[0]["type"], "line");
   EXPECT_EQ(e[0]["coords"], json::array({100, 200, 0, -300, 400, 0}));
   EXPECT_EQ(e[1]["type"], "arc");
-  EXPECT_EQ(e[1]["coords"], json::array({0, 500, 0, -500, 0, 0}));
+  const double ends[] = {0, 500, 0, -500, 0, 0};  // the x and y of the ends come from the angles
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(e[1]["coords"][k].get<double>(), ends[k], 1e-9) << k;
+  EXPECT_EQ(e[1]["coords"][2], 0.0);
+  EXPECT_EQ(e[1]["coords"][5], 0.0);
   EXPECT_EQ(e[1]["centre"], json::array({0, 0, 0}));
   EXPECT_EQ(e[1]["radius"], 500);
-  EXPECT_EQ(e[1]["startAngle"], 90);
-  EXPECT_EQ(e[1]["sweep"], 90);
+  EXPECT_NEAR(e[1]["startAngle"].get<double>(), 90, 1e-9);
+  EXPECT_NEAR(e[1]["sweep"].get<double>(), 90, 1e-9);
 }
 
 TEST(GraphicFunc, BadShapesAddNothing) {
