@@ -70,6 +70,14 @@ double PeakBytesInChild(const std::function<void()>& work) {
   });
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return -1;
+  const auto middle = values.begin() + values.size() / 2;
+  std::nth_element(values.begin(), middle, values.end());
+  if (values.size() % 2 == 1) return *middle;
+  return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
 bool WithinBound(const char* what, double value, double bound) {
   const bool within = value >= 0 && value <= bound;
   std::printf("%s: %.2f (at most %.2f)%s\n", what, value, bound, within ? "" : "  FAILED");

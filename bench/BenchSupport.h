@@ -3,6 +3,7 @@
 // heap, and nothing the parent does afterwards), the peak memory of such work, and a bound check
 // that prints the figures it compares.
 #include <functional>
+#include <vector>
 
 namespace kvqbench {
 
@@ -18,6 +19,9 @@ double BestSecondsInChildren(const std::function<void()>& work, int runs);
 
 // The growth of a child's peak resident memory while it does work, in bytes; negative on failure.
 double PeakBytesInChild(const std::function<void()>& work);
+
+// The middle of the values (the mean of the two middle ones for an even count); negative for none.
+double Median(std::vector<double> values);
 
 // Prints "what: value (bound)" and whether the value keeps within the bound; answers that.
 bool WithinBound(const char* what, double value, double bound);

@@ -1,33 +1,36 @@
 #include "host/DrawingDatabase.h"
 
+#include <algorithm>
+
+namespace {
+
+void InsertId(std::vector<hoxEntityId>& ids, hoxEntityId id) {
+  ids.insert(std::lower_bound(ids.begin(), ids.end(), id), id);
+}
+
+void RemoveId(std::vector<hoxEntityId>& ids, hoxEntityId id) {
+  auto place = std::lower_bound(ids.begin(), ids.end(), id);
+  if (place != ids.end() && *place == id) ids.erase(place);
+}
+
+}  // namespace
 
 hoxEntityId DrawingDatabase::Add(DrawingEntity entity) {
   entity.id = nextId_++;
   Layer(entity.layer);
-  const hoxEntityId id = entity.id;
-  auto& onLayer = byLayer_[entity.layer];
-  // Ids grow: the end is the place in both maps.
-  auto placed = entities_.emplace_hint(entities_.end(), id, std::move(entity));
-  onLayer.emplace_hint(onLayer.end(), id, placed);
-  return id;
+  byLayer_[entity.layer].push_back(entity.id);  // ids grow: the end is its place
+  return entities_.Append(std::move(entity)).id;
 }
 
-const DrawingEntity* DrawingDatabase::Find(hoxEntityId id) const {
-  auto it = entities_.find(id);
-  return it == entities_.end() ? nullptr : &it->second;
-}
+const DrawingEntity* DrawingDatabase::Find(hoxEntityId id) const { return entities_.Find(id); }
 
-DrawingEntity* DrawingDatabase::Find(hoxEntityId id) {
-  auto it = entities_.find(id);
-  return it == entities_.end() ? nullptr : &it->second;
-}
+DrawingEntity* DrawingDatabase::Find(hoxEntityId id) { return entities_.Find(id); }
 
 bool DrawingDatabase::Erase(hoxEntityId id) {
-  auto it = entities_.find(id);
-  if (it == entities_.end()) return false;
-  byLayer_[it->second.layer].erase(id);
-  entities_.erase(it);
-  return true;
+  const DrawingEntity* entity = entities_.Find(id);
+  if (!entity) return false;
+  RemoveId(byLayer_[entity->layer], id);
+  return entities_.Erase(id);
 }
 
 void DrawingDatabase::ClearEntities() {
@@ -36,28 +39,26 @@ void DrawingDatabase::ClearEntities() {
 }
 
 std::vector<hoxEntityId> DrawingDatabase::EntitiesOnLayer(const std::wstring& layer) const {
-  std::vector<hoxEntityId> ids;
-  if (auto it = byLayer_.find(layer); it != byLayer_.end())
-    for (const auto& [id, place] : it->second) ids.push_back(id);
-  return ids;
+  auto it = byLayer_.find(layer);
+  return it == byLayer_.end() ? std::vector<hoxEntityId>() : it->second;
 }
 
 int DrawingDatabase::EraseLayerEntities(const std::wstring& layer) {
   auto it = byLayer_.find(layer);
   if (it == byLayer_.end()) return 0;
   const int erased = static_cast<int>(it->second.size());
-  for (const auto& [id, place] : it->second) entities_.erase(place);
+  entities_.EraseAll(it->second);
   byLayer_.erase(it);
   return erased;
 }
 
 bool DrawingDatabase::MoveToLayer(hoxEntityId id, const std::wstring& layer) {
-  auto place = entities_.find(id);
-  if (place == entities_.end()) return false;
+  DrawingEntity* entity = entities_.Find(id);
+  if (!entity) return false;
   Layer(layer);
-  byLayer_[place->second.layer].erase(id);
-  byLayer_[layer].emplace(id, place);
-  place->second.layer = layer;
+  RemoveId(byLayer_[entity->layer], id);
+  InsertId(byLayer_[layer], id);
+  entity->layer = layer;
   return true;
 }
 

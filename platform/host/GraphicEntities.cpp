@@ -12,7 +12,6 @@ int Store(DrawingEntity entity, hoxEntityId* id) { return kvqhost::StoreEntity(s
 
 void AddPoint(DrawingEntity& e, double x, double y, double z) { e.coords.insert(e.coords.end(), {x, y, z}); }
 
-
 DrawingEntity ArcEntity(const geArc2d& arc, double elevation, const geVector3d& normal) {
   DrawingEntity e = NewEntity(L"arc");
   e.curve.centre = {arc.Centre().x, arc.Centre().y, elevation};
@@ -62,6 +61,10 @@ namespace GraphicFunc {
 
 int AddLine2d(double x1, double y1, double x2, double y2, hoxEntityId* id) {
   return AddLine3d(x1, y1, 0, x2, y2, 0, id);
+}
+
+int AddLine2d(const geLine2d& line, hoxEntityId* id) {
+  return AddLine2d(line.X1(), line.Y1(), line.X2(), line.Y2(), id);
 }
 
 int AddLine3d(double x1, double y1, double z1, double x2, double y2, double z2, hoxEntityId* id) {
@@ -129,6 +132,8 @@ int AddArc3d(const geArc2d& arc, double elevation, double nx, double ny, double 
 int AddArc3d(const geArc2d& arc, double elevation, hoxEntityId* id) {
   return Store(ArcEntity(arc, elevation, {0, 0, 1}), id);
 }
+
+int AddArc2d(const geArc2d& arc, hoxEntityId* id) { return AddArc3d(arc, 0, id); }
 
 int AddPolyCurve2d(const std::vector<gePoint2d>& points, const std::vector<double>& bulges, bool closed,
                    hoxEntityId* id) {

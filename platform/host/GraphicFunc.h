@@ -4,6 +4,7 @@
 // current layer in the override colour (none: the layer's), answers 0 and writes the new entity's
 // id when asked; -1 when it adds nothing. What the codes mean is in docs/platform.md.
 #include "geometry/GeArc.h"
+#include "geometry/GeLine.h"
 #include "geometry/GeVector.h"
 #include "host/DrawingDatabase.h"
 #include "host/HoxEntities.h"
@@ -71,6 +72,7 @@ int SetTextStyle(const hoxTextStyle& style, int create, int* id = nullptr);
 
 // Entities.
 int AddLine2d(double x1, double y1, double x2, double y2, hoxEntityId* id = nullptr);
+int AddLine2d(const geLine2d& line, hoxEntityId* id = nullptr);
 int AddLine3d(double x1, double y1, double z1, double x2, double y2, double z2, hoxEntityId* id = nullptr);
 int AddPoint2d(double x, double y, hoxEntityId* id = nullptr);
 int AddPoint3d(double x, double y, double z, hoxEntityId* id = nullptr);
@@ -96,6 +98,8 @@ int AddCircle3d(const gePoint3d& centre, double radius, const geVector3d& normal
 int AddArc3d(const geArc2d& arc, double elevation, double nx, double ny, double nz, hoxEntityId* id = nullptr);
 // The plan arc, horizontal at the elevation.
 int AddArc3d(const geArc2d& arc, double elevation, hoxEntityId* id = nullptr);
+// The plan arc at height 0.
+int AddArc2d(const geArc2d& arc, hoxEntityId* id = nullptr);
 // A poly-curve through the points; bulges (tan of a quarter of the segment's sweep, positive
 // counter-clockwise) per segment, or none for straight segments; -1 for fewer than two points or
 // a bulge count that is neither 0 nor the segment count.

@@ -52,6 +52,25 @@ TEST(GraphicFunc, EntitiesKeepEveryAttributeTheyArePassed) {
   EXPECT_EQ(e[3]["closed"], false);
 }
 
+TEST(GraphicFunc, PlanLinesAndArcsLieAtHeightZero) {
+  GraphicFunc::AddLine2d(geLine2d(gePoint2d(100, 200), gePoint2d(-300, 400)));
+  GraphicFunc::AddArc2d(geArc2d({0, 500}, {-500, 0}, {0, 0}));  // a quarter, counter-clockwise from 90 degrees
+
+  json e = Dump()["entities"];
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0]["type"], "line");
+  EXPECT_EQ(e[0]["coords"], json::array({100, 200, 0, -300, 400, 0}));
+  EXPECT_EQ(e[1]["type"], "arc");
+  const double ends[] = {0, 500, 0, -500, 0, 0};  // the x and y of the ends come from the angles
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(e[1]["coords"][k].get<double>(), ends[k], 1e-9) << k;
+  EXPECT_EQ(e[1]["coords"][2], 0.0);
+  EXPECT_EQ(e[1]["coords"][5], 0.0);
+  EXPECT_EQ(e[1]["centre"], json::array({0, 0, 0}));
+  EXPECT_EQ(e[1]["radius"], 500);
+  EXPECT_NEAR(e[1]["startAngle"].get<double>(), 90, 1e-9);
+  EXPECT_NEAR(e[1]["sweep"].get<double>(), 90, 1e-9);
+}
+
 TEST(GraphicFunc, BadShapesAddNothing) {
   hoxEntityId id = 77;
   EXPECT_EQ(GraphicFunc::AddPolyCurve2d({{0, 0}}, {}, false, &id), -1);
