@@ -197,11 +197,12 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   floor.wallGridLines[static_cast<std::size_t>(number - 1)] = panel.topLine;
   DropStairRoomLoads(floor, stored);
   if (levelled) ReportLevelledTop(stored);
-  // The analysis wall holds one opening: the others are meshed solid, and the report says so.
+  // The analysis wall holds one opening: the others are meshed solid, which changes the wall's
+  // weight and stiffness, so the report counts it as an error naming the wall.
   if (const int openings = HostOpeningCount(number); openings > 1) {
     CString text;
     stored.Describe(text);
-    LogWarning(LoadResString(kStrWallOpeningsLeftOut).GetString(), openings - 1, text.GetString());
+    LogError(LoadResString(kStrWallOpeningsLeftOut).GetString(), openings - 1, text.GetString());
     if (OpeningsOverlapAlong(number, topLength))
       LogError(LoadResString(kStrWallOpeningsOverlapAlong).GetString(), text.GetString());
   }

@@ -220,10 +220,10 @@ TEST_F(LoadingTest, AWallKeepsItsOpeningOnlyWhenItIsLargeEnough) {
   }
 }
 
-// A wall of several openings keeps the first; the report counts those meshed solid and names the
-// wall, and openings that share a stretch along the wall (one above another, as the building model
-// lets them) are an error of the report naming it. Openings of 1000 × 1200 in a 6000 × 3600 wall;
-// position -1 stands against the wall's second end (5000 to 6000).
+// A wall of several openings keeps the first; the others are meshed solid, which the report
+// counts as an error naming the wall, and openings that share a stretch along the wall (one above
+// another, as the building model lets them) are a second error naming it. Openings of 1000 × 1200
+// in a 6000 × 3600 wall; position -1 stands against the wall's second end (5000 to 6000).
 TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlappingAlongIt) {
   struct Case {
     const char* name;
@@ -235,6 +235,7 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlap
       {"windows touching end to start", {{1000, 900}, {2000, 900}}, false},
       {"a window above a door, half across it", {{1000, 0}, {1500, 2000}}, true},
       {"a window above a door at the second end", {{-1, 0}, {4500, 2000}}, true},
+      {"three windows", {{500, 900}, {2500, 900}, {4500, 900}}, false},
   };
   for (const Case& c : cases) {
     json document = WallDocument();
@@ -248,15 +249,17 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlap
     Load(document, loaded);
     const CPWA& wall = OnlyWall(loaded);
     EXPECT_EQ(wall.openingStart, c.openings[0].first) << c.name;
-    const std::vector<std::wstring> warnings = log.At(KVQLogNS::WARN);
-    ASSERT_EQ(warnings.size(), 1u) << c.name;
-    EXPECT_TRUE(warnings[0].starts_with(L"墙只计入一个洞口，其余1个洞口按实墙计算(")) << kvq::WideToUtf8(warnings[0]);
+    CString text;
+    wall.Describe(text);
+    const std::wstring described(text.GetString());
+    EXPECT_TRUE(log.At(KVQLogNS::WARN).empty()) << c.name;
     const std::vector<std::wstring> errors = log.At(KVQLogNS::ERRO);
-    ASSERT_EQ(errors.size(), c.overlapping ? 1u : 0u) << c.name;
+    ASSERT_EQ(errors.size(), c.overlapping ? 2u : 1u) << c.name;
+    EXPECT_EQ(errors[0], L"墙只计入一个洞口，其余" + std::to_wstring(c.openings.size() - 1) + L"个洞口按实墙计算(" +
+                             described + L")")
+        << c.name;
     if (c.overlapping) {
-      CString text;
-      wall.Describe(text);
-      EXPECT_EQ(errors[0], L"墙的洞口沿墙长方向重叠(" + std::wstring(text.GetString()) + L")") << c.name;
+      EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
     }
   }
 }
