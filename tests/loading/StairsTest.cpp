@@ -392,3 +392,47 @@ TEST_F(Stairs, AFlightWithAMiddleLandingIsDividedByItsRunShares) {
 }
 
 }  // namespace
+
+// A level strip of a flight on a slab at its level: the stair room's own slab at the storey top
+// (under flight 2's top strip) and, a storey up, the slab below under flight 1's bottom strip. Both
+// shells stay and the report names the stair and the slab, once per strip; a room left open (no
+// thickness, no slab) gives nothing to report.
+TEST_F(Stairs, ALevelStripLyingOnASlabAtItsLevelIsReportedWithTheSlab) {
+  struct Strip {
+    int floor;
+    int flight;
+    float level;  // of the strip and of the slab under it
+  };
+  struct Case {
+    int storeys;
+    int roomThickness;
+    std::vector<Strip> reported;
+  };
+  const Case cases[] = {
+      {2, 0, {}},
+      {1, 120, {{1, 2, 3000.0f}}},
+      {2, 120, {{1, 2, 3000.0f}, {2, 1, 3000.0f}, {2, 2, 6000.0f}}},
+  };
+  for (const Case& c : cases) {
+    json document = StairDocument(c.storeys);
+    document["standardFloors"][0]["rooms"][0]["thickness"] = c.roomThickness;
+    LogRecorder log;
+    CPDataSS built;
+    Load(document, built);
+    const std::vector<std::wstring> warnings = log.At(KVQLogNS::WARN);
+    ASSERT_EQ(warnings.size(), c.reported.size()) << c.storeys << " / " << c.roomThickness;
+    for (std::size_t k = 0; k < c.reported.size(); ++k) {
+      const Strip& strip = c.reported[k];
+      const CPSB* room = nullptr;
+      for (const auto& [id, slab] : built.slabs)
+        if (slab.hostEntityId == 1501 && HasCorner(SlabCorners(built, slab), 0.0f, 0.0f, strip.level)) room = &slab;
+      ASSERT_NE(room, nullptr) << strip.level;
+      CString text;
+      room->Describe(text);
+      EXPECT_EQ(warnings[k], L"第" + std::to_wstring(strip.floor) + L"层房间1的楼梯第" + std::to_wstring(strip.flight) +
+                                 L"跑：水平段与同标高的楼板重叠，两者均按壳元计算(" + std::wstring(text.GetString()) +
+                                 L")")
+          << k;
+    }
+  }
+}
