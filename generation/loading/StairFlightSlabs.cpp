@@ -4,6 +4,7 @@
 #include "generation/loading/StairBuildContext.h"
 
 #include "generation/loading/StairRecord.h"
+#include "generation/loading/StairSlabOverlap.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Node.h"
@@ -132,7 +133,18 @@ class FlightSlabBuilder {
     slab.floor = context_.store.gridLines.at(slab.boundary.back()).floor;
     slab.tower = slab.floor == context_.floor ? tower_ : 0;
     slab.thickness = stair_.FlightThickness(flight_);
-    context_.StoreSlab(slab, room_);
+    const int32_t id = context_.StoreSlab(slab, room_);
+    if (id != kUnsetId) ReportSlabsUnder(*context_.store.slabs.Find(id));
+  }
+
+  // A level strip lying on a slab at its level doubles the shell there and its loads; no rule
+  // says which of the two to keep, so both stay and the report names them.
+  void ReportSlabsUnder(const CPSB& strip) const {
+    for (const int32_t id : SlabsUnderLevelStrip(context_.store, strip)) {
+      CString text;
+      context_.store.slabs.Find(id)->Describe(text);
+      LogWarning(LoadResString(kStrStairStripOnSlab).GetString(), context_.floor, room_, flight_, text.GetString());
+    }
   }
 
   int32_t PointNode(const FlightOutline& outline, int point) {

@@ -77,46 +77,65 @@ int32_t SteelPlateOf(const kvqhost::HostWallSect* section) {
   return 0;
 }
 
-// The opening the host places in the wall: the first on the wall's own grid line, else the first.
-HostOpeningPlace HostOpeningOf(int32_t number, int32_t grid) {
+// The openings the host places in a wall and the one its panel keeps: the first on the wall's own
+// grid line, else the first.
+struct HostOpenings {
+  std::vector<HostOpeningPlace> places;
+  std::size_t kept = 0;
+};
+
+HostOpenings HostOpeningsOf(int32_t number, int32_t grid) {
   WallOpeningInfo openings[kWallOpeningCapacity];
   int count = 0;
   kvqGetWallWndr(number, &count, openings);
-  if (count <= 0) return {};
+  count = std::max(count, 0);
   const auto& records = Get()->openings;
   const auto onGrid = std::find_if(openings, openings + count, [&](const WallOpeningInfo& o) {
     return o.number >= 1 && static_cast<std::size_t>(o.number) <= records.size() &&
            records[static_cast<std::size_t>(o.number - 1)].grid == grid;
   });
-  const WallOpeningInfo& chosen = onGrid != openings + count ? *onGrid : openings[0];
-  return {chosen.position, chosen.sill, chosen.width, chosen.height};
+  HostOpenings found;
+  for (int k = 0; k < count; ++k)
+    found.places.push_back({openings[k].position, openings[k].sill, openings[k].width, openings[k].height});
+  found.kept = onGrid != openings + count ? static_cast<std::size_t>(onGrid - openings) : 0;
+  return found;
 }
 
-// How many openings the host places in the wall.
-int HostOpeningCount(int32_t number) {
-  WallOpeningInfo openings[kWallOpeningCapacity];
-  int count = 0;
-  kvqGetWallWndr(number, &count, openings);
-  return std::max(count, 0);
-}
-
-// True when two of the wall's openings share a stretch along it (one above the other): no cut
-// across the wall can give each its own panel. `length` is the wall's length, mm; an opening at
-// position -1 stands against the wall's second end.
-bool OpeningsOverlapAlong(int32_t number, double length) {
-  WallOpeningInfo openings[kWallOpeningCapacity];
-  int count = 0;
-  kvqGetWallWndr(number, &count, openings);
+// True when two openings share a stretch along the wall (one above the other): no cut across the
+// wall can give each its own panel. `length` is the wall's length, mm; an opening at position -1
+// stands against the wall's second end.
+bool OpeningsOverlapAlong(const std::vector<HostOpeningPlace>& places, double length) {
   std::vector<std::pair<double, double>> stretches;
-  for (int k = 0; k < count; ++k) {
-    const double start = openings[k].position == kOpeningAtSecondEnd ? length - openings[k].width
-                                                                       : static_cast<double>(openings[k].position);
-    stretches.emplace_back(start, start + openings[k].width);
+  for (const HostOpeningPlace& place : places) {
+    const double start =
+        place.start == kOpeningAtSecondEnd ? length - place.width : static_cast<double>(place.start);
+    stretches.emplace_back(start, start + place.width);
   }
   std::sort(stretches.begin(), stretches.end());
   for (std::size_t k = 1; k < stretches.size(); ++k)
     if (stretches[k].first < stretches[k - 1].second) return true;
   return false;
+}
+
+// The analysis wall holds one opening: every other one large enough to be kept (not small, not
+// narrow) is meshed solid, which changes the wall's weight and stiffness, so the report counts them
+// in an error naming the wall; such openings overlapping along the wall are a second error.
+void ReportOpeningsLeftOut(const CPWA& wall, const HostOpenings& openings, int32_t bottom, int32_t excess,
+                           double length) {
+  std::vector<HostOpeningPlace> large;
+  bool keptIsLarge = false;
+  for (std::size_t k = 0; k < openings.places.size(); ++k) {
+    if (KeptOpening(openings.places[k], bottom, excess, length).width == 0) continue;
+    large.push_back(openings.places[k]);
+    keptIsLarge = keptIsLarge || k == openings.kept;
+  }
+  const int leftOut = static_cast<int>(large.size()) - (keptIsLarge ? 1 : 0);
+  if (leftOut == 0) return;
+  CString text;
+  wall.Describe(text);
+  LogError(LoadResString(kStrWallOpeningsLeftOut).GetString(), leftOut, text.GetString());
+  if (OpeningsOverlapAlong(large, length))
+    LogError(LoadResString(kStrWallOpeningsOverlapAlong).GetString(), text.GetString());
 }
 
 void DropStairRoomLoads(const FloorLoading& floor, CPWA& wall) {
@@ -178,10 +197,10 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   wall.upperFloor = std::min(floor.upFloorCounts[static_cast<std::size_t>(grid.jointI - 1)],
                              floor.upFloorCounts[static_cast<std::size_t>(grid.jointJ - 1)]);
   const double topLength = store.FindGridLine(panel.topLine)->Length(0);
-  PlacePanel(
-      panel,
-      KeptOpening(HostOpeningOf(number, record.grid), record.bottom, TowerStoreyExcess(run, grid.jointI), topLength),
-      wall);
+  const HostOpenings openings = HostOpeningsOf(number, record.grid);
+  const int32_t excess = TowerStoreyExcess(run, grid.jointI);
+  const HostOpeningPlace kept = openings.places.empty() ? HostOpeningPlace{} : openings.places[openings.kept];
+  PlacePanel(panel, KeptOpening(kept, record.bottom, excess, topLength), wall);
   wall.shifted = record.offsetCode != 0 || record.extensionI != 0 || record.extensionJ != 0 ? 1 : 0;
   wall.offset = record.offsetCode;
   const int32_t column = StructModelRelationExport::JColumn(floor.floor, grid.jointI);
@@ -197,14 +216,7 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   floor.wallGridLines[static_cast<std::size_t>(number - 1)] = panel.topLine;
   DropStairRoomLoads(floor, stored);
   if (levelled) ReportLevelledTop(stored);
-  // The analysis wall holds one opening: the others are meshed solid, and the report says so.
-  if (const int openings = HostOpeningCount(number); openings > 1) {
-    CString text;
-    stored.Describe(text);
-    LogWarning(LoadResString(kStrWallOpeningsLeftOut).GetString(), openings - 1, text.GetString());
-    if (OpeningsOverlapAlong(number, topLength))
-      LogError(LoadResString(kStrWallOpeningsOverlapAlong).GetString(), text.GetString());
-  }
+  ReportOpeningsLeftOut(stored, openings, record.bottom, excess, topLength);
 }
 
 }  // namespace

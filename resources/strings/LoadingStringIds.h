@@ -20,6 +20,7 @@ constexpr unsigned int kStrHollowSlabUnusable = 39340;
 constexpr unsigned int kStrSlabBoundaryOpen = 39345;
 constexpr unsigned int kStrSkinBoundaryOpen = 39346;
 constexpr unsigned int kStrSkinWindPressurePending = 39347;
+constexpr unsigned int kStrStairStripOnSlab = 39350;
 
 constexpr unsigned int kStrStairRoomUnusable = 40000;
 constexpr unsigned int kStrStairFlightSharesZero = 40001;

@@ -39,5 +39,8 @@ const kvq::res::StringTableFragment kLoadingStrings{
     {kStrStairFlightSharesZero, L"第%d层房间%d的楼梯第%d跑：上下梯段比例之和不大于0，未生成该跑",
      L"Floor %d, stair of room %d, flight %d: the shares of its lower and upper runs add up to 0 or less; the "
      L"flight is not built"},
+    {kStrStairStripOnSlab, L"第%d层房间%d的楼梯第%d跑：水平段与同标高的楼板重叠，两者均按壳元计算(%s)",
+     L"Floor %d, stair of room %d, flight %d: its level strip lies on a slab at the same level; both are meshed "
+     L"as shells (%s)"},
 };
 }  // namespace

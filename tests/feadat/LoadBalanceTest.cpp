@@ -1,6 +1,6 @@
 // The balance of the loads by case: on both bundled examples, the vertical loads that fea.dat
 // carries in each load case add up to those the generated model holds on the carriers the file
-// writes (nodes, bar elements and the surface loads of slab parts).
+// writes (nodes, bar elements, walls and the surface loads of slab parts).
 #include "FeaMeshCheck.h"
 #include "FeaRecordFields.h"
 #include "FeaTestSupport.h"
@@ -14,6 +14,7 @@
 #include "model/Node.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
+#include "model/Wall.h"
 
 #include <array>
 #include <cmath>
@@ -105,8 +106,31 @@ class PartPlateLoads {
   std::map<int, double> areas_;
 };
 
-// The vertical loads of fea.dat by load case: nodal Fz, the vertical member loads and the surface
-// loads of the slab parts.
+// The plan length (m) of the wall a wall part of fea.dat stands for, by part number: its header
+// "n\tT=WALL … REF=wall_floor_number" names the wall of the store.
+class WallPartLengths {
+ public:
+  void Read(const std::string& line, const CPDataSS& store) {
+    const auto tab = line.find('\t');
+    if (line.empty() || line[0] == '\t' || line[0] == '*' || tab == std::string::npos) return;
+    const std::string fields = " " + line.substr(tab + 1);
+    if (Field(fields, "T") != "WALL") return;
+    if (const CPWA* wall = store.walls.Find(std::atoi(Field(fields, "REF").c_str())))
+      lengths_[std::atoi(line.c_str())] = wall->PlanLength() * 0.001;
+  }
+  double Of(int part) const {
+    const auto found = lengths_.find(part);
+    return found != lengths_.end() ? found->second : 0.0;
+  }
+
+ private:
+  std::map<int, double> lengths_;
+};
+
+// The vertical loads of fea.dat by load case: nodal Fz, the vertical member loads, the wall loads
+// (a uniform FU over the wall's plan length, or a force F) and the surface loads of the slab parts.
+// The loads on wall beams over openings (*WBLOAD) restate, per metre of the band, loads the wall
+// already carries (its band's share of its own weight, the loads along its top): not added again.
 CaseTotals FileTotals(const std::string& bytes, const CPDataSS& store) {
   CaseTotals totals;
   std::stringstream in(bytes);
@@ -114,8 +138,10 @@ CaseTotals FileTotals(const std::string& bytes, const CPDataSS& store) {
   std::string keyword;
   bool inPart = false;
   PartPlateLoads parts;
+  WallPartLengths walls;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (keyword == "*PART" && loadCase == 0) walls.Read(line, store);
     if (line.rfind("*PART ", 0) == 0 && line.find('_') != std::string::npos) inPart = true;
     if (line == "*ENDPART") {
       inPart = false;
@@ -138,6 +164,11 @@ CaseTotals FileTotals(const std::string& bytes, const CPDataSS& store) {
     if (loadCase == 0 || line.empty()) continue;
     const std::vector<double> f = Numbers(Field(line, "F"));
     if (keyword == "*NODELOAD" && f.size() == 6) totals[loadCase] += f[2];
+    if (keyword == "*WALLLOAD" && Field(line, "DIR") == "GZ") {
+      const std::vector<double> uniform = Numbers(Field(line, "FU"));
+      if (!uniform.empty()) totals[loadCase] += uniform[0] * walls.Of(std::atoi(line.c_str()));
+      if (f.size() == 1) totals[loadCase] += f[0];
+    }
     if (keyword != "*FRAMELOAD" || Field(line, "DIR") != "GZ") continue;
     const std::string type = Field(line, "T");
     if (type == "CONLOAD" && f.size() >= 2) totals[loadCase] += f[1];
@@ -197,6 +228,11 @@ CaseTotals StoreTotals(const CPDataSS& store, const CaseTotals& cases) {
   for (const auto& [id, node] : store.nodes)
     for (const auto& [loadCase, load] : node.loads)
       if (load) add(std::abs(loadCase), load->components[2]);
+  for (const auto& [id, wall] : store.walls) {
+    if (wall.mesh == nullptr) continue;  // a wall without a part is not written
+    for (const auto& [lineId, loads] : wall.lineLoads)
+      if (const CPWG* line = store.FindGridLine(lineId)) addLines(loads, line->Length(1) * 0.001, line->Length(1) * 0.001);
+  }
   AddSlabPartLoads(store, totals);
   return totals;
 }
@@ -263,11 +299,14 @@ std::map<int, double> StoreyWeights(const std::string& bytes) {
 // size: columns 2 × 22.5, the beam 3.75 kN/m over its arc of 3π m.
 // door-at-corner: the bay's columns, beams on two opposite sides (2 × 6 × 3.75), and on the other
 // two sides 200 mm walls meeting at a corner, the first with a door of 1500 × 2400 against that
-// corner; its wall-beam band above the door is refined under a mesh size of 1 m.
+// corner; its wall-beam band above the door is refined under a mesh size of 1 m. The walls weigh
+// 0.2 × 25 = 5 kN/m² over 6 × 3.6 m between their joints, less the door's 1.5 × 2.4 m: 5 × (21.6 -
+// 3.6) = 90 and 5 × 21.6 = 108. The storey's masses weigh it all, 90 + 45 + 90 + 108, lumped on the
+// corners (no live load).
 const HandTotals kHandTotals[] = {
     {"lost-loads", {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0}, {2, 72.0}}, {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0 + 36.0}}},
     {"arc-beam", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979}}, {}},
-    {"door-at-corner", {{1, 90.0 + 45.0}}, {}},
+    {"door-at-corner", {{1, 90.0 + 45.0 + 90.0 + 108.0}}, {{1, 90.0 + 45.0 + 90.0 + 108.0}}},
 };
 
 class FixtureBalanceTest : public kvqtest::FeaTest, public ::testing::WithParamInterface<HandTotals> {};

@@ -7,6 +7,7 @@
 #include "building/ModelRelationData.h"
 #include "generation/loading/StairBuildContext.h"
 #include "generation/loading/StairRecord.h"
+#include "generation/loading/StairSlabOverlap.h"
 #include "model/CPSect.h"
 #include "model/Slab.h"
 
@@ -392,3 +393,129 @@ TEST_F(Stairs, AFlightWithAMiddleLandingIsDividedByItsRunShares) {
 }
 
 }  // namespace
+
+// A level strip of a flight on a slab at its level: the stair room's own slab at the storey top
+// (under flight 2's top strip) and, a storey up, the slab below under flight 1's bottom strip. Both
+// shells stay and the report names the stair and the slab, once per strip; a room left open (no
+// thickness, no slab) gives nothing to report.
+TEST_F(Stairs, ALevelStripLyingOnASlabAtItsLevelIsReportedWithTheSlab) {
+  struct Strip {
+    int floor;
+    int flight;
+    float level;  // of the strip and of the slab under it
+  };
+  struct Case {
+    int storeys;
+    int roomThickness;
+    std::vector<Strip> reported;
+  };
+  const Case cases[] = {
+      {2, 0, {}},
+      {1, 120, {{1, 2, 3000.0f}}},
+      {2, 120, {{1, 2, 3000.0f}, {2, 1, 3000.0f}, {2, 2, 6000.0f}}},
+  };
+  for (const Case& c : cases) {
+    json document = StairDocument(c.storeys);
+    document["standardFloors"][0]["rooms"][0]["thickness"] = c.roomThickness;
+    LogRecorder log;
+    CPDataSS built;
+    Load(document, built);
+    const std::vector<std::wstring> warnings = log.At(KVQLogNS::WARN);
+    ASSERT_EQ(warnings.size(), c.reported.size()) << c.storeys << " / " << c.roomThickness;
+    for (std::size_t k = 0; k < c.reported.size(); ++k) {
+      const Strip& strip = c.reported[k];
+      const CPSB* room = nullptr;
+      for (const auto& [id, slab] : built.slabs)
+        if (slab.hostEntityId == 1501 && HasCorner(SlabCorners(built, slab), 0.0f, 0.0f, strip.level)) room = &slab;
+      ASSERT_NE(room, nullptr) << strip.level;
+      CString text;
+      room->Describe(text);
+      EXPECT_EQ(warnings[k], L"第" + std::to_wstring(strip.floor) + L"层房间1的楼梯第" + std::to_wstring(strip.flight) +
+                                 L"跑：水平段与同标高的楼板重叠，两者均按壳元计算(" + std::wstring(text.GetString()) +
+                                 L")")
+          << k;
+    }
+  }
+}
+
+namespace {
+
+// A rectangular slab of floor 1 (x0 … x1, y0 … y1) whose edge at x0 lies at level z0 and whose
+// edge at x1 at z1, on nodes shared within 50 mm.
+struct PlanRectangle {
+  double x0, y0, x1, y1;
+  double z0, z1;
+};
+
+// Adds rectangular slabs of floor 1 to a store, numbering their nodes and lines on.
+class RectangularSlabs {
+ public:
+  explicit RectangularSlabs(CPDataSS& store) : store_(store) {}
+
+  void Add(int32_t id, const PlanRectangle& r) {
+    const double corners[4][3] = {{r.x0, r.y0, r.z0}, {r.x1, r.y0, r.z1}, {r.x1, r.y1, r.z1}, {r.x0, r.y1, r.z0}};
+    int32_t nodes[4];
+    for (int k = 0; k < 4; ++k) {
+      CPJD node;
+      node.floor = 1;
+      node.x = static_cast<float>(corners[k][0]);
+      node.y = static_cast<float>(corners[k][1]);
+      node.z = static_cast<float>(corners[k][2]);
+      nodes[k] = store_.FindOrAddNode(node, nodeCounter_, -1);
+    }
+    CPSB slab;
+    slab.id = id;
+    slab.floor = 1;
+    slab.slabKind = 3;
+    for (int k = 0; k < 4; ++k) {
+      CPWG line;
+      line.floor = 1;
+      line.nodeI = nodes[k];
+      line.nodeJ = nodes[(k + 1) % 4];
+      slab.boundary.push_back(store_.AddGridLine(line, lineCounter_));
+    }
+    store_.AddSlab(slab);
+  }
+
+ private:
+  CPDataSS& store_;
+  int nodeCounter_ = 0;
+  int lineCounter_ = 0;
+};
+
+}  // namespace
+
+// A strip of 400 × 1400 at level 3000 (x 0 … 400, y 1600 … 3000) over one other slab at a time:
+// the slab is under it when it lies at its level (within 50 mm) and shares part of its area, not
+// when it only meets it along an edge; a strip that is not level lies on nothing.
+TEST(StairStripOnSlab, ASlabAtTheStripsLevelSharingPartOfItsAreaLiesUnderIt) {
+  struct Case {
+    const char* name;
+    PlanRectangle strip;
+    PlanRectangle slab;
+    bool under;
+  };
+  const PlanRectangle level{0, 1600, 400, 3000, 3000, 3000};
+  const Case cases[] = {
+      {"the same area", level, level, true},
+      {"a room around it", level, {-1000, 0, 6000, 3000, 3000, 3000}, true},
+      {"a slab inside it", level, {100, 2000, 300, 2500, 3000, 3000}, true},
+      {"a slab over its half beyond x = 200", level, {200, 0, 6000, 3000, 3000, 3000}, true},
+      {"a room 40 above it", level, {-1000, 0, 6000, 3000, 3040, 3040}, true},
+      {"a room beside it along x = 400", level, {400, 0, 6000, 3000, 3000, 3000}, false},
+      {"a room 100 above it", level, {-1000, 0, 6000, 3000, 3100, 3100}, false},
+      {"a room sloping across its level", level, {-1000, 0, 6000, 3000, 2500, 3500}, false},
+      {"a strip that is not level", {0, 1600, 400, 3000, 3000, 3200}, level, false},
+  };
+  for (const Case& c : cases) {
+    CPDataSS store;
+    CurrentAnalysisData = &store;
+    RectangularSlabs slabs(store);
+    slabs.Add(1000001, c.strip);
+    slabs.Add(1000002, c.slab);
+    EXPECT_EQ(kvq::gen::SlabsUnderLevelStrip(store, *store.slabs.Find(1000001)),
+              c.under ? std::vector<int32_t>{1000002} : std::vector<int32_t>{})
+        << c.name;
+    CurrentAnalysisData = nullptr;
+  }
+}

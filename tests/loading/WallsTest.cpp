@@ -220,43 +220,55 @@ TEST_F(LoadingTest, AWallKeepsItsOpeningOnlyWhenItIsLargeEnough) {
   }
 }
 
-// A wall of several openings keeps the first; the report counts those meshed solid and names the
-// wall, and openings that share a stretch along the wall (one above another, as the building model
-// lets them) are an error of the report naming it. Openings of 1000 × 1200 in a 6000 × 3600 wall;
-// position -1 stands against the wall's second end (5000 to 6000).
+// A wall of several openings keeps the first; every other one large enough to be kept is meshed
+// solid, which the report counts in an error naming the wall, and such openings that share a
+// stretch along the wall (one above another, as the building model lets them) are a second error
+// naming it. Windows of 1000 × 1200 (section 1) and vents of 1000 × 250 (section 2, too low to be
+// kept) in a 6000 × 3600 wall; position -1 stands against the wall's second end (5000 to 6000).
 TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlappingAlongIt) {
+  struct Opening {
+    int position, sill, sect;
+  };
   struct Case {
     const char* name;
-    std::vector<std::pair<int, int>> openings;  // position, sill
+    std::vector<Opening> openings;
+    int leftOut;
     bool overlapping;
   };
   const Case cases[] = {
-      {"two windows side by side", {{1000, 900}, {4000, 900}}, false},
-      {"windows touching end to start", {{1000, 900}, {2000, 900}}, false},
-      {"a window above a door, half across it", {{1000, 0}, {1500, 2000}}, true},
-      {"a window above a door at the second end", {{-1, 0}, {4500, 2000}}, true},
+      {"two windows side by side", {{1000, 900, 1}, {4000, 900, 1}}, 1, false},
+      {"windows touching end to start", {{1000, 900, 1}, {2000, 900, 1}}, 1, false},
+      {"a window above a door, half across it", {{1000, 0, 1}, {1500, 2000, 1}}, 1, true},
+      {"a window above a door at the second end", {{-1, 0, 1}, {4500, 2000, 1}}, 1, true},
+      {"three windows", {{500, 900, 1}, {2500, 900, 1}, {4500, 900, 1}}, 2, false},
+      {"a window and a vent above it", {{1000, 900, 1}, {1000, 2400, 2}}, 0, false},
+      {"a vent kept first, then a window", {{1000, 2400, 2}, {4000, 900, 1}}, 1, false},
   };
   for (const Case& c : cases) {
     json document = WallDocument();
     json openings = json::array();
     int id = 1501;
-    for (const auto& [position, sill] : c.openings)
-      openings.push_back({{"id", id++}, {"sect", 1}, {"position", position}, {"sill", sill}});
+    for (const Opening& o : c.openings)
+      openings.push_back({{"id", id++}, {"sect", o.sect}, {"position", o.position}, {"sill", o.sill}});
     Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"openings", openings}}};
     LogRecorder log;
     CPDataSS loaded;
     Load(document, loaded);
     const CPWA& wall = OnlyWall(loaded);
-    EXPECT_EQ(wall.openingStart, c.openings[0].first) << c.name;
-    const std::vector<std::wstring> warnings = log.At(KVQLogNS::WARN);
-    ASSERT_EQ(warnings.size(), 1u) << c.name;
-    EXPECT_TRUE(warnings[0].starts_with(L"墙只计入一个洞口，其余1个洞口按实墙计算(")) << kvq::WideToUtf8(warnings[0]);
+    // The first opening is the wall's, unless it is too low to be kept.
+    EXPECT_EQ(wall.openingStart, c.openings[0].sect == 1 ? c.openings[0].position : 0) << c.name;
+    CString text;
+    wall.Describe(text);
+    const std::wstring described(text.GetString());
+    EXPECT_TRUE(log.At(KVQLogNS::WARN).empty()) << c.name;
     const std::vector<std::wstring> errors = log.At(KVQLogNS::ERRO);
-    ASSERT_EQ(errors.size(), c.overlapping ? 1u : 0u) << c.name;
+    ASSERT_EQ(errors.size(), c.leftOut == 0 ? 0u : c.overlapping ? 2u : 1u) << c.name;
+    if (c.leftOut == 0) continue;
+    EXPECT_EQ(errors[0],
+              L"墙只计入一个洞口，其余" + std::to_wstring(c.leftOut) + L"个洞口按实墙计算(" + described + L")")
+        << c.name;
     if (c.overlapping) {
-      CString text;
-      wall.Describe(text);
-      EXPECT_EQ(errors[0], L"墙的洞口沿墙长方向重叠(" + std::wstring(text.GetString()) + L")") << c.name;
+      EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
     }
   }
 }
