@@ -82,9 +82,11 @@ inline nlohmann::json BuildingOf(const std::vector<PlanFloor>& floors, std::vect
 // The building installed as the host's open project for the test's life, standard floor 1 current.
 class OpenBuilding {
  public:
-  explicit OpenBuilding(const std::vector<PlanFloor>& floors, std::vector<int> naturalToStandard = {}) {
-    kvqhost::InstallBuildingModel(kvqhost::ReadBuildingModelText(BuildingOf(floors, std::move(naturalToStandard)).dump()),
-                                  folder_.path());
+  explicit OpenBuilding(const std::vector<PlanFloor>& floors, std::vector<int> naturalToStandard = {})
+      : OpenBuilding(BuildingOf(floors, std::move(naturalToStandard))) {}
+  // A document of BuildingOf with fields added (parameters, relations, spatial floors...).
+  explicit OpenBuilding(const nlohmann::json& document) {
+    kvqhost::InstallBuildingModel(kvqhost::ReadBuildingModelText(document.dump()), folder_.path());
     Get()->ReadModel();
     Get()->ReadFlr(1);
   }
