@@ -130,7 +130,8 @@ void wepProjectInfo::LoadProjectInfo() {
       seg.record = column;
       seg.anchor = joint;
       seg.anchor.point = {joint.point.x + column.offsetX, joint.point.y + column.offsetY};
-      const auto& given = source.columnExtras[c].calcLengths;
+      static const std::vector<std::vector<std::array<double, 3>>> kNoneGiven;
+      const auto& given = c < source.columnExtras.size() ? source.columnExtras[c].calcLengths : kNoneGiven;
       for (std::size_t l = 0; l < seg.calcLengths.size(); ++l) {
         if (l < given.size() && !given[l].empty()) {
           for (const auto& [top, bottom, coefficient] : given[l]) seg.calcLengths[l].push_back({top, bottom, coefficient});

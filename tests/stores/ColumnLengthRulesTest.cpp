@@ -1,8 +1,7 @@
 // The automatic effective-length coefficients: the host's column lists, the all-ones flag, the
 // greenhouse rule, the engineer's coefficients, and the brace properties and near-vertical rule.
-#include "TempFolder.h"
-#include "building/HostModel.h"
-#include "building/ModelReader.h"
+#include "StoreProject.h"
+
 #include "coefficients/Coefficients.h"
 
 #include <gtest/gtest.h>
@@ -64,11 +63,7 @@ json BracedDocument(int allOnes, int structureKind) {
 
 class ColumnLengthRulesTest : public ::testing::Test {
  protected:
-  void Install(const json& document) {
-    kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(document.dump());
-    model.projectName = L"demo";
-    kvqhost::InstallBuildingModel(std::move(model), std::filesystem::current_path());
-  }
+  void Install(const json& document) { storetest::InstallDocument(document.dump()); }
   static std::vector<double> Coefficients(const SegmentList& list) {
     std::vector<double> values;
     for (const wepColCalcLen& segment : list) values.push_back(segment.coefficient);

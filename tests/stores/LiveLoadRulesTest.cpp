@@ -1,8 +1,8 @@
 // The automatic live-load reduction: the tributary-area rules of beams, the floors-above rules of
 // columns, the room rules with one-way slabs, the gravity value around archive rooms and the
 // factors of the custom live cases, each on a small plan of rectangular rooms.
-#include "building/HostModel.h"
-#include "building/ModelReader.h"
+#include "StoreProject.h"
+
 #include "coefficients/Coefficients.h"
 #include "coefficients/LiveLoadRules.h"
 #include "host/HostApp.h"
@@ -117,9 +117,7 @@ json Int(int value) { return {{"int", value}}; }
 json Float(double value) { return {{"float", value}}; }
 
 void Install(const json& document, int codeFamily) {
-  kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(document.dump());
-  model.projectName = L"demo";
-  kvqhost::InstallBuildingModel(std::move(model), std::filesystem::current_path());
+  storetest::InstallDocument(document.dump());
   kvqhost::SetBuildingCodeType(codeFamily);
 }
 
