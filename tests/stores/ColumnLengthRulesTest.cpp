@@ -1,5 +1,6 @@
 // The automatic effective-length coefficients: the host's column lists, the all-ones flag, the
 // greenhouse rule, the engineer's coefficients, and the brace properties and near-vertical rule.
+#include "LogRecorder.h"
 #include "StoreProject.h"
 
 #include "coefficients/Coefficients.h"
@@ -148,11 +149,14 @@ TEST_F(ColumnLengthRulesTest, AColumnListAskedOfTheHostIsItsListForThatDirection
   GetColCalcLenSets(1, 1201, set1X, set1Y, set0X, set0Y);
   EXPECT_TRUE(set1X->empty());  // no segments to take the value yet
   EXPECT_EQ(Coefficients(*set1Y), (std::vector<double>{1.5, 1.5}));
-  // A member the model does not have leaves the list as it was.
+  // A member the model does not have leaves the list as it was, and the check report says so.
+  kvqtest::LogRecorder log;
   GetColMuStore()->colCalcLens[1][9999][1] = {{3000, 0, 4.0}};
   SetColMuSet1(1, 9999, 3.0, 0.0, 1);
   GetColCalcLenSets(1, 9999, set1X, set1Y, set0X, set0Y);
   EXPECT_EQ(Coefficients(*set1Y), std::vector<double>{4.0});
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(L"9999"), std::wstring::npos) << log.warnings[0];
 }
 
 }  // namespace
