@@ -39,6 +39,9 @@ struct ColumnExtra {
   std::vector<std::int32_t> capital;            // 7 ints: kind, Jx, Jy, Hs, Dx, Dy, Hd (empty: none)
   std::vector<std::vector<Point3>> capitalCut;  // two outlines
   std::vector<std::int32_t> foot;               // 6 ints (empty: none)
+  // The host's calculation-length segments (top, bottom, coefficient) of the lists set 1 X, set 1 Y,
+  // set 0 X, set 0 Y, as far as the project gives them (an empty list: not given).
+  std::vector<std::vector<std::array<double, 3>>> calcLengths;
 };
 
 struct SecondaryBeam {
@@ -271,6 +274,9 @@ struct LoadCaseDef {
   std::wstring name;
   double coefficient = 0;
   std::int32_t kind = 0;  // 0 dead, 1/2 live, 3-6 wind, 7/8/10 seismic, 9 other
+  // The live-load reduction factors of a live case (kind 1 or 2): f1 for beams along the short side
+  // of a one-way slab, f2 for the others (0: none).
+  double reduction[2] = {0, 0};
 };
 
 // A load on a member or joint: kind 1 wall, 11 column, 12 beam, 65 slab, -1 joint.

@@ -138,7 +138,12 @@ void AddSkinLoadDef(BuildingModel& model, RecordReader& r) {
 }
 
 void AddLoadCase(BuildingModel& model, RecordReader& r) {
-  model.loadCases.push_back({r.Int("code"), r.Text("name", L""), r.Number("coefficient", 1), r.Int("kind", 0)});
+  LoadCaseDef loadCase{r.Int("code"), r.Text("name", L""), r.Number("coefficient", 1), r.Int("kind", 0)};
+  const std::vector<double> reduction = r.Numbers("reduction");
+  if (!reduction.empty() && reduction.size() != 2)
+    throw ModelError(r.place().Key("reduction"), "2 values are expected: f1, f2");
+  std::copy(reduction.begin(), reduction.end(), loadCase.reduction);
+  model.loadCases.push_back(std::move(loadCase));
 }
 
 void AddLoadDef(BuildingModel& model, RecordReader& r) {

@@ -56,6 +56,29 @@ void AddAxis(StandardFloor& floor, RecordReader& r) {
   floor.axes.push_back(axis);
 }
 
+// At most four lists of segments [top, bottom, coefficient] (mm, mm, a factor above 0, top not
+// below bottom).
+std::vector<std::vector<std::array<double, 3>>> CalcLengthLists(const json& lists, const Place& place) {
+  AsArray(lists, place);
+  if (lists.size() > 4) throw ModelError(place, "at most 4 lists are expected (set 1 X, set 1 Y, set 0 X, set 0 Y)");
+  std::vector<std::vector<std::array<double, 3>>> result(lists.size());
+  for (std::size_t l = 0; l < lists.size(); ++l) {
+    const Place listPlace = place.Index(l);
+    AsArray(lists[l], listPlace);
+    for (std::size_t k = 0; k < lists[l].size(); ++k) {
+      const Place segmentPlace = listPlace.Index(k);
+      const json& segment = AsArray(lists[l][k], segmentPlace);
+      if (segment.size() != 3) throw ModelError(segmentPlace, "3 values are expected: top, bottom, coefficient");
+      std::array<double, 3> values{};
+      for (std::size_t v = 0; v < 3; ++v) values[v] = AsNumber(segment[v], segmentPlace.Index(v));
+      if (values[0] < values[1]) throw ModelError(segmentPlace, "the top of a segment lies below its bottom");
+      if (!(values[2] > 0)) throw ModelError(segmentPlace.Index(2), "a coefficient must be above 0");
+      result[l].push_back(values);
+    }
+  }
+  return result;
+}
+
 void AddColumn(StandardFloor& floor, RecordReader& r) {
   HostColumn column;
   column.id = r.Int("id");
@@ -78,6 +101,7 @@ void AddColumn(StandardFloor& floor, RecordReader& r) {
     if (!cut->is_array() || cut->size() != 2) throw ModelError(place, "two outlines are expected");
     for (std::size_t k = 0; k < 2; ++k) extra.capitalCut.push_back(AsPoints((*cut)[k], place.Index(k)));
   }
+  if (const json* lists = r.Child("calcLengths")) extra.calcLengths = CalcLengthLists(*lists, r.place().Key("calcLengths"));
   floor.columns.push_back(column);
   floor.columnExtras.push_back(std::move(extra));
 }

@@ -121,6 +121,22 @@ int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind) 
 
 int kvqGetLoadGkCnt(int* count) { return AnswerCount(State().model.loadCases.size(), count); }
 
+int kvqGetLoadGkEx2(int k, CString* name, int* unused1, int* code, int* unused2, int* kind, int* unused3, double* f1,
+                    double* f2) {
+  const auto& cases = State().model.loadCases;
+  const bool found = k >= 1 && static_cast<std::size_t>(k) <= cases.size();
+  const LoadCaseDef none;
+  const LoadCaseDef& c = found ? cases[static_cast<std::size_t>(k - 1)] : none;
+  if (name) *name = CString(c.name);
+  for (int* unused : {unused1, unused2, unused3})
+    if (unused) *unused = 0;
+  if (code) *code = c.code;
+  if (kind) *kind = c.kind;
+  if (f1) *f1 = c.reduction[0];
+  if (f2) *f2 = c.reduction[1];
+  return found ? 1 : 0;
+}
+
 int kvqGetSlabPointLoadCnt(int room, int loadCase, int* count) { return SlabLoadCount(true, room, loadCase, count); }
 int kvqGetSlabLineLoadCnt(int room, int loadCase, int* count) { return SlabLoadCount(false, room, loadCase, count); }
 

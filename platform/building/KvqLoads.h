@@ -21,6 +21,11 @@ int kvqGetWallWndLoadEx(int wall, int* count, int* cases, int* definitions, int 
 // A project load case (codes above 10000): its name, coefficient and kind. 1 when known.
 int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind);
 int kvqGetLoadGkCnt(int* count);
+// Project load case k (from 1, in the model's order): its name, code, kind and live-load reduction
+// factors f1 and f2; the three unnamed outputs answer 0. 1 when k is a case of the project. Any
+// output may be null.
+int kvqGetLoadGkEx2(int k, CString* name, int* unused1, int* code, int* unused2, int* kind, int* unused3, double* f1,
+                    double* f2);
 
 // Point and line loads on room `room` of the current floor in load case `loadCase`.
 int kvqGetSlabPointLoadCnt(int room, int loadCase, int* count);

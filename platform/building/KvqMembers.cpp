@@ -122,6 +122,7 @@ int kvqGetJJWGJEx(int kind, int n, int* count, int* numbers, int capacity) {
   const GroupedNumbers* members = kind == 12   ? &index.beamsOnGrid
                                   : kind == 1  ? &index.wallsOnGrid
                                   : kind == 14 ? &index.secondaryBeamsOnGrid
+                                  : kind == 11 ? &index.columnsAtJoint
                                   : kind == -2 ? &index.gridsAtJoint
                                                : nullptr;
   return CopyNumbers(members ? members->Of(n) : std::span<const std::int32_t>(), count, numbers, capacity);

@@ -32,7 +32,8 @@ int kvqGetGJById(int id, int* floor, int* kind, int* number, int* grid = nullptr
 int kvqGetGJHHAll(int kind, int number, int* heightI, int* heightJ);
 // The first member of a kind (12 beam, 1 wall, 14 secondary beam) on a grid line, 0 none.
 int kvqGetJJWGJ(int kind, int grid);
-// All members of a kind on grid n; kind -2: the grid lines meeting at joint n.
+// All members of a kind on grid n; kind 11: the columns standing on joint n; kind -2: the grid
+// lines meeting at joint n.
 int kvqGetJJWGJEx(int kind, int n, int* count, int* numbers, int capacity);
 
 // Plan geometry.

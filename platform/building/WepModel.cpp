@@ -3,6 +3,7 @@
 #include "geometry/SteelShapes.h"
 
 #include "building/HostState.h"
+#include "win/Format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,17 @@ wepPoint2d wepGridSeg::Direction1() const {
 double wepBraceSeg::DirectionZ() const {
   double plan = std::hypot(point2.x - point1.x, point2.y - point1.y);
   return std::atan2(plan, std::fabs(level1 - level2));
+}
+
+bool wepBraceSeg::IsValid() const {
+  return std::hypot(point2.x - point1.x, point2.y - point1.y) > 0 || level1 != level2;
+}
+
+bool wepColSeg::CalcLenList(double angle, int set, std::vector<wepColCalcLen>& lengths) const {
+  if (set != kSet0 && set != kSet1) return false;
+  const bool alongY = std::fabs(std::sin(angle)) > std::fabs(std::cos(angle));
+  lengths = calcLengths[(set == kSet1 ? 0 : 2) + (alongY ? 1 : 0)];
+  return true;
 }
 
 gePolygon2d wepColSeg::Outline(double factor) const {
@@ -74,6 +86,14 @@ void wepProjectInfo::ClearData() {
   ++sectionGeneration_;
 }
 
+void wepProjectInfo::DetailParaLib(int parameter, int value) {
+  State().recordedCalls.push_back(kvq::FormatWide(L"DetailParaLib(%d,%d)", parameter, value));
+}
+
+void wepProjectInfo::UpdateProjectForColCalcLen() {
+  State().recordedCalls.push_back(L"UpdateProjectForColCalcLen()");
+}
+
 void wepProjectInfo::LoadProjectInfo() {
   ClearData();
   const BuildingModel& model = State().model;
@@ -110,7 +130,15 @@ void wepProjectInfo::LoadProjectInfo() {
       seg.record = column;
       seg.anchor = joint;
       seg.anchor.point = {joint.point.x + column.offsetX, joint.point.y + column.offsetY};
-      seg.calcLengths.push_back({static_cast<double>(natural.height), static_cast<double>(column.bottom), 1});
+      static const std::vector<std::vector<std::array<double, 3>>> kNoneGiven;
+      const auto& given = c < source.columnExtras.size() ? source.columnExtras[c].calcLengths : kNoneGiven;
+      for (std::size_t l = 0; l < seg.calcLengths.size(); ++l) {
+        if (l < given.size() && !given[l].empty()) {
+          for (const auto& [top, bottom, coefficient] : given[l]) seg.calcLengths[l].push_back({top, bottom, coefficient});
+        } else {
+          seg.calcLengths[l].push_back({static_cast<double>(natural.height), static_cast<double>(column.bottom), 1});
+        }
+      }
       floor->columns_.push_back(seg);
     }
     for (std::size_t w = 0; w < source.walls.size(); ++w)

@@ -7,6 +7,7 @@
 #include "geometry/GePolygon.h"
 #include "geometry/GeSect.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -211,11 +212,20 @@ struct wepColCalcLen {
 
 class wepColSeg {
  public:
+  static constexpr int kSet0 = 0;  // the two sets of calculation lengths the host keeps
+  static constexpr int kSet1 = 1;
+
   std::int32_t index = 0;
   kvqhost::HostColumn record;
   wepJointSeg anchor;
-  std::vector<wepColCalcLen> calcLengths;
+  // The lists set 1 X, set 1 Y, set 0 X, set 0 Y: those the model gives, else one segment over the
+  // storey (its height down to the column's bottom) of coefficient 1.
+  std::array<std::vector<wepColCalcLen>, 4> calcLengths;
   wepPoint2d PointAnchor() const { return anchor.point; }
+  // The calculation lengths of the column in a plan direction (radians: along X when it lies
+  // nearer X than Y, else along Y) and set (kSet0 or kSet1), replacing lengths. False for another
+  // set.
+  bool CalcLenList(double angle, int set, std::vector<wepColCalcLen>& lengths) const;
   // The plan outline of the column's section, scaled by factor about the section's centre, turned
   // by the column's rotation with its offsets and placed at its joint; empty when the section is
   // unknown or has no outline.
@@ -232,6 +242,8 @@ class wepBraceSeg {
   double Level2() const { return level2; }
   // The angle between the brace and the vertical, radians.
   double DirectionZ() const;
+  // The host's check of a brace segment: its two ends are apart (in plan or in level).
+  bool IsValid() const;
 };
 
 // A slab (room) as an object: its vertices in edge order with their heights.
@@ -339,6 +351,11 @@ class wepProjectInfo {
   // Builds the floors from the open building model.
   void LoadProjectInfo();
   void ClearData();
+  // The detailing-parameter library: sets a parameter (the host records the call).
+  void DetailParaLib(int parameter, int value);
+  // The host's recompute of the columns' calculation lengths (recorded; the lengths are those of
+  // the model).
+  void UpdateProjectForColCalcLen();
   void SetCodeFamily(int family) { codeFamily_ = family; }
   int CodeFamily() const { return codeFamily_; }
   int FloorCount() const { return static_cast<int>(floors_.size()); }

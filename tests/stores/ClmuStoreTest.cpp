@@ -59,7 +59,8 @@ TEST_F(ClmuStoreTest, ASmallStoreIsWrittenAsTheLayoutGivesAndReadsBack) {
   GetColCalcLenSets(101, 4001, set1X, set1Y, set0X, set0Y);
   ASSERT_NE(set1X, nullptr);
   EXPECT_TRUE(Same(*set1X, {Segment(3000, 0, 1.5)}));
-  EXPECT_TRUE(set1Y->empty() && set0X->empty());
+  // Lists the section holds empty take the host's: one segment over the storey of 1.0.
+  EXPECT_TRUE(Same(*set1Y, {Segment(3000, 0, 1)}) && Same(*set0X, {Segment(3000, 0, 1)}));
   EXPECT_TRUE(Same(*set0Y, {Segment(3000, 0, 2)}));
   double inPlane = 0, outOfPlane = 0;
   GetBraceMu(205, 3002, inPlane, outOfPlane);
@@ -99,8 +100,12 @@ TEST_F(ClmuStoreTest, OlderVersionsReadWhatTheyHold) {
     const SegmentList* lists[4];
     GetColCalcLenSets(101, 4001, lists[0], lists[1], lists[2], lists[3]);
     ASSERT_NE(lists[0], nullptr) << c.version;
-    for (std::size_t l = 0; l < 4; ++l)
-      EXPECT_EQ(lists[l]->size(), l < c.lists ? 1u : 0u) << c.version << " list " << l;
+    // Every list has the host's one segment; those the section holds keep their coefficient.
+    for (std::size_t l = 0; l < 4; ++l) {
+      ASSERT_EQ(lists[l]->size(), 1u) << c.version << " list " << l;
+      EXPECT_EQ(lists[l]->front().coefficient, l < c.lists ? 1.0 + static_cast<double>(l) : 1.0)
+          << c.version << " list " << l;
+    }
     float first = -1, second = -1;
     GetWallColHeight(307, 6001, first, second);
     EXPECT_EQ(first, c.wallHeight) << c.version;
@@ -121,7 +126,8 @@ TEST_F(ClmuStoreTest, OnlyUserColumnsKeepTheirListsAndSegmentsKeepTheirRules) {
       .I(205).I(0)
       .I(0).I(0).I(0).I(0));
   // clang-format on
-  ReloadColMuStore();
+  GetColMuStore()->Clear();
+  LoadClmu(GetColMuStore());  // as read, before the automatic values
   const SegmentList *set1X, *set1Y, *set0X, *set0Y;
   GetColCalcLenSets(101, 4002, set1X, set1Y, set0X, set0Y);
   EXPECT_EQ(set1X, nullptr);
@@ -160,11 +166,11 @@ TEST_F(ClmuStoreTest, SettersMarkTheMembersTheEngineerSet) {
   SetBeamSideLen(101, 3001, 0.0f);
   EXPECT_EQ(GetBeamSideLen(101, 3001), 0.0f);
   GetColMuStore()->colCalcLens[101][4001][1] = {Segment(3000, 0, 1), Segment(6000, 3000, 1)};
-  // A value below 0.001 asks the host for its list (which is not there yet: the list stays).
+  // A value below 0.001 asks the host for its list: one segment over the storey of 1.0.
   SetColMuSet1(101, 4001, 0.0005, 2.0, 0);
   const SegmentList *set1X, *set1Y, *set0X, *set0Y;
   GetColCalcLenSets(101, 4001, set1X, set1Y, set0X, set0Y);
-  EXPECT_TRUE(set1X->empty());
+  EXPECT_TRUE(Same(*set1X, {Segment(3000, 0, 1)}));
   EXPECT_TRUE(Same(*set1Y, {Segment(3000, 0, 2), Segment(6000, 3000, 2)}));
   EXPECT_EQ(GetColMuStore()->userDefined, (std::set<MemberKey>{{101, 3001}}));
   SetColMuSet1(101, 4001, 1.5, 0.0, 1);

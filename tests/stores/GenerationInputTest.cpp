@@ -74,9 +74,10 @@ TEST_F(GenerationInputTest, TheQueriesAnswerFromTheProjectsStores) {
   EXPECT_EQ(GetMemberTempGrads(307, 3001, &count, cases, gradients), 1);
   EXPECT_EQ(cases[0] + 19, 20);  // the load case of the first gradient case
 
+  // The automatic -0.85 of the section is recomputed: no beam option (parameter 405) gives 1.0.
   float coefficient = 0;
   EXPECT_EQ(GetLiveReduceCoef(2, 12, 3001, coefficient), 1);
-  EXPECT_EQ(std::fabs(coefficient), 0.85f);
+  EXPECT_EQ(coefficient, -1.0f);
   EXPECT_EQ(GetLiveGravCoef(3, 12, 3001, coefficient), 1);
   EXPECT_EQ(coefficient, 0.7f);
   EXPECT_EQ(GetLiveGravCoef(2, 12, 3001, coefficient), 0);
@@ -90,7 +91,9 @@ TEST_F(GenerationInputTest, TheQueriesAnswerFromTheProjectsStores) {
   wepColCalcLen segment;
   ASSERT_EQ(PickColCalcLenSeg(set1X, segment), 1);
   EXPECT_EQ(segment.coefficient, 1.25);
-  EXPECT_EQ(PickColCalcLenSeg(set1Y, segment), 0);
+  ASSERT_EQ(PickColCalcLenSeg(set1Y, segment), 1);  // the host's list: the storey of 4000 mm
+  EXPECT_EQ(segment.top - segment.bottom, 4000.0);
+  EXPECT_EQ(segment.coefficient, 1.0);
   double inPlane = 0, outOfPlane = 0;
   GetBraceMu(205, 3002, inPlane, outOfPlane);
   EXPECT_EQ(inPlane, 0.8f);

@@ -5,6 +5,7 @@
 // bytes written field by field.
 #include "TempFolder.h"
 #include "building/HostModel.h"
+#include "building/ModelReader.h"
 #include "host/CommandFunc.h"
 #include "services/PreSectionFile.h"
 
@@ -23,6 +24,13 @@ inline void OpenProject() {
   std::filesystem::copy_file(fixture, "project.building.json");
   std::string error;
   ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::current_path(), error)) << error;
+}
+
+// Installs a model document given as text as the open project, in the current folder.
+inline void InstallDocument(const std::string& text) {
+  kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(text);
+  model.projectName = L"demo";
+  kvqhost::InstallBuildingModel(std::move(model), std::filesystem::current_path());
 }
 
 // Little-endian bytes built field by field: Bytes().I(20160827).F(1.5f).

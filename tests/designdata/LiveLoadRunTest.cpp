@@ -1,0 +1,72 @@
+// A generation run recomputes the automatic live-load reduction of a project with room types,
+// transferred loads and an engineer's value: its members carry the magnitudes, the project's saved
+// sections stay as they were, and a second run writes the same bytes.
+#include "TempFolder.h"
+
+#include "building/HostModel.h"
+#include "generation/Generation.h"
+#include "output/provider/ProviderAccess.h"
+#include "services/PreSectionFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Section "LLCO" holding the engineer's 0.7 for beam 3002 of natural floor 1 (floor key 1).
+std::string EngineerSection() {
+  std::string bytes;
+  for (std::int32_t word : {20180711, 1, 1, 1, 3002}) bytes.append(reinterpret_cast<const char*>(&word), 4);
+  const float value = 0.7f;
+  bytes.append(reinterpret_cast<const char*>(&value), 4);
+  for (std::int32_t word : {0, 0}) bytes.append(reinterpret_cast<const char*>(&word), 4);
+  return bytes;
+}
+
+TEST(LiveLoadRun, MembersCarryTheRecomputedMagnitudesAndTheSavedSectionsStay) {
+  fs::copy_file(kvqtest::FixtureFile("stores/live-load-run.building.json"), "project.building.json");
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(fs::current_path(), error)) << error;
+  const std::string section = EngineerSection();
+  {
+    CPreSectionFile file(L"project.pre");
+    ASSERT_TRUE(file.WriteSection(L"LLCO", section.data(), static_cast<std::int32_t>(section.size())));
+  }
+  const std::string saved = kvqtest::ReadBytes("project.pre");
+
+  OnCmdGenData();
+  const std::string designData = kvqtest::ReadBytes("project.2ds");
+  const std::string fea = kvqtest::ReadBytes("fea.dat");
+  CToQelm* provider = FP();
+  ASSERT_NE(provider, nullptr);
+  // Floor 1 (one floor above): the room of type 6100 is of class 2; beam 1 carries 60 m2 (more than
+  // 50: 0.9), beam 2 the engineer's 0.7, the others 1.0; all of them the archive's gravity 0.8, and
+  // the custom case's second factor, the room spanning two ways.
+  const float reduce[4] = {0.9f, 0.7f, 1.0f, 1.0f};
+  for (int b = 0; b < 4; ++b) {
+    const int id = 1000001 + b;
+    EXPECT_EQ(provider->GetBeamLiveReduce(id), reduce[b]) << id;
+    EXPECT_EQ(provider->GetBeamLiveGrav(id), 0.8f) << id;
+    float factor = 0;
+    EXPECT_EQ(provider->GetBeamCaseFactor(id, 10001, &factor), 1) << id;
+    EXPECT_EQ(std::fabs(factor), 0.7f) << id;
+  }
+  const int* columns = provider->GetFloorColumns(1);
+  ASSERT_EQ(provider->GetFloorColumnCount(1), 4);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(provider->GetColumnLiveGrav(columns[c]), 0.8f) << columns[c];
+
+  EXPECT_EQ(kvqtest::ReadBytes("project.pre"), saved);
+  OnCmdGenData();
+  EXPECT_EQ(kvqtest::ReadBytes("project.2ds"), designData);
+  EXPECT_EQ(kvqtest::ReadBytes("fea.dat"), fea);
+  EXPECT_EQ(kvqtest::ReadBytes("project.pre"), saved);
+}
+
+}  // namespace
