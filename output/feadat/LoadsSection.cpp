@@ -104,9 +104,8 @@ class CaseLoadWriter {
   bool FromDirectSlab(const CPLoad& load) const { return load.sourceRoom != 0 && directSlabs_.count(load.sourceRoom); }
 
   void MemberLoadRecord(int id, const CPLoad& load, int beamGroup) {
-    CString text;
-    FormatMemberLoadRecord(id, load, text, beamGroup);
-    out_.Line("%s", text);
+    AppendMemberLoadRecord(out_, id, load, beamGroup);
+    out_.EndLine();
   }
 
   // A temperature or gradient record of a bar; false for a load of another case kind.

@@ -212,23 +212,17 @@ std::string Formatted(const Piece& piece, const FormatArg& arg) {
   return {};
 }
 
-class StringSink final : public RecordSink {
- public:
-  char* Reserve(std::size_t bytes) override {
-    text.resize(used_ + bytes);
-    return text.data() + used_;
-  }
-  void Wrote(const char* end) override {
-    used_ = static_cast<std::size_t>(end - text.data());
-    text.resize(used_);
-  }
-  std::string text;
-
- private:
-  std::size_t used_ = 0;
-};
-
 }  // namespace
+
+char* StringSink::Reserve(std::size_t bytes) {
+  text.resize(used_ + bytes);
+  return text.data() + used_;
+}
+
+void StringSink::Wrote(const char* end) {
+  used_ = static_cast<std::size_t>(end - text.data());
+  text.resize(used_);
+}
 
 FormatArg::FormatArg(const CString& text) : FormatArg(std::wstring_view(text.GetString(), text.GetLength())) {}
 

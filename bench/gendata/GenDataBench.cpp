@@ -1,0 +1,230 @@
+// A whole generation run (open the model, gendata, close the project) on a generated building,
+// against a DOM parse of its model file, and the writers of the run on the product it made, each
+// against its floor: fea.dat against std::to_chars of the numbers it holds, the .2ds and the .pmd
+// against one synced write of their bytes, and the .pmd's load against its save. The run and its
+// writers take place in a child process (a fresh heap: its peak memory is the run's); each writer
+// and each floor is timed in turns, the best of three runs counting.
+//
+//   kvq_gendata_benchmark [storeys bays-x bays-y] [--walls]
+//
+// --walls puts a wall with a door on every grid line in place of the core.
+#include "BenchSupport.h"
+#include "BuildingGenerator.h"
+
+#include "building/HostModel.h"
+#include "generation/Generation.h"
+#include "generation/RunProduct.h"
+#include "model/DataStore.h"
+#include "model/archive/StoreArchive.h"
+#include "output/designdata/DesignDataFile.h"
+#include "output/feadat/FeaWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The numbers a text file of records holds, as it holds them: the integers and the reals.
+struct Numbers {
+  std::vector<long long> integers;
+  std::vector<double> reals;
+};
+
+Numbers NumbersIn(const std::string& text) {
+  Numbers numbers;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const auto isNumberChar = [](char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+  };
+  while (at < end) {
+    if (!isNumberChar(*at) || *at == 'e' || *at == 'E') {
+      ++at;
+      continue;
+    }
+    const char* stop = at;
+    bool real = false;
+    while (stop < end && isNumberChar(*stop)) real |= (*stop == '.' || *stop == 'e' || *stop == 'E'), ++stop;
+    if (real) {
+      double value = 0;
+      if (std::from_chars(at, stop, value).ptr == stop) numbers.reals.push_back(value);
+    } else {
+      long long value = 0;
+      if (std::from_chars(at, stop, value).ptr == stop) numbers.integers.push_back(value);
+    }
+    at = stop;
+  }
+  return numbers;
+}
+
+// std::to_chars of every number into a buffer that is reused once full ("%g" for the reals).
+std::size_t FormatWithToChars(const Numbers& numbers) {
+  static char buffer[1 << 16];
+  char* at = buffer;
+  char* const end = buffer + sizeof buffer - 64;
+  std::size_t total = 0;
+  const auto flush = [&] {
+    if (at < end) return;
+    total += static_cast<std::size_t>(at - buffer);
+    at = buffer;
+  };
+  for (double value : numbers.reals) {
+    at = std::to_chars(at, at + 64, value, std::chars_format::general, 6).ptr;
+    flush();
+  }
+  for (long long value : numbers.integers) {
+    at = std::to_chars(at, at + 64, value).ptr;
+    flush();
+  }
+  return total + static_cast<std::size_t>(at - buffer);
+}
+
+// The reference of a durable write: the bytes in one write, synced to the disk.
+void PlainSyncedWrite(const fs::path& file, const std::string& bytes) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fflush(out);
+  ::fsync(::fileno(out));
+  std::fclose(out);
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// What the child measures, in seconds but for the peak.
+struct Figures {
+  double open, gendata, close, peakBytes;
+  double fea, feaFloor, designData, designDataFloor, save, saveFloor, load;
+};
+
+double Best(int runs, const std::function<void()>& work) { return kvqbench::BestSeconds(work, runs); }
+
+// The run and its writers; false when a step failed.
+bool Measure(const fs::path& folder, Figures& figures) {
+  constexpr int kRuns = 3;
+  const long peakBefore = PeakKilobytes();
+  std::string error;
+  std::shared_ptr<const kvq::gen::RunResult> run;
+  figures.open = Best(1, [&] {
+    if (!kvqhost::OpenBuildingModel(folder, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  });
+  fs::current_path(folder);
+  figures.gendata = Best(1, [&] { run = GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(0)); });
+  figures.peakBytes = static_cast<double>(PeakKilobytes() - peakBefore) * 1024.0;
+  if (!run || !fs::exists("fea.dat")) return false;
+
+  // The writers again on the run's product, each after its floor so that both see the machine alike.
+  kvq::gen::FeaNumbering numbering;
+  kvq::output::FeaWriter writer(*run, numbering);
+  const Numbers numbers = NumbersIn(ReadAll("fea.dat"));
+  const fs::path designData = kvq::output::DesignDataPath(false);
+  const fs::path archive = kvq::model::pmd::ArchiveFileName(false) + std::wstring(L".bench");
+  bool written = true;
+  figures.fea = figures.feaFloor = figures.designData = figures.designDataFloor = 1e30;
+  figures.save = figures.saveFloor = figures.load = 1e30;
+  for (int k = 0; k < kRuns; ++k) {
+    figures.feaFloor = std::min(figures.feaFloor, Best(1, [&] { FormatWithToChars(numbers); }));
+    figures.fea = std::min(figures.fea, Best(1, [&] { written &= writer.WriteFeaFile(); }));
+    const std::string designBytes = ReadAll(designData);
+    figures.designDataFloor = std::min(figures.designDataFloor, Best(1, [&] { PlainSyncedWrite("floor.bin", designBytes); }));
+    figures.designData = std::min(figures.designData, Best(1, [&] { writer.WriteDesignDataFile(); }));
+    figures.save = std::min(figures.save, Best(1, [&] {
+                              written &= kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded();
+                            }));
+    const std::string archiveBytes = ReadAll(archive);
+    figures.saveFloor = std::min(figures.saveFloor, Best(1, [&] { PlainSyncedWrite("floor.bin", archiveBytes); }));
+    auto loaded = std::make_unique<CPDataSS>();
+    figures.load = std::min(figures.load, Best(1, [&] {
+                              written &= kvq::model::pmd::LoadStore(*loaded, archive).Succeeded();
+                            }));
+  }
+  std::printf("fea.dat %ju bytes (%zu numbers), %s %ju bytes, archive %ju bytes\n",
+              static_cast<std::uintmax_t>(fs::file_size("fea.dat")), numbers.integers.size() + numbers.reals.size(),
+              designData.string().c_str(), static_cast<std::uintmax_t>(fs::file_size(designData)),
+              static_cast<std::uintmax_t>(fs::file_size(archive)));
+  std::fflush(stdout);
+  run.reset();
+  figures.close = Best(1, [&] {
+    if (!kvqhost::CloseBuildingModel(error)) std::fprintf(stderr, "%s\n", error.c_str());
+  });
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kvqbench::BuildingSize size;
+  int positional = 0;
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--walls") == 0) {
+      size.wallOnEveryGrid = size.openingInEveryWall = true;
+      continue;
+    }
+    const int value = std::atoi(argv[k]);
+    if (value <= 0) {
+      std::fprintf(stderr, "usage: %s [storeys bays-x bays-y] [--walls]\n", argv[0]);
+      return 2;
+    }
+    (positional == 0 ? size.storeys : positional == 1 ? size.baysX : size.baysY) = value;
+    ++positional;
+  }
+  const fs::path folder = fs::temp_directory_path() / ("kvq-gendata-bench-" + std::to_string(getpid())) / "bench";
+  fs::create_directories(folder);
+  const std::string text = kvqbench::GenerateBuilding(size);
+  std::ofstream(folder / "bench.building.json", std::ios::binary) << text;
+  std::printf("building: %d storeys, %d x %d bays%s, %zu members, file %.1f MB\n", size.storeys, size.baysX,
+              size.baysY, size.wallOnEveryGrid ? ", a wall with a door on every grid line" : "",
+              kvqbench::MemberCount(size), static_cast<double>(text.size()) / 1e6);
+  std::fflush(stdout);
+  const double parse = Best(3, [&] { nlohmann::json document = nlohmann::json::parse(text); });
+
+  // The child hands its figures back through a file beside the project.
+  const fs::path figuresFile = folder.parent_path() / "figures.bin";
+  const double ok = kvqbench::InChild([&] {
+    Figures figures{};
+    if (!Measure(folder, figures)) return -1.0;
+    std::ofstream(figuresFile, std::ios::binary).write(reinterpret_cast<const char*>(&figures), sizeof figures);
+    return 1.0;
+  });
+  Figures f{};
+  std::ifstream(figuresFile, std::ios::binary).read(reinterpret_cast<char*>(&f), sizeof f);
+  fs::remove_all(folder.parent_path());
+  if (ok < 0) return std::fprintf(stderr, "the run failed\n"), 2;
+
+  const double whole = f.open + f.gendata + f.close;
+  std::printf("DOM parse of the model file %.3f s; open %.3f s, gendata %.3f s, close %.3f s\n", parse, f.open,
+              f.gendata, f.close);
+  std::printf("fea.dat %.3f s, to_chars of its numbers %.3f s\n", f.fea, f.feaFloor);
+  std::printf(".2ds %.3f s, a synced write of its bytes %.3f s\n", f.designData, f.designDataFloor);
+  std::printf(".pmd save %.3f s, a synced write of its bytes %.3f s; load %.3f s\n", f.save, f.saveFloor, f.load);
+  bool within = kvqbench::WithinBound("gendata / DOM parse", whole / parse, 3.0);
+  within &= kvqbench::WithinBound("gendata peak memory / model file", f.peakBytes / static_cast<double>(text.size()), 10.0);
+  within &= kvqbench::WithinBound("fea.dat / to_chars of its numbers", f.fea / f.feaFloor, 2.0);
+  within &= kvqbench::WithinBound(".2ds / synced write of its bytes", f.designData / f.designDataFloor, 2.0);
+  within &= kvqbench::WithinBound(".pmd save / synced write of its bytes", f.save / f.saveFloor, 2.0);
+  within &= kvqbench::WithinBound(".pmd load / its save", f.load / f.save, 2.0);
+  return within ? 0 : 1;
+}
