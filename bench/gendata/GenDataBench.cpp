@@ -5,9 +5,13 @@
 // writers take place in a child process (a fresh heap: its peak memory is the run's); each writer
 // and each floor is timed in turns, the best of three runs counting.
 //
-//   kvq_gendata_benchmark [storeys bays-x bays-y] [--walls]
+//   kvq_gendata_benchmark [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]
 //
-// --walls puts a wall with a door on every grid line in place of the core.
+// --walls puts a wall with a door on every grid line in place of the core; --elastic-slabs makes
+// every slab elastic. --double-storeys and
+// --double-plan run gendata a second time on the building with twice the storeys, or twice the
+// bays along x, and bound the growth of its time (at most 2.2 times) and of its time per member
+// (within 1.1 times); the other bounds are then checked on the larger run.
 #include "BenchSupport.h"
 #include "BuildingGenerator.h"
 
@@ -173,33 +177,26 @@ bool Measure(const fs::path& folder, Figures& figures) {
   return written;
 }
 
-}  // namespace
+// One building: written as a project, parsed, and generated with its writers timed in a child.
+struct BuildingRun {
+  std::size_t fileBytes = 0;
+  double parse = 0;
+  Figures figures{};
+  double Whole() const { return figures.open + figures.gendata + figures.close; }
+};
 
-int main(int argc, char** argv) {
-  kvqbench::BuildingSize size;
-  int positional = 0;
-  for (int k = 1; k < argc; ++k) {
-    if (std::strcmp(argv[k], "--walls") == 0) {
-      size.wallOnEveryGrid = size.openingInEveryWall = true;
-      continue;
-    }
-    const int value = std::atoi(argv[k]);
-    if (value <= 0) {
-      std::fprintf(stderr, "usage: %s [storeys bays-x bays-y] [--walls]\n", argv[0]);
-      return 2;
-    }
-    (positional == 0 ? size.storeys : positional == 1 ? size.baysX : size.baysY) = value;
-    ++positional;
-  }
+bool RunBuilding(const kvqbench::BuildingSize& size, BuildingRun& run) {
   const fs::path folder = fs::temp_directory_path() / ("kvq-gendata-bench-" + std::to_string(getpid())) / "bench";
   fs::create_directories(folder);
   const std::string text = kvqbench::GenerateBuilding(size);
   std::ofstream(folder / "bench.building.json", std::ios::binary) << text;
-  std::printf("building: %d storeys, %d x %d bays%s, %zu members, file %.1f MB\n", size.storeys, size.baysX,
+  run.fileBytes = text.size();
+  std::printf("building: %d storeys, %d x %d bays%s%s, %zu members, file %.1f MB\n", size.storeys, size.baysX,
               size.baysY, size.wallOnEveryGrid ? ", a wall with a door on every grid line" : "",
+              size.elasticSlabs ? ", elastic slabs" : "",
               kvqbench::MemberCount(size), static_cast<double>(text.size()) / 1e6);
   std::fflush(stdout);
-  const double parse = Best(3, [&] { nlohmann::json document = nlohmann::json::parse(text); });
+  run.parse = Best(3, [&] { nlohmann::json document = nlohmann::json::parse(text); });
 
   // The child hands its figures back through a file beside the project.
   const fs::path figuresFile = folder.parent_path() / "figures.bin";
@@ -209,19 +206,69 @@ int main(int argc, char** argv) {
     std::ofstream(figuresFile, std::ios::binary).write(reinterpret_cast<const char*>(&figures), sizeof figures);
     return 1.0;
   });
-  Figures f{};
-  std::ifstream(figuresFile, std::ios::binary).read(reinterpret_cast<char*>(&f), sizeof f);
+  std::ifstream(figuresFile, std::ios::binary).read(reinterpret_cast<char*>(&run.figures), sizeof run.figures);
   fs::remove_all(folder.parent_path());
-  if (ok < 0) return std::fprintf(stderr, "the run failed\n"), 2;
-
-  const double whole = f.open + f.gendata + f.close;
-  std::printf("DOM parse of the model file %.3f s; open %.3f s, gendata %.3f s, close %.3f s\n", parse, f.open,
+  if (ok < 0) return false;
+  const Figures& f = run.figures;
+  std::printf("DOM parse of the model file %.3f s; open %.3f s, gendata %.3f s, close %.3f s\n", run.parse, f.open,
               f.gendata, f.close);
   std::printf("fea.dat %.3f s, to_chars of its numbers %.3f s\n", f.fea, f.feaFloor);
   std::printf(".2ds %.3f s, a synced write of its bytes %.3f s\n", f.designData, f.designDataFloor);
   std::printf(".pmd save %.3f s, a synced write of its bytes %.3f s; load %.3f s\n", f.save, f.saveFloor, f.load);
-  bool within = kvqbench::WithinBound("gendata / DOM parse", whole / parse, 3.0);
-  within &= kvqbench::WithinBound("gendata peak memory / model file", f.peakBytes / static_cast<double>(text.size()), 10.0);
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kvqbench::BuildingSize size;
+  int positional = 0;
+  enum class Doubling { kNone, kStoreys, kPlan } doubling = Doubling::kNone;
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--walls") == 0) {
+      size.wallOnEveryGrid = size.openingInEveryWall = true;
+      continue;
+    }
+    if (std::strcmp(argv[k], "--elastic-slabs") == 0) {
+      size.elasticSlabs = true;
+      continue;
+    }
+    if (std::strcmp(argv[k], "--double-storeys") == 0 || std::strcmp(argv[k], "--double-plan") == 0) {
+      doubling = std::strcmp(argv[k], "--double-storeys") == 0 ? Doubling::kStoreys : Doubling::kPlan;
+      continue;
+    }
+    const int value = std::atoi(argv[k]);
+    if (value <= 0) {
+      std::fprintf(stderr, "usage: %s [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]\n",
+                   argv[0]);
+      return 2;
+    }
+    (positional == 0 ? size.storeys : positional == 1 ? size.baysX : size.baysY) = value;
+    ++positional;
+  }
+  BuildingRun run;
+  bool within = true;
+  if (doubling != Doubling::kNone) {
+    BuildingRun smaller;
+    if (!RunBuilding(size, smaller)) return std::fprintf(stderr, "the run failed\n"), 2;
+    const std::size_t smallerMembers = kvqbench::MemberCount(size);
+    (doubling == Doubling::kStoreys ? size.storeys : size.baysX) *= 2;
+    if (!RunBuilding(size, run)) return std::fprintf(stderr, "the run failed\n"), 2;
+    const double growth = run.figures.gendata / smaller.figures.gendata;
+    const double members = static_cast<double>(kvqbench::MemberCount(size)) / static_cast<double>(smallerMembers);
+    within &= kvqbench::WithinBound(doubling == Doubling::kStoreys ? "gendata, twice the storeys / once"
+                                                                   : "gendata, twice the bays along x / once",
+                                    growth, 2.2);
+    within &= kvqbench::WithinBound("gendata time per member, larger / smaller", growth / members, 1.1);
+  } else if (!RunBuilding(size, run)) {
+    return std::fprintf(stderr, "the run failed\n"), 2;
+  }
+
+  const Figures& f = run.figures;
+  const double fileBytes = static_cast<double>(run.fileBytes);
+  within &= kvqbench::WithinBound("gendata / DOM parse", run.Whole() / run.parse, 3.0);
+  within &= kvqbench::WithinBound("gendata peak memory / model file", f.peakBytes / fileBytes, 10.0);
   within &= kvqbench::WithinBound("fea.dat / to_chars of its numbers", f.fea / f.feaFloor, 2.0);
   within &= kvqbench::WithinBound(".2ds / synced write of its bytes", f.designData / f.designDataFloor, 2.0);
   within &= kvqbench::WithinBound(".pmd save / synced write of its bytes", f.save / f.saveFloor, 2.0);
