@@ -162,7 +162,8 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
 // itself is compared, so a format text made anew at an address another one had is parsed afresh.
 const ParsedFormat& Parsed(std::string_view format) {
   constexpr int kSlotBits = 10;
-  thread_local std::array<std::unique_ptr<ParsedFormat>, std::size_t{1} << kSlotBits> cache;
+  thread_local std::array<std::unique_ptr<ParsedFormat>, std::size_t{1} << kSlotBits> slots;
+  auto& cache = slots;  // the thread's table found once
   const auto key = (reinterpret_cast<std::uintptr_t>(format.data()) ^ format.size()) * 0x9E3779B97F4A7C15ull;
   const std::size_t first = static_cast<std::size_t>(key >> (64 - kSlotBits)) & ~std::size_t{1};
   for (std::size_t at : {first, first + 1})
