@@ -104,8 +104,8 @@ void WriteFloor(Writer& w, const Plan& plan, int storey, const BuildingSize& siz
     for (int i = 0; i + 1 < plan.nx; ++i) {
       int x = i * kBay, y = j * kBay;
       rooms.push_back(++id);
-      w << "    {\"id\": " << id << ", \"thickness\": 120, \"dead\": 1.5, \"live\": 2, \"edges\": ["
-        << plan.GridX(i, j) << ", " << plan.GridY(i + 1, j) << ", " << plan.GridX(i, j + 1) << ", " << plan.GridY(i, j)
+      w << "    {\"id\": " << id << ", \"thickness\": 120, \"dead\": 1.5, \"live\": 2, \"edges\": [" << plan.GridX(i, j)
+        << ", " << plan.GridY(i + 1, j) << ", " << plan.GridX(i, j + 1) << ", " << plan.GridY(i, j)
         << "], \"outline\": [[" << x << ", " << y << "], [" << x + kBay << ", " << y << "], [" << x + kBay << ", "
         << y + kBay << "], [" << x << ", " << y + kBay << "]]}" << Sep{i == plan.nx - 2 && j == plan.ny - 2};
     }

@@ -136,13 +136,13 @@ class ObjectTable {
   // Instantiated only by the operations that make objects, where T is complete.
   static void Destroy(T* object) { delete object; }
   static void DestroyInBlock(T* object) { object->~T(); }
-  static void FreeBlock(void* block) { ::operator delete(block, std::align_val_t{alignof(T)}); }
+  static void FreeBlock(void* block) { ::operator delete (block, std::align_val_t{alignof(T)}); }
   T* Insert(int32_t id, Owner owner) { return entries_.emplace(id, std::move(owner)).first->second.get(); }
   // Room for the next object of the last block, a new block being made when it is full.
   void* NextInBlock() {
     if (blockUsed_ == kBlockObjects) {
       blocks_.reserve(blocks_.size() + 1);
-      blocks_.emplace_back(::operator new(sizeof(T) * kBlockObjects, std::align_val_t{alignof(T)}), &FreeBlock);
+      blocks_.emplace_back(::operator new (sizeof(T) * kBlockObjects, std::align_val_t{alignof(T)}), &FreeBlock);
       blockUsed_ = 0;
     }
     return static_cast<char*>(blocks_.back().get()) + sizeof(T) * blockUsed_;

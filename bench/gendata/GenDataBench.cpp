@@ -49,13 +49,8 @@ std::string ReadAll(const fs::path& file) {
 }
 
 // The numbers a text file of records holds, as it holds them: the integers and the reals.
-struct Numbers {
-  std::vector<long long> integers;
-  std::vector<double> reals;
-};
-
-Numbers NumbersIn(const std::string& text) {
-  Numbers numbers;
+kvqbench::Numbers NumbersIn(const std::string& text) {
+  kvqbench::Numbers numbers;
   const char* at = text.data();
   const char* const end = at + text.size();
   const auto isNumberChar = [](char c) {
@@ -79,37 +74,6 @@ Numbers NumbersIn(const std::string& text) {
     at = stop;
   }
   return numbers;
-}
-
-// std::to_chars of every number into a buffer that is reused once full ("%g" for the reals).
-std::size_t FormatWithToChars(const Numbers& numbers) {
-  static char buffer[1 << 16];
-  char* at = buffer;
-  char* const end = buffer + sizeof buffer - 64;
-  std::size_t total = 0;
-  const auto flush = [&] {
-    if (at < end) return;
-    total += static_cast<std::size_t>(at - buffer);
-    at = buffer;
-  };
-  for (double value : numbers.reals) {
-    at = std::to_chars(at, at + 64, value, std::chars_format::general, 6).ptr;
-    flush();
-  }
-  for (long long value : numbers.integers) {
-    at = std::to_chars(at, at + 64, value).ptr;
-    flush();
-  }
-  return total + static_cast<std::size_t>(at - buffer);
-}
-
-// The reference of a durable write: the bytes in one write, synced to the disk.
-void PlainSyncedWrite(const fs::path& file, const std::string& bytes) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), out);
-  std::fflush(out);
-  ::fsync(::fileno(out));
-  std::fclose(out);
 }
 
 long PeakKilobytes() {
@@ -143,27 +107,29 @@ bool Measure(const fs::path& folder, Figures& figures) {
   // The writers again on the run's product, each after its floor so that both see the machine alike.
   kvq::gen::FeaNumbering numbering;
   kvq::output::FeaWriter writer(*run, numbering);
-  const Numbers numbers = NumbersIn(ReadAll("fea.dat"));
+  const kvqbench::Numbers numbers = NumbersIn(ReadAll("fea.dat"));
   const fs::path designData = kvq::output::DesignDataPath(false);
   const fs::path archive = kvq::model::pmd::ArchiveFileName(false) + std::wstring(L".bench");
   bool written = true;
   figures.fea = figures.feaFloor = figures.designData = figures.designDataFloor = 1e30;
   figures.save = figures.saveFloor = figures.load = 1e30;
   for (int k = 0; k < kRuns; ++k) {
-    figures.feaFloor = std::min(figures.feaFloor, Best(1, [&] { FormatWithToChars(numbers); }));
+    figures.feaFloor = std::min(figures.feaFloor, Best(1, [&] { kvqbench::FormatWithToChars(numbers); }));
     figures.fea = std::min(figures.fea, Best(1, [&] { written &= writer.WriteFeaFile(); }));
     const std::string designBytes = ReadAll(designData);
-    figures.designDataFloor = std::min(figures.designDataFloor, Best(1, [&] { PlainSyncedWrite("floor.bin", designBytes); }));
+    figures.designDataFloor =
+        std::min(figures.designDataFloor,
+                 Best(1, [&] { kvqbench::PlainSyncedWrite("floor.bin", designBytes.data(), designBytes.size()); }));
     figures.designData = std::min(figures.designData, Best(1, [&] { writer.WriteDesignDataFile(); }));
-    figures.save = std::min(figures.save, Best(1, [&] {
-                              written &= kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded();
-                            }));
+    figures.save = std::min(figures.save,
+                            Best(1, [&] { written &= kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded(); }));
     const std::string archiveBytes = ReadAll(archive);
-    figures.saveFloor = std::min(figures.saveFloor, Best(1, [&] { PlainSyncedWrite("floor.bin", archiveBytes); }));
+    figures.saveFloor =
+        std::min(figures.saveFloor,
+                 Best(1, [&] { kvqbench::PlainSyncedWrite("floor.bin", archiveBytes.data(), archiveBytes.size()); }));
     auto loaded = std::make_unique<CPDataSS>();
-    figures.load = std::min(figures.load, Best(1, [&] {
-                              written &= kvq::model::pmd::LoadStore(*loaded, archive).Succeeded();
-                            }));
+    figures.load =
+        std::min(figures.load, Best(1, [&] { written &= kvq::model::pmd::LoadStore(*loaded, archive).Succeeded(); }));
   }
   std::printf("fea.dat %ju bytes (%zu numbers), %s %ju bytes, archive %ju bytes\n",
               static_cast<std::uintmax_t>(fs::file_size("fea.dat")), numbers.integers.size() + numbers.reals.size(),
@@ -193,8 +159,8 @@ bool RunBuilding(const kvqbench::BuildingSize& size, BuildingRun& run) {
   run.fileBytes = text.size();
   std::printf("building: %d storeys, %d x %d bays%s%s, %zu members, file %.1f MB\n", size.storeys, size.baysX,
               size.baysY, size.wallOnEveryGrid ? ", a wall with a door on every grid line" : "",
-              size.elasticSlabs ? ", elastic slabs" : "",
-              kvqbench::MemberCount(size), static_cast<double>(text.size()) / 1e6);
+              size.elasticSlabs ? ", elastic slabs" : "", kvqbench::MemberCount(size),
+              static_cast<double>(text.size()) / 1e6);
   std::fflush(stdout);
   run.parse = Best(3, [&] { nlohmann::json document = nlohmann::json::parse(text); });
 
@@ -240,7 +206,8 @@ int main(int argc, char** argv) {
     }
     const int value = std::atoi(argv[k]);
     if (value <= 0) {
-      std::fprintf(stderr, "usage: %s [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]\n",
+      std::fprintf(stderr,
+                   "usage: %s [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]\n",
                    argv[0]);
       return 2;
     }
@@ -257,9 +224,9 @@ int main(int argc, char** argv) {
     if (!RunBuilding(size, run)) return std::fprintf(stderr, "the run failed\n"), 2;
     const double growth = run.figures.gendata / smaller.figures.gendata;
     const double members = static_cast<double>(kvqbench::MemberCount(size)) / static_cast<double>(smallerMembers);
-    within &= kvqbench::WithinBound(doubling == Doubling::kStoreys ? "gendata, twice the storeys / once"
-                                                                   : "gendata, twice the bays along x / once",
-                                    growth, 2.2);
+    within &= kvqbench::WithinBound(
+        doubling == Doubling::kStoreys ? "gendata, twice the storeys / once" : "gendata, twice the bays along x / once",
+        growth, 2.2);
     within &= kvqbench::WithinBound("gendata time per member, larger / smaller", growth / members, 1.1);
   } else if (!RunBuilding(size, run)) {
     return std::fprintf(stderr, "the run failed\n"), 2;
