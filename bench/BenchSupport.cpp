@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -76,6 +77,36 @@ double Median(std::vector<double> values) {
   std::nth_element(values.begin(), middle, values.end());
   if (values.size() % 2 == 1) return *middle;
   return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
+std::size_t FormatWithToChars(const Numbers& numbers) {
+  static char buffer[1 << 16];
+  char* at = buffer;
+  char* const end = buffer + sizeof buffer - 64;
+  std::size_t total = 0;
+  const auto flush = [&] {
+    if (at < end) return;
+    total += static_cast<std::size_t>(at - buffer);
+    at = buffer;
+  };
+  for (double value : numbers.reals) {
+    at = std::to_chars(at, at + 64, value, std::chars_format::general, 6).ptr;
+    flush();
+  }
+  for (long long value : numbers.integers) {
+    at = std::to_chars(at, at + 64, value).ptr;
+    flush();
+  }
+  return total + static_cast<std::size_t>(at - buffer);
+}
+
+void PlainSyncedWrite(const std::filesystem::path& file, const char* bytes, std::size_t size) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return;
+  std::fwrite(bytes, 1, size, out);
+  std::fflush(out);
+  ::fsync(::fileno(out));
+  std::fclose(out);
 }
 
 bool WithinBound(const char* what, double value, double bound) {

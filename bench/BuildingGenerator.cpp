@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 namespace kvqbench {
 namespace {
@@ -22,7 +23,7 @@ class Writer {
   Writer& operator<<(long long value) {
     char buffer[24];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, end);
+    out_.append(buffer, static_cast<std::size_t>(end - buffer));
     return *this;
   }
   Writer& operator<<(int value) { return *this << static_cast<long long>(value); }
@@ -68,7 +69,9 @@ void WriteWallOnEveryGrid(Writer& w, const Plan& plan, bool openings, long long&
   }
 }
 
-void WriteFloor(Writer& w, const Plan& plan, int storey, const BuildingSize& size, bool last) {
+// The rooms' entity ids are added to rooms.
+void WriteFloor(Writer& w, const Plan& plan, int storey, const BuildingSize& size, bool last,
+                std::vector<long long>& rooms) {
   long long base = static_cast<long long>(storey) * 1000000;
   long long id = base;
   w << "  {\"hostId\": " << storey << ", \"height\": " << (storey == 1 ? 4500 : 3300) << ",\n   \"joints\": [\n";
@@ -100,8 +103,9 @@ void WriteFloor(Writer& w, const Plan& plan, int storey, const BuildingSize& siz
   for (int j = 0; j + 1 < plan.ny; ++j)
     for (int i = 0; i + 1 < plan.nx; ++i) {
       int x = i * kBay, y = j * kBay;
-      w << "    {\"id\": " << ++id << ", \"thickness\": 120, \"dead\": 1.5, \"live\": 2, \"edges\": ["
-        << plan.GridX(i, j) << ", " << plan.GridY(i + 1, j) << ", " << plan.GridX(i, j + 1) << ", " << plan.GridY(i, j)
+      rooms.push_back(++id);
+      w << "    {\"id\": " << id << ", \"thickness\": 120, \"dead\": 1.5, \"live\": 2, \"edges\": [" << plan.GridX(i, j)
+        << ", " << plan.GridY(i + 1, j) << ", " << plan.GridX(i, j + 1) << ", " << plan.GridY(i, j)
         << "], \"outline\": [[" << x << ", " << y << "], [" << x + kBay << ", " << y << "], [" << x + kBay << ", "
         << y + kBay << "], [" << x << ", " << y + kBay << "]]}" << Sep{i == plan.nx - 2 && j == plan.ny - 2};
     }
@@ -147,8 +151,18 @@ std::string GenerateBuilding(const BuildingSize& size) {
         w << "  {\"kind\": 12, \"std\": " << s << ", \"no\": " << b << ", \"case\": " << c << ", \"def\": " << c << "}"
           << Sep{s == size.storeys && b == plan.Grids() && c == 2};
   w << " ],\n \"standardFloors\": [\n";
-  for (int s = 1; s <= size.storeys; ++s) WriteFloor(w, plan, s, size, s == size.storeys);
-  w << " ]\n}\n";
+  std::vector<long long> rooms;
+  for (int s = 1; s <= size.storeys; ++s) WriteFloor(w, plan, s, size, s == size.storeys, rooms);
+  w << " ]";
+  // An elastic slab: the slab code of its special definition is 2 (set by the engineer).
+  if (size.elasticSlabs) {
+    w << ",\n \"properties\": [\n";
+    for (std::size_t k = 0; k < rooms.size(); ++k)
+      w << "  {\"entity\": " << rooms[k] << ", \"name\": \"SpSlab\", \"type\": 27, \"values\": [2]}"
+        << Sep{k + 1 == rooms.size()};
+    w << " ]";
+  }
+  w << "\n}\n";
   return std::move(w.text());
 }
 

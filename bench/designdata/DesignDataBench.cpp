@@ -9,6 +9,7 @@
 //
 //   kvq_designdata_benchmark [storeys bays-x bays-y]
 #include "AllocationCount.h"
+#include "BenchSupport.h"
 #include "BuildingGenerator.h"
 
 #include "output/designdata/CToQelmData.h"
@@ -172,15 +173,6 @@ void Generate(CToQelmData& set, const kvqbench::BuildingSize& size) {
   }
 }
 
-// The reference of a durable write: the bytes in one fwrite, flushed and synced to the disk.
-void PlainSyncedWrite(const fs::path& file, const char* bytes, std::size_t size) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  std::fwrite(bytes, 1, size, out);
-  std::fflush(out);
-  ::fsync(::fileno(out));
-  std::fclose(out);
-}
-
 void PlainRead(const fs::path& file, char* bytes, std::size_t size) {
   std::FILE* in = std::fopen(file.c_str(), "rb");
   if (std::fread(bytes, 1, size, in) != size) std::puts("short read");
@@ -211,7 +203,7 @@ int main(int argc, char** argv) {
   double write = 1e30, plainWrite = 1e30;
   std::size_t writeExtra = 0;
   for (int i = 0; i < kRuns; ++i) {
-    plainWrite = std::min(plainWrite, Best(1, [&] { PlainSyncedWrite(plain, block.get(), fileBytes); }));
+    plainWrite = std::min(plainWrite, Best(1, [&] { kvqbench::PlainSyncedWrite(plain, block.get(), fileBytes); }));
     const std::size_t before = kvqbench::LiveBytes();
     kvqbench::StartPeak();
     bool written = false;

@@ -10,6 +10,7 @@
 //
 //   kvq_feadat_benchmark [storeys nodes-x nodes-y]
 #include "AllocationCount.h"
+#include "BenchSupport.h"
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
 #include "generation/driver/CPProcSS.h"
@@ -43,13 +44,8 @@ struct Size {
   int ny = 100;
 };
 
-// The numbers the writer formats, record by record in the file's order, gathered beside the store.
-struct Numbers {
-  std::vector<long long> integers;
-  std::vector<double> reals;
-};
-
-void Generate(CPDataSS& store, const Size& size, Numbers& numbers) {
+// The store, and beside it the numbers the writer formats, record by record in the file's order.
+void Generate(CPDataSS& store, const Size& size, kvqbench::Numbers& numbers) {
   store.floorCount = size.storeys;
   for (int f = 1; f <= size.storeys; ++f) {
     const int master = f * 1000000 + size.nx * size.ny;  // the last node of each storey
@@ -116,28 +112,6 @@ void Generate(CPDataSS& store, const Size& size, Numbers& numbers) {
   }
 }
 
-// std::to_chars of every number into a buffer that is reused once full; returns the bytes made.
-std::size_t FormatWithToChars(const Numbers& numbers) {
-  static char buffer[1 << 16];
-  char* at = buffer;
-  char* const end = buffer + sizeof buffer - 64;
-  std::size_t total = 0;
-  const auto flush = [&] {
-    if (at < end) return;
-    total += static_cast<std::size_t>(at - buffer);
-    at = buffer;
-  };
-  for (double value : numbers.reals) {
-    at = std::to_chars(at, at + 64, value, std::chars_format::general, 6).ptr;
-    flush();
-  }
-  for (long long value : numbers.integers) {
-    at = std::to_chars(at, at + 64, value).ptr;
-    flush();
-  }
-  return total + static_cast<std::size_t>(at - buffer);
-}
-
 // The formatter's "%g" against the project's on values of every magnitude the files carry.
 bool SameAsTheProjectFormatter(int count) {
   std::mt19937_64 random(101);
@@ -171,7 +145,7 @@ int main(int argc, char** argv) {
   fs::current_path(folder);
 
   auto store = std::make_unique<CPDataSS>();
-  Numbers numbers;
+  kvqbench::Numbers numbers;
   Generate(*store, size, numbers);
 
   // Each run times the reference and then the writer, so that both see the same state of the
@@ -181,7 +155,7 @@ int main(int argc, char** argv) {
   std::size_t formatted = 0, writeExtra = 0;
   for (int i = 0; i < kRuns; ++i) {
     auto start = Clock::now();
-    formatted = FormatWithToChars(numbers);
+    formatted = kvqbench::FormatWithToChars(numbers);
     reference = std::min(reference, Seconds(start));
 
     auto pipeline = std::make_unique<CPProcSS>(store.get());

@@ -158,9 +158,8 @@ void WriteLoads(CPDataSS& store, const StageModel& model, RecordWriter& out) {
         const int origin = entry.load->origin;
         if (entry.loadCase == kGravityCase && selfWeightOnly && origin != kvq::model::kLoadSelfWeight) continue;
         if (origin != 1 && origin != kvq::model::kLoadSelfWeight) continue;
-        CString text;
-        FormatMemberLoadRecord(id, *entry.load, text, 0);
-        out.Line("%s", text);
+        AppendMemberLoadRecord(out, id, *entry.load, 0);
+        out.EndLine();
       }
     }
   }

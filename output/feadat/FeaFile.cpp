@@ -82,21 +82,6 @@ void CopyTable(Target& target, const Source& source) {
   for (const auto& [key, value] : source) target.emplace(key, value);
 }
 
-// The design data of the file just written: the record set on the run's store with the hand-over
-// tables, filled and written as the project's .2ds file (into "$QT3D" in that run).
-void WriteRunDesignData(kvq::output::FeaWriter& pipeline) {
-  CToQelmData set(pipeline.data);
-  CopyTable(set.ElemNoMapA, pipeline.numbering.PartNumberMap);
-  CopyTable(set.ElemNoMapB, pipeline.numbering.SlabPartNumberMap);
-  CopyTable(set.SlabElemNoMap, pipeline.numbering.SlabElementMap);
-  CopyTable(set.LinkBraceMap, pipeline.numbering.LinkMemberMap);
-  CopyTable(set.LinkNodeMap, pipeline.numbering.NodeLinkMap);
-  CopyTable(set.NodeLinkSrcMap, pipeline.numbering.ElasticLinkMap);
-  CopyTable(set.SubRegionNoMap, pipeline.numbering.InterfaceLineNumberMap);
-  BuildToQelmData(set, pipeline.options.qt3d);
-  kvq::output::WriteDesignData(set, kvq::output::DesignDataPath(pipeline.options.qt3d));
-}
-
 }  // namespace
 
 void kvq::output::FeaWriter::WriteFea() {
@@ -106,17 +91,30 @@ void kvq::output::FeaWriter::WriteFea() {
   progress->SetRange(1, kProgressSteps);
   progress->SetPos(0);
   progress->Refresh();
+  if (!WriteFeaFile()) return;
 
+  WriteDesignDataFile();
+  progress->Step();
+  progress->Refresh();
+  progress->SetPos(kProgressSteps);
+  progress->SetText(LoadResString(kStrFeaDone));
+  progress->SetCaption(L"");
+  progress->Refresh();
+  WriteCompositeStageModel();
+}
+
+bool kvq::output::FeaWriter::WriteFeaFile() {
+  CVornProgress* progress = VornProc();
   const std::wstring name = FeaFileName(options);
   if (run.Handoff().wallsNotMeshed) {
     // A file of walls without elements would name parts the solver never gets.
     ReportNotWritten(name, kvq::WideToUtf8(LoadResString(kStrFeaWallsNotMeshed).GetString()));
-    return;
+    return false;
   }
   CSSStdioFile file;
   if (!file.Open(name.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
     ReportNotWritten(name, file.Error());
-    return;
+    return false;
   }
   {
     kvq::output::CurrentOutput current(*this, file);
@@ -131,16 +129,23 @@ void kvq::output::FeaWriter::WriteFea() {
   }
   if (!file.Commit()) {
     ReportNotWritten(name, file.Error());
-    return;
+    return false;
   }
   file.Close();
+  return true;
+}
 
-  WriteRunDesignData(*this);
-  progress->Step();
-  progress->Refresh();
-  progress->SetPos(kProgressSteps);
-  progress->SetText(LoadResString(kStrFeaDone));
-  progress->SetCaption(L"");
-  progress->Refresh();
-  WriteCompositeStageModel();
+// The record set on the run's store with the hand-over tables, filled and written as the
+// project's .2ds file (into "$QT3D" in that run).
+void kvq::output::FeaWriter::WriteDesignDataFile() {
+  CToQelmData set(data);
+  CopyTable(set.ElemNoMapA, numbering.PartNumberMap);
+  CopyTable(set.ElemNoMapB, numbering.SlabPartNumberMap);
+  CopyTable(set.SlabElemNoMap, numbering.SlabElementMap);
+  CopyTable(set.LinkBraceMap, numbering.LinkMemberMap);
+  CopyTable(set.LinkNodeMap, numbering.NodeLinkMap);
+  CopyTable(set.NodeLinkSrcMap, numbering.ElasticLinkMap);
+  CopyTable(set.SubRegionNoMap, numbering.InterfaceLineNumberMap);
+  BuildToQelmData(set, options.qt3d);
+  kvq::output::WriteDesignData(set, kvq::output::DesignDataPath(options.qt3d));
 }

@@ -32,31 +32,39 @@ const char* LineLoadDirection(const CPLoadLn& load) {
 
 // The group of a line load: the room it comes from, else the beam group, on the floors up to
 // analysis parameter 403; "0" otherwise.
-std::string LineLoadGroup(int elementId, const CPLoadLn& load, int beamGroup) {
-  if (kvq::specdef::IntParameter(403) < elementId / kIdsPerFloor) return "0";
-  if (load.sourceRoom > 0) return kvq::output::RecordText("R%d", load.sourceRoom);
-  if (beamGroup > 0) return kvq::output::RecordText("B%d", beamGroup);
-  return "0";
+void AppendLineLoadGroup(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, int beamGroup) {
+  using kvq::output::AppendText;
+  if (kvq::specdef::IntParameter(403) < elementId / kIdsPerFloor)
+    AppendText(out, " G=0");
+  else if (load.sourceRoom > 0)
+    AppendText(out, " G=R%d", load.sourceRoom);
+  else if (beamGroup > 0)
+    AppendText(out, " G=B%d", beamGroup);
+  else
+    AppendText(out, " G=0");
 }
 
 }  // namespace
 
-void FormatMemberLoadRecord(int elementId, const CPLoad& load, CString& text, int beamGroup) {
-  using kvq::output::RecordText;
-  std::string record;
+void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup) {
+  using kvq::output::AppendText;
   if (load.Kind() == CPLoad::kLine) {
     const auto& line = static_cast<const CPLoadLn&>(load);
-    std::string values;
+    AppendText(out, "%d T=%s DIR=%s F=", elementId, LineLoadType(line.distribution), LineLoadDirection(line));
     for (int i = 0; i < line.UsedPoints(); ++i)
-      values += RecordText("%g,%g,", line.points[i][CPLoadLn::kPosition], line.points[i][CPLoadLn::kValue]);
-    if (!values.empty()) values.pop_back();
-    record = RecordText("%d T=%s DIR=%s F=%s G=%s", elementId, LineLoadType(line.distribution), LineLoadDirection(line),
-                        values, LineLoadGroup(elementId, line, beamGroup));
+      AppendText(out, i == 0 ? "%g,%g" : ",%g,%g", line.points[i][CPLoadLn::kPosition],
+                 line.points[i][CPLoadLn::kValue]);
+    AppendLineLoadGroup(out, elementId, line, beamGroup);
   } else if (load.Kind() == CPLoad::kNodal) {
     const auto& c = static_cast<const CPLoadJD&>(load).components;
-    record = RecordText("%d F=%g,%g,%g,%g,%g,%g G=0", elementId, c[0], c[1], c[2], c[3], c[4], c[5]);
+    AppendText(out, "%d F=%g,%g,%g,%g,%g,%g G=0", elementId, c[0], c[1], c[2], c[3], c[4], c[5]);
   }
-  text = CString(std::wstring(record.begin(), record.end()).c_str());
+}
+
+void FormatMemberLoadRecord(int elementId, const CPLoad& load, CString& text, int beamGroup) {
+  kvq::output::StringSink record;
+  AppendMemberLoadRecord(record, elementId, load, beamGroup);
+  text = CString(std::wstring(record.text.begin(), record.text.end()).c_str());
 }
 
 namespace kvq::output {

@@ -6,10 +6,16 @@
 class CPLoad;
 class CString;
 
-// Replaces text with the load record of a load on element elementId: a line load as
+namespace kvq::output {
+class RecordSink;
+}
+
+// Appends the load record of a load on element elementId to out: a line load as
 // "id T=… DIR=… F=… G=…" (its type, direction, value pairs and group: the room, else the beam
 // group, on the floors up to analysis parameter 403), a nodal load as "id F=… G=0" with its six
-// components; any other load leaves text empty.
+// components; any other load appends nothing.
+void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup);
+// Replaces text with that record.
 void FormatMemberLoadRecord(int elementId, const CPLoad& load, CString& text, int beamGroup);
 
 namespace kvq::output {

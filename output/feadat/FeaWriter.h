@@ -24,6 +24,10 @@ class FeaWriter {
 
   // The whole data file with the design data and the composite-beam stage file after it.
   void WriteFea();
+  // The data file alone, put in place; false when it was not written (that is reported).
+  bool WriteFeaFile();
+  // The design data of the data file just written, from its numbering.
+  void WriteDesignDataFile();
   // The storey-stiffness file.
   void WriteFeaStiff();
   // The debug data file of the members meshed into solids.

@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -99,14 +100,16 @@ class CaseLoadWriter {
 
  private:
   void Keyword(std::string_view keyword) {
-    if (keywords_.insert(std::string(keyword)).second) out_.Line("%s", keyword);
+    if (keywords_.find(keyword) == keywords_.end()) {
+      keywords_.emplace(keyword);
+      out_.Line("%s", keyword);
+    }
   }
   bool FromDirectSlab(const CPLoad& load) const { return load.sourceRoom != 0 && directSlabs_.count(load.sourceRoom); }
 
   void MemberLoadRecord(int id, const CPLoad& load, int beamGroup) {
-    CString text;
-    FormatMemberLoadRecord(id, load, text, beamGroup);
-    out_.Line("%s", text);
+    AppendMemberLoadRecord(out_, id, load, beamGroup);
+    out_.EndLine();
   }
 
   // A temperature or gradient record of a bar; false for a load of another case kind.
@@ -134,6 +137,8 @@ class CaseLoadWriter {
     for (const auto& [id, element] : store_.beamElements) {
       const CPBE* beam = element.member;
       if (beam && (beam->shellWall || beam->solid)) continue;
+      // The element's spatial and plan lengths, found once when a load needs them.
+      std::optional<std::pair<float, float>> lengths;
       for (const auto& [loadCase, load] : element.lineLoads) {
         if (loadCase != case_ || !load) continue;
         if (BarTemperature(id, *load, beam ? beam->section : nullptr)) continue;
@@ -141,9 +146,10 @@ class CaseLoadWriter {
         if (FromDirectSlab(*load)) continue;
         // Loads are given along the plan; the element takes them along its own inclined length.
         CPLoadLn written = *load;
-        const float spatial = element.Length(0);
-        if (load->origin != kvq::model::kLoadSelfWeight && spatial > 0.0f)
-          written.ScaleByFactor(element.Length(1) / spatial);
+        if (load->origin != kvq::model::kLoadSelfWeight) {
+          if (!lengths) lengths.emplace(element.Length(0), element.Length(1));
+          if (lengths->first > 0.0f) written.ScaleByFactor(lengths->second / lengths->first);
+        }
         MemberLoadRecord(id, written, case_ == 2 && beam ? beam->id : 0);
       }
     }
@@ -314,7 +320,7 @@ class CaseLoadWriter {
   const std::set<int>& directSlabs_;
   const kvq::output::PlanarSlabLoads& planarSlabs_;
   const int case_;
-  std::set<std::string> keywords_;
+  std::set<std::string, std::less<>> keywords_;
 };
 
 }  // namespace

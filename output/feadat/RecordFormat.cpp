@@ -156,21 +156,48 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
   return parsed;
 }
 
-// The parsed form of a format, kept per format text: the records use a few formats many times.
+// The parsed form of a format, kept per format text: the records use a few hundred formats many
+// times. A format's place is found from where its text lies (Fibonacci hashing of the address and
+// the size) among pairs of slots, so that two formats that meet in one place both stay; the text
+// itself is compared, so a format text made anew at an address another one had is parsed afresh.
 const ParsedFormat& Parsed(std::string_view format) {
-  constexpr std::size_t kSlots = 64;
-  thread_local std::array<std::unique_ptr<ParsedFormat>, kSlots> cache;
-  const auto key = reinterpret_cast<std::uintptr_t>(format.data()) >> 3 ^ format.size();
-  std::unique_ptr<ParsedFormat>& slot = cache[key % kSlots];
-  if (!slot || slot->text != format) slot = Parse(format);
-  return *slot;
+  constexpr int kSlotBits = 10;
+  thread_local std::array<std::unique_ptr<ParsedFormat>, std::size_t{1} << kSlotBits> slots;
+  auto& cache = slots;  // the thread's table found once
+  const auto key = (reinterpret_cast<std::uintptr_t>(format.data()) ^ format.size()) * 0x9E3779B97F4A7C15ull;
+  const std::size_t first = static_cast<std::size_t>(key >> (64 - kSlotBits)) & ~std::size_t{1};
+  for (std::size_t at : {first, first + 1})
+    if (cache[at] && cache[at]->text == format) return *cache[at];
+  // The newer of the pair stays in the second slot.
+  cache[first] = std::move(cache[first + 1]);
+  cache[first + 1] = Parse(format);
+  return *cache[first + 1];
 }
 
-// A conversion written in place: "%d" of an integer, "%g" of a real.
+// A conversion written in place: "%d" of an integer, "%g" of a real, "%s" of narrow text.
 bool InPlace(const Piece& piece, const FormatArg& arg) {
   if (!piece.options.empty()) return false;
   return (piece.type == 'd' && arg.kind() == FormatArg::Kind::kInteger) ||
-         (piece.type == 'g' && arg.kind() == FormatArg::Kind::kReal);
+         (piece.type == 'g' && arg.kind() == FormatArg::Kind::kReal) ||
+         (piece.type == 's' && arg.kind() == FormatArg::Kind::kNarrow);
+}
+
+// The most bytes a conversion written in place takes.
+std::size_t InPlaceBytes(const FormatArg& arg) {
+  return arg.kind() == FormatArg::Kind::kNarrow ? 2 * arg.narrow().size() : kNumberBytes;
+}
+
+// Narrow text with each line feed as CR LF, written at at; the end of what was written.
+char* ExpandedAt(char* at, std::string_view text) {
+  if (text.find('\n') == std::string_view::npos) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+  }
+  for (char c : text) {
+    if (c == '\n') *at++ = '\r';
+    *at++ = c;
+  }
+  return at;
 }
 
 // Any other conversion, through the project's formatter.
@@ -197,7 +224,6 @@ std::string Formatted(const Piece& piece, const FormatArg& arg) {
       return kvq::FormatNarrow(("%" + piece.options + piece.type).c_str(), arg.real());
     case 's':
       if (arg.kind() == FormatArg::Kind::kNarrow) {
-        if (piece.options.empty()) return Expanded(arg.narrow());
         return Expanded(kvq::FormatNarrow(("%" + piece.options + "s").c_str(), std::string(arg.narrow()).c_str()));
       } else {
         KVQ_ASSERT(arg.kind() == FormatArg::Kind::kWide);
@@ -212,23 +238,17 @@ std::string Formatted(const Piece& piece, const FormatArg& arg) {
   return {};
 }
 
-class StringSink final : public RecordSink {
- public:
-  char* Reserve(std::size_t bytes) override {
-    text.resize(used_ + bytes);
-    return text.data() + used_;
-  }
-  void Wrote(const char* end) override {
-    used_ = static_cast<std::size_t>(end - text.data());
-    text.resize(used_);
-  }
-  std::string text;
-
- private:
-  std::size_t used_ = 0;
-};
-
 }  // namespace
+
+char* StringSink::Reserve(std::size_t bytes) {
+  text.resize(used_ + bytes);
+  return text.data() + used_;
+}
+
+void StringSink::Wrote(const char* end) {
+  used_ = static_cast<std::size_t>(end - text.data());
+  text.resize(used_);
+}
 
 FormatArg::FormatArg(const CString& text) : FormatArg(std::wstring_view(text.GetString(), text.GetLength())) {}
 
@@ -240,7 +260,7 @@ void AppendRecord(RecordSink& out, std::string_view format, std::span<const Form
   std::size_t bytes = parsed.literalBytes;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (InPlace(parsed.pieces[i], args[i])) {
-      bytes += kNumberBytes;
+      bytes += InPlaceBytes(args[i]);
       continue;
     }
     if (texts.empty()) texts.resize(args.size());
@@ -259,6 +279,8 @@ void AppendRecord(RecordSink& out, std::string_view format, std::span<const Form
       at += texts[i].size();
     } else if (piece.type == 'd') {
       at = std::to_chars(at, at + kNumberBytes, arg.integer()).ptr;
+    } else if (piece.type == 's') {
+      at = ExpandedAt(at, arg.narrow());
     } else {
       at = General(at, arg.real());
     }

@@ -61,10 +61,27 @@ class RecordSink {
   ~RecordSink() = default;
 };
 
+// Record text collected in a string.
+class StringSink final : public RecordSink {
+ public:
+  char* Reserve(std::size_t bytes) override;
+  void Wrote(const char* end) override;
+  std::string text;
+
+ private:
+  std::size_t used_ = 0;
+};
+
 // Appends the text of format with args to out. A conversion whose argument is of another kind, or
 // a count of arguments that differs from the conversions, breaks an invariant (KVQ_ASSERT).
 void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args);
 std::string RecordTextOf(std::string_view format, std::span<const FormatArg> args);
+
+template <class... Args>
+void AppendText(RecordSink& out, std::string_view format, const Args&... args) {
+  const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
+  AppendRecord(out, format, std::span<const FormatArg>(list, sizeof...(Args)));
+}
 
 // Appends item to a comma-separated list.
 inline void AppendListItem(std::string& list, std::string_view item) {

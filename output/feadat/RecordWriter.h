@@ -21,8 +21,7 @@ class RecordWriter final : public RecordSink {
   // Appends the text of format with args to the current line.
   template <class... Args>
   RecordWriter& Add(std::string_view format, const Args&... args) {
-    const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
-    AppendRecord(*this, format, std::span<const FormatArg>(list, sizeof...(Args)));
+    AppendText(*this, format, args...);
     return *this;
   }
   // Ends the current line.

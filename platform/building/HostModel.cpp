@@ -231,7 +231,14 @@ int HostCallCount(const std::string& name) {
   return it == State().callCounts.end() ? 0 : it->second;
 }
 
-void CountCall(const char* name) { ++State().callCounts[name]; }
+// Counted without making a string of the name, but for the first call of each name.
+void CountCall(const char* name) {
+  auto& counts = State().callCounts;
+  const std::string_view key(name);
+  auto at = counts.find(key);
+  if (at == counts.end()) at = counts.emplace(std::string(key), 0).first;
+  ++at->second;
+}
 const std::vector<std::wstring>& RecordedHostCalls() { return State().recordedCalls; }
 
 }  // namespace kvqhost

@@ -50,7 +50,7 @@ struct HostState {
   // without a document).
   std::optional<std::map<std::int32_t, ParameterValue>> documentParameters;
   std::int32_t currentFloor = 0;          // the standard floor loaded, 0 none
-  std::map<std::string, int> callCounts;  // host calls tests observe
+  std::map<std::string, int, std::less<>> callCounts;  // host calls tests observe
   bool propertiesChanged = false;
   bool inMemory = false;
   std::vector<std::wstring> recordedCalls;

@@ -25,10 +25,16 @@ using nlohmann::json;
 
 constexpr const char* kPropertyFormat = "kvq-host-properties";
 
+// towlower of an ASCII character without the call (it maps only A-Z among them).
+wint_t LowerCase(wchar_t c) {
+  if (c >= L'A' && c <= L'Z') return static_cast<wint_t>(c - L'A' + L'a');
+  return c < 0x80 ? static_cast<wint_t>(c) : std::towlower(static_cast<wint_t>(c));
+}
+
 bool SameName(const std::wstring& a, const wchar_t* b) {
   std::size_t i = 0;
   for (; i < a.size() && b[i]; ++i)
-    if (std::towlower(a[i]) != std::towlower(b[i])) return false;
+    if (a[i] != b[i] && LowerCase(a[i]) != LowerCase(b[i])) return false;
   return i == a.size() && !b[i];
 }
 

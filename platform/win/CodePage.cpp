@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -98,8 +99,26 @@ std::optional<std::string> Transcode(const std::string& to, const std::string& f
 
 // Encodes wide text into the code page. Characters the page lacks become defaultChar, or fail the
 // conversion when there is none.
+// The code pages of IconvName that write ASCII as it is, each character one byte of its own value.
+bool KeepsAscii(UINT codePage) {
+  switch (codePage) {
+    case CP_UTF8:
+    case 936:
+    case 950:
+    case 932:
+    case 949:
+    case 20127:
+    case 28591:
+    case 54936: return true;
+    default: return false;
+  }
+}
+
 std::optional<std::string> Encode(std::wstring_view text, UINT codePage, const char* defaultChar, bool* usedDefault) {
   if (text.empty()) return std::string();
+  // Most text the module writes is ASCII: it needs no converter.
+  if (KeepsAscii(codePage) && std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0 && c < 0x80; }))
+    return std::string(text.begin(), text.end());
   return Transcode(IconvName(codePage), kWideEncoding, ToWideBytes(text), [&](std::string& out, size_t) -> size_t {
     if (!defaultChar) return 0;
     out.append(defaultChar);

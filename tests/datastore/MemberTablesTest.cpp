@@ -94,6 +94,50 @@ TEST(MemberTables, TableOwnsItsObjectsAndIteratesInIdOrder) {
   EXPECT_EQ(Counted::alive, before);
 }
 
+// Records made by FindOrInsert share blocks of memory: across several blocks, each keeps its place
+// and value through moves and swaps of the table, an erased one is destroyed at once, and clearing
+// or destroying the table destroys the rest.
+TEST(MemberTables, RecordsMadeInBulkLiveAndDieWithTheirEntries) {
+  const int before = Counted::alive;
+  {
+    ObjectTable<Counted> made;
+    std::vector<const Counted*> places;
+    for (int32_t id = 1; id <= 150; ++id) {
+      Counted& record = made.FindOrInsert(id);
+      record.value = id * 10;
+      places.push_back(&record);
+    }
+    Counted put;
+    put.value = -1;
+    made.Put(151, put);
+    EXPECT_EQ(Counted::alive, before + 152);  // put itself is alive too
+
+    ObjectTable<Counted> moved(std::move(made));
+    made.FindOrInsert(500).value = 5;  // a table moved from makes records again
+    ObjectTable<Counted> other;
+    other.FindOrInsert(7).value = 70;
+    std::swap(moved, other);
+    ASSERT_EQ(other.Size(), 151u);
+    for (int32_t id = 1; id <= 150; ++id) {
+      ASSERT_EQ(other.Find(id), places[static_cast<std::size_t>(id - 1)]);
+      EXPECT_EQ(other.Find(id)->value, id * 10);
+    }
+    EXPECT_EQ(moved.Find(7)->value, 70);
+    EXPECT_TRUE(other.Erase(64));
+    EXPECT_TRUE(other.Erase(151));
+    EXPECT_EQ(Counted::alive, before + 1 + 149 + 1 + 1);
+    other.Clear();
+    EXPECT_EQ(Counted::alive, before + 3);
+    other.FindOrInsert(3).value = 30;  // a cleared table makes records again
+    EXPECT_EQ(other.Find(3)->value, 30);
+    made = std::move(moved);  // the record under 500 goes
+    EXPECT_EQ(made.Find(7)->value, 70);
+    EXPECT_EQ(made.Find(500), nullptr);
+    EXPECT_EQ(Counted::alive, before + 3);
+  }
+  EXPECT_EQ(Counted::alive, before);
+}
+
 TEST(MemberTables, MemberBaseAnswers) {
   modeltest::FakeHost host;
   CPGJ member;

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 using kvq::output::RecordText;
 
@@ -106,6 +108,23 @@ TEST(RecordFormatTest, TextGoesIntoTheAnsiCodePageAndLineFeedsBecomeCrLf) {
   // A width counts the characters of wide text, as in the wide formats the records come from.
   EXPECT_EQ(RecordText("[%-4s]", L"风"), "[" + kvq::WideToAnsi(L"风") + "   ]");
   EXPECT_EQ(RecordText("[%4s]", "ab"), "[  ab]");
+}
+
+// Formats are kept parsed by where their text lies: many formats at once each keep their own
+// conversions, and a format text changed in place is read afresh.
+TEST(RecordFormatTest, ManyFormatsAndAFormatChangedInPlaceGiveTheirOwnText) {
+  std::vector<std::string> formats;
+  for (int k = 0; k < 3000; ++k) formats.push_back(k % 2 ? "%d:" + std::to_string(k) : "[%g]" + std::to_string(k));
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int k = 0; k < 3000; ++k) {
+      const std::string expected = (k % 2 ? "7:" : "[7]") + std::to_string(k);
+      ASSERT_EQ(k % 2 ? RecordText(formats[k], 7) : RecordText(formats[k], 7.0), expected) << k;
+    }
+  }
+  std::string format = "%d-";
+  EXPECT_EQ(RecordText(format, 1), "1-");
+  format[2] = '+';  // the same text's address and size, another text
+  EXPECT_EQ(RecordText(format, 1), "1+");
 }
 
 TEST(RecordFormatTest, AnArgumentThatDoesNotFitItsConversionIsAFault) {

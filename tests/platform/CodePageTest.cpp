@@ -13,6 +13,23 @@ TEST(CodePage, AnsiIsGbkByDefault) {
   EXPECT_EQ(kvq::AnsiToWide(kGbkCheck), L"检查");
 }
 
+// ASCII text is its own bytes in every code page that keeps it, and reads back as it was.
+TEST(CodePage, AsciiTextIsItsOwnBytesInThePagesThatKeepIt) {
+  std::wstring ascii;
+  std::string bytes;
+  for (int c = 1; c < 0x80; ++c) {
+    ascii += static_cast<wchar_t>(c);
+    bytes += static_cast<char>(c);
+  }
+  for (UINT page : {936u, 950u, 932u, 949u, 20127u, 28591u, 54936u, 65001u}) {
+    EXPECT_EQ(kvq::WideToCodePageString(ascii, page), bytes) << page;
+    EXPECT_EQ(kvq::CodePageToWideString(bytes, page), ascii) << page;
+  }
+  // One character beyond ASCII goes through the page's own table.
+  EXPECT_EQ(kvq::WideToCodePageString(L"ab\u00E9", 28591), "ab\xE9");
+  EXPECT_EQ(kvq::WideToCodePageString(L"ab\u00E9", 20127), "ab#");
+}
+
 TEST(CodePage, UnmappableCharactersBecomeTheDefaultCharacter) {
   EXPECT_EQ(kvq::WideToAnsi(L"a\u20AC\U0001F600b\uAC00"), "a\x80#b#");  // CP936 has the euro sign at 0x80
   BOOL used = FALSE;

@@ -1,0 +1,244 @@
+// A whole generation run (open the model, gendata, close the project) on a generated building,
+// against a DOM parse of its model file, and the writers of the run on the product it made, each
+// against its floor: fea.dat against std::to_chars of the numbers it holds, the .2ds and the .pmd
+// against one synced write of their bytes, and the .pmd's load against its save. The run and its
+// writers take place in a child process (a fresh heap: its peak memory is the run's); each writer
+// and each floor is timed in turns, the best of three runs counting.
+//
+//   kvq_gendata_benchmark [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]
+//
+// --walls puts a wall with a door on every grid line in place of the core; --elastic-slabs makes
+// every slab elastic. --double-storeys and
+// --double-plan run gendata a second time on the building with twice the storeys, or twice the
+// bays along x, and bound the growth of its time (at most 2.2 times) and of its time per member
+// (within 1.1 times); the other bounds are then checked on the larger run.
+#include "BenchSupport.h"
+#include "BuildingGenerator.h"
+
+#include "building/HostModel.h"
+#include "generation/Generation.h"
+#include "generation/RunProduct.h"
+#include "model/DataStore.h"
+#include "model/archive/StoreArchive.h"
+#include "output/designdata/DesignDataFile.h"
+#include "output/feadat/FeaWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The numbers a text file of records holds, as it holds them: the integers and the reals.
+kvqbench::Numbers NumbersIn(const std::string& text) {
+  kvqbench::Numbers numbers;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const auto isNumberChar = [](char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+  };
+  while (at < end) {
+    if (!isNumberChar(*at) || *at == 'e' || *at == 'E') {
+      ++at;
+      continue;
+    }
+    const char* stop = at;
+    bool real = false;
+    while (stop < end && isNumberChar(*stop)) real |= (*stop == '.' || *stop == 'e' || *stop == 'E'), ++stop;
+    if (real) {
+      double value = 0;
+      if (std::from_chars(at, stop, value).ptr == stop) numbers.reals.push_back(value);
+    } else {
+      long long value = 0;
+      if (std::from_chars(at, stop, value).ptr == stop) numbers.integers.push_back(value);
+    }
+    at = stop;
+  }
+  return numbers;
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// What the child measures, in seconds but for the peak.
+struct Figures {
+  double open, gendata, close, peakBytes;
+  double fea, feaFloor, designData, designDataFloor, save, saveFloor, load;
+};
+
+double Best(int runs, const std::function<void()>& work) { return kvqbench::BestSeconds(work, runs); }
+
+// The run and its writers; false when a step failed.
+bool Measure(const fs::path& folder, Figures& figures) {
+  constexpr int kRuns = 3;
+  const long peakBefore = PeakKilobytes();
+  std::string error;
+  std::shared_ptr<const kvq::gen::RunResult> run;
+  figures.open = Best(1, [&] {
+    if (!kvqhost::OpenBuildingModel(folder, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  });
+  fs::current_path(folder);
+  figures.gendata = Best(1, [&] { run = GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(0)); });
+  figures.peakBytes = static_cast<double>(PeakKilobytes() - peakBefore) * 1024.0;
+  if (!run || !fs::exists("fea.dat")) return false;
+
+  // The writers again on the run's product, each after its floor so that both see the machine alike.
+  kvq::gen::FeaNumbering numbering;
+  kvq::output::FeaWriter writer(*run, numbering);
+  const kvqbench::Numbers numbers = NumbersIn(ReadAll("fea.dat"));
+  const fs::path designData = kvq::output::DesignDataPath(false);
+  const fs::path archive = kvq::model::pmd::ArchiveFileName(false) + std::wstring(L".bench");
+  bool written = true;
+  figures.fea = figures.feaFloor = figures.designData = figures.designDataFloor = 1e30;
+  figures.save = figures.saveFloor = figures.load = 1e30;
+  for (int k = 0; k < kRuns; ++k) {
+    figures.feaFloor = std::min(figures.feaFloor, Best(1, [&] { kvqbench::FormatWithToChars(numbers); }));
+    figures.fea = std::min(figures.fea, Best(1, [&] { written &= writer.WriteFeaFile(); }));
+    const std::string designBytes = ReadAll(designData);
+    figures.designDataFloor =
+        std::min(figures.designDataFloor,
+                 Best(1, [&] { kvqbench::PlainSyncedWrite("floor.bin", designBytes.data(), designBytes.size()); }));
+    figures.designData = std::min(figures.designData, Best(1, [&] { writer.WriteDesignDataFile(); }));
+    figures.save = std::min(figures.save,
+                            Best(1, [&] { written &= kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded(); }));
+    const std::string archiveBytes = ReadAll(archive);
+    figures.saveFloor =
+        std::min(figures.saveFloor,
+                 Best(1, [&] { kvqbench::PlainSyncedWrite("floor.bin", archiveBytes.data(), archiveBytes.size()); }));
+    auto loaded = std::make_unique<CPDataSS>();
+    figures.load =
+        std::min(figures.load, Best(1, [&] { written &= kvq::model::pmd::LoadStore(*loaded, archive).Succeeded(); }));
+  }
+  std::printf("fea.dat %ju bytes (%zu numbers), %s %ju bytes, archive %ju bytes\n",
+              static_cast<std::uintmax_t>(fs::file_size("fea.dat")), numbers.integers.size() + numbers.reals.size(),
+              designData.string().c_str(), static_cast<std::uintmax_t>(fs::file_size(designData)),
+              static_cast<std::uintmax_t>(fs::file_size(archive)));
+  std::fflush(stdout);
+  run.reset();
+  figures.close = Best(1, [&] {
+    if (!kvqhost::CloseBuildingModel(error)) std::fprintf(stderr, "%s\n", error.c_str());
+  });
+  return written;
+}
+
+// One building: written as a project, parsed, and generated with its writers timed in a child.
+struct BuildingRun {
+  std::size_t fileBytes = 0;
+  double parse = 0;
+  Figures figures{};
+  double Whole() const { return figures.open + figures.gendata + figures.close; }
+};
+
+bool RunBuilding(const kvqbench::BuildingSize& size, BuildingRun& run) {
+  const fs::path folder = fs::temp_directory_path() / ("kvq-gendata-bench-" + std::to_string(getpid())) / "bench";
+  fs::create_directories(folder);
+  const std::string text = kvqbench::GenerateBuilding(size);
+  std::ofstream(folder / "bench.building.json", std::ios::binary) << text;
+  run.fileBytes = text.size();
+  std::printf("building: %d storeys, %d x %d bays%s%s, %zu members, file %.1f MB\n", size.storeys, size.baysX,
+              size.baysY, size.wallOnEveryGrid ? ", a wall with a door on every grid line" : "",
+              size.elasticSlabs ? ", elastic slabs" : "", kvqbench::MemberCount(size),
+              static_cast<double>(text.size()) / 1e6);
+  std::fflush(stdout);
+  run.parse = Best(3, [&] { nlohmann::json document = nlohmann::json::parse(text); });
+
+  // The child hands its figures back through a file beside the project.
+  const fs::path figuresFile = folder.parent_path() / "figures.bin";
+  const double ok = kvqbench::InChild([&] {
+    Figures figures{};
+    if (!Measure(folder, figures)) return -1.0;
+    std::ofstream(figuresFile, std::ios::binary).write(reinterpret_cast<const char*>(&figures), sizeof figures);
+    return 1.0;
+  });
+  std::ifstream(figuresFile, std::ios::binary).read(reinterpret_cast<char*>(&run.figures), sizeof run.figures);
+  fs::remove_all(folder.parent_path());
+  if (ok < 0) return false;
+  const Figures& f = run.figures;
+  std::printf("DOM parse of the model file %.3f s; open %.3f s, gendata %.3f s, close %.3f s\n", run.parse, f.open,
+              f.gendata, f.close);
+  std::printf("fea.dat %.3f s, to_chars of its numbers %.3f s\n", f.fea, f.feaFloor);
+  std::printf(".2ds %.3f s, a synced write of its bytes %.3f s\n", f.designData, f.designDataFloor);
+  std::printf(".pmd save %.3f s, a synced write of its bytes %.3f s; load %.3f s\n", f.save, f.saveFloor, f.load);
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kvqbench::BuildingSize size;
+  int positional = 0;
+  enum class Doubling { kNone, kStoreys, kPlan } doubling = Doubling::kNone;
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--walls") == 0) {
+      size.wallOnEveryGrid = size.openingInEveryWall = true;
+      continue;
+    }
+    if (std::strcmp(argv[k], "--elastic-slabs") == 0) {
+      size.elasticSlabs = true;
+      continue;
+    }
+    if (std::strcmp(argv[k], "--double-storeys") == 0 || std::strcmp(argv[k], "--double-plan") == 0) {
+      doubling = std::strcmp(argv[k], "--double-storeys") == 0 ? Doubling::kStoreys : Doubling::kPlan;
+      continue;
+    }
+    const int value = std::atoi(argv[k]);
+    if (value <= 0) {
+      std::fprintf(stderr,
+                   "usage: %s [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]\n",
+                   argv[0]);
+      return 2;
+    }
+    (positional == 0 ? size.storeys : positional == 1 ? size.baysX : size.baysY) = value;
+    ++positional;
+  }
+  BuildingRun run;
+  bool within = true;
+  if (doubling != Doubling::kNone) {
+    BuildingRun smaller;
+    if (!RunBuilding(size, smaller)) return std::fprintf(stderr, "the run failed\n"), 2;
+    const std::size_t smallerMembers = kvqbench::MemberCount(size);
+    (doubling == Doubling::kStoreys ? size.storeys : size.baysX) *= 2;
+    if (!RunBuilding(size, run)) return std::fprintf(stderr, "the run failed\n"), 2;
+    const double growth = run.figures.gendata / smaller.figures.gendata;
+    const double members = static_cast<double>(kvqbench::MemberCount(size)) / static_cast<double>(smallerMembers);
+    within &= kvqbench::WithinBound(
+        doubling == Doubling::kStoreys ? "gendata, twice the storeys / once" : "gendata, twice the bays along x / once",
+        growth, 2.2);
+    within &= kvqbench::WithinBound("gendata time per member, larger / smaller", growth / members, 1.1);
+  } else if (!RunBuilding(size, run)) {
+    return std::fprintf(stderr, "the run failed\n"), 2;
+  }
+
+  const Figures& f = run.figures;
+  const double fileBytes = static_cast<double>(run.fileBytes);
+  within &= kvqbench::WithinBound("gendata / DOM parse", run.Whole() / run.parse, 3.0);
+  within &= kvqbench::WithinBound("gendata peak memory / model file", f.peakBytes / fileBytes, 10.0);
+  within &= kvqbench::WithinBound("fea.dat / to_chars of its numbers", f.fea / f.feaFloor, 2.0);
+  within &= kvqbench::WithinBound(".2ds / synced write of its bytes", f.designData / f.designDataFloor, 2.0);
+  within &= kvqbench::WithinBound(".pmd save / synced write of its bytes", f.save / f.saveFloor, 2.0);
+  within &= kvqbench::WithinBound(".pmd load / its save", f.load / f.save, 2.0);
+  return within ? 0 : 1;
+}
