@@ -6,6 +6,7 @@
 #include "core/HostScript.h"
 #include "host/HostApp.h"
 #include "mfc/MessageBox.h"
+#include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "tower/Tower.h"
 
@@ -206,6 +207,8 @@ TEST(FloorTowerDefaults, ResettingAsksAndOnOkForgetsTheEngineersFlagsGradesAndMa
   eighth.nRebar[0] = 81105;
   eighth.fColumnC = 60;
 
+  // The tower module holds this data already: entering it does not analyse afresh.
+  CPModuleInterface::SetMode(kModeTower);
   std::wstring error;
   ASSERT_TRUE(kvqhost::Script().Parse(L"messagebox cancel\n", error)) << error;
   OnCmdTOWER_RESETPROP();
