@@ -4,6 +4,7 @@
 #include "tower/HandMadeTowerData.h"
 #include "tower/LegacyGradeFile.h"
 #include "tower/Tower.h"
+#include "tower/TowerAnalysisParameters.h"
 #include "tower/TowerLinking.h"
 
 #include "building/ModelRelationData.h"
@@ -30,10 +31,6 @@ namespace kvq::tower {
 
 namespace {
 
-constexpr int kAutomaticAreasParameter = 626;
-constexpr int kWholeBasementParameter = 636;
-constexpr int kReferenceFloorParameter = 634;
-constexpr int kEnvelopeParameter = 625;
 // The envelope design is not worth it for towers of at most this many storeys.
 constexpr int kEnvelopeFewStoreys = 8;
 // The geometry library's report of failed polygon intersections, stale once the numbering starts.
@@ -141,7 +138,7 @@ class TowerAnalysis {
     ShowProgressText(progress_, kStrTowerRegionSearchText);
     RegionSearchRules rules;
     rules.offset = RegionEnclosureOffset();
-    rules.wholeFloorForBasements = IntParameter(kWholeBasementParameter) != 0;
+    rules.wholeFloorForBasements = IntParameter(kWholeBasementsParameter) != 0;
     rules.isBasement = [](int floor) { return IsBasementFloor(floor) != 0; };
     rules.afterFloor = [this](int floor) {
       ApplyHandDrawnOutlines(handMade_.saved, floor, data_.m_vFlrTow[static_cast<std::size_t>(floor) - 1]);
@@ -202,7 +199,7 @@ class TowerAnalysis {
   }
 
   void WarnAboutEnvelopeDesign() {
-    if (IntParameter(kEnvelopeParameter) == 0) return;
+    if (IntParameter(kEnvelopeDesignParameter) == 0) return;
     std::map<std::int32_t, int> storeys;  // by tower number
     const FloorLayout& layout = HostFloorLayout();
     const int last = std::min(floors_, static_cast<int>(data_.m_vFlrTow.size()));

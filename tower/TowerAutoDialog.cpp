@@ -1,7 +1,11 @@
 #include "tower/TowerAutoDialog.h"
 
+#include "tower/TowerAnalysisParameters.h"
+
 #include "building/Parameters.h"
 #include "specrecords/SpecialDefinitions.h"
+
+using namespace kvq::tower;
 
 namespace {
 
@@ -9,11 +13,6 @@ constexpr int kAutomaticAreasCheck = 1122;
 constexpr int kWholeBasementsCheck = 1123;
 constexpr int kReferenceFloorEdit = 1120;
 constexpr int kEnvelopeDesignCheck = 1121;
-
-constexpr int kAutomaticAreasParameter = 626;
-constexpr int kWholeBasementsParameter = 636;
-constexpr int kReferenceFloorParameter = 634;
-constexpr int kEnvelopeDesignParameter = 625;
 
 }  // namespace
 
