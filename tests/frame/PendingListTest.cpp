@@ -36,12 +36,13 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
     ASSERT_EQ(lines.size(), 1u) << row.name;
     EXPECT_NE(lines[0].find(L"此功能尚未提供"), std::wstring::npos) << row.name;
   }
-  // 301 commands: 140 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
+  // 301 commands: 142 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
   // three exported ABAQUS entries and the exporter commands, whose dialogs and writers are pending themselves, the
   // six slab-kind commands of one or all floors, the floor copy, 104 definition commands: fixed changes, typed
   // values, deletes and resets, the custom delete, beam-end releases, beam lines, end stiffness, the automatic
-  // definitions and the composite beams, and the reset of the tower floor attributes).
-  EXPECT_EQ(pending, 161);
+  // definitions and the composite beams, the reset of the tower floor attributes, the automatic tower analysis and
+  // the tower plan view).
+  EXPECT_EQ(pending, 159);
 }
 
 }  // namespace
