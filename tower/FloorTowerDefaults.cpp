@@ -195,8 +195,12 @@ void CPTowPre::SetFloorTowerDefaults(int floor, STow& tower) {
   tower.fSlabC = concrete(layer::kSlabConcrete);
   tower.fBraceC = concrete(layer::kBraceConcrete);
   tower.nSteel = -std::abs(SteelGradeCodeFromValue(LayerValue(host, layer::kSteel)));
-  for (std::size_t kind = 0; kind < tower.nRebar.size(); ++kind)
-    tower.nRebar[kind] = -RebarGradeCode(kRebarKindAny, LayerValue(host, kRebarPlaces[kind]));
+  // A level the floor does not give derives nothing (0), so that the member keeps the default of its
+  // kind (analysis parameters 808 to 810) rather than the default of no kind.
+  for (std::size_t kind = 0; kind < tower.nRebar.size(); ++kind) {
+    const std::int32_t level = LayerValue(host, kRebarPlaces[kind]);
+    tower.nRebar[kind] = IsRebarLevel(level) ? -RebarGradeCode(kRebarKindAny, level) : 0;
+  }
   tower.fWallRho = 0.0f - kvq::specdef::FloatParameter(ListsFloor(kListedWallRatioFloorsParameter, floor)
                                                             ? kListedWallRatioParameter
                                                             : kWallRatioParameter);

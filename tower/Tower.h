@@ -43,6 +43,9 @@ void OnCmdTOWER_ENVCOMPDEL();
 void OnCmdTOWER_ENVCLEAR();
 namespace StructureTowerInfo {
 void Draw3D();
+// Re-reads the host model header and runs the automatic tower analysis on the tower data; saves
+// and draws nothing (for sibling modules).
+void AutoGenExport();
 }
 
 // Leave the construction-order and envelope views (when current), saving the tower data.
@@ -57,4 +60,15 @@ void SaveProjectTowerData();
 
 namespace kvq::tower {
 CommandRows Commands();
+
+// The joints of every natural floor assigned to towers (m_vFlrJDTow, one map per host floor):
+// the first natural floor on which a joint carrying members stayed outside every tower, or 0.
+int AssignNodesToTowers(StructureTowerInfo::CPTowPre& data);
+// One floor's joints: each goes to the lowest-numbered tower whose enclosure holds it; then, in one
+// pass over the floor's braces, an unassigned end takes the tower of the other end. True when a
+// joint with a grid line, a column or a brace stayed without a tower.
+bool AssignFloorNodesToTowers(StructureTowerInfo::CPTowPre& data, int floor);
+// The tower plan view of a natural floor on its three layers; a floor out of the tower data draws
+// nothing. A joint without a tower shows 0 and gets an entry of tower 0 in the joint map.
+void DrawTowerPlan(StructureTowerInfo::CPTowPre& data, int floor);
 }  // namespace kvq::tower

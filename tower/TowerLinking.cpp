@@ -3,6 +3,7 @@
 #include "tower/TowerLinking.h"
 
 #include "tower/Tower.h"
+#include "tower/TowerAnalysisParameters.h"
 #include "tower/TowerLinkLists.h"
 
 #include "mfc/CString.h"
@@ -29,8 +30,6 @@ constexpr float kKeptLinkOverlap = 0.1f;
 constexpr double kMeetTolerance = 50.0;
 
 constexpr int kLinkSingleTowersParameter = 117;
-constexpr int kAutomaticAreasParameter = 626;
-constexpr int kReferenceFloorParameter = 634;
 constexpr const wchar_t* kSpatialFloorsLinkKey = L"空间层网架下连多塔";
 
 }  // namespace

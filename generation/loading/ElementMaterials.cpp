@@ -111,14 +111,17 @@ double GradeProperty(int32_t id, const wchar_t* name) {
 
 bool IsCompositeSection(int32_t kind) { return (kind >= 12 && kind <= 15) || (kind >= 101 && kind <= 105); }
 
+// The grades of the member's tower floor; a grade the tower floor does not have (0: its floor
+// settings gave none) is the default one, as for a member of no tower.
 struct TowerGrades {
   const StructureTowerInfo::STow* tower = nullptr;
   float Grade(float StructureTowerInfo::STow::*grade) const {
-    return tower ? std::fabs(tower->*grade) : kDefaultConcreteGrade;
+    const float given = tower ? std::fabs(tower->*grade) : 0.0f;
+    return given > 0 ? given : kDefaultConcreteGrade;
   }
   float Steel() const {
-    return tower ? static_cast<float>(std::abs(tower->nSteel))
-                 : static_cast<float>(kvqGetPvel(kDefaultSteelGradeParameter)->Int());
+    const int given = tower ? std::abs(tower->nSteel) : 0;
+    return static_cast<float>(given > 0 ? given : kvqGetPvel(kDefaultSteelGradeParameter)->Int());
   }
 };
 

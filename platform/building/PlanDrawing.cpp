@@ -147,17 +147,26 @@ class FloorPlan {
   std::uint16_t options_;
 };
 
-}  // namespace
-
-int DrawPlan(int naturalFloor, const qotPlanDrawMode& mode, int flags) {
-  RecordCall(L"DrawPlan " + std::to_wstring(naturalFloor) + L" " + std::to_wstring(mode.Settings().options) + L" " +
-             std::to_wstring(flags));
+int DrawFloorPlan(int naturalFloor, std::uint16_t options) {
   const BuildingModel& model = OpenModel();
   const NaturalFloor* natural = RecordAt(model.naturalFloors, naturalFloor);
   const StandardFloor* floor = natural ? RecordAt(model.standardFloors, natural->standardFloor) : nullptr;
   if (!floor) return -1;
   const std::wstring before = CurrentDrawing().currentLayer;
-  FloorPlan(model, *floor, mode.Settings().options).Draw();
+  FloorPlan(model, *floor, options).Draw();
   CurrentDrawing().currentLayer = before;
   return 0;
+}
+
+}  // namespace
+
+int DrawPlan(int naturalFloor, const qotPlanDrawMode& mode, int flags) {
+  RecordCall(L"DrawPlan " + std::to_wstring(naturalFloor) + L" " + std::to_wstring(mode.Settings().options) + L" " +
+             std::to_wstring(flags));
+  return DrawFloorPlan(naturalFloor, mode.Settings().options);
+}
+
+int DrawPlanRaw(int naturalFloor) {
+  RecordCall(L"DrawPlanRaw " + std::to_wstring(naturalFloor));
+  return DrawFloorPlan(naturalFloor, qotPlanDrawMode(8).Settings().options);
 }

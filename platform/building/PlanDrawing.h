@@ -34,3 +34,7 @@ class qotPlanDrawMode {
 // says; the third value is kept in the record of the call. Answers 0, or -1 (nothing drawn) for a
 // floor the model does not have. The current layer is as it was before.
 int DrawPlan(int naturalFloor, const qotPlanDrawMode& mode, int flags);
+
+// The host's own plan of natural floor n, as it draws it for its views: everything predefined mode
+// 8 draws. Recorded as "DrawPlanRaw n"; answers as DrawPlan.
+int DrawPlanRaw(int naturalFloor);

@@ -95,12 +95,13 @@ TEST_F(LoadingTest, TheStructuralLoadLibraryTakesThePlaceOfSpecialWindAtJoints) 
 }
 
 TEST_F(LoadingTest, AStoreyShearIsSharedAmongTheJointsOfItsTower) {
-  // Seismic 12 and 16, wind 8 and 4 on the four joints of the frame's one tower.
+  // Seismic 12 and 16, wind 8 and 4 on the four joints of the frame's one tower (tower 1: the tower
+  // analysis of the generation makes the floor one tower).
   auto shears = [](int shearFloor) {
     return json{{"storeyShears",
                  {{{"floor", 1},
                    {"shearFloor", shearFloor},
-                   {"towers", {{{"tower", 0}, {"wind", {8, 4, 80, 40}}, {"seismic", {12, 16, 120, 160}}}}}}}}};
+                   {"towers", {{{"tower", 1}, {"wind", {8, 4, 80, 40}}, {"seismic", {12, 16, 120, 160}}}}}}}}};
   };
   // A quarter of each at every joint: seismic x and y, wind x and y in both senses.
   auto shares = [](float scale) {

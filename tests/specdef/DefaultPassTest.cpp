@@ -74,7 +74,14 @@ TEST(DefaultPass, RunsFromTheTopFloorDownSkippingUnusedStandardFloors) {
     if (call.operation == L"SetPos") shown.emplace_back(L"", call.first);
     if (call.operation == L"SetRange") shown.emplace_back(L"range to", call.second);
   }
+  // The pass brings the tower data up to date first: the project has none, so the tower analysis runs.
   EXPECT_EQ(shown, (std::vector<std::pair<std::wstring, int>>{{L"刷新特殊构件定义信息默认值...", -1},
+                                                              {L"模型塔信息分析...", -1},
+                                                              {L"range to", 3},
+                                                              {L"    形成塔号及多塔连接关系...", -1},
+                                                              {L"", 2},
+                                                              {L"    形成各塔属性默认值...", -1},
+                                                              {L"模型塔信息分析完毕!", -1},
                                                               {L"range to", 4},
                                                               {L"    生成第4标准层特殊构件定义信息默认值...", -1},
                                                               {L"", 1},

@@ -6,6 +6,7 @@
 #include "core/HostScript.h"
 #include "host/HostApp.h"
 #include "mfc/MessageBox.h"
+#include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "tower/Tower.h"
 
@@ -180,10 +181,10 @@ TEST(FloorTowerDefaults, MaterialsAndRebarComeFromTheFloorSettingsAndASpatialSto
   EXPECT_EQ(second.fSlabC, -25.0f);
   EXPECT_EQ(second.fBraceC, -45.0f);
   EXPECT_EQ(second.nSteel, -80202);
-  // Column, beam, wall bars; column, beam, edge-member stirrups (no setting: HPB300); wall
-  // horizontal and vertical bars.
+  // Column, beam, wall bars; column, beam, edge-member stirrups (no setting: nothing derived, the
+  // members keep the default of their kind); wall horizontal and vertical bars.
   EXPECT_EQ(second.nRebar,
-            (std::array<std::int32_t, 8>{-81103, -81104, -81105, -81102, -81101, -81102, -81152, -81105}));
+            (std::array<std::int32_t, 8>{-81103, -81104, -81105, -81102, -81101, 0, -81152, -81105}));
   EXPECT_EQ(second.fWallRho, -0.3f);
   EXPECT_EQ(Storey(data, 1).fWallRho, -0.25f);
   EXPECT_EQ(second.nTowH, 3000);
@@ -206,6 +207,8 @@ TEST(FloorTowerDefaults, ResettingAsksAndOnOkForgetsTheEngineersFlagsGradesAndMa
   eighth.nRebar[0] = 81105;
   eighth.fColumnC = 60;
 
+  // The tower module holds this data already: entering it does not analyse afresh.
+  CPModuleInterface::SetMode(kModeTower);
   std::wstring error;
   ASSERT_TRUE(kvqhost::Script().Parse(L"messagebox cancel\n", error)) << error;
   OnCmdTOWER_RESETPROP();
@@ -221,7 +224,7 @@ TEST(FloorTowerDefaults, ResettingAsksAndOnOkForgetsTheEngineersFlagsGradesAndMa
   EXPECT_EQ(data.m_mapUserSet[key], 0x113);
   EXPECT_EQ(FloorsWith(data, &STow::bDBJQ), (std::vector<int>{1, 2}));
   EXPECT_EQ(eighth.nKZ[0], -70103);
-  EXPECT_EQ(eighth.nRebar[0], -81102);
+  EXPECT_EQ(eighth.nRebar[0], 0);  // the floor gives no rebar levels
   EXPECT_EQ(eighth.fColumnC, -30.0f);
   EXPECT_EQ(eighth.nSteel, -80201);
 }

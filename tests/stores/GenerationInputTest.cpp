@@ -54,12 +54,15 @@ TEST_F(GenerationInputTest, TheQueriesAnswerFromTheProjectsStores) {
   kvq::gen::ComputeLiveLoadReduction();
   ReloadColMuStore();
 
+  // The stored towers are of two floors: the analysis rebuilds them for the project's four, every
+  // joint in tower 1, and the stored storey height of 4500 mm, not marked as the engineer's, gives
+  // way to the host's 4000.
   EXPECT_EQ(StructureTowerInfo::GetJDTower(2, 1002), 1);
-  EXPECT_EQ(StructureTowerInfo::GetJDTower(1, 1002), 0);
+  EXPECT_EQ(StructureTowerInfo::GetJDTower(1, 1002), 1);
   float bottom = 0, top = 0;
   EXPECT_EQ(StructureTowerInfo::GetTowerQ(2, 1, bottom, top), 1);
   EXPECT_FLOAT_EQ(bottom, 3.0f);
-  EXPECT_FLOAT_EQ(top, 7.5f);
+  EXPECT_FLOAT_EQ(top, 7.0f);
 
   EXPECT_EQ(kvq::wind::NodeWindLoads(2, 1002),
             (std::vector<std::pair<int, std::array<float, 6>>>{{101, {1.5f, 0, 0, 0, 0, 0.2f}}}));

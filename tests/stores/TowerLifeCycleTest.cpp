@@ -79,11 +79,13 @@ TEST_F(TowerLifeCycleTest, InitKeepsStoredTowersThatFitTheFloorsAndRefreshesThos
   EXPECT_FALSE(VornProc()->Running());
 }
 
-TEST_F(TowerLifeCycleTest, InitWithoutStoredTowersShowsNoTextLineAndSavesNoEmptySection) {
+TEST_F(TowerLifeCycleTest, InitWithoutStoredTowersAnalysesWithoutTheFloorsChangedLineAndSavesTheTowers) {
   Init();
   EXPECT_TRUE(std::none_of(kvqhost::ProgressCalls().begin(), kvqhost::ProgressCalls().end(),
-                           [](const kvqhost::ProgressCall& call) { return call.operation == L"SetText"; }));
-  EXPECT_FALSE(storetest::HasPreFile());
+                           [](const kvqhost::ProgressCall& call) { return call.text == L"楼层组装变化，自动刷新多塔数据。"; }));
+  FreeTowerData();
+  ASSERT_EQ(GetTowerData()->LoadTowerData(), 1);
+  EXPECT_EQ(GetTowerData()->m_vFlrTow.size(), 4u);
 }
 
 TEST_F(TowerLifeCycleTest, EnteringTheModuleTwiceEntersItOnce) {
@@ -124,15 +126,19 @@ TEST_F(TowerLifeCycleTest, TheViewExitsActOnlyInTheirOwnMode) {
   EXPECT_TRUE(kvq::tower::TowerDataExists());  // the envelope view keeps the data in memory
 }
 
-TEST_F(TowerLifeCycleTest, TheGenerationWritesNoTowerSectionItNeitherReadNorBuilt) {
+TEST_F(TowerLifeCycleTest, TheGenerationSavesTheTowersItAnalysedKeepingWhatWasSetByHand) {
   kvq::gen::LoadTowerData();
   kvq::gen::AutoTowerAnalysis();
   kvq::gen::SaveTowerData();
-  EXPECT_FALSE(storetest::HasPreFile());
-  // Stored towers are read and written back, with the parameters that follow the globals.
+  FreeTowerData();
+  ASSERT_EQ(GetTowerData()->LoadTowerData(), 1);
+  EXPECT_EQ(GetTowerData()->m_vFlrTow.size(), 4u);
+  // Stored towers are read and written back, with the parameters that follow the globals; a storey
+  // height marked as the engineer's stays.
   StoreTowers(4);
   FreeTowerData();
   kvq::gen::LoadTowerData();
+  GetTowerData()->MarkUserSet(*GetSTow(4, 1), 0x100);
   kvq::gen::AutoTowerAnalysis();
   kvq::gen::SaveTowerData();
   FreeTowerData();
