@@ -1,6 +1,7 @@
 // A generation run recomputes the automatic live-load reduction of a project with room types,
-// transferred loads and an engineer's value: its members carry the magnitudes, the project's saved
-// sections stay as they were, and a second run writes the same bytes.
+// transferred loads and an engineer's value: its members carry the magnitudes, the engineer's saved
+// coefficients stay as they were (the run adds the towers it analysed), and a second run writes the
+// same bytes.
 #include "TempFolder.h"
 
 #include "building/HostModel.h"
@@ -30,6 +31,15 @@ std::string EngineerSection() {
   return bytes;
 }
 
+std::string SavedSection(const wchar_t* tag) {
+  std::string buffer(1 << 20, '\0');
+  std::int32_t size = 0;
+  CPreSectionFile file(L"project.pre");
+  file.ReadSection(tag, buffer.data(), size, static_cast<std::int64_t>(buffer.size()));
+  buffer.resize(static_cast<std::size_t>(size));
+  return buffer;
+}
+
 TEST(LiveLoadRun, MembersCarryTheRecomputedMagnitudesAndTheSavedSectionsStay) {
   fs::copy_file(kvqtest::FixtureFile("stores/live-load-run.building.json"), "project.building.json");
   std::string error;
@@ -39,7 +49,7 @@ TEST(LiveLoadRun, MembersCarryTheRecomputedMagnitudesAndTheSavedSectionsStay) {
     CPreSectionFile file(L"project.pre");
     ASSERT_TRUE(file.WriteSection(L"LLCO", section.data(), static_cast<std::int32_t>(section.size())));
   }
-  const std::string saved = kvqtest::ReadBytes("project.pre");
+
 
   OnCmdGenData();
   const std::string designData = kvqtest::ReadBytes("project.2ds");
@@ -62,7 +72,8 @@ TEST(LiveLoadRun, MembersCarryTheRecomputedMagnitudesAndTheSavedSectionsStay) {
   ASSERT_EQ(provider->GetFloorColumnCount(1), 4);
   for (int c = 0; c < 4; ++c) EXPECT_EQ(provider->GetColumnLiveGrav(columns[c]), 0.8f) << columns[c];
 
-  EXPECT_EQ(kvqtest::ReadBytes("project.pre"), saved);
+  EXPECT_EQ(SavedSection(L"LLCO"), section);
+  const std::string saved = kvqtest::ReadBytes("project.pre");
   OnCmdGenData();
   EXPECT_EQ(kvqtest::ReadBytes("project.2ds"), designData);
   EXPECT_EQ(kvqtest::ReadBytes("fea.dat"), fea);

@@ -52,6 +52,7 @@ TEST_F(GenerationTest, InputSourcesAreReloadedBeforeTheModelIsRead) {
   CPProcSS(&store).LoadModel();
   const std::vector<std::wstring> order = {L"LoadTowerData",
                                            L"AutoTowerAnalysis",
+                                           L"kvqPvelSave",  // the analysis's construction order
                                            L"SaveTowerData",
                                            L"RefreshDefaultDefs",
                                            L"LoadSpecialWind",
