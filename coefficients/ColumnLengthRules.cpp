@@ -2,6 +2,7 @@
 // host's building-model library computes them, and the coefficients of braces from their host
 // properties or the near-vertical rule. What the engineer set stays.
 #include "building/ModelRelationData.h"
+#include "building/MemberKinds.h"
 #include "building/ModelRelationExport.h"
 #include "building/Parameters.h"
 #include "building/Properties.h"
@@ -25,7 +26,6 @@ constexpr int kStructureKindParameter = 101;
 constexpr int kGreenHouseStructure = 10120;
 constexpr int kOverhangDetailParameter = 12034;  // of the host's detailing-parameter library
 constexpr int kFloorPreparationMask = 4087;
-constexpr int kBraceKind = 13;
 constexpr int kDoubleProperty = 5;
 constexpr int kArrayProperty = 27;
 constexpr double kNearVerticalDegrees = 20.0;

@@ -2,6 +2,7 @@
 // members.
 #include "tower/TowerRegionSearch.h"
 
+#include "building/MemberKinds.h"
 #include "building/ModelRelationData.h"
 #include "building/ModelRelationExport.h"
 #include "geometry/LegacyRoutines.h"
@@ -31,7 +32,6 @@ constexpr float kFlatHullMargin = 10.0f;     // mm around the points of a hull w
 constexpr double kWholeFloorOffset = 100.0;  // mm
 constexpr double kCoverTolerance = 50.0;     // mm, a joint inside an enclosure
 constexpr double kCoverBooleanTolerance = 2.0;
-constexpr int kWallKind = 1, kColumnKind = 11, kBraceKind = 13;
 
 // Plain double coordinates of a polygon, and back.
 struct Outline {
