@@ -15,6 +15,12 @@ struct DiagramLayerRow {
   hoxColor colour;
 };
 
+// The layers the drawers write to by name; the table holds them all.
+inline constexpr int kNodeLayer = 0;
+inline constexpr int kColumnLayer = 2;
+inline constexpr int kBeamLayer = 3;
+inline constexpr int kWallLayer = 5;
+inline constexpr int kOpeningLayer = 6;
 // The layer every entity goes to while the overlay draws the grey background model.
 inline constexpr int kGreyLayer = 14;
 

@@ -24,11 +24,6 @@ namespace {
 
 using namespace kvq::diagrams;
 
-constexpr int kNodeLayer = 0;
-constexpr int kColumnLayer = 2;
-constexpr int kBeamLayer = 3;
-constexpr int kWallLayer = 5;
-constexpr int kOpeningLayer = 6;
 constexpr double kFreeNodeRing = 200.0;
 constexpr double kLengthTextHeight = 200.0;
 constexpr int kStandingCentred = 17;

@@ -17,9 +17,6 @@ namespace {
 
 using namespace kvq::diagrams;
 
-constexpr int kColumnLayer = 2;
-constexpr int kBeamLayer = 3;
-constexpr int kWallLayer = 5;
 constexpr int kSolidStyle = 30;
 
 double Along(const Point3f& from, const Point3f& to, const kvq::model::Axis3f& axis) {

@@ -1,5 +1,6 @@
 // The plan diagram of a small hand-made store: what each pass draws, on which layer, for floor 1.
 #include "LogRecorder.h"
+#include "DrawnEntities.h"
 #include "diagrams/DiagramState.h"
 #include "geometry/GeShape.h"
 #include "host/GraphicFunc.h"
@@ -20,13 +21,6 @@ using namespace kvq::diagrams;
 using nlohmann::json;
 
 namespace {
-
-json RoundedPlan(json value) {
-  if (value.is_number_float()) return std::round(value.get<double>() * 1e3) / 1e3 + 0.0;
-  if (!value.is_structured()) return value;
-  for (auto& item : value) item = RoundedPlan(item);
-  return value;
-}
 
 // Floor 1 at 3000 mm: six nodes around a 6000 x 4000 bay (one per way of not being free), a beam
 // of two segments, a 400 x 600 column turned 90°, a wall with a 1000 mm opening split into two
@@ -125,7 +119,7 @@ class PlanDiagramTest : public ::testing::Test {
     ModuleDiagramSettings().viewKind = kViewPlan;
     GetDiagramBase();
     GetDiagramDrawer()->Draw();
-    return RoundedPlan(json::parse(CurrentDrawing().DumpJson())["entities"]);
+    return diagramtest::DrawnEntities();
   }
 
   std::deque<CPBeamEle> segments_;
@@ -146,7 +140,7 @@ TEST_F(PlanDiagramTest, FloorOneDrawsAsItsGolden) {
   const json entities = Drawn();
   std::ifstream golden(std::string(KVQ_FIXTURES_DIR) + "/diagrams/plan-floor1.json");
   ASSERT_TRUE(golden);
-  EXPECT_EQ(entities, RoundedPlan(json::parse(golden))) << entities.dump(1);
+  EXPECT_EQ(entities, diagramtest::RoundedToThousandths(json::parse(golden))) << entities.dump(1);
   EXPECT_EQ(log.warnings, std::vector<std::wstring>{L"墙柱403的墙999不在计算模型中, 平面简图未画该墙柱"});
 }
 

@@ -1,4 +1,5 @@
 // The solid diagram of a small hand-made store: one extrusion per solid element, by floor of the list.
+#include "DrawnEntities.h"
 #include "diagrams/DiagramState.h"
 #include "host/GraphicFunc.h"
 #include "model/Brace.h"
@@ -17,13 +18,6 @@ using namespace kvq::diagrams;
 using nlohmann::json;
 
 namespace {
-
-json RoundedSolid(json value) {
-  if (value.is_number_float()) return std::round(value.get<double>() * 1e3) / 1e3 + 0.0;
-  if (!value.is_structured()) return value;
-  for (auto& item : value) item = RoundedSolid(item);
-  return value;
-}
 
 // A 400 x 600 column foot at the origin, 3000 high: bottom nodes 1 (0, 0), 2 (400, 0), 7 (400, 600),
 // 3 (0, 600); top nodes 4, 5, 8, 6 above them.
@@ -65,7 +59,7 @@ class SolidDiagramTest : public ::testing::Test {
     ModuleDiagramSettings().floors = std::move(floors);
     GetDiagramBase();
     GetDiagramDrawer()->Draw();
-    return RoundedSolid(json::parse(CurrentDrawing().DumpJson())["entities"]);
+    return diagramtest::DrawnEntities();
   }
 };
 
