@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <algorithm>
 #include <deque>
 #include <fstream>
 
@@ -172,6 +173,46 @@ TEST_F(PlanDiagramTest, WallOutlinesOpeningsAndLengths) {
   for (const json& e : entities)
     if (e["type"] == "text") texts.push_back(e["text"]);
   EXPECT_EQ(texts, (std::vector<std::string>{"3.00", "6.00"}));
+}
+
+// A quarter-circle wall about node 40 (20000, 0), top corners 34 (23000, 0) and 33 (20000, 3000), as
+// a one-piece wall column: its sides are arcs about the centre from the ends of the chord moved
+// 100 mm to either side, so their radii are |(3000 ± 70.711, ±70.711)|.
+TEST_F(PlanDiagramTest, AnArcWallColumnIsOutlinedByArcsAboutItsCentre) {
+  Node(40, 20000, 0, 1);
+  CPWA& wall = Wall(303, 31, 0);
+  GetAnalysisData().nodes[31].SetPosition({23000, 0, 0});
+  GetAnalysisData().nodes[32].SetPosition({20000, 3000, 0});
+  GetAnalysisData().nodes[33].SetPosition({20000, 3000, 3000});
+  GetAnalysisData().nodes[34].SetPosition({23000, 0, 3000});
+  const int32_t lines[4][3] = {{51, 31, 32}, {52, 32, 33}, {53, 33, 34}, {54, 34, 31}};
+  for (const auto& [id, i, j] : lines) {
+    CPWG& line = GetAnalysisData().gridLines[id];
+    line.id = id;
+    line.nodeI = i;
+    line.nodeJ = j;
+    line.arcCentre = id == 52 || id == 54 ? 0 : 40;
+  }
+  wall.boundary = {51, 52, 53, 54};
+  WallColumn(404, {{303, 0}}, {34, 33}, 4712.4f);
+  GetAnalysisData().wallColumns.erase(401);
+  GetAnalysisData().wallColumns.erase(402);
+  GetAnalysisData().wallColumns.erase(403);
+  ModuleDiagramSettings().floors = {1};
+
+  std::vector<double> radii;
+  std::vector<std::string> texts;
+  for (const json& e : Drawn()) {
+    if (e["layer"] != "VORNMODEL_WALL") continue;
+    if (e["type"] == "arc") {
+      EXPECT_EQ(e["centre"], json::array({20000, 0, 0}));
+      radii.push_back(std::round(e["radius"].get<double>() * 10) / 10);
+    }
+    if (e["type"] == "text") texts.push_back(e["text"]);
+  }
+  std::sort(radii.begin(), radii.end());
+  EXPECT_EQ(radii, (std::vector<double>{2930.1, 3071.5}));
+  EXPECT_EQ(texts, std::vector<std::string>{"4.71"});
 }
 
 TEST_F(PlanDiagramTest, NothingWithoutAFloorOrOnAnEmptyFloor) {
