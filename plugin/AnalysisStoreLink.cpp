@@ -2,6 +2,7 @@
 
 #include "core/ProcessState.h"
 
+#include "diagrams/Diagrams.h"
 #include "model/DataStore.h"
 #include "output/provider/ProviderAccess.h"
 #include "services/FrameTrace.h"
@@ -20,6 +21,12 @@ const kvq::core::ResetRegistration kResetHooks(L"analysis store hooks", kvq::cor
 // The design-data provider serves sibling modules from the module's current model.
 const bool kProviderModel = [] {
   kvq::output::SetProviderModel([] { return &GetAnalysisData(); });
+  return true;
+}();
+
+// The diagrams draw the module's current store, whichever it is when they draw.
+const bool kDiagramStore = [] {
+  kvq::diagrams::SetDiagramStoreSource([] { return &GetAnalysisData(); });
   return true;
 }();
 }  // namespace

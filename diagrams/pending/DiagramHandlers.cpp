@@ -1,4 +1,5 @@
 // Handlers of the calculation-diagram commands that are not built yet: each says so on the command line.
+#include "diagrams/DiagramPanel.h"
 #include "diagrams/Diagrams.h"
 #include "services/Pending.h"
 
@@ -10,8 +11,12 @@ KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dat);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dbo);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtsolid);
 
-void ExitDiagramMode() {}
+namespace kvq::diagrams {
+// No panel is ever open yet, and no tip is shown.
+void CloseSwitchPanel() {}
+void ShowDiagramTip(hoxXDataDict&, CString&) {}
+}  // namespace kvq::diagrams
 
 namespace {
-const kvq::PendingRoutines kPendingServices(L"diagrams", {L"ExitDiagramMode"});
+const kvq::PendingRoutines kPendingServices(L"diagrams", {L"CloseSwitchPanel", L"ShowDiagramTip"});
 }  // namespace

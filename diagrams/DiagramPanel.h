@@ -1,0 +1,13 @@
+#pragma once
+// The display-switch panel and the hover tip of the diagrams, as the diagram mode uses them.
+#include "host/XData.h"
+#include "mfc/CString.h"
+
+namespace kvq::diagrams {
+
+// Closes the display-switch panel when it is open.
+void CloseSwitchPanel();
+// The tip over a drawn entity, from its extended data.
+void ShowDiagramTip(hoxXDataDict& data, CString& tip);
+
+}  // namespace kvq::diagrams

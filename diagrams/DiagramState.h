@@ -1,0 +1,32 @@
+#pragma once
+// The module-wide state of the calculation diagrams: the store the drawers read, the layer table,
+// the index of drawn entities, the base drawer and the three drawers. Nothing of it is saved.
+#include "diagrams/DiagramLayers.h"
+#include "diagrams/DiagramSettings.h"
+#include "diagrams/Drawing.h"
+#include "host/HoxEntities.h"
+
+#include <map>
+#include <utility>
+
+class CPDataSS;
+
+namespace kvq::diagrams {
+
+// The store the drawers read now, found anew at every call: null when the module has none.
+CPDataSS* DiagramStore();
+
+DiagramLayerNames& DiagramLayers();
+
+// (kind code, member or node number) to the entity drawn for it.
+std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex();
+
+// The base drawer, made on first use (which reads the store and registers the layers).
+PreModelGraph::CDrawing* GetDiagramBase();
+// Deletes the base drawer; the next GetDiagramBase builds a new one.
+void DropDiagramBase();
+// The drawer of the stored view kind: made together on the first call, kept afterwards; null for
+// a kind without a drawer.
+PreModelGraph::CDrawing* GetDiagramDrawer();
+
+}  // namespace kvq::diagrams

@@ -1,0 +1,22 @@
+#include "diagrams/Drawing.h"
+
+#include "diagrams/DiagramState.h"
+#include "model/DataStore.h"
+
+namespace PreModelGraph {
+
+using namespace kvq::diagrams;
+
+CDrawing::CDrawing() {
+  CPDataSS* store = DiagramStore();
+  if (store && store->floorCount == 0) store->Load();
+  CreateLayers();
+}
+
+void CDrawing::CreateLayers() { RegisterDiagramLayers(DiagramLayers()); }
+
+void CDrawing::SetLayer(int layerNo) {
+  SelectDiagramLayer(DiagramLayers(), ModuleDiagramSettings().overlayMode, layerNo);
+}
+
+}  // namespace PreModelGraph
