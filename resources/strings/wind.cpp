@@ -1,4 +1,5 @@
-// Texts of the wind subsystem: the warnings of the wind code factors.
+// Texts of the wind subsystem: the warnings of the wind code factors and the rows of the room
+// shape-factor panel.
 #include "resources/StringTable.h"
 #include "resources/strings/WindStringIds.h"
 
@@ -9,5 +10,9 @@ const kvq::res::StringTableFragment kWindStrings{
      L"%s: %s = %g is not positive; the term is taken as 0"},
     {kStrWindFactorNotFinite, L"%s：计算结果不是有限数，该项按0计",
      L"%s: the result is not a finite number; the term is taken as 0"},
+    {kStrWindRoomMuPlusX, L"+X向体型系数", nullptr},
+    {kStrWindRoomMuMinusX, L"-X向体型系数", nullptr},
+    {kStrWindRoomMuPlusY, L"+Y向体型系数", nullptr},
+    {kStrWindRoomMuMinusY, L"-Y向体型系数", nullptr},
 };
 }  // namespace

@@ -5,26 +5,15 @@
 KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDAUTO);
 KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDAUTOGF);
 KVQ_PENDING_COMMAND(L"wind", RedrawWindView);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_ROOMMU);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_DIRX);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_DIRY);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_NODESET);
 KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_BEAMSET);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_PDEVSET);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_NODEDEL);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_BEAMDEL);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_PDEVDEL);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_BZDEL);
-KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_ALLDEL);
 KVQ_PENDING_COMMAND(L"wind", ImportWindLoadDat);
 KVQ_PENDING_COMMAND(L"wind", OnCmdWIND_CUSTDIR);
 void EnterWindView() {}
-int WindCaseId(int directionIndex) { return directionIndex + 100; }
 QManagerWnd* GetWindDirPanel() { return nullptr; }
 void CloseWindDirPanel() {}
 void LeaveWindView() {}
 
 namespace {
-const kvq::PendingRoutines kPendingServices(L"wind", {L"EnterWindView", L"WindCaseId", L"GetWindDirPanel",
-                                                      L"CloseWindDirPanel", L"LeaveWindView"});
+const kvq::PendingRoutines kPendingServices(L"wind", {L"EnterWindView", L"GetWindDirPanel", L"CloseWindDirPanel",
+                                                      L"LeaveWindView"});
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The measurements of the model that the automatic wind computations take: where a tower stack
+// starts and ends, how wide a tower's floor is across and along the main wind axis, how much of a
+// floor's width the shielding areas hide, how tall a tower is, and the corners of a room.
+#include "wind/SpecialWindData.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace kvq::wind {
+
+// The bottom elevation (m) of the lowest tower floor of the stack under tower floor (floor,
+// tower): the walk follows the first link down while it leads to an existing tower floor above
+// the basements (natural floors up to analysis parameter 106) and stops at a tower floor met
+// twice. None when the tower floor does not exist.
+std::optional<float> TowerBaseElevation(int floor, int tower);
+
+// The highest top elevation (m) of the tower floors at the top of the stacks over tower floor
+// (floor, tower). A top is a tower floor with no link up, or whose only link up leads to a
+// spatial floor. top and topFloor are kept unless a top is higher or no floor is recorded yet
+// (topFloor 0). A tower floor met twice is not searched again.
+void TowerTopSearch(int floor, int tower, float& top, int& topFloor);
+
+// The extents (mm) of tower `tower` (every tower for 0) of natural floor `floor` in the host's
+// current floor, over the joints at the ends of its beams', walls' and braces' lines and under its
+// columns: across the main wind axis (analysis parameter 622 + 90°) and along it. Zero without
+// two such joints.
+std::array<double, 2> TowerExtents(int floor, int tower);
+
+// The width (mm) the shielding areas of natural floor `floor` hide, for each wind angle
+// (degrees): each area adds the spread across the wind of the listed joints (joint numbers of the
+// host's current floor) that lie in it or on its boundary. Without areas or angles the widths are
+// left as they are.
+void ShieldedWidths(int floor, const std::vector<int>& joints, const std::vector<double>& angles,
+                    std::vector<float>& widths);
+
+// The height (mm) of a tower from the wind data's tower elevations: the building height when the
+// tower has no entry, or when the only entry belongs to tower 1.
+float TowerHeightOf(const SpecialWindData& data, int tower);
+
+// The corners of a room of the host's current floor (joint numbers), one per edge in the order of
+// its edges; empty for a room of fewer than three edges. RoomOutline gives their plan points.
+std::vector<int> RoomJointLoop(int room);
+std::vector<std::pair<float, float>> RoomOutline(int room);
+
+}  // namespace kvq::wind
