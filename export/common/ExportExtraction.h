@@ -1,0 +1,52 @@
+#pragma once
+// The steps that fill the common export model from a run's analysis data, each usable on its own,
+// and the small conversions they share.
+#include "export/common/ExportModel.h"
+
+class CPDataSS;
+class CPLoadLn;
+namespace SpecialDefine {
+struct SNLProp;
+}
+
+namespace kvq::exporter {
+
+// Copies the analysis parameters the writers read into the model's parameter block, and nothing
+// else: the damping ratios (one ratio, or three from the ratio list) and the response spectrum's
+// (period, value) pairs. A list shorter than it says is read as far as it goes.
+void ExtractParameters(ExportModel& model);
+
+// The construction stage of a member or node: its own stage, or its floor when that is 0, and never
+// more than the model's stage count.
+int ExportStage(int stage, int floor, int stageCount);
+
+// The number of distinct construction stages (0 counts as one) of the beams, columns, braces and
+// walls above floor 0.
+void CountConstructionStages(const CPDataSS& store, ExportModel& model);
+
+// Per floor, the largest running number of the store's nodes; then one record per node: its
+// position, masses, support, loads, support axes and spring link, followed by the springs to
+// ground, the prescribed displacements and the link definitions. A floor count the per-floor tables
+// cannot hold is refused (reported) and nothing is read.
+void ExtractNodes(const CPDataSS& store, ExportModel& model);
+
+// The rows of a link definition for the directions it uses (effective stiffness and damping, the
+// four nonlinear parameters, the nonlinear switch); the other directions stay 0.
+void CopyLinkProperties(const SpecialDefine::SNLProp& link, LinkProperties& rows);
+
+// The export load-case code of an analysis load kind: dead 0, live 1, wind cases 1 to 4 codes 2 to
+// 5, wind case 0 code 6, kinds 7 to 13 and user cases (above 10000) themselves; -1 for a kind that
+// is not exported.
+int ExportLoadCaseCode(int loadKind);
+
+// A member-load record before conversion: zeroed, in the gravity direction, four points.
+ExportMemberLoad NewMemberLoadRecord();
+
+// Fills the record from an analysis line load on a member of length `length` (mm): case code,
+// origin, distribution, direction (global codes shifted by 2, local axes 1 to 3 as 0 to 2) and the
+// points, positions in mm from end I (positive positions are metres, others fractions of the
+// length), each later position kept above the one before it and within the length. A single
+// point of a distributed load makes it concentrated.
+void ConvertMemberLoad(int caseCode, int length, const CPLoadLn& load, ExportMemberLoad& record);
+
+}  // namespace kvq::exporter

@@ -1,0 +1,62 @@
+// Load-case codes of the export model and the conversion of analysis line loads into member-load
+// records.
+#include "export/common/ExportExtraction.h"
+#include "model/CPLoad.h"
+
+#include <cmath>
+
+namespace kvq::exporter {
+
+namespace {
+
+constexpr int kNotExported = -1;
+constexpr int kFirstUserCase = 10000;  // user load kinds lie above it
+constexpr float kPositionStep = 0.000001f;  // keeps a point after the one before it
+constexpr int kGravityDirection = 5;
+constexpr int kMaxPoints = 4;
+
+}  // namespace
+
+int ExportLoadCaseCode(int loadKind) {
+  switch (loadKind) {
+    case 1: return 0;  // dead
+    case 2: return 1;  // live
+    case 101: case 102: case 103: case 104: return loadKind - 99;  // wind cases 1 to 4
+    case 100: return 6;  // wind case 0
+    default: break;
+  }
+  if (loadKind >= 7 && loadKind <= 13) return loadKind;
+  if (loadKind > kFirstUserCase) return loadKind;
+  return kNotExported;
+}
+
+ExportMemberLoad NewMemberLoadRecord() {
+  ExportMemberLoad record;
+  record.direction = kGravityDirection;
+  record.pointCount = kMaxPoints;
+  return record;
+}
+
+void ConvertMemberLoad(int caseCode, int length, const CPLoadLn& load, ExportMemberLoad& record) {
+  record.caseCode = caseCode;
+  record.loadType = load.origin - 1;
+  record.distribution = load.distribution - 1;
+  if (load.coordFlag == 0) record.direction = load.direction + 2;
+  else if (load.coordFlag == 1) record.direction = load.direction - 1;
+  // A stored count outside 0 to 4 is read as far as the load holds points.
+  const int count = load.UsedPoints();
+  record.pointCount = count;
+  const float span = static_cast<float>(length);
+  for (int i = 0; i < count; ++i) {
+    const float stored = load.points[i][CPLoadLn::kPosition];
+    float position = stored > 0 ? stored * 1000.0f : (std::fabs(stored) > 1.0f ? span : span * std::fabs(stored));
+    if (i > 0) {
+      if (std::fabs(position - record.points[i - 1].position) <= kPositionStep) position += kPositionStep;
+      if (position > span) position = span;
+    }
+    record.points[static_cast<std::size_t>(i)] = {position, load.points[i][CPLoadLn::kValue]};
+  }
+  if (count == 1 && record.distribution > 1) record.distribution -= 2;
+}
+
+}  // namespace kvq::exporter
