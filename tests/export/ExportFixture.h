@@ -1,0 +1,119 @@
+#pragma once
+// The export fixture: a small two-storey analysis store built in code, shared by the export tests.
+// Floor 0 holds the supports, floors 1 and 2 a rigid floor each; ids are floor × 1,000,000 + n.
+// Each test takes the store and changes what its case needs.
+#include "model/CPLoad.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Node.h"
+#include "model/Wall.h"
+#include "specrecords/SpecialDefinitions.h"
+
+#include <array>
+#include <memory>
+
+namespace exportfixture {
+
+constexpr int kFloorIds = 1000000;
+
+// Support nodes of floor 0.
+constexpr int kFixedWithRecord = 1;     // kind 1, a support record of six restraints, a spring in UZ
+constexpr int kPlanar = 2;              // kind 4
+constexpr int kFixedWithoutRecord = 3;  // kind 1 without a support record, springs in UX and RZ
+constexpr int kFixedDisplaced = 4;      // kind 1, a prescribed displacement in UZ and RX
+constexpr int kSpringLinked = 5;        // kind 1, a support record naming node 6 as its partner
+constexpr int kPartner = 6;             // free node
+// Floor 1: a master and its slave carrying loads of every kind.
+constexpr int kMaster1 = kFloorIds + 9;
+constexpr int kLoaded = kFloorIds + 1;
+constexpr int kLinkNode = kFloorIds + 2;  // carries a link definition and a support axis
+
+class ExportFixture {
+ public:
+  ExportFixture() : store_(std::make_unique<CPDataSS>()) {
+    CPDataSS& s = *store_;
+    s.floorCount = 2;
+    AddNode(kFixedWithRecord, 0, 0, 0, 1);
+    AddNode(kPlanar, 6000, 0, 0, 4);
+    AddNode(kFixedWithoutRecord, 6000, 6000, 0, 1);
+    AddNode(kFixedDisplaced, 0, 6000, 0, 1);
+    AddNode(kSpringLinked, 3000, 0, 0, 1);
+    AddNode(kPartner, 3000, 0, -500, 2);
+    s.nodeConstraints[kFixedWithRecord] = {0, 0, 1, 1, 1, 1, 1, 1};
+    s.nodeSprings[kFixedWithRecord] = {0, 0, 1000, 0, 0, 0};
+    s.nodeSprings[kFixedWithoutRecord] = {500, 0, 0, 0, 0, 2};
+    s.nodeConstraints[kFixedDisplaced] = {0, 0, 1, 1, 1, 1, 1, 1};
+    s.nodeDofValues[kFixedDisplaced] = {-9999, -9999, 0.01, 0.5, -9999.005, -9999};
+    s.nodeConstraints[kSpringLinked] = {kPartner, 0, 1, 0, 0, 0, 0, 0};
+    s.nodeSprings[kSpringLinked] = {0, 300, 400, 0, 0, 0};
+    for (int storey = 1; storey <= 2; ++storey) {
+      const int base = storey * kFloorIds;
+      const float z = 3000.0f * static_cast<float>(storey);
+      AddNode(base + 1, 0, 0, z, 2);
+      AddNode(base + 2, 6000, 0, z, 2);
+      AddNode(base + 3, 6000, 6000, z, 2);
+      AddNode(base + 4, 0, 6000, z, 2);
+      AddNode(base + 9, 3000.7f, 3000.2f, z, 2);
+      for (int n : {1, 2, 3, 4}) Node(base + n).rigidFloor = base + 9;
+      Node(base + 9).rigidFloor = -1;
+    }
+    CPJD& loaded = Node(kLoaded);
+    loaded.deadTotal = 20;
+    loaded.liveTotal = 10;
+    loaded.addedMass = {0.5f, 0.5f, 0.5f};
+    for (int kind : {1, 2, 100, 14, 10001}) AddNodalLoad(kLoaded, kind, {0, 0, -10, 0, 0, 2});
+    Node(kMaster1).deadTotal = 50;
+    s.nodeAxes[kLinkNode] = {3, 4, 0, 0, 0, 0};
+    SpecialDefine::SNLProp link;
+    link.linkType = 2;
+    link.dofActive = {1, 0, 0, 0, 0, 0};
+    link.ke = {100, 200, 0, 0, 0, 0};
+    link.ce = {7, 8, 0, 0, 0, 0};
+    link.p2 = {3, 0, 0, 0, 0, 0};
+    link.dofNonlinear = {1, 1, 0, 0, 0, 0};
+    s.nodeLinks.Put(kLinkNode, link);
+  }
+
+  CPDataSS& Store() { return *store_; }
+  CPJD& Node(int id) { return store_->nodes.at(id); }
+
+  void AddNode(int id, float x, float y, float z, int kind) {
+    CPJD node;
+    node.id = id;
+    node.floor = id / kFloorIds;
+    node.x = x;
+    node.y = y;
+    node.z = z;
+    node.kind = kind;
+    store_->nodes[id] = node;
+  }
+
+  void AddNodalLoad(int node, int loadKind, std::array<float, 6> components, int origin = 2) {
+    CPLoadJD load;
+    load.origin = origin;
+    load.components = components;
+    const int id = store_->loads.AddLoad(loadKind, load);
+    Node(node).loads.push_back({loadKind, &store_->loads.NodalLoadAt(id)});
+  }
+
+  // A column or wall of a floor with a construction stage, for the stage count.
+  void AddColumn(int id, int stage) {
+    CPCL column;
+    column.id = id;
+    column.floor = id / kFloorIds;
+    column.constructionStage = stage;
+    store_->AddColumn(column);
+  }
+  void AddWall(int id, int stage) {
+    CPWA wall;
+    wall.id = id;
+    wall.floor = id / kFloorIds;
+    wall.constructionStage = stage;
+    store_->AddWall(wall);
+  }
+
+ private:
+  std::unique_ptr<CPDataSS> store_;
+};
+
+}  // namespace exportfixture
