@@ -30,6 +30,10 @@ void CountConstructionStages(const CPDataSS& store, ExportModel& model);
 // cannot hold is refused (reported) and nothing is read.
 void ExtractNodes(const CPDataSS& store, ExportModel& model);
 
+// One record per material: its kind, grades, elastic properties and damping ratio (the model's one
+// ratio, or with damping per material kind the ratio the parameter lists give its kind).
+void ExtractMaterials(const CPDataSS& store, ExportModel& model);
+
 // The rows of a link definition for the directions it uses (effective stiffness and damping, the
 // four nonlinear parameters, the nonlinear switch); the other directions stay 0.
 void CopyLinkProperties(const SpecialDefine::SNLProp& link, LinkProperties& rows);

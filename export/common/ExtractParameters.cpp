@@ -1,6 +1,7 @@
 // The parameter block of the export model, read from the project's analysis parameters.
 #include "building/KvqFloors.h"
 #include "building/Parameters.h"
+#include "export/common/Export.h"
 #include "export/common/ExportExtraction.h"
 
 #include <cstddef>

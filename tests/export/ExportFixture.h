@@ -27,6 +27,12 @@ constexpr int kPartner = 6;             // free node
 constexpr int kMaster1 = kFloorIds + 9;
 constexpr int kLoaded = kFloorIds + 1;
 constexpr int kLinkNode = kFloorIds + 2;  // carries a link definition and a support axis
+// Materials: a grade by its steel grade code where it has steel.
+constexpr int kConcreteC30 = 1;
+constexpr int kSteelS355 = 2;     // code 80253
+constexpr int kCompositeA53 = 3;  // C40 with code 80272
+constexpr int kUserMaterial = 4;  // its own properties
+constexpr int kFixedModulusMaterial = 5;
 
 class ExportFixture {
  public:
@@ -72,6 +78,20 @@ class ExportFixture {
     link.p2 = {3, 0, 0, 0, 0, 0};
     link.dofNonlinear = {1, 1, 0, 0, 0, 0};
     s.nodeLinks.Put(kLinkNode, link);
+    AddMaterial(kConcreteC30, CPMat::kConcrete, 30, 0);
+    AddMaterial(kSteelS355, CPMat::kSteel, 0, 80253);
+    AddMaterial(kCompositeA53, CPMat::kSteelConcrete, 40, 80272);
+    AddMaterial(kUserMaterial, CPMat::kUserDefined, 0, 0).properties = {2.5, 25, 30000, 0.2, 1e-5};
+    AddMaterial(kFixedModulusMaterial, CPMat::kFixedModulus, 0, 0);
+  }
+
+  CPMat& AddMaterial(int id, int kind, float concreteGrade, float steelCode) {
+    CPMat& material = store_->materials[id];
+    material.id = id;
+    material.kind = kind;
+    material.concreteGrade = concreteGrade;
+    material.steelGrade = steelCode;
+    return material;
   }
 
   CPDataSS& Store() { return *store_; }
