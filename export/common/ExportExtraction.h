@@ -3,6 +3,8 @@
 // and the small conversions they share.
 #include "export/common/ExportModel.h"
 
+class CPBarEle;
+class CPBeamEle;
 class CPDataSS;
 class CPLoadLn;
 namespace SpecialDefine {
@@ -33,6 +35,19 @@ void ExtractNodes(const CPDataSS& store, ExportModel& model);
 // One record per material: its kind, grades, elastic properties and damping ratio (the model's one
 // ratio, or with damping per material kind the ratio the parameter lists give its kind).
 void ExtractMaterials(const CPDataSS& store, ExportModel& model);
+
+// One export segment from one element segment: ends and their coordinates from the model's nodes
+// (a node the model does not hold is reported, never added), rigid end lengths in mm, end codes,
+// end offsets, the length (along the arc of an arc beam, with the plan end offsets for a brace) and
+// the loads under their export load-case codes. The caller sets the member's fields.
+void SegmentFromBeamElement(const ExportModel& model, const CPBeamEle& element, ExportSegment& segment);
+void SegmentFromColumnElement(const ExportModel& model, const CPBarEle& element, ExportSegment& segment);
+void SegmentFromBraceElement(const ExportModel& model, const CPBarEle& element, ExportSegment& segment);
+// The segment steps: every element segment of the kind with its member's id and host state; beam
+// segments also take their haunches. The beam and column steps first fill their per-floor table.
+void ExtractBeamSegments(const CPDataSS& store, ExportModel& model);
+void ExtractColumnSegments(const CPDataSS& store, ExportModel& model);
+void ExtractBraceSegments(const CPDataSS& store, ExportModel& model);
 
 // The rows of a link definition for the directions it uses (effective stiffness and damping, the
 // four nonlinear parameters, the nonlinear switch); the other directions stay 0.

@@ -2,6 +2,10 @@
 // The export fixture: a small two-storey analysis store built in code, shared by the export tests.
 // Floor 0 holds the supports, floors 1 and 2 a rigid floor each; ids are floor × 1,000,000 + n.
 // Each test takes the store and changes what its case needs.
+#include "model/BarElement.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/Brace.h"
 #include "model/CPLoad.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
@@ -33,11 +37,21 @@ constexpr int kSteelS355 = 2;     // code 80253
 constexpr int kCompositeA53 = 3;  // C40 with code 80272
 constexpr int kUserMaterial = 4;  // its own properties
 constexpr int kFixedModulusMaterial = 5;
+// Bars, one element segment each (the segment has its bar's id): a straight beam of 6000 on floor
+// 1 with loads of several kinds, an arc beam on floor 2 (ends 6000 apart, centre 3000 below the
+// chord's middle: a quarter circle of radius 4242.64), a generated column from floor 0 to floor 1
+// and a brace from floor 1 to floor 2 (plan 6000, rise 3000).
+constexpr int kBeam = kFloorIds + 1;
+constexpr int kArcBeam = 2 * kFloorIds + 10;
+constexpr int kArcCentre = 2 * kFloorIds + 10;
+constexpr int kColumn = kFloorIds + 11;
+constexpr int kBrace = 2 * kFloorIds + 21;
 
 class ExportFixture {
  public:
   ExportFixture() : store_(std::make_unique<CPDataSS>()) {
     CPDataSS& s = *store_;
+    CurrentAnalysisData = store_.get();
     s.floorCount = 2;
     AddNode(kFixedWithRecord, 0, 0, 0, 1);
     AddNode(kPlanar, 6000, 0, 0, 4);
@@ -83,7 +97,10 @@ class ExportFixture {
     AddMaterial(kCompositeA53, CPMat::kSteelConcrete, 40, 80272);
     AddMaterial(kUserMaterial, CPMat::kUserDefined, 0, 0).properties = {2.5, 25, 30000, 0.2, 1e-5};
     AddMaterial(kFixedModulusMaterial, CPMat::kFixedModulus, 0, 0);
+    AddNode(kArcCentre, 3000, -3000, 6000, 2);
+    AddBars();
   }
+  ~ExportFixture() { CurrentAnalysisData = nullptr; }
 
   CPMat& AddMaterial(int id, int kind, float concreteGrade, float steelCode) {
     CPMat& material = store_->materials[id];
@@ -114,6 +131,94 @@ class ExportFixture {
     load.components = components;
     const int id = store_->loads.AddLoad(loadKind, load);
     Node(node).loads.push_back({loadKind, &store_->loads.NodalLoadAt(id)});
+  }
+
+  // A line load of one case on a bar or segment list: (position, value) points as the analysis
+  // model holds them, in global axes.
+  void AddLineLoad(kvq::model::LineLoadList& list, int loadKind, int distribution, int direction,
+                   std::vector<std::array<float, 2>> points) {
+    CPLoadLn load;
+    load.origin = 2;
+    load.distribution = distribution;
+    load.direction = direction;
+    load.pointCount = static_cast<int32_t>(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      load.points[k][CPLoadLn::kPosition] = points[k][0];
+      load.points[k][CPLoadLn::kValue] = points[k][1];
+    }
+    const int id = store_->loads.AddLoad(loadKind, load);
+    list.push_back({loadKind, &store_->loads.LineLoadAt(id)});
+  }
+
+  void AddBars() {
+    CPDataSS& s = *store_;
+    AddGridLine(kBeam, kLoaded, kLoaded + 1, 0);
+    AddGridLine(kArcBeam, 2 * kFloorIds + 1, 2 * kFloorIds + 2, kArcCentre);
+    CPBE beam;
+    beam.id = kBeam;
+    beam.floor = 1;
+    beam.hostEntityId = 5;
+    beam.gridLine = &s.gridLines.at(kBeam);
+    s.AddBeam(beam);
+    beam.id = kArcBeam;
+    beam.floor = 2;
+    beam.gridLine = &s.gridLines.at(kArcBeam);
+    s.AddBeam(beam);
+    CPBeamEle element;
+    element.id = kBeam;
+    element.nodeI = kLoaded;
+    element.nodeJ = kLoaded + 1;
+    element.member = s.beams.Find(kBeam);
+    element.auxA = 0.3f;
+    element.endCodeI = 1;
+    element.offsetI = {10.7f, -5.2f, 0};
+    element.haunchI = {100, 50};
+    AddLineLoad(element.lineLoads, 1, 3, 2, {{0, -10}, {-1, -10}});
+    AddLineLoad(element.lineLoads, 10001, 1, 2, {{-0.5f, -20}});
+    AddLineLoad(element.lineLoads, 14, 3, 2, {{0, 1}, {-1, 1}});
+    AddLineLoad(element.lineLoads, 101, 3, 1, {{0, 2}, {-1, 2}});
+    s.AddBeamEle(element);
+    element = CPBeamEle{};
+    element.id = kArcBeam;
+    element.nodeI = 2 * kFloorIds + 1;
+    element.nodeJ = 2 * kFloorIds + 2;
+    element.member = s.beams.Find(kArcBeam);
+    s.AddBeamEle(element);
+
+    CPCL column;
+    column.id = kColumn;
+    column.floor = 1;
+    s.AddColumn(column);
+    CPBarEle bar;
+    bar.id = kColumn;
+    bar.nodeI = kFixedWithRecord;
+    bar.nodeJ = kLoaded;
+    bar.member = s.columns.Find(kColumn);
+    bar.auxB = 0.25f;
+    bar.endCodeJ = 2;
+    s.AddColumnEle(bar);
+    CPBR brace;
+    brace.id = kBrace;
+    brace.floor = 2;
+    brace.hostEntityId = 8;
+    s.AddBrace(brace);
+    bar = CPBarEle{};
+    bar.id = kBrace;
+    bar.nodeI = kFloorIds + 3;
+    bar.nodeJ = 2 * kFloorIds + 4;
+    bar.member = s.braces.Find(kBrace);
+    AddLineLoad(bar.lineLoads, 1, 3, 2, {{0, -4}, {-1, -4}});
+    s.AddBraceEle(bar);
+  }
+
+  void AddGridLine(int id, int nodeI, int nodeJ, int centre) {
+    CPWG line;
+    line.id = id;
+    line.floor = id / kFloorIds;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
+    line.arcCentre = centre;
+    store_->gridLines[id] = line;
   }
 
   // A column or wall of a floor with a construction stage, for the stage count.

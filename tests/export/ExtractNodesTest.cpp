@@ -81,7 +81,7 @@ TEST_F(ExtractNodesTest, PositionsMassesAndRigidFloors) {
   EXPECT_EQ(again.nodes.at(kPartner).forcedMaster, 0);
   EXPECT_EQ(model.maxNodeNoPerFloor[0], 6);
   EXPECT_EQ(model.maxNodeNoPerFloor[1], 9);
-  EXPECT_EQ(model.maxNodeNoPerFloor[2], 9);
+  EXPECT_EQ(model.maxNodeNoPerFloor[2], 10);  // the arc centre
   EXPECT_EQ(model.nodes.size(), fixture.Store().nodes.size());
 }
 
