@@ -3,6 +3,7 @@
 // and the small conversions they share.
 #include "export/common/ExportModel.h"
 
+class CPBar;
 class CPBarEle;
 class CPBeamEle;
 class CPDataSS;
@@ -35,6 +36,18 @@ void ExtractNodes(const CPDataSS& store, ExportModel& model);
 // One record per material: its kind, grades, elastic properties and damping ratio (the model's one
 // ratio, or with damping per material kind the ratio the parameter lists give its kind).
 void ExtractMaterials(const CPDataSS& store, ExportModel& model);
+
+// Fills one bar record (its barKind set by the caller) from an analysis bar: ends and their
+// coordinates from the model's nodes (a node the model does not hold is reported, never added),
+// local axes, spatial length, host state, end offsets, rotation, end codes, rigid lengths, stage,
+// the loads under their export load-case codes on the distance of the end nodes, and for a brace
+// whose host member is a link, the link.
+void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record);
+// The bar steps: one record per beam (with its stiffness factor), column and brace; the brace step
+// first fills its per-floor table.
+void ExtractBeams(const CPDataSS& store, ExportModel& model);
+void ExtractColumns(const CPDataSS& store, ExportModel& model);
+void ExtractBraces(const CPDataSS& store, ExportModel& model);
 
 // One export segment from one element segment: ends and their coordinates from the model's nodes
 // (a node the model does not hold is reported, never added), rigid end lengths in mm, end codes,

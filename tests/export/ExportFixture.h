@@ -46,6 +46,7 @@ constexpr int kArcBeam = 2 * kFloorIds + 10;
 constexpr int kArcCentre = 2 * kFloorIds + 10;
 constexpr int kColumn = kFloorIds + 11;
 constexpr int kBrace = 2 * kFloorIds + 21;
+constexpr int kBraceHostId = 8;
 
 class ExportFixture {
  public:
@@ -159,6 +160,11 @@ class ExportFixture {
     beam.floor = 1;
     beam.hostEntityId = 5;
     beam.gridLine = &s.gridLines.at(kBeam);
+    beam.stiffAmplify = 1.5f;
+    beam.endCodeJ = 1;
+    beam.aux1 = 250;
+    AddLineLoad(beam.lineLoads, 1, 3, 2, {{0, -10}, {-1, -10}});
+    AddLineLoad(beam.lineLoads, 210, 3, 2, {{0, -1}, {-1, -1}});
     s.AddBeam(beam);
     beam.id = kArcBeam;
     beam.floor = 2;
@@ -185,9 +191,13 @@ class ExportFixture {
     element.member = s.beams.Find(kArcBeam);
     s.AddBeamEle(element);
 
+    AddGridLine(kColumn, kFixedWithRecord, kLoaded, 0);
+    AddGridLine(kBrace, kFloorIds + 3, 2 * kFloorIds + 4, 0);
     CPCL column;
     column.id = kColumn;
     column.floor = 1;
+    column.gridLine = &s.gridLines.at(kColumn);
+    column.material = &s.materials.at(kConcreteC30);
     s.AddColumn(column);
     CPBarEle bar;
     bar.id = kColumn;
@@ -200,7 +210,12 @@ class ExportFixture {
     CPBR brace;
     brace.id = kBrace;
     brace.floor = 2;
-    brace.hostEntityId = 8;
+    brace.hostEntityId = kBraceHostId;
+    brace.gridLine = &s.gridLines.at(kBrace);
+    brace.constructionStage = 7;
+    brace.angle = 30;
+    brace.endOffsetJ = {0, 0, -120.6f};
+    AddLineLoad(brace.lineLoads, 2, 1, 2, {{-0.5f, -6}});
     s.AddBrace(brace);
     bar = CPBarEle{};
     bar.id = kBrace;

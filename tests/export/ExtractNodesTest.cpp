@@ -143,6 +143,7 @@ TEST(ExportStageTest, OwnStageOrFloorNeverAboveTheCount) {
 TEST(CountConstructionStagesTest, DistinctStagesAboveFloorZero) {
   ExportFixture fixture;
   ExportModel model;
+  fixture.Store().braces.Find(kBrace)->constructionStage = 0;
   fixture.AddColumn(kFloorIds + 1, 0);
   fixture.AddColumn(2 * kFloorIds + 1, 0);
   fixture.AddWall(kFloorIds + 2, 0);
