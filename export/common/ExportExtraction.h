@@ -27,6 +27,10 @@ int ExportStage(int stage, int floor, int stageCount);
 // walls above floor 0.
 void CountConstructionStages(const CPDataSS& store, ExportModel& model);
 
+// The user load cases (kinds above 10000) the store's loads use, as the host names and classes
+// them, under their case numbers; a case the host does not know is reported and not listed.
+void ExtractLoadCases(const CPDataSS& store, ExportModel& model);
+
 // Per floor, the largest running number of the store's nodes; then one record per node: its
 // position, masses, support, loads, support axes and spring link, followed by the springs to
 // ground, the prescribed displacements and the link definitions. A floor count the per-floor tables
