@@ -101,3 +101,36 @@ TEST_F(ExtractBarsTest, ABraceWithoutALinkHasNone) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kvq::exporter;
+using namespace exportfixture;
+
+// Every step built so far, in the extraction's order.
+ExportModel ExtractedFixture(ExportFixture& fixture) {
+  ExportModel model;
+  ExtractParameters(model);
+  CountConstructionStages(fixture.Store(), model);
+  ExtractLoadCases(fixture.Store(), model);
+  ExtractNodes(fixture.Store(), model);
+  ExtractMaterials(fixture.Store(), model);
+  ExtractBeams(fixture.Store(), model);
+  ExtractColumns(fixture.Store(), model);
+  ExtractBraces(fixture.Store(), model);
+  ExtractBeamSegments(fixture.Store(), model);
+  ExtractColumnSegments(fixture.Store(), model);
+  ExtractBraceSegments(fixture.Store(), model);
+  return model;
+}
+
+TEST(ExtractionStepsTest, TwoExtractionsAreEqualAndNoLookupAddsANode) {
+  ExportFixture fixture;
+  const ExportModel first = ExtractedFixture(fixture);
+  const ExportModel second = ExtractedFixture(fixture);
+  EXPECT_TRUE(first == second);
+  EXPECT_EQ(first.nodes.size(), fixture.Store().nodes.size());
+  EXPECT_FALSE(first.beams.empty() || first.beamSegments.empty() || first.materials.empty());
+}
+
+}  // namespace
