@@ -2,6 +2,9 @@
 // The steps that fill the common export model from a run's analysis data, each usable on its own,
 // and the small conversions they share.
 #include "export/common/ExportModel.h"
+#include "model/CaseLoad.h"
+
+#include <vector>
 
 class CPBar;
 class CPBarEle;
@@ -13,6 +16,9 @@ struct SNLProp;
 }
 
 namespace kvq::exporter {
+
+// User load kinds (the host's own cases) lie above it.
+constexpr int kFirstUserLoadKind = 10000;
 
 // Copies the analysis parameters the writers read into the model's parameter block, and nothing
 // else: the damping ratios (one ratio, or three from the ratio list) and the response spectrum's
@@ -53,6 +59,11 @@ void ExtractBeams(const CPDataSS& store, ExportModel& model);
 void ExtractColumns(const CPDataSS& store, ExportModel& model);
 void ExtractBraces(const CPDataSS& store, ExportModel& model);
 
+// The coordinates of a node record; 0, 0, 0 for none.
+std::array<float, 3> ExportNodeXyz(const ExportNode* node);
+// End offsets x, y, z at I, then at J, truncated to whole millimetres.
+std::array<int, 6> TruncatedEndOffsets(const std::array<float, 3>& endI, const std::array<float, 3>& endJ);
+
 // One export segment from one element segment: ends and their coordinates from the model's nodes
 // (a node the model does not hold is reported, never added), rigid end lengths in mm, end codes,
 // end offsets, the length (along the arc of an arc beam, with the plan end offsets for a brace) and
@@ -84,5 +95,8 @@ ExportMemberLoad NewMemberLoadRecord();
 // length), each later position kept above the one before it and within the length. A single
 // point of a distributed load makes it concentrated.
 void ConvertMemberLoad(int caseCode, int length, const CPLoadLn& load, ExportMemberLoad& record);
+// Appends the loads of exported kinds of a bar or segment, converted on a member of that length.
+void AppendMemberLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads, int length,
+                       std::vector<ExportMemberLoad>& records);
 
 }  // namespace kvq::exporter

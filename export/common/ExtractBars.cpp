@@ -16,20 +16,6 @@ namespace {
 
 constexpr int kBeamKind = 0, kColumnKind = 1, kBraceKind = 2;
 
-std::array<float, 3> Xyz(const ExportNode* node) {
-  return node ? std::array<float, 3>{node->x, node->y, node->z} : std::array<float, 3>{};
-}
-
-void AddLoads(const CPBar& bar, int length, ExportBar& record) {
-  for (const auto& [loadKind, load] : bar.lineLoads) {
-    const int code = ExportLoadCaseCode(loadKind);
-    if (code == -1 || load == nullptr) continue;
-    ExportMemberLoad converted = NewMemberLoadRecord();
-    ConvertMemberLoad(code, length, *load, converted);
-    record.memberLoads.push_back(converted);
-  }
-}
-
 // A brace whose host member is a link takes the link's kind, properties and its two end nodes.
 void SetLink(const CPBar& bar, ExportBar& record) {
   if (record.barKind != kBraceKind || bar.hostEntityId == 0 || IsLinkMember(bar.hostEntityId) == 0) return;
@@ -66,16 +52,14 @@ void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar&
   record.arcCentreNode = bar.ArcCentreNode();
   const ExportNode* nodeI = FindExportRecord(model.nodes, record.nodeI, L"nodes");
   const ExportNode* nodeJ = FindExportRecord(model.nodes, record.nodeJ, L"nodes");
-  record.nodeIXyz = Xyz(nodeI);
-  record.nodeJXyz = Xyz(nodeJ);
-  if (record.arcCentreNode != 0) record.arcCentreXyz = Xyz(FindExportRecord(model.nodes, record.arcCentreNode, L"nodes"));
+  record.nodeIXyz = ExportNodeXyz(nodeI);
+  record.nodeJXyz = ExportNodeXyz(nodeJ);
+  if (record.arcCentreNode != 0)
+    record.arcCentreXyz = ExportNodeXyz(FindExportRecord(model.nodes, record.arcCentreNode, L"nodes"));
   bar.GetLocalAxes(record.axes.axis[0], record.axes.axis[1], record.axes.axis[2]);
   record.length = bar.Length(0);
   record.generated = bar.HasNoHostEntity() ? 1 : 0;
-  for (int k = 0; k < 3; ++k) {
-    record.endOffsets[k] = static_cast<int>(bar.endOffsetI[k]);
-    record.endOffsets[k + 3] = static_cast<int>(bar.endOffsetJ[k]);
-  }
+  record.endOffsets = TruncatedEndOffsets(bar.endOffsetI, bar.endOffsetJ);
   record.rotationAngle = bar.angle;
   record.releaseI = bar.endCodeI;
   record.releaseJ = bar.endCodeJ;
@@ -83,11 +67,13 @@ void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar&
   record.rigidLengthJ = bar.aux2;
   record.rigid = bar.extraFlag;
   record.stage = ExportStage(bar.constructionStage, bar.floor, model.stageCount);
-  AddLoads(bar, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, record);
+  AppendMemberLoads(bar.lineLoads, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, record.memberLoads);
   SetLink(bar, record);
 }
 
-void ExtractBeams(const CPDataSS& store, ExportModel& model) { ExtractBarTable(store.beams, kBeamKind, model, model.beams); }
+void ExtractBeams(const CPDataSS& store, ExportModel& model) {
+  ExtractBarTable(store.beams, kBeamKind, model, model.beams);
+}
 
 void ExtractColumns(const CPDataSS& store, ExportModel& model) {
   ExtractBarTable(store.columns, kColumnKind, model, model.columns);

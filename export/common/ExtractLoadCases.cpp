@@ -8,13 +8,9 @@
 
 namespace kvq::exporter {
 
-namespace {
-constexpr int kFirstUserCase = 10000;  // user load kinds lie above it
-}  // namespace
-
 void ExtractLoadCases(const CPDataSS& store, ExportModel& model) {
   for (const int kind : store.loads.usedCases) {
-    if (kind <= kFirstUserCase) continue;
+    if (kind <= kFirstUserLoadKind) continue;
     CString name;
     ExportLoadCase loadCase;
     if (kvqGetLoadGkByType(kind, &name, &loadCase.caseNo, &loadCase.hostValue, &loadCase.caseKind) != 1) {

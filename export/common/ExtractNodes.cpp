@@ -150,8 +150,8 @@ void ExtractNodes(const CPDataSS& store, ExportModel& model) {
     auto node = model.nodes.find(id);
     if (node == model.nodes.end()) continue;
     for (int d = 0; d < 6; ++d)
-      node->second.forcedDisplacements.push_back(IsUnset(values[d]) ? 0.0
-                                                                    : values[d] * (d < 3 ? kMetresToMm : kRadiansToDegrees));
+      node->second.forcedDisplacements.push_back(
+          IsUnset(values[d]) ? 0.0 : values[d] * (d < 3 ? kMetresToMm : kRadiansToDegrees));
   }
   for (const auto& [id, link] : store.nodeLinks) {
     auto node = model.nodes.find(id);

@@ -17,10 +17,6 @@ namespace {
 
 constexpr float kMetresToMm = 1000.0f;
 
-std::array<float, 3> NodeXyz(const ExportNode* node) {
-  return node ? std::array<float, 3>{node->x, node->y, node->z} : std::array<float, 3>{};
-}
-
 // The fields every kind of element segment fills alike. The loads keep the load-case codes of the
 // bars' loads, so that a case has one code in every record.
 template <class Element>
@@ -30,24 +26,14 @@ void FillSegment(const ExportModel& model, const Element& element, ExportSegment
   segment.nodeJ = element.nodeJ;
   const ExportNode* nodeI = FindExportRecord(model.nodes, element.nodeI, L"nodes");
   const ExportNode* nodeJ = FindExportRecord(model.nodes, element.nodeJ, L"nodes");
-  segment.nodeIXyz = NodeXyz(nodeI);
-  segment.nodeJXyz = NodeXyz(nodeJ);
+  segment.nodeIXyz = ExportNodeXyz(nodeI);
+  segment.nodeJXyz = ExportNodeXyz(nodeJ);
   segment.rigidLengthI = element.auxA * kMetresToMm;
   segment.rigidLengthJ = element.auxB * kMetresToMm;
   segment.releaseI = element.endCodeI;
   segment.releaseJ = element.endCodeJ;
-  for (int k = 0; k < 3; ++k) {
-    segment.endOffsets[k] = static_cast<int>(element.offsetI[k]);
-    segment.endOffsets[k + 3] = static_cast<int>(element.offsetJ[k]);
-  }
-  const int length = nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0;
-  for (const auto& [loadKind, load] : element.lineLoads) {
-    const int code = ExportLoadCaseCode(loadKind);
-    if (code == -1 || load == nullptr) continue;
-    ExportMemberLoad record = NewMemberLoadRecord();
-    ConvertMemberLoad(code, length, *load, record);
-    segment.memberLoads.push_back(record);
-  }
+  segment.endOffsets = TruncatedEndOffsets(element.offsetI, element.offsetJ);
+  AppendMemberLoads(element.lineLoads, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, segment.memberLoads);
 }
 
 // The segment's member: its id and whether the host model has a member behind it.

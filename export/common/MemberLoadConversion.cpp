@@ -10,7 +10,6 @@ namespace kvq::exporter {
 namespace {
 
 constexpr int kNotExported = -1;
-constexpr int kFirstUserCase = 10000;  // user load kinds lie above it
 constexpr float kPositionStep = 0.000001f;  // keeps a point after the one before it
 constexpr int kGravityDirection = 5;
 constexpr int kMaxPoints = 4;
@@ -21,12 +20,15 @@ int ExportLoadCaseCode(int loadKind) {
   switch (loadKind) {
     case 1: return 0;  // dead
     case 2: return 1;  // live
-    case 101: case 102: case 103: case 104: return loadKind - 99;  // wind cases 1 to 4
-    case 100: return 6;  // wind case 0
+    case 101:
+    case 102:
+    case 103:
+    case 104: return loadKind - 99;  // wind cases 1 to 4
+    case 100: return 6;              // wind case 0
     default: break;
   }
   if (loadKind >= 7 && loadKind <= 13) return loadKind;
-  if (loadKind > kFirstUserCase) return loadKind;
+  if (loadKind > kFirstUserLoadKind) return loadKind;
   return kNotExported;
 }
 
@@ -41,8 +43,10 @@ void ConvertMemberLoad(int caseCode, int length, const CPLoadLn& load, ExportMem
   record.caseCode = caseCode;
   record.loadType = load.origin - 1;
   record.distribution = load.distribution - 1;
-  if (load.coordFlag == 0) record.direction = load.direction + 2;
-  else if (load.coordFlag == 1) record.direction = load.direction - 1;
+  if (load.coordFlag == 0)
+    record.direction = load.direction + 2;
+  else if (load.coordFlag == 1)
+    record.direction = load.direction - 1;
   // A stored count outside 0 to 4 is read as far as the load holds points.
   const int count = load.UsedPoints();
   record.pointCount = count;
@@ -57,6 +61,30 @@ void ConvertMemberLoad(int caseCode, int length, const CPLoadLn& load, ExportMem
     record.points[static_cast<std::size_t>(i)] = {position, load.points[i][CPLoadLn::kValue]};
   }
   if (count == 1 && record.distribution > 1) record.distribution -= 2;
+}
+
+void AppendMemberLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads, int length,
+                       std::vector<ExportMemberLoad>& records) {
+  for (const auto& [loadKind, load] : loads) {
+    const int code = ExportLoadCaseCode(loadKind);
+    if (code == -1 || load == nullptr) continue;
+    ExportMemberLoad record = NewMemberLoadRecord();
+    ConvertMemberLoad(code, length, *load, record);
+    records.push_back(record);
+  }
+}
+
+std::array<float, 3> ExportNodeXyz(const ExportNode* node) {
+  return node ? std::array<float, 3>{node->x, node->y, node->z} : std::array<float, 3>{};
+}
+
+std::array<int, 6> TruncatedEndOffsets(const std::array<float, 3>& endI, const std::array<float, 3>& endJ) {
+  std::array<int, 6> offsets{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    offsets[k] = static_cast<int>(endI[k]);
+    offsets[k + 3] = static_cast<int>(endJ[k]);
+  }
+  return offsets;
 }
 
 }  // namespace kvq::exporter

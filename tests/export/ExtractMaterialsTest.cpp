@@ -25,9 +25,8 @@ TEST(ExtractMaterialsTest, KindsGradesAndPrefixes) {
     int id, kind, concreteGrade, steelStrength;
     const wchar_t* prefix;
   } cases[] = {
-      {kConcreteC30, 0, 30, 0, L"Q"},          {kSteelS355, 1, 0, 355, L"S"},
-      {kCompositeA53, 2, 40, 53, L"A"},        {kUserMaterial, 4, 0, 0, L"Q"},
-      {kFixedModulusMaterial, 3, 0, 0, L"Q"},
+      {kConcreteC30, 0, 30, 0, L"Q"}, {kSteelS355, 1, 0, 355, L"S"},          {kCompositeA53, 2, 40, 53, L"A"},
+      {kUserMaterial, 4, 0, 0, L"Q"}, {kFixedModulusMaterial, 3, 0, 0, L"Q"},
   };
   ASSERT_EQ(model.materials.size(), 5u);
   for (const auto& c : cases) {

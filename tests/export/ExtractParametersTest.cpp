@@ -74,8 +74,8 @@ TEST(ExtractParametersTest, SpectrumTakesThePairsTheCountCovers) {
   } cases[] = {
       {{4, 0.1f, 0.2f, 0.3f, 0.4f}, {0.1f, 0.3f}, {0.2f, 0.4f}},
       {{5, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, {0.1f, 0.3f}, {0.2f, 0.4f}},  // an odd last value has no pair
-      {{2, 1.5f, 0.08f, 9, 9}, {1.5f}, {0.08f}},                         // values beyond the count
-      {{6, 0.1f, 0.2f, 0.3f}, {0.1f}, {0.2f}},                           // a list shorter than it says
+      {{2, 1.5f, 0.08f, 9, 9}, {1.5f}, {0.08f}},                        // values beyond the count
+      {{6, 0.1f, 0.2f, 0.3f}, {0.1f}, {0.2f}},                          // a list shorter than it says
       {{}, {}, {}},
   };
   for (const auto& c : cases) {

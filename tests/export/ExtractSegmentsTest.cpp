@@ -44,7 +44,7 @@ TEST_F(ExtractSegmentsTest, MemberFieldsEndsAndLengths) {
   } cases[] = {
       {model.beamSegments.at(kBeam), 0, kBeam, 0, 6000.0f},
       {model.beamSegments.at(kArcBeam), 0, kArcBeam, 0, 6664.324f},  // a quarter circle of radius 4242.64
-      {model.columnSegments.at(kColumn), 1, kColumn, 1, 3000.0f},      // no host member behind the column
+      {model.columnSegments.at(kColumn), 1, kColumn, 1, 3000.0f},    // no host member behind the column
       {model.braceSegments.at(kBrace), 2, kBrace, 0, 6708.204f},
   };
   for (const auto& c : cases) {
