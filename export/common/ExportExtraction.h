@@ -33,6 +33,11 @@ int ExportStage(int stage, int floor, int stageCount);
 // walls above floor 0.
 void CountConstructionStages(const CPDataSS& store, ExportModel& model);
 
+// One record per natural floor of the store, highest first: its height and base elevation (m × 1000,
+// truncated) from the host's floor tables. A floor the host's tables do not hold is reported and
+// left out.
+void ExtractFloorTable(const CPDataSS& store, ExportModel& model);
+
 // The user load cases (kinds above 10000) the store's loads use, as the host names and classes
 // them, under their case numbers; a case the host does not know is reported and not listed.
 void ExtractLoadCases(const CPDataSS& store, ExportModel& model);
