@@ -96,6 +96,8 @@ struct ExportContext {
 bool CreateExportContext(ExportContext& context);
 // Fills the export model from the analysis data; the export commands pass 0.
 void ExtractExportModel(ExportContext& context, int option);
+// Fills only the model's parameter block from the project's analysis parameters.
+void ExtractExportParameters(ExportContext& context);
 // Write the program's input files from the filled export model; kWritten only when every file was
 // written and put in place.
 kvq::exporter::ExportStatus ExportStaad(ExportContext& context);

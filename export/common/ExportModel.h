@@ -26,9 +26,11 @@ constexpr int kMaxExportFloors = kMaxFloorTables - 1;
 
 struct PlanPoint {
   float x = 0, y = 0;
+  bool operator==(const PlanPoint&) const = default;
 };
 struct SpacePoint {
   float x = 0, y = 0, z = 0;
+  bool operator==(const SpacePoint&) const = default;
 };
 
 // A 32-bit analysis parameter copied unchanged: an int, or the bits of a float, as the parameter
@@ -42,12 +44,14 @@ struct ParameterWord {
     std::memcpy(&value, &bits, sizeof value);
     return value;
   }
+  bool operator==(const ParameterWord&) const = default;
 };
 
 // A list parameter copied whole: its int or its float entries, as the parameter is defined.
 struct ParameterList {
   std::vector<std::int32_t> ints;
   std::vector<float> floats;
+  bool operator==(const ParameterList&) const = default;
 };
 
 // The analysis parameters the writers read, in the order the parameter step copies them; "P n" is
@@ -105,6 +109,7 @@ struct ExportParameters {
   ParameterWord param241;
   ParameterWord param236;
   ParameterWord param237;
+  bool operator==(const ExportParameters&) const = default;
 };
 
 // A natural floor (from 1) of the host model.
@@ -112,6 +117,7 @@ struct ExportFloor {
   int floorNo = 0;
   int height = 0;         // mm
   int baseElevation = 0;  // the host's base elevation in metres × 1000, truncated
+  bool operator==(const ExportFloor&) const = default;
 };
 
 // A natural floor's concrete covers (mm) and rebar grade codes, from its standard floor's layer
@@ -134,6 +140,7 @@ struct ExportFloorMaterial {
   int wallDistributionRebar = 0;
   int rebarGrade15 = 0;
   int rebarGrade16 = 0;
+  bool operator==(const ExportFloorMaterial&) const = default;
 };
 
 // A user load case as the host describes it.
@@ -142,6 +149,7 @@ struct ExportLoadCase {
   int caseNo = 0;
   int hostValue = 0;  // copied as the host gives it; no writer reads it
   int caseKind = 0;   // 0 dead, 1 and 2 live, 3 to 6 wind, 7, 8 and 10 seismic, 9 other
+  bool operator==(const ExportLoadCase&) const = default;
 };
 
 // A load on a node: forces FX, FY, FZ in N and moments MX, MY, MZ in N·mm.
@@ -149,6 +157,7 @@ struct ExportNodalLoad {
   int caseCode = 0;  // the export load-case code
   int loadType = 0;  // the analysis load's origin code less 1
   std::array<float, 6> values{};
+  bool operator==(const ExportNodalLoad&) const = default;
 };
 
 // Per row, one value per degree of freedom U1, U2, U3, R1, R2, R3: effective stiffness, effective
@@ -179,6 +188,7 @@ struct ExportNode {
   int linkNodeI = 0, linkNodeJ = 0;
   int hasSupportAxes = 0;
   int stage = 0;
+  bool operator==(const ExportNode&) const = default;
 };
 
 struct ExportMaterial {
@@ -194,6 +204,7 @@ struct ExportMaterial {
   float thermalExpansion = 0;
   float dampingRatio = 0;
   int isVirtual = 0;  // 1 on the virtual materials a writer adds
+  bool operator==(const ExportMaterial&) const = default;
 };
 
 struct ExportSection {
@@ -209,6 +220,7 @@ struct ExportSection {
   double wc = 0, wc2 = 0, wp = 0, wp2 = 0;
   double radius = 0, radius2 = 0;
   double baryCenterX = 0, baryCenterY = 0;
+  bool operator==(const ExportSection&) const = default;
 };
 
 // A member load: up to four (position from end I in mm, value) points.
@@ -216,6 +228,7 @@ struct ExportMemberLoad {
   struct Point {
     float position = 0;
     float value = 0;
+    bool operator==(const Point&) const = default;
   };
   int caseCode = 0;
   int distribution = 0;  // 0 concentrated force, 1 concentrated moment, 2 distributed force, 3 distributed moment
@@ -223,11 +236,13 @@ struct ExportMemberLoad {
   int loadType = 0;      // origin code less 1
   int pointCount = 0;
   std::array<Point, 4> points{};
+  bool operator==(const ExportMemberLoad&) const = default;
 };
 
 // A member's local axes 1, 2 and 3, each by its global X, Y and Z components.
 struct MemberAxes {
   std::array<std::array<float, 3>, 3> axis{};
+  bool operator==(const MemberAxes&) const = default;
 };
 
 struct ExportArea;
@@ -238,6 +253,7 @@ struct BarSideRebar {
   float second = 0;
   float third = 0;
   int scalar = 0;
+  bool operator==(const BarSideRebar&) const = default;
 };
 
 // A beam (kind 0), column (1) or brace (2).
@@ -267,6 +283,7 @@ struct ExportBar {
   MemberAxes axes;
   int stage = 0;
   std::vector<BarSideRebar> rebarSide1, rebarSide2;
+  bool operator==(const ExportBar&) const = default;
 };
 
 // An analysis element segment of a bar.
@@ -283,6 +300,7 @@ struct ExportSegment {
   std::vector<ExportMemberLoad> memberLoads;
   std::array<float, 4> haunchIncrements{};  // depth and width increase at I, then at J
   std::array<float, 3> nodeIXyz{}, nodeJXyz{};
+  bool operator==(const ExportSegment&) const = default;
 };
 
 // A wall's mesh region or a slab's mesh piece.
@@ -297,6 +315,7 @@ struct ExportAreaPiece {
   std::vector<int> loadCases;
   std::vector<std::vector<float>> loadCaseValues;  // four values per case
   int extraThickness = 0;
+  bool operator==(const ExportAreaPiece&) const = default;
 };
 
 // A wall panel (kind 0) or a slab (kind 1).
@@ -328,6 +347,7 @@ struct ExportArea {
   int generated = 0;
   int stage = 0;
   std::vector<ExportAreaPiece> pieces;
+  bool operator==(const ExportArea&) const = default;
 };
 
 // An edge member's reinforcement: cover, bar diameter, rebar grade code and two values per height.
@@ -337,6 +357,7 @@ struct WallEdgeReinforcement {
   int gradeCode = 0;
   float perHeight = 0;
   float perHeight2 = 0;
+  bool operator==(const WallEdgeReinforcement&) const = default;
 };
 
 struct ExportModel {
@@ -359,6 +380,7 @@ struct ExportModel {
   std::map<int, ExportLoadCase> loadCases;
   std::map<int, WallEdgeReinforcement> wallEdgeMembers, wallEdgeMembers2;
   std::map<int, ExportFloorMaterial> floorMaterials;
+  bool operator==(const ExportModel&) const = default;
 };
 
 // Whether a model of so many floors fits the per-floor tables; a larger one is refused, reported

@@ -15,4 +15,8 @@ struct SteelStrengths {
 // table; a grade the table does not list takes its last row.
 SteelStrengths SteelGradeStrengths(int grade);
 
+// The grade (nominal yield strength, or the grade number of the American grades) of a steel grade
+// code of the analysis materials; a code the table does not know is returned unchanged.
+int SteelGradeFromCode(int code);
+
 }  // namespace kvq::exporter

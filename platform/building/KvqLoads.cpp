@@ -119,6 +119,17 @@ int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind) 
   return found ? 1 : 0;
 }
 
+int kvqGetLoadGkByType(int code, CString* name, int* caseNo, int* hostValue, int* kind) {
+  const auto& cases = State().model.loadCases;
+  auto it = std::find_if(cases.begin(), cases.end(), [&](const LoadCaseDef& c) { return c.code == code; });
+  const bool found = it != cases.end();
+  if (name) *name = found ? CString(it->name) : CString();
+  if (caseNo) *caseNo = found ? it->code : 0;
+  if (hostValue) *hostValue = found ? static_cast<int>(it - cases.begin()) + 1 : 0;
+  if (kind) *kind = found ? it->kind : 0;
+  return found ? 1 : 0;
+}
+
 int kvqGetLoadGkCnt(int* count) { return AnswerCount(State().model.loadCases.size(), count); }
 
 int kvqGetLoadGkEx2(int k, CString* name, int* unused1, int* code, int* unused2, int* kind, int* unused3, double* f1,

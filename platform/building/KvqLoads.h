@@ -20,6 +20,10 @@ int kvqGetLoadIDById1(int memberId, int* count, int* loadIds, int capacity);
 int kvqGetWallWndLoadEx(int wall, int* count, int* cases, int* definitions, int capacity);
 // A project load case (codes above 10000): its name, coefficient and kind. 1 when known.
 int kvqGetLoadGkByType(int code, CString* name, double* coefficient, int* kind);
+// The same case as the exporters ask for it: its name, its case number (the case's code), the
+// host's value for it (its place in the project's case list, from 1) and its kind. 1 when known;
+// unknown codes answer an empty name and zeros. Any output may be null.
+int kvqGetLoadGkByType(int code, CString* name, int* caseNo, int* hostValue, int* kind);
 int kvqGetLoadGkCnt(int* count);
 // Project load case k (from 1, in the model's order): its name, code, kind and live-load reduction
 // factors f1 and f2; the three unnamed outputs answer 0. 1 when k is a case of the project. Any

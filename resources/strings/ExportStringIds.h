@@ -6,3 +6,5 @@ constexpr unsigned int kStrExportFileNotWritten = 41805;
 constexpr unsigned int kStrExportFolderNotCreated = 41806;
 constexpr unsigned int kStrExportFileUnreadable = 41807;
 constexpr unsigned int kStrExportBadFormat = 41808;
+constexpr unsigned int kStrExportUnknownLoadCase = 41809;
+constexpr unsigned int kStrExportFloorNotInHost = 41810;

@@ -12,6 +12,10 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"The file %s could not be written; the earlier file is kept: %s"},
     {kStrExportFolderNotCreated, L"无法创建导出文件夹%s。", L"The export folder %s cannot be created."},
     {kStrExportFileUnreadable, L"无法读取文件%s，文件未改动。", L"The file %s cannot be read; it is left as it was."},
+    {kStrExportUnknownLoadCase, L"工程中没有荷载工况%d，其荷载按该编号导出，但工况未列出。",
+     L"The project has no load case %d; its loads keep that number, but the case is not listed."},
+    {kStrExportFloorNotInHost, L"模型的第%d层不在工程的%d个自然层中，该层未导出层信息。",
+     L"Floor %d of the model is not among the project's %d natural floors; its floor data were left out."},
     {kStrExportBadFormat, L"导出文件%s的格式串有误：%s", L"A malformed format in the export file %s: %s"},
 };
 }  // namespace

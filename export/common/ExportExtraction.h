@@ -1,0 +1,107 @@
+#pragma once
+// The steps that fill the common export model from a run's analysis data, each usable on its own,
+// and the small conversions they share.
+#include "export/common/ExportModel.h"
+#include "model/CaseLoad.h"
+
+#include <vector>
+
+class CPBar;
+class CPBarEle;
+class CPBeamEle;
+class CPDataSS;
+class CPLoadLn;
+namespace SpecialDefine {
+struct SNLProp;
+}
+
+namespace kvq::exporter {
+
+// User load kinds (the host's own cases) lie above it.
+constexpr int kFirstUserLoadKind = 10000;
+
+// Copies the analysis parameters the writers read into the model's parameter block, and nothing
+// else: the damping ratios (one ratio, or three from the ratio list) and the response spectrum's
+// (period, value) pairs. A list shorter than it says is read as far as it goes.
+void ExtractParameters(ExportModel& model);
+
+// The construction stage of a member or node: its own stage, or its floor when that is 0, and never
+// more than the model's stage count.
+int ExportStage(int stage, int floor, int stageCount);
+
+// The number of distinct construction stages (0 counts as one) of the beams, columns, braces and
+// walls above floor 0.
+void CountConstructionStages(const CPDataSS& store, ExportModel& model);
+
+// One record per natural floor of the store, highest first: its height and base elevation (m × 1000,
+// truncated) from the host's floor tables. A floor the host's tables do not hold is reported and
+// left out.
+void ExtractFloorTable(const CPDataSS& store, ExportModel& model);
+
+// The user load cases (kinds above 10000) the store's loads use, as the host names and classes
+// them, under their case numbers; a case the host does not know is reported and not listed.
+void ExtractLoadCases(const CPDataSS& store, ExportModel& model);
+
+// Per floor, the largest running number of the store's nodes; then one record per node: its
+// position, masses, support, loads, support axes and spring link, followed by the springs to
+// ground, the prescribed displacements and the link definitions. A floor count the per-floor tables
+// cannot hold is refused (reported) and nothing is read.
+void ExtractNodes(const CPDataSS& store, ExportModel& model);
+
+// One record per material: its kind, grades, elastic properties and damping ratio (the model's one
+// ratio, or with damping per material kind the ratio the parameter lists give its kind).
+void ExtractMaterials(const CPDataSS& store, ExportModel& model);
+
+// Fills one bar record (its barKind set by the caller) from an analysis bar: ends and their
+// coordinates from the model's nodes (a node the model does not hold is reported, never added),
+// local axes, spatial length, host state, end offsets, rotation, end codes, rigid lengths, stage,
+// the loads under their export load-case codes on the distance of the end nodes, and for a brace
+// whose host member is a link, the link.
+void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record);
+// The bar steps: one record per beam (with its stiffness factor), column and brace; the brace step
+// first fills its per-floor table.
+void ExtractBeams(const CPDataSS& store, ExportModel& model);
+void ExtractColumns(const CPDataSS& store, ExportModel& model);
+void ExtractBraces(const CPDataSS& store, ExportModel& model);
+
+// The coordinates of a node record; 0, 0, 0 for none.
+std::array<float, 3> ExportNodeXyz(const ExportNode* node);
+// End offsets x, y, z at I, then at J, truncated to whole millimetres.
+std::array<int, 6> TruncatedEndOffsets(const std::array<float, 3>& endI, const std::array<float, 3>& endJ);
+
+// One export segment from one element segment: ends and their coordinates from the model's nodes
+// (a node the model does not hold is reported, never added), rigid end lengths in mm, end codes,
+// end offsets, the length (along the arc of an arc beam, with the plan end offsets for a brace) and
+// the loads under their export load-case codes. The caller sets the member's fields.
+void SegmentFromBeamElement(const ExportModel& model, const CPBeamEle& element, ExportSegment& segment);
+void SegmentFromColumnElement(const ExportModel& model, const CPBarEle& element, ExportSegment& segment);
+void SegmentFromBraceElement(const ExportModel& model, const CPBarEle& element, ExportSegment& segment);
+// The segment steps: every element segment of the kind with its member's id and host state; beam
+// segments also take their haunches. The beam and column steps first fill their per-floor table.
+void ExtractBeamSegments(const CPDataSS& store, ExportModel& model);
+void ExtractColumnSegments(const CPDataSS& store, ExportModel& model);
+void ExtractBraceSegments(const CPDataSS& store, ExportModel& model);
+
+// The rows of a link definition for the directions it uses (effective stiffness and damping, the
+// four nonlinear parameters, the nonlinear switch); the other directions stay 0.
+void CopyLinkProperties(const SpecialDefine::SNLProp& link, LinkProperties& rows);
+
+// The export load-case code of an analysis load kind: dead 0, live 1, wind cases 1 to 4 codes 2 to
+// 5, wind case 0 code 6, kinds 7 to 13 and user cases (above 10000) themselves; -1 for a kind that
+// is not exported.
+int ExportLoadCaseCode(int loadKind);
+
+// A member-load record before conversion: zeroed, in the gravity direction, four points.
+ExportMemberLoad NewMemberLoadRecord();
+
+// Fills the record from an analysis line load on a member of length `length` (mm): case code,
+// origin, distribution, direction (global codes shifted by 2, local axes 1 to 3 as 0 to 2) and the
+// points, positions in mm from end I (positive positions are metres, others fractions of the
+// length), each later position kept above the one before it and within the length. A single
+// point of a distributed load makes it concentrated.
+void ConvertMemberLoad(int caseCode, int length, const CPLoadLn& load, ExportMemberLoad& record);
+// Appends the loads of exported kinds of a bar or segment, converted on a member of that length.
+void AppendMemberLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads, int length,
+                       std::vector<ExportMemberLoad>& records);
+
+}  // namespace kvq::exporter

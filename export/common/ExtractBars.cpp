@@ -1,0 +1,88 @@
+// The bar records of the export model: beams, columns and braces with their ends, geometry, end
+// conditions, loads and, for braces modelled as links, the link's properties.
+#include "export/common/ExportExtraction.h"
+#include "export/common/ExportGeometry.h"
+#include "model/Beam.h"
+#include "model/Brace.h"
+#include "model/CPMat.h"
+#include "model/CPSect.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "specrecords/SpecialDefinitions.h"
+
+namespace kvq::exporter {
+
+namespace {
+
+constexpr int kBeamKind = 0, kColumnKind = 1, kBraceKind = 2;
+
+// A brace whose host member is a link takes the link's kind, properties and its two end nodes.
+void SetLink(const CPBar& bar, ExportBar& record) {
+  if (record.barKind != kBraceKind || bar.hostEntityId == 0 || IsLinkMember(bar.hostEntityId) == 0) return;
+  SpecialDefine::SNLProp link;
+  GetSNLProp(bar.hostEntityId, link);
+  record.linkKind = link.linkType - 1;
+  CopyLinkProperties(link, record.linkProps);
+  record.linkNodeI = record.nodeI;
+  record.linkNodeJ = record.nodeJ;
+  record.hasLink = 1;
+}
+
+template <class Bar>
+void ExtractBarTable(const kvq::model::ObjectTable<Bar>& table, int barKind, ExportModel& model,
+                     std::map<int, ExportBar>& records) {
+  for (const auto& [id, bar] : table) {
+    ExportBar record;
+    record.barKind = barKind;
+    ExtractBarDesignData(model, bar, record);
+    if constexpr (std::is_same_v<Bar, CPBE>) record.stiffnessFactor = bar.stiffAmplify;
+    records.try_emplace(id, std::move(record));
+  }
+}
+
+}  // namespace
+
+void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record) {
+  record.id = bar.id;
+  record.floor = bar.floor;
+  record.materialId = bar.material ? bar.material->id : 0;
+  record.sectionId = bar.section ? bar.section->id : 0;
+  record.nodeI = bar.NodeI();
+  record.nodeJ = bar.NodeJ();
+  record.arcCentreNode = bar.ArcCentreNode();
+  const ExportNode* nodeI = FindExportRecord(model.nodes, record.nodeI, L"nodes");
+  const ExportNode* nodeJ = FindExportRecord(model.nodes, record.nodeJ, L"nodes");
+  record.nodeIXyz = ExportNodeXyz(nodeI);
+  record.nodeJXyz = ExportNodeXyz(nodeJ);
+  if (record.arcCentreNode != 0)
+    record.arcCentreXyz = ExportNodeXyz(FindExportRecord(model.nodes, record.arcCentreNode, L"nodes"));
+  bar.GetLocalAxes(record.axes.axis[0], record.axes.axis[1], record.axes.axis[2]);
+  record.length = bar.Length(0);
+  record.generated = bar.HasNoHostEntity() ? 1 : 0;
+  record.endOffsets = TruncatedEndOffsets(bar.endOffsetI, bar.endOffsetJ);
+  record.rotationAngle = bar.angle;
+  record.releaseI = bar.endCodeI;
+  record.releaseJ = bar.endCodeJ;
+  record.rigidLengthI = bar.aux1;
+  record.rigidLengthJ = bar.aux2;
+  record.rigid = bar.extraFlag;
+  record.stage = ExportStage(bar.constructionStage, bar.floor, model.stageCount);
+  AppendMemberLoads(bar.lineLoads, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, record.memberLoads);
+  SetLink(bar, record);
+}
+
+void ExtractBeams(const CPDataSS& store, ExportModel& model) {
+  ExtractBarTable(store.beams, kBeamKind, model, model.beams);
+}
+
+void ExtractColumns(const CPDataSS& store, ExportModel& model) {
+  ExtractBarTable(store.columns, kColumnKind, model, model.columns);
+}
+
+void ExtractBraces(const CPDataSS& store, ExportModel& model) {
+  if (!ExportFloorCountFits(store.floorCount)) return;
+  store.MaxNodeIndexPerFloor(store.braces, model.maxBraceNoPerFloor.data());
+  ExtractBarTable(store.braces, kBraceKind, model, model.braces);
+}
+
+}  // namespace kvq::exporter

@@ -1,0 +1,259 @@
+#pragma once
+// The export fixture: a small two-storey analysis store built in code, shared by the export tests.
+// Floor 0 holds the supports, floors 1 and 2 a rigid floor each; ids are floor × 1,000,000 + n.
+// Each test takes the store and changes what its case needs.
+#include "model/BarElement.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/Brace.h"
+#include "model/CPLoad.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "model/Node.h"
+#include "model/Wall.h"
+#include "specrecords/SpecialDefinitions.h"
+
+#include <array>
+#include <memory>
+
+namespace exportfixture {
+
+constexpr int kFloorIds = 1000000;
+
+// Support nodes of floor 0.
+constexpr int kFixedWithRecord = 1;     // kind 1, a support record of six restraints, a spring in UZ
+constexpr int kPlanar = 2;              // kind 4
+constexpr int kFixedWithoutRecord = 3;  // kind 1 without a support record, springs in UX and RZ
+constexpr int kFixedDisplaced = 4;      // kind 1, a prescribed displacement in UZ and RX
+constexpr int kSpringLinked = 5;        // kind 1, a support record naming node 6 as its partner
+constexpr int kPartner = 6;             // free node
+// Floor 1: a master and its slave carrying loads of every kind.
+constexpr int kMaster1 = kFloorIds + 9;
+constexpr int kLoaded = kFloorIds + 1;
+constexpr int kLinkNode = kFloorIds + 2;  // carries a link definition and a support axis
+// Materials: a grade by its steel grade code where it has steel.
+constexpr int kConcreteC30 = 1;
+constexpr int kSteelS355 = 2;     // code 80253
+constexpr int kCompositeA53 = 3;  // C40 with code 80272
+constexpr int kUserMaterial = 4;  // its own properties
+constexpr int kFixedModulusMaterial = 5;
+// Bars, one element segment each (the segment has its bar's id): a straight beam of 6000 on floor
+// 1 with loads of several kinds, an arc beam on floor 2 (ends 6000 apart, centre 3000 below the
+// chord's middle: a quarter circle of radius 4242.64), a generated column from floor 0 to floor 1
+// and a brace from floor 1 to floor 2 (plan 6000, rise 3000).
+constexpr int kBeam = kFloorIds + 1;
+constexpr int kArcBeam = 2 * kFloorIds + 10;
+constexpr int kArcCentre = 2 * kFloorIds + 10;
+constexpr int kColumn = kFloorIds + 11;
+constexpr int kBrace = 2 * kFloorIds + 21;
+constexpr int kBraceHostId = 8;
+
+class ExportFixture {
+ public:
+  ExportFixture() : store_(std::make_unique<CPDataSS>()) {
+    CPDataSS& s = *store_;
+    CurrentAnalysisData = store_.get();
+    s.floorCount = 2;
+    AddNode(kFixedWithRecord, 0, 0, 0, 1);
+    AddNode(kPlanar, 6000, 0, 0, 4);
+    AddNode(kFixedWithoutRecord, 6000, 6000, 0, 1);
+    AddNode(kFixedDisplaced, 0, 6000, 0, 1);
+    AddNode(kSpringLinked, 3000, 0, 0, 1);
+    AddNode(kPartner, 3000, 0, -500, 2);
+    s.nodeConstraints[kFixedWithRecord] = {0, 0, 1, 1, 1, 1, 1, 1};
+    s.nodeSprings[kFixedWithRecord] = {0, 0, 1000, 0, 0, 0};
+    s.nodeSprings[kFixedWithoutRecord] = {500, 0, 0, 0, 0, 2};
+    s.nodeConstraints[kFixedDisplaced] = {0, 0, 1, 1, 1, 1, 1, 1};
+    s.nodeDofValues[kFixedDisplaced] = {-9999, -9999, 0.01, 0.5, -9999.005, -9999};
+    s.nodeConstraints[kSpringLinked] = {kPartner, 0, 1, 0, 0, 0, 0, 0};
+    s.nodeSprings[kSpringLinked] = {0, 300, 400, 0, 0, 0};
+    for (int storey = 1; storey <= 2; ++storey) {
+      const int base = storey * kFloorIds;
+      const float z = 3000.0f * static_cast<float>(storey);
+      AddNode(base + 1, 0, 0, z, 2);
+      AddNode(base + 2, 6000, 0, z, 2);
+      AddNode(base + 3, 6000, 6000, z, 2);
+      AddNode(base + 4, 0, 6000, z, 2);
+      AddNode(base + 9, 3000.7f, 3000.2f, z, 2);
+      for (int n : {1, 2, 3, 4}) Node(base + n).rigidFloor = base + 9;
+      Node(base + 9).rigidFloor = -1;
+    }
+    CPJD& loaded = Node(kLoaded);
+    loaded.deadTotal = 20;
+    loaded.liveTotal = 10;
+    loaded.addedMass = {0.5f, 0.5f, 0.5f};
+    for (int kind : {1, 2, 100, 14, 10001}) AddNodalLoad(kLoaded, kind, {0, 0, -10, 0, 0, 2});
+    Node(kMaster1).deadTotal = 50;
+    s.nodeAxes[kLinkNode] = {3, 4, 0, 0, 0, 0};
+    SpecialDefine::SNLProp link;
+    link.linkType = 2;
+    link.dofActive = {1, 0, 0, 0, 0, 0};
+    link.ke = {100, 200, 0, 0, 0, 0};
+    link.ce = {7, 8, 0, 0, 0, 0};
+    link.p2 = {3, 0, 0, 0, 0, 0};
+    link.dofNonlinear = {1, 1, 0, 0, 0, 0};
+    s.nodeLinks.Put(kLinkNode, link);
+    AddMaterial(kConcreteC30, CPMat::kConcrete, 30, 0);
+    AddMaterial(kSteelS355, CPMat::kSteel, 0, 80253);
+    AddMaterial(kCompositeA53, CPMat::kSteelConcrete, 40, 80272);
+    AddMaterial(kUserMaterial, CPMat::kUserDefined, 0, 0).properties = {2.5, 25, 30000, 0.2, 1e-5};
+    AddMaterial(kFixedModulusMaterial, CPMat::kFixedModulus, 0, 0);
+    AddNode(kArcCentre, 3000, -3000, 6000, 2);
+    AddBars();
+  }
+  ~ExportFixture() { CurrentAnalysisData = nullptr; }
+
+  CPMat& AddMaterial(int id, int kind, float concreteGrade, float steelCode) {
+    CPMat& material = store_->materials[id];
+    material.id = id;
+    material.kind = kind;
+    material.concreteGrade = concreteGrade;
+    material.steelGrade = steelCode;
+    return material;
+  }
+
+  CPDataSS& Store() { return *store_; }
+  CPJD& Node(int id) { return store_->nodes.at(id); }
+
+  void AddNode(int id, float x, float y, float z, int kind) {
+    CPJD node;
+    node.id = id;
+    node.floor = id / kFloorIds;
+    node.x = x;
+    node.y = y;
+    node.z = z;
+    node.kind = kind;
+    store_->nodes[id] = node;
+  }
+
+  void AddNodalLoad(int node, int loadKind, std::array<float, 6> components, int origin = 2) {
+    CPLoadJD load;
+    load.origin = origin;
+    load.components = components;
+    const int id = store_->loads.AddLoad(loadKind, load);
+    Node(node).loads.push_back({loadKind, &store_->loads.NodalLoadAt(id)});
+  }
+
+  // A line load of one case on a bar or segment list: (position, value) points as the analysis
+  // model holds them, in global axes.
+  void AddLineLoad(kvq::model::LineLoadList& list, int loadKind, int distribution, int direction,
+                   std::vector<std::array<float, 2>> points) {
+    CPLoadLn load;
+    load.origin = 2;
+    load.distribution = distribution;
+    load.direction = direction;
+    load.pointCount = static_cast<int32_t>(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      load.points[k][CPLoadLn::kPosition] = points[k][0];
+      load.points[k][CPLoadLn::kValue] = points[k][1];
+    }
+    const int id = store_->loads.AddLoad(loadKind, load);
+    list.push_back({loadKind, &store_->loads.LineLoadAt(id)});
+  }
+
+  void AddBars() {
+    CPDataSS& s = *store_;
+    AddGridLine(kBeam, kLoaded, kLoaded + 1, 0);
+    AddGridLine(kArcBeam, 2 * kFloorIds + 1, 2 * kFloorIds + 2, kArcCentre);
+    CPBE beam;
+    beam.id = kBeam;
+    beam.floor = 1;
+    beam.hostEntityId = 5;
+    beam.gridLine = &s.gridLines.at(kBeam);
+    beam.stiffAmplify = 1.5f;
+    beam.endCodeJ = 1;
+    beam.aux1 = 250;
+    AddLineLoad(beam.lineLoads, 1, 3, 2, {{0, -10}, {-1, -10}});
+    AddLineLoad(beam.lineLoads, 210, 3, 2, {{0, -1}, {-1, -1}});
+    s.AddBeam(beam);
+    beam.id = kArcBeam;
+    beam.floor = 2;
+    beam.gridLine = &s.gridLines.at(kArcBeam);
+    s.AddBeam(beam);
+    CPBeamEle element;
+    element.id = kBeam;
+    element.nodeI = kLoaded;
+    element.nodeJ = kLoaded + 1;
+    element.member = s.beams.Find(kBeam);
+    element.auxA = 0.3f;
+    element.endCodeI = 1;
+    element.offsetI = {10.7f, -5.2f, 0};
+    element.haunchI = {100, 50};
+    AddLineLoad(element.lineLoads, 1, 3, 2, {{0, -10}, {-1, -10}});
+    AddLineLoad(element.lineLoads, 10001, 1, 2, {{-0.5f, -20}});
+    AddLineLoad(element.lineLoads, 14, 3, 2, {{0, 1}, {-1, 1}});
+    AddLineLoad(element.lineLoads, 101, 3, 1, {{0, 2}, {-1, 2}});
+    s.AddBeamEle(element);
+    element = CPBeamEle{};
+    element.id = kArcBeam;
+    element.nodeI = 2 * kFloorIds + 1;
+    element.nodeJ = 2 * kFloorIds + 2;
+    element.member = s.beams.Find(kArcBeam);
+    s.AddBeamEle(element);
+
+    AddGridLine(kColumn, kFixedWithRecord, kLoaded, 0);
+    AddGridLine(kBrace, kFloorIds + 3, 2 * kFloorIds + 4, 0);
+    CPCL column;
+    column.id = kColumn;
+    column.floor = 1;
+    column.gridLine = &s.gridLines.at(kColumn);
+    column.material = &s.materials.at(kConcreteC30);
+    s.AddColumn(column);
+    CPBarEle bar;
+    bar.id = kColumn;
+    bar.nodeI = kFixedWithRecord;
+    bar.nodeJ = kLoaded;
+    bar.member = s.columns.Find(kColumn);
+    bar.auxB = 0.25f;
+    bar.endCodeJ = 2;
+    s.AddColumnEle(bar);
+    CPBR brace;
+    brace.id = kBrace;
+    brace.floor = 2;
+    brace.hostEntityId = kBraceHostId;
+    brace.gridLine = &s.gridLines.at(kBrace);
+    brace.constructionStage = 7;
+    brace.angle = 30;
+    brace.endOffsetJ = {0, 0, -120.6f};
+    AddLineLoad(brace.lineLoads, 2, 1, 2, {{-0.5f, -6}});
+    s.AddBrace(brace);
+    bar = CPBarEle{};
+    bar.id = kBrace;
+    bar.nodeI = kFloorIds + 3;
+    bar.nodeJ = 2 * kFloorIds + 4;
+    bar.member = s.braces.Find(kBrace);
+    AddLineLoad(bar.lineLoads, 1, 3, 2, {{0, -4}, {-1, -4}});
+    s.AddBraceEle(bar);
+  }
+
+  void AddGridLine(int id, int nodeI, int nodeJ, int centre) {
+    CPWG line;
+    line.id = id;
+    line.floor = id / kFloorIds;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
+    line.arcCentre = centre;
+    store_->gridLines[id] = line;
+  }
+
+  // A column or wall of a floor with a construction stage, for the stage count.
+  void AddColumn(int id, int stage) {
+    CPCL column;
+    column.id = id;
+    column.floor = id / kFloorIds;
+    column.constructionStage = stage;
+    store_->AddColumn(column);
+  }
+  void AddWall(int id, int stage) {
+    CPWA wall;
+    wall.id = id;
+    wall.floor = id / kFloorIds;
+    wall.constructionStage = stage;
+    store_->AddWall(wall);
+  }
+
+ private:
+  std::unique_ptr<CPDataSS> store_;
+};
+
+}  // namespace exportfixture
