@@ -2,6 +2,7 @@
 // host's building-model library computes them, and the coefficients of braces from their host
 // properties or the near-vertical rule. What the engineer set stays.
 #include "building/ModelRelationData.h"
+#include "building/BuildingModel.h"
 #include "building/MemberKinds.h"
 #include "building/ModelRelationExport.h"
 #include "building/Parameters.h"
@@ -26,10 +27,8 @@ constexpr int kStructureKindParameter = 101;
 constexpr int kGreenHouseStructure = 10120;
 constexpr int kOverhangDetailParameter = 12034;  // of the host's detailing-parameter library
 constexpr int kFloorPreparationMask = 4087;
-constexpr int kDoubleProperty = 5;
-constexpr int kArrayProperty = 27;
 constexpr double kNearVerticalDegrees = 20.0;
-constexpr double kHalfPi = 1.5707963267949;
+constexpr double kHalfPi = kvq::kPi / 2;
 
 // Where each list of a column comes from: the direction angle (radians) and the set of the
 // host's query.
@@ -47,7 +46,7 @@ constexpr std::array<ListQuery, 4> kListQueries{{{0.0, wepColSeg::kSet1},
 bool GreenHouseValues(std::int32_t id, float& first, float& second) {
   int type = 0, count = 0;
   double values[6] = {};
-  if (kvqGetLayerPropertyEx(id, L"GreenHouse", &type, &count, values, 6) == 0 || type != kArrayProperty || count < 6)
+  if (kvqGetLayerPropertyEx(id, L"GreenHouse", &type, &count, values, 6) == 0 || type != kvqhost::kPropertyArray || count < 6)
     return false;
   first = static_cast<float>(values[4]);
   second = static_cast<float>(values[5]);
@@ -58,7 +57,7 @@ bool GreenHouseValues(std::int32_t id, float& first, float& second) {
 bool DoubleProperty(std::int32_t id, const wchar_t* name, double& value) {
   int type = 0, count = 0;
   double read[1] = {};
-  if (kvqGetLayerPropertyEx(id, name, &type, &count, read, 1) == 0 || type != kDoubleProperty || count < 1)
+  if (kvqGetLayerPropertyEx(id, name, &type, &count, read, 1) == 0 || type != kvqhost::kPropertyDouble || count < 1)
     return false;
   value = read[0];
   return true;
