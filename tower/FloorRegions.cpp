@@ -5,6 +5,7 @@
 #include "building/ModelRelationData.h"
 #include "geometry/LegacyRoutines.h"
 #include "services/GeometryHelpers.h"
+#include "services/Pi.h"
 #include "tower/PlanBuckets.h"
 
 #include <cmath>
@@ -22,7 +23,6 @@ constexpr float kStubHalfWidth = 50.0f;        // mm either side of a member tha
 constexpr double kCleaningTolerance = 1.0;     // mm, points on straight runs of a region's outline
 constexpr double kContainmentTolerance = 1.0;  // mm, the point-in-region test's boundary band
 constexpr double kNestedTolerance = 0.1;       // mm, "strictly inside" for nested regions
-constexpr double kWindPi = 3.1415926535898;    // the value of pi the wind directions are turned with
 constexpr float kWindRay = 1000.0f;            // mm, length of the line drawn through a vertex
 constexpr double kShieldTolerance = 5.0;       // mm, crossings and the upwind margin
 constexpr float kSameAxisSine = 0.001f;        // below this sine the wind runs along x
@@ -309,7 +309,7 @@ void FloorRegionBuilder::WindwardNodes(const std::vector<std::int32_t>& outline,
   }
   if (n == 0) return;
   vertex.push_back(vertex.front());
-  const double c = std::cos(angleDeg * kWindPi / 180.0), s = std::sin(angleDeg * kWindPi / 180.0);
+  const double c = std::cos(angleDeg * kvq::kPi / 180.0), s = std::sin(angleDeg * kvq::kPi / 180.0);
   const bool alongY = std::fabs(static_cast<float>(s)) > kSameAxisSine;
   const bool windFromBelow = angleDeg < 180.0f;
   for (std::size_t i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 // factor and the mode shape follow the project's two tall-structure options, read on every call.
 #include "building/Parameters.h"
 #include "services/DesignControlKeys.h"
+#include "services/Pi.h"
 #include "wind/AlongWindTables.h"
 #include "wind/FactorSupport.h"
 #include "wind/WindFactors.h"
@@ -15,7 +16,6 @@ namespace kvq::wind {
 namespace {
 
 constexpr int kDampingParameter = 205;  // per cent
-constexpr double kPi = 3.1415926535898;
 constexpr double kQuarterPi = 0.78539816339745;
 // Below this period the structure is stiff enough that the wind does not excite it: βz = 1.
 constexpr double kShortPeriod = 0.25;
@@ -88,7 +88,7 @@ double PulsationAmplification(double w0, double period, int category) {
   constexpr double kTerrain[] = {1.38, 1.0, 0.62, 0.32};
   const double k = category >= 1 && category <= 4 ? kTerrain[category - 1] : 1.0;
   const double x2 = 900 / std::max(w0 * period * period * k, 1e-10);
-  return std::sqrt(1 + kPi * x2 / (6 * damping * std::pow(1 + x2, 4.0 / 3.0)));
+  return std::sqrt(1 + kvq::kPi * x2 / (6 * damping * std::pow(1 + x2, 4.0 / 3.0)));
 }
 
 double ModeShapeFactor(double zMm, double heightMm, double baseWidthMm, double topWidthMm) {

@@ -1,6 +1,7 @@
 // The torsional equivalent load of rectangular sections, GB 50009-2012, Appendix H.3, with the
 // torsional base-moment coefficient CT' (H.3.3).
 #include "wind/FactorSupport.h"
+#include "services/Pi.h"
 #include "wind/WindFactors.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace kvq::wind {
 namespace {
 
 constexpr double kPi = 3.1415927;
-constexpr double kSpectrumPi = 3.1415926535898;
 constexpr double kTorsionPeakFactor = 4.5;  // 1.8 g of (H.3.2), g = 2.5
 // H.3.1 applies to depth ratios D/B of 1.5 to 5; the load is computed from 1.4 to 5.1.
 constexpr double kLeastDepthRatio = 1.4;
@@ -22,7 +22,7 @@ double SpectrumEnergy(double velocity, double j, double b, double width, double 
   const double sum = width * width + depth * depth;
   const double larger = std::max(width, depth);
   return 0.14 * j * j * std::pow(velocity, 2 * b) * depth * sum * sum /
-         (kSpectrumPi * larger * larger * width * width * width);
+         (kvq::kPi * larger * larger * width * width * width);
 }
 
 // FT at the reduced velocity UT = TT1 vH / sqrt(BD): the low-velocity fit up to 4.5, the
