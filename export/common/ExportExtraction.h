@@ -37,10 +37,26 @@ void CountConstructionStages(const CPDataSS& store, ExportModel& model);
 // truncated) from the host's floor tables. A floor the host's tables do not hold is reported and
 // left out.
 void ExtractFloorTable(const CPDataSS& store, ExportModel& model);
+// One record per natural floor of the store, from floor 1 upward: the covers and the rebar grade
+// codes of the layer parameters of its standard floor (which the step makes the host's current
+// one). A cover the floor does not set is the project's cover of its kind (columns and braces,
+// beams), or 0; a grade it does not set is the default grade (NormaliseRebarGrade). A floor the
+// host's tables do not hold is left out.
+void ExtractFloorMaterials(const CPDataSS& store, ExportModel& model);
+// The floor table and the floor materials.
+void ExtractFloors(const CPDataSS& store, ExportModel& model);
 
 // The user load cases (kinds above 10000) the store's loads use, as the host names and classes
 // them, under their case numbers; a case the host does not know is reported and not listed.
 void ExtractLoadCases(const CPDataSS& store, ExportModel& model);
+
+// One record per section: its shape kind, parameter list (the kind, its values and two closing
+// zeros; 1, B and H for a shape without values), category and name (the section library's own for
+// rolled and thin-walled kinds, else made from the shape), the plates and steel shape code of a
+// rolled shape, its area, inertias, torsion constant, principal inertias, shear areas, elastic and
+// plastic moduli, radii of gyration (0 without area) and centroid. A section that resolves to no
+// shape keeps only its id.
+void ExtractSections(const CPDataSS& store, ExportModel& model);
 
 // Per floor, the largest running number of the store's nodes; then one record per node: its
 // position, masses, support, loads, support axes and spring link, followed by the springs to
