@@ -50,6 +50,17 @@ void ExtractFloors(const CPDataSS& store, ExportModel& model);
 // them, under their case numbers; a case the host does not know is reported and not listed.
 void ExtractLoadCases(const CPDataSS& store, ExportModel& model);
 
+// The wall edge-member tables from the design library's edge members: wallEdgeMembers2 per edge
+// member (cover 20, the last bar set's d1, grade 3, the mean over its names of Σ π d1² / 4 / s1 and
+// of Σ π d2² / 4 / s2), wallEdgeMembers per wall under its first wall-beam key (cover 20, the edge
+// bars' diameter and grade, (A + ⌊t / s⌋ × π d² / 4) / H twice; the first entry of a key is kept).
+// An edge member without bar sets or with a spacing of 0 or less, and edge bars that are incomplete
+// or meet a spacing or wall height of 0 or less, are reported and left out. Nothing without the
+// library or its edge-member procedure.
+void ExtractWallEdgeMemberData(const CPDataSS& store, ExportModel& model);
+// Loads the design library, then the edge-member tables.
+void ExtractWallEdgeMembers(const CPDataSS& store, ExportModel& model);
+
 // One record per section: its shape kind, parameter list (the kind, its values and two closing
 // zeros; 1, B and H for a shape without values), category and name (the section library's own for
 // rolled and thin-walled kinds, else made from the shape), the plates and steel shape code of a
@@ -72,13 +83,15 @@ void ExtractMaterials(const CPDataSS& store, ExportModel& model);
 // coordinates from the model's nodes (a node the model does not hold is reported, never added),
 // local axes, spatial length, host state, end offsets, rotation, end codes, rigid lengths, stage,
 // the loads under their export load-case codes on the distance of the end nodes, and for a brace
-// whose host member is a link, the link.
-void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record);
+// whose host member is a link, the link. With design data asked for, a bar with a host member also
+// takes the reinforcement rows of its two parts (rebarSide1, rebarSide2) from the design library,
+// as many as the library counts; nothing without the library.
+void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record, bool withDesignData);
 // The bar steps: one record per beam (with its stiffness factor), column and brace; the brace step
 // first fills its per-floor table.
-void ExtractBeams(const CPDataSS& store, ExportModel& model);
-void ExtractColumns(const CPDataSS& store, ExportModel& model);
-void ExtractBraces(const CPDataSS& store, ExportModel& model);
+void ExtractBeams(const CPDataSS& store, ExportModel& model, bool withDesignData);
+void ExtractColumns(const CPDataSS& store, ExportModel& model, bool withDesignData);
+void ExtractBraces(const CPDataSS& store, ExportModel& model, bool withDesignData);
 
 // The coordinates of a node record; 0, 0, 0 for none.
 std::array<float, 3> ExportNodeXyz(const ExportNode* node);

@@ -1,5 +1,6 @@
 // The bar records of the export model: beams, columns and braces with their ends, geometry, end
 // conditions, loads and, for braces modelled as links, the link's properties.
+#include "export/common/DesignLibrary.h"
 #include "export/common/ExportExtraction.h"
 #include "export/common/ExportGeometry.h"
 #include "model/Beam.h"
@@ -9,6 +10,8 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "specrecords/SpecialDefinitions.h"
+
+#include <algorithm>
 
 namespace kvq::exporter {
 
@@ -28,13 +31,55 @@ void SetLink(const CPBar& bar, ExportBar& record) {
   record.hasLink = 1;
 }
 
+// The design library's kind code of a bar kind: beams 0, columns 3, braces 4.
+int DesignKindCode(int barKind) {
+  switch (barKind) {
+    case kBeamKind: return 0;
+    case kColumnKind: return 3;
+    default: return 4;
+  }
+}
+
+// One part's rows as the library gives them: as many as its count says (none for a negative
+// count), each (first[j], second[j], third[j], scalar); a row the lists do not reach stays zero.
+std::vector<BarSideRebar> BarSideRows(const BarSidesResult& result) {
+  std::vector<BarSideRebar> rows(static_cast<std::size_t>(std::max(result.count, 0)));
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    const auto entry = [&result, j](std::size_t list) {
+      return j < result.lists[list].size() ? result.lists[list][j] : 0.0f;
+    };
+    rows[j] = {entry(0), entry(1), entry(2), result.scalar};
+  }
+  return rows;
+}
+
+// The reinforcement of both parts of a bar with a host member, from the design library's
+// bar-sides procedure; nothing without the library or the procedure, or for a part it fails on.
+void SetDesignRebar(const ExportModel& model, const CPBar& bar, ExportBar& record) {
+  if (bar.HasNoHostEntity()) return;
+  const auto barSides = DesignLibraryProcedure<BarSidesProc>(model, kBarSidesProcedure);
+  if (barSides == nullptr) return;
+  for (int part : {1, 2}) {
+    BarSidesResult result;
+    DmBarRebar rebar;
+    DesignWorkRecord work;
+    float value = 0.0f;
+    int flag = 0;
+    PlanPoint point{-1.0f, -1.0f};
+    if (barSides(DesignKindCode(record.barKind), bar.floor, bar.numberOnFloor - 1, part, &result, &rebar, &work,
+                 &value, &flag, &point) == 0)
+      continue;
+    (part == 1 ? record.rebarSide1 : record.rebarSide2) = BarSideRows(result);
+  }
+}
+
 template <class Bar>
 void ExtractBarTable(const kvq::model::ObjectTable<Bar>& table, int barKind, ExportModel& model,
-                     std::map<int, ExportBar>& records) {
+                     std::map<int, ExportBar>& records, bool withDesignData) {
   for (const auto& [id, bar] : table) {
     ExportBar record;
     record.barKind = barKind;
-    ExtractBarDesignData(model, bar, record);
+    ExtractBarDesignData(model, bar, record, withDesignData);
     if constexpr (std::is_same_v<Bar, CPBE>) record.stiffnessFactor = bar.stiffAmplify;
     records.try_emplace(id, std::move(record));
   }
@@ -42,7 +87,7 @@ void ExtractBarTable(const kvq::model::ObjectTable<Bar>& table, int barKind, Exp
 
 }  // namespace
 
-void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record) {
+void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record, bool withDesignData) {
   record.id = bar.id;
   record.floor = bar.floor;
   record.materialId = bar.material ? bar.material->id : 0;
@@ -69,20 +114,21 @@ void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar&
   record.stage = ExportStage(bar.constructionStage, bar.floor, model.stageCount);
   AppendMemberLoads(bar.lineLoads, nodeI && nodeJ ? NodeDistance(*nodeI, *nodeJ) : 0, record.memberLoads);
   SetLink(bar, record);
+  if (withDesignData) SetDesignRebar(model, bar, record);
 }
 
-void ExtractBeams(const CPDataSS& store, ExportModel& model) {
-  ExtractBarTable(store.beams, kBeamKind, model, model.beams);
+void ExtractBeams(const CPDataSS& store, ExportModel& model, bool withDesignData) {
+  ExtractBarTable(store.beams, kBeamKind, model, model.beams, withDesignData);
 }
 
-void ExtractColumns(const CPDataSS& store, ExportModel& model) {
-  ExtractBarTable(store.columns, kColumnKind, model, model.columns);
+void ExtractColumns(const CPDataSS& store, ExportModel& model, bool withDesignData) {
+  ExtractBarTable(store.columns, kColumnKind, model, model.columns, withDesignData);
 }
 
-void ExtractBraces(const CPDataSS& store, ExportModel& model) {
+void ExtractBraces(const CPDataSS& store, ExportModel& model, bool withDesignData) {
   if (!ExportFloorCountFits(store.floorCount)) return;
   store.MaxNodeIndexPerFloor(store.braces, model.maxBraceNoPerFloor.data());
-  ExtractBarTable(store.braces, kBraceKind, model, model.braces);
+  ExtractBarTable(store.braces, kBraceKind, model, model.braces, withDesignData);
 }
 
 }  // namespace kvq::exporter

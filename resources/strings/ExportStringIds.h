@@ -8,3 +8,5 @@ constexpr unsigned int kStrExportFileUnreadable = 41807;
 constexpr unsigned int kStrExportBadFormat = 41808;
 constexpr unsigned int kStrExportUnknownLoadCase = 41809;
 constexpr unsigned int kStrExportFloorNotInHost = 41810;
+constexpr unsigned int kStrExportEdgeMemberUnusable = 41811;
+constexpr unsigned int kStrExportEdgeBarsUnusable = 41812;

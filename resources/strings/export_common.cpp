@@ -16,6 +16,10 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"The project has no load case %d; its loads keep that number, but the case is not listed."},
     {kStrExportFloorNotInHost, L"模型的第%d层不在工程的%d个自然层中，该层未导出层信息。",
      L"Floor %d of the model is not among the project's %d natural floors; its floor data were left out."},
+    {kStrExportEdgeMemberUnusable, L"设计库给出的墙边缘构件%d没有钢筋组，或钢筋间距不大于0，该构件未导出。",
+     L"Wall edge member %d of the design library has no bar sets, or a bar spacing of 0 or less; it was left out."},
+    {kStrExportEdgeBarsUnusable, L"设计库给出的边缘构件%s用于墙%d的配筋不全，或其间距、墙高不大于0，未导出。",
+     L"The edge bars %s of wall %d from the design library are incomplete, or their spacing or the wall height is 0 or less; they were left out."},
     {kStrExportBadFormat, L"导出文件%s的格式串有误：%s", L"A malformed format in the export file %s: %s"},
 };
 }  // namespace

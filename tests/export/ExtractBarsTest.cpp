@@ -15,9 +15,9 @@ class ExtractBarsTest : public ::testing::Test {
   void Extract() {
     CountConstructionStages(fixture.Store(), model);
     ExtractNodes(fixture.Store(), model);
-    ExtractBeams(fixture.Store(), model);
-    ExtractColumns(fixture.Store(), model);
-    ExtractBraces(fixture.Store(), model);
+    ExtractBeams(fixture.Store(), model, false);
+    ExtractColumns(fixture.Store(), model, false);
+    ExtractBraces(fixture.Store(), model, false);
   }
 
   ExportFixture fixture;
@@ -115,9 +115,9 @@ ExportModel ExtractedFixture(ExportFixture& fixture) {
   ExtractLoadCases(fixture.Store(), model);
   ExtractNodes(fixture.Store(), model);
   ExtractMaterials(fixture.Store(), model);
-  ExtractBeams(fixture.Store(), model);
-  ExtractColumns(fixture.Store(), model);
-  ExtractBraces(fixture.Store(), model);
+  ExtractBeams(fixture.Store(), model, false);
+  ExtractColumns(fixture.Store(), model, false);
+  ExtractBraces(fixture.Store(), model, false);
   ExtractBeamSegments(fixture.Store(), model);
   ExtractColumnSegments(fixture.Store(), model);
   ExtractBraceSegments(fixture.Store(), model);
