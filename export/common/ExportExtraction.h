@@ -11,6 +11,7 @@ class CPBarEle;
 class CPBeamEle;
 class CPDataSS;
 class CPLoadLn;
+class CPWA;
 namespace SpecialDefine {
 struct SNLProp;
 }
@@ -87,7 +88,8 @@ void ExtractMaterials(const CPDataSS& store, ExportModel& model);
 // takes the reinforcement rows of its two parts (rebarSide1, rebarSide2) from the design library,
 // as many as the library counts; nothing without the library.
 void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar& record, bool withDesignData);
-// The bar steps: one record per beam (with its stiffness factor), column and brace; the brace step
+// The bar steps: one record per beam (with its stiffness factor and, for a beam the analysis model
+// represents by a wall panel, that panel with the beam's factor), column and brace; the brace step
 // first fills its per-floor table.
 void ExtractBeams(const CPDataSS& store, ExportModel& model, bool withDesignData);
 void ExtractColumns(const CPDataSS& store, ExportModel& model, bool withDesignData);
@@ -97,6 +99,26 @@ void ExtractBraces(const CPDataSS& store, ExportModel& model, bool withDesignDat
 std::array<float, 3> ExportNodeXyz(const ExportNode* node);
 // End offsets x, y, z at I, then at J, truncated to whole millimetres.
 std::array<int, 6> TruncatedEndOffsets(const std::array<float, 3>& endI, const std::array<float, 3>& endJ);
+
+// One wall panel from an analysis wall: identity, stage, plan length, height span, corners (their
+// coordinates from the model's nodes, never added), net area (a wall without area beside its
+// opening is reported), local axes, opening and its plan points, wall-beam and wall-column keys, arc
+// centre, bottom-edge nodes; the wall's gravity line loads of exported cases (case codes and
+// directions as for bars): a concentrated load placed from the wall's first corner, a piecewise
+// load as the uniform load of its total over the grid line's plan length (a missing or zero-length
+// grid line is reported and its load left out); one piece per mesh region with its membership
+// (wall beams before wall columns, first key first), its vertices (one closer than 10 mm to the
+// vertex kept before it dropped), the wall's distributed loads when it touches the bottom edge, and
+// its surface loads by case code, ascending (none for a wall made from an exempting beam).
+ExportArea ExtractWallPolygons(const ExportModel& model, const CPWA& wall, const CPDataSS& store);
+// One panel per wall of the store, under its id.
+void ExtractWalls(const CPDataSS& store, ExportModel& model);
+
+// One slab record per slab of the store at least 50 mm thick: identity, stage, boundary nodes in
+// chain order, the dead and live loads of its host room (rooms of every standard floor that are no
+// hole; 0 and 0 for a slab without such a room, a mid slab among them), slab kind, host state and
+// local axes; a meshed slab also one piece per face (its thickness addition, node ids and points).
+void ExtractSlabLoads(const CPDataSS& store, ExportModel& model);
 
 // One export segment from one element segment: ends and their coordinates from the model's nodes
 // (a node the model does not hold is reported, never added), rigid end lengths in mm, end codes,
@@ -123,6 +145,10 @@ int ExportLoadCaseCode(int loadKind);
 // A member-load record before conversion: zeroed, in the gravity direction, four points.
 ExportMemberLoad NewMemberLoadRecord();
 
+// The export direction of an analysis line load, one table for bar, segment and wall loads:
+// global directions shifted by 2 (gravity 2 gives 4), local axes 1 to 3 as 0 to 2; `otherwise` for
+// an axes flag that is neither.
+int ExportLoadDirection(const CPLoadLn& load, int otherwise);
 // Fills the record from an analysis line load on a member of length `length` (mm): case code,
 // origin, distribution, direction (global codes shifted by 2, local axes 1 to 3 as 0 to 2) and the
 // points, positions in mm from end I (positive positions are metres, others fractions of the

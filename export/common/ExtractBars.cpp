@@ -9,6 +9,7 @@
 #include "model/CPSect.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
+#include "model/Wall.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
@@ -74,13 +75,21 @@ void SetDesignRebar(const ExportModel& model, const CPBar& bar, ExportBar& recor
 }
 
 template <class Bar>
-void ExtractBarTable(const kvq::model::ObjectTable<Bar>& table, int barKind, ExportModel& model,
+void ExtractBarTable(const CPDataSS& store, const kvq::model::ObjectTable<Bar>& table, int barKind, ExportModel& model,
                      std::map<int, ExportBar>& records, bool withDesignData) {
   for (const auto& [id, bar] : table) {
     ExportBar record;
     record.barKind = barKind;
     ExtractBarDesignData(model, bar, record, withDesignData);
-    if constexpr (std::is_same_v<Bar, CPBE>) record.stiffnessFactor = bar.stiffAmplify;
+    if constexpr (std::is_same_v<Bar, CPBE>) {
+      record.stiffnessFactor = bar.stiffAmplify;
+      // A beam the analysis model represents by a wall panel carries that panel, with its factor.
+      if (bar.shellWall) {
+        ExportArea panel = ExtractWallPolygons(model, *bar.shellWall, store);
+        panel.stiffnessFactor = bar.stiffAmplify;
+        record.wallBeamPanels.push_back(std::move(panel));
+      }
+    }
     records.try_emplace(id, std::move(record));
   }
 }
@@ -118,17 +127,17 @@ void ExtractBarDesignData(const ExportModel& model, const CPBar& bar, ExportBar&
 }
 
 void ExtractBeams(const CPDataSS& store, ExportModel& model, bool withDesignData) {
-  ExtractBarTable(store.beams, kBeamKind, model, model.beams, withDesignData);
+  ExtractBarTable(store, store.beams, kBeamKind, model, model.beams, withDesignData);
 }
 
 void ExtractColumns(const CPDataSS& store, ExportModel& model, bool withDesignData) {
-  ExtractBarTable(store.columns, kColumnKind, model, model.columns, withDesignData);
+  ExtractBarTable(store, store.columns, kColumnKind, model, model.columns, withDesignData);
 }
 
 void ExtractBraces(const CPDataSS& store, ExportModel& model, bool withDesignData) {
   if (!ExportFloorCountFits(store.floorCount)) return;
   store.MaxNodeIndexPerFloor(store.braces, model.maxBraceNoPerFloor.data());
-  ExtractBarTable(store.braces, kBraceKind, model, model.braces, withDesignData);
+  ExtractBarTable(store, store.braces, kBraceKind, model, model.braces, withDesignData);
 }
 
 }  // namespace kvq::exporter

@@ -39,14 +39,17 @@ ExportMemberLoad NewMemberLoadRecord() {
   return record;
 }
 
+int ExportLoadDirection(const CPLoadLn& load, int otherwise) {
+  if (load.coordFlag == 0) return load.direction + 2;
+  if (load.coordFlag == 1) return load.direction - 1;
+  return otherwise;
+}
+
 void ConvertMemberLoad(int caseCode, int length, const CPLoadLn& load, ExportMemberLoad& record) {
   record.caseCode = caseCode;
   record.loadType = load.origin - 1;
   record.distribution = load.distribution - 1;
-  if (load.coordFlag == 0)
-    record.direction = load.direction + 2;
-  else if (load.coordFlag == 1)
-    record.direction = load.direction - 1;
+  record.direction = ExportLoadDirection(load, record.direction);
   // A stored count outside 0 to 4 is read as far as the load holds points.
   const int count = load.UsedPoints();
   record.pointCount = count;

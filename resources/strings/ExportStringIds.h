@@ -10,3 +10,5 @@ constexpr unsigned int kStrExportUnknownLoadCase = 41809;
 constexpr unsigned int kStrExportFloorNotInHost = 41810;
 constexpr unsigned int kStrExportEdgeMemberUnusable = 41811;
 constexpr unsigned int kStrExportEdgeBarsUnusable = 41812;
+constexpr unsigned int kStrExportWallNoNetArea = 41813;
+constexpr unsigned int kStrExportWallLoadNoLine = 41814;

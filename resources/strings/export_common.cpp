@@ -20,6 +20,10 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"Wall edge member %d of the design library has no bar sets, or a bar spacing of 0 or less; it was left out."},
     {kStrExportEdgeBarsUnusable, L"设计库给出的边缘构件%s用于墙%d的配筋不全，或其间距、墙高不大于0，未导出。",
      L"The edge bars %s of wall %d from the design library are incomplete, or their spacing or the wall height is 0 or less; they were left out."},
+    {kStrExportWallNoNetArea, L"墙%d扣除洞口后面积不大于0，按面积分摊的荷载无法导出。",
+     L"Wall %d has no area left beside its opening; loads spread over its area cannot be exported."},
+    {kStrExportWallLoadNoLine, L"墙%d的网格线%d不存在或长度为0，其上的荷载未导出。",
+     L"Wall %d: its grid line %d is missing or has no length; the load on it was left out."},
     {kStrExportBadFormat, L"导出文件%s的格式串有误：%s", L"A malformed format in the export file %s: %s"},
 };
 }  // namespace

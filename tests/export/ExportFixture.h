@@ -10,6 +10,7 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
+#include "model/Slab.h"
 #include "model/Wall.h"
 #include "specrecords/SpecialDefinitions.h"
 
@@ -47,6 +48,19 @@ constexpr int kArcCentre = 2 * kFloorIds + 10;
 constexpr int kColumn = kFloorIds + 11;
 constexpr int kBrace = 2 * kFloorIds + 21;
 constexpr int kBraceHostId = 8;
+// A wall on floor 1 along y = 6000 from x 6000 (its start) to x 0, 3000 high, 200 thick, stage 7,
+// with an opening (1500 from its start, sill 900, 1200 wide, 1500 high), gravity loads on its top
+// grid line and a mesh of two regions: region 1 a wall column's (key 51), region 2 both a wall
+// beam's (key 41, factor -0.6) and the wall column's.
+constexpr int kWall = kFloorIds + 31;
+constexpr int kWallTopLine = kFloorIds + 41;
+constexpr int kWallBeamKey = 41;
+constexpr int kWallColumnKey = 51;
+// Slabs of floor 1 on the four corner nodes: 49 mm (not exported), 50 mm in host room 7 (meshed
+// flat, two triangles) and 120 mm in host room 8.
+constexpr int kThinSlab = kFloorIds + 51;
+constexpr int kSlab50 = kFloorIds + 52;
+constexpr int kSlab120 = kFloorIds + 53;
 
 class ExportFixture {
  public:
@@ -100,6 +114,8 @@ class ExportFixture {
     AddMaterial(kFixedModulusMaterial, CPMat::kFixedModulus, 0, 0);
     AddNode(kArcCentre, 3000, -3000, 6000, 2);
     AddBars();
+    AddWallWithOpening();
+    AddSlabs();
   }
   ~ExportFixture() { CurrentAnalysisData = nullptr; }
 
@@ -224,6 +240,105 @@ class ExportFixture {
     bar.member = s.braces.Find(kBrace);
     AddLineLoad(bar.lineLoads, 1, 3, 2, {{0, -4}, {-1, -4}});
     s.AddBraceEle(bar);
+  }
+
+  // A panel load of one case on a mesh face: its first four values.
+  void AddFaceLoad(kvq::model::MeshFace& face, int loadKind, std::array<float, 4> values) {
+    CPLoadPn load;
+    load.distribution = kvq::model::kDistributedForce;
+    std::copy(values.begin(), values.end(), load.values.begin());
+    const int id = store_->loads.AddLoad(loadKind, load);
+    if (!face.loads) face.loads = std::make_shared<kvq::model::FaceLoadList>();
+    face.loads->push_back({loadKind, &store_->loads.PanelLoadAt(id)});
+  }
+
+  void AddWallWithOpening() {
+    CPDataSS& s = *store_;
+    const int f1 = kFloorIds;
+    AddGridLine(kFloorIds + 42, kFixedWithoutRecord, kFixedDisplaced, 0);  // bottom
+    AddGridLine(kWallTopLine, f1 + 3, f1 + 4, 0);
+    AddGridLine(kFloorIds + 43, kFixedWithoutRecord, f1 + 3, 0);
+    AddGridLine(kFloorIds + 44, kFixedDisplaced, f1 + 4, 0);
+    CPWA wall;
+    wall.id = kWall;
+    wall.floor = 1;
+    wall.thickness = 200;
+    wall.constructionStage = 7;
+    wall.material = &s.materials.at(kConcreteC30);
+    wall.corners = {kFixedWithoutRecord, kFixedDisplaced, f1 + 4, f1 + 3};
+    wall.boundary = {kFloorIds + 42, kFloorIds + 44, kWallTopLine, kFloorIds + 43};
+    wall.openingStart = 1500;
+    wall.openingSill = 900;
+    wall.openingWidth = 1200;
+    wall.openingHeight = 1500;
+    wall.wallBeamKeys1[0] = kWallBeamKey;
+    wall.wallColumnKeys[1] = kWallColumnKey;
+    auto& top = wall.lineLoads[kWallTopLine];
+    AddLineLoad(top, 1, 3, 2, {{0, 10}, {-1, 20}});  // piecewise dead load: uniform 15 over 6000
+    AddLineLoad(top, 2, 1, 2, {{-0.5f, 30}});        // live point load at the middle
+    AddLineLoad(top, 101, 3, 1, {{0, 5}, {-1, 5}});  // along the wall: not a gravity load
+    AddLineLoad(top, 14, 3, 2, {{0, 5}, {-1, 5}});   // the pressure case: not exported
+    auto mesh = std::make_shared<CPSup>();
+    mesh->points = {{kFixedWithoutRecord, 0, 0, 0},
+                    {kFixedDisplaced, 0, 6000, 0},
+                    {f1 + 4, 0, 6000, 3000},
+                    {f1 + 3, 0, 0, 3000},
+                    {0, 0, 3000, 3000},
+                    {0, 0, 3005, 3000},
+                    {0, 0, 3000, 0},
+                    {0, 0, 3000, 1500}};
+    kvq::model::MeshFace region1;  // bottom-i, bottom middle, top middle, top-i
+    region1.pointCount = 4;
+    region1.points = {1, 7, 5, 4};
+    kvq::model::MeshFace region2;  // wall middle, top middle, 5 beside it, top-j: off the bottom edge
+    region2.pointCount = 4;
+    region2.points = {8, 5, 6, 3};
+    mesh->faces = {region1, region2};
+    AddFaceLoad(mesh->faces[0], 2, {1, 2, 3, 4});
+    AddFaceLoad(mesh->faces[0], 1, {5, 6, 7, 8});
+    AddFaceLoad(mesh->faces[1], 1, {9, 10, 11, 12});
+    AddFaceLoad(mesh->faces[1], 14, {13, 14, 15, 16});
+    wall.mesh = mesh;
+    s.AddWall(wall);
+    s.wallBeams[kWallBeamKey].factor = -0.6f;
+    s.wallBeams[kWallBeamKey].elements = {{kWall, 2}};
+    s.wallColumns[kWallColumnKey].elements = {{kWall, 1}, {kWall, 2}};
+  }
+
+  void AddSlabs() {
+    CPDataSS& s = *store_;
+    const int f1 = kFloorIds;
+    AddGridLine(f1 + 61, f1 + 1, f1 + 2, 0);
+    AddGridLine(f1 + 62, f1 + 2, f1 + 3, 0);
+    AddGridLine(f1 + 63, f1 + 3, f1 + 4, 0);
+    AddGridLine(f1 + 64, f1 + 4, f1 + 1, 0);
+    CPSB slab;
+    slab.floor = 1;
+    slab.slabKind = 1;
+    slab.boundary = {f1 + 61, f1 + 62, f1 + 63, f1 + 64};
+    slab.material = &s.materials.at(kConcreteC30);
+    const struct {
+      int id, thickness, room;
+    } slabs[] = {{kThinSlab, 49, 7}, {kSlab50, 50, 7}, {kSlab120, 120, 8}};
+    for (const auto& row : slabs) {
+      slab.id = row.id;
+      slab.thickness = row.thickness;
+      slab.hostEntityId = row.room;
+      slab.mesh = nullptr;
+      if (row.id == kSlab50) {
+        auto mesh = std::make_shared<CPSup>();
+        mesh->points = {{f1 + 1, 0, 0, 0}, {f1 + 2, 0, 6000, 0}, {f1 + 3, 0, 6000, 6000}, {0, 0, 0, 6000}};
+        kvq::model::MeshFace face;
+        face.pointCount = 3;
+        face.points = {1, 2, 3, 0};
+        mesh->faces.push_back(face);
+        face.points = {1, 3, 4, 0};
+        face.faceValue = 20;
+        mesh->faces.push_back(face);
+        slab.mesh = mesh;
+      }
+      s.AddSlab(slab);
+    }
   }
 
   void AddGridLine(int id, int nodeI, int nodeJ, int centre) {

@@ -144,6 +144,7 @@ TEST(CountConstructionStagesTest, DistinctStagesAboveFloorZero) {
   ExportFixture fixture;
   ExportModel model;
   fixture.Store().braces.Find(kBrace)->constructionStage = 0;
+  fixture.Store().walls.Find(kWall)->constructionStage = 0;
   fixture.AddColumn(kFloorIds + 1, 0);
   fixture.AddColumn(2 * kFloorIds + 1, 0);
   fixture.AddWall(kFloorIds + 2, 0);

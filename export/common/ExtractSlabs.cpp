@@ -1,0 +1,117 @@
+// The slabs of the export model with the dead and live loads of their host rooms, and the pieces of
+// meshed slabs.
+#include "building/KvqRooms.h"
+#include "building/ModelRelationData.h"
+#include "export/common/ExportExtraction.h"
+#include "model/Bar.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace kvq::exporter {
+
+namespace {
+
+using kvq::model::AdjustedNodePosition;
+
+// Slabs thinner than this (mm) are not exported.
+constexpr int kThinnestSlab = 50;
+// A slab whose normal and local x lie this close to Z and X is flat in plan.
+constexpr float kFlatAxis = 0.9992f;
+
+struct RoomLoads {
+  float dead = 0.0f;
+  float live = 0.0f;
+};
+
+// The dead and live loads of every room of every standard floor that is no hole, by host room id
+// (mid slabs are not rooms; rooms without an id are left out).
+std::map<int, RoomLoads> RoomLoadsById() {
+  ModelRelationData& host = *Get();
+  if (host.standardCount == nullptr) host.ReadModel();
+  std::map<int, RoomLoads> loads;
+  const int floors = host.standardCount ? *host.standardCount : 0;
+  for (int floor = 1; floor <= floors; ++floor) {
+    host.ReadFlr(floor);
+    for (int room = 1; room <= host.roomCount; ++room) {
+      int hole = 0, id = 0;
+      kvqRoomIsHole(room, &hole);
+      if (hole != 0) continue;
+      kvqGetRoomId(room, &id);
+      if (id == 0) continue;
+      double dead = 0.0, live = 0.0;
+      kvqGetRoomDeadLoad(room, &dead);
+      kvqGetRoomLiveLoad(room, &live);
+      loads[id] = {static_cast<float>(dead), static_cast<float>(live)};
+    }
+  }
+  return loads;
+}
+
+// One piece per mesh face with vertices: global points as they are, points of a flat slab at the
+// height of its first boundary node, other points from the slab's plane (origin the first
+// boundary node, axes local x and y).
+void AddSlabPieces(const CPSB& slab, ExportArea& area) {
+  const Point3f origin = area.nodeIds.empty() ? Point3f{} : AdjustedNodePosition(area.nodeIds.front());
+  const auto& [localX, localY, normal] = area.slabAxes;
+  const bool flat = std::fabs(normal[2]) > kFlatAxis && std::fabs(localX[0]) > kFlatAxis;
+  const CPSup& mesh = *slab.mesh;
+  for (const kvq::model::MeshFace& face : mesh.faces) {
+    const int count = std::clamp<int>(face.pointCount, 0, static_cast<int>(face.points.size()));
+    if (count < 1) continue;
+    ExportAreaPiece piece;
+    piece.floor = area.floor;
+    piece.extraThickness = face.faceValue;
+    for (int k = 0; k < count; ++k) {
+      const int number = face.points[static_cast<std::size_t>(k)];
+      if (number < 1 || number > static_cast<int>(mesh.points.size())) continue;
+      const kvq::model::MeshPoint& vertex = mesh.points[static_cast<std::size_t>(number - 1)];
+      piece.nodeIds.push_back(vertex.nodeId);
+      if (slab.globalPoints != 0)
+        piece.points.push_back({vertex.x, vertex.y, vertex.z});
+      else if (flat)
+        piece.points.push_back({vertex.x, vertex.y, origin.z});
+      else
+        piece.points.push_back({origin.x + vertex.x * localX[0] + vertex.y * localY[0],
+                                origin.y + vertex.x * localX[1] + vertex.y * localY[1],
+                                origin.z + vertex.x * localX[2] + vertex.y * localY[2]});
+    }
+    area.pieces.push_back(std::move(piece));
+  }
+}
+
+}  // namespace
+
+void ExtractSlabLoads(const CPDataSS& store, ExportModel& model) {
+  const std::map<int, RoomLoads> rooms = RoomLoadsById();
+  for (const auto& [id, slab] : store.slabs) {
+    if (slab.thickness < kThinnestSlab) continue;
+    ExportArea area;
+    area.areaKind = 1;
+    area.id = slab.id;
+    area.floor = slab.floor;
+    area.thickness = slab.thickness;
+    area.materialId = slab.material ? slab.material->id : 0;
+    area.stage = ExportStage(slab.constructionStage, slab.floor, model.stageCount);
+    std::vector<int32_t> boundary;
+    slab.BoundaryNodeLoop(boundary);
+    area.nodeIds.assign(boundary.begin(), boundary.end());
+    if (auto room = rooms.find(slab.hostEntityId); slab.hostEntityId != 0 && room != rooms.end()) {
+      area.deadLoad = room->second.dead;
+      area.liveLoad = room->second.live;
+    }
+    area.slabValue = slab.slabKind;
+    area.generated = slab.HasNoHostEntity() ? 1 : 0;
+    kvq::model::Axis3f x{}, y{}, normal{};
+    slab.GetLocalAxes(x, y, normal);
+    area.slabAxes = {x, y, normal};
+    if (slab.mesh) AddSlabPieces(slab, area);
+    model.slabs.try_emplace(id, std::move(area));
+  }
+}
+
+}  // namespace kvq::exporter

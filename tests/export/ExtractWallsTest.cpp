@@ -1,0 +1,149 @@
+// The wall step of the extraction on the export fixture's wall with an opening: identity, areas,
+// opening, line loads, mesh regions with their membership, vertices, loads and surface loads, and
+// a beam the analysis model represents by a wall panel.
+#include "ExportFixture.h"
+#include "export/common/ExportExtraction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace kvq::exporter;
+using namespace exportfixture;
+
+class ExtractWallsTest : public ::testing::Test {
+ protected:
+  void Extract() {
+    CountConstructionStages(fixture.Store(), model);
+    ExtractNodes(fixture.Store(), model);
+    ExtractWalls(fixture.Store(), model);
+  }
+  ExportFixture fixture;
+  ExportModel model;
+};
+
+TEST_F(ExtractWallsTest, PanelIdentityGeometryAndOpening) {
+  Extract();
+  ASSERT_EQ(model.walls.size(), 1u);
+  const ExportArea& wall = model.walls.at(kWall);
+  EXPECT_EQ(wall.areaKind, 0);
+  EXPECT_EQ(wall.id, kWall);
+  EXPECT_EQ(wall.floor, 1);
+  EXPECT_EQ(wall.thickness, 200);
+  EXPECT_EQ(wall.materialId, kConcreteC30);
+  EXPECT_EQ(wall.stage, 2);  // stage 7 of the model's 2
+  EXPECT_EQ(wall.planLength, 6000);
+  EXPECT_FLOAT_EQ(wall.heightSpan, 3000.0f);
+  EXPECT_EQ(wall.cornerNodes, (std::array<int, 4>{kFixedWithoutRecord, kFixedDisplaced, kFloorIds + 4, kFloorIds + 3}));
+  EXPECT_EQ(wall.cornerXyz, (std::array<float, 12>{6000, 6000, 0, 0, 6000, 0, 0, 6000, 3000, 6000, 6000, 3000}));
+  EXPECT_FLOAT_EQ(wall.netArea, 6000.0f * 3000.0f - 1500.0f * 1200.0f);
+  EXPECT_EQ(wall.hasOpening, 1);
+  EXPECT_EQ(wall.openingStart, 1500);
+  EXPECT_EQ(wall.openingSill, 900);
+  EXPECT_EQ(wall.openingWidth, 1200);
+  EXPECT_EQ(wall.openingHeight, 1500);
+  EXPECT_EQ(wall.openingStartPoint, (PlanPoint{4500, 6000}));  // 1500 from x 6000 towards x 0
+  EXPECT_EQ(wall.openingEndPoint, (PlanPoint{3300, 6000}));
+  EXPECT_EQ(wall.wallMemberKeys, (std::vector<int>{kWallBeamKey, 0, 0, kWallColumnKey}));
+  EXPECT_EQ(wall.arcCentreNode, 0);
+  EXPECT_EQ(wall.bottomEdgeNodes, (std::set<int>{kFixedWithoutRecord, kFixedDisplaced}));
+  const auto near = [](const std::array<float, 3>& a, std::array<float, 3> b) {
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::fabs(a[k] - b[k]) > 1e-6f) return false;
+    return true;
+  };
+  EXPECT_TRUE(near(wall.localAxes[0], {-1, 0, 0}));  // along the wall, top-i to top-j
+  EXPECT_TRUE(near(wall.localAxes[1], {0, 0, 1}));
+}
+
+// Gravity loads of exported cases only, in the bars' direction table (gravity 4): the piecewise
+// dead load (0 m, 10), (-1, 20) on the 6000 top line is 15 over 0 to 6000; the live point load at
+// -0.5 lies 3000 along the line, which starts at the wall's first corner.
+TEST_F(ExtractWallsTest, LineLoadsAsUniformAndPointLoads) {
+  Extract();
+  const ExportArea& wall = model.walls.at(kWall);
+  ExportMemberLoad uniform;
+  uniform.caseCode = 0;
+  uniform.distribution = 2;
+  uniform.direction = 4;
+  uniform.loadType = 1;
+  uniform.pointCount = 2;
+  uniform.points[0] = {0, 15};
+  uniform.points[1] = {6000, 15};
+  ExportMemberLoad point = uniform;
+  point.caseCode = 1;
+  point.distribution = 0;
+  point.pointCount = 1;
+  point.points = {};
+  point.points[0] = {3000, 30};
+  EXPECT_EQ(wall.memberLoads, (std::vector<ExportMemberLoad>{uniform, point}));
+}
+
+// Region 1 (a wall column's) touches the bottom edge and takes the distributed wall load; region 2
+// (a wall beam's and the column's) counts as the wall beam's, with the factor's absolute value,
+// drops the vertex 5 from the one before it, and takes no line load. Surface loads go by case
+// code, ascending; the pressure case is left out.
+TEST_F(ExtractWallsTest, RegionsMembershipVerticesAndLoads) {
+  Extract();
+  const ExportArea& wall = model.walls.at(kWall);
+  ASSERT_EQ(wall.pieces.size(), 2u);
+  const ExportAreaPiece& column = wall.pieces[0];
+  const ExportAreaPiece& beam = wall.pieces[1];
+  const struct {
+    const ExportAreaPiece& piece;
+    int memberKind, memberKey;
+    float factor;
+    std::vector<int> nodeIds;
+    std::size_t lineLoads;
+    std::vector<int> cases;
+    std::vector<std::vector<float>> values;
+  } cases[] = {
+      {column, 2, kWallColumnKey, 1.0f, {kFixedWithoutRecord, 0, 0, kFloorIds + 3}, 1, {0, 1}, {{5, 6, 7, 8}, {1, 2, 3, 4}}},
+      {beam, 1, kWallBeamKey, 0.6f, {0, 0, kFloorIds + 4}, 0, {0}, {{9, 10, 11, 12}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.piece.floor, 1);
+    EXPECT_EQ(c.piece.memberKind, c.memberKind);
+    EXPECT_EQ(c.piece.memberKey, c.memberKey);
+    EXPECT_FLOAT_EQ(c.piece.stiffnessFactor, c.factor);
+    EXPECT_EQ(c.piece.nodeIds, c.nodeIds) << c.memberKind;
+    EXPECT_EQ(c.piece.points.size(), c.nodeIds.size());
+    EXPECT_EQ(c.piece.memberLoads.size(), c.lineLoads) << c.memberKind;
+    EXPECT_EQ(c.piece.loadCases, c.cases) << c.memberKind;
+    EXPECT_EQ(c.piece.loadCaseValues, c.values) << c.memberKind;
+  }
+  ASSERT_EQ(column.memberLoads.size(), 1u);
+  EXPECT_EQ(column.memberLoads[0], wall.memberLoads[0]);
+  // Plane points go to the wall's plane from bottom-i; a node's own position replaces its point.
+  EXPECT_EQ(column.points[1], (SpacePoint{3000, 6000, 0}));
+  EXPECT_EQ(column.points[3], (SpacePoint{6000, 6000, 3000}));
+  EXPECT_EQ(beam.points[0], (SpacePoint{3000, 6000, 1500}));
+}
+
+// A beam represented by a wall panel carries the panel with the beam's stiffness factor; a beam
+// that exempts its panel leaves the panel's regions without surface loads.
+TEST_F(ExtractWallsTest, BeamPanelsAndTheirSurfaceLoadExemption) {
+  CPBE* beam = fixture.Store().beams.Find(kBeam);
+  auto panel = std::make_shared<CPWA>(*fixture.Store().walls.Find(kWall));
+  panel->id = -kBeam;
+  beam->shellWall = panel;
+  beam->couplingBeam = 1;
+  ExtractNodes(fixture.Store(), model);
+  ExtractBeams(fixture.Store(), model, false);
+  const ExportBar& bar = model.beams.at(kBeam);
+  ASSERT_EQ(bar.wallBeamPanels.size(), 1u);
+  const ExportArea& area = bar.wallBeamPanels[0];
+  EXPECT_EQ(area.id, -kBeam);
+  EXPECT_FLOAT_EQ(area.stiffnessFactor, 1.5f);
+  ASSERT_EQ(area.pieces.size(), 2u);
+  for (const ExportAreaPiece& piece : area.pieces) EXPECT_TRUE(piece.loadCases.empty() && piece.loadCaseValues.empty());
+  beam->couplingBeam = 0;
+  ExportModel again;
+  ExtractNodes(fixture.Store(), again);
+  ExtractBeams(fixture.Store(), again, false);
+  EXPECT_EQ(again.beams.at(kBeam).wallBeamPanels[0].pieces[0].loadCases, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
