@@ -1,6 +1,7 @@
 // The bar steps of the extraction on the export fixture: ends, arc centres, lengths, end
 // conditions, stages, loads, beam stiffness factors and braces modelled as links.
 #include "ExportFixture.h"
+#include "export/common/Export.h"
 #include "export/common/ExportExtraction.h"
 
 #include <gtest/gtest.h>
@@ -107,21 +108,13 @@ namespace {
 using namespace kvq::exporter;
 using namespace exportfixture;
 
-// Every step built so far, in the extraction's order.
+// The whole extraction, as an export command runs it.
 ExportModel ExtractedFixture(ExportFixture& fixture) {
-  ExportModel model;
-  ExtractParameters(model);
-  CountConstructionStages(fixture.Store(), model);
-  ExtractLoadCases(fixture.Store(), model);
-  ExtractNodes(fixture.Store(), model);
-  ExtractMaterials(fixture.Store(), model);
-  ExtractBeams(fixture.Store(), model, false);
-  ExtractColumns(fixture.Store(), model, false);
-  ExtractBraces(fixture.Store(), model, false);
-  ExtractBeamSegments(fixture.Store(), model);
-  ExtractColumnSegments(fixture.Store(), model);
-  ExtractBraceSegments(fixture.Store(), model);
-  return model;
+  ExportContext context;
+  context.analysisData = &fixture.Store();
+  context.model = std::make_unique<ExportModel>();
+  ExtractExportModel(context, 0);
+  return *context.model;
 }
 
 TEST(ExtractionStepsTest, TwoExtractionsAreEqualAndNoLookupAddsANode) {
@@ -130,7 +123,8 @@ TEST(ExtractionStepsTest, TwoExtractionsAreEqualAndNoLookupAddsANode) {
   const ExportModel second = ExtractedFixture(fixture);
   EXPECT_TRUE(first == second);
   EXPECT_EQ(first.nodes.size(), fixture.Store().nodes.size());
-  EXPECT_FALSE(first.beams.empty() || first.beamSegments.empty() || first.materials.empty());
+  EXPECT_FALSE(first.beams.empty() || first.beamSegments.empty() || first.materials.empty() || first.walls.empty() ||
+               first.slabs.empty());
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// The extraction of the common export model and its writers, not built yet: the model stays
-// empty, and each writer says it is not available.
+// The writers of the common export model, not built yet: each says it is not available.
 #include "export/common/Export.h"
 #include "services/Pending.h"
 
 using kvq::exporter::ExportStatus;
 
-void ExtractExportModel(ExportContext&, int) {}
 ExportStatus ExportStaad(ExportContext&) {
   kvq::ReportUnavailable(L"ExportStaad");
   return ExportStatus::kNotAvailable;
@@ -21,5 +19,5 @@ ExportStatus ExportOpenSees(ExportContext&) {
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/common",
-                                    {L"ExtractExportModel", L"ExportStaad", L"ExportPerform3D", L"ExportOpenSees"});
+                                    {L"ExportStaad", L"ExportPerform3D", L"ExportOpenSees"});
 }  // namespace
