@@ -3,6 +3,7 @@
 // a beam the analysis model represents by a wall panel.
 #include "ExportFixture.h"
 #include "export/common/ExportExtraction.h"
+#include "host/CommandFunc.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,48 @@ TEST_F(ExtractWallsTest, LineLoadsAsUniformAndPointLoads) {
   point.points = {};
   point.points[0] = {3000, 30};
   EXPECT_EQ(wall.memberLoads, (std::vector<ExportMemberLoad>{uniform, point}));
+}
+
+// A point load's position counts from the wall's first corner (6000, 6000): on the top line, which
+// starts there, 1.2 m is 1200 and -0.5 half its 6000; on the side line at x 0 (6000 away, 3000
+// long) 0.4 m is 6400 and -0.5 is 7500.
+TEST_F(ExtractWallsTest, PointLoadsPlacedFromTheWallsFirstCorner) {
+  CPWA& wall = *fixture.Store().walls.Find(kWall);
+  wall.lineLoads.clear();
+  fixture.AddLineLoad(wall.lineLoads[kWallTopLine], 1, 1, 2, {{1.2f, 7}});
+  fixture.AddLineLoad(wall.lineLoads[kWallTopLine], 1, 1, 2, {{-0.5f, 7}});
+  fixture.AddLineLoad(wall.lineLoads[kFloorIds + 44], 1, 1, 2, {{0.4f, 7}});
+  fixture.AddLineLoad(wall.lineLoads[kFloorIds + 44], 1, 1, 2, {{-0.5f, 7}});
+  Extract();
+  const ExportArea& area = model.walls.at(kWall);
+  const float expected[] = {1200, 3000, 6400, 7500};
+  ASSERT_EQ(area.memberLoads.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_FLOAT_EQ(area.memberLoads[k].points[0].position, expected[k]) << k;
+    EXPECT_EQ(area.memberLoads[k].pointCount, 1);
+    EXPECT_EQ(area.memberLoads[k].distribution, 0);
+  }
+}
+
+// An opening that fills the wall leaves no net area, reported for the writers that spread loads
+// by it; a piecewise load on a grid line the store does not hold is reported and left out.
+TEST_F(ExtractWallsTest, NoNetAreaAndAMissingGridLineAreReported) {
+  CPWA& wall = *fixture.Store().walls.Find(kWall);
+  wall.openingStart = 0;
+  wall.openingSill = 0;
+  wall.openingWidth = 6000;
+  wall.openingHeight = 3000;
+  wall.lineLoads.clear();
+  fixture.AddLineLoad(wall.lineLoads[999], 1, 3, 2, {{0, 10}, {-1, 20}});
+  kvqhost::ClearCommandLine();
+  Extract();
+  const ExportArea& area = model.walls.at(kWall);
+  EXPECT_EQ(area.netArea, 0.0f);
+  EXPECT_TRUE(area.memberLoads.empty());
+  const auto& lines = kvqhost::CommandLineLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(L"1000031"), std::wstring::npos);
+  EXPECT_NE(lines[1].find(L"999"), std::wstring::npos);
 }
 
 // Region 1 (a wall column's) touches the bottom edge and takes the distributed wall load; region 2
