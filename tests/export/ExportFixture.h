@@ -38,6 +38,8 @@ constexpr int kSteelS355 = 2;     // code 80253
 constexpr int kCompositeA53 = 3;  // C40 with code 80272
 constexpr int kUserMaterial = 4;  // its own properties
 constexpr int kFixedModulusMaterial = 5;
+// The beams' section: a 300 × 600 rectangle.
+constexpr int kBeamSection = 1;
 // Bars, one element segment each (the segment has its bar's id): a straight beam of 6000 on floor
 // 1 with loads of several kinds, an arc beam on floor 2 (ends 6000 apart, centre 3000 below the
 // chord's middle: a quarter circle of radius 4242.64), a generated column from floor 0 to floor 1
@@ -56,6 +58,9 @@ constexpr int kWall = kFloorIds + 31;
 constexpr int kWallTopLine = kFloorIds + 41;
 constexpr int kWallBeamKey = 41;
 constexpr int kWallColumnKey = 51;
+// An arc wall on floor 2 under the arc beam: straight along its bottom (the beam's grid line on
+// floor 1), the arc beam's grid line along its top.
+constexpr int kArcWall = 2 * kFloorIds + 31;
 // Slabs of floor 1 on the four corner nodes: 49 mm (not exported), 50 mm in host room 7 (meshed
 // flat, two triangles) and 120 mm in host room 8.
 constexpr int kThinSlab = kFloorIds + 51;
@@ -113,6 +118,7 @@ class ExportFixture {
     AddMaterial(kUserMaterial, CPMat::kUserDefined, 0, 0).properties = {2.5, 25, 30000, 0.2, 1e-5};
     AddMaterial(kFixedModulusMaterial, CPMat::kFixedModulus, 0, 0);
     AddNode(kArcCentre, 3000, -3000, 6000, 2);
+    AddSection(kBeamSection, geSect(geShape(kShapeRect, {300, 600})));
     AddBars();
     AddWallWithOpening();
     AddSlabs();
@@ -126,6 +132,12 @@ class ExportFixture {
     material.concreteGrade = concreteGrade;
     material.steelGrade = steelCode;
     return material;
+  }
+
+  void AddSection(int id, geSect shape) {
+    CPSect& record = store_->sections[id];
+    record.id = id;
+    record.override = std::make_shared<geSect>(std::move(shape));
   }
 
   CPDataSS& Store() { return *store_; }
@@ -177,6 +189,7 @@ class ExportFixture {
     beam.hostEntityId = 5;
     beam.gridLine = &s.gridLines.at(kBeam);
     beam.stiffAmplify = 1.5f;
+    beam.section = &s.sections.at(kBeamSection);
     beam.endCodeJ = 1;
     beam.aux1 = 250;
     AddLineLoad(beam.lineLoads, 1, 3, 2, {{0, -10}, {-1, -10}});
@@ -303,6 +316,16 @@ class ExportFixture {
     s.wallBeams[kWallBeamKey].factor = -0.6f;
     s.wallBeams[kWallBeamKey].elements = {{kWall, 2}};
     s.wallColumns[kWallColumnKey].elements = {{kWall, 1}, {kWall, 2}};
+
+    AddGridLine(2 * kFloorIds + 42, f1 + 1, 2 * kFloorIds + 1, 0);
+    AddGridLine(2 * kFloorIds + 43, f1 + 2, 2 * kFloorIds + 2, 0);
+    CPWA arc;
+    arc.id = kArcWall;
+    arc.floor = 2;
+    arc.thickness = 250;
+    arc.corners = {f1 + 1, f1 + 2, 2 * kFloorIds + 2, 2 * kFloorIds + 1};
+    arc.boundary = {kBeam, 2 * kFloorIds + 43, kArcBeam, 2 * kFloorIds + 42};
+    s.AddWall(arc);
   }
 
   void AddSlabs() {

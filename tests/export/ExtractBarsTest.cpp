@@ -124,7 +124,7 @@ TEST(ExtractionStepsTest, TwoExtractionsAreEqualAndNoLookupAddsANode) {
   EXPECT_TRUE(first == second);
   EXPECT_EQ(first.nodes.size(), fixture.Store().nodes.size());
   EXPECT_FALSE(first.beams.empty() || first.beamSegments.empty() || first.materials.empty() || first.walls.empty() ||
-               first.slabs.empty());
+               first.slabs.empty() || first.sections.empty());
 }
 
 }  // namespace

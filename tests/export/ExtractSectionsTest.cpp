@@ -15,12 +15,6 @@ namespace {
 using namespace kvq::exporter;
 using namespace exportfixture;
 
-void AddSection(CPDataSS& store, int id, geSect shape) {
-  CPSect& record = store.sections[id];
-  record.id = id;
-  record.override = std::make_shared<geSect>(std::move(shape));
-}
-
 geSect ShapeOf(int kind, std::initializer_list<int> values) {
   geSect shape;
   std::array<int, geSect::kValueCount> v{};
@@ -49,13 +43,12 @@ class ExtractSectionsTest : public ::testing::Test {
 // halves its 2900 mm², 1000 × 50 + 450 × 22.5 + 1450 × 72.5; a 600 circle π d³/32 and d³/6; a 300
 // pipe of bore 280 π (d⁴ − bore⁴)/(32 d) and (d³ − bore³)/6.
 TEST_F(ExtractSectionsTest, ParameterListsNamesAndModuli) {
-  CPDataSS& store = fixture.Store();
-  AddSection(store, 1, ShapeOf(kShapeRect, {400, 600}));
-  AddSection(store, 2, ShapeOf(kShapeT, {10, 200, 100, 10}));
-  AddSection(store, 3, ShapeOf(kShapeCircle, {600}));
-  AddSection(store, 4, ShapeOf(kShapePipe, {300, 280}));
+  fixture.AddSection(1, ShapeOf(kShapeRect, {400, 600}));
+  fixture.AddSection(2, ShapeOf(kShapeT, {10, 200, 100, 10}));
+  fixture.AddSection(3, ShapeOf(kShapeCircle, {600}));
+  fixture.AddSection(4, ShapeOf(kShapePipe, {300, 280}));
   ExportModel model;
-  ExtractSections(store, model);
+  ExtractSections(fixture.Store(), model);
   struct Case {
     int id;
     std::vector<float> dims;
@@ -68,7 +61,7 @@ TEST_F(ExtractSectionsTest, ParameterListsNamesAndModuli) {
       {3, {3, 600, 0, 0}, L"圆形600", 21205750.411731, 21205750.411731, 3.6e7, 3.6e7},
       {4, {8, 300, 280, 0, 0}, L"圆管300X280", 639261.745128, 639261.745128, 841333.333333, 841333.333333},
   };
-  ASSERT_EQ(model.sections.size(), 4u);
+  ASSERT_EQ(model.sections.size(), 4u);  // the fixture's beam section 1 among them, replaced
   for (const Case& c : cases) {
     const ExportSection& s = model.sections.at(c.id);
     EXPECT_EQ(s.id, c.id);
@@ -102,15 +95,14 @@ TEST_F(ExtractSectionsTest, ParameterListsNamesAndModuli) {
 // section is category 1; a thin-walled kind is named by its kind; a section without area has no
 // radius of gyration.
 TEST_F(ExtractSectionsTest, RolledShapesEncasedSteelAndThinWalledKinds) {
-  CPDataSS& store = fixture.Store();
-  AddSection(store, 1, Rolled(L"HW200x200"));
-  AddSection(store, 2, Rolled(L"L100x10"));
-  AddSection(store, 3, Rolled(L"[20a"));
-  AddSection(store, 4, Rolled(L"TN200x200"));
-  AddSection(store, 5, ShapeOf(kShapeRectEncasedI, {400, 600, 10, 300, 200, 16}));
-  AddSection(store, 6, ShapeOf(303, {100, 50, 20, 2}));
+  fixture.AddSection(1, Rolled(L"HW200x200"));
+  fixture.AddSection(2, Rolled(L"L100x10"));
+  fixture.AddSection(3, Rolled(L"[20a"));
+  fixture.AddSection(4, Rolled(L"TN200x200"));
+  fixture.AddSection(5, ShapeOf(kShapeRectEncasedI, {400, 600, 10, 300, 200, 16}));
+  fixture.AddSection(6, ShapeOf(303, {100, 50, 20, 2}));
   ExportModel model;
-  ExtractSections(store, model);
+  ExtractSections(fixture.Store(), model);
   struct Case {
     int id, category, steelShapeCode;
     const wchar_t* name;

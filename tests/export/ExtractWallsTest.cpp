@@ -27,7 +27,7 @@ class ExtractWallsTest : public ::testing::Test {
 
 TEST_F(ExtractWallsTest, PanelIdentityGeometryAndOpening) {
   Extract();
-  ASSERT_EQ(model.walls.size(), 1u);
+  ASSERT_EQ(model.walls.size(), 2u);
   const ExportArea& wall = model.walls.at(kWall);
   EXPECT_EQ(wall.areaKind, 0);
   EXPECT_EQ(wall.id, kWall);
@@ -57,6 +57,20 @@ TEST_F(ExtractWallsTest, PanelIdentityGeometryAndOpening) {
   };
   EXPECT_TRUE(near(wall.localAxes[0], {-1, 0, 0}));  // along the wall, top-i to top-j
   EXPECT_TRUE(near(wall.localAxes[1], {0, 0, 1}));
+}
+
+// The arc wall's plan length runs along its top arc (a quarter circle of radius 4242.64: 6664.32,
+// rounded), and so does its area; it names the arc's centre and has no opening.
+TEST_F(ExtractWallsTest, ArcWallAlongItsTopArc) {
+  Extract();
+  const ExportArea& arc = model.walls.at(kArcWall);
+  EXPECT_EQ(arc.arcCentreNode, kArcCentre);
+  EXPECT_EQ(arc.planLength, 6664);
+  EXPECT_NEAR(arc.netArea, 6664.324 * 3000, 2000.0);
+  EXPECT_EQ(arc.hasOpening, 0);
+  EXPECT_EQ(arc.stage, 2);  // no stage of its own: its floor
+  EXPECT_EQ(arc.fromArc, 0);
+  EXPECT_TRUE(arc.memberLoads.empty() && arc.pieces.empty());
 }
 
 // Gravity loads of exported cases only, in the bars' direction table (gravity 4): the piecewise
