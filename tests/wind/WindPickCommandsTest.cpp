@@ -29,9 +29,13 @@ void Answer(const std::wstring& script) {
   ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
 }
 
+// The view is opened first, and the entities drawn again after each command: every redraw of the
+// view clears the drawing.
 TEST(WindPickCommandsTest, SetAndDeleteOnPickedNodes) {
   CPModuleInterface::SetCurFloorFunc([] { return 2; });
-  const std::wstring joint = PlanEntity(-1, 5), device = PlanEntity(87, 900), beam = PlanEntity(12, 7);
+  EnterWindView();
+  std::wstring joint = PlanEntity(-1, 5), device = PlanEntity(87, 900);
+  const std::wstring beam = PlanEntity(12, 7);
   SpecialWindData& data = *GetSpecialWind();
 
   Answer(L"panel \"Fx(kN)\"=2.5\npanel \"Mz(kN*m)\"=-1\npick " + joint + L" " + device + L" " + beam + L"\n");
@@ -41,6 +45,7 @@ TEST(WindPickCommandsTest, SetAndDeleteOnPickedNodes) {
   EXPECT_EQ(data.NodeLoadOverrides.at({2, 5, 101}), expected);
 
   WindCaseId(2);
+  device = PlanEntity(87, 900);
   Answer(L"panel \"Fy(kN)\"=4\npick " + device + L"\n");
   OnCmdWIND_PDEVSET();
   EXPECT_EQ(data.NodeLoadOverrides.at({2, 900, 102}), (kvq::wind::NodeOverride{0, 4, 0, 0, 0, 0}))
@@ -48,6 +53,7 @@ TEST(WindPickCommandsTest, SetAndDeleteOnPickedNodes) {
   WindCaseId(1);
 
   data.NodeLoads[101] = {{{5, {1, 1, 1}}}, {{5, {1, 1, 1}}}};
+  joint = PlanEntity(-1, 5);
   Answer(L"pick " + joint + L"\n");
   OnCmdWIND_NODEDEL();
   EXPECT_TRUE(data.NodeLoads[101][1].empty());
@@ -57,6 +63,7 @@ TEST(WindPickCommandsTest, SetAndDeleteOnPickedNodes) {
 }
 
 TEST(WindPickCommandsTest, MemberDeletionRepeatsUntilThePickEnds) {
+  EnterWindView();
   SpecialWindData& data = *GetSpecialWind();
   data.MemberLoads[101] = {{{7, {1, 1, 1}}, {8, {1, 1, 1}}, {9, {1, 1, 1}}}, {{7, {1, 1, 1}}}};
   data.MemberLoads[601] = {{{7, {1, 1, 1}}}};

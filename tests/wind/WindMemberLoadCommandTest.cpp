@@ -1,0 +1,151 @@
+// The member-load command and the wind-direction list: the panel's rows and sub-case become the
+// engineer's loads of the picked members, refused with one message per member before any automatic
+// run and for custom directions; the direction list opens the custom cases.
+#include "building/HostModel.h"
+#include "building/Parameters.h"
+#include "core/HostScript.h"
+#include "core/Utf8.h"
+#include "host/DrawingDatabase.h"
+#include "host/HostApp.h"
+#include "host/XData.h"
+#include "mfc/MessageBox.h"
+#include "services/ModuleInterface.h"
+#include "wind/Wind.h"
+#include "wind/WindPanels.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+std::wstring MemberEntity(int kind, int number) {
+  DrawingEntity entity;
+  entity.type = L"line";
+  entity.layer = L"members";
+  entity.xdata.SetXDataset(kQotarSet, {kind, number});
+  return std::to_wstring(CurrentDrawing().Add(entity));
+}
+
+void RunScript(const std::wstring& script) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
+}
+
+std::vector<std::wstring> MessageTexts() {
+  std::vector<std::wstring> texts;
+  for (const auto& box : kvqhost::MessageBoxes()) texts.push_back(box.text);
+  return texts;
+}
+
+// The view is open before the entities are drawn: its redraw would clear them.
+class WindMemberLoadCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(std::filesystem::path(KVQ_FIXTURES_DIR) / "wind" / "wind-view.building.json",
+                               "project.building.json");
+    std::string error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::current_path(), error)) << error;
+    CPModuleInterface::SetCurFloorFunc([] { return 2; });
+    EnterWindView();
+    beam = MemberEntity(12, 7);
+    column = MemberEntity(11, 8);
+    room = MemberEntity(65, 9);
+    unnumbered = MemberEntity(13, 0);
+  }
+
+  SpecialWindData& data = *GetSpecialWind();
+  std::wstring beam, column, room, unnumbered;
+};
+
+TEST_F(WindMemberLoadCommandTest, TheRowsAndTheSubCaseGoToThePickedMembers) {
+  data.MemberLoads[101] = {{}, {{7, {0.5f, 9, 9}}}};  // the automatic run made member loads
+  data.PortalFrameFloors = {12};
+  WindCaseId(2);
+  RunScript(L"panel \"X向\"=1.5\npanel \"Y向\"=-2\npick " + beam + L" " + room + L" " + unnumbered +
+         L"\npanel 1190 select:1001=1\npick " + column + L"\npanel 1190 select:1001=0\npanel \"X向\"=0\n"
+         L"panel \"Y向\"=0\npick " + beam + L"\npick end\n");
+  OnCmdWIND_BEAMSET();
+  // Beam 7 in case 102 (created for floor 2, list grown to the natural floors), then column 8 in
+  // the "-i" sub-case 602, then beam 7 again with both rows 0: a zero load, still the engineer's.
+  ASSERT_EQ(data.MemberLoads.at(102).size(), 2u);
+  EXPECT_EQ(data.MemberLoads.at(102)[1].at(7), (kvq::wind::MemberLoad{0, 0, 0}));
+  EXPECT_EQ(data.MemberLoads.at(602)[1].at(8), (kvq::wind::MemberLoad{0, -2, 1.5f}));
+  EXPECT_EQ(data.UserMemberLoadKeys, (std::set<kvq::wind::MemberLoadKey>{{102, 2, 7}, {602, 2, 8}}));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(WindMemberLoadCommandTest, RefusalsComeOncePerPickedMember) {
+  const std::wstring runFirst = L"请先运行自动生成风荷载功能。";
+  const std::wstring customDirection = L"自定义风向暂不支持屋面风荷载。";
+  struct Case {
+    const char* what;
+    bool memberLoads;
+    int codeType, direction;
+    std::wstring message;
+  } const cases[] = {
+      {"no automatic run yet", false, 0, 1, runFirst},
+      {"a custom direction (case 105)", true, 0, 5, customDirection},
+      {"the code series (case 411)", true, 2, 1, customDirection},
+  };
+  for (const Case& c : cases) {
+    kvqhost::SetBuildingCodeType(c.codeType);
+    WindCaseId(c.direction);
+    kvqhost::ClearMessageBoxes();
+    CPModuleInterface::SetMode(L"");
+    EnterWindView();
+    ClearSpecialWind(&data);
+    if (c.memberLoads) data.MemberLoads[101] = {{}, {}};
+    const std::wstring first = MemberEntity(12, 7), second = MemberEntity(13, 8);
+    RunScript(L"pick " + first + L" " + second + L"\npick end\n");
+    OnCmdWIND_BEAMSET();
+    EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{c.message, c.message})) << c.what;
+    EXPECT_TRUE(data.UserMemberLoadKeys.empty()) << c.what;
+    EXPECT_EQ(data.MemberLoads.size(), c.memberLoads ? 1u : 0u) << c.what;
+  }
+}
+
+TEST_F(WindMemberLoadCommandTest, TheSubCaseComboFollowsThePortalFloorsAndParameter262) {
+  struct Case {
+    const char* what;
+    bool portalFloors;
+    int parameter262;
+    std::vector<std::wstring> items;
+  } const cases[] = {
+      {"no portal floors", false, 26203, {}},
+      {"portal floors", true, 26201, {L"+i", L"-i/不平衡"}},
+      {"portal floors, second unbalanced case", true, 26203, {L"+i", L"-i/不平衡", L"不平衡2"}},
+  };
+  for (const Case& c : cases) {
+    data.PortalFrameFloors.clear();
+    if (c.portalFloors) data.PortalFrameFloors.insert(12);
+    kvqSetPvel(262, c.parameter262);
+    OnCmdWIND_BEAMSET();  // no pick answered: the pick ends at once
+    const CDlgWindBarUDef& panel = kvq::wind::ShowWindBarPanel();
+    const DialogControl* combo = panel.FindControl(CDlgWindBarUDef::kSubCaseCombo);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->items, c.items) << c.what;
+    EXPECT_EQ(combo->visible, c.portalFloors) << c.what;
+  }
+}
+
+TEST_F(WindMemberLoadCommandTest, TheDirectionListOpensTheCustomCases) {
+  kvqSetPvel(216, 2);
+  kvqSetPvelTable(217, std::vector<float>{3, 22.5f, 45, 67.5f});  // three angles listed, two used
+  OnCmdWIND_CUSTDIR();
+  CDlgWindDirection& panel = kvq::wind::ShowWindDirPanel();
+  ASSERT_NE(panel.FindControl(CDlgWindDirection::kDirectionList), nullptr);
+  EXPECT_EQ(panel.FindControl(CDlgWindDirection::kDirectionList)->items, (std::vector<std::wstring>{L"22.5", L"45"}));
+  RunScript(L"panel 1191 select:1001=1\npick end\n");
+  CPModuleInterface::PickPlanEntities(0, {}, nullptr, nullptr, L"");  // the host waits, the engineer opens row 1
+  EXPECT_EQ(WindCaseId(0), 106);
+  EXPECT_TRUE(CPModuleInterface::IsHookFunc(RedrawWindView));
+  LeaveWindView();
+  RunScript(L"panel 1191 select:1001=0\npick end\n");
+  CPModuleInterface::PickPlanEntities(0, {}, nullptr, nullptr, L"");
+  EXPECT_EQ(WindCaseId(0), 106) << "leaving the view closed the list";
+}
+
+}  // namespace
