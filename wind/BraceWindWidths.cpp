@@ -20,7 +20,7 @@ namespace kvq::wind {
 namespace {
 
 constexpr int kBraceKind = 13;
-constexpr double kPlaneRise = 1000;       // the second point of the plane above the line's first point
+constexpr double kPlaneRise = 1000;        // the second point of the plane above the line's first point
 constexpr double kShortestSegment = 1e-6;  // mm: a segment shorter than this in the plane is a point
 
 struct Point2 {

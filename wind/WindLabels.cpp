@@ -2,8 +2,8 @@
 
 #include "building/KvqMembers.h"
 #include "building/MemberKinds.h"
-#include "geometry/GeVector.h"
 #include "building/ModelRelationData.h"
+#include "geometry/GeVector.h"
 #include "host/GraphicFunc.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"

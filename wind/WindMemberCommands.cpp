@@ -28,8 +28,8 @@ constexpr int kSubCaseSeries[] = {0, 600, 700};
 int MemberOf(const hoxXDataDict& dict, bool loadedKindsOnly) {
   const hoxXDataArray* identity = dict.GetXDataset(kQotarSet);
   if (identity == nullptr || identity->size() < 2) return 0;
-  if (loadedKindsOnly && std::find(std::begin(kLoadedKinds), std::end(kLoadedKinds), identity->at(0).I32()) ==
-                             std::end(kLoadedKinds))
+  if (loadedKindsOnly &&
+      std::find(std::begin(kLoadedKinds), std::end(kLoadedKinds), identity->at(0).I32()) == std::end(kLoadedKinds))
     return 0;
   return identity->at(1).I32();
 }
@@ -38,9 +38,7 @@ void DeleteWindOfEntity(hoxXDataDict& dict, PropValueMap&) {
   if (const int member = MemberOf(dict, false)) kvq::wind::DeleteMemberWind(*GetSpecialWind(), member);
 }
 
-int TargetCase(int caseId, int subCase) {
-  return subCase == 0 ? caseId : kSubCaseSeries[subCase] + caseId % 100;
-}
+int TargetCase(int caseId, int subCase) { return subCase == 0 ? caseId : kSubCaseSeries[subCase] + caseId % 100; }
 
 void SetLoadOfEntity(CDlgWindBarUDef& panel, hoxXDataDict& dict) {
   const int member = MemberOf(dict, true);

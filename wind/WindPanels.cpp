@@ -36,7 +36,8 @@ void CDlgWindBarUDef::SetSubCases(bool portalFloors, bool secondUnbalanced) {
   combo.selection = -1;
   combo.visible = portalFloors;
   if (!portalFloors) return;
-  combo.items = {LoadResString(kStrWindSubCasePositive).GetString(), LoadResString(kStrWindSubCaseNegative).GetString()};
+  combo.items = {LoadResString(kStrWindSubCasePositive).GetString(),
+                 LoadResString(kStrWindSubCaseNegative).GetString()};
   if (secondUnbalanced) combo.items.push_back(LoadResString(kStrWindSubCaseUnbalanced).GetString());
   combo.selection = 0;
 }

@@ -55,7 +55,7 @@ void DrawNodeLoads(const SpecialWindData& data, int caseId, const WindCanvas& ca
                    const std::map<std::int32_t, NodeLoad>& automatic) {
   const int floor = canvas.floor;
   const std::vector<kvqhost::HostJoint> joints = Get()->joints;  // the loads' reads may refresh the tables
-  std::map<int, int> jointById;  // host id -> 1-based joint number
+  std::map<int, int> jointById;                                  // host id -> 1-based joint number
   for (std::size_t k = 0; k < joints.size(); ++k) jointById.emplace(joints[k].id, static_cast<int>(k) + 1);
   auto hasUserLoad = [&](int id) { return data.NodeLoadOverrides.contains({floor, id, caseId}); };
 
@@ -88,7 +88,8 @@ void DrawNodeLoads(const SpecialWindData& data, int caseId, const WindCanvas& ca
   for (const auto& [key, load] : data.NodeLoadOverrides) {
     const auto [loadFloor, id, loadCase] = key;
     const auto joint = jointById.find(id);
-    if (loadFloor == floor && loadCase == caseId && joint != jointById.end()) JointLoadTexts(canvas, joint->second, load);
+    if (loadFloor == floor && loadCase == caseId && joint != jointById.end())
+      JointLoadTexts(canvas, joint->second, load);
   }
 }
 

@@ -1,7 +1,7 @@
 // The width a brace shows in the vertical plane through a plan line: an inclined brace of a
 // 200 x 400 section seen along, across and at 45 degrees to its plan direction, and the cases that
 // give zeros.
-#include "building/HostModel.h"
+#include "WindViewFixture.h"
 #include "building/ModelRelationData.h"
 #include "wind/WindGeometry.h"
 
@@ -19,7 +19,7 @@ namespace {
 // 200 wide (section x, along local axis 3 = -y) and 400 high (section y, along local axis 2 =
 // (-1, 0, 1) / sqrt 2).
 void OpenInclinedBrace() {
-  std::ifstream in(std::filesystem::path(KVQ_FIXTURES_DIR) / "wind" / "wind-view.building.json");
+  std::ifstream in(windtest::WindFixture("wind-view.building.json"));
   nlohmann::json document = nlohmann::json::parse(in);
   document["braceSections"][0]["b"] = 200;
   document["braceSections"][0]["h"] = 400;

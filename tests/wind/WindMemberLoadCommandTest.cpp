@@ -1,13 +1,9 @@
 // The member-load command and the wind-direction list: the panel's rows and sub-case become the
 // engineer's loads of the picked members, refused with one message per member before any automatic
 // run and for custom directions; the direction list opens the custom cases.
-#include "building/HostModel.h"
+#include "WindViewFixture.h"
 #include "building/Parameters.h"
-#include "core/HostScript.h"
-#include "core/Utf8.h"
-#include "host/DrawingDatabase.h"
 #include "host/HostApp.h"
-#include "host/XData.h"
 #include "mfc/MessageBox.h"
 #include "services/ModuleInterface.h"
 #include "wind/Wind.h"
@@ -15,24 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 
 namespace {
 
-std::wstring MemberEntity(int kind, int number) {
-  DrawingEntity entity;
-  entity.type = L"line";
-  entity.layer = L"members";
-  entity.xdata.SetXDataset(kQotarSet, {kind, number});
-  return std::to_wstring(CurrentDrawing().Add(entity));
-}
-
-void RunScript(const std::wstring& script) {
-  std::wstring error;
-  ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
-}
+using windtest::PlanEntity;
 
 std::vector<std::wstring> MessageTexts() {
   std::vector<std::wstring> texts;
@@ -44,16 +28,13 @@ std::vector<std::wstring> MessageTexts() {
 class WindMemberLoadCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(std::filesystem::path(KVQ_FIXTURES_DIR) / "wind" / "wind-view.building.json",
-                               "project.building.json");
-    std::string error;
-    ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::current_path(), error)) << error;
+    windtest::OpenWindViewBuilding();
     CPModuleInterface::SetCurFloorFunc([] { return 2; });
     EnterWindView();
-    beam = MemberEntity(12, 7);
-    column = MemberEntity(11, 8);
-    room = MemberEntity(65, 9);
-    unnumbered = MemberEntity(13, 0);
+    beam = PlanEntity(12, 3001);
+    column = PlanEntity(11, 4001);
+    room = PlanEntity(65, 9);
+    unnumbered = PlanEntity(13, 0);
   }
 
   SpecialWindData& data = *GetSpecialWind();
@@ -61,20 +42,28 @@ class WindMemberLoadCommandTest : public ::testing::Test {
 };
 
 TEST_F(WindMemberLoadCommandTest, TheRowsAndTheSubCaseGoToThePickedMembers) {
-  data.MemberLoads[101] = {{}, {{7, {0.5f, 9, 9}}}};  // the automatic run made member loads
+  data.MemberLoads[101] = {{}, {{3001, {0.5f, 9, 9}}}};  // the automatic run made member loads
   data.PortalFrameFloors = {12};
   WindCaseId(2);
-  RunScript(L"panel \"X向\"=1.5\npanel \"Y向\"=-2\npick " + beam + L" " + room + L" " + unnumbered +
-         L"\npanel 1190 select:1001=1\npick " + column + L"\npanel 1190 select:1001=0\npanel \"X向\"=0\n"
-         L"panel \"Y向\"=0\npick " + beam + L"\npick end\n");
+  windtest::Answer(L"panel \"X向\"=1.5\npanel \"Y向\"=-2\npick " + beam + L" " + room + L" " + unnumbered +
+                   L"\npanel 1190 select:1001=1\npick " + column +
+                   L"\npanel 1190 select:1001=0\npanel \"X向\"=0\n"
+                   L"panel \"Y向\"=0\npick " +
+                   beam + L"\npick end\n");
   OnCmdWIND_BEAMSET();
-  // Beam 7 in case 102 (created for floor 2, list grown to the natural floors), then column 8 in
-  // the "-i" sub-case 602, then beam 7 again with both rows 0: a zero load, still the engineer's.
+  // Beam 3001 in case 102 (created for floor 2, list grown to the natural floors), then column
+  // 4001 in the "-i" sub-case 602, then the beam again with both rows 0: a zero load, still the
+  // engineer's.
   ASSERT_EQ(data.MemberLoads.at(102).size(), 2u);
-  EXPECT_EQ(data.MemberLoads.at(102)[1].at(7), (kvq::wind::MemberLoad{0, 0, 0}));
-  EXPECT_EQ(data.MemberLoads.at(602)[1].at(8), (kvq::wind::MemberLoad{0, -2, 1.5f}));
-  EXPECT_EQ(data.UserMemberLoadKeys, (std::set<kvq::wind::MemberLoadKey>{{102, 2, 7}, {602, 2, 8}}));
+  EXPECT_EQ(data.MemberLoads.at(102)[1].at(3001), (kvq::wind::MemberLoad{0, 0, 0}));
+  EXPECT_EQ(data.MemberLoads.at(602)[1].at(4001), (kvq::wind::MemberLoad{0, -2, 1.5f}));
+  EXPECT_EQ(data.UserMemberLoadKeys, (std::set<kvq::wind::MemberLoadKey>{{102, 2, 3001}, {602, 2, 4001}}));
   EXPECT_TRUE(MessageTexts().empty());
+  // The view, redrawn at the end, labels the zero load as the engineer's.
+  std::vector<std::wstring> userTexts;
+  for (hoxEntityId id : CurrentDrawing().EntitiesOnLayer(L"SPECWIND_UDEF"))
+    userTexts.push_back(CurrentDrawing().Find(id)->text);
+  EXPECT_EQ(userTexts, (std::vector<std::wstring>{L"X:0.00,Y:0.00 (kN/m)"}));
 }
 
 TEST_F(WindMemberLoadCommandTest, RefusalsComeOncePerPickedMember) {
@@ -98,8 +87,8 @@ TEST_F(WindMemberLoadCommandTest, RefusalsComeOncePerPickedMember) {
     EnterWindView();
     ClearSpecialWind(&data);
     if (c.memberLoads) data.MemberLoads[101] = {{}, {}};
-    const std::wstring first = MemberEntity(12, 7), second = MemberEntity(13, 8);
-    RunScript(L"pick " + first + L" " + second + L"\npick end\n");
+    const std::wstring first = PlanEntity(12, 7), second = PlanEntity(13, 8);
+    windtest::Answer(L"pick " + first + L" " + second + L"\npick end\n");
     OnCmdWIND_BEAMSET();
     EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{c.message, c.message})) << c.what;
     EXPECT_TRUE(data.UserMemberLoadKeys.empty()) << c.what;
@@ -138,12 +127,12 @@ TEST_F(WindMemberLoadCommandTest, TheDirectionListOpensTheCustomCases) {
   CDlgWindDirection& panel = kvq::wind::ShowWindDirPanel();
   ASSERT_NE(panel.FindControl(CDlgWindDirection::kDirectionList), nullptr);
   EXPECT_EQ(panel.FindControl(CDlgWindDirection::kDirectionList)->items, (std::vector<std::wstring>{L"22.5", L"45"}));
-  RunScript(L"panel 1191 select:1001=1\npick end\n");
+  windtest::Answer(L"panel 1191 select:1001=1\npick end\n");
   CPModuleInterface::PickPlanEntities(0, {}, nullptr, nullptr, L"");  // the host waits, the engineer opens row 1
   EXPECT_EQ(WindCaseId(0), 106);
   EXPECT_TRUE(CPModuleInterface::IsHookFunc(RedrawWindView));
   LeaveWindView();
-  RunScript(L"panel 1191 select:1001=0\npick end\n");
+  windtest::Answer(L"panel 1191 select:1001=0\npick end\n");
   CPModuleInterface::PickPlanEntities(0, {}, nullptr, nullptr, L"");
   EXPECT_EQ(WindCaseId(0), 106) << "leaving the view closed the list";
 }

@@ -2,10 +2,7 @@
 // of the current case on the current floor of the picked joints or devices,
 // and a deletion drops the node's automatic and user loads; picked members lose their wind loads
 // of every case and floor until the pick ends.
-#include "core/HostScript.h"
-#include "core/Utf8.h"
-#include "host/DrawingDatabase.h"
-#include "host/XData.h"
+#include "WindViewFixture.h"
 #include "services/ModuleInterface.h"
 #include "wind/Wind.h"
 #include "wind/WindDataEdits.h"
@@ -16,18 +13,8 @@
 
 namespace {
 
-std::wstring PlanEntity(int kind, int number) {
-  DrawingEntity entity;
-  entity.type = L"line";
-  entity.layer = L"members";
-  entity.xdata.SetXDataset(kQotarSet, {kind, number});
-  return std::to_wstring(CurrentDrawing().Add(entity));
-}
-
-void Answer(const std::wstring& script) {
-  std::wstring error;
-  ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
-}
+using windtest::Answer;
+using windtest::PlanEntity;
 
 // The view is opened first, and the entities drawn again after each command: every redraw of the
 // view clears the drawing.

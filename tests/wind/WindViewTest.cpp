@@ -2,9 +2,7 @@
 // must carry, the portal-frame sub-case lines of a member label, the 3D form, a missing floor, and
 // the stored wind data reloaded on entering the view and stored on leaving it.
 #include "TempFolder.h"
-#include "building/HostModel.h"
-#include "core/Utf8.h"
-#include "host/DrawingDatabase.h"
+#include "WindViewFixture.h"
 #include "host/GraphicFunc.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
@@ -25,18 +23,16 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::filesystem::path WindFixture(const char* file) { return std::filesystem::path(KVQ_FIXTURES_DIR) / "wind" / file; }
+using windtest::WindFixture;
 
-// The five-joint floor of the fixture (natural floors 1 and 2, ids 11 and 12, share it): beam 3001
+// The five-joint floor of the fixture: beam 3001
 // on joints 1001-1002, column 4001 on joint 1003, brace 5001 from 1002 to 1005, room 6001 over the
 // square, device 7001 (a 2 m x 1 m box turned by 90 degrees) at (3000, 4500) and device 7002
 // without a shape. The host has wind loads of case 101 on joints 1002 and 1004 and on the column.
 class WindViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(WindFixture("wind-view.building.json"), "project.building.json");
-    std::string error;
-    ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::current_path(), error)) << error;
+    windtest::OpenWindViewBuilding();
     CPModuleInterface::SetCurFloorFunc([this] { return floor; });
     CurrentDrawing().Reset();
   }
