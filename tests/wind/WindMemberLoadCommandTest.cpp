@@ -45,11 +45,20 @@ TEST_F(WindMemberLoadCommandTest, TheRowsAndTheSubCaseGoToThePickedMembers) {
   data.MemberLoads[101] = {{}, {{3001, {0.5f, 9, 9}}}};  // the automatic run made member loads
   data.PortalFrameFloors = {12};
   WindCaseId(2);
-  windtest::Answer(L"panel \"X向\"=1.5\npanel \"Y向\"=-2\npick " + beam + L" " + room + L" " + unnumbered +
-                   L"\npanel 1190 select:1001=1\npick " + column +
-                   L"\npanel 1190 select:1001=0\npanel \"X向\"=0\n"
-                   L"panel \"Y向\"=0\npick " +
-                   beam + L"\npick end\n");
+  const std::vector<std::wstring> lines = {
+      L"panel \"X向\"=1.5",
+      L"panel \"Y向\"=-2",
+      L"pick " + beam + L" " + room + L" " + unnumbered,  // the beam alone is loaded
+      L"panel 1190 select:1001=1",
+      L"pick " + column,
+      L"panel 1190 select:1001=0",
+      L"panel \"X向\"=0",
+      L"panel \"Y向\"=0",
+      L"pick " + beam,
+      L"pick end"};
+  std::wstring script;
+  for (const std::wstring& line : lines) script += line + L"\n";
+  windtest::Answer(script);
   OnCmdWIND_BEAMSET();
   // Beam 3001 in case 102 (created for floor 2, list grown to the natural floors), then column
   // 4001 in the "-i" sub-case 602, then the beam again with both rows 0: a zero load, still the
