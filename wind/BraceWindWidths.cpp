@@ -9,6 +9,7 @@
 // from the point.
 #include "wind/WindGeometry.h"
 
+#include "building/MemberKinds.h"
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
 #include "geometry/GeSect.h"
@@ -19,7 +20,6 @@ namespace kvq::wind {
 
 namespace {
 
-constexpr int kBraceKind = 13;
 constexpr double kPlaneRise = 1000;        // the second point of the plane above the line's first point
 constexpr double kShortestSegment = 1e-6;  // mm: a segment shorter than this in the plane is a point
 

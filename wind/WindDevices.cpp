@@ -14,7 +14,6 @@ namespace kvq::wind {
 
 namespace {
 
-constexpr int kDeviceKind = 87;
 constexpr int kBoxShape = 1;
 constexpr int kWideBoxShape = 2;
 constexpr double kHalfSizePerUnit = 500;  // the dimensions are metres; half of their length in mm

@@ -3,6 +3,7 @@
 // panel.
 #include "wind/Wind.h"
 
+#include "building/MemberKinds.h"
 #include "building/Parameters.h"
 #include "host/XData.h"
 #include "mfc/MessageBox.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Every entity that carries a member identity may be picked, whatever its kind.
 constexpr int kAnyKind = 0;
-constexpr int kLoadedKinds[] = {11, 12, 13};  // columns, beams, braces
+constexpr int kLoadedKinds[] = {kColumnKind, kBeamKind, kBraceKind};
 constexpr int kUnbalancedParameter = 262;
 constexpr int kSecondUnbalanced = 26203;
 // The portal-frame sub-cases of a case: 600 and 700 plus its direction.

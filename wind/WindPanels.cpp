@@ -4,11 +4,9 @@
 #include "resources/strings/WindStringIds.h"
 #include "specdef/dialogs/DockedPanel.h"
 #include "wind/Wind.h"
+#include "wind/WindDataEdits.h"
 
 namespace {
-
-// Custom wind directions are direction indexes from 5 on.
-constexpr int kFirstCustomDirection = 5;
 
 kvq::specdef::DockedPanel<CDlgWindBarUDef>& WindBarPanel() {
   static kvq::specdef::DockedPanel<CDlgWindBarUDef> panel(L"wind member-load panel");
@@ -80,7 +78,7 @@ void CDlgWindDirection::Refill(const std::vector<double>& angles) {
 void CDlgWindDirection::OnRowOpened() {
   const DialogControl& list = Control(kDirectionList);
   if (list.selection < 0 || static_cast<std::size_t>(list.selection) >= list.items.size()) return;
-  WindCaseId(list.selection + kFirstCustomDirection);
+  WindCaseId(list.selection + kvq::wind::kFirstCustomDirection);
   RedrawWindView();
 }
 

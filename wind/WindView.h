@@ -12,6 +12,9 @@ inline constexpr wchar_t kLayerAutomatic[] = L"SPECWIND_DEFAULT";
 inline constexpr wchar_t kLayerUser[] = L"SPECWIND_UDEF";
 inline constexpr wchar_t kLayerDevices[] = L"SPECWIND_PETROL";
 
+// The "QOTAR" kind of petrochemical devices.
+inline constexpr int kDeviceKind = 87;
+
 // Draws the loads of the case on the natural floor into the open drawing (plan or 3D), making the
 // floor's standard floor current in the host model. Floor 0 or a floor the model lacks draws
 // nothing.
