@@ -11,6 +11,7 @@
 #include "wind/WindView.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +122,40 @@ TEST_F(WindViewTest, APlanDrawsEachKindOfLoadOnItsLayer) {
   ASSERT_NE(identity, nullptr);
   EXPECT_EQ((std::vector<int>{identity->at(0).I32(), identity->at(1).I32()}), (std::vector<int>{87, 7001}));
   EXPECT_TRUE(CPModuleInterface::IsHookFunc(RedrawWindView));
+}
+
+TEST_F(WindViewTest, DeviceOutlinesFollowTheShapeKind) {
+  struct Case {
+    const char* what;
+    int kind;
+    std::vector<double> values;   // d0 ... d3, m
+    std::vector<double> corners;  // x, y of the outline's corners; none: no outline
+  } const cases[] = {
+      {"a box: 500 d1 by 500 d0 either side", 1, {1, 2}, {2000, 4000, 4000, 4000, 4000, 5000, 2000, 5000}},
+      {"a wide box: 500 (d0 + d1) by 500 d3", 2, {1, 2, 9, 0.6}, {1500, 4200, 4500, 4200, 4500, 4800, 1500, 4800}},
+      {"another shape: a label alone", 3, {1, 2}, {}},
+  };
+  std::ifstream in(WindFixture("wind-view.building.json"));
+  nlohmann::json document = nlohmann::json::parse(in);
+  document["standardFloors"][0]["petroDevices"][0]["angle"] = 0;
+  SpecialWindData data;
+  data.NodeLoads[101] = {{{7001, {2, 3, 0}}}};
+  for (const Case& c : cases) {
+    document["petroDeviceDefs"][0]["kind"] = c.kind;
+    document["petroDeviceDefs"][0]["values"] = c.values;
+    std::ofstream("project.building.json") << document.dump();
+    std::string error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::current_path(), error)) << error;
+    CurrentDrawing().Reset();
+    kvq::wind::DrawWindPlan(data, 101, 1, false);
+    const auto outlines = OfType(kvq::wind::kLayerDevices, L"polycurve");
+    std::vector<double> corners;
+    for (const DrawingEntity* outline : outlines)
+      for (std::size_t k = 0; k < outline->coords.size(); k += 3)
+        corners.insert(corners.end(), {outline->coords[k], outline->coords[k + 1]});
+    EXPECT_EQ(corners, c.corners) << c.what;
+    EXPECT_EQ(TextsOn(kvq::wind::kLayerDevices), (Texts{"FX:2.00 FY:3.00"})) << c.what;
+  }
 }
 
 TEST_F(WindViewTest, PortalSubCaseLoadsAddLinesAndAnyOwnMarkMovesTheLabel) {
