@@ -6,12 +6,6 @@
 
 namespace kvq::wind {
 
-namespace {
-
-constexpr int kFirstCustomDirection = 5;  // case numbers mod 100 from here are custom directions
-
-}  // namespace
-
 void ClearCaseNodeLoads(SpecialWindData& data, int caseId) {
   const auto found = data.NodeLoads.find(caseId);
   if (found != data.NodeLoads.end())

@@ -6,6 +6,9 @@
 
 namespace kvq::wind {
 
+// Case numbers from this one on (mod 100) are the custom wind directions.
+inline constexpr int kFirstCustomDirection = 5;
+
 // Empties the automatic node loads of every floor of the case (the floor lists keep their length)
 // and drops the engineer's node loads of the case; member loads, marks and room factors stay.
 void ClearCaseNodeLoads(SpecialWindData& data, int caseId);

@@ -1,7 +1,9 @@
 #pragma once
 // The measurements of the model that the automatic wind computations take: where a tower stack
 // starts and ends, how wide a tower's floor is across and along the main wind axis, how much of a
-// floor's width the shielding areas hide, how tall a tower is, and the corners of a room.
+// floor's width the shielding areas hide, how tall a tower is, how wide a brace looks across the
+// wind, and the corners of a room.
+#include "specdef/SpecDef.h"
 #include "wind/SpecialWindData.h"
 
 #include <array>
@@ -39,6 +41,18 @@ void ShieldedWidths(int floor, const std::vector<int>& joints, const std::vector
 // The height (mm) of a tower from the wind data's tower elevations: the building height when the
 // tower has no entry, or when the only entry belongs to tower 1.
 float TowerHeightOf(const SpecialWindData& data, int tower);
+
+// A line of the plan (mm).
+struct PlanLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The width (mm) brace n (1-based) of the host's current floor shows in the vertical plane through
+// each plan line, one per line (0 for a line of no length), and the brace's local axes: its section
+// outline swept from end to end, section x along axis 3 and y along axis 2, seen in the plane.
+// Member kinds other than 13 (braces), and braces the floor lacks, give zeros.
+void BraceWindWidths(const std::vector<PlanLine>& lines, int kind, int brace, std::vector<float>& widths,
+                     MemberFrame& axes);
 
 // The corners of a room of the host's current floor (joint numbers), one per edge in the order of
 // its edges; empty for a room of fewer than three edges. RoomOutline gives their plan points.

@@ -5,13 +5,13 @@
 #include "host/XData.h"
 #include "services/ModuleInterface.h"
 #include "wind/WindDataEdits.h"
+#include "wind/WindView.h"
 
 #include <array>
 
 namespace {
 
 constexpr int kJointKind = -1;
-constexpr int kDeviceKind = 87;
 constexpr std::array<const wchar_t*, 6> kLoadRowNames = {L"Fx(kN)",   L"Fy(kN)",   L"Fz(kN)",
                                                          L"Mx(kN*m)", L"My(kN*m)", L"Mz(kN*m)"};
 
@@ -26,7 +26,7 @@ void ApplyToNode(bool setLoads, hoxXDataDict& dict, PropValueMap& values) {
   const hoxXDataArray* identity = dict.GetXDataset(kQotarSet);
   if (identity == nullptr || identity->size() < 2) return;
   const int kind = identity->at(0).I32();
-  if (kind != kJointKind && kind != kDeviceKind) return;
+  if (kind != kJointKind && kind != kvq::wind::kDeviceKind) return;
   const int node = identity->at(1).I32();
   SpecialWindData& data = *GetSpecialWind();
   const int floor = CPModuleInterface::GetCurFloor();
@@ -53,6 +53,6 @@ void PickNodes(int kind, bool setLoads) {
 }  // namespace
 
 void OnCmdWIND_NODEDEL() { PickNodes(kJointKind, false); }
-void OnCmdWIND_PDEVDEL() { PickNodes(kDeviceKind, false); }
+void OnCmdWIND_PDEVDEL() { PickNodes(kvq::wind::kDeviceKind, false); }
 void OnCmdWIND_NODESET() { PickNodes(kJointKind, true); }
-void OnCmdWIND_PDEVSET() { PickNodes(kDeviceKind, true); }
+void OnCmdWIND_PDEVSET() { PickNodes(kvq::wind::kDeviceKind, true); }

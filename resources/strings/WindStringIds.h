@@ -7,3 +7,13 @@ constexpr unsigned int kStrWindRoomMuPlusX = 38953;
 constexpr unsigned int kStrWindRoomMuMinusX = 38954;
 constexpr unsigned int kStrWindRoomMuPlusY = 38955;
 constexpr unsigned int kStrWindRoomMuMinusY = 38956;
+// The member-load command and its panel.
+constexpr unsigned int kStrWindRunAutomaticFirst = 38990;
+constexpr unsigned int kStrWindCustomDirectionNoMemberLoads = 38991;
+constexpr unsigned int kStrWindBarRowX = 38992;
+constexpr unsigned int kStrWindBarRowY = 38993;
+constexpr unsigned int kStrWindBarRowXNote = 38994;
+constexpr unsigned int kStrWindBarRowYNote = 38995;
+constexpr unsigned int kStrWindSubCasePositive = 38996;
+constexpr unsigned int kStrWindSubCaseNegative = 38997;
+constexpr unsigned int kStrWindSubCaseUnbalanced = 38998;

@@ -1,5 +1,5 @@
-// Texts of the wind subsystem: the warnings of the wind code factors and the rows of the room
-// shape-factor panel.
+// Texts of the wind subsystem: the warnings of the wind code factors, the rows of the room
+// shape-factor panel, and the member-load panel with its messages.
 #include "resources/StringTable.h"
 #include "resources/strings/WindStringIds.h"
 
@@ -14,5 +14,15 @@ const kvq::res::StringTableFragment kWindStrings{
     {kStrWindRoomMuMinusX, L"-X向体型系数", nullptr},
     {kStrWindRoomMuPlusY, L"+Y向体型系数", nullptr},
     {kStrWindRoomMuMinusY, L"-Y向体型系数", nullptr},
+    {kStrWindRunAutomaticFirst, L"请先运行自动生成风荷载功能。", L"Run the automatic wind loads first."},
+    {kStrWindCustomDirectionNoMemberLoads, L"自定义风向暂不支持屋面风荷载。",
+     L"Member wind loads cannot be set for a custom wind direction."},
+    {kStrWindBarRowX, L"X向", nullptr},
+    {kStrWindBarRowY, L"Y向", nullptr},
+    {kStrWindBarRowXNote, L"杆件截面X轴(3轴)方向的荷载", nullptr},
+    {kStrWindBarRowYNote, L"杆件截面Y轴(2轴)方向的荷载", nullptr},
+    {kStrWindSubCasePositive, L"+i", nullptr},
+    {kStrWindSubCaseNegative, L"-i/不平衡", nullptr},
+    {kStrWindSubCaseUnbalanced, L"不平衡2", nullptr},
 };
 }  // namespace

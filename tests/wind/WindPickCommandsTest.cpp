@@ -2,10 +2,7 @@
 // of the current case on the current floor of the picked joints or devices,
 // and a deletion drops the node's automatic and user loads; picked members lose their wind loads
 // of every case and floor until the pick ends.
-#include "core/HostScript.h"
-#include "core/Utf8.h"
-#include "host/DrawingDatabase.h"
-#include "host/XData.h"
+#include "WindViewFixture.h"
 #include "services/ModuleInterface.h"
 #include "wind/Wind.h"
 #include "wind/WindDataEdits.h"
@@ -16,22 +13,16 @@
 
 namespace {
 
-std::wstring PlanEntity(int kind, int number) {
-  DrawingEntity entity;
-  entity.type = L"line";
-  entity.layer = L"members";
-  entity.xdata.SetXDataset(kQotarSet, {kind, number});
-  return std::to_wstring(CurrentDrawing().Add(entity));
-}
+using windtest::Answer;
+using windtest::PlanEntity;
 
-void Answer(const std::wstring& script) {
-  std::wstring error;
-  ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
-}
-
+// The view is opened first, and the entities drawn again after each command: every redraw of the
+// view clears the drawing.
 TEST(WindPickCommandsTest, SetAndDeleteOnPickedNodes) {
   CPModuleInterface::SetCurFloorFunc([] { return 2; });
-  const std::wstring joint = PlanEntity(-1, 5), device = PlanEntity(87, 900), beam = PlanEntity(12, 7);
+  EnterWindView();
+  std::wstring joint = PlanEntity(-1, 5), device = PlanEntity(87, 900);
+  const std::wstring beam = PlanEntity(12, 7);
   SpecialWindData& data = *GetSpecialWind();
 
   Answer(L"panel \"Fx(kN)\"=2.5\npanel \"Mz(kN*m)\"=-1\npick " + joint + L" " + device + L" " + beam + L"\n");
@@ -41,6 +32,7 @@ TEST(WindPickCommandsTest, SetAndDeleteOnPickedNodes) {
   EXPECT_EQ(data.NodeLoadOverrides.at({2, 5, 101}), expected);
 
   WindCaseId(2);
+  device = PlanEntity(87, 900);
   Answer(L"panel \"Fy(kN)\"=4\npick " + device + L"\n");
   OnCmdWIND_PDEVSET();
   EXPECT_EQ(data.NodeLoadOverrides.at({2, 900, 102}), (kvq::wind::NodeOverride{0, 4, 0, 0, 0, 0}))
@@ -48,6 +40,7 @@ TEST(WindPickCommandsTest, SetAndDeleteOnPickedNodes) {
   WindCaseId(1);
 
   data.NodeLoads[101] = {{{5, {1, 1, 1}}}, {{5, {1, 1, 1}}}};
+  joint = PlanEntity(-1, 5);
   Answer(L"pick " + joint + L"\n");
   OnCmdWIND_NODEDEL();
   EXPECT_TRUE(data.NodeLoads[101][1].empty());
@@ -57,6 +50,7 @@ TEST(WindPickCommandsTest, SetAndDeleteOnPickedNodes) {
 }
 
 TEST(WindPickCommandsTest, MemberDeletionRepeatsUntilThePickEnds) {
+  EnterWindView();
   SpecialWindData& data = *GetSpecialWind();
   data.MemberLoads[101] = {{{7, {1, 1, 1}}, {8, {1, 1, 1}}, {9, {1, 1, 1}}}, {{7, {1, 1, 1}}}};
   data.MemberLoads[601] = {{{7, {1, 1, 1}}}};

@@ -1,0 +1,70 @@
+// The wind view: entering it (mode "VORN_WIND", natural floors in the floor list, the stored wind
+// data reloaded), its redraw over the host's plan or 3D drawing of the floor, and leaving it, which
+// stores the wind data.
+#include "wind/Wind.h"
+
+#include "building/ModelRelationData.h"
+#include "building/PlanDrawing.h"
+#include "building/WepModel.h"
+#include "host/GraphicFunc.h"
+#include "services/ModuleInterface.h"
+#include "services/NaturalFloors.h"
+#include "specdef/SpecDef.h"
+#include "wind/WindView.h"
+
+namespace {
+
+constexpr int kNaturalFloorList = 2;
+constexpr int kPlanRender = 1;
+constexpr int kSpatialRender = 2;
+constexpr int kSpatialDrawMode = 3;
+constexpr int kPlanDrawPredefined = 1;
+
+// The host's plan of the floor without section labels, under the loads.
+void DrawHostPlan(int floor) {
+  qotPlanDrawMode mode(kPlanDrawPredefined);
+  mode.Settings().options &= static_cast<std::uint16_t>(~qotPlanDrawMode::kPlanLabels);
+  DrawPlan(floor, mode, kPlanDrawPredefined);
+  Get()->ReloadSectsAndFlr();
+  GraphicFunc::SetCurrentTextStyle(L"Standard");
+}
+
+}  // namespace
+
+void EnterWindView() {
+  if (CPModuleInterface::IsMode(kModeWind)) return;
+  CPModuleInterface::SetMode(kModeWind);
+  Get()->ReadModel();
+  CPModuleInterface::FillFloorCombo(kNaturalFloorList);
+  wepProjectInfo::Instance().LoadProjectInfo();
+  LoadWindData(GetSpecialWind());
+  RedrawWindView();
+}
+
+void RedrawWindView() {
+  const int caseId = WindCaseId(0);
+  const int floor = CPModuleInterface::GetCurFloor();
+  if (caseId == 0 || floor == 0) return;
+  const bool spatial = CurrentSpecDrawMode() == kSpatialDrawMode;
+  GraphicFunc::SetQ3dRendMode(spatial ? kSpatialRender : kPlanRender);
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  kvq::wind::DrawWindPlan(*GetSpecialWind(), caseId, floor, spatial);
+  if (spatial)
+    DrawFloor3D(-floor, 0);
+  else
+    DrawHostPlan(floor);
+  GraphicFunc::CloseCurrentDB();
+  CPModuleInterface::SetRedrawFunc(RedrawWindView);
+}
+
+// Data that was never brought up to date from the project is not saved: it would empty the stored
+// section.
+void LeaveWindView() {
+  SpecialWindData* data = GetSpecialWind();
+  if (data->fromProject) SaveWindData(data);
+  GraphicFunc::ClearCurrentMdl();
+  CPModuleInterface::SetMode(L"");
+  CPModuleInterface::ClearRedrawFunc();
+  CloseWindDirPanel();
+}
