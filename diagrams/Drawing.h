@@ -25,7 +25,6 @@ class CDrawing {
 };
 
 // One floor, the first of the settings' floor list, as a plan.
-// Braces are not drawn in plan yet.
 class CDrawingPlan : public CDrawing {
  public:
   void Draw() override;
