@@ -18,6 +18,7 @@ struct Drawers {
 struct DiagramModuleState {
   DiagramSettings settings;
   DiagramLayerNames layers;
+  LoadCaseNames loadCaseNames;
   std::map<std::pair<int, int>, hoxEntityId> entityIndex;
   std::unique_ptr<PreModelGraph::CDrawing> base;
   std::unique_ptr<Drawers> drawers;
@@ -44,6 +45,8 @@ CPDataSS* DiagramStore() { return StoreSource() ? StoreSource()() : nullptr; }
 DiagramSettings& ModuleDiagramSettings() { return State().settings; }
 
 DiagramLayerNames& DiagramLayers() { return State().layers; }
+
+LoadCaseNames& DiagramLoadCaseNames() { return State().loadCaseNames; }
 
 std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex() { return State().entityIndex; }
 

@@ -3,6 +3,7 @@
 // the index of drawn entities, the base drawer and the three drawers. Nothing of it is saved.
 #include "diagrams/DiagramLayers.h"
 #include "diagrams/DiagramSettings.h"
+#include "diagrams/LoadCaseGroups.h"
 #include "diagrams/Drawing.h"
 #include "host/HoxEntities.h"
 
@@ -17,6 +18,9 @@ namespace kvq::diagrams {
 CPDataSS* DiagramStore();
 
 DiagramLayerNames& DiagramLayers();
+
+// The names of the load cases the panel lists, kept for the life of the module.
+LoadCaseNames& DiagramLoadCaseNames();
 
 // (kind code, member or node number) to the entity drawn for it.
 std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex();

@@ -14,9 +14,10 @@ KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtsolid);
 namespace kvq::diagrams {
 // No panel is ever open yet, and no tip is shown.
 void CloseSwitchPanel() {}
+void FillLoadCaseItems(const CString&, const LoadCaseItems&) {}
 void ShowDiagramTip(hoxXDataDict&, CString&) {}
 }  // namespace kvq::diagrams
 
 namespace {
-const kvq::PendingRoutines kPendingServices(L"diagrams", {L"CloseSwitchPanel", L"ShowDiagramTip"});
+const kvq::PendingRoutines kPendingServices(L"diagrams", {L"CloseSwitchPanel", L"FillLoadCaseItems", L"ShowDiagramTip"});
 }  // namespace
