@@ -3,13 +3,11 @@
 #include "diagrams/Diagrams.h"
 #include "services/Pending.h"
 
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtplan);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3d);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dall);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dmulti);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dat);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dbo);
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtsolid);
 
 namespace kvq::diagrams {
 // No panel is ever open yet, and no tip is shown.
