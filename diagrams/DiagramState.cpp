@@ -19,6 +19,7 @@ struct DiagramModuleState {
   DiagramSettings settings;
   DiagramLayerNames layers;
   LoadCaseNames loadCaseNames;
+  LoadCaseNames tipCaseNames;
   std::map<std::pair<int, int>, hoxEntityId> entityIndex;
   std::unique_ptr<PreModelGraph::CDrawing> base;
   std::unique_ptr<Drawers> drawers;
@@ -47,6 +48,7 @@ DiagramSettings& ModuleDiagramSettings() { return State().settings; }
 DiagramLayerNames& DiagramLayers() { return State().layers; }
 
 LoadCaseNames& DiagramLoadCaseNames() { return State().loadCaseNames; }
+LoadCaseNames& DiagramTipCaseNames() { return State().tipCaseNames; }
 
 std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex() { return State().entityIndex; }
 

@@ -19,8 +19,10 @@ CPDataSS* DiagramStore();
 
 DiagramLayerNames& DiagramLayers();
 
-// The names of the load cases the panel lists, kept for the life of the module.
+// The names of the load cases the panel lists, and those the hover tip shows, kept for the life of
+// the module.
 LoadCaseNames& DiagramLoadCaseNames();
+LoadCaseNames& DiagramTipCaseNames();
 
 // (kind code, member or node number) to the entity drawn for it.
 std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex();

@@ -1,59 +1,19 @@
 // The two load-case groups of the display-switch panel, from the loads of the calculation model.
 #include "diagrams/LoadCaseGroups.h"
 
-#include "building/KvqLoads.h"
+#include "diagrams/LoadCaseNames.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
-#include "resources/StringTable.h"
-#include "resources/strings/DiagramStringIds.h"
 
 #include <set>
 
 namespace kvq::diagrams {
 
 namespace {
-
-// Codes above this one are the project's own load cases, named by the host.
-constexpr int kLastBuiltInCode = 10000;
-
-struct BuiltInCase {
-  int code;
-  unsigned int nameId;
-};
-
-constexpr BuiltInCase kBuiltInCases[] = {
-    {1, kStrCaseDead},          {2, kStrCaseLive},          {101, kStrCaseWindXPlus},
-    {102, kStrCaseWindXMinus},  {103, kStrCaseWindYPlus},   {104, kStrCaseWindYMinus},
-    {7, kStrCaseAirDefence},    {8, kStrCaseTemperature},   {10, kStrCaseSeismicX},
-    {11, kStrCaseSeismicY},     {13, kStrCaseWater},        {12, kStrCaseSoil},
-    {16, kStrCaseReactionXPlus}, {17, kStrCaseReactionXMinus}, {18, kStrCaseReactionYPlus},
-    {19, kStrCaseReactionYMinus}, {210, kStrCaseGivenForceX}, {211, kStrCaseGivenForceY},
-};
-// The slab self-weight case keeps its name as data: it is the case's name in the files too.
-constexpr int kSlabSelfWeightCode = 31;
-constexpr wchar_t kSlabSelfWeightName[] = L"板自重";
-
-void FillBuiltInNames(LoadCaseNames& names) {
-  for (const BuiltInCase& c : kBuiltInCases) names[c.code] = LoadResString(c.nameId);
-  names[kSlabSelfWeightCode] = kSlabSelfWeightName;
-}
-
-// A case the host does not know keeps no name, so that it is not listed under an old one.
-void NameProjectCases(const std::set<int32_t>& usedCases, LoadCaseNames& names) {
-  for (auto code = usedCases.upper_bound(kLastBuiltInCode); code != usedCases.end(); ++code) {
-    CString name;
-    double coefficient = 0;
-    int kind = 0;
-    if (kvqGetLoadGkByType(*code, &name, &coefficient, &kind) == 1)
-      names[*code] = name;
-    else
-      names.erase(*code);
-  }
-}
 
 template <class Loads>
 void AddCodes(const Loads& loads, std::set<int>& codes) {
@@ -86,7 +46,7 @@ LoadCaseGroups ListLoadCaseGroups(const CPDataSS& store, LoadCaseNames& names) {
   AddBarCodes(store.beams, members);
   AddBarCodes(store.columns, members);
   AddBarCodes(store.braces, members);
-  if (names.empty()) FillBuiltInNames(names);
+  if (names.empty()) FillBuiltInCaseNames(names, BuiltInCaseSet::kPanel);
   NameProjectCases(store.loads.usedCases, names);
   return {Named(wallSurface, names), Named(members, names)};
 }

@@ -2,9 +2,8 @@
 // The load cases of the calculation model as the display-switch panel lists them, in two groups:
 // the cases of wall surface loads and the cases of member loads. Only cases with a name are
 // listed; the names are kept for the life of the module.
-#include "mfc/CString.h"
+#include "diagrams/LoadCaseNames.h"
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,8 +11,6 @@ class CPDataSS;
 
 namespace kvq::diagrams {
 
-// Load-case code to the name the panel shows.
-using LoadCaseNames = std::map<int, CString>;
 // (code, name) pairs in ascending code order.
 using LoadCaseItems = std::vector<std::pair<int, CString>>;
 

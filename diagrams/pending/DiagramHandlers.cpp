@@ -10,12 +10,11 @@ KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dat);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dbo);
 
 namespace kvq::diagrams {
-// No panel is ever open yet, and no tip is shown.
+// No panel is ever open yet.
 void CloseSwitchPanel() {}
 void FillLoadCaseItems(const CString&, const LoadCaseItems&) {}
-void ShowDiagramTip(hoxXDataDict&, CString&) {}
 }  // namespace kvq::diagrams
 
 namespace {
-const kvq::PendingRoutines kPendingServices(L"diagrams", {L"CloseSwitchPanel", L"FillLoadCaseItems", L"ShowDiagramTip"});
+const kvq::PendingRoutines kPendingServices(L"diagrams", {L"CloseSwitchPanel", L"FillLoadCaseItems"});
 }  // namespace

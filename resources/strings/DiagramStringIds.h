@@ -25,3 +25,5 @@ constexpr unsigned int kStrCaseReactionXPlus = 1525;
 constexpr unsigned int kStrCaseReactionXMinus = 1526;
 constexpr unsigned int kStrCaseReactionYPlus = 1527;
 constexpr unsigned int kStrCaseReactionYMinus = 1528;
+// Head of the hover tip's load list.
+constexpr unsigned int kStrTipLoadsHead = 1516;

@@ -30,5 +30,6 @@ const kvq::res::StringTableFragment kDiagramStrings{
     {kStrCaseReactionXMinus, L"反X-", L"Reverse X-"},
     {kStrCaseReactionYPlus, L"反Y+", L"Reverse Y+"},
     {kStrCaseReactionYMinus, L"反Y-", L"Reverse Y-"},
+    {kStrTipLoadsHead, L"荷载(kN,m):\n", L"Loads (kN, m):\n"},
 };
 }  // namespace

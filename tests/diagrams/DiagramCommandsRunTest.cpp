@@ -39,10 +39,10 @@ TEST(DiagramCommandsRunTest, ThePlanOfTheExampleShowsItsColumnsAndBeams) {
   };
   EXPECT_EQ(byLayer.at("VORNMODEL_COLUMN"),
             (std::vector<json>{square(0, 0), square(6000, 0), square(0, 6000), square(6000, 6000)}));
-  EXPECT_EQ(byLayer.at("VORNMODEL_BEAM"), (std::vector<json>{json::array({0.0, 0.0, 0.0, 6000.0, 0.0, 0.0}),
-                                                             json::array({0.0, 6000.0, 0.0, 6000.0, 6000.0, 0.0}),
-                                                             json::array({0.0, 0.0, 0.0, 0.0, 6000.0, 0.0}),
-                                                             json::array({6000.0, 0.0, 0.0, 6000.0, 6000.0, 0.0})}));
+  EXPECT_EQ(byLayer.at("VORNMODEL_BEAM"),
+            (std::vector<json>{
+                json::array({0.0, 0.0, 0.0, 6000.0, 0.0, 0.0}), json::array({0.0, 6000.0, 0.0, 6000.0, 6000.0, 0.0}),
+                json::array({0.0, 0.0, 0.0, 0.0, 6000.0, 0.0}), json::array({6000.0, 0.0, 0.0, 6000.0, 6000.0, 0.0})}));
 }
 
 // The example has no solid members: the solid diagram draws nothing and the run succeeds.

@@ -68,8 +68,8 @@ class DiagramCommandsTest : public ::testing::Test {
 TEST_F(DiagramCommandsTest, ThePlanDrawsTheCurrentFloorAndAFloorChangeRedrawsIt) {
   ModuleDiagramSettings().switches[kShowNodeIds] = 1;  // what the command does not set is kept
   OnCmdJsjtplan();
-  EXPECT_EQ(Drawn(), (std::vector<std::string>{"VORNMODEL_NODE point 1000.0,2000.0",
-                                               "VORNMODEL_NODE circle 1000.0,2000.0"}));
+  EXPECT_EQ(Drawn(),
+            (std::vector<std::string>{"VORNMODEL_NODE point 1000.0,2000.0", "VORNMODEL_NODE circle 1000.0,2000.0"}));
   EXPECT_EQ(ModuleDiagramSettings().floors, std::vector<int>{1});
   EXPECT_EQ(ModuleDiagramSettings().viewKind, kViewPlan);
   EXPECT_EQ(ModuleDiagramSettings().switches[kShowNodeIds], 1);
@@ -78,8 +78,8 @@ TEST_F(DiagramCommandsTest, ThePlanDrawsTheCurrentFloorAndAFloorChangeRedrawsIt)
 
   currentFloor_ = 2;
   CPModuleInterface::Redraw();
-  EXPECT_EQ(Drawn(), (std::vector<std::string>{"VORNMODEL_NODE point 3000.0,4000.0",
-                                               "VORNMODEL_NODE circle 3000.0,4000.0"}));
+  EXPECT_EQ(Drawn(),
+            (std::vector<std::string>{"VORNMODEL_NODE point 3000.0,4000.0", "VORNMODEL_NODE circle 3000.0,4000.0"}));
 }
 
 TEST_F(DiagramCommandsTest, WithoutACurrentFloorThePlanDrawsNothingAndSetsNoHook) {
@@ -101,10 +101,8 @@ TEST_F(DiagramCommandsTest, OnlyThePlanPutsTheNaturalFloorListBack) {
     void (*hookAfter)();
   };
   const Case cases[] = {
-      {OnCmdJsjt3dbo, OnCmdJsjtplan, {2}, OnCmdJsjtplan},
-      {OnCmdJsjt3dat, OnCmdJsjtplan, {2}, OnCmdJsjtplan},
-      {OnCmdJsjtplan, OnCmdJsjtplan, {}, OnCmdJsjtplan},
-      {OnCmdJsjt3dat, OnCmdJsjtsolid, {}, OnCmdJsjt3dat},
+      {OnCmdJsjt3dbo, OnCmdJsjtplan, {2}, OnCmdJsjtplan}, {OnCmdJsjt3dat, OnCmdJsjtplan, {2}, OnCmdJsjtplan},
+      {OnCmdJsjtplan, OnCmdJsjtplan, {}, OnCmdJsjtplan},  {OnCmdJsjt3dat, OnCmdJsjtsolid, {}, OnCmdJsjt3dat},
       {OnCmdJsjt3dbo, OnCmdJsjtsolid, {}, OnCmdJsjt3dbo},
   };
   EnterDiagramMode();

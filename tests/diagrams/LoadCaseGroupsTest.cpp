@@ -30,7 +30,8 @@ class LoadCaseGroupsTest : public ::testing::Test {
     CPWA meshed;
     meshed.id = 1;
     meshed.mesh = std::make_shared<CPSup>();
-    for (std::vector<int32_t> cases : {std::vector<int32_t>{1, 9}, std::vector<int32_t>{10001}, std::vector<int32_t>{}}) {
+    for (std::vector<int32_t> cases :
+         {std::vector<int32_t>{1, 9}, std::vector<int32_t>{10001}, std::vector<int32_t>{}}) {
       kvq::model::MeshFace& face = meshed.mesh->faces.emplace_back();
       face.loads = std::make_shared<kvq::model::FaceLoadList>();
       for (int32_t c : cases) face.loads->push_back({c, nullptr});

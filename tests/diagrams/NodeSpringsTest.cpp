@@ -47,8 +47,8 @@ void GiveSolid(CPWA& wall, std::map<int32_t, std::array<float, 4>> springs) {
 // 4 has a solid and a mesh, and only its solid counts; wall 5's mesh has no spring direction.
 TEST(NodeSpringsTest, WallSpringsAreMergedPerNodeAndLine) {
   CPDataSS store;
-  GiveSolid(SpringWall(store, 1), {{5, {1000, 1, 0, 0}}, {8, {0.001f, 0, 0, 1}}, {9, {0.0009f, 0, 0, 1}},
-                                   {10, {-50, 0, 0, 1}}});
+  GiveSolid(SpringWall(store, 1),
+            {{5, {1000, 1, 0, 0}}, {8, {0.001f, 0, 0, 1}}, {9, {0.0009f, 0, 0, 1}}, {10, {-50, 0, 0, 1}}});
   GiveMesh(SpringWall(store, 2), {-1, 0, 0}, {{5, 500}, {6, 200}, {0, 900}, {7, 0}});
   GiveMesh(SpringWall(store, 3), {0, 1, 0}, {{5, 300}});
   CPWA& both = SpringWall(store, 4);
@@ -56,10 +56,8 @@ TEST(NodeSpringsTest, WallSpringsAreMergedPerNodeAndLine) {
   GiveMesh(both, {1, 0, 0}, {{12, 400}});
   GiveMesh(SpringWall(store, 5), {0, 0, 0}, {{13, 100}});
 
-  const NodeSpringMap expected = {{5, {{1, 0, 0, 1500}, {0, 1, 0, 300}}},
-                                  {6, {{-1, 0, 0, 200}}},
-                                  {8, {{0, 0, 1, 0.001f}}},
-                                  {11, {{0, 0, 1, 50}}}};
+  const NodeSpringMap expected = {
+      {5, {{1, 0, 0, 1500}, {0, 1, 0, 300}}}, {6, {{-1, 0, 0, 200}}}, {8, {{0, 0, 1, 0.001f}}}, {11, {{0, 0, 1, 50}}}};
   EXPECT_EQ(CollectWallNodeSprings(store), expected);
 }
 
