@@ -14,26 +14,32 @@ using nlohmann::json;
 
 namespace {
 
-std::map<std::string, std::vector<json>> CoordsByLayer(const std::string& dump) {
-  const json drawing = json::parse(dump);
+// Generates the example's model and runs command on it; the drawing it leaves, as JSON.
+json DrawnAfterGeneration(const std::string& command) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  const std::string dump = (project / "drawing.json").string();
+  std::string output;
+  const int status =
+      kvqtest::RunCorehost({"--dump-drawing", dump, project.path().string(), "gendata", command}, output);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(output.find("此功能尚未提供"), std::string::npos) << output;
+  const std::string drawing = kvqtest::ReadBytes(dump);
+  return drawing.empty() ? json::object() : json::parse(drawing);
+}
+
+// The coordinates of every entity but the points, by layer.
+std::map<std::string, std::vector<json>> CoordsByLayer(const json& drawing) {
   std::map<std::string, std::vector<json>> byLayer;
-  for (const json& e : drawing["entities"])
+  for (const json& e : drawing.value("entities", json::array()))
     if (e["type"] != "point") byLayer[e["layer"].get<std::string>()].push_back(e["coords"]);
   return byLayer;
 }
 
 TEST(DiagramCommandsRunTest, ThePlanOfTheExampleShowsItsColumnsAndBeams) {
-  kvqtest::TempFolder project;
-  kvqtest::CopyExample("frame-2storey", project.path());
-  const std::string dump = (project / "drawing.json").string();
-  std::string output;
-  ASSERT_EQ(kvqtest::RunCorehost({"--dump-drawing", dump, project.path().string(), "gendata", "jsjtplan"}, output), 0)
-      << output;
-  EXPECT_EQ(output.find("此功能尚未提供"), std::string::npos) << output;
-
-  const std::string drawing = kvqtest::ReadBytes(dump);
+  const json drawing = DrawnAfterGeneration("jsjtplan");
   const auto byLayer = CoordsByLayer(drawing);
-  ASSERT_TRUE(byLayer.contains("VORNMODEL_COLUMN") && byLayer.contains("VORNMODEL_BEAM")) << drawing << output;
+  ASSERT_TRUE(byLayer.contains("VORNMODEL_COLUMN") && byLayer.contains("VORNMODEL_BEAM")) << drawing.dump(1);
   const auto square = [](double x, double y) {
     return json::array({x - 250, y - 250, 0.0, x + 250, y - 250, 0.0, x + 250, y + 250, 0.0, x - 250, y + 250, 0.0});
   };
@@ -47,13 +53,9 @@ TEST(DiagramCommandsRunTest, ThePlanOfTheExampleShowsItsColumnsAndBeams) {
 
 // The example has no solid members: the solid diagram draws nothing and the run succeeds.
 TEST(DiagramCommandsRunTest, TheSolidDiagramOfAModelWithoutSolidsIsEmpty) {
-  kvqtest::TempFolder project;
-  kvqtest::CopyExample("frame-2storey", project.path());
-  const std::string dump = (project / "drawing.json").string();
-  std::string output;
-  ASSERT_EQ(kvqtest::RunCorehost({"--dump-drawing", dump, project.path().string(), "gendata", "jsjtsolid"}, output), 0)
-      << output;
-  EXPECT_TRUE(json::parse(kvqtest::ReadBytes(dump))["entities"].empty());
+  const json drawing = DrawnAfterGeneration("jsjtsolid");
+  ASSERT_TRUE(drawing.contains("entities"));
+  EXPECT_TRUE(drawing["entities"].empty());
 }
 
 }  // namespace
