@@ -52,9 +52,11 @@ bool ShowsBraceInPlan(const CPBR& brace, int floor) {
 
 std::optional<std::vector<gePoint2d>> BracePlanOutline(const CPBR& brace, int floor) {
   ModelRelationData& host = *Get();
-  host.ReadFlr(kvq::services::NaturalFloorStandard(floor));
+  const int standard = kvq::services::NaturalFloorStandard(floor);
+  host.ReadFlr(standard);
+  // A floor the host cannot load leaves the records of another floor in the tables.
   const std::size_t number = static_cast<std::size_t>(brace.numberOnFloor);
-  if (number < 1 || number > host.braces.size()) {
+  if (!host.HoldsFloor(standard) || number < 1 || number > host.braces.size()) {
     LogWarning(LoadResString(kStrDiagramBraceHostMissing), brace.id, brace.numberOnFloor);
     return std::nullopt;
   }

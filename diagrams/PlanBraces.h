@@ -19,7 +19,7 @@ bool ShowsBraceInPlan(const CPBR& brace, int floor);
 // set on the host joint of the first end; on the second end's joint instead, the shape and the
 // first offset mirrored, when the first end's height code is not the floor top (1) and lies below
 // the second's. Makes the floor's records the host's current ones. None, logged, when the host
-// has no record of the brace or of that joint.
+// has no such floor, or no record of the brace or of that joint.
 std::optional<std::vector<gePoint2d>> BracePlanOutline(const CPBR& brace, int floor);
 
 }  // namespace kvq::diagrams

@@ -234,6 +234,7 @@ TEST_F(PlanDiagramTest, OnlyNearlyUprightConcreteBracesOfHostFloorsAreDrawn) {
       {"without host number", 1, 0, false, 2100, 0, 0},
       {"generated, negative number", 1, -4, false, 2100, 0, 0},
       {"host record missing", 1, 3, false, 2100, 0, 1},
+      {"on a floor the host does not have", 3, 1, false, 2100, 0, 1},
   };
   GetAnalysisData().wallColumns.erase(403);  // its warning would be logged at every draw
   CPMat steel;
