@@ -23,6 +23,7 @@ struct DiagramModuleState {
   std::map<std::pair<int, int>, hoxEntityId> entityIndex;
   std::unique_ptr<PreModelGraph::CDrawing> base;
   std::unique_ptr<Drawers> drawers;
+  CPDataSS* storeOverride = nullptr;
 };
 
 DiagramModuleState& State() {
@@ -41,7 +42,16 @@ const kvq::core::ResetRegistration kResetDiagrams(L"calculation diagrams", kvq::
 
 void SetDiagramStoreSource(DiagramStoreSource source) { StoreSource() = std::move(source); }
 
-CPDataSS* DiagramStore() { return StoreSource() ? StoreSource()() : nullptr; }
+CPDataSS* DiagramStore() {
+  if (State().storeOverride) return State().storeOverride;
+  return StoreSource() ? StoreSource()() : nullptr;
+}
+
+DiagramStoreOverride::DiagramStoreOverride(CPDataSS& store) : previous_(State().storeOverride) {
+  State().storeOverride = &store;
+}
+
+DiagramStoreOverride::~DiagramStoreOverride() { State().storeOverride = previous_; }
 
 DiagramSettings& ModuleDiagramSettings() { return State().settings; }
 

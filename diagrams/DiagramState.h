@@ -14,8 +14,23 @@ class CPDataSS;
 
 namespace kvq::diagrams {
 
-// The store the drawers read now, found anew at every call: null when the module has none.
+// The store the drawers read now, found anew at every call: the store of an override that lives,
+// else the module's; null when the module has none.
 CPDataSS* DiagramStore();
+
+// While it lives, the drawers read store instead (the part of a split model that the part view
+// draws over the whole); the store read before is read again when it goes, however the draw
+// ended.
+class DiagramStoreOverride {
+ public:
+  explicit DiagramStoreOverride(CPDataSS& store);
+  ~DiagramStoreOverride();
+  DiagramStoreOverride(const DiagramStoreOverride&) = delete;
+  DiagramStoreOverride& operator=(const DiagramStoreOverride&) = delete;
+
+ private:
+  CPDataSS* previous_;
+};
 
 DiagramLayerNames& DiagramLayers();
 
