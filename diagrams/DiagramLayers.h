@@ -19,6 +19,7 @@ struct DiagramLayerRow {
 inline constexpr int kNodeLayer = 0;
 inline constexpr int kColumnLayer = 2;
 inline constexpr int kBeamLayer = 3;
+inline constexpr int kBraceLayer = 4;
 inline constexpr int kWallLayer = 5;
 inline constexpr int kOpeningLayer = 6;
 // The layer every entity goes to while the overlay draws the grey background model.

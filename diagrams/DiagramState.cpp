@@ -18,9 +18,12 @@ struct Drawers {
 struct DiagramModuleState {
   DiagramSettings settings;
   DiagramLayerNames layers;
+  LoadCaseNames loadCaseNames;
+  LoadCaseNames tipCaseNames;
   std::map<std::pair<int, int>, hoxEntityId> entityIndex;
   std::unique_ptr<PreModelGraph::CDrawing> base;
   std::unique_ptr<Drawers> drawers;
+  CPDataSS* storeOverride = nullptr;
 };
 
 DiagramModuleState& State() {
@@ -39,11 +42,23 @@ const kvq::core::ResetRegistration kResetDiagrams(L"calculation diagrams", kvq::
 
 void SetDiagramStoreSource(DiagramStoreSource source) { StoreSource() = std::move(source); }
 
-CPDataSS* DiagramStore() { return StoreSource() ? StoreSource()() : nullptr; }
+CPDataSS* DiagramStore() {
+  if (State().storeOverride) return State().storeOverride;
+  return StoreSource() ? StoreSource()() : nullptr;
+}
+
+DiagramStoreOverride::DiagramStoreOverride(CPDataSS& store) : previous_(State().storeOverride) {
+  State().storeOverride = &store;
+}
+
+DiagramStoreOverride::~DiagramStoreOverride() { State().storeOverride = previous_; }
 
 DiagramSettings& ModuleDiagramSettings() { return State().settings; }
 
 DiagramLayerNames& DiagramLayers() { return State().layers; }
+
+LoadCaseNames& DiagramLoadCaseNames() { return State().loadCaseNames; }
+LoadCaseNames& DiagramTipCaseNames() { return State().tipCaseNames; }
 
 std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex() { return State().entityIndex; }
 

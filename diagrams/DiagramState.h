@@ -3,6 +3,7 @@
 // the index of drawn entities, the base drawer and the three drawers. Nothing of it is saved.
 #include "diagrams/DiagramLayers.h"
 #include "diagrams/DiagramSettings.h"
+#include "diagrams/LoadCaseGroups.h"
 #include "diagrams/Drawing.h"
 #include "host/HoxEntities.h"
 
@@ -13,10 +14,30 @@ class CPDataSS;
 
 namespace kvq::diagrams {
 
-// The store the drawers read now, found anew at every call: null when the module has none.
+// The store the drawers read now, found anew at every call: the store of an override that lives,
+// else the module's; null when the module has none.
 CPDataSS* DiagramStore();
 
+// While it lives, the drawers read store instead (the part of a split model that the part view
+// draws over the whole); the store read before is read again when it goes, however the draw
+// ended.
+class DiagramStoreOverride {
+ public:
+  explicit DiagramStoreOverride(CPDataSS& store);
+  ~DiagramStoreOverride();
+  DiagramStoreOverride(const DiagramStoreOverride&) = delete;
+  DiagramStoreOverride& operator=(const DiagramStoreOverride&) = delete;
+
+ private:
+  CPDataSS* previous_;
+};
+
 DiagramLayerNames& DiagramLayers();
+
+// The names of the load cases the panel lists, and those the hover tip shows, kept for the life of
+// the module.
+LoadCaseNames& DiagramLoadCaseNames();
+LoadCaseNames& DiagramTipCaseNames();
 
 // (kind code, member or node number) to the entity drawn for it.
 std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex();

@@ -3,6 +3,8 @@
 // exist, and one drawer per view kind. A drawer finds the store it reads when it draws (DiagramStore),
 // never through a pointer kept from an earlier command, since the module frees and rebuilds the
 // store between commands.
+#include "diagrams/NodeSprings.h"
+
 class CPDataSS;
 
 namespace PreModelGraph {
@@ -25,14 +27,25 @@ class CDrawing {
 };
 
 // One floor, the first of the settings' floor list, as a plan.
-// Braces are not drawn in plan yet.
 class CDrawingPlan : public CDrawing {
  public:
   void Draw() override;
 };
 
 // The model as lines in space.
-class CDrawing3DLine : public CDrawing {};
+class CDrawing3DLine : public CDrawing {
+ public:
+  // Hands the display-switch panel the load cases of the model: the wall-surface group and the
+  // member group, both replaced at every call (empty groups too).
+  void BuildLoadCaseNames() override;
+  // Rebuilds the springs of the basement walls' nodes that the support symbols show.
+  void CollectNodeSprings() override;
+
+  const kvq::diagrams::NodeSpringMap& NodeSprings() const { return nodeSprings_; }
+
+ private:
+  kvq::diagrams::NodeSpringMap nodeSprings_;
+};
 
 // The solid elements of beams, columns and walls as extruded bodies.
 class CDrawingSolid : public CDrawing {

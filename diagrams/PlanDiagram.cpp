@@ -1,10 +1,13 @@
 // The plan diagram: one floor of the calculation model in plan, in passes by layer: nodes, beam
-// segments, column sections, wall openings and wall-column outlines with their lengths.
+// segments, column sections, the sections of nearly vertical braces, wall openings and wall-column
+// outlines with their lengths.
 #include "diagrams/DiagramState.h"
 #include "diagrams/Drawing.h"
+#include "diagrams/PlanBraces.h"
 #include "host/GraphicFunc.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/Brace.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
@@ -101,6 +104,15 @@ class PlanPasses {
       placed.reserve(outline.size());
       for (const gePoint2d& p : outline) placed.push_back({x0 + p.x * c - p.y * s, y0 + p.x * s + p.y * c});
       GraphicFunc::AddSimpleCurve2d(placed, 1);
+    }
+  }
+
+  void Braces() {
+    drawer_.SetLayer(kBraceLayer);
+    for (const auto& [id, brace] : store_.braces) {
+      if (brace.floor != floor_ || !ShowsBraceInPlan(brace, floor_)) continue;
+      if (const std::optional<std::vector<gePoint2d>> outline = BracePlanOutline(brace, floor_))
+        GraphicFunc::AddSimpleCurve2d(*outline, 1);
     }
   }
 
@@ -206,6 +218,7 @@ void CDrawingPlan::Draw() {
   passes.Nodes();
   passes.Beams();
   passes.Columns();
+  passes.Braces();
   passes.Openings();
   passes.WallColumns();
 }

@@ -3,20 +3,18 @@
 #include "diagrams/Diagrams.h"
 #include "services/Pending.h"
 
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtplan);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3d);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dall);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dmulti);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dat);
 KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dbo);
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjtsolid);
 
 namespace kvq::diagrams {
-// No panel is ever open yet, and no tip is shown.
+// No panel is ever open yet.
 void CloseSwitchPanel() {}
-void ShowDiagramTip(hoxXDataDict&, CString&) {}
+void FillLoadCaseItems(const CString&, const LoadCaseItems&) {}
 }  // namespace kvq::diagrams
 
 namespace {
-const kvq::PendingRoutines kPendingServices(L"diagrams", {L"CloseSwitchPanel", L"ShowDiagramTip"});
+const kvq::PendingRoutines kPendingServices(L"diagrams", {L"CloseSwitchPanel", L"FillLoadCaseItems"});
 }  // namespace

@@ -2,3 +2,28 @@
 // Ids of the calculation diagrams' strings.
 constexpr unsigned int kStrDiagramWallColumnWallMissing = 41900;
 constexpr unsigned int kStrDiagramColumnNodeMissing = 41901;
+constexpr unsigned int kStrDiagramBraceHostMissing = 41902;
+// Panel items of the load-case groups.
+constexpr unsigned int kStrPanelWallSurfaceLoads = 1166;
+constexpr unsigned int kStrPanelMemberLoads = 1549;
+// Names of the built-in load cases.
+constexpr unsigned int kStrCaseDead = 1504;
+constexpr unsigned int kStrCaseLive = 1505;
+constexpr unsigned int kStrCaseWindXPlus = 1506;
+constexpr unsigned int kStrCaseWindXMinus = 1507;
+constexpr unsigned int kStrCaseWindYPlus = 1508;
+constexpr unsigned int kStrCaseWindYMinus = 1509;
+constexpr unsigned int kStrCaseAirDefence = 1510;
+constexpr unsigned int kStrCaseTemperature = 1511;
+constexpr unsigned int kStrCaseSeismicX = 1512;
+constexpr unsigned int kStrCaseSeismicY = 1513;
+constexpr unsigned int kStrCaseGivenForceX = 1514;
+constexpr unsigned int kStrCaseGivenForceY = 1515;
+constexpr unsigned int kStrCaseWater = 1523;
+constexpr unsigned int kStrCaseSoil = 1524;
+constexpr unsigned int kStrCaseReactionXPlus = 1525;
+constexpr unsigned int kStrCaseReactionXMinus = 1526;
+constexpr unsigned int kStrCaseReactionYPlus = 1527;
+constexpr unsigned int kStrCaseReactionYMinus = 1528;
+// Head of the hover tip's load list.
+constexpr unsigned int kStrTipLoadsHead = 1516;

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,28 @@ TEST_F(DiagramStoreTest, AfterTheStoreIsFreedTheDrawersReadTheNewOne) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store, &GetAnalysisData());
   EXPECT_EQ(store->floorCount, 0);
+}
+
+// A part's store is read while its override lives, and the module's again after it, also when
+// the draw that used it threw.
+TEST_F(DiagramStoreTest, APartStoreIsReadOnlyWhileItsOverrideLives) {
+  CPDataSS part, floor;
+  {
+    const DiagramStoreOverride partView(part);
+    EXPECT_EQ(DiagramStore(), &part);
+    {
+      const DiagramStoreOverride inner(floor);
+      EXPECT_EQ(DiagramStore(), &floor);
+    }
+    EXPECT_EQ(DiagramStore(), &part);
+  }
+  EXPECT_EQ(DiagramStore(), &GetAnalysisData());
+  try {
+    const DiagramStoreOverride partView(part);
+    throw std::runtime_error("draw failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(DiagramStore(), &GetAnalysisData());
 }
 
 }  // namespace

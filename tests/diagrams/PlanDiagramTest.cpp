@@ -2,10 +2,14 @@
 #include "LogRecorder.h"
 #include "DrawnEntities.h"
 #include "diagrams/DiagramState.h"
+#include "building/BuildingModel.h"
+#include "building/HostModel.h"
 #include "geometry/GeShape.h"
 #include "host/GraphicFunc.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/Brace.h"
+#include "model/CPMat.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
@@ -13,9 +17,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 
 using namespace kvq::diagrams;
@@ -25,11 +31,13 @@ namespace {
 
 // Floor 1 at 3000 mm: six nodes around a 6000 x 4000 bay (one per way of not being free), a beam
 // of two segments, a 400 x 600 column turned 90°, a wall with a 1000 mm opening split into two
-// wall-column pieces, a wall whose opening is 1 mm wide as a one-piece wall column; a node, a beam
-// and a wall column on floor 2, which the plan of floor 1 leaves out.
+// wall-column pieces, a wall whose opening is 1 mm wide as a one-piece wall column, a brace 0.98
+// upright drawn as its section; a node, a beam and a wall column on floor 2, which the plan of
+// floor 1 leaves out.
 class PlanDiagramTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallHostFloors();
     CPDataSS& store = GetAnalysisData();
     CurrentAnalysisData = &store;  // the walls find their corners in the current store
     store.floorCount = 2;
@@ -72,6 +80,40 @@ class PlanDiagramTest : public ::testing::Test {
     WallColumn(401, {{301, 1}, {301, 2}}, {14, 13}, 2999.6f);
     WallColumn(402, {{302, 0}}, {24, 23}, 6000.0f);
     WallColumn(403, {{999, 0}}, {}, 1000.0f);  // its wall is not in the store
+
+    // Brace 501 from node 61 (1500, 2000, 0) up to node 62 (2100, 2000, 3000), both below floor 1
+    // so that the node pass leaves them out: its axis is 3000 / 3059.4 = 0.981 upright, its third
+    // axis points to -y. Host brace record 1 stands on joint 1.
+    BraceNode(61, 1500, 0);
+    BraceNode(62, 2100, 3000);
+    braceLine_.nodeI = 61;
+    braceLine_.nodeJ = 62;
+    Brace(501, 1, 1);
+  }
+
+  // Natural floor 1 on standard floor 1, floor 2 on the spatial standard floor 2; each holds
+  // joints 1 (1500, 2000) and 2 (2100, 2000) and two braces between them, both with plan offsets
+  // (50, 0) at the first end and of brace section 1: a 200 x 300 rectangle by its parameter list.
+  // Record 1 starts at the floor top (height code 1), record 2 at 0, below its second end (3000).
+  static void InstallHostFloors() {
+    kvqhost::BuildingModel model;
+    model.projectName = L"plan";
+    model.naturalFloors = {{.standardFloor = 1, .height = 3000}, {.standardFloor = 2, .height = 3000}};
+    for (int32_t hostId : {1, -2}) {
+      kvqhost::StandardFloor floor;
+      floor.hostId = hostId;
+      floor.height = 3000;
+      const int32_t entity = 9000 + 10 * std::abs(hostId);
+      floor.joints = {{.x = 1500, .y = 2000, .id = entity + 1}, {.x = 2100, .y = 2000, .id = entity + 2}};
+      floor.jointInfo.resize(2);
+      for (int32_t heightI : {1, 0})
+        floor.braces.push_back({.sect = 1, .jointI = 1, .offsetXI = 50, .heightI = heightI, .jointJ = 2,
+                                .heightJ = 3000});
+      model.standardFloors.push_back(std::move(floor));
+    }
+    model.braceSections = {{.type = 405, .paramList = 9}};
+    model.paramLists = {{.id = 9, .values = {1, 200, 300}}};
+    kvqhost::InstallBuildingModel(std::move(model), std::filesystem::current_path());
   }
 
   CPJD& Node(int32_t id, float x, float y, int32_t floor) {
@@ -116,6 +158,23 @@ class PlanDiagramTest : public ::testing::Test {
     record.values[0] = length;
   }
 
+  CPJD& BraceNode(int32_t id, float x, float z) {
+    CPJD& node = GetAnalysisData().nodes[id];
+    node.id = id;
+    node.floor = 0;
+    node.SetPosition({x, 2000, z});
+    return node;
+  }
+  CPBR& Brace(int32_t id, int32_t floor, int32_t hostNumber) {
+    CPBR brace;
+    brace.id = id;
+    brace.floor = floor;
+    brace.numberOnFloor = hostNumber;
+    brace.gridLine = &braceLine_;
+    brace.section = &braceSection_;
+    return GetAnalysisData().braces.Put(id, brace);
+  }
+
   static json Drawn() {
     ModuleDiagramSettings().viewKind = kViewPlan;
     GetDiagramBase();
@@ -126,6 +185,8 @@ class PlanDiagramTest : public ::testing::Test {
   std::deque<CPBeamEle> segments_;
   CPWG column_;
   CPSect section_{CPSect::kColumn, 1};
+  CPWG braceLine_;
+  CPSect braceSection_{CPSect::kBrace, 1};
 };
 
 std::vector<std::string> TypesOnLayer(const json& entities, const std::string& layer) {
@@ -143,6 +204,65 @@ TEST_F(PlanDiagramTest, FloorOneDrawsAsItsGolden) {
   ASSERT_TRUE(golden);
   EXPECT_EQ(entities, diagramtest::RoundedToThousandths(json::parse(golden))) << entities.dump(1);
   EXPECT_EQ(log.warnings, std::vector<std::wstring>{L"墙柱403的墙999不在计算模型中, 平面简图未画该墙柱"});
+}
+
+std::vector<json> OutlinesOnLayer(const json& entities, const std::string& layer) {
+  std::vector<json> outlines;
+  for (const json& e : entities)
+    if (e["layer"] == layer && e["type"] == "polycurve") outlines.push_back(e["coords"]);
+  return outlines;
+}
+
+// Which braces the plan shows as sections: one change from the drawn brace 501 per row. The top
+// node sets the lean: 960 mm over 3000 is 0.952 upright, 1092 mm (20°) 0.940.
+TEST_F(PlanDiagramTest, OnlyNearlyUprightConcreteBracesOfHostFloorsAreDrawn) {
+  struct Case {
+    const char* what;
+    int floor;
+    int32_t hostNumber;
+    bool steel;
+    float topX;
+    std::size_t outlines;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {"0.98 upright, concrete", 1, 1, false, 2100, 1, 0},
+      {"0.952 upright", 1, 1, false, 2460, 1, 0},
+      {"20 degrees off the vertical", 1, 1, false, 2592, 0, 0},
+      {"steel", 1, 1, true, 2100, 0, 0},
+      {"on a spatial floor", 2, 1, false, 2100, 0, 0},
+      {"without host number", 1, 0, false, 2100, 0, 0},
+      {"generated, negative number", 1, -4, false, 2100, 0, 0},
+      {"host record missing", 1, 3, false, 2100, 0, 1},
+      {"on a floor the host does not have", 3, 1, false, 2100, 0, 1},
+  };
+  GetAnalysisData().wallColumns.erase(403);  // its warning would be logged at every draw
+  CPMat steel;
+  steel.steelGrade = 235;
+  ASSERT_EQ(steel.Kind(), CPMat::kSteel);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GraphicFunc::ClearCurrentMdl();
+    BraceNode(62, c.topX, 3000);
+    CPBR& brace = Brace(501, c.floor, c.hostNumber);
+    brace.material = c.steel ? &steel : nullptr;
+    ModuleDiagramSettings().floors = {c.floor};
+    kvqtest::LogRecorder log;
+    EXPECT_EQ(OutlinesOnLayer(Drawn(), "VORNMODEL_BRACE").size(), c.outlines);
+    EXPECT_EQ(log.warnings.size(), c.warnings);
+  }
+}
+
+// Host record 2 starts below its second end: the section is mirrored, the first offset negated and
+// the outline set on joint 2 (2100, 2000). With the third axis at -90°, a vertex (x, y) of the
+// mirrored rectangle lands at (2100 + y, 2050 - x); record 1 puts (x, y) at (1500 + y, 1950 - x).
+TEST_F(PlanDiagramTest, ABraceStartingBelowItsSecondEndStandsOnTheSecondJointMirrored) {
+  Brace(502, 1, 2);
+  ModuleDiagramSettings().floors = {1};
+  const std::vector<json> expected = {
+      json::array({1350.0, 2050.0, 0.0, 1350.0, 1850.0, 0.0, 1650.0, 1850.0, 0.0, 1650.0, 2050.0, 0.0}),
+      json::array({1950.0, 1950.0, 0.0, 1950.0, 2150.0, 0.0, 2250.0, 2150.0, 0.0, 2250.0, 1950.0, 0.0})};
+  EXPECT_EQ(OutlinesOnLayer(Drawn(), "VORNMODEL_BRACE"), expected);
 }
 
 TEST_F(PlanDiagramTest, RingsOnlyOnFreeNodes) {

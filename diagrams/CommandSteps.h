@@ -1,0 +1,26 @@
+#pragma once
+// Steps the diagram commands share: storing the settings they draw with, the all-floors list, the
+// natural-floor list put back after the part and step views, and one draw into the view.
+#include "diagrams/DiagramSettings.h"
+
+#include <functional>
+#include <vector>
+
+namespace kvq::diagrams {
+
+// Makes sure the base drawer exists (the store read, the layers registered), then changes a copy
+// of the module's settings and stores it back; fields the change leaves alone keep their values.
+void StoreSettings(const std::function<void(DiagramSettings&)>& change);
+
+// 1 … F, F the floor count of the store the diagrams read (none without a store).
+std::vector<int> AllFloors();
+
+// When the part or the construction-step command is the redraw hook (their floor lists hold parts
+// or steps), the hook is emptied and the floor list shows the natural floors again.
+void ResetFloorList();
+
+// Clears the view, opens its drawing, registers the layers again and lets the drawer of the stored
+// view kind draw. beforeDraw runs between the layers and the draw.
+void DrawIntoView(const std::function<void()>& beforeDraw = {});
+
+}  // namespace kvq::diagrams

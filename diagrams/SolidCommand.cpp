@@ -1,0 +1,21 @@
+// "jsjtsolid": the solid elements of every floor. The floor list and the redraw hook stay as they
+// are.
+#include "diagrams/CommandSteps.h"
+#include "diagrams/Diagrams.h"
+#include "host/GraphicFunc.h"
+
+namespace {
+constexpr int kRender3D = 2;
+}  // namespace
+
+void OnCmdJsjtsolid() {
+  using namespace kvq::diagrams;
+  EnterDiagramMode();
+  StoreSettings([](DiagramSettings& settings) {
+    settings.floors = AllFloors();
+    settings.viewKind = kViewSolid;
+    settings.constructionStep = 0;
+  });
+  GraphicFunc::SetQ3dRendMode(kRender3D);
+  DrawIntoView();
+}

@@ -1,0 +1,61 @@
+// The plan and solid diagram commands run by the host program on the two-storey example: after a
+// generation, the plan of the first floor shows its four 500 x 500 columns and four beams.
+#include "Corehost.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+// Generates the example's model and runs command on it; the drawing it leaves, as JSON.
+json DrawnAfterGeneration(const std::string& command) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  const std::string dump = (project / "drawing.json").string();
+  std::string output;
+  const int status =
+      kvqtest::RunCorehost({"--dump-drawing", dump, project.path().string(), "gendata", command}, output);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(output.find("此功能尚未提供"), std::string::npos) << output;
+  const std::string drawing = kvqtest::ReadBytes(dump);
+  return drawing.empty() ? json::object() : json::parse(drawing);
+}
+
+// The coordinates of every entity but the points, by layer.
+std::map<std::string, std::vector<json>> CoordsByLayer(const json& drawing) {
+  std::map<std::string, std::vector<json>> byLayer;
+  for (const json& e : drawing.value("entities", json::array()))
+    if (e["type"] != "point") byLayer[e["layer"].get<std::string>()].push_back(e["coords"]);
+  return byLayer;
+}
+
+TEST(DiagramCommandsRunTest, ThePlanOfTheExampleShowsItsColumnsAndBeams) {
+  const json drawing = DrawnAfterGeneration("jsjtplan");
+  const auto byLayer = CoordsByLayer(drawing);
+  ASSERT_TRUE(byLayer.contains("VORNMODEL_COLUMN") && byLayer.contains("VORNMODEL_BEAM")) << drawing.dump(1);
+  const auto square = [](double x, double y) {
+    return json::array({x - 250, y - 250, 0.0, x + 250, y - 250, 0.0, x + 250, y + 250, 0.0, x - 250, y + 250, 0.0});
+  };
+  EXPECT_EQ(byLayer.at("VORNMODEL_COLUMN"),
+            (std::vector<json>{square(0, 0), square(6000, 0), square(0, 6000), square(6000, 6000)}));
+  EXPECT_EQ(byLayer.at("VORNMODEL_BEAM"),
+            (std::vector<json>{
+                json::array({0.0, 0.0, 0.0, 6000.0, 0.0, 0.0}), json::array({0.0, 6000.0, 0.0, 6000.0, 6000.0, 0.0}),
+                json::array({0.0, 0.0, 0.0, 0.0, 6000.0, 0.0}), json::array({6000.0, 0.0, 0.0, 6000.0, 6000.0, 0.0})}));
+}
+
+// The example has no solid members: the solid diagram draws nothing and the run succeeds.
+TEST(DiagramCommandsRunTest, TheSolidDiagramOfAModelWithoutSolidsIsEmpty) {
+  const json drawing = DrawnAfterGeneration("jsjtsolid");
+  ASSERT_TRUE(drawing.contains("entities"));
+  EXPECT_TRUE(drawing["entities"].empty());
+}
+
+}  // namespace
