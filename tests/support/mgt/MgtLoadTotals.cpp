@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <tuple>
 #include <numbers>
 #include <optional>
 
@@ -242,6 +244,26 @@ class TotalBuilder {
 
 std::map<std::string, LoadTotal> MgtLoadTotals(const MgtFile& file, std::vector<MgtFinding>& findings) {
   return TotalBuilder(file, findings).Run();
+}
+
+std::vector<MgtFinding> CompareLoadTotals(const std::map<std::string, LoadTotal>& file,
+                                          const std::map<std::string, LoadTotal>& store, double relative) {
+  std::map<std::string, std::pair<LoadTotal, LoadTotal>> cases;
+  for (const auto& [name, total] : file) cases[name].first = total;
+  for (const auto& [name, total] : store) cases[name].second = total;
+  std::vector<MgtFinding> findings;
+  for (const auto& [name, totals] : cases) {
+    const auto& [inFile, inStore] = totals;
+    for (const auto& [component, a, b] : {std::tuple{"FX", inFile.fx, inStore.fx}, std::tuple{"FY", inFile.fy, inStore.fy},
+                                          std::tuple{"FZ", inFile.fz, inStore.fz}}) {
+      if (std::abs(a - b) <= relative * std::max(std::abs(a), std::abs(b))) continue;
+      char text[160];
+      std::snprintf(text, sizeof text, "load case %s: %s totals %.3f kN in the file, %.3f kN in the store",
+                    name.c_str(), component, a, b);
+      findings.push_back({0, text});
+    }
+  }
+  return findings;
 }
 
 }  // namespace kvqtest::mgt

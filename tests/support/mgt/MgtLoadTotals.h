@@ -21,4 +21,9 @@ struct LoadTotal {
 // on a node or element the file does not define, or in a form not totalled, is a finding.
 std::map<std::string, LoadTotal> MgtLoadTotals(const MgtFile& file, std::vector<MgtFinding>& findings);
 
+// A finding (line 0) for every force component of a case whose two totals differ by more than
+// `relative` of the larger (a case one side lacks totals 0 there).
+std::vector<MgtFinding> CompareLoadTotals(const std::map<std::string, LoadTotal>& file,
+                                          const std::map<std::string, LoadTotal>& store, double relative = 1e-4);
+
 }  // namespace kvqtest::mgt
