@@ -9,15 +9,6 @@
 namespace kvqtest::mgt {
 namespace {
 
-const std::string& Field(const std::vector<std::string>& fields, std::size_t index) {
-  static const std::string kNone;
-  return index < fields.size() ? fields[index] : kNone;
-}
-
-std::string AfterPrefix(const std::string& text, const std::string& prefix) {
-  return text.starts_with(prefix) ? text.substr(prefix.size()) : text;
-}
-
 class ReferenceCheck {
  public:
   ReferenceCheck(const MgtFile& file, std::vector<MgtFinding>& findings)
@@ -36,7 +27,7 @@ class ReferenceCheck {
     ForEachRow("*NL-LINK", [&](const MgtRow& row) {
       Numbers(row, 1, NodeNumbers(), "node");
       Numbers(row, 2, NodeNumbers(), "node");
-      Name(row.line, Field(row.fields, 3), model_.linkProperties, "link property");
+      Name(row.line, row.Field(3), model_.linkProperties, "link property");
     });
     ForEachRow("*ELASTICLINK", [&](const MgtRow& row) {
       Numbers(row, 1, NodeNumbers(), "node");
@@ -89,7 +80,7 @@ class ReferenceCheck {
 
   // Every number of the list in a field is defined.
   void Numbers(const MgtRow& row, std::size_t index, const std::set<int>& defined, const std::string& what) {
-    const std::string& text = Field(row.fields, index);
+    const std::string& text = row.Field(index);
     const std::optional<std::vector<int>> numbers = ExpandNumberList(text);
     if (!numbers || numbers->empty()) {
       findings_.push_back({row.line, what + " list \"" + text + "\" is not a list of numbers"});
@@ -123,7 +114,7 @@ class ReferenceCheck {
     ForEachRow("*GROUP", [&](const MgtRow& row) {
       for (const auto& [index, defined, what] :
            {std::tuple{1, &NodeNumbers(), "node"}, std::tuple{2, &ElementNumbers(), "element"}}) {
-        const std::optional<std::vector<int>> numbers = ExpandNumberList(Field(row.fields, index));
+        const std::optional<std::vector<int>> numbers = ExpandNumberList(row.Field(index));
         if (!numbers) {
           findings_.push_back({row.line, std::string(what) + " list of the group is not a list of numbers"});
           continue;
@@ -132,7 +123,7 @@ class ReferenceCheck {
       }
     });
     ForEachRow("*CONSTRAINT", [&](const MgtRow& row) {
-      OptionalGroup(row.line, Field(row.fields, 2), model_.boundaryGroups, "boundary group");
+      OptionalGroup(row.line, row.Field(2), model_.boundaryGroups, "boundary group");
     });
     for (const char* keyword : {"*CONLOAD", "*BEAMLOAD", "*PRESSURE"}) {
       ForEachRow(keyword, [&](const MgtRow& row) {
@@ -140,34 +131,34 @@ class ReferenceCheck {
       });
     }
     for (const MgtBlock* block : file_.Blocks("*SELFWEIGHT")) {
-      OptionalGroup(block->line, Field(block->inlineFields, 3), model_.loadGroups, "load group");
+      OptionalGroup(block->line, block->InlineField(3), model_.loadGroups, "load group");
     }
   }
 
   void CheckLoadCases() {
     for (const MgtBlock* block : file_.Blocks("*USE-STLD")) {
-      Name(block->line, Field(block->inlineFields, 0), model_.loadCases, "load case");
+      Name(block->line, block->InlineField(0), model_.loadCases, "load case");
     }
     ForEachRow("*LOADTOMASS", [&](const MgtRow& row) {
-      Name(row.line, Field(row.fields, 0), model_.loadCases, "load case");
-      Name(row.line, Field(row.fields, 2), model_.loadCases, "load case");
+      Name(row.line, row.Field(0), model_.loadCases, "load case");
+      Name(row.line, row.Field(2), model_.loadCases, "load case");
     });
     ForEachRow("*BUCK-CTRL", [&](const MgtRow& row) {
       if (row.fields.size() < 6) return;
-      Name(row.line, Field(row.fields, 0), model_.loadCases, "load case");
-      Name(row.line, Field(row.fields, 3), model_.loadCases, "load case");
+      Name(row.line, row.Field(0), model_.loadCases, "load case");
+      Name(row.line, row.Field(3), model_.loadCases, "load case");
     });
   }
 
   void CheckStages() {
     ForEachRow("*STAGE", [&](const MgtRow& row) {
-      const std::string& field = Field(row.fields, 0);
-      if (field.starts_with("AELEM=")) Name(row.line, AfterPrefix(field, "AELEM="), model_.structureGroups, "structure group");
-      if (field.starts_with("ABNDR=")) Name(row.line, AfterPrefix(field, "ABNDR="), model_.boundaryGroups, "boundary group");
-      if (field.starts_with("ALOAD=")) Name(row.line, AfterPrefix(field, "ALOAD="), model_.loadGroups, "load group");
+      const std::string& field = row.Field(0);
+      if (field.starts_with("AELEM=")) Name(row.line, TextAfter(field, "AELEM="), model_.structureGroups, "structure group");
+      if (field.starts_with("ABNDR=")) Name(row.line, TextAfter(field, "ABNDR="), model_.boundaryGroups, "boundary group");
+      if (field.starts_with("ALOAD=")) Name(row.line, TextAfter(field, "ALOAD="), model_.loadGroups, "load group");
     });
     ForEachRow("*STAGE-COLOR", [&](const MgtRow& row) {
-      Name(row.line, Field(row.fields, 0), model_.stages, "construction stage");
+      Name(row.line, row.Field(0), model_.stages, "construction stage");
     });
   }
 
@@ -175,7 +166,7 @@ class ReferenceCheck {
     for (const MgtBlock* block : file_.Blocks("*SPLDCASE")) {
       for (const MgtRecord& record : block->records) {
         if (record.rows.size() > 2) {
-          Name(record.rows[2].line, Field(record.rows[2].fields, 0), model_.functions, "spectrum function");
+          Name(record.rows[2].line, record.rows[2].Field(0), model_.functions, "spectrum function");
         }
         if (record.rows.size() > 5) {
           const MgtRow& stories = record.rows[5];

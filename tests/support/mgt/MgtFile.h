@@ -17,6 +17,9 @@ struct MgtFinding {
 struct MgtRow {
   int line = 0;  // the first physical line
   std::vector<std::string> fields;
+
+  // The field at index; empty beyond the last.
+  const std::string& Field(std::size_t index) const;
 };
 
 // One record of a section: most take one row; a few (sections with a value row, general sections,
@@ -32,6 +35,9 @@ struct MgtBlock {
   std::vector<std::string> inlineFields;  // data on the keyword line after the first comma
   std::string loadCase;                   // the case of the *USE-STLD block that owns a load section
   std::vector<MgtRecord> records;
+
+  // The keyword line's data field at index; empty beyond the last.
+  const std::string& InlineField(std::size_t index) const;
 };
 
 struct MgtFile {
@@ -44,5 +50,8 @@ struct MgtFile {
 
 // "line 12: text", or the text alone for the file as a whole.
 std::string DescribeFinding(const MgtFinding& finding);
+
+// The text after a leading prefix and the blanks that follow it; the text itself without the prefix.
+std::string TextAfter(const std::string& text, const std::string& prefix);
 
 }  // namespace kvqtest::mgt

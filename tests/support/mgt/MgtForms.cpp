@@ -36,11 +36,6 @@ void ExpectRows(const std::string& keyword, const MgtRecord& record, const Count
                                               std::to_string(count)});
 }
 
-const std::string& Field(const MgtRow& row, std::size_t index) {
-  static const std::string kNone;
-  return index < row.fields.size() ? row.fields[index] : kNone;
-}
-
 // The sections whose every row is one record, with the field counts their rows may carry.
 struct SingleRowForm {
   std::string_view keyword;
@@ -80,7 +75,7 @@ Counts InlineCounts(const std::string& keyword) {
 
 // Rows whose form depends on a field of the row.
 void CheckElement(const std::string& keyword, const MgtRow& row, std::vector<MgtFinding>& findings) {
-  const std::string& type = Field(row, 1);
+  const std::string& type = row.Field(1);
   if (type == "BEAM") return ExpectFields(keyword, row, {7}, findings);
   if (type == "PLATE") return ExpectFields(keyword, row, {9}, findings);
   if (type == "WALL") return ExpectFields(keyword, row, {10}, findings);
@@ -88,18 +83,18 @@ void CheckElement(const std::string& keyword, const MgtRow& row, std::vector<Mgt
 }
 
 void CheckMaterial(const std::string& keyword, const MgtRow& row, std::vector<MgtFinding>& findings) {
-  const std::string& type = Field(row, 1);
+  const std::string& type = row.Field(1);
   if (type == "SRC") return ExpectFields(keyword, row, {20, 21}, findings);  // two value sets, one continued line
   if (type == "CONC" || type == "STEEL" || type == "USER") return ExpectFields(keyword, row, {14, 15}, findings);
   findings.push_back({row.line, "*MATERIAL line has the unknown material type \"" + type + "\""});
 }
 
 void CheckPressure(const std::string& keyword, const MgtRow& row, std::vector<MgtFinding>& findings) {
-  ExpectFields(keyword, row, {Field(row, 3) == "EDGE" ? 13 : 15}, findings);
+  ExpectFields(keyword, row, {row.Field(3) == "EDGE" ? 13 : 15}, findings);
 }
 
 void CheckSection(const std::string& keyword, const MgtRecord& record, std::vector<MgtFinding>& findings) {
-  const std::string& type = Field(record.head(), 1);
+  const std::string& type = record.head().Field(1);
   if (type == "DBUSER") {
     ExpectFields(keyword, record.head(), {23, 24}, findings);
     return ExpectRows(keyword, record, {1}, findings);
@@ -126,7 +121,7 @@ void CheckLinkProperty(const std::string& keyword, const MgtRecord& record, std:
   ExpectRows(keyword, record, {7}, findings);  // the head and one row per degree of freedom
   for (std::size_t at = 1; at < record.rows.size(); ++at) {
     const MgtRow& row = record.rows[at];
-    const bool nonlinear = Field(row, 0) == "YES" && Field(row, 3) == "YES";
+    const bool nonlinear = row.Field(0) == "YES" && row.Field(3) == "YES";
     if (nonlinear) {
       ExpectFields(keyword, row, {5, 6, 9, 10}, findings);
     } else {
@@ -169,7 +164,7 @@ void CheckSpectrumFunction(const std::string& keyword, const MgtRecord& record, 
 }
 
 void CheckEigenControl(const std::string& keyword, const MgtRecord& record, std::vector<MgtFinding>& findings) {
-  if (Field(record.head(), 0) != "RITZ") {
+  if (record.head().Field(0) != "RITZ") {
     ExpectFields(keyword, record.head(), {9}, findings);
     return ExpectRows(keyword, record, {1}, findings);
   }
@@ -189,22 +184,22 @@ struct MultiRowForm {
 const std::array kMultiRowForms = {
     MultiRowForm{"*SECTION",
                  [](const MgtRow& row) {
-                   const std::string& type = Field(row, 1);
+                   const std::string& type = row.Field(1);
                    return type == "DBUSER" || type == "SRC" || type == "COMBINED" || type == "TAPERED";
                  },
                  CheckSection},
-    MultiRowForm{"*SECT-GENERAL", [](const MgtRow& row) { return StartsWith(Field(row, 0), "SECT="); },
+    MultiRowForm{"*SECT-GENERAL", [](const MgtRow& row) { return StartsWith(row.Field(0), "SECT="); },
                  CheckGeneralSection},
-    MultiRowForm{"*NL-PROP", [](const MgtRow& row) { return Field(row, 1) == "FORCE"; }, CheckLinkProperty},
-    MultiRowForm{"*FRAME-RLS", [](const MgtRow& row) { return Field(row, 1) == "NO"; }, CheckRelease},
-    MultiRowForm{"*SPLDCASE", [](const MgtRow& row) { return StartsWith(Field(row, 0), "NAME="); },
+    MultiRowForm{"*NL-PROP", [](const MgtRow& row) { return row.Field(1) == "FORCE"; }, CheckLinkProperty},
+    MultiRowForm{"*FRAME-RLS", [](const MgtRow& row) { return row.Field(1) == "NO"; }, CheckRelease},
+    MultiRowForm{"*SPLDCASE", [](const MgtRow& row) { return StartsWith(row.Field(0), "NAME="); },
                  CheckSpectrumCase},
-    MultiRowForm{"*STAGE", [](const MgtRow& row) { return StartsWith(Field(row, 0), "NAME="); }, CheckStage},
-    MultiRowForm{"*SFUNCTION", [](const MgtRow& row) { return StartsWith(Field(row, 0), "FUNC="); },
+    MultiRowForm{"*STAGE", [](const MgtRow& row) { return StartsWith(row.Field(0), "NAME="); }, CheckStage},
+    MultiRowForm{"*SFUNCTION", [](const MgtRow& row) { return StartsWith(row.Field(0), "FUNC="); },
                  CheckSpectrumFunction},
     MultiRowForm{"*EIGEN-CTRL",
                  [](const MgtRow& row) {
-                   const std::string& type = Field(row, 0);
+                   const std::string& type = row.Field(0);
                    return type == "EIGEN" || type == "LANCZOS" || type == "RITZ";
                  },
                  CheckEigenControl},

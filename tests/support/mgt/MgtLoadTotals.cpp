@@ -26,12 +26,7 @@ Vector3 Unit(const Vector3& a) {
   return length > 0.0 ? Scaled(a, 1.0 / length) : Vector3{0.0, 0.0, 0.0};
 }
 
-const std::string& Field(const MgtRow& row, std::size_t index) {
-  static const std::string kNone;
-  return index < row.fields.size() ? row.fields[index] : kNone;
-}
-
-double Decimal(const MgtRow& row, std::size_t index) { return ParseDecimal(Field(row, index)).value_or(0.0); }
+double Decimal(const MgtRow& row, std::size_t index) { return ParseDecimal(row.Field(index)).value_or(0.0); }
 
 std::optional<Vector3> GlobalDirection(const std::string& word) {
   if (word == "GX") return Vector3{1.0, 0.0, 0.0};
@@ -84,8 +79,8 @@ class TotalBuilder {
   }
 
   std::vector<int> List(const MgtRow& row) {
-    std::optional<std::vector<int>> numbers = ExpandNumberList(Field(row, 0));
-    if (!numbers) findings_.push_back({row.line, "the load's list \"" + Field(row, 0) + "\" is not a list of numbers"});
+    std::optional<std::vector<int>> numbers = ExpandNumberList(row.Field(0));
+    if (!numbers) findings_.push_back({row.line, "the load's list \"" + row.Field(0) + "\" is not a list of numbers"});
     return numbers.value_or(std::vector<int>());
   }
 
@@ -126,7 +121,7 @@ class TotalBuilder {
   }
 
   void BeamLoad(const std::string& loadCase, const MgtRow& row) {
-    const std::string& type = Field(row, 2);
+    const std::string& type = row.Field(2);
     if (type == "CONMOMENT" || type == "UNIMOMENT") return;
     if (type != "CONLOAD" && type != "UNILOAD") {
       findings_.push_back({row.line, "beam load type \"" + type + "\" is not totalled"});
@@ -138,10 +133,10 @@ class TotalBuilder {
       const std::optional<std::vector<Vector3>> ends = Corners(*element, row.line);
       if (!ends) continue;
       const double length = Length(Minus((*ends)[1], (*ends)[0]));
-      const std::optional<Vector3> direction = BeamLoadDirection(Field(row, 3), *element, *ends, row.line);
+      const std::optional<Vector3> direction = BeamLoadDirection(row.Field(3), *element, *ends, row.line);
       if (!direction) continue;
       double along = length;
-      if (Field(row, 4) == "YES") {  // the value is per length projected on the plane normal to the load
+      if (row.Field(4) == "YES") {  // the value is per length projected on the plane normal to the load
         const double cosine = Dot(Unit(Minus((*ends)[1], (*ends)[0])), *direction);
         along = length * std::sqrt(std::max(0.0, 1.0 - cosine * cosine));
       }
@@ -181,7 +176,7 @@ class TotalBuilder {
   }
 
   void Pressure(const std::string& loadCase, const MgtRow& row) {
-    const bool edge = Field(row, 3) == "EDGE";
+    const bool edge = row.Field(3) == "EDGE";
     for (const int number : List(row)) {
       const MgtElement* element = Element(number, row.line, false);
       if (element == nullptr) continue;
@@ -196,10 +191,10 @@ class TotalBuilder {
   }
 
   void EdgePressure(const std::string& loadCase, const MgtRow& row, const std::vector<Vector3>& corners) {
-    const std::optional<int> edge = ParseWhole(Field(row, 4));
-    const std::optional<Vector3> direction = GlobalDirection(Field(row, 5));
+    const std::optional<int> edge = ParseWhole(row.Field(4));
+    const std::optional<Vector3> direction = GlobalDirection(row.Field(5));
     if (!edge || *edge < 1 || *edge > static_cast<int>(corners.size()) || !direction) {
-      findings_.push_back({row.line, "edge pressure on edge \"" + Field(row, 4) + "\" in \"" + Field(row, 5) +
+      findings_.push_back({row.line, "edge pressure on edge \"" + row.Field(4) + "\" in \"" + row.Field(5) +
                                          "\" is not totalled"});
       return;
     }
@@ -214,7 +209,7 @@ class TotalBuilder {
                                                 : Cross(Minus(corners[2], corners[0]), Minus(corners[3], corners[1]));
     const double area = Length(doubled) / 2.0;
     const Vector3 normal = Unit(doubled);
-    const std::string& word = Field(row, 4);
+    const std::string& word = row.Field(4);
     std::optional<Vector3> direction = GlobalDirection(word);
     if (!direction && word == "LZ") direction = normal;
     if (!direction) {
@@ -222,7 +217,7 @@ class TotalBuilder {
       return;
     }
     double loaded = area;
-    if (Field(row, 8) == "YES") loaded = area * std::abs(Dot(normal, *direction));  // on the projected area
+    if (row.Field(8) == "YES") loaded = area * std::abs(Dot(normal, *direction));  // on the projected area
     double cornerSum = 0.0;
     bool cornerValues = false;
     for (std::size_t k = 0; k < corners.size(); ++k) {

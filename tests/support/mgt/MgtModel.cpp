@@ -1,21 +1,8 @@
 #include "MgtModel.h"
 
-#include <charconv>
-#include <cstdlib>
 
 namespace kvqtest::mgt {
 namespace {
-
-const std::string& Field(const MgtRow& row, std::size_t index) {
-  static const std::string kNone;
-  return index < row.fields.size() ? row.fields[index] : kNone;
-}
-
-std::string AfterPrefix(const std::string& text, const std::string& prefix) {
-  if (!text.starts_with(prefix)) return text;
-  const std::size_t start = text.find_first_not_of(" \t", prefix.size());
-  return start == std::string::npos ? std::string() : text.substr(start);
-}
 
 // Records where each number or name of one kind was defined, and reports a second definition.
 class Definitions {
@@ -48,7 +35,7 @@ class Definitions {
                    const std::string& prefix = std::string()) {
     for (const MgtBlock* block : file.Blocks(keyword)) {
       for (const MgtRecord& record : block->records) {
-        const std::string name = AfterPrefix(Field(record.head(), 0), prefix);
+        const std::string name = TextAfter(record.head().Field(0), prefix);
         if (Define(name, record.head().line, "\"" + name + "\"")) names.insert(name);
       }
     }
@@ -59,7 +46,7 @@ class Definitions {
     for (const MgtBlock* block : file.Blocks(keyword)) {
       for (const MgtRecord& record : block->records) {
         const MgtRow& head = record.head();
-        if (const std::optional<int> number = DefineNumber(AfterPrefix(Field(head, 0), prefix), head.line)) {
+        if (const std::optional<int> number = DefineNumber(TextAfter(head.Field(0), prefix), head.line)) {
           numbers.insert(*number);
         }
       }
@@ -77,10 +64,10 @@ void IndexNodes(const MgtFile& file, MgtModel& model, std::vector<MgtFinding>& f
   for (const MgtBlock* block : file.Blocks("*NODE")) {
     for (const MgtRecord& record : block->records) {
       const MgtRow& row = record.head();
-      const std::optional<int> number = nodes.DefineNumber(Field(row, 0), row.line);
+      const std::optional<int> number = nodes.DefineNumber(row.Field(0), row.line);
       if (!number) continue;
       Vector3& position = model.nodes[*number];
-      for (std::size_t axis = 0; axis < 3; ++axis) position[axis] = ParseDecimal(Field(row, axis + 1)).value_or(0.0);
+      for (std::size_t axis = 0; axis < 3; ++axis) position[axis] = ParseDecimal(row.Field(axis + 1)).value_or(0.0);
     }
   }
 }
@@ -90,37 +77,22 @@ void IndexElements(const MgtFile& file, MgtModel& model, std::vector<MgtFinding>
   for (const MgtBlock* block : file.Blocks("*ELEMENT")) {
     for (const MgtRecord& record : block->records) {
       const MgtRow& row = record.head();
-      const std::optional<int> number = elements.DefineNumber(Field(row, 0), row.line);
+      const std::optional<int> number = elements.DefineNumber(row.Field(0), row.line);
       if (!number) continue;
       MgtElement element;
       element.line = row.line;
-      element.type = Field(row, 1);
-      element.material = ParseWhole(Field(row, 2)).value_or(0);
-      element.property = ParseWhole(Field(row, 3)).value_or(0);
+      element.type = row.Field(1);
+      element.material = ParseWhole(row.Field(2)).value_or(0);
+      element.property = ParseWhole(row.Field(3)).value_or(0);
       const std::size_t nodeCount = element.type == "BEAM" ? 2 : 4;
-      for (std::size_t at = 0; at < nodeCount; ++at) element.nodes.push_back(ParseWhole(Field(row, 4 + at)).value_or(0));
-      if (element.type == "BEAM") element.angle = ParseDecimal(Field(row, 6)).value_or(0.0);
+      for (std::size_t at = 0; at < nodeCount; ++at) element.nodes.push_back(ParseWhole(row.Field(4 + at)).value_or(0));
+      if (element.type == "BEAM") element.angle = ParseDecimal(row.Field(6)).value_or(0.0);
       model.elements.emplace(*number, std::move(element));
     }
   }
 }
 
 }  // namespace
-
-std::optional<int> ParseWhole(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> ParseDecimal(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) return std::nullopt;
-  return value;
-}
 
 MgtModel IndexMgtModel(const MgtFile& file, std::vector<MgtFinding>& findings) {
   MgtModel model;

@@ -3,6 +3,7 @@
 // elements with their material, property and nodes, and the numbers and names of materials,
 // sections, thicknesses, link properties, load cases, stories, groups, stages and functions.
 #include "MgtFile.h"
+#include "MgtNumberList.h"
 
 #include <array>
 #include <map>
@@ -35,10 +36,5 @@ struct MgtModel {
 // The definitions of the file; a number or name defined twice, a definition numbered 0 and a
 // definition whose number is not a number are findings.
 MgtModel IndexMgtModel(const MgtFile& file, std::vector<MgtFinding>& findings);
-
-// A whole number, or none.
-std::optional<int> ParseWhole(const std::string& text);
-// A decimal number, or none.
-std::optional<double> ParseDecimal(const std::string& text);
 
 }  // namespace kvqtest::mgt

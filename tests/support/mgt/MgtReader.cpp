@@ -148,6 +148,23 @@ std::vector<const MgtBlock*> MgtFile::Blocks(const std::string& keyword) const {
   return found;
 }
 
+namespace {
+const std::string& FieldOf(const std::vector<std::string>& fields, std::size_t index) {
+  static const std::string kNone;
+  return index < fields.size() ? fields[index] : kNone;
+}
+}  // namespace
+
+const std::string& MgtRow::Field(std::size_t index) const { return FieldOf(fields, index); }
+
+const std::string& MgtBlock::InlineField(std::size_t index) const { return FieldOf(inlineFields, index); }
+
+std::string TextAfter(const std::string& text, const std::string& prefix) {
+  if (!text.starts_with(prefix)) return text;
+  const std::size_t start = text.find_first_not_of(" \t", prefix.size());
+  return start == std::string::npos ? std::string() : text.substr(start);
+}
+
 std::string DescribeFinding(const MgtFinding& finding) {
   return finding.line > 0 ? "line " + std::to_string(finding.line) + ": " + finding.message : finding.message;
 }

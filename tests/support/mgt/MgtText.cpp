@@ -10,28 +10,36 @@
 namespace kvqtest::mgt {
 namespace {
 
-// glibc's converter from code page 936 to UTF-8, closed when it goes out of scope.
-class Cp936Decoder {
+// One of glibc's converters between code page 936 and UTF-8, closed when it goes out of scope.
+class Converter {
  public:
-  Cp936Decoder() : handle_(iconv_open("UTF-8", "CP936")) {
+  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
     if (handle_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no code page 936");
   }
-  ~Cp936Decoder() { iconv_close(handle_); }
-  Cp936Decoder(const Cp936Decoder&) = delete;
-  Cp936Decoder& operator=(const Cp936Decoder&) = delete;
+  ~Converter() { iconv_close(handle_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  iconv_t Handle() const { return handle_; }
+
+ private:
+  iconv_t handle_;
+};
+
+class Cp936Decoder {
+ public:
 
   // The UTF-8 text of one line; each byte that starts no valid character is reported and skipped.
   std::string Decode(std::string_view bytes, int lineNumber, std::vector<MgtFinding>& findings) {
     std::string text;
     std::size_t at = 0;
     while (at < bytes.size()) {
-      iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+      iconv(converter_.Handle(), nullptr, nullptr, nullptr, nullptr);
       char* in = const_cast<char*>(bytes.data() + at);
       std::size_t inLeft = bytes.size() - at;
       std::array<char, 1024> buffer;
       char* out = buffer.data();
       std::size_t outLeft = buffer.size();
-      const std::size_t result = iconv(handle_, &in, &inLeft, &out, &outLeft);
+      const std::size_t result = iconv(converter_.Handle(), &in, &inLeft, &out, &outLeft);
       const int error = errno;
       text.append(buffer.data(), buffer.size() - outLeft);
       at = static_cast<std::size_t>(in - bytes.data());
@@ -46,7 +54,7 @@ class Cp936Decoder {
   }
 
  private:
-  iconv_t handle_;
+  Converter converter_{"UTF-8", "CP936"};
 };
 
 // The byte-order marks of UTF-8, UTF-16LE and UTF-16BE.
@@ -59,15 +67,13 @@ std::size_t ByteOrderMarkLength(std::string_view bytes) {
 }  // namespace
 
 std::string EncodeCp936(std::string_view utf8) {
-  const iconv_t handle = iconv_open("CP936", "UTF-8");
-  if (handle == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv has no code page 936");
+  const Converter converter("CP936", "UTF-8");
   std::string bytes(utf8.size() * 2 + 1, '\0');
   char* in = const_cast<char*>(utf8.data());
   std::size_t inLeft = utf8.size();
   char* out = bytes.data();
   std::size_t outLeft = bytes.size();
-  const std::size_t result = iconv(handle, &in, &inLeft, &out, &outLeft);
-  iconv_close(handle);
+  const std::size_t result = iconv(converter.Handle(), &in, &inLeft, &out, &outLeft);
   if (result == static_cast<std::size_t>(-1)) throw std::runtime_error("text does not encode as code page 936");
   bytes.resize(bytes.size() - outLeft);
   return bytes;
