@@ -101,6 +101,9 @@ TEST(MgtReader, LinesOutsideTheirSectionsFormsAreFound) {
       {"-1.000, 0, 0, ", "-1.000, 0, 0", "6, PRES , PLATE, EDGE", "*PRESSURE line takes 13 fields, not 12"},
       {"*LOADTOMASS, XY", "*CONLOAD\n*LOADTOMASS, XY", "*CONLOAD", "*CONLOAD stands outside a *USE-STLD block"},
       {"      CSDead, D,\n", "      CSDead, D,\\\n", "CSDead, D", "*STLDCASE line takes 3 fields, not 5"},
+      {"*SECTION    ; Section\n", "*SECTION    ; Section\n           0.100, 0.200\n", "0.100, 0.200",
+       "*SECTION line continues no record"},
+      {";  by: kvqVorn", "by kvqVorn", "by kvqVorn", "data before the first keyword"},
   };
   for (const BrokenForm& form : forms) {
     const std::string text = ReplacedOnce(kCleanFrameMgt, form.from, form.to);
