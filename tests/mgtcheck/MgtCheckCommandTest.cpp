@@ -5,7 +5,9 @@
 
 #include "core/Utf8.h"
 #include "host/Project.h"
+#include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/GridLine.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
@@ -38,30 +40,10 @@ CommandRun RunCommand(const std::string& arguments) {
   return run;
 }
 
-constexpr std::string_view kCommandFile = R"(*NODE    ; Nodes
-      1, 0.000, 0.000, 3.000
-      2, 3.000, 0.000, 3.000
-      3, 6.000, 0.000, 3.000
-*ELEMENT    ; Elements
-      1, BEAM, 1, 1, 1, 2, 0
-      2, BEAM, 1, 1, 2, 3, 0
-*MATERIAL    ; Material
-      1, CONC , C30              , 0, 0, , C, NO, 2, 3e+07, 0.20, 1e-05,   25.00     , 0
-*SECTION    ; Section
-     1, DBUSER    , 300X600                , CC, 0, 0, 0, 0, 0, 0, YES, SB , 2, 0.300, 0.600, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000
-*STLDCASE    ; Static Load Cases
-      DEAD , D , 
-*USE-STLD, DEAD
-*CONLOAD    ; Nodal Loads
-      2,0.000,0.000,-5.000,0.000,0.000,0.000,
-*BEAMLOAD    ; Element Beam Loads
-      1to2, BEAM   , UNILOAD, GZ, NO , NO, aDir[1], , , , 0.000000, -10.000000, 1.000000, -10.000000, 0.000000, 0.000000, 0.000000, 0.000000, 
-*SELFWEIGHT, 0, 0, -1,
-)";
 
 TEST(MgtCheckCommand, CleanFileExitsZeroWithItsTotals) {
   TempFolder folder;
-  WriteBytes(folder / "clean.mgt", MgtBytes(kCommandFile));
+  WriteBytes(folder / "clean.mgt", MgtBytes(kSixtyFiveUnderDeadMgt));
   const CommandRun run = RunCommand((folder / "clean.mgt").string());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("  DEAD       FX        0.000  FY        0.000  FZ      -65.000 kN"), std::string::npos)
@@ -71,7 +53,8 @@ TEST(MgtCheckCommand, CleanFileExitsZeroWithItsTotals) {
 
 TEST(MgtCheckCommand, FindingExitsOneAndNamesFileAndLine) {
   TempFolder folder;
-  const std::string text = ReplacedOnce(kCommandFile, "      2, BEAM, 1, 1, 2, 3, 0", "      2, BEAM, 1, 7, 2, 3, 0");
+  const std::string text =
+      ReplacedOnce(kSixtyFiveUnderDeadMgt, "      2, BEAM, 1, 1, 2, 3, 0", "      2, BEAM, 1, 7, 2, 3, 0");
   WriteBytes(folder / "faulty.mgt", MgtBytes(text));
   const CommandRun run = RunCommand((folder / "faulty.mgt").string());
   EXPECT_EQ(run.status, 1) << run.output;
@@ -86,7 +69,7 @@ TEST(MgtCheckCommand, UsageErrorsExitTwo) {
   }
   TempFolder empty;
   TempFolder folder;
-  WriteBytes(folder / "clean.mgt", MgtBytes(kCommandFile));
+  WriteBytes(folder / "clean.mgt", MgtBytes(kSixtyFiveUnderDeadMgt));
   const CommandRun run = RunCommand((folder / "clean.mgt").string() + " --project " + empty.path().string());
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("holds no .pmd archive"), std::string::npos) << run.output;
@@ -114,7 +97,17 @@ TEST(MgtCheckCommand, ProjectStoreTotalsAreComparedWithTheFile) {
       uniform.points[1][CPLoadLn::kValue] = -10;
       CPLoadLn& stored = store.loads.LineLoadAt(store.loads.AddLoad(1, uniform));
       for (const int id : {1, 2}) {
+        CPWG line;
+        line.id = id;
+        line.nodeI = id;
+        line.nodeJ = id + 1;
+        store.gridLines[id] = line;
+        CPBE beam;
+        beam.id = id;
+        beam.gridLine = &store.gridLines.at(id);
+        store.AddBeam(beam);
         CPBeamEle element;
+        element.member = store.beams.Find(id);
         element.id = id;
         element.nodeI = id;
         element.nodeJ = id + 1;
@@ -128,7 +121,7 @@ TEST(MgtCheckCommand, ProjectStoreTotalsAreComparedWithTheFile) {
       store.Save();
     }
     TempFolder files;
-    WriteBytes(files / "frame.mgt", MgtBytes(kCommandFile));
+    WriteBytes(files / "frame.mgt", MgtBytes(kSixtyFiveUnderDeadMgt));
     const CommandRun run = RunCommand((files / "frame.mgt").string() + " --project " + project.path().string());
     kvqhost::SetProjectName(L"");
     if (extra == 0.0f) {

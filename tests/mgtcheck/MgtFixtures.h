@@ -194,6 +194,29 @@ CH2010, 0, 0.10g, II, FREQUENT, 0.35, 0.050
    s2, 163, 255, 160
 )";
 
+// Two 3 m beams with a GZ load of -10 kN/m and a nodal FZ of -5 kN on their shared node: -65 kN under
+// DEAD, clean.
+inline constexpr std::string_view kSixtyFiveUnderDeadMgt = R"(*NODE    ; Nodes
+      1, 0.000, 0.000, 3.000
+      2, 3.000, 0.000, 3.000
+      3, 6.000, 0.000, 3.000
+*ELEMENT    ; Elements
+      1, BEAM, 1, 1, 1, 2, 0
+      2, BEAM, 1, 1, 2, 3, 0
+*MATERIAL    ; Material
+      1, CONC , C30              , 0, 0, , C, NO, 2, 3e+07, 0.20, 1e-05,   25.00     , 0
+*SECTION    ; Section
+     1, DBUSER    , 300X600                , CC, 0, 0, 0, 0, 0, 0, YES, SB , 2, 0.300, 0.600, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000
+*STLDCASE    ; Static Load Cases
+      DEAD , D , 
+*USE-STLD, DEAD
+*CONLOAD    ; Nodal Loads
+      2,0.000,0.000,-5.000,0.000,0.000,0.000,
+*BEAMLOAD    ; Element Beam Loads
+      1to2, BEAM   , UNILOAD, GZ, NO , NO, aDir[1], , , , 0.000000, -10.000000, 1.000000, -10.000000, 0.000000, 0.000000, 0.000000, 0.000000, 
+*SELFWEIGHT, 0, 0, -1,
+)";
+
 // The file's bytes of a UTF-8 text: CR LF for every "\n", code page 936.
 inline std::string MgtBytes(std::string_view text) {
   std::string crlf;

@@ -123,23 +123,6 @@ void AddSixtyFiveUnderDead(LoadedStore& fixture) {
   fixture.AddNodalLoad(kFloor1 + 2, 1, -5, kvq::model::kLoadFromHost);
 }
 
-constexpr std::string_view kSixtyFiveFile = R"(*NODE    ; Nodes
-      1, 0.000, 0.000, 3.000
-      2, 3.000, 0.000, 3.000
-      3, 6.000, 0.000, 3.000
-*ELEMENT    ; Elements
-      1, BEAM, 1, 1, 1, 2, 0
-      2, BEAM, 1, 1, 2, 3, 0
-*STLDCASE    ; Static Load Cases
-      DEAD , D , 
-*USE-STLD, DEAD
-*CONLOAD    ; Nodal Loads
-      2,0.000,0.000,-5.000,0.000,0.000,0.000,
-*BEAMLOAD    ; Element Beam Loads
-      1to2, BEAM   , UNILOAD, GZ, NO , NO, aDir[1], , , , 0.000000, -10.000000, 1.000000, -10.000000, 0.000000, 0.000000, 0.000000, 0.000000, 
-*SELFWEIGHT, 0, 0, -1,
-)";
-
 TEST(StoreLoadTotals, SameLoadsInStoreAndFileTotalTheSame) {
   LoadedStore fixture;
   AddSixtyFiveUnderDead(fixture);
@@ -147,7 +130,7 @@ TEST(StoreLoadTotals, SameLoadsInStoreAndFileTotalTheSame) {
   const auto store = StoreLoadTotals(fixture.Store(), {}, notTotalled);
   EXPECT_TRUE(notTotalled.empty());
   std::vector<MgtFinding> findings;
-  const auto file = MgtLoadTotals(ReadMgt(MgtBytes(kSixtyFiveFile)), findings);
+  const auto file = MgtLoadTotals(ReadMgt(MgtBytes(kSixtyFiveUnderDeadMgt)), findings);
   EXPECT_TRUE(findings.empty());
   ASSERT_TRUE(store.contains("DEAD"));
   EXPECT_NEAR(store.at("DEAD").fz, -65.0, 1e-4 * 65);

@@ -3,11 +3,30 @@
 #include "core/Utf8.h"
 #include "host/Project.h"
 #include "model/DataStore.h"
+#include "services/LogManager.h"
 
 #include <system_error>
 #include <vector>
 
 namespace kvqtest::mgt {
+namespace {
+
+// Keeps the texts the module logs while it is installed.
+class LoggedTexts : public KVQLogNS::LogHandleInterface {
+ public:
+  LoggedTexts() { GetLogManager()->AddHandler(this); }
+  ~LoggedTexts() override { GetLogManager()->RemoveHandler(this); }
+  LoggedTexts(const LoggedTexts&) = delete;
+  LoggedTexts& operator=(const LoggedTexts&) = delete;
+
+  void Write(const KVQLogNS::LogRecord& record) override { text_ += " " + kvq::WideToUtf8(record.text.GetString()); }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace
 
 bool LoadProjectStore(const std::filesystem::path& folder, CPDataSS& store, std::string& error) {
   std::error_code failure;
@@ -31,9 +50,10 @@ bool LoadProjectStore(const std::filesystem::path& folder, CPDataSS& store, std:
   }
   const std::filesystem::path absolute = std::filesystem::current_path() / archives.front().stem();
   kvqhost::SetProjectName(kvq::Utf8ToWide(absolute.string()));
+  LoggedTexts logged;
   store.Load();
   if (CurrentAnalysisData != &store) {
-    error = "the archive " + archives.front().string() + " does not load";
+    error = "the archive " + archives.front().string() + " does not load:" + logged.Text();
     return false;
   }
   return true;
