@@ -10,7 +10,9 @@
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
+#include "model/GridLine.h"
 #include "model/Slab.h"
+#include "model/Wall.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,21 @@ class LoadedStore {
     return *store_->columnElements.Find(id);
   }
 
+  // A wall whose top grid line runs between two nodes, with a uniform load on that line.
+  void AddWallTopLoad(int id, int nodeI, int nodeJ, int loadKind, float value, int origin) {
+    CPWG line;
+    line.id = id;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
+    store_->gridLines[id] = line;
+    if (store_->walls.Find(id) == nullptr) {
+      CPWA wall;
+      wall.id = id;
+      store_->AddWall(wall);
+    }
+    AddUniformLoad(store_->walls.Find(id)->lineLoads[id], loadKind, value, origin);
+  }
+
   void AddSlab(int id, const std::vector<int>& corners, float dead, float live) {
     CPSB slab;
     slab.id = id;
@@ -145,13 +162,14 @@ TEST(StoreLoadTotals, ExporterFiltersDecideWhichLoadsCount) {
     double dead, live;
   };
   // Beside the −65 kN: self weight (−2 kN/m, −1 kN) never counts; a −3 kN/m slab share on the
-  // first beam (−9 kN) counts unless slabs carry their own pressures (mode 1: 2 and 0.5 kN/m² over
-  // 24 m², −48 and −12 kN); a live −4 kN/m on the column (−12 kN); the rigid-floor master's −100 kN
-  // never counts.
+  // first beam (−9 kN) and a −1 kN/m one on the 4 m wall top (−4 kN) count unless slabs carry their
+  // own pressures (mode 1: 2 and 0.5 kN/m² over 24 m², −48 and −12 kN); the wall top's own
+  // −6 kN/m (−24 kN) and a live −4 kN/m on the column (−12 kN) always count; the rigid-floor
+  // master's −100 kN never counts.
   const Case cases[] = {
-      {"floor loads on members", {}, "DEAD", -74.0, -12.0},
-      {"floor loads on plates", {false, false, 1}, "DEAD", -65.0 - 48.0, -12.0 - 12.0},
-      {"construction stages", {true, false, 0}, "CSDead", -74.0, -12.0},
+      {"floor loads on members", {}, "DEAD", -65.0 - 9.0 - 4.0 - 24.0, -12.0},
+      {"floor loads on plates", {false, false, 1}, "DEAD", -65.0 - 48.0 - 24.0, -12.0 - 12.0},
+      {"construction stages", {true, false, 0}, "CSDead", -65.0 - 9.0 - 4.0 - 24.0, -12.0},
   };
   for (const Case& item : cases) {
     LoadedStore fixture;
@@ -163,6 +181,8 @@ TEST(StoreLoadTotals, ExporterFiltersDecideWhichLoadsCount) {
     fixture.AddNodalLoad(kFloor1 + 9, 1, -100, kvq::model::kLoadFromHost);
     fixture.AddUniformLoad(fixture.AddColumnElement(kFloor1 + 11, 1, kFloor1 + 1).lineLoads, 2, -4,
                            kvq::model::kLoadFromHost);
+    fixture.AddWallTopLoad(kFloor1 + 31, kFloor1 + 3, kFloor1 + 4, 1, -6, kvq::model::kLoadFromHost);
+    fixture.AddWallTopLoad(kFloor1 + 31, kFloor1 + 3, kFloor1 + 4, 1, -1, kvq::model::kLoadSlabOnSolidNodes);
     fixture.AddSlab(kFloor1 + 21, {kFloor1 + 1, kFloor1 + 3, kFloor1 + 4, kFloor1 + 5}, 2, 0.5);
     std::vector<std::string> notTotalled;
     const auto totals = StoreLoadTotals(fixture.Store(), item.settings, notTotalled);

@@ -6,7 +6,9 @@
 #include "model/Brace.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
+#include "model/GridLine.h"
 #include "model/Node.h"
+#include "model/PlateMesh.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 
@@ -32,9 +34,7 @@ class StoreTotals {
       for (const auto& [id, brace] : store_.braces) MemberLoads("brace", id, brace.NodeI(), brace.NodeJ(), brace.lineLoads);
     }
     if (settings_.floorLoadMode == 1) SlabPressures();
-    for (const auto& [id, wall] : store_.walls) {
-      if (!wall.lineLoads.empty()) notTotalled_.push_back("loads on wall " + std::to_string(id));
-    }
+    for (const auto& [id, wall] : store_.walls) WallLoads(id, wall);
     return totals_;
   }
 
@@ -66,7 +66,32 @@ class StoreTotals {
     const double dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
     const double squared = dx * dx + dy * dy + dz * dz;
     if (squared < 10.0) return;  // ends within about 3 mm: the exporter drops the element
-    const float metres = static_cast<float>(std::sqrt(squared) / 1000.0);
+    LineLoads(what, id, static_cast<float>(std::sqrt(squared) / 1000.0), loads);
+  }
+
+  // A wall's loads lie on the grid lines of its top, each over that line's length (along an arc
+  // for an arc line).
+  void WallLoads(int id, const CPWA& wall) {
+    if (wall.mesh) {
+      for (const kvq::model::MeshFace& face : wall.mesh->faces) {
+        if (face.loads && !face.loads->empty()) {
+          notTotalled_.push_back("surface loads on the mesh of wall " + std::to_string(id));
+          break;
+        }
+      }
+    }
+    for (const auto& [lineId, loads] : wall.lineLoads) {
+      const auto line = store_.gridLines.find(lineId);
+      if (line == store_.gridLines.end()) {
+        notTotalled_.push_back("loads on the missing grid line " + std::to_string(lineId) + " of wall " + std::to_string(id));
+        continue;
+      }
+      LineLoads("wall", id, line->second.Length(0) / 1000.0f, loads);
+    }
+  }
+
+  // Line loads through the exporter's filters, each totalled as the analysis model totals it.
+  void LineLoads(const char* what, int id, float metres, const kvq::model::LineLoadList& loads) {
     for (const auto& [loadKind, load] : loads) {
       if (load->origin == kvq::model::kLoadSelfWeight) continue;
       if (settings_.floorLoadMode == 1 && load->origin == kvq::model::kLoadSlabOnSolidNodes) continue;
@@ -84,6 +109,7 @@ class StoreTotals {
   // Each slab's dead and live pressures (kN/m², downward) over its plan area.
   void SlabPressures() {
     for (const auto& [id, slab] : store_.slabs) {
+      if (slab.loads && !slab.loads->empty()) notTotalled_.push_back("surface loads of slab " + std::to_string(id));
       std::vector<int32_t> corners;
       slab.BoundaryNodeLoop(corners);
       double doubled = 0.0;

@@ -3,8 +3,9 @@
 // with the totals of the file written from it (MgtLoadTotals). The store's loads pass the
 // exporter's filters: self weight is left to *SELFWEIGHT; with floor loads on plates (floor-load
 // mode 1) the loads slabs handed to their members (origin 1) are left out and the slabs' own
-// pressures count instead; braces carry no loads when masses come from loads. Member loads total
-// as the analysis model totals them (CPLoadLn::Resultant over the distance of the end nodes).
+// pressures count instead; braces carry no loads when masses come from loads. Member and wall-top
+// loads total as the analysis model totals them (CPLoadLn::Resultant over the distance of a
+// member's end nodes, or over the length of the wall's top grid line).
 #include "MgtLoadTotals.h"
 
 #include <map>
@@ -23,7 +24,8 @@ struct StoreExportSettings {
 };
 
 // The totals of the cases the exporter writes (dead, live, the four wind cases); loads the totals
-// cannot follow (member loads in local axes, walls' top and mesh loads) are named in notTotalled.
+// cannot follow (line loads in member axes, surface loads of wall meshes and of slabs) are named in
+// notTotalled.
 std::map<std::string, LoadTotal> StoreLoadTotals(const CPDataSS& store, const StoreExportSettings& settings,
                                                  std::vector<std::string>& notTotalled);
 
