@@ -41,8 +41,8 @@ TEST(MgtCheck, PlantedReferenceFaultsAreFoundOnTheirLine) {
        "3, BEAM, 1, 2, 1, 3", "element 3 is defined twice (first on line 30)"},
       // Sections, supports, springs, masses, links.
       {"    1, 1, 1, 1, 1, 1.20", "    5, 1, 1, 1, 1, 1.20", "5, 1, 1, 1, 1, 1.20", "section 5 is not defined"},
-      {"      1, GLOBAL", "      9, GLOBAL", "9, GLOBAL", "element 9 is not defined"},
-      {"    2,  NO, 000000", "    12,  NO, 000000", "12,  NO", "element 12 is not defined"},
+      {"      1, GLOBAL", "      9, GLOBAL", "9, GLOBAL", "beam element 9 is not defined"},
+      {"    2,  NO, 000000", "    12,  NO, 000000", "12,  NO", "beam element 12 is not defined"},
       {"      9, LINEAR", "      10, LINEAR", "10, LINEAR", "node 10 is not defined"},
       {"      6, 1.000,1.000", "      16, 1.000,1.000", "16, 1.000", "node 16 is not defined"},
       {"      2, 110001, 边界组1", "      2, 110001, 边界组2", "边界组2", "boundary group \"边界组2\" is not defined"},
@@ -52,7 +52,9 @@ TEST(MgtCheck, PlantedReferenceFaultsAreFoundOnTheirLine) {
       {"      3, 110001 , 5to8,", "      3, 110001 , 5to10,", "5to10", "node 10 is not defined"},
       // Loads, cases and groups.
       {"   2,  111111, 0.000", "   12,  111111, 0.000", "12,  111111", "node 12 is not defined"},
-      {"     5, PRES , PLATE, FACE", "     15, PRES , PLATE, FACE", "15, PRES", "element 15 is not defined"},
+      {"     5, PRES , PLATE, FACE", "     15, PRES , PLATE, FACE", "15, PRES", "plate element 15 is not defined"},
+      {"     5, PRES , PLATE, FACE", "     2, PRES , PLATE, FACE", "2, PRES", "plate element 2 is not defined"},
+      {"      1, BEAM   , UNILOAD", "      7, BEAM   , UNILOAD", "7, BEAM   , UNILOAD", "beam element 7 is not defined"},
       {"*USE-STLD, LIVE", "*USE-STLD, WIND+X", "WIND+X", "load case \"WIND+X\" is not defined"},
       {"      LIVE , L ,", "      LIVE , L ,\n      LIVE, L,", "LIVE, L,",
        "load case \"LIVE\" is defined twice (first on line 113)"},

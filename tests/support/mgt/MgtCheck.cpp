@@ -15,27 +15,29 @@ class ReferenceCheck {
       : file_(file), findings_(findings), model_(IndexMgtModel(file, findings)) {}
 
   void Run() {
+    IndexNumbers();
     CheckElements();
     ForEachRow("*SECT-SCALE", [&](const MgtRow& row) { Numbers(row, 0, model_.sections, "section"); });
-    for (const char* keyword : {"*OFFSET", "*FRAME-RLS", "*BEAMLOAD", "*PRESSURE"}) {
-      ForEachRecordHead(keyword, [&](const MgtRow& row) { Numbers(row, 0, ElementNumbers(), "element"); });
+    for (const char* keyword : {"*OFFSET", "*FRAME-RLS", "*BEAMLOAD"}) {
+      ForEachRecordHead(keyword, [&](const MgtRow& row) { Numbers(row, 0, beamNumbers_, "beam element"); });
     }
+    ForEachRow("*PRESSURE", [&](const MgtRow& row) { Numbers(row, 0, plateNumbers_, "plate element"); });
     for (const char* keyword : {"*CONSTRAINT", "*SPRING", "*NODALMASS", "*LOCALAXIS", "*CONLOAD", "*SPDISP",
                                 "*NDTEMPER"}) {
-      ForEachRow(keyword, [&](const MgtRow& row) { Numbers(row, 0, NodeNumbers(), "node"); });
+      ForEachRow(keyword, [&](const MgtRow& row) { Numbers(row, 0, nodeNumbers_, "node"); });
     }
     ForEachRow("*NL-LINK", [&](const MgtRow& row) {
-      Numbers(row, 1, NodeNumbers(), "node");
-      Numbers(row, 2, NodeNumbers(), "node");
+      Numbers(row, 1, nodeNumbers_, "node");
+      Numbers(row, 2, nodeNumbers_, "node");
       Name(row.line, row.Field(3), model_.linkProperties, "link property");
     });
     ForEachRow("*ELASTICLINK", [&](const MgtRow& row) {
-      Numbers(row, 1, NodeNumbers(), "node");
-      Numbers(row, 2, NodeNumbers(), "node");
+      Numbers(row, 1, nodeNumbers_, "node");
+      Numbers(row, 2, nodeNumbers_, "node");
     });
     ForEachRow("*RIGIDLINK", [&](const MgtRow& row) {
-      Numbers(row, 0, NodeNumbers(), "node");
-      Numbers(row, 2, NodeNumbers(), "node");
+      Numbers(row, 0, nodeNumbers_, "node");
+      Numbers(row, 2, nodeNumbers_, "node");
     });
     CheckGroups();
     CheckLoadCases();
@@ -57,17 +59,13 @@ class ReferenceCheck {
     }
   }
 
-  const std::set<int>& NodeNumbers() {
-    if (nodeNumbers_.empty()) {
-      for (const auto& [number, position] : model_.nodes) nodeNumbers_.insert(number);
+  // The numbers of the nodes, of every element, of beams (BEAM) and of plates (PLATE, WALL).
+  void IndexNumbers() {
+    for (const auto& [number, position] : model_.nodes) nodeNumbers_.insert(number);
+    for (const auto& [number, element] : model_.elements) {
+      elementNumbers_.insert(number);
+      (element.type == "BEAM" ? beamNumbers_ : plateNumbers_).insert(number);
     }
-    return nodeNumbers_;
-  }
-  const std::set<int>& ElementNumbers() {
-    if (elementNumbers_.empty()) {
-      for (const auto& [number, element] : model_.elements) elementNumbers_.insert(number);
-    }
-    return elementNumbers_;
   }
 
   void Undefined(int line, const std::string& what, const std::string& name) {
@@ -105,7 +103,7 @@ class ReferenceCheck {
       Number(element.line, element.property, beam ? model_.sections : model_.thicknesses, beam ? "section" : "thickness");
       for (std::size_t at = 0; at < element.nodes.size(); ++at) {
         const bool triangleCorner = !beam && at == 3 && element.nodes[at] == 0;
-        if (!triangleCorner) Number(element.line, element.nodes[at], NodeNumbers(), "node");
+        if (!triangleCorner) Number(element.line, element.nodes[at], nodeNumbers_, "node");
       }
     }
   }
@@ -113,7 +111,7 @@ class ReferenceCheck {
   void CheckGroups() {
     ForEachRow("*GROUP", [&](const MgtRow& row) {
       for (const auto& [index, defined, what] :
-           {std::tuple{1, &NodeNumbers(), "node"}, std::tuple{2, &ElementNumbers(), "element"}}) {
+           {std::tuple{1, &nodeNumbers_, "node"}, std::tuple{2, &elementNumbers_, "element"}}) {
         const std::optional<std::vector<int>> numbers = ExpandNumberList(row.Field(index));
         if (!numbers) {
           findings_.push_back({row.line, std::string(what) + " list of the group is not a list of numbers"});
@@ -183,6 +181,8 @@ class ReferenceCheck {
   MgtModel model_;
   std::set<int> nodeNumbers_;
   std::set<int> elementNumbers_;
+  std::set<int> beamNumbers_;
+  std::set<int> plateNumbers_;
 };
 
 void SortByLine(std::vector<MgtFinding>& findings) {
