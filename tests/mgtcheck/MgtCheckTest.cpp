@@ -78,6 +78,11 @@ TEST(MgtCheck, PlantedReferenceFaultsAreFoundOnTheirLine) {
   }
 }
 
+TEST(MgtCheck, StageWithoutNodesHasAnEmptyNodeList) {
+  const std::string text = ReplacedOnce(kCleanFrameMgt, "   结构组2   , 3to5 9, 7", "   结构组2   ,, 7");
+  EXPECT_EQ(ReferenceFindings(text), std::vector<std::string>());
+}
+
 TEST(MgtCheck, DefinitionNumberedZeroIsAFinding) {
   const std::string text = ReplacedOnce(kCleanFrameMgt, "      2, VALUE, YES, 0.120, 0",
                                         "      2, VALUE, YES, 0.120, 0\n      0, VALUE, YES, 0.300, 0");

@@ -80,7 +80,7 @@ struct BrokenForm {
   const char* message;
 };
 
-TEST(MgtReader, LinesOutsideTheirSectionsFormsAreFound) {
+TEST(MgtReader, BrokenLineFormsAreFoundOnTheirLine) {
   const BrokenForm forms[] = {
       {"      9, 0.000, 4.000, 0.000", "      9, 0.000, 4.000", "      9, 0.000, 4.000",
        "*NODE line takes 4 fields, not 3"},
