@@ -79,19 +79,13 @@ class LoadedStore {
   }
 
   CPBeamEle& AddBeamElement(int id, int nodeI, int nodeJ) {
-    CPBeamEle element;
-    element.id = id;
-    element.nodeI = nodeI;
-    element.nodeJ = nodeJ;
+    CPBeamEle element = Between<CPBeamEle>(id, nodeI, nodeJ);
     store_->AddBeamEle(element);
     return *store_->beamElements.Find(id);
   }
 
   CPBarEle& AddColumnElement(int id, int nodeI, int nodeJ) {
-    CPBarEle element;
-    element.id = id;
-    element.nodeI = nodeI;
-    element.nodeJ = nodeJ;
+    CPBarEle element = Between<CPBarEle>(id, nodeI, nodeJ);
     store_->AddColumnEle(element);
     return *store_->columnElements.Find(id);
   }
@@ -129,6 +123,15 @@ class LoadedStore {
   }
 
  private:
+  template <class Element>
+  static Element Between(int id, int nodeI, int nodeJ) {
+    Element element;
+    element.id = id;
+    element.nodeI = nodeI;
+    element.nodeJ = nodeJ;
+    return element;
+  }
+
   std::unique_ptr<CPDataSS> store_;
 };
 
