@@ -1,0 +1,169 @@
+#include "StoreLoadTotals.h"
+
+#include "model/BarElement.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/Brace.h"
+#include "model/CPLoad.h"
+#include "model/DataStore.h"
+#include "model/GridLine.h"
+#include "model/Node.h"
+#include "model/PlateMesh.h"
+#include "model/Slab.h"
+#include "model/Wall.h"
+
+#include <cmath>
+
+namespace kvqtest::mgt {
+namespace {
+
+constexpr int kDeadKind = 1;
+constexpr int kLiveKind = 2;
+constexpr int kUnsetReference = -9999;
+
+class StoreTotals {
+ public:
+  StoreTotals(const CPDataSS& store, const StoreExportSettings& settings, std::vector<std::string>& notTotalled)
+      : store_(store), settings_(settings), notTotalled_(notTotalled) {}
+
+  std::map<std::string, LoadTotal> Run() {
+    NodalLoads();
+    for (const auto& [id, element] : store_.beamElements) MemberLoads("beam element", id, element.nodeI, element.nodeJ, element.lineLoads);
+    for (const auto& [id, element] : store_.columnElements) MemberLoads("column element", id, element.nodeI, element.nodeJ, element.lineLoads);
+    if (!settings_.massFromLoads) {
+      for (const auto& [id, brace] : store_.braces) MemberLoads("brace", id, brace.NodeI(), brace.NodeJ(), brace.lineLoads);
+    }
+    if (settings_.floorLoadMode == 1) SlabPressures();
+    for (const auto& [id, wall] : store_.walls) WallLoads(id, wall);
+    return totals_;
+  }
+
+ private:
+  void Add(int loadKind, double fx, double fy, double fz) {
+    const std::string name = MgtLoadCaseName(loadKind, settings_.constructionStages);
+    if (name.empty()) return;
+    LoadTotal& total = totals_[name];
+    total.fx += fx;
+    total.fy += fy;
+    total.fz += fz;
+  }
+
+  // The nodes the exporter gives loads: not a rigid-floor master, unless its forced reference is unset.
+  void NodalLoads() {
+    for (const auto& [id, node] : store_.nodes) {
+      const bool carries = (node.masterCode >= 0 && node.rigidFloor >= 0) || node.masterCode == kUnsetReference;
+      if (!carries) continue;
+      for (const auto& [loadKind, load] : node.loads) {
+        if (load->origin == kvq::model::kLoadSelfWeight) continue;
+        Add(loadKind, load->components[0], load->components[1], load->components[2]);
+      }
+    }
+  }
+
+  void MemberLoads(const char* what, int id, int nodeI, int nodeJ, const kvq::model::LineLoadList& loads) {
+    const Point3f from = store_.GetNodeCoord(nodeI);
+    const Point3f to = store_.GetNodeCoord(nodeJ);
+    const double dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
+    const double squared = dx * dx + dy * dy + dz * dz;
+    if (squared < 10.0) return;  // ends within about 3 mm: the exporter drops the element
+    LineLoads(what, id, static_cast<float>(std::sqrt(squared) / 1000.0), loads);
+  }
+
+  // A wall's loads lie on the grid lines of its top, each over that line's length (along an arc
+  // for an arc line).
+  void WallLoads(int id, const CPWA& wall) {
+    if (wall.mesh) {
+      for (const kvq::model::MeshFace& face : wall.mesh->faces) {
+        if (face.loads && !face.loads->empty()) {
+          notTotalled_.push_back("surface loads on the mesh of wall " + std::to_string(id));
+          break;
+        }
+      }
+    }
+    for (const auto& [lineId, loads] : wall.lineLoads) {
+      const auto line = store_.gridLines.find(lineId);
+      if (line == store_.gridLines.end()) {
+        notTotalled_.push_back("loads on the missing grid line " + std::to_string(lineId) + " of wall " + std::to_string(id));
+        continue;
+      }
+      LineLoads("wall", id, line->second.Length(0) / 1000.0f, loads);
+    }
+  }
+
+  // Line loads through the exporter's filters, each totalled as the analysis model totals it.
+  void LineLoads(const char* what, int id, float metres, const kvq::model::LineLoadList& loads) {
+    for (const auto& [loadKind, load] : loads) {
+      if (load->origin == kvq::model::kLoadSelfWeight) continue;
+      if (settings_.floorLoadMode == 1 && load->origin == kvq::model::kLoadSlabOnSolidNodes) continue;
+      if (load->distribution == kvq::model::kConcentratedMoment || load->distribution == kvq::model::kDistributedMoment) {
+        continue;
+      }
+      if (load->direction != 2 || load->coordFlag != 0) {
+        notTotalled_.push_back(std::string("a load in member axes on ") + what + " " + std::to_string(id));
+        continue;
+      }
+      Add(loadKind, 0.0, 0.0, load->Resultant(metres));
+    }
+  }
+
+  // Each slab's dead and live pressures (kN/m², downward) over its plan area.
+  void SlabPressures() {
+    for (const auto& [id, slab] : store_.slabs) {
+      if (slab.loads && !slab.loads->empty()) notTotalled_.push_back("surface loads of slab " + std::to_string(id));
+      std::vector<int32_t> corners;
+      slab.BoundaryNodeLoop(corners);
+      double doubled = 0.0;
+      for (std::size_t at = 0; at < corners.size(); ++at) {
+        const Point3f a = store_.GetNodeCoord(corners[at]);
+        const Point3f b = store_.GetNodeCoord(corners[(at + 1) % corners.size()]);
+        doubled += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+      }
+      const double squareMetres = std::abs(doubled) / 2.0 / 1e6;
+      Add(kDeadKind, 0.0, 0.0, -slab.deadPressure * squareMetres);
+      Add(kLiveKind, 0.0, 0.0, -slab.livePressure * squareMetres);
+    }
+  }
+
+  const CPDataSS& store_;
+  const StoreExportSettings& settings_;
+  std::vector<std::string>& notTotalled_;
+  std::map<std::string, LoadTotal> totals_;
+};
+
+}  // namespace
+
+std::string MgtLoadCaseName(int loadKind, bool constructionStages) {
+  switch (loadKind) {
+    case 1: return constructionStages ? "CSDead" : "DEAD";
+    case 2: return "LIVE";
+    case 101: return "WIND+X";
+    case 102: return "WIND-X";
+    case 103: return "WIND+Y";
+    case 104: return "WIND-Y";
+    default: return std::string();
+  }
+}
+
+StoreExportSettings SettingsShownByFile(const MgtFile& file) {
+  StoreExportSettings settings;
+  for (const MgtBlock* block : file.Blocks("*STLDCASE")) {
+    for (const MgtRecord& record : block->records) {
+      if (record.head().fields.front() == "CSDead") settings.constructionStages = true;
+    }
+  }
+  settings.massFromLoads = !file.Blocks("*LOADTOMASS").empty();
+  for (const MgtBlock* block : file.Blocks("*PRESSURE")) {
+    for (const MgtRecord& record : block->records) {
+      const std::vector<std::string>& fields = record.head().fields;
+      if (fields.size() > 8 && fields[3] == "FACE" && fields[4] == "GZ" && fields[8] == "YES") settings.floorLoadMode = 1;
+    }
+  }
+  return settings;
+}
+
+std::map<std::string, LoadTotal> StoreLoadTotals(const CPDataSS& store, const StoreExportSettings& settings,
+                                                 std::vector<std::string>& notTotalled) {
+  return StoreTotals(store, settings, notTotalled).Run();
+}
+
+}  // namespace kvqtest::mgt

@@ -1,0 +1,39 @@
+#pragma once
+// The force totals of the load cases an analysis store hands the MIDAS Gen exporter, to compare
+// with the totals of the file written from it (MgtLoadTotals). The store's loads pass the
+// exporter's filters: self weight is left to *SELFWEIGHT; with floor loads on plates (floor-load
+// mode 1) the loads slabs handed to their members (origin 1) are left out and the slabs' own
+// pressures count instead; braces carry no loads when masses come from loads. Member and wall-top
+// loads total as the analysis model totals them (CPLoadLn::Resultant over the distance of a
+// member's end nodes, or over the length of the wall's top grid line).
+#include "MgtLoadTotals.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CPDataSS;
+
+namespace kvqtest::mgt {
+
+// The export options that decide which store loads reach the file.
+struct StoreExportSettings {
+  bool constructionStages = false;  // the dead case is named CSDead
+  bool massFromLoads = false;       // braces carry no loads
+  int floorLoadMode = 0;            // 1: slab pressures go on plates, origin-1 member loads stay out
+};
+
+// The totals of the cases the exporter writes (dead, live, the four wind cases); loads the totals
+// cannot follow (line loads in member axes, surface loads of wall meshes and of slabs) are named in
+// notTotalled.
+std::map<std::string, LoadTotal> StoreLoadTotals(const CPDataSS& store, const StoreExportSettings& settings,
+                                                 std::vector<std::string>& notTotalled);
+
+// The options a written file shows: CSDead for the dead case, *LOADTOMASS, plate pressures in
+// global Z on projected areas (written only with floor loads on plates).
+StoreExportSettings SettingsShownByFile(const MgtFile& file);
+
+// The file's case name of a store load kind; empty for a kind the exporter writes no forces for.
+std::string MgtLoadCaseName(int loadKind, bool constructionStages);
+
+}  // namespace kvqtest::mgt
