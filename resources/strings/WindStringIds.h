@@ -7,3 +7,5 @@ constexpr unsigned int kStrWindRoomMuPlusX = 38953;
 constexpr unsigned int kStrWindRoomMuMinusX = 38954;
 constexpr unsigned int kStrWindRoomMuPlusY = 38955;
 constexpr unsigned int kStrWindRoomMuMinusY = 38956;
+constexpr unsigned int kStrWindRoughnessUnknown = 38990;
+constexpr unsigned int kStrWindExposureUnknown = 38991;

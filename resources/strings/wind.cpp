@@ -14,5 +14,9 @@ const kvq::res::StringTableFragment kWindStrings{
     {kStrWindRoomMuMinusX, L"-X向体型系数", nullptr},
     {kStrWindRoomMuPlusY, L"+Y向体型系数", nullptr},
     {kStrWindRoomMuMinusY, L"-Y向体型系数", nullptr},
+    {kStrWindRoughnessUnknown, L"风荷载：地面粗糙度参数 %d 不是 20101～20104 之一，风压按0计",
+     L"Wind loads: the terrain roughness %d is not one of 20101 to 20104; the wind pressure is taken as 0"},
+    {kStrWindExposureUnknown, L"风荷载：风压暴露类别参数 %d 不是 25401～25403 之一，风压按0计",
+     L"Wind loads: the exposure %d is not one of 25401 to 25403; the wind pressure is taken as 0"},
 };
 }  // namespace
