@@ -239,6 +239,35 @@ TEST_F(TowerFloorWindTest, RoomLoadsGoToTheEdgeBeamsAlongTheShownAxis) {
   EXPECT_TRUE(empty.MemberLoads[101][0].empty());
 }
 
+// A room whose sides along x are walls: wind shown along X finds no edge beam and loads nothing;
+// shown along Y, its two beams carry the whole room.
+TEST(RoomWindLoadsTest, OnlyBeamsAlongTheShownAxisCarryTheRoom) {
+  towertest::PlanFloor floor;
+  for (auto [x, y] : {std::pair{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}) floor.AddJoint(x, y);
+  floor.beams = {{2, 3}, {4, 1}};  // grid lines 1 and 2, along y
+  floor.walls = {{1, 2}, {3, 4}};  // grid lines 3 and 4, along x
+  nlohmann::json document = towertest::BuildingOf({floor});
+  document["standardFloors"][0]["rooms"] = {{{"id", 601}, {"edges", {3, 1, 4, 2}}}};
+  towertest::OpenBuilding building(document);
+  kvqSetPvel(202, 0.5f);
+  SpecialWindData data;
+  for (int c = 101; c <= 104; ++c) data.MemberLoads[c].resize(1);
+  data.RoomShapeFactors[{kvq::services::NaturalFloorId(1), 601}] = {0.8f, -0.5f};
+
+  data.DisplayDirection = 1;
+  RoomWindLoads(data, 1, {1, 1, 1, 1}, 1.0);
+  EXPECT_TRUE(data.MemberLoads[101][0].empty());
+  EXPECT_TRUE(data.MemberLoads[102][0].empty());
+
+  data.DisplayDirection = 2;
+  RoomWindLoads(data, 1, {1, 1, 1, 1}, 1.0);
+  // L = 8 m, A = 24 m²: q+ = 0.8 x 0.5 x 24 / 8000 x 1000 = 1.2, q- = -0.75.
+  for (int beam : {12000001, 12000002}) {
+    EXPECT_NEAR(data.MemberLoads[103][0][beam][1], -1.2f, 1e-6) << beam;
+    EXPECT_NEAR(data.MemberLoads[104][0][beam][1], 0.75f, 1e-6) << beam;
+  }
+}
+
 // The floor's lines of the wind calculation log, as the automatic wind writes them into
 // "kvqwindforce.txt": Chinese code page, CR LF, no byte-order mark; two runs give the same bytes.
 TEST_F(TowerFloorWindTest, TheFloorsLogLinesMatchTheGoldenFile) {
