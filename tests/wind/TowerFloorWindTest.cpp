@@ -165,6 +165,38 @@ TEST_F(TowerFloorWindTest, FaceForcesFromTheFloorsSegment) {
       << "ψ 9 x windward 9 x 2 w0";
 }
 
+TEST_F(TowerFloorWindTest, ATowersOwnParametersReplaceTheProjects) {
+  StructureTowerInfo::STowPara& own = GetTowerData()->m_mapTowPara[1];
+  own.PeriodX.value = 2.0f;
+  own.PeriodY.value = 1.8f;
+  own.WindSegCount.value = 1;
+  own.WindSegTopFlr[0].value = 10;
+  own.WindXShield[0].value = 0.9f;
+  own.WindXUp[0].value = 0.7f;
+  kvqSetPvel(212, 1);
+  kvqSetPvelTable(213, std::vector<std::int32_t>{0, 10});
+  kvqSetPvelTable(214, std::vector<float>{0, 1, 1, 1, 1});
+  kvqSetPvel(104, 3);
+  const double damping = 5.0f * 0.01;
+  struct Case {
+    const char* what;
+    int floor;
+    float period;
+  } const cases[] = {{"above floor 3 the tower's periods", 5, 2.0f}, {"up to floor 3 the project's", 3, 1.5f}};
+  for (const Case& c : cases) {
+    const TallStructureFactors f = TallStructureWind(data_, c.floor, 1, kDirections, kWidths, kDepths, 0);
+    const double z = f.z * 0.001;
+    EXPECT_DOUBLE_EQ(f.betaAcross[0], BuildingAlongWindFactor2012(c.period, 0.55f, 2, damping, z, 100, 30)) << c.what;
+  }
+  // The faces take the tower's segment on every floor: ψ 0.9 x windward 0.7.
+  TallStructureFactors unit;
+  unit.betaAcross.assign(4, 1.0);
+  unit.betaAlong.assign(4, 1.0);
+  unit.mu = 1;
+  const auto faces = AlongWindFaceForces(data_, 2, 1, kDirections, kWidths, kDepths, {}, unit, 1.0f);
+  EXPECT_NEAR(faces[0][0], 0.7f * 0.9f * 1.0 * 1.0 * 0.55f * 20 * 30, 1e-9);
+}
+
 TEST_F(TowerFloorWindTest, CodeType2PressuresAtTheFloorAndAtTheTop) {
   kvqSetPvel(253, 40.0f);
   kvqSetPvel(254, 25402);
