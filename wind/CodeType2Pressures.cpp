@@ -2,7 +2,6 @@
 // pressure q(x) = 2.01 (max(x, 4.572 m) / zg)^(2/α) · 0.613 · V² (N/m²) times the three factors the
 // engineer gives (analysis parameters 255, 257 and 256), at the floor's height for the windward face
 // and at the tower's height for the leeward face, times the pressure coefficients of each axis.
-#include "building/Parameters.h"
 #include "wind/TowerFloorWind.h"
 #include "wind/WindCodeParameters.h"
 
@@ -14,8 +13,6 @@ namespace kvq::wind {
 namespace {
 
 constexpr double kLeastHeight = 4.572;  // m: the profile holds from 15 ft up
-
-float FloatParameter(int number) { return kvqGetPvel(number)->Float(); }
 
 }  // namespace
 

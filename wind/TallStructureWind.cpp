@@ -1,7 +1,6 @@
 // The wind factors of one tower floor: the height factor at the floor's top, the along-wind
 // vibration factor of every direction across its width and across its depth, and the cross-wind
 // and torsional equivalent pressures of the 2012 edition, each written to the wind calculation log.
-#include "building/Parameters.h"
 #include "services/NaturalFloors.h"
 #include "tower/Tower.h"
 #include "wind/FactorSupport.h"
@@ -17,12 +16,6 @@
 namespace kvq::wind {
 
 namespace {
-
-constexpr int kEdition2001 = 22101;
-constexpr int kEdition2012 = 22102;
-
-float FloatParameter(int number) { return kvqGetPvel(number)->Float(); }
-int IntParameter(int number) { return kvqGetPvel(number)->Int(); }
 
 // The tower's widths (first: seen by the first wind axis, second: by the second) at the bottom and
 // at the top of its floors: the floors whose base lies below, or above, every floor met before,

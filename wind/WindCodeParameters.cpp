@@ -31,6 +31,10 @@ void ReportOnce(int parameter, int value, unsigned int stringId) {
 
 }  // namespace
 
+float FloatParameter(int number) { return kvqGetPvel(number)->Float(); }
+
+int IntParameter(int number) { return kvqGetPvel(number)->Int(); }
+
 std::optional<int> TerrainCategory() {
   const int code = kvqGetPvel(kRoughnessParameter)->Int();
   if (code >= 20101 && code <= 20104) return code - 20100;

@@ -7,6 +7,14 @@
 
 namespace kvq::wind {
 
+// The editions of the load code GB 50009 that analysis parameter 221 chooses.
+inline constexpr int kEdition2001 = 22101;
+inline constexpr int kEdition2012 = 22102;
+
+// An analysis parameter read as a float, or as an int.
+float FloatParameter(int number);
+int IntParameter(int number);
+
 // The terrain category 1 … 4 (A … D) of analysis parameter 201 (20101 … 20104).
 std::optional<int> TerrainCategory();
 

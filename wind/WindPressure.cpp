@@ -1,18 +1,13 @@
 // The characteristic wind pressure at a point of the building, wk = μz βz μs w0, after the edition
 // of the load code GB 50009 the project chose (analysis parameter 221): the height factor and the
 // along-wind vibration factor at the point's height above its tower's base.
-#include "building/Parameters.h"
 #include "tower/Tower.h"
 #include "wind/Wind.h"
 #include "wind/WindCodeParameters.h"
 
+using namespace kvq::wind;
+
 namespace {
-
-constexpr int kEdition2001 = 22101;
-constexpr int kEdition2012 = 22102;
-
-float FloatParameter(int number) { return kvqGetPvel(number)->Float(); }
-int IntParameter(int number) { return kvqGetPvel(number)->Int(); }
 
 template <class Table>
 typename Table::mapped_type EntryOrZeros(const Table& table, const typename Table::key_type& key) {
