@@ -23,16 +23,16 @@ CodeType2Pressure CodeType2Pressures(SpecialWindData& data, int floor, int tower
   const auto elevation = data.TowerElevations.find(tower);
   const double height =
       elevation == data.TowerElevations.end() ? 0.0 : (elevation->second[1] - elevation->second[0]) * 0.001;
-  const double speed = FloatParameter(253);
+  const double speed = AnalysisFloat(253);
   auto velocityPressure = [&](double x) {
     return 2.01 * std::pow(std::max(x, kLeastHeight) / exposure->gradientHeight, 2 / exposure->alpha) * 0.613 *
-           FloatParameter(255) * FloatParameter(257) * speed * speed * FloatParameter(256);
+           AnalysisFloat(255) * AnalysisFloat(257) * speed * speed * AnalysisFloat(256);
   };
   const double atFloor = velocityPressure(z), atTop = velocityPressure(height);
-  return {static_cast<float>(atFloor * FloatParameter(258) * 0.001),
-          static_cast<float>(atTop * FloatParameter(259) * 0.001),
-          static_cast<float>(atFloor * FloatParameter(266) * 0.001),
-          static_cast<float>(atTop * FloatParameter(267) * 0.001)};
+  return {static_cast<float>(atFloor * AnalysisFloat(258) * 0.001),
+          static_cast<float>(atTop * AnalysisFloat(259) * 0.001),
+          static_cast<float>(atFloor * AnalysisFloat(266) * 0.001),
+          static_cast<float>(atTop * AnalysisFloat(267) * 0.001)};
 }
 
 std::array<float, 2> CodeType2NetPressures(SpecialWindData& data, int floor, int tower) {

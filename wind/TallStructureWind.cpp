@@ -45,8 +45,8 @@ struct Periods {
   double x, y;
 };
 Periods PeriodsOf(int floor, int tower) {
-  Periods periods{FloatParameter(203), FloatParameter(204)};
-  if (floor <= IntParameter(104)) return periods;
+  Periods periods{AnalysisFloat(203), AnalysisFloat(204)};
+  if (floor <= AnalysisInt(104)) return periods;
   const StructureTowerInfo::STowPara* own = StructureTowerInfo::GetSTowPara(tower);
   if (own != nullptr) periods = {own->PeriodX.value, own->PeriodY.value};
   return periods;
@@ -127,7 +127,7 @@ double RectangularCrossWind(const FloorWind& wind, const CrossWindAxis& axis, in
 void CrossWindPressures(const FloorWind& wind, double width, double depth, TallStructureFactors& factors) {
   WriteWindLogText(L"横风向等效风荷载wLk:");
   const double z = wind.z * 0.001, height = wind.towerHeight * 0.001;
-  const int section = IntParameter(228);
+  const int section = AnalysisInt(228);
   if (section == 22804) {
     LogFactor(L"D(m)", width * 0.001);
     LogFactor(L"T", wind.periods.x);
@@ -145,13 +145,13 @@ void CrossWindPressures(const FloorWind& wind, double width, double depth, TallS
   }
   // Wind along X moves the structure along Y: the period of that axis drives it, and the other way.
   factors.crossX = RectangularCrossWind(
-      wind, {L"  X向风(横向为Y向):", L"角沿比例(b//B)", width, depth, FloatParameter(229), wind.periods.y}, cornerMode);
+      wind, {L"  X向风(横向为Y向):", L"角沿比例(b//B)", width, depth, AnalysisFloat(229), wind.periods.y}, cornerMode);
   factors.crossY = RectangularCrossWind(
-      wind, {L"  Y向风(横向为X向):", L"角沿比例", depth, width, FloatParameter(230), wind.periods.x}, cornerMode);
+      wind, {L"  Y向风(横向为X向):", L"角沿比例", depth, width, AnalysisFloat(230), wind.periods.x}, cornerMode);
 }
 
 void TorsionalPressures(const FloorWind& wind, double width, double depth, TallStructureFactors& factors) {
-  const double period = FloatParameter(232);
+  const double period = AnalysisFloat(232);
   const double z = wind.z * 0.001, height = wind.towerHeight * 0.001;
   WriteWindLogText(L"扭转风振等效风荷载wTk:");
   WriteWindLogText(L"  X向风:");
@@ -185,30 +185,30 @@ TallStructureFactors TallStructureWind(SpecialWindData& data, int floor, int tow
     return factors;
   }
   const WidthRange range = WidthsOverTheHeight(data, floor, tower, widths);
-  const FloorWind wind{IntParameter(221), *category,           FloatParameter(202), FloatParameter(205) * 0.01,
+  const FloorWind wind{AnalysisInt(221), *category,           AnalysisFloat(202), AnalysisFloat(205) * 0.01,
                        PeriodsOf(floor, tower), factors.z, factors.towerHeight};
   if (wind.edition == kEdition2001) factors.mu = HeightFactor(factors.z, wind.category);
   if (wind.edition == kEdition2012) factors.mu = HeightFactor2012(factors.z * 0.001, wind.category);
   LogHeader(wind.w0, wind.category, factors.towerHeight, factors.z, factors.mu, wind.damping);
 
   std::vector<float> angles = directions;
-  const float planAngle = FloatParameter(622);
+  const float planAngle = AnalysisFloat(622);
   for (float& angle : angles) angle -= planAngle;
   const bool known = wind.edition == kEdition2001 || wind.edition == kEdition2012;
-  if (IntParameter(206) != 0 && known) AlongWindFactors(wind, range, angles, widths, depths, factors);
+  if (AnalysisInt(206) != 0 && known) AlongWindFactors(wind, range, angles, widths, depths, factors);
 
   // The cross-wind and torsion section: given by the engineer, or the tower's mean widths.
   double width = 0, depth = 0;
-  if (IntParameter(225) == 0) {
-    width = FloatParameter(227) * 1000.0;
-    depth = FloatParameter(226) * 1000.0;
+  if (AnalysisInt(225) == 0) {
+    width = AnalysisFloat(227) * 1000.0;
+    depth = AnalysisFloat(226) * 1000.0;
   } else if (const auto mean = data.TowerMeanWidths.find(tower); mean != data.TowerMeanWidths.end()) {
     width = mean->second[0];
     depth = mean->second[1];
   }
   if (wind.edition != kEdition2012) return factors;
-  if (IntParameter(207) != 0) CrossWindPressures(wind, width, depth, factors);
-  if (IntParameter(222) != 0) TorsionalPressures(wind, width, depth, factors);
+  if (AnalysisInt(207) != 0) CrossWindPressures(wind, width, depth, factors);
+  if (AnalysisInt(222) != 0) TorsionalPressures(wind, width, depth, factors);
   return factors;
 }
 

@@ -31,9 +31,9 @@ void ReportOnce(int parameter, int value, unsigned int stringId) {
 
 }  // namespace
 
-float FloatParameter(int number) { return kvqGetPvel(number)->Float(); }
+float AnalysisFloat(int number) { return kvqGetPvel(number)->Float(); }
 
-int IntParameter(int number) { return kvqGetPvel(number)->Int(); }
+int AnalysisInt(int number) { return kvqGetPvel(number)->Int(); }
 
 std::optional<int> TerrainCategory() {
   const int code = kvqGetPvel(kRoughnessParameter)->Int();

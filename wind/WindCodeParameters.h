@@ -12,8 +12,8 @@ inline constexpr int kEdition2001 = 22101;
 inline constexpr int kEdition2012 = 22102;
 
 // An analysis parameter read as a float, or as an int.
-float FloatParameter(int number);
-int IntParameter(int number);
+float AnalysisFloat(int number);
+int AnalysisInt(int number);
 
 // The terrain category 1 … 4 (A … D) of analysis parameter 201 (20101 … 20104).
 std::optional<int> TerrainCategory();

@@ -18,7 +18,7 @@ typename Table::mapped_type EntryOrZeros(const Table& table, const typename Tabl
 }  // namespace
 
 float SpecialWind::CalcWk(int floor, int node, int direction, float z, float shapeCoefficient) {
-  const int edition = IntParameter(221);
+  const int edition = AnalysisInt(221);
   if (edition != kEdition2001 && edition != kEdition2012) return 0;
   const std::optional<int> category = kvq::wind::TerrainCategory();
   if (!category) return 0;
@@ -31,10 +31,10 @@ float SpecialWind::CalcWk(int floor, int node, int direction, float z, float sha
   const double height = elevation[1] - elevation[0];
   // Directions 5 and 6 blow along X: the first period and the width across X.
   const bool alongX = direction == 5 || direction == 6;
-  const double period = FloatParameter(alongX ? 203 : 204);
+  const double period = AnalysisFloat(alongX ? 203 : 204);
   const double width = widths[alongX ? 0 : 1];
-  const double w0 = FloatParameter(202);
-  const bool vibration = IntParameter(206) != 0;
+  const double w0 = AnalysisFloat(202);
+  const bool vibration = AnalysisInt(206) != 0;
 
   double mu = 0, beta = 1;
   if (edition == kEdition2001) {
@@ -42,7 +42,7 @@ float SpecialWind::CalcWk(int floor, int node, int direction, float z, float sha
     mu = kvq::wind::HeightFactor(zAboveBase, *category);
   } else {
     if (vibration)
-      beta = kvq::wind::BuildingAlongWindFactor2012(period, w0, *category, FloatParameter(205) * 0.01,
+      beta = kvq::wind::BuildingAlongWindFactor2012(period, w0, *category, AnalysisFloat(205) * 0.01,
                                                     zAboveBase * 0.001, height * 0.001, width * 0.001);
     mu = kvq::wind::HeightFactor2012(zAboveBase * 0.001, *category);
   }
