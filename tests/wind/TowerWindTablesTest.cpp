@@ -3,7 +3,7 @@
 // basement and their means.
 #include "TowerDataFixture.h"
 #include "building/Parameters.h"
-#include "wind/SpecialWindData.h"
+#include "wind/Wind.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,18 @@ StructureTowerInfo::STow& TowerFloor(int floor, int tower) {
       towertest::PutTower(*GetTowerData(), floor, tower, towertest::Rectangle(0, 0, 6000, 4000));
   stow.nTowH = 3000;
   return stow;
+}
+
+// Tower 1 on every floor; tower 2 on floor 4 only, standing on tower 1 of floor 3. Joints: all in
+// tower 1, except the bay's bottom side (joints 1 and 2, ids 10000001 and 10000002) on floor 4 in
+// tower 2.
+void PutTwoTowers() {
+  for (int f = 1; f < 5; ++f) LinkTowerFloors(TowerFloor(f, 1), TowerFloor(f + 1, 1));
+  LinkTowerFloors(TowerFloor(3, 1), TowerFloor(4, 2));
+  auto& joints = GetTowerData()->m_vFlrJDTow;
+  joints.resize(5);
+  for (int f = 0; f < 5; ++f)
+    for (int j = 1; j <= 4; ++j) joints[static_cast<std::size_t>(f)][10000000 + j] = (f == 3 && j <= 2) ? 2 : 1;
 }
 
 struct Tables {
@@ -70,15 +82,7 @@ TEST_F(TowerWindTablesTest, ABuildingWithoutTowersIsTowerZero) {
 
 TEST_F(TowerWindTablesTest, TowersTakeTheirStacksBaseAndTop) {
   kvqSetPvel(207, 1);
-  // Tower 1 on every floor; tower 2 on floor 4 only, standing on tower 1 of floor 3.
-  for (int f = 1; f < 5; ++f) LinkTowerFloors(TowerFloor(f, 1), TowerFloor(f + 1, 1));
-  LinkTowerFloors(TowerFloor(3, 1), TowerFloor(4, 2));
-  // Joints: all in tower 1, except the bay's bottom side (joints 1 and 2) on floor 4 in tower 2.
-  auto& joints = GetTowerData()->m_vFlrJDTow;
-  joints.resize(5);
-  for (int f = 0; f < 5; ++f)
-    for (int j = 1; j <= 4; ++j) joints[static_cast<std::size_t>(f)][10000000 + j] = (f == 3 && j <= 2) ? 2 : 1;
-
+  PutTwoTowers();
   const Tables t = Build();
   EXPECT_EQ(t.elevations, (TowerElevationTable{{1, {3000, 15300}}, {2, {3000, 12300}}}))
       << "tower 2's stack starts above the basement; each top has the roof beams' raise";
@@ -100,6 +104,21 @@ TEST_F(TowerWindTablesTest, TowersTakeTheirStacksBaseAndTop) {
   }
   EXPECT_EQ(t.widths.count({1, 1}), 0u) << "no widths of the basement";
   EXPECT_EQ(t.means.size(), 2u);
+}
+
+TEST_F(TowerWindTablesTest, PreparedTablesServeThePressureOfATowerNode) {
+  kvqSetPvel(206, 1);
+  kvqSetPvel(221, 22102);
+  kvqSetPvel(201, 20102);
+  kvqSetPvel(202, 0.55f);
+  kvqSetPvel(204, 1.2f);
+  kvqSetPvel(205, 5.0f);
+  PutTwoTowers();
+  SpecialWind::PreCalcWk();
+  // Joint 1 of floor 4 is in tower 2 (base 3 m, top 12.3 m): 9 m above its base, H 9.3 m, wind
+  // along Y across the 6 m the tower shows that axis, T 1.2 s: μz 1.0, R 1.00117, Bz 0.855919,
+  // βz 1.84781; wk = βz x 1.0 x 0.55.
+  EXPECT_NEAR(SpecialWind::CalcWk(4, 10000001, 7, 12000, 1.0f), 1.0162961f, 1e-5);
 }
 
 }  // namespace
