@@ -111,6 +111,23 @@ TEST_F(TowerFloorWindTest, CrossWindAndTorsionOnlyUnderThe2012Edition) {
       << "another edition keeps the height factor given";
 }
 
+TEST_F(TowerFloorWindTest, CircularSectionsTakeTheWidthAsDiameterForBothAxes) {
+  kvqSetPvel(228, 22804);
+  kvqSetPvel(222, 0);
+  kvqSetPvel(203, 5.0f);  // slow enough that the critical speed 25 m/s lies below 1.2 vH
+  const TallStructureFactors f = TallStructureWind(data_, 5, 1, kDirections, kWidths, kDepths, 0);
+  // Diameter B = 25 m (parameter 227), the first period, z = H = 100 m, mode 1.
+  const double expected = CircularCrossWindLoad(0.55f, 5.0f, 5.0f * 0.01, 2, 25, 100, 100, 1);
+  EXPECT_GT(expected, 0);
+  EXPECT_DOUBLE_EQ(f.crossX, expected);
+  EXPECT_DOUBLE_EQ(f.crossY, expected);
+
+  kvqSetPvel(228, 22809);
+  const TallStructureFactors none = TallStructureWind(data_, 5, 1, kDirections, kWidths, kDepths, 0);
+  EXPECT_EQ(none.crossX, 0) << "a section kind the rules do not know";
+  EXPECT_EQ(none.crossY, 0);
+}
+
 TEST_F(TowerFloorWindTest, AnUnknownRoughnessLoadsNothing) {
   kvqtest::LogRecorder recorder;
   kvqSetPvel(201, 0);
