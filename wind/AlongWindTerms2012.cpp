@@ -23,9 +23,13 @@ double Correlation(double length, double scale, const wchar_t* name) {
 
 }  // namespace
 
-double TurbulenceIntensity10(int category) {
+double TurbulenceIntensityOf(int category) {
   constexpr double kIntensity[] = {0.12, 0.14, 0.23, 0.39};  // GB 50009-2012, 8.4.5
-  const double intensity = kIntensity[CategoryColumn(category)];
+  return kIntensity[CategoryColumn(category)];
+}
+
+double TurbulenceIntensity10(int category) {
+  const double intensity = TurbulenceIntensityOf(category);
   LogFactor(L"I10", intensity);
   return intensity;
 }

@@ -53,7 +53,7 @@ inline constexpr CornerSpectrumTable kRecessedCornerSpectrumB{{
 }};
 inline constexpr CornerSpectrumTable kRecessedCornerSpectrumD{{
     {0.267, 0.586, 0.839, 0.955, 0.987, 0.991, 0.984},
-    {0.097, 0.261, 0.452, 0.567, 0.613, 0.633, 0.628},
+    {0.091, 0.261, 0.452, 0.567, 0.613, 0.633, 0.628},
     {0.169, 0.954, 0.659, 0.527, 0.475, 0.447, 0.453},
 }};
 

@@ -8,6 +8,7 @@
 #include "services/HostModelLink.h"
 #include "services/NaturalFloors.h"
 #include "tower/Tower.h"
+#include "wind/WindCodeParameters.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ void RaiseTowerTopsToSpatialRoof(kvq::wind::TowerWindTables& tables) {
 }  // namespace
 
 void InitWindCases(SpecialWindData* data) {
+  kvq::wind::RearmWindParameterReports();
   const int floors = kvq::services::NaturalFloorCount();
   if (floors < 1) return;
   data->NodeLoads.clear();
@@ -100,6 +102,7 @@ const kvq::core::ResetRegistration kResetTables(L"tower wind tables", kvq::core:
 }  // namespace kvq::wind
 
 void SpecialWind::PreCalcWk() {
+  kvq::wind::RearmWindParameterReports();
   if (Parameter(206) == 0) return;
   ModelRelationData* model = Get();
   const int current = model->currentFloor ? *model->currentFloor : 0;

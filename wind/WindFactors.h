@@ -32,12 +32,28 @@ double ModeShapeFactor(double zMm, double heightMm, double baseWidthMm, double t
 
 // 2012 along-wind terms.
 double TurbulenceIntensity10(int category);     // logs "I10"
+double TurbulenceIntensityOf(int category);     // the same value, not logged
 double CorrelationX(double width);              // logs "ρx"
 double CorrelationZ(double height);             // logs "ρz"
 double ResonanceFactor(double period, double damping, double w0, int category);  // logs "kw", "x1", "R"
 // The first four mode shapes of high-rise buildings; a mode outside 1 … 4 is clamped.
 double ModeShapeG03(double z, double height, int mode);  // logs "φ(z)(表G.0.3)"
 double CantileverModeShape(double z, double height);     // logs "φ(z)"
+
+// The along-wind vibration factor βz = 1 + 2 g I10 Bz sqrt(1 + R²) of the 2012 edition (8.4.3,
+// peak factor g = 2.5) for a building and for a tower: period T (s), w0, damping ratio ζ, height z
+// above the base, the structure's height H and its width B (m). w0 of 1e-6 or less gives 1. I10
+// is logged only where it is 0.12 (category A). Logs "βz".
+double BuildingAlongWindFactor2012(double period, double w0, int category, double damping, double z, double height,
+                                   double width);
+double TowerAlongWindFactor2012(double period, double w0, int category, double damping, double z, double height,
+                                double width);
+// The background factor Bz (8.4.5) of a building (bending-shear mode shape tan(π/4 (z/H)^0.7),
+// logged "φ(z)(弯剪公式)") and of a tower (cantilever mode shape; the shape-change factors θB and
+// θV are 1 and logged). z/H is held within 0 … 1, since the mode shapes hold only over the
+// height; H is limited by the category's gradient height and B to 2 H. Logs "Bz".
+double BuildingBackgroundFactor(int category, double mu, double z, double height, double width);
+double TowerBackgroundFactor(int category, double mu, double z, double height, double width);
 
 // Cross-wind equivalent load of a circular section of diameter D (kN/m²).
 double CircularCrossWindLoad(double w0, double period, double damping, int category, double diameter, double z,
@@ -54,10 +70,14 @@ double RectCrossWindLoad(int category, double period, double w0, double damping,
 double TorsionalWindLoad(double period, double w0, double damping, int category, double width, double depth,
                          double z, double height);
 
-// The corner corrections of the cross-wind force coefficient (logs "Cm") and of the cross-wind
-// force spectrum at the reduced frequency fL1*.
+// The corner corrections of the cross-wind force coefficient (logs "Cm" for a section with corner
+// treatment) and of the cross-wind force spectrum at the reduced frequency fL1* (table H.2.5: rows
+// by corner ratio, held within 5 % … 20 %; columns by fL1*, held within 0.100 … 0.250; in the end
+// columns the rows are blended only when the ratio lies more than 0.1 % of a row step past a row).
 double CornerCorrectionCM(int cornerMode, double cornerRatio);
 double CornerCorrectionCR(int category, int cornerMode, double cornerRatio, double reducedFrequency);
+// The same spectrum correction Csm, written to the log as "Csm".
+double CornerSpectrumFactor(int category, int cornerMode, double cornerRatio, double reducedFrequency);
 // The cross-wind and torsional base-moment coefficients CL' and CT'.
 double CrossWindCoefCL(int category, double width, double depth, double cornerRatio, int cornerMode);  // logs "CL'"
 double TorsionalCoefCT(double width, double depth);                                                     // logs "CT'"

@@ -38,6 +38,10 @@ void CloseWindLog() {
 
 bool WindLogOn() { return Log().on; }
 
+WindLogPause::WindLogPause() : wasOn_(Log().on) { Log().on = false; }
+
+WindLogPause::~WindLogPause() { Log().on = wasOn_; }
+
 void WriteWindLogLine(const std::wstring& text) {
   if (!Log().on || !Log().file.IsOpen()) return;
   try {

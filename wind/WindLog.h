@@ -16,6 +16,17 @@ void OpenWindLog(const wchar_t* file);
 // Ends the log: closes the file when the switch is on and turns the switch off.
 void CloseWindLog();
 bool WindLogOn();
+// Holds the writers silent for its life (the file stays open) and puts the switch back after.
+class WindLogPause {
+ public:
+  WindLogPause();
+  ~WindLogPause();
+  WindLogPause(const WindLogPause&) = delete;
+  WindLogPause& operator=(const WindLogPause&) = delete;
+
+ private:
+  bool wasOn_;
+};
 // Writes text and a line end while the switch is on.
 void WriteWindLogLine(const std::wstring& text);
 

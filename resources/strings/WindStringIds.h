@@ -7,6 +7,8 @@ constexpr unsigned int kStrWindRoomMuPlusX = 38953;
 constexpr unsigned int kStrWindRoomMuMinusX = 38954;
 constexpr unsigned int kStrWindRoomMuPlusY = 38955;
 constexpr unsigned int kStrWindRoomMuMinusY = 38956;
+constexpr unsigned int kStrWindRoughnessUnknown = 38957;
+constexpr unsigned int kStrWindExposureUnknown = 38958;
 // The member-load command and its panel.
 constexpr unsigned int kStrWindRunAutomaticFirst = 38990;
 constexpr unsigned int kStrWindCustomDirectionNoMemberLoads = 38991;

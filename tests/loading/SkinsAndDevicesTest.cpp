@@ -20,6 +20,10 @@ TEST_F(SkinsAndDevices, ASkinIsASlabWithTheLoadsThatCount) {
       {{"kind", 1}, {"id", 3}, {"value", 2.0}, {"direction", 2}},               // direction ignored
       {{"kind", 2}, {"id", 4}, {"wind", 1}, {"value", 0.8}, {"direction", 1}},  // wind x, normal
   };
+  // Wind of the 2012 edition, roughness B, w0 0.55 kN/m².
+  document["parameters"]["221"] = {{"int", 22102}};
+  document["parameters"]["201"] = {{"int", 20102}};
+  document["parameters"]["202"] = {{"float", 0.55}};
   const json corners = {{{"joint", 2001}, {"x", 0}, {"y", 0}, {"z", 0}},
                         {{"joint", 2002}, {"x", 6000}, {"y", 0}, {"z", 0}},
                         {{"joint", 2003}, {"x", 6000}, {"y", 0}, {"z", 3600}},
@@ -45,11 +49,12 @@ TEST_F(SkinsAndDevices, ASkinIsASlabWithTheLoadsThatCount) {
   EXPECT_EQ((*skin->loads)[0].loadCase, 1);
   EXPECT_EQ((*skin->loads)[0].load->direction, 1);
   EXPECT_FLOAT_EQ((*skin->loads)[0].load->values[0], 0.5f);
-  // The wind load takes the wind pressure at the skin's first point (none is computed yet: 0).
+  // The wind load takes the wind pressure at the skin's first point, the value as shape factor:
+  // at elevation 0 μz is 1.0, so 1.0 x 0.8 x 0.55.
   EXPECT_EQ((*skin->loads)[1].loadCase, 101);
   EXPECT_EQ((*skin->loads)[1].load->direction, 2);
-  EXPECT_FLOAT_EQ((*skin->loads)[1].load->values[0], 0.0f);
-  EXPECT_EQ(log.At(KVQLogNS::WARN), (std::vector<std::wstring>{L"蒙皮(2101)的风荷载：风压计算尚未提供，按0计"}));
+  EXPECT_FLOAT_EQ((*skin->loads)[1].load->values[0], 0.44f);
+  EXPECT_TRUE(log.At(KVQLogNS::WARN).empty());
   // A skin of no material is left out.
   EXPECT_EQ(store.slabs.Find(FloorId(1, 2)), nullptr);
 }
