@@ -123,13 +123,6 @@ int BeamGradePlace(const SpecialDefine::SBeam& definition, bool steel, bool& ste
   return frame ? kMainBeamGrade : kSecondaryBeamGrade;
 }
 
-// Adds the record of a member to its map and answers it. The members come floor by floor, their
-// ids mostly ascending, so the map's end is tried first as the place.
-template <class RecordMap, class Record>
-Record& Added(RecordMap& records, int32_t id, Record&& record) {
-  return records.emplace_hint(records.end(), id, std::move(record))->second;
-}
-
 class BarBuilder {
  public:
   explicit BarBuilder(BuildContext& context)
@@ -148,7 +141,7 @@ class BarBuilder {
         const bool free = beam.HasNoHostNumber();
         if (context_.LeftOut(beam)) continue;
         std::vector<int32_t>& list = free ? set_.FreeGroup.Beams : set_.FloorGroups[floor - 1].Beams;
-        DsdBeam& record = Added(set_.BeamMap, id, BeamRecord(beam, floorForces));
+        DsdBeam& record = AddedRecord(set_.BeamMap, id, BeamRecord(beam, floorForces));
         record.SeqNo = Listed(list, id);
         if (context_.TakesPartInEnvelope(beam)) set_.EnvBeams.insert(id);
       }
@@ -176,7 +169,7 @@ class BarBuilder {
       for (const auto& [id, entry] : byFloor[static_cast<std::size_t>(floor)]) {
         const Bar& bar = *entry;
         if (context_.LeftOut(bar)) continue;
-        auto& record = Added(records, id, make(bar));
+        auto& record = AddedRecord(records, id, make(bar));
         record.SeqNo = Listed(set_.FloorGroups[floor - 1].*group, id);
         if (context_.TakesPartInEnvelope(bar)) envelope.insert(id);
       }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CPDataSS;
@@ -63,6 +64,13 @@ int32_t SteelGradeOf(const CPMat* material);
 
 // The numbered sub-regions of a wall panel or slab, in index order, from the pipeline's numbers.
 std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member);
+
+// Adds the record of id, which the map does not hold yet, and answers it. The records mostly come
+// in ascending ids, so the map's end is tried first as the place.
+template <class RecordMap, class Record>
+Record& AddedRecord(RecordMap& records, int32_t id, Record&& record) {
+  return records.emplace_hint(records.end(), id, std::move(record))->second;
+}
 
 // Whether a beam definition's coupling-beam entry marks a coupling beam.
 inline bool MarksCouplingBeam(int32_t couplingBeamEntry) { return couplingBeamEntry == 1 || couplingBeamEntry == -1; }
