@@ -198,9 +198,9 @@ class EndFixityCheck {
   void CheckBeamElementEnds() {
     for (const auto& [id, element] : store_.beamElements) {
       const bool freeI = EndsAt(element.nodeI) <= 1, freeJ = EndsAt(element.nodeJ) <= 1;
-      const CString description = element.Describe();
+      // The description is made only for an element reported: most are not.
       auto report = [&](void (*log)(const wchar_t*, ...), unsigned int text, int code) {
-        log(LoadResString(text), description.GetString());
+        log(LoadResString(text), element.Describe().GetString());
         if (element.member != nullptr) MarkCheckBeam(code, *element.member);
       };
       if ((freeI && element.endCodeJ != 0) || (freeJ && element.endCodeI != 0))
@@ -217,17 +217,17 @@ class EndFixityCheck {
     for (const auto& [id, bar] : bars) {
       if (skip(bar)) continue;
       const bool heldI = IsHeld(bar.NodeI()), heldJ = IsHeld(bar.NodeJ());
-      const CString description = DescriptionOf(bar);
-      if ((!heldI && bar.endCodeJ != 0) || (!heldJ && bar.endCodeI != 0)) {
-        LogError(LoadResString(findings.hingedCantilever), description.GetString());
-        MarkBar(findings.hingedCantileverCode, bar);
-      } else if (!heldI && !heldJ) {
-        LogError(LoadResString(findings.floating), description.GetString());
-        MarkBar(findings.floatingCode, bar);
-      } else if (!heldI || !heldJ) {
-        LogWarning(LoadResString(findings.cantilever), description.GetString());
-        MarkBar(findings.cantileverCode, bar);
-      }
+      // The description is made only for a bar reported: most are not.
+      auto report = [&](void (*log)(const wchar_t*, ...), unsigned int text, int code) {
+        log(LoadResString(text), DescriptionOf(bar).GetString());
+        MarkBar(code, bar);
+      };
+      if ((!heldI && bar.endCodeJ != 0) || (!heldJ && bar.endCodeI != 0))
+        report(LogError, findings.hingedCantilever, findings.hingedCantileverCode);
+      else if (!heldI && !heldJ)
+        report(LogError, findings.floating, findings.floatingCode);
+      else if (!heldI || !heldJ)
+        report(LogWarning, findings.cantilever, findings.cantileverCode);
     }
   }
 

@@ -36,14 +36,15 @@ bool MoveToEnd(CPDataSS& store, CaseLoad<CPLoadLn>& entry, int place) {
 }
 
 // Clamps the first point of each entry that lies beyond a member of the given length; one warning
-// (the string with the member's description) per clamped entry.
+// (the string with the member's description, made by describe only then) per clamped entry.
+template <class Describe>
 void ProtectLineLoads(CPDataSS& store, kvq::model::LineLoadList& loads, float length, unsigned int warning,
-                      const CString& description) {
+                      const Describe& describe) {
   for (CaseLoad<CPLoadLn>& entry : loads) {
     if (entry.load == nullptr) continue;
     for (int place = 0; place < entry.load->UsedPoints(); ++place) {
       if (!IsBeyondEnd(entry.load->points[place][CPLoadLn::kPosition], length)) continue;
-      if (MoveToEnd(store, entry, place)) LogWarning(LoadResString(warning), description.GetString());
+      if (MoveToEnd(store, entry, place)) LogWarning(LoadResString(warning), describe().GetString());
       break;
     }
   }
@@ -72,9 +73,11 @@ void CPProcSS::ProtectLoadRange() {
   // beam of several elements are cut to their elements and are as much at risk.
   for (auto& [id, element] : store.beamElements)
     if (!element.lineLoads.empty())
-      ProtectLineLoads(store, element.lineLoads, element.Length(2), kStrBeamElementLoadClamped, element.Describe());
+      ProtectLineLoads(store, element.lineLoads, element.Length(2), kStrBeamElementLoadClamped,
+                       [&element] { return element.Describe(); });
   for (auto& [id, column] : store.columns)
     if (!column.lineLoads.empty())
-      ProtectLineLoads(store, column.lineLoads, column.Length(0), kStrColumnLoadClamped, DescriptionOf(column));
+      ProtectLineLoads(store, column.lineLoads, column.Length(0), kStrColumnLoadClamped,
+                       [&column] { return DescriptionOf(column); });
   for (auto& [id, wall] : store.walls) ProtectWallPointLoads(store, wall);
 }

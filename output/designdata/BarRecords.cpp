@@ -112,7 +112,7 @@ void FillRebar(const BuildContext& context, int kind, const CPBar& bar, const St
 // other beams none (non-seismic).
 int BeamGradePlace(const SpecialDefine::SBeam& definition, bool steel, bool& steelGrades, ProjectGrade& project) {
   steelGrades = false;
-  if (std::abs(definition.couplingBeam) == 1) {
+  if (MarksCouplingBeam(definition.couplingBeam)) {
     project = ProjectGrade::kWall;
     return kWallGrade;
   }
@@ -141,7 +141,7 @@ class BarBuilder {
         const bool free = beam.HasNoHostNumber();
         if (context_.LeftOut(beam)) continue;
         std::vector<int32_t>& list = free ? set_.FreeGroup.Beams : set_.FloorGroups[floor - 1].Beams;
-        DsdBeam& record = set_.BeamMap[id] = BeamRecord(beam, floorForces);
+        DsdBeam& record = AddedRecord(set_.BeamMap, id, BeamRecord(beam, floorForces));
         record.SeqNo = Listed(list, id);
         if (context_.TakesPartInEnvelope(beam)) set_.EnvBeams.insert(id);
       }
@@ -169,7 +169,7 @@ class BarBuilder {
       for (const auto& [id, entry] : byFloor[static_cast<std::size_t>(floor)]) {
         const Bar& bar = *entry;
         if (context_.LeftOut(bar)) continue;
-        auto& record = records[id] = make(bar);
+        auto& record = AddedRecord(records, id, make(bar));
         record.SeqNo = Listed(set_.FloorGroups[floor - 1].*group, id);
         if (context_.TakesPartInEnvelope(bar)) envelope.insert(id);
       }
@@ -217,7 +217,10 @@ class BarBuilder {
 
   DsdBeam BeamRecord(const CPBE& beam, const FloorForces& forces) {
     SpecialDefine::SBeam definition;
-    if (beam.hostEntityId != 0) GetSBeam(beam.hostEntityId, definition);
+    if (beam.hostEntityId != 0) {
+      GetSBeam(beam.hostEntityId, definition);
+      context_.couplingBeamMarks.emplace(beam.hostEntityId, MarksCouplingBeam(definition.couplingBeam));
+    }
     const StructureTowerInfo::STow* tower = context_.Tower(beam.floor, beam.tower);
 
     DsdBeam record;

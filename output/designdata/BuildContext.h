@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CPDataSS;
@@ -43,6 +45,10 @@ class BuildContext {
   int zoneFloors = 0;      // analysis parameter 105 minus parameter 106
   // The default seismic-grade parameters already reported as holding no grade code.
   std::set<int> reportedGradeParameters;
+  // Whether the definition of a beam marks it a coupling beam, by host entity id, for each beam
+  // whose definition the bar records read: the wall records take the mark from here rather than
+  // read the definition again (nothing writes definitions while the design data is built).
+  std::unordered_map<int32_t, bool> couplingBeamMarks;
 
  private:
   bool envelopeAll_ = false;
@@ -58,6 +64,16 @@ int32_t SteelGradeOf(const CPMat* material);
 
 // The numbered sub-regions of a wall panel or slab, in index order, from the pipeline's numbers.
 std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member);
+
+// Adds the record of id, which the map does not hold yet, and answers it. The records mostly come
+// in ascending ids, so the map's end is tried first as the place.
+template <class RecordMap, class Record>
+Record& AddedRecord(RecordMap& records, int32_t id, Record&& record) {
+  return records.emplace_hint(records.end(), id, std::move(record))->second;
+}
+
+// Whether a beam definition's coupling-beam entry marks a coupling beam.
+inline bool MarksCouplingBeam(int32_t couplingBeamEntry) { return couplingBeamEntry == 1 || couplingBeamEntry == -1; }
 
 // Millimetres to metres.
 inline float Metres(float millimetres) { return millimetres * 0.001f; }

@@ -21,6 +21,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -180,7 +181,7 @@ void BuildNodesAndTowerSums(BuildContext& context) {
   const CPDataSS& store = context.store;
   CaseSums sums;
   for (const auto& [id, node] : store.nodes) {
-    const DsdNode& record = set.NodeMap[id] = NodeRecord(store, node);
+    const DsdNode& record = AddedRecord(set.NodeMap, id, NodeRecord(store, node));
     if (!HasFloorAndTower(node)) continue;
     DsdTowerFloor* tower = context.TowerRecord(node.floor, node.tower);
     if (tower == nullptr) continue;
@@ -197,7 +198,8 @@ void BuildNodesAndTowerSums(BuildContext& context) {
   for (const auto& [id, beam] : store.beams) members.push_back(&beam);
   for (const auto& [id, brace] : store.braces) members.push_back(&brace);
 
-  std::set<int32_t> met;
+  std::unordered_set<int32_t> met;
+  met.reserve(2 * members.size());
   for (const CPBar* member : members) {
     DsdTowerFloor* tower = HasFloorAndTower(*member) ? context.TowerRecord(member->floor, member->tower) : nullptr;
     for (const int32_t end : {member->NodeI(), member->NodeJ()}) {

@@ -40,14 +40,21 @@ std::vector<std::pair<int32_t, float>> WallTemperatureLoads(const CPWA& wall) {
   return loads;
 }
 
+// Whether the definition of a beam marks it a coupling beam: as the bar records found it, else read.
+bool CouplingBeamMarked(const BuildContext& context, int32_t hostEntityId) {
+  const auto found = context.couplingBeamMarks.find(hostEntityId);
+  if (found != context.couplingBeamMarks.end()) return found->second;
+  SpecialDefine::SBeam definition;
+  GetSBeam(hostEntityId, definition);
+  return MarksCouplingBeam(definition.couplingBeam);
+}
+
 // The grid lines (with their paired lines) that carry a beam its definition marks as a coupling beam.
-std::set<int32_t> CouplingBeamLines(const CPDataSS& store) {
+std::set<int32_t> CouplingBeamLines(const BuildContext& context) {
   std::set<int32_t> lines;
-  for (const auto& [id, beam] : store.beams) {
+  for (const auto& [id, beam] : context.store.beams) {
     if (beam.hostEntityId == 0 || beam.gridLine == nullptr) continue;
-    SpecialDefine::SBeam definition;
-    GetSBeam(beam.hostEntityId, definition);
-    if (std::abs(definition.couplingBeam) != 1) continue;
+    if (!CouplingBeamMarked(context, beam.hostEntityId)) continue;
     lines.insert(beam.gridLine->id);
     if (beam.gridLine->pairedLine != 0) lines.insert(beam.gridLine->pairedLine);
   }
@@ -70,7 +77,7 @@ class WallBuilder {
       : context_(context),
         set_(context.set),
         store_(context.store),
-        couplingBeamLines_(CouplingBeamLines(context.store)),
+        couplingBeamLines_(CouplingBeamLines(context)),
         wallBeamsByFloor_(SortByFloor(context.store.wallBeams, context.set.FloorCount,
                                       [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); })),
         wallColumnsByFloor_(SortByFloor(context.store.wallColumns, context.set.FloorCount,

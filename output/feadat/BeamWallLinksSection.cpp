@@ -19,16 +19,21 @@ namespace {
 
 constexpr float kBelowSoffitTolerance = -50.0f;  // mm: an edge node may lie this much above the soffit
 
-// The end nodes of the beams that can frame into a wall corner: not on a wall's boundary, and not
-// turned into a meshed shell; node → the beams ending there.
-std::map<int, std::vector<CPBE*>> BeamsAtNodes(CPDataSS& store) {
+// The walls' top corners that beams can frame into: not on a wall's boundary, and not turned into
+// a meshed shell; corner node → the beams ending there, in the store's order.
+std::map<int, std::vector<CPBE*>> BeamsAtWallCorners(CPDataSS& store) {
   std::set<int> wallLines;
-  for (const auto& [id, wall] : store.walls) wallLines.insert(wall.boundary.begin(), wall.boundary.end());
   std::map<int, std::vector<CPBE*>> beams;
+  for (const auto& [id, wall] : store.walls) {
+    wallLines.insert(wall.boundary.begin(), wall.boundary.end());
+    beams.try_emplace(wall.corners[kTopI]);
+    beams.try_emplace(wall.corners[kTopJ]);
+  }
+  if (beams.empty()) return beams;
   for (auto& [id, beam] : store.beams) {
     if (wallLines.count(id) || (beam.shellWall && beam.shellWall->mesh)) continue;
-    beams[beam.NodeI()].push_back(&beam);
-    beams[beam.NodeJ()].push_back(&beam);
+    for (const int end : {beam.NodeI(), beam.NodeJ()})
+      if (const auto corner = beams.find(end); corner != beams.end()) corner->second.push_back(&beam);
   }
   return beams;
 }
@@ -51,7 +56,7 @@ int NodeBelowSoffit(const CPDataSS& store, const std::vector<int32_t>& edge, int
 }  // namespace
 
 void kvq::output::FeaWriter::WriteFeaBeamWallLinks() {
-  const std::map<int, std::vector<CPBE*>> beamsAt = BeamsAtNodes(*data);
+  const std::map<int, std::vector<CPBE*>> beamsAt = BeamsAtWallCorners(*data);
   std::map<std::tuple<int, int, int>, int> links;  // (corner, other top corner, edge node) → beam depth
   for (const auto& [id, wall] : data->walls) {
     const auto& c = wall.corners;
@@ -59,7 +64,7 @@ void kvq::output::FeaWriter::WriteFeaBeamWallLinks() {
         {{c[kTopI], c[kTopJ], kSideIEdge}, {c[kTopJ], c[kTopI], kSideJEdge}}};
     for (const auto& [corner, other, edgeCode] : corners) {
       const auto beams = beamsAt.find(corner);
-      if (beams == beamsAt.end()) continue;
+      if (beams == beamsAt.end() || beams->second.empty()) continue;
       std::vector<int32_t> edge;
       wall.EdgeNodes(edgeCode, edge);
       for (CPBE* beam : beams->second) {

@@ -74,16 +74,68 @@ double TrapezoidSum(const CPLoadLn& load, Position x) {
   return sum;
 }
 
+// A beam element that carries line loads, with its spatial and plan lengths once a load needed them.
+struct LoadedBeamElement {
+  int id;
+  const CPBeamEle* element;
+  std::optional<std::pair<float, float>> lengths;
+};
+
+// The members and nodes that carry loads, in the store's order, found once for all load cases: each
+// case walks these alone, and an element's lengths are found once.
+struct LoadedMembers {
+  explicit LoadedMembers(const CPDataSS& store) {
+    for (const auto& [id, element] : store.beamElements) {
+      const CPBE* beam = element.member;
+      if (!element.lineLoads.empty() && !(beam && (beam->shellWall || beam->solid)))
+        beamElements.push_back({id, &element, std::nullopt});
+    }
+    for (const auto& [id, beam] : store.beams)
+      if (beam.shellWall && beam.shellConversion == 0 && !beam.lineLoads.empty()) shellBeams.emplace_back(id, &beam);
+    for (const auto& [id, element] : store.columnElements)
+      if (!element.lineLoads.empty() && !(element.member && element.member->solid))
+        bars.push_back({id, &element.lineLoads, element.member ? element.member->section : nullptr});
+    for (const auto& [id, brace] : store.braces)
+      if (!brace.lineLoads.empty() && !((brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId)) || brace.solid))
+        bars.push_back({id, &brace.lineLoads, brace.section});
+    for (const auto& [id, wall] : store.walls)
+      if (!wall.lineLoads.empty()) plates.push_back(&wall);
+    for (const auto& [id, beam] : store.beams)
+      if (beam.shellWall && beam.shellConversion != 0 && !beam.shellWall->lineLoads.empty())
+        plates.push_back(beam.shellWall.get());
+    for (const auto& [id, record] : store.wallBeams) {
+      if (record.secondWalls.count < 1 || record.sourceKey >= 1) continue;
+      const CPWA* wall = store.walls.Find(record.secondWalls.ids[0]);
+      if (wall && !wall->solid && !wall->lineLoads.empty()) wallBeams.emplace_back(id, wall);
+    }
+    for (const auto& [id, node] : store.nodes)
+      if (!node.loads.empty()) nodes.emplace_back(id, &node);
+  }
+
+  struct Bar {
+    int id;
+    const LineLoads* loads;
+    CPSect* section;
+  };
+  std::vector<LoadedBeamElement> beamElements;
+  std::vector<std::pair<int, const CPBE*>> shellBeams;  // shells of their own kind
+  std::vector<Bar> bars;  // column elements, then braces that are neither links nor solids
+  std::vector<const CPWA*> plates;  // walls, then the shells of beams converted to walls
+  std::vector<std::pair<int, const CPWA*>> wallBeams;  // wall beams over openings, with their wall
+  std::vector<std::pair<int, const CPJD*>> nodes;
+};
+
 // The records of one load case.
 class CaseLoadWriter {
  public:
   CaseLoadWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const std::set<int>& directSlabs,
-                 const kvq::output::PlanarSlabLoads& planarSlabs, int loadCase)
+                 const kvq::output::PlanarSlabLoads& planarSlabs, LoadedMembers& loaded, int loadCase)
       : pipeline_(pipeline),
         store_(*pipeline.data),
         out_(out),
         directSlabs_(directSlabs),
         planarSlabs_(planarSlabs),
+        loaded_(loaded),
         case_(loadCase) {}
 
   void Write() {
@@ -134,11 +186,11 @@ class CaseLoadWriter {
   }
 
   void WriteBeamElements() {
-    for (const auto& [id, element] : store_.beamElements) {
+    for (LoadedBeamElement& entry : loaded_.beamElements) {
+      const int id = entry.id;
+      const CPBeamEle& element = *entry.element;
       const CPBE* beam = element.member;
-      if (beam && (beam->shellWall || beam->solid)) continue;
-      // The element's spatial and plan lengths, found once when a load needs them.
-      std::optional<std::pair<float, float>> lengths;
+      std::optional<std::pair<float, float>>& lengths = entry.lengths;
       for (const auto& [loadCase, load] : element.lineLoads) {
         if (loadCase != case_ || !load) continue;
         if (BarTemperature(id, *load, beam ? beam->section : nullptr)) continue;
@@ -157,8 +209,8 @@ class CaseLoadWriter {
 
   // Beams that became shells of their own kind keep their loads as member loads of the beam.
   void WriteShellBeams() {
-    for (const auto& [id, beam] : store_.beams) {
-      if (!beam.shellWall || beam.shellConversion != 0) continue;
+    for (const auto& [id, shellBeam] : loaded_.shellBeams) {
+      const CPBE& beam = *shellBeam;
       for (const auto& [loadCase, load] : beam.lineLoads) {
         if (loadCase != case_ || !load) continue;
         if (IsTemperatureCase(case_)) {
@@ -185,20 +237,11 @@ class CaseLoadWriter {
   }
 
   void WriteColumnsAndBraces() {
-    for (const auto& [id, element] : store_.columnElements) {
-      if (element.member && element.member->solid) continue;
-      WriteBarLoads(id, element.lineLoads, element.member ? element.member->section : nullptr);
-    }
-    for (const auto& [id, brace] : store_.braces) {
-      if ((brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId)) || brace.solid) continue;
-      WriteBarLoads(id, brace.lineLoads, brace.section);
-    }
+    for (const LoadedMembers::Bar& bar : loaded_.bars) WriteBarLoads(bar.id, *bar.loads, bar.section);
   }
 
   void WriteWalls() {
-    for (const auto& [id, wall] : store_.walls) WritePlate(wall);
-    for (const auto& [id, beam] : store_.beams)
-      if (beam.shellWall && beam.shellConversion != 0) WritePlate(*beam.shellWall);
+    for (const CPWA* plate : loaded_.plates) WritePlate(*plate);
   }
 
   // The loads on a plate's boundary lines, on its part; a plate written without a part block (solid,
@@ -250,10 +293,7 @@ class CaseLoadWriter {
   }
 
   void WriteWallBeams() {
-    for (const auto& [id, record] : store_.wallBeams) {
-      if (record.secondWalls.count < 1 || record.sourceKey >= 1) continue;
-      const CPWA* wall = store_.walls.Find(record.secondWalls.ids[0]);
-      if (!wall || wall->solid) continue;
+    for (const auto& [id, wall] : loaded_.wallBeams) {
       const double length = wall->PlanLength();
       const int target = WallBeamTarget(id, *wall);
       for (const auto& [lineId, loads] : wall->lineLoads) {
@@ -281,7 +321,8 @@ class CaseLoadWriter {
     // With the wind of rigid floors on their masters, the slaves' wind loads were moved there.
     const bool skipSlaves = IsWindCase(case_) && IntParameter(603) == 60302;
     kvq::output::WrittenNodeNumbers numbers(pipeline_, L"*NODELOAD");
-    for (const auto& [id, node] : store_.nodes) {
+    for (const auto& [id, loadedNode] : loaded_.nodes) {
+      const CPJD& node = *loadedNode;
       if (skipSlaves && node.rigidFloor > 0) continue;
       for (const auto& [loadCase, load] : node.loads) {
         if (std::abs(loadCase) != case_ || !load) continue;
@@ -319,6 +360,7 @@ class CaseLoadWriter {
   RecordWriter& out_;
   const std::set<int>& directSlabs_;
   const kvq::output::PlanarSlabLoads& planarSlabs_;
+  LoadedMembers& loaded_;
   const int case_;
   std::set<std::string, std::less<>> keywords_;
 };
@@ -333,6 +375,7 @@ void kvq::output::FeaWriter::WriteFeaLoads() {
   const std::set<int> directSlabs = DirectlyLoadedSlabs(*data);
   StructModelTransLoad::ClearPlaneResultMem();
   const kvq::output::PlanarSlabLoads planarSlabs(*this);
+  LoadedMembers loaded(*data);
   RecordWriter out(*outFile);
-  for (int loadCase : cases) CaseLoadWriter(*this, out, directSlabs, planarSlabs, loadCase).Write();
+  for (int loadCase : cases) CaseLoadWriter(*this, out, directSlabs, planarSlabs, loaded, loadCase).Write();
 }

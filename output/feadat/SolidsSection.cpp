@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -64,8 +65,7 @@ class SolidElementWriter {
       : pipeline_(pipeline),
         out_(out),
         number_(pipeline, L"*SOLID"),
-        amplification_(RestraintAmplification()),
-        amplified_(CollectAmplifiedNodes(*pipeline.data)) {}
+        amplification_(RestraintAmplification()) {}
 
   // Writes the member's elements; kind is its element type code. Slabs are never amplified and
   // hand no nodes to the restraint records.
@@ -98,10 +98,12 @@ class SolidElementWriter {
   const std::map<int32_t, std::set<int>>& NodeElements() const { return nodeElements_; }
 
  private:
-  std::set<int32_t> AmplifiedElements(const CPSupSolid& solid, int32_t kind) const {
+  std::set<int32_t> AmplifiedElements(const CPSupSolid& solid, int32_t kind) {
     std::set<int32_t> elements;
     if (kind == kSlabTypeCode) return elements;
-    const std::set<int32_t>& nodes = kind == kColumnTypeCode ? amplified_.columnEnds : amplified_.wallBottoms;
+    // Collected when the first member that has solid elements needs them: most models have none.
+    if (!amplified_) amplified_ = CollectAmplifiedNodes(*pipeline_.data);
+    const std::set<int32_t>& nodes = kind == kColumnTypeCode ? amplified_->columnEnds : amplified_->wallBottoms;
     for (const auto& [node, indices] : solid.nodeSets)
       if (nodes.count(node)) elements.insert(indices.begin(), indices.end());
     return elements;
@@ -128,7 +130,7 @@ class SolidElementWriter {
   RecordWriter& out_;
   WrittenNodeNumbers number_;
   const double amplification_;
-  const AmplifiedNodes amplified_;
+  std::optional<AmplifiedNodes> amplified_;
   int element_ = 0;
   std::map<int32_t, std::set<int>> nodeElements_;
 };

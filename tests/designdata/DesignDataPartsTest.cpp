@@ -269,6 +269,13 @@ TEST_F(DesignDataPartsTest, TheWallFieldsNoPartDefinesFollowTheirRulings) {
   EXPECT_EQ(built.WallBeamMap.at(1000101).BothSides, 0);
   EXPECT_EQ(built.WallBeamMap.at(1000102).BothSides, 1);
 
+  // The beam's definition decides the mark: 1 or -1 marks a coupling beam, any other entry does not.
+  for (const auto& [entry, flag] : {std::pair{-1, 1}, std::pair{3, 0}, std::pair{0, 0}, std::pair{1, 1}}) {
+    coupling.couplingBeam = entry;
+    PutSBeam(801, coupling);
+    EXPECT_EQ(Build().WallMap.at(1000007).EdgeBeamFlag, flag) << "coupling-beam entry " << entry;
+  }
+
   kvqhost::BuildingModel model = kvqhost::OpenModel();
   model.standardFloors[0].layerPara = {300, 450};
   kvqhost::InstallBuildingModel(std::move(model), std::filesystem::current_path());

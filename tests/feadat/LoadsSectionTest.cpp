@@ -73,6 +73,29 @@ TEST_F(LoadsTest, AnInclinedBeamTakesItsLoadsAlongItsLength) {
                           "1000011 T=CONLOAD DIR=GZ F=2.5,7 G=B1000010\n"));
 }
 
+// Elements of two slopes, each loaded in two cases, with an unloaded one between them: every record
+// takes its own element's plan-to-spatial ratio in every case (0.8 and 0.6), in the elements' order.
+TEST_F(LoadsTest, EachElementKeepsItsOwnSlopeInEveryCase) {
+  AddNode(1000001, 0.0f, 0.0f, 0.0f);
+  AddNode(1000002, 4000.0f, 0.0f, 3000.0f);  // plan 4 m of 5 m
+  AddNode(1000003, 10000.0f, 0.0f, 0.0f);
+  AddNode(1000004, 13000.0f, 0.0f, 4000.0f);  // plan 3 m of 5 m
+  CPBeamEle& gentle = AddBeamElement(1000010, 1000011, 1000001, 1000002);
+  AddBeamElement(1000020, 1000021, 1000002, 1000003);
+  CPBeamEle& steep = AddBeamElement(1000030, 1000031, 1000003, 1000004);
+  gentle.lineLoads = {{1, AddLineLoad(1, 3, {{2.0f, 10.0f}, {-1.0f, 10.0f}})},
+                      {2, AddLineLoad(2, 3, {{1.0f, 5.0f}, {-1.0f, 5.0f}})}};
+  steep.lineLoads = {{2, AddLineLoad(2, 3, {{1.5f, 9.0f}, {-1.0f, 9.0f}})},
+                     {1, AddLineLoad(1, 3, {{3.0f, 10.0f}, {-1.0f, 10.0f}})}};
+  store.loads.usedCases = {1, 2};
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*FRAMELOAD\n"
+                          "1000011 T=UNILOAD DIR=GZ F=2.5,8,-1,8 G=0\n"
+                          "1000031 T=UNILOAD DIR=GZ F=5,6,-1,6 G=0\n"
+                          "\n*USE-STLD LCID=2\n*FRAMELOAD\n"
+                          "1000011 T=UNILOAD DIR=GZ F=1.25,4,-1,4 G=0\n"
+                          "1000031 T=UNILOAD DIR=GZ F=2.5,5.4,-1,5.4 G=0\n"));
+}
+
 TEST_F(LoadsTest, TemperaturesAndGradientsOfBars) {
   AddNode(1000001);
   AddNode(1000002, 6000.0f);
