@@ -6,10 +6,13 @@
 #include "core/Utf8.h"
 #include "generation/adjust/MemberLines.h"
 #include "generation/loading/WallPanels.h"
+#include "generation/loading/WallSplit.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace loadingtest;
 using kvq::gen::HostOpeningPlace;
@@ -220,29 +223,69 @@ TEST_F(LoadingTest, AWallKeepsItsOpeningOnlyWhenItIsLargeEnough) {
   }
 }
 
-// A wall of several openings keeps the first; every other one large enough to be kept is meshed
-// solid, which the report counts in an error naming the wall, and such openings that share a
-// stretch along the wall (one above another, as the building model lets them) are a second error
-// naming it. Windows of 1000 × 1200 (section 1) and vents of 1000 × 250 (section 2, too low to be
-// kept) in a 6000 × 3600 wall; position -1 stands against the wall's second end (5000 to 6000).
-TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlappingAlongIt) {
+// The panels of a 6000 mm wall between its openings: the cut halfway across the gap between two
+// openings, each panel's opening from the panel's start; -1 stands against the wall's second end.
+TEST(WallOpeningTest, AWallIsCutHalfwayBetweenItsOpenings) {
+  using kvq::gen::LayOutPanels;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> openings;  // start, width
+    std::vector<int32_t> cuts;
+    std::vector<int32_t> starts;  // of the panels' openings
+  };
+  const Case cases[] = {
+      {"two windows", {{1000, 1000}, {4000, 1000}}, {3000}, {1000, 1000}},
+      {"listed the other way", {{4000, 1000}, {1000, 1000}}, {3000}, {1000, 1000}},
+      {"an odd gap rounds down", {{1000, 1000}, {2501, 1000}}, {2250}, {1000, 251}},
+      {"touching end to start", {{1000, 1000}, {2000, 1000}}, {2000}, {1000, 0}},
+      {"three windows", {{500, 1000}, {2500, 1000}, {4500, 1000}}, {2000, 4000}, {500, 500, 500}},
+      {"a door against the second end", {{1000, 1000}, {-1, 1000}}, {3500}, {1000, -1}},
+      {"one window", {{2000, 1000}}, {}, {2000}},
+  };
+  for (const Case& c : cases) {
+    std::vector<PanelOpening> openings;
+    for (const auto& [start, width] : c.openings) openings.push_back({start, 900, width, 1200});
+    const auto layout = LayOutPanels(openings, 6000);
+    ASSERT_TRUE(layout.has_value()) << c.name;
+    EXPECT_EQ(layout->cuts, c.cuts) << c.name;
+    std::vector<int32_t> starts;
+    for (const PanelOpening& opening : layout->openings) {
+      starts.push_back(opening.start);
+      EXPECT_EQ(opening.width, 1000) << c.name;
+    }
+    EXPECT_EQ(starts, c.starts) << c.name;
+  }
+  // Openings that share a stretch along the wall (one above another) cannot be parted by a cut.
+  for (const auto& pair : {std::pair{1000, 1500}, std::pair{-1, 4500}, std::pair{1000, 1000}})
+    EXPECT_FALSE(LayOutPanels({{pair.first, 0, 1000, 1200}, {pair.second, 2000, 1000, 1200}}, 6000).has_value())
+        << pair.first << " and " << pair.second;
+}
+
+// A wall of several openings is split into panels between them, each with its opening: the cut
+// nodes stand on the wall's top and bottom (z 3600 and 0) at the cut, and neighbouring panels share
+// the side line between them. Openings overlapping along the wall cannot be parted: the wall keeps
+// the first, and the report counts the others in an error naming the wall and says they overlap.
+// Windows of 1000 × 1200 (section 1) and vents of 1000 × 250 (section 2, too low to be kept) in a
+// 6000 × 3600 wall; position -1 stands against the wall's second end (5000 to 6000).
+TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlongIt) {
   struct Opening {
     int position, sill, sect;
   };
   struct Case {
     const char* name;
     std::vector<Opening> openings;
-    int leftOut;
-    bool overlapping;
+    std::vector<float> cuts;           // along the wall, mm
+    std::vector<int16_t> starts;       // of the panels' openings, from end i
+    int leftOut;                       // openings reported meshed solid (overlapping ones)
   };
   const Case cases[] = {
-      {"two windows side by side", {{1000, 900, 1}, {4000, 900, 1}}, 1, false},
-      {"windows touching end to start", {{1000, 900, 1}, {2000, 900, 1}}, 1, false},
-      {"a window above a door, half across it", {{1000, 0, 1}, {1500, 2000, 1}}, 1, true},
-      {"a window above a door at the second end", {{-1, 0, 1}, {4500, 2000, 1}}, 1, true},
-      {"three windows", {{500, 900, 1}, {2500, 900, 1}, {4500, 900, 1}}, 2, false},
-      {"a window and a vent above it", {{1000, 900, 1}, {1000, 2400, 2}}, 0, false},
-      {"a vent kept first, then a window", {{1000, 2400, 2}, {4000, 900, 1}}, 1, false},
+      {"two windows side by side", {{1000, 900, 1}, {4000, 900, 1}}, {3000}, {1000, 1000}, 0},
+      {"windows touching end to start", {{1000, 900, 1}, {2000, 900, 1}}, {2000}, {1000, 0}, 0},
+      {"three windows", {{500, 900, 1}, {2500, 900, 1}, {4500, 900, 1}}, {2000, 4000}, {500, 500, 500}, 0},
+      {"a window and a vent above it", {{1000, 900, 1}, {1000, 2400, 2}}, {}, {1000}, 0},
+      {"a vent listed first, then a window", {{1000, 2400, 2}, {4000, 900, 1}}, {}, {4000}, 0},
+      {"a window above a door, half across it", {{1000, 0, 1}, {1500, 2000, 1}}, {}, {1000}, 1},
+      {"a window above a door at the second end", {{-1, 0, 1}, {4500, 2000, 1}}, {}, {-1}, 1},
   };
   for (const Case& c : cases) {
     json document = WallDocument();
@@ -254,22 +297,39 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlap
     LogRecorder log;
     CPDataSS loaded;
     Load(document, loaded);
-    const CPWA& wall = OnlyWall(loaded);
-    // The first opening is the wall's, unless it is too low to be kept.
-    EXPECT_EQ(wall.openingStart, c.openings[0].sect == 1 ? c.openings[0].position : 0) << c.name;
+    ASSERT_EQ(loaded.walls.Size(), c.starts.size()) << c.name;
+    std::vector<const CPWA*> panels;
+    for (const auto& [wallId, wall] : loaded.walls) panels.push_back(&wall);
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+      const CPWA& panel = *panels[k];
+      EXPECT_EQ(panel.numberOnFloor, 1) << c.name;
+      EXPECT_EQ(panel.openingStart, c.starts[k]) << c.name << " panel " << k;
+      EXPECT_EQ(panel.openingWidth, 1000) << c.name << " panel " << k;
+      const float from = k == 0 ? 0.0f : c.cuts[k - 1];
+      const float to = k + 1 == panels.size() ? 6000.0f : c.cuts[k];
+      ExpectAt(loaded, panel.corners[0], from, 0, 0);
+      ExpectAt(loaded, panel.corners[1], to, 0, 0);
+      ExpectAt(loaded, panel.corners[2], to, 0, 3600);
+      ExpectAt(loaded, panel.corners[3], from, 0, 3600);
+      if (k == 0) continue;
+      // The side at the cut is one grid line of both panels.
+      const CPWG* side = loaded.FindGridLine(panels[k - 1]->boundary[2]);
+      ASSERT_NE(side, nullptr) << c.name;
+      EXPECT_EQ(side->nodeI, panel.corners[3]) << c.name;
+      EXPECT_EQ(side->nodeJ, panel.corners[0]) << c.name;
+      EXPECT_NE(std::find(panel.boundary.begin(), panel.boundary.end(), side->id), panel.boundary.end()) << c.name;
+    }
     CString text;
-    wall.Describe(text);
+    panels.front()->Describe(text);
     const std::wstring described(text.GetString());
     EXPECT_TRUE(log.At(KVQLogNS::WARN).empty()) << c.name;
     const std::vector<std::wstring> errors = log.At(KVQLogNS::ERRO);
-    ASSERT_EQ(errors.size(), c.leftOut == 0 ? 0u : c.overlapping ? 2u : 1u) << c.name;
+    ASSERT_EQ(errors.size(), c.leftOut == 0 ? 0u : 2u) << c.name;
     if (c.leftOut == 0) continue;
     EXPECT_EQ(errors[0],
               L"墙只计入一个洞口，其余" + std::to_wstring(c.leftOut) + L"个洞口按实墙计算(" + described + L")")
         << c.name;
-    if (c.overlapping) {
-      EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
-    }
+    EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
   }
 }
 
