@@ -1,6 +1,6 @@
 // Walls of a floor: their corners and boundary grid lines, the side offset and end extensions of
 // the bottom, the opening a wall keeps, short arc walls with a sloping top, and walls left out.
-#include "LoadingFixture.h"
+#include "LoadsFixture.h"
 
 #include "building/ModelCheck.h"
 #include "core/Utf8.h"
@@ -330,6 +330,51 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
               L"墙只计入一个洞口，其余" + std::to_wstring(c.leftOut) + L"个洞口按实墙计算(" + described + L")")
         << c.name;
     EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
+  }
+}
+
+// The loads along the top of a split wall go to the panel whose top they lie on, from that panel's
+// start: windows at 1000 and 4000 cut the 6000 mm wall at 3000. Dead: 4 kN/m over the wall and
+// 20 kN at 1.5 m; live: 10 kN at 4.5 m, 1.5 m along the second panel. Downward loads are negative.
+TEST_F(LoadingTest, ASplitWallsTopLoadsAreSharedOutByPosition) {
+  using loadstest::AddDefinition;
+  using loadstest::AddLoad;
+  json document = WallDocument();
+  Walls(document) = {{{"id", 1401},
+                      {"sect", 1},
+                      {"grid", 1},
+                      {"openings",
+                       {{{"id", 1501}, {"sect", 1}, {"position", 1000}, {"sill", 900}},
+                        {{"id", 1502}, {"sect", 1}, {"position", 4000}, {"sill", 900}}}}}};
+  AddLoad(document, 1, 1, 1, AddDefinition(document, 1, {4}));
+  AddLoad(document, 1, 1, 1, AddDefinition(document, 4, {20, 1.5}));
+  AddLoad(document, 1, 1, 2, AddDefinition(document, 4, {10, 4.5}));
+  Load(document);
+  ASSERT_EQ(store.walls.Size(), 2u);
+  struct Expected {
+    float dead;                   // kN on the panel
+    float live;
+    std::vector<float> points;    // positions of its point loads from the panel's start, m
+  };
+  const Expected expected[] = {{-4 * 3 - 20, 0, {1.5f}}, {-4 * 3, -10, {1.5f}}};
+  std::size_t k = 0;
+  for (const auto& [id, wall] : store.walls) {
+    const CPWG* top = store.FindGridLine(wall.boundary.front());
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(wall.lineLoads.size(), 1u) << "panel " << k;
+    ASSERT_TRUE(wall.lineLoads.contains(top->id)) << "panel " << k;
+    float dead = 0, live = 0;
+    std::vector<float> points;
+    for (const auto& entry : wall.lineLoads.at(top->id)) {
+      (entry.loadCase == 1 ? dead : live) += entry.load->Resultant(top->Length(0) * 0.001f);
+      if (entry.load->distribution == kvq::model::kConcentratedForce)
+        points.push_back(entry.load->points[0][CPLoadLn::kPosition]);
+    }
+    EXPECT_NEAR(dead, expected[k].dead, 1e-4) << "panel " << k;
+    EXPECT_NEAR(live, expected[k].live, 1e-4) << "panel " << k;
+    ASSERT_EQ(points.size(), expected[k].points.size()) << "panel " << k;
+    for (std::size_t p = 0; p < points.size(); ++p) EXPECT_NEAR(points[p], expected[k].points[p], 1e-4) << k;
+    ++k;
   }
 }
 
