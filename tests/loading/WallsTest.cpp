@@ -263,8 +263,10 @@ TEST(WallOpeningTest, AWallIsCutHalfwayBetweenItsOpenings) {
 
 // A wall of several openings is split into panels between them, each with its opening: the cut
 // nodes stand on the wall's top and bottom (z 3600 and 0) at the cut, and neighbouring panels share
-// the side line between them. Openings overlapping along the wall cannot be parted: the wall keeps
-// the first, and the report counts the others in an error naming the wall and says they overlap.
+// the side line between them. Openings overlapping along the wall cannot be parted, and a wall off
+// its grid line is not cut (the adjustment moves its joints, not the cuts): the wall keeps the
+// first opening, and the report counts the others in an error naming the wall (and says when they
+// overlap).
 // Windows of 1000 × 1200 (section 1) and vents of 1000 × 250 (section 2, too low to be kept) in a
 // 6000 × 3600 wall; position -1 stands against the wall's second end (5000 to 6000).
 TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlongIt) {
@@ -276,7 +278,9 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
     std::vector<Opening> openings;
     std::vector<float> cuts;           // along the wall, mm
     std::vector<int16_t> starts;       // of the panels' openings, from end i
-    int leftOut;                       // openings reported meshed solid (overlapping ones)
+    int leftOut;                       // openings reported meshed solid
+    bool overlapping = false;
+    int offsetCode = 0;                // the wall's side offset, mm
   };
   const Case cases[] = {
       {"two windows side by side", {{1000, 900, 1}, {4000, 900, 1}}, {3000}, {1000, 1000}, 0},
@@ -284,8 +288,9 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
       {"three windows", {{500, 900, 1}, {2500, 900, 1}, {4500, 900, 1}}, {2000, 4000}, {500, 500, 500}, 0},
       {"a window and a vent above it", {{1000, 900, 1}, {1000, 2400, 2}}, {}, {1000}, 0},
       {"a vent listed first, then a window", {{1000, 2400, 2}, {4000, 900, 1}}, {}, {4000}, 0},
-      {"a window above a door, half across it", {{1000, 0, 1}, {1500, 2000, 1}}, {}, {1000}, 1},
-      {"a window above a door at the second end", {{-1, 0, 1}, {4500, 2000, 1}}, {}, {-1}, 1},
+      {"a window above a door, half across it", {{1000, 0, 1}, {1500, 2000, 1}}, {}, {1000}, 1, true},
+      {"a window above a door at the second end", {{-1, 0, 1}, {4500, 2000, 1}}, {}, {-1}, 1, true},
+      {"two windows in a wall off its grid line", {{1000, 900, 1}, {4000, 900, 1}}, {}, {1000}, 1, false, 100},
   };
   for (const Case& c : cases) {
     json document = WallDocument();
@@ -294,6 +299,7 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
     for (const Opening& o : c.openings)
       openings.push_back({{"id", id++}, {"sect", o.sect}, {"position", o.position}, {"sill", o.sill}});
     Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"openings", openings}}};
+    if (c.offsetCode != 0) Walls(document)[0].update({{"offsetCode", c.offsetCode}, {"offsetFlag", 1}});
     LogRecorder log;
     CPDataSS loaded;
     Load(document, loaded);
@@ -305,6 +311,7 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
       EXPECT_EQ(panel.numberOnFloor, 1) << c.name;
       EXPECT_EQ(panel.openingStart, c.starts[k]) << c.name << " panel " << k;
       EXPECT_EQ(panel.openingWidth, 1000) << c.name << " panel " << k;
+      if (panels.size() == 1) continue;
       const float from = k == 0 ? 0.0f : c.cuts[k - 1];
       const float to = k + 1 == panels.size() ? 6000.0f : c.cuts[k];
       ExpectAt(loaded, panel.corners[0], from, 0, 0);
@@ -324,12 +331,14 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
     const std::wstring described(text.GetString());
     EXPECT_TRUE(log.At(KVQLogNS::WARN).empty()) << c.name;
     const std::vector<std::wstring> errors = log.At(KVQLogNS::ERRO);
-    ASSERT_EQ(errors.size(), c.leftOut == 0 ? 0u : 2u) << c.name;
+    ASSERT_EQ(errors.size(), c.leftOut == 0 ? 0u : c.overlapping ? 2u : 1u) << c.name;
     if (c.leftOut == 0) continue;
     EXPECT_EQ(errors[0],
               L"墙只计入一个洞口，其余" + std::to_wstring(c.leftOut) + L"个洞口按实墙计算(" + described + L")")
         << c.name;
-    EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
+    if (c.overlapping) {
+      EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
+    }
   }
 }
 
