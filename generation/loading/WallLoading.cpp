@@ -116,8 +116,8 @@ std::vector<PanelOpening> LargeOpenings(const HostOpenings& openings, int32_t bo
 // openings overlapping along the wall.
 std::optional<PanelLayout> SplitLayout(const std::vector<PanelOpening>& large, const PanelRequest& request,
                                        const HostWall& record, const WallPanel& panel, double length) {
-  if (large.size() < 2 || request.centre != 0 || record.offsetFlag != 0 || panel.sideI == 0 || panel.sideJ == 0)
-    return std::nullopt;
+  const bool offLine = record.offsetFlag != 0 || record.offsetCode != 0;
+  if (large.size() < 2 || request.centre != 0 || offLine || panel.sideI == 0 || panel.sideJ == 0) return std::nullopt;
   return LayOutPanels(large, static_cast<int32_t>(std::lround(length)));
 }
 
