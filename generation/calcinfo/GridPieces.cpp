@@ -40,24 +40,6 @@ std::vector<int32_t> NodeChain(const CPDataSS& store, const std::vector<int32_t>
   return chain;
 }
 
-// Cuts each load of the member's loads along the chain and appends the registered piece loads to the
-// list of the piece they fall on; a point load past the member's end is reported.
-template <class AppendToPiece>
-void SplitLoads(CPProcSS& pipeline, const CPObj& member, const std::vector<CaseLoad<CPLoadLn>>& loads,
-                int32_t arcCentre, const std::vector<int32_t>& chain, AppendToPiece&& append) {
-  CPDataSS& store = *pipeline.data;
-  std::vector<std::pair<int, CPLoadLn>> pieces;
-  for (const CaseLoad<CPLoadLn>& entry : loads) {
-    if (entry.load == nullptr) continue;
-    if (SplitLineLoad(pipeline, *entry.load, arcCentre, chain, pieces)) ReportLoadMovedToMemberEnd(member);
-    for (auto& [piece, load] : pieces) {
-      const int32_t id = store.loads.AddLoad(entry.loadCase, load);
-      if (id == 0) continue;
-      append(piece, CaseLoad<CPLoadLn>{entry.loadCase, &store.loads.lineLoads.at(id)});
-    }
-  }
-}
-
 enum class OnTakenPiece { kMerge, kReplaceUnhosted, kKeep };
 
 // Every member of the table on a cut line becomes one copy per piece; the cut members go after all
@@ -96,7 +78,7 @@ void ReplaceBarsByPieces(CPProcSS& pipeline, ObjectTable<Member>& table, const G
       if (storeIt) store(copy);
       onPiece.push_back(table.Find(pieceId));
     }
-    SplitLoads(pipeline, member, member.lineLoads, member.ArcCentreNode(), NodeChain(data, pieces),
+    SplitRegisteredLoads(pipeline, member, member.lineLoads, member.ArcCentreNode(), NodeChain(data, pieces),
                [&onPiece](int piece, const CaseLoad<CPLoadLn>& load) {
                  if (piece >= 0 && static_cast<std::size_t>(piece) < onPiece.size() && onPiece[piece])
                    onPiece[static_cast<std::size_t>(piece)]->lineLoads.push_back(load);
@@ -154,7 +136,7 @@ void RemapMemberNodes(CPProcSS& pipeline, CPWA& plate, const GridPieceMap& piece
     const std::vector<CaseLoad<CPLoadLn>> edgeLoads = std::move(loads->second);
     plate.lineLoads.erase(loads);
     const std::vector<int32_t>& pieces = entry->second;
-    SplitLoads(pipeline, plate, edgeLoads, plate.ArcCentreNode(), NodeChain(store, pieces),
+    SplitRegisteredLoads(pipeline, plate, edgeLoads, plate.ArcCentreNode(), NodeChain(store, pieces),
                [&](int piece, const CaseLoad<CPLoadLn>& load) {
                  if (piece >= 0 && static_cast<std::size_t>(piece) < pieces.size())
                    plate.lineLoads[pieces[static_cast<std::size_t>(piece)]].push_back(load);

@@ -143,8 +143,10 @@ void CollectWallColumns(CPProcSS& pipeline) {
   CPDataSS& store = *pipeline.data;
   const ModelRelationData* host = Get();
   if (host == nullptr || host->naturalCount == nullptr || host->naturalToStandard == nullptr) return;
-  std::map<std::pair<int32_t, int32_t>, int32_t> wallAt;  // (floor, number on floor) → wall id
-  for (const auto& [id, wall] : store.walls) wallAt.insert_or_assign({wall.floor, wall.numberOnFloor}, id);
+  // (floor, number on floor) → the ids of the wall's panels in id order, which is their order from
+  // the wall's first end: a wall split between its openings has several.
+  std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> wallAt;
+  for (const auto& [id, wall] : store.walls) wallAt[{wall.floor, wall.numberOnFloor}].push_back(id);
 
   const int naturalCount = *host->naturalCount;
   for (std::size_t k = 1; k <= pipeline.wallChainsByStdFloor.size(); ++k) {
@@ -157,7 +159,8 @@ void CollectWallColumns(CPProcSS& pipeline) {
         for (const auto& [number, part] : entries) {
           const auto at = wallAt.find({n, number});
           if (at == wallAt.end()) continue;
-          CPWA& wall = *store.walls.Find(at->second);
+          // The pier at the wall's second end stands beside the opening of its last panel.
+          CPWA& wall = *store.walls.Find(part == kAfterOpening ? at->second.back() : at->second.front());
           int keySlot = 0;
           if (!AcceptPiece(wall, part, keySlot)) continue;
           wall.wallColumnKeys[static_cast<std::size_t>(keySlot)] = *key;

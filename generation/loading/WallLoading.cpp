@@ -10,6 +10,7 @@
 #include "generation/loading/MemberDefinitions.h"
 #include "generation/loading/PipelineGeometry.h"
 #include "generation/loading/WallPanels.h"
+#include "generation/loading/WallSplit.h"
 #include "model/AnalysisIds.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 #include "building/MemberKinds.h"
@@ -37,7 +39,6 @@ constexpr int32_t kSectionObjectPlate = 31;   // takes the negated value of the 
 constexpr int32_t kSlopingArcTop = 50;        // mm between the two top corners
 constexpr float kShortArcWallMargin = 50.0f;  // mm beyond the wall length tolerance
 constexpr int kArcTopLevelledCheck = 1021;
-constexpr int32_t kOpeningAtSecondEnd = -1;   // an opening's position: against the wall's second end
 
 using kvqhost::HostJoint;
 using kvqhost::HostWall;
@@ -101,40 +102,54 @@ HostOpenings HostOpeningsOf(int32_t number, int32_t grid) {
   return found;
 }
 
-// True when two openings share a stretch along the wall (one above the other): no cut across the
-// wall can give each its own panel. `length` is the wall's length, mm; an opening at position -1
-// stands against the wall's second end.
-bool OpeningsOverlapAlong(const std::vector<HostOpeningPlace>& places, double length) {
-  std::vector<std::pair<double, double>> stretches;
-  for (const HostOpeningPlace& place : places) {
-    const double start =
-        place.start == kOpeningAtSecondEnd ? length - place.width : static_cast<double>(place.start);
-    stretches.emplace_back(start, start + place.width);
-  }
-  std::sort(stretches.begin(), stretches.end());
-  for (std::size_t k = 1; k < stretches.size(); ++k)
-    if (stretches[k].first < stretches[k - 1].second) return true;
-  return false;
+// The openings of the wall large enough to be kept (not small, not narrow), as the wall places them.
+std::vector<PanelOpening> LargeOpenings(const HostOpenings& openings, int32_t bottom, int32_t excess, double length) {
+  std::vector<PanelOpening> large;
+  for (const HostOpeningPlace& place : openings.places)
+    if (const PanelOpening kept = KeptOpening(place, bottom, excess, length); kept.width != 0) large.push_back(kept);
+  return large;
 }
 
-// The analysis wall holds one opening: every other one large enough to be kept (not small, not
-// narrow) is meshed solid, which changes the wall's weight and stiffness, so the report counts them
-// in an error naming the wall; such openings overlapping along the wall are a second error.
-void ReportOpeningsLeftOut(const CPWA& wall, const HostOpenings& openings, int32_t bottom, int32_t excess,
-                           double length) {
-  std::vector<HostOpeningPlace> large;
-  bool keptIsLarge = false;
-  for (std::size_t k = 0; k < openings.places.size(); ++k) {
-    if (KeptOpening(openings.places[k], bottom, excess, length).width == 0) continue;
-    large.push_back(openings.places[k]);
-    keptIsLarge = keptIsLarge || k == openings.kept;
+// The panels of a wall of several large openings, one opening each; nullopt for a wall of one
+// opening or none, and for one the split does not serve: an arc wall, a wall off its grid line (the
+// adjustment moves its joints, not the cuts), a wall whose top meets its bottom at an end, and
+// openings overlapping along the wall.
+std::optional<PanelLayout> SplitLayout(const std::vector<PanelOpening>& large, const PanelRequest& request,
+                                       const HostWall& record, const WallPanel& panel, double length) {
+  const bool offLine = record.offsetFlag != 0 || record.offsetCode != 0;
+  if (large.size() < 2 || request.centre != 0 || offLine || panel.sideI == 0 || panel.sideJ == 0) return std::nullopt;
+  return LayOutPanels(large, static_cast<int32_t>(std::lround(length)));
+}
+
+// The shares of the wall's length between its cuts.
+std::vector<double> CutShares(const PanelLayout& layout, double length) {
+  std::vector<double> shares;
+  for (const int32_t cut : layout.cuts) shares.push_back(cut / length);
+  return shares;
+}
+
+std::vector<double> PanelShares(const std::vector<double>& cuts) {
+  std::vector<double> shares;
+  double previous = 0.0;
+  for (const double cut : cuts) {
+    shares.push_back(cut - previous);
+    previous = cut;
   }
+  shares.push_back(1.0 - previous);
+  return shares;
+}
+
+// A wall whose large openings could not each get a panel keeps one opening: every other one is
+// meshed solid, which changes the wall's weight and stiffness, so the report counts them in an
+// error naming the wall; openings overlapping along the wall are a second error.
+void ReportOpeningsLeftOut(const CPWA& wall, const std::vector<PanelOpening>& large, double length) {
+  const bool keptIsLarge = wall.openingWidth != 0;
   const int leftOut = static_cast<int>(large.size()) - (keptIsLarge ? 1 : 0);
   if (leftOut == 0) return;
   CString text;
   wall.Describe(text);
   LogError(LoadResString(kStrWallOpeningsLeftOut).GetString(), leftOut, text.GetString());
-  if (OpeningsOverlapAlong(large, length))
+  if (!LayOutPanels(large, static_cast<int32_t>(std::lround(length))))
     LogError(LoadResString(kStrWallOpeningsOverlapAlong).GetString(), text.GetString());
 }
 
@@ -199,8 +214,14 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   const double topLength = store.FindGridLine(panel.topLine)->Length(0);
   const HostOpenings openings = HostOpeningsOf(number, record.grid);
   const int32_t excess = TowerStoreyExcess(run, grid.jointI);
-  const HostOpeningPlace kept = openings.places.empty() ? HostOpeningPlace{} : openings.places[openings.kept];
-  PlacePanel(panel, KeptOpening(kept, record.bottom, excess, topLength), wall);
+  const std::vector<PanelOpening> large = LargeOpenings(openings, record.bottom, excess, topLength);
+  const std::optional<PanelLayout> layout = SplitLayout(large, request, record, panel, topLength);
+  const HostOpeningPlace first = openings.places.empty() ? HostOpeningPlace{} : openings.places[openings.kept];
+  // A wall of one large opening keeps it, even when the host lists a smaller one first.
+  const PanelOpening opening = layout            ? layout->openings.front()
+                               : large.size() == 1 ? large.front()
+                                                   : KeptOpening(first, record.bottom, excess, topLength);
+  PlacePanel(panel, opening, wall);
   wall.shifted = record.offsetCode != 0 || record.extensionI != 0 || record.extensionJ != 0 ? 1 : 0;
   wall.offset = record.offsetCode;
   const int32_t column = StructModelRelationExport::JColumn(floor.floor, grid.jointI);
@@ -216,7 +237,12 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   floor.wallGridLines[static_cast<std::size_t>(number - 1)] = panel.topLine;
   DropStairRoomLoads(floor, stored);
   if (levelled) ReportLevelledTop(stored);
-  ReportOpeningsLeftOut(stored, openings, record.bottom, excess, topLength);
+  if (layout) {
+    const std::vector<double> cuts = CutShares(*layout, topLength);
+    const std::vector<WallPanel> panels = CutWallPanel(pipeline, run, request, panel, cuts);
+    if (!panels.empty() && ReplaceByPanels(pipeline, stored.id, panels, *layout, PanelShares(cuts))) return;
+  }
+  ReportOpeningsLeftOut(stored, large, topLength);
 }
 
 }  // namespace

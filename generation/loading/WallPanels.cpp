@@ -111,20 +111,84 @@ bool BuildWallPanel(CPProcSS& pipeline, StructureLoading& run, const PanelReques
   top.hostEntityId = Get()->grids[static_cast<std::size_t>(request.grid - 1)].id;
   panel.topLine = pipeline.data->AddGridLine(top, *run.gridCounters.At(floor.floor));
   if (panel.topLine == kUnsetId) return false;
+  panel.bottomFloor = bottomFloor;
   panel.boundary = {panel.topLine};
-  const auto append = [&panel](int32_t line) {
+  const auto append = [&panel](int32_t line, int32_t& slot) {
     if (line == kUnsetId) return false;
     panel.boundary.push_back(line);
+    slot = line;
     return true;
   };
-  if (panel.topI != panel.bottomI && !append(AddLine(pipeline, run, floor.floor, panel.topI, panel.bottomI)))
+  if (panel.topI != panel.bottomI &&
+      !append(AddLine(pipeline, run, floor.floor, panel.topI, panel.bottomI), panel.sideI))
     return false;
-  if (panel.topJ != panel.bottomJ && !append(AddLine(pipeline, run, floor.floor, panel.topJ, panel.bottomJ)))
+  if (panel.topJ != panel.bottomJ &&
+      !append(AddLine(pipeline, run, floor.floor, panel.topJ, panel.bottomJ), panel.sideJ))
     return false;
   if (panel.bottomI != panel.bottomJ &&
-      !append(AddLine(pipeline, run, bottomFloor, panel.bottomI, panel.bottomJ, bottomCentre)))
+      !append(AddLine(pipeline, run, bottomFloor, panel.bottomI, panel.bottomJ, bottomCentre), panel.bottomLine))
     return false;
   return true;
+}
+
+std::vector<WallPanel> CutWallPanel(CPProcSS& pipeline, StructureLoading& run, const PanelRequest& request,
+                                    const WallPanel& whole, const std::vector<double>& cuts) {
+  CPDataSS& store = *pipeline.data;
+  const CPJD* topI = store.FindNode(whole.topI);
+  const CPJD* topJ = store.FindNode(whole.topJ);
+  const CPJD* bottomI = store.FindNode(whole.bottomI);
+  const CPJD* bottomJ = store.FindNode(whole.bottomJ);
+  if (topI == nullptr || topJ == nullptr || bottomI == nullptr || bottomJ == nullptr) return {};
+  // Between two supports on the base, the wall's bottom rests on the base all along.
+  const bool onSupports = IsSupportJointBelowBase(run, request.jointI, request.bottomI) &&
+                          IsSupportJointBelowBase(run, request.jointJ, request.bottomJ);
+  const auto between = [](const CPJD& a, const CPJD& b, double share, JointNodeRequest& node) {
+    node.x = static_cast<float>(a.x + share * (double(b.x) - a.x));
+    node.y = static_cast<float>(a.y + share * (double(b.y) - a.y));
+    node.z = static_cast<float>(a.z + share * (double(b.z) - a.z));
+  };
+  std::vector<int32_t> tops{whole.topI}, bottoms{whole.bottomI}, sides{whole.sideI};
+  for (const double share : cuts) {
+    JointNodeRequest top{run.current.floor, 0, 0};
+    between(*topI, *topJ, share, top);
+    JointNodeRequest bottom{BottomFloor(run, request), 0, 0};
+    between(*bottomI, *bottomJ, share, bottom);
+    bottom.support = onSupports;
+    if (onSupports && request.floorBelow == 0) bottom.floor = 0;
+    tops.push_back(MakeJointNode(pipeline, run, top));
+    bottoms.push_back(MakeJointNode(pipeline, run, bottom));
+    if (tops.back() == kUnsetId || bottoms.back() == kUnsetId || tops.back() == bottoms.back()) return {};
+    sides.push_back(AddLine(pipeline, run, run.current.floor, tops.back(), bottoms.back()));
+    if (sides.back() == kUnsetId) return {};
+  }
+  tops.push_back(whole.topJ);
+  bottoms.push_back(whole.bottomJ);
+  sides.push_back(whole.sideJ);
+
+  const int32_t gridEntity = Get()->grids[static_cast<std::size_t>(request.grid - 1)].id;
+  std::vector<WallPanel> panels(cuts.size() + 1);
+  for (std::size_t k = 0; k < panels.size(); ++k) {
+    WallPanel& panel = panels[k];
+    panel.topI = tops[k];
+    panel.topJ = tops[k + 1];
+    panel.bottomI = bottoms[k];
+    panel.bottomJ = bottoms[k + 1];
+    panel.sideI = sides[k];
+    panel.sideJ = sides[k + 1];
+    panel.bottomFloor = whole.bottomFloor;
+    CPWG top;
+    top.nodeI = panel.topI;
+    top.nodeJ = panel.topJ;
+    top.floor = run.current.floor;
+    top.hostEntityId = gridEntity;
+    panel.topLine = AddCountedGridLine(pipeline, run, top);
+    panel.bottomLine = AddLine(pipeline, run, whole.bottomFloor, panel.bottomI, panel.bottomJ);
+    if (panel.topLine == kUnsetId || panel.bottomLine == kUnsetId) return {};
+    panel.boundary = {panel.topLine};
+    for (const int32_t line : {panel.sideI, panel.sideJ, panel.bottomLine})
+      if (line != 0) panel.boundary.push_back(line);
+  }
+  return panels;
 }
 
 void PlacePanel(const WallPanel& panel, const PanelOpening& opening, CPWA& wall) {

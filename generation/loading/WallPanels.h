@@ -60,6 +60,10 @@ struct WallPanel {
   int32_t topJ = 0;
   int32_t topI = 0;
   int32_t topLine = 0;  // id of the top grid line
+  int32_t sideI = 0;    // ids of the side grid lines and the bottom grid line, 0 where top and
+  int32_t sideJ = 0;    // bottom meet
+  int32_t bottomLine = 0;
+  int bottomFloor = 0;  // the floor of the bottom corners' line
   std::vector<int32_t> boundary;
 };
 
@@ -67,6 +71,16 @@ struct WallPanel {
 // two ends are one), its boundary grid lines: the top on the host grid line, the sides where top
 // and bottom differ, the bottom on the floor below. False for a panel left out.
 bool BuildWallPanel(CPProcSS& pipeline, StructureLoading& run, const PanelRequest& request, WallPanel& panel);
+
+// The panels of a straight, built panel cut across at points along it (`cuts`: shares of the way
+// from end i, ascending, inside (0, 1)): each cut makes a node on the top line and one on the bottom
+// line at that share, and a side line between them; each panel gets a top and a bottom line of its
+// own on the host grid's floors, its outer sides are those of the whole panel. The whole panel's
+// top and bottom lines stay in the store for the members that meet the wall along them; the model
+// analysis cuts them at the cut nodes into the panels' lines. Empty when a node or line cannot be
+// made.
+std::vector<WallPanel> CutWallPanel(CPProcSS& pipeline, StructureLoading& run, const PanelRequest& request,
+                                    const WallPanel& whole, const std::vector<double>& cuts);
 
 // Writes the corners, boundary and kept opening of a panel into a wall.
 void PlacePanel(const WallPanel& panel, const PanelOpening& opening, CPWA& wall);

@@ -183,3 +183,19 @@ bool SplitLineLoad(CPProcSS& pipeline, const CPLoadLn& load, int32_t arcCentre, 
 void ReportLoadMovedToMemberEnd(const CPObj& member) {
   LogWarning(LoadResString(kStrPointLoadMovedToMemberEnd), kvq::gen::DescriptionOf(member).GetString());
 }
+
+void SplitRegisteredLoads(CPProcSS& pipeline, const CPObj& member, const std::vector<CaseLoad<CPLoadLn>>& loads,
+                          int32_t arcCentre, const std::vector<int32_t>& chain,
+                          const std::function<void(int, const CaseLoad<CPLoadLn>&)>& append) {
+  CPDataSS& store = *pipeline.data;
+  std::vector<std::pair<int, CPLoadLn>> pieces;
+  for (const CaseLoad<CPLoadLn>& entry : loads) {
+    if (entry.load == nullptr) continue;
+    if (SplitLineLoad(pipeline, *entry.load, arcCentre, chain, pieces)) ReportLoadMovedToMemberEnd(member);
+    for (auto& [piece, load] : pieces) {
+      const int32_t id = store.loads.AddLoad(entry.loadCase, load);
+      if (id == 0) continue;
+      append(piece, CaseLoad<CPLoadLn>{entry.loadCase, &store.loads.lineLoads.at(id)});
+    }
+  }
+}

@@ -1,9 +1,11 @@
 #pragma once
 // A member's line load handed to the pieces the member is cut into.
 #include "model/CPLoad.h"
+#include "model/CaseLoad.h"
 #include "model/Point3f.h"
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,3 +27,11 @@ bool SplitLineLoad(CPProcSS& pipeline, const CPLoadLn& load, int32_t arcCentre, 
 
 // The check-report warning that a point load past the member's end was moved onto the end.
 void ReportLoadMovedToMemberEnd(const CPObj& member);
+
+// Cuts each load of a member's list along the chain (as SplitLineLoad), registers every piece load
+// in the store's load container and hands it to `append` with the index of the piece it falls on;
+// a point load past the member's end is reported.
+void SplitRegisteredLoads(CPProcSS& pipeline, const CPObj& member,
+                          const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads, int32_t arcCentre,
+                          const std::vector<int32_t>& chain,
+                          const std::function<void(int, const kvq::model::CaseLoad<CPLoadLn>&)>& append);

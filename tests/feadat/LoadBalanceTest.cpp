@@ -303,10 +303,21 @@ std::map<int, double> StoreyWeights(const std::string& bytes) {
 // 0.2 × 25 = 5 kN/m² over 6 × 3.6 m between their joints, less the door's 1.5 × 2.4 m: 5 × (21.6 -
 // 3.6) = 90 and 5 × 21.6 = 108. The storey's masses weigh it all, 90 + 45 + 90 + 108, lumped on the
 // corners (no live load).
+// two-windows: the bay of lost-loads with beams on all four sides and a square room (120 mm, elastic,
+// 1.5 dead and 2 live kN/m², on the shells), over a 200 mm wall under the beam of its first side with
+// two windows of 1200 × 1500 at 1000 and 3800 mm, cut into two panels at 3000 mm; on the wall's top
+// 10 kN/m and 20 kN at 1.5 m (dead). Dead: columns 90, beams 4 × 6 × 3.75 = 90, the slab 0.12 × 25 ×
+// 36 = 108 and its room 54, the wall 5 × (6 × 3.6 - 2 × 1.2 × 1.5) = 90, its loads 60 + 20. Live 72.
+// The storey's masses weigh it all and half the live load. two-windows-stacked: three such storeys,
+// windows over windows: the panels of a storey stand on those below, meeting them at the cuts.
 const HandTotals kHandTotals[] = {
     {"lost-loads", {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0}, {2, 72.0}}, {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0 + 36.0}}},
     {"arc-beam", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979}}, {}},
     {"door-at-corner", {{1, 90.0 + 45.0 + 90.0 + 108.0}}, {{1, 90.0 + 45.0 + 90.0 + 108.0}}},
+    {"two-windows",
+     {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0}, {2, 72.0}},
+     {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0 + 36.0}}},
+    {"two-windows-stacked", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0)}, {2, 3 * 72.0}}, {}},
 };
 
 class FixtureBalanceTest : public kvqtest::FeaTest, public ::testing::WithParamInterface<HandTotals> {};

@@ -1,15 +1,18 @@
 // Walls of a floor: their corners and boundary grid lines, the side offset and end extensions of
 // the bottom, the opening a wall keeps, short arc walls with a sloping top, and walls left out.
-#include "LoadingFixture.h"
+#include "LoadsFixture.h"
 
 #include "building/ModelCheck.h"
 #include "core/Utf8.h"
 #include "generation/adjust/MemberLines.h"
 #include "generation/loading/WallPanels.h"
+#include "generation/loading/WallSplit.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace loadingtest;
 using kvq::gen::HostOpeningPlace;
@@ -220,29 +223,74 @@ TEST_F(LoadingTest, AWallKeepsItsOpeningOnlyWhenItIsLargeEnough) {
   }
 }
 
-// A wall of several openings keeps the first; every other one large enough to be kept is meshed
-// solid, which the report counts in an error naming the wall, and such openings that share a
-// stretch along the wall (one above another, as the building model lets them) are a second error
-// naming it. Windows of 1000 × 1200 (section 1) and vents of 1000 × 250 (section 2, too low to be
-// kept) in a 6000 × 3600 wall; position -1 stands against the wall's second end (5000 to 6000).
-TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlappingAlongIt) {
+// The panels of a 6000 mm wall between its openings: the cut halfway across the gap between two
+// openings, each panel's opening from the panel's start; -1 stands against the wall's second end.
+TEST(WallOpeningTest, AWallIsCutHalfwayBetweenItsOpenings) {
+  using kvq::gen::LayOutPanels;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> openings;  // start, width
+    std::vector<int32_t> cuts;
+    std::vector<int32_t> starts;  // of the panels' openings
+  };
+  const Case cases[] = {
+      {"two windows", {{1000, 1000}, {4000, 1000}}, {3000}, {1000, 1000}},
+      {"listed the other way", {{4000, 1000}, {1000, 1000}}, {3000}, {1000, 1000}},
+      {"an odd gap rounds down", {{1000, 1000}, {2501, 1000}}, {2250}, {1000, 251}},
+      {"touching end to start", {{1000, 1000}, {2000, 1000}}, {2000}, {1000, 0}},
+      {"three windows", {{500, 1000}, {2500, 1000}, {4500, 1000}}, {2000, 4000}, {500, 500, 500}},
+      {"a door against the second end", {{1000, 1000}, {-1, 1000}}, {3500}, {1000, -1}},
+      {"one window", {{2000, 1000}}, {}, {2000}},
+  };
+  for (const Case& c : cases) {
+    std::vector<PanelOpening> openings;
+    for (const auto& [start, width] : c.openings) openings.push_back({start, 900, width, 1200});
+    const auto layout = LayOutPanels(openings, 6000);
+    ASSERT_TRUE(layout.has_value()) << c.name;
+    EXPECT_EQ(layout->cuts, c.cuts) << c.name;
+    std::vector<int32_t> starts;
+    for (const PanelOpening& opening : layout->openings) {
+      starts.push_back(opening.start);
+      EXPECT_EQ(opening.width, 1000) << c.name;
+    }
+    EXPECT_EQ(starts, c.starts) << c.name;
+  }
+  // Openings that share a stretch along the wall (one above another) cannot be parted by a cut.
+  for (const auto& pair : {std::pair{1000, 1500}, std::pair{-1, 4500}, std::pair{1000, 1000}})
+    EXPECT_FALSE(LayOutPanels({{pair.first, 0, 1000, 1200}, {pair.second, 2000, 1000, 1200}}, 6000).has_value())
+        << pair.first << " and " << pair.second;
+}
+
+// A wall of several openings is split into panels between them, each with its opening: the cut
+// nodes stand on the wall's top and bottom (z 3600 and 0) at the cut, and neighbouring panels share
+// the side line between them. Openings overlapping along the wall cannot be parted, and a wall off
+// its grid line is not cut (the adjustment moves its joints, not the cuts): the wall keeps the
+// first opening, and the report counts the others in an error naming the wall (and says when they
+// overlap).
+// Windows of 1000 × 1200 (section 1) and vents of 1000 × 250 (section 2, too low to be kept) in a
+// 6000 × 3600 wall; position -1 stands against the wall's second end (5000 to 6000).
+TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlongIt) {
   struct Opening {
     int position, sill, sect;
   };
   struct Case {
     const char* name;
     std::vector<Opening> openings;
-    int leftOut;
-    bool overlapping;
+    std::vector<float> cuts;           // along the wall, mm
+    std::vector<int16_t> starts;       // of the panels' openings, from end i
+    int leftOut;                       // openings reported meshed solid
+    bool overlapping = false;
+    int offsetCode = 0;                // the wall's side offset, mm
   };
   const Case cases[] = {
-      {"two windows side by side", {{1000, 900, 1}, {4000, 900, 1}}, 1, false},
-      {"windows touching end to start", {{1000, 900, 1}, {2000, 900, 1}}, 1, false},
-      {"a window above a door, half across it", {{1000, 0, 1}, {1500, 2000, 1}}, 1, true},
-      {"a window above a door at the second end", {{-1, 0, 1}, {4500, 2000, 1}}, 1, true},
-      {"three windows", {{500, 900, 1}, {2500, 900, 1}, {4500, 900, 1}}, 2, false},
-      {"a window and a vent above it", {{1000, 900, 1}, {1000, 2400, 2}}, 0, false},
-      {"a vent kept first, then a window", {{1000, 2400, 2}, {4000, 900, 1}}, 1, false},
+      {"two windows side by side", {{1000, 900, 1}, {4000, 900, 1}}, {3000}, {1000, 1000}, 0},
+      {"windows touching end to start", {{1000, 900, 1}, {2000, 900, 1}}, {2000}, {1000, 0}, 0},
+      {"three windows", {{500, 900, 1}, {2500, 900, 1}, {4500, 900, 1}}, {2000, 4000}, {500, 500, 500}, 0},
+      {"a window and a vent above it", {{1000, 900, 1}, {1000, 2400, 2}}, {}, {1000}, 0},
+      {"a vent listed first, then a window", {{1000, 2400, 2}, {4000, 900, 1}}, {}, {4000}, 0},
+      {"a window above a door, half across it", {{1000, 0, 1}, {1500, 2000, 1}}, {}, {1000}, 1, true},
+      {"a window above a door at the second end", {{-1, 0, 1}, {4500, 2000, 1}}, {}, {-1}, 1, true},
+      {"two windows in a wall off its grid line", {{1000, 900, 1}, {4000, 900, 1}}, {}, {1000}, 1, false, 100},
   };
   for (const Case& c : cases) {
     json document = WallDocument();
@@ -251,14 +299,35 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlap
     for (const Opening& o : c.openings)
       openings.push_back({{"id", id++}, {"sect", o.sect}, {"position", o.position}, {"sill", o.sill}});
     Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"openings", openings}}};
+    if (c.offsetCode != 0) Walls(document)[0].update({{"offsetCode", c.offsetCode}, {"offsetFlag", 1}});
     LogRecorder log;
     CPDataSS loaded;
     Load(document, loaded);
-    const CPWA& wall = OnlyWall(loaded);
-    // The first opening is the wall's, unless it is too low to be kept.
-    EXPECT_EQ(wall.openingStart, c.openings[0].sect == 1 ? c.openings[0].position : 0) << c.name;
+    ASSERT_EQ(loaded.walls.Size(), c.starts.size()) << c.name;
+    std::vector<const CPWA*> panels;
+    for (const auto& [wallId, wall] : loaded.walls) panels.push_back(&wall);
+    for (std::size_t k = 0; k < panels.size(); ++k) {
+      const CPWA& panel = *panels[k];
+      EXPECT_EQ(panel.numberOnFloor, 1) << c.name;
+      EXPECT_EQ(panel.openingStart, c.starts[k]) << c.name << " panel " << k;
+      EXPECT_EQ(panel.openingWidth, 1000) << c.name << " panel " << k;
+      if (panels.size() == 1) continue;
+      const float from = k == 0 ? 0.0f : c.cuts[k - 1];
+      const float to = k + 1 == panels.size() ? 6000.0f : c.cuts[k];
+      ExpectAt(loaded, panel.corners[0], from, 0, 0);
+      ExpectAt(loaded, panel.corners[1], to, 0, 0);
+      ExpectAt(loaded, panel.corners[2], to, 0, 3600);
+      ExpectAt(loaded, panel.corners[3], from, 0, 3600);
+      if (k == 0) continue;
+      // The side at the cut is one grid line of both panels.
+      const CPWG* side = loaded.FindGridLine(panels[k - 1]->boundary[2]);
+      ASSERT_NE(side, nullptr) << c.name;
+      EXPECT_EQ(side->nodeI, panel.corners[3]) << c.name;
+      EXPECT_EQ(side->nodeJ, panel.corners[0]) << c.name;
+      EXPECT_NE(std::find(panel.boundary.begin(), panel.boundary.end(), side->id), panel.boundary.end()) << c.name;
+    }
     CString text;
-    wall.Describe(text);
+    panels.front()->Describe(text);
     const std::wstring described(text.GetString());
     EXPECT_TRUE(log.At(KVQLogNS::WARN).empty()) << c.name;
     const std::vector<std::wstring> errors = log.At(KVQLogNS::ERRO);
@@ -270,6 +339,51 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsReportsThoseItLeavesOutAndThoseOverlap
     if (c.overlapping) {
       EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
     }
+  }
+}
+
+// The loads along the top of a split wall go to the panel whose top they lie on, from that panel's
+// start: windows at 1000 and 4000 cut the 6000 mm wall at 3000. Dead: 4 kN/m over the wall and
+// 20 kN at 1.5 m; live: 10 kN at 4.5 m, 1.5 m along the second panel. Downward loads are negative.
+TEST_F(LoadingTest, ASplitWallsTopLoadsAreSharedOutByPosition) {
+  using loadstest::AddDefinition;
+  using loadstest::AddLoad;
+  json document = WallDocument();
+  Walls(document) = {{{"id", 1401},
+                      {"sect", 1},
+                      {"grid", 1},
+                      {"openings",
+                       {{{"id", 1501}, {"sect", 1}, {"position", 1000}, {"sill", 900}},
+                        {{"id", 1502}, {"sect", 1}, {"position", 4000}, {"sill", 900}}}}}};
+  AddLoad(document, 1, 1, 1, AddDefinition(document, 1, {4}));
+  AddLoad(document, 1, 1, 1, AddDefinition(document, 4, {20, 1.5}));
+  AddLoad(document, 1, 1, 2, AddDefinition(document, 4, {10, 4.5}));
+  Load(document);
+  ASSERT_EQ(store.walls.Size(), 2u);
+  struct Expected {
+    float dead;                   // kN on the panel
+    float live;
+    std::vector<float> points;    // positions of its point loads from the panel's start, m
+  };
+  const Expected expected[] = {{-4 * 3 - 20, 0, {1.5f}}, {-4 * 3, -10, {1.5f}}};
+  std::size_t k = 0;
+  for (const auto& [id, wall] : store.walls) {
+    const CPWG* top = store.FindGridLine(wall.boundary.front());
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(wall.lineLoads.size(), 1u) << "panel " << k;
+    ASSERT_TRUE(wall.lineLoads.contains(top->id)) << "panel " << k;
+    float dead = 0, live = 0;
+    std::vector<float> points;
+    for (const auto& entry : wall.lineLoads.at(top->id)) {
+      (entry.loadCase == 1 ? dead : live) += entry.load->Resultant(top->Length(0) * 0.001f);
+      if (entry.load->distribution == kvq::model::kConcentratedForce)
+        points.push_back(entry.load->points[0][CPLoadLn::kPosition]);
+    }
+    EXPECT_NEAR(dead, expected[k].dead, 1e-4) << "panel " << k;
+    EXPECT_NEAR(live, expected[k].live, 1e-4) << "panel " << k;
+    ASSERT_EQ(points.size(), expected[k].points.size()) << "panel " << k;
+    for (std::size_t p = 0; p < points.size(); ++p) EXPECT_NEAR(points[p], expected[k].points[p], 1e-4) << k;
+    ++k;
   }
 }
 
