@@ -9,7 +9,8 @@ class QControlBar : public CWnd {
   BOOL Create(const wchar_t* title, CWnd* parent, int style, int dock, int options);
   void SetWndManager(QManagerWnd* panel) { panel_ = panel; }
   QManagerWnd* wndManager() const { return panel_; }
-  void SetFreeSize(int width, int height) { freeSize_ = CPoint(width, height); }
+  // The bar's size when it floats free; its panel window takes it.
+  void SetFreeSize(int width, int height);
   void SetFloatingWindowRect(const CRect& rect) { floating_ = rect; }
   CPoint freeSize() const { return freeSize_; }
   const CRect& floatingRect() const { return floating_; }
@@ -31,7 +32,7 @@ class QControlBar : public CWnd {
   bool docked_ = false;
 };
 
-// The base window of docked panels.
+// The base window of docked panels: made without a size, it takes the size its bar gives it.
 class QManagerWnd : public CWnd {
  public:
   BOOL Create(const wchar_t* title, QControlBar* bar, int style, int dock, int options);

@@ -54,6 +54,9 @@ TEST_F(DockedPanelTest, ClosingAPanelNeverShownMakesItHiddenAndShowingAgainKeeps
   EXPECT_EQ(bar->wndManager(), window);
   EXPECT_EQ(bar->floatingRect(), CRect(80, 250, 290, 400));
   EXPECT_FALSE(bar->docked());
+  CRect dialog;
+  window->m_dlg.GetWindowRect(&dialog);
+  EXPECT_EQ(dialog, CRect(2, 2, 298, 298)) << "the panel took the bar's free size of 300 x 300";
 
   window->m_dlg.SetDlgItemText(1001, L"kept");
   panel.Show();
@@ -114,6 +117,9 @@ TEST_F(DockedPanelTest, TheMemberPanelIsDockedWithItsBarSettingsAndZoneMasksWhil
   QControlBar* bar = dynamic_cast<QControlBar*>(member->GetParent());
   ASSERT_NE(bar, nullptr);
   EXPECT_TRUE(bar->docked());
+  CRect dialog;
+  member->m_dlg.GetWindowRect(&dialog);
+  EXPECT_EQ(dialog, CRect(2, 22, 196, 196)) << "below the free band of the 200 x 200 panel";
   EXPECT_EQ(bar->barSetting(), 6);
   EXPECT_EQ(bar->zonalStamp(), 4);
   EXPECT_EQ(bar->freeSize(), CPoint(200, 200));
