@@ -17,6 +17,7 @@ const char* UsageText() {
          "  --script FILE     answers to picks, dialogs and message boxes (see docs/corehost-script.md)\n"
          "  --dump-drawing FILE  write the drawing database as JSON after the commands (second views beside it)\n"
          "  --dump-svg FILE   write the drawing as an SVG picture after the commands (a 3D one isometric)\n"
+         "  --dump-panels FILE  write the module's panels (controls, grid rows) as JSON after the commands\n"
          "  --print-check-report  print the project's check report (设计结果/check.out, UTF-16 in the\n"
          "                    file) as UTF-8 on standard output after the commands\n"
          "  -h, --help        this text\n"
@@ -57,6 +58,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
       if (!value(options.drawingDump)) return std::nullopt;
     } else if (arg == "--dump-svg") {
       if (!value(options.svgDump)) return std::nullopt;
+    } else if (arg == "--dump-panels") {
+      if (!value(options.panelsDump)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return std::nullopt;

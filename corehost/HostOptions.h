@@ -16,6 +16,7 @@ struct HostOptions {
   std::string scriptFile;
   std::string drawingDump;  // empty: no dump
   std::string svgDump;      // empty: no plan picture
+  std::string panelsDump;   // empty: no dump of the panels
   std::vector<std::string> commands;
 };
 

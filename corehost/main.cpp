@@ -14,6 +14,7 @@
 #include "host/DrawingSvg.h"
 #include "host/DrawingViews.h"
 #include "host/InputMonitor.h"
+#include "host/PanelsJson.h"
 #include "host/PluginBase.h"
 #include "win/AtomicFile.h"
 #include "win/CodePage.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
   }
   fs::path dumpFile = options->drawingDump.empty() ? fs::path() : fs::absolute(options->drawingDump);
   fs::path svgFile = options->svgDump.empty() ? fs::path() : fs::absolute(options->svgDump);
+  fs::path panelsFile = options->panelsDump.empty() ? fs::path() : fs::absolute(options->panelsDump);
 
   std::error_code ec;
   fs::path project = fs::absolute(options->projectFolder, ec);
@@ -258,7 +260,8 @@ int main(int argc, char** argv) {
   if (options->printCheckReport) PrintCheckReport(report);
   // A dump that cannot be written is reported; the exit status stays the run's own (bad usage when
   // the run itself went well).
-  const bool dumpsWritten = WriteDrawingDumps(dumpFile, svgFile);
+  bool dumpsWritten = WriteDrawingDumps(dumpFile, svgFile);
+  if (!panelsFile.empty()) dumpsWritten &= WriteText(panelsFile, kvqhost::DumpPanelsJson() + "\n", "panels dump");
   kvqhost::NameArgs closeRoot{kRootPage};
   plugin.Send(kvqhost::kEventSaveOnClose, &closeRoot);
   closer.Close();

@@ -30,7 +30,7 @@ class PanelPart {
 
   PropValueMap Values() const {
     PropValueMap values;
-    if (used_) GetPropertyPanel()->m_dlgProp.GetPropertyValues(values);
+    if (used_) GetPropertyPanel()->m_dlg.GetPropertyValues(values);
     return values;
   }
 

@@ -3,8 +3,9 @@
 // space-structure type is assigned or deleted, and the structure type and member type to assign.
 // The member-type row offers the member types of the chosen structure type and is hidden for the
 // braced frames.
-#include "host/Docking.h"
+#include "services/DockedPanel.h"
 #include "mfc/Dialog.h"
+#include "mfc/PropertyGridCtrl.h"
 
 #include <vector>
 
@@ -12,14 +13,6 @@ class CDlgSpaceType : public CDialog {
  public:
   static constexpr UINT kTemplateId = 1181;
   static constexpr UINT kAssignRadio = 1021;  // the radio group: 0 assign, 1 delete
-
-  // One row of the dialog's property grid: only a choice from its options is taken.
-  struct ChoiceRow {
-    CString name;
-    CString value;
-    std::vector<CString> options;
-    bool shown = true;
-  };
 
   CDlgSpaceType() : CDialog(kTemplateId) {}
 
@@ -29,11 +22,12 @@ class CDlgSpaceType : public CDialog {
   bool EditGridRow(const std::wstring& name, const std::wstring* text) override;
 
   // What the space-type pick reads: the two rows' texts and the radio choice.
-  const CString& StructureText() const { return structure_.value; }
-  const CString& MemberText() const { return member_.value; }
+  const CString& StructureText() const { return structureRow().value.bstrVal; }
+  const CString& MemberText() const { return memberRow().value.bstrVal; }
   int RadioChoice() const { return radio_; }
-  const ChoiceRow& structureRow() const { return structure_; }
-  const ChoiceRow& memberRow() const { return member_; }
+  // The grid's two rows, once the dialog is made.
+  const CMFCPropertyGridProperty& structureRow() const { return grid_.GetProperty(kStructureRow); }
+  const CMFCPropertyGridProperty& memberRow() const { return grid_.GetProperty(kMemberRow); }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -41,23 +35,15 @@ class CDlgSpaceType : public CDialog {
   void OnCancel() override {}
 
  private:
+  static constexpr int kStructureRow = 0;
+  static constexpr int kMemberRow = 1;
   void OnStructureChanged();
 
-  ChoiceRow structure_;
-  ChoiceRow member_;
+  CMFCPropertyGridCtrl grid_;
   int radio_ = 0;
 };
 
-class CDlgSpaceType_QManagerWnd : public QManagerWnd {
- public:
-  CDlgSpaceType m_dlg;
-  int DockZones() const override { return 15; }
-  int FloatZones() const override { return 15; }
-
- protected:
-  int OnCreate() override;
-  void OnSize(UINT type, int cx, int cy) override;
-};
+using CDlgSpaceType_QManagerWnd = kvq::services::DockedPanelWnd<CDlgSpaceType>;
 
 // The panel, made on the first call.
 CDlgSpaceType_QManagerWnd* GetSpaceTypePanel();

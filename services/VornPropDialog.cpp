@@ -1,73 +1,73 @@
 #include "services/VornPropDialog.h"
 
-#include "services/GridRowValue.h"
+#include "services/PropertyGridSetup.h"
 
 #include <cwchar>
 
+using kvq::services::kDefaultRowText;
+using kvq::services::OffersDefault;
+
 namespace {
 
-constexpr wchar_t kDefaultText[] = L"<默认>";
+// Only a single-precision -9999 stands for the program default: an integer or a double of any
+// value, whatever its bits, is a value of its own.
+bool IsDefaultMarker(const COleVariant& value) { return value.vt == VT_R4 && value.fltVal == kPropDefaultValue; }
 
-bool IsDefaultFloat(const COleVariant& value) { return value.vt == VT_R4 && value.fltVal == kPropDefaultValue; }
-
-// A row's value as the float it stands for: text read as a decimal number (0 when it is none).
-float FloatOf(const COleVariant& value) {
-  if (value.vt != VT_BSTR) return static_cast<float>(value.AsDouble());
-  return std::wcstof(value.bstrVal.GetString(), nullptr);
+// A default row's value as the float it stands for.
+COleVariant DefaultRowValue(const COleVariant& value) {
+  if (value.vt == VT_R4) return value;
+  const CString text = value.AsText();
+  if (text == kDefaultRowText) return COleVariant(kPropDefaultValue);
+  return COleVariant(std::wcstof(text.GetString(), nullptr));
 }
 
 }  // namespace
 
-void CDlgVornProp::SetProperties(const std::vector<PropGridRow>& rows) {
-  rows_.clear();
-  offersDefault_.clear();
-  for (const PropGridRow& row : rows) {
-    const bool isDefault = IsDefaultFloat(row.value);
-    rows_.push_back(isDefault ? PropGridRow{row.name, COleVariant(kDefaultText), row.description} : row);
-    offersDefault_.push_back(isDefault);
-  }
+BOOL CDlgVornProp::OnInitDialog() {
+  CDialog::OnInitDialog();
+  kvq::services::CreatePropertyGrid(*this, grid_);
+  return TRUE;
 }
 
-void CDlgVornProp::GetPropertyValues(PropValueMap& values) {
-  values.clear();
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    const COleVariant& value = rows_[i].value;
-    if (value.vt == VT_I4)
-      values[rows_[i].name] = value;
-    else if (offersDefault_[i] && value.vt == VT_BSTR && value.bstrVal == kDefaultText)
-      values[rows_[i].name] = COleVariant(kPropDefaultValue);
-    else
-      values[rows_[i].name] = COleVariant(FloatOf(value));
+void CDlgVornProp::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  if (!GetSafeHwnd() || !grid_.GetSafeHwnd()) return;
+  CRect client;
+  GetClientRect(&client);
+  Control(kvq::services::kGridPlaceholder).rect = client;
+  grid_.MoveWindow(client, TRUE);
+}
+
+void CDlgVornProp::SetProperties(const std::vector<PropGridRow>& rows) {
+  grid_.RemoveAll();
+  bool described = false;
+  for (const PropGridRow& row : rows) {
+    CMFCPropertyGridProperty property;
+    property.name = row.name;
+    property.value = row.value;
+    property.description = row.description;
+    if (IsDefaultMarker(row.value)) {
+      property.value = COleVariant(kDefaultRowText);
+      property.options = {kDefaultRowText};
+    }
+    described = described || !row.description.IsEmpty();
+    grid_.AddProperty(std::move(property));
   }
+  if (!rows.empty()) grid_.SetCurSel(0);
+  grid_.EnableDescriptionArea(described);
+}
+
+void CDlgVornProp::GetPropertyValues(PropValueMap& values) const {
+  values.clear();
+  for (const CMFCPropertyGridProperty& row : grid_.rows())
+    values[row.name] = OffersDefault(row) ? DefaultRowValue(row.value) : row.value;
 }
 
 void CDlgVornProp::EditValue(const CString& name, const COleVariant& value) {
-  for (auto& row : rows_)
-    if (row.name == name) row.value = value;
+  for (int i = 0; i < grid_.GetPropertyCount(); ++i)
+    if (grid_.GetProperty(i).name == name) grid_.GetProperty(i).value = value;
 }
 
 bool CDlgVornProp::EditGridRow(const std::wstring& name, const std::wstring* text) {
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    COleVariant& value = rows_[i].value;
-    if (rows_[i].name != name.c_str()) continue;
-    if (offersDefault_[i]) {
-      COleVariant typed(0.0f);
-      if (!text)
-        value = COleVariant(kDefaultText);
-      else if (kvq::services::TypeIntoGridRow(rows_[i].name, *text, typed))
-        value = typed;
-    } else if (text) {
-      kvq::services::TypeIntoGridRow(rows_[i].name, *text, value);
-    } else if (value.vt == VT_I4) {
-      value.lVal = static_cast<LONG>(kPropDefaultValue);
-    } else if (value.vt == VT_R4) {
-      value.fltVal = kPropDefaultValue;
-    } else if (value.vt == VT_R8) {
-      value.dblVal = kPropDefaultValue;
-    } else {
-      value = COleVariant(kDefaultText);
-    }
-    return true;
-  }
-  return false;
+  return kvq::services::TypeIntoGrid(*this, grid_, name, text);
 }

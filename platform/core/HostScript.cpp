@@ -340,6 +340,7 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
       if ((ok = reader.ParseDialog(answer, why))) parsed.AddDialog(std::move(answer));
     } else if (words[0] == L"panel") {
       PanelEdit edit;
+      edit.line = number;
       if ((ok = reader.ParsePanel(edit, why))) parsed.AddPanelEdit(std::move(edit));
     } else if (words[0] == L"floor") {
       FloorChoice choice;

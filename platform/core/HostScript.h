@@ -55,6 +55,7 @@ struct GridRowSetting {
 // open panel that has them.
 struct PanelEdit {
   unsigned int templateId = 0;
+  int line = 0;  // the script's line
   std::vector<ControlSetting> settings;
   std::vector<GridRowSetting> rows;
 };

@@ -6,7 +6,12 @@ BOOL QControlBar::Create(const wchar_t* title, CWnd* parent, int, int, int) {
 
 BOOL QManagerWnd::Create(const wchar_t* title, QControlBar* bar, int, int, int) {
   // A panel window is shown inside its bar: the bar shows and hides the panel.
-  if (!CreateEx(title, bar, CRect(0, 0, 300, 300))) return FALSE;
+  if (!CreateEx(title, bar, CRect())) return FALSE;
   ShowWindow(SW_SHOW);
   return TRUE;
+}
+
+void QControlBar::SetFreeSize(int width, int height) {
+  freeSize_ = CPoint(width, height);
+  if (panel_ && panel_->GetSafeHwnd()) panel_->MoveWindow(0, 0, width, height);
 }

@@ -84,6 +84,11 @@ void QCloseWindow(QControlBar* bar) {
   if (bar) bar->ShowWindow(SW_HIDE);
 }
 
+void QDockUnmanagedPane(QControlBar* bar) {
+  kvqhost::RecordCall(L"QDockUnmanagedPane");
+  if (bar) bar->SetDocked(true);
+}
+
 namespace kvqhost {
 void SetBuildingCodeType(int codeType) { State().buildingCodeType = codeType; }
 const FlashTip& CurrentFlashTip() { return State().flashTip; }

@@ -41,6 +41,8 @@ void QLeaveMonitorSection();
 CWnd* QGetMainCWnd();
 void QShowControlBar(QControlBar* bar);
 void QCloseWindow(QControlBar* bar);
+// Docks the bar in the host's frame.
+void QDockUnmanagedPane(QControlBar* bar);
 
 namespace kvqhost {
 

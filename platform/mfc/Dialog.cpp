@@ -6,10 +6,12 @@
 #include "mfc/CheckListBox.h"
 #include "mfc/GridCtrl.h"
 #include "mfc/MessageBox.h"
+#include "mfc/PropertyGridCtrl.h"
 #include "mfc/TabCtrl.h"
 #include "win/Format.h"
 
 #include <algorithm>
+#include <optional>
 #include <cwchar>
 #include <cwctype>
 
@@ -82,7 +84,7 @@ bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
           ShowRefused(dialog, L"no tab " + std::to_wstring(number) + L" in control " + std::to_wstring(setting.control));
           return true;
         }
-        dialog.NotifyControl(setting.control);
+        dialog.NotifyControl(setting.control, ControlEvent::kSelect);
         return true;
       }
       break;
@@ -202,6 +204,12 @@ void CDialog::EndDialog(int result) {
   if (m_hWnd) ShowWindow(SW_HIDE);
 }
 
+CMFCPropertyGridCtrl* CDialog::PropertyGrid() const {
+  for (const auto& [id, child] : children_)
+    if (auto* grid = dynamic_cast<CMFCPropertyGridCtrl*>(child)) return grid;
+  return nullptr;
+}
+
 CWnd* CDialog::GetDlgItem(int id) const {
   auto it = children_.find(static_cast<UINT>(id));
   return it == children_.end() ? nullptr : it->second;
@@ -236,7 +244,8 @@ UINT CDialog::IsDlgButtonChecked(int id) const {
 }
 
 void CDialog::PressButton(UINT id) {
-  if (const DialogControl* control = FindControl(id); control && (!control->enabled || !control->visible)) return;
+  if (!IsControlUsable(id)) return;
+  notifications_.push_back({ControlEvent::kClick, id});
   if (auto handler = buttons_.find(id); handler != buttons_.end()) {
     handler->second();
   } else if (id == IDOK) {
@@ -246,8 +255,21 @@ void CDialog::PressButton(UINT id) {
   }
 }
 
-void CDialog::NotifyControl(UINT id) {
+void CDialog::NotifyControl(UINT id, ControlEvent event) {
+  notifications_.push_back({event, id});
   if (auto handler = buttons_.find(id); handler != buttons_.end()) handler->second();
+}
+
+bool CDialog::IsControlUsable(UINT id) const {
+  const DialogControl* control = FindControl(id);
+  return !control || (control->enabled && control->visible);
+}
+
+void CDialog::OnShowWindow(BOOL) { notifications_.push_back({ControlEvent::kShow, 0}); }
+
+void CDialog::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  notifications_.push_back({ControlEvent::kSize, 0});
 }
 
 bool CDialog::EditGridRow(const std::wstring&, const std::wstring*) { return false; }
@@ -304,25 +326,61 @@ void NotTaken(const std::wstring& what) {
   HostShow(L"panel", what);
   RecordCall(L"panel " + what);
 }
+
+// Why the engineer cannot reach the control: disabled or hidden; none when it can be reached.
+std::optional<std::wstring> UnreachableControl(const CDialog& panel, UINT id) {
+  const DialogControl* control = panel.FindControl(id);
+  if (control && !control->visible) return L"control " + std::to_wstring(id) + L" is hidden";
+  if (control && !control->enabled) return L"control " + std::to_wstring(id) + L" is disabled";
+  return std::nullopt;
+}
+
+std::optional<std::wstring> UnreachableRow(const CDialog& panel, const std::wstring& name) {
+  const CMFCPropertyGridCtrl* grid = panel.PropertyGrid();
+  const int row = grid ? grid->FindProperty(name.c_str()) : -1;
+  if (row >= 0 && !grid->GetProperty(row).visible) return L"the row \"" + name + L"\" is hidden";
+  return std::nullopt;
+}
+
+// The engineer could not do what the line says: the script is wrong from there on, and the host
+// stops taking answers from it.
+void StopScript(const PanelEdit& edit, const CDialog& panel, const std::wstring& why) {
+  NotTaken(L"line " + std::to_wstring(edit.line) + L": in panel " + std::to_wstring(panel.templateId()) + L" " + why +
+           L"; the script stops here");
+  Script().Clear();
+}
+
 }  // namespace
 
 void DeliverPanelEdit(const PanelEdit& edit) {
-  std::vector<CDialog*> panels;
-  for (CDialog* dialog : ModelessDialogs())
-    if ((edit.templateId == 0 || dialog->templateId() == edit.templateId) && IsOpenPanel(*dialog))
-      panels.push_back(dialog);
+  std::vector<CDialog*> panels = OpenPanels(edit.templateId);
   const std::wstring where = edit.templateId ? L" " + std::to_wstring(edit.templateId) : L"";
   if (!edit.settings.empty() && panels.empty()) NotTaken(L"no open panel" + where + L" takes the settings");
   for (CDialog* panel : panels)
-    for (const auto& setting : edit.settings)
-      if (!ApplySetting(*panel, setting)) panel->NotifyControl(setting.control);
+    for (const auto& setting : edit.settings) {
+      if (auto why = UnreachableControl(*panel, setting.control)) return StopScript(edit, *panel, *why);
+      if (!ApplySetting(*panel, setting))
+        panel->NotifyControl(setting.control,
+                             setting.kind == ControlSetting::kSelect ? ControlEvent::kSelect : ControlEvent::kClick);
+    }
   for (const auto& row : edit.rows) {
-    const bool taken = std::any_of(panels.begin(), panels.end(), [&](CDialog* panel) {
-      return panel->EditGridRow(row.name, row.toDefault ? nullptr : &row.value);
-    });
+    bool taken = false;
+    for (CDialog* panel : panels) {
+      if (auto why = UnreachableRow(*panel, row.name)) return StopScript(edit, *panel, *why);
+      if ((taken = panel->EditGridRow(row.name, row.toDefault ? nullptr : &row.value))) break;
+    }
     if (!taken) NotTaken(L"no open panel" + where + L" has the row \"" + row.name + L"\"");
   }
 }
+
+std::vector<CDialog*> OpenPanels(unsigned int templateId) {
+  std::vector<CDialog*> panels;
+  for (CDialog* dialog : ModelessDialogs())
+    if ((templateId == 0 || dialog->templateId() == templateId) && IsOpenPanel(*dialog)) panels.push_back(dialog);
+  return panels;
+}
+
+const std::vector<CDialog*>& ModelessPanels() { return ModelessDialogs(); }
 
 const std::vector<ModalRecord>& ModalDialogs() { return Modals().records(); }
 void ClearModalDialogs() { Modals().Clear(); }

@@ -19,9 +19,21 @@ struct DialogControl {
   std::vector<std::wstring> items;
   bool enabled = true;
   bool visible = true;
+  CRect rect;  // in the dialog's client coordinates
+};
+
+// What a dialog is told of its controls and of itself (control 0): a button, check box or radio
+// button clicked, a choice in a combo or list box or tab control, a grid row changed, the dialog
+// shown or hidden, its size changed.
+enum class ControlEvent { kClick, kSelect, kGridChange, kShow, kSize };
+struct ControlNotification {
+  ControlEvent event = ControlEvent::kClick;
+  UINT control = 0;
+  friend bool operator==(const ControlNotification&, const ControlNotification&) = default;
 };
 
 class CDialog;
+class CMFCPropertyGridCtrl;
 
 class CDataExchange {
  public:
@@ -67,6 +79,8 @@ class CDialog : public CWnd {
   // id; GetDlgItem answers null for an id without one.
   void AttachControl(UINT id, CWnd* control) { children_[id] = control; }
   CWnd* GetDlgItem(int id) const;
+  // The dialog's property grid, when it made one.
+  CMFCPropertyGridCtrl* PropertyGrid() const;
   const DialogControl* FindControl(UINT id) const;
   const std::map<UINT, DialogControl>& controls() const { return controls_; }
   void SetDlgItemText(int id, const wchar_t* text) { Control(static_cast<UINT>(id)).text = text ? text : L""; }
@@ -74,6 +88,9 @@ class CDialog : public CWnd {
   void CheckDlgButton(int id, UINT check) { Control(static_cast<UINT>(id)).check = static_cast<int>(check); }
   UINT IsDlgButtonChecked(int id) const;
   void EnableControl(int id, BOOL enable) { Control(static_cast<UINT>(id)).enabled = enable != FALSE; }
+  void ShowControl(int id, BOOL show) { Control(static_cast<UINT>(id)).visible = show != FALSE; }
+  // Whether the engineer can reach the control: enabled and shown.
+  bool IsControlUsable(UINT id) const;
 
   // The engineer presses a button: 1 is OK, 2 is Cancel, other ids go to their handlers.
   void PressButton(UINT id);
@@ -81,7 +98,9 @@ class CDialog : public CWnd {
   void OnButton(UINT id, std::function<void()> handler) { buttons_[id] = std::move(handler); }
   // The notification of a control the engineer changed (a radio button or check box clicked): runs
   // its handler, when the dialog has one.
-  void NotifyControl(UINT id);
+  void NotifyControl(UINT id, ControlEvent event = ControlEvent::kClick);
+  // Every notification the dialog was sent, in order.
+  const std::vector<ControlNotification>& notifications() const { return notifications_; }
 
   // The engineer types text into the row of the dialog's property grid (no text: chooses the row's
   // default). False when the dialog has no such row; a value the row refuses is refused by the
@@ -95,6 +114,8 @@ class CDialog : public CWnd {
  protected:
   virtual void DoDataExchange(CDataExchange* dx);
   bool IsDialogWindow() const override { return true; }
+  void OnShowWindow(BOOL show) override;
+  void OnSize(UINT type, int cx, int cy) override;
 
  private:
   UINT templateId_;
@@ -102,6 +123,7 @@ class CDialog : public CWnd {
   std::map<UINT, DialogControl> controls_;
   std::map<UINT, CWnd*> children_;
   std::map<UINT, std::function<void()>> buttons_;
+  std::vector<ControlNotification> notifications_;
   bool ended_ = false;
   int endCode_ = 0;
   bool modeless_ = false;
@@ -127,8 +149,14 @@ struct PanelEdit;
 // Applies a scripted change to the open panels: a modeless dialog that is shown, in a shown
 // window, of the edit's template (any template for 0). Each control setting is applied and
 // notified; each row goes to the first such dialog that has it. What no open panel takes is
-// printed as "[panel] ...".
+// printed as "[panel] ...". A setting of a disabled or hidden control, or a hidden grid row, is
+// nothing the engineer could do: the host prints it with the script's line and drops the rest of
+// the script.
 void DeliverPanelEdit(const PanelEdit& edit);
+// The open panels of the template (any template for 0), in the order they were made.
+std::vector<CDialog*> OpenPanels(unsigned int templateId);
+// Every modeless dialog that exists, in the order they were made.
+const std::vector<CDialog*>& ModelessPanels();
 
 // Every modal dialog run, in order: template id and end code.
 struct ModalRecord {

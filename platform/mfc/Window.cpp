@@ -59,7 +59,9 @@ BOOL CWnd::DestroyWindow() {
 
 BOOL CWnd::ShowWindow(int command) {
   BOOL wasVisible = IsWindowVisible();
-  if (m_hWnd) visible_ = command != SW_HIDE;
+  if (!m_hWnd) return wasVisible;
+  visible_ = command != SW_HIDE;
+  if (visible_ != (wasVisible != FALSE)) OnShowWindow(visible_);
   return wasVisible;
 }
 

@@ -63,6 +63,8 @@ class CWnd {
   // Creation notification: -1 refuses the window.
   virtual int OnCreate();
   virtual void OnSize(UINT type, int cx, int cy);
+  // The window was shown or hidden.
+  virtual void OnShowWindow(BOOL) {}
 
  private:
   HWND__ handle_{};

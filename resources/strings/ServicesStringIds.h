@@ -42,3 +42,7 @@ constexpr unsigned int kStrFileNotWrittenInFull = 38563;
 constexpr unsigned int kStrGridValueNotNumber = 38564;
 constexpr unsigned int kStrGridValueNotWholeNumber = 38565;
 constexpr unsigned int kStrGridValueNotInList = 38566;
+
+// The column captions of the panels' property grids.
+constexpr unsigned int kStrGridNameCaption = 1407;
+constexpr unsigned int kStrGridValueCaption = 1408;

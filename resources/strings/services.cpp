@@ -61,5 +61,7 @@ const kvq::res::StringTableFragment kServicesStrings{
      L"\"%s\" does not take \"%s\": it is no whole number; the row is unchanged."},
     {kStrGridValueNotInList, L"\"%s\"的值\"%s\"不在可选项中，未修改。",
      L"\"%s\" does not take \"%s\": it is not one of its options; the row is unchanged."},
+    {kStrGridNameCaption, L"参数名", L"Name"},
+    {kStrGridValueCaption, L"参数值", L"Value"},
 };
 }  // namespace

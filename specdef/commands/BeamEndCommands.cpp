@@ -73,7 +73,7 @@ std::int32_t ReleaseCode(std::int32_t ratio) {
 // the command line.
 std::optional<std::int32_t> ReleaseCodeFromPanel() {
   PropValueMap values;
-  GetPropertyPanel()->m_dlgProp.GetPropertyValues(values);
+  GetPropertyPanel()->m_dlg.GetPropertyValues(values);
   std::int32_t ratio = -1;
   StoreEnteredValue(values[LoadResString(kStrRotationReleaseRow)], ratio);
   if (ratio < 0 || ratio > kFullRelease) {

@@ -5,18 +5,21 @@
 
 namespace {
 
-using kvq::specdef::DockedPanel;
+using kvq::services::DockedLayout;
+using kvq::services::DockedPanel;
+using kvq::services::FloatingLayout;
 
+// The member panel is docked in the host's frame and answers 4 to the first zone query.
 DockedPanel<CDlgVornPropEx>& MemberPanel() {
-  static DockedPanel<CDlgVornPropEx> panel(L"member panel");
+  static DockedPanel<CDlgVornPropEx> panel(L"member panel", DockedLayout(CPoint(200, 200), 4));
   return panel;
 }
 DockedPanel<CDlgEndRig>& EndRigPanel() {
-  static DockedPanel<CDlgEndRig> panel(L"end-stiffness panel");
+  static DockedPanel<CDlgEndRig> panel(L"end-stiffness panel", FloatingLayout(CRect(80, 250, 290, 460)));
   return panel;
 }
 DockedPanel<CDlgPerLvl>& PerLvlPanel() {
-  static DockedPanel<CDlgPerLvl> panel(L"performance-level panel");
+  static DockedPanel<CDlgPerLvl> panel(L"performance-level panel", FloatingLayout(CRect(80, 250, 295, 385)));
   return panel;
 }
 
@@ -59,6 +62,28 @@ void CDlgVornPropEx::ShowMember(int kind, int hostId) {
   }
 }
 
+CDlgEndRig::CDlgEndRig() : CDialog(kTemplateId) {
+  for (int i = 0; i < kDofs; ++i) {
+    OnButton(static_cast<UINT>(kEndIFlags + i), [this] { UpdateEnabling(); });
+    OnButton(static_cast<UINT>(kEndJFlags + i), [this] { UpdateEnabling(); });
+  }
+}
+
+BOOL CDlgEndRig::OnInitDialog() {
+  CDialog::OnInitDialog();
+  UpdateEnabling();
+  return TRUE;
+}
+
+// Reads the ticks straight from the check boxes, so that a value box holding text that is no
+// number does not stop the others from following their ticks.
+void CDlgEndRig::UpdateEnabling() {
+  for (int i = 0; i < kDofs; ++i) {
+    EnableControl(kEndIValues + i, IsDlgButtonChecked(kEndIFlags + i) == 1);
+    EnableControl(kEndJValues + i, IsDlgButtonChecked(kEndJFlags + i) == 1);
+  }
+}
+
 void CDlgEndRig::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Radio(dx, kModeRadio, values_.endRigMode);
@@ -94,14 +119,14 @@ void CDlgPerLvl::SyncWithParameters() {
   UpdateData(FALSE);
 }
 
-kvq::specdef::DockedPanelWnd<CDlgVornPropEx>* GetProcExPanel() { return MemberPanel().Get(); }
+kvq::services::DockedPanelWnd<CDlgVornPropEx>* GetProcExPanel() { return MemberPanel().Get(); }
 void ShowProcExPanel() { MemberPanel().Show(); }
 void CloseProcExPanel() { MemberPanel().Close(); }
 
-kvq::specdef::DockedPanelWnd<CDlgEndRig>* GetEndRigPanel() { return EndRigPanel().Get(); }
+kvq::services::DockedPanelWnd<CDlgEndRig>* GetEndRigPanel() { return EndRigPanel().Get(); }
 void ShowEndRigPanel() { EndRigPanel().Show(); }
 void CloseEndRigPanel() { EndRigPanel().Close(); }
 
-kvq::specdef::DockedPanelWnd<CDlgPerLvl>* GetPerLvlPanel() { return PerLvlPanel().Get(); }
+kvq::services::DockedPanelWnd<CDlgPerLvl>* GetPerLvlPanel() { return PerLvlPanel().Get(); }
 void ShowPerLvlPanel() { PerLvlPanel().Show(); }
 void ClosePerLvlPanel() { PerLvlPanel().Close(); }

@@ -1,9 +1,8 @@
 #pragma once
-// The docked panels of the definition view, as the view and its commands use them until the
-// property dialogs are built: the member panel that shows one picked member, the end-stiffness
-// panel and the performance-level panel.
+// The docked panels of the definition view: the member panel that shows one picked member, the
+// end-stiffness panel and the performance-level panel.
 #include "mfc/Dialog.h"
-#include "specdef/dialogs/DockedPanel.h"
+#include "services/DockedPanel.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <vector>
@@ -33,11 +32,14 @@ class CDlgVornPropEx : public CDialog {
 
 // The end-stiffness panel: the mode (radio group 1021: 0 absolute, 1 relative stiffness), which
 // degrees of freedom of each end carry a spring (I end 1213 to 1218, J end 1048 to 1053) and their
-// values (I end 1219 to 1224, J end 1225 to 1230).
+// values (I end 1219 to 1224, J end 1225 to 1230). A value box is open only while its degree of
+// freedom is ticked; a value it holds stays when the tick is cleared.
 class CDlgEndRig : public CDialog {
  public:
   static constexpr UINT kTemplateId = 1179;
-  CDlgEndRig() : CDialog(kTemplateId) {}
+  CDlgEndRig();
+
+  BOOL OnInitDialog() override;
 
   // The 25 values after UpdateData(TRUE): the radio index, the twelve flags (I end U1 … R3, then
   // J end) and the twelve values in the same order.
@@ -49,6 +51,8 @@ class CDlgEndRig : public CDialog {
   void OnCancel() override {}
 
  private:
+  void UpdateEnabling();
+
   SpecialDefine::SEndRig values_;
 };
 
@@ -79,14 +83,14 @@ class CDlgPerLvl : public CDialog {
   int oblique_ = 0;
 };
 
-kvq::specdef::DockedPanelWnd<CDlgVornPropEx>* GetProcExPanel();
+kvq::services::DockedPanelWnd<CDlgVornPropEx>* GetProcExPanel();
 void ShowProcExPanel();
 void CloseProcExPanel();
 
-kvq::specdef::DockedPanelWnd<CDlgEndRig>* GetEndRigPanel();
+kvq::services::DockedPanelWnd<CDlgEndRig>* GetEndRigPanel();
 void ShowEndRigPanel();
 void CloseEndRigPanel();
 
-kvq::specdef::DockedPanelWnd<CDlgPerLvl>* GetPerLvlPanel();
+kvq::services::DockedPanelWnd<CDlgPerLvl>* GetPerLvlPanel();
 void ShowPerLvlPanel();
 void ClosePerLvlPanel();

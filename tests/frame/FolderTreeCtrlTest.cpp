@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 // All floors
@@ -71,6 +76,48 @@ TEST_F(FolderTreeTest, ClickOnTheTextTogglesTheBranchAndClickBelowTheItemsDoesNo
   tree.ClickAt(CPoint(5, 1000));
   EXPECT_EQ(tree.GetSelectedItem(), tower1);
   for (HTREEITEM item : {all, tower1, floor1, floor2, tower2, floor3}) EXPECT_FALSE(tree.GetCheck(item));
+}
+
+// Clicks on check boxes, from a clear tree -> the ticked items and the bold ones. A click ticks or
+// clears the item with its subtree; each ancestor is ticked when all its children are and bold when
+// any child is bold.
+TEST_F(FolderTreeTest, TicksAndBoldPropagateUpAndDownTheTree) {
+  struct Case {
+    std::vector<const char*> clicks;
+    std::set<std::string> ticked;
+    std::set<std::string> bold;
+  };
+  const Case cases[] = {
+      {{"floor1"}, {"floor1"}, {"floor1", "tower1", "all"}},
+      {{"floor1", "floor2"}, {"floor1", "floor2", "tower1"}, {"floor1", "floor2", "tower1", "all"}},
+      {{"floor3"}, {"floor3", "tower2"}, {"floor3", "tower2", "all"}},
+      {{"tower1"}, {"tower1", "floor1", "floor2"}, {"tower1", "floor1", "floor2", "all"}},
+      {{"all", "floor3"}, {"floor1", "floor2", "tower1"}, {"floor1", "floor2", "tower1", "all"}},
+      {{"floor1", "floor2", "floor3"},
+       {"all", "tower1", "floor1", "floor2", "tower2", "floor3"},
+       {"all", "tower1", "floor1", "floor2", "tower2", "floor3"}},
+      {{"all", "all"}, {}, {}},
+      {{"floor1", "tower1"}, {"floor1", "floor2", "tower1"}, {"floor1", "floor2", "tower1", "all"}},
+      {{"floor1", "floor2", "tower1"}, {}, {}},
+  };
+  const std::map<std::string, HTREEITEM*> items{{"all", &all},       {"tower1", &tower1}, {"floor1", &floor1},
+                                                {"floor2", &floor2}, {"tower2", &tower2}, {"floor3", &floor3}};
+  for (const Case& c : cases) {
+    std::string trace;
+    for (const char* click : c.clicks) trace += std::string(click) + " ";
+    SCOPED_TRACE(trace);
+    for (const auto& [name, item] : items)
+      if (tree.GetCheck(*item)) ClickCheckBox(*item);  // clears the tree (a subtree at a time)
+    for (const auto& [name, item] : items) ASSERT_FALSE(tree.GetCheck(*item)) << name;
+    for (const char* click : c.clicks) ClickCheckBox(*items.at(click));
+    std::set<std::string> ticked, bold;
+    for (const auto& [name, item] : items) {
+      if (tree.GetCheck(*item)) ticked.insert(name);
+      if (Bold(*item)) bold.insert(name);
+    }
+    EXPECT_EQ(ticked, c.ticked);
+    EXPECT_EQ(bold, c.bold);
+  }
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST_F(FrameTest, PropertyPanelIsMadeOnceDockedInItsBarAndKeepsItsRows) {
   EXPECT_EQ(bar->wndManager(), panel);
   EXPECT_EQ(bar->freeSize(), CPoint(300, 300));
   EXPECT_EQ(bar->floatingRect(), CRect(120, 250, 360, 420));
-  EXPECT_EQ(panel->DockZones(), 15);
-  EXPECT_TRUE(panel->m_dlgProp.IsWindowVisible());
+  EXPECT_EQ(panel->ZoneMaskA(), 15);
+  EXPECT_TRUE(panel->m_dlg.IsWindowVisible());
 
   FillPropertyPanel({PropGridRow{L"a", COleVariant(1), L""}});
   ShowPropertyPanel();
@@ -27,7 +27,7 @@ TEST_F(FrameTest, PropertyPanelIsMadeOnceDockedInItsBarAndKeepsItsRows) {
   ClosePropertyPanel();
   ShowPropertyPanel();
   EXPECT_EQ(GetPropertyPanel(), panel);
-  ASSERT_EQ(panel->m_dlgProp.rows().size(), 1u);  // rows stay until the next fill
+  ASSERT_EQ(panel->m_dlg.rows().size(), 1u);  // rows stay until the next fill
   ClosePropertyPanel();
 }
 
@@ -35,10 +35,10 @@ TEST_F(FrameTest, ResizingThePanelPlacesTheGridInsideUnlessASideIsZero) {
   CVornWnd_QManagerWnd* panel = GetPropertyPanel();
   panel->MoveWindow(0, 0, 200, 100);
   CRect grid;
-  panel->m_dlgProp.GetWindowRect(&grid);
+  panel->m_dlg.GetWindowRect(&grid);
   EXPECT_EQ(grid, CRect(2, 2, 198, 98));
   panel->MoveWindow(0, 0, 0, 100);
-  panel->m_dlgProp.GetWindowRect(&grid);
+  panel->m_dlg.GetWindowRect(&grid);
   EXPECT_EQ(grid, CRect(2, 2, 198, 98));
 }
 

@@ -50,7 +50,7 @@ TEST_F(PickTest, EachPassReadsThePanelValuesOfThatPass) {
   CPModuleInterface::PickPlanEntities(
       12, Rows(1.0f), Recorder(),
       [&] {
-        if (++pass == 1) GetPropertyPanel()->m_dlgProp.EditValue(L"系数", COleVariant(2.0f));
+        if (++pass == 1) GetPropertyPanel()->m_dlg.EditValue(L"系数", COleVariant(2.0f));
       },
       L"");
   EXPECT_EQ(applied, (std::vector<Applied>{{12, 5, 1.0f}, {12, 5, 2.0f}}));
@@ -79,7 +79,7 @@ TEST_F(PickTest, APanelChangeThatNoOpenPanelTakesIsRecorded) {
   EXPECT_EQ(Count(kvqhost::RecordedCalls(), L"panel no open panel has the row \"系数\""), 1);
   EXPECT_EQ(Count(kvqhost::RecordedCalls(), L"panel no open panel 1181 takes the settings"), 1);
   PropValueMap values;
-  GetPropertyPanel()->m_dlgProp.GetPropertyValues(values);
+  GetPropertyPanel()->m_dlg.GetPropertyValues(values);
   EXPECT_EQ(values[L"系数"].fltVal, 1.0f);
 }
 
@@ -93,7 +93,7 @@ TEST_F(PickTest, AnIntegerRowTakesWholeNumbersOnly) {
   for (const Case& c : cases) {
     kvqhost::ClearMessageBoxes();
     FillPropertyPanel({PropGridRow{L"分缝数", COleVariant(3), L""}});
-    CDlgVornProp& grid = GetPropertyPanel()->m_dlgProp;
+    CDlgVornProp& grid = GetPropertyPanel()->m_dlg;
     const std::wstring typed = c.typed;
     EXPECT_TRUE(grid.EditGridRow(L"分缝数", &typed));
     PropValueMap values;
@@ -102,7 +102,7 @@ TEST_F(PickTest, AnIntegerRowTakesWholeNumbersOnly) {
     EXPECT_EQ(values[L"分缝数"].lVal, c.kept) << c.typed;
     EXPECT_EQ(kvqhost::MessageBoxes().size(), c.messages) << c.typed;
   }
-  EXPECT_FALSE(GetPropertyPanel()->m_dlgProp.EditGridRow(L"other", nullptr));
+  EXPECT_FALSE(GetPropertyPanel()->m_dlg.EditGridRow(L"other", nullptr));
 }
 
 TEST_F(PickTest, KindFilterSelectsOnlyThatKindAndNothingPickedPicksAgain) {

@@ -136,4 +136,27 @@ TEST(DialogControls, AGridSizesItselfToItsTexts) {
   EXPECT_EQ(grid.MergeOwner(1, 1), (std::pair<int, int>{1, 1}));
 }
 
+// A modeless dialog is told, in order, of being shown and sized, of its buttons clicked, of a tab
+// chosen; a disabled button is not clicked and tells nothing.
+TEST(DialogNotifications, TheDialogKeepsWhatItWasToldInOrder) {
+  ControlsDialog dialog;
+  ASSERT_TRUE(dialog.Create(kTemplate));
+  dialog.ShowWindow(SW_SHOW);
+  dialog.ShowWindow(SW_SHOW);  // already shown: nothing new
+  dialog.MoveWindow(0, 0, 200, 100);
+  dialog.PressButton(1001);
+  dialog.EnableControl(1002, FALSE);
+  dialog.PressButton(1002);
+  dialog.NotifyControl(kTabs, ControlEvent::kSelect);
+  dialog.ShowWindow(SW_HIDE);
+  const std::vector<ControlNotification> expected{{ControlEvent::kShow, 0},     {ControlEvent::kSize, 0},
+                                                  {ControlEvent::kClick, 1001}, {ControlEvent::kSelect, kTabs},
+                                                  {ControlEvent::kShow, 0}};
+  EXPECT_EQ(dialog.notifications(), expected);
+  EXPECT_FALSE(dialog.IsControlUsable(1002));
+  dialog.ShowControl(1001, FALSE);
+  EXPECT_FALSE(dialog.IsControlUsable(1001));
+  EXPECT_TRUE(dialog.IsControlUsable(4242)) << "a control the dialog never named is not closed";
+}
+
 }  // namespace

@@ -85,7 +85,8 @@ TEST_F(EndStiffness, NoTickedDegreeOfFreedomRemovesTheEndStiffnessAndItsLabel) {
   existing.dofFlags[0] = 1;
   existing.dofValues[0] = 100.0f;
   PutSEndRig(Column(), existing);
-  Run(OnCmdSPECCOLUMN_SETENDRIG, L"panel 1179 text:1219=7\n" + Pick(kRigColumnKind, Column()));
+  // A value box opens only while its box is ticked: ticked, typed into and cleared again.
+  Run(OnCmdSPECCOLUMN_SETENDRIG, L"panel 1179 check:1213=1 text:1219=7 check:1213=0\n" + Pick(kRigColumnKind, Column()));
   EXPECT_TRUE(specdeftest::Stored(Column(), L"SpEndRig").empty());
   EXPECT_TRUE(Labels(Column()).empty());
 }

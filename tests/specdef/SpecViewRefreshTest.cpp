@@ -145,7 +145,7 @@ TEST_F(SpaceTypePick, EachPickTakesWhatThePanelSaysAtThatPick) {
   GetSBeam(beam, record);
   EXPECT_EQ(record.spaceStructureKind, 7);
   EXPECT_EQ(record.trussMemberRole, 1);
-  EXPECT_FALSE(GetSpaceTypePanel()->m_dlg.memberRow().shown);
+  EXPECT_FALSE(GetSpaceTypePanel()->m_dlg.memberRow().visible);
   // "Delete" clears both; the label goes with them.
   Script(L"panel 1181 select:1021=1\n" + Pick(12, beam));
   SpaceTypeSet(12);
