@@ -2,19 +2,19 @@
 
 #include "resources/StringTable.h"
 #include "resources/strings/WindStringIds.h"
-#include "specdef/dialogs/DockedPanel.h"
+#include "services/DockedPanel.h"
 #include "wind/Wind.h"
 #include "wind/WindDataEdits.h"
 
 namespace {
 
-kvq::specdef::DockedPanel<CDlgWindBarUDef>& WindBarPanel() {
-  static kvq::specdef::DockedPanel<CDlgWindBarUDef> panel(L"wind member-load panel");
+kvq::services::DockedPanel<CDlgWindBarUDef>& WindBarPanel() {
+  static kvq::services::DockedPanel<CDlgWindBarUDef> panel(L"wind member-load panel", kvq::services::PanelLayout{});
   return panel;
 }
 
-kvq::specdef::DockedPanel<CDlgWindDirection>& WindDirPanel() {
-  static kvq::specdef::DockedPanel<CDlgWindDirection> panel(L"wind-direction panel");
+kvq::services::DockedPanel<CDlgWindDirection>& WindDirPanel() {
+  static kvq::services::DockedPanel<CDlgWindDirection> panel(L"wind-direction panel", kvq::services::PanelLayout{});
   return panel;
 }
 

@@ -18,7 +18,6 @@
 #include "resources/StringTable.h"
 #include "resources/strings/LoadingStringIds.h"
 #include "services/LogManager.h"
-#include "services/Pending.h"
 #include "wind/Wind.h"
 
 #include <cmath>
@@ -120,9 +119,6 @@ void AddSkinLoads(CPDataSS& store, const kvqhost::Skin& skin, const SkinLoadTabl
       const kvqhost::SkinCorner& first = skin.corners.front();
       load.values[0] = SpecialWind::CalcWk(topFloor, first.id, *wind, static_cast<float>(first.z),
                                            static_cast<float>(definition.value));
-      // Until the wind pressures are built the pressure is 0: the report says which skin lost it.
-      if (kvq::IsPending(L"SpecialWind::CalcWk"))
-        LogWarning(LoadResString(kStrSkinWindPressurePending).GetString(), skin.id);
     }
     AddSlabOwnLoad(store, slab, SkinLoadCase(definition.kind), load);
   }

@@ -19,7 +19,6 @@ constexpr unsigned int kStrWallOpeningsOverlapAlong = 39330;
 constexpr unsigned int kStrHollowSlabUnusable = 39340;
 constexpr unsigned int kStrSlabBoundaryOpen = 39345;
 constexpr unsigned int kStrSkinBoundaryOpen = 39346;
-constexpr unsigned int kStrSkinWindPressurePending = 39347;
 constexpr unsigned int kStrStairStripOnSlab = 39350;
 
 constexpr unsigned int kStrStairRoomUnusable = 40000;

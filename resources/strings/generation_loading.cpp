@@ -26,8 +26,6 @@ const kvq::res::StringTableFragment kLoadingStrings{
      L"The boundary of the slab on floor %d (%d) does not close: no slab is made"},
     {kStrSkinBoundaryOpen, L"蒙皮(%d)的边界不封闭，未生成蒙皮及其荷载",
      L"The boundary of skin %d does not close: the skin and its loads are left out"},
-    {kStrSkinWindPressurePending, L"蒙皮(%d)的风荷载：风压计算尚未提供，按0计",
-     L"Wind load of skin %d: the wind pressure is not computed yet and is taken as 0"},
     {kStrWallOpeningsLeftOut, L"墙只计入一个洞口，其余%d个洞口按实墙计算(%s)",
      L"The wall takes one opening: %d more are meshed solid (%s)"},
     {kStrWallOpeningsOverlapAlong, L"墙的洞口沿墙长方向重叠(%s)",
