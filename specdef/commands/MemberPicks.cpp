@@ -31,7 +31,19 @@ std::vector<PickedMember> MembersOf(const hoxSelection& selection) {
   return members;
 }
 
+class BarMemberCondition : public hoxCondition {
+ public:
+  bool Accepts(const DrawingEntity& entity) const override {
+    const hoxXDataArray* qotar = entity.xdata.GetXDataset(kQotarSet);
+    if (!qotar || qotar->size() == 0) return false;
+    const int kind = qotar->at(0).I32();
+    return kind == kBeamKind || kind == kColumnKind || kind == kBraceKind;
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<const hoxCondition> BarMemberFilter() { return std::make_shared<BarMemberCondition>(); }
 
 int CurrentFloorBeam(int hostId) {
   int floor = 0, kind = 0, number = 0;

@@ -18,6 +18,9 @@ struct PickedMember {
 // segments follow), by its host id; 0 when the id names no beam of the current floor.
 int CurrentFloorBeam(int hostId);
 
+// A pick filter that lets through the entities of beams, columns and braces.
+std::shared_ptr<const hoxCondition> BarMemberFilter();
+
 // Picks until the engineer ends the pick (a pick of nothing picks again); the filter may be null.
 // The drawing database is open while the routine runs.
 void PickMembersUntilEnd(std::shared_ptr<const hoxCondition> filter,

@@ -40,6 +40,8 @@ template <>
 struct KindOf<SpecialDefine::SWall> {
   static constexpr auto RedrawAll = &RedrawAllWallDefs;
   static constexpr auto Pick = &PickApplyWall;
+  static constexpr auto PickFields = &PickApplyWallValue;
+  static constexpr auto PickSetters = &PickApplyWallFloatEx;
 };
 template <>
 struct KindOf<SpecialDefine::SSlab> {

@@ -1,7 +1,9 @@
 // The commands whose values the engineer types into the property panel before picking: factors of
-// beams, braces and columns, the steel plate of a coupling beam, and the section stiffness of bars.
+// beams, braces and columns (the importance factor also of a wall's coupling beam), the performance
+// design type, the steel plate of a coupling beam, and the section stiffness of bars.
 #include "resources/StringTable.h"
 #include "resources/strings/SpecCommandStringIds.h"
+#include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
 #include "specdef/commands/PickCommand.h"
 
@@ -73,7 +75,66 @@ std::vector<SpecFieldEntry<SBeam, float>> BeamFactorRow(unsigned int name, int p
   return {{LoadResString(name), COleVariant(FloatParameter(parameter)), L"", field}};
 }
 
+// The importance factor of a member (the coupling beam's, for a wall), 1.0 at first.
+template <class S>
+std::vector<SpecFieldEntry<S, float>> ImportanceFactorRow(float S::*field) {
+  return {{LoadResString(kStrImportanceFactorRow), COleVariant(1.0f),
+           LoadResString(kStrImportanceFactorRowDescription), field}};
+}
+
+// The performance design type (1 key member, 2 ordinary vertical member, 3 energy-dissipating
+// member). When the performance design follows the provincial rules (parameter 1601 at 160102), a
+// member whose importance factor is still the default takes the default factor of its type; under
+// other rules the factor stays.
+constexpr int kPerformanceRulesParameter = 1601;
+constexpr int kProvincialPerformanceRules = 160102;
+
+template <class S, std::int32_t S::*Type, float S::*Importance>
+void SetPerformanceType(S& record, const COleVariant& value) {
+  std::int32_t type = 0;
+  if (!StoreEnteredValue(value, type)) return;
+  record.*Type = type;
+  if (record.*Importance < 0.0f && IntParameter(kPerformanceRulesParameter) == kProvincialPerformanceRules)
+    record.*Importance = DefaultImportanceFactor(type, record.*Importance);
+}
+
+template <class S, std::int32_t S::*Type, float S::*Importance>
+std::vector<SpecSetterEntry<S>> PerformanceTypeRow() {
+  return {{LoadResString(kStrPerformanceTypeRow), COleVariant(0), LoadResString(kStrPerformanceTypeRowDescription),
+           &SetPerformanceType<S, Type, Importance>}};
+}
+
 }  // namespace
+
+void OnCmdSPECPB_BE() {
+  SetterPickCommand<SBeam>(&SBeam::PerformanceTypeText,
+                           PerformanceTypeRow<SBeam, &SBeam::performanceType, &SBeam::importanceFactor>());
+}
+void OnCmdSPECPB_BR() {
+  SetterPickCommand<SBrace>(&SBrace::PerformanceTypeText,
+                            PerformanceTypeRow<SBrace, &SBrace::performanceType, &SBrace::importanceFactor>());
+}
+void OnCmdSPECPB_CL() {
+  SetterPickCommand<SColumn>(&SColumn::PerformanceTypeText,
+                             PerformanceTypeRow<SColumn, &SColumn::performanceType, &SColumn::importanceFactor>());
+}
+void OnCmdSPECPB_WB() {
+  SetterPickCommand<SWall>(&SWall::PerformanceTypeText,
+                           PerformanceTypeRow<SWall, &SWall::performanceTypeBeam, &SWall::importanceBeam>());
+}
+
+void OnCmdSPECETA_BE() {
+  FieldPickCommand<SBeam>(&BeamImportanceText, ImportanceFactorRow(&SBeam::importanceFactor));
+}
+void OnCmdSPECETA_BR() {
+  FieldPickCommand<SBrace>(&BraceImportanceText, ImportanceFactorRow(&SBrace::importanceFactor));
+}
+void OnCmdSPECETA_CL() {
+  FieldPickCommand<SColumn>(&ColumnImportanceText, ImportanceFactorRow(&SColumn::importanceFactor));
+}
+void OnCmdSPECETA_WB() {
+  FieldPickCommand<SWall>(&WallBeamImportanceText, ImportanceFactorRow(&SWall::importanceBeam));
+}
 
 void OnCmdSPECBEAM_GDZJ() {
   FieldPickCommand<SBeam>(&SBeam::StiffnessFactorText,

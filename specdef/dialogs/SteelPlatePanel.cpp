@@ -26,6 +26,14 @@ CString TextOfCode(int code, int firstCode, const std::array<const wchar_t*, N>&
   return index >= 0 && index < static_cast<int>(N) ? texts[static_cast<size_t>(index)] : fallback;
 }
 
+// The code of a text among the texts counted from the first code; 0 for a text not among them.
+template <size_t N>
+int CodeOfText(const CString& text, int firstCode, const std::array<const wchar_t*, N>& texts) {
+  for (size_t place = 0; place < N; ++place)
+    if (text == texts[place]) return firstCode + static_cast<int>(place);
+  return 0;
+}
+
 template <size_t N>
 void Append(std::vector<CString>& options, const std::array<const wchar_t*, N>& texts) {
   for (const wchar_t* text : texts) options.emplace_back(text);
@@ -112,6 +120,13 @@ void CDlgSteelPB::OnBraceClicked() {
 bool CDlgSteelPB::EditGridRow(const std::wstring& name, const std::wstring* text) {
   return grid_.IsWindowVisible() && kvq::services::TypeIntoGrid(*this, grid_, name, text);
 }
+
+int CDlgSteelPB::WidthThicknessCode(const CString& name) {
+  if (const int code = CodeOfText(name, 75001, kClasses)) return code;
+  return CodeOfText(name, 75001 + static_cast<int>(kClasses.size()), kBraceClasses);
+}
+
+int CDlgSteelPB::DuctilityCode(const CString& name) { return CodeOfText(name, 161101, kGrades); }
 
 COleVariant CDlgSteelPB::FirstValue() const {
   return grid_.GetPropertyCount() > 0 ? grid_.GetProperty(0).value : COleVariant();

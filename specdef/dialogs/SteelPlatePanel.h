@@ -29,6 +29,12 @@ class CDlgSteelPB : public CDialog {
   int columns() const { return columns_; }
   int beams() const { return beams_; }
   int braces() const { return braces_; }
+  // The code of a name the rows offer, compared exactly: 75001 to 75007 for the width-thickness
+  // classes "S1" to "S4" and "BS1" to "BS3", 161101 to 161105 for the ductility grades "I" to "V";
+  // 0 for any other text.
+  static int WidthThicknessCode(const CString& name);
+  static int DuctilityCode(const CString& name);
+
   // The value of the grid's first property; empty when the grid has none.
   COleVariant FirstValue() const;
   const CMFCPropertyGridCtrl& grid() const { return grid_; }

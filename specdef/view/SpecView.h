@@ -111,6 +111,12 @@ extern int ShowLinkDetails;
 void MemberInfoText(const hoxXDataDict& data, CString& text);
 // Section kinds by their display names.
 const std::map<int, CString>& SectionKindNames();
+// The importance factor of a member, "%.2f" of its magnitude (a wall's, of its coupling beam: empty
+// for a wall without one); 1 when the engineer set it.
+int BeamImportanceText(SpecialDefine::SBeam& beam, CString& text);
+int BraceImportanceText(SpecialDefine::SBrace& brace, CString& text);
+int ColumnImportanceText(SpecialDefine::SColumn& column, CString& text);
+int WallBeamImportanceText(SpecialDefine::SWall& wall, CString& text);
 // The force mode of a brace (tension or compression only); 1.
 int BraceForceModeText(SpecialDefine::SBrace& brace, CString& text);
 // The summary of a link or damper property: its name or kind, and its values per degree of

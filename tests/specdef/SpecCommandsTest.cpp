@@ -3,6 +3,7 @@
 // of every kind. Results are read back from the host model's stored definitions.
 #include "SpecViewFixture.h"
 #include "building/PlanEntities.h"
+#include "building/Parameters.h"
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
 #include "core/Utf8.h"
@@ -202,6 +203,82 @@ TEST_F(SpecCommands, EnteredValuesReachTheirFieldsAndSetters) {
   const SColumn shear = Read(Column(2), GetSColumn);
   EXPECT_EQ(shear.shearFactorX, 1.5f);
   EXPECT_EQ(shear.shearFactorY, 3.0f) << "the row's initial value";
+}
+
+// The importance factor of each kind: a default -1.0 shows "1.00" on the default layer; 1.2 typed
+// and picked is stored and shows "1.20" on the engineer's layer.
+TEST_F(SpecCommands, ImportanceFactorsAreStoredAndTheirLabelsMoveToTheEngineersLayer) {
+  struct Case {
+    const char* what;
+    void (*command)();
+    int kind;
+    int hostId;
+    float (*stored)(int hostId);
+  };
+  const Case cases[] = {
+      {"beam", OnCmdSPECETA_BE, kBeamKind, Beam(), [](int id) { return Read(id, GetSBeam).importanceFactor; }},
+      {"brace", OnCmdSPECETA_BR, kBraceKind, Brace(), [](int id) { return Read(id, GetSBrace).importanceFactor; }},
+      {"column", OnCmdSPECETA_CL, kColumnKind, Column(),
+       [](int id) { return Read(id, GetSColumn).importanceFactor; }},
+      {"coupling beam of a wall", OnCmdSPECETA_WB, kWallKind, Wall(),
+       [](int id) { return Read(id, GetSWall).importanceBeam; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script(L"pick end\n");
+    c.command();
+    ASSERT_EQ(Labels(c.hostId).size(), 1u);
+    EXPECT_EQ(Labels(c.hostId)[0]->text, L"1.00");
+    EXPECT_EQ(Labels(c.hostId)[0]->layer, L"VORN_SPECINFODEF");
+
+    RunPicked(c.command, c.kind, c.hostId, 1, L"panel 重要性系数=1.2\n");
+    EXPECT_EQ(c.stored(c.hostId), 1.2f);
+    ASSERT_EQ(Labels(c.hostId).size(), 1u);
+    EXPECT_EQ(Labels(c.hostId)[0]->text, L"1.20");
+    EXPECT_EQ(Labels(c.hostId)[0]->layer, L"VORN_SPECINFO");
+  }
+  EXPECT_EQ(Read(Beam(2), GetSBeam).importanceFactor, -1.0f) << "a beam not picked";
+}
+
+// The performance design type is stored as typed; under the provincial rules (1601 = 160102) a
+// default importance factor becomes minus the factor of the type (1604 .. 1606), one the engineer
+// set stays, and under other rules every factor stays.
+TEST_F(SpecCommands, PerformanceTypeSetsADefaultImportanceFactorUnderTheProvincialRules) {
+  kvqSetPvel(1604, 1.1f);
+  kvqSetPvel(1605, 1.05f);
+  kvqSetPvel(1606, 0.9f);
+  struct Case {
+    const char* what;
+    int rules;
+    std::wstring type;
+    float before;
+    float after;
+  };
+  const Case cases[] = {
+      {"type 2, provincial", 160102, L"2", -1.0f, -1.05f},
+      {"type 3, provincial", 160102, L"3", -1.0f, -0.9f},
+      {"type -1 counts as 1", 160102, L"-1", -1.0f, -1.1f},
+      {"engineer's factor", 160102, L"2", 1.3f, 1.3f},
+      {"type 0 has no factor", 160102, L"0", -1.0f, -1.0f},
+      {"other rules", 160101, L"2", -1.0f, -1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kvqSetPvel(1601, c.rules);
+    SBeam beam;
+    beam.importanceFactor = c.before;
+    PutSBeam(Beam(), beam);
+    RunPicked(OnCmdSPECPB_BE, kBeamKind, Beam(), 1, L"panel 性能设计类型=" + c.type + L"\n");
+    const SBeam stored = Read(Beam(), GetSBeam);
+    EXPECT_EQ(stored.performanceType, std::stoi(c.type));
+    EXPECT_EQ(stored.importanceFactor, c.after);
+  }
+  kvqSetPvel(1601, 160102);
+  RunPicked(OnCmdSPECPB_WB, kWallKind, Wall(), 1, L"panel 性能设计类型=1\n");
+  const SWall wall = Read(Wall(), GetSWall);
+  EXPECT_EQ(wall.performanceTypeBeam, 1);
+  EXPECT_EQ(wall.importanceBeam, -1.1f);
+  EXPECT_EQ(wall.performanceTypeLeft, -3) << "the wall columns' types are not the wall beam's";
 }
 
 TEST_F(SpecCommands, SlabAndWallMarksShowAsAD) {
