@@ -12,6 +12,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/SpecDefRulesStringIds.h"
 #include "specdef/commands/SpecSetters.h"
+#include "specdef/dialogs/SpecPanels.h"
 
 #include <algorithm>
 
@@ -279,6 +280,26 @@ TEST_F(SpecCommands, PerformanceTypeSetsADefaultImportanceFactorUnderTheProvinci
   EXPECT_EQ(wall.performanceTypeBeam, 1);
   EXPECT_EQ(wall.importanceBeam, -1.1f);
   EXPECT_EQ(wall.performanceTypeLeft, -3) << "the wall columns' types are not the wall beam's";
+}
+
+// The panel's targets replace the whole packed level: under the major earthquake (1603 other than
+// 160301) elastic normal and unyielding oblique sections give 4030; under the moderate one both
+// unyielding give 404, the major earthquake's digits gone.
+TEST_F(SpecCommands, PerformanceLevelsReplaceTheWholePackedCode) {
+  kvqSetPvel(1607, 1);
+  kvqSetPvel(1601, 160101);
+  kvqSetPvel(1603, 160302);
+  RunPicked(OnCmdSPECPLVL_BE, kBeamKind, Beam(), 1, L"panel 1189 select:1024=1 select:1027=0\n");
+  EXPECT_EQ(Read(Beam(), GetSBeam).performanceLevel, 4030);
+  kvqSetPvel(1603, 160301);
+  GetPerLvlPanel()->m_dlg.SyncWithParameters();  // as entering the view does
+  RunPicked(OnCmdSPECPLVL_BE, kBeamKind, Beam(), 1, L"panel 1189 select:1024=0 select:1027=0\n");
+  EXPECT_EQ(Read(Beam(), GetSBeam).performanceLevel, 404);
+
+  RunPicked(OnCmdSPECPLVL_WB, kWallKind, Wall(), 1, L"panel 1189 select:1024=1 select:1027=1\n");
+  const SWall wall = Read(Wall(), GetSWall);
+  EXPECT_EQ(wall.performanceLevelBeam, 303);
+  EXPECT_EQ(wall.performanceLevelLeft, 0) << "the wall columns keep theirs";
 }
 
 TEST_F(SpecCommands, SlabAndWallMarksShowAsAD) {
