@@ -1,6 +1,7 @@
 // Libraries loaded at run time: only what the process registered in-process is there.
 #include "core/ProcessState.h"
 #include "win/FileApi.h"
+#include "win/Paths.h"
 #include "win/Modules.h"
 
 #include <gtest/gtest.h>
