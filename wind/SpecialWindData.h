@@ -19,6 +19,9 @@ using TowerMeanWidthTable = std::map<std::int32_t, std::array<float, 2>>;
 
 namespace kvq::wind {
 
+// The case of the first wind direction; direction k (0-based) has case kFirstWindCase + k.
+inline constexpr int kFirstWindCase = 101;
+
 // Loads by load case, then natural floor (index floor - 1), then host node or member id.
 template <class Load>
 using CaseFloorLoads = std::map<std::int32_t, std::vector<std::map<std::int32_t, Load>>>;

@@ -14,14 +14,13 @@
 
 namespace {
 
-constexpr int kFirstWindCase = 101;
 constexpr int kCodeSeriesBuildingCode = 2;  // with analysis parameter 223 at 0: cases 411, 421, ...
 constexpr int kCodeSeriesParameter = 223;
 constexpr int kCustomDirectionCount = 216;
 constexpr int kCustomDirectionAngles = 217;
 
 int& CurrentWindCase() {
-  static int current = kFirstWindCase;
+  static int current = kvq::wind::kFirstWindCase;
   return current;
 }
 
@@ -42,7 +41,7 @@ std::vector<double> CustomDirectionAngles() {
 }
 
 const kvq::core::ResetRegistration kResetCase(L"current wind case", kvq::core::ResetOrder::kModule,
-                                              [] { CurrentWindCase() = kFirstWindCase; });
+                                              [] { CurrentWindCase() = kvq::wind::kFirstWindCase; });
 
 }  // namespace
 

@@ -23,8 +23,6 @@ constexpr double kShadeBoundaryTolerance = 0.1;  // mm
 
 using TowerFloorKey = std::pair<int, int>;
 
-double Radians(double degrees) { return degrees * kvq::kPi / 180.0; }
-
 void SearchTops(int floor, int tower, float& top, int& topFloor, std::set<TowerFloorKey>& seen) {
   if (!seen.insert({floor, tower}).second) return;
   const StructureTowerInfo::STow* stow = StructureTowerInfo::GetSTow(floor, tower);
@@ -96,6 +94,31 @@ std::optional<float> TowerBaseElevation(int floor, int tower) {
 void TowerTopSearch(int floor, int tower, float& top, int& topFloor) {
   std::set<TowerFloorKey> seen;
   SearchTops(floor, tower, top, topFloor, seen);
+}
+
+std::vector<int> TowerMemberJoints(int floor, int tower) {
+  std::vector<int> joints;
+  for (int j : MemberJoints(*Get()))
+    if (StructureTowerInfo::GetJDTower(floor, JointRecord(j).id) == tower) joints.push_back(j);
+  return joints;
+}
+
+std::pair<std::vector<float>, std::vector<float>> WidthsAndDepths(const std::vector<int>& joints,
+                                                                  const std::vector<float>& angles) {
+  std::pair<std::vector<float>, std::vector<float>> result;
+  for (float angle : angles) {
+    const double a = Radians(angle);
+    const double s = std::sin(a), c = std::cos(a);
+    Spread across, along;
+    for (int j : joints) {
+      const kvqhost::HostJoint& joint = JointRecord(j);
+      across.Add(-s * joint.x + c * joint.y);
+      along.Add(c * joint.x + s * joint.y);
+    }
+    result.first.push_back(static_cast<float>(across.Width()));
+    result.second.push_back(static_cast<float>(along.Width()));
+  }
+  return result;
 }
 
 std::array<double, 2> TowerExtents(int floor, int tower) {

@@ -3,6 +3,7 @@
 // starts and ends, how wide a tower's floor is across and along the main wind axis, how much of a
 // floor's width the shielding areas hide, how tall a tower is, how wide a brace looks across the
 // wind, and the corners of a room.
+#include "services/Pi.h"
 #include "specdef/SpecDef.h"
 #include "wind/SpecialWindData.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace kvq::wind {
+
+inline double Radians(double degrees) { return degrees * kvq::kPi / 180.0; }
 
 // The bottom elevation (m) of the lowest tower floor of the stack under tower floor (floor,
 // tower): the walk follows the first link down while it leads to an existing tower floor above
@@ -30,6 +33,17 @@ void TowerTopSearch(int floor, int tower, float& top, int& topFloor);
 // columns: across the main wind axis (analysis parameter 622 + 90°) and along it. Zero without
 // two such joints.
 std::array<double, 2> TowerExtents(int floor, int tower);
+
+// The joints (numbers, ascending) of the host's current floor that carry a member (both ends of
+// every beam's, wall's and brace's line, the joint under every column) and lie in tower `tower` of
+// natural floor `floor`.
+std::vector<int> TowerMemberJoints(int floor, int tower);
+
+// The windward width (first) and the depth (second) of the joints (numbers of the host's current
+// floor) for each wind angle (degrees): the spread of their plan points (mm) across the wind and
+// along it; zeros without joints.
+std::pair<std::vector<float>, std::vector<float>> WidthsAndDepths(const std::vector<int>& joints,
+                                                                  const std::vector<float>& angles);
 
 // The width (mm) the shielding areas of natural floor `floor` hide, for each wind angle
 // (degrees): each area adds the spread across the wind of the listed joints (joint numbers of the

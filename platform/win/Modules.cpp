@@ -13,6 +13,7 @@ namespace {
 struct Library {
   HINSTANCE__ handle{};
   std::map<std::string, FARPROC> procedures;
+  int loads = 0;  // LoadLibraryW calls not given back with FreeLibrary
 };
 
 // Libraries by their normalised path; each handle is the address of its own record, so it stays
@@ -31,6 +32,29 @@ std::filesystem::path ExecutablePath() {
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path() : path;
+}
+
+Library* LibraryOf(HMODULE module) {
+  if (module == nullptr) return nullptr;
+  for (const auto& [path, library] : Libraries())
+    if (&library->handle == module) return library.get();
+  return nullptr;
+}
+
+Library* LibraryAt(const std::filesystem::path& file) {
+  auto found = Libraries().find(Normalised(file));
+  return found == Libraries().end() ? nullptr : found->second.get();
+}
+
+// A bare file name: the host executable's folder first, then the name as given.
+Library* FindLibrary(const wchar_t* path) {
+  const std::filesystem::path file = kvq::ToFsPath(path);
+  if (!file.has_parent_path()) {
+    const std::filesystem::path executable = ExecutablePath();
+    if (!executable.empty())
+      if (Library* library = LibraryAt(executable.parent_path() / file)) return library;
+  }
+  return LibraryAt(file);
 }
 
 }  // namespace
@@ -55,24 +79,31 @@ DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size) {
 }
 
 HMODULE LoadLibraryW(const wchar_t* path) {
-  if (path != nullptr) {
-    auto found = Libraries().find(Normalised(kvq::ToFsPath(path)));
-    if (found != Libraries().end()) return &found->second->handle;
+  if (Library* library = path != nullptr ? FindLibrary(path) : nullptr) {
+    ++library->loads;
+    return &library->handle;
   }
   SetLastError(ERROR_MOD_NOT_FOUND);
   return nullptr;
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* name) {
-  if (module != nullptr && name != nullptr) {
-    for (const auto& [path, library] : Libraries()) {
-      if (&library->handle != module) continue;
-      auto procedure = library->procedures.find(name);
-      if (procedure != library->procedures.end()) return procedure->second;
-    }
+  if (const Library* library = name != nullptr ? LibraryOf(module) : nullptr) {
+    auto procedure = library->procedures.find(name);
+    if (procedure != library->procedures.end()) return procedure->second;
   }
   SetLastError(ERROR_PROC_NOT_FOUND);
   return nullptr;
+}
+
+BOOL FreeLibrary(HMODULE module) {
+  Library* library = LibraryOf(module);
+  if (library == nullptr || library->loads == 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  --library->loads;
+  return TRUE;
 }
 
 namespace kvq {
@@ -81,6 +112,11 @@ void RegisterInProcessLibrary(const std::filesystem::path& file, std::map<std::s
   std::unique_ptr<Library>& library = Libraries()[Normalised(ToFsPath(FromFsPath(file)))];
   if (!library) library = std::make_unique<Library>();
   library->procedures = std::move(procedures);
+}
+
+int InProcessLibraryLoads(const std::filesystem::path& file) {
+  const Library* library = LibraryAt(ToFsPath(FromFsPath(file)));
+  return library == nullptr ? 0 : library->loads;
 }
 
 }  // namespace kvq

@@ -1,8 +1,17 @@
 #pragma once
 // Loading libraries by file name at run time, as the module asks the Windows loader. Nothing is
 // loaded from disk here: a library is "there" only when the process registered it in-process under
-// a file path (none is by default), with the procedures it exports. Loading a registered library
-// gives the same handle every time; nothing is ever unloaded while the process runs.
+// a file path (none is by default), with the procedures it exports. A bare file name is looked for
+// in the host executable's folder first, then as given, as the loader searches. Loading a
+// registered library gives the same handle every time and counts one load; FreeLibrary gives one
+// back. The registration (and the handle) stays while the process runs, whatever the count.
+//
+// The sibling libraries the module asks for by name, none of them registered by default:
+// - "membercalc.dll" (in the host executable's folder): "get_wind_force", the building-code
+//   wind pressure of the automatic wind (22 arguments by address, the pressure in the last). Without
+//   it the automatic wind takes its ordinary rules; tests register a recording one.
+// - "omber.dll" (in the host executable's folder): the reinforced-concrete design routines of the
+//   exports.
 #include "win/WinTypes.h"
 
 #include <filesystem>
@@ -21,6 +30,9 @@ DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size);
 HMODULE LoadLibraryW(const wchar_t* path);
 // An exported procedure of a loaded library; null (ERROR_PROC_NOT_FOUND) when it has none of that name.
 FARPROC GetProcAddress(HMODULE module, const char* name);
+// Gives back one load of a loaded library: TRUE; FALSE (ERROR_INVALID_HANDLE) for a handle that is
+// no registered library's or whose loads were all given back.
+BOOL FreeLibrary(HMODULE module);
 
 namespace kvq {
 
@@ -28,5 +40,7 @@ namespace kvq {
 // registration at the same path replaces the procedures and keeps the handle. Registrations last
 // until the process state is reset.
 void RegisterInProcessLibrary(const std::filesystem::path& file, std::map<std::string, FARPROC> procedures);
+// The loads of the library registered at file that were not given back; 0 for none registered.
+int InProcessLibraryLoads(const std::filesystem::path& file);
 
 }  // namespace kvq

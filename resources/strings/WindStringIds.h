@@ -9,6 +9,7 @@ constexpr unsigned int kStrWindRoomMuPlusY = 38955;
 constexpr unsigned int kStrWindRoomMuMinusY = 38956;
 constexpr unsigned int kStrWindRoughnessUnknown = 38957;
 constexpr unsigned int kStrWindExposureUnknown = 38958;
+constexpr unsigned int kStrWindCaseFloorMissing = 38959;
 // The member-load command and its panel.
 constexpr unsigned int kStrWindRunAutomaticFirst = 38990;
 constexpr unsigned int kStrWindCustomDirectionNoMemberLoads = 38991;

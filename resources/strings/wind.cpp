@@ -18,6 +18,8 @@ const kvq::res::StringTableFragment kWindStrings{
      L"Wind loads: the terrain roughness %d is not one of 20101 to 20104; the wind pressure is taken as 0"},
     {kStrWindExposureUnknown, L"风荷载：风压暴露类别参数 %d 不是 25401～25403 之一，风压按0计",
      L"Wind loads: the exposure %d is not one of 25401 to 25403; the wind pressure is taken as 0"},
+    {kStrWindCaseFloorMissing, L"风荷载：工况 %d 没有第%d层的荷载表，该层该工况不加自动风荷载",
+     L"Wind loads: case %d has no load table of floor %d; the floor gets no automatic wind load in that case"},
     {kStrWindRunAutomaticFirst, L"请先运行自动生成风荷载功能。", L"Run the automatic wind loads first."},
     {kStrWindCustomDirectionNoMemberLoads, L"自定义风向暂不支持屋面风荷载。",
      L"Member wind loads cannot be set for a custom wind direction."},

@@ -1,10 +1,12 @@
 // Libraries loaded at run time: only what the process registered in-process is there.
 #include "core/ProcessState.h"
 #include "win/FileApi.h"
+#include "win/Paths.h"
 #include "win/Modules.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -46,6 +48,58 @@ TEST(Modules, OnlyRegisteredLibrariesLoadAndEachKeepsItsHandle) {
   EXPECT_EQ(GetProcAddress(library, "Run"), nullptr);
   kvq::core::ResetProcessState();
   EXPECT_EQ(LoadLibraryW(L"/host/design.dll"), nullptr);
+}
+
+int ModulesTestWindForce() { return 7; }
+
+// A sibling library asked for by its bare name is the one registered in the host executable's
+// folder; every load is counted until FreeLibrary gives it back, and the handle outlives the count.
+TEST(Modules, BareNamesResolveBesideTheExecutableAndLoadsAreGivenBack) {
+  wchar_t path[2048];
+  ASSERT_GT(GetModuleFileNameW(nullptr, path, 2048), 0u);
+  const std::filesystem::path beside = kvq::ToFsPath(path).parent_path() / "membercalc.dll";
+
+  // Nothing is registered by default: the library and so its procedure are missing.
+  EXPECT_EQ(LoadLibraryW(L"membercalc.dll"), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+
+  kvq::RegisterInProcessLibrary(beside, {{"get_wind_force", reinterpret_cast<FARPROC>(&ModulesTestWindForce)}});
+  const HMODULE library = LoadLibraryW(L"membercalc.dll");
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(LoadLibraryW(kvq::FromFsPath(beside).c_str()), library) << "the full path names the same library";
+  EXPECT_EQ(kvq::InProcessLibraryLoads(beside), 2);
+  EXPECT_EQ(reinterpret_cast<int (*)()>(GetProcAddress(library, "get_wind_force"))(), 7);
+
+  struct Lookup {
+    const char* what;
+    HMODULE module;
+    const char* name;
+  } const missing[] = {
+      {"no such export", library, "get_steel_ts"},
+      {"no name", library, nullptr},
+      {"no library", nullptr, "get_wind_force"},
+      {"a handle of no library", reinterpret_cast<HMODULE>(&modulesTestCalls), "get_wind_force"},
+  };
+  for (const Lookup& lookup : missing) {
+    EXPECT_EQ(GetProcAddress(lookup.module, lookup.name), nullptr) << lookup.what;
+    EXPECT_EQ(GetLastError(), ERROR_PROC_NOT_FOUND) << lookup.what;
+  }
+
+  EXPECT_EQ(FreeLibrary(library), TRUE);
+  EXPECT_EQ(FreeLibrary(library), TRUE);
+  EXPECT_EQ(kvq::InProcessLibraryLoads(beside), 0);
+  EXPECT_EQ(FreeLibrary(library), FALSE) << "every load was given back";
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+  EXPECT_EQ(FreeLibrary(nullptr), FALSE);
+  EXPECT_EQ(GetProcAddress(library, "get_wind_force"), reinterpret_cast<FARPROC>(&ModulesTestWindForce))
+      << "the registration stays after the last load is given back";
+  EXPECT_EQ(LoadLibraryW(L"membercalc.dll"), library);
+
+  // A bare name registered as given (not beside the executable) is found as given.
+  kvq::RegisterInProcessLibrary("other.dll", {});
+  EXPECT_NE(LoadLibraryW(L"other.dll"), nullptr);
+  EXPECT_EQ(kvq::InProcessLibraryLoads("other.dll"), 1);
+  EXPECT_EQ(kvq::InProcessLibraryLoads("unknown.dll"), 0);
 }
 
 }  // namespace
