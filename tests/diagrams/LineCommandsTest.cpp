@@ -6,6 +6,7 @@
 #include "building/HostModel.h"
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
+#include "core/Utf8.h"
 #include "diagrams/DiagramState.h"
 #include "diagrams/Diagrams.h"
 #include "diagrams/EntityTags.h"
@@ -17,7 +18,6 @@
 #include "model/Wall.h"
 #include "services/ModuleInterface.h"
 #include "services/ProjectFolders.h"
-#include "win/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -54,16 +54,16 @@ class LineCommandsTest : public ::testing::Test {
     CPDataSS& store = GetAnalysisData();
     CurrentAnalysisData = &store;
     store.floorCount = 2;
-    Member(store.beams, 1, 1, 5);
-    Member(store.columns, 2, 1, 3);
-    Member(store.walls, 3, 2, 1);
-    Member(store.braces, 4, 2, 0);
-    Member(store.beams, 5, 0, 9);
+    Member<CPBE>(store.beams, 1, 1, 5);
+    Member<CPCL>(store.columns, 2, 1, 3);
+    Member<CPWA>(store.walls, 3, 2, 1);
+    Member<CPBR>(store.braces, 4, 2, 0);
+    Member<CPBE>(store.beams, 5, 0, 9);
   }
 
-  template <class Table>
+  template <class Object, class Table>
   static void Member(Table& table, int32_t id, int32_t floor, int32_t step) {
-    typename Table::mapped_type member;
+    Object member;
     member.id = id;
     member.floor = floor;
     member.constructionStage = step;

@@ -5,9 +5,10 @@
 #include "TempFolder.h"
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
+#include "building/ModelRelationData.h"
 #include "core/HostScript.h"
+#include "core/Utf8.h"
 #include "services/DlgSelMultiFloor.h"
-#include "win/Utf8.h"
 
 namespace {
 
