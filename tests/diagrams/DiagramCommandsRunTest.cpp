@@ -75,7 +75,8 @@ TEST(DiagramCommandsRunTest, EveryDiagramCommandRunsAfterAGeneration) {
                                           output);
   EXPECT_EQ(status, 0) << output;
   EXPECT_EQ(output.find("此功能尚未提供"), std::string::npos) << output;
-  EXPECT_EQ(output.find("[dialog"), std::string::npos) << output;
+  EXPECT_NE(output.find("[dialog 1007] OK"), std::string::npos) << output;
+  EXPECT_EQ(output.find("no item"), std::string::npos) << output;  // the example's floor 2 is listed
 }
 
 }  // namespace
