@@ -184,6 +184,7 @@ class PartCommandTest : public LineCommandsTest {
     std::filesystem::current_path(project / "$auto_002");
     part.Save();
     std::filesystem::current_path(project);
+    ASSERT_TRUE(std::filesystem::exists(project / "$auto_002" / "lines.pmd"));
     CurrentAnalysisData = &GetAnalysisData();
   }
 };
