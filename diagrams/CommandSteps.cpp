@@ -2,15 +2,17 @@
 
 #include "diagrams/DiagramState.h"
 #include "diagrams/Diagrams.h"
+#include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
+#include "resources/StringTable.h"
 #include "model/DataStore.h"
 #include "services/ModuleInterface.h"
 
 namespace kvq::diagrams {
 
 namespace {
-constexpr int kNaturalFloorList = 2;
 constexpr int kOpenForDrawing = 1;
+constexpr int kLineDisplay = 1;
 }  // namespace
 
 void StoreSettings(const std::function<void(DiagramSettings&)>& change) {
@@ -33,12 +35,41 @@ void ResetFloorList() {
   CPModuleInterface::FillFloorCombo(kNaturalFloorList);
 }
 
-void DrawIntoView(const std::function<void()>& beforeDraw) {
+void ClearDiagramView() {
   GraphicFunc::ClearCurrentMdl();
-  GraphicFunc::OpenCurrentDB(kOpenForDrawing);
+  DiagramEntityIndex().clear();
+}
+
+void Set3DLineView(bool autoShade) {
+  GraphicFunc::SetQ3dRendMode(kRender3DView);
+  GraphicFunc::SetQ3dDisplayMode(kLineDisplay);
+  CommandFunc::SetOpenAutoShade(autoShade ? 1 : 0);
+}
+
+void OpenDiagramView() { GraphicFunc::OpenCurrentDB(kOpenForDrawing); }
+
+void DrawStoredView() {
+  if (PreModelGraph::CDrawing* drawer = GetDiagramDrawer()) drawer->Draw();
+}
+
+void FillNumberedFloorList(unsigned int entryId, const std::vector<int>& numbers) {
+  const CString format = LoadResString(entryId);
+  std::vector<CString> entries;
+  for (int number : numbers) {
+    CString entry;
+    entry.Format(format, number);
+    entries.push_back(entry);
+  }
+  CPModuleInterface::ClearRedrawFunc();
+  CPModuleInterface::FillFloorComboList(entries);
+}
+
+void DrawIntoView(const std::function<void()>& beforeDraw) {
+  ClearDiagramView();
+  OpenDiagramView();
   GetDiagramBase()->CreateLayers();
   if (beforeDraw) beforeDraw();
-  if (PreModelGraph::CDrawing* drawer = GetDiagramDrawer()) drawer->Draw();
+  DrawStoredView();
   GraphicFunc::CloseCurrentDB();
 }
 

@@ -1,5 +1,6 @@
 // The diagram mode: the commands enter it, leaving the diagram page of the ribbon ends it.
 #include "building/WepModel.h"
+#include "diagrams/CommandSteps.h"
 #include "diagrams/DiagramPanel.h"
 #include "diagrams/DiagramState.h"
 #include "diagrams/Diagrams.h"
@@ -15,15 +16,12 @@ constexpr wchar_t kHostLayers[] = L"kvq_layers";
 constexpr wchar_t kHostLayerPart[] = L"layershowpart";
 constexpr wchar_t kAllFloors3D[] = L"kvqvorn_jsjt3dall";
 constexpr wchar_t kChosenFloors3D[] = L"kvqvorn_jsjt3dmulti";
-// The floor list shows the natural floors.
-constexpr int kNaturalFloorList = 2;
-constexpr int kRender3D = 2;
 }  // namespace
 
 void EnterDiagramMode() {
   if (CPModuleInterface::IsMode(kModeDiagram)) return;
   CPModuleInterface::SetMode(kModeDiagram);
-  CPModuleInterface::FillFloorCombo(kNaturalFloorList);
+  CPModuleInterface::FillFloorCombo(kvq::diagrams::kNaturalFloorList);
   wepProjectInfo::Instance().LoadProjectInfo();
   CPModuleInterface::SetTipFunc(kvq::diagrams::ShowDiagramTip);
   QAddRibbonCommandOverload(kHostLayers, kAllFloors3D);
@@ -31,13 +29,13 @@ void EnterDiagramMode() {
 }
 
 void ExitDiagramMode() {
-  GraphicFunc::ClearCurrentMdl();
+  kvq::diagrams::ClearDiagramView();
   CPModuleInterface::SetMode(L"");
   CPModuleInterface::ClearRedrawFunc();
   kvq::diagrams::CloseSwitchPanel();
   CPModuleInterface::ClearTipFunc();
   kvq::diagrams::DropDiagramBase();
-  GraphicFunc::SetQ3dRendMode(kRender3D);
+  GraphicFunc::SetQ3dRendMode(kvq::diagrams::kRender3DView);
   CommandFunc::SetOpenAutoShade(1);
   QRemoveRibbonCommandOverload(kHostLayers, kAllFloors3D);
   QRemoveRibbonCommandOverload(kHostLayerPart, kChosenFloors3D);

@@ -5,10 +5,6 @@
 #include "host/GraphicFunc.h"
 #include "services/ModuleInterface.h"
 
-namespace {
-constexpr int kRenderPlan = 1;
-}  // namespace
-
 void OnCmdJsjtplan() {
   using namespace kvq::diagrams;
   EnterDiagramMode();
@@ -20,7 +16,7 @@ void OnCmdJsjtplan() {
     settings.viewKind = kViewPlan;
     settings.constructionStep = 0;
   });
-  GraphicFunc::SetQ3dRendMode(kRenderPlan);
+  GraphicFunc::SetQ3dRendMode(kRenderPlanView);
   DrawIntoView([] { wepProjectInfo::Instance().LoadProjectInfo(); });
   CPModuleInterface::SetRedrawFunc(OnCmdJsjtplan);
 }

@@ -4,10 +4,6 @@
 #include "diagrams/Diagrams.h"
 #include "host/GraphicFunc.h"
 
-namespace {
-constexpr int kRender3D = 2;
-}  // namespace
-
 void OnCmdJsjtsolid() {
   using namespace kvq::diagrams;
   EnterDiagramMode();
@@ -16,6 +12,6 @@ void OnCmdJsjtsolid() {
     settings.viewKind = kViewSolid;
     settings.constructionStep = 0;
   });
-  GraphicFunc::SetQ3dRendMode(kRender3D);
+  GraphicFunc::SetQ3dRendMode(kRender3DView);
   DrawIntoView();
 }

@@ -1,13 +1,6 @@
-// Handlers of the calculation-diagram commands that are not built yet: each says so on the command line.
+// The display-switch panel of the calculation diagrams, not built yet.
 #include "diagrams/DiagramPanel.h"
-#include "diagrams/Diagrams.h"
 #include "services/Pending.h"
-
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3d);
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dall);
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dmulti);
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dat);
-KVQ_PENDING_COMMAND(L"diagrams", OnCmdJsjt3dbo);
 
 namespace kvq::diagrams {
 // No panel is ever open yet.

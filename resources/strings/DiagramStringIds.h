@@ -27,3 +27,6 @@ constexpr unsigned int kStrCaseReactionYPlus = 1527;
 constexpr unsigned int kStrCaseReactionYMinus = 1528;
 // Head of the hover tip's load list.
 constexpr unsigned int kStrTipLoadsHead = 1516;
+// Entries of the host's floor list in the part and construction-step views.
+constexpr unsigned int kStrFloorListPart = 1519;
+constexpr unsigned int kStrFloorListStep = 1520;

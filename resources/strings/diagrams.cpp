@@ -31,5 +31,8 @@ const kvq::res::StringTableFragment kDiagramStrings{
     {kStrCaseReactionYPlus, L"反Y+", L"Reverse Y+"},
     {kStrCaseReactionYMinus, L"反Y-", L"Reverse Y-"},
     {kStrTipLoadsHead, L"荷载(kN,m):\n", L"Loads (kN, m):\n"},
+    // The host reads the number after "第" from the selected entry: one text in both languages.
+    {kStrFloorListPart, L"第%d号塔", nullptr},
+    {kStrFloorListStep, L"第%d步", nullptr},
 };
 }  // namespace

@@ -1,7 +1,6 @@
 #include "specdef/dialogs/FamilyFloorDialog.h"
 
 #include "resources/StringTable.h"
-#include "resources/strings/FloorCopyStringIds.h"
 
 namespace kvq::specdef {
 
@@ -13,8 +12,8 @@ constexpr UINT kCheckedImage = 2;
 FamilyFloorDialog::FamilyFloorDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {
   OnButton(kTreeAll, [this] { TickWholeTree(true); });
   OnButton(kTreeClear, [this] { TickWholeTree(false); });
-  OnButton(kFloorsAll, [this] { TickAllFloors(true); });
-  OnButton(kFloorsClear, [this] { TickAllFloors(false); });
+  OnButton(kFloorsAll, [this] { floors_.TickAll(true); });
+  OnButton(kFloorsClear, [this] { floors_.TickAll(false); });
 }
 
 void FamilyFloorDialog::FillTree(const std::vector<TreeFamily>& families) {
@@ -26,14 +25,7 @@ void FamilyFloorDialog::FillTree(const std::vector<TreeFamily>& families) {
   }
 }
 
-void FamilyFloorDialog::FillFloorList(const std::vector<int>& floors) {
-  floors_.clear();
-  for (int floor : floors) {
-    CString text;
-    text.Format(LoadResString(kStrCopyFloorItem), floor);
-    floors_.push_back({floor, text, false});
-  }
-}
+void FamilyFloorDialog::FillFloorList(const std::vector<int>& floors) { floors_.Fill(floors); }
 
 void FamilyFloorDialog::TickWholeTree(bool tick) {
   const UINT state = INDEXTOSTATEIMAGEMASK(tick ? kCheckedImage : kUncheckedImage);
@@ -42,10 +34,6 @@ void FamilyFloorDialog::TickWholeTree(bool tick) {
     for (HTREEITEM child = tree_.GetChildItem(root); child; child = tree_.GetNextSiblingItem(child))
       tree_.SetItemState(child, state, TVIS_STATEIMAGEMASK);
   }
-}
-
-void FamilyFloorDialog::TickAllFloors(bool tick) {
-  for (FloorItem& item : floors_) item.ticked = tick;
 }
 
 HTREEITEM FamilyFloorDialog::FindTreeItem(const std::wstring& path) const {
@@ -63,14 +51,7 @@ HTREEITEM FamilyFloorDialog::FindTreeItem(const std::wstring& path) const {
 }
 
 bool FamilyFloorDialog::ClickItemCheckBox(UINT control, const std::wstring& item) {
-  if (control == kFloorList) {
-    for (FloorItem& floor : floors_)
-      if (floor.text.str() == item) {
-        floor.ticked = !floor.ticked;
-        return true;
-      }
-    return false;
-  }
+  if (control == kFloorList) return floors_.Click(item);
   if (control != kTree) return false;
   HTREEITEM found = FindTreeItem(item);
   if (!found) return false;
@@ -92,11 +73,6 @@ std::map<CString, std::vector<CString>> FamilyFloorDialog::TickedProperties() co
   return ticked;
 }
 
-std::vector<int> FamilyFloorDialog::TickedFloors() const {
-  std::vector<int> ticked;
-  for (const FloorItem& floor : floors_)
-    if (floor.ticked) ticked.push_back(floor.floor);
-  return ticked;
-}
+std::vector<int> FamilyFloorDialog::TickedFloors() const { return floors_.Ticked(); }
 
 }  // namespace kvq::specdef

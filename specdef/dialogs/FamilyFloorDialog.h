@@ -4,6 +4,7 @@
 // that ticks all of it and one that clears all of it. The dialogs built on it fill both and read
 // the ticks back.
 #include "mfc/Dialog.h"
+#include "services/FloorTickList.h"
 #include "services/FolderTreeCtrl.h"
 
 #include <map>
@@ -46,17 +47,11 @@ class FamilyFloorDialog : public CDialog {
   std::vector<int> TickedFloors() const;
 
  private:
-  struct FloorItem {
-    int floor = 0;
-    CString text;
-    bool ticked = false;
-  };
   void TickWholeTree(bool tick);
-  void TickAllFloors(bool tick);
   HTREEITEM FindTreeItem(const std::wstring& path) const;
 
   CFolderTreeCtrl tree_;
-  std::vector<FloorItem> floors_;
+  kvq::services::FloorTickList floors_;
 };
 
 }  // namespace kvq::specdef

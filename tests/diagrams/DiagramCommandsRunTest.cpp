@@ -59,3 +59,24 @@ TEST(DiagramCommandsRunTest, TheSolidDiagramOfAModelWithoutSolidsIsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every diagram command runs in the host program after a generation, the floor dialog answered by
+// the script; the 3D drawer draws nothing yet, so the run is what is checked here.
+TEST(DiagramCommandsRunTest, EveryDiagramCommandRunsAfterAGeneration) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  const std::filesystem::path script = project / "answers.txt";
+  kvqtest::WriteBytes(script, "dialog 1007 tick:1010=2层 ok\n");
+  std::string output;
+  const int status = kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "gendata",
+                                           "jsjt3dall", "jsjt3dbo", "jsjt3dmulti", "jsjt3dat", "jsjt3d", "jsjtsolid"},
+                                          output);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(output.find("此功能尚未提供"), std::string::npos) << output;
+  EXPECT_NE(output.find("[dialog 1007] OK"), std::string::npos) << output;
+  EXPECT_EQ(output.find("no item"), std::string::npos) << output;  // the example's floor 2 is listed
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 
 #include "diagrams/Diagrams.h"
 
+#include <algorithm>
+
 namespace {
 
 void AnotherHandler() {}
@@ -33,19 +35,24 @@ TEST_F(FrameTest, AHookIsFoundByTheHandlerThatSetIt) {
 
 TEST_F(FrameTest, AnOverloadedHostCommandRunsTheModulesCommandUntilRemoved) {
   const std::wstring allFloors = std::wstring(kvq::frame::ThePluginEntry().GetPluginName()) + L"_jsjt3dall";
+  // The all-floors diagram clears the view once each time it draws.
+  const auto diagramDraws = [] {
+    const std::vector<std::wstring>& calls = kvqhost::RecordedCalls();
+    return std::count(calls.begin(), calls.end(), std::wstring(L"ClearCurrentMdl"));
+  };
   QAddRibbonCommandOverload(L"kvq_layers", allFloors.c_str());
   EXPECT_TRUE(CommandFunc::RunCommand(L"KVQ_LAYERS"));  // the engineer's button, in any case
-  ASSERT_EQ(kvqhost::UnavailableCommands().size(), 1u);  // the diagram command ran (and said it is not built)
-  EXPECT_EQ(kvqhost::UnavailableCommands()[0], allFloors);
+  EXPECT_TRUE(CPModuleInterface::IsMode(kModeDiagram));  // the diagram command ran
+  EXPECT_EQ(diagramDraws(), 1);
 
   QRemoveRibbonCommandOverload(L"kvq_layers", L"someone_else");  // not this overload: it stays
   EXPECT_TRUE(CommandFunc::RunCommand(L"kvq_layers"));
-  EXPECT_EQ(kvqhost::UnavailableCommands().size(), 2u);
+  EXPECT_EQ(diagramDraws(), 2);
 
   QRemoveRibbonCommandOverload(L"kvq_layers", allFloors.c_str());
   kvqhost::ClearRecordedCalls();
   EXPECT_TRUE(CommandFunc::RunCommand(L"kvq_layers"));  // the host's own layer command again
-  EXPECT_EQ(kvqhost::UnavailableCommands().size(), 2u);
+  EXPECT_TRUE(kvqhost::UnavailableCommands().empty());
   EXPECT_EQ(kvqhost::RecordedCalls(), std::vector<std::wstring>{L"RunCommand kvq_layers"});
 }
 
