@@ -4,6 +4,8 @@
 #include "building/ModelRelationData.h"
 #include "generation/calcinfo/CalcInfoSteps.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/loading/WallChains.h"
+#include "generation/loading/WallPanelOrder.h"
 #include "generation/loads/LoadRegistry.h"
 #include "geometry/GeArc.h"
 #include "geometry/GeLine.h"
@@ -27,7 +29,7 @@ using kvq::model::WallPiece;
 constexpr float kLeftAbove = 1.0f;       // least wall above an opening for a wall beam, mm
 constexpr float kPieceLeast = 1.0f;      // least stretch beside an opening for a pier, mm
 constexpr xTol kArcOverlap{100.0, 0.1};  // arcs of openings about one centre
-constexpr int kWholeWall = 0, kBeforeOpening = 1, kAfterOpening = 2;
+constexpr int kWholeWall = kWholeWallPart, kBeforeOpening = kFirstEndPier, kAfterOpening = kSecondEndPier;
 
 // Appends a wall to one side of a band; a side that is full keeps its walls and the wall is named
 // in the check report.
@@ -133,20 +135,24 @@ bool AcceptPiece(const CPWA& wall, int part, int& keySlot) {
   }
 }
 
-float PieceLength(const CPWA& wall, int part) {
-  if (part == kBeforeOpening) return wall.openingStart;
-  if (part == kAfterOpening) return wall.PlanLength() - wall.openingStart - wall.openingWidth;
-  return wall.PlanLength();
+// The pieces of the panels a chain link stands for: the whole wall or the pier before its
+// opening on the panel at the wall's first end, the pier after it on the panel at its second end,
+// and a pier between two openings of a split wall on the two panels beside it.
+std::vector<WallPiece> LinkPieces(const std::vector<int32_t>& panels, int part) {
+  if (part == kAfterOpening) return {{panels.back(), kAfterOpening}};
+  if (part < kPierBetweenPanels) return {{panels.front(), part}};
+  const auto after = static_cast<std::size_t>(part - kPierBetweenPanels);
+  if (after + 1 >= panels.size()) return {};
+  return {{panels[after], kAfterOpening}, {panels[after + 1], kBeforeOpening}};
 }
 
 void CollectWallColumns(CPProcSS& pipeline) {
   CPDataSS& store = *pipeline.data;
   const ModelRelationData* host = Get();
   if (host == nullptr || host->naturalCount == nullptr || host->naturalToStandard == nullptr) return;
-  // (floor, number on floor) → the ids of the wall's panels in id order, which is their order from
-  // the wall's first end: a wall split between its openings has several.
-  std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> wallAt;
-  for (const auto& [id, wall] : store.walls) wallAt[{wall.floor, wall.numberOnFloor}].push_back(id);
+  // (floor, number on floor) → the ids of the wall's panels from its first end: a wall split
+  // between its openings has several.
+  const auto wallAt = kvq::gen::WallPanelsAlongWalls(store);
 
   const int naturalCount = *host->naturalCount;
   for (std::size_t k = 1; k <= pipeline.wallChainsByStdFloor.size(); ++k) {
@@ -159,12 +165,13 @@ void CollectWallColumns(CPProcSS& pipeline) {
         for (const auto& [number, part] : entries) {
           const auto at = wallAt.find({n, number});
           if (at == wallAt.end()) continue;
-          // The pier at the wall's second end stands beside the opening of its last panel.
-          CPWA& wall = *store.walls.Find(part == kAfterOpening ? at->second.back() : at->second.front());
-          int keySlot = 0;
-          if (!AcceptPiece(wall, part, keySlot)) continue;
-          wall.wallColumnKeys[static_cast<std::size_t>(keySlot)] = *key;
-          pier.wallPieces.push_back({wall.id, part});
+          for (const WallPiece& piece : LinkPieces(at->second, part)) {
+            CPWA& wall = *store.walls.Find(piece.wallId);
+            int keySlot = 0;
+            if (!AcceptPiece(wall, piece.pieceCode, keySlot)) continue;
+            wall.wallColumnKeys[static_cast<std::size_t>(keySlot)] = *key;
+            pier.wallPieces.push_back(piece);
+          }
         }
         if (pier.wallPieces.empty()) store.wallColumns.erase(*key);
       }
@@ -181,7 +188,7 @@ void MeasureWallColumns(CPDataSS& store) {
     for (const WallPiece& piece : pier.wallPieces) {
       const CPWA* wall = store.walls.Find(piece.wallId);
       if (wall == nullptr) continue;
-      const float pieceLength = PieceLength(*wall, piece.pieceCode);
+      const float pieceLength = kvq::gen::WallPartLength(*wall, piece.pieceCode);
       length += pieceLength;
       weighted += double(wall->thickness) * pieceLength;
     }

@@ -141,7 +141,7 @@ const FloorStep kFloorSteps[] = {
     {L"BuildWallChains", Lowest,
      [](CPProcSS& p, StructureLoading& r) {
        const auto index = static_cast<std::size_t>(r.current.standardFloor - 1);
-       if (index < p.wallChainsByStdFloor.size()) BuildWallChains(p, p.wallChainsByStdFloor[index]);
+       if (index < p.wallChainsByStdFloor.size()) BuildWallChains(p, r.current.floor, p.wallChainsByStdFloor[index]);
      }},
     {L"LoadFloorSlabs", Always, LoadFloorSlabs},
     {L"LoadFreeJoints", Always, LoadFreeJoints},

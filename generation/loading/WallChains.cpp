@@ -8,6 +8,10 @@
 #include "building/ModelRelationData.h"
 #include "generation/loading/HostGrids.h"
 #include "generation/loading/PipelineGeometry.h"
+#include "generation/loading/WallPanelOrder.h"
+#include "generation/driver/CPProcSS.h"
+#include "model/DataStore.h"
+#include "model/Wall.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
@@ -26,9 +30,9 @@ using kvq::gen::OnArcAxis;
 using Link = std::pair<int, int>;  // (wall number, end code)
 using Chain = std::vector<Link>;
 
-constexpr int kWholeWall = 0;
-constexpr int kFirstEnd = 1;
-constexpr int kSecondEnd = 2;
+constexpr int kWholeWall = kWholeWallPart;
+constexpr int kFirstEnd = kFirstEndPier;
+constexpr int kSecondEnd = kSecondEndPier;
 constexpr int32_t kLargeOpeningSide = 300;     // mm
 constexpr int64_t kLargeOpeningArea = 269999;  // mm², exceeded
 constexpr int32_t kPierAtEnd = 50;             // mm of wall beside an opening that make a pier
@@ -133,18 +137,54 @@ int WallsJoinable(int a, int b) {
 
 namespace {
 
+// The openings of a wall as the chains see them: whether a large one cuts it, the lengths of wall
+// before the first and after the last, mm, and the piers between the panels of a wall split
+// between its openings.
+struct ChainOpenings {
+  bool large = false;
+  int startGap = 0;
+  int endGap = 0;
+  std::vector<int> piersBetween;  // length of the pier after each panel but the last, mm
+};
+
+float StretchBefore(const CPWA& panel) { return kvq::gen::WallPartLength(panel, kFirstEndPier); }
+float StretchAfter(const CPWA& panel) { return kvq::gen::WallPartLength(panel, kSecondEndPier); }
+
+// A wall the loading split into panels has its openings where the panels keep them; any other
+// wall has the host's large opening.
+ChainOpenings OpeningsOf(const CPDataSS& store, int floor, int wall,
+                         const std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>>& panels) {
+  ChainOpenings openings;
+  const auto split = panels.find({floor, wall});
+  if (split == panels.end() || split->second.size() < 2) {
+    openings.large = WallLargeOpeningPosition(wall, openings.startGap, openings.endGap) != 0;
+    return openings;
+  }
+  const std::vector<int32_t>& ids = split->second;
+  openings.large = true;
+  openings.startGap = static_cast<int>(StretchBefore(*store.walls.Find(ids.front())));
+  openings.endGap = static_cast<int>(StretchAfter(*store.walls.Find(ids.back())));
+  for (std::size_t g = 0; g + 1 < ids.size(); ++g)
+    openings.piersBetween.push_back(
+        static_cast<int>(StretchAfter(*store.walls.Find(ids[g])) + StretchBefore(*store.walls.Find(ids[g + 1]))));
+  return openings;
+}
+
 // Placement flags of the floor's walls: whether each one's first and second end is in a chain.
 class WallChainBuilder {
  public:
-  explicit WallChainBuilder(std::map<int, Chain>& chains)
-      : chains_(chains), placed_(Get()->walls.size() + 1, {false, false}) {}
+  WallChainBuilder(const CPDataSS& store, int floor, std::map<int, Chain>& chains)
+      : chains_(chains), placed_(Get()->walls.size() + 1, {false, false}), openings_(Get()->walls.size() + 1) {
+    const auto panels = kvq::gen::WallPanelsAlongWalls(store);
+    for (int k = 1; k < static_cast<int>(openings_.size()); ++k) openings_[k] = OpeningsOf(store, floor, k, panels);
+  }
 
   void Build() {
     const int count = static_cast<int>(Get()->walls.size());
     for (int k = 1; k <= count; ++k) {
       if (WallSkipped(k) || (placed_[k][0] && placed_[k][1])) continue;
-      int startGap = 0, endGap = 0;
-      const bool opening = WallLargeOpeningPosition(k, startGap, endGap) != 0;
+      const int startGap = openings_[k].startGap, endGap = openings_[k].endGap;
+      const bool opening = openings_[k].large;
       int fromFirstEnd = 0;  // the chain started at the first end, 0 none
       for (int end : {kFirstEnd, kSecondEnd}) {
         if (placed_[k][end - 1]) continue;
@@ -159,6 +199,13 @@ class WallChainBuilder {
         if (!OnArcAxis(WallGrid(k))) Walk(chains_[chain], k, end);
         MarkPlaced(chains_[chain], opening || end == kSecondEnd);
       }
+    }
+    // Each pier between two openings of a split wall stands between them on its own.
+    for (int k = 1; k <= count; ++k) {
+      if (WallSkipped(k)) continue;
+      const std::vector<int>& piers = openings_[k].piersBetween;
+      for (std::size_t g = 0; g < piers.size(); ++g)
+        if (piers[g] >= kPierAtEnd) NewChain({k, kPierBetweenPanels + static_cast<int>(g)});
     }
   }
 
@@ -192,7 +239,7 @@ class WallChainBuilder {
       const int u = Candidate(current, joint);
       if (u == 0 || !WallsJoinable(current, u)) return;
       if (std::any_of(chain.begin(), chain.end(), [u](const Link& link) { return link.first == u; })) return;
-      if (WallLargeOpening(u) != 0) {
+      if (openings_[u].large) {
         // Only the pier of u on this side joins.
         const int near = front ? kSecondEnd : kFirstEnd;
         if (!placed_[u][near - 1]) Add(chain, {u, near}, front);
@@ -224,10 +271,11 @@ class WallChainBuilder {
 
   std::map<int, Chain>& chains_;
   std::vector<std::array<bool, 2>> placed_;
+  std::vector<ChainOpenings> openings_;  // by wall number
 };
 
 }  // namespace
 
-void BuildWallChains(CPProcSS&, std::map<int, std::vector<std::pair<int, int>>>& chains) {
-  WallChainBuilder(chains).Build();
+void BuildWallChains(CPProcSS& pipeline, int floor, std::map<int, std::vector<std::pair<int, int>>>& chains) {
+  WallChainBuilder(*pipeline.data, floor, chains).Build();
 }

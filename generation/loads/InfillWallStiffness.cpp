@@ -5,6 +5,7 @@
 #include "building/Parameters.h"
 #include "generation/calcinfo/CalcInfoSettings.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/loading/WallPanelOrder.h"
 #include "generation/loads/LoadRegistry.h"
 #include "model/Beam.h"
 #include "model/CPMat.h"
@@ -35,19 +36,25 @@ int32_t IdOr0(const IdByNumber& ids, int32_t floor, int32_t number) {
   return found == ids.end() ? 0 : found->second;
 }
 
+constexpr int kWallFirstEnd = 1;  // a chain's end at a wall's first joint; 2 its second
+
 struct MemberIds {
   IdByNumber infillWalls;  // by the absolute value of their (negative) number
-  IdByNumber otherWalls;
+  IdByNumber wallsAtFirstEnd;   // a wall split into panels: the panel at its first end
+  IdByNumber wallsAtSecondEnd;  // and the one at its second
   IdByNumber columns;
 };
 
 MemberIds CollectMemberIds(const CPDataSS& store) {
   MemberIds ids;
-  for (const auto& [id, wall] : store.walls) {
-    if (wall.numberOnFloor < 0)
-      ids.infillWalls[{wall.floor, -wall.numberOnFloor}] = id;
-    else
-      ids.otherWalls[{wall.floor, wall.numberOnFloor}] = id;
+  for (const auto& [number, panels] : kvq::gen::WallPanelsAlongWalls(store)) {
+    const auto [floor, onFloor] = number;
+    if (onFloor < 0) {
+      ids.infillWalls[{floor, -onFloor}] = panels.back();
+    } else {
+      ids.wallsAtFirstEnd[number] = panels.front();
+      ids.wallsAtSecondEnd[number] = panels.back();
+    }
   }
   for (const auto& [id, column] : store.columns) ids.columns[{column.floor, column.numberOnFloor}] = id;
   return ids;
@@ -95,7 +102,10 @@ class ChainStiffness {
 
   void Apply(kvq::model::InfillSpring& chain) const {
     for (kvq::model::MemberEnd* end : {&chain.endA, &chain.endB})
-      end->member = IdOr0(end->side != 0 ? ids_.otherWalls : ids_.columns, chain.floor, end->member);
+      end->member = IdOr0(end->side == 0               ? ids_.columns
+                          : end->side == kWallFirstEnd ? ids_.wallsAtFirstEnd
+                                                       : ids_.wallsAtSecondEnd,
+                          chain.floor, end->member);
     double totalLength = 0.0;
     for (int32_t& wall : chain.infillWalls) {
       wall = IdOr0(ids_.infillWalls, chain.floor, wall);

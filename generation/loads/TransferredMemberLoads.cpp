@@ -3,6 +3,7 @@
 #include "building/LoadLibraries.h"
 #include "building/ModelRelationExport.h"
 #include "building/Parameters.h"
+#include "generation/loads/BasementSoil.h"
 #include "generation/loads/HostMemberLoads.h"
 #include "generation/loads/MemberLoadTarget.h"
 #include "model/Member.h"
@@ -16,7 +17,7 @@ namespace kvq::gen {
 namespace {
 
 constexpr int kCompositeStageCode = 0, kCompositeSecondStageCode = 102, kAirDefenceCode = 10;
-constexpr int32_t kCompositeCase = 15, kCompositeSecondCase = 31, kAirDefenceCase = 7;
+constexpr int32_t kCompositeCase = 15, kCompositeSecondCase = 31;
 constexpr int kCompositeFactorParameter = 742;
 constexpr int kAirDefenceParameter = 623;
 

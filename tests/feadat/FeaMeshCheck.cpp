@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace kvqtest {
 
@@ -35,6 +36,7 @@ struct MeshFile {
   std::vector<Part> parts;
   std::map<int, std::vector<int>> frames;  // frame element → its two nodes
   std::set<int> tied;                      // nodes the constraints tie to a partner node
+  std::map<int, std::pair<int, int>> wallLinks;  // node → the two nodes a wall-to-wall link ties it between
 };
 
 // The record's number and the text after its tab ("\t12\tC=..." or "\t1 N=...").
@@ -93,6 +95,9 @@ MeshFile Read(const std::string& text) {
     const std::string record = " " + line.substr(line.find('\t') + 1);
     if (keyword == "*FRAME") file.frames[RecordNumber(line)] = NodeList(record);
     if (keyword == "*CONSTRAINT" && std::atoi(Field(record, "M").c_str()) != 0) file.tied.insert(RecordNumber(line));
+    if (keyword == "*W2WALL")
+      if (const std::vector<int> between = NodeList(record); between.size() == 2)
+        file.wallLinks[RecordNumber(line)] = std::minmax(between[0], between[1]);
     if (keyword != "*NODE") continue;
     const int kind = std::atoi(Field(record, "T").c_str());
     if (kind >= 2 && kind <= 4) continue;
@@ -159,8 +164,12 @@ void HangingInsidePart(const Part& part, std::vector<std::string>& problems) {
 }
 
 // Nodes of the node section that meshes share, hanging inside an edge of another part whose ends
-// are shared nodes too.
+// are shared nodes too, unless a wall-to-wall link ties the node between the edge's two ends.
 void HangingBetweenParts(const MeshFile& file, std::vector<std::string>& problems) {
+  const auto linkedBetween = [&file](int node, std::pair<int, int> edge) {
+    const auto link = file.wallLinks.find(node);
+    return link != file.wallLinks.end() && link->second == edge;
+  };
   std::set<int> shared;
   for (const Part& part : file.parts)
     for (const auto& [local, node] : part.outNodes) shared.insert(node);
@@ -175,7 +184,8 @@ void HangingBetweenParts(const MeshFile& file, std::vector<std::string>& problem
       if (pa == file.nodes.end() || pb == file.nodes.end()) continue;
       for (int node : shared) {
         const auto p = file.nodes.find(node);
-        if (node != a && node != b && p != file.nodes.end() && InsideEdge(pa->second, pb->second, p->second))
+        if (node != a && node != b && p != file.nodes.end() && InsideEdge(pa->second, pb->second, p->second) &&
+            !linkedBetween(node, {a, b}))
           problems.push_back("part " + part.name + ": shared node " + std::to_string(node) + " hangs inside edge " +
                              std::to_string(a) + "-" + std::to_string(b));
       }

@@ -11,7 +11,8 @@ namespace kvqtest {
 
 // One line per problem ("part 3: node 7 hangs inside edge 2-5 of element 4"); empty for a file
 // whose meshes conform. The rigid-floor master nodes (kinds 2 to 4), which stand on the mass
-// centre together, are not compared.
+// centre together, are not compared; a shared node that a wall-to-wall link (*W2WALL) ties between
+// the two ends of the edge it lies in does not hang.
 std::vector<std::string> MeshProblems(const std::string& text);
 
 // One line per node that the meshes share and that hangs inside a frame element ("frame element

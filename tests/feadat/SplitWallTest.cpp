@@ -1,6 +1,6 @@
 // A wall of two windows split into panels between them, in the generated model: the beam on the
-// wall is cut at the cut, each panel has its window, and the piers beside the windows at the wall's
-// two ends are found on the panels at those ends.
+// wall is cut at the cut, each panel has its window, the piers beside the windows at the wall's
+// two ends are found on the panels at those ends, and the pier between the windows on both.
 #include "FeaTestSupport.h"
 
 #include "generation/Generation.h"
@@ -10,8 +10,10 @@
 #include "model/WallBeamRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -52,14 +54,27 @@ TEST_F(SplitWallTest, ThePanelsCarryTheWindowsTheBeamAndThePiersAtTheWallsEnds) 
   }
   EXPECT_EQ(beamsOnWall, 2);
 
-  // The pier before the first window is on the first panel, the pier after the second window on
-  // the second.
-  std::map<int, int32_t> pierWall;  // part → wall id
-  for (const auto& [key, pier] : store.wallColumns)
-    for (const auto& piece : pier.wallPieces) pierWall[piece.pieceCode] = piece.wallId;
-  ASSERT_TRUE(pierWall.contains(1) && pierWall.contains(2));
-  EXPECT_EQ(pierWall.at(1), first.id);
-  EXPECT_EQ(pierWall.at(2), second.id);
+  // The piers beside the windows, in chain order, mm: 1000 before the first window on the first
+  // panel; 1000 after the second on the second (3000 - 800 - 1200); between the windows one pier
+  // across the cut of 3000 - 1000 - 1200 = 800 after the first panel's window and 800 before the
+  // second panel's. Each 200 thick and the storey's 3600 high.
+  using kvq::model::WallPiece;
+  const std::vector<std::vector<WallPiece>> pieces = {
+      {{first.id, 1}}, {{second.id, 2}}, {{first.id, 2}, {second.id, 1}}};
+  const std::vector<float> lengths = {1000.0f, 1000.0f, 1600.0f};
+  ASSERT_EQ(store.wallColumns.size(), pieces.size());
+  std::vector<int32_t> keys;
+  for (const auto& [key, pier] : store.wallColumns) {
+    const std::size_t k = keys.size();
+    keys.push_back(key);
+    EXPECT_EQ(pier.wallPieces, pieces[k]) << k;
+    EXPECT_EQ(pier.values[0], lengths[k]) << k;
+    EXPECT_EQ(pier.values[1], 200.0f) << k;
+    EXPECT_EQ(pier.values[2], 3600.0f) << k;
+  }
+  // Each panel names the pier before its window and the one after it.
+  EXPECT_EQ(first.wallColumnKeys, (std::array<int32_t, 2>{keys[0], keys[2]}));
+  EXPECT_EQ(second.wallColumnKeys, (std::array<int32_t, 2>{keys[2], keys[1]}));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ class ChainsTest : public LoadingTest {
     Get()->ReadFlr(1);
     std::map<int, Links> chains;
     CPProcSS pipeline(&store);
-    BuildWallChains(pipeline, chains);
+    BuildWallChains(pipeline, 1, chains);
     return chains;
   }
 };
@@ -237,4 +237,73 @@ TEST_F(ChainsTest, WallsUnlikeTheirNeighbourDoNotJoin) {
   AddWall(arc, 2);
   AddWall(arc, 3);
   EXPECT_EQ(WallChains(arc), (std::map<int, Links>{{1, {{1, 0}}}, {2, {{2, 0}}}, {3, {{3, 0}}}}));
+}
+
+namespace {
+
+// Wall 2 on grid 2 (x 3000 to 6000) with the openings of `openings` (position, section), between
+// plain walls 1 and 3 on grids 1 and 3; opening section 1 is 1000 wide, section 2 500 wide.
+json RowWithSplitWall(const std::vector<std::pair<int, int>>& openings) {
+  json document = RowDocument();
+  document["openingSections"].push_back({{"width", 500}, {"height", 1000}});
+  json places = json::array();
+  for (const auto& [position, section] : openings)
+    places.push_back({{"id", 1500 + static_cast<int>(places.size()) + 1}, {"sect", section}, {"position", position}});
+  AddWall(document, 1);
+  AddWall(document, 2, 1, {{"openings", places}});
+  AddWall(document, 3);
+  return document;
+}
+
+}  // namespace
+
+// The split wall's end piers join the walls beside it as any wall's do; each pier between two of
+// its openings (the stretch after one panel's opening and before the next one's) is a chain of its
+// own, after the others, when it is 50 mm long or more.
+TEST_F(ChainsTest, EachPierBetweenTheOpeningsOfASplitWallIsAChainOfItsOwn) {
+  const Links endsJoined1 = {{1, 0}, {2, 1}}, endsJoined2 = {{2, 2}, {3, 0}};
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, int>> openings;
+    std::map<int, Links> chains;
+  } cases[] = {
+      // 200-1200 and 1800-2800, cut at 1500: a pier of 300 + 300.
+      {"two openings", {{200, 1}, {1800, 1}}, {{1, endsJoined1}, {2, endsJoined2}, {3, {{2, 3}}}}},
+      // 200-1200 and 1240-2240: a pier of 40 between them is none.
+      {"a pier under 50", {{200, 1}, {1240, 1}}, {{1, endsJoined1}, {2, endsJoined2}}},
+      // 200-700, 1200-1700, 2200-2700, listed out of order, cut at 950 and 1950: two piers of 500.
+      {"three openings", {{1200, 2}, {200, 2}, {2200, 2}}, {{1, endsJoined1}, {2, endsJoined2}, {3, {{2, 3}}}, {4, {{2, 4}}}}},
+  };
+  for (const auto& c : cases) {
+    CPDataSS fresh;
+    Install(RowWithSplitWall(c.openings), fresh);
+    CPProcSS pipeline(&fresh);
+    pipeline.ReadStructure();
+    ASSERT_EQ(pipeline.wallChainsByStdFloor.size(), 1u) << c.name;
+    EXPECT_EQ(pipeline.wallChainsByStdFloor[0], c.chains) << c.name;
+  }
+}
+
+// Infill walls on grids 1 and 3 end their chains at the first and at the second joint of wall 1 on
+// grid 2, split at 1500 between its openings: each chain's end names the panel that touches that
+// joint (x 3000 to 4500, 4500 to 6000).
+TEST_F(ChainsTest, AnInfillChainEndingAtASplitWallNamesThePanelAtThatEnd) {
+  json document = RowDocument();
+  AddWall(document, 2, 1, {{"openings", {{{"id", 1501}, {"sect", 1}, {"position", 200}},
+                                         {{"id", 1502}, {"sect", 1}, {"position", 1800}}}}});
+  AddInfill(document, 1);
+  AddInfill(document, 3);
+  Load(document);
+  std::map<float, int32_t> panelAt;  // x of the panel's top-i corner → wall id
+  for (const auto& [id, wall] : store.walls)
+    if (wall.numberOnFloor == 1) panelAt[store.FindNode(wall.corners[kvq::model::kTopI])->x] = id;
+  ASSERT_EQ(panelAt.size(), 2u);
+  ASSERT_EQ(store.infillSprings.size(), 2u);
+  EXPECT_EQ(End(store.infillSprings[0].endB), std::make_pair(1, 1));
+  EXPECT_EQ(End(store.infillSprings[1].endA), std::make_pair(1, 2));
+
+  CPProcSS pipeline(&store);
+  pipeline.ApplyInfillWallStiffness();
+  EXPECT_EQ(store.infillSprings[0].endB.member, panelAt.at(3000.0f));
+  EXPECT_EQ(store.infillSprings[1].endA.member, panelAt.at(4500.0f));
 }
