@@ -37,6 +37,16 @@ struct Totals {
   double bars = 0, segments = 0, walls = 0, nodalFz = 0;
 };
 
+// The export model of the fixture's store; it holds nothing of the store once extracted.
+ExportModel ExtractedFixtureModel() {
+  ExportFixture fixture;
+  ExportContext context;
+  context.analysisData = &fixture.Store();
+  context.model = std::make_unique<ExportModel>();
+  ExtractExportModel(context, 0);
+  return std::move(*context.model);
+}
+
 template <class Record>
 void AddMemberLoads(const std::map<int, Record>& table, double Totals::*into, std::map<int, Totals>& totals) {
   for (const auto& [id, record] : table)
@@ -44,12 +54,7 @@ void AddMemberLoads(const std::map<int, Record>& table, double Totals::*into, st
 }
 
 TEST(ExportBalanceTest, ExtractedLoadsTotalTheFixturesLoadsPerCase) {
-  ExportFixture fixture;
-  ExportContext context;
-  context.analysisData = &fixture.Store();
-  context.model = std::make_unique<ExportModel>();
-  ExtractExportModel(context, 0);
-  const ExportModel& model = *context.model;
+  const ExportModel model = ExtractedFixtureModel();
   std::map<int, Totals> totals;
   for (const auto* bars : {&model.beams, &model.columns, &model.braces}) AddMemberLoads(*bars, &Totals::bars, totals);
   for (const auto* segments : {&model.beamSegments, &model.columnSegments, &model.braceSegments})
@@ -82,13 +87,8 @@ TEST(ExportBalanceTest, ExtractedLoadsTotalTheFixturesLoadsPerCase) {
 // The OpenSees patterns hold the segments' gravity loads as end-node loads: what the member loads
 // total must reach the nodes, in N, straight down, the brace's along its slope included.
 TEST(ExportBalanceTest, OpenSeesEndLoadsTotalTheSegmentsGravityLoads) {
-  ExportFixture fixture;
-  ExportContext context;
-  context.analysisData = &fixture.Store();
-  context.model = std::make_unique<ExportModel>();
-  ExtractExportModel(context, 0);
   // The fixture's members name no material or section; the elements need both.
-  ExportModel& model = *context.model;
+  ExportModel model = ExtractedFixtureModel();
   model.materials[1].elasticModulus = 30000;
   model.sections[1].ac = 240000;
   for (auto* bars : {&model.beams, &model.columns, &model.braces})

@@ -1,7 +1,7 @@
 // Member loads as end-node loads: their direction in global axes, the units of point forces, the
 // part along the member, and the loads that cannot be applied at the nodes.
+#include "CommandLineSearch.h"
 #include "export/common/MemberEndLoads.h"
-#include "host/CommandFunc.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,6 @@ ExportMemberLoad Load(int distribution, int direction, std::vector<ExportMemberL
   load.pointCount = static_cast<int>(points.size());
   for (std::size_t k = 0; k < points.size() && k < 4; ++k) load.points[k] = points[k];
   return load;
-}
-
-bool CommandLineHasLine(const std::wstring& part) {
-  for (const std::wstring& line : kvqhost::CommandLineLines())
-    if (line.find(part) != std::wstring::npos) return true;
-  return false;
 }
 
 TEST(MemberEndLoads, ForcesAndMomentsInGlobalAxes) {
@@ -106,7 +100,7 @@ TEST(MemberEndLoads, LoadsThatCannotBeAppliedAtTheNodesAreReported) {
     if (*c.reported == L'\0')
       EXPECT_TRUE(kvqhost::CommandLineLines().empty()) << c.label;
     else
-      EXPECT_TRUE(CommandLineHasLine(c.reported)) << c.label;
+      EXPECT_TRUE(exporttest::CommandLineHolds(c.reported)) << c.label;
   }
 }
 

@@ -1,7 +1,7 @@
 // The OpenSees model's numbering of nodes and elements, element properties, and the end loads the
 // member loads put on the nodes.
+#include "CommandLineSearch.h"
 #include "export/common/OpenSeesModel.h"
-#include "host/CommandFunc.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +87,6 @@ class OpenSeesNumbering : public ::testing::Test {
     segment.length = length;
     segments[id] = segment;
   }
-  bool Reported(const std::wstring& part) const {
-    for (const std::wstring& line : kvqhost::CommandLineLines())
-      if (line.find(part) != std::wstring::npos) return true;
-    return false;
-  }
-
   ExportModel exportModel;
   OpenSeesModel model;
 };
@@ -170,7 +164,7 @@ TEST_F(OpenSeesNumbering, SegmentsReferringToMissingRecordsAreLeftOutWithoutANum
   EXPECT_EQ(model.nodeNumberOfExportNode.count(1005), 0u);
   const wchar_t* const reported[] = {L"beams表中没有编号999", L"nodes表中没有编号1099", L"bars表中没有编号100",
                                      L"sections表中没有编号55"};
-  for (std::size_t k = 0; k < std::size(reported); ++k) EXPECT_TRUE(Reported(reported[k])) << "report " << k;
+  for (std::size_t k = 0; k < std::size(reported); ++k) EXPECT_TRUE(exporttest::CommandLineHolds(reported[k])) << "report " << k;
 
   EXPECT_EQ(model.nextNodeNumber, 5);
   EXPECT_EQ(GetOrAddOpenSeesNode(1099, exportModel, model), 0);
