@@ -2,6 +2,7 @@
 #include "export/common/OpenSeesModel.h"
 #include "export/common/MemberEndLoads.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace kvq::exporter {
@@ -42,6 +43,7 @@ int GetOrAddOpenSeesNode(int exportNodeId, const ExportModel& exportModel, OpenS
   node.massX = masses.size() > 0 ? masses[0] : 0.0f;
   node.massY = masses.size() > 1 ? masses[1] : 0.0f;
   node.massZ = masses.size() > 2 ? masses[2] : 0.0f;
+  node.restraints = source->restraints;
   model.nodes.push_back(node);
   model.nodeNumberOfExportNode.emplace(exportNodeId, node.number);
   return node.number;
@@ -83,6 +85,36 @@ int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportMo
 void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model) {
   for (const auto* segments : {&exportModel.beamSegments, &exportModel.columnSegments, &exportModel.braceSegments})
     for (const auto& [id, segment] : *segments) AddOpenSeesElement(segment, exportModel, model);
+}
+
+void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
+  for (const auto& [id, node] : exportModel.nodes) {
+    if (node.forcedMaster < 0) continue;
+    if (node.master >= 1 && model.nodeNumberOfExportNode.count(id) != 0) {
+      const int master = GetOrAddOpenSeesNode(node.master, exportModel, model);
+      if (master != 0) model.diaphragms[master].push_back(GetOrAddOpenSeesNode(id, exportModel, model));
+    }
+    if (node.hasSupport != 0) model.fixedNodes.push_back(GetOrAddOpenSeesNode(id, exportModel, model));
+    // A first mass other than 0, a NaN included, gives the node a mass line.
+    if (!node.masses.empty() && !(node.masses[0] == 0))
+      model.massNodes.push_back(GetOrAddOpenSeesNode(id, exportModel, model));
+    for (const ExportNodalLoad& load : node.loads)
+      AddOpenSeesNodalLoad(model, load.caseCode, GetOrAddOpenSeesNode(id, exportModel, model), load.values);
+  }
+}
+
+std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model) {
+  constexpr std::array<int, 6> kDiaphragmMaster{0, 0, 1, 1, 1, 0};
+  std::vector<OpenSeesFixity> fixities;
+  const auto hold = [&](int node, const std::array<int, 6>& flags) {
+    auto found = std::find_if(fixities.begin(), fixities.end(), [&](const OpenSeesFixity& f) { return f.node == node; });
+    if (found == fixities.end()) found = fixities.insert(fixities.end(), OpenSeesFixity{node, {}});
+    for (std::size_t d = 0; d < flags.size(); ++d) found->flags[d] |= flags[d] != 0 ? 1 : 0;
+  };
+  for (const auto& [master, slaves] : model.diaphragms) hold(master, kDiaphragmMaster);
+  for (int node : model.fixedNodes) hold(node, model.nodes[static_cast<std::size_t>(node - 1)].restraints);
+  std::erase_if(fixities, [](const OpenSeesFixity& f) { return f.flags == std::array<int, 6>{}; });
+  return fixities;
 }
 
 void AddOpenSeesNodalLoad(OpenSeesModel& model, int caseCode, int node, const std::array<float, 6>& values) {

@@ -15,6 +15,7 @@ struct OpenSeesNode {
   int number = 0;
   float x = 0, y = 0, z = 0;  // the export node's millimetres, Z up
   float massX = 0, massY = 0, massZ = 0;
+  std::array<int, 6> restraints{};  // the export node's support flags, UX to RZ
   bool operator==(const OpenSeesNode&) const = default;
 };
 
@@ -31,6 +32,13 @@ struct OpenSeesElement {
   std::array<float, 3> vecxz{};  // the bar's local axis 3
   float A = 0, E = 0, Iy = 0, Iz = 0, J = 0, G = 0;
   bool operator==(const OpenSeesElement&) const = default;
+};
+
+// The degrees of freedom one `fix` command holds, UX to RZ (1 fixed).
+struct OpenSeesFixity {
+  int node = 0;
+  std::array<int, 6> flags{};
+  bool operator==(const OpenSeesFixity&) const = default;
 };
 
 struct OpenSeesModel {
@@ -56,6 +64,14 @@ int GetOrAddOpenSeesNode(int exportNodeId, const ExportModel& exportModel, OpenS
 int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportModel, OpenSeesModel& model);
 // The elements of the beam, then the column, then the brace segments, each in ascending id.
 void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model);
+// The rigid floors, supports, masses and nodal loads of the export nodes, in ascending id (nodes of
+// a forced rigid floor's master side, forcedMaster < 0, are left out). A node becomes a slave of its
+// master only when an element already uses it.
+void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model);
+// One fixity a node: a diaphragm master holds Z and the rotations about X and Y, a supported node
+// its support's restraints; a node that is both holds either. Masters in ascending number first,
+// then the supported nodes in the order they were visited; a node holding nothing is left out.
+std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model);
 // A nodal load of the dead (0) or live (1) case, summed into the node's record; other cases are
 // not in the script.
 void AddOpenSeesNodalLoad(OpenSeesModel& model, int caseCode, int node, const std::array<float, 6>& values);

@@ -171,4 +171,47 @@ TEST_F(OpenSeesNumbering, SegmentsReferringToMissingRecordsAreLeftOutWithoutANum
   EXPECT_EQ(model.nextNodeNumber, 5);
 }
 
+// Master 1010 holds 1002, 1003 and 1005; 1006 is on its floor but in no element. 1001 is fixed, 1004
+// a planar support, 1010 both a master and supported in X and Y, 1012 supported in nothing, and
+// 1011 sits on the master side of a forced rigid floor.
+TEST_F(OpenSeesNumbering, NodeDataGivesOneFixityANode) {
+  AddNode(1006, 18000, 3000);
+  AddNode(1010, 6000, 3000);
+  AddNode(1011, 0, 6000);
+  AddNode(1012, 24000, 0);
+  auto& nodes = exportModel.nodes;
+  for (int slave : {1002, 1003, 1005, 1006}) nodes.at(slave).master = 1010;
+  nodes.at(1010).master = -1;
+  nodes.at(1001).hasSupport = 1;
+  nodes.at(1001).restraints = {1, 1, 1, 1, 1, 1};
+  nodes.at(1001).masses = {0, 6, 7};
+  nodes.at(1004).hasSupport = 1;
+  nodes.at(1004).restraints = {1, 1, 0, 0, 0, 1};
+  nodes.at(1010).hasSupport = 1;
+  nodes.at(1010).restraints = {1, 1, 0, 0, 0, 0};
+  nodes.at(1010).masses = {0, 0, 0};
+  nodes.at(1011).forcedMaster = -1;
+  nodes.at(1011).hasSupport = 1;
+  nodes.at(1012).hasSupport = 1;
+  nodes.at(1012).masses = {0, 0, 0};
+  nodes.at(1003).loads.push_back({0, 0, {0, 0, -1000, 0, 0, 0}});
+  nodes.at(1006).loads.push_back({1, 0, {0, 0, -2000, 0, 0, 0}});
+  nodes.at(1006).loads.push_back({2, 0, {500, 0, 0, 0, 0, 0}});  // wind: not in the script
+
+  AddOpenSeesElements(exportModel, model);  // numbers 1002 1, 1003 2, 1005 3, 1001 4, 1004 5
+  AddOpenSeesNodeData(exportModel, model);
+
+  EXPECT_EQ(model.diaphragms, (std::map<int, std::vector<int>>{{6, {1, 2, 3}}}));
+  EXPECT_EQ(model.fixedNodes, (std::vector<int>{4, 5, 6, 8}));
+  EXPECT_EQ(model.massNodes, (std::vector<int>{1, 2, 5, 3, 7}));
+  EXPECT_EQ(model.deadLoads, (std::vector<OpenSeesNodalLoad>{{2, {0, 0, -1000, 0, 0, 0}}}));
+  EXPECT_EQ(model.liveLoads, (std::vector<OpenSeesNodalLoad>{{7, {0, 0, -2000, 0, 0, 0}}}));
+  EXPECT_EQ(model.nodeNumberOfExportNode.count(1011), 0u);
+  EXPECT_EQ(model.nextNodeNumber, 9);
+
+  const std::vector<OpenSeesFixity> want{
+      {6, {1, 1, 1, 1, 1, 0}}, {4, {1, 1, 1, 1, 1, 1}}, {5, {1, 1, 0, 0, 0, 1}}};
+  EXPECT_EQ(OpenSeesFixities(model), want);
+}
+
 }  // namespace
