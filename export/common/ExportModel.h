@@ -242,6 +242,11 @@ struct ExportMemberLoad {
 // A member's local axes 1, 2 and 3, each by its global X, Y and Z components.
 struct MemberAxes {
   std::array<std::array<float, 3>, 3> axis{};
+
+  // A scalar along a direction, as global X, Y and Z: mode 0 (global) takes direction 0, 1 or 2 as
+  // global X, Y or Z, mode 1 (local) as local axis 1, 2 or 3. Any other mode or direction gives
+  // zeros.
+  std::array<float, 3> DirectionComponents(int mode, int direction, float value) const;
   bool operator==(const MemberAxes&) const = default;
 };
 

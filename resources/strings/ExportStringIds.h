@@ -12,3 +12,6 @@ constexpr unsigned int kStrExportEdgeMemberUnusable = 41811;
 constexpr unsigned int kStrExportEdgeBarsUnusable = 41812;
 constexpr unsigned int kStrExportWallNoNetArea = 41813;
 constexpr unsigned int kStrExportWallLoadNoLine = 41814;
+constexpr unsigned int kStrExportMemberMomentLoad = 41815;
+constexpr unsigned int kStrExportMemberLoadDirection = 41816;
+constexpr unsigned int kStrExportMemberNoLength = 41817;

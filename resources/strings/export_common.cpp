@@ -24,6 +24,12 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"Wall %d has no area left beside its opening; loads spread over its area cannot be exported."},
     {kStrExportWallLoadNoLine, L"墙%d的网格线%d不存在或长度为0，其上的荷载未导出。",
      L"Wall %d: its grid line %d is missing or has no length; the load on it was left out."},
+    {kStrExportMemberMomentLoad, L"构件%d上的弯矩荷载不能折算为节点荷载，未导出。",
+     L"Member %d: a moment load cannot be turned into end-node loads; it was left out."},
+    {kStrExportMemberLoadDirection, L"构件%d上荷载的方向%d既非重力方向也非构件局部轴，该荷载未导出。",
+     L"Member %d: load direction %d is neither gravity nor a local axis of the member; the load was left out."},
+    {kStrExportMemberNoLength, L"构件%d长度为0，其荷载无法折算为节点荷载，未导出。",
+     L"Member %d has no length; its loads cannot be turned into end-node loads and were left out."},
     {kStrExportBadFormat, L"导出文件%s的格式串有误：%s", L"A malformed format in the export file %s: %s"},
 };
 }  // namespace

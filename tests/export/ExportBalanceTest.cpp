@@ -4,9 +4,11 @@
 #include "ExportFixture.h"
 #include "export/common/Export.h"
 #include "export/common/ExportExtraction.h"
+#include "export/common/OpenSeesModel.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 namespace {
@@ -35,6 +37,16 @@ struct Totals {
   double bars = 0, segments = 0, walls = 0, nodalFz = 0;
 };
 
+// The export model of the fixture's store; it holds nothing of the store once extracted.
+ExportModel ExtractedFixtureModel() {
+  ExportFixture fixture;
+  ExportContext context;
+  context.analysisData = &fixture.Store();
+  context.model = std::make_unique<ExportModel>();
+  ExtractExportModel(context, 0);
+  return std::move(*context.model);
+}
+
 template <class Record>
 void AddMemberLoads(const std::map<int, Record>& table, double Totals::*into, std::map<int, Totals>& totals) {
   for (const auto& [id, record] : table)
@@ -42,12 +54,7 @@ void AddMemberLoads(const std::map<int, Record>& table, double Totals::*into, st
 }
 
 TEST(ExportBalanceTest, ExtractedLoadsTotalTheFixturesLoadsPerCase) {
-  ExportFixture fixture;
-  ExportContext context;
-  context.analysisData = &fixture.Store();
-  context.model = std::make_unique<ExportModel>();
-  ExtractExportModel(context, 0);
-  const ExportModel& model = *context.model;
+  const ExportModel model = ExtractedFixtureModel();
   std::map<int, Totals> totals;
   for (const auto* bars : {&model.beams, &model.columns, &model.braces}) AddMemberLoads(*bars, &Totals::bars, totals);
   for (const auto* segments : {&model.beamSegments, &model.columnSegments, &model.braceSegments})
@@ -75,6 +82,30 @@ TEST(ExportBalanceTest, ExtractedLoadsTotalTheFixturesLoadsPerCase) {
     EXPECT_NEAR(got.walls, want.walls, 1e-3) << "walls, case " << code;
     EXPECT_NEAR(got.nodalFz, want.nodalFz, 1e-3) << "nodes, case " << code;
   }
+}
+
+// The OpenSees patterns hold the segments' gravity loads as end-node loads: what the member loads
+// total must reach the nodes, in N, straight down, the brace's along its slope included.
+TEST(ExportBalanceTest, OpenSeesEndLoadsTotalTheSegmentsGravityLoads) {
+  // The fixture's members name no material or section; the elements need both.
+  ExportModel model = ExtractedFixtureModel();
+  model.materials[1].elasticModulus = 30000;
+  model.sections[1].ac = 240000;
+  for (auto* bars : {&model.beams, &model.columns, &model.braces})
+    for (auto& [id, bar] : *bars) bar.materialId = bar.sectionId = 1;
+  OpenSeesModel openSees;
+  AddOpenSeesElements(model, openSees);
+  ASSERT_FALSE(openSees.elements.empty());
+  std::array<double, 6> dead{}, live{};
+  for (const auto& load : openSees.deadLoads)
+    for (std::size_t i = 0; i < 6; ++i) dead[i] += load.values[i];
+  for (const auto& load : openSees.liveLoads)
+    for (std::size_t i = 0; i < 6; ++i) live[i] += load.values[i];
+  // The segments' dead loads above: -10 kN/m over 6000 mm and -4 kN/m over 6708 mm.
+  EXPECT_NEAR(dead[2], -60000 - 26832, 0.5);
+  EXPECT_NEAR(dead[0], 0, 0.5);
+  EXPECT_NEAR(dead[1], 0, 0.5);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(live[i], 0, 1e-6) << i;
 }
 
 }  // namespace

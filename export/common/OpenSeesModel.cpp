@@ -1,0 +1,134 @@
+// Numbering the OpenSees nodes and elements, and the element end loads of the member loads.
+#include "export/common/OpenSeesModel.h"
+#include "export/common/MemberEndLoads.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace kvq::exporter {
+
+namespace {
+
+constexpr int kDeadCase = 0;
+constexpr int kLiveCase = 1;
+constexpr int kSelfWeightLoad = 2;  // the load type of self weight (origin 3)
+
+const ExportBar* ParentBar(const ExportSegment& segment, const ExportModel& exportModel) {
+  switch (segment.barKind) {
+    case 0: return FindExportRecord(exportModel.beams, segment.parentId, L"beams");
+    case 1: return FindExportRecord(exportModel.columns, segment.parentId, L"columns");
+    case 2: return FindExportRecord(exportModel.braces, segment.parentId, L"braces");
+    default: ReportDanglingExportId(L"bars", segment.parentId); return nullptr;
+  }
+}
+
+}  // namespace
+
+void ResetOpenSeesNumbering(OpenSeesModel& model) {
+  model.nextNodeNumber = 1;
+  model.nextElementNumber = 1;
+}
+
+int GetOrAddOpenSeesNode(int exportNodeId, const ExportModel& exportModel, OpenSeesModel& model) {
+  const auto known = model.nodeNumberOfExportNode.find(exportNodeId);
+  if (known != model.nodeNumberOfExportNode.end()) return known->second;
+  const ExportNode* source = FindExportRecord(exportModel.nodes, exportNodeId, L"nodes");
+  if (source == nullptr) return 0;
+  OpenSeesNode node;
+  node.number = model.nextNodeNumber++;
+  node.x = source->x;
+  node.y = source->y;
+  node.z = source->z;
+  const auto& masses = source->masses;
+  node.massX = masses.size() > 0 ? masses[0] : 0.0f;
+  node.massY = masses.size() > 1 ? masses[1] : 0.0f;
+  node.massZ = masses.size() > 2 ? masses[2] : 0.0f;
+  node.restraints = source->restraints;
+  model.nodes.push_back(node);
+  model.nodeNumberOfExportNode.emplace(exportNodeId, node.number);
+  return node.number;
+}
+
+int AddOpenSeesElement(const ExportSegment& segment, const ExportModel& exportModel, OpenSeesModel& model) {
+  // Everything the element needs is looked up first, so that a segment left out takes no number.
+  const ExportBar* bar = ParentBar(segment, exportModel);
+  if (bar == nullptr) return 0;
+  const ExportMaterial* material = FindExportRecord(exportModel.materials, bar->materialId, L"materials");
+  const ExportSection* section = FindExportRecord(exportModel.sections, bar->sectionId, L"sections");
+  const bool nodesKnown = FindExportRecord(exportModel.nodes, segment.nodeI, L"nodes") != nullptr &&
+                          FindExportRecord(exportModel.nodes, segment.nodeJ, L"nodes") != nullptr;
+  if (material == nullptr || section == nullptr || !nodesKnown) return 0;
+
+  OpenSeesElement element;
+  element.eleTag = model.nextElementNumber++;
+  element.iNode = GetOrAddOpenSeesNode(segment.nodeI, exportModel, model);
+  element.jNode = GetOrAddOpenSeesNode(segment.nodeJ, exportModel, model);
+  element.vecxz = bar->axes.axis[2];
+  element.A = section->ac;
+  element.Iz = section->ic;
+  element.Iy = section->ic2;
+  element.J = section->jc;
+  element.E = material->elasticModulus;
+  element.G = material->elasticModulus / ((material->poissonRatio + 1.0f) * 2.0f);
+
+  for (const ExportMemberLoad& load : segment.memberLoads) {
+    if (load.loadType == kSelfWeightLoad) continue;
+    const auto ends = MemberLoadEndLoads(load, segment.length, bar->axes, segment.id);
+    if (!ends) continue;
+    AddOpenSeesNodalLoad(model, load.caseCode, element.iNode, ends->atI);
+    AddOpenSeesNodalLoad(model, load.caseCode, element.jNode, ends->atJ);
+  }
+  model.elements.push_back(element);
+  return element.eleTag;
+}
+
+void AddOpenSeesElements(const ExportModel& exportModel, OpenSeesModel& model) {
+  for (const auto* segments : {&exportModel.beamSegments, &exportModel.columnSegments, &exportModel.braceSegments})
+    for (const auto& [id, segment] : *segments) AddOpenSeesElement(segment, exportModel, model);
+}
+
+void AddOpenSeesNodeData(const ExportModel& exportModel, OpenSeesModel& model) {
+  for (const auto& [id, node] : exportModel.nodes) {
+    if (node.forcedMaster < 0) continue;
+    if (node.master >= 1 && model.nodeNumberOfExportNode.count(id) != 0) {
+      const int master = GetOrAddOpenSeesNode(node.master, exportModel, model);
+      if (master != 0) model.diaphragms[master].push_back(GetOrAddOpenSeesNode(id, exportModel, model));
+    }
+    if (node.hasSupport != 0) model.fixedNodes.push_back(GetOrAddOpenSeesNode(id, exportModel, model));
+    // A first mass other than 0, a NaN included, gives the node a mass line.
+    if (!node.masses.empty() && !(node.masses[0] == 0))
+      model.massNodes.push_back(GetOrAddOpenSeesNode(id, exportModel, model));
+    for (const ExportNodalLoad& load : node.loads)
+      AddOpenSeesNodalLoad(model, load.caseCode, GetOrAddOpenSeesNode(id, exportModel, model), load.values);
+  }
+}
+
+std::vector<OpenSeesFixity> OpenSeesFixities(const OpenSeesModel& model) {
+  constexpr std::array<int, 6> kDiaphragmMaster{0, 0, 1, 1, 1, 0};
+  std::vector<OpenSeesFixity> fixities;
+  const auto hold = [&](int node, const std::array<int, 6>& flags) {
+    auto found = std::find_if(fixities.begin(), fixities.end(), [&](const OpenSeesFixity& f) { return f.node == node; });
+    if (found == fixities.end()) found = fixities.insert(fixities.end(), OpenSeesFixity{node, {}});
+    for (std::size_t d = 0; d < flags.size(); ++d) found->flags[d] |= flags[d] != 0 ? 1 : 0;
+  };
+  for (const auto& [master, slaves] : model.diaphragms) hold(master, kDiaphragmMaster);
+  for (int node : model.fixedNodes) hold(node, model.nodes[static_cast<std::size_t>(node - 1)].restraints);
+  std::erase_if(fixities, [](const OpenSeesFixity& f) { return f.flags == std::array<int, 6>{}; });
+  return fixities;
+}
+
+void AddOpenSeesNodalLoad(OpenSeesModel& model, int caseCode, int node, const std::array<float, 6>& values) {
+  if (caseCode == kDeadCase) AccumulateNodalLoad(model.deadLoads, node, values);
+  if (caseCode == kLiveCase) AccumulateNodalLoad(model.liveLoads, node, values);
+}
+
+void AccumulateNodalLoad(std::vector<OpenSeesNodalLoad>& loads, int node, const std::array<float, 6>& values) {
+  for (OpenSeesNodalLoad& record : loads) {
+    if (record.node != node) continue;
+    for (std::size_t i = 0; i < values.size(); ++i) record.values[i] += values[i];
+    return;
+  }
+  loads.push_back({node, values});
+}
+
+}  // namespace kvq::exporter
