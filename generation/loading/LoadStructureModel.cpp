@@ -12,6 +12,7 @@
 #include "generation/loading/LoadingState.h"
 #include "generation/loading/LoadingSteps.h"
 #include "generation/loading/WallChains.h"
+#include "generation/loads/LoadRegistry.h"
 #include "geometry/GeSect.h"
 #include "host/VornProgress.h"
 #include "model/AnalysisIds.h"
@@ -156,6 +157,7 @@ const FloorStep kFloorSteps[] = {
 
 void LoadFloor(CPProcSS& pipeline, StructureLoading& run, int floor, int prevFloor) {
   const HostFloorSnapshot saved = PrepareFloor(pipeline, run, floor, prevFloor);
+  pipeline.transLoadCache.fromLoadFile = kvq::gen::HasTransferredLoadFile();
   for (const FloorStep& step : kFloorSteps) {
     if (!step.when(run)) continue;
     kvq::services::Trace(step.name);

@@ -83,7 +83,7 @@ void AddEquivalentLoads(MemberLoadTarget& target, const CPBE& beam) {
 
 void CollectBeamLoads(CPProcSS& pipeline, CPBE& beam) {
   MemberLoadTarget target(pipeline, beam, beam.lineLoads, beam.Length(1) * 0.001f, beam.hostLength);
-  if (HasTransferredLoadFile()) {
+  if (pipeline.transLoadCache.fromLoadFile) {
     AddTransferredPlaneLoads(target);
     AddCompositeBeamLoads(target);
     AddInfillWallLoads(target);

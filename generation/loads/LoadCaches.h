@@ -44,6 +44,9 @@ class TransferredLoadCache {
   std::vector<float> wallStartA, wallEndA, wallStartB, wallEndB;
   float weightA = 0.0f;  // analysis parameter 652
   float weightB = 0.0f;  // analysis parameter 653
+  // Whether the project folder holds the load-transfer library's saved results: looked for once
+  // as each floor starts loading, asked by every member of the floor that collects its loads.
+  bool fromLoadFile = false;
 
  private:
   float JointLoad(int joint) const;

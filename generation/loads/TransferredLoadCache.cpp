@@ -49,7 +49,7 @@ void ReadTransferredLoads(CPProcSS& pipeline, int floor) {
   cache.wallStartB.assign(walls, 0.0f);
   cache.wallEndB.assign(walls, 0.0f);
 
-  if (kvq::gen::HasTransferredLoadFile()) {
+  if (cache.fromLoadFile) {
     if (joints > 0) kvqGetLoadPoint(floor, cache.jointA, cache.jointB);
     if (walls > 0) kvqGetLoadWall(floor, cache.wallStartA, cache.wallStartB, cache.wallEndA, cache.wallEndB);
     Fit(joints, {&cache.jointA, &cache.jointB});

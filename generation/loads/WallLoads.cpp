@@ -83,7 +83,7 @@ void CollectWallLoads(CPProcSS& pipeline, CPWA& wall) {
     return;
   }
   MemberLoadTarget target(pipeline, wall, wall.lineLoads[line->id], line->Length(0) * 0.001f, wall.loadingValue);
-  if (HasTransferredLoadFile()) {
+  if (pipeline.transLoadCache.fromLoadFile) {
     AddTransferredPlaneLoads(target);
     AddInfillWallLoads(target);
   }

@@ -4,6 +4,7 @@
 // units (mm for plan and member dimensions, m for floor elevations).
 #include "building/HostRecords.h"
 #include "building/LoadLibraryModel.h"
+#include "building/PropertyTable.h"
 
 #include <array>
 #include <cstdint>
@@ -300,17 +301,6 @@ struct ParameterValue {
   bool operator==(const ParameterValue&) const = default;
 };
 
-// A per-entity property: type 3 int, 5 double, 27 array of doubles.
-struct PropertyValue {
-  std::int32_t type = 0;
-  std::vector<double> values;
-  bool operator==(const PropertyValue&) const = default;
-};
-constexpr std::int32_t kPropertyInt = 3;
-constexpr std::int32_t kPropertyDouble = 5;
-constexpr std::int32_t kPropertyArray = 27;
-
-using PropertyMap = std::map<std::pair<std::int32_t, std::wstring>, PropertyValue>;
 
 // Explicit relations between natural floors; what is absent is derived.
 struct JointMapEntry {
@@ -357,7 +347,7 @@ struct BuildingModel {
   std::vector<MemberLoad> memberLoads;
 
   std::map<std::int32_t, ParameterValue> parameters;
-  PropertyMap properties;
+  PropertyTable properties;
   FloorRelations relations;
   LoadLibraryData libraries;
   std::vector<std::wstring> parameterChecks;  // the messages of the host's parameter check

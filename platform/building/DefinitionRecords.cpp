@@ -186,7 +186,7 @@ void AddProperty(BuildingModel& model, RecordReader& r) {
         value.values[0] <= std::numeric_limits<std::int32_t>::max()))
     throw ModelError(place.Index(0), "an integer from -2147483648 to 2147483647 is expected, found " +
                                          nlohmann::json(value.values[0]).dump());
-  if (!model.properties.emplace(std::make_pair(entity, name), std::move(value)).second)
+  if (!model.properties.Add(entity, name, std::move(value)))
     throw ModelError(r.place(),
                      "entity " + std::to_string(entity) + " has the property \"" + kvq::WideToUtf8(name) + "\" twice");
 }

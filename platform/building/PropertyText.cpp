@@ -47,19 +47,19 @@ void AppendName(std::string& out, const std::wstring& name) {
 
 }  // namespace
 
-std::string PropertyFileText(const char* format, const PropertyMap& properties) {
+std::string PropertyFileText(const char* format, const PropertyTable& properties) {
   std::string out;
   out += "{\"format\": ";
   out += nlohmann::json(format).dump();
   out += ", \"version\": 1, \"properties\": [";
   bool first = true;
-  for (const auto& [key, value] : properties) {
+  properties.ForEachInOrder([&](std::int32_t entity, const std::wstring& name, const PropertyValue& value) {
     out += first ? "\n" : ",\n";
     first = false;
     out += "{\"entity\": ";
-    AppendInt(out, key.first);
+    AppendInt(out, entity);
     out += ", \"name\": ";
-    AppendName(out, key.second);
+    AppendName(out, name);
     out += ", \"type\": ";
     AppendInt(out, value.type);
     out += ", \"values\": [";
@@ -68,7 +68,7 @@ std::string PropertyFileText(const char* format, const PropertyMap& properties) 
       AppendNumber(out, value.values[k]);
     }
     out += "]}";
-  }
+  });
   out += "\n]}\n";
   return out;
 }

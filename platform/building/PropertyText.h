@@ -7,6 +7,6 @@
 
 namespace kvqhost {
 
-std::string PropertyFileText(const char* format, const PropertyMap& properties);
+std::string PropertyFileText(const char* format, const PropertyTable& properties);
 
 }  // namespace kvqhost

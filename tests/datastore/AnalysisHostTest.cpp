@@ -77,10 +77,10 @@ kvqhost::BuildingModel MembersModel() {
   words[10] = 50, words[11] = 60, words[12] = 100, words[13] = 110;
   model.strengthening.push_back({601, words, {}});
   model.slabSelfWeight = 0;
-  model.properties[{701, L"PetroDevice"}] = {kvqhost::kPropertyInt, {9}};
-  model.properties[{801, L"SpSlab"}] = {kvqhost::kPropertyArray, {-11, 0, 0, 1, 0, -1, 0, 0, 0}};
-  model.properties[{802, L"SpSlab"}] = {kvqhost::kPropertyArray, {-11, 0, 0, 1, 0, -1, 0}};  // too short for axes
-  model.properties[{501, L"beamjy1"}] = {kvqhost::kPropertyArray, {0, 1000, 200}};
+  model.properties.Add(701, L"PetroDevice", {kvqhost::kPropertyInt, {9}});
+  model.properties.Add(801, L"SpSlab", {kvqhost::kPropertyArray, {-11, 0, 0, 1, 0, -1, 0, 0, 0}});
+  model.properties.Add(802, L"SpSlab", {kvqhost::kPropertyArray, {-11, 0, 0, 1, 0, -1, 0}});  // too short for axes
+  model.properties.Add(501, L"beamjy1", {kvqhost::kPropertyArray, {0, 1000, 200}});
   return model;
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+// The per-entity properties of a host model, kept by entity id: each entity's properties sit in one
+// short array ordered by name as spelt, so a read hashes the id and compares the entity's few names
+// instead of descending a tree of every property in the model. Names match without regard to case;
+// when an entity holds one name in two spellings, the first in name order answers.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kvqhost {
+
+// A per-entity property: type 3 int, 5 double, 27 array of doubles.
+struct PropertyValue {
+  std::int32_t type = 0;
+  std::vector<double> values;
+  bool operator==(const PropertyValue&) const = default;
+};
+constexpr std::int32_t kPropertyInt = 3;
+constexpr std::int32_t kPropertyDouble = 5;
+constexpr std::int32_t kPropertyArray = 27;
+
+class PropertyTable {
+ public:
+  struct Entry {
+    std::wstring name;
+    PropertyValue value;
+    bool operator==(const Entry&) const = default;
+  };
+
+  // The entity's property whose name matches, or null.
+  const PropertyValue* Find(std::int32_t entity, const wchar_t* name) const;
+  // Adds the property under this spelling; false, leaving the table as it was, when the entity
+  // already has that exact name.
+  bool Add(std::int32_t entity, std::wstring name, PropertyValue value);
+  // Gives the entity this property under this spelling: the same spelling takes the value in place,
+  // other spellings of the name give way to it. Returns whether anything changed (the same value
+  // again changes nothing, a zero's sign counting).
+  bool Set(std::int32_t entity, const wchar_t* name, std::int32_t type, const double* values, std::size_t count);
+  // Removes the property whose name matches; false when there is none.
+  bool Remove(std::int32_t entity, const wchar_t* name);
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // Every property in entity order, then name order: the order the saved file lists them in.
+  template <class Visit>
+  void ForEachInOrder(Visit visit) const {
+    for (std::int32_t entity : SortedEntities())
+      for (const Entry& entry : entities_.at(entity)) visit(entity, entry.name, entry.value);
+  }
+
+  bool operator==(const PropertyTable& other) const { return entities_ == other.entities_; }
+
+ private:
+  std::vector<std::int32_t> SortedEntities() const;
+
+  std::unordered_map<std::int32_t, std::vector<Entry>> entities_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace kvqhost

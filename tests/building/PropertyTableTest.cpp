@@ -1,0 +1,123 @@
+// The per-entity property table of the host model: which stored spelling answers a read, what a
+// write replaces, and the order a save lists the properties in.
+#include "building/PropertyTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using kvqhost::kPropertyArray;
+using kvqhost::kPropertyDouble;
+using kvqhost::kPropertyInt;
+using kvqhost::PropertyTable;
+using kvqhost::PropertyValue;
+
+namespace {
+
+// Every property as "entity name type values", in the order a save lists them.
+std::vector<std::wstring> Listing(const PropertyTable& table) {
+  std::vector<std::wstring> lines;
+  table.ForEachInOrder([&](std::int32_t entity, const std::wstring& name, const PropertyValue& value) {
+    std::wstring line = std::to_wstring(entity) + L" " + name + L" " + std::to_wstring(value.type);
+    for (double v : value.values) line += L" " + std::to_wstring(static_cast<int>(v));
+    lines.push_back(line);
+  });
+  return lines;
+}
+
+// Entity 7 holds one name in two spellings, as a hand-edited saved file may.
+PropertyTable TwoSpellings() {
+  PropertyTable table;
+  EXPECT_TRUE(table.Add(7, L"beam", {kPropertyInt, {2}}));
+  EXPECT_TRUE(table.Add(7, L"Zeta", {kPropertyInt, {3}}));
+  EXPECT_TRUE(table.Add(7, L"Beam", {kPropertyInt, {1}}));
+  EXPECT_TRUE(table.Add(-3, L"x", {kPropertyArray, {4, 5}}));
+  return table;
+}
+
+}  // namespace
+
+TEST(PropertyTableTest, AReadFindsTheFirstSpellingInNameOrderThatMatches) {
+  const PropertyTable table = TwoSpellings();
+  struct Case {
+    std::int32_t entity;
+    const wchar_t* name;
+    int found;  // the first value of the property found, 0 for none
+  };
+  const Case cases[] = {
+      {7, L"BEAM", 1},  {7, L"beam", 1},  // "Beam" sorts before "beam"
+      {7, L"zeta", 3},  {-3, L"X", 4},   {8, L"Beam", 0},   {7, L"Bea", 0},
+      {7, L"Beams", 0}, {7, L"", 0},     {7, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const PropertyValue* value = table.Find(c.entity, c.name);
+    EXPECT_EQ(value ? static_cast<int>(value->values.at(0)) : 0, c.found) << c.entity << " " << (c.name ? "" : "null");
+  }
+}
+
+TEST(PropertyTableTest, AWriteReplacesInPlaceOrMakesOtherSpellingsGiveWay) {
+  struct Case {
+    const wchar_t* name;
+    std::int32_t type;
+    std::vector<double> values;
+    bool changed;
+    std::vector<std::wstring> listing;
+  };
+  const Case cases[] = {
+      // The same value again under a spelling that is stored: nothing changes.
+      {L"Zeta", kPropertyInt, {3}, false, {L"-3 x 27 4 5", L"7 Beam 3 1", L"7 Zeta 3 3", L"7 beam 3 2"}},
+      {L"Zeta", kPropertyDouble, {3}, true, {L"-3 x 27 4 5", L"7 Beam 3 1", L"7 Zeta 5 3", L"7 beam 3 2"}},
+      // A new spelling takes the place of both old ones.
+      {L"BEAM", kPropertyInt, {9}, true, {L"-3 x 27 4 5", L"7 BEAM 3 9", L"7 Zeta 3 3"}},
+      // A stored spelling keeps its value's place; the other spelling gives way even if the value is the same.
+      {L"beam", kPropertyInt, {2}, true, {L"-3 x 27 4 5", L"7 Zeta 3 3", L"7 beam 3 2"}},
+      // A new name goes in name order as spelt: capitals first.
+      {L"alpha", kPropertyArray, {}, true,
+       {L"-3 x 27 4 5", L"7 Beam 3 1", L"7 Zeta 3 3", L"7 alpha 27", L"7 beam 3 2"}},
+  };
+  for (const Case& c : cases) {
+    PropertyTable table = TwoSpellings();
+    EXPECT_EQ(table.Set(7, c.name, c.type, c.values.data(), c.values.size()), c.changed) << c.name;
+    EXPECT_EQ(Listing(table), c.listing) << c.name;
+    EXPECT_EQ(table.size(), c.listing.size()) << c.name;
+    const PropertyValue* read = table.Find(7, c.name);
+    ASSERT_NE(read, nullptr) << c.name;
+    EXPECT_EQ(read->values, c.values) << c.name;
+  }
+}
+
+TEST(PropertyTableTest, TheSignOfAZeroIsAChange) {
+  PropertyTable table;
+  const double zero = 0.0, negativeZero = -0.0;
+  EXPECT_TRUE(table.Set(1, L"f", kPropertyDouble, &zero, 1));
+  EXPECT_FALSE(table.Set(1, L"f", kPropertyDouble, &zero, 1));
+  EXPECT_TRUE(table.Set(1, L"f", kPropertyDouble, &negativeZero, 1));
+  EXPECT_TRUE(std::signbit(table.Find(1, L"F")->values[0]));
+}
+
+TEST(PropertyTableTest, ASaveListsEntitiesByNumberWhateverTheOrderTheyCameIn) {
+  PropertyTable table;
+  for (std::int32_t entity : {100000, 7, -3, 65536, 0}) table.Add(entity, L"n", {kPropertyInt, {1}});
+  EXPECT_EQ(Listing(table), (std::vector<std::wstring>{L"-3 n 3 1", L"0 n 3 1", L"7 n 3 1", L"65536 n 3 1",
+                                                       L"100000 n 3 1"}));
+}
+
+TEST(PropertyTableTest, AddRefusesAnExactNameTwiceAndRemoveTakesTheFirstMatch) {
+  PropertyTable table = TwoSpellings();
+  EXPECT_FALSE(table.Add(7, L"beam", {kPropertyInt, {8}}));
+  EXPECT_EQ(table.Find(7, L"BEAM")->values[0], 1);
+  EXPECT_EQ(table.size(), 4u);
+
+  EXPECT_TRUE(table.Remove(7, L"BEAM"));  // "Beam", first in name order
+  EXPECT_EQ(table.Find(7, L"BEAM")->values[0], 2);
+  EXPECT_FALSE(table.Remove(7, L"nothing"));
+  EXPECT_FALSE(table.Remove(8, L"beam"));
+  EXPECT_TRUE(table.Remove(7, L"beam"));
+  EXPECT_TRUE(table.Remove(7, L"zeta"));
+  EXPECT_TRUE(table.Remove(-3, L"x"));
+  EXPECT_TRUE(table.empty());
+  // An entity whose last property went is gone too: the table is as a new one.
+  EXPECT_EQ(table, PropertyTable());
+}
