@@ -111,13 +111,9 @@ std::vector<PanelOpening> LargeOpenings(const HostOpenings& openings, int32_t bo
 }
 
 // The panels of a wall of several large openings, one opening each; nullopt for a wall of one
-// opening or none, and for one the split does not serve: an arc wall, a wall off its grid line (the
-// adjustment moves its joints, not the cuts), a wall whose top meets its bottom at an end, and
-// openings overlapping along the wall.
-std::optional<PanelLayout> SplitLayout(const std::vector<PanelOpening>& large, const PanelRequest& request,
-                                       const HostWall& record, const WallPanel& panel, double length) {
-  const bool offLine = record.offsetFlag != 0 || record.offsetCode != 0;
-  if (large.size() < 2 || request.centre != 0 || offLine || panel.sideI == 0 || panel.sideJ == 0) return std::nullopt;
+// opening or none, and when openings overlap along the wall.
+std::optional<PanelLayout> SplitLayout(const std::vector<PanelOpening>& large, double length) {
+  if (large.size() < 2) return std::nullopt;
   return LayOutPanels(large, static_cast<int32_t>(std::lround(length)));
 }
 
@@ -215,7 +211,9 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   const HostOpenings openings = HostOpeningsOf(number, record.grid);
   const int32_t excess = TowerStoreyExcess(run, grid.jointI);
   const std::vector<PanelOpening> large = LargeOpenings(openings, record.bottom, excess, topLength);
-  const std::optional<PanelLayout> layout = SplitLayout(large, request, record, panel, topLength);
+  // Openings lie along the wall in plan (on the arc of an arc wall): so do the cuts.
+  const double planLength = store.FindGridLine(panel.topLine)->Length(1);
+  const std::optional<PanelLayout> layout = SplitLayout(large, planLength);
   const HostOpeningPlace first = openings.places.empty() ? HostOpeningPlace{} : openings.places[openings.kept];
   // A wall of one large opening keeps it, even when the host lists a smaller one first.
   const PanelOpening opening = layout            ? layout->openings.front()
@@ -238,11 +236,11 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   DropStairRoomLoads(floor, stored);
   if (levelled) ReportLevelledTop(stored);
   if (layout) {
-    const std::vector<double> cuts = CutShares(*layout, topLength);
+    const std::vector<double> cuts = CutShares(*layout, planLength);
     const std::vector<WallPanel> panels = CutWallPanel(pipeline, run, request, panel, cuts);
     if (!panels.empty() && ReplaceByPanels(pipeline, stored.id, panels, *layout, PanelShares(cuts))) return;
   }
-  ReportOpeningsLeftOut(stored, large, topLength);
+  ReportOpeningsLeftOut(stored, large, planLength);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "generation/driver/CPProcSS.h"
 #include "generation/loading/JointNodes.h"
 #include "generation/loading/NodeDefinitions.h"
+#include "generation/loading/WallCutPoints.h"
 #include "model/AnalysisIds.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
@@ -112,6 +113,8 @@ bool BuildWallPanel(CPProcSS& pipeline, StructureLoading& run, const PanelReques
   panel.topLine = pipeline.data->AddGridLine(top, *run.gridCounters.At(floor.floor));
   if (panel.topLine == kUnsetId) return false;
   panel.bottomFloor = bottomFloor;
+  panel.topCentre = topCentre;
+  panel.bottomCentre = bottomCentre;
   panel.boundary = {panel.topLine};
   const auto append = [&panel](int32_t line, int32_t& slot) {
     if (line == kUnsetId) return false;
@@ -138,21 +141,34 @@ std::vector<WallPanel> CutWallPanel(CPProcSS& pipeline, StructureLoading& run, c
   const CPJD* topJ = store.FindNode(whole.topJ);
   const CPJD* bottomI = store.FindNode(whole.bottomI);
   const CPJD* bottomJ = store.FindNode(whole.bottomJ);
-  if (topI == nullptr || topJ == nullptr || bottomI == nullptr || bottomJ == nullptr) return {};
+  const CPJD* topCentre = whole.topCentre != 0 ? store.FindNode(whole.topCentre) : nullptr;
+  const CPJD* bottomCentre = whole.bottomCentre != 0 ? store.FindNode(whole.bottomCentre) : nullptr;
+  if (topI == nullptr || topJ == nullptr || bottomI == nullptr || bottomJ == nullptr ||
+      (topCentre == nullptr) != (whole.topCentre == 0) || (bottomCentre == nullptr) != (whole.bottomCentre == 0))
+    return {};
+  const Point3f topCentreAt = topCentre != nullptr ? topCentre->Position() : Point3f{};
+  const Point3f bottomCentreAt = bottomCentre != nullptr ? bottomCentre->Position() : Point3f{};
+  // A bottom under the top (no side offset, no extension) is cut at the top's share itself.
+  const bool bottomUnderTop = request.moveI[0] == 0.0 && request.moveI[1] == 0.0 && request.moveJ[0] == 0.0 &&
+                              request.moveJ[1] == 0.0;
   // Between two supports on the base, the wall's bottom rests on the base all along.
   const bool onSupports = IsSupportJointBelowBase(run, request.jointI, request.bottomI) &&
                           IsSupportJointBelowBase(run, request.jointJ, request.bottomJ);
-  const auto between = [](const CPJD& a, const CPJD& b, double share, JointNodeRequest& node) {
-    node.x = static_cast<float>(a.x + share * (double(b.x) - a.x));
-    node.y = static_cast<float>(a.y + share * (double(b.y) - a.y));
-    node.z = static_cast<float>(a.z + share * (double(b.z) - a.z));
+  const auto place = [](const CutPoint& at, JointNodeRequest& node) {
+    node.x = static_cast<float>(at.x);
+    node.y = static_cast<float>(at.y);
+    node.z = static_cast<float>(at.z);
   };
   std::vector<int32_t> tops{whole.topI}, bottoms{whole.bottomI}, sides{whole.sideI};
   for (const double share : cuts) {
+    const CutPoint topAt = PointAlong(topI->Position(), topJ->Position(), topCentre ? &topCentreAt : nullptr, share);
+    const Point3f* bottomArc = bottomCentre ? &bottomCentreAt : nullptr;
+    const double bottomShare =
+        bottomUnderTop ? share : ShareAcross(bottomI->Position(), bottomJ->Position(), bottomArc, topAt);
     JointNodeRequest top{run.current.floor, 0, 0};
-    between(*topI, *topJ, share, top);
+    place(topAt, top);
     JointNodeRequest bottom{BottomFloor(run, request), 0, 0};
-    between(*bottomI, *bottomJ, share, bottom);
+    place(PointAlong(bottomI->Position(), bottomJ->Position(), bottomArc, bottomShare), bottom);
     bottom.support = onSupports;
     if (onSupports && request.floorBelow == 0) bottom.floor = 0;
     tops.push_back(MakeJointNode(pipeline, run, top));
@@ -175,14 +191,19 @@ std::vector<WallPanel> CutWallPanel(CPProcSS& pipeline, StructureLoading& run, c
     panel.bottomJ = bottoms[k + 1];
     panel.sideI = sides[k];
     panel.sideJ = sides[k + 1];
+    panel.topCentre = whole.topCentre;
+    panel.bottomCentre = whole.bottomCentre;
     panel.bottomFloor = whole.bottomFloor;
     CPWG top;
     top.nodeI = panel.topI;
     top.nodeJ = panel.topJ;
+    top.arcCentre = panel.topCentre;
     top.floor = run.current.floor;
     top.hostEntityId = gridEntity;
     panel.topLine = AddCountedGridLine(pipeline, run, top);
-    panel.bottomLine = AddLine(pipeline, run, whole.bottomFloor, panel.bottomI, panel.bottomJ);
+    panel.bottomLine = panel.bottomI != panel.bottomJ
+                           ? AddLine(pipeline, run, whole.bottomFloor, panel.bottomI, panel.bottomJ, panel.bottomCentre)
+                           : 0;
     if (panel.topLine == kUnsetId || panel.bottomLine == kUnsetId) return {};
     panel.boundary = {panel.topLine};
     for (const int32_t line : {panel.sideI, panel.sideJ, panel.bottomLine})

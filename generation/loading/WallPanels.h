@@ -63,6 +63,8 @@ struct WallPanel {
   int32_t sideI = 0;    // ids of the side grid lines and the bottom grid line, 0 where top and
   int32_t sideJ = 0;    // bottom meet
   int32_t bottomLine = 0;
+  int32_t topCentre = 0;  // arc centre nodes of the top and bottom lines, 0 for a straight panel
+  int32_t bottomCentre = 0;
   int bottomFloor = 0;  // the floor of the bottom corners' line
   std::vector<int32_t> boundary;
 };
@@ -72,10 +74,12 @@ struct WallPanel {
 // and bottom differ, the bottom on the floor below. False for a panel left out.
 bool BuildWallPanel(CPProcSS& pipeline, StructureLoading& run, const PanelRequest& request, WallPanel& panel);
 
-// The panels of a straight, built panel cut across at points along it (`cuts`: shares of the way
-// from end i, ascending, inside (0, 1)): each cut makes a node on the top line and one on the bottom
-// line at that share, and a side line between them; each panel gets a top and a bottom line of its
-// own on the host grid's floors, its outer sides are those of the whole panel. The whole panel's
+// The panels of a built panel cut across at points along it (`cuts`: shares of the way from end i,
+// ascending, inside (0, 1)): each cut makes a node on the top line at that share (of the arc on an
+// arc panel), one on the bottom line across from it (WallCutPoints.h) and a side line between them;
+// each panel gets a top and a bottom line of its own on the host grid's floors, about the panel's
+// arc centres on an arc, and its outer sides are those of the whole panel (none where the whole
+// panel's top meets its bottom). The whole panel's
 // top and bottom lines stay in the store for the members that meet the wall along them; the model
 // analysis cuts them at the cut nodes into the panels' lines. Empty when a node or line cannot be
 // made.

@@ -51,6 +51,8 @@ bool ReplaceByPanels(CPProcSS& pipeline, int32_t wholeId, const std::vector<Wall
       stored->boundary.empty())
     return false;
   const CPWA whole = *stored;
+  const CPWG* topLine = store.FindGridLine(whole.boundary.front());
+  const int32_t topCentre = topLine != nullptr ? topLine->arcCentre : 0;
   store.walls.Erase(wholeId);
 
   std::vector<int32_t> chain{panels.front().topI};
@@ -66,7 +68,7 @@ bool ReplaceByPanels(CPProcSS& pipeline, int32_t wholeId, const std::vector<Wall
       walls.front().lineLoads[line] = loads;
       continue;
     }
-    SplitRegisteredLoads(pipeline, whole, loads, 0, chain, [&](int piece, const kvq::model::CaseLoad<CPLoadLn>& load) {
+    SplitRegisteredLoads(pipeline, whole, loads, topCentre, chain, [&](int piece, const kvq::model::CaseLoad<CPLoadLn>& load) {
       if (piece >= 0 && static_cast<std::size_t>(piece) < walls.size())
         walls[static_cast<std::size_t>(piece)].lineLoads[panels[static_cast<std::size_t>(piece)].topLine].push_back(load);
     });

@@ -5,6 +5,7 @@
 #include "building/ModelCheck.h"
 #include "core/Utf8.h"
 #include "generation/adjust/MemberLines.h"
+#include "generation/loading/WallCutPoints.h"
 #include "generation/loading/WallPanels.h"
 #include "generation/loading/WallSplit.h"
 #include "model/GridLine.h"
@@ -263,10 +264,11 @@ TEST(WallOpeningTest, AWallIsCutHalfwayBetweenItsOpenings) {
 
 // A wall of several openings is split into panels between them, each with its opening: the cut
 // nodes stand on the wall's top and bottom (z 3600 and 0) at the cut, and neighbouring panels share
-// the side line between them. Openings overlapping along the wall cannot be parted, and a wall off
-// its grid line is not cut (the adjustment moves its joints, not the cuts): the wall keeps the
-// first opening, and the report counts the others in an error naming the wall (and says when they
-// overlap).
+// the side line between them. A wall off its grid line is cut square across its offset line: the
+// bottom's cut node stands beside the top's, 100 to the side (120 with an eccentricity of 20), and
+// end extensions lengthen only the outer panels' bottoms. Openings overlapping along the wall
+// cannot be parted: the wall keeps the first opening, and the report counts the others in an error
+// naming the wall and says that they overlap.
 // Windows of 1000 × 1200 (section 1) and vents of 1000 × 250 (section 2, too low to be kept) in a
 // 6000 × 3600 wall; position -1 stands against the wall's second end (5000 to 6000).
 TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlongIt) {
@@ -280,7 +282,9 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
     std::vector<int16_t> starts;       // of the panels' openings, from end i
     int leftOut;                       // openings reported meshed solid
     bool overlapping = false;
-    int offsetCode = 0;                // the wall's side offset, mm
+    int offsetCode = 0;                // the wall's side offset, eccentricity and end extensions, mm
+    int e = 0, extI = 0, extJ = 0;
+    float bottomY = 0;                 // the bottom's side shift that gives, mm
   };
   const Case cases[] = {
       {"two windows side by side", {{1000, 900, 1}, {4000, 900, 1}}, {3000}, {1000, 1000}, 0},
@@ -290,7 +294,10 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
       {"a vent listed first, then a window", {{1000, 2400, 2}, {4000, 900, 1}}, {}, {4000}, 0},
       {"a window above a door, half across it", {{1000, 0, 1}, {1500, 2000, 1}}, {}, {1000}, 1, true},
       {"a window above a door at the second end", {{-1, 0, 1}, {4500, 2000, 1}}, {}, {-1}, 1, true},
-      {"two windows in a wall off its grid line", {{1000, 900, 1}, {4000, 900, 1}}, {}, {1000}, 1, false, 100},
+      {"two windows in a wall off its grid line", {{1000, 900, 1}, {4000, 900, 1}}, {3000}, {1000, 1000}, 0, false,
+       100, 0, 0, 0, 100},
+      {"an offset wall with extensions", {{1000, 900, 1}, {4000, 900, 1}}, {3000}, {1000, 1000}, 0, false, 100, 20,
+       200, 300, 120},
   };
   for (const Case& c : cases) {
     json document = WallDocument();
@@ -299,7 +306,9 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
     for (const Opening& o : c.openings)
       openings.push_back({{"id", id++}, {"sect", o.sect}, {"position", o.position}, {"sill", o.sill}});
     Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"openings", openings}}};
-    if (c.offsetCode != 0) Walls(document)[0].update({{"offsetCode", c.offsetCode}, {"offsetFlag", 1}});
+    if (c.offsetCode != 0)
+      Walls(document)[0].update(
+          {{"offsetCode", c.offsetCode}, {"e", c.e}, {"exti", c.extI}, {"extj", c.extJ}, {"offsetFlag", 1}});
     LogRecorder log;
     CPDataSS loaded;
     Load(document, loaded);
@@ -309,13 +318,14 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
     for (std::size_t k = 0; k < panels.size(); ++k) {
       const CPWA& panel = *panels[k];
       EXPECT_EQ(panel.numberOnFloor, 1) << c.name;
+      EXPECT_EQ(panel.offset, c.offsetCode) << c.name;
       EXPECT_EQ(panel.openingStart, c.starts[k]) << c.name << " panel " << k;
       EXPECT_EQ(panel.openingWidth, 1000) << c.name << " panel " << k;
       if (panels.size() == 1) continue;
       const float from = k == 0 ? 0.0f : c.cuts[k - 1];
       const float to = k + 1 == panels.size() ? 6000.0f : c.cuts[k];
-      ExpectAt(loaded, panel.corners[0], from, 0, 0);
-      ExpectAt(loaded, panel.corners[1], to, 0, 0);
+      ExpectAt(loaded, panel.corners[0], k == 0 ? from - c.extI : from, c.bottomY, 0);
+      ExpectAt(loaded, panel.corners[1], k + 1 == panels.size() ? to + c.extJ : to, c.bottomY, 0);
       ExpectAt(loaded, panel.corners[2], to, 0, 3600);
       ExpectAt(loaded, panel.corners[3], from, 0, 3600);
       if (k == 0) continue;
@@ -339,6 +349,113 @@ TEST_F(LoadingTest, AWallOfSeveralOpeningsIsSplitBetweenThemUnlessTheyOverlapAlo
     if (c.overlapping) {
       EXPECT_EQ(errors[1], L"墙的洞口沿墙长方向重叠(" + described + L")") << c.name;
     }
+  }
+}
+
+// Where a cut meets a wall's lines (mm): the point at a share of a straight line or of the minor arc
+// about a centre, drawn either way round, and the share of a bottom line across from a top's cut
+// point: square to a straight line (a bottom 120 to the side, from -200 to 6300, is cut 3200 along
+// its 6500 at the top's 3000), radially on an arc (radius 6100 under a point at 45° of radius 6000),
+// clamped to the line's ends.
+TEST(WallCutTest, ACutMeetsTheBottomAcrossFromTheTop) {
+  using kvq::gen::CutPoint;
+  const Point3f origin{0, 0, 0};
+  struct Along {
+    const char* name;
+    Point3f a, b;
+    bool arc;
+    double share;
+    CutPoint expected;
+  };
+  for (const Along& c : {Along{"straight, rising", {0, 0, 0}, {6000, 0, 3600}, false, 0.25, {1500, 0, 900}},
+                         Along{"arc", {6000, 0, 3600}, {0, 6000, 3600}, true, 0.5, {4242.641, 4242.641, 3600}},
+                         Along{"arc drawn clockwise", {0, 6000, 0}, {6000, 0, 0}, true, 0.25, {2296.100, 5543.277, 0}}}) {
+    const CutPoint at = kvq::gen::PointAlong(c.a, c.b, c.arc ? &origin : nullptr, c.share);
+    EXPECT_NEAR(at.x, c.expected.x, 1e-3) << c.name;
+    EXPECT_NEAR(at.y, c.expected.y, 1e-3) << c.name;
+    EXPECT_NEAR(at.z, c.expected.z, 1e-3) << c.name;
+  }
+  struct Across {
+    const char* name;
+    Point3f a, b;
+    bool arc;
+    CutPoint top;
+    double share;
+  };
+  for (const Across& c : {Across{"offset with extensions", {-200, 120, 0}, {6300, 120, 0}, false, {3000, 0, 3600},
+                                 3200.0 / 6500.0},
+                          Across{"arc of a larger radius", {6100, 0, 0}, {0, 6100, 0}, true, {4242.641, 4242.641, 0}, 0.5},
+                          Across{"past the end", {0, 100, 0}, {6000, 100, 0}, false, {6500, 0, 0}, 1.0},
+                          Across{"before the start", {0, 100, 0}, {6000, 100, 0}, false, {-10, 0, 0}, 0.0}})
+    EXPECT_NEAR(kvq::gen::ShareAcross(c.a, c.b, c.arc ? &origin : nullptr, c.top), c.share, 1e-9) << c.name;
+}
+
+// An arc wall is cut on its arc and a wall whose top falls to its bottom at end j across its
+// sloping top. Arc: a quarter circle of radius 6000 about joint 3 at the origin from (6000, 0) to
+// (0, 6000), 9424.78 long, windows at 1500 and 6000 cut at 4250 along the arc, 0.450939 of it:
+// 40.585° from end i, at (4556.68, 3903.41); each panel's top and bottom lines keep the arc's
+// centre, and the second panel's window starts 1750 along it. Triangle: a 6000 wall from 3600 high
+// at end i down to nothing at end j, windows (sill 300) at 500 and 2000 cut at 1750, where the top
+// stands 3600 × (1 - 1750 / 6000) = 2550 high; the second panel is the triangle, without a side at j.
+TEST_F(LoadingTest, AnArcWallIsCutOnItsArcAndATriangularWallAcrossItsSlopingTop) {
+  struct Case {
+    const char* name;
+    bool arc;
+    std::vector<std::pair<int, int>> openings;  // position, sill
+    Point3f top, bottom;                        // the cut's nodes
+    std::vector<int16_t> starts;
+    std::vector<std::size_t> boundaries;        // grid lines of each panel
+  };
+  const Case cases[] = {
+      {"arc", true, {{1500, 900}, {6000, 900}}, {4556.68f, 3903.41f, 3600}, {4556.68f, 3903.41f, 0}, {1500, 1750},
+       {4, 4}},
+      {"triangle", false, {{500, 300}, {2000, 300}}, {1750, 0, 2550}, {1750, 0, 0}, {500, 250}, {4, 3}},
+  };
+  for (const Case& c : cases) {
+    json document = WallDocument();
+    auto& floor = document["standardFloors"][0];
+    json openings = json::array();
+    int id = 1501;
+    for (const auto& [position, sill] : c.openings)
+      openings.push_back({{"id", id++}, {"sect", 1}, {"position", position}, {"sill", sill}});
+    Walls(document) = {{{"id", 1401}, {"sect", 1}, {"grid", 1}, {"openings", openings}}};
+    if (c.arc) {
+      floor["joints"] = {{{"id", 1001}, {"x", 6000}, {"y", 0}},
+                         {{"id", 1002}, {"x", 0}, {"y", 6000}},
+                         {{"id", 1003}, {"x", 0}, {"y", 0}}};
+      floor["axes"] = {{{"centre", 3}, {"j", 1}}};
+      floor["grids"][0]["axis"] = 1;
+    } else {
+      Walls(document)[0]["topj"] = -3600;
+    }
+    LogRecorder log;
+    CPDataSS loaded;
+    Load(document, loaded);
+    ASSERT_EQ(loaded.walls.Size(), 2u) << c.name;
+    std::vector<const CPWA*> panels;
+    for (const auto& [wallId, wall] : loaded.walls) panels.push_back(&wall);
+    ExpectAt(loaded, panels[0]->corners[2], c.top.x, c.top.y, c.top.z);
+    ExpectAt(loaded, panels[0]->corners[1], c.bottom.x, c.bottom.y, c.bottom.z);
+    EXPECT_EQ(panels[1]->corners[3], panels[0]->corners[2]) << c.name;
+    EXPECT_EQ(panels[1]->corners[0], panels[0]->corners[1]) << c.name;
+    for (std::size_t k = 0; k < 2; ++k) {
+      const CPWA& panel = *panels[k];
+      EXPECT_EQ(panel.openingStart, c.starts[k]) << c.name << " panel " << k;
+      EXPECT_EQ(panel.boundary.size(), c.boundaries[k]) << c.name << " panel " << k;
+      const CPWG* top = loaded.FindGridLine(panel.boundary.front());
+      const CPWG* bottom = loaded.FindGridLine(panel.boundary.back());
+      ASSERT_TRUE(top != nullptr && bottom != nullptr) << c.name;
+      EXPECT_EQ(top->IsArc(), c.arc) << c.name << " panel " << k;
+      EXPECT_EQ(bottom->IsArc(), c.arc) << c.name << " panel " << k;
+      if (c.arc) {
+        ExpectAt(loaded, top->arcCentre, 0, 0, 3600);
+        ExpectAt(loaded, bottom->arcCentre, 0, 0, 0);
+      }
+    }
+    if (!c.arc) {
+      EXPECT_EQ(panels[1]->corners[1], panels[1]->corners[2]);
+    }
+    EXPECT_TRUE(log.At(KVQLogNS::ERRO).empty()) << c.name;
   }
 }
 
