@@ -106,15 +106,17 @@ class PartPlateLoads {
   std::map<int, double> areas_;
 };
 
-// The plan length (m) of the wall a wall part of fea.dat stands for, by part number: its header
-// "n\tT=WALL … REF=wall_floor_number" names the wall of the store.
+// The plan length (m, along the arc of an arc wall) of the wall a wall part of fea.dat stands for,
+// by part number: its header "n\tT=WALL … REF=wall_floor_number" (T=ARCWALL for an arc wall) names
+// the wall of the store.
 class WallPartLengths {
  public:
   void Read(const std::string& line, const CPDataSS& store) {
     const auto tab = line.find('\t');
     if (line.empty() || line[0] == '\t' || line[0] == '*' || tab == std::string::npos) return;
     const std::string fields = " " + line.substr(tab + 1);
-    if (Field(fields, "T") != "WALL") return;
+    const std::string kind = Field(fields, "T");
+    if (kind != "WALL" && kind != "ARCWALL") return;
     if (const CPWA* wall = store.walls.Find(std::atoi(Field(fields, "REF").c_str())))
       lengths_[std::atoi(line.c_str())] = wall->PlanLength() * 0.001;
   }
@@ -310,6 +312,9 @@ std::map<int, double> StoreyWeights(const std::string& bytes) {
 // 36 = 108 and its room 54, the wall 5 × (6 × 3.6 - 2 × 1.2 × 1.5) = 90, its loads 60 + 20. Live 72.
 // The storey's masses weigh it all and half the live load. two-windows-stacked: three such storeys,
 // windows over windows: the panels of a storey stand on those below, meeting them at the cuts.
+// arc-windows: the arc beam's quarter circle of 6 m radius between two columns over a 200 mm arc
+// wall with windows of 1200 × 1500 at 1500 and 6000 along the arc, cut at 4350: columns 45, the
+// beam 3.75 × 3π, the wall 5 × (3.6 × 3π - 2 × 1.8).
 const HandTotals kHandTotals[] = {
     {"lost-loads", {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0}, {2, 72.0}}, {{1, 90.0 + 90.0 + 108.0 + 54.0 + 10.0 + 36.0}}},
     {"arc-beam", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979}}, {}},
@@ -318,6 +323,7 @@ const HandTotals kHandTotals[] = {
      {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0}, {2, 72.0}},
      {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0 + 36.0}}},
     {"two-windows-stacked", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0)}, {2, 3 * 72.0}}, {}},
+    {"arc-windows", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979 + 5.0 * (3.6 * 3.0 * 3.14159265358979 - 3.6)}}, {}},
 };
 
 class FixtureBalanceTest : public kvqtest::FeaTest, public ::testing::WithParamInterface<HandTotals> {};

@@ -13,6 +13,8 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -76,5 +78,59 @@ TEST_F(SplitWallTest, ThePanelsCarryTheWindowsTheBeamAndThePiersAtTheWallsEnds) 
   EXPECT_EQ(first.wallColumnKeys, (std::array<int32_t, 2>{keys[0], keys[2]}));
   EXPECT_EQ(second.wallColumnKeys, (std::array<int32_t, 2>{keys[2], keys[1]}));
 }
+
+// Walls split off their grid line, on an arc and across a sloping top, as the generated model
+// holds them after the adjustment (the positions the mesher and the data file take), mm:
+// offset-windows, the wall of two-windows moved 100 to the side, is cut at 3000: the adjustment
+// moves the panels' tops onto the offset line y = 100, the cut node with them, over the bottom's cut
+// node; arc-windows is cut at 4350 along its 3000π arc of radius 6000 about the origin from
+// (6000, 0), 41.5394° round; triangle-windows at 1800, where its top has fallen to
+// 3600 × (1 - 1800 / 6000) = 2520. Each second panel's window starts from the cut.
+struct CutCase {
+  const char* fixture;
+  Point3f top, bottom;            // the cut's nodes
+  std::array<int16_t, 2> starts;  // of the panels' windows
+};
+
+const CutCase kCutCases[] = {
+    {"offset-windows", {3000, 100, 3600}, {3000, 100, 0}, {1000, 800}},
+    {"arc-windows", {4491.00f, 3978.81f, 3600}, {4491.00f, 3978.81f, 0}, {1500, 1650}},
+    {"triangle-windows", {1800, 0, 2520}, {1800, 0, 0}, {600, 600}},
+};
+
+class SplitWallCutTest : public kvqtest::FeaTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(SplitWallCutTest, OffsetArcAndTriangularWallsAreCutAcrossTheirPanels) {
+  const CutCase& c = GetParam();
+  const std::string name = c.fixture;
+  fs::copy_file(fs::path(KVQ_FIXTURES_DIR) / "building" / "lost-input" / name / (name + ".building.json"),
+                project / (name + ".building.json"));
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+  OnCmdGenData();
+  const CPDataSS& store = GetAnalysisData();
+  std::vector<const CPWA*> panels;
+  for (const auto& [id, wall] : store.walls)
+    if (wall.numberOnFloor == 1) panels.push_back(&wall);
+  ASSERT_EQ(panels.size(), 2u);
+  // The panel at the wall's first end first: its top j is the other's top i.
+  if (panels[1]->corners[2] == panels[0]->corners[3]) std::swap(panels[0], panels[1]);
+  ASSERT_EQ(panels[0]->corners[2], panels[1]->corners[3]);
+  ASSERT_EQ(panels[0]->corners[1], panels[1]->corners[0]);
+  for (const auto& [node, expected] : {std::pair{panels[0]->corners[2], c.top}, {panels[0]->corners[1], c.bottom}}) {
+    const Point3f at = store.GetNodeCoord(node);
+    EXPECT_NEAR(at.x, expected.x, 0.01) << node;
+    EXPECT_NEAR(at.y, expected.y, 0.01) << node;
+    EXPECT_NEAR(at.z, expected.z, 0.01) << node;
+  }
+  EXPECT_EQ(panels[0]->openingStart, c.starts[0]);
+  EXPECT_EQ(panels[1]->openingStart, c.starts[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, SplitWallCutTest, ::testing::ValuesIn(kCutCases), [](const auto& info) {
+  std::string name = info.param.fixture;
+  std::erase(name, '-');
+  return name;
+});
 
 }  // namespace
