@@ -23,15 +23,20 @@ namespace {
 
 class SplitWallTest : public kvqtest::FeaTest {};
 
-// two-windows: windows of 1200 at 1000 and 3800 in the 6000 mm wall under the beam of grid 1, cut
-// at 3000; the second window lies 800 into its panel.
-TEST_F(SplitWallTest, ThePanelsCarryTheWindowsTheBeamAndThePiersAtTheWallsEnds) {
-  const std::string name = "two-windows";
+// Runs the generation on a building of tests/fixtures/building/lost-input copied into the project.
+::testing::AssertionResult GenerateFixture(const fs::path& project, const std::string& name) {
   fs::copy_file(fs::path(KVQ_FIXTURES_DIR) / "building" / "lost-input" / name / (name + ".building.json"),
                 project / (name + ".building.json"));
   std::string error;
-  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+  if (!kvqhost::OpenBuildingModel(project, error)) return ::testing::AssertionFailure() << error;
   OnCmdGenData();
+  return ::testing::AssertionSuccess();
+}
+
+// two-windows: windows of 1200 at 1000 and 3800 in the 6000 mm wall under the beam of grid 1, cut
+// at 3000; the second window lies 800 into its panel.
+TEST_F(SplitWallTest, ThePanelsCarryTheWindowsTheBeamAndThePiersAtTheWallsEnds) {
+  ASSERT_TRUE(GenerateFixture(project.path(), "two-windows"));
   const CPDataSS& store = GetAnalysisData();
 
   // Panel by the x of its start (top i) → wall id; each with its window from its own start.
@@ -102,12 +107,7 @@ class SplitWallCutTest : public kvqtest::FeaTest, public ::testing::WithParamInt
 
 TEST_P(SplitWallCutTest, OffsetArcAndTriangularWallsAreCutAcrossTheirPanels) {
   const CutCase& c = GetParam();
-  const std::string name = c.fixture;
-  fs::copy_file(fs::path(KVQ_FIXTURES_DIR) / "building" / "lost-input" / name / (name + ".building.json"),
-                project / (name + ".building.json"));
-  std::string error;
-  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
-  OnCmdGenData();
+  ASSERT_TRUE(GenerateFixture(project.path(), c.fixture));
   const CPDataSS& store = GetAnalysisData();
   std::vector<const CPWA*> panels;
   for (const auto& [id, wall] : store.walls)
