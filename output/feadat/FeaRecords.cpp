@@ -6,7 +6,10 @@
 #include "output/feadat/RecordFormat.h"
 #include "specrecords/SpecialDefinitions.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,6 +33,21 @@ const char* LineLoadDirection(const CPLoadLn& load) {
   }
 }
 
+// A line load's number, type, direction and points ("F=position,value,..."), formatted in one piece.
+void AppendLineLoadPoints(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load) {
+  static constexpr std::string_view kFormats[CPLoadLn::kMaxPoints + 1] = {
+      "%d T=%s DIR=%s F=", "%d T=%s DIR=%s F=%g,%g", "%d T=%s DIR=%s F=%g,%g,%g,%g",
+      "%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g", "%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g,%g,%g"};
+  const int points = load.UsedPoints();
+  std::array<kvq::output::FormatArg, 3 + 2 * CPLoadLn::kMaxPoints> args = {
+      elementId, LineLoadType(load.distribution), LineLoadDirection(load), 0, 0, 0, 0, 0, 0, 0, 0};
+  for (int i = 0; i < points; ++i) {
+    args[3 + 2 * i] = load.points[i][CPLoadLn::kPosition];
+    args[4 + 2 * i] = load.points[i][CPLoadLn::kValue];
+  }
+  kvq::output::AppendRecord(out, kFormats[points], std::span(args.data(), 3 + 2 * static_cast<std::size_t>(points)));
+}
+
 // The group of a line load: the room it comes from, else the beam group, on the floors up to
 // analysis parameter 403; "0" otherwise.
 void AppendLineLoadGroup(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, int beamGroup) {
@@ -50,10 +68,7 @@ void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const C
   using kvq::output::AppendText;
   if (load.Kind() == CPLoad::kLine) {
     const auto& line = static_cast<const CPLoadLn&>(load);
-    AppendText(out, "%d T=%s DIR=%s F=", elementId, LineLoadType(line.distribution), LineLoadDirection(line));
-    for (int i = 0; i < line.UsedPoints(); ++i)
-      AppendText(out, i == 0 ? "%g,%g" : ",%g,%g", line.points[i][CPLoadLn::kPosition],
-                 line.points[i][CPLoadLn::kValue]);
+    AppendLineLoadPoints(out, elementId, line);
     AppendLineLoadGroup(out, elementId, line, beamGroup);
   } else if (load.Kind() == CPLoad::kNodal) {
     const auto& c = static_cast<const CPLoadJD&>(load).components;

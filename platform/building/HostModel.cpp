@@ -227,17 +227,9 @@ fs::path ModelDocument() { return SideFile(State().folder, State().model.project
 fs::path ParameterFile() { return SideFile(State().folder, State().model.projectName, ".parameters.json"); }
 fs::path PropertyFile() { return SideFile(State().folder, State().model.projectName, ".properties.json"); }
 int HostCallCount(const std::string& name) {
-  auto it = State().callCounts.find(name);
-  return it == State().callCounts.end() ? 0 : it->second;
-}
-
-// Counted without making a string of the name, but for the first call of each name.
-void CountCall(const char* name) {
-  auto& counts = State().callCounts;
-  const std::string_view key(name);
-  auto at = counts.find(key);
-  if (at == counts.end()) at = counts.emplace(std::string(key), 0).first;
-  ++at->second;
+  for (std::size_t kind = 0; kind < kCountedCallNames.size(); ++kind)
+    if (name == kCountedCallNames[kind]) return State().callCounts[kind];
+  return 0;
 }
 const std::vector<std::wstring>& RecordedHostCalls() { return State().recordedCalls; }
 

@@ -7,6 +7,7 @@
 #include "building/RelationIndex.h"
 #include "geometry/SteelShapes.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -38,6 +39,13 @@ struct FloorTables {
   std::vector<std::int32_t> tableNos;
 };
 
+// The host calls whose number tests observe, counted by kind: a property read counts itself on every
+// call, millions of times in a run.
+enum class CountedCall : std::uint8_t { kRedlyr, kGetBzcId, kOpenProjectToMem, kGetLayerProperty, kKinds };
+// The call's name as tests ask for it.
+constexpr std::array<const char*, static_cast<std::size_t>(CountedCall::kKinds)> kCountedCallNames = {
+    "kvqRedlyr", "kvqGetBzcId", "kvqOpenProjectToMem", "kvqGetLayerProperty"};
+
 struct HostState {
   bool open = false;
   std::filesystem::path folder;
@@ -49,8 +57,9 @@ struct HostState {
   // The parameters as the model document gave them when it was opened (none for a model installed
   // without a document).
   std::optional<std::map<std::int32_t, ParameterValue>> documentParameters;
-  std::int32_t currentFloor = 0;          // the standard floor loaded, 0 none
-  std::map<std::string, int, std::less<>> callCounts;  // host calls tests observe
+  std::int32_t currentFloor = 0;  // the standard floor loaded, 0 none
+  // How often each CountedCall was made.
+  std::array<int, static_cast<std::size_t>(CountedCall::kKinds)> callCounts{};
   bool propertiesChanged = false;
   bool inMemory = false;
   std::vector<std::wstring> recordedCalls;
@@ -86,7 +95,7 @@ const FloorIndex& CurrentFloorIndex();
 const FloorIndex* FloorIndexAt(std::int32_t n);
 const EntityRef* FindEntity(std::int32_t id);
 // Counts a host call that tests observe.
-void CountCall(const char* name);
+inline void CountCall(CountedCall call) { ++State().callCounts[static_cast<std::size_t>(call)]; }
 
 // Builds the derived tables of a model about to be installed.
 void BuildDerivedTables(HostState& state);

@@ -50,7 +50,7 @@ int kvqRedlyr(int n) {
   if (n == 0) return 1;
   if (!FloorAt(n)) return 0;
   state.currentFloor = n;
-  CountCall("kvqRedlyr");
+  CountCall(CountedCall::kRedlyr);
   return 1;
 }
 
@@ -69,7 +69,7 @@ void kvqGetLayer(LayerTables* tables) {
 }
 
 int kvqGetBzcId(int n, int* id) {
-  CountCall("kvqGetBzcId");
+  CountCall(CountedCall::kGetBzcId);
   const StandardFloor* floor = FloorAt(n);
   if (id) *id = floor ? floor->hostId : 0;
   return floor ? 1 : 0;
@@ -143,7 +143,7 @@ void kvqGetCilg(const SecondaryBeam** beams) { Table(CurrentFloor().secondaryBea
 void kvqGetFillWalls(int* count, const HostInfillWall** walls) { Table(CurrentFloor().infillWalls, count, walls); }
 
 void kvqOpenProjectToMem() {
-  CountCall("kvqOpenProjectToMem");
+  CountCall(CountedCall::kOpenProjectToMem);
   State().inMemory = true;
 }
 void kvqCloseProjectInMem() { State().inMemory = false; }

@@ -64,7 +64,7 @@ bool SavePropertyChanges(std::string& error) {
 using namespace kvqhost;
 
 int kvqGetLayerProperty(int id, const wchar_t* name, int* type, int* intValue, double* doubleValue, int* count) {
-  CountCall("kvqGetLayerProperty");
+  CountCall(CountedCall::kGetLayerProperty);
   const PropertyValue* value = State().model.properties.Find(id, name);
   const bool found = value != nullptr;
   double first = value && !value->values.empty() ? value->values[0] : 0;

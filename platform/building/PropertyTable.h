@@ -2,7 +2,8 @@
 // The per-entity properties of a host model, kept by entity id: each entity's properties sit in one
 // short array ordered by name as spelt, so a read hashes the id and compares the entity's few names
 // instead of descending a tree of every property in the model. Names match without regard to case;
-// when an entity holds one name in two spellings, the first in name order answers.
+// when an entity holds one name in two spellings, the first in name order answers. A model holds a
+// few names on hundreds of thousands of entities: each spelling is kept once, entries refer to it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,12 +24,6 @@ constexpr std::int32_t kPropertyArray = 27;
 
 class PropertyTable {
  public:
-  struct Entry {
-    std::wstring name;
-    PropertyValue value;
-    bool operator==(const Entry&) const = default;
-  };
-
   // The entity's property whose name matches, or null.
   const PropertyValue* Find(std::int32_t entity, const wchar_t* name) const;
   // Adds the property under this spelling; false, leaving the table as it was, when the entity
@@ -47,15 +42,30 @@ class PropertyTable {
   template <class Visit>
   void ForEachInOrder(Visit visit) const {
     for (std::int32_t entity : SortedEntities())
-      for (const Entry& entry : entities_.at(entity)) visit(entity, entry.name, entry.value);
+      for (const Entry& entry : entities_.at(entity)) visit(entity, names_[entry.name], entry.value);
   }
 
-  bool operator==(const PropertyTable& other) const { return entities_ == other.entities_; }
+  // The same properties under the same spellings.
+  bool operator==(const PropertyTable& other) const;
 
  private:
-  std::vector<std::int32_t> SortedEntities() const;
+  using NameId = std::uint32_t;
+  struct Entry {
+    NameId name;  // in names_
+    PropertyValue value;
+  };
+  using Entries = std::vector<Entry>;
 
-  std::unordered_map<std::int32_t, std::vector<Entry>> entities_;
+  std::vector<std::int32_t> SortedEntities() const;
+  // The spelling's id, added when new.
+  NameId Intern(const std::wstring& spelt);
+  bool SameName(const Entry& entry, const wchar_t* name) const;
+  // Where an entry spelt this way is, or goes to keep the names in order.
+  Entries::iterator PlaceOf(Entries& entries, const std::wstring& spelt);
+
+  std::unordered_map<std::int32_t, Entries> entities_;
+  std::vector<std::wstring> names_;                   // every spelling, by id
+  std::unordered_map<std::wstring, NameId> nameIds_;  // spelling -> id
   std::size_t size_ = 0;
 };
 

@@ -8,9 +8,11 @@ namespace kvq::core {
 
 namespace {
 
+// A run of records one channel made one after another: its indexes first .. first + count - 1.
 struct Entry {
   JournalChannelBase* channel;
-  std::size_t index;
+  std::size_t first;
+  std::size_t count;
 };
 
 struct JournalState {
@@ -35,7 +37,13 @@ JournalChannelBase::~JournalChannelBase() {
   ForgetRecords();
 }
 
-void JournalChannelBase::NoteRecord(std::size_t index) { State().order.push_back({this, index}); }
+void JournalChannelBase::NoteRecord(std::size_t index) {
+  auto& order = State().order;
+  if (!order.empty() && order.back().channel == this && order.back().first + order.back().count == index)
+    ++order.back().count;
+  else
+    order.push_back({this, index, 1});
+}
 
 void JournalChannelBase::ForgetRecords() {
   auto& order = State().order;
@@ -46,7 +54,8 @@ void JournalChannelBase::ForgetRecords() {
 std::vector<std::wstring> JournalLines() {
   std::vector<std::wstring> lines;
   for (const Entry& entry : State().order)
-    lines.push_back(entry.channel->name() + L": " + entry.channel->Describe(entry.index));
+    for (std::size_t index = entry.first; index < entry.first + entry.count; ++index)
+      lines.push_back(entry.channel->name() + L": " + entry.channel->Describe(index));
   return lines;
 }
 

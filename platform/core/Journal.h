@@ -3,6 +3,8 @@
 // command-line lines, message boxes, modal dialogs, progress, shell requests, the frame's trace)
 // keeps its records in a channel of this one journal. A channel gives its records back typed; the
 // journal gives all of them as lines in the order they were made, and clears all at once.
+#include "core/RepeatFolds.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -40,21 +42,34 @@ class JournalChannelBase {
   std::wstring name_;
 };
 
-// One kind of record. Channels are objects with static storage in the stand-in that owns them.
+// A channel's records kept one by one, as made.
 template <class Record>
+class PlainRecords {
+ public:
+  void Add(Record record) { records_.push_back(std::move(record)); }
+  std::size_t size() const { return records_.size(); }
+  void clear() { records_.clear(); }
+  const std::vector<Record>& All() const { return records_; }
+
+ private:
+  std::vector<Record> records_;
+};
+
+// One kind of record. Channels are objects with static storage in the stand-in that owns them. A
+// channel whose records repeat in long runs keeps them in RepeatFolds.
+template <class Record, template <class> class Storage = PlainRecords>
 class JournalChannel final : public JournalChannelBase {
  public:
   JournalChannel(std::wstring name, std::function<std::wstring(const Record&)> describe)
       : JournalChannelBase(std::move(name)), describe_(std::move(describe)) {}
 
   void Add(Record record) {
-    records_.push_back(std::move(record));
+    records_.Add(std::move(record));
     NoteRecord(records_.size() - 1);
   }
-  const std::vector<Record>& records() const { return records_; }
-  std::vector<Record>& mutableRecords() { return records_; }
+  const std::vector<Record>& records() const { return records_.All(); }
 
-  std::wstring Describe(std::size_t index) const override { return describe_(records_[index]); }
+  std::wstring Describe(std::size_t index) const override { return describe_(records_.All()[index]); }
   void Clear() override {
     ForgetRecords();
     records_.clear();
@@ -63,7 +78,7 @@ class JournalChannel final : public JournalChannelBase {
  private:
   void ClearRecords() override { records_.clear(); }
 
-  std::vector<Record> records_;
+  Storage<Record> records_;
   std::function<std::wstring(const Record&)> describe_;
 };
 

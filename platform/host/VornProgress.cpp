@@ -8,8 +8,10 @@
 
 namespace kvqhost {
 namespace {
-kvq::core::JournalChannel<ProgressCall>& Calls() {
-  static kvq::core::JournalChannel<ProgressCall> calls(L"progress", [](const ProgressCall& call) {
+// A run steps and refreshes the display once per member: the repeats are counted, not stored.
+using ProgressChannel = kvq::core::JournalChannel<ProgressCall, kvq::core::RepeatFolds>;
+ProgressChannel& Calls() {
+  static ProgressChannel calls(L"progress", [](const ProgressCall& call) {
     return call.operation + L" " + call.text + L" " + std::to_wstring(call.first) + L" " + std::to_wstring(call.second);
   });
   return calls;

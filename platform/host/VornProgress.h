@@ -52,6 +52,7 @@ struct ProgressCall {
   int second = 0;
   friend bool operator==(const ProgressCall&, const ProgressCall&) = default;
 };
+// Every call since the last clear, in order (valid until the next call on the progress object).
 const std::vector<ProgressCall>& ProgressCalls();
 void ClearProgressCalls();
 

@@ -121,3 +121,32 @@ TEST(PropertyTableTest, AddRefusesAnExactNameTwiceAndRemoveTakesTheFirstMatch) {
   // An entity whose last property went is gone too: the table is as a new one.
   EXPECT_EQ(table, PropertyTable());
 }
+
+// Two tables are equal when they hold the same properties under the same spellings, whatever order
+// the names first came in; a spelling differing only in case, a value or an entity makes them differ.
+TEST(PropertyTableTest, TablesCompareByWhatTheyHoldNotTheOrderItCameIn) {
+  auto built = [](const std::vector<std::pair<std::int32_t, std::wstring>>& order) {
+    PropertyTable table;
+    for (const auto& [entity, name] : order) table.Add(entity, name, {kPropertyInt, {static_cast<double>(entity)}});
+    return table;
+  };
+  const PropertyTable forward = built({{1, L"SpBeam"}, {1, L"HNTDJ"}, {2, L"GANGH"}});
+  const PropertyTable backward = built({{2, L"GANGH"}, {1, L"HNTDJ"}, {1, L"SpBeam"}});
+  EXPECT_EQ(forward, backward);
+  EXPECT_EQ(Listing(forward), Listing(backward));
+  EXPECT_FALSE(forward == built({{1, L"SpBeam"}, {1, L"hntdj"}, {2, L"GANGH"}}));
+  EXPECT_FALSE(forward == built({{1, L"SpBeam"}, {1, L"HNTDJ"}, {3, L"GANGH"}}));
+  EXPECT_FALSE(forward == built({{1, L"SpBeam"}, {1, L"HNTDJ"}}));
+  PropertyTable changed = backward;
+  const double other = 5;
+  changed.Set(2, L"GANGH", kPropertyInt, &other, 1);
+  EXPECT_FALSE(forward == changed);
+  // A copy answers reads on its own, its source gone.
+  PropertyTable copy;
+  {
+    const PropertyTable source = built({{4, L"SpColm"}});
+    copy = source;
+  }
+  ASSERT_NE(copy.Find(4, L"spcolm"), nullptr);
+  EXPECT_EQ(copy.Find(4, L"SPCOLM")->values, std::vector<double>{4});
+}

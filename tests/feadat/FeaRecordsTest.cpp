@@ -26,6 +26,9 @@ TEST_F(FeaRecordsTest, ALineLoadGivesItsTypeDirectionPairsAndGroup) {
   kvqSetPvel(403, 4);
   CPLoadLn withRoom = LineLoad(3, 2, 0, {{0.0f, -12.5f}, {6.0f, -12.5f}});
   withRoom.sourceRoom = 8;
+  const CPLoadLn fourPoints = LineLoad(3, 2, 0, {{0, 1}, {1.5f, 2}, {3, 2.5f}, {4.5f, -3}});
+  CPLoadLn countBeyondFour = fourPoints;
+  countBeyondFour.pointCount = 9;  // only four places exist
   struct Case {
     int element;
     CPLoadLn load;
@@ -38,11 +41,15 @@ TEST_F(FeaRecordsTest, ALineLoadGivesItsTypeDirectionPairsAndGroup) {
       {1000001, LineLoad(2, 1, 0, {}), 0, L"1000001 T=CONMENT DIR=LX F= G=0"},
       {1000001, LineLoad(4, 3, 0, {{1, 2}}), 0, L"1000001 T=UNIMENT DIR=LZ F=1,2 G=0"},
       {1000001, LineLoad(9, 7, 0, {{1, 2}}), 0, L"1000001 T= DIR= F=1,2 G=0"},
+      {1000001, LineLoad(1, 3, 0, {{0.25f, 7}, {0.5f, 8}, {0.75f, 9}}), 0,
+       L"1000001 T=CONLOAD DIR=LZ F=0.25,7,0.5,8,0.75,9 G=0"},
+      {1000001, fourPoints, 2, L"1000001 T=UNILOAD DIR=GZ F=0,1,1.5,2,3,2.5,4.5,-3 G=B2"},
+      {1000001, countBeyondFour, 0, L"1000001 T=UNILOAD DIR=GZ F=0,1,1.5,2,3,2.5,4.5,-3 G=0"},
   };
   for (const Case& c : cases) {
     CString text(L"old");
     FormatMemberLoadRecord(c.element, c.load, text, c.beamGroup);
-    EXPECT_EQ(text, CString(c.record));
+    EXPECT_EQ(text, CString(c.record)) << c.record;
   }
 }
 
