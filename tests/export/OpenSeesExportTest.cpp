@@ -5,21 +5,22 @@
 // The golden scripts follow the export model as the extraction builds it; when a change to it
 // changes them on purpose, regenerate them and review the difference:
 //   KVQ_UPDATE_GOLDEN=1 <build>/bin/test_export --gtest_filter='OpenSeesExport*'
+#include "CommandRun.h"
 #include "ExportFixture.h"
+#include "GravityLoads.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "export/common/Export.h"
 #include "host/Project.h"
 #include "mfc/MessageBox.h"
+#include "model/DataStore.h"
 #include "win/CodePage.h"
 #include "win/Paths.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <array>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -35,31 +36,24 @@ constexpr char kScriptFolder[] = "OpenSEES\xE6\x96\x87\xE4\xBB\xB6";  // OpenSEE
 constexpr wchar_t kWritten[] = L"生成OpenSEES数据成功";
 constexpr wchar_t kNotWritten[] = L"打开文件出错！";
 
-struct CheckerRun {
-  int status = -1;
-  std::string output;
-  std::map<int, std::array<double, 6>> patterns;  // the sums the checker printed
+// A run of the checker and the sums it printed a pattern.
+struct CheckerRun : kvqtest::CommandRun {
+  std::map<int, std::array<double, 6>> patterns;
 };
 
 bool HaveTclsh() { return std::system("command -v tclsh >/dev/null 2>&1") == 0; }
 
 // tclsh tools/check_opensees.tcl on a script, in the current folder.
 CheckerRun RunChecker(const fs::path& script) {
-  CheckerRun run;
   const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_opensees.tcl";
-  const std::string command = "tclsh '" + checker.string() + "' '" + script.string() + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  CheckerRun run{kvqtest::RunCommandLine("tclsh '" + checker.string() + "' '" + script.string() + "' 2>&1"), {}};
   std::istringstream lines(run.output);
-  for (std::string word; lines >> word;) {
-    if (word != "pattern") continue;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("pattern ")) continue;
+    std::istringstream fields(line.substr(8));
     int tag = 0;
     std::array<double, 6> sums{};
-    lines >> tag >> sums[0] >> sums[1] >> sums[2] >> sums[3] >> sums[4] >> sums[5];
+    fields >> tag >> sums[0] >> sums[1] >> sums[2] >> sums[3] >> sums[4] >> sums[5];
     run.patterns[tag] = sums;
   }
   return run;
@@ -85,6 +79,27 @@ void ExpectGolden(const std::string& bytes, const std::string& name) {
   const fs::path golden = fs::path(KVQ_FIXTURES_DIR) / "opensees" / name;
   if (std::getenv("KVQ_UPDATE_GOLDEN")) kvqtest::WriteBytes(golden, bytes);
   EXPECT_EQ(bytes, kvqtest::ReadBytes(golden)) << "regenerate with KVQ_UPDATE_GOLDEN=1 (see the top of this file)";
+}
+
+// The dead (0) and live (1) vertical loads of the module's current store as its export model holds
+// them, in N: the segments' gravity member loads other than self weight, and the nodal loads.
+std::map<int, double> ExportedVerticalLoads() {
+  constexpr int kSelfWeight = 2;
+  ExportContext context;
+  context.analysisData = &GetAnalysisData();
+  context.model = std::make_unique<kvq::exporter::ExportModel>();
+  ExtractExportModel(context, 0);
+  const kvq::exporter::ExportModel& model = *context.model;
+  std::map<int, double> totals;
+  for (const auto* segments : {&model.beamSegments, &model.columnSegments, &model.braceSegments})
+    for (const auto& [id, segment] : *segments)
+      for (const auto& load : segment.memberLoads)
+        if (load.loadType != kSelfWeight)
+          totals[load.caseCode] += (load.distribution == 0 ? 1000.0 : 1.0) * exportfixture::GravityForce(load);
+  for (const auto& [id, node] : model.nodes)
+    if (node.forcedMaster >= 0)
+      for (const auto& load : node.loads) totals[load.caseCode] += load.values[2];
+  return totals;
 }
 
 class OpenSeesExport : public ::testing::Test {
@@ -171,7 +186,7 @@ TEST_F(OpenSeesExport, AFileThatCannotBeWrittenFailsTheRunWithoutSuccess) {
 }
 
 // The command on the bundled examples: a transfer run, the export model, the script beside the
-// project, which the checker passes.
+// project, which the checker passes with the example's dead and live loads in its patterns.
 TEST_F(OpenSeesExport, TheExamplesScriptsPassTheChecker) {
   for (const char* example : {"frame-2storey", "frame-shear-wall"}) {
     SCOPED_TRACE(example);
@@ -188,7 +203,15 @@ TEST_F(OpenSeesExport, TheExamplesScriptsPassTheChecker) {
     if (!HaveTclsh()) continue;
     const CheckerRun check = RunChecker(written);
     EXPECT_EQ(check.status, 0) << check.output;
-    EXPECT_EQ(check.patterns.size(), 2u) << check.output;
+    // The patterns carry the dead and live loads the export model holds, in N (each load line
+    // rounded to six digits).
+    std::map<int, double> loads = ExportedVerticalLoads();
+    for (const auto& [tag, caseCode] : {std::pair{1, 0}, std::pair{2, 1}}) {
+      const double want = loads[caseCode];
+      EXPECT_NE(want, 0.0) << "case " << caseCode;
+      ASSERT_EQ(check.patterns.count(tag), 1u) << check.output;
+      EXPECT_NEAR(check.patterns.at(tag)[2], want, 1.0 + 1e-4 * std::fabs(want)) << "pattern " << tag;
+    }
   }
 }
 

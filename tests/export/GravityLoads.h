@@ -1,0 +1,25 @@
+#pragma once
+// The vertical force of an export model's member load, for balances of the exported loads.
+#include "export/common/ExportModel.h"
+
+namespace exportfixture {
+
+constexpr int kGravityDirection = 4;
+
+// The force of one member load as the model holds it: a point load's value (kN), a distributed
+// load's area under its (position, value) points (kN/m over mm, that is N); moments and loads off
+// the gravity direction carry none.
+inline double GravityForce(const kvq::exporter::ExportMemberLoad& load) {
+  if (load.direction != kGravityDirection) return 0.0;
+  if (load.distribution == 0) return load.points[0].value;
+  if (load.distribution != 2) return 0.0;
+  double total = 0.0;
+  for (int k = 0; k + 1 < load.pointCount; ++k) {
+    const auto& a = load.points[static_cast<std::size_t>(k)];
+    const auto& b = load.points[static_cast<std::size_t>(k) + 1];
+    total += (a.value + b.value) / 2.0 * (b.position - a.position);
+  }
+  return total;
+}
+
+}  // namespace exportfixture
