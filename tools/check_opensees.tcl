@@ -258,13 +258,13 @@ if {[catch {open period.txt r} chk::channel]} {
   }
 }
 
-# Nodes that nothing holds: no element, no diaphragm and not fixed in all six.
+# Nodes that nothing holds: in no element or diaphragm and not fixed in all six.
 foreach chk::tag [lsort -integer [array names chk::nodes]] {
   if {[info exists chk::used($chk::tag)] || [info exists chk::masters($chk::tag)] ||
       [info exists chk::slaves($chk::tag)]} continue
   set chk::held 1
   foreach chk::dof {1 2 3 4 5 6} { if {![info exists chk::fixed($chk::tag,$chk::dof)]} { set chk::held 0 } }
-  if {!$chk::held} { lappend chk::notes "node $chk::tag is held by no element, diaphragm or fix" }
+  if {!$chk::held} { lappend chk::notes "node $chk::tag is in no element or diaphragm and not fixed in all six" }
 }
 
 foreach chk::tag $chk::patterns {

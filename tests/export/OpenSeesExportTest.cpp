@@ -5,9 +5,9 @@
 // The golden scripts follow the export model as the extraction builds it; when a change to it
 // changes them on purpose, regenerate them and review the difference:
 //   KVQ_UPDATE_GOLDEN=1 <build>/bin/test_export --gtest_filter='OpenSeesExport*'
-#include "CommandRun.h"
 #include "ExportFixture.h"
 #include "GravityLoads.h"
+#include "OpenSeesChecker.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "export/common/Export.h"
@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -35,29 +34,6 @@ using kvq::exporter::ExportStatus;
 constexpr char kScriptFolder[] = "OpenSEES\xE6\x96\x87\xE4\xBB\xB6";  // OpenSEES文件
 constexpr wchar_t kWritten[] = L"生成OpenSEES数据成功";
 constexpr wchar_t kNotWritten[] = L"打开文件出错！";
-
-// A run of the checker and the sums it printed a pattern.
-struct CheckerRun : kvqtest::CommandRun {
-  std::map<int, std::array<double, 6>> patterns;
-};
-
-bool HaveTclsh() { return std::system("command -v tclsh >/dev/null 2>&1") == 0; }
-
-// tclsh tools/check_opensees.tcl on a script, in the current folder.
-CheckerRun RunChecker(const fs::path& script) {
-  const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_opensees.tcl";
-  CheckerRun run{kvqtest::RunCommandLine("tclsh '" + checker.string() + "' '" + script.string() + "' 2>&1"), {}};
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with("pattern ")) continue;
-    std::istringstream fields(line.substr(8));
-    int tag = 0;
-    std::array<double, 6> sums{};
-    fields >> tag >> sums[0] >> sums[1] >> sums[2] >> sums[3] >> sums[4] >> sums[5];
-    run.patterns[tag] = sums;
-  }
-  return run;
-}
 
 std::vector<std::wstring> MessageTexts() {
   std::vector<std::wstring> texts;
@@ -138,8 +114,8 @@ TEST_F(OpenSeesExport, TheFixturesScriptPassesTheCheckerWithItsLoadsInBalance) {
   EXPECT_EQ(kvqtest::ReadBytes(launcher),
             "echo off\r\nPATH %PATH%; D:\\OS\\Win64\\bin\r\nOpenSees.exe demo.tcl\r\npause\r\n");
 
-  if (!HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
-  const CheckerRun check = RunChecker(script);
+  if (!exportfixture::HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
+  const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker(script);
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_NE(check.output.find("OK\n"), std::string::npos) << check.output;
   // Dead: the beam's -10 kN/m over 6000 mm, the brace's -4 kN/m over its 6708 mm and the loaded
@@ -162,8 +138,8 @@ TEST_F(OpenSeesExport, AModelWithoutBarsGivesTheHeaderAndTheEigenAnalysisOnly) {
   EXPECT_TRUE(bytes.ends_with("close $Periods\r\n")) << bytes;
   for (const char* block : {"node", "mass", "pattern", "fix", "geomTransf", "element", "recorder"})
     EXPECT_EQ(bytes.find(std::string("\n") + block + " "), std::string::npos) << block;
-  if (!HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
-  const CheckerRun check = RunChecker(script);
+  if (!exportfixture::HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
+  const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker(script);
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
@@ -200,8 +176,8 @@ TEST_F(OpenSeesExport, TheExamplesScriptsPassTheChecker) {
     const std::string bytes = kvqtest::ReadBytes(written);
     ExpectCodePageTextWithCrLf(bytes);
     if (std::string(example) == "frame-2storey") ExpectGolden(bytes, "frame-2storey.tcl");
-    if (!HaveTclsh()) continue;
-    const CheckerRun check = RunChecker(written);
+    if (!exportfixture::HaveTclsh()) continue;
+    const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker(written);
     EXPECT_EQ(check.status, 0) << check.output;
     // The patterns carry the dead and live loads the export model holds, in N (each load line
     // rounded to six digits).

@@ -1,5 +1,7 @@
 // The blocks of the OpenSees script, each written from a small model made by hand and read back as
-// the file holds it, and the launcher beside the script.
+// the file holds it; the launcher beside the script; and the reviewers' checker of scripts on the
+// whole script of that model with faults planted in it.
+#include "OpenSeesChecker.h"
 #include "TempFolder.h"
 #include "export/common/OpenSeesScript.h"
 
@@ -172,6 +174,72 @@ TEST(OpenSeesScriptTest, TheLauncherIsItsFourLinesInTheCodePageWithCrLf) {
   std::filesystem::create_directory("locked.bat");
   EXPECT_FALSE(WriteOpenSeesLauncher(L"locked.tcl"));
   EXPECT_TRUE(std::filesystem::is_directory("locked.bat"));
+}
+
+// The whole script of a model, the blocks in the order the command writes them.
+std::string WholeScript(const OpenSeesModel& model) {
+  std::string text;
+  for (BlockWriter writer :
+       {&WriteOpenSeesHeader, &WriteOpenSeesNodes, &WriteOpenSeesDiaphragms, &WriteOpenSeesMasses,
+        &WriteOpenSeesPatterns, &WriteOpenSeesFixities, &WriteOpenSeesTransformations, &WriteOpenSeesElements,
+        &WriteOpenSeesEigen, &WriteOpenSeesRecorder})
+    text += WrittenBlock(writer, model);
+  return text;
+}
+
+TEST(OpenSeesCheckerTest, PassesTheTinyFramesScriptAndFindsEveryPlantedFault) {
+  if (!exportfixture::HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
+  const std::string script = WholeScript(TinyFrame());
+  kvqtest::WriteBytes("tiny.tcl", script);
+  const exportfixture::OpenSeesCheck clean = exportfixture::RunOpenSeesChecker("tiny.tcl");
+  EXPECT_EQ(clean.status, 0) << clean.output;
+  // The sums of the load lines as written; node 5 (pinned, in no element) is only noted.
+  EXPECT_EQ(clean.output,
+            "pattern 1 0.000 0.000 -3734.500 0.000 0.000 1500000.000\n"
+            "pattern 2 12.000 0.000 -0.500 0.000 0.000 0.000\n"
+            "note: node 5 is in no element or diaphragm and not fixed in all six\n"
+            "OK\n");
+  EXPECT_EQ(kvqtest::ReadBytes("period.txt"), " 0.62831852\n 0.4442882862370954\n");
+
+  struct Fault {
+    const char* line;       // a line of the script
+    const char* replacedBy;  // what stands there instead
+    const char* found;       // what the checker says
+  };
+  const Fault faults[] = {
+      {"node 3 6.000E+003 -1.250E+001 3.000E+003", "node 3 6.000E+003 3.000E+003", "node 3: 3 arguments, 4 expected"},
+      {"node 5 6.000E+003 0.000E+000 0.000E+000", "node 2 6.000E+003 0.000E+000 0.000E+000", "node 2: defined twice"},
+      {"node 3 6.000E+003 -1.250E+001 3.000E+003", "node 3 6.000E+003 -1.250E+001 2.000E+003",
+       "rigidDiaphragm 4: slave 3 is not in the master's plane"},
+      {"rigidDiaphragm 3 4 2 3", "rigidDiaphragm 3 4 2 4", "rigidDiaphragm 4: the master is its own slave"},
+      {"rigidDiaphragm 3 4 2 3", "rigidDiaphragm 1 4 2 3", "rigidDiaphragm 4: perpendicular to 1, not 3"},
+      {"mass 3 1.000000e-009 7 1.000000e-009", "mass 3 7 1.000000e-009", "mass 3: 6 arguments, 7 expected"},
+      {"load 2 0.000E+000", "load 9 0.000E+000", "load 9: node 9 is not defined"},
+      {"fix 5 1 1 1 0 0 0", "fix 5 1 1 1 0 0 0\r\nfix 5 0 0 1 0 0 0", "fix 5: degree of freedom 3 fixed twice"},
+      {"geomTransf Linear 2  0.000 0.707 -0.707", "geomTransf Linear 2  0.000 0.707",
+       "geomTransf Linear: 4 arguments, 5 expected"},
+      {"geomTransf Linear 1  0.000 -1.000 0.000", "geomTransf Linear 1  0.000 0.000 2.000",
+       "element 1: vecxz of transformation 1 lies along the element"},
+      {"element elasticBeamColumn 2 2 3", "element elasticBeamColumn 2 2 9", "element 2: node 9 is not defined"},
+      {"element elasticBeamColumn 2 2 3", "element elasticBeamColumn 1 2 3", "element 1: defined twice"},
+      {"250000000.000 450000000.000 2", "250000000.000 0.000 2", "element 2: Iz 0.000 is not positive"},
+      {"250000000.000 450000000.000 2", "250000000.000 450000000.000 7", "element 2: transformation 7 is not defined"},
+      {"-time -node 1 5 4 -dof", "-time -node 1 8 4 -dof", "recorder 8: node 8 is not defined"},
+      {"set numModes 12", "set numModes 12 {", "the script stops: missing close-brace"},
+      {"puts $Periods \" $dTJ\"", "", "period.txt holds 1 lines, 2 expected"},
+  };
+  for (const Fault& fault : faults) {
+    std::string planted = script;
+    const std::size_t at = planted.find(fault.line);
+    ASSERT_NE(at, std::string::npos) << fault.line;
+    planted.replace(at, std::string(fault.line).size(), fault.replacedBy);
+    kvqtest::WriteBytes("faulty.tcl", planted);
+    const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker("faulty.tcl");
+    EXPECT_EQ(check.status, 1) << fault.found;
+    EXPECT_NE(check.output.find(std::string("error: ") + fault.found + "\n"), std::string::npos)
+        << fault.found << "\n" << check.output;
+    EXPECT_TRUE(check.output.ends_with("FAILED\n")) << check.output;
+  }
 }
 
 }  // namespace
