@@ -6,11 +6,10 @@ namespace exportfixture {
 
 constexpr int kGravityDirection = 4;
 
-// The force of one member load as the model holds it: a point load's value (kN), a distributed
-// load's area under its (position, value) points (kN/m over mm, that is N); moments and loads off
-// the gravity direction carry none.
-inline double GravityForce(const kvq::exporter::ExportMemberLoad& load) {
-  if (load.direction != kGravityDirection) return 0.0;
+// The force of one member load along its direction, as the model holds it: a point load's value
+// (kN), a distributed load's area under its (position, value) points (kN/m over mm, that is N);
+// moments carry none.
+inline double MemberLoadForce(const kvq::exporter::ExportMemberLoad& load) {
   if (load.distribution == 0) return load.points[0].value;
   if (load.distribution != 2) return 0.0;
   double total = 0.0;
@@ -20,6 +19,11 @@ inline double GravityForce(const kvq::exporter::ExportMemberLoad& load) {
     total += (a.value + b.value) / 2.0 * (b.position - a.position);
   }
   return total;
+}
+
+// The same for gravity loads only; loads in other directions carry none.
+inline double GravityForce(const kvq::exporter::ExportMemberLoad& load) {
+  return load.direction == kGravityDirection ? MemberLoadForce(load) : 0.0;
 }
 
 }  // namespace exportfixture

@@ -58,7 +58,8 @@ void ExpectGolden(const std::string& bytes, const std::string& name) {
 }
 
 // The dead (0) and live (1) vertical loads of the module's current store as its export model holds
-// them, in N: the segments' gravity member loads other than self weight, and the nodal loads.
+// them, in N: the segments' member forces other than self weight, gravity loads as they are and
+// loads along a local axis by that axis' vertical part, and the nodal loads.
 std::map<int, double> ExportedVerticalLoads() {
   constexpr int kSelfWeight = 2;
   ExportContext context;
@@ -68,10 +69,20 @@ std::map<int, double> ExportedVerticalLoads() {
   const kvq::exporter::ExportModel& model = *context.model;
   std::map<int, double> totals;
   for (const auto* segments : {&model.beamSegments, &model.columnSegments, &model.braceSegments})
-    for (const auto& [id, segment] : *segments)
-      for (const auto& load : segment.memberLoads)
-        if (load.loadType != kSelfWeight)
-          totals[load.caseCode] += (load.distribution == 0 ? 1000.0 : 1.0) * exportfixture::GravityForce(load);
+    for (const auto& [id, segment] : *segments) {
+      const auto& bars = segment.barKind == 0 ? model.beams : segment.barKind == 1 ? model.columns : model.braces;
+      const auto bar = bars.find(segment.parentId);
+      if (bar == bars.end()) continue;
+      for (const auto& load : segment.memberLoads) {
+        if (load.loadType == kSelfWeight) continue;
+        const double vertical = load.direction == exportfixture::kGravityDirection ? 1.0
+                                : load.direction >= 0 && load.direction <= 2
+                                    ? bar->second.axes.DirectionComponents(1, load.direction, 1.0f)[2]
+                                    : 0.0;
+        const double newtons = load.distribution == 0 ? 1000.0 : 1.0;
+        totals[load.caseCode] += newtons * vertical * exportfixture::MemberLoadForce(load);
+      }
+    }
   for (const auto& [id, node] : model.nodes)
     if (node.forcedMaster >= 0)
       for (const auto& load : node.loads) totals[load.caseCode] += load.values[2];
