@@ -2,6 +2,7 @@
 // the segments and the walls, integrated back over their positions, and the nodal vertical forces
 // give the totals of the fixture's loads, summed by hand.
 #include "ExportFixture.h"
+#include "GravityLoads.h"
 #include "export/common/Export.h"
 #include "export/common/ExportExtraction.h"
 #include "export/common/OpenSeesModel.h"
@@ -15,23 +16,6 @@ namespace {
 
 using namespace kvq::exporter;
 using namespace exportfixture;
-
-constexpr int kGravityDirection = 4;
-
-// The force of one member load: a point load's value, a distributed load's area under its
-// (position, value) points; moments and loads off the gravity direction carry none.
-double GravityForce(const ExportMemberLoad& load) {
-  if (load.direction != kGravityDirection) return 0.0;
-  if (load.distribution == 0) return load.points[0].value;
-  if (load.distribution != 2) return 0.0;
-  double total = 0.0;
-  for (int k = 0; k + 1 < load.pointCount; ++k) {
-    const auto& a = load.points[static_cast<std::size_t>(k)];
-    const auto& b = load.points[static_cast<std::size_t>(k) + 1];
-    total += (a.value + b.value) / 2.0 * (b.position - a.position);
-  }
-  return total;
-}
 
 struct Totals {
   double bars = 0, segments = 0, walls = 0, nodalFz = 0;

@@ -1,5 +1,6 @@
 // The reviewers' command kvq_mgtcheck: its findings, totals and exit statuses on files and a
 // project written here.
+#include "CommandRun.h"
 #include "MgtFixtures.h"
 #include "TempFolder.h"
 
@@ -23,23 +24,9 @@
 namespace kvqtest::mgt {
 namespace {
 
-struct CommandRun {
-  int status = -1;
-  std::string output;
-};
-
 CommandRun RunCommand(const std::string& arguments) {
-  CommandRun run;
-  const std::string command = std::string(KVQ_MGTCHECK_COMMAND) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return RunCommandLine(std::string(KVQ_MGTCHECK_COMMAND) + " " + arguments + " 2>&1");
 }
-
 
 TEST(MgtCheckCommand, CleanFileExitsZeroWithItsTotals) {
   TempFolder folder;

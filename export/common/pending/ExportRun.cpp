@@ -12,12 +12,8 @@ ExportStatus ExportPerform3D(ExportContext&) {
   kvq::ReportUnavailable(L"ExportPerform3D");
   return ExportStatus::kNotAvailable;
 }
-ExportStatus ExportOpenSees(ExportContext&) {
-  kvq::ReportUnavailable(L"ExportOpenSees");
-  return ExportStatus::kNotAvailable;
-}
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/common",
-                                    {L"ExportStaad", L"ExportPerform3D", L"ExportOpenSees"});
+                                    {L"ExportStaad", L"ExportPerform3D"});
 }  // namespace

@@ -1,0 +1,50 @@
+// The `opensees` command's body: the OpenSees model of the export model, its script in the
+// project's "OpenSEES文件" folder and the launcher beside it.
+#include "export/common/Export.h"
+#include "export/common/ExportFiles.h"
+#include "export/common/OpenSeesScript.h"
+
+#include "mfc/MessageBox.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ExportStringIds.h"
+#include "win/Paths.h"
+
+using kvq::exporter::ExportStatus;
+using kvq::exporter::OpenSeesModel;
+
+namespace {
+
+void WriteOpenSeesScript(const OpenSeesModel& model, kvq::exporter::ExportTextFile& script) {
+  using namespace kvq::exporter;
+  WriteOpenSeesHeader(model, script);
+  WriteOpenSeesNodes(model, script);
+  WriteOpenSeesDiaphragms(model, script);
+  WriteOpenSeesMasses(model, script);
+  WriteOpenSeesPatterns(model, script);
+  WriteOpenSeesFixities(model, script);
+  WriteOpenSeesTransformations(model, script);
+  WriteOpenSeesElements(model, script);
+  WriteOpenSeesEigen(model, script);
+  WriteOpenSeesRecorder(model, script);
+}
+
+}  // namespace
+
+ExportStatus ExportOpenSees(ExportContext& context) {
+  using namespace kvq::exporter;
+  if (!context.model) return ExportStatus::kFailed;
+  context.openSeesModel = WriterModelSlot<OpenSeesModel>(new OpenSeesModel, [](OpenSeesModel* m) { delete m; });
+  OpenSeesModel& model = *context.openSeesModel;
+  ResetOpenSeesNumbering(model);
+  AddOpenSeesElements(*context.model, model);
+  AddOpenSeesNodeData(*context.model, model);
+
+  // Each file replaces an earlier one only once it is complete; success is told only when both are.
+  const std::wstring path = GetExportPath(context, static_cast<int>(ExportOutput::kOpenSees));
+  ExportTextFile script(kvq::ToFsPath(path));
+  WriteOpenSeesScript(model, script);
+  const bool written = script.Commit() && WriteOpenSeesLauncher(path);
+  context.openSeesModel.reset();
+  AfxMessageBox(LoadResString(written ? kStrOpenSeesWritten : kStrOpenSeesFileError), MB_OK);
+  return written ? ExportStatus::kWritten : ExportStatus::kFailed;
+}
