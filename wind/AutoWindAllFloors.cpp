@@ -11,7 +11,6 @@
 #include "tower/Tower.h"
 #include "win/Format.h"
 #include "wind/FloorWind.h"
-#include "wind/Wind.h"
 #include "wind/WindCodeParameters.h"
 #include "wind/WindLog.h"
 
@@ -46,8 +45,9 @@ bool TakesAutomaticWind(const SpecialWindData& data, int floor, int basements, b
 
 }  // namespace
 
-void AutoWindAllFloors(SpecialWindData* data) {
-  if (data == nullptr) return;
+namespace kvq::wind {
+
+void AutoWindAllFloors(SpecialWindData& data) {
   CVornProgress* progress = VornProc();
   progress->SetText(LoadResString(kStrWindAutoProgress));
   progress->SetCaption(LoadResString(kStrWindAutoCaption));
@@ -55,7 +55,7 @@ void AutoWindAllFloors(SpecialWindData* data) {
   ModelRelationData* host = Get();
   const int current = host->currentFloor ? *host->currentFloor : 0;
   StructureTowerInfo::Init();
-  InitWindCases(data);
+  InitWindCases(&data);
   kvq::wind::OpenWindLog(kLogFile);
   const int floors = kvq::services::NaturalFloorCount();
   progress->SetRange(1, floors);
@@ -73,14 +73,14 @@ void AutoWindAllFloors(SpecialWindData* data) {
   for (int floor = 1; floor <= floors; ++floor) {
     progress->SetText(kvq::FormatWide(floorText.GetString(), floor).c_str());
     progress->Refresh();
-    if (!TakesAutomaticWind(*data, floor, basements, spatialFloors)) continue;
+    if (!TakesAutomaticWind(data, floor, basements, spatialFloors)) continue;
     WriteWindLog(L"[第%d层]", floor);
-    kvq::wind::FloorAutoWind(*data, floor, run);
+    kvq::wind::FloorAutoWind(data, floor, run);
     WriteWindLogText(L"\n");
     progress->Step();
     progress->Refresh();
   }
-  kvq::wind::CompletePortalCases(*data);
+  kvq::wind::CompletePortalCases(data);
   kvq::wind::CloseWindLog();
   if (current > 0) host->ReadFlr(current);
   progress->SetText(LoadResString(kStrWindAutoDone));
@@ -88,3 +88,5 @@ void AutoWindAllFloors(SpecialWindData* data) {
   progress->SetPos(floors);
   progress->Refresh();
 }
+
+}  // namespace kvq::wind

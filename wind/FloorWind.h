@@ -110,6 +110,15 @@ void SpatialMemberWind(const TowerOnFloor& t);
 // Completes the cases of the portal-frame rule after every floor is loaded.
 void CompletePortalCases(SpecialWindData& data);
 
+// The automatic wind loads of the whole building into the data: the tower data and the wind cases
+// are prepared, the wind calculation log "kvqwindforce.txt" is started anew, and every natural
+// floor is loaded except basements, the floors of the portal-frame rule and spatial floors (unless
+// the spatial-member method is chosen with the design-control key "空间层自动计算风荷载" set or a
+// spatial structure), with the progress shown floor by floor. The library of the building-code
+// wind pressures is loaded once for the run, and the floor devices' factors are collected before
+// the first floor. The host's current floor is put back.
+void AutoWindAllFloors(SpecialWindData& data);
+
 // The automatic wind loads of natural floor `floor` into the data, tower by tower; the floor's
 // standard floor becomes the host's current floor.
 void FloorAutoWind(SpecialWindData& data, int floor, const WindRun& run);

@@ -5,7 +5,6 @@
 #include "TempFolder.h"
 #include "host/VornProgress.h"
 #include "services/NaturalFloors.h"
-#include "wind/Wind.h"
 
 #include <algorithm>
 #include <fstream>
@@ -38,7 +37,7 @@ class AutoWindAllFloorsTest : public windtest::FloorWindTest {
 };
 
 TEST_F(AutoWindAllFloorsTest, BasementsAreSkippedAndTheLogStartsAnew) {
-  AutoWindAllFloors(&data_);
+  kvq::wind::AutoWindAllFloors(data_);
   const std::string log = kvqtest::ReadBytes("kvqwindforce.txt");
   EXPECT_EQ(log.find("an earlier run"), std::string::npos);
   EXPECT_EQ(log.find(FloorLine(1)), std::string::npos) << "floor 1 is a basement";
@@ -54,7 +53,7 @@ TEST_F(AutoWindAllFloorsTest, BasementsAreSkippedAndTheLogStartsAnew) {
 
 TEST_F(AutoWindAllFloorsTest, PortalFrameFloorsAreLeftToTheirRule) {
   data_.PortalFrameFloors.insert(kvq::services::NaturalFloorId(2));
-  AutoWindAllFloors(&data_);
+  kvq::wind::AutoWindAllFloors(data_);
   EXPECT_EQ(kvqtest::ReadBytes("kvqwindforce.txt").find(FloorLine(2)), std::string::npos);
   EXPECT_TRUE(data_.NodeLoads.at(101)[1].empty());
 }
