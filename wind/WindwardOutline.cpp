@@ -120,7 +120,9 @@ struct OutlineTower {
 // The column standing on a joint of the current floor (its number), or 0.
 int ColumnAt(int joint) {
   const std::vector<std::int32_t> columns = Get()->JointColumn(joint);
-  return columns.empty() ? 0 : columns.front();
+  const bool known = !columns.empty() && columns.front() >= 1 &&
+                     static_cast<std::size_t>(columns.front()) <= Get()->columns.size();
+  return known ? columns.front() : 0;
 }
 
 // Puts a joint's share s·force of a face blowing towards `angle` on the column under it, as a

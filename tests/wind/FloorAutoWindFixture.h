@@ -60,6 +60,20 @@ class FloorWindTest : public ::testing::Test {
     kvqSetPvelTable(252, std::vector<float>{0, 1, 0.8f, -0.5f, -0.7f});
   }
 
+  // Building-code type 2 with its cases, exposure 25402 at 40 m/s, windward 0.8 and leeward -0.5
+  // (X) or -0.3 (Y), eccentricity ratios 0.05 (X) and 0.1 (Y).
+  void UseCodeType2() {
+    kvqhost::SetBuildingCodeType(2);
+    run_.buildingCode = 2;
+    for (int q = 0; q < 8; ++q)
+      for (int s = 0; s < 3; ++s) data_.NodeLoads[kvq::wind::EightCaseId(q, s)].resize(2);
+    const std::pair<int, float> parameters[] = {{253, 40.0f}, {255, 1.0f},  {256, 1.0f},   {257, 0.85f},
+                                                {258, 0.8f},  {259, -0.5f}, {266, 0.8f},   {267, -0.3f},
+                                                {260, 0.05f}, {261, 0.1f}};
+    for (auto [p, value] : parameters) kvqSetPvel(p, value);
+    kvqSetPvel(254, 25402);
+  }
+
   void Run(int floor = 1) { kvq::wind::FloorAutoWind(data_, floor, run_); }
 
   // The node load of a joint in a case on floor 1; null when it has none.

@@ -94,20 +94,7 @@ TEST_F(WindwardOutlineTest, ATowerOverTwoClosedPolygonsFallsBackToTheNodeCloud) 
 }
 
 TEST_F(WindwardOutlineTest, CodeType2SharesTheGroupsFacesWithTheirTorsion) {
-  kvqhost::SetBuildingCodeType(2);
-  run_.buildingCode = 2;
-  for (int q = 0; q < 8; ++q)
-    for (int s = 0; s < 3; ++s) data_.NodeLoads[EightCaseId(q, s)].resize(2);
-  kvqSetPvel(253, 40.0f);
-  kvqSetPvel(254, 25402);
-  for (int p : {255, 256}) kvqSetPvel(p, 1.0f);
-  kvqSetPvel(257, 0.85f);
-  kvqSetPvel(258, 0.8f);
-  kvqSetPvel(259, -0.5f);
-  kvqSetPvel(266, 0.8f);
-  kvqSetPvel(267, -0.3f);
-  kvqSetPvel(260, 0.05f);
-  kvqSetPvel(261, 0.1f);
+  UseCodeType2();
   Run();
   for (auto [tower, joints] : {std::pair{1, std::initializer_list<int>{1, 2, 3, 4}},
                                std::pair{2, std::initializer_list<int>{5, 6, 7, 8}}}) {
