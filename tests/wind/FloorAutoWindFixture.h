@@ -3,6 +3,7 @@
 // holding three towers. Tower 1: a 12000 x 8000 bay (joints 1-4 counter-clockwise from the origin,
 // a column on each); tower 2: a 6000 x 4000 bay from x = 20000 (joints 5-8, no columns); tower 3:
 // a level brace between joints 9 and 10 (member joints, but no joint that takes node loads).
+// A horizontal vessel stands on tower 2.
 // The 2001 edition below 10 m in terrain B with no vibration gives μz = βz = 1; one height segment
 // with shielding 1, windward 0.8, leeward -0.5 and side -0.7 on both axes; w0 = 0.5 kN/m².
 // Tower 1 then has, at 0°, face forces 0.8 x 0.5 x 3 m x 8 m = 9.6 (windward), -6 (leeward) and
@@ -24,7 +25,12 @@ inline nlohmann::json ThreeTowerFloor() {
   const int braceStart = floor.AddJoint(40000, 0);
   floor.AddJoint(44000, 0);
   floor.braces.push_back({braceStart, braceStart + 1, 0, 0});
-  return towertest::BuildingOf({floor}, {1, 1});
+  nlohmann::json document = towertest::BuildingOf({floor}, {1, 1});
+  // Vessel 901 (2 m across, 6 m long, multipliers 0.9 along and 1.1 across) on joint 5 of tower 2.
+  document["standardFloors"][0]["petroDevices"] = {
+      {{"id", 901}, {"def", 1}, {"x", 21000}, {"y", 1000}, {"angle", 0}, {"connect", {10000005}}}};
+  document["petroDeviceDefs"] = {{{"id", 1}, {"kind", 1}, {"values", {2, 6, 0, 0, 0, 0, 0.9, 1.1}}}};
+  return document;
 }
 
 // Host ids of the joints, columns and the cases of the fixture.

@@ -115,6 +115,7 @@ TEST_F(FloorWindTest, TowerForceTableRowsShareTheEngineersForces) {
     for (auto [plus, minus] : {std::pair{101, 102}, {103, 104}})
       for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ((*Load(minus, j))[i], -(*Load(plus, j))[i]) << "exactly turned round";
   EXPECT_NEAR(Sum(101, {5, 6, 7, 8}, 0), 7.8, 1e-4) << "tower 2 has no row: its method loads it";
+  EXPECT_TRUE(data_.NodeLoads[101][0].contains(901)) << "and its device";
 
   Run(2);
   EXPECT_NEAR(data_.NodeLoads[101][1].at(JointId(1))[0], 3.9, 1e-5) << "the table covers floor 1 only";
@@ -140,6 +141,9 @@ TEST_F(FloorWindTest, CodeType2LoadsEveryTowerInEightGroups) {
     EXPECT_NEAR(Sum(471, joints, 1), -0.75 * b2 * net[1] * 3000 * 1e-6, 1e-5) << tower;
     EXPECT_NEAR(Sum(452, joints, 0), 0.5625 * w, 1e-5) << tower;
   }
+  // Tower 2's vessel is loaded after the groups: wind along it, 0.7 x 0.9 x 0.5 x 2 m x 2 m.
+  ASSERT_TRUE(data_.NodeLoads[101][0].contains(901)) << "the devices after every tower";
+  EXPECT_NEAR(data_.NodeLoads[101][0].at(901)[0], 1.26, 1e-5);
   for (int q = 0; q < 8; ++q)
     for (int j = 1; j <= 8; ++j) {
       const NodeLoad& none = *Load(EightCaseId(q, 0), j);
