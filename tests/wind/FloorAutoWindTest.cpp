@@ -194,6 +194,45 @@ TEST_F(FloorWindTest, TheLibrarysPressuresMakeTheFaceForcesUnderCode1) {
   EXPECT_NEAR(Sum(101, {1, 2, 3, 4}, 0), 15.6, 1e-4) << "other codes: the ordinary rules";
 }
 
+// What the library is asked, per call: direction m, component c, z, B, H and D (m).
+std::vector<std::array<double, 6>> libraryQueries;
+void RecordingPressures(int* m, int*, int* component, float*, float*, float*, float*, float* z, float* width,
+                        float* height, float* depth, float*, float*, int*, int*, int*, float*, float*, float*, float*,
+                        int*, float* result) {
+  libraryQueries.push_back({double(*m), double(*component), *z, *width, *height, *depth});
+  *result = 0;
+}
+
+TEST_F(FloorWindTest, TheLibraryIsAskedPerPrincipalDirectionForTheComponentsChosen) {
+  wchar_t path[2048];
+  ASSERT_GT(GetModuleFileNameW(nullptr, path, 2048), 0u);
+  kvq::RegisterInProcessLibrary(kvq::ToFsPath(path).parent_path() / "membercalc.dll",
+                                {{"get_wind_force", reinterpret_cast<FARPROC>(&RecordingPressures)}});
+  const WindForceLibrary library;
+  run_.library = &library;
+  run_.buildingCode = 1;
+  kvqSetPvel(216, 1);
+  kvqSetPvelTable(217, std::vector<float>{0, 45});
+  // Tower 1: z = 3 m (floor 1's top), H = 6 m; 8 m wide and 12 m deep along X, the other way along Y.
+  struct Choice {
+    int parameter;
+    std::vector<int> components;
+  } const choices[] = {{23501, {0, 1, 2}}, {23502, {4}}, {23503, {}}};
+  for (const Choice& choice : choices) {
+    kvqSetPvel(235, choice.parameter);
+    libraryQueries.clear();
+    Run();
+    std::vector<std::array<double, 6>> expected;
+    for (int m = 1; m <= 4; ++m)
+      for (int c : choice.components)
+        expected.push_back({double(m), double(c), 3, m <= 2 ? 8.0 : 12.0, 6, m <= 2 ? 12.0 : 8.0});
+    ASSERT_GE(libraryQueries.size(), expected.size()) << choice.parameter;
+    EXPECT_EQ(std::vector(libraryQueries.begin(), libraryQueries.begin() + static_cast<long>(expected.size())), expected)
+        << "tower 1's queries first, no extra direction asked; parameter " << choice.parameter;
+    EXPECT_EQ(libraryQueries.size(), 3 * expected.size()) << "each tower with joints asks the same";
+  }
+}
+
 TEST(FloorWindDevices, ADeviceWithoutConnectionIsReported) {
   nlohmann::json document = windtest::ThreeTowerFloor();
   document["standardFloors"][0]["petroDevices"] = {
