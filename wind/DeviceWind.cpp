@@ -3,9 +3,11 @@
 #include "building/KvqDefinitions.h"
 #include "building/ModelRelationData.h"
 #include "building/Properties.h"
+#include "resources/StringTable.h"
 #include "resources/strings/WindStringIds.h"
-#include "services/Invariant.h"
+#include "services/LogManager.h"
 #include "tower/Tower.h"
+#include "wind/FloorWind.h"
 #include "wind/TowerFloorWind.h"
 #include "wind/WindCodeParameters.h"
 #include "wind/WindGeometry.h"
@@ -79,15 +81,6 @@ bool AlongTheAxis(double angle, double deviceAngle) {
   return std::abs(r) <= kAlongAxisLimit || std::abs(r) >= 180 - kAlongAxisLimit;
 }
 
-// The node load of an id in a case on a natural floor; null, reported, when the run made no such
-// case or floor entry.
-NodeLoad* NodeLoadEntry(SpecialWindData& data, int caseId, int floor, int id) {
-  auto loads = data.NodeLoads.find(caseId);
-  const bool present = loads != data.NodeLoads.end() && floor >= 1 && static_cast<std::size_t>(floor) <= loads->second.size();
-  if (!KVQ_VERIFY(present, kStrWindCaseFloorMissing, caseId, floor)) return nullptr;
-  return &loads->second[static_cast<std::size_t>(floor) - 1][id];
-}
-
 void LoadDevice(SpecialWindData& data, int floor, int tower, const std::vector<float>& directions, int n,
                 const kvqhost::PetroDevice& device, const WindShape& shape) {
   WriteWindLog(L"\n%d号石化设备(ID %d)", n, device.id);
@@ -106,9 +99,10 @@ void LoadDevice(SpecialWindData& data, int floor, int tower, const std::vector<f
     const double width = WidthAcross(shape, device.angle, angle);
     const double force = factors.mu * beta * mu * w0 * width * shape.height;
     const int caseId = kFirstWindCase + static_cast<int>(k);
-    if (NodeLoad* load = NodeLoadEntry(data, caseId, floor, device.id)) {
-      (*load)[0] = static_cast<float>(force * std::cos(Radians(angle)));
-      (*load)[1] = static_cast<float>(force * std::sin(Radians(angle)));
+    if (std::map<std::int32_t, NodeLoad>* loads = FloorNodeLoads(data, caseId, floor)) {
+      NodeLoad& load = (*loads)[device.id];
+      load[0] = static_cast<float>(force * std::cos(Radians(angle)));
+      load[1] = static_cast<float>(force * std::sin(Radians(angle)));
     }
     WriteWindLog(L"  风向%g度:", angle);
     WriteWindLog(L"  %-18s%g", L"μs", mu);
@@ -164,6 +158,16 @@ float FloorDeviceFactor() {
   const kvqhost::PetroDeviceDef* definition = device ? kvqGetPetroDeviceDefById(device->def) : nullptr;
   if (definition == nullptr || definition->kind != kFloorDevice || radius <= kSmallestRadius) return 1;
   return static_cast<float>(DefinitionValue(*definition, 9) / radius + 1);
+}
+
+void ReportUnconnectedDevices(int floor) {
+  int count = 0;
+  kvqGetPetroDeviceCnt(&count);
+  for (int n = 1; n <= count; ++n) {
+    const kvqhost::PetroDevice* device = kvqGetPetroDevice(n);
+    if (device != nullptr && device->valid && FirstConnection(n) == 0)
+      LogWarning(LoadResString(kStrWindDeviceUnconnected).GetString(), floor, device->id);
+  }
 }
 
 void LoadTowerDevices(SpecialWindData& data, int floor, int tower, const std::vector<float>& directions) {

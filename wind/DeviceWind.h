@@ -28,6 +28,10 @@ DeviceFloorFactors CollectDeviceFloorFactors();
 // radius of 1e-6 mm or less, or no such device give 1.
 float FloorDeviceFactor();
 
+// Reports in the check report every device of the host's current floor (natural floor `floor`)
+// that can be read but connects to no joint: it belongs to no tower and takes no wind.
+void ReportUnconnectedDevices(int floor);
+
 // The wind force of every horizontal vessel and air cooler of tower `tower` of natural floor
 // `floor` (the host's current floor) whose first connection joint lies in that tower, for each
 // wind direction (degrees; case 101 + k for direction k). It is written as the Fx and Fy of the

@@ -10,6 +10,12 @@ constexpr unsigned int kStrWindRoomMuMinusY = 38956;
 constexpr unsigned int kStrWindRoughnessUnknown = 38957;
 constexpr unsigned int kStrWindExposureUnknown = 38958;
 constexpr unsigned int kStrWindCaseFloorMissing = 38959;
+constexpr unsigned int kStrWindDeviceUnconnected = 38960;
+// The progress of the automatic wind of all floors.
+constexpr unsigned int kStrWindAutoProgress = 1205;
+constexpr unsigned int kStrWindAutoCaption = 1206;
+constexpr unsigned int kStrWindAutoFloor = 1207;
+constexpr unsigned int kStrWindAutoDone = 1208;
 // The member-load command and its panel.
 constexpr unsigned int kStrWindRunAutomaticFirst = 38990;
 constexpr unsigned int kStrWindCustomDirectionNoMemberLoads = 38991;
