@@ -5,8 +5,6 @@
 #include "diagrams/BarMembers.h"
 #include "diagrams/DiagramLayers.h"
 #include "diagrams/EntityTags.h"
-#include "core/Utf8.h"
-#include "host/Layer.h"
 #include "specrecords/SpecialDefinitions.h"
 
 using namespace kvq::diagrams;
@@ -24,12 +22,6 @@ class BarMembersTest : public linetest::LineDiagramTest {
     Node(5, 1, 100, 0, 3000);
     Node(21, 0, 0, 0, 0);
     Node(22, 0, 3000, 0, 0);
-  }
-
-  static std::string CurrentLayer() {
-    hoxLayer layer;
-    GraphicFunc::GetCurrentLayer(layer);
-    return kvq::WideToUtf8(layer.GetName());
   }
 };
 

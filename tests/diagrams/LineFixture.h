@@ -2,10 +2,12 @@
 // A hand-made store for the 3D line diagram's tests and the helpers that draw it: nodes, grid
 // lines, bars on their grid lines, walls on four boundary lines, meshes and solid records.
 #include "DrawnEntities.h"
+#include "core/Utf8.h"
 #include "diagrams/DiagramState.h"
 #include "diagrams/Drawing.h"
 #include "diagrams/LineScene.h"
 #include "host/GraphicFunc.h"
+#include "host/Layer.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/Brace.h"
@@ -139,6 +141,13 @@ class LineDiagramTest : public ::testing::Test {
     const kvq::diagrams::LineScene scene{Drawer(), Store(), Settings()};
     scene.SetLayer(layer);
     return scene;
+  }
+
+  // The name of the layer new entities go to.
+  static std::string CurrentLayer() {
+    hoxLayer layer;
+    GraphicFunc::GetCurrentLayer(layer);
+    return kvq::WideToUtf8(layer.GetName());
   }
 
   // The full draw of the floors, as the dump gives it.

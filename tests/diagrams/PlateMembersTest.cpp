@@ -1,11 +1,9 @@
 // Walls, wall and slab meshes and plate solids of the 3D line diagram drawn one by one.
 #include "LineFixture.h"
 #include "LogRecorder.h"
-#include "core/Utf8.h"
 #include "diagrams/DiagramLayers.h"
 #include "diagrams/EntityTags.h"
 #include "diagrams/PlateMembers.h"
-#include "host/Layer.h"
 
 #include <cmath>
 
@@ -24,12 +22,6 @@ class PlateMembersTest : public linetest::LineDiagramTest {
     Node(32, 1, 6000, 0, 0);
     Node(33, 1, 6000, 0, 3000);
     Node(34, 1, 0, 0, 3000);
-  }
-
-  static std::string CurrentLayer() {
-    hoxLayer layer;
-    GraphicFunc::GetCurrentLayer(layer);
-    return kvq::WideToUtf8(layer.GetName());
   }
 
   // Two 3000 x 3000 cells side by side, sharing the edge of points 2 and 5; point 2 is marked.
