@@ -40,6 +40,14 @@ class CDrawing3DLine : public CDrawing {
   void BuildLoadCaseNames() override;
   // Rebuilds the springs of the basement walls' nodes that the support symbols show.
   void CollectNodeSprings() override;
+  // The floors of the settings' list, pass by pass: nodes, supports, links, members, walls,
+  // meshes; members of a later construction step than the one shown are left out, those of that
+  // step drawn thick. Wires the display-switch panel to this drawer first.
+  void Draw() override;
+  // Redraws the content of one switch of the panel (flip 1: flips the switch first).
+  virtual void OnSwitchToggled(int* switchValue, int flip);
+  // The load sketch of the walls and slabs the line from (x1, y1, z1) to (x2, y2, z2) crosses.
+  void DrawLoadSketch(float x1, float y1, float z1, float x2, float y2, float z2);
 
   const kvq::diagrams::NodeSpringMap& NodeSprings() const { return nodeSprings_; }
 

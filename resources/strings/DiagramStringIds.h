@@ -3,6 +3,17 @@
 constexpr unsigned int kStrDiagramWallColumnWallMissing = 41900;
 constexpr unsigned int kStrDiagramColumnNodeMissing = 41901;
 constexpr unsigned int kStrDiagramBraceHostMissing = 41902;
+// Objects the 3D line diagram leaves out, wholly or in part.
+constexpr unsigned int kStrLineBeamNodeMissing = 41903;
+constexpr unsigned int kStrLineColumnNodeMissing = 41904;
+constexpr unsigned int kStrLineBraceNodeMissing = 41905;
+constexpr unsigned int kStrLineWallEdgeMissing = 41906;
+constexpr unsigned int kStrLineOpeningCornerMissing = 41907;
+constexpr unsigned int kStrLineWallCellsOutside = 41908;
+constexpr unsigned int kStrLineSlabCellsOutside = 41909;
+constexpr unsigned int kStrLineSolidNodeMissing = 41910;
+constexpr unsigned int kStrLineZeroLengthRelease = 41911;
+constexpr unsigned int kStrLineOpeningPointOutside = 41912;
 // Panel items of the load-case groups.
 constexpr unsigned int kStrPanelWallSurfaceLoads = 1166;
 constexpr unsigned int kStrPanelMemberLoads = 1549;

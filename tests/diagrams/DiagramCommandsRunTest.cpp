@@ -51,6 +51,18 @@ TEST(DiagramCommandsRunTest, ThePlanOfTheExampleShowsItsColumnsAndBeams) {
                 json::array({0.0, 0.0, 0.0, 0.0, 6000.0, 0.0}), json::array({6000.0, 0.0, 0.0, 6000.0, 6000.0, 0.0})}));
 }
 
+// The 3D lines of all floors: each column and beam of both storeys once, tagged with its number.
+TEST(DiagramCommandsRunTest, TheAllFloorsLinesOfTheExampleShowEveryColumnAndBeamOnce) {
+  const json drawing = DrawnAfterGeneration("jsjt3dall");
+  std::map<std::string, std::vector<json>> tags;
+  for (const json& e : drawing.value("entities", json::array()))
+    if (e.contains("xdata") && e["type"] == "line") tags[e["layer"].get<std::string>()].push_back(e["xdata"]["VORN_JSJT"]);
+  ASSERT_EQ(tags["VORNMODEL_COLUMN"].size(), 8u) << drawing.dump(1);
+  EXPECT_EQ(tags["VORNMODEL_BEAM"].size(), 8u) << drawing.dump(1);
+  for (const json& tag : tags["VORNMODEL_COLUMN"]) EXPECT_EQ(tag[0], 11);
+  for (const json& tag : tags["VORNMODEL_BEAM"]) EXPECT_EQ(tag[0], 12);
+}
+
 // The example has no solid members: the solid diagram draws nothing and the run succeeds.
 TEST(DiagramCommandsRunTest, TheSolidDiagramOfAModelWithoutSolidsIsEmpty) {
   const json drawing = DrawnAfterGeneration("jsjtsolid");
@@ -63,7 +75,7 @@ TEST(DiagramCommandsRunTest, TheSolidDiagramOfAModelWithoutSolidsIsEmpty) {
 namespace {
 
 // Every diagram command runs in the host program after a generation, the floor dialog answered by
-// the script; the 3D drawer draws nothing yet, so the run is what is checked here.
+// the script.
 TEST(DiagramCommandsRunTest, EveryDiagramCommandRunsAfterAGeneration) {
   kvqtest::TempFolder project;
   kvqtest::CopyExample("frame-2storey", project.path());

@@ -1,6 +1,7 @@
 // The 3D line, construction-step and part commands: the floors and step they store, the floor
-// lists and redraw hooks they leave, when the view is cleared, and the overlay put back. The 3D
-// drawer draws nothing yet; these tests follow the commands, not the drawn lines.
+// lists and redraw hooks they leave, when the view is cleared, the overlay put back, and what the
+// step and part views leave drawn.
+#include "DrawnEntities.h"
 #include "TempFolder.h"
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
@@ -12,17 +13,21 @@
 #include "diagrams/EntityTags.h"
 #include "host/GraphicFunc.h"
 #include "model/Beam.h"
+#include "model/BeamElement.h"
 #include "model/Brace.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
+#include "model/GridLine.h"
 #include "model/Wall.h"
 #include "services/ModuleInterface.h"
 #include "services/ProjectFolders.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -147,6 +152,56 @@ TEST_F(LineCommandsTest, TheStepListGoesUpAndAnEarlierStepClearsTheView) {
   EXPECT_EQ(lists_.size(), 1u);  // a step change does not rebuild the list
 }
 
+void PutNode(CPDataSS& store, int32_t id, int32_t floor, float x, float z) {
+  CPJD& node = store.nodes[id];
+  node.id = id;
+  node.floor = floor;
+  node.SetPosition({x, 0, z});
+}
+
+// The line of the step-3 column and of the step-5 beam, by tag, and its line weight (0: default).
+std::map<int, int> WeightsByMember() {
+  std::map<int, int> weights;
+  for (const nlohmann::json& e : diagramtest::DrawnEntities())
+    if (e.contains("xdata")) weights[e["xdata"]["VORN_JSJT"][1].get<int>()] = e.value("lineWeight", 0);
+  return weights;
+}
+
+// Column 2 (step 3) stands on nodes 11 to 12, beam 1 (step 5) runs from 12 to 13. The step shown is
+// drawn thick over the earlier ones, a later step is absent, and step 0 changes nothing drawn.
+TEST_F(LineCommandsTest, TheStepViewDrawsItsStepThickAndStepZeroChangesNothing) {
+  CPDataSS& store = GetAnalysisData();
+  PutNode(store, 11, 0, 0, 0);
+  PutNode(store, 12, 1, 0, 3000);
+  PutNode(store, 13, 1, 6000, 3000);
+  CPWG& columnLine = store.gridLines[2];
+  columnLine.nodeI = 11;
+  columnLine.nodeJ = 12;
+  store.columns.Find(2)->gridLine = &columnLine;
+  CPBE& beam = *store.beams.Find(1);
+  CPWG& beamLine = store.gridLines[1];
+  beamLine.nodeI = 12;
+  beamLine.nodeJ = 13;
+  beam.gridLine = &beamLine;
+  CPBeamEle segment;
+  segment.id = 10;
+  segment.nodeI = 12;
+  segment.nodeJ = 13;
+  segment.member = &beam;
+  beam.segments.push_back(&store.beamElements.Put(segment.id, segment));
+
+  currentFloor_ = 3;
+  OnCmdJsjt3dbo();
+  EXPECT_EQ(WeightsByMember(), (std::map<int, int>{{2, 50}}));
+  const nlohmann::json atStep3 = diagramtest::DrawnEntities();
+  currentFloor_ = 0;
+  CPModuleInterface::Redraw();
+  EXPECT_EQ(diagramtest::DrawnEntities(), atStep3);
+  currentFloor_ = 5;
+  CPModuleInterface::Redraw();
+  EXPECT_EQ(WeightsByMember(), (std::map<int, int>{{1, 50}, {2, 0}}));
+}
+
 TEST_F(LineCommandsTest, TheChosenFloorsAreDrawnOnlyWhenTheDialogGivesSome) {
   struct Case {
     std::wstring answer;
@@ -216,6 +271,26 @@ TEST_F(PartCommandTest, ThePartViewListsThePartsAndPutsTheOverlayBack) {
   OnCmdJsjtplan();
   EXPECT_EQ(naturalListFills_, std::vector<int>{2});
   EXPECT_EQ(ModuleDiagramSettings().floors, std::vector<int>{1});
+}
+
+// Node 1 of the whole model is drawn grey first, then node 7 of part 2's archive in colour.
+TEST_F(PartCommandTest, TheWholeModelIsDrawnGreyThenThePartInColour) {
+  PutNode(GetAnalysisData(), 1, 1, 0, 3000);
+  CPDataSS part;
+  part.floorCount = 1;
+  PutNode(part, 7, 1, 500, 3000);
+  const std::filesystem::path project = std::filesystem::current_path();
+  std::filesystem::current_path(project / "$auto_002");
+  part.Save();
+  std::filesystem::current_path(project);
+  CurrentAnalysisData = &GetAnalysisData();
+  ModuleDiagramSettings().switches[kShowNodeIds] = 1;
+  currentFloor_ = 2;
+  OnCmdJsjt3dat();
+  std::vector<std::string> drawn;
+  for (const nlohmann::json& e : diagramtest::DrawnEntities())
+    drawn.push_back(e["layer"].get<std::string>() + " " + std::to_string(e["coords"][0].get<int>()));
+  EXPECT_EQ(drawn, (std::vector<std::string>{"VORNMODEL_GRAY 0", "VORNMODEL_NODE 500"}));
 }
 
 TEST_F(LineCommandsTest, WithoutPartsThePartViewDoesNothing) {

@@ -1,0 +1,13 @@
+// The switch-driven redraw and the load sketch of the 3D line drawer, not built yet: they draw
+// nothing.
+#include "diagrams/Drawing.h"
+#include "services/Pending.h"
+
+namespace PreModelGraph {
+void CDrawing3DLine::OnSwitchToggled(int*, int) {}
+void CDrawing3DLine::DrawLoadSketch(float, float, float, float, float, float) {}
+}  // namespace PreModelGraph
+
+namespace {
+const kvq::PendingRoutines kPendingLineRedraw(L"diagrams", {L"DrawLoadSketch", L"OnSwitchToggled"});
+}  // namespace
