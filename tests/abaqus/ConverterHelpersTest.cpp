@@ -1,6 +1,6 @@
 // Helpers of the model converter: the walls' top grid lines, the section values of beams turned
 // into shells, and the construction stage of elements the deck writer adds.
-#include "../support/AnalysisStoreBuilder.h"
+#include "AnalysisStoreBuilder.h"
 #include "export/abaqus/model/BeamShellSection.h"
 #include "export/abaqus/model/ElementStages.h"
 #include "export/abaqus/model/WallTopLines.h"

@@ -1,6 +1,6 @@
 // The one-bay storey of the analysis-store builder, which the ABAQUS export tests start from: what
 // it holds, and that its members, segments, loads and meshes hang together.
-#include "../support/AnalysisStoreBuilder.h"
+#include "AnalysisStoreBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The text and file helpers of the ABAQUS export: id lists and job-name tests, the elasto-plastic
 // warning log, the gravity-step switch of the host's configuration and the file search of the
 // site-file lookup. Each test runs in a folder of its own.
-#include "../support/TempFolder.h"
+#include "TempFolder.h"
 #include "export/abaqus/model/AsciiText.h"
 #include "export/abaqus/model/EpWarningLog.h"
 #include "export/abaqus/model/FileSearch.h"

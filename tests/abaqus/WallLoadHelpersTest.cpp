@@ -1,6 +1,6 @@
 // Wall loads towards nodal loads: the end reactions of a grid line's load in metres and newtons,
 // and a load's direction as global components, on the one-bay storey of the store builder.
-#include "../support/AnalysisStoreBuilder.h"
+#include "AnalysisStoreBuilder.h"
 #include "export/abaqus/model/LineLoadReactions.h"
 #include "export/abaqus/model/WallLoadDirection.h"
 
