@@ -1,11 +1,13 @@
 #pragma once
 // A builder of analysis data stores for tests of the steps that read a generated model: nodes,
 // grid lines, materials, bars divided into segments with their line loads, a meshed wall with an
-// opening and a meshed slab, put in by code. The store is current while the builder lives.
+// opening and a meshed slab, put in by code, into a store of the builder's own (current while the
+// builder lives) or one the caller gives.
 // Ids are floor × 1,000,000 + n, as the generation gives them.
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/Brace.h"
 #include "model/CPLoad.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
@@ -40,9 +42,12 @@ using LinePoint = std::array<float, 2>;
 
 class AnalysisStoreBuilder {
  public:
-  AnalysisStoreBuilder() : store_(std::make_unique<CPDataSS>()) { CurrentAnalysisData = store_.get(); }
+  // A store of its own, current while the builder lives.
+  AnalysisStoreBuilder() : owned_(std::make_unique<CPDataSS>()), store_(owned_.get()) { CurrentAnalysisData = store_; }
+  // Builds into a store the caller owns and makes current.
+  explicit AnalysisStoreBuilder(CPDataSS& store) : store_(&store) {}
   ~AnalysisStoreBuilder() {
-    if (CurrentAnalysisData == store_.get()) CurrentAnalysisData = nullptr;
+    if (owned_ && CurrentAnalysisData == owned_.get()) CurrentAnalysisData = nullptr;
   }
   AnalysisStoreBuilder(const AnalysisStoreBuilder&) = delete;
   AnalysisStoreBuilder& operator=(const AnalysisStoreBuilder&) = delete;
@@ -111,42 +116,21 @@ class AnalysisStoreBuilder {
   // A beam over the nodes in order: its grid line (id = the beam's) from the first node to the last,
   // one segment between each pair of neighbours, numbered from firstSegment.
   CPBE& SegmentedBeam(int id, const std::vector<int>& nodes, int firstSegment, CPMat* material = nullptr) {
-    GridLine(id, nodes.front(), nodes.back());
-    CPBE beam;
-    SetMember(beam, id, material);
-    beam.gridLine = &store_->gridLines.at(id);
-    store_->AddBeam(beam);
-    CPBE& stored = *store_->beams.Find(id);
-    for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
-      CPBeamEle segment;
-      segment.id = firstSegment + static_cast<int>(k);
-      segment.nodeI = nodes[k];
-      segment.nodeJ = nodes[k + 1];
-      segment.member = &stored;
-      store_->AddBeamEle(segment);
-      stored.segments.push_back(store_->beamElements.Find(segment.id));
-    }
-    return stored;
+    return Segmented<CPBE, CPBeamEle>(
+        store_->beams, store_->beamElements, id, nodes, firstSegment, material,
+        [this](const CPBE& beam) { store_->AddBeam(beam); }, [this](const CPBeamEle& s) { store_->AddBeamEle(s); });
   }
-
   // A column over the nodes in order, from its bottom, as the beam above.
   CPCL& SegmentedColumn(int id, const std::vector<int>& nodes, int firstSegment, CPMat* material = nullptr) {
-    GridLine(id, nodes.front(), nodes.back());
-    CPCL column;
-    SetMember(column, id, material);
-    column.gridLine = &store_->gridLines.at(id);
-    store_->AddColumn(column);
-    CPCL& stored = *store_->columns.Find(id);
-    for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
-      CPBarEle segment;
-      segment.id = firstSegment + static_cast<int>(k);
-      segment.nodeI = nodes[k];
-      segment.nodeJ = nodes[k + 1];
-      segment.member = &stored;
-      store_->AddColumnEle(segment);
-      stored.segments.push_back(store_->columnElements.Find(segment.id));
-    }
-    return stored;
+    return Segmented<CPCL, CPBarEle>(
+        store_->columns, store_->columnElements, id, nodes, firstSegment, material,
+        [this](const CPCL& column) { store_->AddColumn(column); }, [this](const CPBarEle& s) { store_->AddColumnEle(s); });
+  }
+  // A brace over the nodes in order, as the beam above.
+  CPBR& SegmentedBrace(int id, const std::vector<int>& nodes, int firstSegment, CPMat* material = nullptr) {
+    return Segmented<CPBR, CPBarEle>(
+        store_->braces, store_->braceElements, id, nodes, firstSegment, material,
+        [this](const CPBR& brace) { store_->AddBrace(brace); }, [this](const CPBarEle& s) { store_->AddBraceEle(s); });
   }
 
   // A wall on its corners (bottom-i, bottom-j, top-j, top-i) with four boundary grid lines made
@@ -256,6 +240,27 @@ class AnalysisStoreBuilder {
   }
 
  private:
+  template <class Member, class Segment, class Members, class Segments, class AddMember, class AddSegment>
+  Member& Segmented(Members& members, Segments& segments, int id, const std::vector<int>& nodes, int firstSegment,
+                    CPMat* material, AddMember addMember, AddSegment addSegment) {
+    GridLine(id, nodes.front(), nodes.back());
+    Member member;
+    SetMember(member, id, material);
+    member.gridLine = &store_->gridLines.at(id);
+    addMember(member);
+    Member& stored = *members.Find(id);
+    for (std::size_t k = 0; k + 1 < nodes.size(); ++k) {
+      Segment segment;
+      segment.id = firstSegment + static_cast<int>(k);
+      segment.nodeI = nodes[k];
+      segment.nodeJ = nodes[k + 1];
+      segment.member = &stored;
+      addSegment(segment);
+      stored.segments.push_back(segments.Find(segment.id));
+    }
+    return stored;
+  }
+
   // The grid line joining two nodes in either direction; 0 for none.
   int LineBetween(int a, int b) const {
     for (const auto& [id, line] : store_->gridLines)
@@ -271,7 +276,8 @@ class AnalysisStoreBuilder {
     member.material = material;
   }
 
-  std::unique_ptr<CPDataSS> store_;
+  std::unique_ptr<CPDataSS> owned_;
+  CPDataSS* store_;
 };
 
 // One storey of one bay, 6000 × 6000 and 3000 high, the fixture the ABAQUS export tests start from:
