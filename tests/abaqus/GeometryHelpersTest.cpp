@@ -86,7 +86,7 @@ TEST(AbaqusGeometry, DirectionsAndAxes) {
   const LocalAxes axes = BuildLocalAxes({2, 0, 0}, {1000, 0, 0}, {1000, 0, 3000});
   ExpectVec(axes.x, {0, 0, 1}, "axis x");
   ExpectVec(axes.z, {1, 0, 0}, "axis z");
-  ExpectVec(axes.y, {0, 1, 0}, "axis y = z × x");
+  ExpectVec(axes.y, {0, -1, 0}, "axis y = z × x");
   EXPECT_FLOAT_EQ(SqrtFloat(2.25f), 1.5f);
 }
 
