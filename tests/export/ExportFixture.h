@@ -2,6 +2,7 @@
 // The export fixture: a small two-storey analysis store built in code, shared by the export tests.
 // Floor 0 holds the supports, floors 1 and 2 a rigid floor each; ids are floor × 1,000,000 + n.
 // Each test takes the store and changes what its case needs.
+#include "AnalysisStoreBuilder.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -166,17 +167,7 @@ class ExportFixture {
   // model holds them, in global axes.
   void AddLineLoad(kvq::model::LineLoadList& list, int loadKind, int distribution, int direction,
                    std::vector<std::array<float, 2>> points) {
-    CPLoadLn load;
-    load.origin = 2;
-    load.distribution = distribution;
-    load.direction = direction;
-    load.pointCount = static_cast<int32_t>(points.size());
-    for (std::size_t k = 0; k < points.size(); ++k) {
-      load.points[k][CPLoadLn::kPosition] = points[k][0];
-      load.points[k][CPLoadLn::kValue] = points[k][1];
-    }
-    const int id = store_->loads.AddLoad(loadKind, load);
-    list.push_back({loadKind, &store_->loads.LineLoadAt(id)});
+    build_.LineLoad(list, loadKind, distribution, direction, points);
   }
 
   void AddBars() {
@@ -257,12 +248,7 @@ class ExportFixture {
 
   // A panel load of one case on a mesh face: its first four values.
   void AddFaceLoad(kvq::model::MeshFace& face, int loadKind, std::array<float, 4> values) {
-    CPLoadPn load;
-    load.distribution = kvq::model::kDistributedForce;
-    std::copy(values.begin(), values.end(), load.values.begin());
-    const int id = store_->loads.AddLoad(loadKind, load);
-    if (!face.loads) face.loads = std::make_shared<kvq::model::FaceLoadList>();
-    face.loads->push_back({loadKind, &store_->loads.PanelLoadAt(id)});
+    build_.FaceLoad(face, loadKind, values);
   }
 
   void AddWallWithOpening() {
@@ -392,6 +378,7 @@ class ExportFixture {
 
  private:
   std::unique_ptr<CPDataSS> store_;
+  kvqtest::AnalysisStoreBuilder build_{*store_};
 };
 
 }  // namespace exportfixture

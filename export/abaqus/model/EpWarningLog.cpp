@@ -1,0 +1,42 @@
+// Appending warnings to the project's elasto-plastic warning log.
+#include "export/abaqus/model/EpWarningLog.h"
+
+#include "host/Project.h"
+#include "win/CodePage.h"
+#include "win/Paths.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kvq::abaqus {
+
+namespace {
+constexpr int kProjectNameChars = 1024;
+// Lines end as the C runtime's text mode writes them.
+constexpr const char* kLineEnd = "\r\n";
+}  // namespace
+
+CString& GetProjectFolderText(CString& out) {
+  std::vector<wchar_t> buffer(kProjectNameChars, L'\0');
+  int capacity = kProjectNameChars;
+  kvqGetPrjName(buffer.data(), &capacity);
+  const std::wstring name = buffer.data();
+  const std::size_t cut = name.find_last_of(L"\\/");
+  out = CString(cut == std::wstring::npos ? std::wstring() : name.substr(0, cut));
+  return out;
+}
+
+bool AppendEpWarning(const CString& message) {
+  CString folder;
+  if (GetProjectFolderText(folder).IsEmpty()) return false;
+  // Opening for reading and writing never creates the file.
+  std::fstream log(ToFsPath((folder + L"\\" + kEpWarningFile).str()), std::ios::in | std::ios::out | std::ios::binary);
+  if (!log) return false;
+  log.seekp(0, std::ios::end);
+  log << "[WARNING]" << kLineEnd << WideToAnsi(message.str()) << kLineEnd;
+  log.flush();
+  return static_cast<bool>(log);
+}
+
+}  // namespace kvq::abaqus
