@@ -5,7 +5,7 @@
 # for scripts/fuzz.sh; the normal build and CI do not need them.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev nlohmann-json3-dev libpolyclipping-dev libboost-dev
-  librsvg2-bin libxml2-utils)
+  librsvg2-bin libxml2-utils tcl)
 if [ "${1:-}" = --fuzz ]; then
   packages+=(clang libclang-rt-dev)
 fi
