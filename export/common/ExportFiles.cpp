@@ -80,6 +80,28 @@ void RemoveTree(const std::filesystem::path& folder) {
 
 }  // namespace
 
+namespace kvq::exporter {
+
+ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension) {
+  const std::wstring project = ProjectPath();
+  const std::size_t split = project.find_last_of(L"\\/");
+  const std::wstring projectFolder = split == std::wstring::npos ? L"." : project.substr(0, split);
+  ProgramOutput output;
+  output.projectName = split == std::wstring::npos ? project : project.substr(split + 1);
+  const wchar_t separator = split == std::wstring::npos ? L'\\' : project[split];
+  if (subFolder.empty()) {
+    output.path = projectFolder + separator + output.projectName;
+    return output;
+  }
+  const std::wstring folder = projectFolder + separator + subFolder;
+  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
+    kvq::services::ReportProblem(kStrExportFolderNotCreated, folder.c_str());
+  output.path = folder + separator + output.projectName + extension;
+  return output;
+}
+
+}  // namespace kvq::exporter
+
 std::wstring GetExportPath(const ExportContext&, int type) {
   std::wstring subFolder, extension;
   for (const OutputKind& kind : kOutputKinds)
@@ -87,17 +109,7 @@ std::wstring GetExportPath(const ExportContext&, int type) {
       subFolder = kind.folder;
       extension = kind.extension;
     }
-  const std::wstring project = ProjectPath();
-  const std::size_t split = project.find_last_of(L"\\/");
-  const std::wstring projectFolder = split == std::wstring::npos ? L"." : project.substr(0, split);
-  const std::wstring name = split == std::wstring::npos ? project : project.substr(split + 1);
-  const wchar_t separator = split == std::wstring::npos ? L'\\' : project[split];
-  if (subFolder.empty()) return projectFolder + separator + name;
-
-  const std::wstring folder = projectFolder + separator + subFolder;
-  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
-    kvq::services::ReportProblem(kStrExportFolderNotCreated, folder.c_str());
-  return folder + separator + name + extension;
+  return kvq::exporter::ProgramOutputPath(subFolder, extension).path;
 }
 
 bool RewriteWithCrLf(const std::wstring& path) {

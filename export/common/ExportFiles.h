@@ -16,13 +16,22 @@ enum class ExportOutput {
   kSap2000 = 4,    // "SAP2000文件", ".s2k"
 };
 
+// Where a program's file goes: the project's name and the file's path.
+struct ProgramOutput {
+  std::wstring projectName;
+  std::wstring path;
+};
+// The project folder, the program's sub-folder, the project name and the extension (no sub-folder:
+// the project folder and name alone). The project path splits at its last "\" or "/" (with
+// neither, the project folder is the current one). The sub-folder is created when missing (one
+// level); when it cannot be, that is reported and the path is still returned, so that the writer's
+// open fails and says so.
+ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension);
+
 }  // namespace kvq::exporter
 
-// The output path of a type: the project folder, the program's sub-folder, the project name and
-// the type's extension. The project path splits at its last "\" or "/" (with neither, the project
-// folder is the current one). The sub-folder is created when missing (one level); when it cannot
-// be, that is reported and the path is still returned, so that the writer's open fails and says so.
-// A type not in the table gives the project folder and name alone.
+// The output path of a type (ProgramOutputPath with the type's folder and extension). A type not in
+// the table gives the project folder and name alone.
 std::wstring GetExportPath(const ExportContext& context, int type);
 
 // Rewrites a finished text file (UTF-16 with its byte-order mark, or code-page text) as code-page

@@ -1,10 +1,30 @@
-// The MIDAS Gen interface's entry in the export table: its dialog.
+// The MIDAS Gen interface's entry in the export table: the script's parameter handed back to the
+// host, then the dialog over the run's store.
 #include "export/common/Export.h"
 #include "export/midas/Midas.h"
+#include "host/CommandFunc.h"
 
 namespace {
+
+// When the host runs the command from its script, the first element of the script's parameter
+// text goes back to the host.
+void AmendScriptParameter() {
+  const wchar_t* parameter = CommandFunc::GetScriptParamString();
+  if (parameter == nullptr) return;
+  std::wstring copy = parameter, element;
+  if (CommandFunc::GetElement(copy, element) >= 0) CommandFunc::AmendString(element.c_str());
+}
+
+kvq::exporter::ExportStatus ShowMidasDialog(const kvq::gen::RunResult& run) {
+  AmendScriptParameter();
+  DlgTransMidas dialog(run.Store());
+  dialog.DoModal();
+  return dialog.FilesWritten() > 0 ? kvq::exporter::ExportStatus::kWritten : kvq::exporter::ExportStatus::kCancelled;
+}
+
 const bool kRegistered = [] {
-  kvq::exporter::RegisterExportEntry({L"midas", nullptr, &kvq::exporter::ShowExportDialog<DlgTransMidas>});
+  kvq::exporter::RegisterExportEntry({L"midas", nullptr, &ShowMidasDialog});
   return true;
 }();
+
 }  // namespace

@@ -348,6 +348,11 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
     } else if (words[0] == L"messagebox") {
       int answer = 0;
       if ((ok = reader.ParseMessageBox(answer, why))) parsed.AddMessageBox(answer);
+    } else if (words[0] == L"param") {
+      std::wstring text;
+      for (size_t i = 1; i < words.size(); ++i) text += (i > 1 ? L" " : L"") + words[i];
+      parsed.AddParameterText(std::move(text));
+      ok = true;
     } else if (words[0] == L"polygon" || words[0] == L"points") {
       PointsAnswer answer;
       const bool polygon = words[0] == L"polygon";
@@ -355,7 +360,7 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
         polygon ? parsed.AddPolygon(std::move(answer)) : parsed.AddPoints(std::move(answer));
     } else {
       why = L"unknown entry \"" + words[0] +
-            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon or points)";
+            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon, points or param)";
     }
     if (!ok) {
       error = L"line " + std::to_wstring(number) + L": " + why;
@@ -367,6 +372,7 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
   for (int entry : parsed.messageBoxes_) messageBoxes_.push_back(entry);
   for (auto& entry : parsed.polygons_) polygons_.push_back(std::move(entry));
   for (auto& entry : parsed.points_) points_.push_back(std::move(entry));
+  for (auto& entry : parsed.parameterTexts_) parameterTexts_.push_back(std::move(entry));
   return true;
 }
 
@@ -429,6 +435,13 @@ PointsAnswer TakeFront(std::deque<PointsAnswer>& queue) {
 
 PointsAnswer HostScript::TakePolygon() { return TakeFront(polygons_); }
 PointsAnswer HostScript::TakePoints() { return TakeFront(points_); }
+
+std::optional<std::wstring> HostScript::TakeParameterText() {
+  if (parameterTexts_.empty()) return std::nullopt;
+  std::wstring text = std::move(parameterTexts_.front());
+  parameterTexts_.pop_front();
+  return text;
+}
 
 HostScript& Script() {
   static HostScript script;

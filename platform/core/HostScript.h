@@ -92,6 +92,7 @@ class HostScript {
   void AddMessageBox(int answer) { messageBoxes_.push_back(answer); }
   void AddPolygon(PointsAnswer answer) { polygons_.push_back(std::move(answer)); }
   void AddPoints(PointsAnswer answer) { points_.push_back(std::move(answer)); }
+  void AddParameterText(std::wstring text) { parameterTexts_.push_back(std::move(text)); }
 
   // The next monitor event, panel change or floor choice before the next pick answer, taken off the
   // script; none when the next entry is a pick or the script has no more.
@@ -106,9 +107,12 @@ class HostScript {
   // The next polygon, or points of a rubber-band line; "ended" when none is left.
   PointsAnswer TakePolygon();
   PointsAnswer TakePoints();
+  // The next parameter text of the script's commands ("param"); none when none is left.
+  std::optional<std::wstring> TakeParameterText();
 
   bool empty() const {
-    return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty() && polygons_.empty() && points_.empty();
+    return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty() && polygons_.empty() && points_.empty() &&
+           parameterTexts_.empty();
   }
 
  private:
@@ -117,6 +121,7 @@ class HostScript {
   std::deque<int> messageBoxes_;
   std::deque<PointsAnswer> polygons_;
   std::deque<PointsAnswer> points_;
+  std::deque<std::wstring> parameterTexts_;
 };
 
 // The script of the running host.

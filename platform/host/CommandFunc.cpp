@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cwctype>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -31,6 +32,7 @@ struct CommandState {
   std::function<void(int)> floorChoiceHandler;
   std::wstring ribbon;
   std::map<std::wstring, std::wstring> ribbonOverloads;  // host command in lower case -> module command
+  std::wstring scriptParameter;  // the parameter text GetScriptParamString last gave
 };
 
 CommandState& State() {
@@ -238,6 +240,31 @@ void RefPrint(const wchar_t* text, int mode) {
 }
 
 int ScriptMessageBox(const wchar_t* text, UINT type, UINT) { return kvqhost::ShowMessageBox(text, L"", type); }
+
+const wchar_t* GetScriptParamString() {
+  std::optional<std::wstring> text = kvqhost::Script().TakeParameterText();
+  if (!text) return nullptr;
+  State().scriptParameter = std::move(*text);
+  kvqhost::RecordCall(L"GetScriptParamString " + State().scriptParameter);
+  return State().scriptParameter.c_str();
+}
+
+int GetElement(std::wstring& text, std::wstring& element) {
+  auto separator = [](wchar_t ch) { return ch == L' ' || ch == L',' || ch == L'\t'; };
+  const auto first = std::find_if_not(text.begin(), text.end(), separator);
+  if (first == text.end()) return -1;
+  const auto last = std::find_if(first, text.end(), separator);
+  const int position = static_cast<int>(first - text.begin());
+  element.assign(first, last);
+  text.erase(text.begin(), last);
+  return position;
+}
+
+void AmendString(const wchar_t* text) {
+  const std::wstring amended = text ? text : L"";
+  kvqhost::RecordCall(L"AmendString " + amended);
+  kvqhost::HostShow(L"script", L"amend " + amended);
+}
 
 const wchar_t* GetConfigPath() { return State().configFolder.c_str(); }
 const wchar_t* GetAppDataPath() { return State().appDataFolder.c_str(); }

@@ -82,6 +82,17 @@ void RefPrint(const wchar_t* text, int mode = 1);
 // (kvqhost::ShowMessageBox): by the script's next "messagebox" answer, else its default button.
 int ScriptMessageBox(const wchar_t* text, UINT type = 0, UINT helpId = 0);
 
+// The script's own parameter texts for the commands it runs ("param" entries of the host's
+// script): the next one, taken off the script; null when the host runs no script parameter. The
+// text stays valid until the next call. Recorded.
+const wchar_t* GetScriptParamString();
+// Takes the first element of the text (words are separated by blanks, tabs or commas) into element
+// and removes it, with the separators before it, from the text; answers the element's place in the
+// text (0 or more), or -1 when the text holds none (both left as they were).
+int GetElement(std::wstring& text, std::wstring& element);
+// The host amends its script with the text: recorded and shown as "[script] amend TEXT".
+void AmendString(const wchar_t* text);
+
 // The host's configuration folder and application-data folder, with a trailing separator.
 const wchar_t* GetConfigPath();
 const wchar_t* GetAppDataPath();

@@ -1,0 +1,69 @@
+// The .mgt section writers and the build steps of the MIDAS Gen model, not built yet: a pending
+// writer writes nothing, the pending build leaves the model empty.
+#include "export/midas/MgtSections.h"
+#include "services/Pending.h"
+
+namespace kvq::midas {
+
+void FillMidasModel(MidasExportJob&, const CPDataSS&) {}
+
+void WriteMgtStructureType(MgtOutput&) {}
+void WriteMgtNodes(MgtOutput&) {}
+void WriteMgtLocalAxes(MgtOutput&) {}
+void WriteMgtLineElements(MgtOutput&) {}
+void WriteMgtRigidBeams(MgtOutput&) {}
+void WriteMgtWallElements(MgtOutput&) {}
+void WriteMgtPlateElements(MgtOutput&) {}
+void WriteMgtStructureGroups(MgtOutput&) {}
+void WriteMgtBoundaryAndLoadGroups(MgtOutput&) {}
+void WriteMgtMaterials(MgtOutput&) {}
+void WriteMgtSections(MgtOutput&) {}
+void WriteMgtGeneralSections(MgtOutput&) {}
+void WriteMgtSectionScales(MgtOutput&) {}
+void WriteMgtThicknesses(MgtOutput&) {}
+void WriteMgtConstraints(MgtOutput&) {}
+void WriteMgtLinkProperties(MgtOutput&) {}
+void WriteMgtLinks(MgtOutput&) {}
+void WriteMgtSprings(MgtOutput&) {}
+void WriteMgtElasticLinks(MgtOutput&) {}
+void WriteMgtNodalMasses(MgtOutput&) {}
+void WriteMgtRigidLinks(MgtOutput&) {}
+void WriteMgtOffsets(MgtOutput&) {}
+void WriteMgtReleases(MgtOutput&) {}
+void WriteMgtLoadCases(MgtOutput&) {}
+void WriteMgtStories(MgtOutput&) {}
+void WriteMgtLoadToMass(MgtOutput&) {}
+void WriteMgtStagedDeadLoads(MgtOutput&) {}
+void WriteMgtDeadLoads(MgtOutput&) {}
+void WriteMgtLiveLoads(MgtOutput&) {}
+void WriteMgtWindLoads(MgtOutput&) {}
+void WriteMgtTemperatureLoads(MgtOutput&) {}
+void WriteMgtBucklingControl(MgtOutput&) {}
+void WriteMgtSpectrum(MgtOutput&) {}
+void WriteMgtEigenControl(MgtOutput&) {}
+void WriteMgtStages(MgtOutput&) {}
+
+}  // namespace kvq::midas
+
+namespace {
+const kvq::PendingRoutines kPending(L"export/midas", {
+                                                         L"FillMidasModel",          L"WriteMgtStructureType",
+                                                         L"WriteMgtNodes",           L"WriteMgtLocalAxes",
+                                                         L"WriteMgtLineElements",    L"WriteMgtRigidBeams",
+                                                         L"WriteMgtWallElements",    L"WriteMgtPlateElements",
+                                                         L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
+                                                         L"WriteMgtMaterials",       L"WriteMgtSections",
+                                                         L"WriteMgtGeneralSections", L"WriteMgtSectionScales",
+                                                         L"WriteMgtThicknesses",     L"WriteMgtConstraints",
+                                                         L"WriteMgtLinkProperties",  L"WriteMgtLinks",
+                                                         L"WriteMgtSprings",         L"WriteMgtElasticLinks",
+                                                         L"WriteMgtNodalMasses",     L"WriteMgtRigidLinks",
+                                                         L"WriteMgtOffsets",         L"WriteMgtReleases",
+                                                         L"WriteMgtLoadCases",       L"WriteMgtStories",
+                                                         L"WriteMgtLoadToMass",      L"WriteMgtStagedDeadLoads",
+                                                         L"WriteMgtDeadLoads",       L"WriteMgtLiveLoads",
+                                                         L"WriteMgtWindLoads",       L"WriteMgtTemperatureLoads",
+                                                         L"WriteMgtBucklingControl", L"WriteMgtSpectrum",
+                                                         L"WriteMgtEigenControl",    L"WriteMgtStages",
+                                                     });
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// Ids of the strings of the MIDAS Gen exporter (42200-42299).
+constexpr unsigned int kStrMidasWritten = 42200;
+constexpr unsigned int kStrMidasBucklingQuestion = 42201;
+constexpr unsigned int kStrMidasWallsWithOutOfPlaneLoadsAsPlates = 42202;
+constexpr unsigned int kStrMidasArcAndSlopedWallsAsPlates = 42203;
+constexpr unsigned int kStrMidasWallGroupOverflow = 42204;
+constexpr unsigned int kStrMidasFileNotWritten = 42205;
+constexpr unsigned int kStrMidasMissingRecord = 42206;

@@ -1,0 +1,21 @@
+// Texts of the MIDAS Gen exporter.
+#include "resources/StringTable.h"
+#include "resources/strings/MidasStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kMidasStrings{
+    {kStrMidasWritten, L"生成GEN数据完毕!", L"The GEN data are written."},
+    {kStrMidasBucklingQuestion, L"您勾选了屈曲分析，反应谱和特性值将不会输出，请问继续吗？",
+     L"Buckling analysis is ticked: the response spectrum and the eigenvalue control will not be written. Go on?"},
+    {kStrMidasWallsWithOutOfPlaneLoadsAsPlates, L"转换完毕，有面外荷载的墙依旧按照板元处理！",
+     L"Converted; walls with out-of-plane loads are still plate elements."},
+    {kStrMidasArcAndSlopedWallsAsPlates, L"转换完毕，弧墙、斜墙( 含偏心造成的）依旧按照板元处理！",
+     L"Converted; arc walls and sloped walls (eccentricity included) are still plate elements."},
+    {kStrMidasWallGroupOverflow, L"墙的组编号超过了9999,为保证正确导入，已全部置为1，但不能进行墙配筋设计!",
+     L"Wall group numbers passed 9999; all were set to 1 so that the file imports, but walls cannot be designed."},
+    {kStrMidasFileNotWritten, L"GEN文件%s未能写成，GEN数据未生成。",
+     L"The GEN file %s could not be written; no GEN data were made."},
+    {kStrMidasMissingRecord, L"MIDAS模型的%s表中没有%s，引用它的行未写出。",
+     L"The MIDAS model's table %s has no %s; the lines that refer to it were left out."},
+};
+}  // namespace

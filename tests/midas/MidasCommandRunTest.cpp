@@ -1,0 +1,54 @@
+// The midas command in the host program on an example project: the dialog answered by the script,
+// the file in its folder, its bytes and its header, and what the engineer is shown.
+#include "Corehost.h"
+#include "MgtCheck.h"
+#include "MgtReader.h"
+#include "TempFolder.h"
+#include "win/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+TEST(MidasCommandRun, TheCommandWritesTheProjectsFileAsTheDialogIsAnswered) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  const fs::path script = project / "answers.txt";
+  kvqtest::WriteBytes(script, "param GEN1 rest\ndialog 1028 ok\ndialog 1028 cancel\n");
+  std::string output;
+  const int status = kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "midas"}, output);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(Occurrences(output, "[message] 生成GEN数据完毕!"), 1) << output;
+  EXPECT_EQ(Occurrences(output, "[script] amend GEN1\n"), 1) << output;
+  EXPECT_NE(output.find("[dialog 1028] Cancel"), std::string::npos) << output;
+
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(project / "GEN文件")) files.push_back(entry.path().filename().string());
+  ASSERT_EQ(files, std::vector<std::string>{"frame-2storey.mgt"});
+  const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / "frame-2storey.mgt");
+  EXPECT_TRUE(kvq::CodePageToWideString(bytes, 936).has_value());
+  const std::string header = kvqtest::ReadBytes(kvqtest::FixtureFile("midas/header-730.mgt"));
+  EXPECT_EQ(bytes.substr(0, header.size()), header);
+  for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
+    ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+
+  // Closed at once, the dialog writes nothing.
+  fs::remove_all(project / "GEN文件");
+  kvqtest::WriteBytes(script, "dialog 1028 cancel\n");
+  ASSERT_EQ(kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "midas"}, output), 0)
+      << output;
+  EXPECT_EQ(output.find("生成GEN数据完毕"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(project / "GEN文件" / "frame-2storey.mgt"));
+}
+
+}  // namespace
