@@ -52,13 +52,12 @@ void OnCmdSPECBEAM_SETCOMBBEAM() {
 void OnCmdSPECBEAM_SETSHEARCON() {
   const COleVariant initial(0);
   FieldPickCommand<SCombBeam, std::int32_t>(
-      &SCombBeam::CombBeamText,
-      {{LoadResString(kStrShearConnectionRow), initial, LoadResString(kStrShearConnectionRowDescription),
-        &SCombBeam::stud1},
-       {LoadResString(kStrStudSizeRow), initial, L"10,13,16,19,22", &SCombBeam::stud2},
-       {LoadResString(kStrStudRowsRow), initial, L"", &SCombBeam::stud3},
-       {LoadResString(kStrStudSpacingRow), initial, L"", &SCombBeam::stud4},
-       {LoadResString(kStrStudHeightRow), initial, L"", &SCombBeam::stud5}});
+      &SCombBeam::CombBeamText, {{LoadResString(kStrShearConnectionRow), initial,
+                                  LoadResString(kStrShearConnectionRowDescription), &SCombBeam::stud1},
+                                 {LoadResString(kStrStudSizeRow), initial, L"10,13,16,19,22", &SCombBeam::stud2},
+                                 {LoadResString(kStrStudRowsRow), initial, L"", &SCombBeam::stud3},
+                                 {LoadResString(kStrStudSpacingRow), initial, L"", &SCombBeam::stud4},
+                                 {LoadResString(kStrStudHeightRow), initial, L"", &SCombBeam::stud5}});
 }
 
 void OnCmdSPECBEAM_SETCOMBBEAMAUTO() {

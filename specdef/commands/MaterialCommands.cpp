@@ -71,9 +71,9 @@ void MaterialCommand(MemberGroup group, void (*concrete)(S&, const COleVariant&)
 // A filled tube: outer and infill concrete, and steel.
 template <class S>
 void TubeMaterialCommand(MemberGroup group, SpecLabelOp<S> label) {
-  SetterPickCommand<S>(std::move(label), {ConcreteRow<S>(group, kStrOuterConcreteGradeRow, &SetOuterConcrete<S>),
-                                          ConcreteRow<S>(group, kStrInnerConcreteGradeRow, &SetInnerConcrete<S>),
-                                          SteelRow<S>()});
+  SetterPickCommand<S>(std::move(label),
+                       {ConcreteRow<S>(group, kStrOuterConcreteGradeRow, &SetOuterConcrete<S>),
+                        ConcreteRow<S>(group, kStrInnerConcreteGradeRow, &SetInnerConcrete<S>), SteelRow<S>()});
 }
 
 }  // namespace

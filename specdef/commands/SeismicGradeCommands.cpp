@@ -68,9 +68,9 @@ COleVariant BuildingGradeIndex(int parameter) { return COleVariant(SeismicGradeI
 // One row, the detailing grade.
 template <class S, std::int32_t S::*Detailing, bool (*Applies)(const S&) = EveryMember<S>>
 void DetailingGradeCommand(int parameter, unsigned int rowName, SpecLabelOp<S> label) {
-  SetterPickCommand<S>(label, {{LoadResString(rowName), BuildingGradeIndex(parameter),
-                                LoadResString(kStrSeismicGradeRowDescription),
-                                &SetDetailingGrade<S, Detailing, Applies>}});
+  SetterPickCommand<S>(
+      label, {{LoadResString(rowName), BuildingGradeIndex(parameter), LoadResString(kStrSeismicGradeRowDescription),
+               &SetDetailingGrade<S, Detailing, Applies>}});
 }
 
 // Two rows, the seismic grade and then the detailing grade.
@@ -94,7 +94,7 @@ void BeamGradePairCommand() {
 template <bool (*Applies)(const SBeam&) = EveryMember<SBeam>>
 void BeamDetailingGradeCommand(unsigned int rowName) {
   DetailingGradeCommand<SBeam, &SBeam::detailingSeismicGrade, Applies>(kBarGradeParameter, rowName,
-                                                                        &SBeam::BeamDetailGradeText);
+                                                                       &SBeam::BeamDetailGradeText);
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ TEST(GradeCodes, SteelGradeNames) {
     int code;
     bool known;
   };
-  for (const Case c : {Case{L"es355", 80253, true}, Case{L"Q345", 80201, false}, Case{L"", 80201, false},
-                       Case{L"235", 80201, true}, Case{L"345", 80202, true}, Case{L"345gj", 80211, true},
-                       Case{L"355", 80215, true}, Case{L"560", 80201, false}, Case{L"us992", 80278, true},
-                       Case{L"A500GRC50", 80276, true}, Case{L"S355 ", 80201, false}}) {
+  for (const Case c :
+       {Case{L"es355", 80253, true}, Case{L"Q345", 80201, false}, Case{L"", 80201, false}, Case{L"235", 80201, true},
+        Case{L"345", 80202, true}, Case{L"345gj", 80211, true}, Case{L"355", 80215, true}, Case{L"560", 80201, false},
+        Case{L"us992", 80278, true}, Case{L"A500GRC50", 80276, true}, Case{L"S355 ", 80201, false}}) {
     EXPECT_EQ(SteelGradeCodeFromName(c.name), c.code) << kvq::WideToUtf8(c.name);
     EXPECT_EQ(NamesSteelGrade(c.name), c.known) << kvq::WideToUtf8(c.name);
   }

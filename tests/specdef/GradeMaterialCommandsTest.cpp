@@ -25,8 +25,7 @@ specdeftest::PlanBuilder GradeFloor() {
   specdeftest::PlanBuilder plan;
   plan.document["columnSections"] = {{{"id", 1}, {"type", 1}, {"material", 6}, {"b", 400}, {"h", 400}}};
   plan.document["braceSections"] = {{{"id", 1}, {"type", 1}, {"material", 5}, {"b", 300}, {"h", 300}}};
-  for (int n = 0; n < kBeamsOnFloor; ++n)
-    plan.Beam(plan.Grid(plan.Joint(0, 3000.0 * n), plan.Joint(6000, 3000.0 * n)));
+  for (int n = 0; n < kBeamsOnFloor; ++n) plan.Beam(plan.Grid(plan.Joint(0, 3000.0 * n), plan.Joint(6000, 3000.0 * n)));
   const int a = plan.Joint(0, -3000), b = plan.Joint(6000, -3000), c = plan.Joint(6000, -6000);
   plan.Column(a);
   plan.Brace(b, 1, c, 0);

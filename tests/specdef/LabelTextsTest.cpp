@@ -78,8 +78,8 @@ TEST(LabelTexts, GradesAndMaterials) {
              }),
              &SBeam::BeamGradesText),
        L"4级/特一级", 1},
-      {"brace seismic grade", Label(BraceWith([](SBrace& b) { b.seismicGrade = 70106; }), &SBrace::BraceSeismicGradeText),
-       L"非抗震", 1},
+      {"brace seismic grade",
+       Label(BraceWith([](SBrace& b) { b.seismicGrade = 70106; }), &SBrace::BraceSeismicGradeText), L"非抗震", 1},
       {"brace grades, both defaults",
        Label(BraceWith([](SBrace& b) {
                b.seismicGrade = -70102;

@@ -100,9 +100,9 @@ TEST(SpecViewLabelOps, WallSlabAndNodeValues) {
     LabelResult expected;
   };
   const Case factors[] = {
-      {"engineer's 0.8", 0.8f, {L"0.80", 1}},  {"default 1.5", -1.5f, {L"1.50", 0}},
-      {"exactly 1", 1.0f, {L"", 1}},           {"default -1", -1.0f, {L"", 0}},
-      {"1.0005 is 1", 1.0005f, {L"", 1}},      {"1.002 is not", 1.002f, {L"1.00", 1}},
+      {"engineer's 0.8", 0.8f, {L"0.80", 1}}, {"default 1.5", -1.5f, {L"1.50", 0}},
+      {"exactly 1", 1.0f, {L"", 1}},          {"default -1", -1.0f, {L"", 0}},
+      {"1.0005 is 1", 1.0005f, {L"", 1}},     {"1.002 is not", 1.002f, {L"1.00", 1}},
   };
   for (const Case& c : factors) {
     SCOPED_TRACE(c.what);
