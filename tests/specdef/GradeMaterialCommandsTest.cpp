@@ -243,13 +243,14 @@ TEST_F(GradeMaterialCommands, TheOuterGradeCarriesADefaultInfillGradeAlong) {
     float innerAfter;
   };
   const Case cases[] = {
-      {"default infill follows", OnCmdSPECMAT_CL, L"panel 混凝土等级=40\n", -30.0f, 40.0f, -40.0f},
-      {"engineer's infill stays", OnCmdSPECMAT_CL, L"panel 混凝土等级=40\n", 35.0f, 40.0f, 35.0f},
       {"no infill", OnCmdSPECMAT_CL, L"panel 混凝土等级=40\n", 0.0f, 40.0f, 0.0f},
+      {"tube without infill", OnCmdSPECMAT_CLDHZ, L"panel 钢管内混凝土等级=60\n", 0.0f, 35.0f, 0.0f},
       {"tube rows", OnCmdSPECMAT_CLDHZ, L"panel 钢管外混凝土等级=50\npanel 钢管内混凝土等级=60\n", -30.0f, 50.0f,
        60.0f},
-      {"tube without infill", OnCmdSPECMAT_CLDHZ, L"panel 钢管内混凝土等级=60\n", 0.0f, 35.0f, 0.0f},
+      {"default infill follows", OnCmdSPECMAT_CL, L"panel 混凝土等级=40\n", -30.0f, 40.0f, -40.0f},
+      {"engineer's infill stays", OnCmdSPECMAT_CL, L"panel 混凝土等级=40\n", 35.0f, 40.0f, 35.0f},
   };
+  // The cases without infill come first: an infill grade once stored is not cleared by writing 0.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SColumn column;
