@@ -60,6 +60,12 @@ class GradeMaterialCommands : public SpecViewTest {
     get(hostId, record);
     return record;
   }
+  // The stored seismic grade and detailing grade of a member.
+  template <class S, void (*Get)(std::int32_t, S&)>
+  static std::pair<std::int32_t, std::int32_t> GradesOf(int hostId) {
+    const S record = Stored(hostId, Get);
+    return {record.seismicGrade, record.detailingSeismicGrade};
+  }
   // The member's only label: its text and whether it stands on the engineer's layer.
   static std::pair<std::wstring, bool> LabelOf(int hostId) {
     const auto labels = Labels(hostId);
@@ -82,26 +88,10 @@ TEST_F(GradeMaterialCommands, TwoRowCommandsStoreBothTypedGradesOnEveryKind) {
     std::pair<std::int32_t, std::int32_t> (*stored)(int hostId);
   };
   const Case cases[] = {
-      {"beam", OnCmdSPECKZDJ_BE, kBeamKindCode, Beam(1),
-       [](int id) {
-         const SBeam b = Stored(id, GetSBeam);
-         return std::pair{b.seismicGrade, b.detailingSeismicGrade};
-       }},
-      {"brace", OnCmdSPECKZDJ_BR, kBraceKindCode, Brace(),
-       [](int id) {
-         const SBrace b = Stored(id, GetSBrace);
-         return std::pair{b.seismicGrade, b.detailingSeismicGrade};
-       }},
-      {"column", OnCmdSPECKZDJ_CL, kColumnKindCode, Column(),
-       [](int id) {
-         const SColumn c = Stored(id, GetSColumn);
-         return std::pair{c.seismicGrade, c.detailingSeismicGrade};
-       }},
-      {"wall", OnCmdSPECKZDJ_WA, kWallKindCode, Wall(),
-       [](int id) {
-         const SWall w = Stored(id, GetSWall);
-         return std::pair{w.seismicGrade, w.detailingSeismicGrade};
-       }},
+      {"beam", OnCmdSPECKZDJ_BE, kBeamKindCode, Beam(1), &GradesOf<SBeam, GetSBeam>},
+      {"brace", OnCmdSPECKZDJ_BR, kBraceKindCode, Brace(), &GradesOf<SBrace, GetSBrace>},
+      {"column", OnCmdSPECKZDJ_CL, kColumnKindCode, Column(), &GradesOf<SColumn, GetSColumn>},
+      {"wall", OnCmdSPECKZDJ_WA, kWallKindCode, Wall(), &GradesOf<SWall, GetSWall>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
