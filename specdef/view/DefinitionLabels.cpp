@@ -185,7 +185,7 @@ int SNode::NodeConstraintText(CString& text) {
   text = LoadResString(kStrConstraintLabel);
   for (int i = 0; i < 6; ++i) {
     const float value = dofValues[static_cast<size_t>(i)];
-    if (dofFlags[static_cast<size_t>(i)] == 0 && std::fabs(value) < 0.001f) continue;
+    if (dofFlags[static_cast<size_t>(i)] == 0 && std::fabs(value) <= 0.001f) continue;
     text += kGlobalDofs[static_cast<size_t>(i)];
     if (std::fabs(value) > 0.001f) text.AppendFormat(L"(%.2f)", double(value));
     text += L" ";

@@ -171,6 +171,9 @@ TEST(SpecViewLabelOps, ANodeShowsItsConstraintsItsLinkOrNothingOnAMaster) {
   node.dofFlags[2] = 1;
   node.dofValues[3] = -0.5f;
   node.dofValues[4] = 0.0005f;  // too small to show
+  node.dofValues[5] = 0.001f;   // not beyond 0.001 either
+  EXPECT_EQ(LabelOf(node, &SNode::NodeConstraintText), (LabelResult{L"约束:UZ RX(-0.50) ", 1}));
+  node.link.linkType = 1;  // a linear link: the constraints still show
   EXPECT_EQ(LabelOf(node, &SNode::NodeConstraintText), (LabelResult{L"约束:UZ RX(-0.50) ", 1}));
   node.constraintPartner = -1002;
   EXPECT_EQ(LabelOf(node, &SNode::NodeConstraintText), (LabelResult{L"", 1}));
