@@ -90,6 +90,10 @@ bool IsSkippedWall(const kvqhost::HostWall& wall) {
 
 float FloorConcreteGrade(MemberGroup group) { return static_cast<float>(LayerParameter(GradePosition(group))) / 10.0f; }
 
+float FloorConcreteGradeNumber(MemberGroup group) {
+  return static_cast<float>(LayerParameter(GradePosition(group)) / 10);
+}
+
 int FloorSteelGradeCode() { return SteelGradeCodeFromValue(LayerParameter(layer::kSteel)); }
 
 std::int32_t HeldAtSpecialGradeOne(std::int32_t grade) {

@@ -41,6 +41,8 @@ bool IsSkippedWall(const kvqhost::HostWall& wall);
 // steel grade code of the floor's steel grade value (0 when it is no grade).
 enum class MemberGroup { kBeam, kWall, kColumn, kSlab, kBrace };
 float FloorConcreteGrade(MemberGroup group);
+// The same grade number cut to a whole number (305 stored gives 30).
+float FloorConcreteGradeNumber(MemberGroup group);
 int FloorSteelGradeCode();
 
 // The absolute value of a stored code (any 32-bit value has one).

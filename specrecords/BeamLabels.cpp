@@ -10,7 +10,11 @@ using namespace kvq::specdef;
 
 namespace SpecialDefine {
 
+int SBeam::BeamSeismicGradeText(CString& text) { return GradeLabel(seismicGrade, text); }
+
 int SBeam::BeamDetailGradeText(CString& text) { return GradeLabel(detailingSeismicGrade, text); }
+
+int SBeam::BeamGradesText(CString& text) { return GradePairLabel(seismicGrade, detailingSeismicGrade, text); }
 
 int SBeam::CouplingBeamText(CString& text) { return FlagLabel(couplingBeam, kStrCouplingBeam, text); }
 

@@ -12,7 +12,11 @@ using namespace kvq::specdef;
 
 namespace SpecialDefine {
 
+int SBrace::BraceSeismicGradeText(CString& text) { return GradeLabel(seismicGrade, text); }
+
 int SBrace::BraceDetailGradeText(CString& text) { return GradeLabel(detailingSeismicGrade, text); }
+
+int SBrace::BraceGradesText(CString& text) { return GradePairLabel(seismicGrade, detailingSeismicGrade, text); }
 
 int SBrace::BraceMaterialText(CString& text) {
   return MaterialLabel(concreteGrade, steelGrade, innerConcreteGrade, text);

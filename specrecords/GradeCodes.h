@@ -13,6 +13,8 @@ struct HostSection;
 // Steel grade code (80201 to 80278) of a name as the engineer types it ("345", "S355", "A992",
 // ...; case does not matter); an empty or unknown name gives 80201.
 int SteelGradeCodeFromName(const CString& name);
+// Whether the name is one SteelGradeCodeFromName knows ("235" among them); false for an empty name.
+bool NamesSteelGrade(const CString& name);
 // Code of a stored "GANGH" value (235, 345, ..., 20992); 0 for a value that is no grade.
 int SteelGradeCodeFromValue(double value);
 // Stored value of a code; 0.0 for an unknown code.

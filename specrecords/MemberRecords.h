@@ -105,7 +105,9 @@ struct SBeam {
   SEndRig* endRig = nullptr;  // never stored: lent while end-stiffness labels are drawn
   std::shared_ptr<SBarRig> barRig;
 
+  int BeamSeismicGradeText(CString& text);
   int BeamDetailGradeText(CString& text);
+  int BeamGradesText(CString& text);  // "seismic grade/detailing grade"
   int CouplingBeamText(CString& text);
   int CouplingRebarFormText(CString& text);  // returns 1
   int PortalBeamText(CString& text);         // returns 1
@@ -171,7 +173,9 @@ struct SBrace {
   SEndRig* endRig = nullptr;     // never stored, as for beams
   std::shared_ptr<SBarRig> barRig;
 
+  int BraceSeismicGradeText(CString& text);
   int BraceDetailGradeText(CString& text);
+  int BraceGradesText(CString& text);  // "seismic grade/detailing grade"
   int BraceMaterialText(CString& text);
   int NodeWeightText(CString& text);  // returns 1
   int PerformanceTypeText(CString& text);
@@ -293,7 +297,9 @@ struct SWall {
   std::int32_t performanceTypeLeft = -3;
   std::int32_t performanceTypeRight = -3;
   std::int32_t solidElement = 0;
-  std::int32_t reserved24 = 0;  // non-zero: a coupling beam in the wall may take the tower's steel grade
+  // The steel plate of the coupling beam (thickness in the high 16 bits, height in the low, mm);
+  // non-zero: the coupling beam may take the tower's steel grade.
+  std::int32_t reserved24 = 0;
   std::int32_t verticalSeismic = 0;
   std::int32_t bucklingRestrainedPlate = 0;
   float outOfPlaneStiffness = -1.0f;
@@ -323,6 +329,13 @@ struct SWall {
   // vertical rebar ratio that goes with the choice.
   void ToggleTypeBits();
   int WallCivilDefenceText(CString& text);
+  int WallBrwText(CString& text);  // the buckling-restrained steel plate; returns 1
+  // The steel plate of the coupling beam, held in reserved24 as a beam's; returns 1.
+  int WallSteelPlateText(CString& text);
+  // The out-of-plane stiffness factor and the steel-plate concrete stiffness factor, none when the
+  // factor is 1 (within 0.001).
+  int WallOutOfPlaneFactorText(CString& text);
+  int WallPlateConcreteFactorText(CString& text);
 };
 
 }  // namespace SpecialDefine

@@ -25,6 +25,7 @@ struct SSlab {
   bool operator==(const SSlab&) const = default;
 
   int SlabCivilDefenceText(CString& text);
+  int SlabFoundationStiffnessText(CString& text);  // the stiffness, signed; returns 1
 };
 
 struct SNode {
@@ -47,6 +48,8 @@ struct SNode {
   int SupportDisplacementText(CString& text);  // returns 1
   // The node's link summary, or its constrained degrees of freedom; 1.
   int NodeConstraintText(CString& text);
+  // "x,y,z" of the added masses, none when all three are within 0.001 of zero; returns 1.
+  int NodeMassText(CString& text);
 };
 static_assert(sizeof(SNode) == 348);
 

@@ -20,7 +20,7 @@ struct SteelGrade {
 
 // In the order names are compared: plain numbers first, then the S, A and US forms.
 constexpr SteelGrade kSteelGrades[] = {
-    {80201, nullptr, nullptr, 235, nullptr},
+    {80201, L"235", nullptr, 235, nullptr},
     {80202, L"345", nullptr, 345, nullptr},
     {80203, L"390", nullptr, 390, nullptr},
     {80204, L"420", nullptr, 420, nullptr},
@@ -56,17 +56,25 @@ const SteelGrade* GradeOfCode(int code) {
   return nullptr;
 }
 
-}  // namespace
-
-int SteelGradeCodeFromName(const CString& name) {
-  if (name.IsEmpty()) return kDefaultSteelGrade;
+// The grade a typed name stands for (case does not matter); null for an empty or unknown name.
+const SteelGrade* GradeOfName(const CString& name) {
+  if (name.IsEmpty()) return nullptr;
   CString upper = name;
   upper.MakeUpper();
   for (const SteelGrade& grade : kSteelGrades) {
-    if ((grade.name && upper == grade.name) || (grade.otherName && upper == grade.otherName)) return grade.code;
+    if ((grade.name && upper == grade.name) || (grade.otherName && upper == grade.otherName)) return &grade;
   }
-  return kDefaultSteelGrade;
+  return nullptr;
 }
+
+}  // namespace
+
+int SteelGradeCodeFromName(const CString& name) {
+  const SteelGrade* grade = GradeOfName(name);
+  return grade != nullptr ? grade->code : kDefaultSteelGrade;
+}
+
+bool NamesSteelGrade(const CString& name) { return GradeOfName(name) != nullptr; }
 
 int SteelGradeCodeFromValue(double value) {
   const std::int32_t stored = kvq::specdef::StoredInt(value);

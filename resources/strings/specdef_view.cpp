@@ -30,6 +30,8 @@ const kvq::res::StringTableFragment kSpecViewStrings{
     {kStrDissipativeBeamLabel, L"耗能梁", nullptr},
     {kStrEndILabel, L"左端 ", nullptr},
     {kStrEndJLabel, L"右端 ", nullptr},
+    {kStrEndTopLabel, L"上端 ", nullptr},
+    {kStrEndBottomLabel, L"下端 ", nullptr},
     {kStrFullShearConnection, L"完全抗剪连接", nullptr},
     {kStrPartialShearConnection, L"部分抗剪连接", nullptr},
     {kStrConstraintLabel, L"约束:", nullptr},

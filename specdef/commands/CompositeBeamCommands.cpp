@@ -1,4 +1,4 @@
-// The composite-beam commands: data entered for picked beams, derived for the current floor or for
+// The composite-beam commands: data and shear connectors entered for picked beams, derived for the current floor or for
 // every used standard floor, deleted whole or for the shear connectors alone.
 #include "resources/StringTable.h"
 #include "resources/strings/SpecCommandStringIds.h"
@@ -46,6 +46,18 @@ void OnCmdSPECBEAM_SETCOMBBEAM() {
                                              {LoadResString(kStrHaunchHeightRow), initial, unit, &SCombBeam::hc2},
                                              {LoadResString(kStrHaunchTopWidthRow), initial, unit, &SCombBeam::tb},
                                              {LoadResString(kStrHaunchBottomWidthRow), initial, unit, &SCombBeam::bb}});
+}
+
+// The shear connectors: connection type (1 full, 2 partial), stud size, rows, spacing and height.
+void OnCmdSPECBEAM_SETSHEARCON() {
+  const COleVariant initial(0);
+  FieldPickCommand<SCombBeam, std::int32_t>(
+      &SCombBeam::CombBeamText, {{LoadResString(kStrShearConnectionRow), initial,
+                                  LoadResString(kStrShearConnectionRowDescription), &SCombBeam::stud1},
+                                 {LoadResString(kStrStudSizeRow), initial, L"10,13,16,19,22", &SCombBeam::stud2},
+                                 {LoadResString(kStrStudRowsRow), initial, L"", &SCombBeam::stud3},
+                                 {LoadResString(kStrStudSpacingRow), initial, L"", &SCombBeam::stud4},
+                                 {LoadResString(kStrStudHeightRow), initial, L"", &SCombBeam::stud5}});
 }
 
 void OnCmdSPECBEAM_SETCOMBBEAMAUTO() {

@@ -102,12 +102,18 @@ void FieldPickCommand(SpecLabelOp<S> label, const std::vector<SpecialDefine::Spe
   KindOf<S>::PickFields(L"", RefreshLabelOf<S>(std::move(label)), entries);
 }
 
-// Values typed into the panel, handed each to a setter.
+// Values typed into the panel, handed each to a setter. The kind is labelled with viewLabel, a
+// changed member with memberLabel; the prompt is shown at each pick.
+template <class S>
+void SetterPickCommand(SpecLabelOp<S> viewLabel, SpecLabelOp<S> memberLabel,
+                       const std::vector<SpecialDefine::SpecSetterEntry<S>>& entries, const CString& prompt) {
+  EnterSpecView();
+  InstallKindRedraw<S>(std::move(viewLabel));
+  KindOf<S>::PickSetters(prompt.GetString(), RefreshLabelOf<S>(std::move(memberLabel)), entries);
+}
 template <class S>
 void SetterPickCommand(SpecLabelOp<S> label, const std::vector<SpecialDefine::SpecSetterEntry<S>>& entries) {
-  EnterSpecView();
-  InstallKindRedraw<S>(label);
-  KindOf<S>::PickSetters(L"", RefreshLabelOf<S>(std::move(label)), entries);
+  SetterPickCommand<S>(label, label, entries, CString());
 }
 
 }  // namespace kvq::specdef

@@ -22,3 +22,12 @@ int WallBeamImportanceText(SWall& wall, CString& text) {
   if (!wall.hasOpeningBeam) text.Empty();
   return set;
 }
+
+int WallColumnImportanceText(SWall& wall, CString& text) {
+  const float left = wall.importanceLeft, right = wall.importanceRight;
+  if (wall.hasOpeningBeam)
+    text.Format(L"L:%.2f R:%.2f", std::fabs(left), std::fabs(right));
+  else
+    text.Format(L"%.2f", std::fabs(left));
+  return left > 0.0f || right > 0.0f ? 1 : 0;
+}

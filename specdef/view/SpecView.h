@@ -117,6 +117,9 @@ int BeamImportanceText(SpecialDefine::SBeam& beam, CString& text);
 int BraceImportanceText(SpecialDefine::SBrace& brace, CString& text);
 int ColumnImportanceText(SpecialDefine::SColumn& column, CString& text);
 int WallBeamImportanceText(SpecialDefine::SWall& wall, CString& text);
+// The importance factors of a wall's columns: "L:… R:…" of both when the wall has a coupling beam,
+// else the first alone; 1 when the engineer set either.
+int WallColumnImportanceText(SpecialDefine::SWall& wall, CString& text);
 // The force mode of a brace (tension or compression only); 1.
 int BraceForceModeText(SpecialDefine::SBrace& brace, CString& text);
 // The summary of a link or damper property: its name or kind, and its values per degree of

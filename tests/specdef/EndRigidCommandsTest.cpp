@@ -61,7 +61,7 @@ TEST_F(EndStiffness, ARelativeRotationalStiffnessAtEndIIsStoredWithItsModeAndLab
   expected.dofValues[5] = 0.5f;
   EXPECT_EQ(*stored, expected);
   ASSERT_EQ(Labels(Beam()).size(), 1u);
-  EXPECT_EQ(Labels(Beam())[0]->text, L"左端 R3:0.50 \\P\\P");
+  EXPECT_EQ(Labels(Beam())[0]->text, L"左端 R3:0.50 \\P");
   EXPECT_FALSE(StoredEndRig(Beam(2))) << "not picked";
 }
 
@@ -76,7 +76,7 @@ TEST_F(EndStiffness, ThePanelIsReadAfreshAtEveryPick) {
   for (const std::wstring& call : kvqhost::RecordedCalls())
     if (call == L"QShowControlBar" || call == L"QCloseWindow") panelCalls.push_back(call);
   EXPECT_EQ(panelCalls, (std::vector<std::wstring>{L"QShowControlBar", L"QCloseWindow"})) << "open while picking";
-  EXPECT_EQ(Labels(Beam(2))[0]->text, L"右端 U1:3000.00 \\P");
+  EXPECT_EQ(Labels(Beam(2))[0]->text, L"右端 U1:3000.00 ");
 }
 
 TEST_F(EndStiffness, NoTickedDegreeOfFreedomRemovesTheEndStiffnessAndItsLabel) {
@@ -110,7 +110,7 @@ TEST_F(EndStiffness, BracesTakeTheirDegreesOfFreedomInGlobalNamesAndOtherKindsAr
                                     Pick(kRigBraceKind, kRigBrace) + Pick(kRigBeamKind, Beam()));
   ASSERT_TRUE(StoredEndRig(kRigBrace));
   ASSERT_EQ(Labels(kRigBrace).size(), 1u);
-  EXPECT_EQ(Labels(kRigBrace)[0]->text, L"左端 UX:50.00 \\P右端 RZ:60.00 \\P");
+  EXPECT_EQ(Labels(kRigBrace)[0]->text, L"上端 UX:50.00 \\P下端 RZ:60.00 ");
   EXPECT_FALSE(StoredEndRig(Beam())) << "the pick of a beam is refused";
 }
 

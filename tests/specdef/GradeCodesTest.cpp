@@ -15,14 +15,18 @@ using specdeftest::SetParameters;
 namespace {
 
 TEST(GradeCodes, SteelGradeNames) {
+  // The code, and whether the name is a grade at all (an unknown name falls back on 80201 too).
   struct Case {
     const wchar_t* name;
     int code;
+    bool known;
   };
-  for (const Case c : {Case{L"es355", 80253}, Case{L"Q345", 80201}, Case{L"", 80201}, Case{L"235", 80201},
-                       Case{L"345", 80202}, Case{L"345gj", 80211}, Case{L"355", 80215}, Case{L"us992", 80278},
-                       Case{L"A500GRC50", 80276}, Case{L"S355 ", 80201}}) {
+  for (const Case c :
+       {Case{L"es355", 80253, true}, Case{L"Q345", 80201, false}, Case{L"", 80201, false}, Case{L"235", 80201, true},
+        Case{L"345", 80202, true}, Case{L"345gj", 80211, true}, Case{L"355", 80215, true}, Case{L"560", 80201, false},
+        Case{L"us992", 80278, true}, Case{L"A500GRC50", 80276, true}, Case{L"S355 ", 80201, false}}) {
     EXPECT_EQ(SteelGradeCodeFromName(c.name), c.code) << kvq::WideToUtf8(c.name);
+    EXPECT_EQ(NamesSteelGrade(c.name), c.known) << kvq::WideToUtf8(c.name);
   }
 }
 

@@ -49,6 +49,12 @@ SColumn ColumnWith(const std::function<void(SColumn&)>& change) {
   return column;
 }
 
+SBrace BraceWith(const std::function<void(SBrace&)>& change) {
+  SBrace brace;
+  change(brace);
+  return brace;
+}
+
 SWall WallWith(const std::function<void(SWall&)>& change) {
   SWall wall;
   change(wall);
@@ -63,6 +69,24 @@ TEST(LabelTexts, GradesAndMaterials) {
        Label(BeamWith([](SBeam& b) { b.detailingSeismicGrade = 70101; }), &SBeam::BeamDetailGradeText), L"特一级", 1},
       {"non-seismic", Label(WallWith([](SWall& w) { w.detailingSeismicGrade = -70106; }), &SWall::WallDetailGradeText),
        L"非抗震", 0},
+      {"beam seismic grade, default",
+       Label(BeamWith([](SBeam& b) { b.seismicGrade = -70103; }), &SBeam::BeamSeismicGradeText), L"2级", 0},
+      {"beam grades: either set",
+       Label(BeamWith([](SBeam& b) {
+               b.seismicGrade = -70105;
+               b.detailingSeismicGrade = 70101;
+             }),
+             &SBeam::BeamGradesText),
+       L"4级/特一级", 1},
+      {"brace seismic grade",
+       Label(BraceWith([](SBrace& b) { b.seismicGrade = 70106; }), &SBrace::BraceSeismicGradeText), L"非抗震", 1},
+      {"brace grades, both defaults",
+       Label(BraceWith([](SBrace& b) {
+               b.seismicGrade = -70102;
+               b.detailingSeismicGrade = -70104;
+             }),
+             &SBrace::BraceGradesText),
+       L"1级/3级", 0},
       {"grade pair",
        Label(ColumnWith([](SColumn& c) {
                c.seismicGrade = 70102;

@@ -51,18 +51,22 @@ TEST(SpecViewLabelOps, EndStiffnessListsTheFlaggedDegreesOfFreedomOfEachEnd) {
   SEndRig rig;
   rig.dofFlags[5] = 1;
   rig.dofValues[5] = 0.5f;
-  rig.dofFlags[6] = 2;  // no flag of end J is 1: nothing of end J, but its paragraph mark
+  rig.dofFlags[6] = 2;  // no flag of end J is 1: nothing of end J
   rig.dofValues[6] = 3;
   SBeam beam;
   beam.endRig = &rig;
-  EXPECT_EQ(LabelOf(beam, &SBeam::BeamEndRigText), (LabelResult{L"左端 R3:0.50 \\P\\P", 1}));
+  EXPECT_EQ(LabelOf(beam, &SBeam::BeamEndRigText), (LabelResult{L"左端 R3:0.50 \\P", 1}));
   rig.dofFlags[6] = 1;
+  EXPECT_EQ(LabelOf(beam, &SBeam::BeamEndRigText), (LabelResult{L"左端 R3:0.50 \\P右端 U1:3.00 ", 1}));
+  // Braces and columns name their upper and lower ends; a line break only between the two.
   SBrace brace;
   brace.endRig = &rig;
-  EXPECT_EQ(LabelOf(brace, &SBrace::BraceEndRigText), (LabelResult{L"左端 RZ:0.50 \\P右端 UX:3.00 \\P", 1}));
+  EXPECT_EQ(LabelOf(brace, &SBrace::BraceEndRigText), (LabelResult{L"上端 RZ:0.50 \\P下端 UX:3.00 ", 1}));
   SColumn column;
   column.endRig = &rig;
-  EXPECT_EQ(LabelOf(column, &SColumn::ColumnEndRigText), (LabelResult{L"左端 RZ:0.50 \\P右端 UX:3.00 \\P", 1}));
+  EXPECT_EQ(LabelOf(column, &SColumn::ColumnEndRigText), (LabelResult{L"上端 RZ:0.50 \\P下端 UX:3.00 ", 1}));
+  rig.dofFlags[5] = 0;
+  EXPECT_EQ(LabelOf(column, &SColumn::ColumnEndRigText), (LabelResult{L"下端 UX:3.00 ", 1})) << "no break before";
   brace.endRig = nullptr;
   EXPECT_EQ(LabelOf(brace, &SBrace::BraceEndRigText), (LabelResult{L"", 0}));
 }
@@ -85,6 +89,60 @@ TEST(SpecViewLabelOps, CompositeBeamShowsItsSlabAndItsStuds) {
   composite.stud1 = 0;
   EXPECT_EQ(LabelOf(composite, &SCombBeam::CombBeamText),
             (LabelResult{L"ZHL:be:2232 hc1:120 hc2:50 Tb:200 Bb:150", 1}));
+}
+
+// Factors of walls show only when they differ from 1 by more than 0.001; plates, foundations and
+// masses show their values.
+TEST(SpecViewLabelOps, WallSlabAndNodeValues) {
+  struct Case {
+    const char* what;
+    float factor;
+    LabelResult expected;
+  };
+  const Case factors[] = {
+      {"engineer's 0.8", 0.8f, {L"0.80", 1}}, {"default 1.5", -1.5f, {L"1.50", 0}},
+      {"exactly 1", 1.0f, {L"", 1}},          {"default -1", -1.0f, {L"", 0}},
+      {"1.0005 is 1", 1.0005f, {L"", 1}},     {"1.002 is not", 1.002f, {L"1.00", 1}},
+  };
+  for (const Case& c : factors) {
+    SCOPED_TRACE(c.what);
+    SWall wall;
+    wall.outOfPlaneStiffness = c.factor;
+    wall.steelPlateStiffness = c.factor;
+    EXPECT_EQ(LabelOf(wall, &SWall::WallOutOfPlaneFactorText), c.expected);
+    EXPECT_EQ(LabelOf(wall, &SWall::WallPlateConcreteFactorText), c.expected);
+  }
+  SWall wall;
+  EXPECT_EQ(LabelOf(wall, &SWall::WallBrwText), (LabelResult{L"", 1}));
+  EXPECT_EQ(LabelOf(wall, &SWall::WallSteelPlateText), (LabelResult{L"", 1}));
+  wall.reserved24 = 10 * 65536 + 500;
+  EXPECT_EQ(LabelOf(wall, &SWall::WallSteelPlateText), (LabelResult{L"B:10 H:500", 1}));
+  wall.bucklingRestrainedPlate = 1;
+  EXPECT_EQ(LabelOf(wall, &SWall::WallBrwText), (LabelResult{L"防屈曲钢板墙", 1}));
+
+  SSlab slab;
+  slab.values[6] = -1500.0f;
+  EXPECT_EQ(LabelOf(slab, &SSlab::SlabFoundationStiffnessText), (LabelResult{L"-1500.00", 1}));
+
+  SNode node;
+  node.mass = {0.001f, -0.0005f, 0.0f};
+  EXPECT_EQ(LabelOf(node, &SNode::NodeMassText), (LabelResult{L"", 1})) << "all within 0.001";
+  node.mass = {0.0f, 0.0f, 2.5f};
+  EXPECT_EQ(LabelOf(node, &SNode::NodeMassText), (LabelResult{L"0.00,0.00,2.50", 1}));
+}
+
+// A wall's columns: both factors with a coupling beam, the first alone without.
+TEST(SpecViewLabelOps, WallColumnImportanceShowsBothColumnsOnlyBesideACouplingBeam) {
+  SWall wall;
+  wall.importanceLeft = -1.0f;
+  wall.importanceRight = 1.1f;
+  CString text;
+  EXPECT_EQ(WallColumnImportanceText(wall, text), 1);
+  EXPECT_EQ(text.str(), L"L:1.00 R:1.10");
+  wall.hasOpeningBeam = 0;
+  wall.importanceRight = -1.1f;
+  EXPECT_EQ(WallColumnImportanceText(wall, text), 0);
+  EXPECT_EQ(text.str(), L"1.00");
 }
 
 TEST(SpecViewLabelOps, FlagsOfBeamsColumnsAndBraces) {
@@ -113,6 +171,9 @@ TEST(SpecViewLabelOps, ANodeShowsItsConstraintsItsLinkOrNothingOnAMaster) {
   node.dofFlags[2] = 1;
   node.dofValues[3] = -0.5f;
   node.dofValues[4] = 0.0005f;  // too small to show
+  node.dofValues[5] = 0.001f;   // not beyond 0.001 either
+  EXPECT_EQ(LabelOf(node, &SNode::NodeConstraintText), (LabelResult{L"约束:UZ RX(-0.50) ", 1}));
+  node.link.linkType = 1;  // a linear link: the constraints still show
   EXPECT_EQ(LabelOf(node, &SNode::NodeConstraintText), (LabelResult{L"约束:UZ RX(-0.50) ", 1}));
   node.constraintPartner = -1002;
   EXPECT_EQ(LabelOf(node, &SNode::NodeConstraintText), (LabelResult{L"", 1}));
