@@ -3,7 +3,7 @@
 // that floor's own objects, so the draw is linear in the building: the time per entity of the
 // larger building stays within 1.5 times that of the smaller, or the benchmark exits 1. Each size
 // is generated and drawn in its own child process (a fresh heap and a fresh module); the best of
-// three draws counts.
+// three draws counts. The default plan of 20 x 20 bays draws some 20,000 and 80,000 entities.
 //
 //   kvq_line_drawing_benchmark [bays-x bays-y]
 #include "BenchSupport.h"
@@ -68,8 +68,8 @@ double MicrosecondsPerEntity(const kvqbench::BuildingSize& size) {
 
 int main(int argc, char** argv) {
   kvqbench::BuildingSize size;
-  size.baysX = argc > 2 ? std::atoi(argv[1]) : 6;
-  size.baysY = argc > 2 ? std::atoi(argv[2]) : 6;
+  size.baysX = argc > 2 ? std::atoi(argv[1]) : 20;
+  size.baysY = argc > 2 ? std::atoi(argv[2]) : 20;
   if (size.baysX <= 0 || size.baysY <= 0) {
     std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
     return 2;
