@@ -5,11 +5,14 @@
 // is generated and drawn in its own child process (a fresh heap and a fresh module); the best of
 // three draws counts. The default plan of 20 x 20 bays draws some 20,000 and 80,000 entities.
 //
-//   kvq_line_drawing_benchmark [bays-x bays-y]
+//   kvq_line_drawing_benchmark [bays-x bays-y] [--master-links]
+//
+// --master-links turns on the rigid-slab and strong-rigid master-slave lines as well (off by default).
 #include "BenchSupport.h"
 #include "BuildingGenerator.h"
 
 #include "building/HostModel.h"
+#include "diagrams/DiagramSettings.h"
 #include "diagrams/Diagrams.h"
 #include "generation/Generation.h"
 #include "host/GraphicFunc.h"
@@ -18,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,7 +42,7 @@ std::size_t DrawnEntities() {
 
 // Generates the building in a child, draws all its floors and answers the time per drawn entity in
 // microseconds; negative when a step failed.
-double MicrosecondsPerEntity(const kvqbench::BuildingSize& size) {
+double MicrosecondsPerEntity(const kvqbench::BuildingSize& size, bool masterLinks) {
   const fs::path folder =
       fs::temp_directory_path() / ("kvq-line-drawing-bench-" + std::to_string(getpid())) / "bench";
   fs::create_directories(folder);
@@ -51,6 +55,10 @@ double MicrosecondsPerEntity(const kvqbench::BuildingSize& size) {
     }
     fs::current_path(folder);
     if (!GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(0))) return -1.0;
+    if (masterLinks) {
+      auto& switches = kvq::diagrams::ModuleDiagramSettings().switches;
+      switches[kvq::diagrams::kShowRigidSlabLinks] = switches[kvq::diagrams::kShowStrongRigidLinks] = 1;
+    }
     const double seconds = kvqbench::BestSeconds(OnCmdJsjt3dall, kDraws);
     const std::size_t entities = DrawnEntities();
     if (entities == 0) return -1.0;
@@ -67,17 +75,19 @@ double MicrosecondsPerEntity(const kvqbench::BuildingSize& size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool masterLinks = argc > 1 && std::strcmp(argv[argc - 1], "--master-links") == 0;
+  const int sizeArguments = argc - (masterLinks ? 1 : 0);
   kvqbench::BuildingSize size;
-  size.baysX = argc > 2 ? std::atoi(argv[1]) : 20;
-  size.baysY = argc > 2 ? std::atoi(argv[2]) : 20;
+  size.baysX = sizeArguments > 2 ? std::atoi(argv[1]) : 20;
+  size.baysY = sizeArguments > 2 ? std::atoi(argv[2]) : 20;
   if (size.baysX <= 0 || size.baysY <= 0) {
-    std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [bays-x bays-y] [--master-links]\n", argv[0]);
     return 2;
   }
   size.storeys = 15;
-  const double small = MicrosecondsPerEntity(size);
+  const double small = MicrosecondsPerEntity(size, masterLinks);
   size.storeys = 60;
-  const double large = small < 0 ? -1.0 : MicrosecondsPerEntity(size);
+  const double large = small < 0 ? -1.0 : MicrosecondsPerEntity(size, masterLinks);
   if (small < 0 || large < 0) {
     std::fprintf(stderr, "a generation or a draw failed\n");
     return 2;
