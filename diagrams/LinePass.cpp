@@ -176,7 +176,7 @@ class LinePasses {
 
   void MasterLinks(MasterKind kind, int layer, int floor) {
     scene_.SetLayer(layer);
-    DrawRigidLinks(scene_.store, kind, floor);
+    for (const auto& [id, node] : nodes_.On(floor, false)) DrawMasterLink(scene_.store, kind, *node);
   }
 
   const LineScene& scene_;

@@ -16,10 +16,8 @@ void LineToMaster(const CPDataSS& store, int32_t node, int32_t master) {
 
 }  // namespace
 
-void DrawRigidLinks(const CPDataSS& store, MasterKind kind, int floor) {
-  for (const auto& [id, node] : store.nodes)
-    if (node.floor == floor)
-      LineToMaster(store, id, kind == MasterKind::kStrongRigid ? node.masterCode : node.rigidFloor);
+void DrawMasterLink(const CPDataSS& store, MasterKind kind, const CPJD& node) {
+  LineToMaster(store, node.id, kind == MasterKind::kStrongRigid ? node.masterCode : node.rigidFloor);
 }
 
 void DrawRigidLink(const CPDataSS& store, const CPJD& node) { LineToMaster(store, node.id, node.replacementNode); }

@@ -61,7 +61,8 @@ TEST_F(LinkLinesTest, MasterSlaveLinesOfOneFloorToTheAdjustedMaster) {
   };
   for (const Case& c : cases) {
     GraphicFunc::ClearCurrentMdl();
-    DrawRigidLinks(store_, c.kind, c.floor);
+    for (const auto& [id, node] : store_.nodes)
+      if (node.floor == c.floor) DrawMasterLink(store_, c.kind, node);
     EXPECT_EQ(Lines(), c.lines) << c.floor;
   }
 }
