@@ -7,6 +7,7 @@
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
 #include "win/Paths.h"
 
 using kvq::exporter::ExportStatus;
@@ -38,6 +39,10 @@ ExportStatus ExportOpenSees(ExportContext& context) {
   ResetOpenSeesNumbering(model);
   AddOpenSeesElements(*context.model, model);
   AddOpenSeesNodeData(*context.model, model);
+  // The script holds the bars only: the walls and slabs it leaves out are told, with their counts.
+  if (!context.model->walls.empty() || !context.model->slabs.empty())
+    kvq::services::ReportProblem(kStrOpenSeesAreasLeftOut, static_cast<int>(context.model->walls.size()),
+                                 static_cast<int>(context.model->slabs.size()));
 
   // Each file replaces an earlier one only once it is complete; success is told only when both are.
   const std::wstring path = GetExportPath(context, static_cast<int>(ExportOutput::kOpenSees));

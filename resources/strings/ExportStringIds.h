@@ -17,3 +17,4 @@ constexpr unsigned int kStrExportMemberLoadDirection = 41816;
 constexpr unsigned int kStrExportMemberNoLength = 41817;
 constexpr unsigned int kStrOpenSeesWritten = 41880;
 constexpr unsigned int kStrOpenSeesFileError = 41881;
+constexpr unsigned int kStrOpenSeesAreasLeftOut = 41882;

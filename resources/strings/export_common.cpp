@@ -32,6 +32,8 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"Member %d has no length; its loads cannot be turned into end-node loads and were left out."},
     {kStrOpenSeesWritten, L"生成OpenSEES数据成功", L"The OpenSees data were written."},
     {kStrOpenSeesFileError, L"打开文件出错！", L"The file could not be written!"},
+    {kStrOpenSeesAreasLeftOut, L"OpenSEES脚本只含杆件：%d片墙、%d块板未导出。",
+     L"The OpenSees script holds bars only: %d walls and %d slabs are left out."},
     {kStrExportBadFormat, L"导出文件%s的格式串有误：%s", L"A malformed format in the export file %s: %s"},
 };
 }  // namespace

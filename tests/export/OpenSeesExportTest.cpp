@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "export/common/Export.h"
+#include "host/CommandFunc.h"
 #include "host/Project.h"
 #include "mfc/MessageBox.h"
 #include "model/DataStore.h"
@@ -152,6 +153,21 @@ TEST_F(OpenSeesExport, AModelWithoutBarsGivesTheHeaderAndTheEigenAnalysisOnly) {
   if (!exportfixture::HaveTclsh()) GTEST_SKIP() << "tclsh (Debian package tcl) is not installed";
   const exportfixture::OpenSeesCheck check = exportfixture::RunOpenSeesChecker(script);
   EXPECT_EQ(check.status, 0) << check.output;
+}
+
+// The script holds bars only: walls and slabs of the model are not dropped without a word.
+TEST_F(OpenSeesExport, WallsAndSlabsLeftOutAreToldWithTheirCounts) {
+  context.model = std::make_unique<kvq::exporter::ExportModel>();
+  kvqhost::ClearCommandLine();
+  ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
+  EXPECT_TRUE(kvqhost::CommandLineLines().empty());
+
+  context.model->walls[1];
+  context.model->slabs[1];
+  context.model->slabs[2];
+  ASSERT_EQ(ExportOpenSees(context), ExportStatus::kWritten);
+  ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u);
+  EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"1片墙、2块板未导出"), std::wstring::npos);
 }
 
 // No success is told unless both files are in place; what could not be written is told instead.
