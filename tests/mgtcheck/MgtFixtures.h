@@ -1,7 +1,7 @@
 #pragma once
 // Hand-made .mgt texts for the reader's tests, written as UTF-8 with "\n" line ends and turned into
 // the file's bytes (code page 936, CR LF) by MgtBytes.
-#include "MgtText.h"
+#include "ExportTextFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -216,37 +216,5 @@ inline constexpr std::string_view kSixtyFiveUnderDeadMgt = R"(*NODE    ; Nodes
       1to2, BEAM   , UNILOAD, GZ, NO , NO, aDir[1], , , , 0.000000, -10.000000, 1.000000, -10.000000, 0.000000, 0.000000, 0.000000, 0.000000, 
 *SELFWEIGHT, 0, 0, -1,
 )";
-
-// The file's bytes of a UTF-8 text: CR LF for every "\n", code page 936.
-inline std::string MgtBytes(std::string_view text) {
-  std::string crlf;
-  for (const char c : text) {
-    if (c == '\n') crlf += '\r';
-    crlf += c;
-  }
-  return EncodeCp936(crlf);
-}
-
-// The text with its one occurrence of `from` replaced (the test fails when it is not there).
-inline std::string ReplacedOnce(std::string_view text, std::string_view from, std::string_view to) {
-  std::string result(text);
-  const std::size_t at = result.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) result.replace(at, from.size(), to);
-  return result;
-}
-
-// The 1-based number of the first line that holds `needle`; 0 when none does.
-inline int LineHolding(std::string_view text, std::string_view needle) {
-  int number = 1;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    if (text.substr(start, end - start).find(needle) != std::string_view::npos) return number;
-    start = end + 1;
-    ++number;
-  }
-  return 0;
-}
 
 }  // namespace kvqtest::mgt

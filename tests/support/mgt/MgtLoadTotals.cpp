@@ -2,6 +2,7 @@
 
 #include "MgtModel.h"
 #include "MgtNumberList.h"
+#include "VectorMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,19 +13,6 @@
 
 namespace kvqtest::mgt {
 namespace {
-
-Vector3 Minus(const Vector3& a, const Vector3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vector3 Scaled(const Vector3& a, double factor) { return {a[0] * factor, a[1] * factor, a[2] * factor}; }
-Vector3 Plus(const Vector3& a, const Vector3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
-double Dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double Length(const Vector3& a) { return std::sqrt(Dot(a, a)); }
-Vector3 Cross(const Vector3& a, const Vector3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-Vector3 Unit(const Vector3& a) {
-  const double length = Length(a);
-  return length > 0.0 ? Scaled(a, 1.0 / length) : Vector3{0.0, 0.0, 0.0};
-}
 
 double Decimal(const MgtRow& row, std::size_t index) { return ParseDecimal(row.Field(index)).value_or(0.0); }
 
@@ -242,7 +230,8 @@ std::map<std::string, LoadTotal> MgtLoadTotals(const MgtFile& file, std::vector<
 }
 
 std::vector<MgtFinding> CompareLoadTotals(const std::map<std::string, LoadTotal>& file,
-                                          const std::map<std::string, LoadTotal>& store, double relative) {
+                                          const std::map<std::string, LoadTotal>& store, double relative,
+                                          const char* unit) {
   std::map<std::string, std::pair<LoadTotal, LoadTotal>> cases;
   for (const auto& [name, total] : file) cases[name].first = total;
   for (const auto& [name, total] : store) cases[name].second = total;
@@ -252,9 +241,9 @@ std::vector<MgtFinding> CompareLoadTotals(const std::map<std::string, LoadTotal>
     for (const auto& [component, a, b] : {std::tuple{"FX", inFile.fx, inStore.fx}, std::tuple{"FY", inFile.fy, inStore.fy},
                                           std::tuple{"FZ", inFile.fz, inStore.fz}}) {
       if (std::abs(a - b) <= relative * std::max(std::abs(a), std::abs(b))) continue;
-      char text[160];
-      std::snprintf(text, sizeof text, "load case %s: %s totals %.3f kN in the file, %.3f kN in the store",
-                    name.c_str(), component, a, b);
+      char text[200];
+      std::snprintf(text, sizeof text, "load case %s: %s totals %.3f %s in the file, %.3f %s in the store",
+                    name.c_str(), component, a, unit, b, unit);
       findings.push_back({0, text});
     }
   }

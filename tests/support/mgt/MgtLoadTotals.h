@@ -22,8 +22,9 @@ struct LoadTotal {
 std::map<std::string, LoadTotal> MgtLoadTotals(const MgtFile& file, std::vector<MgtFinding>& findings);
 
 // A finding (line 0) for every force component of a case whose two totals differ by more than
-// `relative` of the larger (a case one side lacks totals 0 there).
+// `relative` of the larger (a case one side lacks totals 0 there); unit names the totals' unit.
 std::vector<MgtFinding> CompareLoadTotals(const std::map<std::string, LoadTotal>& file,
-                                          const std::map<std::string, LoadTotal>& store, double relative = 1e-4);
+                                          const std::map<std::string, LoadTotal>& store, double relative = 1e-4,
+                                          const char* unit = "kN");
 
 }  // namespace kvqtest::mgt

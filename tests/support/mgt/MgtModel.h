@@ -4,6 +4,7 @@
 // sections, thicknesses, link properties, load cases, stories, groups, stages and functions.
 #include "MgtFile.h"
 #include "MgtNumberList.h"
+#include "VectorMath.h"
 
 #include <array>
 #include <map>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace kvqtest::mgt {
-
-using Vector3 = std::array<double, 3>;
 
 struct MgtElement {
   int line = 0;

@@ -52,9 +52,14 @@ class StoreTotals {
   void NodalLoads() {
     for (const auto& [id, node] : store_.nodes) {
       const bool carries = (node.masterCode >= 0 && node.rigidFloor >= 0) || node.masterCode == kUnsetReference;
-      if (!carries) continue;
+      if (!carries || (settings_.baseNodesUnloaded && node.floor == 0)) continue;
       for (const auto& [loadKind, load] : node.loads) {
-        if (load->origin == kvq::model::kLoadSelfWeight) continue;
+        if (load->origin == kvq::model::kLoadSelfWeight && !settings_.selfWeightLoads) continue;
+        if (!settings_.nodalWindLoads && loadKind >= 101 && loadKind <= 104) continue;
+        if (settings_.slabNodalLoadsDropped && settings_.floorLoadMode == 1 &&
+            load->origin == kvq::model::kLoadSlabOnSolidNodes) {
+          continue;
+        }
         Add(loadKind, load->components[0], load->components[1], load->components[2]);
       }
     }
@@ -93,7 +98,7 @@ class StoreTotals {
   // Line loads through the exporter's filters, each totalled as the analysis model totals it.
   void LineLoads(const char* what, int id, float metres, const kvq::model::LineLoadList& loads) {
     for (const auto& [loadKind, load] : loads) {
-      if (load->origin == kvq::model::kLoadSelfWeight) continue;
+      if (load->origin == kvq::model::kLoadSelfWeight && !settings_.selfWeightLoads) continue;
       if (settings_.floorLoadMode == 1 && load->origin == kvq::model::kLoadSlabOnSolidNodes) continue;
       if (load->distribution == kvq::model::kConcentratedMoment || load->distribution == kvq::model::kDistributedMoment) {
         continue;
