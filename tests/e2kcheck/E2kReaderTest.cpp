@@ -64,7 +64,7 @@ TEST(E2kReader, AwkwardLinesReadAsMeant) {
   EXPECT_EQ(wind.ValueAfter("BOTTOMSTORY"), "BASE");
   EXPECT_EQ(wind.ValueAfter("BASICPRES"), "0.55");
   EXPECT_EQ(wind.ValueAfter("DAMPRATIO"), "0.050000");
-  EXPECT_EQ(wind.tokens.size(), 30u);
+  EXPECT_EQ(wind.tokens.size(), 26u);  // 8, 8, 8 and 2 tokens around the three runs of tabs
 
   const std::vector<const E2kLine*> composite = file.Lines("COMPOSITEPREFERENCE");
   ASSERT_EQ(composite.size(), 2u);
