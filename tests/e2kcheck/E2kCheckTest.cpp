@@ -143,6 +143,10 @@ STORY "STORY2"  HEIGHT 3000  MASTERSTORY "Yes"   TOWER "T2"
   EXPECT_EQ(FindingsOf(MgtBytes(onTower2)),
             std::vector<std::string>{"line " + std::to_string(line) +
                                      ": \"C1\" on \"T2-STORY2\" reaches 1 story below it, under the lowest story"});
+  const std::string undeclared = ReplacedOnce(text, "  TOWER \"T2\"  \n\n", "\n");
+  EXPECT_EQ(FindingsOf(MgtBytes(undeclared)),
+            std::vector<std::string>{"line " + std::to_string(LineHolding(undeclared, "TOWER \"T2\"")) +
+                                     ": tower \"T2\" is not defined"});
   const std::string plain = ReplacedOnce(text, "LINEASSIGN  \"C1\"  \"T1-STORY2\"", "LINEASSIGN  \"C1\"  \"STORY2\"");
   EXPECT_EQ(FindingsOf(MgtBytes(plain)),
             std::vector<std::string>{"line " + std::to_string(LineHolding(plain, "LINEASSIGN  \"C1\"  \"STORY2\"")) +

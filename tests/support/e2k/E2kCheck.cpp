@@ -25,6 +25,7 @@ class ReferenceCheck {
   void Check(const E2kLine& line) {
     const std::string& keyword = line.keyword;
     if (keyword == "LINE" || keyword == "AREA") Points(line);
+    if (keyword == "STORY" || keyword == "GRIDSYSTEM") Named(line, "TOWER", model_.towers, "tower");
     if (keyword == "LINEASSIGN") LineAssign(line);
     if (keyword == "AREAASSIGN") AreaAssign(line);
     if (keyword == "POINTASSIGN") PointAssign(line);

@@ -141,6 +141,7 @@ class ModelIndex {
   void Name(const E2kLine& line) {
     const std::string& name = line.Token(0).text;
     const std::string& keyword = line.keyword;
+    if (keyword == "TOWER") model_.towers.insert(name);
     if (keyword == "MATERIAL") model_.materials.insert(name);
     if (keyword == "DIAPHRAGM") {
       if (!model_.diaphragms.insert(name).second) findings_.push_back({line.line, "diaphragm \"" + name + "\" is already defined"});

@@ -46,7 +46,7 @@ struct E2kModel {
   std::map<std::string, E2kPoint> points;
   std::map<std::string, E2kObject> lines, areas;
   std::map<std::string, std::string> frameSectionShapes;  // section name -> shape word
-  std::set<std::string> materials, diaphragms, sdSections, nonprismaticSections, shellProperties, linkProperties,
+  std::set<std::string> towers, materials, diaphragms, sdSections, nonprismaticSections, shellProperties, linkProperties,
       pointSprings, piers, spandrels, loadPatterns, loadCases, functions, groups, combinations;
 
   // The story the given number of stories below a story of the same tower; none below the lowest.
