@@ -132,14 +132,18 @@ class ReferenceCheck {
     return nullptr;
   }
 
-  // An object placed on a story: each of its points must stay at or above the lowest story.
+  // An object placed on a story: each of its points must stand on a story of the story's tower, at
+  // or above the lowest (a negative number of stories below would lift it over the highest).
   void Placed(const E2kLine& line, const std::string& label, const E2kObject* object, const std::string& storyName) {
     const E2kStory* story = Story(line, storyName);
     if (object == nullptr || story == nullptr) return;
-    const int deepest = *std::max_element(object->storiesBelow.begin(), object->storiesBelow.end());
-    if (model_.StoryBelow(storyName, deepest) == nullptr) {
-      Add(line, "\"" + label + "\" on \"" + storyName + "\" reaches " + std::to_string(deepest) +
-                    (deepest == 1 ? " story" : " stories") + " below it, under the lowest story");
+    for (const int below : object->storiesBelow) {
+      if (model_.StoryBelow(storyName, below) != nullptr) continue;
+      const int count = below < 0 ? -below : below;
+      Add(line, "\"" + label + "\" on \"" + storyName + "\" reaches " + std::to_string(count) +
+                    (count == 1 ? " story" : " stories") +
+                    (below < 0 ? " above it, over the highest story" : " below it, under the lowest story"));
+      return;
     }
   }
 
