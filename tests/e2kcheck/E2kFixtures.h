@@ -16,6 +16,23 @@
 
 namespace kvqtest::e2k {
 
+// The head of the file: the comment that names it, the program heading.
+inline constexpr std::string_view kFileHead = R"e2k(
+$File D:\工程\Etabs文件\基本模型.e2k saved by KVQFea Etabs Writer.
+
+$ PROGRAM INFORMATION
+)e2k";
+
+// The fixed controls.
+inline constexpr std::string_view kControls = R"e2k(
+$ CONTROLS
+UNITS  "N"  "MM"
+TITLE1  "KVQFEA-ETABS" 
+PREFERENCE  MERGETOL 5
+RLLF  METHOD "CHINESEGB500092001"  
+
+)e2k";
+
 // The stories: STORY2 and STORY1 of 3000 mm over BASE at 0.
 inline constexpr std::string_view kStories = R"e2k($ STORIES - IN SEQUENCE FROM TOP
 STORY "STORY2"  HEIGHT 3000  MASTERSTORY "Yes"  
@@ -72,19 +89,8 @@ ELEVATION "ELEV-Y0"  PTCOORDS  "0  0  1  0"
 
 // The frame in the ETABS 9.2 forms.
 inline const std::string kClean92 =
-    std::string(R"e2k(
-$File D:\工程\Etabs文件\基本模型.e2k saved by KVQFea Etabs Writer.
-
-$ PROGRAM INFORMATION
-PROGRAM  "ETABS"  VERSION "9.2.0"  
-
-$ CONTROLS
-UNITS  "N"  "MM"
-TITLE1  "KVQFEA-ETABS" 
-PREFERENCE  MERGETOL 5
-RLLF  METHOD "CHINESEGB500092001"  
-
-)e2k") +
+    std::string(kFileHead) + R"e2k(PROGRAM  "ETABS"  VERSION "9.2.0"  
+)e2k" + std::string(kControls) +
     std::string(kStories) +
     std::string(R"e2k($ DIAPHRAGM NAMES
 DIAPHRAGM "D1" TYPE RIGID
@@ -176,19 +182,8 @@ $END OF MODEL FILE
 // The same frame in the ETABS 2013 forms, with the Chinese design preferences (their last line without
 // its stray quote), wind computed by ETABS, construction groups and a user pattern named in Chinese.
 inline const std::string kClean2013 =
-    std::string(R"e2k(
-$File D:\工程\Etabs文件\基本模型.e2k saved by KVQFea Etabs Writer.
-
-$ PROGRAM INFORMATION
-PROGRAM  "ETABS 2013"  VERSION "14.0.0"  
-
-$ CONTROLS
-UNITS  "N"  "MM"
-TITLE1  "KVQFEA-ETABS" 
-PREFERENCE  MERGETOL 5
-RLLF  METHOD "CHINESEGB500092001"  
-
-)e2k") +
+    std::string(kFileHead) + R"e2k(PROGRAM  "ETABS 2013"  VERSION "14.0.0"  
+)e2k" + std::string(kControls) +
     std::string(kStories) +
     std::string(R"e2k($ GRIDS
 GRIDSYSTEM "G1"  TYPE "CARTESIAN"  BUBBLESIZE 60 
