@@ -1,11 +1,8 @@
-// The .mgt section writers and the build steps of the MIDAS Gen model, not built yet: a pending
-// writer writes nothing, the pending build leaves the model empty.
+// The .mgt section writers not built yet: a pending writer writes nothing.
 #include "export/midas/MgtSections.h"
 #include "services/Pending.h"
 
 namespace kvq::midas {
-
-void FillMidasModel(MidasExportJob&, const CPDataSS&) {}
 
 void WriteMgtStructureType(MgtOutput&) {}
 void WriteMgtNodes(MgtOutput&) {}
@@ -47,7 +44,7 @@ void WriteMgtStages(MgtOutput&) {}
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/midas", {
-                                                         L"FillMidasModel",          L"WriteMgtStructureType",
+                                                                   L"WriteMgtStructureType",
                                                          L"WriteMgtNodes",           L"WriteMgtLocalAxes",
                                                          L"WriteMgtLineElements",    L"WriteMgtRigidBeams",
                                                          L"WriteMgtWallElements",    L"WriteMgtPlateElements",
