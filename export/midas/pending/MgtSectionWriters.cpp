@@ -4,9 +4,6 @@
 
 namespace kvq::midas {
 
-void WriteMgtStructureType(MgtOutput&) {}
-void WriteMgtNodes(MgtOutput&) {}
-void WriteMgtLocalAxes(MgtOutput&) {}
 void WriteMgtLineElements(MgtOutput&) {}
 void WriteMgtRigidBeams(MgtOutput&) {}
 void WriteMgtWallElements(MgtOutput&) {}
@@ -28,7 +25,6 @@ void WriteMgtRigidLinks(MgtOutput&) {}
 void WriteMgtOffsets(MgtOutput&) {}
 void WriteMgtReleases(MgtOutput&) {}
 void WriteMgtLoadCases(MgtOutput&) {}
-void WriteMgtStories(MgtOutput&) {}
 void WriteMgtLoadToMass(MgtOutput&) {}
 void WriteMgtStagedDeadLoads(MgtOutput&) {}
 void WriteMgtDeadLoads(MgtOutput&) {}
@@ -43,24 +39,19 @@ void WriteMgtStages(MgtOutput&) {}
 }  // namespace kvq::midas
 
 namespace {
-const kvq::PendingRoutines kPending(L"export/midas", {
-                                                                   L"WriteMgtStructureType",
-                                                         L"WriteMgtNodes",           L"WriteMgtLocalAxes",
-                                                         L"WriteMgtLineElements",    L"WriteMgtRigidBeams",
-                                                         L"WriteMgtWallElements",    L"WriteMgtPlateElements",
-                                                         L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
-                                                         L"WriteMgtMaterials",       L"WriteMgtSections",
-                                                         L"WriteMgtGeneralSections", L"WriteMgtSectionScales",
-                                                         L"WriteMgtThicknesses",     L"WriteMgtConstraints",
-                                                         L"WriteMgtLinkProperties",  L"WriteMgtLinks",
-                                                         L"WriteMgtSprings",         L"WriteMgtElasticLinks",
-                                                         L"WriteMgtNodalMasses",     L"WriteMgtRigidLinks",
-                                                         L"WriteMgtOffsets",         L"WriteMgtReleases",
-                                                         L"WriteMgtLoadCases",       L"WriteMgtStories",
-                                                         L"WriteMgtLoadToMass",      L"WriteMgtStagedDeadLoads",
-                                                         L"WriteMgtDeadLoads",       L"WriteMgtLiveLoads",
-                                                         L"WriteMgtWindLoads",       L"WriteMgtTemperatureLoads",
-                                                         L"WriteMgtBucklingControl", L"WriteMgtSpectrum",
-                                                         L"WriteMgtEigenControl",    L"WriteMgtStages",
-                                                     });
+const kvq::PendingRoutines kPending(
+    L"export/midas", {
+
+                         L"WriteMgtLineElements",    L"WriteMgtRigidBeams",      L"WriteMgtWallElements",
+                         L"WriteMgtPlateElements",   L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
+                         L"WriteMgtMaterials",       L"WriteMgtSections",        L"WriteMgtGeneralSections",
+                         L"WriteMgtSectionScales",   L"WriteMgtThicknesses",     L"WriteMgtConstraints",
+                         L"WriteMgtLinkProperties",  L"WriteMgtLinks",           L"WriteMgtSprings",
+                         L"WriteMgtElasticLinks",    L"WriteMgtNodalMasses",     L"WriteMgtRigidLinks",
+                         L"WriteMgtOffsets",         L"WriteMgtReleases",        L"WriteMgtLoadCases",
+                         L"WriteMgtLoadToMass",      L"WriteMgtStagedDeadLoads", L"WriteMgtDeadLoads",
+                         L"WriteMgtLiveLoads",       L"WriteMgtWindLoads",       L"WriteMgtTemperatureLoads",
+                         L"WriteMgtBucklingControl", L"WriteMgtSpectrum",        L"WriteMgtEigenControl",
+                         L"WriteMgtStages",
+                     });
 }  // namespace
