@@ -1,14 +1,10 @@
 // The .mgt sections of the structure type, the nodes, their local axes and the stories.
-#include "building/Parameters.h"
 #include "export/midas/MgtSections.h"
+#include "export/midas/MidasNodes.h"
 
 namespace kvq::midas {
 
 namespace {
-
-constexpr int kParameterVerticalSeismic = 604;
-constexpr int kVerticalSeismicByFactor = 60403;
-constexpr int kVerticalSeismicBySpectrum = 60404;
 
 // Millimetres as metres, divided in single precision.
 double Metres(float millimetres) { return static_cast<double>(millimetres / 1000.0f); }
@@ -24,9 +20,8 @@ void WriteMgtStructureType(MgtOutput& out) {
   out.file.Write(L"\n*STRUCTYPE    ; Structure Type\n");
   if (options.version == 1) {
     out.file.Write(L"; iSTYP, iMASS, iSMAS, bMASSOFFSET, bSELFWEIGHT, GRAV, TEMPER, bALIGNBEAM, bALIGNSLAB\n");
-    const int vertical = kvqGetPvel(kParameterVerticalSeismic)->Int();
     // Vertical seismic action needs the masses in Z too (iSMAS 1), else X and Y only (2).
-    const int massDirections = vertical == kVerticalSeismicByFactor || vertical == kVerticalSeismicBySpectrum ? 1 : 2;
+    const int massDirections = VerticalSeismicOn() ? 1 : 2;
     out.file.Print(L"     0, 1, %d, NO, %s, 10, 0, YES, YES\n", massDirections,
                    options.massFromLoads != 0 ? L"YES" : L"NO");
   }

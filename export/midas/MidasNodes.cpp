@@ -32,11 +32,6 @@ float NodeMass(const CPJD& node) {
   return mass < 0.0f ? 0.0f : mass;
 }
 
-bool VerticalMass() {
-  const int vertical = kvqGetPvel(kParameterVerticalSeismic)->Int();
-  return vertical == kVerticalSeismicByFactor || vertical == kVerticalSeismicBySpectrum;
-}
-
 // A vector divided by its length; a vector of length 0 stays as it is.
 std::array<double, 3> Normalised(double x, double y, double z) {
   const double length = std::sqrt(x * x + y * y + z * z);
@@ -62,6 +57,11 @@ void AddNodalLoads(const CPJD& node, int number, MidasModel& model) {
 }
 
 }  // namespace
+
+bool VerticalSeismicOn() {
+  const int vertical = kvqGetPvel(kParameterVerticalSeismic)->Int();
+  return vertical == kVerticalSeismicByFactor || vertical == kVerticalSeismicBySpectrum;
+}
 
 std::wstring MidasPositionKey(float x, float y, float z) {
   wchar_t text[160];
@@ -89,7 +89,7 @@ int AddAnalysisNode(MidasBuildContext& context, const CPDataSS& store, MidasMode
   record.stage = std::max(1, node.constructionStage != 0 ? node.constructionStage : node.floor);
 
   const float mass = NodeMass(node);
-  record.masses = {mass, mass, VerticalMass() ? mass : 0.0f};
+  record.masses = {mass, mass, VerticalSeismicOn() ? mass : 0.0f};
 
   if (node.kind == kSupportNode || node.kind == kWallBottomSupportNode) model.fixedNodes.insert(node.id);
   // A basement node is held by the soil in X, Y and about Z: the pinned support of the file.

@@ -16,6 +16,10 @@ namespace kvq::midas {
 // equal are one node, whatever their distance (0.004 mm apart across a rounding edge are two).
 std::wstring MidasPositionKey(float x, float y, float z);
 
+// Whether vertical seismic action is on (analysis parameter 604 is 60403 or 60404): the nodes'
+// masses then act in Z too.
+bool VerticalSeismicOn();
+
 // Enters an analysis node into the model's nodes under its id, with its number, stage, masses,
 // supports, local axis and nodal loads, and indexes its position. Returns the id (also when the
 // node is already in), or 0 when its coordinates are not finite numbers: then nothing is added and
