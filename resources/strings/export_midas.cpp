@@ -17,5 +17,7 @@ const kvq::res::StringTableFragment kMidasStrings{
      L"The GEN file %s could not be written; no GEN data were made."},
     {kStrMidasMissingRecord, L"MIDAS模型的%s表中没有%s，引用它的行未写出。",
      L"The MIDAS model's table %s has no %s; the lines that refer to it were left out."},
+    {kStrMidasNodeNotANumber, L"节点%d的坐标不是数，未转换到MIDAS模型。",
+     L"The coordinates of node %d are not numbers; the node was left out of the MIDAS model."},
 };
 }  // namespace

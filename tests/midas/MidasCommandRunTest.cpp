@@ -39,6 +39,11 @@ TEST(MidasCommandRun, TheCommandWritesTheProjectsFileAsTheDialogIsAnswered) {
   EXPECT_TRUE(kvq::CodePageToWideString(bytes, 936).has_value());
   const std::string header = kvqtest::ReadBytes(kvqtest::FixtureFile("midas/header-730.mgt"));
   EXPECT_EQ(bytes.substr(0, header.size()), header);
+  // The host's floors reach the stories: storeys of 3.6 m from a base at 0.0 m, which is no story.
+  const std::string tail = ", NO , 0, 0, 0, 0, 0, 0, 0, 0, 1, 1\r\n";
+  EXPECT_NE(bytes.find("\r\n*STORY    ; Story\r\n   LEVEL1    , 3.600" + tail + "   LEVEL2    , 7.200" + tail),
+            std::string::npos);
+  EXPECT_EQ(Occurrences(bytes, ", 7.200\r\n"), 15);  // the second floor's nodes
   for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
     ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
 

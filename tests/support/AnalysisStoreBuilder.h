@@ -67,6 +67,20 @@ class AnalysisStoreBuilder {
     return node;
   }
 
+  // The node's local axes: two direction vectors, as the store keeps them (of any length).
+  void NodeAxes(int id, std::array<double, 3> first, std::array<double, 3> second) {
+    store_->nodeAxes[id] = {first[0], first[1], first[2], second[0], second[1], second[2]};
+  }
+
+  // A nodal load of one load case on the node's list: Fx, Fy, Fz, Mx, My, Mz.
+  void NodalLoad(CPJD& node, int loadCase, std::array<float, 6> components, int origin = 0) {
+    CPLoadJD load;
+    load.origin = origin;
+    load.components = components;
+    const int id = store_->loads.AddLoad(loadCase, load);
+    node.loads.push_back({loadCase, &store_->loads.NodalLoadAt(id)});
+  }
+
   CPWG& GridLine(int id, int nodeI, int nodeJ, int centre = 0) {
     CPWG& line = store_->gridLines[id];
     line.id = id;

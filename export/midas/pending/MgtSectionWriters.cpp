@@ -1,15 +1,9 @@
-// The .mgt section writers and the build steps of the MIDAS Gen model, not built yet: a pending
-// writer writes nothing, the pending build leaves the model empty.
+// The .mgt section writers not built yet: a pending writer writes nothing.
 #include "export/midas/MgtSections.h"
 #include "services/Pending.h"
 
 namespace kvq::midas {
 
-void FillMidasModel(MidasExportJob&, const CPDataSS&) {}
-
-void WriteMgtStructureType(MgtOutput&) {}
-void WriteMgtNodes(MgtOutput&) {}
-void WriteMgtLocalAxes(MgtOutput&) {}
 void WriteMgtLineElements(MgtOutput&) {}
 void WriteMgtRigidBeams(MgtOutput&) {}
 void WriteMgtWallElements(MgtOutput&) {}
@@ -31,7 +25,6 @@ void WriteMgtRigidLinks(MgtOutput&) {}
 void WriteMgtOffsets(MgtOutput&) {}
 void WriteMgtReleases(MgtOutput&) {}
 void WriteMgtLoadCases(MgtOutput&) {}
-void WriteMgtStories(MgtOutput&) {}
 void WriteMgtLoadToMass(MgtOutput&) {}
 void WriteMgtStagedDeadLoads(MgtOutput&) {}
 void WriteMgtDeadLoads(MgtOutput&) {}
@@ -46,24 +39,19 @@ void WriteMgtStages(MgtOutput&) {}
 }  // namespace kvq::midas
 
 namespace {
-const kvq::PendingRoutines kPending(L"export/midas", {
-                                                         L"FillMidasModel",          L"WriteMgtStructureType",
-                                                         L"WriteMgtNodes",           L"WriteMgtLocalAxes",
-                                                         L"WriteMgtLineElements",    L"WriteMgtRigidBeams",
-                                                         L"WriteMgtWallElements",    L"WriteMgtPlateElements",
-                                                         L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
-                                                         L"WriteMgtMaterials",       L"WriteMgtSections",
-                                                         L"WriteMgtGeneralSections", L"WriteMgtSectionScales",
-                                                         L"WriteMgtThicknesses",     L"WriteMgtConstraints",
-                                                         L"WriteMgtLinkProperties",  L"WriteMgtLinks",
-                                                         L"WriteMgtSprings",         L"WriteMgtElasticLinks",
-                                                         L"WriteMgtNodalMasses",     L"WriteMgtRigidLinks",
-                                                         L"WriteMgtOffsets",         L"WriteMgtReleases",
-                                                         L"WriteMgtLoadCases",       L"WriteMgtStories",
-                                                         L"WriteMgtLoadToMass",      L"WriteMgtStagedDeadLoads",
-                                                         L"WriteMgtDeadLoads",       L"WriteMgtLiveLoads",
-                                                         L"WriteMgtWindLoads",       L"WriteMgtTemperatureLoads",
-                                                         L"WriteMgtBucklingControl", L"WriteMgtSpectrum",
-                                                         L"WriteMgtEigenControl",    L"WriteMgtStages",
-                                                     });
+const kvq::PendingRoutines kPending(
+    L"export/midas", {
+
+                         L"WriteMgtLineElements",    L"WriteMgtRigidBeams",      L"WriteMgtWallElements",
+                         L"WriteMgtPlateElements",   L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
+                         L"WriteMgtMaterials",       L"WriteMgtSections",        L"WriteMgtGeneralSections",
+                         L"WriteMgtSectionScales",   L"WriteMgtThicknesses",     L"WriteMgtConstraints",
+                         L"WriteMgtLinkProperties",  L"WriteMgtLinks",           L"WriteMgtSprings",
+                         L"WriteMgtElasticLinks",    L"WriteMgtNodalMasses",     L"WriteMgtRigidLinks",
+                         L"WriteMgtOffsets",         L"WriteMgtReleases",        L"WriteMgtLoadCases",
+                         L"WriteMgtLoadToMass",      L"WriteMgtStagedDeadLoads", L"WriteMgtDeadLoads",
+                         L"WriteMgtLiveLoads",       L"WriteMgtWindLoads",       L"WriteMgtTemperatureLoads",
+                         L"WriteMgtBucklingControl", L"WriteMgtSpectrum",        L"WriteMgtEigenControl",
+                         L"WriteMgtStages",
+                     });
 }  // namespace
