@@ -68,6 +68,20 @@ class LabelsTest : public linetest::LineDiagramTest {
     return texts.empty() ? json(nullptr) : texts[0];
   }
 
+  // The only text drawn, checked to read text on the layer; null (and none drawn) when text is null.
+  static json ExpectOnlyText(const char* text, const char* layer) {
+    const json drawn = OnlyText();
+    if (!text) {
+      EXPECT_TRUE(drawn.is_null());
+      return drawn;
+    }
+    EXPECT_FALSE(drawn.is_null());
+    if (drawn.is_null()) return drawn;
+    EXPECT_EQ(drawn["text"], text);
+    EXPECT_EQ(drawn["layer"], layer);
+    return drawn;
+  }
+
   CPSect section_{CPSect::kBeam, 1};
 };
 
@@ -106,14 +120,7 @@ TEST_F(LabelsTest, BarLabelsHaveTheLinesTheirSwitchesAskFor) {
       case kBrace: DrawBraceLabel(scene, *Store().braces.Find(301)); break;
       case kLinkBrace: DrawBraceLabel(scene, *Store().braces.Find(302)); break;
     }
-    const json text = OnlyText();
-    if (!c.text) {
-      EXPECT_TRUE(text.is_null());
-    } else {
-      ASSERT_FALSE(text.is_null());
-      EXPECT_EQ(text["text"], c.text);
-      EXPECT_EQ(text["layer"], c.layer);
-    }
+    ExpectOnlyText(c.text, c.layer);
     EXPECT_EQ(CurrentLayer(), "VORNMODEL_BEAM");
   }
 }
@@ -211,13 +218,8 @@ TEST_F(LabelsTest, NodeLabelsHaveTheLinesTheirSwitchesAskFor) {
     if (c.springs) Store().nodeSprings[1] = *c.springs;
     if (c.link) Store().nodeLinks.Put(1, LinearLinkFixedIn(2));
     DrawNodeLabel(Scene(kNodeLayer), node);
-    const json text = OnlyText();
-    if (!c.text) {
-      EXPECT_TRUE(text.is_null());
-    } else {
-      ASSERT_FALSE(text.is_null());
-      EXPECT_EQ(text["text"], c.text);
-      EXPECT_EQ(text["layer"], "VORNMODEL_NODET");
+    const json text = ExpectOnlyText(c.text, "VORNMODEL_NODET");
+    if (!text.is_null()) {
       EXPECT_EQ(text["coords"], json::array({0, 0, 3000}));
       EXPECT_EQ(text["alignment"], 16);
       EXPECT_EQ(text["height"], 60);

@@ -80,15 +80,41 @@ TEST_F(SectionLabelTest, EachKindHasItsLayout) {
   for (const Case& c : cases) EXPECT_EQ(Label(c.memberKind, c.number, c.shape, c.name), c.label) << c.what;
 }
 
-// A section number below 1 names no record of the host's table: a generated section (number -3,
-// with no generated list to read it from) and an exchanged record (-1002, pointing at a record the
-// store does not hold) give no label; a bar without a section neither.
+// The store's generated sections (-1: a 300 x 600 beam rectangle) and exchanged records (-1002:
+// record 2, a box of host beam section 2).
+class GeneratedAndExchanged : public kvq::model::SectionStoreAccess {
+ public:
+  GeneratedAndExchanged() {
+    box_.override = std::make_shared<geSect>(geShape(kShapeBox, {300, 500, 20, 30}));
+    kvq::model::SetSectionStoreAccess(this);
+  }
+  ~GeneratedAndExchanged() override { kvq::model::SetSectionStoreAccess(nullptr); }
+  CPSect& SectionRecord(int32_t id) override { return id == 2 ? box_ : empty_; }
+  bool GeneratedSectionAt(int32_t n, kvq::model::GeneratedSection& entry) const override {
+    if (n != 1) return false;
+    entry = {600, 300, CPSect::kBeam};
+    return true;
+  }
+
+ private:
+  CPSect box_{CPSect::kBeam, 2};
+  CPSect empty_;
+};
+
+// A generated rectangle keeps its sizes; a section number below 1 names no record of the host's
+// table, so a box reached through exchanged record -1002 gives no label, nor does a generated
+// number the store does not list (-3), section 0 or a bar without a section.
 TEST_F(SectionLabelTest, NumbersOutsideTheHostTableAndMissingSectionsGiveNoLabel) {
-  for (int32_t number : {-3, -1002, 0}) {
-    CPSect record(CPSect::kBeam, number);
+  const GeneratedAndExchanged store;
+  struct Case {
+    int32_t number;
+    std::string label;
+  };
+  for (const Case& c : {Case{-1, "矩形:300x600"}, Case{-1002, ""}, Case{-3, ""}, Case{0, ""}}) {
+    CPSect record(CPSect::kBeam, c.number);
     CPBR bar;
     bar.section = &record;
-    EXPECT_EQ(SectionLabelText(bar), L"") << number;
+    EXPECT_EQ(kvq::WideToUtf8(SectionLabelText(bar)), c.label) << c.number;
   }
   EXPECT_EQ(SectionLabelText(CPBR()), L"");
 }
