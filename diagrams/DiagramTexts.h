@@ -29,8 +29,7 @@ class LabelLines {
 
 // For each degree of freedom UX … RZ that is listed: its name, "(%.2f)" of its spring when that
 // exceeds 0.001 in magnitude, and a blank; with breakBeforeRotations, "\P" stands before RX.
-CString DofListText(const std::array<bool, 6>& listed, const std::array<double, 6>& springs,
-                    bool breakBeforeRotations);
+CString DofListText(const std::array<bool, 6>& listed, const std::array<double, 6>& springs, bool breakBeforeRotations);
 
 // A multi-line text of that code and height at the point, in the plane of the normal, running along
 // the direction, on the current layer.

@@ -72,7 +72,8 @@ void PlaceMemberLabel(const LineScene& scene, const CPBar& bar, const CString& t
   const CPJD* nodeI = scene.store.FindNode(i);
   const CPJD* nodeJ = scene.store.FindNode(j);
   if (centre && nodeI && nodeJ) {
-    const gePoint2d middle = geArc2d(Plan(nodeI->Position()), Plan(nodeJ->Position()), Plan(centre->Position())).PointAt(0.5);
+    const gePoint2d middle =
+        geArc2d(Plan(nodeI->Position()), Plan(nodeJ->Position()), Plan(centre->Position())).PointAt(0.5);
     at = {middle.x, middle.y, nodeI->z};
   } else {
     const Point3f endI = Moved(scene.store.GetNodeCoord(i), bar.endOffsetI);

@@ -93,8 +93,8 @@ void DrawSoilSpring(const gePoint3d& p, const NodeSpring& spring) {
   AddLine(p, end);
   const gePoint3d from = p + d * kSpringBoxFrom, to = p + d * kSpringBoxTo;
   const double h = kSpringBoxHalfWidth;
-  AddClosedPolyline({gePoint3d(from.x, from.y, p.z + h), gePoint3d(to.x, to.y, p.z + h),
-                     gePoint3d(to.x, to.y, p.z - h), gePoint3d(from.x, from.y, p.z - h)});
+  AddClosedPolyline({gePoint3d(from.x, from.y, p.z + h), gePoint3d(to.x, to.y, p.z + h), gePoint3d(to.x, to.y, p.z - h),
+                     gePoint3d(from.x, from.y, p.z - h)});
   AddLine(gePoint3d(end.x, end.y, p.z - kGroundHalfLength), gePoint3d(end.x, end.y, p.z + kGroundHalfLength));
   AddSpatialText(Stiffness(spring.stiffness), end, kMemberTextCode, kSymbolTextHeight, SoilSpringTextNormal(d), d);
 }
