@@ -98,9 +98,11 @@ void DrawColumn(const LineScene& scene, const CPCL& column) {
   DrawBarLoads(scene, column);
 }
 
+bool IsLinkBrace(const CPBR& brace) { return brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId) != 0; }
+
 // A brace's solid elements are not drawn here: braces are drawn as lines.
 void DrawBrace(const LineScene& scene, const CPBR& brace) {
-  if (brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId)) {
+  if (IsLinkBrace(brace)) {
     const int32_t i = brace.NodeI(), j = brace.NodeJ();
     if (!ShowsNodes(scene, kStrLineBraceNodeMissing, brace.id, {i, j})) return;
     {

@@ -13,6 +13,9 @@ class CPCL;
 
 namespace kvq::diagrams {
 
+// True when the brace's host member carries a link property: the brace is drawn as a node pair.
+bool IsLinkBrace(const CPBR& brace);
+
 // On the member's layer, which they leave current; rigid ends on the eccentricity layer.
 void DrawBeam(const LineScene& scene, const CPBE& beam);
 void DrawColumn(const LineScene& scene, const CPCL& column);

@@ -6,7 +6,6 @@
 #include "diagrams/DiagramPanel.h"
 #include "diagrams/DiagramState.h"
 #include "diagrams/Drawing.h"
-#include "diagrams/EntityTags.h"
 #include "diagrams/FloorLists.h"
 #include "diagrams/LineScene.h"
 #include "diagrams/LineSymbols.h"
@@ -102,13 +101,7 @@ class LinePasses {
 
   void NodePoints(int floor) {
     scene_.SetLayer(kNodeLayer);
-    for (const auto& [id, node] : nodes_.On(floor, GroundJoins(floor))) {
-      const Point3f at = scene_.store.GetNodeCoord(id);
-      hoxEntityId point = 0;
-      GraphicFunc::AddPoint3d(at.x, at.y, at.z, &point);
-      TagDiagramEntity(point, kTagNode, id);
-      DrawNodeLabel(scene_, *node);
-    }
+    for (const auto& [id, node] : nodes_.On(floor, GroundJoins(floor))) DrawNodePointAndLabel(scene_, *node);
   }
 
   bool HasSupport(int32_t id, const CPJD& node) const {

@@ -5,9 +5,11 @@
 // is generated and drawn in its own child process (a fresh heap and a fresh module); the best of
 // three draws counts. The default plan of 20 x 20 bays draws some 20,000 and 80,000 entities.
 //
-//   kvq_line_drawing_benchmark [bays-x bays-y] [--master-links]
+//   kvq_line_drawing_benchmark [bays-x bays-y] [--master-links] [--labels]
 //
-// --master-links turns on the rigid-slab and strong-rigid master-slave lines as well (off by default).
+// --master-links turns on the rigid-slab and strong-rigid master-slave lines as well (off by default);
+// --labels every label switch (numbers, sections, coefficients, gravity totals, link properties) and
+// the supports.
 #include "BenchSupport.h"
 #include "BuildingGenerator.h"
 
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -42,7 +45,16 @@ std::size_t DrawnEntities() {
 
 // Generates the building in a child, draws all its floors and answers the time per drawn entity in
 // microseconds; negative when a step failed.
-double MicrosecondsPerEntity(const kvqbench::BuildingSize& size, bool masterLinks) {
+struct DrawOptions {
+  bool masterLinks = false;
+  bool labels = false;
+};
+
+void SwitchOn(std::initializer_list<kvq::diagrams::DiagramSwitch> which) {
+  for (kvq::diagrams::DiagramSwitch s : which) kvq::diagrams::ModuleDiagramSettings().switches[s] = 1;
+}
+
+double MicrosecondsPerEntity(const kvqbench::BuildingSize& size, const DrawOptions& options) {
   const fs::path folder =
       fs::temp_directory_path() / ("kvq-line-drawing-bench-" + std::to_string(getpid())) / "bench";
   fs::create_directories(folder);
@@ -55,10 +67,11 @@ double MicrosecondsPerEntity(const kvqbench::BuildingSize& size, bool masterLink
     }
     fs::current_path(folder);
     if (!GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(0))) return -1.0;
-    if (masterLinks) {
-      auto& switches = kvq::diagrams::ModuleDiagramSettings().switches;
-      switches[kvq::diagrams::kShowRigidSlabLinks] = switches[kvq::diagrams::kShowStrongRigidLinks] = 1;
-    }
+    using namespace kvq::diagrams;
+    if (options.masterLinks) SwitchOn({kShowRigidSlabLinks, kShowStrongRigidLinks});
+    if (options.labels)
+      SwitchOn({kShowSections, kShowNodeMass, kShowSupports, kShowColumnLengthCoefs, kShowNodeIds, kShowBeamIds,
+                kShowColumnIds, kShowWallIds, kShowBraceIds, kShowLinkProps});
     const double seconds = kvqbench::BestSeconds(OnCmdJsjt3dall, kDraws);
     const std::size_t entities = DrawnEntities();
     if (entities == 0) return -1.0;
@@ -75,19 +88,29 @@ double MicrosecondsPerEntity(const kvqbench::BuildingSize& size, bool masterLink
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool masterLinks = argc > 1 && std::strcmp(argv[argc - 1], "--master-links") == 0;
-  const int sizeArguments = argc - (masterLinks ? 1 : 0);
+  DrawOptions options;
+  int sizeArguments = argc;
+  for (int k = argc - 1; k > 0; --k) {
+    if (std::strcmp(argv[k], "--master-links") == 0) {
+      options.masterLinks = true;
+    } else if (std::strcmp(argv[k], "--labels") == 0) {
+      options.labels = true;
+    } else {
+      break;
+    }
+    sizeArguments = k;
+  }
   kvqbench::BuildingSize size;
   size.baysX = sizeArguments > 2 ? std::atoi(argv[1]) : 20;
   size.baysY = sizeArguments > 2 ? std::atoi(argv[2]) : 20;
   if (size.baysX <= 0 || size.baysY <= 0) {
-    std::fprintf(stderr, "usage: %s [bays-x bays-y] [--master-links]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [bays-x bays-y] [--master-links] [--labels]\n", argv[0]);
     return 2;
   }
   size.storeys = 15;
-  const double small = MicrosecondsPerEntity(size, masterLinks);
+  const double small = MicrosecondsPerEntity(size, options);
   size.storeys = 60;
-  const double large = small < 0 ? -1.0 : MicrosecondsPerEntity(size, masterLinks);
+  const double large = small < 0 ? -1.0 : MicrosecondsPerEntity(size, options);
   if (small < 0 || large < 0) {
     std::fprintf(stderr, "a generation or a draw failed\n");
     return 2;

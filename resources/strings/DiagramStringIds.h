@@ -14,6 +14,11 @@ constexpr unsigned int kStrLineSlabCellsOutside = 41909;
 constexpr unsigned int kStrLineSolidNodeMissing = 41910;
 constexpr unsigned int kStrLineZeroLengthRelease = 41911;
 constexpr unsigned int kStrLineOpeningPointOutside = 41912;
+constexpr unsigned int kStrLinePartnerNodeMissing = 41913;
+// Names of the section kinds the 3D line diagram's section labels add to the definition view's.
+constexpr unsigned int kStrSectionKind24 = 1487;
+constexpr unsigned int kStrSectionKind25 = 1488;
+constexpr unsigned int kStrSectionKind405 = 1503;
 // Panel items of the load-case groups.
 constexpr unsigned int kStrPanelWallSurfaceLoads = 1166;
 constexpr unsigned int kStrPanelMemberLoads = 1549;

@@ -30,38 +30,6 @@ const kvqhost::HostSection* HostSectionOf(int kind, int sect) {
   return sections && sect >= 1 && sect <= count ? &sections[sect - 1] : nullptr;
 }
 
-// "name:size" of a section of a member kind.
-CString SizeText(int kind, int sect, const geSect& section) {
-  const auto names = SectionKindNames().find(section.ShapeType());
-  const CString name = names == SectionKindNames().end() ? CString() : names->second;
-  CString size;
-  int v[geSect::kValueCount] = {};
-  switch (section.ShapeType()) {
-    case 1: size.Format(L"%s:%dx%d", name.GetString(), Rounded(section.B()), Rounded(section.H())); break;
-    case 3: size.Format(L"%s:%d", name.GetString(), Rounded(section.B())); break;
-    case 101:
-      section.GetKVQParas(v);
-      size.Format(L"%s:%d*%d*%d*%d*%d*%d*%d*%d*%d*%d", name.GetString(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                  v[8], v[9]);
-      break;
-    case 105:
-      section.GetKVQParas(v);
-      size.Format(L"%s:%d*0*%d*%d*%d*%d*%d*%d*%d*%d", name.GetString(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                  v[8]);
-      break;
-    case 26: size = section.Name(); break;
-    default:
-      if (const kvqhost::HostSection* record = HostSectionOf(kind, sect)) {
-        std::int32_t words[sizeof(kvqhost::HostSection) / sizeof(std::int32_t)];
-        std::memcpy(words, record, sizeof(words));
-        size.Format(L"%s:%d*%d*%d*%d*%d*%d", name.GetString(), words[1], words[2], words[3], words[4], words[5],
-                    words[6]);
-      }
-      break;
-  }
-  return size;
-}
-
 // The definitions of a bar member and its section number, by its number on the current floor.
 struct BarMember {
   unsigned int prefix = 0;
@@ -141,6 +109,38 @@ const std::map<int, CString>& SectionKindNames() {
   return names;
 }
 
+CString SectionSizeText(int memberKind, int sectionNumber, const geSect& section,
+                        const std::map<int, CString>& kindNames) {
+  const auto names = kindNames.find(section.ShapeType());
+  const CString name = names == kindNames.end() ? CString() : names->second;
+  CString size;
+  int v[geSect::kValueCount] = {};
+  switch (section.ShapeType()) {
+    case 1: size.Format(L"%s:%dx%d", name.GetString(), Rounded(section.B()), Rounded(section.H())); break;
+    case 3: size.Format(L"%s:%d", name.GetString(), Rounded(section.B())); break;
+    case 101:
+      section.GetKVQParas(v);
+      size.Format(L"%s:%d*%d*%d*%d*%d*%d*%d*%d*%d*%d", name.GetString(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                  v[8], v[9]);
+      break;
+    case 105:
+      section.GetKVQParas(v);
+      size.Format(L"%s:%d*0*%d*%d*%d*%d*%d*%d*%d*%d", name.GetString(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                  v[8]);
+      break;
+    case 26: size = section.Name(); break;
+    default:
+      if (const kvqhost::HostSection* record = HostSectionOf(memberKind, sectionNumber)) {
+        std::int32_t words[sizeof(kvqhost::HostSection) / sizeof(std::int32_t)];
+        std::memcpy(words, record, sizeof(words));
+        size.Format(L"%s:%d*%d*%d*%d*%d*%d", name.GetString(), words[1], words[2], words[3], words[4], words[5],
+                    words[6]);
+      }
+      break;
+  }
+  return size;
+}
+
 void MemberInfoText(const hoxXDataDict& data, CString& text) {
   text.Empty();
   const hoxXDataArray* qotar = data.GetXDataset(kQotarSet);
@@ -155,5 +155,6 @@ void MemberInfoText(const hoxXDataDict& data, CString& text) {
   if (!ReadBar(kind, number, bar)) return;
   text = LoadResString(bar.prefix);
   if (!bar.section) return;
-  text += SizeText(kind, bar.sect, *bar.section) + L"\n" + bar.definitions + LoadResString(kStrTipDoubleClick);
+  text += SectionSizeText(kind, bar.sect, *bar.section, SectionKindNames()) + L"\n" + bar.definitions +
+          LoadResString(kStrTipDoubleClick);
 }

@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+class geSect;
 class wepModelFloor;
 
 // The draw mode of the module's views: 2 plan, 3 3D; 2 at load.
@@ -111,6 +112,13 @@ extern int ShowLinkDetails;
 void MemberInfoText(const hoxXDataDict& data, CString& text);
 // Section kinds by their display names.
 const std::map<int, CString>& SectionKindNames();
+// "name:size" of a section of a member kind (11 column, 12 beam, 13 brace) and host section number,
+// name from kindNames: a rectangle "%s:%dx%d" of width and height, a circle its diameter (sizes
+// truncated after adding 0.001), kinds 101 and 105 their shape values, a rolled profile its own name
+// alone, any other kind six values of the host's section record (empty when the member kind or the
+// number names none).
+CString SectionSizeText(int memberKind, int sectionNumber, const geSect& section,
+                        const std::map<int, CString>& kindNames);
 // The importance factor of a member, "%.2f" of its magnitude (a wall's, of its coupling beam: empty
 // for a wall without one); 1 when the engineer set it.
 int BeamImportanceText(SpecialDefine::SBeam& beam, CString& text);

@@ -25,18 +25,25 @@ class BarMembersTest : public linetest::LineDiagramTest {
   }
 };
 
-TEST_F(BarMembersTest, ABeamOfThreeSegmentsGivesThreeLinesTaggedWithTheBeam) {
-  Beam(101, 1, {{1, 2}, {2, 3}, {3, 4}});
+// The beam's one label stands at the middle of the whole beam, 4500 mm from node 1.
+TEST_F(BarMembersTest, ABeamOfThreeSegmentsGivesThreeLinesTaggedWithTheBeamAndOneLabel) {
+  Beam(101, 1, {{1, 2}, {2, 3}, {3, 4}}).numberOnFloor = 6;
+  Settings().switches[kShowBeamIds] = 1;
   DrawBeam(Scene(kBeamLayer), *Store().beams.Find(101));
   const json entities = diagramtest::DrawnEntities();
-  ASSERT_EQ(entities.size(), 3u);
+  ASSERT_EQ(entities.size(), 4u);
   for (std::size_t k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(entities[k]["layer"], "VORNMODEL_BEAM");
     EXPECT_EQ(entities[k]["coords"], json::array({3000.0 * k, 0, 3000, 3000.0 * (k + 1), 0, 3000}));
     EXPECT_EQ(linetest::TagOf(entities[k]), json::array({12, 101}));
   }
+  EXPECT_EQ(entities[3]["type"], "mtext");
+  EXPECT_EQ(entities[3]["layer"], "VORNMODEL_BEAMT");
+  EXPECT_EQ(entities[3]["text"], "101(6)");
+  EXPECT_EQ(entities[3]["coords"], json::array({4500, 0, 3000}));
   EXPECT_EQ(DiagramEntityIndex().count({kTagBeam, 101}), 1u);
+  EXPECT_EQ(CurrentLayer(), "VORNMODEL_BEAM");
 }
 
 // Rigid ends run from the node to the offset end, on the eccentricity layer, for components above
@@ -86,8 +93,9 @@ TEST_F(BarMembersTest, ABeamSegmentWithAnOffsetDrawsItsRigidEndAndGoesBackToTheB
   EXPECT_EQ(CurrentLayer(), "VORNMODEL_BEAM");
 }
 
-// A transfer beam made a shell is drawn as that wall (number -101: tagged as beam 101) and its mesh.
-TEST_F(BarMembersTest, AShellBeamIsDrawnAsItsWallAndMesh) {
+// A transfer beam made a shell is drawn as that wall (number -101: tagged as beam 101) and its mesh,
+// with the beam's label at the middle of the beam's nodes.
+TEST_F(BarMembersTest, AShellBeamIsDrawnAsItsWallAndMeshWithTheBeamsLabel) {
   Node(31, 1, 0, 0, 2000);
   Node(32, 1, 3000, 0, 2000);
   CPBE& beam = Beam(101, 1, {{1, 2}});
@@ -95,12 +103,18 @@ TEST_F(BarMembersTest, AShellBeamIsDrawnAsItsWallAndMesh) {
   Store().walls.Erase(-101);
   shell.mesh = Mesh({{0, 0}, {3000, 0}, {3000, 1000}, {0, 1000}}, {{{1, 2, 3, 4}, 0}});
   beam.shellWall = std::make_shared<CPWA>(shell);
+  Settings().switches[kShowBeamIds] = 1;
   DrawBeam(Scene(kBeamLayer), beam);
   const json entities = diagramtest::DrawnEntities();
   const std::vector<json> outline = linetest::OnLayer(entities, "VORNMODEL_BEAM");
   ASSERT_EQ(outline.size(), 4u);  // the shell's boundary, not the beam's segment
   for (const json& e : outline) EXPECT_EQ(linetest::TagOf(e), json::array({12, 101}));
   EXPECT_EQ(linetest::OnLayer(entities, "VORNMODEL_WMESH").size(), 4u);
+  const std::vector<json> label = linetest::OnLayer(entities, "VORNMODEL_BEAMT");
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_EQ(label[0]["text"], "101(0)");
+  EXPECT_EQ(label[0]["coords"], json::array({1500, 0, 3000}));
+  EXPECT_TRUE(linetest::OnLayer(entities, "VORNMODEL_WALLT").empty());
 }
 
 // Beam solids extrude the bottom face in the plane of the third (0, -1, 0) and second (0, 0, 1)
@@ -152,8 +166,9 @@ TEST_F(BarMembersTest, ColumnSolidsAreUprightVariableExtrusions) {
   EXPECT_EQ(entities[0]["extrude"]["topProfile"], json::array({{0, 0}, {300, 0}, {300, 500}, {0, 500}}));
 }
 
-// A brace whose host member carries a link is a node pair: no line, no tag, no tip.
-TEST_F(BarMembersTest, ALinkBraceGetsNoLineAndNoTag) {
+// A brace whose host member carries a link is a node pair (its ends 5 m apart: a point at each end
+// and the line between on the pair layers) with its label: no member line, no tag, no tip.
+TEST_F(BarMembersTest, ALinkBraceGetsItsPairSymbolAndLabelButNoLineAndNoTag) {
   CPBR& link = Brace(301, 1, 21, 2);
   link.hostEntityId = 7001;
   SpecialDefine::SNLProp property;
@@ -162,13 +177,26 @@ TEST_F(BarMembersTest, ALinkBraceGetsNoLineAndNoTag) {
   ASSERT_EQ(IsLinkMember(7001), 1);
   CPBR& plain = Brace(302, 1, 22, 1);
   plain.hostEntityId = 7002;
+  Settings().switches[kShowBraceIds] = 1;
   const LineScene scene = Scene(kBraceLayer);
   DrawBrace(scene, link);
   DrawBrace(scene, plain);
   const json entities = diagramtest::DrawnEntities();
-  ASSERT_EQ(entities.size(), 1u);
-  EXPECT_EQ(entities[0]["coords"], json::array({3000, 0, 0, 0, 0, 3000}));
-  EXPECT_EQ(linetest::TagOf(entities[0]), json::array({13, 302}));
+  const std::vector<json> lines = linetest::OnLayer(entities, "VORNMODEL_BRACE");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["coords"], json::array({3000, 0, 0, 0, 0, 3000}));
+  EXPECT_EQ(linetest::TagOf(lines[0]), json::array({13, 302}));
+  EXPECT_EQ(linetest::CoordsOf(linetest::OnLayer(entities, "VORNMODEL_MPCNODE2")),
+            std::vector<json>{json::array({0, 0, 0})});
+  EXPECT_EQ(linetest::CoordsOf(linetest::OnLayer(entities, "VORNMODEL_W2WALL")),
+            (std::vector<json>{json::array({3000, 0, 3000}), json::array({0, 0, 0, 3000, 0, 3000})}));
+  std::vector<json> labels;
+  for (const json& e : linetest::OnLayer(entities, "VORNMODEL_BRACET")) labels.push_back(e["text"]);
+  EXPECT_EQ(labels, (std::vector<json>{"301(0)", "302(0)"}));
+  for (const json& e : entities) {
+    if (e["layer"] == "VORNMODEL_BRACE") continue;
+    EXPECT_TRUE(linetest::TagOf(e).is_null()) << e.dump();
+  }
   EXPECT_EQ(DiagramEntityIndex().count({kTagBrace, 301}), 0u);
   EXPECT_EQ(CurrentLayer(), "VORNMODEL_BRACE");
 }

@@ -290,7 +290,9 @@ TEST_F(PartCommandTest, TheWholeModelIsDrawnGreyThenThePartInColour) {
   std::vector<std::string> drawn;
   for (const nlohmann::json& e : diagramtest::DrawnEntities())
     drawn.push_back(e["layer"].get<std::string>() + " " + std::to_string(e["coords"][0].get<int>()));
-  EXPECT_EQ(drawn, (std::vector<std::string>{"VORNMODEL_GRAY 0", "VORNMODEL_NODE 500"}));
+  // Each node's point and its label: grey for the whole model, in colour for the part.
+  EXPECT_EQ(drawn, (std::vector<std::string>{"VORNMODEL_GRAY 0", "VORNMODEL_GRAY 0", "VORNMODEL_NODE 500",
+                                             "VORNMODEL_NODET 500"}));
 }
 
 TEST_F(LineCommandsTest, WithoutPartsThePartViewDoesNothing) {

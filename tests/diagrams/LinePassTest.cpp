@@ -131,14 +131,16 @@ TEST_F(LinePassTest, TheStepViewHighlightsItsStepAndALaterDrawResetsTheWeights) 
   EXPECT_EQ(CommandFunc::GetShowScaleofLineWidth(), 1.0);
 }
 
-// The grey background: node points, members and walls only, every entity on the grey layer.
+// The grey background: node points and their labels, members and walls only, every entity on the
+// grey layer.
 TEST_F(LinePassTest, TheOverlayDrawsMembersAndWallsGreyWithoutMeshesOrLinks) {
   Settings().overlayMode = 1;
   Settings().switches[kShowRigidSlabLinks] = 1;
   Store().nodes[3].rigidFloor = 4;
   const json entities = Drawn({1});
   EXPECT_EQ(Layers(entities), std::set<std::string>{"VORNMODEL_GRAY"});
-  EXPECT_EQ(entities.size(), 8u + 4u + 1u + 1u + 4u);  // points, beams 100 … 105, column, brace, wall
+  // Points and their labels, beams 100 … 105, column, brace, wall.
+  EXPECT_EQ(entities.size(), 8u + 8u + 4u + 1u + 1u + 4u);
 }
 
 // Each switch adds its pass's layer; with all of them off only members and walls are drawn.
@@ -169,6 +171,33 @@ TEST_F(LinePassTest, SwitchesGateTheirPasses) {
     Settings().switches[c.which] = 1;
     GraphicFunc::ClearCurrentMdl();
     EXPECT_EQ(linetest::OnLayer(Drawn({1}), c.layer).size(), c.count);
+  }
+}
+
+// Nodes 2, 4 and 6 are rigid-slab slaves of nodes 1, 3 and 5 of their floors; node 1 has an adjusted
+// position. Each floor's pass draws its own nodes' lines: every line once whatever the list, the
+// ground level's only when the list holds it, the ends at adjusted positions.
+TEST_F(LinePassTest, MasterSlaveLinesAreDrawnOncePerListedFloor) {
+  for (int32_t floor = 0; floor <= 2; ++floor) Store().nodes[2 + 2 * floor].rigidFloor = 1 + 2 * floor;
+  Store().adjustedCoords[1] = {10, 0, 0};
+  Settings().switches = {};
+  Settings().switches[kShowRigidSlabLinks] = 1;
+  const json ground = json::array({6000, 0, 0, 10, 0, 0});
+  const json first = json::array({6000, 0, 3000, 0, 0, 3000});
+  const json second = json::array({6000, 0, 6000, 0, 0, 6000});
+  struct Case {
+    std::vector<int> floors;
+    std::vector<json> lines;
+  };
+  const Case cases[] = {
+      {{0, 1, 2}, {ground, first, second}},
+      {{2, 1, 0}, {second, first, ground}},
+      {{1, 2}, {first, second}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.floors.size() * 10 + c.floors.front());
+    GraphicFunc::ClearCurrentMdl();
+    EXPECT_EQ(linetest::CoordsOf(linetest::OnLayer(Drawn(c.floors), "VORNMODEL_MAIN")), c.lines);
   }
 }
 
