@@ -14,9 +14,14 @@ wint_t LowerCase(wchar_t c) {
 
 }  // namespace
 
+// The length and three letters, whatever the case: a table holds a few dozen names, which these
+// tell apart but for a rare few that the comparison then settles, and a read costs the same
+// whatever the length of its name.
 std::size_t PropertyTable::CaseBlindHash::operator()(std::wstring_view spelt) const {
-  std::size_t hash = 14695981039346656037ull;  // FNV-1a
-  for (wchar_t c : spelt) hash = (hash ^ LowerCase(c)) * 1099511628211ull;
+  const std::size_t size = spelt.size();
+  if (size == 0) return 0;
+  std::size_t hash = size;
+  for (std::size_t at : {std::size_t{0}, size / 2, size - 1}) hash = hash * 1099511628211ull ^ LowerCase(spelt[at]);
   return hash;
 }
 
