@@ -176,3 +176,23 @@ TEST(PropertyTableTest, AnyCountOfNumbersSurvivesCopiesMovesAndOverwrites) {
     }
   }
 }
+
+// Names of one length whose first, middle and last letters agree look alike to the name lookup:
+// each still finds only its own property, in any case.
+TEST(PropertyTableTest, NamesAlikeButForOneInnerLetterStayApart) {
+  PropertyTable table;
+  table.Add(1, L"aXbc", {kPropertyInt, {1}});
+  table.Add(2, L"aYbc", {kPropertyInt, {2}});
+  struct Case {
+    std::int32_t entity;
+    const wchar_t* name;
+    int found;  // the value found, 0 for none
+  };
+  const Case cases[] = {{1, L"AXBC", 1}, {2, L"aybc", 2}, {1, L"aYbc", 0}, {2, L"aXbc", 0}, {1, L"aZbc", 0}};
+  for (const Case& c : cases) {
+    const std::optional<PropertyView> value = table.Find(c.entity, c.name);
+    EXPECT_EQ(value ? static_cast<int>(value->values[0]) : 0, c.found) << c.entity;
+  }
+  EXPECT_FALSE(table.Remove(1, L"aybc"));
+  EXPECT_TRUE(table.Remove(1, L"axbc"));
+}
