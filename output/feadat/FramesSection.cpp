@@ -137,7 +137,7 @@ class FrameWriter {
                atJ.rotation, torsion, 0, rf[0], rf[1], rf[2], rf[3], rf[4], rf[5]);
       if (beam.couplingBeam != 0) out_.Add(" RFLL=%g", beam.stiffAmplify);
       out_.Line(" G=C%d L=%d TWR=%d", beam.constructionStage, beam.floor, beam.tower);
-      pipeline_.numbering.BeamElementNumberMap[element->id] = element->id;
+      NoteInOrder(pipeline_.numbering.BeamElementNumberMap, element->id, element->id);
     }
   }
 
@@ -171,7 +171,7 @@ class FrameWriter {
       const int ri = BarEndRelease(element->endCodeI), rj = BarEndRelease(element->endCodeJ);
       out_.Line("\t\tCS=0 R=%d,%d,%d,%d,%d,%d RFM=%g G=C%d L=%d TWR=%d", ri, rj, ri, rj, 0, 0, 1.0f - walls,
                 column.constructionStage, column.floor, column.tower);
-      pipeline_.numbering.ColumnElementNumberMap[element->id] = element->id;
+      NoteInOrder(pipeline_.numbering.ColumnElementNumberMap, element->id, element->id);
     }
   }
 
@@ -200,7 +200,7 @@ class FrameWriter {
     const int ri = BarEndRelease(brace.endCodeI), rj = BarEndRelease(brace.endCodeJ);
     out_.Line("\t\tCS=0 R=%d,%d,%d,%d,%d,%d G=C%d L=%d TWR=%d", ri, rj, ri, rj, 0, 0, brace.constructionStage,
               brace.floor, brace.tower);
-    pipeline_.numbering.BraceNumberMap[brace.id] = brace.id;
+    NoteInOrder(pipeline_.numbering.BraceNumberMap, brace.id, brace.id);
   }
 
   void WriteTruss(CPBR& brace, int kind) {

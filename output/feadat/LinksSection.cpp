@@ -132,7 +132,7 @@ void kvq::output::FeaWriter::WriteFeaLinks() {
     const int last = number(brace.NodeJ());
     out.Line("%d\tN=%d,%d REF=%d P=%d DIR=%g,%g,%g SHEAR=%d G=C%d L=%d TWR=%d", ++element, first, last, id,
              linkProperty, second[0], second[1], second[2], shear, brace.constructionStage, brace.floor, brace.tower);
-    numbering.LinkMemberMap[element] = id;
+    kvq::output::NoteInOrder(numbering.LinkMemberMap, element, id);
   }
   for (const auto& [id, linkProperty] : nodes) {
     const CPJD* node = data->FindNode(id);
@@ -152,6 +152,6 @@ void kvq::output::FeaWriter::WriteFeaLinks() {
     }
     out.Line("%d\tN=%d,%d P=%d DIR=%g,%g,%g SHEAR=%d G=C%d L=%d TWR=%d", ++element, id, partner, linkProperty,
              (*dir)[0], (*dir)[1], (*dir)[2], shear, node->constructionStage, node->floor, node->tower);
-    numbering.NodeLinkMap[element] = id;
+    kvq::output::NoteInOrder(numbering.NodeLinkMap, element, id);
   }
 }

@@ -53,7 +53,7 @@ void kvq::output::FeaWriter::WriteFeaNodes() {
   for (const auto& entry : data->nodes) {
     kvq::output::PrefetchFollowing(&entry);
     const auto& [id, node] = entry;
-    numbering.NodeNumberMap.insert_or_assign(numbering.NodeNumberMap.end(), id, id);
+    kvq::output::NoteInOrder(numbering.NodeNumberMap, id, id);
     if (node.masterCode == kCentreOfStorey) storeyCentres[{node.floor, node.tower}] = id;
     ordered.push_back(&entry);
   }

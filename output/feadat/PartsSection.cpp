@@ -4,12 +4,13 @@
 #include "model/DataStore.h"
 #include "model/WallBeamRecords.h"
 #include "output/feadat/PartSections.h"
+#include "output/feadat/SectionSupport.h"
 
 void kvq::output::FeaWriter::WriteFeaParts() {
   if (!data->wallColumns.empty() || !data->wallBeams.empty()) {
-    for (const auto& [id, record] : data->wallColumns) numbering.WallColumnIdMap[id] = id;
+    for (const auto& [id, record] : data->wallColumns) kvq::output::NoteInOrder(numbering.WallColumnIdMap, id, id);
     for (const auto& [id, record] : data->wallBeams) {
-      numbering.WallBeamIdMap[id] = id;
+      kvq::output::NoteInOrder(numbering.WallBeamIdMap, id, id);
       if (record.sourceKey != 0) numbering.cutWallBeams.insert(record.sourceKey);
     }
   }

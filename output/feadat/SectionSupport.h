@@ -32,6 +32,14 @@ class WrittenNodeNumbers {
   std::map<int, int>::const_iterator last_;
 };
 
+// Gives key the number in a table that a writer fills walking its records in ascending key order:
+// each entry then goes in at the end, without a search from the root (any other key is placed as
+// usual, and a key already there takes the new number).
+template <class Key>
+void NoteInOrder(std::map<Key, int>& table, const Key& key, int number) {
+  table.insert_or_assign(table.end(), key, number);
+}
+
 // Directions as the records write them: double precision, and no negative zeros, which the file
 // would show as "-0".
 using Direction = std::array<double, 3>;

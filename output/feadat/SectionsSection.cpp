@@ -9,6 +9,7 @@
 #include "model/DataStore.h"
 #include "output/feadat/EncasedSteel.h"
 #include "output/feadat/RecordWriter.h"
+#include "output/feadat/SectionSupport.h"
 #include "services/LogManager.h"
 #include "services/SSStdioFile.h"
 #include "resources/StringTable.h"
@@ -171,7 +172,7 @@ void kvq::output::FeaWriter::WriteFeaSections() {
       at->second = ++largestId;
       WriteHaunchRecord(out, at->second, base->second);
     }
-    numbering.HaunchSectionMap[elementId] = at->second;
+    kvq::output::NoteInOrder(numbering.HaunchSectionMap, elementId, at->second);
   }
 
   bool started = false;

@@ -88,7 +88,7 @@ class SolidElementWriter {
       }
       out_.Line(" M=%d RFWM=1,1 RFK=%g G=C%d L=%d TWR=%d", material, amplified.count(index) ? amplification_ : 1.0,
                 member.constructionStage, member.floor, member.tower);
-      pipeline_.numbering.SolidElementNumberMap[{kind, member.id, index}] = n;
+      kvq::output::NoteInOrder(pipeline_.numbering.SolidElementNumberMap, {kind, member.id, index}, n);
       numbers[index] = n;
     }
     if (kind != kSlabTypeCode) CollectNodeElements(member, kind, numbers);
@@ -190,7 +190,7 @@ class InterfaceLineWriter {
       const auto& a = line.firstAttribute;
       const auto& b = line.secondAttribute;
       out_.Line(" LC=%g,%g,%g,%g,%g,%g", a[0], a[1], a[2], b[0], b[1], b[2]);
-      pipeline_.numbering.InterfaceLineNumberMap[{member.id, index}] = m;
+      kvq::output::NoteInOrder(pipeline_.numbering.InterfaceLineNumberMap, {member.id, index}, m);
     }
   }
 

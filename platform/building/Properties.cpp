@@ -65,8 +65,8 @@ using namespace kvqhost;
 
 int kvqGetLayerProperty(int id, const wchar_t* name, int* type, int* intValue, double* doubleValue, int* count) {
   CountCall(CountedCall::kGetLayerProperty);
-  const PropertyValue* value = State().model.properties.Find(id, name);
-  const bool found = value != nullptr;
+  const std::optional<PropertyView> value = State().model.properties.Find(id, name);
+  const bool found = value.has_value();
   double first = value && !value->values.empty() ? value->values[0] : 0;
   if (type) *type = value ? value->type : 0;
   if (intValue) *intValue = IntOf(first);
@@ -76,8 +76,8 @@ int kvqGetLayerProperty(int id, const wchar_t* name, int* type, int* intValue, d
 }
 
 int kvqGetLayerPropertyEx(int id, const wchar_t* name, int* type, int* count, double* values, int capacity) {
-  const PropertyValue* value = State().model.properties.Find(id, name);
-  const bool found = value != nullptr;
+  const std::optional<PropertyView> value = State().model.properties.Find(id, name);
+  const bool found = value.has_value();
   int written = 0;
   if (found && values) {
     written = static_cast<int>(std::min<std::size_t>(value->values.size(), capacity > 0 ? capacity : 0));

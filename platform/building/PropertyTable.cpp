@@ -1,7 +1,6 @@
 #include "building/PropertyTable.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cwctype>
 
 namespace kvqhost {
@@ -13,29 +12,39 @@ wint_t LowerCase(wchar_t c) {
   return c < 0x80 ? static_cast<wint_t>(c) : std::towlower(static_cast<wint_t>(c));
 }
 
-bool SameSpelling(const std::wstring& a, const wchar_t* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i]; ++i)
-    if (a[i] != b[i] && LowerCase(a[i]) != LowerCase(b[i])) return false;
-  return i == a.size() && !b[i];
-}
-
-// Whether a stored value is this type and these values, bit for bit.
-bool SameValue(const PropertyValue& stored, std::int32_t type, const double* values, std::size_t size) {
-  return stored.type == type && stored.values.size() == size &&
-         (size == 0 || std::memcmp(stored.values.data(), values, size * sizeof(double)) == 0);
-}
-
 }  // namespace
+
+// The length and three letters, whatever the case: a table holds a few dozen names, which these
+// tell apart but for a rare few that the comparison then settles, and a read costs the same
+// whatever the length of its name.
+std::size_t PropertyTable::CaseBlindHash::operator()(std::wstring_view spelt) const {
+  const std::size_t size = spelt.size();
+  if (size == 0) return 0;
+  std::size_t hash = size;
+  for (std::size_t at : {std::size_t{0}, size / 2, size - 1}) hash = hash * 1099511628211ull ^ LowerCase(spelt[at]);
+  return hash;
+}
+
+bool PropertyTable::CaseBlindEqual::operator()(std::wstring_view a, std::wstring_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && LowerCase(a[i]) != LowerCase(b[i])) return false;
+  return true;
+}
 
 PropertyTable::NameId PropertyTable::Intern(const std::wstring& spelt) {
   auto [at, added] = nameIds_.try_emplace(spelt, static_cast<NameId>(names_.size()));
-  if (added) names_.push_back(spelt);
+  if (added) {
+    names_.push_back(spelt);
+    keys_.push_back(nameKeys_.try_emplace(spelt, static_cast<NameKey>(nameKeys_.size())).first->second);
+  }
   return at->second;
 }
 
-bool PropertyTable::SameName(const Entry& entry, const wchar_t* name) const {
-  return SameSpelling(names_[entry.name], name);
+std::optional<PropertyTable::NameKey> PropertyTable::KeyOf(const wchar_t* name) const {
+  auto found = nameKeys_.find(std::wstring_view(name));
+  if (found == nameKeys_.end()) return std::nullopt;
+  return found->second;
 }
 
 PropertyTable::Entries::iterator PropertyTable::PlaceOf(Entries& entries, const std::wstring& spelt) {
@@ -43,13 +52,15 @@ PropertyTable::Entries::iterator PropertyTable::PlaceOf(Entries& entries, const 
                           [this](const Entry& entry, const std::wstring& key) { return names_[entry.name] < key; });
 }
 
-const PropertyValue* PropertyTable::Find(std::int32_t entity, const wchar_t* name) const {
-  if (!name) return nullptr;
+std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar_t* name) const {
+  if (!name) return std::nullopt;
   auto found = entities_.find(entity);
-  if (found == entities_.end()) return nullptr;
+  if (found == entities_.end()) return std::nullopt;
+  const std::optional<NameKey> key = KeyOf(name);
+  if (!key) return std::nullopt;
   for (const Entry& entry : found->second)
-    if (SameName(entry, name)) return &entry.value;
-  return nullptr;
+    if (keys_[entry.name] == *key) return entry.View();
+  return std::nullopt;
 }
 
 bool PropertyTable::Add(std::int32_t entity, std::wstring name, PropertyValue value) {
@@ -57,7 +68,7 @@ bool PropertyTable::Add(std::int32_t entity, std::wstring name, PropertyValue va
   auto place = PlaceOf(entries, name);
   if (place != entries.end() && names_[place->name] == name) return false;
   const NameId id = Intern(name);
-  entries.insert(place, Entry{id, std::move(value)});
+  entries.insert(place, Entry{id, value.type, PropertyNumbers(value.values.data(), value.values.size())});
   ++size_;
   return true;
 }
@@ -66,20 +77,20 @@ bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t t
                         std::size_t count) {
   Entries& entries = entities_[entity];
   const std::wstring spelt(name);
+  const NameId id = Intern(spelt);
   // Other spellings of the name give way, so that a read finds the value set here.
   const std::size_t before = entries.size();
-  std::erase_if(entries, [&](const Entry& entry) { return names_[entry.name] != spelt && SameName(entry, name); });
+  std::erase_if(entries, [&](const Entry& entry) { return entry.name != id && keys_[entry.name] == keys_[id]; });
   const bool changed = entries.size() != before;
   size_ -= before - entries.size();
   auto place = PlaceOf(entries, spelt);
-  if (place != entries.end() && names_[place->name] == spelt) {
-    if (SameValue(place->value, type, values, count)) return changed;
-    place->value.type = type;
-    place->value.values.assign(values, values + count);
+  if (place != entries.end() && place->name == id) {
+    if (place->type == type && place->numbers.SameBits(values, count)) return changed;
+    place->type = type;
+    place->numbers = PropertyNumbers(values, count);
     return true;
   }
-  const NameId id = Intern(spelt);
-  entries.insert(place, Entry{id, PropertyValue{type, std::vector<double>(values, values + count)}});
+  entries.insert(place, Entry{id, type, PropertyNumbers(values, count)});
   ++size_;
   return true;
 }
@@ -88,8 +99,10 @@ bool PropertyTable::Remove(std::int32_t entity, const wchar_t* name) {
   if (!name) return false;
   auto found = entities_.find(entity);
   if (found == entities_.end()) return false;
+  const std::optional<NameKey> key = KeyOf(name);
+  if (!key) return false;
   Entries& entries = found->second;
-  auto match = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return SameName(entry, name); });
+  auto match = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return keys_[entry.name] == *key; });
   if (match == entries.end()) return false;
   entries.erase(match);
   --size_;
@@ -106,7 +119,9 @@ bool PropertyTable::operator==(const PropertyTable& other) const {
     for (std::size_t k = 0; k < entries.size(); ++k) {
       const Entry& mine = entries[k];
       const Entry& theirs = found->second[k];
-      if (names_[mine.name] != other.names_[theirs.name] || !(mine.value == theirs.value)) return false;
+      if (names_[mine.name] != other.names_[theirs.name] || mine.type != theirs.type ||
+          !std::ranges::equal(mine.numbers.view(), theirs.numbers.view()))
+        return false;
     }
   }
   return true;

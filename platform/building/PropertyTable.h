@@ -4,9 +4,14 @@
 // instead of descending a tree of every property in the model. Names match without regard to case;
 // when an entity holds one name in two spellings, the first in name order answers. A model holds a
 // few names on hundreds of thousands of entities: each spelling is kept once, entries refer to it.
+#include "building/PropertyNumbers.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,10 +27,16 @@ constexpr std::int32_t kPropertyInt = 3;
 constexpr std::int32_t kPropertyDouble = 5;
 constexpr std::int32_t kPropertyArray = 27;
 
+// A stored property as read: its type and numbers, valid until the table changes.
+struct PropertyView {
+  std::int32_t type = 0;
+  std::span<const double> values;
+};
+
 class PropertyTable {
  public:
-  // The entity's property whose name matches, or null.
-  const PropertyValue* Find(std::int32_t entity, const wchar_t* name) const;
+  // The entity's property whose name matches, or none.
+  std::optional<PropertyView> Find(std::int32_t entity, const wchar_t* name) const;
   // Adds the property under this spelling; false, leaving the table as it was, when the entity
   // already has that exact name.
   bool Add(std::int32_t entity, std::wstring name, PropertyValue value);
@@ -42,7 +53,7 @@ class PropertyTable {
   template <class Visit>
   void ForEachInOrder(Visit visit) const {
     for (std::int32_t entity : SortedEntities())
-      for (const Entry& entry : entities_.at(entity)) visit(entity, names_[entry.name], entry.value);
+      for (const Entry& entry : entities_.at(entity)) visit(entity, names_[entry.name], entry.View());
   }
 
   // The same properties under the same spellings.
@@ -52,20 +63,37 @@ class PropertyTable {
   using NameId = std::uint32_t;
   struct Entry {
     NameId name;  // in names_
-    PropertyValue value;
+    std::int32_t type;
+    PropertyNumbers numbers;
+    PropertyView View() const { return {type, numbers.view()}; }
   };
   using Entries = std::vector<Entry>;
+  // The spellings of one name, differing only in case, share a key: a read looks its spelling up
+  // once and then compares numbers along the entity's entries.
+  using NameKey = std::uint32_t;
+  struct CaseBlindHash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view spelt) const;
+  };
+  struct CaseBlindEqual {
+    using is_transparent = void;
+    bool operator()(std::wstring_view a, std::wstring_view b) const;
+  };
 
   std::vector<std::int32_t> SortedEntities() const;
   // The spelling's id, added when new.
   NameId Intern(const std::wstring& spelt);
-  bool SameName(const Entry& entry, const wchar_t* name) const;
+  // The key of the name spelt so in any case; none when no entity holds it.
+  std::optional<NameKey> KeyOf(const wchar_t* name) const;
   // Where an entry spelt this way is, or goes to keep the names in order.
   Entries::iterator PlaceOf(Entries& entries, const std::wstring& spelt);
 
   std::unordered_map<std::int32_t, Entries> entities_;
   std::vector<std::wstring> names_;                   // every spelling, by id
+  std::vector<NameKey> keys_;                         // every spelling's key, by id
   std::unordered_map<std::wstring, NameId> nameIds_;  // spelling -> id
+  // the first spelling of each name -> its key
+  std::unordered_map<std::wstring, NameKey, CaseBlindHash, CaseBlindEqual> nameKeys_;
   std::size_t size_ = 0;
 };
 

@@ -53,7 +53,7 @@ std::string PropertyFileText(const char* format, const PropertyTable& properties
   out += nlohmann::json(format).dump();
   out += ", \"version\": 1, \"properties\": [";
   bool first = true;
-  properties.ForEachInOrder([&](std::int32_t entity, const std::wstring& name, const PropertyValue& value) {
+  properties.ForEachInOrder([&](std::int32_t entity, const std::wstring& name, const PropertyView& value) {
     out += first ? "\n" : ",\n";
     first = false;
     out += "{\"entity\": ";

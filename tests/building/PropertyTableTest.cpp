@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,20 +13,22 @@ using kvqhost::kPropertyArray;
 using kvqhost::kPropertyDouble;
 using kvqhost::kPropertyInt;
 using kvqhost::PropertyTable;
-using kvqhost::PropertyValue;
+using kvqhost::PropertyView;
 
 namespace {
 
 // Every property as "entity name type values", in the order a save lists them.
 std::vector<std::wstring> Listing(const PropertyTable& table) {
   std::vector<std::wstring> lines;
-  table.ForEachInOrder([&](std::int32_t entity, const std::wstring& name, const PropertyValue& value) {
+  table.ForEachInOrder([&](std::int32_t entity, const std::wstring& name, const PropertyView& value) {
     std::wstring line = std::to_wstring(entity) + L" " + name + L" " + std::to_wstring(value.type);
     for (double v : value.values) line += L" " + std::to_wstring(static_cast<int>(v));
     lines.push_back(line);
   });
   return lines;
 }
+
+std::vector<double> Numbers(const PropertyView& value) { return {value.values.begin(), value.values.end()}; }
 
 // Entity 7 holds one name in two spellings, as a hand-edited saved file may.
 PropertyTable TwoSpellings() {
@@ -50,10 +53,11 @@ TEST(PropertyTableTest, AReadFindsTheFirstSpellingInNameOrderThatMatches) {
       {7, L"BEAM", 1},  {7, L"beam", 1},  // "Beam" sorts before "beam"
       {7, L"zeta", 3},  {-3, L"X", 4},   {8, L"Beam", 0},   {7, L"Bea", 0},
       {7, L"Beams", 0}, {7, L"", 0},     {7, nullptr, 0},
+      {-3, L"BEAM", 0},  // a name other entities hold
   };
   for (const Case& c : cases) {
-    const PropertyValue* value = table.Find(c.entity, c.name);
-    EXPECT_EQ(value ? static_cast<int>(value->values.at(0)) : 0, c.found) << c.entity << " " << (c.name ? "" : "null");
+    const std::optional<PropertyView> value = table.Find(c.entity, c.name);
+    EXPECT_EQ(value ? static_cast<int>(value->values[0]) : 0, c.found) << c.entity << " " << (c.name ? "" : "null");
   }
 }
 
@@ -82,9 +86,9 @@ TEST(PropertyTableTest, AWriteReplacesInPlaceOrMakesOtherSpellingsGiveWay) {
     EXPECT_EQ(table.Set(7, c.name, c.type, c.values.data(), c.values.size()), c.changed) << c.name;
     EXPECT_EQ(Listing(table), c.listing) << c.name;
     EXPECT_EQ(table.size(), c.listing.size()) << c.name;
-    const PropertyValue* read = table.Find(7, c.name);
-    ASSERT_NE(read, nullptr) << c.name;
-    EXPECT_EQ(read->values, c.values) << c.name;
+    const std::optional<PropertyView> read = table.Find(7, c.name);
+    ASSERT_TRUE(read) << c.name;
+    EXPECT_EQ(Numbers(*read), c.values) << c.name;
   }
 }
 
@@ -147,6 +151,48 @@ TEST(PropertyTableTest, TablesCompareByWhatTheyHoldNotTheOrderItCameIn) {
     const PropertyTable source = built({{4, L"SpColm"}});
     copy = source;
   }
-  ASSERT_NE(copy.Find(4, L"spcolm"), nullptr);
-  EXPECT_EQ(copy.Find(4, L"SPCOLM")->values, std::vector<double>{4});
+  ASSERT_TRUE(copy.Find(4, L"spcolm"));
+  EXPECT_EQ(Numbers(*copy.Find(4, L"SPCOLM")), std::vector<double>{4});
+}
+
+// One number is kept in place and more in a block of their own: each count survives a copy, a move,
+// and a write of another count over it, read back whole (the sanitizer build sees a lost or doubly
+// freed block).
+TEST(PropertyTableTest, AnyCountOfNumbersSurvivesCopiesMovesAndOverwrites) {
+  const std::vector<std::vector<double>> counts = {{}, {-2.5}, {1, 2}, {3, 4, 5, 6, 7}};
+  for (const auto& first : counts) {
+    for (const auto& second : counts) {
+      PropertyTable table;
+      table.Set(1, L"a", kPropertyArray, first.data(), first.size());
+      PropertyTable copy = table;
+      table.Set(1, L"a", kPropertyArray, second.data(), second.size());
+      PropertyTable moved = std::move(copy);
+      EXPECT_EQ(Numbers(*moved.Find(1, L"a")), first);
+      EXPECT_EQ(Numbers(*table.Find(1, L"A")), second);
+      // More entries on the entity move the stored ones within its array.
+      for (const wchar_t* name : {L"0", L"b", L"C"}) table.Set(1, name, kPropertyArray, first.data(), first.size());
+      EXPECT_EQ(Numbers(*table.Find(1, L"a")), second);
+      EXPECT_EQ(Numbers(*table.Find(1, L"0")), first);
+    }
+  }
+}
+
+// Names of one length whose first, middle and last letters agree look alike to the name lookup:
+// each still finds only its own property, in any case.
+TEST(PropertyTableTest, NamesAlikeButForOneInnerLetterStayApart) {
+  PropertyTable table;
+  table.Add(1, L"aXbc", {kPropertyInt, {1}});
+  table.Add(2, L"aYbc", {kPropertyInt, {2}});
+  struct Case {
+    std::int32_t entity;
+    const wchar_t* name;
+    int found;  // the value found, 0 for none
+  };
+  const Case cases[] = {{1, L"AXBC", 1}, {2, L"aybc", 2}, {1, L"aYbc", 0}, {2, L"aXbc", 0}, {1, L"aZbc", 0}};
+  for (const Case& c : cases) {
+    const std::optional<PropertyView> value = table.Find(c.entity, c.name);
+    EXPECT_EQ(value ? static_cast<int>(value->values[0]) : 0, c.found) << c.entity;
+  }
+  EXPECT_FALSE(table.Remove(1, L"aybc"));
+  EXPECT_TRUE(table.Remove(1, L"axbc"));
 }

@@ -1,0 +1,42 @@
+#pragma once
+// The numbers of one per-entity property. Almost every property holds one number: it is kept in
+// place, so that a model's hundreds of thousands of them cost no allocation each; an array of two
+// or more sits in one block of its own.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+namespace kvqhost {
+
+class PropertyNumbers {
+ public:
+  PropertyNumbers() = default;
+  // Throws std::length_error beyond 2^32 - 1 numbers (the host's calls count in int).
+  PropertyNumbers(const double* values, std::size_t count);
+  PropertyNumbers(const PropertyNumbers& other) : PropertyNumbers(other.data(), other.count_) {}
+  PropertyNumbers(PropertyNumbers&& other) noexcept : count_(other.count_), held_(other.held_) { other.count_ = 0; }
+  PropertyNumbers& operator=(PropertyNumbers other) noexcept {
+    std::swap(count_, other.count_);
+    std::swap(held_, other.held_);
+    return *this;
+  }
+  ~PropertyNumbers() {
+    if (count_ > 1) delete[] held_.many;
+  }
+
+  std::span<const double> view() const { return {data(), count_}; }
+  // Whether these are the given numbers bit for bit (a zero's sign counting).
+  bool SameBits(const double* values, std::size_t count) const;
+
+ private:
+  const double* data() const { return count_ > 1 ? held_.many : &held_.one; }
+
+  std::uint32_t count_ = 0;
+  union Held {
+    double one;
+    double* many;
+  } held_{0.0};
+};
+
+}  // namespace kvqhost
