@@ -176,6 +176,9 @@ class CPVornMesh {
   // opening, and those heights (side 1 above the opening, 2 below it) above the wall's bottom.
   void BuildWallSeams(const CPWA& wall);
   void CollectSeamHeights(const CPWA& wall, int side, std::vector<float>& heights) const;
+  // The master edge of a grid line's wall edges (lowest floor, then the most grid lines, then the
+  // fewest nodes, then the smallest wall id) with its wall id and edge code; null for none.
+  const SWallEdgeJD* MasterEdgeOf(const SWGMeshJD& onLine, int32_t& wallId, int32_t& code) const;
   // Merges mesh node t with w, the next node along a grid line; kindT and kindW are their kinds
   // before the merge, groups the nodes already merged into each node on this grid line.
   void MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW, float distance,
