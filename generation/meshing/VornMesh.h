@@ -169,6 +169,7 @@ class CPVornMesh {
   void AssignGridLineJDIds();          // model nodes for the mesh nodes on grid lines
   void CollectWallLinks();             // links between non-matching wall meshes
   void ResolveWallLinks(const std::map<int32_t, int32_t>& lineUse);
+  void ConformLevelEdges();                // master nodes put into the other walls' top and bottom edges
   void BuildWallSuperElement(CPWA& wall);  // the elements of a wall or beam plate
   void CopyToLinkedGridLines();            // mesh nodes copied to linked grid lines
 

@@ -312,6 +312,10 @@ std::map<int, double> StoreyWeights(const std::string& bytes) {
 // 36 = 108 and its room 54, the wall 5 × (6 × 3.6 - 2 × 1.2 × 1.5) = 90, its loads 60 + 20. Live 72.
 // The storey's masses weigh it all and half the live load. two-windows-stacked: three such storeys,
 // windows over windows: the panels of a storey stand on those below, meeting them at the cuts.
+// windows-shifting: three storeys of two-windows whose windows move: at 1000 and 3800 on the first
+// (cut at 3000), 600 and 3400 on the second (cut at 2600), one window at 2400 on the third, so that
+// the edges of the panels one above another differ. Dead: per storey columns, beams, slab, room and
+// the wall's top loads 90 + 90 + 108 + 54 + 80, the walls 90, 90 and 5 × (21.6 - 1.8) = 99. Live 3 × 72.
 // arc-windows: the arc beam's quarter circle of 6 m radius between two columns over a 200 mm arc
 // wall with windows of 1200 × 1500 at 1500 and 6000 along the arc, cut at 4350: columns 45, the
 // beam 3.75 × 3π, the wall 5 × (3.6 × 3π - 2 × 1.8).
@@ -323,6 +327,7 @@ const HandTotals kHandTotals[] = {
      {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0}, {2, 72.0}},
      {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0 + 36.0}}},
     {"two-windows-stacked", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0)}, {2, 3 * 72.0}}, {}},
+    {"windows-shifting", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 80.0) + 90.0 + 90.0 + 99.0}, {2, 3 * 72.0}}, {}},
     {"arc-windows", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979 + 5.0 * (3.6 * 3.0 * 3.14159265358979 - 3.6)}}, {}},
 };
 
