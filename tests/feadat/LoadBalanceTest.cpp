@@ -316,6 +316,12 @@ std::map<int, double> StoreyWeights(const std::string& bytes) {
 // (cut at 3000), 600 and 3400 on the second (cut at 2600), one window at 2400 on the third, so that
 // the edges of the panels one above another differ. Dead: per storey columns, beams, slab, room and
 // the wall's top loads 90 + 90 + 108 + 54 + 80, the walls 90, 90 and 5 × (21.6 - 1.8) = 99. Live 3 × 72.
+// offset-windows: the wall of two-windows (one storey) moved 100 mm to the side by its offset; the
+// joints on it move onto its offset line, and with them the beam over it, the slab's edge and the
+// column tops; the column bases follow under their tops onto the wall's bottom corners. Dead: 512 of
+// two-windows less the strip of slab and the ends of the side beams the move takes off, 0.12 × 25 ×
+// 6 × 0.1 = 1.8 and 2 × 0.1 × 3.75 = 0.75: 509.45; live 72 (the room keeps its 36 m²). The storey's
+// masses take the slab by its room, so they lose only the beams' 0.75: 512 + 36 - 0.75 = 547.25.
 // arc-windows: the arc beam's quarter circle of 6 m radius between two columns over a 200 mm arc
 // wall with windows of 1200 × 1500 at 1500 and 6000 along the arc, cut at 4350: columns 45, the
 // beam 3.75 × 3π, the wall 5 × (3.6 × 3π - 2 × 1.8).
@@ -328,6 +334,7 @@ const HandTotals kHandTotals[] = {
      {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0 + 36.0}}},
     {"two-windows-stacked", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0)}, {2, 3 * 72.0}}, {}},
     {"windows-shifting", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 80.0) + 90.0 + 90.0 + 99.0}, {2, 3 * 72.0}}, {}},
+    {"offset-windows", {{1, 512.0 - 1.8 - 0.75}, {2, 72.0}}, {{1, 512.0 + 36.0 - 0.75}}},
     {"arc-windows", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979 + 5.0 * (3.6 * 3.0 * 3.14159265358979 - 3.6)}}, {}},
 };
 
