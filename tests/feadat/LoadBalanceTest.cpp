@@ -325,8 +325,8 @@ std::map<int, double> StoreyWeights(const std::string& bytes) {
 // triangle-windows: a 200 mm wall 6 m long whose top falls from 3.6 m over its start to its bottom at
 // its end, windows of 600 × 600 at 600 and 2400 (sill 600), cut at 1800, between two columns; the
 // column under the wall's high end is cut at every node of the wall's side, however close. Dead:
-// columns 45, the wall 5 × (6 × 3.6 / 2 - 2 × 0.36). (The storey's masses are not compared: the wall's
-// share at its low end goes to the base node there.)
+// columns 45, the wall 5 × (6 × 3.6 / 2 - 2 × 0.36). The storey's masses weigh it all: the end panel's
+// share at the wall's low end, which stands on the base, goes to the panel's other top corner.
 // arc-windows: the arc beam's quarter circle of 6 m radius between two columns over a 200 mm arc
 // wall with windows of 1200 × 1500 at 1500 and 6000 along the arc, cut at 4350: columns 45, the
 // beam 3.75 × 3π, the wall 5 × (3.6 × 3π - 2 × 1.8).
@@ -340,7 +340,7 @@ const HandTotals kHandTotals[] = {
     {"two-windows-stacked", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0)}, {2, 3 * 72.0}}, {}},
     {"windows-shifting", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 80.0) + 90.0 + 90.0 + 99.0}, {2, 3 * 72.0}}, {}},
     {"offset-windows", {{1, 512.0 - 1.8 - 0.75}, {2, 72.0}}, {{1, 512.0 + 36.0 - 0.75}}},
-    {"triangle-windows", {{1, 45.0 + 5.0 * (6.0 * 3.6 / 2.0 - 2.0 * 0.36)}}, {}},
+    {"triangle-windows", {{1, 45.0 + 5.0 * (6.0 * 3.6 / 2.0 - 2.0 * 0.36)}}, {{1, 45.0 + 5.0 * (10.8 - 0.72)}}},
     {"arc-windows", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979 + 5.0 * (3.6 * 3.0 * 3.14159265358979 - 3.6)}}, {}},
 };
 
