@@ -109,7 +109,13 @@ void CPWA::AddGravityLoadsToNodes() {
   // Share of a force at a distance along the wall that goes to top-j; a wall of no length splits
   // evenly.
   auto shareAtJ = [&](float along) { return wallLength > 0.0f ? along / wallLength : 0.5f; };
+  // A top corner that is also the wall's bottom corner (the low end of a wall whose top falls to its
+  // bottom) stands on the floor below or on a support, where the storey's mass would lose its share:
+  // the other top corner takes it.
+  const bool lowEndI = corners[kTopI] == corners[kBottomI], lowEndJ = corners[kTopJ] == corners[kBottomJ];
   auto distribute = [&](int32_t loadCase, float force, float shareJ) {
+    if (lowEndJ && !lowEndI) shareJ = 0.0f;
+    if (lowEndI && !lowEndJ) shareJ = 1.0f;
     if (nodeI != nullptr) AddGravityShare(*nodeI, loadCase, force * (1.0f - shareJ), liveMassCoefficient);
     if (nodeJ != nullptr) AddGravityShare(*nodeJ, loadCase, force * shareJ, liveMassCoefficient);
   };

@@ -4,6 +4,7 @@
 // follow the moved joints. The node table is never changed: every move goes into the store's
 // adjusted coordinates.
 #include "generation/adjust/FrameJointTables.h"
+#include "generation/adjust/NodeMerges.h"
 #include "generation/calcinfo/CalcInfoSettings.h"
 #include "generation/driver/CPProcSS.h"
 #include "geometry/GeShape.h"
@@ -26,6 +27,7 @@ constexpr float kWallLikeRise = 200.0f;      // mm between the ends of a wall-li
 constexpr float kWallLikeSlope = 0.3f;       // of its plan length, at most
 constexpr float kColumnBaseShift = 50.0f;    // mm in plan between a column's top and base
 constexpr float kSameAsMaster = 10.0f;       // mm between a node and its master
+constexpr float kSamePlace = 1.0f;           // mm between a moved column base and a wall's corner
 constexpr std::size_t kColumnsPerJoint = 2;  // a joint's list takes a column while it holds fewer
 
 Point3f OwnPosition(const CPDataSS& data, int32_t node) {
@@ -98,8 +100,9 @@ void PlaceJoints(CPDataSS& data, bool wallCheck, FrameJointTables& tables) {
 }
 
 // A column base tied to a master at the same place goes where the master went; any other base that
-// no joint list holds goes under its column's moved top.
-void MoveColumnBases(CPDataSS& data, const FrameJointTables& tables) {
+// no joint list holds goes under its column's moved top. Returns the bases moved under their tops.
+std::vector<int32_t> MoveColumnBases(CPDataSS& data, const FrameJointTables& tables) {
+  std::vector<int32_t> moved;
   for (const auto& [id, column] : data.columns) {
     if (column.HasNoHostEntity() || column.gridLine == nullptr) continue;
     const int32_t top = column.NodeI(), base = column.NodeJ();
@@ -115,9 +118,41 @@ void MoveColumnBases(CPDataSS& data, const FrameJointTables& tables) {
       continue;
     }
     const Point3f topAt = data.GetNodeCoord(top), baseAt = data.GetNodeCoord(base);
-    if (PlanDistance(topAt, baseAt) >= kColumnBaseShift && !tables.InSomeJointList(base))
+    if (PlanDistance(topAt, baseAt) >= kColumnBaseShift && !tables.InSomeJointList(base)) {
       data.adjustedCoords[base] = {topAt.x, topAt.y, baseAt.z};
+      moved.push_back(base);
+    }
   }
+  return moved;
+}
+
+// A base moved under its column's top can come to stand on the bottom corner of a wall beside it (a
+// wall whose offset moved it to the side, as it moved the joints at its top): the corner merges
+// into the base, so that column and wall stand on one node and share the side line, whose mesh
+// nodes then cut the column.
+void JoinMovedBasesToWallCorners(CPProcSS& pipeline, const std::vector<int32_t>& moved) {
+  if (moved.empty()) return;
+  const CPDataSS& data = *pipeline.data;
+  NodeMergeMap map;
+  for (const auto& [id, wall] : data.walls) {
+    for (int32_t corner : {wall.corners[kvq::model::kBottomI], wall.corners[kvq::model::kBottomJ]}) {
+      const CPJD* cornerNode = data.FindNode(corner);
+      if (cornerNode == nullptr || map.contains(corner)) continue;
+      const Point3f at = data.GetNodeCoord(corner);
+      for (int32_t base : moved) {
+        const CPJD* baseNode = data.FindNode(base);
+        const Point3f b = data.GetNodeCoord(base);
+        if (base != corner && baseNode != nullptr && baseNode->floor == cornerNode->floor &&
+            std::hypot(at.x - b.x, at.y - b.y, at.z - b.z) < kSamePlace) {
+          MergeNodeInto(pipeline, map, corner, base);
+          break;
+        }
+      }
+    }
+  }
+  if (map.empty()) return;
+  ApplyNodeMerges(pipeline, map, {});
+  MergeDuplicateGridLines(pipeline);
 }
 
 }  // namespace
@@ -147,5 +182,5 @@ void CPProcSS::AdjustFrameJointCoord() {
   MoveWallTopEdges(*data, tables);
   MoveWallNodesWithCorners(*data, tables);
   AlignWallSideEdges(*data);
-  MoveColumnBases(*data, tables);
+  JoinMovedBasesToWallCorners(*this, MoveColumnBases(*data, tables));
 }

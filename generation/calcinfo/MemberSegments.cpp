@@ -15,10 +15,13 @@
 #include "model/CalcGeometry.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
+#include "model/PlateMesh.h"
 #include "model/Slab.h"
+#include "model/Wall.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -182,16 +185,30 @@ class SegmentBuilder {
     return chain;
   }
 
-  // Inner nodes closer to a neighbour than the mesh size / 2.5 go, one at a time, until none is.
-  void DropCloseInnerNodes(std::vector<int32_t>& chain) const {
+  // The model nodes of the wall meshes, read on the first call.
+  const std::set<int32_t>& WallMeshNodes() {
+    if (!wallMeshNodes_) {
+      wallMeshNodes_.emplace();
+      for (const auto& [id, wall] : store_.walls)
+        if (wall.mesh)
+          for (const kvq::model::MeshPoint& point : wall.mesh->points)
+            if (point.nodeId > 0) wallMeshNodes_->insert(point.nodeId);
+    }
+    return *wallMeshNodes_;
+  }
+
+  // Inner nodes closer to a neighbour than the mesh size / 2.5 go, one at a time, until none is. A
+  // node of a wall's mesh stays however close: the wall beside the member would hang on it.
+  void DropCloseInnerNodes(std::vector<int32_t>& chain) {
     const float closest = MeshSizeMm(kMemberMeshSizeParameter) / kCloseColumnNodeDivisor;
+    const std::set<int32_t>& kept = WallMeshNodes();
     auto gap = [this, &chain](std::size_t a, std::size_t b) {
       return SpatialDistance(store_.GetNodeCoord(chain[a]), store_.GetNodeCoord(chain[b]));
     };
     for (bool dropped = true; dropped;) {
       dropped = false;
       for (std::size_t k = 1; k + 1 < chain.size(); ++k) {
-        if (gap(k, k - 1) < closest || gap(k, k + 1) < closest) {
+        if (!kept.contains(chain[k]) && (gap(k, k - 1) < closest || gap(k, k + 1) < closest)) {
           chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(k));
           dropped = true;
           break;
@@ -304,6 +321,7 @@ class SegmentBuilder {
   CPDataSS& store_;
   FloorRunningNumbers nodeNumbers_;
   FloorRunningNumbers segmentNumbers_;
+  std::optional<std::set<int32_t>> wallMeshNodes_;
 };
 
 }  // namespace

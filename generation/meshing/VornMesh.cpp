@@ -260,6 +260,7 @@ void CPVornMesh::RunWallMesher() {
   AssignGridLineJDIds();
   CollectWallLinks();
   ResolveWallLinks(lineUse);
+  ConformLevelEdges();
 
   for (auto& [id, wall] : m_pData->walls) {
     if (wall.numberOnFloor < 0) continue;

@@ -169,6 +169,7 @@ class CPVornMesh {
   void AssignGridLineJDIds();          // model nodes for the mesh nodes on grid lines
   void CollectWallLinks();             // links between non-matching wall meshes
   void ResolveWallLinks(const std::map<int32_t, int32_t>& lineUse);
+  void ConformLevelEdges();                // master nodes put into the other walls' top and bottom edges
   void BuildWallSuperElement(CPWA& wall);  // the elements of a wall or beam plate
   void CopyToLinkedGridLines();            // mesh nodes copied to linked grid lines
 
@@ -176,6 +177,9 @@ class CPVornMesh {
   // opening, and those heights (side 1 above the opening, 2 below it) above the wall's bottom.
   void BuildWallSeams(const CPWA& wall);
   void CollectSeamHeights(const CPWA& wall, int side, std::vector<float>& heights) const;
+  // The master edge of a grid line's wall edges (lowest floor, then the most grid lines, then the
+  // fewest nodes, then the smallest wall id) with its wall id and edge code; null for none.
+  const SWallEdgeJD* MasterEdgeOf(const SWGMeshJD& onLine, int32_t& wallId, int32_t& code) const;
   // Merges mesh node t with w, the next node along a grid line; kindT and kindW are their kinds
   // before the merge, groups the nodes already merged into each node on this grid line.
   void MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW, float distance,

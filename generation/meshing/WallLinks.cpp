@@ -5,6 +5,7 @@
 // walls, carried across the wall to its other side where that side is free. The links that remain
 // stay in the store's coupling table for the data file.
 #include "generation/meshing/EdgeGeometry.h"
+#include "generation/meshing/EdgeNodeRecords.h"
 #include "generation/meshing/VornMesh.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
@@ -20,8 +21,6 @@ using EJDType = CPVornMesh::EJDType;
 namespace {
 
 constexpr float kBetween = 50.0f;
-constexpr int32_t kLinkFloorSlots = 501;
-constexpr int32_t kLinkIndexTolerance = -1;
 
 bool InRange(EJDType kind, EJDType low, EJDType high) { return kind >= low && kind <= high; }
 
@@ -40,6 +39,30 @@ bool BelongsTo(const SMeshOutJD& node, int32_t wallId) {
 
 }  // namespace
 
+const CPVornMesh::SWallEdgeJD* CPVornMesh::MasterEdgeOf(const SWGMeshJD& onLine, int32_t& wallId,
+                                                         int32_t& code) const {
+  // Lowest floor, then most grid lines, then fewest nodes, then smallest wall id.
+  std::tuple<int64_t, int32_t> bestKey{0, 0};
+  const SWallEdgeJD* master = nullptr;
+  for (const auto& [id, edgeCode] : onLine.walls) {
+    const CPWA* wall = PlateOf(id);
+    const auto* edges = m_mapWallJD.Find(id);
+    if (wall == nullptr || edges == nullptr) continue;
+    const auto edge = edges->find(edgeCode);
+    if (edge == edges->end()) continue;
+    const std::tuple<int64_t, int32_t> key{static_cast<int64_t>(wall->floor) * 10000 - edge->second.nGridLine * 100 +
+                                               static_cast<int64_t>(edge->second.vJD.size()),
+                                           id};
+    if (master == nullptr || key < bestKey) {
+      bestKey = key;
+      master = &edge->second;
+      wallId = id;
+      code = edgeCode;
+    }
+  }
+  return master;
+}
+
 void CPVornMesh::CollectWallLinks() {
   CPDataSS& store = *m_pData;
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
@@ -57,26 +80,8 @@ void CPVornMesh::CollectWallLinks() {
     });
     if (matching) continue;
 
-    // The master edge: lowest floor, then most grid lines, then fewest nodes, then smallest wall id.
-    std::tuple<int64_t, int32_t> bestKey{0, 0};
-    const SWallEdgeJD* master = nullptr;
     int32_t masterWall = 0, masterCode = 0;
-    for (const auto& [wallId, code] : onLine.walls) {
-      const CPWA* wall = PlateOf(wallId);
-      const auto* edges = m_mapWallJD.Find(wallId);
-      if (wall == nullptr || edges == nullptr) continue;
-      const auto edge = edges->find(code);
-      if (edge == edges->end()) continue;
-      const std::tuple<int64_t, int32_t> key{static_cast<int64_t>(wall->floor) * 10000 - edge->second.nGridLine * 100 +
-                                                 static_cast<int64_t>(edge->second.vJD.size()),
-                                             wallId};
-      if (master == nullptr || key < bestKey) {
-        bestKey = key;
-        master = &edge->second;
-        masterWall = wallId;
-        masterCode = code;
-      }
-    }
+    const SWallEdgeJD* master = MasterEdgeOf(onLine, masterWall, masterCode);
     if (master == nullptr || master->vJD.size() < 2) continue;
     const CPWA* masterPlate = PlateOf(masterWall);
     const int32_t centreId = masterCode < 2 ? ShapeOf(*masterPlate).arcCentre : 0;
@@ -120,14 +125,9 @@ class LinkResolver {
       : mesher_(mesher),
         store_(*mesher.m_pData),
         lineUse_(lineUse),
-        counters_(static_cast<std::size_t>(std::max(kLinkFloorSlots, store_.floorCount + 1)), 0) {
-    store_.MaxNodeIndexPerFloor(store_.nodes, counters_.data());
+        records_(mesher) {
     for (const auto& [node, coupling] : store_.nodeCouplings)
       if (coupling.flags != 0) byPair_.insert({{coupling.partnerNode, coupling.flags}, node});
-    for (const SMeshOutJD& node : mesher_.m_mapMeshJD)
-      if (node.nId != 0) records_[node.nId].push_back(node.nNo);
-    mesher_.m_jdIndex.Clear();
-    for (const SMeshOutJD& node : mesher_.m_mapMeshJD) mesher_.m_jdIndex.Add(node.Position(), node.nNo);
   }
 
   void Run();
@@ -141,21 +141,10 @@ class LinkResolver {
     const int count = static_cast<int>(std::distance(range.first, range.second));
     return {count > 0 ? range.first->second : 0, count};
   }
-  // The mesh record of a model node with the smallest mesher number; 0 for none.
-  int32_t RecordOf(int32_t node) const {
-    const auto at = records_.find(node);
-    return at == records_.end() || at->second.empty() ? 0 : at->second.front();
-  }
+  int32_t RecordOf(int32_t node) const { return records_.RecordOf(node); }
   SMeshOutJD& Node(int32_t number) { return mesher_.m_mapMeshJD.at(number); }
   float Distance(int32_t a, int32_t b) { return EdgeLength(Node(a), Node(b), static_cast<const CPJD*>(nullptr)); }
-  // Every mesh record of the model node becomes an ordinary edge node of the wall.
-  void JoinWall(int32_t node, int32_t wallId) {
-    for (int32_t number : records_[node]) {
-      SMeshOutJD& record = Node(number);
-      if (!record.spWallType) record.spWallType = std::make_shared<CPVornMesh::WallKinds>();
-      (*record.spWallType)[wallId] = CPVornMesh::JD_EDGE;
-    }
-  }
+  void JoinWall(int32_t node, int32_t wallId) { records_.JoinWall(node, wallId); }
   void Side(const CPWA& wall, int32_t code);
   // A new node on a free side at fraction t from k to l; its mesher number, or 0 when no boundary
   // grid line of the side holds it.
@@ -173,9 +162,8 @@ class LinkResolver {
   CPVornMesh& mesher_;
   CPDataSS& store_;
   const std::map<int32_t, int32_t>& lineUse_;
-  std::vector<int> counters_;
+  kvq::gen::EdgeNodeRecords records_;
   std::multimap<std::pair<int32_t, int32_t>, int32_t> byPair_;  // (a, b) → linked node, ascending
-  std::map<int32_t, std::vector<int32_t>> records_;             // model node → mesher numbers
 };
 
 void LinkResolver::Run() {
@@ -253,24 +241,7 @@ int32_t LinkResolver::NewSideNode(const CPWA& wall, int32_t code, int32_t k, int
   candidate.eType = CPVornMesh::JD_EDGE;
   std::vector<int32_t> lines;
   wall.EdgeGridLines(code, lines);
-  const int32_t lineId = FindEdgeGridLine(mesher_, Node(k), t * Distance(k, l), lines);
-  const CPWG* line = lineId != 0 ? mesher_.EndsOf(lineId).line : nullptr;
-  if (line == nullptr || line->floor < 0 || line->floor >= static_cast<int32_t>(counters_.size())) return 0;
-
-  CPJD model;
-  model.SetPosition(candidate.Position());
-  model.floor = line->floor;
-  model.tower = line->floor == wall.floor ? wall.tower : line->tower;
-  const int32_t id = store_.FindOrAddNode(model, counters_[static_cast<std::size_t>(line->floor)], kLinkIndexTolerance);
-  if (id <= 0) return 0;
-  const int32_t number = mesher_.AddMeshJD(candidate);
-  SMeshOutJD& node = Node(number);
-  node.nId = id;
-  (*node.spWallType)[wall.id] = CPVornMesh::JD_EDGE;
-  records_[id].push_back(number);
-  CPVornMesh::SWGMeshJD& onLine = mesher_.m_mapWGMeshJD[lineId];
-  onLine.nodes.insert(number);
-  return number;
+  return records_.NewEdgeNode(wall, candidate, FindEdgeGridLine(mesher_, Node(k), t * Distance(k, l), lines));
 }
 
 void LinkResolver::CleanUp() {

@@ -4,6 +4,8 @@
 #include "model/BarElement.h"
 #include "model/Column.h"
 #include "model/GridLine.h"
+#include "model/PlateMesh.h"
+#include "model/Wall.h"
 
 #include <cmath>
 
@@ -220,6 +222,45 @@ TEST_F(MemberSegmentsTest, ColumnNodesCloserThanTheMeshSizeOver2Point5AreLeftOut
   EXPECT_EQ(column.segments[0]->offsetJ, atTop);
   EXPECT_EQ(column.segments[1]->offsetJ, atTop);
   EXPECT_EQ(column.segments[2]->offsetJ, (std::array<float, 3>{100, 50, 7}));
+}
+
+TEST_F(MemberSegmentsTest, ColumnNodesOfAWallMeshStayHoweverClose) {
+  // The column of the test above beside a wall whose mesh holds some of its division nodes: those
+  // stay, and the rule drops the others. Nodes at 2400, 2100 and 1200 mm.
+  struct Case {
+    std::vector<int32_t> wallNodes;
+    std::vector<int32_t> ends;  // the segments' nodes j from the top
+  };
+  const Case cases[] = {
+      {{1000300}, {1000300, 1000302, kSegBottom}},
+      {{1000300, 1000301}, {1000300, 1000301, 1000302, kSegBottom}},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    Store().floorCount = 1;
+    kvqSetPvel(605, 1.0f);
+    AddNode(kSegTop, 0, 0, 3600);
+    AddNode(kSegBottom, 0, 0, 0);
+    CPCL& column = AddColumn(kSegColumn, kSegTop, kSegBottom);
+    std::vector<int>& list = pipeline.memberDivisionNodes[kSegColumn];
+    list.clear();
+    for (const auto& [node, z] : {std::pair<int32_t, float>{1000300, 2400.0f}, {1000301, 2100.0f}, {1000302, 1200.0f}}) {
+      AddNode(node, 0, 0, z);
+      list.push_back(node);
+    }
+    CPWA& wall = Store().walls.FindOrInsert(1000001);
+    wall.id = 1000001;
+    wall.mesh = std::make_shared<CPSup>();
+    for (int32_t node : c.wallNodes) {
+      kvq::model::MeshPoint point;
+      point.nodeId = node;
+      wall.mesh->points.push_back(point);
+    }
+    pipeline.GenBeamHaunch();
+    std::vector<int32_t> ends;
+    for (const CPBarEle* segment : column.segments) ends.push_back(segment->nodeJ);
+    EXPECT_EQ(ends, c.ends) << c.wallNodes.size() << " wall nodes";
+  }
 }
 
 }  // namespace

@@ -312,6 +312,21 @@ std::map<int, double> StoreyWeights(const std::string& bytes) {
 // 36 = 108 and its room 54, the wall 5 × (6 × 3.6 - 2 × 1.2 × 1.5) = 90, its loads 60 + 20. Live 72.
 // The storey's masses weigh it all and half the live load. two-windows-stacked: three such storeys,
 // windows over windows: the panels of a storey stand on those below, meeting them at the cuts.
+// windows-shifting: three storeys of two-windows whose windows move: at 1000 and 3800 on the first
+// (cut at 3000), 600 and 3400 on the second (cut at 2600), one window at 2400 on the third, so that
+// the edges of the panels one above another differ. Dead: per storey columns, beams, slab, room and
+// the wall's top loads 90 + 90 + 108 + 54 + 80, the walls 90, 90 and 5 × (21.6 - 1.8) = 99. Live 3 × 72.
+// offset-windows: the wall of two-windows (one storey) moved 100 mm to the side by its offset; the
+// joints on it move onto its offset line, and with them the beam over it, the slab's edge and the
+// column tops; the column bases follow under their tops onto the wall's bottom corners. Dead: 512 of
+// two-windows less the strip of slab and the ends of the side beams the move takes off, 0.12 × 25 ×
+// 6 × 0.1 = 1.8 and 2 × 0.1 × 3.75 = 0.75: 509.45; live 72 (the room keeps its 36 m²). The storey's
+// masses take the slab by its room, so they lose only the beams' 0.75: 512 + 36 - 0.75 = 547.25.
+// triangle-windows: a 200 mm wall 6 m long whose top falls from 3.6 m over its start to its bottom at
+// its end, windows of 600 × 600 at 600 and 2400 (sill 600), cut at 1800, between two columns; the
+// column under the wall's high end is cut at every node of the wall's side, however close. Dead:
+// columns 45, the wall 5 × (6 × 3.6 / 2 - 2 × 0.36). The storey's masses weigh it all: the end panel's
+// share at the wall's low end, which stands on the base, goes to the panel's other top corner.
 // arc-windows: the arc beam's quarter circle of 6 m radius between two columns over a 200 mm arc
 // wall with windows of 1200 × 1500 at 1500 and 6000 along the arc, cut at 4350: columns 45, the
 // beam 3.75 × 3π, the wall 5 × (3.6 × 3π - 2 × 1.8).
@@ -323,6 +338,9 @@ const HandTotals kHandTotals[] = {
      {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0}, {2, 72.0}},
      {{1, 90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0 + 36.0}}},
     {"two-windows-stacked", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 90.0 + 80.0)}, {2, 3 * 72.0}}, {}},
+    {"windows-shifting", {{1, 3 * (90.0 + 90.0 + 108.0 + 54.0 + 80.0) + 90.0 + 90.0 + 99.0}, {2, 3 * 72.0}}, {}},
+    {"offset-windows", {{1, 512.0 - 1.8 - 0.75}, {2, 72.0}}, {{1, 512.0 + 36.0 - 0.75}}},
+    {"triangle-windows", {{1, 45.0 + 5.0 * (6.0 * 3.6 / 2.0 - 2.0 * 0.36)}}, {{1, 45.0 + 5.0 * (10.8 - 0.72)}}},
     {"arc-windows", {{1, 45.0 + 3.75 * 3.0 * 3.14159265358979 + 5.0 * (3.6 * 3.0 * 3.14159265358979 - 3.6)}}, {}},
 };
 

@@ -215,4 +215,22 @@ TEST_F(WallGravity, WallOfNoLengthSplitsEvenly) {
   EXPECT_NEAR(model.NodeAt(kTJ).deadTotal, 7.0f, 1e-4);
 }
 
+TEST_F(WallGravity, TheLowEndOfAWallWhoseTopFallsToItsBottomPassesItsShareToTheOtherTopCorner) {
+  // Top-j is bottom-j: the end panel of a wall whose top falls to the floor below. A uniform 10 kN/m
+  // over the 6 m top weighs 60, all on top-i; in either sense of the wall.
+  for (const bool lowAtJ : {true, false}) {
+    SetUp();
+    loads.clear();
+    if (lowAtJ)
+      wall.corners[kvq::model::kTopJ] = wall.corners[kvq::model::kBottomJ];
+    else
+      wall.corners[kvq::model::kTopI] = wall.corners[kvq::model::kBottomI];
+    Load(1, LineLoad(kDistributedForce, {{0.0f, -10.0f}, {-1.0f, -10.0f}}));
+    wall.AddGravityLoadsToNodes();
+    const int32_t high = lowAtJ ? kTI : kTJ, low = lowAtJ ? kBJ : kBI;
+    EXPECT_NEAR(model.NodeAt(high).deadTotal, 60.0f, 1e-3) << lowAtJ;
+    EXPECT_EQ(model.NodeAt(low).deadTotal, 0.0f) << lowAtJ;
+  }
+}
+
 }  // namespace
