@@ -1,10 +1,10 @@
 #pragma once
 // Small portal-frame buildings for the portal-frame wind. Each frame axis runs along Y at its x,
-// 12 m wide: joints at y = 0 (eave), 6000 (ridge, 300 mm up) and 12000 (eave), a marked portal
-// column on both eaves, two marked rafters rising 300 mm to the ridge, and eave beams along X
-// between neighbouring axes (not on any frame axis). Some axes may carry a wind-resisting column
-// under the ridge. The frames' natural floor is 6 m high on its own; a floor of 4 m with marked
-// columns under the eaves may stand below it.
+// 12 m a span: joints every 6000 mm from y = 0, the ridges (odd joints) 300 mm up, a marked portal
+// column on the eaves and valleys (even joints), two marked rafters a span rising 300 mm to the
+// ridge, and eave beams along X between neighbouring axes (not on any frame axis). Some axes may
+// carry a wind-resisting column under their ridges. The frames' natural floor is 6 m high on its
+// own; a floor of 4 m with marked columns under the eaves and valleys may stand below it.
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "building/ModelReader.h"
@@ -28,22 +28,23 @@ struct PortalPlan {
   // far eave (y = 12000) to its near one when its index is in `reversed`.
   std::vector<double> axisX;
   std::set<int> reversed;
-  std::set<int> ridgeColumns;  // axes with a wind-resisting column under the ridge
+  std::set<int> ridgeColumns;  // axes with a wind-resisting column under the ridges
   bool floorBelow = false;
+  int spans = 1;
 };
 
-// Ids on the frames' standard floor (1): joint k of axis a is 10000000 + 3a + k + 1 (k = 0 near
-// eave, 1 ridge, 2 far eave); columns and rafters are numbered in the order they are recorded.
+// Ids on the frames' standard floor (1): joint k of axis a is 10000000 + (2 spans + 1) a + k + 1
+// (k = 0 the near eave); columns and rafters are numbered in the order they are recorded.
 inline constexpr int kJointBase = 10000000;
 inline constexpr int kColumnBase = 14000000;
 inline constexpr int kBeamBase = 12000000;
-inline constexpr int JointId(int axis, int k) { return kJointBase + 3 * axis + k + 1; }
+inline constexpr int JointId(int axis, int k, int spans = 1) { return kJointBase + (2 * spans + 1) * axis + k + 1; }
 
 struct PortalIds {
-  std::vector<std::array<int, 3>> columns;  // per axis: near eave, ridge (0 none), far eave
-  std::vector<std::array<int, 2>> rafters;  // per axis: near, far
+  std::vector<std::vector<int>> columns;  // per axis, per joint from the near eave (0 none)
+  std::vector<std::vector<int>> rafters;  // per axis, from the near eave
   std::vector<int> eaveBeams;
-  std::vector<int> lowerColumns;  // on the floor below: near and far eave of each axis
+  std::vector<int> lowerColumns;  // on the floor below: the eaves and valleys of each axis
 };
 
 inline nlohmann::json PortalDocument(const PortalPlan& plan, PortalIds& ids) {
@@ -65,26 +66,29 @@ inline nlohmann::json PortalDocument(const PortalPlan& plan, PortalIds& ids) {
     return id;
   };
   const int count = static_cast<int>(plan.axisX.size());
+  const int perAxis = 2 * plan.spans + 1;
   for (int a = 0; a < count; ++a)
-    for (int k = 0; k < 3; ++k)
-      joints.push_back({{"id", JointId(a, k)}, {"x", plan.axisX[static_cast<std::size_t>(a)]}, {"y", 6000.0 * k},
-                        {"dz", k == 1 ? 300 : 0}});
+    for (int k = 0; k < perAxis; ++k)
+      joints.push_back({{"id", JointId(a, k, plan.spans)}, {"x", plan.axisX[static_cast<std::size_t>(a)]},
+                        {"y", 6000.0 * k}, {"dz", k % 2 == 1 ? 300 : 0}});
   for (int a = 0; a < count; ++a) {
-    const int near = 3 * a + 1, ridge = near + 1, far = near + 2;
+    const int near = perAxis * a + 1, far = near + perAxis - 1;
     const bool reversed = plan.reversed.contains(a);
     axes.push_back({{"id", 16000000 + a + 1}, {"i", reversed ? far : near}, {"j", reversed ? near : far}});
-    std::array<int, 2> rafters{};
-    rafters[0] = beam(grid(near, ridge, a + 1));
-    rafters[1] = beam(grid(ridge, far, a + 1));
+    std::vector<int> rafters, axisColumns;
+    for (int k = 0; k + 1 < perAxis; ++k) rafters.push_back(beam(grid(near + k, near + k + 1, a + 1)));
+    for (int k = 0; k < perAxis; ++k)
+      axisColumns.push_back(k % 2 == 0 || plan.ridgeColumns.contains(a) ? column(near + k) : 0);
     ids.rafters.push_back(rafters);
-    ids.columns.push_back({column(near), plan.ridgeColumns.contains(a) ? column(ridge) : 0, column(far)});
+    ids.columns.push_back(axisColumns);
   }
   // Eave beams between axes that are neighbours along X.
   std::vector<int> order(static_cast<std::size_t>(count));
   for (int a = 0; a < count; ++a) order[static_cast<std::size_t>(a)] = a;
   std::sort(order.begin(), order.end(), [&](int p, int q) { return plan.axisX[p] < plan.axisX[q]; });
   for (std::size_t n = 1; n < order.size(); ++n)
-    for (int k : {0, 2}) ids.eaveBeams.push_back(beam(grid(3 * order[n - 1] + k + 1, 3 * order[n] + k + 1, 0)));
+    for (int k : {0, perAxis - 1})
+      ids.eaveBeams.push_back(beam(grid(perAxis * order[n - 1] + k + 1, perAxis * order[n] + k + 1, 0)));
 
   json standards = json::array();
   standards.push_back({{"hostId", 1}, {"height", 6000}, {"joints", joints}, {"axes", axes}, {"grids", grids},
@@ -93,7 +97,7 @@ inline nlohmann::json PortalDocument(const PortalPlan& plan, PortalIds& ids) {
   if (plan.floorBelow) {
     json lowerJoints = json::array(), lowerColumns = json::array();
     for (int a = 0; a < count; ++a)
-      for (int k : {0, 2}) {
+      for (int k = 0; k < perAxis; k += 2) {
         const int joint = static_cast<int>(lowerJoints.size()) + 1;
         lowerJoints.push_back({{"id", 20000000 + joint}, {"x", plan.axisX[static_cast<std::size_t>(a)]}, {"y", 6000.0 * k}});
         const int id = 24000000 + joint;
@@ -130,11 +134,9 @@ class PortalBuilding {
     windColumn.windColumn = 1;
     SpecialDefine::SBeam rafter;
     rafter.portalFrameBeam = 1;
-    for (const auto& columns : ids.columns) {
-      PutSColumn(columns[0], portalColumn);
-      PutSColumn(columns[2], portalColumn);
-      if (columns[1] != 0) PutSColumn(columns[1], windColumn);
-    }
+    for (const auto& columns : ids.columns)
+      for (std::size_t k = 0; k < columns.size(); ++k)
+        if (columns[k] != 0) PutSColumn(columns[k], k % 2 == 0 ? portalColumn : windColumn);
     for (const auto& rafters : ids.rafters)
       for (int id : rafters) PutSBeam(id, rafter);
     for (int id : ids.lowerColumns) PutSColumn(id, portalColumn);

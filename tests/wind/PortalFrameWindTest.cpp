@@ -194,6 +194,28 @@ TEST(PortalFrameWindFloorTest, AnOpenBuildingLogsThreeCoefficientRows) {
   EXPECT_EQ(log.find("  +i : "), std::string::npos);
 }
 
+// Three axes of two spans each (eaves at y = 0 and 24000, a valley column at 12000): the walk
+// gives each span a frame of its own, the rafter rising from the valley starting the second. On
+// the middle axis (Z = 1, e = 6000, 3.3 · c) only the building's eaves take wall loads, and each
+// frame's rafters are windward or leeward by its own half-span.
+TEST(PortalFrameWindFloorTest, AValleyStartsTheNextFrame) {
+  PortalPlan plan{{0, 6000, 12000}, {}, {}, false};
+  plan.spans = 2;
+  PortalBuilding building(plan);
+  SpecialWindData data;
+  kvq::wind::PortalFrameWind(data, 1);
+  const auto& columns = building.ids.columns[1];
+  const auto& rafters = building.ids.rafters[1];
+  EXPECT_NEAR(MemberLoadOf(data, 103, 1, columns[0])[1], 3.3 * 0.22, 2e-4);
+  EXPECT_EQ(MemberLoadOf(data, 103, 1, columns[2]), (std::array<float, 3>{})) << "the valley column has no wall";
+  EXPECT_NEAR(MemberLoadOf(data, 103, 1, columns[4])[1], 3.3 * 0.47, 2e-4);
+  const double windward = 3.3 * 0.87, leeward = 3.3 * 0.55;
+  const double expected[] = {windward, leeward, windward, leeward};
+  for (std::size_t r = 0; r < 4; ++r) EXPECT_NEAR(MemberLoadOf(data, 103, 1, rafters[r])[1], expected[r], 2e-4) << r;
+  const std::string log = LogAsUtf8(1);
+  EXPECT_NE(log.find("  第2组:\r\n  起始柱号 : 8\r\n  终止柱号 : 9\r\n"), std::string::npos) << log;
+}
+
 // Two frames on a 6 m floor over a 4 m floor computed with it: the marked columns below take the
 // frames' column loads too, and a second run gives the same loads, not twice them.
 TEST(PortalFrameWindFloorTest, FloorsBelowTakeTheColumnLoadsOnceOverReruns) {
