@@ -98,10 +98,10 @@ TEST_F(PortalFrameWindTest, TransverseWindBlendsTheEndZoneIntoTheEndAndSecondAxe
       // Last axis, Z = 0.8, e = 3000: 1.65 · (0.8 · 0.43 + 0.2 · 0.22); leeward -1.65 · -0.582.
       {"last axis windward wall", 103, Column(kLast, 0), 1, 0.6402},
       {"last axis leeward wall", 103, Column(kLast, 2), 1, 0.9603},
-      // Gables: zone 5 on the first axis pushes toward -x... its load (negative) along 0°.
+      // Gables: zone 5 on the first axis, its (negative) load along 0°: a pull toward -x.
       {"first gable, eave column", 103, Column(kFirst, 0), 2, GableLoad(kGableWidthFirst)},
       {"first gable, rafter (load turned clockwise from it)", 103, Rafter(kFirst, 1), 2, GableLoad(kGableWidthFirst)},
-      // ... zone 6 on the last axis along 180°; the ridge column takes it twice.
+      // Zone 6 on the last axis along 180°: a pull toward +x; the ridge column takes it twice.
       {"last gable, eave column", 103, Column(kLast, 2), 2, -GableLoad(kGableWidthLast)},
       {"last gable, ridge column", 103, Column(kLast, 1), 2, -2 * GableLoad(kGableWidthLast)},
       {"last gable, rafter (load turned counter-clockwise)", 103, Rafter(kLast, 0), 2, -GableLoad(kGableWidthLast)},
