@@ -5,7 +5,6 @@
 // "kvqwindforce_gf_<floor>.txt" in the project folder.
 #include "building/ModelRelationData.h"
 #include "building/ModelRelationExport.h"
-#include "building/Parameters.h"
 #include "host/CommandFunc.h"
 #include "resources/StringTable.h"
 #include "resources/strings/WindStringIds.h"
@@ -14,6 +13,7 @@
 #include "win/Format.h"
 #include "wind/FloorWind.h"
 #include "wind/PortalFrame.h"
+#include "wind/TowerFloorWind.h"
 #include "wind/WindCodeParameters.h"
 #include "wind/WindFactors.h"
 #include "wind/WindLog.h"
@@ -27,10 +27,6 @@ namespace kvq::wind {
 namespace {
 
 constexpr int kWindPressureParameter = 202;
-constexpr int kShieldingSegmentCountParameter = 212;
-constexpr int kShieldingSegmentTopParameter = 213;
-constexpr int kShieldingXParameter = 214;
-constexpr int kShieldingYParameter = 252;
 constexpr int kEnclosureParameter = 262;
 constexpr int kEnclosureBase = 26200;
 constexpr int kTransverseParameter = 263;
@@ -39,27 +35,6 @@ constexpr double kLeastEndZoneWidth = 1000;  // mm
 constexpr double kLeastHeight = 10;          // m, μz is read no lower
 constexpr int kPortalCases[] = {101, 102, 103, 104, 601, 602, 603, 604, 701, 702, 703, 704};
 constexpr int kNodeCases[] = {101, 102, 103, 104};
-
-template <class T>
-T EntryOr0(const std::vector<T>& table, std::size_t i) {
-  return i < table.size() ? table[i] : T{};
-}
-
-// ψX and ψY of the floor: the first shielding segment whose top floor is at least the floor, else
-// the first segment; the first of the segment's four values.
-std::array<float, 2> FloorShielding(int floor) {
-  const int count = AnalysisInt(kShieldingSegmentCountParameter);
-  const std::vector<std::int32_t>& tops = kvqGetPvelIntTable(kShieldingSegmentTopParameter);
-  std::size_t segment = 0;
-  for (int i = 0; i < count; ++i)
-    if (EntryOr0(tops, static_cast<std::size_t>(i) + 1) >= floor) {
-      segment = static_cast<std::size_t>(i);
-      break;
-    }
-  const std::size_t entry = 4 * segment + 1;
-  return {EntryOr0(kvqGetPvelFloatTable(kShieldingXParameter), entry),
-          EntryOr0(kvqGetPvelFloatTable(kShieldingYParameter), entry)};
-}
 
 // The floor's entries of the portal cases emptied; every case's list sized to the floor count.
 void ClearFloorCases(SpecialWindData& data, int floor, int floors) {
@@ -145,9 +120,9 @@ void PortalFrameWind(SpecialWindData& data, int floor) {
   run.enclosure = AnalysisInt(kEnclosureParameter) - kEnclosureBase;
   run.transverseX = AnalysisInt(kTransverseParameter) == kTransverseAlongX;
   run.transverseAngle = run.transverseX ? 0.0 : 90.0;
-  const std::array<float, 2> shielding = FloorShielding(floor);
-  run.shieldingX = shielding[0];
-  run.shieldingY = shielding[1];
+  const WindSegment segment = AnalysisWindSegment(floor);
+  run.shieldingX = segment.x.shielding;
+  run.shieldingY = segment.y.shielding;
   const PortalLayout layout = PortalAxes(floor, run.transverseX ? PlanDirection{1, 0} : PlanDirection{0, 1});
   if (layout.axes.empty()) {
     CommandFunc::RefPrint(FormatWide(LoadResString(kStrWindNoPortalAxis).GetString(), floor).c_str(), 1);
