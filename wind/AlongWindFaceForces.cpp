@@ -14,13 +14,8 @@ namespace kvq::wind {
 
 namespace {
 
-// The coefficients of one wind axis in a height segment.
-struct SegmentCoefficients {
-  float shielding = 0, windward = 0, leeward = 0, side = 0;
-};
-struct Segment {
-  SegmentCoefficients x, y;
-};
+using Segment = WindSegment;
+using SegmentCoefficients = WindSegmentCoefficients;
 
 template <class T>
 T Entry(const std::vector<T>& table, std::size_t i) {
@@ -36,8 +31,7 @@ Segment SegmentFor(int floor, int count, TopOf topOf, SegmentOf segmentOf) {
   return segmentOf(0);
 }
 
-// From the tower's own parameters where it has them, else from the analysis parameters (212
-// count, 213 top floors at entries i + 1, 214 and 252 the X and Y coefficients at 4i + 1 … 4i + 4).
+// From the tower's own parameters where it has them, else from the analysis parameters.
 Segment SegmentOfFloor(int floor, int tower) {
   if (const StructureTowerInfo::STowPara* own = StructureTowerInfo::GetSTowPara(tower)) {
     const int count = std::clamp(own->WindSegCount.value, 0, static_cast<int>(own->WindSegTopFlr.size()));
@@ -51,17 +45,7 @@ Segment SegmentOfFloor(int floor, int tower) {
                           own->WindYSide[s].value}};
         });
   }
-  const std::vector<std::int32_t>& tops = kvqGetPvelIntTable(213);
-  const std::vector<float>& xs = kvqGetPvelFloatTable(214);
-  const std::vector<float>& ys = kvqGetPvelFloatTable(252);
-  auto coefficients = [](const std::vector<float>& table, int i) {
-    const auto first = static_cast<std::size_t>(4 * i + 1);
-    return SegmentCoefficients{Entry(table, first), Entry(table, first + 1), Entry(table, first + 2),
-                               Entry(table, first + 3)};
-  };
-  return SegmentFor(
-      floor, kvqGetPvel(212)->Int(), [&](int i) { return Entry(tops, static_cast<std::size_t>(i) + 1); },
-      [&](int i) { return Segment{coefficients(xs, i), coefficients(ys, i)}; });
+  return AnalysisWindSegment(floor);
 }
 
 // The storey height (m) the faces take: the tower's on the floor; on a spatial floor the height
@@ -79,6 +63,20 @@ double LoadedHeight(int floor, int tower) {
 }
 
 }  // namespace
+
+WindSegment AnalysisWindSegment(int floor) {
+  const std::vector<std::int32_t>& tops = kvqGetPvelIntTable(213);
+  const std::vector<float>& xs = kvqGetPvelFloatTable(214);
+  const std::vector<float>& ys = kvqGetPvelFloatTable(252);
+  auto coefficients = [](const std::vector<float>& table, int i) {
+    const auto first = static_cast<std::size_t>(4 * i + 1);
+    return SegmentCoefficients{Entry(table, first), Entry(table, first + 1), Entry(table, first + 2),
+                               Entry(table, first + 3)};
+  };
+  return SegmentFor(
+      floor, kvqGetPvel(212)->Int(), [&](int i) { return Entry(tops, static_cast<std::size_t>(i) + 1); },
+      [&](int i) { return Segment{coefficients(xs, i), coefficients(ys, i)}; });
+}
 
 std::vector<std::array<double, 4>> AlongWindFaceForces(SpecialWindData&, int floor, int tower,
                                                        const std::vector<float>& directions,

@@ -107,8 +107,18 @@ bool WindwardOutlineWind(const TowerOnFloor& t);
 // The spatial-member method.
 void SpatialMemberWind(const TowerOnFloor& t);
 
-// Completes the cases of the portal-frame rule after every floor is loaded.
+// Completes the cases of the portal-frame rule after every floor is loaded: each case 600 … 799
+// with member loads takes the node loads of its direction case (100 + its last two digits) on every
+// floor not of the rule; a case without member loads loses its node loads.
 void CompletePortalCases(SpecialWindData& data);
+
+// The portal-frame wind of natural floor `floor`: the wall, roof and gable loads of its portal
+// frames in the cases 101 … 104 (first coefficient), 601 … 604 (second) and 701 … 704 (third),
+// also added to the marked columns of the PortalFrameFloorsBelow floors below it, with the log
+// "kvqwindforce_gf_<floor>.txt". The floor and those below join the portal-frame floors, whose
+// nodes get zero node loads in the cases 101 … 104; then the portal cases are completed. A floor
+// without portal axis is left as it was (the command line says so).
+void PortalFrameWind(SpecialWindData& data, int floor);
 
 // The automatic wind loads of the whole building into the data: the tower data and the wind cases
 // are prepared, the wind calculation log "kvqwindforce.txt" is started anew, and every natural

@@ -23,6 +23,18 @@ inline float DirectionEntry(const std::vector<float>& values, std::size_t i) {
   return i < values.size() ? values[i] : 0.0f;
 }
 
+// The shape and shielding coefficients of one wind axis in a height segment, and of both axes.
+struct WindSegmentCoefficients {
+  float shielding = 0, windward = 0, leeward = 0, side = 0;
+};
+struct WindSegment {
+  WindSegmentCoefficients x, y;
+};
+// The height segment of a natural floor from the analysis parameters (212 the count, 213 the top
+// floors at entries i + 1, 214 and 252 the X and Y coefficients at 4i + 1 … 4i + 4): the first
+// segment whose top floor is at least the floor, else the first.
+WindSegment AnalysisWindSegment(int floor);
+
 // The top elevation (mm) of a natural floor: its base plus its storey height.
 double FloorTopMm(int floor);
 

@@ -11,6 +11,7 @@ constexpr unsigned int kStrWindRoughnessUnknown = 38957;
 constexpr unsigned int kStrWindExposureUnknown = 38958;
 constexpr unsigned int kStrWindCaseFloorMissing = 38959;
 constexpr unsigned int kStrWindDeviceUnconnected = 38960;
+constexpr unsigned int kStrWindNoPortalAxis = 38961;
 // The progress of the automatic wind of all floors.
 constexpr unsigned int kStrWindAutoProgress = 1205;
 constexpr unsigned int kStrWindAutoCaption = 1206;

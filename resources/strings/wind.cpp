@@ -22,6 +22,9 @@ const kvq::res::StringTableFragment kWindStrings{
      L"Wind loads: case %d has no load table of floor %d; the floor gets no automatic wind load in that case"},
     {kStrWindDeviceUnconnected, L"风荷载：第%d层石化设备(ID %d)没有连接节点，不属于任何塔，不加风荷载",
      L"Wind loads: floor %d: petrochemical device (ID %d) connects to no joint; it belongs to no tower and gets no wind load"},
+    {kStrWindNoPortalAxis, L"门刚风荷载：第%d层没有门式刚架轴线(与横向平行且有门刚柱的直轴线)，未计算门刚风荷载",
+     L"Portal-frame wind: floor %d has no portal-frame axis (a straight axis along the transverse direction with a "
+     L"portal-frame column); no portal-frame wind loads were computed"},
     {kStrWindAutoProgress, L"生成风荷载信息...", nullptr},
     {kStrWindAutoCaption, L"生成风荷载信息", nullptr},
     {kStrWindAutoFloor, L"    生成第%d层风荷载...", nullptr},
