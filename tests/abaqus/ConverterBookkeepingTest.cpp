@@ -1,5 +1,6 @@
 // Node lists, plate boundaries, bar and wall-shell bookkeeping of the ABAQUS model converter.
 #include "AnalysisStoreBuilder.h"
+#include "building/Parameters.h"
 #include "export/abaqus/model/BarAxes.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 
@@ -82,6 +83,23 @@ TEST(AbaqusConverterBookkeeping, WallShellSetsAndRegistration) {
   EXPECT_EQ(model.m_mapSplitShellElems, (DataModel::TextMap<DataModel::IntList>{{L"1000031+5", {101}}}));
   EXPECT_EQ(model.m_mapShellMeshIndex, (DataModel::IntMap<int>{{100, 4}, {101, 4}}));
   EXPECT_EQ(model.m_mapWallShellElem.size(), 2u);
+}
+
+TEST(AbaqusConverterBookkeeping, RebarLimitsFromTheCovers) {
+  kvqSetPvel(709, 25);
+  kvqSetPvel(710, 35);
+  FeaInfoReader reader;
+  EXPECT_EQ(reader.m_nBeamRebarLimit, 30);
+  EXPECT_EQ(reader.m_nColumnRebarLimit, 30);
+  DataModel model;
+  model.m_bBarRebarAsSteel = 1;
+  reader.SetRebarLimits(model);
+  EXPECT_EQ(reader.m_nBeamRebarLimit, 35);
+  EXPECT_EQ(reader.m_nColumnRebarLimit, 45);
+  model.m_bBarRebarAsSteel = 0;
+  reader.SetRebarLimits(model);
+  EXPECT_EQ(reader.m_nBeamRebarLimit, 30);
+  EXPECT_EQ(reader.m_nColumnRebarLimit, 30);
 }
 
 TEST(AbaqusConverterBookkeeping, BarsByIdIndexAndSection) {

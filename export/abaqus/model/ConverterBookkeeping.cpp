@@ -1,6 +1,7 @@
 // Bar and wall-shell bookkeeping and node-list operations of the ABAQUS model converter.
 #include "export/abaqus/model/FeaInfoReader.h"
 
+#include "building/Parameters.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Plate.h"
@@ -15,6 +16,12 @@ namespace kvq::abaqus {
 
 namespace {
 
+// Analysis parameters: rebar cover of beams and of columns and braces, mm.
+constexpr int kBeamCoverParameter = 709;
+constexpr int kColumnCoverParameter = 710;
+// The equivalent steel sits this far inside the cover, mm.
+constexpr int kInsetBeyondCover = 10;
+
 // The number in a set name after its two-letter head ("WC12" gives 12); 0 without digits there.
 int SetNumberOf(const CString& setName) {
   if (setName.GetLength() <= 2) return 0;
@@ -27,6 +34,14 @@ double DistanceBetween(const CPDataSS& store, int a, int b) {
 }
 
 }  // namespace
+
+void FeaInfoReader::SetRebarLimits(const DataModel& model) {
+  m_nBeamRebarLimit = kDefaultRebarLimit;
+  m_nColumnRebarLimit = kDefaultRebarLimit;
+  if (model.m_bBarRebarAsSteel == 0) return;
+  m_nBeamRebarLimit = kvqGetPvel(kBeamCoverParameter)->Int() + kInsetBeyondCover;
+  m_nColumnRebarLimit = kvqGetPvel(kColumnCoverParameter)->Int() + kInsetBeyondCover;
+}
 
 void FeaInfoReader::AddBarElement(DataModel& model, const DmBarElem& element) const {
   model.m_mapBarElem.emplace(element.number, element);

@@ -84,6 +84,10 @@ class FeaInfoReader {
   // a floor outside 0 … 299.
   int NextFloorElementNumber(DataModel& model, int floor) const;
 
+  // The rebar insets for the bars step: analysis parameters 709 (beams) and 710 (columns and
+  // braces) plus 10 mm when bars are taken as equivalent steel, else 30 and 30.
+  void SetRebarLimits(const DataModel& model);
+
   // Bar bookkeeping: the element by id (first wins) and in the tower/floor/kind/member index; and
   // in the list of its section.
   void AddBarElement(DataModel& model, const DmBarElem& element) const;
