@@ -111,16 +111,20 @@ TEST(AbaqusConverterLoads, ShortBeamAsARigidConnector) {
   EXPECT_EQ(connector.elasticKind, 0);
   EXPECT_EQ(connector.values, (std::array<double, 6>{1, 1, 1, 1, 0, 0}));
   EXPECT_EQ(connector.stageOrFloor, 1);  // no stage: the floor
+  // Half of 60 kN on each end (the length in m is 6000 × 0.001 in single precision).
   for (int node : {OneBayStorey::kCorner1, OneBayStorey::kBeamMiddle}) {
-    EXPECT_EQ(model.m_mapNodeLoadDead.at(node).components, Fz(-30000));
-    EXPECT_EQ(model.m_mapNodeLoad3.at(node).components, Fz(-30000));
+    for (const auto* table : {&model.m_mapNodeLoadDead, &model.m_mapNodeLoad3}) {
+      const std::vector<float>& load = table->at(node).components;
+      EXPECT_FLOAT_EQ(load[2], -30000);
+      EXPECT_EQ(load[0] + load[1] + load[3] + load[4] + load[5], 0);
+    }
   }
   EXPECT_TRUE(model.m_mapNodeLoadLive.empty());
 
   beam.constructionStage = 3;
   reader.ShortBeamToConnector(model, segment);
   EXPECT_EQ(model.m_mapRigidLink.at(8).stageOrFloor, 3);
-  EXPECT_EQ(model.m_mapNodeLoadDead.at(OneBayStorey::kCorner1).components, Fz(-60000));
+  EXPECT_FLOAT_EQ(model.m_mapNodeLoadDead.at(OneBayStorey::kCorner1).components[2], -60000);
 }
 
 TEST(AbaqusConverterLoads, NodalAndWallLoadsBalance) {

@@ -94,8 +94,8 @@ TEST(AbaqusElementLoads, VerticalTotals) {
   for (const Case& c : cases) {
     kvq::model::LineLoadList loads;
     CPLoadLn load = LineLoadOf(c.type, c.direction, c.coordFlag, {{0, -10}, {-1, -10}});
-    builder.Store().loads.AddLoad(c.loadCase, load);
-    loads.push_back({c.loadCase, &builder.Store().loads.LineLoadAt(load.id)});
+    const int id = builder.Store().loads.AddLoad(c.loadCase, load);
+    loads.push_back({c.loadCase, &builder.Store().loads.LineLoadAt(id)});
     float dead = 99, live = 99;
     SumVerticalLineLoads(loads, 6, dead, live);
     EXPECT_FLOAT_EQ(dead, c.dead) << c.label;
