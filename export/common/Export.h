@@ -108,3 +108,5 @@ void ReleaseExportContext(ExportContext& context);
 // Loads the design library from the host executable's folder into the model (once loaded it stays
 // loaded, and a later load gives the same module); true when it is there.
 bool LoadRcDesignLibrary(kvq::exporter::ExportModel& model);
+// The design library loaded by its full name in the host executable's folder; null without it.
+HMODULE LoadRcDesignLibraryModule();

@@ -49,16 +49,19 @@ void ReleaseExportContext(ExportContext& context) {
   context.model.reset();
 }
 
-bool LoadRcDesignLibrary(kvq::exporter::ExportModel& model) {
+HMODULE LoadRcDesignLibraryModule() {
   std::vector<wchar_t> buffer(kModulePathChars, L'\0');
   const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), kModulePathChars);
-  model.rcDesignLibrary = nullptr;
   // A path cut to the buffer names no real folder.
-  if (length == 0 || length >= kModulePathChars) return false;
+  if (length == 0 || length >= kModulePathChars) return nullptr;
   const std::wstring executable(buffer.data(), length);
   const std::size_t split = executable.find_last_of(L"\\/");
   const std::wstring folder = split == std::wstring::npos ? L"." : executable.substr(0, split);
   const wchar_t separator = split == std::wstring::npos ? L'\\' : executable[split];
-  model.rcDesignLibrary = LoadLibraryW((folder + separator + kRcDesignLibraryFile).c_str());
+  return LoadLibraryW((folder + separator + kRcDesignLibraryFile).c_str());
+}
+
+bool LoadRcDesignLibrary(kvq::exporter::ExportModel& model) {
+  model.rcDesignLibrary = LoadRcDesignLibraryModule();
   return model.rcDesignLibrary != nullptr;
 }

@@ -46,6 +46,27 @@ Library* LibraryAt(const std::filesystem::path& file) {
   return found == Libraries().end() ? nullptr : found->second.get();
 }
 
+std::map<std::wstring, kvq::LibraryProvider>& Providers() {
+  static std::map<std::wstring, kvq::LibraryProvider> providers;
+  return providers;
+}
+
+// The provider's library for a path in the host executable's folder (or a bare name), registered
+// there when the provider gives one.
+Library* ProvidedLibrary(const wchar_t* path) {
+  const std::filesystem::path file = kvq::ToFsPath(path);
+  const std::filesystem::path executable = ExecutablePath();
+  if (executable.empty()) return nullptr;
+  const std::filesystem::path folder = executable.parent_path();
+  if (file.has_parent_path() && Normalised(file.parent_path()) != Normalised(folder)) return nullptr;
+  auto provider = Providers().find(kvq::FromFsPath(file.filename()));
+  if (provider == Providers().end()) return nullptr;
+  std::optional<std::map<std::string, FARPROC>> procedures = provider->second();
+  if (!procedures) return nullptr;
+  kvq::RegisterInProcessLibrary(folder / file.filename(), std::move(*procedures));
+  return LibraryAt(folder / file.filename());
+}
+
 // A bare file name: the host executable's folder first, then the name as given.
 Library* FindLibrary(const wchar_t* path) {
   const std::filesystem::path file = kvq::ToFsPath(path);
@@ -79,7 +100,9 @@ DWORD GetModuleFileNameW(HMODULE module, wchar_t* buffer, DWORD size) {
 }
 
 HMODULE LoadLibraryW(const wchar_t* path) {
-  if (Library* library = path != nullptr ? FindLibrary(path) : nullptr) {
+  Library* library = path != nullptr ? FindLibrary(path) : nullptr;
+  if (library == nullptr && path != nullptr) library = ProvidedLibrary(path);
+  if (library != nullptr) {
     ++library->loads;
     return &library->handle;
   }
@@ -112,6 +135,10 @@ void RegisterInProcessLibrary(const std::filesystem::path& file, std::map<std::s
   std::unique_ptr<Library>& library = Libraries()[Normalised(ToFsPath(FromFsPath(file)))];
   if (!library) library = std::make_unique<Library>();
   library->procedures = std::move(procedures);
+}
+
+void SetInProcessLibraryProvider(const std::wstring& fileName, LibraryProvider provide) {
+  Providers()[fileName] = std::move(provide);
 }
 
 int InProcessLibraryLoads(const std::filesystem::path& file) {

@@ -11,11 +11,14 @@
 //   wind pressure of the automatic wind (22 arguments by address, the pressure in the last). Without
 //   it the automatic wind takes its ordinary rules; tests register a recording one.
 // - "omber.dll" (in the host executable's folder): the reinforced-concrete design routines of the
-//   exports.
+//   exports. The building model's stand-in provides it when the project folder holds its file of
+//   designed reinforcement (building/RcDesignLibrary.h).
 #include "win/WinTypes.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 using FARPROC = void (*)();
@@ -42,5 +45,12 @@ namespace kvq {
 void RegisterInProcessLibrary(const std::filesystem::path& file, std::map<std::string, FARPROC> procedures);
 // The loads of the library registered at file that were not given back; 0 for none registered.
 int InProcessLibraryLoads(const std::filesystem::path& file);
+
+// A library made on demand: when a load asks for fileName in the host executable's folder (or by
+// the bare name) and nothing is registered there, provide gives its procedures, and the library is
+// registered there as RegisterInProcessLibrary does; nullopt leaves it missing, to be asked again
+// at the next load. A provider is code, not state: it stays for the process (set at start-up).
+using LibraryProvider = std::function<std::optional<std::map<std::string, FARPROC>>()>;
+void SetInProcessLibraryProvider(const std::wstring& fileName, LibraryProvider provide);
 
 }  // namespace kvq

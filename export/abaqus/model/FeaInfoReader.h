@@ -1,0 +1,146 @@
+#pragma once
+// The model converter of the ABAQUS export: turns the analysis data store into the export model
+// step by step, and keeps what its steps share (the reinforcement failures of the bars, the rebar
+// insets, the slab self-weights, the naming of element sets). The operations here are those several
+// steps share: export nodes, nodal loads, floors and towers, bar bookkeeping, steel and rebar
+// materials, node lists, wall shell sets and the links between tower floors.
+//
+// Reads of the analysis model never add to it: a node the store does not hold is skipped.
+#include "export/abaqus/model/DataModel.h"
+#include "export/abaqus/model/VectorGeometry.h"
+#include "win/Modules.h"
+
+#include <array>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+class CPBeamEle;
+class CPDataSS;
+class CPJD;
+class CPMat;
+class CPPlate;
+class CPWA;
+
+namespace kvq::abaqus {
+
+// Fx, Fy, Fz, Mx, My, Mz of one nodal load, in the callers' units (N, N·mm).
+using NodeLoadVector = std::array<float, 6>;
+// Grid line id -> the ids of the nodes that lie inside it, as the generation run leaves them.
+using SplitGridLineTable = std::map<int, std::vector<int>>;
+
+// Nodal-load tables by type: 1 dead, 2 live; groups: 0 every origin but self-weight, 1 wall
+// self-weight, 2 bar self-weight.
+inline constexpr int kDeadLoad = 1;
+inline constexpr int kLiveLoad = 2;
+// The rebar inset (mm) of beams and of columns and braces unless bars are taken as steel.
+inline constexpr int kDefaultRebarLimit = 30;
+
+class FeaInfoReader {
+ public:
+  using FloorMember = std::pair<int, int>;  // (floor, member number)
+
+  // The design library (loaded from the host executable's folder on first need, never freed).
+  // 1 when it is loaded; a failed load is tried again at the next call.
+  int LoadRcDesignLib();
+  HMODULE RcDesignLibrary() const { return m_hRcDesignLib; }
+  // The column-reinforcement readiness the library reports; 0 without the library or its entry.
+  int InitColumnData();
+
+  // Floors and towers: records a (floor, tower) pair once; floors and towers below 1 are not.
+  void AddFloorTower(DataModel& model, int floor, int tower) const;
+  // For each tower floor, the first tower floor below it from the tower data, or (0, 0).
+  void LinkTowerFloors(DataModel& model) const;
+
+  // Export nodes from analysis nodes. AddExportNode keeps an existing record and returns the id.
+  int AddExportNode(DataModel& model, const CPDataSS& store, const CPJD& node) const;
+  // 1 when the node is in the export model or was added from the store; 0 when the store lacks it.
+  int EnsureExportNode(DataModel& model, const CPDataSS& store, int id) const;
+  // A node the analysis model does not have, numbered on its floor: the new id, or 0 (reported,
+  // nothing added) for a floor outside 0 … 299.
+  int NewExportNode(DataModel& model, double x, double y, double z, int floor, int tower) const;
+  // Adds every listed node the store has and the export model lacks; the list is emptied.
+  void AddExportNodes(DataModel& model, const CPDataSS& store, std::vector<int>& ids) const;
+  // Adds the nodes the node-flag lists mark (when both lists are of one length).
+  void EnsureFlaggedNodes(DataModel& model, const CPDataSS& store) const;
+
+  // Nodal loads, accumulated; other types and groups add nothing.
+  void AddNodeLoad(DataModel& model, int type, int node, const NodeLoadVector& load) const;
+  void AddNodeLoadGroup(DataModel& model, int type, int node, const NodeLoadVector& load, int group) const;
+  // With minor members left out: the loads of every dropped node go in equal shares to its targets.
+  void ShareLoadsOfDroppedNodes(DataModel& model) const;
+  // A short beam segment as a rigid connector, its member's vertical line loads halved onto its ends.
+  void ShortBeamToConnector(DataModel& model, const CPBeamEle& segment) const;
+
+  // Wall grid-line loads (other than concentrated and distributed moments) as nodal loads at the
+  // wall's end nodes.
+  void WallLoadsToNodes(DataModel& model, const CPDataSS& store, const CPWA& wall) const;
+  // The analysis nodes' own loads of cases 1 and 2, kN to N.
+  void NodeLoadsToExport(DataModel& model, const CPDataSS& store) const;
+  // The highest node and element numbers used per floor 0 … 299; floors above are reported.
+  void InitFloorNumbering(const CPDataSS& store, DataModel& model) const;
+  // The next element number of a floor: floor × 1000000 + its next running number; 0 (reported) for
+  // a floor outside 0 … 299.
+  int NextFloorElementNumber(DataModel& model, int floor) const;
+
+  // The rebar insets for the bars step: analysis parameters 709 (beams) and 710 (columns and
+  // braces) plus 10 mm when bars are taken as equivalent steel, else 30 and 30.
+  void SetRebarLimits(const DataModel& model);
+
+  // Bar bookkeeping: the element by id (first wins) and in the tower/floor/kind/member index; and
+  // in the list of its section.
+  void AddBarElement(DataModel& model, const DmBarElem& element) const;
+  void GroupBarBySection(DataModel& model, const DmBarElem& element) const;
+
+  // Materials. The rebar of grade code g (none for 0); a steel of a thickness group ("_CONSTL" of a
+  // steel-concrete material when constant is set); a wall's steel plate; the thickness-group suffix
+  // of a section's steel name.
+  void AddRebarMaterial(DataModel& model, int gradeCode) const;
+  void MakeSteelMaterial(DataModel& model, const CPMat& steel, int group, bool constant) const;
+  CString MakeWallSteelMaterial(DataModel& model, const CPMat& steel, float plateThickness) const;
+  void ApplySteelGradeSuffix(DataModel& model, const CPMat& steel, DmSection& section, bool constant) const;
+  // Element-kind materials of an analysis material: for bars and slabs (one-dimensional or plate
+  // names), and for walls with the plate thickness's group.
+  void MakeMaterialName(DataModel& model, const CPMat& material, bool oneDimensional, bool plate) const;
+  void MakeMaterialName(DataModel& model, const CPMat& material, float thickness, bool oneDimensional,
+                        bool plate) const;
+  // The materials of the model: plain names per material record, or element-kind names per member.
+  void ReadMaterials(DataModel& model, const CPDataSS& store) const;
+  void ReadMaterialsEP(DataModel& model, const CPDataSS& store) const;
+
+  // The element-set name of a bar section: mode 0 one set per section key ("B-JX-1", …), mode 1
+  // the named set of its shape and key (the key becomes the name). Equal keys share one set.
+  CString ElementSetName(DmSection& section, int hostSectionKind, int mode);
+
+  // Node lists.
+  static bool HasBadNodeList(const std::vector<int>& ids);
+  static bool HasMissingNode(const DataModel& model, const CPDataSS& store, const std::vector<int>& ids);
+  static void SortNodesByDistance(const CPDataSS& store, int start, std::vector<int>& ids);
+  // The boundary nodes of a plate along its grid lines, with the nodes inside each line.
+  static void PlateBoundaryNodes(const CPDataSS& store, const CPPlate& plate, const SplitGridLineTable& splitLines,
+                                 std::vector<int>& nodes, const std::set<int>& excludedLines);
+
+  // Wall shells: into the named set "%s+%d" (plate 1: as a steel-plate layer), and registered under
+  // the wall's mesh element (split 1: as one of the shells a mesh element was split into).
+  void AddWallShellToSet(DataModel& model, const CString& setName, int number, const DmShellElem& shell,
+                         int plate) const;
+  void RegisterWallShell(DataModel& model, const DmShellElem& shell, int index, std::vector<DmShellElem>& list,
+                         const CPWA& wall, int split) const;
+
+  // State shared by the steps.
+  std::map<FloorMember, int> m_mapBeamRebarFail;
+  std::map<FloorMember, int> m_mapColumnRebarFail;
+  std::map<FloorMember, int> m_mapBraceRebarFail;
+  int m_nBeamRebarLimit = kDefaultRebarLimit;    // mm
+  int m_nColumnRebarLimit = kDefaultRebarLimit;  // mm
+  std::map<int, double> m_mapSlabSelfWeight;     // slab id -> kN
+
+ private:
+  HMODULE m_hRcDesignLib = nullptr;
+  // Element-set names by section key, and the running number of each section type (from 1).
+  std::map<CString, CString> m_mapSectionSet;
+  std::map<int, int> m_mapSetCounter;
+};
+
+}  // namespace kvq::abaqus
