@@ -30,6 +30,8 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"Member %d: load direction %d is neither gravity nor a local axis of the member; the load was left out."},
     {kStrExportMemberNoLength, L"构件%d长度为0，其荷载无法折算为节点荷载，未导出。",
      L"Member %d has no length; its loads cannot be turned into end-node loads and were left out."},
+    {kStrExportArcChordLength, L"弧墙%d的半弦长%g不大于0，未划分为直墙段。",
+     L"Arc wall %d: the half chord length %g is not above 0; the wall is not divided into chords."},
     {kStrOpenSeesWritten, L"生成OpenSEES数据成功", L"The OpenSees data were written."},
     {kStrOpenSeesFileError, L"打开文件出错！", L"The file could not be written!"},
     {kStrOpenSeesAreasLeftOut, L"OpenSEES脚本只含杆件：%d片墙、%d块板未导出。",
