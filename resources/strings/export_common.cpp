@@ -36,6 +36,13 @@ const kvq::res::StringTableFragment kExportCommonStrings{
     {kStrOpenSeesFileError, L"打开文件出错！", L"The file could not be written!"},
     {kStrOpenSeesAreasLeftOut, L"OpenSEES脚本只含杆件：%d片墙、%d块板未导出。",
      L"The OpenSees script holds bars only: %d walls and %d slabs are left out."},
+    {kStrPerform3DFileError, L"打开文件出错！", L"The file could not be written!"},
+    {kStrPerform3DArcWallsLeftOut, L"PERFORM-3D文件不含弧墙：%d片弧墙未导出。",
+     L"The PERFORM-3D files hold no arc walls: %d arc walls are left out."},
+    {kStrPerform3DOpeningBarsLeftOut, L"%d根杆件位于开洞墙的顶边，由WALLBEAM单元代替，其上%d个荷载未导出。",
+     L"%d bars lie on the top edge of walls with openings and are replaced by WALLBEAM elements; their %d loads are left out."},
+    {kStrPerform3DNodalLoadsLeftOut, L"PERFORM-3D文件不含节点荷载：%d个节点上的恒、活荷载未导出。",
+     L"The PERFORM-3D files hold no nodal loads: the dead and live loads of %d nodes are left out."},
     {kStrExportBadFormat, L"导出文件%s的格式串有误：%s", L"A malformed format in the export file %s: %s"},
 };
 }  // namespace
