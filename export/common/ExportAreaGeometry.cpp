@@ -3,6 +3,9 @@
 
 #include "export/common/ExportGeometry.h"
 #include "geometry/GeArc.h"
+#include "geometry/PolygonSplitter.h"
+#include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +118,30 @@ void DiscretiseArcBar(const ExportBar& bar, std::vector<ExportBar>& chords) {
     chord.fromArc = 1;
     chords.push_back(std::move(chord));
   }
+}
+
+bool SubdivideAreaPolygon(const ExportModel& model, const std::vector<int>& nodeIds,
+                          std::vector<std::vector<int>>& elements) {
+  elements.clear();
+  std::vector<double> x, y;
+  for (int id : nodeIds) {
+    const ExportNode* node = FindExportRecord(model.nodes, id, L"nodes");
+    if (node == nullptr) return false;
+    x.push_back(node->x);
+    y.push_back(node->y);
+  }
+  std::vector<std::vector<int>> corners;
+  if (geSplit::SplitPolygon(x, y, corners) != geSplit::SplitStatus::kDone) {
+    kvq::services::ReportProblem(kStrExportPolygonNotSplit, static_cast<int>(nodeIds.size()),
+                                 nodeIds.empty() ? 0 : nodeIds.front());
+    return false;
+  }
+  for (const auto& element : corners) {
+    std::vector<int> ids;
+    for (int corner : element) ids.push_back(nodeIds[static_cast<std::size_t>(corner)]);
+    elements.push_back(std::move(ids));
+  }
+  return true;
 }
 
 }  // namespace kvq::exporter

@@ -61,4 +61,11 @@ int ArcWallTrialCount(int radius, double halfChord);
 void DiscretiseArcWall(const ExportModel& model, const ExportArea& wall, std::vector<ExportArea>& chords,
                        double halfChord);
 
+// Splits a multi-node area, given by its node ids in order round its outline, into elements of
+// three or four of its own node ids (the polygon splitter on the nodes' plan points; each element
+// in the outline's sense). `elements` is emptied first. False, with no element, when a node is
+// not in the model (reported as a dangling id) or the outline cannot be split (reported).
+bool SubdivideAreaPolygon(const ExportModel& model, const std::vector<int>& nodeIds,
+                          std::vector<std::vector<int>>& elements);
+
 }  // namespace kvq::exporter

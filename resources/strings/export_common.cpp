@@ -32,6 +32,8 @@ const kvq::res::StringTableFragment kExportCommonStrings{
      L"Member %d has no length; its loads cannot be turned into end-node loads and were left out."},
     {kStrExportArcChordLength, L"弧墙%d的半弦长%g不大于0，未划分为直墙段。",
      L"Arc wall %d: the half chord length %g is not above 0; the wall is not divided into chords."},
+    {kStrExportPolygonNotSplit, L"%d个节点（自节点%d起）围成的多边形无法划分为三、四边形单元，未导出。",
+     L"The polygon of %d nodes (from node %d) cannot be split into three- and four-node elements; it is left out."},
     {kStrOpenSeesWritten, L"生成OpenSEES数据成功", L"The OpenSees data were written."},
     {kStrOpenSeesFileError, L"打开文件出错！", L"The file could not be written!"},
     {kStrOpenSeesAreasLeftOut, L"OpenSEES脚本只含杆件：%d片墙、%d块板未导出。",

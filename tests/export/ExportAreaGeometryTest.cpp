@@ -342,4 +342,31 @@ TEST(DiscretiseArcWall, ChordsTakeTheirShareOfTheOpening) {
   EXPECT_NEAR(chords[6].openingWidth, 523, 1);
 }
 
+TEST(SubdivideAreaPolygon, ElementsOfTheAreasOwnNodeIds) {
+  // An L of six nodes, ids 101 to 106: the two quadrilaterals the splitter gives an L.
+  ExportModel model;
+  const float xy[][2] = {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+  std::vector<int> ids;
+  for (int k = 0; k < 6; ++k) {
+    ExportNode& node = model.nodes[101 + k];
+    node.id = 101 + k;
+    node.x = xy[k][0];
+    node.y = xy[k][1];
+    ids.push_back(node.id);
+  }
+  std::vector<std::vector<int>> elements{{1}};
+  ASSERT_TRUE(SubdivideAreaPolygon(model, ids, elements));
+  EXPECT_EQ(elements, (std::vector<std::vector<int>>{{102, 103, 104, 101}, {101, 104, 105, 106}}));
+  EXPECT_EQ(model.nodes.size(), 6u);
+
+  // A node the model lacks, or an outline without area: nothing, and it is told.
+  ids.push_back(999);
+  EXPECT_FALSE(SubdivideAreaPolygon(model, ids, elements));
+  EXPECT_TRUE(elements.empty());
+  EXPECT_EQ(model.nodes.count(999), 0u);
+  EXPECT_TRUE(exporttest::CommandLineHolds(L"999"));
+  EXPECT_FALSE(SubdivideAreaPolygon(model, {101, 102, 102}, elements));
+  EXPECT_TRUE(exporttest::CommandLineHolds(L"3个节点（自节点101起）围成的多边形无法划分"));
+}
+
 }  // namespace
