@@ -7,6 +7,7 @@
 //   KVQ_UPDATE_GOLDEN=1 <build>/bin/test_export --gtest_filter='Perform3DExport*'
 #include "CommandRun.h"
 #include "ExportFixture.h"
+#include "FixtureExtraction.h"
 #include "GravityLoads.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
@@ -96,18 +97,10 @@ class Perform3DExport : public ::testing::Test {
  protected:
   void SetUp() override { kvqhost::SetProjectName(kvq::FromFsPath(fs::current_path() / "demo")); }
 
-  // The context over the export fixture's model. The fixture's bars name no material or section;
-  // here they all take material 1 (C30) and the 300 x 600 section. The rigid floors' masters are
-  // masters under the forced assumption too, each with its floor's four corner nodes.
+  // The context over the export fixture's model, every bar C30 and 300 x 600. The rigid floors'
+  // masters are masters under the forced assumption too, each with its floor's four corner nodes.
   void ExtractFixture() {
-    context.analysisData = &fixture.Store();
-    context.model = std::make_unique<kvq::exporter::ExportModel>();
-    ExtractExportModel(context, 0);
-    for (auto* bars : {&context.model->beams, &context.model->columns, &context.model->braces})
-      for (auto& [id, bar] : *bars) {
-        bar.materialId = exportfixture::kConcreteC30;
-        bar.sectionId = exportfixture::kBeamSection;
-      }
+    exportfixture::ExtractWithOneGradeAndSection(fixture, context);
     for (int storey : {1, 2}) {
       const int base = storey * exportfixture::kFloorIds;
       context.model->nodes.at(base + 9).forcedMaster = -1;
@@ -144,6 +137,15 @@ TEST_F(Perform3DExport, TheFixturesFolderPassesTheCheckerWithItsDeadLoadsInBalan
   EXPECT_NEAR(dead[2], ExportedDeadGravity(*context.model), 2.0) << check.output;
   EXPECT_NEAR(dead[0], 0, 2.0);
   EXPECT_NEAR(dead[1], 0, 2.0);
+  // By hand: the wall's 15 kN/m (upwards as the fixture has it) over 6000 mm, +90000 N; the beam's
+  // -10 kN/m over 6000 mm and the arc beam's over its 6000 mm of load, -60000 N each. Live: the
+  // wall's 30 kN at its middle and the brace's -6 kN.
+  EXPECT_NEAR(dead[2], 90000 - 60000 - 60000, 2.0);
+  ASSERT_EQ(check.sums.count("JdLiveLoad"), 1u) << check.output;
+  EXPECT_NEAR(check.sums.at("JdLiveLoad")[2], 30000 - 6000, 2.0);
+  // The floor-1 master's rotational value: the loaded corner's mass 2.5 times its 4242.6 mm.
+  ASSERT_EQ(check.sums.count("JdMass"), 1u) << check.output;
+  EXPECT_EQ(check.sums.at("JdMass")[3], 10607);
 }
 
 TEST_F(Perform3DExport, ARerunLeavesNothingOfTheRunBeforeAndWritesTheSameBytes) {
