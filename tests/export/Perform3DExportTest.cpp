@@ -5,10 +5,10 @@
 // The golden listing follows the export model as the extraction builds it; when a change to it
 // changes the files on purpose, regenerate it and review the difference:
 //   KVQ_UPDATE_GOLDEN=1 <build>/bin/test_export --gtest_filter='Perform3DExport*'
-#include "CommandRun.h"
 #include "ExportFixture.h"
 #include "FixtureExtraction.h"
 #include "GravityLoads.h"
+#include "Perform3DChecker.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "export/perform3d/Perform3D.h"
@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,26 +47,6 @@ std::string Listing(const std::map<std::string, std::string>& files) {
   std::string listing;
   for (const auto& [name, bytes] : files) listing += "== " + name + " ==\r\n" + bytes;
   return listing;
-}
-
-struct Perform3DCheck : kvqtest::CommandRun {
-  std::map<std::string, std::vector<double>> sums;  // by the first word of a sums line
-};
-
-bool HavePython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
-
-Perform3DCheck RunChecker(const fs::path& folder) {
-  const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_perform3d.py";
-  Perform3DCheck run{kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + folder.string() + "' 2>&1"), {}};
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    std::string word;
-    fields >> word;
-    if (word != "JdMass" && word != "JdDeadLoad" && word != "JdLiveLoad") continue;
-    for (double value; fields >> value;) run.sums[word].push_back(value);
-  }
-  return run;
 }
 
 // The dead gravity loads of the export model's bars and straight walls, in N; a bar lying on the
@@ -128,8 +107,8 @@ TEST_F(Perform3DExport, TheFixturesFolderPassesTheCheckerWithItsDeadLoadsInBalan
     EXPECT_TRUE(kvq::CodePageToWideString(bytes, 936).has_value());
   }
 
-  if (!HavePython()) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
-  const Perform3DCheck check = RunChecker(kFolder);
+  if (!exportfixture::HavePython()) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
+  const exportfixture::Perform3DCheck check = exportfixture::RunPerform3DChecker(kFolder);
   EXPECT_EQ(check.status, 0) << check.output;
   ASSERT_EQ(check.sums.count("JdDeadLoad"), 1u) << check.output;
   const std::vector<double>& dead = check.sums.at("JdDeadLoad");
@@ -153,7 +132,9 @@ TEST_F(Perform3DExport, ARerunLeavesNothingOfTheRunBeforeAndWritesTheSameBytes) 
   ASSERT_EQ(ExportPerform3D(context), ExportStatus::kWritten);
   const std::map<std::string, std::string> first = FolderFiles(kFolder);
   kvqtest::WriteBytes(fs::path(kFolder) / "Element" / "BEAM-OLD.txt", "from an earlier run");
+  fs::create_directories(fs::path(kFolder) / "notes");
   kvqtest::WriteBytes(fs::path(kFolder) / "notes" / "mine.txt", "kept nowhere");
+  ASSERT_NE(FolderFiles(kFolder), first);
   ASSERT_EQ(ExportPerform3D(context), ExportStatus::kWritten);
   EXPECT_EQ(FolderFiles(kFolder), first);
   EXPECT_FALSE(fs::exists(fs::path(kFolder) / "notes"));
@@ -187,8 +168,8 @@ TEST_F(Perform3DExport, TheExampleWithAShearWallPassesTheChecker) {
   ASSERT_EQ(kvq::exporter::RunExportCommand(L"perform3d"), ExportStatus::kWritten);
   const fs::path folder = project / kFolder;
   ASSERT_TRUE(fs::is_regular_file(folder / "Nodes Only" / "Node.txt"));
-  if (!HavePython()) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
-  const Perform3DCheck check = RunChecker(folder);
+  if (!exportfixture::HavePython()) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
+  const exportfixture::Perform3DCheck check = exportfixture::RunPerform3DChecker(folder);
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_EQ(check.sums.count("JdDeadLoad"), 1u) << check.output;
 }
