@@ -4,7 +4,7 @@
 // for the programs that ask the engineer first, a dialog that calls it. One table lists them by
 // command; the frame registers its rows and runs nothing of an exporter itself.
 // The common export model and its STAAD, OpenSees and PERFORM-3D writers are carried by an
-// ExportContext on the caller's stack.
+// ExportContext on the caller's stack (WriteFromExportModel).
 #include "export/common/ExportModel.h"
 #include "generation/RunProduct.h"
 #include "services/CommandRows.h"
@@ -16,9 +16,11 @@
 
 class CPDataSS;
 
+namespace kvq::perform3d {
+struct Perform3DModel;
+}
 namespace kvq::exporter {
 struct StaadModel;
-struct Perform3dModel;
 struct OpenSeesModel;
 
 enum class ExportStatus {
@@ -86,8 +88,8 @@ struct ExportContext {
   const CPDataSS* analysisData = nullptr;                  // its store; not owned
   std::unique_ptr<kvq::exporter::ExportModel> model;       // made by CreateExportContext
   WriterModelSlot<kvq::exporter::StaadModel> staadModel = EmptyWriterModelSlot<kvq::exporter::StaadModel>();
-  WriterModelSlot<kvq::exporter::Perform3dModel> perform3dModel =
-      EmptyWriterModelSlot<kvq::exporter::Perform3dModel>();
+  WriterModelSlot<kvq::perform3d::Perform3DModel> perform3dModel =
+      EmptyWriterModelSlot<kvq::perform3d::Perform3DModel>();
   WriterModelSlot<kvq::exporter::OpenSeesModel> openSeesModel = EmptyWriterModelSlot<kvq::exporter::OpenSeesModel>();
 };
 
@@ -101,7 +103,6 @@ void ExtractExportParameters(ExportContext& context);
 // Write the program's input files from the filled export model; kWritten only when every file was
 // written and put in place.
 kvq::exporter::ExportStatus ExportStaad(ExportContext& context);
-kvq::exporter::ExportStatus ExportPerform3D(ExportContext& context);
 kvq::exporter::ExportStatus ExportOpenSees(ExportContext& context);
 // Frees the export model and every writer model.
 void ReleaseExportContext(ExportContext& context);
@@ -110,3 +111,21 @@ void ReleaseExportContext(ExportContext& context);
 bool LoadRcDesignLibrary(kvq::exporter::ExportModel& model);
 // The design library loaded by its full name in the host executable's folder; null without it.
 HMODULE LoadRcDesignLibraryModule();
+
+namespace kvq::exporter {
+
+// The entry writer of a program written from the common export model: the context over the run,
+// the model extracted with the options' flag, the program's files written, the model released.
+template <ExportStatus (*write)(ExportContext&)>
+ExportStatus WriteFromExportModel(const kvq::gen::RunResult& run, const ExportOptions& options,
+                                  const std::filesystem::path&) {
+  ExportContext context;
+  context.run = &run;
+  if (!CreateExportContext(context)) return ExportStatus::kFailed;
+  ExtractExportModel(context, options.extractOption);
+  const ExportStatus status = write(context);
+  ReleaseExportContext(context);
+  return status;
+}
+
+}  // namespace kvq::exporter

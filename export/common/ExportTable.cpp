@@ -19,23 +19,8 @@ std::vector<ExportEntry>& Entries() {
   return entries;
 }
 
-// The writers of the common export model: the context over the run, the model extracted, the
-// program's files written, the model released.
-template <ExportStatus (*write)(ExportContext&)>
-ExportStatus WriteFromExportModel(const kvq::gen::RunResult& run, const ExportOptions& options,
-                                  const std::filesystem::path&) {
-  ExportContext context;
-  context.run = &run;
-  if (!CreateExportContext(context)) return ExportStatus::kFailed;
-  ExtractExportModel(context, options.extractOption);
-  const ExportStatus status = write(context);
-  ReleaseExportContext(context);
-  return status;
-}
-
 const bool kCommonWriters = [] {
   RegisterExportEntry({L"staad", &WriteFromExportModel<&ExportStaad>, nullptr});
-  RegisterExportEntry({L"perform3d", &WriteFromExportModel<&ExportPerform3D>, nullptr});
   RegisterExportEntry({L"opensees", &WriteFromExportModel<&ExportOpenSees>, nullptr});
   return true;
 }();

@@ -144,7 +144,7 @@ TEST_F(ExportEntryTest, TheCommonWritersRefuseAModelTheirTablesCannotHold) {
 
   // A model that fits reaches the writer; one not built yet shows no success.
   GenerationLeaves(299);
-  EXPECT_EQ(kvq::exporter::RunExportCommand(L"perform3d"), ExportStatus::kNotAvailable);
+  EXPECT_EQ(kvq::exporter::RunExportCommand(L"staad"), ExportStatus::kNotAvailable);
 }
 
 }  // namespace

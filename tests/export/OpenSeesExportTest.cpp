@@ -6,6 +6,7 @@
 // changes them on purpose, regenerate them and review the difference:
 //   KVQ_UPDATE_GOLDEN=1 <build>/bin/test_export --gtest_filter='OpenSeesExport*'
 #include "ExportFixture.h"
+#include "FixtureExtraction.h"
 #include "GravityLoads.h"
 #include "OpenSeesChecker.h"
 #include "TempFolder.h"
@@ -94,18 +95,10 @@ class OpenSeesExport : public ::testing::Test {
  protected:
   void SetUp() override { kvqhost::SetProjectName(kvq::FromFsPath(fs::current_path() / "demo")); }
 
-  // The context over the export fixture's model. The fixture's bars name no material or section;
-  // here they all take material 1 (C30, E given) and the 300 x 600 section.
+  // The context over the export fixture's model, every bar C30 (with its E) and 300 x 600.
   void ExtractFixture() {
-    context.analysisData = &fixture.Store();
-    context.model = std::make_unique<kvq::exporter::ExportModel>();
-    ExtractExportModel(context, 0);
+    exportfixture::ExtractWithOneGradeAndSection(fixture, context);
     context.model->materials[exportfixture::kConcreteC30].elasticModulus = 30000;
-    for (auto* bars : {&context.model->beams, &context.model->columns, &context.model->braces})
-      for (auto& [id, bar] : *bars) {
-        bar.materialId = exportfixture::kConcreteC30;
-        bar.sectionId = exportfixture::kBeamSection;
-      }
   }
 
   exportfixture::ExportFixture fixture;

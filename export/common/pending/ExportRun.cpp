@@ -8,12 +8,8 @@ ExportStatus ExportStaad(ExportContext&) {
   kvq::ReportUnavailable(L"ExportStaad");
   return ExportStatus::kNotAvailable;
 }
-ExportStatus ExportPerform3D(ExportContext&) {
-  kvq::ReportUnavailable(L"ExportPerform3D");
-  return ExportStatus::kNotAvailable;
-}
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/common",
-                                    {L"ExportStaad", L"ExportPerform3D"});
+                                    {L"ExportStaad"});
 }  // namespace

@@ -1,0 +1,176 @@
+// The PERFORM-3D model's build steps: wall piers and wall beams, frame elements (arcs by chords),
+// member loads as nodal loads, and the mass nodes.
+#include "export/common/ExportAreaGeometry.h"
+#include "export/common/ExportGeometry.h"
+#include "export/common/ExportNaming.h"
+#include "export/common/MemberEndLoads.h"
+#include "export/perform3d/Perform3DModel.h"
+#include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
+
+#include <cmath>
+
+namespace kvq::perform3d {
+
+namespace {
+
+using kvq::exporter::ExportArea;
+using kvq::exporter::ExportBar;
+using kvq::exporter::ExportMemberLoad;
+using kvq::exporter::ExportModel;
+using kvq::exporter::FindExportRecord;
+
+constexpr wchar_t kWallBeamGroup[] = L"WALLBEAM";
+constexpr int kDeadCase = 0, kLiveCase = 1;
+
+Perform3DPoint CornerPoint(const ExportArea& area, std::size_t k) {
+  return {area.cornerXyz[3 * k], area.cornerXyz[3 * k + 1], area.cornerXyz[3 * k + 2]};
+}
+
+Perform3DPoint NodePoint(const kvq::exporter::ExportNode& node) { return {node.x, node.y, node.z}; }
+
+bool Within1mm(const Perform3DPoint& a, const Perform3DPoint& b) {
+  return kvq::exporter::CoordDistance(a.x, a.y, a.z, b.x, b.y, b.z) < 1;
+}
+
+std::pair<int, int> Edge(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+
+// The dead and live member loads of a member as nodal loads at its two ends; other cases are not
+// written. A load the conversion cannot place is reported by it and left out.
+void AddMemberLoads(Perform3DModel& model, const std::vector<ExportMemberLoad>& loads, float length,
+                    const kvq::exporter::MemberAxes& axes, int memberId, const Perform3DPoint& start,
+                    const Perform3DPoint& end) {
+  for (const ExportMemberLoad& load : loads) {
+    if (load.caseCode != kDeadCase && load.caseCode != kLiveCase) continue;
+    const auto endLoads = kvq::exporter::MemberLoadEndLoads(load, length, axes, memberId);
+    if (!endLoads) continue;
+    Perform3DLoads& target = load.caseCode == kDeadCase ? model.deadLoads : model.liveLoads;
+    AddPerform3DPointLoad(target, start, endLoads->atI);
+    AddPerform3DPointLoad(target, end, endLoads->atJ);
+  }
+}
+
+// A wall beam along an edge, unless one lies there already (either way round). Its ends are nodes.
+void OfferWallBeam(Perform3DModel& model, const Perform3DPoint& start, const Perform3DPoint& end) {
+  for (int index : model.wallBeamIndex.Candidates(start)) {
+    const auto& [a, b] = model.wallBeamSegments[static_cast<std::size_t>(index)];
+    if ((Within1mm(a, start) && Within1mm(b, end)) || (Within1mm(a, end) && Within1mm(b, start))) return;
+  }
+  const int index = static_cast<int>(model.wallBeamSegments.size());
+  model.wallBeamSegments.emplace_back(start, end);
+  model.wallBeamIndex.Add(start, index);
+  model.wallBeamIndex.Add(end, index);
+  model.beamGroups[kWallBeamGroup].push_back({kWallBeamGroup, start, end});
+  AddPerform3DPoint(model, start);
+  AddPerform3DPoint(model, end);
+}
+
+void AddWall(const ExportModel& source, const ExportArea& wall, Perform3DModel& model) {
+  if (wall.arcCentreNode != 0) {
+    ++model.leftOut.arcWalls;
+    return;
+  }
+  const auto* material = FindExportRecord(source.materials, wall.materialId, L"materials");
+  if (material == nullptr) return;
+  const std::wstring group = L"WALL-" + kvq::exporter::MaterialGradeName(*material) + L"-" + std::to_wstring(wall.thickness);
+  std::vector<ExportArea> piers, spandrels;
+  kvq::exporter::SplitAroundOpening(wall, piers, spandrels);
+  const bool opening = wall.hasOpening == 1;
+  if (opening) model.openingTopEdges.insert(Edge(wall.cornerNodes[3], wall.cornerNodes[2]));
+  for (const ExportArea& pier : piers) {
+    Perform3DWallElement element{group, {}};
+    for (std::size_t k = 0; k < 4; ++k) {
+      element.corners[k] = CornerPoint(pier, k);
+      AddPerform3DPoint(model, element.corners[k]);
+    }
+    model.wallGroups[group].push_back(element);
+    if (opening) OfferWallBeam(model, element.corners[3], element.corners[2]);
+  }
+  for (const ExportArea& spandrel : spandrels) OfferWallBeam(model, CornerPoint(spandrel, 3), CornerPoint(spandrel, 2));
+  AddMemberLoads(model, wall.memberLoads, static_cast<float>(wall.planLength), kvq::exporter::MemberAxes{wall.localAxes},
+                 wall.id, CornerPoint(wall, 3), CornerPoint(wall, 2));
+}
+
+void AddFrameElement(const ExportModel& source, const ExportBar& bar, int kind, Perform3DModel& model) {
+  if (model.openingTopEdges.contains(Edge(bar.nodeI, bar.nodeJ))) {
+    ++model.leftOut.openingEdgeBars;
+    model.leftOut.openingEdgeBarLoads += static_cast<int>(bar.memberLoads.size());
+    return;
+  }
+  const auto* material = FindExportRecord(source.materials, bar.materialId, L"materials");
+  const auto* section = FindExportRecord(source.sections, bar.sectionId, L"sections");
+  const auto* nodeI = FindExportRecord(source.nodes, bar.nodeI, L"nodes");
+  const auto* nodeJ = FindExportRecord(source.nodes, bar.nodeJ, L"nodes");
+  if (material == nullptr || section == nullptr || nodeI == nullptr || nodeJ == nullptr) return;
+  static const wchar_t* const kPrefixes[] = {L"BEAM-", L"COLUMN-", L"BRACE-"};
+  FrameGroups& groups = kind == 0 ? model.beamGroups : kind == 1 ? model.columnGroups : model.braceGroups;
+  const std::wstring group = kPrefixes[kind] + kvq::exporter::MaterialGradeName(*material) + L"-" +
+                             kvq::exporter::SectionNameFromShape(*section);
+  const Perform3DPoint start = NodePoint(*nodeI), end = NodePoint(*nodeJ);
+  AddPerform3DPoint(model, start);
+  AddPerform3DPoint(model, end);
+  if (bar.arcCentreNode == 0) {
+    groups[group].push_back({group, start, end});
+  } else {
+    std::vector<ExportBar> chords;
+    kvq::exporter::DiscretiseArcBar(bar, chords);
+    for (const ExportBar& chord : chords) {
+      const Perform3DPoint a{chord.nodeIXyz[0], chord.nodeIXyz[1], chord.nodeIXyz[2]};
+      const Perform3DPoint b{chord.nodeJXyz[0], chord.nodeJXyz[1], chord.nodeJXyz[2]};
+      AddPerform3DPoint(model, a);
+      AddPerform3DPoint(model, b);
+      groups[group].push_back({group, a, b});
+    }
+  }
+  AddMemberLoads(model, bar.memberLoads, bar.length, bar.axes, bar.id, start, end);
+}
+
+}  // namespace
+
+void AddPerform3DWalls(const ExportModel& source, Perform3DModel& model) {
+  for (const auto& [id, wall] : source.walls) AddWall(source, wall, model);
+}
+
+void AddPerform3DFrames(const ExportModel& source, Perform3DModel& model) {
+  int kind = 0;
+  for (const auto* bars : {&source.beams, &source.columns, &source.braces}) {
+    for (const auto& [id, bar] : *bars) AddFrameElement(source, bar, kind, model);
+    ++kind;
+  }
+}
+
+void AddPerform3DMasses(const ExportModel& source, Perform3DModel& model) {
+  for (const auto& [id, node] : source.nodes) {
+    if (node.forcedMaster >= 0) continue;
+    Perform3DMass mass;
+    mass.at = NodePoint(node);
+    for (std::size_t k = 0; k < mass.masses.size() && k < node.masses.size(); ++k) mass.masses[k] = node.masses[k];
+    model.massPoints.emplace(id, mass);
+    AddPerform3DPoint(model, mass.at);
+  }
+  // The rotational value of a master: the sum of its nodes' first mass times their plan distance
+  // from it (not squared).
+  for (const auto& [id, node] : source.nodes) {
+    if (node.forcedMaster <= 0) continue;
+    const auto master = model.massPoints.find(node.forcedMaster);
+    if (master == model.massPoints.end()) continue;
+    const double distance = std::hypot(double{node.x} - master->second.at.x, double{node.y} - master->second.at.y);
+    master->second.rotational += (node.masses.empty() ? 0.0 : node.masses[0]) * distance;
+  }
+  for (const auto& [id, node] : source.nodes)
+    for (const auto& load : node.loads)
+      if (load.caseCode == kDeadCase || load.caseCode == kLiveCase) {
+        ++model.leftOut.nodesWithLoads;
+        break;
+      }
+}
+
+void ReportPerform3DLeftOut(const Perform3DLeftOut& leftOut) {
+  using kvq::services::ReportProblem;
+  if (leftOut.arcWalls > 0) ReportProblem(kStrPerform3DArcWallsLeftOut, leftOut.arcWalls);
+  if (leftOut.openingEdgeBars > 0)
+    ReportProblem(kStrPerform3DOpeningBarsLeftOut, leftOut.openingEdgeBars, leftOut.openingEdgeBarLoads);
+  if (leftOut.nodesWithLoads > 0) ReportProblem(kStrPerform3DNodalLoadsLeftOut, leftOut.nodesWithLoads);
+}
+
+}  // namespace kvq::perform3d

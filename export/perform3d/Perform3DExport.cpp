@@ -1,0 +1,55 @@
+// The `perform3d` command's body and its entry in the export table.
+#include "export/common/ExportFiles.h"
+#include "export/perform3d/Perform3D.h"
+#include "export/perform3d/Perform3DFiles.h"
+
+#include "mfc/MessageBox.h"
+#include "resources/StringTable.h"
+#include "resources/strings/ExportStringIds.h"
+#include "win/Paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+using kvq::exporter::ExportStatus;
+using kvq::perform3d::Perform3DModel;
+
+namespace {
+
+bool WritePerform3DFiles(const Perform3DModel& model, const std::filesystem::path& folder) {
+  using namespace kvq::perform3d;
+  return WritePerform3DNodeFile(model, folder) && WritePerform3DWallFiles(model, folder) &&
+         WritePerform3DFrameFiles(model, folder) && WritePerform3DMassFile(model, folder) &&
+         WritePerform3DLoadFiles(model, folder);
+}
+
+const bool kRegistered = [] {
+  kvq::exporter::RegisterExportEntry(
+      {L"perform3d", &kvq::exporter::WriteFromExportModel<&ExportPerform3D>, nullptr});
+  return true;
+}();
+
+}  // namespace
+
+ExportStatus ExportPerform3D(ExportContext& context) {
+  using namespace kvq::perform3d;
+  if (!context.model) return ExportStatus::kFailed;
+  context.perform3dModel = WriterModelSlot<Perform3DModel>(new Perform3DModel, [](Perform3DModel* m) { delete m; });
+  Perform3DModel& model = *context.perform3dModel;
+  AddPerform3DWalls(*context.model, model);
+  AddPerform3DFrames(*context.model, model);
+  AddPerform3DMasses(*context.model, model);
+  ReportPerform3DLeftOut(model.leftOut);
+
+  // Every run starts from an empty folder, so that no file of an earlier run stays.
+  const std::wstring path = GetExportPath(context, static_cast<int>(kvq::exporter::ExportOutput::kPerform3d));
+  const std::filesystem::path folder = kvq::ToFsPath(path).parent_path();
+  if (std::filesystem::exists(folder)) DeleteFolderRecursive(kvq::FromFsPath(folder));
+  std::error_code ignored;
+  std::filesystem::create_directory(folder, ignored);
+
+  const bool written = WritePerform3DFiles(model, folder);
+  context.perform3dModel.reset();
+  if (!written) AfxMessageBox(LoadResString(kStrPerform3DFileError), MB_OK);
+  return written ? ExportStatus::kWritten : ExportStatus::kFailed;
+}

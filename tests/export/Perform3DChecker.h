@@ -1,0 +1,36 @@
+#pragma once
+// The reviewers' checker of PERFORM-3D folders (tools/check_perform3d.py) as the tests run it.
+#include "CommandRun.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace exportfixture {
+
+// A run of the checker and the sums it printed, by the file they belong to (JdMass: the three
+// masses and the rotational value; JdDeadLoad and JdLiveLoad: FX to MZ).
+struct Perform3DCheck : kvqtest::CommandRun {
+  std::map<std::string, std::vector<double>> sums;
+};
+
+inline bool HavePython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
+
+inline Perform3DCheck RunPerform3DChecker(const std::filesystem::path& folder) {
+  const std::filesystem::path checker = std::filesystem::path(KVQ_SOURCE_DIR) / "tools" / "check_perform3d.py";
+  Perform3DCheck run{kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + folder.string() + "' 2>&1"), {}};
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string word;
+    fields >> word;
+    if (word != "JdMass" && word != "JdDeadLoad" && word != "JdLiveLoad") continue;
+    for (double value; fields >> value;) run.sums[word].push_back(value);
+  }
+  return run;
+}
+
+}  // namespace exportfixture

@@ -1,0 +1,127 @@
+// The polygon splitter: triangles and convex quadrilaterals on the polygon's own vertices, for
+// shapes whose elements are worked out by hand, and for shapes where the elements must fill the
+// polygon exactly.
+#include "geometry/PolygonSplitter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+using geSplit::SplitPolygon;
+using geSplit::SplitStatus;
+using Elements = std::vector<std::vector<int>>;
+
+struct Polygon {
+  std::vector<double> x, y;
+};
+
+Polygon Regular(int count, double radius) {
+  Polygon p;
+  for (int k = 0; k < count; ++k) {
+    const double angle = 2 * 3.141592653589793 * k / count;
+    p.x.push_back(radius * std::cos(angle));
+    p.y.push_back(radius * std::sin(angle));
+  }
+  return p;
+}
+
+Polygon Reversed(Polygon p) {
+  std::reverse(p.x.begin(), p.x.end());
+  std::reverse(p.y.begin(), p.y.end());
+  return p;
+}
+
+double TwiceArea(const Polygon& p, const std::vector<int>& corners) {
+  double area = 0;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const auto a = static_cast<std::size_t>(corners[k]), b = static_cast<std::size_t>(corners[(k + 1) % corners.size()]);
+    area += p.x[a] * p.y[b] - p.x[b] * p.y[a];
+  }
+  return area;
+}
+
+std::vector<int> All(std::size_t n) {
+  std::vector<int> corners(n);
+  for (std::size_t k = 0; k < n; ++k) corners[k] = static_cast<int>(k);
+  return corners;
+}
+
+TEST(PolygonSplitter, ElementsWorkedOutByHand) {
+  const struct {
+    const char* name;
+    Polygon polygon;
+    Elements elements;
+  } cases[] = {
+      {"square: one quadrilateral", {{0, 10, 10, 0}, {0, 0, 10, 10}}, {{0, 1, 2, 3}}},
+      {"L: two quadrilaterals meeting at the inner corner",
+       {{0, 20, 20, 10, 10, 0}, {0, 0, 10, 10, 20, 20}},
+       {{1, 2, 3, 0}, {0, 3, 4, 5}}},
+      // The middle points of the long sides are corners: a quadrilateral between two triangles.
+      {"rectangle with points on its long sides",
+       {{0, 10, 20, 20, 10, 0}, {0, 0, 0, 10, 10, 10}},
+       {{5, 0, 1}, {1, 2, 4, 5}, {2, 3, 4}}},
+      {"12-gon: five quadrilaterals about its last vertex",
+       Regular(12, 1000),
+       {{0, 1, 2, 11}, {2, 3, 4, 11}, {4, 5, 6, 11}, {6, 7, 8, 11}, {8, 9, 10, 11}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Elements elements{{99}};
+    ASSERT_EQ(SplitPolygon(c.polygon.x, c.polygon.y, elements), SplitStatus::kDone);
+    EXPECT_EQ(elements, c.elements);
+  }
+}
+
+TEST(PolygonSplitter, ElementsFillThePolygonOnItsOwnVerticesInItsOwnSense) {
+  const struct {
+    const char* name;
+    Polygon polygon;
+  } cases[] = {
+      {"L clockwise", Reversed({{0, 20, 20, 10, 10, 0}, {0, 0, 10, 10, 20, 20}})},
+      {"comb", {{0, 50, 50, 40, 40, 30, 30, 20, 20, 10, 10, 0}, {0, 0, 30, 30, 10, 10, 30, 30, 10, 10, 30, 30}}},
+      {"collinear runs", {{0, 5, 10, 15, 20, 20, 20, 15, 10, 10, 5, 0, 0}, {0, 0, 0, 0, 0, 5, 10, 10, 10, 15, 15, 15, 7}}},
+      {"1500 vertices", Regular(1500, 50000)},
+      {"1500 vertices clockwise", Reversed(Regular(1500, 50000))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Polygon& p = c.polygon;
+    Elements elements;
+    ASSERT_EQ(SplitPolygon(p.x, p.y, elements), SplitStatus::kDone);
+    const double whole = TwiceArea(p, All(p.x.size()));
+    double sum = 0;
+    std::set<int> used;
+    for (const auto& element : elements) {
+      ASSERT_TRUE(element.size() == 3 || element.size() == 4);
+      for (int corner : element) {
+        ASSERT_TRUE(corner >= 0 && corner < static_cast<int>(p.x.size()));
+        used.insert(corner);
+      }
+      const double area = TwiceArea(p, element);
+      EXPECT_GT(area * whole, 0) << "an element against the polygon's sense, or without area";
+      sum += area;
+    }
+    EXPECT_NEAR(sum, whole, 1e-9 * std::fabs(whole));
+    EXPECT_EQ(used.size(), p.x.size()) << "a vertex no element uses";
+  }
+}
+
+TEST(PolygonSplitter, RefusesWhatIsNoPolygon) {
+  const Polygon cases[] = {
+      {{0, 10}, {0, 0}},                       // two vertices
+      {{0, 10, 20}, {0, 0, 0}},                // no area
+      {{0, 20, 20, 0}, {0, 10, 0, 20}},        // its sides cross
+      {{0, 10, 10}, {0, 0}},                   // fewer y than x
+  };
+  for (const Polygon& p : cases) {
+    Elements elements{{1, 2, 3}};
+    EXPECT_EQ(SplitPolygon(p.x, p.y, elements), SplitStatus::kBadPolygon);
+    EXPECT_TRUE(elements.empty());
+  }
+}
+
+}  // namespace
