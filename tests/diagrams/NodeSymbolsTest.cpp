@@ -175,7 +175,9 @@ TEST_F(NodeSymbolsTest, SoilSpringsPointAlongTheirDirections) {
     Drawer().CollectNodeSprings();
     DrawNodeSupport(Scene(kSupportLayerNo), Store().nodes[1]);
     EXPECT_EQ(Drawn(), c.drawn);
-    if (!c.vectors.is_null()) EXPECT_EQ(Texts()[0]["vectors"], c.vectors);
+    if (!c.vectors.is_null()) {
+      EXPECT_EQ(Texts()[0]["vectors"], c.vectors);
+    }
   }
 }
 
