@@ -56,8 +56,7 @@ std::optional<geRingShape> geRingShapeOf(const geSect& section) {
   switch (section.ShapeType()) {
     case kShapePipe: return geRingShape{s.Value(1), s.Value(2)};
     case kShapeRolled:
-      if (const geSteelShape* rolled = RolledShapeOf(section);
-          rolled && rolled->family == geSteelShape::Family::kPipe)
+      if (const geSteelShape* rolled = RolledShapeOf(section); rolled && rolled->family == geSteelShape::Family::kPipe)
         return geRingShape{rolled->h, rolled->h - 2.0 * rolled->tw};
       return std::nullopt;
     default: return std::nullopt;
@@ -96,8 +95,8 @@ std::optional<geDoubleHShape> geDoubleHShapeOf(const geSect& section) {
       return geDoubleHShape{ViewOfI(s.Value(3), s.Value(4), s.Value(5), s.Value(6), s.Value(5), s.Value(6)),
                             ViewOfI(s.Value(7), s.Value(8), s.Value(9), s.Value(10), s.Value(9), s.Value(10))};
     case kShapeCrossOfH:
-      if (const geSteelShape* rolled = RolledShapeOf(section); rolled && IsRolledH(*rolled) &&
-                                                               rolled->family != geSteelShape::Family::kChannel)
+      if (const geSteelShape* rolled = RolledShapeOf(section);
+          rolled && IsRolledH(*rolled) && rolled->family != geSteelShape::Family::kChannel)
         return geDoubleHShape{ViewOfRolledH(*rolled), ViewOfRolledH(*rolled)};
       return std::nullopt;
     default: return std::nullopt;
@@ -108,8 +107,7 @@ std::optional<geHShape> geEncasedHShapeOf(const geSect& section) {
   const geShape& s = section.Shape();
   switch (section.ShapeType()) {
     case kShapeRectEncasedI: return ViewOfI(s.Value(3), s.Value(4), s.Value(5), s.Value(6), s.Value(5), s.Value(6));
-    case kShapeCircleEncasedI:
-      return ViewOfI(s.Value(2), s.Value(3), s.Value(4), s.Value(5), s.Value(4), s.Value(5));
+    case kShapeCircleEncasedI: return ViewOfI(s.Value(2), s.Value(3), s.Value(4), s.Value(5), s.Value(4), s.Value(5));
     default: return std::nullopt;
   }
 }
