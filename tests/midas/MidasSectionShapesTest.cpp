@@ -1,10 +1,13 @@
 // MIDAS section shapes from member sections: one row per shape type, the dimension test, the
 // equivalent general section, the name text and the steel-concrete values.
 #include "export/midas/MidasSectionShapes.h"
+#include "model/CPSect.h"
 
 #include "RolledShapesFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -336,6 +339,21 @@ TEST(MidasSteelConcreteRatios, ModularRatioFromTheConcreteThenTheFixedValues) {
   material.first.modulus = 0;  // no division by zero: the ratio stays 0
   EXPECT_EQ(kvq::midas::SetSteelConcreteRatios(section, material), 0.0f);
   EXPECT_EQ(section.steelConcrete[0], 0.0f);
+}
+
+TEST(MidasSectionFromRecord, TheRecordsPropertiesFillTheEquivalentSectionInItsOrder) {
+  // A rectangle 0.5 mm wide truncates to 0: A = 250 mm², Ic = 0.5 x 500³ / 12, Ic2 = 500 x 0.5³ / 12,
+  // J = 500 x 0.5³ x (1/3 - 0.21 x 0.001) (the solid rectangle), each in m.
+  CPSect record(CPSect::kBeam, 1);
+  record.override = std::make_shared<geSect>(geShape(1, {0.5, 500}));
+  MidasSection section;
+  ConvertSection(section, record, kBeam);
+  EXPECT_EQ(section.name, L"等效截面梁");
+  EXPECT_FLOAT_EQ(section.general[0], 2.5e-4f);
+  EXPECT_FLOAT_EQ(section.general[1], 2.0833333e-4f);
+  EXPECT_FLOAT_EQ(section.general[3], 2.0820208e-11f);
+  EXPECT_FLOAT_EQ(section.general[4], 5.2083333e-12f);
+  EXPECT_FLOAT_EQ(section.general[5], 5.2083333e-6f);
 }
 
 }  // namespace
