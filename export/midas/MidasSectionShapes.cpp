@@ -47,8 +47,17 @@ std::size_t DimensionCount(MidasSectionClass sectionClass) {
   }
 }
 
-// The steel-concrete rows' third value: MIDAS reads it as the concrete cover setting.
+// The composite rows carry the fixed value 2000 third.
 constexpr double kCompositeThird = 2000.0;
+
+// A composite's outer size, the third value, then its steel H (both flanges as the top one) or tube.
+std::vector<double> EncasedHDimensions(double first, double second, const geHShape& i) {
+  return {first, second, kCompositeThird, i.h, i.B1(), i.tw, i.top.thickness, i.B1(), i.top.thickness};
+}
+
+std::vector<double> EncasedRingDimensions(double first, double second, const geRingShape& steel) {
+  return {first, second, kCompositeThird, steel.outer, steel.Wall()};
+}
 
 std::vector<double> HDimensions(const geHShape& h, bool exchangeFlanges) {
   const double b1 = h.B1(), b2 = h.B2();
@@ -119,11 +128,10 @@ std::optional<ShapeRow> CompositeRow(const geSect& section) {
                       L"钢管混凝土"};
     }
     case kShapeRectEncasedI: {
-      const geHShape i = *geEncasedHShapeOf(section);
       return ShapeRow{L"RHB",
                       9,
                       MidasSectionClass::kSteelConcrete,
-                      {h, b, kCompositeThird, i.h, i.B1(), i.tw, i.top.thickness, i.B1(), i.top.thickness},
+                      EncasedHDimensions(h, b, *geEncasedHShapeOf(section)),
                       FirstPositions(9),
                       L"工形劲"};
     }
@@ -150,29 +158,26 @@ std::optional<ShapeRow> CompositeRow(const geSect& section) {
                       unequal ? L"不对称十字劲" : L"十字劲"};
     }
     case kShapeRectEncasedPipe: {
-      const geRingShape steel = *geEncasedRingShapeOf(section);
       return ShapeRow{L"RPC",
                       17,
                       MidasSectionClass::kSteelConcrete,
-                      {h, b, kCompositeThird, steel.outer, steel.Wall()},
+                      EncasedRingDimensions(h, b, *geEncasedRingShapeOf(section)),
                       FirstPositions(5),
                       L"圆形劲"};
     }
     case kShapeCircleEncasedI: {
-      const geHShape i = *geEncasedHShapeOf(section);
       return ShapeRow{L"CHB",
                       18,
                       MidasSectionClass::kSteelConcrete,
-                      {b, 0, kCompositeThird, i.h, i.B1(), i.tw, i.top.thickness, i.B1(), i.top.thickness},
+                      EncasedHDimensions(b, 0, *geEncasedHShapeOf(section)),
                       {1, 3, 4, 5, 6, 7},
                       L"外圆内工形劲"};
     }
     case kShapeCircleEncasedPipe: {
-      const geRingShape steel = *geEncasedRingShapeOf(section);
       return ShapeRow{L"CPC",
                       19,
                       MidasSectionClass::kSteelConcrete,
-                      {b, 0, kCompositeThird, steel.outer, steel.Wall()},
+                      EncasedRingDimensions(b, 0, *geEncasedRingShapeOf(section)),
                       {1, 3},
                       L"外圆内圆形劲"};
     }
