@@ -1,0 +1,83 @@
+#pragma once
+// A section's shape seen as the plates of a family (an H, a box, a ring, an angle or tee, two H
+// shapes crossed), for exporters that describe a section by its plates rather than by the kit's
+// value layout. Each view answers none when the section is not of that family. Values in mm.
+#include "geometry/GeSect.h"
+
+#include <optional>
+
+// Kinds the kit holds values of but computes no properties for (layouts in docs/geometry.md).
+enum geViewOnlyKind : int {
+  kShapeDoubleChannel = 9,
+  kShapeCrossOfH = 10,
+  kShapeRectEncasedCross = 15,
+  kShapeVariableBox = 23,
+  kShapeRolled = 26,
+  kShapeRectEncasedUnequalCross = 101,
+  kShapeCircleEncasedI = 103,
+};
+
+// One flange: its reach beyond the web on each side and its thickness. A flange of thickness 0 is
+// no flange, and its width is the web's.
+struct geFlange {
+  double outstandLeft = 0.0;
+  double outstandRight = 0.0;
+  double thickness = 0.0;
+  double Width(double web) const { return thickness == 0.0 ? web : outstandLeft + outstandRight + web; }
+};
+
+// An I or H shape, or a channel (whose flanges reach to the right only).
+struct geHShape {
+  double h = 0.0;
+  double tw = 0.0;
+  geFlange top;
+  geFlange bottom;
+  double B1() const { return top.Width(tw); }
+  double B2() const { return bottom.Width(tw); }
+};
+
+// A box: outer width and height, the side wall (web) and the top and bottom walls.
+struct geBoxShape {
+  double h = 0.0;
+  double b = 0.0;
+  double web = 0.0;
+  double top = 0.0;
+  double bottom = 0.0;
+};
+
+struct geRingShape {
+  double outer = 0.0;
+  double inner = 0.0;
+  double Wall() const { return (outer - inner) / 2.0; }
+};
+
+// An angle or a tee: the vertical leg (the web) and the horizontal leg (the flange), each with its
+// length and thickness. An angle's flange reaches to one side, a tee's to both.
+struct geFlangedShape {
+  double h = 0.0;  // the web's length, the flange included
+  double webThickness = 0.0;
+  geFlange flange;
+  double B() const { return flange.Width(webThickness); }
+};
+
+// Two H shapes crossed: the first lies with its web along the height, the second turned a quarter.
+struct geDoubleHShape {
+  geHShape first;
+  geHShape second;
+};
+
+// The views of a section. Sections made of rolled shapes (kind 26) are read from the section
+// tables by the section's name.
+std::optional<geHShape> geHShapeOf(const geSect& section);
+std::optional<geBoxShape> geBoxShapeOf(const geSect& section);
+std::optional<geRingShape> geRingShapeOf(const geSect& section);
+std::optional<geFlangedShape> geFlangedShapeOf(const geSect& section);
+// Kinds 15 and 101: the two H shapes of the encased steel.
+std::optional<geDoubleHShape> geDoubleHShapeOf(const geSect& section);
+// The encased steel of a composite section as an H shape (kinds 13, 103), a box (kind 14) or a
+// ring (kinds 12, 102, 104).
+std::optional<geHShape> geEncasedHShapeOf(const geSect& section);
+std::optional<geBoxShape> geEncasedBoxShapeOf(const geSect& section);
+std::optional<geRingShape> geEncasedRingShapeOf(const geSect& section);
+// A variable box (kind 23) at its first (0) or second (1) end.
+std::optional<geBoxShape> geVariableBoxEnd(const geSect& section, int end);

@@ -1,0 +1,88 @@
+// Views of section shapes as the plates of a family: the dimensions each view reads from a
+// kind's values or from the rolled shape of the section tables, and the kinds it refuses.
+#include "geometry/GeShapeViews.h"
+
+#include "RolledShapesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShapeViews : public kvqtest::RolledShapesFixture {};
+
+using kvqtest::TestSection;
+
+TEST_F(ShapeViews, HShapeWidthsAreTheOutstandsAndTheWebOrTheWebAloneWithoutAFlange) {
+  const auto i = geHShapeOf(TestSection(2, {8, 400, 200, 0, 150, 10}));
+  ASSERT_TRUE(i);
+  EXPECT_EQ(i->h, 400.0);
+  EXPECT_EQ(i->B1(), 8.0);  // no top flange: the web's width
+  EXPECT_EQ(i->bottom.outstandLeft, 71.0);
+  EXPECT_EQ(i->B2(), 150.0);  // 71 + 71 + 8
+
+  const auto channel = geHShapeOf(TestSection(5, {9, 300, 80, 12, 70, 11}));
+  ASSERT_TRUE(channel);
+  EXPECT_EQ(channel->top.outstandLeft, 0.0);
+  EXPECT_EQ(channel->B1(), 89.0);
+  EXPECT_EQ(channel->B2(), 79.0);
+
+  const auto rolled = geHShapeOf(TestSection(26, {}, L"[20a"));
+  ASSERT_TRUE(rolled);
+  EXPECT_EQ(rolled->top.outstandRight, 66.0);  // 73 - 7
+  EXPECT_EQ(rolled->B1(), 73.0);
+}
+
+TEST_F(ShapeViews, BoxRingFlangedAndEncasedViews) {
+  const auto box = geBoxShapeOf(TestSection(7, {300, 500, 20, 16, 22, 18}));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(std::vector<double>({box->h, box->b, box->web, box->top, box->bottom}),
+            std::vector<double>({500, 300, 20, 16, 18}));
+  const auto tapered = geVariableBoxEnd(TestSection(23, {400, 800, 20, 16, 20, 18, 600}), 1);
+  ASSERT_TRUE(tapered);
+  EXPECT_EQ(tapered->h, 600.0);
+  EXPECT_EQ(geVariableBoxEnd(TestSection(23, {400, 800, 20, 16, 20, 18, 600}), 0)->h, 800.0);
+
+  EXPECT_EQ(geRingShapeOf(TestSection(8, {219, 199}))->Wall(), 10.0);
+  EXPECT_EQ(geEncasedRingShapeOf(TestSection(12, {500, 12}))->inner, 476.0);
+  EXPECT_EQ(geEncasedRingShapeOf(TestSection(104, {800, 400, 16}))->outer, 400.0);
+  EXPECT_EQ(geEncasedBoxShapeOf(TestSection(14, {700, 700, 400, 380, 20, 25}))->h, 380.0);
+  EXPECT_EQ(geEncasedHShapeOf(TestSection(103, {900, 12, 500, 250, 20}))->B1(), 250.0);
+
+  const auto angle = geFlangedShapeOf(TestSection(28, {10, -125, 80, 8}));  // mirrored: same legs
+  ASSERT_TRUE(angle);
+  EXPECT_EQ(angle->h, 125.0);
+  EXPECT_EQ(angle->B(), 80.0);
+  EXPECT_EQ(angle->flange.outstandLeft, 0.0);
+  const auto rolledAngle = geFlangedShapeOf(TestSection(26, {}, L"L100x10"));
+  ASSERT_TRUE(rolledAngle);
+  EXPECT_EQ(rolledAngle->B(), 100.0);
+  EXPECT_EQ(rolledAngle->flange.thickness, 10.0);
+  const auto tee = geFlangedShapeOf(TestSection(29, {10, 200, 150, 12}));
+  ASSERT_TRUE(tee);
+  EXPECT_EQ(tee->flange.outstandLeft, 70.0);
+  EXPECT_EQ(tee->B(), 150.0);
+}
+
+TEST_F(ShapeViews, DoubleHFromTheEncasedCrossValuesOrTheRolledShapeTwice) {
+  const auto encased = geDoubleHShapeOf(TestSection(101, {800, 800, 12, 500, 250, 20, 10, 400, 200, 16}));
+  ASSERT_TRUE(encased);
+  EXPECT_EQ(encased->first.h, 500.0);
+  EXPECT_EQ(encased->second.h, 400.0);
+  EXPECT_EQ(encased->second.B1(), 200.0);
+  EXPECT_EQ(encased->second.tw, 10.0);
+  const auto rolled = geDoubleHShapeOf(TestSection(10, {}, L"HN300"));
+  ASSERT_TRUE(rolled);
+  EXPECT_EQ(rolled->second.h, 300.0);
+  EXPECT_FALSE(geDoubleHShapeOf(TestSection(10, {}, L"[20a")));  // a cross of channels is none
+}
+
+TEST_F(ShapeViews, AViewOfAnotherFamilyIsNone) {
+  EXPECT_FALSE(geHShapeOf(TestSection(7, {300, 500, 20, 16, 20, 18})));
+  EXPECT_FALSE(geBoxShapeOf(TestSection(2, {8, 400, 200, 13, 150, 10})));
+  EXPECT_FALSE(geRingShapeOf(TestSection(26, {}, L"HN300")));
+  EXPECT_FALSE(geFlangedShapeOf(TestSection(26, {}, L"[20a")));
+  EXPECT_FALSE(geHShapeOf(TestSection(26, {}, L"not in the tables")));
+  EXPECT_FALSE(geEncasedHShapeOf(TestSection(14, {700, 700, 400, 380, 20, 25})));
+}
+
+}  // namespace
