@@ -203,6 +203,36 @@ TEST_F(MemberLoadsTest, ZeroLengthBarsAndZeroArrowsAreLoggedNotDrawn) {
     for (const json& c : e["coords"]) EXPECT_TRUE(c.is_number()) << e.dump();
 }
 
+// A beam on the quarter arc of radius 4000 about node 9 (length 6283.185): trunc(6283.185 / 400 +
+// 0.5) + 1 = 17 ordinates on the arc, the middle one at 45°. Level tips are joined by plan arcs;
+// tips rising by 35 · 10 / 16 = 21.875 from one to the next are joined by lines.
+TEST_F(MemberLoadsTest, LoadsOnAnArcBeamFollowTheArc) {
+  Node(9, 1, 0, 0, 3000);
+  Node(10, 1, 4000, 0, 3000);
+  Node(11, 1, 0, 4000, 3000);
+  struct Case {
+    const char* name;
+    float startValue;
+    std::size_t joinArcs;
+    double middleTip;
+  };
+  const Case cases[] = {{"uniform", 10, 16, 350}, {"rising", 0, 0, 175}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrentDrawing().ClearEntities();
+    CPBE& beam = Beam(101, 1, {{10, 11}});
+    Line(101, 10, 11, 9);
+    beam.lineLoads = {{kDead, Load(kvq::model::kDistributedForce, {{0, c.startValue}, {-1, 10}})}};
+    DrawBarLoads(Scene(kBeamLayer), beam);
+    const json drawn = diagramtest::DrawnEntities();
+    const std::vector<json> lines = OfType(drawn, "line");
+    EXPECT_EQ(OfType(drawn, "arc").size(), c.joinArcs);
+    ASSERT_EQ(lines.size(), 33u - c.joinArcs);
+    const std::size_t middle = c.joinArcs ? 8 : 15;  // ordinates only, or ordinates and joins
+    EXPECT_EQ(lines[middle]["coords"], json::array({2828.427, 2828.427, 3000, 2828.427, 2828.427, 3000 + c.middleTip}));
+  }
+}
+
 // Wall 7's line loads lie on its top grid line 73 from node 5 to node 6, where the generation puts
 // them: along the wall's y (up) for code 2, along its normal ((1, 0, 0) × (0, 0, 1) = (0, -1, 0))
 // for code 3; loads kept under other grid lines are not drawn.
