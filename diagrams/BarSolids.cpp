@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kAcrossTheBar = 0.1;
 
-geVector3d Vector(const kvq::model::Axis3f& axis) { return {axis[0], axis[1], axis[2]}; }
-
 }  // namespace
 
 void DrawBarSolids(const LineScene& scene, const CPBar& bar) {

@@ -40,8 +40,8 @@ CString DofListText(const std::array<bool, 6>& listed, const std::array<double, 
 }
 
 void AddSpatialText(const CString& text, const gePoint3d& at, int code, double height, const geVector3d& normal,
-                    const geVector3d& direction) {
-  GraphicFunc::AddMText(text.GetString(), at, nullptr, code, 0, height, 0, normal, direction);
+                    const geVector3d& direction, int secondCode) {
+  GraphicFunc::AddMText(text.GetString(), at, nullptr, code, secondCode, height, 0, normal, direction);
 }
 
 }  // namespace kvq::diagrams

@@ -31,9 +31,9 @@ class LabelLines {
 // exceeds 0.001 in magnitude, and a blank; with breakBeforeRotations, "\P" stands before RX.
 CString DofListText(const std::array<bool, 6>& listed, const std::array<double, 6>& springs, bool breakBeforeRotations);
 
-// A multi-line text of that code and height at the point, in the plane of the normal, running along
-// the direction, on the current layer.
+// A multi-line text of that code (and the host's second code) and height at the point, in the
+// plane of the normal, running along the direction, on the current layer.
 void AddSpatialText(const CString& text, const gePoint3d& at, int code, double height, const geVector3d& normal,
-                    const geVector3d& direction);
+                    const geVector3d& direction, int secondCode = 0);
 
 }  // namespace kvq::diagrams

@@ -52,8 +52,6 @@ CString LinkText(const SpecialDefine::SNLProp& link) {
   return text;
 }
 
-geVector3d Vector(const kvq::model::Axis3f& axis) { return {axis[0], axis[1], axis[2]}; }
-
 // Makes the layer current, adds the text and makes the layer current before again.
 template <class AddText>
 void OnTextLayer(const LineScene& scene, int layer, AddText add) {

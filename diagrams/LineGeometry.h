@@ -13,6 +13,8 @@ namespace kvq::diagrams {
 
 inline gePoint3d At(const Point3f& p) { return {p.x, p.y, p.z}; }
 inline gePoint2d Plan(const Point3f& p) { return {p.x, p.y}; }
+// A local axis of a member as a vector.
+inline geVector3d Vector(const std::array<float, 3>& axis) { return {axis[0], axis[1], axis[2]}; }
 
 inline Point3f Moved(const Point3f& p, const std::array<float, 3>& by) { return {p.x + by[0], p.y + by[1], p.z + by[2]}; }
 

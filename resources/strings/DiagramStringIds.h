@@ -15,6 +15,10 @@ constexpr unsigned int kStrLineSolidNodeMissing = 41910;
 constexpr unsigned int kStrLineZeroLengthRelease = 41911;
 constexpr unsigned int kStrLineOpeningPointOutside = 41912;
 constexpr unsigned int kStrLinePartnerNodeMissing = 41913;
+constexpr unsigned int kStrLineBarLoadsZeroLength = 41914;
+constexpr unsigned int kStrLineBarZeroArrow = 41915;
+constexpr unsigned int kStrLineWallLoadsZeroLength = 41916;
+constexpr unsigned int kStrLineWallZeroArrow = 41917;
 // Names of the section kinds the 3D line diagram's section labels add to the definition view's.
 constexpr unsigned int kStrSectionKind24 = 1487;
 constexpr unsigned int kStrSectionKind25 = 1488;
