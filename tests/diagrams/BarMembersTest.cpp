@@ -5,6 +5,7 @@
 #include "diagrams/BarMembers.h"
 #include "diagrams/DiagramLayers.h"
 #include "diagrams/EntityTags.h"
+#include "model/CPLoad.h"
 #include "specrecords/SpecialDefinitions.h"
 
 using namespace kvq::diagrams;
@@ -115,6 +116,43 @@ TEST_F(BarMembersTest, AShellBeamIsDrawnAsItsWallAndMeshWithTheBeamsLabel) {
   EXPECT_EQ(label[0]["text"], "101(0)");
   EXPECT_EQ(label[0]["coords"], json::array({1500, 0, 3000}));
   EXPECT_TRUE(linetest::OnLayer(entities, "VORNMODEL_WALLT").empty());
+}
+
+// The shell stands in for the beam's drawing only: the beam's own loads still follow the beam's
+// line. 10 kN/m over the 3000 mm beam: trunc(3000 / 400 + 0.5) + 1 = 9 ordinates, 375 mm apart,
+// each 35 · 10 = 350 long, their tips joined by 8 lines, "10" at both end tips.
+TEST_F(BarMembersTest, AShellBeamShowsTheBeamsLoadsAlongTheBeam) {
+  Node(31, 1, 0, 0, 2000);
+  Node(32, 1, 3000, 0, 2000);
+  CPBE& beam = Beam(101, 1, {{1, 2}});
+  CPWA shell = Wall(-101, 1, {31, 32, 2, 1});
+  Store().walls.Erase(-101);
+  shell.mesh = Mesh({{0, 0}, {3000, 0}, {3000, 1000}, {0, 1000}}, {{{1, 2, 3, 4}, 0}});
+  beam.shellWall = std::make_shared<CPWA>(shell);
+  CPLoadLn uniform;
+  uniform.distribution = kvq::model::kDistributedForce;
+  uniform.direction = 2;
+  uniform.pointCount = 2;
+  uniform.points[0][CPLoadLn::kPosition] = 0;
+  uniform.points[0][CPLoadLn::kValue] = 10;
+  uniform.points[1][CPLoadLn::kPosition] = -1;
+  uniform.points[1][CPLoadLn::kValue] = 10;
+  beam.lineLoads = {{1, &uniform}};
+  Settings().loadCaseFilter = {{kFilterMemberLoads, {1}}};
+  DrawBeam(Scene(kBeamLayer), beam);
+  const std::vector<json> loads = linetest::OnLayer(diagramtest::DrawnEntities(), "VORNMODEL_BARLOAD");
+  ASSERT_EQ(loads.size(), 19u);
+  std::vector<json> ordinates, texts;
+  for (const json& e : loads) {
+    if (e["type"] == "mtext") texts.push_back(e);
+    else if (e["coords"][0] == e["coords"][3]) ordinates.push_back(e["coords"]);
+  }
+  ASSERT_EQ(ordinates.size(), 9u);
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(ordinates[k], json::array({375.0 * k, 0, 3000, 375.0 * k, 0, 3350})) << k;
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]["text"], "10");
+  EXPECT_EQ(texts[1]["coords"], json::array({3000, 0, 3350}));
+  EXPECT_EQ(CurrentLayer(), "VORNMODEL_BEAM");
 }
 
 // Beam solids extrude the bottom face in the plane of the third (0, -1, 0) and second (0, 0, 1)
