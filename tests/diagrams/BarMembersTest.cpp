@@ -24,6 +24,19 @@ class BarMembersTest : public linetest::LineDiagramTest {
     Node(21, 0, 0, 0, 0);
     Node(22, 0, 3000, 0, 0);
   }
+
+  // Beam 101 from node 1 to node 2 made a one-cell shell hanging 1000 below it (number -101, kept
+  // on the beam only, not in the store's walls).
+  static CPBE& ShellBeam() {
+    Node(31, 1, 0, 0, 2000);
+    Node(32, 1, 3000, 0, 2000);
+    CPBE& beam = Beam(101, 1, {{1, 2}});
+    CPWA shell = Wall(-101, 1, {31, 32, 2, 1});
+    Store().walls.Erase(-101);
+    shell.mesh = Mesh({{0, 0}, {3000, 0}, {3000, 1000}, {0, 1000}}, {{{1, 2, 3, 4}, 0}});
+    beam.shellWall = std::make_shared<CPWA>(shell);
+    return beam;
+  }
 };
 
 // The beam's one label stands at the middle of the whole beam, 4500 mm from node 1.
@@ -97,13 +110,7 @@ TEST_F(BarMembersTest, ABeamSegmentWithAnOffsetDrawsItsRigidEndAndGoesBackToTheB
 // A transfer beam made a shell is drawn as that wall (number -101: tagged as beam 101) and its mesh,
 // with the beam's label at the middle of the beam's nodes.
 TEST_F(BarMembersTest, AShellBeamIsDrawnAsItsWallAndMeshWithTheBeamsLabel) {
-  Node(31, 1, 0, 0, 2000);
-  Node(32, 1, 3000, 0, 2000);
-  CPBE& beam = Beam(101, 1, {{1, 2}});
-  CPWA shell = Wall(-101, 1, {31, 32, 2, 1});
-  Store().walls.Erase(-101);
-  shell.mesh = Mesh({{0, 0}, {3000, 0}, {3000, 1000}, {0, 1000}}, {{{1, 2, 3, 4}, 0}});
-  beam.shellWall = std::make_shared<CPWA>(shell);
+  CPBE& beam = ShellBeam();
   Settings().switches[kShowBeamIds] = 1;
   DrawBeam(Scene(kBeamLayer), beam);
   const json entities = diagramtest::DrawnEntities();
@@ -122,13 +129,7 @@ TEST_F(BarMembersTest, AShellBeamIsDrawnAsItsWallAndMeshWithTheBeamsLabel) {
 // line. 10 kN/m over the 3000 mm beam: trunc(3000 / 400 + 0.5) + 1 = 9 ordinates, 375 mm apart,
 // each 35 · 10 = 350 long, their tips joined by 8 lines, "10" at both end tips.
 TEST_F(BarMembersTest, AShellBeamShowsTheBeamsLoadsAlongTheBeam) {
-  Node(31, 1, 0, 0, 2000);
-  Node(32, 1, 3000, 0, 2000);
-  CPBE& beam = Beam(101, 1, {{1, 2}});
-  CPWA shell = Wall(-101, 1, {31, 32, 2, 1});
-  Store().walls.Erase(-101);
-  shell.mesh = Mesh({{0, 0}, {3000, 0}, {3000, 1000}, {0, 1000}}, {{{1, 2, 3, 4}, 0}});
-  beam.shellWall = std::make_shared<CPWA>(shell);
+  CPBE& beam = ShellBeam();
   CPLoadLn uniform;
   uniform.distribution = kvq::model::kDistributedForce;
   uniform.direction = 2;
