@@ -19,6 +19,11 @@ constexpr unsigned int kStrLineBarLoadsZeroLength = 41914;
 constexpr unsigned int kStrLineBarZeroArrow = 41915;
 constexpr unsigned int kStrLineWallLoadsZeroLength = 41916;
 constexpr unsigned int kStrLineWallZeroArrow = 41917;
+// The surface-load profiles of walls.
+constexpr unsigned int kStrLineWallProfileNodeMissing = 41918;
+constexpr unsigned int kStrLineWallProfileLevel = 41919;
+constexpr unsigned int kStrLineWallProfileNoNormal = 41920;
+constexpr unsigned int kStrLineWallProfileValue = 41921;
 // Names of the section kinds the 3D line diagram's section labels add to the definition view's.
 constexpr unsigned int kStrSectionKind24 = 1487;
 constexpr unsigned int kStrSectionKind25 = 1488;
