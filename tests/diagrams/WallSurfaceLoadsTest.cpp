@@ -36,14 +36,14 @@ class WallSurfaceLoadsTest : public linetest::LineDiagramTest {
 
   static CPWA& TheWall() { return *Store().walls.Find(7); }
 
-  // A cell on the mesh points carrying the loads.
-  void Cell(std::vector<int16_t> points, std::vector<std::pair<int, CPLoadPn*>> loads) {
+  // A cell of the wall's mesh (wall 7 unless given) on the mesh points, carrying the loads.
+  void Cell(std::vector<int16_t> points, std::vector<std::pair<int, CPLoadPn*>> loads, CPWA& wall = TheWall()) {
     kvq::model::MeshFace face;
     face.pointCount = static_cast<int16_t>(points.size());
     for (std::size_t k = 0; k < points.size(); ++k) face.points[k] = points[k];
     face.loads = std::make_shared<kvq::model::FaceLoadList>();
     for (const auto& [loadCase, load] : loads) face.loads->push_back({loadCase, load});
-    TheWall().mesh->faces.push_back(face);
+    wall.mesh->faces.push_back(face);
   }
 
   // A load of distribution 1 (four values) in the direction with one value per corner.
@@ -167,6 +167,30 @@ TEST_F(WallSurfaceLoadsTest, DirectionCodeThreeReachesTowardsTheNextNodeAndSkips
   Cell({5, 6, 2}, {{kDeadLoad, Load({20, 0, 0}, 3)}});
   EXPECT_TRUE(Drawn().empty());
   EXPECT_EQ(CurrentLayer(), "VORNMODEL_WALL");
+}
+
+// Wall 8 runs a quarter arc of radius 5000 about the origin from (5000, 0) to (0, 5000): the centre
+// line stands at the arc's middle (5000/√2, 5000/√2) = (3535.534, 3535.534), not at the chord's;
+// n = nh = (1/√2, 1/√2, 0), so 10 at node 11 reaches 180/√2 = 127.279 back in x and y.
+TEST_F(WallSurfaceLoadsTest, AnArcWallsCentreLineStandsAtTheArcsMiddle) {
+  Node(11, 1, 5000, 0, 0);
+  Node(12, 1, 0, 5000, 0);
+  Node(13, 1, 0, 5000, 3000);
+  Node(14, 1, 5000, 0, 3000);
+  Node(15, 1, 0, 0, 0);
+  CPWA& wall = Wall(8, 1, {11, 12, 13, 14}, 15);
+  wall.mesh = Mesh({{0, 0}, {7854, 0}, {7854, 3000}, {0, 3000}}, {});
+  for (int32_t k = 0; k < 4; ++k) wall.mesh->points[k].nodeId = 11 + k;
+  Cell({1, 2, 3, 4}, {{kDeadLoad, Load({10, 0, 0, 20})}}, wall);
+  CurrentDrawing().ClearEntities();
+  DrawWallSurfaceLoads(Scene(kWallLayer), wall);
+  const json drawn = diagramtest::DrawnEntities();
+  EXPECT_EQ(linetest::CoordsOf(linetest::OnLayer(drawn, "VORNMODEL_BASEWALLPRESS", "line")),
+            (std::vector<json>{json::array({3408.255, 3408.255, 0, 3535.534, 3535.534, 0}),
+                               json::array({3280.975, 3280.975, 3000, 3535.534, 3535.534, 3000}),
+                               json::array({3280.975, 3280.975, 3000, 3408.255, 3408.255, 0}),
+                               json::array({3535.534, 3535.534, 3000, 3535.534, 3535.534, 0})}));
+  EXPECT_EQ(ProfileTexts(drawn), (std::vector<std::string>{"10.00kN/m", "20.00kN/m"}));
 }
 
 // A wall whose top and bottom midpoints are level has no centre line, and one whose bottom ends
