@@ -72,6 +72,7 @@ struct MidasSection {
   std::array<float, 5> steelConcrete{};
   std::array<float, 6> general{};
   float stiffnessScale = 1;
+  float offset = 0;  // mm; a scaled wall-beam section's vertical offset
 };
 
 // The kinds of a material.

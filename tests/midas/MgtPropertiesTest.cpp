@@ -1,4 +1,5 @@
-// The .mgt property sections, each written from a hand-built model.
+// The .mgt materials, sections, general sections, section scales and thicknesses, each written
+// from a hand-built model, with the shape counters going on from one section to the next.
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "export/midas/MgtMaterials.h"
@@ -16,6 +17,8 @@ using kvq::midas::MidasExportJob;
 using kvq::midas::MidasMaterial;
 using kvq::midas::MidasMaterialKind;
 using kvq::midas::MidasModel;
+using kvq::midas::MidasSection;
+using kvq::midas::MidasSectionClass;
 
 // What the writers write one after the other for the job's model, as the file's bytes.
 std::string Written(MidasExportJob& job, std::initializer_list<MgtSectionWriter> writers) {
@@ -35,6 +38,9 @@ std::string Written(MidasModel& model, std::initializer_list<MgtSectionWriter> w
   job.model = &model;
   return Written(job, writers);
 }
+
+// The text as the file's code-page 936 bytes.
+std::string Gbk(std::wstring_view text) { return kvq::exporter::EncodeExportText(text); }
 
 // The host's slab self-weight switch, as a test sets it.
 class SlabSwitchHost : public kvq::model::AnalysisHostAccess {
@@ -151,6 +157,165 @@ TEST(MgtMaterials, DampingTextsFollowTheVersionAndTheDampingMode) {
                 "    2, USER , RigidBar             , 0, 0, , C, NO,0.050, 2, 2.8E13, 0, 0, 0,     0\r\n");
   kvqSetPvel(325, 0);
   kvqSetPvelTable(330, std::vector<float>{});
+}
+
+MidasSection Section(int number, MidasSectionClass sectionClass, int slot, std::wstring name,
+                     std::vector<int> dimensions, int memberKind = 0) {
+  MidasSection section;
+  section.number = number;
+  section.sectionClass = sectionClass;
+  section.shapeSlot = slot;
+  section.name = std::move(name);
+  section.shapeCode = L"SB";
+  section.dimensions = std::move(dimensions);
+  section.memberKind = memberKind;
+  return section;
+}
+
+const std::wstring kLongName = L"RECTANGLE-300X600-C30-LONG";  // 26 characters
+const std::string kZeros8 = " 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000";
+
+TEST(MgtSections, ClassesNamesAndCountersGoOnFromSectionToGeneralSection) {
+  MidasModel model;
+  model.sections[1] = Section(1, MidasSectionClass::kDatabaseUser, 0, kLongName, {300, 600});
+  model.sections[2] = Section(2, MidasSectionClass::kDatabaseUser, 0, kLongName, {400, 400}, 1);
+  model.sections[3] = Section(3, MidasSectionClass::kDatabaseUser, 1, L"B250X500", {250, 500});
+  MidasSection mixed = Section(4, MidasSectionClass::kSteelConcrete, 5, L"SRC", {400, 600, 2500, 20});
+  mixed.steelConcrete = {0.02f, 0.3f, 206000.0f, 30000.0f, 25.0f};
+  model.sections[4] = mixed;
+  model.sections[5] = Section(5, MidasSectionClass::kCombined, 5, L"CB", {100, 200, 300});
+  MidasSection tapered = Section(6, MidasSectionClass::kTapered, 5, L"TB", {500, 300});
+  tapered.shapeCode = L"B";
+  model.sections[6] = tapered;
+  MidasSection general = Section(7, MidasSectionClass::kGeneral, 0, L"GEN", {});
+  general.general = {0.12f, 0.0036f, 0.0016f, 0.0009f, 0.1f, 0.1f};
+  model.sections[7] = general;
+  MidasSection scaled = Section(8, MidasSectionClass::kDatabaseUser, 0, kLongName, {300, 600});
+  scaled.stiffnessScale = 1.2f;
+  model.scaledSections[L"1+1.20"] = scaled;
+  MidasSection scaledGeneral = general;
+  scaledGeneral.number = 9;
+  scaledGeneral.stiffnessScale = 1.25f;
+  model.scaledSections[L"7+1.25"] = scaledGeneral;
+  model.rigidBarSection = 10;
+
+  const std::string dbuser = ", CC, 0, 0, 0, 0, 0, 0, YES, SB , 2,";
+  const std::string generalValues =
+      "      0.12, 0.0036, 0.0016, 0.0009, 0.1, 0.1\r\n"
+      "      0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\n"
+      "      0, 0, 0, 0, 0, 0, 0, 0\r\n";
+  EXPECT_EQ(
+      Written(model, {&kvq::midas::WriteMgtSections, &kvq::midas::WriteMgtGeneralSections}),
+      "\r\n*SECTION    ; Section\r\n"
+      "     1, DBUSER    , " +
+          Gbk(L"SB梁1") + "                " + dbuser + " 0.300, 0.600," + kZeros8 + "\r\n" + "     2, DBUSER    , " +
+          Gbk(L"SB柱2") + "                " + dbuser + " 0.400, 0.400," + kZeros8 + "\r\n" +
+          "     3, DBUSER    , B250X500                " + dbuser + " 0.250, 0.500," + kZeros8 + "\r\n" +
+          "    4, SRC       , SRC1               , CC, 0, 0, 0, 0, 0, 0, YES, SB, 0.02000, 0.3000, 206000.0, 30000.0, "
+          "25.0\r\n"
+          "            0.400, 0.600, 2, 0.020, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000\r\n"
+          "    5, COMBINED  , CB2              , CC, 0, 0, 0, 0, 0, 0, YES, SB, 2, 0.100, 0.200, 0.300, 0.000, 0.000, "
+          "0.000, 0.000, 0.000, 0.000\r\n"
+          "    6, TAPERED   , TB3               , CC, 0, 0, 0, 0, 0, 0, 0, 0, YES, B , 1, 3, USER\r\n"
+          "            0.500, 0.300," +
+          kZeros8 + "," + " 0.000, 0.000, 0.000, 0.000, 0.000, 0.000\r\n" + "     8, DBUSER    , " + Gbk(L"SB梁31.20") +
+          "                " + dbuser + " 0.300, 0.600," + kZeros8 + "\r\n" + "     10, DBUSER    , " + Gbk(L"刚性杆") +
+          "                " + dbuser +
+          " 0.100, 0.100, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000\r\n"
+          "\r\n*SECT-GENERAL    ; General Section\r\n"
+          "SECT=   7, VALUE     , GEN4                , CC, 0, 0, 0, 0, 0, 0, YES, GEN, YES, YES\r\n" +
+          generalValues + "SECT=   9, VALUE     , GEN5                , CC, 0, 0, 0, 0, 0, 0, YES, GEN, YES, YES\r\n" +
+          generalValues);
+}
+
+TEST(MgtSections, TheWholeMetresOfASteelConcreteSectionRoundExactHalvesToEven) {
+  // The writers' formatter rounds an exact half to the even neighbour: 0.5 m gives 0, 1.5 and 2.5
+  // give 2, 3.5 gives 4; 2.501 m rounds up.
+  const std::pair<int, std::string> cases[] = {
+      {500, " 0,"}, {1500, " 2,"}, {2500, " 2,"}, {3500, " 4,"}, {2501, " 3,"}};
+  for (const auto& [millimetres, text] : cases) {
+    MidasModel model;
+    model.sections[1] = Section(1, MidasSectionClass::kSteelConcrete, 5, L"SRC", {400, 600, millimetres});
+    const std::string written = Written(model, {&kvq::midas::WriteMgtSections});
+    EXPECT_NE(written.find("            0.400, 0.600," + text + " 0.000,"), std::string::npos) << millimetres;
+  }
+}
+
+TEST(MgtSections, WallBeamSectionsOnlyInWallElementModeAndOffsetOnlyWhenNotZero) {
+  MidasModel model;
+  model.sections[1] = Section(1, MidasSectionClass::kDatabaseUser, 0, L"B200X500", {200, 500});
+  model.wallBeamSections[1] = Section(2, MidasSectionClass::kDatabaseUser, 0, L"WB1", {200, 500});
+  MidasSection shifted = Section(3, MidasSectionClass::kDatabaseUser, 0, L"WB2", {200, 500});
+  shifted.offset = -150;
+  shifted.stiffnessScale = -0.8f;
+  model.wallBeamScaledSections[L"2"] = shifted;
+  MidasSection centred = Section(4, MidasSectionClass::kDatabaseUser, 0, L"WB3", {200, 500});
+  centred.offset = 0.001f;  // 0.000001 m: no offset
+  model.wallBeamScaledSections[L"3"] = centred;
+  MidasSection general = Section(5, MidasSectionClass::kGeneral, 0, L"GEN", {});
+  model.sections[5] = general;
+
+  const std::string header = "\r\n*SECTION    ; Section\r\n";
+  const std::string plain =
+      "     1, DBUSER    , B200X500                , CC, 0, 0, 0, 0, 0, 0, YES, SB , 2, 0.200, 0.500," + kZeros8 +
+      "\r\n";
+  const std::string tabs = "\t\t\t\t\t\t\t\t";
+  const std::string values = ", 2, 0.200, 0.500," + kZeros8 + ",\r\n";
+  MidasExportJob job;
+  job.model = &model;
+  model.options.wallsAsWallElements = 0;
+  EXPECT_EQ(Written(job, {&kvq::midas::WriteMgtSections}), header + plain);
+
+  job.shapeCounters = MidasExportJob::FirstShapeCounters();
+  model.options.wallsAsWallElements = 1;
+  EXPECT_EQ(Written(job, {&kvq::midas::WriteMgtSections, &kvq::midas::WriteMgtGeneralSections}),
+            header + plain + "     2, DBUSER    , WB1                , " + tabs + " CC, 0, 0, 0, 0, 0, 0, YES, SB " +
+                values + "     3, DBUSER    , WB2                , " + tabs + " CT, 0, 0, 0, 0, 1, -0.150, YES, SB " +
+                values + "     4, DBUSER    , WB3                , " + tabs + " CC, 0, 0, 0, 0, 0, 0, YES, SB " +
+                values +
+                // The wall beams moved the counter of their slot on without printing it.
+                "\r\n*SECT-GENERAL    ; General Section\r\n"
+                "SECT=   5, VALUE     , GEN5                , CC, 0, 0, 0, 0, 0, 0, YES, GEN, YES, YES\r\n"
+                "      0, 0, 0, 0, 0, 0\r\n"
+                "      0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\n"
+                "      0, 0, 0, 0, 0, 0, 0, 0\r\n");
+}
+
+TEST(MgtSections, WithoutGeneralSectionsThereIsNoGeneralSectionKeyword) {
+  MidasModel model;
+  model.sections[1] = Section(1, MidasSectionClass::kDatabaseUser, 0, L"B", {200, 500});
+  EXPECT_EQ(Written(model, {&kvq::midas::WriteMgtGeneralSections}), "");
+}
+
+TEST(MgtSectionScales, ScaledSectionsThenWallBeamsInWallElementModeByTheirFactorsSize) {
+  MidasModel model;
+  EXPECT_EQ(Written(model, {&kvq::midas::WriteMgtSectionScales}), "");
+  MidasSection wallBeam = Section(7, MidasSectionClass::kDatabaseUser, 0, L"WB", {200, 500});
+  wallBeam.stiffnessScale = -0.8f;
+  model.wallBeamScaledSections[L"1"] = wallBeam;
+  EXPECT_EQ(Written(model, {&kvq::midas::WriteMgtSectionScales}), "");  // not in plate mode
+
+  MidasSection scaled = Section(5, MidasSectionClass::kDatabaseUser, 0, L"B", {200, 500});
+  scaled.stiffnessScale = 1.25f;
+  model.scaledSections[L"1+1.25"] = scaled;
+  const std::string header = "\r\n*SECT-SCALE    ; Section Stiffness Scale Factor\r\n";
+  const std::string line = "    5, 1, 1, 1, 1, 1.25, 1, 1, , 1\r\n";
+  EXPECT_EQ(Written(model, {&kvq::midas::WriteMgtSectionScales}), header + line);
+  model.options.wallsAsWallElements = 1;
+  EXPECT_EQ(Written(model, {&kvq::midas::WriteMgtSectionScales}),
+            header + line + "    7, 1, 1, 1, 1, 0.80, 1, 1, , 1\r\n");
+}
+
+TEST(MgtThicknesses, ByNameInMetresAndAZeroThicknessKeepsItsNumberWithoutALine) {
+  MidasModel model;
+  EXPECT_EQ(Written(model, {&kvq::midas::WriteMgtThicknesses}), "");
+  model.thicknesses[L"200"] = {1, 200};
+  model.thicknesses[L"0"] = {2, 0};
+  model.thicknesses[L"120"] = {3, 120};
+  EXPECT_EQ(Written(model, {&kvq::midas::WriteMgtThicknesses}),
+            "\r\n*THICKNESS    ; Thickness\r\n"
+            "      3, VALUE, YES, 0.120, 0\r\n"
+            "      1, VALUE, YES, 0.200, 0\r\n");
 }
 
 }  // namespace

@@ -8,10 +8,6 @@ void WriteMgtLineElements(MgtOutput&) {}
 void WriteMgtRigidBeams(MgtOutput&) {}
 void WriteMgtWallElements(MgtOutput&) {}
 void WriteMgtPlateElements(MgtOutput&) {}
-void WriteMgtSections(MgtOutput&) {}
-void WriteMgtGeneralSections(MgtOutput&) {}
-void WriteMgtSectionScales(MgtOutput&) {}
-void WriteMgtThicknesses(MgtOutput&) {}
 void WriteMgtStructureGroups(MgtOutput&) {}
 void WriteMgtBoundaryAndLoadGroups(MgtOutput&) {}
 void WriteMgtConstraints(MgtOutput&) {}
@@ -41,16 +37,15 @@ namespace {
 const kvq::PendingRoutines kPending(
     L"export/midas", {
 
-                         L"WriteMgtLineElements",    L"WriteMgtRigidBeams",       L"WriteMgtWallElements",
-                         L"WriteMgtPlateElements",   L"WriteMgtStructureGroups",  L"WriteMgtBoundaryAndLoadGroups",
+                         L"WriteMgtLineElements",     L"WriteMgtRigidBeams",      L"WriteMgtWallElements",
+                         L"WriteMgtPlateElements",    L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
 
-                         L"WriteMgtSections",        L"WriteMgtGeneralSections",  L"WriteMgtSectionScales",
-                         L"WriteMgtThicknesses",     L"WriteMgtConstraints",      L"WriteMgtLinkProperties",
-                         L"WriteMgtLinks",           L"WriteMgtSprings",          L"WriteMgtElasticLinks",
-                         L"WriteMgtNodalMasses",     L"WriteMgtRigidLinks",       L"WriteMgtOffsets",
-                         L"WriteMgtReleases",        L"WriteMgtLoadCases",        L"WriteMgtLoadToMass",
-                         L"WriteMgtStagedDeadLoads", L"WriteMgtDeadLoads",        L"WriteMgtLiveLoads",
-                         L"WriteMgtWindLoads",       L"WriteMgtTemperatureLoads", L"WriteMgtBucklingControl",
-                         L"WriteMgtSpectrum",        L"WriteMgtEigenControl",     L"WriteMgtStages",
+                         L"WriteMgtConstraints",      L"WriteMgtLinkProperties",  L"WriteMgtLinks",
+                         L"WriteMgtSprings",          L"WriteMgtElasticLinks",    L"WriteMgtNodalMasses",
+                         L"WriteMgtRigidLinks",       L"WriteMgtOffsets",         L"WriteMgtReleases",
+                         L"WriteMgtLoadCases",        L"WriteMgtLoadToMass",      L"WriteMgtStagedDeadLoads",
+                         L"WriteMgtDeadLoads",        L"WriteMgtLiveLoads",       L"WriteMgtWindLoads",
+                         L"WriteMgtTemperatureLoads", L"WriteMgtBucklingControl", L"WriteMgtSpectrum",
+                         L"WriteMgtEigenControl",     L"WriteMgtStages",
                      });
 }  // namespace
