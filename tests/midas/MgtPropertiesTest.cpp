@@ -1,10 +1,15 @@
 // The .mgt materials, sections, general sections, section scales and thicknesses, each written
 // from a hand-built model, with the shape counters going on from one section to the next.
+#include "MgtCheck.h"
+#include "MgtReader.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "export/midas/MgtMaterials.h"
 #include "export/midas/MgtSections.h"
+#include "export/midas/MgtWriter.h"
+#include "host/Project.h"
 #include "model/AnalysisHost.h"
+#include "win/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +321,44 @@ TEST(MgtThicknesses, ByNameInMetresAndAZeroThicknessKeepsItsNumberWithoutALine) 
             "\r\n*THICKNESS    ; Thickness\r\n"
             "      3, VALUE, YES, 0.120, 0\r\n"
             "      1, VALUE, YES, 0.200, 0\r\n");
+}
+
+TEST(MgtPropertiesFile, AFileWithEveryKindOfPropertyPassesTheChecker) {
+  kvqtest::TempFolder project(true);
+  kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
+  kvqSetPvel(603, 60301);
+  kvqSetPvel(113, 0);
+  SlabSwitchHost host(0);
+  MidasModel model;
+  model.options.wallsAsWallElements = 1;
+  model.frameMaterials[1] = Material(1, MidasMaterialKind::kConcrete, L"C30");
+  model.frameMaterials[2] = Material(2, MidasMaterialKind::kSteel, L"Q345", kSteel);
+  model.slabMaterials[1] = Material(3, MidasMaterialKind::kConcrete, L"C25");
+  model.generalMaterials[1] = Material(4, MidasMaterialKind::kSteelConcrete, L"E3");
+  model.rigidBarMaterial = 5;
+  model.sections[1] = Section(1, MidasSectionClass::kDatabaseUser, 0, kLongName, {300, 600});
+  MidasSection general = Section(2, MidasSectionClass::kGeneral, 0, L"GEN", {});
+  general.general = {0.12f, 0.0036f, 0.0016f, 0.0009f, 0.1f, 0.1f};
+  model.sections[2] = general;
+  MidasSection scaled = Section(3, MidasSectionClass::kDatabaseUser, 0, kLongName, {300, 600});
+  scaled.stiffnessScale = 1.25f;
+  model.scaledSections[L"1+1.25"] = scaled;
+  MidasSection wallBeam = Section(4, MidasSectionClass::kDatabaseUser, 0, L"WB", {200, 500});
+  wallBeam.offset = -150;
+  wallBeam.stiffnessScale = -0.8f;
+  model.wallBeamScaledSections[L"1"] = wallBeam;
+  model.rigidBarSection = 5;
+  model.thicknesses[L"200"] = {1, 200};
+  model.thicknesses[L"0"] = {2, 0};
+  MidasExportJob job;
+  job.model = &model;
+  ASSERT_TRUE(kvq::midas::WriteMgtFile(job));
+
+  const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / "demo.mgt");
+  for (const std::string keyword : {"*MATERIAL", "*SECTION", "*SECT-GENERAL", "*SECT-SCALE", "*THICKNESS"})
+    EXPECT_NE(bytes.find("\r\n" + keyword + "    ; "), std::string::npos) << keyword;
+  for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
+    ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
 }
 
 }  // namespace
