@@ -133,18 +133,26 @@ std::vector<int32_t> MoveColumnBases(CPDataSS& data, const FrameJointTables& tab
 void JoinMovedBasesToWallCorners(CPProcSS& pipeline, const std::vector<int32_t>& moved) {
   if (moved.empty()) return;
   const CPDataSS& data = *pipeline.data;
+  struct MovedBase {
+    int32_t id;
+    int floor;
+    Point3f at;
+  };
+  std::vector<MovedBase> bases;
+  for (int32_t base : moved) {
+    if (const CPJD* baseNode = data.FindNode(base)) bases.push_back({base, baseNode->floor, data.GetNodeCoord(base)});
+  }
   NodeMergeMap map;
   for (const auto& [id, wall] : data.walls) {
     for (int32_t corner : {wall.corners[kvq::model::kBottomI], wall.corners[kvq::model::kBottomJ]}) {
       const CPJD* cornerNode = data.FindNode(corner);
       if (cornerNode == nullptr || map.contains(corner)) continue;
       const Point3f at = data.GetNodeCoord(corner);
-      for (int32_t base : moved) {
-        const CPJD* baseNode = data.FindNode(base);
-        const Point3f b = data.GetNodeCoord(base);
-        if (base != corner && baseNode != nullptr && baseNode->floor == cornerNode->floor &&
+      for (const MovedBase& base : bases) {
+        const Point3f& b = base.at;
+        if (base.id != corner && base.floor == cornerNode->floor &&
             std::hypot(at.x - b.x, at.y - b.y, at.z - b.z) < kSamePlace) {
-          MergeNodeInto(pipeline, map, corner, base);
+          MergeNodeInto(pipeline, map, corner, base.id);
           break;
         }
       }

@@ -207,12 +207,13 @@ void LoadWall(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   wall.loadingValue = static_cast<float>(transferLength * 0.001);
   wall.upperFloor = std::min(floor.upFloorCounts[static_cast<std::size_t>(grid.jointI - 1)],
                              floor.upFloorCounts[static_cast<std::size_t>(grid.jointJ - 1)]);
-  const double topLength = store.FindGridLine(panel.topLine)->Length(0);
+  const CPWG* topLine = store.FindGridLine(panel.topLine);
+  const double topLength = topLine->Length(0);
   const HostOpenings openings = HostOpeningsOf(number, record.grid);
   const int32_t excess = TowerStoreyExcess(run, grid.jointI);
   const std::vector<PanelOpening> large = LargeOpenings(openings, record.bottom, excess, topLength);
   // Openings lie along the wall in plan (on the arc of an arc wall): so do the cuts.
-  const double planLength = store.FindGridLine(panel.topLine)->Length(1);
+  const double planLength = topLine->Length(1);
   const std::optional<PanelLayout> layout = SplitLayout(large, planLength);
   const HostOpeningPlace first = openings.places.empty() ? HostOpeningPlace{} : openings.places[openings.kept];
   // A wall of one large opening keeps it, even when the host lists a smaller one first.

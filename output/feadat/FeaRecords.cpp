@@ -35,6 +35,7 @@ const char* LineLoadDirection(const CPLoadLn& load) {
 
 // A line load's number, type, direction and points ("F=position,value,..."), formatted in one piece.
 void AppendLineLoadPoints(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load) {
+  static_assert(CPLoadLn::kMaxPoints == 4, "one format per point count: add the formats of the new counts");
   static constexpr std::string_view kFormats[CPLoadLn::kMaxPoints + 1] = {
       "%d T=%s DIR=%s F=", "%d T=%s DIR=%s F=%g,%g", "%d T=%s DIR=%s F=%g,%g,%g,%g",
       "%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g", "%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g,%g,%g"};
