@@ -76,12 +76,6 @@ gePoint3d Midpoint(const Point3f& a, const Point3f& b) {
           (static_cast<double>(a.z) + b.z) / 2};
 }
 
-geVector3d Cross(const geVector3d& a, const geVector3d& b) {
-  geVector3d c;
-  CrossProduct3D(a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z);
-  return c;
-}
-
 // The wall's centre line from the top midpoint T to the bottom midpoint B, and its directions:
 // d1 along the wall in plan, the normal n = d1 × d2 (d2 from bottom-i up to top-i, n not made unit
 // again), u = n × d1 across the wall in its plane, nh the normal's plan direction.
@@ -128,8 +122,8 @@ std::optional<WallFrame> FrameOf(const CPDataSS& store, const CPWA& wall, unsign
   frame.d1 = geVector3d(static_cast<double>(c2.x) - c1.x, static_cast<double>(c2.y) - c1.y, 0.0);
   geVector3d d2(At(c1), At(c4));
   const bool unitAxes = frame.d1.Normalize() && d2.Normalize();
-  frame.n = Cross(frame.d1, d2);
-  frame.u = Cross(frame.n, frame.d1);
+  frame.n = frame.d1.CrossProduct(d2);
+  frame.u = frame.n.CrossProduct(frame.d1);
   frame.nh = geVector3d(frame.n.x, frame.n.y, 0.0);
   if (!unitAxes || !frame.nh.Normalize()) {
     whyNot = kStrLineWallProfileNoNormal;

@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace kvq::exporter {
 
 namespace {
 
-constexpr double kWallPi = 3.141592653589793;
 // Below this radius an arc wall is tried at a fixed number of points.
 constexpr int kLargeRadius = 5000;
 constexpr int kSmallArcTrials = 24;
@@ -92,7 +92,7 @@ void ChordOpening(const ExportArea& wall, const ArcSense& sense, const PlanPoint
 int ArcWallTrialCount(int radius, double halfChord) {
   if (radius < kLargeRadius) return kSmallArcTrials;
   if (!(halfChord > 0)) return 0;
-  return static_cast<int>(kWallPi / std::atan2(halfChord, radius));
+  return static_cast<int>(std::numbers::pi / std::atan2(halfChord, radius));
 }
 
 void DiscretiseArcWall(const ExportModel& model, const ExportArea& wall, std::vector<ExportArea>& chords,
@@ -132,11 +132,11 @@ void DiscretiseArcWall(const ExportModel& model, const ExportArea& wall, std::ve
         // A point load's position is its length along the arc from the start.
         // The chord whose angular span holds the point takes it (the first chord also what lies
         // before the start, the last what lies beyond the end).
-        const double angle = radius > 0 ? load.points[0].position / radius * 180 / kWallPi : 0;
+        const double angle = radius > 0 ? load.points[0].position / radius * 180 / std::numbers::pi : 0;
         const bool first = k == 0, last = k + 2 == vertices.size();
         if (!((first || angle >= fromAngle) && (last || angle < toAngle))) continue;
-        const PlanPoint turned = RotatePointClockwise(centre, start, sense.counterClockwise ? -angle * kWallPi / 180
-                                                                                          : angle * kWallPi / 180);
+        const PlanPoint turned = RotatePointClockwise(centre, start, sense.counterClockwise ? -angle * std::numbers::pi / 180
+                                                                                          : angle * std::numbers::pi / 180);
         const PlanPoint at = ChordCrossing(a, b, centre, turned).value_or(a);
         load.points[0].position = static_cast<float>(PointPlanDistance(a, at));
       }

@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace kvq::exporter {
 
 namespace {
 
-constexpr double kPiDouble = 3.141592653589793;
 // How far a trial point may lie from the arc and still count as on it.
 constexpr double kOnArcTolerance = 50.0;
 // Half the chord length that sets an arc bar's trial points.
@@ -82,7 +82,7 @@ std::vector<PlanPoint> ArcChordVertices(const PlanPoint& start, const PlanPoint&
   };
   std::vector<OnArc> onArc;
   if (trialCount > 0) {
-    const auto step = static_cast<float>(2.0 * kPiDouble / trialCount);
+    const auto step = static_cast<float>(2.0 * std::numbers::pi / trialCount);
     float angle = 0.0f;
     for (int i = 0; i < trialCount; ++i, angle += step) {
       const PlanPoint trial{static_cast<float>(centre.x + radius * std::cos(double{angle})),
@@ -101,7 +101,7 @@ std::vector<PlanPoint> ArcChordVertices(const PlanPoint& start, const PlanPoint&
   return vertices;
 }
 
-int ArcBarTrialCount(int radius) { return static_cast<int>(kPiDouble / std::atan2(kBarHalfChord, radius)); }
+int ArcBarTrialCount(int radius) { return static_cast<int>(std::numbers::pi / std::atan2(kBarHalfChord, radius)); }
 
 void DiscretiseArcBar(const ExportBar& bar, std::vector<ExportBar>& chords) {
   const PlanPoint start{bar.nodeIXyz[0], bar.nodeIXyz[1]}, end{bar.nodeJXyz[0], bar.nodeJXyz[1]};

@@ -1,6 +1,7 @@
 #pragma once
 // The reviewers' checker of PERFORM-3D folders (tools/check_perform3d.py) as the tests run it.
 #include "CommandRun.h"
+#include "SvgCheck.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +17,6 @@ namespace exportfixture {
 struct Perform3DCheck : kvqtest::CommandRun {
   std::map<std::string, std::vector<double>> sums;
 };
-
-inline bool HavePython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
 
 inline Perform3DCheck RunPerform3DChecker(const std::filesystem::path& folder) {
   const std::filesystem::path checker = std::filesystem::path(KVQ_SOURCE_DIR) / "tools" / "check_perform3d.py";
