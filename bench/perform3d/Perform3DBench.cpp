@@ -129,15 +129,10 @@ Run Export(int storeys, int baysX, int baysY, const std::filesystem::path& folde
       [&] {
         using namespace kvq::perform3d;
         Perform3DModel model;
-        AddPerform3DWalls(source, model);
-        AddPerform3DFrames(source, model);
-        AddPerform3DMasses(source, model);
+        BuildPerform3DModel(source, model);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        if (!(WritePerform3DNodeFile(model, folder) && WritePerform3DWallFiles(model, folder) &&
-              WritePerform3DFrameFiles(model, folder) && WritePerform3DMassFile(model, folder) &&
-              WritePerform3DLoadFiles(model, folder)))
-          std::exit(2);
+        if (!WritePerform3DFiles(model, folder)) std::exit(2);
         run.nodes = model.nodePoints.size();
       },
       3);

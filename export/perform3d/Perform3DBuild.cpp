@@ -165,6 +165,12 @@ void AddPerform3DMasses(const ExportModel& source, Perform3DModel& model) {
       }
 }
 
+void BuildPerform3DModel(const ExportModel& source, Perform3DModel& model) {
+  AddPerform3DWalls(source, model);
+  AddPerform3DFrames(source, model);
+  AddPerform3DMasses(source, model);
+}
+
 void ReportPerform3DLeftOut(const Perform3DLeftOut& leftOut) {
   using kvq::services::ReportProblem;
   if (leftOut.arcWalls > 0) ReportProblem(kStrPerform3DArcWallsLeftOut, leftOut.arcWalls);

@@ -16,13 +16,6 @@ using kvq::perform3d::Perform3DModel;
 
 namespace {
 
-bool WritePerform3DFiles(const Perform3DModel& model, const std::filesystem::path& folder) {
-  using namespace kvq::perform3d;
-  return WritePerform3DNodeFile(model, folder) && WritePerform3DWallFiles(model, folder) &&
-         WritePerform3DFrameFiles(model, folder) && WritePerform3DMassFile(model, folder) &&
-         WritePerform3DLoadFiles(model, folder);
-}
-
 const bool kRegistered = [] {
   kvq::exporter::RegisterExportEntry(
       {L"perform3d", &kvq::exporter::WriteFromExportModel<&ExportPerform3D>, nullptr});
@@ -36,9 +29,7 @@ ExportStatus ExportPerform3D(ExportContext& context) {
   if (!context.model) return ExportStatus::kFailed;
   context.perform3dModel = WriterModelSlot<Perform3DModel>(new Perform3DModel, [](Perform3DModel* m) { delete m; });
   Perform3DModel& model = *context.perform3dModel;
-  AddPerform3DWalls(*context.model, model);
-  AddPerform3DFrames(*context.model, model);
-  AddPerform3DMasses(*context.model, model);
+  BuildPerform3DModel(*context.model, model);
   ReportPerform3DLeftOut(model.leftOut);
 
   // Every run starts from an empty folder, so that no file of an earlier run stays.

@@ -113,4 +113,10 @@ bool WritePerform3DLoadFiles(const Perform3DModel& model, const fs::path& folder
   return WriteLoadFile(model.deadLoads, loads, L"JdDeadLoad") && WriteLoadFile(model.liveLoads, loads, L"JdLiveLoad");
 }
 
+bool WritePerform3DFiles(const Perform3DModel& model, const fs::path& folder) {
+  return WritePerform3DNodeFile(model, folder) && WritePerform3DWallFiles(model, folder) &&
+         WritePerform3DFrameFiles(model, folder) && WritePerform3DMassFile(model, folder) &&
+         WritePerform3DLoadFiles(model, folder);
+}
+
 }  // namespace kvq::perform3d

@@ -24,5 +24,7 @@ bool WritePerform3DMassFile(const Perform3DModel& model, const std::filesystem::
 // "Nodal Loads/JdDeadLoad.txt" and "JdLiveLoad.txt", each only when it has a point: x, y, z, FX, FY,
 // FZ, MX, MY, MZ.
 bool WritePerform3DLoadFiles(const Perform3DModel& model, const std::filesystem::path& folder);
+// Every file above, in that order; the first that fails stops the writing.
+bool WritePerform3DFiles(const Perform3DModel& model, const std::filesystem::path& folder);
 
 }  // namespace kvq::perform3d

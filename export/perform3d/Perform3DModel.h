@@ -98,6 +98,8 @@ void AddPerform3DPointLoad(Perform3DLoads& loads, const Perform3DPoint& point, c
 void AddPerform3DWalls(const kvq::exporter::ExportModel& source, Perform3DModel& model);
 void AddPerform3DFrames(const kvq::exporter::ExportModel& source, Perform3DModel& model);
 void AddPerform3DMasses(const kvq::exporter::ExportModel& source, Perform3DModel& model);
+// The whole model from the export model: walls, then frames, then masses.
+void BuildPerform3DModel(const kvq::exporter::ExportModel& source, Perform3DModel& model);
 // Tells what the build left out (arc walls, bars replaced by wall beams with their loads, nodal
 // loads), one line each on the command line and in the log.
 void ReportPerform3DLeftOut(const Perform3DLeftOut& leftOut);
