@@ -1,3 +1,5 @@
 #pragma once
-// Ids of the strings of the ABAQUS exporter (42600-42699).
+// Ids of the strings of the ABAQUS exporter (42600-42699, 43100-43149).
 constexpr unsigned int kStrAbaqusFloorOutOfRange = 42600;
+constexpr unsigned int kStrAbaqusWmassUnreadable = 43100;
+constexpr unsigned int kStrAbaqusSteelGradeNotTabled = 43101;
