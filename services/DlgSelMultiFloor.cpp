@@ -12,6 +12,7 @@ CDlgSelMultiFloor::CDlgSelMultiFloor(CWnd* parent) : CDllDialog(kTemplate, paren
 
 BOOL CDlgSelMultiFloor::OnInitDialog() {
   CDllDialog::OnInitDialog();
+  floors_.Create(0, CRect(), this, kFloorList);
   std::vector<int> floors(static_cast<std::size_t>(std::max(0, kvq::services::NaturalFloorCount())));
   std::iota(floors.begin(), floors.end(), 1);
   floors_.Fill(floors);

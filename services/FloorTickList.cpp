@@ -6,31 +6,34 @@
 namespace kvq::services {
 
 void FloorTickList::Fill(const std::vector<int>& floors) {
-  items_.clear();
+  ResetContent();
   for (int floor : floors) {
     CString text;
     text.Format(LoadResString(kStrCopyFloorItem), floor);
-    items_.push_back({floor, text, false});
+    SetItemData(AddString(text.GetString()), floor);
   }
 }
 
 bool FloorTickList::Click(const std::wstring& text) {
-  for (Item& item : items_)
-    if (item.text.str() == text) {
-      item.ticked = !item.ticked;
+  for (int index = 0; index < GetCount(); ++index) {
+    CString item;
+    GetText(index, item);
+    if (item.str() == text) {
+      SetCheck(index, GetCheck(index) == 1 ? 0 : 1);
       return true;
     }
+  }
   return false;
 }
 
 void FloorTickList::TickAll(bool tick) {
-  for (Item& item : items_) item.ticked = tick;
+  for (int index = 0; index < GetCount(); ++index) SetCheck(index, tick ? 1 : 0);
 }
 
 std::vector<int> FloorTickList::Ticked() const {
   std::vector<int> ticked;
-  for (const Item& item : items_)
-    if (item.ticked) ticked.push_back(item.floor);
+  for (int index = 0; index < GetCount(); ++index)
+    if (GetCheck(index) == 1) ticked.push_back(static_cast<int>(GetItemData(index)));
   return ticked;
 }
 

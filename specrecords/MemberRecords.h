@@ -141,6 +141,8 @@ struct SBeam {
   int CraneBeamText(CString& text);
   int DissipativeBeamText(CString& text);  // returns 1
   int StiffnessFactorText(CString& text);
+  // Field by field; a lent pointer compares by its address.
+  bool operator==(const SBeam&) const = default;
 };
 
 // A brace (an inclined bar).
@@ -197,6 +199,8 @@ struct SBrace {
   int BraceBarRigText(CString& text);
   int BraceEndRigText(CString& text);  // returns 1 (0 without end stiffness)
   int BraceCornerText(CString& text);  // returns 1
+  // Field by field; a lent pointer compares by its address.
+  bool operator==(const SBrace&) const = default;
 };
 
 struct SColumn {
@@ -262,6 +266,8 @@ struct SColumn {
   int ColumnEndRigText(CString& text);  // returns 1 (0 without end stiffness)
   int CornerColumnText(CString& text);
   int WindColumnText(CString& text);  // returns 1
+  // Field by field; a lent pointer compares by its address.
+  bool operator==(const SColumn&) const = default;
 };
 
 // A shear wall; the coupling beam over its opening and its two piers (left: at its first end).
@@ -336,6 +342,8 @@ struct SWall {
   // factor is 1 (within 0.001).
   int WallOutOfPlaneFactorText(CString& text);
   int WallPlateConcreteFactorText(CString& text);
+  // Field by field; a lent pointer compares by its address.
+  bool operator==(const SWall&) const = default;
 };
 
 }  // namespace SpecialDefine

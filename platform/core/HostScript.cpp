@@ -60,7 +60,8 @@ std::wstring IdRange() { return L"from 1 to " + std::to_wstring(kLargestId); }
 
 std::wstring BadSetting(const std::wstring& w) {
   return L"bad control setting \"" + w +
-         L"\" (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM, cell:GRID:ROW:COL=TEXT or item:ID:N=0|1; ids " +
+         L"\" (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM, cell:GRID:ROW:COL=TEXT, item:ID:N=0|1 or "
+         L"tree:PATH=0|1; ids " +
          IdRange() + L", N a whole number of the int range, ROW, COL and an item's N from 0)";
 }
 
@@ -78,8 +79,9 @@ class LineReader {
 
  private:
   bool Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error);
-  // A control setting (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM); false with the error when the word
-  // names a setting kind but is malformed; absent when it is no control setting.
+  // A control setting (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM, tree:PATH=0|1, ...); false
+  // with the error when the word names a setting kind but is malformed; absent when it is no control
+  // setting.
   std::optional<ControlSetting> Setting(const std::wstring& w, std::wstring& error) const;
   std::vector<std::wstring> words_;
 };
@@ -212,12 +214,25 @@ std::optional<ControlSetting> PlacedSetting(ControlSetting::Kind kind, const std
 std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::wstring& error) const {
   static const std::map<std::wstring, ControlSetting::Kind> kinds{
       {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect},
-      {L"tick", ControlSetting::kTick}, {L"cell", ControlSetting::kCell},   {L"item", ControlSetting::kItem}};
+      {L"tick", ControlSetting::kTick}, {L"cell", ControlSetting::kCell},   {L"item", ControlSetting::kItem},
+      {L"tree", ControlSetting::kTree}};
   size_t colon = w.find(L':'), equals = w.find(L'=');
   if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon ||
       kinds.count(w.substr(0, colon)) == 0)
     return std::nullopt;
   const ControlSetting::Kind kind = kinds.at(w.substr(0, colon));
+  if (kind == ControlSetting::kTree) {
+    // The path may hold ":" and "/": it runs from the colon to the last "=".
+    const size_t last = w.rfind(L'=');
+    long check = 0;
+    if (last == colon + 1 || !ToLong(w.substr(last + 1), check, 0, 1)) {
+      error = BadSetting(w);
+      return std::nullopt;
+    }
+    ControlSetting setting{kind, 0, w.substr(colon + 1, last - colon - 1)};
+    setting.row = static_cast<int>(check);
+    return setting;
+  }
   if (kind == ControlSetting::kCell || kind == ControlSetting::kItem) {
     auto setting = PlacedSetting(kind, w, colon, equals);
     if (!setting) error = BadSetting(w);

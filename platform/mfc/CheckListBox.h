@@ -2,6 +2,8 @@
 // A headless list box with a check box before each item (0 clear, 1 ticked, 2 indeterminate).
 #include "mfc/Window.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 class CCheckListBox : public CWnd {
@@ -19,11 +21,15 @@ class CCheckListBox : public CWnd {
   // -1 for an index the list does not have (nothing changes).
   int SetCheck(int index, int check);
   int GetCheck(int index) const;
+  // The number kept with an item; -1 (LB_ERR) for an index the list does not have.
+  int SetItemData(int index, std::intptr_t data);
+  std::intptr_t GetItemData(int index) const;
 
  private:
   struct Item {
     std::wstring text;
     int check = 0;
+    std::intptr_t data = 0;
   };
   UINT id_ = 0;
   std::vector<Item> items_;

@@ -93,6 +93,10 @@ bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
         kvqhost::HostShow(L"dialog " + std::to_wstring(dialog.templateId()),
                           L"no item \"" + setting.value + L"\" in control " + std::to_wstring(setting.control));
       break;
+    case kvqhost::ControlSetting::kTree:
+      if (!dialog.SetTreeItemCheck(setting.value, setting.row))
+        kvqhost::HostShow(L"dialog " + std::to_wstring(dialog.templateId()), L"no item \"" + setting.value + L"\" in its tree");
+      break;
     case kvqhost::ControlSetting::kCell: EditCell(dialog, setting); break;
     case kvqhost::ControlSetting::kItem:
       if (TickItem(dialog, setting, number)) dialog.NotifyControl(setting.control);
@@ -189,6 +193,8 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 void CDialog::DoDataExchange(CDataExchange*) {}
 
 bool CDialog::ClickItemCheckBox(UINT, const std::wstring&) { return false; }
+
+bool CDialog::SetTreeItemCheck(const std::wstring&, int) { return false; }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
   CDataExchange dx(this, saveAndValidate);

@@ -110,6 +110,9 @@ class CDialog : public CWnd {
   // item named by the texts from its root down, joined by "/"). False when the dialog has no such
   // item; a dialog without such controls has none.
   virtual bool ClickItemCheckBox(UINT control, const std::wstring& item);
+  // The engineer sets the check box of an item of the dialog's tree (named as above) to check (0 or
+  // 1), clicking it only when it shows the other state. False when the dialog has no such item.
+  virtual bool SetTreeItemCheck(const std::wstring& item, int check);
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx);

@@ -9,7 +9,7 @@ CDlgSpecCustDel::CDlgSpecCustDel(CWnd* parent) : FamilyFloorDialog(kTemplateId, 
 
 // The list offers the standard floors that natural floors use, the current one too.
 BOOL CDlgSpecCustDel::OnInitDialog() {
-  CDialog::OnInitDialog();
+  FamilyFloorDialog::OnInitDialog();
   FillTree(CustomDeleteFamilies());
   const std::set<int> used = UsedStandardFloors();
   FillFloorList({used.begin(), used.end()});

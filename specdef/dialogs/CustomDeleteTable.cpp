@@ -64,9 +64,12 @@ void DeleteChosenRows(const std::vector<std::int32_t>& members, const DeleteRows
   for (std::int32_t id : members) {
     S record;
     RecordIo<S>::Read(id, record);
+    const S stored = record;
     for (const DeleteRow<S>& row : picked)
       if (row.reset) row.reset(record);
-    RecordIo<S>::Write(id, record);
+    // Only a record the delete changed goes back, so a member keeps what it holds (or its lack of
+    // a record) where nothing chosen was set.
+    if (!(record == stored)) RecordIo<S>::Write(id, record);
     for (const DeleteRow<S>& row : picked)
       if (row.apart) kvqDelLayerProperty(id, row.apart);
   }

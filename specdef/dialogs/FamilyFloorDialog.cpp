@@ -16,6 +16,13 @@ FamilyFloorDialog::FamilyFloorDialog(UINT templateId, CWnd* parent) : CDialog(te
   OnButton(kFloorsClear, [this] { floors_.TickAll(false); });
 }
 
+BOOL FamilyFloorDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CreateChildControl(tree_, this, CRect(), kTree);
+  floors_.Create(0, CRect(), this, kFloorList);
+  return TRUE;
+}
+
 void FamilyFloorDialog::FillTree(const std::vector<TreeFamily>& families) {
   tree_.DeleteAllItems();
   for (const TreeFamily& family : families) {
@@ -59,6 +66,13 @@ bool FamilyFloorDialog::ClickItemCheckBox(UINT control, const std::wstring& item
   // family whose properties are all ticked becomes ticked.
   const CRect box = tree_.StateIconRect(found);
   tree_.ClickAt(CPoint(box.left + 1, box.top + 1));
+  return true;
+}
+
+bool FamilyFloorDialog::SetTreeItemCheck(const std::wstring& item, int check) {
+  HTREEITEM found = FindTreeItem(item);
+  if (!found) return false;
+  if ((tree_.GetCheck(found) != FALSE) != (check != 0)) ClickItemCheckBox(kTree, item);
   return true;
 }
 

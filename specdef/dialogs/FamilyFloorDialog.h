@@ -30,9 +30,13 @@ class FamilyFloorDialog : public CDialog {
   // The engineer clicks the check box of a floor item (by its text) or of a tree item (by its
   // family's text, or "family/property").
   bool ClickItemCheckBox(UINT control, const std::wstring& item) override;
+  bool SetTreeItemCheck(const std::wstring& item, int check) override;
 
  protected:
   FamilyFloorDialog(UINT templateId, CWnd* parent);
+
+  // Makes the tree and the floor list the dialog's controls 1019 and 1010, both empty.
+  BOOL OnInitDialog() override;
 
   // Fills the tree, every family expanded; nothing ticked.
   void FillTree(const std::vector<TreeFamily>& families);

@@ -41,7 +41,7 @@ CDlgSpecFlrCopy::CDlgSpecFlrCopy() : FamilyFloorDialog(kTemplateId, nullptr) {}
 
 // The list offers every standard floor but the current one, also those no natural floor uses.
 BOOL CDlgSpecFlrCopy::OnInitDialog() {
-  CDialog::OnInitDialog();
+  FamilyFloorDialog::OnInitDialog();
   FillTree(kFamilies);
   const int count = kvq::specdef::StandardFloorCount();
   const int current = CPModuleInterface::GetCurFloor();

@@ -117,6 +117,19 @@ TEST_F(FrameTest, PicksFromTheScriptEndWhenTheScriptRunsOut) {
   EXPECT_EQ(CommandFunc::GetEntitiesM(none, L""), 1);
 }
 
+TEST_F(FrameTest, ATreeSettingTakesThePathUpToTheLastEqualsSign) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"dialog 1009 \"tree:节点属性/支座位移:=1\" tree:特殊梁=0 ok\n", error));
+  const auto answer = kvqhost::Script().TakeDialog(1009);
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->settings.size(), 2u);
+  EXPECT_EQ(answer->settings[0].kind, kvqhost::ControlSetting::kTree);
+  EXPECT_EQ(answer->settings[0].value, L"节点属性/支座位移:");
+  EXPECT_EQ(answer->settings[0].row, 1);
+  EXPECT_EQ(answer->settings[1].value, L"特殊梁");
+  EXPECT_EQ(answer->settings[1].row, 0);
+}
+
 TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
   const wchar_t* bad[] = {L"pick",
                           L"pick -3",
@@ -144,6 +157,9 @@ TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
                           L"dialog 12 cell:1021:-1:2=x ok",
                           L"dialog 12 item:1010:3=2 ok",
                           L"dialog 12 item:1010=1 ok",
+                          L"dialog 12 tree:=1 ok",
+                          L"dialog 12 tree:a/b=2 ok",
+                          L"dialog 12 tree:a/b= ok",
                           L"click 3"};
   for (const wchar_t* line : bad) {
     std::wstring error;

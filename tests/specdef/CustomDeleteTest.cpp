@@ -6,9 +6,15 @@
 #include "core/HostScript.h"
 #include "core/Utf8.h"
 #include "resources/StringTable.h"
+#include "mfc/CheckListBox.h"
+#include "mfc/TreeCtrl.h"
+#include "specdef/dialogs/CustomDeleteDialog.h"
 #include "specdef/dialogs/CustomDeleteTable.h"
+#include "specdef/dialogs/FloorCopyDialog.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <tuple>
 
@@ -335,17 +341,104 @@ TEST(CustomDeleteTree, OffersEveryFamilyWithItsPropertiesInOrder) {
   }
 }
 
-TEST_F(CustomDelete, AFamilyChosenAloneStoresItsMembersWithTheirDefaults) {
+TEST_F(CustomDelete, OnlyRecordsTheDeleteChangesAreWrittenBack) {
+  // A family chosen alone changes nothing, so no member gains a record it did not hold.
   const std::int32_t wall = Id("walls", 1);
   ASSERT_TRUE(Stored(wall, L"SpWall").empty());
   const auto columns = Stored(Id("columns", 1), L"SpColm");
   kvq::specdef::DeleteChosenDefinitions({1}, {{L"特殊墙", {}}});
-  const auto stored = Stored(wall, L"SpWall");
-  ASSERT_EQ(stored.size(), 31u);
-  EXPECT_EQ(stored[4], 1000110.0);
-  EXPECT_EQ(static_cast<float>(stored[5]), -0.7f);
-  EXPECT_EQ(stored[20], -3.0);
+  EXPECT_TRUE(Stored(wall, L"SpWall").empty());
   EXPECT_EQ(Stored(Id("columns", 1), L"SpColm"), columns);
+
+  // A chosen property reaches a member that set it; one already at its default stays unwritten.
+  SBeam beam;
+  beam.stiffnessFactor = 1.5f;
+  PutSBeam(Id("beams", 2), beam);
+  const std::int32_t bare = Id("walls", 2);
+  ASSERT_TRUE(Stored(bare, L"SpWall").empty());
+  kvq::specdef::DeleteChosenDefinitions({2}, {{L"特殊梁", {L"刚度系数"}}, {L"特殊墙", {L"连梁刚度折减"}}});
+  EXPECT_EQ(ReadBack(Id("beams", 2), GetSBeam).stiffnessFactor, -1.0f);
+  EXPECT_TRUE(Stored(bare, L"SpWall").empty());
+}
+
+// The dialog as the engineer first sees it, one line per item: its check box ("[ ]" clear, "[x]"
+// ticked), its text, "+" after an expanded family, and " = N" with a floor's number; the tree's
+// properties indented under their family, then the floor list.
+std::string DialogAfterInitialisation(CDialog& dialog) {
+  auto* tree = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(1019));
+  auto* floors = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(1010));
+  EXPECT_TRUE(tree && floors);
+  if (!tree || !floors) return {};
+  const auto box = [](int check) { return std::string(check ? "[x] " : "[ ] "); };
+  std::string text;
+  for (HTREEITEM root = tree->GetRootItem(); root; root = tree->GetNextSiblingItem(root)) {
+    const bool expanded = (tree->GetItemState(root, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    text += box(tree->GetCheck(root)) + kvq::WideToUtf8(tree->GetItemText(root).str()) + (expanded ? " +" : "") + "\n";
+    for (HTREEITEM child = tree->GetChildItem(root); child; child = tree->GetNextSiblingItem(child))
+      text += "    " + box(tree->GetCheck(child)) + kvq::WideToUtf8(tree->GetItemText(child).str()) + "\n";
+  }
+  for (int index = 0; index < floors->GetCount(); ++index) {
+    CString item;
+    floors->GetText(index, item);
+    text += box(floors->GetCheck(index)) + kvq::WideToUtf8(item.str()) + " = " +
+            std::to_string(floors->GetItemData(index)) + "\n";
+  }
+  return text;
+}
+
+TEST_F(CustomDelete, TheDialogAfterItsInitialisation) {
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(L"dialog 1009 cancel\n", error));
+  CDlgSpecCustDel dialog;
+  ASSERT_EQ(dialog.DoModal(), IDCANCEL);
+  const std::string got = DialogAfterInitialisation(dialog);
+  const std::filesystem::path golden = std::filesystem::path(KVQ_FIXTURES_DIR) / "specdef" / "custom-delete-1009.txt";
+  // KVQ_UPDATE_GOLDEN=1 rewrites the golden file from this run (check the difference by hand).
+  if (std::getenv("KVQ_UPDATE_GOLDEN")) std::ofstream(golden) << got;
+  std::ifstream in(golden);
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(got, expected);
+}
+
+TEST_F(CustomDelete, TreeAndListSettingsOfTheScript) {
+  for (int floor = 1; floor <= 2; ++floor) {
+    SBeam beam;
+    beam.stiffnessFactor = 2.0f;
+    PutSBeam(Id("beams", floor), beam);
+    SCombBeam composite;
+    PutSCombBeam(Id("beams", floor), composite);
+  }
+  // Setting a tree item twice leaves it ticked (a click would have cleared it again); item 1 of
+  // the floor list is "2层".
+  Run(L"\"tree:特殊梁/刚度系数=1\" \"tree:特殊梁/刚度系数=1\" \"tree:特殊梁/组合梁=1\" item:1010:1=1 ok");
+  EXPECT_EQ(ReadBack(Id("beams", 2), GetSBeam).stiffnessFactor, -1.0f);
+  EXPECT_TRUE(Stored(Id("beams", 2), L"SpCombBeam").empty());
+  EXPECT_EQ(ReadBack(Id("beams", 1), GetSBeam).stiffnessFactor, 2.0f);
+  EXPECT_FALSE(Stored(Id("beams", 1), L"SpCombBeam").empty());
+  EXPECT_EQ(DeleteSettlements(), 1);
+
+  // A family set and one of its properties cleared again: the family's other properties go.
+  Run(L"\"tree:特殊梁=1\" \"tree:特殊梁/组合梁=0\" item:1010:0=1 ok");
+  EXPECT_EQ(ReadBack(Id("beams", 1), GetSBeam).stiffnessFactor, -1.0f);
+  EXPECT_FALSE(Stored(Id("beams", 1), L"SpCombBeam").empty());
+}
+
+TEST_F(CustomDelete, TheFloorCopyOffersEveryOtherFloorWithItsNumber) {
+  // Floor 1 is current; floor 3, which no natural floor uses, is offered too (item 1).
+  std::wstring error;
+  ASSERT_TRUE(kvqhost::Script().Parse(
+      L"dialog 1004 \"tree:特殊梁/抗震等级=1\" \"tree:特殊柱/抗震等级=1\" item:1010:1=1 ok\n"
+      L"dialog 1004 ok\n",
+      error));
+  CDlgSpecFlrCopy chosen;
+  ASSERT_EQ(chosen.DoModal(), IDOK);
+  EXPECT_EQ(chosen.TargetFloors, std::vector<int>{3});
+  EXPECT_EQ(chosen.CopyItems.at(L"特殊梁"), std::vector<CString>{L"抗震等级"});
+  EXPECT_EQ(chosen.CopyItems.at(L"特殊柱"), std::vector<CString>{L"抗震等级"});
+  CDlgSpecFlrCopy nothing;
+  ASSERT_EQ(nothing.DoModal(), IDOK);
+  EXPECT_TRUE(nothing.TargetFloors.empty());
+  EXPECT_TRUE(nothing.CopyItems.empty());
 }
 
 }  // namespace
