@@ -8,11 +8,9 @@
 #include "export/sap2000/SapDialogLayout.h"
 #include "export/sap2000/SapModel.h"
 #include "export/sap2000/SapRun.h"
-#include "host/Project.h"
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
 #include "resources/strings/Sap2000StringIds.h"
-#include "win/FileApi.h"
 #include "win/Format.h"
 #include "win/Shell.h"
 
@@ -25,8 +23,7 @@ using kvq::sap2000::SapExportSettings;
 using kvq::sap2000::SapSettings;
 
 constexpr int kButtonGap = 15;
-constexpr int kProjectPathChars = 1024;
-const wchar_t kOutputFolder[] = L"\\SAP2000文件";
+const wchar_t kOutputFolder[] = L"SAP2000文件";
 // The edits and group of the earthquake-wave choice play no part in a run.
 constexpr UINT kWaveControls[] = {1211, 1212, 1114, 1210};
 
@@ -278,13 +275,9 @@ void ZX_DlgTranSAP::ChooseHingeFloors() {
 }
 
 void ZX_DlgTranSAP::OpenOutputFolder() {
-  std::vector<wchar_t> buffer(kProjectPathChars, L'\0');
-  int capacity = kProjectPathChars;
-  kvqGetPrjName(buffer.data(), &capacity);
-  const std::wstring project(buffer.data());
-  const std::size_t split = project.find_last_of(L"\\/");
-  const std::wstring folder = (split == std::wstring::npos ? std::wstring(L".") : project.substr(0, split)) + kOutputFolder;
-  if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) CreateDirectoryW(folder.c_str(), nullptr);
+  // The project's SAP2000 folder, made when missing.
+  const std::wstring path = kvq::exporter::ProgramOutputPath(kOutputFolder, L"").path;
+  const std::wstring folder = path.substr(0, path.find_last_of(L"\\/"));
   ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

@@ -48,14 +48,19 @@ std::wstring SapOutputPath(const std::wstring& exportPath, int modelType) {
 
 SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSettings& settings,
                           const SapProgress& progress) {
-  SapRunResult result;
   progress(5, Text(kStrSapProgressReading));
   ExportContext context;
   context.run = &run;
-  if (!CreateExportContext(context)) return result;
+  if (!CreateExportContext(context)) return {};
   ExtractExportModel(context, settings.elastoPlastic);
-  context.model->parameters.seismicMode = settings.seismicCalculation;
+  SapRunResult result = ConvertExportModel(context, settings, progress);
+  ReleaseExportContext(context);
+  return result;
+}
 
+SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings& settings, const SapProgress& progress) {
+  SapRunResult result;
+  context.model->parameters.seismicMode = settings.seismicCalculation;
   result.model = std::make_unique<SapModel>();
   result.model->settings = settings;
   BuildSapModel(*context.model, *result.model, progress);
@@ -72,7 +77,6 @@ SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSetting
     AfxMessageBox(Text(kStrSapWritten).c_str(), MB_OK);
     result.status = SapRunStatus::kWritten;
   }
-  ReleaseExportContext(context);
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+struct ExportContext;
 namespace kvq::gen {
 class RunResult;
 }
@@ -29,9 +30,12 @@ struct SapRunResult {
   std::unique_ptr<SapModel> model;  // the model built, when the model steps ran
 };
 
-// Converts the run's model with the settings, announcing each step.
+// Converts the run's model with the settings, announcing each step: a new export model extracted
+// from the run, then ConvertExportModel.
 SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSettings& settings,
                           const SapProgress& progress);
+// Builds the SAP2000 model of the context's export model, checks it and writes its file.
+SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings& settings, const SapProgress& progress);
 
 // The .s2k file of a model type: the SAP2000 path of the export (ending in ".s2k") with the suffix
 // "-JB", "-ZJ" or "-QG" of model type 0, 1 or 2 before the extension.

@@ -49,3 +49,4 @@ constexpr unsigned int kStrSapUnknownUserCase = 42840;
 constexpr unsigned int kStrSapFloorOutsideCounters = 42841;
 constexpr unsigned int kStrSapWriterNotBuilt = 42842;
 constexpr unsigned int kStrSapProgressFormat = 42843;
+constexpr unsigned int kStrSapUnknownRebarGrade = 42844;

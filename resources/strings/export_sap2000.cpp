@@ -79,5 +79,7 @@ const kvq::res::StringTableFragment kSap2000Strings{
     {kStrSapWriterNotBuilt, L"SAP2000模型检查通过；.s2k文件的写出尚未提供，未写文件。",
      L"The SAP2000 model passed its check; writing the .s2k file is not available yet, so no file was written."},
     {kStrSapProgressFormat, L"%d%%%s", L"%d%%%s"},
+    {kStrSapUnknownRebarGrade, L"钢筋%s（等级代码%d）的强度没有来源，请改用其他钢筋等级！",
+     L"Rebar %s (grade code %d) has no sourced strengths; please use another rebar grade."},
 };
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(SapDialogTest, TheFolderButtonMakesTheFolderAndOpensIt) {
   EXPECT_TRUE(fs::is_directory(project / "SAP2000文件"));
   ASSERT_EQ(kvqhost::ShellRequests().size(), 1u);
   EXPECT_EQ(kvqhost::ShellRequests()[0].verb, L"open");
-  EXPECT_EQ(kvqhost::ShellRequests()[0].file, kvq::FromFsPath(project.path()) + L"\\SAP2000文件");
+  EXPECT_EQ(kvqhost::ShellRequests()[0].file, kvq::FromFsPath(project / "SAP2000文件"));
 }
 
 TEST_F(SapDialogTest, TheHingeButtonTakesTheFloorsTickedInTheFloorDialog) {
