@@ -80,7 +80,7 @@ class ZX_DlgTranSAP : public CDllDialog {
   void Expand();
   void ApplyStaticCaseState(bool checked);
   void SetNoMesh(UINT box, UINT edit);
-  void ChooseRadio(UINT first, UINT chosen, UINT count);
+  void ChooseRadio(UINT first, UINT chosen);
   void ToggleCheck(UINT box);
   void ChooseHingeFloors();
   void OpenOutputFolder();

@@ -68,23 +68,23 @@ ZX_DlgTranSAP::ZX_DlgTranSAP(const kvq::gen::RunResult& run, CWnd* parent)
     ApplyStaticCaseState(IsDlgButtonChecked(kStaticCases) != 0);
   });
   OnButton(kMassFromLoads, [this] {
-    ChooseRadio(kMassFromAddedMass, kMassFromLoads, 2);
+    ChooseRadio(kMassFromAddedMass, kMassFromLoads);
     ApplyStaticCaseState(true);
   });
   OnButton(kMassFromAddedMass, [this] {
-    ChooseRadio(kMassFromAddedMass, kMassFromAddedMass, 2);
+    ChooseRadio(kMassFromAddedMass, kMassFromAddedMass);
     EnableControl(kStaticCases, TRUE);
   });
   OnButton(kReducedStiffnessModel, [this] {
-    ChooseRadio(kModelType, kReducedStiffnessModel, 3);
+    ChooseRadio(kModelType, kReducedStiffnessModel);
     CheckDlgButton(kSeismicCases, 1);
   });
   OnButton(kWallAsMembers, [this] {
-    ChooseRadio(kWallAsMembers, kWallAsMembers, 2);
+    ChooseRadio(kWallAsMembers, kWallAsMembers);
     EnableControl(kArcWallLength, TRUE);
   });
   OnButton(kWallAsMesh, [this] {
-    ChooseRadio(kWallAsMembers, kWallAsMesh, 2);
+    ChooseRadio(kWallAsMembers, kWallAsMesh);
     EnableControl(kArcWallLength, FALSE);
   });
   OnButton(kElastoPlastic, [this] {
@@ -252,14 +252,14 @@ void ZX_DlgTranSAP::SetNoMesh(UINT box, UINT edit) {
 }
 
 // A radio button clicked: it becomes the group's choice.
-void ZX_DlgTranSAP::ChooseRadio(UINT first, UINT chosen, UINT count) {
+void ZX_DlgTranSAP::ChooseRadio(UINT first, UINT chosen) {
   static const std::map<UINT, std::vector<UINT>> kGroups = {
       {kModelType, {1089, 1077, 1078}},
       {kMassFromAddedMass, {1021, 1022}},
       {kWallAsMembers, {1142, 1143}},
   };
   const std::vector<UINT>& buttons = kGroups.at(first);
-  for (UINT i = 0; i < count && i < buttons.size(); ++i)
+  for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i] == chosen) Control(first).selection = static_cast<int>(i);
 }
 

@@ -39,7 +39,7 @@ class SapDialogTest : public ::testing::Test {
     kvqSetPvel(605, 1.5f);
     kvqSetPvel(637, 2.0f);
     kvqSetPvel(308, 15);
-    kvqSetPvel(324, 32406);  // (5) / 2.5: Ritz vectors
+    kvqSetPvel(324, 32404);  // 3 / 2.5, truncated: Ritz vectors
   }
   // Answers the dialog from the script lines and runs it.
   void Run(D& dialog, const std::wstring& script) {
@@ -78,7 +78,7 @@ TEST_F(SapDialogTest, EveryOpeningResetsTheSettingsButTheEurocodeBox) {
   EXPECT_FLOAT_EQ(s.wallColumnMeshSize, 1500);
   EXPECT_FLOAT_EQ(s.slabMeshSize, 2000);
   EXPECT_EQ(s.maxModes, 15);
-  EXPECT_EQ(s.modalType, 2);
+  EXPECT_EQ(s.modalType, 1);
   EXPECT_EQ(s.seismicCalculation, 1);
   EXPECT_EQ(Control(second, D::kSeismicCalculation).items.size(), 4u);
   EXPECT_EQ(Control(second, D::kBackgroundColour).items, (std::vector<std::wstring>{L"默认", L"黑色", L"白色"}));
