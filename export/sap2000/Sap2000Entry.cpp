@@ -1,10 +1,19 @@
-// The SAP2000 interface's entry in the export table: its dialog.
+// The SAP2000 interface's entry in the export table: its dialog over the run's product.
 #include "export/common/Export.h"
 #include "export/sap2000/Sap2000.h"
+#include "export/sap2000/SapModel.h"
 
 namespace {
+
+kvq::exporter::ExportStatus ShowSapDialog(const kvq::gen::RunResult& run) {
+  ZX_DlgTranSAP dialog(run);
+  dialog.DoModal();
+  return kvq::exporter::ExportStatus::kCancelled;
+}
+
 const bool kRegistered = [] {
-  kvq::exporter::RegisterExportEntry({L"sap2000", nullptr, &kvq::exporter::ShowExportDialog<ZX_DlgTranSAP>});
+  kvq::exporter::RegisterExportEntry({L"sap2000", nullptr, &ShowSapDialog});
   return true;
 }();
+
 }  // namespace

@@ -101,6 +101,9 @@ bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
     case kvqhost::ControlSetting::kItem:
       if (TickItem(dialog, setting, number)) dialog.NotifyControl(setting.control);
       return true;
+    case kvqhost::ControlSetting::kHover:
+      dialog.MovePointer(CPoint((control.rect.left + control.rect.right) / 2, (control.rect.top + control.rect.bottom) / 2));
+      return true;
   }
   return false;
 }
@@ -269,6 +272,26 @@ void CDialog::NotifyControl(UINT id, ControlEvent event) {
 bool CDialog::IsControlUsable(UINT id) const {
   const DialogControl* control = FindControl(id);
   return !control || (control->enabled && control->visible);
+}
+
+UINT CDialog::ChildControlAt(CPoint point) const {
+  UINT found = 0;
+  long long smallest = 0;
+  for (const auto& [id, control] : controls_) {
+    if (!control.visible || !control.rect.PtInRect(point)) continue;
+    const long long area = static_cast<long long>(control.rect.Width()) * control.rect.Height();
+    if (found == 0 || area < smallest) {
+      found = id;
+      smallest = area;
+    }
+  }
+  return found;
+}
+
+void CDialog::MovePointer(CPoint point) {
+  CRect client;
+  GetClientRect(&client);
+  if (client.PtInRect(point)) OnPointerMove(point);
 }
 
 void CDialog::OnShowWindow(BOOL) { notifications_.push_back({ControlEvent::kShow, 0}); }

@@ -19,6 +19,7 @@ struct DialogControl {
   std::vector<std::wstring> items;
   bool enabled = true;
   bool visible = true;
+  bool readOnly = false;  // edits: the engineer cannot type into it
   CRect rect;  // in the dialog's client coordinates
 };
 
@@ -89,6 +90,13 @@ class CDialog : public CWnd {
   UINT IsDlgButtonChecked(int id) const;
   void EnableControl(int id, BOOL enable) { Control(static_cast<UINT>(id)).enabled = enable != FALSE; }
   void ShowControl(int id, BOOL show) { Control(static_cast<UINT>(id)).visible = show != FALSE; }
+  void SetReadOnly(int id, BOOL readOnly) { Control(static_cast<UINT>(id)).readOnly = readOnly != FALSE; }
+  // The shown control under a point of the client area: of those whose rectangle holds it, the
+  // smallest (so a group box does not hide what lies in it); 0 when none does.
+  UINT ChildControlAt(CPoint point) const;
+  // The engineer moves the pointer to a point of the client area (a script's hover:ID moves it to
+  // the middle of that control). A point outside the client area reaches no window of the dialog.
+  void MovePointer(CPoint point);
   // Whether the engineer can reach the control: enabled and shown.
   bool IsControlUsable(UINT id) const;
 
@@ -116,6 +124,8 @@ class CDialog : public CWnd {
 
  protected:
   virtual void DoDataExchange(CDataExchange* dx);
+  // A pointer move over the dialog or one of its controls, before the dialog's own handling.
+  virtual void OnPointerMove(CPoint) {}
   bool IsDialogWindow() const override { return true; }
   void OnShowWindow(BOOL show) override;
   void OnSize(UINT type, int cx, int cy) override;

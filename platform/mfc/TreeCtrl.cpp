@@ -49,6 +49,19 @@ BOOL CTreeCtrl::DeleteAllItems() {
 
 HTREEITEM CTreeCtrl::GetRootItem() const { return roots_.empty() ? nullptr : roots_.front(); }
 
+HTREEITEM CTreeCtrl::FindItemByPath(const std::wstring& path) const {
+  HTREEITEM parent = TVI_ROOT;
+  for (std::size_t from = 0;;) {
+    const std::size_t slash = path.find(L'/', from);
+    const std::wstring text = path.substr(from, slash == std::wstring::npos ? std::wstring::npos : slash - from);
+    HTREEITEM item = GetChildItem(parent);
+    while (item && GetItemText(item).str() != text) item = GetNextSiblingItem(item);
+    if (!item || slash == std::wstring::npos) return item;
+    parent = item;
+    from = slash + 1;
+  }
+}
+
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
   const auto& children = item ? item->children : roots_;
   return children.empty() ? nullptr : children.front();

@@ -56,6 +56,8 @@ class CTreeCtrl : public CWnd {
   HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
   HTREEITEM GetParentItem(HTREEITEM item) const;
   CString GetItemText(HTREEITEM item) const;
+  // The item named by the texts from its root down, joined by "/" ("特殊柱/角柱"); null for none.
+  HTREEITEM FindItemByPath(const std::wstring& path) const;
   BOOL SetItemData(HTREEITEM item, std::uintptr_t data);
   std::uintptr_t GetItemData(HTREEITEM item) const;
 

@@ -84,5 +84,10 @@ void CWnd::MoveWindow(const CRect& rect, BOOL repaint) {
   MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
 }
 
+void CWnd::CenterWindow() {
+  MoveWindow((kScreenRect.Width() - rect_.Width()) / 2, (kScreenRect.Height() - rect_.Height()) / 2, rect_.Width(),
+             rect_.Height());
+}
+
 int CWnd::OnCreate() { return 0; }
 void CWnd::OnSize(UINT, int, int) {}

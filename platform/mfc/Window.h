@@ -24,6 +24,9 @@ struct CRect {
   friend bool operator==(const CRect&, const CRect&) = default;
 };
 
+// The screen the headless windows stand on.
+inline const CRect kScreenRect{0, 0, 1920, 1080};
+
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOW = 5;
@@ -48,6 +51,8 @@ class CWnd {
   // Moves and sizes the window; a change of size sends OnSize.
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
   void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+  // Moves the window, its size kept, to the middle of the screen (kScreenRect).
+  void CenterWindow();
   void SetWindowText(const wchar_t* text) { title_ = text ? text : L""; }
   void GetWindowText(CString& text) const { text = title_; }
   void UpdateWindow() { ++paints_; }

@@ -11,5 +11,7 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusSteelGradeNotTabled, L"ABAQUS数据：材料%s的屈服强度%d不在钢材强度表中，其塑性参数未写出。",
      L"ABAQUS data: material %s: the yield strength %d is not in the steel strength table; its plastic data "
      L"are not written."},
+    {kStrAbaqusFloorTreeRoot, L"全部自然层", L"All natural floors"},
+    {kStrAbaqusFloorTreeItem, L"第%d自然层", L"Natural floor %d"},
 };
 }  // namespace

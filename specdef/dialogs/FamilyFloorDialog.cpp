@@ -43,24 +43,10 @@ void FamilyFloorDialog::TickWholeTree(bool tick) {
   }
 }
 
-HTREEITEM FamilyFloorDialog::FindTreeItem(const std::wstring& path) const {
-  const std::size_t slash = path.find(L'/');
-  const std::wstring first = path.substr(0, slash);
-  for (HTREEITEM root = tree_.GetRootItem(); root; root = tree_.GetNextSiblingItem(root)) {
-    if (tree_.GetItemText(root).str() != first) continue;
-    if (slash == std::wstring::npos) return root;
-    const std::wstring rest = path.substr(slash + 1);
-    for (HTREEITEM child = tree_.GetChildItem(root); child; child = tree_.GetNextSiblingItem(child))
-      if (tree_.GetItemText(child).str() == rest) return child;
-    return nullptr;
-  }
-  return nullptr;
-}
-
 bool FamilyFloorDialog::ClickItemCheckBox(UINT control, const std::wstring& item) {
   if (control == kFloorList) return floors_.Click(item);
   if (control != kTree) return false;
-  HTREEITEM found = FindTreeItem(item);
+  HTREEITEM found = tree_.FindItemByPath(item);
   if (!found) return false;
   // The click goes through the tree's own handling: a family takes its properties along, and a
   // family whose properties are all ticked becomes ticked.

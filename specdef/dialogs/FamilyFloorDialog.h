@@ -52,7 +52,6 @@ class FamilyFloorDialog : public CDialog {
 
  private:
   void TickWholeTree(bool tick);
-  HTREEITEM FindTreeItem(const std::wstring& path) const;
 
   CFolderTreeCtrl tree_;
   kvq::services::FloorTickList floors_;

@@ -140,6 +140,8 @@ TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
                           L"dialog 12 ok cancel",
                           L"dialog 12 text:a=1 ok",
                           L"dialog 12 tick:1019= ok",
+                          L"dialog 12 hover:x ok",
+                          L"dialog 12 hover:0 ok",
                           L"messagebox maybe",
                           L"panel",
                           L"panel 1181",

@@ -1,0 +1,47 @@
+// Construction-stage and floor groups, and the joints the frames make at points without a node.
+#include "export/sap2000/SapFrames.h"
+#include "win/Format.h"
+
+#include <algorithm>
+
+namespace kvq::sap2000 {
+
+std::wstring GroupNumber(int number) {
+  if (number < 10) return kvq::FormatWide(L"00%d", number);
+  if (number < 100) return kvq::FormatWide(L"0%d", number);
+  return kvq::FormatWide(L"%d", number);
+}
+
+void AddToStageGroup(SapModel& model, int stage, int label, int objectKind) {
+  static const wchar_t* const kTypes[] = {L"Frame", L"Area", L"Joint"};
+  if (model.settings.constructionSequence == 0 || objectKind < 0 || objectKind > 2) return;
+  if (objectKind == kJointObject && !model.stagedObjects.insert(label).second) return;
+  SapGroup& group = model.stageGroups.try_emplace(stage, SapGroup{stage, {}}).first->second;
+  group.members.push_back({L"CSTSTAGE" + GroupNumber(stage), kTypes[objectKind], label});
+}
+
+void AddToFloorGroups(SapModel& model, int label, bool isArea, int floor) {
+  if (model.settings.grouping == 0) return;
+  const std::wstring number = GroupNumber(floor);
+  const std::wstring type = isArea ? L"Area" : L"Frame";
+  std::map<int, SapGroup>& groups = isArea ? model.areaFloorGroups : model.barFloorGroups;
+  groups.try_emplace(floor, SapGroup{floor, {}})
+      .first->second.members.push_back({(isArea ? L"AREAFLR" : L"BARFLR") + number, type, label});
+  model.elementFloorGroups.try_emplace(floor, SapGroup{floor, {}})
+      .first->second.members.push_back({L"ELEMENTFLR" + number, type, label});
+}
+
+std::optional<int> FindOrAddJointAt(SapModel& model, float x, float y, float z, int floor) {
+  const std::array<int, 3> point{static_cast<int>(x), static_cast<int>(y), static_cast<int>(z)};
+  const auto& points = model.frameExtraJointPoints;
+  if (auto found = std::find(points.begin(), points.end(), point); found != points.end())
+    return model.frameExtraJointIds[static_cast<std::size_t>(found - points.begin())];
+  const std::optional<int> number = NextFloorNumber(model.jointCounters, floor);
+  if (!number) return std::nullopt;
+  model.joints.try_emplace(*number, SapJoint{*number, point[0], point[1], point[2], L"No"});
+  model.frameExtraJointPoints.push_back(point);
+  model.frameExtraJointIds.push_back(*number);
+  return number;
+}
+
+}  // namespace kvq::sap2000

@@ -1,0 +1,83 @@
+// One SAP2000 conversion: the export model, the model steps in their order, the check, the file.
+#include "export/sap2000/SapRun.h"
+
+#include "export/common/Export.h"
+#include "export/common/ExportFiles.h"
+#include "export/sap2000/SapSteps.h"
+#include "mfc/MessageBox.h"
+#include "resources/StringTable.h"
+#include "resources/strings/Sap2000StringIds.h"
+
+namespace kvq::sap2000 {
+
+namespace {
+
+constexpr wchar_t kExtension[] = L".s2k";
+
+std::wstring Text(UINT id) { return LoadResString(id).GetString(); }
+
+void BuildSapModel(ExportModel& exportModel, SapModel& model, const SapProgress& progress) {
+  PrepareSapModel(exportModel, model);
+  progress(15, Text(kStrSapProgressJoints));
+  BuildJointData(exportModel, model);
+  progress(20, Text(kStrSapProgressBeams));
+  AddBeamFrames(exportModel, model);
+  progress(25, Text(kStrSapProgressColumns));
+  AddColumnFrames(exportModel, model);
+  progress(35, Text(kStrSapProgressBraces));
+  AddBraceFrames(exportModel, model);
+  progress(45, Text(kStrSapProgressWalls));
+  AddWallAreas(exportModel, model);
+  progress(55, Text(kStrSapProgressSlabs));
+  AddSlabAreas(exportModel, model);
+  BuildSupportData(exportModel, model);
+  BuildLoadData(exportModel, model);
+}
+
+}  // namespace
+
+std::wstring SapOutputPath(const std::wstring& exportPath, int modelType) {
+  static const wchar_t* const kSuffixes[] = {L"-JB", L"-ZJ", L"-QG"};
+  const std::wstring extension = kExtension;
+  std::wstring stem = exportPath;
+  if (stem.size() >= extension.size() && stem.compare(stem.size() - extension.size(), extension.size(), extension) == 0)
+    stem.resize(stem.size() - extension.size());
+  const std::wstring suffix = modelType >= 0 && modelType <= 2 ? kSuffixes[modelType] : L"";
+  return stem + suffix + extension;
+}
+
+SapRunResult RunSapExport(const kvq::gen::RunResult& run, const SapExportSettings& settings,
+                          const SapProgress& progress) {
+  progress(5, Text(kStrSapProgressReading));
+  ExportContext context;
+  context.run = &run;
+  if (!CreateExportContext(context)) return {};
+  ExtractExportModel(context, settings.elastoPlastic);
+  SapRunResult result = ConvertExportModel(context, settings, progress);
+  ReleaseExportContext(context);
+  return result;
+}
+
+SapRunResult ConvertExportModel(ExportContext& context, const SapExportSettings& settings, const SapProgress& progress) {
+  SapRunResult result;
+  context.model->parameters.seismicMode = settings.seismicCalculation;
+  result.model = std::make_unique<SapModel>();
+  result.model->settings = settings;
+  BuildSapModel(*context.model, *result.model, progress);
+  if (!CheckSapModel(*result.model)) {
+    progress(0, L"");
+    result.status = SapRunStatus::kRefused;
+  } else if (!WriteS2kFile(*result.model,
+                           SapOutputPath(GetExportPath(context, static_cast<int>(kvq::exporter::ExportOutput::kSap2000)),
+                                         settings.modelType),
+                           progress)) {
+    result.status = SapRunStatus::kNotWritten;
+  } else {
+    progress(100, Text(kStrSapProgressDone));
+    AfxMessageBox(Text(kStrSapWritten).c_str(), MB_OK);
+    result.status = SapRunStatus::kWritten;
+  }
+  return result;
+}
+
+}  // namespace kvq::sap2000
