@@ -18,7 +18,7 @@ import sys
 
 DIRECTIONS = {"FX", "FY", "FZ", "MX", "MY", "MZ"}
 LOAD_DIRECTIONS = {"X", "Y", "Z", "GX", "GY", "GZ"}
-MEMBER_LOAD_TYPES = {"CON": 2, "CMOM": 3, "UNI": 4, "TRAP": 4, "UMOM": 5}
+MEMBER_LOAD_TYPES = {"CON": 3, "CMOM": 3, "UNI": 4, "TRAP": 4, "UMOM": 5}
 MATERIAL_KEYS = {"E", "POISSON", "DENSITY", "ALPHA", "DAMP", "G"}
 TABLE_TYPES = {"TUBE": 9, "CHANNEL": 11, "PRISMATIC": 8, "ANGLE": 6, "PIPE": 4}
 # A header line and the block whose lines follow it.

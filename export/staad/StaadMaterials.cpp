@@ -97,7 +97,10 @@ class EdgeIndex {
   std::map<std::pair<int, int>, int> edges_;
 };
 
-std::wstring MaterialName(const ExportMaterial& material) {
+// The STAAD name of a material. Kind 4 is both the rigid links' material and the analysis model's
+// user-defined material: only the former is the rigid bar; the latter keeps its own properties
+// under a name of its id.
+std::wstring MaterialName(const ExportMaterial& material, bool rigidLinks) {
   const bool slab = material.id < 0;
   const std::wstring concrete = L"C" + std::to_wstring(material.concreteGrade);
   const std::wstring steel = L"Q" + std::to_wstring(material.steelStrength);
@@ -110,7 +113,7 @@ std::wstring MaterialName(const ExportMaterial& material) {
     case kSteelConcrete:
       return concrete + L"/" + steel + (slab ? L"/S" : L"");
     case kRigid:
-      return L"RIGIDBAR";
+      return rigidLinks ? std::wstring(L"RIGIDBAR") : L"USER" + std::to_wstring(material.id);
     default:
       return L"";
   }
@@ -154,6 +157,7 @@ void AddRigidLinks(ExportModel& source, StaadModel& model) {
     if (material == 0) {
       const ExportMaterial rigid = AddedMaterial(source, kRigid, 2.8e16f);
       material = rigid.id;
+      model.rigidMaterial = rigid.id;
       source.materials.emplace(rigid.id, rigid);
       const ExportSection bar = AddedSection(source, kRigidBarName);
       section = bar.id;
@@ -183,9 +187,10 @@ void AddStaadMaterials(ExportModel& source, StaadModel& model) {
     material.shearModulus = static_cast<float>(modulus / ((double{material.poisson} + 1.0) * 2.0));
     material.id = exported.id;
     material.kind = exported.kind;
-    material.name = MaterialName(exported);
+    const bool rigidLinks = exported.kind == kRigid && id == model.rigidMaterial;
+    material.name = MaterialName(exported, rigidLinks);
     if (exported.kind == kSteel || exported.kind == kSteelConcrete) modulus = kSteelModulus;
-    if (exported.kind == kRigid) modulus = kRigidModulus;
+    if (rigidLinks) modulus = kRigidModulus;
     material.elasticModulus = modulus;
     model.materials.push_back(std::move(material));
   }

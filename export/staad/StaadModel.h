@@ -31,9 +31,9 @@ struct StaadJoint {
   int supported = 0;
   int master = 0;  // > 0 the node's master node, < 0 a master
   std::array<int, 6> restraints{};  // the node's UX, UY, UZ, RX, RY, RZ: 1 restrained
-  std::vector<ExportNodalLoad> loads;  // the node's loads but those of load type 2
-  std::vector<double> displacements;   // the node's forced displacements, translations in m
-  std::vector<double> springs;         // six stiffnesses (kN/m, kN·m/rad) or empty
+  std::vector<ExportNodalLoad> loads{};  // the node's loads but those of load type 2
+  std::vector<double> displacements{};   // the node's forced displacements, translations in m
+  std::vector<double> springs{};         // six stiffnesses (kN/m, kN·m/rad) or empty
   int linkedNode = 0;
 };
 
@@ -44,7 +44,7 @@ struct StaadMember {
   float radius = 0;  // m; 0 for a straight member
   int section = 0;
   int material = 0;
-  std::vector<ExportMemberLoad> loads;  // but those of load type 2; none for braces
+  std::vector<ExportMemberLoad> loads{};  // but those of load type 2; none for braces
   int kind = 0;  // 0 beam, 1 column, 2 brace
   std::array<float, 3> startOffset{}, endOffset{};  // m, export model's x, y, z
   float beta = 0;  // whole degrees
@@ -70,7 +70,7 @@ struct StaadSurface {
   std::array<int, 4> joints{};  // bottom start, bottom end, top end, top start
   std::array<std::array<float, 3>, 4> openingCorners{};  // STAAD axes, m
   float thickness = 0;  // m
-  std::vector<ExportMemberLoad> loads;
+  std::vector<ExportMemberLoad> loads{};
   int virtualBeam = 0;  // 1 when a virtual beam was made along the top edge
   int topMember = 0;    // the member along the top edge
 };
@@ -78,8 +78,8 @@ struct StaadSurface {
 struct StaadSupport {
   int kind = 0;  // 0 support, 1 master joint (a spring record: 1 on a master joint)
   int joint = 0;
-  std::vector<double> displacements;
-  std::vector<double> springs;
+  std::vector<double> displacements{};
+  std::vector<double> springs{};
   std::array<int, 6> restraints{};  // the joint's, building order
 };
 
@@ -100,13 +100,13 @@ struct StaadSpectrum {
 struct StaadAnalysis {
   int pDelta = 0;
   int userSpectrum = 0;
-  std::vector<float> spectrumPeriods;
-  std::vector<float> spectrumValues;
+  std::vector<float> spectrumPeriods{};
+  std::vector<float> spectrumValues{};
   int modeCount = 0;
 };
 
 struct StaadMaterial {
-  std::wstring name;  // empty: not written
+  std::wstring name{};  // empty: not written
   int id = 0;
   int kind = 0;
   double elasticModulus = 0;  // kN/m²
@@ -118,55 +118,56 @@ struct StaadMaterial {
 };
 
 struct StaadSection {
-  std::wstring name;
+  std::wstring name{};
   int tableNumber = 0;
-  std::wstring tableType;
+  std::wstring tableType{};
   int id = 0;
   int shape = 0;
   float yd = 0, zd = 0, zb = 0, yb = 0;  // m
   std::array<float, 7> taper{};          // m
-  std::wstring keyword;  // "PRIS", "TAPERED", "UPTABLE" or "TABLE"
+  std::wstring keyword{};  // "PRIS", "TAPERED", "UPTABLE" or "TABLE"
 };
 
 struct StaadUserTable {
-  std::wstring sectionName;
+  std::wstring sectionName{};
   int number = 0;
-  std::wstring tableType;
-  std::vector<double> values;
+  std::wstring tableType{};
+  std::vector<double> values{};
 };
 
 struct StaadLoad {
-  std::wstring caseName;  // "Dead", "Live" or "SINKING SUPPORT"
-  std::wstring kind;      // "JOINT LOAD", "MEMBER LOAD" or "SW LOAD"
-  std::wstring type;      // "CON", "CMOM", "UNI", "TRAP", "UMOM"
-  std::wstring direction;
+  std::wstring caseName{};  // "Dead", "Live" or "SINKING SUPPORT"
+  std::wstring kind{};      // "JOINT LOAD", "MEMBER LOAD" or "SW LOAD"
+  std::wstring type{};      // "CON", "CMOM", "UNI", "TRAP", "UMOM"
+  std::wstring direction{};
   int member = 0;  // -1 on the self-weight record
   int joint = 0;
-  std::wstring memberList;  // the self-weight record's members
-  std::vector<float> values;
+  std::wstring memberList{};  // the self-weight record's members
+  std::vector<float> values{};
   int convertToUniform = 0;  // 1 on the loads of a curved member
 };
 
 struct StaadModel {
-  std::vector<StaadJoint> joints;  // joint number n at index n - 1
-  std::vector<StaadMember> members;
-  std::vector<StaadShell> shells;
-  std::vector<StaadSurface> surfaces;
-  std::vector<StaadMaterial> materials;
-  std::vector<StaadSection> sections;
-  std::vector<StaadUserTable> userTables;
-  std::vector<StaadLoad> loads;
-  std::vector<StaadSupport> supports;
-  std::vector<StaadSpectrum> spectra;
-  std::vector<StaadMember> curvedMembers;
-  std::map<int, std::vector<int>> slaveJoints;  // master joint: its slave joints
+  std::vector<StaadJoint> joints{};  // joint number n at index n - 1
+  std::vector<StaadMember> members{};
+  std::vector<StaadShell> shells{};
+  std::vector<StaadSurface> surfaces{};
+  std::vector<StaadMaterial> materials{};
+  std::vector<StaadSection> sections{};
+  std::vector<StaadUserTable> userTables{};
+  std::vector<StaadLoad> loads{};
+  std::vector<StaadSupport> supports{};
+  std::vector<StaadSpectrum> spectra{};
+  std::vector<StaadMember> curvedMembers{};
+  std::map<int, std::vector<int>> slaveJoints{};  // master joint: its slave joints
   int nextJointNumber = 1;
-  std::map<int, int> jointOfNode;  // export node id: joint; joints made at points are not in it
+  std::map<int, int> jointOfNode{};  // export node id: joint; joints made at points are not in it
   int nextMemberNumber = 1;
-  std::map<int, int> memberOfBar;
+  std::map<int, int> memberOfBar{};
   int nextSurfaceNumber = 1;
   StaadAnalysis analysis;
   int userTableCount = 0;  // the user tables of this export
+  int rigidMaterial = 0;   // the export material the rigid links use; 0 when there is none
   kvq::exporter::NearPointIndex jointIndex;  // joint indexes by position in export axes (mm)
 };
 
