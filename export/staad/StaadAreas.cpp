@@ -36,9 +36,8 @@ void UseSlabMaterial(ExportModel& source, ExportArea& slab) {
 
 // A joint's position in export axes, metres; (0, 0, 0) for a joint number the model lacks.
 SpacePoint ExportAxesOf(const StaadModel& model, int number) {
-  if (number < 1 || number > static_cast<int>(model.joints.size())) return {};
-  const StaadJoint& joint = model.joints[static_cast<std::size_t>(number) - 1];
-  return {joint.z, joint.x, joint.y};
+  const auto p = JointPosition(model, number);
+  return {p[2], p[0], p[1]};
 }
 
 bool Planar(const StaadModel& model, const StaadShell& shell) {

@@ -151,6 +151,25 @@ int AddMember(const ExportModel& source, StaadModel& model, const ExportBar& bar
   return model.members.back().number;
 }
 
+std::array<float, 3> JointPosition(const StaadModel& model, int number) {
+  if (number < 1 || number > static_cast<int>(model.joints.size())) return {};
+  const StaadJoint& joint = model.joints[static_cast<std::size_t>(number) - 1];
+  return {joint.x, joint.y, joint.z};
+}
+
+double MemberSpan(const StaadModel& model, const StaadMember& member) {
+  const auto a = JointPosition(model, member.startJoint), b = JointPosition(model, member.endJoint);
+  const auto& so = member.startOffset;
+  const auto& eo = member.endOffset;
+  const std::array<float, 3> startOffset{so[1], so[2], so[0]}, endOffset{eo[1], eo[2], eo[0]};
+  double sum = 0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const double d = (double{b[k]} + endOffset[k]) - (double{a[k]} + startOffset[k]);
+    sum += d * d;
+  }
+  return std::sqrt(sum);
+}
+
 int NextNumberAfterMembersAndShells(const StaadModel& model) {
   if (!model.members.empty() && !model.shells.empty())
     return 1 + std::max(model.members.back().number, model.shells.back().number);

@@ -13,10 +13,6 @@ constexpr wchar_t kJointLoad[] = L"JOINT LOAD";
 constexpr wchar_t kMemberLoad[] = L"MEMBER LOAD";
 constexpr wchar_t kSelfWeight[] = L"SW LOAD";
 
-std::wstring Format(const wchar_t* format, auto... args) {
-  return kvq::exporter::FormatExportLine(kvq::exporter::ExportNumberForm{}, format, args...);
-}
-
 bool HasLoadOfCase(const StaadModel& model, const wchar_t* caseName) {
   return std::any_of(model.loads.begin(), model.loads.end(), [caseName](const StaadLoad& l) { return l.caseName == caseName; });
 }
@@ -45,7 +41,7 @@ void WriteCurve(const StaadModel& model, ExportTextFile& file) {
 
 std::wstring ValueList(const std::vector<float>& values) {
   std::wstring text;
-  for (float value : values) text += Format(L"%f ", double{value});
+  for (float value : values) text += StaadText(L"%f ", double{value});
   return text;
 }
 
@@ -57,8 +53,8 @@ void WriteMassLoads(const StaadModel& model, const wchar_t* caseName, float fact
     for (const StaadLoad& load : model.loads) {
       if (load.caseName != caseName || load.kind != kJointLoad) continue;
       const double fy = load.values.size() > 1 ? std::fabs(double{load.values[1]} * factor) : 0.0;
-      file.Write(StaadWrapLine(Format(L"%d FX %f\n", load.joint, fy)));
-      file.Write(StaadWrapLine(Format(L"%d FZ %f\n", load.joint, fy)));
+      file.Write(StaadWrapLine(StaadText(L"%d FX %f\n", load.joint, fy)));
+      file.Write(StaadWrapLine(StaadText(L"%d FZ %f\n", load.joint, fy)));
     }
   }
   file.Write(L"MEMBER LOAD\n");
@@ -107,11 +103,9 @@ void WriteStaadSupportDisplacements(StaadWriter&, StaadModel& model, ExportTextF
   const auto displaced = [](const StaadSupport& s) { return !s.displacements.empty(); };
   if (std::none_of(model.supports.begin(), model.supports.end(), displaced)) return;
   file.Write(L"SUPPORT DISPLACEMENT LOAD\n");
-  static constexpr std::pair<const wchar_t*, std::size_t> kStaadOrder[] = {
-      {L"FX", 1}, {L"FY", 2}, {L"FZ", 0}, {L"MX", 4}, {L"MY", 5}, {L"MZ", 3}};
   for (const StaadSupport& support : model.supports) {
     if (!displaced(support)) continue;
-    for (const auto& [name, index] : kStaadOrder) {
+    for (const auto& [name, index] : kStaadDirections) {
       const double value = index < support.displacements.size() ? support.displacements[index] : 0.0;
       file.Print(L"%d %s %f\n", support.joint, name, value);
     }

@@ -29,25 +29,6 @@ struct LoadShape {
   int memberKind = kBeam;
 };
 
-std::array<float, 3> Position(const StaadModel& model, int number) {
-  if (number < 1 || number > static_cast<int>(model.joints.size())) return {};
-  const StaadJoint& joint = model.joints[static_cast<std::size_t>(number) - 1];
-  return {joint.x, joint.y, joint.z};
-}
-
-// The member's length between its offset ends (m).
-double MemberLength(const StaadModel& model, const StaadMember& member) {
-  const auto a = Position(model, member.startJoint), b = Position(model, member.endJoint);
-  const std::array<float, 3> as{member.startOffset[1], member.startOffset[2], member.startOffset[0]};
-  const std::array<float, 3> bs{member.endOffset[1], member.endOffset[2], member.endOffset[0]};
-  double sum = 0;
-  for (std::size_t k = 0; k < 3; ++k) {
-    const double d = (double{b[k]} + bs[k]) - (double{a[k]} + as[k]);
-    sum += d * d;
-  }
-  return std::sqrt(sum);
-}
-
 void Append(std::vector<StaadLoad>& loads, StaadLoad record, const wchar_t* type, std::vector<float> values) {
   record.type = type;
   record.values = std::move(values);
@@ -157,7 +138,7 @@ void AddWallLoads(StaadModel& model, int caseCode) {
 
 void AddMemberLoads(StaadModel& model, int caseCode) {
   for (StaadMember& member : model.members) {
-    const float length = static_cast<float>(MemberLength(model, member) * 1000.0);
+    const float length = static_cast<float>(MemberSpan(model, member) * 1000.0);
     for (ExportMemberLoad& load : member.loads) {
       if (load.caseCode != caseCode || load.loadType == kLeftOutLoadType) continue;
       for (auto& point : load.points) point.position = std::min(point.position, length);

@@ -181,6 +181,11 @@ int AddJointAtPoint(StaadModel& model, float x, float y, float z);
 int AddMember(const ExportModel& source, StaadModel& model, const kvq::exporter::ExportBar& bar);
 // The beta angle of a bar in whole degrees, from its rotation angle and its section's shape.
 int MemberBeta(const ExportModel& source, const kvq::exporter::ExportBar& bar);
+// A joint's position (STAAD axes, m); the origin for a number the model lacks.
+std::array<float, 3> JointPosition(const StaadModel& model, int number);
+// The distance between a member's offset ends (m): (end joint + end offset) − (start joint + start
+// offset), the offsets in STAAD order.
+double MemberSpan(const StaadModel& model, const StaadMember& member);
 // The number a member made after the members and shells takes: one above the last of either.
 int NextNumberAfterMembersAndShells(const StaadModel& model);
 

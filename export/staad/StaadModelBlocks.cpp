@@ -17,10 +17,6 @@ constexpr int kTaperedShape = 22;
 constexpr int kMomentsReleased = 1;
 constexpr int kAxialReleased = 2;
 
-std::wstring Format(const wchar_t* format, auto... args) {
-  return kvq::exporter::FormatExportLine(kvq::exporter::ExportNumberForm{}, format, args...);
-}
-
 bool HasValue(const std::array<float, 3>& offset) {
   return std::any_of(offset.begin(), offset.end(), [](float v) { return std::fabs(v) >= kNoValue; });
 }
@@ -40,29 +36,24 @@ void PrintRelease(ExportTextFile& file, int number, const wchar_t* end, int code
 void PrintJointList(ExportTextFile& file, const std::vector<int>& joints, const wchar_t* word) {
   if (joints.empty()) return;
   std::wstring list;
-  for (int joint : joints) list += Format(L"%d ", joint);
+  for (int joint : joints) list += StaadText(L"%d ", joint);
   file.Write(StaadWrapLine(list));
   file.Write(word);
 }
 
 // The directions a support leaves free, in STAAD order: STAAD's X, Y, Z are the building's y, z, x.
 std::wstring ReleasedDirections(const std::array<int, 6>& restraints) {
-  static constexpr std::pair<const wchar_t*, std::size_t> kStaadOrder[] = {
-      {L"FX", 1}, {L"FY", 2}, {L"FZ", 0}, {L"MX", 4}, {L"MY", 5}, {L"MZ", 3}};
   std::wstring released;
-  for (const auto& [name, index] : kStaadOrder)
+  for (const auto& [name, index] : kStaadDirections)
     if (restraints[index] == 0) released += std::wstring(name) + L" ";
   return released;
 }
 
 void PrintSpringSupport(ExportTextFile& file, const StaadSupport& support) {
-  const auto& a = support.springs;
-  const std::pair<const wchar_t*, double> directions[] = {{L"FX", a[1]}, {L"FY", a[2]}, {L"FZ", a[0]},
-                                                           {L"MX", a[4]}, {L"MY", a[5]}, {L"MZ", a[3]}};
   std::wstring released;
   int count = 0;
-  for (const auto& [name, stiffness] : directions)
-    if (stiffness < kNoSpring) {
+  for (const auto& [name, index] : kStaadDirections)
+    if (support.springs[index] < kNoSpring) {
       released += std::wstring(name) + L" ";
       ++count;
     }
@@ -71,8 +62,8 @@ void PrintSpringSupport(ExportTextFile& file, const StaadSupport& support) {
     file.Print(L"%d FIXED BUT %s ", support.joint, released.c_str());
   else
     file.Print(L"%d ", support.joint);
-  for (const auto& [name, stiffness] : directions)
-    if (stiffness > kNoSpring) file.Print(L"K%s %f ", name, stiffness);
+  for (const auto& [name, index] : kStaadDirections)
+    if (support.springs[index] > kNoSpring) file.Print(L"K%s %f ", name, support.springs[index]);
   file.Write(L"\n");
 }
 
@@ -80,25 +71,25 @@ std::wstring PropertyText(const StaadSection& section, const std::wstring& membe
   const wchar_t* m = members.c_str();
   const wchar_t* keyword = section.keyword.c_str();
   if (section.keyword == L"UPTABLE")
-    return Format(L"%s %s %d %s\n", m, keyword, section.tableNumber, section.name.c_str());
+    return StaadText(L"%s %s %d %s\n", m, keyword, section.tableNumber, section.name.c_str());
   if (section.keyword == L"TABLE")
-    return Format(section.name.starts_with(L"L") ? L"%s %s RA %s\n" : L"%s %s ST %s\n", m, keyword, section.name.c_str());
+    return StaadText(section.name.starts_with(L"L") ? L"%s %s RA %s\n" : L"%s %s ST %s\n", m, keyword, section.name.c_str());
   if (section.keyword == L"TAPERED") {
     const auto& t = section.taper;
-    return Format(L"%s %s %.3f %.3f %.3f %.3f %.3f %.3f %.3f ", m, keyword, double{t[0]}, double{t[1]}, double{t[2]},
+    return StaadText(L"%s %s %.3f %.3f %.3f %.3f %.3f %.3f %.3f ", m, keyword, double{t[0]}, double{t[1]}, double{t[2]},
                   double{t[3]}, double{t[4]}, double{t[5]}, double{t[6]});
   }
   if (section.keyword != L"PRIS") return {};
   const double yd = section.yd, zd = section.zd, zb = section.zb, yb = section.yb;
   switch (section.shape) {
     case 3:
-      return Format(L"%s %s YD %.3f\n", m, keyword, yd);
+      return StaadText(L"%s %s YD %.3f\n", m, keyword, yd);
     case 11:
-      return Format(L"%s %s YD %.3f ZD %.3f ZB %.3f\n ", m, keyword, yd, zd, zb);
+      return StaadText(L"%s %s YD %.3f ZD %.3f ZB %.3f\n ", m, keyword, yd, zd, zb);
     case 29:
-      return Format(L"%s %s YD %.3f ZD %.3f YB %.3f ZB %.3f\n ", m, keyword, yd, zd, yb, zb);
+      return StaadText(L"%s %s YD %.3f ZD %.3f YB %.3f ZB %.3f\n ", m, keyword, yd, zd, yb, zb);
     default:
-      return Format(L"%s %s YD %.3f ZD %.3f\n ", m, keyword, yd, zd);
+      return StaadText(L"%s %s YD %.3f ZD %.3f\n ", m, keyword, yd, zd);
   }
 }
 
@@ -111,7 +102,7 @@ void WriteUserTables(const StaadModel& model, ExportTextFile& file) {
     file.Write(table.tableType + L"\n");
     file.Write(table.sectionName + L"\n");
     std::wstring values;
-    for (double value : table.values) values += Format(L"%e ", value);
+    for (double value : table.values) values += StaadText(L"%e ", value);
     file.Write(StaadWrapLine(values + L"\n"));
   }
   file.Write(L"End\n");
@@ -164,11 +155,11 @@ void WriteStaadSurfaceIncidences(StaadWriter&, StaadModel& model, ExportTextFile
   file.Write(L"SURFACE INCIDENCE\n");
   for (const StaadSurface& surface : model.surfaces) {
     const auto& j = surface.joints;
-    std::wstring line = Format(L"%d %d %d %d SURFACE %d", j[0], j[1], j[2], j[3], surface.number);
+    std::wstring line = StaadText(L"%d %d %d %d SURFACE %d", j[0], j[1], j[2], j[3], surface.number);
     if (surface.hasOpening != 0) {
       line += L" RECO";
       for (const auto& corner : surface.openingCorners)
-        line += Format(L" %.3f %.3f %.3f", double{corner[0]}, double{corner[1]}, double{corner[2]});
+        line += StaadText(L" %.3f %.3f %.3f", double{corner[0]}, double{corner[1]}, double{corner[2]});
       line = StaadWrapLine(line);
     }
     file.Write(line + L"\n");
@@ -211,8 +202,8 @@ void WriteStaadMemberSpecs(StaadWriter&, StaadModel& model, ExportTextFile& file
 
 void WriteStaadSlaveJoints(StaadWriter&, StaadModel& model, ExportTextFile& file) {
   for (const auto& [master, slaves] : model.slaveJoints) {
-    std::wstring line = Format(L"SLAVE  FX FZ MY MASTER %d JOINT", master);
-    for (int slave : slaves) line += Format(L" %d", slave);
+    std::wstring line = StaadText(L"SLAVE  FX FZ MY MASTER %d JOINT", master);
+    for (int slave : slaves) line += StaadText(L" %d", slave);
     file.Write(StaadWrapLine(line) + L"\n");
   }
 }
@@ -258,7 +249,7 @@ void WriteStaadConstants(StaadWriter&, StaadModel& model, ExportTextFile& file) 
   for (const StaadMaterial& material : model.materials) {
     const std::wstring list = MemberListOfMaterial(model, material.id);
     if (list.empty() || material.name.empty()) continue;
-    file.Write(StaadWrapLine(Format(L"MATERIAL %s MEMB %s\n", material.name.c_str(), list.c_str())));
+    file.Write(StaadWrapLine(StaadText(L"MATERIAL %s MEMB %s\n", material.name.c_str(), list.c_str())));
   }
   if (model.surfaces.empty()) return;
   file.Write(L"SURFACE CONSTANTS\n");

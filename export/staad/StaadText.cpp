@@ -15,16 +15,6 @@ namespace {
 // A line is broken before the word that takes its length above this.
 constexpr std::size_t kLineWidth = 69;
 
-std::wstring Format(const wchar_t* format, auto... args) {
-  return kvq::exporter::FormatExportLine(kvq::exporter::ExportNumberForm{}, format, args...);
-}
-
-std::array<float, 3> Position(const StaadModel& model, int number) {
-  if (number < 1 || number > static_cast<int>(model.joints.size())) return {};
-  const StaadJoint& joint = model.joints[static_cast<std::size_t>(number) - 1];
-  return {joint.x, joint.y, joint.z};
-}
-
 }  // namespace
 
 std::wstring StaadWrapLine(std::wstring_view text) {
@@ -55,11 +45,11 @@ std::wstring NumberRuns(std::vector<int> numbers) {
     std::size_t end = k;
     while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
     if (end - k >= 2)
-      out += Format(L"%d TO %d ", numbers[k], numbers[end]);
+      out += StaadText(L"%d TO %d ", numbers[k], numbers[end]);
     else if (end - k == 1)
-      out += Format(L"%d %d ", numbers[k], numbers[end]);
+      out += StaadText(L"%d %d ", numbers[k], numbers[end]);
     else
-      out += Format(L"%d ", numbers[k]);
+      out += StaadText(L"%d ", numbers[k]);
     k = end + 1;
   }
   return out;
@@ -86,11 +76,11 @@ std::wstring FormatStaadLoadLine(const StaadLoad& load, LoadLineForm form) {
   if (form == LoadLineForm::kJoint) {
     std::array<double, 6> v{};
     for (std::size_t k = 0; k < v.size() && k < load.values.size(); ++k) v[k] = load.values[k];
-    return StaadWrapLine(Format(L"%d FX %f FY %f FZ %f MX %f MY %f MZ %f\n", load.joint, v[0], v[1], v[2], v[3], v[4], v[5]));
+    return StaadWrapLine(StaadText(L"%d FX %f FY %f FZ %f MX %f MY %f MZ %f\n", load.joint, v[0], v[1], v[2], v[3], v[4], v[5]));
   }
   std::wstring values;
-  for (float value : load.values) values += Format(L"%f ", double{value});
-  return Format(L"%d %s %s %s\n", load.member, load.type.c_str(), load.direction.c_str(), values.c_str());
+  for (float value : load.values) values += StaadText(L"%f ", double{value});
+  return StaadText(L"%d %s %s %s\n", load.member, load.type.c_str(), load.direction.c_str(), values.c_str());
 }
 
 void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model) {
@@ -105,16 +95,7 @@ void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model) {
   auto curved = std::find_if(model.curvedMembers.begin(), model.curvedMembers.end(),
                              [&load](const StaadMember& m) { return m.number == load.member; });
   if (curved == model.curvedMembers.end() || curved->startJoint == 0 || curved->endJoint == 0) return;
-  const auto a = Position(model, curved->startJoint), b = Position(model, curved->endJoint);
-  const auto& so = curved->startOffset;
-  const auto& eo = curved->endOffset;
-  const std::array<float, 3> startOffset{so[1], so[2], so[0]}, endOffset{eo[1], eo[2], eo[0]};
-  double sum = 0;
-  for (std::size_t k = 0; k < 3; ++k) {
-    const double d = (double{b[k]} - a[k]) + (double{endOffset[k]} - startOffset[k]);
-    sum += d * d;
-  }
-  const float chord = static_cast<float>(std::sqrt(sum));
+  const float chord = static_cast<float>(MemberSpan(model, *curved));
   const float radius = curved->radius;
   // An arc's chord lies in (0, 2R]; any other chord gives no arc to spread the load over.
   if (!(radius > 0) || !(chord > 0) || chord / radius * 0.5f > 1.0f) {

@@ -5,8 +5,10 @@
 #include "export/common/ExportText.h"
 #include "export/staad/StaadModel.h"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvq::staad {
@@ -17,6 +19,16 @@ using kvq::exporter::ExportTextFile;
 struct StaadWriter {
   unsigned int loadCaseCount = 0;
 };
+
+// A formatted text of the file (three-digit exponents, the "C" locale).
+std::wstring StaadText(const wchar_t* format, auto... args) {
+  return kvq::exporter::FormatExportLine(kvq::exporter::ExportNumberForm{}, format, args...);
+}
+
+// STAAD's six directions and, for each, the index of the building-order value (x, y, z, then
+// rotations about x, y, z) it takes: STAAD's X, Y, Z are the building's y, z, x.
+inline constexpr std::array<std::pair<const wchar_t*, std::size_t>, 6> kStaadDirections{
+    {{L"FX", 1}, {L"FY", 2}, {L"FZ", 0}, {L"MX", 4}, {L"MY", 5}, {L"MZ", 3}}};
 
 // Breaks a text into lines of STAAD's width: words (each with the blank after it) are counted, and
 // before the word that takes the count above 69, "-\n" is put and the count starts again. The text
