@@ -92,11 +92,22 @@ void AppendMemberLoadRecords(const ExportMemberLoad& load, const StaadLoad& reco
 
 const wchar_t* CaseName(int caseCode) { return caseCode == kDeadCase ? L"Dead" : L"Live"; }
 
-// The direction of a load, or null (reported) for a code outside 0 to 5.
-const wchar_t* Direction(int code, int member) {
-  const wchar_t* name = LoadDirectionName(code);
-  if (name == nullptr) kvq::services::ReportProblem(kStrStaadLoadDirectionSkipped, member, code);
-  return name;
+// The records of one member or wall-panel load of a case on a member. A load whose direction code
+// is outside 0 to 5 is reported and gives none.
+void AppendLoadOnMember(const ExportMemberLoad& load, int caseCode, int member, const LoadShape& shape,
+                        int convertToUniform, std::vector<StaadLoad>& loads) {
+  const wchar_t* direction = LoadDirectionName(load.direction);
+  if (direction == nullptr) {
+    kvq::services::ReportProblem(kStrStaadLoadDirectionSkipped, member, load.direction);
+    return;
+  }
+  StaadLoad record;
+  record.caseName = CaseName(caseCode);
+  record.kind = L"MEMBER LOAD";
+  record.member = member;
+  record.direction = direction;
+  record.convertToUniform = convertToUniform;
+  AppendMemberLoadRecords(load, record, shape, loads);
 }
 
 }  // namespace
@@ -125,14 +136,7 @@ void AddWallLoads(StaadModel& model, int caseCode) {
   for (const StaadSurface& surface : model.surfaces)
     for (const ExportMemberLoad& load : surface.loads) {
       if (load.caseCode != caseCode || load.loadType == kLeftOutLoadType) continue;
-      const wchar_t* direction = Direction(load.direction, surface.topMember);
-      if (direction == nullptr) continue;
-      StaadLoad record;
-      record.caseName = CaseName(caseCode);
-      record.kind = L"MEMBER LOAD";
-      record.member = surface.topMember;
-      record.direction = direction;
-      AppendMemberLoadRecords(load, record, {true, kBeam}, model.loads);
+      AppendLoadOnMember(load, caseCode, surface.topMember, {true, kBeam}, 0, model.loads);
     }
 }
 
@@ -142,15 +146,7 @@ void AddMemberLoads(StaadModel& model, int caseCode) {
     for (ExportMemberLoad& load : member.loads) {
       if (load.caseCode != caseCode || load.loadType == kLeftOutLoadType) continue;
       for (auto& point : load.points) point.position = std::min(point.position, length);
-      const wchar_t* direction = Direction(load.direction, member.number);
-      if (direction == nullptr) continue;
-      StaadLoad record;
-      record.caseName = CaseName(caseCode);
-      record.kind = L"MEMBER LOAD";
-      record.member = member.number;
-      record.direction = direction;
-      record.convertToUniform = member.radius > 1e-5f ? 1 : 0;
-      AppendMemberLoadRecords(load, record, {false, member.kind}, model.loads);
+      AppendLoadOnMember(load, caseCode, member.number, {false, member.kind}, member.radius > 1e-5f ? 1 : 0, model.loads);
     }
   }
 }
