@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a STAAD command file written by the `staad` command, without STAAD.
 
-    python3 check_staad.py FILE.std
+    python3 check_staad.py FILE.std [--nodes POINTS]
 
 The file must be code page 936 (GBK) text with CR LF line ends and no byte-order mark. Lines that
 end in a blank and "-" continue on the next line; "*" starts a comment. Every command and its
@@ -11,6 +11,8 @@ joint loads are defined; the members and elements of every list exist; the mater
 are defined under DEFINE MATERIAL; UPTABLE numbers name a user table; LOAD numbers are unique; the
 file ends with FINISH. For each primary load case the vertical total is printed, "LOAD n GY total"
 (kN): joint FY, and GY member loads: UNI and TRAP over their spans, CON as they are.
+With --nodes, POINTS holds one point a line, "x y z" in millimetres in the building's axes (z up):
+each must be a joint of the file at STAAD's (y, z, x) / 1000, within 1 mm.
 Prints one line per problem and exits 1 when there is one, 2 on bad usage, else 0.
 """
 import re
@@ -400,11 +402,34 @@ def check(path):
     return problems, model
 
 
+def check_points(path, model, problems):
+    """Every building point of the file at path is a joint at (y, z, x) / 1000."""
+    cubes = set()
+    for x, y, z in model.joints.values():
+        cubes.add((round(x * 1000), round(y * 1000), round(z * 1000)))
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, start=1):
+            values = line.split()
+            if not values:
+                continue
+            if len(values) != 3 or not all_numbers(values):
+                problems.add(0, f"{path}:{number}: not a point '{line.strip()}'")
+                continue
+            x, y, z = (float(v) for v in values)
+            key = (round(y), round(z), round(x))
+            near = any((key[0] + a, key[1] + b, key[2] + c) in cubes
+                       for a in (-1, 0, 1) for b in (-1, 0, 1) for c in (-1, 0, 1))
+            if not near:
+                problems.add(0, f"no joint at the point {x:g} {y:g} {z:g} (STAAD {y / 1000:.3f} {z / 1000:.3f} {x / 1000:.3f})")
+
+
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--nodes"):
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 2
     problems, model = check(argv[1])
+    if len(argv) == 4:
+        check_points(argv[3], model, problems)
     for n, total in model.balance.items():
         print(f"LOAD {n} GY {total:.6f}")
     print(f"{len(model.joints)} joints, {len(model.members)} members, {len(model.shells)} elements, "

@@ -39,9 +39,11 @@ struct StaadCheck : kvqtest::CommandRun {
   std::map<int, double> verticalTotals;  // by LOAD number
 };
 
-StaadCheck RunStaadChecker(const fs::path& file) {
+// The checker on a file; with a points file, it also checks that every point is a joint.
+StaadCheck RunStaadChecker(const fs::path& file, const fs::path& points = {}) {
   const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_staad.py";
-  StaadCheck run{kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + file.string() + "' 2>&1"), {}};
+  const std::string nodes = points.empty() ? "" : " --nodes '" + points.string() + "'";
+  StaadCheck run{kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + file.string() + "'" + nodes + " 2>&1"), {}};
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
@@ -122,6 +124,7 @@ TEST_F(StaadExport, TheFixturesFileMatchesItsGoldenCopyAndPassesTheChecker) {
   kvq::staad::BuildStaadModel(*again.model, model);
   const auto joints = FileJoints(bytes);
   ASSERT_EQ(joints.size(), model.joints.size());
+  std::string points;
   for (const auto& [node, joint] : model.jointOfNode) {
     SCOPED_TRACE(node);
     const auto& n = again.model->nodes.at(node);
@@ -129,10 +132,12 @@ TEST_F(StaadExport, TheFixturesFileMatchesItsGoldenCopyAndPassesTheChecker) {
     EXPECT_NEAR(at[0], n.y / 1000.0, 0.0005);
     EXPECT_NEAR(at[1], n.z / 1000.0, 0.0005);
     EXPECT_NEAR(at[2], n.x / 1000.0, 0.0005);
+    points += std::to_string(n.x) + " " + std::to_string(n.y) + " " + std::to_string(n.z) + "\n";
   }
+  kvqtest::WriteBytes("nodes.txt", points);
 
   if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
-  const StaadCheck check = RunStaadChecker(kFile);
+  const StaadCheck check = RunStaadChecker(kFile, "nodes.txt");
   EXPECT_EQ(check.status, 0) << check.output;
   ASSERT_EQ(check.verticalTotals.count(1), 1u) << check.output;
   EXPECT_NEAR(check.verticalTotals.at(1), expected, 0.01) << check.output;
@@ -157,6 +162,12 @@ TEST_F(StaadExport, TheCheckerCatchesWhatABrokenFileGetsWrong) {
       {"UNIT METER KN\r\n", "UNIT METER KN\n", "a line end other than CR LF"},
       {"SUPPORTS\r\n", "SUPPORTS\r\n5 PINNED\r\n", "a bad support"},
   };
+  // A point that is no joint.
+  kvqtest::WriteBytes("nodes.txt", "0 0 3000\n6000 0 3000\n1234 0 0\n");
+  const StaadCheck points = RunStaadChecker(fs::path(KVQ_FIXTURES_DIR) / "staad" / "demo.std", "nodes.txt");
+  EXPECT_EQ(points.status, 1) << points.output;
+  EXPECT_NE(points.output.find("no joint at the point 1234 0 0"), std::string::npos) << points.output;
+  EXPECT_EQ(points.output.find("no joint at the point 0 0 3000"), std::string::npos) << points.output;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
     const std::size_t at = good.find(c.from);
