@@ -6,12 +6,12 @@
 // the file on purpose, regenerate it and review the difference:
 //   KVQ_UPDATE_GOLDEN=1 <build>/bin/test_export --gtest_filter='StaadExport*'
 #include "CommandRun.h"
+#include "Corehost.h"
 #include "ExportFixture.h"
 #include "FixtureExtraction.h"
 #include "GravityLoads.h"
 #include "SvgCheck.h"
 #include "TempFolder.h"
-#include "building/HostModel.h"
 #include "export/staad/Staad.h"
 #include "export/staad/StaadModel.h"
 #include "host/Project.h"
@@ -192,13 +192,14 @@ TEST_F(StaadExport, AFileThatCannotBeWrittenKeepsNoSuccessAndSaysSo) {
   EXPECT_TRUE(fs::is_directory(kFile));
 }
 
-// The command on a bundled example: a transfer run, the export model, the file beside the
-// project, which the checker passes.
-TEST_F(StaadExport, TheExampleWithAShearWallPassesTheChecker) {
-  kvqtest::TempFolder project(true);
-  std::string error;
-  ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample("frame-shear-wall", project.path()), error)) << error;
-  ASSERT_EQ(kvq::exporter::RunExportCommand(L"staad"), ExportStatus::kWritten);
+// The command in the host program on a bundled example: a transfer run, the export model, the file
+// beside the project, which the checker passes.
+TEST_F(StaadExport, TheHostProgramsCommandOnAnExampleWritesAFileThatPassesTheChecker) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-shear-wall", project.path());
+  std::string output;
+  ASSERT_EQ(kvqtest::RunCorehost({project.path().string(), "staad"}, output), 0) << output;
+  EXPECT_NE(output.find("[message] 生成STAAD文件成功！"), std::string::npos) << output;
   const fs::path file = project / "STAAD\xE6\x96\x87\xE4\xBB\xB6" / "frame-shear-wall.std";
   ASSERT_TRUE(fs::is_regular_file(file));
   if (!kvqtest::ToolInstalled("python3")) GTEST_SKIP() << "python3 (Debian package python3) is not installed";
