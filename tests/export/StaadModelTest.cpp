@@ -131,6 +131,13 @@ TEST(StaadModelNumbering, EveryJointOfANodeHasThatNodesCoordinates) {
 
   ASSERT_GT(model.surfaces.size(), 3u);  // the arc's chords, then the straight wall
   EXPECT_EQ(model.surfaces.front().joints[0], model.jointOfNode.at(1));  // the arc's start is its node
+  const std::size_t chords = model.surfaces.size() - 1;
+  EXPECT_EQ(model.surfaces[chords - 1].joints[1], model.jointOfNode.at(2));  // and its end
+  for (std::size_t k = 0; k + 1 < chords; ++k) {  // neighbouring chords share their corners
+    EXPECT_EQ(model.surfaces[k].joints[1], model.surfaces[k + 1].joints[0]);
+    EXPECT_EQ(model.surfaces[k].joints[2], model.surfaces[k + 1].joints[3]);
+    EXPECT_EQ(model.surfaces[k].areaId, 0);
+  }
   for (const auto& [node, joint] : model.jointOfNode) {
     SCOPED_TRACE(node);
     const auto& n = source.nodes.at(node);
