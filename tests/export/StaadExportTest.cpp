@@ -14,6 +14,7 @@
 #include "TempFolder.h"
 #include "export/staad/Staad.h"
 #include "export/staad/StaadModel.h"
+#include "host/CommandFunc.h"
 #include "host/Project.h"
 #include "mfc/MessageBox.h"
 #include "win/CodePage.h"
@@ -190,6 +191,28 @@ TEST_F(StaadExport, AFileThatCannotBeWrittenKeepsNoSuccessAndSaysSo) {
   EXPECT_EQ(texts, std::vector<std::wstring>{L"打开文件出错,请检查是否文件被占用！"});
   EXPECT_EQ(context.staadModel, nullptr);
   EXPECT_TRUE(fs::is_directory(kFile));
+}
+
+TEST_F(StaadExport, SlabLoadsTheFileCannotCarryAreTold) {
+  context.model = std::make_unique<kvq::exporter::ExportModel>();
+  auto& model = *context.model;
+  for (int id = 1; id <= 4; ++id) {
+    auto& node = model.nodes[id];
+    node.id = id;
+    node.x = id == 2 || id == 3 ? 6000.0f : 0.0f;
+    node.y = id > 2 ? 6000.0f : 0.0f;
+    node.z = 3000;
+  }
+  auto& slab = model.slabs[1];
+  slab.id = 1;
+  slab.slabValue = 2;
+  slab.nodeIds = {1, 2, 3, 4};
+  slab.deadLoad = 5;
+  ASSERT_EQ(ExportStaad(context), ExportStatus::kWritten);
+  bool told = false;
+  for (const std::wstring& line : kvqhost::CommandLineLines())
+    told = told || line.find(L"1个板单元上的恒、活荷载未导出") != std::wstring::npos;
+  EXPECT_TRUE(told);
 }
 
 // The command in the host program on a bundled example: a transfer run, the export model, the file

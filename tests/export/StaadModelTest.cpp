@@ -53,6 +53,9 @@ TEST(StaadModelNumbering, JointsFollowTheFirstMemberToReachThemThenSpringNodes) 
   EXPECT_EQ(model.joints[4].nodeId, 5);
   EXPECT_EQ(model.joints[4].springs, (std::vector<double>{1000, 0, 0, 0, 0, 2}));
   EXPECT_EQ(model.jointOfNode.count(6), 0u);
+  // A node the export model lacks makes no joint.
+  EXPECT_EQ(kvq::staad::AddJoint(source, model, 77), 0);
+  EXPECT_EQ(model.joints.size(), 5u);
 
   kvq::staad::AddSupports(model);
   EXPECT_EQ(model.supports.size(), 1u);  // node 5's springs only

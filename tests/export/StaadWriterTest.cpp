@@ -76,7 +76,8 @@ TEST(StaadModelBlocks, SupportsSayWhatTheyLeaveFreeAndSpringsTheirStiffness) {
                     {.joint = 6, .springs = {0, 50, 0, 0, 0, 0}},
                     {.kind = 1, .joint = 7},
                     {.kind = 1, .joint = 6, .springs = {0, 50, 0, 0, 0, 0}},
-                    {.kind = 1, .joint = 6}};
+                    {.kind = 1, .joint = 6},
+                    {.joint = 8}};  // holds nothing: no line
   const std::wstring text = Block(kvq::staad::WriteStaadSupports, model);
   EXPECT_EQ(text,
             L"SUPPORTS\n"
@@ -119,6 +120,10 @@ TEST(StaadModelBlocks, MaterialsReleasesAndSlavesAsTheStaadReferenceSpellsThem) 
   EXPECT_EQ(Block(kvq::staad::WriteStaadMemberSpecs, model),
             L"MEMBER RELEASE\n1 START FX\n1 END MY MZ\n2 END FX\n");
   EXPECT_EQ(Block(kvq::staad::WriteStaadSlaveJoints, model), L"SLAVE  FX FZ MY MASTER 9 JOINT 1 2 3 \n");
+  // A material without a STAAD name is not defined, so nothing refers to it.
+  model.members[0].material = 1;
+  model.members[1].material = 2;
+  EXPECT_EQ(Block(kvq::staad::WriteStaadConstants, model), L"CONSTANTS\nMATERIAL C30 MEMB 1 \n ");
 }
 
 TEST(StaadModelBlocks, OffsetsEndsOnlyAndATaperedColumnSectionSwappedOnce) {
