@@ -19,8 +19,10 @@ class CPDataSS;
 namespace kvq::perform3d {
 struct Perform3DModel;
 }
-namespace kvq::exporter {
+namespace kvq::staad {
 struct StaadModel;
+}
+namespace kvq::exporter {
 struct OpenSeesModel;
 
 enum class ExportStatus {
@@ -87,7 +89,7 @@ struct ExportContext {
   const kvq::gen::RunResult* run = nullptr;                // the run exported; not owned
   const CPDataSS* analysisData = nullptr;                  // its store; not owned
   std::unique_ptr<kvq::exporter::ExportModel> model;       // made by CreateExportContext
-  WriterModelSlot<kvq::exporter::StaadModel> staadModel = EmptyWriterModelSlot<kvq::exporter::StaadModel>();
+  WriterModelSlot<kvq::staad::StaadModel> staadModel = EmptyWriterModelSlot<kvq::staad::StaadModel>();
   WriterModelSlot<kvq::perform3d::Perform3DModel> perform3dModel =
       EmptyWriterModelSlot<kvq::perform3d::Perform3DModel>();
   WriterModelSlot<kvq::exporter::OpenSeesModel> openSeesModel = EmptyWriterModelSlot<kvq::exporter::OpenSeesModel>();
@@ -102,7 +104,6 @@ void ExtractExportModel(ExportContext& context, int option);
 void ExtractExportParameters(ExportContext& context);
 // Write the program's input files from the filled export model; kWritten only when every file was
 // written and put in place.
-kvq::exporter::ExportStatus ExportStaad(ExportContext& context);
 kvq::exporter::ExportStatus ExportOpenSees(ExportContext& context);
 // Frees the export model and every writer model.
 void ReleaseExportContext(ExportContext& context);

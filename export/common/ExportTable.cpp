@@ -20,7 +20,6 @@ std::vector<ExportEntry>& Entries() {
 }
 
 const bool kCommonWriters = [] {
-  RegisterExportEntry({L"staad", &WriteFromExportModel<&ExportStaad>, nullptr});
   RegisterExportEntry({L"opensees", &WriteFromExportModel<&ExportOpenSees>, nullptr});
   return true;
 }();

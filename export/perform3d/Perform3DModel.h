@@ -4,13 +4,13 @@
 // never by number, so the model holds points: the distinct node positions, the elements by group,
 // the mass nodes and the nodal dead and live loads.
 #include "export/common/ExportModel.h"
+#include "export/common/NearPointIndex.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,28 +21,9 @@ struct Perform3DPoint {
   bool operator==(const Perform3DPoint&) const = default;
 };
 
-// The points of a list filed by the whole-millimetre cube they lie in, so that the points near a
-// position are found without scanning the list. Candidates come in no particular order: a caller
-// that wants the first match in the list takes the smallest index that matches.
-class NearPointIndex {
- public:
-  void Add(const Perform3DPoint& point, int index);
-  // The indexes filed within one millimetre of the position in each axis (and maybe a few more).
-  std::vector<int> Candidates(const Perform3DPoint& point) const;
-
- private:
-  struct Cube {
-    std::int64_t x, y, z;
-    bool operator==(const Cube&) const = default;
-  };
-  struct CubeHash {
-    std::size_t operator()(const Cube& c) const;
-  };
-  static Cube CubeOf(double x, double y, double z);
-  std::unordered_map<Cube, std::vector<int>, CubeHash> cubes_;
-};
-
 // Nodal loads of one case: the points and their (FX, FY, FZ, MX, MY, MZ) in N and N·mm, same index.
+using kvq::exporter::NearPointIndex;
+
 struct Perform3DLoads {
   std::vector<Perform3DPoint> points;
   std::vector<std::array<float, 6>> values;

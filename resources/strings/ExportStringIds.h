@@ -24,3 +24,12 @@ constexpr unsigned int kStrPerform3DFileError = 41890;
 constexpr unsigned int kStrPerform3DArcWallsLeftOut = 41891;
 constexpr unsigned int kStrPerform3DOpeningBarsLeftOut = 41892;
 constexpr unsigned int kStrPerform3DNodalLoadsLeftOut = 41893;
+// The STAAD exporter (42750-42799).
+constexpr unsigned int kStrStaadWritten = 42750;
+constexpr unsigned int kStrStaadFileError = 42751;
+constexpr unsigned int kStrStaadMasonrySkipped = 42752;
+constexpr unsigned int kStrStaadRolledNameKept = 42753;
+constexpr unsigned int kStrStaadAngleNameKept = 42754;
+constexpr unsigned int kStrStaadLoadDirectionSkipped = 42755;
+constexpr unsigned int kStrStaadArcLoadKept = 42756;
+constexpr unsigned int kStrStaadSlabLoadsLeftOut = 42757;

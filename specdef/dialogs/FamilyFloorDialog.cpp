@@ -56,7 +56,7 @@ bool FamilyFloorDialog::ClickItemCheckBox(UINT control, const std::wstring& item
 }
 
 bool FamilyFloorDialog::SetTreeItemCheck(const std::wstring& item, int check) {
-  HTREEITEM found = FindTreeItem(item);
+  HTREEITEM found = tree_.FindItemByPath(item);
   if (!found) return false;
   if ((tree_.GetCheck(found) != FALSE) != (check != 0)) ClickItemCheckBox(kTree, item);
   return true;

@@ -142,9 +142,9 @@ TEST_F(ExportEntryTest, TheCommonWritersRefuseAModelTheirTablesCannotHold) {
     told = told || line.find(L"模型有300层") != std::wstring::npos;
   EXPECT_TRUE(told);
 
-  // A model that fits reaches the writer; one not built yet shows no success.
+  // A model that fits reaches the writer, which writes a file without elements.
   GenerationLeaves(299);
-  EXPECT_EQ(kvq::exporter::RunExportCommand(L"staad"), ExportStatus::kNotAvailable);
+  EXPECT_EQ(kvq::exporter::RunExportCommand(L"staad"), ExportStatus::kWritten);
 }
 
 }  // namespace

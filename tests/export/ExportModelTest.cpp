@@ -15,6 +15,7 @@
 namespace {
 
 using namespace kvq::exporter;
+using kvq::staad::StaadModel;
 
 bool CommandLineMentions(const std::wstring& part) {
   for (const std::wstring& line : kvqhost::CommandLineLines())

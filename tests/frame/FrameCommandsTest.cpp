@@ -66,7 +66,10 @@ TEST_F(FrameCommandTest, ExportersRunAfterATransferGenerationWithFloors) {
   GenerationLeaves(2);
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_staad"));
   EXPECT_FALSE(Printed(L"没有楼层"));
-  EXPECT_TRUE(Printed(L"kvqvorn_staad"));  // the writer of the unbuilt exporter says it is not available
+  // The writer ran: its file of a model without elements is written, and it says so.
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+  EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"生成STAAD文件成功！");
+  kvqhost::ClearMessageBoxes();
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_etabs"));
   ASSERT_EQ(kvqhost::ModalDialogs().size(), 1u);
   EXPECT_EQ(kvqhost::ModalDialogs()[0].templateId, 1011u);

@@ -1,0 +1,219 @@
+// The load blocks of the STAAD command file: the primary load cases, the two automatic response
+// spectrum cases with their masses given as horizontal loads, and the analysis commands.
+#include "export/staad/StaadWriter.h"
+
+#include <cmath>
+
+namespace kvq::staad {
+
+namespace {
+
+constexpr wchar_t kSinking[] = L"SINKING SUPPORT";
+constexpr wchar_t kJointLoad[] = L"JOINT LOAD";
+constexpr wchar_t kMemberLoad[] = L"MEMBER LOAD";
+constexpr wchar_t kSelfWeight[] = L"SW LOAD";
+
+bool HasLoadOfCase(const StaadModel& model, const wchar_t* caseName) {
+  return std::any_of(model.loads.begin(), model.loads.end(), [caseName](const StaadLoad& l) { return l.caseName == caseName; });
+}
+
+// Whether some load of a case and kind gives a line of its own.
+bool HasLine(const StaadModel& model, const std::wstring& caseName, const wchar_t* kind, LoadLineForm form) {
+  return std::any_of(model.loads.begin(), model.loads.end(), [&](const StaadLoad& l) {
+    return l.caseName == caseName && l.kind == kind && !FormatStaadLoadLine(l, form).empty();
+  });
+}
+
+void WriteCurve(const StaadModel& model, ExportTextFile& file) {
+  const StaadAnalysis& a = model.analysis;
+  if (a.userSpectrum == 0) {
+    file.Write(L"0.00 0.0180; 0.10 0.0400; 0.20 0.0400; 0.30 0.0339; 0.40 0.0262;\n");
+    file.Write(L"0.50 0.0214; 0.60 0.0182; 0.70 0.0158; 0.80 0.0140; 0.90 0.0126;\n");
+    return;
+  }
+  for (std::size_t k = 0; k < a.spectrumPeriods.size(); ++k) {
+    const double value = k < a.spectrumValues.size() ? a.spectrumValues[k] : 0.0;
+    file.Print(L"%f  %f; ", double{a.spectrumPeriods[k]}, value);
+    if ((k + 1) % 3 == 0) file.Write(L"\n");
+  }
+  file.Write(L"\n");
+}
+
+std::wstring ValueList(const std::vector<float>& values) {
+  std::wstring text;
+  for (float value : values) text += StaadText(L"%f ", double{value});
+  return text;
+}
+
+// The horizontal mass loads of one case: its joint loads' FY and its gravity member loads, both
+// made positive and scaled, along X and Z.
+void WriteMassLoads(const StaadModel& model, const wchar_t* caseName, float factor, ExportTextFile& file) {
+  if (HasLine(model, caseName, kJointLoad, LoadLineForm::kJoint)) {
+    file.Write(L"JOINT LOAD\n");
+    for (const StaadLoad& load : model.loads) {
+      if (load.caseName != caseName || load.kind != kJointLoad) continue;
+      const double fy = load.values.size() > 1 ? std::fabs(double{load.values[1]} * factor) : 0.0;
+      file.Write(StaadWrapLine(StaadText(L"%d FX %f\n", load.joint, fy)));
+      file.Write(StaadWrapLine(StaadText(L"%d FZ %f\n", load.joint, fy)));
+    }
+  }
+  file.Write(L"MEMBER LOAD\n");
+  for (const StaadLoad& load : model.loads) {
+    if (load.caseName != caseName || load.direction != L"GY" || load.member == 0 || load.values.empty()) continue;
+    std::vector<float> values = load.values;
+    values[0] = std::fabs(values[0]) * factor;
+    const std::wstring text = ValueList(values);
+    file.Print(L"%d %s GX %s\n", load.member, load.type.c_str(), text.c_str());
+    file.Print(L"%d %s GZ %s\n", load.member, load.type.c_str(), text.c_str());
+  }
+}
+
+void WriteSpectrumComments(const StaadSpectrum& s, ExportTextFile& file) {
+  file.Write(L"*{ THE FIRST AUTO BUILD RESSPEC LOAD\n*{ 力作用的方向与系数\n*{ DIRECTION FACTOR : 1 1.00 0 1.00 1 1.00\n");
+  file.Write(L"*{ 是否考虑 Y 向自由度\n*{ Y FREEDOM : 0\n*{ 规范类型\n*{ CODE TYPE : 3\n");
+  file.Print(L"*{ 地震类型(远、近或者多遇、罕遇)\n*{ EQ TYPE : %d\n", s.eqType);
+  file.Print(L"*{ 地震迭加方法\n*{ POST METHOD : %d\n", s.postMethod);
+  file.Print(L"*{ 力的作用类型\n*{ FORCE TYPE : %d\n", s.forceType);
+  file.Print(L"*{ 地震烈度\n*{ EQ INTENSITY : %d\n", s.intensity);
+  file.Print(L"*{ 场地类别\n*{ EARTH TYPE : %d\n", s.siteClass);
+  file.Print(L"*{ 地震分组\n*{ EQ GROUP : %d\n", s.group);
+  file.Print(L"*{ 是否地震加速度为0.15g、0.35g的地区\n*{ SPECIAL ACCELERATE : %d\n", s.specialAcceleration);
+  file.Print(L"*{ 保存反应谱曲线的点的个数\n*{ POINT NUMBER : %d\n", s.pointCount);
+  file.Print(L"*{ 阻尼系数\n*{ DAMPING FACTOR : %f\n", double{s.damping});
+  file.Print(L"*{ 比例系数,加速度时为9.8\n*{ PROPORTION FACTOR : %f\n", double{s.scale});
+  file.Write(L"*{ 地震反应谱曲线上的点的数据（时间）\n");
+}
+
+void WriteCurveComments(const StaadAnalysis& a, ExportTextFile& file) {
+  if (a.userSpectrum == 0) {
+    file.Write(L"*{ POINT TIME : 0.00 0.10 0.20 0.30 0.40 0.50 0.60 0.70 0.80 0.90\n");
+    file.Write(L"*{ 地震反应谱曲线上的点的数据（影响系数）\n");
+    file.Write(L"*{ POINT ALPHA : 0.0180 0.0400 0.0400 0.0339 0.0262 0.0214 0.0182 0.0158\n");
+    file.Write(L"*{ POINT ALPHA :  0.0140 0.0126\n");
+    return;
+  }
+  file.Write(L"*{ POINT TIME : " + ValueList(a.spectrumPeriods) + L"\n");
+  file.Write(L"*{ 地震反应谱曲线上的点的数据（影响系数）\n");
+  file.Write(L"*{ POINT ALPHA : " + ValueList(a.spectrumValues) + L"\n");
+}
+
+}  // namespace
+
+void WriteStaadSupportDisplacements(StaadWriter&, StaadModel& model, ExportTextFile& file) {
+  const auto displaced = [](const StaadSupport& s) { return !s.displacements.empty(); };
+  if (std::none_of(model.supports.begin(), model.supports.end(), displaced)) return;
+  file.Write(L"SUPPORT DISPLACEMENT LOAD\n");
+  for (const StaadSupport& support : model.supports) {
+    if (!displaced(support)) continue;
+    for (const auto& [name, index] : kStaadDirections) {
+      const double value = index < support.displacements.size() ? support.displacements[index] : 0.0;
+      file.Print(L"%d %s %f\n", support.joint, name, value);
+    }
+  }
+}
+
+void WriteStaadLoadCases(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
+  if (model.loads.empty()) return;
+  for (StaadLoad& load : model.loads)
+    if (load.convertToUniform != 0 && (load.type == L"TRAP" || load.type == L"CON")) ConvertToUniformLoad(load, model);
+  file.Print(L"CUT OFF MODE SHAPE %d\n", model.analysis.modeCount);
+  std::vector<std::wstring> cases;
+  for (const StaadLoad& load : model.loads)
+    if (std::find(cases.begin(), cases.end(), load.caseName) == cases.end()) cases.push_back(load.caseName);
+  writer.loadCaseCount = static_cast<unsigned int>(cases.size());
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    const std::wstring& name = cases[n];
+    const bool sinking = name == kSinking;
+    if (sinking) {
+      file.Print(L"LOAD %d %s\n", static_cast<int>(n + 1), name.c_str());
+      WriteStaadSupportDisplacements(writer, model, file);
+    } else {
+      file.Print(L"LOAD %d LOADTYPE %s TITLE %sLOAD\n", static_cast<int>(n + 1), name.c_str(), name.c_str());
+    }
+    if (HasLine(model, name, kJointLoad, LoadLineForm::kJoint)) {
+      file.Write(L"JOINT LOAD\n");
+      for (const StaadLoad& load : model.loads)
+        if (load.caseName == name && load.kind == kJointLoad) file.Write(FormatStaadLoadLine(load, LoadLineForm::kJoint));
+    }
+    if (HasLine(model, name, kMemberLoad, LoadLineForm::kBar)) {
+      file.Write(L"MEMBER LOAD\n");
+      for (const StaadLoad& load : model.loads)
+        if (load.caseName == name && load.kind == kMemberLoad && load.member != 0)
+          file.Write(FormatStaadLoadLine(load, LoadLineForm::kBar));
+    }
+    for (const StaadLoad& load : model.loads)
+      if (load.caseName == name && load.kind == kSelfWeight) file.Write(L"SELFWEIGHT Y -1\n");
+    if (sinking) file.Write(L"PERFORM ANALYSES\nCHANGE\n");
+  }
+}
+
+void WriteStaadDeadMassLoads(StaadWriter&, StaadModel& model, ExportTextFile& file) {
+  WriteMassLoads(model, L"Dead", 1.0f, file);
+}
+
+void WriteStaadLiveMassLoads(StaadWriter&, StaadModel& model, ExportTextFile& file) {
+  WriteMassLoads(model, L"Live", model.spectra.front().liveFactor, file);
+}
+
+void WriteStaadSelfWeightMass(StaadWriter&, StaadModel& model, ExportTextFile& file) {
+  for (const StaadLoad& load : model.loads)
+    if (load.caseName == L"Dead" && !load.memberList.empty()) file.Write(L"SELFWEIGHT X 1\nSELFWEIGHT Z 1\n");
+}
+
+void WriteStaadSpectrumLoads(StaadWriter& writer, StaadModel& model, ExportTextFile& file) {
+  if (model.spectra.empty()) return;
+  const StaadSpectrum& s = model.spectra.front();
+  const int n = static_cast<int>(writer.loadCaseCount);
+  for (StaadLoad& load : model.loads)
+    if (load.type == L"TRAP") ConvertToUniformLoad(load, model);
+  file.Print(L"LOAD %d EX AUTO RESPONSE SPECTRUM\n", n + 1);
+  WriteSpectrumComments(s, file);
+  WriteCurveComments(model.analysis, file);
+  const bool live = HasLoadOfCase(model, L"Live");
+  file.Write(L"*{ 得到等效重力时的基本工况号及其系数\n");
+  if (live)
+    file.Print(L"*{ LOADNO FACTOR : 1 1.0000 2 %f\n", double{s.liveFactor});
+  else
+    file.Write(L"*{ LOADNO FACTOR : 1 1.0000\n");
+  file.Write(L"*{ 1.0000 * LOAD 1\n");
+  WriteStaadDeadMassLoads(writer, model, file);
+  WriteStaadSelfWeightMass(writer, model, file);
+  if (live) {
+    file.Print(L"*{ %f * LOAD 2\n", double{s.liveFactor});
+    WriteStaadLiveMassLoads(writer, model, file);
+  }
+  file.Print(L"SPECTRUM CQC X 1 ACC SCALE %f DAMP %f\n", double{s.scale}, double{s.damping});
+  WriteCurve(model, file);
+  file.Print(L"LOAD %d EZ AUTO RESPONSE SPECTRUM\n", n + 3);
+  file.Write(L"*{ AUTO BUILD RESSPEC LOAD\n");
+  file.Print(L"SPECTRUM CQC Z 1 ACC SCALE %f DAMP %f\n", double{s.scale}, double{s.damping});
+  WriteCurve(model, file);
+}
+
+void WriteStaadAnalysis(StaadWriter&, StaadModel& model, ExportTextFile& file) {
+  if (model.analysis.pDelta == 1) file.Write(L"PDELTA KG ANALYSIS SMALLDELTA\n");
+  file.Write(L"PERFORM ANALYSIS PRINT ALL\n");
+  file.Write(L"FINISH\n");
+}
+
+void WriteStaadFile(StaadModel& model, ExportTextFile& file) {
+  StaadWriter writer;
+  WriteStaadHeader(writer, model, file);
+  WriteStaadJoints(writer, model, file);
+  WriteStaadMemberIncidences(writer, model, file);
+  WriteStaadShellIncidences(writer, model, file);
+  WriteStaadSurfaceIncidences(writer, model, file);
+  WriteStaadMemberCurves(writer, model, file);
+  WriteStaadMemberSpecs(writer, model, file);
+  WriteStaadShellPropertiesAndMaterials(writer, model, file);
+  WriteStaadMemberProperties(writer, model, file);
+  WriteStaadConstants(writer, model, file);
+  WriteStaadSupports(writer, model, file);
+  // The master/slave groups once, after the supports.
+  WriteStaadSlaveJoints(writer, model, file);
+  WriteStaadLoadCases(writer, model, file);
+  WriteStaadSpectrumLoads(writer, model, file);
+  WriteStaadAnalysis(writer, model, file);
+}
+
+}  // namespace kvq::staad

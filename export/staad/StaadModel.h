@@ -1,0 +1,214 @@
+#pragma once
+// The STAAD model: what the `staad` command writes, built from the common export model by the build
+// steps below, in this order: members, slab shells, slave joints, wall surfaces, materials (with the
+// virtual beams and rigid links), sections, loads, supports, the spectrum and the analysis settings.
+//
+// Units: lengths in metres, angles in degrees, spring stiffnesses in kN/m and kN·m per radian. STAAD's
+// Y axis is vertical: a point (x, y, z) of the export model (mm, z up) is the STAAD point
+// (y, z, x) / 1000. Member offsets, support displacements and springs stay in the export model's
+// axis order (x, y, z, then rotations about x, y, z); the writer puts them into STAAD order.
+// The load lists of joints, members and surfaces keep the export model's values; the loads step
+// converts them.
+#include "export/common/ExportModel.h"
+#include "export/common/NearPointIndex.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kvq::staad {
+
+using kvq::exporter::ExportMemberLoad;
+using kvq::exporter::ExportModel;
+using kvq::exporter::ExportNodalLoad;
+
+struct StaadJoint {
+  int number = 0;
+  int nodeId = 0;  // the export node; 0 for a joint made at a point
+  float x = 0, y = 0, z = 0;  // STAAD axes, m
+  int supported = 0;
+  int master = 0;  // > 0 the node's master node, < 0 a master
+  std::array<int, 6> restraints{};  // the node's UX, UY, UZ, RX, RY, RZ: 1 restrained
+  std::vector<ExportNodalLoad> loads{};  // the node's loads but those of load type 2
+  std::vector<double> displacements{};   // the node's forced displacements, translations in m
+  std::vector<double> springs{};         // six stiffnesses (kN/m, kN·m/rad) or empty
+  int linkedNode = 0;
+};
+
+struct StaadMember {
+  int number = 0;
+  int barId = 0;  // 0 for a virtual beam or a rigid link
+  int startJoint = 0, endJoint = 0;
+  float radius = 0;  // m; 0 for a straight member
+  int section = 0;
+  int material = 0;
+  std::vector<ExportMemberLoad> loads{};  // but those of load type 2; none for braces
+  int kind = 0;  // 0 beam, 1 column, 2 brace
+  std::array<float, 3> startOffset{}, endOffset{};  // m, export model's x, y, z
+  float beta = 0;  // whole degrees
+  float stiffnessFactor = 1.0f;
+  int startRelease = 0, endRelease = 0;  // 1 moments, 2 axial force
+};
+
+struct StaadShell {
+  int number = 0;  // from the member numbers
+  int areaId = 0;
+  float thickness = 0;  // m
+  int material = 0;
+  int nodeCount = 0;  // 3 or 4
+  std::array<int, 4> joints{};
+  float deadLoad = 0, liveLoad = 0;
+};
+
+struct StaadSurface {
+  int number = 0;
+  int material = 0;
+  int areaId = 0;  // the wall; 0 for a chord piece of an arc wall
+  int hasOpening = 0;
+  std::array<int, 4> joints{};  // bottom start, bottom end, top end, top start
+  std::array<std::array<float, 3>, 4> openingCorners{};  // STAAD axes, m
+  float thickness = 0;  // m
+  std::vector<ExportMemberLoad> loads{};
+  int virtualBeam = 0;  // 1 when a virtual beam was made along the top edge
+  int topMember = 0;    // the member along the top edge
+};
+
+struct StaadSupport {
+  int kind = 0;  // 0 support, 1 master joint (a spring record: 1 on a master joint)
+  int joint = 0;
+  std::vector<double> displacements{};
+  std::vector<double> springs{};
+  std::array<int, 6> restraints{};  // the joint's, building order
+};
+
+struct StaadSpectrum {
+  int eqType = 2;
+  int postMethod = 2;
+  int forceType = 1;
+  int intensity = 6;
+  int siteClass = 0;
+  int group = 0;
+  int specialAcceleration = 0;
+  int pointCount = 10;
+  float damping = 0;
+  float scale = 9.8f;
+  float liveFactor = 0;
+};
+
+struct StaadAnalysis {
+  int pDelta = 0;
+  int userSpectrum = 0;
+  std::vector<float> spectrumPeriods{};
+  std::vector<float> spectrumValues{};
+  int modeCount = 0;
+};
+
+struct StaadMaterial {
+  std::wstring name{};  // empty: not written
+  int id = 0;
+  int kind = 0;
+  double elasticModulus = 0;  // kN/m²
+  float poisson = 0;
+  float density = 0;  // kN/m³
+  float alpha = 0;
+  float damping = 0;
+  float shearModulus = 0;  // kN/m²
+};
+
+struct StaadSection {
+  std::wstring name{};
+  int tableNumber = 0;
+  std::wstring tableType{};
+  int id = 0;
+  int shape = 0;
+  float yd = 0, zd = 0, zb = 0, yb = 0;  // m
+  std::array<float, 7> taper{};          // m
+  std::wstring keyword{};  // "PRIS", "TAPERED", "UPTABLE" or "TABLE"
+};
+
+struct StaadUserTable {
+  std::wstring sectionName{};
+  int number = 0;
+  std::wstring tableType{};
+  std::vector<double> values{};
+};
+
+struct StaadLoad {
+  std::wstring caseName{};  // "Dead", "Live" or "SINKING SUPPORT"
+  std::wstring kind{};      // "JOINT LOAD", "MEMBER LOAD" or "SW LOAD"
+  std::wstring type{};      // "CON", "CMOM", "UNI", "TRAP", "UMOM"
+  std::wstring direction{};
+  int member = 0;  // -1 on the self-weight record
+  int joint = 0;
+  std::wstring memberList{};  // the self-weight record's members
+  std::vector<float> values{};
+  int convertToUniform = 0;  // 1 on the loads of a curved member
+};
+
+struct StaadModel {
+  std::vector<StaadJoint> joints{};  // joint number n at index n - 1
+  std::vector<StaadMember> members{};
+  std::vector<StaadShell> shells{};
+  std::vector<StaadSurface> surfaces{};
+  std::vector<StaadMaterial> materials{};
+  std::vector<StaadSection> sections{};
+  std::vector<StaadUserTable> userTables{};
+  std::vector<StaadLoad> loads{};
+  std::vector<StaadSupport> supports{};
+  std::vector<StaadSpectrum> spectra{};
+  std::vector<StaadMember> curvedMembers{};
+  std::map<int, std::vector<int>> slaveJoints{};  // master joint: its slave joints
+  int nextJointNumber = 1;
+  std::map<int, int> jointOfNode{};  // export node id: joint; joints made at points are not in it
+  int nextMemberNumber = 1;
+  std::map<int, int> memberOfBar{};
+  int nextSurfaceNumber = 1;
+  StaadAnalysis analysis;
+  int userTableCount = 0;  // the user tables of this export
+  int rigidMaterial = 0;   // the export material the rigid links use; 0 when there is none
+  kvq::exporter::NearPointIndex jointIndex;  // joint indexes by position in export axes (mm)
+};
+
+// The numbering counters back at their start.
+void ResetStaadNumbering(StaadModel& model);
+// The joint of an export node, made on first use. 0 for a node the export model lacks (reported).
+int AddJoint(const ExportModel& source, StaadModel& model, int nodeId);
+// The first joint within 1 mm in each axis of a point (mm, export axes), made when there is none.
+int AddJointAtPoint(StaadModel& model, float x, float y, float z);
+// The member of a bar, made with its joints on first use.
+int AddMember(const ExportModel& source, StaadModel& model, const kvq::exporter::ExportBar& bar);
+// The beta angle of a bar in whole degrees, from its rotation angle and its section's shape.
+int MemberBeta(const ExportModel& source, const kvq::exporter::ExportBar& bar);
+// A joint's position (STAAD axes, m); the origin for a number the model lacks.
+std::array<float, 3> JointPosition(const StaadModel& model, int number);
+// The distance between a member's offset ends (m): (end joint + end offset) − (start joint + start
+// offset), the offsets in STAAD order.
+double MemberSpan(const StaadModel& model, const StaadMember& member);
+// The number a member made after the members and shells takes: one above the last of either.
+int NextNumberAfterMembersAndShells(const StaadModel& model);
+
+// The build steps, in the order the export runs them.
+void AddAllMembers(const ExportModel& source, StaadModel& model);
+void AddSlabShells(ExportModel& source, StaadModel& model);
+void AddSlaveJoints(const ExportModel& source, StaadModel& model);
+void AddWallSurfaces(const ExportModel& source, StaadModel& model);
+// Fills a surface from a wall panel (or a chord piece of one) and appends it.
+void AddSurface(const ExportModel& source, StaadModel& model, const kvq::exporter::ExportArea& panel,
+                StaadSurface surface);
+void AddStaadMaterials(ExportModel& source, StaadModel& model);
+void AddVirtualBeams(ExportModel& source, StaadModel& model);
+void AddRigidLinks(ExportModel& source, StaadModel& model);
+void AddStaadSections(ExportModel& source, StaadModel& model);
+// Turns a rolled-steel section into an entry of the built-in steel table.
+void MapRolledSectionName(StaadSection& section);
+void AddStaadLoads(const ExportModel& source, StaadModel& model);
+void AddSupports(StaadModel& model);
+void AddSpectrum(const ExportModel& source, StaadModel& model);
+void CopyAnalysisSettings(const ExportModel& source, StaadModel& model);
+
+// Every step above on a fresh model, in order.
+void BuildStaadModel(ExportModel& source, StaadModel& model);
+
+}  // namespace kvq::staad

@@ -1,0 +1,110 @@
+// The text routines of the STAAD command file: line breaking, number runs, load lines and the
+// conversion of loads to uniform ones.
+#include "export/staad/StaadWriter.h"
+
+#include "resources/strings/ExportStringIds.h"
+#include "services/ProblemReport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvq::staad {
+
+namespace {
+
+// A line is broken before the word that takes its length above this.
+constexpr std::size_t kLineWidth = 69;
+
+}  // namespace
+
+std::wstring StaadWrapLine(std::wstring_view text) {
+  if (text.empty()) return {};
+  std::wstring source(text);
+  source += L' ';
+  std::wstring out;
+  std::wstring word;
+  std::size_t count = 0;
+  for (wchar_t ch : source) {
+    word += ch;
+    if (ch != L' ') continue;
+    count += word.size();
+    if (count > kLineWidth) {
+      out += L"-\n";
+      count = 0;
+    }
+    out += word;
+    word.clear();
+  }
+  return out;
+}
+
+std::wstring NumberRuns(std::vector<int> numbers) {
+  std::sort(numbers.begin(), numbers.end());
+  std::wstring out;
+  for (std::size_t k = 0; k < numbers.size();) {
+    std::size_t end = k;
+    while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
+    if (end - k >= 2)
+      out += StaadText(L"%d TO %d ", numbers[k], numbers[end]);
+    else if (end - k == 1)
+      out += StaadText(L"%d %d ", numbers[k], numbers[end]);
+    else
+      out += StaadText(L"%d ", numbers[k]);
+    k = end + 1;
+  }
+  return out;
+}
+
+std::wstring MemberListOfSection(const StaadModel& model, int sectionId) {
+  std::vector<int> numbers;
+  for (const StaadMember& member : model.members)
+    if (member.section == sectionId) numbers.push_back(member.number);
+  return NumberRuns(std::move(numbers));
+}
+
+std::wstring MemberListOfMaterial(const StaadModel& model, int materialId) {
+  std::vector<int> numbers;
+  for (const StaadMember& member : model.members)
+    if (member.material == materialId) numbers.push_back(member.number);
+  for (const StaadShell& shell : model.shells)
+    if (shell.material == materialId) numbers.push_back(shell.number);
+  return NumberRuns(std::move(numbers));
+}
+
+std::wstring FormatStaadLoadLine(const StaadLoad& load, LoadLineForm form) {
+  if (load.values.empty()) return {};
+  if (form == LoadLineForm::kJoint) {
+    std::array<double, 6> v{};
+    for (std::size_t k = 0; k < v.size() && k < load.values.size(); ++k) v[k] = load.values[k];
+    return StaadWrapLine(StaadText(L"%d FX %f FY %f FZ %f MX %f MY %f MZ %f\n", load.joint, v[0], v[1], v[2], v[3], v[4], v[5]));
+  }
+  std::wstring values;
+  for (float value : load.values) values += StaadText(L"%f ", double{value});
+  return StaadText(L"%d %s %s %s\n", load.member, load.type.c_str(), load.direction.c_str(), values.c_str());
+}
+
+void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model) {
+  if (load.values.empty()) return;
+  if (load.type != L"CON") {
+    if (load.values.size() < 4) return;
+    const float w1 = load.values[0], w2 = load.values[1], d1 = load.values[2], d2 = load.values[3];
+    load.type = L"UNI";
+    load.values = {(w1 + w2) * 0.5f, d1, d2, 0};
+    return;
+  }
+  auto curved = std::find_if(model.curvedMembers.begin(), model.curvedMembers.end(),
+                             [&load](const StaadMember& m) { return m.number == load.member; });
+  if (curved == model.curvedMembers.end() || curved->startJoint == 0 || curved->endJoint == 0) return;
+  const float chord = static_cast<float>(MemberSpan(model, *curved));
+  const float radius = curved->radius;
+  // An arc's chord lies in (0, 2R]; any other chord gives no arc to spread the load over.
+  if (!(radius > 0) || !(chord > 0) || chord / radius * 0.5f > 1.0f) {
+    kvq::services::ReportProblem(kStrStaadArcLoadKept, load.member, double{chord}, double{radius});
+    return;
+  }
+  const float theta = std::asin(chord / radius * 0.5f);
+  load.type = L"UNI";
+  load.values = {load.values[0] / (radius * 2 * theta), 0, chord, 0};
+}
+
+}  // namespace kvq::staad
