@@ -60,7 +60,7 @@ std::wstring IdRange() { return L"from 1 to " + std::to_wstring(kLargestId); }
 
 std::wstring BadSetting(const std::wstring& w) {
   return L"bad control setting \"" + w +
-         L"\" (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM, cell:GRID:ROW:COL=TEXT or item:ID:N=0|1; ids " +
+         L"\" (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM, cell:GRID:ROW:COL=TEXT, item:ID:N=0|1 or hover:ID; ids " +
          IdRange() + L", N a whole number of the int range, ROW, COL and an item's N from 0)";
 }
 
@@ -214,6 +214,14 @@ std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::ws
       {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect},
       {L"tick", ControlSetting::kTick}, {L"cell", ControlSetting::kCell},   {L"item", ControlSetting::kItem}};
   size_t colon = w.find(L':'), equals = w.find(L'=');
+  if (w.rfind(L"hover:", 0) == 0 && equals == std::wstring::npos) {
+    long control = 0;
+    if (!ToLong(w.substr(colon + 1), control, 1, kLargestId)) {
+      error = BadSetting(w);
+      return std::nullopt;
+    }
+    return ControlSetting{ControlSetting::kHover, static_cast<unsigned int>(control), L""};
+  }
   if (colon == std::wstring::npos || equals == std::wstring::npos || equals < colon ||
       kinds.count(w.substr(0, colon)) == 0)
     return std::nullopt;

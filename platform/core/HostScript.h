@@ -36,7 +36,8 @@ struct ControlSetting {
   // (a tree item by the texts from its root down, joined by "/"). kCell: the engineer types the
   // value into the cell (row, column) of a grid control. kItem: the engineer sets the check box of
   // item row (0-based) of a check-box list to the value (0 or 1).
-  enum Kind { kText, kCheck, kSelect, kTick, kCell, kItem } kind = kText;
+  // kHover: the mouse rests over the control (no value).
+  enum Kind { kText, kCheck, kSelect, kTick, kCell, kItem, kHover } kind = kText;
   unsigned int control = 0;
   std::wstring value;
   int row = 0;
