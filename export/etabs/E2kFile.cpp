@@ -63,7 +63,7 @@ void WriteLogAndEnd(E2kOutput& out) {
   out.file.Write(L"\n$END OF MODEL FILE");
 }
 
-bool WriteE2k(const EtabsModel& model, EtabsProgress& progress, int modelType) {
+bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType) {
   const std::wstring path = E2kFilePath(modelType);
   kvq::exporter::ExportTextFile file(kvq::ToFsPath(path));
   WriteE2kHead(file, path, model.options.version);

@@ -23,7 +23,7 @@ std::wstring E2kFilePath(int modelType);
 
 // What every section writer is given: the model, the open file and the model type.
 struct E2kOutput {
-  const EtabsModel& model;
+  EtabsModel& model;  // the writers fill the tables of names they give (the diaphragms)
   kvq::exporter::ExportTextFile& file;
   int modelType = 0;
 };
@@ -44,7 +44,7 @@ void WriteE2kHead(kvq::exporter::ExportTextFile& file, const std::wstring& path,
 // Writes the model as the type's .e2k file, then rewrites it with CR LF line ends (ReencodeE2k);
 // progress 80 before the sections and 100 at the end. A file that cannot be written is reported in a
 // message box, the old file is kept, and the answer is false.
-bool WriteE2k(const EtabsModel& model, EtabsProgress& progress, int modelType);
+bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType);
 // Rewrites the written file in place as code-page text with every line, the last one too, ended by
 // CR LF; a missing file is left alone. False when it could not be rewritten.
 bool ReencodeE2k(const std::wstring& path);
@@ -89,5 +89,10 @@ void WriteDesignOverwrites(E2kOutput& out);
 void WriteDevelopedElevations(E2kOutput& out);
 void WriteStaticNonlinearCases(E2kOutput& out);
 void WriteLogAndEnd(E2kOutput& out);
+
+// The name of story s (-1 the base) of tower t as the assign and load lines give it: "T%d-STORY%d" and
+// "T%d-BASE" in an ETABS 2013 file with its stories per tower (more than one tower; tower 0 counts as
+// 1), else "STORY%d" and "BASE".
+std::wstring StoryName(const EtabsModel& model, int story, int tower);
 
 }  // namespace kvq::etabs

@@ -1,5 +1,7 @@
 // The ETABS dialog: its fresh state, how its controls hold each other, the explanation under the
 // mouse, the options it hands to a conversion, and the runs that end early.
+#include "E2kCheck.h"
+#include "E2kReader.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "core/HostScript.h"
@@ -281,6 +283,9 @@ TEST_F(EtabsDialogTest, AnOverwriteDeclinedLeavesTheOldFileAndAcceptedReplacesIt
   kvqhost::Script().AddMessageBox(IDOK);
   dialog->PressButton(IDOK);
   EXPECT_NE(kvqtest::ReadBytes(File("强制刚性楼板模型.e2k")), "an old model\r\n");
+  for (const kvqtest::e2k::E2kFinding& finding :
+       kvqtest::e2k::AllE2kFindings(kvqtest::e2k::ReadE2kFile(File("强制刚性楼板模型.e2k"))))
+    ADD_FAILURE() << kvqtest::e2k::DescribeFinding(finding);
   EXPECT_EQ(dialog->FilesWritten(), 1);
   ASSERT_EQ(kvqhost::MessageBoxes().size(), 2u);
   EXPECT_EQ(kvqhost::MessageBoxes()[1].text, L"模型转换完毕,导入时间小于1分钟。");

@@ -4,10 +4,6 @@
 
 namespace kvq::etabs {
 
-void WriteStories(E2kOutput&) {}
-void WriteTowerStories(E2kOutput&) {}
-void WriteGrids(E2kOutput&) {}
-void WriteDiaphragms(E2kOutput&) {}
 void WriteMaterialsWithMass(E2kOutput&) {}
 void WriteMaterialsWithoutMass(E2kOutput&) {}
 void WriteFrameSections(E2kOutput&) {}
@@ -19,7 +15,6 @@ void WriteWallSlabDeckProperties(E2kOutput&) {}
 void WriteLinkProperties(E2kOutput&) {}
 void WritePointSpringProperties(E2kOutput&) {}
 void WritePierSpandrelNames(E2kOutput&) {}
-void WritePointCoordinates(E2kOutput&) {}
 void WriteLineConnectivities(E2kOutput&) {}
 void WriteAreaConnectivities(E2kOutput&) {}
 void WriteGroups(E2kOutput&) {}
@@ -45,12 +40,11 @@ void WriteStaticNonlinearCases(E2kOutput&) {}
 namespace {
 const kvq::PendingRoutines kPending(
     L"export/etabs",
-    {L"WriteStories",          L"WriteTowerStories",          L"WriteGrids",
-     L"WriteDiaphragms",       L"WriteMaterialsWithMass",     L"WriteMaterialsWithoutMass",
+    {L"WriteMaterialsWithMass",     L"WriteMaterialsWithoutMass",
      L"WriteFrameSections",    L"WriteNonprismaticSections",  L"WriteConcreteSections",
      L"WriteSectionDesignerSections", L"WriteWallAndSlabProperties", L"WriteWallSlabDeckProperties",
      L"WriteLinkProperties",   L"WritePointSpringProperties", L"WritePierSpandrelNames",
-     L"WritePointCoordinates", L"WriteLineConnectivities",    L"WriteAreaConnectivities",
+     L"WriteLineConnectivities",    L"WriteAreaConnectivities",
      L"WriteGroups",           L"WritePointAssigns",          L"WriteLineAssigns",
      L"WriteAreaAssigns",      L"WriteStaticLoads",           L"WritePointObjectLoads",
      L"WriteLineObjectLoads",  L"WriteSlabAreaLoads",         L"WriteAreaObjectLoads",
