@@ -13,7 +13,6 @@
 #include "resources/strings/EtabsStringIds.h"
 #include "win/FileApi.h"
 #include "win/Format.h"
-#include "win/Shell.h"
 
 #include <cmath>
 #include <cwchar>
@@ -286,8 +285,4 @@ void DlgKvqToEtabs::OnVersionChange() {
   if (version == 0 || version == 1) SetDlgItemText(kWallColumnLabel, WallLabel(version).c_str());
 }
 
-void DlgKvqToEtabs::OnOpenFolder() {
-  const std::wstring path = kvq::exporter::ProgramOutputPath(kvq::etabs::kE2kFolder, L"").path;
-  const std::wstring folder = path.substr(0, path.find_last_of(L"\\/"));
-  ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
+void DlgKvqToEtabs::OnOpenFolder() { kvq::exporter::OpenProgramFolder(kvq::etabs::kE2kFolder); }

@@ -22,14 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using D = DlgKvqToEtabs;
 
-std::vector<std::string> FilesUnder(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    names.push_back(fs::relative(entry.path(), folder).string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class E2kFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,7 +66,7 @@ std::string Head(const fs::path& file, const std::string& program) {
 TEST_F(E2kFileTest, TheRigidFloorModelIsWrittenUnderItsOwnNameAsCodePageTextWithCrLf) {
   auto dialog = ConvertRigidFloorModel();
   const fs::path file = project.path() / "Etabs文件" / "强制刚性楼板模型.e2k";
-  EXPECT_EQ(FilesUnder(project.path()), (std::vector<std::string>{"Etabs文件", "Etabs文件/强制刚性楼板模型.e2k"}));
+  EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"Etabs文件", "Etabs文件/强制刚性楼板模型.e2k"}));
   const std::string bytes = kvqtest::ReadBytes(file);
   // The head names the file in code page 936 ("强制" is C7 BF D6 C6), no byte-order mark.
   const std::string head = Head(file, "PROGRAM  \"ETABS\"  VERSION \"9.2.0\"  \r\n");

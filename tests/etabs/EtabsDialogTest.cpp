@@ -10,6 +10,7 @@
 #include "mfc/MessageBox.h"
 #include "model/DataStore.h"
 #include "win/Paths.h"
+#include "win/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +290,17 @@ TEST_F(EtabsDialogTest, AnOverwriteDeclinedLeavesTheOldFileAndAcceptedReplacesIt
   EXPECT_EQ(dialog->FilesWritten(), 1);
   ASSERT_EQ(kvqhost::MessageBoxes().size(), 2u);
   EXPECT_EQ(kvqhost::MessageBoxes()[1].text, L"模型转换完毕,导入时间小于1分钟。");
+}
+
+TEST_F(EtabsDialogTest, TheFolderButtonMakesTheFilesFolderAndOpensIt) {
+  auto dialog = Open();
+  dialog->PressButton(D::kOpenFolder);
+  EXPECT_TRUE(fs::is_directory(project.path() / "Etabs文件"));
+  ASSERT_EQ(kvqhost::ShellRequests().size(), 1u);
+  EXPECT_EQ(kvqhost::ShellRequests()[0].verb, L"open");
+  EXPECT_EQ(kvqhost::ShellRequests()[0].file, kvq::FromFsPath(project.path() / "Etabs文件"));
+  EXPECT_EQ(kvqhost::ShellRequests()[0].showCommand, SW_SHOWNORMAL);
+  EXPECT_EQ(dialog->FilesWritten(), 0);
 }
 
 }  // namespace
