@@ -10,6 +10,7 @@
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
+#include "win/Shell.h"
 
 #include <fstream>
 #include <iterator>
@@ -98,6 +99,12 @@ ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstrin
     kvq::services::ReportProblem(kStrExportFolderNotCreated, folder.c_str());
   output.path = folder + separator + output.projectName + extension;
   return output;
+}
+
+void OpenProgramFolder(const std::wstring& subFolder) {
+  const std::wstring path = ProgramOutputPath(subFolder, L"").path;
+  const std::wstring folder = path.substr(0, path.find_last_of(L"\\/"));
+  ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace kvq::exporter

@@ -27,6 +27,8 @@ struct ProgramOutput {
 // level); when it cannot be, that is reported and the path is still returned, so that the writer's
 // open fails and says so.
 ProgramOutput ProgramOutputPath(const std::wstring& subFolder, const std::wstring& extension);
+// Opens the program's sub-folder of the project folder with the shell, made first when missing.
+void OpenProgramFolder(const std::wstring& subFolder);
 
 }  // namespace kvq::exporter
 

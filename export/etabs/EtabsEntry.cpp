@@ -1,17 +1,14 @@
-// The ETABS interface's entry in the export table: its dialog, and a message once the files are
-// written.
+// The ETABS interface's entry in the export table: its dialog over the run's store. The dialog says
+// itself how each conversion went.
 #include "export/common/Export.h"
 #include "export/etabs/Etabs.h"
-#include "mfc/MessageBox.h"
-#include "resources/StringTable.h"
-#include "resources/strings/FrameStringIds.h"
 
 namespace {
 
 kvq::exporter::ExportStatus ShowEtabsDialog(const kvq::gen::RunResult& run) {
-  const kvq::exporter::ExportStatus status = kvq::exporter::ShowExportDialog<DlgKvqToEtabs>(run);
-  if (status == kvq::exporter::ExportStatus::kWritten) AfxMessageBox(LoadResString(kStrEtabsExported), MB_OK);
-  return status;
+  DlgKvqToEtabs dialog(run.Store());
+  dialog.DoModal();
+  return dialog.FilesWritten() > 0 ? kvq::exporter::ExportStatus::kWritten : kvq::exporter::ExportStatus::kCancelled;
 }
 
 const bool kRegistered = [] {

@@ -8,7 +8,6 @@
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
 #include "resources/strings/MidasStringIds.h"
-#include "win/Shell.h"
 
 namespace {
 
@@ -66,8 +65,4 @@ void DlgTransMidas::OnOK() {
   if (kvq::midas::RunMidasExport(job, store_)) ++filesWritten_;
 }
 
-void DlgTransMidas::OpenOutputFolder() {
-  const std::wstring path = kvq::exporter::ProgramOutputPath(kvq::midas::kMgtFolder, L"").path;
-  const std::wstring folder = path.substr(0, path.find_last_of(L"\\/"));
-  ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
+void DlgTransMidas::OpenOutputFolder() { kvq::exporter::OpenProgramFolder(kvq::midas::kMgtFolder); }

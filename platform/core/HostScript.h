@@ -37,8 +37,8 @@ struct ControlSetting {
   // value into the cell (row, column) of a grid control. kItem: the engineer sets the check box of
   // item row (0-based) of a check-box list to the value (0 or 1). kTree: the engineer sets the
   // check box of the dialog's tree item named by value (texts from the root down, joined by "/") to
-  // row (0 or 1), clicking it only when it shows the other state. kHover: the engineer moves the
-  // pointer to the middle of the control (no value).
+  // row (0 or 1), clicking it only when it shows the other state. kHover: the engineer rests the
+  // pointer on the control (no value).
   enum Kind { kText, kCheck, kSelect, kTick, kCell, kItem, kTree, kHover } kind = kText;
   unsigned int control = 0;
   std::wstring value;

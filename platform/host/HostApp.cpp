@@ -4,6 +4,7 @@
 
 #include "core/HostRecord.h"
 #include "host/Docking.h"
+#include "mfc/MessageBox.h"
 #include "win/Format.h"
 
 namespace {
@@ -24,6 +25,10 @@ const kvq::core::ResetRegistration kResetApp(L"host application", kvq::core::Res
                                              [] { State() = AppState{}; });
 
 }  // namespace
+
+int QMessageBox(CWnd*, const wchar_t* text, const wchar_t* caption, UINT flags) {
+  return kvqhost::ShowMessageBox(text, caption, flags);
+}
 
 int QGetBuildingCodeType() { return State().buildingCodeType; }
 

@@ -9,6 +9,10 @@
 class CWnd;
 class QControlBar;
 
+// The host's message box with its owner window (not used here), text, caption and flags: recorded and
+// answered as every message box is (the script's answer, else the default button).
+int QMessageBox(CWnd* owner, const wchar_t* text, const wchar_t* caption, UINT flags);
+
 // The project's building-code family: 1, 2, or another value (counted as 0 by the module).
 int QGetBuildingCodeType();
 

@@ -74,10 +74,31 @@ bool TickItem(CDialog& dialog, const kvqhost::ControlSetting& setting, int check
 bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
   DialogControl& control = dialog.Control(setting.control);
   int number = static_cast<int>(std::wcstol(setting.value.c_str(), nullptr, 10));
+  const std::vector<UINT>& group = dialog.RadioGroupOf(setting.control);
   switch (setting.kind) {
-    case kvqhost::ControlSetting::kText: control.text = setting.value; break;
-    case kvqhost::ControlSetting::kCheck: control.check = number; break;
+    case kvqhost::ControlSetting::kText:
+      if (control.readOnly) {
+        ShowRefused(dialog, L"control " + std::to_wstring(setting.control) + L" is read-only");
+        return true;
+      }
+      control.text = setting.value;
+      break;
+    case kvqhost::ControlSetting::kCheck:
+      if (group.empty() || number == 0) {
+        control.check = number;
+        break;
+      }
+      dialog.ClickControl(setting.control);
+      return true;
+    case kvqhost::ControlSetting::kHover: dialog.OnHover(setting.control); return true;
     case kvqhost::ControlSetting::kSelect:
+      if (!group.empty() && group.front() == setting.control) {
+        if (number >= 0 && static_cast<std::size_t>(number) < group.size())
+          dialog.ClickControl(group[static_cast<std::size_t>(number)]);
+        else
+          dialog.SelectRadio(setting.control, -1);
+        return true;
+      }
       control.selection = number;
       if (auto* tabs = dynamic_cast<CTabCtrl*>(dialog.GetDlgItem(static_cast<int>(setting.control)))) {
         if (tabs->SetCurSel(number) < 0) {
@@ -100,9 +121,6 @@ bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
     case kvqhost::ControlSetting::kCell: EditCell(dialog, setting); break;
     case kvqhost::ControlSetting::kItem:
       if (TickItem(dialog, setting, number)) dialog.NotifyControl(setting.control);
-      return true;
-    case kvqhost::ControlSetting::kHover:
-      dialog.MovePointer(CPoint((control.rect.left + control.rect.right) / 2, (control.rect.top + control.rect.bottom) / 2));
       return true;
   }
   return false;
@@ -164,7 +182,12 @@ INT_PTR CDialog::DoModal() {
   bool defaulted = false;
   while (!ended_) {
     if (auto answer = kvqhost::Script().TakeDialog(templateId_)) {
-      for (const auto& setting : answer->settings) ApplySetting(*this, setting);
+      // Check boxes, radio buttons and combo boxes tell the dialog of the engineer's change.
+      for (const auto& setting : answer->settings)
+        if (!ApplySetting(*this, setting) && (setting.kind == kvqhost::ControlSetting::kCheck ||
+                                              setting.kind == kvqhost::ControlSetting::kSelect))
+          NotifyControl(setting.control, setting.kind == kvqhost::ControlSetting::kSelect ? ControlEvent::kSelect
+                                                                                           : ControlEvent::kClick);
       PressButton(answer->button);
     } else if (!defaulted) {
       defaulted = true;
@@ -264,6 +287,35 @@ void CDialog::PressButton(UINT id) {
   }
 }
 
+void CDialog::DeclareRadioGroup(std::vector<UINT> buttons) {
+  if (!buttons.empty()) radioGroups_.push_back(std::move(buttons));
+}
+
+const std::vector<UINT>& CDialog::RadioGroupOf(UINT id) const {
+  static const std::vector<UINT> none;
+  for (const std::vector<UINT>& group : radioGroups_)
+    if (std::find(group.begin(), group.end(), id) != group.end()) return group;
+  return none;
+}
+
+void CDialog::SelectRadio(UINT first, int index) {
+  const std::vector<UINT>& group = RadioGroupOf(first);
+  Control(first).selection = index;
+  for (std::size_t i = 0; i < group.size(); ++i) Control(group[i]).check = static_cast<int>(i) == index ? 1 : 0;
+}
+
+void CDialog::ClickControl(UINT id) {
+  if (!IsControlUsable(id)) return;
+  const std::vector<UINT>& group = RadioGroupOf(id);
+  if (group.empty()) {
+    DialogControl& box = Control(id);
+    box.check = box.check ? 0 : 1;
+  } else {
+    SelectRadio(group.front(), static_cast<int>(std::find(group.begin(), group.end(), id) - group.begin()));
+  }
+  NotifyControl(id);
+}
+
 void CDialog::NotifyControl(UINT id, ControlEvent event) {
   notifications_.push_back({event, id});
   if (auto handler = buttons_.find(id); handler != buttons_.end()) handler->second();
@@ -286,6 +338,11 @@ UINT CDialog::ChildControlAt(CPoint point) const {
     }
   }
   return found;
+}
+
+void CDialog::OnHover(UINT id) {
+  const CRect& rect = Control(id).rect;
+  MovePointer(CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
 }
 
 void CDialog::MovePointer(CPoint point) {
@@ -337,11 +394,11 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
 }
 
 void DDX_Radio(CDataExchange* dx, int id, int& value) {
-  DialogControl& control = dx->m_pDlgWnd->Control(static_cast<UINT>(id));
+  CDialog& dialog = *dx->m_pDlgWnd;
   if (dx->m_bSaveAndValidate)
-    value = control.selection;
+    value = dialog.Control(static_cast<UINT>(id)).selection;
   else
-    control.selection = value;
+    dialog.SelectRadio(static_cast<UINT>(id), value);
 }
 
 void DDX_CBIndex(CDataExchange* dx, int id, int& value) { DDX_Radio(dx, id, value); }

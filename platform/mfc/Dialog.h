@@ -19,7 +19,8 @@ struct DialogControl {
   std::vector<std::wstring> items;
   bool enabled = true;
   bool visible = true;
-  bool readOnly = false;  // edits: the engineer cannot type into it
+  bool readOnly = false;  // an edit the engineer cannot type into
+  int position = 0;       // a progress bar's position
   CRect rect;  // in the dialog's client coordinates
 };
 
@@ -90,13 +91,22 @@ class CDialog : public CWnd {
   UINT IsDlgButtonChecked(int id) const;
   void EnableControl(int id, BOOL enable) { Control(static_cast<UINT>(id)).enabled = enable != FALSE; }
   void ShowControl(int id, BOOL show) { Control(static_cast<UINT>(id)).visible = show != FALSE; }
+  // An edit's read-only state (CEdit::SetReadOnly) and a progress bar's position (CProgressCtrl::SetPos).
   void SetReadOnly(int id, BOOL readOnly) { Control(static_cast<UINT>(id)).readOnly = readOnly != FALSE; }
+  void SetProgressPos(int id, int position) { Control(static_cast<UINT>(id)).position = position; }
   // The shown control under a point of the client area: of those whose rectangle holds it, the
   // smallest (so a group box does not hide what lies in it); 0 when none does.
   UINT ChildControlAt(CPoint point) const;
-  // The engineer moves the pointer to a point of the client area (a script's hover:ID moves it to
-  // the middle of that control). A point outside the client area reaches no window of the dialog.
+  // The engineer moves the pointer to a point of the client area. A point outside the client area
+  // reaches no window of the dialog.
   void MovePointer(CPoint point);
+  // Radio buttons that exclude each other, in their order: choosing one clears the others, and the
+  // group's chosen index (DDX_Radio) is kept on its first button.
+  void DeclareRadioGroup(std::vector<UINT> buttons);
+  // The group a radio button belongs to (empty for a control of no group).
+  const std::vector<UINT>& RadioGroupOf(UINT id) const;
+  // Chooses button index of the group whose first button is first (-1: none).
+  void SelectRadio(UINT first, int index);
   // Whether the engineer can reach the control: enabled and shown.
   bool IsControlUsable(UINT id) const;
 
@@ -104,8 +114,14 @@ class CDialog : public CWnd {
   void PressButton(UINT id);
   // Adds a handler of a button to the dialog's message map.
   void OnButton(UINT id, std::function<void()> handler) { buttons_[id] = std::move(handler); }
-  // The notification of a control the engineer changed (a radio button or check box clicked): runs
-  // its handler, when the dialog has one.
+  // The engineer clicks a check box (its state turns over) or a radio button (it is chosen), then the
+  // dialog is notified. A control the engineer cannot reach is not clicked.
+  void ClickControl(UINT id);
+  // The engineer rests the pointer on a control (a script's hover:ID). By default the pointer moves
+  // to the middle of the control, which a dialog that watches pointer moves sees.
+  virtual void OnHover(UINT id);
+  // The notification of a control the engineer changed (a radio button or check box clicked, a
+  // combo box's choice): runs its handler, when the dialog has one.
   void NotifyControl(UINT id, ControlEvent event = ControlEvent::kClick);
   // Every notification the dialog was sent, in order.
   const std::vector<ControlNotification>& notifications() const { return notifications_; }
@@ -136,6 +152,7 @@ class CDialog : public CWnd {
   std::map<UINT, DialogControl> controls_;
   std::map<UINT, CWnd*> children_;
   std::map<UINT, std::function<void()>> buttons_;
+  std::vector<std::vector<UINT>> radioGroups_;
   std::vector<ControlNotification> notifications_;
   bool ended_ = false;
   int endCode_ = 0;

@@ -10,6 +10,20 @@ CFile::~CFile() {
   m_pStream = nullptr;
 }
 
+BOOL CFile::GetStatus(LPCWSTR fileName, CFileStatus& status) {
+  if (!fileName) return FALSE;
+  const std::filesystem::path path = kvq::ToFsPath(fileName);
+  std::error_code error;
+  const std::filesystem::file_status found = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(found)) return FALSE;
+  const bool folder = std::filesystem::is_directory(found);
+  const std::uintmax_t size = folder ? 0 : std::filesystem::file_size(path, error);
+  status.m_size = error ? 0 : size;
+  status.m_attribute = folder ? 0x10 : 0;
+  status.m_szFullName = fileName;
+  return TRUE;
+}
+
 BOOL CFile::Open(LPCWSTR fileName, UINT openFlags, CFileException* error) {
   Close();
   if (!fileName) {

@@ -17,6 +17,14 @@ class CFileException {
   std::wstring m_strFileName;
 };
 
+// What CFile::GetStatus tells of a file: its size in bytes, its attributes (0x10 a folder) and its
+// full name.
+struct CFileStatus {
+  std::uint64_t m_size = 0;
+  BYTE m_attribute = 0;
+  CString m_szFullName;
+};
+
 class CFile {
  public:
   enum OpenFlags : UINT {
@@ -44,6 +52,10 @@ class CFile {
   virtual ~CFile();
   CFile(const CFile&) = delete;
   CFile& operator=(const CFile&) = delete;
+
+  // The status of the file or folder at the path; FALSE, with the status left as it was, when
+  // nothing is there.
+  static BOOL GetStatus(LPCWSTR fileName, CFileStatus& status);
 
   // Opens the file; false (and the cause in *error) when it cannot be opened.
   virtual BOOL Open(LPCWSTR fileName, UINT openFlags, CFileException* error = nullptr);

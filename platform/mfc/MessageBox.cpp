@@ -37,6 +37,10 @@ int DefaultButton(UINT type) {
 
 int AfxMessageBox(const wchar_t* text, UINT type, UINT) { return kvqhost::ShowMessageBox(text, L"", type); }
 
+int MessageBoxW(HWND, const wchar_t* text, const wchar_t* caption, UINT type) {
+  return kvqhost::ShowMessageBox(text, caption, type);
+}
+
 namespace kvqhost {
 
 int ShowMessageBox(const wchar_t* text, const wchar_t* caption, UINT type) {

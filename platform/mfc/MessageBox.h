@@ -18,6 +18,7 @@ constexpr UINT MB_ICONWARNING = 0x30;
 constexpr UINT MB_ICONINFORMATION = 0x40;
 constexpr UINT MB_DEFBUTTON2 = 0x100;
 constexpr UINT MB_DEFBUTTON3 = 0x200;
+constexpr UINT MB_TASKMODAL = 0x2000;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
@@ -28,6 +29,8 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 int AfxMessageBox(const wchar_t* text, UINT type = MB_OK, UINT helpId = 0);
+// The Windows message box: the owner window is not used here.
+int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 
 namespace kvqhost {
 

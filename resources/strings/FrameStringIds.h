@@ -7,4 +7,3 @@ constexpr unsigned int kStrCommandUnavailable = 38501;
 constexpr unsigned int kStrExportNoFloors = 38502;
 constexpr unsigned int kStrCommandStopped = 38503;
 constexpr unsigned int kStrUnknownFailure = 38504;
-constexpr unsigned int kStrEtabsExported = 38505;

@@ -9,6 +9,5 @@ const kvq::res::StringTableFragment kFrameCommandStrings{
      L"The transfer generation left no floors; nothing was exported."},
     {kStrCommandStopped, L"命令 %s 中止：%s", L"The command %s stopped: %s"},
     {kStrUnknownFailure, L"未知的错误", L"an unknown failure"},
-    {kStrEtabsExported, L"生成ETABS数据完毕!", nullptr},
 };
 }  // namespace

@@ -73,7 +73,10 @@ TEST_F(FrameCommandTest, ExportersRunAfterATransferGenerationWithFloors) {
   ASSERT_TRUE(CommandFunc::RunCommand(L"kvqvorn_etabs"));
   ASSERT_EQ(kvqhost::ModalDialogs().size(), 1u);
   EXPECT_EQ(kvqhost::ModalDialogs()[0].templateId, 1011u);
-  EXPECT_TRUE(kvqhost::MessageBoxes().empty());  // the dialog was cancelled: no completion message
+  // Without answers the dialog converts once with its defaults and is closed: its own message is
+  // the only one, the frame adds none.
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+  EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"模型转换完毕,导入时间小于1分钟。");
 }
 
 TEST_F(FrameCommandTest, TheTransferRunWritesNoFilesAndTheNextRunDoes) {

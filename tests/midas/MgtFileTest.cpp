@@ -23,14 +23,6 @@ namespace fs = std::filesystem;
 using kvq::midas::MidasExportJob;
 using kvq::midas::MidasModel;
 
-std::vector<std::string> FilesUnder(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    names.push_back(fs::relative(entry.path(), folder).string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<std::wstring> MessageTexts() {
   std::vector<std::wstring> texts;
   for (const kvqhost::ShownMessageBox& box : kvqhost::MessageBoxes()) texts.push_back(box.text);
@@ -59,7 +51,7 @@ class MgtFileTest : public ::testing::Test {
 TEST_F(MgtFileTest, TheFileIsCodePage936TextWithCrLfNamedAfterTheProjectInItsFolder) {
   MidasModel model;
   ASSERT_TRUE(Convert(model));
-  EXPECT_EQ(FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt"}));
+  EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt"}));
   const std::string bytes = kvqtest::ReadBytes(File());
   // The header, then the sections an empty model still has: the structure type, the keywords of
   // the nodes, the materials, the sections and the stories.
@@ -78,7 +70,7 @@ TEST_F(MgtFileTest, TheFileIsCodePage936TextWithCrLfNamedAfterTheProjectInItsFol
   MidasModel again;
   ASSERT_TRUE(Convert(again));
   EXPECT_EQ(kvqtest::ReadBytes(File()), bytes);
-  EXPECT_EQ(FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt"}));
+  EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt"}));
 }
 
 TEST_F(MgtFileTest, TheVersionLineFollowsTheVersionOption) {
@@ -140,7 +132,7 @@ TEST_F(MgtFileTest, AFolderWhereTheFileGoesIsToldAndNothingIsLeft) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find(L"未能写成"), std::wstring::npos);
   EXPECT_NE(messages[0].find(L"demo.mgt"), std::wstring::npos);
-  EXPECT_EQ(FilesUnder(project.path()),
+  EXPECT_EQ(kvqtest::FilesUnder(project.path()),
             (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt", "GEN文件/demo.mgt/inside"}));
 }
 
@@ -153,7 +145,7 @@ TEST_F(MgtFileTest, AProjectFolderThatCannotTakeTheFileFolderIsToldAndNothingIsL
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find(L"未能写成"), std::wstring::npos);
   EXPECT_EQ(kvqtest::ReadBytes(project / "GEN文件"), "the engineer's file");
-  EXPECT_EQ(FilesUnder(project.path()), std::vector<std::string>{"GEN文件"});
+  EXPECT_EQ(kvqtest::FilesUnder(project.path()), std::vector<std::string>{"GEN文件"});
 }
 
 TEST_F(MgtFileTest, AKeyTheModelLacksAddsNoRecordAndIsReportedOnce) {

@@ -3,6 +3,7 @@
 // project folder it also becomes the current directory for the test and gives the old one back.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kvqtest {
 
@@ -25,6 +26,8 @@ class TempFolder {
 // Whole-file helpers for assertions.
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+// Every file and folder below folder, as paths relative to it, sorted.
+std::vector<std::string> FilesUnder(const std::filesystem::path& folder);
 
 #ifdef KVQ_SOURCE_DIR
 // Copies the model document of a bundled example ("frame-2storey") into folder and returns folder.

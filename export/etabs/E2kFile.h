@@ -1,0 +1,98 @@
+#pragma once
+// The .e2k file of a conversion: its place beside the project, its head, its sections in their
+// fixed order (some chosen by the engineer's options), and the closing rewrite with CR LF line ends.
+#include "export/common/ExportText.h"
+#include "export/etabs/EtabsModel.h"
+#include "export/etabs/EtabsProgress.h"
+
+#include <string>
+#include <vector>
+
+namespace kvq::etabs {
+
+// The folder of the files beside the project.
+inline constexpr wchar_t kE2kFolder[] = L"Etabs文件";
+
+// The model types of the dialog: 1 basic, 2 coupling-beam stiffness reduction, 3 forced rigid floor.
+// The type of a model code: the highest digit set wins; 0 when none is set.
+int ModelTypeOf(int modelCode);
+// The type's name, which names its file; "" for a type outside 1..3.
+std::wstring ModelTypeName(int modelType);
+// The project folder, "Etabs文件" (made when missing), the type's name and ".e2k".
+std::wstring E2kFilePath(int modelType);
+
+// What every section writer is given: the model, the open file and the model type.
+struct E2kOutput {
+  EtabsModel& model;  // the writers fill the tables of names they give (the diaphragms)
+  kvq::exporter::ExportTextFile& file;
+  int modelType = 0;
+};
+using E2kSectionWriter = void (*)(E2kOutput& out);
+
+// One row of the file's section order: its number ("22'" for the alternative of row 22) and writer.
+struct E2kSection {
+  const wchar_t* row;
+  E2kSectionWriter write;
+};
+// The rows a file of this model holds, in file order: chosen by the version, the case code, the
+// floor-load mode, the mass source and the tower count.
+std::vector<E2kSection> E2kSectionsOf(const EtabsModel& model);
+
+// The head of the file: the file's own path, the program and version, the controls.
+void WriteE2kHead(kvq::exporter::ExportTextFile& file, const std::wstring& path, int version);
+
+// Writes the model as the type's .e2k file, then rewrites it with CR LF line ends (ReencodeE2k);
+// progress 80 before the sections and 100 at the end. A file that cannot be written is reported in a
+// message box, the old file is kept, and the answer is false.
+bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType);
+// Rewrites the written file in place as code-page text with every line, the last one too, ended by
+// CR LF; a missing file is left alone. False when it could not be rewritten.
+bool ReencodeE2k(const std::wstring& path);
+
+// The section writers, in file order. The point-object loads take whether they stand alone (1) or
+// follow the static loads (0).
+void WriteStories(E2kOutput& out);
+void WriteTowerStories(E2kOutput& out);
+void WriteGrids(E2kOutput& out);
+void WriteDiaphragms(E2kOutput& out);
+void WriteMaterialsWithMass(E2kOutput& out);
+void WriteMaterialsWithoutMass(E2kOutput& out);
+void WriteFrameSections(E2kOutput& out);
+void WriteNonprismaticSections(E2kOutput& out);
+void WriteRebarDefinitions(E2kOutput& out);
+void WriteConcreteSections(E2kOutput& out);
+void WriteSectionDesignerSections(E2kOutput& out);
+void WriteWallAndSlabProperties(E2kOutput& out);
+void WriteWallSlabDeckProperties(E2kOutput& out);
+void WriteLinkProperties(E2kOutput& out);
+void WritePointSpringProperties(E2kOutput& out);
+void WritePierSpandrelNames(E2kOutput& out);
+void WritePointCoordinates(E2kOutput& out);
+void WriteLineConnectivities(E2kOutput& out);
+void WriteAreaConnectivities(E2kOutput& out);
+void WriteGroups(E2kOutput& out);
+void WritePointAssigns(E2kOutput& out);
+void WriteLineAssigns(E2kOutput& out);
+void WriteAreaAssigns(E2kOutput& out);
+void WriteStaticLoads(E2kOutput& out);
+void WritePointObjectLoads(E2kOutput& out, int standAlone);
+void WriteLineObjectLoads(E2kOutput& out);
+void WriteSlabAreaLoads(E2kOutput& out);
+void WriteAreaObjectLoads(E2kOutput& out);
+void WriteAnalysisOptions(E2kOutput& out);
+void WriteFunctions(E2kOutput& out);
+void WriteResponseSpectrumCases(E2kOutput& out);
+void WriteLoadCases(E2kOutput& out);
+void WriteLoadCombinations(E2kOutput& out);
+void WriteDesignPreferences(E2kOutput& out);
+void WriteDesignOverwrites(E2kOutput& out);
+void WriteDevelopedElevations(E2kOutput& out);
+void WriteStaticNonlinearCases(E2kOutput& out);
+void WriteLogAndEnd(E2kOutput& out);
+
+// The name of story s (-1 the base) of tower t as the assign and load lines give it: "T%d-STORY%d" and
+// "T%d-BASE" in an ETABS 2013 file with its stories per tower (more than one tower; tower 0 counts as
+// 1), else "STORY%d" and "BASE".
+std::wstring StoryName(const EtabsModel& model, int story, int tower);
+
+}  // namespace kvq::etabs

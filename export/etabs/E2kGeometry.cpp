@@ -1,0 +1,91 @@
+// The geometric frame of the .e2k file: stories (plain or per tower), grid systems, diaphragms and
+// point coordinates, and the story names the other sections use.
+#include "export/etabs/E2kFile.h"
+#include "win/Format.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kvq::etabs {
+
+namespace {
+
+bool StoryHasTower(const EtabsStory& story, int tower) {
+  return std::find(story.towers.begin(), story.towers.end(), tower) != story.towers.end();
+}
+
+void PrintStory(kvq::exporter::ExportTextFile& file, int key, const EtabsStory& story) {
+  if (key == 0)
+    file.Print(L"STORY \"BASE\"  ELEV %d\n", story.elevation);
+  else
+    file.Print(L"STORY \"STORY%d\"  HEIGHT %d  MASTERSTORY \"Yes\"  \n", key, story.height);
+}
+
+}  // namespace
+
+void WriteStories(E2kOutput& out) {
+  out.file.Write(L"\n$ STORIES - IN SEQUENCE FROM TOP\n");
+  for (auto story = out.model.floors.rbegin(); story != out.model.floors.rend(); ++story)
+    PrintStory(out.file, story->first, story->second);
+}
+
+void WriteTowerStories(E2kOutput& out) {
+  out.file.Write(L"\n$ TOWERS\n");
+  for (int t = 1; t <= out.model.towerCount; ++t) out.file.Print(L"  TOWER \"T%d\"  \n", t);
+  out.file.Write(L"\n$ STORIES - IN SEQUENCE FROM TOP - FOR EACH TOWER\n");
+  for (int t = 1; t <= out.model.towerCount; ++t) {
+    bool highest = true;
+    for (auto story = out.model.floors.rbegin(); story != out.model.floors.rend(); ++story) {
+      const auto& [key, record] = *story;
+      if (!StoryHasTower(record, t)) continue;
+      if (key == 0) {
+        PrintStory(out.file, key, record);
+        continue;
+      }
+      out.file.Print(L"STORY \"STORY%d\"  HEIGHT %d  MASTERSTORY \"Yes\"  ", key, record.height);
+      if (highest) out.file.Print(L" TOWER \"T%d\"  ", t);
+      out.file.Write(L"\n");
+      highest = false;
+    }
+  }
+}
+
+void WriteGrids(E2kOutput& out) {
+  out.file.Write(L"\n$ GRIDS\n");
+  if (out.model.towerCount < 2) {
+    out.file.Write(L"GRIDSYSTEM \"G1\"  TYPE \"CARTESIAN\"  BUBBLESIZE 60 \n");
+    return;
+  }
+  for (int t = 1; t <= out.model.towerCount; ++t)
+    out.file.Print(L"GRIDSYSTEM \"G1\"  TOWER \"T%d\"  TYPE \"CARTESIAN\"  BUBBLESIZE 60 \n", t);
+}
+
+void WriteDiaphragms(E2kOutput& out) {
+  out.file.Write(L"\n$ DIAPHRAGM NAMES\n");
+  out.model.diaphragmByNode.clear();
+  int n = 0;
+  for (const auto& [id, node] : out.model.allNodes) {
+    if (node.diaphragm >= 0 || node.diaphragm == kUnset) continue;
+    out.model.diaphragmByNode[id] = ++n;
+    out.file.Print(L"DIAPHRAGM \"D%d\" TYPE RIGID\n", n);
+  }
+}
+
+void WritePointCoordinates(E2kOutput& out) {
+  out.file.Write(L"\n$ POINT COORDINATES\n");
+  for (const auto& [key, number] : out.model.points) {
+    if (std::abs(key.dz) > 9)
+      out.file.Print(L"POINT \"%d\"  %d %d %d\n", number, key.x, key.y, key.dz);
+    else
+      out.file.Print(L"POINT \"%d\"  %d %d\n", number, key.x, key.y);
+  }
+}
+
+std::wstring StoryName(const EtabsModel& model, int story, int tower) {
+  const int t = tower == 0 ? 1 : tower;
+  if (model.options.version != 0 && model.towerCount > 1)
+    return story == -1 ? kvq::FormatWide(L"T%d-BASE", t) : kvq::FormatWide(L"T%d-STORY%d", t, story);
+  return story == -1 ? std::wstring(L"BASE") : kvq::FormatWide(L"STORY%d", story);
+}
+
+}  // namespace kvq::etabs

@@ -1,0 +1,144 @@
+// The materials of the ETABS model: the two placeholders, every material of the analysis model, the
+// slab materials; and the steel grades by their code.
+#include "building/KvqFloors.h"
+#include "building/Parameters.h"
+#include "export/etabs/EtabsReading.h"
+#include "model/DataStore.h"
+#include "model/Slab.h"
+#include "win/Format.h"
+
+#include <set>
+
+namespace kvq::etabs {
+
+namespace {
+
+// The steel unit weight, kN/m³.
+constexpr int kParameterSteelUnitWeight = 803;
+
+struct SteelGradeRow {
+  int code;
+  const wchar_t* name;
+  int yield;  // N/mm²
+};
+// The Chinese grades from 80201, the European ones from 80251 and the American ones from 80271,
+// whose yield stresses come from their own rows of SteelStrengths.
+constexpr SteelGradeRow kSteelGrades[] = {
+    {80201, L"Q235", 235},   {80202, L"Q345", 345},    {80203, L"Q390", 390},    {80204, L"Q420", 420},
+    {80205, L"Q460", 460},   {80206, L"Q500", 500},    {80207, L"Q550", 550},    {80208, L"Q620", 620},
+    {80209, L"Q690", 690},   {80210, L"Q235GJ", 235},  {80211, L"Q345GJ", 345},  {80212, L"Q390GJ", 390},
+    {80213, L"Q420GJ", 420}, {80214, L"Q460GJ", 460},  {80215, L"Q355", 355},    {80251, L"S235", 235},
+    {80252, L"S275", 275},   {80253, L"S355", 355},    {80254, L"S450", 450},    {80271, L"A36", 0},
+    {80272, L"A53", 0},      {80273, L"A500B42", 0},   {80274, L"A500B46", 0},   {80275, L"A500C46", 0},
+    {80276, L"A500C50", 0},  {80277, L"A572", 0},      {80278, L"A992", 0},
+};
+
+struct AmericanRow {
+  int code;
+  float fy, fu;
+};
+constexpr AmericanRow kAmericanStrengths[] = {
+    {80271, 248.22f, 399.91f}, {80272, 241.33f, 413.7f},  {80273, 289.6f, 399.91f},  {80274, 317.17f, 399.91f},
+    {80275, 317.17f, 427.0f},  {80276, 344.75f, 427.0f},  {80277, 344.75f, 448.18f}, {80278, 344.75f, 448.18f},
+};
+
+// A grade code below this is a yield stress given directly.
+constexpr int kDirectYieldBelow = 450;
+
+const SteelGradeRow* FindGrade(int code) {
+  for (const SteelGradeRow& row : kSteelGrades)
+    if (row.code == code) return &row;
+  return nullptr;
+}
+
+void SetSteel(EtabsMaterial& material, int code) {
+  material.name = SteelGradeName(code);
+  material.strength = static_cast<float>(SteelYield(code));
+  const SteelStress stress = SteelStrengths(code);
+  material.fy = stress.fy;
+  material.fu = stress.fu;
+}
+
+std::wstring ConcreteName(float grade, const wchar_t* suffix) {
+  return kvq::FormatWide(L"C%.0f", static_cast<double>(grade)) + suffix;
+}
+
+}  // namespace
+
+std::wstring SteelGradeName(int code) {
+  const SteelGradeRow* row = FindGrade(code);
+  return row ? row->name : L"UNKNOWN";
+}
+
+int SteelYield(int code) {
+  if (code < kDirectYieldBelow) return code;
+  const SteelGradeRow* row = FindGrade(code);
+  return row ? row->yield : 0;
+}
+
+SteelStress SteelStrengths(int code) {
+  for (const AmericanRow& row : kAmericanStrengths)
+    if (row.code == code) return {row.fy, row.fu};
+  const float fy = static_cast<float>(SteelYield(code));
+  return {fy, fy * 1.6f};
+}
+
+void ReadMaterials(EtabsModel& model, const CPDataSS& store) {
+  EtabsMaterial placeholder;
+  placeholder.name = L"VBEAM";
+  model.materials.push_back(placeholder);
+  placeholder.name = L"RIGID";
+  model.materials.push_back(placeholder);
+
+  for (const auto& [number, m] : store.materials) {  // ascending material number
+    EtabsMaterial material;
+    material.e = m.ElasticModulus();
+    material.density = m.MassDensity();
+    material.nu = m.PoissonRatio();
+    material.unitWeight = m.UnitWeight();
+    const int kind = m.Kind();
+    if (kind == CPMat::kConcrete || kind == CPMat::kSteelConcrete) {
+      material.name = ConcreteName(m.concreteGrade, L"");
+      material.strength = m.concreteGrade;
+    }
+    if (kind == CPMat::kSteelConcrete) {
+      model.materials.push_back(material);
+      const float unitWeight = kvqGetPvel(kParameterSteelUnitWeight)->Float();
+      material.e = 206000.0f;
+      material.unitWeight = unitWeight;
+      material.density = unitWeight * 0.1f;
+      material.nu = 0.3f;
+    }
+    if (kind == CPMat::kSteel || kind == CPMat::kSteelConcrete) SetSteel(material, m.SteelGrade());
+    model.materials.push_back(material);
+  }
+
+  int hostAddsSlabWeight = 0;
+  kvqGetLbzz(&hostAddsSlabWeight);
+  const bool withMass = model.options.massSource == 1 && hostAddsSlabWeight == 1;
+  std::map<std::wstring, EtabsMaterial> slabMaterials;  // by name, the first of a name
+  for (const auto& [id, slab] : store.slabs) {
+    if (slab.material == nullptr) continue;
+    const CPMat& m = *slab.material;
+    EtabsMaterial material;
+    material.e = m.ElasticModulus();
+    material.nu = m.PoissonRatio();
+    material.density = m.MassDensity();
+    material.unitWeight = m.UnitWeight();
+    if (m.Kind() == CPMat::kConcrete) {
+      material.name = ConcreteName(m.concreteGrade, L"F");
+      material.strength = m.concreteGrade;
+    } else if (m.Kind() == CPMat::kSteel) {
+      SetSteel(material, m.SteelGrade());
+    }
+    model.materialByName.try_emplace(material.name, material);
+    if (!withMass) {
+      material.density = 0;
+      material.unitWeight = 0;
+    }
+    slabMaterials.try_emplace(material.name, material);
+  }
+  for (const auto& [name, material] : slabMaterials) model.materials.push_back(material);
+}
+
+}  // namespace kvq::etabs

@@ -1,0 +1,33 @@
+#pragma once
+// The nodes of the ETABS model and what ties them: the link properties, the axes of two-node links,
+// the nodes the wall and slab reading add, and the ETABS point of a node.
+#include "export/etabs/EtabsModel.h"
+
+#include <array>
+
+namespace kvq::etabs {
+
+using Vector3 = std::array<float, 3>;
+// The global X, Y and Z directions in a link's local axes 1, 2, 3.
+struct LinkRows {
+  Vector3 x{}, y{}, z{};
+};
+// The local axes of a link from node a (the lower) to node b: axis 1 along the link; a vertical link
+// (ends within 1 mm in plan) takes global X as axis 2, a horizontal one (ends within 1 mm in height)
+// global Z; an inclined one takes axis 3 horizontal.
+LinkRows LinkAxes(const NodeRec& a, const NodeRec& b);
+
+// The number of a link property equal to rec (the same type word, each value within a relative
+// tolerance of its own, so that an exponent of 0.3 is not an exponent of 1); else rec is added
+// under the next number.
+int FindOrAddLinkProp(EtabsModel& model, const LinkPropRec& rec);
+
+// The number of a node added earlier within 10 mm (strictly) in x, y and z of rec; else rec gets the
+// next running number of its floor and is added to the nodes and the used nodes. The number is
+// written into rec too.
+int AddExtraNode(EtabsModel& model, NodeRec& rec);
+
+// The ETABS point of a node; 0 when it has none.
+int PointOfNode(const EtabsModel& model, int node);
+
+}  // namespace kvq::etabs

@@ -1,0 +1,166 @@
+#pragma once
+// The element records of the ETABS export model: nodes, link properties, line objects with their
+// loads, area objects and frame sections, and the small records of stories, points and materials.
+// The reading steps fill them; the .e2k writers print them. Lengths are millimetres.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kvq::etabs {
+
+// A rigid-floor or support value the analysis model leaves unset.
+constexpr int kUnset = -9999;
+
+// Load-case name → component ("FX" … "MZ", or "T" for the temperature cases) → value.
+using ComponentLoads = std::map<std::wstring, float>;
+using CaseLoads = std::map<std::wstring, ComponentLoads>;
+// Load-case name → points along a line or wall segment: relative position 0..1 → value. One point
+// is a concentrated load, two a uniform load, four a polyline of trapezoids.
+using LoadPoints = std::map<float, float>;
+using CaseLoadPoints = std::map<std::wstring, LoadPoints>;
+
+struct NodeRec {
+  int id = 0;
+  float x = 0, y = 0, z = 0;
+  int floor = 0;  // the story (key of the model's floors) the node is attached to
+  int tower = 0;
+  int kind = 0;
+  int forcedRigidFloor = 0;
+  float storyOffset = 0;  // level of the attached story minus the node's level
+  float mass = 0;         // tonnes
+  int diaphragm = 0;      // negative other than kUnset: master node of a rigid floor; 0 none
+  int planMoved = 0;      // 1 once an arc-wall reading has moved the node onto a chord
+  int springIndex = -1;   // into the model's point springs; -1 none
+  int hasDisplacement = 0;
+  std::vector<double> displacements;  // UX, UY, UZ (mm), RX, RY, RZ (degrees); kUnset where unset
+  CaseLoads loads;
+  unsigned char hasLinkProp = 0;
+  int linkPropId = 0;
+};
+
+// A link property: its ETABS type word and five groups of six values in the order U1, U2, U3, R1,
+// R2, R3.
+struct LinkPropRec {
+  std::wstring typeName;
+  std::array<float, 6> ke{};
+  std::array<float, 6> ce{};
+  std::array<float, 6> k{};
+  std::array<float, 6> cOrYield{};
+  std::array<float, 6> expOrRatio{};
+};
+
+struct EtabsLineLoad {
+  std::wstring caseName;
+  std::wstring distribution;  // "POINT", "UNIF" or "TRAP"
+  std::wstring type;          // "CONLOAD", "CONMENT", "UNILOAD" or "UNIMENT"
+  std::wstring direction;
+  LoadPoints points;  // a position already present is not inserted again
+};
+
+struct EtabsLine {
+  int number = 0;
+  std::wstring readingName;  // "B%d", "C%d", "RD%d", "VB%d"
+  std::wstring label;        // the ETABS label
+  int kind = 0;              // 1 beam, 2 column, 3 brace
+  int story = 0;
+  int tower = 0;
+  int nodeI = 0, nodeJ = 0;
+  int storySpan = 0;
+  std::wstring section;
+  float angle = 0;           // degrees
+  std::wstring releases;     // codes, each preceded by a blank
+  std::map<std::wstring, float> offsets;  // OFFSETXI … OFFSETZJ, mm
+  std::array<float, 6> modifiers{-1, -1, -1, -1, -1, -1};  // negative: not defined
+  int role = 0;              // 0 ordinary, 1 rigid, 2 virtual beam
+  CaseLoadPoints caseLoads;
+  std::vector<EtabsLineLoad> columnLoads;
+  std::vector<EtabsLineLoad> memberLoads;
+  float rigidEndI = 0, rigidEndJ = 0;  // metres
+  float tempUp = 0, tempDown = 0;
+  int constructionStep = 0;
+  bool isLink = false;
+  int linkProp = 0;
+};
+
+struct EtabsArea {
+  int roomIndex = 0;
+  int hostId = 0;
+  int number = 0;
+  std::wstring readingName;
+  std::wstring outputName;
+  int story = 0;
+  int tower = 0;
+  int areaKind = 0;  // 1 wall, 2 floor
+  int slabKind = 0;  // 1 rigid, 2..4 the elastic kinds; 0 none
+  std::vector<int> floorNodes;
+  int thickness = 0;
+  std::array<int, 4> nodes{};
+  int wallPart = 0;  // 1 pier, 2 spandrel, 3 plain piece
+  std::wstring property;
+  std::wstring material;
+  int steelPlate = 0;
+  std::wstring steelMaterial;
+  int steelThickness = 0;
+  std::wstring pierSpandrel;
+  float couplingFactor = 1.0f;
+  int isRamp = 0;
+  float bendingFactor = 1.0f;
+  float membraneFactor = 1.0f;
+  int arcSegment = 0, sourceWall = 0, segmentIndex = 0;
+  CaseLoadPoints topLoads;
+  float tempUp = 0, tempDown = 0;
+  int constructionStep = 0;
+  std::map<std::wstring, float> faceLoads;
+  float faceDead = 0, faceLive = 0;
+};
+
+struct PlanPoint {
+  float x = 0, y = 0;
+};
+
+struct EtabsFrameSection {
+  std::wstring name;
+  std::wstring shape;
+  std::wstring material;
+  float d = 0, b = 0, tf = 0, tw = 0;
+  float bBottom = 0, tfBottom = 0;
+  std::vector<PlanPoint> points;
+  int sdKind = 0;  // 0 plain, 1 section-designer part, 2 nonprismatic end, 3 polygon
+  std::wstring nonprismaticName;
+  int partCount = 1;
+  float xc = 0, yc = 0;
+  float rot = 0;
+};
+
+struct EtabsStory {
+  int number = 0;
+  int height = 0;     // mm
+  int elevation = 0;  // mm: the story's top
+  std::vector<int> towers;
+};
+
+// An ETABS point: whole millimetres, ordered by x, then y, then dz.
+struct EtabsPointKey {
+  int x = 0, y = 0, dz = 0;
+  friend auto operator<=>(const EtabsPointKey&, const EtabsPointKey&) = default;
+};
+
+struct EtabsMaterial {
+  std::wstring name;
+  float strength = 0;  // concrete grade or steel yield stress, N/mm²
+  double density = 0;  // t/m³
+  float unitWeight = 0;  // kN/m³
+  float e = 0;
+  float nu = 0;
+  float fy = 0, fu = 0;
+  friend bool operator==(const EtabsMaterial&, const EtabsMaterial&) = default;
+};
+
+// A user load case: its ETABS type word and name.
+struct UserLoadCase {
+  std::wstring type;
+  std::wstring name;
+};
+
+}  // namespace kvq::etabs

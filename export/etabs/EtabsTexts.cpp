@@ -1,0 +1,98 @@
+// The texts the ETABS dialog shows: the stages of a conversion, the import-time estimate, the
+// explanation of each control; and the integer scanner.
+#include "export/etabs/Etabs.h"
+#include "resources/StringTable.h"
+#include "resources/strings/EtabsStringIds.h"
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+#include <iterator>
+
+namespace {
+
+// Line index (from 0) of a string of the table that holds one text a line; "" past its last line.
+std::wstring LineOfString(UINT id, std::size_t index) {
+  const std::wstring text = LoadResString(id).GetString();
+  std::size_t from = 0;
+  for (std::size_t line = 0; line < index; ++line) {
+    from = text.find(L'\n', from);
+    if (from == std::wstring::npos) return L"";
+    ++from;
+  }
+  return text.substr(from, text.find(L'\n', from) - from);
+}
+
+struct HelpRow {
+  UINT control;
+  UINT text;
+};
+constexpr HelpRow kHelp[] = {
+    {DlgKvqToEtabs::kMassSame, kStrEtabsHelpMassSame},
+    {DlgKvqToEtabs::kMassEtabs, kStrEtabsHelpMassEtabs},
+    {DlgKvqToEtabs::kWindSame, kStrEtabsHelpWindSame},
+    {DlgKvqToEtabs::kWindEtabs, kStrEtabsHelpWindEtabs},
+    {DlgKvqToEtabs::kStatic, kStrEtabsHelpStatic},
+    {DlgKvqToEtabs::kConstructionOrder, kStrEtabsHelpConstructionOrder},
+    {DlgKvqToEtabs::kSeismic, kStrEtabsHelpSeismic},
+    {DlgKvqToEtabs::kFloorLoadsToMembers, kStrEtabsHelpFloorLoadsToMembers},
+    {DlgKvqToEtabs::kFloorLoadsOnSlabs, kStrEtabsHelpFloorLoadsOnSlabs},
+    {DlgKvqToEtabs::kSlabSize, kStrEtabsHelpSlabSize},
+    {DlgKvqToEtabs::kCouplingModel, kStrEtabsHelpCouplingModel},
+    {DlgKvqToEtabs::kWallBeamSize, kStrEtabsHelpWallBeamSize},
+    {DlgKvqToEtabs::kWallColumnSize, kStrEtabsHelpWallColumnSize},
+    {DlgKvqToEtabs::kRigidFloorModel, kStrEtabsHelpRigidFloorModel},
+    {DlgKvqToEtabs::kWallLoadsAsNodal, kStrEtabsHelpWallLoadsAsNodal},
+    {DlgKvqToEtabs::kWallLoadsOnBeams, kStrEtabsHelpWallLoadsOnBeams},
+    {DlgKvqToEtabs::kSlabWhole, kStrEtabsHelpSlabWhole},
+    {DlgKvqToEtabs::kWallBeamWhole, kStrEtabsHelpWallBeamWhole},
+    {DlgKvqToEtabs::kWallColumnWhole, kStrEtabsHelpWallColumnWhole},
+    {DlgKvqToEtabs::kSlabRegions, kStrEtabsHelpSlabRegions},
+    {DlgKvqToEtabs::kSlabPieces, kStrEtabsHelpSlabPieces},
+    {DlgKvqToEtabs::kWallWhole, kStrEtabsHelpWallWhole},
+    {DlgKvqToEtabs::kWallMesh, kStrEtabsHelpWallMesh},
+    {DlgKvqToEtabs::kSlabMesh, kStrEtabsHelpSlabMesh},
+    {DlgKvqToEtabs::kArcSegment, kStrEtabsHelpArcSegment},
+    {DlgKvqToEtabs::kBasicModel, kStrEtabsHelpBasicModel},
+};
+
+// The lower bounds of the import-time estimates, in bytes, each with its line of kStrEtabsImportTimes.
+constexpr std::int64_t kImportTimeBounds[] = {1,          2'300'000,  9'000'000,  15'000'000, 20'000'000,
+                                              24'000'000, 28'000'000, 30'000'000, 32'000'000};
+
+bool IsRunCharacter(wchar_t c) { return c == L'+' || c == L'-' || (c >= L'0' && c <= L'9'); }
+
+}  // namespace
+
+namespace kvq::etabs {
+
+std::wstring StageText(EtabsStage stage) { return LineOfString(kStrEtabsStages, static_cast<std::size_t>(stage)); }
+
+std::wstring ImportTimeText(std::int64_t bytes) {
+  const auto above = std::upper_bound(std::begin(kImportTimeBounds), std::end(kImportTimeBounds), bytes);
+  if (above == std::begin(kImportTimeBounds)) return L"";
+  return LineOfString(kStrEtabsImportTimes, static_cast<std::size_t>(above - std::begin(kImportTimeBounds) - 1));
+}
+
+std::wstring ParameterHelpText(UINT control) {
+  for (const HelpRow& row : kHelp)
+    if (row.control == control) return LoadResString(row.text).GetString();
+  return LoadResString(kStrEtabsHelpDefault).GetString();
+}
+
+int NextIntInString(std::size_t& at, const std::wstring& text) {
+  constexpr std::size_t kLongestRun = 49;
+  while (at < text.size() && !IsRunCharacter(text[at]) && text[at] != L'.') ++at;
+  if (at >= text.size()) return -1;
+  if (text[at] == L'.') {
+    ++at;  // a "." starts no run: it reads as 0 and is passed
+    return 0;
+  }
+  const std::size_t start = at;
+  while (at < text.size() && IsRunCharacter(text[at])) ++at;
+  const std::wstring run = text.substr(start, std::min(at - start, kLongestRun));
+  const long long value = std::wcstoll(run.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+}  // namespace kvq::etabs

@@ -1,0 +1,54 @@
+// The .e2k section writers not built yet: a pending writer writes nothing.
+#include "export/etabs/E2kFile.h"
+#include "services/Pending.h"
+
+namespace kvq::etabs {
+
+void WriteMaterialsWithMass(E2kOutput&) {}
+void WriteMaterialsWithoutMass(E2kOutput&) {}
+void WriteFrameSections(E2kOutput&) {}
+void WriteNonprismaticSections(E2kOutput&) {}
+void WriteConcreteSections(E2kOutput&) {}
+void WriteSectionDesignerSections(E2kOutput&) {}
+void WriteWallAndSlabProperties(E2kOutput&) {}
+void WriteWallSlabDeckProperties(E2kOutput&) {}
+void WriteLinkProperties(E2kOutput&) {}
+void WritePointSpringProperties(E2kOutput&) {}
+void WritePierSpandrelNames(E2kOutput&) {}
+void WriteLineConnectivities(E2kOutput&) {}
+void WriteAreaConnectivities(E2kOutput&) {}
+void WriteGroups(E2kOutput&) {}
+void WritePointAssigns(E2kOutput&) {}
+void WriteLineAssigns(E2kOutput&) {}
+void WriteAreaAssigns(E2kOutput&) {}
+void WriteStaticLoads(E2kOutput&) {}
+void WritePointObjectLoads(E2kOutput&, int) {}
+void WriteLineObjectLoads(E2kOutput&) {}
+void WriteSlabAreaLoads(E2kOutput&) {}
+void WriteAreaObjectLoads(E2kOutput&) {}
+void WriteAnalysisOptions(E2kOutput&) {}
+void WriteFunctions(E2kOutput&) {}
+void WriteResponseSpectrumCases(E2kOutput&) {}
+void WriteLoadCases(E2kOutput&) {}
+void WriteLoadCombinations(E2kOutput&) {}
+void WriteDesignPreferences(E2kOutput&) {}
+void WriteDesignOverwrites(E2kOutput&) {}
+void WriteStaticNonlinearCases(E2kOutput&) {}
+
+}  // namespace kvq::etabs
+
+namespace {
+const kvq::PendingRoutines kPending(
+    L"export/etabs",
+    {L"WriteMaterialsWithMass",     L"WriteMaterialsWithoutMass",
+     L"WriteFrameSections",    L"WriteNonprismaticSections",  L"WriteConcreteSections",
+     L"WriteSectionDesignerSections", L"WriteWallAndSlabProperties", L"WriteWallSlabDeckProperties",
+     L"WriteLinkProperties",   L"WritePointSpringProperties", L"WritePierSpandrelNames",
+     L"WriteLineConnectivities",    L"WriteAreaConnectivities",
+     L"WriteGroups",           L"WritePointAssigns",          L"WriteLineAssigns",
+     L"WriteAreaAssigns",      L"WriteStaticLoads",           L"WritePointObjectLoads",
+     L"WriteLineObjectLoads",  L"WriteSlabAreaLoads",         L"WriteAreaObjectLoads",
+     L"WriteAnalysisOptions",  L"WriteFunctions",             L"WriteResponseSpectrumCases",
+     L"WriteLoadCases",        L"WriteLoadCombinations",      L"WriteDesignPreferences",
+     L"WriteDesignOverwrites", L"WriteStaticNonlinearCases"});
+}  // namespace

@@ -1,0 +1,21 @@
+// The reading steps not built yet: a pending step leaves the model as it is.
+#include "export/etabs/EtabsReading.h"
+#include "services/Pending.h"
+
+namespace kvq::etabs {
+
+void DistributeBasementSprings(EtabsModel&, const CPDataSS&) {}
+void ReadRigidLinks(EtabsModel&, const CPDataSS&) {}
+void ReadFrameMembers(EtabsModel&, int, const CPDataSS&) {}
+void ReadAreas(EtabsModel&, const CPDataSS&) {}
+void ReadLoads(EtabsModel&, const CPDataSS&) {}
+void ReadPierSpandrelNames(EtabsModel&, const CPDataSS&) {}
+void AssignObjectLabels(EtabsModel&) {}
+
+}  // namespace kvq::etabs
+
+namespace {
+const kvq::PendingRoutines kPending(L"export/etabs",
+                                    {L"DistributeBasementSprings", L"ReadRigidLinks", L"ReadFrameMembers",
+                                     L"ReadAreas", L"ReadLoads", L"ReadPierSpandrelNames", L"AssignObjectLabels"});
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Ids of the strings of the ETABS exporter (42850-42899).
+constexpr unsigned int kStrEtabsNoModelChosen = 42850;
+constexpr unsigned int kStrEtabsNoCaseChosen = 42851;
+constexpr unsigned int kStrEtabsCaption = 42852;
+constexpr unsigned int kStrEtabsOverwriteQuestion = 42853;
+constexpr unsigned int kStrEtabsPromptCaption = 42854;
+constexpr unsigned int kStrEtabsConverted = 42855;
+// The import-time estimates, one a line, from the shortest to the longest.
+constexpr unsigned int kStrEtabsImportTimes = 42856;
+// The stages of a conversion shown in the progress area, one a line, in the order of EtabsStage.
+constexpr unsigned int kStrEtabsStages = 42857;
+constexpr unsigned int kStrEtabsFileNotWritten = 42858;
+// The label of the wall-column size for ETABS 9.2, then for ETABS 2013.
+constexpr unsigned int kStrEtabsWallLabels = 42859;
+constexpr unsigned int kStrEtabsBadArcSegment = 42860;
+// The explanations of the controls: the one of every control without its own, then one a control.
+constexpr unsigned int kStrEtabsHelpDefault = 42861;
+constexpr unsigned int kStrEtabsHelpMassSame = 42862;
+constexpr unsigned int kStrEtabsHelpMassEtabs = 42863;
+constexpr unsigned int kStrEtabsHelpWindSame = 42864;
+constexpr unsigned int kStrEtabsHelpWindEtabs = 42865;
+constexpr unsigned int kStrEtabsHelpStatic = 42866;
+constexpr unsigned int kStrEtabsHelpConstructionOrder = 42867;
+constexpr unsigned int kStrEtabsHelpSeismic = 42868;
+constexpr unsigned int kStrEtabsHelpFloorLoadsToMembers = 42869;
+constexpr unsigned int kStrEtabsHelpFloorLoadsOnSlabs = 42870;
+constexpr unsigned int kStrEtabsHelpSlabSize = 42871;
+constexpr unsigned int kStrEtabsHelpCouplingModel = 42872;
+constexpr unsigned int kStrEtabsHelpWallBeamSize = 42873;
+constexpr unsigned int kStrEtabsHelpWallColumnSize = 42874;
+constexpr unsigned int kStrEtabsHelpRigidFloorModel = 42875;
+constexpr unsigned int kStrEtabsHelpWallLoadsAsNodal = 42876;
+constexpr unsigned int kStrEtabsHelpWallLoadsOnBeams = 42877;
+constexpr unsigned int kStrEtabsHelpSlabWhole = 42878;
+constexpr unsigned int kStrEtabsHelpWallBeamWhole = 42879;
+constexpr unsigned int kStrEtabsHelpWallColumnWhole = 42880;
+constexpr unsigned int kStrEtabsHelpSlabRegions = 42881;
+constexpr unsigned int kStrEtabsHelpSlabPieces = 42882;
+constexpr unsigned int kStrEtabsHelpWallWhole = 42883;
+constexpr unsigned int kStrEtabsHelpWallMesh = 42884;
+constexpr unsigned int kStrEtabsHelpSlabMesh = 42885;
+constexpr unsigned int kStrEtabsHelpArcSegment = 42886;
+constexpr unsigned int kStrEtabsHelpBasicModel = 42887;

@@ -1,0 +1,67 @@
+// Texts of the ETABS exporter.
+#include "resources/StringTable.h"
+#include "resources/strings/EtabsStringIds.h"
+
+namespace {
+const kvq::res::StringTableFragment kEtabsStrings{
+    {kStrEtabsNoModelChosen, L"请选择输出模型", L"Choose the model to write."},
+    {kStrEtabsNoCaseChosen, L"请选择工况内容", L"Choose the cases to write."},
+    {kStrEtabsCaption, L"Etabs模型转换", L"ETABS conversion"},
+    {kStrEtabsOverwriteQuestion, L"%s已存在，是否覆盖", L"%s exists already. Replace it?"},
+    {kStrEtabsPromptCaption, L"提示", L"Note"},
+    {kStrEtabsConverted, L"模型转换完毕,%s", L"The model is converted,%s"},
+    {kStrEtabsImportTimes,
+     L"导入时间小于1分钟。\n导入时间约1-5分钟。\n导入时间约5-10分钟。\n导入时间约10-20分钟。\n导入时间约20-30分钟。\n"
+     L"导入时间约30-40分钟。\n导入时间约40-50分钟。\n导入时间约50-60分钟。\n导入时间大于60分钟。",
+     nullptr},
+    {kStrEtabsStages,
+     L"读取楼层信息\n读取节点信息\n读取材质信息\n读取特殊构件定义\n读取杆件信息\n读取面信息\n读取荷载信息\n"
+     L"读取墙肢和连梁\n处理模型对应关系\n生成Etabs文件\n转换完成",
+     nullptr},
+    {kStrEtabsFileNotWritten, L"ETABS文件%s未能写成，模型未转换。",
+     L"The ETABS file %s could not be written; the model was not converted."},
+    {kStrEtabsWallLabels, L"墙柱\n墙", nullptr},
+    {kStrEtabsBadArcSegment, L"剖分长度须为正数。", L"The segment length must be a positive number."},
+    {kStrEtabsHelpDefault, L"鼠标悬停ETABS接口按钮点击F1可查看帮助文档。", nullptr},
+    {kStrEtabsHelpMassSame,
+     L"质量以节点附加质量的方式施加,质量源来自于指定的质量,ETABS中各种材料的密度与重度均置为0。", nullptr},
+    {kStrEtabsHelpMassEtabs, L"各种材料的密度与重度均置为实际值,由ETABS程序根据荷载自行计算结构质量,确定质量分布。",
+     nullptr},
+    {kStrEtabsHelpWindSame, L"各层的风荷载以节点荷载的方式施加到楼层位置的节点上。", nullptr},
+    {kStrEtabsHelpWindEtabs,
+     L"将体型系数等风荷载作用参数转入,风力作用面选来自刚性隔板范围，适用于无楼面开洞的规则结构。", nullptr},
+    {kStrEtabsHelpStatic,
+     L"生成所有静荷载工况及荷载数据,质量选择Etabs自算时此项默认勾选,质量同KVQ且只关心结构周期,剪重比时可以不勾选此项。",
+     nullptr},
+    {kStrEtabsHelpConstructionOrder, L"转换在KVQ中指定的模拟施工次序。", nullptr},
+    {kStrEtabsHelpSeismic,
+     L"导入结构动力特性、分析控制信息、反应谱函数、反应谱工况以及地震作用效应的CQC组合方式,"
+     L"勾选连梁刚度折减模型或者刚性板模型时此项默认勾选。",
+     nullptr},
+    {kStrEtabsHelpFloorLoadsToMembers,
+     L"楼屋面荷载等效成楼屋面板周围的梁、墙线荷载,等效原则为KVQ中指定的楼面导荷方法。", nullptr},
+    {kStrEtabsHelpFloorLoadsOnSlabs, L"KVQ中输入的楼屋面恒、活面荷载,转入ETABS后，为楼、屋面上相应工况下的面荷载。",
+     nullptr},
+    {kStrEtabsHelpSlabSize, L"控制楼板面剖分尺寸,默认尺寸为KVQ计算控制信息中板元细分细分控制长度。", nullptr},
+    {kStrEtabsHelpCouplingModel, L"主要用于地震周期及反应谱工况内力的求解。", nullptr},
+    {kStrEtabsHelpWallBeamSize, L"控制墙梁面剖分尺寸,默认尺寸为KVQ计算控制信息中墙元最大控制长度的1/2。", nullptr},
+    {kStrEtabsHelpWallColumnSize, L"控制墙柱面剖分尺寸,默认尺寸为KVQ计算控制信息中墙元细分最大控制长度。", nullptr},
+    {kStrEtabsHelpRigidFloorModel, L"主要用于周期比、位移比、层刚度的计算。", nullptr},
+    {kStrEtabsHelpWallLoadsAsNodal, L"墙上施加的各种类型荷载均被等效成节点荷载施加在墙体角点之上。", nullptr},
+    {kStrEtabsHelpWallLoadsOnBeams,
+     L"墙荷载布置在添加的虚梁之上,均布荷载和集中荷载外的荷载类型均被等效成为均布荷载。", nullptr},
+    {kStrEtabsHelpSlabWhole, L"楼板不指定网格尺寸,按照一整片楼板进行计算。", nullptr},
+    {kStrEtabsHelpWallBeamWhole, L"墙梁不指定网格尺寸,按照一整片墙梁进行计算。", nullptr},
+    {kStrEtabsHelpWallColumnWhole, L"墙柱不指定网格尺寸,按照一整片墙柱进行计算。", nullptr},
+    {kStrEtabsHelpSlabRegions, L"楼板的围区节点同KVQ。", nullptr},
+    {kStrEtabsHelpSlabPieces, L"楼板围区节点大于4个节点时被划分为若干个3、4节点围区的小楼板。", nullptr},
+    {kStrEtabsHelpWallWhole, L"将KVQ中的墙元按照单片墙元进行输出。", nullptr},
+    {kStrEtabsHelpWallMesh, L"按KVQ墙体网格划分规则生成ETABS中的墙元。", nullptr},
+    {kStrEtabsHelpSlabMesh, L"按KVQ楼板网格划分规则生成ETABS中的板元。", nullptr},
+    {kStrEtabsHelpArcSegment,
+     L"控制弧形墙段剖分成直墙段时每个直墙段的长度。如果弧形墙段的圆心小于5000并且弧度大于PI/2，"
+     L"程序将自动根据PI/12对弧形墙段进行剖分。",
+     nullptr},
+    {kStrEtabsHelpBasicModel, L"主要用于静荷载工况分析。", nullptr},
+};
+}  // namespace

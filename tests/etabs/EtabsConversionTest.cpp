@@ -1,0 +1,68 @@
+// A whole conversion of the two-storey frame: the stories, diaphragms and points it reads and
+// writes, its masses, and a file the checker finds nothing in.
+#include "E2kCheck.h"
+#include "E2kReader.h"
+#include "ExportStoreFactory.h"
+#include "TempFolder.h"
+#include "building/Parameters.h"
+#include "export/etabs/E2kFile.h"
+#include "export/etabs/EtabsReading.h"
+#include "host/Project.h"
+#include "win/Paths.h"
+
+#include <gtest/gtest.h>
+
+namespace etabs_conversion {
+
+class EtabsConversionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kvqtest::InstallHostStoreys(kvqtest::TwoStoreyFrame::HostStoreys(), project.path());
+    kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
+    kvqSetPvel(309, 0.5f);
+  }
+  kvqtest::TempFolder project{true};
+  kvqtest::AnalysisStoreBuilder builder;
+  kvqtest::TwoStoreyFrame frame{builder};
+};
+
+TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten) {
+  for (int version : {0, 1}) {
+    kvq::etabs::EtabsModel model;
+    model.options.version = version;
+    model.options.caseCode = 11;
+    kvq::etabs::NoProgress progress;
+    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+
+    // Masses above the base: the corners' (live × 0.5 + dead) × 0.1; the masters carry none.
+    float mass = 0;
+    for (const auto& [id, node] : model.allNodes)
+      if (node.floor > 0) mass += node.mass;
+    EXPECT_FLOAT_EQ(mass, 4 * 13.55f + 4 * 9.0f) << "(30 × 0.5 + 120.5) × 0.1 and (20 × 0.5 + 80) × 0.1";
+    EXPECT_EQ(model.nodePoint.size(), 12u);
+
+    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+    const std::filesystem::path file = project.path() / "Etabs文件" / "基本模型.e2k";
+    const std::string bytes = kvqtest::ReadBytes(file);
+    const std::string stories =
+        "\r\n$ STORIES - IN SEQUENCE FROM TOP\r\n"
+        "STORY \"STORY2\"  HEIGHT 3300  MASTERSTORY \"Yes\"  \r\n"
+        "STORY \"STORY1\"  HEIGHT 3600  MASTERSTORY \"Yes\"  \r\n"
+        "STORY \"BASE\"  ELEV -1500\r\n";
+    const std::string grids = version == 0 ? "" : "\r\n$ GRIDS\r\nGRIDSYSTEM \"G1\"  TYPE \"CARTESIAN\"  BUBBLESIZE 60 \r\n";
+    const std::string diaphragms =
+        "\r\n$ DIAPHRAGM NAMES\r\nDIAPHRAGM \"D1\" TYPE RIGID\r\nDIAPHRAGM \"D2\" TYPE RIGID\r\n";
+    EXPECT_NE(bytes.find(stories + grids + diaphragms), std::string::npos) << version;
+    const std::string points =
+        "\r\n$ POINT COORDINATES\r\n"
+        "POINT \"1\"  0 0\r\n"
+        "POINT \"4\"  0 4500\r\n"
+        "POINT \"2\"  6000 0\r\n"
+        "POINT \"3\"  6000 4500\r\n";
+    EXPECT_NE(bytes.find(points), std::string::npos) << version;
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(kvqtest::e2k::ReadE2k(bytes)))
+      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
+}
+
+}  // namespace etabs_conversion
