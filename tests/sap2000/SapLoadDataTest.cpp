@@ -13,7 +13,7 @@ namespace {
 using namespace kvq::sap2000;
 using kvq::exporter::ParameterWord;
 
-ParameterWord FloatWord(float value) { return ParameterWord{std::bit_cast<std::int32_t>(value)}; }
+ParameterWord FloatParameter(float value) { return ParameterWord{std::bit_cast<std::int32_t>(value)}; }
 
 class SapLoadDataTest : public ::testing::Test {
  protected:
@@ -25,8 +25,8 @@ class SapLoadDataTest : public ::testing::Test {
     p.param213.ints = {2, 5, 12};
     p.param214.floats = {0, 0, 0.8f, -0.5f, 0, 0, 1.3f, -0.5f};
     p.param201.bits = 20103;
-    p.param202 = FloatWord(0.45f);
-    p.param205 = FloatWord(5);
+    p.param202 = FloatParameter(0.45f);
+    p.param205 = FloatParameter(5);
     model.planExtent = {30000, 150, 0, 0};
   }
   ExportMemberLoad Load(int caseCode, float value, int pointCount = 1, int loadType = 1) {
