@@ -267,4 +267,44 @@ TEST_F(S2kFileTest, LayeredShellsWriteTenLayersOfTwoPasses) {
   EXPECT_NE(rows[8].find("LayerName=BotBar1P   Distance=-80.000000   Thickness=0.500000   Type=Plate"), std::string::npos);
 }
 
+TEST_F(S2kFileTest, GeneralAndNonPrismaticSectionsWriteTheirOwnRows) {
+  SapFrameSection general;
+  general.isGeneral = 1;
+  general.material = L"C30B";
+  general.area = 12000;
+  general.torsion = 1.5e8f;
+  general.i33 = 3.6e8f;
+  general.i22 = 9e7f;
+  general.as2 = 1;
+  general.as3 = 2;
+  general.s33 = 3;
+  general.s22 = 4;
+  general.z33 = 5;
+  general.z22 = 6;
+  general.r33 = 7;
+  general.r22 = 8;
+  model.frameSections[L"GENERAL1"] = general;
+  SapFrameSection start;
+  start.material = L"C30B";
+  start.shape = L"Rectangular";
+  start.colour = L"Cyan";
+  model.frameSections[L"B800X300JXC30B"] = start;
+  model.nonPrismaticSections[L"NONPRISMATIC1"] = {L"B800X300JXC30B", L"B600X300JXC30B"};
+  const std::vector<std::string> rows = Rows("FRAME SECTION PROPERTIES 01 - GENERAL");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1], "   SectionName=GENERAL1   Material=C30B   Shape=General   t3=100   t2=100   Area=12000.000"
+                     "   TorsConst=150000000.000   I33=360000000.000   I22=90000000.000   AS2=1.000   AS3=2.000"
+                     "   S33=3.000   S22=4.000   Z33=5.000   Z22=6.000   R33=7.000   R22=8.000 ");
+  EXPECT_EQ(rows[2], "   SectionName=NONPRISMATIC1   Shape=Nonprismatic   Color=Cyan");
+  EXPECT_EQ(Rows("FRAME SECTION PROPERTIES 05 - NONPRISMATIC")[0],
+            "   SectionName=NONPRISMATIC1   NumSegments=1   SegmentNum=1   StartSect=B800X300JXC30B"
+            "   EndSect=B600X300JXC30B   LengthType=Variable   VarLength=.5   EI33Var=Parabolic   EI22Var=Linear");
+  // With the Eurocode option the ends are the rebar variants of the non-prismatic section.
+  model.settings.eurocode = 1;
+  model.nonPrismaticRebarVariants[L"NONPRISMATIC1"] = {L"B800X300JXC30BB40025", L"B600X300JXC30BB40025"};
+  EXPECT_NE(Rows("FRAME SECTION PROPERTIES 05 - NONPRISMATIC")[0].find(
+                "StartSect=B800X300JXC30BB40025   EndSect=B600X300JXC30BB40025 "),
+            std::string::npos);
+}
+
 }  // namespace
