@@ -1,4 +1,6 @@
-// Construction-stage and floor groups, and the joints the frames make at points without a node.
+// Construction-stage and floor groups, and the joints that frames and areas make at points without
+// a node.
+#include "export/sap2000/SapAreas.h"
 #include "export/sap2000/SapFrames.h"
 #include "win/Format.h"
 
@@ -31,17 +33,31 @@ void AddToFloorGroups(SapModel& model, int label, bool isArea, int floor) {
       .first->second.members.push_back({L"ELEMENTFLR" + number, type, label});
 }
 
-std::optional<int> FindOrAddJointAt(SapModel& model, float x, float y, float z, int floor) {
-  const std::array<int, 3> point{static_cast<int>(x), static_cast<int>(y), static_cast<int>(z)};
-  const auto& points = model.frameExtraJointPoints;
+namespace {
+
+// The joint of a list of made joints at a point (truncated to whole mm), made and listed when the
+// list has none there.
+std::optional<int> FindOrAddListedJoint(SapModel& model, std::vector<int>& ids, std::vector<std::array<int, 3>>& points,
+                                        const std::array<float, 3>& at, int floor) {
+  const std::array<int, 3> point{static_cast<int>(at[0]), static_cast<int>(at[1]), static_cast<int>(at[2])};
   if (auto found = std::find(points.begin(), points.end(), point); found != points.end())
-    return model.frameExtraJointIds[static_cast<std::size_t>(found - points.begin())];
+    return ids[static_cast<std::size_t>(found - points.begin())];
   const std::optional<int> number = NextFloorNumber(model.jointCounters, floor);
   if (!number) return std::nullopt;
   model.joints.try_emplace(*number, SapJoint{*number, point[0], point[1], point[2], L"No"});
-  model.frameExtraJointPoints.push_back(point);
-  model.frameExtraJointIds.push_back(*number);
+  points.push_back(point);
+  ids.push_back(*number);
   return number;
+}
+
+}  // namespace
+
+std::optional<int> FindOrAddJointAt(SapModel& model, float x, float y, float z, int floor) {
+  return FindOrAddListedJoint(model, model.frameExtraJointIds, model.frameExtraJointPoints, {x, y, z}, floor);
+}
+
+std::optional<int> FindOrAddAreaJointAt(SapModel& model, float x, float y, float z, int floor) {
+  return FindOrAddListedJoint(model, model.areaExtraJointIds, model.areaExtraJointPoints, {x, y, z}, floor);
 }
 
 }  // namespace kvq::sap2000

@@ -124,6 +124,81 @@ struct SapGroup {
   std::vector<SapGroupMember> members;
 };
 
+// The seismic parameters of the file's automatic seismic and spectrum tables.
+struct SapSeismicData {
+  float alphaMax = 0;
+  std::wstring intensity;
+  std::vector<float> dampingRatios;
+  float tg = 0, ptdf = 0, enhanceFactor = 0;
+  int ductilityClass = 0;
+  float euroAgHorizontal = 0, euroAgVertical = 0, euroBehaviourHorizontal = 0, euroBehaviourVertical = 0;
+  int euroSpectrumType = 0;
+  std::wstring euroGroundType;
+  friend bool operator==(const SapSeismicData&, const SapSeismicData&) = default;
+};
+
+// One automatic wind pattern of a wind group and direction; lengths in mm.
+struct SapWindPattern {
+  std::wstring name;
+  float shapeCoefficient = 0, basicPressure = 0;
+  std::wstring terrainCategory;
+  float angle = 0, dampingRatio = 0, buildingWidth = 0, maxZ = 0, minZ = 0;
+  float euroWindSpeed = 0;
+  std::wstring euroTerrainCategory;
+  float euroTurbulenceFactor = 0, euroAirDensity = 0, euroWindwardCp = 0, euroLeewardCp = 0;
+  friend bool operator==(const SapWindPattern&, const SapWindPattern&) = default;
+};
+
+struct SapLoadPattern {
+  std::wstring designType, name;
+  friend bool operator==(const SapLoadPattern&, const SapLoadPattern&) = default;
+};
+
+// A uniform load on an area, N/mm².
+struct SapAreaLoad {
+  int area = 0;
+  std::wstring pattern;
+  float value = 0;
+  friend bool operator==(const SapAreaLoad&, const SapAreaLoad&) = default;
+};
+
+struct SapAreaSection {
+  std::wstring name, material, shellType;
+  int thickness = 0, bendingThickness = 0;  // mm
+  friend bool operator==(const SapAreaSection&, const SapAreaSection&) = default;
+};
+
+// A layered shell: a concrete layer and bar layers at ±rebarOffset from the mid-plane, of the
+// thicknesses rebarValue1 (direction 1) and rebarValue2 (direction 2); mm.
+struct SapShellLayers {
+  std::wstring name;
+  int thickness = 0;
+  std::wstring concreteMaterial, rebarMaterial;
+  float rebarOffset = 0, rebarValue1 = 0, rebarValue2 = 0;
+  friend bool operator==(const SapShellLayers&, const SapShellLayers&) = default;
+};
+
+// A fibre of a hinge: its material, its place along local axes 3 and 2, its area (mm, mm²).
+struct SapFiber {
+  std::wstring material;
+  float coord3 = 0, coord2 = 0, area = 0;
+  friend bool operator==(const SapFiber&, const SapFiber&) = default;
+};
+struct SapFiberHinge {
+  std::wstring name;
+  int totalArea = 0;
+  std::vector<SapFiber> fibres;
+  friend bool operator==(const SapFiberHinge&, const SapFiberHinge&) = default;
+};
+struct SapFrameHinge {
+  int frame = 0;
+  std::wstring memberType;  // "Beam" or "Colu"
+  std::wstring hingeName, definition;
+  int totalArea = 0;
+  std::vector<SapFiber> fibres;
+  friend bool operator==(const SapFrameHinge&, const SapFrameHinge&) = default;
+};
+
 struct SapModel {
   SapExportSettings settings;  // the dialog's choices when the run began
 
@@ -169,6 +244,29 @@ struct SapModel {
   std::map<int, std::vector<float>> frameTemperatures;
   std::array<float, 4> planExtent{};  // greatest X, greatest Y, least X, least Y
   std::vector<int> storyLevels;        // per floor its base level, then its top level
+
+  // Areas: joints in order, sections, assignments, mesh sizes, modifiers and loads.
+  std::map<int, std::vector<int>> areas;
+  std::map<std::wstring, SapAreaSection> areaSections;
+  std::vector<SapShellLayers> areaSectionLayers;
+  int layeredShellCounter = 1;
+  std::map<int, std::wstring> areaSectionAssignments;
+  std::map<int, float> areaMeshSizes;
+  std::map<int, float> areaModifiers;
+  std::map<int, std::array<float, 2>> areaTemperatures;  // TEMPU, TEMPD
+  std::vector<SapAreaLoad> areaLoadsToFrames, areaLoads, areaLocalLoads;
+  std::vector<int> areaExtraJointIds;
+  std::vector<std::array<int, 3>> areaExtraJointPoints;
+
+  // Load side: seismic data, wind patterns, the load patterns of the export load cases.
+  SapSeismicData seismic;
+  std::vector<SapWindPattern> windPatterns;
+  std::map<int, SapLoadPattern> loadPatterns;
+
+  // Fibre hinges of elasto-plastic runs.
+  std::vector<SapFiberHinge> fiberHinges;
+  std::vector<SapFrameHinge> frameHinges;
+  int hingeCounter = 1;
 };
 
 // The next number of a floor's series: floor × 1,000,000 + the counter after incrementing it.

@@ -27,9 +27,9 @@ void BuildSapModel(ExportModel& exportModel, SapModel& model, const SapProgress&
   progress(35, Text(kStrSapProgressBraces));
   AddBraceFrames(exportModel, model);
   progress(45, Text(kStrSapProgressWalls));
-  AddWallAreas(exportModel, model);
+  BuildWallAreas(exportModel, model);
   progress(55, Text(kStrSapProgressSlabs));
-  AddSlabAreas(exportModel, model);
+  BuildSlabAreas(exportModel, model);
   BuildSupportData(exportModel, model);
   BuildLoadData(exportModel, model);
 }

@@ -72,10 +72,12 @@ std::vector<std::wstring> AddMaterials(const ExportModel& exportModel, SapModel&
 // The section "name" of rigid bars, a 100 × 100 rectangle of the material.
 std::wstring AddRigidBarSection(SapModel& model, const std::wstring& name, const std::wstring& material);
 
-// ---- Steps of later work (pending)
+// ---- Areas and the load side
 
-void AddWallAreas(ExportModel& exportModel, SapModel& model);
-void AddSlabAreas(ExportModel& exportModel, SapModel& model);
-void BuildLoadData(ExportModel& exportModel, SapModel& model);
+// The areas of every wall, then of every slab, in key order.
+void BuildWallAreas(const ExportModel& exportModel, SapModel& model);
+void BuildSlabAreas(const ExportModel& exportModel, SapModel& model);
+// The seismic data, the automatic wind patterns and the load patterns, once every node is a joint.
+void BuildLoadData(const ExportModel& exportModel, SapModel& model);
 
 }  // namespace kvq::sap2000

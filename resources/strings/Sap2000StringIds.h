@@ -50,3 +50,13 @@ constexpr unsigned int kStrSapFloorOutsideCounters = 42841;
 constexpr unsigned int kStrSapWriterNotBuilt = 42842;
 constexpr unsigned int kStrSapProgressFormat = 42843;
 constexpr unsigned int kStrSapUnknownRebarGrade = 42844;
+constexpr unsigned int kStrSapWindGroupBeyondLists = 43150;
+constexpr unsigned int kStrSapAreaLoadWithoutNetArea = 43151;
+// Progress of the file's writer steps, and its open failure.
+constexpr unsigned int kStrSapProgressDefinitions = 43152;
+constexpr unsigned int kStrSapProgressAnalysis = 43153;
+constexpr unsigned int kStrSapProgressJointTables = 43154;
+constexpr unsigned int kStrSapProgressFrameTables = 43155;
+constexpr unsigned int kStrSapProgressAreaTables = 43156;
+constexpr unsigned int kStrSapProgressDesign = 43157;
+constexpr unsigned int kStrSapFileError = 43158;

@@ -81,5 +81,16 @@ const kvq::res::StringTableFragment kSap2000Strings{
     {kStrSapProgressFormat, L"%d%%%s", L"%d%%%s"},
     {kStrSapUnknownRebarGrade, L"钢筋%s（等级代码%d）的强度没有来源，请改用其他钢筋等级！",
      L"Rebar %s (grade code %d) has no sourced strengths; please use another rebar grade."},
+    {kStrSapWindGroupBeyondLists, L"SAP2000模型：风荷载分组%d（共%d组）超出参数213、214的数据，该组及其后各组未转换。",
+     L"SAP2000 model: wind group %d (of %d) lies beyond the data of parameters 213 and 214; it and the later groups were left out."},
+    {kStrSapAreaLoadWithoutNetArea, L"SAP2000模型：墙%d的净面积为0，面%d的墙荷载未转换。",
+     L"SAP2000 model: wall %d has no net area; its loads on area %d were left out."},
+    {kStrSapProgressDefinitions, L"输出基本定义信息", L"Writing the definitions"},
+    {kStrSapProgressAnalysis, L"输出计算参数定义数据", L"Writing the analysis definitions"},
+    {kStrSapProgressJointTables, L"输出节点数据", L"Writing the joints"},
+    {kStrSapProgressFrameTables, L"输出杆件数据", L"Writing the frames"},
+    {kStrSapProgressAreaTables, L"输出面数据", L"Writing the areas"},
+    {kStrSapProgressDesign, L"输出设计数据", L"Writing the design data"},
+    {kStrSapFileError, L"打开文件出错！", L"The file could not be written!"},
 };
 }  // namespace

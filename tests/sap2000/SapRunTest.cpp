@@ -1,5 +1,6 @@
 // A conversion of an export model: the refusal of a model with faulty sections, which leaves an
 // older file as it was, and the output name of each model type.
+#include "FullDisk.h"
 #include "TempFolder.h"
 #include "export/common/Export.h"
 #include "export/sap2000/SapRun.h"
@@ -93,12 +94,41 @@ TEST_F(SapRunTest, ARefusedCheckShowsEachMessageOnceAndLeavesTheOlderFile) {
   EXPECT_EQ(progress.front(), L"15 生成节点数据");
 }
 
-TEST_F(SapRunTest, APassingCheckStopsBeforeTheFileWhileTheWriterIsMissing) {
-  const SapRunResult result = Convert(SapExportSettings{});
+TEST_F(SapRunTest, APassingCheckWritesTheFileOfTheModelType) {
+  const std::pair<int, const char*> types[] = {{0, "demo-JB.s2k"}, {1, "demo-ZJ.s2k"}, {2, "demo-QG.s2k"}};
+  for (const auto& [modelType, name] : types) {
+    SapExportSettings settings;
+    settings.modelType = modelType;
+    progress.clear();
+    kvqhost::ClearMessageBoxes();
+    const SapRunResult result = Convert(settings);
+    EXPECT_EQ(result.status, SapRunStatus::kWritten) << name;
+    EXPECT_TRUE(kvqtest::ReadBytes(project / "SAP2000文件" / name).starts_with("TABLE:  \"PROGRAM CONTROL\"\r\n"));
+    ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+    EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"生成SAP2000数据成功");
+  }
+  const std::vector<std::wstring> writerSteps(progress.end() - 7, progress.end());
+  EXPECT_EQ(writerSteps, (std::vector<std::wstring>{L"60 输出基本定义信息", L"65 输出计算参数定义数据", L"70 输出节点数据",
+                                                    L"80 输出杆件数据", L"85 输出面数据", L"93 输出设计数据",
+                                                    L"100 输出完成"}));
+}
+
+TEST(SapRunFullDiskTest, AFileThatCannotBeWrittenKeepsTheOlderOne) {
+  kvqtest::FullDisk disk;
+  KVQ_SKIP_WITHOUT(disk);
+  kvqhost::SetProjectName(kvq::FromFsPath(disk / "demo"));
+  fs::create_directory(disk / "SAP2000文件");
+  const fs::path older = disk.path() / "SAP2000文件" / "demo-ZJ.s2k";
+  kvqtest::WriteBytes(older, "an older file");
+  disk.Fill();
+  ExportContext context;
+  context.model = std::make_unique<kvq::exporter::ExportModel>();
+  kvqhost::ClearMessageBoxes();
+  const SapRunResult result = ConvertExportModel(context, SapExportSettings{}, [](int, const std::wstring&) {});
   EXPECT_EQ(result.status, SapRunStatus::kNotWritten);
-  EXPECT_TRUE(kvqhost::MessageBoxes().empty());
-  EXPECT_FALSE(fs::exists(project / "SAP2000文件" / "demo-ZJ.s2k"));
-  EXPECT_EQ(progress.back(), L"55 生楼板墙数据");
+  ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
+  EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"打开文件出错！");
+  EXPECT_EQ(kvqtest::ReadBytes(older), "an older file");
 }
 
 TEST(SapOutputPathTest, TheModelTypeSuffixGoesBeforeTheExtension) {
