@@ -87,7 +87,7 @@ TEST(MgtMaterials, EveryMapInOrderWithTheLineOfItsKind) {
   model.frameMaterials[3] = mixed;
   model.frameMaterials[4] = Material(99, static_cast<MidasMaterialKind>(4), L"NONE");  // no line
   model.slabMaterials[1] = Material(4, MidasMaterialKind::kConcrete, L"C25");
-  model.wallMaterials[1] = Material(5, MidasMaterialKind::kConcrete, L"C35");
+  model.wallMaterials[{1, 0.6f}] = Material(5, MidasMaterialKind::kConcrete, L"C35");
   model.specialMaterials[1] = Material(6, MidasMaterialKind::kConcrete, L"C30WBR");
   model.generalMaterials[2] = Material(8, MidasMaterialKind::kSteel, L"Q235", kSteel);
   model.generalMaterials[1] = Material(7, MidasMaterialKind::kSteelConcrete, L"E3");
