@@ -22,6 +22,9 @@ using kvq::midas::MidasSection;
 using kvq::midas::MidasSectionClass;
 using kvqtest::StoreId;
 
+// The text as the file's code-page 936 bytes.
+std::string Gbk(std::wstring_view text) { return kvq::exporter::EncodeExportText(text); }
+
 // The builder's store with sections of the given shapes under ids 1, 2, ...
 class LineMembers : public ::testing::Test {
  protected:
@@ -307,6 +310,85 @@ TEST(MgtLineElements, TheAngleTurnsColumnsAnglesAndChannelsAndAddsTheElementsAnd
     EXPECT_EQ(kvqtest::ReadBytes(folder / "a.mgt"),
               std::string("\r\n*ELEMENT    ; Elements\r\n      1, BEAM, 1, 1, 1, 2, ") + c.text + "\r\n");
   }
+}
+
+}  // namespace
+
+namespace {
+
+class MemberSections : public kvqtest::RolledShapesFixture {};
+
+// One member per shape class through the build: the database shapes, a steel-concrete tube, a
+// cross of rolled H shapes and two rectangles too thin to describe, as their file blocks.
+TEST_F(MemberSections, EachMembersSectionWritesItsBlockAndTheCountersGoOnAcrossBoth) {
+  kvqtest::AnalysisStoreBuilder builder;
+  builder.Node(StoreId(0, 1), 0, 0, 0);
+  builder.Node(StoreId(1, 1), 0, 0, 3000);
+  builder.Node(StoreId(1, 2), 6000, 0, 3000);
+  CPMat& c30 = builder.Material(1, CPMat::kConcrete, 30);
+  const auto section = [&builder](int id, const geSect& shape) {
+    CPSect& record = builder.Store().sections[id];
+    record.id = id;
+    record.override = std::make_shared<geSect>(shape);
+    return &record;
+  };
+  const geSect rows[] = {
+      kvqtest::TestSection(1, {200, 500}),   // beam SB500X200
+      kvqtest::TestSection(1, {300, 600}),   // beam SB600X300
+      kvqtest::TestSection(1, {0.5, 500}),   // beam: 0.5 mm wide, the equivalent section
+      kvqtest::TestSection(1, {0.5, 500}),   // column: the same
+      kvqtest::TestSection(12, {500, 12}),   // column: filled tube
+      kvqtest::TestSection(10, {}, L"HN300"),  // column: cross of two HN300
+  };
+  for (int k = 0; k < 6; ++k) {
+    const bool beam = k < 3;
+    const int bottom = beam ? StoreId(1, 1) : StoreId(0, 1);
+    const int top = beam ? StoreId(1, 2) : StoreId(1, 1);
+    CPBar& member = beam ? static_cast<CPBar&>(builder.SegmentedBeam(StoreId(1, 11 + k), {bottom, top},
+                                                                     StoreId(1, 101 + k), &c30))
+                         : static_cast<CPBar&>(builder.SegmentedColumn(StoreId(1, 11 + k), {bottom, top},
+                                                                       StoreId(1, 201 + k), &c30));
+    member.section = section(k + 1, rows[k]);
+  }
+  MidasBuildContext context;
+  MidasModel model;
+  kvq::midas::AddStoreNodes(context, model, builder.Store());
+  kvq::midas::AddStoreMaterials(context, model, builder.Store());
+  kvq::midas::AddLineMembers(context, model, builder.Store());
+
+  kvqtest::TempFolder folder;
+  MidasExportJob job;
+  job.model = &model;
+  {
+    kvq::exporter::ExportTextFile file(folder / "s.mgt");
+    kvq::midas::MgtOutput out{job, file};
+    kvq::midas::WriteMgtSections(out);
+    kvq::midas::WriteMgtGeneralSections(out);
+    ASSERT_TRUE(file.Commit());
+  }
+  const std::string zeros8 = " 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000";
+  const std::string user = "                , CC, 0, 0, 0, 0, 0, 0, YES, SB , 2,";
+  // The rectangle 0.5 × 500: A 250 mm², shear areas A / 1.2, J 2.08202e-11, Ic2 5.20833e-12 and
+  // Ic 5.20833e-6 m⁴ (0.5 × 500³ / 12); the tube's modular ratio 206000 / 30000 = 6.86667 and its
+  // core 500 − 2 × 12; the cross (300 − 6.5) / 2 truncated to 146.
+  const std::string generalValues =
+      "      0.00025, 0.000208333, 0.000208333, 2.08202e-011, 5.20833e-012, 5.20833e-006\r\n"
+      "      0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\n"
+      "      0, 0, 0, 0, 0, 0, 0, 0\r\n";
+  const std::string header = ", CC, 0, 0, 0, 0, 0, 0, YES, GEN, YES, YES\r\n";
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "s.mgt"),
+            "\r\n*SECTION    ; Section\r\n"
+            "     1, DBUSER    , " + Gbk(L"SB500X200梁") + user + " 0.500, 0.200," + zeros8 + "\r\n" +
+            "     2, DBUSER    , " + Gbk(L"SB600X300梁") + user + " 0.600, 0.300," + zeros8 + "\r\n" +
+            "    5, SRC       , " + Gbk(L"钢管混凝土柱1") +
+            "               , CC, 0, 0, 0, 0, 0, 0, YES, EPC, 6.86667, 3.0792, 0.3, 0.2, 1.0\r\n"
+            "            0.476, 0.000, 2, 0.500, 0.012, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000\r\n"
+            "    6, COMBINED  , " + Gbk(L"十字工柱1") +
+            "              , CC, 0, 0, 0, 0, 0, 0, YES, H2T, 2, 0.300, 0.150, 0.006, 0.009, 0.000, 0.146, 0.150, "
+            "0.006, 0.009\r\n"
+            "\r\n*SECT-GENERAL    ; General Section\r\n"
+            "SECT=   3, VALUE     , " + Gbk(L"等效截面梁1") + "                " + header + generalValues +
+            "SECT=   4, VALUE     , " + Gbk(L"等效截面柱2") + "                " + header + generalValues);
 }
 
 }  // namespace

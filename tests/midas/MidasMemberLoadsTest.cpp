@@ -223,3 +223,65 @@ TEST_F(BraceLinks, ALinearLinkStaysABraceAndAGapAndAnIsolatorOfEqualValuesStayAp
 }
 
 }  // namespace
+
+namespace {
+
+// The force of a beam load on an element of the given length (m): point values, or the piecewise
+// linear integral of a distributed load over its rising distances.
+double BeamLoadForce(const MidasBeamLoad& load, double length) {
+  if (load.loadType == L"CONLOAD") return load.points[0][1];
+  double total = 0.0;
+  for (std::size_t k = 0; k + 1 < load.points.size(); ++k) {
+    const auto& a = load.points[k];
+    const auto& b = load.points[k + 1];
+    if (!(b[0] > a[0])) break;
+    total += (b[0] - a[0]) * length * (a[1] + b[1]) / 2.0;
+  }
+  return total;
+}
+
+TEST(MidasBeamLoadTotals, PerCaseTheyEqualTheStoresMemberLoadsAndSlabLoadsStayOutWithFloorLoadsOnPlates) {
+  for (int floorLoadMode : {0, 1}) {
+    SCOPED_TRACE(floorLoadMode);
+    kvqtest::AnalysisStoreBuilder builder;
+    kvqtest::OneBayStorey storey(builder);
+    CPDataSS& store = builder.Store();
+    // A slab's share on the first column: -5 kN/m over its 3 m; a trapezoid on the second.
+    builder.LineLoad(store.columnElements.Find(kvqtest::OneBayStorey::kFirstColumnSegment)->lineLoads, 1, 3, 2,
+                     {{0, -5}, {-1, -5}}, kvq::model::kLoadSlabOnSolidNodes);
+    builder.LineLoad(store.columnElements.Find(kvqtest::OneBayStorey::kFirstColumnSegment + 1)->lineLoads, 2, 3, 2,
+                     {{0, -2}, {-1, -4}});
+    MidasBuildContext context;
+    MidasModel model;
+    model.options.floorLoadMode = floorLoadMode;
+    kvq::midas::AddStoreNodes(context, model, store);
+    kvq::midas::AddStoreMaterials(context, model, store);
+    kvq::midas::AddLineMembers(context, model, store);
+
+    std::map<int, double> file, stored;
+    for (const MidasBeamLoad& load : model.beamLoads) {
+      const MidasLine& line = model.lineElements.at(model.elementNumberToKey.at(load.elementNumber));
+      const auto& i = model.nodes.at(line.nodeI);
+      const auto& j = model.nodes.at(line.nodeJ);
+      const double length = std::hypot(i.x - j.x, i.y - j.y, i.z - j.z) / 1000.0;
+      file[load.loadCase] += BeamLoadForce(load, length);
+    }
+    const auto addStored = [&](const kvq::model::LineLoadList& loads, double length) {
+      for (const auto& [loadCase, load] : loads)
+        if (floorLoadMode == 0 || load->origin != kvq::model::kLoadSlabOnSolidNodes)
+          stored[loadCase] += load->Resultant(static_cast<float>(length));
+    };
+    for (const auto& [id, element] : store.beamElements) addStored(element.lineLoads, element.Length(0) / 1000.0);
+    for (const auto& [id, element] : store.columnElements)
+      addStored(element.lineLoads, element.SpatialLength() / 1000.0);
+    // Dead: -10 kN/m over the beam's 6 m, and the slab's -15 on the column unless it is on plates;
+    // live: the point load -20 and the trapezoid -3 × 3.
+    const double dead = floorLoadMode == 0 ? -75.0 : -60.0;
+    EXPECT_NEAR(file.at(1), dead, 1e-4);
+    EXPECT_NEAR(file.at(2), -29.0, 1e-4);
+    EXPECT_NEAR(stored.at(1), dead, 1e-4);
+    EXPECT_NEAR(stored.at(2), -29.0, 1e-4);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// A whole .mgt file of a storey with beams, columns, a scaled beam and a rigid column: every
+// element names defined materials, sections and nodes.
+#include "AnalysisStoreBuilder.h"
+#include "MgtCheck.h"
+#include "MgtReader.h"
+#include "RolledShapesFixture.h"
+#include "TempFolder.h"
+#include "building/Parameters.h"
+#include "export/midas/MidasExportJob.h"
+#include "host/Project.h"
+#include "win/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(MidasMembersFile, AStoreysBeamsAndColumnsWriteAFileTheCheckerFindsClean) {
+  kvqtest::TempFolder project(true);
+  kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
+  kvqSetPvel(603, 60301);
+  kvqSetPvel(113, 0);
+  kvqSetPvel(801, 25.0f);
+  kvqtest::AnalysisStoreBuilder builder;
+  kvqtest::OneBayStorey storey(builder);
+  CPDataSS& store = builder.Store();
+  const auto section = [&store](int id, const geSect& shape) {
+    CPSect& record = store.sections[id];
+    record.id = id;
+    record.override = std::make_shared<geSect>(shape);
+    return &record;
+  };
+  CPBE& beam = *store.beams.Find(kvqtest::OneBayStorey::kBeam);
+  beam.section = section(1, kvqtest::TestSection(1, {250, 600}));
+  beam.stiffAmplify = 1.5f;
+  for (int k = 0; k < 4; ++k) {
+    CPCL& column = *store.columns.Find(kvqtest::OneBayStorey::kFirstColumn + k);
+    column.section = section(k == 3 ? 3 : 2, kvqtest::TestSection(k == 3 ? 4 : 1, {500, 500}));
+    column.extraFlag = k == 0 ? 1 : 0;  // a rigid column
+  }
+  kvq::midas::MidasModel model;
+  kvq::midas::MidasExportJob job;
+  job.model = &model;
+  ASSERT_TRUE(kvq::midas::RunMidasExport(job, store));
+
+  // Two beam elements, four columns (one on the rigid bar's material, one on a general section).
+  EXPECT_EQ(model.lineElements.size(), 6u);
+  EXPECT_EQ(model.scaledSections.size(), 1u);
+  EXPECT_NE(model.rigidBarMaterial, 0);
+  EXPECT_EQ(model.generalMaterials.size(), 1u);
+  const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / "demo.mgt");
+  const kvqtest::mgt::MgtFile read = kvqtest::mgt::ReadMgt(bytes);
+  for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(read))
+    ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+  EXPECT_NE(bytes.find("*SECT-SCALE"), std::string::npos);
+  EXPECT_EQ(job.missing.size(), 0u);
+}
+
+}  // namespace
