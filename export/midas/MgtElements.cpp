@@ -87,12 +87,14 @@ void WriteLineElement(MgtOutput& out, const MidasLine& line) {
                  LineAngle(line, *section));
 }
 
-// A wall beam holds its material and section numbers; its nodes are keys.
+// A wall beam holds its section's number; its material and nodes are keys.
 void WriteWallBeam(MgtOutput& out, const MidasLine& beam) {
+  const std::optional<int> material =
+      MaterialNumber(out.job, out.job.model->frameMaterials, beam.materialKey, L"frameMaterials");
   const std::optional<int> nodeI = NodeNumber(out.job, beam.nodeI, true);
   const std::optional<int> nodeJ = NodeNumber(out.job, beam.nodeJ, true);
-  if (!nodeI || !nodeJ) return;
-  out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, beam.materialKey, beam.sectionKey, *nodeI, *nodeJ);
+  if (!material || !nodeI || !nodeJ) return;
+  out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
 }
 
 std::optional<int> WallMaterial(MidasExportJob& job, const MidasWall& wall) {

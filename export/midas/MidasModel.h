@@ -239,9 +239,9 @@ struct MidasModel {
 
   std::map<int, MidasSection> sections;
   std::map<std::wstring, MidasSection> scaledSections;  // "%d+%.2f" of the section key and factor
-  std::map<int, MidasSection> wallBeamSections;
-  std::map<std::wstring, MidasSection> wallBeamScaledSections;
-  std::map<int, MidasLine> wallBeams;
+  std::map<int, MidasSection> wallBeamSections;  // by section number
+  std::map<std::wstring, MidasSection> wallBeamScaledSections;  // "%010d" of the section number
+  std::map<int, MidasLine> wallBeams;  // by element number; the section key is the section's number
   std::map<int, int> wallBeamElements;  // wall-beam key: element number
   std::map<int, int> wallBeamLayers;    // wall-beam key: extra beam layers
   std::map<std::wstring, MidasThickness> thicknesses;

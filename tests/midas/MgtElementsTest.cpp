@@ -83,8 +83,8 @@ MidasModel ElementModel() {
   model.rigidBeams.push_back(rigid);
   MidasLine wallBeam;
   wallBeam.number = 30;
-  wallBeam.materialKey = 1;  // a wall beam holds its material and section numbers
-  wallBeam.sectionKey = 8;
+  wallBeam.materialKey = 1;
+  wallBeam.sectionKey = 8;  // a wall beam holds its section's number
   wallBeam.nodeI = 3;
   wallBeam.nodeJ = -1;
   model.wallBeams[30] = wallBeam;

@@ -127,7 +127,10 @@ TEST_F(MgtFileTest, WhatTheBuildCouldNotConvertIsToldBeforeTheEnd) {
     model.arcWallAsPlate = c.arc;
     model.slopedWallAsPlate = c.sloped;
     model.wallGroupOverflow = c.overflow;
-    ASSERT_TRUE(Convert(model)) << c.what;
+    // The flags as the wall step left them: the file alone (the build would raise them afresh).
+    MidasExportJob job;
+    job.model = &model;
+    ASSERT_TRUE(kvq::midas::WriteMgtFile(job)) << c.what;
     EXPECT_EQ(MessageTexts(), c.messages) << c.what;
   }
 }

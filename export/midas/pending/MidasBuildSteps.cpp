@@ -1,13 +1,10 @@
 // The build steps of the MIDAS Gen model after the nodes and materials, not built yet: each leaves
 // the model as it is.
 #include "export/midas/MidasBuild.h"
-#include "export/midas/MidasWalls.h"
 #include "services/Pending.h"
 
 namespace kvq::midas {
 
-void ConvertWallsAndWallBeams(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
-void ConvertWallToPlates(MidasBuildContext&, const CPDataSS&, MidasModel&, const CPWA&) {}
 void AddFloorPlates(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
 void AddNodeSprings(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
 void AddSpecifiedDisplacements(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
@@ -19,7 +16,7 @@ void ReadBucklingSettings(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
 
 namespace {
 const kvq::PendingRoutines kPendingBuildSteps(L"export/midas",
-                                              {L"ConvertWallsAndWallBeams", L"ConvertWallToPlates", L"AddFloorPlates",
+                                              {L"AddFloorPlates",
                                                L"AddNodeSprings", L"AddSpecifiedDisplacements", L"AddElasticLinks",
                                                L"AddRigidLinks", L"ReadBucklingSettings"});
 }  // namespace
