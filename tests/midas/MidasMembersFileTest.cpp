@@ -58,3 +58,52 @@ TEST(MidasMembersFile, AStoreysBeamsAndColumnsWriteAFileTheCheckerFindsClean) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MidasMembersFile, TheStoreysWallAsWallElementsWithItsWallBeamOrAsPlatesWritesAFileTheCheckerFindsClean) {
+  for (int wallElements : {0, 1}) {
+    SCOPED_TRACE(wallElements);
+    kvqtest::TempFolder project(true);
+    kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
+    kvqSetPvel(603, 60301);
+    kvqSetPvel(113, 0);
+    kvqSetPvel(801, 25.0f);
+    kvqtest::AnalysisStoreBuilder builder;
+    kvqtest::OneBayStorey storey(builder);
+    CPDataSS& store = builder.Store();
+    CPWA& wall = *store.walls.Find(kvqtest::OneBayStorey::kWall);
+    wall.wallBeamFactor = 0.8f;
+    // Over the opening (1500 to 2700 from the wall's start at x 6000): 600 deep above its top.
+    builder.Node(kvqtest::StoreId(1, 71), 4500, 6000, 3000);
+    builder.Node(kvqtest::StoreId(1, 72), 3300, 6000, 3000);
+    WallBeamRecord beam;
+    beam.height = 600;
+    beam.value = 200;
+    beam.factor = 0.8f;
+    beam.firstWalls.Append(wall.id);
+    beam.secondWalls.Append(wall.id);
+    beam.elements = {{wall.id, 7}};
+    beam.nodes = {kvqtest::StoreId(1, 71), kvqtest::StoreId(1, 72)};
+    store.wallBeams[1] = beam;
+    wall.wallBeamKeys1[0] = 1;
+    kvq::midas::MidasModel model;
+    model.options.wallsAsWallElements = wallElements;
+    kvq::midas::MidasExportJob job;
+    job.model = &model;
+    ASSERT_TRUE(kvq::midas::RunMidasExport(job, store));
+
+    // Plates: the wall's eight mesh faces, one of them on the reduced concrete. Wall elements: the
+    // two pieces beside the opening and the wall beam over it.
+    EXPECT_EQ(model.walls.size(), wallElements == 1 ? 2u : 8u);
+    EXPECT_EQ(model.wallBeams.size(), wallElements == 1 ? 1u : 0u);
+    EXPECT_EQ(model.wallMaterials.size(), wallElements == 1 ? 0u : 1u);
+    const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / "demo.mgt");
+    for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
+      ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+    EXPECT_NE(bytes.find(wallElements == 1 ? ", WALL ," : ", PLATE ,"), std::string::npos);
+    EXPECT_EQ(job.missing.size(), 0u);
+  }
+}
+
+}  // namespace

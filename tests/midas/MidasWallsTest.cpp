@@ -269,3 +269,57 @@ TEST_F(MidasWalls, The10000thWallIdSetsTheOverflowFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MidasWalls, WallBeamsShareSectionsByDepthWidthAndSillScaleByTheWallsFactorAndSplitIntoLayers) {
+  const auto wallBeam = [this](int key, float depth, int first, int primary = 0) {
+    WallBeamRecord record;
+    record.height = depth;
+    record.value = 200;
+    record.firstWalls.Append(first);
+    record.secondWalls.Append(first);
+    record.nodes = {builder.Store().walls.Find(first)->corners[kvq::model::kTopI],
+                    builder.Store().walls.Find(first)->corners[kvq::model::kTopJ]};
+    record.sourceKey = primary;
+    builder.Store().wallBeams[key] = record;
+  };
+  for (int n = 1; n <= 6; ++n) Wall(n, {1500, n == 3 ? 1200 : n == 6 ? 600 : 900, 1200, 600});
+  Wall(8, {1500, 900, 1200, 600}, 0, 201);  // sloped
+  builder.Store().walls.Find(StoreId(1, 104))->wallBeamFactor = 0.999995f;
+  builder.Store().walls.Find(StoreId(1, 105))->wallBeamFactor = 0.7f;
+  builder.Store().walls.Find(StoreId(1, 106))->beamLayers = 2;
+  for (int n = 1; n <= 5; ++n) wallBeam(n, 600, StoreId(1, 100 + n));
+  wallBeam(6, 900, StoreId(1, 106));
+  wallBeam(7, 900, StoreId(1, 106), 6);  // a layer of record 6
+  wallBeam(8, 600, StoreId(1, 108));
+  model.options.wallsAsWallElements = 1;
+  kvq::midas::AddStoreNodes(context, model, builder.Store());
+  kvq::midas::AddStoreMaterials(context, model, builder.Store());
+  kvq::midas::AddWallBeams(context, builder.Store(), model);
+
+  // Offsets: half the depth less the sill (300 - 900, 300 - 1200, 450 - 600); the layers of the
+  // 900 beam are 300 deep at 150, 450 and 750 less the sill of 600.
+  std::map<int, std::wstring> names;
+  for (const auto& [number, section] : model.wallBeamSections) names[number] = section.name;
+  for (const auto& [key, section] : model.wallBeamScaledSections) names[section.number] = section.name;
+  EXPECT_EQ(names, (std::map<int, std::wstring>{{1, L"SB600X200X900(-600)(WB)"},
+                                                {2, L"SB600X200X1200(-900)(WB)"},
+                                                {3, L"SB600X200X900(-600)0.70(WB)"},
+                                                {4, L"SB900X200X600(-150)(WB)"},
+                                                {5, L"SB300X200X600(-150)(WB)"},
+                                                {6, L"SB300X200X600(150)(WB)"},
+                                                {7, L"SB300X200X600(-450)(WB)"}}));
+  std::map<int, int> sectionOf;
+  for (const auto& [number, beam] : model.wallBeams) sectionOf[number] = beam.sectionKey;
+  // Beside the sloped wall none; the primary of the layered beam takes the lowest layer's section.
+  EXPECT_EQ(sectionOf, (std::map<int, int>{{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 3}, {6, 7}, {7, 5}, {8, 6}}));
+  EXPECT_EQ(model.wallBeamLayers, (std::map<int, int>{{6, 2}}));
+  EXPECT_EQ(model.wallBeamElements.size(), 6u);
+
+  EXPECT_EQ(Written(&kvq::midas::WriteMgtSectionScales),
+            "\r\n*SECT-SCALE    ; Section Stiffness Scale Factor\r\n"
+            "    3, 1, 1, 1, 1, 0.70, 1, 1, , 1\r\n");
+}
+
+}  // namespace
