@@ -6,7 +6,7 @@
 #include "model/Brace.h"
 #include "model/DataStore.h"
 #include "services/DesignControlKeys.h"
-#include "specrecords/DefinitionStorage.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "win/CodePage.h"
 #include "export/midas/MidasBuild.h"
 #include "export/midas/MidasMembers.h"
-#include "specrecords/DefinitionStorage.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <gtest/gtest.h>
 
