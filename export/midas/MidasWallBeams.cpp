@@ -129,6 +129,14 @@ int CopySection(MidasBuildContext& context, MidasModel& model, const MidasSectio
   return number;
 }
 
+// The beam element of a primary wall-beam record; null when it made none.
+MidasLine* PrimaryBeam(MidasModel& model, int key) {
+  const auto element = model.wallBeamElements.find(key);
+  if (element == model.wallBeamElements.end()) return nullptr;
+  const auto found = model.wallBeams.find(element->second);
+  return found == model.wallBeams.end() ? nullptr : &found->second;
+}
+
 void AddWallBeamElement(MidasBuildContext& context, const CPDataSS& store, MidasModel& model,
                         const WallBeamRecord& record, int key) {
   if (record.nodes.empty()) return;
@@ -166,11 +174,9 @@ void SplitWallBeamLayers(MidasBuildContext& context, const CPDataSS& store, Mida
                          const WallBeamRecord& layer) {
   const int primary = layer.sourceKey;
   if (model.wallBeamLayers.contains(primary)) return;
-  const auto element = model.wallBeamElements.find(primary);
-  if (element == model.wallBeamElements.end()) return;
-  const auto found = model.wallBeams.find(element->second);
-  if (found == model.wallBeams.end()) return;
-  const MidasLine beam = found->second;
+  const MidasLine* element = PrimaryBeam(model, primary);
+  if (element == nullptr) return;
+  const MidasLine beam = *element;
   int sill = 0;
   for (const auto& [key, record] : store.wallBeams) {
     if (record.sourceKey != primary || FirstId(record.firstWalls) == 0) continue;
@@ -200,11 +206,9 @@ void SplitWallBeamLayers(MidasBuildContext& context, const CPDataSS& store, Mida
 // The primary beam of a layered wall beam takes the lowest layer's depth and offset.
 void AdjustLayeredBeams(MidasBuildContext& context, const CPDataSS& store, MidasModel& model) {
   for (const auto& [key, layers] : model.wallBeamLayers) {
-    const auto element = model.wallBeamElements.find(key);
-    if (element == model.wallBeamElements.end()) continue;
-    const auto found = model.wallBeams.find(element->second);
-    if (found == model.wallBeams.end()) continue;
-    MidasLine& beam = found->second;
+    MidasLine* primary = PrimaryBeam(model, key);
+    if (primary == nullptr) continue;
+    MidasLine& beam = *primary;
     bool scaled = false;
     const MidasSection* section = SectionOf(model, beam.sectionKey, scaled);
     if (section == nullptr) continue;

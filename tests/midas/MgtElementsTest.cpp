@@ -1,6 +1,6 @@
 // The *ELEMENT section's other writers: wall beams, rigid beams, wall elements and wall plates,
 // floor plates, from a hand-built model.
-#include "TempFolder.h"
+#include "MgtSectionText.h"
 #include "export/midas/MgtSections.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +15,8 @@ using kvq::midas::MidasPlateKind;
 using kvq::midas::MidasWall;
 
 std::string Elements(MidasExportJob& job) {
-  kvqtest::TempFolder folder;
-  {
-    kvq::exporter::ExportTextFile file(folder / "e.mgt");
-    kvq::midas::MgtOutput out{job, file};
-    kvq::midas::WriteMgtLineElements(out);
-    kvq::midas::WriteMgtRigidBeams(out);
-    kvq::midas::WriteMgtWallElements(out);
-    kvq::midas::WriteMgtPlateElements(out);
-    EXPECT_TRUE(file.Commit());
-  }
-  return kvqtest::ReadBytes(folder / "e.mgt");
+  return kvqtest::MgtSectionText(job, {&kvq::midas::WriteMgtLineElements, &kvq::midas::WriteMgtRigidBeams,
+                                       &kvq::midas::WriteMgtWallElements, &kvq::midas::WriteMgtPlateElements});
 }
 
 MidasWall Wall(int number, const wchar_t* kind, int thickness, std::vector<int> nodes, int material = 1) {

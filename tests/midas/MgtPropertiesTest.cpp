@@ -2,6 +2,7 @@
 // from a hand-built model, with the shape counters going on from one section to the next.
 #include "MgtCheck.h"
 #include "MgtReader.h"
+#include "MgtSectionText.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "export/midas/MgtMaterials.h"
@@ -25,23 +26,11 @@ using kvq::midas::MidasModel;
 using kvq::midas::MidasSection;
 using kvq::midas::MidasSectionClass;
 
-// What the writers write one after the other for the job's model, as the file's bytes.
 std::string Written(MidasExportJob& job, std::initializer_list<MgtSectionWriter> writers) {
-  kvqtest::TempFolder folder;
-  const std::filesystem::path path = folder / "section.mgt";
-  {
-    kvq::exporter::ExportTextFile file(path);
-    kvq::midas::MgtOutput out{job, file};
-    for (MgtSectionWriter writer : writers) writer(out);
-    EXPECT_TRUE(file.Commit());
-  }
-  return kvqtest::ReadBytes(path);
+  return kvqtest::MgtSectionText(job, writers);
 }
-
 std::string Written(MidasModel& model, std::initializer_list<MgtSectionWriter> writers) {
-  MidasExportJob job;
-  job.model = &model;
-  return Written(job, writers);
+  return kvqtest::MgtSectionText(model, writers);
 }
 
 // The text as the file's code-page 936 bytes.

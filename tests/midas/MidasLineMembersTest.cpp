@@ -1,6 +1,7 @@
 // Beams, columns and braces as MIDAS line elements: numbering, dropped short elements, section
 // registration with stiffness factors, rigid and special materials, the element lines they give.
 #include "AnalysisStoreBuilder.h"
+#include "MgtSectionText.h"
 #include "RolledShapesFixture.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
@@ -40,19 +41,7 @@ class LineMembers : public ::testing::Test {
     kvq::midas::AddStoreMaterials(context, model, builder.Store());
     kvq::midas::AddLineMembers(context, model, builder.Store());
   }
-  // What a writer writes for the model, as text.
-  std::string Written(kvq::midas::MgtSectionWriter writer) {
-    kvqtest::TempFolder folder;
-    MidasExportJob job;
-    job.model = &model;
-    {
-      kvq::exporter::ExportTextFile file(folder / "part.mgt");
-      kvq::midas::MgtOutput out{job, file};
-      writer(out);
-      EXPECT_TRUE(file.Commit());
-    }
-    return kvqtest::ReadBytes(folder / "part.mgt");
-  }
+  std::string Written(kvq::midas::MgtSectionWriter writer) { return kvqtest::MgtSectionText(model, {writer}); }
 
   kvqtest::AnalysisStoreBuilder builder;
   MidasBuildContext context;
@@ -298,23 +287,11 @@ TEST(MgtLineElements, TheAngleTurnsColumnsAnglesAndChannelsAndAddsTheElementsAnd
     line = {.number = 1, .kind = c.kind, .materialKey = 1, .sectionKey = 1, .nodeI = 1, .nodeJ = 2};
     line.angle = c.angle;
     line.extraAngle = c.extra;
-    kvqtest::TempFolder folder;
-    MidasExportJob job;
-    job.model = &model;
-    {
-      kvq::exporter::ExportTextFile file(folder / "a.mgt");
-      kvq::midas::MgtOutput out{job, file};
-      kvq::midas::WriteMgtLineElements(out);
-      ASSERT_TRUE(file.Commit());
-    }
-    EXPECT_EQ(kvqtest::ReadBytes(folder / "a.mgt"),
+    EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtLineElements}),
               std::string("\r\n*ELEMENT    ; Elements\r\n      1, BEAM, 1, 1, 1, 2, ") + c.text + "\r\n");
   }
 }
 
-}  // namespace
-
-namespace {
 
 class MemberSections : public kvqtest::RolledShapesFixture {};
 
@@ -356,16 +333,6 @@ TEST_F(MemberSections, EachMembersSectionWritesItsBlockAndTheCountersGoOnAcrossB
   kvq::midas::AddStoreMaterials(context, model, builder.Store());
   kvq::midas::AddLineMembers(context, model, builder.Store());
 
-  kvqtest::TempFolder folder;
-  MidasExportJob job;
-  job.model = &model;
-  {
-    kvq::exporter::ExportTextFile file(folder / "s.mgt");
-    kvq::midas::MgtOutput out{job, file};
-    kvq::midas::WriteMgtSections(out);
-    kvq::midas::WriteMgtGeneralSections(out);
-    ASSERT_TRUE(file.Commit());
-  }
   const std::string zeros8 = " 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000, 0.000";
   const std::string user = "                , CC, 0, 0, 0, 0, 0, 0, YES, SB , 2,";
   // The rectangle 0.5 × 500: A 250 mm², shear areas A / 1.2, J 2.08202e-11, Ic2 5.20833e-12 and
@@ -376,7 +343,7 @@ TEST_F(MemberSections, EachMembersSectionWritesItsBlockAndTheCountersGoOnAcrossB
       "      0, 0, 0, 0, 0, 0, 0, 0, 0, 0\r\n"
       "      0, 0, 0, 0, 0, 0, 0, 0\r\n";
   const std::string header = ", CC, 0, 0, 0, 0, 0, 0, YES, GEN, YES, YES\r\n";
-  EXPECT_EQ(kvqtest::ReadBytes(folder / "s.mgt"),
+  EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtSections, &kvq::midas::WriteMgtGeneralSections}),
             "\r\n*SECTION    ; Section\r\n"
             "     1, DBUSER    , " + Gbk(L"SB500X200梁") + user + " 0.500, 0.200," + zeros8 + "\r\n" +
             "     2, DBUSER    , " + Gbk(L"SB600X300梁") + user + " 0.600, 0.300," + zeros8 + "\r\n" +

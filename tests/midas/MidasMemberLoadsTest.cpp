@@ -222,9 +222,6 @@ TEST_F(BraceLinks, ALinearLinkStaysABraceAndAGapAndAnIsolatorOfEqualValuesStayAp
   EXPECT_EQ(model.linkProperties[0].active, (std::array<int, 6>{1, 1, 0, 0, 1, 0}));
 }
 
-}  // namespace
-
-namespace {
 
 // The force of a beam load on an element of the given length (m): point values, or the piecewise
 // linear integral of a distributed load over its rising distances.

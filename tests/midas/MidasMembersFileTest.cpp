@@ -16,12 +16,23 @@
 
 namespace {
 
-TEST(MidasMembersFile, AStoreysBeamsAndColumnsWriteAFileTheCheckerFindsClean) {
-  kvqtest::TempFolder project(true);
+// A project folder named demo, without wind and temperature loads: the file's place.
+void PrepareProject(const kvqtest::TempFolder& project) {
   kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
   kvqSetPvel(603, 60301);
   kvqSetPvel(113, 0);
   kvqSetPvel(801, 25.0f);
+}
+
+// The file's findings, each a failure.
+void ExpectNoFindings(const std::string& bytes) {
+  for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
+    ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+}
+
+TEST(MidasMembersFile, AStoreysBeamsAndColumnsWriteAFileTheCheckerFindsClean) {
+  kvqtest::TempFolder project(true);
+  PrepareProject(project);
   kvqtest::AnalysisStoreBuilder builder;
   kvqtest::OneBayStorey storey(builder);
   CPDataSS& store = builder.Store();
@@ -50,25 +61,16 @@ TEST(MidasMembersFile, AStoreysBeamsAndColumnsWriteAFileTheCheckerFindsClean) {
   EXPECT_NE(model.rigidBarMaterial, 0);
   EXPECT_EQ(model.generalMaterials.size(), 1u);
   const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / "demo.mgt");
-  const kvqtest::mgt::MgtFile read = kvqtest::mgt::ReadMgt(bytes);
-  for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(read))
-    ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+  ExpectNoFindings(bytes);
   EXPECT_NE(bytes.find("*SECT-SCALE"), std::string::npos);
   EXPECT_EQ(job.missing.size(), 0u);
 }
-
-}  // namespace
-
-namespace {
 
 TEST(MidasMembersFile, TheStoreysWallAsWallElementsWithItsWallBeamOrAsPlatesWritesAFileTheCheckerFindsClean) {
   for (int wallElements : {0, 1}) {
     SCOPED_TRACE(wallElements);
     kvqtest::TempFolder project(true);
-    kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
-    kvqSetPvel(603, 60301);
-    kvqSetPvel(113, 0);
-    kvqSetPvel(801, 25.0f);
+    PrepareProject(project);
     kvqtest::AnalysisStoreBuilder builder;
     kvqtest::OneBayStorey storey(builder);
     CPDataSS& store = builder.Store();
@@ -99,8 +101,7 @@ TEST(MidasMembersFile, TheStoreysWallAsWallElementsWithItsWallBeamOrAsPlatesWrit
     EXPECT_EQ(model.wallBeams.size(), wallElements == 1 ? 1u : 0u);
     EXPECT_EQ(model.wallMaterials.size(), wallElements == 1 ? 0u : 1u);
     const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / "demo.mgt");
-    for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
-      ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+    ExpectNoFindings(bytes);
     EXPECT_NE(bytes.find(wallElements == 1 ? ", WALL ," : ", PLATE ,"), std::string::npos);
     EXPECT_EQ(job.missing.size(), 0u);
   }

@@ -2,6 +2,7 @@
 // its flags, plates from wall meshes, the loads on wall tops, and the geometry tests.
 #include "AnalysisStoreBuilder.h"
 #include "LogRecorder.h"
+#include "MgtSectionText.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "export/midas/MgtSections.h"
@@ -76,18 +77,7 @@ class MidasWalls : public ::testing::Test {
     kvq::midas::AddStoreMaterials(context, model, builder.Store());
     kvq::midas::ConvertWallsAndWallBeams(context, model, builder.Store());
   }
-  std::string Written(kvq::midas::MgtSectionWriter writer) {
-    kvqtest::TempFolder folder;
-    kvq::midas::MidasExportJob job;
-    job.model = &model;
-    {
-      kvq::exporter::ExportTextFile file(folder / "w.mgt");
-      kvq::midas::MgtOutput out{job, file};
-      writer(out);
-      EXPECT_TRUE(file.Commit());
-    }
-    return kvqtest::ReadBytes(folder / "w.mgt");
-  }
+  std::string Written(kvq::midas::MgtSectionWriter writer) { return kvqtest::MgtSectionText(model, {writer}); }
 
   kvqtest::AnalysisStoreBuilder builder;
   CPMat& concrete = builder.Material(1, CPMat::kConcrete, 30);
@@ -268,9 +258,6 @@ TEST_F(MidasWalls, The10000thWallIdSetsTheOverflowFlag) {
   }
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(MidasWalls, WallBeamsShareSectionsByDepthWidthAndSillScaleByTheWallsFactorAndSplitIntoLayers) {
   const auto wallBeam = [this](int key, float depth, int first, int primary = 0) {
