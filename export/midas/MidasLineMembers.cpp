@@ -40,8 +40,6 @@ MidasRelease ReleaseOf(int32_t code) {
   return MidasRelease::kNone;
 }
 
-int StageOf(const CPGJ& member) { return member.constructionStage != 0 ? member.constructionStage : member.floor; }
-
 // A node id the model lacks stands at the origin.
 bool EndsApart(const MidasModel& model, int nodeI, int nodeJ) {
   const auto position = [&model](int id) {
@@ -131,7 +129,7 @@ void NumberLine(MidasBuildContext& context, MidasModel& model, const LineSource&
     line.materialIsNumber = true;
   }
   line.number = context.elementCounter++;
-  line.stage = StageOf(source.member);
+  line.stage = MidasMemberStage(source.member);
 }
 
 void RegisterLine(MidasBuildContext& context, MidasModel& model, const LineSource& source, MidasLine& line) {
@@ -209,6 +207,10 @@ void AddBarLine(MidasBuildContext& context, MidasModel& model, const LineSource&
 }
 
 }  // namespace
+
+int MidasMemberStage(const CPGJ& member) {
+  return member.constructionStage != 0 ? member.constructionStage : member.floor;
+}
 
 void AddLineMembers(MidasBuildContext& context, MidasModel& model, const CPDataSS& store) {
   std::set<int> shellBeams;

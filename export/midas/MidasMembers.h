@@ -6,9 +6,13 @@
 #include "model/Bar.h"
 
 class CPBR;
+class CPGJ;
 class CPMat;
 
 namespace kvq::midas {
+
+// The construction stage of a member, wall or slab: its own, or its floor when that is 0.
+int MidasMemberStage(const CPGJ& member);
 
 // The weightless concrete "C%.0fS" of members without a host number, keyed by the store material.
 const MidasMaterial* AddSpecialMaterial(MidasBuildContext& context, const CPMat& material, MidasModel& model);

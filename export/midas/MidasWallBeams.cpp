@@ -2,6 +2,7 @@
 // sections set below the wall top by an offset, scaled by the wall's stiffness factor, loaded with
 // the wall's top loads, and split into stacked beams where the wall has beam layers.
 #include "export/common/ExportText.h"
+#include "export/midas/MidasMembers.h"
 #include "export/midas/MidasSectionShapes.h"
 #include "export/midas/MidasWalls.h"
 #include "model/DataStore.h"
@@ -148,7 +149,7 @@ void AddWallBeamElement(MidasBuildContext& context, const CPDataSS& store, Midas
   beam.nodeI = record.nodes.front();
   beam.nodeJ = record.nodes.back();
   beam.materialKey = wall->material != nullptr ? wall->material->id : 0;
-  beam.stage = wall->constructionStage != 0 ? wall->constructionStage : wall->floor;
+  beam.stage = MidasMemberStage(*wall);
   model.stages[beam.stage] = 1;
   const float factor = wall->wallBeamFactor;
   beam.stiffnessScale = factor;

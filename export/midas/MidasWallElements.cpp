@@ -1,6 +1,7 @@
 // Walls as MIDAS wall elements: a straight vertical rectangular wall is one element, or the two
 // pieces beside its opening (the part above the opening is a wall beam); any other wall, and every
 // wall in plate mode, is the plates of its mesh.
+#include "export/midas/MidasMembers.h"
 #include "export/midas/MidasNodes.h"
 #include "export/midas/MidasWalls.h"
 #include "geometry/GeVector.h"
@@ -25,8 +26,6 @@ constexpr float kNoWidth = 0.1f;
 constexpr float kShortestEdge = 1.0f;
 // Wall groups above this number do not fit the file.
 constexpr int kLastWallGroup = 9999;
-
-int StageOf(const CPWA& wall) { return wall.constructionStage != 0 ? wall.constructionStage : wall.floor; }
 
 struct Corners {
   Point3f b1, b2, t2, t1;  // bottom start, bottom end, top end, top start
@@ -66,7 +65,7 @@ bool CoplanarRectangle(const std::array<Point3f, 4>& points) { return ArePointsC
 
 int NodeAt(MidasBuildContext& context, MidasModel& model, const Point3f& p, const CPWA& wall) {
   int number = 0;
-  return AddNodeAt(context, model, p.x, p.y, p.z, wall.floor, number, StageOf(wall));
+  return AddNodeAt(context, model, p.x, p.y, p.z, wall.floor, number, MidasMemberStage(wall));
 }
 
 // A wall element of the given number on four node keys, with the wall's top loads on its edge 3.
@@ -79,7 +78,7 @@ void AddWallElement(MidasBuildContext& context, MidasModel& model, const CPWA& w
   element.materialKey = wall.material != nullptr ? wall.material->id : 0;
   element.thickness = wall.thickness;
   EnsureWallThickness(context, model, wall);
-  element.stage = StageOf(wall);
+  element.stage = MidasMemberStage(wall);
   model.stages[element.stage] = 1;
   element.nodes.assign(nodes.begin(), nodes.end());
   element.loadedEdge = 3;

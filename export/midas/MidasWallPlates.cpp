@@ -26,8 +26,6 @@ constexpr float kSameCorner = 10.0f;
 // The lowest sum of two corner levels an edge can beat to be the element's top edge.
 constexpr int kNoTopEdge = -10000;
 
-int StageOf(const CPWA& wall) { return wall.constructionStage != 0 ? wall.constructionStage : wall.floor; }
-
 // The factor of the wall beam whose elements include face k of the wall; 0 for none.
 float WallBeamFactor(const CPDataSS& store, const CPWA& wall, int k) {
   for (int32_t key : {wall.wallBeamKeys1[0], wall.wallBeamKeys2[0]}) {
@@ -90,7 +88,7 @@ void ConvertWallToPlates(MidasBuildContext& context, const CPDataSS& store, Mida
   wall.EdgeNodes(kvq::model::kTopEdge, topNodes);
   std::vector<Point3f> positions;
   wall.MeshNodeCoords(positions);
-  const int stage = StageOf(wall);
+  const int stage = MidasMemberStage(wall);
   std::map<int, int> addedAt;           // mesh point index: the added node's key
   std::vector<int> numbers(mesh.faces.size(), 0);  // face position: its plate's number
   for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
