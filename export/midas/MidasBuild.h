@@ -42,6 +42,9 @@ void AddStoreNodes(MidasBuildContext& context, MidasModel& model, const CPDataSS
 // Every concrete, steel and steel-concrete material of the store, by its key. Every store material
 // takes a number, also one of another kind, which adds nothing.
 void AddStoreMaterials(MidasBuildContext& context, MidasModel& model, const CPDataSS& store);
+// The analysis parameters of the unit weights of concrete and steel (kN/m³).
+constexpr int kParameterConcreteUnitWeight = 801;
+constexpr int kParameterSteelUnitWeight = 803;
 // The steel number of a material's steel grade: a grade below 450 is the yield strength itself; a
 // grade code gives the yield of its grade; an unknown code 0.
 int MidasSteelNumber(float steelGrade);

@@ -1,14 +1,23 @@
 // One MIDAS Gen conversion: the build, then the file.
 #include "export/midas/MidasExportJob.h"
 
+#include "export/common/ExportText.h"
 #include "export/midas/MgtWriter.h"
 #include "resources/strings/MidasStringIds.h"
 #include "services/ProblemReport.h"
+
+#include <cmath>
 
 namespace kvq::midas {
 
 void MissingReferences::Report(const wchar_t* table, const std::wstring& key) {
   if (seen_.emplace(table, key).second) kvq::services::ReportProblem(kStrMidasMissingRecord, table, key.c_str());
+}
+
+bool MidasSectionScaled(float factor) { return std::fabs(factor - 1.0f) >= 0.00001f; }
+
+std::wstring MidasScaledSectionKey(int sectionKey, float factor) {
+  return kvq::exporter::FormatExportLine({}, L"%d+%.2f", sectionKey, static_cast<double>(factor));
 }
 
 bool RunMidasExport(MidasExportJob& job, const CPDataSS& store) {

@@ -63,10 +63,18 @@ const Record* FindMidasRecord(MidasExportJob& job, const std::map<Key, Record>& 
   if (auto found = table.find(key); found != table.end()) return &found->second;
   if constexpr (std::is_same_v<Key, std::wstring>)
     job.missing.Report(tableName, key);
-  else
+  else if constexpr (std::is_integral_v<Key>)
     job.missing.Report(tableName, std::to_wstring(key));
+  else
+    job.missing.Report(tableName, key.Text());
   return nullptr;
 }
+
+// Whether a line element's stiffness factor scales its section: a factor closer to 1 than 0.00001
+// does not.
+bool MidasSectionScaled(float factor);
+// The key of a scaled section in scaledSections: "%d+%.2f" of the section key and the factor.
+std::wstring MidasScaledSectionKey(int sectionKey, float factor);
 
 // Fills the job's model from the analysis data store (the build steps).
 void FillMidasModel(MidasExportJob& job, const CPDataSS& store);

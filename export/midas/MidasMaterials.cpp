@@ -12,8 +12,6 @@ namespace kvq::midas {
 
 namespace {
 
-constexpr int kParameterConcreteUnitWeight = 801;
-constexpr int kParameterSteelUnitWeight = 803;
 // A steel grade at or above this is a grade code.
 constexpr float kFirstGradeCode = 450.0f;
 // The steel set of a steel-concrete material.

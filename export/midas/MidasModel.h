@@ -10,6 +10,7 @@
 // vectors in the order the build steps filled them. Looking a key up never adds a record: see
 // FindMidasRecord (MidasExportJob.h).
 #include <array>
+#include <compare>
 #include <map>
 #include <set>
 #include <string>
@@ -87,6 +88,15 @@ struct MidasElastic {
   float unitWeight = 0;
 };
 
+// A reduced-stiffness concrete of walls and wall beams: one per store material and factor, so that
+// a second factor never takes the first one's modulus.
+struct MidasWallMaterialKey {
+  int material = 0;  // the store material's key
+  float factor = 1;  // the modulus multiplier
+  auto operator<=>(const MidasWallMaterialKey&) const = default;
+  std::wstring Text() const { return std::to_wstring(material) + L" x " + std::to_wstring(factor); }
+};
+
 struct MidasMaterial {
   int number = 0;
   MidasMaterialKind kind = MidasMaterialKind::kConcrete;
@@ -103,7 +113,8 @@ struct MidasWall {
   int materialKey = 0;
   int thickness = 0;        // mm
   std::vector<int> nodes;   // node keys; keys of 0 and below are added nodes
-  int materialVariant = 0;  // not 0: the material comes from wallMaterials
+  int materialVariant = 0;  // not 0: the material is wallMaterials[{materialKey, stiffnessFactor}]
+  float stiffnessFactor = 0;  // of a wall-beam mesh element whose concrete is reduced
   int loadedEdge = 0;       // 3, the top edge, when the element carries line loads
   std::map<int, float> edgeLoads;
   int stage = 0;
@@ -220,7 +231,7 @@ struct MidasModel {
 
   std::map<int, MidasMaterial> frameMaterials;
   std::map<int, MidasMaterial> slabMaterials;
-  std::map<int, MidasMaterial> wallMaterials;
+  std::map<MidasWallMaterialKey, MidasMaterial> wallMaterials;
   std::map<int, MidasMaterial> specialMaterials;
   std::map<int, MidasMaterial> generalMaterials;
   int rigidBarMaterial = 0;  // MIDAS number; 0 when there is none
@@ -228,9 +239,9 @@ struct MidasModel {
 
   std::map<int, MidasSection> sections;
   std::map<std::wstring, MidasSection> scaledSections;  // "%d+%.2f" of the section key and factor
-  std::map<int, MidasSection> wallBeamSections;
-  std::map<std::wstring, MidasSection> wallBeamScaledSections;
-  std::map<int, MidasLine> wallBeams;
+  std::map<int, MidasSection> wallBeamSections;  // by section number
+  std::map<std::wstring, MidasSection> wallBeamScaledSections;  // "%010d" of the section number
+  std::map<int, MidasLine> wallBeams;  // by element number; the section key is the section's number
   std::map<int, int> wallBeamElements;  // wall-beam key: element number
   std::map<int, int> wallBeamLayers;    // wall-beam key: extra beam layers
   std::map<std::wstring, MidasThickness> thicknesses;

@@ -215,6 +215,13 @@ std::optional<ShapeRow> RowOf(const geSect& section, MidasMemberWord word) {
       return ShapeRow{L"B", 4, MidasSectionClass::kDatabaseUser, BoxDimensions(*geBoxShapeOf(section)),
                       FirstPositions(6)};
     case kShapePipe: return RingRow(*geRingShapeOf(section));
+    case kShapeDoubleChannel: {
+      auto twin = geDoubleCShapeOf(section);
+      if (!twin) return std::nullopt;
+      const geHShape& c = twin->channel;
+      return ShapeRow{L"2C", 6, MidasSectionClass::kDatabaseUser, {c.h, c.B1(), c.tw, c.top.thickness, twin->spacing},
+                      FirstPositions(5)};
+    }
     case kShapeCrossOfH: {
       auto cross = geDoubleHShapeOf(section);
       if (!cross) return std::nullopt;

@@ -70,6 +70,9 @@ class geShape {
   }
   const std::array<double, kValueCount>& Values() const { return values_; }
   const geCustomShape* CustomShape() const { return custom_.get(); }
+  // The clear spacing of a double channel's webs (mm), as its section gave it; 0 for other kinds.
+  // It is kept beside the values, which a double channel leaves empty.
+  double ChannelSpacing() const { return channelSpacing_; }
 
   // True for a kind the kit computes, with dimensions that make a proper shape.
   bool IsValid() const;
@@ -104,4 +107,5 @@ class geShape {
   int kind_ = 0;
   std::array<double, kValueCount> values_{};
   std::shared_ptr<const geCustomShape> custom_;
+  double channelSpacing_ = 0.0;
 };

@@ -87,6 +87,13 @@ std::optional<geFlangedShape> geFlangedShapeOf(const geSect& section) {
   }
 }
 
+std::optional<geDoubleCShape> geDoubleCShapeOf(const geSect& section) {
+  if (section.ShapeType() != kShapeDoubleChannel) return std::nullopt;
+  const geSteelShape* rolled = geFindSteelShape(section.Name());
+  if (rolled == nullptr || rolled->family != geSteelShape::Family::kChannel) return std::nullopt;
+  return geDoubleCShape{ViewOfRolledH(*rolled), section.Shape().ChannelSpacing()};
+}
+
 std::optional<geDoubleHShape> geDoubleHShapeOf(const geSect& section) {
   const geShape& s = section.Shape();
   switch (section.ShapeType()) {

@@ -66,12 +66,20 @@ struct geDoubleHShape {
   geHShape second;
 };
 
+// Two equal channels back to back: one channel, and the clear spacing of their webs.
+struct geDoubleCShape {
+  geHShape channel;
+  double spacing = 0.0;
+};
+
 // The views of a section. Sections made of rolled shapes (kind 26) are read from the section
 // tables by the section's name.
 std::optional<geHShape> geHShapeOf(const geSect& section);
 std::optional<geBoxShape> geBoxShapeOf(const geSect& section);
 std::optional<geRingShape> geRingShapeOf(const geSect& section);
 std::optional<geFlangedShape> geFlangedShapeOf(const geSect& section);
+// Kind 9: the rolled channel the section names, and the spacing its section gave.
+std::optional<geDoubleCShape> geDoubleCShapeOf(const geSect& section);
 // Kinds 15 and 101: the two H shapes of the encased steel.
 std::optional<geDoubleHShape> geDoubleHShapeOf(const geSect& section);
 // The encased steel of a composite section as an H shape (kinds 13, 103), a box (kind 14) or a

@@ -11,7 +11,12 @@ struct xTol {
   constexpr xTol(double pointTol, double directionTol) : point(pointTol), direction(directionTol) {}
 
   static constexpr xTol TolDefault() { return xTol(1e-3, 1e-6); }
+  // The tolerance of engineering checks on building geometry: 0.5 mm for points (within the host
+  // kit's 0.1 to 1 mm), 1e-4 for directions.
+  static const xTol kTolEngineer;
 };
+
+inline constexpr xTol xTol::kTolEngineer{0.5, 1e-4};
 
 // The kit's default tolerance: 0.001 mm for points, 1e-6 for directions.
 inline constexpr xTol kTolDefault = xTol::TolDefault();

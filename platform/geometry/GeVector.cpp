@@ -1,5 +1,6 @@
 #include "geometry/GeVector.h"
 
+#include <algorithm>
 #include <cmath>
 
 double xAngle::Normalize(double rad) {
@@ -28,6 +29,15 @@ double geVector2d::DirectionTo(const geVector2d& o) const { return std::atan2(Cr
 double gePoint3d::DistanceTo(const gePoint3d& o) const {
   const double dx = o.x - x, dy = o.y - y, dz = o.z - z;
   return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+bool gePoint3d::IsInOneAreaWith3P(const gePoint3d& a, const gePoint3d& b, const gePoint3d& c, const xTol& tol) const {
+  const geVector3d normal = geVector3d(a, b).CrossProduct(geVector3d(a, c));
+  const double area = normal.Length();
+  // Collinear within the direction tolerance, measured against the longer side.
+  const double side = std::max(geVector3d(a, b).Length(), geVector3d(a, c).Length());
+  if (area <= tol.direction * side * side) return true;
+  return std::fabs(geVector3d(a, *this).Dot(normal)) / area <= tol.point;
 }
 
 double geVector3d::Length() const { return std::sqrt(x * x + y * y + z * z); }

@@ -69,6 +69,10 @@ struct gePoint3d {
     z = pz;
   }
   double DistanceTo(const gePoint3d& other) const;
+  // True when this point lies in the plane of the other three, within tol's point distance; three
+  // points on one line span no plane, and any point lies in one with them.
+  bool IsInOneAreaWith3P(const gePoint3d& a, const gePoint3d& b, const gePoint3d& c,
+                         const xTol& tol = xTol::kTolEngineer) const;
   bool operator==(const gePoint3d&) const = default;
 };
 

@@ -8,3 +8,4 @@ constexpr unsigned int kStrMidasWallGroupOverflow = 42204;
 constexpr unsigned int kStrMidasFileNotWritten = 42205;
 constexpr unsigned int kStrMidasMissingRecord = 42206;
 constexpr unsigned int kStrMidasNodeNotANumber = 42207;
+constexpr unsigned int kStrMidasWallFaceCorners = 42950;

@@ -19,5 +19,7 @@ const kvq::res::StringTableFragment kMidasStrings{
      L"The MIDAS model's table %s has no %s; the lines that refer to it were left out."},
     {kStrMidasNodeNotANumber, L"节点%d的坐标不是数，未转换到MIDAS模型。",
      L"The coordinates of node %d are not numbers; the node was left out of the MIDAS model."},
+    {kStrMidasWallFaceCorners, L"墙%d的网格单元%d有%d个角点，未转换到MIDAS模型。",
+     L"Wall %d: mesh element %d has %d corners; it was left out of the MIDAS model."},
 };
 }  // namespace

@@ -54,10 +54,11 @@ TEST_F(MgtFileTest, TheFileIsCodePage936TextWithCrLfNamedAfterTheProjectInItsFol
   EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt"}));
   const std::string bytes = kvqtest::ReadBytes(File());
   // The header, then the sections an empty model still has: the structure type, the keywords of
-  // the nodes, the materials, the sections and the stories.
+  // the nodes, the elements, the materials, the sections and the stories.
   EXPECT_EQ(bytes, kvqtest::ReadBytes(kvqtest::FixtureFile("midas/header-730.mgt")) +
                        "\r\n*STRUCTYPE    ; Structure Type\r\n     0, 0, 2, NO, 10, 0, YES, YES\r\n"
                        "\r\n*NODE    ; Nodes\r\n        ; iNO, X, Y, Z\r\n"
+                       "\r\n*ELEMENT    ; Elements\r\n"
                        "\r\n*MATERIAL    ; Material\r\n"
                        "\r\n*SECTION    ; Section\r\n"
                        "\r\n*STORY    ; Story\r\n");
@@ -118,7 +119,10 @@ TEST_F(MgtFileTest, WhatTheBuildCouldNotConvertIsToldBeforeTheEnd) {
     model.arcWallAsPlate = c.arc;
     model.slopedWallAsPlate = c.sloped;
     model.wallGroupOverflow = c.overflow;
-    ASSERT_TRUE(Convert(model)) << c.what;
+    // The flags as the wall step left them: the file alone (the build would raise them afresh).
+    MidasExportJob job;
+    job.model = &model;
+    ASSERT_TRUE(kvq::midas::WriteMgtFile(job)) << c.what;
     EXPECT_EQ(MessageTexts(), c.messages) << c.what;
   }
 }

@@ -2,6 +2,7 @@
 // from a hand-built model, with the shape counters going on from one section to the next.
 #include "MgtCheck.h"
 #include "MgtReader.h"
+#include "MgtSectionText.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "export/midas/MgtMaterials.h"
@@ -25,23 +26,11 @@ using kvq::midas::MidasModel;
 using kvq::midas::MidasSection;
 using kvq::midas::MidasSectionClass;
 
-// What the writers write one after the other for the job's model, as the file's bytes.
 std::string Written(MidasExportJob& job, std::initializer_list<MgtSectionWriter> writers) {
-  kvqtest::TempFolder folder;
-  const std::filesystem::path path = folder / "section.mgt";
-  {
-    kvq::exporter::ExportTextFile file(path);
-    kvq::midas::MgtOutput out{job, file};
-    for (MgtSectionWriter writer : writers) writer(out);
-    EXPECT_TRUE(file.Commit());
-  }
-  return kvqtest::ReadBytes(path);
+  return kvqtest::MgtSectionText(job, writers);
 }
-
 std::string Written(MidasModel& model, std::initializer_list<MgtSectionWriter> writers) {
-  MidasExportJob job;
-  job.model = &model;
-  return Written(job, writers);
+  return kvqtest::MgtSectionText(model, writers);
 }
 
 // The text as the file's code-page 936 bytes.
@@ -87,7 +76,7 @@ TEST(MgtMaterials, EveryMapInOrderWithTheLineOfItsKind) {
   model.frameMaterials[3] = mixed;
   model.frameMaterials[4] = Material(99, static_cast<MidasMaterialKind>(4), L"NONE");  // no line
   model.slabMaterials[1] = Material(4, MidasMaterialKind::kConcrete, L"C25");
-  model.wallMaterials[1] = Material(5, MidasMaterialKind::kConcrete, L"C35");
+  model.wallMaterials[{1, 0.6f}] = Material(5, MidasMaterialKind::kConcrete, L"C35");
   model.specialMaterials[1] = Material(6, MidasMaterialKind::kConcrete, L"C30WBR");
   model.generalMaterials[2] = Material(8, MidasMaterialKind::kSteel, L"Q235", kSteel);
   model.generalMaterials[1] = Material(7, MidasMaterialKind::kSteelConcrete, L"E3");

@@ -29,6 +29,13 @@ class MidasSectionShapes : public kvqtest::RolledShapesFixture {};
 
 using kvqtest::TestSection;
 
+// Two [20a channels back to back with their webs the given clear spacing apart, as the section
+// tables give the section.
+geSect DoubleChannel(int spacing) {
+  int block[geShape::kBlockSize] = {spacing};
+  return geSect(*geShape::CreateBy26Sect(9, block, L"[20a"), L"[20a");
+}
+
 TEST_F(MidasSectionShapes, EveryShapeTypeGivesItsCodeSlotClassDimensionsAndName) {
   struct Case {
     const char* what;
@@ -140,6 +147,14 @@ TEST_F(MidasSectionShapes, EveryShapeTypeGivesItsCodeSlotClassDimensionsAndName)
        kComposite,
        {800, 800, 2000, 500, 250, 12, 20, 194, 200, 10, 16},
        L"不对称十字劲柱"},
+      {"double channel: one channel's height, width, web and flange, then the spacing",
+       DoubleChannel(100),
+       kColumn,
+       L"2C",
+       6,
+       kUser,
+       {200, 73, 7, 11, 100, 0, 0, 0, 0, 0},
+       L"2C200X73X7X11X100柱"},
       {"encased tube",
        TestSection(102, {600, 600, 300, 14}),
        kColumn,
@@ -296,6 +311,8 @@ TEST_F(MidasSectionShapes, ShapesWithoutCounterpartOrWithADimensionBelow1mmBecom
       {"rolled tee is not a type-26 shape", TestSection(26, {}, L"T100"), kBrace, L"等效截面斜杆"},
       {"rolled shape the tables lack", TestSection(26, {}, L"nowhere"), kBrace, L"等效截面斜杆"},
       {"cross of channels", TestSection(10, {}, L"[20a"), kColumn, L"等效截面柱"},
+      {"double channel without spacing", DoubleChannel(0), kBrace, L"等效截面斜杆"},
+      {"double channel of a rolled shape that is no channel", TestSection(9, {}, L"I20a"), kBeam, L"等效截面梁"},
   };
   // A 500 x 500 section's area, with round moments: A 0.25 m², shear areas 0.25 / 1.2.
   const SectionProperties properties{250000.0, 5.2e9, 3.0e9, 2.0e9};

@@ -4,10 +4,6 @@
 
 namespace kvq::midas {
 
-void WriteMgtLineElements(MgtOutput&) {}
-void WriteMgtRigidBeams(MgtOutput&) {}
-void WriteMgtWallElements(MgtOutput&) {}
-void WriteMgtPlateElements(MgtOutput&) {}
 void WriteMgtStructureGroups(MgtOutput&) {}
 void WriteMgtBoundaryAndLoadGroups(MgtOutput&) {}
 void WriteMgtConstraints(MgtOutput&) {}
@@ -37,8 +33,7 @@ namespace {
 const kvq::PendingRoutines kPending(
     L"export/midas", {
 
-                         L"WriteMgtLineElements",     L"WriteMgtRigidBeams",      L"WriteMgtWallElements",
-                         L"WriteMgtPlateElements",    L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
+                         L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
 
                          L"WriteMgtConstraints",      L"WriteMgtLinkProperties",  L"WriteMgtLinks",
                          L"WriteMgtSprings",          L"WriteMgtElasticLinks",    L"WriteMgtNodalMasses",

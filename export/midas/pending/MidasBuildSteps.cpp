@@ -5,8 +5,6 @@
 
 namespace kvq::midas {
 
-void AddLineMembers(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
-void ConvertWallsAndWallBeams(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
 void AddFloorPlates(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
 void AddNodeSprings(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
 void AddSpecifiedDisplacements(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
@@ -18,7 +16,7 @@ void ReadBucklingSettings(MidasBuildContext&, MidasModel&, const CPDataSS&) {}
 
 namespace {
 const kvq::PendingRoutines kPendingBuildSteps(L"export/midas",
-                                              {L"AddLineMembers", L"ConvertWallsAndWallBeams", L"AddFloorPlates",
+                                              {L"AddFloorPlates",
                                                L"AddNodeSprings", L"AddSpecifiedDisplacements", L"AddElasticLinks",
                                                L"AddRigidLinks", L"ReadBucklingSettings"});
 }  // namespace

@@ -1,0 +1,185 @@
+// The .mgt *ELEMENT section: line elements (and, with wall elements, the wall beams), rigid beams,
+// wall elements and wall plates, floor plates. Every element names its material, its section or
+// thickness and its nodes by MIDAS number; an element whose record the model lacks is left out
+// and the missing key reported once (FindMidasRecord).
+#include "export/midas/MgtSections.h"
+
+#include <cmath>
+#include <optional>
+
+namespace kvq::midas {
+
+namespace {
+
+using kvq::exporter::FormatExportLine;
+
+// The host shape types that turn an element further: an angle by -90 degrees, a channel by -180.
+constexpr int kAngleShape = 28;
+constexpr int kChannelShape = 5;
+constexpr int kColumnKind = 1;
+const std::wstring kWallKind = L"墙";
+
+// The MIDAS number of a node key: keys above 0 are analysis nodes, others added nodes (when allowed).
+std::optional<int> NodeNumber(MidasExportJob& job, int key, bool added) {
+  const MidasModel& model = *job.model;
+  const bool inAdded = added && key <= 0;
+  const MidasNode* node = FindMidasRecord(job, inAdded ? model.addedNodes : model.nodes, key,
+                                          inAdded ? L"addedNodes" : L"nodes");
+  if (node == nullptr) return std::nullopt;
+  return node->number;
+}
+
+template <class Key>
+std::optional<int> MaterialNumber(MidasExportJob& job, const std::map<Key, MidasMaterial>& table, const Key& key,
+                                  const wchar_t* name) {
+  const MidasMaterial* material = FindMidasRecord(job, table, key, name);
+  if (material == nullptr) return std::nullopt;
+  return material->number;
+}
+
+// The four node slots of a wall or plate: a three-node element's fourth is 0.
+std::optional<std::array<int, 4>> CornerNumbers(MidasExportJob& job, const std::vector<int>& keys) {
+  if (keys.size() < 3 || keys.size() > 4) return std::nullopt;
+  std::array<int, 4> numbers{};
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    const std::optional<int> number = NodeNumber(job, keys[k], true);
+    if (!number) return std::nullopt;
+    numbers[k] = *number;
+  }
+  return numbers;
+}
+
+const MidasSection* LineSection(MidasExportJob& job, const MidasLine& line) {
+  const MidasModel& model = *job.model;
+  if (!MidasSectionScaled(line.stiffnessScale))
+    return FindMidasRecord(job, model.sections, line.sectionKey, L"sections");
+  return FindMidasRecord(job, model.scaledSections, MidasScaledSectionKey(line.sectionKey, line.stiffnessScale),
+                         L"scaledSections");
+}
+
+std::optional<int> LineMaterial(MidasExportJob& job, const MidasLine& line, const MidasSection& section) {
+  const MidasModel& model = *job.model;
+  if (line.specialMaterial) return MaterialNumber(job, model.specialMaterials, line.materialKey, L"specialMaterials");
+  if (line.materialIsNumber) return line.materialKey;
+  if (section.sectionClass == MidasSectionClass::kGeneral)
+    return MaterialNumber(job, model.generalMaterials, line.materialKey, L"generalMaterials");
+  return MaterialNumber(job, model.frameMaterials, line.materialKey, L"frameMaterials");
+}
+
+// The element's angle: a column turns by 90, an angle section by -90, a channel by -180; then the
+// element's own angles in single precision and the section's rotation in double.
+double LineAngle(const MidasLine& line, const MidasSection& section) {
+  float angle = line.kind == kColumnKind ? 90.0f : 0.0f;
+  if (section.hostShapeType == kAngleShape) angle -= 90.0f;
+  if (section.hostShapeType == kChannelShape) angle -= 180.0f;
+  angle = angle + line.angle + line.extraAngle;
+  return static_cast<double>(angle) + static_cast<double>(section.extraRotation);
+}
+
+void WriteLineElement(MgtOutput& out, const MidasLine& line) {
+  const MidasSection* section = LineSection(out.job, line);
+  if (section == nullptr) return;
+  const std::optional<int> material = LineMaterial(out.job, line, *section);
+  const std::optional<int> nodeI = NodeNumber(out.job, line.nodeI, false);
+  const std::optional<int> nodeJ = NodeNumber(out.job, line.nodeJ, false);
+  if (!material || !nodeI || !nodeJ) return;
+  out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, %.0f\n", line.number, *material, section->number, *nodeI, *nodeJ,
+                 LineAngle(line, *section));
+}
+
+// A wall beam holds its section's number; its material and nodes are keys.
+void WriteWallBeam(MgtOutput& out, const MidasLine& beam) {
+  const std::optional<int> material =
+      MaterialNumber(out.job, out.job.model->frameMaterials, beam.materialKey, L"frameMaterials");
+  const std::optional<int> nodeI = NodeNumber(out.job, beam.nodeI, true);
+  const std::optional<int> nodeJ = NodeNumber(out.job, beam.nodeJ, true);
+  if (!material || !nodeI || !nodeJ) return;
+  out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
+}
+
+std::optional<int> WallMaterial(MidasExportJob& job, const MidasWall& wall) {
+  const MidasModel& model = *job.model;
+  if (wall.materialVariant != 0)
+    return MaterialNumber(job, model.wallMaterials, MidasWallMaterialKey{wall.materialKey, wall.stiffnessFactor},
+                          L"wallMaterials");
+  return MaterialNumber(job, model.frameMaterials, wall.materialKey, L"frameMaterials");
+}
+
+std::optional<int> ThicknessNumber(MidasExportJob& job, const std::wstring& name) {
+  const MidasThickness* thickness = FindMidasRecord(job, job.model->thicknesses, name, L"thicknesses");
+  if (thickness == nullptr) return std::nullopt;
+  return thickness->number;
+}
+
+void WriteWall(MgtOutput& out, const MidasWall& wall) {
+  // A thickness of 0 has no *THICKNESS line to refer to.
+  if (wall.thickness == 0) return;
+  const std::optional<int> material = WallMaterial(out.job, wall);
+  const std::optional<int> thickness = ThicknessNumber(out.job, FormatExportLine({}, L"W%d", wall.thickness));
+  const std::optional<std::array<int, 4>> nodes = CornerNumbers(out.job, wall.nodes);
+  if (!material || !thickness || !nodes) return;
+  const auto& n = *nodes;
+  if (wall.kind != kWallKind)
+    out.file.Print(L"      %d, PLATE ,%d, %d, %d, %d, %d, %d, 4\n", wall.number, *material, *thickness, n[0], n[1], n[2],
+                   n[3]);
+  else
+    out.file.Print(L"      %d, WALL ,%d, %d, %d, %d, %d, %d,  2, %d\n", wall.number, *material, *thickness, n[0], n[1],
+                   n[2], n[3], out.job.model->wallGroupOverflow ? 1 : wall.wallId);
+}
+
+std::wstring PlateThicknessName(const MidasPlate& plate) {
+  switch (plate.kind) {
+    case MidasPlateKind::kRigid: return FormatExportLine({}, L"P%dRIG", plate.thickness);
+    case MidasPlateKind::kTriangle: return FormatExportLine({}, L"P%dT3", plate.thickness);
+    case MidasPlateKind::kQuad:
+    case MidasPlateKind::kSpecialQuad: return FormatExportLine({}, L"P%dT6", plate.thickness);
+    case MidasPlateKind::kMesh: return FormatExportLine({}, L"P%dTM", plate.thickness);
+  }
+  return {};
+}
+
+void WritePlate(MgtOutput& out, const MidasPlate& plate) {
+  if (plate.thickness == 0) return;
+  const MidasModel& model = *out.job.model;
+  const std::optional<int> material =
+      plate.kind == MidasPlateKind::kSpecialQuad
+          ? MaterialNumber(out.job, model.specialMaterials, plate.materialKey, L"specialMaterials")
+          : MaterialNumber(out.job, model.slabMaterials, plate.materialKey, L"slabMaterials");
+  const std::optional<int> thickness = ThicknessNumber(out.job, PlateThicknessName(plate));
+  const std::optional<std::array<int, 4>> nodes = CornerNumbers(out.job, plate.nodes);
+  if (!material || !thickness || !nodes) return;
+  const auto& n = *nodes;
+  out.file.Print(L"      %d, PLATE ,%d, %d, %d, %d, %d, %d, 3 \n", plate.number, *material, *thickness, n[0], n[1],
+                 n[2], n[3]);
+}
+
+}  // namespace
+
+void WriteMgtLineElements(MgtOutput& out) {
+  const MidasModel& model = *out.job.model;
+  out.file.Write(L"\n*ELEMENT    ; Elements\n");
+  for (const auto& [key, line] : model.lineElements) WriteLineElement(out, line);
+  if (model.options.wallsAsWallElements != 1) return;
+  for (const auto& [key, beam] : model.wallBeams) WriteWallBeam(out, beam);
+}
+
+void WriteMgtRigidBeams(MgtOutput& out) {
+  const MidasModel& model = *out.job.model;
+  for (const MidasLine& beam : model.rigidBeams) {
+    const std::optional<int> nodeI = NodeNumber(out.job, beam.nodeI, false);
+    const std::optional<int> nodeJ = NodeNumber(out.job, beam.nodeJ, false);
+    if (!nodeI || !nodeJ) continue;
+    out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, model.rigidBarMaterial, model.rigidBarSection,
+                   *nodeI, *nodeJ);
+  }
+}
+
+void WriteMgtWallElements(MgtOutput& out) {
+  for (const auto& [key, wall] : out.job.model->walls) WriteWall(out, wall);
+}
+
+void WriteMgtPlateElements(MgtOutput& out) {
+  for (const MidasPlate& plate : out.job.model->plates) WritePlate(out, plate);
+}
+
+}  // namespace kvq::midas
