@@ -62,7 +62,7 @@ void FloorAutoWind(SpecialWindData& data, int floor, const WindRun& run) {
         if (!WindwardOutlineWind(t)) devices = NodeCloudWind(t);
         break;
       case kNodeCloud: devices = NodeCloudWind(t); break;
-      case kSpatialMembers: SpatialMemberWind(t); break;
+      case kSpatialMembers: devices = SpatialMemberWind(t); break;
       default: break;
     }
     if (devices) LoadTowerDevices(data, floor, tower, directions);

@@ -104,8 +104,10 @@ bool NodeCloudWind(const TowerOnFloor& t);
 // The windward-outline method. False when the floor has not exactly one closed outline over the
 // tower (the node-cloud method then loads it).
 bool WindwardOutlineWind(const TowerOnFloor& t);
-// The spatial-member method.
-void SpatialMemberWind(const TowerOnFloor& t);
+// The spatial-member method: the grouped truss beams and lattice columns (with a spatial
+// structure) take node loads, the columns, beams and other braces of the tower member loads. False
+// when the tower has no joints (its devices are then not loaded).
+bool SpatialMemberWind(const TowerOnFloor& t);
 
 // Completes the cases of the portal-frame rule after every floor is loaded: each case 600 … 799
 // with member loads takes the node loads of its direction case (100 + its last two digits) on every

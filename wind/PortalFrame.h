@@ -104,6 +104,7 @@ struct PortalFloorRun {
   double longitudinalWidth = 0;  // Bl, mm
   float shieldingX = 0, shieldingY = 0;
   double storeyHeight = 0;        // mm
+  std::vector<int> floorsBelow{};  // the natural floors computed with this one, going down
   bool withFloorsBelow = false;   // floors below are computed with this one
   double lowestBelowHeight = 0;   // storey height of the lowest of them, mm
   LowerColumnLists lowerColumns{};

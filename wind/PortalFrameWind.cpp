@@ -58,6 +58,7 @@ void RelateFloorsBelow(PortalFloorRun& run, int n) {
     if (StructModelRelationExport::RelDwFlr(current, below) == 0) break;
     const int lower = below.front();
     run.data.PortalFrameFloors.insert(kvq::services::NaturalFloorId(lower));
+    run.floorsBelow.push_back(lower);
     CSMLayData layer;
     layer.LoadFloorModel(lower);
     for (std::size_t c = 0; c < joints.size(); ++c) {
@@ -79,11 +80,14 @@ void RelateFloorsBelow(PortalFloorRun& run, int n) {
       }
 }
 
-// Every node of every portal-frame floor gets zero loads in the node cases, keyed by natural floor
-// number as the engineer's node loads are.
-void ZeroPortalNodes(SpecialWindData& data, int floors) {
-  for (int n = 1; n <= floors; ++n) {
-    if (!data.PortalFrameFloors.contains(kvq::services::NaturalFloorId(n))) continue;
+// Every node of the floors the run joined to the portal-frame floors (the floor and those computed
+// with it) gets zero loads in the node cases, keyed by natural floor number as the engineer's node
+// loads are. Floors of earlier runs got theirs in those runs and keep them: reading every portal
+// floor's model again on each run would make a building of portal floors quadratic.
+void ZeroPortalNodes(SpecialWindData& data, const PortalFloorRun& run) {
+  std::vector<int> joined{run.floor};
+  joined.insert(joined.end(), run.floorsBelow.begin(), run.floorsBelow.end());
+  for (int n : joined) {
     CSMLayData layer;
     layer.LoadFloorModel(n);
     for (const kvqhost::HostJoint& joint : layer.hostJoints)
@@ -148,7 +152,7 @@ void PortalFrameWind(SpecialWindData& data, int floor) {
   LogFloorHeader(run, *category, height, transverseWidth);
 
   for (std::size_t i = 0; i < layout.axes.size(); ++i) PortalAxisLoads(run, layout, i);
-  ZeroPortalNodes(data, floors);
+  ZeroPortalNodes(data, run);
   CloseWindLog();
   CompletePortalCases(data);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace kvq::wind {
@@ -48,6 +49,17 @@ void TrussBeamWind(const GroupWindRun& run, const SpatialGroup& group);
 // A lattice column: the same for the two sides of its section turned by axis X, over the height
 // its nodes span, with the diagonal-wind shape factor of shape 4 between 30° and 60°.
 void LatticeColumnWind(const GroupWindRun& run, const SpatialGroup& group);
+
+// The groups of the 3D members (braces) of the host's current floor whose first joint is one of
+// `joints` (joint numbers), read from the members' properties "SSST_*": each group's values come
+// from its first member in floor order, its nodes from every member's two end joints (elevations in
+// mm from the building's zero). `grouped` receives the numbers of the members in a group.
+struct FloorSpatialGroups {
+  std::map<int, SpatialGroup> trussBeams;      // by group id
+  std::map<int, SpatialGroup> latticeColumns;  // by group id
+  std::set<int> grouped;                       // brace numbers, 1-based
+};
+FloorSpatialGroups ReadSpatialGroups(int floor, const std::set<int>& joints);
 
 // The numbers of a list: items split at commas, blanks and tabs (runs of them give no empty item),
 // each read as its leading number (0 when it has none). The list is emptied first.

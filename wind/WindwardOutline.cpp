@@ -155,8 +155,15 @@ void ShareFaces(const OutlineTower& o, std::size_t k, double angle, const std::a
                 std::set<int>* loaded) {
   std::map<std::int32_t, NodeLoad>* loads = FloorNodeLoads(o.t.data, caseId, o.t.floor);
   for (std::size_t j = 0; j < 4; ++j) {
-    std::vector<int> face = o.faces[k][j];
-    if (o.columnLoads) std::erase_if(face, [](int joint) { return ColumnAt(joint) == 0; });
+    // With column loads only the joints under a column share the face, each through its column
+    // (looked up once here).
+    std::vector<int> face, columns;
+    for (int joint : o.faces[k][j]) {
+      const int column = o.columnLoads ? ColumnAt(joint) : 0;
+      if (o.columnLoads && column == 0) continue;
+      face.push_back(joint);
+      columns.push_back(column);
+    }
     const double width = j % 2 == 0 ? DirectionEntry(o.widths, k) : DirectionEntry(o.depths, k);
     if (!(width > 0)) continue;  // a face of no width carries nothing
     const double a = angle + 90.0 * static_cast<double>(j);
@@ -175,7 +182,7 @@ void ShareFaces(const OutlineTower& o, std::size_t k, double angle, const std::a
       const double partY = (c.y - p.y) * toBefore + (n.y - c.y) * toAfter;
       const double share = (partY * std::sin(across) + partX * std::cos(across)) / width;
       const double force = share * forces[j];
-      const int column = o.columnLoads ? ColumnAt(node) : 0;
+      const int column = columns[i];
       if (column != 0 && LoadColumn(o, caseId, node, column, a, force)) {
         if (loaded != nullptr) loaded->insert(node);
         continue;

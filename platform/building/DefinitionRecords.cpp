@@ -177,16 +177,24 @@ void AddProperty(BuildingModel& model, RecordReader& r) {
   value.type = r.Int("type");
   value.values = r.Numbers("values");
   Place place = r.place().Key("values");
-  if (value.type != kPropertyInt && value.type != kPropertyDouble && value.type != kPropertyArray)
-    throw ModelError(r.place().Key("type"), "unknown property type " + std::to_string(value.type) + " (3, 5 or 27)");
-  if (value.type != kPropertyArray && value.values.size() != 1) throw ModelError(place, "one value is expected");
+  if (value.type != kPropertyInt && value.type != kPropertyDouble && value.type != kPropertyArray &&
+      value.type != kPropertyText)
+    throw ModelError(r.place().Key("type"), "unknown property type " + std::to_string(value.type) + " (3, 5, 8 or 27)");
+  if (value.type == kPropertyText) {
+    if (!r.Has("text")) throw ModelError(r.place().Key("text"), "a text is expected");
+    if (!value.values.empty()) throw ModelError(place, "a text property has no values");
+  } else if (value.type != kPropertyArray && value.values.size() != 1) {
+    throw ModelError(place, "one value is expected");
+  }
   // The range is checked before anything converts the value to an int.
   if (value.type == kPropertyInt &&
       !(std::floor(value.values[0]) == value.values[0] && value.values[0] >= std::numeric_limits<std::int32_t>::min() &&
         value.values[0] <= std::numeric_limits<std::int32_t>::max()))
     throw ModelError(place.Index(0), "an integer from -2147483648 to 2147483647 is expected, found " +
                                          nlohmann::json(value.values[0]).dump());
-  if (!model.properties.Add(entity, name, std::move(value)))
+  const bool added = value.type == kPropertyText ? model.properties.AddText(entity, name, r.Text("text", L""))
+                                                 : model.properties.Add(entity, name, std::move(value));
+  if (!added)
     throw ModelError(r.place(),
                      "entity " + std::to_string(entity) + " has the property \"" + kvq::WideToUtf8(name) + "\" twice");
 }

@@ -76,6 +76,31 @@ int kvqGetGJById(int id, int* floor, int* kind, int* number, int* grid) {
   return e ? 1 : 0;
 }
 
+int kvqGetGjHh(int kind, int number, int* heightI, int* heightJ) {
+  int hi = 0, hj = 0;
+  if (kind != 1 && kind != 12 && kind != 13) return 0;
+  if (!kvqGetGJHHAll(kind, number, &hi, &hj)) return 0;
+  const int storey = CurrentFloor().height;
+  if (kind == 13) {
+    const ModelRelationData* relations = Get();
+    const bool corrected = relations->HoldsFloor(State().currentFloor);
+    const HostBrace& brace = *RecordAt(corrected ? relations->braces : CurrentFloor().braces, number);
+    const auto& joints = corrected ? relations->joints : CurrentFloor().joints;
+    auto top = [&](int joint) {
+      const HostJoint* j = RecordAt(joints, joint);
+      return storey + (j ? j->dz : 0);
+    };
+    if (hi == 1) hi = top(brace.jointI);
+    if (hj == 1) hj = top(brace.jointJ);
+  } else {
+    hi += storey;
+    hj += storey;
+  }
+  if (heightI) *heightI = hi;
+  if (heightJ) *heightJ = hj;
+  return 1;
+}
+
 int kvqGetGJHHAll(int kind, int number, int* heightI, int* heightJ) {
   const StandardFloor& host = CurrentFloor();
   const ModelRelationData* relations = Get();

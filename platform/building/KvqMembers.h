@@ -30,6 +30,10 @@ int kvqGetGJById(int id, int* floor, int* kind, int* number, int* grid = nullptr
 // offset there), a secondary beam's end offsets, a column's bottom offset (twice), a brace's
 // height codes. Read from the floor's in-memory records, so that corrections made there count.
 int kvqGetGJHHAll(int kind, int number, int* heightI, int* heightJ);
+// End heights (mm above the current floor's bottom) of a beam (12), wall top (1) or brace (13):
+// the storey height plus kvqGetGJHHAll's offsets for beams and walls; a brace end's height code,
+// where 1 stands for its joint's top (the storey height plus the joint's elevation offset).
+int kvqGetGjHh(int kind, int number, int* heightI, int* heightJ);
 // The first member of a kind (12 beam, 1 wall, 14 secondary beam) on a grid line, 0 none.
 int kvqGetJJWGJ(int kind, int grid);
 // All members of a kind on grid n; kind 11: the columns standing on joint n; kind -2: the grid

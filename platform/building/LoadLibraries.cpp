@@ -253,6 +253,32 @@ double StructModelTransLoad::GetTLLen(int n, int kind, int number) {
   return 0;
 }
 
+int StructModelTransLoad::JDEccCoord(int n, int kind, int number, double* xi, double* yi, double* xj, double* yj) {
+  const StandardFloor* floor = FloorAt(n);
+  if (!floor || number < 1) return 0;
+  int grid = 0;
+  double offset = 0;
+  if (kind == 12 && static_cast<std::size_t>(number) <= floor->beams.size()) {
+    grid = floor->beams[number - 1].grid;
+    offset = floor->beams[number - 1].offset;
+  } else if (kind == 1 && static_cast<std::size_t>(number) <= floor->walls.size()) {
+    grid = floor->walls[number - 1].grid;
+    offset = floor->walls[number - 1].eccentricity;
+  }
+  if (grid < 1 || static_cast<std::size_t>(grid) > floor->grids.size()) return 0;
+  const HostGrid& g = floor->grids[grid - 1];
+  const HostJoint& a = floor->joints[g.jointI - 1];
+  const HostJoint& b = floor->joints[g.jointJ - 1];
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  // The left normal of the line times the offset; none along a line of no length.
+  const double nx = length > 0 ? -(b.y - a.y) / length * offset : 0, ny = length > 0 ? (b.x - a.x) / length * offset : 0;
+  if (xi) *xi = a.x + nx;
+  if (yi) *yi = a.y + ny;
+  if (xj) *xj = b.x + nx;
+  if (yj) *yj = b.y + ny;
+  return 1;
+}
+
 int StructModelTransLoad::GetPlaneTransLoad(int floor, int id, std::vector<std::int32_t>& cases,
                                             std::vector<std::array<float, 6>>& records) {
   cases.clear();

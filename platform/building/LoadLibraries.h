@@ -30,6 +30,11 @@ class StructModelTransLoad {
   static double GetFBLoadArea(int n, int room);
   // The load-transfer length of a beam (12) or wall (1) of standard floor n, mm.
   static double GetTLLen(int n, int kind, int number);
+  // The plan points (mm) of the two ends of beam (kind 12) or wall (kind 1) `number` of standard
+  // floor n: its grid line's joints moved square to the line by the member's lateral offset (a
+  // beam's offset, a wall's eccentricity), a positive one to the left seen from joint i to joint j.
+  // 0, with the points left as they were, for a member the floor does not have.
+  static int JDEccCoord(int n, int kind, int number, double* xi, double* yi, double* xj, double* yj);
   // Transferred loads of member `id` on the floor: records (type, r1..r4, source room) and the
   // load case of each; the records of a coded kind (0, 10 or 102) without cases.
   static int GetPlaneTransLoad(int floor, int id, std::vector<std::int32_t>& cases,

@@ -89,6 +89,13 @@ int kvqGetLayerPropertyEx(int id, const wchar_t* name, int* type, int* count, do
   return found ? 1 : 0;
 }
 
+int kvqGetLayerPropertyText(int id, const wchar_t* name, int* type, std::wstring& text) {
+  const std::optional<PropertyView> value = State().model.properties.Find(id, name);
+  if (type) *type = value ? value->type : 0;
+  text.assign(value ? value->text : std::wstring_view{});
+  return value ? 1 : 0;
+}
+
 void kvqAddLayerPropertyInt(int id, const wchar_t* name, int value, int) {
   const double stored = value;
   Store(id, name, kPropertyInt, &stored, 1);

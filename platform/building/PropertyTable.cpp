@@ -59,8 +59,22 @@ std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar
   const std::optional<NameKey> key = KeyOf(name);
   if (!key) return std::nullopt;
   for (const Entry& entry : found->second)
-    if (keys_[entry.name] == *key) return entry.View();
+    if (keys_[entry.name] == *key) return ViewOf(entity, entry);
   return std::nullopt;
+}
+
+PropertyView PropertyTable::ViewOf(std::int32_t entity, const Entry& entry) const {
+  PropertyView view{entry.type, entry.numbers.view(), {}};
+  if (entry.type == kPropertyText)
+    if (auto text = texts_.find({entity, entry.name}); text != texts_.end()) view.text = text->second;
+  return view;
+}
+
+void PropertyTable::SetText(std::int32_t entity, NameId name, std::wstring text) {
+  if (text.empty())
+    texts_.erase({entity, name});
+  else
+    texts_[{entity, name}] = std::move(text);
 }
 
 bool PropertyTable::Add(std::int32_t entity, std::wstring name, PropertyValue value) {
@@ -73,6 +87,13 @@ bool PropertyTable::Add(std::int32_t entity, std::wstring name, PropertyValue va
   return true;
 }
 
+bool PropertyTable::AddText(std::int32_t entity, std::wstring name, std::wstring text) {
+  const std::wstring spelt = name;
+  if (!Add(entity, std::move(name), PropertyValue{kPropertyText, {}})) return false;
+  SetText(entity, Intern(spelt), std::move(text));
+  return true;
+}
+
 bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t type, const double* values,
                         std::size_t count) {
   Entries& entries = entities_[entity];
@@ -80,12 +101,17 @@ bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t t
   const NameId id = Intern(spelt);
   // Other spellings of the name give way, so that a read finds the value set here.
   const std::size_t before = entries.size();
-  std::erase_if(entries, [&](const Entry& entry) { return entry.name != id && keys_[entry.name] == keys_[id]; });
+  std::erase_if(entries, [&](const Entry& entry) {
+    const bool givesWay = entry.name != id && keys_[entry.name] == keys_[id];
+    if (givesWay) texts_.erase({entity, entry.name});
+    return givesWay;
+  });
   const bool changed = entries.size() != before;
   size_ -= before - entries.size();
   auto place = PlaceOf(entries, spelt);
   if (place != entries.end() && place->name == id) {
     if (place->type == type && place->numbers.SameBits(values, count)) return changed;
+    texts_.erase({entity, id});
     place->type = type;
     place->numbers = PropertyNumbers(values, count);
     return true;
@@ -104,6 +130,7 @@ bool PropertyTable::Remove(std::int32_t entity, const wchar_t* name) {
   Entries& entries = found->second;
   auto match = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return keys_[entry.name] == *key; });
   if (match == entries.end()) return false;
+  texts_.erase({entity, match->name});
   entries.erase(match);
   --size_;
   if (entries.empty()) entities_.erase(found);
@@ -120,7 +147,8 @@ bool PropertyTable::operator==(const PropertyTable& other) const {
       const Entry& mine = entries[k];
       const Entry& theirs = found->second[k];
       if (names_[mine.name] != other.names_[theirs.name] || mine.type != theirs.type ||
-          !std::ranges::equal(mine.numbers.view(), theirs.numbers.view()))
+          !std::ranges::equal(mine.numbers.view(), theirs.numbers.view()) ||
+          ViewOf(entity, mine).text != other.ViewOf(entity, theirs).text)
         return false;
     }
   }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,7 +18,8 @@
 
 namespace kvqhost {
 
-// A per-entity property: type 3 int, 5 double, 27 array of doubles.
+// A per-entity property: type 3 int, 5 double, 27 array of doubles; a text (type 8, AddText) has
+// no numbers.
 struct PropertyValue {
   std::int32_t type = 0;
   std::vector<double> values;
@@ -25,12 +27,14 @@ struct PropertyValue {
 };
 constexpr std::int32_t kPropertyInt = 3;
 constexpr std::int32_t kPropertyDouble = 5;
+constexpr std::int32_t kPropertyText = 8;
 constexpr std::int32_t kPropertyArray = 27;
 
-// A stored property as read: its type and numbers, valid until the table changes.
+// A stored property as read: its type and numbers (or text), valid until the table changes.
 struct PropertyView {
   std::int32_t type = 0;
   std::span<const double> values;
+  std::wstring_view text;
 };
 
 class PropertyTable {
@@ -40,6 +44,8 @@ class PropertyTable {
   // Adds the property under this spelling; false, leaving the table as it was, when the entity
   // already has that exact name.
   bool Add(std::int32_t entity, std::wstring name, PropertyValue value);
+  // Adds a text property (type 8) as Add adds one of numbers.
+  bool AddText(std::int32_t entity, std::wstring name, std::wstring text);
   // Gives the entity this property under this spelling: the same spelling takes the value in place,
   // other spellings of the name give way to it. Returns whether anything changed (the same value
   // again changes nothing, a zero's sign counting).
@@ -53,7 +59,7 @@ class PropertyTable {
   template <class Visit>
   void ForEachInOrder(Visit visit) const {
     for (std::int32_t entity : SortedEntities())
-      for (const Entry& entry : entities_.at(entity)) visit(entity, names_[entry.name], entry.View());
+      for (const Entry& entry : entities_.at(entity)) visit(entity, names_[entry.name], ViewOf(entity, entry));
   }
 
   // The same properties under the same spellings.
@@ -65,7 +71,6 @@ class PropertyTable {
     NameId name;  // in names_
     std::int32_t type;
     PropertyNumbers numbers;
-    PropertyView View() const { return {type, numbers.view()}; }
   };
   using Entries = std::vector<Entry>;
   // The spellings of one name, differing only in case, share a key: a read looks its spelling up
@@ -81,6 +86,9 @@ class PropertyTable {
   };
 
   std::vector<std::int32_t> SortedEntities() const;
+  // The entry's type and numbers, with its text when it is a text.
+  PropertyView ViewOf(std::int32_t entity, const Entry& entry) const;
+  void SetText(std::int32_t entity, NameId name, std::wstring text);
   // The spelling's id, added when new.
   NameId Intern(const std::wstring& spelt);
   // The key of the name spelt so in any case; none when no entity holds it.
@@ -94,6 +102,9 @@ class PropertyTable {
   std::unordered_map<std::wstring, NameId> nameIds_;  // spelling -> id
   // the first spelling of each name -> its key
   std::unordered_map<std::wstring, NameKey, CaseBlindHash, CaseBlindEqual> nameKeys_;
+  // The texts of the text properties, by entity and spelling: few entities hold one, so the
+  // entries of numbers keep their size.
+  std::map<std::pair<std::int32_t, NameId>, std::wstring> texts_;
   std::size_t size_ = 0;
 };
 

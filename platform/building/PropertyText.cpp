@@ -32,7 +32,7 @@ void AppendNumber(std::string& out, double value) {
   }
 }
 
-// A name in quotes: plain ASCII as it is, anything else escaped by the JSON library.
+// A name or text in quotes: plain ASCII as it is, anything else escaped by the JSON library.
 void AppendName(std::string& out, const std::wstring& name) {
   const std::string text = kvq::WideToUtf8(name);
   for (const char c : text)
@@ -62,6 +62,12 @@ std::string PropertyFileText(const char* format, const PropertyTable& properties
     AppendName(out, name);
     out += ", \"type\": ";
     AppendInt(out, value.type);
+    if (value.type == kPropertyText) {
+      out += ", \"text\": ";
+      AppendName(out, std::wstring(value.text));
+      out += "}";
+      return;
+    }
     out += ", \"values\": [";
     for (std::size_t k = 0; k < value.values.size(); ++k) {
       if (k != 0) out += ", ";

@@ -35,6 +35,16 @@ bool wepColSeg::CalcLenList(double angle, int set, std::vector<wepColCalcLen>& l
   return true;
 }
 
+gePolygon2d wepBraceSeg::Outline() const {
+  const geSect* section = wepProjectInfo::Instance().BraceSectAt(record.sect - 1);
+  const std::vector<gePolygon2d> rings = section ? section->Outline() : std::vector<gePolygon2d>{};
+  if (rings.empty()) return {};
+  const double a = record.rotation / xAngle::DEGREE, c = std::cos(a), s = std::sin(a);
+  std::vector<gePoint2d> points;
+  for (const gePoint2d& p : rings.front().Points()) points.emplace_back(p.x * c - p.y * s + point1.x, p.x * s + p.y * c + point1.y);
+  return gePolygon2d(std::move(points));
+}
+
 gePolygon2d wepColSeg::Outline(double factor) const {
   const geSect* section = wepProjectInfo::Instance().ColSectAt(record.sect - 1);
   if (section == nullptr) return {};

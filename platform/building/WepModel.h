@@ -244,6 +244,9 @@ class wepBraceSeg {
   double DirectionZ() const;
   // The host's check of a brace segment: its two ends are apart (in plan or in level).
   bool IsValid() const;
+  // The plan outline of a brace standing upright: its section outline turned by its rotation and
+  // placed at its first end; empty when the section is unknown or has no outline.
+  gePolygon2d Outline() const;
 };
 
 // A slab (room) as an object: its vertices in edge order with their heights.
@@ -290,7 +293,9 @@ class wepModelFloor {
   const wepBeamSpan* FindBeamSpanBySeg(const wepBeamSeg* segment) const { return segment ? segment->span : nullptr; }
   int NumCntBeam() const { return static_cast<int>(hostBeams_.size()); }
   const wepCntBeam* CntBeamAt(int i) const { return At(hostBeams_, i); }
+  int NumColSeg() const { return static_cast<int>(columns_.size()); }
   const wepColSeg* ColSegAt(int i) const { return At(columns_, i); }
+  int NumBraceSeg() const { return static_cast<int>(braces_.size()); }
   const wepWallSeg* WallSegAt(int i) const { return At(walls_, i); }
   const wepBraceSeg* BraceSegAt(int i) const { return At(braces_, i); }
   int NumSlab() const { return static_cast<int>(slabs_.size()); }

@@ -26,3 +26,12 @@ void geSect::RefreshSteel() {
     steel_.reset();
   }
 }
+
+bool geSect::IsRingCFT() const { return shape_.Kind() == kShapeFilledPipe && shape_.IsValid(); }
+
+bool geSect::IsRectCFT() const {
+  // The kit's check of an encased box wants concrete round the box, which a filled tube has not.
+  return shape_.Kind() == kShapeRectEncasedBox && shape_.Value(1) > 0 && shape_.Value(2) > 0 &&
+         shape_.Value(3) == shape_.Value(1) && shape_.Value(4) == shape_.Value(2) && shape_.Value(5) > 0 &&
+         shape_.Value(6) > 0;
+}

@@ -58,6 +58,10 @@ class geSect {
   bool IsCircle() const { return shape_.IsCircle(); }
   bool IsRect() const { return shape_.IsRect(); }
   bool IsVariH() const { return shape_.IsVariH(); }
+  // A concrete-filled steel tube: round (kind 12), or rectangular (kind 14 whose steel box is as
+  // wide and as high as the section, so that the box is the outside).
+  bool IsRingCFT() const;
+  bool IsRectCFT() const;
   double Ac() const { return shape_.Ac(); }
   double Ic() const { return shape_.Ic(); }
   double Ic2() const { return shape_.Ic2(); }

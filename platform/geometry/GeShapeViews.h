@@ -49,6 +49,8 @@ struct geRingShape {
   double outer = 0.0;
   double inner = 0.0;
   double Wall() const { return (outer - inner) / 2.0; }
+  // The wall thickness, as the host's ring view names it.
+  double Tr() const { return Wall(); }
 };
 
 // An angle or a tee: the vertical leg (the web) and the horizontal leg (the flange), each with its

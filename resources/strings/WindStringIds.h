@@ -27,3 +27,10 @@ constexpr unsigned int kStrWindBarRowYNote = 38995;
 constexpr unsigned int kStrWindSubCasePositive = 38996;
 constexpr unsigned int kStrWindSubCaseNegative = 38997;
 constexpr unsigned int kStrWindSubCaseUnbalanced = 38998;
+// The portal-frame parameters dialog.
+constexpr unsigned int kStrWindEnclosureClosed = 43000;
+constexpr unsigned int kStrWindEnclosurePartly = 43001;
+constexpr unsigned int kStrWindEnclosureOpen = 43002;
+constexpr unsigned int kStrWindTransverseY = 43003;
+constexpr unsigned int kStrWindTransverseX = 43004;
+constexpr unsigned int kStrWindFloorsBelowNegative = 43005;

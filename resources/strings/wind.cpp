@@ -39,5 +39,12 @@ const kvq::res::StringTableFragment kWindStrings{
     {kStrWindSubCasePositive, L"+i", nullptr},
     {kStrWindSubCaseNegative, L"-i/不平衡", nullptr},
     {kStrWindSubCaseUnbalanced, L"不平衡2", nullptr},
+    {kStrWindEnclosureClosed, L"封闭式", nullptr},
+    {kStrWindEnclosurePartly, L"部分封闭式", nullptr},
+    {kStrWindEnclosureOpen, L"敞开式", nullptr},
+    {kStrWindTransverseY, L"Y", nullptr},
+    {kStrWindTransverseX, L"X", nullptr},
+    {kStrWindFloorsBelowNegative, L"与下方整体计算的层数不能为负数。",
+     L"The number of floors computed together with those below cannot be negative."},
 };
 }  // namespace

@@ -281,3 +281,56 @@ TEST_F(HostWritesTest, AFailedSaveKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// Text properties come from the saved file with their text, go back into it unchanged, give way to
+// a number written over them, and refuse numbers of their own.
+TEST_F(HostWritesTest, TextPropertiesReadBackAndGiveWayToNumbers) {
+  kvqtest::WriteBytes(folder / "project.properties.json",
+                      "{\"format\": \"kvq-host-properties\", \"version\": 1, \"properties\": [\n"
+                      "{\"entity\": 3002, \"name\": \"SSST_AxisX\", \"type\": 8, \"text\": \"0.6, 0.8\\t0\"},\n"
+                      "{\"entity\": 3002, \"name\": \"SSST_CT\", \"type\": 8, \"text\": \"TrussBeam\"},\n"
+                      "{\"entity\": 3003, \"name\": \"名\", \"type\": 8, \"text\": \"桁架\"}\n]}\n");
+  const std::string saved = kvqtest::ReadBytes(folder / "project.properties.json");
+  Reopen();
+  int type = 0;
+  std::wstring text = L"left over";
+  EXPECT_EQ(kvqGetLayerPropertyText(3002, L"ssst_ct", &type, text), 1);
+  EXPECT_EQ(type, 8);
+  EXPECT_EQ(text, L"TrussBeam");
+  EXPECT_EQ(kvqGetLayerPropertyText(3003, L"名", &type, text), 1);
+  EXPECT_EQ(text, L"桁架");
+  EXPECT_EQ(kvqGetLayerPropertyText(3004, L"SSST_CT", &type, text), 0);
+  EXPECT_EQ(type, 0);
+  EXPECT_EQ(text, L"");
+  int value = 0, count = -1;
+  double number = -1;
+  EXPECT_EQ(kvqGetLayerProperty(3002, L"SSST_CT", &type, &value, &number, &count), 1);
+  EXPECT_EQ(count, 0) << "a text has no numbers";
+  EXPECT_EQ(number, 0);
+
+  // Saved again, the file is what it was.
+  kvqAddLayerPropertyInt(3010, L"x", 1);
+  kvqDelLayerProperty(3010, L"x");
+  std::string error;
+  ASSERT_TRUE(kvqhost::SavePropertyChanges(error)) << error;
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "project.properties.json"), saved);
+
+  // A number over a text replaces it; the text is gone, also after reopening.
+  kvqAddLayerPropertydouble(3002, L"SSST_CT", 2.5);
+  EXPECT_EQ(kvqGetLayerPropertyText(3002, L"SSST_CT", &type, text), 1);
+  EXPECT_EQ(type, 5);
+  EXPECT_EQ(text, L"");
+  kvqDelLayerProperty(3002, L"SSST_AxisX");
+  Reopen();
+  EXPECT_EQ(kvqGetLayerProperty(3002, L"SSST_CT", &type, &value, &number, &count), 1);
+  EXPECT_EQ(number, 2.5);
+  EXPECT_EQ(kvqGetLayerPropertyText(3002, L"SSST_AxisX", &type, text), 0);
+
+  // A text with numbers is refused with its place.
+  kvqtest::WriteBytes(folder / "project.properties.json",
+                      "{\"format\": \"kvq-host-properties\", \"version\": 1, \"properties\": ["
+                      "{\"entity\": 3002, \"name\": \"SSST_CT\", \"type\": 8, \"text\": \"a\", \"values\": [1]}]}");
+  ASSERT_TRUE(kvqhost::CloseBuildingModel(error));
+  EXPECT_FALSE(kvqhost::OpenBuildingModel(folder.path(), error));
+  EXPECT_EQ(error, "project.properties.json: /properties/0/values: a text property has no values");
+}

@@ -33,6 +33,21 @@ inline nlohmann::json ThreeTowerFloor() {
   return document;
 }
 
+// The wind parameters of the fixtures: the 2001 edition, terrain B, w0 = 0.5 kN/m², no vibration,
+// cross wind, torsion or extra directions, one height segment of shielding 1, windward 0.8,
+// leeward -0.5 and side -0.7 on both axes.
+inline void SetWindParameters() {
+  kvqSetPvel(221, 22101);
+  kvqSetPvel(201, 20102);
+  kvqSetPvel(202, 0.5f);
+  for (int p : {206, 207, 222, 216, 223, 251}) kvqSetPvel(p, 0);
+  kvqSetPvel(622, 0.0f);
+  kvqSetPvel(212, 1);
+  kvqSetPvelTable(213, std::vector<std::int32_t>{0, 10});
+  kvqSetPvelTable(214, std::vector<float>{0, 1, 0.8f, -0.5f, -0.7f});
+  kvqSetPvelTable(252, std::vector<float>{0, 1, 0.8f, -0.5f, -0.7f});
+}
+
 // Host ids of the joints, columns and the cases of the fixture.
 inline constexpr int JointId(int joint) { return 10000000 + joint; }
 inline constexpr int ColumnId(int column) { return 14000000 + column; }
@@ -55,15 +70,7 @@ class FloorWindTest : public ::testing::Test {
       data_.NodeLoads[c].resize(2);
       data_.MemberLoads[c].resize(2);
     }
-    kvqSetPvel(221, 22101);
-    kvqSetPvel(201, 20102);
-    kvqSetPvel(202, 0.5f);
-    for (int p : {206, 207, 222, 216, 223, 251}) kvqSetPvel(p, 0);
-    kvqSetPvel(622, 0.0f);
-    kvqSetPvel(212, 1);
-    kvqSetPvelTable(213, std::vector<std::int32_t>{0, 10});
-    kvqSetPvelTable(214, std::vector<float>{0, 1, 0.8f, -0.5f, -0.7f});
-    kvqSetPvelTable(252, std::vector<float>{0, 1, 0.8f, -0.5f, -0.7f});
+    SetWindParameters();
   }
 
   // Building-code type 2 with its cases, exposure 25402 at 40 m/s, windward 0.8 and leeward -0.5

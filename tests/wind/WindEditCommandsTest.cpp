@@ -18,6 +18,8 @@ TEST(WindEditCommandsTest, CurrentCaseByNumbering) {
       {"direction 2", 0, 0, 2, 102},
       {"a custom direction", 0, 0, 5, 105},
       {"code type 2 numbers by direction groups", 2, 0, 2, 421},
+      {"code type 2, the first principal direction", 2, 0, 1, 411},
+      {"code type 2, the direction list's first row (5)", 2, 0, 5, 451},
       {"code type 2 with parameter 223 set keeps the plain numbers", 2, 1, 2, 102},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,4 @@
 #include "services/Pending.h"
 #include "wind/Wind.h"
 
-KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDAUTO);
-KVQ_PENDING_COMMAND(L"wind", OnCmdSPWINDAUTOGF);
 KVQ_PENDING_COMMAND(L"wind", ImportWindLoadDat);

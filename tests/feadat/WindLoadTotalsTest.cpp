@@ -1,0 +1,82 @@
+// The automatic wind of every floor as the engineer runs it (SPWINDAUTO, which stores it) and the
+// generation that follows: the wind cases of the calculation data file carry those loads. A one-storey 12000 x 8000 mm bay
+// with a column on each corner, 3 m high; the 2001 edition in terrain B gives μz = βz = 1 at 3 m
+// (w0 = 0.5 kN/m², no vibration), windward 0.8 and leeward -0.5 over the storey height, the node
+// cloud shared by the four joints:
+//   case 101 (0°, 8 m wide): 0.8 · 0.5 · 3 · 8 = 9.6 kN windward, 0.5 · 0.5 · 3 · 8 = 6 kN leeward,
+//   Σ Fx = 15.6 kN; case 103 (90°, 12 m wide): 14.4 + 9 = 23.4 kN in y; 102 and 104 the opposite.
+#include "FeaRecordFields.h"
+#include "FeaTestSupport.h"
+#include "FloorPlanFixture.h"
+
+#include "generation/Generation.h"
+#include "wind/Wind.h"
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+using kvqtest::Field;
+using kvqtest::Numbers;
+
+nlohmann::json WindBay() {
+  towertest::PlanFloor floor;
+  towertest::AddBay(floor, 0, 0, 12000, 8000);
+  floor.columns = {1, 2, 3, 4};
+  nlohmann::json document = towertest::BuildingOf({floor});
+  document["parameters"] = {
+      {"101", {{"int", 10101}}},  {"106", {{"int", 0}}},     {"201", {{"int", 20102}}},
+      {"202", {{"float", 0.5}}},  {"221", {{"int", 22101}}}, {"603", {{"int", 60302}}},
+      {"206", {{"int", 0}}},      {"212", {{"int", 1}}},     {"213", {{"ints", {0, 10}}}},
+      {"214", {{"floats", {0, 1, 0.8, -0.5, -0.7}}}},        {"252", {{"floats", {0, 1, 0.8, -0.5, -0.7}}}}};
+  return document;
+}
+
+// Σ of the node forces in x and y of each load case of the file.
+std::map<int, std::array<double, 2>> NodeForceTotals(const std::string& bytes) {
+  std::map<int, std::array<double, 2>> totals;
+  std::stringstream in(bytes);
+  int loadCase = 0;
+  std::string keyword;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("*USE-STLD LCID=", 0) == 0) {
+      loadCase = std::atoi(line.c_str() + 15);
+      continue;
+    }
+    if (!line.empty() && line[0] == '*') {
+      keyword = line.substr(0, line.find(' '));
+      continue;
+    }
+    if (keyword != "*NODELOAD" || loadCase == 0 || line.empty()) continue;
+    const std::vector<double> f = Numbers(Field(line, "F"));
+    if (f.size() < 2) continue;
+    totals[loadCase][0] += f[0];
+    totals[loadCase][1] += f[1];
+  }
+  return totals;
+}
+
+class WindLoadTotalsTest : public kvqtest::FeaTest {};
+
+TEST_F(WindLoadTotalsTest, TheWindCasesCarryTheStoredAutomaticWindOfTheFloors) {
+  kvqtest::WriteBytes(project / "wind.building.json", WindBay().dump());
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+  OnCmdSPWINDAUTO();
+  EXPECT_TRUE(std::filesystem::exists(project / "kvqwindforce.txt")) << "the run's wind log";
+  OnCmdGenData();
+  const auto totals = NodeForceTotals(kvqtest::ReadBytes(project / "fea.dat"));
+  struct Expected {
+    int caseId;
+    double fx, fy;
+  };
+  for (const Expected& e : {Expected{101, 15.6, 0}, {102, -15.6, 0}, {103, 0, 23.4}, {104, 0, -23.4}}) {
+    ASSERT_TRUE(totals.contains(e.caseId)) << e.caseId;
+    EXPECT_NEAR(totals.at(e.caseId)[0], e.fx, 1e-3) << e.caseId;
+    EXPECT_NEAR(totals.at(e.caseId)[1], e.fy, 1e-3) << e.caseId;
+  }
+}
+
+}  // namespace
