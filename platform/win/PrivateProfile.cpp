@@ -307,8 +307,7 @@ std::optional<std::string> PrivateProfileValueIn(std::string_view bytes, LPCSTR 
   return StoredValue(ProfileDocument::Parse(bytes), section, key);
 }
 
-std::optional<std::string> PrivateProfileWithString(std::string_view bytes, LPCSTR section, LPCSTR key,
-                                                    LPCSTR value) {
+std::optional<std::string> PrivateProfileWithString(std::string_view bytes, LPCSTR section, LPCSTR key, LPCSTR value) {
   if (!IsSafeEntry(section, key, value)) return std::nullopt;
   ProfileDocument document = ProfileDocument::Parse(bytes);
   document.SetEntry(WantedName(section), section, WantedName(key), key, value);

@@ -41,6 +41,5 @@ std::optional<std::string> ReadPrivateProfileValue(LPCSTR section, LPCSTR key, c
 // file would hold after WritePrivateProfileStringAt wrote key=value (nullopt for a name or value
 // such a write refuses; deleting is not offered).
 std::optional<std::string> PrivateProfileValueIn(std::string_view bytes, LPCSTR section, LPCSTR key);
-std::optional<std::string> PrivateProfileWithString(std::string_view bytes, LPCSTR section, LPCSTR key,
-                                                    LPCSTR value);
+std::optional<std::string> PrivateProfileWithString(std::string_view bytes, LPCSTR section, LPCSTR key, LPCSTR value);
 }  // namespace kvq

@@ -59,7 +59,8 @@ TEST_F(DesignControlKeysTest, ARunWritesTheDefaultsItAddsTogetherAtItsEnd) {
   };
   const Case cases[] = {
       {nullptr, L"[Vorn]\r\n墙长忽略=200\r\n实体元尺寸=300\r\n斜杆标高忽略=100\r\n"},
-      {L"[Vorn]\r\n斜杆标高忽略=7\r\n墙长忽略=999\r\n", L"[Vorn]\r\n斜杆标高忽略=7\r\n墙长忽略=999\r\n实体元尺寸=300\r\n"},
+      {L"[Vorn]\r\n斜杆标高忽略=7\r\n墙长忽略=999\r\n",
+       L"[Vorn]\r\n斜杆标高忽略=7\r\n墙长忽略=999\r\n实体元尺寸=300\r\n"},
   };
   for (const Case& c : cases) {
     const std::string before = kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=200");
