@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,8 +113,17 @@ struct WrittenBack {
 struct RunCopy {
   bool loaded = false;
   std::filesystem::path file;
-  std::string bytes;
+  std::string read;   // the file's bytes when the run read it
+  std::string bytes;  // and with the defaults written back since
   std::vector<WrittenBack> writtenBack;
+  // What the copy gave for each key name asked for as spelt, until a write-back changes the copy.
+  std::map<std::string, std::optional<std::string>> answers;
+
+  std::optional<std::string> StoredValue(const std::string& section, const std::string& key) {
+    auto [answer, added] = answers.try_emplace(key);
+    if (added) answer->second = kvq::PrivateProfileValueIn(bytes, section.c_str(), key.c_str());
+    return answer->second;
+  }
 };
 
 std::optional<RunCopy>& ActiveRun() {
@@ -144,7 +154,8 @@ CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t*
   RunCopy* copy = run ? &*run : nullptr;
   if (copy && !copy->loaded) {
     copy->file = file;
-    copy->bytes = FileBytes(file);
+    copy->read = FileBytes(file);
+    copy->bytes = copy->read;
     copy->loaded = true;
   }
   // A key of another folder's file is read and written as outside a run.
@@ -154,8 +165,7 @@ CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t*
   const std::string section = kvq::WideToAnsi(kvq::services::kDesignControlSection);
   const std::string keyAnsi = kvq::WideToAnsi(keyName);
   const std::optional<std::string> stored =
-      copy ? kvq::PrivateProfileValueIn(copy->bytes, section.c_str(), keyAnsi.c_str())
-           : kvq::ReadPrivateProfileValue(section.c_str(), keyAnsi.c_str(), file);
+      copy ? copy->StoredValue(section, keyAnsi) : kvq::ReadPrivateProfileValue(section.c_str(), keyAnsi.c_str(), file);
   if (!stored) {
     // Only an absent key is written back: a stored one stays exactly as the engineer wrote it.
     value = fallback;
@@ -167,6 +177,7 @@ CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t*
     } else if (std::optional<std::string> next =
                    kvq::PrivateProfileWithString(copy->bytes, section.c_str(), keyAnsi.c_str(), written.c_str())) {
       copy->bytes = std::move(*next);
+      copy->answers.clear();
       copy->writtenBack.push_back({keyAnsi, written, keyName});
     } else {
       ReportNotWritten(keyName);
@@ -208,18 +219,20 @@ DesignControlRun::DesignControlRun() : owner_(!ActiveRun()) {
 }
 
 // The defaults go into the file as it is now, each where it is still absent, so that an edit the
-// engineer saved during the run stays; on the file the run read, that gives the run's copy.
+// engineer saved during the run stays; a file still as the run read it takes the run's copy, which
+// is what that gives.
 DesignControlRun::~DesignControlRun() {
   if (!owner_) return;
   std::optional<RunCopy>& run = ActiveRun();
   if (!run->writtenBack.empty()) {
     const std::string section = kvq::WideToAnsi(kDesignControlSection);
     const std::string current = FileBytes(run->file);
-    std::string next = current;
-    for (const WrittenBack& key : run->writtenBack)
-      if (!kvq::PrivateProfileValueIn(next, section.c_str(), key.key.c_str()))
-        if (auto written = kvq::PrivateProfileWithString(next, section.c_str(), key.key.c_str(), key.value.c_str()))
-          next = std::move(*written);
+    std::string next = current == run->read ? run->bytes : current;
+    if (current != run->read)
+      for (const WrittenBack& key : run->writtenBack)
+        if (!kvq::PrivateProfileValueIn(next, section.c_str(), key.key.c_str()))
+          if (auto written = kvq::PrivateProfileWithString(next, section.c_str(), key.key.c_str(), key.value.c_str()))
+            next = std::move(*written);
     if (next != current && !kvq::ReplaceFileContent(run->file, next))
       for (const WrittenBack& key : run->writtenBack) ReportNotWritten(key.name.c_str());
   }
