@@ -2,8 +2,10 @@
 // against the JSON library's own parse of the same text: time (best of five runs, taking turns) and
 // peak memory (in a child process each).
 //
-//   kvq_building_benchmark [storeys bays-x bays-y] [--write folder] [--check]
+//   kvq_building_benchmark [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--write folder] [--check]
 //
+// --walls puts a wall with a door on every grid line in place of the core; --elastic-slabs makes
+// every slab elastic (as the gendata benchmark's buildings).
 // --check fails (exit 1) when loading takes more than 1.2 times the parse, or its peak memory
 // exceeds twice the file's size. The host's floor-load transfer of every room is timed beside the
 // loading (best of five), per room, so that runs of different heights show it stays linear.
@@ -36,12 +38,18 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     if (std::strcmp(argv[k], "--check") == 0) {
       check = true;
+    } else if (std::strcmp(argv[k], "--walls") == 0) {
+      size.wallOnEveryGrid = size.openingInEveryWall = true;
+    } else if (std::strcmp(argv[k], "--elastic-slabs") == 0) {
+      size.elasticSlabs = true;
     } else if (std::strcmp(argv[k], "--write") == 0 && k + 1 < argc) {
       writeFolder = argv[++k];
     } else {
       int value = std::atoi(argv[k]);
       if (value <= 0) {
-        std::fprintf(stderr, "usage: %s [storeys bays-x bays-y] [--write folder] [--check]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--write folder] [--check]\n",
+                     argv[0]);
         return 2;
       }
       (positional == 0 ? size.storeys : positional == 1 ? size.baysX : size.baysY) = value;

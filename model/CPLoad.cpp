@@ -33,7 +33,8 @@ int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
   if (int c = CompareExact(a.distribution, b.distribution)) return c;
   if (int c = CompareExact(a.pointCount, b.pointCount)) return c;
   if (int c = CompareExact(a.direction, b.direction)) return c;
-  for (int i = 0; i < a.UsedPoints(); ++i) {
+  const int points = a.UsedPoints();
+  for (int i = 0; i < points; ++i) {
     if (int c = CompareFuzzy(a.points[i][CPLoadLn::kPosition], b.points[i][CPLoadLn::kPosition])) return c;
     if (int c = CompareFuzzy(a.points[i][CPLoadLn::kValue], b.points[i][CPLoadLn::kValue])) return c;
   }
@@ -166,9 +167,10 @@ bool CPLoadPn::ReadRecord(RecordSource& source) {
 }
 
 bool LoadLess(const CPLoad& a, const CPLoad& b) {
-  if (int c = CompareExact(a.Kind(), b.Kind())) return c < 0;
+  const int32_t kind = b.Kind();
+  if (int c = CompareExact(a.Kind(), kind)) return c < 0;
   if (int c = CompareExact(a.origin, b.origin)) return c < 0;
-  switch (b.Kind()) {
+  switch (kind) {
     case CPLoad::kLine: return CompareLine(static_cast<const CPLoadLn&>(a), static_cast<const CPLoadLn&>(b)) < 0;
     case CPLoad::kNodal: return CompareNodal(static_cast<const CPLoadJD&>(a), static_cast<const CPLoadJD&>(b)) < 0;
     case CPLoad::kPanel: return ComparePanel(static_cast<const CPLoadPn&>(a), static_cast<const CPLoadPn&>(b)) < 0;

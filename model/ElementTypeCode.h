@@ -14,8 +14,8 @@ constexpr int32_t kUnknownTypeCode = -9999;
 
 namespace kvq::model {
 
-// The kind code of an object of exactly one of the classes above, found by its run-time class name
-// (case ignored); -9999 for any other class.
+// The kind code of an object of exactly one of the classes above (its run-time class, not a class
+// derived from one); -9999 for any other class.
 int32_t KindCodeOf(const CPObj& object);
 
 }  // namespace kvq::model

@@ -4,6 +4,7 @@
 #include "host/Project.h"
 #include "services/ProblemReport.h"
 #include "resources/strings/ServicesStringIds.h"
+#include "win/AtomicFile.h"
 #include "win/CodePage.h"
 #include "win/FileApi.h"
 #include "win/Paths.h"
@@ -13,8 +14,12 @@
 #include <array>
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 using kvq::services::ReportFileNotWritten;
 using kvq::services::ReportProblem;
@@ -96,25 +101,87 @@ std::optional<std::wstring> DecodeValue(std::string bytes) {
   return std::nullopt;
 }
 
+// A default written back: the key and its value in the ANSI code page, and the key's name for a
+// report.
+struct WrittenBack {
+  std::string key, value;
+  std::wstring name;
+};
+
+// The copy of dsnctrl.ini a run reads its keys from (see kvq::services::DesignControlRun): the
+// file's bytes with the defaults written back so far, and those defaults in the order written.
+struct RunCopy {
+  bool loaded = false;
+  std::filesystem::path file;
+  std::string read;   // the file's bytes when the run read it
+  std::string bytes;  // and with the defaults written back since
+  std::vector<WrittenBack> writtenBack;
+  // What the copy gave for each key name asked for as spelt, until a write-back changes the copy.
+  std::map<std::string, std::optional<std::string>> answers;
+
+  std::optional<std::string> StoredValue(const std::string& section, const std::string& key) {
+    auto [answer, added] = answers.try_emplace(key);
+    if (added) answer->second = kvq::PrivateProfileValueIn(bytes, section.c_str(), key.c_str());
+    return answer->second;
+  }
+};
+
+std::optional<RunCopy>& ActiveRun() {
+  static std::optional<RunCopy> run;
+  return run;
+}
+
+// A missing or unreadable file reads as empty, as the profile reader takes it.
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ReportNotWritten(const wchar_t* keyName) {
+  ReportFileNotWritten(kvq::services::kDesignControlFile, kStrDesignControlNotWritten,
+                       kvq::services::kDesignControlFile, keyName);
+}
+
 }  // namespace
 
 CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t* defaultValue, int writeBack) {
-  CopyTemplateIfMissing();
+  std::optional<RunCopy>& run = ActiveRun();
+  if (!run || !run->loaded) CopyTemplateIfMissing();
   std::error_code noFolder;
   const std::filesystem::path file =
       std::filesystem::current_path(noFolder) / kvq::ToFsPath(kvq::services::kDesignControlFile);
+  RunCopy* copy = run ? &*run : nullptr;
+  if (copy && !copy->loaded) {
+    copy->file = file;
+    copy->read = FileBytes(file);
+    copy->bytes = copy->read;
+    copy->loaded = true;
+  }
+  // A key of another folder's file is read and written as outside a run.
+  if (copy && copy->file != file) copy = nullptr;
   const wchar_t* keyName = key ? key : L"";
   const wchar_t* fallback = defaultValue ? defaultValue : L"";
   const std::string section = kvq::WideToAnsi(kvq::services::kDesignControlSection);
   const std::string keyAnsi = kvq::WideToAnsi(keyName);
-  const std::optional<std::string> stored = kvq::ReadPrivateProfileValue(section.c_str(), keyAnsi.c_str(), file);
+  const std::optional<std::string> stored =
+      copy ? copy->StoredValue(section, keyAnsi) : kvq::ReadPrivateProfileValue(section.c_str(), keyAnsi.c_str(), file);
   if (!stored) {
     // Only an absent key is written back: a stored one stays exactly as the engineer wrote it.
     value = fallback;
-    if (writeBack &&
-        !kvq::WritePrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), kvq::WideToAnsi(fallback).c_str(), file))
-      ReportFileNotWritten(kvq::services::kDesignControlFile, kStrDesignControlNotWritten,
-                           kvq::services::kDesignControlFile, keyName);
+    if (!writeBack) return value;
+    const std::string written = kvq::WideToAnsi(fallback);
+    if (!copy) {
+      if (!kvq::WritePrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), written.c_str(), file))
+        ReportNotWritten(keyName);
+    } else if (std::optional<std::string> next =
+                   kvq::PrivateProfileWithString(copy->bytes, section.c_str(), keyAnsi.c_str(), written.c_str())) {
+      copy->bytes = std::move(*next);
+      copy->answers.clear();
+      copy->writtenBack.push_back({keyAnsi, written, keyName});
+    } else {
+      ReportNotWritten(keyName);
+    }
     return value;
   }
   if (std::optional<std::wstring> decoded = DecodeValue(*stored)) {
@@ -146,6 +213,31 @@ const wchar_t* GetPrjShortName() {
 namespace kvq::services {
 
 std::span<const DesignControlKey> KnownDesignControlKeys() { return kKnownKeys; }
+
+DesignControlRun::DesignControlRun() : owner_(!ActiveRun()) {
+  if (owner_) ActiveRun().emplace();
+}
+
+// The defaults go into the file as it is now, each where it is still absent, so that an edit the
+// engineer saved during the run stays; a file still as the run read it takes the run's copy, which
+// is what that gives.
+DesignControlRun::~DesignControlRun() {
+  if (!owner_) return;
+  std::optional<RunCopy>& run = ActiveRun();
+  if (!run->writtenBack.empty()) {
+    const std::string section = kvq::WideToAnsi(kDesignControlSection);
+    const std::string current = FileBytes(run->file);
+    std::string next = current == run->read ? run->bytes : current;
+    if (current != run->read)
+      for (const WrittenBack& key : run->writtenBack)
+        if (!kvq::PrivateProfileValueIn(next, section.c_str(), key.key.c_str()))
+          if (auto written = kvq::PrivateProfileWithString(next, section.c_str(), key.key.c_str(), key.value.c_str()))
+            next = std::move(*written);
+    if (next != current && !kvq::ReplaceFileContent(run->file, next))
+      for (const WrittenBack& key : run->writtenBack) ReportNotWritten(key.name.c_str());
+  }
+  run.reset();
+}
 
 const wchar_t* DesignControlKeyDefault(const wchar_t* key) {
   if (!key) return nullptr;

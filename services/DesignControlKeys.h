@@ -1,6 +1,7 @@
 #pragma once
 // Design-control keys: tuning values of section "Vorn" of the project's dsnctrl.ini, read on every
-// use; and the project's short name, which names the project's own files.
+// use (the file once per run inside a DesignControlRun); and the project's short name, which names
+// the project's own files.
 #include "mfc/CString.h"
 
 #include <span>
@@ -30,5 +31,23 @@ struct DesignControlKey {
 std::span<const DesignControlKey> KnownDesignControlKeys();
 // The default of a known key; null for a key the module does not read.
 const wchar_t* DesignControlKeyDefault(const wchar_t* key);
+
+// One run's reading of the design-control keys. While it lives, the project's dsnctrl.ini is read
+// once, at the first key asked for, and every key is answered from that copy; a default written
+// back goes into the copy. When the run ends, the defaults are written into the file as it is then,
+// each where it is still absent, in one replacement (one synced write in place of one per key): on
+// an unchanged file that leaves what the key-by-key writes would have left, and an edit saved
+// during the run stays. A failed write is reported for each key written back. A run opened inside
+// another does nothing.
+class DesignControlRun {
+ public:
+  DesignControlRun();
+  ~DesignControlRun();
+  DesignControlRun(const DesignControlRun&) = delete;
+  DesignControlRun& operator=(const DesignControlRun&) = delete;
+
+ private:
+  bool owner_;
+};
 
 }  // namespace kvq::services

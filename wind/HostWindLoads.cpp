@@ -5,6 +5,7 @@
 #include "building/ModelRelationData.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -36,7 +37,8 @@ HostLoads HostLoadsOf(int id) {
   if (model->currentFloor == nullptr) model->ReadModel();
   const int current = model->currentFloor ? *model->currentFloor : 0;
   model->ReadFlr(standard);
-  std::vector<int> cases(kHostLoadCapacity), definitions(kHostLoadCapacity);
+  // Only the entries the host writes are read: the buffers need no filling.
+  std::array<int, kHostLoadCapacity> cases, definitions;
   int count = 0;
   kvqGetLoad(kind, number, &count, cases.data(), definitions.data(), kHostLoadCapacity);
   int definitionCount = 0;

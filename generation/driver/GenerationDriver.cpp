@@ -11,6 +11,7 @@
 #include "host/HostApp.h"
 #include "host/VornProgress.h"
 #include "model/DataStore.h"
+#include "services/DesignControlKeys.h"
 #include "services/LogManager.h"
 #include "services/OutputSet.h"
 #include "resources/StringTable.h"
@@ -121,7 +122,12 @@ std::shared_ptr<const kvq::gen::RunResult> WriteAnalysisModel(const kvq::gen::Ru
 // The run's files are put in place together, when the run gets to its end with every file written.
 std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen::RunOptions& options) {
   kvq::services::OutputSet outputs(".", kvqhost::ModelDocument());
-  std::shared_ptr<const kvq::gen::RunResult> result = WriteAnalysisModel(options);
+  std::shared_ptr<const kvq::gen::RunResult> result;
+  {
+    // The run reads dsnctrl.ini once and writes the defaults it adds to it in one go at its end.
+    kvq::services::DesignControlRun keys;
+    result = WriteAnalysisModel(options);
+  }
   if (!outputs.Commit()) kvq::gen::ReportOutputSetKept(outputs);
   return result;
 }

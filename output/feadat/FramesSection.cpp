@@ -69,7 +69,7 @@ MaterialAndSection BarMaterialAndSection(CPDataSS& store, CPBar& bar, int sectio
   if (steelAllowed && bar.section && kvq::output::EncasedSteelOf(*bar.section))
     return {RecordText("%d,%d", material, kvq::output::EncasedSteelMaterial(store)),
             RecordText("%d,%d", section, kvq::output::EncasedSteelSectionId(store, section))};
-  return {RecordText("%d", material), RecordText("%d", sectionId)};
+  return {std::to_string(material), std::to_string(sectionId)};
 }
 
 int BarEndRelease(int code) { return code == 1 ? kReleased : 0; }

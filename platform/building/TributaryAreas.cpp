@@ -38,9 +38,10 @@ double Size(const std::vector<PlanPoint>& polygon) {
   return size;
 }
 
-// The part of a convex polygon where a·x + b·y <= c.
-std::vector<PlanPoint> Clip(const std::vector<PlanPoint>& polygon, double a, double b, double c) {
-  std::vector<PlanPoint> kept;
+// The part of a convex polygon where a·x + b·y <= c, into kept (emptied first, so that one buffer
+// serves every cut of a room).
+void Clip(const std::vector<PlanPoint>& polygon, double a, double b, double c, std::vector<PlanPoint>& kept) {
+  kept.clear();
   for (std::size_t k = 0; k < polygon.size(); ++k) {
     const PlanPoint& p = polygon[k];
     const PlanPoint& q = polygon[(k + 1) % polygon.size()];
@@ -52,7 +53,6 @@ std::vector<PlanPoint> Clip(const std::vector<PlanPoint>& polygon, double a, dou
       kept.push_back({p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
     }
   }
-  return kept;
 }
 
 // The extent of a convex polygon along (ax, ay) on the line of points p with (mx, my)·p = level:
@@ -166,19 +166,22 @@ std::optional<std::vector<WidthProfile>> TwoWayProfiles(const std::vector<PlanPo
   if (!IsStrictlyConvex(polygon)) return std::nullopt;
   const double tolerance = 1e-9 * Size(polygon);
   std::vector<WidthProfile> profiles;
+  std::vector<PlanPoint> region, clipped;
+  std::vector<double> places;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const SideFrame side = FrameOf(polygon, i);
     // Inward distance to side k: n_k · p - c_k, n_k the side's inward normal.
-    std::vector<PlanPoint> region = polygon;
+    region.assign(polygon.begin(), polygon.end());
     for (std::size_t j = 0; j < polygon.size() && !region.empty(); ++j) {
       if (j == i) continue;
       const SideFrame other = FrameOf(polygon, j);
       const double nix = -side.uy, niy = side.ux, njx = -other.uy, njy = other.ux;
       const double ci = nix * side.origin.x + niy * side.origin.y;
       const double cj = njx * other.origin.x + njy * other.origin.y;
-      region = Clip(region, nix - njx, niy - njy, ci - cj);
+      Clip(region, nix - njx, niy - njy, ci - cj, clipped);
+      region.swap(clipped);
     }
-    std::vector<double> places;
+    places.clear();
     for (const PlanPoint& p : region) places.push_back(side.S(p));
     WidthProfile profile;
     for (double s : Breakpoints(places, side.length, tolerance))

@@ -94,6 +94,7 @@ void wepProjectInfo::ClearData() {
   columnSects_.clear();
   braceSects_.clear();
   ++sectionGeneration_;
+  floorsBuilt_ = false;
 }
 
 void wepProjectInfo::DetailParaLib(int parameter, int value) {
@@ -105,9 +106,11 @@ void wepProjectInfo::UpdateProjectForColCalcLen() {
 }
 
 void wepProjectInfo::LoadProjectInfo() {
-  ClearData();
   const BuildingModel& model = State().model;
   codeFamily_ = model.codeFamily;
+  if (floorsBuilt_) return;
+  ClearData();
+  floorsBuilt_ = true;
   for (std::size_t n = 0; n < model.naturalFloors.size(); ++n) {
     const NaturalFloor& natural = model.naturalFloors[n];
     const StandardFloor& source = model.standardFloors[natural.standardFloor - 1];

@@ -353,7 +353,9 @@ class wepProjectInfo {
   // The host's one project object.
   static wepProjectInfo& Instance();
 
-  // Builds the floors from the open building model.
+  // Builds the floors from the open building model and takes its code family. The floors built
+  // stay until the data are cleared (as installing another model does): the installed model does
+  // not change under them, so a second load finds them built.
   void LoadProjectInfo();
   void ClearData();
   // The detailing-parameter library: sets a parameter (the host records the call).
@@ -387,4 +389,5 @@ class wepProjectInfo {
   int codeFamily_ = 0;
   mutable std::vector<std::unique_ptr<geSect>> beamSects_, columnSects_, braceSects_;
   std::uint64_t sectionGeneration_ = 0;
+  bool floorsBuilt_ = false;
 };

@@ -107,16 +107,19 @@ class ProfileDocument {
  public:
   // A missing file reads as an empty document.
   static ProfileDocument Load(const fs::path& file) {
-    ProfileDocument document;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return document;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in) return {};
+    return Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  }
+
+  static ProfileDocument Parse(std::string_view bytes) {
+    ProfileDocument document;
     std::size_t start = 0;
     while (start < bytes.size()) {
       std::size_t end = bytes.find('\n', start);
-      std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-      std::string raw = bytes.substr(start, (end == std::string::npos ? bytes.size() : end) - start);
-      std::string lineEnd = end == std::string::npos ? "" : "\n";
+      std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+      std::string raw(bytes.substr(start, (end == std::string_view::npos ? bytes.size() : end) - start));
+      std::string lineEnd = end == std::string_view::npos ? "" : "\n";
       if (!lineEnd.empty() && !raw.empty() && raw.back() == '\r') {
         raw.pop_back();
         lineEnd = "\r\n";
@@ -130,14 +133,16 @@ class ProfileDocument {
 
   // Every line keeps its own line end, so that the lines a write does not touch stay byte for byte;
   // a last line without one gets one when a line follows it.
-  bool Save(const fs::path& file) {
+  std::string Bytes() {
     std::string bytes;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       if (lines_[i].end.empty() && i + 1 < lines_.size()) lines_[i].end = "\r\n";
       bytes += lines_[i].raw + lines_[i].end;
     }
-    return kvq::ReplaceFileContent(file, bytes);
+    return bytes;
   }
+
+  bool Save(const fs::path& file) { return kvq::ReplaceFileContent(file, Bytes()); }
 
   const ProfileLine* FindEntry(const WantedName& section, const WantedName& key) const {
     std::size_t header = FindSection(section);
@@ -248,6 +253,18 @@ bool IsSafeKey(std::string_view key) {
   return IsSafeName(key, '=') && (first == std::string_view::npos || (key[first] != '[' && key[first] != ';'));
 }
 
+// A key and value that a write stores as given (see WritePrivateProfileStringAt).
+bool IsSafeEntry(LPCSTR section, LPCSTR key, LPCSTR value) {
+  return section && key && value && IsSafeName(section, ']') && IsSafeKey(key) && IsSafeName(value, '\n');
+}
+
+// The key's value as stored, enclosing quotes removed; nullopt when the section or the key is absent.
+std::optional<std::string> StoredValue(const ProfileDocument& document, LPCSTR section, LPCSTR key) {
+  const ProfileLine* entry = document.FindEntry(WantedName(section), WantedName(key));
+  if (!entry) return std::nullopt;
+  return Unquote(entry->ValueBytes());
+}
+
 // The value as the readers answer it: up to a NUL (the end of the caller's string), then without
 // its enclosing quotes.
 std::string AnsweredValue(const ProfileLine& entry) {
@@ -282,10 +299,19 @@ DWORD GetPrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
 
 std::optional<std::string> ReadPrivateProfileValue(LPCSTR section, LPCSTR key, const fs::path& file) {
   if (!section || !key) return std::nullopt;
-  const ProfileDocument document = ProfileDocument::Load(file);
-  const ProfileLine* entry = document.FindEntry(WantedName(section), WantedName(key));
-  if (!entry) return std::nullopt;
-  return Unquote(entry->ValueBytes());
+  return StoredValue(ProfileDocument::Load(file), section, key);
+}
+
+std::optional<std::string> PrivateProfileValueIn(std::string_view bytes, LPCSTR section, LPCSTR key) {
+  if (!section || !key) return std::nullopt;
+  return StoredValue(ProfileDocument::Parse(bytes), section, key);
+}
+
+std::optional<std::string> PrivateProfileWithString(std::string_view bytes, LPCSTR section, LPCSTR key, LPCSTR value) {
+  if (!IsSafeEntry(section, key, value)) return std::nullopt;
+  ProfileDocument document = ProfileDocument::Parse(bytes);
+  document.SetEntry(WantedName(section), section, WantedName(key), key, value);
+  return document.Bytes();
 }
 
 BOOL WritePrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR value, const fs::path& file) {

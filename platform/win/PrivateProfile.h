@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Copies the key's value (or the default, trailing blanks removed) into the buffer, cut to size - 1
 // characters, and returns the number copied. A value holding a NUL ends there. A null section or
@@ -36,4 +37,9 @@ BOOL WritePrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR value, const
 // The key's stored value, whole (enclosing quotes removed; a NUL and what follows kept), or nullopt
 // when the section or the key is absent.
 std::optional<std::string> ReadPrivateProfileValue(LPCSTR section, LPCSTR key, const std::filesystem::path& file);
+// The same two on a file's bytes held in memory: the key's stored value in them, and the bytes the
+// file would hold after WritePrivateProfileStringAt wrote key=value (nullopt for a name or value
+// such a write refuses; deleting is not offered).
+std::optional<std::string> PrivateProfileValueIn(std::string_view bytes, LPCSTR section, LPCSTR key);
+std::optional<std::string> PrivateProfileWithString(std::string_view bytes, LPCSTR section, LPCSTR key, LPCSTR value);
 }  // namespace kvq

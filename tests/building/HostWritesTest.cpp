@@ -189,6 +189,24 @@ TEST_F(HostWritesTest, ThePropertyFileHoldsOnePropertyALineAndReadsBackExactly) 
   EXPECT_EQ(number, 355.5);
 }
 
+// Each line keeps its entity's own spelling of a name that several entities hold.
+TEST_F(HostWritesTest, ThePropertyFileKeepsEachEntitysSpelling) {
+  kvqAddLayerPropertyInt(3005, L"Grade", 1);
+  kvqAddLayerPropertyInt(3006, L"GRADE", 2);
+  kvqAddLayerPropertyInt(3007, L"Grade", 3);
+  kvqAddLayerPropertyInt(3008, L"等级", 4);
+  kvqAddLayerPropertyInt(3009, L"等级", 5);
+  std::string error;
+  ASSERT_TRUE(kvqhost::SavePropertyChanges(error)) << error;
+  const std::string text = kvqtest::ReadBytes(folder / "project.properties.json");
+  for (const char* line : {"{\"entity\": 3005, \"name\": \"Grade\", \"type\": 3, \"values\": [1]},\n",
+                           "{\"entity\": 3006, \"name\": \"GRADE\", \"type\": 3, \"values\": [2]},\n",
+                           "{\"entity\": 3007, \"name\": \"Grade\", \"type\": 3, \"values\": [3]},\n",
+                           "{\"entity\": 3008, \"name\": \"等级\", \"type\": 3, \"values\": [4]},\n",
+                           "{\"entity\": 3009, \"name\": \"等级\", \"type\": 3, \"values\": [5]}"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
 // Storing what a property already holds leaves the project unchanged, and closing it leaves the
 // saved file as it was; any difference (a zero's sign, the type, the name's spelling) is saved.
 TEST_F(HostWritesTest, AnUnchangedPropertySetIsNotSavedAgain) {

@@ -69,6 +69,26 @@ TEST_F(WepModelTest, BeamSegmentsKnowTheirGridAndSupports) {
   EXPECT_EQ(chain->PositionOf(floor->BeamSegAt(1)), 1);
 }
 
+// A second load keeps the floors it built and takes the model's code family again; a model
+// installed over it is loaded afresh (natural floor 3 goes with it).
+TEST_F(WepModelTest, ASecondLoadKeepsTheFloorsUntilAnotherModelIsInstalled) {
+  const wepModelFloor* first = project.FloorAt(0);
+  project.SetCodeFamily(2);
+  project.LoadProjectInfo();
+  EXPECT_EQ(project.FloorAt(0), first);
+  EXPECT_EQ(project.CodeFamily(), 0);
+
+  nlohmann::json document = FixtureDocument();
+  document["naturalFloors"].erase(2);
+  kvqhost::InstallBuildingModel(kvqhost::ReadBuildingModelText(document.dump()), "");
+  EXPECT_EQ(project.FloorCount(), 0);
+  project.LoadProjectInfo();
+  EXPECT_EQ(project.FloorCount(), 2);
+  project.ClearData();
+  project.LoadProjectInfo();
+  EXPECT_EQ(project.FloorCount(), 2);
+}
+
 TEST_F(WepModelTest, ASpanRunsOverSegmentsBetweenSupports) {
   // On natural floor 2 beams 1 and 2 lie on one axis, the second drawn backwards, and joint 2
   // between them carries nothing.

@@ -48,6 +48,59 @@ TEST_F(DesignControlKeysTest, WithoutATemplateTheDefaultIsReturnedAndWrittenBack
   EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=180\r\n"));
 }
 
+// Inside a run the file is read once and left alone until the run ends; the defaults it wrote back
+// then go in together, in the order they were asked for, where they are still absent: on the file
+// the run read, the bytes of key-by-key writes (its last line had no line end); after an edit saved
+// during the run, that edit with the defaults added.
+TEST_F(DesignControlKeysTest, ARunWritesTheDefaultsItAddsTogetherAtItsEnd) {
+  struct Case {
+    const wchar_t* editDuringRun;  // null: none
+    const wchar_t* after;
+  };
+  const Case cases[] = {
+      {nullptr, L"[Vorn]\r\n墙长忽略=200\r\n实体元尺寸=300\r\n斜杆标高忽略=100\r\n"},
+      {L"[Vorn]\r\n斜杆标高忽略=7\r\n墙长忽略=999\r\n",
+       L"[Vorn]\r\n斜杆标高忽略=7\r\n墙长忽略=999\r\n实体元尺寸=300\r\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=200");
+    kvqtest::WriteBytes(project_ / "dsnctrl.ini", before);
+    {
+      kvq::services::DesignControlRun run;
+      EXPECT_EQ(Read(L"实体元尺寸", L"300"), L"300");
+      EXPECT_EQ(ProjectFile(), before);
+      if (c.editDuringRun) kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(c.editDuringRun));
+      // The run answers from the file it read, and a key it wrote back keeps its first default.
+      EXPECT_EQ(Read(L"墙长忽略", L"180"), L"200");
+      EXPECT_EQ(Read(L"实体元尺寸", L"1"), L"300");
+      {
+        kvq::services::DesignControlRun inner;
+        EXPECT_EQ(Read(L"斜杆标高忽略", L"100"), L"100");
+      }
+      EXPECT_EQ(Read(L"楼梯板网格细分尺度(m)", L".5", 0), L".5");
+      EXPECT_EQ(ProjectFile(), c.editDuringRun ? kvq::WideToAnsi(c.editDuringRun) : before);
+    }
+    EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(c.after));
+    // Outside a run a key is read from the file again.
+    EXPECT_EQ(Read(L"墙长忽略", L"180"), c.editDuringRun ? L"999" : L"200");
+  }
+}
+
+// A run that finds no file writes one only when it wrote a default back.
+TEST_F(DesignControlKeysTest, ARunThatOnlyReadsLeavesNoFile) {
+  { kvq::services::DesignControlRun run; }
+  {
+    kvq::services::DesignControlRun run;
+    EXPECT_EQ(Read(L"楼梯板网格细分尺度(m)", L".5", 0), L".5");
+  }
+  EXPECT_FALSE(std::filesystem::exists(project_ / "dsnctrl.ini"));
+  {
+    kvq::services::DesignControlRun run;
+    EXPECT_EQ(Read(L"墙长忽略", L"180"), L"180");
+  }
+  EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=180\r\n"));
+}
+
 TEST_F(DesignControlKeysTest, StoredValuesWinOverTheDefaultEvenWhenEmpty) {
   kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n实体元尺寸=\r\n墙长忽略=200\r\n"));
   EXPECT_EQ(Read(L"实体元尺寸", L"300"), L"");
