@@ -19,7 +19,6 @@ namespace kvq::diagrams {
 
 namespace {
 
-constexpr int kBarLoadLayer = 30;
 
 // What a log line names: the member, and for a wall the grid line the load lies on.
 struct LoadPlace {

@@ -28,7 +28,6 @@ namespace kvq::diagrams {
 
 namespace {
 
-constexpr int kWallPressureLayer = 27;
 constexpr double kDrawnPerValue = -18.0;  // drawing units per unit of value, against the direction
 constexpr double kNormalGroupOffset = 200.0;
 constexpr double kNormalGroupShare = 0.8;  // of the distance to the next node's level

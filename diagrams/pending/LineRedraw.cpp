@@ -1,13 +1,11 @@
-// The switch-driven redraw and the load sketch of the 3D line drawer, not built yet: they draw
-// nothing.
+// The load sketch of the 3D line drawer, not built yet: it draws nothing.
 #include "diagrams/Drawing.h"
 #include "services/Pending.h"
 
 namespace PreModelGraph {
-void CDrawing3DLine::OnSwitchToggled(int*, int) {}
 void CDrawing3DLine::DrawLoadSketch(float, float, float, float, float, float) {}
 }  // namespace PreModelGraph
 
 namespace {
-const kvq::PendingRoutines kPendingLineRedraw(L"diagrams", {L"DrawLoadSketch", L"OnSwitchToggled"});
+const kvq::PendingRoutines kPendingLineRedraw(L"diagrams", {L"DrawLoadSketch"});
 }  // namespace
