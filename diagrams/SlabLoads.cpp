@@ -5,10 +5,7 @@
 #include "diagrams/DiagramTexts.h"
 #include "diagrams/LineSymbols.h"
 #include "diagrams/SlabLoadCaseNames.h"
-#include "building/KvqFloors.h"
-#include "building/KvqRooms.h"
-#include "building/ModelRelationData.h"
-#include "building/Parameters.h"
+#include "diagrams/SlabLoadSources.h"
 #include "generation/SlabLoads.h"
 #include "host/GraphicFunc.h"
 #include "model/CPLoad.h"
@@ -28,18 +25,10 @@ namespace kvq::diagrams {
 
 namespace {
 
-// Which slabs are labelled: all of kinds 2 and 3 when parameter 118 says so, else only those
-// without a host room.
-constexpr int kRoomSlabsParameter = 118;
-constexpr int kRoomSlabsLabelled = 11802;
-constexpr int32_t kFloorSlabKind = 2;
-constexpr int32_t kMidSlabKind = 3;
-constexpr int kDeadCase = 1;
-constexpr int kLiveCase = 2;
-constexpr int kAirDefenceCase = 7;
-constexpr int kWaterCase = 13;
-constexpr int kFirstProjectCase = 10000;  // the project's own cases are numbered above it
-constexpr int kCustomCaseCapacity = 200;
+constexpr int kDeadCase = kSlabDeadCase;
+constexpr int kLiveCase = kSlabLiveCase;
+constexpr int kAirDefenceCase = kSlabAirDefenceCase;
+constexpr int kWaterCase = kSlabWaterCase;
 constexpr float kShownValue = 0.001f;
 constexpr double kStrokePerRootLoad = 200.0;
 constexpr double kTextHeight = 150.0;
@@ -48,15 +37,8 @@ constexpr float kLevelAxis = 0.9992f;
 constexpr int32_t kVerticalLoad = 1;
 constexpr int32_t kNormalLoad = 2;
 
-struct CaseValue {
-  int code;
-  float value;
-};
-
 bool Labelled(const LineScene& scene, const CPSB& slab) {
-  if (!scene.On(kShowSlabLoads) || !slab.mesh || slab.excluded != 0) return false;
-  if (slab.slabKind != kFloorSlabKind && slab.slabKind != kMidSlabKind) return false;
-  return kvqGetPvel(kRoomSlabsParameter)->Int() == kRoomSlabsLabelled || slab.numberOnFloor <= 0;
+  return scene.On(kShowSlabLoads) && slab.mesh && slab.excluded == 0 && ShowsSurfaceLoads(slab);
 }
 
 class SlabLabel {
@@ -70,9 +52,7 @@ class SlabLabel {
                                              scene.store.loads.usedCases)) {
     float deviation = 0.0f;
     slab.LocalAxes(axis1_, axis2_, normal_, deviation);
-    int selfWeightAdded = 0;
-    kvqGetLbzz(&selfWeightAdded);
-    selfWeightAdded_ = selfWeightAdded != 0;
+    selfWeightAdded_ = HostAddsSelfWeight();
   }
 
   // The text lines and their total; a skin slab lists its loads with their direction and no total.
@@ -143,35 +123,14 @@ class SlabLabel {
       lineAndPointLoads_.erase(dead);
   }
 
-  double RoomLoad(void (ModelRelationData::*read)(int, double&) const) const {
-    double load = 0.0;
-    (Get()->*read)(room_, load);
-    return load;
-  }
-
-  float ListSum(int code) const {
-    float sum = 0.0f;
-    if (slab_.loads)
-      for (const auto& [loadCase, load] : *slab_.loads)
-        if (loadCase == code && load) sum += load->values[0];
-    return sum;
-  }
-
   // The project's own cases: the host room's, or the special slab's list entries; then every case of
   // the line and point loads not yet listed, with 0. At most 200; more are cut with a warning.
   std::vector<CaseValue> CustomCases() const {
     std::vector<CaseValue> cases;
-    if (room_ > 0) {
-      int count = 0;
-      std::vector<int> codes(kCustomCaseCapacity);
-      std::vector<double> values(kCustomCaseCapacity);
-      kvqGetSlabCustomLoad(room_, &count, codes.data(), values.data(), kCustomCaseCapacity);
-      for (int k = 0; k < std::clamp(count, 0, kCustomCaseCapacity); ++k)
-        cases.push_back({codes[static_cast<std::size_t>(k)], static_cast<float>(values[static_cast<std::size_t>(k)])});
-    } else if (special_ && slab_.loads) {
-      for (const auto& [loadCase, load] : *slab_.loads)
-        if (loadCase > kFirstProjectCase && load) cases.push_back({loadCase, load->values[0]});
-    }
+    if (room_ > 0)
+      cases = RoomProjectCases(room_);
+    else if (special_)
+      cases = ListProjectCases(slab_);
     for (const auto& [code, pressures] : lineAndPointLoads_) {
       if (code == kDeadCase || code == kLiveCase || code == kAirDefenceCase || code == kWaterCase) continue;
       if (std::none_of(cases.begin(), cases.end(), [code](const CaseValue& c) { return c.code == code; }))
@@ -188,19 +147,18 @@ class SlabLabel {
     std::vector<CaseValue> positions;
     const float selfWeight = (room_ > 0 ? selfWeightAdded_ : special_) ? CalcSlabSelfWeight(scene_.store, slab_) : 0.0f;
     if (room_ > 0) {
-      positions.push_back({kDeadCase, static_cast<float>(RoomLoad(&ModelRelationData::RoomDeadLoad)) + selfWeight});
-      positions.push_back({kLiveCase, static_cast<float>(RoomLoad(&ModelRelationData::RoomLiveLoad))});
+      positions.push_back({kDeadCase, RoomLoad(room_, &ModelRelationData::RoomDeadLoad) + selfWeight});
+      positions.push_back({kLiveCase, RoomLoad(room_, &ModelRelationData::RoomLiveLoad)});
       const bool midSlab = Get()->IsMidSlabNo(room_);
-      positions.push_back(
-          {kAirDefenceCase, midSlab ? 0.0f : static_cast<float>(RoomLoad(&ModelRelationData::RoomAirDefenceLoad))});
-      positions.push_back({kWaterCase, ListSum(kWaterCase)});
+      positions.push_back({kAirDefenceCase, midSlab ? 0.0f : RoomLoad(room_, &ModelRelationData::RoomAirDefenceLoad)});
+      positions.push_back({kWaterCase, ListSum(slab_, kWaterCase)});
       for (const CaseValue& custom : CustomCases()) positions.push_back(custom);
       return positions;
     }
     positions.push_back({kDeadCase, slab_.deadPressure + selfWeight});
     positions.push_back({kLiveCase, slab_.livePressure});
-    if (special_ && slab_.loads) positions.push_back({kWaterCase, ListSum(kWaterCase)});
-    for (const CaseValue& custom : CustomCases()) positions.push_back({custom.code, ListSum(custom.code)});
+    if (special_ && slab_.loads) positions.push_back({kWaterCase, ListSum(slab_, kWaterCase)});
+    for (const CaseValue& custom : CustomCases()) positions.push_back({custom.code, ListSum(slab_, custom.code)});
     return positions;
   }
 

@@ -12,6 +12,7 @@
 using namespace kvq::diagrams;
 using switchtest::kCaseDead;
 using switchtest::kCaseLive;
+using linetest::json;
 
 namespace {
 
@@ -79,9 +80,12 @@ TEST_F(SwitchPanelTest, TheDrawWiresThePanelToTheDrawerAndShowsIt) {
   kvqhost::ClearRecordedCalls();
   panel.handlers.onLocate(12, 102);
   EXPECT_EQ(CallsStartingWith(L"ZoomEntity " + std::to_wstring(DiagramEntityIndex().at({12, 102}))).size(), 1u);
-  const std::size_t before = diagramtest::DrawnEntities().size();
-  panel.handlers.onLoadSketch(0, -1000, 0, 0, 1000, 0);  // across the walls' plane at x = 0
-  EXPECT_GE(diagramtest::DrawnEntities().size(), before);
+  // Across the walls at x = 3000: each floor's wall line, thick, in the current drawing.
+  CurrentDrawing().ClearEntities();
+  panel.handlers.onLoadSketch(3000, -1000, 0, 3000, 1000, 0);
+  std::size_t thick = 0;
+  for (const json& e : diagramtest::DrawnEntities()) thick += e.contains("lineWeight") && e["lineWeight"] == 50;
+  EXPECT_EQ(thick, 3u);
 }
 
 TEST_F(SwitchPanelTest, TheTreeListsTheSwitchesWithBothMeshesTickedAndTheCasesUnderTheirGroups) {

@@ -9,6 +9,7 @@
 using namespace kvq::diagrams;
 using switchtest::kCaseDead;
 using switchtest::kCaseLive;
+using linetest::json;
 
 namespace {
 
