@@ -16,29 +16,32 @@ constexpr int32_t kFixedNode = 1;
 constexpr int32_t kSupportedNode = 3;
 
 template <class Table, class Record>
-void ListRecordsByNodeFloor(const CPDataSS& store, const Table& table, FloorLists<Record>& lists,
-                            unsigned int missingText) {
+const FloorLists<Record>& ListRecordsByNodeFloor(const CPDataSS& store, const Table& table,
+                                                 std::optional<FloorLists<Record>>& listed, unsigned int missingText) {
+  if (listed) return *listed;
+  FloorLists<Record>& lists = listed.emplace();
   for (const auto& [node, record] : table) {
     if (const CPJD* owner = store.FindNode(node))
       lists.Add(owner->floor, node, record);
     else
       LogWarning(LoadResString(missingText), node);
   }
+  return lists;
 }
 
 }  // namespace
 
 LineFloors::LineFloors(const LineScene& scene)
-    : scene_(scene),
-      groundListed_(std::count(scene.settings.floors.begin(), scene.settings.floors.end(), 0) != 0),
-      nodes_(ListByFloor<CPJD>(scene.store.nodes)),
-      beams_(ListByFloor<CPBE>(scene.store.beams)),
-      columns_(ListByFloor<CPCL>(scene.store.columns)),
-      braces_(ListByFloor<CPBR>(scene.store.braces)),
-      walls_(ListByFloor<CPWA>(scene.store.walls)),
-      slabs_(ListByFloor<CPSB>(scene.store.slabs)) {
-  ListRecordsByNodeFloor(scene.store, scene.store.nodeConstraints, restraints_, kStrLineRestraintNodeMissing);
-  ListRecordsByNodeFloor(scene.store, scene.store.nodeCouplings, couplings_, kStrLineCouplingNodeMissing);
+    : scene_(scene), groundListed_(std::count(scene.settings.floors.begin(), scene.settings.floors.end(), 0) != 0) {}
+
+LineFloors::Entries<kvq::model::NodeConstraint> LineFloors::Restraints(int floor) const {
+  return ListRecordsByNodeFloor(scene_.store, scene_.store.nodeConstraints, restraints_, kStrLineRestraintNodeMissing)
+      .On(floor, GroundJoins(floor));
+}
+
+LineFloors::Entries<kvq::model::NodeCoupling> LineFloors::Couplings(int floor) const {
+  return ListRecordsByNodeFloor(scene_.store, scene_.store.nodeCouplings, couplings_, kStrLineCouplingNodeMissing)
+      .On(floor, GroundJoins(floor));
 }
 
 bool LineFloors::HasSupport(int32_t id, const CPJD& node) const {

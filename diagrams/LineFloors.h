@@ -12,6 +12,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 
+#include <optional>
 #include <vector>
 
 namespace kvq::diagrams {
@@ -21,40 +22,49 @@ class LineFloors {
   template <class Object>
   using Entries = std::vector<typename FloorLists<Object>::Entry>;
 
-  // Lists the store's tables by floor; a restraint or coupling record whose node the store does
-  // not hold is left out and logged.
+  // Each table is listed by floor when it is first asked for (a redraw of one kind of content
+  // lists only what it draws); a restraint or coupling record whose node the store does not hold is
+  // left out and logged.
   explicit LineFloors(const LineScene& scene);
 
   // Whether floor takes the ground level's nodes, beams, slabs and node records.
   bool GroundJoins(int floor) const { return floor == 1 && !groundListed_; }
 
-  Entries<CPJD> Nodes(int floor) const { return nodes_.On(floor, GroundJoins(floor)); }
+  Entries<CPJD> Nodes(int floor) const { return Listed(nodes_, scene_.store.nodes).On(floor, GroundJoins(floor)); }
   // Nodes of the floor alone (the link labels and master–slave lines).
-  Entries<CPJD> OwnNodes(int floor) const { return nodes_.On(floor, false); }
+  Entries<CPJD> OwnNodes(int floor) const { return Listed(nodes_, scene_.store.nodes).On(floor, false); }
   // Beams; the construction-step view leaves the ground level's out.
-  Entries<CPBE> Beams(int floor, bool withGround) const { return beams_.On(floor, withGround && GroundJoins(floor)); }
-  Entries<CPCL> Columns(int floor) const { return columns_.On(floor, false); }
-  Entries<CPBR> Braces(int floor) const { return braces_.On(floor, false); }
-  Entries<CPWA> Walls(int floor) const { return walls_.On(floor, false); }
-  Entries<CPSB> Slabs(int floor) const { return slabs_.On(floor, GroundJoins(floor)); }
-  Entries<kvq::model::NodeConstraint> Restraints(int floor) const { return restraints_.On(floor, GroundJoins(floor)); }
-  Entries<kvq::model::NodeCoupling> Couplings(int floor) const { return couplings_.On(floor, GroundJoins(floor)); }
+  Entries<CPBE> Beams(int floor, bool withGround) const {
+    return Listed(beams_, scene_.store.beams).On(floor, withGround && GroundJoins(floor));
+  }
+  Entries<CPCL> Columns(int floor) const { return Listed(columns_, scene_.store.columns).On(floor, false); }
+  Entries<CPBR> Braces(int floor) const { return Listed(braces_, scene_.store.braces).On(floor, false); }
+  Entries<CPWA> Walls(int floor) const { return Listed(walls_, scene_.store.walls).On(floor, false); }
+  Entries<CPSB> Slabs(int floor) const { return Listed(slabs_, scene_.store.slabs).On(floor, GroundJoins(floor)); }
+  Entries<kvq::model::NodeConstraint> Restraints(int floor) const;
+  Entries<kvq::model::NodeCoupling> Couplings(int floor) const;
 
   // A node carries a support symbol: fixed or supported kind, a soil spring, or a restraint
   // record without partner.
   bool HasSupport(int32_t id, const CPJD& node) const;
 
  private:
+  template <class Object, class Table>
+  static const FloorLists<Object>& Listed(std::optional<FloorLists<Object>>& lists, const Table& table) {
+    if (!lists) lists = ListByFloor<Object>(table);
+    return *lists;
+  }
+
   const LineScene& scene_;
   const bool groundListed_;
-  const FloorLists<CPJD> nodes_;
-  const FloorLists<CPBE> beams_;
-  const FloorLists<CPCL> columns_;
-  const FloorLists<CPBR> braces_;
-  const FloorLists<CPWA> walls_;
-  const FloorLists<CPSB> slabs_;
-  FloorLists<kvq::model::NodeConstraint> restraints_;
-  FloorLists<kvq::model::NodeCoupling> couplings_;
+  mutable std::optional<FloorLists<CPJD>> nodes_;
+  mutable std::optional<FloorLists<CPBE>> beams_;
+  mutable std::optional<FloorLists<CPCL>> columns_;
+  mutable std::optional<FloorLists<CPBR>> braces_;
+  mutable std::optional<FloorLists<CPWA>> walls_;
+  mutable std::optional<FloorLists<CPSB>> slabs_;
+  mutable std::optional<FloorLists<kvq::model::NodeConstraint>> restraints_;
+  mutable std::optional<FloorLists<kvq::model::NodeCoupling>> couplings_;
 };
 
 }  // namespace kvq::diagrams

@@ -263,6 +263,7 @@ TEST_F(LinePassTest, GroundCouplingsJoinFloorOneOnceAndRecordsOfMissingNodesAreL
   Store().nodeConstraints[998] = {};
   EXPECT_EQ(count({1}) - plain1, symbol);
   ASSERT_EQ(log.warnings.size(), 2u);
-  EXPECT_NE(log.warnings[0].find(L"998"), std::wstring::npos);
-  EXPECT_NE(log.warnings[1].find(L"999"), std::wstring::npos);
+  const std::wstring both = log.warnings[0] + log.warnings[1];
+  EXPECT_NE(both.find(L"998"), std::wstring::npos);
+  EXPECT_NE(both.find(L"999"), std::wstring::npos);
 }

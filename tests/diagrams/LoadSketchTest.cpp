@@ -2,14 +2,11 @@
 // crosses, the sketch plane they are projected into, a wall's line and its surface-load profile
 // (the values written balance the ticked cell values at the i-end nodes), a slab's line and band,
 // and the text style and zoom around it.
-#include "LineFixture.h"
+#include "WallLoadsFixture.h"
 #include "LogRecorder.h"
 #include "building/Parameters.h"
 #include "core/HostRecord.h"
 #include "host/HoxEntities.h"
-#include "model/CPLoad.h"
-
-#include <deque>
 
 using namespace kvq::diagrams;
 using linetest::json;
@@ -20,25 +17,17 @@ constexpr int kSketchDead = 1;
 constexpr int kSketchLive = 2;
 constexpr int kSketchWind = 3;
 
-// Wall 7 stands on the x axis from (0, 0) to (6000, 0), 3000 high, its mesh points the nodes 1 … 6:
-// 1, 3, 5 up the i-end side at heights 0, 1500, 3000 and 2, 4, 6 above each other at the j end.
-// Slab 501 is the 6000 square from the origin at height 3000 on nodes 5, 6, 8, 7.
+// Wall 7 (WallLoadsFixture.h) stands on the x axis from (0, 0) to (6000, 0), 3000 high. Slab 501
+// is the 6000 square from the origin at height 3000 on nodes 5, 6, 8, 7.
 // Across the wall (x = 3000, y from -1000 to 7000) the plane passes through the wall's bottom-j
 // corner with normal -x: plane x = -y, plane y = z. The wall's frame: d1 = x, d2 = z,
 // n = (0, -1, 0) = nh, u = z.
-class LoadSketchTest : public linetest::LineDiagramTest {
+class LoadSketchTest : public walltest::WallLoadsFixture {
  protected:
   void SetUp() override {
-    LineDiagramTest::SetUp();
-    for (int32_t k = 0; k < 3; ++k) {
-      Node(1 + 2 * k, 1, 0, 0, 1500.0f * k);
-      Node(2 + 2 * k, 1, 6000, 0, 1500.0f * k);
-    }
+    WallLoadsFixture::SetUp();
     Node(7, 1, 0, 6000, 3000);
     Node(8, 1, 6000, 6000, 3000);
-    CPWA& wall = Wall(7, 1, {1, 2, 6, 5});
-    wall.mesh = Mesh({{0, 0}, {6000, 0}, {0, 1500}, {6000, 1500}, {0, 3000}, {6000, 3000}}, {});
-    for (int32_t k = 0; k < 6; ++k) wall.mesh->points[static_cast<std::size_t>(k)].nodeId = k + 1;
     Line(91, 5, 6), Line(92, 6, 8), Line(93, 8, 7), Line(94, 7, 5);
     CPSB slab;
     slab.id = 501;
@@ -55,22 +44,6 @@ class LoadSketchTest : public linetest::LineDiagramTest {
     kvqSetPvel(118, 11802);
   }
 
-  static CPWA& TheWall() { return *Store().walls.Find(7); }
-  void Cell(std::vector<int16_t> points, std::vector<std::pair<int, CPLoadPn*>> loads) {
-    kvq::model::MeshFace face;
-    face.pointCount = static_cast<int16_t>(points.size());
-    for (std::size_t k = 0; k < points.size(); ++k) face.points[k] = points[k];
-    face.loads = std::make_shared<kvq::model::FaceLoadList>();
-    for (const auto& [loadCase, load] : loads) face.loads->push_back({loadCase, load});
-    TheWall().mesh->faces.push_back(face);
-  }
-  CPLoadPn* Load(std::vector<float> values, int32_t direction = 1) {
-    CPLoadPn& load = loads_.emplace_back();
-    load.distribution = 1;
-    load.direction = direction;
-    for (std::size_t k = 0; k < values.size(); ++k) load.values[k] = values[k];
-    return &load;
-  }
   static json Sketch(float x1, float y1, float x2, float y2) {
     CurrentDrawing().ClearEntities();
     Drawer().DrawLoadSketch(x1, y1, 0, x2, y2, 0);
@@ -89,8 +62,6 @@ class LoadSketchTest : public linetest::LineDiagramTest {
       if (e["type"] == "text") texts.push_back(e["text"]);
     return texts;
   }
-
-  std::deque<CPLoadPn> loads_;
 };
 
 // Cell 1 carries dead {10, 1, 1, 4} at points 1, 2, 4, 3; cell 2 dead {7, 1, 1, 20} and wind

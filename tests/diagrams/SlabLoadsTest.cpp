@@ -7,6 +7,7 @@
 #include "building/ModelReader.h"
 #include "building/Parameters.h"
 #include "diagrams/LineSymbols.h"
+#include "generation/SlabLoads.h"
 #include "model/CPLoad.h"
 
 #include <cmath>
@@ -226,6 +227,27 @@ TEST_F(SlabLoadsTest, MoreThanTwoHundredCustomCasesAreCutWithAWarning) {
   EXPECT_EQ(lines, 1u + 200u);  // dead (live 0 has no line), then the first 200 project cases
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find(L"501"), std::wstring::npos);
+}
+
+// The two services the labels read: the collection empties the map it is given and keys it by the
+// cases of the slab's host line and point loads, listing the dead-load case for every meshed slab
+// (for the infill walls it may carry); the self-weight is per unit area, 100 mm at 25 kN/m³ giving
+// 2.5 kN/m² for a slab with its own values.
+TEST_F(SlabLoadsTest, TheSlabServicesAnswerAsTheLabelsReadThem) {
+  InstallRooms(false, true);
+  TheSlab().numberOnFloor = 3;
+  std::map<int, std::vector<float>> loads{{99, {1.0f}}};
+  CollectSlabLineAndPointLoads(Store(), TheSlab(), loads);
+  std::vector<int> keys;
+  for (const auto& [code, values] : loads) keys.push_back(code);
+  EXPECT_EQ(keys, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(std::all_of(loads[1].begin(), loads[1].end(), [](float v) { return v == 0.0f; }));
+
+  kvqSetPvel(801, 25.0f);
+  TheSlab().numberOnFloor = 0;
+  TheSlab().thickness = 100;
+  TheSlab().specialValue = 1.0f;
+  EXPECT_FLOAT_EQ(CalcSlabSelfWeight(Store(), TheSlab()), 2.5f);
 }
 
 }  // namespace
