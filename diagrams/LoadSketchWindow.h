@@ -4,7 +4,7 @@
 // focus and gives them back when it loses it, draws the sketch through its redraw interface at its
 // first paint, and passes the engineer's keys and mouse to the host's view commands.
 #include "mfc/Dialog.h"
-#include "win/MessageTypes.h"
+#include "host/DrawingViews.h"
 
 class VwiRedrawInterface;
 
