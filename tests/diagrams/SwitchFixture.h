@@ -4,7 +4,8 @@
 // them; beam 100+f across the top released at its i end and carrying a uniform load of case 1 and
 // one of case 2; column 200+f up from 10f+3, carrying a point load of case 1; brace 300+f from
 // 10f+3 to 10f+2; wall 400+f on the four nodes with a one-cell mesh carrying a surface load of
-// case 1 and one of case 2. The bottom-left node of each floor is fixed.
+// case 1 and one of case 2; slab 500+f on 10f+1, 10f+2 and 10f+5 at (6000, 6000) on top, meshed as
+// one cell, with dead 3 and live 1.5 of its own. The bottom-left node of each floor is fixed.
 #include "LineFixture.h"
 #include "model/CPLoad.h"
 
@@ -53,6 +54,19 @@ class SwitchFixture : public linetest::LineDiagramTest {
     face.loads->push_back({kCaseDead, Surface(5)});
     face.loads->push_back({kCaseLive, Surface(2)});
     wall.mesh->faces.push_back(face);
+    Node(10 * f + 5, f, 6000, 6000, top);
+    Line(1000 + 10 * f + 1, a, b), Line(1000 + 10 * f + 2, b, 10 * f + 5), Line(1000 + 10 * f + 3, 10 * f + 5, a);
+    CPSB slab;
+    slab.id = 500 + f;
+    slab.floor = f;
+    slab.slabKind = 2;
+    slab.boundary = {1000 + 10 * f + 1, 1000 + 10 * f + 2, 1000 + 10 * f + 3};
+    slab.mesh = Mesh({{0, 0}, {6000, 0}, {6000, 6000}}, {{{1, 2, 3}, 0}});
+    const int32_t slabNodes[3] = {a, b, 10 * f + 5};
+    for (int k = 0; k < 3; ++k) slab.mesh->points[static_cast<std::size_t>(k)].nodeId = slabNodes[k];
+    slab.deadPressure = 3.0f;
+    slab.livePressure = 1.5f;
+    Store().slabs.Put(slab.id, slab);
   }
 
   CPLoadLn* Uniform(float value) {

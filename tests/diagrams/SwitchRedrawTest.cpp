@@ -83,13 +83,27 @@ TEST_F(SwitchRedrawTest, AnUnrelatedSwitchRedrawsLabelsAndBarLoadsWithoutDoublin
 TEST_F(SwitchRedrawTest, NodePointsFollowTheIdAndMassSwitches) {
   DrawAfresh();
   Toggle(kShowNodeIds);
-  EXPECT_EQ(linetest::OnLayer(diagramtest::DrawnEntities(), "VORNMODEL_NODE", "point").size(), 12u);
+  EXPECT_EQ(linetest::OnLayer(diagramtest::DrawnEntities(), "VORNMODEL_NODE", "point").size(), 15u);
   Toggle(kShowNodeMass);  // both on: the points stay, the labels are redrawn
-  EXPECT_EQ(CountOn("VORNMODEL_NODE"), 12u);
+  EXPECT_EQ(CountOn("VORNMODEL_NODE"), 15u);
   Toggle(kShowNodeIds);  // mass alone: the points are drawn afresh, not doubled
-  EXPECT_EQ(CountOn("VORNMODEL_NODE"), 12u);
+  EXPECT_EQ(CountOn("VORNMODEL_NODE"), 15u);
   Toggle(kShowNodeMass);
   EXPECT_EQ(CountOn("VORNMODEL_NODE"), 0u);
+}
+
+// Slab labels follow their switch alone: toggled on they are drawn for each floor's slab (two
+// lines, three strokes and the text), whatever the slab-mesh switch.
+TEST_F(SwitchRedrawTest, SlabLoadLabelsFollowTheirOwnSwitch) {
+  Switch(kShowSlabMesh) = 0;
+  DrawAfresh();
+  Toggle(kShowSlabLoads);
+  EXPECT_EQ(CountOn("VORNMODEL_SLABLOAD"), 3u * 4u);
+  Toggle(kShowSlabMesh);
+  EXPECT_EQ(CountOn("VORNMODEL_SLABLOAD"), 3u * 4u);
+  EXPECT_EQ(CountOn("VORNMODEL_SMESH"), 3u * 3u);
+  Toggle(kShowSlabLoads);
+  EXPECT_EQ(CountOn("VORNMODEL_SLABLOAD"), 0u);
 }
 
 TEST_F(SwitchRedrawTest, FillOffWithTheMeshOnLeavesTheMeshLayerEmpty) {
