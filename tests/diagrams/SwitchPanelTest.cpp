@@ -115,6 +115,18 @@ TEST_F(SwitchPanelTest, TickingTheMemberLoadGroupTicksItsCasesAndRedrawsOnce) {
   EXPECT_GT(CountOn("VORNMODEL_BARLOAD"), 0u);
 }
 
+// The host's script ticks items of the open panel as the engineer does.
+TEST_F(SwitchPanelTest, AScriptedTickReachesTheOpenPanel) {
+  DrawWithPanel();
+  kvqhost::PanelEdit edit;
+  edit.templateId = CDlgJSJT3DSwitch::kTemplateId;
+  edit.settings.push_back({kvqhost::ControlSetting::kTick, CDlgJSJT3DSwitch::kSwitchTree, L"支座"});
+  kvqhost::DeliverPanelEdit(edit);
+  EXPECT_EQ(Switch(kShowSupports), 1);
+  ASSERT_EQ(switchCalls_.size(), 1u);
+  EXPECT_GT(CountOn("VORNMODEL_NODESUP"), 0u);
+}
+
 TEST_F(SwitchPanelTest, UntickingOneWallCaseRedrawsTheWallLoadsWithoutFlippingTheSwitch) {
   Settings().loadCaseFilter[kFilterWallSurfaceLoads] = {kCaseDead, kCaseLive};
   DrawWithPanel();
