@@ -31,7 +31,10 @@ constexpr int kNodePairLayer = 16;
 class LinePasses {
  public:
   explicit LinePasses(const LineScene& scene)
-      : scene_(scene), step_(scene.settings.constructionStep), overlay_(scene.settings.overlayMode == 1), floors_(scene) {}
+      : scene_(scene),
+        step_(scene.settings.constructionStep),
+        overlay_(scene.settings.overlayMode == 1),
+        floors_(scene) {}
 
   void DrawFloor(int floor) {
     if (scene_.On(kShowNodeIds) || scene_.On(kShowNodeMass)) NodePoints(floor);

@@ -2,13 +2,13 @@
 // crosses, drawn flat into the current drawing (the load-sketch window's view). Each wall is a
 // thick line with its surface-load profile beside it, each slab a thick line with a band of its
 // total surface load of the ticked cases.
+#include "building/Parameters.h"
 #include "diagrams/DiagramState.h"
 #include "diagrams/Drawing.h"
 #include "diagrams/FloorLists.h"
 #include "diagrams/LineGeometry.h"
 #include "diagrams/SlabLoadSources.h"
 #include "diagrams/WallProfileNodes.h"
-#include "building/Parameters.h"
 #include "generation/SlabLoads.h"
 #include "geometry/GeLine.h"
 #include "geometry/GePlane.h"
@@ -142,7 +142,8 @@ class LoadSketch {
       for (const auto& [id, wall] : walls.On(floor, false)) {
         const auto& c = wall->corners;
         if (FirstMissingNode(store_, {c[kvq::model::kTopI], c[kvq::model::kTopJ]})) continue;
-        const geLine2d top(Plan(store_.GetNodeCoord(c[kvq::model::kTopI])), Plan(store_.GetNodeCoord(c[kvq::model::kTopJ])));
+        const geLine2d top(Plan(store_.GetNodeCoord(c[kvq::model::kTopI])),
+                           Plan(store_.GetNodeCoord(c[kvq::model::kTopJ])));
         gePoint2d crossing;
         double t1 = 0, t2 = 0;
         if (top.IntersectWithLine(section, crossing, t1, t2, tolerance) && Within(t1) && Within(t2)) walls_.insert(id);
@@ -295,8 +296,9 @@ class LoadSketch {
     positions.push_back({kSlabLiveCase, own ? slab.livePressure : RoomLoad(room, &ModelRelationData::RoomLiveLoad)});
     if (!own) positions.push_back({kSlabAirDefenceCase, RoomLoad(room, &ModelRelationData::RoomAirDefenceLoad)});
     if (slab.loads) positions.push_back({kSlabWaterCase, ListSum(slab, kSlabWaterCase)});
-    const std::vector<CaseValue> custom = room > 0 ? RoomProjectCases(room) : special ? ListProjectCases(slab)
-                                                                                   : std::vector<CaseValue>{};
+    const std::vector<CaseValue> custom = room > 0  ? RoomProjectCases(room)
+                                          : special ? ListProjectCases(slab)
+                                                    : std::vector<CaseValue>{};
     for (const CaseValue& c : custom)
       positions.push_back({c.code, special && slab.loads ? ListSum(slab, c.code) : c.value});
     float total = 0.0f;

@@ -40,7 +40,8 @@ void RestoreSaved(int& saved, void (*apply)(int)) {
 }
 
 LPARAM PackWords(int high, int low) {
-  return static_cast<LPARAM>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) | static_cast<std::uint32_t>(low & 0xFFFF));
+  return static_cast<LPARAM>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) |
+                             static_cast<std::uint32_t>(low & 0xFFFF));
 }
 
 }  // namespace

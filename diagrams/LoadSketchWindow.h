@@ -3,8 +3,8 @@
 // window takes the host's current drawing view (and its 3D display settings) while it has the
 // focus and gives them back when it loses it, draws the sketch through its redraw interface at its
 // first paint, and passes the engineer's keys and mouse to the host's view commands.
-#include "mfc/Dialog.h"
 #include "host/DrawingViews.h"
+#include "mfc/Dialog.h"
 
 class VwiRedrawInterface;
 

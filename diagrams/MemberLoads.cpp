@@ -54,7 +54,8 @@ void DrawLoadsAlong(const MemberPath& path, const LoadAxes& axes,
     } else if (load->distribution == kvq::model::kDistributedForce && points >= 2) {
       for (int k = 0; k + 1 < points; ++k)
         DrawLoadSegment(path.Between(fraction(k), fraction(k + 1)), axes, value(k), value(k + 1), axis);
-    } else if (load->distribution == kvq::model::kDistributedForce || load->distribution == kvq::model::kConcentratedForce) {
+    } else if (load->distribution == kvq::model::kDistributedForce ||
+               load->distribution == kvq::model::kConcentratedForce) {
       LogWarning(LoadResString(kStrLineLoadTooFewPoints), place.member, points);
     } else {
       LogWarning(LoadResString(kStrLineLoadDistribution), place.member, load->distribution);

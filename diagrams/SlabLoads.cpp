@@ -1,12 +1,12 @@
 // The load labels of slabs in the 3D line diagram: one text line per load case with its surface
 // load (kN/m²) above the slab, and at every mesh point a stroke whose length grows with the square
 // root of the total.
+#include "generation/SlabLoads.h"
 #include "diagrams/DiagramState.h"
 #include "diagrams/DiagramTexts.h"
 #include "diagrams/LineSymbols.h"
 #include "diagrams/SlabLoadCaseNames.h"
 #include "diagrams/SlabLoadSources.h"
-#include "generation/SlabLoads.h"
 #include "host/GraphicFunc.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
@@ -49,7 +49,7 @@ class SlabLabel {
         room_(slab.numberOnFloor),
         special_(slab.IsSpecSlabValueSet()),
         names_(DiagramSlabCaseNames().Names(CurrentSlabCaseNameRules(scene.store.calculationDataRun),
-                                             scene.store.loads.usedCases)) {
+                                            scene.store.loads.usedCases)) {
     float deviation = 0.0f;
     slab.LocalAxes(axis1_, axis2_, normal_, deviation);
     selfWeightAdded_ = HostAddsSelfWeight();

@@ -217,8 +217,8 @@ void CDlgJSJT3DSwitch::OpenLoadSketch() {
   if (handlers.onLoadSketch) {
     const auto a = points[0], b = points[1];
     draw = [onLoadSketch = handlers.onLoadSketch, a, b] {
-      onLoadSketch(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.z),
-                   static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.z));
+      onLoadSketch(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.z), static_cast<float>(b.x),
+                   static_cast<float>(b.y), static_cast<float>(b.z));
     };
   }
   sketchRedraw_ = std::make_unique<VwiRILoadSketch>(std::move(draw));

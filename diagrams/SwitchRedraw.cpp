@@ -122,8 +122,8 @@ class SwitchRedraw {
   }
 
   void Walls(int floor) {
-    if (!(Is(kShowWallIds) || Is(kShowSections) || Is(kShowWallSurfaceLoads) || Is(kShowMemberLoads) ||
-          surfaceCases_ || memberCases_))
+    if (!(Is(kShowWallIds) || Is(kShowSections) || Is(kShowWallSurfaceLoads) || Is(kShowMemberLoads) || surfaceCases_ ||
+          memberCases_))
       return;
     if (Is(kShowWallIds) || Is(kShowSections)) Delete(kWallLabelLayer);
     if (Is(kShowWallSurfaceLoads)) Delete(kWallPressureLayer);

@@ -2,8 +2,8 @@
 // crosses, the sketch plane they are projected into, a wall's line and its surface-load profile
 // (the values written balance the ticked cell values at the i-end nodes), a slab's line and band,
 // and the text style and zoom around it.
-#include "WallLoadsFixture.h"
 #include "LogRecorder.h"
+#include "WallLoadsFixture.h"
 #include "building/Parameters.h"
 #include "core/HostRecord.h"
 #include "host/HoxEntities.h"
@@ -75,13 +75,12 @@ TEST_F(LoadSketchTest, AWallShowsItsLineAndAProfileOfTheTickedValuesAtItsIEndNod
   const json drawn = Across();
   const std::vector<json> lines = Lines(drawn);
   ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(std::vector<json>(lines.begin(), lines.begin() + 6),
-            (std::vector<json>{{0, 3000, 0, 0, 0, 0},
-                               {-180, 0, 0, 0, 0, 0},
-                               {-72, 1500, 0, 0, 1500, 0},
-                               {-72, 1500, 0, -180, 0, 0},
-                               {-396, 3000, 0, 0, 3000, 0},
-                               {-396, 3000, 0, -72, 1500, 0}}));
+  EXPECT_EQ(std::vector<json>(lines.begin(), lines.begin() + 6), (std::vector<json>{{0, 3000, 0, 0, 0, 0},
+                                                                                    {-180, 0, 0, 0, 0, 0},
+                                                                                    {-72, 1500, 0, 0, 1500, 0},
+                                                                                    {-72, 1500, 0, -180, 0, 0},
+                                                                                    {-396, 3000, 0, 0, 3000, 0},
+                                                                                    {-396, 3000, 0, -72, 1500, 0}}));
   EXPECT_EQ(drawn[0]["lineWeight"], 50);
   EXPECT_EQ(Texts(drawn), (std::vector<std::string>{"10.00kN/m", "4.00kN/m", "22.00kN/m", "5.00kN/m"}));
   for (const json& e : drawn) {
@@ -99,7 +98,8 @@ TEST_F(LoadSketchTest, CodeThreeValuesStandOffTheWallAndTheLastNodeOnlyWritesIts
   const json drawn = Across();
   std::vector<json> wallLines = Lines(drawn);
   wallLines.resize(3);
-  EXPECT_EQ(wallLines, (std::vector<json>{{0, 3000, 0, 0, 0, 0}, {200, 300, 0, 200, 1500, 0}, {200, 300, 0, 260, 360, 0}}));
+  EXPECT_EQ(wallLines,
+            (std::vector<json>{{0, 3000, 0, 0, 0, 0}, {200, 300, 0, 200, 1500, 0}, {200, 300, 0, 260, 360, 0}}));
   std::vector<json> texts;
   for (const json& e : drawn)
     if (e["type"] == "text" && e["text"] != "5.00kN/m") texts.push_back({e["text"], e["coords"][0], e["coords"][1]});

@@ -92,8 +92,8 @@ TEST_F(LoadSketchWindowTest, ViewKeysActOnlyWhileTheSketchViewIsCurrent) {
     UINT key;
     const wchar_t* command;
   };
-  for (const Case& c : {Case{'F', L"RunCommand FrontView"}, Case{'L', L"RunCommand LeftView"},
-                        Case{'T', L"RunCommand TopView"}}) {
+  for (const Case& c :
+       {Case{'F', L"RunCommand FrontView"}, Case{'L', L"RunCommand LeftView"}, Case{'T', L"RunCommand TopView"}}) {
     kvqhost::ClearRecordedCalls();
     View().OnKeyDown(c.key);
     EXPECT_EQ(Recorded(c.command), 1u);

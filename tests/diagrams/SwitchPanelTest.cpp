@@ -10,9 +10,9 @@
 #include "host/DrawingViews.h"
 
 using namespace kvq::diagrams;
+using linetest::json;
 using switchtest::kCaseDead;
 using switchtest::kCaseLive;
-using linetest::json;
 
 namespace {
 
@@ -94,10 +94,10 @@ TEST_F(SwitchPanelTest, TheTreeListsTheSwitchesWithBothMeshesTickedAndTheCasesUn
   std::vector<std::wstring> items;
   for (HTREEITEM top = tree.GetRootItem(); top; top = tree.GetNextSiblingItem(top))
     items.push_back(tree.GetItemText(top).str() + (tree.GetCheck(top) ? L"+" : L""));
-  EXPECT_EQ(items, (std::vector<std::wstring>{L"节点ID", L"节点质量", L"支座", L"柱ID", L"柱计算长度系数", L"梁ID",
-                                               L"斜杆ID", L"墙ID", L"截面", L"杆端约束", L"连接属性",
-                                               L"刚性板主从关系", L"强刚主从关系", L"墙元剖分+", L"弹性板剖分+",
-                                               L"墙面外荷载", L"板面荷载", L"杆件荷载"}));
+  EXPECT_EQ(items,
+            (std::vector<std::wstring>{L"节点ID", L"节点质量", L"支座", L"柱ID", L"柱计算长度系数", L"梁ID", L"斜杆ID",
+                                       L"墙ID", L"截面", L"杆端约束", L"连接属性", L"刚性板主从关系", L"强刚主从关系",
+                                       L"墙元剖分+", L"弹性板剖分+", L"墙面外荷载", L"板面荷载", L"杆件荷载"}));
   EXPECT_FALSE(Ticked(kMemberGroup, L"恒"));
   EXPECT_FALSE(Ticked(kWallGroup, L"活"));
 }

@@ -7,9 +7,9 @@
 #include <random>
 
 using namespace kvq::diagrams;
+using linetest::json;
 using switchtest::kCaseDead;
 using switchtest::kCaseLive;
-using linetest::json;
 
 namespace {
 
@@ -119,10 +119,10 @@ TEST_F(SwitchRedrawTest, FillOffWithTheMeshOnLeavesTheMeshLayerEmpty) {
 // leaves on every layer what a full draw with the final settings draws.
 TEST_F(SwitchRedrawTest, ASequenceOfTogglesEndsWhereAFullDrawWouldBe) {
   const std::vector<DiagramSwitch> panelSwitches{
-      kShowNodeIds,    kShowNodeMass,         kShowSupports,       kShowColumnIds,       kShowColumnLengthCoefs,
-      kShowBeamIds,    kShowBraceIds,         kShowWallIds,        kShowSections,        kShowEndRestraints,
-      kShowLinkProps,  kShowRigidSlabLinks,   kShowStrongRigidLinks, kShowWallMesh,      kShowSlabMesh,
-      kShowWallSurfaceLoads, kShowSlabLoads,  kShowMemberLoads};
+      kShowNodeIds,          kShowNodeMass,       kShowSupports,         kShowColumnIds, kShowColumnLengthCoefs,
+      kShowBeamIds,          kShowBraceIds,       kShowWallIds,          kShowSections,  kShowEndRestraints,
+      kShowLinkProps,        kShowRigidSlabLinks, kShowStrongRigidLinks, kShowWallMesh,  kShowSlabMesh,
+      kShowWallSurfaceLoads, kShowSlabLoads,      kShowMemberLoads};
   std::mt19937 random(20261215);
   DrawAfresh();
   for (int step = 0; step < 60; ++step) {
