@@ -183,20 +183,30 @@ TEST_F(SwitchPanelTest, ARubberBandOfOnePointOpensNoSketch) {
   EXPECT_TRUE(kvqhost::ModalDialogs().empty());
 }
 
+// The sketch goes into the window's own drawing view (the three walls' lines crossed at x = 3000),
+// never into the main drawing.
 TEST_F(SwitchPanelTest, TheSketchIsDrawnOnceAlongThePickedLineAndTheLineWidthDisplayComesBack) {
   DrawWithPanel();
   std::vector<std::array<float, 6>> sketches;
-  Panel().handlers.onLoadSketch = [&](float x1, float y1, float z1, float x2, float y2, float z2) {
+  std::size_t drawnInSecondView = 0;
+  Panel().handlers.onLoadSketch = [&, draw = Panel().handlers.onLoadSketch](float x1, float y1, float z1, float x2,
+                                                                            float y2, float z2) {
     sketches.push_back({x1, y1, z1, x2, y2, z2});
+    ASSERT_NE(CommandFunc::GetCurrentDrawingView(), CommandFunc::GetMainDrawingView());
+    draw(x1, y1, z1, x2, y2, z2);
+    drawnInSecondView = diagramtest::DrawnEntities().size();
   };
+  const std::size_t mainEntities = diagramtest::DrawnEntities().size();
   CommandFunc::SetShowLineWidth(0);
   CommandFunc::SetShowScaleofLineWidth(1.0);
   kvqhost::ClearModalDialogs();
-  kvqhost::Script().AddPoints({false, {100, -500, 2500, 800}});
+  kvqhost::Script().AddPoints({false, {3000, -500, 3000, 800}});
   Panel().PressButton(CDlgJSJT3DSwitch::kSketchButton);
   ASSERT_EQ(kvqhost::ModalDialogs().size(), 1u);
   EXPECT_EQ(kvqhost::ModalDialogs()[0].templateId, 1183u);
-  EXPECT_EQ(sketches, (std::vector<std::array<float, 6>>{{100, -500, 0, 2500, 800, 0}}));
+  EXPECT_EQ(sketches, (std::vector<std::array<float, 6>>{{3000, -500, 0, 3000, 800, 0}}));
+  EXPECT_EQ(drawnInSecondView, 3u);
+  EXPECT_EQ(diagramtest::DrawnEntities().size(), mainEntities);
   EXPECT_EQ(Panel().SketchRedraw()->needsRedraw, 0);
   EXPECT_EQ(CommandFunc::IsShowLineWidth(), 0);
   EXPECT_EQ(CommandFunc::GetShowScaleofLineWidth(), 1.0);
