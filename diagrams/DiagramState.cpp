@@ -2,6 +2,7 @@
 
 #include "core/ProcessState.h"
 #include "diagrams/Diagrams.h"
+#include "diagrams/SlabLoadCaseNames.h"
 #include "model/DataStore.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ struct DiagramModuleState {
   DiagramLayerNames layers;
   LoadCaseNames loadCaseNames;
   LoadCaseNames tipCaseNames;
+  SlabCaseNameTable slabCaseNames;
   std::map<std::pair<int, int>, hoxEntityId> entityIndex;
   std::unique_ptr<PreModelGraph::CDrawing> base;
   std::unique_ptr<Drawers> drawers;
@@ -59,6 +61,7 @@ DiagramLayerNames& DiagramLayers() { return State().layers; }
 
 LoadCaseNames& DiagramLoadCaseNames() { return State().loadCaseNames; }
 LoadCaseNames& DiagramTipCaseNames() { return State().tipCaseNames; }
+SlabCaseNameTable& DiagramSlabCaseNames() { return State().slabCaseNames; }
 
 std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex() { return State().entityIndex; }
 

@@ -38,6 +38,9 @@ DiagramLayerNames& DiagramLayers();
 // the module.
 LoadCaseNames& DiagramLoadCaseNames();
 LoadCaseNames& DiagramTipCaseNames();
+// The case names of the slab load labels, kept for the life of the module.
+class SlabCaseNameTable;
+SlabCaseNameTable& DiagramSlabCaseNames();
 
 // (kind code, member or node number) to the entity drawn for it.
 std::map<std::pair<int, int>, hoxEntityId>& DiagramEntityIndex();

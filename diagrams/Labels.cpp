@@ -19,11 +19,6 @@ namespace kvq::diagrams {
 
 namespace {
 
-constexpr int kNodeTextLayer = 19;
-constexpr int kColumnTextLayer = 20;
-constexpr int kBeamTextLayer = 21;
-constexpr int kBraceTextLayer = 22;
-constexpr int kWallTextLayer = 23;
 constexpr double kNodeTextHeight = 60;
 constexpr double kMemberTextHeight = 200;
 // Gravity totals of a node below this magnitude are not shown.
@@ -138,7 +133,7 @@ void AddNodeLinkLine(const LineScene& scene, const CPJD& node, LabelLines& lines
 }  // namespace
 
 void DrawBeamLabel(const LineScene& scene, const CPBE& beam) {
-  DrawBarLabel(scene, beam, kBeamTextLayer, BarLines(scene, beam, kShowBeamIds));
+  DrawBarLabel(scene, beam, kBeamLabelLayer, BarLines(scene, beam, kShowBeamIds));
 }
 
 void DrawColumnLabel(const LineScene& scene, const CPCL& column) {
@@ -148,7 +143,7 @@ void DrawColumnLabel(const LineScene& scene, const CPCL& column) {
     coefficients.Format(L"%.2f,%.2f\\P%.2f,%.2f", column.muX, column.muY, column.muX2, column.muY2);
     lines.Add(coefficients);
   }
-  DrawBarLabel(scene, column, kColumnTextLayer, lines);
+  DrawBarLabel(scene, column, kColumnLabelLayer, lines);
 }
 
 void DrawBraceLabel(const LineScene& scene, const CPBR& brace) {
@@ -158,7 +153,7 @@ void DrawBraceLabel(const LineScene& scene, const CPBR& brace) {
     const CString text = LinkText(link);
     if (!text.IsEmpty()) lines.Add(text);
   }
-  DrawBarLabel(scene, brace, kBraceTextLayer, lines);
+  DrawBarLabel(scene, brace, kBraceLabelLayer, lines);
 }
 
 void DrawWallLabel(const LineScene& scene, const CPWA& wall) {
@@ -171,7 +166,7 @@ void DrawWallLabel(const LineScene& scene, const CPWA& wall) {
   const TextPlane plane = WallTextPlane(c[0], c[1], c[2]);
   LabelLines lines;
   lines.Add(IdLine(wall));
-  OnTextLayer(scene, kWallTextLayer, [&] {
+  OnTextLayer(scene, kWallLabelLayer, [&] {
     AddSpatialText(lines.Finished(), at, kMemberTextCode, kMemberTextHeight, plane.normal, plane.direction);
   });
 }
@@ -189,7 +184,7 @@ void DrawNodeLabel(const LineScene& scene, const CPJD& node) {
   if (scene.On(kShowLinkProps)) AddNodeLinkLine(scene, node, lines);
   const CString text = lines.Finished();
   if (text.IsEmpty()) return;
-  OnTextLayer(scene, kNodeTextLayer, [&] {
+  OnTextLayer(scene, kNodeLabelLayer, [&] {
     AddSpatialText(text, At(scene.store.GetNodeCoord(node.id)), kNodeTextCode, kNodeTextHeight, kTextUp, kTextAlongX);
   });
 }

@@ -1,26 +1,17 @@
 // The 3D line drawer's full draw: the floors of the settings' list, each in thirteen passes by
-// layer. Nodes, beams and slabs stored on the ground level (floor 0) are drawn with floor 1 when
-// the list does not hold the ground level itself, so that nothing is drawn or tagged twice.
+// layer, each floor taking its objects as LineFloors lists them.
 #include "diagrams/BarMembers.h"
 #include "diagrams/DiagramLayers.h"
 #include "diagrams/DiagramPanel.h"
 #include "diagrams/DiagramState.h"
 #include "diagrams/Drawing.h"
-#include "diagrams/FloorLists.h"
+#include "diagrams/LineFloors.h"
 #include "diagrams/LineScene.h"
 #include "diagrams/LineSymbols.h"
 #include "diagrams/LinkLines.h"
 #include "diagrams/PlateMembers.h"
 #include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
-#include "model/Beam.h"
-#include "model/Brace.h"
-#include "model/Column.h"
-#include "model/DataStore.h"
-#include "model/Slab.h"
-#include "model/Wall.h"
-
-#include <algorithm>
 
 namespace PreModelGraph {
 
@@ -33,15 +24,9 @@ constexpr int kStepLineWeight = 50;
 // The line-width display of the construction-step view, and of the others.
 constexpr double kStepLineWidthScale = 4.0;
 constexpr double kPlainLineWidthScale = 1.0;
-// Node kinds that carry a support.
-constexpr int32_t kFixedNode = 1;
-constexpr int32_t kSupportedNode = 3;
 // Layers of the node and link passes.
-constexpr int kSupportLayer = 28;
 constexpr int kRigidLinkLayer = 15;
 constexpr int kNodePairLayer = 16;
-constexpr int kRigidSlabLinkLayer = 25;
-constexpr int kStrongRigidLinkLayer = 26;
 
 class LinePasses {
  public:
@@ -49,16 +34,7 @@ class LinePasses {
       : scene_(scene),
         step_(scene.settings.constructionStep),
         overlay_(scene.settings.overlayMode == 1),
-        groundListed_(std::count(scene.settings.floors.begin(), scene.settings.floors.end(), 0) != 0),
-        nodes_(ListByFloor<CPJD>(scene.store.nodes)),
-        beams_(ListByFloor<CPBE>(scene.store.beams)),
-        columns_(ListByFloor<CPCL>(scene.store.columns)),
-        braces_(ListByFloor<CPBR>(scene.store.braces)),
-        walls_(ListByFloor<CPWA>(scene.store.walls)),
-        slabs_(ListByFloor<CPSB>(scene.store.slabs)) {
-    ListRecordsByNodeFloor(scene.store.nodeConstraints, restraints_);
-    ListRecordsByNodeFloor(scene.store.nodeCouplings, couplings_);
-  }
+        floors_(scene) {}
 
   void DrawFloor(int floor) {
     if (scene_.On(kShowNodeIds) || scene_.On(kShowNodeMass)) NodePoints(floor);
@@ -68,27 +44,18 @@ class LinePasses {
       NodePairs(floor);
       if (scene_.On(kShowLinkProps) && !scene_.On(kShowNodeMass) && !scene_.On(kShowNodeIds)) LinkLabels(floor);
     }
-    Bars(beams_.On(floor, GroundJoins(floor) && step_ == 0), kBeamLayer, DrawBeam);
-    Bars(columns_.On(floor, false), kColumnLayer, DrawColumn);
-    Bars(braces_.On(floor, false), kBraceLayer, DrawBrace);
+    Bars(floors_.Beams(floor, step_ == 0), kBeamLayer, DrawBeam);
+    Bars(floors_.Columns(floor), kColumnLayer, DrawColumn);
+    Bars(floors_.Braces(floor), kBraceLayer, DrawBrace);
     Walls(floor);
     if (overlay_) return;
     if (scene_.On(kShowWallMesh) || scene_.On(kFillWallMesh)) WallMeshes(floor);
-    if (scene_.On(kShowSlabMesh) && step_ == 0) SlabMeshes(floor);
+    if (step_ == 0) Slabs(floor);
     if (scene_.On(kShowRigidSlabLinks)) MasterLinks(MasterKind::kRigidSlab, kRigidSlabLinkLayer, floor);
     if (scene_.On(kShowStrongRigidLinks)) MasterLinks(MasterKind::kStrongRigid, kStrongRigidLinkLayer, floor);
   }
 
  private:
-  // The ground level's nodes, beams and slabs join floor 1 unless the list draws the ground level.
-  bool GroundJoins(int floor) const { return floor == 1 && !groundListed_; }
-
-  template <class Table, class Record>
-  void ListRecordsByNodeFloor(const Table& table, FloorLists<Record>& lists) const {
-    for (const auto& [node, record] : table)
-      if (const CPJD* owner = scene_.store.FindNode(node)) lists.Add(owner->floor, node, record);
-  }
-
   // Draws a member under the construction-step rule: a later step is left out, the step shown is
   // drawn thick.
   template <class Member, class DrawMember>
@@ -101,43 +68,35 @@ class LinePasses {
 
   void NodePoints(int floor) {
     scene_.SetLayer(kNodeLayer);
-    for (const auto& [id, node] : nodes_.On(floor, GroundJoins(floor))) DrawNodePointAndLabel(scene_, *node);
-  }
-
-  bool HasSupport(int32_t id, const CPJD& node) const {
-    if (node.kind == kFixedNode || node.kind == kSupportedNode) return true;
-    if (scene_.drawer.NodeSprings().count(id) != 0) return true;
-    const auto restraint = scene_.store.nodeConstraints.find(id);
-    return restraint != scene_.store.nodeConstraints.end() && restraint->second[0] == 0;
+    for (const auto& [id, node] : floors_.Nodes(floor)) DrawNodePointAndLabel(scene_, *node);
   }
 
   void Supports(int floor) {
     scene_.SetLayer(kSupportLayer);
-    for (const auto& [id, node] : nodes_.On(floor, GroundJoins(floor)))
-      if (HasSupport(id, *node)) DrawNodeSupport(scene_, *node);
+    for (const auto& [id, node] : floors_.Nodes(floor))
+      if (floors_.HasSupport(id, *node)) DrawNodeSupport(scene_, *node);
   }
 
   void RigidLinks(int floor) {
     scene_.SetLayer(kRigidLinkLayer);
-    for (const auto& [id, node] : nodes_.On(floor, GroundJoins(floor)))
+    for (const auto& [id, node] : floors_.Nodes(floor))
       if (node->replacementNode != 0) DrawRigidLink(scene_.store, *node);
   }
 
   void NodePairs(int floor) {
     scene_.SetLayer(kNodePairLayer);
-    for (const auto& [node, coupling] : couplings_.On(floor, false))
+    for (const auto& [node, coupling] : floors_.Couplings(floor))
       DrawNodePair(scene_, node, coupling->partnerNode, coupling->flags);
-    for (const auto& [node, restraint] : restraints_.On(floor, GroundJoins(floor)))
+    for (const auto& [node, restraint] : floors_.Restraints(floor))
       DrawNodePair(scene_, node, (*restraint)[0], (*restraint)[1]);
   }
 
   void LinkLabels(int floor) {
-    for (const auto& [id, node] : nodes_.On(floor, false)) DrawNodeLabel(scene_, *node);
+    for (const auto& [id, node] : floors_.OwnNodes(floor)) DrawNodeLabel(scene_, *node);
   }
 
   template <class Member>
-  void Bars(const std::vector<std::pair<int32_t, const Member*>>& members, int layer,
-            void (*draw)(const LineScene&, const Member&)) {
+  void Bars(const LineFloors::Entries<Member>& members, int layer, void (*draw)(const LineScene&, const Member&)) {
     scene_.SetLayer(layer);
     for (const auto& [id, member] : members) {
       StepDrawn(*member, [&] {
@@ -152,38 +111,35 @@ class LinePasses {
 
   void Walls(int floor) {
     scene_.SetLayer(kWallLayer);
-    for (const auto& [id, wall] : walls_.On(floor, false)) StepDrawn(*wall, [&] { DrawWall(scene_, *wall); });
+    for (const auto& [id, wall] : floors_.Walls(floor)) StepDrawn(*wall, [&] { DrawWall(scene_, *wall); });
   }
 
   void WallMeshes(int floor) {
     scene_.SetLayer(kWallMeshLayer);
     if (scene_.On(kFillWallMesh)) GraphicFunc::SetOverrideColor(hoxColor::ColorCFG[0]);
-    for (const auto& [id, wall] : walls_.On(floor, false)) StepDrawn(*wall, [&] { DrawWallMesh(scene_, *wall); });
+    for (const auto& [id, wall] : floors_.Walls(floor)) StepDrawn(*wall, [&] { DrawWallMesh(scene_, *wall); });
     GraphicFunc::SetOverrideColor(hoxColor::ColorNone);
   }
 
-  void SlabMeshes(int floor) {
-    scene_.SetLayer(kSlabMeshLayer);
-    for (const auto& [id, slab] : slabs_.On(floor, GroundJoins(floor))) DrawSlabMesh(scene_, *slab);
+  // The slab meshes under their switch, and the slab load labels under theirs.
+  void Slabs(int floor) {
+    const bool meshes = scene_.On(kShowSlabMesh);
+    for (const auto& [id, slab] : floors_.Slabs(floor)) {
+      scene_.SetLayer(kSlabMeshLayer);
+      if (meshes) DrawSlabMesh(scene_, *slab);
+      DrawSlabLoads(scene_, *slab);
+    }
   }
 
   void MasterLinks(MasterKind kind, int layer, int floor) {
     scene_.SetLayer(layer);
-    for (const auto& [id, node] : nodes_.On(floor, false)) DrawMasterLink(scene_.store, kind, *node);
+    for (const auto& [id, node] : floors_.OwnNodes(floor)) DrawMasterLink(scene_.store, kind, *node);
   }
 
   const LineScene& scene_;
   const int step_;
   const bool overlay_;
-  const bool groundListed_;
-  const FloorLists<CPJD> nodes_;
-  const FloorLists<CPBE> beams_;
-  const FloorLists<CPCL> columns_;
-  const FloorLists<CPBR> braces_;
-  const FloorLists<CPWA> walls_;
-  const FloorLists<CPSB> slabs_;
-  FloorLists<kvq::model::NodeConstraint> restraints_;
-  FloorLists<kvq::model::NodeCoupling> couplings_;
+  const LineFloors floors_;
 };
 
 // Entities highlighted by an earlier construction-step draw go back to the default weight.

@@ -34,7 +34,18 @@ inline constexpr int kWallMeshEdgeLayer = 12;
 inline constexpr int kSlabMeshLayer = 13;
 inline constexpr int kWallGapLayer = 9;
 inline constexpr int kRigidEndLayer = 18;
+inline constexpr int kNodeLabelLayer = 19;
+inline constexpr int kColumnLabelLayer = 20;
+inline constexpr int kBeamLabelLayer = 21;
+inline constexpr int kBraceLabelLayer = 22;
+inline constexpr int kWallLabelLayer = 23;
 inline constexpr int kEndReleaseLayer = 24;
+inline constexpr int kRigidSlabLinkLayer = 25;
+inline constexpr int kStrongRigidLinkLayer = 26;
+inline constexpr int kWallPressureLayer = 27;
+inline constexpr int kSupportLayer = 28;
+inline constexpr int kSlabLoadLayer = 29;
+inline constexpr int kBarLoadLayer = 30;
 
 // Makes current again, when it goes, the layer that was current when it was made.
 class CurrentLayerKeeper {

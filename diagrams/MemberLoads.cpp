@@ -19,8 +19,6 @@ namespace kvq::diagrams {
 
 namespace {
 
-constexpr int kBarLoadLayer = 30;
-
 // What a log line names: the member, and for a wall the grid line the load lies on.
 struct LoadPlace {
   unsigned int zeroLengthText;
@@ -35,7 +33,8 @@ void LogAt(const LoadPlace& place, unsigned int text) { LogWarning(LoadResString
 double FractionOf(double position, double lengthMm) { return position < 0 ? -position : position * 1000.0 / lengthMm; }
 
 // The loads of the ticked cases along the path: an arrow for a concentrated load, a piece from each
-// point to the next for a distributed one; other distributions draw nothing.
+// point to the next for a distributed one. Other distributions, and a distributed load of fewer
+// than two points, have nothing to draw: they are logged.
 void DrawLoadsAlong(const MemberPath& path, const LoadAxes& axes,
                     const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads, const std::set<int>& cases,
                     const LoadPlace& place) {
@@ -52,9 +51,14 @@ void DrawLoadsAlong(const MemberPath& path, const LoadAxes& axes,
     const auto value = [&](int k) { return static_cast<double>(load->points[k][CPLoadLn::kValue]); };
     if (load->distribution == kvq::model::kConcentratedForce && points >= 1) {
       if (!DrawLoadArrow(path.PointAt(fraction(0)), axes, value(0), axis)) LogAt(place, place.zeroArrowText);
-    } else if (load->distribution == kvq::model::kDistributedForce) {
+    } else if (load->distribution == kvq::model::kDistributedForce && points >= 2) {
       for (int k = 0; k + 1 < points; ++k)
         DrawLoadSegment(path.Between(fraction(k), fraction(k + 1)), axes, value(k), value(k + 1), axis);
+    } else if (load->distribution == kvq::model::kDistributedForce ||
+               load->distribution == kvq::model::kConcentratedForce) {
+      LogWarning(LoadResString(kStrLineLoadTooFewPoints), place.member, points);
+    } else {
+      LogWarning(LoadResString(kStrLineLoadDistribution), place.member, load->distribution);
     }
   }
 }

@@ -18,7 +18,8 @@ void DrawWall(const LineScene& scene, const CPWA& wall);
 // filled cells on the current layer while the fill switch is on; marked points on the gap layer.
 // The layer current on entry is current again on return.
 void DrawWallMesh(const LineScene& scene, const CPWA& wall);
-// The slab's solid elements, then its mesh edges on the current layer and its load labels.
+// The slab's solid elements, then its mesh edges on the current layer (its load labels are drawn
+// under their own switch).
 void DrawSlabMesh(const LineScene& scene, const CPSB& slab);
 void DrawWallSolids(const LineScene& scene, const CPWA& wall);
 void DrawSlabSolids(const LineScene& scene, const CPSB& slab);

@@ -71,7 +71,6 @@ void DrawSlabMesh(const LineScene& scene, const CPSB& slab) {
   const MeshEdges edges = CollectMeshEdges(*slab.mesh, points.size());
   LogCellsOutside(kStrLineSlabCellsOutside, slab.id, edges.cellsOutside);
   for (const auto& [key, kind] : edges.kinds) AddLine(points[key.first - 1], points[key.second - 1]);
-  DrawSlabLoads(scene, slab);
 }
 
 }  // namespace kvq::diagrams

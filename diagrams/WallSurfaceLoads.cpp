@@ -5,6 +5,7 @@
 #include "diagrams/DiagramTexts.h"
 #include "diagrams/LineGeometry.h"
 #include "diagrams/LineSymbols.h"
+#include "diagrams/WallProfileNodes.h"
 #include "geometry/GeLine.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
@@ -28,21 +29,12 @@ namespace kvq::diagrams {
 
 namespace {
 
-constexpr int kWallPressureLayer = 27;
 constexpr double kDrawnPerValue = -18.0;  // drawing units per unit of value, against the direction
 constexpr double kNormalGroupOffset = 200.0;
 constexpr double kNormalGroupShare = 0.8;  // of the distance to the next node's level
 constexpr double kValueTextHeight = 150.0;
 
-// Loads in the plane (every direction code but 2 and 3), along the normal (2), and code 3.
-enum LoadGroup { kPlaneGroup = 0, kNormalGroup = 1, kCodeThreeGroup = 2 };
 using NodeSums = std::array<std::map<int32_t, float>, 3>;
-
-LoadGroup GroupOf(int32_t direction) {
-  if (direction == 2) return kNormalGroup;
-  if (direction == 3) return kCodeThreeGroup;
-  return kPlaneGroup;
-}
 
 // The ticked cases' cell values summed by node. A mesh point counts once per case, with the value of
 // the first cell (in cell order) that carries that case there; two entries of one case on the same
@@ -130,19 +122,6 @@ std::optional<WallFrame> FrameOf(const CPDataSS& store, const CPWA& wall, unsign
     return std::nullopt;
   }
   return frame;
-}
-
-// The nodes of the i-end side that the store holds, by height, equal heights by node number.
-std::vector<std::pair<int32_t, gePoint3d>> IEndNodes(const CPDataSS& store, const CPWA& wall) {
-  std::vector<int32_t> ids;
-  wall.EdgeNodes(kvq::model::kSideIEdge, ids);
-  std::vector<std::pair<int32_t, gePoint3d>> nodes;
-  for (int32_t id : ids)
-    if (store.FindNode(id)) nodes.emplace_back(id, At(store.GetNodeCoord(id)));
-  std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) {
-    return a.second.z != b.second.z ? a.second.z < b.second.z : a.first < b.first;
-  });
-  return nodes;
 }
 
 // One group's ordinates, texts, and for the plane and normal groups the outline and base line.

@@ -111,6 +111,9 @@ class CPDataSS : public CPData {
   void Load() override;
   // The store is the model of the elastic-slab variant run: its archive is "<project>_esb.pmd".
   bool elasticSlabVariant = false;
+  // The store is the model of a run that wrote the calculation data only (into "$QT3D"); not
+  // archived.
+  bool calculationDataRun = false;
 
   // Node registries. Each stores a copy of the node under the id it gets and returns that id; the
   // counter is the floor's running counter, owned by the calling stage. A result of -9999 means the

@@ -64,6 +64,7 @@ std::shared_ptr<const RunResult> RunGeneration(const RunOptions& options) {
   progress->SetMode(1);
   auto store = std::make_shared<CPDataSS>();
   store->elasticSlabVariant = options.elasticSlabs;
+  store->calculationDataRun = options.qt3d;
   // The store is the one the analysis objects consult while the run fills it, and stays so as the
   // module's model after the run.
   SetAnalysisData(store);

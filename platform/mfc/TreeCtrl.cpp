@@ -47,6 +47,26 @@ BOOL CTreeCtrl::DeleteAllItems() {
   return TRUE;
 }
 
+BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
+  if (!item) return FALSE;
+  auto& siblings = item->parent ? item->parent->children : roots_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), item), siblings.end());
+  std::vector<HTREEITEM> doomed{item};
+  for (std::size_t k = 0; k < doomed.size(); ++k)
+    doomed.insert(doomed.end(), doomed[k]->children.begin(), doomed[k]->children.end());
+  for (HTREEITEM gone : doomed) {
+    if (gone == selected_) selected_ = nullptr;
+    std::erase_if(items_, [gone](const std::unique_ptr<TreeItem>& held) { return held.get() == gone; });
+  }
+  return TRUE;
+}
+
+BOOL CTreeCtrl::GetCursorPoint(CPoint* point) const {
+  if (!cursorOver_ || !point) return FALSE;
+  *point = cursor_;
+  return TRUE;
+}
+
 HTREEITEM CTreeCtrl::GetRootItem() const { return roots_.empty() ? nullptr : roots_.front(); }
 
 HTREEITEM CTreeCtrl::FindItemByPath(const std::wstring& path) const {
@@ -89,7 +109,9 @@ UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const { return item ? it
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
   if (!item) return FALSE;
+  const UINT old = item->state;
   item->state = (item->state & ~mask) | (state & mask);
+  if (itemChanged_ && ((old ^ item->state) & TVIS_STATEIMAGEMASK)) itemChanged_(item, old, item->state);
   return TRUE;
 }
 

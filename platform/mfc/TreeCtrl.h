@@ -5,6 +5,7 @@
 // wide) and then its label, 8 pixels a character. Only rows of expanded branches are visible.
 #include "mfc/Window.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,8 @@ class CTreeCtrl : public CWnd {
   // A new item, unchecked (state image 1).
   HTREEITEM InsertItem(const wchar_t* text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
   BOOL DeleteAllItems();
+  // Deletes the item with all its descendants; FALSE for no item.
+  BOOL DeleteItem(HTREEITEM item);
   int GetCount() const { return static_cast<int>(items_.size()); }
 
   HTREEITEM GetRootItem() const;
@@ -76,8 +79,23 @@ class CTreeCtrl : public CWnd {
   // The rectangle of the item's state icon (the check box); empty when the item is not visible.
   CRect StateIconRect(HTREEITEM item) const;
 
-  // The engineer presses the left button at a point of the control.
-  void ClickAt(CPoint point) { OnLButtonDown(0, point); }
+  // The engineer presses the left button at a point of the control (the mouse cursor goes there
+  // first).
+  void ClickAt(CPoint point) {
+    MoveCursorTo(point);
+    OnLButtonDown(0, point);
+  }
+  // The mouse cursor over a point of the control, or away from it.
+  void MoveCursorTo(CPoint point) { cursor_ = point, cursorOver_ = true; }
+  void MoveCursorAway() { cursorOver_ = false; }
+  // Where the cursor is, in the control's client coordinates; FALSE when it is not over the control.
+  BOOL GetCursorPoint(CPoint* point) const;
+
+  // The item-change notice the control sends its owner whenever the check state (state image) of an
+  // item changes, by the engineer or by the program, with the old and new state bits. Other state
+  // changes (selection, expansion) send none.
+  using ItemChangedHandler = std::function<void(HTREEITEM item, UINT oldState, UINT newState)>;
+  void SetItemChangedHandler(ItemChangedHandler handler) { itemChanged_ = std::move(handler); }
 
  protected:
   // The control's own handling of a press: select the item; a press on the state icon toggles it.
@@ -90,4 +108,7 @@ class CTreeCtrl : public CWnd {
   std::vector<std::unique_ptr<TreeItem>> items_;
   std::vector<HTREEITEM> roots_;
   HTREEITEM selected_ = nullptr;
+  CPoint cursor_;
+  bool cursorOver_ = false;
+  ItemChangedHandler itemChanged_;
 };

@@ -55,7 +55,11 @@ class CWnd {
   void CenterWindow();
   void SetWindowText(const wchar_t* text) { title_ = text ? text : L""; }
   void GetWindowText(CString& text) const { text = title_; }
-  void UpdateWindow() { ++paints_; }
+  // Paints the window now (OnPaint) when it exists and is shown.
+  void UpdateWindow() {
+    ++paints_;
+    if (m_hWnd && visible_) OnPaint();
+  }
   void Invalidate(BOOL = TRUE) { ++paints_; }
   int paintCount() const { return paints_; }
 
@@ -70,6 +74,7 @@ class CWnd {
   virtual void OnSize(UINT type, int cx, int cy);
   // The window was shown or hidden.
   virtual void OnShowWindow(BOOL) {}
+  virtual void OnPaint() {}
 
  private:
   HWND__ handle_{};

@@ -55,3 +55,36 @@ constexpr unsigned int kStrTipLoadsHead = 1516;
 // Entries of the host's floor list in the part and construction-step views.
 constexpr unsigned int kStrFloorListPart = 1519;
 constexpr unsigned int kStrFloorListStep = 1520;
+// Items of the display-switch panel besides the two load-case groups, in the panel's order.
+constexpr unsigned int kStrPanelNodeIds = 43050;
+constexpr unsigned int kStrPanelNodeMass = 43051;
+constexpr unsigned int kStrPanelSupports = 43052;
+constexpr unsigned int kStrPanelColumnIds = 43053;
+constexpr unsigned int kStrPanelColumnLengthCoefs = 43054;
+constexpr unsigned int kStrPanelBeamIds = 43055;
+constexpr unsigned int kStrPanelBraceIds = 43056;
+constexpr unsigned int kStrPanelWallIds = 43057;
+constexpr unsigned int kStrPanelSections = 43058;
+constexpr unsigned int kStrPanelEndRestraints = 43059;
+constexpr unsigned int kStrPanelLinkProps = 43060;
+constexpr unsigned int kStrPanelRigidSlabLinks = 43061;
+constexpr unsigned int kStrPanelStrongRigidLinks = 43062;
+constexpr unsigned int kStrPanelWallMesh = 43063;
+constexpr unsigned int kStrPanelSlabMesh = 43064;
+constexpr unsigned int kStrPanelSlabLoads = 43065;
+// Slab load labels: one line per case, and the skin slabs' lines with their direction.
+constexpr unsigned int kStrSlabLoadLine = 43066;
+constexpr unsigned int kStrSlabLoadLineVertical = 43067;
+constexpr unsigned int kStrSlabLoadLineNormal = 43068;
+constexpr unsigned int kStrSlabCustomCasesCut = 43069;
+// The load sketch.
+constexpr unsigned int kStrSketchCaption = 43070;
+constexpr unsigned int kStrSketchBandSpacing = 43071;
+constexpr unsigned int kStrSketchBandTooShort = 43072;
+constexpr unsigned int kStrSketchWallNodeMissing = 43073;
+constexpr unsigned int kStrSketchWallNoFrame = 43074;
+// Records and loads the 3D line diagram cannot draw.
+constexpr unsigned int kStrLineRestraintNodeMissing = 43075;
+constexpr unsigned int kStrLineCouplingNodeMissing = 43076;
+constexpr unsigned int kStrLineLoadDistribution = 43077;
+constexpr unsigned int kStrLineLoadTooFewPoints = 43078;

@@ -2,6 +2,7 @@
 // view, the grey overlay, the line weights a new draw resets, the switches that gate the passes and
 // the index of tagged entities.
 #include "LineFixture.h"
+#include "LogRecorder.h"
 #include "diagrams/EntityTags.h"
 #include "host/Color.h"
 #include "host/CommandFunc.h"
@@ -240,3 +241,29 @@ TEST_F(LinePassTest, AnEmptyFloorListDrawsNothingAndLeavesTheView) {
 }
 
 }  // namespace
+
+// A node coupling stored on the ground level is drawn with floor 1 when the ground level is not
+// listed, once when it is, as the restraint records are; records naming a node the store does not
+// hold are logged and left out.
+TEST_F(LinePassTest, GroundCouplingsJoinFloorOneOnceAndRecordsOfMissingNodesAreLogged) {
+  Settings().switches[kShowNodeIds] = 0;
+  const auto count = [](std::vector<int> floors) {
+    GraphicFunc::ClearCurrentMdl();
+    return Drawn(std::move(floors)).size();
+  };
+  const std::size_t plain1 = count({1}), plainBoth = count({0, 1}), plain2 = count({2});
+  Store().nodeCouplings[1] = {2, 0};
+  EXPECT_GT(count({1}), plain1);
+  const std::size_t symbol = count({1}) - plain1;
+  EXPECT_EQ(count({0, 1}) - plainBoth, symbol);
+  EXPECT_EQ(count({2}), plain2);
+
+  kvqtest::LogRecorder log;
+  Store().nodeCouplings[999] = {2, 0};
+  Store().nodeConstraints[998] = {};
+  EXPECT_EQ(count({1}) - plain1, symbol);
+  ASSERT_EQ(log.warnings.size(), 2u);
+  const std::wstring both = log.warnings[0] + log.warnings[1];
+  EXPECT_NE(both.find(L"998"), std::wstring::npos);
+  EXPECT_NE(both.find(L"999"), std::wstring::npos);
+}

@@ -252,3 +252,28 @@ TEST_F(MemberLoadsTest, WallLoadsRunAlongTheTopGridLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Loads with nothing to draw leave the drawing empty and say why, naming the member.
+TEST_F(MemberLoadsTest, LoadsWithNothingToDrawAreLoggedWithTheirMember) {
+  struct Case {
+    int32_t distribution;
+    std::vector<std::array<float, 2>> points;
+    const wchar_t* said;
+  };
+  const Case cases[] = {
+      {kvq::model::kDistributedMoment, {{0, 5}, {8, 5}}, L"分布类型4"},
+      {kvq::model::kDistributedForce, {{0, 5}}, L"只有1个点"},
+      {kvq::model::kConcentratedForce, {}, L"只有0个点"},
+  };
+  for (const Case& c : cases) {
+    kvqtest::LogRecorder log;
+    EXPECT_TRUE(BeamLoadsDrawn(2, {{kDead, Load(c.distribution, c.points)}}).empty());
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find(L"构件101"), std::wstring::npos);
+    EXPECT_NE(log.warnings[0].find(c.said), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
+  }
+}
+
+}  // namespace

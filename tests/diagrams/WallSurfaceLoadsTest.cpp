@@ -1,12 +1,11 @@
 // Surface-load profiles of walls in the 3D line diagram: the values summed at the i-end nodes, the
 // ordinates, texts, outline and base line of each direction group, and the walls that have no
 // centre line or no plane to draw on.
-#include "LineFixture.h"
+#include "WallLoadsFixture.h"
 #include "LogRecorder.h"
 #include "diagrams/LineSymbols.h"
 #include "model/CPLoad.h"
 
-#include <deque>
 #include <set>
 
 using namespace kvq::diagrams;
@@ -16,43 +15,13 @@ namespace {
 
 constexpr int kDeadLoad = 1;
 
-// Wall 7 stands on the x axis from node 1 (0, 0, 0) to node 2 (6000, 0, 0), 3000 high. Its mesh
-// points are nodes 1 … 6: 1, 3, 5 up the i-end side at heights 0, 1500, 3000, and 2, 4, 6 above
-// each other at the j end. Its centre line runs from (3000, 0, 3000) down to (3000, 0, 0);
+// Wall 7 (WallLoadsFixture.h): its centre line runs from (3000, 0, 3000) down to (3000, 0, 0);
 // d1 = (1, 0, 0), n = d1 × (0, 0, 1) = (0, -1, 0) = nh, u = n × d1 = (0, 0, 1).
-class WallSurfaceLoadsTest : public linetest::LineDiagramTest {
+class WallSurfaceLoadsTest : public walltest::WallLoadsFixture {
  protected:
   void SetUp() override {
-    LineDiagramTest::SetUp();
-    for (int32_t k = 0; k < 3; ++k) {
-      Node(1 + 2 * k, 1, 0, 0, 1500.0f * k);
-      Node(2 + 2 * k, 1, 6000, 0, 1500.0f * k);
-    }
-    CPWA& wall = Wall(7, 1, {1, 2, 6, 5});
-    wall.mesh = Mesh({{0, 0}, {6000, 0}, {0, 1500}, {6000, 1500}, {0, 3000}, {6000, 3000}}, {});
-    for (int32_t k = 0; k < 6; ++k) wall.mesh->points[k].nodeId = k + 1;
+    WallLoadsFixture::SetUp();
     Settings().loadCaseFilter = {{kFilterWallSurfaceLoads, {kDeadLoad}}};
-  }
-
-  static CPWA& TheWall() { return *Store().walls.Find(7); }
-
-  // A cell of the wall's mesh (wall 7 unless given) on the mesh points, carrying the loads.
-  void Cell(std::vector<int16_t> points, std::vector<std::pair<int, CPLoadPn*>> loads, CPWA& wall = TheWall()) {
-    kvq::model::MeshFace face;
-    face.pointCount = static_cast<int16_t>(points.size());
-    for (std::size_t k = 0; k < points.size(); ++k) face.points[k] = points[k];
-    face.loads = std::make_shared<kvq::model::FaceLoadList>();
-    for (const auto& [loadCase, load] : loads) face.loads->push_back({loadCase, load});
-    wall.mesh->faces.push_back(face);
-  }
-
-  // A load of distribution 1 (four values) in the direction with one value per corner.
-  CPLoadPn* Load(std::vector<float> values, int32_t direction = 1) {
-    CPLoadPn& load = loads_.emplace_back();
-    load.distribution = 1;
-    load.direction = direction;
-    for (std::size_t k = 0; k < values.size(); ++k) load.values[k] = values[k];
-    return &load;
   }
 
   static json Drawn() {
@@ -60,8 +29,6 @@ class WallSurfaceLoadsTest : public linetest::LineDiagramTest {
     DrawWallSurfaceLoads(Scene(kWallLayer), TheWall());
     return diagramtest::DrawnEntities();
   }
-
-  std::deque<CPLoadPn> loads_;
 };
 
 std::vector<std::string> ProfileTexts(const json& entities) {
