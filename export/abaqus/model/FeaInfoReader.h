@@ -84,6 +84,24 @@ class FeaInfoReader {
   // a floor outside 0 … 299.
   int NextFloorElementNumber(DataModel& model, int floor) const;
 
+  // The converter steps, in the order the driver runs them (after the materials).
+  // Floors and storey heights (a height below 1 mm is taken as 3300 mm, with a warning).
+  void ReadFloors(DataModel& model, const CPDataSS& store) const;
+  // The members the design library calls minor, left out in two passes.
+  void RemoveMinorMembers(DataModel& model, const CPDataSS& store);
+  void RemoveMinorMembersPass2(DataModel& model, const CPDataSS& store);
+  // The nodes of the bars, support springs and their connectors, node links and couplings.
+  void ReadNodes(DataModel& model, const CPDataSS& store) const;
+  // The node-pair table: nodes lying on the edge between two others, for the wall step.
+  void ReadNodeFlags(DataModel& model, const CPDataSS& store) const;
+  void ReadWalls(DataModel& model, const CPDataSS& store);
+  void ReadWallBeams(DataModel& model, const CPDataSS& store);
+  void ReadWallColumns(DataModel& model, const CPDataSS& store);
+  void ReadBeamsAsShells(DataModel& model, const CPDataSS& store);
+  // Bars and their sections; the bar log goes into log.txt of the job folder.
+  void ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder);
+  void ReadSlabs(DataModel& model, const CPDataSS& store);
+
   // The rebar insets for the bars step: analysis parameters 709 (beams) and 710 (columns and
   // braces) plus 10 mm when bars are taken as equivalent steel, else 30 and 30.
   void SetRebarLimits(const DataModel& model);
@@ -137,6 +155,17 @@ class FeaInfoReader {
   std::map<int, double> m_mapSlabSelfWeight;     // slab id -> kN
 
  private:
+  // The steps of ReadNodes after the bar nodes.
+  void ReadSupportSprings(DataModel& model, const CPDataSS& store) const;
+  void ReadNodeLinks(DataModel& model, const CPDataSS& store) const;
+  void ReadSlaveCouplings(DataModel& model, const CPDataSS& store) const;
+  // A connector of a spring node to its partner, numbered from the running element number, into
+  // the table.
+  void AddSpringConnector(DataModel& model, const CPDataSS& store, DataModel::IntMap<DmConnector>& table,
+                          const CPJD& node, int partner, const std::array<double, 6>& k) const;
+  // Where a node is: the export node's position, else the analysis node's; the origin for neither.
+  static Vec3 ExportPosition(const DataModel& model, const CPDataSS& store, int id);
+
   HMODULE m_hRcDesignLib = nullptr;
   // Element-set names by section key, and the running number of each section type (from 1).
   std::map<CString, CString> m_mapSectionSet;

@@ -1,0 +1,25 @@
+// Converter steps of the ABAQUS export not built yet: each does nothing, so the export runs
+// through and its files hold what the built steps give.
+#include "export/abaqus/model/FeaInfoReader.h"
+#include "services/Pending.h"
+
+namespace kvq::abaqus {
+
+void FeaInfoReader::RemoveMinorMembers(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::RemoveMinorMembersPass2(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadWalls(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadWallBeams(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadWallColumns(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadBeamsAsShells(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadBars(DataModel&, const CPDataSS&, const CString&) {}
+void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
+
+namespace {
+const PendingRoutines kPending(L"export/abaqus",
+                               {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
+                                L"FeaInfoReader::ReadWalls", L"FeaInfoReader::ReadWallBeams",
+                                L"FeaInfoReader::ReadWallColumns", L"FeaInfoReader::ReadBeamsAsShells",
+                                L"FeaInfoReader::ReadBars", L"FeaInfoReader::ReadSlabs"});
+}  // namespace
+
+}  // namespace kvq::abaqus
