@@ -23,6 +23,10 @@ class CPMat;
 class CPPlate;
 class CPWA;
 
+namespace kvq {
+class TextStream;
+}
+
 namespace kvq::abaqus {
 
 // Fx, Fy, Fz, Mx, My, Mz of one nodal load, in the callers' units (N, N·mm).
@@ -101,6 +105,14 @@ class FeaInfoReader {
   // Bars and their sections; the bar log goes into log.txt of the job folder.
   void ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder);
   void ReadSlabs(DataModel& model, const CPDataSS& store);
+
+  // The last step of the bars: the plan extents of the nodes (the origin included), a third node
+  // per bar element fixing its section's orientation (shared by elements whose points coincide in
+  // "%f+%f+%f"), and the element sets of one section and one pair of uniform line loads.
+  void AssignOrientationNodes(DataModel& model) const;
+  // The engineer's part of the run log from the bars: minor members left out, short elements,
+  // reinforcement failures. The short-element tables are emptied.
+  void WriteBarLog(DataModel& model, TextStream& out) const;
 
   // The rebar insets for the bars step: analysis parameters 709 (beams) and 710 (columns and
   // braces) plus 10 mm when bars are taken as equivalent steel, else 30 and 30.
