@@ -34,3 +34,5 @@ constexpr unsigned int kStrAbaqusWritingBoundary = 42926;
 constexpr unsigned int kStrAbaqusWritingLoads = 42927;
 constexpr unsigned int kStrAbaqusWritingSequence = 42928;
 constexpr unsigned int kStrAbaqusWritingJobScript = 42929;
+constexpr unsigned int kStrAbaqusElementNumberTaken = 42930;
+constexpr unsigned int kStrAbaqusNoEquivalentSteel = 42931;

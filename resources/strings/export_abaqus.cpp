@@ -43,5 +43,9 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusWritingLoads, L"输出荷载信息", L"Writing the loads"},
     {kStrAbaqusWritingSequence, L"输出施工模拟", L"Writing the construction sequence"},
     {kStrAbaqusWritingJobScript, L"输出命令文件", L"Writing the job script"},
+    {kStrAbaqusElementNumberTaken, L"ABAQUS数据：单元号%d已被墙壳单元使用，该杆件单元未输出。",
+     L"ABAQUS data: element number %d is a wall shell's already; the bar element is left out."},
+    {kStrAbaqusNoEquivalentSteel, L"ABAQUS数据：截面%s内放不下等效钢筋截面，只保留混凝土单元。",
+     L"ABAQUS data: section %s has no room for its equivalent steel; the concrete element stays alone."},
 };
 }  // namespace

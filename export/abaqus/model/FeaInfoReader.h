@@ -7,6 +7,8 @@
 //
 // Reads of the analysis model never add to it: a node the store does not hold is skipped.
 #include "export/abaqus/model/DataModel.h"
+#include "export/abaqus/model/EquivalentSteel.h"
+#include "export/abaqus/model/MemberSectionKeys.h"
 #include "export/abaqus/model/VectorGeometry.h"
 #include "win/Modules.h"
 
@@ -105,6 +107,19 @@ class FeaInfoReader {
   // Bars and their sections; the bar log goes into log.txt of the job folder.
   void ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder);
   void ReadSlabs(DataModel& model, const CPDataSS& store);
+
+  // The equivalent steel of a concrete bar's reinforcement (the rebar grade code's steel): a second
+  // element on the bar's nodes with the steel section inside the bar's concrete section, numbered
+  // from the running number; the bar's own element is left as it is. Nothing for a section without
+  // concrete, for fibre sections of the hand-over, or for a section with no room (logged). True when
+  // the element was made.
+  bool BuildEquivalentSteelSection(DataModel& model, const EquivalentSteelRequest& request, int gradeCode,
+                                   const MemberKeyFacts& facts, DmSection section, DmBarElem element,
+                                   bool shortElement, bool fibreSections);
+  // A bar element numbered from the running number: stored, grouped by its section and indexed
+  // (index false: stored without the tower/floor index). A number a wall shell holds is refused
+  // (reported, false): wall shells are numbered per floor and the two may meet.
+  bool StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const;
 
   // The last step of the bars: the plan extents of the nodes (the origin included), a third node
   // per bar element fixing its section's orientation (shared by elements whose points coincide in
