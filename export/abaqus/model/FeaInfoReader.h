@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class CPBar;
 class CPBeamEle;
 class CPDataSS;
 class CPJD;
@@ -107,6 +108,13 @@ class FeaInfoReader {
   // Bars and their sections; the bar log goes into log.txt of the job folder.
   void ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder);
   void ReadSlabs(DataModel& model, const CPDataSS& store);
+
+  // The section of a bar of a single-material host section (kinds 1, 2, 3, 4, 5, 7, 8, 11, 28, 29):
+  // materials (a rigid member's "C100"), steel flag, area and constants, shape and dimensions, key,
+  // element set and thickness suffix. fibreSections: the hand-over's fibre sections (its L shapes
+  // keep the host's layout). The caller stores the section.
+  void StandardSection(DataModel& model, const CPBar& member, DmSection& section, bool shortElement, bool rigidMember,
+                       bool fibreSections);
 
   // The equivalent steel of a concrete bar's reinforcement (the rebar grade code's steel): a second
   // element on the bar's nodes with the steel section inside the bar's concrete section, numbered
