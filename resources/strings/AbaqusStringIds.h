@@ -36,3 +36,7 @@ constexpr unsigned int kStrAbaqusWritingSequence = 42928;
 constexpr unsigned int kStrAbaqusWritingJobScript = 42929;
 constexpr unsigned int kStrAbaqusElementNumberTaken = 42930;
 constexpr unsigned int kStrAbaqusNoEquivalentSteel = 42931;
+constexpr unsigned int kStrAbaqusVariableSectionRectangle = 42932;
+constexpr unsigned int kStrAbaqusVariableHNoRebar = 42933;
+constexpr unsigned int kStrAbaqusVariableBoxNoRebar = 42934;
+constexpr unsigned int kStrAbaqusUnknownSection = 42935;

@@ -45,6 +45,14 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusWritingJobScript, L"输出命令文件", L"Writing the job script"},
     {kStrAbaqusElementNumberTaken, L"ABAQUS数据：单元号%d已被墙壳单元使用，该杆件单元未输出。",
      L"ABAQUS data: element number %d is a wall shell's already; the bar element is left out."},
+    {kStrAbaqusVariableSectionRectangle,
+     L"变截面构件被等效成矩形截面，如果为非抗侧力体系组成构件（为悬臂梁时），可以忽略此提示！",
+     L"A member of variable section is taken as a rectangle; for a member outside the lateral system (a "
+     L"cantilever) this may be ignored."},
+    {kStrAbaqusVariableHNoRebar, L"H形变截面无配筋！", L"H-shaped variable sections get no reinforcement."},
+    {kStrAbaqusVariableBoxNoRebar, L"箱形变截面无配筋！", L"Box-shaped variable sections get no reinforcement."},
+    {kStrAbaqusUnknownSection, L"工程中存在无法正确转换的截面，替换为51mm×51mm矩形截面!",
+     L"The project has sections that cannot be converted; they are replaced by 51 mm × 51 mm rectangles."},
     {kStrAbaqusNoEquivalentSteel, L"ABAQUS数据：截面%s内放不下等效钢筋截面，只保留混凝土单元。",
      L"ABAQUS data: section %s has no room for its equivalent steel; the concrete element stays alone."},
 };

@@ -116,6 +116,12 @@ class FeaInfoReader {
   void StandardSection(DataModel& model, const CPBar& member, DmSection& section, bool shortElement, bool rigidMember,
                        bool fibreSections);
 
+  // The sections and elements of a bar of a composite, variable or special host section: one
+  // element per part on the segment's nodes, numbered from the running number, the loads on the
+  // first; concrete parts with reinforcement get their equivalent steel. Sections are shared by key.
+  void BuildSection(DataModel& model, const EquivalentSteelRequest& rebar, int gradeCode, const CPBar& member,
+                    DmBarElem element, bool shortElement, bool fibreSections);
+
   // The equivalent steel of a concrete bar's reinforcement (the rebar grade code's steel): a second
   // element on the bar's nodes with the steel section inside the bar's concrete section, numbered
   // from the running number; the bar's own element is left as it is. Nothing for a section without
@@ -201,7 +207,11 @@ class FeaInfoReader {
   // Where a node is: the export node's position, else the analysis node's; the origin for neither.
   static Vec3 ExportPosition(const DataModel& model, const CPDataSS& store, int id);
 
+  // Shows a message once per converter.
+  void ShowOnce(unsigned int stringId);
+
   HMODULE m_hRcDesignLib = nullptr;
+  std::set<unsigned int> m_setShownMessages;
   // Element-set names by section key, and the running number of each section type (from 1).
   std::map<CString, CString> m_mapSectionSet;
   std::map<int, int> m_mapSetCounter;
