@@ -53,6 +53,9 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusVariableBoxNoRebar, L"箱形变截面无配筋！", L"Box-shaped variable sections get no reinforcement."},
     {kStrAbaqusUnknownSection, L"工程中存在无法正确转换的截面，替换为51mm×51mm矩形截面!",
      L"The project has sections that cannot be converted; they are replaced by 51 mm × 51 mm rectangles."},
+    {kStrAbaqusSmallBeamLeftOut, L"ABAQUS数据：梁单元%d截面不大于100mm×100mm，未输出，其荷载转到两端节点。",
+     L"ABAQUS data: beam segment %d has a section of at most 100 mm × 100 mm; it is left out and its loads go "
+     L"to its end nodes."},
     {kStrAbaqusNoEquivalentSteel, L"ABAQUS数据：截面%s内放不下等效钢筋截面，只保留混凝土单元。",
      L"ABAQUS data: section %s has no room for its equivalent steel; the concrete element stays alone."},
 };

@@ -4,7 +4,12 @@
 #include "CommandRun.h"
 #include "SvgCheck.h"
 #include "TempFolder.h"
+#include "LogRecorder.h"
 #include "building/HostModel.h"
+#include "building/RcDesignLibrary.h"
+#include "model/BarElement.h"
+#include "model/BeamElement.h"
+#include "model/DataStore.h"
 #include "export/abaqus/driver/MailControl.h"
 #include "generation/Generation.h"
 #include "generation/RunProduct.h"
@@ -12,7 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -32,12 +38,37 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(example, project.path()), error)) << error;
     const std::shared_ptr<const kvq::gen::RunResult> run = GenerateAnalysisModel(kvq::gen::RunOptions::Transfer());
     ASSERT_GT(run->Store().floorCount, 0);
+    // The design library gives its go-ahead for the bars.
+    std::ofstream(kvqhost::RcDesignFile(project.path()), std::ios::binary)
+        << R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})";
+    kvqtest::LogRecorder log;
     kvq::abaqus::DataModel model;
     model.m_dLengthUnit = model.m_dForceUnit = model.m_dMassUnit = 1;
     kvq::abaqus::MailControl control;
     control.SetModelData(&model);
     control.m_nRunMode = 1;
     control.CreateAbaFile(run->Store(), nullptr);
+
+    // Every segment is an element, a connector, a link or an omission the log names (here: columns
+    // without height, beams of a small section).
+    const CPDataSS& store = run->Store();
+    std::set<int> made;
+    for (const auto& entry : model.m_mapElemMember) made.insert(entry.second);
+    for (const kvq::abaqus::DmNodeLink& link : model.m_vecNodeLink) made.insert(link.number);
+    std::size_t segments = 0;
+    const auto account = [&](int key, bool flat) {
+      ++segments;
+      if (!made.contains(key)) {
+        EXPECT_TRUE(flat) << "segment " << key << " is neither an element nor a link";
+      }
+    };
+    for (const auto& [key, segment] : store.beamElements) account(key, false);
+    for (const auto& [key, segment] : store.columnElements)
+      account(key, std::fabs(store.GetNodeCoord(segment.nodeI).z - store.GetNodeCoord(segment.nodeJ).z) < 10);
+    for (const auto& [key, segment] : store.braceElements) account(key, false);
+    EXPECT_GT(segments, 0u);
+    EXPECT_FALSE(model.m_mapBarElem.empty());
+    EXPECT_EQ(log.warnings.size(), 0u);
 
     const fs::path folder = project.path() / "AbaqusInpFiles" / "Linear Elastic";
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (std::string(example) + ".inp"));

@@ -10,6 +10,7 @@
 #include "export/abaqus/model/EquivalentSteel.h"
 #include "export/abaqus/model/MemberSectionKeys.h"
 #include "export/abaqus/model/VectorGeometry.h"
+#include "model/Bar.h"
 #include "win/Modules.h"
 
 #include <array>
@@ -135,6 +136,25 @@ class FeaInfoReader {
   // (reported, false): wall shells are numbered per floor and the two may meet.
   bool StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const;
 
+  // The bar converters of the ABAQUS kinds (every segment one element, a connector, a link or a
+  // logged omission) and of the hand-over (members and their segments), and the steps ReadBars runs
+  // after them.
+  void ConvertBeamSegments(DataModel& model, const CPDataSS& store);
+  void ConvertColumnSegments(DataModel& model, const CPDataSS& store);
+  void ConvertBraceSegments(DataModel& model, const CPDataSS& store);
+  void ConvertBeamMembersEP(DataModel& model, const CPDataSS& store);
+  void ConvertColumnMembersEP(DataModel& model, const CPDataSS& store);
+  void ConvertBraceMembersEP(DataModel& model, const CPDataSS& store);
+  void ReadLinkedNodes(DataModel& model, const CPDataSS& store);
+  void ReadNodeConstraintLinks(DataModel& model, const CPDataSS& store);
+  void LumpBarLoadsToNodes(DataModel& model);
+  void ComputeSlabLoadShares(DataModel& model, const CPDataSS& store);
+  void SumElementLineLoads(DataModel& model);
+  // The designed reinforcement of a bar (0 beam, 1 column, 2 brace) from the design library: its
+  // total area (mm²), its rebar grade code and its four side values; 0 without data.
+  double ReadBarSideRebar(int barKind, DataModel* model, DmBarElem& element, int& gradeCode,
+                          std::vector<double>& sides);
+
   // The last step of the bars: the plan extents of the nodes (the origin included), a third node
   // per bar element fixing its section's orientation (shared by elements whose points coincide in
   // "%f+%f+%f"), and the element sets of one section and one pair of uniform line loads.
@@ -207,6 +227,16 @@ class FeaInfoReader {
   // Where a node is: the export node's position, else the analysis node's; the origin for neither.
   static Vec3 ExportPosition(const DataModel& model, const CPDataSS& store, int id);
 
+  // One bar segment of the ABAQUS kinds (see BarConversion.cpp).
+  struct BarFamily;
+  struct BarSegment;
+  void ConvertSegment(DataModel& model, const CPDataSS& store, const BarFamily& family, const BarSegment& segment);
+  bool MakeLinkBrace(DataModel& model, const CPDataSS& store, const BarSegment& segment);
+  // A hinge connector at an end node: the new node the element takes in its place.
+  int HingeConnector(DataModel& model, int endNode, const CString& orientation, bool releaseBending, int stage) const;
+  // Half the vertical line loads of a stretch of bar (kN/m over lengthM) to each of its end nodes.
+  void ShareVerticalLoadsToEnds(DataModel& model, const model::LineLoadList& loads, float lengthM, int nodeI,
+                                int nodeJ) const;
   // Shows a message once per converter.
   void ShowOnce(unsigned int stringId);
 

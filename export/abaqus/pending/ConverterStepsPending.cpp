@@ -11,7 +11,16 @@ void FeaInfoReader::ReadWalls(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadWallBeams(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadWallColumns(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadBeamsAsShells(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadBars(DataModel&, const CPDataSS&, const CString&) {}
+void FeaInfoReader::ConvertBeamMembersEP(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ConvertColumnMembersEP(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ConvertBraceMembersEP(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadLinkedNodes(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadNodeConstraintLinks(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::LumpBarLoadsToNodes(DataModel&) {}
+void FeaInfoReader::ComputeSlabLoadShares(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::SumElementLineLoads(DataModel&) {}
+// No reinforcement data: the design library's side entry is not part of its stand-in yet.
+double FeaInfoReader::ReadBarSideRebar(int, DataModel*, DmBarElem&, int&, std::vector<double>&) { return 0; }
 void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
 
 namespace {
@@ -19,7 +28,11 @@ const PendingRoutines kPending(L"export/abaqus",
                                {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
                                 L"FeaInfoReader::ReadWalls", L"FeaInfoReader::ReadWallBeams",
                                 L"FeaInfoReader::ReadWallColumns", L"FeaInfoReader::ReadBeamsAsShells",
-                                L"FeaInfoReader::ReadBars", L"FeaInfoReader::ReadSlabs"});
+                                L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ConvertBeamMembersEP",
+                                L"FeaInfoReader::ConvertColumnMembersEP", L"FeaInfoReader::ConvertBraceMembersEP",
+                                L"FeaInfoReader::ReadLinkedNodes", L"FeaInfoReader::ReadNodeConstraintLinks",
+                                L"FeaInfoReader::LumpBarLoadsToNodes", L"FeaInfoReader::ComputeSlabLoadShares",
+                                L"FeaInfoReader::SumElementLineLoads", L"FeaInfoReader::ReadBarSideRebar"});
 }  // namespace
 
 }  // namespace kvq::abaqus
