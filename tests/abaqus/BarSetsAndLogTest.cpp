@@ -1,4 +1,5 @@
 // The last steps of the bars: orientation nodes and element sets, and the bars' part of the log.
+#include "ExportNodeFixture.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "win/CodePage.h"
 #include "win/TextStream.h"
@@ -11,14 +12,7 @@ namespace {
 using namespace kvq::abaqus;
 
 DmNode At(int id, int floor, double x, double y, double z) {
-  DmNode node;
-  node.id = id;
-  node.floor = floor;
-  node.tower = 1;
-  node.x = x;
-  node.y = y;
-  node.z = z;
-  return node;
+  return abaqustest::ExportNode(id, floor, 1, 0, x, y, z);
 }
 
 DmBarElem Bar(int kind, int nodeI, int nodeJ, const wchar_t* section, double dead = 0, double live = 0) {

@@ -1,6 +1,7 @@
 // The frame of an ABAQUS deck: the master deck and its includes, the run description, the node
 // file with its floor sets, and the sets of the post-processing scripts.
 #include "AbaqusJobFixture.h"
+#include "ExportNodeFixture.h"
 #include "win/TextStream.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@ namespace {
 using namespace abaqustest;
 using kvq::abaqus::AbaqusInpWriter;
 using kvq::abaqus::DataModel;
-using kvq::abaqus::DmNode;
 using kvq::abaqus::FormatIdList;
 
 // Runs a writer into a file of the test's folder and answers the file's bytes.
@@ -23,18 +23,7 @@ std::string Written(Write write) {
   return kvqtest::ReadBytes("part.inp");
 }
 
-DmNode Node(int id, int floor, int tower, int floorNode, double x, double y, double z, int slabInterior = 0) {
-  DmNode node;
-  node.id = id;
-  node.floor = floor;
-  node.tower = tower;
-  node.floorNode = floorNode;
-  node.x = x;
-  node.y = y;
-  node.z = z;
-  node.slabInterior = static_cast<std::uint8_t>(slabInterior);
-  return node;
-}
+using abaqustest::ExportNode;
 
 std::string Lines(std::initializer_list<const char*> lines) {
   std::string text;
@@ -157,10 +146,10 @@ TEST(AbaqusIdLists, FifteenIdsToALineSortedWithoutAFinalLineEnd) {
 
 TEST(AbaqusNodeFile, NodesInTheLengthUnitFloorSetsAndLiveLoadSetsOfExistingNodesOnly) {
   DataModel model;
-  model.m_mapNode[1000002] = Node(1000002, 1, 1, 1, 1234.56789, -0.0004, 3000);
-  model.m_mapNode[1000001] = Node(1000001, 1, 1, 1, 0, 0, 3000);
-  model.m_mapNode[5] = Node(5, 0, 1, 0, 0, 0, 0);        // a support: in no floor set
-  model.m_mapNode[2000001] = Node(2000001, 2, 1, 0, 0, 0, 6000);  // floor 2 has no set node
+  model.m_mapNode[1000002] = ExportNode(1000002, 1, 1, 1, 1234.56789, -0.0004, 3000);
+  model.m_mapNode[1000001] = ExportNode(1000001, 1, 1, 1, 0, 0, 3000);
+  model.m_mapNode[5] = ExportNode(5, 0, 1, 0, 0, 0, 0);        // a support: in no floor set
+  model.m_mapNode[2000001] = ExportNode(2000001, 2, 1, 0, 0, 0, 6000);  // floor 2 has no set node
   model.m_bConstructSeq = 1;
   model.m_fLiveFactor = 0.5f;
   model.m_mapNodeLoadLive[1000002] = {};
@@ -194,11 +183,11 @@ TEST(AbaqusNodeFile, NodesInTheLengthUnitFloorSetsAndLiveLoadSetsOfExistingNodes
 TEST(AbaqusTowerFloorSets, ElementsAndFloorNodesPerTowerFloorWithTheirSupportingSets) {
   DataModel model;
   // Tower 1 floors 1 and 2, tower 2 floor 2 standing on tower 1 floor 1.
-  model.m_mapNode[10] = Node(10, 1, 1, 1, 0, 0, 0);
-  model.m_mapNode[11] = Node(11, 1, 1, 1, 0, 0, 0, 1);
-  model.m_mapNode[20] = Node(20, 2, 1, 1, 0, 0, 0);
-  model.m_mapNode[30] = Node(30, 2, 2, 1, 0, 0, 0);
-  model.m_mapNode[31] = Node(31, 2, 2, 0, 0, 0, 0);
+  model.m_mapNode[10] = ExportNode(10, 1, 1, 1, 0, 0, 0);
+  model.m_mapNode[11] = ExportNode(11, 1, 1, 1, 0, 0, 0, 1);
+  model.m_mapNode[20] = ExportNode(20, 2, 1, 1, 0, 0, 0);
+  model.m_mapNode[30] = ExportNode(30, 2, 2, 1, 0, 0, 0);
+  model.m_mapNode[31] = ExportNode(31, 2, 2, 0, 0, 0, 0);
   model.m_mapFloorTower[{2, 2}] = {1, 1};
   model.m_mapFloorTower[{2, 1}] = {1, 1};
   for (int id : {7, 3}) {
@@ -222,7 +211,7 @@ TEST(AbaqusTowerFloorSets, ElementsAndFloorNodesPerTowerFloorWithTheirSupporting
   // Steel-plate wall groups are listed first; 15 outside nodes end their line.
   model.m_mapWallSteelShellGroup[L"SW2"] = {};
   model.m_mapWallSteelShellGroup[L"SW1"] = {};
-  for (int id = 100; id < 111; ++id) model.m_mapNode[id] = Node(id, 3, 1, 0, 0, 0, 0);
+  for (int id = 100; id < 111; ++id) model.m_mapNode[id] = ExportNode(id, 3, 1, 0, 0, 0, 0);
   const std::string text = Written([&](kvq::TextStream& out) { writer.WriteTowerFloorSets(out, model); });
   EXPECT_TRUE(text.starts_with("*ELSET,ELSET= StlWallElemOutputs\r\nSW1\r\nSW2\r\n*ELSET,ELSET=ETOWER1FLOOR1\r\n"));
   EXPECT_TRUE(text.ends_with("ButSlabInNodes\r\n10,20,30,31,100,101,102,103,104,105,106,107,108,109,110,\r\n"));
