@@ -1,4 +1,5 @@
 // Sections of composite, variable and special host sections: their parts, elements and sharing.
+#include "RolledShapesFixture.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "mfc/MessageBox.h"
 #include "model/CPMat.h"
@@ -114,6 +115,59 @@ TEST_F(AbaqusSectionBuilding, AnUnknownKindIsA51SquareWithOneMessagePerRun) {
   EXPECT_EQ(model.m_mapBarElem.at(57).rebarOwner, 9);
   ASSERT_EQ(kvqhost::MessageBoxes().size(), 1u);
   EXPECT_EQ(kvqhost::MessageBoxes()[0].text, L"工程中存在无法正确转换的截面，替换为51mm×51mm矩形截面!");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kvq::abaqus;
+
+class AbaqusRolledSections : public kvqtest::RolledShapesFixture {
+ protected:
+  DmSection Built(const wchar_t* name) {
+    CPSect record;
+    record.override = std::make_shared<geSect>(kvqtest::TestSection(26, {}, name));
+    CPMat steel;
+    steel.kind = CPMat::kSteel;
+    steel.steelGrade = 345;
+    CPCL column;
+    column.section = &record;
+    column.material = &steel;
+    DataModel model;
+    model.m_nBeamLoadMode = 1;
+    FeaInfoReader reader;
+    DmBarElem bar;
+    bar.elementKind = 1;
+    reader.BuildSection(model, {30, 0, {}}, 3, column, bar, false, false);
+    EXPECT_EQ(model.m_mapBarElem.size(), 1u);
+    const DmBarElem& element = model.m_mapBarElem.begin()->second;
+    EXPECT_EQ(element.rebarOwner, element.number);
+    return model.m_mapSection.at(element.section);
+  }
+};
+
+TEST_F(AbaqusRolledSections, RolledShapesByTheirOutlineValues) {
+  struct Case {
+    const wchar_t* name;
+    int type;
+    std::array<float, 6> d;
+    int lSubtype;
+  };
+  // q1 height, q2 width, q3 web, q4 flange: an I (q3, q1, q2, q4, q2, q4), a tee (q3, q1, -, -, q2, q4)
+  // at 180°, an angle (q3, q1, -, -, q2 - q3, q4) of subtype 1; an unknown name a 50 × 50 rectangle.
+  const Case cases[] = {
+      {L"HN300", kSectionI, {6.5f, 300, 150, 9, 150, 9}, 0},
+      {L"T100", kSectionTAsI, {8, 100, 0, 0, 200, 12}, 0},
+      {L"L100x10", kSectionL, {10, 100, 0, 0, 90, 10}, 1},
+      {L"nothing", kSectionRect, {50, 50, 0, 0, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    const DmSection section = Built(c.name);
+    EXPECT_EQ(section.sectionType, c.type) << CString(c.name).str();
+    EXPECT_EQ(section.dimensions, c.d) << CString(c.name).str();
+    EXPECT_EQ(section.lSubtype, c.lSubtype) << CString(c.name).str();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "export/abaqus/model/EpWarningLog.h"
 #include "export/abaqus/model/MaterialNames.h"
 #include "export/abaqus/model/SectionParts.h"
+#include "geometry/GeShapeViews.h"
 #include "mfc/MessageBox.h"
 #include "model/Bar.h"
 #include "model/CPMat.h"
@@ -28,17 +29,44 @@ constexpr float kUnknownShapeSize = 51;
 constexpr float kMissingDrawnShapeSize = 50;
 constexpr const wchar_t* kConstantSuffix = L"_CONSTL";
 
-// Sections given by a shape geometry: without one, a 50 × 50 rectangle (kind 26) or an outline of
-// no size (kind 303), each its own reinforcement reference.
-std::vector<SectionPart> ShapeGeometryParts(int kind) {
+// Sections given by a shape geometry: its outline values q1 (height), q2 (width), q3 (web) and q4
+// (flange), asked as an I, a T, an L, in this order. Rolled shapes (kind 26) answer from the section
+// tables; without a geometry a rolled shape is a 50 × 50 rectangle and an outline section (kind
+// 303) an outline of no size. Each part is its own reinforcement reference.
+std::vector<SectionPart> ShapeGeometryParts(int kind, const geSect* host) {
   SectionPart part;
   part.reference = RebarReference::kOwn;
-  if (kind == kDrawnShape) {
-    part.d = {kMissingDrawnShapeSize, kMissingDrawnShapeSize, 0, 0, 0, 0};
-  } else {
-    part.shapeCode = 5;
-    part.sectionType = kSectionArbitrary;
+  part.shapeCode = 5;
+  part.sectionType = kSectionArbitrary;
+  if (kind != kDrawnShape) return {part};
+  if (const std::optional<geHShape> h = host != nullptr ? geHShapeOf(*host) : std::nullopt) {
+    const float q1 = static_cast<float>(h->h), q2 = static_cast<float>(h->B1()), q3 = static_cast<float>(h->tw),
+                q4 = static_cast<float>(h->top.thickness);
+    part.shapeCode = 2;
+    part.sectionType = kSectionI;
+    part.d = {q3, q1, q2, q4, q2, q4};
+    return {part};
   }
+  if (const std::optional<geFlangedShape> f = host != nullptr ? geFlangedShapeOf(*host) : std::nullopt) {
+    const float q1 = static_cast<float>(f->h), q2 = static_cast<float>(f->B()), q3 = static_cast<float>(f->webThickness),
+                q4 = static_cast<float>(f->flange.thickness);
+    const bool angle = f->flange.outstandLeft == 0.0 || f->flange.outstandRight == 0.0;
+    if (angle) {
+      part.shapeCode = 28;
+      part.sectionType = kSectionL;
+      part.d = {q3, q1, 0, 0, q2 - q3, q4};
+      part.lSubtype = 1;
+    } else {
+      part.shapeCode = 29;
+      part.sectionType = kSectionTAsI;
+      part.d = {q3, q1, 0, 0, q2, q4};
+      part.keyAngle = 180;
+    }
+    return {part};
+  }
+  part.shapeCode = 1;
+  part.sectionType = kSectionRect;
+  part.d = {kMissingDrawnShapeSize, kMissingDrawnShapeSize, 0, 0, 0, 0};
   return {part};
 }
 
@@ -65,8 +93,10 @@ void FeaInfoReader::BuildSection(DataModel& model, const EquivalentSteelRequest&
   int p[geSect::kValueCount] = {};
   int kind = 0;
   int hostSteelPart = 0;
+  const geSect* hostSection = nullptr;
   if (member.section != nullptr) {
-    if (const geSect* host = GetMemberSect(*member.section)) {
+    hostSection = GetMemberSect(*member.section);
+    if (const geSect* host = hostSection) {
       const geEncasedSteel* steel = host->EncasedSteel();
       hostSteelPart = steel != nullptr && !steel->IsEmpty() ? 1 : 0;
       kind = host->GetKVQParas(p);
@@ -77,7 +107,7 @@ void FeaInfoReader::BuildSection(DataModel& model, const EquivalentSteelRequest&
   }
 
   std::vector<SectionPart> parts =
-      kind == kDrawnShape || kind == kOutlineShape ? ShapeGeometryParts(kind) : SectionPartsOf(kind, p);
+      kind == kDrawnShape || kind == kOutlineShape ? ShapeGeometryParts(kind, hostSection) : SectionPartsOf(kind, p);
   if (parts.empty()) {
     ShowOnce(kStrAbaqusUnknownSection);
     parts.push_back(SectionPart{});
@@ -103,6 +133,7 @@ void FeaInfoReader::BuildSection(DataModel& model, const EquivalentSteelRequest&
     section.sectionType = part.sectionType;
     section.dimensions = part.d;
     section.offset = part.offset;
+    section.lSubtype = part.lSubtype;
     section.extraRotation = 0;
     section.hasSteelPart = part.hasSteelPart >= 0 ? part.hasSteelPart : hostSteelPart;
     section.concreteMaterial = part.material == PartMaterial::kSteel ? CString() : start.concrete;

@@ -29,6 +29,7 @@ struct SectionPart {
   int hasSteelPart = -1;    // the section's steel-part flag for this part; negative: the host's
   bool cutConstant = false; // "_CONSTL" cut from the steel name
   int offset = 0;
+  int lSubtype = 0;
 };
 
 // The parts of a host kind from its values p1 .. p10; empty for a kind not listed (the caller's
