@@ -155,6 +155,9 @@ class FeaInfoReader {
   double ReadBarSideRebar(int barKind, DataModel* model, DmBarElem& element, int& gradeCode,
                           std::vector<double>& sides);
 
+  // Sets the item's grade text from the rebar grade code and appends it to the layer.
+  static void AppendRebarItem(int gradeCode, DmRebarItem item, DmRebarLayer& layer);
+
   // The last step of the bars: the plan extents of the nodes (the origin included), a third node
   // per bar element fixing its section's orientation (shared by elements whose points coincide in
   // "%f+%f+%f"), and the element sets of one section and one pair of uniform line loads.

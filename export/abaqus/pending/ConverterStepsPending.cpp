@@ -19,8 +19,6 @@ void FeaInfoReader::ReadNodeConstraintLinks(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel&) {}
 void FeaInfoReader::ComputeSlabLoadShares(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::SumElementLineLoads(DataModel&) {}
-// No reinforcement data: the design library's side entry is not part of its stand-in yet.
-double FeaInfoReader::ReadBarSideRebar(int, DataModel*, DmBarElem&, int&, std::vector<double>&) { return 0; }
 void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
 
 namespace {
@@ -32,7 +30,7 @@ const PendingRoutines kPending(L"export/abaqus",
                                 L"FeaInfoReader::ConvertColumnMembersEP", L"FeaInfoReader::ConvertBraceMembersEP",
                                 L"FeaInfoReader::ReadLinkedNodes", L"FeaInfoReader::ReadNodeConstraintLinks",
                                 L"FeaInfoReader::LumpBarLoadsToNodes", L"FeaInfoReader::ComputeSlabLoadShares",
-                                L"FeaInfoReader::SumElementLineLoads", L"FeaInfoReader::ReadBarSideRebar"});
+                                L"FeaInfoReader::SumElementLineLoads"});
 }  // namespace
 
 }  // namespace kvq::abaqus
