@@ -41,3 +41,4 @@ constexpr unsigned int kStrAbaqusVariableHNoRebar = 42933;
 constexpr unsigned int kStrAbaqusVariableBoxNoRebar = 42934;
 constexpr unsigned int kStrAbaqusUnknownSection = 42935;
 constexpr unsigned int kStrAbaqusSmallBeamLeftOut = 42936;
+constexpr unsigned int kStrAbaqusSectionValuesMissing = 42937;

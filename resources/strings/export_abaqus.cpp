@@ -43,8 +43,10 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusWritingLoads, L"输出荷载信息", L"Writing the loads"},
     {kStrAbaqusWritingSequence, L"输出施工模拟", L"Writing the construction sequence"},
     {kStrAbaqusWritingJobScript, L"输出命令文件", L"Writing the job script"},
-    {kStrAbaqusElementNumberTaken, L"ABAQUS数据：单元号%d已被墙壳单元使用，该杆件单元未输出。",
-     L"ABAQUS data: element number %d is a wall shell's already; the bar element is left out."},
+    {kStrAbaqusElementNumberTaken, L"ABAQUS数据：单元号%d已被其他单元使用，该单元未输出。",
+     L"ABAQUS data: element number %d is taken already (a wall shell's); the element is left out."},
+    {kStrAbaqusSectionValuesMissing, L"ABAQUS数据：截面类型%d缺少第7到第10个参数，替换为51mm×51mm矩形截面。",
+     L"ABAQUS data: a section of kind %d lacks its values 7 to 10; it is replaced by a 51 mm × 51 mm rectangle."},
     {kStrAbaqusVariableSectionRectangle,
      L"变截面构件被等效成矩形截面，如果为非抗侧力体系组成构件（为悬臂梁时），可以忽略此提示！",
      L"A member of variable section is taken as a rectangle; for a member outside the lateral system (a "

@@ -1,4 +1,5 @@
 // Sections of composite, variable and special host sections: their parts, elements and sharing.
+#include "LogRecorder.h"
 #include "RolledShapesFixture.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "mfc/MessageBox.h"
@@ -168,6 +169,45 @@ TEST_F(AbaqusRolledSections, RolledShapesByTheirOutlineValues) {
     EXPECT_EQ(section.dimensions, c.d) << CString(c.name).str();
     EXPECT_EQ(section.lSubtype, c.lSubtype) << CString(c.name).str();
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kvq::abaqus;
+
+TEST(AbaqusSectionValues, ASectionWithoutItsLateValuesIsA51SquareWithALogLine) {
+  CPSect record;
+  record.override = std::make_shared<geSect>();
+  record.override->SetShapeValue(101, 600, 800, 300, 20, 500, 12);
+  CPMat concrete;
+  concrete.kind = CPMat::kConcrete;
+  concrete.concreteGrade = 30;
+  CPCL column;
+  column.section = &record;
+  column.material = &concrete;
+  DataModel model;
+  FeaInfoReader reader;
+  kvqtest::LogRecorder log;
+  reader.BuildSection(model, {30, 0, {}}, 3, column, DmBarElem{}, false, false);
+  ASSERT_EQ(model.m_mapBarElem.size(), 1u);
+  EXPECT_EQ(model.m_mapSection.at(model.m_mapBarElem.begin()->second.section).dimensions,
+            (std::array<float, 6>{51, 51, 0, 0, 0, 0}));
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(L"101"), std::wstring::npos);
+}
+
+TEST(AbaqusSectionValues, ARunningNumberAWallShellHoldsIsNeverWrittenOver) {
+  DataModel model;
+  model.m_nNextElemId = 1000001;
+  model.m_mapWallShellElem[1000001].id = 1000001;
+  FeaInfoReader reader;
+  kvqtest::LogRecorder log;
+  EXPECT_EQ(reader.TakeRunningNumber(model), 0);
+  EXPECT_EQ(reader.TakeRunningNumber(model), 1000002);
+  EXPECT_EQ(log.ErrorCount(), 1u);
+  EXPECT_EQ(model.m_mapWallShellElem.size(), 1u);
 }
 
 }  // namespace

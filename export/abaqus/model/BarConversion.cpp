@@ -219,7 +219,8 @@ int FeaInfoReader::HingeConnector(DataModel& model, int endNode, const CString& 
   if (end == model.m_mapNode.end()) return endNode;
   const DmNode at = end->second;
   DmConnector connector;
-  connector.number = model.m_nNextElemId++;
+  connector.number = TakeRunningNumber(model);
+  if (connector.number == 0) return endNode;
   connector.node = endNode;
   connector.partner = NewExportNode(model, at.x, at.y, at.z, at.floor, at.tower);
   connector.name = orientation;

@@ -22,11 +22,16 @@ bool TakesDirectionChoice(int sectionType) {
 
 }  // namespace
 
-bool FeaInfoReader::StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const {
+int FeaInfoReader::TakeRunningNumber(DataModel& model) const {
   const int number = model.m_nNextElemId++;
-  if (!KVQ_VERIFY(!model.m_mapWallShellElem.contains(number) && !model.m_mapBarElem.contains(number),
-                  kStrAbaqusElementNumberTaken, number))
-    return false;
+  const bool free = !model.m_mapWallShellElem.contains(number) && !model.m_mapBarElem.contains(number) &&
+                    !model.m_mapRigidLink.contains(number);
+  return KVQ_VERIFY(free, kStrAbaqusElementNumberTaken, number) ? number : 0;
+}
+
+bool FeaInfoReader::StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const {
+  const int number = TakeRunningNumber(model);
+  if (number == 0) return false;
   element.number = number;
   model.m_mapElemMember[number] = element.segmentKey;
   GroupBarBySection(model, element);

@@ -135,6 +135,8 @@ class FeaInfoReader {
   // (index false: stored without the tower/floor index). A number a wall shell holds is refused
   // (reported, false): wall shells are numbered per floor and the two may meet.
   bool StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const;
+  // The next running number; 0 (reported) when an element or connector holds it already.
+  int TakeRunningNumber(DataModel& model) const;
 
   // The bar converters of the ABAQUS kinds (every segment one element, a connector, a link or a
   // logged omission) and of the hand-over (members and their segments), and the steps ReadBars runs

@@ -11,6 +11,7 @@
 #include "model/CPSect.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
+#include "services/LogManager.h"
 
 namespace kvq::abaqus {
 
@@ -108,6 +109,14 @@ void FeaInfoReader::BuildSection(DataModel& model, const EquivalentSteelRequest&
 
   std::vector<SectionPart> parts =
       kind == kDrawnShape || kind == kOutlineShape ? ShapeGeometryParts(kind, hostSection) : SectionPartsOf(kind, p);
+  // Kinds whose parts read the values 7 to 10: without any of them the section cannot be built.
+  const bool readsLateValues = kind == 10 || kind == kVariableH || kind == 101 || kind == 105;
+  if (readsLateValues && p[6] == 0 && p[7] == 0 && p[8] == 0 && p[9] == 0) {
+    LogWarning(LoadResString(kStrAbaqusSectionValuesMissing).GetString(), kind);
+    parts.clear();
+    parts.push_back(SectionPart{});
+    parts.back().d = {kUnknownShapeSize, kUnknownShapeSize, 0, 0, 0, 0};
+  }
   if (parts.empty()) {
     ShowOnce(kStrAbaqusUnknownSection);
     parts.push_back(SectionPart{});
