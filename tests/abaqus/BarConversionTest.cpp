@@ -176,3 +176,70 @@ TEST_F(AbaqusBars, WithoutTheDesignLibrarysGoAheadNoBarIsMade) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kvq::abaqus;
+using kvqtest::StoreId;
+
+class AbaqusHandOverBars : public AbaqusBars {
+ protected:
+  void SetUp() override {
+    AbaqusBars::SetUp();
+    model.m_nAnalysisKind = 5;
+    builder.Node(StoreId(0, 1), 0, 0, 2550, kSupportNode);
+  }
+};
+
+TEST_F(AbaqusHandOverBars, ShortByTheLargerSideHingeNodesOffsetAndCoupledIndexedElements) {
+  model.m_dB31LengthLimit = 300;
+  model.m_bHingeTwoNode = 1;
+  CPCL& column = builder.SegmentedColumn(StoreId(1, 21), {StoreId(0, 1), StoreId(1, 1)}, StoreId(1, 201), concrete);
+  column.section = Rectangle(3, 600, 600);
+  column.hostEntityId = 321;
+  CPBE& beam = builder.SegmentedBeam(StoreId(1, 11), {StoreId(1, 1), StoreId(1, 2)}, StoreId(1, 101), concrete);
+  beam.section = Rectangle(1, 300, 600);
+  builder.Store().beamElements.Find(StoreId(1, 101))->endCodeI = 1;
+  // A member the host did not number is left out.
+  CPBE& generated = builder.SegmentedBeam(StoreId(1, 0), {StoreId(1, 2), StoreId(1, 3)}, StoreId(1, 102), concrete);
+  generated.section = Rectangle(1, 300, 600);
+  ReadBars();
+
+  // The column segment of 450 mm is short: its 600 mm side exceeds it (the limit is 300).
+  EXPECT_EQ(model.m_vecMassScalingElem.size(), 1u);
+  // The beam's hinge: a connector, its node 0.001 of the way along (6 mm) and at least 1e-4 off in
+  // y and z, coupled to the end node.
+  ASSERT_EQ(model.m_mapRigidLink.size(), 1u);
+  const DmConnector& hinge = model.m_mapRigidLink.begin()->second;
+  const DmNode& moved = model.m_mapNode.at(hinge.partner);
+  EXPECT_DOUBLE_EQ(moved.x, 6.0);
+  EXPECT_DOUBLE_EQ(moved.y, 1e-4);
+  EXPECT_DOUBLE_EQ(moved.z, 3000.0001);
+  ASSERT_EQ(model.m_vecHingeCoupling.size(), 1u);
+  EXPECT_EQ(model.m_vecHingeCoupling[0].master, StoreId(1, 1));
+  EXPECT_EQ(model.m_vecHingeCoupling[0].dofs, (std::vector<double>{-1, -1, -1, -1, 0, 0}));
+  // Two elements, both indexed, each its own reinforcement reference, with the hand-over's fields.
+  ASSERT_EQ(model.m_mapBarElem.size(), 2u);
+  for (const auto& [number, bar] : model.m_mapBarElem) {
+    EXPECT_EQ(bar.rebarOwner, number);
+    EXPECT_EQ(model.m_mapBarIndex[0][1][bar.elementKind][bar.memberNumber].size(), 1u);
+  }
+  const DmBarElem& columnElement = model.m_mapBarElem.begin()->second.elementKind == 1
+                                       ? model.m_mapBarElem.begin()->second
+                                       : model.m_mapBarElem.rbegin()->second;
+  EXPECT_EQ(columnElement.hostEntity, 321);
+  EXPECT_EQ(columnElement.localAxes[2], -1.0f);  // a column's first axis points down
+}
+
+TEST_F(AbaqusHandOverBars, WithoutTwoNodeHingesTheElementTakesTheEndNodeAndKeepsItsOrientation) {
+  CPBE& beam = builder.SegmentedBeam(StoreId(1, 11), {StoreId(1, 1), StoreId(1, 2)}, StoreId(1, 101), concrete);
+  beam.section = Rectangle(1, 300, 600);
+  builder.Store().beamElements.Find(StoreId(1, 101))->endCodeJ = 1;
+  ReadBars();
+  EXPECT_TRUE(model.m_mapRigidLink.empty());
+  EXPECT_EQ(model.m_mapBarElem.begin()->second.nodeJ, StoreId(1, 2));
+  EXPECT_EQ(model.m_mapOrientation.size(), 1u);
+  EXPECT_EQ(model.m_mapBarElem.begin()->second.handOverText, CString(L"1+1"));
+}
+
+}  // namespace

@@ -9,6 +9,8 @@
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/Brace.h"
+#include "model/Column.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
 #include "model/DataStore.h"
@@ -19,6 +21,7 @@
 #include "win/TextStream.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace kvq::abaqus {
 
@@ -59,6 +62,7 @@ struct FeaInfoReader::BarFamily {
   const wchar_t* orientationFormat = L"%s%.2f,%.2f,%.2f";
   bool indexed = false;     // columns are indexed by tower, floor, kind and segment
   bool ownReference = false;  // beams refer to themselves when they get no equivalent steel
+  bool handOver = false;      // the elasto-plastic hand-over's members
 };
 
 // One segment as the converters see it.
@@ -76,6 +80,17 @@ struct FeaInfoReader::BarSegment {
   bool smallSection = false;
   bool shellBeam = false;
 };
+
+namespace {
+
+// A hinge node of the hand-over lies 0.001 of the way to the other end, each offset at least 1e-4.
+double HingeOffset(double towards) {
+  const double offset = 0.001 * towards;
+  if (std::fabs(offset) > 1e-4) return offset;
+  return offset < 0 ? -1e-4 : 1e-4;
+}
+
+}  // namespace
 
 void FeaInfoReader::ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
   SetRebarLimits(model);
@@ -179,12 +194,12 @@ void FeaInfoReader::ConvertBraceSegments(DataModel& model, const CPDataSS& store
     if (element.member == nullptr) continue;
     const BarSegment segment{key, element.nodeI, element.nodeJ, element.endCodeI, element.endCodeJ, element.offsetI,
                              element.offsetJ, &element.lineLoads, element.member, element.LengthByMode(0)};
-    if (MakeLinkBrace(model, store, segment)) continue;
+    if (MakeLinkBrace(model, store, segment, false)) continue;
     ConvertSegment(model, store, family, segment);
   }
 }
 
-bool FeaInfoReader::MakeLinkBrace(DataModel& model, const CPDataSS&, const BarSegment& segment) {
+bool FeaInfoReader::MakeLinkBrace(DataModel& model, const CPDataSS&, const BarSegment& segment, bool handOver) {
   const CPBar& member = *segment.member;
   if (IsLinkMember(member.hostEntityId) == 0) return false;
   SpecialDefine::SNLProp link{};
@@ -195,8 +210,11 @@ bool FeaInfoReader::MakeLinkBrace(DataModel& model, const CPDataSS&, const BarSe
   record.floor = member.floor;
   record.stageOrFloor = member.constructionStage != 0 ? member.constructionStage : member.floor;
   const std::array<const std::array<float, 6>*, 6> floats = {&link.ke, &link.ce, &link.k, &link.p2, &link.p3, &link.p4};
+  // The hand-over takes every degree of freedom of a linear link, and the flags themselves.
+  const bool everyDof = handOver && link.linkType == 1;
   for (std::size_t d = 0; d < 6; ++d) {
-    if (link.dofActive[d] == 0) continue;
+    if (link.dofActive[d] == 0 && !everyDof) continue;
+    if (handOver) record.dofs[d] = link.dofActive[d];
     for (std::size_t v = 0; v < floats.size(); ++v) record.values[v][d] = (*floats[v])[d];
     record.values[6][d] = static_cast<float>(link.dofNonlinear[d]);
   }
@@ -213,8 +231,8 @@ bool FeaInfoReader::MakeLinkBrace(DataModel& model, const CPDataSS&, const BarSe
   return true;
 }
 
-int FeaInfoReader::HingeConnector(DataModel& model, int endNode, const CString& orientation, bool releaseBending,
-                                  int stage) const {
+int FeaInfoReader::HingeConnector(DataModel& model, int endNode, int otherNode, const CString& orientation,
+                                  bool releaseBending, int stage, bool handOver) const {
   const auto end = model.m_mapNode.find(endNode);
   if (end == model.m_mapNode.end()) return endNode;
   const DmNode at = end->second;
@@ -222,7 +240,14 @@ int FeaInfoReader::HingeConnector(DataModel& model, int endNode, const CString& 
   connector.number = TakeRunningNumber(model);
   if (connector.number == 0) return endNode;
   connector.node = endNode;
-  connector.partner = NewExportNode(model, at.x, at.y, at.z, at.floor, at.tower);
+  Vec3 place{at.x, at.y, at.z};
+  if (handOver) {
+    const Vec3 other = PositionOf(model, otherNode);
+    place = {at.x + HingeOffset(other.x - at.x), at.y + HingeOffset(other.y - at.y), at.z + HingeOffset(other.z - at.z)};
+  }
+  connector.partner = NewExportNode(model, place.x, place.y, place.z, at.floor, at.tower);
+  if (handOver && connector.partner != 0)
+    model.m_vecHingeCoupling.push_back({endNode, connector.partner, {-1, -1, -1, -1, 0, 0}});
   connector.name = orientation;
   connector.dofs = {1, 1, 1, releaseBending ? 0 : 1, 0, 0};
   connector.elasticKind = 0;
@@ -239,10 +264,11 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   const geSect* host = member.section != nullptr ? GetMemberSect(*member.section) : nullptr;
   int p[geSect::kValueCount] = {};
   const int sectionKind = host != nullptr ? host->GetKVQParas(p) : 0;
-  const bool isShort = model.m_dB31LengthLimit > segment.length;
+  const double largerSide = host != nullptr ? std::max(host->B(), host->H()) : 0.0;
+  const double shortLimit = family.handOver ? std::max(model.m_dB31LengthLimit, largerSide) : model.m_dB31LengthLimit;
+  const bool isShort = shortLimit > segment.length;
   if (isShort)
-    (model.*family.shorts)[key] = {segment.length, model.m_dB31LengthLimit,
-                                   host != nullptr ? std::max(host->B(), host->H()) : 0.0};
+    (model.*family.shorts)[key] = {segment.length, model.m_dB31LengthLimit, largerSide};
 
   DmBarElem element;
   element.number = segment.key;
@@ -262,11 +288,15 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
                        second[0], second[1], second[2]);
     model.m_mapOrientation.emplace(orientation, static_cast<int>(model.m_mapOrientation.size()));
   }
-  element.nodeI = hinges && segment.hingeI != 0 ? HingeConnector(model, segment.nodeI, orientation, false, element.stage)
-                                                : segment.nodeI;
-  element.nodeJ = hinges && segment.hingeJ != 0
-                      ? HingeConnector(model, segment.nodeJ, orientation, segment.hingeI == 1, element.stage)
-                      : segment.nodeJ;
+  // The hand-over makes hinge connectors only when asked, and joins a hinged end directly at a node
+  // listed for that (once).
+  const auto hingedEnd = [&](int node, int other, int flag, bool releaseBending) {
+    if (!hinges || flag == 0) return node;
+    if (family.handOver && (model.m_bHingeTwoNode == 0 || model.m_setHingeJoinNode.erase(node) != 0)) return node;
+    return HingeConnector(model, node, other, orientation, releaseBending, element.stage, family.handOver);
+  };
+  element.nodeI = hingedEnd(segment.nodeI, segment.nodeJ, segment.hingeI, false);
+  element.nodeJ = hingedEnd(segment.nodeJ, segment.nodeI, segment.hingeJ, segment.hingeI == 1);
   if (model.m_nBeamElemType == kB32 && (model.m_bShortBarB31 == 0 || !isShort)) {
     const Vec3 a = PositionOf(model, segment.nodeI), b = PositionOf(model, segment.nodeJ);
     const DmNode& start = model.m_mapNode[segment.nodeI];
@@ -284,6 +314,21 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   element.offsetI = segment.offsetI;
   element.offsetJ = segment.offsetJ;
   ConvertElementLoads(*segment.loads, element.loads, segment.length, family.elementKind);
+  if (family.handOver) {
+    model::Axis3f first{}, second{}, third{};
+    member.GetLocalAxes(first, second, third);
+    for (std::size_t k = 0; k < 3; ++k) {
+      element.localAxes[k] = first[k];
+      element.localAxes[3 + k] = second[k];
+      element.localAxes[6 + k] = third[k];
+    }
+    element.hostEntity = member.hostEntityId;
+    if (family.elementKind == 0) {
+      element.handOverText.Format(L"%d+%d", member.section != nullptr ? member.section->id : 0,
+                                  member.material != nullptr ? member.material->id : 0);
+      element.hasShell = segment.shellBeam ? 1 : 0;
+    }
+  }
   if (segment.smallSection) {
     // Left out of the model: said in the log, its loads on its end nodes.
     LogWarning(LoadResString(kStrAbaqusSmallBeamLeftOut).GetString(), segment.key);
@@ -304,23 +349,70 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
     }
   }
   const EquivalentSteelRequest rebar{family.rebarLimit, area, sides, model.m_bRebarAsSteelWall != 0};
+  const bool fibre = family.handOver && m_bFibreSections;
   if (!IsStandardKind(sectionKind)) {
-    BuildSection(model, rebar, grade, member, element, isShort, false);
+    BuildSection(model, rebar, grade, member, element, isShort, fibre);
     return;
   }
   DmSection section;
   section.elementKind = family.elementKind;
-  StandardSection(model, member, section, isShort, false, false);
+  StandardSection(model, member, section, isShort, false, fibre);
+  if (family.handOver && family.elementKind != 2) section.equivalentSteel = element.equivalentSteel = 1;
   if ((model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0) && !section.concreteMaterial.IsEmpty())
     section.concreteMaterial =
         model.m_nBeamLoadMode != 0 ? L"U" + section.concreteMaterial : section.concreteMaterial + L"-1DElem";
   model.m_mapSection.emplace(section.name, section);
   element.section = section.name;
-  const bool equivalent = area > kLeastRebarArea && section.concreteMaterial.Find(L'C') >= 0;
-  if (family.ownReference && !equivalent) element.rebarOwner = model.m_nNextElemId;
+  const bool concreteName = section.concreteMaterial.Find(L'C') >= 0;
+  const bool equivalent = area > kLeastRebarArea && concreteName;
+  if ((family.ownReference && !equivalent) || (family.handOver && (m_bFibreSections || !concreteName)))
+    element.rebarOwner = model.m_nNextElemId;
   if (!StoreRunningBarElement(model, element, family.indexed, isShort)) return;
   if (equivalent)
-    BuildEquivalentSteelSection(model, rebar, grade, KeyFactsOf(member), section, element, isShort, false);
+    BuildEquivalentSteelSection(model, rebar, grade, KeyFactsOf(member), section, element, isShort, fibre);
+}
+
+template <class Members>
+void FeaInfoReader::ConvertMembers(DataModel& model, const CPDataSS& store, const BarFamily& family,
+                                   const Members& members) {
+  for (const auto& [id, member] : members) {
+    // Members the host did not number are generated pieces the hand-over leaves out.
+    if (member.numberOnFloor == 0) continue;
+    if (family.elementKind == 1 &&
+        std::fabs(store.GetNodeCoord(member.NodeI()).z - store.GetNodeCoord(member.NodeJ()).z) < kLevelColumn)
+      continue;
+    for (const auto* element : member.segments) {
+      if (element == nullptr) continue;
+      BarSegment segment{element->id, element->nodeI, element->nodeJ, element->endCodeI, element->endCodeJ,
+                         element->offsetI, element->offsetJ, &element->lineLoads, &member, 0};
+      if constexpr (std::is_same_v<std::decay_t<decltype(*element)>, CPBeamEle>) {
+        segment.length = element->Length(0);
+        segment.shellBeam = member.shellWall != nullptr;
+      } else {
+        segment.length = family.elementKind == 1 ? element->SpatialLength() : element->LengthByMode(0);
+      }
+      if (family.elementKind == 2 && MakeLinkBrace(model, store, segment, true)) continue;
+      ConvertSegment(model, store, family, segment);
+    }
+  }
+}
+
+void FeaInfoReader::ConvertBeamMembersEP(DataModel& model, const CPDataSS& store) {
+  const BarFamily family{0, &DataModel::m_mapShortBeam, &FeaInfoReader::m_mapBeamRebarFail, m_nBeamRebarLimit,
+                         L"%s%f,%f,%f", true, false, true};
+  ConvertMembers(model, store, family, store.beams);
+}
+
+void FeaInfoReader::ConvertColumnMembersEP(DataModel& model, const CPDataSS& store) {
+  const BarFamily family{1, &DataModel::m_mapShortColumn, &FeaInfoReader::m_mapColumnRebarFail, m_nColumnRebarLimit,
+                         L"%s%.2f,%.2f,%.2f", true, false, true};
+  ConvertMembers(model, store, family, store.columns);
+}
+
+void FeaInfoReader::ConvertBraceMembersEP(DataModel& model, const CPDataSS& store) {
+  const BarFamily family{2, &DataModel::m_mapShortBrace, &FeaInfoReader::m_mapBraceRebarFail, m_nColumnRebarLimit,
+                         L"%s%.2f,%.2f,%.2f", true, false, true};
+  ConvertMembers(model, store, family, store.braces);
 }
 
 }  // namespace kvq::abaqus

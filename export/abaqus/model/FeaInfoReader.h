@@ -219,6 +219,8 @@ class FeaInfoReader {
   int m_nBeamRebarLimit = kDefaultRebarLimit;    // mm
   int m_nColumnRebarLimit = kDefaultRebarLimit;  // mm
   std::map<int, double> m_mapSlabSelfWeight;     // slab id -> kN
+  // The hand-over's sections are fibre sections (its equivalent steel is its own business).
+  bool m_bFibreSections = true;
 
  private:
   // The steps of ReadNodes after the bar nodes.
@@ -236,9 +238,14 @@ class FeaInfoReader {
   struct BarFamily;
   struct BarSegment;
   void ConvertSegment(DataModel& model, const CPDataSS& store, const BarFamily& family, const BarSegment& segment);
-  bool MakeLinkBrace(DataModel& model, const CPDataSS& store, const BarSegment& segment);
+  bool MakeLinkBrace(DataModel& model, const CPDataSS& store, const BarSegment& segment, bool handOver);
   // A hinge connector at an end node: the new node the element takes in its place.
-  int HingeConnector(DataModel& model, int endNode, const CString& orientation, bool releaseBending, int stage) const;
+  // In the hand-over the new node lies a little way towards the other end and is coupled to the end.
+  int HingeConnector(DataModel& model, int endNode, int otherNode, const CString& orientation, bool releaseBending,
+                     int stage, bool handOver) const;
+  // The hand-over's converters: every member's segments in order.
+  template <class Members>
+  void ConvertMembers(DataModel& model, const CPDataSS& store, const BarFamily& family, const Members& members);
   // Half the vertical line loads of a stretch of bar (kN/m over lengthM) to each of its end nodes.
   void ShareVerticalLoadsToEnds(DataModel& model, const model::LineLoadList& loads, float lengthM, int nodeI,
                                 int nodeJ) const;

@@ -11,9 +11,6 @@ void FeaInfoReader::ReadWalls(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadWallBeams(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadWallColumns(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadBeamsAsShells(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ConvertBeamMembersEP(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ConvertColumnMembersEP(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ConvertBraceMembersEP(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadLinkedNodes(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadNodeConstraintLinks(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel&) {}
@@ -26,8 +23,7 @@ const PendingRoutines kPending(L"export/abaqus",
                                {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
                                 L"FeaInfoReader::ReadWalls", L"FeaInfoReader::ReadWallBeams",
                                 L"FeaInfoReader::ReadWallColumns", L"FeaInfoReader::ReadBeamsAsShells",
-                                L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ConvertBeamMembersEP",
-                                L"FeaInfoReader::ConvertColumnMembersEP", L"FeaInfoReader::ConvertBraceMembersEP",
+                                L"FeaInfoReader::ReadSlabs",
                                 L"FeaInfoReader::ReadLinkedNodes", L"FeaInfoReader::ReadNodeConstraintLinks",
                                 L"FeaInfoReader::LumpBarLoadsToNodes", L"FeaInfoReader::ComputeSlabLoadShares",
                                 L"FeaInfoReader::SumElementLineLoads"});
