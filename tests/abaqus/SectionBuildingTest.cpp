@@ -107,6 +107,15 @@ TEST_F(AbaqusSectionBuilding, ThinIsAreRectanglesWholeBoxesHaveNoRebarEqualSecti
   EXPECT_EQ(SectionOf(64).dimensions, (std::array<float, 6>{540, 740, 1.953125f, 1.953125f, 1.953125f, 1.953125f}));
 }
 
+TEST_F(AbaqusSectionBuilding, ASectionWithoutItsLateValuesIsA51SquareWithALogLine) {
+  kvqtest::LogRecorder log;
+  Build({101, 600, 800, 300, 20, 500, 12});
+  ASSERT_EQ(model.m_mapBarElem.size(), 1u);
+  EXPECT_EQ(SectionOf(57).dimensions, (std::array<float, 6>{51, 51, 0, 0, 0, 0}));
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(L"101"), std::wstring::npos);
+}
+
 TEST_F(AbaqusSectionBuilding, AnUnknownKindIsA51SquareWithOneMessagePerRun) {
   kvqhost::ClearMessageBoxes();
   Build({99, 300, 300});
@@ -176,27 +185,6 @@ TEST_F(AbaqusRolledSections, RolledShapesByTheirOutlineValues) {
 namespace {
 
 using namespace kvq::abaqus;
-
-TEST(AbaqusSectionValues, ASectionWithoutItsLateValuesIsA51SquareWithALogLine) {
-  CPSect record;
-  record.override = std::make_shared<geSect>();
-  record.override->SetShapeValue(101, 600, 800, 300, 20, 500, 12);
-  CPMat concrete;
-  concrete.kind = CPMat::kConcrete;
-  concrete.concreteGrade = 30;
-  CPCL column;
-  column.section = &record;
-  column.material = &concrete;
-  DataModel model;
-  FeaInfoReader reader;
-  kvqtest::LogRecorder log;
-  reader.BuildSection(model, {30, 0, {}}, 3, column, DmBarElem{}, false, false);
-  ASSERT_EQ(model.m_mapBarElem.size(), 1u);
-  EXPECT_EQ(model.m_mapSection.at(model.m_mapBarElem.begin()->second.section).dimensions,
-            (std::array<float, 6>{51, 51, 0, 0, 0, 0}));
-  ASSERT_EQ(log.warnings.size(), 1u);
-  EXPECT_NE(log.warnings[0].find(L"101"), std::wstring::npos);
-}
 
 TEST(AbaqusSectionValues, ARunningNumberAWallShellHoldsIsNeverWrittenOver) {
   DataModel model;
