@@ -36,8 +36,8 @@ struct RcBarRecord {
 // (passed through), the flag byte and the reference point. 0 when the library has no data.
 using BarSidesProc = int (*)(int kind, int floor, int index, int position, int* grade, int* count,
                              std::vector<float>* areas, std::vector<float>* first, std::vector<float>* second,
-                             std::vector<float>* sides, RcBarRecord* record, double* callerValue,
-                             std::uint8_t* flag, double pointX, double pointY);
+                             std::vector<float>* sides, RcBarRecord* record, double* callerValue, std::uint8_t* flag,
+                             double pointX, double pointY);
 
 inline constexpr char kRcDesignFile[] = "rcdesign.json";
 inline constexpr char kRcDesignFormat[] = "kvq-rcdesign";

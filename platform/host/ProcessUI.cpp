@@ -20,9 +20,7 @@ void Record(const wchar_t* operation, const wchar_t* text = nullptr, int first =
 
 void QStartProcessUI() { Record(L"Start"); }
 void QEndProcessUI() { Record(L"End"); }
-void QProcessUI_SetProcessBar(int lower, int upper, int step) {
-  Record(L"SetProcessBar", nullptr, lower, upper, step);
-}
+void QProcessUI_SetProcessBar(int lower, int upper, int step) { Record(L"SetProcessBar", nullptr, lower, upper, step); }
 void QProcessUI_SetPos(int position) { Record(L"SetPos", nullptr, position); }
 void QProcessUI_SetStageInfo(const wchar_t* text) { Record(L"SetStageInfo", text); }
 void QProcessUI_AddLogStr(const wchar_t* text) { Record(L"AddLogStr", text); }

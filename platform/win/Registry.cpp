@@ -79,8 +79,8 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD*, DWORD* type, BYTE* da
   const auto open = state.open.find(key);
   if (open == state.open.end()) return static_cast<LONG>(ERROR_INVALID_HANDLE);
   const std::string name = valueName == nullptr || *valueName == L'\0' ? "@" : kvq::WideToAnsi(valueName);
-  const std::optional<std::string> value = kvq::ReadPrivateProfileValue(open->second->section.c_str(), name.c_str(),
-                                                                        state.file);
+  const std::optional<std::string> value =
+      kvq::ReadPrivateProfileValue(open->second->section.c_str(), name.c_str(), state.file);
   if (!value) return static_cast<LONG>(ERROR_FILE_NOT_FOUND);
   if (type != nullptr) *type = REG_SZ;
   // The text in the platform's wide characters with a terminating zero, as a wchar_t buffer takes it.

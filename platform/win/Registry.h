@@ -27,8 +27,8 @@ using REGSAM = DWORD;
 // when its section exists, else ERROR_FILE_NOT_FOUND.
 LONG RegOpenKeyExW(HKEY root, LPCWSTR subKey, DWORD options, REGSAM access, HKEY* result);
 // A text value of an open key (null or "" name: the default value) as REG_SZ: copies it, in the
-// platform's wide characters (wchar_t) with its terminator, into data when size (bytes) allows, and sets size to the bytes needed.
-// ERROR_FILE_NOT_FOUND for a missing value, ERROR_MORE_DATA when the buffer is too small.
+// platform's wide characters (wchar_t) with its terminator, into data when size (bytes) allows, and sets size to the
+// bytes needed. ERROR_FILE_NOT_FOUND for a missing value, ERROR_MORE_DATA when the buffer is too small.
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
 LONG RegCloseKey(HKEY key);
 

@@ -137,8 +137,8 @@ TEST_F(AbaqusBars, AShortB32SegmentIsLoggedKeepsTwoNodesAndJoinsTheMassScalingSe
 TEST_F(AbaqusBars, FlatColumnsLinkBracesAndReinforcementThatCannotBeRead) {
   builder.Node(StoreId(0, 1), 0, 0, 0, kSupportNode);
   builder.Node(StoreId(1, 4), 0, 0, 3005);
-  CPCL& column = builder.SegmentedColumn(StoreId(1, 21), {StoreId(0, 1), StoreId(1, 1), StoreId(1, 4)},
-                                         StoreId(1, 201), concrete);
+  CPCL& column =
+      builder.SegmentedColumn(StoreId(1, 21), {StoreId(0, 1), StoreId(1, 1), StoreId(1, 4)}, StoreId(1, 201), concrete);
   column.section = Rectangle(3, 500, 500);
   CPBR& damper = builder.SegmentedBrace(StoreId(1, 31), {StoreId(0, 1), StoreId(1, 2)}, StoreId(1, 301), concrete);
   damper.section = Rectangle(4, 200, 200);

@@ -1,9 +1,9 @@
 // The last steps of the bars: orientation nodes and element sets, and the bars' part of the log.
 #include "ExportNodeFixture.h"
+#include "TempFolder.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "win/CodePage.h"
 #include "win/TextStream.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,7 @@ namespace {
 
 using namespace kvq::abaqus;
 
-DmNode At(int id, int floor, double x, double y, double z) {
-  return abaqustest::ExportNode(id, floor, 1, 0, x, y, z);
-}
+DmNode At(int id, int floor, double x, double y, double z) { return abaqustest::ExportNode(id, floor, 1, 0, x, y, z); }
 
 DmBarElem Bar(int kind, int nodeI, int nodeJ, const wchar_t* section, double dead = 0, double live = 0) {
   DmBarElem bar;

@@ -17,15 +17,20 @@ using namespace kvq::abaqus;
 std::string DesignFile(int flag) {
   const std::string f = std::to_string(flag);
   return R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1, "bars": [
-    {"kind": 1, "floor": 2, "index": 11, "position": 1, "grade": 3, "count": 2, "flag": )" + f + R"(,
+    {"kind": 1, "floor": 2, "index": 11, "position": 1, "grade": 3, "count": 2, "flag": )" +
+         f + R"(,
      "areas": [500, 500], "x": [-100, 100], "y": [250, 250]},
-    {"kind": 1, "floor": 2, "index": 11, "position": 2, "grade": 3, "count": 2, "flag": )" + f + R"(,
+    {"kind": 1, "floor": 2, "index": 11, "position": 2, "grade": 3, "count": 2, "flag": )" +
+         f + R"(,
      "areas": [600, 600], "x": [-100, 100], "y": [250, 250]},
-    {"kind": 2, "floor": 2, "index": 11, "position": 0, "grade": 3, "count": 3, "flag": )" + f + R"(,
+    {"kind": 2, "floor": 2, "index": 11, "position": 0, "grade": 3, "count": 3, "flag": )" +
+         f + R"(,
      "areas": [400, 400, 400], "x": [-100, 0, 100], "y": [-250, -250, -250]},
-    {"kind": 5, "floor": 2, "index": 11, "position": 0, "grade": 3, "count": 2, "flag": )" + f + R"(,
+    {"kind": 5, "floor": 2, "index": 11, "position": 0, "grade": 3, "count": 2, "flag": )" +
+         f + R"(,
      "areas": [100, 100], "x": [-150, 150], "y": [0, 0], "value": 7},
-    {"kind": 1, "floor": 2, "index": 11, "position": 0, "grade": 3, "count": 2, "flag": )" + f + R"(,
+    {"kind": 1, "floor": 2, "index": 11, "position": 0, "grade": 3, "count": 2, "flag": )" +
+         f + R"(,
      "areas": [200, 200], "x": [-100, 100], "y": [250, 250], "design": [1, 2, 3, 4, 5, 6, 7, 8]},
     {"kind": 3, "floor": 2, "index": 11, "position": 0, "grade": 4, "count": 4,
      "areas": [314, 314, 314, 314], "x": [1, 2, 3, 4], "y": [1, 2, 3, 4], "sideCounts": [9, 9, 9, 9], "value": 5},
@@ -72,9 +77,9 @@ void ExpectBeam(int flag, double top) {
     EXPECT_EQ(bar.rebar.libraryValue, 7);
     ASSERT_EQ(bar.rebar.layers.size(), 3u);
     for (const DmRebarLayer& layer : bar.rebar.layers) EXPECT_EQ(layer.size(), 7u);
-    EXPECT_EQ(bar.rebar.layers[0][0].area, 500.0f);   // end i's top bars first
-    EXPECT_EQ(bar.rebar.layers[1][0].area, 200.0f);   // mid-span
-    EXPECT_EQ(bar.rebar.layers[2][0].area, 600.0f);   // end j
+    EXPECT_EQ(bar.rebar.layers[0][0].area, 500.0f);  // end i's top bars first
+    EXPECT_EQ(bar.rebar.layers[1][0].area, 200.0f);  // mid-span
+    EXPECT_EQ(bar.rebar.layers[2][0].area, 600.0f);  // end j
     EXPECT_EQ(bar.rebar.layers[0][0].grade, CString(L"HRB400"));
     EXPECT_EQ(bar.design.counts, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
   }

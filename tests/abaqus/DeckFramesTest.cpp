@@ -40,17 +40,29 @@ TEST(AbaqusMasterDeck, IncludesThePartFilesAsWrittenTheRebarFileWheneverItIsWrit
     bool rigidLinks;
     std::vector<const char*> parts;
   };
-  const std::vector<const char*> seven = {"Nodes", "Elements", "Sections", "Material", "Boundary+Constraint",
+  const std::vector<const char*> seven = {"Nodes",       "Elements",    "Sections", "Material", "Boundary+Constraint",
                                           "postprocess", "Loads+OutPut"};
   const Case cases[] = {
       {0, 0, 0, 0, false, seven},
-      {0, 1, 0, 0, false,
+      {0,
+       1,
+       0,
+       0,
+       false,
        {"Nodes", "Elements", "Sections", "Material", "Boundary+Constraint", "Rebar", "postprocess", "Loads+OutPut"}},
-      {2, 0, 0, 0, false,
+      {2,
+       0,
+       0,
+       0,
+       false,
        {"Nodes", "Elements", "Sections", "Material", "Boundary+Constraint", "Rebar", "postprocess", "Loads+OutPut"}},
-      {0, 0, 1, 1, true,
-       {"Nodes", "Elements", "Connector", "Sections", "Material", "Boundary+Constraint",
-        "SequentialConstructionGroups", "postprocess", "Loads+OutPut"}},
+      {0,
+       0,
+       1,
+       1,
+       true,
+       {"Nodes", "Elements", "Connector", "Sections", "Material", "Boundary+Constraint", "SequentialConstructionGroups",
+        "postprocess", "Loads+OutPut"}},
       {0, 0, 0, 1, false, seven},
       {0, 0, 0, 0, true, seven},
   };
@@ -148,7 +160,7 @@ TEST(AbaqusNodeFile, NodesInTheLengthUnitFloorSetsAndLiveLoadSetsOfExistingNodes
   DataModel model;
   model.m_mapNode[1000002] = ExportNode(1000002, 1, 1, 1, 1234.56789, -0.0004, 3000);
   model.m_mapNode[1000001] = ExportNode(1000001, 1, 1, 1, 0, 0, 3000);
-  model.m_mapNode[5] = ExportNode(5, 0, 1, 0, 0, 0, 0);        // a support: in no floor set
+  model.m_mapNode[5] = ExportNode(5, 0, 1, 0, 0, 0, 0);                 // a support: in no floor set
   model.m_mapNode[2000001] = ExportNode(2000001, 2, 1, 0, 0, 0, 6000);  // floor 2 has no set node
   model.m_bConstructSeq = 1;
   model.m_fLiveFactor = 0.5f;
@@ -159,10 +171,10 @@ TEST(AbaqusNodeFile, NodesInTheLengthUnitFloorSetsAndLiveLoadSetsOfExistingNodes
     writer.WriteNodes(out, model);
     writer.WriteFloorNodeSets(out, model);
   };
-  EXPECT_EQ(Written(write), Lines({"*NODE, nset=allnode", "5,0.000,0.000,0.000", "1000001,0.000,0.000,3000.000",
-                                   "1000002,1234.568,-0.000,3000.000", "2000001,0.000,0.000,6000.000",
-                                   "*NSet, NSet=LL1000002", "1000002", "*Nset, Nset=Floor1", "1000001,1000002,",
-                                   "*Nset, Nset=AllFloors", "Floor1"}));
+  EXPECT_EQ(Written(write),
+            Lines({"*NODE, nset=allnode", "5,0.000,0.000,0.000", "1000001,0.000,0.000,3000.000",
+                   "1000002,1234.568,-0.000,3000.000", "2000001,0.000,0.000,6000.000", "*NSet, NSet=LL1000002",
+                   "1000002", "*Nset, Nset=Floor1", "1000001,1000002,", "*Nset, Nset=AllFloors", "Floor1"}));
 
   // In metres, and without live-load sets when the live factor is 0.
   writer.SetUnitFactors(0.001, 0.001, 0.001);
@@ -199,8 +211,8 @@ TEST(AbaqusTowerFloorSets, ElementsAndFloorNodesPerTowerFloorWithTheirSupporting
   AbaqusInpWriter writer;
   EXPECT_EQ(Written([&](kvq::TextStream& out) { writer.WriteTowerFloorSets(out, model); }),
             Lines({"*ELSET,ELSET=ETOWER1FLOOR1", "3,7,", "*ELSET,ELSET=ETOWER2FLOOR2", "1000005,",
-                   "*Nset, Nset=TOWER1FLOOR1", "10,11,", "*Nset, Nset=TOWER1FLOOR2", "20,",
-                   "*Nset, Nset=TOWER2FLOOR2", "30,", "*Nset, Nset=AllButSlabInNodes"}) +
+                   "*Nset, Nset=TOWER1FLOOR1", "10,11,", "*Nset, Nset=TOWER1FLOOR2", "20,", "*Nset, Nset=TOWER2FLOOR2",
+                   "30,", "*Nset, Nset=AllButSlabInNodes"}) +
                 "10,20,30,31,");
   EXPECT_EQ(writer.m_strElsetList, CString(L"PART-1-1.ETOWER1FLOOR1 PART-1-1.ETOWER1FLOOR2 PART-1-1.ETOWER2FLOOR2"));
   EXPECT_EQ(writer.m_strNsetList, CString(L"PART-1-1.BASENODESET PART-1-1.TOWER1FLOOR1 PART-1-1.TOWER1FLOOR1"));

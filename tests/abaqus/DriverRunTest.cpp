@@ -2,8 +2,8 @@
 // a run with its clock lines, the progress of the conversion and of the writing.
 #include "AbaqusJobFixture.h"
 #include "LogRecorder.h"
-#include "host/ProcessUI.h"
 #include "export/abaqus/driver/RunLog.h"
+#include "host/ProcessUI.h"
 #include "win/LocalTime.h"
 #include "win/Ticks.h"
 
@@ -122,12 +122,9 @@ TEST_F(AbaqusDriverRun, TheElapsedTimeBorrowsAcrossMinutesHoursAndMidnight) {
     const wchar_t* total;
   };
   const Case cases[] = {
-      {At(23, 59, 50), At(0, 0, 10), L"00:00:20"},
-      {At(9, 5, 7), At(9, 5, 7), L"00:00:00"},
-      {At(9, 58, 30), At(10, 2, 15), L"00:03:45"},
-      {At(22, 30, 0), At(1, 15, 0), L"02:45:00"},
-      {At(10, 0, 30), At(11, 0, 10), L"00:59:40"},
-      {At(8, 0, 0), At(20, 9, 5), L"12:09:05"},
+      {At(23, 59, 50), At(0, 0, 10), L"00:00:20"}, {At(9, 5, 7), At(9, 5, 7), L"00:00:00"},
+      {At(9, 58, 30), At(10, 2, 15), L"00:03:45"}, {At(22, 30, 0), At(1, 15, 0), L"02:45:00"},
+      {At(10, 0, 30), At(11, 0, 10), L"00:59:40"}, {At(8, 0, 0), At(20, 9, 5), L"12:09:05"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(kvq::abaqus::ClockText(kvq::abaqus::ElapsedClock(c.start, c.end)), CString(c.total)) << c.total;

@@ -2,17 +2,17 @@
 // node-set member defined, and meshio (Debian python3-meshio) reads the node file as written.
 #include "AbaqusDeckCheck.h"
 #include "CommandRun.h"
+#include "LogRecorder.h"
 #include "SvgCheck.h"
 #include "TempFolder.h"
-#include "LogRecorder.h"
 #include "building/HostModel.h"
 #include "building/RcDesignLibrary.h"
-#include "model/BarElement.h"
-#include "model/BeamElement.h"
-#include "model/DataStore.h"
 #include "export/abaqus/driver/MailControl.h"
 #include "generation/Generation.h"
 #include "generation/RunProduct.h"
+#include "model/BarElement.h"
+#include "model/BeamElement.h"
+#include "model/DataStore.h"
 
 #include <gtest/gtest.h>
 

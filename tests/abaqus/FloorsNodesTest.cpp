@@ -40,7 +40,8 @@ TEST(AbaqusFloors, StoreyHeightsElevationsAndAWarningForAStoreyWithoutHeight) {
   EXPECT_EQ(model.m_mapFloor.at(3), (DmFloor{3, 9, 3, 1, 1}));
   EXPECT_EQ(model.m_nFloorCount, 3);
   EXPECT_EQ(model.m_nBasementFloors, 1);
-  EXPECT_EQ(kvq::AnsiToWide(kvqtest::ReadBytes(root / "EPWARNING.LOG")), L"[WARNING]\r\n楼层层高异常或者存在空间层!\r\n");
+  EXPECT_EQ(kvq::AnsiToWide(kvqtest::ReadBytes(root / "EPWARNING.LOG")),
+            L"[WARNING]\r\n楼层层高异常或者存在空间层!\r\n");
 }
 
 class AbaqusNodes : public ::testing::Test {
@@ -71,10 +72,10 @@ class AbaqusNodes : public ::testing::Test {
 
 TEST_F(AbaqusNodes, SpringsOnTheirOwnOnAGroundConnectorOrAConnectorToTheLinkedNode) {
   model.m_nAnalysisKind = 3;
-  Springs(StoreId(0, 1), {100, 200, 0, 0, 0, 5});        // exported, grounded 500 below
-  Springs(StoreId(0, 2), {0, 0, 5000, 0, 0, 0.009});      // only vertical: below the sum of 0.01
+  Springs(StoreId(0, 1), {100, 200, 0, 0, 0, 5});     // exported, grounded 500 below
+  Springs(StoreId(0, 2), {0, 0, 5000, 0, 0, 0.009});  // only vertical: below the sum of 0.01
   builder.Node(StoreId(1, 3), 6000, 2000, 3000);
-  Springs(StoreId(1, 3), {1, 1, 1, 1, 1, 1});             // linked: a connector to its partner only
+  Springs(StoreId(1, 3), {1, 1, 1, 1, 1, 1});  // linked: a connector to its partner only
   Tie(StoreId(1, 3), StoreId(1, 2));
   builder.Store().nodes.at(StoreId(1, 3)).constructionStage = 4;
   reader.ReadNodes(model, builder.Store());
@@ -224,10 +225,8 @@ TEST(AbaqusLinkReference, LevelPlumbAndInclinedLinks) {
     std::array<double, 3> reference;
   };
   const Case cases[] = {
-      {{0, 0, 0}, {3000, 0, 49}, {0, 0, 1}},
-      {{0, 0, 3000}, {49, 0, 0}, {0, 1, 0}},
-      {{0, 0, 0}, {0, 49, 3000}, {0, -1, 0}},
-      {{0, 0, 0}, {3000, 0, 4000}, {-0.8f, 0, 0.6f}},
+      {{0, 0, 0}, {3000, 0, 49}, {0, 0, 1}},         {{0, 0, 3000}, {49, 0, 0}, {0, 1, 0}},
+      {{0, 0, 0}, {0, 49, 3000}, {0, -1, 0}},        {{0, 0, 0}, {3000, 0, 4000}, {-0.8f, 0, 0.6f}},
       {{0, 0, 4000}, {0, 3000, 0}, {0, 0.8f, 0.6f}},
   };
   for (const Case& c : cases) {

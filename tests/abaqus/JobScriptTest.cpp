@@ -22,7 +22,8 @@ TEST_F(AbaqusJobScript, TheScriptPerKindRunModeAndInstallation) {
   };
   const Case cases[] = {
       {0, 1, true, "Linear Elastic", "call abaqus job=demo int cpus=4\r\n"},
-      {0, 0, true, "Linear Elastic", "call abaqus job=demo int cpus=4\r\ncall abaqus cae noGUI=doubleAba_KVQ.pyc\r\nPause"},
+      {0, 0, true, "Linear Elastic",
+       "call abaqus job=demo int cpus=4\r\ncall abaqus cae noGUI=doubleAba_KVQ.pyc\r\nPause"},
       {0, 0, false, "Linear Elastic", "call abaqus job=demo int cpus=4\r\nPause"},
       {3, 1, true, "Explicit Elastoplasticity",
        "call abaqus job=demo double int cpus=4\r\ncall abaqus job=demo_xpl oldjob=demo double int cpus=4\r\n"},
@@ -35,8 +36,10 @@ TEST_F(AbaqusJobScript, TheScriptPerKindRunModeAndInstallation) {
       {5, 0, true, "", "call abaqus job=demo double int cpus=4\r\ncall abaqus cae noGUI=doubleAba_KVQ.pyc\r\nPause"},
       {5, 0, false, "", "call abaqus job=demo double int cpus=4\r\nPause"},
   };
-  InstallProductFiles({{"Python278/doubleAba_KVQ.pyc", "post"}, {"Python278/sub/singleAba_KVQ.pyc", "one"},
-                       {"Python262/MAT.CSV", "table"}, {"Python262/.svn/MAT.CSV.svn-base", "no"}});
+  InstallProductFiles({{"Python278/doubleAba_KVQ.pyc", "post"},
+                       {"Python278/sub/singleAba_KVQ.pyc", "one"},
+                       {"Python262/MAT.CSV", "table"},
+                       {"Python262/.svn/MAT.CSV.svn-base", "no"}});
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " mode " << c.runMode << (c.installed ? " installed" : ""));
     kvq::SetRegistryFile({});
@@ -111,12 +114,14 @@ TEST_F(AbaqusSiteFile, TheLineIsSetReplacedOrAddedAndTheFileRewrittenWhole) {
   };
   const Case cases[] = {
       {"already set", "import os\r\n  " + wanted + "  \r\n", "import os\r\n  " + wanted + "  \r\n" + limit},
-      {"a longer old line", "a=1\r\nusub_lib_dir='C:\\\\a\\\\much\\\\longer\\\\folder\\\\of\\\\user\\\\subroutines'\r\nb=2\r\n",
+      {"a longer old line",
+       "a=1\r\nusub_lib_dir='C:\\\\a\\\\much\\\\longer\\\\folder\\\\of\\\\user\\\\subroutines'\r\nb=2\r\n",
        "a=1\r\n" + wanted + "\r\nb=2\r\n" + limit},
       {"a shorter old line", "usub_lib_dir='x'\nb=2", wanted + "\nb=2" + limit},
       {"no such line", "a=1\r\n", "a=1\r\n\r\n" + wanted + limit},
       {"the limit present", "max_history_requests=5\r\n", "max_history_requests=5\r\n\r\n" + wanted},
-      {"the last of two lines", "usub_lib_dir='a'\r\nusub_lib_dir='b'\r\n", "usub_lib_dir='a'\r\n" + wanted + "\r\n" + limit},
+      {"the last of two lines", "usub_lib_dir='a'\r\nusub_lib_dir='b'\r\n",
+       "usub_lib_dir='a'\r\n" + wanted + "\r\n" + limit},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

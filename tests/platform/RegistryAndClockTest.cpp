@@ -29,9 +29,10 @@ TEST(RegistryStandIn, KeysAreSectionsOfTheRegistryFileAndThereIsNoneByDefault) {
             static_cast<LONG>(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(key, nullptr);
 
-  kvqtest::WriteBytes("reg.ini",
-                      "[hkey_local_machine\\software\\simulia\\abaqus]\r\nDefVer = 6.14-1\r\nEmpty=\r\n"
-                      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\KVQSoft]\r\n@=D:\\KVQ\\kvq.exe\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Bare]\r\n");
+  kvqtest::WriteBytes(
+      "reg.ini",
+      "[hkey_local_machine\\software\\simulia\\abaqus]\r\nDefVer = 6.14-1\r\nEmpty=\r\n"
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\KVQSoft]\r\n@=D:\\KVQ\\kvq.exe\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Bare]\r\n");
   kvq::SetRegistryFile("reg.ini");
   ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\SIMULIA\\Abaqus", 0, KEY_READ | KEY_WOW64_32KEY, &key),
             static_cast<LONG>(ERROR_SUCCESS));
@@ -46,7 +47,8 @@ TEST(RegistryStandIn, KeysAreSectionsOfTheRegistryFileAndThereIsNoneByDefault) {
   EXPECT_EQ(RegCloseKey(key), static_cast<LONG>(ERROR_SUCCESS));
   EXPECT_EQ(RegCloseKey(key), static_cast<LONG>(ERROR_INVALID_HANDLE));
 
-  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\KVQSoft", 0, KEY_READ, &key), static_cast<LONG>(ERROR_SUCCESS));
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\KVQSoft", 0, KEY_READ, &key),
+            static_cast<LONG>(ERROR_SUCCESS));
   EXPECT_EQ(Query(key, nullptr, text), static_cast<LONG>(ERROR_SUCCESS));
   EXPECT_EQ(text, L"D:\\KVQ\\kvq.exe");
   RegCloseKey(key);
@@ -74,7 +76,8 @@ TEST(LocalClockStandIn, TestsSetTheClockTheMachineIsSixtyFourBit) {
 
   SYSTEM_INFO info;
   GetNativeSystemInfo(&info);
-  EXPECT_EQ(info.wProcessorArchitecture, sizeof(void*) == 8 ? PROCESSOR_ARCHITECTURE_AMD64 : PROCESSOR_ARCHITECTURE_INTEL);
+  EXPECT_EQ(info.wProcessorArchitecture,
+            sizeof(void*) == 8 ? PROCESSOR_ARCHITECTURE_AMD64 : PROCESSOR_ARCHITECTURE_INTEL);
   EXPECT_GE(info.dwNumberOfProcessors, 1u);
 }
 

@@ -31,7 +31,8 @@ std::vector<std::string> Split(const std::string& line) {
 std::string Parameter(const std::string& keywordLine, const std::string& name) {
   for (const std::string& part : Split(keywordLine)) {
     const std::size_t equals = part.find('=');
-    if (equals != std::string::npos && Upper(Trim(part.substr(0, equals))) == name) return Trim(part.substr(equals + 1));
+    if (equals != std::string::npos && Upper(Trim(part.substr(0, equals))) == name)
+      return Trim(part.substr(equals + 1));
   }
   return {};
 }

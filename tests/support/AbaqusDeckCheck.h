@@ -14,10 +14,10 @@
 namespace kvqtest {
 
 struct AbaqusDeck {
-  std::vector<std::string> findings;                  // empty when the deck passes
-  std::vector<std::filesystem::path> files;           // the master deck and its includes, in order
-  std::map<int, std::array<double, 3>> nodes;         // by id
-  std::map<std::string, std::vector<int>> nodeSets;   // upper-case name -> node ids (sets expanded)
+  std::vector<std::string> findings;                 // empty when the deck passes
+  std::vector<std::filesystem::path> files;          // the master deck and its includes, in order
+  std::map<int, std::array<double, 3>> nodes;        // by id
+  std::map<std::string, std::vector<int>> nodeSets;  // upper-case name -> node ids (sets expanded)
 };
 
 AbaqusDeck CheckAbaqusDeck(const std::filesystem::path& masterDeck);

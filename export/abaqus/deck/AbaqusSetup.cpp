@@ -44,8 +44,7 @@ CString ReadRegistryText(const wchar_t* keyPath, const wchar_t* valueName) {
   std::array<wchar_t, kValueCapacity> buffer{};
   DWORD size = static_cast<DWORD>(sizeof(buffer)) - sizeof(wchar_t);
   DWORD type = 0;
-  const LONG status =
-      RegQueryValueExW(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size);
+  const LONG status = RegQueryValueExW(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size);
   RegCloseKey(key);
   return status == static_cast<LONG>(ERROR_SUCCESS) ? CString(buffer.data()) : CString();
 }

@@ -16,9 +16,7 @@ constexpr int kFramesPerGroup = 600;
 
 bool WritesRebarFile(const DataModel& model) { return model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0; }
 
-bool WritesConnectorFile(const DataModel& model) {
-  return model.m_nBeamLoadMode == 1 && !model.m_mapRigidLink.empty();
-}
+bool WritesConnectorFile(const DataModel& model) { return model.m_nBeamLoadMode == 1 && !model.m_mapRigidLink.empty(); }
 
 void AbaqusInpWriter::SetUnitFactors(double length, double force, double mass) {
   m_dLengthFactor = length;

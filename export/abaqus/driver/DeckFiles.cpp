@@ -142,12 +142,13 @@ void MailControl::WriteJobScript(TextStream& out) {
     out.Print(L"call abaqus job=%s int cpus=%d\n", job, m_nCpus);
   } else {
     out.Print(L"call abaqus job=%s double int cpus=%d\n", job, m_nCpus);
-    if (kind == kImplicitThenExplicitKind) out.Print(L"call abaqus job=%s_xpl oldjob=%s double int cpus=%d\n", job, job, m_nCpus);
+    if (kind == kImplicitThenExplicitKind)
+      out.Print(L"call abaqus job=%s_xpl oldjob=%s double int cpus=%d\n", job, job, m_nCpus);
   }
   if (m_nRunMode != 0) return;
 
-  const wchar_t* script = model.m_mapTowerFloors.size() == 1 && model.m_nDynamicSolver != 0 ? L"singleAba_KVQ.pyc"
-                                                                                          : L"doubleAba_KVQ.pyc";
+  const wchar_t* script =
+      model.m_mapTowerFloors.size() == 1 && model.m_nDynamicSolver != 0 ? L"singleAba_KVQ.pyc" : L"doubleAba_KVQ.pyc";
   CString version, folder;
   m_writer.GetAbaqusInstall(version, folder);
   if (CopyFileAbaquspyc(script, version) != 0) out.Print(L"call abaqus cae noGUI=%s\n", script);

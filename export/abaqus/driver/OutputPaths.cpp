@@ -17,16 +17,28 @@ namespace {
 constexpr int kProjectNameChars = 1024;
 constexpr const wchar_t* kExportFolder = L"AbaqusInpFiles/";
 // Job folders of analysis kinds 0 to 4; other kinds use the project folder.
-constexpr std::array<const wchar_t*, 5> kKindFolders = {L"Linear Elastic/", L"Pushover/",
-                                                        L"Implicit Elastoplasticity/", L"Explicit Elastoplasticity/",
+constexpr std::array<const wchar_t*, 5> kKindFolders = {L"Linear Elastic/", L"Pushover/", L"Implicit Elastoplasticity/",
+                                                        L"Explicit Elastoplasticity/",
                                                         L"FullExplicit Elastoplasticity/"};
 // File names by output kind: the suffix after the job name; kind 11 has no job name, kind 14 is
 // the folder alone.
-constexpr std::array<const wchar_t*, 17> kSuffixes = {
-    L".inp",          L"_Nodes.inp",   L"_Elements.inp",        L"_Sections.inp",
-    L"_Material.inp", L"_Boundary+Constraint.inp", L"_SequentialConstructionGroups.inp",
-    L"_Rebar.inp",    L"_Loads+OutPut.inp",        L"_xpl.inp", L"_postprocess.inp", L"inputdate.ite",
-    L".bat",          L"for.bat",                  L"",         L"_MAT.CSV",         L"_Connector.inp"};
+constexpr std::array<const wchar_t*, 17> kSuffixes = {L".inp",
+                                                      L"_Nodes.inp",
+                                                      L"_Elements.inp",
+                                                      L"_Sections.inp",
+                                                      L"_Material.inp",
+                                                      L"_Boundary+Constraint.inp",
+                                                      L"_SequentialConstructionGroups.inp",
+                                                      L"_Rebar.inp",
+                                                      L"_Loads+OutPut.inp",
+                                                      L"_xpl.inp",
+                                                      L"_postprocess.inp",
+                                                      L"inputdate.ite",
+                                                      L".bat",
+                                                      L"for.bat",
+                                                      L"",
+                                                      L"_MAT.CSV",
+                                                      L"_Connector.inp"};
 // The analysis kind whose result is that of its explicit job.
 constexpr int kImplicitThenExplicitKind = 3;
 
@@ -53,8 +65,8 @@ CString MailControl::GetFilePath(CString& jobName, int outputKind) {
   const int kind = m_pModel->m_nAnalysisKind;
   const CString exportFolder = projectFolder + L"/" + kExportFolder;
   const bool ownFolder = kind >= 0 && kind < static_cast<int>(kKindFolders.size());
-  const CString jobFolder = ownFolder ? exportFolder + kKindFolders[static_cast<std::size_t>(kind)]
-                                      : projectFolder + L"/";
+  const CString jobFolder =
+      ownFolder ? exportFolder + kKindFolders[static_cast<std::size_t>(kind)] : projectFolder + L"/";
   CreateFolderIfMissing(exportFolder);
   CreateFolderIfMissing(jobFolder);
 
@@ -65,7 +77,8 @@ CString MailControl::GetFilePath(CString& jobName, int outputKind) {
     path = jobFolder + kSuffixes[kOutRunDescription];
     m_pModel->m_strResultFile = jobName + (kind == kImplicitThenExplicitKind ? L"_xpl.odb" : L".odb");
   } else if (outputKind >= 0 && outputKind < static_cast<int>(kSuffixes.size())) {
-    path = outputKind == kOutJobFolder ? jobFolder : jobFolder + jobName + kSuffixes[static_cast<std::size_t>(outputKind)];
+    path =
+        outputKind == kOutJobFolder ? jobFolder : jobFolder + jobName + kSuffixes[static_cast<std::size_t>(outputKind)];
   } else {
     path = jobFolder + jobName;
   }
@@ -80,8 +93,7 @@ int MailControl::CopyFileAbaquspyc(const CString& filter, const CString& abaqusV
   target.TrimRight(L"\\/");
   CString base;
   if (!m_writer.ProductDataFolder(base)) return 0;
-  const CString source =
-      base + (abaqusVersion.Find(L"14") > 0 ? L"/ABAQUS/Python278" : L"/ABAQUS/Python262");
+  const CString source = base + (abaqusVersion.Find(L"14") > 0 ? L"/ABAQUS/Python278" : L"/ABAQUS/Python262");
   int copied = 0;
   return AbaqusInpWriter::CopyMatchingFiles(source, target, FALSE, copied, filter);
 }

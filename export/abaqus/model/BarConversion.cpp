@@ -10,9 +10,9 @@
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/Brace.h"
-#include "model/Column.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
+#include "model/Column.h"
 #include "model/DataStore.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
@@ -33,7 +33,7 @@ constexpr int kSteelMaterial = 2;
 constexpr int kInitialRebarGrade = 2;
 constexpr double kLeastRebarArea = 1e-6;
 constexpr double kFallbackRebarRatio = 0.05;
-constexpr float kLevelColumn = 10;       // mm: a column segment this flat makes no element
+constexpr float kLevelColumn = 10;         // mm: a column segment this flat makes no element
 constexpr double kSmallSectionSide = 101;  // mm
 constexpr float kMetresPerMm = 0.001f;
 constexpr const char* kInitBeamDataProcedure = "InitAbaqusBeamData";
@@ -41,7 +41,16 @@ using InitBeamDataProc = int (*)();
 
 bool IsStandardKind(int kind) {
   switch (kind) {
-    case 1: case 2: case 3: case 4: case 5: case 7: case 8: case 11: case 28: case 29: return true;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 11:
+    case 28:
+    case 29: return true;
     default: return false;
   }
 }
@@ -60,7 +69,7 @@ struct FeaInfoReader::BarFamily {
   std::map<FloorMember, int> FeaInfoReader::*failures = nullptr;
   int rebarLimit = 0;
   const wchar_t* orientationFormat = L"%s%.2f,%.2f,%.2f";
-  bool indexed = false;     // columns are indexed by tower, floor, kind and segment
+  bool indexed = false;       // columns are indexed by tower, floor, kind and segment
   bool ownReference = false;  // beams refer to themselves when they get no equivalent steel
   bool handOver = false;      // the elasto-plastic hand-over's members
 };
@@ -103,9 +112,10 @@ void FeaInfoReader::ReadBars(DataModel& model, const CPDataSS& store, const CStr
       for (int floor : floors)
         for (int kind = 0; kind < 3; ++kind) model.m_mapBarIndex[tower][floor][kind];
   if (m_hRcDesignLib == nullptr) LoadRcDesignLib();
-  const auto initBeamData = m_hRcDesignLib != nullptr ? reinterpret_cast<InitBeamDataProc>(GetProcAddress(
-                                                            m_hRcDesignLib, kInitBeamDataProcedure))
-                                                      : nullptr;
+  const auto initBeamData =
+      m_hRcDesignLib != nullptr
+          ? reinterpret_cast<InitBeamDataProc>(GetProcAddress(m_hRcDesignLib, kInitBeamDataProcedure))
+          : nullptr;
   if (initBeamData == nullptr || initBeamData() == 0) return;
 
   if (model.m_nAnalysisKind == kHandOverKind) {
@@ -131,13 +141,21 @@ void FeaInfoReader::ReadBars(DataModel& model, const CPDataSS& store, const CStr
 }
 
 void FeaInfoReader::ConvertBeamSegments(DataModel& model, const CPDataSS& store) {
-  const BarFamily family{0, &DataModel::m_mapShortBeam, &FeaInfoReader::m_mapBeamRebarFail, m_nBeamRebarLimit,
-                         L"%s%f,%f,%f", false, true};
+  const BarFamily family{
+      0, &DataModel::m_mapShortBeam, &FeaInfoReader::m_mapBeamRebarFail, m_nBeamRebarLimit, L"%s%f,%f,%f", false, true};
   for (const auto& [key, element] : store.beamElements) {
     const CPBE* beam = element.member;
     if (beam == nullptr) continue;
-    BarSegment segment{key, element.nodeI, element.nodeJ, element.endCodeI, element.endCodeJ, element.offsetI,
-                       element.offsetJ, &element.lineLoads, beam, element.Length(0)};
+    BarSegment segment{key,
+                       element.nodeI,
+                       element.nodeJ,
+                       element.endCodeI,
+                       element.endCodeJ,
+                       element.offsetI,
+                       element.offsetJ,
+                       &element.lineLoads,
+                       beam,
+                       element.Length(0)};
     segment.shellBeam = beam->shellWall != nullptr;
     const FloorMember member{beam->floor, beam->numberOnFloor};
     if (model.m_bIgnoreMinor != 0) {
@@ -149,7 +167,8 @@ void FeaInfoReader::ConvertBeamSegments(DataModel& model, const CPDataSS& store)
           if (!(total < 0.01f) || targets.empty()) continue;
           const NodeLoadVector share{0, 0, total * 1000 / static_cast<float>(targets.size()), 0, 0, 0};
           for (int target : targets)
-            if (const auto node = model.m_mapFloorNodeId.find({beam->floor, target}); node != model.m_mapFloorNodeId.end()) {
+            if (const auto node = model.m_mapFloorNodeId.find({beam->floor, target});
+                node != model.m_mapFloorNodeId.end()) {
               AddNodeLoad(model, type, node->second, share);
               AddNodeLoadGroup(model, type, node->second, share, 0);
             }
@@ -163,8 +182,8 @@ void FeaInfoReader::ConvertBeamSegments(DataModel& model, const CPDataSS& store)
       }
     }
     const geSect* section = beam->section != nullptr ? GetMemberSect(*beam->section) : nullptr;
-    segment.smallSection =
-        section != nullptr && section->ShapeType() == 1 && section->B() < kSmallSectionSide && section->H() < kSmallSectionSide;
+    segment.smallSection = section != nullptr && section->ShapeType() == 1 && section->B() < kSmallSectionSide &&
+                           section->H() < kSmallSectionSide;
     if (model.m_dB31LengthLimit > segment.length && model.m_bShortBeamConnector != 0) {
       model.m_mapShortBeam[member] = {segment.length, model.m_dB31LengthLimit,
                                       section != nullptr ? std::max(section->B(), section->H()) : 0.0};
@@ -176,8 +195,13 @@ void FeaInfoReader::ConvertBeamSegments(DataModel& model, const CPDataSS& store)
 }
 
 void FeaInfoReader::ConvertColumnSegments(DataModel& model, const CPDataSS& store) {
-  const BarFamily family{1, &DataModel::m_mapShortColumn, &FeaInfoReader::m_mapColumnRebarFail, m_nColumnRebarLimit,
-                         L"%s%.2f,%.2f,%.2f", true, false};
+  const BarFamily family{1,
+                         &DataModel::m_mapShortColumn,
+                         &FeaInfoReader::m_mapColumnRebarFail,
+                         m_nColumnRebarLimit,
+                         L"%s%.2f,%.2f,%.2f",
+                         true,
+                         false};
   for (const auto& [key, element] : store.columnElements) {
     if (element.member == nullptr) continue;
     if (std::fabs(store.GetNodeCoord(element.nodeI).z - store.GetNodeCoord(element.nodeJ).z) < kLevelColumn) continue;
@@ -188,12 +212,25 @@ void FeaInfoReader::ConvertColumnSegments(DataModel& model, const CPDataSS& stor
 }
 
 void FeaInfoReader::ConvertBraceSegments(DataModel& model, const CPDataSS& store) {
-  const BarFamily family{2, &DataModel::m_mapShortBrace, &FeaInfoReader::m_mapBraceRebarFail, m_nColumnRebarLimit,
-                         L"%s%.2f,%.2f,%.2f", false, false};
+  const BarFamily family{2,
+                         &DataModel::m_mapShortBrace,
+                         &FeaInfoReader::m_mapBraceRebarFail,
+                         m_nColumnRebarLimit,
+                         L"%s%.2f,%.2f,%.2f",
+                         false,
+                         false};
   for (const auto& [key, element] : store.braceElements) {
     if (element.member == nullptr) continue;
-    const BarSegment segment{key, element.nodeI, element.nodeJ, element.endCodeI, element.endCodeJ, element.offsetI,
-                             element.offsetJ, &element.lineLoads, element.member, element.LengthByMode(0)};
+    const BarSegment segment{key,
+                             element.nodeI,
+                             element.nodeJ,
+                             element.endCodeI,
+                             element.endCodeJ,
+                             element.offsetI,
+                             element.offsetJ,
+                             &element.lineLoads,
+                             element.member,
+                             element.LengthByMode(0)};
     if (MakeLinkBrace(model, store, segment, false)) continue;
     ConvertSegment(model, store, family, segment);
   }
@@ -222,9 +259,10 @@ bool FeaInfoReader::MakeLinkBrace(DataModel& model, const CPDataSS&, const BarSe
   record.nodeJ = segment.nodeJ;
   model::Axis3f first{}, second{}, third{};
   member.GetLocalAxes(first, second, third);
-  record.orientation.Format(L"%s%.2f,%.2f,%.2f",
-                            DirectionText(PositionOf(model, segment.nodeI), PositionOf(model, segment.nodeJ)).GetString(),
-                            second[0], second[1], second[2]);
+  record.orientation.Format(
+      L"%s%.2f,%.2f,%.2f",
+      DirectionText(PositionOf(model, segment.nodeI), PositionOf(model, segment.nodeJ)).GetString(), second[0],
+      second[1], second[2]);
   model.m_mapOrientation.emplace(record.orientation, static_cast<int>(model.m_mapOrientation.size()));
   record.number = segment.key;
   model.m_vecNodeLink.push_back(record);
@@ -243,7 +281,8 @@ int FeaInfoReader::HingeConnector(DataModel& model, int endNode, int otherNode, 
   Vec3 place{at.x, at.y, at.z};
   if (handOver) {
     const Vec3 other = PositionOf(model, otherNode);
-    place = {at.x + HingeOffset(other.x - at.x), at.y + HingeOffset(other.y - at.y), at.z + HingeOffset(other.z - at.z)};
+    place = {at.x + HingeOffset(other.x - at.x), at.y + HingeOffset(other.y - at.y),
+             at.z + HingeOffset(other.z - at.z)};
   }
   connector.partner = NewExportNode(model, place.x, place.y, place.z, at.floor, at.tower);
   if (handOver && connector.partner != 0)
@@ -267,8 +306,7 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   const double largerSide = host != nullptr ? std::max(host->B(), host->H()) : 0.0;
   const double shortLimit = family.handOver ? std::max(model.m_dB31LengthLimit, largerSide) : model.m_dB31LengthLimit;
   const bool isShort = shortLimit > segment.length;
-  if (isShort)
-    (model.*family.shorts)[key] = {segment.length, model.m_dB31LengthLimit, largerSide};
+  if (isShort) (model.*family.shorts)[key] = {segment.length, model.m_dB31LengthLimit, largerSide};
 
   DmBarElem element;
   element.number = segment.key;
@@ -383,8 +421,8 @@ void FeaInfoReader::ConvertMembers(DataModel& model, const CPDataSS& store, cons
       continue;
     for (const auto* element : member.segments) {
       if (element == nullptr) continue;
-      BarSegment segment{element->id, element->nodeI, element->nodeJ, element->endCodeI, element->endCodeJ,
-                         element->offsetI, element->offsetJ, &element->lineLoads, &member, 0};
+      BarSegment segment{element->id,      element->nodeI,   element->nodeJ,      element->endCodeI, element->endCodeJ,
+                         element->offsetI, element->offsetJ, &element->lineLoads, &member,           0};
       if constexpr (std::is_same_v<std::decay_t<decltype(*element)>, CPBeamEle>) {
         segment.length = element->Length(0);
         segment.shellBeam = member.shellWall != nullptr;
@@ -398,20 +436,38 @@ void FeaInfoReader::ConvertMembers(DataModel& model, const CPDataSS& store, cons
 }
 
 void FeaInfoReader::ConvertBeamMembersEP(DataModel& model, const CPDataSS& store) {
-  const BarFamily family{0, &DataModel::m_mapShortBeam, &FeaInfoReader::m_mapBeamRebarFail, m_nBeamRebarLimit,
-                         L"%s%f,%f,%f", true, false, true};
+  const BarFamily family{0,
+                         &DataModel::m_mapShortBeam,
+                         &FeaInfoReader::m_mapBeamRebarFail,
+                         m_nBeamRebarLimit,
+                         L"%s%f,%f,%f",
+                         true,
+                         false,
+                         true};
   ConvertMembers(model, store, family, store.beams);
 }
 
 void FeaInfoReader::ConvertColumnMembersEP(DataModel& model, const CPDataSS& store) {
-  const BarFamily family{1, &DataModel::m_mapShortColumn, &FeaInfoReader::m_mapColumnRebarFail, m_nColumnRebarLimit,
-                         L"%s%.2f,%.2f,%.2f", true, false, true};
+  const BarFamily family{1,
+                         &DataModel::m_mapShortColumn,
+                         &FeaInfoReader::m_mapColumnRebarFail,
+                         m_nColumnRebarLimit,
+                         L"%s%.2f,%.2f,%.2f",
+                         true,
+                         false,
+                         true};
   ConvertMembers(model, store, family, store.columns);
 }
 
 void FeaInfoReader::ConvertBraceMembersEP(DataModel& model, const CPDataSS& store) {
-  const BarFamily family{2, &DataModel::m_mapShortBrace, &FeaInfoReader::m_mapBraceRebarFail, m_nColumnRebarLimit,
-                         L"%s%.2f,%.2f,%.2f", true, false, true};
+  const BarFamily family{2,
+                         &DataModel::m_mapShortBrace,
+                         &FeaInfoReader::m_mapBraceRebarFail,
+                         m_nColumnRebarLimit,
+                         L"%s%.2f,%.2f,%.2f",
+                         true,
+                         false,
+                         true};
   ConvertMembers(model, store, family, store.braces);
 }
 

@@ -53,8 +53,7 @@ void FeaInfoReader::AppendRebarItem(int gradeCode, DmRebarItem item, DmRebarLaye
 double FeaInfoReader::ReadBarSideRebar(int barKind, DataModel* model, DmBarElem& element, int& gradeCode,
                                        std::vector<double>& sides) {
   if (m_hRcDesignLib == nullptr && LoadRcDesignLib() == 0) return 0;
-  const auto barSides =
-      reinterpret_cast<kvqhost::BarSidesProc>(GetProcAddress(m_hRcDesignLib, kBarSidesProcedure));
+  const auto barSides = reinterpret_cast<kvqhost::BarSidesProc>(GetProcAddress(m_hRcDesignLib, kBarSidesProcedure));
   if (barSides == nullptr) return 0;
   const int floor = element.floor;
   const int index = element.memberNumber - 1;
@@ -80,7 +79,8 @@ double FeaInfoReader::ReadBarSideRebar(int barKind, DataModel* model, DmBarElem&
     const SideCall bars = call(column ? kLibraryColumn : kLibraryBrace, 0, 0, 0);
     if (bars.result == 0) return 0;
     CopyDesign(bars.record, element.design);
-    const double total = column ? SumOfFirst(bars.areas, static_cast<int>(bars.areas.size())) : SumOfFirst(bars.areas, bars.count);
+    const double total =
+        column ? SumOfFirst(bars.areas, static_cast<int>(bars.areas.size())) : SumOfFirst(bars.areas, bars.count);
     sides.assign(bars.sides.begin(), bars.sides.end());
     DmRebarLayer layer;
     AppendItems(bars, gradeCode, layer);

@@ -110,7 +110,8 @@ void FeaInfoReader::AddSpringConnector(DataModel& model, const CPDataSS& store, 
   connector.elasticKind = 1;
   connector.values = k;
   connector.stageOrFloor = node.constructionStage != 0 ? node.constructionStage : node.floor;
-  connector.name = ConnectorOrientationKey(ExportPosition(model, store, node.id), ExportPosition(model, store, partner));
+  connector.name =
+      ConnectorOrientationKey(ExportPosition(model, store, node.id), ExportPosition(model, store, partner));
   model.m_mapOrientation.emplace(connector.name, static_cast<int>(model.m_mapOrientation.size()));
   table.emplace(connector.number, connector);
 }

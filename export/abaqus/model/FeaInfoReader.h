@@ -129,8 +129,8 @@ class FeaInfoReader {
   // concrete, for fibre sections of the hand-over, or for a section with no room (logged). True when
   // the element was made.
   bool BuildEquivalentSteelSection(DataModel& model, const EquivalentSteelRequest& request, int gradeCode,
-                                   const MemberKeyFacts& facts, DmSection section, DmBarElem element,
-                                   bool shortElement, bool fibreSections);
+                                   const MemberKeyFacts& facts, DmSection section, DmBarElem element, bool shortElement,
+                                   bool fibreSections);
   // A bar element numbered from the running number: stored, grouped by its section and indexed
   // (index false: stored without the tower/floor index). A number a wall shell holds is refused
   // (reported, false): wall shells are numbered per floor and the two may meet.

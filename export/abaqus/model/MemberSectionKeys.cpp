@@ -39,8 +39,7 @@ std::array<double, 3> KeyDirectionOf(const MemberKeyFacts& facts, const DmSectio
   const std::array<double, 3>& second = facts.axes[1];
   const std::array<double, 3>& third = facts.axes[2];
   switch (how) {
-    case KeyDirection::kStandardShape:
-      return third;
+    case KeyDirection::kStandardShape: return third;
     case KeyDirection::kDirectionChoice:
       switch (section.lSubtype) {
         case 0: return Negated(third);
@@ -48,8 +47,7 @@ std::array<double, 3> KeyDirectionOf(const MemberKeyFacts& facts, const DmSectio
         case 3: return second;
         default: return third;
       }
-    case KeyDirection::kRotated:
-      break;
+    case KeyDirection::kRotated: break;
   }
   if (std::fabs(angle) <= kLeastTurn) return third;
   const double turn = static_cast<float>(angle * kPi / 180);

@@ -49,8 +49,8 @@ std::vector<SectionPart> ShapeGeometryParts(int kind, const geSect* host) {
     return {part};
   }
   if (const std::optional<geFlangedShape> f = host != nullptr ? geFlangedShapeOf(*host) : std::nullopt) {
-    const float q1 = static_cast<float>(f->h), q2 = static_cast<float>(f->B()), q3 = static_cast<float>(f->webThickness),
-                q4 = static_cast<float>(f->flange.thickness);
+    const float q1 = static_cast<float>(f->h), q2 = static_cast<float>(f->B()),
+                q3 = static_cast<float>(f->webThickness), q4 = static_cast<float>(f->flange.thickness);
     const bool angle = f->flange.outstandLeft == 0.0 || f->flange.outstandRight == 0.0;
     if (angle) {
       part.shapeCode = 28;

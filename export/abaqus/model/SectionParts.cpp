@@ -122,8 +122,7 @@ std::vector<SectionPart> SectionPartsOf(int kind, const int* p) {
       core.hasSteelPart = 0;
       return {tube, core};
     }
-    case 13:
-      return {Concrete(Rect(f(1), f(2))), Following(Steel(IShape({f(3), f(4), f(5), f(6), f(5), f(6)})))};
+    case 13: return {Concrete(Rect(f(1), f(2))), Following(Steel(IShape({f(3), f(4), f(5), f(6), f(5), f(6)})))};
     case 14: {
       SectionPart box = Following(Steel(Box({f(3), f(4), f(5), f(6), f(5), f(6)})));
       SectionPart rectangle = Concrete(Rect(f(1), f(2)));
@@ -160,16 +159,12 @@ std::vector<SectionPart> SectionPartsOf(int kind, const int* p) {
     case 101:
       return WithCrossedIs(Rect(f(1), f(2)), {f(7), f(9), f(10), f(8), f(10), f(8)},
                            {f(3), f(5), f(6), f(4), f(6), f(4)});
-    case 102:
-      return {Concrete(Rect(f(1), f(2))), Steel(Pipe(p[2], p[3]))};
-    case 103:
-      return {Concrete(Circle(f(1))), Steel(IShape({f(2), f(3), f(4), f(5), f(4), f(5)}))};
-    case 104:
-      return {Concrete(Circle(f(1))), Steel(Pipe(p[1], p[2]))};
+    case 102: return {Concrete(Rect(f(1), f(2))), Steel(Pipe(p[2], p[3]))};
+    case 103: return {Concrete(Circle(f(1))), Steel(IShape({f(2), f(3), f(4), f(5), f(4), f(5)}))};
+    case 104: return {Concrete(Circle(f(1))), Steel(Pipe(p[1], p[2]))};
     case 105:
       return WithCrossedIs(Circle(f(1)), {f(6), f(8), f(9), f(7), f(9), f(7)}, {f(2), f(4), f(5), f(3), f(5), f(3)});
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -18,16 +18,16 @@ struct SectionPart {
   int shapeCode = 1;
   int sectionType = kSectionRect;
   std::array<float, 6> d{};
-  int keyAngle = 0;         // degrees: 0, 90 or 180
-  bool fibreTurn = false;   // turned a quarter in fibre sections
+  int keyAngle = 0;        // degrees: 0, 90 or 180
+  bool fibreTurn = false;  // turned a quarter in fibre sections
   PartMaterial material = PartMaterial::kBoth;
-  double rebarShare = -1;   // share of the reinforcement as equivalent steel; negative: none
+  double rebarShare = -1;  // share of the reinforcement as equivalent steel; negative: none
   RebarReference reference = RebarReference::kAsPassed;
-  int elementTurn = 0;      // added to the element's rotation before this part
-  bool indexed = true;      // stored in the tower/floor index too
-  bool steelFlag = false;   // the part's steel flag for the thickness suffix
-  int hasSteelPart = -1;    // the section's steel-part flag for this part; negative: the host's
-  bool cutConstant = false; // "_CONSTL" cut from the steel name
+  int elementTurn = 0;       // added to the element's rotation before this part
+  bool indexed = true;       // stored in the tower/floor index too
+  bool steelFlag = false;    // the part's steel flag for the thickness suffix
+  int hasSteelPart = -1;     // the section's steel-part flag for this part; negative: the host's
+  bool cutConstant = false;  // "_CONSTL" cut from the steel name
   int offset = 0;
   int lSubtype = 0;
 };

@@ -46,12 +46,30 @@ void ShapeOf(int kind, const int* p, DmSection& s, bool hostLayoutL) {
     for (int k = 0; k < count; ++k) d[static_cast<std::size_t>(k)] = static_cast<float>(p[k]);
   };
   switch (kind) {
-    case 1: first(2); s.sectionType = kSectionRect; break;
-    case 2: first(6); s.sectionType = kSectionI; break;
-    case 3: first(1); s.sectionType = kSectionCirc; break;
-    case 4: first(1); s.sectionType = kSectionHex; break;
-    case 5: first(6); s.sectionType = kSectionArbitrary; break;
-    case 7: first(6); s.sectionType = kSectionBox; break;
+    case 1:
+      first(2);
+      s.sectionType = kSectionRect;
+      break;
+    case 2:
+      first(6);
+      s.sectionType = kSectionI;
+      break;
+    case 3:
+      first(1);
+      s.sectionType = kSectionCirc;
+      break;
+    case 4:
+      first(1);
+      s.sectionType = kSectionHex;
+      break;
+    case 5:
+      first(6);
+      s.sectionType = kSectionArbitrary;
+      break;
+    case 7:
+      first(6);
+      s.sectionType = kSectionBox;
+      break;
     case 8:
       d[0] = static_cast<float>(p[0]);
       d[1] = static_cast<float>((p[0] - p[1]) / 2);
@@ -71,8 +89,8 @@ void ShapeOf(int kind, const int* p, DmSection& s, bool hostLayoutL) {
       break;
     case 28:
       if (hostLayoutL) {
-        d = {static_cast<float>(p[0]), static_cast<float>(p[1]), 0, 0, static_cast<float>(p[2]),
-             static_cast<float>(p[3])};
+        d = {static_cast<float>(p[0]), static_cast<float>(p[1]), 0, 0,
+             static_cast<float>(p[2]), static_cast<float>(p[3])};
         s.lSubtype = 0;
       } else {
         s.lSubtype = LShape(p, d);

@@ -23,10 +23,9 @@ const PendingRoutines kPending(L"export/abaqus",
                                {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
                                 L"FeaInfoReader::ReadWalls", L"FeaInfoReader::ReadWallBeams",
                                 L"FeaInfoReader::ReadWallColumns", L"FeaInfoReader::ReadBeamsAsShells",
-                                L"FeaInfoReader::ReadSlabs",
-                                L"FeaInfoReader::ReadLinkedNodes", L"FeaInfoReader::ReadNodeConstraintLinks",
-                                L"FeaInfoReader::LumpBarLoadsToNodes", L"FeaInfoReader::ComputeSlabLoadShares",
-                                L"FeaInfoReader::SumElementLineLoads"});
+                                L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ReadLinkedNodes",
+                                L"FeaInfoReader::ReadNodeConstraintLinks", L"FeaInfoReader::LumpBarLoadsToNodes",
+                                L"FeaInfoReader::ComputeSlabLoadShares", L"FeaInfoReader::SumElementLineLoads"});
 }  // namespace
 
 }  // namespace kvq::abaqus

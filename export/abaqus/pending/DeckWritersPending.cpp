@@ -35,21 +35,31 @@ void AbaqusInpWriter::WriteOutputElsets(TextStream&, DataModel&) {}
 void MailControl::WriteInfoToKVQEP() {}
 
 namespace {
-const PendingRoutines kPending(L"export/abaqus",
-                               {L"AbaqusInpWriter::WriteBeamElements", L"AbaqusInpWriter::WriteConnectors",
-                                L"AbaqusInpWriter::WriteWallShells", L"AbaqusInpWriter::WriteSlabShells",
-                                L"AbaqusInpWriter::WriteMassElements", L"AbaqusInpWriter::WriteRebar",
-                                L"AbaqusInpWriter::WriteWallRebarLayers", L"AbaqusInpWriter::WriteSlabRebarLayers",
-                                L"AbaqusInpWriter::WriteRebarTrusses", L"AbaqusInpWriter::WriteSections",
-                                L"AbaqusInpWriter::WriteMaterials", L"AbaqusInpWriter::WriteRigidFloorCouplings",
-                                L"AbaqusInpWriter::WriteSprings", L"AbaqusInpWriter::WriteInPlaneRigidCouplings",
-                                L"AbaqusInpWriter::WriteNonstructuralMass", L"AbaqusInpWriter::WriteFrequencyStep",
-                                L"AbaqusInpWriter::WriteConstructionStages", L"AbaqusInpWriter::WriteStaticStep",
-                                L"AbaqusInpWriter::WriteLiveLoadAndOutputs",
-                                L"AbaqusInpWriter::WriteTimeHistoryStep", L"AbaqusInpWriter::WritePushoverStep",
-                                L"AbaqusInpWriter::WriteConstructionGroups",
-                                L"AbaqusInpWriter::WriteExplicitImportInp", L"AbaqusInpWriter::WriteOutputElsets",
-                                L"MailControl::WriteInfoToKVQEP"});
+const PendingRoutines kPending(L"export/abaqus", {L"AbaqusInpWriter::WriteBeamElements",
+                                                  L"AbaqusInpWriter::WriteConnectors",
+                                                  L"AbaqusInpWriter::WriteWallShells",
+                                                  L"AbaqusInpWriter::WriteSlabShells",
+                                                  L"AbaqusInpWriter::WriteMassElements",
+                                                  L"AbaqusInpWriter::WriteRebar",
+                                                  L"AbaqusInpWriter::WriteWallRebarLayers",
+                                                  L"AbaqusInpWriter::WriteSlabRebarLayers",
+                                                  L"AbaqusInpWriter::WriteRebarTrusses",
+                                                  L"AbaqusInpWriter::WriteSections",
+                                                  L"AbaqusInpWriter::WriteMaterials",
+                                                  L"AbaqusInpWriter::WriteRigidFloorCouplings",
+                                                  L"AbaqusInpWriter::WriteSprings",
+                                                  L"AbaqusInpWriter::WriteInPlaneRigidCouplings",
+                                                  L"AbaqusInpWriter::WriteNonstructuralMass",
+                                                  L"AbaqusInpWriter::WriteFrequencyStep",
+                                                  L"AbaqusInpWriter::WriteConstructionStages",
+                                                  L"AbaqusInpWriter::WriteStaticStep",
+                                                  L"AbaqusInpWriter::WriteLiveLoadAndOutputs",
+                                                  L"AbaqusInpWriter::WriteTimeHistoryStep",
+                                                  L"AbaqusInpWriter::WritePushoverStep",
+                                                  L"AbaqusInpWriter::WriteConstructionGroups",
+                                                  L"AbaqusInpWriter::WriteExplicitImportInp",
+                                                  L"AbaqusInpWriter::WriteOutputElsets",
+                                                  L"MailControl::WriteInfoToKVQEP"});
 }  // namespace
 
 }  // namespace kvq::abaqus
