@@ -19,10 +19,20 @@ namespace {
 
 constexpr wchar_t kLibraryFile[] = L"omber.dll";
 
+struct BarSidesAnswer {
+  int grade = 0;
+  int count = 0;
+  std::vector<float> areas, first, second, sides;
+  RcBarRecord record;
+  std::uint8_t flag = 0;
+};
+using BarSidesKey = std::array<int, 4>;  // kind, floor, index, position
+
 // What the design file says, as the library's entries answer it.
 struct RcDesignData {
   int columnData = 0;
   int beamData = 0;
+  std::map<BarSidesKey, BarSidesAnswer> bars;
 };
 
 RcDesignData& Data() {
@@ -36,6 +46,42 @@ const kvq::core::ResetRegistration kResetRcDesign(L"design library data", kvq::c
 int InitAbaqusColumnData() { return Data().columnData; }
 int InitAbaqusBeamData() { return Data().beamData; }
 
+int BarSidesPJ(int kind, int floor, int index, int position, int* grade, int* count, std::vector<float>* areas,
+               std::vector<float>* first, std::vector<float>* second, std::vector<float>* sides, RcBarRecord* record,
+               double*, std::uint8_t* flag, double, double) {
+  const auto found = Data().bars.find({kind, floor, index, position});
+  if (found == Data().bars.end()) return 0;
+  const BarSidesAnswer& answer = found->second;
+  if (grade != nullptr) *grade = answer.grade;
+  if (count != nullptr) *count = answer.count;
+  if (areas != nullptr) *areas = answer.areas;
+  if (first != nullptr) *first = answer.first;
+  if (second != nullptr) *second = answer.second;
+  if (sides != nullptr) *sides = answer.sides;
+  if (record != nullptr) *record = answer.record;
+  if (flag != nullptr) *flag = answer.flag;
+  return 1;
+}
+
+// One "bars" entry; the per-bar lists must be of one length.
+void ReadBarSides(RecordReader& r, RcDesignData& data) {
+  const BarSidesKey key{r.Int("kind"), r.Int("floor"), r.Int("index"), r.Int("position")};
+  BarSidesAnswer answer;
+  answer.grade = r.Int("grade", 0);
+  answer.count = r.Int("count", 0);
+  answer.areas = r.Floats("areas");
+  answer.first = r.Floats("x");
+  answer.second = r.Floats("y");
+  answer.sides = r.Floats("sides");
+  r.IntBlock("sideCounts", answer.record.sideCounts.data(), answer.record.sideCounts.size());
+  answer.record.libraryValue = r.Int("value", 0);
+  r.IntBlock("design", answer.record.designCounts.data(), answer.record.designCounts.size());
+  answer.flag = static_cast<std::uint8_t>(r.Int("flag", 0) != 0 ? 1 : 0);
+  if (answer.first.size() != answer.areas.size() || answer.second.size() != answer.areas.size())
+    throw ModelError(r.place(), "the bars' areas and coordinates differ in number");
+  data.bars[key] = std::move(answer);
+}
+
 // The library's procedures read from the open project's design file; none without the file or
 // when it cannot be read (said on the command line).
 std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
@@ -47,6 +93,7 @@ std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
     ReadSideFile(file, kRcDesignFormat, [&](RecordReader& r) {
       read.columnData = r.Int("columnData", 0);
       read.beamData = r.Int("beamData", 0);
+      r.Each("bars", [&read](RecordReader& bar) { ReadBarSides(bar, read); });
     });
   } catch (const std::exception& e) {
     CommandFunc::RefPrint((L"omber.dll: " + kvq::Utf8ToWide(e.what())).c_str());
@@ -56,6 +103,7 @@ std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
   return std::map<std::string, FARPROC>{
       {"InitAbaqusColumnData", reinterpret_cast<FARPROC>(&InitAbaqusColumnData)},
       {"InitAbaqusBeamData", reinterpret_cast<FARPROC>(&InitAbaqusBeamData)},
+      {"BarSidesPJ", reinterpret_cast<FARPROC>(&BarSidesPJ)},
   };
 }
 

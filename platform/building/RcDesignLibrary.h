@@ -7,11 +7,37 @@
 // The file, "rcdesign.json" in the project folder (UTF-8 JSON):
 //   {"format": "kvq-rcdesign", "version": 1,
 //    "columnData": 1,   // what InitAbaqusColumnData answers: 0 no column reinforcement (default)
-//    "beamData": 1}     // what InitAbaqusBeamData answers: 0 no beam reinforcement (default)
+//    "beamData": 1,     // what InitAbaqusBeamData answers: 0 no beam reinforcement (default)
+//    "bars": [ ... ]}   // what BarSidesPJ answers, one entry per call it has data for:
+//      {"kind": 1, "floor": 2, "index": 11, "position": 1,   // library kind (1 beam top, 2 beam
+//                                  // bottom, 5 beam sides, 3 column, 4 brace), member number - 1
+//       "grade": 3, "count": 2,    // rebar grade code; bars counted by the caller
+//       "areas": [314.2, 314.2], "x": [-100, 100], "y": [250, 250],  // per bar: area, coordinates
+//       "sides": [],               // the four side values (may be empty)
+//       "sideCounts": [2, 2, 2, 2], "value": 0, "flag": 0, "design": [0, 0, 0, 0, 0, 0, 0, 0]}
+// The reference point of a call is not used: entries are found by kind, floor, index and position.
 // A field the stand-in does not know is refused, so a file never says more than is answered.
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace kvqhost {
+
+// What BarSidesPJ fills besides its lists: the member's side bar counts, the library's integer and
+// the counts of its design record.
+struct RcBarRecord {
+  std::array<std::int32_t, 4> sideCounts{};
+  std::int32_t libraryValue = 0;
+  std::array<std::int32_t, 8> designCounts{};
+};
+// The side entry: kind, floor, member index, position, then the grade code, the bar count, the
+// bars' areas, first and second coordinates, the side values, the record, the caller's value
+// (passed through), the flag byte and the reference point. 0 when the library has no data.
+using BarSidesProc = int (*)(int kind, int floor, int index, int position, int* grade, int* count,
+                             std::vector<float>* areas, std::vector<float>* first, std::vector<float>* second,
+                             std::vector<float>* sides, RcBarRecord* record, double* callerValue, std::uint8_t* flag,
+                             double pointX, double pointY);
 
 inline constexpr char kRcDesignFile[] = "rcdesign.json";
 inline constexpr char kRcDesignFormat[] = "kvq-rcdesign";

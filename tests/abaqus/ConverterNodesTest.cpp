@@ -157,6 +157,14 @@ TEST(AbaqusConverterNodes, PerFloorNumbersStayInTheirTables) {
   EXPECT_EQ(model.m_mapNode.at(added).x, 1.0);
   EXPECT_EQ(model.m_mapFloorTowers.at(1), DataModel::IntList{1});
   EXPECT_EQ(log.ErrorCount(), 0u);
+  // Numbers export nodes hold already are passed over, never taken over.
+  model.m_mapNode[StoreId(1, 7)].id = StoreId(1, 7);
+  model.m_mapNode[StoreId(1, 8)].id = StoreId(1, 8);
+  EXPECT_EQ(reader.NewExportNode(model, 4, 5, 6, 1, 1), StoreId(1, 9));
+  EXPECT_EQ(model.m_mapNode.at(StoreId(1, 9)).z, 6.0);
+  model.m_mapNode.erase(StoreId(1, 7));
+  model.m_mapNode.erase(StoreId(1, 8));
+  model.m_mapNode.erase(StoreId(1, 9));
 
   for (int floor : {-1, 300, 1000}) {
     EXPECT_EQ(reader.NewExportNode(model, 0, 0, 0, floor, 1), 0);

@@ -111,10 +111,13 @@ void FeaInfoReader::ShortBeamToConnector(DataModel& model, const CPBeamEle& segm
   if (beam != nullptr) connector.stageOrFloor = beam->constructionStage != 0 ? beam->constructionStage : beam->floor;
   model.m_mapRigidLink.emplace(connector.number, connector);
   if (beam == nullptr) return;
+  ShareVerticalLoadsToEnds(model, beam->lineLoads, beam->Length(0) * 0.001f, segment.nodeI, segment.nodeJ);
+}
 
-  const float lengthM = beam->Length(0) * 0.001f;
+void FeaInfoReader::ShareVerticalLoadsToEnds(DataModel& model, const model::LineLoadList& loads, float lengthM,
+                                             int nodeI, int nodeJ) const {
   float dead = 0, live = 0;
-  for (const auto& [loadCase, load] : beam->lineLoads) {
+  for (const auto& [loadCase, load] : loads) {
     if (load == nullptr || !IsVerticalLineLoad(*load)) continue;
     if (loadCase == kDeadLoad) dead += load->Resultant(lengthM);
     if (loadCase == kLiveLoad) live += load->Resultant(lengthM);
@@ -122,7 +125,7 @@ void FeaInfoReader::ShortBeamToConnector(DataModel& model, const CPBeamEle& segm
   for (const auto& [type, total] : {std::pair{kDeadLoad, dead}, std::pair{kLiveLoad, live}}) {
     if (!(total < kDownwardBelow)) continue;
     const NodeLoadVector half{0, 0, total * kKiloToUnit * 0.5f, 0, 0, 0};
-    for (int node : {segment.nodeI, segment.nodeJ}) {
+    for (int node : {nodeI, nodeJ}) {
       AddNodeLoad(model, type, node, half);
       AddNodeLoadGroup(model, type, node, half, kOrdinaryGroup);
     }

@@ -89,7 +89,10 @@ int FeaInfoReader::EnsureExportNode(DataModel& model, const CPDataSS& store, int
 int FeaInfoReader::NewExportNode(DataModel& model, double x, double y, double z, int floor, int tower) const {
   if (!KVQ_VERIFY(FloorHasSlot(floor), kStrAbaqusFloorOutOfRange, floor, kLastFloorSlot)) return 0;
   int& counter = model.m_arrFloorMaxNode[static_cast<std::size_t>(floor)];
-  ++counter;
+  // A number an export node holds already (a table behind the model) is passed over: a new node
+  // never takes over another's id.
+  do ++counter;
+  while (model.m_mapNode.contains(floor * kIdsPerFloor + counter));
   DmNode record;
   record.id = floor * kIdsPerFloor + counter;
   record.floor = floor;

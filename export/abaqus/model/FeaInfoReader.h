@@ -7,7 +7,10 @@
 //
 // Reads of the analysis model never add to it: a node the store does not hold is skipped.
 #include "export/abaqus/model/DataModel.h"
+#include "export/abaqus/model/EquivalentSteel.h"
+#include "export/abaqus/model/MemberSectionKeys.h"
 #include "export/abaqus/model/VectorGeometry.h"
+#include "model/Bar.h"
 #include "win/Modules.h"
 
 #include <array>
@@ -16,12 +19,17 @@
 #include <utility>
 #include <vector>
 
+class CPBar;
 class CPBeamEle;
 class CPDataSS;
 class CPJD;
 class CPMat;
 class CPPlate;
 class CPWA;
+
+namespace kvq {
+class TextStream;
+}
 
 namespace kvq::abaqus {
 
@@ -84,6 +92,82 @@ class FeaInfoReader {
   // a floor outside 0 … 299.
   int NextFloorElementNumber(DataModel& model, int floor) const;
 
+  // The converter steps, in the order the driver runs them (after the materials).
+  // Floors and storey heights (a height below 1 mm is taken as 3300 mm, with a warning).
+  void ReadFloors(DataModel& model, const CPDataSS& store) const;
+  // The members the design library calls minor, left out in two passes.
+  void RemoveMinorMembers(DataModel& model, const CPDataSS& store);
+  void RemoveMinorMembersPass2(DataModel& model, const CPDataSS& store);
+  // The nodes of the bars, support springs and their connectors, node links and couplings.
+  void ReadNodes(DataModel& model, const CPDataSS& store) const;
+  // The node-pair table: nodes lying on the edge between two others, for the wall step.
+  void ReadNodeFlags(DataModel& model, const CPDataSS& store) const;
+  void ReadWalls(DataModel& model, const CPDataSS& store);
+  void ReadWallBeams(DataModel& model, const CPDataSS& store);
+  void ReadWallColumns(DataModel& model, const CPDataSS& store);
+  void ReadBeamsAsShells(DataModel& model, const CPDataSS& store);
+  // Bars and their sections; the bar log goes into log.txt of the job folder.
+  void ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder);
+  void ReadSlabs(DataModel& model, const CPDataSS& store);
+
+  // The section of a bar of a single-material host section (kinds 1, 2, 3, 4, 5, 7, 8, 11, 28, 29):
+  // materials (a rigid member's "C100"), steel flag, area and constants, shape and dimensions, key,
+  // element set and thickness suffix. fibreSections: the hand-over's fibre sections (its L shapes
+  // keep the host's layout). The caller stores the section.
+  void StandardSection(DataModel& model, const CPBar& member, DmSection& section, bool shortElement, bool rigidMember,
+                       bool fibreSections);
+
+  // The sections and elements of a bar of a composite, variable or special host section: one
+  // element per part on the segment's nodes, numbered from the running number, the loads on the
+  // first; concrete parts with reinforcement get their equivalent steel. Sections are shared by key.
+  void BuildSection(DataModel& model, const EquivalentSteelRequest& rebar, int gradeCode, const CPBar& member,
+                    DmBarElem element, bool shortElement, bool fibreSections);
+
+  // The equivalent steel of a concrete bar's reinforcement (the rebar grade code's steel): a second
+  // element on the bar's nodes with the steel section inside the bar's concrete section, numbered
+  // from the running number; the bar's own element is left as it is. Nothing for a section without
+  // concrete, for fibre sections of the hand-over, or for a section with no room (logged). True when
+  // the element was made.
+  bool BuildEquivalentSteelSection(DataModel& model, const EquivalentSteelRequest& request, int gradeCode,
+                                   const MemberKeyFacts& facts, DmSection section, DmBarElem element, bool shortElement,
+                                   bool fibreSections);
+  // A bar element numbered from the running number: stored, grouped by its section and indexed
+  // (index false: stored without the tower/floor index). A number a wall shell holds is refused
+  // (reported, false): wall shells are numbered per floor and the two may meet.
+  bool StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const;
+  // The next running number; 0 (reported) when an element or connector holds it already.
+  int TakeRunningNumber(DataModel& model) const;
+
+  // The bar converters of the ABAQUS kinds (every segment one element, a connector, a link or a
+  // logged omission) and of the hand-over (members and their segments), and the steps ReadBars runs
+  // after them.
+  void ConvertBeamSegments(DataModel& model, const CPDataSS& store);
+  void ConvertColumnSegments(DataModel& model, const CPDataSS& store);
+  void ConvertBraceSegments(DataModel& model, const CPDataSS& store);
+  void ConvertBeamMembersEP(DataModel& model, const CPDataSS& store);
+  void ConvertColumnMembersEP(DataModel& model, const CPDataSS& store);
+  void ConvertBraceMembersEP(DataModel& model, const CPDataSS& store);
+  void ReadLinkedNodes(DataModel& model, const CPDataSS& store);
+  void ReadNodeConstraintLinks(DataModel& model, const CPDataSS& store);
+  void LumpBarLoadsToNodes(DataModel& model);
+  void ComputeSlabLoadShares(DataModel& model, const CPDataSS& store);
+  void SumElementLineLoads(DataModel& model);
+  // The designed reinforcement of a bar (0 beam, 1 column, 2 brace) from the design library: its
+  // total area (mm²), its rebar grade code and its four side values; 0 without data.
+  double ReadBarSideRebar(int barKind, DataModel* model, DmBarElem& element, int& gradeCode,
+                          std::vector<double>& sides);
+
+  // Sets the item's grade text from the rebar grade code and appends it to the layer.
+  static void AppendRebarItem(int gradeCode, DmRebarItem item, DmRebarLayer& layer);
+
+  // The last step of the bars: the plan extents of the nodes (the origin included), a third node
+  // per bar element fixing its section's orientation (shared by elements whose points coincide in
+  // "%f+%f+%f"), and the element sets of one section and one pair of uniform line loads.
+  void AssignOrientationNodes(DataModel& model) const;
+  // The engineer's part of the run log from the bars: minor members left out, short elements,
+  // reinforcement failures. The short-element tables are emptied.
+  void WriteBarLog(DataModel& model, TextStream& out) const;
+
   // The rebar insets for the bars step: analysis parameters 709 (beams) and 710 (columns and
   // braces) plus 10 mm when bars are taken as equivalent steel, else 30 and 30.
   void SetRebarLimits(const DataModel& model);
@@ -135,9 +219,41 @@ class FeaInfoReader {
   int m_nBeamRebarLimit = kDefaultRebarLimit;    // mm
   int m_nColumnRebarLimit = kDefaultRebarLimit;  // mm
   std::map<int, double> m_mapSlabSelfWeight;     // slab id -> kN
+  // The hand-over's sections are fibre sections (its equivalent steel is its own business).
+  bool m_bFibreSections = true;
 
  private:
+  // The steps of ReadNodes after the bar nodes.
+  void ReadSupportSprings(DataModel& model, const CPDataSS& store) const;
+  void ReadNodeLinks(DataModel& model, const CPDataSS& store) const;
+  void ReadSlaveCouplings(DataModel& model, const CPDataSS& store) const;
+  // A connector of a spring node to its partner, numbered from the running element number, into
+  // the table.
+  void AddSpringConnector(DataModel& model, const CPDataSS& store, DataModel::IntMap<DmConnector>& table,
+                          const CPJD& node, int partner, const std::array<double, 6>& k) const;
+  // Where a node is: the export node's position, else the analysis node's; the origin for neither.
+  static Vec3 ExportPosition(const DataModel& model, const CPDataSS& store, int id);
+
+  // One bar segment of the ABAQUS kinds (see BarConversion.cpp).
+  struct BarFamily;
+  struct BarSegment;
+  void ConvertSegment(DataModel& model, const CPDataSS& store, const BarFamily& family, const BarSegment& segment);
+  bool MakeLinkBrace(DataModel& model, const CPDataSS& store, const BarSegment& segment, bool handOver);
+  // A hinge connector at an end node: the new node the element takes in its place.
+  // In the hand-over the new node lies a little way towards the other end and is coupled to the end.
+  int HingeConnector(DataModel& model, int endNode, int otherNode, const CString& orientation, bool releaseBending,
+                     int stage, bool handOver) const;
+  // The hand-over's converters: every member's segments in order.
+  template <class Members>
+  void ConvertMembers(DataModel& model, const CPDataSS& store, const BarFamily& family, const Members& members);
+  // Half the vertical line loads of a stretch of bar (kN/m over lengthM) to each of its end nodes.
+  void ShareVerticalLoadsToEnds(DataModel& model, const model::LineLoadList& loads, float lengthM, int nodeI,
+                                int nodeJ) const;
+  // Shows a message once per converter.
+  void ShowOnce(unsigned int stringId);
+
   HMODULE m_hRcDesignLib = nullptr;
+  std::set<unsigned int> m_setShownMessages;
   // Element-set names by section key, and the running number of each section type (from 1).
   std::map<CString, CString> m_mapSectionSet;
   std::map<int, int> m_mapSetCounter;

@@ -1,0 +1,165 @@
+// Writing the export: the part files of the input deck in their fixed order, the run description
+// and the job script.
+#include "export/abaqus/driver/MailControl.h"
+
+#include "host/CommandFunc.h"
+#include "resources/StringTable.h"
+#include "resources/strings/AbaqusStringIds.h"
+#include "services/Invariant.h"
+#include "win/FileApi.h"
+#include "win/TextStream.h"
+
+namespace kvq::abaqus {
+
+namespace {
+
+constexpr int kLinearKind = 0;
+constexpr int kImplicitThenExplicitKind = 3;
+constexpr int kLastAbaqusKind = 4;
+constexpr int kHandOverKind = 5;
+constexpr int kPushoverKind = 1;
+// Output frames of a hand-over node file: the floor count × this + 1.
+constexpr int kIdsPerFloor = 1000000;
+
+bool IsTimeHistoryKind(int kind) { return kind == 0 || kind == 2 || kind == 4; }
+
+}  // namespace
+
+std::unique_ptr<TextStream> MailControl::OpenPart(int outputKind, const wchar_t* mode) {
+  CString job;
+  const CString path = GetFilePath(job, outputKind);
+  m_writer.SetJobName(job);
+  auto out = TextStream::Open(path.GetString(), mode);
+  KVQ_VERIFY(out != nullptr, kStrAbaqusPartFileSkipped, path.GetString());
+  return out;
+}
+
+void MailControl::ReportWriting(int quiet, int position, unsigned int textId) {
+  if (m_nRunMode == 0 && quiet == 0 && m_pProgressDlg != nullptr)
+    m_pProgressDlg->SetProgress(position, LoadResString(textId));
+}
+
+void MailControl::WriteInfoToAbaqus(int quiet) {
+  DataModel& model = *m_pModel;
+  const int kind = model.m_nAnalysisKind;
+  CString job;
+  m_writer.SetJobFolder(GetFilePath(job, kOutJobFolder));
+
+  if (auto out = OpenPart(kOutMasterDeck, L"wt")) {
+    m_writer.WriteMasterInp(*out, model, m_strCurPath, m_strJobName);
+  } else {
+    // Without its master deck there is no job: nothing more is written.
+    kvqhost::ReportFileNotWritten(m_strCurPath.GetString(), LoadResString(kStrAbaqusMainFileFailed).GetString());
+    return;
+  }
+  ReportWriting(quiet, 35, kStrAbaqusWritingNodes);
+
+  m_writer.SetUnitFactors(model.m_dLengthUnit, model.m_dForceUnit, model.m_dMassUnit);
+  if (auto out = OpenPart(kOutNodes, L"wt")) {
+    m_writer.WriteNodes(*out, model);
+    m_writer.WriteFloorNodeSets(*out, model);
+    if (kind == kHandOverKind) {
+      out->Print(L"**OUT=1\n");
+      out->Print(L"**%d\n", static_cast<int>(model.m_mapFloor.size()) * kIdsPerFloor + 1);
+    }
+  }
+  if (auto out = OpenPart(kOutElements, L"wt")) {
+    ReportWriting(quiet, 40, kStrAbaqusWritingBars);
+    m_writer.WriteBeamElements(*out, model);
+    if (model.m_nBeamLoadMode == 0) m_writer.WriteConnectors(*out, model);
+    ReportWriting(quiet, 45, kStrAbaqusWritingWalls);
+    m_writer.WriteWallShells(*out, model);
+    ReportWriting(quiet, 50, kStrAbaqusWritingSlabs);
+    m_writer.WriteSlabShells(*out, model);
+    m_writer.WriteMassElements(*out, model);
+  }
+  if (WritesConnectorFile(model))
+    if (auto out = OpenPart(kOutConnectors, L"wt")) m_writer.WriteConnectors(*out, model);
+  ReportWriting(quiet, 55, kStrAbaqusWritingRebar);
+  if (WritesRebarFile(model)) {
+    if (auto out = OpenPart(kOutRebar, L"wt")) {
+      m_writer.WriteRebar(*out, model);
+      m_writer.WriteWallRebarLayers(*out, model);
+      m_writer.WriteSlabRebarLayers(*out, model);
+    }
+    if (model.m_nHiddenColumnRebar == 1)
+      if (auto out = OpenPart(kOutElements, L"a")) m_writer.WriteRebarTrusses(*out, model);
+  }
+  ReportWriting(quiet, 60, kStrAbaqusWritingSections);
+  if (auto out = OpenPart(kOutSections, L"wt")) m_writer.WriteSections(*out, model);
+  if (auto out = OpenPart(kOutMaterials, L"wt")) {
+    ReportWriting(quiet, 65, kStrAbaqusWritingMaterials);
+    m_writer.WriteMaterials(*out, model);
+  }
+  if (auto out = OpenPart(kOutBoundary, L"wt")) {
+    ReportWriting(quiet, 70, kStrAbaqusWritingBoundary);
+    m_writer.WriteRigidFloorCouplings(*out, model);
+    m_writer.WriteSprings(*out, model);
+    m_writer.WriteInPlaneRigidCouplings(*out, model);
+  }
+  ReportWriting(quiet, 75, kStrAbaqusWritingLoads);
+  if (auto out = OpenPart(kOutLoads, L"wt")) {
+    m_writer.WriteNonstructuralMass(*out, model);
+    if (kind == kLinearKind) m_writer.WriteFrequencyStep(*out, model);
+    if (model.m_bConstructSeq != 0)
+      m_writer.WriteConstructionStages(*out, model);
+    else
+      m_writer.WriteStaticStep(*out, model);
+    m_writer.WriteLiveLoadAndOutputs(*out, model);
+    if (IsTimeHistoryKind(kind))
+      m_writer.WriteTimeHistoryStep(*out, model);
+    else if (kind == kPushoverKind)
+      m_writer.WritePushoverStep(*out, model);
+  }
+  ReportWriting(quiet, 85, kStrAbaqusWritingSequence);
+  if (model.m_bConstructSeq != 0)
+    if (auto out = OpenPart(kOutConstructionGroups, L"wt")) m_writer.WriteConstructionGroups(*out, model);
+  if (kind == kImplicitThenExplicitKind || kind == kHandOverKind)
+    if (auto out = OpenPart(kOutExplicitImport, L"wt")) m_writer.WriteExplicitImportInp(*out, model);
+  if (auto out = OpenPart(kOutPostprocess, L"wt")) {
+    m_writer.WriteOutputElsets(*out, model);
+    m_writer.WriteTowerFloorSets(*out, model);
+  }
+  if (auto out = OpenPart(kOutRunDescription, L"wt")) {
+    m_writer.WriteInputDateIte(*out, model);
+    WriteCutZ(*out);
+  }
+  ReportWriting(quiet, 90, kStrAbaqusWritingJobScript);
+  auto script = OpenPart(kOutJobScript, L"wt");
+  if (!script) {
+    kvqhost::ReportFileNotWritten(m_strCurPath.GetString(), LoadResString(kStrAbaqusMainFileFailed).GetString());
+    return;
+  }
+  WriteJobScript(*script);
+}
+
+void MailControl::WriteJobScript(TextStream& out) {
+  const DataModel& model = *m_pModel;
+  const int kind = model.m_nAnalysisKind;
+  const wchar_t* job = m_strJobName.GetString();
+  if (kind >= 1 && kind <= kLastAbaqusKind) m_writer.SetupAbaqusEnv();
+  if (kind == kLinearKind) {
+    out.Print(L"call abaqus job=%s int cpus=%d\n", job, m_nCpus);
+  } else {
+    out.Print(L"call abaqus job=%s double int cpus=%d\n", job, m_nCpus);
+    if (kind == kImplicitThenExplicitKind)
+      out.Print(L"call abaqus job=%s_xpl oldjob=%s double int cpus=%d\n", job, job, m_nCpus);
+  }
+  if (m_nRunMode != 0) return;
+
+  const wchar_t* script =
+      model.m_mapTowerFloors.size() == 1 && model.m_nDynamicSolver != 0 ? L"singleAba_KVQ.pyc" : L"doubleAba_KVQ.pyc";
+  CString version, folder;
+  m_writer.GetAbaqusInstall(version, folder);
+  if (CopyFileAbaquspyc(script, version) != 0) out.Print(L"call abaqus cae noGUI=%s\n", script);
+  if (kind == kHandOverKind) {
+    CString name;
+    if (PathFileExistsW(GetFilePath(name, kOutMaterialTable).GetString()) == FALSE) {
+      CopyFileAbaquspyc(L"MAT.CSV", CString());
+      CopyFileAbaquspyc(L"IMPLICIT.exe", CString());
+    }
+  }
+  out.Print(L"Pause");
+}
+
+}  // namespace kvq::abaqus

@@ -1,0 +1,125 @@
+// The export as a whole and its conversion part: the log's head and tail around the conversion
+// and the writing, and the converter steps in their fixed order with their progress.
+#include "export/abaqus/driver/MailControl.h"
+
+#include "export/abaqus/driver/RunLog.h"
+#include "host/ProcessUI.h"
+#include "mfc/MessageBox.h"
+#include "resources/StringTable.h"
+#include "resources/strings/AbaqusStringIds.h"
+#include "services/Invariant.h"
+#include "services/LogManager.h"
+#include "win/LocalTime.h"
+#include "win/TextStream.h"
+#include "win/Ticks.h"
+
+namespace kvq::abaqus {
+
+namespace {
+
+// The hand-over to the elasto-plastic solver.
+constexpr int kHandOverKind = 5;
+
+}  // namespace
+
+void MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
+  CString job;
+  const CString logPath = GetFilePath(job, kOutJobFolder) + L"log.txt";
+  SYSTEMTIME start;
+  GetLocalTime(&start);
+  if (auto log = TextStream::Open(logPath.GetString(), L"wt")) {
+    CString wave;
+    GetWaveInfo(wave);
+    log->Print(L"%s\n", wave.GetString());
+    log->Print(L"*****************Start Transform Time At %s*****************\n", ClockText(start).GetString());
+    WriteTotalInf(*m_pModel, *log);
+  } else {
+    KVQ_VERIFY(false, kStrAbaqusPartFileSkipped, logPath.GetString());
+  }
+  if (m_nRunMode == 0) m_pProgressDlg = progress;
+
+  ReadInfoFromFea(store, 1);
+  WriteInfoToAbaqus(0);
+  if (m_pModel->m_nAnalysisKind == kHandOverKind) WriteInfoToKVQEP();
+
+  SYSTEMTIME end;
+  GetLocalTime(&end);
+  auto log = TextStream::Open(logPath.GetString(), L"a");
+  if (!KVQ_VERIFY(log != nullptr, kStrAbaqusPartFileSkipped, logPath.GetString())) return;
+  log->Print(L"*****************End Transform Time At %s*****************\n", ClockText(end).GetString());
+  log->Print(L"*****************Total Transform Time %s*****************\n",
+             ClockText(ElapsedClock(start, end)).GetString());
+}
+
+void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
+  DataModel& model = *m_pModel;
+  if (channel == 0) {
+    m_dStartTick = GetTickCount();
+    QProcessUI_SetProcessBar(0, 100, 1);
+    QProcessUI_SetPos(0);
+    QProcessUI_SetStageInfo(LoadResString(kStrAbaqusReadingData).GetString());
+    QProcessUI_AddLogStr(LoadResString(kStrAbaqusReadingDataLog).GetString());
+  }
+  model.m_nNextElemId = 1;
+  model.m_mapElemMember.clear();
+
+  ReportReading(channel, 5, 5, kStrAbaqusStepMaterials);
+  if (model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0)
+    m_reader.ReadMaterialsEP(model, store);
+  else
+    m_reader.ReadMaterials(model, store);
+  ReportReading(channel, 10, 10, kStrAbaqusStepFloors);
+  m_reader.ReadFloors(model, store);
+  ReportReading(channel, 12, 0, kStrAbaqusStepMinorMembers);
+  m_reader.RemoveMinorMembers(model, store);
+  m_reader.RemoveMinorMembersPass2(model, store);
+  ReportReading(channel, 15, 0, kStrAbaqusStepNodes);
+  m_reader.ReadNodes(model, store);
+  m_reader.ReadNodeFlags(model, store);
+  ReportReading(channel, 20, 20, kStrAbaqusStepWalls);
+  m_reader.ReadWalls(model, store);
+  m_reader.ReadWallBeams(model, store);
+  m_reader.ReadWallColumns(model, store);
+  if (model.m_bBeamAsShell != 0) m_reader.ReadBeamsAsShells(model, store);
+  ReportReading(channel, 25, 25, kStrAbaqusStepBars);
+  CString job;
+  m_reader.ReadBars(model, store, GetFilePath(job, kOutJobFolder));
+  CheckSectionMaterials();
+  ReportReading(channel, 50, 30, kStrAbaqusStepSlabs);
+  m_reader.ReadSlabs(model, store);
+  m_reader.LinkTowerFloors(model);
+}
+
+void MailControl::ReportReading(int channel, int hostPosition, int windowPosition, unsigned int textId) {
+  const CString text = LoadResString(textId);
+  if (channel == 0) {
+    SetPrcessValue(hostPosition, L"   " + text + L"...");
+    return;
+  }
+  // Steps without a window entry (position 0) are not shown there.
+  if (m_nRunMode == 0 && m_pProgressDlg != nullptr && windowPosition != 0)
+    m_pProgressDlg->SetProgress(windowPosition, text);
+}
+
+void MailControl::SetPrcessValue(int position, const CString& text) {
+  QProcessUI_SetPos(position);
+  QProcessUI_AddLogStr(text.GetString());
+  CString elapsed = KVQLogNS::ElapsedTimePrefix(static_cast<int>(GetTickCount() - m_dStartTick));
+  QProcessUI_SetTotalTime(elapsed.TrimRight().GetString());
+  QUpdateProcessUI();
+}
+
+void MailControl::CheckSectionMaterials() const {
+  CString names;
+  for (const auto& [name, section] : m_pModel->m_mapSection) {
+    if (!section.concreteMaterial.IsEmpty() || !section.steelMaterial.IsEmpty()) continue;
+    if (!names.IsEmpty()) names += L", ";
+    names += name;
+  }
+  if (names.IsEmpty()) return;
+  CString message;
+  message.Format(LoadResString(kStrAbaqusMaterialMissing).GetString(), names.GetString());
+  AfxMessageBox(message.GetString(), MB_OK);
+}
+
+}  // namespace kvq::abaqus

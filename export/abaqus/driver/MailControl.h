@@ -1,0 +1,105 @@
+#pragma once
+// The driver of the ABAQUS export: turns the analysis data store into the export model (through
+// the converter) and the export model into the part files of the input deck, the run description
+// and the job script (through the deck writer), with a log of the run, "log.txt", in the job
+// folder. One object serves one export; the export model belongs to the caller.
+//
+// The job folders lie beside the project: "AbaqusInpFiles/<kind's folder>/" for analysis kinds 0
+// to 4, the project folder for the elasto-plastic hand-over (kind 5). Nothing here runs ABAQUS:
+// the job script is written for the engineer to run.
+#include "export/abaqus/deck/AbaqusInpWriter.h"
+#include "export/abaqus/driver/ProgressWindow.h"
+#include "export/abaqus/model/FeaInfoReader.h"
+#include "mfc/CString.h"
+
+#include <memory>
+#include <vector>
+
+class CPDataSS;
+
+namespace kvq {
+class TextStream;
+}
+
+namespace kvq::abaqus {
+
+// Output kinds of GetFilePath.
+enum AbaqusOutput : int {
+  kOutMasterDeck = 0,
+  kOutNodes = 1,
+  kOutElements = 2,
+  kOutSections = 3,
+  kOutMaterials = 4,
+  kOutBoundary = 5,
+  kOutConstructionGroups = 6,
+  kOutRebar = 7,
+  kOutLoads = 8,
+  kOutExplicitImport = 9,
+  kOutPostprocess = 10,
+  kOutRunDescription = 11,
+  kOutJobScript = 12,
+  kOutForScript = 13,
+  kOutJobFolder = 14,
+  kOutMaterialTable = 15,
+  kOutConnectors = 16,
+};
+
+class MailControl {
+ public:
+  void SetModelData(DataModel* model) { m_pModel = model; }
+  void GetModelData(DataModel*) {}
+
+  // The whole export: the log's head, the conversion, the part files and the job script, the
+  // hand-over of kind 5, and the log's tail with the time the export took.
+  void CreateAbaFile(const CPDataSS& store, InterFacePb* progress);
+  // Fills the export model; channel 0 reports on the host's progress window, any other channel on
+  // the driver's own (interactive runs only).
+  void ReadInfoFromFea(const CPDataSS& store, int channel);
+  // Writes the part files and the job script; quiet suppresses the progress window.
+  void WriteInfoToAbaqus(int quiet);
+  void WriteInfoToKVQEP();
+  // The option summary of log.txt, and the cut heights of the run description.
+  void WriteTotalInf(const DataModel& model, TextStream& out) const;
+  void WriteCutZ(TextStream& out) const;
+  // The path of an output kind; sets the job name (the project's name, or "Y" when it holds a
+  // character above 127) and creates missing folders. Output kind 11 also names the result file.
+  CString GetFilePath(CString& jobName, int outputKind);
+  // Copies the product's post-processing files whose names contain filter into the job folder;
+  // 1 when a file was copied.
+  int CopyFileAbaquspyc(const CString& filter, const CString& abaqusVersion);
+  int InitColumnData() { return m_reader.InitColumnData(); }
+  // "High=" and "%.3f " per value, trailing blanks removed.
+  static void ZdoubletoString(const std::vector<double>& values, CString& text);
+
+  // Splits at the separator: parts appended to the list (empty parts only first), its new size
+  // returned; a text without the separator appends nothing and answers 0.
+  static int DivStr(CString text, std::vector<CString>& parts, wchar_t separator);
+
+  int m_nRunMode = 0;  // 0 interactive, 1 automatic
+  int m_nCpus = 1;
+  DataModel* m_pModel = nullptr;
+  CString m_strJobName;
+  CString m_strCurPath;
+  FeaInfoReader m_reader;
+  AbaqusInpWriter m_writer;
+  double m_dStartTick = 0;
+  InterFacePb* m_pProgressDlg = nullptr;
+
+ private:
+  // The first wave file's name without extension and the peak acceleration ("RGB1220"); empty
+  // without a wave file.
+  void GetWaveInfo(CString& line) const;
+  void SetPrcessValue(int position, const CString& text);
+  // Reports a converter step: host progress (channel 0) or the progress window.
+  void ReportReading(int channel, int hostPosition, int windowPosition, unsigned int textId);
+  // Reports a part file being written on the progress window (interactive, not quiet).
+  void ReportWriting(int quiet, int position, unsigned int textId);
+  // Opens the part file of an output kind (it becomes the current path, the writer is told the job
+  // name); null, and an error in the log, when it cannot be opened.
+  std::unique_ptr<TextStream> OpenPart(int outputKind, const wchar_t* mode);
+  // One message for every section without a concrete and without a steel material.
+  void CheckSectionMaterials() const;
+  void WriteJobScript(TextStream& out);
+};
+
+}  // namespace kvq::abaqus

@@ -1,0 +1,101 @@
+// Where the export puts its files: the job folder of each analysis kind beside the project, the
+// file name of each output kind, the job-name rule; and the post-processing files copied into the
+// job folder.
+#include "export/abaqus/driver/MailControl.h"
+
+#include "export/abaqus/model/AsciiText.h"
+#include "host/Project.h"
+#include "win/FileApi.h"
+
+#include <array>
+#include <vector>
+
+namespace kvq::abaqus {
+
+namespace {
+
+constexpr int kProjectNameChars = 1024;
+constexpr const wchar_t* kExportFolder = L"AbaqusInpFiles/";
+// Job folders of analysis kinds 0 to 4; other kinds use the project folder.
+constexpr std::array<const wchar_t*, 5> kKindFolders = {L"Linear Elastic/", L"Pushover/", L"Implicit Elastoplasticity/",
+                                                        L"Explicit Elastoplasticity/",
+                                                        L"FullExplicit Elastoplasticity/"};
+// File names by output kind: the suffix after the job name; kind 11 has no job name, kind 14 is
+// the folder alone.
+constexpr std::array<const wchar_t*, 17> kSuffixes = {L".inp",
+                                                      L"_Nodes.inp",
+                                                      L"_Elements.inp",
+                                                      L"_Sections.inp",
+                                                      L"_Material.inp",
+                                                      L"_Boundary+Constraint.inp",
+                                                      L"_SequentialConstructionGroups.inp",
+                                                      L"_Rebar.inp",
+                                                      L"_Loads+OutPut.inp",
+                                                      L"_xpl.inp",
+                                                      L"_postprocess.inp",
+                                                      L"inputdate.ite",
+                                                      L".bat",
+                                                      L"for.bat",
+                                                      L"",
+                                                      L"_MAT.CSV",
+                                                      L"_Connector.inp"};
+// The analysis kind whose result is that of its explicit job.
+constexpr int kImplicitThenExplicitKind = 3;
+
+// The host's project name split at its last separator into the project folder and the name.
+void SplitProjectName(CString& folder, CString& name) {
+  std::vector<wchar_t> buffer(kProjectNameChars, L'\0');
+  int capacity = kProjectNameChars;
+  kvqGetPrjName(buffer.data(), &capacity);
+  const CString full(buffer.data());
+  const int cut = std::max(full.ReverseFind(L'\\'), full.ReverseFind(L'/'));
+  folder = cut >= 0 ? full.Left(cut) : CString(L".");
+  name = full.Mid(cut + 1);
+}
+
+void CreateFolderIfMissing(const CString& folder) {
+  if (PathFileExistsW(folder.GetString()) == FALSE) CreateDirectoryW(folder.GetString(), nullptr);
+}
+
+}  // namespace
+
+CString MailControl::GetFilePath(CString& jobName, int outputKind) {
+  CString projectFolder, projectName;
+  SplitProjectName(projectFolder, projectName);
+  const int kind = m_pModel->m_nAnalysisKind;
+  const CString exportFolder = projectFolder + L"/" + kExportFolder;
+  const bool ownFolder = kind >= 0 && kind < static_cast<int>(kKindFolders.size());
+  const CString jobFolder =
+      ownFolder ? exportFolder + kKindFolders[static_cast<std::size_t>(kind)] : projectFolder + L"/";
+  CreateFolderIfMissing(exportFolder);
+  CreateFolderIfMissing(jobFolder);
+
+  jobName = HasNonAsciiChar(projectName) ? CString(L"Y") : projectName;
+  m_strJobName = jobName;
+  CString path;
+  if (outputKind == kOutRunDescription) {
+    path = jobFolder + kSuffixes[kOutRunDescription];
+    m_pModel->m_strResultFile = jobName + (kind == kImplicitThenExplicitKind ? L"_xpl.odb" : L".odb");
+  } else if (outputKind >= 0 && outputKind < static_cast<int>(kSuffixes.size())) {
+    path =
+        outputKind == kOutJobFolder ? jobFolder : jobFolder + jobName + kSuffixes[static_cast<std::size_t>(outputKind)];
+  } else {
+    path = jobFolder + jobName;
+  }
+  m_strCurPath = path;
+  return path;
+}
+
+int MailControl::CopyFileAbaquspyc(const CString& filter, const CString& abaqusVersion) {
+  CString job;
+  m_strCurPath = GetFilePath(job, kOutJobFolder);
+  CString target = m_strCurPath;
+  target.TrimRight(L"\\/");
+  CString base;
+  if (!m_writer.ProductDataFolder(base)) return 0;
+  const CString source = base + (abaqusVersion.Find(L"14") > 0 ? L"/ABAQUS/Python278" : L"/ABAQUS/Python262");
+  int copied = 0;
+  return AbaqusInpWriter::CopyMatchingFiles(source, target, FALSE, copied, filter);
+}
+
+}  // namespace kvq::abaqus

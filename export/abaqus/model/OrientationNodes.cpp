@@ -1,0 +1,80 @@
+// The orientation nodes of the bar elements and their element sets by section and line loads.
+#include "export/abaqus/model/FeaInfoReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kvq::abaqus {
+
+namespace {
+
+constexpr double kSameCoordinate = 0.001;  // mm
+// Line loads at most this large count as none in the set names.
+constexpr double kNoLineLoad = 0.001;
+// A level member's orientation node lies this far below and beside the plan extents' corner.
+constexpr double kBesideExtent = 1;
+
+void RecordExtents(DataModel& model) {
+  std::array<double, 4>& extent = model.m_dExtent;
+  extent = {0, 0, 0, 0};
+  for (const auto& [id, node] : model.m_mapNode) {
+    extent[0] = std::min(extent[0], node.x);
+    extent[1] = std::min(extent[1], node.y);
+    extent[2] = std::max(extent[2], node.x);
+    extent[3] = std::max(extent[3], node.y);
+  }
+}
+
+DataModel::TextMap<std::vector<DmBarElem>>* SetTableOf(DataModel& model, int elementKind) {
+  switch (elementKind) {
+    case 0: return &model.m_mapBarSetA;
+    case 1: return &model.m_mapBarSetB;
+    case 2: return &model.m_mapBarSetC;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
+  RecordExtents(model);
+  std::map<CString, int> shared;  // point text -> orientation node
+  for (auto& [id, bar] : model.m_mapBarElem) {
+    const auto i = model.m_mapNode.find(bar.nodeI);
+    const auto j = model.m_mapNode.find(bar.nodeJ);
+    // An element without both end nodes cannot be oriented; the writer has no line for it either.
+    if (i == model.m_mapNode.end() || j == model.m_mapNode.end()) continue;
+    const DmNode& a = i->second;
+    const DmNode& b = j->second;
+    std::array<double, 3> d{};
+    if (const auto section = model.m_mapSection.find(bar.section); section != model.m_mapSection.end())
+      d = section->second.n1Direction;
+    double x = a.x - d[0], y = a.y - d[1], z = a.z - d[2];
+    if (std::fabs(a.z - b.z) < kSameCoordinate) {
+      x = model.m_dExtent[0] - kBesideExtent;
+      y = model.m_dExtent[1] - kBesideExtent;
+      z = a.z;
+    } else if (std::fabs(a.x - b.x) < kSameCoordinate && std::fabs(a.y - b.y) < kSameCoordinate) {
+      z = 0;
+    }
+    CString key;
+    key.Format(L"%f+%f+%f", x, y, z);
+    auto found = shared.find(key);
+    if (found == shared.end()) found = shared.emplace(key, NewExportNode(model, x, y, z, a.floor, a.tower)).first;
+    bar.orientationNode = found->second;
+  }
+
+  CString name;
+  for (const auto& [id, bar] : model.m_mapBarElem) {
+    if (bar.deadLineLoad > kNoLineLoad || bar.liveLineLoad > kNoLineLoad)
+      name.Format(L"%s+%.3f+%.3f", bar.section.GetString(), bar.deadLineLoad, bar.liveLineLoad);
+    else
+      name.Format(L"%s-0", bar.section.GetString());
+    DataModel::TextMap<std::vector<DmBarElem>>* sets = SetTableOf(model, bar.elementKind);
+    if (sets == nullptr) continue;
+    (*sets)[name].push_back(bar);
+    model.m_mapSectionSetGroup[bar.section][name] = 1;
+  }
+}
+
+}  // namespace kvq::abaqus

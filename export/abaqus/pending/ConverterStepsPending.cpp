@@ -1,0 +1,31 @@
+// Converter steps of the ABAQUS export not built yet: each does nothing, so the export runs
+// through and its files hold what the built steps give.
+#include "export/abaqus/model/FeaInfoReader.h"
+#include "services/Pending.h"
+
+namespace kvq::abaqus {
+
+void FeaInfoReader::RemoveMinorMembers(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::RemoveMinorMembersPass2(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadWalls(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadWallBeams(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadWallColumns(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadBeamsAsShells(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadLinkedNodes(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::ReadNodeConstraintLinks(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::LumpBarLoadsToNodes(DataModel&) {}
+void FeaInfoReader::ComputeSlabLoadShares(DataModel&, const CPDataSS&) {}
+void FeaInfoReader::SumElementLineLoads(DataModel&) {}
+void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
+
+namespace {
+const PendingRoutines kPending(L"export/abaqus",
+                               {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
+                                L"FeaInfoReader::ReadWalls", L"FeaInfoReader::ReadWallBeams",
+                                L"FeaInfoReader::ReadWallColumns", L"FeaInfoReader::ReadBeamsAsShells",
+                                L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ReadLinkedNodes",
+                                L"FeaInfoReader::ReadNodeConstraintLinks", L"FeaInfoReader::LumpBarLoadsToNodes",
+                                L"FeaInfoReader::ComputeSlabLoadShares", L"FeaInfoReader::SumElementLineLoads"});
+}  // namespace
+
+}  // namespace kvq::abaqus
