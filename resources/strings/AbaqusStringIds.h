@@ -3,6 +3,7 @@
 constexpr unsigned int kStrAbaqusFloorOutOfRange = 42600;
 constexpr unsigned int kStrAbaqusWmassUnreadable = 43100;
 constexpr unsigned int kStrAbaqusSteelGradeNotTabled = 43101;
+constexpr unsigned int kStrAbaqusMaterialsIncomplete = 43102;
 // The floor dialog's tree (ids of the range 42800-42849).
 constexpr unsigned int kStrAbaqusFloorTreeRoot = 42848;
 constexpr unsigned int kStrAbaqusFloorTreeItem = 42849;

@@ -11,6 +11,8 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusSteelGradeNotTabled, L"ABAQUS数据：材料%s的屈服强度%d不在钢材强度表中，其塑性参数未写出。",
      L"ABAQUS data: material %s: the yield strength %d is not in the steel strength table; its plastic data "
      L"are not written."},
+    {kStrAbaqusMaterialsIncomplete, L"ABAQUS数据：材料文件不完整，转换中止。",
+     L"ABAQUS data: the material file is incomplete; the export stops."},
     {kStrAbaqusFloorTreeRoot, L"全部自然层", L"All natural floors"},
     {kStrAbaqusFloorTreeItem, L"第%d自然层", L"Natural floor %d"},
     {kStrAbaqusNotInstalled, L"未找到Abaqus安装路径！", L"The ABAQUS installation was not found."},

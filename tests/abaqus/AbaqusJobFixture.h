@@ -38,6 +38,11 @@ class AbaqusJobTest : public ::testing::Test {
     root = fs::current_path();
     UseProjectName("demo");
     model.m_dLengthUnit = model.m_dForceUnit = model.m_dMassUnit = 1;
+    // The design results' mass summary the material cards read (ABAQUS before 6.12): without it the
+    // export stops at the material file.
+    model.m_strProjectFolder = kvq::FromFsPath(root).c_str();
+    fs::create_directories(root / "设计结果");
+    kvqtest::WriteBytes(root / "设计结果" / "wmass.out", "Total mass\r\n");
     driver.SetModelData(&model);
     driver.m_nCpus = 4;
     kvqhost::ClearMessageBoxes();

@@ -63,6 +63,7 @@ TEST_F(AbaqusDriverRun, EachAnalysisKindFillsItsJobFolderWithItsFiles) {
     for (const std::string& name : FileNames(root)) fs::remove(root / name);
     kvq::abaqus::DataModel run;
     run.m_nAnalysisKind = c.kind;
+    run.m_strProjectFolder = model.m_strProjectFolder;  // with the design results' mass summary
     MailControl control;
     control.SetModelData(&run);
     control.m_nRunMode = 1;

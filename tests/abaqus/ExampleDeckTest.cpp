@@ -13,6 +13,7 @@
 #include "model/BarElement.h"
 #include "model/BeamElement.h"
 #include "model/DataStore.h"
+#include "win/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,10 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     kvqtest::LogRecorder log;
     kvq::abaqus::DataModel model;
     model.m_dLengthUnit = model.m_dForceUnit = model.m_dMassUnit = 1;
+    // The design results' mass summary the material cards read (ABAQUS before 6.12).
+    model.m_strProjectFolder = kvq::FromFsPath(project.path()).c_str();
+    std::filesystem::create_directories(project.path() / "设计结果");
+    kvqtest::WriteBytes(project.path() / "设计结果" / "wmass.out", "Total mass\r\n");
     kvq::abaqus::MailControl control;
     control.SetModelData(&model);
     control.m_nRunMode = 1;

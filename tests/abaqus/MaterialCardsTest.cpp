@@ -6,6 +6,7 @@
 #include "building/Parameters.h"
 #include "export/abaqus/deck/MaterialCards.h"
 #include "mfc/MessageBox.h"
+#include "win/TextStream.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@ namespace {
 using kvq::abaqus::DataModel;
 using kvq::abaqus::DmMaterial;
 namespace deck = kvq::abaqus::deck;
-using kvq::exporter::ExportTextFile;
 
 const std::filesystem::path kGoldenFolder = std::filesystem::path(KVQ_FIXTURES_DIR) / "abaqus" / "materials";
 
@@ -71,9 +71,10 @@ Written WriteMaterialFile(DataModel& model) {
   const std::filesystem::path path = "_Material.inp";
   Written written;
   {
-    ExportTextFile file(path);
-    written.result = deck::WriteMaterials(file, model, {});
-    EXPECT_TRUE(file.Commit());
+    auto file = kvq::TextStream::Open(path.wstring(), L"wt");
+    EXPECT_TRUE(file);
+    if (!file) return written;
+    written.result = deck::WriteMaterials(*file, model, {});
   }
   written.text = kvqtest::ReadBytes(path);
   return written;
@@ -139,23 +140,23 @@ TEST(AbaqusMaterialCards, HandComputedLinesOfTheSets) {
   DataModel model = EveryMaterialKind();
   const std::string plain = WriteMaterialFile(model).text;
   // 30000 × 1 and 0.2; the concrete density 25 × 1e-9 × 0.1; steel in concrete (78 − 25) × 1e-10.
-  EXPECT_NE(plain.find("*MATERIAL, NAME=C30\r\n*ELASTIC\r\n3.00E+004,0.20\r\n*Density\r\n2.5e-009,\r\n"
+  EXPECT_NE(plain.find("*MATERIAL, NAME=C30\r\n*ELASTIC\r\n3.00E+04,0.20\r\n*Density\r\n2.5e-09,\r\n"
                        "*DAMPING, Alpha=0.500000, Beta = 0.001000\r\n"),
             std::string::npos);
-  EXPECT_NE(plain.find("NAME=Q345_CONSTL\r\n*ELASTIC\r\n2.06E+005,0.30\r\n*Density\r\n5.3e-009,\r\n"),
+  EXPECT_NE(plain.find("NAME=Q345_CONSTL\r\n*ELASTIC\r\n2.06E+05,0.30\r\n*Density\r\n5.3e-09,\r\n"),
             std::string::npos);
 
   model.m_nAnalysisKind = 2;
   const std::string plastic = WriteMaterialFile(model).text;
   // Q345 group 2 (up to 40 mm), standard values: 335 and 470, plastic strain 0.075 − 470 / 206000.
-  EXPECT_NE(plastic.find("*MATERIAL,NAME=Q345_2\r\n*Density\r\n7.8e-009,\r\n*ELASTIC\r\n2.060000E+005,0.3\r\n"
+  EXPECT_NE(plastic.find("*MATERIAL,NAME=Q345_2\r\n*Density\r\n7.8e-09,\r\n*ELASTIC\r\n2.060000E+05,0.3\r\n"
                          "*PLASTIC,hardening=kinematic\r\n335.0,0.000\r\n470.0,0.073\r\n"),
             std::string::npos);
   // HRB400 standard: 400 and 540, 0.075 − 540 / 200000 = 0.0723.
   EXPECT_NE(plastic.find("*PLASTIC,hardening=kinematic\r\n400.0,0.000\r\n540.0,0.072\r\n"), std::string::npos);
   // The concrete user material: E, −f_c,r, −ε_c,r, −ε_cu, f_t,r, ε_t,r, 0.0006, α_c, then α_t.
-  EXPECT_NE(plastic.find("*MATERIAL, NAME=UC30\r\n*Density\r\n2.5e-009,\r\n*Depvar\r\n7\r\n"
-                         "*User Material, constants=9\r\n3.00E+004,-20.10,-0.001471,-0.004412,2.01,0.000095,"
+  EXPECT_NE(plastic.find("*MATERIAL, NAME=UC30\r\n*Density\r\n2.5e-09,\r\n*Depvar\r\n7\r\n"
+                         "*User Material, constants=9\r\n3.00E+04,-20.10,-0.001471,-0.004412,2.01,0.000095,"
                          "0.000600,0.750421,\r\n1.260511\r\n*DAMPING, Alpha=0.500000, Beta = 0.000000\r\n"),
             std::string::npos);
   // The compression hardening starts at 0.3 × 20.1 = 6.03.
@@ -174,17 +175,19 @@ TEST(AbaqusMaterialCards, PlateSwitchAndDensitySwitch) {
   EXPECT_NE(withPlasticity.find("*CONCRETE DAMAGED PLASTICITY"), std::string::npos);
   model.m_bSlabElastic = 1;
   EXPECT_EQ(plateBlock(WriteMaterialFile(model).text),
-            "NAME=C30-2DElem_Plate\r\n*Density\r\n2.5e-009,\r\n*ELASTIC\r\n3.00E+004,0.20\r\n"
+            "NAME=C30-2DElem_Plate\r\n*Density\r\n2.5e-09,\r\n*ELASTIC\r\n3.00E+04,0.20\r\n"
             "*DAMPING, Alpha=0.500000, Beta = 0.001000\r\n");
 
   // Without the density switch concrete and steel weigh nothing, rebar keeps its density.
-  ExportTextFile file(std::filesystem::path("ep.inp"));
-  EXPECT_TRUE(deck::WriteMaterialsEP(file, model, {}, false, 0.5));
-  ASSERT_TRUE(file.Commit());
+  {
+    auto file = kvq::TextStream::Open(L"ep.inp", L"wt");
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(deck::WriteMaterialsEP(*file, model, {}, false, 0.5));
+  }
   const std::string text = kvqtest::ReadBytes("ep.inp");
   EXPECT_NE(text.find("NAME=C30\r\n*Density\r\n0,\r\n"), std::string::npos);
   EXPECT_NE(text.find("NAME=Q345_2\r\n*Density\r\n0,\r\n"), std::string::npos);
-  EXPECT_NE(text.find("NAME=HRB400\r\n*Density\r\n5.35e-009,\r\n"), std::string::npos);
+  EXPECT_NE(text.find("NAME=HRB400\r\n*Density\r\n5.35e-09,\r\n"), std::string::npos);
 }
 
 TEST(AbaqusMaterialCards, DensityFactorsOfTheUnitPairs) {
@@ -245,7 +248,7 @@ TEST(AbaqusMaterialCards, SteelWithoutSourcedStrengthsIsReportedNotGuessed) {
   const std::size_t from = written.text.find("NAME=Q500_1");
   ASSERT_NE(from, std::string::npos);
   EXPECT_EQ(written.text.substr(from, written.text.find("*MATERIAL", from) - from),
-            "NAME=Q500_1\r\n*Density\r\n7.8e-009,\r\n*DAMPING, Alpha=0.500000, Beta = 0.001000\r\n");
+            "NAME=Q500_1\r\n*Density\r\n7.8e-09,\r\n*DAMPING, Alpha=0.500000, Beta = 0.001000\r\n");
 }
 
 // A project whose design results hold wmass.out with the text given (UTF-8 here, code page 936 in

@@ -45,6 +45,10 @@ class AbaqusInpWriter {
   // of (0, 0).
   void WriteTowerFloorSets(TextStream& out, DataModel& model);
 
+  // The material cards (the file "_Material.inp"); false when they could not all be written (the
+  // mass results unreadable, a steel without strengths), which stops the export.
+  bool WriteMaterials(TextStream& out, DataModel& model);
+
   // Writers of later parts of the deck.
   void WriteBeamElements(TextStream& out, DataModel& model);
   void WriteConnectors(TextStream& out, DataModel& model);
@@ -56,7 +60,6 @@ class AbaqusInpWriter {
   void WriteSlabRebarLayers(TextStream& out, DataModel& model);
   void WriteRebarTrusses(TextStream& out, DataModel& model);
   void WriteSections(TextStream& out, DataModel& model);
-  void WriteMaterials(TextStream& out, DataModel& model);
   void WriteRigidFloorCouplings(TextStream& out, DataModel& model);
   void WriteSprings(TextStream& out, DataModel& model);
   void WriteInPlaneRigidCouplings(TextStream& out, DataModel& model);

@@ -2,6 +2,7 @@
 #include "export/abaqus/deck/MaterialCards.h"
 
 #include "building/Parameters.h"
+#include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "export/abaqus/model/ConcreteCurve.h"
 #include "export/abaqus/model/SteelCurves.h"
 #include "export/common/NumberReaders.h"
@@ -11,13 +12,13 @@
 #include "services/ProblemReport.h"
 #include "services/StdioFileEx.h"
 #include "win/Paths.h"
+#include "win/TextStream.h"
 
 #include <array>
 #include <vector>
 
 namespace kvq::abaqus::deck {
 
-using kvq::exporter::ExportTextFile;
 
 namespace {
 
@@ -41,28 +42,28 @@ double SteelDensity(const DmMaterial& material, const MaterialFactors& factors) 
   return IsSteelInConcrete(material.name) ? factors.steelDensity - factors.concreteDensity : factors.steelDensity;
 }
 
-void WriteDamping(ExportTextFile& file, double alpha, double beta) {
+void WriteDamping(TextStream& file, double alpha, double beta) {
   file.Print(L"*DAMPING, Alpha=%f, Beta = %f\n", alpha, beta);
 }
 
-void WriteDensity(ExportTextFile& file, double density) { file.Print(L"*Density\n%g,\n", density); }
+void WriteDensity(TextStream& file, double density) { file.Print(L"*Density\n%g,\n", density); }
 
-void WriteElastic(ExportTextFile& file, const DmMaterial& material, const MaterialFactors& factors) {
+void WriteElastic(TextStream& file, const DmMaterial& material, const MaterialFactors& factors) {
   file.Print(L"*ELASTIC\n%.2E,%.2f\n", material.elasticModulus * factors.stress, static_cast<double>(material.poissonRatio));
 }
 
-void WriteSteelElastic(ExportTextFile& file, double modulus, double stressFactor) {
+void WriteSteelElastic(TextStream& file, double modulus, double stressFactor) {
   file.Print(L"*ELASTIC\n%E,0.3\n", modulus * stressFactor);
 }
 
-void WriteTwoPointPlasticity(ExportTextFile& file, double modulus, const std::vector<double>& stresses,
+void WriteTwoPointPlasticity(TextStream& file, double modulus, const std::vector<double>& stresses,
                              const std::vector<double>& strains, double stressFactor) {
   WriteSteelElastic(file, modulus, stressFactor);
   file.Print(L"*PLASTIC,hardening=kinematic\n");
   for (std::size_t i = 0; i < 2; ++i) file.Print(L"%.1f,%.3f\n", stresses[i] * stressFactor, strains[i]);
 }
 
-void WriteBranch(ExportTextFile& file, const wchar_t* hardening, const wchar_t* stressFormat,
+void WriteBranch(TextStream& file, const wchar_t* hardening, const wchar_t* stressFormat,
                  const wchar_t* damageTitle, const std::vector<double>& stress, const std::vector<double>& strain,
                  const std::vector<double>& damage, double stressFactor) {
   file.Print(L"%s\n%.2f,0.000000\n", hardening, 0.3 * stress.front() * stressFactor);
@@ -77,7 +78,7 @@ bool ReportSteelNotTabled(const DmMaterial& material) {
 }
 
 // Plain cards: elastic, density and damping for every material.
-void WritePlainCards(ExportTextFile& file, const DataModel& model, const MaterialFactors& factors, double alpha) {
+void WritePlainCards(TextStream& file, const DataModel& model, const MaterialFactors& factors, double alpha) {
   for (const auto& [name, material] : model.m_mapMaterial) {
     if (name.IsEmpty()) continue;
     file.Print(L"*MATERIAL, NAME=%s\n", name.GetString());
@@ -88,7 +89,7 @@ void WritePlainCards(ExportTextFile& file, const DataModel& model, const Materia
 }
 
 // Elastic cards whose form follows the element kind the material's name carries.
-void WriteElasticCardsByKind(ExportTextFile& file, const DataModel& model, const MaterialFactors& factors,
+void WriteElasticCardsByKind(TextStream& file, const DataModel& model, const MaterialFactors& factors,
                              double alpha) {
   for (const auto& [name, material] : model.m_mapMaterial) {
     if (name.IsEmpty()) continue;
@@ -126,7 +127,7 @@ void WriteElasticCardsByKind(ExportTextFile& file, const DataModel& model, const
 }
 
 // The concrete user material of a bar: nine of the twelve constants.
-void WriteConcreteUserMaterial(ExportTextFile& file, const DataModel& model, const DmMaterial& material,
+void WriteConcreteUserMaterial(TextStream& file, const DataModel& model, const DmMaterial& material,
                                const MaterialFactors& factors, double density, double alpha) {
   std::vector<double> c;
   ConcreteCurve().ConcreteUmatConstants(material.concreteGrade, model.m_nStrengthKind, c);
@@ -206,7 +207,7 @@ bool CardMassDamping(const DataModel& model, double& alpha) {
   return true;
 }
 
-bool WriteMaterials(ExportTextFile& file, DataModel& model, UnitFactors units) {
+bool WriteMaterials(TextStream& file, DataModel& model, UnitFactors units) {
   if ((model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0) && !model.m_mapSlab.empty())
     EnsureRebarMaterial(1, model);
   const MaterialFactors factors = MaterialFactorsOf(model, units);
@@ -221,7 +222,7 @@ bool WriteMaterials(ExportTextFile& file, DataModel& model, UnitFactors units) {
   return true;
 }
 
-bool WriteMaterialsEP(ExportTextFile& file, const DataModel& model, UnitFactors units, bool withDensity,
+bool WriteMaterialsEP(TextStream& file, const DataModel& model, UnitFactors units, bool withDensity,
                       double alpha) {
   const MaterialFactors factors = MaterialFactorsOf(model, units);
   const double concreteDensity = withDensity ? factors.concreteDensity : 0.0;
@@ -268,7 +269,7 @@ bool WriteMaterialsEP(ExportTextFile& file, const DataModel& model, UnitFactors 
   return complete;
 }
 
-void WriteConcreteDamagedPlasticity(ExportTextFile& file, double grade, int strengthKind, double stressFactor) {
+void WriteConcreteDamagedPlasticity(TextStream& file, double grade, int strengthKind, double stressFactor) {
   ConcreteCurve curve;
   std::vector<double> stress, strain, damage;
   file.Print(L"*CONCRETE DAMAGED PLASTICITY\n36\n");
@@ -280,7 +281,7 @@ void WriteConcreteDamagedPlasticity(ExportTextFile& file, double grade, int stre
               damage, stressFactor);
 }
 
-bool WriteSteelPlasticity(ExportTextFile& file, double grade, int thicknessGroup, int strengthKind,
+bool WriteSteelPlasticity(TextStream& file, double grade, int thicknessGroup, int strengthKind,
                           double stressFactor) {
   std::vector<double> stresses, strains;
   if (!SteelCurve().SteelCurveTable(grade, thicknessGroup, strengthKind, kSteelPoints, stresses, strains)) return false;
@@ -288,7 +289,7 @@ bool WriteSteelPlasticity(ExportTextFile& file, double grade, int thicknessGroup
   return true;
 }
 
-void WriteRebarSteelPlasticity(ExportTextFile& file, int strengthKind, int gradeCode, double stressFactor) {
+void WriteRebarSteelPlasticity(TextStream& file, int strengthKind, int gradeCode, double stressFactor) {
   const double yield = RebarYieldOfCode(gradeCode);
   std::vector<double> stresses, strains;
   RebarCurve().RebarCurveTable(yield, strengthKind, kSteelPoints, stresses, strains);
@@ -330,3 +331,11 @@ bool HasBarUserMaterial(const DataModel& model) {
 }
 
 }  // namespace kvq::abaqus::deck
+
+namespace kvq::abaqus {
+
+bool AbaqusInpWriter::WriteMaterials(TextStream& out, DataModel& model) {
+  return deck::WriteMaterials(out, model, {m_dLengthFactor, m_dForceFactor});
+}
+
+}  // namespace kvq::abaqus

@@ -4,12 +4,16 @@
 // elasto-plastic cards (concrete damaged plasticity, the concrete user material, kinematic
 // hardening of steel and rebar), chosen by the analysis kind and the model's switches.
 #include "export/abaqus/model/DataModel.h"
-#include "export/common/ExportText.h"
 #include "mfc/CString.h"
+
+namespace kvq {
+class TextStream;
+}
 
 namespace kvq::abaqus::deck {
 
-// The deck writer's unit factors: 1 for mm and N, 0.001 for m and kN.
+// The deck writer's unit factors: 1 for mm and N, 0.001 for m and kN. The cards go into the deck's
+// stream (narrow text in the ANSI code page, CR LF line ends).
 struct UnitFactors {
   double length = 1;
   double force = 1;
@@ -38,21 +42,21 @@ bool CardMassDamping(const DataModel& model, double& alpha);
 // Writes the whole material file. Adds "HPB300" first when rebar layers need it (an elasto-plastic
 // analysis or rebar written as steel, with slabs). False when nothing could be written (wmass.out
 // unreadable) or a material's cards are incomplete (reported); the caller then reports failure.
-bool WriteMaterials(kvq::exporter::ExportTextFile& file, DataModel& model, UnitFactors units);
+bool WriteMaterials(TextStream& file, DataModel& model, UnitFactors units);
 // The elasto-plastic card set; without density switch the concrete and steel densities are 0.
 // False when a steel's plastic card could not be written.
-bool WriteMaterialsEP(kvq::exporter::ExportTextFile& file, const DataModel& model, UnitFactors units,
+bool WriteMaterialsEP(TextStream& file, const DataModel& model, UnitFactors units,
                       bool withDensity, double alpha);
 
 // "*CONCRETE DAMAGED PLASTICITY" with ten-point compression and tension tables.
-void WriteConcreteDamagedPlasticity(kvq::exporter::ExportTextFile& file, double grade, int strengthKind,
+void WriteConcreteDamagedPlasticity(TextStream& file, double grade, int strengthKind,
                                     double stressFactor);
 // The elastic and kinematic-hardening lines of a structural steel; false (reported, nothing
 // written) when the steel tables do not hold the grade.
-bool WriteSteelPlasticity(kvq::exporter::ExportTextFile& file, double grade, int thicknessGroup, int strengthKind,
+bool WriteSteelPlasticity(TextStream& file, double grade, int thicknessGroup, int strengthKind,
                           double stressFactor);
 // The same for reinforcing steel of a rebar grade code.
-void WriteRebarSteelPlasticity(kvq::exporter::ExportTextFile& file, int strengthKind, int gradeCode,
+void WriteRebarSteelPlasticity(TextStream& file, int strengthKind, int gradeCode,
                                double stressFactor);
 
 // The reinforcing-steel material name of a rebar grade code: 2 "HRB335", 3 "HRB400", 4 "HRB500",

@@ -89,7 +89,13 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
   if (auto out = OpenPart(kOutSections, L"wt")) m_writer.WriteSections(*out, model);
   if (auto out = OpenPart(kOutMaterials, L"wt")) {
     ReportWriting(quiet, 65, kStrAbaqusWritingMaterials);
-    m_writer.WriteMaterials(*out, model);
+    if (!m_writer.WriteMaterials(*out, model)) {
+      // The deck would name materials it does not define: the export stops here.
+      CString materialJob;
+      kvqhost::ReportFileNotWritten(GetFilePath(materialJob, kOutMaterials).GetString(),
+                                    LoadResString(kStrAbaqusMaterialsIncomplete).GetString());
+      return;
+    }
   }
   if (auto out = OpenPart(kOutBoundary, L"wt")) {
     ReportWriting(quiet, 70, kStrAbaqusWritingBoundary);

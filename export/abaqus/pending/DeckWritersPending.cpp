@@ -16,7 +16,6 @@ void AbaqusInpWriter::WriteWallRebarLayers(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteSlabRebarLayers(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteRebarTrusses(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteSections(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteMaterials(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteRigidFloorCouplings(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteSprings(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteInPlaneRigidCouplings(TextStream&, DataModel&) {}
@@ -45,7 +44,6 @@ const PendingRoutines kPending(L"export/abaqus", {L"AbaqusInpWriter::WriteBeamEl
                                                   L"AbaqusInpWriter::WriteSlabRebarLayers",
                                                   L"AbaqusInpWriter::WriteRebarTrusses",
                                                   L"AbaqusInpWriter::WriteSections",
-                                                  L"AbaqusInpWriter::WriteMaterials",
                                                   L"AbaqusInpWriter::WriteRigidFloorCouplings",
                                                   L"AbaqusInpWriter::WriteSprings",
                                                   L"AbaqusInpWriter::WriteInPlaneRigidCouplings",
