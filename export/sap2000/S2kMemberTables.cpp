@@ -11,8 +11,9 @@ std::wstring SectionType(const SapModel& model, const std::wstring& section) {
   if (model.nonPrismaticSections.count(section) != 0) return L"Nonprismatic";
   if (model.designerSections.count(section) != 0) return L"\"SD Section\"";
   const auto found = model.frameSections.find(section);
-  if (found == model.frameSections.end() || found->second.shape.empty()) return L"Rectangular";
-  return found->second.isGeneral != 0 ? L"General" : found->second.shape;
+  if (found == model.frameSections.end()) return L"Rectangular";
+  if (found->second.isGeneral != 0) return L"General";
+  return found->second.shape.empty() ? L"Rectangular" : found->second.shape;
 }
 
 }  // namespace
