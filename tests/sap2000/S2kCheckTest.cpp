@@ -103,10 +103,11 @@ class S2kCheckTest : public ::testing::Test {
     kvqhost::ClearMessageBoxes();
   }
   // The file of the small building, with hinges on floor 1 and layered shells in its wall.
-  fs::path Convert() {
+  fs::path Convert(void (*addLoads)(ExportModel&) = nullptr) {
     ExportContext context;
     context.model = std::make_unique<ExportModel>();
     SmallBuilding(*context.model);
+    if (addLoads) addLoads(*context.model);
     SapExportSettings settings;
     settings.elastoPlastic = 1;
     settings.hingeFloors = {1};
@@ -134,6 +135,21 @@ TEST_F(S2kCheckTest, TheFileOfAConvertedModelPasses) {
   EXPECT_NE(text.find("HingeName=HANG1   Fiber=65 "), std::string::npos);
   EXPECT_NE(text.find("Section=LayShell1   LayerName=BotBar2P"), std::string::npos);
   EXPECT_NE(text.find("Section=T3120C30F   Material=C30F"), std::string::npos);
+}
+
+// The export model's loads (kN, kN/m, N at nodes; downward negative) reach the file whole. By hand:
+// DEAD 20000 at node 4, 10 kN/m over the beam's 4000 mm = 40000 and 5 kN at its middle = 5000, in
+// all 65000 N; LIVE 3000 N at node 5.
+TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
+  const fs::path file = Convert([](ExportModel& m) {
+    m.nodes.at(kCheckFloor1 + 4).loads = {{0, 1, {0, 0, -20000, 0, 0, 0}}};
+    m.nodes.at(kCheckFloor1 + 5).loads = {{1, 1, {0, 0, -3000, 0, 0, 0}}};
+    ExportMemberLoad uniform{0, 2, 4, 1, 2, {{{0, -10}, {4000, -10}}}};
+    ExportMemberLoad point{0, 0, 4, 1, 1, {{{2000, -5}}}};
+    m.beamSegments.at(kCheckFloor1 + 1).memberLoads = {uniform, point};
+  });
+  const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=65000 --total LIVE=3000");
+  EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(S2kCheckTest, TheCheckerFlagsMalformedFieldsUndefinedNamesAndLineEnds) {
