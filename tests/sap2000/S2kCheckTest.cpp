@@ -1,7 +1,6 @@
 // The reviewers' .s2k checker (tools/check_s2k.py) on the file of a converted model with frames,
 // a coupling of designer and non-prismatic sections, hinges, walls and slabs, and on copies of it
 // with the faults it is there to catch.
-#include "CommandRun.h"
 #include "S2kTestFile.h"
 #include "TempFolder.h"
 #include "export/common/Export.h"
@@ -22,10 +21,7 @@ using namespace kvq::exporter;
 
 constexpr int kCheckFloor1 = 1000000;
 
-kvqtest::CommandRun RunS2kChecker(const fs::path& file, const std::string& options = "") {
-  const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_s2k.py";
-  return kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + file.string() + "' " + options + " 2>&1");
-}
+using kvqtest::RunS2kChecker;
 
 // A floor of 3000 with a beam and a column of rectangles, a wall panel and a slab, all HRB400.
 void SmallBuilding(ExportModel& model) {
