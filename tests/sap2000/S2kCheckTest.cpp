@@ -148,6 +148,13 @@ TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+// The small building's file with the settings above, byte for byte. Its rows are the ones the
+// table tests pin one by one; the golden holds them together in the file's order.
+TEST_F(S2kCheckTest, TheSmallBuildingsFileEqualsItsGolden) {
+  const std::string written = kvqtest::ReadBytes(Convert());
+  EXPECT_EQ(written, kvqtest::ReadBytes(kvqtest::FixtureFile("sap2000/small-building-ZJ.s2k")));
+}
+
 TEST_F(S2kCheckTest, TheCheckerFlagsMalformedFieldsUndefinedNamesAndLineEnds) {
   const std::string text = kvqtest::ReadBytes(Convert());
   const struct {
