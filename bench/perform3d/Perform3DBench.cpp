@@ -1,12 +1,11 @@
-// The PERFORM-3D model and its files for regular buildings of 15, 30 and 60 storeys, laid out as
-// the generated bench building is (6 m bays, a column at every grid point, beams on every grid
-// line with a dead and a live load, a core of four walls round the central bay, one with a door,
-// a rigid floor a storey), made directly as export models. Points, loads and wall beams are found
+// The PERFORM-3D model and its files for regular buildings of 15, 30 and 60 storeys, made directly
+// as export models (ExportBuilding.h). Points, loads and wall beams are found
 // through indexes, so the time per node stays flat: the time per node of the largest building
 // stays within 1.5 times that of the smallest, or the benchmark exits 1.
 //
 //   kvq_perform3d_benchmark [bays-x bays-y]
 #include "BenchSupport.h"
+#include "ExportBuilding.h"
 
 #include "core/ProcessState.h"
 #include "export/perform3d/Perform3DFiles.h"
@@ -16,103 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <vector>
 
 namespace {
 
-using kvq::exporter::ExportArea;
-using kvq::exporter::ExportBar;
-using kvq::exporter::ExportMemberLoad;
 using kvq::exporter::ExportModel;
-
-constexpr float kBay = 6000, kStorey = 3000;
-
-ExportMemberLoad Uniform(int caseCode, float value) {
-  ExportMemberLoad load;
-  load.caseCode = caseCode;
-  load.distribution = 2;
-  load.direction = 4;
-  load.pointCount = 2;
-  load.points[0] = {0, value};
-  load.points[1] = {kBay, value};
-  return load;
-}
-
-ExportModel Building(int storeys, int baysX, int baysY) {
-  ExportModel model;
-  model.materials[1].id = 1;
-  model.materials[1].concreteGrade = 30;
-  model.sections[1].id = 1;
-  model.sections[1].dims = {1, 400, 600, 0, 0};
-  const auto nodeId = [&](int floor, int i, int j) { return floor * 1000000 + j * (baysX + 1) + i + 1; };
-  int barId = 0;
-  const auto addBar = [&](std::map<int, ExportBar>& bars, int a, int b, bool loaded) {
-    ExportBar& bar = bars[++barId];
-    bar.id = barId;
-    bar.materialId = 1;
-    bar.sectionId = 1;
-    bar.nodeI = a;
-    bar.nodeJ = b;
-    bar.length = loaded ? kBay : kStorey;
-    bar.axes.axis = {{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}};
-    if (loaded) bar.memberLoads = {Uniform(0, -10), Uniform(1, -2)};
-  };
-  for (int floor = 0; floor <= storeys; ++floor) {
-    const int master = floor * 1000000 + 999999;
-    if (floor > 0) {
-      auto& m = model.nodes[master];
-      m.id = master;
-      m.x = kBay * baysX / 2;
-      m.y = kBay * baysY / 2;
-      m.z = kStorey * floor;
-      m.forcedMaster = -1;
-    }
-    for (int j = 0; j <= baysY; ++j)
-      for (int i = 0; i <= baysX; ++i) {
-        auto& node = model.nodes[nodeId(floor, i, j)];
-        node.id = nodeId(floor, i, j);
-        node.x = kBay * i;
-        node.y = kBay * j;
-        node.z = kStorey * floor;
-        node.masses = {1, 1, 0};
-        if (floor > 0) node.forcedMaster = master;
-      }
-    if (floor == 0) continue;
-    for (int j = 0; j <= baysY; ++j)
-      for (int i = 0; i <= baysX; ++i) {
-        addBar(model.columns, nodeId(floor - 1, i, j), nodeId(floor, i, j), false);
-        if (i < baysX) addBar(model.beams, nodeId(floor, i, j), nodeId(floor, i + 1, j), true);
-        if (j < baysY) addBar(model.beams, nodeId(floor, i, j), nodeId(floor, i, j + 1), true);
-      }
-    // The core round the central bay: four walls, the first with a door.
-    const int ci = baysX / 2, cj = baysY / 2;
-    const int corners[4][2] = {{ci, cj}, {ci + 1, cj}, {ci + 1, cj + 1}, {ci, cj + 1}};
-    for (int w = 0; w < 4; ++w) {
-      const int* a = corners[w];
-      const int* b = corners[(w + 1) % 4];
-      ExportArea& wall = model.walls[floor * 1000000 + w + 1];
-      wall.id = floor * 1000000 + w + 1;
-      wall.materialId = 1;
-      wall.thickness = 200;
-      wall.planLength = static_cast<int>(kBay);
-      wall.cornerNodes = {nodeId(floor - 1, a[0], a[1]), nodeId(floor - 1, b[0], b[1]), nodeId(floor, b[0], b[1]),
-                          nodeId(floor, a[0], a[1])};
-      const float ax = kBay * a[0], ay = kBay * a[1], bx = kBay * b[0], by = kBay * b[1];
-      const float zb = kStorey * (floor - 1), zt = kStorey * floor;
-      wall.cornerXyz = {ax, ay, zb, bx, by, zb, bx, by, zt, ax, ay, zt};
-      if (w == 0) {
-        wall.hasOpening = 1;
-        wall.openingStart = 2400;
-        wall.openingWidth = 1200;
-        wall.openingHeight = 2100;
-        wall.openingStartPoint = {ax + 2400, ay};
-        wall.openingEndPoint = {ax + 3600, ay};
-      }
-    }
-  }
-  return model;
-}
+using kvqbench::Building;
 
 struct Run {
   int storeys = 0;
