@@ -1,7 +1,13 @@
 // The export-model bench buildings (ExportBuilding.h).
 #include "ExportBuilding.h"
 
+#include "BenchSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace kvqbench {
 
@@ -100,6 +106,24 @@ ExportModel Building(int storeys, int baysX, int baysY) {
     }
   }
   return model;
+}
+
+int TimePerNodeOverStoreys(int argc, char** argv, const char* what, const StoreyExport& timedExport) {
+  const int baysX = argc > 2 ? std::atoi(argv[1]) : 20;
+  const int baysY = argc > 2 ? std::atoi(argv[2]) : 20;
+  if (baysX <= 1 || baysY <= 1) {
+    std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
+    return 2;
+  }
+  std::vector<double> microsecondsPerNode;
+  for (int storeys : {15, 30, 60}) {
+    const StoreyRun run = timedExport(storeys, baysX, baysY);
+    microsecondsPerNode.push_back(run.seconds * 1e6 / static_cast<double>(run.nodes));
+    std::printf("%2d storeys, %d x %d bays: %zu nodes in %.3f s, %.2f us per node\n", storeys, baysX, baysY, run.nodes,
+                run.seconds, microsecondsPerNode.back());
+  }
+  const std::string bound = std::string(what) + " time per node, 60 against 15 storeys";
+  return WithinBound(bound.c_str(), microsecondsPerNode.back() / microsecondsPerNode.front(), 1.5) ? 0 : 1;
 }
 
 }  // namespace kvqbench

@@ -11,28 +11,17 @@
 #include "export/perform3d/Perform3DFiles.h"
 #include "export/perform3d/Perform3DModel.h"
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 namespace {
 
 using kvq::exporter::ExportModel;
 using kvqbench::Building;
 
-struct Run {
-  int storeys = 0;
-  std::size_t nodes = 0;
-  double seconds = 0;
-  double MicrosecondsPerNode() const { return seconds * 1e6 / static_cast<double>(nodes); }
-};
-
-Run Export(int storeys, int baysX, int baysY, const std::filesystem::path& folder) {
+kvqbench::StoreyRun Export(int storeys, int baysX, int baysY, const std::filesystem::path& folder) {
   const ExportModel source = Building(storeys, baysX, baysY);
-  Run run;
-  run.storeys = storeys;
+  kvqbench::StoreyRun run;
   run.seconds = kvqbench::BestSeconds(
       [&] {
         using namespace kvq::perform3d;
@@ -55,22 +44,10 @@ Run Export(int storeys, int baysX, int baysY, const std::filesystem::path& folde
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int baysX = argc > 2 ? std::atoi(argv[1]) : 20;
-  const int baysY = argc > 2 ? std::atoi(argv[2]) : 20;
-  if (baysX <= 1 || baysY <= 1) {
-    std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
-    return 2;
-  }
   kvq::core::ResetProcessState();
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvq_perform3d_benchmark";
-  std::vector<Run> runs;
-  for (int storeys : {15, 30, 60}) {
-    runs.push_back(Export(storeys, baysX, baysY, folder));
-    const Run& run = runs.back();
-    std::printf("%2d storeys, %d x %d bays: %zu nodes in %.3f s, %.2f us per node\n", run.storeys, baysX, baysY,
-                run.nodes, run.seconds, run.MicrosecondsPerNode());
-  }
+  const int status = kvqbench::TimePerNodeOverStoreys(
+      argc, argv, "PERFORM-3D", [&folder](int storeys, int baysX, int baysY) { return Export(storeys, baysX, baysY, folder); });
   std::filesystem::remove_all(folder);
-  const double ratio = runs.back().MicrosecondsPerNode() / runs.front().MicrosecondsPerNode();
-  return kvqbench::WithinBound("PERFORM-3D time per node, 60 against 15 storeys", ratio, 1.5) ? 0 : 1;
+  return status;
 }

@@ -1,6 +1,6 @@
 // The whole SAP2000 conversion (model steps, check and .s2k file) of regular buildings of 15, 30
 // and 60 storeys made directly as export models (ExportBuilding.h), each bar one analysis segment.
-// Joints at points and links are found through indexes, so the time per node stays flat: the
+// Joints made at points are found through an index, so the time per node stays flat: the
 // time per node of the largest building stays within 1.5 times that of the smallest, or the
 // benchmark exits 1.
 //
@@ -14,10 +14,10 @@
 #include "host/Project.h"
 #include "win/Paths.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -48,21 +48,13 @@ void PrepareForSap2000(ExportModel& model, int storeys) {
   segmentsOf(model.columns, model.columnSegments);
 }
 
-struct Run {
-  int storeys = 0;
-  std::size_t nodes = 0;
-  double seconds = 0;
-  double MicrosecondsPerNode() const { return seconds * 1e6 / static_cast<double>(nodes); }
-};
-
-Run Convert(int storeys, int baysX, int baysY) {
+kvqbench::StoreyRun Convert(int storeys, int baysX, int baysY) {
   ExportModel source = kvqbench::Building(storeys, baysX, baysY);
   PrepareForSap2000(source, storeys);
-  Run run;
-  run.storeys = storeys;
-  run.nodes = source.nodes.size();
   kvq::sap2000::SapExportSettings settings;
   settings.seismicCases = 0;
+  kvqbench::StoreyRun run;
+  run.nodes = source.nodes.size();
   run.seconds = kvqbench::BestSeconds(
       [&] {
         ExportContext context;
@@ -78,24 +70,11 @@ Run Convert(int storeys, int baysX, int baysY) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int baysX = argc > 2 ? std::atoi(argv[1]) : 20;
-  const int baysY = argc > 2 ? std::atoi(argv[2]) : 20;
-  if (baysX <= 1 || baysY <= 1) {
-    std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
-    return 2;
-  }
   kvq::core::ResetProcessState();
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvq_sap2000_benchmark";
   std::filesystem::create_directories(folder);
   kvqhost::SetProjectName(kvq::FromFsPath(folder / "bench"));
-  std::vector<Run> runs;
-  for (int storeys : {15, 30, 60}) {
-    runs.push_back(Convert(storeys, baysX, baysY));
-    const Run& run = runs.back();
-    std::printf("%2d storeys, %d x %d bays: %zu nodes in %.3f s, %.2f us per node\n", run.storeys, baysX, baysY,
-                run.nodes, run.seconds, run.MicrosecondsPerNode());
-  }
+  const int status = kvqbench::TimePerNodeOverStoreys(argc, argv, "SAP2000", Convert);
   std::filesystem::remove_all(folder);
-  const double ratio = runs.back().MicrosecondsPerNode() / runs.front().MicrosecondsPerNode();
-  return kvqbench::WithinBound("SAP2000 time per node, 60 against 15 storeys", ratio, 1.5) ? 0 : 1;
+  return status;
 }

@@ -49,16 +49,31 @@ std::vector<StaticCase> StaticCases(const SapModel& model) {
 
 const wchar_t* StaticTypeWord(const SapExportSettings& s) { return s.pDelta != 0 ? L"NonStatic" : L"LinStatic"; }
 
-// A row of a nonlinear link direction: its linear part, then, when the direction is nonlinear
-// ("Yes"), the kind's nonlinear part.
-void WriteNonlinearRow(S2kOutput& out, const wchar_t* prefix, int number, const SapNonlinearLink& link, std::size_t d,
-                       const std::wstring& nonlinearPart) {
-  const auto& p = link.parameters;
-  out.file.Print(d >= 3 ? L"   Link=%s%d   DOF=%s   Fixed=No   NonLinear=%s   RotKE=%.2f   RotCE=%.2f"
-                        : L"   Link=%s%d   DOF=%s   Fixed=No   NonLinear=%s   TransKE=%.2f   TransCE=%.2f",
-                 prefix, number, link.directions[d].c_str(), link.nonlinear[d].c_str(), double{p[0][d]}, double{p[1][d]});
-  if (link.nonlinear[d] == L"Yes") out.file.Write(nonlinearPart);
-  out.file.Write(L"\n");
+// What a nonlinear link direction's row says: its nonlinear word and the nonlinear part that
+// follows the linear one when that word is "Yes".
+struct NonlinearDirection {
+  std::wstring word;
+  std::wstring nonlinearPart;
+};
+using NonlinearRowOf = NonlinearDirection (*)(const SapNonlinearLink& link, std::size_t d);
+
+// The rows of a kind's properties, numbered from 1: one per direction that is not "NULL".
+void WriteNonlinearLinks(S2kOutput& out, const std::vector<SapNonlinearLink>& links, const wchar_t* prefix,
+                         NonlinearRowOf rowOf) {
+  int number = 0;
+  for (const SapNonlinearLink& link : links) {
+    ++number;
+    const auto& p = link.parameters;
+    for (std::size_t d = 0; d < 6; ++d) {
+      if (link.nonlinear[d] == L"NULL") continue;
+      const NonlinearDirection row = rowOf(link, d);
+      out.file.Print(d >= 3 ? L"   Link=%s%d   DOF=%s   Fixed=No   NonLinear=%s   RotKE=%.2f   RotCE=%.2f"
+                            : L"   Link=%s%d   DOF=%s   Fixed=No   NonLinear=%s   TransKE=%.2f   TransCE=%.2f",
+                     prefix, number, link.directions[d].c_str(), row.word.c_str(), double{p[0][d]}, double{p[1][d]});
+      if (row.word == L"Yes") out.file.Write(row.nonlinearPart);
+      out.file.Write(L"\n");
+    }
+  }
 }
 
 }  // namespace
@@ -111,56 +126,41 @@ void WriteLinearLinkProperties(S2kOutput& out) {
   }
 }
 
+// A damper's nonlinear damping coefficient is the property's own (parameter 4), as the link
+// defines it.
 void WriteDamperLinkProperties(S2kOutput& out) {
-  int number = 0;
-  for (const SapNonlinearLink& link : out.model.damperLinks) {
-    ++number;
-    for (std::size_t d = 0; d < 6; ++d) {
-      if (link.nonlinear[d] == L"NULL") continue;
-      // The damping coefficient is the property's own (parameter 4), as the link defines it.
-      const auto& p = link.parameters;
-      WriteNonlinearRow(out, L"DAMPER", number, link, d,
-                        kvq::FormatWide(d >= 3 ? L"   RotK=%.2f   RotC=%.2f   CExp=%.2f"
-                                               : L"   TransK=%.2f   TransC=%.2f   CExp=%.2f",
-                                        double{p[2][d]}, double{p[3][d]}, double{p[4][d]}));
-    }
-  }
+  WriteNonlinearLinks(out, out.model.damperLinks, L"DAMPER", [](const SapNonlinearLink& link, std::size_t d) {
+    const auto& p = link.parameters;
+    return NonlinearDirection{link.nonlinear[d],
+                              kvq::FormatWide(d >= 3 ? L"   RotK=%.2f   RotC=%.2f   CExp=%.2f"
+                                                     : L"   TransK=%.2f   TransC=%.2f   CExp=%.2f",
+                                              double{p[2][d]}, double{p[3][d]}, double{p[4][d]})};
+  });
 }
 
 void WriteWenLinkProperties(S2kOutput& out) {
-  int number = 0;
-  for (const SapNonlinearLink& link : out.model.wenLinks) {
-    ++number;
-    for (std::size_t d = 0; d < 6; ++d) {
-      if (link.nonlinear[d] == L"NULL") continue;
-      const auto& p = link.parameters;
-      WriteNonlinearRow(out, L"WEN", number, link, d,
-                        kvq::FormatWide(d >= 3 ? L"   RotK=%.2f   RotYield=%.2f   Ratio=%.2f  YieldExp=%.2f"
-                                               : L"   TransK=%.2f   TransYield=%.2f   Ratio=%.2f   YieldExp=%.2f",
-                                        double{p[2][d]}, double{p[3][d]}, double{p[4][d]}, double{p[5][d]}));
-    }
-  }
+  WriteNonlinearLinks(out, out.model.wenLinks, L"WEN", [](const SapNonlinearLink& link, std::size_t d) {
+    const auto& p = link.parameters;
+    return NonlinearDirection{
+        link.nonlinear[d],
+        kvq::FormatWide(d >= 3 ? L"   RotK=%.2f   RotYield=%.2f   Ratio=%.2f  YieldExp=%.2f"
+                               : L"   TransK=%.2f   TransYield=%.2f   Ratio=%.2f   YieldExp=%.2f",
+                        double{p[2][d]}, double{p[3][d]}, double{p[4][d]}, double{p[5][d]})};
+  });
 }
 
-// An isolator's rotations carry no nonlinear part, and its translations are nonlinear only
-// across the bearing (U2, U3): the axial direction is written linear. The model's records stay as
-// they are; the rows say what the file means.
+// An isolator's rotations carry no nonlinear part, and its translations are nonlinear only across
+// the bearing (U2, U3): the axial direction is written linear. The model's records stay as they
+// are; the rows say what the file means.
 void WriteIsolatorLinkProperties(S2kOutput& out) {
-  int number = 0;
-  for (const SapNonlinearLink& stored : out.model.isolatorLinks) {
-    ++number;
-    SapNonlinearLink link = stored;
+  WriteNonlinearLinks(out, out.model.isolatorLinks, L"ISOLATOR", [](const SapNonlinearLink& link, std::size_t d) {
     const auto& p = link.parameters;
-    for (std::size_t d = 0; d < 6; ++d) {
-      if (link.nonlinear[d] == L"NULL") continue;
-      const bool shear = link.directions[d] == L"U2" || link.directions[d] == L"U3";
-      if (d < 3 && !shear) link.nonlinear[d] = L"No";
-      const std::wstring nonlinearPart =
-          d >= 3 ? std::wstring()
-                 : kvq::FormatWide(L"   TransK=%.2f   TransYield=%.2f   Ratio=%.2f", double{p[2][d]}, double{p[3][d]}, double{p[4][d]});
-      WriteNonlinearRow(out, L"ISOLATOR", number, link, d, nonlinearPart);
-    }
-  }
+    if (d >= 3) return NonlinearDirection{link.nonlinear[d], {}};
+    const bool shear = link.directions[d] == L"U2" || link.directions[d] == L"U3";
+    return NonlinearDirection{
+        shear ? link.nonlinear[d] : L"No",
+        kvq::FormatWide(L"   TransK=%.2f   TransYield=%.2f   Ratio=%.2f", double{p[2][d]}, double{p[3][d]}, double{p[4][d]})};
+  });
 }
 
 void WriteLoadPatterns(S2kOutput& out) {
