@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a SAP2000 text-table file (.s2k) written by the `sap2000` command, without SAP2000.
 
-    python3 check_s2k.py FILE
+    python3 check_s2k.py FILE [--total PATTERN=NEWTONS]...
 
 The file must be code page 936 (GBK) text with CR LF line ends and no byte-order mark, and begin
 with the PROGRAM CONTROL table. It is split into tables at their header lines (TABLE:  "NAME");
@@ -11,10 +11,20 @@ Key=Value with one "=" and no blank around it (a value with blanks in double quo
 come twice in a row, and nothing may be left over. Then every name a table uses must be defined:
 materials of sections, shapes, hinges and area sections; the sections that concrete, non-prismatic
 and section-designer rows name; hinges and layered shells; and, where the file has them, joints
-(never 0), frame sections, area sections, load patterns, load cases, groups and link properties.
-Prints one line per problem, then the number of tables and rows; exits 1 when there is a problem,
-2 on bad usage, else 0.
+(never 0), frame sections, area sections, load patterns, load cases, groups, diaphragms and link
+properties, and the link objects of CONNECTIVITY - LINK and LINK PROPERTY ASSIGNMENTS must be the
+same.
+
+It then sums the gravity loads of each load pattern, downward positive, in N: joint forces (-F3),
+frame point forces and distributed forces in the gravity direction (GLOBAL -Z or Dir=Gravity; a
+distributed piece over its share of the frame's length between its joints), and uniform area loads
+(Dir=Gravity times the area of the joints' polygon; Local Dir=3 along the polygon's normal by the
+order of its joints). Frame loads along local axes and moments are not counted. Each --total
+PATTERN=NEWTONS compares a pattern's sum with the expected value (within 1e-5 of it, at least
+0.01 N). Prints one line per problem, then one line per pattern with its sum, then the number of
+tables and rows; exits 1 when there is a problem, 2 on bad usage, else 0.
 """
+import math
 import re
 import sys
 
@@ -265,16 +275,148 @@ def check_references(tables, problems):
             require(tables, table, "Case", cases, "load case", problems)
 
 
+def check_objects(tables, problems):
+    """Diaphragms named by their joints, and the same link objects in both link tables."""
+    joints = values(tables, "JOINT COORDINATES", "Joint")
+    for name in values(tables, "CONSTRAINT DEFINITIONS - DIAPHRAGM", "Name"):
+        if name not in joints:
+            problems.append(f"CONSTRAINT DEFINITIONS - DIAPHRAGM: Name={name} is no joint")
+    diaphragms = values(tables, "CONSTRAINT DEFINITIONS - DIAPHRAGM", "Name")
+    require(tables, "JOINT CONSTRAINT ASSIGNMENTS", "Constraint", diaphragms, "diaphragm", problems)
+    patterns = values(tables, "LOAD PATTERN DEFINITIONS", "LoadPat")
+    for table in ("CASE - STATIC 1 - LOAD ASSIGNMENTS", "CASE - STATIC 6 - NONLINEAR STAGE DATA"):
+        require(tables, table, "LoadName", patterns, "load pattern", problems)
+    groups = values(tables, "GROUPS 1 - DEFINITIONS", "GroupName")
+    require(tables, "SECTION CUTS 1 - GENERAL", "Group", groups, "group", problems)
+    require(tables, "CASE - STATIC 6 - NONLINEAR STAGE DATA", "ObjName", groups, "group", problems)
+    connected = [row.get("Link") for row in rows_of(tables, "CONNECTIVITY - LINK")]
+    assigned = [row.get("Link") for row in rows_of(tables, "LINK PROPERTY ASSIGNMENTS")]
+    if connected != assigned:
+        problems.append("CONNECTIVITY - LINK and LINK PROPERTY ASSIGNMENTS list different links")
+
+
+def number(row, key):
+    try:
+        return float(row.get(key, "0"))
+    except ValueError:
+        return 0.0
+
+
+def joint_points(tables):
+    return {row["Joint"]: (number(row, "XorR"), number(row, "Y"), number(row, "Z"))
+            for row in rows_of(tables, "JOINT COORDINATES") if "Joint" in row}
+
+
+def area_normals(tables, points):
+    """Per area the vector normal to its polygon by its joint order, as long as its area."""
+    corners = {}
+    for row in rows_of(tables, "CONNECTIVITY - AREA"):
+        area = row.get("Area")
+        for key in sorted((k for k in row if re.match(r"^Joint\d+$", k)), key=lambda k: int(k[5:])):
+            corners.setdefault(area, []).append(points.get(row[key], (0.0, 0.0, 0.0)))
+    normals = {}
+    for area, polygon in corners.items():
+        n = [0.0, 0.0, 0.0]
+        for (x1, y1, z1), (x2, y2, z2) in zip(polygon, polygon[1:] + polygon[:1]):
+            n[0] += (y1 - y2) * (z1 + z2)
+            n[1] += (z1 - z2) * (x1 + x2)
+            n[2] += (x1 - x2) * (y1 + y2)
+        normals[area] = tuple(c / 2 for c in n)
+    return normals
+
+
+def frame_lengths(tables, points):
+    lengths = {}
+    for row in rows_of(tables, "CONNECTIVITY - FRAME"):
+        if row.get("IsCurved") == "Yes":
+            lengths[row["Frame"]] = number(row, "Length")
+            continue
+        a = points.get(row.get("JointI"), (0.0, 0.0, 0.0))
+        b = points.get(row.get("JointJ"), (0.0, 0.0, 0.0))
+        lengths[row["Frame"]] = math.dist(a, b)
+    return lengths
+
+
+def downward(row):
+    """The share of a frame load's value that points down: gravity +1, global Z -1, else 0."""
+    if row.get("Type") != "Force":
+        return 0.0
+    if row.get("Dir") == "Gravity":
+        return 1.0
+    if row.get("CoordSys") == "GLOBAL" and row.get("Dir") == "Z":
+        return -1.0
+    return 0.0
+
+
+def gravity_totals(tables):
+    """Per load pattern the sum of its downward loads in N."""
+    points = joint_points(tables)
+    normals = area_normals(tables, points)
+    lengths = frame_lengths(tables, points)
+    totals = {}
+
+    def add(pattern, value):
+        totals[pattern] = totals.get(pattern, 0.0) + value
+
+    for row in rows_of(tables, "JOINT LOADS - FORCE"):
+        add(row.get("LoadPat"), -number(row, "F3"))
+    for row in rows_of(tables, "FRAME LOADS - POINT"):
+        add(row.get("LoadPat"), downward(row) * number(row, "Force"))
+    for row in rows_of(tables, "FRAME LOADS - DISTRIBUTED"):
+        span = (number(row, "RelDistB") - number(row, "RelDistA")) * lengths.get(row.get("Frame"), 0.0)
+        mean = (number(row, "FOverLA") + number(row, "FOverLB")) / 2
+        add(row.get("LoadPat"), downward(row) * mean * span)
+    for table in ("AREA LOADS - UNIFORM TO FRAME", "AREA LOADS - UNIFORM"):
+        for row in rows_of(tables, table):
+            normal = normals.get(row.get("Area"), (0.0, 0.0, 0.0))
+            if row.get("Dir") == "Gravity":
+                add(row.get("LoadPat"), number(row, "UnifLoad") * math.hypot(*normal))
+            elif row.get("CoordSys") == "Local" and row.get("Dir") == "3":
+                add(row.get("LoadPat"), -number(row, "UnifLoad") * normal[2])
+    return totals
+
+
+def check_totals(totals, expected, problems):
+    for pattern, value in expected.items():
+        found = totals.get(pattern, 0.0)
+        if abs(found - value) > max(1e-5 * abs(value), 0.01):
+            problems.append(f"load pattern {pattern}: gravity total {found:.3f} N, expected {value:.3f} N")
+
+
+def parse_arguments(argv):
+    """(file, {pattern: expected total}) or None on bad usage."""
+    files, expected = [], {}
+    args = iter(argv[1:])
+    for arg in args:
+        if arg == "--total":
+            pair = next(args, "")
+            pattern, _, value = pair.partition("=")
+            try:
+                expected[pattern] = float(value)
+            except ValueError:
+                return None
+        else:
+            files.append(arg)
+    return (files[0], expected) if len(files) == 1 else None
+
+
 def main(argv):
-    if len(argv) != 2:
+    parsed = parse_arguments(argv)
+    if parsed is None:
         print(__doc__.strip().split("\n\n")[1].strip(), file=sys.stderr)
         return 2
+    path, expected = parsed
     problems = []
-    text = read_text(argv[1], problems)
+    text = read_text(path, problems)
     tables = read_tables(text, problems) if text is not None else []
     check_references(tables, problems)
+    check_objects(tables, problems)
+    totals = gravity_totals(tables)
+    check_totals(totals, expected, problems)
     for problem in problems:
         print(problem)
+    for pattern in sorted(p for p in totals if p is not None):
+        print(f"total {pattern} {totals[pattern]:.3f} N")
     print(f"tables {len(tables)} rows {sum(len(rows) for _, rows in tables)}")
     return 1 if problems else 0
 

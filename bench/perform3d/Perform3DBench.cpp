@@ -1,7 +1,5 @@
-// The PERFORM-3D model and its files for regular buildings of 15, 30 and 60 storeys, laid out as
-// the generated bench building is (6 m bays, a column at every grid point, beams on every grid
-// line with a dead and a live load, a core of four walls round the central bay, one with a door,
-// a rigid floor a storey), made directly as export models. Points, loads and wall beams are found
+// The PERFORM-3D model and its files for regular buildings of 15, 30 and 60 storeys, made directly
+// as export models (ExportBuilding.h). Points, loads and wall beams are found
 // through indexes, so the time per node stays flat: the time per node of the largest building
 // stays within 1.5 times that of the smallest, or the benchmark exits 1.
 //
@@ -18,6 +16,7 @@
 namespace {
 
 using kvq::exporter::ExportModel;
+using kvqbench::Building;
 
 kvqbench::ExportBenchRun Export(int storeys, int baysX, int baysY, const std::filesystem::path& folder) {
   const ExportModel source = kvqbench::ExportBenchBuilding(storeys, baysX, baysY);

@@ -1,6 +1,5 @@
 // The order of the .s2k file's tables, the setting that switches each, and the six writer steps.
 #include "export/sap2000/S2kFile.h"
-#include "export/sap2000/S2kTableRows.h"
 
 namespace kvq::sap2000 {
 
@@ -57,88 +56,82 @@ const std::vector<S2kTable> kDefinitions{
 };
 
 const std::vector<S2kTable> kAnalysis{
-    {L"LINK PROPERTY DEFINITIONS 01 - GENERAL", nullptr, nullptr},
-    {L"LINK PROPERTY DEFINITIONS 02 - LINEAR", nullptr, nullptr},
-    {L"LINK PROPERTY DEFINITIONS 04 - DAMPER", nullptr, nullptr},
-    {L"LINK PROPERTY DEFINITIONS 10 - PLASTIC (WEN)", nullptr, nullptr},
-    {L"LINK PROPERTY DEFINITIONS 07 - RUBBER ISOLATOR", nullptr, nullptr},
-    {L"LOAD PATTERN DEFINITIONS", nullptr, nullptr},
-    {L"AUTO SEISMIC - CHINESE 2010", Seismic, nullptr},
-    {L"AUTO WIND - CHINESE 2010", AutoWindChinese, nullptr},
-    {L"AUTO WIND - EUROCODE1 2005", AutoWindEurocode, nullptr},
-    {L"FUNCTION - RESPONSE SPECTRUM - CHINESE 2010", SeismicChinese, nullptr},
-    {L"FUNCTION - RESPONSE SPECTRUM - EUROCODE8 2004", SeismicEurocode, nullptr},
+    {L"LINK PROPERTY DEFINITIONS 01 - GENERAL", nullptr, WriteLinkPropertiesGeneral},
+    {L"LINK PROPERTY DEFINITIONS 02 - LINEAR", nullptr, WriteLinearLinkProperties},
+    {L"LINK PROPERTY DEFINITIONS 04 - DAMPER", nullptr, WriteDamperLinkProperties},
+    {L"LINK PROPERTY DEFINITIONS 10 - PLASTIC (WEN)", nullptr, WriteWenLinkProperties},
+    {L"LINK PROPERTY DEFINITIONS 07 - RUBBER ISOLATOR", nullptr, WriteIsolatorLinkProperties},
+    {L"LOAD PATTERN DEFINITIONS", nullptr, WriteLoadPatterns},
+    {L"AUTO SEISMIC - CHINESE 2010", Seismic, WriteAutoSeismic},
+    {L"AUTO WIND - CHINESE 2010", AutoWindChinese, WriteAutoWindChinese},
+    {L"AUTO WIND - EUROCODE1 2005", AutoWindEurocode, WriteAutoWindEurocode},
+    {L"FUNCTION - RESPONSE SPECTRUM - CHINESE 2010", SeismicChinese, WriteChineseSpectrum},
+    {L"FUNCTION - RESPONSE SPECTRUM - EUROCODE8 2004", SeismicEurocode, WriteEurocodeSpectrum},
     {L"FUNCTION - TIME HISTORY - USER", ElastoPlastic, nullptr},
-    {L"LOAD CASE DEFINITIONS", nullptr, nullptr},
-    {L"CASE - STATIC 1 - LOAD ASSIGNMENTS", nullptr, nullptr},
-    {L"CASE - STATIC 2 - NONLINEAR LOAD APPLICATION", Staged, nullptr},
-    // Written a second time, always, without rows.
-    {L"CASE - STATIC 2 - NONLINEAR LOAD APPLICATION", nullptr, [](S2kOutput&) {}},
-    {L"CASE - STATIC 4 - NONLINEAR PARAMETERS", Static, nullptr},
-    {L"CASE - STATIC 5 - NONLINEAR STAGE DEFINITIONS", Staged, nullptr},
-    {L"CASE - STATIC 6 - NONLINEAR STAGE DATA", Staged, nullptr},
-    {L"CASE - MODAL 1 - GENERAL", nullptr, nullptr},
-    {L"CASE - MODAL 3 - LOAD ASSIGNMENTS - RITZ", Ritz, nullptr},
-    {L"CASE - RESPONSE SPECTRUM 1 - GENERAL", Seismic, nullptr},
-    {L"CASE - RESPONSE SPECTRUM 2 - LOAD ASSIGNMENTS", Seismic, nullptr},
-    {L"MASSES 1 - MASS SOURCE", nullptr, nullptr},
+    {L"LOAD CASE DEFINITIONS", nullptr, WriteLoadCases},
+    {L"CASE - STATIC 1 - LOAD ASSIGNMENTS", nullptr, WriteStaticLoadAssignments},
+    // Always written once; the staged case's row only with construction stages.
+    {L"CASE - STATIC 2 - NONLINEAR LOAD APPLICATION", nullptr, WriteNonlinearLoadApplication},
+    {L"CASE - STATIC 4 - NONLINEAR PARAMETERS", Static, WriteNonlinearParameters},
+    {L"CASE - STATIC 5 - NONLINEAR STAGE DEFINITIONS", Staged, WriteStageDefinitions},
+    {L"CASE - STATIC 6 - NONLINEAR STAGE DATA", Staged, WriteStageData},
+    {L"CASE - MODAL 1 - GENERAL", nullptr, WriteModalCase},
+    {L"CASE - MODAL 3 - LOAD ASSIGNMENTS - RITZ", Ritz, WriteRitzLoads},
+    {L"CASE - RESPONSE SPECTRUM 1 - GENERAL", Seismic, WriteSpectrumCases},
+    {L"CASE - RESPONSE SPECTRUM 2 - LOAD ASSIGNMENTS", Seismic, WriteSpectrumLoads},
+    {L"MASSES 1 - MASS SOURCE", nullptr, WriteMassSource},
 };
 
 const std::vector<S2kTable> kJoints{
-    {L"JOINT COORDINATES", nullptr, nullptr},
-    {L"CONNECTIVITY - FRAME", nullptr, nullptr},
-    {L"CONNECTIVITY - LINK", nullptr, nullptr},
-    {L"CONNECTIVITY - AREA", nullptr, nullptr},
-    {L"JOINT CONSTRAINT ASSIGNMENTS", nullptr, nullptr},
-    {L"JOINT RESTRAINT ASSIGNMENTS", nullptr, nullptr},
-    {L"JOINT LOCAL AXES ASSIGNMENTS 1 - TYPICAL", nullptr, nullptr},
-    {L"JOINT LOCAL AXES ASSIGNMENTS 2 - ADVANCED", nullptr, nullptr},
-    {L"JOINT ADDED MASS ASSIGNMENTS", nullptr, nullptr},
-    {L"CONSTRAINT DEFINITIONS - DIAPHRAGM", nullptr, nullptr},
-    {L"GROUPS 1 - DEFINITIONS", nullptr, nullptr},
-    {L"GROUPS 2 - ASSIGNMENTS", nullptr, nullptr},
-    {L"SECTION CUTS 1 - GENERAL", nullptr, nullptr},
-    {L"JOINT SPRING ASSIGNMENTS 1 - UNCOUPLED", nullptr, nullptr},
-    {L"JOINT LOADS - GROUND DISPLACEMENT", nullptr, nullptr},
-    {L"JOINT LOADS - FORCE", Static, nullptr},
+    {L"JOINT COORDINATES", nullptr, WriteJointCoordinates},
+    {L"CONNECTIVITY - FRAME", nullptr, WriteFrameConnectivity},
+    {L"CONNECTIVITY - LINK", nullptr, WriteLinkConnectivity},
+    {L"CONNECTIVITY - AREA", nullptr, WriteAreaConnectivity},
+    {L"JOINT CONSTRAINT ASSIGNMENTS", nullptr, WriteJointConstraints},
+    {L"JOINT RESTRAINT ASSIGNMENTS", nullptr, WriteJointRestraints},
+    {L"JOINT LOCAL AXES ASSIGNMENTS 1 - TYPICAL", nullptr, WriteJointLocalAxes},
+    {L"JOINT LOCAL AXES ASSIGNMENTS 2 - ADVANCED", nullptr, WriteJointLocalAxesAdvanced},
+    {L"JOINT ADDED MASS ASSIGNMENTS", nullptr, WriteJointMasses},
+    {L"CONSTRAINT DEFINITIONS - DIAPHRAGM", nullptr, WriteDiaphragms},
+    {L"GROUPS 1 - DEFINITIONS", nullptr, WriteGroupDefinitions},
+    {L"GROUPS 2 - ASSIGNMENTS", nullptr, WriteGroupAssignments},
+    {L"SECTION CUTS 1 - GENERAL", nullptr, WriteSectionCuts},
+    {L"JOINT SPRING ASSIGNMENTS 1 - UNCOUPLED", nullptr, WriteJointSprings},
+    {L"JOINT LOADS - GROUND DISPLACEMENT", nullptr, WriteGroundDisplacements},
+    {L"JOINT LOADS - FORCE", Static, WriteJointForces},
 };
 
 const std::vector<S2kTable> kFrames{
-    {L"FRAME PROPERTY MODIFIERS", nullptr, nullptr},
-    {L"FRAME SECTION ASSIGNMENTS", nullptr, nullptr},
-    {L"FRAME LOCAL AXES ASSIGNMENTS 1 - TYPICAL", nullptr, nullptr},
-    {L"FRAME RELEASE ASSIGNMENTS 1 - GENERAL", nullptr, nullptr},
-    {L"FRAME OFFSET ALONG LENGTH ASSIGNMENTS", nullptr, nullptr},
-    {L"FRAME INSERTION POINT ASSIGNMENTS", nullptr, nullptr},
-    {L"FRAME HINGE ASSIGNS 01 - OVERVIEW", nullptr, [](S2kOutput&) {}},  // the header alone
-    {L"FRAME HINGE ASSIGNS 02 - USER DEFINED PROPERTIES", nullptr, nullptr},
-    {L"FRAME LOADS - POINT", Static, nullptr},
-    {L"FRAME LOADS - DISTRIBUTED", Static, nullptr},
-    {L"FRAME LOADS - TEMPERATURE", Temperatures, nullptr},
-    {L"LINK PROPERTY ASSIGNMENTS", nullptr, nullptr},
+    {L"FRAME PROPERTY MODIFIERS", nullptr, WriteFrameModifiers},
+    {L"FRAME SECTION ASSIGNMENTS", nullptr, WriteFrameSectionAssignments},
+    {L"FRAME LOCAL AXES ASSIGNMENTS 1 - TYPICAL", nullptr, WriteFrameLocalAxes},
+    {L"FRAME RELEASE ASSIGNMENTS 1 - GENERAL", nullptr, WriteFrameReleases},
+    {L"FRAME OFFSET ALONG LENGTH ASSIGNMENTS", nullptr, WriteFrameEndOffsets},
+    {L"FRAME INSERTION POINT ASSIGNMENTS", nullptr, WriteFrameInsertionPoints},
+    {L"FRAME HINGE ASSIGNS 01 - OVERVIEW", nullptr, nullptr},  // the header alone
+    {L"FRAME HINGE ASSIGNS 02 - USER DEFINED PROPERTIES", nullptr, WriteFrameHingeAssignments},
+    {L"FRAME LOADS - POINT", Static, WriteFramePointLoads},
+    {L"FRAME LOADS - DISTRIBUTED", Static, WriteFrameDistributedLoads},
+    {L"FRAME LOADS - TEMPERATURE", Temperatures, WriteFrameTemperatures},
+    {L"LINK PROPERTY ASSIGNMENTS", nullptr, WriteLinkAssignments},
 };
 
 const std::vector<S2kTable> kAreas{
-    {L"AREA SECTION ASSIGNMENTS", nullptr, nullptr},
-    {L"AREA STIFFNESS MODIFIERS", nullptr, nullptr},
-    {L"AREA EDGE CONSTRAINT ASSIGNMENTS", nullptr, nullptr},
-    {L"AREA AUTO MESH ASSIGNMENTS", nullptr, nullptr},
-    {L"AREA LOADS - UNIFORM TO FRAME", Static, nullptr},
-    {L"AREA LOADS - UNIFORM", Static, nullptr},
-    {L"AREA LOADS - TEMPERATURE", Temperatures, nullptr},
+    {L"AREA SECTION ASSIGNMENTS", nullptr, WriteAreaSectionAssignments},
+    {L"AREA STIFFNESS MODIFIERS", nullptr, WriteAreaModifiers},
+    {L"AREA EDGE CONSTRAINT ASSIGNMENTS", nullptr, WriteAreaEdgeConstraints},
+    {L"AREA AUTO MESH ASSIGNMENTS", nullptr, WriteAreaMeshSizes},
+    {L"AREA LOADS - UNIFORM TO FRAME", Static, WriteAreaLoadsToFrames},
+    {L"AREA LOADS - UNIFORM", Static, WriteAreaLoads},
+    {L"AREA LOADS - TEMPERATURE", Temperatures, WriteAreaTemperatures},
     {L"OPTIONS - COLORS - DISPLAY", Coloured, WriteDisplayColours},
     {L"PREFERENCES - DIMENSIONAL", nullptr, WriteDimensionalPreferences},
 };
 
 const std::vector<S2kTable> kDesign{
-    {L"OVERWRITES - CONCRETE DESIGN - EUROCODE 2-2004", Eurocode, nullptr},
+    {L"OVERWRITES - CONCRETE DESIGN - EUROCODE 2-2004", Eurocode, WriteEurocodeDesignOverwrites},
     {L"PREFERENCES - CONCRETE DESIGN - EUROCODE 2-2004", Eurocode, WriteEurocodeConcretePreferences},
 };
-
-using PendingRows = void (*)(S2kOutput&, std::wstring_view);
-// The table rows of steps 2 to 6, by step.
-constexpr PendingRows kStepRows[] = {nullptr,           nullptr,          WriteS2kAnalysisRows, WriteS2kJointRows,
-                                     WriteS2kFrameRows, WriteS2kAreaRows, WriteS2kDesignRows};
 
 bool Written(const S2kTable& table, const SapModel& model) {
   return table.on == nullptr || table.on(model.settings, model);
@@ -174,10 +167,7 @@ void WriteS2kStep(S2kOutput& out, int step) {
     const bool first = step == 1 && &table == &kDefinitions.front();
     out.file.Write(first ? L"" : L"\n");
     out.file.Write(L"TABLE:  \"" + std::wstring(table.name) + L"\"\n");
-    if (table.rows)
-      table.rows(out);
-    else if (step >= 2 && step <= 6)
-      kStepRows[step](out, table.name);
+    if (table.rows) table.rows(out);
   }
 }
 

@@ -4,7 +4,6 @@
 #include "export/sap2000/SapFrames.h"
 #include "win/Format.h"
 
-#include <algorithm>
 
 namespace kvq::sap2000 {
 
@@ -35,29 +34,27 @@ void AddToFloorGroups(SapModel& model, int label, bool isArea, int floor) {
 
 namespace {
 
-// The joint of a list of made joints at a point (truncated to whole mm), made and listed when the
-// list has none there.
-std::optional<int> FindOrAddListedJoint(SapModel& model, std::vector<int>& ids, std::vector<std::array<int, 3>>& points,
+// The joint made at a point (truncated to whole mm) of an index of made joints, made and indexed
+// when the index has none there.
+std::optional<int> FindOrAddListedJoint(SapModel& model, std::map<std::array<int, 3>, int>& made,
                                         const std::array<float, 3>& at, int floor) {
   const std::array<int, 3> point{static_cast<int>(at[0]), static_cast<int>(at[1]), static_cast<int>(at[2])};
-  if (auto found = std::find(points.begin(), points.end(), point); found != points.end())
-    return ids[static_cast<std::size_t>(found - points.begin())];
+  if (auto found = made.find(point); found != made.end()) return found->second;
   const std::optional<int> number = NextFloorNumber(model.jointCounters, floor);
   if (!number) return std::nullopt;
   model.joints.try_emplace(*number, SapJoint{*number, point[0], point[1], point[2], L"No"});
-  points.push_back(point);
-  ids.push_back(*number);
+  made.emplace(point, *number);
   return number;
 }
 
 }  // namespace
 
 std::optional<int> FindOrAddJointAt(SapModel& model, float x, float y, float z, int floor) {
-  return FindOrAddListedJoint(model, model.frameExtraJointIds, model.frameExtraJointPoints, {x, y, z}, floor);
+  return FindOrAddListedJoint(model, model.frameExtraJoints, {x, y, z}, floor);
 }
 
 std::optional<int> FindOrAddAreaJointAt(SapModel& model, float x, float y, float z, int floor) {
-  return FindOrAddListedJoint(model, model.areaExtraJointIds, model.areaExtraJointPoints, {x, y, z}, floor);
+  return FindOrAddListedJoint(model, model.areaExtraJoints, {x, y, z}, floor);
 }
 
 }  // namespace kvq::sap2000

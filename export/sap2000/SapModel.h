@@ -207,8 +207,8 @@ struct SapModel {
   int designerSectionCounter = 1, nonPrismaticCounter = 1, generalSectionCounter = 1;
   std::array<int, 8> rebarGradeCodes{};
   float liveLoadMassFactor = 0;
-  std::vector<int> frameExtraJointIds;
-  std::vector<std::array<int, 3>> frameExtraJointPoints;
+  // Joints made at points along frames and at area corners, by their whole-mm point.
+  std::map<std::array<int, 3>, int> frameExtraJoints;
   std::set<int> stagedObjects;
 
   std::map<int, std::wstring> sectionNames;
@@ -255,8 +255,7 @@ struct SapModel {
   std::map<int, float> areaModifiers;
   std::map<int, std::array<float, 2>> areaTemperatures;  // TEMPU, TEMPD
   std::vector<SapAreaLoad> areaLoadsToFrames, areaLoads, areaLocalLoads;
-  std::vector<int> areaExtraJointIds;
-  std::vector<std::array<int, 3>> areaExtraJointPoints;
+  std::map<std::array<int, 3>, int> areaExtraJoints;
 
   // Load side: seismic data, wind patterns, the load patterns of the export load cases.
   SapSeismicData seismic;

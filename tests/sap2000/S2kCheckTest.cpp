@@ -1,7 +1,7 @@
 // The reviewers' .s2k checker (tools/check_s2k.py) on the file of a converted model with frames,
 // a coupling of designer and non-prismatic sections, hinges, walls and slabs, and on copies of it
 // with the faults it is there to catch.
-#include "CommandRun.h"
+#include "S2kTestFile.h"
 #include "TempFolder.h"
 #include "export/common/Export.h"
 #include "export/sap2000/SapRun.h"
@@ -21,10 +21,7 @@ using namespace kvq::exporter;
 
 constexpr int kCheckFloor1 = 1000000;
 
-kvqtest::CommandRun RunS2kChecker(const fs::path& file) {
-  const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_s2k.py";
-  return kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + file.string() + "' 2>&1");
-}
+using kvqtest::RunS2kChecker;
 
 // A floor of 3000 with a beam and a column of rectangles, a wall panel and a slab, all HRB400.
 void SmallBuilding(ExportModel& model) {
@@ -102,10 +99,11 @@ class S2kCheckTest : public ::testing::Test {
     kvqhost::ClearMessageBoxes();
   }
   // The file of the small building, with hinges on floor 1 and layered shells in its wall.
-  fs::path Convert() {
+  fs::path Convert(void (*addLoads)(ExportModel&) = nullptr) {
     ExportContext context;
     context.model = std::make_unique<ExportModel>();
     SmallBuilding(*context.model);
+    if (addLoads) addLoads(*context.model);
     SapExportSettings settings;
     settings.elastoPlastic = 1;
     settings.hingeFloors = {1};
@@ -135,6 +133,28 @@ TEST_F(S2kCheckTest, TheFileOfAConvertedModelPasses) {
   EXPECT_NE(text.find("Section=T3120C30F   Material=C30F"), std::string::npos);
 }
 
+// The export model's loads (kN, kN/m, N at nodes; downward negative) reach the file whole. By hand:
+// DEAD 20000 at node 4, 10 kN/m over the beam's 4000 mm = 40000 and 5 kN at its middle = 5000, in
+// all 65000 N; LIVE 3000 N at node 5.
+TEST_F(S2kCheckTest, TheFileOfALoadedBuildingCarriesItsLoadTotals) {
+  const fs::path file = Convert([](ExportModel& m) {
+    m.nodes.at(kCheckFloor1 + 4).loads = {{0, 1, {0, 0, -20000, 0, 0, 0}}};
+    m.nodes.at(kCheckFloor1 + 5).loads = {{1, 1, {0, 0, -3000, 0, 0, 0}}};
+    ExportMemberLoad uniform{0, 2, 4, 1, 2, {{{0, -10}, {4000, -10}}}};
+    ExportMemberLoad point{0, 0, 4, 1, 1, {{{2000, -5}}}};
+    m.beamSegments.at(kCheckFloor1 + 1).memberLoads = {uniform, point};
+  });
+  const kvqtest::CommandRun run = RunS2kChecker(file, "--total DEAD=65000 --total LIVE=3000");
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// The small building's file with the settings above, byte for byte. Its rows are the ones the
+// table tests pin one by one; the golden holds them together in the file's order.
+TEST_F(S2kCheckTest, TheSmallBuildingsFileEqualsItsGolden) {
+  const std::string written = kvqtest::ReadBytes(Convert());
+  EXPECT_EQ(written, kvqtest::ReadBytes(kvqtest::FixtureFile("sap2000/small-building-ZJ.s2k")));
+}
+
 TEST_F(S2kCheckTest, TheCheckerFlagsMalformedFieldsUndefinedNamesAndLineEnds) {
   const std::string text = kvqtest::ReadBytes(Convert());
   const struct {
@@ -155,6 +175,76 @@ TEST_F(S2kCheckTest, TheCheckerFlagsMalformedFieldsUndefinedNamesAndLineEnds) {
     const kvqtest::CommandRun run = RunS2kChecker(Copy(text, fault.from, fault.to));
     EXPECT_EQ(run.status, 1) << fault.to;
     EXPECT_NE(run.output.find(fault.flagged), std::string::npos) << fault.to << "\n" << run.output;
+  }
+}
+
+// A floor slab of 6000 × 4000 at level 3000 on joints 1 to 4 with an edge beam from joint 1 to 2,
+// and gravity loads of every kind the checker sums. By hand, downward in N:
+//   DEAD: joint 3 F3 −10000 → 10000; point 5000 on the beam; a piece 0 to 0.5 of 2 and 4 N/mm,
+//   mean 3 over 3000 mm → 9000; a GLOBAL Z piece 0.5 to 1 of −1 N/mm over 3000 → 3000; a moment
+//   and a local-axis piece → 0; 0.001 N/mm² on the slab of 24e6 mm² → 24000; 0.0005 N/mm² carried
+//   to the frames → 12000; in all 63000.
+//   LIVE: 0.002 N/mm² along the slab's local axis 3, which points up for joints turning
+//   counter-clockwise seen from above → −48000.
+class S2kBalanceTest : public kvqtest::S2kTestFile {
+ protected:
+  void SetUp() override {
+    model.settings = kvqtest::Quiet();
+    model.settings.staticCases = 1;
+    const int xy[][2] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    for (int j = 1; j <= 4; ++j) model.joints[j] = {j, xy[j - 1][0], xy[j - 1][1], 3000, L"No"};
+    model.frames[11] = {11, 1, 2, 0, 0, 0, 0, 0};
+    model.areas[21] = {1, 2, 3, 4};
+    model.jointForces = {{3, L"DEAD", {0, 0, -10000, 0, 0, 0}}};
+    model.framePointLoads = {{11, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0.5f, 0, 5000, 0}};
+    model.frameDistributedLoads = {{11, L"DEAD", L"Force", L"GLOBAL", L"Gravity", 0, 0.5f, 2, 4},
+                                   {11, L"DEAD", L"Force", L"GLOBAL", L"Z", 0.5f, 1, -1, -1},
+                                   {11, L"DEAD", L"Moment", L"GLOBAL", L"Gravity", 0, 1, 100, 100},
+                                   {11, L"DEAD", L"Force", L"Local", L"2", 0, 1, 7, 7}};
+    model.areaLoads = {{21, L"DEAD", 0.001f}};
+    model.areaLoadsToFrames = {{21, L"DEAD", 0.0005f}};
+    model.areaLocalLoads = {{21, L"LIVE", 0.002f}};
+  }
+};
+
+TEST_F(S2kBalanceTest, TheCheckerSumsEachPatternsGravityLoads) {
+  Write();
+  const kvqtest::CommandRun run = RunS2kChecker(Path(), "--total DEAD=63000 --total LIVE=-48000");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("total DEAD 63000.000 N"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("total LIVE -48000.000 N"), std::string::npos) << run.output;
+  // Joints turning the other way put local axis 3 downward.
+  model.areas[21] = {4, 3, 2, 1};
+  Write();
+  EXPECT_EQ(RunS2kChecker(Path(), "--total LIVE=48000").status, 0);
+}
+
+TEST_F(S2kBalanceTest, TheCheckerFlagsAWrongTotalAndNamesNoModelLacks) {
+  Write();
+  const kvqtest::CommandRun wrong = RunS2kChecker(Path(), "--total DEAD=62000");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_NE(wrong.output.find("load pattern DEAD: gravity total 63000.000 N, expected 62000.000 N"), std::string::npos)
+      << wrong.output;
+  const struct {
+    void (*spoil)(SapModel&);
+    const char* flagged;
+  } faults[] = {
+      {[](SapModel& m) { m.jointForces[0].pattern = L"USER9"; }, "JOINT LOADS - FORCE: LoadPat=USER9 names no load pattern"},
+      {[](SapModel& m) { m.areas[21][3] = 9; }, "CONNECTIVITY - AREA: Joint4=9 names no joint"},
+      {[](SapModel& m) { m.frames[11].jointJ = 0; }, "CONNECTIVITY - FRAME: JointJ=0 names no joint"},
+      {[](SapModel& m) { m.frameSectionAssignments[11] = L"B1"; }, "FRAME SECTION ASSIGNMENTS: AnalSect=B1 names no"},
+      {[](SapModel& m) { m.diaphragms[50] = {1}; }, "CONSTRAINT DEFINITIONS - DIAPHRAGM: Name=50 is no joint"},
+      {[](SapModel& m) { m.barFloorGroups[1] = {1, {{L"BARFLR009", L"Frame", 11}}}; },
+       "GROUPS 2 - ASSIGNMENTS: GroupName=BARFLR009 names no group"},
+  };
+  const SapModel sound = model;
+  for (const auto& fault : faults) {
+    model = sound;
+    fault.spoil(model);
+    Write();
+    const kvqtest::CommandRun run = RunS2kChecker(Path());
+    EXPECT_EQ(run.status, 1) << fault.flagged;
+    EXPECT_NE(run.output.find(fault.flagged), std::string::npos) << fault.flagged << "\n" << run.output;
   }
 }
 

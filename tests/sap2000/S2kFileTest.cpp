@@ -1,9 +1,7 @@
 // The .s2k file: its layout (an empty model's file, byte for byte), which tables each setting
 // switches on, and the rows of the definition and closing tables.
-#include "TempFolder.h"
+#include "S2kTestFile.h"
 #include "export/sap2000/S2kFile.h"
-#include "export/sap2000/SapRun.h"
-#include "win/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,46 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kvq::sap2000;
 
-// Every switched table off.
-SapExportSettings Quiet() {
-  SapExportSettings s;
-  s.staticCases = s.seismicCases = s.backgroundColour = 0;
-  return s;
-}
+using kvqtest::Quiet;
 
-class S2kFileTest : public ::testing::Test {
- protected:
-  std::string Write() {
-    const fs::path path = folder.path() / "model.s2k";
-    EXPECT_TRUE(WriteS2kFile(model, kvq::FromFsPath(path), [](int, const std::wstring&) {}));
-    return kvqtest::ReadBytes(path);
-  }
-  // The rows of one table (the first of that name), without their line ends.
-  std::vector<std::string> Rows(const std::string& table) {
-    std::istringstream lines(Write());
-    std::vector<std::string> rows;
-    bool inside = false;
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.starts_with("TABLE:  ")) {
-        if (inside) break;
-        inside = line == "TABLE:  \"" + table + "\"";
-      } else if (inside && !line.empty()) {
-        rows.push_back(line);
-      }
-    }
-    return rows;
-  }
-  std::vector<std::string> Headers() {
-    std::istringstream lines(Write());
-    std::vector<std::string> headers;
-    for (std::string line; std::getline(lines, line);)
-      if (line.starts_with("TABLE:  \"")) headers.push_back(line.substr(9, line.size() - 11));
-    return headers;
-  }
-  kvqtest::TempFolder folder;
-  SapModel model;
-};
+using S2kFileTest = kvqtest::S2kTestFile;
 
 TEST_F(S2kFileTest, AnEmptyModelWritesEveryAlwaysWrittenHeaderInOrder) {
   model.settings = Quiet();
@@ -71,8 +32,7 @@ TEST_F(S2kFileTest, EachSettingSwitchesItsTables) {
   const std::vector<std::string> staticTables{
       "CASE - STATIC 4 - NONLINEAR PARAMETERS", "JOINT LOADS - FORCE",         "FRAME LOADS - POINT",
       "FRAME LOADS - DISTRIBUTED",              "AREA LOADS - UNIFORM TO FRAME", "AREA LOADS - UNIFORM"};
-  const std::vector<std::string> stagedTables{"CASE - STATIC 2 - NONLINEAR LOAD APPLICATION",
-                                              "CASE - STATIC 5 - NONLINEAR STAGE DEFINITIONS",
+  const std::vector<std::string> stagedTables{"CASE - STATIC 5 - NONLINEAR STAGE DEFINITIONS",
                                               "CASE - STATIC 6 - NONLINEAR STAGE DATA"};
   const std::vector<std::string> seismicTables{"AUTO SEISMIC - CHINESE 2010", "CASE - RESPONSE SPECTRUM 1 - GENERAL",
                                                "CASE - RESPONSE SPECTRUM 2 - LOAD ASSIGNMENTS"};
