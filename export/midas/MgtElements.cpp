@@ -19,16 +19,6 @@ constexpr int kChannelShape = 5;
 constexpr int kColumnKind = 1;
 const std::wstring kWallKind = L"墙";
 
-// The MIDAS number of a node key: keys above 0 are analysis nodes, others added nodes (when allowed).
-std::optional<int> NodeNumber(MidasExportJob& job, int key, bool added) {
-  const MidasModel& model = *job.model;
-  const bool inAdded = added && key <= 0;
-  const MidasNode* node = FindMidasRecord(job, inAdded ? model.addedNodes : model.nodes, key,
-                                          inAdded ? L"addedNodes" : L"nodes");
-  if (node == nullptr) return std::nullopt;
-  return node->number;
-}
-
 template <class Key>
 std::optional<int> MaterialNumber(MidasExportJob& job, const std::map<Key, MidasMaterial>& table, const Key& key,
                                   const wchar_t* name) {
@@ -42,7 +32,7 @@ std::optional<std::array<int, 4>> CornerNumbers(MidasExportJob& job, const std::
   if (keys.size() < 3 || keys.size() > 4) return std::nullopt;
   std::array<int, 4> numbers{};
   for (std::size_t k = 0; k < keys.size(); ++k) {
-    const std::optional<int> number = NodeNumber(job, keys[k], true);
+    const std::optional<int> number = MgtNodeNumber(job, keys[k], true);
     if (!number) return std::nullopt;
     numbers[k] = *number;
   }
@@ -80,8 +70,8 @@ void WriteLineElement(MgtOutput& out, const MidasLine& line) {
   const MidasSection* section = LineSection(out.job, line);
   if (section == nullptr) return;
   const std::optional<int> material = LineMaterial(out.job, line, *section);
-  const std::optional<int> nodeI = NodeNumber(out.job, line.nodeI, false);
-  const std::optional<int> nodeJ = NodeNumber(out.job, line.nodeJ, false);
+  const std::optional<int> nodeI = MgtNodeNumber(out.job, line.nodeI, false);
+  const std::optional<int> nodeJ = MgtNodeNumber(out.job, line.nodeJ, false);
   if (!material || !nodeI || !nodeJ) return;
   out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, %.0f\n", line.number, *material, section->number, *nodeI, *nodeJ,
                  LineAngle(line, *section));
@@ -91,8 +81,8 @@ void WriteLineElement(MgtOutput& out, const MidasLine& line) {
 void WriteWallBeam(MgtOutput& out, const MidasLine& beam) {
   const std::optional<int> material =
       MaterialNumber(out.job, out.job.model->frameMaterials, beam.materialKey, L"frameMaterials");
-  const std::optional<int> nodeI = NodeNumber(out.job, beam.nodeI, true);
-  const std::optional<int> nodeJ = NodeNumber(out.job, beam.nodeJ, true);
+  const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, true);
+  const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, true);
   if (!material || !nodeI || !nodeJ) return;
   out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
 }
@@ -155,6 +145,16 @@ void WritePlate(MgtOutput& out, const MidasPlate& plate) {
 
 }  // namespace
 
+// The MIDAS number of a node key: keys above 0 are analysis nodes, others added nodes (when allowed).
+std::optional<int> MgtNodeNumber(MidasExportJob& job, int key, bool added) {
+  const MidasModel& model = *job.model;
+  const bool inAdded = added && key <= 0;
+  const MidasNode* node = FindMidasRecord(job, inAdded ? model.addedNodes : model.nodes, key,
+                                          inAdded ? L"addedNodes" : L"nodes");
+  if (node == nullptr) return std::nullopt;
+  return node->number;
+}
+
 void WriteMgtLineElements(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   out.file.Write(L"\n*ELEMENT    ; Elements\n");
@@ -166,8 +166,8 @@ void WriteMgtLineElements(MgtOutput& out) {
 void WriteMgtRigidBeams(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   for (const MidasLine& beam : model.rigidBeams) {
-    const std::optional<int> nodeI = NodeNumber(out.job, beam.nodeI, false);
-    const std::optional<int> nodeJ = NodeNumber(out.job, beam.nodeJ, false);
+    const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, false);
+    const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, false);
     if (!nodeI || !nodeJ) continue;
     out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, model.rigidBarMaterial, model.rigidBarSection,
                    *nodeI, *nodeJ);

@@ -4,17 +4,6 @@
 
 namespace kvq::midas {
 
-void WriteMgtStructureGroups(MgtOutput&) {}
-void WriteMgtBoundaryAndLoadGroups(MgtOutput&) {}
-void WriteMgtConstraints(MgtOutput&) {}
-void WriteMgtLinkProperties(MgtOutput&) {}
-void WriteMgtLinks(MgtOutput&) {}
-void WriteMgtSprings(MgtOutput&) {}
-void WriteMgtElasticLinks(MgtOutput&) {}
-void WriteMgtNodalMasses(MgtOutput&) {}
-void WriteMgtRigidLinks(MgtOutput&) {}
-void WriteMgtOffsets(MgtOutput&) {}
-void WriteMgtReleases(MgtOutput&) {}
 void WriteMgtLoadCases(MgtOutput&) {}
 void WriteMgtLoadToMass(MgtOutput&) {}
 void WriteMgtStagedDeadLoads(MgtOutput&) {}
@@ -33,11 +22,6 @@ namespace {
 const kvq::PendingRoutines kPending(
     L"export/midas", {
 
-                         L"WriteMgtStructureGroups", L"WriteMgtBoundaryAndLoadGroups",
-
-                         L"WriteMgtConstraints",      L"WriteMgtLinkProperties",  L"WriteMgtLinks",
-                         L"WriteMgtSprings",          L"WriteMgtElasticLinks",    L"WriteMgtNodalMasses",
-                         L"WriteMgtRigidLinks",       L"WriteMgtOffsets",         L"WriteMgtReleases",
                          L"WriteMgtLoadCases",        L"WriteMgtLoadToMass",      L"WriteMgtStagedDeadLoads",
                          L"WriteMgtDeadLoads",        L"WriteMgtLiveLoads",       L"WriteMgtWindLoads",
                          L"WriteMgtTemperatureLoads", L"WriteMgtBucklingControl", L"WriteMgtSpectrum",
