@@ -117,17 +117,6 @@ void WriteWall(MgtOutput& out, const MidasWall& wall) {
                    n[2], n[3], out.job.model->wallGroupOverflow ? 1 : wall.wallId);
 }
 
-std::wstring PlateThicknessName(const MidasPlate& plate) {
-  switch (plate.kind) {
-    case MidasPlateKind::kRigid: return FormatExportLine({}, L"P%dRIG", plate.thickness);
-    case MidasPlateKind::kTriangle: return FormatExportLine({}, L"P%dT3", plate.thickness);
-    case MidasPlateKind::kQuad:
-    case MidasPlateKind::kSpecialQuad: return FormatExportLine({}, L"P%dT6", plate.thickness);
-    case MidasPlateKind::kMesh: return FormatExportLine({}, L"P%dTM", plate.thickness);
-  }
-  return {};
-}
-
 void WritePlate(MgtOutput& out, const MidasPlate& plate) {
   if (plate.thickness == 0) return;
   const MidasModel& model = *out.job.model;
@@ -135,7 +124,7 @@ void WritePlate(MgtOutput& out, const MidasPlate& plate) {
       plate.kind == MidasPlateKind::kSpecialQuad
           ? MaterialNumber(out.job, model.specialMaterials, plate.materialKey, L"specialMaterials")
           : MaterialNumber(out.job, model.slabMaterials, plate.materialKey, L"slabMaterials");
-  const std::optional<int> thickness = ThicknessNumber(out.job, PlateThicknessName(plate));
+  const std::optional<int> thickness = ThicknessNumber(out.job, MidasPlateThicknessName(plate.kind, plate.thickness));
   const std::optional<std::array<int, 4>> nodes = CornerNumbers(out.job, plate.nodes);
   if (!material || !thickness || !nodes) return;
   const auto& n = *nodes;
