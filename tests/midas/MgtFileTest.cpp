@@ -43,6 +43,7 @@ class MgtFileTest : public ::testing::Test {
     kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
     kvqSetPvel(603, 60301);
     kvqSetPvel(113, 0);
+    kvqSetPvel(604, 60401);  // no seismic action: no eigenvalue control
   }
   // One conversion of the model (the build steps leave it as it is).
   bool Convert(MidasModel& model) {

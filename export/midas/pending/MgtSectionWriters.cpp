@@ -11,20 +11,13 @@ void WriteMgtDeadLoads(MgtOutput&) {}
 void WriteMgtLiveLoads(MgtOutput&) {}
 void WriteMgtWindLoads(MgtOutput&) {}
 void WriteMgtTemperatureLoads(MgtOutput&) {}
-void WriteMgtBucklingControl(MgtOutput&) {}
 void WriteMgtSpectrum(MgtOutput&) {}
-void WriteMgtEigenControl(MgtOutput&) {}
-void WriteMgtStages(MgtOutput&) {}
 
 }  // namespace kvq::midas
 
 namespace {
-const kvq::PendingRoutines kPending(
-    L"export/midas", {
-
-                         L"WriteMgtLoadCases",        L"WriteMgtLoadToMass",      L"WriteMgtStagedDeadLoads",
-                         L"WriteMgtDeadLoads",        L"WriteMgtLiveLoads",       L"WriteMgtWindLoads",
-                         L"WriteMgtTemperatureLoads", L"WriteMgtBucklingControl", L"WriteMgtSpectrum",
-                         L"WriteMgtEigenControl",     L"WriteMgtStages",
-                     });
+const kvq::PendingRoutines kPending(L"export/midas",
+                                   {L"WriteMgtLoadCases", L"WriteMgtLoadToMass", L"WriteMgtStagedDeadLoads",
+                                    L"WriteMgtDeadLoads", L"WriteMgtLiveLoads", L"WriteMgtWindLoads",
+                                    L"WriteMgtTemperatureLoads", L"WriteMgtSpectrum"});
 }  // namespace
