@@ -1,9 +1,11 @@
 // A whole .mgt file of a storey with slabs, springs, an elastic link, a rigid link, a rigid-link
 // partner and a rigid floor, with and without the construction order: every number and group a
-// line names is defined.
+// line names is defined, and the load totals are the store's.
 #include "AnalysisStoreBuilder.h"
 #include "MgtCheck.h"
+#include "MgtLoadTotals.h"
 #include "MgtReader.h"
+#include "StoreLoadTotals.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "export/midas/MidasExportJob.h"
@@ -63,7 +65,23 @@ TEST(MidasBoundariesFile, AStoreyWithSlabsSpringsLinksAndARigidFloorWritesAFileT
       }
 
       const std::string bytes = kvqtest::ReadBytes(project / "GEN文件" / "demo.mgt");
-      for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
+      const kvqtest::mgt::MgtFile file = kvqtest::mgt::ReadMgt(bytes);
+      for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(file))
+        ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+      // Vertical totals: the beam's dead -10 kN/m on its two 3 m segments, the live point -20 kN;
+      // and the store's totals through the exporter's filters.
+      std::vector<kvqtest::mgt::MgtFinding> totalFindings;
+      const auto totals = kvqtest::mgt::MgtLoadTotals(file, totalFindings);
+      const std::string dead = stages == 1 ? "CSDead" : "DEAD";
+      ASSERT_EQ(totals.count(dead), 1u);
+      EXPECT_NEAR(totals.at(dead).fz, -60.0, 1e-3);
+      EXPECT_NEAR(totals.at("LIVE").fz, -20.0, 1e-3);
+      std::vector<std::string> notTotalled;
+      const auto storeTotals =
+          kvqtest::mgt::StoreLoadTotals(store, kvqtest::mgt::SettingsShownByFile(file), notTotalled);
+      for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::CompareLoadTotals(totals, storeTotals))
+        ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
+      for (const kvqtest::mgt::MgtFinding& finding : totalFindings)
         ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
       for (const char* keyword : {"\r\n*SPRING ", "\r\n*ELASTICLINK\r\n", "\r\n*RIGIDLINK ", "\r\n*CONSTRAINT "})
         EXPECT_NE(bytes.find(keyword), std::string::npos) << keyword;
