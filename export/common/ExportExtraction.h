@@ -3,11 +3,6 @@
 // and the small conversions they share.
 #include "export/common/ExportModel.h"
 #include "model/CaseLoad.h"
-#include "model/PlateMesh.h"
-#include "model/Point3f.h"
-
-#include <array>
-#include <map>
 
 #include <vector>
 
@@ -16,7 +11,6 @@ class CPBarEle;
 class CPBeamEle;
 class CPDataSS;
 class CPLoadLn;
-class CPSB;
 class CPWA;
 namespace SpecialDefine {
 struct SNLProp;
@@ -125,21 +119,6 @@ void ExtractWalls(const CPDataSS& store, ExportModel& model);
 // hole; 0 and 0 for a slab without such a room, a mid slab among them), slab kind, host state and
 // local axes; a meshed slab also one piece per face (its thickness addition, node ids and points).
 void ExtractSlabLoads(const CPDataSS& store, ExportModel& model);
-
-// The dead and live loads (kN/m²) of a host room.
-struct RoomLoads {
-  float dead = 0.0f;
-  float live = 0.0f;
-};
-// The loads of every room of every standard floor that is no hole, by host room id (mid slabs are
-// not rooms; rooms without an id are left out). Leaves the last standard floor current.
-std::map<int, RoomLoads> RoomLoadsById();
-// The position of a slab's mesh point: its global x, y, z when the mesh holds global points; for a
-// slab flat in plan (normal and local x within 0.9992 of Z and X) its (u, v) as plan x and y at the
-// origin's level; otherwise origin + u along local x + v along local y. Axes: local x, local y,
-// normal; the origin is the slab's first boundary node.
-Point3f SlabMeshPointPosition(const CPSB& slab, const std::array<std::array<float, 3>, 3>& axes, const Point3f& origin,
-                              const kvq::model::MeshPoint& point);
 
 // One export segment from one element segment: ends and their coordinates from the model's nodes
 // (a node the model does not hold is reported, never added), rigid end lengths in mm, end codes,

@@ -3,6 +3,7 @@
 #include "building/KvqRooms.h"
 #include "building/ModelRelationData.h"
 #include "export/common/ExportExtraction.h"
+#include "export/common/ExportSlabs.h"
 #include "model/Bar.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"

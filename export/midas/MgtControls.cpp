@@ -20,8 +20,8 @@ constexpr int kDefaultModes = 3;
 
 // The stages' diagram colours, taken in turn (the fifth repeats the first).
 constexpr std::array<const wchar_t*, 11> kStageColours{
-    L" 128, 192, 0", L" 163, 255, 160", L" 85, 0, 192",   L" 192, 192, 0",   L" 128, 192, 0",   L" 255, 87, 87",
-    L" 0, 128, 255", L" 0, 128, 57",    L" 163, 160, 255", L" 192, 72, 0", L" 255, 255, 255"};
+    L" 128, 192, 0", L" 163, 255, 160", L" 85, 0, 192",    L" 192, 192, 0", L" 128, 192, 0",  L" 255, 87, 87",
+    L" 0, 128, 255", L" 0, 128, 57",    L" 163, 160, 255", L" 192, 72, 0",  L" 255, 255, 255"};
 
 }  // namespace
 
@@ -74,7 +74,8 @@ void WriteMgtStages(MgtOutput& out) {
     if (p == 1) out.file.Write(L"  ABNDR=边界组1, ORIGINAL\n");
     out.file.Print(L"  ALOAD=荷载组%d, FIRST\n", p);
   }
-  out.file.Write(L"\n*STAGE-COLOR    ; Diagram Color for Construction Stage\n; STAGENAME, iR(COLOR), iG(COLOR), iB(COLOR)\n");
+  out.file.Write(
+      L"\n*STAGE-COLOR    ; Diagram Color for Construction Stage\n; STAGENAME, iR(COLOR), iG(COLOR), iB(COLOR)\n");
   for (int p = 1; p <= count; ++p)
     out.file.Print(L"   s%d,%s\n", p, kStageColours[static_cast<std::size_t>((p - 1) % kStageColours.size())]);
 }

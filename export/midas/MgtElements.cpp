@@ -110,8 +110,8 @@ void WriteWall(MgtOutput& out, const MidasWall& wall) {
   if (!material || !thickness || !nodes) return;
   const auto& n = *nodes;
   if (wall.kind != kWallKind)
-    out.file.Print(L"      %d, PLATE ,%d, %d, %d, %d, %d, %d, 4\n", wall.number, *material, *thickness, n[0], n[1], n[2],
-                   n[3]);
+    out.file.Print(L"      %d, PLATE ,%d, %d, %d, %d, %d, %d, 4\n", wall.number, *material, *thickness, n[0], n[1],
+                   n[2], n[3]);
   else
     out.file.Print(L"      %d, WALL ,%d, %d, %d, %d, %d, %d,  2, %d\n", wall.number, *material, *thickness, n[0], n[1],
                    n[2], n[3], out.job.model->wallGroupOverflow ? 1 : wall.wallId);
@@ -138,8 +138,8 @@ void WritePlate(MgtOutput& out, const MidasPlate& plate) {
 std::optional<int> MgtNodeNumber(MidasExportJob& job, int key, bool added) {
   const MidasModel& model = *job.model;
   const bool inAdded = added && key <= 0;
-  const MidasNode* node = FindMidasRecord(job, inAdded ? model.addedNodes : model.nodes, key,
-                                          inAdded ? L"addedNodes" : L"nodes");
+  const MidasNode* node =
+      FindMidasRecord(job, inAdded ? model.addedNodes : model.nodes, key, inAdded ? L"addedNodes" : L"nodes");
   if (node == nullptr) return std::nullopt;
   return node->number;
 }

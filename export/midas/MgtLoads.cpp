@@ -148,8 +148,8 @@ void WriteSpecifiedDisplacements(MgtOutput& out) {
     std::wstring flag;
     std::array<double, kComponents> v{};
     for (std::size_t k = 0; k < v.size(); ++k) {
-      const bool set = k < node->displacements.size() &&
-                       std::fabs(node->displacements[k] - kUnsetDisplacement) >= kUnsetTolerance;
+      const bool set =
+          k < node->displacements.size() && std::fabs(node->displacements[k] - kUnsetDisplacement) >= kUnsetTolerance;
       flag += set ? L'1' : L'0';
       if (set) v[k] = node->displacements[k];
     }
@@ -161,7 +161,8 @@ void WriteSpecifiedDisplacements(MgtOutput& out) {
 
 bool HasEdgePressure(const MidasModel& model, int code) {
   for (const MidasWall& wall : model.edgeLoads)
-    if (const auto load = wall.edgeLoads.find(code); load != wall.edgeLoads.end() && std::fabs(load->second) >= kSignificantForce)
+    if (const auto load = wall.edgeLoads.find(code);
+        load != wall.edgeLoads.end() && std::fabs(load->second) >= kSignificantForce)
       return true;
   return false;
 }
@@ -184,7 +185,8 @@ void WritePressures(MgtOutput& out, const LoadBlock& block, const std::vector<in
       const auto face = wall->second.facePressures.find(block.code);
       if (face == wall->second.facePressures.end()) continue;
       const auto& v = face->second;
-      if (std::none_of(v.begin(), v.end(), [](float value) { return std::fabs(value) >= kSignificantPressure; })) continue;
+      if (std::none_of(v.begin(), v.end(), [](float value) { return std::fabs(value) >= kSignificantPressure; }))
+        continue;
       out.file.Print(L"      %d, PRES , PLATE, FACE, LZ, 0, 0, 0, NO, 0, %.3f, %.3f, %.3f, %.3f, \n",
                      wall->second.number, static_cast<double>(v[0]), static_cast<double>(v[1]),
                      static_cast<double>(v[2]), static_cast<double>(v[3]));
@@ -205,7 +207,8 @@ void WriteGravityBlock(MgtOutput& out, const wchar_t* name, const LoadBlock& blo
   WriteNodalLoads(out, block, stages, true);
   WriteBeamLoads(out, block, stages);
   if (block.code == kDeadCase) {
-    out.file.Print(L"\n*SELFWEIGHT, 0, 0, -1,%s\n", GroupEnd(block, stages, stages.empty() ? 0 : stages.front()).c_str());
+    out.file.Print(L"\n*SELFWEIGHT, 0, 0, -1,%s\n",
+                   GroupEnd(block, stages, stages.empty() ? 0 : stages.front()).c_str());
     WriteSpecifiedDisplacements(out);
   }
   WritePressures(out, block, stages);
@@ -234,8 +237,7 @@ void WriteMgtLoadCases(MgtOutput& out) {
   out.file.Write(L"      LIVE , L ,\n");
   if (MgtGateOpen(MgtGate::kWind, options, parameters))
     for (const WindCase& wind : kWindCases) out.file.Print(L"      %s, W ,\n", wind.name);
-  if (MgtGateOpen(MgtGate::kTemperature, options, parameters))
-    out.file.Write(L"      TEMPU, T ,\n      TEMPD, T ,\n");
+  if (MgtGateOpen(MgtGate::kTemperature, options, parameters)) out.file.Write(L"      TEMPU, T ,\n      TEMPD, T ,\n");
 }
 
 void WriteMgtLoadToMass(MgtOutput& out) {

@@ -2,7 +2,7 @@
 // and the floor slabs as plates, cut from their outline into pieces of three or four boundary
 // nodes or taken from their mesh, with the dead and live loads of their host rooms.
 #include "building/Parameters.h"
-#include "export/common/ExportExtraction.h"
+#include "export/common/ExportSlabs.h"
 #include "export/midas/MidasBuild.h"
 #include "export/midas/MidasMembers.h"
 #include "export/midas/MidasNodes.h"
@@ -13,7 +13,7 @@
 #include "model/Slab.h"
 #include "resources/strings/MidasStringIds.h"
 #include "services/ProblemReport.h"
-#include "specrecords/DefinitionStorage.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +117,8 @@ void AddOutlinePlates(MidasBuildContext& context, MidasModel& model, const CPSB&
   std::vector<double> cornerX(4 * kPolygonPiecesMaxPieces + 1), cornerY(4 * kPolygonPiecesMaxPieces + 1);
   const int pieces =
       geo2013miantupoufenxianzcx(x.data(), y.data(), count, cornerCounts.data(), cornerX.data(), cornerY.data());
-  if (pieces == kPolygonPiecesTooManyPoints) return kvq::services::ReportProblem(kStrMidasSlabTooManyPoints, slab.id, count);
+  if (pieces == kPolygonPiecesTooManyPoints)
+    return kvq::services::ReportProblem(kStrMidasSlabTooManyPoints, slab.id, count);
   if (pieces == kPolygonPiecesTooManyPieces) return kvq::services::ReportProblem(kStrMidasSlabTooManyPieces, slab.id);
   if (pieces <= 0) return kvq::services::ReportProblem(kStrMidasSlabNotSplit, slab.id);
 
@@ -198,8 +199,8 @@ void AddMeshPlates(MidasBuildContext& context, MidasModel& model, const CPDataSS
         const auto [known, fresh] = addedPoints.try_emplace(number, 0);
         if (fresh) {
           int nodeNumber = 0;
-          known->second = AddNodeAt(context, model, corner.at.x, corner.at.y, corner.at.z, slab.floor, nodeNumber,
-                                    plate.stage);
+          known->second =
+              AddNodeAt(context, model, corner.at.x, corner.at.y, corner.at.z, slab.floor, nodeNumber, plate.stage);
         }
         corner.key = known->second;
       }
@@ -215,8 +216,7 @@ void AddMeshPlates(MidasBuildContext& context, MidasModel& model, const CPDataSS
 
     std::vector<int> keys;
     for (const MeshCorner& corner : corners) keys.push_back(corner.key);
-    if (keys.size() == 4 &&
-        !ArePointsCoplanar({corners[0].at, corners[1].at, corners[2].at, corners[3].at})) {
+    if (keys.size() == 4 && !ArePointsCoplanar({corners[0].at, corners[1].at, corners[2].at, corners[3].at})) {
       AddMeshPlate(context, model, plate, {keys[0], keys[1], keys[2]});
       AddMeshPlate(context, model, plate, {keys[2], keys[3], keys[0]});
     } else {

@@ -13,7 +13,6 @@ namespace kvq::midas {
 
 namespace {
 
-
 using kvq::exporter::FormatExportLine;
 
 double Grade(float grade) { return static_cast<double>(grade); }
@@ -40,9 +39,9 @@ const MidasMaterial* AddSpecialMaterial(MidasBuildContext& context, const CPMat&
 
 const MidasMaterial* AddSlabConcrete(MidasBuildContext& context, const CPMat& material, MidasModel& model) {
   if (auto found = model.slabMaterials.find(material.id); found != model.slabMaterials.end()) return &found->second;
-  MidasMaterial record = Numbered(context, MidasMaterialKind::kConcrete,
-                                  FormatExportLine({}, L"C%.0fF", Grade(material.concreteGrade)), material,
-                                  kvqGetPvel(kParameterConcreteUnitWeight)->Float());
+  MidasMaterial record =
+      Numbered(context, MidasMaterialKind::kConcrete, FormatExportLine({}, L"C%.0fF", Grade(material.concreteGrade)),
+               material, kvqGetPvel(kParameterConcreteUnitWeight)->Float());
   return &model.slabMaterials.emplace(material.id, record).first->second;
 }
 
@@ -59,8 +58,8 @@ const MidasMaterial* AddGeneralMaterial(MidasBuildContext& context, const CPMat&
                         FormatExportLine({}, L"C%.0fDX", Grade(material.concreteGrade)), material, concreteWeight);
       break;
     case CPMat::kSteel:
-      record = Numbered(context, MidasMaterialKind::kSteel, FormatExportLine({}, L"Q%dDX", steel), material,
-                        steelWeight);
+      record =
+          Numbered(context, MidasMaterialKind::kSteel, FormatExportLine({}, L"Q%dDX", steel), material, steelWeight);
       break;
     case CPMat::kSteelConcrete:
       record = Numbered(context, MidasMaterialKind::kSteelConcrete,

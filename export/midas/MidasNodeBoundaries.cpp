@@ -1,9 +1,9 @@
 // The node boundary steps of the MIDAS model build: point springs, specified displacements,
 // elastic links to partner nodes, rigid links, and the buckling settings.
 #include "building/Parameters.h"
-#include "geometry/GeVector.h"
 #include "export/midas/MidasBuild.h"
 #include "export/midas/MidasNodes.h"
+#include "geometry/GeVector.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
 
@@ -120,7 +120,8 @@ void AddElasticLinks(MidasBuildContext& context, MidasModel& model, const CPData
     }
     const Point3f from = store.GetNodeCoord(id);
     const Point3f to = store.GetNodeCoord(link.nodeJ);
-    link.stiffness = ElasticLinkStiffness(free, nodeAxes, ElasticLinkAxes({from.x, from.y, from.z}, {to.x, to.y, to.z}));
+    link.stiffness =
+        ElasticLinkStiffness(free, nodeAxes, ElasticLinkAxes({from.x, from.y, from.z}, {to.x, to.y, to.z}));
     model.elasticLinks.push_back(link);
   }
 }

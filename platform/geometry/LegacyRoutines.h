@@ -60,7 +60,7 @@ int geonewmianjianmianzcx(const double* xA, const double* yA, int countA, const 
 constexpr int kPolygonPiecesMaxPoints = 999;
 constexpr int kPolygonPiecesMaxPieces = 99;
 // Answers of geo2013miantupoufenxianzcx other than a piece count.
-constexpr int kPolygonPiecesNotSplit = 0;       // fewer than three points, no area, or a crossing outline
+constexpr int kPolygonPiecesNotSplit = 0;        // fewer than three points, no area, or a crossing outline
 constexpr int kPolygonPiecesTooManyPoints = -1;  // more than kPolygonPiecesMaxPoints points
 constexpr int kPolygonPiecesTooManyPieces = -2;  // more than kPolygonPiecesMaxPieces pieces
 

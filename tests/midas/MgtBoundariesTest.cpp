@@ -71,13 +71,18 @@ TEST(MgtGroups, OneStructureGroupPerStageWithNodeAndElementListsThatBreakEveryTe
       model, {&kvq::midas::WriteMgtStructureGroups, &kvq::midas::WriteMgtBoundaryAndLoadGroups});
   EXPECT_EQ(text,
             "\r\n*GROUP    ; Group\r\n; NAME, NODE_LIST, ELEM_LIST\r\n"
-            "   \xBD\xE1\xB9\xB9\xD7\xE9" "1   , 1 3 5 7 9 11 13 15 17 19 21\\\r\n"
+            "   \xBD\xE1\xB9\xB9\xD7\xE9"
+            "1   , 1 3 5 7 9 11 13 15 17 19 21\\\r\n"
             " 23 25 27 29 31 33 35 37 39 41\\\r\n"
             " 43 45 47 49, 1to2 4\r\n"
-            "   \xBD\xE1\xB9\xB9\xD7\xE9" "2   ,, 9\r\n"
-            "\r\n*BNDR-GROUP    ; Boundary Group\r\n; NAME\r\n \xB1\xDF\xBD\xE7\xD7\xE9" "1\r\n"
+            "   \xBD\xE1\xB9\xB9\xD7\xE9"
+            "2   ,, 9\r\n"
+            "\r\n*BNDR-GROUP    ; Boundary Group\r\n; NAME\r\n \xB1\xDF\xBD\xE7\xD7\xE9"
+            "1\r\n"
             "\r\n*LOAD-GROUP    ; Load Group\r\n; NAME\r\n"
-            "   \xBA\xC9\xD4\xD8\xD7\xE9" "1\r\n   \xBA\xC9\xD4\xD8\xD7\xE9" "2\r\n");
+            "   \xBA\xC9\xD4\xD8\xD7\xE9"
+            "1\r\n   \xBA\xC9\xD4\xD8\xD7\xE9"
+            "2\r\n");
 }
 
 TEST(MgtGroups, WithoutStagesOnlyTheHeadersStand) {
@@ -86,7 +91,8 @@ TEST(MgtGroups, WithoutStagesOnlyTheHeadersStand) {
       model, {&kvq::midas::WriteMgtStructureGroups, &kvq::midas::WriteMgtBoundaryAndLoadGroups});
   EXPECT_EQ(text,
             "\r\n*GROUP    ; Group\r\n; NAME, NODE_LIST, ELEM_LIST\r\n"
-            "\r\n*BNDR-GROUP    ; Boundary Group\r\n; NAME\r\n \xB1\xDF\xBD\xE7\xD7\xE9" "1\r\n"
+            "\r\n*BNDR-GROUP    ; Boundary Group\r\n; NAME\r\n \xB1\xDF\xBD\xE7\xD7\xE9"
+            "1\r\n"
             "\r\n*LOAD-GROUP    ; Load Group\r\n; NAME\r\n");
 }
 
@@ -99,8 +105,11 @@ TEST(MgtSupports, FixedThenPinnedNodesWithTheBoundaryGroupOnlyInTheConstructionO
             "\r\n*CONSTRAINT    ; Supports\r\n      1, 111111, \r\n      30, 111111, \r\n      30, 110001, \r\n");
   model.options.constructionStages = 1;
   EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtConstraints}),
-            "\r\n*CONSTRAINT    ; Supports\r\n      1, 111111, \xB1\xDF\xBD\xE7\xD7\xE9" "1\r\n"
-            "      30, 111111, \xB1\xDF\xBD\xE7\xD7\xE9" "1\r\n      30, 110001, \xB1\xDF\xBD\xE7\xD7\xE9" "1\r\n");
+            "\r\n*CONSTRAINT    ; Supports\r\n      1, 111111, \xB1\xDF\xBD\xE7\xD7\xE9"
+            "1\r\n"
+            "      30, 111111, \xB1\xDF\xBD\xE7\xD7\xE9"
+            "1\r\n      30, 110001, \xB1\xDF\xBD\xE7\xD7\xE9"
+            "1\r\n");
   model.fixedNodes.clear();
   model.pinnedNodes.clear();
   EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtConstraints}), "");
@@ -185,12 +194,12 @@ TEST(MgtLinks, PropertyComponentsInTheFileOrderWithTheNonLinearFormOfTheirKind) 
   EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtLinkProperties, &kvq::midas::WriteMgtLinks}),
             "\r\n*NL-PROP    ; General Link Property\r\n"
             "      Gap1, FORCE, GAP,  0, NO, 0,  NO, 0.5, 0.5,\r\n"
-            "         YES, 100, 0.5, YES, 11, 12\r\n"  // first listed: two values
-            "         NO, 0, 0, NO\r\n"                 // third
-            "         YES, 200, 0, NO\r\n"              // second, linear
-            "         YES, 400, 0, NO\r\n"              // fourth
+            "         YES, 100, 0.5, YES, 11, 12\r\n"                 // first listed: two values
+            "         NO, 0, 0, NO\r\n"                               // third
+            "         YES, 200, 0, NO\r\n"                            // second, linear
+            "         YES, 400, 0, NO\r\n"                            // fourth
             "         YES, 600, 0.25, YES, 61, 62, 63, 0.5, 0.5\r\n"  // sixth
-            "         NO, 0, 0, NO\r\n"                                // fifth
+            "         NO, 0, 0, NO\r\n"                               // fifth
             "      Damper1, FORCE, GAP,  0, NO, 0,  NO, 0.5, 0.5,\r\n"
             "         NO, 0, 0, NO\r\n         NO, 0, 0, NO\r\n         NO, 0, 0, NO\r\n         NO, 0, 0, NO\r\n"
             "         YES, 600, 0.25, YES, 0, 62, 63, 0, 61, 1\r\n"
@@ -216,18 +225,18 @@ TEST(MgtMassesOffsetsReleases, ValuesInMetresAndTheReleaseTextsOfBothEnds) {
   line.releaseI = MidasRelease::kNone;
   line.releaseJ = MidasRelease::kMoments;
   model.releasedElements.push_back(line);
-  EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtNodalMasses, &kvq::midas::WriteMgtOffsets,
-                                            &kvq::midas::WriteMgtReleases}),
+  EXPECT_EQ(kvqtest::MgtSectionText(
+                model, {&kvq::midas::WriteMgtNodalMasses, &kvq::midas::WriteMgtOffsets, &kvq::midas::WriteMgtReleases}),
             "\r\n*NODALMASS    ; Nodal Masses\r\n      2, 12.346,12.346,0.000,0.000,0.000,0.000\r\n"
             "\r\n*OFFSET    ; Beam End Offsets\r\n      8, GLOBAL, 0.125, 0.000, -0.600, 0.000,2.500,0.000\r\n"
             "\r\n*FRAME-RLS    ; Beam End Release\r\n"
             "    8,  NO, 000011, 0, 0, 0, 0, 0, 0\r\n                  100000, 0, 0, 0, 0, 0, 0\r\n"
             "    9,  NO, 000000, 0, 0, 0, 0, 0, 0\r\n                  000011, 0, 0, 0, 0, 0, 0\r\n");
   model = NumberedNodes(1);
-  EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtNodalMasses, &kvq::midas::WriteMgtOffsets,
-                                            &kvq::midas::WriteMgtReleases, &kvq::midas::WriteMgtLinkProperties,
-                                            &kvq::midas::WriteMgtLinks, &kvq::midas::WriteMgtElasticLinks,
-                                            &kvq::midas::WriteMgtRigidLinks}),
+  EXPECT_EQ(kvqtest::MgtSectionText(
+                model, {&kvq::midas::WriteMgtNodalMasses, &kvq::midas::WriteMgtOffsets, &kvq::midas::WriteMgtReleases,
+                        &kvq::midas::WriteMgtLinkProperties, &kvq::midas::WriteMgtLinks,
+                        &kvq::midas::WriteMgtElasticLinks, &kvq::midas::WriteMgtRigidLinks}),
             "");
 }
 

@@ -37,12 +37,8 @@ MidasModel LoadedModel() {
   model.lineElements[100].number = 10;
   model.lineElements[100].stage = 5;
   model.elementNumberToKey[10] = 100;
-  model.nodalLoads = {{1, 1, {0, 0, -10, 0, 0, 0}},
-                      {1, 2, {0.0005f, 0, 0, 0, 0, 0}},  // not significant
-                      {2, 2, {0, 0, -4, 0, 0, 0}},
-                      {101, 1, {5, 0, 0, 0, 0, 0}},
-                      {8, 1, {25}},
-                      {9, 2, {-12.5f}}};
+  model.nodalLoads = {{1, 1, {0, 0, -10, 0, 0, 0}}, {1, 2, {0.0005f, 0, 0, 0, 0, 0}},  // not significant
+                      {2, 2, {0, 0, -4, 0, 0, 0}},  {101, 1, {5, 0, 0, 0, 0, 0}},     {8, 1, {25}}, {9, 2, {-12.5f}}};
   model.pointLoads = {{1, 2, {0, 0, -15, 0, 0, 0}}};
   model.beamLoads = {UniformLoad(10, 1, L"LY", {{{0, 10}, {1, 10}, {0, 0}, {0, 0}}}),
                      UniformLoad(10, 101, L"LY", {{{0, 10}, {1, 10}, {0, 0}, {0, 0}}}),
@@ -62,38 +58,54 @@ MidasModel LoadedModel() {
 
 TEST(MgtLoads, DeadLoadsWithNodalBeamSelfWeightDisplacementAndPlateLines) {
   MidasModel model = LoadedModel();
-  EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtDeadLoads}),
-            "\r\n*USE-STLD, DEAD\r\n"
-            "\r\n*CONLOAD    ; Nodal Loads\r\n"
-            "      1,0.000,0.000,-10.000,0.000,0.000,0.000,\r\n"
-            "      2,0.000,0.000,-15.000,0.000,0.000,0.000,\r\n"
-            "\r\n*BEAMLOAD    ; Element Beam Loads\r\n"
-            "      10, BEAM   , UNILOAD, LY, NO , NO, aDir[1], , , , 0.000000, -10.000000, 1.000000, -10.000000, "
-            "0.000000, 0.000000, 0.000000, 0.000000, \r\n"
-            "\r\n*SELFWEIGHT, 0, 0, -1,\r\n"
-            "\r\n*SPDISP    ; Specified Displacement of Supports\r\n; NODE_LIST, FLAG, Dx, Dy, Dz, Rx, Ry, Rz, GROUP\r\n"
-            "   2,  001001, 0.000, 0.000, -5.000, 0.000, 0.000, 0.002,\r\n"
-            "\r\n*PRESSURE    ; Pressure Loads\r\n"
-            "     20, PRES , PLATE, FACE, GZ, 0, 0, 0, YES, -5.000, 0, 0, 0, 0, \r\n");
+  EXPECT_EQ(
+      kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtDeadLoads}),
+      "\r\n*USE-STLD, DEAD\r\n"
+      "\r\n*CONLOAD    ; Nodal Loads\r\n"
+      "      1,0.000,0.000,-10.000,0.000,0.000,0.000,\r\n"
+      "      2,0.000,0.000,-15.000,0.000,0.000,0.000,\r\n"
+      "\r\n*BEAMLOAD    ; Element Beam Loads\r\n"
+      "      10, BEAM   , UNILOAD, LY, NO , NO, aDir[1], , , , 0.000000, -10.000000, 1.000000, -10.000000, "
+      "0.000000, 0.000000, 0.000000, 0.000000, \r\n"
+      "\r\n*SELFWEIGHT, 0, 0, -1,\r\n"
+      "\r\n*SPDISP    ; Specified Displacement of Supports\r\n; NODE_LIST, FLAG, Dx, Dy, Dz, Rx, Ry, Rz, GROUP\r\n"
+      "   2,  001001, 0.000, 0.000, -5.000, 0.000, 0.000, 0.002,\r\n"
+      "\r\n*PRESSURE    ; Pressure Loads\r\n"
+      "     20, PRES , PLATE, FACE, GZ, 0, 0, 0, YES, -5.000, 0, 0, 0, 0, \r\n");
 }
 
 TEST(MgtLoads, StagedDeadLoadsNameTheLoadGroupsOfTheirStages) {
   MidasModel model = LoadedModel();
   model.options.constructionStages = 1;
-  const std::string group1 = "\xBA\xC9\xD4\xD8\xD7\xE9" "1", group2 = "\xBA\xC9\xD4\xD8\xD7\xE9" "2";
-  EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtStagedDeadLoads}),
-            "\r\n*USE-STLD, CSDead\r\n"
-            "\r\n*CONLOAD    ; Nodal Loads\r\n"
-            "      1,0.000,0.000,-10.000,0.000,0.000,0.000, " + group1 + "\r\n"
-            "      2,0.000,0.000,-15.000,0.000,0.000,0.000, " + group2 + "\r\n"
-            "\r\n*BEAMLOAD    ; Element Beam Loads\r\n"
-            "      10, BEAM   , UNILOAD, LY, NO , NO, aDir[1], , , , 0.000000, -10.000000, 1.000000, -10.000000, "
-            "0.000000, 0.000000, 0.000000, 0.000000, " + group2 + "\r\n"
-            "\r\n*SELFWEIGHT, 0, 0, -1," + group1 + "\r\n"
-            "\r\n*SPDISP    ; Specified Displacement of Supports\r\n; NODE_LIST, FLAG, Dx, Dy, Dz, Rx, Ry, Rz, GROUP\r\n"
-            "   2,  001001, 0.000, 0.000, -5.000, 0.000, 0.000, 0.002,\r\n"
-            "\r\n*PRESSURE    ; Pressure Loads\r\n"
-            "     20, PRES , PLATE, FACE, GZ, 0, 0, 0, YES, -5.000, 0, 0, 0, 0," + group1 + "\r\n");
+  const std::string group1 =
+                        "\xBA\xC9\xD4\xD8\xD7\xE9"
+                        "1",
+                    group2 =
+                        "\xBA\xC9\xD4\xD8\xD7\xE9"
+                        "2";
+  EXPECT_EQ(
+      kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtStagedDeadLoads}),
+      "\r\n*USE-STLD, CSDead\r\n"
+      "\r\n*CONLOAD    ; Nodal Loads\r\n"
+      "      1,0.000,0.000,-10.000,0.000,0.000,0.000, " +
+          group1 +
+          "\r\n"
+          "      2,0.000,0.000,-15.000,0.000,0.000,0.000, " +
+          group2 +
+          "\r\n"
+          "\r\n*BEAMLOAD    ; Element Beam Loads\r\n"
+          "      10, BEAM   , UNILOAD, LY, NO , NO, aDir[1], , , , 0.000000, -10.000000, 1.000000, -10.000000, "
+          "0.000000, 0.000000, 0.000000, 0.000000, " +
+          group2 +
+          "\r\n"
+          "\r\n*SELFWEIGHT, 0, 0, -1," +
+          group1 +
+          "\r\n"
+          "\r\n*SPDISP    ; Specified Displacement of Supports\r\n; NODE_LIST, FLAG, Dx, Dy, Dz, Rx, Ry, Rz, GROUP\r\n"
+          "   2,  001001, 0.000, 0.000, -5.000, 0.000, 0.000, 0.002,\r\n"
+          "\r\n*PRESSURE    ; Pressure Loads\r\n"
+          "     20, PRES , PLATE, FACE, GZ, 0, 0, 0, YES, -5.000, 0, 0, 0, 0," +
+          group1 + "\r\n");
   // No group is named that the file does not declare: none at all without stages.
   model.stages.clear();
   const std::string text = kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtStagedDeadLoads});

@@ -38,7 +38,8 @@ CPSB& OutlineSlab(kvqtest::AnalysisStoreBuilder& builder, const std::vector<std:
   const int count = static_cast<int>(outline.size());
   for (int k = 0; k < count; ++k) builder.Node(StoreId(1, k + 1), outline[k][0], outline[k][1], 3000);
   for (int k = 0; k < count; ++k)
-    slab.boundary.push_back(builder.GridLine(StoreId(1, 101 + k), StoreId(1, k + 1), StoreId(1, (k + 1) % count + 1)).id);
+    slab.boundary.push_back(
+        builder.GridLine(StoreId(1, 101 + k), StoreId(1, k + 1), StoreId(1, (k + 1) % count + 1)).id);
   builder.Store().AddSlab(slab);
   return *builder.Store().slabs.Find(kSlab);
 }
