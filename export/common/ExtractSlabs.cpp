@@ -3,6 +3,7 @@
 #include "building/KvqRooms.h"
 #include "building/ModelRelationData.h"
 #include "export/common/ExportExtraction.h"
+#include "export/common/ExportSlabs.h"
 #include "model/Bar.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
@@ -23,13 +24,32 @@ constexpr int kThinnestSlab = 50;
 // A slab whose normal and local x lie this close to Z and X is flat in plan.
 constexpr float kFlatAxis = 0.9992f;
 
-struct RoomLoads {
-  float dead = 0.0f;
-  float live = 0.0f;
-};
+// One piece per mesh face with vertices: global points as they are, points of a flat slab at the
+// height of its first boundary node, other points from the slab's plane (origin the first
+// boundary node, axes local x and y).
+void AddSlabPieces(const CPSB& slab, ExportArea& area) {
+  const Point3f origin = area.nodeIds.empty() ? Point3f{} : AdjustedNodePosition(area.nodeIds.front());
+  const CPSup& mesh = *slab.mesh;
+  for (const kvq::model::MeshFace& face : mesh.faces) {
+    const int count = std::clamp<int>(face.pointCount, 0, static_cast<int>(face.points.size()));
+    if (count < 1) continue;
+    ExportAreaPiece piece;
+    piece.floor = area.floor;
+    piece.extraThickness = face.faceValue;
+    for (int k = 0; k < count; ++k) {
+      const int number = face.points[static_cast<std::size_t>(k)];
+      if (number < 1 || number > static_cast<int>(mesh.points.size())) continue;
+      const kvq::model::MeshPoint& vertex = mesh.points[static_cast<std::size_t>(number - 1)];
+      piece.nodeIds.push_back(vertex.nodeId);
+      const Point3f at = SlabMeshPointPosition(slab, area.slabAxes, origin, vertex);
+      piece.points.push_back({at.x, at.y, at.z});
+    }
+    area.pieces.push_back(std::move(piece));
+  }
+}
 
-// The dead and live loads of every room of every standard floor that is no hole, by host room id
-// (mid slabs are not rooms; rooms without an id are left out).
+}  // namespace
+
 std::map<int, RoomLoads> RoomLoadsById() {
   ModelRelationData& host = *Get();
   if (host.standardCount == nullptr) host.ReadModel();
@@ -52,39 +72,14 @@ std::map<int, RoomLoads> RoomLoadsById() {
   return loads;
 }
 
-// One piece per mesh face with vertices: global points as they are, points of a flat slab at the
-// height of its first boundary node, other points from the slab's plane (origin the first
-// boundary node, axes local x and y).
-void AddSlabPieces(const CPSB& slab, ExportArea& area) {
-  const Point3f origin = area.nodeIds.empty() ? Point3f{} : AdjustedNodePosition(area.nodeIds.front());
-  const auto& [localX, localY, normal] = area.slabAxes;
-  const bool flat = std::fabs(normal[2]) > kFlatAxis && std::fabs(localX[0]) > kFlatAxis;
-  const CPSup& mesh = *slab.mesh;
-  for (const kvq::model::MeshFace& face : mesh.faces) {
-    const int count = std::clamp<int>(face.pointCount, 0, static_cast<int>(face.points.size()));
-    if (count < 1) continue;
-    ExportAreaPiece piece;
-    piece.floor = area.floor;
-    piece.extraThickness = face.faceValue;
-    for (int k = 0; k < count; ++k) {
-      const int number = face.points[static_cast<std::size_t>(k)];
-      if (number < 1 || number > static_cast<int>(mesh.points.size())) continue;
-      const kvq::model::MeshPoint& vertex = mesh.points[static_cast<std::size_t>(number - 1)];
-      piece.nodeIds.push_back(vertex.nodeId);
-      if (slab.globalPoints != 0)
-        piece.points.push_back({vertex.x, vertex.y, vertex.z});
-      else if (flat)
-        piece.points.push_back({vertex.x, vertex.y, origin.z});
-      else
-        piece.points.push_back({origin.x + vertex.x * localX[0] + vertex.y * localY[0],
-                                origin.y + vertex.x * localX[1] + vertex.y * localY[1],
-                                origin.z + vertex.x * localX[2] + vertex.y * localY[2]});
-    }
-    area.pieces.push_back(std::move(piece));
-  }
+Point3f SlabMeshPointPosition(const CPSB& slab, const std::array<std::array<float, 3>, 3>& axes, const Point3f& origin,
+                              const kvq::model::MeshPoint& point) {
+  const auto& [localX, localY, normal] = axes;
+  if (slab.globalPoints != 0) return {point.x, point.y, point.z};
+  if (std::fabs(normal[2]) > kFlatAxis && std::fabs(localX[0]) > kFlatAxis) return {point.x, point.y, origin.z};
+  return {origin.x + point.x * localX[0] + point.y * localY[0], origin.y + point.x * localX[1] + point.y * localY[1],
+          origin.z + point.x * localX[2] + point.y * localY[2]};
 }
-
-}  // namespace
 
 void ExtractSlabLoads(const CPDataSS& store, ExportModel& model) {
   const std::map<int, RoomLoads> rooms = RoomLoadsById();

@@ -19,16 +19,6 @@ constexpr int kChannelShape = 5;
 constexpr int kColumnKind = 1;
 const std::wstring kWallKind = L"墙";
 
-// The MIDAS number of a node key: keys above 0 are analysis nodes, others added nodes (when allowed).
-std::optional<int> NodeNumber(MidasExportJob& job, int key, bool added) {
-  const MidasModel& model = *job.model;
-  const bool inAdded = added && key <= 0;
-  const MidasNode* node = FindMidasRecord(job, inAdded ? model.addedNodes : model.nodes, key,
-                                          inAdded ? L"addedNodes" : L"nodes");
-  if (node == nullptr) return std::nullopt;
-  return node->number;
-}
-
 template <class Key>
 std::optional<int> MaterialNumber(MidasExportJob& job, const std::map<Key, MidasMaterial>& table, const Key& key,
                                   const wchar_t* name) {
@@ -42,7 +32,7 @@ std::optional<std::array<int, 4>> CornerNumbers(MidasExportJob& job, const std::
   if (keys.size() < 3 || keys.size() > 4) return std::nullopt;
   std::array<int, 4> numbers{};
   for (std::size_t k = 0; k < keys.size(); ++k) {
-    const std::optional<int> number = NodeNumber(job, keys[k], true);
+    const std::optional<int> number = MgtNodeNumber(job, keys[k], true);
     if (!number) return std::nullopt;
     numbers[k] = *number;
   }
@@ -80,8 +70,8 @@ void WriteLineElement(MgtOutput& out, const MidasLine& line) {
   const MidasSection* section = LineSection(out.job, line);
   if (section == nullptr) return;
   const std::optional<int> material = LineMaterial(out.job, line, *section);
-  const std::optional<int> nodeI = NodeNumber(out.job, line.nodeI, false);
-  const std::optional<int> nodeJ = NodeNumber(out.job, line.nodeJ, false);
+  const std::optional<int> nodeI = MgtNodeNumber(out.job, line.nodeI, false);
+  const std::optional<int> nodeJ = MgtNodeNumber(out.job, line.nodeJ, false);
   if (!material || !nodeI || !nodeJ) return;
   out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, %.0f\n", line.number, *material, section->number, *nodeI, *nodeJ,
                  LineAngle(line, *section));
@@ -91,8 +81,8 @@ void WriteLineElement(MgtOutput& out, const MidasLine& line) {
 void WriteWallBeam(MgtOutput& out, const MidasLine& beam) {
   const std::optional<int> material =
       MaterialNumber(out.job, out.job.model->frameMaterials, beam.materialKey, L"frameMaterials");
-  const std::optional<int> nodeI = NodeNumber(out.job, beam.nodeI, true);
-  const std::optional<int> nodeJ = NodeNumber(out.job, beam.nodeJ, true);
+  const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, true);
+  const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, true);
   if (!material || !nodeI || !nodeJ) return;
   out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, *material, beam.sectionKey, *nodeI, *nodeJ);
 }
@@ -120,22 +110,11 @@ void WriteWall(MgtOutput& out, const MidasWall& wall) {
   if (!material || !thickness || !nodes) return;
   const auto& n = *nodes;
   if (wall.kind != kWallKind)
-    out.file.Print(L"      %d, PLATE ,%d, %d, %d, %d, %d, %d, 4\n", wall.number, *material, *thickness, n[0], n[1], n[2],
-                   n[3]);
+    out.file.Print(L"      %d, PLATE ,%d, %d, %d, %d, %d, %d, 4\n", wall.number, *material, *thickness, n[0], n[1],
+                   n[2], n[3]);
   else
     out.file.Print(L"      %d, WALL ,%d, %d, %d, %d, %d, %d,  2, %d\n", wall.number, *material, *thickness, n[0], n[1],
                    n[2], n[3], out.job.model->wallGroupOverflow ? 1 : wall.wallId);
-}
-
-std::wstring PlateThicknessName(const MidasPlate& plate) {
-  switch (plate.kind) {
-    case MidasPlateKind::kRigid: return FormatExportLine({}, L"P%dRIG", plate.thickness);
-    case MidasPlateKind::kTriangle: return FormatExportLine({}, L"P%dT3", plate.thickness);
-    case MidasPlateKind::kQuad:
-    case MidasPlateKind::kSpecialQuad: return FormatExportLine({}, L"P%dT6", plate.thickness);
-    case MidasPlateKind::kMesh: return FormatExportLine({}, L"P%dTM", plate.thickness);
-  }
-  return {};
 }
 
 void WritePlate(MgtOutput& out, const MidasPlate& plate) {
@@ -145,7 +124,7 @@ void WritePlate(MgtOutput& out, const MidasPlate& plate) {
       plate.kind == MidasPlateKind::kSpecialQuad
           ? MaterialNumber(out.job, model.specialMaterials, plate.materialKey, L"specialMaterials")
           : MaterialNumber(out.job, model.slabMaterials, plate.materialKey, L"slabMaterials");
-  const std::optional<int> thickness = ThicknessNumber(out.job, PlateThicknessName(plate));
+  const std::optional<int> thickness = ThicknessNumber(out.job, MidasPlateThicknessName(plate.kind, plate.thickness));
   const std::optional<std::array<int, 4>> nodes = CornerNumbers(out.job, plate.nodes);
   if (!material || !thickness || !nodes) return;
   const auto& n = *nodes;
@@ -154,6 +133,16 @@ void WritePlate(MgtOutput& out, const MidasPlate& plate) {
 }
 
 }  // namespace
+
+// The MIDAS number of a node key: keys above 0 are analysis nodes, others added nodes (when allowed).
+std::optional<int> MgtNodeNumber(MidasExportJob& job, int key, bool added) {
+  const MidasModel& model = *job.model;
+  const bool inAdded = added && key <= 0;
+  const MidasNode* node =
+      FindMidasRecord(job, inAdded ? model.addedNodes : model.nodes, key, inAdded ? L"addedNodes" : L"nodes");
+  if (node == nullptr) return std::nullopt;
+  return node->number;
+}
 
 void WriteMgtLineElements(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
@@ -166,8 +155,8 @@ void WriteMgtLineElements(MgtOutput& out) {
 void WriteMgtRigidBeams(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   for (const MidasLine& beam : model.rigidBeams) {
-    const std::optional<int> nodeI = NodeNumber(out.job, beam.nodeI, false);
-    const std::optional<int> nodeJ = NodeNumber(out.job, beam.nodeJ, false);
+    const std::optional<int> nodeI = MgtNodeNumber(out.job, beam.nodeI, false);
+    const std::optional<int> nodeJ = MgtNodeNumber(out.job, beam.nodeJ, false);
     if (!nodeI || !nodeJ) continue;
     out.file.Print(L"      %d, BEAM, %d, %d, %d, %d, 0\n", beam.number, model.rigidBarMaterial, model.rigidBarSection,
                    *nodeI, *nodeJ);

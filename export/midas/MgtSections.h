@@ -4,7 +4,9 @@
 #include "export/common/ExportText.h"
 #include "export/midas/MidasExportJob.h"
 
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kvq::midas {
@@ -40,6 +42,18 @@ struct MgtSection {
   MgtGate gate;
   MgtSectionWriter write;
 };
+
+// The MIDAS number of a node key: keys above 0 are analysis nodes, others added nodes (looked up
+// there only when allowAdded). A missing node is reported once and gives no number.
+std::optional<int> MgtNodeNumber(MidasExportJob& job, int key, bool allowAdded);
+// The compact list of a set of numbers, ascending: a run of consecutive numbers a..b is one item
+// "atob", a lone number its decimal; an equal number starts a new run.
+std::vector<std::wstring> CompactNumberList(std::vector<int> numbers);
+// The items, each after one blank; a backslash line end follows the item counted k (from
+// firstCount) when k is a positive multiple of 10, unless the item is the last.
+std::wstring MgtItemText(const std::vector<std::wstring>& items, int firstCount = 0);
+// The construction stages in use, ascending: position p (from 1) names "结构组p", "荷载组p", "sp".
+std::vector<int> MgtStageList(const MidasModel& model);
 
 // Every section in file order.
 std::span<const MgtSection> MgtSectionTable();

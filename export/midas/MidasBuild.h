@@ -6,6 +6,7 @@
 // context (its running numbers), the model and the store.
 #include "export/midas/MidasExportJob.h"
 
+#include <array>
 #include <vector>
 
 class CPDataSS;
@@ -58,5 +59,17 @@ void AddSpecifiedDisplacements(MidasBuildContext& context, MidasModel& model, co
 void AddElasticLinks(MidasBuildContext& context, MidasModel& model, const CPDataSS& store);
 void AddRigidLinks(MidasBuildContext& context, MidasModel& model, const CPDataSS& store);
 void ReadBucklingSettings(MidasBuildContext& context, MidasModel& model, const CPDataSS& store);
+
+// The axes x, y, z of an elastic link from one position to another (mm) at beta 0: x from I to J; z
+// in the vertical plane through x pointing up, global X for a vertical link; y = z × x. A link
+// shorter than 1 mm is taken as vertical.
+std::array<std::array<double, 3>, 3> ElasticLinkAxes(const std::array<double, 3>& from,
+                                                     const std::array<double, 3>& to);
+// A node's springs (along and about its three axes) as the six stiffnesses of a link along and
+// about the link's axes: each link axis takes the springs weighted by its squared cosines to the
+// node's axes.
+std::array<double, 6> ElasticLinkStiffness(const std::array<double, 6>& springs,
+                                           const std::array<std::array<double, 3>, 3>& nodeAxes,
+                                           const std::array<std::array<double, 3>, 3>& linkAxes);
 
 }  // namespace kvq::midas

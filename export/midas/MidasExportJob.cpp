@@ -25,4 +25,16 @@ bool RunMidasExport(MidasExportJob& job, const CPDataSS& store) {
   return WriteMgtFile(job);
 }
 
+std::wstring MidasPlateThicknessName(MidasPlateKind kind, int thickness) {
+  using kvq::exporter::FormatExportLine;
+  switch (kind) {
+    case MidasPlateKind::kRigid: return FormatExportLine({}, L"P%dRIG", thickness);
+    case MidasPlateKind::kTriangle: return FormatExportLine({}, L"P%dT3", thickness);
+    case MidasPlateKind::kQuad:
+    case MidasPlateKind::kSpecialQuad: return FormatExportLine({}, L"P%dT6", thickness);
+    case MidasPlateKind::kMesh: return FormatExportLine({}, L"P%dTM", thickness);
+  }
+  return {};
+}
+
 }  // namespace kvq::midas

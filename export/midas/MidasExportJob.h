@@ -76,6 +76,10 @@ bool MidasSectionScaled(float factor);
 // The key of a scaled section in scaledSections: "%d+%.2f" of the section key and the factor.
 std::wstring MidasScaledSectionKey(int sectionKey, float factor);
 
+// The thickness name of a floor plate of this kind and thickness (mm): "P%dRIG" for a rigid slab,
+// "P%dT3", "P%dT6" (also for a slab without a host number), "P%dTM".
+std::wstring MidasPlateThicknessName(MidasPlateKind kind, int thickness);
+
 // Fills the job's model from the analysis data store (the build steps).
 void FillMidasModel(MidasExportJob& job, const CPDataSS& store);
 // One conversion: the model filled from the store, then the file written (WriteMgtFile). True

@@ -1,6 +1,7 @@
 // The element loads of a line element: each line load of the store as a MIDAS beam load with up to
 // four (relative distance, value) pairs.
 #include "export/midas/MidasMembers.h"
+#include "export/midas/MidasSectionShapes.h"
 #include "model/CPLoad.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
-// The materials only some members need: the weightless concrete of members without a host number,
-// the materials of equivalent general sections, and the reduced-stiffness concretes of wall beams.
+// The materials only some members and slabs need: the weightless concrete of members and slabs
+// without a host number, the slab concrete, the materials of equivalent general sections, and the
+// reduced-stiffness concretes of wall beams.
 #include "building/Parameters.h"
 #include "export/common/ExportText.h"
 #include "export/midas/MidasBuild.h"
@@ -11,7 +12,6 @@
 namespace kvq::midas {
 
 namespace {
-
 
 using kvq::exporter::FormatExportLine;
 
@@ -37,6 +37,14 @@ const MidasMaterial* AddSpecialMaterial(MidasBuildContext& context, const CPMat&
   return &model.specialMaterials.emplace(material.id, record).first->second;
 }
 
+const MidasMaterial* AddSlabConcrete(MidasBuildContext& context, const CPMat& material, MidasModel& model) {
+  if (auto found = model.slabMaterials.find(material.id); found != model.slabMaterials.end()) return &found->second;
+  MidasMaterial record =
+      Numbered(context, MidasMaterialKind::kConcrete, FormatExportLine({}, L"C%.0fF", Grade(material.concreteGrade)),
+               material, kvqGetPvel(kParameterConcreteUnitWeight)->Float());
+  return &model.slabMaterials.emplace(material.id, record).first->second;
+}
+
 const MidasMaterial* AddGeneralMaterial(MidasBuildContext& context, const CPMat& material, MidasModel& model) {
   if (auto found = model.generalMaterials.find(material.id); found != model.generalMaterials.end())
     return &found->second;
@@ -50,8 +58,8 @@ const MidasMaterial* AddGeneralMaterial(MidasBuildContext& context, const CPMat&
                         FormatExportLine({}, L"C%.0fDX", Grade(material.concreteGrade)), material, concreteWeight);
       break;
     case CPMat::kSteel:
-      record = Numbered(context, MidasMaterialKind::kSteel, FormatExportLine({}, L"Q%dDX", steel), material,
-                        steelWeight);
+      record =
+          Numbered(context, MidasMaterialKind::kSteel, FormatExportLine({}, L"Q%dDX", steel), material, steelWeight);
       break;
     case CPMat::kSteelConcrete:
       record = Numbered(context, MidasMaterialKind::kSteelConcrete,

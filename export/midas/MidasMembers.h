@@ -16,6 +16,9 @@ int MidasMemberStage(const CPGJ& member);
 
 // The weightless concrete "C%.0fS" of members without a host number, keyed by the store material.
 const MidasMaterial* AddSpecialMaterial(MidasBuildContext& context, const CPMat& material, MidasModel& model);
+// The slab concrete "C%.0fF" (unit weight: the concrete's, analysis parameter 801), keyed by the
+// store material.
+const MidasMaterial* AddSlabConcrete(MidasBuildContext& context, const CPMat& material, MidasModel& model);
 // The material of an equivalent general section: "C%.0fDX", "Q%dDX" or "C%.0f+Q%dDX" by the store
 // material's kind. A material of another kind has no MIDAS counterpart: nothing is added and null
 // is returned (the element writer then reports the missing material and leaves the element out).

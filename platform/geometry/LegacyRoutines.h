@@ -55,3 +55,19 @@ int geoqudiaopingmianxianshangdianzcx(double* x, double* y, int count, double to
 int geonewmianjianmianzcx(const double* xA, const double* yA, int countA, const double* xB, const double* yB,
                           int countB, double tol, double* outX, double* outY, int pointCapacity, int* ends,
                           int endCapacity);
+
+// The most points and pieces geo2013miantupoufenxianzcx serves.
+constexpr int kPolygonPiecesMaxPoints = 999;
+constexpr int kPolygonPiecesMaxPieces = 99;
+// Answers of geo2013miantupoufenxianzcx other than a piece count.
+constexpr int kPolygonPiecesNotSplit = 0;        // fewer than three points, no area, or a crossing outline
+constexpr int kPolygonPiecesTooManyPoints = -1;  // more than kPolygonPiecesMaxPoints points
+constexpr int kPolygonPiecesTooManyPieces = -2;  // more than kPolygonPiecesMaxPieces pieces
+
+// Splits the plan polygon x[1..count], y[1..count] (one loop, in either sense) into convex pieces
+// of three or four of its own points, no point added (geSplit::SplitPolygon). Piece k (k = 1..)
+// has cornerCounts[k] corners, corner j (j = 1..) at cornerX[4 * (k - 1) + j], cornerY[...], in
+// the polygon's own sense; the arrays need room for kPolygonPiecesMaxPieces pieces (index 0
+// unused). Returns the number of pieces, or one of the answers above with nothing written.
+int geo2013miantupoufenxianzcx(const double* x, const double* y, int count, int* cornerCounts, double* cornerX,
+                               double* cornerY);

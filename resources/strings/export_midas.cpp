@@ -21,5 +21,15 @@ const kvq::res::StringTableFragment kMidasStrings{
      L"The coordinates of node %d are not numbers; the node was left out of the MIDAS model."},
     {kStrMidasWallFaceCorners, L"墙%d的网格单元%d有%d个角点，未转换到MIDAS模型。",
      L"Wall %d: mesh element %d has %d corners; it was left out of the MIDAS model."},
+    {kStrMidasSlabNotSplit, L"楼板%d的边界不能剖分(少于3点、无面积或自相交)，未转换到MIDAS模型。",
+     L"Slab %d: its outline cannot be split (fewer than 3 points, no area or crossing itself); it was left out of "
+     L"the MIDAS model."},
+    {kStrMidasSlabTooManyPoints, L"楼板%d的边界有%d个点，超过999个，未转换到MIDAS模型。",
+     L"Slab %d: its outline has %d points, more than 999; it was left out of the MIDAS model."},
+    {kStrMidasSlabTooManyPieces, L"楼板%d剖分后超过99块，未转换到MIDAS模型。",
+     L"Slab %d: its outline splits into more than 99 pieces; it was left out of the MIDAS model."},
+    {kStrMidasSlabPieceCorner, L"楼板%d的第%d块的角点(%.1f, %.1f)在1mm内没有边界节点，该块未转换到MIDAS模型。",
+     L"Slab %d: piece %d has a corner (%.1f, %.1f) with no boundary node within 1 mm; the piece was left out of "
+     L"the MIDAS model."},
 };
 }  // namespace

@@ -1,6 +1,7 @@
 // The polygon splitter: triangles and convex quadrilaterals on the polygon's own vertices, for
 // shapes whose elements are worked out by hand, and for shapes where the elements must fill the
 // polygon exactly.
+#include "geometry/LegacyRoutines.h"
 #include "geometry/PolygonSplitter.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,62 @@ TEST(PolygonSplitter, RefusesWhatIsNoPolygon) {
     EXPECT_EQ(SplitPolygon(p.x, p.y, elements), SplitStatus::kBadPolygon);
     EXPECT_TRUE(elements.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The 1-based form: pieces and their corners in flat arrays, and its refusals.
+TEST(PolygonPieces, OneBasedPiecesOfTheOutlinesOwnPointsAndRefusals) {
+  // A 4 × 2 rectangle with a point on its bottom side: pieces over the five points.
+  const std::vector<double> x{0, 0, 2, 4, 4, 0}, y{0, 0, 0, 0, 2, 2};
+  std::vector<int> counts(kPolygonPiecesMaxPieces + 1);
+  std::vector<double> cx(4 * kPolygonPiecesMaxPieces + 1), cy(4 * kPolygonPiecesMaxPieces + 1);
+  const int pieces = geo2013miantupoufenxianzcx(x.data(), y.data(), 5, counts.data(), cx.data(), cy.data());
+  ASSERT_GE(pieces, 2);
+  double area = 0;
+  for (int k = 1; k <= pieces; ++k) {
+    double twice = 0;
+    const int n = counts[static_cast<std::size_t>(k)];
+    ASSERT_TRUE(n == 3 || n == 4);
+    for (int j = 1; j <= n; ++j) {
+      const std::size_t a = static_cast<std::size_t>(4 * (k - 1) + j);
+      const std::size_t b = static_cast<std::size_t>(4 * (k - 1) + j % n + 1);
+      twice += cx[a] * cy[b] - cx[b] * cy[a];
+      bool own = false;
+      for (int i = 1; i <= 5; ++i) own = own || (x[i] == cx[a] && y[i] == cy[a]);
+      EXPECT_TRUE(own) << "piece " << k << " corner " << j;
+    }
+    area += std::fabs(twice) / 2;
+  }
+  EXPECT_DOUBLE_EQ(area, 8.0);
+
+  struct Refusal {
+    const char* what;
+    int count;
+    int answer;
+  };
+  const Refusal refusals[] = {
+      {"1000 points", 1000, kPolygonPiecesTooManyPoints},
+      {"250 points give at least 124 pieces", 250, kPolygonPiecesTooManyPieces},
+      {"two points", 2, kPolygonPiecesNotSplit},
+  };
+  for (const Refusal& r : refusals) {
+    std::vector<double> rx{0.0}, ry{0.0};
+    for (int k = 0; k < r.count; ++k) {
+      rx.push_back(1000 * std::cos(2 * 3.141592653589793 * k / r.count));
+      ry.push_back(1000 * std::sin(2 * 3.141592653589793 * k / r.count));
+    }
+    counts.assign(counts.size(), -7);
+    EXPECT_EQ(geo2013miantupoufenxianzcx(rx.data(), ry.data(), r.count, counts.data(), cx.data(), cy.data()), r.answer)
+        << r.what;
+    EXPECT_EQ(counts[1], -7) << r.what;  // nothing written
+  }
+  // An outline that crosses itself.
+  const std::vector<double> bx{0, 0, 4, 0, 4}, by{0, 0, 4, 4, 0};
+  EXPECT_EQ(geo2013miantupoufenxianzcx(bx.data(), by.data(), 4, counts.data(), cx.data(), cy.data()),
+            kPolygonPiecesNotSplit);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class MgtFileTest : public ::testing::Test {
     kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
     kvqSetPvel(603, 60301);
     kvqSetPvel(113, 0);
+    kvqSetPvel(604, 60401);  // no seismic action: no eigenvalue control
   }
   // One conversion of the model (the build steps leave it as it is).
   bool Convert(MidasModel& model) {
@@ -54,14 +55,18 @@ TEST_F(MgtFileTest, TheFileIsCodePage936TextWithCrLfNamedAfterTheProjectInItsFol
   EXPECT_EQ(kvqtest::FilesUnder(project.path()), (std::vector<std::string>{"GEN文件", "GEN文件/demo.mgt"}));
   const std::string bytes = kvqtest::ReadBytes(File());
   // The header, then the sections an empty model still has: the structure type, the keywords of
-  // the nodes, the elements, the materials, the sections and the stories.
+  // the nodes, the elements, the materials and the sections, the load cases, the stories, and the
+  // dead (with self weight) and live blocks with their empty pressures.
   EXPECT_EQ(bytes, kvqtest::ReadBytes(kvqtest::FixtureFile("midas/header-730.mgt")) +
                        "\r\n*STRUCTYPE    ; Structure Type\r\n     0, 0, 2, NO, 10, 0, YES, YES\r\n"
                        "\r\n*NODE    ; Nodes\r\n        ; iNO, X, Y, Z\r\n"
                        "\r\n*ELEMENT    ; Elements\r\n"
                        "\r\n*MATERIAL    ; Material\r\n"
                        "\r\n*SECTION    ; Section\r\n"
-                       "\r\n*STORY    ; Story\r\n");
+                       "\r\n*STLDCASE    ; Static Load Cases\r\n      DEAD , D , \r\n      LIVE , L ,\r\n"
+                       "\r\n*STORY    ; Story\r\n"
+                       "\r\n*USE-STLD, DEAD\r\n\r\n*SELFWEIGHT, 0, 0, -1,\r\n\r\n*PRESSURE    ; Pressure Loads\r\n"
+                       "\r\n*USE-STLD, LIVE\r\n\r\n*PRESSURE    ; Pressure Loads\r\n");
   const kvqtest::mgt::MgtFile read = kvqtest::mgt::ReadMgt(bytes);
   for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(read))
     ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);

@@ -43,7 +43,7 @@ TEST(MidasCommandRun, TheCommandWritesTheProjectsFileAsTheDialogIsAnswered) {
   const std::string tail = ", NO , 0, 0, 0, 0, 0, 0, 0, 0, 1, 1\r\n";
   EXPECT_NE(bytes.find("\r\n*STORY    ; Story\r\n   LEVEL1    , 3.600" + tail + "   LEVEL2    , 7.200" + tail),
             std::string::npos);
-  EXPECT_EQ(Occurrences(bytes, ", 7.200\r\n"), 15);  // the second floor's nodes
+  EXPECT_EQ(Occurrences(bytes, ", 7.200\r\n"), 19);  // the second floor's 15 nodes and 4 mesh-only points of its slabs
   for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(bytes)))
     ADD_FAILURE() << kvqtest::mgt::DescribeFinding(finding);
 

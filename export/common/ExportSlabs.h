@@ -1,0 +1,29 @@
+#pragma once
+// What exporters share about slabs: the loads of the host rooms and the positions of slab mesh
+// points.
+#include "model/PlateMesh.h"
+#include "model/Point3f.h"
+
+#include <array>
+#include <map>
+
+class CPSB;
+
+namespace kvq::exporter {
+
+// The dead and live loads (kN/m²) of a host room.
+struct RoomLoads {
+  float dead = 0.0f;
+  float live = 0.0f;
+};
+// The loads of every room of every standard floor that is no hole, by host room id (mid slabs are
+// not rooms; rooms without an id are left out). Leaves the last standard floor current.
+std::map<int, RoomLoads> RoomLoadsById();
+// The position of a slab's mesh point: its global x, y, z when the mesh holds global points; for a
+// slab flat in plan (normal and local x within 0.9992 of Z and X) its (u, v) as plan x and y at the
+// origin's level; otherwise origin + u along local x + v along local y. Axes: local x, local y,
+// normal; the origin is the slab's first boundary node.
+Point3f SlabMeshPointPosition(const CPSB& slab, const std::array<std::array<float, 3>, 3>& axes, const Point3f& origin,
+                              const kvq::model::MeshPoint& point);
+
+}  // namespace kvq::exporter
