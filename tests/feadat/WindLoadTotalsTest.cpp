@@ -15,12 +15,8 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 
 namespace {
-
-using kvqtest::Field;
-using kvqtest::Numbers;
 
 nlohmann::json WindBay() {
   towertest::PlanFloor floor;
@@ -35,28 +31,14 @@ nlohmann::json WindBay() {
   return document;
 }
 
-// Σ of the node forces in x and y of each load case of the file.
+// Σ of the node forces in x and y of each load case of the file, over its floors.
 std::map<int, std::array<double, 2>> NodeForceTotals(const std::string& bytes) {
   std::map<int, std::array<double, 2>> totals;
-  std::stringstream in(bytes);
-  int loadCase = 0;
-  std::string keyword;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("*USE-STLD LCID=", 0) == 0) {
-      loadCase = std::atoi(line.c_str() + 15);
-      continue;
+  for (const auto& [loadCase, floors] : kvqtest::NodeForceTotalsByFloor(bytes))
+    for (const auto& [floor, sums] : floors) {
+      totals[loadCase][0] += sums[0];
+      totals[loadCase][1] += sums[1];
     }
-    if (!line.empty() && line[0] == '*') {
-      keyword = line.substr(0, line.find(' '));
-      continue;
-    }
-    if (keyword != "*NODELOAD" || loadCase == 0 || line.empty()) continue;
-    const std::vector<double> f = Numbers(Field(line, "F"));
-    if (f.size() < 2) continue;
-    totals[loadCase][0] += f[0];
-    totals[loadCase][1] += f[1];
-  }
   return totals;
 }
 
