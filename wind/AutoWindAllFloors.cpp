@@ -11,6 +11,7 @@
 #include "tower/Tower.h"
 #include "win/Format.h"
 #include "wind/FloorWind.h"
+#include "wind/Wind.h"
 #include "wind/WindCodeParameters.h"
 #include "wind/WindLog.h"
 
@@ -26,6 +27,7 @@ constexpr int kSpatialMembersMethod = 60305;
 constexpr int kSpatialStructureKind = 10119;
 constexpr const wchar_t* kSpatialFloorsKey = L"空间层自动计算风荷载";
 constexpr const wchar_t* kLogFile = L"kvqwindforce.txt";
+constexpr int kBasicPressureParameter = 202;
 
 // Whether spatial floors take automatic wind: by the spatial-member method, with the design-control
 // key set or a spatial structure.
@@ -90,3 +92,14 @@ void AutoWindAllFloors(SpecialWindData& data) {
 }
 
 }  // namespace kvq::wind
+
+// The generation's model-loading stage recomputes the automatic wind of a project that gives wind,
+// that is a basic wind pressure (kN/m²) above 0: the stored automatic loads are replaced and the
+// wind log is written anew on every generation. A project without a basic wind pressure gets no
+// automatic wind from the generation: no wind cases, no wind log and no report about the terrain
+// or the other wind parameters it does not give; the loads an engineer stored with SPWINDAUTO stay
+// as stored.
+void AutoWindAllFloors(SpecialWindData* data) {
+  if (data == nullptr || !(kvq::wind::AnalysisFloat(kBasicPressureParameter) > 0)) return;
+  kvq::wind::AutoWindAllFloors(*data);
+}

@@ -62,7 +62,8 @@ struct TowerWindTables {
 TowerWindTables& ModuleTowerWindTables();
 }  // namespace kvq::wind
 
-// The automatic wind loads of every floor.
+// The generation's automatic wind of every floor: computed only when the project gives a basic wind
+// pressure above 0, otherwise nothing is computed, logged or reported.
 void AutoWindAllFloors(SpecialWindData* data);
 
 // Opens the wind view unless it is open.

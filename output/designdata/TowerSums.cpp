@@ -186,6 +186,9 @@ void BuildNodesAndTowerSums(BuildContext& context) {
     DsdTowerFloor* tower = context.TowerRecord(node.floor, node.tower);
     if (tower == nullptr) continue;
     AddNodeTotals(node, record, *tower);
+    // The case sums take the nodes that carry mass, as the weights do: a rigid floor's master
+    // carries none, and the wind it holds is its slaves' wind moved onto it, already counted.
+    if (!CarriesMass(node)) continue;
     for (const auto& [loadCase, load] : node.loads) {
       if (load == nullptr) continue;
       sums.Add(node.floor, node.tower, *tower, std::abs(loadCase), load->components[0], load->components[1],

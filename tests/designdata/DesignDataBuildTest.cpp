@@ -272,6 +272,8 @@ class DesignDataTowerSumsTest : public DesignDataBuildTest {
     massless.rigidFloor = -1;
     massless.deadTotal = 50.0f;
     massless.addedMass = {0.5f, 0.0f, 0.0f};
+    // A rigid floor's master holds the wind of its slaves once more: it is not summed again.
+    NodalLoad(massless, 101, 10, 20, 30);
     Node(1000003, 0, 6000, 2);
     // A base node without floor or tower under two columns of tower 1.
     CPJD& base = Node(7, 3000, 3000, 0);

@@ -8,17 +8,15 @@
 #include "FeaRecordFields.h"
 #include "FeaTestSupport.h"
 #include "FloorPlanFixture.h"
+#include "LogRecorder.h"
 
 #include "generation/Generation.h"
 #include "wind/Wind.h"
 
+#include <algorithm>
 #include <map>
-#include <sstream>
 
 namespace {
-
-using kvqtest::Field;
-using kvqtest::Numbers;
 
 nlohmann::json WindBay() {
   towertest::PlanFloor floor;
@@ -33,32 +31,34 @@ nlohmann::json WindBay() {
   return document;
 }
 
-// Σ of the node forces in x and y of each load case of the file.
+// Σ of the node forces in x and y of each load case of the file, over its floors.
 std::map<int, std::array<double, 2>> NodeForceTotals(const std::string& bytes) {
   std::map<int, std::array<double, 2>> totals;
-  std::stringstream in(bytes);
-  int loadCase = 0;
-  std::string keyword;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("*USE-STLD LCID=", 0) == 0) {
-      loadCase = std::atoi(line.c_str() + 15);
-      continue;
+  for (const auto& [loadCase, floors] : kvqtest::NodeForceTotalsByFloor(bytes))
+    for (const auto& [floor, sums] : floors) {
+      totals[loadCase][0] += sums[0];
+      totals[loadCase][1] += sums[1];
     }
-    if (!line.empty() && line[0] == '*') {
-      keyword = line.substr(0, line.find(' '));
-      continue;
-    }
-    if (keyword != "*NODELOAD" || loadCase == 0 || line.empty()) continue;
-    const std::vector<double> f = Numbers(Field(line, "F"));
-    if (f.size() < 2) continue;
-    totals[loadCase][0] += f[0];
-    totals[loadCase][1] += f[1];
-  }
   return totals;
 }
 
-class WindLoadTotalsTest : public kvqtest::FeaTest {};
+class WindLoadTotalsTest : public kvqtest::FeaTest {
+ protected:
+  struct Expected {
+    int caseId;
+    double fx, fy;
+  };
+  static constexpr Expected kBayTotals[] = {{101, 15.6, 0}, {102, -15.6, 0}, {103, 0, 23.4}, {104, 0, -23.4}};
+
+  void ExpectBayTotals() {
+    const auto totals = NodeForceTotals(kvqtest::ReadBytes(project / "fea.dat"));
+    for (const Expected& e : kBayTotals) {
+      ASSERT_TRUE(totals.contains(e.caseId)) << e.caseId;
+      EXPECT_NEAR(totals.at(e.caseId)[0], e.fx, 1e-3) << e.caseId;
+      EXPECT_NEAR(totals.at(e.caseId)[1], e.fy, 1e-3) << e.caseId;
+    }
+  }
+};
 
 TEST_F(WindLoadTotalsTest, TheWindCasesCarryTheStoredAutomaticWindOfTheFloors) {
   kvqtest::WriteBytes(project / "wind.building.json", WindBay().dump());
@@ -67,15 +67,51 @@ TEST_F(WindLoadTotalsTest, TheWindCasesCarryTheStoredAutomaticWindOfTheFloors) {
   OnCmdSPWINDAUTO();
   EXPECT_TRUE(std::filesystem::exists(project / "kvqwindforce.txt")) << "the run's wind log";
   OnCmdGenData();
-  const auto totals = NodeForceTotals(kvqtest::ReadBytes(project / "fea.dat"));
-  struct Expected {
-    int caseId;
-    double fx, fy;
+  ExpectBayTotals();
+}
+
+// The generation computes the wind itself when the project gives a basic wind pressure, and writes
+// its log anew: what an earlier run left in it is gone.
+TEST_F(WindLoadTotalsTest, TheGenerationComputesTheWindOfAProjectThatGivesIt) {
+  kvqtest::WriteBytes(project / "wind.building.json", WindBay().dump());
+  kvqtest::WriteBytes(project / "kvqwindforce.txt", "an earlier run's log\n");
+  std::string error;
+  ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+  OnCmdGenData();
+  ExpectBayTotals();
+  const std::string log = kvqtest::ReadBytes(project / "kvqwindforce.txt");
+  EXPECT_EQ(log.find("an earlier run"), std::string::npos);
+  EXPECT_NE(log.find("1"), std::string::npos) << "the floor's entry";
+}
+
+// Without a basic wind pressure above 0 the generation computes no wind: no wind case in the file,
+// no wind log and no report about the wind parameters the project does not give (here no terrain).
+// With a pressure and still no terrain, all three are there: the run did look at the wind.
+TEST_F(WindLoadTotalsTest, AProjectWithoutABasicWindPressureGetsNoAutomaticWind) {
+  struct Case {
+    const char* pressure;  // nullptr: not given
+    bool windComputed;
   };
-  for (const Expected& e : {Expected{101, 15.6, 0}, {102, -15.6, 0}, {103, 0, 23.4}, {104, 0, -23.4}}) {
-    ASSERT_TRUE(totals.contains(e.caseId)) << e.caseId;
-    EXPECT_NEAR(totals.at(e.caseId)[0], e.fx, 1e-3) << e.caseId;
-    EXPECT_NEAR(totals.at(e.caseId)[1], e.fy, 1e-3) << e.caseId;
+  for (const Case c : {Case{nullptr, false}, {"0", false}, {"-0.3", false}, {"0.5", true}}) {
+    const std::string label = c.pressure ? c.pressure : "none";
+    nlohmann::json document = WindBay();
+    document["parameters"].erase("201");
+    document["parameters"].erase("202");
+    if (c.pressure) document["parameters"]["202"] = {{"float", std::stod(c.pressure)}};
+    // Each case a new project: an earlier case's saved parameters would replace the document's.
+    for (const auto& entry : std::filesystem::directory_iterator(project.path())) std::filesystem::remove_all(entry);
+    kvqtest::WriteBytes(project / "wind.building.json", document.dump());
+    std::string error;
+    ASSERT_TRUE(kvqhost::OpenBuildingModel(project.path(), error)) << error;
+    kvqtest::LogRecorder log;
+    OnCmdGenData();
+    const std::string fea = kvqtest::ReadBytes(project / "fea.dat");
+    EXPECT_EQ(fea.find("*USE-STLD LCID=101") != std::string::npos, c.windComputed) << label;
+    EXPECT_EQ(std::filesystem::exists(project / "kvqwindforce.txt"), c.windComputed) << label;
+    const bool terrainReported = std::any_of(log.warnings.begin(), log.warnings.end(), [](const std::wstring& w) {
+      return w.find(L"地面粗糙度") != std::wstring::npos;
+    });
+    EXPECT_EQ(terrainReported, c.windComputed) << label;
   }
 }
 
