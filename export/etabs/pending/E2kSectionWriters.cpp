@@ -4,10 +4,6 @@
 
 namespace kvq::etabs {
 
-void WriteFrameSections(E2kOutput&) {}
-void WriteNonprismaticSections(E2kOutput&) {}
-void WriteConcreteSections(E2kOutput&) {}
-void WriteSectionDesignerSections(E2kOutput&) {}
 void WriteWallAndSlabProperties(E2kOutput&) {}
 void WriteWallSlabDeckProperties(E2kOutput&) {}
 void WritePierSpandrelNames(E2kOutput&) {}
@@ -35,8 +31,7 @@ void WriteStaticNonlinearCases(E2kOutput&) {}
 namespace {
 const kvq::PendingRoutines kPending(
     L"export/etabs",
-    {L"WriteFrameSections",    L"WriteNonprismaticSections",  L"WriteConcreteSections",
-     L"WriteSectionDesignerSections", L"WriteWallAndSlabProperties", L"WriteWallSlabDeckProperties",
+    {L"WriteWallAndSlabProperties", L"WriteWallSlabDeckProperties",
      L"WritePierSpandrelNames",
      L"WriteLineConnectivities",    L"WriteAreaConnectivities",
      L"WriteGroups",           L"WriteLineAssigns",
