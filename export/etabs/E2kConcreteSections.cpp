@@ -196,7 +196,8 @@ void WriteConcreteSections(E2kOutput& out) {
       if (kvqBzcByZrc(natural, &standard) != 0)
         if (const auto found = floors.find(standard); found != floors.end()) working = found->second;
     }
-    if (written.insert(s.name).second) WriteConcreteSection(out.file, s, working);
+    // A polygon is a section-designer section: its own name is no frame section of the file.
+    if (s.sdKind != 3 && written.insert(s.name).second) WriteConcreteSection(out.file, s, working);
   }
 }
 

@@ -13,3 +13,39 @@ int RebarGradeCode(int hostType);
 std::wstring RebarGradeName(int code);
 
 }  // namespace kvq::etabs
+
+#include "export/etabs/EtabsModel.h"
+
+#include <vector>
+
+class CPBar;
+class CPMat;
+class geSect;
+struct geISOPolyShape;
+
+namespace kvq::etabs {
+
+// The member a list of frame sections is made for.
+struct SectionMember {
+  int kind = 0;  // 1 beam, 2 column, any other a brace
+  int role = 0;  // 0 ordinary, 1 rigid, 2 virtual
+  int floor = 0;
+  const CPMat* material = nullptr;
+};
+
+// The frame sections that describe the member's cross-section, in order: "RIGID" first for a rigid
+// member, then one plain section, the parts of a section-designer section under one common name, a
+// polygon, or the two ends of a nonprismatic section; names end with "F<floor>" in a 2013 file under
+// the American codes (except plain rectangles and rigid members).
+std::vector<EtabsFrameSection> MemberSections(const EtabsModel& model, const SectionMember& member, const geSect& section);
+// The same for a beam (1), column (2) or brace (3) of the store, from its section record; a member
+// whose section does not resolve is described as 100 × 100.
+std::vector<EtabsFrameSection> MemberSections(const EtabsModel& model, int kind, const CPBar& member);
+// The encased steel of a rectangle or circle as section-designer parts (none without encased steel).
+std::vector<EtabsFrameSection> EncasedSteelParts(const EtabsModel& model, const SectionMember& member,
+                                                 const geSect& section);
+// Appends the corners of a regular polygon about its centre: radius D / 2, corner i at the angle
+// π / n − π / 2 + i × 2π / n.
+void PolygonCorners(std::vector<PlanPoint>& points, const geISOPolyShape& polygon);
+
+}  // namespace kvq::etabs

@@ -206,9 +206,13 @@ std::optional<geShape> geShape::CreateBy26Sect(int kind, const int block[kBlockS
     case 26:
       if (shape->family == Family::kPipe) return geShape(kShapePipe, {shape->h, shape->h - 2.0 * shape->tw});
       return OutlineShape(kind, geSteelShapeOutline(*shape), geSteelShapeTorsion(*shape));
-    case 9:
+    case 9: {
       if (shape->family != Family::kChannel || block[0] < 0) return std::nullopt;
-      return OutlineShape(kind, DoubleChannel(*shape, block[0]), 2.0 * geSteelShapeTorsion(*shape));
+      // The outline makes the properties; the gap stays as p1 for the double-channel view.
+      geShape made = OutlineShape(kind, DoubleChannel(*shape, block[0]), 2.0 * geSteelShapeTorsion(*shape));
+      made.SetValue(1, block[0]);
+      return made;
+    }
     case 10:
       if (shape->family != Family::kI && shape->family != Family::kH) return std::nullopt;
       return OutlineShape(kind, Cross(*shape), CrossTorsion(*shape));

@@ -200,7 +200,8 @@ TEST_F(E2kConcreteSectionsTest, ConcreteColumnsAndBeamsWithTheFirstFloorsGradesA
                          Section(L"CXX", L"Rectangular", L"C30", 500, 500, 1),
                          Section(L"B300X600C30", L"Concrete Rectangular", L"C30", 600, 300),
                          Section(L"B300X600C30", L"Concrete Rectangular", L"C30", 600, 300),
-                         Section(L"C500X500JXC30", L"Rectangular", L"C30", 500, 500)};
+                         Section(L"C500X500JXC30", L"Rectangular", L"C30", 500, 500),
+                         Section(L"B600X450300XTTXC30", L"POLYGON", L"C30", 600, 300, 3)};  // a polygon: none
   EXPECT_EQ(Concrete(),
             "\r\n$ CONCRETE SECTIONS\r\n"
             "CONCRETESECTION  \"C500X500JXC30\"  LONGBARMATERIAL \"HRB335\"  CONFINEBARMATERIAL \"HPB300\"  TYPE \"Column\"  "
