@@ -3,7 +3,7 @@
 #include "export/etabs/EtabsNodes.h"
 #include "export/etabs/EtabsReading.h"
 #include "model/DataStore.h"
-#include "specrecords/DefinitionStorage.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <cmath>
