@@ -15,72 +15,58 @@ struct MaterialLines {
   bool etabs92;
   bool withMass;
 
-  void Steel(const EtabsMaterial& m) const {
+  // The lines both steel and concrete have: the isotropic properties with the mass and weight (or
+  // none), each kind with its type word and its thermal coefficient in ETABS 9.2.
+  void Isotropic(const EtabsMaterial& m, const wchar_t* type, const wchar_t* thermal92) const {
     const wchar_t* name = m.name.c_str();
     const double e = m.e, nu = m.nu;
     if (etabs92) {
       if (withMass)
-        file.Print(L"MATERIAL  \"%s\"  M %.11f  W %.11f  TYPE \"ISOTROPIC\"  E %.0f  U %.2f  A 1.20000004244503E-05\n",
-                   name, Mass(m), Weight(m), e, nu);
+        file.Print(L"MATERIAL  \"%s\"  M %.11f  W %.11f  TYPE \"ISOTROPIC\"  E %.0f  U %.2f  A %s\n", name, Mass(m), Weight(m),
+                   e, nu, thermal92);
       else
-        file.Print(L"MATERIAL  \"%s\"  M 0  W 0  TYPE \"ISOTROPIC\"  E %.0f  U %.2f  A 1.20000004244503E-05\n", name, e,
-                   nu);
-      file.Print(L"MATERIAL  \"%s\"  DESIGNTYPE \"STEEL\" FY %.0f FU %.0f PRICE .001\n", name,
-                 static_cast<double>(m.fy), static_cast<double>(m.fu));
+        file.Print(L"MATERIAL  \"%s\"  M 0  W 0  TYPE \"ISOTROPIC\"  E %.0f  U %.2f  A %s\n", name, e, nu, thermal92);
       return;
     }
     if (withMass)
-      file.Print(L"MATERIAL  \"%s\"  TYPE \"STEEL\" WEIGHTPERVOLUME  %.11f\n", name, Weight(m));
+      file.Print(L"MATERIAL  \"%s\"  TYPE \"%s\" WEIGHTPERVOLUME  %.11f\n", name, type, Weight(m));
     else
-      file.Print(L"MATERIAL  \"%s\"  TYPE \"STEEL\" WEIGHTPERVOLUME  0\n", name);
+      file.Print(L"MATERIAL  \"%s\"  TYPE \"%s\" WEIGHTPERVOLUME  0\n", name, type);
     file.Print(L"MATERIAL  \"%s\"  SYMTYPE \"ISOTROPIC\"  E %.0f  U %.2f  A 1.20000004244503E-05\n", name, e, nu);
+  }
+
+  void Steel(const EtabsMaterial& m) const {
+    Isotropic(m, L"STEEL", L"1.20000004244503E-05");
+    const wchar_t* name = m.name.c_str();
+    const double fy = m.fy, fu = m.fu;
+    if (etabs92) {
+      file.Print(L"MATERIAL  \"%s\"  DESIGNTYPE \"STEEL\" FY %.0f FU %.0f PRICE .001\n", name, fy, fu);
+      return;
+    }
     const float expected = m.fy + 40.0f;
-    file.Print(L"MATERIAL  \"%s\"  FY %.0f  FU %.0f  FYE %.0f  FUE %.0f\n", name, static_cast<double>(m.fy),
-               static_cast<double>(m.fu), static_cast<double>(expected), static_cast<double>(expected) * 1.6);
+    file.Print(L"MATERIAL  \"%s\"  FY %.0f  FU %.0f  FYE %.0f  FUE %.0f\n", name, fy, fu, static_cast<double>(expected),
+               static_cast<double>(expected) * 1.6);
   }
 
   void Concrete(const EtabsMaterial& m) const {
-    const wchar_t* name = m.name.c_str();
-    const double e = m.e, nu = m.nu;
-    if (etabs92) {
-      if (withMass)
-        file.Print(L"MATERIAL  \"%s\"  M %.11f  W %.11f  TYPE \"ISOTROPIC\"  E %.0f  U %.2f  A 9.99999974737875E-06\n",
-                   name, Mass(m), Weight(m), e, nu);
-      else
-        file.Print(L"MATERIAL  \"%s\"  M 0  W 0  TYPE \"ISOTROPIC\"  E %.0f  U %.2f  A 9.99999974737875E-06\n", name, e,
-                   nu);
-      file.Print(L"MATERIAL  \"%s\"  DESIGNTYPE \"CONCRETE\" FY 235 FC %.0f FYS 235\n", name,
-                 static_cast<double>(m.strength));
-      return;
-    }
-    if (withMass)
-      file.Print(L"MATERIAL  \"%s\"  TYPE \"CONCRETE\" WEIGHTPERVOLUME  %.11f\n", name, Weight(m));
+    Isotropic(m, L"CONCRETE", L"9.99999974737875E-06");
+    const double strength = m.strength;
+    if (etabs92)
+      file.Print(L"MATERIAL  \"%s\"  DESIGNTYPE \"CONCRETE\" FY 235 FC %.0f FYS 235\n", m.name.c_str(), strength);
     else
-      file.Print(L"MATERIAL  \"%s\"  TYPE \"CONCRETE\" WEIGHTPERVOLUME  0\n", name);
-    file.Print(L"MATERIAL  \"%s\"  SYMTYPE \"ISOTROPIC\"  E %.0f  U %.2f  A 1.20000004244503E-05\n", name, e, nu);
-    file.Print(L"MATERIAL  \"%s\"  FC %.0f\n", name, static_cast<double>(m.strength));
+      file.Print(L"MATERIAL  \"%s\"  FC %.0f\n", m.name.c_str(), strength);
   }
 
-  void Rigid() const {
+  // The fixed lines of the rigid and virtual-beam placeholders: weightless, of the modulus given.
+  void Placeholder(const wchar_t* name, const wchar_t* modulus) const {
     if (etabs92) {
-      file.Print(L"MATERIAL  \"RIGID\"  M %d  W %d  TYPE \"ISOTROPIC\"  E %G  U %d  A %d\n", 0, 0, 2.8e13, 0, 0);
-      file.Write(L"MATERIAL  \"RIGID\"  DESIGNTYPE \"OTHER\"\n");
+      file.Print(L"MATERIAL  \"%s\"  M 0  W 0  TYPE \"ISOTROPIC\"  E %s  U 0  A 0\n", name, modulus);
+      file.Print(L"MATERIAL  \"%s\"  DESIGNTYPE \"OTHER\"\n", name);
       return;
     }
-    file.Write(L"MATERIAL  \"RIGID\"    TYPE \"OTHER\"    WEIGHTPERVOLUME 0\n");
-    file.Write(L"MATERIAL  \"RIGID\"    SYMTYPE \"Isotropic\"  E 2.8E+13  U 0  A 0\n");
-    file.Write(L"MATERIAL  \"RIGID\"  DESIGNTYPE \"OTHER\" \n");
-  }
-
-  void VirtualBeam() const {
-    if (etabs92) {
-      file.Print(L"MATERIAL  \"VBEAM\"  M %d  W %d  TYPE \"ISOTROPIC\"  E %d  U %d  A %d\n", 0, 0, 1, 0, 0);
-      file.Write(L"MATERIAL  \"VBEAM\"  DESIGNTYPE \"OTHER\"\n");
-      return;
-    }
-    file.Write(L"MATERIAL  \"VBEAM\"    TYPE \"OTHER\"    WEIGHTPERVOLUME 0\n");
-    file.Write(L"MATERIAL  \"VBEAM\"    SYMTYPE \"Isotropic\"  E 1  U 0  A 0\n");
-    file.Write(L"MATERIAL  \"VBEAM\"  DESIGNTYPE \"OTHER\" \n");
+    file.Print(L"MATERIAL  \"%s\"    TYPE \"OTHER\"    WEIGHTPERVOLUME 0\n", name);
+    file.Print(L"MATERIAL  \"%s\"    SYMTYPE \"Isotropic\"  E %s  U 0  A 0\n", name, modulus);
+    file.Print(L"MATERIAL  \"%s\"  DESIGNTYPE \"OTHER\" \n", name);
   }
 
   // Mass per volume, t/mm³, and weight per volume, N/mm³ (a single-precision quotient).
@@ -98,8 +84,8 @@ void WriteMaterials(E2kOutput& out, bool withMass) {
     switch (material.name.empty() ? L'\0' : material.name[0]) {
       case L'Q': case L'S': case L'A': lines.Steel(material); break;
       case L'C': case L'G': lines.Concrete(material); break;
-      case L'R': lines.Rigid(); break;
-      case L'V': lines.VirtualBeam(); break;
+      case L'R': lines.Placeholder(L"RIGID", L"2.8E+13"); break;
+      case L'V': lines.Placeholder(L"VBEAM", L"1"); break;
       default: break;
     }
   }

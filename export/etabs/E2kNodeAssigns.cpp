@@ -74,18 +74,19 @@ class PointAssigns {
     const std::wstring& story = node_.floor == 0 ? StoryName(model_, -1, node_.tower) : story_;
     if ((node_.kind == 1 || node_.kind == 3) && node_.hasLinkProp == 0)
       out_.file.Print(L"POINTASSIGN  \"%d\"  \"%s\" RESTRAINT \"UX UY UZ RX RY RZ\"%s\n", point_, story.c_str(),
-                      SpringText().c_str());
+                      SpringText(story).c_str());
     if (node_.hasLinkProp != 0) WriteLink(story);
   }
 
  private:
   bool Etabs92() const { return model_.options.version == 0; }
 
-  std::wstring SpringText() const {
+  // The spring of the point on the story of the line it ends (the base's for a support on it).
+  std::wstring SpringText(const std::wstring& story) const {
     if (spring_ == nullptr) return L"";
     if (!Etabs92())
       return kvq::FormatWide(L"\nPOINTASSIGN  \"%d\"  \"%s\"  SPRINGPROP \"PSpr%d\"  USERJOINT  \"Yes\"", point_,
-                             story_.c_str(), node_.springIndex + 1);
+                             story.c_str(), node_.springIndex + 1);
     const auto& s = *spring_;
     return kvq::FormatWide(L" SPUX %.0f SPUY %.0f SPUZ %.0f SPRX %.0f SPRY %.0f SPRZ %.0f", s[0], s[1], s[2], s[3], s[4],
                            s[5]);
@@ -116,9 +117,9 @@ class PointAssigns {
   void WriteSpringAlone(const wchar_t* gap) {
     if (spring_ == nullptr) return;
     if (Etabs92())
-      out_.file.Print(L"%s%s%s\n", Head().c_str(), gap, SpringText().c_str());
+      out_.file.Print(L"%s%s%s\n", Head().c_str(), gap, SpringText(story_).c_str());
     else
-      out_.file.Print(L"%s\n", SpringText().c_str() + 1);
+      out_.file.Print(L"%s\n", SpringText(story_).c_str() + 1);
   }
 
   void WriteDiaphragmAndMass() {
@@ -126,7 +127,7 @@ class PointAssigns {
     if (diaphragm < 0) {
       const int* number = DiaphragmOf(node_.id);
       if (number != nullptr)
-        out_.file.Print(L"%s DIAPH \"D%d\"%s\n", Head().c_str(), *number, SpringText().c_str());
+        out_.file.Print(L"%s DIAPH \"D%d\"%s\n", Head().c_str(), *number, SpringText(story_).c_str());
       else
         WriteSpringAlone(L" ");
       return;
@@ -134,11 +135,11 @@ class PointAssigns {
     if (diaphragm > 0) {
       const int* number = DiaphragmOf(diaphragm);
       const std::wstring head = number ? Head() + kvq::FormatWide(L" DIAPH \"D%d\" ", *number) : Head();
-      out_.file.Print(L"%s%s%s\n", head.c_str(), MassText().c_str(), SpringText().c_str());
+      out_.file.Print(L"%s%s%s\n", head.c_str(), MassText().c_str(), SpringText(story_).c_str());
       return;
     }
     if (node_.forcedRigidFloor != -1 && node_.mass > 0.0001f)
-      out_.file.Print(L"%s%s%s\n", Head().c_str(), MassText().c_str(), SpringText().c_str());
+      out_.file.Print(L"%s%s%s\n", Head().c_str(), MassText().c_str(), SpringText(story_).c_str());
     else
       WriteSpringAlone(node_.forcedRigidFloor != -1 ? L" " : L"  ");
   }

@@ -125,6 +125,8 @@ TEST_F(E2kPointAssignsTest, EachKindOfPointInBothVersions) {
   const char* spring2013 = "POINTASSIGN  \"7\"  \"STORY1\"  SPRINGPROP \"PSpr1\"  USERJOINT  \"Yes\"\r\n";
   NodeRec supported = OnFloor(0);
   supported.kind = 1;
+  NodeRec sprung = supported;
+  sprung.springIndex = 0;  // a share of a basement floor's spring
   NodeRec isolated = supported;
   isolated.hasLinkProp = 1;
   isolated.linkPropId = 1;
@@ -155,6 +157,9 @@ TEST_F(E2kPointAssignsTest, EachKindOfPointInBothVersions) {
        std::string("POINTASSIGN  \"7\"  \"STORY1\"  ") + spring92 + "\r\n"},
       {"a support on the base", 1, 0, 60401, supported,
        "POINTASSIGN  \"7\"  \"BASE\" RESTRAINT \"UX UY UZ RX RY RZ\"\r\n"},
+      {"a support on the base with its spring property", 1, 0, 60401, sprung,
+       "POINTASSIGN  \"7\"  \"BASE\" RESTRAINT \"UX UY UZ RX RY RZ\"\r\n"
+       "POINTASSIGN  \"7\"  \"BASE\"  SPRINGPROP \"PSpr1\"  USERJOINT  \"Yes\"\r\n"},
       {"an isolator under a support", 0, 0, 60401, isolated,
        "POINTASSIGN  \"7\"  \"BASE\" LINKPROP \"ISOLATOR11\"\r\nPOINTASSIGN  \"7\"  \"BASE\" LINKPROP \"GAP1\"\r\n"},
   };
