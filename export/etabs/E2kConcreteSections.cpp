@@ -29,7 +29,7 @@ struct RebarGradeRow {
   const wchar_t* name;
 };
 constexpr RebarGradeRow kRebarGrades[] = {
-    {6, 81101, L"HPB235"},   {1, 81102, L"HPB300"},   {2, 81103, L"HRB335"},  {0, 81104, L"HRB400"},
+    {6, 81101, L"HPB235"},   {1, 81102, L"HPB300"},   {2, 81103, L"HRB335"},  {3, 81104, L"HRB400"},
     {4, 81105, L"HRB500"},   {5, 81106, L"CRB550"},   {7, 81107, L"HTRB600"}, {8, 81108, L"HTRB630"},
     {9, 81109, L"CRB600H"},  {51, 81152, L"EUB400"},  {52, 81153, L"EUB500"}, {53, 81154, L"EUB600"},
     {54, 81175, L"USG40"},   {55, 81176, L"USG60"},   {56, 81177, L"USG75"},
@@ -160,7 +160,7 @@ void WritePolygon(kvq::exporter::ExportTextFile& file, const std::wstring& sd, c
 
 int RebarGradeCode(int hostType) {
   for (const RebarGradeRow& row : kRebarGrades)
-    if (row.hostType == hostType && row.code != kDefaultGradeCode) return row.code;
+    if (row.hostType == hostType) return row.code;
   return kDefaultGradeCode;
 }
 
