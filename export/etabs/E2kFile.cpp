@@ -65,7 +65,7 @@ void WriteLogAndEnd(E2kOutput& out) {
 
 bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType) {
   const std::wstring path = E2kFilePath(modelType);
-  kvq::exporter::ExportTextFile file(kvq::ToFsPath(path));
+  kvq::exporter::ExportTextFile file(kvq::ToFsPath(path), kE2kNumberForm);
   WriteE2kHead(file, path, model.options.version);
   progress.Report(80, EtabsStage::kWriting);
   E2kOutput out{model, file, modelType};

@@ -13,6 +13,9 @@ namespace kvq::etabs {
 // The folder of the files beside the project.
 inline constexpr wchar_t kE2kFolder[] = L"Etabs文件";
 
+// Numbers of the file in e and g notation carry a two-digit exponent (2.8e+13).
+inline constexpr kvq::exporter::ExportNumberForm kE2kNumberForm{false};
+
 // The model types of the dialog: 1 basic, 2 coupling-beam stiffness reduction, 3 forced rigid floor.
 // The type of a model code: the highest digit set wins; 0 when none is set.
 int ModelTypeOf(int modelCode);
@@ -57,6 +60,8 @@ void WriteGrids(E2kOutput& out);
 void WriteDiaphragms(E2kOutput& out);
 void WriteMaterialsWithMass(E2kOutput& out);
 void WriteMaterialsWithoutMass(E2kOutput& out);
+// The fifteen reinforcement grades, which both material writers end with.
+void WriteRebarMaterials(E2kOutput& out);
 void WriteFrameSections(E2kOutput& out);
 void WriteNonprismaticSections(E2kOutput& out);
 void WriteRebarDefinitions(E2kOutput& out);

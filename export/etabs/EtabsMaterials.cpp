@@ -13,9 +13,6 @@ namespace kvq::etabs {
 
 namespace {
 
-// The steel unit weight, kN/m³.
-constexpr int kParameterSteelUnitWeight = 803;
-
 struct SteelGradeRow {
   int code;
   const wchar_t* name;

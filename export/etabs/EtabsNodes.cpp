@@ -23,7 +23,6 @@ constexpr int kParameterRigidFloors = 606;          // 1: every floor rigid
 constexpr int kParameterBasementRigidFloors = 638;  // non-zero: basement floors rigid
 constexpr int kForcedRigidFloorModel = 3;
 constexpr double kTieStiffness = 2.8e13;             // N/mm of a restrained direction
-constexpr double kRotationalScale = 1.0e6;           // N·mm/rad of the rotations from the same values
 constexpr double kDegreesPerRadian = 57.29578;
 // A node within this many mm of its story's level lies on it.
 constexpr int kOnLevel = 10;
@@ -119,9 +118,7 @@ NodeRec ReadNode(const EtabsModel& model, int modelType, const CPJD& node, const
   rec.x = at.x;
   rec.y = at.y;
   rec.z = at.z;
-  const float liveFactor = kvqGetPvel(kParameterLiveMassFactor)->Float();
-  rec.mass = (node.liveTotal * liveFactor + node.deadTotal) * 0.1f;
-  if (rec.mass < 0 || node.rigidFloor < 0) rec.mass = 0;
+  rec.mass = NodeMass(node);
   const auto story = model.floorStory.find(node.floor);
   rec.floor = story == model.floorStory.end() ? 0 : story->second;
   rec.tower = node.tower;
@@ -301,6 +298,12 @@ int AddExtraNode(EtabsModel& model, NodeRec& rec) {
   model.usedNodes.try_emplace(rec.id, rec);
   model.addedNodes.push_back(rec);
   return rec.id;
+}
+
+float NodeMass(const CPJD& node) {
+  const float liveFactor = kvqGetPvel(kParameterLiveMassFactor)->Float();
+  const float mass = (node.liveTotal * liveFactor + node.deadTotal) * 0.1f;
+  return mass < 0 || node.rigidFloor < 0 ? 0.0f : mass;
 }
 
 int PointOfNode(const EtabsModel& model, int node) {

@@ -5,7 +5,12 @@
 
 #include <array>
 
+class CPJD;
+
 namespace kvq::etabs {
+
+// The model's rotational tie and spring values times this give N·mm/rad.
+constexpr double kRotationalScale = 1.0e6;
 
 using Vector3 = std::array<float, 3>;
 // The global X, Y and Z directions in a link's local axes 1, 2, 3.
@@ -26,6 +31,10 @@ int FindOrAddLinkProp(EtabsModel& model, const LinkPropRec& rec);
 // next running number of its floor and is added to the nodes and the used nodes. The number is
 // written into rec too.
 int AddExtraNode(EtabsModel& model, NodeRec& rec);
+
+// A node's lumped mass in tonnes: (live total × parameter 309 + dead total) × 0.1; 0 when that is
+// negative or the node carries no mass (a negative rigid-floor reference).
+float NodeMass(const CPJD& node);
 
 // The ETABS point of a node; 0 when it has none.
 int PointOfNode(const EtabsModel& model, int node);

@@ -8,6 +8,9 @@ class CPDataSS;
 
 namespace kvq::etabs {
 
+// The analysis parameter of the steel unit weight, kN/m³.
+constexpr int kParameterSteelUnitWeight = 803;
+
 // Fills the model from the store for the model type (1, 2 or 3), reporting 0 to 80 per cent.
 void ReadModelForE2k(EtabsModel& model, EtabsProgress& progress, int modelType, const CPDataSS& store);
 

@@ -81,6 +81,10 @@ int kvqGetBZCHeight(int n, int* height) {
   return floor ? 1 : 0;
 }
 
+void kvqGetKjb(int* count) {
+  if (count) *count = static_cast<int>(State().model.standardFloors.size());
+}
+
 int kvqBzcByZrc(int n, int* standardFloor) {
   const auto& naturals = State().model.naturalFloors;
   bool known = n >= 1 && static_cast<std::size_t>(n) <= naturals.size();

@@ -29,6 +29,8 @@ void kvqGetLayer(LayerTables* tables);
 // The host id of standard floor n (negative for a spatial floor). 1 when the floor exists.
 int kvqGetBzcId(int n, int* id);
 int kvqGetBZCHeight(int n, int* height);
+// The number of standard floors.
+void kvqGetKjb(int* count);
 // The standard floor of natural floor n.
 int kvqBzcByZrc(int n, int* standardFloor);
 // The host's distance tolerance, mm.

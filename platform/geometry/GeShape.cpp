@@ -206,7 +206,7 @@ std::optional<geShape> geShape::CreateBy26Sect(int kind, const int block[kBlockS
     case 26:
       if (shape->family == Family::kPipe) return geShape(kShapePipe, {shape->h, shape->h - 2.0 * shape->tw});
       return OutlineShape(kind, geSteelShapeOutline(*shape), geSteelShapeTorsion(*shape));
-    case 9:
+    case 9: {
       if (shape->family != Family::kChannel || block[0] < 0) return std::nullopt;
       {
         geShape twin = OutlineShape(kind, DoubleChannel(*shape, block[0]), 2.0 * geSteelShapeTorsion(*shape));

@@ -3,6 +3,7 @@
 #include "geometry/SteelShapes.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -141,4 +142,94 @@ std::optional<geBoxShape> geVariableBoxEnd(const geSect& section, int end) {
   if (kind != kShapeBox && kind != kShapeVariableBox) return std::nullopt;
   const double h = kind == kShapeVariableBox && end == 1 ? s.Value(7) : s.Value(2);
   return geBoxShape{h, s.Value(1), s.Value(3), s.Value(4), s.Value(6)};
+}
+
+std::optional<geCornerFlangedShape> geCornerFlangesOf(const geSect& section) {
+  const geShape& s = section.Shape();
+  geCornerFlangedShape view;
+  switch (section.ShapeType()) {
+    case kShapeChannel:  // web on the left, both flanges reaching right
+      view = {s.Value(2), section.B(), s.Value(1), {}};
+      view.flanges[1] = {s.Value(3), s.Value(4)};
+      view.flanges[3] = {s.Value(5), s.Value(6)};
+      return view;
+    case kShapeAngle: {  // a negative height puts the leg at the top, a negative width reaches left
+      view = {std::fabs(s.Value(2)), std::fabs(s.Value(3)), s.Value(1), {}};
+      const std::size_t corner = (s.Value(2) < 0 ? 0u : 2u) + (s.Value(3) < 0 ? 0u : 1u);
+      view.flanges[corner] = {std::fabs(s.Value(3)) - s.Value(1), s.Value(4)};
+      return view;
+    }
+    case kShapeT: {  // a negative height puts the flange at the bottom
+      view = {std::fabs(s.Value(2)), s.Value(3), s.Value(1), {}};
+      const geFlangePlate half{(s.Value(3) - s.Value(1)) / 2.0, s.Value(4)};
+      const std::size_t first = s.Value(2) < 0 ? 2u : 0u;
+      view.flanges[first] = view.flanges[first + 1] = half;
+      return view;
+    }
+    case kShapeZ:  // p1 web, p2 height, p3/p4 top flange reaching left, p5/p6 bottom flange reaching right
+      view = {s.Value(2), s.Value(1) + s.Value(3) + s.Value(5), s.Value(1), {}};
+      view.flanges[0] = {s.Value(3), s.Value(4)};
+      view.flanges[3] = {s.Value(5), s.Value(6)};
+      return view;
+    case kShapeRolled: {
+      const geSteelShape* rolled = RolledShapeOf(section);
+      if (rolled == nullptr) return std::nullopt;
+      using Family = geSteelShape::Family;
+      view = {rolled->h, rolled->b, rolled->tw, {}};
+      if (rolled->family == Family::kChannel) {
+        view.flanges[1] = view.flanges[3] = {rolled->b - rolled->tw, rolled->tf};
+      } else if (rolled->family == Family::kAngle) {
+        view.flanges[3] = {rolled->b - rolled->tw, rolled->tw};
+      } else if (rolled->family == Family::kT) {
+        view.flanges[0] = view.flanges[1] = {(rolled->b - rolled->tw) / 2.0, rolled->tf};
+      } else {
+        return std::nullopt;
+      }
+      return view;
+    }
+    default: return std::nullopt;
+  }
+}
+
+double geISOPolyShape::Edge() const {
+  return sides > 0 ? diameter * std::sin(std::numbers::pi / static_cast<double>(sides)) : 0.0;
+}
+
+std::optional<geISOPolyShape> geISOPolyShapeOf(const geSect& section) {
+  if (section.ShapeType() != kShapeRegularPolygon) return std::nullopt;
+  return geISOPolyShape{static_cast<int>(section.Shape().Value(1)), section.Shape().Value(2)};
+}
+
+std::optional<geTrapezoidShape> geTrapezoidShapeOf(const geSect& section) {
+  const geShape& s = section.Shape();
+  if (section.ShapeType() != kShapeTrapezoid) return std::nullopt;
+  return geTrapezoidShape{s.Value(2), s.Value(1), {s.Value(3), s.Value(4), s.Value(5), s.Value(6)}};
+}
+
+std::optional<geXShape> geXShapeOf(const geSect& section) {
+  const geShape& s = section.Shape();
+  if (section.ShapeType() != kShapeCross) return std::nullopt;
+  // Kind 6 is a symmetric cross: p1 width, p2 height, p3 horizontal and p4 vertical thickness.
+  const double reach = (s.Value(1) - s.Value(4)) / 2.0;
+  return geXShape{s.Value(2), s.Value(1), s.Value(4), s.Value(3), reach, (s.Value(2) - s.Value(3)) / 2.0, reach};
+}
+
+std::optional<geBoxShape> geFilledBoxShapeOf(const geSect& section) {
+  const geShape& s = section.Shape();
+  if (section.ShapeType() != kShapeFilledBox) return std::nullopt;
+  // p1 width, p2 height, p3 side wall, p4 top and bottom wall.
+  return geBoxShape{s.Value(2), s.Value(1), s.Value(3), s.Value(4), s.Value(4)};
+}
+
+int geEncasedSteelCode(const geSect& section) {
+  switch (section.ShapeType()) {
+    case kShapeRectEncasedI:
+    case kShapeCircleEncasedI: return 1;
+    case kShapeRectEncasedCross:
+    case kShapeRectEncasedUnequalCross: return 2;
+    case kShapeRectEncasedBox: return 3;
+    case kShapeRectEncasedPipe:
+    case kShapeCircleEncasedPipe: return 4;
+    default: return 0;
+  }
 }

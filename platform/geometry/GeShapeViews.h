@@ -4,17 +4,22 @@
 // value layout. Each view answers none when the section is not of that family. Values in mm.
 #include "geometry/GeSect.h"
 
+#include <array>
 #include <optional>
 
 // Kinds the kit holds values of but computes no properties for (layouts in docs/geometry.md).
 enum geViewOnlyKind : int {
+  kShapeRegularPolygon = 4,
   kShapeDoubleChannel = 9,
+  kShapeTrapezoid = 11,
+  kShapeZ = 22,
   kShapeCrossOfH = 10,
   kShapeRectEncasedCross = 15,
   kShapeVariableBox = 23,
   kShapeRolled = 26,
   kShapeRectEncasedUnequalCross = 101,
   kShapeCircleEncasedI = 103,
+  kShapeFilledBox = 105,
 };
 
 // One flange: its reach beyond the web on each side and its thickness. A flange of thickness 0 is
@@ -91,3 +96,56 @@ std::optional<geBoxShape> geEncasedBoxShapeOf(const geSect& section);
 std::optional<geRingShape> geEncasedRingShapeOf(const geSect& section);
 // A variable box (kind 23) at its first (0) or second (1) end.
 std::optional<geBoxShape> geVariableBoxEnd(const geSect& section, int end);
+
+// A web with flanges at its four corners, each reaching away from the web: 0 top left, 1 top right,
+// 2 bottom left, 3 bottom right. A flange's H2 at a height is its thickness measured there; the
+// kit's flanges are plates of constant thickness.
+struct geFlangePlate {
+  double outstand = 0.0;
+  double thickness = 0.0;
+  double H2(double /*at*/) const { return thickness; }
+};
+struct geCornerFlangedShape {
+  double h = 0.0;
+  double b = 0.0;
+  double webThickness = 0.0;
+  std::array<geFlangePlate, 4> flanges{};
+};
+// Channels (kind 5, a rolled channel), angles (kind 28, a rolled angle), tees (kind 29, a rolled
+// T) and Z shapes (kind 22) as a web and corner flanges.
+std::optional<geCornerFlangedShape> geCornerFlangesOf(const geSect& section);
+
+// A regular polygon (kind 4): the number of sides and the circumscribed diameter; the edge length
+// follows from them.
+struct geISOPolyShape {
+  int sides = 0;
+  double diameter = 0.0;
+  double Edge() const;
+};
+std::optional<geISOPolyShape> geISOPolyShapeOf(const geSect& section);
+
+// A trapezoid (kind 11): height, core width and the widths e0 … e3 of its four flanges (0 top left,
+// 1 top right, 2 bottom left, 3 bottom right) beyond the core.
+struct geTrapezoidShape {
+  double h = 0.0;
+  double core = 0.0;
+  std::array<double, 4> e{};
+};
+std::optional<geTrapezoidShape> geTrapezoidShapeOf(const geSect& section);
+
+// A cross of two plates (kind 6): height and width, the vertical plate's thickness t1, the
+// horizontal plate's thickness t2, the horizontal plate's reach right (e1) and left (e3) of the
+// vertical plate and the distance e2 from the top down to the horizontal plate.
+struct geXShape {
+  double h = 0.0;
+  double b = 0.0;
+  double t1 = 0.0, t2 = 0.0, e1 = 0.0, e2 = 0.0, e3 = 0.0;
+};
+std::optional<geXShape> geXShapeOf(const geSect& section);
+
+// The steel tube of a concrete-filled rectangular tube (kind 105).
+std::optional<geBoxShape> geFilledBoxShapeOf(const geSect& section);
+
+// The kind of a composite section's encased steel: 1 an I (kinds 13, 103), 2 a cross of two I
+// shapes (15, 101), 3 a box (14), 4 a pipe (102, 104); 0 for a section without encased steel.
+int geEncasedSteelCode(const geSect& section);

@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the strings of the ETABS exporter (42850-42899).
+// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249).
 constexpr unsigned int kStrEtabsNoModelChosen = 42850;
 constexpr unsigned int kStrEtabsNoCaseChosen = 42851;
 constexpr unsigned int kStrEtabsCaption = 42852;
@@ -42,3 +42,5 @@ constexpr unsigned int kStrEtabsHelpWallMesh = 42884;
 constexpr unsigned int kStrEtabsHelpSlabMesh = 42885;
 constexpr unsigned int kStrEtabsHelpArcSegment = 42886;
 constexpr unsigned int kStrEtabsHelpBasicModel = 42887;
+// A node whose rigid floor has no diaphragm: the node, the floor's master node.
+constexpr unsigned int kStrEtabsDiaphragmMissing = 43200;

@@ -63,5 +63,6 @@ const kvq::res::StringTableFragment kEtabsStrings{
      L"程序将自动根据PI/12对弧形墙段进行剖分。",
      nullptr},
     {kStrEtabsHelpBasicModel, L"主要用于静荷载工况分析。", nullptr},
+    {kStrEtabsDiaphragmMissing, L"ETABS: 节点%d所在刚性楼板(主节点%d)没有刚性隔板,该点不指定隔板。", nullptr},
 };
 }  // namespace

@@ -1,6 +1,7 @@
 // The geometric sections of the .e2k file: stories plain and per tower, grids, diaphragms, points,
 // and the story names; a file holding them passes the checker.
 #include "E2kCheck.h"
+#include "E2kWritten.h"
 #include "E2kReader.h"
 #include "TempFolder.h"
 #include "export/etabs/E2kFile.h"
@@ -31,16 +32,9 @@ void PutStories(EtabsModel& model, const std::vector<int>& heights, const std::v
   }
 }
 
-// What a writer writes, as the file's bytes.
 template <class Writer>
 std::string Written(EtabsModel& model, Writer write) {
-  kvqtest::TempFolder folder;
-  const std::filesystem::path path = folder / "part.e2k";
-  kvq::exporter::ExportTextFile file(path);
-  E2kOutput out{model, file, 1};
-  write(out);
-  EXPECT_TRUE(file.Commit());
-  return kvqtest::ReadBytes(path);
+  return kvqtest::E2kWritten(model, write);
 }
 
 TEST(E2kStories, PlainStoriesFromTheTopDownToTheBase) {

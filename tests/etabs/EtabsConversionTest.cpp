@@ -1,10 +1,11 @@
 // A whole conversion of the two-storey frame: the stories, diaphragms and points it reads and
-// writes, its masses, and a file the checker finds nothing in.
+// writes, its masses, a spring and an isolator, and a file the checker finds nothing in.
 #include "E2kCheck.h"
 #include "E2kReader.h"
 #include "ExportStoreFactory.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
+#include "specrecords/SpecialDefinitions.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/EtabsReading.h"
 #include "host/Project.h"
@@ -20,6 +21,18 @@ class EtabsConversionTest : public ::testing::Test {
     kvqtest::InstallHostStoreys(kvqtest::TwoStoreyFrame::HostStoreys(), project.path());
     kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
     kvqSetPvel(309, 0.5f);
+    kvqSetPvel(604, 60401);
+    // A spring on the master node of floor 2 (which carries no mass) and an isolator under a column
+    // base.
+    builder.Store().nodeSprings[kvqtest::StoreId(2, kvqtest::TwoStoreyFrame::kMasterNumber)] = {500, 500, 0, 0, 0, 0};
+    SpecialDefine::SNLProp isolator;
+    isolator.linkType = 3;
+    isolator.dofActive = {1, 1, 0, 0, 0, 0};
+    isolator.ke = {2000, 1500, 0, 0, 0, 0};
+    isolator.k = {3000, 800, 0, 0, 0, 0};
+    isolator.p2 = {100, 0.2f, 0, 0, 0, 0};
+    isolator.p3 = {0, 0.1f, 0, 0, 0, 0};
+    builder.Store().nodeLinks.Put(kvqtest::StoreId(0, 2), isolator);
   }
   kvqtest::TempFolder project{true};
   kvqtest::AnalysisStoreBuilder builder;
@@ -39,7 +52,7 @@ TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten
     for (const auto& [id, node] : model.allNodes)
       if (node.floor > 0) mass += node.mass;
     EXPECT_FLOAT_EQ(mass, 4 * 13.55f + 4 * 9.0f) << "(30 × 0.5 + 120.5) × 0.1 and (20 × 0.5 + 80) × 0.1";
-    EXPECT_EQ(model.nodePoint.size(), 12u);
+    EXPECT_EQ(model.nodePoint.size(), 13u) << "the twelve nodes of the members and the master node with its spring";
 
     ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
     const std::filesystem::path file = project.path() / "Etabs文件" / "基本模型.e2k";
@@ -57,10 +70,20 @@ TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten
         "\r\n$ POINT COORDINATES\r\n"
         "POINT \"1\"  0 0\r\n"
         "POINT \"4\"  0 4500\r\n"
+        "POINT \"5\"  3000 2250\r\n"
         "POINT \"2\"  6000 0\r\n"
         "POINT \"3\"  6000 4500\r\n";
     EXPECT_NE(bytes.find(points), std::string::npos) << version;
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(kvqtest::e2k::ReadE2k(bytes)))
+    // The masses of the point assigns total the store's above the base, to their four decimals.
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+    double written = 0;
+    for (const kvqtest::e2k::E2kLine* line : read.Lines("POINTASSIGN"))
+      if (const auto value = line->ValueAfter("MASSUXUY")) written += std::stod(*value);
+    EXPECT_NEAR(written, 4 * 13.55 + 4 * 9.0, 4 * 0.00005) << version;
+    EXPECT_EQ(read.Lines("POINTSPRING").size(), version == 0 ? 0u : 1u);
+    EXPECT_NE(bytes.find(version == 0 ? "\"STORY2\" DIAPH \"D2\" SPUX 500 SPUY 500 SPUZ 0" : "SPRINGPROP \"PSpr1\""), std::string::npos);
+    EXPECT_NE(bytes.find("LINKPROP \"GAP1\""), std::string::npos);
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
       ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
   }
 }

@@ -85,4 +85,71 @@ TEST_F(ShapeViews, AViewOfAnotherFamilyIsNone) {
   EXPECT_FALSE(geEncasedHShapeOf(TestSection(14, {700, 700, 400, 380, 20, 25})));
 }
 
+TEST_F(ShapeViews, CornerFlangesOfChannelsAnglesTeesAndZShapes) {
+  struct Case {
+    const char* what;
+    geSect section;
+    double h, b, web;
+    std::array<std::array<double, 2>, 4> flanges;  // outstand, thickness: top left, top right, bottom left, bottom right
+  };
+  const Case cases[] = {
+      {"channel", TestSection(5, {8, 200, 75, 11, 60, 10}), 200, 83, 8, {{{0, 0}, {75, 11}, {0, 0}, {60, 10}}}},
+      {"angle", TestSection(28, {10, 100, 80, 8}), 100, 80, 10, {{{0, 0}, {0, 0}, {0, 0}, {70, 8}}}},
+      {"angle reaching left", TestSection(28, {10, 100, -80, 8}), 100, 80, 10, {{{0, 0}, {0, 0}, {70, 8}, {0, 0}}}},
+      {"angle upside down", TestSection(28, {10, -100, 80, 8}), 100, 80, 10, {{{0, 0}, {70, 8}, {0, 0}, {0, 0}}}},
+      {"tee", TestSection(29, {12, 300, 200, 15}), 300, 200, 12, {{{94, 15}, {94, 15}, {0, 0}, {0, 0}}}},
+      {"tee upside down", TestSection(29, {12, -300, 200, 15}), 300, 200, 12, {{{0, 0}, {0, 0}, {94, 15}, {94, 15}}}},
+      {"Z", TestSection(22, {10, 300, 60, 12, 70, 14}), 300, 140, 10, {{{60, 12}, {0, 0}, {0, 0}, {70, 14}}}},
+      {"rolled channel", TestSection(26, {}, L"[20a"), 200, 73, 7, {{{0, 0}, {66, 11}, {0, 0}, {66, 11}}}},
+  };
+  for (const Case& c : cases) {
+    const auto view = geCornerFlangesOf(c.section);
+    ASSERT_TRUE(view) << c.what;
+    EXPECT_EQ(std::vector<double>({view->h, view->b, view->webThickness}), std::vector<double>({c.h, c.b, c.web}))
+        << c.what;
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(view->flanges[k].outstand, c.flanges[k][0]) << c.what << " " << k;
+      EXPECT_EQ(view->flanges[k].H2(c.h), c.flanges[k][1]) << c.what << " " << k;
+    }
+  }
+  EXPECT_FALSE(geCornerFlangesOf(TestSection(26, {}, L"HN300")));
+  EXPECT_FALSE(geCornerFlangesOf(TestSection(2, {8, 400, 200, 13, 150, 10})));
+}
+
+TEST_F(ShapeViews, PolygonTrapezoidCrossDoubleChannelFilledBoxAndEncasedCodes) {
+  const auto hexagon = geISOPolyShapeOf(TestSection(4, {6, 1000}));
+  ASSERT_TRUE(hexagon);
+  EXPECT_EQ(hexagon->sides, 6);
+  EXPECT_NEAR(hexagon->Edge(), 500.0, 1e-9);  // 1000 × sin 30°
+
+  const auto trapezoid = geTrapezoidShapeOf(TestSection(11, {300, 600, 100, 50, 20, 10}));
+  ASSERT_TRUE(trapezoid);
+  EXPECT_EQ(std::vector<double>({trapezoid->h, trapezoid->core, trapezoid->e[0], trapezoid->e[3]}),
+            std::vector<double>({600, 300, 100, 10}));
+
+  // A 600 wide, 800 high cross of a 200 horizontal and a 250 vertical plate: reaches of 175 either
+  // side, the horizontal plate 300 below the top.
+  const auto cross = geXShapeOf(TestSection(6, {600, 800, 200, 250}));
+  ASSERT_TRUE(cross);
+  EXPECT_EQ(std::vector<double>({cross->h, cross->b, cross->t1, cross->t2, cross->e1, cross->e2, cross->e3}),
+            std::vector<double>({800, 600, 250, 200, 175, 300, 175}));
+
+  int block[geShape::kBlockSize] = {100};
+  const geSect pair(*geShape::CreateBy26Sect(9, block, L"[20a"), L"[20a");
+  const auto channels = geDoubleCShapeOf(pair);
+  ASSERT_TRUE(channels);
+  const geHShape& channel = channels->channel;
+  EXPECT_EQ(std::vector<double>({channel.h, channel.tw, channel.top.thickness, channel.B1() - channel.tw,
+                                 channels->spacing}),
+            std::vector<double>({200, 7, 11, 66, 100}));
+  EXPECT_NEAR(pair.B(), 100 + 2 * 73, 1e-9) << "the outline still makes the width";
+
+  const auto tube = geFilledBoxShapeOf(TestSection(105, {400, 600, 20, 25}));
+  ASSERT_TRUE(tube);
+  EXPECT_EQ(std::vector<double>({tube->h, tube->b, tube->web, tube->top}), std::vector<double>({600, 400, 20, 25}));
+
+  const std::pair<int, int> codes[] = {{13, 1}, {103, 1}, {15, 2}, {101, 2}, {14, 3}, {102, 4}, {104, 4}, {12, 0}, {1, 0}};
+  for (const auto& [kind, code] : codes) EXPECT_EQ(geEncasedSteelCode(TestSection(kind, {600, 800})), code) << kind;
+}
+
 }  // namespace

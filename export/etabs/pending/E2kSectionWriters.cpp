@@ -4,21 +4,12 @@
 
 namespace kvq::etabs {
 
-void WriteMaterialsWithMass(E2kOutput&) {}
-void WriteMaterialsWithoutMass(E2kOutput&) {}
-void WriteFrameSections(E2kOutput&) {}
-void WriteNonprismaticSections(E2kOutput&) {}
-void WriteConcreteSections(E2kOutput&) {}
-void WriteSectionDesignerSections(E2kOutput&) {}
 void WriteWallAndSlabProperties(E2kOutput&) {}
 void WriteWallSlabDeckProperties(E2kOutput&) {}
-void WriteLinkProperties(E2kOutput&) {}
-void WritePointSpringProperties(E2kOutput&) {}
 void WritePierSpandrelNames(E2kOutput&) {}
 void WriteLineConnectivities(E2kOutput&) {}
 void WriteAreaConnectivities(E2kOutput&) {}
 void WriteGroups(E2kOutput&) {}
-void WritePointAssigns(E2kOutput&) {}
 void WriteLineAssigns(E2kOutput&) {}
 void WriteAreaAssigns(E2kOutput&) {}
 void WriteStaticLoads(E2kOutput&) {}
@@ -40,12 +31,10 @@ void WriteStaticNonlinearCases(E2kOutput&) {}
 namespace {
 const kvq::PendingRoutines kPending(
     L"export/etabs",
-    {L"WriteMaterialsWithMass",     L"WriteMaterialsWithoutMass",
-     L"WriteFrameSections",    L"WriteNonprismaticSections",  L"WriteConcreteSections",
-     L"WriteSectionDesignerSections", L"WriteWallAndSlabProperties", L"WriteWallSlabDeckProperties",
-     L"WriteLinkProperties",   L"WritePointSpringProperties", L"WritePierSpandrelNames",
+    {L"WriteWallAndSlabProperties", L"WriteWallSlabDeckProperties",
+     L"WritePierSpandrelNames",
      L"WriteLineConnectivities",    L"WriteAreaConnectivities",
-     L"WriteGroups",           L"WritePointAssigns",          L"WriteLineAssigns",
+     L"WriteGroups",           L"WriteLineAssigns",
      L"WriteAreaAssigns",      L"WriteStaticLoads",           L"WritePointObjectLoads",
      L"WriteLineObjectLoads",  L"WriteSlabAreaLoads",         L"WriteAreaObjectLoads",
      L"WriteAnalysisOptions",  L"WriteFunctions",             L"WriteResponseSpectrumCases",

@@ -4,7 +4,6 @@
 
 namespace kvq::etabs {
 
-void DistributeBasementSprings(EtabsModel&, const CPDataSS&) {}
 void ReadRigidLinks(EtabsModel&, const CPDataSS&) {}
 void ReadFrameMembers(EtabsModel&, int, const CPDataSS&) {}
 void ReadAreas(EtabsModel&, const CPDataSS&) {}
@@ -16,6 +15,6 @@ void AssignObjectLabels(EtabsModel&) {}
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/etabs",
-                                    {L"DistributeBasementSprings", L"ReadRigidLinks", L"ReadFrameMembers",
+                                    {L"ReadRigidLinks", L"ReadFrameMembers",
                                      L"ReadAreas", L"ReadLoads", L"ReadPierSpandrelNames", L"AssignObjectLabels"});
 }  // namespace
