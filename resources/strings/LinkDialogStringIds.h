@@ -21,3 +21,7 @@ constexpr unsigned int kStrLinkTypeGap = 43565;
 constexpr unsigned int kStrPickBracesForDampers = 43566;
 constexpr unsigned int kStrPickDamperToChange = 43567;
 constexpr unsigned int kStrPickDampersToDelete = 43568;
+constexpr unsigned int kStrLinkExpandCatalogue = 43569;
+constexpr unsigned int kStrLinkFoldCatalogue = 43570;
+constexpr unsigned int kStrProductDatabaseUnreadable = 43571;
+constexpr unsigned int kStrLinkNameTooLong = 43572;

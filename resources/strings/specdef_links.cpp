@@ -23,5 +23,9 @@ const kvq::res::StringTableFragment kLinkStrings{
     {kStrPickBracesForDampers, L"请选择需要指定为减震单元的斜杆", L"Pick the braces that become damping elements"},
     {kStrPickDamperToChange, L"请选择需要修改的减震单元", L"Pick the damping element to change"},
     {kStrPickDampersToDelete, L"请选择需要删除的减震单元", L"Pick the damping elements to delete"},
+    {kStrLinkExpandCatalogue, L"↓ 打开数据库 ↓", L"↓ Open database ↓"},
+    {kStrLinkFoldCatalogue, L"↑ 收起 ↑", L"↑ Fold ↑"},
+    {kStrProductDatabaseUnreadable, L"产品数据库“%s”无法读取：%s", L"The product database \"%s\" cannot be read: %s"},
+    {kStrLinkNameTooLong, L"名称过长（超过1023字节），未采用。", L"The name is too long (over 1,023 bytes) and was not taken."},
 };
 }  // namespace

@@ -7,6 +7,10 @@
 #include "specdef/SpecDef.h"
 #include "specdef/commands/FloorWalks.h"
 #include "specdef/commands/MemberPicks.h"
+#include "host/HostApp.h"
+#include "mfc/WinApp.h"
+#include "resources/StringTable.h"
+#include "specdef/dialogs/LinkDefinitionsDialog.h"
 #include "specdef/dialogs/LinkPanels.h"
 #include "specdef/view/SpecView.h"
 
@@ -124,4 +128,15 @@ void OnCmdSPECBRACE_DISPDAMPER() {
   EnterSpecView();
   ShowLinkDetails = ShowLinkDetails ? 0 : 1;
   InstallLinkRedraw();
+}
+
+void OnCmdSPECBRACE_DEFDAMPER() {
+  EnterSpecView();
+  INT_PTR result = IDCANCEL;
+  {
+    ResourceHandleScope moduleResources(kvq::res::KvqModuleInstance());
+    CDlgNLPropDef dialog(QGetMainCWnd());
+    result = dialog.DoModal();
+  }
+  if (result == IDOK) InstallLinkRedraw();
 }
