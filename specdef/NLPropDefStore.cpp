@@ -2,7 +2,7 @@
 
 #include "services/SectionStream.h"
 #include "services/StoreSlot.h"
-#include "specrecords/DefinitionStorage.h"
+#include "specrecords/SpecialDefinitions.h"
 
 using kvq::services::SectionReader;
 using kvq::services::SectionWriter;

@@ -3,9 +3,9 @@
 #include "host/CommandFunc.h"
 #include "resources/StringTable.h"
 #include "resources/strings/LinkDialogStringIds.h"
+#include "services/SectionStream.h"
 #include "specdef/NLPropDefStore.h"
 #include "specdef/dialogs/ProductCatalogue.h"
-#include "win/CodePage.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -29,7 +29,8 @@ std::map<std::int32_t, kvq::specdef::LinkDefinition>::iterator DefinitionAt(int 
 }
 
 bool NameFits(const std::wstring& name) {
-  if (kvq::WideToAnsi(name).size() <= kMaxNameBytes) return true;
+  // Converted whole (a character takes a few bytes at most), so that the length is the full one.
+  if (kvq::services::SectionAnsiText(name, name.size() * 4 + 1).size() <= kMaxNameBytes) return true;
   AfxMessageBox(LoadResString(kStrLinkNameTooLong));
   return false;
 }
