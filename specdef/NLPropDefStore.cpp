@@ -2,6 +2,7 @@
 
 #include "services/SectionStream.h"
 #include "services/StoreSlot.h"
+#include "specrecords/SpecialDefinitions.h"
 
 using kvq::services::SectionReader;
 using kvq::services::SectionWriter;
@@ -16,6 +17,18 @@ constexpr std::size_t kNameBuffer = 1024;
 constexpr std::size_t kBlockBytes = LinkBlock::kValues * 4;
 
 kvq::services::StoreSlot<NLPropDefStore> slot(L"link definitions");
+
+// A link record that names a definition reads the definition's block, from the store (loaded from
+// the project on first use); installed when the module is loaded.
+const bool kLookupInstalled = [] {
+  kvq::specdef::SetLinkDefinitionLookup([](std::int32_t id, SpecialDefine::SNLProp& link) {
+    LinkBlock block;
+    if (!GetNLPropDefStore()->GetProp(id, block)) return false;
+    link = SpecialDefine::SNLProp::FromWords(block.values);
+    return true;
+  });
+  return true;
+}();
 
 void ReadDefinitions(SectionReader& in, NLPropDefStore& store) {
   store.defs.clear();

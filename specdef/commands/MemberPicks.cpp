@@ -16,17 +16,22 @@ namespace kvq::specdef {
 
 namespace {
 
+// The member an entity shows, by its "QOTAR"; host id 0 for none.
+PickedMember MemberOf(hoxEntityId id) {
+  hoxXDataDict data;
+  if (!GraphicFunc::GetXDataDictAt(id, data)) return {};
+  const hoxXDataArray* qotar = data.GetXDataset(kQotarSet);
+  if (!qotar || qotar->size() < 2) return {};
+  return {qotar->at(0).I32(), qotar->at(1).I32()};
+}
+
 // The members of the selected entities, each once, in selection order.
 std::vector<PickedMember> MembersOf(const hoxSelection& selection) {
   std::vector<PickedMember> members;
   std::set<int> seen;
   for (hoxEntityId id : selection.ids()) {
-    hoxXDataDict data;
-    if (!GraphicFunc::GetXDataDictAt(id, data)) continue;
-    const hoxXDataArray* qotar = data.GetXDataset(kQotarSet);
-    if (!qotar || qotar->size() < 2) continue;
-    const int hostId = qotar->at(1).I32();
-    if (hostId != 0 && seen.insert(hostId).second) members.push_back({qotar->at(0).I32(), hostId});
+    const PickedMember member = MemberOf(id);
+    if (member.hostId != 0 && seen.insert(member.hostId).second) members.push_back(member);
   }
   return members;
 }
@@ -52,11 +57,12 @@ int CurrentFloorBeam(int hostId) {
 }
 
 void PickMemberBatchesUntilEnd(std::shared_ptr<const hoxCondition> filter,
-                               const std::function<void(const std::vector<PickedMember>&)>& routine) {
+                               const std::function<void(const std::vector<PickedMember>&)>& routine,
+                               const wchar_t* prompt) {
   for (;;) {
     hoxSelection selection;
     selection.SetFilter(filter);
-    const int result = CommandFunc::GetEntitiesC(selection, L"");
+    const int result = CommandFunc::GetEntitiesC(selection, prompt);
     if (result == -1) continue;
     if (result != 0 || selection.GetCount() == 0) return;
     GraphicFunc::OpenCurrentDB(1);
@@ -65,11 +71,30 @@ void PickMemberBatchesUntilEnd(std::shared_ptr<const hoxCondition> filter,
   }
 }
 
+void PickSingleMembersUntilEnd(int kind, const wchar_t* prompt, const std::function<void(int hostId)>& routine) {
+  for (;;) {
+    hoxEntityId entity = 0;
+    hoxPoint3d point;
+    const int result = CommandFunc::GetEntityS(prompt, entity, point);
+    if (result == -1) continue;
+    if (result != 0 || entity == 0) return;
+    const PickedMember member = MemberOf(entity);
+    if (member.kind != kind) return;  // nothing the filter lets through: the pick ends
+    if (member.hostId == 0) continue;
+    GraphicFunc::OpenCurrentDB(1);
+    routine(member.hostId);
+    GraphicFunc::CloseCurrentDB();
+  }
+}
+
 void PickMembersUntilEnd(std::shared_ptr<const hoxCondition> filter,
-                         const std::function<void(int kind, int hostId)>& routine) {
-  PickMemberBatchesUntilEnd(std::move(filter), [&routine](const std::vector<PickedMember>& members) {
-    for (const PickedMember& member : members) routine(member.kind, member.hostId);
-  });
+                         const std::function<void(int kind, int hostId)>& routine, const wchar_t* prompt) {
+  PickMemberBatchesUntilEnd(
+      std::move(filter),
+      [&routine](const std::vector<PickedMember>& members) {
+        for (const PickedMember& member : members) routine(member.kind, member.hostId);
+      },
+      prompt);
 }
 
 }  // namespace kvq::specdef

@@ -24,9 +24,16 @@ std::shared_ptr<const hoxCondition> BarMemberFilter();
 // Picks until the engineer ends the pick (a pick of nothing picks again); the filter may be null.
 // The drawing database is open while the routine runs.
 void PickMembersUntilEnd(std::shared_ptr<const hoxCondition> filter,
-                         const std::function<void(int kind, int hostId)>& routine);
-// The same, the members of one pick handed over together, in selection order.
+                         const std::function<void(int kind, int hostId)>& routine, const wchar_t* prompt = L"");
+// The same, the members of one pick handed over together, in selection order; the prompt is shown
+// at each pick.
 void PickMemberBatchesUntilEnd(std::shared_ptr<const hoxCondition> filter,
-                               const std::function<void(const std::vector<PickedMember>&)>& routine);
+                               const std::function<void(const std::vector<PickedMember>&)>& routine,
+                               const wchar_t* prompt = L"");
+
+// Picks one entity at a time until the engineer ends the pick (a pick of nothing picks again): an
+// entity of a member of the kind hands the member to the routine, an entity of another kind ends
+// the pick as an empty selection does. The drawing database is open while the routine runs.
+void PickSingleMembersUntilEnd(int kind, const wchar_t* prompt, const std::function<void(int hostId)>& routine);
 
 }  // namespace kvq::specdef
