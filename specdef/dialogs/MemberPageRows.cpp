@@ -87,13 +87,14 @@ bool HasConcreteGrade(float grade) { return std::fabs(grade) > 1.0f; }
 
 bool HasSteelGrade(std::int32_t code) { return Magnitude32(code) > 0; }
 
-// A code the page does not list shows the name the grade has elsewhere, or its number.
+// A code the page does not list shows the name the grade has elsewhere, or its number when it is no
+// grade at all.
 COleVariant SteelGradeValue(std::int32_t code) {
   const std::int32_t magnitude = Magnitude32(code);
   for (const SteelName& steel : kSteelNames)
     if (steel.code == magnitude) return COleVariant(steel.name);
-  const CString name = SteelGradeDisplayName(magnitude);
-  return COleVariant(name.IsEmpty() ? CString(std::to_wstring(magnitude).c_str()) : name);
+  if (SteelGradeValueFromCode(magnitude) == 0.0) return COleVariant(CString(std::to_wstring(magnitude).c_str()));
+  return COleVariant(SteelGradeDisplayName(magnitude));
 }
 
 std::int32_t SteelGradeCode(const COleVariant& value, std::int32_t code) {
