@@ -133,12 +133,7 @@ bool CDlgVornPropEx::EditGridRow(const std::wstring& name, const std::wstring* t
 // The grid fills the panel below the row of buttons, 5 pixels under them.
 void CDlgVornPropEx::OnSize(UINT type, int cx, int cy) {
   CDialog::OnSize(type, cx, cy);
-  if (!GetSafeHwnd() || !grid_.GetSafeHwnd()) return;
-  CRect client;
-  GetClientRect(&client);
-  Control(kvq::services::kGridPlaceholder).rect = client;
-  const int top = client.top + Control(kResetButton).rect.Height() + 5;
-  grid_.MoveWindow(CRect(client.left, top, client.right, client.bottom), TRUE);
+  kvq::services::PlaceGridBelow(*this, grid_, Control(kResetButton).rect.Height() + 5);
 }
 
 kvq::services::DockedPanelWnd<CDlgVornPropEx>* GetProcExPanel() { return MemberPanel().Get(); }

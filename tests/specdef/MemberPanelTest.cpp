@@ -6,6 +6,7 @@
 #include "core/HostRecord.h"
 #include "services/FrameTrace.h"
 #include "host/HostApp.h"
+#include "services/SpaceTypePanel.h"
 #include "specdef/dialogs/SpecPanels.h"
 
 using namespace SpecialDefine;
@@ -117,6 +118,42 @@ TEST_F(MemberPanel, PickSingleShowsEachPickedMemberAndClosesThePanelAtTheEnd) {
   Answer(L"pick " + std::to_wstring(DrawnMemberEntity(kBeam, Segment(3))) + L"\n");
   OnCmdSPEC_PICKSINGLE();
   EXPECT_EQ(Panel().hostId(), 1);
+}
+
+// Each grid lies below its panel's top row of controls: the member panel's buttons (5 pixels under
+// them), the space-type panel's radio buttons (8 pixels).
+TEST_F(MemberPanel, GridsFollowThePanelSizeBelowTheirControls) {
+  CDlgVornPropEx& member = GetProcExPanel()->m_dlg;
+  member.Control(CDlgVornPropEx::kResetButton).rect = CRect(117, 2, 172, 23);
+  member.MoveWindow(0, 0, 200, 300, TRUE);
+  CRect grid;
+  member.grid().GetWindowRect(&grid);
+  EXPECT_EQ(grid, CRect(0, 26, 200, 300));
+
+  CDlgSpaceType& space = GetSpaceTypePanel()->m_dlg;
+  space.Control(CDlgSpaceType::kAssignRadio).rect = CRect(8, 5, 56, 20);
+  space.MoveWindow(0, 0, 210, 150, TRUE);
+  CRect spaceGrid;
+  space.PropertyGrid()->GetWindowRect(&spaceGrid);
+  EXPECT_EQ(spaceGrid, CRect(0, 23, 210, 150));
+}
+
+// The space-type panel starts at "assign" with the centrally braced frame and keeps what the
+// engineer chose from one command to the next.
+TEST_F(MemberPanel, TheSpaceTypePanelStartsWithTheBracedFrameAndKeepsItsChoices) {
+  const CDlgSpaceType& space = GetSpaceTypePanel()->m_dlg;
+  EXPECT_EQ(space.RadioChoice(), 0);
+  EXPECT_EQ(space.StructureText(), L"钢框架-中心支撑");
+  EXPECT_FALSE(space.memberRow().visible);
+  Answer(L"panel 1181 结构类型=单层网壳 select:1021=1\npick end\n");
+  SpaceTypeSet(kBeam);
+  EXPECT_TRUE(space.memberRow().visible);
+  EXPECT_EQ(space.memberRow().options, (std::vector<CString>{L"壳体曲面内", L"壳体曲面外"}));
+  Answer(L"pick end\n");
+  SpaceTypeSet(kColumn);
+  EXPECT_EQ(space.StructureText(), L"单层网壳");
+  EXPECT_EQ(space.MemberText(), L"壳体曲面内");
+  EXPECT_EQ(space.RadioChoice(), 1);
 }
 
 class Switches : public MemberPanel {
