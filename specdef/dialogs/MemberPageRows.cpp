@@ -1,7 +1,6 @@
 // The values of the member pages' rows and their reading back.
 #include "specdef/dialogs/MemberPageRows.h"
 
-#include "specrecords/GradeCodes.h"
 
 #include <cmath>
 #include <cwchar>

@@ -4,7 +4,6 @@
 #include "specdef/commands/ChangeRules.h"
 #include "specdef/commands/SpecSetters.h"
 #include "specdef/dialogs/MemberPageRows.h"
-#include "specrecords/LabelTexts.h"
 
 #include <cstdlib>
 
@@ -46,19 +45,23 @@ constexpr wchar_t kCompressionOnly[] = L"单压杆";
 constexpr wchar_t kGeneralMember[] = L"一般构件";
 constexpr std::int32_t kStatedNoTransfer = 3;
 
+// The name of a coupling-beam reinforcement form (1 to 3; empty for another), as the labels give it.
+CString RebarFormName(std::int32_t form) {
+  SBeam named;
+  named.couplingRebarForm = form;
+  CString text;
+  named.CouplingRebarFormText(text);
+  return text;
+}
 // The reinforcement form of a coupling beam as the page names it.
 COleVariant RebarFormValue(std::int32_t form) {
-  CString text;
-  RebarFormLabel(form, text);
+  const CString text = RebarFormName(form);
   return COleVariant(text.IsEmpty() ? CString(kOrdinaryRebar) : text);
 }
 // The form chosen: 1 to 3, 0 for the ordinary reinforcement.
 std::int32_t RebarFormChosen(const COleVariant& value) {
-  for (std::int32_t form = 1; form <= 3; ++form) {
-    CString text;
-    RebarFormLabel(form, text);
-    if (value.AsText() == text) return form;
-  }
+  for (std::int32_t form = 1; form <= 3; ++form)
+    if (value.AsText() == RebarFormName(form)) return form;
   return 0;
 }
 COleVariant BeamEndValue(std::int32_t code) {

@@ -5,7 +5,7 @@
 #include "services/PropertyGridSetup.h"
 #include "specdef/dialogs/MemberPages.h"
 #include "specdef/view/SpecView.h"
-#include "specrecords/DefinitionStorage.h"
+#include "specrecords/SpecialDefinitions.h"
 
 using namespace SpecialDefine;
 

@@ -173,6 +173,8 @@ TEST_F(Switches, OneSegmentSwitchesItsWholeContinuousBeamToSolidElements) {
   PickEach(OnCmdSPECSOLID_ALL, {{kBeam, Segment(2)}});
   EXPECT_EQ(SolidSettings(), (std::vector<std::int32_t>{1, 1, 1}));
   EXPECT_EQ(SpecSolidDisplay, 0) << "the solid display ends with the command";
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_EQ(CurrentDrawing().Find(DrawnMemberEntity(kBeam, Segment(n)))->layer, L"VORN_SPEC_SOLID") << n;
   // Two segments of one beam in one window: the beam switches once.
   Answer(L"pick " + std::to_wstring(DrawnMemberEntity(kBeam, Segment(1))) + L" " +
          std::to_wstring(DrawnMemberEntity(kBeam, Segment(3))) + L"\npick end\n");
