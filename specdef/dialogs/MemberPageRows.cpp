@@ -32,15 +32,23 @@ std::int32_t Magnitude32(std::int32_t value) { return value < 0 ? -value : value
 
 }  // namespace
 
-bool OffersText(const CString& options, const CString& text) {
+std::vector<CString> SplitOptions(const CString& options) {
+  std::vector<CString> pieces;
   const std::wstring& all = options.str();
+  if (all.empty()) return pieces;
   size_t start = 0;
   for (;;) {
     const size_t end = all.find(L',', start);
-    if (all.compare(start, end == std::wstring::npos ? std::wstring::npos : end - start, text.str()) == 0) return true;
-    if (end == std::wstring::npos) return false;
+    pieces.emplace_back(all.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start).c_str());
+    if (end == std::wstring::npos) return pieces;
     start = end + 1;
   }
+}
+
+bool OffersText(const CString& options, const CString& text) {
+  for (const CString& option : SplitOptions(options))
+    if (option == text) return true;
+  return false;
 }
 
 COleVariant YesNoValue(bool yes) { return COleVariant(yes ? kYes : kNo); }

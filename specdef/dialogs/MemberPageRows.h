@@ -9,6 +9,8 @@
 
 namespace kvq::specdef {
 
+// The comma-separated options, in order (none for an empty text).
+std::vector<CString> SplitOptions(const CString& options);
 // Whether the comma-separated options hold the text.
 bool OffersText(const CString& options, const CString& text);
 

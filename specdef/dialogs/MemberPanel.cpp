@@ -3,7 +3,7 @@
 
 #include "building/MemberKinds.h"
 #include "services/PropertyGridSetup.h"
-#include "specdef/dialogs/MemberPages.h"
+#include "specdef/dialogs/MemberPageRows.h"
 #include "specdef/view/SpecView.h"
 #include "specrecords/SpecialDefinitions.h"
 
@@ -19,20 +19,6 @@ kvq::services::DockedPanel<CDlgVornPropEx>& MemberPanel() {
   static kvq::services::DockedPanel<CDlgVornPropEx> panel(L"member panel",
                                                           kvq::services::DockedLayout(CPoint(200, 200), 4));
   return panel;
-}
-
-// The comma-separated options, in order.
-std::vector<CString> SplitOptions(const CString& options) {
-  std::vector<CString> pieces;
-  const std::wstring& all = options.str();
-  if (all.empty()) return pieces;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = all.find(L',', start);
-    pieces.emplace_back(all.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start).c_str());
-    if (end == std::wstring::npos) return pieces;
-    start = end + 1;
-  }
 }
 
 template <class S>
@@ -93,7 +79,7 @@ void CDlgVornPropEx::ShowMember(int kind, int hostId) {
     property.name = row.name;
     property.value = row.value;
     property.description = row.description;
-    property.options = SplitOptions(row.options);
+    property.options = kvq::specdef::SplitOptions(row.options);
     property.allowEdit = property.options.empty() || row.name == kConcreteGradeRow;
     grid_.AddProperty(std::move(property));
   }
