@@ -25,6 +25,14 @@ bool OffersDefault(const CMFCPropertyGridProperty& row) {
   return !row.options.empty() && row.options.front() == kDefaultRowText;
 }
 
+void PlaceGridBelow(CDialog& dialog, CMFCPropertyGridCtrl& grid, int top) {
+  if (!dialog.GetSafeHwnd() || !grid.GetSafeHwnd()) return;
+  CRect client;
+  dialog.GetClientRect(&client);
+  dialog.Control(kGridPlaceholder).rect = client;
+  grid.MoveWindow(CRect(client.left, client.top + top, client.right, client.bottom), TRUE);
+}
+
 bool TypeIntoRow(CMFCPropertyGridProperty& row, const std::wstring* text) {
   COleVariant& value = row.value;
   if (!text && !row.options.empty() && !row.allowEdit && !OffersDefault(row)) {

@@ -17,6 +17,10 @@ inline constexpr wchar_t kDefaultRowText[] = L"<默认>";
 // the description area under the rows, that many rows high.
 void CreatePropertyGrid(CDialog& dialog, CMFCPropertyGridCtrl& grid, int descriptionRows = 0);
 
+// After the dialog's size changed: the placeholder over the dialog's client rectangle and the grid
+// in it from `top` pixels below its top edge down to the bottom. Nothing before both exist.
+void PlaceGridBelow(CDialog& dialog, CMFCPropertyGridCtrl& grid, int top);
+
 // Whether the row offers the program default as its first option.
 bool OffersDefault(const CMFCPropertyGridProperty& row);
 

@@ -72,6 +72,12 @@ BOOL CDlgSpaceType::OnInitDialog() {
 
 void CDlgSpaceType::DoDataExchange(CDataExchange* dx) { DDX_Radio(dx, static_cast<int>(kAssignRadio), radio_); }
 
+// The grid lies below the radio buttons, 8 pixels under them, and reaches the bottom.
+void CDlgSpaceType::OnSize(UINT type, int cx, int cy) {
+  CDialog::OnSize(type, cx, cy);
+  kvq::services::PlaceGridBelow(*this, grid_, Control(kAssignRadio).rect.Height() + 8);
+}
+
 bool CDlgSpaceType::EditGridRow(const std::wstring& name, const std::wstring* text) {
   return kvq::services::TypeIntoGrid(*this, grid_, name, text);
 }

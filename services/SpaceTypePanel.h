@@ -31,6 +31,7 @@ class CDlgSpaceType : public CDialog {
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
+  void OnSize(UINT type, int cx, int cy) override;
   void OnOK() override {}
   void OnCancel() override {}
 

@@ -18,14 +18,7 @@ int SBeam::BeamGradesText(CString& text) { return GradePairLabel(seismicGrade, d
 
 int SBeam::CouplingBeamText(CString& text) { return FlagLabel(couplingBeam, kStrCouplingBeam, text); }
 
-int SBeam::CouplingRebarFormText(CString& text) {
-  static constexpr unsigned int kForms[] = {kStrCrossedRebar, kStrDiagonalStrut, kStrDiagonalRebar};
-  text.Empty();
-  // The 3-bit field holds up to 3 today; the bound stays for a wider field.
-  const int form = couplingRebarForm;
-  if (form >= 1 && form <= 3) text = LoadResString(kForms[form - 1]);
-  return 1;
-}
+int SBeam::CouplingRebarFormText(CString& text) { return RebarFormLabel(couplingRebarForm, text); }
 
 int SBeam::PortalBeamText(CString& text) {
   return MarkLabel(Magnitude(portalFrameBeam) == 1, LoadResString(kStrPortalSteelBeam), text);

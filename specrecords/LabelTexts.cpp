@@ -121,4 +121,11 @@ int TrussRoleLabel(std::int32_t role, CString& text) {
   return 1;
 }
 
+int RebarFormLabel(std::int32_t form, CString& text) {
+  static constexpr unsigned int kForms[] = {kStrCrossedRebar, kStrDiagonalStrut, kStrDiagonalRebar};
+  text.Empty();
+  if (form >= 1 && form <= 3) text = LoadResString(kForms[form - 1]);
+  return 1;
+}
+
 }  // namespace kvq::specdef

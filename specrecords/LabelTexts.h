@@ -35,6 +35,9 @@ int WidthThicknessLabel(std::int32_t code, CString& text);
 int DuctilityLabel(std::int32_t code, CString& text);
 // Clears; chord or web member; 1.
 int TrussRoleLabel(std::int32_t role, CString& text);
+// The coupling-beam reinforcement form 1 crossed bars, 2 diagonal struts, 3 diagonal bars into text
+// (empty for any other form); 1.
+int RebarFormLabel(std::int32_t form, CString& text);
 
 // The absolute value of a field, wide enough for every int.
 inline long long Magnitude(long long value) { return value < 0 ? -value : value; }

@@ -319,6 +319,8 @@ struct SWall {
   int ExposedWallLoadText(CString& text);
   int OpeningBeamStiffnessText(CString& text);
   int OpeningBeamSlitsText(CString& text);  // returns 1
+  // The reinforcement form of the coupling beam over the opening; 1 when the engineer set one.
+  int OpeningBeamRebarFormText(CString& text);
   int WallKindText(CString& text);
   int PerformanceTypeText(CString& text);
   int PierPerformanceTypeText(CString& text);

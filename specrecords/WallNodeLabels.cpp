@@ -31,6 +31,11 @@ bool DisplacementSet(float value) { return std::trunc(static_cast<double>(value)
 
 namespace SpecialDefine {
 
+int SWall::OpeningBeamRebarFormText(CString& text) {
+  RebarFormLabel(openingBeamRebarForm, text);
+  return openingBeamRebarForm > 0 ? 1 : 0;
+}
+
 int SWall::WallSeismicGradeText(CString& text) { return GradeLabel(seismicGrade, text); }
 
 int SWall::WallDetailGradeText(CString& text) { return GradeLabel(detailingSeismicGrade, text); }

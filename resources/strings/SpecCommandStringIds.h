@@ -58,3 +58,4 @@ constexpr unsigned int kStrNodeWeightRowDescription = 1566;
 constexpr unsigned int kStrFunctionNotOpen = 41050;
 constexpr unsigned int kStrUnknownSteelGrade = 41051;
 constexpr unsigned int kStrRotationReleaseOutOfRange = 41700;
+constexpr unsigned int kStrPickMemberPrompt = 43450;

@@ -59,5 +59,6 @@ const kvq::res::StringTableFragment kSpecCommandStrings{
      L"The steel grade \"%s\" is not recognised: the member's steel grade was not changed."},
     {kStrRotationReleaseOutOfRange, L"转动释放比例应在0到100之间，%d未采用，梁端未修改。",
      L"The rotational release ratio must lie between 0 and 100: %d was not taken and no beam end was changed."},
+    {kStrPickMemberPrompt, L"请选择构件:", L"Pick a member:"},
 };
 }  // namespace

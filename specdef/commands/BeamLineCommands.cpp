@@ -8,6 +8,7 @@
 #include "specdef/commands/MemberPicks.h"
 #include "specdef/commands/MemberRoutines.h"
 #include "specdef/commands/PickCommand.h"
+#include "specdef/commands/SpecSetters.h"
 
 #include <set>
 
@@ -19,39 +20,18 @@ namespace {
 constexpr int kWallTransferBeam = 1;
 constexpr int kTransferBeam = 2;
 constexpr int kCouplingBeams = 3;
-constexpr std::int32_t kNoTransferBeam = 3;
-
-// The transfer-beam type given to a beam, or taken back (stated "no transfer beam") from one that
-// has it; a new transfer beam is no coupling beam, and its default stiffness factor is not given.
-void ApplyTransferType(SBeam& beam, std::int32_t type) {
-  if (Magnitude(beam.transferBeam) == type) {
-    beam.transferBeam = kNoTransferBeam;
-    return;
-  }
-  beam.transferBeam = type;
-  beam.couplingBeam = 0;
-  if (beam.stiffnessFactor < 0) beam.stiffnessFactor = -1.0f;
-}
 
 void ApplyLineChange(SBeam& beam, int type) {
   if (type == kCouplingBeams)
     beam.ToggleLinkBeam();
   else
-    ApplyTransferType(beam, type);
+    SetTransferBeamType(beam, type);
 }
 
 // Whether a segment of the line still differs from the picked beam after its change.
 bool DiffersFrom(const SBeam& segment, const SBeam& picked, int type) {
   return type == kCouplingBeams ? segment.couplingBeam != picked.couplingBeam
                                 : segment.transferBeam != picked.transferBeam;
-}
-
-// The floor model of the current standard floor with its continuous beams; null when no natural
-// floor uses the floor.
-wepModelFloor* BeamLineModel() {
-  wepModelFloor* floor = FloorModelOf(CurrentStandardFloor());
-  if (floor) floor->Prepare(kFloorTopologyFlags);
-  return floor;
 }
 
 // One pick: each picked beam is changed, then every other segment of its line that differs from it
@@ -63,7 +43,7 @@ void ChangePickedLines(const std::vector<PickedMember>& members, int type,
   std::set<std::int32_t> done;
   for (const PickedMember& member : members) {
     if (member.kind != kBeamKind) continue;
-    if (!floor) floor = BeamLineModel();
+    if (!floor) floor = CurrentFloorBeamLines();
     if (!floor) continue;
     const std::int32_t hostId = member.hostId;
     if (done.count(hostId)) continue;

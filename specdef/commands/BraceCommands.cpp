@@ -43,14 +43,14 @@ void OnCmdSPECBRACE_HINGE2() {
   MarkPickCommand<SBrace>([](SBrace& b) { b.bottomEndRestraint = HingeFlipped(b.bottomEndRestraint); });
 }
 void OnCmdSPECBRACE_JIAO() {
-  LabelPickCommand<SBrace>([](SBrace& b) { b.cornerColumn = Switched(b.cornerColumn); }, &SBrace::BraceCornerText);
+  LabelPickCommand<SBrace>(ToggleBraceCornerColumn, &SBrace::BraceCornerText);
 }
 void OnCmdSPECBRACE_ZH() {
   LabelPickCommand<SBrace>([](SBrace& b) { b.frameSupportColumn = Switched(b.frameSupportColumn); },
                            &SBrace::FrameSupportText);
 }
 void OnCmdSPECBRACE_SPZH() {
-  LabelPickCommand<SBrace>([](SBrace& b) { b.horizontalTransfer = Switched(b.horizontalTransfer); },
+  LabelPickCommand<SBrace>(ToggleBraceHorizontalTransfer,
                            &SBrace::HorizontalTransferText);
 }
 void OnCmdSPECBRACE_TRUSSCHORD() {
@@ -68,6 +68,6 @@ void OnCmdSPECBRACE_TENSEBAR() { LabelPickCommand<SBrace>(ToggleTensionOnlyBrace
 void OnCmdSPECBRACE_X() { LayoutCommand(FlipCrossLayout); }
 void OnCmdSPECBRACE_Y() { LayoutCommand(FlipChevronLayout); }
 void OnCmdSPECAD_BR() {
-  LabelPickCommand<SBrace>([](SBrace& b) { b.civilDefence = CivilDefenceFlipped(b.civilDefence); },
+  LabelPickCommand<SBrace>(ToggleBraceAirDefence,
                            &SBrace::BraceCivilDefenceText);
 }

@@ -2,13 +2,14 @@
 #include "specdef/SpecDef.h"
 #include "specdef/commands/ChangeRules.h"
 #include "specdef/commands/PickCommand.h"
+#include "specdef/commands/SpecSetters.h"
 
 using namespace kvq::specdef;
 using SpecialDefine::SSlab;
 using SpecialDefine::SWall;
 
 void OnCmdSPECAD_WA() {
-  LabelPickCommand<SWall>([](SWall& w) { w.civilDefence = CivilDefenceFlipped(w.civilDefence); },
+  LabelPickCommand<SWall>(ToggleWallAirDefence,
                           &SWall::WallCivilDefenceText);
 }
 

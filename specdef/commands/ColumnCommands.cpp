@@ -4,6 +4,7 @@
 #include "specdef/SpecDef.h"
 #include "specdef/commands/ChangeRules.h"
 #include "specdef/commands/PickCommand.h"
+#include "specdef/commands/SpecSetters.h"
 
 using namespace kvq::specdef;
 using SpecialDefine::SColumn;
@@ -27,23 +28,23 @@ void OnCmdSPECCOLUMN_HINGE2() {
   MarkPickCommand<SColumn>([](SColumn& c) { c.bottomEndRestraint = HingeFlipped(c.bottomEndRestraint); });
 }
 void OnCmdSPECCOLUMN_JIAO() {
-  LabelPickCommand<SColumn>([](SColumn& c) { c.cornerColumn = YesNoFlipped(c.cornerColumn); },
+  LabelPickCommand<SColumn>(ToggleCornerColumn,
                             &SColumn::CornerColumnText);
 }
 void OnCmdSPECCOLUMN_ZH() {
-  LabelPickCommand<SColumn>([](SColumn& c) { c.transferColumn = Switched(c.transferColumn); },
+  LabelPickCommand<SColumn>(ToggleTransferColumn,
                             &SColumn::TransferColumnText);
 }
 void OnCmdSPECCOLUMN_MENGANG() {
-  LabelPickCommand<SColumn>([](SColumn& c) { c.portalFrameColumn = Switched(c.portalFrameColumn); },
+  LabelPickCommand<SColumn>(TogglePortalColumn,
                             &SColumn::PortalColumnText);
 }
 void OnCmdSPECCOLUMN_SPZH() {
-  LabelPickCommand<SColumn>([](SColumn& c) { c.horizontalTransfer = Switched(c.horizontalTransfer); },
+  LabelPickCommand<SColumn>(ToggleColumnHorizontalTransfer,
                             &SColumn::HorizontalTransferText);
 }
 void OnCmdSPECCOLUMN_SILO() {
-  LabelPickCommand<SColumn>([](SColumn& c) { c.siloSupport = Switched(c.siloSupport); }, &SColumn::SiloSupportText);
+  LabelPickCommand<SColumn>(ToggleSiloColumn, &SColumn::SiloSupportText);
 }
 // A web member when it has no role, else no role.
 void OnCmdSPECCOLUMN_TRUSSWEB() {
@@ -54,6 +55,6 @@ void OnCmdSPECCOLUMN_KFZ() {
   LabelPickCommand<SColumn>([](SColumn& c) { c.windColumn = Switched(c.windColumn); }, &SColumn::WindColumnText);
 }
 void OnCmdSPECAD_CL() {
-  LabelPickCommand<SColumn>([](SColumn& c) { c.civilDefence = CivilDefenceFlipped(c.civilDefence); },
+  LabelPickCommand<SColumn>(ToggleColumnAirDefence,
                             &SColumn::ColumnCivilDefenceText);
 }

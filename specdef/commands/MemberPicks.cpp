@@ -3,6 +3,7 @@
 
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
+#include "building/WepModel.h"
 #include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
 #include "host/XData.h"
@@ -49,6 +50,12 @@ class BarMemberCondition : public hoxCondition {
 }  // namespace
 
 std::shared_ptr<const hoxCondition> BarMemberFilter() { return std::make_shared<BarMemberCondition>(); }
+
+wepModelFloor* CurrentFloorBeamLines() {
+  wepModelFloor* floor = FloorModelOf(CurrentStandardFloor());
+  if (floor) floor->Prepare(kFloorTopologyFlags);
+  return floor;
+}
 
 int CurrentFloorBeam(int hostId) {
   int floor = 0, kind = 0, number = 0;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class wepModelFloor;
+
 namespace kvq::specdef {
 
 struct PickedMember {
@@ -17,6 +19,10 @@ struct PickedMember {
 // The number of a beam of the current floor in the floor's beam table (the order the floor model's
 // segments follow), by its host id; 0 when the id names no beam of the current floor.
 int CurrentFloorBeam(int hostId);
+
+// The floor model of the current standard floor (that of its first natural floor) prepared with its
+// continuous beams; null when no natural floor uses the floor.
+wepModelFloor* CurrentFloorBeamLines();
 
 // A pick filter that lets through the entities of beams, columns and braces.
 std::shared_ptr<const hoxCondition> BarMemberFilter();

@@ -1,19 +1,12 @@
 #include "specdef/dialogs/SpecPanels.h"
 
 #include "building/Parameters.h"
-#include "specdef/view/SpecView.h"
 
 namespace {
 
-using kvq::services::DockedLayout;
 using kvq::services::DockedPanel;
 using kvq::services::FloatingLayout;
 
-// The member panel is docked in the host's frame and answers 4 to the first zone query.
-DockedPanel<CDlgVornPropEx>& MemberPanel() {
-  static DockedPanel<CDlgVornPropEx> panel(L"member panel", DockedLayout(CPoint(200, 200), 4));
-  return panel;
-}
 DockedPanel<CDlgEndRig>& EndRigPanel() {
   static DockedPanel<CDlgEndRig> panel(L"end-stiffness panel", FloatingLayout(CRect(80, 250, 290, 460)));
   return panel;
@@ -43,24 +36,6 @@ void TargetFrom(int parameter, int notYielding, int elastic, int& target) {
 }
 
 }  // namespace
-
-void CDlgVornPropEx::ShowMember(int kind, int hostId) {
-  kind_ = kind;
-  hostId_ = hostId;
-  rows_.clear();
-  hoxXDataDict data;
-  data.SetXDataset(kQotarSet, hoxXDataArray{kind, hostId});
-  CString text;
-  MemberInfoText(data, text);
-  const std::wstring& all = text.str();
-  size_t start = 0;
-  while (start < all.size()) {
-    size_t end = all.find(L'\n', start);
-    if (end == std::wstring::npos) end = all.size();
-    if (end > start) rows_.emplace_back(all.substr(start, end - start).c_str());
-    start = end + 1;
-  }
-}
 
 CDlgEndRig::CDlgEndRig() : CDialog(kTemplateId) {
   for (int i = 0; i < kDofs; ++i) {
@@ -118,10 +93,6 @@ void CDlgPerLvl::SyncWithParameters() {
   TargetFrom(1608, 70502, 70503, oblique_);
   UpdateData(FALSE);
 }
-
-kvq::services::DockedPanelWnd<CDlgVornPropEx>* GetProcExPanel() { return MemberPanel().Get(); }
-void ShowProcExPanel() { MemberPanel().Show(); }
-void CloseProcExPanel() { MemberPanel().Close(); }
 
 kvq::services::DockedPanelWnd<CDlgEndRig>* GetEndRigPanel() { return EndRigPanel().Get(); }
 void ShowEndRigPanel() { EndRigPanel().Show(); }

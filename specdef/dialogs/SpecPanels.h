@@ -2,32 +2,50 @@
 // The docked panels of the definition view: the member panel that shows one picked member, the
 // end-stiffness panel and the performance-level panel.
 #include "mfc/Dialog.h"
+#include "mfc/PropertyGridCtrl.h"
 #include "services/DockedPanel.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <vector>
 
-// The member panel: the definitions of one member, a row each.
+// The member panel: the special definitions of one member (a beam, column, brace or wall) as the
+// rows of its page, which the engineer changes and applies ("应用", 1035) or puts back to the values
+// shown ("撤销", 1036); "清空" (1038) is closed. Nothing is written until "应用".
 class CDlgVornPropEx : public CDialog {
  public:
   static constexpr UINT kTemplateId = 1014;
-  CDlgVornPropEx() : CDialog(kTemplateId) {}
+  static constexpr UINT kApplyButton = 1035;
+  static constexpr UINT kUndoButton = 1036;
+  static constexpr UINT kResetButton = 1038;
+  CDlgVornPropEx();
 
-  // Remembers the member (kind code and host id as in "QOTAR") and shows its definitions: the
-  // lines of its information text (none for a kind without one).
+  BOOL OnInitDialog() override;
+  // Remembers the member (kind code and host id as in "QOTAR") and fills the grid with its page: the
+  // page of its stored record (of a default record when it has none); no rows for another kind.
   void ShowMember(int kind, int hostId);
+  // Writes the rows changed since the member was shown into its record, read afresh (a beam's
+  // composite-beam record is written back with it, unchanged), and redraws the view's labels; with
+  // no row changed nothing is written. The rows keep their values and stay marked as changed.
+  void OnApply();
+  // Every row back to the value it was shown with; nothing is written.
+  void OnUndo();
+  // A row with options takes one of them (the concrete grade also a typed grade), a number row a
+  // number.
+  bool EditGridRow(const std::wstring& name, const std::wstring* text) override;
+
   int kind() const { return kind_; }
   int hostId() const { return hostId_; }
-  const std::vector<CString>& rows() const { return rows_; }
+  const CMFCPropertyGridCtrl& grid() const { return grid_; }
 
  protected:
+  void OnSize(UINT type, int cx, int cy) override;
   void OnOK() override {}
   void OnCancel() override {}
 
  private:
+  CMFCPropertyGridCtrl grid_;
   int kind_ = 0;
   int hostId_ = 0;
-  std::vector<CString> rows_;
 };
 
 // The end-stiffness panel: the mode (radio group 1021: 0 absolute, 1 relative stiffness), which

@@ -1,6 +1,7 @@
 // Transfer and coupling beams set along a beam line: the picked segment and the other segments of
 // its span change together, each once a pick.
 #include "SpecViewFixture.h"
+#include "ThreeSegmentLine.h"
 #include "building/PlanEntities.h"
 #include "specdef/commands/MemberRoutines.h"
 
@@ -10,21 +11,7 @@ namespace beamlinetest {
 
 constexpr int kLineBeamKind = 12;
 
-// One beam line A-B-C-D on an axis, carried by columns at A and D only: one span of three segments.
-specdeftest::PlanBuilder ThreeSegmentLine(int standardFloors = 1) {
-  specdeftest::PlanBuilder plan(standardFloors);
-  plan.document["columnSections"] = {{{"id", 1}, {"type", 1}, {"material", 6}, {"b", 400}, {"h", 400}}};
-  const int a = plan.Joint(0, 0), b = plan.Joint(4000, 0), c = plan.Joint(8000, 0), d = plan.Joint(12000, 0);
-  const int ab = plan.Grid(a, b), bc = plan.Grid(b, c), cd = plan.Grid(c, d);
-  for (int g : {ab, bc, cd}) {
-    plan.Beam(g);
-    plan.Floor(1)["grids"][static_cast<std::size_t>(g - 1)]["axis"] = 1;
-  }
-  plan.Floor(1)["axes"] = {{{"i", a}, {"j", d}}};
-  plan.Column(a);
-  plan.Column(d);
-  return plan;
-}
+using specdeftest::ThreeSegmentLine;
 
 class BeamLines : public SpecViewTest {
  protected:

@@ -111,7 +111,7 @@ TEST_F(SpecViewEntry, TheOpenViewShowsTooltipsAndPickedMembersAndLeavingGivesThe
   const CDlgVornPropEx& member = GetProcExPanel()->m_dlg;
   EXPECT_EQ(member.kind(), 12);
   EXPECT_EQ(member.hostId(), beam);
-  EXPECT_FALSE(member.rows().empty());
+  EXPECT_GT(member.grid().GetPropertyCount(), 0);
 
   LeaveSpecView();
   EXPECT_FALSE(CPModuleInterface::IsMode(kModeSpecDef));
