@@ -208,11 +208,11 @@ std::optional<geShape> geShape::CreateBy26Sect(int kind, const int block[kBlockS
       return OutlineShape(kind, geSteelShapeOutline(*shape), geSteelShapeTorsion(*shape));
     case 9: {
       if (shape->family != Family::kChannel || block[0] < 0) return std::nullopt;
-      {
-        geShape twin = OutlineShape(kind, DoubleChannel(*shape, block[0]), 2.0 * geSteelShapeTorsion(*shape));
-        twin.channelSpacing_ = block[0];
-        return twin;
-      }
+      // The outline makes the properties; the shape keeps the webs' spacing beside its values.
+      geShape twin = OutlineShape(kind, DoubleChannel(*shape, block[0]), 2.0 * geSteelShapeTorsion(*shape));
+      twin.channelSpacing_ = block[0];
+      return twin;
+    }
     case 10:
       if (shape->family != Family::kI && shape->family != Family::kH) return std::nullopt;
       return OutlineShape(kind, Cross(*shape), CrossTorsion(*shape));
