@@ -8,7 +8,7 @@ const kvq::res::StringTableFragment kCustomDeleteStrings{
     {kStrDelExposedWallLoad, L"临空墙荷载", nullptr},
     {kStrDelDamper, L"减震单元", nullptr},
     {kStrDelWallKind, L"地下外墙/临空墙", nullptr},
-    {kStrDelVerticalRebarRatio, L"竖向配筋率", nullptr},
+    {kStrDelVerticalRebarRatio, L"竖向配筋率", L"Vertical reinforcement ratio"},
     {kStrDelAddedMass, L"附加质量", nullptr},
     {kStrDelNodeConstraint, L"节点约束", nullptr},
     {kStrDelTransferBeam, L"转换梁", nullptr},

@@ -1,7 +1,6 @@
 // The values of the member pages' rows and their reading back.
 #include "specdef/dialogs/MemberPageRows.h"
 
-
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -10,18 +9,20 @@ namespace kvq::specdef {
 
 namespace {
 
-constexpr wchar_t kYes[] = L"是";
-constexpr wchar_t kNo[] = L"否";
-
-constexpr const wchar_t* kDesignTypes[] = {L"关键构件", L"普通竖向构件", L"耗能构件"};
+// Performance-design types 1 to 3 in order.
+constexpr unsigned int kDesignTypes[] = {kStrPageKeyMember, kStrPageOrdinaryVerticalMember, kStrPageDissipativeMember};
 constexpr std::int32_t kFirstSeismicGrade = 70101;
-constexpr const wchar_t* kSeismicGrades[] = {L"特一级", L"一级", L"二级", L"三级", L"四级", L"非抗震"};
+// Seismic grades 70101 to 70106 in order.
+constexpr unsigned int kSeismicGrades[] = {kStrSpecialGradeOne,        kStrPageSeismicGradeFirst,
+                                           kStrPageSeismicGradeSecond, kStrPageSeismicGradeThird,
+                                           kStrPageSeismicGradeFourth, kStrNonSeismic};
 
 struct SteelName {
   std::int32_t code;
   const wchar_t* name;
 };
-// The steel grades the page names; "Q355" is shown but not offered.
+// The steel grades the page names (the standard designations, the same in every language); "Q355" is
+// shown but not offered.
 constexpr SteelName kSteelNames[] = {
     {80201, L"Q235"},   {80202, L"Q345"},   {80203, L"Q390"},   {80204, L"Q420"},   {80205, L"Q460"},
     {80206, L"Q500"},   {80207, L"Q550"},   {80208, L"Q620"},   {80209, L"Q690"},   {80210, L"Q235GJ"},
@@ -51,9 +52,31 @@ bool OffersText(const CString& options, const CString& text) {
   return false;
 }
 
-COleVariant YesNoValue(bool yes) { return COleVariant(yes ? kYes : kNo); }
+CString OptionList(std::initializer_list<unsigned int> ids) {
+  CString list;
+  for (const unsigned int id : ids) {
+    if (!list.IsEmpty()) list += L",";
+    list += LoadResString(id);
+  }
+  return list;
+}
 
-bool ChoseYes(const COleVariant& value) { return value.vt == VT_BSTR && value.bstrVal == kYes; }
+bool ChoseText(const COleVariant& value, unsigned int id) { return value.AsText() == LoadResString(id); }
+
+COleVariant YesNoValue(bool yes) { return COleVariant(LoadResString(yes ? kStrPageYes : kStrPageNo)); }
+
+bool ChoseYes(const COleVariant& value) { return value.vt == VT_BSTR && value.bstrVal == LoadResString(kStrPageYes); }
+
+CString YesNoOptions() { return OptionList({kStrPageYes, kStrPageNo}); }
+CString DesignTypeOptions() { return OptionList({kDesignTypes[0], kDesignTypes[1], kDesignTypes[2]}); }
+CString SeismicGradeOptions() {
+  return OptionList({kSeismicGrades[0], kSeismicGrades[1], kSeismicGrades[2], kSeismicGrades[3], kSeismicGrades[4],
+                     kSeismicGrades[5]});
+}
+CString ConcreteGradeOptions() { return L"15,20,25,30,35,40,45,50,55,60,65,70,75,80"; }
+CString SteelGradeOptions() {
+  return L"Q235,Q235GJ,Q345,Q345GJ,Q390,Q390GJ,Q420,Q420GJ,Q460,Q460GJ,Q500,Q550,Q620,Q690";
+}
 
 float FloatOf(const COleVariant& value) {
   if (value.vt == VT_BSTR) return std::wcstof(value.bstrVal.GetString(), nullptr);
@@ -69,24 +92,26 @@ COleVariant MagnitudeValue(float field) { return COleVariant(std::fabs(field)); 
 
 COleVariant DesignTypeValue(std::int32_t type) {
   const std::int32_t magnitude = Magnitude32(type);
-  return COleVariant(magnitude == 1 ? kDesignTypes[0] : magnitude == 2 ? kDesignTypes[1] : kDesignTypes[2]);
+  return COleVariant(LoadResString(magnitude == 1   ? kDesignTypes[0]
+                                   : magnitude == 2 ? kDesignTypes[1]
+                                                    : kDesignTypes[2]));
 }
 
 std::int32_t DesignTypeCode(const COleVariant& value) {
-  if (value.AsText() == kDesignTypes[0]) return 1;
-  if (value.AsText() == kDesignTypes[1]) return 2;
+  if (ChoseText(value, kDesignTypes[0])) return 1;
+  if (ChoseText(value, kDesignTypes[1])) return 2;
   return 3;
 }
 
 COleVariant SeismicGradeValue(std::int32_t code) {
   const std::int32_t magnitude = Magnitude32(code);
   if (!IsSeismicGradeCode(magnitude)) return COleVariant(L"");
-  return COleVariant(kSeismicGrades[magnitude - kFirstSeismicGrade]);
+  return COleVariant(LoadResString(kSeismicGrades[magnitude - kFirstSeismicGrade]));
 }
 
 std::int32_t SeismicGradeCode(const COleVariant& value, std::int32_t code) {
   for (std::int32_t i = 0; i < 6; ++i)
-    if (value.AsText() == kSeismicGrades[i]) return kFirstSeismicGrade + i;
+    if (ChoseText(value, kSeismicGrades[i])) return kFirstSeismicGrade + i;
   return code;
 }
 

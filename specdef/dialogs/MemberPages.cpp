@@ -11,38 +11,38 @@ using namespace kvq::specdef;
 using namespace SpecialDefine;
 
 // A yes/no flag: 1 for yes, noCode for no.
-#define KVQ_FLAG_ROW(S, field, name, description, noCode)                                  \
-  {name, description, kYesNoOptions, [](const S& r) { return YesNoValue(std::abs(r.field) == 1); }, \
-   [](S& r, const COleVariant& v) { r.field = ChoseYes(v) ? 1 : (noCode); }}
+#define KVQ_FLAG_ROW(S, field, name, description, noCode)                                           \
+  {                                                                                                 \
+    name, description, YesNoOptions, [](const S& r) { return YesNoValue(std::abs(r.field) == 1); }, \
+        [](S& r, const COleVariant& v) { r.field = ChoseYes(v) ? 1 : (noCode); }                    \
+  }
 // A yes/no row whose change is a switch with side effects: made only when the state chosen is not
 // the one the record reads.
-#define KVQ_SWITCH_ROW(S, reads, flip, name, description)                       \
-  {name, description, kYesNoOptions, [](const S& r) { return YesNoValue(reads); }, \
-   [](S& r, const COleVariant& v) {                                             \
-     if (ChoseYes(v) != (reads)) flip;                                           \
-   }}
+#define KVQ_SWITCH_ROW(S, reads, flip, name, description)                                                           \
+  {                                                                                                                 \
+    name, description, YesNoOptions, [](const S& r) { return YesNoValue(reads); }, [](S& r, const COleVariant& v) { \
+      if (ChoseYes(v) != (reads)) flip;                                                                             \
+    }                                                                                                               \
+  }
 // A factor: its magnitude shown, the value entered stored.
-#define KVQ_FLOAT_ROW(S, field, name, description)                              \
-  {name, description, L"", [](const S& r) { return MagnitudeValue(r.field); }, \
-   [](S& r, const COleVariant& v) { r.field = FloatOf(v); }}
+#define KVQ_FLOAT_ROW(S, field, name, description)                                  \
+  {                                                                                 \
+    name, description, nullptr, [](const S& r) { return MagnitudeValue(r.field); }, \
+        [](S& r, const COleVariant& v) { r.field = FloatOf(v); }                    \
+  }
 
 namespace {
 
-constexpr wchar_t kSlitsOptions[] = L"0,1,2,3";
-constexpr wchar_t kSlitsDescription[] =
-    L"设置连梁分缝数。分缝连梁抗弯刚度及受力大大减少，可有效避免连梁超筋或大大减少连梁配筋。";
-constexpr wchar_t kRebarFormOptions[] = L"普通配筋,交叉配筋,对角暗撑,对角斜筋";
-constexpr wchar_t kRebarFormDescription[] = L"设置连梁的特殊配筋形式。";
-constexpr wchar_t kOrdinaryRebar[] = L"普通配筋";
-constexpr wchar_t kHinged[] = L"铰接";
-constexpr wchar_t kFixed[] = L"固接";
-constexpr wchar_t kSliding[] = L"滑动";
-constexpr wchar_t kWallTransfer[] = L"托墙转换梁";
-constexpr wchar_t kOtherTransfer[] = L"非托墙转换梁";
-constexpr wchar_t kNoTransfer[] = L"非转换梁";
-constexpr wchar_t kTensionOnly[] = L"单拉杆";
-constexpr wchar_t kCompressionOnly[] = L"单压杆";
-constexpr wchar_t kGeneralMember[] = L"一般构件";
+CString SlitsOptions() { return L"0,1,2,3"; }
+CString RebarFormOptions() {
+  return OptionList({kStrPageOrdinaryRebar, kStrCrossedRebar, kStrDiagonalStrut, kStrDiagonalRebar});
+}
+CString BeamEndOptions() { return OptionList({kStrPageFixedEnd, kStrPageHingedEnd, kStrPageSlidingEnd}); }
+CString BarEndOptions() { return OptionList({kStrPageFixedEnd, kStrPageHingedEnd}); }
+CString TransferOptions() {
+  return OptionList({kStrPageNoTransferBeam, kStrPageWallTransferBeam, kStrPageOtherTransferBeam});
+}
+CString ForceModeOptions() { return OptionList({kStrPageGeneralMember, kStrPageTensionOnly, kStrPageCompressionOnly}); }
 constexpr std::int32_t kStatedNoTransfer = 3;
 
 // The name of a coupling-beam reinforcement form (1 to 3; empty for another), as the labels give it.
@@ -56,7 +56,7 @@ CString RebarFormName(std::int32_t form) {
 // The reinforcement form of a coupling beam as the page names it.
 COleVariant RebarFormValue(std::int32_t form) {
   const CString text = RebarFormName(form);
-  return COleVariant(text.IsEmpty() ? CString(kOrdinaryRebar) : text);
+  return COleVariant(text.IsEmpty() ? LoadResString(kStrPageOrdinaryRebar) : text);
 }
 // The form chosen: 1 to 3, 0 for the ordinary reinforcement.
 std::int32_t RebarFormChosen(const COleVariant& value) {
@@ -66,22 +66,32 @@ std::int32_t RebarFormChosen(const COleVariant& value) {
 }
 COleVariant BeamEndValue(std::int32_t code) {
   const std::int32_t magnitude = std::abs(code);
-  return COleVariant(magnitude % 10 == 1 ? kHinged : magnitude == 2 ? kSliding : kFixed);
+  return COleVariant(LoadResString(magnitude % 10 == 1 ? kStrPageHingedEnd
+                                   : magnitude == 2    ? kStrPageSlidingEnd
+                                                       : kStrPageFixedEnd));
 }
 std::int32_t BeamEndCode(const COleVariant& value) {
-  if (value.AsText() == kHinged) return kHingedBeamEnd;
-  if (value.AsText() == kSliding) return kSlidingBeamEnd;
+  if (ChoseText(value, kStrPageHingedEnd)) return kHingedBeamEnd;
+  if (ChoseText(value, kStrPageSlidingEnd)) return kSlidingBeamEnd;
   return kFixedBeamEnd;
 }
-COleVariant BarEndValue(std::int32_t code) { return COleVariant(std::abs(code) == 1 ? kHinged : kFixed); }
-std::int32_t BarEndCode(const COleVariant& value) { return value.AsText() == kHinged ? kHingedEnd : kFixedEnd; }
+COleVariant BarEndValue(std::int32_t code) {
+  return COleVariant(LoadResString(std::abs(code) == 1 ? kStrPageHingedEnd : kStrPageFixedEnd));
+}
+std::int32_t BarEndCode(const COleVariant& value) {
+  return ChoseText(value, kStrPageHingedEnd) ? kHingedEnd : kFixedEnd;
+}
 
 COleVariant TransferValue(std::int32_t type) {
   const std::int32_t magnitude = std::abs(type);
-  return COleVariant(magnitude == 1 ? kWallTransfer : magnitude == 2 ? kOtherTransfer : kNoTransfer);
+  return COleVariant(LoadResString(magnitude == 1   ? kStrPageWallTransferBeam
+                                   : magnitude == 2 ? kStrPageOtherTransferBeam
+                                                    : kStrPageNoTransferBeam));
 }
 void ApplyTransfer(SBeam& beam, const COleVariant& value) {
-  const std::int32_t type = value.AsText() == kWallTransfer ? 1 : value.AsText() == kOtherTransfer ? 2 : 0;
+  const std::int32_t type = ChoseText(value, kStrPageWallTransferBeam)    ? 1
+                            : ChoseText(value, kStrPageOtherTransferBeam) ? 2
+                                                                          : 0;
   if (type == 0)
     beam.transferBeam = kStatedNoTransfer;
   else if (std::abs(beam.transferBeam) != type)
@@ -90,10 +100,12 @@ void ApplyTransfer(SBeam& beam, const COleVariant& value) {
 
 COleVariant ForceModeValue(std::int32_t mode) {
   const std::int32_t magnitude = std::abs(mode);
-  return COleVariant(magnitude == 1 ? kTensionOnly : magnitude == 2 ? kCompressionOnly : kGeneralMember);
+  return COleVariant(LoadResString(magnitude == 1   ? kStrPageTensionOnly
+                                   : magnitude == 2 ? kStrPageCompressionOnly
+                                                    : kStrPageGeneralMember));
 }
 std::int32_t ForceModeCode(const COleVariant& value) {
-  return value.AsText() == kTensionOnly ? 1 : value.AsText() == kCompressionOnly ? 2 : 0;
+  return ChoseText(value, kStrPageTensionOnly) ? 1 : ChoseText(value, kStrPageCompressionOnly) ? 2 : 0;
 }
 
 // The buckling-restrained plate chosen: on only for a wall with a steel grade.
@@ -110,18 +122,16 @@ std::vector<PageRowRule<S>> WithCommonRows(std::vector<PageRowRule<S>> rows) {
 
 const std::vector<PageRowRule<SBeam>>& BeamRows() {
   static const std::vector<PageRowRule<SBeam>> rows = WithCommonRows<SBeam>({
-      KVQ_SWITCH_ROW(SBeam, std::abs(r.noRedistribution) == 1, ToggleNonRedistributed(r), L"不调幅梁",
-                     L"梁是否不进行弯矩调幅(非框架梁或悬挑梁)。"),
-      {L"转换梁",
-       L"托墙转换梁将自动按壳元计算，非托墙转换梁则按梁单元计算。程序自动执行规范对转换梁要求的一系列调整。",
-       L"非转换梁,托墙转换梁,非托墙转换梁", [](const SBeam& r) { return TransferValue(r.transferBeam); },
-       ApplyTransfer},
-      KVQ_SWITCH_ROW(SBeam, std::abs(r.couplingBeam) == 1, r.ToggleLinkBeam(), L"连梁",
-                     L"梁是否剪力墙连梁(符合“连梁按壳元计算控制跨高比”的连梁将按壳元计算。)"),
-      {L"连梁分缝", kSlitsDescription, kSlitsOptions,
+      KVQ_SWITCH_ROW(SBeam, std::abs(r.noRedistribution) == 1, ToggleNonRedistributed(r), kStrPageNoRedistributionRow,
+                     kStrPageNoRedistributionDescription),
+      {kStrPageTransferBeamRow, kStrPageTransferBeamDescription, TransferOptions,
+       [](const SBeam& r) { return TransferValue(r.transferBeam); }, ApplyTransfer},
+      KVQ_SWITCH_ROW(SBeam, std::abs(r.couplingBeam) == 1, r.ToggleLinkBeam(), kStrPageCouplingBeamRow,
+                     kStrPageCouplingBeamDescription),
+      {kStrPageCouplingSlitsRow, kStrPageCouplingSlitsDescription, SlitsOptions,
        [](const SBeam& r) { return COleVariant(std::abs(r.couplingSlits)); },
        [](SBeam& r, const COleVariant& v) { r.couplingSlits = IntOf(v); }},
-      {L"连梁配筋", kRebarFormDescription, kRebarFormOptions,
+      {kStrPageCouplingRebarRow, kStrPageCouplingRebarDescription, RebarFormOptions,
        [](const SBeam& r) { return RebarFormValue(r.couplingRebarForm); },
        [](SBeam& r, const COleVariant& v) {
          const std::int32_t form = RebarFormChosen(v);
@@ -130,67 +140,63 @@ const std::vector<PageRowRule<SBeam>>& BeamRows() {
          else if (r.couplingRebarForm != form)
            SetBeamLinkRebar(r, form);
        }},
-      KVQ_FLAG_ROW(SBeam, portalFrameBeam, L"门式刚梁", L"梁是否门式刚梁。门式刚架梁按照轻钢规程进行验算。", 0),
-      KVQ_FLAG_ROW(SBeam, dissipativeBeam, L"耗能梁", L"梁是否耗能梁。", 0),
-      KVQ_FLAG_ROW(SBeam, craneBeam, L"吊车梁", L"梁是否吊车梁。", 2),
-      {L"左端约束", L"指定梁端约束类型。", L"固接,铰接,滑动",
+      KVQ_FLAG_ROW(SBeam, portalFrameBeam, kStrPagePortalBeamRow, kStrPagePortalBeamDescription, 0),
+      KVQ_FLAG_ROW(SBeam, dissipativeBeam, kStrPageDissipativeBeamRow, kStrPageDissipativeBeamDescription, 0),
+      KVQ_FLAG_ROW(SBeam, craneBeam, kStrPageCraneBeamRow, kStrPageCraneBeamDescription, 2),
+      {kStrPageLeftEndRow, kStrPageBeamEndDescription, BeamEndOptions,
        [](const SBeam& r) { return BeamEndValue(r.leftEndRestraint); },
        [](SBeam& r, const COleVariant& v) { r.leftEndRestraint = BeamEndCode(v); }},
-      {L"右端约束", L"指定梁端约束类型。", L"固接,铰接,滑动",
+      {kStrPageRightEndRow, kStrPageBeamEndDescription, BeamEndOptions,
        [](const SBeam& r) { return BeamEndValue(r.rightEndRestraint); },
        [](SBeam& r, const COleVariant& v) { r.rightEndRestraint = BeamEndCode(v); }},
-      KVQ_FLOAT_ROW(SBeam, stiffnessFactor, L"刚度系数", L"指定中梁刚度放大系数或连梁刚度折减系数。"),
-      KVQ_FLOAT_ROW(SBeam, torsionReduction, L"扭矩折减系数", L"指定梁扭矩折减系数。"),
-      KVQ_FLOAT_ROW(SBeam, redistributionFactor, L"调幅系数", L"指定调幅梁调幅系数。"),
-      KVQ_FLOAT_ROW(SBeam, importanceFactor, L"构件重要性系数",
-                    L"指定梁的构件重要性系数η。(用于广东高规性能设计)"),
-      KVQ_FLAG_ROW(SBeam, civilDefence, L"人防", L"是否人防梁", 2),
-      KVQ_FLAG_ROW(SBeam, verticalSeismic, L"竖向地震", L"是否计算竖向地震", 0),
+      KVQ_FLOAT_ROW(SBeam, stiffnessFactor, kStrStiffnessFactorRow, kStrPageStiffnessFactorDescription),
+      KVQ_FLOAT_ROW(SBeam, torsionReduction, kStrTorsionReductionRow, kStrPageTorsionReductionDescription),
+      KVQ_FLOAT_ROW(SBeam, redistributionFactor, kStrRedistributionFactorRow, kStrPageRedistributionDescription),
+      KVQ_FLOAT_ROW(SBeam, importanceFactor, kStrPageImportanceRow, kStrPageBeamImportanceDescription),
+      KVQ_FLAG_ROW(SBeam, civilDefence, kStrPageCivilDefenceRow, kStrPageBeamCivilDefenceDescription, 2),
+      KVQ_FLAG_ROW(SBeam, verticalSeismic, kStrPageVerticalSeismicRow, kStrPageVerticalSeismicDescription, 0),
   });
   return rows;
 }
 
 const std::vector<PageRowRule<SColumn>>& ColumnRows() {
   static const std::vector<PageRowRule<SColumn>> rows = WithCommonRows<SColumn>({
-      KVQ_FLAG_ROW(SColumn, cornerColumn, L"角柱", L"柱是否角柱。", 2),
-      KVQ_FLAG_ROW(SColumn, transferColumn, L"转换柱", L"柱是否转换柱。", 0),
-      KVQ_FLAG_ROW(SColumn, portalFrameColumn, L"门式刚柱", L"柱是否门式刚柱。门式刚架柱将按照轻钢规程验算。", 0),
-      KVQ_FLAG_ROW(SColumn, siloSupport, L"贮仓支柱", L"柱是否贮仓支柱。", 0),
-      {L"上端约束", L"指定柱端约束类型。", L"固接,铰接", [](const SColumn& r) { return BarEndValue(r.topEndRestraint); },
+      KVQ_FLAG_ROW(SColumn, cornerColumn, kStrPageCornerColumnRow, kStrPageCornerColumnDescription, 2),
+      KVQ_FLAG_ROW(SColumn, transferColumn, kStrPageTransferColumnRow, kStrPageTransferColumnDescription, 0),
+      KVQ_FLAG_ROW(SColumn, portalFrameColumn, kStrPagePortalColumnRow, kStrPagePortalColumnDescription, 0),
+      KVQ_FLAG_ROW(SColumn, siloSupport, kStrPageSiloSupportRow, kStrPageSiloSupportDescription, 0),
+      {kStrPageTopEndRow, kStrPageColumnEndDescription, BarEndOptions,
+       [](const SColumn& r) { return BarEndValue(r.topEndRestraint); },
        [](SColumn& r, const COleVariant& v) { r.topEndRestraint = BarEndCode(v); }},
-      {L"下端约束", L"指定柱端约束类型。", L"固接,铰接",
+      {kStrPageBottomEndRow, kStrPageColumnEndDescription, BarEndOptions,
        [](const SColumn& r) { return BarEndValue(r.bottomEndRestraint); },
        [](SColumn& r, const COleVariant& v) { r.bottomEndRestraint = BarEndCode(v); }},
-      KVQ_FLOAT_ROW(SColumn, shearFactorX, L"x向剪力系数", L"指定柱x向地震剪力系数（广东规程）。"),
-      KVQ_FLOAT_ROW(SColumn, shearFactorY, L"y向剪力系数", L"指定柱y向地震剪力系数（广东规程）。"),
-      KVQ_FLAG_ROW(SColumn, horizontalTransfer, L"水平转换",
-                   L"柱是否水平转换柱。水平转换构件将自动调整水平地震作用计算内力。", 0),
-      KVQ_FLOAT_ROW(SColumn, axialRatioLimitDelta, L"轴压比限值增减量", L"指定柱的轴压比限值增减量。"),
-      KVQ_FLOAT_ROW(SColumn, importanceFactor, L"构件重要性系数",
-                    L"指定柱的构件重要性系数η。(用于广东高规性能设计)"),
-      KVQ_FLAG_ROW(SColumn, civilDefence, L"人防", L"是否人防柱", 2),
-      KVQ_FLAG_ROW(SColumn, verticalSeismic, L"竖向地震", L"是否计算竖向地震", 0),
+      KVQ_FLOAT_ROW(SColumn, shearFactorX, kStrPageShearFactorXRow, kStrPageShearFactorXDescription),
+      KVQ_FLOAT_ROW(SColumn, shearFactorY, kStrPageShearFactorYRow, kStrPageShearFactorYDescription),
+      KVQ_FLAG_ROW(SColumn, horizontalTransfer, kStrPageHorizontalTransferRow, kStrPageColumnTransferDescription, 0),
+      KVQ_FLOAT_ROW(SColumn, axialRatioLimitDelta, kStrAxialRatioDeltaRow, kStrPageAxialRatioDeltaDescription),
+      KVQ_FLOAT_ROW(SColumn, importanceFactor, kStrPageImportanceRow, kStrPageColumnImportanceDescription),
+      KVQ_FLAG_ROW(SColumn, civilDefence, kStrPageCivilDefenceRow, kStrPageColumnCivilDefenceDescription, 2),
+      KVQ_FLAG_ROW(SColumn, verticalSeismic, kStrPageVerticalSeismicRow, kStrPageVerticalSeismicDescription, 0),
   });
   return rows;
 }
 
 const std::vector<PageRowRule<SBrace>>& BraceRows() {
   static const std::vector<PageRowRule<SBrace>> rows = WithCommonRows<SBrace>({
-      KVQ_FLAG_ROW(SBrace, horizontalTransfer, L"水平转换",
-                   L"斜杆是否水平转换构件。水平转换构件将自动调整水平地震作用计算内力。", 0),
-      KVQ_FLAG_ROW(SBrace, cornerColumn, L"角柱", L"斜杆是否角柱。", 0),
-      KVQ_FLAG_ROW(SBrace, frameSupportColumn, L"框支柱", L"斜杆是否框支柱。", 0),
-      {L"上端约束", L"指定斜杆端约束类型。", L"固接,铰接",
+      KVQ_FLAG_ROW(SBrace, horizontalTransfer, kStrPageHorizontalTransferRow, kStrPageBraceTransferDescription, 0),
+      KVQ_FLAG_ROW(SBrace, cornerColumn, kStrPageCornerColumnRow, kStrPageBraceCornerDescription, 0),
+      KVQ_FLAG_ROW(SBrace, frameSupportColumn, kStrPageFrameSupportRow, kStrPageFrameSupportDescription, 0),
+      {kStrPageTopEndRow, kStrPageBraceEndDescription, BarEndOptions,
        [](const SBrace& r) { return BarEndValue(r.topEndRestraint); },
        [](SBrace& r, const COleVariant& v) { r.topEndRestraint = BarEndCode(v); }},
-      {L"下端约束", L"指定斜杆端约束类型。", L"固接,铰接",
+      {kStrPageBottomEndRow, kStrPageBraceEndDescription, BarEndOptions,
        [](const SBrace& r) { return BarEndValue(r.bottomEndRestraint); },
        [](SBrace& r, const COleVariant& v) { r.bottomEndRestraint = BarEndCode(v); }},
-      KVQ_FLOAT_ROW(SBrace, importanceFactor, L"构件重要性系数",
-                    L"指定支撑的构件重要性系数η。(用于广东高规性能设计)"),
-      KVQ_FLAG_ROW(SBrace, civilDefence, L"人防", L"是否人防构件", 2),
-      KVQ_FLAG_ROW(SBrace, verticalSeismic, L"竖向地震", L"是否计算竖向地震", 0),
-      {L"受力模式", L"指定杆件的受力模式", L"一般构件,单拉杆,单压杆",
+      KVQ_FLOAT_ROW(SBrace, importanceFactor, kStrPageImportanceRow, kStrPageBraceImportanceDescription),
+      KVQ_FLAG_ROW(SBrace, civilDefence, kStrPageCivilDefenceRow, kStrPageBraceCivilDefenceDescription, 2),
+      KVQ_FLAG_ROW(SBrace, verticalSeismic, kStrPageVerticalSeismicRow, kStrPageVerticalSeismicDescription, 0),
+      {kStrPageForceModeRow, kStrPageForceModeDescription, ForceModeOptions,
        [](const SBrace& r) { return ForceModeValue(r.forceMode); },
        [](SBrace& r, const COleVariant& v) { r.forceMode = ForceModeCode(v); }},
   });
@@ -201,13 +207,15 @@ bool HasOpeningBeam(const SWall& wall) { return wall.hasOpeningBeam != 0; }
 
 const std::vector<PageRowRule<SWall>>& WallRows() {
   static const std::vector<PageRowRule<SWall>> rows = WithCommonRows<SWall>({
-      KVQ_SWITCH_ROW(SWall, std::abs(r.wallKind) == 1, r.ToggleTypeBits(), L"地下室外墙", L"墙是否地下室外墙。"),
-      KVQ_SWITCH_ROW(SWall, std::abs(r.wallKind) == 2, ToggleAirRaidWall(r), L"临空墙", L"墙是否临空墙。"),
-      KVQ_FLOAT_ROW(SWall, exposedWallLoad, L"临空墙荷载(kN)", L"指定临空墙的等效静荷载。"),
-      {L"连梁分缝", kSlitsDescription, kSlitsOptions,
+      KVQ_SWITCH_ROW(SWall, std::abs(r.wallKind) == 1, r.ToggleTypeBits(), kStrPageBasementWallRow,
+                     kStrPageBasementWallDescription),
+      KVQ_SWITCH_ROW(SWall, std::abs(r.wallKind) == 2, ToggleAirRaidWall(r), kStrPageExposedWallRow,
+                     kStrPageExposedWallDescription),
+      KVQ_FLOAT_ROW(SWall, exposedWallLoad, kStrPageExposedWallLoadRow, kStrPageExposedWallLoadDescription),
+      {kStrPageCouplingSlitsRow, kStrPageCouplingSlitsDescription, SlitsOptions,
        [](const SWall& r) { return COleVariant(std::abs(r.openingBeamSlits)); },
        [](SWall& r, const COleVariant& v) { r.openingBeamSlits = IntOf(v); }, HasOpeningBeam},
-      {L"连梁配筋", kRebarFormDescription, kRebarFormOptions,
+      {kStrPageCouplingRebarRow, kStrPageCouplingRebarDescription, RebarFormOptions,
        [](const SWall& r) { return RebarFormValue(r.openingBeamRebarForm); },
        [](SWall& r, const COleVariant& v) {
          const std::int32_t form = RebarFormChosen(v);
@@ -217,25 +225,20 @@ const std::vector<PageRowRule<SWall>>& WallRows() {
            SetWallLinkRebar(r, form);
        },
        HasOpeningBeam},
-      {L"连梁刚度折减", L"指定剪力墙洞口上方连梁的刚度折减系数。", L"",
+      {kStrPageOpeningBeamStiffnessRow, kStrPageOpeningBeamStiffnessDescription, nullptr,
        [](const SWall& r) { return MagnitudeValue(r.openingBeamStiffness); },
        [](SWall& r, const COleVariant& v) { r.openingBeamStiffness = FloatOf(v); }, HasOpeningBeam},
-      KVQ_FLOAT_ROW(SWall, verticalRebarRatio, L"竖向配筋率", L"指定剪力墙的竖向分布筋配筋率。"),
-      KVQ_FLOAT_ROW(SWall, steelPlateStiffness, L"钢板剪力墙刚度系数",
-                    L"指定钢板剪力墙刚度系数。(也可用于普通混凝土剪力墙)"),
-      KVQ_FLOAT_ROW(SWall, outOfPlaneStiffness, L"剪力墙面外刚度系数", L"指定剪力墙面外刚度系数。"),
-      KVQ_FLOAT_ROW(SWall, axialStiffnessReduction, L"轴向刚度折减系数",
-                    L"指定剪力墙轴向刚度折减系数。(见<<广东高规>>5.2.6)"),
-      KVQ_FLOAT_ROW(SWall, importanceLeft, L"构件重要性系数(左)",
-                    L"指定剪力墙左墙柱的构件重要性系数η。(用于广东高规性能设计)"),
-      KVQ_FLOAT_ROW(SWall, importanceRight, L"构件重要性系数(右)",
-                    L"指定剪力墙右墙柱的构件重要性系数η。(用于广东高规性能设计)"),
-      KVQ_FLOAT_ROW(SWall, importanceBeam, L"构件重要性系数(连梁)",
-                    L"指定剪力墙连梁的构件重要性系数η。(用于广东高规性能设计)"),
-      KVQ_FLAG_ROW(SWall, civilDefence, L"人防", L"是否人防墙", 2),
-      KVQ_FLAG_ROW(SWall, verticalSeismic, L"竖向地震", L"是否计算竖向地震", 0),
+      KVQ_FLOAT_ROW(SWall, verticalRebarRatio, kStrPageVerticalRebarRatioRow, kStrPageVerticalRebarRatioDescription),
+      KVQ_FLOAT_ROW(SWall, steelPlateStiffness, kStrPageSteelPlateStiffnessRow, kStrPageSteelPlateStiffnessDescription),
+      KVQ_FLOAT_ROW(SWall, outOfPlaneStiffness, kStrPageOutOfPlaneStiffnessRow, kStrPageOutOfPlaneStiffnessDescription),
+      KVQ_FLOAT_ROW(SWall, axialStiffnessReduction, kStrPageAxialStiffnessRow, kStrPageAxialStiffnessDescription),
+      KVQ_FLOAT_ROW(SWall, importanceLeft, kStrPageImportanceLeftRow, kStrPageImportanceLeftDescription),
+      KVQ_FLOAT_ROW(SWall, importanceRight, kStrPageImportanceRightRow, kStrPageImportanceRightDescription),
+      KVQ_FLOAT_ROW(SWall, importanceBeam, kStrPageImportanceBeamRow, kStrPageImportanceBeamDescription),
+      KVQ_FLAG_ROW(SWall, civilDefence, kStrPageCivilDefenceRow, kStrPageWallCivilDefenceDescription, 2),
+      KVQ_FLAG_ROW(SWall, verticalSeismic, kStrPageVerticalSeismicRow, kStrPageVerticalSeismicDescription, 0),
       KVQ_SWITCH_ROW(SWall, std::abs(r.bucklingRestrainedPlate) == 1, ApplyBucklingPlate(r, ChoseYes(v)),
-                     L"防屈曲钢板墙", L"是否防屈曲钢板墙"),
+                     kStrPageBucklingPlateRow, kStrPageBucklingPlateDescription),
   });
   return rows;
 }

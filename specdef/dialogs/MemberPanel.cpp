@@ -12,7 +12,6 @@ using namespace SpecialDefine;
 namespace {
 
 constexpr int kDescriptionRows = 6;
-constexpr wchar_t kConcreteGradeRow[] = L"混凝土等级";
 
 // The member panel is docked in the host's frame and answers 4 to the first zone query.
 kvq::services::DockedPanel<CDlgVornPropEx>& MemberPanel() {
@@ -47,7 +46,6 @@ bool ApplyChangedRows(const CMFCPropertyGridCtrl& grid, int hostId, void (*read)
   return changed;
 }
 
-
 }  // namespace
 
 CDlgVornPropEx::CDlgVornPropEx() : CDialog(kTemplateId) {
@@ -80,7 +78,7 @@ void CDlgVornPropEx::ShowMember(int kind, int hostId) {
     property.value = row.value;
     property.description = row.description;
     property.options = kvq::specdef::SplitOptions(row.options);
-    property.allowEdit = property.options.empty() || row.name == kConcreteGradeRow;
+    property.allowEdit = property.options.empty() || row.name == LoadResString(kStrPageConcreteGradeRow);
     grid_.AddProperty(std::move(property));
   }
 }

@@ -1,7 +1,10 @@
 // The member panel's pages: what each row shows of a record and what a changed row stores.
 #include "SpecViewFixture.h"
 #include "ThreeSegmentLine.h"
+#include "resources/StringTable.h"
+#include "specdef/commands/ChangeRules.h"
 #include "specdef/commands/SpecSetters.h"
+#include "specdef/dialogs/MemberPageRows.h"
 #include "specdef/dialogs/MemberPages.h"
 
 using namespace SpecialDefine;
@@ -255,6 +258,67 @@ TEST_F(MemberPages, TheReinforcementFormChosenMakesACouplingBeamAndStays) {
   WriteBackWallRow(wall, L"连梁配筋", Text(L"交叉配筋"));
   EXPECT_EQ(wall.openingBeamRebarForm, 1);
   EXPECT_EQ(wall.openingBeamSlits, 0);
+}
+
+// The pages in English: every row is named and described in English, every choice shown is one of
+// the row's own options (nothing appended for a text the options lack), and English choices are read
+// back into the same codes.
+TEST_F(MemberPages, EnglishPagesShowAndReadTheirOwnTexts) {
+  SBeam beam;
+  beam.concreteGrade = -30.0f;
+  beam.steelGrade = 80202;
+  beam.couplingRebarForm = 2;
+  SColumn column;
+  column.concreteGrade = -30.0f;
+  column.seismicGrade = -70101;
+  SBrace brace;
+  brace.forceMode = 2;
+  SWall wall;
+  const auto bothLanguages = [](auto build) {
+    kvq::res::SetUiLanguage(kvq::res::kLanguageEnglish);
+    const MemberPage english = build();
+    kvq::res::SetUiLanguage(kvq::res::kLanguageChinese);
+    return std::make_pair(build(), english);
+  };
+  const std::pair<MemberPage, MemberPage> pages[] = {
+      bothLanguages([&] { return PageOf(beam, BuildBeamPage); }),
+      bothLanguages([&] { return PageOf(column, BuildColumnPage); }),
+      bothLanguages([&] { return PageOf(brace, BuildBracePage); }),
+      bothLanguages([&] { return PageOf(wall, BuildWallPage); }),
+  };
+  for (const auto& [chinese, english] : pages) {
+    ASSERT_EQ(english.size(), chinese.size());
+    for (size_t i = 0; i < english.size(); ++i) {
+      const PropGridRowEx& row = english[i];
+      EXPECT_NE(row.name, chinese[i].name) << kvq::WideToUtf8(row.name.GetString());
+      EXPECT_NE(row.description, chinese[i].description) << kvq::WideToUtf8(row.name.GetString());
+      EXPECT_EQ(kvq::specdef::SplitOptions(row.options).size(), kvq::specdef::SplitOptions(chinese[i].options).size())
+          << kvq::WideToUtf8(row.name.GetString()) << ": " << kvq::WideToUtf8(row.options.GetString());
+    }
+  }
+  const MemberPage& englishBeam = pages[0].second;
+  EXPECT_EQ(englishBeam.front().name, L"No-redistribution beam");
+  EXPECT_EQ(englishBeam.front().value.AsText(), L"No");
+  EXPECT_EQ(englishBeam.front().options, L"Yes,No");
+  EXPECT_EQ(Shown(englishBeam, L"Coupling-beam reinforcement"), L"Diagonal concealed strut");
+  EXPECT_EQ(Shown(pages[1].second, L"Seismic grade"), L"Special grade one");
+  EXPECT_EQ(Shown(pages[2].second, L"Force mode"), L"Compression only");
+
+  kvq::res::SetUiLanguage(kvq::res::kLanguageEnglish);
+  const bool read = WriteBackBeamRow(beam, L"Right end restraint", Text(L"Sliding")) &&
+                    WriteBackBeamRow(beam, L"Civil air defence", Text(L"Yes")) &&
+                    WriteBackColumnRow(column, L"Seismic grade", Text(L"Grade four")) &&
+                    WriteBackBraceRow(brace, L"Force mode", Text(L"Tension only")) &&
+                    WriteBackWallRow(wall, L"Performance design type", Text(L"Key member"));
+  const bool chineseNameRead = WriteBackBeamRow(beam, L"右端约束", Text(L"铰接"));
+  kvq::res::SetUiLanguage(kvq::res::kLanguageChinese);
+  ASSERT_TRUE(read);
+  EXPECT_FALSE(chineseNameRead) << "rows are found by the name the page shows";
+  EXPECT_EQ(beam.rightEndRestraint, kvq::specdef::kSlidingBeamEnd);
+  EXPECT_EQ(beam.civilDefence, 1);
+  EXPECT_EQ(column.seismicGrade, 70105);
+  EXPECT_EQ(brace.forceMode, 1);
+  EXPECT_EQ(wall.performanceTypeBeam, 1);
 }
 
 // The one-click rules the commands apply.
