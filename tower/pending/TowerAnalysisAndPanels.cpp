@@ -1,10 +1,9 @@
-// The tower module's docked panels. Not built yet: there is no panel to close.
+// The member panel of the construction-order view. Not built yet: there is no panel to close.
 #include "services/Pending.h"
 #include "tower/TowerPanels.h"
 
-void CloseTowPropDispPanel() {}
 void CloseBuildOrderGJPanel() {}
 
 namespace {
-const kvq::PendingRoutines kPending(L"tower", {L"CloseTowPropDispPanel", L"CloseBuildOrderGJPanel"});
+const kvq::PendingRoutines kPending(L"tower", {L"CloseBuildOrderGJPanel"});
 }  // namespace
