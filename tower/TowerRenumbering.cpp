@@ -14,6 +14,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/TowerStringIds.h"
 
+#include <algorithm>
 #include <vector>
 
 using StructureTowerInfo::CPTowPre;
@@ -52,6 +53,9 @@ void MergeInto(STow& kept, const STow& merged) {
 
 void RenumberFloor(CPTowPre& data, int floor, std::map<std::int32_t, STow>& towers, TowerRenames& renames) {
   RefuseNonPositiveNumbers(floor, towers);
+  const bool renumbered =
+      std::any_of(towers.begin(), towers.end(), [](const auto& entry) { return entry.second.nTow != entry.first; });
+  if (!renumbered) return;
   std::map<std::int32_t, STow> result;
   std::vector<std::pair<std::int32_t, STow>> moved;  // former number and record, in ascending former number
   for (auto& [number, tower] : towers) {
@@ -60,7 +64,6 @@ void RenumberFloor(CPTowPre& data, int floor, std::map<std::int32_t, STow>& towe
     else
       moved.emplace_back(number, std::move(tower));
   }
-  if (moved.empty()) return;
   std::vector<std::int32_t> targets;
   for (auto& [former, tower] : moved) {
     const std::int32_t number = tower.nTow;
