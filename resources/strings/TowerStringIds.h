@@ -56,3 +56,4 @@ constexpr unsigned int kStrTowerTipDBJQ = 43275;
 constexpr unsigned int kStrTowerTipGDC = 43276;
 constexpr unsigned int kStrTowerTipYBZ = 43277;
 constexpr unsigned int kStrTowerNumberRefused = 43278;  // floor, tower, the number refused
+constexpr unsigned int kStrBuildOrderPickFloors = 43279;
