@@ -57,3 +57,4 @@ constexpr unsigned int kStrTowerTipGDC = 43276;
 constexpr unsigned int kStrTowerTipYBZ = 43277;
 constexpr unsigned int kStrTowerNumberRefused = 43278;  // floor, tower, the number refused
 constexpr unsigned int kStrBuildOrderPickFloors = 43279;
+constexpr unsigned int kStrBuildOrderPickMembers = 43280;

@@ -61,6 +61,7 @@ const kvq::res::StringTableFragment kTowerStrings{
     {kStrTowerNumberRefused, L"塔号须大于0: %d层%d塔不改为%d。",
      L"A tower number must be above 0: tower floor %d-%d is not given %d."},
     {kStrBuildOrderPickFloors, L"请指定施工模拟中同一步骤内的楼层", nullptr},
+    {kStrBuildOrderPickMembers, L"请选择需要指定施工次序的构件", nullptr},
     // The same text in every language.
     {kStrTowerRelationError, L"Tower relation error!", nullptr},
 };
