@@ -20,8 +20,6 @@ namespace kvq::tower {
 
 namespace {
 
-constexpr int kFloorStepsParameter = 602;
-constexpr int kBuildOrderItem = 9;
 
 // One walk up or down the floor relations from a floor, with its increment and the floors it moved.
 class StepWalk {
@@ -98,7 +96,7 @@ bool JoinFloorSteps(const std::set<int>& picked, std::vector<int>& steps) {
 
 void OnCmdTOWER_SETSGCX() {
   using namespace kvq::tower;
-  StructureTowerInfo::ShowTowerPropertyView(kBuildOrderItem);
+  StructureTowerInfo::ShowTowerPropertyView(static_cast<int>(DisplayItem::kBuildOrder));
   CommandFunc::SetPreSelect(1);
   hoxSelection selection;
   if (CommandFunc::GetEntitiesM(selection, LoadResString(kStrBuildOrderPickFloors)) == 0) {

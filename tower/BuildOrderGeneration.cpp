@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kFloorStepsParameter = 602;
 constexpr int kFloorsPerStepParameter = 635;
 constexpr int kTransferFloorParameter = 105;
 
@@ -51,7 +50,7 @@ void StructureTowerInfo::CPTowPre::GenBuildOrder() {
       StructModelRelationExport::RelDwFlr(floors, below) == 0)
     steps[static_cast<std::size_t>(floors)] = *std::max_element(steps.begin() + 1, steps.end()) + 1;
 
-  kvqSetPvelTable(kFloorStepsParameter, steps);
+  kvqSetPvelTable(kvq::tower::kFloorStepsParameter, steps);
   SetSGCXStamp(0);
   kvq::services::SaveParameters();
 }

@@ -24,6 +24,9 @@ struct BuildOrderRuleSets {
 // transferFloor: analysis parameter 105.
 BuildOrderRuleSets FindBuildOrderRuleSets(int transferFloor);
 
+// The analysis parameter that holds the construction step of every natural floor.
+constexpr int kFloorStepsParameter = 602;
+
 // The construction step of every natural floor (analysis parameter 602) sized to the floor count:
 // element 0 the count, element f the step of floor f; floors it did not hold take 0.
 std::vector<int> FloorStepsTable(int floors);

@@ -2,6 +2,7 @@
 // hover tip; the view is drawn again from the floor property panel with the item it was asked for.
 #include "tower/TowerPropertyView.h"
 
+#include "tower/BuildOrderRules.h"
 #include "tower/Tower.h"
 #include "tower/UserEditMarks.h"
 
@@ -34,7 +35,6 @@ constexpr int kBasementCountParameter = 106;
 constexpr int kFixedFloorParameter = 108;
 constexpr int kWeakCountParameter = 509;
 constexpr int kWeakFloorsParameter = 510;
-constexpr int kFloorStepsParameter = 602;
 constexpr int kBottomFrameTopParameter = 1110;
 constexpr int kExtrudeStyle = 30;
 constexpr int kMiddleCentre = 33;

@@ -58,3 +58,6 @@ constexpr unsigned int kStrTowerTipYBZ = 43277;
 constexpr unsigned int kStrTowerNumberRefused = 43278;  // floor, tower, the number refused
 constexpr unsigned int kStrBuildOrderPickFloors = 43279;
 constexpr unsigned int kStrBuildOrderPickMembers = 43280;
+// The floor step table's column headers.
+constexpr unsigned int kStrBuildOrderFloorHeader = 43281;
+constexpr unsigned int kStrBuildOrderStepHeader = 43282;

@@ -62,6 +62,8 @@ const kvq::res::StringTableFragment kTowerStrings{
      L"A tower number must be above 0: tower floor %d-%d is not given %d."},
     {kStrBuildOrderPickFloors, L"请指定施工模拟中同一步骤内的楼层", nullptr},
     {kStrBuildOrderPickMembers, L"请选择需要指定施工次序的构件", nullptr},
+    {kStrBuildOrderFloorHeader, L"层号", L"Floor"},
+    {kStrBuildOrderStepHeader, L"次序号", L"Step"},
     // The same text in every language.
     {kStrTowerRelationError, L"Tower relation error!", nullptr},
 };

@@ -91,4 +91,28 @@ TEST_F(BuildOrderFloorCommand, ACancelledPickNeitherChangesNorStamps) {
   EXPECT_FALSE(CurrentDrawing().entities().empty());
 }
 
+// The floor step table: a cell's leading integer (0 without one) replaces the step; only a change
+// stamps the order; Cancel changes nothing.
+TEST_F(BuildOrderFloorCommand, TheStepTableStoresEditedStepsAndStampsOnlyAChange) {
+  struct Case {
+    const char* what;
+    const wchar_t* script;
+    std::vector<std::int32_t> steps;
+    int stamped;
+  } cases[] = {
+      {"unchanged", L"dialog 1012 ok\n", {3, 1, 2, 3}, 0},
+      {"cancel", L"dialog 1012 cell:1021:2:1=9 cancel\n", {3, 1, 2, 3}, 0},
+      {"edited", L"dialog 1012 cell:1021:2:1=5 cell:1021:1:1=4abc cell:1021:3:1=x ok\n", {3, 4, 5, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kvqSetPvelTable(602, std::vector<std::int32_t>{3, 1, 2, 3});
+    GetTowerData()->SetSGCXStamp(0);
+    towertest::Answer(c.script);
+    OnCmdTOWER_SETSGCXLIST();
+    EXPECT_EQ(kvqGetPvelIntTable(602), c.steps);
+    EXPECT_EQ(GetTowerData()->IsSGCXStampCurrent(), c.stamped);
+  }
+}
+
 }  // namespace
