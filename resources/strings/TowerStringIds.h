@@ -61,3 +61,12 @@ constexpr unsigned int kStrBuildOrderPickMembers = 43280;
 // The floor step table's column headers.
 constexpr unsigned int kStrBuildOrderFloorHeader = 43281;
 constexpr unsigned int kStrBuildOrderStepHeader = 43282;
+// The tower area commands.
+constexpr unsigned int kStrTowerSplitAreaPrompt = 43283;
+constexpr unsigned int kStrTowerSplitAreaReplace = 43284;  // floor, tower
+constexpr unsigned int kStrTowerSplitAreaDeletePick = 43285;
+constexpr unsigned int kStrTowerShadePrompt = 43286;  // area number
+constexpr unsigned int kStrTowerShadeCaption = 43287;
+constexpr unsigned int kStrTowerShadeCount = 43288;
+constexpr unsigned int kStrTowerClearConfirm = 43289;
+constexpr unsigned int kStrTowerFloorRangeRefused = 43290;  // first, last, floor count

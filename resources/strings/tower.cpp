@@ -64,6 +64,16 @@ const kvq::res::StringTableFragment kTowerStrings{
     {kStrBuildOrderPickMembers, L"请选择需要指定施工次序的构件", nullptr},
     {kStrBuildOrderFloorHeader, L"层号", L"Floor"},
     {kStrBuildOrderStepHeader, L"次序号", L"Step"},
+    {kStrTowerSplitAreaPrompt, L"请指定拆分单塔模型时本层内的构件所在范围", nullptr},
+    {kStrTowerSplitAreaReplace, L"%d层%d塔已经指定了单塔模型拆分范围,是否清除已有数据?", nullptr},
+    {kStrTowerSplitAreaDeletePick, L"请选择需要删除的范围", nullptr},
+    {kStrTowerShadePrompt, L"请输入%d号遮挡的范围", nullptr},
+    {kStrTowerShadeCaption, L"多塔遮挡参数", nullptr},
+    {kStrTowerShadeCount, L"遮挡个数", nullptr},
+    {kStrTowerClearConfirm, L"确认要删除全部多塔数据(包括手工指定的塔、围区、遮挡和施工次序)?",
+     L"Delete all tower data (hand-made towers, areas, shielding and construction order included)?"},
+    {kStrTowerFloorRangeRefused, L"楼层范围%d-%d不在楼层表(1-%d)内,未修改。",
+     L"The floors %d-%d are not all in the floor table (1-%d): nothing was changed."},
     // The same text in every language.
     {kStrTowerRelationError, L"Tower relation error!", nullptr},
 };

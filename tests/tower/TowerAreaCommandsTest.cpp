@@ -1,0 +1,148 @@
+// The tower area commands without polygon arithmetic: shielding areas (all polygons first, a
+// cancel keeps everything, floors off the table refused), clearing shielding and tower data (asked
+// first), split-area ranges with the question per floor and their deletion by pick; the integer
+// list reader of the tower parameters.
+#include "TowerDataFixture.h"
+#include "core/HostRecord.h"
+#include "host/DrawingDatabase.h"
+#include "mfc/MessageBox.h"
+#include "services/ModuleInterface.h"
+#include "tower/TowerAreaDialogs.h"
+
+using StructureTowerInfo::CPTowPre;
+using towertest::Answer;
+using towertest::PlanFloor;
+using towertest::Rectangle;
+
+namespace {
+
+PlanFloor AreaBay() {
+  PlanFloor floor;
+  towertest::AddBay(floor, 0, 0, 4000, 4000);
+  return floor;
+}
+
+const kvq::tower::Polygon kOldShade = Rectangle(0, 0, 1, 1);
+
+std::size_t ShadeCount(int floor) {
+  const auto& shade = GetTowerData()->m_mapShade;
+  const auto found = shade.find(floor);
+  return found == shade.end() ? 0 : found->second.size();
+}
+
+// Five natural floors with tower 1 on each; old shielding on floors 1 and 3; floor 1 current.
+class TowerAreaCommands : public ::testing::Test {
+ protected:
+  TowerAreaCommands() : building_({AreaBay()}, {1, 1, 1, 1, 1}) {
+    CPTowPre data;
+    for (int floor = 1; floor <= 5; ++floor) towertest::PutTower(data, floor, 1, Rectangle(-100, -100, 4100, 4100));
+    data.m_mapShade[1] = {kOldShade};
+    data.m_mapShade[3] = {kOldShade};
+    data.m_mapSplitArea[{kvq::services::NaturalFloorId(4), 1}] = kOldShade;
+    data.SaveTowerData();
+    CPModuleInterface::SetCurFloorFunc([] { return 1; });
+  }
+  towertest::OpenBuilding building_;
+};
+
+TEST_F(TowerAreaCommands, ShieldingOfAReversedRangeIsReplacedAfterEveryPolygonIsGiven) {
+  Answer(L"dialog 1005 text:1013=5 text:1014=2 text:1015=2 ok\npolygon 0 0 10 0 10 10\npolygon 0 0 20 0 20 20\n");
+  OnCmdTOWER_ZHEDANG();
+  EXPECT_EQ(ShadeCount(1), 1u);
+  for (int floor = 2; floor <= 5; ++floor) EXPECT_EQ(ShadeCount(floor), 2u) << floor;
+  EXPECT_EQ(GetTowerData()->m_mapShade.at(3)[1][2].x, 20.0f);
+}
+
+TEST_F(TowerAreaCommands, ShieldingInputEndedOrFloorsOffTheTableChangeNothing) {
+  const wchar_t* scripts[] = {
+      L"dialog 1005 text:1013=2 text:1014=4 text:1015=2 ok\npolygon 0 0 10 0 10 10\npolygon end\n",
+      L"dialog 1005 text:1013=2 text:1014=4 text:1015=2 cancel\n",
+      L"dialog 1005 text:1013=2 text:1014=4 text:1015=0 ok\n",
+      L"dialog 1005 text:1013=0 text:1014=3 text:1015=1 ok\npolygon 0 0 10 0 10 10\n",
+      L"dialog 1005 text:1013=3 text:1014=6 text:1015=1 ok\npolygon 0 0 10 0 10 10\n",
+  };
+  for (const wchar_t* script : scripts) {
+    Answer(script);
+    OnCmdTOWER_ZHEDANG();
+    EXPECT_EQ(ShadeCount(1), 1u);
+    EXPECT_EQ(ShadeCount(2), 0u);
+    EXPECT_EQ(ShadeCount(3), 1u);
+  }
+  // The two ranges off the table were told, each once.
+  std::size_t told = 0;
+  for (const auto& box : kvqhost::MessageBoxes()) told += box.text.find(L"不在楼层表") != std::wstring::npos;
+  EXPECT_EQ(told, 2u);
+}
+
+TEST_F(TowerAreaCommands, ClearingShieldingTakesTheCurrentFloorOrAll) {
+  struct Case {
+    const wchar_t* script;
+    std::size_t floor1, floor3;
+  } cases[] = {{L"dialog 1040 cancel\n", 1, 1}, {L"dialog 1040 button:1161\n", 0, 1}, {L"dialog 1040 button:4\n", 0, 0}};
+  for (const Case& c : cases) {
+    GetTowerData()->m_mapShade = {{1, {kOldShade}}, {3, {kOldShade}}};
+    Answer(c.script);
+    OnCmdTOWER_CLEARSHADE();
+    EXPECT_EQ(ShadeCount(1), c.floor1);
+    EXPECT_EQ(ShadeCount(3), c.floor3);
+  }
+}
+
+TEST_F(TowerAreaCommands, ClearingTheTowerDataAsksFirstAndNoKeepsIt) {
+  OnCmdTOWER_CLEAR();  // no answer: the default No
+  EXPECT_EQ(GetTowerData()->m_vFlrTow.size(), 5u);
+  EXPECT_EQ(ShadeCount(3), 1u);
+  Answer(L"messagebox yes\n");
+  OnCmdTOWER_CLEAR();
+  EXPECT_TRUE(GetTowerData()->m_vFlrTow.empty() || GetTowerData()->FindSTow(1, 1) == nullptr);
+  EXPECT_TRUE(GetTowerData()->m_mapShade.empty());
+  EXPECT_TRUE(GetTowerData()->m_mapSplitArea.empty());
+}
+
+TEST_F(TowerAreaCommands, ASplitAreaAlreadyGivenIsReplacedOnlyOnYes) {
+  Answer(L"dialog 1005 text:1013=3 text:1014=5 text:1015=1 ok\npolygon 0 0 500 0 500 500\nmessagebox no\n");
+  OnCmdTOWER_INPUTSPLITAREA();
+  const auto& split = GetTowerData()->m_mapSplitArea;
+  ASSERT_EQ(split.size(), 3u);
+  EXPECT_EQ(split.at({kvq::services::NaturalFloorId(3), 1}).size(), 3u);
+  EXPECT_EQ(split.at({kvq::services::NaturalFloorId(4), 1}).size(), 4u);  // the old one
+  EXPECT_EQ(split.at({kvq::services::NaturalFloorId(5), 1}).size(), 3u);
+  // A last floor above the count is capped; a tower number below 1 asks nothing.
+  Answer(L"dialog 1005 text:1013=5 text:1014=9 text:1015=2 ok\npolygon 0 0 500 0 500 500\n");
+  OnCmdTOWER_INPUTSPLITAREA();
+  EXPECT_EQ(split.size(), 4u);
+  Answer(L"dialog 1005 text:1013=1 text:1014=2 text:1015=0 ok\npolygon 0 0 500 0 500 500\n");
+  OnCmdTOWER_INPUTSPLITAREA();
+  EXPECT_EQ(split.size(), 4u);
+}
+
+TEST_F(TowerAreaCommands, DeletingSplitAreasTakesOnlyOutlinesThatCarryTheirKey) {
+  // Floor 4 current: its outline is drawn; the command's own plan is numbered on from this one.
+  CPModuleInterface::SetCurFloorFunc([] { return 4; });
+  CurrentDrawing().Reset();
+  OnCmdTOWER_PLAN();
+  const auto drawn = static_cast<hoxEntityId>(CurrentDrawing().entities().size());
+  const auto outline = CurrentDrawing().EntitiesOnLayer(L"VORN_TOWERSPOLY");
+  const auto tower = CurrentDrawing().EntitiesOnLayer(L"VORN_TOWERINFO");
+  ASSERT_EQ(outline.size(), 1u);
+  Answer((L"pick " + std::to_wstring(tower.front() + drawn) + L"\npick " + std::to_wstring(outline.front() + drawn) +
+          L"\npick end\n")
+             .c_str());
+  OnCmdTOWER_DELSPLITAREA();
+  EXPECT_TRUE(GetTowerData()->m_mapSplitArea.empty());
+  EXPECT_TRUE(CurrentDrawing().EntitiesOnLayer(L"VORN_TOWERSPOLY").empty());
+  EXPECT_EQ(CurrentDrawing().EntitiesOnLayer(L"VORN_TOWERINFO").size(), tower.size());
+}
+
+TEST(TowerParaText, IntegerListsSplitAtCommasBlanksAndTabs) {
+  const std::pair<const wchar_t*, std::vector<int>> cases[] = {
+      {L"3, 5\t8", {3, 5, 8}}, {L"2.7", {2}}, {L"x", {0}}, {L"", {}}, {L" ,,\t4 ", {4}}, {L"-1.9 12abc", {-1, 12}},
+  };
+  std::vector<int> values{99};
+  for (const auto& [text, expected] : cases) {
+    ParseIntList(text, values);
+    EXPECT_EQ(values, expected) << kvq::WideToUtf8(text);
+  }
+}
+
+}  // namespace

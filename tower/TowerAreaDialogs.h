@@ -1,0 +1,44 @@
+#pragma once
+// The small dialogs of the tower area commands: a floor range with a number, and the choice
+// between the current floor and all floors.
+#include "mfc/Dialog.h"
+
+// A floor range and a tower number (mode 1) or a number of shielding areas (mode 2).
+class CDlgTowerInput : public CDialog {
+ public:
+  static constexpr UINT kTemplateId = 1005;
+  static constexpr UINT kFirstFloorEdit = 1013;
+  static constexpr UINT kLastFloorEdit = 1014;
+  static constexpr UINT kValueEdit = 1015;
+  static constexpr UINT kValueLabel = 1016;
+  static constexpr int kTowerAreas = 1;
+  static constexpr int kShieldingAreas = 2;
+
+  explicit CDlgTowerInput(int mode) : CDialog(kTemplateId), m_nMode(mode) {}
+  BOOL OnInitDialog() override;
+
+  int m_nFirstFloor = 0;
+  int m_nLastFloor = 0;
+  int m_nValue = 0;
+  int m_nMode;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+};
+
+// The current floor (choice 1) or all floors (choice 2); Cancel leaves 0.
+class DlgOneOrAll : public CDialog {
+ public:
+  static constexpr UINT kTemplateId = 1040;
+  static constexpr UINT kCurrentFloorButton = 1161;
+  static constexpr UINT kAllFloorsButton = 4;
+
+  DlgOneOrAll() : CDialog(kTemplateId) {}
+  BOOL OnInitDialog() override;
+
+  int m_nChoice = 0;
+};
+
+// The integers of a text split at commas, blanks and tabs, each read as a number and truncated
+// (a token that is no number gives 0).
+void ParseIntList(const CString& text, std::vector<int>& values);
