@@ -74,6 +74,7 @@ const kvq::res::StringTableFragment kTowerStrings{
      L"Delete all tower data (hand-made towers, areas, shielding and construction order included)?"},
     {kStrTowerFloorRangeRefused, L"楼层范围%d-%d不在楼层表(1-%d)内,未修改。",
      L"The floors %d-%d are not all in the floor table (1-%d): nothing was changed."},
+    {kStrTowerCutAreaPrompt, L"请输入需要裁减的多塔围区范围,并与已有围区相交", nullptr},
     // The same text in every language.
     {kStrTowerRelationError, L"Tower relation error!", nullptr},
 };

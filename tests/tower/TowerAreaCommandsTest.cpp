@@ -8,6 +8,9 @@
 #include "mfc/MessageBox.h"
 #include "services/ModuleInterface.h"
 #include "tower/TowerAreaDialogs.h"
+#include "tower/UserEditMarks.h"
+
+#include <algorithm>
 
 using StructureTowerInfo::CPTowPre;
 using towertest::Answer;
@@ -142,6 +145,57 @@ TEST(TowerParaText, IntegerListsSplitAtCommasBlanksAndTabs) {
   for (const auto& [text, expected] : cases) {
     ParseIntList(text, values);
     EXPECT_EQ(values, expected) << kvq::WideToUtf8(text);
+  }
+}
+
+// One floor: tower 1 far off, towers 2 (0..4000)² and 3 (6000..10000 × 0..4000).
+class TowerCutArea : public ::testing::Test {
+ protected:
+  TowerCutArea() : building_({AreaBay()}) {
+    CPTowPre data;
+    towertest::PutTower(data, 1, 1, Rectangle(20000, 0, 24000, 4000));
+    towertest::PutTower(data, 1, 2, Rectangle(0, 0, 4000, 4000));
+    towertest::PutTower(data, 1, 3, Rectangle(6000, 0, 10000, 4000));
+    data.SaveTowerData();
+    CPModuleInterface::SetCurFloorFunc([] { return 1; });
+  }
+  // The enclosure's corners in ascending order.
+  static std::vector<std::pair<float, float>> Corners(int tower) {
+    std::vector<std::pair<float, float>> corners;
+    for (const auto& p : GetTowerData()->FindSTow(1, tower)->vPoly) corners.emplace_back(p.x, p.y);
+    std::sort(corners.begin(), corners.end());
+    return corners;
+  }
+  static int Mark(int tower) {
+    const auto& marks = GetTowerData()->m_mapUserSet;
+    const auto found = marks.find({kvq::services::NaturalFloorId(1), tower});
+    return found == marks.end() ? 0 : found->second;
+  }
+  towertest::OpenBuilding building_;
+};
+
+TEST_F(TowerCutArea, OnlyTheFirstOverlappedTowerIsCut) {
+  Answer(L"polygon 3000 -500 7000 -500 7000 4500 3000 4500\n");
+  OnCmdTOWER_CUTAREA();
+  EXPECT_EQ(Corners(2), (std::vector<std::pair<float, float>>{{0, 0}, {0, 4000}, {3000, 0}, {3000, 4000}}));
+  EXPECT_EQ(Corners(3), (std::vector<std::pair<float, float>>{{6000, 0}, {6000, 4000}, {10000, 0}, {10000, 4000}}));
+  EXPECT_EQ(Mark(2), kvq::tower::kMarkOutline);
+  EXPECT_EQ(Mark(3), 0);
+}
+
+TEST_F(TowerCutArea, ATowerCoveredWholeIsLeftAndTheNextOverlappedOneCut) {
+  Answer(L"polygon -500 -500 7000 -500 7000 4500 -500 4500\n");
+  OnCmdTOWER_CUTAREA();
+  EXPECT_EQ(Corners(2), (std::vector<std::pair<float, float>>{{0, 0}, {0, 4000}, {4000, 0}, {4000, 4000}}));
+  EXPECT_EQ(Corners(3), (std::vector<std::pair<float, float>>{{7000, 0}, {7000, 4000}, {10000, 0}, {10000, 4000}}));
+  EXPECT_EQ(Mark(2), 0);
+  EXPECT_EQ(Mark(3), kvq::tower::kMarkOutline);
+  // An area that meets no tower, or no area, changes nothing.
+  for (const wchar_t* script : {L"polygon 50000 0 51000 0 51000 1000\n", L"polygon end\n"}) {
+    Answer(script);
+    OnCmdTOWER_CUTAREA();
+    EXPECT_EQ(Corners(1), (std::vector<std::pair<float, float>>{{20000, 0}, {20000, 4000}, {24000, 0}, {24000, 4000}}));
+    EXPECT_EQ(Mark(3), kvq::tower::kMarkOutline);
   }
 }
 
