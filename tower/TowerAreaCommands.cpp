@@ -19,24 +19,6 @@ using StructureTowerInfo::CPTowPre;
 
 namespace {
 
-kvq::tower::Polygon ToPolygon(const std::vector<gePoint2d>& points) {
-  kvq::tower::Polygon polygon;
-  for (const gePoint2d& p : points) polygon.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
-  return polygon;
-}
-
-struct FloorsAndNumber {
-  int m_nFirstFloor, m_nLastFloor, m_nValue;
-};
-
-// The dialog's values, or none when the engineer cancelled.
-std::optional<FloorsAndNumber> AskFloorsAndNumber(int mode) {
-  ResourceHandleScope moduleResources(kvq::res::KvqModuleInstance());
-  CDlgTowerInput dialog(mode);
-  if (dialog.DoModal() != IDOK) return std::nullopt;
-  return FloorsAndNumber{dialog.m_nFirstFloor, dialog.m_nLastFloor, dialog.m_nValue};
-}
-
 // A range of natural floors the floor table holds; otherwise the engineer is told and none.
 bool FloorsInTable(int first, int last) {
   const int floors = kvq::services::NaturalFloorCount();
@@ -53,7 +35,7 @@ bool FloorsInTable(int first, int last) {
 // the floors are replaced by the new ones.
 void OnCmdTOWER_ZHEDANG() {
   OnCmdTOWER_PLAN();
-  const auto input = AskFloorsAndNumber(CDlgTowerInput::kShieldingAreas);
+  const auto input = kvq::tower::AskFloorsAndNumber(CDlgTowerInput::kShieldingAreas);
   if (!input || input->m_nValue <= 0) return;
   const int lo = std::min(input->m_nFirstFloor, input->m_nLastFloor);
   const int hi = std::max(input->m_nFirstFloor, input->m_nLastFloor);
@@ -64,7 +46,7 @@ void OnCmdTOWER_ZHEDANG() {
     prompt.Format(LoadResString(kStrTowerShadePrompt), i);
     std::vector<gePoint2d> points;
     if (CommandFunc::GetPolygon2d(points, prompt) != 0) return;
-    areas.push_back(ToPolygon(points));
+    areas.push_back(kvq::tower::PolygonOf(points));
   }
   CPTowPre& data = *GetTowerData();
   for (int floor = lo; floor <= hi; ++floor) data.m_mapShade[floor] = areas;
@@ -89,7 +71,7 @@ void OnCmdTOWER_CLEARSHADE() {
 
 void OnCmdTOWER_INPUTSPLITAREA() {
   OnCmdTOWER_PLAN();
-  const auto input = AskFloorsAndNumber(CDlgTowerInput::kTowerAreas);
+  const auto input = kvq::tower::AskFloorsAndNumber(CDlgTowerInput::kTowerAreas);
   if (!input) return;
   const int first = input->m_nFirstFloor;
   const int last = std::min(input->m_nLastFloor, kvq::services::NaturalFloorCount());
@@ -105,7 +87,7 @@ void OnCmdTOWER_INPUTSPLITAREA() {
       question.Format(LoadResString(kStrTowerSplitAreaReplace), floor, tower);
       if (AfxMessageBox(question, MB_YESNO) != IDYES) continue;
     }
-    data.m_mapSplitArea[key] = ToPolygon(points);
+    data.m_mapSplitArea[key] = kvq::tower::PolygonOf(points);
   }
   const int current = CPModuleInterface::GetCurFloor();
   if (current >= 1) kvq::tower::DrawTowerPlan(data, current);

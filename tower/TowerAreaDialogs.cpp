@@ -1,5 +1,6 @@
 #include "tower/TowerAreaDialogs.h"
 
+#include "mfc/WinApp.h"
 #include "resources/StringTable.h"
 #include "resources/strings/TowerStringIds.h"
 
@@ -46,3 +47,20 @@ void ParseIntList(const CString& text, std::vector<int>& values) {
     start = end == std::wstring::npos ? end : all.find_first_not_of(separators, end);
   }
 }
+
+namespace kvq::tower {
+
+std::optional<FloorsAndNumber> AskFloorsAndNumber(int mode) {
+  ResourceHandleScope moduleResources(kvq::res::KvqModuleInstance());
+  CDlgTowerInput dialog(mode);
+  if (dialog.DoModal() != IDOK) return std::nullopt;
+  return FloorsAndNumber{dialog.m_nFirstFloor, dialog.m_nLastFloor, dialog.m_nValue};
+}
+
+Polygon PolygonOf(const std::vector<gePoint2d>& points) {
+  Polygon polygon;
+  for (const gePoint2d& p : points) polygon.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+  return polygon;
+}
+
+}  // namespace kvq::tower

@@ -1,7 +1,12 @@
 #pragma once
 // The small dialogs of the tower area commands: a floor range with a number, and the choice
 // between the current floor and all floors.
+#include "geometry/GeVector.h"
 #include "mfc/Dialog.h"
+#include "tower/TowerData.h"
+
+#include <optional>
+#include <vector>
 
 // A floor range and a tower number (mode 1) or a number of shielding areas (mode 2).
 class CDlgTowerInput : public CDialog {
@@ -42,3 +47,15 @@ class DlgOneOrAll : public CDialog {
 // The integers of a text split at commas, blanks and tabs, each read as a number and truncated
 // (a token that is no number gives 0).
 void ParseIntList(const CString& text, std::vector<int>& values);
+
+namespace kvq::tower {
+
+struct FloorsAndNumber {
+  int m_nFirstFloor = 0, m_nLastFloor = 0, m_nValue = 0;
+};
+// CDlgTowerInput in the mode: its values, or none when the engineer cancelled.
+std::optional<FloorsAndNumber> AskFloorsAndNumber(int mode);
+// The engineer's polygon as the tower data keeps it (floats).
+Polygon PolygonOf(const std::vector<gePoint2d>& points);
+
+}  // namespace kvq::tower

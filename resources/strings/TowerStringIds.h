@@ -71,3 +71,4 @@ constexpr unsigned int kStrTowerShadeCount = 43288;
 constexpr unsigned int kStrTowerClearConfirm = 43289;
 constexpr unsigned int kStrTowerFloorRangeRefused = 43290;  // first, last, floor count
 constexpr unsigned int kStrTowerCutAreaPrompt = 43291;
+constexpr unsigned int kStrTowerInputAreaPrompt = 43292;

@@ -199,4 +199,59 @@ TEST_F(TowerCutArea, ATowerCoveredWholeIsLeftAndTheNextOverlappedOneCut) {
   }
 }
 
+// Eight floors: 1 to 5 on a standard floor with a bay (0..4000)², 6 to 8 on one with a bay
+// (10000..14000 × 0..4000); tower 1 everywhere.
+class TowerInputArea : public ::testing::Test {
+ protected:
+  TowerInputArea() : building_(Document()) {
+    CPTowPre data;
+    for (int floor = 1; floor <= 8; ++floor) towertest::PutTower(data, floor, 1, Rectangle(-100, -100, 14100, 4100));
+    data.SaveTowerData();
+    CPModuleInterface::SetCurFloorFunc([] { return 1; });
+  }
+  static nlohmann::json Document() {
+    PlanFloor far;
+    towertest::AddBay(far, 10000, 0, 14000, 4000);
+    return towertest::BuildingOf({AreaBay(), far}, {1, 1, 1, 1, 1, 2, 2, 2});
+  }
+  static std::vector<std::pair<float, float>> Corners(int floor, int tower) {
+    std::vector<std::pair<float, float>> corners;
+    for (const auto& p : GetTowerData()->FindSTow(floor, tower)->vPoly) corners.emplace_back(p.x, p.y);
+    std::sort(corners.begin(), corners.end());
+    return corners;
+  }
+  towertest::OpenBuilding building_;
+};
+
+TEST_F(TowerInputArea, EachStandardFloorTakesTheHullOfItsJointsAndCopiesFollow) {
+  // Drawn around the bay of floors 1 to 5 (25 m² against the joints' 16 m²): their hull widened
+  // by 100; floors 6 to 8 have no joint inside and lose tower 2; the last floor 12 is capped at 8.
+  Answer(L"dialog 1005 text:1013=3 text:1014=12 text:1015=2 ok\npolygon -500 -500 4500 -500 4500 4500 -500 4500\n");
+  OnCmdTOWER_INPUTAREA();
+  const std::vector<std::pair<float, float>> widened{{-100, -100}, {-100, 4100}, {4100, -100}, {4100, 4100}};
+  for (int floor = 3; floor <= 5; ++floor) EXPECT_EQ(Corners(floor, 2), widened) << floor;
+  for (int floor : {1, 2, 6, 7, 8}) EXPECT_EQ(GetTowerData()->FindSTow(floor, 2), nullptr) << floor;
+  EXPECT_EQ(GetTowerData()->m_vFlrTow.size(), 8u);
+  const auto& marks = GetTowerData()->m_mapUserSet;
+  EXPECT_EQ(marks.at({kvq::services::NaturalFloorId(4), 2}) & kvq::tower::kMarkTowersByHand,
+            kvq::tower::kMarkTowersByHand);
+  // The bay's joints now belong to the lower-numbered tower 1 still (its enclosure holds them).
+  EXPECT_EQ(StructureTowerInfo::GetJDTower(4, 10000001), 1);
+}
+
+TEST_F(TowerInputArea, ADrawingNoLargerThanTheHullIsKeptAndBadRangesAskNothing) {
+  // Exactly around the joints: the hull is not smaller, the drawing stays.
+  Answer(L"dialog 1005 text:1013=6 text:1014=6 text:1015=3 ok\npolygon 10000 0 14000 0 14000 4000 10000 4000\n");
+  OnCmdTOWER_INPUTAREA();
+  EXPECT_EQ(Corners(6, 3), (std::vector<std::pair<float, float>>{{10000, 0}, {10000, 4000}, {14000, 0}, {14000, 4000}}));
+  // Last below first, tower 0, first floor 0: nothing asked, nothing changed.
+  for (const wchar_t* dialog : {L"dialog 1005 text:1013=5 text:1014=3 text:1015=4 ok\n",
+                                L"dialog 1005 text:1013=1 text:1014=3 text:1015=0 ok\n",
+                                L"dialog 1005 text:1013=0 text:1014=3 text:1015=4 ok\n"}) {
+    Answer((std::wstring(dialog) + L"polygon -500 -500 4500 -500 4500 4500\n").c_str());
+    OnCmdTOWER_INPUTAREA();
+    for (int floor = 1; floor <= 8; ++floor) EXPECT_EQ(GetTowerData()->FindSTow(floor, 4), nullptr);
+  }
+}
+
 }  // namespace
