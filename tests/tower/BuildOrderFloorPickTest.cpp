@@ -9,19 +9,12 @@
 #include "tower/TowerPropertyView.h"
 
 using StructureTowerInfo::CPTowPre;
-using towertest::PlanFloor;
 
 namespace {
 
-PlanFloor StepsBay() {
-  PlanFloor floor;
-  towertest::AddBay(floor, 0, 0, 4000, 4000);
-  return floor;
-}
-
 // n natural floors on one standard floor, each above the one before unless given otherwise.
 nlohmann::json StepsBuilding(int floors, const std::map<int, std::vector<int>>& below = {}) {
-  nlohmann::json document = towertest::BuildingOf({StepsBay()}, std::vector<int>(static_cast<std::size_t>(floors), 1));
+  nlohmann::json document = towertest::BuildingOf({towertest::OneBayFloor()}, std::vector<int>(static_cast<std::size_t>(floors), 1));
   for (const auto& [floor, list] : below) document["relations"]["floorsBelow"][std::to_string(floor)] = list;
   return document;
 }

@@ -19,12 +19,6 @@ using towertest::Rectangle;
 
 namespace {
 
-PlanFloor AreaBay() {
-  PlanFloor floor;
-  towertest::AddBay(floor, 0, 0, 4000, 4000);
-  return floor;
-}
-
 const kvq::tower::Polygon kOldShade = Rectangle(0, 0, 1, 1);
 
 std::size_t ShadeCount(int floor) {
@@ -36,7 +30,7 @@ std::size_t ShadeCount(int floor) {
 // Five natural floors with tower 1 on each; old shielding on floors 1 and 3; floor 1 current.
 class TowerAreaCommands : public ::testing::Test {
  protected:
-  TowerAreaCommands() : building_({AreaBay()}, {1, 1, 1, 1, 1}) {
+  TowerAreaCommands() : building_({towertest::OneBayFloor()}, {1, 1, 1, 1, 1}) {
     CPTowPre data;
     for (int floor = 1; floor <= 5; ++floor) towertest::PutTower(data, floor, 1, Rectangle(-100, -100, 4100, 4100));
     data.m_mapShade[1] = {kOldShade};
@@ -151,7 +145,7 @@ TEST(TowerParaText, IntegerListsSplitAtCommasBlanksAndTabs) {
 // One floor: tower 1 far off, towers 2 (0..4000)² and 3 (6000..10000 × 0..4000).
 class TowerCutArea : public ::testing::Test {
  protected:
-  TowerCutArea() : building_({AreaBay()}) {
+  TowerCutArea() : building_({towertest::OneBayFloor()}) {
     CPTowPre data;
     towertest::PutTower(data, 1, 1, Rectangle(20000, 0, 24000, 4000));
     towertest::PutTower(data, 1, 2, Rectangle(0, 0, 4000, 4000));
@@ -212,7 +206,7 @@ class TowerInputArea : public ::testing::Test {
   static nlohmann::json Document() {
     PlanFloor far;
     towertest::AddBay(far, 10000, 0, 14000, 4000);
-    return towertest::BuildingOf({AreaBay(), far}, {1, 1, 1, 1, 1, 2, 2, 2});
+    return towertest::BuildingOf({towertest::OneBayFloor(), far}, {1, 1, 1, 1, 1, 2, 2, 2});
   }
   static std::vector<std::pair<float, float>> Corners(int floor, int tower) {
     std::vector<std::pair<float, float>> corners;

@@ -11,22 +11,15 @@
 
 using StructureTowerInfo::CPTowPre;
 using towertest::OpenBuilding;
-using towertest::PlanFloor;
 using towertest::PutTower;
 using towertest::Rectangle;
 
 namespace {
 
-PlanFloor ElevationBay() {
-  PlanFloor floor;
-  towertest::AddBay(floor, 0, 0, 4000, 4000);
-  return floor;
-}
-
 // Five natural floors on one standard floor: bases 0, 3, 6, 9, 12 m, 3000 mm high.
 class TowerElevationView : public ::testing::Test {
  protected:
-  TowerElevationView() : building_({ElevationBay()}, {1, 1, 1, 1, 1}) {}
+  TowerElevationView() : building_({towertest::OneBayFloor()}, {1, 1, 1, 1, 1}) {}
   OpenBuilding building_;
 };
 

@@ -17,17 +17,10 @@ using StructureTowerInfo::CPTowPre;
 using StructureTowerInfo::STow;
 using towertest::Answer;
 using towertest::OpenBuilding;
-using towertest::PlanFloor;
 using towertest::PutTower;
 using towertest::Rectangle;
 
 namespace {
-
-PlanFloor CommandsBay() {
-  PlanFloor floor;
-  towertest::AddBay(floor, 0, 0, 4000, 4000);
-  return floor;
-}
 
 using Links = std::vector<std::pair<int, int>>;
 
@@ -65,7 +58,7 @@ int MarkOf(const CPTowPre& data, int floor, int tower) {
 
 class TowerPropertyCommands : public ::testing::Test {
  protected:
-  TowerPropertyCommands() : building_({CommandsBay()}, {1, 1}) { TwoByTwo().SaveTowerData(); }
+  TowerPropertyCommands() : building_({towertest::OneBayFloor()}, {1, 1}) { TwoByTwo().SaveTowerData(); }
 
   // The ids the entities of tower floor (floor, tower) will have in the command's first drawing of
   // the view with the item: the view drawn once here, the command's drawing numbered on from it.
@@ -191,7 +184,7 @@ TEST_F(TowerPropertyCommands, KeepingTheNumberChangesNothingAndDrawsOnce) {
 // The renumbering after the pick, on tower data given new numbers by hand.
 class TowerRenumbering : public ::testing::Test {
  protected:
-  TowerRenumbering() : building_({CommandsBay()}, {1, 1}), data_(TwoByTwo()) {}
+  TowerRenumbering() : building_({towertest::OneBayFloor()}, {1, 1}), data_(TwoByTwo()) {}
   STow& At(int floor, int tower) { return data_.m_vFlrTow[static_cast<std::size_t>(floor) - 1].at(tower); }
   std::vector<int> Numbers(int floor) const {
     std::vector<int> numbers;

@@ -16,17 +16,10 @@ using StructureTowerInfo::CPTowPre;
 using StructureTowerInfo::STow;
 using kvq::tower::DisplayItem;
 using towertest::OpenBuilding;
-using towertest::PlanFloor;
 using towertest::PutTower;
 using towertest::Rectangle;
 
 namespace {
-
-PlanFloor PropertyViewBay() {
-  PlanFloor floor;
-  towertest::AddBay(floor, 0, 0, 4000, 4000);
-  return floor;
-}
 
 void SetGrades(STow& tower) {
   tower.fBeamC = -30;
@@ -89,7 +82,7 @@ std::vector<std::wstring> TextsDrawn() {
 
 class TowerPropertyView : public ::testing::Test {
  protected:
-  TowerPropertyView() : building_({PropertyViewBay()}, {1, 1}) { StoreTwoFloors(); }
+  TowerPropertyView() : building_({towertest::OneBayFloor()}, {1, 1}) { StoreTwoFloors(); }
   OpenBuilding building_;
 };
 
