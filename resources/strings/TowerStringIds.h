@@ -72,3 +72,4 @@ constexpr unsigned int kStrTowerClearConfirm = 43289;
 constexpr unsigned int kStrTowerFloorRangeRefused = 43290;  // first, last, floor count
 constexpr unsigned int kStrTowerCutAreaPrompt = 43291;
 constexpr unsigned int kStrTowerInputAreaPrompt = 43292;
+constexpr unsigned int kStrTowerAddAreaPrompt = 43293;

@@ -248,4 +248,50 @@ TEST_F(TowerInputArea, ADrawingNoLargerThanTheHullIsKeptAndBadRangesAskNothing) 
   }
 }
 
+// One floor: bays (0..4000)² and (6000..10000 × 0..4000) in towers 1 and 2, each 100 wider.
+class TowerAddArea : public ::testing::Test {
+ protected:
+  TowerAddArea() : building_({TwoBays()}) {
+    CPTowPre data;
+    towertest::PutTower(data, 1, 1, Rectangle(-100, -100, 4100, 4100));
+    towertest::PutTower(data, 1, 2, Rectangle(5900, -100, 10100, 4100));
+    data.SaveTowerData();
+    CPModuleInterface::SetCurFloorFunc([] { return 1; });
+  }
+  static PlanFloor TwoBays() {
+    PlanFloor floor;
+    towertest::AddBay(floor, 0, 0, 4000, 4000);
+    towertest::AddBay(floor, 6000, 0, 10000, 4000);
+    return floor;
+  }
+  towertest::OpenBuilding building_;
+};
+
+TEST_F(TowerAddArea, TheFirstTowerGrowsAndATowerCoveredWholeMergesIntoIt) {
+  Answer(L"polygon 3000 -500 11000 -500 11000 4500 3000 4500\n");
+  OnCmdTOWER_ADDAREA();
+  const CPTowPre& data = *GetTowerData();
+  // Tower 1 takes the area, then every joint: the hull of the eight joints widened by 100.
+  std::vector<std::pair<float, float>> corners;
+  for (const auto& p : data.FindSTow(1, 1)->vPoly) corners.emplace_back(p.x, p.y);
+  std::sort(corners.begin(), corners.end());
+  EXPECT_EQ(corners, (std::vector<std::pair<float, float>>{{-100, -100}, {-100, 4100}, {10100, -100}, {10100, 4100}}));
+  EXPECT_EQ(data.FindSTow(1, 2), nullptr);
+  EXPECT_EQ(data.m_mapTowMerge, (std::map<CPTowPre::FloorKey, std::int32_t>{{{1, 2}, 1}}));
+  const std::int32_t id = kvq::services::NaturalFloorId(1);
+  EXPECT_EQ(data.m_mapUserSet.at({id, 2}), kvq::tower::kMarkMerged);
+  EXPECT_EQ(data.m_mapUserSet.at({id, 1}), kvq::tower::kMarkOutline);
+}
+
+TEST_F(TowerAddArea, AnAreaTouchingNoTowerChangesNothing) {
+  Answer(L"polygon 20000 0 21000 0 21000 1000\n");
+  OnCmdTOWER_ADDAREA();
+  const CPTowPre& data = *GetTowerData();
+  EXPECT_EQ(data.FindSTow(1, 1)->vPoly.size(), 4u);
+  EXPECT_EQ(data.FindSTow(1, 1)->vPoly[2].x, 4100.0f);
+  EXPECT_NE(data.FindSTow(1, 2), nullptr);
+  EXPECT_TRUE(data.m_mapTowMerge.empty());
+  EXPECT_TRUE(data.m_mapUserSet.empty());
+}
+
 }  // namespace

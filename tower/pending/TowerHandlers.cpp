@@ -3,7 +3,6 @@
 #include "services/Pending.h"
 #include "tower/Tower.h"
 
-KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_ADDAREA);
 KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_MATDLG);
 KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_PARA);
 KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_ENVFLR);
