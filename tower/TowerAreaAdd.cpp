@@ -3,6 +3,7 @@
 // covers merges into the tower that took the area last, and a later one it only overlaps takes
 // the area as well.
 #include "tower/Tower.h"
+#include "tower/TowerAreaDialogs.h"
 #include "tower/UserEditMarks.h"
 
 #include "building/ModelRelationData.h"
@@ -28,15 +29,6 @@ constexpr float kSameAreaMm2 = 1000;
 constexpr double kHullWidening = 100;  // mm
 
 using Ring = kvq::services::PlanRing;
-
-Ring RingOf(const kvq::tower::Polygon& polygon) {
-  Ring ring;
-  for (const kvq::tower::PlanPoint& p : polygon) {
-    ring.x.push_back(p.x);
-    ring.y.push_back(p.y);
-  }
-  return ring;
-}
 
 std::vector<Ring> Combine(const Ring& a, const Ring& b, int mode) {
   return PolygonBooleanRings(static_cast<int>(a.x.size()), a.x.data(), a.y.data(), static_cast<int>(b.x.size()),
@@ -67,7 +59,7 @@ Ring JointHull(const CPTowPre& data, int floor, int tower) {
 // The tower grown by the area: the union, cut to the hull of the joints it then holds and widened
 // by 100 mm. When that leaves no point the tower keeps the enclosure it had.
 void GrowTower(CPTowPre& data, int floor, int number, STow& tower, const Ring& area) {
-  const std::vector<Ring> joined = Combine(area, RingOf(tower.vPoly), kvq::services::kPolygonUnion);
+  const std::vector<Ring> joined = Combine(area, kvq::tower::RingOf(tower.vPoly), kvq::services::kPolygonUnion);
   if (joined.empty()) return;
   const kvq::tower::Polygon former = tower.vPoly;
   tower.vPoly.clear();
@@ -97,11 +89,7 @@ void OnCmdTOWER_ADDAREA() {
   const int floor = CPModuleInterface::GetCurFloor();
   if (floor < 1 || static_cast<std::size_t>(floor) > data.m_vFlrTow.size()) return;
   if (data.m_vFlrJDTow.size() < data.m_vFlrTow.size()) data.m_vFlrJDTow.resize(data.m_vFlrTow.size());
-  Ring area;
-  for (const gePoint2d& p : points) {
-    area.x.push_back(p.x);
-    area.y.push_back(p.y);
-  }
+  const Ring area = kvq::tower::RingOf(points);
   auto& towers = data.m_vFlrTow[static_cast<std::size_t>(floor) - 1];
   std::vector<std::int32_t> numbers;
   for (const auto& [number, tower] : towers) numbers.push_back(number);
@@ -110,7 +98,7 @@ void OnCmdTOWER_ADDAREA() {
     const auto found = towers.find(number);
     if (found == towers.end()) continue;
     STow& tower = found->second;
-    const Ring enclosure = RingOf(tower.vPoly);
+    const Ring enclosure = kvq::tower::RingOf(tower.vPoly);
     const std::vector<Ring> common = Combine(area, enclosure, kvq::services::kPolygonIntersection);
     if (common.empty()) continue;
     const float difference = static_cast<float>(AbsArea(enclosure)) - static_cast<float>(AbsArea(common.front()));

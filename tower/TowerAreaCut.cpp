@@ -1,6 +1,7 @@
 // TOWER_CUTAREA: the engineer draws an area that is cut from the first tower of the current floor
 // it overlaps and leaves something of; the tower's defaults and joints follow.
 #include "tower/Tower.h"
+#include "tower/TowerAreaDialogs.h"
 #include "tower/UserEditMarks.h"
 
 #include "building/ModelRelationData.h"
@@ -25,22 +26,12 @@ struct OneBasedRing {
   int Count() const { return static_cast<int>(x.size()) - 1; }
 };
 
-OneBasedRing RingOf(const kvq::tower::Polygon& polygon) {
-  OneBasedRing ring;
-  for (const kvq::tower::PlanPoint& p : polygon) {
-    ring.x.push_back(p.x);
-    ring.y.push_back(p.y);
-  }
-  return ring;
-}
-
-OneBasedRing RingOf(const std::vector<gePoint2d>& points) {
-  OneBasedRing ring;
-  for (const gePoint2d& p : points) {
-    ring.x.push_back(p.x);
-    ring.y.push_back(p.y);
-  }
-  return ring;
+// The lists with an unused element 0 in front.
+OneBasedRing OneBased(const kvq::services::PlanRing& ring) {
+  OneBasedRing oneBased;
+  oneBased.x.insert(oneBased.x.end(), ring.x.begin(), ring.x.end());
+  oneBased.y.insert(oneBased.y.end(), ring.y.begin(), ring.y.end());
+  return oneBased;
 }
 
 bool Overlap(const OneBasedRing& a, const OneBasedRing& b) {
@@ -73,9 +64,9 @@ void OnCmdTOWER_CUTAREA() {
   StructureTowerInfo::CPTowPre& data = *GetTowerData();
   const int floor = CPModuleInterface::GetCurFloor();
   if (floor < 1 || static_cast<std::size_t>(floor) > data.m_vFlrTow.size()) return;
-  const OneBasedRing area = RingOf(points);
+  const OneBasedRing area = OneBased(kvq::tower::RingOf(points));
   for (auto& [number, tower] : data.m_vFlrTow[static_cast<std::size_t>(floor) - 1]) {
-    const OneBasedRing enclosure = RingOf(tower.vPoly);
+    const OneBasedRing enclosure = OneBased(kvq::tower::RingOf(tower.vPoly));
     if (!Overlap(enclosure, area)) continue;
     kvq::tower::Polygon left = FirstPieceLeft(enclosure, area);
     if (left.empty()) continue;

@@ -63,4 +63,22 @@ Polygon PolygonOf(const std::vector<gePoint2d>& points) {
   return polygon;
 }
 
+services::PlanRing RingOf(const Polygon& polygon) {
+  services::PlanRing ring;
+  for (const PlanPoint& p : polygon) {
+    ring.x.push_back(p.x);
+    ring.y.push_back(p.y);
+  }
+  return ring;
+}
+
+services::PlanRing RingOf(const std::vector<gePoint2d>& points) {
+  services::PlanRing ring;
+  for (const gePoint2d& p : points) {
+    ring.x.push_back(p.x);
+    ring.y.push_back(p.y);
+  }
+  return ring;
+}
+
 }  // namespace kvq::tower

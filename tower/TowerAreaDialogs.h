@@ -3,6 +3,7 @@
 // between the current floor and all floors.
 #include "geometry/GeVector.h"
 #include "mfc/Dialog.h"
+#include "services/PlanOperations.h"
 #include "tower/TowerData.h"
 
 #include <optional>
@@ -57,5 +58,8 @@ struct FloorsAndNumber {
 std::optional<FloorsAndNumber> AskFloorsAndNumber(int mode);
 // The engineer's polygon as the tower data keeps it (floats).
 Polygon PolygonOf(const std::vector<gePoint2d>& points);
+// A polygon as coordinate lists, for the polygon operations.
+services::PlanRing RingOf(const Polygon& polygon);
+services::PlanRing RingOf(const std::vector<gePoint2d>& points);
 
 }  // namespace kvq::tower
