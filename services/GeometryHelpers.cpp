@@ -239,3 +239,14 @@ void MaxNodeIndexPerFloorOfIds(const int32_t* ids, std::size_t idCount, int floo
 }
 
 }  // namespace kvq::services
+
+void GrowPolygonD(std::vector<double>& x, std::vector<double>& y, double distance) {
+  std::vector<double> grownX = x, grownY = y;
+  OffsetPolygonD(grownX, grownY, distance);
+  if (grownX.empty()) {
+    OffsetPolygonByCurveD(x, y, distance);
+    return;
+  }
+  x = std::move(grownX);
+  y = std::move(grownY);
+}

@@ -62,6 +62,9 @@ void OffsetPolygonLegacy(int count, const double* x, const double* y, int& outCo
 // corner and leaves the polygon as it was when it cannot be offset (fewer than three points).
 void OffsetPolygonD(std::vector<double>& x, std::vector<double>& y, double distance);
 void OffsetPolygonByCurveD(std::vector<double>& x, std::vector<double>& y, double distance);
+// Grown outwards by distance through OffsetPolygonD, or, when that gives nothing, by
+// OffsetPolygonByCurveD.
+void GrowPolygonD(std::vector<double>& x, std::vector<double>& y, double distance);
 
 // 0 outside, 1 inside, 2 on the boundary (within 1 mm); for float and double coordinates.
 int32_t PointInPolygonLegacy(float px, float py, int count, const float* x, const float* y);

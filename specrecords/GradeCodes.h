@@ -21,6 +21,9 @@ int SteelGradeCodeFromValue(double value);
 double SteelGradeValueFromCode(int code);
 // The name shown for a code ("Q345", "Q355", "S355", "A500(Gr.B42)", ...); empty for 0 and 1.
 CString SteelGradeDisplayName(int code);
+// The short text of a code, its sign ignored: "235" ... "460GJ", "355" for the Chinese grades, the
+// shown name ("S235", "A53(Gr.B)", "A992") for the European and American ones; empty for others.
+CString SteelGradeShortText(int code);
 
 // Seismic grade code (70101 to 70106) to its index (0 to 5) and back, decided by the value.
 int SeismicGradeIndexCode(int value);

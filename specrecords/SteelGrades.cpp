@@ -97,3 +97,10 @@ CString SteelGradeDisplayName(int code) {
   name.Format(L"Q%d", grade != nullptr ? grade->storedValue : 0);
   return name;
 }
+
+CString SteelGradeShortText(int code) {
+  const SteelGrade* grade = GradeOfCode(code);
+  if (grade == nullptr) return CString();
+  // The Chinese grades by their number, the European and American ones by their shown name.
+  return CString(Magnitude(code) < 80251 ? grade->name : grade->displayName);
+}

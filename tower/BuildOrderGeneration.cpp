@@ -12,19 +12,21 @@
 
 namespace {
 
-constexpr int kFloorStepsParameter = 602;
 constexpr int kFloorsPerStepParameter = 635;
 constexpr int kTransferFloorParameter = 105;
 
-// The steps table resized to the floor count: entries of floors it held stay as they were.
-std::vector<int> StepsTableFor(int floors) {
+}  // namespace
+
+namespace kvq::tower {
+
+std::vector<int> FloorStepsTable(int floors) {
   std::vector<int> steps = kvqGetPvelIntTable(kFloorStepsParameter);
   steps.resize(static_cast<std::size_t>(floors) + 1, 0);
   steps[0] = floors;
   return steps;
 }
 
-}  // namespace
+}  // namespace kvq::tower
 
 void StructureTowerInfo::CPTowPre::GenBuildOrder() {
   using namespace kvq::tower;
@@ -39,7 +41,7 @@ void StructureTowerInfo::CPTowPre::GenBuildOrder() {
     if (floor == transferFloor || sets.transfer.count(kvq::services::NaturalFloorStandard(floor)) != 0)
       rules.special.insert(floor);
 
-  std::vector<int> steps = StepsTableFor(floors);
+  std::vector<int> steps = FloorStepsTable(floors);
   for (const FloorChain& chain : ConstructionChains()) StepChain(chain, rules, steps);
 
   // A spatial top floor standing on no floor is built last.
@@ -48,7 +50,7 @@ void StructureTowerInfo::CPTowPre::GenBuildOrder() {
       StructModelRelationExport::RelDwFlr(floors, below) == 0)
     steps[static_cast<std::size_t>(floors)] = *std::max_element(steps.begin() + 1, steps.end()) + 1;
 
-  kvqSetPvelTable(kFloorStepsParameter, steps);
+  kvqSetPvelTable(kvq::tower::kFloorStepsParameter, steps);
   SetSGCXStamp(0);
   kvq::services::SaveParameters();
 }

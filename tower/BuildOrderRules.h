@@ -24,6 +24,13 @@ struct BuildOrderRuleSets {
 // transferFloor: analysis parameter 105.
 BuildOrderRuleSets FindBuildOrderRuleSets(int transferFloor);
 
+// The analysis parameter that holds the construction step of every natural floor.
+constexpr int kFloorStepsParameter = 602;
+
+// The construction step of every natural floor (analysis parameter 602) sized to the floor count:
+// element 0 the count, element f the step of floor f; floors it did not hold take 0.
+std::vector<int> FloorStepsTable(int floors);
+
 // Natural floors in building order, from a floor with no floor below up through the floors above.
 using FloorChain = std::vector<int>;
 
@@ -43,5 +50,16 @@ struct StepRules {
 // in the same step), and a supporting floor sharing its step with the next group. Writes
 // steps[f] for each floor f of the chain (steps must hold them).
 void StepChain(const FloorChain& chain, const StepRules& rules, std::vector<int>& steps);
+
+}  // namespace kvq::tower
+
+namespace kvq::tower {
+
+// The picked floors share one step: the smallest of their steps (0 counting as none). Each picked
+// floor takes it; the floors above it move by as much as it moved, those below stay, except that a
+// floor already holding the common step turns the move into +1 upwards (-1 downwards) for the
+// rest of that walk. Picked floors stop a walk; a walk moves a floor once however many relation
+// paths reach it. Steps below 1 are then lifted to start at 1. Answers whether a step changed.
+bool JoinFloorSteps(const std::set<int>& picked, std::vector<int>& steps);
 
 }  // namespace kvq::tower

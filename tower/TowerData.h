@@ -115,6 +115,10 @@ class CPTowPre {
   // Bottom and top elevation of a tower floor, m: 1, or 0 with the outputs untouched.
   int TowerElevationRange(int floor, int tower, float& bottom, float& top) const;
 
+  // The tower property 3D view into the open drawing: an item of 0 or more is selected in the
+  // floor property panel first, one below 0 keeps the panel's selection.
+  void Draw3D(int item);
+
   // Section "DOTA". LoadTowerData answers 1 when it read the section, 0 when there was none or it
   // was refused (the object unchanged).
   void SaveTowerData() const;

@@ -68,15 +68,7 @@ void RemoveCollinearPoints(Outline& outline, double tolerance) {
 
 // Grown outwards by distance through the outline offset, or, when that gives nothing, by moving
 // every side out.
-void GrowOutline(Outline& outline, double distance) {
-  Outline grown = outline;
-  OffsetPolygonD(grown.x, grown.y, distance);
-  if (grown.Count() == 0) {
-    grown = outline;
-    OffsetPolygonByCurveD(grown.x, grown.y, distance);
-  }
-  outline = std::move(grown);
-}
+void GrowOutline(Outline& outline, double distance) { GrowPolygonD(outline.x, outline.y, distance); }
 
 // Widens each place where the outline doubles back: the side after the turn moves 50 mm aside and
 // the turning point stays, so a spike becomes a thin triangle. The count grows during the walk. A

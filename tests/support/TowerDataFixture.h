@@ -29,6 +29,13 @@ inline StructureTowerInfo::STow& PutTower(StructureTowerInfo::CPTowPre& data, in
   return record;
 }
 
+// One floor with one bay, (0..4000)².
+inline PlanFloor OneBayFloor() {
+  PlanFloor floor;
+  AddBay(floor, 0, 0, 4000, 4000);
+  return floor;
+}
+
 // The engineer's answers for the rest of the test.
 inline void Answer(const wchar_t* script) {
   std::wstring error;
