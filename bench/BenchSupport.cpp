@@ -8,6 +8,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <system_error>
 
 namespace kvqbench {
 
@@ -107,6 +109,28 @@ void PlainSyncedWrite(const std::filesystem::path& file, const char* bytes, std:
   std::fflush(out);
   ::fsync(::fileno(out));
   std::fclose(out);
+}
+
+bool ReadBays(int argc, char** argv, BuildingSize& size) {
+  if (argc > 2) {
+    size.baysX = std::atoi(argv[1]);
+    size.baysY = std::atoi(argv[2]);
+  }
+  if (size.baysX > 0 && size.baysY > 0) return true;
+  std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
+  return false;
+}
+
+ScratchFolder::ScratchFolder(const char* name) : path_(std::filesystem::temp_directory_path() / name) {
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+  std::filesystem::current_path(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+  std::filesystem::remove_all(path_, ignored);
 }
 
 bool WithinBound(const char* what, double value, double bound) {

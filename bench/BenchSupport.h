@@ -2,6 +2,8 @@
 // What the benchmarks share: the best time of several runs, work done in a child process (a fresh
 // heap, and nothing the parent does afterwards), the peak memory of such work, and a bound check
 // that prints the figures it compares.
+#include "BuildingGenerator.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -35,6 +37,24 @@ std::size_t FormatWithToChars(const Numbers& numbers);
 
 // The floor of a durable write: the bytes in one write, flushed and synced to the disk.
 void PlainSyncedWrite(const std::filesystem::path& file, const char* bytes, std::size_t size);
+
+// The bays of the building from the arguments "bays-x bays-y" when both are given (size keeps its
+// own otherwise); prints the usage and answers false when either is not a positive number.
+bool ReadBays(int argc, char** argv, BuildingSize& size);
+
+// A fresh folder under the temporary folder, the current folder while it lives; on its end the
+// current folder goes back to the temporary folder and the folder is removed with what it holds.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const char* name);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // Prints "what: value (bound)" and whether the value keeps within the bound; answers that.
 bool WithinBound(const char* what, double value, double bound);

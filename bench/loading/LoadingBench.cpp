@@ -5,6 +5,7 @@
 // smallest, or the benchmark exits 1. With 33 x 33 bays the largest building has 200,000 members.
 //
 //   kvq_loading_benchmark [bays-x bays-y]
+#include "BenchSupport.h"
 #include "GeneratedProject.h"
 
 #include "core/ProcessState.h"
@@ -13,7 +14,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,12 +54,9 @@ Run LoadBuilding(const kvqbench::BuildingSize& size, const std::filesystem::path
 
 int main(int argc, char** argv) {
   kvqbench::BuildingSize size;
-  size.baysX = argc > 2 ? std::atoi(argv[1]) : 20;
-  size.baysY = argc > 2 ? std::atoi(argv[2]) : 20;
-  if (size.baysX <= 0 || size.baysY <= 0) {
-    std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
-    return 2;
-  }
+  size.baysX = 20;
+  size.baysY = 20;
+  if (!kvqbench::ReadBays(argc, argv, size)) return 2;
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvq_loading_benchmark";
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
