@@ -42,3 +42,4 @@ constexpr unsigned int kStrAbaqusVariableBoxNoRebar = 42934;
 constexpr unsigned int kStrAbaqusUnknownSection = 42935;
 constexpr unsigned int kStrAbaqusSmallBeamLeftOut = 42936;
 constexpr unsigned int kStrAbaqusSectionValuesMissing = 42937;
+constexpr unsigned int kStrAbaqusUnclaimedWallShell = 43500;

@@ -61,5 +61,7 @@ const kvq::res::StringTableFragment kAbaqusStrings{
      L"to its end nodes."},
     {kStrAbaqusNoEquivalentSteel, L"ABAQUS数据：截面%s内放不下等效钢筋截面，只保留混凝土单元。",
      L"ABAQUS data: section %s has no room for its equivalent steel; the concrete element stays alone."},
+    {kStrAbaqusUnclaimedWallShell, L"ABAQUS数据：墙壳单元%d不属于任何墙梁或墙柱，写入墙%d的单元集%s。",
+     L"ABAQUS data: wall shell %d belongs to no wall beam or wall column; it is written in the set of wall %d, %s."},
 };
 }  // namespace
