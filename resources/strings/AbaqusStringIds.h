@@ -43,3 +43,4 @@ constexpr unsigned int kStrAbaqusUnknownSection = 42935;
 constexpr unsigned int kStrAbaqusSmallBeamLeftOut = 42936;
 constexpr unsigned int kStrAbaqusSectionValuesMissing = 42937;
 constexpr unsigned int kStrAbaqusUnclaimedWallShell = 43500;
+constexpr unsigned int kStrAbaqusBeamShellValuesShort = 43501;

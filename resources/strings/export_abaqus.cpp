@@ -63,5 +63,7 @@ const kvq::res::StringTableFragment kAbaqusStrings{
      L"ABAQUS data: section %s has no room for its equivalent steel; the concrete element stays alone."},
     {kStrAbaqusUnclaimedWallShell, L"ABAQUS数据：墙壳单元%d不属于任何墙梁或墙柱，写入墙%d的单元集%s。",
      L"ABAQUS data: wall shell %d belongs to no wall beam or wall column; it is written in the set of wall %d, %s."},
+    {kStrAbaqusBeamShellValuesShort, L"ABAQUS数据：第%d层梁%d的设计库截面参数只有%d个（应为14个），按0处理。",
+     L"ABAQUS data: floor %d beam %d has %d section values from the design library (14 expected); zeros are kept."},
 };
 }  // namespace
