@@ -31,6 +31,8 @@ int kvqGetBzcId(int n, int* id);
 int kvqGetBZCHeight(int n, int* height);
 // The standard floor of natural floor n.
 int kvqBzcByZrc(int n, int* standardFloor);
+// The number of natural floors of the open project (0 when none is open).
+int kvqGetNst();
 // The host's distance tolerance, mm.
 double kvqGetDE();
 // The current floor's parameters (covers, grades; values above 999 are unset).

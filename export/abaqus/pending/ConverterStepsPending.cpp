@@ -9,7 +9,6 @@ void FeaInfoReader::RemoveMinorMembers(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::RemoveMinorMembersPass2(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadWalls(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadWallBeams(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadWallColumns(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadLinkedNodes(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadNodeConstraintLinks(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel&) {}
@@ -21,7 +20,7 @@ namespace {
 const PendingRoutines kPending(L"export/abaqus",
                                {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
                                 L"FeaInfoReader::ReadWalls", L"FeaInfoReader::ReadWallBeams",
-                                L"FeaInfoReader::ReadWallColumns", L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ReadLinkedNodes",
+                                L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ReadLinkedNodes",
                                 L"FeaInfoReader::ReadNodeConstraintLinks", L"FeaInfoReader::LumpBarLoadsToNodes",
                                 L"FeaInfoReader::ComputeSlabLoadShares", L"FeaInfoReader::SumElementLineLoads"});
 }  // namespace
