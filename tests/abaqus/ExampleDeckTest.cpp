@@ -68,7 +68,17 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     for (const auto& [key, segment] : store.braceElements) account(key, false);
     EXPECT_GT(segments, 0u);
     EXPECT_FALSE(model.m_mapBarElem.empty());
-    EXPECT_EQ(log.warnings.size(), 0u);
+    // The only warnings: walls whose shells no wall beam or wall column claims, one per set.
+    std::set<CString> unclaimed;
+    for (const auto& [id, shell] : model.m_mapWallShellElem) {
+      CString name;
+      name.Format(L"W%d+%s+%d", shell.wallId, shell.material.GetString(), shell.thickness);
+      if (model.m_mapWallShellGroup.count(name) != 0) unclaimed.insert(name);
+    }
+    EXPECT_EQ(log.warnings.size(), unclaimed.size());
+    for (const std::wstring& warning : log.warnings)
+      EXPECT_TRUE(std::any_of(unclaimed.begin(), unclaimed.end(),
+                              [&](const CString& set) { return warning.find(set.GetString()) != std::wstring::npos; }));
 
     const fs::path folder = project.path() / "AbaqusInpFiles" / "Linear Elastic";
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (std::string(example) + ".inp"));

@@ -47,12 +47,20 @@ void AddPlateLayer(DataModel& model, const wchar_t* prefix, int setNumber, int s
   AddToGroup(model.m_mapWallSteelShellGroup, name, *layer);
 }
 
+// The steel-plate layers of shells: a set may list them, but they are written with their shells.
+std::set<int> PlateLayers(const DataModel& model) {
+  std::set<int> layers;
+  for (const auto& [shellId, layerId] : model.m_mapShellPlateElem) layers.insert(layerId);
+  return layers;
+}
+
 void GroupWallBeamShells(DataModel& model) {
+  const std::set<int> layers = PlateLayers(model);
   CString name;
   for (const auto& [setNumber, ids] : model.m_mapWallBeamSetShell) {
     for (const int id : ids) {
       const DmShellElem* shell = ShellOf(model, id);
-      if (shell == nullptr) continue;
+      if (shell == nullptr || layers.count(id) != 0) continue;
       name.Format(L"WB%d+%s+%d", setNumber, shell->material.GetString(), shell->thickness);
       if (AddToGroup(model.m_mapWallShellGroup, name, *shell)) model.m_mapWallBeamSetNoRebar[name] = 1;
       AddPlateLayer(model, L"WB", setNumber, id);
@@ -61,12 +69,13 @@ void GroupWallBeamShells(DataModel& model) {
 }
 
 void GroupWallColumnShells(DataModel& model) {
+  const std::set<int> layers = PlateLayers(model);
   CString name;
   CString unionName;
   for (const auto& [setNumber, ids] : model.m_mapWallColumnElem) {
     for (const int id : ids) {
       const DmShellElem* shell = ShellOf(model, id);
-      if (shell == nullptr) continue;
+      if (shell == nullptr || layers.count(id) != 0) continue;
       name.Format(L"WC%d+%d+%s+%d", setNumber, shell->wallId, shell->material.GetString(), shell->thickness);
       if (AddToGroup(model.m_mapWallShellGroup, name, *shell)) {
         unionName.Format(L"WC%d+%s+%d", setNumber, shell->material.GetString(), shell->thickness);
@@ -79,8 +88,8 @@ void GroupWallColumnShells(DataModel& model) {
 }
 
 // A wall shell that no wall beam or wall column claims (neither it nor its plate layer is in a set)
-// goes into a set of its wall, "W%d+%s+%d" (wall id, material, thickness), with a log line, so that
-// every shell the export model holds is written.
+// goes into a set of its wall, "W%d+%s+%d" (wall id, material, thickness), with a log line per set,
+// so that every shell the export model holds is written.
 void GroupUnclaimedShells(DataModel& model) {
   std::set<int> claimed;
   for (const auto& [name, shells] : model.m_mapWallShellGroup)
@@ -94,8 +103,8 @@ void GroupUnclaimedShells(DataModel& model) {
   for (const auto& [id, shell] : model.m_mapWallShellElem) {
     if (claimed.count(id) != 0) continue;
     name.Format(L"W%d+%s+%d", shell.wallId, shell.material.GetString(), shell.thickness);
-    AddToGroup(model.m_mapWallShellGroup, name, shell);
-    LogWarning(LoadResString(kStrAbaqusUnclaimedWallShell).GetString(), id, shell.wallId, name.GetString());
+    if (AddToGroup(model.m_mapWallShellGroup, name, shell))
+      LogWarning(LoadResString(kStrAbaqusUnclaimedWallShell).GetString(), shell.wallId, name.GetString());
     AddPlateLayer(model, L"W", shell.wallId, id);
   }
 }

@@ -7,7 +7,6 @@ namespace kvq::abaqus {
 
 void FeaInfoReader::RemoveMinorMembers(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::RemoveMinorMembersPass2(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadWalls(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadLinkedNodes(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadNodeConstraintLinks(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel&) {}
@@ -18,7 +17,7 @@ void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
 namespace {
 const PendingRoutines kPending(L"export/abaqus",
                                {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
-                                L"FeaInfoReader::ReadWalls",
+                               
                                 L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ReadLinkedNodes",
                                 L"FeaInfoReader::ReadNodeConstraintLinks", L"FeaInfoReader::LumpBarLoadsToNodes",
                                 L"FeaInfoReader::ComputeSlabLoadShares", L"FeaInfoReader::SumElementLineLoads"});
