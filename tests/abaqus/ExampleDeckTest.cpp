@@ -84,6 +84,14 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (std::string(example) + ".inp"));
     EXPECT_TRUE(deck.findings.empty()) << deck.findings.front();
     EXPECT_EQ(deck.nodes.size(), model.m_mapNode.size());
+    // The element sets name no element but the bars, whose cards are not written yet.
+    for (const int id : deck.undefinedSetElements) EXPECT_TRUE(model.m_mapBarElem.contains(id)) << id;
+    // Every wall shell (and plate layer) is written once, in a set; the shear-wall example has them.
+    EXPECT_EQ(model.m_mapWallShellElem.empty(), std::string(example) == "frame-2storey");
+    for (const auto& [id, shell] : model.m_mapWallShellElem) {
+      ASSERT_TRUE(deck.elements.contains(id)) << "wall shell " << id << " not written";
+      EXPECT_EQ(deck.elements.at(id), shell.nodes);
+    }
     ASSERT_FALSE(model.m_mapNode.empty());
     // Every floor of the model has its node set, and AllFloors holds them all.
     std::size_t floorNodes = 0;
