@@ -135,8 +135,6 @@ const struct ProviderInstallation {
 
 }  // namespace
 
-std::filesystem::path RcDesignFile(const std::filesystem::path& projectFolder) {
-  return projectFolder / kRcDesignFile;
-}
+std::filesystem::path RcDesignFile(const std::filesystem::path& projectFolder) { return projectFolder / kRcDesignFile; }
 
 }  // namespace kvqhost

@@ -157,8 +157,8 @@ TEST_F(AbaqusBeamsAsShells, WithoutTheDesignLibraryEveryBeamIsStillRecordedPlain
 TEST_F(AbaqusBeamsAsShells, GradeCodesNameTheirBarsAndOthersPlainBars) {
   // Beam k (member k + 1) has the grade code of case k; one point each.
   const std::vector<std::pair<int, const wchar_t*>> cases = {{1, L"HPB300"}, {2, L"HRB335"}, {3, L"HRB400"},
-                                                              {4, L"HRB500"}, {5, L"CRB550"}, {6, L"HPB235"},
-                                                              {0, L"HPB300"}, {7, L"HPB300"}};
+                                                             {4, L"HRB500"}, {5, L"CRB550"}, {6, L"HPB235"},
+                                                             {0, L"HPB300"}, {7, L"HPB300"}};
   std::string labels;
   std::string values;
   for (std::size_t k = 0; k < cases.size(); ++k) {

@@ -97,7 +97,10 @@ TEST_F(AbaqusWallColumns, ExchangesAndFoldsOfTheEndWalls) {
        {21, 11, 14, 31},
        {15, 12, 13, 16}},
       // The top row's end lies behind B's start (y -200): B folds back to the rows' first nodes.
-      {"last wall folds", [](AbaqusWallColumns& t) { t.Node(32, 1000, -200, 3000); }, {21, 12, 13, 31}, {12, 21, 31, 13}},
+      {"last wall folds",
+       [](AbaqusWallColumns& t) { t.Node(32, 1000, -200, 3000); },
+       {21, 12, 13, 31},
+       {12, 21, 31, 13}},
       // The top row's start lies past A's end (x 1500): A runs to the rows' last nodes.
       {"first wall folds", [](AbaqusWallColumns& t) { t.Node(31, 1500, 0, 3000); }, {22, 12, 13, 32}, {12, 22, 32, 13}},
       // Without node 14 A's test is made at the bottom: base 12, end 21, side 11.

@@ -115,18 +115,13 @@ TEST(AbaqusWallShells, AnUnclaimedShellTakesItsPlateLayerAlongAndAClaimedLayerIs
   model.m_mapShellPlateElem = {{10, 11}, {12, 13}};
   model.m_mapWallColumnElem[1000003] = {12};
   AbaqusInpWriter writer;
-  EXPECT_EQ(WrittenShells(writer, model), Lines({"*ELEMENT, TYPE=S4R, ELSET=W4+C40+300",
-                                                 "10,1,2,3,4",
-                                                 "*ELEMENT, TYPE=S4R, ELSET=WC1000003+4+C40+300",
-                                                 "*ELEMENT, TYPE=S3R, ELSET=WC1000003+4+C40+300",
-                                                 "12,5,6,7",
-                                                 "*ELEMENT, TYPE=S4R, ELSET=W4+Q345_CONSTL_2+20",
-                                                 "11,1,2,3,4",
-                                                 "*ELEMENT, TYPE=S4R, ELSET=WC1000003+Q345_CONSTL_2+20",
-                                                 "*ELEMENT, TYPE=S3R, ELSET=WC1000003+Q345_CONSTL_2+20",
-                                                 "13,5,6,7",
-                                                 "*Elset,Elset=WC1000003+C40+300",
-                                                 "WC1000003+4+C40+300"}));
+  EXPECT_EQ(WrittenShells(writer, model),
+            Lines({"*ELEMENT, TYPE=S4R, ELSET=W4+C40+300", "10,1,2,3,4",
+                   "*ELEMENT, TYPE=S4R, ELSET=WC1000003+4+C40+300", "*ELEMENT, TYPE=S3R, ELSET=WC1000003+4+C40+300",
+                   "12,5,6,7", "*ELEMENT, TYPE=S4R, ELSET=W4+Q345_CONSTL_2+20", "11,1,2,3,4",
+                   "*ELEMENT, TYPE=S4R, ELSET=WC1000003+Q345_CONSTL_2+20",
+                   "*ELEMENT, TYPE=S3R, ELSET=WC1000003+Q345_CONSTL_2+20", "13,5,6,7", "*Elset,Elset=WC1000003+C40+300",
+                   "WC1000003+4+C40+300"}));
   EXPECT_EQ(log.warnings.size(), 1u);
 }
 

@@ -39,7 +39,7 @@ class AbaqusWalls : public ::testing::Test {
     wall.material = &concrete;
     wall.corners = {A, C, D, F};
     wall.mesh = std::make_shared<CPSup>();
-    const std::vector<std::array<float, 3>> points = {{A, 0, 0},    {B, 2000, 0},    {C, 4000, 0},   {D, 4000, 3000},
+    const std::vector<std::array<float, 3>> points = {{A, 0, 0},       {B, 2000, 0}, {C, 4000, 0},   {D, 4000, 3000},
                                                       {E, 2000, 3000}, {F, 0, 3000}, {0, 1000, 4000}};
     for (const auto& [node, s, t] : points) {
       kvq::model::MeshPoint point;

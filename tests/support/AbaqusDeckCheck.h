@@ -17,11 +17,11 @@
 namespace kvqtest {
 
 struct AbaqusDeck {
-  std::vector<std::string> findings;                 // empty when the deck passes
-  std::vector<std::filesystem::path> files;          // the master deck and its includes, in order
-  std::map<int, std::array<double, 3>> nodes;        // by id
-  std::map<std::string, std::vector<int>> nodeSets;  // upper-case name -> node ids (sets expanded)
-  std::map<int, std::vector<int>> elements;          // by id: its nodes
+  std::vector<std::string> findings;                    // empty when the deck passes
+  std::vector<std::filesystem::path> files;             // the master deck and its includes, in order
+  std::map<int, std::array<double, 3>> nodes;           // by id
+  std::map<std::string, std::vector<int>> nodeSets;     // upper-case name -> node ids (sets expanded)
+  std::map<int, std::vector<int>> elements;             // by id: its nodes
   std::map<std::string, std::vector<int>> elementSets;  // upper-case name -> element ids (sets expanded)
   std::set<int> undefinedSetElements;                   // element-set members no element defines
 };

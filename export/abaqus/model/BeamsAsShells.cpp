@@ -101,8 +101,7 @@ void FeaInfoReader::ReadBeamsAsShells(DataModel& model, const CPDataSS& store) {
 
   int unnumbered = 0;  // points without a node, across the run
   for (const auto& [id, beam] : store.beams) {
-    if (beam.shellWall == nullptr || beam.shellWall->mesh == nullptr || beam.shellWall->mesh->points.empty())
-      continue;
+    if (beam.shellWall == nullptr || beam.shellWall->mesh == nullptr || beam.shellWall->mesh->points.empty()) continue;
     const CPWA& shell = *beam.shellWall;
     DmBeamShell record;
     record.tower = beam.tower;
@@ -112,7 +111,8 @@ void FeaInfoReader::ReadBeamsAsShells(DataModel& model, const CPDataSS& store) {
     record.thickness = static_cast<float>(shell.thickness) / 1000;
     record.rebarGrade1 = record.rebarGrade2 = BeamShellRebarName(0);
     if (const std::vector<double>* numbers = SectionNumbersOf(library, beam.floor, beam.numberOnFloor)) {
-      if (numbers->size() >= 2) record.rebarGrade1 = record.rebarGrade2 = BeamShellRebarName(static_cast<int>((*numbers)[1]));
+      if (numbers->size() >= 2)
+        record.rebarGrade1 = record.rebarGrade2 = BeamShellRebarName(static_cast<int>((*numbers)[1]));
       if (!TakeSectionValues(record, *numbers))
         LogWarning(LoadResString(kStrAbaqusBeamShellValuesShort).GetString(), beam.floor, beam.numberOnFloor,
                    static_cast<int>(numbers->size()));
@@ -131,9 +131,9 @@ void FeaInfoReader::ReadBeamsAsShells(DataModel& model, const CPDataSS& store) {
       point.floor = beam.floor;
       point.xyz = {positions[i].x, positions[i].y, positions[i].z};
       point.plane = {mp.x, mp.y, mp.z};
-      model.m_mapBeamShellPoint.try_emplace({point.id, point.floor},
-                                            std::vector<float>{static_cast<float>(point.floor), positions[i].x,
-                                                               positions[i].y, positions[i].z});
+      model.m_mapBeamShellPoint.try_emplace(
+          {point.id, point.floor},
+          std::vector<float>{static_cast<float>(point.floor), positions[i].x, positions[i].y, positions[i].z});
       points.push_back(point);
     }
     if (!points.empty()) AddCellsAndCorners(record, PointRows(std::move(points)));

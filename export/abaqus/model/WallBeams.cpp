@@ -5,6 +5,7 @@
 
 #include "building/KvqFloors.h"
 #include "building/KvqMembers.h"
+#include "export/abaqus/model/WallKeys.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
 
@@ -16,11 +17,8 @@ namespace kvq::abaqus {
 
 namespace {
 
-constexpr int kWallKeyFactor = 1000000;
 // An edge node lies near a corner within this distance in x and in y (mm).
 constexpr double kNearCorner = 100.0;
-
-int WallKey(const CPWA& wall) { return wall.floor * kWallKeyFactor + wall.numberOnFloor; }
 
 // The shells of a mesh element: those it was split into, else its one shell (0 when none).
 DataModel::IntList ShellsOfElements(const DataModel& model, const WallBeamRecord& beam) {

@@ -4,6 +4,7 @@
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include "building/KvqFloors.h"
+#include "export/abaqus/model/WallKeys.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
 
@@ -14,10 +15,7 @@ namespace kvq::abaqus {
 
 namespace {
 
-constexpr int kWallKeyFactor = 1000000;
 using Quad = std::array<int, 4>;
-
-int WallKey(const CPWA& wall) { return wall.floor * kWallKeyFactor + wall.numberOnFloor; }
 
 // The scalar product of (side - base) and (end - base) over the export nodes' positions; none when
 // one of the three is no export node.
@@ -56,7 +54,7 @@ Quad FirstWallQuad(const DataModel& model, const std::array<int, 4>& c, const No
     q[2] = c[3];
   }
   const bool folded = model.m_mapNode.count(c[3]) == 0 ? IsFolded(model, q[1], q[0], exchanged ? c[1] : c[0])
-                                                        : IsFolded(model, q[2], q[3], exchanged ? c[2] : c[3]);
+                                                       : IsFolded(model, q[2], q[3], exchanged ? c[2] : c[3]);
   if (folded) {
     q[0] = rows.r2.back();
     q[3] = rows.r1.back();
@@ -73,7 +71,7 @@ Quad LastWallQuad(const DataModel& model, const std::array<int, 4>& c, const Nod
     q[3] = c[2];
   }
   const bool folded = model.m_mapNode.count(c[2]) == 0 ? IsFolded(model, q[0], q[1], exchanged ? c[0] : c[1])
-                                                        : IsFolded(model, q[3], q[2], exchanged ? c[3] : c[2]);
+                                                       : IsFolded(model, q[3], q[2], exchanged ? c[3] : c[2]);
   if (folded) {
     q[1] = rows.r2.front();
     q[2] = rows.r1.front();

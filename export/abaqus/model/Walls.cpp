@@ -6,6 +6,7 @@
 
 #include "export/abaqus/model/MaterialNames.h"
 #include "export/abaqus/model/PlaneTests.h"
+#include "export/abaqus/model/WallKeys.h"
 #include "geometry/PolygonSplitter.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
@@ -22,12 +23,9 @@ namespace kvq::abaqus {
 
 namespace {
 
-constexpr int kWallKeyFactor = 1000000;
 constexpr int kHandOverKind = 5;
 // An opening corner is the first mesh point within this distance in both plane coordinates (mm).
 constexpr float kOpeningCornerReach = 60.0f;
-
-int WallKey(const CPWA& wall) { return wall.floor * kWallKeyFactor + wall.numberOnFloor; }
 
 bool ListsElement(const std::vector<model::WallElementRef>& elements, int wallId, int number) {
   return std::any_of(elements.begin(), elements.end(),
@@ -91,6 +89,7 @@ class WallConversion {
   void AddShell(DmShellElem shell, int index, bool split);
   void ClaimForWallColumn(const DmShellElem& shell, const DmShellElem* plate, int index);
   void ClaimForWallBeam(DmShellElem& shell, DmShellElem* plate, int index);
+  void AddPlateToSet(const CString& set, const CString& key, const DmShellElem& plate);
 
   const FeaInfoReader& reader_;
   DataModel& model_;
@@ -183,6 +182,17 @@ std::vector<std::vector<int>> WallConversion::SplitAtHangingNodes(const std::vec
   return pieces;
 }
 
+// A set's plate layer: with layered shells the set keeps the plate's material and thickness once,
+// else the layer joins the set.
+void WallConversion::AddPlateToSet(const CString& set, const CString& key, const DmShellElem& plate) {
+  if (model_.m_bLayeredShell != 0) {
+    model_.m_mapLayeredPlate.try_emplace(key, plateMaterial_, plateThickness_);
+    return;
+  }
+  model_.m_mapWallBeamSet[key].push_back(plate.id);
+  reader_.AddWallShellToSet(model_, set, wall_.id, plate, 1);
+}
+
 void WallConversion::ClaimForWallColumn(const DmShellElem& shell, const DmShellElem* plate, int index) {
   const auto columns = model_.m_mapWallColumnsOfWall.find(wall_.id);
   if (columns == model_.m_mapWallColumnsOfWall.end()) return;
@@ -196,14 +206,7 @@ void WallConversion::ClaimForWallColumn(const DmShellElem& shell, const DmShellE
     model_.m_mapWallBeamSet[key].push_back(shell.id);
     reader_.AddWallShellToSet(model_, set, wall_.id, shell, 0);
     model_.m_mapWallColumnStage.try_emplace(number, shell.stage);
-    if (plate != nullptr) {
-      if (model_.m_bLayeredShell != 0) {
-        model_.m_mapLayeredPlate.try_emplace(key, plateMaterial_, plateThickness_);
-      } else {
-        model_.m_mapWallBeamSet[key].push_back(plate->id);
-        reader_.AddWallShellToSet(model_, set, wall_.id, *plate, 1);
-      }
-    }
+    if (plate != nullptr) AddPlateToSet(set, key, *plate);
     return;
   }
 }
@@ -225,12 +228,7 @@ void WallConversion::ClaimForWallBeam(DmShellElem& shell, DmShellElem* plate, in
     if (plate != nullptr) {
       plate->stage = shell.stage;
       model_.m_mapWallShellElem[plate->id].stage = shell.stage;
-      if (model_.m_bLayeredShell != 0) {
-        model_.m_mapLayeredPlate.try_emplace(key, plateMaterial_, plateThickness_);
-      } else {
-        model_.m_mapWallBeamSet[key].push_back(plate->id);
-        reader_.AddWallShellToSet(model_, set, wall_.id, *plate, 1);
-      }
+      AddPlateToSet(set, key, *plate);
     }
     return;
   }
@@ -337,7 +335,8 @@ void WallConversion::Run() {
 
 void FeaInfoReader::ReadWalls(DataModel& model, const CPDataSS& store) {
   for (const auto& [number, column] : store.wallColumns)
-    for (const model::WallPiece& piece : column.wallPieces) model.m_mapWallColumnsOfWall[piece.wallId].push_back(number);
+    for (const model::WallPiece& piece : column.wallPieces)
+      model.m_mapWallColumnsOfWall[piece.wallId].push_back(number);
   for (const auto& [number, beam] : store.wallBeams)
     for (const model::WallIdList* list : {&beam.secondWalls, &beam.firstWalls})
       for (int i = 0; i < list->count && i < model::WallIdList::kCapacity; ++i) {
