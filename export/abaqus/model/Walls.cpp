@@ -189,7 +189,7 @@ void WallConversion::AddPlateToSet(const CString& set, const CString& key, const
     model_.m_mapLayeredPlate.try_emplace(key, plateMaterial_, plateThickness_);
     return;
   }
-  model_.m_mapWallBeamSet[key].push_back(plate.id);
+  reader_.AppendToNamedSet(model_, set, wall_.id, plate.id);
   reader_.AddWallShellToSet(model_, set, wall_.id, plate, 1);
 }
 
@@ -203,7 +203,7 @@ void WallConversion::ClaimForWallColumn(const DmShellElem& shell, const DmShellE
     set.Format(L"WC%d", number);
     CString key;
     key.Format(L"%s+%d", set.GetString(), wall_.id);
-    model_.m_mapWallBeamSet[key].push_back(shell.id);
+    reader_.AppendToNamedSet(model_, set, wall_.id, shell.id);
     reader_.AddWallShellToSet(model_, set, wall_.id, shell, 0);
     model_.m_mapWallColumnStage.try_emplace(number, shell.stage);
     if (plate != nullptr) AddPlateToSet(set, key, *plate);
@@ -223,7 +223,7 @@ void WallConversion::ClaimForWallBeam(DmShellElem& shell, DmShellElem* plate, in
     set.Format(L"WB%d", number);
     CString key;
     key.Format(L"%s+%d", set.GetString(), wall_.id);
-    model_.m_mapWallBeamSet[key].push_back(shell.id);
+    reader_.AppendToNamedSet(model_, set, wall_.id, shell.id);
     reader_.AddWallShellToSet(model_, set, wall_.id, shell, 0);
     if (plate != nullptr) {
       plate->stage = shell.stage;
