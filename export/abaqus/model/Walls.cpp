@@ -71,8 +71,6 @@ CString WallShellMaterial(const FeaInfoReader& reader, DataModel& model, const C
   return name;
 }
 
-}  // namespace
-
 // One wall's conversion, with the state its elements share.
 class WallConversion {
  public:
@@ -90,6 +88,7 @@ class WallConversion {
   void ClaimForWallColumn(const DmShellElem& shell, const DmShellElem* plate, int index);
   void ClaimForWallBeam(DmShellElem& shell, DmShellElem* plate, int index);
   void AddPlateToSet(const CString& set, const CString& key, const DmShellElem& plate);
+  void AddToWallSet(const wchar_t* prefix, int number, const DmShellElem& shell, const DmShellElem* plate);
 
   const FeaInfoReader& reader_;
   DataModel& model_;
@@ -193,45 +192,49 @@ void WallConversion::AddPlateToSet(const CString& set, const CString& key, const
   reader_.AddWallShellToSet(model_, set, wall_.id, plate, 1);
 }
 
-void WallConversion::ClaimForWallColumn(const DmShellElem& shell, const DmShellElem* plate, int index) {
-  const auto columns = model_.m_mapWallColumnsOfWall.find(wall_.id);
-  if (columns == model_.m_mapWallColumnsOfWall.end()) return;
-  for (const int number : columns->second) {
-    const auto column = store_.wallColumns.find(number);
-    if (column == store_.wallColumns.end() || !ListsElement(column->second.elements, wall_.id, index + 1)) continue;
-    CString set;
-    set.Format(L"WC%d", number);
-    CString key;
-    key.Format(L"%s+%d", set.GetString(), wall_.id);
-    reader_.AppendToNamedSet(model_, set, wall_.id, shell.id);
-    reader_.AddWallShellToSet(model_, set, wall_.id, shell, 0);
-    model_.m_mapWallColumnStage.try_emplace(number, shell.stage);
-    if (plate != nullptr) AddPlateToSet(set, key, *plate);
-    return;
+// The first wall column or wall beam of the wall's list whose record lists mesh element index + 1;
+// 0 when none does.
+template <class Records>
+int FirstClaimant(const DataModel::IntMap<DataModel::IntList>& ofWall, const Records& records, int wallId, int index) {
+  const auto numbers = ofWall.find(wallId);
+  if (numbers == ofWall.end()) return 0;
+  for (const int number : numbers->second) {
+    const auto record = records.find(number);
+    if (record != records.end() && ListsElement(record->second.elements, wallId, index + 1)) return number;
   }
+  return 0;
 }
 
+// Puts the shell (and its plate layer) into the set "<prefix><number>" of the wall.
+void WallConversion::AddToWallSet(const wchar_t* prefix, int number, const DmShellElem& shell,
+                                  const DmShellElem* plate) {
+  CString set;
+  set.Format(L"%s%d", prefix, number);
+  CString key;
+  key.Format(L"%s+%d", set.GetString(), wall_.id);
+  reader_.AppendToNamedSet(model_, set, wall_.id, shell.id);
+  reader_.AddWallShellToSet(model_, set, wall_.id, shell, 0);
+  if (plate != nullptr) AddPlateToSet(set, key, *plate);
+}
+
+void WallConversion::ClaimForWallColumn(const DmShellElem& shell, const DmShellElem* plate, int index) {
+  const int number = FirstClaimant(model_.m_mapWallColumnsOfWall, store_.wallColumns, wall_.id, index);
+  if (number == 0) return;
+  AddToWallSet(L"WC", number, shell, plate);
+  model_.m_mapWallColumnStage.try_emplace(number, shell.stage);
+}
+
+// A wall beam's shells (and plate layers) take the wall beam's floor as their construction step.
 void WallConversion::ClaimForWallBeam(DmShellElem& shell, DmShellElem* plate, int index) {
-  const auto beams = model_.m_mapWallBeamsOfWall.find(wall_.id);
-  if (beams == model_.m_mapWallBeamsOfWall.end()) return;
-  for (const int number : beams->second) {
-    const auto beam = store_.wallBeams.find(number);
-    if (beam == store_.wallBeams.end() || !ListsElement(beam->second.elements, wall_.id, index + 1)) continue;
-    shell.stage = number / kWallKeyFactor;
-    model_.m_mapWallShellElem[shell.id].stage = shell.stage;
-    CString set;
-    set.Format(L"WB%d", number);
-    CString key;
-    key.Format(L"%s+%d", set.GetString(), wall_.id);
-    reader_.AppendToNamedSet(model_, set, wall_.id, shell.id);
-    reader_.AddWallShellToSet(model_, set, wall_.id, shell, 0);
-    if (plate != nullptr) {
-      plate->stage = shell.stage;
-      model_.m_mapWallShellElem[plate->id].stage = shell.stage;
-      AddPlateToSet(set, key, *plate);
-    }
-    return;
+  const int number = FirstClaimant(model_.m_mapWallBeamsOfWall, store_.wallBeams, wall_.id, index);
+  if (number == 0) return;
+  shell.stage = number / kWallKeyFactor;
+  model_.m_mapWallShellElem[shell.id].stage = shell.stage;
+  if (plate != nullptr) {
+    plate->stage = shell.stage;
+    model_.m_mapWallShellElem[plate->id].stage = shell.stage;
   }
+  AddToWallSet(L"WB", number, shell, plate);
 }
 
 void WallConversion::AddShell(DmShellElem shell, int index, bool split) {
@@ -332,6 +335,8 @@ void WallConversion::Run() {
   }
   model_.m_mapWallPanels[{wall_.tower, wall_.floor}].push_back(panel);
 }
+
+}  // namespace
 
 void FeaInfoReader::ReadWalls(DataModel& model, const CPDataSS& store) {
   for (const auto& [number, column] : store.wallColumns)
