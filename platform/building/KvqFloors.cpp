@@ -92,6 +92,8 @@ int kvqBzcByZrc(int n, int* standardFloor) {
   return known ? 1 : 0;
 }
 
+int kvqGetNst() { return static_cast<int>(State().model.naturalFloors.size()); }
+
 double kvqGetDE() { return State().model.distanceTolerance; }
 
 void kvqGetLayerPara(const std::int32_t** values, int* count) { Table(CurrentFloor().layerPara, count, values); }

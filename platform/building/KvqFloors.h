@@ -33,6 +33,8 @@ int kvqGetBZCHeight(int n, int* height);
 void kvqGetKjb(int* count);
 // The standard floor of natural floor n.
 int kvqBzcByZrc(int n, int* standardFloor);
+// The number of natural floors of the open project (0 when none is open).
+int kvqGetNst();
 // The host's distance tolerance, mm.
 double kvqGetDE();
 // The current floor's parameters (covers, grades; values above 999 are unset).

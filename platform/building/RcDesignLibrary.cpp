@@ -33,6 +33,8 @@ struct RcDesignData {
   int columnData = 0;
   int beamData = 0;
   std::map<BarSidesKey, BarSidesAnswer> bars;
+  BeamLabels beamLabels;
+  SectionValues sectionValues;
 };
 
 RcDesignData& Data() {
@@ -61,6 +63,19 @@ int BarSidesPJ(int kind, int floor, int index, int position, int* grade, int* co
   if (record != nullptr) *record = answer.record;
   if (flag != nullptr) *flag = answer.flag;
   return 1;
+}
+
+int BeamLL(int*, BeamLabels* labels, SectionValues* values) {
+  if (labels != nullptr) *labels = Data().beamLabels;
+  if (values != nullptr) *values = Data().sectionValues;
+  return 1;
+}
+
+// One "sectionValues" entry; a label given twice is refused.
+void ReadSectionValues(RecordReader& r, RcDesignData& data) {
+  const std::wstring label = r.Text("label", L"");
+  if (!data.sectionValues.emplace(label, r.Numbers("values")).second)
+    throw ModelError(r.place(), "a section label is given twice");
 }
 
 // One "bars" entry; the per-bar lists must be of one length.
@@ -94,6 +109,12 @@ std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
       read.columnData = r.Int("columnData", 0);
       read.beamData = r.Int("beamData", 0);
       r.Each("bars", [&read](RecordReader& bar) { ReadBarSides(bar, read); });
+      r.Each("beamLabels", [&read](RecordReader& beam) {
+        const int floor = beam.Int("floor");
+        const int index = beam.Int("index");
+        read.beamLabels[floor][index] = beam.Text("label", L"");
+      });
+      r.Each("sectionValues", [&read](RecordReader& entry) { ReadSectionValues(entry, read); });
     });
   } catch (const std::exception& e) {
     CommandFunc::RefPrint((L"omber.dll: " + kvq::Utf8ToWide(e.what())).c_str());
@@ -104,6 +125,7 @@ std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
       {"InitAbaqusColumnData", reinterpret_cast<FARPROC>(&InitAbaqusColumnData)},
       {"InitAbaqusBeamData", reinterpret_cast<FARPROC>(&InitAbaqusBeamData)},
       {"BarSidesPJ", reinterpret_cast<FARPROC>(&BarSidesPJ)},
+      {"BeamLL", reinterpret_cast<FARPROC>(&BeamLL)},
   };
 }
 
@@ -113,8 +135,6 @@ const struct ProviderInstallation {
 
 }  // namespace
 
-std::filesystem::path RcDesignFile(const std::filesystem::path& projectFolder) {
-  return projectFolder / kRcDesignFile;
-}
+std::filesystem::path RcDesignFile(const std::filesystem::path& projectFolder) { return projectFolder / kRcDesignFile; }
 
 }  // namespace kvqhost

@@ -15,11 +15,16 @@
 //       "areas": [314.2, 314.2], "x": [-100, 100], "y": [250, 250],  // per bar: area, coordinates
 //       "sides": [],               // the four side values (may be empty)
 //       "sideCounts": [2, 2, 2, 2], "value": 0, "flag": 0, "design": [0, 0, 0, 0, 0, 0, 0, 0]}
+//    "beamLabels": [{"floor": 2, "index": 11, "label": "KL1"}],  // what BeamLL answers: the
+//                                  // section label of a beam (member number - 1) on a floor,
+//    "sectionValues": [{"label": "KL1", "values": [...]}]}       // and the numbers of a label
 // The reference point of a call is not used: entries are found by kind, floor, index and position.
 // A field the stand-in does not know is refused, so a file never says more than is answered.
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace kvqhost {
@@ -38,6 +43,13 @@ using BarSidesProc = int (*)(int kind, int floor, int index, int position, int* 
                              std::vector<float>* areas, std::vector<float>* first, std::vector<float>* second,
                              std::vector<float>* sides, RcBarRecord* record, double* callerValue, std::uint8_t* flag,
                              double pointX, double pointY);
+
+// The beam-section entry: fills the labels (floor -> member number - 1 -> section label) and the
+// values of each label (the second the rebar grade code, the first 14 the section values). The
+// integer is the library's own (passed through); the answer is 1.
+using BeamLabels = std::map<int, std::map<int, std::wstring>>;
+using SectionValues = std::map<std::wstring, std::vector<double>>;
+using BeamLLProc = int (*)(int* value, BeamLabels* labels, SectionValues* values);
 
 inline constexpr char kRcDesignFile[] = "rcdesign.json";
 inline constexpr char kRcDesignFormat[] = "kvq-rcdesign";

@@ -48,3 +48,7 @@ constexpr unsigned int kStrAbaqusVariableBoxNoRebar = 42934;
 constexpr unsigned int kStrAbaqusUnknownSection = 42935;
 constexpr unsigned int kStrAbaqusSmallBeamLeftOut = 42936;
 constexpr unsigned int kStrAbaqusSectionValuesMissing = 42937;
+constexpr unsigned int kStrAbaqusUnclaimedWallShell = 43500;
+constexpr unsigned int kStrAbaqusBeamShellValuesShort = 43501;
+constexpr unsigned int kStrAbaqusWallElementNotSplit = 43502;
+constexpr unsigned int kStrAbaqusWallElementWithoutNode = 43503;

@@ -70,5 +70,13 @@ const kvq::res::StringTableFragment kAbaqusStrings{
      L"to its end nodes."},
     {kStrAbaqusNoEquivalentSteel, L"ABAQUS数据：截面%s内放不下等效钢筋截面，只保留混凝土单元。",
      L"ABAQUS data: section %s has no room for its equivalent steel; the concrete element stays alone."},
+    {kStrAbaqusUnclaimedWallShell, L"ABAQUS数据：墙%d中不属于任何墙梁或墙柱的壳单元写入单元集%s。",
+     L"ABAQUS data: the shells of wall %d that belong to no wall beam or wall column are written in set %s."},
+    {kStrAbaqusBeamShellValuesShort, L"ABAQUS数据：第%d层梁%d的设计库截面参数只有%d个（应为14个），按0处理。",
+     L"ABAQUS data: floor %d beam %d has %d section values from the design library (14 expected); zeros are kept."},
+    {kStrAbaqusWallElementNotSplit, L"ABAQUS数据：墙%d的网格单元%d在悬挂节点处无法剖分，按原单元输出。",
+     L"ABAQUS data: wall %d, mesh element %d cannot be split at its hanging nodes; it is written whole."},
+    {kStrAbaqusWallElementWithoutNode, L"ABAQUS数据：墙%d的网格单元%d有角点无对应节点，未输出。",
+     L"ABAQUS data: wall %d, mesh element %d has a corner without a node; it is left out."},
 };
 }  // namespace

@@ -73,12 +73,30 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     for (const auto& [key, segment] : store.braceElements) account(key, false);
     EXPECT_GT(segments, 0u);
     EXPECT_FALSE(model.m_mapBarElem.empty());
-    EXPECT_EQ(log.warnings.size(), 0u);
+    // The only warnings: walls whose shells no wall beam or wall column claims, one per set.
+    std::set<CString> unclaimed;
+    for (const auto& [id, shell] : model.m_mapWallShellElem) {
+      CString name;
+      name.Format(L"W%d+%s+%d", shell.wallId, shell.material.GetString(), shell.thickness);
+      if (model.m_mapWallShellGroup.count(name) != 0) unclaimed.insert(name);
+    }
+    EXPECT_EQ(log.warnings.size(), unclaimed.size());
+    for (const std::wstring& warning : log.warnings)
+      EXPECT_TRUE(std::any_of(unclaimed.begin(), unclaimed.end(),
+                              [&](const CString& set) { return warning.find(set.GetString()) != std::wstring::npos; }));
 
     const fs::path folder = project.path() / "AbaqusInpFiles" / "Linear Elastic";
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (std::string(example) + ".inp"));
     EXPECT_TRUE(deck.findings.empty()) << deck.findings.front();
     EXPECT_EQ(deck.nodes.size(), model.m_mapNode.size());
+    // The element sets name no element but the bars, whose cards are not written yet.
+    for (const int id : deck.undefinedSetElements) EXPECT_TRUE(model.m_mapBarElem.contains(id)) << id;
+    // Every wall shell (and plate layer) is written once, in a set; the shear-wall example has them.
+    EXPECT_EQ(model.m_mapWallShellElem.empty(), std::string(example) == "frame-2storey");
+    for (const auto& [id, shell] : model.m_mapWallShellElem) {
+      ASSERT_TRUE(deck.elements.contains(id)) << "wall shell " << id << " not written";
+      EXPECT_EQ(deck.elements.at(id), shell.nodes);
+    }
     ASSERT_FALSE(model.m_mapNode.empty());
     // Every floor of the model has its node set, and AllFloors holds them all.
     std::size_t floorNodes = 0;

@@ -68,7 +68,7 @@ class Reader {
   }
 
  private:
-  enum class Block { kNone, kNode, kNodeSet };
+  enum class Block { kNone, kNode, kNodeSet, kElement, kElementSet };
 
   void Keyword(const std::filesystem::path& file, const std::string& line) {
     const std::string keyword = Upper(Trim(Split(line)[0]));
@@ -84,11 +84,52 @@ class Reader {
       block_ = Block::kNodeSet;
       set_ = Upper(Parameter(line, "NSET"));
       deck_.nodeSets[set_];
+    } else if (keyword == "*ELEMENT") {
+      block_ = Block::kElement;
+      set_ = Upper(Parameter(line, "ELSET"));
+      if (!set_.empty()) deck_.elementSets[set_];
+    } else if (keyword == "*ELSET") {
+      block_ = Block::kElementSet;
+      set_ = Upper(Parameter(line, "ELSET"));
+      deck_.elementSets[set_];
+    }
+  }
+
+  void ElementData(const std::vector<std::string>& parts) {
+    if (parts.empty() || !IsInteger(parts[0])) return;
+    const int id = std::stoi(parts[0]);
+    std::vector<int> nodes;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      if (parts[i].empty()) continue;
+      const int node = std::stoi(parts[i]);
+      if (!deck_.nodes.contains(node))
+        deck_.findings.push_back("element " + parts[0] + ": node " + parts[i] + " undefined");
+      nodes.push_back(node);
+    }
+    if (!deck_.elements.emplace(id, nodes).second) deck_.findings.push_back("element " + parts[0] + " defined twice");
+    if (!set_.empty()) deck_.elementSets[set_].push_back(id);
+  }
+
+  void ElementSetData(const std::vector<std::string>& parts) {
+    for (const std::string& member : parts) {
+      if (member.empty()) continue;
+      if (IsInteger(member)) {
+        const int id = std::stoi(member);
+        if (!deck_.elements.contains(id)) deck_.undefinedSetElements.insert(id);
+        deck_.elementSets[set_].push_back(id);
+      } else if (const auto named = deck_.elementSets.find(Upper(member)); named != deck_.elementSets.end()) {
+        std::vector<int>& ids = deck_.elementSets[set_];
+        ids.insert(ids.end(), named->second.begin(), named->second.end());
+      } else {
+        deck_.findings.push_back("elset " + set_ + ": set " + member + " undefined");
+      }
     }
   }
 
   void Data(const std::string& line) {
     const std::vector<std::string> parts = Split(line);
+    if (block_ == Block::kElement) return ElementData(parts);
+    if (block_ == Block::kElementSet) return ElementSetData(parts);
     if (block_ == Block::kNode && parts.size() >= 4) {
       const int id = std::stoi(parts[0]);
       if (!deck_.nodes.emplace(id, std::array<double, 3>{std::stod(parts[1]), std::stod(parts[2]), std::stod(parts[3])})

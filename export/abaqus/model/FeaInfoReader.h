@@ -78,6 +78,14 @@ class FeaInfoReader {
   void AddNodeLoadGroup(DataModel& model, int type, int node, const NodeLoadVector& load, int group) const;
   // With minor members left out: the loads of every dropped node go in equal shares to its targets.
   void ShareLoadsOfDroppedNodes(DataModel& model) const;
+  // Takes an amount off the vertical dead load (group 0) of a node, as far as that load goes: the
+  // part of the amount left over (all of it for a node without such a load).
+  float OffsetNodeLoad(DataModel& model, int node, float amount) const;
+  // The same over nodes in proportion to their loads, or cancelling them all when the amount is
+  // not less than their total: the part left over.
+  float OffsetNodeLoads(DataModel& model, const std::vector<int>& nodes, float amount) const;
+  // Appends a value to the named list "name+suffix" of the wall sets.
+  void AppendToNamedSet(DataModel& model, const CString& name, int suffix, int value) const;
   // A short beam segment as a rigid connector, its member's vertical line loads halved onto its ends.
   void ShortBeamToConnector(DataModel& model, const CPBeamEle& segment) const;
 

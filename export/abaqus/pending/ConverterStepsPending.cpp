@@ -7,10 +7,6 @@ namespace kvq::abaqus {
 
 void FeaInfoReader::RemoveMinorMembers(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::RemoveMinorMembersPass2(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadWalls(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadWallBeams(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadWallColumns(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadBeamsAsShells(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadLinkedNodes(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadNodeConstraintLinks(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::LumpBarLoadsToNodes(DataModel&) {}
@@ -21,8 +17,7 @@ void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
 namespace {
 const PendingRoutines kPending(L"export/abaqus",
                                {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
-                                L"FeaInfoReader::ReadWalls", L"FeaInfoReader::ReadWallBeams",
-                                L"FeaInfoReader::ReadWallColumns", L"FeaInfoReader::ReadBeamsAsShells",
+                               
                                 L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ReadLinkedNodes",
                                 L"FeaInfoReader::ReadNodeConstraintLinks", L"FeaInfoReader::LumpBarLoadsToNodes",
                                 L"FeaInfoReader::ComputeSlabLoadShares", L"FeaInfoReader::SumElementLineLoads"});

@@ -8,7 +8,6 @@ namespace kvq::abaqus {
 
 void AbaqusInpWriter::WriteBeamElements(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteConnectors(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteWallShells(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteSlabShells(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteMassElements(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteRebar(TextStream&, DataModel&) {}
@@ -36,7 +35,6 @@ void MailControl::WriteInfoToKVQEP() {}
 namespace {
 const PendingRoutines kPending(L"export/abaqus", {L"AbaqusInpWriter::WriteBeamElements",
                                                   L"AbaqusInpWriter::WriteConnectors",
-                                                  L"AbaqusInpWriter::WriteWallShells",
                                                   L"AbaqusInpWriter::WriteSlabShells",
                                                   L"AbaqusInpWriter::WriteMassElements",
                                                   L"AbaqusInpWriter::WriteRebar",

@@ -1,0 +1,169 @@
+// Meshed walls to shells: nodes of mesh points, opening corners, steel-plate layers, hanging-node
+// splits, and the wall-column and wall-beam sets that claim the shells.
+#include "LoadedStoreFixture.h"
+#include "export/abaqus/model/FeaInfoReader.h"
+#include "model/CPMat.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace kvq::abaqus;
+using IntList = std::vector<int>;
+
+// Wall 1 (floor 1, number 12) in the XZ plane: bottom A 1000101 (0, 0, 0), B (2000), C (4000); top F
+// 1000106 (0), E (2000), D (4000) at 3000. Mesh points 1..6 = A, B, C, D, E, F; point 7 without node
+// at (1000, 4000). Faces: 1 = A B E F, 2 = B C D E, 3 = F E 7.
+class AbaqusWalls : public ::testing::Test {
+ protected:
+  static constexpr int A = 1000101, B = 1000102, C = 1000103, D = 1000104, E = 1000105, F = 1000106;
+  static constexpr int H = 1000107;  // hanging on D-E at (3000, 0, 3000)
+
+  void SetUp() override {
+    loaded.AddNode(A, 0, 0, 0);
+    loaded.AddNode(B, 2000, 0, 0);
+    loaded.AddNode(C, 4000, 0, 0);
+    loaded.AddNode(D, 4000, 0, 3000);
+    loaded.AddNode(E, 2000, 0, 3000);
+    loaded.AddNode(F, 0, 0, 3000);
+    loaded.AddNode(H, 3000, 0, 3000);
+    concrete.concreteGrade = 30;
+    concrete.steelGrade = 235;
+    wall.id = 1;
+    wall.floor = 1;
+    wall.tower = 1;
+    wall.numberOnFloor = 12;
+    wall.thickness = 200;
+    wall.material = &concrete;
+    wall.corners = {A, C, D, F};
+    wall.mesh = std::make_shared<CPSup>();
+    const std::vector<std::array<float, 3>> points = {{A, 0, 0},       {B, 2000, 0}, {C, 4000, 0},   {D, 4000, 3000},
+                                                      {E, 2000, 3000}, {F, 0, 3000}, {0, 1000, 4000}};
+    for (const auto& [node, s, t] : points) {
+      kvq::model::MeshPoint point;
+      point.nodeId = static_cast<int>(node);
+      point.x = s;
+      point.y = t;
+      wall.mesh->points.push_back(point);
+    }
+    wall.mesh->faces = {Face({1, 2, 5, 6}), Face({2, 3, 4, 5}), Face({6, 5, 7})};
+  }
+  static kvq::model::MeshFace Face(std::vector<int16_t> points) {
+    kvq::model::MeshFace face;
+    face.pointCount = static_cast<int16_t>(points.size());
+    std::copy(points.begin(), points.end(), face.points.begin());
+    return face;
+  }
+  void Read() {
+    loaded.Store().walls.Put(wall.id, wall);
+    reader.ReadWalls(model, loaded.Store());
+  }
+  double AreaOf(const IntList& nodes) const {
+    double twice = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      const DmNode& p = model.m_mapNode.at(nodes[i]);
+      const DmNode& q = model.m_mapNode.at(nodes[(i + 1) % nodes.size()]);
+      twice += p.x * q.z - q.x * p.z;
+    }
+    return std::abs(twice) / 2;
+  }
+
+  kvqtest::LoadedStore loaded;
+  CPMat concrete;
+  CPWA wall;
+  DataModel model;
+  FeaInfoReader reader;
+};
+
+TEST_F(AbaqusWalls, MeshElementsBecomeShellsWithTheirNodesAndANewNodeForAPointWithout) {
+  Read();
+  ASSERT_EQ(model.m_mapWallShellElem.size(), 3u);
+  const DmShellElem& first = model.m_mapWallShellElem.at(1000001);
+  EXPECT_EQ(first.nodes, (IntList{A, B, E, F}));
+  EXPECT_EQ(first.material, CString(L"C30"));
+  EXPECT_EQ(first.thickness, 200);
+  EXPECT_EQ(first.stage, 1);  // no construction step: the floor
+  EXPECT_EQ(model.m_mapMeshShellElem.at(L"1+2"), 1000002);
+  const DmShellElem& triangle = model.m_mapWallShellElem.at(1000003);
+  ASSERT_EQ(triangle.nodes.size(), 3u);
+  const DmNode& made = model.m_mapNode.at(triangle.nodes[2]);
+  EXPECT_DOUBLE_EQ(made.x, 1000);
+  EXPECT_DOUBLE_EQ(made.z, 4000);
+  EXPECT_EQ(model.m_mapShellMeshIndex.at(1000003), 2);
+  EXPECT_EQ(model.m_mapWallCorners.at(1000012), (IntList{A, C, D, F}));
+  ASSERT_EQ(model.m_mapWallPanels.at({1, 1}).size(), 1u);
+  EXPECT_EQ(model.m_mapWallPanels.at({1, 1})[0].wallKey, 1000012);
+  // Every shell is in no set: the writer puts them into the wall's own set.
+  EXPECT_TRUE(model.m_mapWallBeamSet.empty());
+}
+
+TEST_F(AbaqusWalls, OpeningCornersAreTheMeshPointsWithin60Millimetres) {
+  for (const auto& [start, expected] : std::vector<std::pair<int, IntList>>{{1950, {B, C, D, E}}, {1939, {}}}) {
+    model = DataModel();
+    wall.openingStart = static_cast<int16_t>(start);
+    wall.openingWidth = 2000;
+    wall.openingHeight = 2950;
+    Read();
+    const auto found = model.m_mapWallOpeningCorners.find(1000012);
+    EXPECT_EQ(found == model.m_mapWallOpeningCorners.end() ? IntList{} : found->second, expected) << start;
+  }
+}
+
+TEST_F(AbaqusWalls, AHangingNodeSplitsItsElementIntoPiecesOfTheSameArea) {
+  model.m_vecNodeFlagA = {D, E, H};
+  model.m_vecNodeFlagB = {0, 0, 0};
+  Read();
+  const IntList& pieces = model.m_mapSplitShellElems.at(L"1+2");
+  ASSERT_GE(pieces.size(), 2u);
+  EXPECT_EQ(model.m_mapMeshShellElem.count(L"1+2"), 0u);
+  double area = 0;
+  std::set<int> used;
+  for (const int id : pieces) {
+    const IntList& nodes = model.m_mapWallShellElem.at(id).nodes;
+    EXPECT_TRUE(nodes.size() == 3 || nodes.size() == 4);
+    used.insert(nodes.begin(), nodes.end());
+    area += AreaOf(nodes);
+  }
+  EXPECT_EQ(used, (std::set<int>{B, C, D, E, H}));
+  EXPECT_DOUBLE_EQ(area, 2000.0 * 3000.0);
+  EXPECT_EQ(model.m_vecNodeFlagB, (IntList{1, 1, 1}));
+  EXPECT_EQ(model.m_mapNode.count(H), 1u);
+}
+
+TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
+  WallColumnRecord column;
+  column.wallPieces = {{1, 0}};
+  column.elements = {{1, 1}};
+  loaded.Store().wallColumns[1000005] = column;
+  column.elements = {{1, 1}, {1, 2}};  // a later column listing element 1 as well does not get it
+  loaded.Store().wallColumns[1000006] = column;
+  WallBeamRecord beam;
+  beam.secondWalls.Append(1);
+  beam.elements = {{1, 2}};
+  loaded.Store().wallBeams[2000003] = beam;
+  wall.steelPlate = -6;
+  Read();
+
+  // Shell 1000001 and its 12 mm plate 1000002; shell 1000003 and plate 1000004; ...
+  EXPECT_EQ(model.m_mapShellPlateElem.at(1000001), 1000002);
+  const DmShellElem& plate = model.m_mapWallShellElem.at(1000002);
+  EXPECT_EQ(plate.thickness, 12);
+  EXPECT_EQ(model.m_mapMaterial.count(plate.material), 1u);
+  EXPECT_EQ(model.m_mapWallBeamSet.at(L"WC1000005+1"), (IntList{1000001, 1000002}));
+  EXPECT_EQ(model.m_mapWallColumnElem.at(1000005), (IntList{1000001, 1000002}));
+  EXPECT_EQ(model.m_mapWallBeamSet.at(L"WC1000006+1"), (IntList{1000003, 1000004}));
+  EXPECT_EQ(model.m_mapWallBeamSet.at(L"WB2000003+1"), (IntList{1000003, 1000004}));
+  EXPECT_EQ(model.m_mapWallShellElem.at(1000003).stage, 2);  // the wall beam's floor
+  EXPECT_EQ(model.m_mapFloorWallBeamNames.at(2), (std::vector<CString>{L"WB2000003+1"}));
+
+  model = DataModel();
+  model.m_bLayeredShell = 1;
+  Read();
+  EXPECT_EQ(model.m_mapWallShellElem.at(1000002).thickness, -6);
+  EXPECT_EQ(model.m_mapWallBeamSet.at(L"WC1000005+1"), IntList{1000001});
+  EXPECT_EQ(model.m_mapLayeredPlate.at(L"WC1000005+1").second, -6);
+}
+
+}  // namespace
