@@ -2,6 +2,8 @@
 // *SPLDCASE sections, and the texts of the parameter codes. Every value below was worked out by
 // hand from the spectrum formula: γ = 0.9, η1 = 0.02, η2 = 1 at 5 % damping.
 #include "LogRecorder.h"
+#include "MgtCheck.h"
+#include "MgtReader.h"
 #include "MgtSectionText.h"
 #include "building/Parameters.h"
 #include "export/common/ExportText.h"
@@ -239,6 +241,22 @@ TEST_F(MgtSpectrumFile, ShanghaiWithVerticalAndEccentricCasesListsTheStoriesTheF
                             "\r\n      0, YES, 10\r\n      LEVEL3, 0.3,LEVEL2, 0.3\r\n";
   ASSERT_GE(text.size(), cases.size());
   EXPECT_EQ(text.substr(text.size() - cases.size()), cases);
+}
+
+TEST_F(MgtSpectrumFile, TheCheckerFindsEveryFunctionAndStoryTheCasesName) {
+  kvqSetPvel(604, 60403);
+  kvqSetPvel(304, 1);
+  kvqSetPvel(305, 0.05f);
+  kvqSetPvel(306, 0.05f);
+  for (const int code : {10201, 10203}) {
+    kvqSetPvel(102, code);
+    model.storyLevels = {-1.5f, 0.0f, 3.0f, 6.0f};
+    const std::string text =
+        kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtStories, &kvq::midas::WriteMgtSpectrum});
+    EXPECT_NE(text.find("NAME=ECCY"), std::string::npos);
+    for (const kvqtest::mgt::MgtFinding& finding : kvqtest::mgt::AllMgtFindings(kvqtest::mgt::ReadMgt(text)))
+      ADD_FAILURE() << code << ": " << kvqtest::mgt::DescribeFinding(finding);
+  }
 }
 
 TEST_F(MgtSpectrumFile, NoSeismicActionOrATgBelowTheCurveWritesNeitherSection) {
