@@ -13,3 +13,4 @@ constexpr unsigned int kStrMidasSlabNotSplit = 43350;
 constexpr unsigned int kStrMidasSlabTooManyPoints = 43351;
 constexpr unsigned int kStrMidasSlabTooManyPieces = 43352;
 constexpr unsigned int kStrMidasSlabPieceCorner = 43353;
+constexpr unsigned int kStrMidasSpectrumTgTooShort = 43950;

@@ -31,5 +31,8 @@ const kvq::res::StringTableFragment kMidasStrings{
     {kStrMidasSlabPieceCorner, L"楼板%d的第%d块的角点(%.1f, %.1f)在1mm内没有边界节点，该块未转换到MIDAS模型。",
      L"Slab %d: piece %d has a corner (%.1f, %.1f) with no boundary node within 1 mm; the piece was left out of "
      L"the MIDAS model."},
+    {kStrMidasSpectrumTgTooShort, L"特征周期Tg=%.2fs小于0.15s，未输出反应谱函数和反应谱工况。",
+     L"The characteristic period Tg = %.2f s is below 0.15 s; no spectrum function and no spectrum load cases "
+     L"were written."},
 };
 }  // namespace
