@@ -100,4 +100,7 @@ void WriteLogAndEnd(E2kOutput& out);
 // 1), else "STORY%d" and "BASE".
 std::wstring StoryName(const EtabsModel& model, int story, int tower);
 
+// Whether the frame-section name is one the frame-section writer gave a section-designer name.
+bool HasSectionDesignerName(const EtabsModel& model, const std::wstring& name);
+
 }  // namespace kvq::etabs

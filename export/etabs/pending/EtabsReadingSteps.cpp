@@ -8,13 +8,11 @@ void ReadRigidLinks(EtabsModel&, const CPDataSS&) {}
 void ReadFrameMembers(EtabsModel&, int, const CPDataSS&) {}
 void ReadAreas(EtabsModel&, const CPDataSS&) {}
 void ReadLoads(EtabsModel&, const CPDataSS&) {}
-void ReadPierSpandrelNames(EtabsModel&, const CPDataSS&) {}
-void AssignObjectLabels(EtabsModel&) {}
 
 }  // namespace kvq::etabs
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/etabs",
                                     {L"ReadRigidLinks", L"ReadFrameMembers",
-                                     L"ReadAreas", L"ReadLoads", L"ReadPierSpandrelNames", L"AssignObjectLabels"});
+                                     L"ReadAreas", L"ReadLoads"});
 }  // namespace
