@@ -119,8 +119,7 @@ NodeRec ReadNode(const EtabsModel& model, int modelType, const CPJD& node, const
   rec.y = at.y;
   rec.z = at.z;
   rec.mass = NodeMass(node);
-  const auto story = model.floorStory.find(node.floor);
-  rec.floor = story == model.floorStory.end() ? 0 : story->second;
+  rec.floor = model.StoryOfFloor(node.floor);
   rec.tower = node.tower;
   rec.kind = node.kind;
   rec.forcedRigidFloor = node.masterCode;
