@@ -102,7 +102,8 @@ EtabsArea WholeWallPiece(EtabsModel& model, const CPWA& wall, const EtabsArea& r
     piece.nodes[k] = wall.corners[k];
     model.usedNodes.try_emplace(wall.corners[k], model.allNodes[wall.corners[k]]);
   }
-  piece.pierSpandrel = kvq::FormatWide(L"WC%d", wall.wallColumnKeys[0]);
+  // A wall without a wall column belongs to no pier (a "WC0" would name a pier nobody declares).
+  if (wall.wallColumnKeys[0] != 0) piece.pierSpandrel = kvq::FormatWide(L"WC%d", wall.wallColumnKeys[0]);
   piece.wallPart = 1;
   return piece;
 }
