@@ -4,9 +4,7 @@
 
 namespace kvq::etabs {
 
-void WriteLineConnectivities(E2kOutput&) {}
 void WriteGroups(E2kOutput&) {}
-void WriteLineAssigns(E2kOutput&) {}
 void WriteStaticLoads(E2kOutput&) {}
 void WritePointObjectLoads(E2kOutput&, int) {}
 void WriteLineObjectLoads(E2kOutput&) {}
@@ -26,8 +24,7 @@ void WriteStaticNonlinearCases(E2kOutput&) {}
 namespace {
 const kvq::PendingRoutines kPending(
     L"export/etabs",
-    {L"WriteLineConnectivities",    L"WriteGroups",           L"WriteLineAssigns",
-     L"WriteStaticLoads",           L"WritePointObjectLoads",
+    {L"WriteGroups",           L"WriteStaticLoads",           L"WritePointObjectLoads",
      L"WriteLineObjectLoads",  L"WriteSlabAreaLoads",         L"WriteAreaObjectLoads",
      L"WriteAnalysisOptions",  L"WriteFunctions",             L"WriteResponseSpectrumCases",
      L"WriteLoadCases",        L"WriteLoadCombinations",      L"WriteDesignPreferences",
