@@ -1,14 +1,10 @@
 // The area objects of the .e2k file (connectivities and assigns), the shell properties and the pier
 // and spandrel names; a walls-only file passes the checker.
-#include "E2kCheck.h"
-#include "E2kReader.h"
 #include "E2kWritten.h"
 #include "TempFolder.h"
 #include "export/etabs/EtabsReading.h"
 #include "host/HostApp.h"
-#include "host/Project.h"
 #include "model/DataStore.h"
-#include "win/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -247,16 +243,9 @@ TEST(E2kPierSpandrelNames, WallColumnsThenWallBeamsThenFrameSpandrelsThenLabelsN
 
 TEST(E2kAreas, AWallsOnlyFilePassesTheChecker) {
   kvqtest::TempFolder project{true};
-  kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
   for (int version : {0, 1}) {
-    EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 1;
+    EtabsModel model = kvqtest::TwoStoryE2kModel(version);
     model.options.wallColumnMeshSize = 500;
-    model.floors[0].number = 0;
-    model.floors[1] = {1, 3000, 3000, {1}};
-    model.floors[2] = {2, 3000, 6000, {1}};
-    model.materials.push_back({L"C30", 30, 2.5, 25, 30000, 0.2f, 0, 0});
     model.points[{0, 0, 0}] = 1;
     model.points[{6000, 0, 0}] = 2;
     model.points[{9000, 0, 0}] = 3;
@@ -272,14 +261,10 @@ TEST(E2kAreas, AWallsOnlyFilePassesTheChecker) {
     model.areas.push_back(WallPiece(L"", 2, {1000002, 1000003, 2000003, 2000002}, 2, L"WB1"));
     model.areas.push_back(WallPiece(L"", 1, {2, 3, 1000003, 1000002}, 3, L""));
     kvq::etabs::AssignObjectLabels(model);
-    kvq::etabs::NoProgress progress;
-    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
-    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2kFile(project.path() / "Etabs文件" / "基本模型.e2k");
+    const kvqtest::e2k::E2kFile read = kvqtest::CheckedE2kFile(model, project.path());
     EXPECT_EQ(read.Lines("AREA").size(), 2u);
     EXPECT_EQ(read.Lines("AREAASSIGN").size(), 4u);
     EXPECT_EQ(read.Lines("SHELLPROP").size(), 1u);
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
   }
 }
 

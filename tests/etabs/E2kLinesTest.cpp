@@ -1,13 +1,9 @@
 // The line objects of the .e2k file: one connectivity a label and the coupling links; the assigns with
 // sections, angles, rigid ends, releases, offsets, modifiers and link properties.
-#include "E2kCheck.h"
-#include "E2kReader.h"
 #include "E2kWritten.h"
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "export/etabs/EtabsReading.h"
-#include "host/Project.h"
-#include "win/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -145,15 +141,8 @@ TEST_F(E2kLines, RigidBeamEndZonesAndNoColumnEndText) {
 
 TEST(E2kLinesFile, ColumnsBeamsALinkBraceAndACouplingLinkPassTheChecker) {
   kvqtest::TempFolder project{true};
-  kvqhost::SetProjectName(kvq::FromFsPath(project.path() / "demo"));
   for (int version : {0, 1}) {
-    EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 1;
-    model.floors[0].number = 0;
-    model.floors[1] = {1, 3000, 3000, {1}};
-    model.floors[2] = {2, 3000, 6000, {1}};
-    model.materials.push_back({L"C30", 30, 2.5, 25, 30000, 0.2f, 0, 0});
+    EtabsModel model = kvqtest::TwoStoryE2kModel(version);
     model.materials.push_back({L"RIGID", 0, 0, 0, 0, 0, 0, 0});
     for (const wchar_t* name : {L"C500", L"RIGID"}) {
       kvq::etabs::EtabsFrameSection section;
@@ -183,15 +172,11 @@ TEST(E2kLinesFile, ColumnsBeamsALinkBraceAndACouplingLinkPassTheChecker) {
     model.couplingProps.push_back({1, 2.8e13, 0, 0, 0, 0, 0});
     model.couplingLinks.push_back({1, 1000002, 2000002, 1, 2, 1, 1});
     kvq::etabs::AssignObjectLabels(model);
-    kvq::etabs::NoProgress progress;
-    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
-    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2kFile(project.path() / "Etabs文件" / "基本模型.e2k");
+    const kvqtest::e2k::E2kFile read = kvqtest::CheckedE2kFile(model, project.path());
     // C1 for both columns, B1 for the beam and the rigid link above it (the same points), LN1, PC1.
     EXPECT_EQ(read.Lines("LINE").size(), 4u);
     // C1 twice, B1 twice, LN1's section and link, B1's offsets, PC1's section and link.
     EXPECT_EQ(read.Lines("LINEASSIGN").size(), 9u);
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
   }
 }
 
