@@ -100,4 +100,12 @@ void WriteLogAndEnd(E2kOutput& out);
 // 1), else "STORY%d" and "BASE".
 std::wstring StoryName(const EtabsModel& model, int story, int tower);
 
+// Whether a link property is written with a gap property of its number: an isolator whose U1 is
+// nonlinear carries its tension stiffness c there, and the rest of its stiffness in compression
+// (ke − c or k − c above 0) is the gap's.
+bool HasGap(const LinkPropRec& link);
+
+// Whether the frame-section name is one the frame-section writer gave a section-designer name.
+bool HasSectionDesignerName(const EtabsModel& model, const std::wstring& name);
+
 }  // namespace kvq::etabs

@@ -27,12 +27,6 @@ bool IsNonlinear(const LinkPropRec& link, std::size_t dof) {
          std::fabs(link.expOrRatio[dof]) > kNonzero;
 }
 
-// An isolator's U1 carries its tension stiffness c; the rest of its stiffness in compression is a
-// gap property of the same number.
-bool HasGap(const LinkPropRec& link) {
-  if (!IsIsolator(link.typeName) || !IsNonlinear(link, 0)) return false;
-  return link.ke[0] - link.cOrYield[0] > 0 || link.k[0] - link.cOrYield[0] > 0;
-}
 
 void WriteLinkProp(kvq::exporter::ExportTextFile& file, int number, const LinkPropRec& link) {
   const std::wstring name = kvq::FormatWide(L"%s%d", link.typeName.c_str(), number);
@@ -162,6 +156,11 @@ class PointAssigns {
 };
 
 }  // namespace
+
+bool HasGap(const LinkPropRec& link) {
+  if (!IsIsolator(link.typeName) || !IsNonlinear(link, 0)) return false;
+  return link.ke[0] - link.cOrYield[0] > 0 || link.k[0] - link.cOrYield[0] > 0;
+}
 
 void WriteLinkProperties(E2kOutput& out) {
   out.file.Write(L"\n$ LINK PROPERTIES\n");

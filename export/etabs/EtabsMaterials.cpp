@@ -56,11 +56,11 @@ void SetSteel(EtabsMaterial& material, int code) {
   material.fu = stress.fu;
 }
 
+}  // namespace
+
 std::wstring ConcreteName(float grade, const wchar_t* suffix) {
   return kvq::FormatWide(L"C%.0f", static_cast<double>(grade)) + suffix;
 }
-
-}  // namespace
 
 std::wstring SteelGradeName(int code) {
   const SteelGradeRow* row = FindGrade(code);

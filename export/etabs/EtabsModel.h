@@ -57,6 +57,16 @@ class EtabsModel {
   static void MergeSegmentLoads(const std::map<int, CaseLoadPoints>& bySegment, EtabsArea& area);
   // Adds the case loads to the area's top loads the same way.
   static void MergeLoads(const CaseLoadPoints& loads, EtabsArea& area);
+  // The story a host floor lies in; 0 for a floor the stories do not hold.
+  int StoryOfFloor(int hostFloor) const {
+    const auto story = floorStory.find(hostFloor);
+    return story == floorStory.end() ? 0 : story->second;
+  }
+  // The level of a story's top, mm; 0 for a story the model does not hold.
+  float StoryElevation(int story) const {
+    const auto found = floors.find(story);
+    return found == floors.end() ? 0.0f : static_cast<float>(found->second.elevation);
+  }
   // Number of stories (the base included).
   int StoryCount() const { return static_cast<int>(floors.size()); }
 

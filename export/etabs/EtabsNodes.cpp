@@ -119,8 +119,7 @@ NodeRec ReadNode(const EtabsModel& model, int modelType, const CPJD& node, const
   rec.y = at.y;
   rec.z = at.z;
   rec.mass = NodeMass(node);
-  const auto story = model.floorStory.find(node.floor);
-  rec.floor = story == model.floorStory.end() ? 0 : story->second;
+  rec.floor = model.StoryOfFloor(node.floor);
   rec.tower = node.tower;
   rec.kind = node.kind;
   rec.forcedRigidFloor = node.masterCode;
@@ -286,8 +285,13 @@ int FindOrAddLinkProp(EtabsModel& model, const LinkPropRec& rec) {
   return model.linkPropCount;
 }
 
-int AddExtraNode(EtabsModel& model, NodeRec& rec) {
-  for (const NodeRec& added : model.addedNodes)
+namespace {
+
+// The number of a node of created within 10 mm (strictly) in x, y and z of rec, the first created
+// winning; else rec gets the next running number of its floor, goes into the nodes, the used nodes
+// and created.
+int AddNodeOnce(EtabsModel& model, std::vector<NodeRec>& created, NodeRec& rec) {
+  for (const NodeRec& added : created)
     if (std::fabs(added.x - rec.x) < 10 && std::fabs(added.y - rec.y) < 10 && std::fabs(added.z - rec.z) < 10) {
       rec.id = added.id;
       return rec.id;
@@ -296,8 +300,33 @@ int AddExtraNode(EtabsModel& model, NodeRec& rec) {
   rec.id = rec.floor * 1'000'000 + running;
   model.allNodes.try_emplace(rec.id, rec);
   model.usedNodes.try_emplace(rec.id, rec);
-  model.addedNodes.push_back(rec);
+  created.push_back(rec);
   return rec.id;
+}
+
+}  // namespace
+
+int AddExtraNode(EtabsModel& model, NodeRec& rec) { return AddNodeOnce(model, model.addedNodes, rec); }
+
+int AddWallNode(EtabsModel& model, NodeRec& rec) { return AddNodeOnce(model, model.wallAddedNodes, rec); }
+
+void MeanNodeTemperatures(const EtabsModel& model, const std::vector<int>& nodes, float& up, float& down) {
+  float sums[2] = {0, 0};
+  int counts[2] = {0, 0};
+  const wchar_t* cases[2] = {L"TEMPU", L"TEMPD"};
+  for (const int number : nodes) {
+    const auto node = model.allNodes.find(number);
+    if (node == model.allNodes.end()) continue;
+    for (int i = 0; i < 2; ++i) {
+      const auto loads = node->second.loads.find(cases[i]);
+      if (loads == node->second.loads.end()) continue;
+      const auto t = loads->second.find(L"T");
+      sums[i] += t == loads->second.end() ? 0.0f : t->second;
+      ++counts[i];
+    }
+  }
+  up = counts[0] > 0 ? sums[0] / static_cast<float>(counts[0]) : 0.0f;
+  down = counts[1] > 0 ? sums[1] / static_cast<float>(counts[1]) : 0.0f;
 }
 
 float NodeMass(const CPJD& node) {

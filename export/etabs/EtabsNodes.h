@@ -4,6 +4,7 @@
 #include "export/etabs/EtabsModel.h"
 
 #include <array>
+#include <vector>
 
 class CPJD;
 
@@ -31,6 +32,12 @@ int FindOrAddLinkProp(EtabsModel& model, const LinkPropRec& rec);
 // next running number of its floor and is added to the nodes and the used nodes. The number is
 // written into rec too.
 int AddExtraNode(EtabsModel& model, NodeRec& rec);
+// The same for the nodes that cut walls into pieces, kept apart from the extra nodes.
+int AddWallNode(EtabsModel& model, NodeRec& rec);
+
+// The mean "T" of the "TEMPU" and of the "TEMPD" loads of those nodes that carry the case (a case
+// without "T" counts as 0); 0 where no node carries it. Numbers the model does not hold are skipped.
+void MeanNodeTemperatures(const EtabsModel& model, const std::vector<int>& nodes, float& up, float& down);
 
 // A node's lumped mass in tonnes: (live total × parameter 309 + dead total) × 0.1; 0 when that is
 // negative or the node carries no mass (a negative rigid-floor reference).

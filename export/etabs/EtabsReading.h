@@ -42,6 +42,8 @@ void AddPoint(EtabsModel& model, NodeRec& node);
 // Steel grades of the analysis materials by their code (80201 …): name, yield stress, and yield
 // and ultimate stresses.
 std::wstring SteelGradeName(int code);
+// A concrete material's name: "C" and the grade (C30), then the suffix ("F" for slab materials).
+std::wstring ConcreteName(float grade, const wchar_t* suffix);
 int SteelYield(int code);
 struct SteelStress {
   float fy = 0, fu = 0;

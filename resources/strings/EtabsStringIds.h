@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249).
+// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249, 43600-43649).
 constexpr unsigned int kStrEtabsNoModelChosen = 42850;
 constexpr unsigned int kStrEtabsNoCaseChosen = 42851;
 constexpr unsigned int kStrEtabsCaption = 42852;
@@ -44,3 +44,8 @@ constexpr unsigned int kStrEtabsHelpArcSegment = 42886;
 constexpr unsigned int kStrEtabsHelpBasicModel = 42887;
 // A node whose rigid floor has no diaphragm: the node, the floor's master node.
 constexpr unsigned int kStrEtabsDiaphragmMissing = 43200;
+// A wall of no height, whose face loads are left out: the wall.
+constexpr unsigned int kStrEtabsWallWithoutHeight = 43600;
+// A wall mesh element that is not a triangle or quadrangle of the wall's mesh points: the wall, the
+// element.
+constexpr unsigned int kStrEtabsWallElementRefused = 43601;

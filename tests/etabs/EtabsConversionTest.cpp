@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "specrecords/SpecialDefinitions.h"
+#include "model/Wall.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/EtabsReading.h"
 #include "host/Project.h"
@@ -83,6 +84,57 @@ TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten
     EXPECT_EQ(read.Lines("POINTSPRING").size(), version == 0 ? 0u : 1u);
     EXPECT_NE(bytes.find(version == 0 ? "\"STORY2\" DIAPH \"D2\" SPUX 500 SPUY 500 SPUZ 0" : "SPRINGPROP \"PSpr1\""), std::string::npos);
     EXPECT_NE(bytes.find("LINKPROP \"GAP1\""), std::string::npos);
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
+}
+
+// Two walls stacked on the first side of the bay, each with an opening and meshed into the eight
+// rectangles around it, the lower one's elements 1-3 a wall column and 7-8 a wall beam; a plain wall
+// without mesh on the second side.
+TEST_F(EtabsConversionTest, MeshedAndPlainWallsAreAreasTheCheckerFindsNothingIn) {
+  using kvqtest::StoreId;
+  CPMat* concrete = &builder.Store().materials.at(kvqtest::TwoStoreyFrame::kConcrete);
+  const int lower = StoreId(1, 301), upper = StoreId(2, 301);
+  CPWA& wall1 = builder.MeshedWallWithOpening(lower, {StoreId(0, 1), StoreId(0, 2), StoreId(1, 2), StoreId(1, 1)}, 9001,
+                                              {2000, 1000, 1500, 1500}, concrete);
+  wall1.wallColumnKeys = {1, 0};
+  wall1.wallBeamKeys1[0] = 2;
+  builder.Store().wallColumns[1].elements = {{lower, 1}, {lower, 2}, {lower, 3}};
+  builder.Store().wallBeams[2].elements = {{lower, 7}, {lower, 8}};
+  wall1.wallBeamFactor = -0.5f;  // the wall's factor for its meshed spandrels, by magnitude
+  builder.MeshedWallWithOpening(upper, {StoreId(1, 1), StoreId(1, 2), StoreId(2, 2), StoreId(2, 1)}, 9011,
+                                {2000, 1000, 1500, 1500}, concrete);
+  CPWA& plain = builder.MeshedWallWithOpening(StoreId(1, 302), {StoreId(0, 2), StoreId(0, 3), StoreId(1, 3), StoreId(1, 2)},
+                                              9021, {0, 0, 0, 0}, concrete);
+  plain.mesh.reset();
+  for (int version : {0, 1}) {
+    kvq::etabs::EtabsModel model;
+    model.options.version = version;
+    model.options.caseCode = 11;
+    model.options.wallMode = 1;
+    model.options.wallColumnMeshSize = 1000;
+    kvq::etabs::NoProgress progress;
+    kvq::etabs::ReadModelForE2k(model, progress, 2, builder.Store());
+    // In wall order: the lower wall's elements, the plain wall, the upper wall's elements.
+    ASSERT_EQ(model.areas.size(), 8u + 1u + 8u);
+    EXPECT_EQ(model.areas[0].pierSpandrel, L"WC1");
+    EXPECT_EQ(model.areas[6].pierSpandrel, L"WB2");
+    EXPECT_FLOAT_EQ(model.areas[6].couplingFactor, 0.5f);
+    EXPECT_EQ(model.areas[8].readingName, L"W1000302");
+    EXPECT_EQ(model.areas[8].pierSpandrel, L"") << "a wall without wall column names no pier";
+    EXPECT_EQ(model.areas[9].pierSpandrel, L"");
+    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 2));
+    const std::filesystem::path file = project.path() / "Etabs文件" / "连梁刚度折减模型.e2k";
+    const std::string bytes = kvqtest::ReadBytes(file);
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+    // The storeys differ in height, so no element of the upper wall shares the points of one below.
+    EXPECT_EQ(read.Lines("AREA").size(), 17u) << version;
+    EXPECT_EQ(read.Lines("SHELLPROP").size(), 1u) << version;
+    EXPECT_NE(bytes.find("PIER \"WC1\""), std::string::npos);
+    EXPECT_NE(bytes.find("SPANDREL \"WB2\""), std::string::npos);
+    // The wall beam's factor 0.5 reduces its two elements in the coupling-beam model.
+    EXPECT_NE(bytes.find("PROPMODM11 0.5 PROPMODM22 0.5 PROPMODM12 0.5"), std::string::npos);
     for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
       ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
   }

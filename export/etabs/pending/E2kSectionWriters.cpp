@@ -4,14 +4,7 @@
 
 namespace kvq::etabs {
 
-void WriteWallAndSlabProperties(E2kOutput&) {}
-void WriteWallSlabDeckProperties(E2kOutput&) {}
-void WritePierSpandrelNames(E2kOutput&) {}
-void WriteLineConnectivities(E2kOutput&) {}
-void WriteAreaConnectivities(E2kOutput&) {}
 void WriteGroups(E2kOutput&) {}
-void WriteLineAssigns(E2kOutput&) {}
-void WriteAreaAssigns(E2kOutput&) {}
 void WriteStaticLoads(E2kOutput&) {}
 void WritePointObjectLoads(E2kOutput&, int) {}
 void WriteLineObjectLoads(E2kOutput&) {}
@@ -31,11 +24,7 @@ void WriteStaticNonlinearCases(E2kOutput&) {}
 namespace {
 const kvq::PendingRoutines kPending(
     L"export/etabs",
-    {L"WriteWallAndSlabProperties", L"WriteWallSlabDeckProperties",
-     L"WritePierSpandrelNames",
-     L"WriteLineConnectivities",    L"WriteAreaConnectivities",
-     L"WriteGroups",           L"WriteLineAssigns",
-     L"WriteAreaAssigns",      L"WriteStaticLoads",           L"WritePointObjectLoads",
+    {L"WriteGroups",           L"WriteStaticLoads",           L"WritePointObjectLoads",
      L"WriteLineObjectLoads",  L"WriteSlabAreaLoads",         L"WriteAreaObjectLoads",
      L"WriteAnalysisOptions",  L"WriteFunctions",             L"WriteResponseSpectrumCases",
      L"WriteLoadCases",        L"WriteLoadCombinations",      L"WriteDesignPreferences",

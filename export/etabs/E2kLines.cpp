@@ -1,0 +1,149 @@
+// The line objects of the .e2k file: one connectivity a label (the first line of the label decides)
+// and the two-node coupling links; then the assigns story by story: section, angle, releases, rigid
+// end zones, end offsets, stiffness modifiers and link properties.
+#include "building/Parameters.h"
+#include "export/etabs/E2kFile.h"
+#include "export/etabs/EtabsNodes.h"
+#include "win/Format.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+namespace kvq::etabs {
+
+namespace {
+
+constexpr int kParameterRigidBeamEnds = 609;     // 1: the beams' rigid end zones are written
+constexpr int kParameterNoColumnEndText = 650;   // 1: the columns' end lengths are left out
+constexpr int kRigidRole = 1, kVirtualBeamRole = 2;
+constexpr int kBeam = 1, kColumn = 2, kBrace = 3;
+
+// The story of a line's assigns: its own, the base for story 0.
+std::wstring LineStory(const EtabsModel& model, const EtabsLine& line) {
+  return StoryName(model, line.story != 0 ? line.story : -1, line.tower);
+}
+
+const std::wstring& AssignedSection(const EtabsModel& model, const std::wstring& section) {
+  const auto found = model.sectionNames.find(section);
+  return found == model.sectionNames.end() ? section : found->second;
+}
+
+bool HasModifiers(const EtabsLine& line) {
+  for (const float m : line.modifiers)
+    if (std::fabs(m - 1.0f) > 1e-6f) return true;
+  return false;
+}
+
+// The coupling link's fields: number, i, j, floor span, floor of j, property, tower.
+std::wstring CouplingStory(const EtabsModel& model, const std::array<int, 7>& link) {
+  return StoryName(model, link[4] != 0 ? link[4] : -1, link[6]);
+}
+
+void WriteFrameAssign(E2kOutput& out, const EtabsLine& line) {
+  const EtabsModel& model = out.model;
+  const bool beam = line.kind == kBeam;
+  if (beam && line.story < 0) return;
+  std::wstring ends = L"LENGTHOFFI 0 LENGTHOFFJ 0";
+  if (beam && kvqGetPvel(kParameterRigidBeamEnds)->Int() == 1)
+    ends = kvq::FormatWide(L" LENGTHOFFI %.3f  LENGTHOFFJ %.3f  RIGIDZONE 1", static_cast<double>(line.rigidEndI) * 1000.0,
+                           static_cast<double>(line.rigidEndJ) * 1000.0);
+  if (!beam && kvqGetPvel(kParameterNoColumnEndText)->Int() == 1) ends.clear();
+  const std::wstring story = beam ? LineStory(model, line) : StoryName(model, line.story, line.tower);
+  const double angle = static_cast<double>(line.angle) + (beam ? 0.0 : 90.0);
+  out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\" SECTION \"%s\" %s ANG %.0f %s%s RELEASE \"T1%s\" MESH \"POINTSANDLINES\"\n",
+                 line.label.c_str(), story.c_str(), AssignedSection(model, line.section).c_str(), ends.c_str(), angle,
+                 beam ? L"MINNUMSTA 9" : L"MINNUMSTA 2", line.offsets.empty() ? L"" : L" TRANSFORMSTIFF \"YES\"",
+                 line.releases.c_str());
+}
+
+void WriteBraceAssign(E2kOutput& out, const EtabsLine& line) {
+  const EtabsModel& model = out.model;
+  const std::wstring story = LineStory(model, line);
+  if (line.story >= 0)
+    out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\" SECTION \"%s\" ANG %.0f MINNUMSTA 2%s RELEASE \"T1%s\" MESH "
+                   L"\"POINTSANDLINES\"\n",
+                   line.label.c_str(), story.c_str(),
+                   line.isLink ? L"NONE" : AssignedSection(model, line.section).c_str(),
+                   static_cast<double>(line.angle), line.offsets.empty() ? L"" : L" TRANSFORMSTIFF \"YES\"",
+                   line.releases.c_str());
+  if (!line.isLink) return;
+  const auto link = model.linkProps.find(line.linkProp);
+  const std::wstring type = link == model.linkProps.end() ? std::wstring() : link->second.typeName;
+  out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\"  LINKPROP \"%s%d\"\n", line.label.c_str(), story.c_str(), type.c_str(),
+                 line.linkProp);
+  // The gap is assigned where its property is written.
+  if (link != model.linkProps.end() && HasGap(link->second))
+    out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\"  LINKPROP \"GAP%d\"\n", line.label.c_str(), story.c_str(), line.linkProp);
+}
+
+void WriteMainAssign(E2kOutput& out, const EtabsLine& line) {
+  const EtabsModel& model = out.model;
+  if (line.role == kRigidRole) {
+    if (line.story >= 0)
+      out.file.Print(L"LINEASSIGN    \"%s\"  \"%s\"  SECTION \"RIGID\"    TRANSFORMSTIFF \"Yes\"  MAXSTASPC 0 MESH "
+                     L"\"POINTSANDLINES\"\n",
+                     line.label.c_str(), LineStory(model, line).c_str());
+    return;
+  }
+  if (line.role == kVirtualBeamRole) {
+    out.file.Print(L"LINEASSIGN    \"%s\"  \"%s\"  SECTION \"VBEAM\"  ANG  %.0f  MAXSTASPC %d  MESH \"POINTSANDLINES\"\n",
+                   line.label.c_str(), StoryName(model, line.story, line.tower).c_str(), 0.0, 0);
+    return;
+  }
+  if (line.kind == kBeam || line.kind == kColumn) WriteFrameAssign(out, line);
+  else if (line.kind == kBrace) WriteBraceAssign(out, line);
+}
+
+}  // namespace
+
+void WriteLineConnectivities(E2kOutput& out) {
+  const EtabsModel& model = out.model;
+  out.file.Write(L"\n$ LINE CONNECTIVITIES\n");
+  std::set<std::wstring> printed;
+  for (const EtabsLine& line : model.lines) {
+    if (!printed.insert(line.label).second) continue;
+    const wchar_t* type = line.kind == kBeam     ? L"BEAM"
+                          : line.kind == kColumn ? L"COLUMN"
+                          : line.kind == kBrace  ? (line.isLink ? L"LINE" : L"BRACE")
+                                                 : nullptr;
+    if (type != nullptr)
+      out.file.Print(L"LINE  \"%s\"  %s  \"%d\"  \"%d\"  %d\n", line.label.c_str(), type,
+                     PointOfNode(model, line.nodeI), PointOfNode(model, line.nodeJ), line.storySpan);
+  }
+  for (const std::array<int, 7>& link : model.couplingLinks)
+    if (link[2] != -1)
+      out.file.Print(L"LINE  \"PC%d\"  LINE  \"%d\"  \"%d\"  %d\n", link[0], PointOfNode(model, link[1]),
+                     PointOfNode(model, link[2]), link[3]);
+}
+
+void WriteLineAssigns(E2kOutput& out) {
+  const EtabsModel& model = out.model;
+  out.file.Write(L"\n$ LINE ASSIGNS\n");
+  for (const EtabsLine& line : model.lines) WriteMainAssign(out, line);
+  for (const EtabsLine& line : model.lines) {
+    if (line.offsets.empty()) continue;
+    std::wstring text = kvq::FormatWide(L"LINEASSIGN  \"%s\"  \"%s\"", line.label.c_str(),
+                                        StoryName(model, line.story > 0 ? line.story : -1, line.tower).c_str());
+    for (const auto& [name, value] : line.offsets)
+      text += kvq::FormatWide(L" %s %.0f", name.c_str(), static_cast<double>(value));
+    out.file.Write(text + L" OFFSETSYS GLOBAL\n");
+  }
+  for (const EtabsLine& line : model.lines) {
+    if (line.role == kRigidRole || !HasModifiers(line) || line.story < 0) continue;
+    const auto m = [&line](std::size_t k) { return static_cast<double>(line.modifiers[k]); };
+    out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\" PROPMODA %.2f PROPMODA2 %.2f PROPMODA3 %.2f PROPMODT %.2f PROPMODI22 "
+                   L"%.2f PROPMODI33 %.2f\n",
+                   line.label.c_str(), LineStory(model, line).c_str(), m(0), m(1), m(2), m(3), m(4), m(5));
+  }
+  for (const std::array<int, 7>& link : model.couplingLinks)
+    if (link[2] != -1)
+      out.file.Print(L"LINEASSIGN  \"PC%d\"  \"%s\"  SECTION \"NONE\"  ANG  0  MAXSTASPC 500  MESH \"POINTSANDLINES\"\n",
+                     link[0], CouplingStory(model, link).c_str());
+  for (const std::array<int, 7>& link : model.couplingLinks)
+    if (link[2] != -1)
+      out.file.Print(L"LINEASSIGN  \"PC%d\"  \"%s\"  LINKPROP \"TPC%d\"\n", link[0], CouplingStory(model, link).c_str(),
+                     link[5]);
+}
+
+}  // namespace kvq::etabs

@@ -1,0 +1,24 @@
+#pragma once
+// The line loads of a beam, column or brace of the store as load records of its ETABS line object.
+#include "export/etabs/EtabsModel.h"
+#include "model/Bar.h"
+
+#include <vector>
+
+class CPLoadLn;
+
+namespace kvq::etabs {
+
+// The points (relative position → value) of one line load on a member of the given length (mm).
+// Beams and braces count positions from the start and turn a direction-2 value downwards; columns
+// count from the other end, negate values, and keep a direction-2 value of a load in global axes.
+// Moments × 1000; values below 1e-6 in size are 0; positions above the member's end are at its end.
+LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column);
+
+// Appends a record per load of the list that ETABS gets: not self-weight when ETABS computes masses,
+// not loads handed on by slabs when the floor loads stay on them, only named cases, at least one
+// point. kind: 1 beam, 2 column, 3 brace (a virtual beam counts as a beam). The store is not changed.
+void ConvertMemberLoads(const EtabsModel& model, int kind, const kvq::model::LineLoadList& loads, float length,
+                        std::vector<EtabsLineLoad>& target);
+
+}  // namespace kvq::etabs
