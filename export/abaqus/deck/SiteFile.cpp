@@ -94,8 +94,10 @@ std::optional<SiteFileText> ReadSiteFile(const std::filesystem::path& file) {
 bool RewriteSiteFile(const std::filesystem::path& file, const SiteFileText& content) {
   std::string bytes = content.text;
   if (content.utf16) {
+    // A text that does not convert back is not written: the site file keeps what it holds.
     const std::optional<std::wstring> wide = CodePageToWideString(content.text, CP_UTF8);
-    bytes = std::string(kUtf16Bom) + WideToUtf16LE(wide.value_or(std::wstring()));
+    if (!wide) return KVQ_VERIFY(false, kStrAbaqusSiteFileNotWritten, FromFsPath(file).c_str());
+    bytes = std::string(kUtf16Bom) + WideToUtf16LE(*wide);
   }
   std::error_code error;
   std::filesystem::path backup = file;

@@ -6,6 +6,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/Invariant.h"
+#include "services/ProblemReport.h"
 #include "win/FileApi.h"
 #include "win/TextStream.h"
 
@@ -49,7 +50,7 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
     m_writer.WriteMasterInp(*out, model, m_strCurPath, m_strJobName);
   } else {
     // Without its master deck there is no job: nothing more is written.
-    kvqhost::ReportFileNotWritten(m_strCurPath.GetString(), LoadResString(kStrAbaqusMainFileFailed).GetString());
+    kvq::services::ReportFileNotWritten(m_strCurPath.GetString(), kStrAbaqusMainFileFailed, m_strCurPath.GetString());
     return;
   }
   ReportWriting(quiet, 35, kStrAbaqusWritingNodes);
@@ -92,8 +93,8 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
     if (!m_writer.WriteMaterials(*out, model)) {
       // The deck would name materials it does not define: the export stops here.
       CString materialJob;
-      kvqhost::ReportFileNotWritten(GetFilePath(materialJob, kOutMaterials).GetString(),
-                                    LoadResString(kStrAbaqusMaterialsIncomplete).GetString());
+      kvq::services::ReportFileNotWritten(GetFilePath(materialJob, kOutMaterials).GetString(),
+                                          kStrAbaqusMaterialsIncomplete);
       return;
     }
   }
@@ -133,7 +134,9 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
   ReportWriting(quiet, 90, kStrAbaqusWritingJobScript);
   auto script = OpenPart(kOutJobScript, L"wt");
   if (!script) {
-    kvqhost::ReportFileNotWritten(m_strCurPath.GetString(), LoadResString(kStrAbaqusMainFileFailed).GetString());
+    CString scriptJob;
+    const CString scriptPath = GetFilePath(scriptJob, kOutJobScript);
+    kvq::services::ReportFileNotWritten(scriptPath.GetString(), kStrAbaqusMainFileFailed, scriptPath.GetString());
     return;
   }
   WriteJobScript(*script);

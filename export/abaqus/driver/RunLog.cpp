@@ -50,7 +50,7 @@ SYSTEMTIME ElapsedClock(const SYSTEMTIME& start, const SYSTEMTIME& end) {
   }
   // An end within the start's hour but earlier: the next day.
   if (hours < 0) hours += kHoursPerDay;
-  SYSTEMTIME elapsed;
+  SYSTEMTIME elapsed{};
   elapsed.wHour = static_cast<WORD>(hours);
   elapsed.wMinute = static_cast<WORD>(minutes);
   elapsed.wSecond = static_cast<WORD>(seconds);

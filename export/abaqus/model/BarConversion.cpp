@@ -174,9 +174,11 @@ void FeaInfoReader::ConvertBeamSegments(DataModel& model, const CPDataSS& store)
             }
         }
         for (int target : targets) {
-          const int node = model.m_mapFloorNodeId[{beam->floor, target}];
-          model.m_mapNodeMerged[element.nodeI].push_back(node);
-          model.m_mapNodeMerged[element.nodeJ].push_back(node);
+          // A target the floor's numbering does not hold merges nothing (no node 0 is made).
+          const auto node = model.m_mapFloorNodeId.find({beam->floor, target});
+          if (node == model.m_mapFloorNodeId.end()) continue;
+          model.m_mapNodeMerged[element.nodeI].push_back(node->second);
+          model.m_mapNodeMerged[element.nodeJ].push_back(node->second);
         }
         continue;
       }
@@ -337,9 +339,11 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   element.nodeJ = hingedEnd(segment.nodeJ, segment.nodeI, segment.hingeJ, segment.hingeI == 1);
   if (model.m_nBeamElemType == kB32 && (model.m_bShortBarB31 == 0 || !isShort)) {
     const Vec3 a = PositionOf(model, segment.nodeI), b = PositionOf(model, segment.nodeJ);
-    const DmNode& start = model.m_mapNode[segment.nodeI];
-    element.middleNode =
-        NewExportNode(model, (a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, start.floor, start.tower);
+    // The middle node takes the floor and tower of the start node; a start the model lacks gives none.
+    const auto start = model.m_mapNode.find(segment.nodeI);
+    const int floor = start != model.m_mapNode.end() ? start->second.floor : 0;
+    const int tower = start != model.m_mapNode.end() ? start->second.tower : 0;
+    element.middleNode = NewExportNode(model, (a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2, floor, tower);
   }
   element.hingeI = segment.hingeI;
   element.hingeJ = segment.hingeJ;
