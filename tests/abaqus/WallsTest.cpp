@@ -171,34 +171,14 @@ TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
 
 }  // namespace
 
-namespace {
-
-// A line load of one case on a wall line, in global axes along direction 2.
-void AddWallLineLoad(CPDataSS& store, std::vector<kvq::model::CaseLoad<CPLoadLn>>& list, int loadCase,
-                     int distribution, const std::vector<std::array<float, 2>>& points) {
-  CPLoadLn load;
-  load.origin = 2;
-  load.distribution = distribution;
-  load.direction = 2;
-  load.pointCount = static_cast<int32_t>(points.size());
-  for (std::size_t k = 0; k < points.size(); ++k) {
-    load.points[k][CPLoadLn::kPosition] = points[k][0];
-    load.points[k][CPLoadLn::kValue] = points[k][1];
-  }
-  const int id = store.loads.AddLoad(loadCase, load);
-  list.push_back({loadCase, &store.loads.LineLoadAt(id)});
-}
-
-}  // namespace
-
 // With loads kept on the elements the wall's loads ride on a beam from A to C (4000 mm): the dead
 // 20 kN/m over the whole length as fractions 0 and 1, the live 30 kN at 1 m as fraction 0.25
 // (1 × 1000 / 4000); direction-2 values turn positive.
 TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheWallLoads) {
   model.m_nBeamLoadMode = 1;
   model.m_nNextElemId = 501;
-  AddWallLineLoad(loaded.Store(), wall.lineLoads[7], 1, kvq::model::kDistributedForce, {{{0, -20}}, {{-1, -20}}});
-  AddWallLineLoad(loaded.Store(), wall.lineLoads[9], 2, kvq::model::kConcentratedForce, {{{1, -30}}});
+  loaded.AddLineLoad(wall.lineLoads[7], 1, kvq::model::kDistributedForce, {{{0, -20}}, {{-1, -20}}});
+  loaded.AddLineLoad(wall.lineLoads[9], 2, kvq::model::kConcentratedForce, {{{1, -30}}});
   CPWA second = wall;
   second.id = 2;
   second.lineLoads.clear();
@@ -241,7 +221,7 @@ TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheWallLoads) {
 }
 
 TEST_F(AbaqusWalls, NoLoadBeamInNodalModeOrWithoutTwoBottomEnds) {
-  AddWallLineLoad(loaded.Store(), wall.lineLoads[7], 1, kvq::model::kDistributedForce, {{{0, -20}}, {{-1, -20}}});
+  loaded.AddLineLoad(wall.lineLoads[7], 1, kvq::model::kDistributedForce, {{{0, -20}}, {{-1, -20}}});
   model.m_nNextElemId = 501;
   Read();
   EXPECT_TRUE(model.m_mapBarElem.empty());
