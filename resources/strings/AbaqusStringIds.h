@@ -52,3 +52,4 @@ constexpr unsigned int kStrAbaqusUnclaimedWallShell = 43500;
 constexpr unsigned int kStrAbaqusBeamShellValuesShort = 43501;
 constexpr unsigned int kStrAbaqusWallElementNotSplit = 43502;
 constexpr unsigned int kStrAbaqusWallElementWithoutNode = 43503;
+constexpr unsigned int kStrAbaqusWallLoadBeamWithoutEnds = 44000;

@@ -78,5 +78,7 @@ const kvq::res::StringTableFragment kAbaqusStrings{
      L"ABAQUS data: wall %d, mesh element %d cannot be split at its hanging nodes; it is written whole."},
     {kStrAbaqusWallElementWithoutNode, L"ABAQUS数据：墙%d的网格单元%d有角点无对应节点，未输出。",
      L"ABAQUS data: wall %d, mesh element %d has a corner without a node; it is left out."},
+    {kStrAbaqusWallLoadBeamWithoutEnds, L"ABAQUS数据：墙%d底边没有两个不同的节点，未生成荷载梁，其荷载未输出。",
+     L"ABAQUS data: wall %d has no two distinct bottom-edge nodes; no load beam is made and its loads are not written."},
 };
 }  // namespace

@@ -1,8 +1,11 @@
 // Meshed walls to shells: nodes of mesh points, opening corners, steel-plate layers, hanging-node
 // splits, and the wall-column and wall-beam sets that claim the shells.
 #include "LoadedStoreFixture.h"
+#include "LogRecorder.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "model/CPMat.h"
+#include "resources/StringTable.h"
+#include "resources/strings/AbaqusStringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -167,3 +170,77 @@ TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
 }
 
 }  // namespace
+
+// With loads kept on the elements the wall's loads ride on a beam from A to C (4000 mm): the dead
+// 20 kN/m over the whole length as fractions 0 and 1, the live 30 kN at 1 m as fraction 0.25
+// (1 × 1000 / 4000); direction-2 values turn positive.
+TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheWallLoads) {
+  model.m_nBeamLoadMode = 1;
+  model.m_nNextElemId = 501;
+  loaded.AddLineLoad(wall.lineLoads[7], 1, kvq::model::kDistributedForce, {{{0, -20}}, {{-1, -20}}});
+  loaded.AddLineLoad(wall.lineLoads[9], 2, kvq::model::kConcentratedForce, {{{1, -30}}});
+  CPWA second = wall;
+  second.id = 2;
+  second.lineLoads.clear();
+  loaded.Store().walls.Put(second.id, second);
+  Read();
+
+  const DmMaterial& material = model.m_mapMaterial.at(L"VBeamMatForWallLoad");
+  EXPECT_EQ(material.kind, 5);
+  EXPECT_FLOAT_EQ(material.elasticModulus, 200000);
+  EXPECT_FLOAT_EQ(material.poissonRatio, 0.3f);
+  const DmSection& section = model.m_mapSection.at(L"VBeamSecForWallLoad");
+  EXPECT_EQ(section.name, CString(L"VBeamSecForWallLoad"));
+  EXPECT_EQ(section.sectionType, kSectionCirc);
+  EXPECT_FLOAT_EQ(section.dimensions[0], 1.01f);
+  EXPECT_DOUBLE_EQ(section.area, 0.00785);
+  EXPECT_EQ(section.concreteMaterial, CString(L"VBeamMatForWallLoad"));
+
+  // One beam per wall, numbered on from 501; the second wall has no loads.
+  ASSERT_EQ(model.m_mapBarElem.size(), 2u);
+  EXPECT_EQ(model.m_nNextElemId, 503);
+  const DmBarElem& beam = model.m_mapBarElem.at(501);
+  EXPECT_EQ(beam.elementKind, 0);
+  EXPECT_EQ(beam.section, CString(L"VBeamSecForWallLoad"));
+  EXPECT_EQ(beam.nodeI, A);
+  EXPECT_EQ(beam.nodeJ, C);
+  EXPECT_EQ(beam.floor, 1);
+  EXPECT_EQ(beam.tower, 1);
+  ASSERT_EQ(beam.loads.size(), 2u);
+  EXPECT_EQ(beam.loads[0].loadCase, 1);
+  EXPECT_EQ(beam.loads[0].loadType, 3);
+  EXPECT_EQ(beam.loads[0].points, (std::map<float, float>{{0, 20}, {1, 20}}));
+  EXPECT_EQ(beam.loads[1].loadCase, 2);
+  EXPECT_EQ(beam.loads[1].loadType, 1);
+  EXPECT_EQ(beam.loads[1].points, (std::map<float, float>{{0.25f, 30}}));
+  EXPECT_TRUE(model.m_mapBarElem.at(502).loads.empty());
+
+  const std::vector<DmWallPanel>& panels = model.m_mapWallPanels.at({1, 1});
+  ASSERT_EQ(panels.size(), 2u);
+  EXPECT_EQ(panels[0].nodes, (IntList{A, C}));
+}
+
+TEST_F(AbaqusWalls, NoLoadBeamInNodalModeOrWithoutTwoBottomEnds) {
+  loaded.AddLineLoad(wall.lineLoads[7], 1, kvq::model::kDistributedForce, {{{0, -20}}, {{-1, -20}}});
+  model.m_nNextElemId = 501;
+  Read();
+  EXPECT_TRUE(model.m_mapBarElem.empty());
+  EXPECT_FALSE(model.m_mapSection.contains(L"VBeamSecForWallLoad"));
+  EXPECT_TRUE(model.m_mapWallPanels.at({1, 1}).at(0).nodes.empty());
+
+  // Both bottom corners on one node: the beam would have no length, so none is made and the wall
+  // is logged.
+  DataModel named;
+  named.m_nBeamLoadMode = 1;
+  named.m_nNextElemId = 501;
+  wall.corners = {A, A, D, F};
+  loaded.Store().walls.Put(wall.id, wall);
+  kvqtest::LogRecorder log;
+  reader.ReadWalls(named, loaded.Store());
+  EXPECT_TRUE(named.m_mapBarElem.empty());
+  EXPECT_EQ(named.m_nNextElemId, 501);
+  ASSERT_EQ(log.warnings.size(), 1u);
+  CString expected;
+  expected.Format(LoadResString(kStrAbaqusWallLoadBeamWithoutEnds).GetString(), 1);
+  EXPECT_NE(log.warnings[0].find(expected.GetString()), std::wstring::npos);
+}

@@ -12,6 +12,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -58,15 +59,21 @@ class LoadedStore {
   // A uniform load over the whole length (from position 0 to the full length), vertical unless a
   // direction is given.
   void AddUniformLoad(kvq::model::LineLoadList& list, int loadKind, float value, int origin, int direction = 2) {
+    AddLineLoad(list, loadKind, kvq::model::kDistributedForce, {{0, value}, {-1, value}}, origin, direction);
+  }
+
+  // A line load given by its (position, value) points.
+  void AddLineLoad(kvq::model::LineLoadList& list, int loadKind, int distribution,
+                   const std::vector<std::array<float, 2>>& points, int origin = 2, int direction = 2) {
     CPLoadLn load;
     load.origin = origin;
-    load.distribution = kvq::model::kDistributedForce;
+    load.distribution = distribution;
     load.direction = direction;
-    load.pointCount = 2;
-    load.points[0][CPLoadLn::kPosition] = 0;
-    load.points[0][CPLoadLn::kValue] = value;
-    load.points[1][CPLoadLn::kPosition] = -1;
-    load.points[1][CPLoadLn::kValue] = value;
+    load.pointCount = static_cast<int32_t>(points.size());
+    for (std::size_t k = 0; k < points.size() && k < std::size(load.points); ++k) {
+      load.points[k][CPLoadLn::kPosition] = points[k][0];
+      load.points[k][CPLoadLn::kValue] = points[k][1];
+    }
     const int id = store_->loads.AddLoad(loadKind, load);
     list.push_back({loadKind, &store_->loads.LineLoadAt(id)});
   }

@@ -1,11 +1,13 @@
 // Meshed walls to shell elements: every mesh element of a wall becomes a shell (split into smaller
 // ones where a hanging node lies on one of its edges), with its steel-plate layer, and goes into
 // the wall-column or wall-beam set that lists it; the walls' opening corners, corners, edge nodes
-// and panel records are kept for the later steps.
+// and panel records are kept for the later steps; in named-set mode a load beam along the bottom
+// carries the wall's line loads.
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include "export/abaqus/model/MaterialNames.h"
 #include "export/abaqus/model/PlaneTests.h"
+#include "export/abaqus/model/WallLoadBeam.h"
 #include "export/abaqus/model/WallKeys.h"
 #include "geometry/PolygonSplitter.h"
 #include "model/CPMat.h"
@@ -332,6 +334,10 @@ void WallConversion::Run() {
   if (wall_.HasOpening()) {
     panel.hasOpening = 1;
     panel.opening = {wall_.openingStart, wall_.openingSill, wall_.openingWidth, wall_.openingHeight, 0, 0};
+  }
+  if (model_.m_nBeamLoadMode == 1) {
+    wall_.EdgeNodes(model::kBottomEdge, panel.nodes);
+    AddWallLoadBeam(reader_, model_, store_, wall_, panel.nodes);
   }
   model_.m_mapWallPanels[{wall_.tower, wall_.floor}].push_back(panel);
 }
