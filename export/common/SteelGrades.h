@@ -19,4 +19,8 @@ SteelStrengths SteelGradeStrengths(int grade);
 // code of the analysis materials; a code the table does not know is returned unchanged.
 int SteelGradeFromCode(int code);
 
+// The name of a steel grade code of the analysis materials (Q345GJ, S355, A992), or null for a code
+// the table does not list.
+const wchar_t* SteelGradeCodeName(int code);
+
 }  // namespace kvq::exporter

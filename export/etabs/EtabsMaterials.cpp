@@ -2,6 +2,7 @@
 // slab materials; and the steel grades by their code.
 #include "building/KvqFloors.h"
 #include "building/Parameters.h"
+#include "export/common/SteelGrades.h"
 #include "export/etabs/EtabsReading.h"
 #include "model/DataStore.h"
 #include "model/Slab.h"
@@ -12,23 +13,6 @@
 namespace kvq::etabs {
 
 namespace {
-
-struct SteelGradeRow {
-  int code;
-  const wchar_t* name;
-  int yield;  // N/mm²
-};
-// The Chinese grades from 80201, the European ones from 80251 and the American ones from 80271,
-// whose yield stresses come from their own rows of SteelStrengths.
-constexpr SteelGradeRow kSteelGrades[] = {
-    {80201, L"Q235", 235},   {80202, L"Q345", 345},    {80203, L"Q390", 390},    {80204, L"Q420", 420},
-    {80205, L"Q460", 460},   {80206, L"Q500", 500},    {80207, L"Q550", 550},    {80208, L"Q620", 620},
-    {80209, L"Q690", 690},   {80210, L"Q235GJ", 235},  {80211, L"Q345GJ", 345},  {80212, L"Q390GJ", 390},
-    {80213, L"Q420GJ", 420}, {80214, L"Q460GJ", 460},  {80215, L"Q355", 355},    {80251, L"S235", 235},
-    {80252, L"S275", 275},   {80253, L"S355", 355},    {80254, L"S450", 450},    {80271, L"A36", 0},
-    {80272, L"A53", 0},      {80273, L"A500B42", 0},   {80274, L"A500B46", 0},   {80275, L"A500C46", 0},
-    {80276, L"A500C50", 0},  {80277, L"A572", 0},      {80278, L"A992", 0},
-};
 
 struct AmericanRow {
   int code;
@@ -42,8 +26,8 @@ constexpr AmericanRow kAmericanStrengths[] = {
 // A grade code below this is a yield stress given directly.
 constexpr int kDirectYieldBelow = 450;
 
-const SteelGradeRow* FindGrade(int code) {
-  for (const SteelGradeRow& row : kSteelGrades)
+const AmericanRow* FindAmerican(int code) {
+  for (const AmericanRow& row : kAmericanStrengths)
     if (row.code == code) return &row;
   return nullptr;
 }
@@ -63,19 +47,19 @@ std::wstring ConcreteName(float grade, const wchar_t* suffix) {
 }
 
 std::wstring SteelGradeName(int code) {
-  const SteelGradeRow* row = FindGrade(code);
-  return row ? row->name : L"UNKNOWN";
+  const wchar_t* name = kvq::exporter::SteelGradeCodeName(code);
+  return name != nullptr ? name : L"UNKNOWN";
 }
 
+// An American grade's yield stress comes from its own row of SteelStrengths, so its yield here is 0.
 int SteelYield(int code) {
   if (code < kDirectYieldBelow) return code;
-  const SteelGradeRow* row = FindGrade(code);
-  return row ? row->yield : 0;
+  if (kvq::exporter::SteelGradeCodeName(code) == nullptr || FindAmerican(code) != nullptr) return 0;
+  return kvq::exporter::SteelGradeFromCode(code);
 }
 
 SteelStress SteelStrengths(int code) {
-  for (const AmericanRow& row : kAmericanStrengths)
-    if (row.code == code) return {row.fy, row.fu};
+  if (const AmericanRow* row = FindAmerican(code)) return {row->fy, row->fu};
   const float fy = static_cast<float>(SteelYield(code));
   return {fy, fy * 1.6f};
 }

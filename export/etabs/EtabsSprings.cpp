@@ -29,8 +29,12 @@ int FindOrAddSpringSet(EtabsModel& model, const SpringSet& candidate) {
   return static_cast<int>(model.pointSprings.size()) - 1;
 }
 
-// A share rounded to two decimals.
-double RoundedShare(double share) { return std::trunc(share * 100.0 + 0.5) / 100.0; }
+// A share rounded to two decimals. A positive share that would round to zero keeps its own value, so
+// that a floor of many nodes does not lose its spring.
+double RoundedShare(double share) {
+  const double rounded = std::trunc(share * 100.0 + 0.5) / 100.0;
+  return rounded == 0.0 ? share : rounded;
+}
 
 // The nodes of each basement rigid floor under the floor's reference node, in node order.
 std::map<int, std::vector<const CPJD*>> BasementGroups(const CPDataSS& store) {

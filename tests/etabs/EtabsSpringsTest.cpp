@@ -1,5 +1,5 @@
 // The point springs of the nodes: a basement rigid floor's spring shared among its nodes by mass,
-// rounded to two decimals; the other springs on their own nodes unless the node is supported, tied
+// rounded to two decimals unless that makes it 0; the other springs on their own nodes unless the node is supported, tied
 // or the reference node of a forced rigid floor; equal sets shared.
 #include "AnalysisStoreBuilder.h"
 #include "building/Parameters.h"
@@ -61,6 +61,20 @@ TEST_F(EtabsSpringsTest, SharesOfThreeEqualMassesHoldNinetyNineHundredthsOfTheSp
   EXPECT_DOUBLE_EQ(model.pointSprings[0][0], 330.0);
   EXPECT_DOUBLE_EQ(model.pointSprings[0][5], 660000.0);
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(IndexOf(StoreId(1, n)), 0);
+}
+
+TEST_F(EtabsSpringsTest, SharesTooSmallToRoundKeepTheirValueSoAFloorOfManyNodesKeepsItsSpring) {
+  // 300 equal masses: each share is 1/300, which two decimals would make 0.
+  const int reference = StoreId(1, 1000);
+  for (int n = 1; n <= 300; ++n) Node(StoreId(1, n), 7, reference);
+  Node(StoreId(1, 301), 0, reference);  // a weightless node on a weighted floor takes nothing
+  Spring(reference, {30000, 0, 0, 0, 0, 0});
+  Distribute();
+  double sum = 0;
+  for (int n = 1; n <= 300; ++n) sum += model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, n))))[0];
+  EXPECT_NEAR(sum, 30000.0, 300.0);
+  EXPECT_NEAR(model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, 1))))[0], 100.0, 1e-9);
+  EXPECT_EQ(model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, 301))))[0], 0.0);
 }
 
 TEST_F(EtabsSpringsTest, AWeightlessFloorSharesItsSpringEqually) {

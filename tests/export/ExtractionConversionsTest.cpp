@@ -27,8 +27,22 @@ TEST(SteelGradeFromCodeTest, GivesTheGradeOfEveryKnownCodeAndKeepsOthers) {
   } cases[] = {{80201, 235}, {80251, 235}, {80202, 345},   {80203, 390},   {80204, 420}, {80205, 460},
                {80206, 500}, {80273, 500}, {80276, 500},   {80207, 550},   {80208, 620}, {80209, 690},
                {80215, 355}, {80253, 355}, {80252, 275},   {80254, 450},   {80271, 36},  {80272, 53},
-               {80277, 572}, {80278, 992}, {80210, 80210}, {80279, 80279}, {345, 345},   {0, 0}};
+               {80277, 572}, {80278, 992}, {80210, 235},   {80211, 345},   {80214, 460}, {80279, 80279},
+               {345, 345},   {0, 0}};
   for (const auto& c : cases) EXPECT_EQ(SteelGradeFromCode(c.code), c.grade) << "code " << c.code;
+}
+
+TEST(SteelGradeFromCodeTest, NamesEveryKnownCodeAndNoOther) {
+  const struct {
+    int code;
+    const wchar_t* name;
+  } cases[] = {{80201, L"Q235"},    {80212, L"Q390GJ"}, {80215, L"Q355"}, {80254, L"S450"},
+               {80274, L"A500B46"}, {80278, L"A992"},   {80279, nullptr}, {80200, nullptr}, {345, nullptr}};
+  for (const auto& c : cases) {
+    const wchar_t* name = SteelGradeCodeName(c.code);
+    if (c.name == nullptr) EXPECT_EQ(name, nullptr) << "code " << c.code;
+    else EXPECT_EQ(std::wstring(name ? name : L"-"), c.name) << "code " << c.code;
+  }
 }
 
 CPLoadLn LineLoad(int distribution, int coordFlag, int direction, std::vector<std::array<float, 2>> points) {
