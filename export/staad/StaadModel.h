@@ -177,7 +177,8 @@ void ResetStaadNumbering(StaadModel& model);
 int AddJoint(const ExportModel& source, StaadModel& model, int nodeId);
 // The first joint within 1 mm in each axis of a point (mm, export axes), made when there is none.
 int AddJointAtPoint(StaadModel& model, float x, float y, float z);
-// The member of a bar, made with its joints on first use.
+// The member of a bar, made with its joints on first use. 0, with no member, for a bar whose end
+// node the export model lacks.
 int AddMember(const ExportModel& source, StaadModel& model, const kvq::exporter::ExportBar& bar);
 // The beta angle of a bar in whole degrees, from its rotation angle and its section's shape.
 int MemberBeta(const ExportModel& source, const kvq::exporter::ExportBar& bar);
