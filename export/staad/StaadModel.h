@@ -201,6 +201,7 @@ void AddSurface(const ExportModel& source, StaadModel& model, const kvq::exporte
 void AddStaadMaterials(ExportModel& source, StaadModel& model);
 void AddVirtualBeams(ExportModel& source, StaadModel& model);
 void AddRigidLinks(ExportModel& source, StaadModel& model);
+// The sections, after the members: a tapered section a column uses has its end depths swapped.
 void AddStaadSections(ExportModel& source, StaadModel& model);
 // Turns a rolled-steel section into an entry of the built-in steel table.
 void MapRolledSectionName(StaadSection& section);

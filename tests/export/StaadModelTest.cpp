@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -357,6 +358,32 @@ TEST(StaadModelVirtualBeams, OnlyWhereNoMemberJoinsTheTopEdgeEitherWayRound) {
 }
 
 // The sections step over one export model of every kind of section.
+// A tapered section a column uses runs from its top down: its first and third depths change
+// places once, however many columns use it; a section of beams only keeps its order.
+TEST(StaadModelSections, ATaperedColumnSectionHasItsEndDepthsSwappedOnceInTheBuild) {
+  ExportModel source;
+  for (int id : {13, 14, 15}) {
+    auto& s = source.sections[id];
+    s.id = id;
+    s.shapeType = 22;
+    s.name = L"taper";
+    s.dims = {22, 1000, 2000, 3000, 4000, 5000, 6000, 7000};
+  }
+  StaadModel model;
+  model.members = {{.number = 1, .section = 13, .kind = 1},
+                   {.number = 2, .section = 13, .kind = 0},
+                   {.number = 3, .section = 14, .kind = 0},
+                   {.number = 4, .section = 15, .kind = 1},
+                   {.number = 5, .section = 15, .kind = 1}};
+  kvq::staad::AddStaadSections(source, model);
+
+  ASSERT_EQ(model.sections.size(), 3u);
+  const std::array<float, 7> asGiven{3, 5, 4, 2, 7, 1, 6}, swapped{4, 5, 3, 2, 7, 1, 6};  // m
+  EXPECT_EQ(model.sections[0].taper, swapped);
+  EXPECT_EQ(model.sections[1].taper, asGiven);
+  EXPECT_EQ(model.sections[2].taper, swapped);
+}
+
 TEST(StaadModelSections, KeywordsValuesUserTablesAndSteelTableNames) {
   ExportModel source;
   auto section = [&source](int id, int shape, const wchar_t* name, std::vector<float> dims) -> auto& {
