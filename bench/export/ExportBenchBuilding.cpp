@@ -112,9 +112,10 @@ ExportModel ExportBenchBuilding(int storeys, int baysX, int baysY) {
 
 int RunExportBenchmark(int argc, char** argv, const char* what, const char* item, double bound,
                        const std::function<ExportBenchRun(int storeys, int baysX, int baysY)>& exportBuilding) {
-  const int baysX = argc > 2 ? std::atoi(argv[1]) : 20;
-  const int baysY = argc > 2 ? std::atoi(argv[2]) : 20;
-  if (baysX <= 1 || baysY <= 1) {
+  // Both bay counts or neither: a lone count is bad usage, not the default building.
+  const int baysX = argc == 3 ? std::atoi(argv[1]) : 20;
+  const int baysY = argc == 3 ? std::atoi(argv[2]) : 20;
+  if ((argc != 1 && argc != 3) || baysX <= 1 || baysY <= 1) {
     std::fprintf(stderr, "usage: %s [bays-x bays-y]\n", argv[0]);
     return 2;
   }

@@ -120,11 +120,16 @@ int MemberBeta(const ExportModel& source, const ExportBar& bar) {
 
 int AddMember(const ExportModel& source, StaadModel& model, const ExportBar& bar) {
   if (auto found = model.memberOfBar.find(bar.id); found != model.memberOfBar.end()) return found->second;
+  // A bar with an end node the export model lacks (reported by the joint lookup) makes no member:
+  // every block would otherwise name a member the incidences never define.
+  const int startJoint = AddJoint(source, model, bar.nodeI);
+  const int endJoint = AddJoint(source, model, bar.nodeJ);
+  if (startJoint == 0 || endJoint == 0) return 0;
   StaadMember member;
   member.number = model.nextMemberNumber++;
   member.barId = bar.id;
-  member.startJoint = AddJoint(source, model, bar.nodeI);
-  member.endJoint = AddJoint(source, model, bar.nodeJ);
+  member.startJoint = startJoint;
+  member.endJoint = endJoint;
   member.section = bar.sectionId;
   member.material = bar.materialId;
   member.kind = bar.barKind;

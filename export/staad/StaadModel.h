@@ -177,7 +177,8 @@ void ResetStaadNumbering(StaadModel& model);
 int AddJoint(const ExportModel& source, StaadModel& model, int nodeId);
 // The first joint within 1 mm in each axis of a point (mm, export axes), made when there is none.
 int AddJointAtPoint(StaadModel& model, float x, float y, float z);
-// The member of a bar, made with its joints on first use.
+// The member of a bar, made with its joints on first use. 0, with no member, for a bar whose end
+// node the export model lacks.
 int AddMember(const ExportModel& source, StaadModel& model, const kvq::exporter::ExportBar& bar);
 // The beta angle of a bar in whole degrees, from its rotation angle and its section's shape.
 int MemberBeta(const ExportModel& source, const kvq::exporter::ExportBar& bar);
@@ -200,6 +201,7 @@ void AddSurface(const ExportModel& source, StaadModel& model, const kvq::exporte
 void AddStaadMaterials(ExportModel& source, StaadModel& model);
 void AddVirtualBeams(ExportModel& source, StaadModel& model);
 void AddRigidLinks(ExportModel& source, StaadModel& model);
+// The sections, after the members: a tapered section a column uses has its end depths swapped.
 void AddStaadSections(ExportModel& source, StaadModel& model);
 // Turns a rolled-steel section into an entry of the built-in steel table.
 void MapRolledSectionName(StaadSection& section);

@@ -13,7 +13,6 @@ namespace {
 constexpr float kNoValue = 1e-5f;
 constexpr double kNoSpring = 0.01;
 constexpr int kColumn = 1;
-constexpr int kTaperedShape = 22;
 constexpr int kMomentsReleased = 1;
 constexpr int kAxialReleased = 2;
 
@@ -128,16 +127,6 @@ void WriteStaadMemberIncidences(StaadWriter&, StaadModel& model, ExportTextFile&
   for (const StaadMember& member : model.members)
     if (member.startJoint != 0 && member.endJoint != 0)
       file.Print(L"%d %d %d;\n", member.number, member.startJoint, member.endJoint);
-  // A tapered column runs from its top down in STAAD: its end depths change places, once per section.
-  std::set<StaadSection*> tapered;
-  for (const StaadMember& member : model.members) {
-    if (member.kind != kColumn) continue;
-    auto section = std::find_if(model.sections.begin(), model.sections.end(), [&member](const StaadSection& s) {
-      return s.id == member.section && s.shape == kTaperedShape;
-    });
-    if (section != model.sections.end() && tapered.insert(&*section).second)
-      std::swap(section->taper[0], section->taper[2]);
-  }
 }
 
 void WriteStaadShellIncidences(StaadWriter&, StaadModel& model, ExportTextFile& file) {

@@ -5,6 +5,7 @@
 #include "resources/strings/ExportStringIds.h"
 #include "services/ProblemReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 
@@ -15,6 +16,8 @@ using kvq::exporter::ExportSection;
 namespace {
 
 constexpr float kMm = 1000.0f;
+constexpr int kColumnKind = 1;
+constexpr int kTaperedShape = 22;
 constexpr double kAreaToM2 = 1e-6;
 constexpr double kInertiaToM4 = 1e-12;
 constexpr float kEquivalentSide = 0.315f;  // m
@@ -149,6 +152,23 @@ void MapRolledSectionName(StaadSection& section) {
   section.name = name;
 }
 
+namespace {
+
+// A tapered column runs from its top down in STAAD: the end depths of a tapered section that a
+// column uses change places, once per section, here in the build so that writing the file leaves
+// the model as it is.
+void SwapTaperedColumnEnds(StaadModel& model) {
+  for (StaadSection& section : model.sections) {
+    if (section.shape != kTaperedShape) continue;
+    const bool ofColumn = std::any_of(model.members.begin(), model.members.end(), [&section](const StaadMember& m) {
+      return m.kind == kColumnKind && m.section == section.id;
+    });
+    if (ofColumn) std::swap(section.taper[0], section.taper[2]);
+  }
+}
+
+}  // namespace
+
 void AddStaadSections(ExportModel& source, StaadModel& model) {
   for (auto& [id, exported] : source.sections) {
     for (float& value : exported.dims) value = std::fabs(value);
@@ -160,6 +180,7 @@ void AddStaadSections(ExportModel& source, StaadModel& model) {
     ConvertSection(exported, section, model);
     model.sections.push_back(std::move(section));
   }
+  SwapTaperedColumnEnds(model);
 }
 
 }  // namespace kvq::staad

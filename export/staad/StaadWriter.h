@@ -50,8 +50,7 @@ std::wstring FormatStaadLoadLine(const StaadLoad& load, LoadLineForm form);
 // does not fit its radius stays as it is (the last is reported).
 void ConvertToUniformLoad(StaadLoad& load, const StaadModel& model);
 
-// The blocks, in file order. The member incidences swap the end depths of tapered column sections
-// in the model, once per section; the load cases and spectrum loads turn loads into UNI loads.
+// The blocks, in file order. The load cases and spectrum loads turn loads into UNI loads.
 void WriteStaadHeader(StaadWriter& writer, StaadModel& model, ExportTextFile& file);
 void WriteStaadJoints(StaadWriter& writer, StaadModel& model, ExportTextFile& file);
 void WriteStaadMemberIncidences(StaadWriter& writer, StaadModel& model, ExportTextFile& file);

@@ -3,10 +3,13 @@
 // virtual beams and rigid links, beta angles, supports, materials and sections.
 #include "CommandLineSearch.h"
 #include "StaadModelBuild.h"
+#include "export/staad/StaadLoads.h"
 #include "export/staad/StaadModel.h"
+#include "export/staad/StaadWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -101,6 +104,35 @@ TEST(StaadModelNumbering, AWarpedSlabQuadBecomesTwoTrianglesTheSecondNumberedAft
   ASSERT_EQ(model.members.size(), 2u);
   EXPECT_EQ(model.members[1].number, 5);
   EXPECT_EQ(model.members[1].startJoint, model.jointOfNode.at(1));
+}
+
+// A bar whose end node is missing makes no member and takes no number: the later members, the
+// section and material lists and the member loads never name it.
+TEST(StaadModelNumbering, ABarWithAMissingEndNodeMakesNoMember) {
+  ExportModel source;
+  StaadNode(source, 1, 0, 0, 0);
+  StaadNode(source, 2, 6000, 0, 0);
+  StaadNode(source, 3, 0, 0, 3000);
+  StaadBar(source, 0, 10, 1, 2, 5, 3);
+  StaadBar(source, 0, 11, 2, 99, 5, 3).memberLoads.push_back(MemberLoadOf(0, 1, 2, {{0, -10}, {6000, -10}}));
+  StaadBar(source, 0, 12, 98, 3, 5, 3);
+  StaadBar(source, 1, 20, 1, 3, 5, 3);
+  StaadModel model;
+  kvq::staad::AddAllMembers(source, model);
+
+  ASSERT_EQ(model.members.size(), 2u);
+  EXPECT_EQ(model.members[0].barId, 10);
+  EXPECT_EQ(model.members[1].barId, 20);
+  EXPECT_EQ(model.members[1].number, 2);  // the column, right after the one beam kept
+  EXPECT_EQ(model.nextMemberNumber, 3);
+  EXPECT_EQ(model.memberOfBar.count(11), 0u);
+  EXPECT_EQ(model.memberOfBar.count(12), 0u);
+  EXPECT_EQ(kvq::staad::MemberListOfSection(model, 5), kvq::staad::NumberRuns({1, 2}));
+  EXPECT_EQ(kvq::staad::MemberListOfMaterial(model, 3), kvq::staad::NumberRuns({1, 2}));
+  kvq::staad::AddMemberLoads(model, 0);
+  EXPECT_TRUE(model.loads.empty());
+  EXPECT_TRUE(exporttest::CommandLineHolds(L"99"));
+  EXPECT_TRUE(exporttest::CommandLineHolds(L"98"));
 }
 
 // "last + 1" for the members the materials step adds: with shells, after the larger of the last
@@ -326,6 +358,32 @@ TEST(StaadModelVirtualBeams, OnlyWhereNoMemberJoinsTheTopEdgeEitherWayRound) {
 }
 
 // The sections step over one export model of every kind of section.
+// A tapered section a column uses runs from its top down: its first and third depths change
+// places once, however many columns use it; a section of beams only keeps its order.
+TEST(StaadModelSections, ATaperedColumnSectionHasItsEndDepthsSwappedOnceInTheBuild) {
+  ExportModel source;
+  for (int id : {13, 14, 15}) {
+    auto& s = source.sections[id];
+    s.id = id;
+    s.shapeType = 22;
+    s.name = L"taper";
+    s.dims = {22, 1000, 2000, 3000, 4000, 5000, 6000, 7000};
+  }
+  StaadModel model;
+  model.members = {{.number = 1, .section = 13, .kind = 1},
+                   {.number = 2, .section = 13, .kind = 0},
+                   {.number = 3, .section = 14, .kind = 0},
+                   {.number = 4, .section = 15, .kind = 1},
+                   {.number = 5, .section = 15, .kind = 1}};
+  kvq::staad::AddStaadSections(source, model);
+
+  ASSERT_EQ(model.sections.size(), 3u);
+  const std::array<float, 7> asGiven{3, 5, 4, 2, 7, 1, 6}, swapped{4, 5, 3, 2, 7, 1, 6};  // m
+  EXPECT_EQ(model.sections[0].taper, swapped);
+  EXPECT_EQ(model.sections[1].taper, asGiven);
+  EXPECT_EQ(model.sections[2].taper, swapped);
+}
+
 TEST(StaadModelSections, KeywordsValuesUserTablesAndSteelTableNames) {
   ExportModel source;
   auto section = [&source](int id, int shape, const wchar_t* name, std::vector<float> dims) -> auto& {

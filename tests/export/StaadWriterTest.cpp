@@ -126,15 +126,20 @@ TEST(StaadModelBlocks, MaterialsReleasesAndSlavesAsTheStaadReferenceSpellsThem) 
   EXPECT_EQ(Block(kvq::staad::WriteStaadConstants, model), L"CONSTANTS\nMATERIAL C30 MEMB 1 \n ");
 }
 
-TEST(StaadModelBlocks, OffsetsEndsOnlyAndATaperedColumnSectionSwappedOnce) {
+// Writing leaves the model as it is: a second file of the same model is the same file.
+TEST(StaadModelBlocks, OffsetsEndsOnlyAndATaperedColumnSectionWrittenTwiceAlike) {
   StaadModel model;
-  model.members = {{.number = 1, .endOffset = {0.1f, 0.2f, 0.3f}},
-                   {.number = 2, .section = 7, .kind = 1},
-                   {.number = 3, .section = 7, .kind = 1}};
+  model.joints = {{.number = 1}, {.number = 2, .y = 3}};
+  model.members = {{.number = 1, .startJoint = 1, .endJoint = 2, .endOffset = {0.1f, 0.2f, 0.3f}},
+                   {.number = 2, .startJoint = 1, .endJoint = 2, .section = 7, .kind = 1},
+                   {.number = 3, .startJoint = 1, .endJoint = 2, .section = 7, .kind = 1}};
   model.sections = {{.id = 7, .shape = 22, .taper = {1, 2, 3, 4, 5, 6, 7}, .keyword = L"TAPERED"}};
   EXPECT_EQ(Block(kvq::staad::WriteStaadMemberSpecs, model), L"MEMBER OFFSET\n1 END 0.200000 0.300000 0.100000\n");
-  Block(kvq::staad::WriteStaadMemberIncidences, model);
-  EXPECT_EQ(model.sections[0].taper, (std::array<float, 7>{3, 2, 1, 4, 5, 6, 7}));
+  const auto wholeFile = [&model] { return Written([&model](ExportTextFile& file) { kvq::staad::WriteStaadFile(model, file); }); };
+  const std::wstring first = wholeFile();
+  EXPECT_NE(first.find(L"TAPERED 1.000 2.000 3.000"), std::wstring::npos) << first;
+  EXPECT_EQ(wholeFile(), first);
+  EXPECT_EQ(model.sections[0].taper, (std::array<float, 7>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 // A model with loads of the cases Dead, Live, Dead and the default spectrum.
