@@ -24,8 +24,6 @@ namespace kvq::wind {
 
 namespace {
 
-constexpr double kRoundShape = 0.6;
-constexpr double kOtherShape = 1.3;
 constexpr double kUpright = 0.001;  // plan length over length at most this: the brace stands upright
 constexpr int kBraceKind = 13;
 constexpr int kBasementFloorsParameter = 106;
