@@ -1,7 +1,8 @@
 // Braces of the spatial-member wind (every 3D member outside a group). An inclined brace takes the
 // wind on the width it shows each direction, split along its three local axes; a brace standing
 // upright takes it on its plan outline's width, along its section axes. With a spatial structure
-// the engineer's shape factors and βz of the brace apply, with μz at the brace's top.
+// the engineer's shape factors and βz of the brace apply: an inclined brace takes w0 with μz at its
+// top, an upright one the floor pressure (w0 · βz · μz of the floor) times its own βz.
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
 #include "building/Properties.h"

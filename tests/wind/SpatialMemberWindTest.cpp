@@ -187,4 +187,19 @@ TEST_F(SpatialMemberWindTest, ASpatialStructureLoadsGroupsAndTheEngineersBraceFa
               load);
 }
 
+// Terrain A: the floor's μz at 3 m is 1.17, so the floor pressure is 0.585 kN/m². The upright
+// brace takes that pressure times its own βz 1.1: at 45° 1.5 · 0.585 · 1.1 · 424.26 mm · 0.7071 =
+// 0.289575 on each axis, at 90° 0.9 · 0.585 · 1.1 · 300 mm = 0.173745. The inclined brace 3 takes
+// w0 with μz at its own top instead (12 m: 1.38 + 0.8 · 0.07 = 1.436): at 90° 300 mm · 0.5 · 1.436
+// · 0.9 · 1.1 = 0.213246 kN/m across it.
+TEST_F(SpatialMemberWindTest, UprightBracesTakeTheFloorPressureInclinedOnesTheirOwnHeightFactor) {
+  kvqSetPvel(201, 20101);
+  Run(true);
+  auto load = [this](int caseId, int member) { return Load(caseId, member); };
+  ExpectLoads({{105, kBrace + 4, 0.289575f, -0.289575f}, {103, kBrace + 4, 0.173745f, 0}}, load);
+  const MemberLoad* across = Load(103, kBrace + 3);
+  ASSERT_NE(across, nullptr);
+  EXPECT_NEAR(std::fabs((*across)[2]), 0.213246, 1e-5);
+}
+
 }  // namespace
