@@ -1,11 +1,14 @@
 // Braces of the spatial-member wind (every 3D member outside a group). An inclined brace takes the
 // wind on the width it shows each direction, split along its three local axes; a brace standing
 // upright takes it on its plan outline's width, along its section axes. With a spatial structure
-// the engineer's shape factors and βz of the brace apply, with μz at the brace's top.
+// the engineer's shape factors and βz of the brace apply: an inclined brace takes w0 with μz at its
+// top, an upright one the floor pressure (w0 · βz · μz of the floor) times its own βz.
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
 #include "building/Properties.h"
 #include "building/WepModel.h"
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
 #include "wind/FloorWind.h"
@@ -24,8 +27,6 @@ namespace kvq::wind {
 
 namespace {
 
-constexpr double kRoundShape = 0.6;
-constexpr double kOtherShape = 1.3;
 constexpr double kUpright = 0.001;  // plan length over length at most this: the brace stands upright
 constexpr int kBraceKind = 13;
 constexpr int kBasementFloorsParameter = 106;
@@ -60,6 +61,9 @@ double MuHeight(const SpatialMemberRun& run, int brace) {
   return (top + (run.z - run.storeyHeight)) * 0.001;
 }
 
+// A text of the wind log from the string table.
+CString Text(unsigned int id) { return LoadResString(id); }
+
 BraceFactors FactorsOf(const SpatialMemberRun& run, const kvqhost::HostBrace& record, int brace) {
   const geSect* section = wepProjectInfo::Instance().BraceSectAt(record.sect - 1);
   BraceFactors f;
@@ -71,12 +75,12 @@ BraceFactors FactorsOf(const SpatialMemberRun& run, const kvqhost::HostBrace& re
   f.beta = Factor(record.id, L"SSST_FZ").value_or(f.beta);
   const double height = MuHeight(run, brace);
   f.mu = HeightFactorTable(height, run.category);
-  WriteWindLog(L"\n[第%d号斜撑(ID:%d)]", brace, record.id);
-  WriteWindLog(L"βz = %g", f.beta);
-  WriteWindLog(L"μsx = %g", f.shapeX);
-  WriteWindLog(L"μsy = %g", f.shapeY);
-  WriteWindLog(L"μz计算标高 : %g m", height);
-  WriteWindLog(L"μz = %g", f.mu);
+  WriteWindLog(Text(kStrWindLogBraceHeading), brace, record.id);
+  WriteWindLog(Text(kStrWindLogBraceBeta), f.beta);
+  WriteWindLog(Text(kStrWindLogBraceShapeX), f.shapeX);
+  WriteWindLog(Text(kStrWindLogBraceShapeY), f.shapeY);
+  WriteWindLog(Text(kStrWindLogBraceMuHeight), height);
+  WriteWindLog(Text(kStrWindLogBraceMu), f.mu);
   return f;
 }
 
@@ -96,8 +100,8 @@ void InclinedBraceLoads(const SpatialMemberRun& run, int brace, int id, const Br
     const double pressure = run.spatialStructure ? run.w0 * f.mu * f.ShapeFor(run.directions[k]) * f.beta
                                                  : run.pressures[k] * f.ShapeFor(run.directions[k]);
     if (run.spatialStructure) {
-      WriteWindLog(L"  风向%g度: ", run.directions[k]);
-      WriteWindLog(L"    构件挡风宽度: %g (mm)", widths[k]);
+      WriteWindLog(Text(kStrWindLogDirection), run.directions[k]);
+      WriteWindLog(Text(kStrWindLogBraceWidth), widths[k]);
     }
     for (int i = 1; i <= 3; ++i) {
       const float* axis = axes.Axis(i);
@@ -105,9 +109,8 @@ void InclinedBraceLoads(const SpatialMemberRun& run, int brace, int id, const Br
       (*load)[static_cast<std::size_t>(i) - 1] = static_cast<float>(widths[k] * pressure * c * 0.001);
     }
     if (!run.spatialStructure) continue;
-    WriteWindLog(L"    1轴均布荷载 : %g (kN/m)", (*load)[0]);
-    WriteWindLog(L"    2轴均布荷载 : %g (kN/m)", (*load)[1]);
-    WriteWindLog(L"    3轴均布荷载 : %g (kN/m)", (*load)[2]);
+    for (int i = 1; i <= 3; ++i)
+      WriteWindLog(Text(kStrWindLogBraceAxisLoad), i, (*load)[static_cast<std::size_t>(i) - 1]);
   }
 }
 

@@ -17,8 +17,6 @@ namespace kvq::wind {
 
 namespace {
 
-constexpr double kRoundShape = 0.6;  // μs of round members
-constexpr double kOtherShape = 1.3;
 constexpr double kLeastAcross = 50;  // mm: a beam showing the wind no more than this takes none
 constexpr int kBeamKind = 12;
 

@@ -15,6 +15,10 @@ class wepModelFloor;
 
 namespace kvq::wind {
 
+// Shape factors μs of a member by its section: round, or any other.
+inline constexpr double kRoundShape = 0.6;
+inline constexpr double kOtherShape = 1.3;
+
 struct SpatialMemberRun {
   SpecialWindData& data;
   int floor = 0;

@@ -34,3 +34,13 @@ constexpr unsigned int kStrWindEnclosureOpen = 43002;
 constexpr unsigned int kStrWindTransverseY = 43003;
 constexpr unsigned int kStrWindTransverseX = 43004;
 constexpr unsigned int kStrWindFloorsBelowNegative = 43005;
+// The wind log of the braces of the spatial-member wind.
+constexpr unsigned int kStrWindLogBraceHeading = 44100;
+constexpr unsigned int kStrWindLogBraceBeta = 44101;
+constexpr unsigned int kStrWindLogBraceShapeX = 44102;
+constexpr unsigned int kStrWindLogBraceShapeY = 44103;
+constexpr unsigned int kStrWindLogBraceMuHeight = 44104;
+constexpr unsigned int kStrWindLogBraceMu = 44105;
+constexpr unsigned int kStrWindLogDirection = 44106;
+constexpr unsigned int kStrWindLogBraceWidth = 44107;
+constexpr unsigned int kStrWindLogBraceAxisLoad = 44108;

@@ -46,5 +46,14 @@ const kvq::res::StringTableFragment kWindStrings{
     {kStrWindTransverseX, L"X", nullptr},
     {kStrWindFloorsBelowNegative, L"与下方整体计算的层数不能为负数。",
      L"The number of floors computed together with those below cannot be negative."},
+    {kStrWindLogBraceHeading, L"\n[第%d号斜撑(ID:%d)]", nullptr},
+    {kStrWindLogBraceBeta, L"βz = %g", nullptr},
+    {kStrWindLogBraceShapeX, L"μsx = %g", nullptr},
+    {kStrWindLogBraceShapeY, L"μsy = %g", nullptr},
+    {kStrWindLogBraceMuHeight, L"μz计算标高 : %g m", nullptr},
+    {kStrWindLogBraceMu, L"μz = %g", nullptr},
+    {kStrWindLogDirection, L"  风向%g度: ", nullptr},
+    {kStrWindLogBraceWidth, L"    构件挡风宽度: %g (mm)", nullptr},
+    {kStrWindLogBraceAxisLoad, L"    %d轴均布荷载 : %g (kN/m)", nullptr},
 };
 }  // namespace

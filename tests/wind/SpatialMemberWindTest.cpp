@@ -10,6 +10,8 @@
 
 #include "building/Properties.h"
 #include "wind/WindGeometry.h"
+#include "wind/WindLog.h"
+#include "win/CodePage.h"
 
 #include <cmath>
 #include <functional>
@@ -18,6 +20,7 @@ namespace {
 
 using kvq::wind::MemberLoad;
 using windtest::JointId;
+using kvq::WideToAnsi;
 
 constexpr int kBeam = 12000000, kColumn = 14000000, kBrace = 15000000;
 
@@ -185,6 +188,43 @@ TEST_F(SpatialMemberWindTest, ASpatialStructureLoadsGroupsAndTheEngineersBraceFa
   auto load = [this](int caseId, int member) { return Load(caseId, member); };
   ExpectLoads({{105, kBrace + 4, 0.2475f, -0.2475f}, {103, kBrace + 4, 0.1485f, 0}, {104, kBrace + 4, 9, 9}},
               load);
+}
+
+// The log of a brace under a spatial structure: its factors, then per direction the width it shows
+// and its load along each axis (brace 3 at 90°: 300 mm wide, -0.156816 kN/m on axis 3, rounding
+// noise on the others).
+TEST_F(SpatialMemberWindTest, TheLogListsABracesFactorsAndItsLoadsPerDirection) {
+  kvq::wind::OpenWindLog(L"kvqwindforce.txt");
+  Run(true);
+  kvq::wind::CloseWindLog();
+  const std::string log = kvqtest::ReadBytes("kvqwindforce.txt");
+  const std::string factors = WideToAnsi(
+      L"\r\n[第3号斜撑(ID:15000003)]\r\nβz = 1.1\r\nμsx = 1.5\r\nμsy = 0.9\r\nμz计算标高 : 12 m\r\nμz = 1.056\r\n");
+  EXPECT_NE(log.find(factors), std::string::npos);
+  const std::size_t at90 = log.find(WideToAnsi(L"  风向90度: \r\n    构件挡风宽度: 300 (mm)\r\n"), log.find(factors));
+  ASSERT_NE(at90, std::string::npos);
+  std::size_t at = at90;
+  for (const wchar_t* axis : {L"\r\n    1轴均布荷载 : ", L"\r\n    2轴均布荷载 : ", L"\r\n    3轴均布荷载 : -0.156816 (kN/m)\r\n"}) {
+    const std::size_t next = log.find(WideToAnsi(axis), at);
+    ASSERT_NE(next, std::string::npos) << "axes 1 to 3 in order";
+    EXPECT_LT(next - at, 60u) << "each on the line after the one before";
+    at = next + 1;
+  }
+}
+
+// Terrain A: the floor's μz at 3 m is 1.17, so the floor pressure is 0.585 kN/m². The upright
+// brace takes that pressure times its own βz 1.1: at 45° 1.5 · 0.585 · 1.1 · 424.26 mm · 0.7071 =
+// 0.289575 on each axis, at 90° 0.9 · 0.585 · 1.1 · 300 mm = 0.173745. The inclined brace 3 takes
+// w0 with μz at its own top instead (12 m: 1.38 + 0.8 · 0.07 = 1.436): at 90° 300 mm · 0.5 · 1.436
+// · 0.9 · 1.1 = 0.213246 kN/m across it.
+TEST_F(SpatialMemberWindTest, UprightBracesTakeTheFloorPressureInclinedOnesTheirOwnHeightFactor) {
+  kvqSetPvel(201, 20101);
+  Run(true);
+  auto load = [this](int caseId, int member) { return Load(caseId, member); };
+  ExpectLoads({{105, kBrace + 4, 0.289575f, -0.289575f}, {103, kBrace + 4, 0.173745f, 0}}, load);
+  const MemberLoad* across = Load(103, kBrace + 3);
+  ASSERT_NE(across, nullptr);
+  EXPECT_NEAR(std::fabs((*across)[2]), 0.213246, 1e-5);
 }
 
 }  // namespace
