@@ -9,7 +9,6 @@
 #include "diagrams/LineGeometry.h"
 #include "diagrams/SlabLoadSources.h"
 #include "diagrams/WallProfileNodes.h"
-#include "generation/SlabLoads.h"
 #include "geometry/GeLine.h"
 #include "geometry/GePlane.h"
 #include "geometry/GePolygon.h"
@@ -17,7 +16,6 @@
 #include "host/GraphicFunc.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
-#include "model/HostFloor.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
@@ -282,27 +280,10 @@ class LoadSketch {
     Band(slab, w, v, TickedTotal(slab));
   }
 
-  // The slab's total surface load of the ticked cases.
+  // The slab's total surface load of the ticked cases its load label lists.
   float TickedTotal(const CPSB& slab) const {
-    const int room = slab.numberOnFloor;
-    const bool special = slab.IsSpecSlabValueSet();
-    // A slab without host room, or with its own values, has its own loads.
-    const bool own = special || room <= 0;
-    if (!special && room != 0) kvq::model::SelectHostFloor(slab.floor);
-    std::vector<CaseValue> positions;
-    const float selfWeight = HostAddsSelfWeight() || special ? CalcSlabSelfWeight(store_, slab) : 0.0f;
-    positions.push_back(
-        {kSlabDeadCase, (own ? slab.deadPressure : RoomLoad(room, &ModelRelationData::RoomDeadLoad)) + selfWeight});
-    positions.push_back({kSlabLiveCase, own ? slab.livePressure : RoomLoad(room, &ModelRelationData::RoomLiveLoad)});
-    if (!own) positions.push_back({kSlabAirDefenceCase, RoomLoad(room, &ModelRelationData::RoomAirDefenceLoad)});
-    if (slab.loads) positions.push_back({kSlabWaterCase, ListSum(slab, kSlabWaterCase)});
-    const std::vector<CaseValue> custom = room > 0  ? RoomProjectCases(room)
-                                          : special ? ListProjectCases(slab)
-                                                    : std::vector<CaseValue>{};
-    for (const CaseValue& c : custom)
-      positions.push_back({c.code, special && slab.loads ? ListSum(slab, c.code) : c.value});
     float total = 0.0f;
-    for (const CaseValue& p : positions)
+    for (const CaseValue& p : CollectSlabCaseLoads(store_, slab).positions)
       if (std::fabs(p.value) >= kShownValue && ticked_.contains(p.code)) total += p.value;
     return total;
   }

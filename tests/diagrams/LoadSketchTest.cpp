@@ -127,6 +127,20 @@ TEST_F(LoadSketchTest, ASlabShowsItsLineAndABandOfItsTickedTotal) {
   EXPECT_EQ(Texts(Across()), (std::vector<std::string>{"7.00kN/m"}));
 }
 
+// The band sums the cases the slab's 3D label lists, ticked: a slab without room and without the
+// special value lists no water case, so its water entry of 1.5 stays out (dead 5 alone); with the
+// special value set (and no thickness, so no self-weight) the water counts: 5 + 1.5 = 6.5.
+TEST_F(LoadSketchTest, TheBandSumsTheTickedCasesTheSlabLabelLists) {
+  Settings().loadCaseFilter[kFilterWallSurfaceLoads].insert(13);
+  CPSB& slab = *Store().slabs.Find(501);
+  slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
+  slab.loads->push_back({13, Load({1.5f})});
+  EXPECT_EQ(Texts(Across()), (std::vector<std::string>{"5.00kN/m"}));
+  slab.specialValue = 1.0f;
+  slab.thickness = 0;
+  EXPECT_EQ(Texts(Across()), (std::vector<std::string>{"6.50kN/m"}));
+}
+
 // Crossing only the slab (along y = 3000), the plane passes through its first boundary node with
 // its normal the picked direction turned a quarter about z: plane x = -x, plane y = z - 3000.
 TEST_F(LoadSketchTest, ASegmentCrossingOnlySlabsSetsThePlaneFromTheSegment) {
