@@ -191,6 +191,11 @@ TEST_F(LoadSketchTest, ABandWithoutOrdinatesIsLoggedAndLeftOut) {
     EXPECT_TRUE(Texts(drawn).empty());
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find(L"501"), std::wstring::npos);
+    if (spacing > 0.0f) {
+      const std::wstring& text = log.warnings[0];
+      EXPECT_TRUE(text.find(L"不画荷载带") != std::wstring::npos ||
+                  text.find(L"no load band is drawn") != std::wstring::npos);
+    }
   }
 }
 
