@@ -131,8 +131,9 @@ HTREEITEM CDlgJSJT3DSwitch::FindItem(const std::wstring& path) const {
 bool CDlgJSJT3DSwitch::ClickItemCheckBox(UINT control, const std::wstring& item) {
   if (control != kSwitchTree) return false;
   HTREEITEM found = FindItem(item);
+  if (!found) return false;
   const CRect box = tree_.StateIconRect(found);
-  if (!found || box.Width() == 0) return false;
+  if (box.Width() == 0) return false;
   tree_.ClickAt(CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));
   return true;
 }
