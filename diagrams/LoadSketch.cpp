@@ -9,7 +9,6 @@
 #include "diagrams/LineGeometry.h"
 #include "diagrams/SlabLoadSources.h"
 #include "diagrams/WallProfileNodes.h"
-#include "generation/SlabLoads.h"
 #include "geometry/GeLine.h"
 #include "geometry/GePlane.h"
 #include "geometry/GePolygon.h"
@@ -17,7 +16,6 @@
 #include "host/GraphicFunc.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
-#include "model/HostFloor.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
@@ -25,7 +23,6 @@
 #include "resources/strings/DiagramStringIds.h"
 #include "services/LogManager.h"
 
-#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -42,9 +39,6 @@ constexpr wchar_t kSketchTextStyle[] = L"sectionloadtempfont";
 constexpr wchar_t kSketchFont[] = L"kvqeng.shx";
 constexpr wchar_t kSketchBigFont[] = L"kvqchn.shx";
 constexpr int kBigFontFlag = 1;
-constexpr double kOrdinatePerValue = -18.0;
-constexpr double kCodeThreeOffset = 200.0;
-constexpr double kCodeThreeShare = 0.8;
 constexpr double kBarb = 60.0;
 constexpr int kThickLine = 50;
 constexpr double kTextHeight = 120.0;
@@ -60,8 +54,6 @@ constexpr int kSlabColour = 15;
 constexpr int kTextRightOf = 16;
 constexpr int kTextCentred = 17;
 constexpr int kTextLeftOf = 18;
-
-using NodeSums = std::array<std::map<int32_t, float>, 3>;
 
 gePoint3d Mid(const gePoint3d& a, const gePoint3d& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
 
@@ -92,29 +84,6 @@ class SketchPlane {
  private:
   std::optional<gePlane3d> plane_;
 };
-
-// The ticked cases' cell values summed by node: a mesh point is taken from the first cell with a
-// load list, for all its cases.
-NodeSums SumByNode(const CPSup& mesh, const std::set<int>& ticked) {
-  NodeSums sums;
-  std::set<int> taken;
-  for (const kvq::model::MeshFace& face : mesh.faces) {
-    if (!face.loads) continue;
-    for (const auto& [loadCase, load] : *face.loads) {
-      if (!load || !ticked.contains(loadCase)) continue;
-      const int corners = std::min<int>({face.pointCount, load->ValueCount(), static_cast<int>(face.points.size())});
-      for (int j = 0; j < corners; ++j) {
-        const int point = face.points[static_cast<std::size_t>(j)];
-        if (taken.contains(point) || point < 1 || point > static_cast<int>(mesh.points.size())) continue;
-        const int32_t node = mesh.points[static_cast<std::size_t>(point - 1)].nodeId;
-        if (node != 0) sums[GroupOf(load->direction)][node] += load->values[static_cast<std::size_t>(j)];
-      }
-    }
-    for (int j = 0; j < std::min<int>(face.pointCount, static_cast<int>(face.points.size())); ++j)
-      taken.insert(face.points[static_cast<std::size_t>(j)]);
-  }
-  return sums;
-}
 
 class LoadSketch {
  public:
@@ -233,11 +202,11 @@ class LoadSketch {
       gePoint3d p = profile.BaseOf(nodes[k].second), q;
       if (group == kCodeThreeGroup) {
         const gePoint3d next = profile.BaseOf(nodes[(k + 1) % nodes.size()].second);
-        const double reach = kCodeThreeShare * p.DistanceTo(next);
-        p = p + profile.n * kCodeThreeOffset;
+        const double reach = kNormalGroupShare * p.DistanceTo(next);
+        p = p + profile.n * kNormalGroupOffset;
         q = p + profile.u * -reach;
       } else {
-        q = p + (group == kPlaneGroup ? profile.nh : profile.n) * (kOrdinatePerValue * v);
+        q = p + (group == kPlaneGroup ? profile.nh : profile.n) * (kDrawnPerValue * v);
       }
       const gePoint2d pp = plane_.Of(p), pq = plane_.Of(q);
       if (group != kCodeThreeGroup || k + 1 != nodes.size()) {
@@ -282,27 +251,10 @@ class LoadSketch {
     Band(slab, w, v, TickedTotal(slab));
   }
 
-  // The slab's total surface load of the ticked cases.
+  // The slab's total surface load of the ticked cases its load label lists.
   float TickedTotal(const CPSB& slab) const {
-    const int room = slab.numberOnFloor;
-    const bool special = slab.IsSpecSlabValueSet();
-    // A slab without host room, or with its own values, has its own loads.
-    const bool own = special || room <= 0;
-    if (!special && room != 0) kvq::model::SelectHostFloor(slab.floor);
-    std::vector<CaseValue> positions;
-    const float selfWeight = HostAddsSelfWeight() || special ? CalcSlabSelfWeight(store_, slab) : 0.0f;
-    positions.push_back(
-        {kSlabDeadCase, (own ? slab.deadPressure : RoomLoad(room, &ModelRelationData::RoomDeadLoad)) + selfWeight});
-    positions.push_back({kSlabLiveCase, own ? slab.livePressure : RoomLoad(room, &ModelRelationData::RoomLiveLoad)});
-    if (!own) positions.push_back({kSlabAirDefenceCase, RoomLoad(room, &ModelRelationData::RoomAirDefenceLoad)});
-    if (slab.loads) positions.push_back({kSlabWaterCase, ListSum(slab, kSlabWaterCase)});
-    const std::vector<CaseValue> custom = room > 0  ? RoomProjectCases(room)
-                                          : special ? ListProjectCases(slab)
-                                                    : std::vector<CaseValue>{};
-    for (const CaseValue& c : custom)
-      positions.push_back({c.code, special && slab.loads ? ListSum(slab, c.code) : c.value});
     float total = 0.0f;
-    for (const CaseValue& p : positions)
+    for (const CaseValue& p : CollectSlabCaseLoads(store_, slab).positions)
       if (std::fabs(p.value) >= kShownValue && ticked_.contains(p.code)) total += p.value;
     return total;
   }

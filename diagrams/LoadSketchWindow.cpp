@@ -228,10 +228,14 @@ void vwiShowWnd::OnSize(UINT type, int cx, int cy) {
 BOOL CDlgLoadSketch::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(LoadResString(kStrSketchCaption));
-  if (view_.CreateEx(L"", this, CRect(0, 0, kViewWidth, kViewHeight))) {
-    AttachControl(kViewControl, &view_);
-    view_.ShowWindow(SW_SHOW);
-  }
+  OnButton(kCloseButton, [this] {
+    CommandFunc::KillDrawingViewFocus();
+    OnCancel();
+  });
+  // Without its own view the dialog draws nothing and leaves the current view alone.
+  if (!view_.CreateEx(L"", this, CRect(0, 0, kViewWidth, kViewHeight))) return TRUE;
+  AttachControl(kViewControl, &view_);
+  view_.ShowWindow(SW_SHOW);
   view_.SetWantedRenderMode(kSketchRenderMode);
   view_.SetWantedRenderSDK(kSketchRenderSDK);
   view_.SetWantedDisplayMode(kSketchDisplayMode);
@@ -241,10 +245,6 @@ BOOL CDlgLoadSketch::OnInitDialog() {
   OnButton(kExportButton, [this] {
     CommandFunc::SetCurrentDrawingView(view_.GetSafeHwnd());
     CommandFunc::RunCommand(L"_save");
-  });
-  OnButton(kCloseButton, [this] {
-    CommandFunc::KillDrawingViewFocus();
-    OnCancel();
   });
   // The dialog shows its view, which paints at once.
   view_.UpdateWindow();

@@ -3,8 +3,10 @@
 // room's loads, the project's own cases of a room, and the slab's own load list.
 #include "building/ModelRelationData.h"
 
+#include <map>
 #include <vector>
 
+class CPDataSS;
 class CPSB;
 
 namespace kvq::diagrams {
@@ -36,5 +38,17 @@ std::vector<CaseValue> ListProjectCases(const CPSB& slab);
 float ListSum(const CPSB& slab, int code);
 // Whether the host adds the slabs' self-weight to their dead load.
 bool HostAddsSelfWeight();
+
+// What a (non-skin) slab's load label lists: its line and point loads by case (an empty dead-load
+// entry dropped), and its surface load of every case it lists, in list order.
+struct SlabCaseLoads {
+  std::map<int, std::vector<float>> lineAndPointLoads;
+  std::vector<CaseValue> positions;
+};
+// A slab with a host room takes its room's dead (with the self-weight where the host adds it), live,
+// air-defence (0 on a mid slab), water and project cases; one without takes its own dead and live,
+// and with the special value set its self-weight, its list's water and its project cases. The cases
+// of the line and point loads not listed yet follow. Makes the slab's host floor current.
+SlabCaseLoads CollectSlabCaseLoads(const CPDataSS& store, const CPSB& slab);
 
 }  // namespace kvq::diagrams

@@ -1,7 +1,6 @@
 // The load labels of slabs in the 3D line diagram: one text line per load case with its surface
 // load (kN/m²) above the slab, and at every mesh point a stroke whose length grows with the square
 // root of the total.
-#include "generation/SlabLoads.h"
 #include "diagrams/DiagramState.h"
 #include "diagrams/DiagramTexts.h"
 #include "diagrams/LineSymbols.h"
@@ -10,25 +9,18 @@
 #include "host/GraphicFunc.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
-#include "model/HostFloor.h"
 #include "model/Slab.h"
 #include "resources/StringTable.h"
 #include "resources/strings/DiagramStringIds.h"
-#include "services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 namespace kvq::diagrams {
 
 namespace {
 
-constexpr int kDeadCase = kSlabDeadCase;
-constexpr int kLiveCase = kSlabLiveCase;
-constexpr int kAirDefenceCase = kSlabAirDefenceCase;
-constexpr int kWaterCase = kSlabWaterCase;
 constexpr float kShownValue = 0.001f;
 constexpr double kStrokePerRootLoad = 200.0;
 constexpr double kTextHeight = 150.0;
@@ -46,13 +38,10 @@ class SlabLabel {
   SlabLabel(const LineScene& scene, const CPSB& slab)
       : scene_(scene),
         slab_(slab),
-        room_(slab.numberOnFloor),
-        special_(slab.IsSpecSlabValueSet()),
         names_(DiagramSlabCaseNames().Names(CurrentSlabCaseNameRules(scene.store.calculationDataRun),
                                             scene.store.loads.usedCases)) {
     float deviation = 0.0f;
     slab.LocalAxes(axis1_, axis2_, normal_, deviation);
-    selfWeightAdded_ = HostAddsSelfWeight();
   }
 
   // The text lines and their total; a skin slab lists its loads with their direction and no total.
@@ -65,11 +54,9 @@ class SlabLabel {
       }
       return;
     }
-    if (!special_ && room_ != 0) kvq::model::SelectHostFloor(slab_.floor);
-    CollectSlabLineAndPointLoads(scene_.store, slab_, lineAndPointLoads_);
-    DropEmptyDeadEntry();
-    for (const CaseValue& position : Positions()) {
-      const bool hasLineOrPointLoads = lineAndPointLoads_.count(position.code) != 0;
+    const SlabCaseLoads loads = CollectSlabCaseLoads(scene_.store, slab_);
+    for (const CaseValue& position : loads.positions) {
+      const bool hasLineOrPointLoads = loads.lineAndPointLoads.count(position.code) != 0;
       if (std::fabs(position.value) < kShownValue && !hasLineOrPointLoads) continue;
       const float value = normal_[2] < 0.0f ? -position.value : position.value;
       Line(kStrSlabLoadLine, position.code, value);
@@ -114,54 +101,6 @@ class SlabLabel {
             reference.z + point.x * axis1_[2] + point.y * axis2_[2]};
   }
 
-  // The collection lists the dead-load case for every meshed slab, for the infill walls it may
-  // carry; it counts as a line or point load only when it holds one.
-  void DropEmptyDeadEntry() {
-    const auto dead = lineAndPointLoads_.find(kDeadCase);
-    if (dead != lineAndPointLoads_.end() &&
-        std::all_of(dead->second.begin(), dead->second.end(), [](float v) { return v == 0.0f; }))
-      lineAndPointLoads_.erase(dead);
-  }
-
-  // The project's own cases: the host room's, or the special slab's list entries; then every case of
-  // the line and point loads not yet listed, with 0. At most 200; more are cut with a warning.
-  std::vector<CaseValue> CustomCases() const {
-    std::vector<CaseValue> cases;
-    if (room_ > 0)
-      cases = RoomProjectCases(room_);
-    else if (special_)
-      cases = ListProjectCases(slab_);
-    for (const auto& [code, pressures] : lineAndPointLoads_) {
-      if (code == kDeadCase || code == kLiveCase || code == kAirDefenceCase || code == kWaterCase) continue;
-      if (std::none_of(cases.begin(), cases.end(), [code](const CaseValue& c) { return c.code == code; }))
-        cases.push_back({code, 0.0f});
-    }
-    if (cases.size() > static_cast<std::size_t>(kCustomCaseCapacity)) {
-      LogWarning(LoadResString(kStrSlabCustomCasesCut), slab_.id, kCustomCaseCapacity, kCustomCaseCapacity);
-      cases.resize(static_cast<std::size_t>(kCustomCaseCapacity));
-    }
-    return cases;
-  }
-
-  std::vector<CaseValue> Positions() const {
-    std::vector<CaseValue> positions;
-    const float selfWeight = (room_ > 0 ? selfWeightAdded_ : special_) ? CalcSlabSelfWeight(scene_.store, slab_) : 0.0f;
-    if (room_ > 0) {
-      positions.push_back({kDeadCase, RoomLoad(room_, &ModelRelationData::RoomDeadLoad) + selfWeight});
-      positions.push_back({kLiveCase, RoomLoad(room_, &ModelRelationData::RoomLiveLoad)});
-      const bool midSlab = Get()->IsMidSlabNo(room_);
-      positions.push_back({kAirDefenceCase, midSlab ? 0.0f : RoomLoad(room_, &ModelRelationData::RoomAirDefenceLoad)});
-      positions.push_back({kWaterCase, ListSum(slab_, kWaterCase)});
-      for (const CaseValue& custom : CustomCases()) positions.push_back(custom);
-      return positions;
-    }
-    positions.push_back({kDeadCase, slab_.deadPressure + selfWeight});
-    positions.push_back({kLiveCase, slab_.livePressure});
-    if (special_ && slab_.loads) positions.push_back({kWaterCase, ListSum(slab_, kWaterCase)});
-    for (const CaseValue& custom : CustomCases()) positions.push_back({custom.code, ListSum(slab_, custom.code)});
-    return positions;
-  }
-
   void Line(unsigned int format, int code, float value) {
     const auto name = names_.find(code);
     text_.AppendFormat(LoadResString(format), name == names_.end() ? L"" : name->second.GetString(),
@@ -170,12 +109,8 @@ class SlabLabel {
 
   const LineScene& scene_;
   const CPSB& slab_;
-  const int room_;
-  const bool special_;
   const LoadCaseNames& names_;
   kvq::model::Axis3f axis1_{}, axis2_{}, normal_{};
-  bool selfWeightAdded_ = false;
-  std::map<int, std::vector<float>> lineAndPointLoads_;
   CString text_;
   float total_ = 0.0f;
 };

@@ -79,6 +79,11 @@ kvq::services::DockedPanel<CDlgJSJT3DSwitch>& SwitchPanel() {
 
 CDlgJSJT3DSwitch& PanelDialog() { return GetSwitchPanel()->m_dlg; }
 
+// A switch item carries 0; a load-case item its case number plus one, so that case 0 is a case.
+constexpr std::uintptr_t kSwitchItemData = 0;
+std::uintptr_t ItemDataOfCase(int loadCase) { return static_cast<std::uintptr_t>(loadCase) + 1; }
+int CaseOfItemData(std::uintptr_t data) { return static_cast<int>(data - 1); }
+
 }  // namespace
 
 BOOL CDlgJSJT3DSwitch::OnInitDialog() {
@@ -87,7 +92,7 @@ BOOL CDlgJSJT3DSwitch::OnInitDialog() {
   tree_.SetItemChangedHandler([this](HTREEITEM item, UINT, UINT) { OnItemChanged(item); });
   for (const SwitchItem& item : kSwitchItems) {
     HTREEITEM inserted = tree_.InsertItem(LoadResString(item.text));
-    tree_.SetItemData(inserted, 0);
+    tree_.SetItemData(inserted, kSwitchItemData);
     if (item.which == kShowWallMesh || item.which == kShowSlabMesh) tree_.SetCheck(inserted, TRUE);
   }
   DialogControl& kinds = Control(kLocateKind);
@@ -131,8 +136,9 @@ HTREEITEM CDlgJSJT3DSwitch::FindItem(const std::wstring& path) const {
 bool CDlgJSJT3DSwitch::ClickItemCheckBox(UINT control, const std::wstring& item) {
   if (control != kSwitchTree) return false;
   HTREEITEM found = FindItem(item);
+  if (!found) return false;
   const CRect box = tree_.StateIconRect(found);
-  if (!found || box.Width() == 0) return false;
+  if (box.Width() == 0) return false;
   tree_.ClickAt(CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));
   return true;
 }
@@ -141,9 +147,9 @@ void CDlgJSJT3DSwitch::OnItemChanged(HTREEITEM item) {
   if (!GetSafeHwnd() || !tree_.GetSafeHwnd() || !settings) return;
   const bool ticked = tree_.GetCheck(item) != FALSE;
   const CString text = tree_.GetItemText(item);
-  const int data = static_cast<int>(tree_.GetItemData(item));
-  if (data != 0) {
-    OnCaseItemChanged(item, ticked, data);
+  const auto data = tree_.GetItemData(item);
+  if (data != kSwitchItemData) {
+    OnCaseItemChanged(item, ticked, CaseOfItemData(data));
     return;
   }
   const std::optional<DiagramSwitch> which = SwitchOfItem(text);
@@ -188,7 +194,7 @@ void CDlgJSJT3DSwitch::FillLoadCaseItems(const CString& itemText, const LoadCase
   const std::optional<int> key = FilterKeyOf(itemText);
   for (const auto& [loadCase, name] : items) {
     HTREEITEM child = tree_.InsertItem(name, group);
-    tree_.SetItemData(child, static_cast<std::uintptr_t>(loadCase));
+    tree_.SetItemData(child, ItemDataOfCase(loadCase));
     if (!key) continue;
     const auto cases = filter.find(*key);
     if (cases != filter.end() && cases->second.count(loadCase) != 0) tree_.SetCheck(child, TRUE);

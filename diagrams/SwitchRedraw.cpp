@@ -193,7 +193,7 @@ class SwitchRedraw {
     Delete(kWallMeshLayer);
     Delete(kWallMeshEdgeLayer);
     Delete(kWallGapLayer);
-    if (*toggled_ == 0) return;
+    if (!On(kShowWallMesh) && !On(kFillWallMesh)) return;
     scene_.SetLayer(kWallMeshLayer);
     if (On(kFillWallMesh)) GraphicFunc::SetOverrideColor(hoxColor::ColorCFG[0]);
     for (const auto& [id, wall] : floors_.Walls(floor)) DrawWallMesh(scene_, *wall);

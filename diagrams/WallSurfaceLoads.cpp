@@ -17,7 +17,6 @@
 #include "services/LogManager.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -29,39 +28,7 @@ namespace kvq::diagrams {
 
 namespace {
 
-constexpr double kDrawnPerValue = -18.0;  // drawing units per unit of value, against the direction
-constexpr double kNormalGroupOffset = 200.0;
-constexpr double kNormalGroupShare = 0.8;  // of the distance to the next node's level
 constexpr double kValueTextHeight = 150.0;
-
-using NodeSums = std::array<std::map<int32_t, float>, 3>;
-
-// The ticked cases' cell values summed by node. A mesh point counts once per case, with the value of
-// the first cell (in cell order) that carries that case there; two entries of one case on the same
-// cell both count. Points without a node, and corner numbers outside the mesh, add nothing.
-NodeSums SumByNode(const CPSup& mesh, const std::set<int>& cases) {
-  NodeSums sums;
-  std::set<std::pair<int, int>> taken;
-  for (const kvq::model::MeshFace& face : mesh.faces) {
-    if (!face.loads) continue;
-    std::set<std::pair<int, int>> takenOnFace;
-    for (const auto& [loadCase, load] : *face.loads) {
-      if (!load || !cases.contains(loadCase)) continue;
-      const int corners = std::min<int>({face.pointCount, load->ValueCount(), static_cast<int>(face.points.size())});
-      for (int j = 0; j < corners; ++j) {
-        const int point = face.points[j];
-        if (taken.contains({loadCase, point})) continue;
-        takenOnFace.insert({loadCase, point});
-        if (point < 1 || point > static_cast<int>(mesh.points.size())) continue;
-        const int32_t node = mesh.points[point - 1].nodeId;
-        if (node == 0) continue;
-        sums[GroupOf(load->direction)][node] += load->values[j];
-      }
-    }
-    taken.insert(takenOnFace.begin(), takenOnFace.end());
-  }
-  return sums;
-}
 
 gePoint3d Midpoint(const Point3f& a, const Point3f& b) {
   return {(static_cast<double>(a.x) + b.x) / 2, (static_cast<double>(a.y) + b.y) / 2,

@@ -254,7 +254,7 @@ void CDlgNLPropDef::ShowProducts(int code) {
   grid_.SetRowCount(static_cast<int>(cells.size()) + 1);
   grid_.SetColumnCount(columns);
   grid_.SetFixedRowCount(1);
-  for (int c = 0; c < columns; ++c) grid_.SetItemText(0, c, catalogue->columns[static_cast<size_t>(c)].header);
+  for (int c = 0; c < columns; ++c) grid_.SetItemText(0, c, LoadResString(catalogue->columns[static_cast<size_t>(c)].header));
   for (size_t r = 0; r < cells.size(); ++r)
     for (int c = 0; c < columns; ++c)
       grid_.SetItemText(static_cast<int>(r) + 1, c, cells[r][static_cast<size_t>(c)].c_str());

@@ -11,7 +11,7 @@ namespace kvq::specdef {
 
 struct CatalogueColumn {
   const wchar_t* name;    // the result's field name
-  const wchar_t* header;  // the grid's header text
+  unsigned int header;    // the string id of the grid's header text
 };
 
 struct ProductCatalogue {

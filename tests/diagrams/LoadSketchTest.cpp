@@ -65,10 +65,11 @@ class LoadSketchTest : public walltest::WallLoadsFixture {
 };
 
 // Cell 1 carries dead {10, 1, 1, 4} at points 1, 2, 4, 3; cell 2 dead {7, 1, 1, 20} and wind
-// {2, 2, 2, 2} at 3, 4, 6, 5. Points 3 and 4 are taken from cell 1 for every case, so the i-end
-// nodes sum to 10 (node 1), 4 (node 3, not 4 + 2) and 20 + 2 = 22 (node 5). Each ordinate runs from
-// Q = P - 18·v·nh to P on the centre line at the node's foot: (-180, 0), (-72, 1500), (-396, 3000)
-// in the plane, its text at Q on the left; the tips are joined node to node.
+// {2, 2, 2, 2} at 3, 4, 6, 5. A point counts once per case: points 3 and 4 take dead from cell 1
+// and wind from cell 2, so the i-end nodes sum to 10 (node 1), 4 + 2 = 6 (node 3) and 20 + 2 = 22
+// (node 5). Each ordinate runs from Q = P - 18·v·nh to P on the centre line at the node's foot:
+// (-180, 0), (-108, 1500), (-396, 3000) in the plane, its text at Q on the left; the tips are
+// joined node to node.
 TEST_F(LoadSketchTest, AWallShowsItsLineAndAProfileOfTheTickedValuesAtItsIEndNodes) {
   Cell({1, 2, 4, 3}, {{kSketchDead, Load({10, 1, 1, 4})}});
   Cell({3, 4, 6, 5}, {{kSketchDead, Load({7, 1, 1, 20})}, {kSketchWind, Load({2, 2, 2, 2})}});
@@ -77,12 +78,12 @@ TEST_F(LoadSketchTest, AWallShowsItsLineAndAProfileOfTheTickedValuesAtItsIEndNod
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(std::vector<json>(lines.begin(), lines.begin() + 6), (std::vector<json>{{0, 3000, 0, 0, 0, 0},
                                                                                     {-180, 0, 0, 0, 0, 0},
-                                                                                    {-72, 1500, 0, 0, 1500, 0},
-                                                                                    {-72, 1500, 0, -180, 0, 0},
+                                                                                    {-108, 1500, 0, 0, 1500, 0},
+                                                                                    {-108, 1500, 0, -180, 0, 0},
                                                                                     {-396, 3000, 0, 0, 3000, 0},
-                                                                                    {-396, 3000, 0, -72, 1500, 0}}));
+                                                                                    {-396, 3000, 0, -108, 1500, 0}}));
   EXPECT_EQ(drawn[0]["lineWeight"], 50);
-  EXPECT_EQ(Texts(drawn), (std::vector<std::string>{"10.00kN/m", "4.00kN/m", "22.00kN/m", "5.00kN/m"}));
+  EXPECT_EQ(Texts(drawn), (std::vector<std::string>{"10.00kN/m", "6.00kN/m", "22.00kN/m", "5.00kN/m"}));
   for (const json& e : drawn) {
     if (e["type"] == "text" && e["text"] != "5.00kN/m") {
       EXPECT_EQ(e["alignment"], 18);
@@ -125,6 +126,20 @@ TEST_F(LoadSketchTest, ASlabShowsItsLineAndABandOfItsTickedTotal) {
   EXPECT_EQ(drawn.back()["coords"], json({-3000, 3100, 0}));
   Settings().loadCaseFilter[kFilterWallSurfaceLoads].insert(kSketchLive);
   EXPECT_EQ(Texts(Across()), (std::vector<std::string>{"7.00kN/m"}));
+}
+
+// The band sums the cases the slab's 3D label lists, ticked: a slab without room and without the
+// special value lists no water case, so its water entry of 1.5 stays out (dead 5 alone); with the
+// special value set (and no thickness, so no self-weight) the water counts: 5 + 1.5 = 6.5.
+TEST_F(LoadSketchTest, TheBandSumsTheTickedCasesTheSlabLabelLists) {
+  Settings().loadCaseFilter[kFilterWallSurfaceLoads].insert(13);
+  CPSB& slab = *Store().slabs.Find(501);
+  slab.loads = std::make_shared<std::vector<kvq::model::CaseLoad<CPLoadPn>>>();
+  slab.loads->push_back({13, Load({1.5f})});
+  EXPECT_EQ(Texts(Across()), (std::vector<std::string>{"5.00kN/m"}));
+  slab.specialValue = 1.0f;
+  slab.thickness = 0;
+  EXPECT_EQ(Texts(Across()), (std::vector<std::string>{"6.50kN/m"}));
 }
 
 // Crossing only the slab (along y = 3000), the plane passes through its first boundary node with
@@ -176,6 +191,11 @@ TEST_F(LoadSketchTest, ABandWithoutOrdinatesIsLoggedAndLeftOut) {
     EXPECT_TRUE(Texts(drawn).empty());
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find(L"501"), std::wstring::npos);
+    if (spacing > 0.0f) {
+      const std::wstring& text = log.warnings[0];
+      EXPECT_TRUE(text.find(L"不画荷载带") != std::wstring::npos ||
+                  text.find(L"no load band is drawn") != std::wstring::npos);
+    }
   }
 }
 

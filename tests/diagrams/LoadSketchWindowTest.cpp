@@ -55,6 +55,19 @@ TEST_F(LoadSketchWindowTest, TheViewIsCurrentAfterInitialisationAndTheSketchDraw
             3u);
 }
 
+// A dialog whose view cannot be made (here: its window exists already) keeps the current view and
+// clears no drawing.
+TEST_F(LoadSketchWindowTest, ADialogWithoutItsViewLeavesTheCurrentViewAlone) {
+  const HWND current = CommandFunc::GetCurrentDrawingView();
+  kvqhost::ClearRecordedCalls();
+  CDlgLoadSketch other;
+  ASSERT_TRUE(other.View().CreateEx(L"", nullptr, CRect(0, 0, 10, 10)));
+  ASSERT_TRUE(other.Create(CDlgLoadSketch::kTemplateId));
+  EXPECT_EQ(CommandFunc::GetCurrentDrawingView(), current);
+  EXPECT_EQ(Recorded(L"RunCommand _clax"), 0u);
+  other.DestroyWindow();
+}
+
 TEST_F(LoadSketchWindowTest, TheFocusSwitchesTheDisplaySettingsAndClosingGivesThemBack) {
   Refocus();
   EXPECT_EQ(DisplaySettings(), (std::array<int, 3>{1, 3, 1}));

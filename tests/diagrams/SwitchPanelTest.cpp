@@ -143,6 +143,16 @@ TEST_F(SwitchPanelTest, UntickingOneWallCaseRedrawsTheWallLoadsWithoutFlippingTh
   EXPECT_FALSE(redrawn.empty());
 }
 
+// A load case numbered 0 is a case like any other: ticking it puts 0 in the group's filter.
+TEST_F(SwitchPanelTest, ACaseNumberedZeroIsTickedIntoTheFilter) {
+  Settings().loadCaseFilter[kFilterWallSurfaceLoads] = {kCaseLive};
+  DrawWithPanel();
+  Panel().FillLoadCaseItems(kWallGroup, {{0, L"零"}, {kCaseLive, L"活"}});
+  ASSERT_TRUE(Panel().ClickItemCheckBox(CDlgJSJT3DSwitch::kSwitchTree, std::wstring(kWallGroup) + L"/零"));
+  EXPECT_EQ(Settings().loadCaseFilter[kFilterWallSurfaceLoads], (std::set<int>{0, kCaseLive}));
+  EXPECT_TRUE(Ticked(kWallGroup, L"零"));
+}
+
 TEST_F(SwitchPanelTest, RebuiltCaseItemsKeepTheTicksOfCasesStillInTheFilter) {
   Settings().loadCaseFilter[kFilterMemberLoads] = {kCaseLive};
   DrawWithPanel();

@@ -106,13 +106,20 @@ TEST_F(SwitchRedrawTest, SlabLoadLabelsFollowTheirOwnSwitch) {
   EXPECT_EQ(CountOn("VORNMODEL_SLABLOAD"), 0u);
 }
 
-TEST_F(SwitchRedrawTest, FillOffWithTheMeshOnLeavesTheMeshLayerEmpty) {
-  Switch(kFillWallMesh) = 1;
-  DrawAfresh();
-  ASSERT_GT(CountOn("VORNMODEL_WMESH"), 0u);
-  Toggle(kFillWallMesh);
-  EXPECT_EQ(Switch(kShowWallMesh), 1);
-  EXPECT_EQ(CountOn("VORNMODEL_WMESH"), 0u);
+// The wall-mesh layer is drawn while the mesh or the fill switch is on: turning either off with the
+// other on leaves on it what a full draw leaves.
+TEST_F(SwitchRedrawTest, TheWallMeshStaysWhileTheMeshOrTheFillIsOn) {
+  for (DiagramSwitch off : {kFillWallMesh, kShowWallMesh}) {
+    Switch(kShowWallMesh) = 1;
+    Switch(kFillWallMesh) = 1;
+    DrawAfresh();
+    Toggle(off);
+    ASSERT_EQ(Switch(off), 0);
+    const auto toggled = ByLayer()["VORNMODEL_WMESH"];
+    DrawAfresh();
+    EXPECT_GT(toggled.size(), 0u) << off;
+    EXPECT_EQ(toggled, ByLayer()["VORNMODEL_WMESH"]) << off;
+  }
 }
 
 // Any sequence of switch and case ticks (the fill switch excepted, which the panel does not offer)

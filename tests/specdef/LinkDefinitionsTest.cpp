@@ -7,9 +7,12 @@
 #include "host/CommandFunc.h"
 #include "specdef/NLPropDefStore.h"
 #include "specdef/dialogs/LinkDefinitionsDialog.h"
+#include "specdef/dialogs/ProductCatalogue.h"
+#include "resources/StringTable.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -117,6 +120,29 @@ TEST_F(LinkDefinitions, ABraceProductFillsTheEditorWithItsComputedStiffness) {
   // Linear and gap have no catalogue: the grid empties.
   ChooseType(dialog.editor(), 5);
   EXPECT_EQ(grid.GetRowCount(), 0);
+}
+
+// Every catalogue's column headers come from the string table, in both languages, with their
+// parentheses balanced.
+TEST(ProductCatalogueHeaders, EveryHeaderHasBothTextsWithBalancedParentheses) {
+  for (int typeCode : {2, 3, 6, 8}) {
+    const kvq::specdef::ProductCatalogue* catalogue = kvq::specdef::CatalogueOf(typeCode);
+    ASSERT_NE(catalogue, nullptr) << typeCode;
+    for (const kvq::specdef::CatalogueColumn& column : catalogue->columns) {
+      std::vector<std::wstring> texts;
+      for (unsigned short language : {kvq::res::kLanguageChinese, kvq::res::kLanguageEnglish}) {
+        kvq::res::SetUiLanguage(language);
+        const wchar_t* text = kvq::res::FindString(column.header);
+        ASSERT_NE(text, nullptr) << typeCode << " " << column.header;
+        texts.emplace_back(text);
+      }
+      kvq::res::SetUiLanguage(kvq::res::kLanguageChinese);
+      EXPECT_NE(texts[0], texts[1]) << column.header;
+      for (const std::wstring& text : texts)
+        EXPECT_EQ(std::count(text.begin(), text.end(), L'('), std::count(text.begin(), text.end(), L')'))
+            << column.header;
+    }
+  }
 }
 
 TEST_F(LinkDefinitions, ABearingTakenWithModelNamesRenamesTheDefinition) {
