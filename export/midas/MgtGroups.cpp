@@ -67,6 +67,9 @@ void WriteMgtStructureGroups(MgtOutput& out) {
       if (line.stage == stage) elements.push_back(line.number);
     for (const MidasLine& beam : model.rigidBeams)
       if (beam.stage == stage) elements.push_back(beam.number);
+    if (model.options.wallsAsWallElements == 1)  // otherwise no wall beam is written
+      for (const MidasLine& beam : model.wallBeams | std::views::values)
+        if (beam.stage == stage) elements.push_back(beam.number);
     for (const MidasWall& wall : model.walls | std::views::values) AddElementsOfStage(wall, stage, elements);
     for (const MidasPlate& plate : model.plates) AddElementsOfStage(plate, stage, elements);
     const std::vector<std::wstring> nodeItems = CompactNumberList(std::move(nodes));
