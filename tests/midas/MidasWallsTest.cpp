@@ -309,4 +309,34 @@ TEST_F(MidasWalls, WallBeamsShareSectionsByDepthWidthAndSillScaleByTheWallsFacto
             "    3, 1, 1, 1, 1, 0.70, 1, 1, , 1\r\n");
 }
 
+TEST_F(MidasWalls, WallBeamsOfNoOrANegativeLayerCountKeepTheirOwnSection) {
+  for (int n = 1; n <= 2; ++n) {
+    Wall(n, {1500, 900, 1200, 600});
+    builder.Store().walls.Find(StoreId(1, 100 + n))->beamLayers = n == 1 ? 0 : -1;
+    const CPWA& wall = *builder.Store().walls.Find(StoreId(1, 100 + n));
+    WallBeamRecord record;
+    record.height = 600;
+    record.value = 200;
+    record.firstWalls.Append(wall.id);
+    record.secondWalls.Append(wall.id);
+    record.nodes = {wall.corners[kvq::model::kTopI], wall.corners[kvq::model::kTopJ]};
+    builder.Store().wallBeams[10 * n] = record;
+    record.sourceKey = 10 * n;  // names the primary as layered
+    builder.Store().wallBeams[10 * n + 1] = record;
+  }
+  model.options.wallsAsWallElements = 1;
+  kvq::midas::AddStoreNodes(context, model, builder.Store());
+  kvq::midas::AddStoreMaterials(context, model, builder.Store());
+  kvq::midas::AddWallBeams(context, builder.Store(), model);
+
+  // Both 600 deep over a sill of 900: one shared section offset 300 - 900, and no layer.
+  std::map<int, std::wstring> names;
+  for (const auto& [number, section] : model.wallBeamSections) names[number] = section.name;
+  EXPECT_EQ(names, (std::map<int, std::wstring>{{1, L"SB600X200X900(-600)(WB)"}}));
+  std::map<int, int> sectionOf;
+  for (const auto& [number, beam] : model.wallBeams) sectionOf[number] = beam.sectionKey;
+  EXPECT_EQ(sectionOf, (std::map<int, int>{{1, 1}, {2, 1}}));
+  EXPECT_TRUE(model.wallBeamLayers.empty());
+}
+
 }  // namespace
