@@ -245,6 +245,19 @@ TEST_F(MidasWalls, TopLoadsBalancePiecesWallBeamAndCornersAndAMidWallLoadHalvesO
   EXPECT_FLOAT_EQ(model.wallTopLineLoads.at(wall.id).at(1), -11.0f);
 }
 
+TEST_F(MidasWalls, AMidWallLoadPutsNothingOnATopCornerTheModelLacks) {
+  CPWA& wall = Wall(1, {});
+  builder.LineLoad(wall.lineLoads[wall.boundary[2]], 1, 1, 2, {{3, -30}});
+  kvq::midas::AddStoreNodes(context, model, builder.Store());
+  model.nodes.erase(wall.corners[kvq::model::kTopJ]);
+  kvq::midas::WallTopLoads loads;
+  kvq::midas::CollectWallTopLoads(context, builder.Store(), model, wall, loads);
+  // Only the top start keeps its half of -30; no load goes to a node numbered 0.
+  ASSERT_EQ(model.pointLoads.size(), 1u);
+  EXPECT_EQ(model.pointLoads[0].nodeNumber, model.nodes.at(wall.corners[kvq::model::kTopI]).number);
+  EXPECT_FLOAT_EQ(model.pointLoads[0].values[2], -15.0f);
+}
+
 TEST_F(MidasWalls, The10000thWallIdSetsTheOverflowFlag) {
   for (int first : {9999, 10000}) {
     SCOPED_TRACE(first);
