@@ -110,7 +110,6 @@ void ConvertWallToPlates(MidasBuildContext& context, const CPDataSS& store, Mida
       if (wall.material != nullptr) AddWallBeamMaterial(context, *wall.material, factor, model);
     }
     plate.materialKey = wall.material != nullptr ? wall.material->id : 0;
-    plate.number = context.elementCounter++;
     bool onTop = false;
     std::vector<int> corners;
     std::vector<float> levels;
@@ -135,6 +134,8 @@ void ConvertWallToPlates(MidasBuildContext& context, const CPDataSS& store, Mida
     if (onTop) plate.edgeLoads = topLoads;
     plate.loadedEdge = TopEdge(levels);
     plate.nodes = WithoutRepeatedCorners(model, corners);
+    if (plate.nodes.size() < 3) continue;  // no plate: it takes no number, group or load
+    plate.number = context.elementCounter++;
     model.walls[plate.number] = plate;
     if (onTop) model.edgeLoads.push_back(plate);
     numbers[f] = plate.number;

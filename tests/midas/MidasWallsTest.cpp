@@ -113,13 +113,15 @@ TEST_F(MidasWalls, OpeningsDecideThePiecesAndSkippedPiecesGiveTheirNumbersBack) 
 }
 
 TEST_F(MidasWalls, SlopedArcLoadedAndCrookedWallsStayPlatesAndRaiseTheirFlags) {
-  Wall(1, {}, 0, 201);  // top corners 201 mm apart
-  CPWA& pressed = Wall(2, {});
+  // Each with an opening: a wall without one has a mesh of one face beside eight collapsed to lines.
+  const kvqtest::WallOpening opening{1500, 900, 1200, 1500};
+  Wall(1, opening, 0, 201);  // top corners 201 mm apart
+  CPWA& pressed = Wall(2, opening);
   builder.FaceLoad(pressed.mesh->faces[0], 1, {-2, -2, -2, -2});
-  CPWA& arc = Wall(3, {});
+  CPWA& arc = Wall(3, opening);
   builder.Node(StoreId(1, 999), 3000, -5000, 3000);
   builder.Store().gridLines.at(arc.boundary[2]).arcCentre = StoreId(1, 999);
-  Wall(4, {});
+  Wall(4, opening);
   builder.Store().nodes.at(StoreId(1, 41)).x = 3.3f;  // wall 4's top-start corner off the plumb line
   Build(1);
   EXPECT_TRUE(model.slopedWallAsPlate);
@@ -132,7 +134,7 @@ TEST_F(MidasWalls, SlopedArcLoadedAndCrookedWallsStayPlatesAndRaiseTheirFlags) {
 }
 
 TEST_F(MidasWalls, InPlateModeEveryWallIsPlatesYetTheFlagsAreRaised) {
-  Wall(1, {}, 0, 201);
+  Wall(1, {1500, 900, 1200, 1500}, 0, 201);
   Wall(2, {1500, 900, 1200, 1500});
   Build(0);
   EXPECT_TRUE(model.slopedWallAsPlate);
@@ -175,7 +177,7 @@ TEST_F(MidasWalls, MeshPlatesShareMeshOnlyPointsTakeTheTopLoadsAndTheWallBeamsRe
 }
 
 TEST_F(MidasWalls, AWallStandingForACouplingBeamGetsNoFacePressuresAndAFaceOfFiveCornersIsTold) {
-  CPWA& wall = Wall(1, {});
+  CPWA& wall = Wall(1, {1500, 900, 1200, 1500});
   builder.FaceLoad(wall.mesh->faces[0], 2, {-1, -1, -1, -1});
   CPBE beam;
   beam.id = 4321;
@@ -193,6 +195,23 @@ TEST_F(MidasWalls, AWallStandingForACouplingBeamGetsNoFacePressuresAndAFaceOfFiv
   EXPECT_EQ(model.walls.size(), 7u);
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find(L"-4321"), std::wstring::npos);
+}
+
+TEST_F(MidasWalls, AFaceWhoseCornersFallTogetherMakesNoPlateAndGivesItsNumberOn) {
+  CPWA& wall = Wall(1, {1500, 900, 1200, 1500});
+  kvq::model::MeshFace& face = wall.mesh->faces[0];
+  face.points = {face.points[0], face.points[0], face.points[1], face.points[1]};  // two corners left
+  builder.FaceLoad(face, 2, {-1, -1, -1, -1});
+  Build(0);
+  // Eight faces, seven plates numbered 1 to 7; the pressure of the dropped face goes nowhere.
+  std::vector<int> numbers;
+  for (const auto& [number, plate] : model.walls) {
+    numbers.push_back(number);
+    EXPECT_GE(plate.nodes.size(), 3u) << number;
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(context.elementCounter, 8);
+  EXPECT_TRUE(model.pressedWalls.empty());
 }
 
 TEST_F(MidasWalls, TopLoadsBalancePiecesWallBeamAndCornersAndAMidWallLoadHalvesOnTheTopCorners) {
