@@ -52,9 +52,7 @@ std::vector<int> MgtStageList(const MidasModel& model) {
   return stages;  // map keys: ascending already
 }
 
-std::wstring MgtStructureGroupName(int position) {
-  return kvq::exporter::FormatExportLine({}, L"结构组%d", position);
-}
+std::wstring MgtStructureGroupName(int position) { return kvq::exporter::FormatExportLine({}, L"结构组%d", position); }
 
 std::wstring MgtLoadGroupName(int position) { return kvq::exporter::FormatExportLine({}, L"荷载组%d", position); }
 

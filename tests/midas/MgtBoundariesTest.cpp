@@ -103,11 +103,15 @@ TEST(MgtGroups, WallBeamsJoinTheGroupOfTheirStageOnlyWhenWallsAreWrittenAsWallEl
   };
   const Case cases[] = {
       {1,
-       "   \xBD\xE1\xB9\xB9\xD7\xE9" "1   ,, 1 7\r\n"
-       "   \xBD\xE1\xB9\xB9\xD7\xE9" "2   ,, 8to9\r\n"},
+       "   \xBD\xE1\xB9\xB9\xD7\xE9"
+       "1   ,, 1 7\r\n"
+       "   \xBD\xE1\xB9\xB9\xD7\xE9"
+       "2   ,, 8to9\r\n"},
       {0,
-       "   \xBD\xE1\xB9\xB9\xD7\xE9" "1   ,, 1\r\n"
-       "   \xBD\xE1\xB9\xB9\xD7\xE9" "2   ,,\r\n"},
+       "   \xBD\xE1\xB9\xB9\xD7\xE9"
+       "1   ,, 1\r\n"
+       "   \xBD\xE1\xB9\xB9\xD7\xE9"
+       "2   ,,\r\n"},
   };
   for (const Case& c : cases) {
     model.options.wallsAsWallElements = c.wallsAsWallElements;
