@@ -20,7 +20,6 @@ namespace kvq::midas {
 
 namespace {
 
-const std::wstring kPlateKind = L"板";
 // Corners closer than this (|dx| + |dy| + |dz|, mm) are one corner.
 constexpr float kSameCorner = 10.0f;
 // The lowest sum of two corner levels an edge can beat to be the element's top edge.
@@ -99,7 +98,7 @@ void ConvertWallToPlates(MidasBuildContext& context, const CPDataSS& store, Mida
       continue;
     }
     MidasWall plate;
-    plate.kind = kPlateKind;
+    plate.kind = MidasWallKind::kPlate;
     plate.thickness = wall.thickness;
     plate.stage = stage;
     model.stages[stage] = 1;

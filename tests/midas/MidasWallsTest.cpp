@@ -128,9 +128,9 @@ TEST_F(MidasWalls, SlopedArcLoadedAndCrookedWallsStayPlatesAndRaiseTheirFlags) {
   EXPECT_TRUE(model.wallOutOfPlaneAsPlate);
   EXPECT_TRUE(model.arcWallAsPlate);
   EXPECT_TRUE(model.wallElementWalls.empty());
-  // Nine faces per wall minus its opening: eight plates each, all "板".
+  // Nine faces per wall minus its opening: eight plates each, all plates.
   EXPECT_EQ(model.walls.size(), 32u);
-  for (const auto& [number, plate] : model.walls) EXPECT_EQ(plate.kind, L"板");
+  for (const auto& [number, plate] : model.walls) EXPECT_EQ(plate.kind, kvq::midas::MidasWallKind::kPlate);
 }
 
 TEST_F(MidasWalls, InPlateModeEveryWallIsPlatesYetTheFlagsAreRaised) {
