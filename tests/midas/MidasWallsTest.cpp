@@ -77,6 +77,25 @@ class MidasWalls : public ::testing::Test {
     kvq::midas::AddStoreMaterials(context, model, builder.Store());
     kvq::midas::ConvertWallsAndWallBeams(context, model, builder.Store());
   }
+  // A wall beam record, 200 wide, between the top corners of wall `wallId`; a layer of `primary`
+  // when not 0.
+  void WallBeam(int key, float depth, int wallId, int primary = 0) {
+    const CPWA& wall = *builder.Store().walls.Find(wallId);
+    WallBeamRecord record;
+    record.height = depth;
+    record.value = 200;
+    record.firstWalls.Append(wallId);
+    record.secondWalls.Append(wallId);
+    record.nodes = {wall.corners[kvq::model::kTopI], wall.corners[kvq::model::kTopJ]};
+    record.sourceKey = primary;
+    builder.Store().wallBeams[key] = record;
+  }
+  void BuildWallBeams() {
+    model.options.wallsAsWallElements = 1;
+    kvq::midas::AddStoreNodes(context, model, builder.Store());
+    kvq::midas::AddStoreMaterials(context, model, builder.Store());
+    kvq::midas::AddWallBeams(context, builder.Store(), model);
+  }
   std::string Written(kvq::midas::MgtSectionWriter writer) { return kvqtest::MgtSectionText(model, {writer}); }
 
   kvqtest::AnalysisStoreBuilder builder;
@@ -292,30 +311,16 @@ TEST_F(MidasWalls, The10000thWallIdSetsTheOverflowFlag) {
 
 
 TEST_F(MidasWalls, WallBeamsShareSectionsByDepthWidthAndSillScaleByTheWallsFactorAndSplitIntoLayers) {
-  const auto wallBeam = [this](int key, float depth, int first, int primary = 0) {
-    WallBeamRecord record;
-    record.height = depth;
-    record.value = 200;
-    record.firstWalls.Append(first);
-    record.secondWalls.Append(first);
-    record.nodes = {builder.Store().walls.Find(first)->corners[kvq::model::kTopI],
-                    builder.Store().walls.Find(first)->corners[kvq::model::kTopJ]};
-    record.sourceKey = primary;
-    builder.Store().wallBeams[key] = record;
-  };
   for (int n = 1; n <= 6; ++n) Wall(n, {1500, n == 3 ? 1200 : n == 6 ? 600 : 900, 1200, 600});
   Wall(8, {1500, 900, 1200, 600}, 0, 201);  // sloped
   builder.Store().walls.Find(StoreId(1, 104))->wallBeamFactor = 0.999995f;
   builder.Store().walls.Find(StoreId(1, 105))->wallBeamFactor = 0.7f;
   builder.Store().walls.Find(StoreId(1, 106))->beamLayers = 2;
-  for (int n = 1; n <= 5; ++n) wallBeam(n, 600, StoreId(1, 100 + n));
-  wallBeam(6, 900, StoreId(1, 106));
-  wallBeam(7, 900, StoreId(1, 106), 6);  // a layer of record 6
-  wallBeam(8, 600, StoreId(1, 108));
-  model.options.wallsAsWallElements = 1;
-  kvq::midas::AddStoreNodes(context, model, builder.Store());
-  kvq::midas::AddStoreMaterials(context, model, builder.Store());
-  kvq::midas::AddWallBeams(context, builder.Store(), model);
+  for (int n = 1; n <= 5; ++n) WallBeam(n, 600, StoreId(1, 100 + n));
+  WallBeam(6, 900, StoreId(1, 106));
+  WallBeam(7, 900, StoreId(1, 106), 6);  // a layer of record 6
+  WallBeam(8, 600, StoreId(1, 108));
+  BuildWallBeams();
 
   // Offsets: half the depth less the sill (300 - 900, 300 - 1200, 450 - 600); the layers of the
   // 900 beam are 300 deep at 150, 450 and 750 less the sill of 600.
@@ -343,23 +348,11 @@ TEST_F(MidasWalls, WallBeamsShareSectionsByDepthWidthAndSillScaleByTheWallsFacto
 
 TEST_F(MidasWalls, WallBeamsOfNoOrANegativeLayerCountKeepTheirOwnSection) {
   for (int n = 1; n <= 2; ++n) {
-    Wall(n, {1500, 900, 1200, 600});
-    builder.Store().walls.Find(StoreId(1, 100 + n))->beamLayers = n == 1 ? 0 : -1;
-    const CPWA& wall = *builder.Store().walls.Find(StoreId(1, 100 + n));
-    WallBeamRecord record;
-    record.height = 600;
-    record.value = 200;
-    record.firstWalls.Append(wall.id);
-    record.secondWalls.Append(wall.id);
-    record.nodes = {wall.corners[kvq::model::kTopI], wall.corners[kvq::model::kTopJ]};
-    builder.Store().wallBeams[10 * n] = record;
-    record.sourceKey = 10 * n;  // names the primary as layered
-    builder.Store().wallBeams[10 * n + 1] = record;
+    Wall(n, {1500, 900, 1200, 600}).beamLayers = n == 1 ? 0 : -1;
+    WallBeam(10 * n, 600, StoreId(1, 100 + n));
+    WallBeam(10 * n + 1, 600, StoreId(1, 100 + n), 10 * n);  // names the primary as layered
   }
-  model.options.wallsAsWallElements = 1;
-  kvq::midas::AddStoreNodes(context, model, builder.Store());
-  kvq::midas::AddStoreMaterials(context, model, builder.Store());
-  kvq::midas::AddWallBeams(context, builder.Store(), model);
+  BuildWallBeams();
 
   // Both 600 deep over a sill of 900: one shared section offset 300 - 900, and no layer.
   std::map<int, std::wstring> names;
