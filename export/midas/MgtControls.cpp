@@ -70,9 +70,9 @@ void WriteMgtStages(MgtOutput& out) {
       L"; ALOAD=LGROUP1, DAY1, LGROUP2, DAY2, ...     ; line 7\n"
       L"; DLOAD=LGROUP1, DAY1, LGROUP2, DAY2, ...     ; line 8\n");
   for (int p = 1; p <= count; ++p) {
-    out.file.Print(L"  NAME=s%d, 0, YES, NO\n  AELEM=结构组%d, 0\n", p, p);
-    if (p == 1) out.file.Write(L"  ABNDR=边界组1, ORIGINAL\n");
-    out.file.Print(L"  ALOAD=荷载组%d, FIRST\n", p);
+    out.file.Print(L"  NAME=s%d, 0, YES, NO\n  AELEM=%s, 0\n", p, MgtStructureGroupName(p).c_str());
+    if (p == 1) out.file.Print(L"  ABNDR=%s, ORIGINAL\n", kMgtBoundaryGroupName);
+    out.file.Print(L"  ALOAD=%s, FIRST\n", MgtLoadGroupName(p).c_str());
   }
   out.file.Write(
       L"\n*STAGE-COLOR    ; Diagram Color for Construction Stage\n; STAGENAME, iR(COLOR), iG(COLOR), iB(COLOR)\n");

@@ -17,7 +17,6 @@ using kvq::exporter::FormatExportLine;
 constexpr int kAngleShape = 28;
 constexpr int kChannelShape = 5;
 constexpr int kColumnKind = 1;
-const std::wstring kWallKind = L"墙";
 
 template <class Key>
 std::optional<int> MaterialNumber(MidasExportJob& job, const std::map<Key, MidasMaterial>& table, const Key& key,
@@ -109,7 +108,7 @@ void WriteWall(MgtOutput& out, const MidasWall& wall) {
   const std::optional<std::array<int, 4>> nodes = CornerNumbers(out.job, wall.nodes);
   if (!material || !thickness || !nodes) return;
   const auto& n = *nodes;
-  if (wall.kind != kWallKind)
+  if (wall.kind == MidasWallKind::kPlate)
     out.file.Print(L"      %d, PLATE ,%d, %d, %d, %d, %d, %d, 4\n", wall.number, *material, *thickness, n[0], n[1],
                    n[2], n[3]);
   else

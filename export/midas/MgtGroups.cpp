@@ -52,6 +52,10 @@ std::vector<int> MgtStageList(const MidasModel& model) {
   return stages;  // map keys: ascending already
 }
 
+std::wstring MgtStructureGroupName(int position) { return kvq::exporter::FormatExportLine({}, L"结构组%d", position); }
+
+std::wstring MgtLoadGroupName(int position) { return kvq::exporter::FormatExportLine({}, L"荷载组%d", position); }
+
 void WriteMgtStructureGroups(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   out.file.Write(L"\n*GROUP    ; Group\n; NAME, NODE_LIST, ELEM_LIST\n");
@@ -67,21 +71,25 @@ void WriteMgtStructureGroups(MgtOutput& out) {
       if (line.stage == stage) elements.push_back(line.number);
     for (const MidasLine& beam : model.rigidBeams)
       if (beam.stage == stage) elements.push_back(beam.number);
+    if (model.options.wallsAsWallElements == 1)  // otherwise no wall beam is written
+      for (const MidasLine& beam : model.wallBeams | std::views::values)
+        if (beam.stage == stage) elements.push_back(beam.number);
     for (const MidasWall& wall : model.walls | std::views::values) AddElementsOfStage(wall, stage, elements);
     for (const MidasPlate& plate : model.plates) AddElementsOfStage(plate, stage, elements);
     const std::vector<std::wstring> nodeItems = CompactNumberList(std::move(nodes));
     const std::vector<std::wstring> elementItems = CompactNumberList(std::move(elements));
     const std::wstring nodeText = MgtItemText(nodeItems);
     const std::wstring elementText = MgtItemText(elementItems, static_cast<int>(nodeItems.size()));
-    out.file.Print(L"   结构组%d   ,%s,%s\n", static_cast<int>(p + 1), nodeText.c_str(), elementText.c_str());
+    const std::wstring name = MgtStructureGroupName(static_cast<int>(p + 1));
+    out.file.Print(L"   %s   ,%s,%s\n", name.c_str(), nodeText.c_str(), elementText.c_str());
   }
 }
 
 void WriteMgtBoundaryAndLoadGroups(MgtOutput& out) {
-  out.file.Write(L"\n*BNDR-GROUP    ; Boundary Group\n; NAME\n 边界组1\n");
+  out.file.Print(L"\n*BNDR-GROUP    ; Boundary Group\n; NAME\n %s\n", kMgtBoundaryGroupName);
   out.file.Write(L"\n*LOAD-GROUP    ; Load Group\n; NAME\n");
   const int count = static_cast<int>(out.job.model->stages.size());
-  for (int p = 1; p <= count; ++p) out.file.Print(L"   荷载组%d\n", p);
+  for (int p = 1; p <= count; ++p) out.file.Print(L"   %s\n", MgtLoadGroupName(p).c_str());
 }
 
 }  // namespace kvq::midas

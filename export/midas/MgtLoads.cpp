@@ -11,8 +11,6 @@ namespace kvq::midas {
 
 namespace {
 
-using kvq::exporter::FormatExportLine;
-
 constexpr int kDeadCase = 1;
 constexpr int kLiveCase = 2;
 constexpr int kTemperatureUp = 8;
@@ -61,7 +59,7 @@ std::wstring LoadGroup(const std::vector<int>& stages, int stage) {
   if (stages.empty()) return {};
   auto at = std::upper_bound(stages.begin(), stages.end(), stage);
   const std::ptrdiff_t position = at == stages.begin() ? 1 : at - stages.begin();
-  return FormatExportLine({}, L"荷载组%d", static_cast<int>(position));
+  return MgtLoadGroupName(static_cast<int>(position));
 }
 
 int NodeStage(const MidasModel& model, int number) {

@@ -54,6 +54,11 @@ std::vector<std::wstring> CompactNumberList(std::vector<int> numbers);
 std::wstring MgtItemText(const std::vector<std::wstring>& items, int firstCount = 0);
 // The construction stages in use, ascending: position p (from 1) names "结构组p", "荷载组p", "sp".
 std::vector<int> MgtStageList(const MidasModel& model);
+// The group names of the construction order: the structure and load groups of the stage at
+// position p (from 1), and the single boundary group of the supports.
+std::wstring MgtStructureGroupName(int position);
+std::wstring MgtLoadGroupName(int position);
+inline constexpr const wchar_t* kMgtBoundaryGroupName = L"边界组1";
 
 // Every section in file order.
 std::span<const MgtSection> MgtSectionTable();

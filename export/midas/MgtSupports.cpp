@@ -38,7 +38,7 @@ void WriteMgtConstraints(MgtOutput& out) {
   const MidasModel& model = *out.job.model;
   if (model.fixedNodes.empty() && model.pinnedNodes.empty()) return;
   out.file.Write(L"\n*CONSTRAINT    ; Supports\n");
-  const wchar_t* group = model.options.constructionStages == 1 ? L"边界组1" : L"";
+  const wchar_t* group = model.options.constructionStages == 1 ? kMgtBoundaryGroupName : L"";
   WriteSupportLines(out, model.fixedNodes, L"111111", group);
   WriteSupportLines(out, model.pinnedNodes, L"110001", group);
 }

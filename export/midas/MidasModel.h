@@ -107,6 +107,9 @@ struct MidasMaterial {
 };
 
 // An element of a wall, or a plate cut from a wall. Load-case codes key its loads.
+// How a piece of wall is written: a wall element or a plate.
+enum class MidasWallKind { kPlate, kWall };
+
 struct MidasWall {
   int number = 0;
   int wallId = 0;  // from 1; at most 9999 in the file
@@ -119,7 +122,7 @@ struct MidasWall {
   std::map<int, float> edgeLoads;
   int stage = 0;
   std::map<int, std::array<float, 4>> facePressures;  // one value per node
-  std::wstring kind;                                  // "墙" for a wall element; any other text writes a plate
+  MidasWallKind kind = MidasWallKind::kPlate;
 };
 
 // The kinds of a floor plate, which name its thickness.

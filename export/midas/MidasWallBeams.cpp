@@ -200,8 +200,8 @@ void SplitWallBeamLayers(MidasBuildContext& context, const CPDataSS& store, Mida
       model.wallBeams[copy.number] = copy;
       position += depth;
     }
+    model.wallBeamLayers[primary] = layers;
   }
-  model.wallBeamLayers[primary] = layers;
 }
 
 // The primary beam of a layered wall beam takes the lowest layer's depth and offset.

@@ -15,7 +15,6 @@ namespace kvq::midas {
 
 namespace {
 
-const std::wstring kWallKind = L"墙";
 // Corners over one another, and edges level, within this (mm).
 constexpr float kPlumb = 0.01f;
 // An edge shorter than this in plan (per coordinate, mm) has no length.
@@ -74,7 +73,7 @@ void AddWallElement(MidasBuildContext& context, MidasModel& model, const CPWA& w
   MidasWall element;
   element.number = number;
   element.wallId = context.wallIdCounter++;
-  element.kind = kWallKind;
+  element.kind = MidasWallKind::kWall;
   element.materialKey = wall.material != nullptr ? wall.material->id : 0;
   element.thickness = wall.thickness;
   EnsureWallThickness(context, model, wall);

@@ -28,9 +28,10 @@ float AlongLine(float position, float lengthMm) {
 
 void AddCornerLoad(MidasModel& model, int loadCase, int node, float value) {
   const auto found = model.nodes.find(node);
+  if (found == model.nodes.end()) return;  // a corner the file lacks takes no load
   MidasNodalLoad load;
   load.loadCase = loadCase;
-  load.nodeNumber = found == model.nodes.end() ? 0 : found->second.number;
+  load.nodeNumber = found->second.number;
   load.values = {0, 0, value, 0, 0, 0};
   model.pointLoads.push_back(load);
 }

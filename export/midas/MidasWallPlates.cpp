@@ -20,7 +20,6 @@ namespace kvq::midas {
 
 namespace {
 
-const std::wstring kPlateKind = L"板";
 // Corners closer than this (|dx| + |dy| + |dz|, mm) are one corner.
 constexpr float kSameCorner = 10.0f;
 // The lowest sum of two corner levels an edge can beat to be the element's top edge.
@@ -99,7 +98,7 @@ void ConvertWallToPlates(MidasBuildContext& context, const CPDataSS& store, Mida
       continue;
     }
     MidasWall plate;
-    plate.kind = kPlateKind;
+    plate.kind = MidasWallKind::kPlate;
     plate.thickness = wall.thickness;
     plate.stage = stage;
     model.stages[stage] = 1;
@@ -110,7 +109,6 @@ void ConvertWallToPlates(MidasBuildContext& context, const CPDataSS& store, Mida
       if (wall.material != nullptr) AddWallBeamMaterial(context, *wall.material, factor, model);
     }
     plate.materialKey = wall.material != nullptr ? wall.material->id : 0;
-    plate.number = context.elementCounter++;
     bool onTop = false;
     std::vector<int> corners;
     std::vector<float> levels;
@@ -135,6 +133,8 @@ void ConvertWallToPlates(MidasBuildContext& context, const CPDataSS& store, Mida
     if (onTop) plate.edgeLoads = topLoads;
     plate.loadedEdge = TopEdge(levels);
     plate.nodes = WithoutRepeatedCorners(model, corners);
+    if (plate.nodes.size() < 3) continue;  // no plate: it takes no number, group or load
+    plate.number = context.elementCounter++;
     model.walls[plate.number] = plate;
     if (onTop) model.edgeLoads.push_back(plate);
     numbers[f] = plate.number;

@@ -85,6 +85,42 @@ TEST(MgtGroups, OneStructureGroupPerStageWithNodeAndElementListsThatBreakEveryTe
             "2\r\n");
 }
 
+TEST(MgtGroups, WallBeamsJoinTheGroupOfTheirStageOnlyWhenWallsAreWrittenAsWallElements) {
+  MidasModel model;
+  model.stages = {{3, 1}, {5, 1}};
+  MidasLine line;
+  line.number = 1;
+  line.stage = 3;
+  model.lineElements[1] = line;
+  for (const auto& [number, stage] : {std::pair{7, 3}, std::pair{8, 5}, std::pair{9, 5}}) {
+    line.number = number;
+    line.stage = stage;
+    model.wallBeams[number] = line;
+  }
+  struct Case {
+    int wallsAsWallElements;
+    std::string groups;
+  };
+  const Case cases[] = {
+      {1,
+       "   \xBD\xE1\xB9\xB9\xD7\xE9"
+       "1   ,, 1 7\r\n"
+       "   \xBD\xE1\xB9\xB9\xD7\xE9"
+       "2   ,, 8to9\r\n"},
+      {0,
+       "   \xBD\xE1\xB9\xB9\xD7\xE9"
+       "1   ,, 1\r\n"
+       "   \xBD\xE1\xB9\xB9\xD7\xE9"
+       "2   ,,\r\n"},
+  };
+  for (const Case& c : cases) {
+    model.options.wallsAsWallElements = c.wallsAsWallElements;
+    EXPECT_EQ(kvqtest::MgtSectionText(model, {&kvq::midas::WriteMgtStructureGroups}),
+              "\r\n*GROUP    ; Group\r\n; NAME, NODE_LIST, ELEM_LIST\r\n" + c.groups)
+        << c.wallsAsWallElements;
+  }
+}
+
 TEST(MgtGroups, WithoutStagesOnlyTheHeadersStand) {
   MidasModel model = NumberedNodes(2);
   const std::string text = kvqtest::MgtSectionText(

@@ -13,13 +13,14 @@ using kvq::midas::MidasModel;
 using kvq::midas::MidasPlate;
 using kvq::midas::MidasPlateKind;
 using kvq::midas::MidasWall;
+using kvq::midas::MidasWallKind;
 
 std::string Elements(MidasExportJob& job) {
   return kvqtest::MgtSectionText(job, {&kvq::midas::WriteMgtLineElements, &kvq::midas::WriteMgtRigidBeams,
                                        &kvq::midas::WriteMgtWallElements, &kvq::midas::WriteMgtPlateElements});
 }
 
-MidasWall Wall(int number, const wchar_t* kind, int thickness, std::vector<int> nodes, int material = 1) {
+MidasWall Wall(int number, MidasWallKind kind, int thickness, std::vector<int> nodes, int material = 1) {
   MidasWall wall;
   wall.number = number;
   wall.wallId = number + 6;
@@ -54,13 +55,13 @@ MidasModel ElementModel() {
   model.thicknesses[L"W0"] = {2, 0};
   model.thicknesses[L"P120T6"] = {3, 120};
   model.thicknesses[L"P100T3"] = {4, 100};
-  model.walls[1] = Wall(1, L"墙", 200, {1, 2, 3, 4});
-  MidasWall plate = Wall(2, L"板", 200, {1, 2, -1});
+  model.walls[1] = Wall(1, MidasWallKind::kWall, 200, {1, 2, 3, 4});
+  MidasWall plate = Wall(2, MidasWallKind::kPlate, 200, {1, 2, -1});
   plate.materialVariant = 1;
   plate.stiffnessFactor = 0.6f;
   model.walls[2] = plate;
-  model.walls[3] = Wall(3, L"墙", 0, {1, 2, 3, 4});     // no *THICKNESS line to name
-  model.walls[4] = Wall(4, L"墙", 200, {1, 2, 3, 4}, 9);  // no such material
+  model.walls[3] = Wall(3, MidasWallKind::kWall, 0, {1, 2, 3, 4});       // no *THICKNESS line to name
+  model.walls[4] = Wall(4, MidasWallKind::kWall, 200, {1, 2, 3, 4}, 9);  // no such material
   model.plates.push_back(Plate(10, MidasPlateKind::kQuad, 120, {1, 2, 3, 4}));
   model.plates.push_back(Plate(11, MidasPlateKind::kTriangle, 100, {1, 2, 3}));
   model.plates.push_back(Plate(12, MidasPlateKind::kSpecialQuad, 120, {4, 3, 2, 1}));

@@ -77,6 +77,25 @@ class MidasWalls : public ::testing::Test {
     kvq::midas::AddStoreMaterials(context, model, builder.Store());
     kvq::midas::ConvertWallsAndWallBeams(context, model, builder.Store());
   }
+  // A wall beam record, 200 wide, between the top corners of wall `wallId`; a layer of `primary`
+  // when not 0.
+  void WallBeam(int key, float depth, int wallId, int primary = 0) {
+    const CPWA& wall = *builder.Store().walls.Find(wallId);
+    WallBeamRecord record;
+    record.height = depth;
+    record.value = 200;
+    record.firstWalls.Append(wallId);
+    record.secondWalls.Append(wallId);
+    record.nodes = {wall.corners[kvq::model::kTopI], wall.corners[kvq::model::kTopJ]};
+    record.sourceKey = primary;
+    builder.Store().wallBeams[key] = record;
+  }
+  void BuildWallBeams() {
+    model.options.wallsAsWallElements = 1;
+    kvq::midas::AddStoreNodes(context, model, builder.Store());
+    kvq::midas::AddStoreMaterials(context, model, builder.Store());
+    kvq::midas::AddWallBeams(context, builder.Store(), model);
+  }
   std::string Written(kvq::midas::MgtSectionWriter writer) { return kvqtest::MgtSectionText(model, {writer}); }
 
   kvqtest::AnalysisStoreBuilder builder;
@@ -113,26 +132,28 @@ TEST_F(MidasWalls, OpeningsDecideThePiecesAndSkippedPiecesGiveTheirNumbersBack) 
 }
 
 TEST_F(MidasWalls, SlopedArcLoadedAndCrookedWallsStayPlatesAndRaiseTheirFlags) {
-  Wall(1, {}, 0, 201);  // top corners 201 mm apart
-  CPWA& pressed = Wall(2, {});
+  // Each with an opening: a wall without one has a mesh of one face beside eight collapsed to lines.
+  const kvqtest::WallOpening opening{1500, 900, 1200, 1500};
+  Wall(1, opening, 0, 201);  // top corners 201 mm apart
+  CPWA& pressed = Wall(2, opening);
   builder.FaceLoad(pressed.mesh->faces[0], 1, {-2, -2, -2, -2});
-  CPWA& arc = Wall(3, {});
+  CPWA& arc = Wall(3, opening);
   builder.Node(StoreId(1, 999), 3000, -5000, 3000);
   builder.Store().gridLines.at(arc.boundary[2]).arcCentre = StoreId(1, 999);
-  Wall(4, {});
+  Wall(4, opening);
   builder.Store().nodes.at(StoreId(1, 41)).x = 3.3f;  // wall 4's top-start corner off the plumb line
   Build(1);
   EXPECT_TRUE(model.slopedWallAsPlate);
   EXPECT_TRUE(model.wallOutOfPlaneAsPlate);
   EXPECT_TRUE(model.arcWallAsPlate);
   EXPECT_TRUE(model.wallElementWalls.empty());
-  // Nine faces per wall minus its opening: eight plates each, all "板".
+  // Nine faces per wall minus its opening: eight plates each, all plates.
   EXPECT_EQ(model.walls.size(), 32u);
-  for (const auto& [number, plate] : model.walls) EXPECT_EQ(plate.kind, L"板");
+  for (const auto& [number, plate] : model.walls) EXPECT_EQ(plate.kind, kvq::midas::MidasWallKind::kPlate);
 }
 
 TEST_F(MidasWalls, InPlateModeEveryWallIsPlatesYetTheFlagsAreRaised) {
-  Wall(1, {}, 0, 201);
+  Wall(1, {1500, 900, 1200, 1500}, 0, 201);
   Wall(2, {1500, 900, 1200, 1500});
   Build(0);
   EXPECT_TRUE(model.slopedWallAsPlate);
@@ -175,7 +196,7 @@ TEST_F(MidasWalls, MeshPlatesShareMeshOnlyPointsTakeTheTopLoadsAndTheWallBeamsRe
 }
 
 TEST_F(MidasWalls, AWallStandingForACouplingBeamGetsNoFacePressuresAndAFaceOfFiveCornersIsTold) {
-  CPWA& wall = Wall(1, {});
+  CPWA& wall = Wall(1, {1500, 900, 1200, 1500});
   builder.FaceLoad(wall.mesh->faces[0], 2, {-1, -1, -1, -1});
   CPBE beam;
   beam.id = 4321;
@@ -193,6 +214,23 @@ TEST_F(MidasWalls, AWallStandingForACouplingBeamGetsNoFacePressuresAndAFaceOfFiv
   EXPECT_EQ(model.walls.size(), 7u);
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find(L"-4321"), std::wstring::npos);
+}
+
+TEST_F(MidasWalls, AFaceWhoseCornersFallTogetherMakesNoPlateAndGivesItsNumberOn) {
+  CPWA& wall = Wall(1, {1500, 900, 1200, 1500});
+  kvq::model::MeshFace& face = wall.mesh->faces[0];
+  face.points = {face.points[0], face.points[0], face.points[1], face.points[1]};  // two corners left
+  builder.FaceLoad(face, 2, {-1, -1, -1, -1});
+  Build(0);
+  // Eight faces, seven plates numbered 1 to 7; the pressure of the dropped face goes nowhere.
+  std::vector<int> numbers;
+  for (const auto& [number, plate] : model.walls) {
+    numbers.push_back(number);
+    EXPECT_GE(plate.nodes.size(), 3u) << number;
+  }
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(context.elementCounter, 8);
+  EXPECT_TRUE(model.pressedWalls.empty());
 }
 
 TEST_F(MidasWalls, TopLoadsBalancePiecesWallBeamAndCornersAndAMidWallLoadHalvesOnTheTopCorners) {
@@ -245,6 +283,19 @@ TEST_F(MidasWalls, TopLoadsBalancePiecesWallBeamAndCornersAndAMidWallLoadHalvesO
   EXPECT_FLOAT_EQ(model.wallTopLineLoads.at(wall.id).at(1), -11.0f);
 }
 
+TEST_F(MidasWalls, AMidWallLoadPutsNothingOnATopCornerTheModelLacks) {
+  CPWA& wall = Wall(1, {});
+  builder.LineLoad(wall.lineLoads[wall.boundary[2]], 1, 1, 2, {{3, -30}});
+  kvq::midas::AddStoreNodes(context, model, builder.Store());
+  model.nodes.erase(wall.corners[kvq::model::kTopJ]);
+  kvq::midas::WallTopLoads loads;
+  kvq::midas::CollectWallTopLoads(context, builder.Store(), model, wall, loads);
+  // Only the top start keeps its half of -30; no load goes to a node numbered 0.
+  ASSERT_EQ(model.pointLoads.size(), 1u);
+  EXPECT_EQ(model.pointLoads[0].nodeNumber, model.nodes.at(wall.corners[kvq::model::kTopI]).number);
+  EXPECT_FLOAT_EQ(model.pointLoads[0].values[2], -15.0f);
+}
+
 TEST_F(MidasWalls, The10000thWallIdSetsTheOverflowFlag) {
   for (int first : {9999, 10000}) {
     SCOPED_TRACE(first);
@@ -260,30 +311,16 @@ TEST_F(MidasWalls, The10000thWallIdSetsTheOverflowFlag) {
 
 
 TEST_F(MidasWalls, WallBeamsShareSectionsByDepthWidthAndSillScaleByTheWallsFactorAndSplitIntoLayers) {
-  const auto wallBeam = [this](int key, float depth, int first, int primary = 0) {
-    WallBeamRecord record;
-    record.height = depth;
-    record.value = 200;
-    record.firstWalls.Append(first);
-    record.secondWalls.Append(first);
-    record.nodes = {builder.Store().walls.Find(first)->corners[kvq::model::kTopI],
-                    builder.Store().walls.Find(first)->corners[kvq::model::kTopJ]};
-    record.sourceKey = primary;
-    builder.Store().wallBeams[key] = record;
-  };
   for (int n = 1; n <= 6; ++n) Wall(n, {1500, n == 3 ? 1200 : n == 6 ? 600 : 900, 1200, 600});
   Wall(8, {1500, 900, 1200, 600}, 0, 201);  // sloped
   builder.Store().walls.Find(StoreId(1, 104))->wallBeamFactor = 0.999995f;
   builder.Store().walls.Find(StoreId(1, 105))->wallBeamFactor = 0.7f;
   builder.Store().walls.Find(StoreId(1, 106))->beamLayers = 2;
-  for (int n = 1; n <= 5; ++n) wallBeam(n, 600, StoreId(1, 100 + n));
-  wallBeam(6, 900, StoreId(1, 106));
-  wallBeam(7, 900, StoreId(1, 106), 6);  // a layer of record 6
-  wallBeam(8, 600, StoreId(1, 108));
-  model.options.wallsAsWallElements = 1;
-  kvq::midas::AddStoreNodes(context, model, builder.Store());
-  kvq::midas::AddStoreMaterials(context, model, builder.Store());
-  kvq::midas::AddWallBeams(context, builder.Store(), model);
+  for (int n = 1; n <= 5; ++n) WallBeam(n, 600, StoreId(1, 100 + n));
+  WallBeam(6, 900, StoreId(1, 106));
+  WallBeam(7, 900, StoreId(1, 106), 6);  // a layer of record 6
+  WallBeam(8, 600, StoreId(1, 108));
+  BuildWallBeams();
 
   // Offsets: half the depth less the sill (300 - 900, 300 - 1200, 450 - 600); the layers of the
   // 900 beam are 300 deep at 150, 450 and 750 less the sill of 600.
@@ -307,6 +344,24 @@ TEST_F(MidasWalls, WallBeamsShareSectionsByDepthWidthAndSillScaleByTheWallsFacto
   EXPECT_EQ(Written(&kvq::midas::WriteMgtSectionScales),
             "\r\n*SECT-SCALE    ; Section Stiffness Scale Factor\r\n"
             "    3, 1, 1, 1, 1, 0.70, 1, 1, , 1\r\n");
+}
+
+TEST_F(MidasWalls, WallBeamsOfNoOrANegativeLayerCountKeepTheirOwnSection) {
+  for (int n = 1; n <= 2; ++n) {
+    Wall(n, {1500, 900, 1200, 600}).beamLayers = n == 1 ? 0 : -1;
+    WallBeam(10 * n, 600, StoreId(1, 100 + n));
+    WallBeam(10 * n + 1, 600, StoreId(1, 100 + n), 10 * n);  // names the primary as layered
+  }
+  BuildWallBeams();
+
+  // Both 600 deep over a sill of 900: one shared section offset 300 - 900, and no layer.
+  std::map<int, std::wstring> names;
+  for (const auto& [number, section] : model.wallBeamSections) names[number] = section.name;
+  EXPECT_EQ(names, (std::map<int, std::wstring>{{1, L"SB600X200X900(-600)(WB)"}}));
+  std::map<int, int> sectionOf;
+  for (const auto& [number, beam] : model.wallBeams) sectionOf[number] = beam.sectionKey;
+  EXPECT_EQ(sectionOf, (std::map<int, int>{{1, 1}, {2, 1}}));
+  EXPECT_TRUE(model.wallBeamLayers.empty());
 }
 
 }  // namespace
