@@ -15,10 +15,13 @@
 #include "host/Project.h"
 #include "win/Paths.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -49,7 +52,9 @@ void PrepareForSap2000(ExportModel& model, int storeys) {
   segmentsOf(model.columns, model.columnSegments);
 }
 
-kvqbench::ExportBenchRun Convert(int storeys, int baysX, int baysY) {
+// One building's conversions; a conversion that writes no file ends the benchmark (status 2) after
+// removing the folder it wrote into.
+kvqbench::ExportBenchRun Convert(int storeys, int baysX, int baysY, const std::filesystem::path& folder) {
   ExportModel source = kvqbench::ExportBenchBuilding(storeys, baysX, baysY);
   PrepareForSap2000(source, storeys);
   kvq::sap2000::SapExportSettings settings;
@@ -62,7 +67,10 @@ kvqbench::ExportBenchRun Convert(int storeys, int baysX, int baysY) {
         context.model = std::make_unique<ExportModel>(source);
         const kvq::sap2000::SapRunResult result =
             kvq::sap2000::ConvertExportModel(context, settings, [](int, const std::wstring&) {});
-        if (result.status != kvq::sap2000::SapRunStatus::kWritten) std::exit(2);
+        if (result.status != kvq::sap2000::SapRunStatus::kWritten) {
+          std::filesystem::remove_all(folder);
+          std::exit(2);
+        }
       },
       3);
   return run;
@@ -72,10 +80,14 @@ kvqbench::ExportBenchRun Convert(int storeys, int baysX, int baysY) {
 
 int main(int argc, char** argv) {
   kvq::core::ResetProcessState();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kvq_sap2000_benchmark";
+  // A folder of this run's own, so that two runs at once do not write into each other's.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kvq_sap2000_benchmark-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   kvqhost::SetProjectName(kvq::FromFsPath(folder / "bench"));
-  const int status = kvqbench::RunExportBenchmark(argc, argv, "SAP2000", "node", 1.5, Convert);
+  const int status = kvqbench::RunExportBenchmark(
+      argc, argv, "SAP2000", "node", 1.5,
+      [&folder](int storeys, int baysX, int baysY) { return Convert(storeys, baysX, baysY, folder); });
   std::filesystem::remove_all(folder);
   return status;
 }

@@ -29,11 +29,13 @@ int FindOrAddSpringSet(EtabsModel& model, const SpringSet& candidate) {
   return static_cast<int>(model.pointSprings.size()) - 1;
 }
 
-// A share rounded to two decimals. A positive share that would round to zero keeps its own value, so
-// that a floor of many nodes does not lose its spring.
+// A share rounded to two decimals (a third is 0.33); a share below 0.1 keeps three significant
+// figures instead, so that the shares of a floor of many nodes still add up to its spring within
+// half a percent (150 equal shares of 0.00667, not of 0.01, which would write half as much again).
 double RoundedShare(double share) {
-  const double rounded = std::trunc(share * 100.0 + 0.5) / 100.0;
-  return rounded == 0.0 ? share : rounded;
+  if (share <= 0.0) return 0.0;
+  const double scale = share >= 0.1 ? 100.0 : std::pow(10.0, 2.0 - std::floor(std::log10(share)));
+  return std::trunc(share * scale + 0.5) / scale;
 }
 
 // The nodes of each basement rigid floor under the floor's reference node, in node order.

@@ -31,6 +31,19 @@ class EtabsSpringsTest : public ::testing::Test {
   void Spring(int id, Set values) { builder.Store().nodeSprings[id] = values; }
   int IndexOf(int id) { return model.allNodes.at(id).springIndex; }
   void Distribute() { kvq::etabs::DistributeBasementSprings(model, builder.Store()); }
+  // The shares of a floor of equal masses (and one weightless node) under a spring of 30000 in X.
+  void ExpectEqualShares(int nodes, double each) {
+    const int reference = StoreId(1, 1000);
+    for (int n = 1; n <= nodes; ++n) Node(StoreId(1, n), 7, reference);
+    Node(StoreId(1, nodes + 1), 0, reference);  // a weightless node on a weighted floor takes nothing
+    Spring(reference, {30000, 0, 0, 0, 0, 0});
+    Distribute();
+    double sum = 0;
+    for (int n = 1; n <= nodes; ++n) sum += model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, n))))[0];
+    EXPECT_NEAR(sum, 30000.0, 150.0);  // within 0.5 %
+    EXPECT_NEAR(model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, 1))))[0], each, 1e-6);
+    EXPECT_EQ(model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, nodes + 1))))[0], 0.0);
+  }
 
   kvqtest::AnalysisStoreBuilder builder;
   EtabsModel model;
@@ -63,19 +76,13 @@ TEST_F(EtabsSpringsTest, SharesOfThreeEqualMassesHoldNinetyNineHundredthsOfTheSp
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(IndexOf(StoreId(1, n)), 0);
 }
 
-TEST_F(EtabsSpringsTest, SharesTooSmallToRoundKeepTheirValueSoAFloorOfManyNodesKeepsItsSpring) {
-  // 300 equal masses: each share is 1/300, which two decimals would make 0.
-  const int reference = StoreId(1, 1000);
-  for (int n = 1; n <= 300; ++n) Node(StoreId(1, n), 7, reference);
-  Node(StoreId(1, 301), 0, reference);  // a weightless node on a weighted floor takes nothing
-  Spring(reference, {30000, 0, 0, 0, 0, 0});
-  Distribute();
-  double sum = 0;
-  for (int n = 1; n <= 300; ++n) sum += model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, n))))[0];
-  EXPECT_NEAR(sum, 30000.0, 300.0);
-  EXPECT_NEAR(model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, 1))))[0], 100.0, 1e-9);
-  EXPECT_EQ(model.pointSprings.at(static_cast<std::size_t>(IndexOf(StoreId(1, 301))))[0], 0.0);
+// Equal masses under a spring of 30000: 1/300 is 0.00333 a node (99.9), 1/150 is 0.00667 (200.1),
+// where two decimals would have given 0 and 0.01 (nothing, and half as much again).
+TEST_F(EtabsSpringsTest, SharesKeepTwoSignificantFiguresSoAFloorOfManyNodesKeepsItsSpring) {
+  ExpectEqualShares(300, 99.9);
 }
+
+TEST_F(EtabsSpringsTest, AHundredAndFiftyNodesGetTheirSpringWithinHalfAPercent) { ExpectEqualShares(150, 200.1); }
 
 TEST_F(EtabsSpringsTest, AWeightlessFloorSharesItsSpringEqually) {
   const int reference = StoreId(1, 100);
