@@ -16,7 +16,6 @@
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
-#include "specdef/WallChains.h"
 
 #include <cstdint>
 #include <string>

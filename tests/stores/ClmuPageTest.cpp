@@ -169,6 +169,46 @@ TEST_F(ClmuPageTest, PickedColumnsTakeTheTypedCoefficientsAndLeavingSavesTheStor
   EXPECT_TRUE(GetColMuStore()->userDefined.empty()) << "the reset was saved at once";
 }
 
+// Three 2000 mm walls in a row (ids 1501 to 1503): picking the middle one sets the height of its
+// whole chain, the element that stands for a wall's second end as that wall's second height.
+TEST_F(ClmuPageTest, AWallColumnHeightGoesToTheWholeChain) {
+  nlohmann::json document = PageDocument();
+  nlohmann::json& floor = document["standardFloors"][0];
+  floor["columns"] = nlohmann::json::array();
+  floor["joints"].push_back({{"id", 1013}, {"x", 4000.0}, {"y", 0.0}});
+  floor["joints"].push_back({{"id", 1014}, {"x", 6000.0}, {"y", 0.0}});
+  floor["joints"][1]["x"] = 2000.0;
+  document["wallSections"] = {{{"id", 1}, {"type", 1}, {"thickness", 200}, {"material", 6}}};
+  for (int k = 1; k <= 3; ++k) {
+    floor["grids"].push_back({{"id", 1100 + k}, {"i", k}, {"j", k + 1}});
+    floor["walls"].push_back({{"id", 1500 + k}, {"grid", k}, {"sect", 1}});
+  }
+  storetest::InstallDocument(document.dump());
+  EnterClmuPage();
+  CColMuStore& store = *GetColMuStore();
+  store.wallChains = {{1, {{1, 0}, {2, 0}, {3, 2}}}};
+
+  DrawingEntity wall;
+  wall.type = L"line";
+  wall.xdata.SetXDataset(kQotarSet, {1, 1502, 0});
+  const std::wstring picked = std::to_wstring(CurrentDrawing().Add(wall));
+  Answer(L"panel \"墙柱计算高度(m)\"=3.2\npick " + picked + L"\n");
+  OnCmdCLMU_WAH();
+
+  const std::int32_t key = kvq::services::NaturalFloorKey(1);
+  struct Expected {
+    std::int32_t id;
+    float first, second;
+  };
+  for (const Expected& e : {Expected{1501, 3.2f, 0}, Expected{1502, 3.2f, 0}, Expected{1503, 0, 3.2f}}) {
+    const WallColHeights& heights = store.wallColHeights.at({key, e.id});
+    EXPECT_FLOAT_EQ(heights.first, e.first) << e.id;
+    EXPECT_FLOAT_EQ(heights.second, e.second) << e.id;
+  }
+  EXPECT_EQ(Labels(L"VORN_CLMU_WA"), (std::vector<std::wstring>{L"3.20", L"3.20", L"3.20"}));
+  EXPECT_EQ(ClmuViewMode(), kClmuWalls);
+}
+
 TEST_F(ClmuPageTest, WallColumnsAreRefusedIn3D) {
   EnterClmuPage();
   SpecDrawMode = 3;
