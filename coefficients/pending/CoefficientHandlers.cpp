@@ -3,14 +3,6 @@
 #include "coefficients/Coefficients.h"
 #include "services/Pending.h"
 
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_CLCY);
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_CLNCY);
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_BR);
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_BE);
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdAHW_BE);
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_WAH);
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_GH);
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdCLMU_RESET);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_SETNODE);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_UNITEMP);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_SETGRAD);

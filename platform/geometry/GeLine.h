@@ -29,6 +29,8 @@ class geLine2d {
   double Direction1() const { return (p2_ - p1_).Direction(); }
   // The point at parameter t (0 at the first point, 1 at the second).
   gePoint2d PointAt(double t) const { return p1_ + (p2_ - p1_) * t; }
+  // The part of the line between the parameters from and to (0 at the first point, 1 at the second).
+  geLine2d PartOf(double from, double to) const { return geLine2d(PointAt(from), PointAt(to)); }
 
   // Shifts the line sideways by d: a positive d moves it to the left of its direction.
   void OffsetBy(double d);

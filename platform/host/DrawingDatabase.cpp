@@ -52,6 +52,15 @@ int DrawingDatabase::EraseLayerEntities(const std::wstring& layer) {
   return erased;
 }
 
+bool DrawingDatabase::RemoveLayer(const std::wstring& layer) {
+  if (!FindLayer(layer)) return false;
+  EraseLayerEntities(layer);
+  if (layer == L"0") return true;
+  layers_.erase(layer);
+  if (currentLayer == layer) currentLayer = L"0";
+  return true;
+}
+
 bool DrawingDatabase::MoveToLayer(hoxEntityId id, const std::wstring& layer) {
   DrawingEntity* entity = entities_.Find(id);
   if (!entity) return false;

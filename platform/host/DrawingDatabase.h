@@ -63,6 +63,9 @@ class DrawingDatabase {
   // Removes every entity of the layer; answers how many went. The time it takes grows with the
   // layer's entities, not with the drawing's.
   int EraseLayerEntities(const std::wstring& layer);
+  // Removes the layer with its entities; layer "0" stays (its entities go). New entities go to
+  // layer "0" when the removed layer was current. False for a layer the drawing does not have.
+  bool RemoveLayer(const std::wstring& layer);
   // Puts the entity on the layer (made when missing); false for an unknown entity.
   bool MoveToLayer(hoxEntityId id, const std::wstring& layer);
 

@@ -67,6 +67,8 @@ int SetCurrentLayer(const wchar_t* name) {
 
 int DelEntitiesOnLayer(const wchar_t* name) { return Db().EraseLayerEntities(Name(name)); }
 
+int DeleteLayer(const wchar_t* name, int) { return Db().RemoveLayer(Name(name)) ? 0 : -1; }
+
 int GetAllLayerID(std::vector<hoxLayerId>& ids) {
   ids.clear();
   for (const auto& [name, layer] : Db().layers()) ids.push_back(layer.id);

@@ -43,6 +43,9 @@ int GetCurrentLayer(hoxLayer& layer, hoxLayerId* id = nullptr);
 int SetCurrentLayer(const wchar_t* name);
 // Deletes every entity of the layer; answers how many went.
 int DelEntitiesOnLayer(const wchar_t* name);
+// Deletes the layer and its entities (the flag is the host's and is not used): 0, or -1 for a
+// layer the drawing does not have. Layer "0" keeps existing, emptied.
+int DeleteLayer(const wchar_t* name, int flag);
 // The ids of every layer, in name order; answers their count.
 int GetAllLayerID(std::vector<hoxLayerId>& ids);
 // 0 when there is no such layer or entity.

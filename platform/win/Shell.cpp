@@ -20,6 +20,7 @@ namespace {
 struct ShellState {
   bool performed = false;
   bool associations = true;
+  UINT winExecAnswer = 33;
 };
 ShellState& State() {
   static ShellState state;
@@ -55,7 +56,7 @@ std::string EditorProgram() {
 }  // namespace
 
 bool OpenInTextEditor(const std::wstring& file, int showCommand) {
-  ShellRequest request{L"editor", L"", file, showCommand, false};
+  ShellRequest request{L"editor", L"", file, showCommand, false, {}};
   bool started = true;
   if (State().performed) {
     std::string editor = EditorProgram();
@@ -71,13 +72,14 @@ const std::vector<ShellRequest>& ShellRequests() { return Requests().records(); 
 void ClearShellRequests() { Requests().Clear(); }
 void SetShellRequestsPerformed(bool performed) { State().performed = performed; }
 void SetShellAssociations(bool available) { State().associations = available; }
+void SetWinExecAnswer(UINT answer) { State().winExecAnswer = answer; }
 
 }  // namespace kvqhost
 
 HINSTANCE ShellExecuteW(HWND, const wchar_t* verb, const wchar_t* file, const wchar_t*, const wchar_t*,
                         int showCommand) {
   auto& state = kvqhost::State();
-  kvqhost::ShellRequest request{L"shell", verb ? verb : L"", file ? file : L"", showCommand, false};
+  kvqhost::ShellRequest request{L"shell", verb ? verb : L"", file ? file : L"", showCommand, false, {}};
   int answer = 42;
   if (!file || !*file) {
     answer = SE_ERR_FNF;
@@ -90,4 +92,13 @@ HINSTANCE ShellExecuteW(HWND, const wchar_t* verb, const wchar_t* file, const wc
   kvqhost::Requests().Add(request);
   kvqhost::HostShow(L"shell open", request.file);
   return reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(answer));
+}
+
+UINT WinExec(const char* commandLine, UINT showCommand) {
+  const std::string bytes = commandLine ? commandLine : "";
+  kvqhost::ShellRequest request{L"winexec", L"", kvq::AnsiToWideReplacing(bytes), static_cast<int>(showCommand), false,
+                                bytes};
+  kvqhost::Requests().Add(request);
+  kvqhost::HostShow(L"winexec", request.file);
+  return kvqhost::State().winExecAnswer;
 }

@@ -15,6 +15,10 @@ constexpr int SE_ERR_NOASSOC = 31;
 HINSTANCE ShellExecuteW(HWND window, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                         const wchar_t* directory, int showCommand);
 
+// Starts a program from a command line in the ANSI code page. Here it only records the request
+// (program "winexec", the line decoded from the ANSI code page, and its bytes) and runs nothing.
+UINT WinExec(const char* commandLine, UINT showCommand);
+
 namespace kvqhost {
 
 // Opens file in a plain text editor (where Windows would start Notepad); true when it was started.
@@ -26,12 +30,16 @@ struct ShellRequest {
   std::wstring file;
   int showCommand = 0;
   bool performed = false;
+  std::string bytes;  // WinExec: the command line as the caller encoded it
 };
 const std::vector<ShellRequest>& ShellRequests();
 void ClearShellRequests();
 
 // Whether requests are carried out (off unless the host program turns it on).
 void SetShellRequestsPerformed(bool performed);
+// What WinExec answers (33, success, unless set; 31 or less is a failure).
+void SetWinExecAnswer(UINT answer);
+
 // Whether the desktop knows a program for documents (on by default); off makes ShellExecuteW answer
 // SE_ERR_NOASSOC, as for a file type without an associated program.
 void SetShellAssociations(bool available);
