@@ -84,10 +84,14 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("kvq_sap2000_benchmark-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
+  // Whatever the conversions write lands in the run's own folder, never in the directory it was
+  // started from.
+  std::filesystem::current_path(folder);
   kvqhost::SetProjectName(kvq::FromFsPath(folder / "bench"));
   const int status = kvqbench::RunExportBenchmark(
       argc, argv, "SAP2000", "node", 1.5,
       [&folder](int storeys, int baysX, int baysY) { return Convert(storeys, baysX, baysY, folder); });
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
   std::filesystem::remove_all(folder);
   return status;
 }
