@@ -21,6 +21,7 @@ struct PanelLayout {
   int zoneMaskA = 15;
   int zoneMaskB = 15;
   int dialogTop = 2;  // docked: pixels above the dialog (the member panel keeps a band of 22 free)
+  UINT captionId = 0;  // string id of the bar's and the panel window's caption; 0: no caption
 };
 
 // A docked bar: setting 6 and zonal stamp 4, as the host's frame docks the member panel.
@@ -33,9 +34,10 @@ inline PanelLayout DockedLayout(CPoint freeSize, int zoneMaskA) {
   return layout;
 }
 
-inline PanelLayout FloatingLayout(const CRect& floating) {
+inline PanelLayout FloatingLayout(const CRect& floating, UINT captionId = 0) {
   PanelLayout layout;
   layout.floating = floating;
+  layout.captionId = captionId;
   return layout;
 }
 
@@ -86,10 +88,11 @@ class DockedPanel {
 
   DockedPanelWnd<Dialog>* Get() {
     if (window_) return window_.get();
+    const CString caption = layout_.captionId != 0 ? LoadResString(layout_.captionId) : CString();
     bar_ = std::make_unique<QControlBar>();
-    bar_->Create(L"", QGetMainCWnd(), 0, 0, 0);
+    bar_->Create(caption.GetString(), QGetMainCWnd(), 0, 0, 0);
     window_ = std::make_unique<DockedPanelWnd<Dialog>>(layout_);
-    window_->Create(L"", bar_.get(), 0, 0, 0);
+    window_->Create(caption.GetString(), bar_.get(), 0, 0, 0);
     bar_->SetWndManager(window_.get());
     bar_->SetFreeSize(layout_.freeSize.x, layout_.freeSize.y);
     if (layout_.docked) {

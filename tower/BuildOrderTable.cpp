@@ -1,6 +1,7 @@
 // TOWER_SETSGCXLIST: the construction step of every natural floor in a table the engineer edits;
 // a changed step is saved and makes the order hand-made.
 #include "tower/BuildOrderRules.h"
+#include "tower/BuildOrderTableLayout.h"
 #include "tower/Tower.h"
 #include "tower/TowerPropertyView.h"
 
@@ -47,6 +48,7 @@ class CDlgBuildOrder : public CDialog {
       grid_.SetItemText(static_cast<int>(row), 0, std::to_wstring(row).c_str());
       grid_.SetItemText(static_cast<int>(row), 1, std::to_wstring(steps_[row]).c_str());
     }
+    LayOutControls();
     return TRUE;
   }
 
@@ -65,6 +67,21 @@ class CDlgBuildOrder : public CDialog {
   }
 
  private:
+  // Places the buttons and the grid in the client area and splits the grid between its columns.
+  void LayOutControls() {
+    CRect client;
+    GetClientRect(&client);
+    DialogControl& ok = Control(IDOK);
+    DialogControl& cancel = Control(IDCANCEL);
+    const kvq::tower::BuildOrderTableLayout layout = kvq::tower::LayOutBuildOrderTable(
+        client, CPoint(ok.rect.Width(), ok.rect.Height()), CPoint(cancel.rect.Width(), cancel.rect.Height()));
+    ok.rect = layout.ok;
+    cancel.rect = layout.cancel;
+    grid_.MoveWindow(layout.grid, TRUE);
+    grid_.SetColumnWidth(0, layout.columnWidth);
+    grid_.SetColumnWidth(1, layout.columnWidth);
+  }
+
   CGridCtrl grid_;
   std::vector<int> steps_;
 };

@@ -4,6 +4,7 @@
 #include "tower/TowerPropertyView.h"
 
 #include "host/GraphicFunc.h"
+#include "resources/strings/TowerStringIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,7 +17,7 @@ constexpr UINT kSet2Buttons[] = {1010, 1025, 1026};
 
 kvq::services::DockedPanel<CDlgTowPropDisp>& TowPropDispPanel() {
   static kvq::services::DockedPanel<CDlgTowPropDisp> panel(L"floor property panel",
-                                                           kvq::services::FloatingLayout(CRect(120, 250, 270, 520)));
+                                                           kvq::services::FloatingLayout(CRect(120, 250, 270, 520), kStrFloorPropertyPanelCaption));
   return panel;
 }
 

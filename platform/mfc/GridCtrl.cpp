@@ -146,3 +146,9 @@ int CGridCtrl::GetRowHeight(int row) const {
 int CGridCtrl::GetColumnWidth(int column) const {
   return column >= 0 && column < columns_ ? columnWidths_[static_cast<size_t>(column)] : 0;
 }
+
+BOOL CGridCtrl::SetColumnWidth(int column, int width) {
+  if (column < 0 || column >= columns_ || width < 0) return FALSE;
+  columnWidths_[static_cast<size_t>(column)] = width;
+  return TRUE;
+}

@@ -54,6 +54,8 @@ class CGridCtrl : public CWnd {
   void AutoSize();
   int GetRowHeight(int row) const;
   int GetColumnWidth(int column) const;
+  // FALSE, and nothing changes, for a column the grid does not have or a negative width.
+  BOOL SetColumnWidth(int column, int width);
 
  private:
   struct Cell {

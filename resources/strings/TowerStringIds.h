@@ -73,3 +73,4 @@ constexpr unsigned int kStrTowerFloorRangeRefused = 43290;  // first, last, floo
 constexpr unsigned int kStrTowerCutAreaPrompt = 43291;
 constexpr unsigned int kStrTowerInputAreaPrompt = 43292;
 constexpr unsigned int kStrTowerAddAreaPrompt = 43293;
+constexpr unsigned int kStrFloorPropertyPanelCaption = 44300;

@@ -77,6 +77,7 @@ const kvq::res::StringTableFragment kTowerStrings{
     {kStrTowerCutAreaPrompt, L"请输入需要裁减的多塔围区范围,并与已有围区相交", nullptr},
     {kStrTowerInputAreaPrompt, L"请指定多塔围区多边形(注意该功能将使自动生成功能失效)", nullptr},
     {kStrTowerAddAreaPrompt, L"请输入需要增加的多塔围区范围,并与已有围区相交", nullptr},
+    {kStrFloorPropertyPanelCaption, L"楼层属性", nullptr},
     // The same text in every language.
     {kStrTowerRelationError, L"Tower relation error!", nullptr},
 };

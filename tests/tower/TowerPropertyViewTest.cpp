@@ -6,6 +6,7 @@
 #include "host/DrawingDatabase.h"
 #include "host/GraphicFunc.h"
 #include "services/ModuleInterface.h"
+#include "tower/BuildOrderView.h"
 #include "tower/TowerPropertyView.h"
 #include "tower/UserEditMarks.h"
 
@@ -97,6 +98,19 @@ TEST_F(TowerPropertyView, Tower3dDrawsOneBlockPerTowerFloorWithItsElevations) {
   EXPECT_TRUE(CPModuleInterface::HasRedrawFunc());
   EXPECT_EQ(GraphicFunc::GetOverrideXDataDict().GetXDataset(kTower3dSet), nullptr);
   EXPECT_TRUE(GetTowPropDispPanel()->m_dlg.IsWindowVisible());
+}
+
+// The floor property panel's bar and window carry its caption; the member panel's stay untitled.
+TEST_F(TowerPropertyView, TheFloorPropertyPanelIsCaptionedAndTheMemberPanelIsNot) {
+  CString text;
+  GetTowPropDispPanel()->GetWindowText(text);
+  EXPECT_EQ(std::wstring(text.GetString()), L"楼层属性");
+  GetTowPropDispPanel()->GetParent()->GetWindowText(text);
+  EXPECT_EQ(std::wstring(text.GetString()), L"楼层属性");
+  GetBuildOrderGJPanel()->GetWindowText(text);
+  EXPECT_EQ(std::wstring(text.GetString()), L"");
+  GetBuildOrderGJPanel()->GetParent()->GetWindowText(text);
+  EXPECT_EQ(std::wstring(text.GetString()), L"");
 }
 
 TEST_F(TowerPropertyView, TheInformationItemLabelsEveryBlockInFrontOfItsLowestEdge) {
