@@ -23,6 +23,13 @@ constexpr int kIdsPerFloor = 1000000;
 
 bool IsTimeHistoryKind(int kind) { return kind == 0 || kind == 2 || kind == 4; }
 
+// A file the job cannot run without could not be written: the host is told (its exit status says
+// so); false, the export's answer from then on.
+bool ReportNotWritten(const CString& path) {
+  kvqhost::ReportFileNotWritten(path.GetString(), LoadResString(kStrAbaqusMainFileFailed).GetString());
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<TextStream> MailControl::OpenPart(int outputKind, const wchar_t* mode) {
@@ -39,7 +46,7 @@ void MailControl::ReportWriting(int quiet, int position, unsigned int textId) {
     m_pProgressDlg->SetProgress(position, LoadResString(textId));
 }
 
-void MailControl::WriteInfoToAbaqus(int quiet) {
+bool MailControl::WriteInfoToAbaqus(int quiet) {
   DataModel& model = *m_pModel;
   const int kind = model.m_nAnalysisKind;
   CString job;
@@ -49,9 +56,9 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
     m_writer.WriteMasterInp(*out, model, m_strCurPath, m_strJobName);
   } else {
     // Without its master deck there is no job: nothing more is written.
-    kvqhost::ReportFileNotWritten(m_strCurPath.GetString(), LoadResString(kStrAbaqusMainFileFailed).GetString());
-    return;
+    return ReportNotWritten(m_strCurPath);
   }
+  bool written = true;
   ReportWriting(quiet, 35, kStrAbaqusWritingNodes);
 
   m_writer.SetUnitFactors(model.m_dLengthUnit, model.m_dForceUnit, model.m_dMassUnit);
@@ -90,6 +97,9 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
   if (auto out = OpenPart(kOutMaterials, L"wt")) {
     ReportWriting(quiet, 65, kStrAbaqusWritingMaterials);
     m_writer.WriteMaterials(*out, model);
+  } else {
+    // The deck cannot run without its materials; the other files are still written.
+    written = ReportNotWritten(m_strCurPath);
   }
   if (auto out = OpenPart(kOutBoundary, L"wt")) {
     ReportWriting(quiet, 70, kStrAbaqusWritingBoundary);
@@ -126,11 +136,9 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
   }
   ReportWriting(quiet, 90, kStrAbaqusWritingJobScript);
   auto script = OpenPart(kOutJobScript, L"wt");
-  if (!script) {
-    kvqhost::ReportFileNotWritten(m_strCurPath.GetString(), LoadResString(kStrAbaqusMainFileFailed).GetString());
-    return;
-  }
+  if (!script) return ReportNotWritten(m_strCurPath);
   WriteJobScript(*script);
+  return written;
 }
 
 void MailControl::WriteJobScript(TextStream& out) {
