@@ -4,6 +4,7 @@
 #include "LogRecorder.h"
 #include "export/abaqus/driver/RunLog.h"
 #include "host/ProcessUI.h"
+#include "resources/StringTable.h"
 #include "win/LocalTime.h"
 #include "win/Ticks.h"
 
@@ -242,6 +243,44 @@ TEST_F(AbaqusDriverRun, APartFileThatCannotBeOpenedIsSkippedAndLoggedAMissingMas
   EXPECT_EQ(FileNames(folder), std::set<std::string>{});
   ASSERT_EQ(kvqhost::FilesNotWritten().size(), 1u);
   EXPECT_NE(kvqhost::FilesNotWritten()[0].file.find(L"demo.inp"), std::wstring::npos);
+}
+
+TEST_F(AbaqusDriverRun, AnExportMissingAFileItNeedsAnswersFalseAndItsLogEndsSayingSo) {
+  const fs::path folder = JobFolder("Linear Elastic");
+  driver.m_nRunMode = 1;
+  for (const char* blocked : {"demo.inp", "demo.bat", "demo_Material.inp"}) {
+    SCOPED_TRACE(blocked);
+    fs::remove_all(folder);
+    fs::create_directories(folder / blocked);  // a folder where the file should go
+    EXPECT_FALSE(driver.CreateAbaFile(store, nullptr));
+    const std::string log = ReadAll(folder / "log.txt");
+    const std::string tail = log.substr(log.rfind("\r\n", log.size() - 3) + 2);
+    EXPECT_EQ(kvq::AnsiToWide(tail), L"*****************导出中止：有文件未能写出*****************\r\n");
+    EXPECT_EQ(log.find("End Transform Time"), std::string::npos);
+  }
+  // A material file that cannot be written does not keep the others from being written.
+  EXPECT_TRUE(fs::exists(folder / "demo_Loads+OutPut.inp"));
+
+  fs::remove_all(folder);
+  ClockReads({At(10, 0, 0), At(10, 0, 5)});
+  EXPECT_TRUE(driver.CreateAbaFile(store, nullptr));
+  EXPECT_NE(ReadAll(folder / "log.txt").find("Total Transform Time 00:00:05"), std::string::npos);
+}
+
+TEST_F(AbaqusDriverRun, TheLogSummaryReadsInEnglishWhenEnglishIsChosen) {
+  ClockReads({At(10, 0, 0)});
+  model.m_nStrengthKind = 0;
+  model.m_fDeadFactor = 1.0f;
+  model.m_fLiveFactor = 0.5f;
+  model.m_bOutputNodeVelocity = 1;
+  driver.m_nRunMode = 1;
+  kvq::res::SetUiLanguage(kvq::res::kLanguageEnglish);
+  driver.CreateAbaFile(store, nullptr);
+  kvq::res::SetUiLanguage(kvq::res::kLanguageChinese);
+  const std::string log = ReadAll(JobFolder("Linear Elastic") / "log.txt");
+  for (const char* line : {"Material strength: design values\r\n", "Initial combination: 1.00 dead + 0.50 live\r\n",
+                           "Node velocities written: yes\r\n", "Node accelerations written: no\r\n"})
+    EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
 }  // namespace

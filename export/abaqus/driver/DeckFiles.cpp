@@ -24,6 +24,13 @@ constexpr int kIdsPerFloor = 1000000;
 
 bool IsTimeHistoryKind(int kind) { return kind == 0 || kind == 2 || kind == 4; }
 
+// A file the job cannot run without could not be written: the host is told (its exit status says
+// so); false, the export's answer from then on.
+bool ReportNotWritten(const CString& path, unsigned int textId) {
+  kvq::services::ReportFileNotWritten(path.GetString(), textId, path.GetString());
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<TextStream> MailControl::OpenPart(int outputKind, const wchar_t* mode) {
@@ -40,7 +47,12 @@ void MailControl::ReportWriting(int quiet, int position, unsigned int textId) {
     m_pProgressDlg->SetProgress(position, LoadResString(textId));
 }
 
-void MailControl::WriteInfoToAbaqus(int quiet) {
+bool MailControl::WriteInfoToAbaqus(int quiet) {
+  // The path of a part file, for the report of one that could not be written.
+  const auto PartPath = [this](int outputKind) {
+    CString job;
+    return GetFilePath(job, outputKind);
+  };
   DataModel& model = *m_pModel;
   const int kind = model.m_nAnalysisKind;
   CString job;
@@ -50,9 +62,9 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
     m_writer.WriteMasterInp(*out, model, m_strCurPath, m_strJobName);
   } else {
     // Without its master deck there is no job: nothing more is written.
-    kvq::services::ReportFileNotWritten(m_strCurPath.GetString(), kStrAbaqusMainFileFailed, m_strCurPath.GetString());
-    return;
+    return ReportNotWritten(m_strCurPath, kStrAbaqusMainFileFailed);
   }
+  bool written = true;
   ReportWriting(quiet, 35, kStrAbaqusWritingNodes);
 
   m_writer.SetUnitFactors(model.m_dLengthUnit, model.m_dForceUnit, model.m_dMassUnit);
@@ -92,11 +104,11 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
     ReportWriting(quiet, 65, kStrAbaqusWritingMaterials);
     if (!m_writer.WriteMaterials(*out, model)) {
       // The deck would name materials it does not define: the export stops here.
-      CString materialJob;
-      kvq::services::ReportFileNotWritten(GetFilePath(materialJob, kOutMaterials).GetString(),
-                                          kStrAbaqusMaterialsIncomplete);
-      return;
+      return ReportNotWritten(PartPath(kOutMaterials), kStrAbaqusMaterialsIncomplete);
     }
+  } else {
+    // The deck cannot run without its materials; the other files are still written.
+    written = ReportNotWritten(PartPath(kOutMaterials), kStrAbaqusMainFileFailed);
   }
   if (auto out = OpenPart(kOutBoundary, L"wt")) {
     ReportWriting(quiet, 70, kStrAbaqusWritingBoundary);
@@ -133,13 +145,9 @@ void MailControl::WriteInfoToAbaqus(int quiet) {
   }
   ReportWriting(quiet, 90, kStrAbaqusWritingJobScript);
   auto script = OpenPart(kOutJobScript, L"wt");
-  if (!script) {
-    CString scriptJob;
-    const CString scriptPath = GetFilePath(scriptJob, kOutJobScript);
-    kvq::services::ReportFileNotWritten(scriptPath.GetString(), kStrAbaqusMainFileFailed, scriptPath.GetString());
-    return;
-  }
+  if (!script) return ReportNotWritten(PartPath(kOutJobScript), kStrAbaqusMainFileFailed);
   WriteJobScript(*script);
+  return written;
 }
 
 void MailControl::WriteJobScript(TextStream& out) {

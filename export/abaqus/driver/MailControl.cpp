@@ -3,6 +3,7 @@
 #include "export/abaqus/driver/MailControl.h"
 
 #include "export/abaqus/driver/RunLog.h"
+#include "export/abaqus/model/LogText.h"
 #include "host/ProcessUI.h"
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
@@ -22,7 +23,7 @@ constexpr int kHandOverKind = 5;
 
 }  // namespace
 
-void MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
+bool MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
   CString job;
   const CString logPath = GetFilePath(job, kOutJobFolder) + L"log.txt";
   SYSTEMTIME start;
@@ -31,7 +32,7 @@ void MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
     CString wave;
     GetWaveInfo(wave);
     log->Print(L"%s\n", wave.GetString());
-    log->Print(L"*****************Start Transform Time At %s*****************\n", ClockText(start).GetString());
+    PrintTableLine(*log, kStrAbaqusLogStartTime, ClockText(start).GetString());
     WriteTotalInf(*m_pModel, *log);
   } else {
     KVQ_VERIFY(false, kStrAbaqusPartFileSkipped, logPath.GetString());
@@ -39,16 +40,20 @@ void MailControl::CreateAbaFile(const CPDataSS& store, InterFacePb* progress) {
   if (m_nRunMode == 0) m_pProgressDlg = progress;
 
   ReadInfoFromFea(store, 1);
-  WriteInfoToAbaqus(0);
-  if (m_pModel->m_nAnalysisKind == kHandOverKind) WriteInfoToKVQEP();
+  const bool written = WriteInfoToAbaqus(0);
+  if (written && m_pModel->m_nAnalysisKind == kHandOverKind) WriteInfoToKVQEP();
 
   SYSTEMTIME end;
   GetLocalTime(&end);
   auto log = TextStream::Open(logPath.GetString(), L"a");
-  if (!KVQ_VERIFY(log != nullptr, kStrAbaqusPartFileSkipped, logPath.GetString())) return;
-  log->Print(L"*****************End Transform Time At %s*****************\n", ClockText(end).GetString());
-  log->Print(L"*****************Total Transform Time %s*****************\n",
-             ClockText(ElapsedClock(start, end)).GetString());
+  if (!KVQ_VERIFY(log != nullptr, kStrAbaqusPartFileSkipped, logPath.GetString())) return written;
+  if (!written) {
+    PrintTableLine(*log, kStrAbaqusLogExportStopped);
+    return false;
+  }
+  PrintTableLine(*log, kStrAbaqusLogEndTime, ClockText(end).GetString());
+  PrintTableLine(*log, kStrAbaqusLogTotalTime, ClockText(ElapsedClock(start, end)).GetString());
+  return true;
 }
 
 void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {

@@ -50,13 +50,17 @@ class MailControl {
   void GetModelData(DataModel*) {}
 
   // The whole export: the log's head, the conversion, the part files and the job script, the
-  // hand-over of kind 5, and the log's tail with the time the export took.
-  void CreateAbaFile(const CPDataSS& store, InterFacePb* progress);
+  // hand-over of kind 5, and the log's tail with the time the export took. False when the export
+  // stopped (a file the job needs was not written): the hand-over is skipped and the log ends with
+  // a line that says the export stopped.
+  bool CreateAbaFile(const CPDataSS& store, InterFacePb* progress);
   // Fills the export model; channel 0 reports on the host's progress window, any other channel on
   // the driver's own (interactive runs only).
   void ReadInfoFromFea(const CPDataSS& store, int channel);
-  // Writes the part files and the job script; quiet suppresses the progress window.
-  void WriteInfoToAbaqus(int quiet);
+  // Writes the part files and the job script; quiet suppresses the progress window. False when the
+  // master deck, the material file or the job script could not be written (each reported to the
+  // host as a file not written).
+  bool WriteInfoToAbaqus(int quiet);
   void WriteInfoToKVQEP();
   // The option summary of log.txt, and the cut heights of the run description.
   void WriteTotalInf(const DataModel& model, TextStream& out) const;

@@ -3,7 +3,8 @@
 #include "export/abaqus/driver/RunLog.h"
 
 #include "export/abaqus/driver/MailControl.h"
-#include "win/TextStream.h"
+#include "export/abaqus/model/LogText.h"
+#include "resources/strings/AbaqusStringIds.h"
 
 namespace kvq::abaqus {
 
@@ -23,7 +24,10 @@ CString TwoDigits(int value) {
   return text;
 }
 
-const wchar_t* YesNo(int flag) { return flag != 0 ? L"是" : L"否"; }
+// A yes/no option: its labelled line with the table's yes or no.
+void PrintFlag(TextStream& out, unsigned int labelId, int flag) {
+  PrintTableLine(out, labelId, LoadResString(flag != 0 ? kStrAbaqusLogYes : kStrAbaqusLogNo).GetString());
+}
 
 }  // namespace
 
@@ -88,23 +92,27 @@ void MailControl::GetWaveInfo(CString& line) const {
 }
 
 void MailControl::WriteTotalInf(const DataModel& model, TextStream& out) const {
-  const wchar_t* strengths[] = {L"材料强度：设计值\n", L"材料强度：标准值\n", L"材料强度：平均值\n"};
-  if (model.m_nStrengthKind >= 0 && model.m_nStrengthKind <= 2) out.Print(L"%s", strengths[model.m_nStrengthKind]);
-  out.Print(L"初始组合系数为%.2f恒+%.2f活\n", static_cast<double>(model.m_fDeadFactor),
-            static_cast<double>(model.m_fLiveFactor));
-  const wchar_t* rigidFloors[] = {L"刚性楼板：运动耦合方式\n", L"刚性楼板：S4R/S3R方式\n", L"刚性楼板：强制刚性楼板\n"};
+  const unsigned int strengths[] = {kStrAbaqusLogStrengthDesign, kStrAbaqusLogStrengthStandard,
+                                    kStrAbaqusLogStrengthMean};
+  if (model.m_nStrengthKind >= 0 && model.m_nStrengthKind <= 2) PrintTableLine(out, strengths[model.m_nStrengthKind]);
+  PrintTableLine(out, kStrAbaqusLogCombination, static_cast<double>(model.m_fDeadFactor),
+                 static_cast<double>(model.m_fLiveFactor));
+  const unsigned int rigidFloors[] = {kStrAbaqusLogRigidFloorCoupling, kStrAbaqusLogRigidFloorShell,
+                                      kStrAbaqusLogRigidFloorForced};
   if (model.m_nRigidFloorMode >= 1 && model.m_nRigidFloorMode <= 3)
-    out.Print(L"%s", rigidFloors[model.m_nRigidFloorMode - 1]);
-  if (model.m_nBeamElemType >= 1 && model.m_nBeamElemType <= 3) out.Print(L"梁单元类型：B3%d\n", model.m_nBeamElemType);
-  out.Print(L"%s", model.m_bConstructSeq != 0 ? L"考虑施工模拟\n" : L"不考虑施工模拟\n");
-  out.Print(L"%s", model.m_bIgnoreEndHinge != 0 ? L"忽略杆件端部铰接\n" : L"不忽略杆件端部铰接\n");
-  out.Print(L"%s", model.m_bGeomNonlinear != 0 ? L"考虑二阶效应\n" : L"不考虑二阶效应\n");
-  out.Print(L"杆件钢筋等效型钢壁等厚：%s\n", YesNo(model.m_bRebarAsSteelWall));
-  out.Print(L"暗柱钢筋单元：%s\n", model.m_nHiddenColumnRebar == 0 ? L"箱形梁" : L"圆形杆");
-  out.Print(L"转B31单元的长度限制mm：%.f\n", model.m_dB31LengthLimit);
-  out.Print(L"是否输出节点速度:%s\n", YesNo(model.m_bOutputNodeVelocity));
-  out.Print(L"是否输出节点加速度:%s\n", YesNo(model.m_bOutputNodeAccel));
-  out.Print(L"是否输出楼板内部节点:%s\n", YesNo(model.m_bOutputSlabInnerNode));
+    PrintTableLine(out, rigidFloors[model.m_nRigidFloorMode - 1]);
+  if (model.m_nBeamElemType >= 1 && model.m_nBeamElemType <= 3)
+    PrintTableLine(out, kStrAbaqusLogBeamElementType, model.m_nBeamElemType);
+  PrintTableLine(out, model.m_bConstructSeq != 0 ? kStrAbaqusLogConstructionSequence : kStrAbaqusLogNoConstructionSequence);
+  PrintTableLine(out, model.m_bIgnoreEndHinge != 0 ? kStrAbaqusLogEndHingesIgnored : kStrAbaqusLogEndHingesKept);
+  PrintTableLine(out, model.m_bGeomNonlinear != 0 ? kStrAbaqusLogSecondOrder : kStrAbaqusLogNoSecondOrder);
+  PrintFlag(out, kStrAbaqusLogRebarAsSteelWall, model.m_bRebarAsSteelWall);
+  PrintTableLine(out, kStrAbaqusLogHiddenColumnRebar,
+                 LoadResString(model.m_nHiddenColumnRebar == 0 ? kStrAbaqusLogBoxBeam : kStrAbaqusLogRoundBar).GetString());
+  PrintTableLine(out, kStrAbaqusLogB31LengthLimit, model.m_dB31LengthLimit);
+  PrintFlag(out, kStrAbaqusLogNodeVelocity, model.m_bOutputNodeVelocity);
+  PrintFlag(out, kStrAbaqusLogNodeAcceleration, model.m_bOutputNodeAccel);
+  PrintFlag(out, kStrAbaqusLogSlabInnerNodes, model.m_bOutputSlabInnerNode);
 }
 
 void MailControl::WriteCutZ(TextStream& out) const {
