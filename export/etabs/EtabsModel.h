@@ -5,6 +5,7 @@
 // data store (EtabsReading.h); the .e2k writers print it (E2kFile.h). One model lives on the stack
 // of one conversion run and is discarded at its end. Maps are walked in ascending key order,
 // vectors in the order they were filled: those are the orders of the file.
+#include "export/etabs/EtabsNodeGrid.h"
 #include "export/etabs/EtabsRecords.h"
 
 #include <array>
@@ -90,8 +91,11 @@ class EtabsModel {
   std::map<std::wstring, std::wstring> sectionNames;
   std::map<int, NodeRec> allNodes;
   std::map<int, NodeRec> usedNodes;
+  // The nodes the wall and slab reading add, in the order made, each list with its index.
   std::vector<NodeRec> wallAddedNodes;
+  NodeGrid wallAddedGrid;
   std::vector<NodeRec> addedNodes;
+  NodeGrid addedGrid;
   std::map<EtabsPointKey, int> points;
   std::map<int, int> nodePoint;
   std::vector<EtabsMaterial> materials;

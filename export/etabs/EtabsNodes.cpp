@@ -289,26 +289,27 @@ namespace {
 
 // The number of a node of created within 10 mm (strictly) in x, y and z of rec, the first created
 // winning; else rec gets the next running number of its floor, goes into the nodes, the used nodes
-// and created.
-int AddNodeOnce(EtabsModel& model, std::vector<NodeRec>& created, NodeRec& rec) {
-  for (const NodeRec& added : created)
-    if (std::fabs(added.x - rec.x) < 10 && std::fabs(added.y - rec.y) < 10 && std::fabs(added.z - rec.z) < 10) {
-      rec.id = added.id;
-      return rec.id;
-    }
+// and created, and grid indexes it.
+int AddNodeOnce(EtabsModel& model, std::vector<NodeRec>& created, NodeGrid& grid, NodeRec& rec) {
+  const std::size_t near = grid.FirstWithin(created, rec);
+  if (near < created.size()) {
+    rec.id = created[near].id;
+    return rec.id;
+  }
   const int running = ++model.floorTable[rec.floor];
   rec.id = rec.floor * 1'000'000 + running;
   model.allNodes.try_emplace(rec.id, rec);
   model.usedNodes.try_emplace(rec.id, rec);
+  grid.Add(rec, created.size());
   created.push_back(rec);
   return rec.id;
 }
 
 }  // namespace
 
-int AddExtraNode(EtabsModel& model, NodeRec& rec) { return AddNodeOnce(model, model.addedNodes, rec); }
+int AddExtraNode(EtabsModel& model, NodeRec& rec) { return AddNodeOnce(model, model.addedNodes, model.addedGrid, rec); }
 
-int AddWallNode(EtabsModel& model, NodeRec& rec) { return AddNodeOnce(model, model.wallAddedNodes, rec); }
+int AddWallNode(EtabsModel& model, NodeRec& rec) { return AddNodeOnce(model, model.wallAddedNodes, model.wallAddedGrid, rec); }
 
 void MeanNodeTemperatures(const EtabsModel& model, const std::vector<int>& nodes, float& up, float& down) {
   float sums[2] = {0, 0};

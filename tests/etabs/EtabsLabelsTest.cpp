@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -108,6 +110,38 @@ TEST(EtabsWallNodes, WithinNineMillimetresTheFirstWallNodeIsTakenAndNumbersConti
   NodeRec again = At(5000, 2000, 9000, 3);
   EXPECT_EQ(kvq::etabs::AddWallNode(model, again), 3'000'023);
   EXPECT_EQ(model.addedNodes.size(), 1u);
+}
+
+// Nodes on both sides of cell borders (every 20 mm, and 0): the earliest node within 10 mm wins
+// wherever it lies, and 10 mm apart is apart.
+TEST(EtabsWallNodes, TheEarliestNearNodeWinsAcrossCellBorders) {
+  EtabsModel model;
+  const float xs[] = {25, 15, -5, 1000, -1e9f};  // numbers 1,000,001 … 1,000,005
+  for (const float x : xs) {
+    NodeRec rec = At(x, 0, 0, 1);
+    kvq::etabs::AddExtraNode(model, rec);
+  }
+  struct Case {
+    float x, y, z;
+    int number;
+  };
+  const Case cases[] = {
+      {19, 0, 0, 1'000'001},     // 6 from 25 and 4 from 15: 25 was made first
+      {10, 0, 0, 1'000'002},     // 15 lies 5 away, 25 lies 15 away
+      {4.9f, 0, 0, 1'000'003},   // -5 lies 9.9 away across the border at 0, 15 lies 10.1 away
+      {-14.9f, 0, 0, 1'000'003}, // 9.9 below -5, across the border at -20
+      {1009.99f, 9.99f, -9.99f, 1'000'004},
+      {990, 0, 0, 1'000'006},    // exactly 10 below 1000: a node of its own
+      {-1e9f, 5, 0, 1'000'005},
+  };
+  for (const Case& c : cases) {
+    NodeRec rec = At(c.x, c.y, c.z, 1);
+    EXPECT_EQ(kvq::etabs::AddExtraNode(model, rec), c.number) << c.x << " " << c.y << " " << c.z;
+  }
+  // A place that is not a number is near nothing, not even itself.
+  NodeRec nan1 = At(std::nanf(""), 0, 0, 1), nan2 = At(std::nanf(""), 0, 0, 1);
+  EXPECT_EQ(kvq::etabs::AddExtraNode(model, nan1), 1'000'007);
+  EXPECT_EQ(kvq::etabs::AddExtraNode(model, nan2), 1'000'008);
 }
 
 TEST(EtabsWallNodes, MeanTemperaturesOfTheNodesThatCarryTheCase) {
