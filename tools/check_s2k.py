@@ -19,7 +19,8 @@ It then sums the gravity loads of each load pattern, downward positive, in N: jo
 frame point forces and distributed forces in the gravity direction (GLOBAL -Z or Dir=Gravity; a
 distributed piece over its share of the frame's length between its joints), and uniform area loads
 (Dir=Gravity times the area of the joints' polygon; Local Dir=3 along the polygon's normal by the
-order of its joints). Frame loads along local axes and moments are not counted. Each --total
+order of its joints); a coordinate, length or load that is no number is a problem. Frame loads
+along local axes and moments are not counted. Each --total
 PATTERN=NEWTONS compares a pattern's sum with the expected value (within 1e-5 of it, at least
 0.01 N). Prints one line per problem, then one line per pattern with its sum, then the number of
 tables and rows; exits 1 when there is a problem, 2 on bad usage, else 0.
@@ -295,15 +296,18 @@ def check_objects(tables, problems):
         problems.append("CONNECTIVITY - LINK and LINK PROPERTY ASSIGNMENTS list different links")
 
 
-def number(row, key):
+def number(row, key, problems):
+    """The field as a number; an absent field is 0, an unreadable one is reported and counts 0."""
+    text = row.get(key, "0")
     try:
-        return float(row.get(key, "0"))
+        return float(text)
     except ValueError:
+        problems.append(f"{key}={text} is not a number")
         return 0.0
 
 
-def joint_points(tables):
-    return {row["Joint"]: (number(row, "XorR"), number(row, "Y"), number(row, "Z"))
+def joint_points(tables, problems):
+    return {row["Joint"]: (number(row, "XorR", problems), number(row, "Y", problems), number(row, "Z", problems))
             for row in rows_of(tables, "JOINT COORDINATES") if "Joint" in row}
 
 
@@ -325,11 +329,11 @@ def area_normals(tables, points):
     return normals
 
 
-def frame_lengths(tables, points):
+def frame_lengths(tables, points, problems):
     lengths = {}
     for row in rows_of(tables, "CONNECTIVITY - FRAME"):
         if row.get("IsCurved") == "Yes":
-            lengths[row["Frame"]] = number(row, "Length")
+            lengths[row["Frame"]] = number(row, "Length", problems)
             continue
         a = points.get(row.get("JointI"), (0.0, 0.0, 0.0))
         b = points.get(row.get("JointJ"), (0.0, 0.0, 0.0))
@@ -348,31 +352,31 @@ def downward(row):
     return 0.0
 
 
-def gravity_totals(tables):
+def gravity_totals(tables, problems):
     """Per load pattern the sum of its downward loads in N."""
-    points = joint_points(tables)
+    points = joint_points(tables, problems)
     normals = area_normals(tables, points)
-    lengths = frame_lengths(tables, points)
+    lengths = frame_lengths(tables, points, problems)
     totals = {}
 
     def add(pattern, value):
         totals[pattern] = totals.get(pattern, 0.0) + value
 
     for row in rows_of(tables, "JOINT LOADS - FORCE"):
-        add(row.get("LoadPat"), -number(row, "F3"))
+        add(row.get("LoadPat"), -number(row, "F3", problems))
     for row in rows_of(tables, "FRAME LOADS - POINT"):
-        add(row.get("LoadPat"), downward(row) * number(row, "Force"))
+        add(row.get("LoadPat"), downward(row) * number(row, "Force", problems))
     for row in rows_of(tables, "FRAME LOADS - DISTRIBUTED"):
-        span = (number(row, "RelDistB") - number(row, "RelDistA")) * lengths.get(row.get("Frame"), 0.0)
-        mean = (number(row, "FOverLA") + number(row, "FOverLB")) / 2
+        span = (number(row, "RelDistB", problems) - number(row, "RelDistA", problems)) * lengths.get(row.get("Frame"), 0.0)
+        mean = (number(row, "FOverLA", problems) + number(row, "FOverLB", problems)) / 2
         add(row.get("LoadPat"), downward(row) * mean * span)
     for table in ("AREA LOADS - UNIFORM TO FRAME", "AREA LOADS - UNIFORM"):
         for row in rows_of(tables, table):
             normal = normals.get(row.get("Area"), (0.0, 0.0, 0.0))
             if row.get("Dir") == "Gravity":
-                add(row.get("LoadPat"), number(row, "UnifLoad") * math.hypot(*normal))
+                add(row.get("LoadPat"), number(row, "UnifLoad", problems) * math.hypot(*normal))
             elif row.get("CoordSys") == "Local" and row.get("Dir") == "3":
-                add(row.get("LoadPat"), -number(row, "UnifLoad") * normal[2])
+                add(row.get("LoadPat"), -number(row, "UnifLoad", problems) * normal[2])
     return totals
 
 
@@ -411,7 +415,7 @@ def main(argv):
     tables = read_tables(text, problems) if text is not None else []
     check_references(tables, problems)
     check_objects(tables, problems)
-    totals = gravity_totals(tables)
+    totals = gravity_totals(tables, problems)
     check_totals(totals, expected, problems)
     for problem in problems:
         print(problem)

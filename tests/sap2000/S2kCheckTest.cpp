@@ -170,6 +170,7 @@ TEST_F(S2kCheckTest, TheCheckerFlagsMalformedFieldsUndefinedNamesAndLineEnds) {
       {"\r\nTABLE:  \"COORDINATE SYSTEMS\"", "\nTABLE:  \"COORDINATE SYSTEMS\"", "a line end other than CR LF"},
       {"TABLE:  \"GRID LINES\"", "TABLE:  \"GRID LINE\"", "unknown table GRID LINE"},
       {"TABLE:  \"PROGRAM CONTROL\"", "\xEF\xBB\xBFTABLE:  \"PROGRAM CONTROL\"", "a byte-order mark"},
+      {"CoordType=Cartesian   XorR=", "CoordType=Cartesian   XorR=x", "is not a number"},
   };
   for (const auto& fault : faults) {
     const kvqtest::CommandRun run = RunS2kChecker(Copy(text, fault.from, fault.to));
