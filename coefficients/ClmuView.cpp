@@ -6,7 +6,6 @@
 #include "coefficients/PageDrawing.h"
 
 #include "building/ModelRelationData.h"
-#include "building/PlanDrawing.h"
 #include "building/WepModel.h"
 #include "geometry/GeLine.h"
 #include "geometry/GeSect.h"
@@ -26,9 +25,6 @@ namespace kvq::coefficients {
 namespace {
 
 constexpr int kNaturalFloorList = 2;
-constexpr int kPlanRender = 1;
-constexpr int kSpatialRender = 2;
-constexpr int kPlanDrawPredefined = 1;
 constexpr int kChainsOfHostWalls = 2;
 constexpr double kLabelHeight = 270;
 constexpr double kWallSpatialHeight = 300;
@@ -211,19 +207,8 @@ void EnterClmuPage() {
 void RedrawClmuView() {
   const int n = CPModuleInterface::GetCurFloor();
   if (n == 0) return;
-  const int mode = CurrentSpecDrawMode();
-  GraphicFunc::SetQ3dRendMode(mode == kPlanMode ? kPlanRender : kSpatialRender);
-  Get()->ReadFlr(kvq::services::NaturalFloorStandard(n));
+  DrawPageFloor(n, 0);
   RebuildWallChains(*GetColMuStore());
-  GraphicFunc::ClearCurrentMdl();
-  GraphicFunc::OpenCurrentDB(1);
-  if (mode == kPlanMode) {
-    DrawPlan(n, qotPlanDrawMode(kPlanDrawPredefined), 0);
-    Get()->ReloadSectsAndFlr();
-    GraphicFunc::SetCurrentTextStyle(L"Standard");
-  } else if (mode == kSpatialMode) {
-    DrawFloor3D(-n, 0);
-  }
   GraphicFunc::CloseCurrentDB();
   DrawClmuLabels(n, kKeepClmuViewMode);
   CPModuleInterface::SetRedrawFunc(RedrawClmuView);

@@ -7,7 +7,6 @@
 
 #include "building/MemberKinds.h"
 #include "building/ModelRelationData.h"
-#include "building/PlanDrawing.h"
 #include "host/GraphicFunc.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
@@ -23,10 +22,7 @@ namespace kvq::coefficients {
 namespace {
 
 constexpr int kNaturalFloorList = 2;
-constexpr int kPlanRender = 1;
-constexpr int kSpatialRender = 2;
-constexpr int kPlanDrawPredefined = 1;
-constexpr int kSpatialNodes = 1;
+constexpr int kJoints3D = 1;
 constexpr double kLabelHeight = 300;
 
 constexpr LayerSpec kEngineerLayer{L"VORN_LIVEREDUCE", 15};
@@ -96,18 +92,7 @@ void EnterLlcoPage() {
 void RedrawLlcoView() {
   const int n = CPModuleInterface::GetCurFloor();
   if (n == 0) return;
-  const int mode = CurrentSpecDrawMode();
-  GraphicFunc::SetQ3dRendMode(mode == kPlanMode ? kPlanRender : kSpatialRender);
-  GraphicFunc::ClearCurrentMdl();
-  GraphicFunc::OpenCurrentDB(1);
-  Get()->ReadFlr(kvq::services::NaturalFloorStandard(n));
-  if (mode == kPlanMode) {
-    DrawPlan(n, qotPlanDrawMode(kPlanDrawPredefined), 0);
-    Get()->ReloadSectsAndFlr();
-    GraphicFunc::SetCurrentTextStyle(L"Standard");
-  } else if (mode == kSpatialMode) {
-    DrawFloor3D(-n, kSpatialNodes);
-  }
+  const int mode = DrawPageFloor(n, kJoints3D);
   LiveLoadReduce::DrawLabels(n, mode);
   GraphicFunc::CloseCurrentDB();
   CPModuleInterface::SetRedrawFunc(RedrawLlcoView);

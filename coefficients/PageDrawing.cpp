@@ -1,14 +1,20 @@
 #include "coefficients/PageDrawing.h"
 
+#include "building/ModelRelationData.h"
+#include "building/PlanDrawing.h"
 #include "host/Color.h"
 #include "host/GraphicFunc.h"
 #include "host/Layer.h"
+#include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
 
 namespace kvq::coefficients {
 
 namespace {
 
+constexpr int kPlanRender = 1;
+constexpr int kSpatialRender = 2;
+constexpr int kPlanDrawPredefined = 1;
 constexpr int kAlignStanding = 17;
 constexpr int kAlignWallSpatial = 4;
 constexpr double kSpatialWidthFactor = 0.7;
@@ -26,6 +32,22 @@ geVector3d AxisVector(const MemberFrame& frame, int k) {
 }
 
 }  // namespace
+
+int DrawPageFloor(int n, int joints3D) {
+  const int mode = CurrentSpecDrawMode();
+  GraphicFunc::SetQ3dRendMode(mode == kPlanMode ? kPlanRender : kSpatialRender);
+  Get()->ReadFlr(kvq::services::NaturalFloorStandard(n));
+  GraphicFunc::ClearCurrentMdl();
+  GraphicFunc::OpenCurrentDB(1);
+  if (mode == kPlanMode) {
+    DrawPlan(n, qotPlanDrawMode(kPlanDrawPredefined), 0);
+    Get()->ReloadSectsAndFlr();
+    GraphicFunc::SetCurrentTextStyle(L"Standard");
+  } else if (mode == kSpatialMode) {
+    DrawFloor3D(-n, joints3D);
+  }
+  return mode;
+}
 
 void RenewLayer(const LayerSpec& spec) {
   GraphicFunc::DeleteLayer(spec.name, 1);

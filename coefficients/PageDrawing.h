@@ -1,6 +1,6 @@
 #pragma once
-// What the coefficient pages' views share: their label layers made afresh in a colour of the
-// host's table, and labels written in 3D on a member's plane.
+// What the coefficient pages' views share: the floor drawn afresh in plan or 3D, their label layers
+// made afresh in a colour of the host's table, and labels written in 3D on a member's plane.
 #include <string>
 
 namespace kvq::coefficients {
@@ -13,6 +13,10 @@ struct LayerSpec {
   int colour;  // entry of the configured colour table
 };
 
+// Makes natural floor n current and draws it afresh for the view's draw mode, which it answers: in
+// plan the host's plan drawing with the text style "Standard", in 3D the floor's members (and its
+// joints when joints3D is 1). The drawing database is left open for the caller to close.
+int DrawPageFloor(int n, int joints3D);
 // Removes the layer with its labels and makes it again, empty, in its colour.
 void RenewLayer(const LayerSpec& spec);
 // A single-line 3D text at the middle of a bar from a to b, in the plane of its frame's first two

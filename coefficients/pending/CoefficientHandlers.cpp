@@ -1,5 +1,4 @@
-// Handlers of the coefficient, live-load reduction and temperature commands that are not built yet: each says so on the
-// command line.
+// Handlers of the temperature and fire commands that are not built yet: each says so on the command line.
 #include "coefficients/Coefficients.h"
 #include "services/Pending.h"
 

@@ -1,5 +1,6 @@
 // The live-load reduction page: the commands that set picked members' coefficients, the custom
 // load-case panel, clearing, leaving the page, and the labels of the view in plan and in 3D.
+#include "PickScript.h"
 #include "StoreProject.h"
 
 #include "building/ModelRelationData.h"
@@ -73,18 +74,9 @@ class LlcoPageTest : public ::testing::Test {
     storetest::InstallDocument(document.dump());
     CPModuleInterface::SetCurFloorFunc([] { return 1; });
   }
-  static void Answer(const std::wstring& script) {
-    std::wstring error;
-    ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
-  }
+  static void Answer(const std::wstring& script) { kvqtest::Answer(script); }
   // An entity the engineer can pick, carrying "QOTAR" (kind, id); its drawing id as text.
-  static std::wstring Picked(int kind, int id) {
-    DrawingEntity entity;
-    entity.type = L"line";
-    entity.layer = L"members";
-    entity.xdata.SetXDataset(kQotarSet, {kind, id});
-    return std::to_wstring(CurrentDrawing().Add(entity));
-  }
+  static std::wstring Picked(int kind, int id) { return kvqtest::PlanEntity(kind, id); }
   // The labels on a layer, in drawing order.
   static std::vector<Label> Labels(const wchar_t* layer) {
     std::vector<Label> labels;
@@ -248,6 +240,11 @@ TEST_F(LlcoPageTest, TheCasePanelSetsTheBasicCoefficientOrOneCasesFactor) {
   EXPECT_EQ(Reduce(3001), 0.6f);
   EXPECT_EQ(Texts(kEngineer), std::vector<std::wstring>{L"0.40"});
   EXPECT_EQ(Texts(kAutomatic), std::vector<std::wstring>{L"0.70"});
+
+  // The basic live load chosen again labels the reduction coefficients.
+  ShowCase(GetLLReduceStore(), 1, 0);
+  EXPECT_EQ(store.curSet, 1);
+  EXPECT_EQ(Texts(kEngineer), std::vector<std::wstring>{L"0.60"});
 
   // The gravity command on beams keeps the plain value row.
   Answer(L"panel \"活荷重力荷载代表值系数\"=0.55\npick " + Picked(12, 3002) + L"\n");
