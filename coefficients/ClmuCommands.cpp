@@ -5,6 +5,7 @@
 #include "coefficients/ClmuLabels.h"
 #include "coefficients/ClmuPage.h"
 #include "coefficients/Coefficients.h"
+#include "coefficients/PageDrawing.h"
 
 #include "building/MemberKinds.h"
 #include "building/ModelRelationData.h"
@@ -33,7 +34,6 @@ using namespace kvq::coefficients;
 namespace {
 
 constexpr int kAnyKind = 0;
-constexpr int kPlanMode = 2;
 constexpr int kSecondEnd = 2;
 constexpr int kShowNormal = 1;
 constexpr int kShellFailureLimit = 32;

@@ -3,16 +3,14 @@
 #include "coefficients/ClmuLabels.h"
 #include "coefficients/ClmuPage.h"
 #include "coefficients/Coefficients.h"
+#include "coefficients/PageDrawing.h"
 
 #include "building/ModelRelationData.h"
-#include "building/PlanDrawing.h"
 #include "building/WepModel.h"
 #include "geometry/GeLine.h"
 #include "geometry/GeSect.h"
-#include "host/Color.h"
 #include "host/GraphicFunc.h"
 #include "host/HostApp.h"
-#include "host/Layer.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
@@ -27,50 +25,20 @@ namespace kvq::coefficients {
 namespace {
 
 constexpr int kNaturalFloorList = 2;
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
-constexpr int kPlanRender = 1;
-constexpr int kSpatialRender = 2;
-constexpr int kPlanDrawPredefined = 1;
 constexpr int kChainsOfHostWalls = 2;
 constexpr double kLabelHeight = 270;
 constexpr double kWallSpatialHeight = 300;
-constexpr double kSpatialWidthFactor = 0.7;
 constexpr double kLineLabelShift = 30;
 constexpr int kAlignStanding = 17;
-constexpr int kAlignWallSpatial = 4;
 constexpr int kFloorHeightCode = 1;  // a brace end height of 1 stands for the floor height
 constexpr int kSectionKindSet0 = 5;
 
-struct LayerSpec {
-  const wchar_t* name;
-  int colour;  // entry of the configured colour table
-};
 constexpr LayerSpec kColumnLayer{L"VORN_CLMU_CL", 6};
 constexpr LayerSpec kColumnUserLayer{L"VORN_CLMU_CLUDEF", 14};
 constexpr LayerSpec kBraceLayer{L"VORN_CLMU_BR", 5};
 constexpr LayerSpec kBraceUserLayer{L"VORN_CLMU_BRUDEF", 13};
 constexpr LayerSpec kBeamLayer{L"VORN_CLMU_BE", 11};
 constexpr LayerSpec kWallLayer{L"VORN_CLMU_WA", 10};
-
-hoxLayer LayerOf(const LayerSpec& spec) {
-  hoxLayer layer;
-  layer.SetName(spec.name);
-  layer.SetColor(hoxColor::ColorCFG[spec.colour]);
-  return layer;
-}
-
-// Removes the layer with its labels and makes it again, empty, in its colour.
-void RenewLayer(const LayerSpec& spec) {
-  GraphicFunc::DeleteLayer(spec.name, 1);
-  GraphicFunc::AddLayer(LayerOf(spec), 1);
-}
-
-int DrawMode() {
-  int mode = 0;
-  SwitchDrawMode(2, &mode);
-  return mode;
-}
 
 bool IsUserDefined(const CColMuStore& store, std::int32_t key, std::int32_t id) {
   return store.userDefined.contains({key, id});
@@ -90,17 +58,6 @@ const kvqhost::HostSection* SectionRecord(const kvqhost::HostSection* sections, 
 void PlanText(const std::wstring& text, const PlanLabelPlace& place) {
   GraphicFunc::AddText(text.c_str(), place.at, nullptr, place.alignment, kLabelHeight,
                        place.rotation * 180.0 / 3.1415926535898);
-}
-
-// A 3D text at the middle of a member from a to b, in the plane of its frame's first two axes.
-void SpatialBarText(const std::wstring& text, const float a[3], const float b[3]) {
-  MemberFrame frame;
-  MemberLocalFrame(a[0], a[1], a[2], b[0], b[1], b[2], 0, 0, 0, 0, frame, 0);
-  const float* x = frame.Axis(1);
-  const float* y = frame.Axis(2);
-  GraphicFunc::AddText(text.c_str(), gePoint3d((a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2), nullptr,
-                       kAlignStanding, kLabelHeight, 0, kSpatialWidthFactor, geVector3d(x[0], x[1], x[2]),
-                       geVector3d(y[0], y[1], y[2]));
 }
 
 // A label along a member's grid line moved sideways by its offset plus 30.
@@ -150,7 +107,8 @@ void DrawColumnLabels(const CColMuStore& store, const ModelRelationData& floor, 
                                      section ? section->b : 0));
     } else if (mode == kSpatialMode) {
       float a[3], b[3];
-      if (GetColumnEnds3D(0, static_cast<int>(i) + 1, a[0], a[1], a[2], b[0], b[1], b[2])) SpatialBarText(text, a, b);
+      if (GetColumnEnds3D(0, static_cast<int>(i) + 1, a[0], a[1], a[2], b[0], b[1], b[2]))
+        SpatialBarText(text, a, b, kLabelHeight);
     }
   }
 }
@@ -173,7 +131,7 @@ void DrawBraceLabels(const CColMuStore& store, const ModelRelationData& floor, i
     } else if (mode == kSpatialMode) {
       float a[3], b[3];
       if (GetBraceEnds3D(0, static_cast<int>(i) + 1, a[0], a[1], a[2], b[0], b[1], b[2]))
-        SpatialBarText(text.GetString(), a, b);
+        SpatialBarText(text.GetString(), a, b, kLabelHeight);
     }
   }
 }
@@ -192,7 +150,7 @@ void DrawBeamLabels(const ModelRelationData& floor, std::int32_t key, int mode, 
       float a[3], b[3], c[3];
       int centre = 0;
       if (GetBeamEnds3D(0, static_cast<int>(i) + 1, a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2], centre))
-        SpatialBarText(text, a, b);
+        SpatialBarText(text, a, b, kLabelHeight);
     }
   }
 }
@@ -210,19 +168,7 @@ void DrawWallLabels(const CColMuStore& store, const ModelRelationData& floor, st
     if (mode == kPlanMode) {
       AlongGridLine(floor, wall.grid, wall.eccentricity, text);
     } else if (mode == kSpatialMode) {
-      WallQuad3D quad, opening;
-      int centre = 0, hasOpening = 0;
-      float xC = 0, yC = 0, zTop = 0;
-      if (!GetWallQuad3D(0, static_cast<int>(i) + 1, quad, centre, xC, yC, zTop, hasOpening, opening)) continue;
-      float x = 0, y = 0, z = 0;
-      quad.Centre(x, y, z);
-      MemberFrame frame;
-      quad.LocalFrame(frame);
-      const float* first = frame.Axis(1);
-      const float* second = frame.Axis(2);
-      GraphicFunc::AddText(text.c_str(), gePoint3d(x, y, z), nullptr, kAlignWallSpatial, kWallSpatialHeight, 0,
-                           kSpatialWidthFactor, geVector3d(first[0], first[1], first[2]),
-                           geVector3d(second[0], second[1], second[2]));
+      SpatialWallText(text, static_cast<int>(i) + 1, kWallSpatialHeight);
     }
   }
 }
@@ -261,19 +207,8 @@ void EnterClmuPage() {
 void RedrawClmuView() {
   const int n = CPModuleInterface::GetCurFloor();
   if (n == 0) return;
-  const int mode = DrawMode();
-  GraphicFunc::SetQ3dRendMode(mode == kPlanMode ? kPlanRender : kSpatialRender);
-  Get()->ReadFlr(kvq::services::NaturalFloorStandard(n));
+  DrawPageFloor(n, 0);
   RebuildWallChains(*GetColMuStore());
-  GraphicFunc::ClearCurrentMdl();
-  GraphicFunc::OpenCurrentDB(1);
-  if (mode == kPlanMode) {
-    DrawPlan(n, qotPlanDrawMode(kPlanDrawPredefined), 0);
-    Get()->ReloadSectsAndFlr();
-    GraphicFunc::SetCurrentTextStyle(L"Standard");
-  } else if (mode == kSpatialMode) {
-    DrawFloor3D(-n, 0);
-  }
   GraphicFunc::CloseCurrentDB();
   DrawClmuLabels(n, kKeepClmuViewMode);
   CPModuleInterface::SetRedrawFunc(RedrawClmuView);
@@ -287,7 +222,7 @@ void DrawClmuLabels(int floor, int mode) {
   ModelRelationData& host = *Get();
   host.ReadFlr(kvq::services::NaturalFloorStandard(n));
   GraphicFunc::OpenCurrentDB(1);
-  const int drawMode = DrawMode();
+  const int drawMode = CurrentSpecDrawMode();
   const std::int32_t key = kvq::services::NaturalFloorKey(n);
   const CColMuStore& store = *GetColMuStore();
   if (view & (kClmuColumnsSet1 | kClmuColumnsSet0 | kClmuAHw)) DrawColumnLabels(store, host, key, drawMode, view);

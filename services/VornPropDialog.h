@@ -33,6 +33,8 @@ class CDlgVornProp : public CDialog {
   void OnSize(UINT type, int cx, int cy) override;
   void OnOK() override {}
   void OnCancel() override {}
+  // The grid, for a dialog that places it itself.
+  CMFCPropertyGridCtrl& Grid() { return grid_; }
 
  private:
   CMFCPropertyGridCtrl grid_;

@@ -15,3 +15,10 @@ constexpr unsigned int kStrClmuPickBeams = 43908;
 constexpr unsigned int kStrClmuRowWallColumnHeight = 43909;
 constexpr unsigned int kStrClmuZeroUsesDefault = 43910;
 constexpr unsigned int kStrClmuWallsOnlyInPlan = 43911;
+// The live-load reduction page: panel rows, prompts and the basic live load's case name.
+constexpr unsigned int kStrLlcoRowReduce = 44450;
+constexpr unsigned int kStrLlcoRowGravity = 44451;
+constexpr unsigned int kStrLlcoPickReduce = 44452;
+constexpr unsigned int kStrLlcoPickGravity = 44453;
+constexpr unsigned int kStrLlcoBasicCase = 44454;
+constexpr unsigned int kStrLlcoRowCaseFactor = 44455;

@@ -22,5 +22,13 @@ const kvq::res::StringTableFragment kCoefficientStrings{
     {kStrClmuZeroUsesDefault, L"0表示使用默认", L"0 uses the default"},
     {kStrClmuWallsOnlyInPlan, L"三维方式暂不支持墙柱选取,请切换至二维模式",
      L"wall columns cannot be picked in 3D; switch to the plan view"},
+    {kStrLlcoRowReduce, L"活荷折减系数", L"live-load reduction coefficient"},
+    {kStrLlcoRowGravity, L"活荷重力荷载代表值系数", L"gravity-representative coefficient of the live load"},
+    {kStrLlcoPickReduce, L"请选择需要指定活荷折减系数的构件",
+     L"pick the members to set the live-load reduction coefficient of"},
+    {kStrLlcoPickGravity, L"请选择需要指定活荷重力荷载代表值系数的构件",
+     L"pick the members to set the gravity-representative coefficient of the live load of"},
+    {kStrLlcoBasicCase, L"基本活荷", L"basic live load"},
+    {kStrLlcoRowCaseFactor, L"折减系数", L"reduction factor"},
 };
 }  // namespace

@@ -3,6 +3,7 @@
 // member's host id.
 #include "specdef/view/ViewSupport.h"
 
+#include "building/MemberKinds.h"
 #include "geometry/GeArc.h"
 #include "host/GraphicFunc.h"
 
@@ -94,6 +95,83 @@ Placement AlongLine(const geLine2d& line, bool multiLine, int alignment) {
   return p;
 }
 
+// Plan places. A beam's label stands at the middle of its grid line moved sideways by its offset
+// plus 30, along the line.
+bool BeamPlan(const kvqhost::HostBeam& host, Placement& p) {
+  geLine2d line;
+  if (!GridLine(host.grid, host.offset + kLabelShift, line)) return false;
+  p = AlongLine(line, true, kAlignStanding);
+  return true;
+}
+
+// A brace longer than 100 in plan: along its line, run from its lower end (a link's ends are never
+// swapped), moved sideways by 30; a shorter one beside its first joint, unturned.
+bool BracePlan(const ModelRelationData& floor, const kvqhost::HostBrace& host, bool link, Placement& p) {
+  const kvqhost::HostJoint* i = RecordOf(floor.joints, host.jointI);
+  const kvqhost::HostJoint* j = RecordOf(floor.joints, host.jointJ);
+  if (!i || !j) return false;
+  const int alignment = link ? kAlignLink : kAlignStanding;
+  geLine2d line(i->x, i->y, j->x, j->y);
+  if (line.Length() > kShortBrace) {
+    if (!link && host.heightJ < host.heightI) line = geLine2d(j->x, j->y, i->x, i->y);
+    line.OffsetBy(kLabelShift);
+    p = AlongLine(line, link, alignment);
+    return true;
+  }
+  const float d = static_cast<float>(SectionDimension(floor.braceSections, floor.braceSectionCount, host.sect));
+  p = Placement{};
+  p.multiLine = link;
+  p.at = gePoint3d(i->x + d / kBesideJoint, i->y + d / kBesideJoint, 0);
+  p.alignment = alignment;
+  return true;
+}
+
+// The text angle of a column's label and whether the column counts as turned: the rotation folded
+// so that the text never reads upside down.
+struct ColumnTextAngle {
+  int degrees;
+  bool turned;
+};
+ColumnTextAngle ColumnAngle(double rotation) {
+  const int a = static_cast<int>(rotation) % 360;
+  const int h = a > 90 ? a - 180 : a;
+  return {h < -90 ? h + 180 : h, a > 90 || h < -90};
+}
+
+// A column's label beside its joint in the column's turned frame, the section dimension / 1.5 off
+// (mirrored for a folded angle) plus the column's offsets.
+bool ColumnPlan(const ModelRelationData& floor, const kvqhost::HostColumn& host, Placement& p) {
+  const kvqhost::HostJoint* joint = RecordOf(floor.joints, host.joint);
+  if (!joint) return false;
+  const ColumnTextAngle angle = ColumnAngle(host.angle);
+  float d = static_cast<float>(SectionDimension(floor.columnSections, floor.columnSectionCount, host.sect));
+  if (angle.turned) d = -d;
+  const float radians = static_cast<float>(angle.degrees) * 3.1415926535898f / 180.0f;
+  const float c = std::cos(radians), s = std::sin(radians);
+  const float ox = static_cast<float>(host.offsetX), oy = static_cast<float>(host.offsetY) + d / kBesideJoint;
+  p = Placement{};
+  p.at = gePoint3d(static_cast<float>(joint->x) + ox * c - oy * s, static_cast<float>(joint->y) + ox * s + oy * c, 0);
+  p.alignment = angle.turned ? kAlignTurned : kAlignStanding;
+  p.rotation = angle.degrees;
+  return true;
+}
+
+// A wall's label at the middle of its grid line moved sideways by shift (on an arc axis, halfway
+// along the arc), single-line, along the line.
+bool WallPlan(const ModelRelationData& floor, const kvqhost::HostWall& host, double shift, int alignment,
+              Placement& p) {
+  geLine2d line;
+  const kvqhost::HostGrid* grid = RecordOf(floor.grids, host.grid);
+  if (!grid || !GridLine(host.grid, shift, line)) return false;
+  p = AlongLine(line, false, alignment);
+  if (const int centre = ArcCentreJoint(*grid)) {
+    const kvqhost::HostJoint* c = RecordOf(floor.joints, centre);
+    const gePoint2d middle = geArc2d(line.Point1(), line.Point2(), gePoint2d(c->x, c->y)).PointAt(0.5);
+    p.at = gePoint3d(middle.x, middle.y, 0);
+  }
+  return true;
+}
+
 // Beams and their composite data share the placement.
 template <class Record>
 void DrawBeamLabel(const SpecLabelOp<Record>& op, Record& record, int beam) {
@@ -103,9 +181,8 @@ void DrawBeamLabel(const SpecLabelOp<Record>& op, Record& record, int beam) {
   if (!host || !LabelOf(op, record, text, userSet)) return;
   const int mode = BeginLabel(userSet);
   if (mode == kPlanMode) {
-    geLine2d line;
-    if (GridLine(host->grid, host->offset + kLabelShift, line))
-      Emit(host->id, text, AlongLine(line, true, kAlignStanding));
+    Placement p;
+    if (BeamPlan(*host, p)) Emit(host->id, text, p);
   } else if (mode == kSpatialMode) {
     Vec3 i, j, c;
     int centre = 0;
@@ -126,39 +203,13 @@ void DrawBraceLabel(const SpecLabelOp<Record>& op, Record& record, int brace, bo
   const bool multiLine = link;
   const int alignment = link ? kAlignLink : kAlignStanding;
   if (mode == kPlanMode) {
-    const kvqhost::HostJoint* i = RecordOf(floor.joints, host->jointI);
-    const kvqhost::HostJoint* j = RecordOf(floor.joints, host->jointJ);
-    if (!i || !j) return;
-    geLine2d line(i->x, i->y, j->x, j->y);
-    if (line.Length() > kShortBrace) {
-      if (!link && host->heightJ < host->heightI) line = geLine2d(j->x, j->y, i->x, i->y);
-      line.OffsetBy(kLabelShift);
-      Emit(host->id, text, AlongLine(line, multiLine, alignment));
-      return;
-    }
-    const float d = static_cast<float>(SectionDimension(floor.braceSections, floor.braceSectionCount, host->sect));
     Placement p;
-    p.multiLine = multiLine;
-    p.at = gePoint3d(i->x + d / kBesideJoint, i->y + d / kBesideJoint, 0);
-    p.alignment = alignment;
-    Emit(host->id, text, p);
+    if (BracePlan(floor, *host, link, p)) Emit(host->id, text, p);
   } else if (mode == kSpatialMode) {
     Vec3 i, j;
     if (GetBraceEnds3D(0, brace, i.x, i.y, i.z, j.x, j.y, j.z))
       Emit(host->id, text, OnBar(i, j, 0, {}, multiLine, alignment, link ? 0 : kSpatialWidth));
   }
-}
-
-// The text angle of a column's label and whether the column counts as turned: the rotation folded
-// so that the text never reads upside down.
-struct ColumnTextAngle {
-  int degrees;
-  bool turned;
-};
-ColumnTextAngle ColumnAngle(double rotation) {
-  const int a = static_cast<int>(rotation) % 360;
-  const int h = a > 90 ? a - 180 : a;
-  return {h < -90 ? h + 180 : h, a > 90 || h < -90};
 }
 
 void ExposedWallShift(const SpecLabelOp<SWall>& op, const SWall& wall, double& shift, int& alignment) {
@@ -194,19 +245,8 @@ void DrawColumnDefs(const SpecLabelOp<SColumn>& op, SColumn& record, int column)
   if (!host || !LabelOf(op, record, text, userSet)) return;
   const int mode = BeginLabel(userSet);
   if (mode == kPlanMode) {
-    const kvqhost::HostJoint* joint = RecordOf(floor.joints, host->joint);
-    if (!joint) return;
-    const ColumnTextAngle angle = ColumnAngle(host->angle);
-    float d = static_cast<float>(SectionDimension(floor.columnSections, floor.columnSectionCount, host->sect));
-    if (angle.turned) d = -d;
-    const float radians = static_cast<float>(angle.degrees) * 3.1415926535898f / 180.0f;
-    const float c = std::cos(radians), s = std::sin(radians);
-    const float ox = static_cast<float>(host->offsetX), oy = static_cast<float>(host->offsetY) + d / kBesideJoint;
     Placement p;
-    p.at = gePoint3d(static_cast<float>(joint->x) + ox * c - oy * s, static_cast<float>(joint->y) + ox * s + oy * c, 0);
-    p.alignment = angle.turned ? kAlignTurned : kAlignStanding;
-    p.rotation = angle.degrees;
-    Emit(host->id, text, p);
+    if (ColumnPlan(floor, *host, p)) Emit(host->id, text, p);
   } else if (mode == kSpatialMode) {
     Vec3 top, bottom;
     if (GetColumnEnds3D(0, column, top.x, top.y, top.z, bottom.x, bottom.y, bottom.z))
@@ -253,16 +293,8 @@ void DrawWallDefs(const SpecLabelOp<SWall>& op, SWall& record, int wall) {
     double shift = host->eccentricity + kLabelShift;
     int alignment = kAlignStanding;
     ExposedWallShift(op, record, shift, alignment);
-    geLine2d line;
-    const kvqhost::HostGrid* grid = RecordOf(floor.grids, host->grid);
-    if (!grid || !GridLine(host->grid, shift, line)) return;
-    Placement p = AlongLine(line, false, alignment);
-    if (const int centre = ArcCentreJoint(*grid)) {
-      const kvqhost::HostJoint* c = RecordOf(floor.joints, centre);
-      const gePoint2d middle = geArc2d(line.Point1(), line.Point2(), gePoint2d(c->x, c->y)).PointAt(0.5);
-      p.at = gePoint3d(middle.x, middle.y, 0);
-    }
-    Emit(host->id, text, p);
+    Placement p;
+    if (WallPlan(floor, *host, shift, alignment, p)) Emit(host->id, text, p);
   } else if (mode == kSpatialMode) {
     WallQuad3D panel, opening;
     int centre = 0, hasOpening = 0;
@@ -283,3 +315,31 @@ void DrawWallDefs(const SpecLabelOp<SWall>& op, SWall& record, int wall) {
     Emit(host->id, text, p);
   }
 }
+
+namespace kvq::specdef {
+
+bool MemberPlanLabelPlace(int kind, int n, MemberLabelPlace& place) {
+  const ModelRelationData& floor = ViewFloor();
+  Placement p;
+  bool placed = false;
+  if (kind == kBeamKind) {
+    const kvqhost::HostBeam* host = RecordOf(floor.beams, n);
+    placed = host && BeamPlan(*host, p);
+  } else if (kind == kColumnKind) {
+    const kvqhost::HostColumn* host = RecordOf(floor.columns, n);
+    placed = host && ColumnPlan(floor, *host, p);
+  } else if (kind == kBraceKind) {
+    const kvqhost::HostBrace* host = RecordOf(floor.braces, n);
+    placed = host && BracePlan(floor, *host, false, p);
+  } else if (kind == kWallKind) {
+    const kvqhost::HostWall* host = RecordOf(floor.walls, n);
+    placed = host && WallPlan(floor, *host, host->eccentricity + kLabelShift, kAlignStanding, p);
+  }
+  if (!placed) return false;
+  place.at = gePoint2d(p.at.x, p.at.y);
+  place.alignment = p.alignment;
+  place.rotation = p.rotation;
+  return true;
+}
+
+}  // namespace kvq::specdef

@@ -6,6 +6,7 @@
 // id; a legend explains the colours. The draw mode (2 plan, 3 3D) and the kind redraw are shared
 // by every view of the module that switches between plan and 3D.
 #include "building/HostRecords.h"
+#include "geometry/GeVector.h"
 #include "host/DrawingDatabase.h"
 #include "host/Selection.h"
 #include "mfc/CString.h"
@@ -145,6 +146,22 @@ void DrawWallDefs(const SpecLabelOp<SpecialDefine::SWall>& op, SpecialDefine::SW
 // The symbol of slab n (rooms 1..R, then the mid slabs): circle, number or thickness, block hatch,
 // local axes. The label operation may be empty.
 void DrawSlabDefs(const SpecLabelOp<SpecialDefine::SSlab>& op, SpecialDefine::SSlab& record, int slab);
+
+namespace kvq::specdef {
+
+// Where the view writes a member's label in plan: the point, the alignment code and the rotation in
+// degrees.
+struct MemberLabelPlace {
+  gePoint2d at;
+  int alignment = 17;
+  double rotation = 0;
+};
+// The plan place of the label of member n (1-based number in its table of the current floor) of a
+// kind (12 beam, 11 column, 13 brace, 1 wall), as the view places its own labels; false for another
+// kind or a member the floor does not have.
+bool MemberPlanLabelPlace(int kind, int n, MemberLabelPlace& place);
+
+}  // namespace kvq::specdef
 
 // Kind redraws: clear the definition layers, then draw the label of every member of the kind on the
 // current floor with its stored record (beams, braces and columns lend their end stiffness to it).

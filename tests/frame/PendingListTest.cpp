@@ -48,8 +48,8 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
   // cut-area and clearing commands, fifteen wind commands: the automatic wind of all floors and of the portal
   // frames, clearing all data or a case's node loads, the room-factor direction, the node, device, room-factor,
   // member-deletion and member-load picks, the custom-direction list and the view's redraw, the seven
-  // calculation diagrams, and the eight effective-length commands).
-  EXPECT_EQ(pending, 59);
+  // calculation diagrams, the eight effective-length commands and the ten live-load reduction commands).
+  EXPECT_EQ(pending, 49);
 }
 
 }  // namespace

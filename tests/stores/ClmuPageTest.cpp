@@ -1,5 +1,6 @@
 // The effective-length page: label texts and plan placements, and the commands that set picked
 // columns' coefficients, open the greenhouse workbook and refuse wall-columns in 3D.
+#include "PickScript.h"
 #include "StoreProject.h"
 
 #include "coefficients/ClmuLabels.h"
@@ -110,17 +111,8 @@ class ClmuPageTest : public ::testing::Test {
     storetest::InstallDocument(PageDocument().dump());
     CPModuleInterface::SetCurFloorFunc([] { return 1; });
   }
-  static void Answer(const std::wstring& script) {
-    std::wstring error;
-    ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
-  }
-  static std::wstring Picked(int kind, int id) {
-    DrawingEntity entity;
-    entity.type = L"line";
-    entity.layer = L"members";
-    entity.xdata.SetXDataset(kQotarSet, {kind, id});
-    return std::to_wstring(CurrentDrawing().Add(entity));
-  }
+  static void Answer(const std::wstring& script) { kvqtest::Answer(script); }
+  static std::wstring Picked(int kind, int id) { return kvqtest::PlanEntity(kind, id); }
   // The texts of the labels on a layer.
   static std::vector<std::wstring> Labels(const wchar_t* layer) {
     std::vector<std::wstring> texts;

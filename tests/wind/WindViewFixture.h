@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the wind view and wind command tests: the small wind-view building, entities of the
 // drawing that carry a member identity, and scripted answers of the engineer.
+#include "PickScript.h"
 #include "building/HostModel.h"
 #include "core/HostScript.h"
 #include "core/Utf8.h"
@@ -26,18 +27,7 @@ inline void OpenWindViewBuilding() {
   ASSERT_TRUE(kvqhost::OpenBuildingModel(std::filesystem::current_path(), error)) << error;
 }
 
-// A drawing entity with the identity "QOTAR" (kind, number); answers its id as the script writes it.
-inline std::wstring PlanEntity(int kind, int number) {
-  DrawingEntity entity;
-  entity.type = L"line";
-  entity.layer = L"members";
-  entity.xdata.SetXDataset(kQotarSet, {kind, number});
-  return std::to_wstring(CurrentDrawing().Add(entity));
-}
-
-inline void Answer(const std::wstring& script) {
-  std::wstring error;
-  ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
-}
+using kvqtest::Answer;
+using kvqtest::PlanEntity;
 
 }  // namespace windtest
