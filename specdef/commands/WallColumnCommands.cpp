@@ -17,6 +17,7 @@
 #include "specdef/commands/MemberRoutines.h"
 #include "specdef/commands/PickCommand.h"
 #include "specdef/dialogs/SpecPanels.h"
+#include "specdef/picks/WallPartPicks.h"
 #include "specdef/view/ViewSupport.h"
 
 #include "building/MemberKinds.h"
@@ -37,21 +38,6 @@ enum WallColumnOperation { kShortPier = 1, kCoupledWall = 2, kImportance = 3, kP
 // The one row of the property panel of the operations that type their value.
 CString PanelRowName(int operation) {
   return LoadResString(operation == kImportance ? kStrCopyImportance : kStrPerformanceTypeRow);
-}
-
-using WallPart = std::pair<std::int32_t, std::int32_t>;  // host id, end code
-
-// The (host id, end code) of every picked wall part.
-std::set<WallPart> PickedWallParts(const hoxSelection& selection) {
-  std::set<WallPart> parts;
-  for (hoxEntityId id : selection.ids()) {
-    hoxXDataDict data;
-    if (!GraphicFunc::GetXDataDictAt(id, data)) continue;
-    const hoxXDataArray* qotar = data.GetXDataset(kQotarSet);
-    if (!qotar || qotar->size() < 2) continue;
-    parts.insert({qotar->at(1).I32(), qotar->size() > 2 ? qotar->at(2).I32() : kWholeWall});
-  }
-  return parts;
 }
 
 std::int32_t WallHostId(int number) {
@@ -201,21 +187,15 @@ void WallColumnCommand(int operation, SpecLabelOp<SWall> label, bool planOnly, u
 // no chain changes, and the walls are redrawn.
 void WallDualShortSet(int operation) {
   ShowWallColumnPanel(operation);
-  const auto filter = hxcQotarCompare(kWallKind, 0);
-  for (;;) {
-    hoxSelection selection;
-    selection.SetFilter(filter);
-    const int result = CommandFunc::GetEntitiesC(selection, L"");
-    if (result == -1) continue;
-    if (result != 0) break;
-    const std::vector<std::int32_t> written = ChangePickedChains(operation, PickedWallParts(selection));
+  PickWallPartsUntilEnd([operation](const std::set<WallPart>& picked) {
+    const std::vector<std::int32_t> written = ChangePickedChains(operation, picked);
     GraphicFunc::OpenCurrentDB(1);
     if (operation == kShortPier || operation == kCoupledWall)
       ApplyWallLayers(written);
     else if (SpecKindRedraw)
       SpecKindRedraw();
     GraphicFunc::CloseCurrentDB();
-  }
+  });
   ClosePropertyPanel();
   if (operation == kLevel) ClosePerLvlPanel();
 }
