@@ -7,7 +7,6 @@
 #include "core/HostRecord.h"
 #include "host/CommandFunc.h"
 #include "services/PropertyPanel.h"
-#include "specdef/commands/MemberRoutines.h"
 #include "specdef/view/SpecView.h"
 
 #include <algorithm>
