@@ -142,19 +142,6 @@ void PickAndSetColMu(int set) {
            Text(kStrClmuPickColumns));
 }
 
-// The (wall id, end code) pairs of the picked wall parts.
-std::set<std::pair<std::int32_t, std::int32_t>> PickedWallParts(const hoxSelection& selection) {
-  std::set<std::pair<std::int32_t, std::int32_t>> parts;
-  for (hoxEntityId id : selection.ids()) {
-    hoxXDataDict dict;
-    GraphicFunc::GetXDataDictAt(id, dict);
-    const hoxXDataArray* identity = dict.GetXDataset(kQotarSet);
-    if (!identity || identity->size() < 2) continue;
-    parts.insert({identity->at(1).I32(), identity->size() > 2 ? identity->at(2).I32() : 0});
-  }
-  return parts;
-}
-
 // Every chain that holds a picked wall part takes the height, each wall at the end its part stands for.
 void SetChainHeights(CColMuStore& store, const std::set<std::pair<std::int32_t, std::int32_t>>& picked, float height) {
   const ModelRelationData& floor = *Get();
@@ -210,19 +197,13 @@ void OnCmdCLMU_WAH() {
   const CString row = Text(kStrClmuRowWallColumnHeight);
   FillPropertyPanel({{row, COleVariant(0.0f), Text(kStrClmuZeroUsesDefault)}});
   ShowPropertyPanel();
-  const auto filter = hxcQotarCompare(kWallKind, 0);
-  for (;;) {
-    hoxSelection selection;
-    selection.SetFilter(filter);
-    const int result = CommandFunc::GetEntitiesC(selection, L"");
-    if (result == -1) continue;
-    if (result != 0) break;
+  kvq::specdef::PickWallPartsUntilEnd([&row](const std::set<kvq::specdef::WallPart>& picked) {
     PropValueMap values;
     GetPropertyPanel()->m_dlg.GetPropertyValues(values);
     const auto found = values.find(row);
-    SetChainHeights(*GetColMuStore(), PickedWallParts(selection), found == values.end() ? 0.0f : found->second.fltVal);
+    SetChainHeights(*GetColMuStore(), picked, found == values.end() ? 0.0f : found->second.fltVal);
     DrawClmuLabels(0, kClmuWalls);
-  }
+  });
   ClosePropertyPanel();
 }
 

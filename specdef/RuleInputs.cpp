@@ -7,6 +7,7 @@
 #include "building/WepModel.h"
 #include "services/DesignControlKeys.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace layer = kvqhost::layerpara;
@@ -64,6 +65,11 @@ std::vector<int> NaturalFloorsOf(int s) {
 int FirstNaturalFloor(int s) {
   const std::vector<int> floors = NaturalFloorsOf(s);
   return floors.empty() ? 0 : floors.front();
+}
+
+bool HasBasementFloor(int s) {
+  const std::vector<int> floors = NaturalFloorsOf(s);
+  return std::any_of(floors.begin(), floors.end(), [](int n) { return IsBasementFloor(n) != 0; });
 }
 
 wepModelFloor* NaturalFloorModel(int n) {

@@ -25,6 +25,8 @@ int CurrentStandardFloor();
 // The natural floors whose standard floor is s, ascending.
 std::vector<int> NaturalFloorsOf(int s);
 int FirstNaturalFloor(int s);  // 0 when none
+// Whether some natural floor assembled from standard floor s is a basement floor.
+bool HasBasementFloor(int s);
 // What the definition rules have a floor model prepare: the continuous beams and what carries them.
 inline constexpr int kFloorTopologyFlags = 8183;
 // The floor model of natural floor n (the project's floors built when none are); null for a floor

@@ -56,8 +56,7 @@ std::vector<std::int32_t> LoadFloorSlabs(SpecDefStore& store) {
 
 void PrepareSlabMarks(SpecDefStore*, std::vector<SpecialDefine::SSlab>& slabs) {
   const int s = CurrentStandardFloor();
-  const std::vector<int> naturals = NaturalFloorsOf(s);
-  const bool basement = std::any_of(naturals.begin(), naturals.end(), [](int n) { return IsBasementFloor(n) != 0; });
+  const bool basement = HasBasementFloor(s);
   wepModelFloor* model = FloorModelOf(s);
   if (model == nullptr) return;
   model->Prepare(kSlabPreparation);

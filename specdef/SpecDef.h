@@ -3,14 +3,15 @@
 // commands, what the frame runs when the engineer enters or leaves the module, and the legacy
 // exchange of the data commands; the floor in 3D and the members' local frames
 // (specdef/view3d/View3D.h), which the other sub-modules' 3D views draw with; the beam
-// classification from the floor geometry (specdef/BeamClassification.h); the default pass over the
-// building.
+// classification from the floor geometry (specdef/BeamClassification.h); the picks of wall parts
+// (specdef/picks/WallPartPicks.h); the default pass over the building.
 #include "services/CommandRows.h"
 #include "specdef/AutoDefinitions.h"
 #include "specdef/BeamClassification.h"
 #include "specdef/SpecDefStore.h"
 #include "specdef/TowerQueries.h"
 #include "specdef/picks/PickApply.h"
+#include "specdef/picks/WallPartPicks.h"
 #include "specdef/view/SpecView.h"
 #include "specdef/view3d/View3D.h"
 

@@ -40,11 +40,6 @@ JointPair Unordered(std::int32_t a, std::int32_t b) { return {std::min(a, b), st
 
 bool IsSteelPlateWallType(std::int32_t type) { return type == 11 || type == 12 || type == 31; }
 
-bool HasBasementFloor(int s) {
-  const std::vector<int> floors = NaturalFloorsOf(s);
-  return std::any_of(floors.begin(), floors.end(), [](int n) { return IsBasementFloor(n) != 0; });
-}
-
 // The node pairs of the segments of the floor's outline.
 std::set<JointPair> OutlineSegments() {
   std::vector<kvq::services::GraphPoint> points;

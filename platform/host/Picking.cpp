@@ -48,13 +48,14 @@ kvqhost::PickAnswer NextAnswer(const wchar_t* prompt) {
 bool GivesPoints(int result) { return result == kvqhost::kPickPicked || result == kvqhost::kPickNothing; }
 
 // Fills the selection from the scripted answer; a pick whose entities are all refused (by the
-// filter or a pick lock) picked nothing.
+// filter or a pick lock) picked nothing. An answer of result 0 that names no entity at all stands
+// for an empty selection the engineer confirmed, and keeps its result.
 int AnswerPick(hoxSelection& selection, const wchar_t* prompt, hoxPoint3d* first, hoxPoint3d* second) {
   kvqhost::PickAnswer answer = NextAnswer(prompt);
   if (answer.result == kvqhost::kPickPicked) {
     for (hoxEntityId id : answer.entities)
       if (Pickable(id)) selection.Add(id);
-    if (selection.GetCount() == 0) answer.result = kvqhost::kPickNothing;
+    if (selection.GetCount() == 0 && !answer.entities.empty()) answer.result = kvqhost::kPickNothing;
   }
   if (GivesPoints(answer.result)) {
     if (first) *first = {answer.corners[0], answer.corners[1], 0};

@@ -3,6 +3,7 @@
 // each picked member's packed level is replaced by the choice.
 #include "specdef/SpecDef.h"
 #include "specdef/commands/MemberPicks.h"
+#include "specdef/commands/MemberRoutines.h"
 #include "specdef/commands/PickCommand.h"
 #include "specdef/dialogs/SpecPanels.h"
 
@@ -18,15 +19,16 @@ constexpr std::int32_t kNoYieldDigit = 4;
 
 std::int32_t TargetDigit(int choice) { return choice == 1 ? kElasticDigit : kNoYieldDigit; }
 
-// The packed level of the panel's choice, from nothing: under the moderate earthquake (level 0)
-// the normal section in the units and the oblique section in the hundreds; under the major one
-// (level 1) in the tens and the thousands. The other level's digits stay 0.
+}  // namespace
+
 std::int32_t PanelLevelCode() {
   CDlgPerLvl& panel = GetPerLvlPanel()->m_dlg;
   panel.UpdateData(TRUE);
   const std::int32_t place = panel.level() == 1 ? 10 : 1;
   return place * (TargetDigit(panel.normalSection()) + 100 * TargetDigit(panel.obliqueSection()));
 }
+
+namespace {
 
 template <class S, int Kind, std::int32_t S::*Level>
 void PerfLevelSet() {

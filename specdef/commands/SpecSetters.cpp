@@ -102,4 +102,12 @@ void SetWallLinkRebar(SWall& wall, std::int32_t form) {
   wall.openingBeamSlits = 0;
 }
 
+void SetWallLinkSlits(SWall& wall, const COleVariant& value) {
+  std::int32_t slits = 0;
+  if (!StoreEnteredValue(value, slits)) return;
+  if (slits != 0 && !wall.hasOpeningBeam) return;
+  wall.openingBeamSlits = slits;
+  if (slits != 0) wall.openingBeamRebarForm = 0;
+}
+
 }  // namespace kvq::specdef

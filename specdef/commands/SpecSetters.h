@@ -55,5 +55,9 @@ void ToggleAirRaidWall(SpecialDefine::SWall& wall);
 // The reinforcement form of the coupling beam over a wall's opening: off when the wall has that
 // form; else, for a wall with such a coupling beam, that form with no slits.
 void SetWallLinkRebar(SpecialDefine::SWall& wall, std::int32_t form);
+// The slit count of the coupling beam over a wall's opening, typed as a whole number: stored when it
+// is 0 or the wall has such a coupling beam, a count other than 0 clearing the reinforcement form;
+// any other wall is left.
+void SetWallLinkSlits(SpecialDefine::SWall& wall, const COleVariant& value);
 
 }  // namespace kvq::specdef

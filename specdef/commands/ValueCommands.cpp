@@ -5,6 +5,7 @@
 #include "resources/strings/SpecCommandStringIds.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDef.h"
+#include "specdef/commands/EnteredSetters.h"
 #include "specdef/commands/PickCommand.h"
 
 #include <cstdint>
@@ -20,28 +21,11 @@ constexpr int kTorsionReductionParameter = 503;
 constexpr int kStiffnessFactorParameter = 610;
 constexpr float kPanelDefault = -9999.0f;  // the panel shows it as "<默认>"
 constexpr float kNotGiven = -1.0f;
-constexpr std::uint32_t kLow16 = 0xFFFFu;
 
 // The redistribution factor is typed for a beam that is redistributed; others keep theirs.
 void SetRedistributionFactor(SBeam& beam, const COleVariant& value) {
   if (beam.noRedistribution == 1 || beam.noRedistribution == -1) return;
   StoreEnteredValue(value, beam.redistributionFactor);
-}
-
-// The steel plate of a coupling beam, thickness in the high half of the word and height in the low.
-void SetSteelPlateThickness(SBeam& beam, const COleVariant& value) {
-  std::int32_t entered = 0;
-  if (!StoreEnteredValue(value, entered)) return;
-  const std::uint32_t word = static_cast<std::uint32_t>(beam.couplingSteelPlate);
-  beam.couplingSteelPlate =
-      static_cast<std::int32_t>(((static_cast<std::uint32_t>(entered) & kLow16) << 16) | (word & kLow16));
-}
-void SetSteelPlateHeight(SBeam& beam, const COleVariant& value) {
-  std::int32_t entered = 0;
-  if (!StoreEnteredValue(value, entered)) return;
-  const std::uint32_t word = static_cast<std::uint32_t>(beam.couplingSteelPlate);
-  beam.couplingSteelPlate =
-      static_cast<std::int32_t>((word & ~kLow16) | (static_cast<std::uint32_t>(entered) & kLow16));
 }
 
 // One value of the section stiffness: a positive value is stored, the panel's default makes it
@@ -80,22 +64,6 @@ template <class S>
 std::vector<SpecFieldEntry<S, float>> ImportanceFactorRow(float S::*field) {
   return {{LoadResString(kStrImportanceFactorRow), COleVariant(1.0f),
            LoadResString(kStrImportanceFactorRowDescription), field}};
-}
-
-// The performance design type (1 key member, 2 ordinary vertical member, 3 energy-dissipating
-// member). When the performance design follows the provincial rules (parameter 1601 at 160102), a
-// member whose importance factor is still the default takes the default factor of its type; under
-// other rules the factor stays.
-constexpr int kPerformanceRulesParameter = 1601;
-constexpr int kProvincialPerformanceRules = 160102;
-
-template <class S, std::int32_t S::*Type, float S::*Importance>
-void SetPerformanceType(S& record, const COleVariant& value) {
-  std::int32_t type = 0;
-  if (!StoreEnteredValue(value, type)) return;
-  record.*Type = type;
-  if (record.*Importance < 0.0f && IntParameter(kPerformanceRulesParameter) == kProvincialPerformanceRules)
-    record.*Importance = DefaultImportanceFactor(type, record.*Importance);
 }
 
 template <class S, std::int32_t S::*Type, float S::*Importance>
@@ -152,8 +120,8 @@ void OnCmdSPECBEAM_TFSX() {
 }
 void OnCmdSPECBEAM_LLGBBH() {
   SetterPickCommand<SBeam>(&SBeam::CouplingSteelPlateText,
-                           {{LoadResString(kStrSteelPlateThicknessRow), COleVariant(6), L"", &SetSteelPlateThickness},
-                            {LoadResString(kStrSteelPlateHeightRow), COleVariant(300), L"", &SetSteelPlateHeight}});
+                           {{LoadResString(kStrSteelPlateThicknessRow), COleVariant(6), L"", &SetPlateThickness<SBeam, &SBeam::couplingSteelPlate>},
+                            {LoadResString(kStrSteelPlateHeightRow), COleVariant(300), L"", &SetPlateHeight<SBeam, &SBeam::couplingSteelPlate>}});
 }
 void OnCmdSPECBRACE_NODEWEI() {
   FieldPickCommand<SBrace>(&SBrace::NodeWeightText,

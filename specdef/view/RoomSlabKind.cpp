@@ -3,7 +3,7 @@
 
 #include "building/KvqRooms.h"
 
-void SetRoomSlabKind(int kind) {
+void SetRoomSlabKinds(int kind) {
   const ModelRelationData& floor = kvq::specdef::ViewFloor();
   for (int room = 1; room <= floor.roomCount; ++room) {
     std::int32_t id = 0;

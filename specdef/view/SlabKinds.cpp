@@ -16,7 +16,7 @@ constexpr int kElasticSlab6 = 3;
 constexpr int kElasticMembrane = 4;
 
 void SetFloorSlabKind(int kind) {
-  SetRoomSlabKind(kind);
+  SetRoomSlabKinds(kind);
   GetSpecDefStore()->RefreshSlabDefs();
 }
 

@@ -96,7 +96,7 @@ void ClearSpecLayers();
 // Locks every layer against picking except those of the host drawing method (94 joints, 40 braces).
 void RestrictPickLayers(int drawMethod);
 // Gives every room slab of the current floor the slab kind code.
-void SetRoomSlabKind(int kind);
+void SetRoomSlabKinds(int kind);
 // The space-structure kind and truss role, chosen in the space-type panel, for picked members of a
 // kind (12 beams, 13 braces, 11 columns).
 void SpaceTypeSet(int kind);

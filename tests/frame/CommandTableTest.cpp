@@ -113,9 +113,9 @@ TEST_F(FrameTest, CommandNamesAreDistinctWithoutRegardToCase) {
 }
 
 TEST_F(FrameTest, CommandOfAnUnbuiltSubsystemSaysSoOnTheCommandLine) {
-  ASSERT_TRUE(CommandFunc::RunCommand(L"KVQVORN_specwall_lk"));
+  ASSERT_TRUE(CommandFunc::RunCommand(L"KVQVORN_specslab_lcs"));
   ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u);
-  EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"KVQVORN_specwall_lk"), std::wstring::npos);
+  EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"KVQVORN_specslab_lcs"), std::wstring::npos);
 }
 
 }  // namespace

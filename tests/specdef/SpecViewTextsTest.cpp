@@ -213,7 +213,7 @@ TEST_F(SpecViewTexts, EveryRoomSlabTakesTheKindAndMidSlabsAreLeftAlone) {
   rooms.Room({1, 2}, {{0, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}});
   rooms.MidSlab({{5000, 0, 3300}, {6000, 0, 3300}, {6000, 1000, 3300}});
   Open(rooms.document);
-  SetRoomSlabKind(3);
+  SetRoomSlabKinds(3);
   for (int room = 1; room <= 2; ++room) {
     SSlab slab;
     ASSERT_EQ(GetSSlab(rooms.Id("rooms", room), slab), 1);
