@@ -56,14 +56,14 @@ bool OrthonormalAxes(std::array<float, 3> x, std::array<float, 3> y, bool normal
   return true;
 }
 
+void ExchangeTriple(CDataExchange* dx, const std::array<UINT, 3>& edits, std::array<float, 3>& values) {
+  for (size_t k = 0; k < 3; ++k) DDX_Text(dx, static_cast<int>(edits[k]), values[k]);
+}
+
 // Writes three values into their edits alone, so that what the engineer typed elsewhere stays.
 void ShowValues(CDialog& dialog, const std::array<UINT, 3>& edits, std::array<float, 3>& values) {
   CDataExchange dx(&dialog, FALSE);
-  for (size_t k = 0; k < 3; ++k) DDX_Text(&dx, static_cast<int>(edits[k]), values[k]);
-}
-
-void ExchangeTriple(CDataExchange* dx, const std::array<UINT, 3>& edits, std::array<float, 3>& values) {
-  for (size_t k = 0; k < 3; ++k) DDX_Text(dx, static_cast<int>(edits[k]), values[k]);
+  ExchangeTriple(&dx, edits, values);
 }
 
 }  // namespace
