@@ -76,6 +76,8 @@ class LineReader {
   bool ParseFloor(FloorChoice& choice, std::wstring& error);
   // polygon X Y X Y X Y ... | polygon end; points X Y ... | points end.
   bool ParsePoints(PointsAnswer& answer, size_t fewest, std::wstring& error);
+  // point X Y Z | point nothing | point end.
+  bool ParsePoint3d(Point3dAnswer& answer, std::wstring& error);
 
  private:
   bool Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error);
@@ -339,6 +341,26 @@ bool LineReader::ParsePoints(PointsAnswer& answer, size_t fewest, std::wstring& 
   return true;
 }
 
+bool LineReader::ParsePoint3d(Point3dAnswer& answer, std::wstring& error) {
+  if (words_.size() == 2 && (words_[1] == L"end" || words_[1] == L"nothing")) {
+    answer.result = words_[1] == L"end" ? 1 : -1;
+    return true;
+  }
+  if (words_.size() != 4) {
+    error = L"point needs \"end\", \"nothing\" or the x y z of one point";
+    return false;
+  }
+  double* const coords[3] = {&answer.x, &answer.y, &answer.z};
+  for (size_t i = 0; i < 3; ++i) {
+    if (!ToDouble(words_[i + 1], *coords[i])) {
+      error = L"a coordinate must be a finite number, not \"" + words_[i + 1] + L"\"";
+      return false;
+    }
+  }
+  answer.result = 0;
+  return true;
+}
+
 }  // namespace
 
 bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
@@ -381,9 +403,12 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
       const bool polygon = words[0] == L"polygon";
       if ((ok = reader.ParsePoints(answer, polygon ? 3 : 1, why)))
         polygon ? parsed.AddPolygon(std::move(answer)) : parsed.AddPoints(std::move(answer));
+    } else if (words[0] == L"point") {
+      Point3dAnswer answer;
+      if ((ok = reader.ParsePoint3d(answer, why))) parsed.AddPoint3d(answer);
     } else {
       why = L"unknown entry \"" + words[0] +
-            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon, points or param)";
+            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon, points, point or param)";
     }
     if (!ok) {
       error = L"line " + std::to_wstring(number) + L": " + why;
@@ -395,6 +420,7 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
   for (int entry : parsed.messageBoxes_) messageBoxes_.push_back(entry);
   for (auto& entry : parsed.polygons_) polygons_.push_back(std::move(entry));
   for (auto& entry : parsed.points_) points_.push_back(std::move(entry));
+  for (const auto& entry : parsed.points3d_) points3d_.push_back(entry);
   for (auto& entry : parsed.parameterTexts_) parameterTexts_.push_back(std::move(entry));
   return true;
 }
@@ -458,6 +484,13 @@ PointsAnswer TakeFront(std::deque<PointsAnswer>& queue) {
 
 PointsAnswer HostScript::TakePolygon() { return TakeFront(polygons_); }
 PointsAnswer HostScript::TakePoints() { return TakeFront(points_); }
+
+Point3dAnswer HostScript::TakePoint3d() {
+  if (points3d_.empty()) return Point3dAnswer{};
+  const Point3dAnswer answer = points3d_.front();
+  points3d_.pop_front();
+  return answer;
+}
 
 std::optional<std::wstring> HostScript::TakeParameterText() {
   if (parameterTexts_.empty()) return std::nullopt;

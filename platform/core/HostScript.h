@@ -75,6 +75,13 @@ struct PointsAnswer {
   std::vector<double> coords;  // x, y pairs
 };
 
+// A point in space the engineer gives (x, y, z), or nothing given (-1: asked again), or the input
+// ended (the default).
+struct Point3dAnswer {
+  int result = 1;  // 0 a point, -1 none, 1 ended
+  double x = 0, y = 0, z = 0;
+};
+
 struct DialogAnswer {
   unsigned int templateId = 0;
   std::vector<ControlSetting> settings;  // applied after the dialog's initialisation
@@ -95,6 +102,7 @@ class HostScript {
   void AddMessageBox(int answer) { messageBoxes_.push_back(answer); }
   void AddPolygon(PointsAnswer answer) { polygons_.push_back(std::move(answer)); }
   void AddPoints(PointsAnswer answer) { points_.push_back(std::move(answer)); }
+  void AddPoint3d(Point3dAnswer answer) { points3d_.push_back(answer); }
   void AddParameterText(std::wstring text) { parameterTexts_.push_back(std::move(text)); }
 
   // The next monitor event, panel change or floor choice before the next pick answer, taken off the
@@ -110,11 +118,14 @@ class HostScript {
   // The next polygon, or points of a rubber-band line; "ended" when none is left.
   PointsAnswer TakePolygon();
   PointsAnswer TakePoints();
+  // The next point in space; "ended" when none is left.
+  Point3dAnswer TakePoint3d();
   // The next parameter text of the script's commands ("param"); none when none is left.
   std::optional<std::wstring> TakeParameterText();
 
   bool empty() const {
     return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty() && polygons_.empty() && points_.empty() &&
+           points3d_.empty() &&
            parameterTexts_.empty();
   }
 
@@ -124,6 +135,7 @@ class HostScript {
   std::deque<int> messageBoxes_;
   std::deque<PointsAnswer> polygons_;
   std::deque<PointsAnswer> points_;
+  std::deque<Point3dAnswer> points3d_;
   std::deque<std::wstring> parameterTexts_;
 };
 

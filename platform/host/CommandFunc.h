@@ -61,6 +61,10 @@ int GetEntityS(const wchar_t* prompt, hoxEntityId& entity, hoxPoint3d& point);
 // Polygon input, answered from the script ("polygon"): 0 and the polygon's points when the
 // engineer entered one (three points or more), 1 (the points emptied) when the input ended.
 int GetPolygon2d(std::vector<gePoint2d>& points, const wchar_t* prompt = nullptr);
+// A point in space, answered from the script ("point"): 0 and the point when the engineer gave one,
+// -1 when he gave none (the caller may ask again), any other value when the input ended; the
+// point is left as it was unless 0 comes back.
+int GetPoint3d(gePoint3d& point, const wchar_t* prompt = nullptr);
 // Entities selected before a command count as its first pick while pre-selection is on (1).
 void SetPreSelect(int on);
 

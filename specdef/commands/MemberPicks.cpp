@@ -63,17 +63,24 @@ int CurrentFloorBeam(int hostId) {
   return NumberedRecord(Relations().beams, number) ? number : 0;
 }
 
-void PickMemberBatchesUntilEnd(std::shared_ptr<const hoxCondition> filter,
-                               const std::function<void(const std::vector<PickedMember>&)>& routine,
-                               const wchar_t* prompt) {
+std::optional<std::vector<PickedMember>> PickMemberBatch(std::shared_ptr<const hoxCondition> filter,
+                                                        const wchar_t* prompt) {
   for (;;) {
     hoxSelection selection;
     selection.SetFilter(filter);
     const int result = CommandFunc::GetEntitiesC(selection, prompt);
     if (result == -1) continue;
-    if (result != 0 || selection.GetCount() == 0) return;
+    if (result != 0 || selection.GetCount() == 0) return std::nullopt;
+    return MembersOf(selection);
+  }
+}
+
+void PickMemberBatchesUntilEnd(std::shared_ptr<const hoxCondition> filter,
+                               const std::function<void(const std::vector<PickedMember>&)>& routine,
+                               const wchar_t* prompt) {
+  while (const auto members = PickMemberBatch(filter, prompt)) {
     GraphicFunc::OpenCurrentDB(1);
-    routine(MembersOf(selection));
+    routine(*members);
     GraphicFunc::CloseCurrentDB();
   }
 }

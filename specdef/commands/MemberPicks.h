@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class wepModelFloor;
@@ -27,6 +28,11 @@ wepModelFloor* CurrentFloorBeamLines();
 // A pick filter that lets through the entities of beams, columns and braces.
 std::shared_ptr<const hoxCondition> BarMemberFilter();
 
+// One pick (asked again while nothing is picked): the members of the entities selected, each once,
+// in selection order (none for entities that stand for no member); nothing when the engineer ended
+// the pick or selected nothing the filter lets through. The filter may be null.
+std::optional<std::vector<PickedMember>> PickMemberBatch(std::shared_ptr<const hoxCondition> filter,
+                                                        const wchar_t* prompt = L"");
 // Picks until the engineer ends the pick (a pick of nothing picks again); the filter may be null.
 // The drawing database is open while the routine runs.
 void PickMembersUntilEnd(std::shared_ptr<const hoxCondition> filter,

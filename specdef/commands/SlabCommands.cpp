@@ -1,5 +1,6 @@
 // The slab commands on picked slabs of the current floor: the slab model (rigid, elastic slab "3",
-// elastic slab "6", elastic membrane, solid elements) and the foundation slab on elastic supports.
+// elastic slab "6", elastic membrane, solid elements), the foundation slab on elastic supports and
+// the slabs' local axes.
 // The rigid-slab blocks are not hatched while these commands run; after the picks the floor's slab
 // definitions are rebuilt and the slabs drawn again.
 #include "resources/StringTable.h"
@@ -7,7 +8,9 @@
 #include "specdef/SpecDef.h"
 #include "specdef/SpecDefStore.h"
 #include "specdef/commands/PickCommand.h"
+#include "specdef/commands/SlabLocalAxes.h"
 #include "specdef/commands/SpecSetters.h"
+#include "specdef/dialogs/NodeUcsPanels.h"
 
 using namespace kvq::specdef;
 using SpecialDefine::SSlab;
@@ -46,4 +49,17 @@ void OnCmdSPECSLAB_BASE() {
                          {{LoadResString(kStrFoundationStiffnessRow), COleVariant(0.0f),
                            LoadResString(kStrFoundationStiffnessRowDescription), &SetSlabFoundation}});
   });
+}
+
+// The slab local axes take x' and y' from the vector panel of the node local axes.
+void OnCmdSPECSLAB_LCS() {
+  SlabLocalAxesCommand({ShowNodeUCSVecPanel,
+                        [](std::array<float, 3>& xPrime, std::array<float, 3>& yPrime) {
+                          NodeAxes axes;
+                          if (!GetNodeUCSVecPanel()->m_dlg.GetAxes(axes)) return false;
+                          xPrime = axes.x;
+                          yPrime = axes.y;
+                          return true;
+                        },
+                        CloseNodeUCSVecPanel});
 }

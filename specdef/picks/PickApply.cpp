@@ -132,6 +132,10 @@ void PickApplyColumnFloatEx(const wchar_t* prompt, PickRedraw<SColumn> redraw,
                             const std::vector<SpecSetterEntry<SColumn>>& entries) {
   PickApplySetters<SColumn, float, kColumnKind>(prompt, std::move(redraw), entries);
 }
+void PickApplyNodeFloatEx(const wchar_t* prompt, PickRedraw<SNode> redraw,
+                          const std::vector<SpecSetterEntry<SNode>>& entries) {
+  PickApplySetters<SNode, float, kNodeKind>(prompt, std::move(redraw), entries);
+}
 void PickApplySlabFloatEx(const wchar_t* prompt, PickRedraw<SSlab> redraw,
                           const std::vector<SpecSetterEntry<SSlab>>& entries) {
   PickApplySetters<SSlab, float, kSlabKind>(prompt, std::move(redraw), entries);

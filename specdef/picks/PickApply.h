@@ -83,6 +83,8 @@ void PickApplyColumnIntEx(const wchar_t* prompt, SpecialDefine::PickRedraw<Speci
                           const std::vector<SpecialDefine::SpecSetterEntry<SpecialDefine::SColumn>>& entries);
 void PickApplyColumnFloatEx(const wchar_t* prompt, SpecialDefine::PickRedraw<SpecialDefine::SColumn> redraw,
                             const std::vector<SpecialDefine::SpecSetterEntry<SpecialDefine::SColumn>>& entries);
+void PickApplyNodeFloatEx(const wchar_t* prompt, SpecialDefine::PickRedraw<SpecialDefine::SNode> redraw,
+                          const std::vector<SpecialDefine::SpecSetterEntry<SpecialDefine::SNode>>& entries);
 void PickApplySlabFloatEx(const wchar_t* prompt, SpecialDefine::PickRedraw<SpecialDefine::SSlab> redraw,
                           const std::vector<SpecialDefine::SpecSetterEntry<SpecialDefine::SSlab>>& entries);
 void PickApplyWallIntEx(const wchar_t* prompt, SpecialDefine::PickRedraw<SpecialDefine::SWall> redraw,

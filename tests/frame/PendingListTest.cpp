@@ -36,13 +36,14 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
     ASSERT_EQ(lines.size(), 1u) << row.name;
     EXPECT_NE(lines[0].find(L"此功能尚未提供"), std::wstring::npos) << row.name;
   }
-  // 301 commands: 277 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
+  // 301 commands: 285 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
   // three exported ABAQUS entries and the exporter commands, whose dialogs and writers are pending themselves, the
-  // six slab-kind commands of one or all floors, the floor copy, 173 definition commands: fixed changes, typed
+  // six slab-kind commands of one or all floors, the floor copy, 181 definition commands: fixed changes, typed
   // values (importance factors, performance types, seismic grades, materials), the wall and wall-column commands,
   // the slab models of picked slabs, the steel and performance-level picks,
   // deletes and resets, the custom delete, beam-end releases, beam lines, end stiffness, the automatic definitions
-  // and the composite beams, the brace dampers, the solid-element and vertical-earthquake switches, the single pick
+  // and the composite beams, the brace dampers, the node masses, constraints, supports, support displacements
+  // and local axes, the solid-element and vertical-earthquake switches, the single pick
   // and the analysis-parameter dialog, the reset of the tower floor attributes, the automatic tower analysis, the
   // tower plan, 3D and elevation views, the twelve tower property commands, the automatic construction order, the
   // floor and member construction steps and the step table, the tower-area input, addition, shielding, split-area,
@@ -50,7 +51,7 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
   // frames, clearing all data or a case's node loads, the room-factor direction, the node, device, room-factor,
   // member-deletion and member-load picks, the custom-direction list and the view's redraw, the seven
   // calculation diagrams, the eight effective-length commands and the ten live-load reduction commands).
-  EXPECT_EQ(pending, 24);
+  EXPECT_EQ(pending, 16);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Polygon and rubber-band input from the script, the view commands with values, and second
+// Polygon, rubber-band and point input from the script, the view commands with values, and second
 // drawing views with their own drawings.
 #include "core/HostRecord.h"
 #include "core/HostScript.h"
@@ -46,6 +46,23 @@ TEST(HostInput, ARubberBandGivesAtMostTheAskedPointsAndOnePointIsNoPair) {
   for (const auto& c : cases) {
     EXPECT_EQ(GraphicFunc::DrawEraserLine(points, c.count, 0), static_cast<int>(c.expected.size()));
     EXPECT_EQ(points, c.expected);
+  }
+}
+
+TEST(HostInput, PointsInSpaceComeAsScriptedAndNothingLeavesThePointAsItWas) {
+  AnswerInput(L"point 1.5 -2 3000\npoint nothing\npoint end\n");
+  gePoint3d point(7, 8, 9);
+  EXPECT_EQ(CommandFunc::GetPoint3d(point, L"where"), 0);
+  EXPECT_EQ(point, gePoint3d(1.5, -2, 3000));
+  point = gePoint3d(7, 8, 9);
+  EXPECT_EQ(CommandFunc::GetPoint3d(point), -1);
+  EXPECT_EQ(CommandFunc::GetPoint3d(point), 1);
+  EXPECT_EQ(CommandFunc::GetPoint3d(point), 1);  // the script ran out
+  EXPECT_EQ(point, gePoint3d(7, 8, 9));
+  for (const wchar_t* bad : {L"point 1 2", L"point 1 2 3 4", L"point 1 x 3", L"point nan 0 0"}) {
+    std::wstring error;
+    EXPECT_FALSE(kvqhost::Script().Parse(bad, error)) << bad;
+    EXPECT_NE(error.find(L"line 1"), std::wstring::npos) << bad;
   }
 }
 
