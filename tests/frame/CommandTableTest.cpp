@@ -2,8 +2,11 @@
 
 #include "TempFolder.h"
 #include "plugin/CommandTable.h"
+#include "services/Pending.h"
 #include "win/CodePage.h"
 
+#include <algorithm>
+#include <cwctype>
 #include <sstream>
 
 using kvq::frame::ThePluginEntry;
@@ -112,10 +115,17 @@ TEST_F(FrameTest, CommandNamesAreDistinctWithoutRegardToCase) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
+// A pending command, typed in another case, is named on the command line as it was typed.
 TEST_F(FrameTest, CommandOfAnUnbuiltSubsystemSaysSoOnTheCommandLine) {
-  ASSERT_TRUE(CommandFunc::RunCommand(L"KVQVORN_specslab_lcs"));
+  const auto& table = kvq::frame::ModuleCommandTable();
+  const auto pending = std::find_if(table.begin(), table.end(),
+                                    [](const kvq::CommandRow& row) { return kvq::IsPending(row.handlerName); });
+  if (pending == table.end()) return;  // every command is built
+  std::wstring typed = L"KVQVORN_" + std::wstring(pending->name);
+  for (std::size_t i = 8; i < typed.size(); ++i) typed[i] = static_cast<wchar_t>(std::towlower(typed[i]));
+  ASSERT_TRUE(CommandFunc::RunCommand(typed.c_str()));
   ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u);
-  EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"KVQVORN_specslab_lcs"), std::wstring::npos);
+  EXPECT_NE(kvqhost::CommandLineLines()[0].find(typed), std::wstring::npos);
 }
 
 }  // namespace

@@ -162,4 +162,13 @@ TEST_F(SlabCommands, NoAxesAreWrittenFromXPrimeAlongTheNormalOrARefusedPanel) {
   ExpectAxes(Read(Room(1)), {1, 0, 0}, {0, 1, 0});
 }
 
+// The command reads x' and y' from the node axes' vector panel: x' = (0, 1, 0), y' = (-1, 0, 0) give
+// the sloped slab the axes of the projection above.
+TEST_F(SlabCommands, TheCommandTakesItsAxesFromTheVectorPanel) {
+  Answer(L"panel 1024 text:1044=0 text:1045=1 text:1046=0 text:1047=-1 text:1048=0 text:1049=0\n" +
+         Pick(kSlabKind, Room(2)) + L"pick end\n");
+  OnCmdSPECSLAB_LCS();
+  ExpectAxes(Read(Room(2)), {0, 0.64f, 0.48f}, {-0.8f, 0, 0});
+}
+
 }  // namespace
