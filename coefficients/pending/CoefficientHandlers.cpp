@@ -3,8 +3,6 @@
 #include "coefficients/Coefficients.h"
 #include "services/Pending.h"
 
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_SETGRAD);
-KVQ_PENDING_COMMAND(L"coefficients", OnCmdTEMP_AUTOGRAD);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETBEAM);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETCOLUMN);
 KVQ_PENDING_COMMAND(L"coefficients", OnCmdLLCO_SETBRACE);

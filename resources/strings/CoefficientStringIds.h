@@ -47,3 +47,6 @@ constexpr unsigned int kStrFireLibraryIncompatible = 45083;
 constexpr unsigned int kStrFireDegenerateSection = 45084;
 constexpr unsigned int kStrFireExternalEdge = 45085;
 constexpr unsigned int kStrFireNotExternalEdge = 45086;
+// The temperature-gradient cases.
+constexpr unsigned int kStrGradDeleteCaseQuestion = 45100;
+constexpr unsigned int kStrGradCaseNameTooLong = 45101;

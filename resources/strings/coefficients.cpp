@@ -56,5 +56,9 @@ const kvq::res::StringTableFragment kCoefficientStrings{
      L"natural floor %d, member %d: its section's sizes give no section factor; 100 (1/m) is taken"},
     {kStrFireExternalEdge, L"外边缘型", L"outer edge"},
     {kStrFireNotExternalEdge, L"非外边缘型", L"not outer edge"},
+    {kStrGradDeleteCaseQuestion, L"是否确定删除当前温度梯度工况以及该工况下所有已布置的荷载？",
+     L"delete the current temperature-gradient case and every load assigned under it?"},
+    {kStrGradCaseNameTooLong, L"工况名称过长（超过259字节），请缩短后重新输入。",
+     L"the case name is too long (over 259 bytes); shorten it and enter it again."},
 };
 }  // namespace
