@@ -1,5 +1,6 @@
 // The effective-length page's view: the current natural floor drawn in plan or in 3D, with the
 // stored values as labels beside its members, each member family on its own layers.
+#include "coefficients/PageViewCodes.h"
 #include "coefficients/ClmuLabels.h"
 #include "coefficients/ClmuPage.h"
 #include "coefficients/Coefficients.h"
@@ -26,12 +27,6 @@ namespace kvq::coefficients {
 
 namespace {
 
-constexpr int kNaturalFloorList = 2;
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
-constexpr int kPlanRender = 1;
-constexpr int kSpatialRender = 2;
-constexpr int kPlanDrawPredefined = 1;
 constexpr int kChainsOfHostWalls = 2;
 constexpr double kLabelHeight = 270;
 constexpr double kWallSpatialHeight = 300;

@@ -1,4 +1,5 @@
 // The places of the temperature view's texts at members of the current floor, in plan and in 3D.
+#include "coefficients/PageViewCodes.h"
 #include "coefficients/TempLabelPlace.h"
 
 #include "building/MemberKinds.h"
@@ -14,8 +15,6 @@ namespace kvq::coefficients {
 
 namespace {
 
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
 constexpr int kAlignJoint = 16;
 constexpr int kAlignStanding = 17;
 constexpr double kBraceShift = 30;  // a brace's label line from its plan line

@@ -1,6 +1,7 @@
 // The temperature page's view: the current natural floor in plan or 3D with the store's
 // temperatures and fire protection beside its members, the gradients of the case shown, the
 // section factors of steel members and the members' local axes, each on its own layer.
+#include "coefficients/PageViewCodes.h"
 #include "coefficients/Coefficients.h"
 #include "coefficients/SectionFactors.h"
 #include "coefficients/TempLabelPlace.h"
@@ -31,12 +32,6 @@ namespace kvq::coefficients {
 
 namespace {
 
-constexpr int kNaturalFloorList = 2;
-constexpr int kPlanMode = 2;
-constexpr int kSpatialMode = 3;
-constexpr int kPlanRender = 1;
-constexpr int kSpatialRender = 2;
-constexpr int kPlanDrawPredefined = 1;
 constexpr int kAllMembers = 0;
 constexpr int kTemperatureParameter = 113;
 constexpr wchar_t kTempLayer[] = L"VORN_TEMP";

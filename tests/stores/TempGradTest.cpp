@@ -93,8 +93,7 @@ nlohmann::json GradDocument() {
 class TempGradTest : public TempPageFixture {
  protected:
   void SetUp() override {
-    storetest::InstallDocument(GradDocument().dump());
-    CPModuleInterface::SetCurFloorFunc([] { return 1; });
+    OpenPageProject(GradDocument());
     EnterTempPage();
   }
   static CVornTemp& Store() { return *GetTemperatureStore(); }

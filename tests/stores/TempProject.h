@@ -5,19 +5,7 @@
 // beams along y = 0 and x = 6000 (the square's slab of 120 on one side) and one beyond it, from
 // (6000, 0) to (12000, 0), without a slab; a steel box brace (300 x 500, walls 10 and 12) from
 // joint 1 up to joint 3; the square's room.
-#include "StoreProject.h"
-
-#include "core/HostScript.h"
-#include "core/Utf8.h"
-#include "host/DrawingDatabase.h"
-#include "host/XData.h"
-#include "services/ModuleInterface.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <string>
-#include <vector>
+#include "PageFixture.h"
 
 namespace temptest {
 
@@ -71,31 +59,9 @@ inline nlohmann::json Document() {
                 {"outline", {{0, 0, 0}, {6000, 0, 0}, {6000, 6000, 0}, {0, 6000, 0}}}}}}}}}};
 }
 
-class TempPageFixture : public ::testing::Test {
+class TempPageFixture : public storetest::PageFixture {
  protected:
-  void SetUp() override {
-    storetest::InstallDocument(Document().dump());
-    CPModuleInterface::SetCurFloorFunc([] { return 1; });
-  }
-  static void Answer(const std::wstring& script) {
-    std::wstring error;
-    ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
-  }
-  // An entity carrying the member's "QOTAR" data, for a pick: its id as the script names it.
-  static std::wstring Picked(int kind, int id) {
-    DrawingEntity entity;
-    entity.type = L"line";
-    entity.layer = L"members";
-    entity.xdata.SetXDataset(kQotarSet, {kind, id});
-    return std::to_wstring(CurrentDrawing().Add(entity));
-  }
-  // The texts on a layer, in entity order.
-  static std::vector<std::wstring> Texts(const wchar_t* layer) {
-    std::vector<std::wstring> texts;
-    for (const auto& [id, entity] : CurrentDrawing().entities())
-      if (entity.layer == layer && (entity.type == L"text" || entity.type == L"mtext")) texts.push_back(entity.text);
-    return texts;
-  }
+  void SetUp() override { OpenPageProject(Document()); }
 };
 
 }  // namespace temptest
