@@ -5,11 +5,14 @@
 
 #include "building/Parameters.h"
 #include "coefficients/Coefficients.h"
+#include "coefficients/TempLabelPlace.h"
 #include "coefficients/TempLabels.h"
 #include "coefficients/TempPage.h"
 #include "host/GraphicFunc.h"
 #include "mfc/Dialog.h"
 #include "services/NaturalFloors.h"
+
+#include <cmath>
 
 using namespace TemperatureLoad;
 using namespace kvq::coefficients;
@@ -160,6 +163,40 @@ TEST_F(TempPageTest, LeavingThePageHandsTheTemperaturesToTheGeneration) {
   Store().LoadTemp();
   EXPECT_EQ(TempOf(1, kBareBeam), (std::vector<float>{25, -10, 0}));
   EXPECT_EQ(Store().memberTemps.size(), 1u);
+}
+
+// Plan places, by hand: the steel column (section value 8) at joint (0, 0) unturned: 8 / 1.5 up,
+// its factor as far down; the brace (0, 0) to (6000, 6000) at its middle moved 30 to the left and
+// turned 45 degrees; a joint at itself; the beam on (0, 0)-(6000, 0) 30 to its left.
+TEST_F(TempPageTest, LabelsStandBesideTheirMembersInPlan) {
+  EnterTempPage();
+  struct Case {
+    int kind, index;
+    const MemberLabelStyle* style;
+    double x, y, rotation, height;
+    int alignment;
+  };
+  const double half = 30 / std::sqrt(2.0);
+  const Case cases[] = {
+      {11, 1, &kTempLabelStyle, 0, 8 / 1.5, 0, 140, 17},
+      {11, 1, &kFactorLabelStyle, 0, -8 / 1.5, 0, 150, 48},
+      {13, 1, &kTempLabelStyle, 3000 - half, 3000 + half, 45, 140, 17},
+      {13, 1, &kFactorLabelStyle, 3000 - half, 3000 + half, 45, 150, 49},
+      {-1, 1, &kTempLabelStyle, 0, 0, 0, 140, 16},
+      {12, 1, &kTempLabelStyle, 3000, 30, 0, 140, 17},
+      {12, 1, &kFactorLabelStyle, 3000, -30, 0, 150, 49},
+  };
+  for (const Case& c : cases) {
+    CurrentDrawing().ClearEntities();
+    PlaceStyledLabel(*Get(), c.kind, 1, c.index, 2, L"t", *c.style);
+    ASSERT_EQ(CurrentDrawing().entities().size(), 1u) << c.kind;
+    const DrawingEntity& text = CurrentDrawing().entities().begin()->second;
+    EXPECT_NEAR(text.coords[0], c.x, 1e-3) << c.kind << " " << c.style->height;
+    EXPECT_NEAR(text.coords[1], c.y, 1e-3) << c.kind << " " << c.style->height;
+    EXPECT_NEAR(text.textStyle.rotation, c.rotation, 1e-6) << c.kind;
+    EXPECT_EQ(text.textStyle.height, c.height) << c.kind;
+    EXPECT_EQ(text.textStyle.alignment, c.alignment) << c.kind;
+  }
 }
 
 }  // namespace
