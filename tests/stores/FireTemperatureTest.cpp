@@ -1,5 +1,6 @@
 // The fire temperature of steel members: section factors by hand, the steel-temperature library
 // and what the module hands it, the picked and the automatic assignment, the panel and dialogs.
+#include "LogRecorder.h"
 #include "TempProject.h"
 
 #include "building/Parameters.h"
@@ -292,6 +293,22 @@ TEST_F(FireTemperatureTest, ShowingTheFactorsAsksTheEncasementFirst) {
   OnCmdTEMP_SHOWFIV();
   hoxLayer layer;
   EXPECT_EQ(GraphicFunc::GetLayerByName(L"VORN_FI", layer), -1);
+}
+
+// A steel H section without sizes gives 100 and a warning in the check report naming the member.
+TEST_F(FireTemperatureTest, ADegenerateSectionIsReportedAndTakes100) {
+  nlohmann::json document = Document();
+  document["columnSections"][0]["b"] = 0;
+  document["columnSections"][0]["h"] = 0;
+  document["columnSections"][0]["dims"] = {0, 0, 0, 0};
+  OpenPageProject(document);
+  wepProjectInfo::Instance().LoadProjectInfo();
+  kvqtest::LogRecorder log;
+  EXPECT_EQ(MemberSectionFactor(11, 2, 1, 200601, 0), 100.0f);
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(L"自然层2构件1101"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
+  EXPECT_EQ(MemberSectionFactor(11, 2, 2, 200601, 0), 100.0f) << "the concrete column: no formula, no warning";
+  EXPECT_EQ(log.warnings.size(), 1u);
 }
 
 }  // namespace
