@@ -81,6 +81,7 @@ void CDlgFirePara::OnCoatingChanged() {
   if (kind == kCoatingNonIntumescent)
     value = Row(kStrFireRowConductivity, COleVariant(0.5f), kStrFireUnitConductivity);
   if (kind == kCoatingMortar) value = Row(kStrFireRowThickness, COleVariant(25.0f), kStrFireUnitThickness);
+  value.initial = value.value;
   grid_.GetProperty(kThicknessRow).visible = kind == kCoatingNonIntumescent;
 }
 

@@ -10,12 +10,14 @@
 #include "building/MemberKinds.h"
 #include "geometry/GeVector.h"
 #include "host/GraphicFunc.h"
+#include "host/XData.h"
 #include "services/FloorGraph.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -37,6 +39,15 @@ void ShowCase(int number) {
 bool TakesGradient(int kind) {
   return kind == kSlabKind || kind == kWallKind || kind == kBraceKind || kind == kColumnKind || kind == kBeamKind;
 }
+
+// The pick lets through slabs, walls, braces, columns and beams.
+class GradientKinds : public hoxCondition {
+ public:
+  bool Accepts(const DrawingEntity& entity) const override {
+    const hoxXDataArray* identity = entity.xdata.GetXDataset(kQotarSet);
+    return identity && identity->size() >= 1 && TakesGradient(identity->at(0).I32());
+  }
+};
 
 // -d when the outline runs from joint p to joint q, +d when from q to p, none when it has neither.
 bool EdgeValue(const std::set<Edge>& edges, std::int32_t p, std::int32_t q, float d, float& value) {
@@ -151,7 +162,7 @@ void OnCmdTEMP_SETGRAD() {
                          panel.m_fHeight2);
     }
     if (any) DrawGradView(CPModuleInterface::GetCurFloor(), TempDrawMode());
-  });
+  }, std::make_shared<GradientKinds>());
   CloseTempGradePanel();
   UpdateTemperatureParameter();
 }

@@ -35,9 +35,11 @@ std::vector<std::pair<int, std::int32_t>> PickedMembers(const hoxSelection& sele
   return members;
 }
 
-void RepeatPicks(const wchar_t* prompt, const std::function<void(const hoxSelection&)>& handle) {
+void RepeatPicks(const wchar_t* prompt, const std::function<void(const hoxSelection&)>& handle,
+                 const std::shared_ptr<const hoxCondition>& filter) {
   for (;;) {
     hoxSelection selection;
+    if (filter) selection.SetFilter(filter);
     const int result = CommandFunc::GetEntitiesM(selection, prompt);
     if (result == -1) continue;
     if (result != 0 || selection.ids().empty()) break;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,8 @@ int TempDrawMode();
 // none of id 0, in pick order.
 std::vector<std::pair<int, std::int32_t>> PickedMembers(const hoxSelection& selection);
 // Repeats the host's multiple pick with the prompt until the engineer ends it (a pick of nothing
-// asks again); each pick that took entities goes to the handler.
-void RepeatPicks(const wchar_t* prompt, const std::function<void(const hoxSelection&)>& handle);
+// asks again); each pick that took entities goes to the handler. A filter refuses entities.
+void RepeatPicks(const wchar_t* prompt, const std::function<void(const hoxSelection&)>& handle,
+                 const std::shared_ptr<const hoxCondition>& filter = nullptr);
 
 }  // namespace kvq::coefficients

@@ -163,7 +163,7 @@ TEST_F(TempGradTest, CurrentFloorOnlyAndCancelKeepsAddedCases) {
 TEST_F(TempGradTest, PickedGradientsGoToTheChosenCase) {
   Store().gradCases = {{L"A", {}}, {L"B", {}}};
   Answer(L"panel 1186 select:1232=1 text:1107=3 text:1110=0.5\npick " + Picked(12, 1221) +
-         L"\npanel 1186 text:1107=4\npick " + Picked(12, 1221) + L" " + Picked(1, 1401) +
+         L"\npanel 1186 text:1107=4\npick " + Picked(12, 1221) + L" " + Picked(1, 1401) + L" " + Picked(-1, 1021) +
          L"\npanel 1186 text:1107=0 text:1110=0\npick " + Picked(65, kRoom) + L"\n");
   OnCmdTEMP_SETGRAD();
   EXPECT_EQ(CurrentGradCase(), 2);
@@ -171,6 +171,7 @@ TEST_F(TempGradTest, PickedGradientsGoToTheChosenCase) {
   EXPECT_EQ(ValueOf(2, 1, 1221), (std::vector<float>{4, 0, 0, 0.5f}));
   EXPECT_EQ(ValueOf(2, 1, 1401), (std::vector<float>{4, 0, 0, 0.5f}));
   EXPECT_EQ(ValueOf(2, 1, kRoom), (std::vector<float>{0, 0, 0, 0}));
+  EXPECT_EQ(Value(2, 1, 1021), nullptr) << "the pick takes no joints";
   EXPECT_EQ(kvqGetPvel(113)->Int(), 1);
 }
 
