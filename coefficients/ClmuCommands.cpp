@@ -2,6 +2,7 @@
 // members and wall-columns, reset the page to the program's values, and open the greenhouse
 // workbook. Every command but the workbook's enters the page first; the values reach the project
 // when the page is left (a reset writes them at once).
+#include "coefficients/PageViewCodes.h"
 #include "coefficients/ClmuLabels.h"
 #include "coefficients/ClmuPage.h"
 #include "coefficients/Coefficients.h"

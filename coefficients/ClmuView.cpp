@@ -4,6 +4,7 @@
 #include "coefficients/ClmuPage.h"
 #include "coefficients/Coefficients.h"
 #include "coefficients/PageDrawing.h"
+#include "coefficients/PageViewCodes.h"
 
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
@@ -24,7 +25,6 @@ namespace kvq::coefficients {
 
 namespace {
 
-constexpr int kNaturalFloorList = 2;
 constexpr int kChainsOfHostWalls = 2;
 constexpr double kLabelHeight = 270;
 constexpr double kWallSpatialHeight = 300;

@@ -21,7 +21,6 @@ namespace kvq::coefficients {
 
 namespace {
 
-constexpr int kNaturalFloorList = 2;
 constexpr int kJoints3D = 1;
 constexpr double kLabelHeight = 300;
 

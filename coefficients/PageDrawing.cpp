@@ -12,9 +12,6 @@ namespace kvq::coefficients {
 
 namespace {
 
-constexpr int kPlanRender = 1;
-constexpr int kSpatialRender = 2;
-constexpr int kPlanDrawPredefined = 1;
 constexpr int kAlignStanding = 17;
 constexpr int kAlignWallSpatial = 4;
 constexpr double kSpatialWidthFactor = 0.7;

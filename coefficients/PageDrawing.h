@@ -1,12 +1,11 @@
 #pragma once
 // What the coefficient pages' views share: the floor drawn afresh in plan or 3D, their label layers
 // made afresh in a colour of the host's table, and labels written in 3D on a member's plane.
+#include "coefficients/PageViewCodes.h"
+
 #include <string>
 
 namespace kvq::coefficients {
-
-inline constexpr int kPlanMode = 2;
-inline constexpr int kSpatialMode = 3;
 
 struct LayerSpec {
   const wchar_t* name;

@@ -115,6 +115,20 @@ void CVornTemp::SetGradValue(int caseNumber, int floorKey, int memberId, float d
   gradCases[static_cast<std::size_t>(caseNumber - 1)].values[{floorKey, memberId}] = {dT2, dT3, h2, h3};
 }
 
+void CVornTemp::SetMemberTemp(const MemberKey& key, const MemberTemp& temp) {
+  if (temp.tempRise != 0 || temp.tempDrop != 0 || temp.fireTemp != 0)
+    memberTemps[key] = temp;
+  else
+    memberTemps.erase(key);
+}
+
+bool CVornTemp::HasTemperatureLoads() const {
+  if (!memberTemps.empty()) return true;
+  for (const TempGradCase& gradCase : gradCases)
+    if (!gradCase.values.empty()) return true;
+  return false;
+}
+
 int CVornTemp::GetFireProtection(int floor, int memberId, float* rating, int* coatingKind, float* thermalValue,
                                  float* thickness, float* sectionFactor) const {
   auto entry = fireProtection.find({floor, memberId});

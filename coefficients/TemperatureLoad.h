@@ -56,6 +56,11 @@ class CVornTemp {
   void SaveTemp();
   // Sets the entry of case caseNumber (from 1); nothing for a case the store does not have.
   void SetGradValue(int caseNumber, int floorKey, int memberId, float dT2, float dT3, float h2, float h3);
+  // Stores the member's three temperatures under the key, or removes its entry when all are 0.
+  void SetMemberTemp(const MemberKey& key, const MemberTemp& temp);
+  // Whether anything reaches the calculation model as a temperature load: a temperature, a fire
+  // temperature or a gradient entry of any case.
+  bool HasTemperatureLoads() const;
   // 1 with the five values (the coating kind as its whole number), else 0 with the outputs untouched.
   int GetFireProtection(int floor, int memberId, float* rating, int* coatingKind, float* thermalValue, float* thickness,
                         float* sectionFactor) const;

@@ -43,3 +43,7 @@ wepColSect::wepColSect(int sect)
 wepBeamSect::wepBeamSect(int sect)
     : wepMemberSect(wepProjectInfo::Instance().BeamSectAt(sect - 1),
                     MaterialOf(wepProjectInfo::Instance().BeamSectRecordAt(sect - 1))) {}
+
+wepBraceSect::wepBraceSect(int sect)
+    : wepMemberSect(wepProjectInfo::Instance().BraceSectAt(sect - 1),
+                    MaterialOf(wepProjectInfo::Instance().BraceSectRecordAt(sect - 1))) {}

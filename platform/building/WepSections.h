@@ -39,3 +39,9 @@ class wepBeamSect : public wepMemberSect {
  public:
   explicit wepBeamSect(int sect);
 };
+
+// Brace section `sect` (1-based) of the project.
+class wepBraceSect : public wepMemberSect {
+ public:
+  explicit wepBraceSect(int sect);
+};

@@ -1,15 +1,17 @@
 #pragma once
 // Loading libraries by file name at run time, as the module asks the Windows loader. Nothing is
 // loaded from disk here: a library is "there" only when the process registered it in-process under
-// a file path (none is by default), with the procedures it exports. A bare file name is looked for
+// a file path, or a provider made it there on demand (below), with the procedures it exports. A bare file name is looked for
 // in the host executable's folder first, then as given, as the loader searches. Loading a
 // registered library gives the same handle every time and counts one load; FreeLibrary gives one
 // back. The registration (and the handle) stays while the process runs, whatever the count.
 //
-// The sibling libraries the module asks for by name, none of them registered by default:
+// The sibling libraries the module asks for by name:
 // - "membercalc.dll" (in the host executable's folder): "get_wind_force", the building-code
 //   wind pressure of the automatic wind (22 arguments by address, the pressure in the last). Without
-//   it the automatic wind takes its ordinary rules; tests register a recording one.
+//   it the automatic wind takes its ordinary rules; tests register a recording one. The library is
+//   provided by default with "get_steel_ts" only, the steel temperature under fire of the
+//   temperature page (building/SteelFireLibrary.h).
 // - "omber.dll" (in the host executable's folder): the reinforced-concrete design routines of the
 //   exports. The building model's stand-in provides it when the project folder holds its file of
 //   designed reinforcement (building/RcDesignLibrary.h).

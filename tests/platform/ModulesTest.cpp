@@ -59,13 +59,18 @@ TEST(Modules, BareNamesResolveBesideTheExecutableAndLoadsAreGivenBack) {
   ASSERT_GT(GetModuleFileNameW(nullptr, path, 2048), 0u);
   const std::filesystem::path beside = kvq::ToFsPath(path).parent_path() / "membercalc.dll";
 
-  // Nothing is registered by default: the library and so its procedure are missing.
-  EXPECT_EQ(LoadLibraryW(L"membercalc.dll"), nullptr);
-  EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+  // By default the member library is provided with the steel temperature only; the wind routine
+  // is missing.
+  const HMODULE provided = LoadLibraryW(L"membercalc.dll");
+  ASSERT_NE(provided, nullptr);
+  EXPECT_NE(GetProcAddress(provided, "get_steel_ts"), nullptr);
+  EXPECT_EQ(GetProcAddress(provided, "get_wind_force"), nullptr);
+  EXPECT_EQ(FreeLibrary(provided), TRUE);
 
   kvq::RegisterInProcessLibrary(beside, {{"get_wind_force", reinterpret_cast<FARPROC>(&ModulesTestWindForce)}});
   const HMODULE library = LoadLibraryW(L"membercalc.dll");
   ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library, provided) << "registering at the same path keeps the handle";
   EXPECT_EQ(LoadLibraryW(kvq::FromFsPath(beside).c_str()), library) << "the full path names the same library";
   EXPECT_EQ(kvq::InProcessLibraryLoads(beside), 2);
   EXPECT_EQ(reinterpret_cast<int (*)()>(GetProcAddress(library, "get_wind_force"))(), 7);

@@ -1,7 +1,6 @@
 // The effective-length page: label texts and plan placements, and the commands that set picked
 // columns' coefficients, open the greenhouse workbook and refuse wall-columns in 3D.
-#include "PickScript.h"
-#include "StoreProject.h"
+#include "PageFixture.h"
 
 #include "coefficients/ClmuLabels.h"
 #include "coefficients/ClmuPage.h"
@@ -105,21 +104,9 @@ nlohmann::json PageDocument() {
                {{"id", 1202}, {"sect", 1}, {"joint", 2}}}}}}}};
 }
 
-class ClmuPageTest : public ::testing::Test {
+class ClmuPageTest : public storetest::PageFixture {
  protected:
-  void SetUp() override {
-    storetest::InstallDocument(PageDocument().dump());
-    CPModuleInterface::SetCurFloorFunc([] { return 1; });
-  }
-  static void Answer(const std::wstring& script) { kvqtest::Answer(script); }
-  static std::wstring Picked(int kind, int id) { return kvqtest::PlanEntity(kind, id); }
-  // The texts of the labels on a layer.
-  static std::vector<std::wstring> Labels(const wchar_t* layer) {
-    std::vector<std::wstring> texts;
-    for (const auto& [id, entity] : CurrentDrawing().entities())
-      if (entity.layer == layer && entity.type == L"text") texts.push_back(entity.text);
-    return texts;
-  }
+  void SetUp() override { OpenPageProject(PageDocument()); }
 };
 
 TEST_F(ClmuPageTest, PickedColumnsTakeTheTypedCoefficientsAndLeavingSavesTheStore) {
@@ -133,8 +120,8 @@ TEST_F(ClmuPageTest, PickedColumnsTakeTheTypedCoefficientsAndLeavingSavesTheStor
   EXPECT_DOUBLE_EQ(lists[0][0].coefficient, 1.5);
   ASSERT_EQ(lists[1].size(), 1u);
   EXPECT_DOUBLE_EQ(lists[1][0].coefficient, 1.25) << "Y at 0 takes the host's list";
-  EXPECT_EQ(Labels(L"VORN_CLMU_CLUDEF"), std::vector<std::wstring>{L"1.50,1.25"});
-  EXPECT_EQ(Labels(L"VORN_CLMU_CL"), std::vector<std::wstring>{L"1.00,1.00"});
+  EXPECT_EQ(Texts(L"VORN_CLMU_CLUDEF"), std::vector<std::wstring>{L"1.50,1.25"});
+  EXPECT_EQ(Texts(L"VORN_CLMU_CL"), std::vector<std::wstring>{L"1.00,1.00"});
 
   // Both rows at the program's default: the lists come from the host, no engineer's mark.
   Answer(L"pick " + Picked(11, 1202) + L"\n");
@@ -197,7 +184,7 @@ TEST_F(ClmuPageTest, AWallColumnHeightGoesToTheWholeChain) {
     EXPECT_FLOAT_EQ(heights.first, e.first) << e.id;
     EXPECT_FLOAT_EQ(heights.second, e.second) << e.id;
   }
-  EXPECT_EQ(Labels(L"VORN_CLMU_WA"), (std::vector<std::wstring>{L"3.20", L"3.20", L"3.20"}));
+  EXPECT_EQ(Texts(L"VORN_CLMU_WA"), (std::vector<std::wstring>{L"3.20", L"3.20", L"3.20"}));
   EXPECT_EQ(ClmuViewMode(), kClmuWalls);
 }
 
