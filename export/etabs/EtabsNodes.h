@@ -7,6 +7,9 @@
 #include <vector>
 
 class CPJD;
+namespace SpecialDefine {
+struct SNLProp;
+}
 
 namespace kvq::etabs {
 
@@ -27,6 +30,9 @@ LinkRows LinkAxes(const NodeRec& a, const NodeRec& b);
 // tolerance of its own, so that an exponent of 0.3 is not an exponent of 1); else rec is added
 // under the next number.
 int FindOrAddLinkProp(EtabsModel& model, const LinkPropRec& rec);
+// The link property of a link definition: its type word and, for each active degree of freedom, its
+// five values (the other degrees keep 0).
+LinkPropRec LinkPropOf(const EtabsModel& model, const SpecialDefine::SNLProp& link);
 
 // The number of a node added earlier within 10 mm (strictly) in x, y and z of rec; else rec gets the
 // next running number of its floor and is added to the nodes and the used nodes. The number is

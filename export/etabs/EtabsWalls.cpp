@@ -80,12 +80,7 @@ EtabsArea PreparedPiece(EtabsModel& model, ModelRelationData& host, const CPWA& 
   area.thickness = wall.thickness;
   area.story = model.StoryOfFloor(wall.floor);
   area.tower = wall.tower;
-  if (wall.id > 0) {
-    SpecialDefine::SWall special;
-    GetSWall(wall.hostEntityId, special);
-    area.bendingFactor = special.outOfPlaneStiffness;
-    area.membraneFactor = special.axialStiffnessReduction;
-  }
+  SetWallStiffnessFactors(wall, area);
   if (kvqGetPvel(kParameterTemperatureLoads)->Short() == 1)
     MeanNodeTemperatures(model, {wall.corners.begin(), wall.corners.end()}, area.tempUp, area.tempDown);
   WallFaceLoads(host, wall, area.faceLoads);
@@ -154,6 +149,13 @@ class MeshNodes {
 };
 
 }  // namespace
+
+void SetWallStiffnessFactors(const CPWA& wall, EtabsArea& area) {
+  SpecialDefine::SWall special;
+  if (wall.id > 0) GetSWall(wall.hostEntityId, special);
+  area.bendingFactor = special.outOfPlaneStiffness;
+  area.membraneFactor = special.axialStiffnessReduction;
+}
 
 void ReadAreas(EtabsModel& model, const CPDataSS& store) {
   ReadWalls(model, store);

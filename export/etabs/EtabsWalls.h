@@ -14,6 +14,9 @@ class ModelRelationData;
 
 namespace kvq::etabs {
 
+// The bending and membrane factors of the wall's special definition; a wall that stands for a beam
+// (negative id) has none and takes the definition's defaults.
+void SetWallStiffnessFactors(const CPWA& wall, EtabsArea& area);
 // Appends the pieces of every wall, in ascending wall id.
 void ReadWalls(EtabsModel& model, const CPDataSS& store);
 // The pieces of a wall's mesh elements, each from the prepared record, appended to pieces. An element

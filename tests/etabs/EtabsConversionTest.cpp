@@ -6,6 +6,9 @@
 #include "TempFolder.h"
 #include "building/Parameters.h"
 #include "specrecords/SpecialDefinitions.h"
+#include "model/BeamElement.h"
+#include "model/CPLoad.h"
+#include "model/DataStore.h"
 #include "model/Wall.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/EtabsReading.h"
@@ -34,6 +37,8 @@ class EtabsConversionTest : public ::testing::Test {
     isolator.p2 = {100, 0.2f, 0, 0, 0, 0};
     isolator.p3 = {0, 0.1f, 0, 0, 0, 0};
     builder.Store().nodeLinks.Put(kvqtest::StoreId(0, 2), isolator);
+    // The upper columns' steel by its grade code, which names a material the file defines.
+    builder.Store().materials.at(kvqtest::TwoStoreyFrame::kSteel).steelGrade = 80202;
   }
   kvqtest::TempFolder project{true};
   kvqtest::AnalysisStoreBuilder builder;
@@ -137,6 +142,80 @@ TEST_F(EtabsConversionTest, MeshedAndPlainWallsAreAreasTheCheckerFindsNothingIn)
     EXPECT_NE(bytes.find("PROPMODM11 0.5 PROPMODM22 0.5 PROPMODM12 0.5"), std::string::npos);
     for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
       ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
+}
+
+// The line objects' GRAV load records over their lines, per case, in kN: a point its value, a
+// distribution the area under its points times the line's length.
+std::map<std::wstring, double> GravityTotals(const kvq::etabs::EtabsModel& model, const CPDataSS& store) {
+  std::map<std::wstring, double> totals;
+  for (const kvq::etabs::EtabsLine& line : model.lines) {
+    const CPBeamEle* element = store.beamElements.Find(line.number);
+    const double metres = element != nullptr ? element->Length(0) / 1000.0 : 0.0;
+    for (const kvq::etabs::EtabsLineLoad& load : line.memberLoads) {
+      if (load.direction != L"GRAV") continue;
+      double total = 0;
+      if (load.distribution == L"POINT") total = load.points.begin()->second;
+      for (auto a = load.points.begin(), b = std::next(a); load.distribution != L"POINT" && b != load.points.end(); ++a, ++b)
+        total += (b->first - a->first) * (a->second + b->second) / 2 * metres;
+      totals[load.caseName] += total;
+    }
+  }
+  return totals;
+}
+
+// Loads on the beams: dead 10 kN/m on the four lower beams (6 + 4.5 + 6 + 4.5 m = 210 kN), live 20 kN
+// at 2 m on the first and 4 kN/m over the first 3 m of the second (12 kN), a self-weight of 2 kN/m on
+// an upper 6 m beam (12 kN); a rigid link from an upper corner to its floor's master node.
+TEST_F(EtabsConversionTest, TheFramesLinesTheirLoadTotalsAndTwoEqualConversions) {
+  using kvqtest::StoreId;
+  using Frame = kvqtest::TwoStoreyFrame;
+  CPDataSS& store = builder.Store();
+  for (int k = 0; k < 4; ++k)
+    builder.LineLoad(store.beamElements.Find(StoreId(1, Frame::kFirstBeamSegment + k))->lineLoads, 1, 3, 2,
+                     {{0, -10}, {-1, -10}});
+  builder.LineLoad(store.beamElements.Find(StoreId(1, Frame::kFirstBeamSegment))->lineLoads, 2, 1, 2, {{2, -20}});
+  builder.LineLoad(store.beamElements.Find(StoreId(1, Frame::kFirstBeamSegment + 1))->lineLoads, 2, 3, 2,
+                   {{0, -4}, {3, -4}});
+  builder.LineLoad(store.beamElements.Find(StoreId(2, Frame::kFirstBeamSegment))->lineLoads, 1, 3, 2,
+                   {{0, -2}, {-1, -2}}, kvq::model::kLoadSelfWeight);
+  store.nodes.at(StoreId(2, 1)).replacementNode = StoreId(2, Frame::kMasterNumber);
+  const struct {
+    int massSource;
+    double dead;
+  } sources[] = {{0, 222}, {1, 210}};
+  for (const auto& source : sources) {
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+      kvq::etabs::EtabsModel model;
+      model.options.caseCode = 11;
+      model.options.massSource = source.massSource;
+      kvq::etabs::NoProgress progress;
+      kvq::etabs::ReadModelForE2k(model, progress, 1, store);
+      const std::map<std::wstring, double> totals = GravityTotals(model, store);
+      EXPECT_NEAR(totals.at(L"DEAD"), source.dead, 1e-3) << source.massSource;
+      EXPECT_NEAR(totals.at(L"LIVE"), 32, 1e-3) << source.massSource;
+      ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+      const std::string bytes = kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k");
+      if (run == 0) {
+        first = bytes;
+        continue;
+      }
+      EXPECT_EQ(bytes, first) << "a second conversion writes the same file";
+      const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+      // The columns stacked on each corner share a label, as do the beams above each other: four
+      // columns, four beams and the rigid link; every line on each of its stories.
+      EXPECT_EQ(read.Lines("LINE").size(), 9u);
+      EXPECT_EQ(read.Lines("LINEASSIGN").size(), 17u);
+      EXPECT_NE(bytes.find("LINE  \"C1\"  COLUMN  \"1\"  \"1\"  1\r\n"), std::string::npos);
+      EXPECT_NE(bytes.find("LINEASSIGN  \"C1\"  \"STORY2\" SECTION \"C100X100Q345\" LENGTHOFFI 0 LENGTHOFFJ 0 ANG 90 "
+                           "MINNUMSTA 2 RELEASE \"T1\" MESH \"POINTSANDLINES\"\r\n"),
+                std::string::npos);
+      EXPECT_NE(bytes.find("SECTION \"RIGID\"    TRANSFORMSTIFF"), std::string::npos);
+      EXPECT_EQ(bytes.find("PROPMODA"), std::string::npos) << "members without modifiers write none";
+      for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+        ADD_FAILURE() << source.massSource << ": " << kvqtest::e2k::DescribeFinding(finding);
+    }
   }
 }
 
