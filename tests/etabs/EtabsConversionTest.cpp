@@ -145,6 +145,46 @@ TEST_F(EtabsConversionTest, MeshedAndPlainWallsAreAreasTheCheckerFindsNothingIn)
   }
 }
 
+// The same two stacked walls as whole walls: each cut around its opening, the lower one with a
+// first wall column and wall beams above and below, the upper one with a second wall column and a
+// wall beam above; the mesh's corner points alone are nodes.
+TEST_F(EtabsConversionTest, WallsCutAroundTheirOpeningsTheCheckerFindsNothingIn) {
+  using kvqtest::StoreId;
+  CPMat* concrete = &builder.Store().materials.at(kvqtest::TwoStoreyFrame::kConcrete);
+  CPWA& lower = builder.MeshedWallWithOpening(StoreId(1, 301), {StoreId(0, 1), StoreId(0, 2), StoreId(1, 2), StoreId(1, 1)},
+                                              9001, {2000, 1000, 1500, 1500}, concrete);
+  lower.wallColumnKeys = {1, 0};
+  lower.wallBeamKeys1[0] = 2;
+  lower.wallBeamKeys2[0] = 3;
+  CPWA& upper = builder.MeshedWallWithOpening(StoreId(2, 301), {StoreId(1, 1), StoreId(1, 2), StoreId(2, 2), StoreId(2, 1)},
+                                              9011, {2000, 1000, 1500, 1500}, concrete);
+  upper.wallColumnKeys = {0, 4};
+  upper.wallBeamKeys1[0] = 5;
+  for (CPWA* wall : {&lower, &upper}) wall->mesh->openingCorners = {};  // found by place
+  for (int version : {0, 1}) {
+    kvq::etabs::EtabsModel model;
+    model.options.version = version;
+    model.options.caseCode = 11;
+    kvq::etabs::NoProgress progress;
+    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    std::vector<std::wstring> names;
+    for (const kvq::etabs::EtabsArea& area : model.areas) names.push_back(area.readingName + L" " + area.pierSpandrel);
+    // The lower wall: its pier, the strip between the opening and its second end, the spandrel below
+    // and the one above; the upper wall: the strip at its first end, the spandrel above, its pier and
+    // the plain piece below.
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"W1000301A WC1", L"W1000301EC2 ", L"W1000301B WB3", L"W1000301C WB2",
+                                                 L"W2000301EC ", L"W2000301A WB5", L"W2000301B WC4", L"W2000301C "}))
+        << version;
+    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k"));
+    // The pieces over each other share their points' labels: six areas for the eight pieces.
+    EXPECT_EQ(read.Lines("AREA").size(), 6u) << version;
+    EXPECT_EQ(read.Lines("AREAASSIGN").size(), 8u) << version;
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
+}
+
 // The line objects' GRAV load records over their lines, per case, in kN: a point its value, a
 // distribution the area under its points times the line's length.
 std::map<std::wstring, double> GravityTotals(const kvq::etabs::EtabsModel& model, const CPDataSS& store) {

@@ -8,7 +8,6 @@ namespace kvq::etabs {
 
 void ReadSlabs(EtabsModel&, const CPDataSS&) {}
 void ReadArcWall(EtabsModel&, const CPDataSS&, const CPWA&) {}
-void ReadWallOpeningPieces(EtabsModel&, const CPDataSS&, const CPWA&, const EtabsArea&, std::vector<EtabsArea>&) {}
 void ReadLoads(EtabsModel&, const CPDataSS&) {}
 void WallNodalLoads(EtabsModel&, const CPDataSS&, const CPWA&) {}
 
@@ -16,6 +15,6 @@ void WallNodalLoads(EtabsModel&, const CPDataSS&, const CPWA&) {}
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/etabs",
-                                    {L"ReadSlabs", L"ReadArcWall", L"ReadWallOpeningPieces", L"ReadLoads",
+                                    {L"ReadSlabs", L"ReadArcWall", L"ReadLoads",
                                      L"WallNodalLoads"});
 }  // namespace
