@@ -52,3 +52,11 @@ constexpr unsigned int kStrEtabsWallElementRefused = 43601;
 // A node whose rigid-link partner the store does not hold; the link is left out: the node, the
 // partner.
 constexpr unsigned int kStrEtabsRigidLinkWithoutPartner = 45450;
+// A slab whose outline the subdivision cannot split; it stays one area: the slab.
+constexpr unsigned int kStrEtabsSlabNotSplit = 45451;
+// A slab piece with a corner that no boundary node lies within 1 mm of; the piece is left out: the
+// slab, the piece, the corner's x and y.
+constexpr unsigned int kStrEtabsSlabPieceCorner = 45452;
+// A slab mesh face that is not a triangle or quadrangle of the mesh's points; it is left out: the
+// slab, the face.
+constexpr unsigned int kStrEtabsSlabFaceRefused = 45453;

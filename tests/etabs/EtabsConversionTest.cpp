@@ -185,6 +185,30 @@ TEST_F(EtabsConversionTest, WallsCutAroundTheirOpeningsTheCheckerFindsNothingIn)
   }
 }
 
+// An elastic slab on the first floor's corners, meshed 2 × 2: one area, or four on the mesh with its
+// middle points made into nodes; the checker finds nothing in either.
+TEST_F(EtabsConversionTest, ASlabAsOneAreaAndAsItsMeshFaces) {
+  using kvqtest::StoreId;
+  CPMat* concrete = &builder.Store().materials.at(kvqtest::TwoStoreyFrame::kConcrete);
+  builder.MeshedSlab(StoreId(1, 401), {StoreId(1, 1), StoreId(1, 2), StoreId(1, 3), StoreId(1, 4)}, 9101, 2, concrete);
+  for (const int slabMode : {0, 2}) {
+    kvq::etabs::EtabsModel model;
+    model.options.version = 1;
+    model.options.caseCode = 11;
+    model.options.slabMode = slabMode;
+    kvq::etabs::NoProgress progress;
+    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    ASSERT_EQ(model.areas.size(), slabMode == 0 ? 1u : 4u);
+    EXPECT_EQ(model.areas[0].property, L"F120C30T3");
+    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+    const std::string bytes = kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k");
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+    EXPECT_EQ(read.Lines("AREA").size(), slabMode == 0 ? 1u : 4u);
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+      ADD_FAILURE() << slabMode << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
+}
+
 // The line objects' GRAV load records over their lines, per case, in kN: a point its value, a
 // distribution the area under its points times the line's length.
 std::map<std::wstring, double> GravityTotals(const kvq::etabs::EtabsModel& model, const CPDataSS& store) {

@@ -4,6 +4,7 @@
 #include "AnalysisStoreBuilder.h"
 #include "TempFolder.h"
 #include "building/BuildingModel.h"
+#include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "export/etabs/EtabsWalls.h"
 #include "model/DataStore.h"

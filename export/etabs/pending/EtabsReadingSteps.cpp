@@ -6,7 +6,6 @@
 
 namespace kvq::etabs {
 
-void ReadSlabs(EtabsModel&, const CPDataSS&) {}
 void ReadArcWall(EtabsModel&, const CPDataSS&, const CPWA&) {}
 void ReadLoads(EtabsModel&, const CPDataSS&) {}
 void WallNodalLoads(EtabsModel&, const CPDataSS&, const CPWA&) {}
@@ -15,6 +14,6 @@ void WallNodalLoads(EtabsModel&, const CPDataSS&, const CPWA&) {}
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/etabs",
-                                    {L"ReadSlabs", L"ReadArcWall", L"ReadLoads",
+                                    {L"ReadArcWall", L"ReadLoads",
                                      L"WallNodalLoads"});
 }  // namespace
