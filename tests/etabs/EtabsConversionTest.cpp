@@ -209,6 +209,41 @@ TEST_F(EtabsConversionTest, ASlabAsOneAreaAndAsItsMeshFaces) {
   }
 }
 
+// An arc wall under the first beam, about a centre 3000 mm inside the bay: a quarter circle of
+// radius 4243 in 15° pieces on chords; the checker finds nothing in the file.
+TEST_F(EtabsConversionTest, AnArcWallOnChordsTheCheckerFindsNothingIn) {
+  using kvqtest::StoreId;
+  using Frame = kvqtest::TwoStoreyFrame;
+  builder.Node(StoreId(1, 50), 3000, 3000, Frame::kFirstLevel);
+  builder.GridLine(9201, StoreId(1, 1), StoreId(1, 2), StoreId(1, 50));
+  CPWA wall;
+  wall.id = StoreId(1, 305);
+  wall.floor = 1;
+  wall.numberOnFloor = 5;
+  wall.thickness = 200;
+  wall.material = &builder.Store().materials.at(Frame::kConcrete);
+  wall.corners = {StoreId(0, 1), StoreId(0, 2), StoreId(1, 2), StoreId(1, 1)};
+  wall.boundary = {9201};
+  wall.wallColumnKeys = {6, 0};
+  builder.Store().walls.Put(wall.id, wall);
+  for (int version : {0, 1}) {
+    kvq::etabs::EtabsModel model;
+    model.options.version = version;
+    model.options.caseCode = 11;
+    model.options.arcSegmentLength = 1000;
+    kvq::etabs::NoProgress progress;
+    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    ASSERT_EQ(model.areas.size(), 6u) << version;
+    EXPECT_EQ(model.areas[0].readingName, L"W100005S1");
+    EXPECT_EQ(model.areas[5].readingName, L"W100005S6");
+    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k"));
+    EXPECT_EQ(read.Lines("AREA").size(), 6u) << version;
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
+}
+
 // The line objects' GRAV load records over their lines, per case, in kN: a point its value, a
 // distribution the area under its points times the line's length.
 std::map<std::wstring, double> GravityTotals(const kvq::etabs::EtabsModel& model, const CPDataSS& store) {

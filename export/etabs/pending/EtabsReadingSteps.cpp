@@ -6,7 +6,6 @@
 
 namespace kvq::etabs {
 
-void ReadArcWall(EtabsModel&, const CPDataSS&, const CPWA&) {}
 void ReadLoads(EtabsModel&, const CPDataSS&) {}
 void WallNodalLoads(EtabsModel&, const CPDataSS&, const CPWA&) {}
 
@@ -14,6 +13,5 @@ void WallNodalLoads(EtabsModel&, const CPDataSS&, const CPWA&) {}
 
 namespace {
 const kvq::PendingRoutines kPending(L"export/etabs",
-                                    {L"ReadArcWall", L"ReadLoads",
-                                     L"WallNodalLoads"});
+                                    {L"ReadLoads", L"WallNodalLoads"});
 }  // namespace
