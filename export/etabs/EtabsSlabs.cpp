@@ -261,11 +261,7 @@ void ReadMeshedSlab(EtabsModel& model, const CPDataSS& store, const CPSB& slab, 
   EtabsArea area = record;
   for (std::size_t f = 0; f < faces.size(); ++f) {
     const kvq::model::MeshFace& face = faces[f];
-    const int corners = face.pointCount;
-    const bool valid = (corners == 3 || corners == 4) &&
-                       std::all_of(face.points.begin(), face.points.begin() + corners,
-                                   [pointCount](int index) { return index >= 1 && index <= pointCount; });
-    if (!valid) {
+    if (!IsTriangleOrQuadrangle(face, pointCount)) {
       kvq::services::ReportProblem(kStrEtabsSlabFaceRefused, slab.id, static_cast<int>(f) + 1);
       continue;
     }
@@ -273,7 +269,7 @@ void ReadMeshedSlab(EtabsModel& model, const CPDataSS& store, const CPSB& slab, 
     area.floorNodes.clear();
     TakeFaceLoad(loads, kDeadCase, faces.size(), f, area.faceDead);
     TakeFaceLoad(loads, kLiveCase, faces.size(), f, area.faceLive);
-    for (int j = 0; j < corners; ++j) area.floorNodes.push_back(nodes.At(face.points[static_cast<std::size_t>(j)]));
+    for (int j = 0; j < face.pointCount; ++j) area.floorNodes.push_back(nodes.At(face.points[static_cast<std::size_t>(j)]));
     area.thickness = std::max(slab.thickness, 1) + face.faceValue;
     area.property = SlabProperty(area.thickness, area.material, slab.slabKind);
     list.push_back(area);

@@ -150,6 +150,13 @@ class MeshNodes {
 
 }  // namespace
 
+bool IsTriangleOrQuadrangle(const kvq::model::MeshFace& face, int pointCount) {
+  const int corners = face.pointCount;
+  return (corners == 3 || corners == 4) &&
+         std::all_of(face.points.begin(), face.points.begin() + corners,
+                     [pointCount](int index) { return index >= 1 && index <= pointCount; });
+}
+
 void SetWallStiffnessFactors(const CPWA& wall, EtabsArea& area) {
   SpecialDefine::SWall special;
   if (wall.id > 0) GetSWall(wall.hostEntityId, special);
@@ -192,14 +199,11 @@ void ReadMeshedWall(EtabsModel& model, const CPDataSS& store, const CPWA& wall, 
   int k = 0;
   for (const kvq::model::MeshFace& face : wall.mesh->faces) {
     ++k;
-    const int corners = face.pointCount;
-    const bool valid = (corners == 3 || corners == 4) &&
-                       std::all_of(face.points.begin(), face.points.begin() + corners,
-                                   [pointCount](int index) { return index >= 1 && index <= pointCount; });
-    if (!valid) {
+    if (!IsTriangleOrQuadrangle(face, pointCount)) {
       kvq::services::ReportProblem(kStrEtabsWallElementRefused, wall.id, k);
       continue;
     }
+    const int corners = face.pointCount;
     EtabsArea piece = record;
     piece.readingName = kvq::FormatWide(L"W%dE%d", wall.id, k);
     piece.wallPart = 3;

@@ -12,7 +12,14 @@ class CPDataSS;
 class CPWA;
 class ModelRelationData;
 
+namespace kvq::model {
+struct MeshFace;
+}
+
 namespace kvq::etabs {
+
+// Whether a mesh face is a triangle or a quadrangle of points 1 to pointCount.
+bool IsTriangleOrQuadrangle(const kvq::model::MeshFace& face, int pointCount);
 
 // The bending and membrane factors of the wall's special definition; a wall that stands for a beam
 // (negative id) has none and takes the definition's defaults.

@@ -40,6 +40,26 @@ class EtabsConversionTest : public ::testing::Test {
     // The upper columns' steel by its grade code, which names a material the file defines.
     builder.Store().materials.at(kvqtest::TwoStoreyFrame::kSteel).steelGrade = 80202;
   }
+  // The store read for the basic model with the options.
+  kvq::etabs::EtabsModel Read(const kvq::etabs::EtabsOptions& options) {
+    kvq::etabs::EtabsModel model;
+    model.options = options;
+    kvq::etabs::NoProgress progress;
+    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    return model;
+  }
+  // The basic model's file written from the model, read back.
+  std::string Written(kvq::etabs::EtabsModel& model) {
+    kvq::etabs::NoProgress progress;
+    EXPECT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+    return kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k");
+  }
+  // Every finding of the checker fails the test; what names the run.
+  static void ExpectNoFinding(const kvqtest::e2k::E2kFile& read, int what) {
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+      ADD_FAILURE() << what << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
+
   kvqtest::TempFolder project{true};
   kvqtest::AnalysisStoreBuilder builder;
   kvqtest::TwoStoreyFrame frame{builder};
@@ -162,11 +182,7 @@ TEST_F(EtabsConversionTest, WallsCutAroundTheirOpeningsTheCheckerFindsNothingIn)
   upper.wallBeamKeys1[0] = 5;
   for (CPWA* wall : {&lower, &upper}) wall->mesh->openingCorners = {};  // found by place
   for (int version : {0, 1}) {
-    kvq::etabs::EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 11;
-    kvq::etabs::NoProgress progress;
-    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    kvq::etabs::EtabsModel model = Read({.caseCode = 11, .version = version});
     std::vector<std::wstring> names;
     for (const kvq::etabs::EtabsArea& area : model.areas) names.push_back(area.readingName + L" " + area.pierSpandrel);
     // The lower wall: its pier, the strip between the opening and its second end, the spandrel below
@@ -175,13 +191,11 @@ TEST_F(EtabsConversionTest, WallsCutAroundTheirOpeningsTheCheckerFindsNothingIn)
     EXPECT_EQ(names, (std::vector<std::wstring>{L"W1000301A WC1", L"W1000301EC2 ", L"W1000301B WB3", L"W1000301C WB2",
                                                  L"W2000301EC ", L"W2000301A WB5", L"W2000301B WC4", L"W2000301C "}))
         << version;
-    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
-    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k"));
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(Written(model));
     // The pieces over each other share their points' labels: six areas for the eight pieces.
     EXPECT_EQ(read.Lines("AREA").size(), 6u) << version;
     EXPECT_EQ(read.Lines("AREAASSIGN").size(), 8u) << version;
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+    ExpectNoFinding(read, version);
   }
 }
 
@@ -192,20 +206,12 @@ TEST_F(EtabsConversionTest, ASlabAsOneAreaAndAsItsMeshFaces) {
   CPMat* concrete = &builder.Store().materials.at(kvqtest::TwoStoreyFrame::kConcrete);
   builder.MeshedSlab(StoreId(1, 401), {StoreId(1, 1), StoreId(1, 2), StoreId(1, 3), StoreId(1, 4)}, 9101, 2, concrete);
   for (const int slabMode : {0, 2}) {
-    kvq::etabs::EtabsModel model;
-    model.options.version = 1;
-    model.options.caseCode = 11;
-    model.options.slabMode = slabMode;
-    kvq::etabs::NoProgress progress;
-    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    kvq::etabs::EtabsModel model = Read({.caseCode = 11, .slabMode = slabMode, .version = 1});
     ASSERT_EQ(model.areas.size(), slabMode == 0 ? 1u : 4u);
     EXPECT_EQ(model.areas[0].property, L"F120C30T3");
-    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
-    const std::string bytes = kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k");
-    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(Written(model));
     EXPECT_EQ(read.Lines("AREA").size(), slabMode == 0 ? 1u : 4u);
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << slabMode << ": " << kvqtest::e2k::DescribeFinding(finding);
+    ExpectNoFinding(read, slabMode);
   }
 }
 
@@ -227,20 +233,13 @@ TEST_F(EtabsConversionTest, AnArcWallOnChordsTheCheckerFindsNothingIn) {
   wall.wallColumnKeys = {6, 0};
   builder.Store().walls.Put(wall.id, wall);
   for (int version : {0, 1}) {
-    kvq::etabs::EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 11;
-    model.options.arcSegmentLength = 1000;
-    kvq::etabs::NoProgress progress;
-    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    kvq::etabs::EtabsModel model = Read({.caseCode = 11, .arcSegmentLength = 1000, .version = version});
     ASSERT_EQ(model.areas.size(), 6u) << version;
     EXPECT_EQ(model.areas[0].readingName, L"W100005S1");
     EXPECT_EQ(model.areas[5].readingName, L"W100005S6");
-    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
-    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k"));
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(Written(model));
     EXPECT_EQ(read.Lines("AREA").size(), 6u) << version;
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+    ExpectNoFinding(read, version);
   }
 }
 
@@ -286,17 +285,12 @@ TEST_F(EtabsConversionTest, TheFramesLinesTheirLoadTotalsAndTwoEqualConversions)
   for (const auto& source : sources) {
     std::string first;
     for (int run = 0; run < 2; ++run) {
-      kvq::etabs::EtabsModel model;
-      model.options.caseCode = 11;
-      model.options.massSource = source.massSource;
+      kvq::etabs::EtabsModel model = Read({.massSource = source.massSource, .caseCode = 11});
       model.constructionOrder = 1;
-      kvq::etabs::NoProgress progress;
-      kvq::etabs::ReadModelForE2k(model, progress, 1, store);
       const std::map<std::wstring, double> totals = GravityTotals(model, store);
       EXPECT_NEAR(totals.at(L"DEAD"), source.dead, 1e-3) << source.massSource;
       EXPECT_NEAR(totals.at(L"LIVE"), 32, 1e-3) << source.massSource;
-      ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
-      const std::string bytes = kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k");
+      const std::string bytes = Written(model);
       if (run == 0) {
         first = bytes;
         continue;

@@ -1,7 +1,6 @@
 // The reading steps not built yet: a pending step leaves the model as it is.
 #include "export/etabs/EtabsLineObjects.h"
 #include "export/etabs/EtabsReading.h"
-#include "export/etabs/EtabsWalls.h"
 #include "services/Pending.h"
 
 namespace kvq::etabs {
