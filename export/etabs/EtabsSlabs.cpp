@@ -137,53 +137,23 @@ void AppendSplit(EtabsModel& model, const CPSB& slab, const EtabsArea& record) {
   }
 }
 
-// The slab's node at a mesh point: its own node, or one made at the point's place (once a slab).
-class SlabMeshNodes {
- public:
-  SlabMeshNodes(EtabsModel& model, const CPDataSS& store, const CPSB& slab, int firstNode) : model_(model), slab_(slab) {
-    origin_ = store.GetNodeCoord(firstNode);
-    float deviation = 0;
-    slab.LocalAxes(ex_, ey_, normal_, deviation);
-    level_ = std::fabs(normal_[2]) > 0.9992f && std::fabs(ex_[0]) > 0.9992f;
-  }
-
-  int At(int index) {
-    const kvq::model::MeshPoint& point = slab_.mesh->points[static_cast<std::size_t>(index - 1)];
-    if (point.nodeId != 0) {
-      model_.usedNodes.try_emplace(point.nodeId, model_.allNodes[point.nodeId]);
-      return point.nodeId;
-    }
-    const auto made = made_.find(index);
-    if (made != made_.end()) return made->second;
-    NodeRec rec;
-    if (slab_.globalPoints != 0) {
-      rec.x = point.x;
-      rec.y = point.y;
-      rec.z = point.z;
-    } else if (level_) {
-      rec.x = point.x;
-      rec.y = point.y;
-      rec.z = origin_.z;
-    } else {
-      rec.x = origin_.x + point.x * ex_[0] + point.y * ey_[0];
-      rec.y = origin_.y + point.x * ex_[1] + point.y * ey_[1];
-      rec.z = origin_.z + point.x * ex_[2] + point.y * ey_[2];
-    }
-    rec.floor = model_.floorStory[slab_.floor];
-    rec.storyOffset = model_.StoryElevation(rec.floor) - rec.z;
-    const int node = AddExtraNode(model_, rec);
-    made_.emplace(index, node);
-    return node;
-  }
-
- private:
-  EtabsModel& model_;
-  const CPSB& slab_;
-  Point3f origin_;
-  kvq::model::Axis3f ex_{1, 0, 0}, ey_{0, 1, 0}, normal_{0, 0, 1};
-  bool level_ = false;
-  std::map<int, int> made_;  // mesh point → the node made for it
-};
+// Where a mesh point of the slab lies: its global place when the mesh holds those, its plan place
+// at the first boundary node's level on a level slab, else its place on the slab's plane from the
+// first boundary node.
+MeshPointNodes::Place SlabPointPlace(const CPDataSS& store, const CPSB& slab, int firstNode) {
+  const Point3f origin = store.GetNodeCoord(firstNode);
+  kvq::model::Axis3f ex{1, 0, 0}, ey{0, 1, 0}, normal{0, 0, 1};
+  float deviation = 0;
+  slab.LocalAxes(ex, ey, normal, deviation);
+  const bool level = std::fabs(normal[2]) > 0.9992f && std::fabs(ex[0]) > 0.9992f;
+  const bool global = slab.globalPoints != 0;
+  return [=](const kvq::model::MeshPoint& p) -> Point3f {
+    if (global) return {p.x, p.y, p.z};
+    if (level) return {p.x, p.y, origin.z};
+    return {origin.x + p.x * ex[0] + p.y * ey[0], origin.y + p.x * ex[1] + p.y * ey[1],
+            origin.z + p.x * ex[2] + p.y * ey[2]};
+  };
+}
 
 // The value of a case for the face when the case has one value a face.
 void TakeFaceLoad(const std::map<int, std::vector<float>>& loads, int loadCase, std::size_t faces, std::size_t face,
@@ -255,7 +225,7 @@ void ReadMeshedSlab(EtabsModel& model, const CPDataSS& store, const CPSB& slab, 
   }
   std::map<int, std::vector<float>> loads;
   CollectSlabLineAndPointLoads(store, slab, loads);
-  SlabMeshNodes nodes(model, store, slab, record.floorNodes.front());
+  MeshPointNodes nodes(model, *slab.mesh, model.floorStory[slab.floor], SlabPointPlace(store, slab, record.floorNodes.front()));
   const std::vector<kvq::model::MeshFace>& faces = slab.mesh->faces;
   const int pointCount = static_cast<int>(slab.mesh->points.size());
   EtabsArea area = record;

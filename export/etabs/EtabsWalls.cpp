@@ -115,39 +115,6 @@ const std::vector<kvq::model::WallElementRef>* ElementsOf(const Table& table, in
   return found == table.end() ? nullptr : &found->second.elements;
 }
 
-// The wall's node at a mesh point: its own node, or one made at the point's place on the wall's story.
-class MeshNodes {
- public:
-  MeshNodes(EtabsModel& model, const CPWA& wall) : model_(model), wall_(wall) {}
-
-  int At(int index) {
-    const kvq::model::MeshPoint& point = wall_.mesh->points[static_cast<std::size_t>(index - 1)];
-    if (point.nodeId != 0) {
-      model_.usedNodes.try_emplace(point.nodeId, model_.allNodes[point.nodeId]);
-      return point.nodeId;
-    }
-    const auto made = made_.find(index);
-    if (made != made_.end()) return made->second;
-    Point3f at;
-    const kvq::model::PlanePoint plane{point.x, point.y};
-    wall_.PlanePointsTo3D(0.0f, 0.0f, std::span(&plane, 1), std::span(&at, 1));
-    NodeRec rec;
-    rec.x = at.x;
-    rec.y = at.y;
-    rec.z = at.z;
-    rec.floor = model_.StoryOfFloor(wall_.floor);
-    rec.storyOffset = model_.StoryElevation(rec.floor) - at.z;
-    const int node = AddExtraNode(model_, rec);
-    made_.emplace(index, node);
-    return node;
-  }
-
- private:
-  EtabsModel& model_;
-  const CPWA& wall_;
-  std::map<int, int> made_;  // mesh point → the node made for it
-};
-
 }  // namespace
 
 bool IsTriangleOrQuadrangle(const kvq::model::MeshFace& face, int pointCount) {
@@ -195,7 +162,12 @@ void ReadMeshedWall(EtabsModel& model, const CPDataSS& store, const CPWA& wall, 
   const std::array beamElements{ElementsOf(store.wallBeams, beams[0]), ElementsOf(store.wallBeams, beams[1])};
   const std::array columnElements{ElementsOf(store.wallColumns, columns[0]), ElementsOf(store.wallColumns, columns[1])};
   const int pointCount = static_cast<int>(wall.mesh->points.size());
-  MeshNodes nodes(model, wall);
+  MeshPointNodes nodes(model, *wall.mesh, model.StoryOfFloor(wall.floor), [&wall](const kvq::model::MeshPoint& point) {
+    Point3f at;
+    const kvq::model::PlanePoint plane{point.x, point.y};
+    wall.PlanePointsTo3D(0.0f, 0.0f, std::span(&plane, 1), std::span(&at, 1));
+    return at;
+  });
   int k = 0;
   for (const kvq::model::MeshFace& face : wall.mesh->faces) {
     ++k;
