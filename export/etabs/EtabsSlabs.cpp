@@ -4,6 +4,7 @@
 #include "export/etabs/EtabsSlabs.h"
 
 #include "building/Parameters.h"
+#include "export/common/ExportSlabs.h"
 #include "export/etabs/EtabsNodes.h"
 #include "export/etabs/EtabsSections.h"
 #include "export/etabs/EtabsWalls.h"
@@ -102,10 +103,9 @@ void AppendSplit(EtabsModel& model, const CPSB& slab, const EtabsArea& record) {
   const int count = static_cast<int>(nodes.size());
   std::vector<int> cornerCounts(kPolygonPiecesMaxPieces + 1);
   std::vector<double> cornerX(4 * kPolygonPiecesMaxPieces + 1), cornerY(4 * kPolygonPiecesMaxPieces + 1);
-  const int pieces = count > kPolygonPiecesMaxPoints
-                         ? kPolygonPiecesTooManyPoints
-                         : geo2013miantupoufenxianzcx(x.data(), y.data(), count, cornerCounts.data(), cornerX.data(),
-                                                      cornerY.data());
+  // Too many points or pieces, or an outline that cannot be split, answer 0 or less.
+  const int pieces =
+      geo2013miantupoufenxianzcx(x.data(), y.data(), count, cornerCounts.data(), cornerX.data(), cornerY.data());
   if (pieces <= 0) {
     kvq::services::ReportProblem(kStrEtabsSlabNotSplit, slab.id);
     AppendOriented(model, record);
@@ -117,15 +117,8 @@ void AppendSplit(EtabsModel& model, const CPSB& slab, const EtabsArea& record) {
     piece.floorNodes.clear();
     for (int j = 1; j <= cornerCounts[static_cast<std::size_t>(k)]; ++j) {
       const std::size_t at = static_cast<std::size_t>(4 * (k - 1) + j);
-      std::optional<int> nearest;
-      double best = kCornerMatch;
-      for (int i = 0; i < count; ++i) {
-        const double d = std::hypot(x[static_cast<std::size_t>(i + 1)] - cornerX[at], y[static_cast<std::size_t>(i + 1)] - cornerY[at]);
-        if (d < best || (d == best && !nearest)) {
-          best = d;
-          nearest = nodes[static_cast<std::size_t>(i)];
-        }
-      }
+      const std::optional<int> nearest =
+          kvq::exporter::NearestOutlineNode(x, y, nodes, cornerX[at], cornerY[at], kCornerMatch);
       if (!nearest) {
         kvq::services::ReportProblem(kStrEtabsSlabPieceCorner, slab.id, k, cornerX[at], cornerY[at]);
         piece.floorNodes.clear();
@@ -137,21 +130,14 @@ void AppendSplit(EtabsModel& model, const CPSB& slab, const EtabsArea& record) {
   }
 }
 
-// Where a mesh point of the slab lies: its global place when the mesh holds those, its plan place
-// at the first boundary node's level on a level slab, else its place on the slab's plane from the
-// first boundary node.
+// Where a mesh point of the slab lies, from its first boundary node and its local axes.
 MeshPointNodes::Place SlabPointPlace(const CPDataSS& store, const CPSB& slab, int firstNode) {
   const Point3f origin = store.GetNodeCoord(firstNode);
-  kvq::model::Axis3f ex{1, 0, 0}, ey{0, 1, 0}, normal{0, 0, 1};
+  std::array<std::array<float, 3>, 3> axes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
   float deviation = 0;
-  slab.LocalAxes(ex, ey, normal, deviation);
-  const bool level = std::fabs(normal[2]) > 0.9992f && std::fabs(ex[0]) > 0.9992f;
-  const bool global = slab.globalPoints != 0;
-  return [=](const kvq::model::MeshPoint& p) -> Point3f {
-    if (global) return {p.x, p.y, p.z};
-    if (level) return {p.x, p.y, origin.z};
-    return {origin.x + p.x * ex[0] + p.y * ey[0], origin.y + p.x * ex[1] + p.y * ey[1],
-            origin.z + p.x * ex[2] + p.y * ey[2]};
+  slab.LocalAxes(axes[0], axes[1], axes[2], deviation);
+  return [&slab, axes, origin](const kvq::model::MeshPoint& point) {
+    return kvq::exporter::SlabMeshPointPosition(slab, axes, origin, point);
   };
 }
 
