@@ -6,6 +6,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <vector>
 
 class CPSB;
 
@@ -25,5 +27,11 @@ std::map<int, RoomLoads> RoomLoadsById();
 // normal; the origin is the slab's first boundary node.
 Point3f SlabMeshPointPosition(const CPSB& slab, const std::array<std::array<float, 3>, 3>& axes, const Point3f& origin,
                               const kvq::model::MeshPoint& point);
+
+// The id of the outline point nearest (px, py) within tol: the points are x[k], y[k] for k = 1 to
+// the number of ids (arrays from 1, as the polygon splitter takes them), ids[k - 1] their ids; the
+// first of equally near ones; none when every point lies farther.
+std::optional<int> NearestOutlineNode(const std::vector<double>& x, const std::vector<double>& y,
+                                      const std::vector<int>& ids, double px, double py, double tol);
 
 }  // namespace kvq::exporter

@@ -81,6 +81,20 @@ Point3f SlabMeshPointPosition(const CPSB& slab, const std::array<std::array<floa
           origin.z + point.x * localX[2] + point.y * localY[2]};
 }
 
+std::optional<int> NearestOutlineNode(const std::vector<double>& x, const std::vector<double>& y,
+                                      const std::vector<int>& ids, double px, double py, double tol) {
+  std::optional<int> nearest;
+  double best = tol;
+  for (std::size_t i = 0; i < ids.size() && i + 1 < x.size() && i + 1 < y.size(); ++i) {
+    const double d = std::hypot(x[i + 1] - px, y[i + 1] - py);
+    if (d < best || (d == best && !nearest)) {
+      best = d;
+      nearest = ids[i];
+    }
+  }
+  return nearest;
+}
+
 void ExtractSlabLoads(const CPDataSS& store, ExportModel& model) {
   const std::map<int, RoomLoads> rooms = RoomLoadsById();
   for (const auto& [id, slab] : store.slabs) {

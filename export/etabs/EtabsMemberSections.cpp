@@ -46,9 +46,7 @@ class SectionReader {
     return kvq::FormatWide(L"C%.0f", member_.material ? static_cast<double>(member_.material->concreteGrade) : 0.0);
   }
   std::wstring Steel() const { return SteelGradeName(member_.material ? member_.material->SteelGrade() : 0); }
-  std::wstring Material() const {
-    return member_.material && member_.material->Kind() == CPMat::kSteel ? Steel() : Concrete();
-  }
+  std::wstring Material() const { return MemberMaterialName(member_.material); }
   std::wstring EncasedMaterial() const {
     const int grade = member_.material ? member_.material->SteelGrade() : 0;
     return grade > kSteelCodesFrom ? SteelGradeName(grade) : L"Q" + Num(grade);
@@ -314,8 +312,7 @@ std::vector<EtabsFrameSection> MemberSections(const EtabsModel& model, const Sec
   Sections list;
   const SectionReader reader(model, member, section);
   if (member.role == kRigidRole) {
-    EtabsFrameSection rigid = reader.Make(L"RIGID", reader.Word(L"Rectangular", L"Concrete Rectangular"), L"RIGID", 100, 100);
-    list.push_back(rigid);
+    list.push_back(FixedSection(model, L"RIGID"));
   }
   bool plainRectangle = false;
   const Sections own = reader.Own(plainRectangle);
@@ -324,6 +321,21 @@ std::vector<EtabsFrameSection> MemberSections(const EtabsModel& model, const Sec
   if (member.role != kRigidRole && model.options.version == 1 && QGetBuildingCodeType() == kAmericanCodes)
     for (EtabsFrameSection& s : list) s.name += kvq::FormatWide(L"F%d", member.floor);
   return list;
+}
+
+std::wstring MemberMaterialName(const CPMat* material) {
+  if (material != nullptr && material->Kind() == CPMat::kSteel) return SteelGradeName(material->SteelGrade());
+  return kvq::FormatWide(L"C%.0f", material ? static_cast<double>(material->concreteGrade) : 0.0);
+}
+
+EtabsFrameSection FixedSection(const EtabsModel& model, const wchar_t* name) {
+  EtabsFrameSection section;
+  section.name = name;
+  section.shape = model.options.version == 0 ? L"Rectangular" : L"Concrete Rectangular";
+  section.material = name;
+  section.d = 100;
+  section.b = 100;
+  return section;
 }
 
 std::vector<EtabsFrameSection> MemberSections(const EtabsModel& model, int kind, const CPBar& member) {

@@ -210,18 +210,8 @@ void ReadNodeLinks(EtabsModel& model, const CPDataSS& store) {
   for (const auto& [id, link] : store.nodeLinks) {
     const auto node = model.allNodes.find(id);
     if (node == model.allNodes.end()) continue;
-    LinkPropRec rec;
-    rec.typeName = model.LinkTypeName(link.linkType);
-    for (std::size_t i = 0; i < 6; ++i) {
-      if (link.dofActive[i] == 0) continue;
-      rec.ke[i] = link.ke[i];
-      rec.ce[i] = link.ce[i];
-      rec.k[i] = link.k[i];
-      rec.cOrYield[i] = link.p2[i];
-      rec.expOrRatio[i] = link.p3[i];
-    }
     node->second.hasLinkProp = 1;
-    node->second.linkPropId = FindOrAddLinkProp(model, rec);
+    node->second.linkPropId = FindOrAddLinkProp(model, LinkPropOf(model, link));
   }
 }
 
@@ -271,6 +261,20 @@ LinkRows LinkAxes(const NodeRec& a, const NodeRec& b) {
     return Vector3{static_cast<float>(e1[i]), static_cast<float>(e2[i]), static_cast<float>(e3[i])};
   };
   return {row(0), row(1), row(2)};
+}
+
+LinkPropRec LinkPropOf(const EtabsModel& model, const SpecialDefine::SNLProp& link) {
+  LinkPropRec rec;
+  rec.typeName = model.LinkTypeName(link.linkType);
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (link.dofActive[i] == 0) continue;
+    rec.ke[i] = link.ke[i];
+    rec.ce[i] = link.ce[i];
+    rec.k[i] = link.k[i];
+    rec.cOrYield[i] = link.p2[i];
+    rec.expOrRatio[i] = link.p3[i];
+  }
+  return rec;
 }
 
 int FindOrAddLinkProp(EtabsModel& model, const LinkPropRec& rec) {

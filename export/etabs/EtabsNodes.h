@@ -3,10 +3,21 @@
 // the nodes the wall and slab reading add, and the ETABS point of a node.
 #include "export/etabs/EtabsModel.h"
 
+#include "model/Point3f.h"
+
 #include <array>
+#include <functional>
+#include <map>
 #include <vector>
 
 class CPJD;
+class CPSup;
+namespace kvq::model {
+struct MeshPoint;
+}
+namespace SpecialDefine {
+struct SNLProp;
+}
 
 namespace kvq::etabs {
 
@@ -27,6 +38,9 @@ LinkRows LinkAxes(const NodeRec& a, const NodeRec& b);
 // tolerance of its own, so that an exponent of 0.3 is not an exponent of 1); else rec is added
 // under the next number.
 int FindOrAddLinkProp(EtabsModel& model, const LinkPropRec& rec);
+// The link property of a link definition: its type word and, for each active degree of freedom, its
+// five values (the other degrees keep 0).
+LinkPropRec LinkPropOf(const EtabsModel& model, const SpecialDefine::SNLProp& link);
 
 // The number of a node added earlier within 10 mm (strictly) in x, y and z of rec; else rec gets the
 // next running number of its floor and is added to the nodes and the used nodes. The number is
@@ -34,6 +48,24 @@ int FindOrAddLinkProp(EtabsModel& model, const LinkPropRec& rec);
 int AddExtraNode(EtabsModel& model, NodeRec& rec);
 // The same for the nodes that cut walls into pieces, kept apart from the extra nodes.
 int AddWallNode(EtabsModel& model, NodeRec& rec);
+
+// The nodes at the points of a wall's or slab's mesh: a point's own node (entered in the used
+// nodes), or a node made once a point (AddExtraNode) where place puts it, on the story given.
+class MeshPointNodes {
+ public:
+  using Place = std::function<Point3f(const kvq::model::MeshPoint&)>;
+  MeshPointNodes(EtabsModel& model, const CPSup& mesh, int story, Place place)
+      : model_(model), mesh_(mesh), story_(story), place_(std::move(place)) {}
+  // The node at mesh point index (from 1).
+  int At(int index);
+
+ private:
+  EtabsModel& model_;
+  const CPSup& mesh_;
+  int story_;
+  Place place_;
+  std::map<int, int> made_;  // mesh point → the node made for it
+};
 
 // The mean "T" of the "TEMPU" and of the "TEMPD" loads of those nodes that carry the case (a case
 // without "T" counts as 0); 0 where no node carries it. Numbers the model does not hold are skipped.

@@ -41,6 +41,11 @@ std::vector<EtabsFrameSection> MemberSections(const EtabsModel& model, const Sec
 // The same for a beam (1), column (2) or brace (3) of the store, from its section record; a member
 // whose section does not resolve is described as 100 × 100.
 std::vector<EtabsFrameSection> MemberSections(const EtabsModel& model, int kind, const CPBar& member);
+// The fixed 100 × 100 section whose name is also its material ("VBEAM" of the virtual beams, "RIGID"
+// of the rigid lines).
+EtabsFrameSection FixedSection(const EtabsModel& model, const wchar_t* name);
+// The material name of a member: the steel grade's name for steel, else "C" and the concrete grade.
+std::wstring MemberMaterialName(const CPMat* material);
 // The encased steel of a rectangle or circle as section-designer parts (none without encased steel).
 std::vector<EtabsFrameSection> EncasedSteelParts(const EtabsModel& model, const SectionMember& member,
                                                  const geSect& section);

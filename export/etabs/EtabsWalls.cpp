@@ -80,12 +80,7 @@ EtabsArea PreparedPiece(EtabsModel& model, ModelRelationData& host, const CPWA& 
   area.thickness = wall.thickness;
   area.story = model.StoryOfFloor(wall.floor);
   area.tower = wall.tower;
-  if (wall.id > 0) {
-    SpecialDefine::SWall special;
-    GetSWall(wall.hostEntityId, special);
-    area.bendingFactor = special.outOfPlaneStiffness;
-    area.membraneFactor = special.axialStiffnessReduction;
-  }
+  SetWallStiffnessFactors(wall, area);
   if (kvqGetPvel(kParameterTemperatureLoads)->Short() == 1)
     MeanNodeTemperatures(model, {wall.corners.begin(), wall.corners.end()}, area.tempUp, area.tempDown);
   WallFaceLoads(host, wall, area.faceLoads);
@@ -120,40 +115,21 @@ const std::vector<kvq::model::WallElementRef>* ElementsOf(const Table& table, in
   return found == table.end() ? nullptr : &found->second.elements;
 }
 
-// The wall's node at a mesh point: its own node, or one made at the point's place on the wall's story.
-class MeshNodes {
- public:
-  MeshNodes(EtabsModel& model, const CPWA& wall) : model_(model), wall_(wall) {}
-
-  int At(int index) {
-    const kvq::model::MeshPoint& point = wall_.mesh->points[static_cast<std::size_t>(index - 1)];
-    if (point.nodeId != 0) {
-      model_.usedNodes.try_emplace(point.nodeId, model_.allNodes[point.nodeId]);
-      return point.nodeId;
-    }
-    const auto made = made_.find(index);
-    if (made != made_.end()) return made->second;
-    Point3f at;
-    const kvq::model::PlanePoint plane{point.x, point.y};
-    wall_.PlanePointsTo3D(0.0f, 0.0f, std::span(&plane, 1), std::span(&at, 1));
-    NodeRec rec;
-    rec.x = at.x;
-    rec.y = at.y;
-    rec.z = at.z;
-    rec.floor = model_.StoryOfFloor(wall_.floor);
-    rec.storyOffset = model_.StoryElevation(rec.floor) - at.z;
-    const int node = AddExtraNode(model_, rec);
-    made_.emplace(index, node);
-    return node;
-  }
-
- private:
-  EtabsModel& model_;
-  const CPWA& wall_;
-  std::map<int, int> made_;  // mesh point → the node made for it
-};
-
 }  // namespace
+
+bool IsTriangleOrQuadrangle(const kvq::model::MeshFace& face, int pointCount) {
+  const int corners = face.pointCount;
+  return (corners == 3 || corners == 4) &&
+         std::all_of(face.points.begin(), face.points.begin() + corners,
+                     [pointCount](int index) { return index >= 1 && index <= pointCount; });
+}
+
+void SetWallStiffnessFactors(const CPWA& wall, EtabsArea& area) {
+  SpecialDefine::SWall special;
+  if (wall.id > 0) GetSWall(wall.hostEntityId, special);
+  area.bendingFactor = special.outOfPlaneStiffness;
+  area.membraneFactor = special.axialStiffnessReduction;
+}
 
 void ReadAreas(EtabsModel& model, const CPDataSS& store) {
   ReadWalls(model, store);
@@ -186,18 +162,20 @@ void ReadMeshedWall(EtabsModel& model, const CPDataSS& store, const CPWA& wall, 
   const std::array beamElements{ElementsOf(store.wallBeams, beams[0]), ElementsOf(store.wallBeams, beams[1])};
   const std::array columnElements{ElementsOf(store.wallColumns, columns[0]), ElementsOf(store.wallColumns, columns[1])};
   const int pointCount = static_cast<int>(wall.mesh->points.size());
-  MeshNodes nodes(model, wall);
+  MeshPointNodes nodes(model, *wall.mesh, model.StoryOfFloor(wall.floor), [&wall](const kvq::model::MeshPoint& point) {
+    Point3f at;
+    const kvq::model::PlanePoint plane{point.x, point.y};
+    wall.PlanePointsTo3D(0.0f, 0.0f, std::span(&plane, 1), std::span(&at, 1));
+    return at;
+  });
   int k = 0;
   for (const kvq::model::MeshFace& face : wall.mesh->faces) {
     ++k;
-    const int corners = face.pointCount;
-    const bool valid = (corners == 3 || corners == 4) &&
-                       std::all_of(face.points.begin(), face.points.begin() + corners,
-                                   [pointCount](int index) { return index >= 1 && index <= pointCount; });
-    if (!valid) {
+    if (!IsTriangleOrQuadrangle(face, pointCount)) {
       kvq::services::ReportProblem(kStrEtabsWallElementRefused, wall.id, k);
       continue;
     }
+    const int corners = face.pointCount;
     EtabsArea piece = record;
     piece.readingName = kvq::FormatWide(L"W%dE%d", wall.id, k);
     piece.wallPart = 3;

@@ -12,8 +12,18 @@ class CPDataSS;
 class CPWA;
 class ModelRelationData;
 
+namespace kvq::model {
+struct MeshFace;
+}
+
 namespace kvq::etabs {
 
+// Whether a mesh face is a triangle or a quadrangle of points 1 to pointCount.
+bool IsTriangleOrQuadrangle(const kvq::model::MeshFace& face, int pointCount);
+
+// The bending and membrane factors of the wall's special definition; a wall that stands for a beam
+// (negative id) has none and takes the definition's defaults.
+void SetWallStiffnessFactors(const CPWA& wall, EtabsArea& area);
 // Appends the pieces of every wall, in ascending wall id.
 void ReadWalls(EtabsModel& model, const CPDataSS& store);
 // The pieces of a wall's mesh elements, each from the prepared record, appended to pieces. An element

@@ -126,16 +126,8 @@ void AddOutlinePlates(MidasBuildContext& context, MidasModel& model, const CPSB&
     MidasPlate plate = base;
     for (int j = 1; j <= cornerCounts[static_cast<std::size_t>(k)]; ++j) {
       const std::size_t at = static_cast<std::size_t>(4 * (k - 1) + j);
-      std::optional<int> nearest;
-      double best = kCornerMatch;
-      for (int i = 0; i < count; ++i) {
-        const double d = std::hypot(x[static_cast<std::size_t>(i + 1)] - cornerX[at],
-                                    y[static_cast<std::size_t>(i + 1)] - cornerY[at]);
-        if (d < best || (d == best && !nearest)) {
-          best = d;
-          nearest = ids[static_cast<std::size_t>(i)];
-        }
-      }
+      const std::optional<int> nearest =
+          kvq::exporter::NearestOutlineNode(x, y, ids, cornerX[at], cornerY[at], kCornerMatch);
       if (!nearest) {
         kvq::services::ReportProblem(kStrMidasSlabPieceCorner, slab.id, k, cornerX[at], cornerY[at]);
         plate.nodes.clear();

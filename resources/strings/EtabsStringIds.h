@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249, 43600-43649).
+// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249, 43600-43649, 45450-45649).
 constexpr unsigned int kStrEtabsNoModelChosen = 42850;
 constexpr unsigned int kStrEtabsNoCaseChosen = 42851;
 constexpr unsigned int kStrEtabsCaption = 42852;
@@ -49,3 +49,14 @@ constexpr unsigned int kStrEtabsWallWithoutHeight = 43600;
 // A wall mesh element that is not a triangle or quadrangle of the wall's mesh points: the wall, the
 // element.
 constexpr unsigned int kStrEtabsWallElementRefused = 43601;
+// A node whose rigid-link partner the store does not hold; the link is left out: the node, the
+// partner.
+constexpr unsigned int kStrEtabsRigidLinkWithoutPartner = 45450;
+// A slab whose outline the subdivision cannot split; it stays one area: the slab.
+constexpr unsigned int kStrEtabsSlabNotSplit = 45451;
+// A slab piece with a corner that no boundary node lies within 1 mm of; the piece is left out: the
+// slab, the piece, the corner's x and y.
+constexpr unsigned int kStrEtabsSlabPieceCorner = 45452;
+// A slab mesh face that is not a triangle or quadrangle of the mesh's points; it is left out: the
+// slab, the face.
+constexpr unsigned int kStrEtabsSlabFaceRefused = 45453;

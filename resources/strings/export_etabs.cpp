@@ -66,5 +66,9 @@ const kvq::res::StringTableFragment kEtabsStrings{
     {kStrEtabsDiaphragmMissing, L"ETABS: 节点%d所在刚性楼板(主节点%d)没有刚性隔板,该点不指定隔板。", nullptr},
     {kStrEtabsWallWithoutHeight, L"ETABS: 墙%d高度为0,其面荷载不导出。", nullptr},
     {kStrEtabsWallElementRefused, L"ETABS: 墙%d的网格单元%d不是三角形或四边形,该单元不导出。", nullptr},
+    {kStrEtabsRigidLinkWithoutPartner, L"ETABS: 节点%d的刚性连接节点%d不存在,该刚性连接不导出。", nullptr},
+    {kStrEtabsSlabNotSplit, L"ETABS: 楼板%d的边界不能剖分(少于3点、无面积、自相交或点数过多),按一块导出。", nullptr},
+    {kStrEtabsSlabPieceCorner, L"ETABS: 楼板%d的第%d块的角点(%.1f, %.1f)在1mm内没有边界节点,该块不导出。", nullptr},
+    {kStrEtabsSlabFaceRefused, L"ETABS: 楼板%d的网格单元%d不是三角形或四边形,该单元不导出。", nullptr},
 };
 }  // namespace

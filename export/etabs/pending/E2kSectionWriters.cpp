@@ -4,7 +4,6 @@
 
 namespace kvq::etabs {
 
-void WriteGroups(E2kOutput&) {}
 void WriteStaticLoads(E2kOutput&) {}
 void WritePointObjectLoads(E2kOutput&, int) {}
 void WriteLineObjectLoads(E2kOutput&) {}
@@ -17,16 +16,13 @@ void WriteLoadCases(E2kOutput&) {}
 void WriteLoadCombinations(E2kOutput&) {}
 void WriteDesignPreferences(E2kOutput&) {}
 void WriteDesignOverwrites(E2kOutput&) {}
-void WriteStaticNonlinearCases(E2kOutput&) {}
 
 }  // namespace kvq::etabs
 
 namespace {
 const kvq::PendingRoutines kPending(
     L"export/etabs",
-    {L"WriteGroups",           L"WriteStaticLoads",           L"WritePointObjectLoads",
-     L"WriteLineObjectLoads",  L"WriteSlabAreaLoads",         L"WriteAreaObjectLoads",
-     L"WriteAnalysisOptions",  L"WriteFunctions",             L"WriteResponseSpectrumCases",
-     L"WriteLoadCases",        L"WriteLoadCombinations",      L"WriteDesignPreferences",
-     L"WriteDesignOverwrites", L"WriteStaticNonlinearCases"});
+    {L"WriteStaticLoads", L"WritePointObjectLoads", L"WriteLineObjectLoads", L"WriteSlabAreaLoads",
+     L"WriteAreaObjectLoads", L"WriteAnalysisOptions", L"WriteFunctions", L"WriteResponseSpectrumCases",
+     L"WriteLoadCases", L"WriteLoadCombinations", L"WriteDesignPreferences", L"WriteDesignOverwrites"});
 }  // namespace

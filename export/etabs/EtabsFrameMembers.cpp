@@ -1,0 +1,204 @@
+// The members of the store as line objects: the fixed sections first, then every beam element (a
+// wall beam as a wall area), column and brace with its sections, ends, releases, offsets, stiffness
+// modifiers, construction step, temperatures and loads.
+#include "export/etabs/EtabsLineObjects.h"
+#include "export/etabs/EtabsMemberLoads.h"
+#include "export/etabs/EtabsNodes.h"
+#include "export/etabs/EtabsReading.h"
+#include "export/etabs/EtabsSections.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
+#include "model/Brace.h"
+#include "model/Column.h"
+#include "model/DataStore.h"
+#include "specrecords/SpecialDefinitions.h"
+#include "win/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace kvq::etabs {
+
+namespace {
+
+constexpr int kBeam = 1, kColumn = 2, kBrace = 3;
+constexpr int kRigidRole = 1;
+constexpr int kMomentRelease = 1, kAxialRelease = 2;
+// An end offset must exceed this (mm) in size to be written.
+constexpr float kSmallestOffset = 5.0f;
+constexpr std::array<wchar_t, 3> kAxes{L'X', L'Y', L'Z'};
+
+using Offsets = std::array<float, 3>;
+
+// The moment releases of a line from the end codes of its ends I and J.
+std::wstring MomentReleases(int codeI, int codeJ) {
+  if (codeI == kMomentRelease && codeJ == kMomentRelease) return L" M2I M2J M3I M3J";
+  if (codeI == kMomentRelease) return L" M2I M3I";
+  if (codeJ == kMomentRelease) return L" M2J M3J";
+  return L"";
+}
+
+std::wstring OffsetName(std::size_t axis, wchar_t end) { return kvq::FormatWide(L"OFFSET%c%c", kAxes[axis], end); }
+
+// Each end's offset along each axis by itself, where it exceeds the smallest offset in size.
+void AddEndOffsets(const Offsets& atI, const Offsets& atJ, std::map<std::wstring, float>& offsets) {
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    if (std::fabs(atI[axis]) > kSmallestOffset) offsets[OffsetName(axis, L'I')] = atI[axis];
+    if (std::fabs(atJ[axis]) > kSmallestOffset) offsets[OffsetName(axis, L'J')] = atJ[axis];
+  }
+}
+
+// The section name a line takes from its member's sections: the nonprismatic name of a varying
+// section, else the first section's name.
+std::wstring LineSection(const std::vector<EtabsFrameSection>& sections) {
+  if (sections.empty()) return L"";
+  const EtabsFrameSection& first = sections.front();
+  return first.sdKind == 2 ? first.nonprismaticName : first.name;
+}
+
+// The member's sections appended to the model's; the line's section name.
+std::wstring AddSections(EtabsModel& model, int kind, const CPBar& member) {
+  const std::vector<EtabsFrameSection> sections = MemberSections(model, kind, member);
+  model.frameSections.insert(model.frameSections.end(), sections.begin(), sections.end());
+  return LineSection(sections);
+}
+
+// The member's stiffness modifiers as its stiffness-modifier operation fills them, on a copy: the
+// export leaves the store as it is.
+template <class Member>
+kvq::model::StiffnessFactors FilledModifiers(const Member& member) {
+  Member copy = member;
+  copy.ReadSpecialProperties();
+  return copy.stiffFactors;
+}
+
+// The higher story of the member's two end nodes.
+int MemberStory(EtabsModel& model, const CPBar& member) {
+  return std::max(NodeStory(model, member.NodeI()), NodeStory(model, member.NodeJ()));
+}
+
+// What beams, columns and braces fill alike from their member.
+EtabsLine MemberLine(EtabsModel& model, int kind, int number, const CPBar& member) {
+  EtabsLine line = NewLine();
+  line.number = number;
+  line.kind = kind;
+  line.story = MemberStory(model, member);
+  line.tower = member.tower;
+  line.role = member.extraFlag;
+  line.section = AddSections(model, kind, member);
+  SetConstructionStep(model, line, member.constructionStage, member.floor);
+  return line;
+}
+
+class BeamReader {
+ public:
+  BeamReader(EtabsModel& model, const CPDataSS& store) : model_(model), store_(store) {}
+
+  void Read(const CPBeamEle& element) {
+    const CPBE& beam = *element.member;
+    if (beam.shellWall) {
+      ReadWallBeam(model_, store_, element, beam);
+      return;
+    }
+    EtabsLine line = MemberLine(model_, kBeam, element.id, beam);
+    line.readingName = kvq::FormatWide(L"B%d", element.id);
+    line.modifiers = Modifiers(beam);
+    // The line runs up from its lower end; a swapped element takes its end codes and offsets along.
+    const bool swap = SpanStory(NodeStory(model_, element.nodeJ)) < SpanStory(NodeStory(model_, element.nodeI));
+    const int codeI = swap ? element.endCodeJ : element.endCodeI;
+    const int codeJ = swap ? element.endCodeI : element.endCodeJ;
+    line.nodeI = swap ? element.nodeJ : element.nodeI;
+    line.nodeJ = swap ? element.nodeI : element.nodeJ;
+    line.storySpan = std::abs(SpanStory(NodeStory(model_, line.nodeI)) - SpanStory(NodeStory(model_, line.nodeJ)));
+    line.releases = MomentReleases(codeI, codeJ);
+    if (codeI == kAxialRelease) line.releases += L" PI";
+    else if (codeJ == kAxialRelease) line.releases += L" PJ";
+    AddEndOffsets(swap ? element.offsetJ : element.offsetI, swap ? element.offsetI : element.offsetJ, line.offsets);
+    SetLineTemperatures(model_, {element.nodeI, element.nodeJ}, line.tempUp, line.tempDown);
+    line.rigidEndI = element.auxA;
+    line.rigidEndJ = element.auxB;
+    ConvertMemberLoads(model_, kBeam, element.lineLoads, element.Length(0), line.memberLoads);
+    AppendLine(model_, std::move(line), kvq::FormatWide(L"B%d", element.id));
+  }
+
+ private:
+  // The beam's modifiers, bending ones amplified when the beam's amplification is on; once a beam.
+  std::array<float, 6> Modifiers(const CPBE& beam) {
+    const auto known = modifiers_.find(beam.id);
+    if (known != modifiers_.end()) return known->second;
+    kvq::model::StiffnessFactors m = FilledModifiers(beam);
+    if (beam.couplingBeam != 0) {
+      m[kvq::model::kBending2Factor] *= beam.stiffAmplify;
+      m[kvq::model::kBending3Factor] *= beam.stiffAmplify;
+    }
+    return modifiers_.emplace(beam.id, m).first->second;
+  }
+
+  EtabsModel& model_;
+  const CPDataSS& store_;
+  std::map<int, std::array<float, 6>> modifiers_;
+};
+
+// What columns and braces share: the ends turned (node J first), moment releases from the member's
+// end codes, temperatures and the member's loads.
+template <class Member>
+EtabsLine VerticalLine(EtabsModel& model, int kind, const Member& member, std::vector<EtabsLineLoad> EtabsLine::*loads) {
+  EtabsLine line = MemberLine(model, kind, member.id, member);
+  line.readingName = kvq::FormatWide(L"C%d", member.id);
+  line.modifiers = FilledModifiers(member);
+  line.nodeI = member.NodeJ();
+  line.nodeJ = member.NodeI();
+  line.storySpan = std::abs(SpanStory(NodeStory(model, line.nodeI)) - SpanStory(NodeStory(model, line.nodeJ)));
+  // The line's end I is the member's end J: its release is the line's J text.
+  line.releases = MomentReleases(member.endCodeJ, member.endCodeI);
+  SetLineTemperatures(model, {member.NodeI(), member.NodeJ()}, line.tempUp, line.tempDown);
+  ConvertMemberLoads(model, kind, member.lineLoads, member.Length(0), line.*loads);
+  return line;
+}
+
+void ReadColumn(EtabsModel& model, const CPCL& column) {
+  EtabsLine line = VerticalLine(model, kColumn, column, &EtabsLine::columnLoads);
+  line.angle = column.angle;
+  // A plan offset at either end writes both ends; a vertical one none.
+  for (std::size_t axis = 0; axis < 2; ++axis) {
+    if (std::fabs(column.endOffsetI[axis]) <= kSmallestOffset && std::fabs(column.endOffsetJ[axis]) <= kSmallestOffset)
+      continue;
+    line.offsets[OffsetName(axis, L'I')] = column.endOffsetI[axis];
+    line.offsets[OffsetName(axis, L'J')] = column.endOffsetJ[axis];
+  }
+  AppendLine(model, std::move(line), kvq::FormatWide(L"C%d", column.id));
+}
+
+void ReadBrace(EtabsModel& model, const CPBR& brace) {
+  EtabsLine line = VerticalLine(model, kBrace, brace, &EtabsLine::memberLoads);
+  line.angle = -brace.angle;
+  const Offsets atI{brace.endOffsetI[0], brace.endOffsetI[1], -brace.endOffsetI[2]};
+  const Offsets atJ{brace.endOffsetJ[0], brace.endOffsetJ[1], -brace.endOffsetJ[2]};
+  AddEndOffsets(atI, atJ, line.offsets);
+  if (brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId)) {
+    line.isLink = true;
+    SpecialDefine::SNLProp link;
+    GetSNLProp(brace.hostEntityId, link);
+    line.linkProp = FindOrAddLinkProp(model, LinkPropOf(model, link));
+  }
+  AppendLine(model, std::move(line), kvq::FormatWide(L"BR%d", brace.id));
+}
+
+}  // namespace
+
+void ReadFrameMembers(EtabsModel& model, int /*modelType*/, const CPDataSS& store) {
+  model.frameSections.push_back(FixedSection(model, L"VBEAM"));
+  // One section a rigid line; the section writer prints each name once.
+  for (const EtabsLine& line : model.lines)
+    if (line.role == kRigidRole) model.frameSections.push_back(FixedSection(model, L"RIGID"));
+  BeamReader beams(model, store);
+  for (const auto& [id, element] : store.beamElements)
+    if (element.member != nullptr) beams.Read(element);
+  for (const auto& [id, column] : store.columns) ReadColumn(model, column);
+  for (const auto& [id, brace] : store.braces) ReadBrace(model, brace);
+}
+
+}  // namespace kvq::etabs
