@@ -2,6 +2,8 @@
 
 #include "win/CodePage.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -52,12 +54,56 @@ std::string NumberSpec(const Spec& spec, const char* lengthMod, char type) {
 
 template <class... Args>
 std::string CFormat(const std::string& spec, Args... args) {
-  int n = std::snprintf(nullptr, 0, spec.c_str(), args...);
+  // Most conversions fit the stack buffer and need one call; longer texts a second one.
+  char buffer[128];
+  const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), args...);
   if (n < 0) return {};
+  if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
   std::string text(static_cast<size_t>(n) + 1, '\0');
   std::snprintf(text.data(), text.size(), spec.c_str(), args...);
   text.resize(static_cast<size_t>(n));
   return text;
+}
+
+// Appends the characters of a number right-aligned in the field width, as a conversion without
+// flags pads it.
+template <class CharT>
+void AppendRightAligned(std::basic_string<CharT>& out, const char* begin, const char* end, int width) {
+  const auto size = static_cast<int>(end - begin);
+  if (width > size) out.append(static_cast<std::size_t>(width - size), CharT(' '));
+  out.append(begin, end);
+}
+
+// The longest precision the fixed-notation path takes; longer ones go through the C library.
+constexpr int kMaxPlainFixedPrecision = 40;
+
+// "%f", "%.Nf" and "%W.Nf" of a finite number without flags, through std::to_chars: its fixed
+// notation gives the same correctly rounded digits as the C library (exact halves to even, a
+// negative zero and a negative number rounding to zero keep their "-"), without building a format
+// and running it. False, with nothing appended, for any other conversion.
+template <class CharT>
+bool AppendPlainFixed(std::basic_string<CharT>& out, const Spec& spec, double value) {
+  const int precision = spec.precision < 0 ? 6 : spec.precision;
+  if (!spec.flags.empty() || !std::isfinite(value) || precision > kMaxPlainFixedPrecision) return false;
+  // The largest double has 309 digits before the point.
+  char digits[320 + kMaxPlainFixedPrecision];
+  const auto [end, error] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+  if (error != std::errc()) return false;
+  AppendRightAligned(out, digits, end, spec.width);
+  return true;
+}
+
+// "%d" and "%Wd" of an integer without flags or precision, through std::to_chars. False, with
+// nothing appended, for any other conversion.
+template <class CharT, class Integer>
+bool AppendPlainInteger(std::basic_string<CharT>& out, const Spec& spec, Integer value) {
+  if (!spec.flags.empty() || spec.precision >= 0) return false;
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  if (error != std::errc()) return false;
+  AppendRightAligned(out, digits, end, spec.width);
+  return true;
 }
 
 // The string argument of %s/%S/%c/%C in the format's own character type.
@@ -226,13 +272,19 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
       case CharT('X'): {
         char t = static_cast<char>(type);
         bool isSigned = t == 'd' || t == 'i';
+        const bool decimal = t == 'd' || t == 'i' || t == 'u';
         std::string text;
         switch (spec.length) {
           case Length::LongLong:
           case Length::Int64:
           case Length::Size:
-            text = isSigned ? CFormat(NumberSpec(spec, "ll", t), va_arg(args, long long))
-                            : CFormat(NumberSpec(spec, "ll", t), va_arg(args, unsigned long long));
+            if (isSigned) {
+              const long long v = va_arg(args, long long);
+              if (!AppendPlainInteger(out, spec, v)) text = CFormat(NumberSpec(spec, "ll", t), v);
+            } else {
+              const unsigned long long v = va_arg(args, unsigned long long);
+              if (!decimal || !AppendPlainInteger(out, spec, v)) text = CFormat(NumberSpec(spec, "ll", t), v);
+            }
             break;
           case Length::Long:
             // "long" is 32-bit in the Windows runtime the formats were written for.
@@ -240,11 +292,15 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
             int v = va_arg(args, int);
             if (spec.length == Length::Short) v = isSigned ? static_cast<short>(v) : static_cast<unsigned short>(v);
             if (spec.length == Length::Char) v = isSigned ? static_cast<signed char>(v) : static_cast<unsigned char>(v);
-            text = isSigned ? CFormat(NumberSpec(spec, "", t), v)
-                            : CFormat(NumberSpec(spec, "", t), static_cast<unsigned>(v));
+            if (isSigned) {
+              if (!AppendPlainInteger(out, spec, v)) text = CFormat(NumberSpec(spec, "", t), v);
+            } else {
+              const auto u = static_cast<unsigned>(v);
+              if (!decimal || !AppendPlainInteger(out, spec, u)) text = CFormat(NumberSpec(spec, "", t), u);
+            }
           }
         }
-        out += Widen<CharT>(text);
+        out.append(text.begin(), text.end());
         break;
       }
       case CharT('e'):
@@ -259,8 +315,10 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
                                                                : va_arg(args, double);
         const bool widened = form.minExponentDigits > 2 && type != CharT('f') && type != CharT('F') &&
                              type != CharT('a') && type != CharT('A');
+        if ((type == CharT('f') || type == CharT('F')) && AppendPlainFixed(out, spec, value)) break;
         if (!widened) {
-          out += Widen<CharT>(CFormat(NumberSpec(spec, "", static_cast<char>(type)), value));
+          const std::string text = CFormat(NumberSpec(spec, "", static_cast<char>(type)), value);
+          out.append(text.begin(), text.end());
           break;
         }
         // The width is applied after the exponent is widened, so that it counts the wider exponent.
