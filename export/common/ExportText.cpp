@@ -12,13 +12,25 @@
 
 namespace kvq::exporter {
 
+namespace {
+
+// Wide text as code page 936 bytes, through the converter, with every line feed as CR LF.
+std::string EncodeThroughCodePage(std::wstring_view text) {
+  std::wstring withCrLf;
+  withCrLf.reserve(text.size() + text.size() / 16);
+  for (wchar_t ch : text) {
+    if (ch == L'\n') withCrLf += L'\r';
+    withCrLf += ch;
+  }
+  return kvq::WideToCodePageString(withCrLf, kExportCodePage, "#");
+}
+
+}  // namespace
+
 bool FormatExportText(const ExportNumberForm& form, std::wstring& out, const wchar_t* format, va_list args) {
   kvq::NumberForm numbers;
   numbers.minExponentDigits = form.threeDigitExponents ? 3 : 2;
-  std::optional<std::wstring> text = kvq::FormatWideV(numbers, format, args);
-  if (!text) return false;
-  out += *text;
-  return true;
+  return kvq::AppendFormatWideV(numbers, out, format, args);
 }
 
 std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* format, ...) {
@@ -31,13 +43,23 @@ std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* forma
 }
 
 std::string EncodeExportText(std::wstring_view text) {
-  std::wstring withCrLf;
-  withCrLf.reserve(text.size() + text.size() / 16);
+  std::string bytes;
+  EncodeExportTextInto(text, bytes);
+  return bytes;
+}
+
+void EncodeExportTextInto(std::wstring_view text, std::string& bytes) {
+  // ASCII is the same in code page 936: most lines need no converter.
+  bytes.clear();
+  bytes.reserve(text.size() + text.size() / 16);
   for (wchar_t ch : text) {
-    if (ch == L'\n') withCrLf += L'\r';
-    withCrLf += ch;
+    if (ch < 0 || ch >= 0x80) {
+      bytes = EncodeThroughCodePage(text);
+      return;
+    }
+    if (ch == L'\n') bytes += '\r';
+    bytes += static_cast<char>(ch);
   }
-  return kvq::WideToCodePageString(withCrLf, kExportCodePage, "#");
 }
 
 ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form)
@@ -49,21 +71,22 @@ bool ExportTextFile::Good() const { return !file_->Failed() && formatError_.empt
 
 bool ExportTextFile::Write(std::wstring_view text) {
   if (!Good() || done_) return false;
-  return file_->Write(EncodeExportText(text));
+  EncodeExportTextInto(text, bytes_);
+  return file_->Write(bytes_);
 }
 
 bool ExportTextFile::Print(const wchar_t* format, ...) {
   if (!Good() || done_) return false;
-  std::wstring text;
+  text_.clear();
   va_list args;
   va_start(args, format);
-  const bool formatted = FormatExportText(form_, text, format, args);
+  const bool formatted = FormatExportText(form_, text_, format, args);
   va_end(args);
   if (!formatted) {
     formatError_ = format != nullptr ? format : L"(null)";
     return false;
   }
-  return Write(text);
+  return Write(text_);
 }
 
 bool ExportTextFile::Commit() {

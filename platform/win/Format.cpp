@@ -30,14 +30,14 @@ std::basic_string<CharT> Widen(std::string_view ascii) {
   return std::basic_string<CharT>(ascii.begin(), ascii.end());
 }
 
-// Pads text to the field width of the conversion.
+// Appends text padded to the field width of the conversion.
 template <class CharT>
-void Pad(std::basic_string<CharT>& out, std::basic_string<CharT> text, const Spec& spec) {
-  if (spec.width > 0 && static_cast<int>(text.size()) < spec.width) {
-    std::basic_string<CharT> fill(spec.width - text.size(), CharT(' '));
-    text = spec.leftAlign ? text + fill : fill + text;
-  }
+void Pad(std::basic_string<CharT>& out, std::basic_string_view<CharT> text, const Spec& spec) {
+  const std::size_t fill =
+      spec.width > 0 && static_cast<int>(text.size()) < spec.width ? spec.width - text.size() : 0;
+  if (!spec.leftAlign) out.append(fill, CharT(' '));
   out += text;
+  if (spec.leftAlign) out.append(fill, CharT(' '));
 }
 
 std::string NumberSpec(const Spec& spec, const char* lengthMod, char type) {
@@ -71,7 +71,9 @@ template <class CharT>
 void AppendRightAligned(std::basic_string<CharT>& out, const char* begin, const char* end, int width) {
   const auto size = static_cast<int>(end - begin);
   if (width > size) out.append(static_cast<std::size_t>(width - size), CharT(' '));
-  out.append(begin, end);
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(size));
+  std::copy(begin, end, out.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // The longest precision the fixed-notation path takes; longer ones go through the C library.
@@ -182,7 +184,9 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
   const CharT* p = format;
   while (*p) {
     if (*p != CharT('%')) {
-      out += *p++;
+      const CharT* literal = p;
+      while (*p && *p != CharT('%')) ++p;
+      out.append(literal, p);
       continue;
     }
     ++p;
@@ -363,6 +367,11 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
         if (wideArg) {
           const wchar_t* s = va_arg(args, const wchar_t*);
           if (!s) s = L"(null)";
+          if constexpr (kWide) {
+            // Text of the format's own kind goes in as it is.
+            Pad<CharT>(out, std::wstring_view(s, BoundedLength(s, spec.precision)), spec);
+            break;
+          }
           text = FromWide<CharT>(s, BoundedLength(s, spec.precision));
         } else {
           const char* s = va_arg(args, const char*);
@@ -430,12 +439,18 @@ std::optional<std::string> FormatNarrowV(const char* format, va_list args) {
 
 std::optional<std::wstring> FormatWideV(const NumberForm& form, const wchar_t* format, va_list args) {
   std::wstring text;
+  if (!AppendFormatWideV(form, text, format, args)) return std::nullopt;
+  return text;
+}
+
+bool AppendFormatWideV(const NumberForm& form, std::wstring& out, const wchar_t* format, va_list args) {
+  const std::size_t before = out.size();
   va_list copy;
   va_copy(copy, args);
-  bool ok = FormatImpl(format, copy, text, form);
+  const bool ok = FormatImpl(format, copy, out, form);
   va_end(copy);
-  if (!ok) return std::nullopt;
-  return text;
+  if (!ok) out.resize(before);
+  return ok;
 }
 
 std::wstring FormatWide(const wchar_t* format, ...) {
