@@ -8,6 +8,8 @@
 #include "win/Format.h"
 #include "win/Paths.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace kvq::exporter {
@@ -50,16 +52,27 @@ std::string EncodeExportText(std::wstring_view text) {
 
 void EncodeExportTextInto(std::wstring_view text, std::string& bytes) {
   // ASCII is the same in code page 936: most lines need no converter.
-  bytes.clear();
-  bytes.reserve(text.size() + text.size() / 16);
-  for (wchar_t ch : text) {
-    if (ch < 0 || ch >= 0x80) {
-      bytes = EncodeThroughCodePage(text);
-      return;
+  bytes.resize(2 * text.size());  // room for a CR before every character
+  char* at = bytes.data();
+  std::uint32_t seen = 0;  // every character's bits together: ASCII leaves none above 0x7F
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t lineFeed = std::min(text.find(L'\n', from), text.size());
+    for (std::size_t k = from; k < lineFeed; ++k) {
+      seen |= static_cast<std::uint32_t>(text[k]);
+      *at++ = static_cast<char>(text[k]);
     }
-    if (ch == L'\n') bytes += '\r';
-    bytes += static_cast<char>(ch);
+    if (lineFeed < text.size()) {
+      *at++ = '\r';
+      *at++ = '\n';
+    }
+    from = lineFeed + 1;
   }
+  if (seen >= 0x80) {
+    bytes = EncodeThroughCodePage(text);
+    return;
+  }
+  bytes.resize(static_cast<std::size_t>(at - bytes.data()));
 }
 
 ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form)

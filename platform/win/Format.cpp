@@ -10,6 +10,7 @@
 #include <cwchar>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -65,33 +66,81 @@ std::string CFormat(const std::string& spec, Args... args) {
   return text;
 }
 
+// The longest precision the fixed-notation path takes; longer ones go through the C library.
+constexpr int kMaxPlainFixedPrecision = 40;
+// The most characters a number of that path takes: the largest double has 309 digits before the point.
+constexpr std::size_t kMaxPlainNumberChars = 320 + kMaxPlainFixedPrecision;
+
 // Appends the characters of a number right-aligned in the field width, as a conversion without
 // flags pads it.
 template <class CharT>
 void AppendRightAligned(std::basic_string<CharT>& out, const char* begin, const char* end, int width) {
   const auto size = static_cast<int>(end - begin);
   if (width > size) out.append(static_cast<std::size_t>(width - size), CharT(' '));
-  const std::size_t at = out.size();
-  out.resize(at + static_cast<std::size_t>(size));
-  std::copy(begin, end, out.begin() + static_cast<std::ptrdiff_t>(at));
+  if constexpr (std::is_same_v<CharT, char>) {
+    out.append(begin, end);
+  } else {
+    CharT widened[kMaxPlainNumberChars];
+    std::copy(begin, end, widened);
+    out.append(widened, static_cast<std::size_t>(size));
+  }
 }
 
-// The longest precision the fixed-notation path takes; longer ones go through the C library.
-constexpr int kMaxPlainFixedPrecision = 40;
+// Exact powers of ten 10^0 ... 10^9.
+constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
 
-// "%f", "%.Nf" and "%W.Nf" of a finite number without flags, through std::to_chars: its fixed
-// notation gives the same correctly rounded digits as the C library (exact halves to even, a
-// negative zero and a negative number rounding to zero keep their "-"), without building a format
-// and running it. False, with nothing appended, for any other conversion.
+// Fixed notation of a finite number below 1e9 in magnitude with at most nine decimals, computed
+// exactly: the double is m * 2^e with e < 0 there, so the number scaled by 10^precision is the
+// integer m * 10^precision shifted right by -e, and the bits shifted out decide the rounding to
+// the nearest, exact halves to even, as the C library rounds. The end of the text written at at,
+// or null for a number or precision this does not cover.
+char* SmallFixed(char* at, double value, int precision) {
+  if (!(std::fabs(value) < 1e9) || precision < 0 || precision > 9) return nullptr;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int shift = biased == 0 ? 1074 : 1075 - biased;  // -e, above 22 for every number below 1e9
+  const std::uint64_t scale = kPowersOfTen[precision];
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;  // below 2^83
+  std::uint64_t units = 0;  // the number in units of the last decimal, rounded
+  if (shift < 128) {
+    const unsigned __int128 whole = scaled >> shift;
+    const unsigned __int128 rest = scaled - (whole << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    units = static_cast<std::uint64_t>(whole);
+    if (rest > half || (rest == half && (units & 1) != 0)) ++units;
+  }
+  if (std::signbit(value)) *at++ = '-';
+  at = std::to_chars(at, at + 12, units / scale).ptr;
+  if (precision == 0) return at;
+  *at++ = '.';
+  std::uint64_t decimals = units % scale;
+  for (int k = precision; k > 0; --k) {
+    at[k - 1] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  return at + precision;
+}
+
+// "%f", "%.Nf" and "%W.Nf" of a finite number without flags, exactly for the common small numbers,
+// else through std::to_chars: both give the same correctly rounded digits as the C library (exact
+// halves to even, a negative zero and a negative number rounding to zero keep their "-"), without
+// building a format and running it. False, with nothing appended, for any other conversion.
 template <class CharT>
 bool AppendPlainFixed(std::basic_string<CharT>& out, const Spec& spec, double value) {
   const int precision = spec.precision < 0 ? 6 : spec.precision;
   if (!spec.flags.empty() || !std::isfinite(value) || precision > kMaxPlainFixedPrecision) return false;
-  // The largest double has 309 digits before the point.
-  char digits[320 + kMaxPlainFixedPrecision];
-  const auto [end, error] =
-      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
-  if (error != std::errc()) return false;
+  char digits[kMaxPlainNumberChars];
+  const char* end = SmallFixed(digits, value, precision);
+  if (end == nullptr) {
+    const auto [last, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+    if (error != std::errc()) return false;
+    end = last;
+  }
   AppendRightAligned(out, digits, end, spec.width);
   return true;
 }
@@ -186,7 +235,7 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
     if (*p != CharT('%')) {
       const CharT* literal = p;
       while (*p && *p != CharT('%')) ++p;
-      out.append(literal, p);
+      out.append(literal, static_cast<std::size_t>(p - literal));
       continue;
     }
     ++p;

@@ -110,9 +110,15 @@ TEST(FormatWide, FixedNotationIsTheCLibrarys) {
     std::memcpy(&bits, &state, sizeof bits);
     values.push_back(bits);
     values.push_back(static_cast<double>(static_cast<float>(static_cast<double>(state >> 40) / 1024.0 - 8000.0)));
+    // Binary fractions, many with an exact half at some decimal, from tiny to just below 1e9.
+    const int bitsAfterPoint = static_cast<int>(state % 64);
+    values.push_back(std::ldexp(static_cast<double>(state >> 34), -bitsAfterPoint) * ((state & 2) != 0 ? -1 : 1));
   }
-  const char* formats[] = {"%f", "%.0f", "%.1f", "%.2f", "%.3f", "%.6f", "%.17f", "%.40f", "%.41f",
-                           "%12.3f", "%3.6f", "%F", "%-12.3f|", "%+.3f", "%012.3f", "%#.0f"};
+  for (double edge : {999999999.5, 999999999.9999999, 1e9, -999999999.4999999, 0.9999999995, 1.0 / 1024})
+    values.push_back(edge);
+  const char* formats[] = {"%f",    "%.0f",   "%.1f",  "%.2f",     "%.3f",  "%.4f",    "%.5f",  "%.6f",
+                           "%.7f",  "%.8f",   "%.9f",  "%.10f",    "%.17f", "%.40f",   "%.41f", "%12.3f",
+                           "%3.6f", "%F",     "%.9F",  "%-12.3f|", "%+.3f", "%012.3f", "%#.0f"};
   int mismatches = 0;
   for (const char* format : formats) {
     const std::wstring wide(format, format + std::strlen(format));
