@@ -8,17 +8,31 @@
 #include "win/Format.h"
 #include "win/Paths.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace kvq::exporter {
 
+namespace {
+
+// Wide text as code page 936 bytes, through the converter, with every line feed as CR LF.
+std::string EncodeThroughCodePage(std::wstring_view text) {
+  std::wstring withCrLf;
+  withCrLf.reserve(text.size() + text.size() / 16);
+  for (wchar_t ch : text) {
+    if (ch == L'\n') withCrLf += L'\r';
+    withCrLf += ch;
+  }
+  return kvq::WideToCodePageString(withCrLf, kExportCodePage, "#");
+}
+
+}  // namespace
+
 bool FormatExportText(const ExportNumberForm& form, std::wstring& out, const wchar_t* format, va_list args) {
   kvq::NumberForm numbers;
   numbers.minExponentDigits = form.threeDigitExponents ? 3 : 2;
-  std::optional<std::wstring> text = kvq::FormatWideV(numbers, format, args);
-  if (!text) return false;
-  out += *text;
-  return true;
+  return kvq::AppendFormatWideV(numbers, out, format, args);
 }
 
 std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* format, ...) {
@@ -31,13 +45,34 @@ std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* forma
 }
 
 std::string EncodeExportText(std::wstring_view text) {
-  std::wstring withCrLf;
-  withCrLf.reserve(text.size() + text.size() / 16);
-  for (wchar_t ch : text) {
-    if (ch == L'\n') withCrLf += L'\r';
-    withCrLf += ch;
+  std::string bytes;
+  EncodeExportTextInto(text, bytes);
+  return bytes;
+}
+
+void EncodeExportTextInto(std::wstring_view text, std::string& bytes) {
+  // ASCII is the same in code page 936: most lines need no converter.
+  bytes.resize(2 * text.size());  // room for a CR before every character
+  char* at = bytes.data();
+  std::uint32_t seen = 0;  // every character's bits together: ASCII leaves none above 0x7F
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t lineFeed = std::min(text.find(L'\n', from), text.size());
+    for (std::size_t k = from; k < lineFeed; ++k) {
+      seen |= static_cast<std::uint32_t>(text[k]);
+      *at++ = static_cast<char>(text[k]);
+    }
+    if (lineFeed < text.size()) {
+      *at++ = '\r';
+      *at++ = '\n';
+    }
+    from = lineFeed + 1;
   }
-  return kvq::WideToCodePageString(withCrLf, kExportCodePage, "#");
+  if (seen >= 0x80) {
+    bytes = EncodeThroughCodePage(text);
+    return;
+  }
+  bytes.resize(static_cast<std::size_t>(at - bytes.data()));
 }
 
 ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form)
@@ -49,21 +84,22 @@ bool ExportTextFile::Good() const { return !file_->Failed() && formatError_.empt
 
 bool ExportTextFile::Write(std::wstring_view text) {
   if (!Good() || done_) return false;
-  return file_->Write(EncodeExportText(text));
+  EncodeExportTextInto(text, bytes_);
+  return file_->Write(bytes_);
 }
 
 bool ExportTextFile::Print(const wchar_t* format, ...) {
   if (!Good() || done_) return false;
-  std::wstring text;
+  text_.clear();
   va_list args;
   va_start(args, format);
-  const bool formatted = FormatExportText(form_, text, format, args);
+  const bool formatted = FormatExportText(form_, text_, format, args);
   va_end(args);
   if (!formatted) {
     formatError_ = format != nullptr ? format : L"(null)";
     return false;
   }
-  return Write(text);
+  return Write(text_);
 }
 
 bool ExportTextFile::Commit() {

@@ -34,6 +34,8 @@ std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* forma
 // Wide text as the bytes of a writer's file: code page 936 with "#" for what it lacks, and every
 // line feed as CR LF.
 std::string EncodeExportText(std::wstring_view text);
+// The same into bytes, which it replaces (a buffer reused line after line).
+void EncodeExportTextInto(std::wstring_view text, std::string& bytes);
 
 class ExportTextFile {
  public:
@@ -56,6 +58,8 @@ class ExportTextFile {
  private:
   std::unique_ptr<kvq::AtomicFile> file_;
   ExportNumberForm form_;
+  std::wstring text_;   // the line Print formats, kept for its room
+  std::string bytes_;   // the encoded text, kept for its room
   std::wstring formatError_;
   bool done_ = false;
 };

@@ -12,6 +12,7 @@
 #include <utility>
 
 class CPDataSS;
+class CPSect;
 
 namespace kvq::midas {
 
@@ -26,6 +27,9 @@ struct MidasBuildContext {
   int thicknessCounter = 1;
   int wallIdCounter = 1;
   std::map<std::wstring, MidasNode> positionIndex;  // "%.2f+%.2f+%.2f" of x, y, z (mm)
+  // The store's sections as a member of each kind shows them (before its material is applied):
+  // many members share a section, and converting it measures its shape each time.
+  std::map<std::pair<const CPSect*, int>, MidasSection> convertedSections;
 };
 
 // The references a conversion could not resolve. Each one is reported once, on the command line and

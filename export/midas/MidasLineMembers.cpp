@@ -66,12 +66,17 @@ struct LineSource {
 
 int SectionKey(const CPBar& member) { return member.section != nullptr ? member.section->id : 0; }
 
-// The member's section as MIDAS shows it, not yet registered.
-MidasSection ConvertedSection(const CPBar& member, MidasMemberWord word) {
-  MidasSection section;
-  section.steelConcrete[4] = 1.0f;
-  CPSect unresolved;
-  ConvertSection(section, member.section != nullptr ? *member.section : unresolved, word);
+// The member's section as MIDAS shows it, not yet registered. Each store section is converted
+// once for each kind of member.
+MidasSection ConvertedSection(MidasBuildContext& context, const CPBar& member, MidasMemberWord word) {
+  const auto [converted, added] =
+      context.convertedSections.try_emplace({member.section, static_cast<int>(word)}, MidasSection{});
+  if (added) {
+    converted->second.steelConcrete[4] = 1.0f;
+    CPSect unresolved;
+    ConvertSection(converted->second, member.section != nullptr ? *member.section : unresolved, word);
+  }
+  MidasSection section = converted->second;
   if (section.sectionClass == MidasSectionClass::kSteelConcrete && member.material != nullptr) {
     MidasMaterial steelConcrete;
     steelConcrete.first.modulus = member.material->ElasticModulus();
@@ -189,7 +194,7 @@ void AddBeamElement(MidasBuildContext& context, MidasModel& model, const CPDataS
                           beam.stiffAmplify};
   MidasLine line;
   if (!StartLine(context, model, source, line)) return;
-  const MidasSection section = ConvertedSection(beam, MidasMemberWord::kBeam);
+  const MidasSection section = ConvertedSection(context, beam, MidasMemberWord::kBeam);
   const bool keepOwn = model.options.wallsAsWallElements == 1 && KeepsOwnMaterialWhenRigid(section);
   NumberLine(context, model, source, keepOwn, line);
   RegisterSection(context, model, beam, section, source.scale);
@@ -199,7 +204,7 @@ void AddBeamElement(MidasBuildContext& context, MidasModel& model, const CPDataS
 // Columns and braces register their section before the end check, so that a member too short to
 // make an element still names its section.
 void AddBarLine(MidasBuildContext& context, MidasModel& model, const LineSource& source) {
-  RegisterSection(context, model, source.member, ConvertedSection(source.member, source.word), 1.0f);
+  RegisterSection(context, model, source.member, ConvertedSection(context, source.member, source.word), 1.0f);
   MidasLine line;
   if (!StartLine(context, model, source, line)) return;
   NumberLine(context, model, source, false, line);

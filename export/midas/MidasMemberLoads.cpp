@@ -5,6 +5,7 @@
 #include "model/CPLoad.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kvq::midas {
 
@@ -96,7 +97,7 @@ void AddMemberLoads(MidasBuildContext&, const MidasLine& line, float length, con
     if (count > 1) SeparateEqualDistances(points);
     const bool atEnd = std::fabs(points[0][0] - 1.0f) < kSameDistance && std::fabs(points[1][0] - 1.0f) < kSameDistance;
     if (load->distribution == kvq::model::kDistributedForce && atEnd) continue;
-    model.beamLoads.push_back(beamLoad);
+    model.beamLoads.push_back(std::move(beamLoad));
   }
 }
 

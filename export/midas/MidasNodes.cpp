@@ -2,6 +2,7 @@
 #include "export/midas/MidasNodes.h"
 
 #include "building/Parameters.h"
+#include "export/common/ExportText.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <iterator>
 #include <map>
 
@@ -64,10 +64,8 @@ bool VerticalSeismicOn() {
 }
 
 std::wstring MidasPositionKey(float x, float y, float z) {
-  wchar_t text[160];
-  std::swprintf(text, std::size(text), L"%.2f+%.2f+%.2f", static_cast<double>(x), static_cast<double>(y),
-                static_cast<double>(z));
-  return text;
+  return kvq::exporter::FormatExportLine({}, L"%.2f+%.2f+%.2f", static_cast<double>(x), static_cast<double>(y),
+                                         static_cast<double>(z));
 }
 
 int AddAnalysisNode(MidasBuildContext& context, const CPDataSS& store, MidasModel& model, const CPJD& node) {

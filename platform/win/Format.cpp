@@ -2,12 +2,15 @@
 
 #include "win/CodePage.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -28,14 +31,14 @@ std::basic_string<CharT> Widen(std::string_view ascii) {
   return std::basic_string<CharT>(ascii.begin(), ascii.end());
 }
 
-// Pads text to the field width of the conversion.
+// Appends text padded to the field width of the conversion.
 template <class CharT>
-void Pad(std::basic_string<CharT>& out, std::basic_string<CharT> text, const Spec& spec) {
-  if (spec.width > 0 && static_cast<int>(text.size()) < spec.width) {
-    std::basic_string<CharT> fill(spec.width - text.size(), CharT(' '));
-    text = spec.leftAlign ? text + fill : fill + text;
-  }
+void Pad(std::basic_string<CharT>& out, std::basic_string_view<CharT> text, const Spec& spec) {
+  const std::size_t fill =
+      spec.width > 0 && static_cast<int>(text.size()) < spec.width ? spec.width - text.size() : 0;
+  if (!spec.leftAlign) out.append(fill, CharT(' '));
   out += text;
+  if (spec.leftAlign) out.append(fill, CharT(' '));
 }
 
 std::string NumberSpec(const Spec& spec, const char* lengthMod, char type) {
@@ -52,12 +55,106 @@ std::string NumberSpec(const Spec& spec, const char* lengthMod, char type) {
 
 template <class... Args>
 std::string CFormat(const std::string& spec, Args... args) {
-  int n = std::snprintf(nullptr, 0, spec.c_str(), args...);
+  // Most conversions fit the stack buffer and need one call; longer texts a second one.
+  char buffer[128];
+  const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), args...);
   if (n < 0) return {};
+  if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
   std::string text(static_cast<size_t>(n) + 1, '\0');
   std::snprintf(text.data(), text.size(), spec.c_str(), args...);
   text.resize(static_cast<size_t>(n));
   return text;
+}
+
+// The longest precision the fixed-notation path takes; longer ones go through the C library.
+constexpr int kMaxPlainFixedPrecision = 40;
+// The most characters a number of that path takes: the largest double has 309 digits before the point.
+constexpr std::size_t kMaxPlainNumberChars = 320 + kMaxPlainFixedPrecision;
+
+// Appends the characters of a number right-aligned in the field width, as a conversion without
+// flags pads it.
+template <class CharT>
+void AppendRightAligned(std::basic_string<CharT>& out, const char* begin, const char* end, int width) {
+  const auto size = static_cast<int>(end - begin);
+  if (width > size) out.append(static_cast<std::size_t>(width - size), CharT(' '));
+  if constexpr (std::is_same_v<CharT, char>) {
+    out.append(begin, end);
+  } else {
+    CharT widened[kMaxPlainNumberChars];
+    std::copy(begin, end, widened);
+    out.append(widened, static_cast<std::size_t>(size));
+  }
+}
+
+// Exact powers of ten 10^0 ... 10^9.
+constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Fixed notation of a finite number below 1e9 in magnitude with at most nine decimals, computed
+// exactly: the double is m * 2^e with e < 0 there, so the number scaled by 10^precision is the
+// integer m * 10^precision shifted right by -e, and the bits shifted out decide the rounding to
+// the nearest, exact halves to even, as the C library rounds. The end of the text written at at,
+// or null for a number or precision this does not cover.
+char* SmallFixed(char* at, double value, int precision) {
+  if (!(std::fabs(value) < 1e9) || precision < 0 || precision > 9) return nullptr;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+  const int shift = biased == 0 ? 1074 : 1075 - biased;  // -e, above 22 for every number below 1e9
+  const std::uint64_t scale = kPowersOfTen[precision];
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * scale;  // below 2^83
+  std::uint64_t units = 0;  // the number in units of the last decimal, rounded
+  if (shift < 128) {
+    const unsigned __int128 whole = scaled >> shift;
+    const unsigned __int128 rest = scaled - (whole << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    units = static_cast<std::uint64_t>(whole);
+    if (rest > half || (rest == half && (units & 1) != 0)) ++units;
+  }
+  if (std::signbit(value)) *at++ = '-';
+  at = std::to_chars(at, at + 12, units / scale).ptr;
+  if (precision == 0) return at;
+  *at++ = '.';
+  std::uint64_t decimals = units % scale;
+  for (int k = precision; k > 0; --k) {
+    at[k - 1] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
+  }
+  return at + precision;
+}
+
+// "%f", "%.Nf" and "%W.Nf" of a finite number without flags, exactly for the common small numbers,
+// else through std::to_chars: both give the same correctly rounded digits as the C library (exact
+// halves to even, a negative zero and a negative number rounding to zero keep their "-"), without
+// building a format and running it. False, with nothing appended, for any other conversion.
+template <class CharT>
+bool AppendPlainFixed(std::basic_string<CharT>& out, const Spec& spec, double value) {
+  const int precision = spec.precision < 0 ? 6 : spec.precision;
+  if (!spec.flags.empty() || !std::isfinite(value) || precision > kMaxPlainFixedPrecision) return false;
+  char digits[kMaxPlainNumberChars];
+  const char* end = SmallFixed(digits, value, precision);
+  if (end == nullptr) {
+    const auto [last, error] =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+    if (error != std::errc()) return false;
+    end = last;
+  }
+  AppendRightAligned(out, digits, end, spec.width);
+  return true;
+}
+
+// "%d" and "%Wd" of an integer without flags or precision, through std::to_chars. False, with
+// nothing appended, for any other conversion.
+template <class CharT, class Integer>
+bool AppendPlainInteger(std::basic_string<CharT>& out, const Spec& spec, Integer value) {
+  if (!spec.flags.empty() || spec.precision >= 0) return false;
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  if (error != std::errc()) return false;
+  AppendRightAligned(out, digits, end, spec.width);
+  return true;
 }
 
 // The string argument of %s/%S/%c/%C in the format's own character type.
@@ -136,7 +233,9 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
   const CharT* p = format;
   while (*p) {
     if (*p != CharT('%')) {
-      out += *p++;
+      const CharT* literal = p;
+      while (*p && *p != CharT('%')) ++p;
+      out.append(literal, static_cast<std::size_t>(p - literal));
       continue;
     }
     ++p;
@@ -226,13 +325,19 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
       case CharT('X'): {
         char t = static_cast<char>(type);
         bool isSigned = t == 'd' || t == 'i';
+        const bool decimal = t == 'd' || t == 'i' || t == 'u';
         std::string text;
         switch (spec.length) {
           case Length::LongLong:
           case Length::Int64:
           case Length::Size:
-            text = isSigned ? CFormat(NumberSpec(spec, "ll", t), va_arg(args, long long))
-                            : CFormat(NumberSpec(spec, "ll", t), va_arg(args, unsigned long long));
+            if (isSigned) {
+              const long long v = va_arg(args, long long);
+              if (!AppendPlainInteger(out, spec, v)) text = CFormat(NumberSpec(spec, "ll", t), v);
+            } else {
+              const unsigned long long v = va_arg(args, unsigned long long);
+              if (!decimal || !AppendPlainInteger(out, spec, v)) text = CFormat(NumberSpec(spec, "ll", t), v);
+            }
             break;
           case Length::Long:
             // "long" is 32-bit in the Windows runtime the formats were written for.
@@ -240,11 +345,15 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
             int v = va_arg(args, int);
             if (spec.length == Length::Short) v = isSigned ? static_cast<short>(v) : static_cast<unsigned short>(v);
             if (spec.length == Length::Char) v = isSigned ? static_cast<signed char>(v) : static_cast<unsigned char>(v);
-            text = isSigned ? CFormat(NumberSpec(spec, "", t), v)
-                            : CFormat(NumberSpec(spec, "", t), static_cast<unsigned>(v));
+            if (isSigned) {
+              if (!AppendPlainInteger(out, spec, v)) text = CFormat(NumberSpec(spec, "", t), v);
+            } else {
+              const auto u = static_cast<unsigned>(v);
+              if (!decimal || !AppendPlainInteger(out, spec, u)) text = CFormat(NumberSpec(spec, "", t), u);
+            }
           }
         }
-        out += Widen<CharT>(text);
+        out.append(text.begin(), text.end());
         break;
       }
       case CharT('e'):
@@ -259,8 +368,10 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
                                                                : va_arg(args, double);
         const bool widened = form.minExponentDigits > 2 && type != CharT('f') && type != CharT('F') &&
                              type != CharT('a') && type != CharT('A');
+        if ((type == CharT('f') || type == CharT('F')) && AppendPlainFixed(out, spec, value)) break;
         if (!widened) {
-          out += Widen<CharT>(CFormat(NumberSpec(spec, "", static_cast<char>(type)), value));
+          const std::string text = CFormat(NumberSpec(spec, "", static_cast<char>(type)), value);
+          out.append(text.begin(), text.end());
           break;
         }
         // The width is applied after the exponent is widened, so that it counts the wider exponent.
@@ -305,6 +416,11 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
         if (wideArg) {
           const wchar_t* s = va_arg(args, const wchar_t*);
           if (!s) s = L"(null)";
+          if constexpr (kWide) {
+            // Text of the format's own kind goes in as it is.
+            Pad<CharT>(out, std::wstring_view(s, BoundedLength(s, spec.precision)), spec);
+            break;
+          }
           text = FromWide<CharT>(s, BoundedLength(s, spec.precision));
         } else {
           const char* s = va_arg(args, const char*);
@@ -372,12 +488,18 @@ std::optional<std::string> FormatNarrowV(const char* format, va_list args) {
 
 std::optional<std::wstring> FormatWideV(const NumberForm& form, const wchar_t* format, va_list args) {
   std::wstring text;
+  if (!AppendFormatWideV(form, text, format, args)) return std::nullopt;
+  return text;
+}
+
+bool AppendFormatWideV(const NumberForm& form, std::wstring& out, const wchar_t* format, va_list args) {
+  const std::size_t before = out.size();
   va_list copy;
   va_copy(copy, args);
-  bool ok = FormatImpl(format, copy, text, form);
+  const bool ok = FormatImpl(format, copy, out, form);
   va_end(copy);
-  if (!ok) return std::nullopt;
-  return text;
+  if (!ok) out.resize(before);
+  return ok;
 }
 
 std::wstring FormatWide(const wchar_t* format, ...) {

@@ -21,6 +21,8 @@ struct NumberForm {
 std::optional<std::wstring> FormatWideV(const wchar_t* format, va_list args);
 std::optional<std::string> FormatNarrowV(const char* format, va_list args);
 std::optional<std::wstring> FormatWideV(const NumberForm& form, const wchar_t* format, va_list args);
+// Appends the formatted text to out; false, with out as it was, when the format is malformed.
+bool AppendFormatWideV(const NumberForm& form, std::wstring& out, const wchar_t* format, va_list args);
 
 // Formats; a malformed format gives an empty string.
 std::wstring FormatWide(const wchar_t* format, ...);

@@ -128,6 +128,31 @@ TEST_F(LineMembers, ElementsAreNumberedInBeamColumnBraceOrderAndShortOnesAreDrop
             "      4, BEAM, 2, 3, 2, 4, 90\r\n");
 }
 
+// A section is converted once for each kind of member and reused: each member takes its own copy,
+// so a factor's name never carries another factor's, and a brace of a beam's section is named as a brace.
+TEST_F(LineMembers, MembersSharingASectionEachTakeTheirKindsConversion) {
+  builder.Node(StoreId(0, 1), 0, 0, 0);
+  builder.Node(StoreId(1, 1), 0, 0, 3000);
+  builder.Node(StoreId(1, 2), 6000, 0, 3000);
+  CPMat& c30 = builder.Material(1, CPMat::kConcrete, 30);
+  CPSect* rectangle = Section(1, kvqtest::TestSection(1, {200, 500}));
+  const float factors[] = {1.25f, 0.8f, 1.25f};
+  for (int k = 0; k < 3; ++k) {
+    CPBE& beam = builder.SegmentedBeam(StoreId(1, 11 + k), {StoreId(1, 1), StoreId(1, 2)}, StoreId(1, 101 + 10 * k), &c30);
+    beam.section = rectangle;
+    beam.stiffAmplify = factors[k];
+  }
+  builder.SegmentedBrace(StoreId(1, 31), {StoreId(0, 1), StoreId(1, 2)}, StoreId(1, 301), &c30).section = rectangle;
+  Build();
+
+  ASSERT_EQ(model.scaledSections.size(), 2u);
+  EXPECT_EQ(model.scaledSections.at(L"1+1.25").name, L"SB500X200梁1.25");
+  EXPECT_EQ(model.scaledSections.at(L"1+0.80").name, L"SB500X200梁0.80");
+  ASSERT_EQ(model.sections.size(), 1u);
+  EXPECT_EQ(model.sections.at(1).name, L"SB500X200斜杆");
+  EXPECT_EQ(context.convertedSections.size(), 2u);
+}
+
 TEST_F(LineMembers, OffsetsAboveOneMillimetreAndReleasesListTheElementAndOnlyMomentAndAxialCodesRelease) {
   builder.Node(StoreId(1, 1), 0, 0, 3000);
   builder.Node(StoreId(1, 2), 6000, 0, 3000);

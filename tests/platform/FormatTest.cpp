@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +71,90 @@ TEST(BoundedFormat, ReportsTruncationLikeTheWindowsRuntime) {
   char narrow[4];
   EXPECT_EQ(_snprintf(narrow, 4, "%s", "abc"), 3);
   EXPECT_STREQ(narrow, "abc");
+}
+
+// What the C library's printf gives for one number.
+template <class Number>
+std::string CLibraryText(const char* format, Number value) {
+  char buffer[512];
+  const int n = std::snprintf(buffer, sizeof buffer, format, value);
+  return n < 0 ? std::string("(failed)") : std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::wstring Widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// Plain fixed and decimal conversions take a shorter path than the C library; the text is the C
+// library's, byte for byte, on the cases where rounding or the sign is hard.
+TEST(FormatWide, FixedNotationIsTheCLibrarys) {
+  std::vector<double> values = {
+      0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 3.5, 8.5, 9.5, 0.05, 0.15, 0.25, 0.35, 2.675,
+      0.0078125,    // 1/128: its seventh decimal is an exact half, "%.6f" rounds to even (0.007812)
+      0.0234375,    // 3/128: 0.023438
+      -0.0078125,   // -0.007812
+      0.0625,       // "%.3f" 0.062
+      0.1875,       // "%.3f" 0.188
+      0.125, 0.375, // "%.2f" 0.12, 0.38
+      1e-7, -1e-7,  // round to "0.000000" and "-0.000000"
+      5e-7, -5e-7, 4.9999995e-7, 0.0000015, 0.0000025, 1.0000005, 9.9999995, 999999.9999995,
+      0.1, 0.3, static_cast<double>(0.3f), static_cast<double>(-10.0f), 1e15, 123456789.125, 1e22, 1e300,
+      std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+      std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+      std::nextafter(0.5, 1.0), std::nextafter(0.5, 0.0), std::nextafter(2.5, 3.0), std::nextafter(2.5, 2.0),
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::quiet_NaN()};
+  // Numbers from bit patterns spread over every exponent, and the MIDAS loads' kind: floats.
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  for (int k = 0; k < 4000; ++k) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    double bits;
+    std::memcpy(&bits, &state, sizeof bits);
+    values.push_back(bits);
+    values.push_back(static_cast<double>(static_cast<float>(static_cast<double>(state >> 40) / 1024.0 - 8000.0)));
+    // Binary fractions, many with an exact half at some decimal, from tiny to just below 1e9.
+    const int bitsAfterPoint = static_cast<int>(state % 64);
+    values.push_back(std::ldexp(static_cast<double>(state >> 34), -bitsAfterPoint) * ((state & 2) != 0 ? -1 : 1));
+  }
+  for (double edge : {999999999.5, 999999999.9999999, 1e9, -999999999.4999999, 0.9999999995, 1.0 / 1024})
+    values.push_back(edge);
+  const char* formats[] = {"%f",    "%.0f",   "%.1f",  "%.2f",     "%.3f",  "%.4f",    "%.5f",  "%.6f",
+                           "%.7f",  "%.8f",   "%.9f",  "%.10f",    "%.17f", "%.40f",   "%.41f", "%12.3f",
+                           "%3.6f", "%F",     "%.9F",  "%-12.3f|", "%+.3f", "%012.3f", "%#.0f"};
+  int mismatches = 0;
+  for (const char* format : formats) {
+    const std::wstring wide(format, format + std::strlen(format));
+    for (double value : values) {
+      const std::string want = CLibraryText(format, value);
+      if (kvq::FormatNarrow(format, value) != want || kvq::FormatWide(wide.c_str(), value) != Widened(want)) {
+        if (++mismatches <= 10) ADD_FAILURE() << format << " of " << CLibraryText("%.17g", value) << ": " << want;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  // By hand: the exact halves round to even.
+  EXPECT_EQ(kvq::FormatWide(L"%.6f %.6f %.3f %.2f %.0f %.0f", 0.0078125, 0.0234375, 0.0625, 0.375, 2.5, 3.5),
+            L"0.007812 0.023438 0.062 0.38 2 4");
+  EXPECT_EQ(kvq::FormatWide(L"%.6f|%.6f|%8.2f", -0.0, -1e-7, -0.004), L"-0.000000|-0.000000|   -0.00");
+}
+
+TEST(FormatWide, DecimalIntegersAreTheCLibrarys) {
+  const long long values[] = {0, 7, -7, 65535, 70000, -70000, INT_MAX, INT_MIN, LLONG_MAX, LLONG_MIN, 4294967295LL};
+  const char* intFormats[] = {"%d", "%i", "%5d", "%-5d|", "%05d", "%+d", "%.3d", "%u", "%8u", "%hd", "%hhd", "%hu", "%x"};
+  const char* longFormats[] = {"%lld", "%25lld", "%llu", "%lli", "%.21lld", "%llx"};
+  for (long long value : values) {
+    const int narrow = static_cast<int>(value);
+    for (const char* format : intFormats) {
+      const std::wstring wide(format, format + std::strlen(format));
+      const std::string want = CLibraryText(format, narrow);
+      EXPECT_EQ(kvq::FormatNarrow(format, narrow), want) << format << " of " << narrow;
+      EXPECT_EQ(kvq::FormatWide(wide.c_str(), narrow), Widened(want)) << format << " of " << narrow;
+    }
+    for (const char* format : longFormats) {
+      const std::string want = CLibraryText(format, value);
+      EXPECT_EQ(kvq::FormatNarrow(format, value), want) << format << " of " << value;
+    }
+  }
+  EXPECT_EQ(kvq::FormatWide(L"%I64d|%I64u|%zu", LLONG_MIN, ~0ULL, std::size_t{12}),
+            L"-9223372036854775808|18446744073709551615|12");
 }
 
 }  // namespace
