@@ -7,9 +7,6 @@ namespace kvq::abaqus {
 
 void FeaInfoReader::RemoveMinorMembers(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::RemoveMinorMembersPass2(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadLinkedNodes(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ReadNodeConstraintLinks(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::LumpBarLoadsToNodes(DataModel&) {}
 void FeaInfoReader::ComputeSlabLoadShares(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::SumElementLineLoads(DataModel&) {}
 void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
@@ -18,8 +15,7 @@ namespace {
 const PendingRoutines kPending(L"export/abaqus",
                                {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
                                
-                                L"FeaInfoReader::ReadSlabs", L"FeaInfoReader::ReadLinkedNodes",
-                                L"FeaInfoReader::ReadNodeConstraintLinks", L"FeaInfoReader::LumpBarLoadsToNodes",
+                                L"FeaInfoReader::ReadSlabs",
                                 L"FeaInfoReader::ComputeSlabLoadShares", L"FeaInfoReader::SumElementLineLoads"});
 }  // namespace
 
