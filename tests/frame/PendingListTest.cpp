@@ -49,7 +49,7 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
   // frames, clearing all data or a case's node loads, the room-factor direction, the node, device, room-factor,
   // member-deletion and member-load picks, the custom-direction list and the view's redraw, the seven
   // calculation diagrams, and the eight effective-length commands).
-  EXPECT_EQ(pending, 56);
+  EXPECT_EQ(pending, 59);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ void ConvertElementLoads(const model::LineLoadList& loads, std::vector<DmLoadEnt
     entry.direction = load->direction;
     entry.origin = load->origin;
     entry.passThrough = load->reservedInt;
+    entry.sourceSlab = load->sourceRoom;
     ElementLoadPoints(*load, entry.points, lengthMm, orientation);
     entries.push_back(std::move(entry));
   }

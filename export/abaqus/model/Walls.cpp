@@ -263,7 +263,6 @@ void WallConversion::Run() {
     if (wall_.material != nullptr)
       plateMaterial_ = reader_.MakeWallSteelMaterial(model_, *wall_.material, static_cast<float>(std::abs(plate)));
   }
-  reader_.WallLoadsToNodes(model_, store_, wall_);
   reader_.AddFloorTower(model_, wall_.floor, wall_.tower);
 
   const std::array<int, 4> cornerPoints = mesh.points.empty() ? std::array<int, 4>{} : OpeningCornerPoints(wall_);
@@ -335,10 +334,13 @@ void WallConversion::Run() {
     panel.hasOpening = 1;
     panel.opening = {wall_.openingStart, wall_.openingSill, wall_.openingWidth, wall_.openingHeight, 0, 0};
   }
+  // The load beam carries the wall's loads as line loads; without it they go to the wall's end nodes.
+  bool carried = false;
   if (model_.m_nBeamLoadMode == 1) {
     wall_.EdgeNodes(model::kBottomEdge, panel.nodes);
-    AddWallLoadBeam(reader_, model_, store_, wall_, panel.nodes);
+    carried = AddWallLoadBeam(reader_, model_, store_, wall_, panel.nodes);
   }
+  if (!carried) reader_.WallLoadsToNodes(model_, store_, wall_);
   model_.m_mapWallPanels[{wall_.tower, wall_.floor}].push_back(panel);
 }
 

@@ -7,16 +7,13 @@ namespace kvq::abaqus {
 
 void FeaInfoReader::RemoveMinorMembers(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::RemoveMinorMembersPass2(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::ComputeSlabLoadShares(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::SumElementLineLoads(DataModel&) {}
 void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
 
 namespace {
 const PendingRoutines kPending(L"export/abaqus",
                                {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
                                
-                                L"FeaInfoReader::ReadSlabs",
-                                L"FeaInfoReader::ComputeSlabLoadShares", L"FeaInfoReader::SumElementLineLoads"});
+                                L"FeaInfoReader::ReadSlabs"});
 }  // namespace
 
 }  // namespace kvq::abaqus
