@@ -5,15 +5,11 @@
 
 namespace kvq::abaqus {
 
-void FeaInfoReader::RemoveMinorMembers(DataModel&, const CPDataSS&) {}
-void FeaInfoReader::RemoveMinorMembersPass2(DataModel&, const CPDataSS&) {}
 void FeaInfoReader::ReadSlabs(DataModel&, const CPDataSS&) {}
 
 namespace {
 const PendingRoutines kPending(L"export/abaqus",
-                               {L"FeaInfoReader::RemoveMinorMembers", L"FeaInfoReader::RemoveMinorMembersPass2",
-                               
-                                L"FeaInfoReader::ReadSlabs"});
+                               {L"FeaInfoReader::ReadSlabs"});
 }  // namespace
 
 }  // namespace kvq::abaqus
