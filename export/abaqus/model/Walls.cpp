@@ -4,6 +4,7 @@
 // and panel records are kept for the later steps; in named-set mode a load beam along the bottom
 // carries the wall's line loads.
 #include "export/abaqus/model/FeaInfoReader.h"
+#include "export/abaqus/model/ShellMaterial.h"
 
 #include "export/abaqus/model/MaterialNames.h"
 #include "export/abaqus/model/PlaneTests.h"
@@ -59,18 +60,6 @@ std::array<int, 4> OpeningCornerPoints(const CPWA& wall) {
       }
   }
   return points;
-}
-
-// The material name of a wall's shells: its concrete for concrete and steel-concrete walls (with
-// the element-kind suffix), its steel plate material for steel walls, so that every shell names a
-// material the model holds.
-CString WallShellMaterial(const FeaInfoReader& reader, DataModel& model, const CPWA& wall) {
-  if (wall.material == nullptr) return ConcreteName(0);
-  if (wall.material->Kind() == CPMat::kSteel)
-    return reader.MakeWallSteelMaterial(model, *wall.material, static_cast<float>(wall.thickness));
-  CString name = ConcreteName(wall.material->concreteGrade);
-  if ((model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0) && model.m_nBeamLoadMode == 0) name += L"-2DElem";
-  return name;
 }
 
 // One wall's conversion, with the state its elements share.
@@ -267,7 +256,7 @@ void WallConversion::Run() {
 
   const std::array<int, 4> cornerPoints = mesh.points.empty() ? std::array<int, 4>{} : OpeningCornerPoints(wall_);
   std::array<int, 4> openingNodes{};
-  const CString material = WallShellMaterial(reader_, model_, wall_);
+  const CString material = ShellMaterialName(reader_, model_, wall_.material, wall_.thickness);
   const int stage = wall_.constructionStage != 0 ? wall_.constructionStage : wall_.floor;
   model_.m_mapConstructStage[stage] = 1;
 
