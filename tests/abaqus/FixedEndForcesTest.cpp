@@ -151,6 +151,25 @@ TEST_F(LevelBeam, EndForcesInGlobalAxes) {
   EXPECT_NEAR(ignored[2], 45, 1e-9);
 }
 
+TEST_F(LevelBeam, LoadsKeptAtEndsRoundedOffTheSpanAndWithASectionDirectionAlongTheBar) {
+  // 0.48333 m: the end point's fraction comes out as 1.0000001 in single precision.
+  model.m_mapNode[2].x = 483.333;
+  beam.loads = {Entry(1, kDistributed, {{0, 10}, {1.0000001f, 10}}), Entry(1, kPointForce, {{1.0000001f, 2}})};
+  BarEndForces out{};
+  BarEndForcesToNodes(model, beam, out, 1, EndForceEntries::kAll);
+  EXPECT_NEAR(out[2] + out[8], 10 * 0.483333 + 2, 1e-6);
+  EXPECT_NEAR(out[8], 10 * 0.483333 / 2 + 2, 1e-6);
+
+  // n1 along the bar spans no bending plane: the vertical stands in, and the load is kept.
+  model.m_mapNode[2].x = 6000;
+  model.m_mapSection[L"S"].n1Direction = {1, 0, 0};
+  beam.loads = {Entry(1, kDistributed, {{0, 10}, {1, 10}})};
+  BarEndForces along{};
+  BarEndForcesToNodes(model, beam, along, 1, EndForceEntries::kAll);
+  EXPECT_NEAR(along[2], 30, 1e-9);
+  EXPECT_NEAR(along[8], 30, 1e-9);
+}
+
 TEST_F(LevelBeam, NothingForCoincidentNodesOrNoStiffness) {
   beam.loads = {Entry(1, kDistributed, {{0, 10}, {1, 10}})};
   model.m_mapNode[2].x = 0;

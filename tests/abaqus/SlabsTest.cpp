@@ -2,6 +2,9 @@
 // slabs and of rigid slabs in shell mode, the slabs' own weight taken off the nodal loads, masses.
 #include "AnalysisStoreBuilder.h"
 #include "ExportNodeFixture.h"
+#include "building/BuildingModel.h"
+#include "building/HostModel.h"
+#include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "export/abaqus/model/SlabSteps.h"
@@ -216,6 +219,41 @@ TEST_F(SlabFixture, OwnWeightTakenOffTheNodalLoadsThenMasses) {
   EXPECT_FLOAT_EQ(model.m_mapNodeMass.at(StoreId(1, 5)), 700);
   EXPECT_FALSE(model.m_mapNodeMass.contains(StoreId(1, 6)));
   EXPECT_EQ(model.m_mapNodeMass.size(), 4u);
+}
+
+TEST_F(SlabFixture, DeckSlabsTakeTheDecksConcreteOrAreLeftOut) {
+  // Decks 7001 (concrete C35) and 7002 (steel) on the last standard floor.
+  kvqhost::BuildingModel host;
+  host.standardFloors.resize(1);
+  host.standardFloors[0].hostId = 1;
+  host.standardFloors[0].height = 3000;
+  host.naturalFloors = {{1, 3000, 0.0}};
+  kvqhost::Skin concreteDeck;
+  concreteDeck.id = 7001;
+  concreteDeck.grade = 35;
+  kvqhost::Skin steelDeck = concreteDeck;
+  steelDeck.id = 7002;
+  steelDeck.materialType = 1;
+  host.standardFloors[0].skins = {concreteDeck, steelDeck};
+  kvqhost::InstallBuildingModel(std::move(host), std::filesystem::current_path());
+  Get()->ReadModel();
+
+  CPSB& slab = Slab(1);
+  slab.materialSource = 1;
+  for (int deck : {7001, 7002, 7003}) {
+    slab.hostEntityId = deck;
+    DataModel m;
+    reader.ReadSlabs(m, builder.Store());
+    if (deck == 7001) {
+      ASSERT_EQ(m.m_vecSlab.size(), 1u);
+      EXPECT_EQ(m.m_vecSlab[0].material, CString(L"C35"));
+      // The shells take the slab's own material.
+      EXPECT_EQ(m.m_mapSlab.begin()->second.material, CString(L"C30"));
+    } else {
+      EXPECT_TRUE(m.m_vecSlab.empty()) << deck;
+      EXPECT_TRUE(m.m_mapSlab.empty()) << deck;
+    }
+  }
 }
 
 TEST_F(SlabFixture, InNamedSetModeTheNodalLoadsStayAndNoMassesAreFormed) {

@@ -55,7 +55,12 @@ void ElementLoadPoints(const CPLoadLn& load, std::map<float, float>& points, flo
     float key = 0, value = 0;
     if (orientation == kElementAgainstMember) {
       key = t > 0 ? 1 - t * 1000 / lengthMm : 1 + t;
-      value = load.direction == kVertical && load.coordFlag == kGlobalAxes ? v : -v;
+      // Member axes turn with the element; global ones do not, so a global load keeps the value it
+      // has on an element that runs with its member (a downward load stays downward).
+      if (load.coordFlag == kGlobalAxes)
+        value = load.direction == kVertical ? -v : v;
+      else
+        value = -v;
     } else {
       key = t > 0 ? t * 1000 / lengthMm : ZeroIfTiny(moment ? -t * 1000 : -t);
       value = load.direction == kVertical ? -v : v;

@@ -1,6 +1,7 @@
 // Fixed-end forces of bar elements with released ends, and their end forces in global axes.
 #include "export/abaqus/model/FixedEndForces.h"
 
+#include "export/abaqus/model/BarAxes.h"
 #include "export/abaqus/model/DataModel.h"
 #include "export/abaqus/model/VectorGeometry.h"
 #include "model/CPLoad.h"
@@ -21,6 +22,8 @@ constexpr double kFullRelease = 100;
 constexpr int kMemberAxes = 1;
 constexpr int kMemberZ = 3;
 constexpr double kMmToM = 0.001;
+constexpr double kShortestAxis = 1e-6;
+constexpr float kFractionRounding = 1e-5f;
 
 struct PlaneSlots {
   std::size_t shearI, momentI, shearJ, momentJ;
@@ -71,6 +74,14 @@ void AddLinearPiece(double a1, double q1, double a2, double q2, double length, d
   r.thetaJ -= (sa * length * length - TrapezoidMomentTerm(q2, q1, a2, a1)) / (6 * ei * length);
 }
 
+// A position along the bar (m) from a point's fraction of the length. A fraction that misses the end
+// of the bar by rounding only (the length divided and multiplied again in single precision) is the end.
+double PositionOnSpan(float fraction, double length) {
+  if (fraction > 1 && fraction < 1 + kFractionRounding) return length;
+  if (fraction < 0 && fraction > -kFractionRounding) return 0;
+  return fraction * length;
+}
+
 bool OnSpan(double a, double length) { return a >= 0 && a <= length; }
 
 // The end flexibility of an end with its release (percent).
@@ -92,6 +103,19 @@ void ToGlobal(BarEndForces& forces, std::size_t slot, const LocalAxes& axes) {
   forces[slot] = a * axes.x.x + b * axes.y.x + c * axes.z.x;
   forces[slot + 1] = a * axes.x.y + b * axes.y.y + c * axes.z.y;
   forces[slot + 2] = a * axes.x.z + b * axes.y.z + c * axes.z.z;
+}
+
+// The bar's axes about its section's n1 direction. A direction along the bar spans no bending plane,
+// and the loads would vanish: the bar's first normal (the vertical for a level bar), or global X
+// for a plumb bar, stands in.
+LocalAxes BendingAxes(const DmSection& section, const Vec3& pi, const Vec3& pj) {
+  const Vec3 d{section.n1Direction[0], section.n1Direction[1], section.n1Direction[2]};
+  const LocalAxes axes = BuildLocalAxes(d, pi, pj);
+  if (std::hypot(axes.y.x, axes.y.y, axes.y.z) >= kShortestAxis) return axes;
+  const std::array<double, 3> normal = BarLocalAxes({pi.x, pi.y, pi.z}, {pj.x, pj.y, pj.z}).firstNormal;
+  const Vec3 across{normal[0], normal[1], normal[2]};
+  if (std::hypot(across.x, across.y, across.z) >= kShortestAxis) return BuildLocalAxes(across, pi, pj);
+  return BuildLocalAxes({1, 0, 0}, pi, pj);
 }
 
 }  // namespace
@@ -116,7 +140,7 @@ void ComputeFixedEndForces(int loadCase, const FixedEndPlane& plane, const DmBar
       case model::kConcentratedForce:
       case model::kConcentratedMoment:
         for (const auto& [position, value] : entry.points) {
-          const double a = position * length;
+          const double a = PositionOnSpan(position, length);
           if (!OnSpan(a, length)) continue;
           if (moment)
             AddPointMoment(value * c, a, length, ei, span);
@@ -128,7 +152,7 @@ void ComputeFixedEndForces(int loadCase, const FixedEndPlane& plane, const DmBar
         for (auto first = entry.points.begin(); first != entry.points.end() && std::next(first) != entry.points.end();
              ++first) {
           const auto second = std::next(first);
-          const double a1 = first->first * length, a2 = second->first * length;
+          const double a1 = PositionOnSpan(first->first, length), a2 = PositionOnSpan(second->first, length);
           if (!(a1 >= 0 && a1 < a2 && a2 <= length)) continue;
           AddLinearPiece(a1, first->second * c, a2, second->second * c, length, ei, span);
         }
@@ -164,8 +188,7 @@ void BarEndForcesToNodes(const DataModel& model, DmBarElem element, BarEndForces
   const auto section = model.m_mapSection.find(element.section);
   if (section == model.m_mapSection.end()) return;
   const DmSection& s = section->second;
-  const Vec3 d{s.n1Direction[0], s.n1Direction[1], s.n1Direction[2]};
-  const LocalAxes axes = BuildLocalAxes(d, pi, pj);
+  const LocalAxes axes = BendingAxes(s, pi, pj);
 
   const DirectionFactors axial = Table(axes.x, 1, 1);
   const DirectionFactors plane1Forces = Table(axes.y, 2, 1), plane1Moments = Table(Scaled(axes.z, -1), 3, -1);

@@ -16,15 +16,12 @@ namespace {
 
 constexpr int kBoundaryFromGridLinesParameter = 646;
 constexpr int kConcreteUnitWeightParameter = 801;
-constexpr int kRigidSlab = 1;
-constexpr int kCouplingMode = 1;
-constexpr int kForcedRigidFloorMode = 3;
 
 }  // namespace
 
 bool IsShellSlab(const DataModel& model, const CPSB& slab) {
-  if (slab.slabKind == 0 || slab.thickness <= 0 || model.m_nRigidFloorMode == kForcedRigidFloorMode) return false;
-  return model.m_nRigidFloorMode != kCouplingMode || (slab.slabKind != kRigidSlab && slab.mesh != nullptr);
+  if (slab.slabKind == 0 || slab.thickness <= 0 || model.m_nRigidFloorMode == kForcedRigidFloors) return false;
+  return model.m_nRigidFloorMode != kCouplingRigidFloors || (slab.slabKind != kRigidSlabKind && slab.mesh != nullptr);
 }
 
 std::vector<int> SlabBoundaryNodes(const CPDataSS& store, const CPSB& slab, const std::set<int>& excludedLines) {

@@ -11,6 +11,13 @@ namespace kvq::abaqus {
 
 class DataModel;
 
+// The rigid-floor modes of the export model.
+inline constexpr int kCouplingRigidFloors = 1;
+inline constexpr int kShellSlabRigidFloors = 2;
+inline constexpr int kForcedRigidFloors = 3;
+// The slab kind of a rigid slab (0 none, above 1 elastic).
+inline constexpr int kRigidSlabKind = 1;
+
 // A slab the export carries as shells in the rigid-floor mode: slab kind not 0, thickness above 0;
 // mode 3 takes none; mode 1 only meshed slabs other than rigid ones.
 bool IsShellSlab(const DataModel& model, const CPSB& slab);

@@ -3,6 +3,7 @@
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include "building/KvqLoads.h"
+#include "building/ModelRelationData.h"
 #include "export/abaqus/model/EpWarningLog.h"
 #include "export/abaqus/model/MaterialNames.h"
 #include "export/abaqus/model/PlaneTests.h"
@@ -25,9 +26,7 @@ namespace kvq::abaqus {
 
 namespace {
 
-constexpr int kRigidSlab = 1;
 constexpr int kGeneratedSlabKind = 5;  // the kind the export gives the slabs the generation made
-constexpr int kShellSlabMode = 2;
 constexpr int kDeckMaterialSource = 1;
 constexpr int kConcreteDeck = 0;
 constexpr wchar_t kFixedModulusName[] = L"C105";
@@ -41,6 +40,17 @@ CString SlabMaterialName(const CPMat* material) {
     case CPMat::kFixedModulus: return kFixedModulusName;
     default: return {};
   }
+}
+
+// The host's deck (skin) of that number: the skins are the records of the last standard floor.
+const kvqhost::Skin* DeckOf(int hostNumber) {
+  if (ModelRelationData* host = Get(); host != nullptr && host->standardCount != nullptr && *host->standardCount > 0)
+    host->ReadFlr(*host->standardCount);
+  int count = 0;
+  kvqGetSkinCnt(&count);
+  for (int n = 1; n <= count; ++n)
+    if (const kvqhost::Skin* deck = kvqGetSkin(n); deck != nullptr && deck->id == hostNumber) return deck;
+  return nullptr;
 }
 
 // At least three nodes, every one a node, no node twice.
@@ -67,9 +77,9 @@ class SlabConversion {
     record.nodes = SlabBoundaryNodes(store_, slab_, {});
     model_.m_mapSlabBoundaryNodes.emplace(slab_.id, record.nodes);
     model_.m_vecSlab.push_back(record);
-    if (slab_.slabKind > kRigidSlab && slab_.mesh != nullptr)
+    if (slab_.slabKind > kRigidSlabKind && slab_.mesh != nullptr)
       MeshedElements();
-    else if (slab_.slabKind == kRigidSlab && model_.m_nRigidFloorMode == kShellSlabMode)
+    else if (slab_.slabKind == kRigidSlabKind && model_.m_nRigidFloorMode == kShellSlabRigidFloors)
       RigidShells(record.nodes);
   }
 
@@ -83,7 +93,7 @@ class SlabConversion {
       name = SlabMaterialName(slab_.material);
       return true;
     }
-    const kvqhost::Skin* deck = kvqGetSkin(slab_.hostEntityId);
+    const kvqhost::Skin* deck = DeckOf(slab_.hostEntityId);
     if (deck == nullptr || deck->materialType != kConcreteDeck) {
       AppendEpWarning(LoadResString(kStrAbaqusUnsupportedDeckMaterial));
       return false;

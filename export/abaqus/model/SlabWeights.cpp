@@ -20,6 +20,13 @@ constexpr std::size_t kVertical = 2;
 constexpr float kDeadToMass = 10;
 constexpr float kLiveToMass = 20;
 
+// The slabs whose weight the shells carry: every slab in shell mode, meshed elastic ones with
+// kinematic coupling.
+bool CarriesOwnWeight(const DataModel& model, const CPSB& slab) {
+  return (model.m_nRigidFloorMode == kShellSlabRigidFloors || model.m_nRigidFloorMode == kCouplingRigidFloors) &&
+         IsShellSlab(model, slab);
+}
+
 int FloorOf(const DataModel& model, int node) {
   const auto found = model.m_mapNode.find(node);
   const int floor = found != model.m_mapNode.end() ? found->second.floor : node / kIdsPerFloor;
@@ -31,7 +38,7 @@ int FloorOf(const DataModel& model, int node) {
 void TakeSlabWeightOffNodeLoads(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store) {
   const double unitWeight = ConcreteUnitWeight();
   for (const auto& [id, slab] : store.slabs) {
-    if (!IsShellSlab(model, slab) || model.m_setSlabId.contains(id)) continue;
+    if (!CarriesOwnWeight(model, slab) || model.m_setSlabId.contains(id)) continue;
     const std::vector<int> nodes = SlabBoundaryNodes(store, slab, {});
     const SlabOutline outline = SlabPlaneOutline(store, slab, nodes);
     double perimeter = 0;

@@ -1,6 +1,7 @@
 // The slab step of the ABAQUS model converter.
 #include "export/abaqus/model/FeaInfoReader.h"
 
+#include "export/abaqus/model/SlabGeometry.h"
 #include "export/abaqus/model/SlabSteps.h"
 #include "model/DataStore.h"
 #include "model/Node.h"
@@ -12,7 +13,6 @@ namespace {
 
 // A node so marked is exported whatever its floor.
 constexpr int kAlwaysExported = -2;
-constexpr int kShellSlabMode = 2;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void FormRigidFloorGroups(const FeaInfoReader& reader, DataModel& model, const C
       continue;
     }
     const bool basement = node.floor <= model.m_nBasementFloors;
-    if ((model.m_bBasementFixed != 0 && basement) || (model.m_nRigidFloorMode == kShellSlabMode && !basement))
+    if ((model.m_bBasementFixed != 0 && basement) || (model.m_nRigidFloorMode == kShellSlabRigidFloors && !basement))
       continue;
     // The store keeps one rigid-floor master per node, for every rigid-floor mode.
     const int master = node.rigidFloor;
