@@ -256,6 +256,27 @@ TEST_F(SlabFixture, DeckSlabsTakeTheDecksConcreteOrAreLeftOut) {
   }
 }
 
+TEST_F(SlabFixture, OnlyShellSlabsTakeTheirWeightOff) {
+  CPSB& slab = Slab(1);
+  slab.thickness = 100;
+  struct Case {
+    int mode, kind;
+    float after, rest;
+  };
+  // The 30 kN of the slab come off node 1's 10 kN in shell mode and for meshed elastic slabs with
+  // coupling, 20 kN staying with the floor; nothing otherwise.
+  for (const Case& c : {Case{2, 1, 0, 20000}, Case{1, 2, 0, 20000}, Case{1, 1, -10000, 0}, Case{0, 2, -10000, 0},
+                        Case{3, 2, -10000, 0}}) {
+    DataModel m;
+    m.m_nRigidFloorMode = c.mode;
+    slab.slabKind = c.kind;
+    reader.AddNodeLoadGroup(m, 1, StoreId(1, 1), {0, 0, -10000, 0, 0, 0}, 0);
+    TakeSlabWeightOffNodeLoads(reader, m, builder.Store());
+    EXPECT_FLOAT_EQ(m.m_mapNodeLoad3.at(StoreId(1, 1)).components[2], c.after) << c.mode << " " << c.kind;
+    EXPECT_FLOAT_EQ(m.m_mapFloorSlabWeight[1], c.rest) << c.mode << " " << c.kind;
+  }
+}
+
 TEST_F(SlabFixture, InNamedSetModeTheNodalLoadsStayAndNoMassesAreFormed) {
   Slab(1).thickness = 100;
   model.m_nRigidFloorMode = 2;
