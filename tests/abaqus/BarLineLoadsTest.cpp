@@ -41,8 +41,8 @@ class SlabOnBeams : public ::testing::Test {
     builder.Node(StoreId(1, 2), 1000, 0, 3000);
     builder.Node(StoreId(1, 3), 1000, 800, 3000);
     builder.Node(StoreId(1, 4), 0, 800, 3000);
-    CPSB& slab = builder.MeshedSlab(kSlab, {StoreId(1, 1), StoreId(1, 2), StoreId(1, 3), StoreId(1, 4)},
-                                    StoreId(1, 61), 1);
+    CPSB& slab =
+        builder.MeshedSlab(kSlab, {StoreId(1, 1), StoreId(1, 2), StoreId(1, 3), StoreId(1, 4)}, StoreId(1, 61), 1);
     slab.thickness = 100;
     model.m_nRigidFloorMode = 2;
     model.m_fDeadFactor = 1.2f;

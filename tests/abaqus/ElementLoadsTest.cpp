@@ -46,7 +46,7 @@ TEST(AbaqusElementLoads, LoadPointsAlongTheElement) {
       // Global directions do not turn with the element: the values are those of an element along
       // its member.
       {"against the member: positions from the other end", 1, 2, 0, 1, {{2, -20}}, {{1 - 2.0f * 1000 / kSpan, 20}}},
-      {"against the member: fractions, global directions kept", 3, 1, 0, 1, {{-0.25f, 3}, {-1, 3}}, {{0.75f, 3}, {0, 3}}},
+      {"against the member: global kept", 3, 1, 0, 1, {{-0.25f, 3}, {-1, 3}}, {{0.75f, 3}, {0, 3}}},
       {"against the member: member axes turn direction 2 too", 1, 2, 1, 1, {{-0.25f, 3}}, {{0.75f, -3}}},
   };
   for (const Case& c : cases) {

@@ -107,7 +107,8 @@ TEST(AbaqusMinorMembers, SlabsLosingBoundaryNodesAreMarkedPassByPass) {
   model.m_nRigidFloorMode = 2;
   model.m_mapMinorMember[{1, 11}] = {1, 11, 0, {1}};
   model.m_setSlabId = {99};
-  for (int n : {1, 4, 5, 6, 7, 8, 9, 10}) model.m_mapNode[StoreId(1, n)] = abaqustest::ExportNode(StoreId(1, n), 1, 1, 0, 0, 0, 0);
+  for (int n : {1, 4, 5, 6, 7, 8, 9, 10})
+    model.m_mapNode[StoreId(1, n)] = abaqustest::ExportNode(StoreId(1, n), 1, 1, 0, 0, 0, 0);
   FeaInfoReader reader;
   reader.MarkSlabsOfRemovedMembers(model, builder.Store());
   EXPECT_EQ(model.m_setSlabId, (std::set<int>{a, c}));

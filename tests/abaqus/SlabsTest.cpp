@@ -195,7 +195,9 @@ TEST_F(SlabFixture, OwnWeightTakenOffTheNodalLoadsThenMasses) {
   for (int n = 1; n <= 4; ++n) reader.EnsureExportNode(model, builder.Store(), StoreId(1, n));
   builder.Node(StoreId(1, 5), 8000, 0, 3000);
   reader.EnsureExportNode(model, builder.Store(), StoreId(1, 5));
-  const auto setDead = [this](int n, float fz) { reader.AddNodeLoadGroup(model, 1, StoreId(1, n), {0, 0, fz, 0, 0, 0}, 0); };
+  const auto setDead = [this](int n, float fz) {
+    reader.AddNodeLoadGroup(model, 1, StoreId(1, n), {0, 0, fz, 0, 0, 0}, 0);
+  };
   setDead(1, -10000);
   setDead(2, -5000);
   setDead(3, -2000);

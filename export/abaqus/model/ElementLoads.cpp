@@ -107,7 +107,8 @@ void AccumulateEndForces(int loadCase, double lengthMm, BarEndForces& forces, co
     if (entry.loadCase != loadCase) continue;
     const int k = entry.direction + (entry.coordFlag == kMemberAxes ? 2 : 0);
     if (k < 0 || k >= static_cast<int>(forceFactors.size())) continue;
-    const double f = (entry.loadType == model::kConcentratedMoment ? momentFactors : forceFactors)[static_cast<std::size_t>(k)];
+    const double f =
+        (entry.loadType == model::kConcentratedMoment ? momentFactors : forceFactors)[static_cast<std::size_t>(k)];
     if (std::fabs(f) < kFactorZeroBelow) continue;
     switch (entry.loadType) {
       case model::kConcentratedForce:

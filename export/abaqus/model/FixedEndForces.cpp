@@ -121,7 +121,8 @@ LocalAxes BendingAxes(const DmSection& section, const Vec3& pi, const Vec3& pj) 
 }  // namespace
 
 double TrapezoidMomentTerm(double qa, double qb, double u, double v) {
-  return 0.05 * ((4 * qa + qb) * u * u * u * u - (4 * qb + qa) * v * v * v * v - (u * u + u * v + v * v) * (qa - qb) * u * v);
+  return 0.05 *
+         ((4 * qa + qb) * u * u * u * u - (4 * qb + qa) * v * v * v * v - (u * u + u * v + v * v) * (qa - qb) * u * v);
 }
 
 void ComputeFixedEndForces(int loadCase, const FixedEndPlane& plane, const DmBarElem& element, EndForceEntries entries,
@@ -206,26 +207,15 @@ void BarEndForcesToNodes(const DataModel& model, DmBarElem element, BarEndForces
   AccumulateEndForces(loadCase, length, local, axial, axial, element, level);
 
   const bool hingesCount = model.m_bIgnoreEndHinge != 1;
-  FixedEndPlane plane;
-  plane.length = length;
-  plane.releaseI = element.hingeI != 0 && hingesCount ? kFullRelease : 0;
-  plane.releaseJ = element.hingeJ != 0 && hingesCount ? kFullRelease : 0;
-  if (e * s.constants[0] > kLeastStiffness) {
-    plane.plane = 1;
-    plane.ei = e * s.constants[0];
-    plane.forceFactors = &plane1Forces;
-    plane.momentFactors = &plane1Moments;
-    plane.level = false;
-    ComputeFixedEndForces(loadCase, plane, element, entries, local);
-  }
-  if (e * s.constants[1] > kLeastStiffness) {
-    plane.plane = 2;
-    plane.ei = e * s.constants[1];
-    plane.forceFactors = &plane2Forces;
-    plane.momentFactors = &plane2Moments;
-    plane.level = level;
-    ComputeFixedEndForces(loadCase, plane, element, entries, local);
-  }
+  const double releaseI = element.hingeI != 0 && hingesCount ? kFullRelease : 0;
+  const double releaseJ = element.hingeJ != 0 && hingesCount ? kFullRelease : 0;
+  // Plane 1 bends about I11 under member direction 2, plane 2 about I22 under member direction 3.
+  const FixedEndPlane planes[] = {
+      {1, e * s.constants[0], length, releaseI, releaseJ, &plane1Forces, &plane1Moments, false},
+      {2, e * s.constants[1], length, releaseI, releaseJ, &plane2Forces, &plane2Moments, level},
+  };
+  for (const FixedEndPlane& plane : planes)
+    if (plane.ei > kLeastStiffness) ComputeFixedEndForces(loadCase, plane, element, entries, local);
   local[4] = -local[4];
   local[10] = -local[10];
   for (std::size_t slot : {0u, 3u, 6u, 9u}) ToGlobal(local, slot, axes);

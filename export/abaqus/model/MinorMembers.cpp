@@ -27,8 +27,7 @@ void FeaInfoReader::RecordMinorMembers(DataModel& model, const CPDataSS& store, 
   const std::set<int> floors(model.m_vecMinorFloor.begin(), model.m_vecMinorFloor.end());
   kvqhost::MinorBeamJoints joints;
   if (m_hRcDesignLib != nullptr || LoadRcDesignLib() != 0) {
-    if (m_beamSeg2Joints == nullptr)
-      m_beamSeg2Joints = GetProcAddress(m_hRcDesignLib, kBeamSeg2JointsProcedure);
+    if (m_beamSeg2Joints == nullptr) m_beamSeg2Joints = GetProcAddress(m_hRcDesignLib, kBeamSeg2JointsProcedure);
     if (m_beamSeg2Joints != nullptr)
       reinterpret_cast<kvqhost::BeamSeg2JointsProc>(m_beamSeg2Joints)(floors, &joints, mode);
   }

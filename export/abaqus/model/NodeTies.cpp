@@ -27,7 +27,8 @@ std::array<float, 3> StorePosition(const CPDataSS& store, int id) {
 
 // The link's own direction and a second vector across it: the bar axes' first normal, or global X
 // for a plumb pair, whose bar axes have none.
-CString LinkOrientation(const CString& direction, const std::array<float, 3>& node, const std::array<float, 3>& linked) {
+CString LinkOrientation(const CString& direction, const std::array<float, 3>& node,
+                        const std::array<float, 3>& linked) {
   std::array<float, 3> normal = BarLocalAxesF(node, linked).firstNormal;
   if (std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]) < kShortest)
     normal = {1.0f, 0.0f, 0.0f};
@@ -60,8 +61,9 @@ void FeaInfoReader::ReadLinkedNodes(DataModel& model, const CPDataSS& store) {
     if (EnsureExportNode(model, store, id) == 0 || EnsureExportNode(model, store, linked) == 0) continue;
     const CString direction = DirectionText(ExportPosition(model, store, id), ExportPosition(model, store, linked));
     if (direction == kNoLength) continue;
-    DmConnector connector = RigidConnector(
-        model, number, node, linked, LinkOrientation(direction, StorePosition(store, id), StorePosition(store, linked)));
+    DmConnector connector =
+        RigidConnector(model, number, node, linked,
+                       LinkOrientation(direction, StorePosition(store, id), StorePosition(store, linked)));
     connector.dofs = {1, 1, 1, 1, 1, 1};
     model.m_mapRigidLink.emplace(number, connector);
   }

@@ -8,8 +8,8 @@
 
 #include "export/abaqus/model/MaterialNames.h"
 #include "export/abaqus/model/PlaneTests.h"
-#include "export/abaqus/model/WallLoadBeam.h"
 #include "export/abaqus/model/WallKeys.h"
+#include "export/abaqus/model/WallLoadBeam.h"
 #include "geometry/PolygonSplitter.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
