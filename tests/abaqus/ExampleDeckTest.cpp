@@ -8,6 +8,8 @@
 #include "building/HostModel.h"
 #include "building/RcDesignLibrary.h"
 #include "export/abaqus/driver/MailControl.h"
+#include "export/abaqus/model/FeaInfoReader.h"
+#include "export/abaqus/model/SlabSteps.h"
 #include "generation/Generation.h"
 #include "generation/RunProduct.h"
 #include "model/Bar.h"
@@ -148,6 +150,23 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     EXPECT_LT(gravity.dead, 0);
     EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadDead), gravity.dead, 1e-5 * std::fabs(gravity.dead));
     EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadLive), gravity.live, 1e-5 * std::fabs(gravity.live));
+    // With the slabs as shells, their weight comes off the dead loads of group 0 as far as those
+    // hold load; the rest stays with the floors, and no node is left pushed upward.
+    {
+      kvq::abaqus::DataModel shells = model;
+      shells.m_nRigidFloorMode = 2;
+      kvq::abaqus::FeaInfoReader reader;
+      reader.ComputeSlabLoadShares(shells, store);
+      double weight = 0;
+      for (const auto& [slab, kN] : reader.m_mapSlabSelfWeight) weight += kN;
+      kvq::abaqus::TakeSlabWeightOffNodeLoads(reader, shells, store);
+      double rest = 0;
+      for (const auto& [floor, n] : shells.m_mapFloorSlabWeight) rest += n * 0.001;
+      EXPECT_GT(weight, 0);
+      EXPECT_NEAR(VerticalTotal(shells.m_mapNodeLoad3), VerticalTotal(model.m_mapNodeLoad3) + weight - rest,
+                  1e-4 * weight);
+      for (const auto& [node, load] : shells.m_mapNodeLoad3) EXPECT_LE(load.components[2], 1e-3) << node;
+    }
 
     const fs::path folder = project.path() / "AbaqusInpFiles" / "Linear Elastic";
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (std::string(example) + ".inp"));
