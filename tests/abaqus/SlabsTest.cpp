@@ -187,6 +187,44 @@ TEST_F(SlabFixture, AQuadrilateralWithThreeCornersInLineBecomesTwoTriangles) {
   EXPECT_EQ(model.m_mapSlab.size(), 3u);
 }
 
+TEST_F(SlabFixture, ARigidSlabOfMoreThan999BoundaryNodesIsMeshedWhole) {
+  // A regular polygon of 1001 corners on a 10 m circle: every corner a node, every side a line.
+  constexpr int kCorners = 1001;
+  CPSB slab;
+  slab.id = kSlab;
+  slab.floor = 1;
+  slab.thickness = 120;
+  slab.slabKind = 1;
+  slab.material = concrete;
+  double expectedArea = 0;
+  for (int k = 0; k < kCorners; ++k) {
+    const double angle = 2 * 3.14159265358979 * k / kCorners;
+    builder.Node(StoreId(1, 100 + k), static_cast<float>(10000 * std::cos(angle)),
+                 static_cast<float>(10000 * std::sin(angle)), 3000);
+  }
+  for (int k = 0; k < kCorners; ++k) {
+    const CPJD& a = builder.Store().nodes.at(StoreId(1, 100 + k));
+    const CPJD& b = builder.Store().nodes.at(StoreId(1, 100 + (k + 1) % kCorners));
+    expectedArea += (double(a.x) * b.y - double(b.x) * a.y) / 2;
+    slab.boundary.push_back(builder.GridLine(StoreId(1, 5000 + k), a.id, b.id).id);
+  }
+  builder.Store().AddSlab(slab);
+  model.m_nRigidFloorMode = 2;
+  reader.ReadSlabs(model, builder.Store());
+  double area = 0;
+  for (const auto& [id, element] : model.m_mapSlab) {
+    ASSERT_GE(element.nodes.size(), 3u);
+    ASSERT_LE(element.nodes.size(), 4u);
+    for (std::size_t k = 0; k < element.nodes.size(); ++k) {
+      const DmNode& a = model.m_mapNode.at(element.nodes[k]);
+      const DmNode& b = model.m_mapNode.at(element.nodes[(k + 1) % element.nodes.size()]);
+      area += (a.x * b.y - b.x * a.y) / 2;
+    }
+  }
+  EXPECT_GT(model.m_mapSlab.size(), 300u);
+  EXPECT_NEAR(std::fabs(area), expectedArea, 1e-6 * expectedArea);
+}
+
 TEST_F(SlabFixture, OwnWeightTakenOffTheNodalLoadsThenMasses) {
   // 4000 × 3000 × 100 mm at 25 kN/m³: 30 kN, 7500 N at each corner (half of each side beside it).
   CPSB& slab = Slab(1);
