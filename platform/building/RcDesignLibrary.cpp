@@ -35,6 +35,7 @@ struct RcDesignData {
   std::map<BarSidesKey, BarSidesAnswer> bars;
   BeamLabels beamLabels;
   SectionValues sectionValues;
+  std::map<int, MinorBeamJoints> minorBeams;  // by mode
 };
 
 RcDesignData& Data() {
@@ -69,6 +70,14 @@ int BeamLL(int*, BeamLabels* labels, SectionValues* values) {
   if (labels != nullptr) *labels = Data().beamLabels;
   if (values != nullptr) *values = Data().sectionValues;
   return 1;
+}
+
+void BeamSeg2Joints(std::set<int> floors, MinorBeamJoints* joints, int mode) {
+  if (joints == nullptr) return;
+  const auto byMode = Data().minorBeams.find(mode);
+  if (byMode == Data().minorBeams.end()) return;
+  for (const auto& [key, list] : byMode->second)
+    if (floors.contains(key.first)) (*joints)[key] = list;
 }
 
 // One "sectionValues" entry; a label given twice is refused.
@@ -115,6 +124,12 @@ std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
         read.beamLabels[floor][index] = beam.Text("label", L"");
       });
       r.Each("sectionValues", [&read](RecordReader& entry) { ReadSectionValues(entry, read); });
+      r.Each("minorBeams", [&read](RecordReader& beam) {
+        const int mode = beam.Int("mode");
+        const std::pair<int, int> key{beam.Int("floor"), beam.Int("member")};
+        const std::vector<std::int32_t> joints = beam.Ints("joints");
+        read.minorBeams[mode][key] = {joints.begin(), joints.end()};
+      });
     });
   } catch (const std::exception& e) {
     CommandFunc::RefPrint((L"omber.dll: " + kvq::Utf8ToWide(e.what())).c_str());
@@ -126,6 +141,7 @@ std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
       {"InitAbaqusBeamData", reinterpret_cast<FARPROC>(&InitAbaqusBeamData)},
       {"BarSidesPJ", reinterpret_cast<FARPROC>(&BarSidesPJ)},
       {"BeamLL", reinterpret_cast<FARPROC>(&BeamLL)},
+      {"BeamSeg2Joints", reinterpret_cast<FARPROC>(&BeamSeg2Joints)},
   };
 }
 

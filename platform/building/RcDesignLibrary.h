@@ -17,14 +17,20 @@
 //       "sideCounts": [2, 2, 2, 2], "value": 0, "flag": 0, "design": [0, 0, 0, 0, 0, 0, 0, 0]}
 //    "beamLabels": [{"floor": 2, "index": 11, "label": "KL1"}],  // what BeamLL answers: the
 //                                  // section label of a beam (member number - 1) on a floor,
-//    "sectionValues": [{"label": "KL1", "values": [...]}]}       // and the numbers of a label
+//    "sectionValues": [{"label": "KL1", "values": [...]}],       // and the numbers of a label
+//    "minorBeams": [{"floor": 2, "member": 12, "mode": 1, "joints": [3, 4]}]}  // what BeamSeg2Joints
+//                                  // answers: a minor beam (floor, member number) of a basis (1
+//                                  // construction-drawing data, 0 geometric relations) and the
+//                                  // joints (numbers on the floor) that take its mass and loads
 // The reference point of a call is not used: entries are found by kind, floor, index and position.
 // A field the stand-in does not know is refused, so a file never says more than is answered.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvqhost {
@@ -50,6 +56,11 @@ using BarSidesProc = int (*)(int kind, int floor, int index, int position, int* 
 using BeamLabels = std::map<int, std::map<int, std::wstring>>;
 using SectionValues = std::map<std::wstring, std::vector<double>>;
 using BeamLLProc = int (*)(int* value, BeamLabels* labels, SectionValues* values);
+
+// The minor-beam entry: for the floors of the set and the basis (mode), fills (floor, member number)
+// -> the joint numbers taking over each minor beam.
+using MinorBeamJoints = std::map<std::pair<int, int>, std::vector<int>>;
+using BeamSeg2JointsProc = void (*)(std::set<int> floors, MinorBeamJoints* joints, int mode);
 
 inline constexpr char kRcDesignFile[] = "rcdesign.json";
 inline constexpr char kRcDesignFormat[] = "kvq-rcdesign";

@@ -53,6 +53,8 @@ constexpr unsigned int kStrAbaqusBeamShellValuesShort = 43501;
 constexpr unsigned int kStrAbaqusWallElementNotSplit = 43502;
 constexpr unsigned int kStrAbaqusWallElementWithoutNode = 43503;
 constexpr unsigned int kStrAbaqusWallLoadBeamWithoutEnds = 44000;
+constexpr unsigned int kStrAbaqusUnsupportedDeckMaterial = 45650;
+constexpr unsigned int kStrAbaqusSlabNotSplit = 45651;
 // The run log: the option summary, the bars' part, the clock lines and the line of a stopped export.
 constexpr unsigned int kStrAbaqusLogYes = 44400;
 constexpr unsigned int kStrAbaqusLogNo = 44401;

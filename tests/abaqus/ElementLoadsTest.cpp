@@ -43,8 +43,10 @@ TEST(AbaqusElementLoads, LoadPointsAlongTheElement) {
       {"all zero: no points", 3, 2, 0, 0, {{0, 0}, {0, 0}}, {}},
       {"a value below 1e-6 is zero", 1, 1, 0, 0, {{-0.5f, 1e-7f}}, {{0.5f, 0}}},
       {"a moment's fraction is taken × 1000", 2, 1, 0, 0, {{-0.5f, 4}}, {{500, 4}}},
-      {"against the member: positions from the other end", 1, 2, 0, 1, {{2, -20}}, {{1 - 2.0f * 1000 / kSpan, -20}}},
-      {"against the member: fractions, other directions turned", 3, 1, 0, 1, {{-0.25f, 3}, {-1, 3}}, {{0.75f, -3}, {0, -3}}},
+      // Global directions do not turn with the element: the values are those of an element along
+      // its member.
+      {"against the member: positions from the other end", 1, 2, 0, 1, {{2, -20}}, {{1 - 2.0f * 1000 / kSpan, 20}}},
+      {"against the member: global kept", 3, 1, 0, 1, {{-0.25f, 3}, {-1, 3}}, {{0.75f, 3}, {0, 3}}},
       {"against the member: member axes turn direction 2 too", 1, 2, 1, 1, {{-0.25f, 3}}, {{0.75f, -3}}},
   };
   for (const Case& c : cases) {

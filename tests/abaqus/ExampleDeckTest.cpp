@@ -8,15 +8,25 @@
 #include "building/HostModel.h"
 #include "building/RcDesignLibrary.h"
 #include "export/abaqus/driver/MailControl.h"
+#include "export/abaqus/model/FeaInfoReader.h"
+#include "export/abaqus/model/SlabSteps.h"
 #include "generation/Generation.h"
 #include "generation/RunProduct.h"
+#include "model/Bar.h"
 #include "model/BarElement.h"
+#include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/Brace.h"
+#include "model/CPLoad.h"
+#include "model/Column.h"
 #include "model/DataStore.h"
+#include "model/Node.h"
+#include "model/Wall.h"
 #include "win/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -29,6 +39,55 @@ namespace fs = std::filesystem;
 bool HaveMeshio() {
   return kvqtest::ToolInstalled("/usr/bin/python3") &&
          std::system("/usr/bin/python3 -c 'import meshio' >/dev/null 2>&1") == 0;
+}
+
+// The vertical dead and live loads of the analysis model (kN, downward negative): the bar segments'
+// and walls' force line loads and the nodes' own loads. A bar load along its member's axes counts
+// with the vertical part of that axis.
+struct GravityTotals {
+  double dead = 0, live = 0;
+};
+
+GravityTotals StoreGravityTotals(const CPDataSS& store) {
+  GravityTotals totals;
+  const auto add = [&totals](int loadCase, double value) {
+    if (loadCase == 1) totals.dead += value;
+    if (loadCase == 2) totals.live += value;
+  };
+  const auto addBar = [&](const kvq::model::LineLoadList& loads, const CPBar* member, int nodeI, int nodeJ) {
+    const Point3f a = store.GetNodeCoord(nodeI), b = store.GetNodeCoord(nodeJ);
+    const float length = std::hypot(a.x - b.x, a.y - b.y, a.z - b.z) * 0.001f;
+    kvq::model::Axis3f axes[3] = {};
+    if (member != nullptr) member->GetLocalAxes(axes[0], axes[1], axes[2]);
+    for (const auto& [loadCase, load] : loads) {
+      if (load == nullptr || (load->distribution != 1 && load->distribution != 3)) continue;
+      if (load->coordFlag == 1 && load->direction >= 1 && load->direction <= 3)
+        add(loadCase, load->Resultant(length) * axes[load->direction - 1][2]);
+      else if (load->coordFlag == 0 && load->direction == 2)
+        add(loadCase, load->Resultant(length));
+    }
+  };
+  for (const auto& [key, segment] : store.beamElements)
+    addBar(segment.lineLoads, segment.member, segment.nodeI, segment.nodeJ);
+  for (const auto& [key, segment] : store.columnElements)
+    addBar(segment.lineLoads, segment.member, segment.nodeI, segment.nodeJ);
+  for (const auto& [key, segment] : store.braceElements)
+    addBar(segment.lineLoads, segment.member, segment.nodeI, segment.nodeJ);
+  for (const auto& [id, wall] : store.walls)
+    for (const auto& [line, loads] : wall.lineLoads)
+      for (const auto& [loadCase, load] : loads)
+        if (load != nullptr && (load->distribution == 1 || load->distribution == 3))
+          add(loadCase, load->Resultant(wall.PlanLength() * 0.001f));
+  for (const auto& [id, node] : store.nodes)
+    for (const auto& [loadCase, load] : node.loads)
+      if (load != nullptr) add(loadCase, load->components[2]);
+  return totals;
+}
+
+double VerticalTotal(const kvq::abaqus::DataModel::IntMap<kvq::abaqus::DmNodeLoad>& table) {
+  double total = 0;
+  for (const auto& [node, load] : table) total += load.components[2];
+  return total * 0.001;  // N to kN
 }
 
 TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
@@ -84,6 +143,30 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     for (const std::wstring& warning : log.warnings)
       EXPECT_TRUE(std::any_of(unclaimed.begin(), unclaimed.end(),
                               [&](const CString& set) { return warning.find(set.GetString()) != std::wstring::npos; }));
+
+    // The bar, wall and node loads reach the nodes whole: the totals of the dead and live tables
+    // equal the analysis model's.
+    const GravityTotals gravity = StoreGravityTotals(store);
+    EXPECT_LT(gravity.dead, 0);
+    EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadDead), gravity.dead, 1e-5 * std::fabs(gravity.dead));
+    EXPECT_NEAR(VerticalTotal(model.m_mapNodeLoadLive), gravity.live, 1e-5 * std::fabs(gravity.live));
+    // With the slabs as shells, their weight comes off the dead loads of group 0 as far as those
+    // hold load; the rest stays with the floors, and no node is left pushed upward.
+    {
+      kvq::abaqus::DataModel shells = model;
+      shells.m_nRigidFloorMode = 2;
+      kvq::abaqus::FeaInfoReader reader;
+      reader.ComputeSlabLoadShares(shells, store);
+      double weight = 0;
+      for (const auto& [slab, kN] : reader.m_mapSlabSelfWeight) weight += kN;
+      kvq::abaqus::TakeSlabWeightOffNodeLoads(reader, shells, store);
+      double rest = 0;
+      for (const auto& [floor, n] : shells.m_mapFloorSlabWeight) rest += n * 0.001;
+      EXPECT_GT(weight, 0);
+      EXPECT_NEAR(VerticalTotal(shells.m_mapNodeLoad3), VerticalTotal(model.m_mapNodeLoad3) + weight - rest,
+                  1e-4 * weight);
+      for (const auto& [node, load] : shells.m_mapNodeLoad3) EXPECT_LE(load.components[2], 1e-3) << node;
+    }
 
     const fs::path folder = project.path() / "AbaqusInpFiles" / "Linear Elastic";
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (std::string(example) + ".inp"));

@@ -218,6 +218,9 @@ TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheWallLoads) {
   const std::vector<DmWallPanel>& panels = model.m_mapWallPanels.at({1, 1});
   ASSERT_EQ(panels.size(), 2u);
   EXPECT_EQ(panels[0].nodes, (IntList{A, C}));
+  // The beam carries the loads: none of them reaches the nodes as well, so none is counted twice.
+  EXPECT_TRUE(model.m_mapNodeLoadDead.empty());
+  EXPECT_TRUE(model.m_mapNodeLoadLive.empty());
 }
 
 TEST_F(AbaqusWalls, NoLoadBeamInNodalModeOrWithoutTwoBottomEnds) {
@@ -226,6 +229,7 @@ TEST_F(AbaqusWalls, NoLoadBeamInNodalModeOrWithoutTwoBottomEnds) {
   Read();
   EXPECT_TRUE(model.m_mapBarElem.empty());
   EXPECT_FALSE(model.m_mapSection.contains(L"VBeamSecForWallLoad"));
+  EXPECT_FALSE(model.m_mapNodeLoadDead.empty());  // the loads go to the wall's end nodes
   EXPECT_TRUE(model.m_mapWallPanels.at({1, 1}).at(0).nodes.empty());
 
   // Both bottom corners on one node: the beam would have no length, so none is made and the wall
@@ -239,6 +243,7 @@ TEST_F(AbaqusWalls, NoLoadBeamInNodalModeOrWithoutTwoBottomEnds) {
   reader.ReadWalls(named, loaded.Store());
   EXPECT_TRUE(named.m_mapBarElem.empty());
   EXPECT_EQ(named.m_nNextElemId, 501);
+  EXPECT_FALSE(named.m_mapNodeLoadDead.empty());  // without a beam the end nodes take the loads
   ASSERT_EQ(log.warnings.size(), 1u);
   CString expected;
   expected.Format(LoadResString(kStrAbaqusWallLoadBeamWithoutEnds).GetString(), 1);

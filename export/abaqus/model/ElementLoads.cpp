@@ -55,7 +55,12 @@ void ElementLoadPoints(const CPLoadLn& load, std::map<float, float>& points, flo
     float key = 0, value = 0;
     if (orientation == kElementAgainstMember) {
       key = t > 0 ? 1 - t * 1000 / lengthMm : 1 + t;
-      value = load.direction == kVertical && load.coordFlag == kGlobalAxes ? v : -v;
+      // Member axes turn with the element; global ones do not, so a global load keeps the value it
+      // has on an element that runs with its member (a downward load stays downward).
+      if (load.coordFlag == kGlobalAxes)
+        value = load.direction == kVertical ? -v : v;
+      else
+        value = -v;
     } else {
       key = t > 0 ? t * 1000 / lengthMm : ZeroIfTiny(moment ? -t * 1000 : -t);
       value = load.direction == kVertical ? -v : v;
@@ -76,6 +81,7 @@ void ConvertElementLoads(const model::LineLoadList& loads, std::vector<DmLoadEnt
     entry.direction = load->direction;
     entry.origin = load->origin;
     entry.passThrough = load->reservedInt;
+    entry.sourceSlab = load->sourceRoom;
     ElementLoadPoints(*load, entry.points, lengthMm, orientation);
     entries.push_back(std::move(entry));
   }
@@ -101,7 +107,8 @@ void AccumulateEndForces(int loadCase, double lengthMm, BarEndForces& forces, co
     if (entry.loadCase != loadCase) continue;
     const int k = entry.direction + (entry.coordFlag == kMemberAxes ? 2 : 0);
     if (k < 0 || k >= static_cast<int>(forceFactors.size())) continue;
-    const double f = (entry.loadType == model::kConcentratedMoment ? momentFactors : forceFactors)[static_cast<std::size_t>(k)];
+    const double f =
+        (entry.loadType == model::kConcentratedMoment ? momentFactors : forceFactors)[static_cast<std::size_t>(k)];
     if (std::fabs(f) < kFactorZeroBelow) continue;
     switch (entry.loadType) {
       case model::kConcentratedForce:

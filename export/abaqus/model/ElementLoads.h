@@ -16,9 +16,10 @@ inline constexpr int kElementAgainstMember = 1;
 
 // The (position, value) points of a load as an entry's map over a bar of lengthMm: positions of 0 or
 // more (m) become fractions of the length, negative ones are fractions already; values below 1e-6
-// become 0 and direction-2 values change sign (the other way round for an element running against
-// its member). A point at position -1 ends the points; a repeated position keeps its first value;
-// a load whose points are all zero gives none.
+// become 0 and direction-2 values change sign. On an element running against its member the
+// positions run from the other end and member-axis values change sign the other way round; global
+// values stay as they are on an element along its member. A point at position -1 ends the points;
+// a repeated position keeps its first value; a load whose points are all zero gives none.
 void ElementLoadPoints(const CPLoadLn& load, std::map<float, float>& points, float lengthMm, int orientation);
 // One load entry per (case, load) of the list, appended to the element's list.
 void ConvertElementLoads(const model::LineLoadList& loads, std::vector<DmLoadEntry>& entries, float lengthMm,

@@ -21,6 +21,8 @@ struct DmLoadEntry {
   int passThrough = 0;
   std::int64_t reserved = 0;
   std::map<float, float> points;  // position -> value
+  int sourceSlab = 0;    // the slab whose load this is (a load handed down from a slab), 0 none
+  double slabShare = 0;  // this element's share of that slab's load, set with the line loads
   bool operator==(const DmLoadEntry&) const = default;
 };
 

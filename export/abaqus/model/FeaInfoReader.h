@@ -106,6 +106,8 @@ class FeaInfoReader {
   // The members the design library calls minor, left out in two passes.
   void RemoveMinorMembers(DataModel& model, const CPDataSS& store);
   void RemoveMinorMembersPass2(DataModel& model, const CPDataSS& store);
+  // The slabs that lose a boundary node with the minor members: into m_setSlabId (replaced).
+  void MarkSlabsOfRemovedMembers(DataModel& model, const CPDataSS& store) const;
   // The nodes of the bars, support springs and their connectors, node links and couplings.
   void ReadNodes(DataModel& model, const CPDataSS& store) const;
   // The node-pair table: nodes lying on the edge between two others, for the wall step.
@@ -260,7 +262,12 @@ class FeaInfoReader {
   // Shows a message once per converter.
   void ShowOnce(unsigned int stringId);
 
+  // The design library's minor beams of one basis (1 construction-drawing data, 0 geometric
+  // relations) for the chosen floors: recorded over earlier answers, and every node by floor number.
+  void RecordMinorMembers(DataModel& model, const CPDataSS& store, int mode);
+
   HMODULE m_hRcDesignLib = nullptr;
+  FARPROC m_beamSeg2Joints = nullptr;
   std::set<unsigned int> m_setShownMessages;
   // Element-set names by section key, and the running number of each section type (from 1).
   std::map<CString, CString> m_mapSectionSet;

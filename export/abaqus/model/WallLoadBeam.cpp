@@ -42,7 +42,7 @@ void EnsureLoadBeamSection(DataModel& model) {
 
 }  // namespace
 
-void AddWallLoadBeam(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store, const CPWA& wall,
+bool AddWallLoadBeam(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store, const CPWA& wall,
                      const std::vector<int>& bottomNodes) {
   EnsureLoadBeamSection(model);
   const int nodeI = bottomNodes.empty() ? 0 : bottomNodes.front();
@@ -50,7 +50,7 @@ void AddWallLoadBeam(const FeaInfoReader& reader, DataModel& model, const CPData
   if (nodeI == nodeJ || reader.EnsureExportNode(model, store, nodeI) == 0 ||
       reader.EnsureExportNode(model, store, nodeJ) == 0) {
     LogWarning(LoadResString(kStrAbaqusWallLoadBeamWithoutEnds).GetString(), wall.id);
-    return;
+    return false;
   }
   const DmNode& first = model.m_mapNode.at(nodeI);
   const DmNode& last = model.m_mapNode.at(nodeJ);
@@ -67,6 +67,7 @@ void AddWallLoadBeam(const FeaInfoReader& reader, DataModel& model, const CPData
   for (const auto& [line, loads] : wall.lineLoads)
     ConvertElementLoads(loads, beam.loads, static_cast<float>(length), 0);
   model.m_mapBarElem.emplace(beam.number, beam);
+  return true;
 }
 
 }  // namespace kvq::abaqus

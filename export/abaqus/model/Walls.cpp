@@ -4,11 +4,12 @@
 // and panel records are kept for the later steps; in named-set mode a load beam along the bottom
 // carries the wall's line loads.
 #include "export/abaqus/model/FeaInfoReader.h"
+#include "export/abaqus/model/ShellMaterial.h"
 
 #include "export/abaqus/model/MaterialNames.h"
 #include "export/abaqus/model/PlaneTests.h"
-#include "export/abaqus/model/WallLoadBeam.h"
 #include "export/abaqus/model/WallKeys.h"
+#include "export/abaqus/model/WallLoadBeam.h"
 #include "geometry/PolygonSplitter.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
@@ -59,18 +60,6 @@ std::array<int, 4> OpeningCornerPoints(const CPWA& wall) {
       }
   }
   return points;
-}
-
-// The material name of a wall's shells: its concrete for concrete and steel-concrete walls (with
-// the element-kind suffix), its steel plate material for steel walls, so that every shell names a
-// material the model holds.
-CString WallShellMaterial(const FeaInfoReader& reader, DataModel& model, const CPWA& wall) {
-  if (wall.material == nullptr) return ConcreteName(0);
-  if (wall.material->Kind() == CPMat::kSteel)
-    return reader.MakeWallSteelMaterial(model, *wall.material, static_cast<float>(wall.thickness));
-  CString name = ConcreteName(wall.material->concreteGrade);
-  if ((model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0) && model.m_nBeamLoadMode == 0) name += L"-2DElem";
-  return name;
 }
 
 // One wall's conversion, with the state its elements share.
@@ -263,12 +252,11 @@ void WallConversion::Run() {
     if (wall_.material != nullptr)
       plateMaterial_ = reader_.MakeWallSteelMaterial(model_, *wall_.material, static_cast<float>(std::abs(plate)));
   }
-  reader_.WallLoadsToNodes(model_, store_, wall_);
   reader_.AddFloorTower(model_, wall_.floor, wall_.tower);
 
   const std::array<int, 4> cornerPoints = mesh.points.empty() ? std::array<int, 4>{} : OpeningCornerPoints(wall_);
   std::array<int, 4> openingNodes{};
-  const CString material = WallShellMaterial(reader_, model_, wall_);
+  const CString material = ShellMaterialName(reader_, model_, wall_.material, wall_.thickness);
   const int stage = wall_.constructionStage != 0 ? wall_.constructionStage : wall_.floor;
   model_.m_mapConstructStage[stage] = 1;
 
@@ -335,10 +323,13 @@ void WallConversion::Run() {
     panel.hasOpening = 1;
     panel.opening = {wall_.openingStart, wall_.openingSill, wall_.openingWidth, wall_.openingHeight, 0, 0};
   }
+  // The load beam carries the wall's loads as line loads; without it they go to the wall's end nodes.
+  bool carried = false;
   if (model_.m_nBeamLoadMode == 1) {
     wall_.EdgeNodes(model::kBottomEdge, panel.nodes);
-    AddWallLoadBeam(reader_, model_, store_, wall_, panel.nodes);
+    carried = AddWallLoadBeam(reader_, model_, store_, wall_, panel.nodes);
   }
+  if (!carried) reader_.WallLoadsToNodes(model_, store_, wall_);
   model_.m_mapWallPanels[{wall_.tower, wall_.floor}].push_back(panel);
 }
 

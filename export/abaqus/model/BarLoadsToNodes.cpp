@@ -1,0 +1,68 @@
+// Bar loads handed to the end nodes of their elements as nodal loads.
+#include "export/abaqus/model/FeaInfoReader.h"
+
+#include "export/abaqus/model/FixedEndForces.h"
+#include "model/CPLoad.h"
+
+#include <cmath>
+
+namespace kvq::abaqus {
+
+namespace {
+
+constexpr double kZeroBelow = 1e-6;
+// End forces are kN (kN·m); nodal loads N (N·m), acting against the end forces.
+constexpr double kToNodalLoad = -1000.0;
+constexpr int kOrdinaryGroup = 0;
+constexpr int kBarSelfWeightGroup = 2;
+
+struct EndLoads {
+  NodeLoadVector i{};
+  NodeLoadVector j{};
+};
+
+EndLoads NodalLoadsOf(const DataModel& model, const DmBarElem& element, int loadCase, EndForceEntries entries) {
+  BarEndForces forces{};
+  BarEndForcesToNodes(model, element, forces, loadCase, entries);
+  EndLoads loads;
+  for (std::size_t p = 0; p < forces.size(); ++p) {
+    if (std::fabs(forces[p]) < kZeroBelow) continue;
+    (p < 6 ? loads.i[p] : loads.j[p - 6]) = static_cast<float>(kToNodalLoad * forces[p]);
+  }
+  return loads;
+}
+
+}  // namespace
+
+void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
+  for (const auto& [section, elements] : model.m_mapSectionBars) {
+    for (const DmBarElem& element : elements) {
+      // All entries of a case go in one go: the first dead and the first live entry stand for
+      // their case, later ones of those cases are already in.
+      bool deadDone = false, liveDone = false;
+      for (const DmLoadEntry& entry : element.loads) {
+        const int k = entry.loadCase;
+        if (k == kDeadLoad || k == kLiveLoad) {
+          bool& done = k == kDeadLoad ? deadDone : liveDone;
+          if (done) continue;
+          done = true;
+        }
+        const EndLoads all = NodalLoadsOf(model, element, k, EndForceEntries::kAll);
+        AddNodeLoad(model, k, element.nodeI, all.i);
+        AddNodeLoad(model, k, element.nodeJ, all.j);
+        if (entry.origin == model::kLoadSelfWeight) {
+          if (model.m_bBarSelfWeight != 0) {
+            AddNodeLoadGroup(model, k, element.nodeI, all.i, kBarSelfWeightGroup);
+            AddNodeLoadGroup(model, k, element.nodeJ, all.j, kBarSelfWeightGroup);
+          }
+          continue;
+        }
+        const EndLoads ordinary = NodalLoadsOf(model, element, k, EndForceEntries::kWithoutSelfWeight);
+        AddNodeLoadGroup(model, k, element.nodeI, ordinary.i, kOrdinaryGroup);
+        AddNodeLoadGroup(model, k, element.nodeJ, ordinary.j, kOrdinaryGroup);
+      }
+    }
+  }
+}
+
+}  // namespace kvq::abaqus
