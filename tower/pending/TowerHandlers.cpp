@@ -3,8 +3,6 @@
 #include "services/Pending.h"
 #include "tower/Tower.h"
 
-KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_MATDLG);
-KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_PARA);
 KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_ENVFLR);
 KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_ENVCOMP);
 KVQ_PENDING_COMMAND(L"tower", OnCmdTOWER_ENVCOMPDEL);
