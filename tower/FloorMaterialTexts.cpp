@@ -1,7 +1,8 @@
 #include "tower/FloorMaterialTexts.h"
 
-#include "specrecords/GradeCodes.h"
-#include "specrecords/LabelTexts.h"
+#include "resources/StringTable.h"
+#include "resources/strings/SpecDefStringIds.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -38,12 +39,13 @@ int SteelCellCode(const std::wstring& text) {
 }
 
 std::vector<std::wstring> SeismicGradeTexts() {
-  std::vector<std::wstring> texts;
-  for (int code = kFirstSeismicGrade; code < kFirstSeismicGrade + kSeismicGradeCount; ++code) {
+  std::vector<std::wstring> texts{LoadResString(kStrSpecialGradeOne).GetString()};
+  for (int grade = 1; grade < kSeismicGradeCount - 1; ++grade) {
     CString text;
-    kvq::specdef::GradeLabel(code, text);
+    text.Format(LoadResString(kStrSeismicGrade), grade);
     texts.emplace_back(text.GetString());
   }
+  texts.emplace_back(LoadResString(kStrNonSeismic).GetString());
   return texts;
 }
 
@@ -62,19 +64,19 @@ int SeismicCellCode(const std::wstring& text) {
 
 std::vector<std::wstring> RebarGradeOptions(bool foreignGrades) {
   std::vector<std::wstring> options;
-  for (const RebarGradeName& grade : kRebarGradeNames)
+  for (const NamedRebarGrade& grade : kRebarGradeNames)
     if (foreignGrades || grade.code < kFirstForeignRebarGrade) options.emplace_back(grade.name);
   return options;
 }
 
 std::wstring RebarCellText(int code) {
-  for (const RebarGradeName& grade : kRebarGradeNames)
+  for (const NamedRebarGrade& grade : kRebarGradeNames)
     if (grade.code == Magnitude(code)) return grade.name;
   return {};
 }
 
 int RebarCellCode(const std::wstring& text) {
-  for (const RebarGradeName& grade : kRebarGradeNames)
+  for (const NamedRebarGrade& grade : kRebarGradeNames)
     if (text == grade.name) return grade.code;
   return 0;
 }

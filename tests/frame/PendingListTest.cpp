@@ -36,7 +36,7 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
     ASSERT_EQ(lines.size(), 1u) << row.name;
     EXPECT_NE(lines[0].find(L"此功能尚未提供"), std::wstring::npos) << row.name;
   }
-  // 301 commands: 244 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
+  // 301 commands: 248 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
   // three exported ABAQUS entries and the exporter commands, whose dialogs and writers are pending themselves, the
   // six slab-kind commands of one or all floors, the floor copy, 148 definition commands: fixed changes, typed
   // values (importance factors, performance types, seismic grades, materials), the steel and performance-level picks,
@@ -49,7 +49,7 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
   // frames, clearing all data or a case's node loads, the room-factor direction, the node, device, room-factor,
   // member-deletion and member-load picks, the custom-direction list and the view's redraw, the seven
   // calculation diagrams, and the eight effective-length commands).
-  EXPECT_EQ(pending, 57);
+  EXPECT_EQ(pending, 53);
 }
 
 }  // namespace
