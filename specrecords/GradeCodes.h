@@ -49,6 +49,18 @@ int PerfLevelText(int value, CString& text);
 // Rebar grade code (81101 to 81177) of a rebar level of a member kind (1 wall, 11 column, 12
 // beam, 13 brace); the sign of the level is ignored, an unknown level gives the kind's default.
 int RebarGradeCode(int kind, int level);
+// The rebar grade codes (81101 to 81177) with their names, in code order; the last six (81152 to
+// 81177) are the grades of foreign codes.
+struct NamedRebarGrade {
+  int code;
+  const wchar_t* name;
+};
+inline constexpr NamedRebarGrade kRebarGradeNames[] = {
+    {81101, L"HPB235"},  {81102, L"HPB300"}, {81103, L"HRB335"}, {81104, L"HRB400"}, {81105, L"HRB500"},
+    {81106, L"CRB550"},  {81107, L"HTRB600"}, {81108, L"HTRB630"}, {81109, L"CRB600H"}, {81152, L"B400"},
+    {81153, L"B500"},    {81154, L"B600"},   {81175, L"G40"},    {81176, L"G60"},    {81177, L"G75"},
+};
+inline constexpr int kFirstForeignRebarGrade = 81152;
 // Whether the host knows the rebar level (its sign ignored): one that RebarGradeCode maps to a code
 // of its own rather than to the kind's default.
 bool IsRebarLevel(int level);

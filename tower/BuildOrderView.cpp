@@ -4,22 +4,17 @@
 
 #include "tower/BuildOrderRules.h"
 #include "tower/MemberLabel.h"
+#include "tower/MemberViews.h"
 #include "tower/Tower.h"
 #include "tower/TowerPanels.h"
 
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
-#include "building/PlanDrawing.h"
-#include "building/WepModel.h"
-#include "host/Color.h"
-#include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
-#include "host/Layer.h"
 #include "resources/StringTable.h"
 #include "resources/strings/TowerStringIds.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
-#include "specdef/SpecDef.h"
 
 #include <string>
 
@@ -32,11 +27,6 @@ using kvq::tower::kMemberWall;
 
 constexpr wchar_t kFloorStepLayer[] = L"VORN_BUILDORDER";
 constexpr wchar_t kOwnStepLayer[] = L"VORN_BUILDORDERUDEF";
-constexpr int kNaturalFloorList = 2;
-constexpr int kPlanMode = 2;
-constexpr int kPlanRender = 1;
-constexpr int kSpatialRender = 2;
-constexpr int kPlanDrawPredefined = 1;
 
 kvq::services::DockedPanel<CDlgBuildOrderGJ>& BuildOrderGJPanel() {
   static kvq::services::DockedPanel<CDlgBuildOrderGJ> panel(L"member construction-order panel",
@@ -44,42 +34,7 @@ kvq::services::DockedPanel<CDlgBuildOrderGJ>& BuildOrderGJPanel() {
   return panel;
 }
 
-// Lets through the members the construction order and the envelope concern: columns, beams, braces
-// and walls.
-class OrderMemberFilter : public hoxCondition {
- public:
-  bool Accepts(const DrawingEntity& entity) const override {
-    const hoxXDataArray* qotar = entity.xdata.GetXDataset(kQotarSet);
-    if (qotar == nullptr || qotar->size() == 0) return false;
-    const int kind = qotar->at(0).I32();
-    return kind == kMemberBeam || kind == kMemberColumn || kind == kMemberBrace || kind == kMemberWall;
-  }
-};
-
-// The layer emptied (made first when missing) in its configured colour.
-void PrepareLayer(const wchar_t* name, int colour) {
-  hoxLayer layer;
-  if (GraphicFunc::GetLayerByName(name, layer) == 0) GraphicFunc::DelEntitiesOnLayer(name);
-  layer.SetName(name);
-  layer.SetColor(hoxColor::ColorCFG[colour]);
-  GraphicFunc::SetLayer(layer, 1);
-}
-
 std::wstring StepText(int step) { return std::to_wstring(step); }
-
-void DrawHostPlan(int floor) {
-  qotPlanDrawMode mode(kPlanDrawPredefined);
-  mode.Settings().options &= static_cast<std::uint16_t>(~qotPlanDrawMode::kPlanLabels);
-  DrawPlan(floor, mode, kPlanDrawPredefined);
-  Get()->ReloadSectsAndFlr();
-  GraphicFunc::SetCurrentTextStyle(L"Standard");
-}
-
-int ViewDrawMode() {
-  int mode = kPlanMode;
-  SwitchDrawMode(2, &mode);
-  return mode;
-}
 
 }  // namespace
 
@@ -121,41 +76,26 @@ void ShowStepControls(CDlgBuildOrderGJ& dialog, bool show) {
   dialog.ShowControl(static_cast<int>(CDlgBuildOrderGJ::kStepEdit), show);
 }
 
-void EnterBuildOrderView() {
-  if (CPModuleInterface::IsMode(kModeBuildOrder)) return;
-  if (CPModuleInterface::IsMode(kModeTower)) StructureTowerInfo::OnQuitModule();
-  CPModuleInterface::SetMode(kModeBuildOrder);
-  Get()->ReadModel();
-  CPModuleInterface::FillFloorCombo(kNaturalFloorList);
-  wepProjectInfo::Instance().LoadProjectInfo();
-  StructureTowerInfo::Init();
-  RedrawBuildOrderView();
-}
+void EnterBuildOrderView() { kvq::tower::EnterMemberView(kModeBuildOrder, RedrawBuildOrderView); }
 
 void RedrawBuildOrderView() {
   const int floor = CPModuleInterface::GetCurFloor();
   if (floor == 0) return;
-  Get()->ReadFlr(kvq::services::NaturalFloorStandard(floor));
-  GraphicFunc::ClearCurrentMdl();
-  const int mode = ViewDrawMode();
-  GraphicFunc::SetQ3dRendMode(mode == kPlanMode ? kPlanRender : kSpatialRender);
+  const int mode = kvq::tower::BeginMemberViewRedraw(floor);
   DrawBuildOrder(floor, mode);
   GraphicFunc::OpenCurrentDB(1);
-  if (mode == kPlanMode)
-    DrawHostPlan(floor);
-  else
-    DrawFloor3D(-floor, 1);
+  kvq::tower::DrawFloorMembers(floor, mode);
   GraphicFunc::CloseCurrentDB();
   CPModuleInterface::SetRedrawFunc(RedrawBuildOrderView);
 }
 
 void DrawBuildOrder(int floor, int drawMode) {
-  if (drawMode == 0) drawMode = ViewDrawMode();
+  if (drawMode == 0) drawMode = kvq::tower::MemberViewDrawMode();
   const StructureTowerInfo::CPTowPre& data = *GetTowerData();
   const std::int32_t identifier = kvq::services::NaturalFloorId(floor);
   GraphicFunc::OpenCurrentDB(1);
-  PrepareLayer(kFloorStepLayer, 7);
-  PrepareLayer(kOwnStepLayer, 15);
+  kvq::tower::PrepareLabelLayer(kFloorStepLayer, 7);
+  kvq::tower::PrepareLabelLayer(kOwnStepLayer, 15);
   GraphicFunc::SetCurrentLayer(kOwnStepLayer);
   for (const auto& [key, step] : data.m_mapSGCX) {
     if (key.first != identifier) continue;
@@ -185,35 +125,16 @@ void DrawBuildOrder(int floor, int drawMode) {
 
 void OnCmdTOWER_SETSGCXGJ() {
   EnterBuildOrderView();
-  ShowBuildOrderGJPanel();
-  CDlgBuildOrderGJ& panel = GetBuildOrderGJPanel()->m_dlg;
-  ShowStepControls(panel, true);
-  const auto filter = std::make_shared<OrderMemberFilter>();
-  bool changed = false;
-  for (;;) {
-    hoxSelection selection;
-    selection.SetFilter(filter);
-    const int result = CommandFunc::GetEntitiesM(selection, LoadResString(kStrBuildOrderPickMembers));
-    if (result == -1) continue;
-    if (result != 0 || selection.GetCount() == 0) break;
-    const int floor = CPModuleInterface::GetCurFloor();
-    const std::int32_t identifier = kvq::services::NaturalFloorId(floor);
-    panel.UpdateData(TRUE);
-    auto& steps = GetTowerData()->m_mapSGCX;
-    for (hoxEntityId id : selection.ids()) {
-      hoxXDataDict xdata;
-      GraphicFunc::GetXDataDictAt(id, xdata);
-      const hoxXDataArray* qotar = xdata.GetXDataset(kQotarSet);
-      if (qotar == nullptr || qotar->size() < 2 || qotar->at(1).I32() == 0 || !panel.KindOn(qotar->at(0).I32()))
-        continue;
-      const StructureTowerInfo::CPTowPre::FloorKey key{identifier, qotar->at(1).I32()};
-      if (panel.m_nStep > 0)
-        steps[key] = panel.m_nStep;
-      else if (panel.m_nStep == 0)
-        steps.erase(key);
-      changed = true;
-    }
-    if (changed) DrawBuildOrder(floor, 0);
-  }
-  CloseBuildOrderGJPanel();
+  // Every member let through counts as a change: the view shows its step again.
+  kvq::tower::PickPanelMembers(
+      LoadResString(kStrBuildOrderPickMembers).GetString(), true,
+      [](const CDlgBuildOrderGJ& panel, StructureTowerInfo::CPTowPre::FloorKey key) {
+        auto& steps = GetTowerData()->m_mapSGCX;
+        if (panel.m_nStep > 0)
+          steps[key] = panel.m_nStep;
+        else if (panel.m_nStep == 0)
+          steps.erase(key);
+        return true;
+      },
+      [](int floor) { DrawBuildOrder(floor, 0); });
 }

@@ -5,6 +5,7 @@
 #include "services/SectionStream.h"
 
 #include <cmath>
+#include <cstring>
 
 using namespace StructureTowerInfo;
 using kvq::services::SectionReader;
@@ -349,3 +350,15 @@ int CPTowPre::LoadTowerData() {
 }
 
 }  // namespace StructureTowerInfo
+
+namespace kvq::tower {
+
+bool StoredTowerDataLacksGrades() {
+  std::string bytes;
+  if (services::ReadProjectSection(kSection, bytes) != services::SectionLoad::kLoaded || bytes.size() < 4) return false;
+  std::int32_t version = 0;
+  std::memcpy(&version, bytes.data(), sizeof version);
+  return version < kGradesAndShearSegments;
+}
+
+}  // namespace kvq::tower

@@ -48,6 +48,11 @@ void Draw3D();
 void AutoGenExport();
 }
 
+// The floor outline interface file "FloorOutline.txt" in the current folder, with a message that
+// says whether it was written (WriteDataForOutline is the export sibling programs call).
+void WriteFloorOutline();
+void WriteDataForOutline();
+
 // Leave the construction-order and envelope views (when current), saving the tower data.
 void LeaveBuildOrderView();
 void LeaveEnvelopeView();

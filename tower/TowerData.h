@@ -171,6 +171,9 @@ int CompOrder(int floorId, int memberId);
 namespace kvq::tower {
 // Whether the tower data object exists (asking GetTowerData would make one).
 bool TowerDataExists();
+// Whether the project's stored section "DOTA" is older than the rebar and seismic grades (false
+// when there is none).
+bool StoredTowerDataLacksGrades();
 }  // namespace kvq::tower
 
 // The tower data, made empty on first use; FreeTowerData destroys it without saving.

@@ -40,6 +40,7 @@ class LoadLibrariesTest : public ::testing::Test {
       "infillSlabs": [{"floor": 1, "room": 6001, "value": 3, "footprint": [[0, 0], [1000, 0], [1000, 100], [0, 100]]}]
     })");
     document["parameterChecks"] = json::parse(R"([{"message": "参数601与楼层数不符"}, {"message": "second"}])");
+    document["parameterValueNames"] = json::parse(R"([{"value": 10101, "name": "框架结构"}])");
     kvqhost::BuildingModel model = kvqhost::ReadBuildingModelText(document.dump());
     model.projectName = L"demo";
     kvqhost::InstallBuildingModel(std::move(model), folder.path());
@@ -145,6 +146,12 @@ TEST_F(LoadLibrariesTest, TheParameterCheckGivesTheProjectsMessages) {
   kvqPvelCheck(messages);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(std::wstring(messages[0].GetString()), L"参数601与楼层数不符");
+}
+
+// Names of parameter values: the project's, else the value's digits.
+TEST_F(LoadLibrariesTest, ParameterValuesHaveTheProjectsNamesOrTheirDigits) {
+  EXPECT_EQ(std::wstring(kvqGetParaName(10101).GetString()), L"框架结构");
+  EXPECT_EQ(std::wstring(kvqGetParaName(10102).GetString()), L"10102");
 }
 
 // A project without libraries has none.

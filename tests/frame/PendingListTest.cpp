@@ -36,7 +36,7 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
     ASSERT_EQ(lines.size(), 1u) << row.name;
     EXPECT_NE(lines[0].find(L"此功能尚未提供"), std::wstring::npos) << row.name;
   }
-  // 301 commands: 293 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
+  // 301 commands: 299 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
   // three exported ABAQUS entries and the exporter commands, whose dialogs and writers are pending themselves, the
   // six slab-kind commands of one or all floors, the floor copy, 181 definition commands: fixed changes, typed
   // values (importance factors, performance types, seismic grades, materials), the wall and wall-column commands,
@@ -50,9 +50,9 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
   // cut-area and clearing commands, fifteen wind commands: the automatic wind of all floors and of the portal
   // frames, clearing all data or a case's node loads, the room-factor direction, the node, device, room-factor,
   // member-deletion and member-load picks, the custom-direction list and the view's redraw, the seven
-  // calculation diagrams, the eight effective-length commands, the ten live-load reduction commands and the eight
-  // temperature commands).
-  EXPECT_EQ(pending, 8);
+  // calculation diagrams, the eight effective-length commands, the ten live-load reduction commands, the eight
+  // temperature commands, the tower materials and parameters dialogs and the four envelope commands).
+  EXPECT_EQ(pending, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "FloorPlanFixture.h"
 #include "core/HostScript.h"
 #include "core/Utf8.h"
+#include "host/DrawingDatabase.h"
 #include "services/NaturalFloors.h"
 #include "tower/Tower.h"
 
@@ -40,6 +41,23 @@ inline PlanFloor OneBayFloor() {
 inline void Answer(const wchar_t* script) {
   std::wstring error;
   ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
+}
+
+// The texts of the entities on a layer of the current drawing, in drawing order.
+inline std::vector<std::wstring> TextsOn(const wchar_t* layer) {
+  std::vector<std::wstring> texts;
+  for (hoxEntityId id : CurrentDrawing().EntitiesOnLayer(layer)) texts.push_back(CurrentDrawing().Find(id)->text);
+  return texts;
+}
+
+// The entity of the current drawing that stands for the member ("QOTAR" kind and host id).
+inline hoxEntityId MemberEntity(int kind, int hostId) {
+  for (const auto& [id, entity] : CurrentDrawing().entities()) {
+    const hoxXDataArray* qotar = entity.xdata.GetXDataset(kQotarSet);
+    if (qotar && qotar->at(0).I32() == kind && qotar->at(1).I32() == hostId) return id;
+  }
+  ADD_FAILURE() << "no entity of member " << hostId;
+  return 0;
 }
 
 }  // namespace towertest

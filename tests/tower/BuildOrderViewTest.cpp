@@ -8,7 +8,9 @@
 #include "tower/BuildOrderView.h"
 
 using StructureTowerInfo::CPTowPre;
+using towertest::MemberEntity;
 using towertest::PlanFloor;
+using towertest::TextsOn;
 
 namespace {
 
@@ -25,21 +27,6 @@ PlanFloor OrderViewFloor() {
   return floor;
 }
 
-std::vector<std::wstring> TextsOn(const wchar_t* layer) {
-  std::vector<std::wstring> texts;
-  for (hoxEntityId id : CurrentDrawing().EntitiesOnLayer(layer)) texts.push_back(CurrentDrawing().Find(id)->text);
-  return texts;
-}
-
-// The entity of the host's plan drawing that stands for the member.
-hoxEntityId MemberEntity(int kind, int hostId) {
-  for (const auto& [id, entity] : CurrentDrawing().entities()) {
-    const hoxXDataArray* qotar = entity.xdata.GetXDataset(kQotarSet);
-    if (qotar && qotar->at(0).I32() == kind && qotar->at(1).I32() == hostId) return id;
-  }
-  ADD_FAILURE() << "no entity of member " << hostId;
-  return 0;
-}
 
 class BuildOrderView : public ::testing::Test {
  protected:
