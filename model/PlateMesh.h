@@ -43,9 +43,17 @@ class CPSup {
 
   std::vector<kvq::model::MeshPoint> points;  // numbered from 1 in list order
   std::vector<kvq::model::MeshFace> faces;    // numbered from 1 in list order
-  std::array<int32_t, 4> openingCorners{};    // point numbers of an opening's corners
+  // Point numbers of an opening's corners, as the mesher records them: bottom-left, bottom-right,
+  // top-left, top-right (0 where none is recorded).
+  std::array<int32_t, 4> openingCorners{};
   std::array<int32_t, 3> springDirection{};   // of the soil springs, whole numbers as archived
 };
+
+// The recorded opening-corner points in order round the opening: bottom-left, bottom-right,
+// top-right, top-left.
+inline std::array<int32_t, 4> OpeningCornersAround(const CPSup& mesh) {
+  return {mesh.openingCorners[0], mesh.openingCorners[1], mesh.openingCorners[3], mesh.openingCorners[2]};
+}
 
 // The whole number a mesh keeps for a soil-spring value: the nearest one, held within the int32
 // range (not-a-number gives 0).

@@ -255,8 +255,7 @@ void WallPartWriter::Opening() {
   const float end = start + wall_.openingWidth, head = sill + wall_.openingHeight;
   // Bottom-left, bottom-right, top-right, top-left, and where the mesh recorded each.
   const std::array<std::array<float, 2>, 4> corners{{{start, sill}, {end, sill}, {end, head}, {start, head}}};
-  const std::array<int32_t, 4> recorded{mesh_.openingCorners[0], mesh_.openingCorners[1], mesh_.openingCorners[3],
-                                        mesh_.openingCorners[2]};
+  const std::array<int32_t, 4> recorded = OpeningCornersAround(mesh_);
   const int count = static_cast<int>(mesh_.points.size());
   std::array<int, 4> numbers{};
   for (std::size_t k = 0; k < 4; ++k) {

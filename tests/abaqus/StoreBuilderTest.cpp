@@ -41,7 +41,7 @@ TEST(AnalysisStoreBuilder, OneBayStoreyHangsTogether) {
   EXPECT_EQ(wall.mesh->points.size(), 16u);
   EXPECT_EQ(wall.mesh->faces.size(), 8u);
   // The opening's corners: 1500 and 2700 along the wall, 900 and 2400 up.
-  const auto& corner = wall.mesh->points[static_cast<std::size_t>(wall.mesh->openingCorners[2] - 1)];
+  const auto& corner = wall.mesh->points[static_cast<std::size_t>(wall.mesh->openingCorners[3] - 1)];
   EXPECT_FLOAT_EQ(corner.x, 2700);
   EXPECT_FLOAT_EQ(corner.y, 2400);
   std::vector<int32_t> top;

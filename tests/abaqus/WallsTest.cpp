@@ -114,6 +114,17 @@ TEST_F(AbaqusWalls, OpeningCornersAreTheMeshPointsWithin60Millimetres) {
   }
 }
 
+// The mesher records the corner points bottom-left, bottom-right, top-left, top-right; the corners
+// are kept round the opening: bottom-left, bottom-right, top-right, top-left.
+TEST_F(AbaqusWalls, RecordedOpeningCornersAreTakenInTheMeshersOrder) {
+  wall.openingStart = 1950;
+  wall.openingWidth = 2000;
+  wall.openingHeight = 2950;
+  wall.mesh->openingCorners = {2, 3, 5, 4};  // B, C, E, D
+  Read();
+  EXPECT_EQ(model.m_mapWallOpeningCorners.at(1000012), (IntList{B, C, D, E}));
+}
+
 TEST_F(AbaqusWalls, AHangingNodeSplitsItsElementIntoPiecesOfTheSameArea) {
   model.m_vecNodeFlagA = {D, E, H};
   model.m_vecNodeFlagB = {0, 0, 0};

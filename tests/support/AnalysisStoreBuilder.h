@@ -199,7 +199,7 @@ class AnalysisStoreBuilder {
         mesh->faces.push_back(face);
       }
     }
-    mesh->openingCorners = {point(1, 1), point(1, 2), point(2, 2), point(2, 1)};
+    mesh->openingCorners = {point(1, 1), point(1, 2), point(2, 1), point(2, 2)};  // as the mesher records them
     wall.mesh = mesh;
     store_->AddWall(wall);
     return *store_->walls.Find(id);

@@ -13,6 +13,7 @@
 #include "geometry/PolygonSplitter.h"
 #include "model/CPMat.h"
 #include "model/DataStore.h"
+#include "model/PlateMesh.h"
 #include "model/Wall.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
@@ -46,8 +47,9 @@ std::array<int, 4> OpeningCornerPoints(const CPWA& wall) {
   const float t1 = t0 + wall.openingHeight;
   const std::array<std::array<float, 2>, 4> corners = {{{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}}};
   const std::vector<model::MeshPoint>& mesh = wall.mesh->points;
+  const std::array<int32_t, 4> recorded = OpeningCornersAround(*wall.mesh);
   for (std::size_t k = 0; k < corners.size(); ++k) {
-    const int given = wall.mesh->openingCorners[k];
+    const int given = recorded[k];
     if (given >= 1 && static_cast<std::size_t>(given) <= mesh.size()) {
       points[k] = given;
       continue;
