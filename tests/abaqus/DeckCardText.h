@@ -1,6 +1,7 @@
 #pragma once
 // What a deck writer puts into a part file, and the expected text as lines, for the deck card tests.
 #include "TempFolder.h"
+#include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "win/TextStream.h"
 
 #include <initializer_list>
@@ -23,6 +24,13 @@ std::string WrittenPart(Write write) {
     write(*out);
   }
   return ReadBytes("part.inp");
+}
+
+// A deck writer in the given length, force and mass units.
+inline kvq::abaqus::AbaqusInpWriter WriterInUnits(double length, double force = 1, double mass = 1) {
+  kvq::abaqus::AbaqusInpWriter writer;
+  writer.SetUnitFactors(length, force, mass);
+  return writer;
 }
 
 }  // namespace kvqtest

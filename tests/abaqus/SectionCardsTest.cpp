@@ -3,7 +3,6 @@
 // a section.
 #include "DeckCardText.h"
 #include "LogRecorder.h"
-#include "export/abaqus/deck/AbaqusInpWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@ using kvq::abaqus::AbaqusInpWriter;
 using kvq::abaqus::DataModel;
 using kvq::abaqus::DmSection;
 using kvqtest::DeckLines;
+using kvqtest::WriterInUnits;
 
 DmSection Section(int type, std::array<float, 6> d, const wchar_t* elset = L"", const wchar_t* concrete = L"C30") {
   DmSection s;
@@ -23,11 +23,6 @@ DmSection Section(int type, std::array<float, 6> d, const wchar_t* elset = L"", 
   return s;
 }
 
-AbaqusInpWriter WriterInUnits(double length, double force = 1) {
-  AbaqusInpWriter writer;
-  writer.SetUnitFactors(length, force, 1);
-  return writer;
-}
 
 TEST(AbaqusSectionData, EveryTypeInMillimetresAndMetres) {
   struct Case {
