@@ -90,8 +90,13 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (std::string(example) + ".inp"));
     EXPECT_TRUE(deck.findings.empty()) << deck.findings.front();
     EXPECT_EQ(deck.nodes.size(), model.m_mapNode.size());
-    // The element sets name no element but the bars, whose cards are not written yet.
-    for (const int id : deck.undefinedSetElements) EXPECT_TRUE(model.m_mapBarElem.contains(id)) << id;
+    // The element sets name only elements the deck defines, and the reviewers' deck checker finds
+    // nothing wrong.
+    for (const int id : deck.undefinedSetElements) ADD_FAILURE() << "element set member " << id << " not defined";
+    const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py";
+    const kvqtest::CommandRun check = kvqtest::RunCommandLine(
+        "python3 '" + checker.string() + "' '" + (folder / (std::string(example) + ".inp")).string() + "' 2>&1");
+    EXPECT_EQ(check.status, 0) << check.output;
     // Every wall shell (and plate layer) is written once, in a set; the shear-wall example has them.
     EXPECT_EQ(model.m_mapWallShellElem.empty(), std::string(example) == "frame-2storey");
     for (const auto& [id, shell] : model.m_mapWallShellElem) {
