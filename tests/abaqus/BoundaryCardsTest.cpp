@@ -46,10 +46,10 @@ TEST(AbaqusBoundary, NoEmptyBaseSetOrRigidFloorIsWrittenAndEachIsReported) {
 
   model.m_mapRigidFloor[10] = {11, 12};
   model.m_mapRigidFloor[20] = {};
-  EXPECT_EQ(BoundaryFile(model),
-            DeckLines({"*Boundary", "10, 3,5", "20, 3,5", "*NSET, NSET=RIG10", "11,12", "*SURFACE, TYPE=NODE, NAME=RIG10",
-                       "RIG10, 1.", "*Coupling, Constraint name=RIG10, Ref Node=10, Surface=RIG10", "*Kinematic", "1, 1",
-                       "2, 2", "6, 6"}));
+  EXPECT_EQ(BoundaryFile(model), DeckLines({"*Boundary", "10, 3,5", "20, 3,5", "*NSET, NSET=RIG10", "11,12",
+                                            "*SURFACE, TYPE=NODE, NAME=RIG10", "RIG10, 1.",
+                                            "*Coupling, Constraint name=RIG10, Ref Node=10, Surface=RIG10",
+                                            "*Kinematic", "1, 1", "2, 2", "6, 6"}));
   ASSERT_EQ(log.warnings.size(), 3u);
   EXPECT_NE(log.warnings[2].find(L"20"), std::wstring::npos) << "the floor without slaves";
 }

@@ -148,8 +148,10 @@ TEST_F(AbaqusCalculixRun, TheLinearDeckSolvesWithPositiveFrequenciesAndBalancedB
   const std::vector<NodeForce> loads = WrittenNodeLoads(kvqtest::ReadBytes(folder / "demo_Loads+OutPut.inp"));
   const auto [loadForce, loadMoment] = Resultant(loads, expected);
   double modelFz = 0;
-  for (const auto& [node, load] : expected.m_mapNodeLoadDead) modelFz += load.components[2] * 0.001 * expected.m_fDeadFactor;
-  for (const auto& [node, load] : expected.m_mapNodeLoadLive) modelFz += load.components[2] * 0.001 * expected.m_fLiveFactor;
+  for (const auto& [node, load] : expected.m_mapNodeLoadDead)
+    modelFz += load.components[2] * 0.001 * expected.m_fDeadFactor;
+  for (const auto& [node, load] : expected.m_mapNodeLoadLive)
+    modelFz += load.components[2] * 0.001 * expected.m_fLiveFactor;
   EXPECT_NEAR(loadForce[2], modelFz, 1e-9);
   EXPECT_NEAR(loadForce[2], -410, 1e-9);
   EXPECT_NEAR(loadMoment[0], -1230, 1e-9);

@@ -28,7 +28,6 @@ DmBarElem Bar(int number, int i, int middle, int j, int orientation, const wchar
   return bar;
 }
 
-
 TEST(AbaqusBeamElements, PerSectionSetsByTypeSkipMarkAndMissingSection) {
   kvqtest::LogRecorder log;
   DataModel model;
@@ -132,13 +131,14 @@ TEST(AbaqusConnectors, OrientationsRigidAndElasticLinksLinkConnectorsAndNodeLink
   const std::string linkConnector =
       ConnectorHead(50, 7, 8) + DeckLines({"*Connector Elasticity, component=2", "5.000000E+00"});
   // Ground springs only in the implicit-then-explicit analysis: k1·F/L along 2, k6·1e6·F·L about 4.
-  const std::string groundSpring = DeckLines({"*Connector Elasticity, component=2", "1.000000E+02",
-                                              "*Connector Elasticity, component=4", "2.000000E+00"});
-  const std::string linear = ConnectorHead(60, 9, 10) + DeckLines({"*Connector Elasticity, component=1", "2.000000E+03"});
+  const std::string groundSpring = DeckLines(
+      {"*Connector Elasticity, component=2", "1.000000E+02", "*Connector Elasticity, component=4", "2.000000E+00"});
+  const std::string linear =
+      ConnectorHead(60, 9, 10) + DeckLines({"*Connector Elasticity, component=1", "2.000000E+03"});
   const std::string plastic =
-      ConnectorHead(60, 9, 10) + DeckLines({"*Connector Elasticity, component=1", "1.500000E+03",
-                                            "*Connector Plasticity, component=1",
-                                            "*CONNECTOR HARDENING, TYPE=KIN, DEFINITION=PARA", "30.000000, 375.000000"});
+      ConnectorHead(60, 9, 10) +
+      DeckLines({"*Connector Elasticity, component=1", "1.500000E+03", "*Connector Plasticity, component=1",
+                 "*CONNECTOR HARDENING, TYPE=KIN, DEFINITION=PARA", "30.000000, 375.000000"});
   struct Case {
     int kind;
     int basementFixed;
@@ -193,9 +193,8 @@ TEST(AbaqusSprings, StandardAnalysesWriteOneSpringPerDofExplicitOnesReportThemAn
       DeckLines({"*Element, type=Spring1, elset=Spring5-1", "7,5", "*Spring, elset=Spring5-1", "1", "1.000000E+03",
                  "*Element, type=Spring1, elset=Spring5-4", "8,5", "*Spring, elset=Spring5-4", "4", "-2.000000E+06",
                  "*Element, type=Spring1, elset=Spring5-6", "9,5", "*Spring, elset=Spring5-6", "6", "3.000000E+06"});
-  const std::string boundary =
-      DeckLines({"*Boundary", "BASENODESET, 1, 1", "BASENODESET, 2, 2", "BASENODESET, 3, 3", "BASENODESET, 4, 4",
-                 "BASENODESET, 5, 5", "BASENODESET, 6, 6", "10, 3,5"});
+  const std::string boundary = DeckLines({"*Boundary", "BASENODESET, 1, 1", "BASENODESET, 2, 2", "BASENODESET, 3, 3",
+                                          "BASENODESET, 4, 4", "BASENODESET, 5, 5", "BASENODESET, 6, 6", "10, 3,5"});
   struct Case {
     int kind;
     int basementFixed;

@@ -17,16 +17,20 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kDeckGoldenFolder = fs::path(KVQ_FIXTURES_DIR) / "abaqus" / "deck";
-const char* const kPartFiles[] = {"demo_Nodes.inp",        "demo_Elements.inp",           "demo_Sections.inp",
-                                  "demo_Material.inp",     "demo_Boundary+Constraint.inp", "demo_Loads+OutPut.inp",
+const char* const kPartFiles[] = {"demo_Nodes.inp",
+                                  "demo_Elements.inp",
+                                  "demo_Sections.inp",
+                                  "demo_Material.inp",
+                                  "demo_Boundary+Constraint.inp",
+                                  "demo_Loads+OutPut.inp",
                                   "demo_postprocess.inp"};
 
 class AbaqusFrameWallSlabDeck : public abaqustest::AbaqusJobTest {
  protected:
   // Writes the linear deck of the fixture in the mode and answers its folder.
   fs::path WriteDeck(int beamLoadMode) {
-    kvqSetPvel(308, 3);       // modes
-    kvqSetPvel(801, 25.0f);   // concrete unit weight, kN/m³
+    kvqSetPvel(308, 3);      // modes
+    kvqSetPvel(801, 25.0f);  // concrete unit weight, kN/m³
     const CString folder = model.m_strProjectFolder;
     model = kvqtest::FrameWallSlabModel(beamLoadMode);
     model.m_strProjectFolder = folder;
@@ -92,20 +96,22 @@ TEST_F(AbaqusFrameWallSlabDeck, MeshioReadsTheBarsShellsAndElementSets) {
       "for line in text.splitlines():\n"
       "  if line.startswith('*') and not line.startswith('**'):\n"
       "    u=line.upper().replace(' ','')\n"
-      "    skip=bool(re.match(r'\\*ELEMENT,TYPE=(MASS|SPRING1|CONN3D2)',u)) or bool(re.match(r'\\*(MASS|SPRING|CONNECTOR|ORIENTATION|SHELLSECTION|NSET)',u))\n"
+      "    skip=bool(re.match(r'\\*ELEMENT,TYPE=(MASS|SPRING1|CONN3D2)',u)) or "
+      "bool(re.match(r'\\*(MASS|SPRING|CONNECTOR|ORIENTATION|SHELLSECTION|NSET)',u))\n"
       "  if not skip: keep.append(line)\n"
       "open('one.inp','w').write('\\n'.join(keep)+'\\n')\n"
       "m=meshio.read('one.inp',file_format='abaqus')\n"
       "print(len(m.points),' '.join('%s=%d'%(c.type,len(c.data)) for c in m.cells),' '.join(sorted(m.cell_sets)))\n";
   kvqtest::WriteBytes("read.py", script);
-  const kvqtest::CommandRun read = kvqtest::RunCommandLine("/usr/bin/python3 read.py '" +
-                                                           (folder / "demo_Nodes.inp").string() + "' '" +
-                                                           (folder / "demo_Elements.inp").string() + "' 2>&1");
+  const kvqtest::CommandRun read =
+      kvqtest::RunCommandLine("/usr/bin/python3 read.py '" + (folder / "demo_Nodes.inp").string() + "' '" +
+                              (folder / "demo_Elements.inp").string() + "' 2>&1");
   EXPECT_EQ(read.status, 0) << read.output;
   // Nine bars, the wall's four triangles (each under its own header, after the wall set's empty
   // quad block) and the slab's quad.
-  EXPECT_EQ(read.output, "10 line=5 line=4 quad=0 triangle=1 triangle=1 triangle=1 triangle=1 quad=1 KL_300x600 "
-                         "KZ_500x500 SlabF1+C30+120 WC1000001+1+C30+200 WC1000001+C30+200\n");
+  EXPECT_EQ(read.output,
+            "10 line=5 line=4 quad=0 triangle=1 triangle=1 triangle=1 triangle=1 quad=1 KL_300x600 "
+            "KZ_500x500 SlabF1+C30+120 WC1000001+1+C30+200 WC1000001+C30+200\n");
 }
 
 }  // namespace

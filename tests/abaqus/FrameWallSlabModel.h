@@ -29,9 +29,9 @@ inline kvq::abaqus::DataModel FrameWallSlabModel(int beamLoadMode) {
   const struct {
     int id, floor;
     double x, y, z;
-  } nodes[] = {{1, 0, 0, 0, 0},       {2, 0, 6000, 0, 0},       {3, 0, 6000, 6000, 0},    {4, 0, 0, 6000, 0},
-               {5, 1, 0, 0, 3000},    {6, 1, 6000, 0, 3000},    {7, 1, 6000, 6000, 3000}, {8, 1, 0, 6000, 3000},
-               {9, 0, 0, 3000, 0},    {10, 1, 0, 3000, 3000}};
+  } nodes[] = {{1, 0, 0, 0, 0},    {2, 0, 6000, 0, 0},    {3, 0, 6000, 6000, 0},    {4, 0, 0, 6000, 0},
+               {5, 1, 0, 0, 3000}, {6, 1, 6000, 0, 3000}, {7, 1, 6000, 6000, 3000}, {8, 1, 0, 6000, 3000},
+               {9, 0, 0, 3000, 0}, {10, 1, 0, 3000, 3000}};
   for (const auto& n : nodes) {
     DmNode& node = model.m_mapNode[n.id];
     node.id = n.id;
@@ -67,9 +67,8 @@ inline kvq::abaqus::DataModel FrameWallSlabModel(int beamLoadMode) {
   const struct {
     int id, i, j, orientation;
     const wchar_t* section;
-  } bars[] = {{1, 1, 5, 2, L"KZ"}, {2, 2, 6, 1, L"KZ"}, {3, 3, 7, 2, L"KZ"}, {4, 4, 8, 1, L"KZ"},
-              {5, 5, 6, 1, L"KL"}, {6, 6, 7, 2, L"KL"}, {7, 7, 8, 3, L"KL"}, {8, 8, 10, 4, L"KL"},
-              {9, 10, 5, 1, L"KL"}};
+  } bars[] = {{1, 1, 5, 2, L"KZ"}, {2, 2, 6, 1, L"KZ"}, {3, 3, 7, 2, L"KZ"},  {4, 4, 8, 1, L"KZ"}, {5, 5, 6, 1, L"KL"},
+              {6, 6, 7, 2, L"KL"}, {7, 7, 8, 3, L"KL"}, {8, 8, 10, 4, L"KL"}, {9, 10, 5, 1, L"KL"}};
   for (const auto& b : bars) {
     DmBarElem bar;
     bar.number = b.id;
@@ -127,7 +126,7 @@ inline kvq::abaqus::DataModel FrameWallSlabModel(int beamLoadMode) {
   model.m_mapSlabShellIds[1] = {10};
   model.m_nNextElemId = 11;
   for (const int corner : {5, 6, 7, 8}) {
-    model.m_mapNodeMass[corner] = 10000;  // kg
+    model.m_mapNodeMass[corner] = 10000;                                                           // kg
     if (beamLoadMode == 0) model.m_mapNodeLoadDead[corner].components = {0, 0, -100000, 0, 0, 0};  // N
   }
   model.m_mapNodeLoadLive[10].components = {0, 0, -20000, 0, 0, 0};

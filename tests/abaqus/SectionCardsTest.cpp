@@ -23,7 +23,6 @@ DmSection Section(int type, std::array<float, 6> d, const wchar_t* elset = L"", 
   return s;
 }
 
-
 TEST(AbaqusSectionData, EveryTypeInMillimetresAndMetres) {
   struct Case {
     DmSection section;
@@ -97,7 +96,8 @@ TEST(AbaqusSections, ALinearDeckHasNoShearStiffnessAndTheWallShellsWithoutUndefi
   writer.m_bSectionControlsDefined = true;
   const std::string withControls =
       kvqtest::WrittenPart([&](kvq::TextStream& out) { writer.WriteSections(out, model); });
-  EXPECT_NE(withControls.find("*Shell section, Elset = WC1+2+C30+200, Material=C30,Controls=HGC\r\n"), std::string::npos);
+  EXPECT_NE(withControls.find("*Shell section, Elset = WC1+2+C30+200, Material=C30,Controls=HGC\r\n"),
+            std::string::npos);
 }
 
 TEST(AbaqusSections, OtherKindsGiveConcreteSectionsTheirShearStiffnessAndLeaveTheWallsToTheRebarFile) {
@@ -142,10 +142,10 @@ TEST(AbaqusSections, AGeneralSectionNamesItsSetAndCarriesItsModuli) {
   model.m_mapMaterial[L"C30"].poissonRatio = 0.2f;
   AbaqusInpWriter writer = WriterInUnits(0.001, 0.001);
   // E = 30000 × 0.001 / 1e-6 = 3e7, G = 3e7 / 2.4 = 1.25e7.
-  EXPECT_EQ(kvqtest::WrittenPart([&](kvq::TextStream& out) { writer.WriteSections(out, model); }),
-            DeckLines({"*BEAM GENERAL SECTION, ELSET=B3_GEN, SECTION=GENERAL",
-                       "100.0000,200.0000,0.,300.0000,400.0000,0.,0.", "0.000,1.000,0.000",
-                       "3.000000E+07,1.250000E+07"}));
+  EXPECT_EQ(
+      kvqtest::WrittenPart([&](kvq::TextStream& out) { writer.WriteSections(out, model); }),
+      DeckLines({"*BEAM GENERAL SECTION, ELSET=B3_GEN, SECTION=GENERAL", "100.0000,200.0000,0.,300.0000,400.0000,0.,0.",
+                 "0.000,1.000,0.000", "3.000000E+07,1.250000E+07"}));
 }
 
 TEST(AbaqusSections, TrussSectionsAreaInTheDeckUnitAfterTheBeamSections) {

@@ -40,7 +40,6 @@ DataModel SlabModel() {
   return model;
 }
 
-
 TEST(AbaqusSlabShells, QuadAndOtherBlocksWithOneSectionPerSetInALinearDeck) {
   DataModel model = SlabModel();
   AbaqusInpWriter writer = WriterInUnits(0.001, 0.001, 0.001);
@@ -88,9 +87,10 @@ TEST(AbaqusSlabRebarLayers, DefaultRatiosPlateMaterialsElasticSlabsAndNoSlabs) {
   // A = 1.5e-4, r = 0.00691, p = 0.05309.
   const std::string layered = WrittenPart([&](TextStream& out) { writer.WriteSlabRebarLayers(out, model); });
   EXPECT_EQ(model.m_vecSlabRebarRatio, (std::vector<double>{1.0, 1.0}));
-  EXPECT_NE(layered.find("*SHELL SECTION, ELSET=SlabF1+C30+120,  MATERIAL=C30-2DElem_Plate\r\n0.120,5\r\n*Rebar layer\r\n"
-                         "UpX,0.000120,0.200,0.039,HPB300,0\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      layered.find("*SHELL SECTION, ELSET=SlabF1+C30+120,  MATERIAL=C30-2DElem_Plate\r\n0.120,5\r\n*Rebar layer\r\n"
+                   "UpX,0.000120,0.200,0.039,HPB300,0\r\n"),
+      std::string::npos);
   EXPECT_NE(layered.find("UpX,0.000150,0.200,0.053,HPB300,0\r\n"), std::string::npos);
   model.m_bSlabElastic = 1;
   EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteSlabRebarLayers(out, model); }),

@@ -20,7 +20,6 @@ using kvqtest::DeckLines;
 using kvqtest::WriterInUnits;
 using kvqtest::WrittenPart;
 
-
 DmNodeLoad Load(std::vector<float> components) {
   DmNodeLoad load;
   load.components = std::move(components);
@@ -46,7 +45,9 @@ DataModel LoadModel() {
 class AbaqusStepCards : public ::testing::Test {
  protected:
   void SetUp() override { kvqhost::SetConfigFolder(kvq::FromFsPath(std::filesystem::current_path())); }
-  static void SwitchGravity(const char* value) { kvqtest::WriteBytes("dsnctrl.ini", std::string("ABAQUSGRAV=") + value); }
+  static void SwitchGravity(const char* value) {
+    kvqtest::WriteBytes("dsnctrl.ini", std::string("ABAQUSGRAV=") + value);
+  }
 };
 
 TEST_F(AbaqusStepCards, FrequencyStepTakesTheModeCount) {
@@ -56,7 +57,8 @@ TEST_F(AbaqusStepCards, FrequencyStepTakesTheModeCount) {
   for (const int nonlinear : {0, 1}) {
     model.m_bGeomNonlinear = nonlinear;
     EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteFrequencyStep(out, model); }),
-              DeckLines({nonlinear ? "*STEP,NAME = FREQUENCY, PERTURBATION,Nlgeom=yes" : "*STEP,NAME = FREQUENCY, PERTURBATION",
+              DeckLines({nonlinear ? "*STEP,NAME = FREQUENCY, PERTURBATION,Nlgeom=yes"
+                                   : "*STEP,NAME = FREQUENCY, PERTURBATION",
                          "Frequency extraction of the first 3 modes", "*FREQUENCY", "3", "*MODAL FILE", "*END STEP"}));
   }
 }
@@ -97,14 +99,14 @@ TEST_F(AbaqusStepCards, GravitySwitchScalesGravityToTheDeckAndWritesNoNodalLoads
   model.m_fLiveFactor = 0.5f;
   for (const auto& [length, gravity] : {std::pair{0.001, " ,GRAV,10,0,0,-1"}, std::pair{1.0, " ,GRAV,10000,0,0,-1"}}) {
     AbaqusInpWriter writer = WriterInUnits(length, length);
-    EXPECT_EQ(WrittenPart([&](TextStream& out) {
-                writer.WriteStaticStep(out, model);
-                writer.WriteLiveLoadAndOutputs(out, model);
-              }),
-              DeckLines({"*STEP,Name=Static Load, inc=10000", "Dead and Live", "*STATIC", "1.0E-8,1.0E-6",
-                         "*Controls, parameters=field", "0.05", "*DLOAD", gravity, "*OUTPUT, FIELD,TIME INTERVAL=1.0E-8",
-                         "*Node Output, Nset=allnode", "U", "*Node Print, Nset=BASENODESET, Totals=yes", "RF",
-                         "*End Step"}));
+    EXPECT_EQ(
+        WrittenPart([&](TextStream& out) {
+          writer.WriteStaticStep(out, model);
+          writer.WriteLiveLoadAndOutputs(out, model);
+        }),
+        DeckLines({"*STEP,Name=Static Load, inc=10000", "Dead and Live", "*STATIC", "1.0E-8,1.0E-6",
+                   "*Controls, parameters=field", "0.05", "*DLOAD", gravity, "*OUTPUT, FIELD,TIME INTERVAL=1.0E-8",
+                   "*Node Output, Nset=allnode", "U", "*Node Print, Nset=BASENODESET, Totals=yes", "RF", "*End Step"}));
   }
   SwitchGravity("0");
 }
@@ -116,8 +118,8 @@ TEST_F(AbaqusStepCards, LiveLoadsAndOutputRequestsByKind) {
   AbaqusInpWriter writer = WriterInUnits(1, 1);
   const auto live = [&] { return WrittenPart([&](TextStream& out) { writer.WriteLiveLoadAndOutputs(out, model); }); };
   const std::string head = DeckLines({"*OUTPUT, FIELD,TIME INTERVAL=1.0E-8", "*Node Output, Nset=allnode", "U"});
-  const std::string elastic = DeckLines({"*Element Output,Elset=WallElemOutputs", "SF,NFORC",
-                                         "*Element Output,Elset=BarElemOutputs", "SF,NFORC"});
+  const std::string elastic = DeckLines(
+      {"*Element Output,Elset=WallElemOutputs", "SF,NFORC", "*Element Output,Elset=BarElemOutputs", "SF,NFORC"});
   const std::string reactions = DeckLines({"*Node Print, Nset=BASENODESET, Totals=yes", "RF"});
   const std::string end = DeckLines({"*End Step"});
   EXPECT_EQ(live(), DeckLines({"**0.000 x LL**", "*Cload"}) + head + elastic + reactions + end);
@@ -125,7 +127,8 @@ TEST_F(AbaqusStepCards, LiveLoadsAndOutputRequestsByKind) {
   model.m_fLiveFactor = 0.5f;
   model.m_bConstructSeq = 1;
   model.m_mapFixedNode.clear();
-  EXPECT_EQ(live(), DeckLines({"**0.500 x LL**", "*Cload", " LL1,1,2.500", " LL1,6,2500.000", " LL2,3,-0.000"}) + head + elastic + end)
+  EXPECT_EQ(live(), DeckLines({"**0.500 x LL**", "*Cload", " LL1,1,2.500", " LL1,6,2500.000", " LL2,3,-0.000"}) + head +
+                        elastic + end)
       << "live-load sets of a construction sequence; no reaction print without base nodes";
 
   model = LoadModel();
@@ -135,10 +138,10 @@ TEST_F(AbaqusStepCards, LiveLoadsAndOutputRequestsByKind) {
   model.m_mapSection[L"S1"].elementSet = L"E1";
   model.m_mapMaterial[L"C30-1DElem"].name = L"C30-1DElem";
   writer.m_mapSlabTriSet[L"F1+C30+120"] = {};
-  const std::string damage = DeckLines(
-      {"*Element Output,Elset=WallElemOutputs", "SF,NFORC,DAMAGEC, DAMAGET", "*Element Output,Elset=StlWallElemOutputs",
-       "S, PE", "*Element Output,Elset=SlabElemOutputs", "DAMAGEC, DAMAGET", "*Element Output,Elset=BarElemOutputs",
-       "SF,NFORC,SDV6, SDV7,PE"});
+  const std::string damage =
+      DeckLines({"*Element Output,Elset=WallElemOutputs", "SF,NFORC,DAMAGEC, DAMAGET",
+                 "*Element Output,Elset=StlWallElemOutputs", "S, PE", "*Element Output,Elset=SlabElemOutputs",
+                 "DAMAGEC, DAMAGET", "*Element Output,Elset=BarElemOutputs", "SF,NFORC,SDV6, SDV7,PE"});
   const std::string restart = DeckLines({"*RESTART, WRITE, FREQUENCY=1,OVERLAY"});
   EXPECT_EQ(live(), DeckLines({"**0.000 x LL**", "*Cload"}) + head + damage + reactions + restart + end);
   model.m_bInitStepElastic = 1;
@@ -156,7 +159,8 @@ TEST_F(AbaqusStepCards, PushoverWatchesTheTopFloorsFirstNode) {
   model.m_mapNode[3].floor = 2;
   AbaqusInpWriter writer = WriterInUnits(0.001, 0.001);
   const auto push = [&] { return WrittenPart([&](TextStream& out) { writer.WritePushoverStep(out, model); }); };
-  const std::string head = DeckLines({"**Pushover Load case", "*STEP, name=Push Load, inc=200", "Push", "*Static, riks"});
+  const std::string head =
+      DeckLines({"**Pushover Load case", "*STEP, name=Push Load, inc=200", "Push", "*Static, riks"});
   const std::string tail = DeckLines({"*Dload", ", GRAV, 10.0, 1., 0., 0.", "*OUTPUT, FIELD,TIME INTERVAL=1.0E-8",
                                       "*Node Output, Nset=allnode", "U", "*End Step"});
   EXPECT_EQ(push(), head + DeckLines({"0.001, 1., 1e-06, 0.01, 5.0, 3, 1, 0.2"}) + tail);

@@ -11,7 +11,7 @@ namespace {
 constexpr int kDofs = 6;
 constexpr int kImplicitThenExplicit = 3;
 constexpr double kLeastStiffness = 0.01;
-constexpr double kRotationalScale = 1e6;   // N·mm/rad per kN·m/rad
+constexpr double kRotationalScale = 1e6;      // N·mm/rad per kN·m/rad
 constexpr double kLinkStiffnessScale = 1000;  // node-link properties are kN/m
 
 void WriteConnectorHead(TextStream& out, const DataModel& model, int n, int p, int q, const CString& orientation) {
@@ -71,7 +71,8 @@ void WriteNodeLink(TextStream& out, const DataModel& model, const DmNodeLink& li
 void AbaqusInpWriter::WriteConnectors(TextStream& out, DataModel& model) {
   const double F = m_dForceFactor;
   const double L = m_dLengthFactor;
-  for (const auto& [text, index] : model.m_mapOrientation) out.Print(L"*orientation, name=ori%d\n%s\n", index, text.GetString());
+  for (const auto& [text, index] : model.m_mapOrientation)
+    out.Print(L"*orientation, name=ori%d\n%s\n", index, text.GetString());
   for (const auto& [number, c] : model.m_mapRigidLink) {
     WriteConnectorHead(out, model, c.number, c.node, c.partner, c.name);
     WriteRigidLink(out, model, c, F, L);

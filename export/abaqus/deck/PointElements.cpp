@@ -7,6 +7,7 @@
 #include "services/LogManager.h"
 #include "win/TextStream.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvq::abaqus {

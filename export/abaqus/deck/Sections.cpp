@@ -54,8 +54,8 @@ CString ArbitraryData(const DmSection& s, double L) {
   const double h1 = std::abs(d[1] - d[3]) / 2;  // single-precision differences
   const double h2 = std::abs(d[1] - d[5]) / 2;
   CString text;
-  text.Format(L"3,%.4f,%.4f,%.4f,%.4f,%.4f\n%.4f,%.4f,%.4f\n%.4f,%.4f,%.4f", (d[2] + d[0] / 2 + o) * L, h1 * L,
-              o * L, h1 * L, d[3] * L, o * L, -h2 * L, d[0] * L, (d[4] + d[0] / 2 + o) * L, -h2 * L, d[5] * L);
+  text.Format(L"3,%.4f,%.4f,%.4f,%.4f,%.4f\n%.4f,%.4f,%.4f\n%.4f,%.4f,%.4f", (d[2] + d[0] / 2 + o) * L, h1 * L, o * L,
+              h1 * L, d[3] * L, o * L, -h2 * L, d[0] * L, (d[4] + d[0] / 2 + o) * L, -h2 * L, d[5] * L);
   return text;
 }
 
@@ -69,8 +69,8 @@ CString AbaqusInpWriter::FormatSectionData(const DmSection& section) const {
     case kSectionRect: text.Format(L"%.4f,%.4f", d[0] * L, d[1] * L); break;
     case kSectionI:
     case kSectionTAsI:
-      text.Format(L"%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f", d[1] / 2 * L, d[1] * L, d[4] * L, d[2] * L, d[5] * L,
-                  d[3] * L, d[0] * L);
+      text.Format(L"%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f", d[1] / 2 * L, d[1] * L, d[4] * L, d[2] * L, d[5] * L, d[3] * L,
+                  d[0] * L);
       break;
     case kSectionCirc: text.Format(L"%.4f", d[0] / 2 * L); break;
     case kSectionHex: text.Format(L"%.4f,%.4f", d[0] / 2 * L, kSqrt3 * d[0] / 4 * L); break;
@@ -108,8 +108,8 @@ void AbaqusInpWriter::WriteSections(TextStream& out, DataModel& model) {
                 SectionShapeName(section.sectionType).GetString());
     }
     const CString data = FormatSectionData(section);
-    if (data.IsEmpty()) LogWarning(LoadResString(kStrAbaqusSectionTypeUnknown).GetString(), elset.GetString(),
-                                   section.sectionType);
+    if (data.IsEmpty())
+      LogWarning(LoadResString(kStrAbaqusSectionTypeUnknown).GetString(), elset.GetString(), section.sectionType);
     out.Print(L"%s\n", data.GetString());
     if (!namedSets || section.sectionType == kSectionGeneralized)
       out.Print(L"%.3f,%.3f,%.3f\n", section.n1Direction[0], section.n1Direction[1], section.n1Direction[2]);

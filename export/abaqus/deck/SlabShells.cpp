@@ -4,6 +4,7 @@
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "win/TextStream.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvq::abaqus {
@@ -14,10 +15,10 @@ constexpr int kHandOverKind = 5;
 constexpr int kRigidSlabKind = 1;
 constexpr int kKinematicFloors = 1;
 constexpr std::size_t kQuadNodes = 4;
-constexpr double kLeastRatio = 0.1;        // percent
-constexpr double kDefaultRatio = 1.0;      // percent
-constexpr double kRebarSpacing = 200;      // mm
-constexpr double kRebarCover = 15;         // mm
+constexpr double kLeastRatio = 0.1;    // percent
+constexpr double kDefaultRatio = 1.0;  // percent
+constexpr double kRebarSpacing = 200;  // mm
+constexpr double kRebarCover = 15;     // mm
 constexpr double kPi = 3.14159265358979;
 constexpr const wchar_t* kLayerMaterial = L"HPB300";
 
@@ -62,8 +63,8 @@ void AbaqusInpWriter::WriteSlabShells(TextStream& out, DataModel& model) {
         out.Print(L"\n");
       }
       if (!SlabSectionsInElementsFile(model) || !sectioned.emplace(name, 1).second) continue;
-      out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(),
-                slabs.front().material.GetString(), controls);
+      out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(), slabs.front().material.GetString(),
+                controls);
       out.Print(L"%.3f,%d\n", slabs.front().thickness * m_dLengthFactor, m_nShellPoints);
     }
   }
@@ -74,7 +75,8 @@ void AbaqusInpWriter::WriteSlabRebarLayers(TextStream& out, DataModel& model) {
   DataModel::TextMap<const DmSlab*> groups;
   for (const auto& [id, slab] : model.m_mapSlab)
     if (IsExportedSlab(model, slab)) groups.emplace(SlabSetName(model, slab), &slab);
-  if (model.m_vecSlabRebarRatio.empty()) model.m_vecSlabRebarRatio.assign(std::max(model.m_nFloorCount, 0), kDefaultRatio);
+  if (model.m_vecSlabRebarRatio.empty())
+    model.m_vecSlabRebarRatio.assign(std::max(model.m_nFloorCount, 0), kDefaultRatio);
   const double f = m_dLengthFactor;
   const wchar_t* controls = m_bSectionControlsDefined ? L",Controls=HGC" : L"";
   for (const auto& [name, first] : groups) {
@@ -85,7 +87,8 @@ void AbaqusInpWriter::WriteSlabRebarLayers(TextStream& out, DataModel& model) {
                              : kDefaultRatio;
     const double t = first->thickness * f;
     if (model.m_nBeamLoadMode != 0)
-      out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(), first->material.GetString(), controls);
+      out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(), first->material.GetString(),
+                controls);
     else
       out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s-2DElem_Plate%s\n", name.GetString(),
                 first->material.GetString(), controls);

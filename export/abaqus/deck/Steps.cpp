@@ -1,12 +1,12 @@
 // The steps of the loads part file (frequencies, the dead-load step, the live loads and output
 // requests that close it, the pushover step) and the output element sets at the head of the
 // post-processing file.
+#include "building/Parameters.h"
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "export/abaqus/deck/BoundaryCards.h"
 #include "export/abaqus/deck/CardText.h"
 #include "export/abaqus/deck/MaterialCards.h"
 #include "export/abaqus/model/GravityFlag.h"
-#include "building/Parameters.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/LogManager.h"
@@ -50,11 +50,13 @@ bool HasSlabSets(const AbaqusInpWriter& writer) {
 }
 
 void WriteDamageOutputs(TextStream& out, const DataModel& model, const AbaqusInpWriter& writer) {
-  if (!model.m_mapWallShellGroup.empty()) out.Print(L"*Element Output,Elset=WallElemOutputs\nSF,NFORC,DAMAGEC, DAMAGET\n");
+  if (!model.m_mapWallShellGroup.empty())
+    out.Print(L"*Element Output,Elset=WallElemOutputs\nSF,NFORC,DAMAGEC, DAMAGET\n");
   if (!model.m_mapWallSteelShellGroup.empty()) out.Print(L"*Element Output,Elset=StlWallElemOutputs\nS, PE\n");
   if (HasSlabSets(writer)) out.Print(L"*Element Output,Elset=SlabElemOutputs\nDAMAGEC, DAMAGET\n");
   if (!model.m_mapSection.empty())
-    out.Print(L"*Element Output,Elset=BarElemOutputs\n%s\n", deck::HasBarUserMaterial(model) ? L"SF,NFORC,SDV6, SDV7,PE" : L"SF,NFORC,PE");
+    out.Print(L"*Element Output,Elset=BarElemOutputs\n%s\n",
+              deck::HasBarUserMaterial(model) ? L"SF,NFORC,SDV6, SDV7,PE" : L"SF,NFORC,PE");
 }
 
 void WriteFieldOutputHead(TextStream& out) {
@@ -124,7 +126,8 @@ void AbaqusInpWriter::WriteLiveLoadAndOutputs(TextStream& out, DataModel& model)
     if (!model.m_mapWallShellGroup.empty()) out.Print(L"*Element Output,Elset=WallElemOutputs\nSF,NFORC\n");
     if (!model.m_mapSection.empty()) out.Print(L"*Element Output,Elset=BarElemOutputs\nSF,NFORC\n");
   }
-  if (kind != kExplicitKind && HasBaseNodeSet(model)) out.Print(L"*Node Print, Nset=%s, Totals=yes\nRF\n", kBaseNodeSet);
+  if (kind != kExplicitKind && HasBaseNodeSet(model))
+    out.Print(L"*Node Print, Nset=%s, Totals=yes\nRF\n", kBaseNodeSet);
   if (kind == kImplicitThenExplicitKind) out.Print(L"*RESTART, WRITE, FREQUENCY=1,OVERLAY\n");
   out.Print(L"*End Step\n");
 }
