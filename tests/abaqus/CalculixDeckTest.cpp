@@ -3,6 +3,7 @@
 // be positive and the base reactions must balance the written nodal loads, which must be the
 // model's loads times their factors.
 #include "AbaqusJobFixture.h"
+#include "CalculixRun.h"
 #include "CommandRun.h"
 #include "FrameWallSlabModel.h"
 #include "SvgCheck.h"
@@ -22,25 +23,6 @@ namespace fs = std::filesystem;
 using Vector = std::array<double, 3>;
 
 constexpr int kModes = 3;
-
-void Rewrite(const fs::path& file, const std::regex& pattern, const std::string& replacement) {
-  kvqtest::WriteBytes(file, std::regex_replace(kvqtest::ReadBytes(file), pattern, replacement));
-}
-
-// The copy ccx 2.20 takes: includes by INPUT= (it upper-cases the names of inp=), S3 for S3R, a
-// node surface line without its weight, no rotational coupling DOF 6, the base's rotations left to
-// the expanded beams (with them fixed ccx sums the beam nodes' reactions wrongly), and no
-// frequency step beside kinematic couplings.
-void RewriteForCalculix(const fs::path& folder) {
-  Rewrite(folder / "demo.inp", std::regex("\\*Include,inp=", std::regex::icase), "*INCLUDE,INPUT=");
-  Rewrite(folder / "demo_Elements.inp", std::regex("TYPE=S3R"), "TYPE=S3");
-  const fs::path boundary = folder / "demo_Boundary+Constraint.inp";
-  Rewrite(boundary, std::regex("(RIG[0-9]+), 1\\.\r\n"), "$1\r\n");
-  Rewrite(boundary, std::regex("6, 6\r\n"), "");
-  Rewrite(boundary, std::regex("BASENODESET, [456], [456]\r\n"), "");
-  if (kvqtest::ReadBytes(boundary).find("*Kinematic") != std::string::npos)
-    Rewrite(folder / "demo_Loads+OutPut.inp", std::regex("\\*STEP,NAME = FREQUENCY[^]*?\\*END STEP\r\n"), "");
-}
 
 struct NodeForce {
   int node = 0;
@@ -88,20 +70,6 @@ std::vector<NodeForce> BaseReactions(const std::string& dat) {
   return forces;
 }
 
-std::vector<double> Eigenvalues(const std::string& dat) {
-  std::vector<double> values;
-  const std::size_t block = dat.find("E I G E N V A L U E   O U T P U T");
-  if (block == std::string::npos) return values;
-  std::istringstream in(dat.substr(block));
-  std::string line;
-  while (std::getline(in, line) && line.find("P A R T I C I P A T I O N") == std::string::npos) {
-    int mode = 0;
-    double value = 0;
-    if (std::sscanf(line.c_str(), "%d %lf", &mode, &value) == 2) values.push_back(value);
-  }
-  return values;
-}
-
 // Total force and moment about the origin of point forces at the model's nodes (deck units: m).
 std::pair<Vector, Vector> Resultant(const std::vector<NodeForce>& forces, const kvq::abaqus::DataModel& model) {
   Vector total{};
@@ -132,14 +100,14 @@ TEST_F(AbaqusCalculixRun, TheLinearDeckSolvesWithPositiveFrequenciesAndBalancedB
   ASSERT_TRUE(driver.WriteInfoToAbaqus(0));
   const fs::path folder = root / "ccx";
   fs::copy(JobFolder("Linear Elastic"), folder);
-  RewriteForCalculix(folder);
+  kvqtest::RewriteForCalculix(folder, "demo");
 
-  const kvqtest::CommandRun run = kvqtest::RunCommandLine("cd '" + folder.string() + "' && ccx -i demo 2>&1");
+  const kvqtest::CommandRun run = kvqtest::RunCalculix(folder, "demo");
   EXPECT_NE(run.output.find("Job finished"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("*ERROR"), std::string::npos) << run.output;
   const std::string dat = kvqtest::ReadBytes(folder / "demo.dat");
 
-  const std::vector<double> eigenvalues = Eigenvalues(dat);
+  const std::vector<double> eigenvalues = kvqtest::CalculixEigenvalues(dat);
   ASSERT_EQ(eigenvalues.size(), static_cast<std::size_t>(kModes)) << dat;
   for (const double value : eigenvalues) EXPECT_GT(value, 0);
 
