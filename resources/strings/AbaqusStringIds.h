@@ -96,3 +96,12 @@ constexpr unsigned int kStrAbaqusLogStartTime = 44436;
 constexpr unsigned int kStrAbaqusLogEndTime = 44437;
 constexpr unsigned int kStrAbaqusLogTotalTime = 44438;
 constexpr unsigned int kStrAbaqusLogExportStopped = 44439;
+// Element, section, boundary, slab and step cards of the deck (46050-46249).
+constexpr unsigned int kStrAbaqusSetWithoutSection = 46050;
+constexpr unsigned int kStrAbaqusSectionGroupWithoutSection = 46051;
+constexpr unsigned int kStrAbaqusSectionTypeUnknown = 46052;
+constexpr unsigned int kStrAbaqusGeneralSectionMaterialMissing = 46053;
+constexpr unsigned int kStrAbaqusNoBaseNodes = 46054;
+constexpr unsigned int kStrAbaqusRigidFloorWithoutSlaves = 46055;
+constexpr unsigned int kStrAbaqusSpringsNotWritten = 46056;
+constexpr unsigned int kStrAbaqusPushoverWithoutTopNode = 46057;

@@ -125,4 +125,23 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusLogTotalTime, L"*****************Total Transform Time %s*****************", L"*****************Total Transform Time %s*****************"},
     {kStrAbaqusLogExportStopped, L"*****************导出中止：有文件未能写出*****************", L"*****************Export stopped: a file could not be written*****************"},
 };
+
+const kvq::res::StringTableFragment kAbaqusDeckCardStrings{
+    {kStrAbaqusSetWithoutSection, L"ABAQUS数据：单元集%s没有截面，其单元未写出。",
+     L"ABAQUS data: the element set %s has no section; its elements are not written."},
+    {kStrAbaqusSectionGroupWithoutSection, L"ABAQUS数据：截面集%s没有对应的截面，未写出截面。",
+     L"ABAQUS data: the section set %s has no section record; no section is written for it."},
+    {kStrAbaqusSectionTypeUnknown, L"ABAQUS数据：截面%s的截面类型%d未知，未写出截面数据。",
+     L"ABAQUS data: the section %s has the unknown section type %d; its data line is empty."},
+    {kStrAbaqusGeneralSectionMaterialMissing, L"ABAQUS数据：一般截面%s的材料%s不存在，弹性模量写为0。",
+     L"ABAQUS data: the general section %s names the material %s, which does not exist; its moduli are written as 0."},
+    {kStrAbaqusNoBaseNodes, L"ABAQUS数据：没有约束节点，未写出BASENODESET及其边界条件。",
+     L"ABAQUS data: no node is restrained; BASENODESET and its boundary conditions are not written."},
+    {kStrAbaqusRigidFloorWithoutSlaves, L"ABAQUS数据：主节点%d的刚性楼板没有从节点，未写出其耦合。",
+     L"ABAQUS data: the rigid floor of master node %d has no slave nodes; its coupling is not written."},
+    {kStrAbaqusSpringsNotWritten, L"ABAQUS数据：显式分析中节点%d的支座弹簧无法写为Spring1单元，未写出。",
+     L"ABAQUS data: the support springs of node %d are not written: an explicit analysis has no Spring1 elements."},
+    {kStrAbaqusPushoverWithoutTopNode, L"ABAQUS数据：顶层%d没有节点，推覆分析不监测位移。",
+     L"ABAQUS data: the top floor %d has no node; the pushover step monitors no displacement."},
+};
 }  // namespace

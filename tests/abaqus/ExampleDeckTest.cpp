@@ -1,11 +1,13 @@
 // The ABAQUS export of the bundled examples after a transfer run: the deck checker finds every
 // node-set member defined, and meshio (Debian python3-meshio) reads the node file as written.
 #include "AbaqusDeckCheck.h"
+#include "CalculixRun.h"
 #include "CommandRun.h"
 #include "LogRecorder.h"
 #include "SvgCheck.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
+#include "building/Parameters.h"
 #include "building/RcDesignLibrary.h"
 #include "export/abaqus/driver/MailControl.h"
 #include "export/abaqus/model/FeaInfoReader.h"
@@ -104,6 +106,9 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     kvqtest::LogRecorder log;
     kvq::abaqus::DataModel model;
     model.m_dLengthUnit = model.m_dForceUnit = model.m_dMassUnit = 1;
+    // The profile CalculiX takes: end hinges ignored (no connectors), three modes.
+    model.m_bIgnoreEndHinge = 1;
+    kvqSetPvel(308, 3);
     // The design results' mass summary the material cards read (ABAQUS before 6.12).
     model.m_strProjectFolder = kvq::FromFsPath(project.path()).c_str();
     std::filesystem::create_directories(project.path() / "设计结果");
@@ -172,8 +177,14 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / (std::string(example) + ".inp"));
     EXPECT_TRUE(deck.findings.empty()) << deck.findings.front();
     EXPECT_EQ(deck.nodes.size(), model.m_mapNode.size());
-    // The element sets name no element but the bars, whose cards are not written yet.
-    for (const int id : deck.undefinedSetElements) EXPECT_TRUE(model.m_mapBarElem.contains(id)) << id;
+    // The element sets name only elements the deck defines, and the reviewers' deck checker finds
+    // nothing wrong.
+    for (const int id : deck.undefinedSetElements) ADD_FAILURE() << "element set member " << id << " not defined";
+    const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py";
+    const kvqtest::CommandRun check = kvqtest::RunCommandLine(
+        "python3 '" + checker.string() + "' '" + (folder / (std::string(example) + ".inp")).string() + "' 2>&1");
+    EXPECT_EQ(check.status, 0) << check.output;
+
     // Every wall shell (and plate layer) is written once, in a set; the shear-wall example has them.
     EXPECT_EQ(model.m_mapWallShellElem.empty(), std::string(example) == "frame-2storey");
     for (const auto& [id, shell] : model.m_mapWallShellElem) {
@@ -186,6 +197,23 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     for (const auto& [id, node] : model.m_mapNode) floorNodes += node.floorNode != 0 ? 1 : 0;
     EXPECT_EQ(deck.nodeSets.at("ALLFLOORS").size(), floorNodes);
     EXPECT_GT(floorNodes, 0u);
+
+    // CalculiX solves a copy: it finishes without an error, with positive eigenvalues. The shear-wall
+    // example is outside what it reads (an I section, a node link as a connector).
+    if (std::string(example) == "frame-2storey") {
+      ASSERT_TRUE(kvqtest::ToolInstalled("ccx"))
+          << "CalculiX is needed: apt-get install calculix-ccx (scripts/install-deps.sh installs it)";
+      const fs::path ccxFolder = project.path() / "ccx";
+      fs::copy(folder, ccxFolder);
+      kvqtest::RewriteForCalculix(ccxFolder, example);
+      const kvqtest::CommandRun solved = kvqtest::RunCalculix(ccxFolder, example);
+      EXPECT_NE(solved.output.find("Job finished"), std::string::npos) << solved.output;
+      EXPECT_EQ(solved.output.find("*ERROR"), std::string::npos) << solved.output;
+      const std::vector<double> eigenvalues =
+          kvqtest::CalculixEigenvalues(kvqtest::ReadBytes(ccxFolder / (std::string(example) + ".dat")));
+      EXPECT_EQ(static_cast<int>(eigenvalues.size()), kvqGetPvel(308)->Int());
+      for (const double value : eigenvalues) EXPECT_GT(value, 0);
+    }
 
     if (!HaveMeshio()) continue;
     const fs::path nodes = folder / (std::string(example) + "_Nodes.inp");

@@ -1,6 +1,7 @@
 // The wall shells of the elements file: sets by wall beam, wall column, material and thickness,
 // S4R and S3R blocks, steel-plate layer sets, wall-column unions, shells no set claims, and the
 // wall-beam node lists of the elasto-plastic hand-over file.
+#include "DeckCardText.h"
 #include "LogRecorder.h"
 #include "TempFolder.h"
 #include "export/abaqus/deck/AbaqusInpWriter.h"
@@ -19,11 +20,7 @@ using kvq::abaqus::AbaqusInpWriter;
 using kvq::abaqus::DataModel;
 using kvq::abaqus::DmShellElem;
 
-std::string Lines(std::initializer_list<const char*> lines) {
-  std::string text;
-  for (const char* line : lines) text += std::string(line) + "\r\n";
-  return text;
-}
+using kvqtest::DeckLines;
 
 void AddShell(DataModel& model, int id, int wall, const wchar_t* material, int thickness, std::vector<int> nodes) {
   DmShellElem shell;
@@ -36,11 +33,7 @@ void AddShell(DataModel& model, int id, int wall, const wchar_t* material, int t
 }
 
 std::string WrittenShells(AbaqusInpWriter& writer, DataModel& model) {
-  {
-    auto out = kvq::TextStream::Open(L"part.inp", L"wt");
-    writer.WriteWallShells(*out, model);
-  }
-  return kvqtest::ReadBytes("part.inp");
+  return kvqtest::WrittenPart([&](kvq::TextStream& out) { writer.WriteWallShells(out, model); });
 }
 
 // Wall beam 1000001 on wall 5 (quad, triangle, quad, an unresolved id 0, the first quad with a
@@ -69,7 +62,7 @@ TEST(AbaqusWallShells, SetsBySetMaterialAndThicknessWithS4RAndS3RBlocksPlateLaye
   kvqtest::LogRecorder log;
   DataModel model = WallShellModel();
   AbaqusInpWriter writer;
-  EXPECT_EQ(WrittenShells(writer, model), Lines({"*ELEMENT, TYPE=S4R, ELSET=W9+C35+180",
+  EXPECT_EQ(WrittenShells(writer, model), DeckLines({"*ELEMENT, TYPE=S4R, ELSET=W9+C35+180",
                                                  "301,21,22,23,24",
                                                  "*ELEMENT, TYPE=S4R, ELSET=WB1000001+C30+200",
                                                  "101,1,2,3,4",
@@ -116,7 +109,7 @@ TEST(AbaqusWallShells, AnUnclaimedShellTakesItsPlateLayerAlongAndAClaimedLayerIs
   model.m_mapWallColumnElem[1000003] = {12};
   AbaqusInpWriter writer;
   EXPECT_EQ(WrittenShells(writer, model),
-            Lines({"*ELEMENT, TYPE=S4R, ELSET=W4+C40+300", "10,1,2,3,4",
+            DeckLines({"*ELEMENT, TYPE=S4R, ELSET=W4+C40+300", "10,1,2,3,4",
                    "*ELEMENT, TYPE=S4R, ELSET=WC1000003+4+C40+300", "*ELEMENT, TYPE=S3R, ELSET=WC1000003+4+C40+300",
                    "12,5,6,7", "*ELEMENT, TYPE=S4R, ELSET=W4+Q345_CONSTL_2+20", "11,1,2,3,4",
                    "*ELEMENT, TYPE=S4R, ELSET=WC1000003+Q345_CONSTL_2+20",
@@ -146,7 +139,7 @@ TEST_F(AbaqusWallBeamHandOver, KindFiveAppendsEachWallBeamsNodesFirstSecondFourt
   model.m_nAnalysisKind = 5;
   WrittenShells(writer, model);
   EXPECT_EQ(kvqtest::ReadBytes(folder / "job_EP.dat"),
-            Lines({"head", "WB1000001", "1,2,4,3,5,6", "WB2000001", "10,11,13,12"}));
+            DeckLines({"head", "WB1000001", "1,2,4,3,5,6", "WB2000001", "10,11,13,12"}));
 }
 
 TEST_F(AbaqusWallBeamHandOver, KindFiveWithoutWallBeamsMakesNoHandOverFile) {

@@ -73,6 +73,14 @@ class AbaqusInpWriter {
   void WriteConstructionGroups(TextStream& out, DataModel& model);
   void WriteExplicitImportInp(TextStream& out, DataModel& model);
   void WriteOutputElsets(TextStream& out, DataModel& model);
+  // The two tables of the elasto-plastic solver's data file: nodes tied to two wall corners, and
+  // the node list of every slab.
+  void WriteNonConformConstraints(TextStream& out, const DataModel& model) const;
+  void WriteRoomSlabInf(TextStream& out, const DataModel& model) const;
+  // The data line(s) of a beam section in its ABAQUS section type, lengths scaled by the length
+  // factor (a general section as stored); empty for an unknown type.
+  CString FormatSectionData(const DmSection& section) const;
+  void WriteSolidSections(TextStream& out, const DataModel& model) const;
 
   // ABAQUS's own set-up (the site file of the installation, the registry). SetupAbaqusEnv: 1 when
   // done or when ABAQUS is not installed, 0 when it stopped with a message.
@@ -103,6 +111,21 @@ class AbaqusInpWriter {
   double m_dForceFactor = 1;
   double m_dMassFactor = 1;
   CString m_strAbaqusVersion;
+
+  // Section points through a shell's thickness.
+  int m_nShellPoints = 5;
+  // Set by the writer of the "*SECTION CONTROLS, NAME=HGC" card; shell sections name those
+  // controls only when the deck defines them.
+  bool m_bSectionControlsDefined = false;
+  // Rebar trusses by element name (filled by WriteRebarTrusses), the member-rebar truss sets and
+  // their sections, the names of the beam-element rebar sets, and the slab element sets by name
+  // (filled by WriteSlabShells): read by the output sets and later parts of the same export.
+  DataModel::TextMap<DataModel::IntList> m_mapTrussElemIds;
+  DataModel::TextMap<std::vector<DmBarElem>> m_mapRebarTrussSet;
+  DataModel::TextMap<DmSection> m_mapRebarTrussSection;
+  std::vector<CString> m_vecRebarElset;
+  DataModel::TextMap<std::vector<DmSlab>> m_mapSlabQuadSet;
+  DataModel::TextMap<std::vector<DmSlab>> m_mapSlabTriSet;
 };
 
 }  // namespace kvq::abaqus

@@ -1,0 +1,32 @@
+#pragma once
+// Small pieces of card text shared by the deck's writers.
+#include "export/abaqus/model/DataModel.h"
+#include "mfc/CString.h"
+
+#include <optional>
+#include <vector>
+
+namespace kvq {
+class TextStream;
+}
+
+namespace kvq::abaqus {
+
+// A set name as the deck writes it: every "." turned into "_".
+CString DeckSetName(const CString& name);
+
+// An id list: "%d," for every id but the last, "%d" for the last, a line break after every 15th
+// id and one more after the list (an empty list gives one empty line).
+void PrintIdRows(TextStream& out, const std::vector<int>& ids);
+
+// A bar set is written when it has elements and its first element carries no skip mark.
+bool IsWrittenBarSet(const std::vector<DmBarElem>& bars);
+
+// The three tables of named bar sets, in the order they are written.
+std::vector<const DataModel::TextMap<std::vector<DmBarElem>>*> NamedBarTables(const DataModel& model);
+
+// The dead plus live line load of a written named set's first element when the set carries one
+// (either value at least 0.001); none otherwise.
+std::optional<double> SetLineLoad(const std::vector<DmBarElem>& bars);
+
+}  // namespace kvq::abaqus

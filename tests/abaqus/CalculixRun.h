@@ -1,0 +1,58 @@
+#pragma once
+// CalculiX (Debian's calculix-ccx, version 2.20) on a copy of an ABAQUS deck: the changes it needs
+// to read the deck, its run, and the eigenvalues of its .dat file.
+#include "CommandRun.h"
+#include "TempFolder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kvqtest {
+
+inline void RewriteDeckFile(const std::filesystem::path& file, const std::regex& pattern,
+                            const std::string& replacement) {
+  kvqtest::WriteBytes(file, std::regex_replace(kvqtest::ReadBytes(file), pattern, replacement));
+}
+
+// The copy ccx 2.20 takes: includes by INPUT= (it upper-cases the names of inp=), S3 for S3R, a
+// node surface line without its weight, no rotational coupling DOF 6, the base's rotations left to
+// the expanded beams (with them fixed ccx sums the beam nodes' reactions wrongly), and no
+// frequency step beside kinematic couplings.
+inline void RewriteForCalculix(const std::filesystem::path& folder, const std::string& job) {
+  RewriteDeckFile(folder / (job + ".inp"), std::regex("\\*Include,inp=", std::regex::icase), "*INCLUDE,INPUT=");
+  RewriteDeckFile(folder / (job + "_Elements.inp"), std::regex("TYPE=S3R"), "TYPE=S3");
+  const std::filesystem::path boundary = folder / (job + "_Boundary+Constraint.inp");
+  RewriteDeckFile(boundary, std::regex("(RIG[0-9]+), 1\\.\r\n"), "$1\r\n");
+  RewriteDeckFile(boundary, std::regex("BASENODESET, [456], [456]\r\n"), "");
+  RewriteDeckFile(boundary, std::regex("\r\n6, 6\r\n"), "\r\n");
+  if (kvqtest::ReadBytes(boundary).find("*Kinematic") != std::string::npos)
+    RewriteDeckFile(folder / (job + "_Loads+OutPut.inp"), std::regex("\\*STEP,NAME = FREQUENCY[^]*?\\*END STEP\r\n"),
+                    "");
+}
+
+// Runs "ccx -i job" in the folder; its output holds "Job finished" when it got through (it exits 0
+// also after an "*ERROR").
+inline CommandRun RunCalculix(const std::filesystem::path& folder, const std::string& job) {
+  return RunCommandLine("cd '" + folder.string() + "' && ccx -i '" + job + "' 2>&1");
+}
+
+// The eigenvalues of the frequency step in the .dat file's text, in mode order.
+inline std::vector<double> CalculixEigenvalues(const std::string& dat) {
+  std::vector<double> values;
+  const std::size_t block = dat.find("E I G E N V A L U E   O U T P U T");
+  if (block == std::string::npos) return values;
+  std::istringstream in(dat.substr(block));
+  std::string line;
+  while (std::getline(in, line) && line.find("P A R T I C I P A T I O N") == std::string::npos) {
+    int mode = 0;
+    double value = 0;
+    if (std::sscanf(line.c_str(), "%d %lf", &mode, &value) == 2) values.push_back(value);
+  }
+  return values;
+}
+
+}  // namespace kvqtest
