@@ -3,6 +3,7 @@
 
 #include "building/HostModel.h"
 #include "building/ProjectFiles.h"
+#include "building/RcDesignWalls.h"
 #include "core/ProcessState.h"
 #include "core/Utf8.h"
 #include "host/CommandFunc.h"
@@ -65,6 +66,19 @@ int BarSidesPJ(int kind, int floor, int index, int position, int* grade, int* co
   return 1;
 }
 
+int BarPJ(int kind, int floor, int index, int position, int* grade, int* count, std::vector<float>* areas,
+          std::vector<float>* first, std::vector<float>* second) {
+  const auto found = Data().bars.find({kind, floor, index, position});
+  if (found == Data().bars.end()) return 0;
+  const BarSidesAnswer& answer = found->second;
+  *grade = answer.grade;
+  *count = static_cast<int>(answer.areas.size());
+  *areas = answer.areas;
+  *first = answer.first;
+  *second = answer.second;
+  return 1;
+}
+
 int BeamLL(int*, BeamLabels* labels, SectionValues* values) {
   if (labels != nullptr) *labels = Data().beamLabels;
   if (values != nullptr) *values = Data().sectionValues;
@@ -115,18 +129,22 @@ std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
         read.beamLabels[floor][index] = beam.Text("label", L"");
       });
       r.Each("sectionValues", [&read](RecordReader& entry) { ReadSectionValues(entry, read); });
+      rcdesign::ReadWallDesign(r);
     });
   } catch (const std::exception& e) {
     CommandFunc::RefPrint((L"omber.dll: " + kvq::Utf8ToWide(e.what())).c_str());
     return std::nullopt;
   }
   Data() = read;
-  return std::map<std::string, FARPROC>{
+  std::map<std::string, FARPROC> procedures{
       {"InitAbaqusColumnData", reinterpret_cast<FARPROC>(&InitAbaqusColumnData)},
       {"InitAbaqusBeamData", reinterpret_cast<FARPROC>(&InitAbaqusBeamData)},
       {"BarSidesPJ", reinterpret_cast<FARPROC>(&BarSidesPJ)},
       {"BeamLL", reinterpret_cast<FARPROC>(&BeamLL)},
+      {"BarPJ", reinterpret_cast<FARPROC>(&BarPJ)},
   };
+  rcdesign::AddWallProcedures(procedures);
+  return procedures;
 }
 
 const struct ProviderInstallation {

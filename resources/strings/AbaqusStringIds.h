@@ -94,3 +94,13 @@ constexpr unsigned int kStrAbaqusLogStartTime = 44436;
 constexpr unsigned int kStrAbaqusLogEndTime = 44437;
 constexpr unsigned int kStrAbaqusLogTotalTime = 44438;
 constexpr unsigned int kStrAbaqusLogExportStopped = 44439;
+
+// The rebar writers of the reinforcement part file.
+constexpr unsigned int kStrAbaqusLogDefaultWallRebar = 46250;
+constexpr unsigned int kStrAbaqusLogDefaultWallRebarCause = 46251;
+constexpr unsigned int kStrAbaqusLogDefaultWallBeamSet = 46252;
+constexpr unsigned int kStrAbaqusLogDefaultWallColumnSet = 46253;
+constexpr unsigned int kStrAbaqusEdgeRowsDiffer = 46254;
+constexpr unsigned int kStrAbaqusEdgeRebarTowers = 46255;
+constexpr unsigned int kStrAbaqusWallBeamDesignShort = 46256;
+constexpr unsigned int kStrAbaqusWallColumnLayerShort = 46257;

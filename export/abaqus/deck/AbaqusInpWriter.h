@@ -8,6 +8,8 @@
 #include "export/abaqus/model/DataModel.h"
 #include "mfc/CString.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 namespace kvq {
@@ -103,6 +105,21 @@ class AbaqusInpWriter {
   double m_dForceFactor = 1;
   double m_dMassFactor = 1;
   CString m_strAbaqusVersion;
+
+  // Section points through a shell's thickness.
+  int m_nShellPoints = 5;
+  // Set by the writer of the "*SECTION CONTROLS, NAME=HGC" card; shell sections name those
+  // controls only when the deck defines them.
+  bool m_bSectionControlsDefined = false;
+  // The member-rebar truss sets and their sections, and the names of the beam-element rebar sets:
+  // filled by the rebar writers, read by the element, section and output-set writers.
+  DataModel::TextMap<std::vector<DmBarElem>> m_mapRebarTrussSet;
+  DataModel::TextMap<DmSection> m_mapRebarTrussSection;
+  std::vector<CString> m_vecRebarElset;
+  // The construction stage of each rebar element written (element -> stage).
+  std::map<int, int> m_mapElemStage;
+  // Every edge-member rebar set name given in this export ("EMRebar%d-%d").
+  std::set<CString> m_setEdgeRebarName;
 };
 
 }  // namespace kvq::abaqus

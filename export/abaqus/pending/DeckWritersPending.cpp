@@ -10,8 +10,6 @@ void AbaqusInpWriter::WriteBeamElements(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteConnectors(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteSlabShells(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteMassElements(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteRebar(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteWallRebarLayers(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteSlabRebarLayers(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteRebarTrusses(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteSections(TextStream&, DataModel&) {}
@@ -37,8 +35,6 @@ const PendingRoutines kPending(L"export/abaqus", {L"AbaqusInpWriter::WriteBeamEl
                                                   L"AbaqusInpWriter::WriteConnectors",
                                                   L"AbaqusInpWriter::WriteSlabShells",
                                                   L"AbaqusInpWriter::WriteMassElements",
-                                                  L"AbaqusInpWriter::WriteRebar",
-                                                  L"AbaqusInpWriter::WriteWallRebarLayers",
                                                   L"AbaqusInpWriter::WriteSlabRebarLayers",
                                                   L"AbaqusInpWriter::WriteRebarTrusses",
                                                   L"AbaqusInpWriter::WriteSections",
