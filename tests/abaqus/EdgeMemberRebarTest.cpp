@@ -51,6 +51,8 @@ TEST_F(EdgeMemberRebarTest, BoxElementsOfTwoLegsSharingTheAreaByLength) {
   // the rows' ends 11 and 13: t = (0, 1.0, 0); the box wall is 9e-4 / (0.16 × 4 + 0.6) = 0.000726.
   // Leg 2 ("OnlyLeft") anchors 11 and finds node 12 within 10 mm of its point: t = (0, 0.5, end),
   // the end 0.5 + 0.25 past node 12 to the leg's end (1500 + 250 extension); wall 3e-4 / (0.64 + 0.2).
+  model.m_bConstructSeq = 1;
+  model.m_mapWallColumnStage[9] = 4;
   kvqhost::EdgeLeg second = Leg(0, 1500, L"OnlyLeft", 2, {{1004, 3}});
   second.endExtension = 250;
   SetLegs({300, 100}, {Leg(0, 2000, L"Both", 2), second});
@@ -90,6 +92,7 @@ TEST_F(EdgeMemberRebarTest, BoxElementsOfTwoLegsSharingTheAreaByLength) {
                           }));
   EXPECT_EQ(model.m_nNextElemId, 104);
   EXPECT_EQ(writer.m_vecRebarElset.size(), 4u);
+  EXPECT_EQ(writer.m_mapElemStage, (std::map<int, int>{{100, 4}, {101, 4}, {102, 4}, {103, 4}}));
   EXPECT_EQ(model.m_mapMaterial.count(L"HRB400"), 1u);
 
   // Names stay unique over the export: a second run on the same writer goes on from 5.

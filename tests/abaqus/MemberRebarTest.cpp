@@ -47,8 +47,9 @@ TEST_F(MemberRebarTest, BeamTopBarsFromTheEndWithTheSmallerTotalColumnsAndBraces
   // The steel section's column has data too, and is left out all the same.
   bars[{3, 2, 8, 0}] = {3, {100}, {0}, {0}};
 
-  AddSection(L"S1", L"C30", {Bar(10, 0, 2, 5), Bar(11, 1, 2, 3), Bar(12, 2, 2, 4), Bar(14, 0, 2, 6),
-                             Bar(15, 0, 2, 7), Bar(16, 3, 2, 3)});
+  AddSection(
+      L"S1", L"C30",
+      {Bar(10, 0, 2, 5), Bar(11, 1, 2, 3), Bar(12, 2, 2, 4), Bar(14, 0, 2, 6), Bar(15, 0, 2, 7), Bar(16, 3, 2, 3)});
   AddSection(L"S2", L"Q345", {Bar(13, 1, 2, 9)});
 
   EXPECT_EQ(WriteRebar(), Lines({

@@ -56,8 +56,12 @@ std::string LayeredSection(const char* name, const char* material) {
 }
 
 TEST_F(WallBeamRebarTest, BarLinesAndALayeredSectionPerMaterial) {
+  // A wall key without a wall-column stage takes the last stage, the number of stages.
+  model.m_bConstructSeq = 1;
+  model.m_mapConstructStage = {{1, 1}, {3, 1}};
   EXPECT_EQ(WriteRebar(), kBarLines + LayeredSection("WB3+C30+200", "C30") + LayeredSection("WB3+C35+200", "C35"));
   EXPECT_EQ(model.m_nNextElemId, 502);
+  EXPECT_EQ(writer.m_mapElemStage, (std::map<int, int>{{500, 2}, {501, 2}}));
   EXPECT_EQ(model.m_mapWallBeamRebarElem.at(kWallKey), (std::vector<int>{502, 0, 0, 0}));
   EXPECT_EQ(writer.m_vecRebarElset, (std::vector<CString>{L"WBRebar1000005-1", L"WBRebar1000005-2"}));
   EXPECT_TRUE(model.m_mapWallBeamSetNoRebar.empty());
@@ -81,8 +85,9 @@ TEST_F(WallBeamRebarTest, VerticalRowsAcrossTheThickness) {
       {2, {}},
       {3, {"V3,0.000113,0.150,0.000,HRB400,90"}},
       {4, {"V3,0.000113,0.150,-0.027,HRB400,90", "V4,0.000113,0.150,0.027,HRB400,90"}},
-      {5, {"V3,0.000113,0.150,-0.040,HRB400,90", "V4,0.000113,0.150,0.040,HRB400,90",
-           "V5,0.000113,0.150,0.000,HRB400,90"}},
+      {5,
+       {"V3,0.000113,0.150,-0.040,HRB400,90", "V4,0.000113,0.150,0.040,HRB400,90",
+        "V5,0.000113,0.150,0.000,HRB400,90"}},
   };
   model.m_mapWallBeamSetShell[3] = {101};
   for (const auto& c : cases) {
@@ -97,7 +102,8 @@ TEST_F(WallBeamRebarTest, VerticalRowsAcrossTheThickness) {
 
 TEST_F(WallBeamRebarTest, WithoutDistributedBarsThePlainSectionOfNinePoints) {
   Design()[4] = 0;
-  EXPECT_EQ(WriteRebar(), kBarLines + Lines({"*Shell section, elset = WB3+C30+200,material=C30,Controls=HGC", "0.200,9"}));
+  EXPECT_EQ(WriteRebar(),
+            kBarLines + Lines({"*Shell section, elset = WB3+C30+200,material=C30,Controls=HGC", "0.200,9"}));
   // Only the first shell's set leaves the list: the C35 set gets the default layers later.
   EXPECT_EQ(model.m_mapWallBeamSetNoRebar.size(), 1u);
   EXPECT_EQ(model.m_mapWallBeamSetNoRebar.count(L"WB3+C35+200"), 1u);
@@ -157,8 +163,8 @@ TEST_F(WallBeamRebarTest, AWallBeamOverTheSameOpeningGetsTheSameBarsAndItsOwnSec
 TEST_F(WallBeamRebarTest, TrussBarsAndShortDesignVectors) {
   model.m_nHiddenColumnRebar = 1;
   model.m_mapWallBeamSetShell[3] = {101};
-  EXPECT_EQ(WriteRebar(), Lines({"*SECTION CONTROLS,NAME=HGC,HOURGLASS=ENHANCED"}) +
-                              LayeredSection("WB3+C30+200", "C30"));
+  EXPECT_EQ(WriteRebar(),
+            Lines({"*SECTION CONTROLS,NAME=HGC,HOURGLASS=ENHANCED"}) + LayeredSection("WB3+C30+200", "C30"));
   ASSERT_EQ(writer.m_mapRebarTrussSection.size(), 1u);
   const auto& [name, section] = *writer.m_mapRebarTrussSection.begin();
   EXPECT_EQ(name, L"WBRebar-0_000314");
@@ -286,9 +292,9 @@ TEST_F(DefaultWallRebarTest, AMillimetreDeckAndNothingWithoutSets) {
   model.m_mapWallBeamSetNoRebar = {{L"WB3+C30+200", 1}};
   kvqSetPvel(819, 0.25f);
   // The ratio is a float: 0.0025f × 200 × 100 × 0.5 = 24.999999 mm².
-  EXPECT_EQ(WriteDefaults(), Lines({"*Shell section, elset =WB3+C30+200,material=C30,Controls=HGC", "200.000,5",
-                                    "*Rebar layer", "HoriOS1,24.999999,100.000,77.179,HRB400,0",
-                                    "HoriIS2,24.999999,100.000,-77.179,HRB400,0"}));
+  EXPECT_EQ(WriteDefaults(),
+            Lines({"*Shell section, elset =WB3+C30+200,material=C30,Controls=HGC", "200.000,5", "*Rebar layer",
+                   "HoriOS1,24.999999,100.000,77.179,HRB400,0", "HoriIS2,24.999999,100.000,-77.179,HRB400,0"}));
 }
 
 TEST(AbaqusRebarNames, SplitQuotedCutsOutsideQuotesAndDropsEmptyPieces) {

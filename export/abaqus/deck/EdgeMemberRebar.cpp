@@ -65,8 +65,7 @@ void WriteBoxCards(RebarRun& run, const BoxRecord& box) {
   const RebarUnits& u = run.units;
   run.Print(L"*ELEMENT,TYPE=B31,ELSET=%s\n", box.name.GetString());
   run.Print(L"%d,%d,%d\n", box.number, box.nodeA, box.nodeB);
-  run.Print(L"*BEAM SECTION, ELSET=%s,MATERIAL=%s,SECTION=ARBITRARY\n", box.name.GetString(),
-            box.material.GetString());
+  run.Print(L"*BEAM SECTION, ELSET=%s,MATERIAL=%s,SECTION=ARBITRARY\n", box.name.GetString(), box.material.GetString());
   run.Print(L"4,%f,%f,%f,%f,%f\n", u.Length(-box.halfWidth), u.Length(-box.back), u.Length(box.halfWidth),
             u.Length(-box.back), u.Length(box.wall));
   run.Print(L"%f,%f,%f\n", u.Length(box.halfWidth), u.Length(box.front), u.Length(box.wall));
@@ -140,8 +139,8 @@ void EdgeMemberWriter::WriteFloor(int floor, int count, kvqhost::WallEdgeMPJofFl
       if (Distance(StartOf(leg), EndOf(leg)) < kLeastPlanDistance) continue;
       const auto share = static_cast<float>(totalArea[k] * lengths[u] / sum);
       if (share < kLeastShare) continue;
-      WriteLeg({leg, walls[u], lengths[u], static_cast<float>(share * kSquareMetresPerSquareMillimetre), floor,
-                material});
+      WriteLeg(
+          {leg, walls[u], lengths[u], static_cast<float>(share * kSquareMetresPerSquareMillimetre), floor, material});
     }
   }
 }
@@ -312,8 +311,8 @@ void EdgeMemberWriter::StoreHandOverBox(const LegInput& in, const BoxRecord& box
   section.elementKind = kHandOverColumnKind;
   section.steelMaterial = in.material;
   const auto mm = [](double metres) { return static_cast<float>(metres * 1000.0); };
-  section.dimensions = {mm(2 * box.halfWidth), mm(box.back + box.front), mm(box.wall),
-                        mm(box.wall),         mm(box.wall),             mm(box.wall)};
+  section.dimensions = {mm(2 * box.halfWidth), mm(box.back + box.front), mm(box.wall), mm(box.wall), mm(box.wall),
+                        mm(box.wall)};
   section.n1Direction = box.direction;
   model.m_mapSection.try_emplace(name, section);
   if (model.m_mapTowerFloors.size() >= 2) {

@@ -30,8 +30,8 @@ void RebarRun::EnsureSectionControls() {
   writer.m_bSectionControlsDefined = true;
 }
 
-void WriteShellSectionHead(RebarRun& run, const CString& setName, const CString& material, double thickness,
-                           int points, bool spaced) {
+void WriteShellSectionHead(RebarRun& run, const CString& setName, const CString& material, double thickness, int points,
+                           bool spaced) {
   run.EnsureSectionControls();
   run.Print(spaced ? L"*Shell section, elset = %s,material=%s,Controls=HGC\n"
                    : L"*Shell section, elset =%s,material=%s,Controls=HGC\n",
@@ -71,10 +71,11 @@ void AbaqusInpWriter::WriteRebar(TextStream& out, DataModel& model) {
 
   rebar::RebarRun run(*this, &out, model);
   rebar::WallDesignTables tables;
-  const int wallData = edgeMNum == nullptr ? 0
-                                           : edgeMNum(&tables.floorCount, &tables.edgeCounts, &tables.labelsOfWallColumn,
-                                                      &tables.segmentsOfLabel, &tables.wallBeamsOfLabel,
-                                                      &tables.layersOfLabel, &tables.designOfLabel);
+  const int wallData =
+      edgeMNum == nullptr
+          ? 0
+          : edgeMNum(&tables.floorCount, &tables.edgeCounts, &tables.labelsOfWallColumn, &tables.segmentsOfLabel,
+                     &tables.wallBeamsOfLabel, &tables.layersOfLabel, &tables.designOfLabel);
   if (!tables.edgeCounts.empty() || !tables.wallBeamsOfLabel.empty()) run.EnsureSectionControls();
   if (wallData != 0) {
     if (ofFloor != nullptr) rebar::WriteEdgeMemberRebar(run, tables, ofFloor);

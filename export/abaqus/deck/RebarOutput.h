@@ -5,8 +5,8 @@
 // mm²; the writers work in metres (so that their limits read as in metres) and print in the deck's
 // length unit, leaving the writer's own unit factors alone.
 #include "building/RcDesignLibrary.h"
-#include "win/Modules.h"
 #include "export/abaqus/deck/AbaqusInpWriter.h"
+#include "win/Modules.h"
 #include "win/TextStream.h"
 
 #include <set>
@@ -16,8 +16,8 @@ namespace kvq::abaqus::rebar {
 inline constexpr double kMetresPerMillimetre = 0.001;
 inline constexpr double kSquareMetresPerSquareMillimetre = 1e-6;
 inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kLeastBarArea = 5e-7;  // m²: thinner design bars are left out
-inline constexpr double kNearMidPlane = 0.001;  // m: rebar rows closer to the mid-plane sit on it
+inline constexpr double kLeastBarArea = 5e-7;                     // m²: thinner design bars are left out
+inline constexpr double kNearMidPlane = 0.001;                    // m: rebar rows closer to the mid-plane sit on it
 inline constexpr double kLayerCover = 20 * kMetresPerMillimetre;  // m, to the rebar layer
 
 // Metres to the deck's length unit (the writer's length factor is the deck unit per mm).
@@ -78,8 +78,8 @@ void WriteBarRebar(RebarRun& run, kvqhost::BarPJProc barPJ);
 // The shell-section head of wall-beam and wall-column sets: "*Shell section, elset = %s,material=%s,
 // Controls=HGC" (without the blank after "elset =" when not spaced) and the thickness line
 // (thickness in metres, the given number of section points).
-void WriteShellSectionHead(RebarRun& run, const CString& setName, const CString& material, double thickness,
-                           int points, bool spaced = true);
+void WriteShellSectionHead(RebarRun& run, const CString& setName, const CString& material, double thickness, int points,
+                           bool spaced = true);
 // One rebar-layer row: "name,area,spacing,position,material,angle" (metres in, deck units out).
 void WriteLayerRow(RebarRun& run, const CString& name, double area, double spacing, double position,
                    const CString& material, int angle);

@@ -22,7 +22,6 @@ enum Layer : std::size_t {
   kRecordLayerValues = 7,
 };
 
-
 // The shell that gives a label its wall, material and thickness: the first shell of the wall
 // column on the label's last segment, or the wall column's last shell when none is on it.
 const DmShellElem* LabelShell(const DataModel& model, const std::vector<int>& shellIds,
