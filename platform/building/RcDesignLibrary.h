@@ -94,7 +94,7 @@ struct EdgeLeg {
   double endExtension = 0;
   std::vector<double> end;
   std::vector<std::pair<double, double>> points;  // intermediate bar positions
-  std::wstring side;  // "Both", "OnlyLeft", "OnlyRight": which leg ends sit on the ends of the node rows
+  std::wstring side;            // "Both", "OnlyLeft", "OnlyRight": which leg ends sit on the ends of the node rows
   std::int32_t pointCount = 0;  // entries of points in use
   std::int32_t nodeCount = 0;   // bar positions of the leg
   std::int32_t unused2 = 0;
@@ -104,9 +104,23 @@ struct EdgeLeg {
 // The edge members of one floor (index from 0), each map by the member's index on the floor:
 // presence, grade code, leg lengths (mm), total bar area (mm²), wall column of each leg, legs.
 using WallEdgeMPJofFloorProc = int (*)(int floor, std::map<int, int>* presence, std::map<int, int>* grade,
-                                       std::map<int, std::vector<float>>* legLengths,
-                                       std::map<int, float>* totalArea, std::map<int, std::vector<int>>* legWalls,
+                                       std::map<int, std::vector<float>>* legLengths, std::map<int, float>* totalArea,
+                                       std::map<int, std::vector<int>>* legWalls,
                                        std::map<int, std::vector<EdgeLeg>>* legs);
+
+// An edge member as the library keeps it, and the six maps of WallEdgeMPJofFloor filled with the
+// edge members of one floor (by index on the floor).
+struct EdgeMemberDesign {
+  int grade = 0;
+  float totalArea = 0;  // mm²
+  std::vector<float> legLengths;
+  std::vector<int> legWalls;
+  std::vector<EdgeLeg> legs;
+};
+void FillEdgeMemberMaps(const std::map<int, EdgeMemberDesign>& members, std::map<int, int>* presence,
+                        std::map<int, int>* grade, std::map<int, std::vector<float>>* legLengths,
+                        std::map<int, float>* totalArea, std::map<int, std::vector<int>>* legWalls,
+                        std::map<int, std::vector<EdgeLeg>>* legs);
 
 inline constexpr char kRcDesignFile[] = "rcdesign.json";
 inline constexpr char kRcDesignFormat[] = "kvq-rcdesign";

@@ -14,13 +14,7 @@ namespace kvqhost::rcdesign {
 
 namespace {
 
-struct EdgeMember {
-  int grade = 0;
-  float totalArea = 0;
-  std::vector<float> legLengths;
-  std::vector<int> legWalls;
-  std::vector<EdgeLeg> legs;
-};
+using EdgeMember = EdgeMemberDesign;
 
 struct WallDesign {
   std::vector<int> edgeCounts;
@@ -104,16 +98,31 @@ int EdgeMNum(int* floorCount, std::vector<int>* edgeCounts, WallLabels* labelsOf
 int WallEdgeMPJofFloor(int floor, std::map<int, int>* presence, std::map<int, int>* grade,
                        std::map<int, std::vector<float>>* legLengths, std::map<int, float>* totalArea,
                        std::map<int, std::vector<int>>* legWalls, std::map<int, std::vector<EdgeLeg>>* legs) {
+  if (!Design()) return 0;
+  const auto found = Design()->edgeMembers.find(floor);
+  FillEdgeMemberMaps(found == Design()->edgeMembers.end() ? std::map<int, EdgeMember>{} : found->second, presence,
+                     grade, legLengths, totalArea, legWalls, legs);
+  if (presence->empty()) return 0;
+  return 1;
+}
+
+}  // namespace
+
+}  // namespace kvqhost::rcdesign
+
+namespace kvqhost {
+
+void FillEdgeMemberMaps(const std::map<int, EdgeMemberDesign>& members, std::map<int, int>* presence,
+                        std::map<int, int>* grade, std::map<int, std::vector<float>>* legLengths,
+                        std::map<int, float>* totalArea, std::map<int, std::vector<int>>* legWalls,
+                        std::map<int, std::vector<EdgeLeg>>* legs) {
   presence->clear();
   grade->clear();
   legLengths->clear();
   totalArea->clear();
   legWalls->clear();
   legs->clear();
-  if (!Design()) return 0;
-  const auto found = Design()->edgeMembers.find(floor);
-  if (found == Design()->edgeMembers.end() || found->second.empty()) return 0;
-  for (const auto& [index, member] : found->second) {
+  for (const auto& [index, member] : members) {
     (*presence)[index] = 1;
     (*grade)[index] = member.grade;
     (*legLengths)[index] = member.legLengths;
@@ -121,10 +130,11 @@ int WallEdgeMPJofFloor(int floor, std::map<int, int>* presence, std::map<int, in
     (*legWalls)[index] = member.legWalls;
     (*legs)[index] = member.legs;
   }
-  return 1;
 }
 
-}  // namespace
+}  // namespace kvqhost
+
+namespace kvqhost::rcdesign {
 
 void ReadWallDesign(RecordReader& file) {
   Design().reset();

@@ -39,6 +39,7 @@ class EdgeMemberRebarTest : public RebarTest {
   // One edge member on floor index 0 of 1200 mm², grade 3.
   void SetLegs(std::vector<float> lengths, std::vector<kvqhost::EdgeLeg> legs) {
     EdgeMember& member = Tables().edgeMembers[0][0];
+    member.grade = 3;
     member.totalArea = 1200;
     member.legLengths = std::move(lengths);
     member.legWalls.assign(legs.size(), 9);

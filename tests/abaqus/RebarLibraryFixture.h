@@ -25,13 +25,7 @@ struct BarAnswer {
   int grade = 3;
   std::vector<float> areas, first, second;
 };
-struct EdgeMember {
-  int grade = 3;
-  float totalArea = 0;
-  std::vector<float> legLengths;
-  std::vector<int> legWalls;
-  std::vector<kvqhost::EdgeLeg> legs;
-};
+using EdgeMember = kvqhost::EdgeMemberDesign;
 
 struct Library {
   std::map<std::array<int, 4>, BarAnswer> bars;  // kind, floor, member index, position
@@ -81,14 +75,7 @@ inline int WallEdgeMPJofFloor(int floor, std::map<int, int>* presence, std::map<
                               std::map<int, std::vector<kvqhost::EdgeLeg>>* legs) {
   const auto found = Tables().edgeMembers.find(floor);
   if (found == Tables().edgeMembers.end()) return 0;
-  for (const auto& [index, member] : found->second) {
-    (*presence)[index] = 1;
-    (*grade)[index] = member.grade;
-    (*legLengths)[index] = member.legLengths;
-    (*totalArea)[index] = member.totalArea;
-    (*legWalls)[index] = member.legWalls;
-    (*legs)[index] = member.legs;
-  }
+  kvqhost::FillEdgeMemberMaps(found->second, presence, grade, legLengths, totalArea, legWalls, legs);
   return 1;
 }
 

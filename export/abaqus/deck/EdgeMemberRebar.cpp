@@ -247,20 +247,8 @@ void EdgeMemberWriter::WriteTrusses(const LegInput& in, double halfWidth, const 
   const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
   for (std::size_t j = 0; j < n; ++j) {
     const auto area = static_cast<float>(total > 0 ? in.share * weights[j] / total : in.share / static_cast<double>(n));
-    CString name;
-    name.Format(L"WCEMRBar-%f", area);
-    name.Replace(L".", L"_");
-    DmSection section;
-    section.name = name;
-    section.sectionType = kSectionCirc;
-    section.dimensions[0] = area;
-    section.steelMaterial = in.material;
-    run_.model.m_mapTrussSection.try_emplace(name, section);
-    DmBarElem bar;
-    bar.number = run_.model.m_nNextElemId++;
-    bar.section = name;
-    bar.nodeI = chains.a[j];
-    bar.nodeJ = chains.b[j];
+    const CString name = AddTrussSection(run_.model.m_mapTrussSection, L"WCEMRBar-", area, in.material);
+    DmBarElem bar = TrussBar(run_.model.m_nNextElemId++, name, chains.a[j], chains.b[j]);
     bar.floor = in.floor;
     run_.model.m_mapRebarTrussElem[bar.number] = bar;
   }

@@ -1,5 +1,5 @@
-// The text helpers of the rebar writers: cutting set names into their parts, and taking a set off
-// the lists of shell sets still without rebar layers.
+// The small helpers of the rebar writers: cutting set names into their parts, taking a set off the
+// lists of shell sets still without rebar layers, and the truss records of bars.
 #include "export/abaqus/deck/RebarOutput.h"
 
 namespace kvq::abaqus::rebar {
@@ -7,6 +7,29 @@ namespace kvq::abaqus::rebar {
 void EraseName(DataModel& model, const CString& name, NoRebarSets sets) {
   auto& names = sets == NoRebarSets::kWallBeams ? model.m_mapWallBeamSetNoRebar : model.m_mapWallColumnSetNoRebar;
   names.erase(name);
+}
+
+CString AddTrussSection(DataModel::TextMap<DmSection>& sections, const wchar_t* prefix, float area,
+                        const CString& material) {
+  CString name;
+  name.Format(L"%s%f", prefix, area);
+  name.Replace(L".", L"_");
+  DmSection section;
+  section.name = name;
+  section.sectionType = kSectionCirc;
+  section.dimensions[0] = area;
+  section.steelMaterial = material;
+  sections.try_emplace(name, section);
+  return name;
+}
+
+DmBarElem TrussBar(int number, const CString& section, int nodeA, int nodeB) {
+  DmBarElem bar;
+  bar.number = number;
+  bar.section = section;
+  bar.nodeI = nodeA;
+  bar.nodeJ = nodeB;
+  return bar;
 }
 
 int SplitQuoted(const CString& text, const CString& separator, std::vector<CString>& list) {

@@ -84,6 +84,13 @@ void WriteShellSectionHead(RebarRun& run, const CString& setName, const CString&
 void WriteLayerRow(RebarRun& run, const CString& name, double area, double spacing, double position,
                    const CString& material, int angle);
 
+// The truss section of a bar area (m²) under "<prefix>%f" of the area with "_" for ".", added to
+// sections unless there; its name is returned.
+CString AddTrussSection(DataModel::TextMap<DmSection>& sections, const wchar_t* prefix, float area,
+                        const CString& material);
+// A truss bar between two nodes under the named section.
+DmBarElem TrussBar(int number, const CString& section, int nodeA, int nodeB);
+
 // Removes a set name from the wall-beam or wall-column sets still without rebar layers.
 enum class NoRebarSets { kWallBeams, kWallColumns };
 void EraseName(DataModel& model, const CString& name, NoRebarSets sets);

@@ -80,21 +80,8 @@ void WriteCircularBars(RebarRun& run, const CString& set, std::initializer_list<
 
 // A bar line as a truss record under the section of its area.
 void AddBarTruss(RebarRun& run, int number, int nodeA, int nodeB, float area, const CString& material) {
-  CString section;
-  section.Format(L"WBRebar-%f", area);
-  section.Replace(L".", L"_");
-  DmSection record;
-  record.name = section;
-  record.sectionType = kSectionCirc;
-  record.dimensions[0] = area;
-  record.steelMaterial = material;
-  run.writer.m_mapRebarTrussSection.try_emplace(section, record);
-  DmBarElem bar;
-  bar.number = number;
-  bar.section = section;
-  bar.nodeI = nodeA;
-  bar.nodeJ = nodeB;
-  run.writer.m_mapRebarTrussSet[section].push_back(bar);
+  const CString section = AddTrussSection(run.writer.m_mapRebarTrussSection, L"WBRebar-", area, material);
+  run.writer.m_mapRebarTrussSet[section].push_back(TrussBar(number, section, nodeA, nodeB));
 }
 
 // Bar line 1 (corners 1, 2) or 2 (corners 3, 4) of a label's own wall beam; false when its area is
