@@ -19,6 +19,7 @@
 
 namespace kvq::abaqus::deck {
 
+
 namespace {
 
 constexpr int kConcreteUnitWeightParameter = 801;
@@ -48,8 +49,7 @@ void WriteDamping(TextStream& file, double alpha, double beta) {
 void WriteDensity(TextStream& file, double density) { file.Print(L"*Density\n%g,\n", density); }
 
 void WriteElastic(TextStream& file, const DmMaterial& material, const MaterialFactors& factors) {
-  file.Print(L"*ELASTIC\n%.2E,%.2f\n", material.elasticModulus * factors.stress,
-             static_cast<double>(material.poissonRatio));
+  file.Print(L"*ELASTIC\n%.2E,%.2f\n", material.elasticModulus * factors.stress, static_cast<double>(material.poissonRatio));
 }
 
 void WriteSteelElastic(TextStream& file, double modulus, double stressFactor) {
@@ -63,8 +63,8 @@ void WriteTwoPointPlasticity(TextStream& file, double modulus, const std::vector
   for (std::size_t i = 0; i < 2; ++i) file.Print(L"%.1f,%.3f\n", stresses[i] * stressFactor, strains[i]);
 }
 
-void WriteBranch(TextStream& file, const wchar_t* hardening, const wchar_t* stressFormat, const wchar_t* damageTitle,
-                 const std::vector<double>& stress, const std::vector<double>& strain,
+void WriteBranch(TextStream& file, const wchar_t* hardening, const wchar_t* stressFormat,
+                 const wchar_t* damageTitle, const std::vector<double>& stress, const std::vector<double>& strain,
                  const std::vector<double>& damage, double stressFactor) {
   file.Print(L"%s\n%.2f,0.000000\n", hardening, 0.3 * stress.front() * stressFactor);
   for (std::size_t i = 0; i < stress.size(); ++i) file.Print(stressFormat, stress[i] * stressFactor, strain[i]);
@@ -89,7 +89,8 @@ void WritePlainCards(TextStream& file, const DataModel& model, const MaterialFac
 }
 
 // Elastic cards whose form follows the element kind the material's name carries.
-void WriteElasticCardsByKind(TextStream& file, const DataModel& model, const MaterialFactors& factors, double alpha) {
+void WriteElasticCardsByKind(TextStream& file, const DataModel& model, const MaterialFactors& factors,
+                             double alpha) {
   for (const auto& [name, material] : model.m_mapMaterial) {
     if (name.IsEmpty()) continue;
     switch (material.kind) {
@@ -118,7 +119,9 @@ void WriteElasticCardsByKind(TextStream& file, const DataModel& model, const Mat
         WriteSteelElastic(file, SteelCurve::ElasticModulus(material.steelStrength), factors.stress);
         WriteDamping(file, alpha, model.m_dStiffDamping);
         break;
-      default: file.Print(L"*MATERIAL,NAME=%s\n", name.GetString()); WriteElastic(file, material, factors);
+      default:
+        file.Print(L"*MATERIAL,NAME=%s\n", name.GetString());
+        WriteElastic(file, material, factors);
     }
   }
 }
@@ -131,8 +134,8 @@ void WriteConcreteUserMaterial(TextStream& file, const DataModel& model, const D
   const double s = factors.stress;
   WriteDensity(file, density);
   file.Print(L"*Depvar\n7\n*User Material, constants=9\n");
-  file.Print(L"%.2E,%.2f,%f,%f,%.2f,%f,%f,%f,\n", material.elasticModulus * s, -c[0] * s, -c[1], -c[3], c[5] * s, c[6],
-             c[7], c[8]);
+  file.Print(L"%.2E,%.2f,%f,%f,%.2f,%f,%f,%f,\n", material.elasticModulus * s, -c[0] * s, -c[1], -c[3], c[5] * s,
+             c[6], c[7], c[8]);
   file.Print(L"%f\n", c[9]);
   WriteDamping(file, alpha, 0.0);
 }
@@ -219,7 +222,8 @@ bool WriteMaterials(TextStream& file, DataModel& model, UnitFactors units) {
   return true;
 }
 
-bool WriteMaterialsEP(TextStream& file, const DataModel& model, UnitFactors units, bool withDensity, double alpha) {
+bool WriteMaterialsEP(TextStream& file, const DataModel& model, UnitFactors units, bool withDensity,
+                      double alpha) {
   const MaterialFactors factors = MaterialFactorsOf(model, units);
   const double concreteDensity = withDensity ? factors.concreteDensity : 0.0;
   bool complete = true;
@@ -270,14 +274,15 @@ void WriteConcreteDamagedPlasticity(TextStream& file, double grade, int strength
   std::vector<double> stress, strain, damage;
   file.Print(L"*CONCRETE DAMAGED PLASTICITY\n36\n");
   curve.ConcreteCompressionDamage(grade, strengthKind, kConcretePoints, stress, strain, damage);
-  WriteBranch(file, L"*Concrete compression hardening", L"%.1f,%.6f\n", L"*Concrete compression damage", stress, strain,
-              damage, stressFactor);
+  WriteBranch(file, L"*Concrete compression hardening", L"%.1f,%.6f\n", L"*Concrete compression damage", stress,
+              strain, damage, stressFactor);
   curve.ConcreteTensionDamage(grade, strengthKind, kConcretePoints, stress, strain, damage);
   WriteBranch(file, L"*Concrete tension stiffening", L"%.2f,%.6f\n", L"*Concrete tension damage", stress, strain,
               damage, stressFactor);
 }
 
-bool WriteSteelPlasticity(TextStream& file, double grade, int thicknessGroup, int strengthKind, double stressFactor) {
+bool WriteSteelPlasticity(TextStream& file, double grade, int thicknessGroup, int strengthKind,
+                          double stressFactor) {
   std::vector<double> stresses, strains;
   if (!SteelCurve().SteelCurveTable(grade, thicknessGroup, strengthKind, kSteelPoints, stresses, strains)) return false;
   WriteTwoPointPlasticity(file, SteelCurve::ElasticModulus(grade), stresses, strains, stressFactor);
