@@ -3,6 +3,7 @@
 
 #include "building/HostModel.h"
 #include "building/ProjectFiles.h"
+#include "building/RcDesignWalls.h"
 #include "core/ProcessState.h"
 #include "core/Utf8.h"
 #include "host/CommandFunc.h"
@@ -63,6 +64,19 @@ int BarSidesPJ(int kind, int floor, int index, int position, int* grade, int* co
   if (sides != nullptr) *sides = answer.sides;
   if (record != nullptr) *record = answer.record;
   if (flag != nullptr) *flag = answer.flag;
+  return 1;
+}
+
+int BarPJ(int kind, int floor, int index, int position, int* grade, int* count, std::vector<float>* areas,
+          std::vector<float>* first, std::vector<float>* second) {
+  const auto found = Data().bars.find({kind, floor, index, position});
+  if (found == Data().bars.end()) return 0;
+  const BarSidesAnswer& answer = found->second;
+  *grade = answer.grade;
+  *count = static_cast<int>(answer.areas.size());
+  *areas = answer.areas;
+  *first = answer.first;
+  *second = answer.second;
   return 1;
 }
 
@@ -130,19 +144,23 @@ std::optional<std::map<std::string, FARPROC>> ProvideLibrary() {
         const std::vector<std::int32_t> joints = beam.Ints("joints");
         read.minorBeams[mode][key] = {joints.begin(), joints.end()};
       });
+      rcdesign::ReadWallDesign(r);
     });
   } catch (const std::exception& e) {
     CommandFunc::RefPrint((L"omber.dll: " + kvq::Utf8ToWide(e.what())).c_str());
     return std::nullopt;
   }
   Data() = read;
-  return std::map<std::string, FARPROC>{
+  std::map<std::string, FARPROC> procedures{
       {"InitAbaqusColumnData", reinterpret_cast<FARPROC>(&InitAbaqusColumnData)},
       {"InitAbaqusBeamData", reinterpret_cast<FARPROC>(&InitAbaqusBeamData)},
       {"BarSidesPJ", reinterpret_cast<FARPROC>(&BarSidesPJ)},
       {"BeamLL", reinterpret_cast<FARPROC>(&BeamLL)},
       {"BeamSeg2Joints", reinterpret_cast<FARPROC>(&BeamSeg2Joints)},
+      {"BarPJ", reinterpret_cast<FARPROC>(&BarPJ)},
   };
+  rcdesign::AddWallProcedures(procedures);
+  return procedures;
 }
 
 const struct ProviderInstallation {

@@ -18,10 +18,27 @@
 //    "beamLabels": [{"floor": 2, "index": 11, "label": "KL1"}],  // what BeamLL answers: the
 //                                  // section label of a beam (member number - 1) on a floor,
 //    "sectionValues": [{"label": "KL1", "values": [...]}],       // and the numbers of a label
-//    "minorBeams": [{"floor": 2, "member": 12, "mode": 1, "joints": [3, 4]}]}  // what BeamSeg2Joints
+//    "minorBeams": [{"floor": 2, "member": 12, "mode": 1, "joints": [3, 4]}],  // what BeamSeg2Joints
 //                                  // answers: a minor beam (floor, member number) of a basis (1
 //                                  // construction-drawing data, 0 geometric relations) and the
 //                                  // joints (numbers on the floor) that take its mass and loads
+//    "wallDesign": {...}}          // what EdgeMNum and WallEdgeMPJofFloor answer (below)
+// BarPJ answers from the "bars" entries too (kind 1 beam top bars at position 1 or 2, 2 beam
+// bottom bars, 3 column, 4 brace): their grade, their bars' areas and coordinates, the count being
+// the number of areas.
+//
+// "wallDesign" (without it neither wall procedure is provided):
+//   {"edgeCounts": [2, 0],          // edge members per floor, floor index 0 first
+//    "edgeMembers": [{"floor": 0, "index": 0, "grade": 3, "totalArea": 1200.0,  // floor index, mm²
+//        "legs": [{"length": 300, "wallColumn": 5, "thickness": 200,          // mm
+//                  "start": [x, y], "startExtension": 0, "end": [x, y], "endExtension": 0,
+//                  "points": [[x, y], ...], "side": "Both", "nodeCount": 2}]}],
+//    "wallColumns": [{"wallColumn": 5, "labels": ["GBZ1"]}],
+//    "labels": [{"label": "GBZ1", "segments": [3], "wallBeams": [1000002],
+//                "layers": [{"values": [7 numbers]}], "design": [14 numbers]}]}
+// EdgeMNum answers 1 with the file's wall design, the floor count being the length of
+// "edgeCounts"; WallEdgeMPJofFloor replaces its six maps by the floor's edge members and answers 1
+// when the floor has any.
 // The reference point of a call is not used: entries are found by kind, floor, index and position.
 // A field the stand-in does not know is refused, so a file never says more than is answered.
 #include <array>
@@ -61,6 +78,58 @@ using BeamLLProc = int (*)(int* value, BeamLabels* labels, SectionValues* values
 // -> the joint numbers taking over each minor beam.
 using MinorBeamJoints = std::map<std::pair<int, int>, std::vector<int>>;
 using BeamSeg2JointsProc = void (*)(std::set<int> floors, MinorBeamJoints* joints, int mode);
+// The bar entry: kind, floor, member index, position, then the grade code, the bar count and the
+// bars' areas (mm²), first and second coordinates (mm, section axes). 0 when there is no data.
+using BarPJProc = int (*)(int kind, int floor, int index, int position, int* grade, int* count,
+                          std::vector<float>* areas, std::vector<float>* first, std::vector<float>* second);
+
+// The wall design of EdgeMNum: design labels by wall column, and by label the wall segment numbers,
+// the wall beams (their wall keys), the layer records (7 numbers each) and the wall-beam design
+// vector (14 numbers).
+using WallLabels = std::map<int, std::vector<std::wstring>>;
+using LabelInts = std::map<std::wstring, std::vector<int>>;
+using LabelLayers = std::map<std::wstring, std::vector<std::vector<double>>>;
+using LabelValues = std::map<std::wstring, std::vector<double>>;
+using EdgeMNumProc = int (*)(int* floorCount, std::vector<int>* edgeCounts, WallLabels* labelsOfWallColumn,
+                             LabelInts* segmentsOfLabel, LabelInts* wallBeamsOfLabel, LabelLayers* layersOfLabel,
+                             LabelValues* designOfLabel);
+
+// One leg of an edge member: the wall run its bars lie in (plan positions in mm).
+struct EdgeLeg {
+  std::int32_t thickness = 0;  // of the wall at the leg
+  std::int32_t unused1 = 0;
+  double startExtension = 0;  // how far the bars run past the start point
+  std::vector<double> start;  // x, y
+  double endExtension = 0;
+  std::vector<double> end;
+  std::vector<std::pair<double, double>> points;  // intermediate bar positions
+  std::wstring side;            // "Both", "OnlyLeft", "OnlyRight": which leg ends sit on the ends of the node rows
+  std::int32_t pointCount = 0;  // entries of points in use
+  std::int32_t nodeCount = 0;   // bar positions of the leg
+  std::int32_t unused2 = 0;
+  std::int32_t unused3 = 0;
+  std::int64_t unused4 = 0;
+};
+// The edge members of one floor (index from 0), each map by the member's index on the floor:
+// presence, grade code, leg lengths (mm), total bar area (mm²), wall column of each leg, legs.
+using WallEdgeMPJofFloorProc = int (*)(int floor, std::map<int, int>* presence, std::map<int, int>* grade,
+                                       std::map<int, std::vector<float>>* legLengths, std::map<int, float>* totalArea,
+                                       std::map<int, std::vector<int>>* legWalls,
+                                       std::map<int, std::vector<EdgeLeg>>* legs);
+
+// An edge member as the library keeps it, and the six maps of WallEdgeMPJofFloor filled with the
+// edge members of one floor (by index on the floor).
+struct EdgeMemberDesign {
+  int grade = 0;
+  float totalArea = 0;  // mm²
+  std::vector<float> legLengths;
+  std::vector<int> legWalls;
+  std::vector<EdgeLeg> legs;
+};
+void FillEdgeMemberMaps(const std::map<int, EdgeMemberDesign>& members, std::map<int, int>* presence,
+                        std::map<int, int>* grade, std::map<int, std::vector<float>>* legLengths,
+                        std::map<int, float>* totalArea, std::map<int, std::vector<int>>* legWalls,
+                        std::map<int, std::vector<EdgeLeg>>* legs);
 
 inline constexpr char kRcDesignFile[] = "rcdesign.json";
 inline constexpr char kRcDesignFormat[] = "kvq-rcdesign";

@@ -105,3 +105,13 @@ constexpr unsigned int kStrAbaqusNoBaseNodes = 46054;
 constexpr unsigned int kStrAbaqusRigidFloorWithoutSlaves = 46055;
 constexpr unsigned int kStrAbaqusSpringsNotWritten = 46056;
 constexpr unsigned int kStrAbaqusPushoverWithoutTopNode = 46057;
+
+// The rebar writers of the reinforcement part file.
+constexpr unsigned int kStrAbaqusLogDefaultWallRebar = 46250;
+constexpr unsigned int kStrAbaqusLogDefaultWallRebarCause = 46251;
+constexpr unsigned int kStrAbaqusLogDefaultWallBeamSet = 46252;
+constexpr unsigned int kStrAbaqusLogDefaultWallColumnSet = 46253;
+constexpr unsigned int kStrAbaqusEdgeRowsDiffer = 46254;
+constexpr unsigned int kStrAbaqusEdgeRebarTowers = 46255;
+constexpr unsigned int kStrAbaqusWallBeamDesignShort = 46256;
+constexpr unsigned int kStrAbaqusWallColumnLayerShort = 46257;

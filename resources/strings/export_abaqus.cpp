@@ -124,6 +124,14 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusLogEndTime, L"*****************End Transform Time At %s*****************", L"*****************End Transform Time At %s*****************"},
     {kStrAbaqusLogTotalTime, L"*****************Total Transform Time %s*****************", L"*****************Total Transform Time %s*****************"},
     {kStrAbaqusLogExportStopped, L"*****************导出中止：有文件未能写出*****************", L"*****************Export stopped: a file could not be written*****************"},
+    {kStrAbaqusLogDefaultWallRebar, L"读取配筋异常的墙梁和墙柱(按程序参数中墙竖向分布筋配筋率处理):", L"Wall beams and wall columns whose reinforcement could not be read (taken at the wall vertical distributed reinforcement ratio of the parameters):"},
+    {kStrAbaqusLogDefaultWallRebarCause, L"可能原因:墙柱所包含的单元全部位于边缘构件中，此时可以忽略异常", L"Possible cause: all elements of the wall column lie in edge members; the anomaly can then be ignored"},
+    {kStrAbaqusLogDefaultWallBeamSet, L"墙梁elset = %s", L"Wall beam elset = %s"},
+    {kStrAbaqusLogDefaultWallColumnSet, L"墙柱elset = %s", L"Wall column elset = %s"},
+    {kStrAbaqusEdgeRowsDiffer, L"第%d层可能存在按调整墙顶标高实现洞口的墙，导致转换配筋不合理，请检查！", L"Floor %d may have a wall whose opening was made by adjusting the wall top, so its reinforcement is not converted properly; please check!"},
+    {kStrAbaqusEdgeRebarTowers, L"暗柱钢筋分塔不正确", L"The hidden-column reinforcement cannot be divided into towers"},
+    {kStrAbaqusWallBeamDesignShort, L"ABAQUS数据：墙梁配筋%s的设计数据不足14项，已跳过。", L"ABAQUS data: the wall-beam design %s has fewer than 14 values and is skipped."},
+    {kStrAbaqusWallColumnLayerShort, L"ABAQUS数据：墙柱配筋%s的第%d层分布筋数据不足7项，已跳过。", L"ABAQUS data: the wall-column design %s, layer %d, has fewer than 7 values and is skipped."},
 };
 
 const kvq::res::StringTableFragment kAbaqusDeckCardStrings{

@@ -8,6 +8,8 @@
 #include "export/abaqus/model/DataModel.h"
 #include "mfc/CString.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 namespace kvq {
@@ -126,6 +128,10 @@ class AbaqusInpWriter {
   std::vector<CString> m_vecRebarElset;
   DataModel::TextMap<std::vector<DmSlab>> m_mapSlabQuadSet;
   DataModel::TextMap<std::vector<DmSlab>> m_mapSlabTriSet;
+  // The construction stage of each rebar element written (element -> stage).
+  std::map<int, int> m_mapElemStage;
+  // Every edge-member rebar set name given in this export ("EMRebar%d-%d").
+  std::set<CString> m_setEdgeRebarName;
 };
 
 }  // namespace kvq::abaqus

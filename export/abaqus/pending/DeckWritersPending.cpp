@@ -6,8 +6,6 @@
 
 namespace kvq::abaqus {
 
-void AbaqusInpWriter::WriteRebar(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteWallRebarLayers(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteConstructionStages(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteTimeHistoryStep(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteConstructionGroups(TextStream&, DataModel&) {}
@@ -17,10 +15,7 @@ void AbaqusInpWriter::WriteExplicitImportInp(TextStream&, DataModel&) {}
 void MailControl::WriteInfoToKVQEP() {}
 
 namespace {
-const PendingRoutines kPending(L"export/abaqus", {
-                                                  L"AbaqusInpWriter::WriteRebar",
-                                                  L"AbaqusInpWriter::WriteWallRebarLayers",
-                                                  L"AbaqusInpWriter::WriteConstructionStages",
+const PendingRoutines kPending(L"export/abaqus", {L"AbaqusInpWriter::WriteConstructionStages",
                                                   L"AbaqusInpWriter::WriteTimeHistoryStep",
                                                   L"AbaqusInpWriter::WriteConstructionGroups",
                                                   L"AbaqusInpWriter::WriteExplicitImportInp",
