@@ -351,6 +351,7 @@ struct BuildingModel {
   FloorRelations relations;
   LoadLibraryData libraries;
   std::vector<std::wstring> parameterChecks;  // the messages of the host's parameter check
+  std::map<std::int32_t, std::wstring> parameterValueNames;  // the host's names of parameter values
 };
 
 }  // namespace kvqhost

@@ -205,6 +205,14 @@ void AddParameterCheck(BuildingModel& model, RecordReader& r) {
   model.parameterChecks.push_back(std::move(message));
 }
 
+void AddParameterValueName(BuildingModel& model, RecordReader& r) {
+  const std::int32_t value = r.Int("value");
+  std::wstring name = r.Text("name", L"");
+  if (name.empty()) throw ModelError(r.place().Key("name"), "a name is expected");
+  if (!model.parameterValueNames.emplace(value, std::move(name)).second)
+    throw ModelError(r.place().Key("value"), "the value " + std::to_string(value) + " is named twice");
+}
+
 // Names as string views (of literals: each ends in a NUL), so that a list is told by its length first.
 struct ModelList {
   std::string_view name;
@@ -231,6 +239,7 @@ constexpr ModelList kModelLists[] = {
     {"memberLoads", AddMemberLoad},
     {"properties", AddProperty},
     {"parameterChecks", AddParameterCheck},
+    {"parameterValueNames", AddParameterValueName},
 };
 
 // A number written as an object's key ("101": parameter 101, "3": natural floor 3).

@@ -184,6 +184,12 @@ bool kvqLoadXPara(const wchar_t* path) {
   return true;
 }
 
+CString kvqGetParaName(int value) {
+  const auto& names = State().model.parameterValueNames;
+  const auto named = names.find(value);
+  return CString(named != names.end() ? named->second.c_str() : std::to_wstring(value).c_str());
+}
+
 void kvqPvelCheck(std::vector<CString>& messages) {
   messages.clear();
   for (const std::wstring& message : State().model.parameterChecks) messages.emplace_back(message.c_str());

@@ -48,5 +48,8 @@ void kvqPvelRefreshByModelChange();
 // Writes the parameters into a file of the parameter format / reads them from one.
 bool kvqExportXPara(const wchar_t* path);
 bool kvqLoadXPara(const wchar_t* path);
+// The host's name of a parameter's value (a structure system 10101..10116, a seismic intensity):
+// the name the project gives it ("parameterValueNames"), else the value in decimal digits.
+CString kvqGetParaName(int value);
 // The host's parameter check: the messages the project gives for it ("parameterChecks").
 void kvqPvelCheck(std::vector<CString>& messages);
