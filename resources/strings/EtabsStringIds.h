@@ -1,5 +1,5 @@
 #pragma once
-// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249, 43600-43649).
+// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249, 43600-43649, 45900-46049).
 constexpr unsigned int kStrEtabsNoModelChosen = 42850;
 constexpr unsigned int kStrEtabsNoCaseChosen = 42851;
 constexpr unsigned int kStrEtabsCaption = 42852;
@@ -49,3 +49,5 @@ constexpr unsigned int kStrEtabsWallWithoutHeight = 43600;
 // A wall mesh element that is not a triangle or quadrangle of the wall's mesh points: the wall, the
 // element.
 constexpr unsigned int kStrEtabsWallElementRefused = 43601;
+// No user-defined load combinations while the .e2k file should hold them.
+constexpr unsigned int kStrEtabsNoCombinations = 45900;

@@ -66,5 +66,6 @@ const kvq::res::StringTableFragment kEtabsStrings{
     {kStrEtabsDiaphragmMissing, L"ETABS: 节点%d所在刚性楼板(主节点%d)没有刚性隔板,该点不指定隔板。", nullptr},
     {kStrEtabsWallWithoutHeight, L"ETABS: 墙%d高度为0,其面荷载不导出。", nullptr},
     {kStrEtabsWallElementRefused, L"ETABS: 墙%d的网格单元%d不是三角形或四边形,该单元不导出。", nullptr},
+    {kStrEtabsNoCombinations, L"荷载组合转换需要勾选参数“计算参数———荷载组合——组合表——采用自定义组合”！", nullptr},
 };
 }  // namespace

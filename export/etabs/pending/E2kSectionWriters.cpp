@@ -10,13 +10,6 @@ void WritePointObjectLoads(E2kOutput&, int) {}
 void WriteLineObjectLoads(E2kOutput&) {}
 void WriteSlabAreaLoads(E2kOutput&) {}
 void WriteAreaObjectLoads(E2kOutput&) {}
-void WriteAnalysisOptions(E2kOutput&) {}
-void WriteFunctions(E2kOutput&) {}
-void WriteResponseSpectrumCases(E2kOutput&) {}
-void WriteLoadCases(E2kOutput&) {}
-void WriteLoadCombinations(E2kOutput&) {}
-void WriteDesignPreferences(E2kOutput&) {}
-void WriteDesignOverwrites(E2kOutput&) {}
 void WriteStaticNonlinearCases(E2kOutput&) {}
 
 }  // namespace kvq::etabs
@@ -24,9 +17,6 @@ void WriteStaticNonlinearCases(E2kOutput&) {}
 namespace {
 const kvq::PendingRoutines kPending(
     L"export/etabs",
-    {L"WriteGroups",           L"WriteStaticLoads",           L"WritePointObjectLoads",
-     L"WriteLineObjectLoads",  L"WriteSlabAreaLoads",         L"WriteAreaObjectLoads",
-     L"WriteAnalysisOptions",  L"WriteFunctions",             L"WriteResponseSpectrumCases",
-     L"WriteLoadCases",        L"WriteLoadCombinations",      L"WriteDesignPreferences",
-     L"WriteDesignOverwrites", L"WriteStaticNonlinearCases"});
+    {L"WriteGroups", L"WriteStaticLoads", L"WritePointObjectLoads", L"WriteLineObjectLoads", L"WriteSlabAreaLoads",
+     L"WriteAreaObjectLoads", L"WriteStaticNonlinearCases"});
 }  // namespace
