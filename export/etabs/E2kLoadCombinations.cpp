@@ -20,9 +20,10 @@ namespace p = e2kparam;
 namespace {
 
 constexpr std::size_t kValuesPerCombination = 20;
-constexpr double kSmallestFactor = 0.05;
+// The table holds 32-bit floats: a factor of 0.05 there is 0.05 as a float, and is left out too.
+constexpr float kSmallestFactor = 0.05f;
 
-bool Counts(double factor) { return std::fabs(factor) > kSmallestFactor; }
+bool Counts(double factor) { return static_cast<float>(std::fabs(factor)) > kSmallestFactor; }
 
 // The number of combinations the table holds: its first value (rounded) is the count of the values
 // that follow, 20 a combination; never more than the values the table has.
