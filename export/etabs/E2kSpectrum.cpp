@@ -90,13 +90,14 @@ void WriteFunctions(E2kOutput& out) {
 }
 
 void WriteResponseSpectrumCases(E2kOutput& out) {
-  out.file.Write(L"\n$ RESPONSE SPECTRUM CASES\n");
-  out.file.Write(L"RSCASE \"EX\" DAMP .05 DIRCOMBO \"SRSS\" ANG 0\n");
-  out.file.Write(L"RSCASE \"EX\" FUNC1 \"SPEC1\" SF1 10000\n");
-  out.file.Write(L"RSCASE \"EX\" MODECOMBO \"CQC\"\n");
-  out.file.Write(L"RSCASE \"EY\" DAMP .05 DIRCOMBO \"SRSS\" ANG 0\n");
-  out.file.Write(L"RSCASE \"EY\" FUNC2 \"SPEC1\" SF2 10000\n");
-  out.file.Write(L"RSCASE \"EY\" MODECOMBO \"CQC\"\n");
+  out.file.Write(
+      L"\n$ RESPONSE SPECTRUM CASES\n"
+      L"RSCASE \"EX\" DAMP .05 DIRCOMBO \"SRSS\" ANG 0\n"
+      L"RSCASE \"EX\" FUNC1 \"SPEC1\" SF1 10000\n"
+      L"RSCASE \"EX\" MODECOMBO \"CQC\"\n"
+      L"RSCASE \"EY\" DAMP .05 DIRCOMBO \"SRSS\" ANG 0\n"
+      L"RSCASE \"EY\" FUNC2 \"SPEC1\" SF2 10000\n"
+      L"RSCASE \"EY\" MODECOMBO \"CQC\"\n");
   if (kvqGetPvel(p::kEccentricCases)->Short() == 1) {
     WriteRsCase(out, L"EEX", EccentricityText(p::kEccentricityX), L"FUNC1 \"SPEC1\"  SF1 10000");
     WriteRsCase(out, L"EEY", EccentricityText(p::kEccentricityY), L"FUNC2 \"SPEC1\"  SF2 10000");
