@@ -69,6 +69,9 @@ bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType) {
   WriteE2kHead(file, path, model.options.version);
   progress.Report(80, EtabsStage::kWriting);
   E2kOutput out{model, file, modelType};
+  model.writtenPatterns.clear();
+  model.writtenFunctions.clear();
+  model.writtenLoadCases.clear();
   for (const E2kSection& section : E2kSectionsOf(model)) section.write(out);
   if (!file.Commit() || !ReencodeE2k(path)) {
     CString message;

@@ -100,6 +100,12 @@ void WriteLogAndEnd(E2kOutput& out);
 // 1), else "STORY%d" and "BASE".
 std::wstring StoryName(const EtabsModel& model, int story, int tower);
 
+// The seismic intensity of the Chinese spectrum as the host names the value of parameter 302, with
+// "7 (0.1g)" and its kind given two decimals ("7 (0.10g)").
+std::wstring IntensityText();
+// The ground-roughness letter of the wind load (parameter 201): "A" to "D", "B" for any other value.
+std::wstring RoughnessLetter();
+
 // Whether a link property is written with a gap property of its number: an isolator whose U1 is
 // nonlinear carries its tension stiffness c there, and the rest of its stiffness in compression
 // (ke − c or k − c above 0) is the gap's.

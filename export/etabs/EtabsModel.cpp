@@ -1,6 +1,8 @@
 // The export model's own operations: reset, link type words and the merging of segment loads.
 #include "export/etabs/EtabsModel.h"
 
+#include <algorithm>
+
 namespace kvq::etabs {
 
 void EtabsModel::Reset() {
@@ -25,6 +27,10 @@ void EtabsModel::Reset() {
   areas.clear();
   spandrelNames.clear();
   floorStory.clear();
+}
+
+bool HoldsName(const std::vector<std::wstring>& names, const std::wstring& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 std::wstring EtabsModel::LinkTypeName(int typeCode) const {

@@ -113,6 +113,15 @@ class EtabsModel {
   std::map<int, LinkPropRec> linkProps;
   std::wstring wallRebar, wallShearRebar;
   std::map<int, float> beamCoverByFloor;
+  // The names the .e2k section writers gave, in file order, so that a later section names only what
+  // the file holds: the load patterns (each writer of a pattern adds its name), the functions and the
+  // load cases. WriteE2k empties them before the first section.
+  std::vector<std::wstring> writtenPatterns;
+  std::vector<std::wstring> writtenFunctions;
+  std::vector<std::wstring> writtenLoadCases;
 };
+
+// Whether the list of written names holds the name.
+bool HoldsName(const std::vector<std::wstring>& names, const std::wstring& name);
 
 }  // namespace kvq::etabs

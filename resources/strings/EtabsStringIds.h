@@ -1,5 +1,6 @@
 #pragma once
-// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249, 43600-43649, 45450-45649).
+// Ids of the strings of the ETABS exporter (42850-42899, 43200-43249, 43600-43649, 45450-45649,
+// 45900-46049).
 constexpr unsigned int kStrEtabsNoModelChosen = 42850;
 constexpr unsigned int kStrEtabsNoCaseChosen = 42851;
 constexpr unsigned int kStrEtabsCaption = 42852;
@@ -60,3 +61,5 @@ constexpr unsigned int kStrEtabsSlabPieceCorner = 45452;
 // A slab mesh face that is not a triangle or quadrangle of the mesh's points; it is left out: the
 // slab, the face.
 constexpr unsigned int kStrEtabsSlabFaceRefused = 45453;
+// No user-defined load combinations while the .e2k file should hold them.
+constexpr unsigned int kStrEtabsNoCombinations = 45900;

@@ -70,5 +70,6 @@ const kvq::res::StringTableFragment kEtabsStrings{
     {kStrEtabsSlabNotSplit, L"ETABS: 楼板%d的边界不能剖分(少于3点、无面积、自相交或点数过多),按一块导出。", nullptr},
     {kStrEtabsSlabPieceCorner, L"ETABS: 楼板%d的第%d块的角点(%.1f, %.1f)在1mm内没有边界节点,该块不导出。", nullptr},
     {kStrEtabsSlabFaceRefused, L"ETABS: 楼板%d的网格单元%d不是三角形或四边形,该单元不导出。", nullptr},
+    {kStrEtabsNoCombinations, L"荷载组合转换需要勾选参数“计算参数———荷载组合——组合表——采用自定义组合”！", nullptr},
 };
 }  // namespace

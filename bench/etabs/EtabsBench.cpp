@@ -1,0 +1,82 @@
+// The ETABS conversion of a generated building (the model read from the run's store and the .e2k
+// file written with every section) against writing the same run's fea.dat, each the best of three.
+// The conversion takes at most three times the fea.dat's time, or the benchmark exits 1.
+//
+//   kvq_etabs_benchmark [bays-x bays-y]   (60 storeys of 33 x 33 bays by default)
+#include "BenchSupport.h"
+#include "BuildingGenerator.h"
+
+#include "building/HostModel.h"
+#include "export/etabs/E2kFile.h"
+#include "export/etabs/EtabsModel.h"
+#include "export/etabs/EtabsProgress.h"
+#include "export/etabs/EtabsReading.h"
+#include "generation/Generation.h"
+#include "generation/RunProduct.h"
+#include "output/feadat/FeaWriter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double kBound = 3.0;
+constexpr int kRuns = 3;
+constexpr int kBasicModel = 1;
+constexpr int kAllCases = 11;  // seismic and static cases
+
+// Writes the run's fea.dat and converts it for ETABS, each the best of three; false when a file
+// was not written.
+bool TimeBoth(double& fea, double& etabs) {
+  const std::shared_ptr<const kvq::gen::RunResult> run = GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(0));
+  if (!run) return false;
+  bool written = true;
+  kvq::gen::FeaNumbering numbering;
+  kvq::output::FeaWriter writer(*run, numbering);
+  fea = kvqbench::BestSeconds([&] { written &= writer.WriteFeaFile(); }, kRuns);
+  kvq::etabs::EtabsOptions options;
+  options.modelCode = kBasicModel;
+  options.caseCode = kAllCases;
+  options.version = 1;
+  const int modelType = kvq::etabs::ModelTypeOf(kBasicModel);
+  etabs = kvqbench::BestSeconds(
+      [&] {
+        kvq::etabs::EtabsModel model;
+        model.SetOptions(options);
+        kvq::etabs::NoProgress quiet;
+        kvq::etabs::ReadModelForE2k(model, quiet, modelType, run->Store());
+        written &= kvq::etabs::WriteE2k(model, quiet, modelType);
+      },
+      kRuns);
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kvqbench::BuildingSize size;  // the largest building of the benches: 60 storeys
+  if (!kvqbench::ReadBays(argc, argv, size)) return 2;
+  double fea = 0, etabs = 0;
+  bool written = false;
+  {
+    const kvqbench::ScratchFolder folder("kvq_etabs_benchmark");
+    std::ofstream(folder.Path() / "bench.building.json", std::ios::binary) << kvqbench::GenerateBuilding(size);
+    std::string error;
+    if (!kvqhost::OpenBuildingModel(folder.Path(), error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+    written = TimeBoth(fea, etabs);
+    kvqhost::CloseBuildingModel(error);
+  }
+  if (!written) {
+    std::fprintf(stderr, "a file was not written\n");
+    return 2;
+  }
+  std::printf("%d storeys, %d x %d bays: fea.dat %.3f s, ETABS conversion %.3f s\n", size.storeys, size.baysX, size.baysY,
+              fea, etabs);
+  return kvqbench::WithinBound("ETABS conversion against fea.dat", etabs / fea, kBound) ? 0 : 1;
+}
