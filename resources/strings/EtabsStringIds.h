@@ -60,3 +60,12 @@ constexpr unsigned int kStrEtabsSlabPieceCorner = 45452;
 // A slab mesh face that is not a triangle or quadrangle of the mesh's points; it is left out: the
 // slab, the face.
 constexpr unsigned int kStrEtabsSlabFaceRefused = 45453;
+// A wall line load that gives no nodal loads (a point count outside 1 to 4, or a wall without
+// length); it is not exported: the wall, the load case, the point count.
+constexpr unsigned int kStrEtabsWallLoadNotConverted = 46650;
+// A top load of an arc-wall piece with other than one or two points; it is not exported as nodal
+// loads: the piece, the point count.
+constexpr unsigned int kStrEtabsSegmentLoadNotConverted = 46651;
+// A wind segment whose top floor or shape coefficients the wind tables do not hold; it and the later
+// segments get no wind definition: the segment, the segment count.
+constexpr unsigned int kStrEtabsWindSegmentBeyondTables = 46652;

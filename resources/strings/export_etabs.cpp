@@ -70,5 +70,8 @@ const kvq::res::StringTableFragment kEtabsStrings{
     {kStrEtabsSlabNotSplit, L"ETABS: 楼板%d的边界不能剖分(少于3点、无面积、自相交或点数过多),按一块导出。", nullptr},
     {kStrEtabsSlabPieceCorner, L"ETABS: 楼板%d的第%d块的角点(%.1f, %.1f)在1mm内没有边界节点,该块不导出。", nullptr},
     {kStrEtabsSlabFaceRefused, L"ETABS: 楼板%d的网格单元%d不是三角形或四边形,该单元不导出。", nullptr},
+    {kStrEtabsWallLoadNotConverted, L"ETABS: 墙%d工况%d的线荷载(%d个点)不能等效为节点荷载,该荷载不导出。", nullptr},
+    {kStrEtabsSegmentLoadNotConverted, L"ETABS: 弧墙段%d的顶部荷载有%d个点,不能等效为节点荷载,该荷载不导出。", nullptr},
+    {kStrEtabsWindSegmentBeyondTables, L"ETABS: 第%d段风荷载(共%d段)的顶层或体型系数不在参数表中,该段及以后各段不导出。", nullptr},
 };
 }  // namespace
