@@ -5,6 +5,8 @@
 #include "export/etabs/EtabsLineObjects.h"
 #include "export/etabs/EtabsLoadNames.h"
 #include "export/etabs/EtabsReading.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
@@ -13,9 +15,13 @@
 #include "services/ProblemReport.h"
 #include "win/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace kvq::etabs {
 
@@ -76,6 +82,72 @@ EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int to
 
 std::vector<int> Corners(const CPWA& wall) { return {wall.corners.begin(), wall.corners.end()}; }
 
+// The index of the line registered under the key, if it is one of the model's lines.
+std::optional<std::size_t> RegisteredLine(const EtabsModel& model, const std::wstring& key) {
+  const auto found = model.lineNumberByName.find(key);
+  if (found == model.lineNumberByName.end() || found->second < 1 ||
+      found->second > static_cast<int>(model.lines.size()))
+    return std::nullopt;
+  return static_cast<std::size_t>(found->second - 1);
+}
+
+// The lines of the beam that lies on the wall's top: the elements of the beam of a top grid line,
+// else a beam element from one top corner to the other; none when no beam lies there.
+std::vector<std::size_t> BeamLinesOnTop(const EtabsModel& model, const CPDataSS& store, const CPWA& wall) {
+  std::vector<std::size_t> lines;
+  std::vector<int32_t> topLines;
+  wall.EdgeGridLines(kvq::model::kTopEdge, topLines);
+  for (const int32_t lineId : topLines) {
+    const CPBE* beam = store.beams.Find(lineId);
+    if (beam == nullptr) continue;
+    for (const CPBeamEle* element : beam->segments)
+      if (element != nullptr)
+        if (const auto line = RegisteredLine(model, kvq::FormatWide(L"B%d", element->id))) lines.push_back(*line);
+    if (!lines.empty()) return lines;
+  }
+  const int i = wall.corners[kvq::model::kTopI], j = wall.corners[kvq::model::kTopJ];
+  for (std::size_t k = 0; k < model.lines.size(); ++k) {
+    const EtabsLine& line = model.lines[k];
+    if (line.kind == kBeam && line.role == 0 && ((line.nodeI == i && line.nodeJ == j) || (line.nodeI == j && line.nodeJ == i)))
+      return {k};
+  }
+  return lines;
+}
+
+// The wall's loads, placed along the wall, shared among the elements of its beam: a uniform load
+// onto each element, a concentrated one onto the element that holds its place, at its place there.
+void SpreadOverElements(EtabsModel& model, const CPDataSS& store, const CPWA& wall, const EtabsLine& whole,
+                        const std::vector<std::size_t>& elements) {
+  const float length = wall.PlanLength();
+  const int first = wall.corners[kvq::model::kBottomI];
+  const auto place = [&](int node) { return PlanDistance(store, node, first) / length; };
+  const auto share = [&](const std::wstring& name, const LoadPoints& points) {
+    if (points.size() != 1) {
+      for (const std::size_t k : elements) AddLineCaseLoad(model.lines[k], name, points);
+      return;
+    }
+    const auto [at, value] = *points.begin();
+    for (const std::size_t k : elements) {
+      const float from = place(model.lines[k].nodeI), to = place(model.lines[k].nodeJ);
+      if (from == to || at < std::min(from, to) || at > std::max(from, to)) continue;
+      AddLineCaseLoad(model.lines[k], name, {{(at - from) / (to - from), value}});
+      return;
+    }
+    // A place beyond every element (a beam shorter than the wall) goes to the nearest element end.
+    std::size_t nearest = elements.front();
+    float nearestFrom = 0, nearestTo = 1, gap = 0;
+    for (const std::size_t k : elements) {
+      const float from = place(model.lines[k].nodeI), to = place(model.lines[k].nodeJ);
+      const float distance = std::min(std::fabs(at - from), std::fabs(at - to));
+      if (k == elements.front() || distance < gap) std::tie(nearest, nearestFrom, nearestTo, gap) = std::tuple(k, from, to, distance);
+    }
+    AddLineCaseLoad(model.lines[nearest], name,
+                    {{std::fabs(at - nearestFrom) <= std::fabs(at - nearestTo) ? 0.0f : 1.0f, value}});
+  };
+  for (const auto& [name, points] : whole.caseLoads) share(name, points);
+  for (const EtabsLineLoad& load : whole.memberLoads) share(load.caseName, load.points);
+}
+
 // Adds the six values at a used node under the case; a node that is not used gets nothing.
 void AddNodeLoads(EtabsModel& model, int node, const std::wstring& name, int code, const std::array<float, 6>& values) {
   const auto used = model.usedNodes.find(node);
@@ -130,11 +202,15 @@ void AttachWallLoads(EtabsModel& model, const CPDataSS& store, const CPWA& wall,
 }
 
 void WallLoadsToBeam(EtabsModel& model, const CPDataSS& store, const CPWA& wall) {
-  for (const int lineId : wall.boundary) {
-    const auto beam = model.lineNumberByName.find(kvq::FormatWide(L"B%d", lineId));
-    if (beam == model.lineNumberByName.end()) continue;
-    if (beam->second < 1 || beam->second > static_cast<int>(model.lines.size())) continue;
-    AttachWallLoads(model, store, wall, model.lines[static_cast<std::size_t>(beam->second - 1)]);
+  const std::vector<std::size_t> beam = BeamLinesOnTop(model, store, wall);
+  if (beam.size() == 1) {
+    AttachWallLoads(model, store, wall, model.lines[beam.front()]);
+    return;
+  }
+  if (!beam.empty()) {
+    EtabsLine whole;
+    AttachWallLoads(model, store, wall, whole);
+    SpreadOverElements(model, store, wall, whole, beam);
     return;
   }
   EtabsLine line = VirtualBeam(model, wall.corners[kvq::model::kTopI], wall.corners[kvq::model::kTopJ],

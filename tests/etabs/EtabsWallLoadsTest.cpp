@@ -7,13 +7,17 @@
 #include "export/etabs/EtabsLineObjects.h"
 #include "export/etabs/EtabsReading.h"
 #include "export/etabs/EtabsWallLoads.h"
+#include "model/Beam.h"
+#include "model/BeamElement.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
+#include "win/Format.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace etabs_wall_loads {
 
@@ -130,8 +134,10 @@ TEST_F(EtabsWallLoadsTest, ModeZeroOnTheWallsBeamOrOnAVirtualBeam) {
   Load(1, kvq::model::kDistributedForce, {{0, 5}, {-1, 5}});
   Load(5, kvq::model::kDistributedForce, {{0, 7}, {-1, 7}});  // case 5 has no ETABS name
   model.lines.resize(1);
+  model.lines[0].kind = 1;
+  model.lines[0].nodeI = c3;
+  model.lines[0].nodeJ = c4;
   model.lineCount = 1;
-  model.lineNumberByName[L"B2009001"] = 1;
   kvq::etabs::ReadLoads(model, builder.Store());
   ASSERT_EQ(model.lines.size(), 1u) << "no virtual beam beside the wall's beam";
   EXPECT_EQ(model.lines[0].caseLoads, (kvq::etabs::CaseLoadPoints{{L"DEAD", {{0.0f, -5.0f}, {1.0f, -5.0f}}}}));
@@ -154,6 +160,31 @@ TEST_F(EtabsWallLoadsTest, ModeZeroOnTheWallsBeamOrOnAVirtualBeam) {
   EXPECT_EQ(virtualBeam.constructionStep, 2) << "the floor, without a step of its own";
   EXPECT_EQ(virtualBeam.caseLoads.at(L"DEAD"), (kvq::etabs::LoadPoints{{0.0f, -5.0f}, {1.0f, -5.0f}}));
   EXPECT_TRUE(model.lineNumberByName.empty());
+}
+
+// The beam of the wall's top grid line in two elements (0 to 2 m from top-i, 6 m back to 2 m): the
+// uniform load goes onto both, the force at 4 m onto the second at (4 - 6) / (2 - 6) = 0.5.
+TEST_F(EtabsWallLoadsTest, ModeZeroSharesTheLoadsAmongTheBeamsElements) {
+  builder.Node(StoreId(2, 3), 2000, 0, 6000);
+  CPBE& beam = builder.SegmentedBeam(kTop, {c4, StoreId(2, 3), c3}, StoreId(2, 11));
+  std::swap(beam.segments[1]->nodeI, beam.segments[1]->nodeJ);
+  for (const CPBeamEle* element : beam.segments) {
+    EtabsLine line;
+    line.kind = 1;
+    line.nodeI = element->nodeI;
+    line.nodeJ = element->nodeJ;
+    kvq::etabs::AppendLine(model, line, kvq::FormatWide(L"B%d", element->id));
+  }
+  Load(1, kvq::model::kDistributedForce, {{0, -5}, {-1, -5}});
+  Load(2, kvq::model::kConcentratedForce, {{4, -12}});
+  kvq::etabs::ReadLoads(model, builder.Store());
+  ASSERT_EQ(model.lines.size(), 2u);
+  for (const EtabsLine& line : model.lines)
+    EXPECT_EQ(line.caseLoads.at(L"DEAD"), (kvq::etabs::LoadPoints{{0.0f, 5.0f}, {1.0f, 5.0f}}));
+  EXPECT_EQ(model.lines[0].caseLoads.count(L"LIVE"), 0u);
+  ASSERT_EQ(model.lines[1].caseLoads.at(L"LIVE").size(), 1u);
+  EXPECT_NEAR(model.lines[1].caseLoads.at(L"LIVE").begin()->first, 0.5, 1e-6);
+  EXPECT_FLOAT_EQ(model.lines[1].caseLoads.at(L"LIVE").begin()->second, 12);
 }
 
 // Further loads of a case are added: -5 and -3 kN/m make 8 on the line; a force of 12 kN at 2 m
