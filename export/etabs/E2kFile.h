@@ -80,8 +80,14 @@ void WritePointAssigns(E2kOutput& out);
 void WriteLineAssigns(E2kOutput& out);
 void WriteAreaAssigns(E2kOutput& out);
 void WriteStaticLoads(E2kOutput& out);
+// The load-pattern type of a user case's type word (any case): DEAD, LIVE, WIND for words beginning
+// with WIND, QUAKE for those beginning with S, OTHER for AIRD, else DEAD.
+std::wstring UserPatternType(const std::wstring& typeWord);
 void WritePointObjectLoads(E2kOutput& out, int standAlone);
 void WriteLineObjectLoads(E2kOutput& out);
+// The text pieces of one member load, each after "LINELOAD  label  story ": a point load each point,
+// a uniform load its first point, a trapezoid each stretch between successive points.
+std::vector<std::wstring> LineLoadTexts(const EtabsLineLoad& load);
 void WriteSlabAreaLoads(E2kOutput& out);
 void WriteAreaObjectLoads(E2kOutput& out);
 void WriteAnalysisOptions(E2kOutput& out);
@@ -99,6 +105,12 @@ void WriteLogAndEnd(E2kOutput& out);
 // "T%d-BASE" in an ETABS 2013 file with its stories per tower (more than one tower; tower 0 counts as
 // 1), else "STORY%d" and "BASE".
 std::wstring StoryName(const EtabsModel& model, int story, int tower);
+
+// The seismic intensity of the Chinese spectrum as the host names the value of parameter 302, with
+// "7 (0.1g)" and its kind given two decimals ("7 (0.10g)").
+std::wstring IntensityText();
+// The ground-roughness letter of the wind load (parameter 201): "A" to "D", "B" for any other value.
+std::wstring RoughnessLetter();
 
 // Whether a link property is written with a gap property of its number: an isolator whose U1 is
 // nonlinear carries its tension stiffness c there, and the rest of its stiffness in compression
