@@ -24,9 +24,9 @@ constexpr int kParameterWindTopFloors = 213;
 constexpr int kParameterWindShapeCoefficients = 214;
 constexpr int kParameterBasicWindSpeed = 253;
 constexpr int kParameterWindExposure = 254;
-constexpr int kParameterVerticalTg = 310;
+constexpr int kParameterVerticalPtdf = 310;
 constexpr int kParameterVerticalDampingPercent = 311;
-constexpr int kParameterVerticalPtdf = 312;
+constexpr int kParameterVerticalTg = 312;
 constexpr int kParameterVerticalAlphaMax = 313;
 constexpr int kParameterTemperatureLoads = 113;
 constexpr int kParameterWindKind = 603;
@@ -172,7 +172,7 @@ void WriteStaticLoads(E2kOutput& out) {
                    L"\"PROGCALC\"  ALPHAMAX %.2f  SI \"%s\"  DAMPRATIO %.2f  TG %.2f  PTDF %.2f ENHANCEFAC 1.5\n",
                    TopStory(model).c_str(), BottomStory(model).c_str(), Parameter(kParameterVerticalAlphaMax),
                    IntensityText().c_str(), static_cast<double>(FloatParameter(kParameterVerticalDampingPercent) / 100),
-                   Parameter(kParameterVerticalPtdf), Parameter(kParameterVerticalTg));
+                   Parameter(kParameterVerticalTg), Parameter(kParameterVerticalPtdf));
   }
 }
 

@@ -65,6 +65,14 @@ void WriteGroundDisplacement(E2kOutput& out, const NodeRec& node, int point) {
                  text.c_str());
 }
 
+// The host's model relation object with its floors read, and its number of natural floors.
+ModelRelationData& HostFloors(int& floors) {
+  ModelRelationData& host = *Get();
+  if (host.naturalCount == nullptr) host.ReadModel();
+  floors = host.naturalCount != nullptr && host.naturalToStandard != nullptr ? *host.naturalCount : 0;
+  return host;
+}
+
 struct RoomLoads {
   double dead = 0, live = 0;
 };
@@ -73,9 +81,9 @@ struct RoomLoads {
 // id wins).
 std::map<int, RoomLoads> RoomLoadTable() {
   std::map<int, RoomLoads> table;
-  ModelRelationData& host = *Get();
-  const int floors = host.naturalCount != nullptr ? *host.naturalCount : 0;
-  for (int f = 1; f <= floors && host.naturalToStandard != nullptr; ++f) {
+  int floors = 0;
+  ModelRelationData& host = HostFloors(floors);
+  for (int f = 1; f <= floors; ++f) {
     host.ReadFlr(host.naturalToStandard[f - 1]);
     for (int room = 1; room <= host.roomCount; ++room) {
       int hole = 0, id = 0;
@@ -119,10 +127,10 @@ double SlabSelfWeight(const EtabsModel& model, const EtabsArea& area) {
 
 // The engineer's further uniform loads of the slab's own room, asked on its own floor.
 void WriteCustomLoads(E2kOutput& out, const EtabsArea& area, const std::wstring& head) {
-  ModelRelationData& host = *Get();
-  const int floors = host.naturalCount != nullptr ? *host.naturalCount : 0;
+  int floors = 0;
+  ModelRelationData& host = HostFloors(floors);
   const int room = area.roomIndex + 1;
-  if (room <= 0 || area.hostFloor < 1 || area.hostFloor > floors || host.naturalToStandard == nullptr) return;
+  if (room <= 0 || area.hostFloor < 1 || area.hostFloor > floors) return;
   host.ReadFlr(host.naturalToStandard[area.hostFloor - 1]);
   int count = 0;
   std::array<int, kCustomLoadCapacity> cases{};
