@@ -5,6 +5,7 @@
 #include "building/KvqRooms.h"
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
+#include "export/common/ExportSlabs.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/EtabsLoadNames.h"
 #include "win/Format.h"
@@ -73,32 +74,6 @@ ModelRelationData& HostFloors(int& floors) {
   return host;
 }
 
-struct RoomLoads {
-  double dead = 0, live = 0;
-};
-
-// The dead and live loads of the host's rooms by room id, floor by floor (a later room of the same
-// id wins).
-std::map<int, RoomLoads> RoomLoadTable() {
-  std::map<int, RoomLoads> table;
-  int floors = 0;
-  ModelRelationData& host = HostFloors(floors);
-  for (int f = 1; f <= floors; ++f) {
-    host.ReadFlr(host.naturalToStandard[f - 1]);
-    for (int room = 1; room <= host.roomCount; ++room) {
-      int hole = 0, id = 0;
-      kvqRoomIsHole(room, &hole);
-      if (hole != 0) continue;
-      kvqGetRoomId(room, &id);
-      if (id == 0) continue;
-      RoomLoads& loads = table[id];
-      kvqGetRoomDeadLoad(room, &loads.dead);
-      kvqGetRoomLiveLoad(room, &loads.live);
-    }
-  }
-  return table;
-}
-
 void WriteTemperatures(E2kOutput& out, const EtabsArea& area, const std::wstring& head) {
   if (area.tempUp != 0)
     out.file.Print(L"%s  TYPE \"TEMP\"  LC \"TEMPU\"  T %.3f\n", head.c_str(), static_cast<double>(area.tempUp));
@@ -161,7 +136,7 @@ void WritePointObjectLoads(E2kOutput& out, int standAlone) {
 
 void WriteSlabAreaLoads(E2kOutput& out) {
   const EtabsModel& model = out.model;
-  const std::map<int, RoomLoads> rooms = RoomLoadTable();
+  const std::map<int, kvq::exporter::RoomLoads> rooms = kvq::exporter::RoomLoadsById();
   out.file.Write(model.options.version != 0 ? L"\n$ SHELL OBJECT LOADS\n" : L"\n$ AREA OBJECT LOADS\n");
   const bool temperatures = TemperatureLoads();
   for (const EtabsArea& area : model.areas) {
@@ -169,15 +144,15 @@ void WriteSlabAreaLoads(E2kOutput& out) {
     const bool floor = area.areaKind == kFloorArea;
     if (floor) {
       const auto found = rooms.find(area.hostId);
-      const RoomLoads loads = found == rooms.end() ? RoomLoads{} : found->second;
+      const kvq::exporter::RoomLoads loads = found == rooms.end() ? kvq::exporter::RoomLoads{} : found->second;
       if (loads.dead != 0 || area.faceDead != 0) {
-        const double dead = loads.dead != 0 ? loads.dead + SlabSelfWeight(model, area) : 0;
+        const double dead = loads.dead != 0 ? loads.dead + SlabSelfWeight(model, area) : 0.0;
         out.file.Print(L"%s  TYPE \"UNIFF\"  DIR \"GRAV\"  LC \"DEAD\"  FVAL %.6f\n", head.c_str(),
                        (dead + area.faceDead) / 1000);
       }
       if (loads.live != 0 || area.faceLive != 0)
         out.file.Print(L"%s  TYPE \"UNIFF\"  DIR \"GRAV\"  LC \"LIVE\"  FVAL %.6f\n", head.c_str(),
-                       (area.faceLive + loads.live) / 1000);
+                       static_cast<double>((area.faceLive + loads.live) / 1000));
     }
     if (temperatures && floor && area.slabKind == 0) continue;
     if (temperatures) WriteTemperatures(out, area, head);

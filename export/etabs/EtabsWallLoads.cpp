@@ -28,7 +28,6 @@ namespace kvq::etabs {
 namespace {
 
 constexpr int kBeam = 1;
-constexpr int kVirtualBeamRole = 2;
 constexpr int kGravity = 2;
 constexpr int kTemperatureUp = 8;
 constexpr int kTemperatureDown = 9;
@@ -61,23 +60,6 @@ void AddLineCaseLoad(EtabsLine& line, const std::wstring& name, LoadPoints point
   const bool concentrated = points.size() == 1;
   line.memberLoads.push_back(
       {name, concentrated ? L"POINT" : L"UNIF", concentrated ? L"CONLOAD" : L"UNILOAD", L"GRAV", std::move(points)});
-}
-
-// A virtual beam from node i to node j on the story, made and counted but given no name key.
-EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int tower) {
-  EtabsLine line = NewLine();
-  model.lineCount += 1;
-  line.number = model.lineCount;
-  line.readingName = kvq::FormatWide(L"VB%d", line.number);
-  line.nodeI = nodeI;
-  line.nodeJ = nodeJ;
-  line.storySpan = std::abs(NodeStory(model, nodeI) - NodeStory(model, nodeJ));
-  line.story = story;
-  line.tower = tower;
-  line.role = kVirtualBeamRole;
-  line.section = L"VBEAM";
-  line.kind = kBeam;
-  return line;
 }
 
 std::vector<int> Corners(const CPWA& wall) { return {wall.corners.begin(), wall.corners.end()}; }
