@@ -24,9 +24,12 @@ namespace kvq::etabs {
 
 namespace {
 
-constexpr int kBeam = 1, kColumn = 2, kBrace = 3;
+constexpr int kBeam = 1;
+constexpr int kColumn = 2;
+constexpr int kBrace = 3;
 constexpr int kRigidRole = 1;
-constexpr int kMomentRelease = 1, kAxialRelease = 2;
+constexpr int kMomentRelease = 1;
+constexpr int kAxialRelease = 2;
 // An end offset must exceed this (mm) in size to be written.
 constexpr float kSmallestOffset = 5.0f;
 constexpr std::array<wchar_t, 3> kAxes{L'X', L'Y', L'Z'};

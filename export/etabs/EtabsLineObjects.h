@@ -27,6 +27,9 @@ EtabsLine NewLine();
 void SetConstructionStep(EtabsModel& model, EtabsLine& line, int step, int floor);
 // With temperature loads on (parameter 113), the line's mean temperatures over the nodes.
 void SetLineTemperatures(const EtabsModel& model, const std::vector<int>& nodes, float& up, float& down);
+// A virtual beam (section VBEAM, role 2) from node i to node j on the story, counted but not yet
+// appended; it gets no name key.
+EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int tower);
 // Appends the line, counts it and registers its count under the key.
 void AppendLine(EtabsModel& model, EtabsLine line, const std::wstring& key);
 

@@ -86,6 +86,7 @@ struct EtabsLine {
 struct EtabsArea {
   int roomIndex = 0;
   int hostId = 0;
+  int hostFloor = 0;  // the natural floor whose room a floor area is (its custom loads are asked there)
   int number = 0;
   std::wstring readingName;
   std::wstring outputName;

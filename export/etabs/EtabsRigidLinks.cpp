@@ -18,6 +18,7 @@ namespace {
 constexpr int kParameterTemperatureLoads = 113;  // 1: temperature loads on
 constexpr int kRigidRole = 1;
 constexpr int kBeam = 1;
+constexpr int kVirtualBeamRole = 2;
 
 }  // namespace
 
@@ -36,6 +37,22 @@ void SetConstructionStep(EtabsModel& model, EtabsLine& line, int step, int floor
 
 void SetLineTemperatures(const EtabsModel& model, const std::vector<int>& nodes, float& up, float& down) {
   if (kvqGetPvel(kParameterTemperatureLoads)->Short() == 1) MeanNodeTemperatures(model, nodes, up, down);
+}
+
+EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int tower) {
+  EtabsLine line = NewLine();
+  model.lineCount += 1;
+  line.number = model.lineCount;
+  line.readingName = kvq::FormatWide(L"VB%d", line.number);
+  line.nodeI = nodeI;
+  line.nodeJ = nodeJ;
+  line.storySpan = std::abs(NodeStory(model, nodeI) - NodeStory(model, nodeJ));
+  line.story = story;
+  line.tower = tower;
+  line.role = kVirtualBeamRole;
+  line.section = L"VBEAM";
+  line.kind = kBeam;
+  return line;
 }
 
 void AppendLine(EtabsModel& model, EtabsLine line, const std::wstring& key) {

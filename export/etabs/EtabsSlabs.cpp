@@ -180,6 +180,7 @@ void ReadSlabs(EtabsModel& model, const CPDataSS& store) {
     record.readingName = kvq::FormatWide(L"F%d", slab.id);
     record.roomIndex = slab.numberOnFloor - 1;
     record.hostId = slab.hostEntityId;
+    record.hostFloor = slab.floor;
     record.story = model.floorStory[slab.floor];
     record.tower = slab.tower;
     record.areaKind = kFloorArea;

@@ -21,7 +21,6 @@ namespace kvq::etabs {
 namespace {
 
 constexpr int kBeam = 1;
-constexpr int kVirtualBeamRole = 2;
 constexpr int kSpandrelPart = 2;
 
 // The width of the beam's own section, whole millimetres; 0 without a section.
@@ -59,19 +58,8 @@ EtabsArea SpandrelArea(EtabsModel& model, const CPBeamEle& element, const CPBE& 
 // The virtual beam along the wall's top edge (third to fourth corner) that carries the element's
 // loads; it is counted but gets no name key.
 void AddVirtualBeam(EtabsModel& model, const CPBeamEle& element, const CPBE& beam, const CPWA& wall, int tower) {
-  EtabsLine line = NewLine();
-  model.lineCount += 1;
-  line.number = model.lineCount;
-  line.readingName = kvq::FormatWide(L"VB%d", line.number);
-  line.kind = kBeam;
-  line.role = kVirtualBeamRole;
-  line.section = L"VBEAM";
-  line.nodeI = wall.corners[2];
-  line.nodeJ = wall.corners[3];
-  const int storyI = NodeStory(model, line.nodeI), storyJ = NodeStory(model, line.nodeJ);
-  line.storySpan = std::abs(storyI - storyJ);
-  line.story = std::max(storyI, storyJ);
-  line.tower = tower;
+  const int story = std::max(NodeStory(model, wall.corners[2]), NodeStory(model, wall.corners[3]));
+  EtabsLine line = VirtualBeam(model, wall.corners[2], wall.corners[3], story, tower);
   SetConstructionStep(model, line, beam.constructionStage, beam.floor);
   SetLineTemperatures(model, Corners(wall), line.tempUp, line.tempDown);
   ConvertMemberLoads(model, kBeam, element.lineLoads, element.Length(0), line.memberLoads);

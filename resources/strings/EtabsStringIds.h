@@ -1,6 +1,6 @@
 #pragma once
 // Ids of the strings of the ETABS exporter (42850-42899, 43200-43249, 43600-43649, 45450-45649,
-// 45900-46049).
+// 45900-46049, 46650-46849).
 constexpr unsigned int kStrEtabsNoModelChosen = 42850;
 constexpr unsigned int kStrEtabsNoCaseChosen = 42851;
 constexpr unsigned int kStrEtabsCaption = 42852;
@@ -63,3 +63,12 @@ constexpr unsigned int kStrEtabsSlabPieceCorner = 45452;
 constexpr unsigned int kStrEtabsSlabFaceRefused = 45453;
 // No user-defined load combinations while the .e2k file should hold them.
 constexpr unsigned int kStrEtabsNoCombinations = 45900;
+// A wall line load that gives no nodal loads (a point count outside 1 to 4, or a wall without
+// length); it is not exported: the wall, the load case, the point count.
+constexpr unsigned int kStrEtabsWallLoadNotConverted = 46650;
+// A top load of an arc-wall piece with other than one or two points; it is not exported as nodal
+// loads: the piece, the point count.
+constexpr unsigned int kStrEtabsSegmentLoadNotConverted = 46651;
+// A wind segment whose top floor or shape coefficients the wind tables do not hold; it and the later
+// segments get no wind definition: the segment, the segment count.
+constexpr unsigned int kStrEtabsWindSegmentBeyondTables = 46652;

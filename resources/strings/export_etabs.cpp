@@ -71,5 +71,8 @@ const kvq::res::StringTableFragment kEtabsStrings{
     {kStrEtabsSlabPieceCorner, L"ETABS: 楼板%d的第%d块的角点(%.1f, %.1f)在1mm内没有边界节点,该块不导出。", nullptr},
     {kStrEtabsSlabFaceRefused, L"ETABS: 楼板%d的网格单元%d不是三角形或四边形,该单元不导出。", nullptr},
     {kStrEtabsNoCombinations, L"荷载组合转换需要勾选参数“计算参数———荷载组合——组合表——采用自定义组合”！", nullptr},
+    {kStrEtabsWallLoadNotConverted, L"ETABS: 墙%d工况%d的线荷载(%d个点)不能等效为节点荷载,该荷载不导出。", nullptr},
+    {kStrEtabsSegmentLoadNotConverted, L"ETABS: 弧墙段%d的顶部荷载有%d个点,不能等效为节点荷载,该荷载不导出。", nullptr},
+    {kStrEtabsWindSegmentBeyondTables, L"ETABS: 第%d段风荷载(共%d段)的顶层或体型系数不在参数表中,该段及以后各段不导出。", nullptr},
 };
 }  // namespace

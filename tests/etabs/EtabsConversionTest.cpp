@@ -310,12 +310,8 @@ TEST_F(EtabsConversionTest, TheFramesLinesTheirLoadTotalsAndTwoEqualConversions)
       // Construction steps 1 and 2 (the floors): S1 the eight lines of floor 1, S2 all seventeen.
       EXPECT_EQ(read.Lines("GROUP").size(), 8u + 17u);
       EXPECT_NE(bytes.find("STATICNLCASE \"DEAD-SQ\"  ACTIVEGROUP \"S2\"\r\n"), std::string::npos);
-      for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read)) {
-        const std::string text = kvqtest::e2k::DescribeFinding(finding);
-        // The staged case's DEAD pattern is defined by the static-load writer, which is not built yet.
-        if (text.find("load pattern \"DEAD\" is not defined") != std::string::npos) continue;
-        ADD_FAILURE() << source.massSource << ": " << text;
-      }
+      for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+        ADD_FAILURE() << source.massSource << ": " << kvqtest::e2k::DescribeFinding(finding);
     }
   }
 }

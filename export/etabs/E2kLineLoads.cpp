@@ -1,0 +1,106 @@
+// The loads of the frame (line) objects in the .e2k file: the wall loads a beam or a virtual beam
+// carries per case, the member loads of beams and columns, and the temperatures.
+#include "building/Parameters.h"
+#include "export/etabs/E2kFile.h"
+#include "win/Format.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace kvq::etabs {
+
+namespace {
+
+constexpr int kParameterTemperatureLoads = 113;
+
+// Loads of story 0 stand on the base.
+std::wstring LoadStory(const EtabsModel& model, int story, int tower) {
+  return StoryName(model, story != 0 ? story : -1, tower);
+}
+
+// A linearly varying load between two points of a line (positions relative to its length).
+void WriteTrapezoid(E2kOutput& out, const std::wstring& head, const std::wstring& caseText,
+                    LoadPoints::const_iterator start, LoadPoints::const_iterator end) {
+  out.file.Print(L"%s TYPE \"TRAPF\" DIR \"GRAV\"%s FSTART %.6f FEND %.6f RDSTART %.4f RDEND %.4f\n", head.c_str(),
+                 caseText.c_str(), static_cast<double>(start->second), static_cast<double>(end->second),
+                 static_cast<double>(start->first), static_cast<double>(end->first));
+}
+
+// The wall loads of one case: one point a force, two points at the ends with one value a uniform
+// load, any other two points one trapezoid, six points three trapezoids by pairs, any other count
+// the trapezoids between successive points.
+void WriteCaseLoad(E2kOutput& out, const std::wstring& head, const std::wstring& name, const LoadPoints& points) {
+  const std::wstring caseText = kvq::FormatWide(L" LC \"%s\"", name.c_str());
+  if (points.size() == 1) {
+    const auto [at, value] = *points.begin();
+    out.file.Print(L"%s TYPE \"POINTF\" DIR \"GRAV\"%s FVAL %.6f RDIST %.4f\n", head.c_str(), caseText.c_str(),
+                   static_cast<double>(value * 1000), static_cast<double>(at));
+    return;
+  }
+  if (points.size() == 2 && points.begin()->first == 0.0f && points.rbegin()->first == 1.0f &&
+      points.begin()->second == points.rbegin()->second) {
+    out.file.Print(L"%s TYPE \"UNIFF\" DIR \"GRAV\"%s FVAL %.6f\n", head.c_str(), caseText.c_str(),
+                   static_cast<double>(points.begin()->second));
+    return;
+  }
+  const std::size_t step = points.size() == 6 ? 2 : 1;
+  for (auto start = points.begin(); std::next(start) != points.end();) {
+    const auto end = std::next(start);
+    WriteTrapezoid(out, head, caseText, start, end);
+    start = step == 2 && std::next(end) != points.end() ? std::next(end) : end;
+  }
+}
+
+}  // namespace
+
+std::vector<std::wstring> LineLoadTexts(const EtabsLineLoad& load) {
+  const std::wstring letter = load.type == L"CONLOAD" || load.type == L"UNILOAD"   ? L"F"
+                              : load.type == L"CONMENT" || load.type == L"UNIMENT" ? L"M"
+                                                                                   : L"";
+  const std::wstring base = kvq::FormatWide(L" TYPE \"%s%s\" DIR \"%s\" LC \"%s\"", load.distribution.c_str(),
+                                            letter.c_str(), load.direction.c_str(), load.caseName.c_str());
+  std::vector<std::wstring> texts;
+  std::wstring startForce, startPlace;
+  bool first = true;
+  for (const auto& [at, value] : load.points) {
+    const double v = static_cast<double>(value), x = static_cast<double>(at);
+    if (load.distribution == L"POINT") {
+      texts.push_back(base + kvq::FormatWide(L" %sVAL %.6f RDIST %.4f", letter.c_str(), v * 1000, x));
+    } else if (load.distribution == L"UNIF") {
+      texts.push_back(base + kvq::FormatWide(L" %sVAL %.6f", letter.c_str(), v));
+      break;
+    } else if (load.distribution == L"TRAP") {
+      if (!first)
+        texts.push_back(base + startForce + kvq::FormatWide(L" %sEND %.6f", letter.c_str(), v) + startPlace +
+                        kvq::FormatWide(L" RDEND %.4f", x));
+      startForce = kvq::FormatWide(L" %sSTART %.6f", letter.c_str(), v);
+      startPlace = kvq::FormatWide(L" RDSTART %.4f", x);
+    } else {
+      texts.push_back(base);
+    }
+    first = false;
+  }
+  return texts;
+}
+
+void WriteLineObjectLoads(E2kOutput& out) {
+  const EtabsModel& model = out.model;
+  out.file.Write(model.options.version != 0 ? L"\n$ FRAME OBJECT LOADS\n" : L"\n$ LINE OBJECT LOADS\n");
+  const bool temperatures = kvqGetPvel(kParameterTemperatureLoads)->Int() == 1;
+  for (const EtabsLine& line : model.lines) {
+    const std::wstring story = LoadStory(model, line.story, line.tower);
+    const std::wstring head = kvq::FormatWide(L"LINELOAD  \"%s\"  \"%s\" ", line.label.c_str(), story.c_str());
+    for (const auto& [name, points] : line.caseLoads) WriteCaseLoad(out, head, name, points);
+    for (const auto* loads : {&line.memberLoads, &line.columnLoads})
+      for (const EtabsLineLoad& load : *loads)
+        for (const std::wstring& text : LineLoadTexts(load)) out.file.Print(L"%s%s\n", head.c_str(), text.c_str());
+    if (!temperatures) continue;
+    if (line.tempUp != 0)
+      out.file.Print(L"%s TYPE \"TEMP\"  LC \"TEMPU\"  T %.3f\n", head.c_str(), static_cast<double>(line.tempUp));
+    if (line.tempDown != 0)
+      out.file.Print(L"%s TYPE \"TEMP\"  LC \"TEMPD\"  T %.3f\n", head.c_str(), static_cast<double>(line.tempDown));
+  }
+}
+
+}  // namespace kvq::etabs
