@@ -140,4 +140,31 @@ TEST_F(EtabsConversionTest, MeshedAndPlainWallsAreAreasTheCheckerFindsNothingIn)
   }
 }
 
+// A steel wall whose material holds its yield stress (345) directly rather than a grade code: the
+// wall's shell property names a material the file defines, a steel of that yield.
+TEST_F(EtabsConversionTest, ASteelGivenByItsYieldIsAMaterialTheFileDefines) {
+  using kvqtest::StoreId;
+  CPMat* steel = &builder.Store().materials.at(kvqtest::TwoStoreyFrame::kSteel);
+  CPWA& wall = builder.MeshedWallWithOpening(StoreId(1, 302), {StoreId(0, 2), StoreId(0, 3), StoreId(1, 3), StoreId(1, 2)},
+                                             9021, {0, 0, 0, 0}, steel);
+  wall.mesh.reset();
+  for (int version : {0, 1}) {
+    kvq::etabs::EtabsModel model;
+    model.options.version = version;
+    model.options.caseCode = 11;
+    kvq::etabs::NoProgress progress;
+    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+    const std::string bytes = kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k");
+    EXPECT_NE(bytes.find(version == 0 ? "MATERIAL  \"Q345\"  DESIGNTYPE \"STEEL\" FY 345 FU 552"
+                                      : "MATERIAL  \"Q345\"  FY 345  FU 552"),
+              std::string::npos)
+        << version;
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+    EXPECT_EQ(read.Lines("SHELLPROP").size(), 1u) << version;
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
+}
+
 }  // namespace etabs_conversion
