@@ -9,7 +9,6 @@
 
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
-#include "building/PlanDrawing.h"
 #include "building/WepModel.h"
 #include "host/Color.h"
 #include "host/CommandFunc.h"
@@ -17,6 +16,7 @@
 #include "host/Layer.h"
 #include "resources/StringTable.h"
 #include "resources/strings/TowerStringIds.h"
+#include "services/ModeView.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
@@ -67,13 +67,6 @@ void PrepareLayer(const wchar_t* name, int colour) {
 
 std::wstring StepText(int step) { return std::to_wstring(step); }
 
-void DrawHostPlan(int floor) {
-  qotPlanDrawMode mode(kPlanDrawPredefined);
-  mode.Settings().options &= static_cast<std::uint16_t>(~qotPlanDrawMode::kPlanLabels);
-  DrawPlan(floor, mode, kPlanDrawPredefined);
-  Get()->ReloadSectsAndFlr();
-  GraphicFunc::SetCurrentTextStyle(L"Standard");
-}
 
 int ViewDrawMode() {
   int mode = kPlanMode;
@@ -142,7 +135,7 @@ void RedrawBuildOrderView() {
   DrawBuildOrder(floor, mode);
   GraphicFunc::OpenCurrentDB(1);
   if (mode == kPlanMode)
-    DrawHostPlan(floor);
+    kvq::services::DrawHostPlanUnderView(floor, kPlanDrawPredefined, *Get());
   else
     DrawFloor3D(-floor, 1);
   GraphicFunc::CloseCurrentDB();
