@@ -35,6 +35,17 @@ class EtabsConversionTest : public ::testing::Test {
     isolator.p3 = {0, 0.1f, 0, 0, 0, 0};
     builder.Store().nodeLinks.Put(kvqtest::StoreId(0, 2), isolator);
   }
+  // A model of the given .e2k version with the seismic and the static cases (11), before it is read.
+  static kvq::etabs::EtabsModel Model(int version) {
+    kvq::etabs::EtabsModel model;
+    model.options.version = version;
+    model.options.caseCode = 11;
+    return model;
+  }
+  static void ExpectTheCheckerFindsNothing(const kvqtest::e2k::E2kFile& read, int version) {
+    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
+      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+  }
   kvqtest::TempFolder project{true};
   kvqtest::AnalysisStoreBuilder builder;
   kvqtest::TwoStoreyFrame frame{builder};
@@ -42,9 +53,7 @@ class EtabsConversionTest : public ::testing::Test {
 
 TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten) {
   for (int version : {0, 1}) {
-    kvq::etabs::EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 11;
+    kvq::etabs::EtabsModel model = Model(version);
     kvq::etabs::NoProgress progress;
     kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
 
@@ -84,8 +93,7 @@ TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten
     EXPECT_EQ(read.Lines("POINTSPRING").size(), version == 0 ? 0u : 1u);
     EXPECT_NE(bytes.find(version == 0 ? "\"STORY2\" DIAPH \"D2\" SPUX 500 SPUY 500 SPUZ 0" : "SPRINGPROP \"PSpr1\""), std::string::npos);
     EXPECT_NE(bytes.find("LINKPROP \"GAP1\""), std::string::npos);
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+    ExpectTheCheckerFindsNothing(read, version);
   }
 }
 
@@ -109,9 +117,7 @@ TEST_F(EtabsConversionTest, MeshedAndPlainWallsAreAreasTheCheckerFindsNothingIn)
                                               9021, {0, 0, 0, 0}, concrete);
   plain.mesh.reset();
   for (int version : {0, 1}) {
-    kvq::etabs::EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 11;
+    kvq::etabs::EtabsModel model = Model(version);
     model.options.wallMode = 1;
     model.options.wallColumnMeshSize = 1000;
     kvq::etabs::NoProgress progress;
@@ -135,8 +141,7 @@ TEST_F(EtabsConversionTest, MeshedAndPlainWallsAreAreasTheCheckerFindsNothingIn)
     EXPECT_NE(bytes.find("SPANDREL \"WB2\""), std::string::npos);
     // The wall beam's factor 0.5 reduces its two elements in the coupling-beam model.
     EXPECT_NE(bytes.find("PROPMODM11 0.5 PROPMODM22 0.5 PROPMODM12 0.5"), std::string::npos);
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+    ExpectTheCheckerFindsNothing(read, version);
   }
 }
 
@@ -149,9 +154,7 @@ TEST_F(EtabsConversionTest, ASteelGivenByItsYieldIsAMaterialTheFileDefines) {
                                              9021, {0, 0, 0, 0}, steel);
   wall.mesh.reset();
   for (int version : {0, 1}) {
-    kvq::etabs::EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 11;
+    kvq::etabs::EtabsModel model = Model(version);
     kvq::etabs::NoProgress progress;
     kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
     ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
@@ -162,8 +165,7 @@ TEST_F(EtabsConversionTest, ASteelGivenByItsYieldIsAMaterialTheFileDefines) {
         << version;
     const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
     EXPECT_EQ(read.Lines("SHELLPROP").size(), 1u) << version;
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+    ExpectTheCheckerFindsNothing(read, version);
   }
 }
 
