@@ -6,12 +6,12 @@
 #include "tower/TowerPanels.h"
 
 #include "building/ModelRelationData.h"
-#include "building/PlanDrawing.h"
 #include "building/WepModel.h"
 #include "host/Color.h"
 #include "host/CommandFunc.h"
 #include "host/GraphicFunc.h"
 #include "host/Layer.h"
+#include "services/ModeView.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
@@ -78,11 +78,7 @@ void DrawFloorMembers(int floor, int drawMode) {
     DrawFloor3D(-floor, 1);
     return;
   }
-  qotPlanDrawMode planMode(kPlanDrawPredefined);
-  planMode.Settings().options &= static_cast<std::uint16_t>(~qotPlanDrawMode::kPlanLabels);
-  DrawPlan(floor, planMode, kPlanDrawPredefined);
-  Get()->ReloadSectsAndFlr();
-  GraphicFunc::SetCurrentTextStyle(L"Standard");
+  services::DrawHostPlanUnderView(floor, kPlanDrawPredefined, *Get());
 }
 
 void PickPanelMembers(const wchar_t* prompt, bool showStep,

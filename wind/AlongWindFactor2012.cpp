@@ -1,5 +1,7 @@
 // The along-wind vibration factor βz of GB 50009-2012, clause 8.4.3, with its background factor Bz
 // (8.4.5), for buildings (bending-shear mode shape) and for towers (cantilever mode shape).
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "wind/FactorSupport.h"
 #include "wind/WindFactors.h"
 
@@ -29,7 +31,7 @@ double RelativeHeight(double z, double height) { return height > 0 ? std::clamp(
 
 double BendingShearShape(double relativeHeight) {
   const double phi = std::tan(0.7853981634 * std::pow(relativeHeight, 0.7));
-  LogFactor(L"φ(z)(弯剪公式)", phi);
+  LogFactor(LoadResString(kStrWindLogPhiBendingShear), phi);
   return phi;
 }
 

@@ -1,5 +1,7 @@
 // The terms of the along-wind vibration factor of GB 50009-2012, clause 8.4: the turbulence
 // intensity at 10 m, the correlation coefficients, the resonance factor and the first mode shape.
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "wind/CrossWindTables.h"
 #include "wind/FactorSupport.h"
 #include "wind/WindFactors.h"
@@ -55,7 +57,7 @@ double ModeShapeG03(double z, double height, int mode) {
   const double t = height > 0 ? z / height : 1;
   const double phi =
       InterpolateClamped(kBuildingModeHeights, t, [&](std::size_t row) { return kBuildingModeShapes[row][column]; });
-  LogFactor(L"φ(z)(表G.0.3)", phi);
+  LogFactor(LoadResString(kStrWindLogPhiTable), phi);
   return phi;
 }
 

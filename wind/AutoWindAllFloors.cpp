@@ -76,7 +76,7 @@ void AutoWindAllFloors(SpecialWindData& data) {
     progress->SetText(kvq::FormatWide(floorText.GetString(), floor).c_str());
     progress->Refresh();
     if (!TakesAutomaticWind(data, floor, basements, spatialFloors)) continue;
-    WriteWindLog(L"[第%d层]", floor);
+    WriteWindLog(LoadResString(kStrWindLogFloor), floor);
     kvq::wind::FloorAutoWind(data, floor, run);
     WriteWindLogText(L"\n");
     progress->Step();

@@ -48,15 +48,15 @@ int FirstConnection(int n) {
 // A device that takes wind: its plan rectangle (m) before it is turned by the device's angle, the
 // height it shows to the wind (m) and the multipliers of the shape factor along and across its axis.
 struct WindShape {
-  const wchar_t* kind;
+  unsigned int kind;  // the kind's text in the string table
   double length, depth, height, along, across;
 };
 
 std::optional<WindShape> ShapeOf(const kvqhost::PetroDeviceDef& d) {
   if (d.kind == kHorizontalVessel)
-    return WindShape{L"卧式设备", DefinitionValue(d, 1), DefinitionValue(d, 0), DefinitionValue(d, 0), DefinitionValue(d, 6), DefinitionValue(d, 7)};
+    return WindShape{kStrWindLogDeviceHorizontal, DefinitionValue(d, 1), DefinitionValue(d, 0), DefinitionValue(d, 0), DefinitionValue(d, 6), DefinitionValue(d, 7)};
   if (d.kind == kAirCooler)
-    return WindShape{L"空冷设备", DefinitionValue(d, 0) + DefinitionValue(d, 1), DefinitionValue(d, 3), DefinitionValue(d, 2), DefinitionValue(d, 5), DefinitionValue(d, 6)};
+    return WindShape{kStrWindLogDeviceAirCooler, DefinitionValue(d, 0) + DefinitionValue(d, 1), DefinitionValue(d, 3), DefinitionValue(d, 2), DefinitionValue(d, 5), DefinitionValue(d, 6)};
   return std::nullopt;
 }
 
@@ -83,9 +83,9 @@ bool AlongTheAxis(double angle, double deviceAngle) {
 
 void LoadDevice(SpecialWindData& data, int floor, int tower, const std::vector<float>& directions, int n,
                 const kvqhost::PetroDevice& device, const WindShape& shape) {
-  WriteWindLog(L"\n%d号石化设备(ID %d)", n, device.id);
-  WriteWindLog(L"位置坐标(%g,%g)", device.x, device.y);
-  WriteWindLog(L"%-20s%s", L"设备类型", shape.kind);
+  WriteWindLog(LoadResString(kStrWindLogDeviceHeading), n, device.id);
+  WriteWindLog(LoadResString(kStrWindLogDevicePosition), device.x, device.y);
+  WriteWindLog(L"%-20s%s", LoadResString(kStrWindLogDeviceKind).GetString(), LoadResString(shape.kind).GetString());
   const std::vector<int> joints = TowerMemberJoints(floor, tower);
   if (joints.empty()) return;
   const auto [widths, depths] = WidthsAndDepths(joints, directions);
@@ -104,7 +104,7 @@ void LoadDevice(SpecialWindData& data, int floor, int tower, const std::vector<f
       load[0] = static_cast<float>(force * std::cos(Radians(angle)));
       load[1] = static_cast<float>(force * std::sin(Radians(angle)));
     }
-    WriteWindLog(L"  风向%g度:", angle);
+    WriteWindLog(LoadResString(kStrWindLogWindDirection), angle);
     WriteWindLog(L"  %-18s%g", L"μs", mu);
     WriteWindLog(L"  %-18s%g", L"B(m)", width);
     WriteWindLog(L"  %-18s%g", L"F(kN)", force);

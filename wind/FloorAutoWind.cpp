@@ -2,6 +2,8 @@
 // tower force table where it has a row, else by the calculation method of the run, and then its
 // petrochemical devices are loaded.
 #include "building/ModelRelationData.h"
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "services/NaturalFloors.h"
 #include "tower/Tower.h"
 #include "wind/FloorWind.h"
@@ -48,7 +50,7 @@ void FloorAutoWind(SpecialWindData& data, int floor, const WindRun& run) {
   for (std::size_t p = 0; p < towers.size(); ++p) {
     const int tower = towers[p];
     if (StructureTowerInfo::GetSTow(floor, tower) == nullptr) continue;
-    WriteWindLog(L"第%d塔", static_cast<int>(p) + 1);
+    WriteWindLog(LoadResString(kStrWindLogTower), static_cast<int>(p) + 1);
     const TowerOnFloor t{data, run, floor, tower, static_cast<int>(p), directions, upperJoints, deviceFactor};
     if (AnalysisInt(kTowerTableParameter) != 0) {
       if (const std::optional<std::vector<float>> row = TowerTableRow(floor, tower)) {

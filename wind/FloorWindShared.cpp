@@ -2,6 +2,7 @@
 // take node loads, the checked load tables of a case on a floor and the library's face forces.
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
+#include "resources/StringTable.h"
 #include "resources/strings/WindStringIds.h"
 #include "services/Invariant.h"
 #include "wind/FloorWind.h"
@@ -123,16 +124,16 @@ std::vector<std::array<double, 4>> LibraryFaceForces(const WindForceLibrary& lib
 
 void LogFaceForces(const std::vector<float>& directions, const std::vector<float>& widths,
                    const std::vector<std::array<double, 4>>& faces, const TallStructureFactors* crossWind) {
-  WriteWindLogText(L"风荷载F(kN):");
+  WriteWindLogText(LoadResString(kStrWindLogForces));
   for (std::size_t k = 0; k < directions.size(); ++k) {
-    WriteWindLog(L"  风向%-6g迎风面宽度  %g", directions[k], DirectionEntry(widths, k) * 0.001);
+    WriteWindLog(LoadResString(kStrWindLogDirectionWidth), directions[k], DirectionEntry(widths, k) * 0.001);
     WriteWindLog(L"  %10sF           %g", L"", faces[k][0] - faces[k][2]);
   }
   if (crossWind == nullptr) return;
-  WriteWindLog(L"  %-22s%g", L"X向风横风", crossWind->crossX);
-  WriteWindLog(L"  %-22s%g", L"Y向风横风", crossWind->crossY);
-  WriteWindLog(L"  %-22s%g", L"X向风扭转风", crossWind->torsionX);
-  WriteWindLog(L"  %-22s%g", L"Y向风扭转风", crossWind->torsionY);
+  WriteWindLog(L"  %-22s%g", LoadResString(kStrWindLogCrossX).GetString(), crossWind->crossX);
+  WriteWindLog(L"  %-22s%g", LoadResString(kStrWindLogCrossY).GetString(), crossWind->crossY);
+  WriteWindLog(L"  %-22s%g", LoadResString(kStrWindLogTorsionX).GetString(), crossWind->torsionX);
+  WriteWindLog(L"  %-22s%g", LoadResString(kStrWindLogTorsionY).GetString(), crossWind->torsionY);
 }
 
 }  // namespace kvq::wind

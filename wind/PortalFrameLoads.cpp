@@ -2,6 +2,8 @@
 // the wall loads of the edge columns, the roof loads of the rafters and, on the first and last
 // axis, the in-plane loads of the gable frames.
 #include "building/ModelRelationData.h"
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "wind/FloorWind.h"
 #include "wind/PortalFrame.h"
 #include "wind/PortalFrameCoef.h"
@@ -133,14 +135,14 @@ double OwnShare(const PortalFloorRun& run, const PortalLayout& layout, std::size
 }
 
 void LogZoneRows(int enclosure, const ZoneTriples& zones) {
-  WriteWindLogText(L"  横向工况下1-4区μw:");
+  WriteWindLogText(LoadResString(kStrWindLogPortalZoneFactors));
   auto row = [&](const wchar_t* name, std::size_t c) {
     WriteWindLog(L"  %-8s : %-5g, %-5g, %-5g, %-5g", name, zones[1][c], zones[2][c], zones[3][c], zones[4][c]);
   };
   if (enclosure == 3) {
-    row(L"平衡", 0);
-    row(L"不平衡1", 1);
-    row(L"不平衡2", 2);
+    row(LoadResString(kStrWindLogPortalBalanced), 0);
+    row(LoadResString(kStrWindLogPortalUnbalanced1), 1);
+    row(LoadResString(kStrWindSubCaseUnbalanced), 2);
   } else {
     WriteWindLog(L"  +i : %-5g, %-5g, %-5g, %-5g", zones[1][0], zones[2][0], zones[3][0], zones[4][0]);
     WriteWindLog(L"  -i : %-5g, %-5g, %-5g, %-5g", zones[1][1], zones[2][1], zones[3][1], zones[4][1]);
@@ -282,11 +284,11 @@ void GableLoads(const AxisContext& x, const PortalGroup& group, int p, const Zon
 }
 
 void GroupLoads(const AxisContext& x, const PortalGroup& group, std::size_t number) {
-  WriteWindLog(L"  第%d组:", static_cast<int>(number));
-  WriteWindLog(L"  起始柱号 : %d", group.startColumn);
-  WriteWindLog(L"  终止柱号 : %d", group.endColumn);
+  WriteWindLog(LoadResString(kStrWindLogPortalGroup), static_cast<int>(number));
+  WriteWindLog(LoadResString(kStrWindLogPortalFirstColumn), group.startColumn);
+  WriteWindLog(LoadResString(kStrWindLogPortalLastColumn), group.endColumn);
   const double roofAngle = group.rafters.front().angle;
-  WriteWindLog(L"  屋面倾角 : %g°", roofAngle);
+  WriteWindLog(LoadResString(kStrWindLogPortalRoofSlope), roofAngle);
   const int ownZone = x.endAxis ? 1 : 0;
   const double z = OwnShare(x.run, x.layout, x.i, x.e);
   for (int p = 0; p < 4; ++p) {
@@ -312,9 +314,9 @@ void PortalAxisLoads(PortalFloorRun& run, const PortalLayout& layout, std::size_
   if (i > 0) x.e += (axes[i].position - axes[i - 1].position) / 2;
   if (i + 1 < axes.size()) x.e += (axes[i + 1].position - axes[i].position) / 2;
   const PortalAxis& axis = axes[i];
-  WriteWindLog(L"\n[轴线%d:%s]", axis.axis, std::to_wstring(Get()->axes[static_cast<std::size_t>(axis.axis) - 1].id));
-  WriteWindLogText(x.endAxis ? L"端区" : L"中间区");
-  WriteWindLog(L"计算宽度 : %g (mm)", x.e);
+  WriteWindLog(LoadResString(kStrWindLogPortalAxis), axis.axis, std::to_wstring(Get()->axes[static_cast<std::size_t>(axis.axis) - 1].id));
+  WriteWindLogText(x.endAxis ? LoadResString(kStrWindLogPortalEndZone) : LoadResString(kStrWindLogPortalMiddleZone));
+  WriteWindLog(LoadResString(kStrWindLogPortalWidth), x.e);
   const std::vector<PortalGroup> groups = PortalGroups(run.floor, axis);
   for (std::size_t g = 0; g < groups.size(); ++g) GroupLoads(x, groups[g], g + 1);
 }

@@ -96,15 +96,15 @@ void ZeroPortalNodes(SpecialWindData& data, const PortalFloorRun& run) {
 }
 
 void LogFloorHeader(const PortalFloorRun& run, int category, double height, double transverseWidth) {
-  WriteWindLog(L"第%d层门刚风荷载计算参数\n", run.floor);
+  WriteWindLog(LoadResString(kStrWindLogPortalHeading), run.floor);
   WriteWindLog(L"w0 = %g (kN/m2)", run.w0);
-  WriteWindLog(L"地面粗糙度 : %s", std::wstring(1, static_cast<wchar_t>(L'A' + category - 1)));
+  WriteWindLog(LoadResString(kStrWindLogPortalRoughness), std::wstring(1, static_cast<wchar_t>(L'A' + category - 1)));
   WriteWindLog(L"H = %g (mm)", height);
   WriteWindLog(L"μz = %g", run.mu);
-  WriteWindLog(L"X向挡风系数 = %g", run.shieldingX);
-  WriteWindLog(L"Y向挡风系数 = %g", run.shieldingY);
-  WriteWindLog(L"结构纵向总宽 = %g (mm)", run.longitudinalWidth);
-  WriteWindLog(L"结构横向总宽 = %g (mm)", transverseWidth);
+  WriteWindLog(LoadResString(kStrWindLogPortalShieldingX), run.shieldingX);
+  WriteWindLog(LoadResString(kStrWindLogPortalShieldingY), run.shieldingY);
+  WriteWindLog(LoadResString(kStrWindLogPortalLongitudinalWidth), run.longitudinalWidth);
+  WriteWindLog(LoadResString(kStrWindLogPortalTransverseWidth), transverseWidth);
   WriteWindLog(L"a = %g (mm)", run.endZoneWidth);
 }
 

@@ -1,5 +1,7 @@
 // Node loads of the grouped truss beams and lattice columns of the spatial-member wind.
 #include "geometry/LegacyRoutines.h"
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "win/NumberText.h"
 #include "wind/FloorWind.h"
 #include "wind/SpatialGroups.h"
@@ -54,12 +56,12 @@ void ShareForce(const GroupWindRun& run, const SpatialGroup& group, int caseId, 
 }
 
 void LogEdge(int edge, float width, const double* columnHeight, float shape, float beta, float shielding) {
-  WriteWindLog(L"    %d号边: ", edge + 1);
-  WriteWindLog(L"      投影宽度(mm) : %g", width);
-  if (columnHeight != nullptr) WriteWindLog(L"      柱高(mm) : %g", *columnHeight);
+  WriteWindLog(LoadResString(kStrWindLogEdge), edge + 1);
+  WriteWindLog(LoadResString(kStrWindLogProjectedWidth), width);
+  if (columnHeight != nullptr) WriteWindLog(LoadResString(kStrWindLogColumnHeight), *columnHeight);
   WriteWindLog(L"      μs : %g", shape);
   WriteWindLog(L"      βz : %g", beta);
-  WriteWindLog(L"      挡风系数 : %g", shielding);
+  WriteWindLog(LoadResString(kStrWindLogShielding), shielding);
 }
 
 // The first two edges of the least rectangle around the nodes in plan. Nodes on one line give
@@ -87,9 +89,9 @@ std::array<Edge, 2> PlanRectangleEdges(const SpatialGroup& group) {
 void TrussBeamWind(const GroupWindRun& run, const SpatialGroup& group) {
   const std::array<Edge, 2> edges = PlanRectangleEdges(group);
   const std::size_t axis = std::hypot(edges[0].dx, edges[0].dy) >= std::hypot(edges[1].dx, edges[1].dy) ? 0 : 1;
-  WriteWindLog(L"\n[桁架梁(ID:%d) 节点数:%d]", group.id, static_cast<int>(group.nodes.size()));
+  WriteWindLog(LoadResString(kStrWindLogTrussBeam), group.id, static_cast<int>(group.nodes.size()));
   for (std::size_t k = 0; k < run.directions.size(); ++k) {
-    WriteWindLog(L"  风向%g度: ", run.directions[k]);
+    WriteWindLog(LoadResString(kStrWindLogDirection), run.directions[k]);
     const double alpha = Radians(run.directions[k]);
     for (std::size_t e = 0; e < 2; ++e) {
       const float b = ProjectedWidth(edges[e], alpha);
@@ -115,9 +117,9 @@ void LatticeColumnWind(const GroupWindRun& run, const SpatialGroup& group) {
   const double theta = std::atan2(ay, ax);
   const double c = std::cos(theta), s = std::sin(theta);
   const std::array<Edge, 2> edges = {Edge{group.width * c, group.width * s}, Edge{-group.height * s, group.height * c}};
-  WriteWindLog(L"\n[格构柱(ID:%d 节点数:%d)]", group.id, static_cast<int>(group.nodes.size()));
+  WriteWindLog(LoadResString(kStrWindLogLatticeColumn), group.id, static_cast<int>(group.nodes.size()));
   for (std::size_t k = 0; k < run.directions.size(); ++k) {
-    WriteWindLog(L"  风向%g度: ", run.directions[k]);
+    WriteWindLog(LoadResString(kStrWindLogDirection), run.directions[k]);
     const double alpha = Radians(run.directions[k]);
     // The angle between the wind and axis X, brought into -90° … 90° once, then its size.
     double gamma = std::atan2(std::sin(alpha - theta), std::cos(alpha - theta));

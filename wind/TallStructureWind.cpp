@@ -1,6 +1,8 @@
 // The wind factors of one tower floor: the height factor at the floor's top, the along-wind
 // vibration factor of every direction across its width and across its depth, and the cross-wind
 // and torsional equivalent pressures of the 2012 edition, each written to the wind calculation log.
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "services/NaturalFloors.h"
 #include "tower/Tower.h"
 #include "wind/FactorSupport.h"
@@ -53,12 +55,12 @@ Periods PeriodsOf(int floor, int tower) {
 }
 
 void LogHeader(double w0, int category, float towerHeight, float z, double mu, double damping) {
-  WriteWindLog(L"%-20s%.2f", L"基本风压(kN/m2)", w0);
-  WriteWindLog(L"%-20s%c", L"地面粗糙度", static_cast<int>(L'A' + category - 1));
-  WriteWindLog(L"%-20s%.2f", L"塔总高(m)", towerHeight * 0.001);
-  WriteWindLog(L"%-20s%.2f", L"计算高度(m)", z * 0.001);
+  WriteWindLog(L"%-20s%.2f", LoadResString(kStrWindLogBasicPressure).GetString(), w0);
+  WriteWindLog(L"%-20s%c", LoadResString(kStrWindLogRoughness).GetString(), static_cast<int>(L'A' + category - 1));
+  WriteWindLog(L"%-20s%.2f", LoadResString(kStrWindLogTowerHeight).GetString(), towerHeight * 0.001);
+  WriteWindLog(L"%-20s%.2f", LoadResString(kStrWindLogHeight).GetString(), z * 0.001);
   WriteWindLog(L"%-20s%g", L"μz", mu);
-  WriteWindLog(L"%-20s%.2f", L"阻尼比", damping);
+  WriteWindLog(L"%-20s%.2f", LoadResString(kStrWindLogDamping).GetString(), damping);
 }
 
 // What the factors of one tower floor are computed from.
@@ -79,18 +81,18 @@ double AlongWindFactorOf(const FloorWind& wind, double period, double width, dou
 void AlongWindFactors(const FloorWind& wind, const WidthRange& range, const std::vector<float>& angles,
                       const std::vector<float>& widths, const std::vector<float>& depths,
                       TallStructureFactors& factors) {
-  WriteWindLogText(L"顺风向风振系数βz:");
+  WriteWindLogText(LoadResString(kStrWindLogAlongWindFactor));
   for (std::size_t i = 0; i < angles.size(); ++i) {
     const bool aboutY = WindAboutY(angles[i]);
     // Wind about Y takes the first widths for its own factor, wind about X the second.
     const std::size_t across = aboutY ? 0 : 1, along = aboutY ? 1 : 0;
     const double period = aboutY ? wind.periods.y : wind.periods.x;
     const double otherPeriod = aboutY ? wind.periods.x : wind.periods.y;
-    WriteWindLog(L"  风向%g度:", angles[i]);
-    LogFactor(L"底部宽度(m)", range.bottom[across] * 0.001);
-    LogFactor(L"顶部宽度(m)", range.top[across] * 0.001);
-    LogFactor(L"计算宽度(m)", DirectionEntry(widths, i) * 0.001);
-    LogFactor(L"T(基本周期)", period);
+    WriteWindLog(LoadResString(kStrWindLogWindDirection), angles[i]);
+    LogFactor(LoadResString(kStrWindLogBottomWidth), range.bottom[across] * 0.001);
+    LogFactor(LoadResString(kStrWindLogTopWidth), range.top[across] * 0.001);
+    LogFactor(LoadResString(kStrWindLogWidth), DirectionEntry(widths, i) * 0.001);
+    LogFactor(LoadResString(kStrWindLogPeriod), period);
     factors.betaAcross[i] = AlongWindFactorOf(wind, period, DirectionEntry(widths, i), range.bottom[across], range.top[across]);
     const WindLogPause quiet;
     factors.betaAlong[i] = AlongWindFactorOf(wind, otherPeriod, DirectionEntry(depths, i), range.bottom[along], range.top[along]);
@@ -125,7 +127,7 @@ double RectangularCrossWind(const FloorWind& wind, const CrossWindAxis& axis, in
 }
 
 void CrossWindPressures(const FloorWind& wind, double width, double depth, TallStructureFactors& factors) {
-  WriteWindLogText(L"横风向等效风荷载wLk:");
+  WriteWindLogText(LoadResString(kStrWindLogCrossWindLoad));
   const double z = wind.z * 0.001, height = wind.towerHeight * 0.001;
   const int section = AnalysisInt(228);
   if (section == 22804) {
@@ -145,22 +147,22 @@ void CrossWindPressures(const FloorWind& wind, double width, double depth, TallS
   }
   // Wind along X moves the structure along Y: the period of that axis drives it, and the other way.
   factors.crossX = RectangularCrossWind(
-      wind, {L"  X向风(横向为Y向):", L"角沿比例(b//B)", width, depth, AnalysisFloat(229), wind.periods.y}, cornerMode);
+      wind, {LoadResString(kStrWindLogCrossWindX), LoadResString(kStrWindLogCornerRatioX), width, depth, AnalysisFloat(229), wind.periods.y}, cornerMode);
   factors.crossY = RectangularCrossWind(
-      wind, {L"  Y向风(横向为X向):", L"角沿比例", depth, width, AnalysisFloat(230), wind.periods.x}, cornerMode);
+      wind, {LoadResString(kStrWindLogCrossWindY), LoadResString(kStrWindLogCornerRatioY), depth, width, AnalysisFloat(230), wind.periods.x}, cornerMode);
 }
 
 void TorsionalPressures(const FloorWind& wind, double width, double depth, TallStructureFactors& factors) {
   const double period = AnalysisFloat(232);
   const double z = wind.z * 0.001, height = wind.towerHeight * 0.001;
-  WriteWindLogText(L"扭转风振等效风荷载wTk:");
-  WriteWindLogText(L"  X向风:");
+  WriteWindLogText(LoadResString(kStrWindLogTorsionalLoad));
+  WriteWindLogText(LoadResString(kStrWindLogWindX));
   LogFactor(L"T", period);
   LogFactor(L"B(m)", width * 0.001);
   LogFactor(L"D(m)", depth * 0.001);
   factors.torsionX =
       TorsionalWindLoad(period, wind.w0, wind.damping, wind.category, width * 0.001, depth * 0.001, z, height);
-  WriteWindLogText(L"  Y向风:");
+  WriteWindLogText(LoadResString(kStrWindLogWindY));
   LogFactor(L"B(m)", depth * 0.001);
   LogFactor(L"D(m)", width * 0.001);
   LogFactor(L"T", period);

@@ -1,7 +1,9 @@
 // The torsional equivalent load of rectangular sections, GB 50009-2012, Appendix H.3, with the
 // torsional base-moment coefficient CT' (H.3.3).
-#include "wind/FactorSupport.h"
+#include "resources/StringTable.h"
+#include "resources/strings/WindStringIds.h"
 #include "services/Pi.h"
+#include "wind/FactorSupport.h"
 #include "wind/WindFactors.h"
 
 #include <algorithm>
@@ -60,7 +62,7 @@ double TorsionalWindLoad(double period, double w0, double damping, int category,
   const double relativeHeight = height > 0 ? z / height : 1;
 
   const double r2 = (width * width * width * depth / 12 + width * depth * depth * depth / 12) / (width * depth);
-  LogFactor(L"r(回转半径)", std::sqrt(r2));
+  LogFactor(LoadResString(kStrWindLogRadiusOfGyration), std::sqrt(r2));
   const double kt = (width * width + depth * depth) * 0.05 / r2 * std::pow(relativeHeight, -0.1);
   LogFactor(L"KT", kt);
   const double vH = TopWindSpeed(height, w0, category);

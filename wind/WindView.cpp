@@ -4,9 +4,9 @@
 #include "wind/Wind.h"
 
 #include "building/ModelRelationData.h"
-#include "building/PlanDrawing.h"
 #include "building/WepModel.h"
 #include "host/GraphicFunc.h"
+#include "services/ModeView.h"
 #include "services/ModuleInterface.h"
 #include "services/NaturalFloors.h"
 #include "specdef/SpecDef.h"
@@ -19,15 +19,6 @@ constexpr int kPlanRender = 1;
 constexpr int kSpatialRender = 2;
 constexpr int kSpatialDrawMode = 3;
 constexpr int kPlanDrawPredefined = 1;
-
-// The host's plan of the floor without section labels, under the loads.
-void DrawHostPlan(int floor) {
-  qotPlanDrawMode mode(kPlanDrawPredefined);
-  mode.Settings().options &= static_cast<std::uint16_t>(~qotPlanDrawMode::kPlanLabels);
-  DrawPlan(floor, mode, kPlanDrawPredefined);
-  Get()->ReloadSectsAndFlr();
-  GraphicFunc::SetCurrentTextStyle(L"Standard");
-}
 
 }  // namespace
 
@@ -53,7 +44,7 @@ void RedrawWindView() {
   if (spatial)
     DrawFloor3D(-floor, 0);
   else
-    DrawHostPlan(floor);
+    kvq::services::DrawHostPlanUnderView(floor, kPlanDrawPredefined, *Get());  // under the loads
   GraphicFunc::CloseCurrentDB();
   CPModuleInterface::SetRedrawFunc(RedrawWindView);
 }

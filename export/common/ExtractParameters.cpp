@@ -3,9 +3,11 @@
 #include "building/Parameters.h"
 #include "export/common/Export.h"
 #include "export/common/ExportExtraction.h"
+#include "export/common/SpectrumTable.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace kvq::exporter {
 
@@ -24,17 +26,6 @@ std::array<float, 3> DampingRatios(int dampingMode) {
   if (dampingMode == 0) return {Float(311) * 0.01f, 0.0f, 0.0f};
   const std::vector<float>& ratios = kvqGetPvelFloatTable(330);
   return {ListEntry(ratios, 1) * 0.01f, ListEntry(ratios, 2) * 0.01f, ListEntry(ratios, 3) * 0.01f};
-}
-
-// The spectrum list: its first value counts the values after it, in (period, value) pairs.
-void ReadSpectrum(ExportParameters& parameters) {
-  const std::vector<float>& list = kvqGetPvelFloatTable(334);
-  if (list.empty()) return;
-  const int count = static_cast<int>(list[0]);
-  for (int i = 1; count > i && static_cast<std::size_t>(i) + 1 < list.size(); i += 2) {
-    parameters.spectrumPeriods.push_back(list[static_cast<std::size_t>(i)]);
-    parameters.spectrumValues.push_back(list[static_cast<std::size_t>(i) + 1]);
-  }
 }
 
 }  // namespace
@@ -76,7 +67,9 @@ void ExtractParameters(ExportModel& model) {
   p.param310 = Word(310);
   p.param513 = Word(513);
   p.param331 = Word(331);
-  ReadSpectrum(p);
+  SpectrumTable spectrum = ReadSpectrumTable();
+  p.spectrumPeriods = std::move(spectrum.periods);
+  p.spectrumValues = std::move(spectrum.values);
   p.param819 = Word(819);
   p.param338 = Word(338);
   p.param339 = Float(339);

@@ -46,7 +46,10 @@ std::wstring ConcreteName(float grade, const wchar_t* suffix) {
   return kvq::FormatWide(L"C%.0f", static_cast<double>(grade)) + suffix;
 }
 
+// A yield stress given directly is named "Q" and its value, as the encased steel parts name it, so
+// that the materials list defines the name its members and walls refer to.
 std::wstring SteelGradeName(int code) {
+  if (code > 0 && code < kDirectYieldBelow) return kvq::FormatWide(L"Q%d", code);
   const wchar_t* name = kvq::exporter::SteelGradeCodeName(code);
   return name != nullptr ? name : L"UNKNOWN";
 }

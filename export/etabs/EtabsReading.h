@@ -39,8 +39,8 @@ void SequenceStories(std::map<int, EtabsStory>& floors, std::map<int, int>& floo
 // used nodes and in all nodes) is moved there first.
 void AddPoint(EtabsModel& model, NodeRec& node);
 
-// Steel grades of the analysis materials by their code (80201 …): name, yield stress, and yield
-// and ultimate stresses.
+// Steel grades of the analysis materials by their code (80201 …), or a yield stress below 450 given
+// directly (named "Q345" for 345): name, yield stress, and yield and ultimate stresses.
 std::wstring SteelGradeName(int code);
 // A concrete material's name: "C" and the grade (C30), then the suffix ("F" for slab materials).
 std::wstring ConcreteName(float grade, const wchar_t* suffix);

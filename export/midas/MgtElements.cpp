@@ -3,6 +3,7 @@
 // thickness and its nodes by MIDAS number; an element whose record the model lacks is left out
 // and the missing key reported once (FindMidasRecord).
 #include "export/midas/MgtSections.h"
+#include "export/midas/MidasWalls.h"
 
 #include <cmath>
 #include <optional>
@@ -104,7 +105,7 @@ void WriteWall(MgtOutput& out, const MidasWall& wall) {
   // A thickness of 0 has no *THICKNESS line to refer to.
   if (wall.thickness == 0) return;
   const std::optional<int> material = WallMaterial(out.job, wall);
-  const std::optional<int> thickness = ThicknessNumber(out.job, FormatExportLine({}, L"W%d", wall.thickness));
+  const std::optional<int> thickness = ThicknessNumber(out.job, WallThicknessName(wall.thickness));
   const std::optional<std::array<int, 4>> nodes = CornerNumbers(out.job, wall.nodes);
   if (!material || !thickness || !nodes) return;
   const auto& n = *nodes;

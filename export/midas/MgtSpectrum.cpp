@@ -47,20 +47,6 @@ void WritePoints(kvq::exporter::ExportTextFile& file, const SpectrumPoints& poin
   }
 }
 
-// The engineer's table: its first number counts the numbers after it, read as (period, value)
-// pairs as far as the count and the table both reach.
-SpectrumPoints EngineerTable() {
-  const std::vector<float>& table = kvqGetPvelFloatTable(334);
-  SpectrumPoints points;
-  if (table.empty()) return points;
-  const float count = table[0];
-  for (std::size_t i = 1; static_cast<float>(i) < count && i + 1 < table.size(); i += 2) {
-    points.periods.push_back(table[i]);
-    points.values.push_back(table[i + 1]);
-  }
-  return points;
-}
-
 void WriteFunction(kvq::exporter::ExportTextFile& file, SpectrumCode code, const SpectrumInput& input) {
   const int intensity = kvqGetPvel(302)->Int();
   const std::wstring intensityText = AnalysisCodeText(intensity);
@@ -88,7 +74,7 @@ void WriteFunction(kvq::exporter::ExportTextFile& file, SpectrumCode code, const
   if (kvqGetPvel(331)->Int() != 0) {
     // The table's text ends with a line end of its own after its last line: a table of whole lines
     // (or none) is followed by an empty line.
-    const SpectrumPoints table = EngineerTable();
+    const SpectrumPoints table = kvq::exporter::ReadSpectrumTable();
     WritePoints(file, table);
     if (table.periods.size() % 2 == 0) file.Write(L"\n");
   } else {

@@ -1,6 +1,8 @@
 #pragma once
 // The seismic response spectrum of a .mgt file: the design spectrum of frequent earthquakes as a
 // table of (period, value) points, and the texts of the analysis-parameter codes it prints.
+#include "export/common/SpectrumTable.h"
+
 #include <string>
 #include <vector>
 
@@ -18,10 +20,7 @@ struct SpectrumInput {
 
 // The curve's points in order, periods in seconds. Grid periods are i × 0.06 + base formed in double
 // and rounded to float; every value is computed in double and kept as a float.
-struct SpectrumPoints {
-  std::vector<float> periods;
-  std::vector<float> values;
-};
+using SpectrumPoints = kvq::exporter::SpectrumTable;
 SpectrumPoints DesignSpectrumPoints(const SpectrumInput& input);
 
 // The display text of an analysis-parameter code (intensity, site class, seismic grade, ...);

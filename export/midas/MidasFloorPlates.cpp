@@ -146,10 +146,6 @@ struct MeshCorner {
   Point3f at;
 };
 
-bool CloseCorners(const Point3f& a, const Point3f& b) {
-  return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z) < kCornerMerge;
-}
-
 void AddMeshPlate(MidasBuildContext& context, MidasModel& model, MidasPlate plate, std::vector<int> keys) {
   if (std::any_of(keys.begin(), keys.begin() + 3, [](int key) { return key == 0; })) return;
   if (keys.size() == 4 && keys[3] == 0) return;
@@ -196,10 +192,9 @@ void AddMeshPlates(MidasBuildContext& context, MidasModel& model, const CPDataSS
         }
         corner.key = known->second;
       }
-      if (!corners.empty() && CloseCorners(corners.back().at, corner.at)) continue;
       corners.push_back(corner);
     }
-    if (corners.size() > 1 && CloseCorners(corners.back().at, corners.front().at)) corners.pop_back();
+    corners = WithoutRepeatedCorners(corners, [](const MeshCorner& c) { return c.at; }, kCornerMerge);
     if (corners.size() < 3) continue;
     bool repeated = false;
     for (std::size_t k = 0; k < corners.size(); ++k)

@@ -38,8 +38,10 @@ void AddCornerLoad(MidasModel& model, int loadCase, int node, float value) {
 
 }  // namespace
 
+std::wstring WallThicknessName(int thickness) { return kvq::exporter::FormatExportLine({}, L"W%d", thickness); }
+
 const MidasThickness& EnsureWallThickness(MidasBuildContext& context, MidasModel& model, const CPWA& wall) {
-  const std::wstring name = kvq::exporter::FormatExportLine({}, L"W%d", wall.thickness);
+  const std::wstring name = WallThicknessName(wall.thickness);
   auto found = model.thicknesses.find(name);
   if (found == model.thicknesses.end())
     found = model.thicknesses.emplace(name, MidasThickness{context.thicknessCounter++, wall.thickness}).first;

@@ -38,26 +38,11 @@ float WallBeamFactor(const CPDataSS& store, const CPWA& wall, int k) {
   return 0.0f;
 }
 
-std::array<float, 3> NodePosition(const MidasModel& model, int key) {
+Point3f NodePosition(const MidasModel& model, int key) {
   const auto& table = key > 0 ? model.nodes : model.addedNodes;
   const auto found = table.find(key);
   if (found == table.end()) return {};
   return {found->second.x, found->second.y, found->second.z};
-}
-
-bool SameCorner(const MidasModel& model, int a, int b) {
-  const std::array<float, 3> p = NodePosition(model, a), q = NodePosition(model, b);
-  return std::fabs(p[0] - q[0]) + std::fabs(p[1] - q[1]) + std::fabs(p[2] - q[2]) < kSameCorner;
-}
-
-// The corners without their repeats: one within 10 mm of the corner kept before it, and the last
-// within 10 mm of the first.
-std::vector<int> WithoutRepeatedCorners(const MidasModel& model, const std::vector<int>& corners) {
-  std::vector<int> kept;
-  for (int corner : corners)
-    if (kept.empty() || !SameCorner(model, kept.back(), corner)) kept.push_back(corner);
-  if (kept.size() > 1 && SameCorner(model, kept.back(), kept.front())) kept.pop_back();
-  return kept;
 }
 
 // The edge whose two corner levels sum highest: edge e joins corner e and the next (the last
@@ -132,7 +117,9 @@ void ConvertWallToPlates(MidasBuildContext& context, const CPDataSS& store, Mida
     }
     if (onTop) plate.edgeLoads = topLoads;
     plate.loadedEdge = TopEdge(levels);
-    plate.nodes = WithoutRepeatedCorners(model, corners);
+    // The corners without their repeats: one within 10 mm of the corner kept before it, and the
+    // last within 10 mm of the first.
+    plate.nodes = WithoutRepeatedCorners(corners, [&](int key) { return NodePosition(model, key); }, kSameCorner);
     if (plate.nodes.size() < 3) continue;  // no plate: it takes no number, group or load
     plate.number = context.elementCounter++;
     model.walls[plate.number] = plate;

@@ -6,7 +6,10 @@
 #include "model/Point3f.h"
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 class CPDataSS;
 class CPWA;
@@ -17,6 +20,8 @@ namespace kvq::midas {
 // The uniform line load on a wall's top by load case (kN/m).
 using WallTopLoads = std::map<int, float>;
 
+// The name of the thickness record of a wall's thickness: "W" and the thickness (mm).
+std::wstring WallThicknessName(int thickness);
 // The thickness record "W%d" of the wall's thickness, added when missing.
 const MidasThickness& EnsureWallThickness(MidasBuildContext& context, MidasModel& model, const CPWA& wall);
 
@@ -62,6 +67,21 @@ bool IsRectangle(const std::array<Point3f, 4>& points);
 bool AreNodesRectangle(const CPDataSS& store, const std::array<int, 4>& nodes);
 // Both points round ("%.0f") to the same whole millimetres.
 bool SamePointToMillimetre(const Point3f& a, const Point3f& b);
+// Two points closer than the tolerance (mm) by the sum of their coordinate differences.
+inline bool CloseCorners(const Point3f& a, const Point3f& b, float tolerance) {
+  return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z) < tolerance;
+}
+// A face's corners without their repeats: a corner close (CloseCorners) to the corner kept before
+// it is left out, and so is the last one kept when it is close to the first. position(corner) gives
+// a corner's point.
+template <class Corner, class Position>
+std::vector<Corner> WithoutRepeatedCorners(const std::vector<Corner>& corners, Position position, float tolerance) {
+  std::vector<Corner> kept;
+  for (const Corner& corner : corners)
+    if (kept.empty() || !CloseCorners(position(kept.back()), position(corner), tolerance)) kept.push_back(corner);
+  if (kept.size() > 1 && CloseCorners(position(kept.back()), position(kept.front()), tolerance)) kept.pop_back();
+  return kept;
+}
 
 // The wall beams above openings as beam elements (wall-element mode): primaries, then layers, then
 // the layer adjustment.

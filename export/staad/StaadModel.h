@@ -37,6 +37,9 @@ struct StaadJoint {
   int linkedNode = 0;
 };
 
+inline constexpr int kStaadColumn = 1;         // the kind of a column member
+inline constexpr int kStaadTaperedShape = 22;  // the section shape whose ends a column turns
+
 struct StaadMember {
   int number = 0;
   int barId = 0;  // 0 for a virtual beam or a rigid link
@@ -45,7 +48,7 @@ struct StaadMember {
   int section = 0;
   int material = 0;
   std::vector<ExportMemberLoad> loads{};  // but those of load type 2; none for braces
-  int kind = 0;  // 0 beam, 1 column, 2 brace
+  int kind = 0;  // 0 beam, 1 column, 2 brace (kStaadColumn)
   std::array<float, 3> startOffset{}, endOffset{};  // m, export model's x, y, z
   float beta = 0;  // whole degrees
   float stiffnessFactor = 1.0f;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace kvq::staad {
 
@@ -90,6 +91,26 @@ std::wstring PropertyText(const StaadSection& section, const std::wstring& membe
     default:
       return StaadText(L"%s %s YD %.3f ZD %.3f\n ", m, keyword, yd, zd);
   }
+}
+
+// A section's entry: its members, then its property line.
+void WriteSectionEntry(ExportTextFile& file, const StaadSection& section, const std::wstring& members) {
+  file.Write(PropertyText(section, StaadWrapLine(members) + L"-\n") + L"\n");
+}
+
+// The build turned the end depths of a tapered section that columns use, since a column runs from
+// its top down. When beams or braces share the section, they get an entry of their own first, with
+// the depths in the section's own order, so that they do not take the columns' order.
+bool WroteSharedTaperedSection(const StaadModel& model, const StaadSection& section, ExportTextFile& file) {
+  if (section.shape != kStaadTaperedShape) return false;
+  const std::wstring columns = MemberListOfSection(model, section.id, SectionMembers::kColumns);
+  const std::wstring others = MemberListOfSection(model, section.id, SectionMembers::kOthers);
+  if (columns.empty() || others.empty()) return false;
+  StaadSection ownOrder = section;
+  std::swap(ownOrder.taper[0], ownOrder.taper[2]);
+  WriteSectionEntry(file, ownOrder, others);
+  WriteSectionEntry(file, section, columns);
+  return true;
 }
 
 void WriteUserTables(const StaadModel& model, ExportTextFile& file) {
@@ -217,12 +238,13 @@ void WriteStaadMemberProperties(StaadWriter&, StaadModel& model, ExportTextFile&
   WriteUserTables(model, file);
   file.Write(L"MEMBER PROPERTY CHINESE\n");
   for (const StaadSection& section : model.sections) {
+    if (WroteSharedTaperedSection(model, section, file)) continue;
     const std::wstring list = MemberListOfSection(model, section.id);
     if (list.empty()) {
       file.Write(L"\n");
       continue;
     }
-    file.Write(PropertyText(section, StaadWrapLine(list) + L"-\n") + L"\n");
+    WriteSectionEntry(file, section, list);
   }
   if (model.surfaces.empty()) return;
   file.Write(L"SURFACE PROPERTY\n");

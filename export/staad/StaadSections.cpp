@@ -16,8 +16,6 @@ using kvq::exporter::ExportSection;
 namespace {
 
 constexpr float kMm = 1000.0f;
-constexpr int kColumnKind = 1;
-constexpr int kTaperedShape = 22;
 constexpr double kAreaToM2 = 1e-6;
 constexpr double kInertiaToM4 = 1e-12;
 constexpr float kEquivalentSide = 0.315f;  // m
@@ -159,9 +157,9 @@ namespace {
 // the model as it is.
 void SwapTaperedColumnEnds(StaadModel& model) {
   for (StaadSection& section : model.sections) {
-    if (section.shape != kTaperedShape) continue;
+    if (section.shape != kStaadTaperedShape) continue;
     const bool ofColumn = std::any_of(model.members.begin(), model.members.end(), [&section](const StaadMember& m) {
-      return m.kind == kColumnKind && m.section == section.id;
+      return m.kind == kStaadColumn && m.section == section.id;
     });
     if (ofColumn) std::swap(section.taper[0], section.taper[2]);
   }

@@ -55,10 +55,13 @@ std::wstring NumberRuns(std::vector<int> numbers) {
   return out;
 }
 
-std::wstring MemberListOfSection(const StaadModel& model, int sectionId) {
+std::wstring MemberListOfSection(const StaadModel& model, int sectionId, SectionMembers which) {
   std::vector<int> numbers;
-  for (const StaadMember& member : model.members)
-    if (member.section == sectionId) numbers.push_back(member.number);
+  for (const StaadMember& member : model.members) {
+    if (member.section != sectionId) continue;
+    const bool column = member.kind == kStaadColumn;
+    if (which == SectionMembers::kAll || column == (which == SectionMembers::kColumns)) numbers.push_back(member.number);
+  }
   return NumberRuns(std::move(numbers));
 }
 

@@ -37,8 +37,10 @@ std::wstring StaadWrapLine(std::wstring_view text);
 // The numbers in ascending order as runs: "a TO b " for three or more consecutive numbers, "a b "
 // for two, "a " for one; empty for none.
 std::wstring NumberRuns(std::vector<int> numbers);
-// The members of a section, and the members then shells of a material, as number runs.
-std::wstring MemberListOfSection(const StaadModel& model, int sectionId);
+// The members of a section (all of them, only its columns or only its other members), and the
+// members then shells of a material, as number runs.
+enum class SectionMembers { kAll, kColumns, kOthers };
+std::wstring MemberListOfSection(const StaadModel& model, int sectionId, SectionMembers which = SectionMembers::kAll);
 std::wstring MemberListOfMaterial(const StaadModel& model, int materialId);
 
 enum class LoadLineForm { kJoint, kBar };

@@ -144,6 +144,8 @@ class ProfileDocument {
 
   bool Save(const fs::path& file) { return kvq::ReplaceFileContent(file, Bytes()); }
 
+  bool HasSection(const WantedName& section) const { return FindSection(section) != npos; }
+
   const ProfileLine* FindEntry(const WantedName& section, const WantedName& key) const {
     std::size_t header = FindSection(section);
     if (header == npos) return nullptr;
@@ -300,6 +302,10 @@ DWORD GetPrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR defaultValue,
 std::optional<std::string> ReadPrivateProfileValue(LPCSTR section, LPCSTR key, const fs::path& file) {
   if (!section || !key) return std::nullopt;
   return StoredValue(ProfileDocument::Load(file), section, key);
+}
+
+bool PrivateProfileHasSection(LPCSTR section, const fs::path& file) {
+  return section && ProfileDocument::Load(file).HasSection(WantedName(section));
 }
 
 std::optional<std::string> PrivateProfileValueIn(std::string_view bytes, LPCSTR section, LPCSTR key) {

@@ -37,6 +37,8 @@ BOOL WritePrivateProfileStringAt(LPCSTR section, LPCSTR key, LPCSTR value, const
 // The key's stored value, whole (enclosing quotes removed; a NUL and what follows kept), or nullopt
 // when the section or the key is absent.
 std::optional<std::string> ReadPrivateProfileValue(LPCSTR section, LPCSTR key, const std::filesystem::path& file);
+// Whether the file has the section (a header line of that name, even without keys under it).
+bool PrivateProfileHasSection(LPCSTR section, const std::filesystem::path& file);
 // The same two on a file's bytes held in memory: the key's stored value in them, and the bytes the
 // file would hold after WritePrivateProfileStringAt wrote key=value (nullopt for a name or value
 // such a write refuses; deleting is not offered).

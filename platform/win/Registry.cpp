@@ -5,7 +5,6 @@
 #include "win/PrivateProfile.h"
 
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,29 +34,6 @@ std::string SectionOf(LPCWSTR subKey) {
   return kvq::WideToAnsi(path);
 }
 
-// Whether the file has a "[section]" header (names compared without regard to ASCII case).
-bool SectionExists(const std::filesystem::path& file, const std::string& section) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  const auto lower = [](std::string text) {
-    for (char& c : text)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-  };
-  const std::string wanted = lower(section);
-  while (std::getline(in, line)) {
-    const std::size_t first = line.find_first_not_of(" \t");
-    const std::size_t last = line.find_last_not_of(" \t\r");
-    if (first == std::string::npos || line[first] != '[' || line[last] != ']') continue;
-    std::string name = line.substr(first + 1, last - first - 1);
-    const std::size_t from = name.find_first_not_of(" \t");
-    const std::size_t to = name.find_last_not_of(" \t");
-    name = from == std::string::npos ? std::string() : name.substr(from, to - from + 1);
-    if (lower(name) == wanted) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 LONG RegOpenKeyExW(HKEY root, LPCWSTR subKey, DWORD, REGSAM, HKEY* result) {
@@ -67,7 +43,7 @@ LONG RegOpenKeyExW(HKEY root, LPCWSTR subKey, DWORD, REGSAM, HKEY* result) {
   if (root != HKEY_LOCAL_MACHINE || state.file.empty()) return static_cast<LONG>(ERROR_FILE_NOT_FOUND);
   auto key = std::make_unique<OpenKey>();
   key->section = SectionOf(subKey);
-  if (!SectionExists(state.file, key->section)) return static_cast<LONG>(ERROR_FILE_NOT_FOUND);
+  if (!kvq::PrivateProfileHasSection(key->section.c_str(), state.file)) return static_cast<LONG>(ERROR_FILE_NOT_FOUND);
   HKEY handle = key.get();
   state.open.emplace(handle, std::move(key));
   *result = handle;

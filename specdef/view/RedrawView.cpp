@@ -3,8 +3,8 @@
 // the last definition command works on.
 #include "specdef/view/ViewSupport.h"
 
-#include "building/PlanDrawing.h"
 #include "host/GraphicFunc.h"
+#include "services/ModeView.h"
 #include "services/ModuleInterface.h"
 #include "specdef/RuleInputs.h"
 #include "specdef/SpecDefStore.h"
@@ -20,11 +20,7 @@ constexpr int kPlanDrawPredefined = 8;
 void DrawPlanOf(int floor) {
   const int natural = FirstNaturalFloor(floor);
   if (natural == 0) return;  // no natural floor uses it: the floor is drawn without its plan
-  qotPlanDrawMode mode(kPlanDrawPredefined);
-  mode.Settings().options &= static_cast<std::uint16_t>(~qotPlanDrawMode::kPlanLabels);
-  DrawPlan(natural, mode, kPlanDrawPredefined);
-  ViewFloor().ReloadSectsAndFlr();
-  GraphicFunc::SetCurrentTextStyle(L"Standard");
+  kvq::services::DrawHostPlanUnderView(natural, kPlanDrawPredefined, ViewFloor());
 }
 
 }  // namespace

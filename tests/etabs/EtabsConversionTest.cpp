@@ -60,6 +60,13 @@ class EtabsConversionTest : public ::testing::Test {
       ADD_FAILURE() << what << ": " << kvqtest::e2k::DescribeFinding(finding);
   }
 
+  // A model of the given .e2k version with the seismic and the static cases (11), before it is read.
+  static kvq::etabs::EtabsModel Model(int version) {
+    kvq::etabs::EtabsModel model;
+    model.options.version = version;
+    model.options.caseCode = 11;
+    return model;
+  }
   kvqtest::TempFolder project{true};
   kvqtest::AnalysisStoreBuilder builder;
   kvqtest::TwoStoreyFrame frame{builder};
@@ -67,9 +74,7 @@ class EtabsConversionTest : public ::testing::Test {
 
 TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten) {
   for (int version : {0, 1}) {
-    kvq::etabs::EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 11;
+    kvq::etabs::EtabsModel model = Model(version);
     kvq::etabs::NoProgress progress;
     kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
 
@@ -109,8 +114,7 @@ TEST_F(EtabsConversionTest, TheFramesStoriesDiaphragmsAndPointsAreReadAndWritten
     EXPECT_EQ(read.Lines("POINTSPRING").size(), version == 0 ? 0u : 1u);
     EXPECT_NE(bytes.find(version == 0 ? "\"STORY2\" DIAPH \"D2\" SPUX 500 SPUY 500 SPUZ 0" : "SPRINGPROP \"PSpr1\""), std::string::npos);
     EXPECT_NE(bytes.find("LINKPROP \"GAP1\""), std::string::npos);
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+    ExpectNoFinding(read, version);
   }
 }
 
@@ -134,9 +138,7 @@ TEST_F(EtabsConversionTest, MeshedAndPlainWallsAreAreasTheCheckerFindsNothingIn)
                                               9021, {0, 0, 0, 0}, concrete);
   plain.mesh.reset();
   for (int version : {0, 1}) {
-    kvq::etabs::EtabsModel model;
-    model.options.version = version;
-    model.options.caseCode = 11;
+    kvq::etabs::EtabsModel model = Model(version);
     model.options.wallMode = 1;
     model.options.wallColumnMeshSize = 1000;
     kvq::etabs::NoProgress progress;
@@ -160,8 +162,31 @@ TEST_F(EtabsConversionTest, MeshedAndPlainWallsAreAreasTheCheckerFindsNothingIn)
     EXPECT_NE(bytes.find("SPANDREL \"WB2\""), std::string::npos);
     // The wall beam's factor 0.5 reduces its two elements in the coupling-beam model.
     EXPECT_NE(bytes.find("PROPMODM11 0.5 PROPMODM22 0.5 PROPMODM12 0.5"), std::string::npos);
-    for (const kvqtest::e2k::E2kFinding& finding : kvqtest::e2k::AllE2kFindings(read))
-      ADD_FAILURE() << version << ": " << kvqtest::e2k::DescribeFinding(finding);
+    ExpectNoFinding(read, version);
+  }
+}
+
+// A steel wall whose material holds its yield stress (345) directly rather than a grade code: the
+// wall's shell property names a material the file defines, a steel of that yield.
+TEST_F(EtabsConversionTest, ASteelGivenByItsYieldIsAMaterialTheFileDefines) {
+  using kvqtest::StoreId;
+  CPMat* steel = &builder.Store().materials.at(kvqtest::TwoStoreyFrame::kSteel);
+  CPWA& wall = builder.MeshedWallWithOpening(StoreId(1, 302), {StoreId(0, 2), StoreId(0, 3), StoreId(1, 3), StoreId(1, 2)},
+                                             9021, {0, 0, 0, 0}, steel);
+  wall.mesh.reset();
+  for (int version : {0, 1}) {
+    kvq::etabs::EtabsModel model = Model(version);
+    kvq::etabs::NoProgress progress;
+    kvq::etabs::ReadModelForE2k(model, progress, 1, builder.Store());
+    ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+    const std::string bytes = kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k");
+    EXPECT_NE(bytes.find(version == 0 ? "MATERIAL  \"Q345\"  DESIGNTYPE \"STEEL\" FY 345 FU 552"
+                                      : "MATERIAL  \"Q345\"  FY 345  FU 552"),
+              std::string::npos)
+        << version;
+    const kvqtest::e2k::E2kFile read = kvqtest::e2k::ReadE2k(bytes);
+    EXPECT_EQ(read.Lines("SHELLPROP").size(), 1u) << version;
+    ExpectNoFinding(read, version);
   }
 }
 

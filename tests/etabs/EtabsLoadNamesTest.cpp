@@ -95,7 +95,8 @@ TEST(SteelGrades, NamesAndStrengthsOfTheGradeCodes) {
   } cases[] = {
       {80201, L"Q235", 235, 235, 376},      {80207, L"Q550", 550, 550, 880},  {80215, L"Q355", 355, 355, 568},
       {80214, L"Q460GJ", 460, 460, 736},    {80253, L"S355", 355, 355, 568},  {80271, L"A36", 0, 248.22f, 399.91f},
-      {80278, L"A992", 0, 344.75f, 448.18f}, {80299, L"UNKNOWN", 0, 0, 0},   {345, L"UNKNOWN", 345, 345, 552},
+      {80278, L"A992", 0, 344.75f, 448.18f}, {80299, L"UNKNOWN", 0, 0, 0},   {345, L"Q345", 345, 345, 552},
+      {300, L"Q300", 300, 300, 480},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(kvq::etabs::SteelGradeName(c.code), c.name) << c.code;

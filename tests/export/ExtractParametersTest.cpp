@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -76,6 +77,8 @@ TEST(ExtractParametersTest, SpectrumTakesThePairsTheCountCovers) {
       {{5, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f}, {0.1f, 0.3f}, {0.2f, 0.4f}},  // an odd last value has no pair
       {{2, 1.5f, 0.08f, 9, 9}, {1.5f}, {0.08f}},                        // values beyond the count
       {{6, 0.1f, 0.2f, 0.3f}, {0.1f}, {0.2f}},                          // a list shorter than it says
+      {{3.5f, 0.1f, 0.2f, 0.3f, 0.4f}, {0.1f, 0.3f}, {0.2f, 0.4f}},     // 3.5 is above position 3
+      {{std::nanf(""), 0.1f, 0.2f}, {}, {}},                            // a count that is no number
       {{}, {}, {}},
   };
   for (const auto& c : cases) {

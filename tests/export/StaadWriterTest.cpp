@@ -106,6 +106,22 @@ TEST(StaadModelBlocks, AMemberListAboveItsPropertyAndAnUnusedSectionAsAnEmptyLin
             L"10  -\n TABLE RA L63X63X6\n\n");
 }
 
+// A tapered section that columns share with a beam and a brace: the build turned its end depths
+// for the columns (1 2 3 given, 3 2 1 held); the beam and the brace keep the depths as given.
+TEST(StaadModelBlocks, ATaperedSectionSharedWithColumnsGivesTheOtherMembersItsOwnEndOrder) {
+  StaadModel model;
+  model.sections = {{.name = L"taper", .id = 7, .shape = 22, .taper = {3, 2, 1, 4, 5, 6, 7}, .keyword = L"TAPERED"}};
+  model.members = {{.number = 1, .section = 7, .kind = 0},
+                   {.number = 2, .section = 7, .kind = 1},
+                   {.number = 3, .section = 7, .kind = 2},
+                   {.number = 4, .section = 7, .kind = 1}};
+  EXPECT_EQ(Block(kvq::staad::WriteStaadMemberProperties, model),
+            L"MEMBER PROPERTY CHINESE\n"
+            L"1 3  -\n TAPERED 1.000 2.000 3.000 4.000 5.000 6.000 7.000 \n"
+            L"2 4  -\n TAPERED 3.000 2.000 1.000 4.000 5.000 6.000 7.000 \n");
+  EXPECT_EQ(model.sections[0].taper, (std::array<float, 7>{3, 2, 1, 4, 5, 6, 7}));
+}
+
 TEST(StaadModelBlocks, MaterialsReleasesAndSlavesAsTheStaadReferenceSpellsThem) {
   StaadModel model;
   model.materials.push_back({.name = L"C30", .id = 1, .elasticModulus = 3e7, .poisson = 0.2f});

@@ -32,7 +32,8 @@ TEST(RegistryStandIn, KeysAreSectionsOfTheRegistryFileAndThereIsNoneByDefault) {
   kvqtest::WriteBytes(
       "reg.ini",
       "[hkey_local_machine\\software\\simulia\\abaqus]\r\nDefVer = 6.14-1\r\nEmpty=\r\n"
-      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\KVQSoft]\r\n@=D:\\KVQ\\kvq.exe\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Bare]\r\n");
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\KVQSoft]\r\n@=D:\\KVQ\\kvq.exe\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Bare]\r\n"
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Noted] ; a note after the header\r\nPath=C:\\Noted\r\n");
   kvq::SetRegistryFile("reg.ini");
   ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\SIMULIA\\Abaqus", 0, KEY_READ | KEY_WOW64_32KEY, &key),
             static_cast<LONG>(ERROR_SUCCESS));
@@ -57,6 +58,11 @@ TEST(RegistryStandIn, KeysAreSectionsOfTheRegistryFileAndThereIsNoneByDefault) {
   RegCloseKey(key);
   EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Other", 0, KEY_READ, &key),
             static_cast<LONG>(ERROR_FILE_NOT_FOUND));
+  // A key is found as its values are: a header with text after its "]" names the section all the same.
+  ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Noted", 0, KEY_READ, &key), static_cast<LONG>(ERROR_SUCCESS));
+  EXPECT_EQ(Query(key, L"Path", text), static_cast<LONG>(ERROR_SUCCESS));
+  EXPECT_EQ(text, L"C:\\Noted");
+  RegCloseKey(key);
 }
 
 TEST(LocalClockStandIn, TestsSetTheClockTheMachineIsSixtyFourBit) {
