@@ -20,13 +20,9 @@ void AbaqusInpWriter::WriteSprings(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteInPlaneRigidCouplings(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteNonstructuralMass(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteFrequencyStep(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteConstructionStages(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteStaticStep(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteLiveLoadAndOutputs(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteTimeHistoryStep(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WritePushoverStep(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteConstructionGroups(TextStream&, DataModel&) {}
-void AbaqusInpWriter::WriteExplicitImportInp(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteOutputElsets(TextStream&, DataModel&) {}
 
 // The hand-over to the elasto-plastic solver.
@@ -47,13 +43,9 @@ const PendingRoutines kPending(L"export/abaqus", {L"AbaqusInpWriter::WriteBeamEl
                                                   L"AbaqusInpWriter::WriteInPlaneRigidCouplings",
                                                   L"AbaqusInpWriter::WriteNonstructuralMass",
                                                   L"AbaqusInpWriter::WriteFrequencyStep",
-                                                  L"AbaqusInpWriter::WriteConstructionStages",
                                                   L"AbaqusInpWriter::WriteStaticStep",
                                                   L"AbaqusInpWriter::WriteLiveLoadAndOutputs",
-                                                  L"AbaqusInpWriter::WriteTimeHistoryStep",
                                                   L"AbaqusInpWriter::WritePushoverStep",
-                                                  L"AbaqusInpWriter::WriteConstructionGroups",
-                                                  L"AbaqusInpWriter::WriteExplicitImportInp",
                                                   L"AbaqusInpWriter::WriteOutputElsets",
                                                   L"MailControl::WriteInfoToKVQEP"});
 }  // namespace
