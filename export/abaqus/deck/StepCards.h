@@ -9,7 +9,7 @@ void WriteElementOutput(TextStream& out, const wchar_t* elset, const wchar_t* va
 // Whether the writer holds slab element sets (quadrilaterals or triangles).
 bool HasSlabSets(const AbaqusInpWriter& writer);
 // The factor of a nodal-load component (0 to 5) into the deck's units: forces × F, moments
-// × F × L × 1000 (N·mm to the deck's moment unit).
+// × F × L × 1000 (stored N·m to the deck's moment unit).
 double NodeLoadUnit(int component, double lengthFactor, double forceFactor);
 // Whether a component of a load case is written: |value| at least 0.0005 and a factor other than 0.
 bool IsWrittenLoad(float value, float caseFactor);
