@@ -1,32 +1,24 @@
 // The construction sequence of the ABAQUS loads deck and its element sets: stages named by their
 // place, every node loaded once in the stage that first brings it, the last step left open, and
 // the sets of all five element sources.
-#include "TempFolder.h"
+#include "DeckTextFixture.h"
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "win/TextStream.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace {
 
 using kvq::abaqus::AbaqusInpWriter;
 using kvq::abaqus::DataModel;
-
-std::string Crlf(const std::string& text) {
-  std::string out;
-  for (const char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return out;
-}
+using abaqustest::Crlf;
 
 template <class Write>
 std::string Written(Write write) {
-  {
-    auto out = kvq::TextStream::Open(L"part.inp", L"wt");
-    write(*out);
-  }
-  return kvqtest::ReadBytes("part.inp");
+  return abaqustest::WrittenTo(L"part.inp", write);
 }
 
 // Stages 3, 5 and 9: bar 1 (nodes 11, 12) and slab 40 (nodes 12, 13, 14) in stage 3, bar 2 (nodes
@@ -37,14 +29,13 @@ DataModel ThreeStages() {
   DataModel model;
   model.m_bConstructSeq = 1;
   for (const int stage : {9, 3, 5}) model.m_mapConstructStage[stage] = 1;
-  model.m_mapBarElem[1].number = 1;
-  model.m_mapBarElem[1].nodeI = 11;
-  model.m_mapBarElem[1].nodeJ = 12;
-  model.m_mapBarElem[1].stage = 3;
-  model.m_mapBarElem[2].number = 2;
-  model.m_mapBarElem[2].nodeI = 12;
-  model.m_mapBarElem[2].nodeJ = 15;
-  model.m_mapBarElem[2].stage = 5;
+  for (const auto& [number, nodeI, nodeJ, stage] : {std::array{1, 11, 12, 3}, std::array{2, 12, 15, 5}}) {
+    kvq::abaqus::DmBarElem& bar = model.m_mapBarElem[number];
+    bar.number = number;
+    bar.nodeI = nodeI;
+    bar.nodeJ = nodeJ;
+    bar.stage = stage;
+  }
   model.m_mapRigidLink[30].number = 30;
   model.m_mapRigidLink[30].node = 15;
   model.m_mapRigidLink[30].partner = 16;

@@ -2,7 +2,7 @@
 // the mass-scaling set, the rigid-floor masters above the basement, the point masses of defined
 // nodes, the boundary include and the earthquake step.
 #include "LogRecorder.h"
-#include "TempFolder.h"
+#include "DeckTextFixture.h"
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "win/TextStream.h"
 
@@ -15,19 +15,11 @@ namespace {
 
 using kvq::abaqus::AbaqusInpWriter;
 using kvq::abaqus::DataModel;
-
-std::string Crlf(const std::string& text) {
-  std::string out;
-  for (const char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return out;
-}
+using abaqustest::Crlf;
 
 std::string Deck(AbaqusInpWriter& writer, DataModel& model) {
-  {
-    auto out = kvq::TextStream::Open(L"demo_xpl.inp", L"wt");
-    writer.WriteExplicitImportInp(*out, model);
-  }
-  return kvqtest::ReadBytes("demo_xpl.inp");
+  return abaqustest::WrittenTo(L"demo_xpl.inp",
+                               [&](kvq::TextStream& out) { writer.WriteExplicitImportInp(out, model); });
 }
 
 // A kind-3 model without usable waves (so no step), of sets of every source, three construction

@@ -2,7 +2,7 @@
 // each direction, the procedures of analysis kinds 0, 2 and 3 with their outputs, the initial loads
 // of the explicit step, and the decks that get no step (and the log line that says why).
 #include "LogRecorder.h"
-#include "TempFolder.h"
+#include "DeckTextFixture.h"
 #include "building/Parameters.h"
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "win/TextStream.h"
@@ -16,13 +16,7 @@ namespace {
 
 using kvq::abaqus::AbaqusInpWriter;
 using kvq::abaqus::DataModel;
-
-// The text with each "\n" as the deck writes it, CR LF.
-std::string Crlf(const std::string& text) {
-  std::string out;
-  for (const char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return out;
-}
+using abaqustest::Crlf;
 
 // An amplitude file of the test's folder as the accelerogram writer makes it, reduced to its last
 // two samples: (duration − step, peak / 2) and (duration, −peak).
@@ -48,11 +42,7 @@ DataModel OneRecordModel(int kind) {
 }
 
 std::string Step(AbaqusInpWriter& writer, DataModel& model) {
-  {
-    auto out = kvq::TextStream::Open(L"loads.inp", L"wt");
-    writer.WriteTimeHistoryStep(*out, model);
-  }
-  return kvqtest::ReadBytes("loads.inp");
+  return abaqustest::WrittenTo(L"loads.inp", [&](kvq::TextStream& out) { writer.WriteTimeHistoryStep(out, model); });
 }
 
 TEST(AbaqusTimeHistoryStep, LinearDirectIntegrationStep) {
@@ -193,14 +183,13 @@ TEST(AbaqusTimeHistoryStep, ACaseFactorOfZeroKeepsOnlyTheCloadLine) {
   PutLoads(model);
   model.m_fLiveFactor = 0;
   AbaqusInpWriter writer;
-  {
-    auto out = kvq::TextStream::Open(L"cload.inp", L"wt");
-    writer.WriteLoadCaseCload(*out, model, true);
-    writer.WriteLoadCaseCload(*out, model, false);
-  }
+  const std::string cloads = abaqustest::WrittenTo(L"cload.inp", [&](kvq::TextStream& out) {
+    writer.WriteLoadCaseCload(out, model, true);
+    writer.WriteLoadCaseCload(out, model, false);
+  });
   // In mm and N moments go × 1000; the factor is the model's float 1.2 (1.20000005), so
   // 12000 × 1.2 prints as 14400.001 and 2000 × 1000 × 1.2 as 2400000.095.
-  EXPECT_EQ(kvqtest::ReadBytes("cload.inp"),
+  EXPECT_EQ(cloads,
             Crlf("*Cload\n*Cload\n 1002,1,600.000\n 1001,3,-14400.001\n 1001,6,2400000.095\n"));
 }
 
