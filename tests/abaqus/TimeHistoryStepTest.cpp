@@ -88,11 +88,12 @@ TEST(AbaqusTimeHistoryStep, TheShortestStepAndTheShortestRecordWithinTheirBounds
     double stepX, durationX, stepY, durationY;
     const char* dynamic;
     const char* increments;
+    int frames;
   };
   const Case cases[] = {
-      {0.02, 40, 0.01, 30, "*DYNAMIC\r\n0.010,30.00,1e-15,0.010\r\n", "Inc=30000"},
-      {0.02, 150, 0, 0, "*DYNAMIC\r\n0.020,100.00,1e-15,0.020\r\n", "Inc=50000"},
-      {2.5, 40, 0, 0, "*DYNAMIC\r\n1.000,40.00,1e-15,1.000\r\n", "Inc=400"},
+      {0.02, 40, 0.01, 30, "*DYNAMIC\r\n0.010,30.00,1e-15,0.010\r\n", "Inc=30000", 3000},
+      {0.02, 150, 0, 0, "*DYNAMIC\r\n0.020,100.00,1e-15,0.020\r\n", "Inc=50000", 5000},
+      {2.5, 40, 0, 0, "*DYNAMIC\r\n1.000,40.00,1e-15,1.000\r\n", "Inc=400", 40},
   };
   for (const Case& c : cases) {
     DataModel model = OneRecordModel(0);
@@ -106,6 +107,8 @@ TEST(AbaqusTimeHistoryStep, TheShortestStepAndTheShortestRecordWithinTheirBounds
     const std::string step = Step(writer, model);
     EXPECT_NE(step.find(c.dynamic), std::string::npos) << step;
     EXPECT_NE(step.find(c.increments), std::string::npos) << step;
+    // 100 / (150 − 149.98) is a hair below 5000: still 5000 frames.
+    EXPECT_EQ(writer.m_nFrameCount, c.frames) << step;
   }
 }
 

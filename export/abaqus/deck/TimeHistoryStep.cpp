@@ -30,6 +30,7 @@ constexpr double kLongestDuration = 100.0;
 constexpr double kCmToMm = 10;
 constexpr double kGravityPerMillimetre = 10000;  // 10 m/s² in mm/s²
 constexpr double kDamageOutputInterval = 0.5;    // s
+constexpr double kFrameAllowance = 1e-6;
 constexpr const wchar_t* kAmplitudeNames[3] = {L"AccelerationX", L"AccelerationY", L"AccelerationZ"};
 
 // What the step takes of the records of the usable directions.
@@ -180,7 +181,9 @@ void AbaqusInpWriter::WriteTimeHistoryStep(TextStream& out, DataModel& model) {
   for (std::size_t d = 0; d < 3; ++d)
     if (model.m_bWaveDir[d] != 0)
       out.Print(L"*AMPLITUDE,NAME=%s,INPUT=%s.inp\n", kAmplitudeNames[d], kAmplitudeNames[d]);
-  m_nFrameCount = static_cast<int>(motion->duration / motion->interval);
+  // The step comes from the difference of two printed times (0.2 − 0.18 is a hair above 0.02), so
+  // the whole part is taken with a small allowance: 0.2 s at 0.02 s are 10 frames, not 9.
+  m_nFrameCount = static_cast<int>(motion->duration / motion->interval + kFrameAllowance);
 
   if (kind == kLinearKind) WriteLinearStep(out, model, *motion);
   if (kind == kImplicitKind) WriteImplicitStep(out, model, *motion, deck::HasSlabSets(*this));
