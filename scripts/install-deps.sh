@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (libsqlite3-dev: the product database
 # of the link definitions; librsvg2-bin and libxml2-utils: the tests that render and check the SVG
-# pictures; python3-meshio: the tests that read the ABAQUS decks; calculix-ccx: the test that solves
-# an ABAQUS deck), when any is missing. Run as root.
+# pictures; python3-meshio: the tests that read the ABAQUS decks; calculix-ccx: the tests that run
+# an ABAQUS deck's step through CalculiX), when any is missing. Run as root.
 # install-deps.sh --fuzz also installs clang and its runtime libraries (libFuzzer, the sanitizers)
 # for scripts/fuzz.sh; the normal build and CI do not need them.
 set -euo pipefail

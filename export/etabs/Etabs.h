@@ -2,6 +2,7 @@
 // The ETABS interface as the rest of the module sees it: its dialog, which converts the analysis
 // model into an ETABS text file (.e2k) each time the engineer presses "转换" and stays open for a
 // further conversion until "关闭"; and the integer scanner that readers of result texts share.
+#include "export/common/NumberReaders.h"
 #include "export/etabs/EtabsModel.h"
 #include "export/etabs/EtabsProgress.h"
 #include "mfc/CString.h"
@@ -119,11 +120,7 @@ std::wstring ImportTimeText(std::int64_t bytes);
 // The explanation the dialog shows for a control.
 std::wstring ParameterHelpText(UINT control);
 
-// The next integer of the text from position at (which moves on past it): the first run of "+",
-// "-" and digits after whatever else comes first, as the C library reads it (0 when the run does
-// not start a number); -1 when the text has no such run left. A lone "." is stepped over (a "."
-// ends a run), so that a loop until -1 always ends. Runs longer than 49 characters are read from
-// their first 49.
-int NextIntInString(std::size_t& at, const std::wstring& text);
+// The reader of integers the exporters share (export/common/NumberReaders.h).
+using kvq::exporter::NextIntInString;
 
 }  // namespace kvq::etabs

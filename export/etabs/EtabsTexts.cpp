@@ -5,8 +5,6 @@
 #include "resources/strings/EtabsStringIds.h"
 
 #include <algorithm>
-#include <climits>
-#include <cwchar>
 #include <iterator>
 
 namespace {
@@ -60,8 +58,6 @@ constexpr HelpRow kHelp[] = {
 constexpr std::int64_t kImportTimeBounds[] = {1,          2'300'000,  9'000'000,  15'000'000, 20'000'000,
                                               24'000'000, 28'000'000, 30'000'000, 32'000'000};
 
-bool IsRunCharacter(wchar_t c) { return c == L'+' || c == L'-' || (c >= L'0' && c <= L'9'); }
-
 }  // namespace
 
 namespace kvq::etabs {
@@ -78,21 +74,6 @@ std::wstring ParameterHelpText(UINT control) {
   for (const HelpRow& row : kHelp)
     if (row.control == control) return LoadResString(row.text).GetString();
   return LoadResString(kStrEtabsHelpDefault).GetString();
-}
-
-int NextIntInString(std::size_t& at, const std::wstring& text) {
-  constexpr std::size_t kLongestRun = 49;
-  while (at < text.size() && !IsRunCharacter(text[at]) && text[at] != L'.') ++at;
-  if (at >= text.size()) return -1;
-  if (text[at] == L'.') {
-    ++at;  // a "." starts no run: it reads as 0 and is passed
-    return 0;
-  }
-  const std::size_t start = at;
-  while (at < text.size() && IsRunCharacter(text[at])) ++at;
-  const std::wstring run = text.substr(start, std::min(at - start, kLongestRun));
-  const long long value = std::wcstoll(run.c_str(), nullptr, 10);
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace kvq::etabs

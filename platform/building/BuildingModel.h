@@ -22,6 +22,7 @@ struct NaturalFloor {
   std::int32_t floorId = 0;
   std::int32_t floorKey = 0;
   std::int32_t tableNo = 0;
+  double slabSteelRatio = -1;  // slab reinforcement ratio of the construction drawings, %; negative: none
 };
 
 // What the host knows of a joint beyond its 24-byte record.

@@ -25,6 +25,7 @@ void AddNaturalFloor(BuildingModel& model, RecordReader& r) {
   floor.floorId = r.Int("floorId", number);
   floor.floorKey = r.Int("floorKey", number);
   floor.tableNo = r.Int("tableNo", number);
+  floor.slabSteelRatio = r.Number("slabSteelRatio", -1);
   model.naturalFloors.push_back(floor);
 }
 

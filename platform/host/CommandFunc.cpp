@@ -91,7 +91,18 @@ void RebuildIndex(CommandState& state) {
 
 // The host's own commands that change the view or its layers: the module may run them, the host
 // records them with the values given ("RunCommand PanView 0 0").
+// The commands of the host's other modules, by full name in lower case.
+std::map<std::wstring, std::function<void()>>& HostModuleCommands() {
+  static std::map<std::wstring, std::function<void()>> commands;
+  return commands;
+}
+
 bool RunHostCommand(const std::wstring& name, const std::wstring& values) {
+  if (const auto other = HostModuleCommands().find(Folded(name)); other != HostModuleCommands().end()) {
+    kvqhost::RecordCall(L"RunCommand " + name);
+    other->second();
+    return true;
+  }
   for (const wchar_t* command : {L"zoomall", L"trfview", L"_clax", L"_save", L"FrontView", L"LeftView", L"TopView",
                                  L"orbit", L"PanView", L"ZoomView", L"kvq_layers", L"layershowpart"})
     if (SameNoCase(name, command)) {
@@ -283,6 +294,10 @@ const std::wstring& RunningCommand() { return State().running; }
 void ReportCommandFailure(const std::wstring& reason) { State().failure = reason; }
 void ReportCommandUnavailable(const std::wstring& command) { Unavailable().Add(command); }
 const std::vector<std::wstring>& UnavailableCommands() { return Unavailable().records(); }
+void AddHostModuleCommand(const std::wstring& fullName, std::function<void()> run) {
+  HostModuleCommands()[Folded(fullName)] = std::move(run);
+}
+
 void ReportFileNotWritten(const std::wstring& file, const std::wstring& reason) { NotWritten().Add({file, reason}); }
 const std::vector<FileNotWritten>& FilesNotWritten() { return NotWritten().records(); }
 const std::wstring& LastCommandFailure() { return State().failure; }

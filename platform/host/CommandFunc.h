@@ -128,6 +128,10 @@ const std::wstring& LastCommandFailure();
 // A command that the module does not provide says so; the host program's exit status then says so.
 void ReportCommandUnavailable(const std::wstring& command);
 const std::vector<std::wstring>& UnavailableCommands();
+// A command of one of the host's other modules (a stand-in of it), which RunCommand runs by its
+// full name, without regard to case, when the module has no command of that name; recorded as
+// "RunCommand NAME".
+void AddHostModuleCommand(const std::wstring& fullName, std::function<void()> run);
 // A file the module had to write and could not: the host program's exit status then says so.
 struct FileNotWritten {
   std::wstring file;

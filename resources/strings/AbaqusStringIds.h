@@ -115,3 +115,14 @@ constexpr unsigned int kStrAbaqusEdgeRowsDiffer = 46254;
 constexpr unsigned int kStrAbaqusEdgeRebarTowers = 46255;
 constexpr unsigned int kStrAbaqusWallBeamDesignShort = 46256;
 constexpr unsigned int kStrAbaqusWallColumnLayerShort = 46257;
+// Ground-motion records, periods, slab ratios, the time-history step and the explicit deck
+// (46450-46649).
+constexpr unsigned int kStrAbaqusWavePwAndSw = 46450;
+constexpr unsigned int kStrAbaqusWzqUnreadable = 46451;
+constexpr unsigned int kStrAbaqusWzqNoPeriods = 46452;
+constexpr unsigned int kStrAbaqusSlabSteelFileBad = 46453;
+constexpr unsigned int kStrAbaqusNoTimeHistoryForKind = 46454;
+constexpr unsigned int kStrAbaqusNoTimeHistoryZeroPeak = 46455;
+constexpr unsigned int kStrAbaqusNoTimeHistoryEmptyRecord = 46456;
+constexpr unsigned int kStrAbaqusMassNodeUndefined = 46457;
+constexpr unsigned int kStrAbaqusExplicitMaterialsLeftOut = 46458;

@@ -151,5 +151,24 @@ const kvq::res::StringTableFragment kAbaqusDeckCardStrings{
      L"ABAQUS data: the support springs of node %d are not written: an explicit analysis has no Spring1 elements."},
     {kStrAbaqusPushoverWithoutTopNode, L"ABAQUS数据：顶层%d没有节点，推覆分析不监测位移。",
      L"ABAQUS data: the top floor %d has no node; the pushover step monitors no displacement."},
+    {kStrAbaqusWavePwAndSw, L"地震波数据不符合要求，既包含PW又包含SW！",
+     L"The wave data do not meet the requirements: the file holds both PW and SW."},
+    {kStrAbaqusWzqUnreadable, L"打开wzq.out文件出错！", L"wzq.out could not be opened."},
+    {kStrAbaqusWzqNoPeriods, L"wzq.out中未找到周期值，计算阻尼失败，请检查是否进行了地震分析！",
+     L"No periods were found in wzq.out, so the damping could not be computed: was the seismic analysis run?"},
+    {kStrAbaqusSlabSteelFileBad, L"楼板配筋率文件%s的楼层数%d与文件大小%I64d字节不符，未读入楼板配筋率。",
+     L"The slab reinforcement file %s gives %d floors, which does not fit its size of %I64d bytes; no slab "
+     L"ratios were read."},
+    {kStrAbaqusNoTimeHistoryForKind, L"ABAQUS数据：分析类型%d没有时程分析步，地震波未写入分析步。",
+     L"ABAQUS data: analysis kind %d has no time-history step; the waves are not used in a step."},
+    {kStrAbaqusNoTimeHistoryZeroPeak, L"ABAQUS数据：加速度文件%s的最大加速度为0，无法调幅，不写时程分析步。",
+     L"ABAQUS data: the amplitude file %s has a peak acceleration of 0 and cannot be scaled; no time-history "
+     L"step is written."},
+    {kStrAbaqusNoTimeHistoryEmptyRecord, L"ABAQUS数据：加速度文件%s没有数据点，不写时程分析步。",
+     L"ABAQUS data: the amplitude file %s holds no samples; no time-history step is written."},
+    {kStrAbaqusMassNodeUndefined, L"ABAQUS数据：节点%d不在模型中，显式分析数据未写出其质量。",
+     L"ABAQUS data: node %d is not in the model; the explicit deck does not write its mass."},
+    {kStrAbaqusExplicitMaterialsLeftOut, L"ABAQUS数据：显式分析数据的材料未能写出。",
+     L"ABAQUS data: the explicit deck's materials could not be written."},
 };
 }  // namespace

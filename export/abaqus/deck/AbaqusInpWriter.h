@@ -27,6 +27,8 @@ bool WritesConnectorFile(const DataModel& model);
 // Sorts the ids ascending (in place) and lists them as "%d," each, a line end after every 15th id
 // but the last: 15 to a line, no line end at the end.
 void FormatIdList(std::vector<int>& ids, CString& text);
+// The same in the list's own order.
+void FormatIdListInOrder(const std::vector<int>& ids, CString& text);
 
 class AbaqusInpWriter {
  public:
@@ -67,12 +69,25 @@ class AbaqusInpWriter {
   void WriteInPlaneRigidCouplings(TextStream& out, DataModel& model);
   void WriteNonstructuralMass(TextStream& out, DataModel& model);
   void WriteFrequencyStep(TextStream& out, DataModel& model);
+  // The construction sequence: a step removing every element, then one step per stage adding its
+  // elements ("ADD1", ...) and loading the nodes it brings; the last step is left open for the
+  // live-load step. The groups file holds the element sets "ALL" and "ADD1", ....
   void WriteConstructionStages(TextStream& out, DataModel& model);
   void WriteStaticStep(TextStream& out, DataModel& model);
   void WriteLiveLoadAndOutputs(TextStream& out, DataModel& model);
+  // The earthquake step of analysis kinds 0, 2 and 3 on the amplitude files of the usable
+  // directions; sets the frame count. Nothing for the pushover, without a usable direction, and
+  // (told in the log) for kinds 4 and 5, which have no time-history procedure, and for a record
+  // that cannot be scaled (peak 0) or holds no samples.
   void WriteTimeHistoryStep(TextStream& out, DataModel& model);
+  // "*Cload" and the dead (live false) or live nodal loads × their factor, component by component,
+  // for the nodes the deck defines.
+  void WriteLoadCaseCload(TextStream& out, const DataModel& model, bool live) const;
   void WritePushoverStep(TextStream& out, DataModel& model);
   void WriteConstructionGroups(TextStream& out, DataModel& model);
+  // The explicit job's deck of kinds 3 and 5: the import of the implicit job's end state, the
+  // mass-scaling set, the rigid-floor masters, the point masses of defined nodes, the elasto-plastic
+  // materials when the implicit job was elastic, the boundary include and the time-history step.
   void WriteExplicitImportInp(TextStream& out, DataModel& model);
   void WriteOutputElsets(TextStream& out, DataModel& model);
   // The two tables of the elasto-plastic solver's data file: nodes tied to two wall corners, and

@@ -36,6 +36,11 @@ void FormatIdList(std::vector<int>& ids, CString& text) {
   AppendIdLines(text, ids, false);
 }
 
+void FormatIdListInOrder(const std::vector<int>& ids, CString& text) {
+  text.Empty();
+  AppendIdLines(text, ids, false);
+}
+
 void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
   Groups elements;
   for (const auto& [id, bar] : model.m_mapBarElem) elements[{bar.tower, bar.floor}].push_back(id);
