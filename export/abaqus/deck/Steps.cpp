@@ -6,6 +6,7 @@
 #include "export/abaqus/deck/BoundaryCards.h"
 #include "export/abaqus/deck/CardText.h"
 #include "export/abaqus/deck/MaterialCards.h"
+#include "export/abaqus/deck/StepCards.h"
 #include "export/abaqus/model/GravityFlag.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
@@ -24,20 +25,19 @@ constexpr int kImplicitKind = 2;
 constexpr int kImplicitThenExplicitKind = 3;
 constexpr int kExplicitKind = 4;
 constexpr int kPushoverIncrements = 200;
-constexpr float kLeastLoad = 0.0005f;
 constexpr double kGravityPerMillimetre = 10000;  // 10 m/s² in mm/s²
 constexpr double kMillimetresPerMetre = 1000;
 
-// Nodal loads of one table: forces scaled by F, moments (kN·m) by F·L·1000, all by the factor.
+// Nodal loads of one table, node by node: forces scaled by F, moments (kN·m) by F·L·1000, all by
+// the factor.
 void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
                     double F, double L, bool liveSets) {
-  if (factor == 0) return;
   for (const auto& [node, load] : loads) {
     if (!model.m_mapNode.contains(node)) continue;
     for (std::size_t i = 0; i < load.components.size() && i < 6; ++i) {
       const float value = load.components[i];
-      if (!(std::abs(value) >= kLeastLoad)) continue;
-      const float scale = static_cast<float>(i < 3 ? F : F * L * kMillimetresPerMetre);
+      if (!deck::IsWrittenLoad(value, factor)) continue;
+      const float scale = static_cast<float>(deck::NodeLoadUnit(static_cast<int>(i), L, F));
       const float written = value * scale * factor;
       out.Print(liveSets ? L" LL%d,%d,%.3f\n" : L" %d,%d,%.3f\n", node, static_cast<int>(i) + 1,
                 static_cast<double>(written));
@@ -45,15 +45,11 @@ void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::In
   }
 }
 
-bool HasSlabSets(const AbaqusInpWriter& writer) {
-  return !writer.m_mapSlabQuadSet.empty() || !writer.m_mapSlabTriSet.empty();
-}
-
 void WriteDamageOutputs(TextStream& out, const DataModel& model, const AbaqusInpWriter& writer) {
   if (!model.m_mapWallShellGroup.empty())
     out.Print(L"*Element Output,Elset=WallElemOutputs\nSF,NFORC,DAMAGEC, DAMAGET\n");
   if (!model.m_mapWallSteelShellGroup.empty()) out.Print(L"*Element Output,Elset=StlWallElemOutputs\nS, PE\n");
-  if (HasSlabSets(writer)) out.Print(L"*Element Output,Elset=SlabElemOutputs\nDAMAGEC, DAMAGET\n");
+  if (deck::HasSlabSets(writer)) out.Print(L"*Element Output,Elset=SlabElemOutputs\nDAMAGEC, DAMAGET\n");
   if (!model.m_mapSection.empty())
     out.Print(L"*Element Output,Elset=BarElemOutputs\n%s\n",
               deck::HasBarUserMaterial(model) ? L"SF,NFORC,SDV6, SDV7,PE" : L"SF,NFORC,PE");
@@ -166,7 +162,7 @@ void AbaqusInpWriter::WriteOutputElsets(TextStream& out, DataModel& model) {
     out.Print(L"*Elset,Elset=WallElemOutputs\n");
     for (const auto& entry : model.m_mapWallShellGroup) out.Print(L"%s\n", entry.first.GetString());
   }
-  if (HasSlabSets(*this)) {
+  if (deck::HasSlabSets(*this)) {
     out.Print(L"*Elset,Elset=SlabElemOutputs\n");
     DataModel::TextMap<int> names;
     for (const auto& entry : m_mapSlabQuadSet) names.emplace(entry.first, 1);
