@@ -96,3 +96,6 @@ constexpr unsigned int kStrAbaqusLogStartTime = 44436;
 constexpr unsigned int kStrAbaqusLogEndTime = 44437;
 constexpr unsigned int kStrAbaqusLogTotalTime = 44438;
 constexpr unsigned int kStrAbaqusLogExportStopped = 44439;
+// The export model for sibling modules and the elasto-plastic hand-over (46850-47049).
+constexpr unsigned int kStrAbaqusParameterFileMissing = 46850;
+constexpr unsigned int kStrAbaqusParameterFileUnreadable = 46851;

@@ -124,5 +124,7 @@ const kvq::res::StringTableFragment kAbaqusStrings{
     {kStrAbaqusLogEndTime, L"*****************End Transform Time At %s*****************", L"*****************End Transform Time At %s*****************"},
     {kStrAbaqusLogTotalTime, L"*****************Total Transform Time %s*****************", L"*****************Total Transform Time %s*****************"},
     {kStrAbaqusLogExportStopped, L"*****************导出中止：有文件未能写出*****************", L"*****************Export stopped: a file could not be written*****************"},
+    {kStrAbaqusParameterFileMissing, L"打开参数文件出错！", L"Cannot open the parameter file!"},
+    {kStrAbaqusParameterFileUnreadable, L"参数文件%s存在，但无法读取。", L"The parameter file %s exists but cannot be read."},
 };
 }  // namespace

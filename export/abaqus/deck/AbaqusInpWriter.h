@@ -73,6 +73,10 @@ class AbaqusInpWriter {
   void WriteConstructionGroups(TextStream& out, DataModel& model);
   void WriteExplicitImportInp(TextStream& out, DataModel& model);
   void WriteOutputElsets(TextStream& out, DataModel& model);
+  // The two tables of the elasto-plastic solver's data file: nodes tied to two wall corners, and
+  // the node list of every slab.
+  void WriteNonConformConstraints(TextStream& out, const DataModel& model) const;
+  void WriteRoomSlabInf(TextStream& out, const DataModel& model) const;
 
   // ABAQUS's own set-up (the site file of the installation, the registry). SetupAbaqusEnv: 1 when
   // done or when ABAQUS is not installed, 0 when it stopped with a message.

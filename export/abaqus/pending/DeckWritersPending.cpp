@@ -29,8 +29,9 @@ void AbaqusInpWriter::WriteConstructionGroups(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteExplicitImportInp(TextStream&, DataModel&) {}
 void AbaqusInpWriter::WriteOutputElsets(TextStream&, DataModel&) {}
 
-// The hand-over to the elasto-plastic solver.
-void MailControl::WriteInfoToKVQEP() {}
+// The solver tables of the hand-over's data file.
+void AbaqusInpWriter::WriteNonConformConstraints(TextStream&, const DataModel&) const {}
+void AbaqusInpWriter::WriteRoomSlabInf(TextStream&, const DataModel&) const {}
 
 namespace {
 const PendingRoutines kPending(L"export/abaqus", {L"AbaqusInpWriter::WriteBeamElements",
@@ -55,7 +56,8 @@ const PendingRoutines kPending(L"export/abaqus", {L"AbaqusInpWriter::WriteBeamEl
                                                   L"AbaqusInpWriter::WriteConstructionGroups",
                                                   L"AbaqusInpWriter::WriteExplicitImportInp",
                                                   L"AbaqusInpWriter::WriteOutputElsets",
-                                                  L"MailControl::WriteInfoToKVQEP"});
+                                                  L"AbaqusInpWriter::WriteNonConformConstraints",
+                                                  L"AbaqusInpWriter::WriteRoomSlabInf"});
 }  // namespace
 
 }  // namespace kvq::abaqus
