@@ -23,8 +23,6 @@ RunOptions TransferOptions(const BarSubdivisionRequest& request) {
                               MemberDivisionSettings{request.beamCode, request.columnCode, request.braceCode});
 }
 
-std::shared_ptr<const RunResult> RunRequestedTransfer() {
-  return GenerateAnalysisModel(TransferOptions(g_request));
-}
+std::shared_ptr<const RunResult> RunRequestedTransfer() { return GenerateAnalysisModel(TransferOptions(g_request)); }
 
 }  // namespace kvq::gen

@@ -76,8 +76,7 @@ TEST_F(AbaqusHandOver, TheParameterFileHas32LinesWithoutMinorFloorsAndTheFloorsA
   lines = LinesOf(ReadAll(root / "demo.para"));
   ASSERT_EQ(lines.size(), 36u);
   EXPECT_EQ(lines[12], "3");
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.end()),
-            (std::vector<std::string>{"3", "2", "5", "7"}));
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.end()), (std::vector<std::string>{"3", "2", "5", "7"}));
 }
 
 TEST_F(AbaqusHandOver, ASecondExportLeavesOneCopyOfTheSolverTables) {
@@ -109,8 +108,7 @@ TEST_F(AbaqusHandOver, TheSolverLibraryIsCalledOnceAfterTheDecksWithTheModel) {
     seen = {m != nullptr && m->m_nAnalysisKind == 5, fs::exists(folder / "demo.bat"),
             fs::exists(folder / "demo_Elements.inp"), fs::exists(folder / "demo.para")};
   };
-  kvq::RegisterInProcessLibrary(HostFolder() / "viltra.dll",
-                                {{"WriteKVQEPData", reinterpret_cast<FARPROC>(entry)}});
+  kvq::RegisterInProcessLibrary(HostFolder() / "viltra.dll", {{"WriteKVQEPData", reinterpret_cast<FARPROC>(entry)}});
   for (const char* name : {"demo.bat", "demo_Elements.inp", "demo.para"}) fs::remove(root / name);
   ASSERT_TRUE(driver.CreateAbaFile(store, nullptr));
   EXPECT_EQ(seen, (std::vector<bool>{true, true, true, true}));

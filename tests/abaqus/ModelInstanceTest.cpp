@@ -127,11 +127,7 @@ TEST_F(AbaqusModelInstance, SplitByCharSkipsRepeatedSeparatorsAndKeepsATextThatB
     std::vector<CString> parts;
   };
   const Case cases[] = {
-      {L"1|0|1", {L"1", L"0", L"1"}},
-      {L"1||2|", {L"1", L"2"}},
-      {L"|1|2", {L"|1|2"}},
-      {L"12", {}},
-      {L"", {}},
+      {L"1|0|1", {L"1", L"0", L"1"}}, {L"1||2|", {L"1", L"2"}}, {L"|1|2", {L"|1|2"}}, {L"12", {}}, {L"", {}},
   };
   for (const Case& c : cases) {
     std::vector<CString> parts;

@@ -94,7 +94,7 @@ bool ReadParameterFile(const CString& path, DataModel& model, SubdivisionChoice&
 // Runs the transfer generation with the subdivision and the switches published for it, withdraws
 // them afterwards, and hands back the run.
 std::shared_ptr<const kvq::gen::RunResult> RunTransferGeneration(const DataModel& model,
-                                                                  const SubdivisionChoice& subdivision) {
+                                                                 const SubdivisionChoice& subdivision) {
   const std::array<int, 3> codes = SubdivisionCodes(subdivision);
   kvq::gen::BarSubdivisionRequest request;
   request.wallMesherSwitch = model.m_bCouplingBeamRefine == 0 ? 1 : 0;
@@ -147,9 +147,7 @@ void DataModel::InitInstance() {
   QEnterMonitorSection(ExportWorkerCallback, &input);
 }
 
-void DataModel::FreeInstance() {
-  delete std::exchange(s_pInstance, nullptr);
-}
+void DataModel::FreeInstance() { delete std::exchange(s_pInstance, nullptr); }
 
 void DataModel::SetAllESlab(int on) { kvq::gen::SetAllElasticSlabsForExport(on != 0); }
 

@@ -14,9 +14,9 @@ namespace {
 constexpr wchar_t kListSeparator = L'|';
 constexpr int kBySegments = 1;
 constexpr int kMostSegments = 10;
-constexpr int kShortestSegment = 500;     // mm
-constexpr int kLongestSegment = 10000;    // mm
-constexpr int kStandInSegment = 1500;     // mm
+constexpr int kShortestSegment = 500;   // mm
+constexpr int kLongestSegment = 10000;  // mm
+constexpr int kStandInSegment = 1500;   // mm
 constexpr int kSubdividedKinds = 3;
 
 // A whole number at the start of the text as the C runtime reads it: leading blanks skipped, a
@@ -49,16 +49,20 @@ struct KeyRow {
   Apply apply;
 };
 
-// Declares a row whose value is an integer member.
-#define KVQ_INTEGER_KEY(key, member) \
-  KeyRow { key, [](const CString& v, DataModel& m, SubdivisionChoice&) { m.member = ReadInteger(v); } }
+// The row action of a key whose value is an integer member.
+template <int DataModel::*member>
+void SetInteger(const CString& value, DataModel& model, SubdivisionChoice&) {
+  model.*member = ReadInteger(value);
+}
 
 const KeyRow kKeys[] = {
-    KVQ_INTEGER_KEY(L"周期分析", m_nPeriodAnalysis),
-    {L"初始化荷载组合-恒载", [](const CString& v, DataModel& m, SubdivisionChoice&) { m.m_fDeadFactor = ReadSingle(v); }},
-    {L"初始化荷载组合-活载", [](const CString& v, DataModel& m, SubdivisionChoice&) { m.m_fLiveFactor = ReadSingle(v); }},
-    KVQ_INTEGER_KEY(L"材料强度代表值", m_nStrengthKind),
-    KVQ_INTEGER_KEY(L"楼板线弹性", m_bSlabElastic),
+    {L"周期分析", SetInteger<&DataModel::m_nPeriodAnalysis>},
+    {L"初始化荷载组合-恒载",
+     [](const CString& v, DataModel& m, SubdivisionChoice&) { m.m_fDeadFactor = ReadSingle(v); }},
+    {L"初始化荷载组合-活载",
+     [](const CString& v, DataModel& m, SubdivisionChoice&) { m.m_fLiveFactor = ReadSingle(v); }},
+    {L"材料强度代表值", SetInteger<&DataModel::m_nStrengthKind>},
+    {L"楼板线弹性", SetInteger<&DataModel::m_bSlabElastic>},
     // 0 and 1 force a rigid floor (3), 2 couples kinematically (1); other values change nothing.
     {L"楼板表述",
      [](const CString& v, DataModel& m, SubdivisionChoice&) {
@@ -66,7 +70,7 @@ const KeyRow kKeys[] = {
        if (choice == 0 || choice == 1) m.m_nRigidFloorMode = 3;
        if (choice == 2) m.m_nRigidFloorMode = 1;
      }},
-    KVQ_INTEGER_KEY(L"墙元划分", m_nWallMesh),
+    {L"墙元划分", SetInteger<&DataModel::m_nWallMesh>},
     {L"质量阻尼系数值", [](const CString& v, DataModel& m, SubdivisionChoice&) { m.m_dMassDamping = ReadSingle(v); }},
     // Whatever the value: N, mm, t.
     {L"单位制",
@@ -75,7 +79,7 @@ const KeyRow kKeys[] = {
        m.m_dForceUnit = 1.0;
        m.m_dMassUnit = 0.001;
      }},
-    KVQ_INTEGER_KEY(L"自动忽略部分次要构件", m_bIgnoreMinor),
+    {L"自动忽略部分次要构件", SetInteger<&DataModel::m_bIgnoreMinor>},
     // One flag per natural floor from floor 1; the floors flagged "1" are listed.
     {L"自动忽略部分次要构件楼层选择",
      [](const CString& v, DataModel& m, SubdivisionChoice&) {
@@ -84,7 +88,7 @@ const KeyRow kKeys[] = {
        for (std::size_t i = 0; i < flags.size(); ++i)
          if (flags[i] == L"1") m.m_vecMinorFloor.push_back(static_cast<int>(i) + 1);
      }},
-    KVQ_INTEGER_KEY(L"次要构件", m_nMinorKind),
+    {L"次要构件", SetInteger<&DataModel::m_nMinorKind>},
     // The file's 0 asks for direct integration (1), its 1 for modal superposition (0).
     {L"动力方程求解",
      [](const CString& v, DataModel& m, SubdivisionChoice&) {
@@ -92,12 +96,12 @@ const KeyRow kKeys[] = {
        if (choice == 0) m.m_nDynamicSolver = 1;
        if (choice == 1) m.m_nDynamicSolver = 0;
      }},
-    KVQ_INTEGER_KEY(L"施工模拟次序", m_bConstructSeq),
-    KVQ_INTEGER_KEY(L"考虑结构几何非线性", m_bGeomNonlinear),
-    KVQ_INTEGER_KEY(L"忽略杆件端部铰接", m_bIgnoreEndHinge),
-    KVQ_INTEGER_KEY(L"连梁加密", m_bCouplingBeamRefine),
-    KVQ_INTEGER_KEY(L"是否输出墙体自重荷载", m_bWallSelfWeight),
-    KVQ_INTEGER_KEY(L"是否输出杆件自重荷载", m_bBarSelfWeight),
+    {L"施工模拟次序", SetInteger<&DataModel::m_bConstructSeq>},
+    {L"考虑结构几何非线性", SetInteger<&DataModel::m_bGeomNonlinear>},
+    {L"忽略杆件端部铰接", SetInteger<&DataModel::m_bIgnoreEndHinge>},
+    {L"连梁加密", SetInteger<&DataModel::m_bCouplingBeamRefine>},
+    {L"是否输出墙体自重荷载", SetInteger<&DataModel::m_bWallSelfWeight>},
+    {L"是否输出杆件自重荷载", SetInteger<&DataModel::m_bBarSelfWeight>},
     {L"楼板配筋率",
      [](const CString& v, DataModel& m, SubdivisionChoice&) {
        m.m_vecSlabRebarRatio.clear();
@@ -106,13 +110,11 @@ const KeyRow kKeys[] = {
     {L"杆件细分选项", [](const CString& v, DataModel&, SubdivisionChoice& s) { ReadThree(v, s.mode); }},
     {L"杆件细分段数", [](const CString& v, DataModel&, SubdivisionChoice& s) { ReadThree(v, s.segments); }},
     {L"杆件细分尺寸", [](const CString& v, DataModel&, SubdivisionChoice& s) { ReadThree(v, s.length); }},
-    KVQ_INTEGER_KEY(L"是否梁转壳元", m_bBeamAsShell),
-    KVQ_INTEGER_KEY(L"刚性杆采用大刚度杆模拟", m_bRigidAsStiffBar),
-    KVQ_INTEGER_KEY(L"是否使用分层壳", m_bLayeredShell),
-    KVQ_INTEGER_KEY(L"铰接转两点连接", m_bHingeTwoNode),
+    {L"是否梁转壳元", SetInteger<&DataModel::m_bBeamAsShell>},
+    {L"刚性杆采用大刚度杆模拟", SetInteger<&DataModel::m_bRigidAsStiffBar>},
+    {L"是否使用分层壳", SetInteger<&DataModel::m_bLayeredShell>},
+    {L"铰接转两点连接", SetInteger<&DataModel::m_bHingeTwoNode>},
 };
-
-#undef KVQ_INTEGER_KEY
 
 }  // namespace
 
