@@ -18,6 +18,8 @@ const char* UsageText() {
          "  --dump-drawing FILE  write the drawing database as JSON after the commands (second views beside it)\n"
          "  --dump-svg FILE   write the drawing as an SVG picture after the commands (a 3D one isometric)\n"
          "  --dump-panels FILE  write the module's panels (controls, grid rows) as JSON after the commands\n"
+         "  --ribbon LABEL    the label of the current ribbon page (where an export model's parameter\n"
+         "                    file is looked for)\n"
          "  --print-check-report  print the project's check report (设计结果/check.out, UTF-16 in the\n"
          "                    file) as UTF-8 on standard output after the commands\n"
          "  -h, --help        this text\n"
@@ -60,6 +62,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
       if (!value(options.svgDump)) return std::nullopt;
     } else if (arg == "--dump-panels") {
       if (!value(options.panelsDump)) return std::nullopt;
+    } else if (arg == "--ribbon") {
+      if (!value(options.ribbonLabel)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return std::nullopt;

@@ -17,6 +17,7 @@ struct HostOptions {
   std::string drawingDump;  // empty: no dump
   std::string svgDump;      // empty: no plan picture
   std::string panelsDump;   // empty: no dump of the panels
+  std::string ribbonLabel;  // the label of the current ribbon page (UTF-8); empty: none
   std::vector<std::string> commands;
 };
 

@@ -13,6 +13,7 @@
 #include "host/DrawingDatabase.h"
 #include "host/DrawingSvg.h"
 #include "host/DrawingViews.h"
+#include "host/HostApp.h"
 #include "host/InputMonitor.h"
 #include "host/PanelsJson.h"
 #include "host/PluginBase.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
   kvqhost::SetConfigFolder(kvq::Utf8ToWide(configFolder.string()));
   kvqhost::SetAppDataFolder(kvq::Utf8ToWide(configFolder.string()));
   kvqhost::SetCommandLineEcho(true);
+  kvqhost::SetCurrentRibbonLabel(kvq::Utf8ToWide(options->ribbonLabel));
 
   corehost::PluginLoader plugin;
   if (!plugin.Load(modulePath.string(), error) || !plugin.Identify(error)) {

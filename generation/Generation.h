@@ -47,6 +47,24 @@ bool AllElasticSlabsForExport();
 // short grid line under it from collapsing.
 void SetIgnoreSolidElements(bool on);
 bool IgnoreSolidElements();
+
+// The bar-subdivision request of the export interfaces: they publish it just before running the
+// transfer command ("kvqvorn_gendata_trans") and withdraw it (all 0) right after; the command takes
+// it as its run's options. A code of 0 asks for no division, -n for n equal segments, s for
+// segments of about s mm; the wall-mesher switch keeps the mesher from refining wall beams.
+struct BarSubdivisionRequest {
+  int wallMesherSwitch = 0;
+  int beamCode = 0;
+  int columnCode = 0;
+  int braceCode = 0;
+};
+void PublishBarSubdivisionRequest(const BarSubdivisionRequest& request);
+const BarSubdivisionRequest& PublishedBarSubdivisionRequest();
+// The options of a transfer run under a request.
+RunOptions TransferOptions(const BarSubdivisionRequest& request);
+// The transfer run under the published request, with its check report; the transfer command
+// ("kvqvorn_gendata_trans") and the export model for sibling modules start it.
+std::shared_ptr<const RunResult> RunRequestedTransfer();
 }  // namespace kvq::gen
 
 // The number a special wall definition's exposed-wall value holds beside its default mark: the value

@@ -112,6 +112,8 @@ void ReleaseExportContext(ExportContext& context);
 bool LoadRcDesignLibrary(kvq::exporter::ExportModel& model);
 // The design library loaded by its full name in the host executable's folder; null without it.
 HMODULE LoadRcDesignLibraryModule();
+// A library loaded by its full name in the host executable's folder; null without it.
+HMODULE LoadLibraryBesideHost(const wchar_t* fileName);
 
 namespace kvq::exporter {
 

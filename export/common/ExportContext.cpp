@@ -49,7 +49,9 @@ void ReleaseExportContext(ExportContext& context) {
   context.model.reset();
 }
 
-HMODULE LoadRcDesignLibraryModule() {
+HMODULE LoadRcDesignLibraryModule() { return LoadLibraryBesideHost(kRcDesignLibraryFile); }
+
+HMODULE LoadLibraryBesideHost(const wchar_t* fileName) {
   std::vector<wchar_t> buffer(kModulePathChars, L'\0');
   const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), kModulePathChars);
   // A path cut to the buffer names no real folder.
@@ -58,7 +60,7 @@ HMODULE LoadRcDesignLibraryModule() {
   const std::size_t split = executable.find_last_of(L"\\/");
   const std::wstring folder = split == std::wstring::npos ? L"." : executable.substr(0, split);
   const wchar_t separator = split == std::wstring::npos ? L'\\' : executable[split];
-  return LoadLibraryW((folder + separator + kRcDesignLibraryFile).c_str());
+  return LoadLibraryW((folder + separator + fileName).c_str());
 }
 
 bool LoadRcDesignLibrary(kvq::exporter::ExportModel& model) {

@@ -8,6 +8,8 @@ void GenFEAModel() { GenerateAnalysisModel(0); }
 
 void GenFEAModel_QT3D() { GenerateAnalysisModel(1); }
 
-void GenFEAModel_Trans() { GenerateAnalysisModel(kvq::gen::RunOptions::Transfer()); }
+// The transfer run divides members and spares wall beams from refinement as the export interfaces'
+// published request asks.
+void GenFEAModel_Trans() { kvq::gen::RunRequestedTransfer(); }
 
 }  // extern "C"

@@ -14,6 +14,7 @@ struct AppState {
   kvqhost::FlashTip flashTip;
   std::vector<std::wstring> toolbars;
   int monitorSection = 0;
+  std::wstring ribbonLabel;
 };
 
 AppState& State() {
@@ -73,6 +74,19 @@ void QLeaveMonitorSection() {
   if (State().monitorSection > 0) --State().monitorSection;
 }
 
+void QEnterMonitorSection(MonitorCallback callback, void* param) {
+  kvqhost::RecordCall(L"QEnterMonitorSection");
+  QEnterMonitorSection();
+  if (callback != nullptr) callback(param);
+}
+
+void QLeaveMonitorSection(void*) {
+  kvqhost::RecordCall(L"QLeaveMonitorSection");
+  QLeaveMonitorSection();
+}
+
+const wchar_t* QGetCurrentRibbonLabel() { return State().ribbonLabel.c_str(); }
+
 CWnd* QGetMainCWnd() {
   static CWnd mainWindow;
   if (!mainWindow.GetSafeHwnd()) mainWindow.CreateEx(L"corehost", nullptr, CRect(0, 0, 1600, 1000));
@@ -96,6 +110,7 @@ void QDockUnmanagedPane(QControlBar* bar) {
 
 namespace kvqhost {
 void SetBuildingCodeType(int codeType) { State().buildingCodeType = codeType; }
+void SetCurrentRibbonLabel(const std::wstring& label) { State().ribbonLabel = label; }
 const FlashTip& CurrentFlashTip() { return State().flashTip; }
 const std::vector<std::wstring>& Toolbars() { return State().toolbars; }
 int MonitorSectionDepth() { return State().monitorSection; }

@@ -40,6 +40,16 @@ void QUpdateToolWnd();
 // Long runs happen inside the monitor section (the host keeps its views still meanwhile).
 void QEnterMonitorSection();
 void QLeaveMonitorSection();
+// The monitor section that runs a worker: entered, then the callback runs at once with its
+// parameter, on this thread; the worker leaves the section itself with the same parameter. Both
+// calls are recorded.
+using MonitorCallback = unsigned int (*)(void* param);
+void QEnterMonitorSection(MonitorCallback callback, void* param);
+void QLeaveMonitorSection(void* param);
+
+// The label of the ribbon page that is current; empty until the host program is told one (its
+// option --ribbon).
+const wchar_t* QGetCurrentRibbonLabel();
 
 // The host's main window and its docked bars.
 CWnd* QGetMainCWnd();
@@ -51,6 +61,7 @@ void QDockUnmanagedPane(QControlBar* bar);
 namespace kvqhost {
 
 void SetBuildingCodeType(int codeType);
+void SetCurrentRibbonLabel(const std::wstring& label);
 
 struct FlashTip {
   bool shown = false;

@@ -126,3 +126,6 @@ constexpr unsigned int kStrAbaqusNoTimeHistoryZeroPeak = 46455;
 constexpr unsigned int kStrAbaqusNoTimeHistoryEmptyRecord = 46456;
 constexpr unsigned int kStrAbaqusMassNodeUndefined = 46457;
 constexpr unsigned int kStrAbaqusExplicitMaterialsLeftOut = 46458;
+// The export model for sibling modules and the elasto-plastic hand-over (46850-47049).
+constexpr unsigned int kStrAbaqusParameterFileMissing = 46850;
+constexpr unsigned int kStrAbaqusParameterFileUnreadable = 46851;

@@ -170,5 +170,7 @@ const kvq::res::StringTableFragment kAbaqusDeckCardStrings{
      L"ABAQUS data: node %d is not in the model; the explicit deck does not write its mass."},
     {kStrAbaqusExplicitMaterialsLeftOut, L"ABAQUS数据：显式分析数据的材料未能写出。",
      L"ABAQUS data: the explicit deck's materials could not be written."},
+    {kStrAbaqusParameterFileMissing, L"打开参数文件出错！", L"Cannot open the parameter file!"},
+    {kStrAbaqusParameterFileUnreadable, L"参数文件%s存在，但无法读取。", L"The parameter file %s exists but cannot be read."},
 };
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(AbaqusDriverRun, EachAnalysisKindFillsItsJobFolderWithItsFiles) {
       {2, "Implicit Elastoplasticity", {"demo_Rebar.inp"}},
       {3, "Explicit Elastoplasticity", {"demo_Rebar.inp", "demo_xpl.inp"}},
       {4, "FullExplicit Elastoplasticity", {"demo_Rebar.inp"}},
-      {5, "", {"demo_Rebar.inp", "demo_xpl.inp"}},
+      {5, "", {"demo_Rebar.inp", "demo_xpl.inp", "direct.txt", "demo.para", "demo_EP.dat"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -5,6 +5,7 @@
 #include "LogRecorder.h"
 #include "TempFolder.h"
 #include "export/abaqus/deck/AbaqusInpWriter.h"
+#include "host/Project.h"
 #include "win/Paths.h"
 #include "win/TextStream.h"
 
@@ -127,7 +128,9 @@ class AbaqusWallBeamHandOver : public ::testing::Test {
     model.m_strOutputFolder += L"/";
     model.m_mapSetNoWallBeam = {{1000001, 1005}, {1000002, 1006}, {2000001, 2003}};
     model.m_mapWallBeamCorner = {{1005, {1, 2, 3, 4, 5, 6}}, {1006, {7, 8, 9}}, {2003, {10, 11, 12, 13}}};
-    writer.SetJobName(L"job");
+    writer.SetJobName(L"Y");
+    // The solver tables' file is the project path's, whatever the job's name.
+    kvqhost::SetProjectName(kvq::FromFsPath(folder / "job"));
     std::ofstream(folder / "job_EP.dat", std::ios::binary) << "head\r\n";
   }
   fs::path folder;

@@ -4,6 +4,8 @@
 // lists of the wall beams.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 
+#include "export/abaqus/driver/HandOverFiles.h"
+
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/Invariant.h"
@@ -141,9 +143,9 @@ void WriteUnions(TextStream& out, const DataModel& model) {
 // Appends "WB%d" and the wall beam's nodes (first, second, fourth, third, then the rest in order)
 // for each wall beam to the hand-over file. A wall beam with fewer than four nodes is left out;
 // without wall beams the file is not opened.
-void AppendWallBeamNodes(const DataModel& model, const CString& jobName) {
+void AppendWallBeamNodes(const DataModel& model) {
   if (model.m_mapSetNoWallBeam.empty()) return;
-  const CString path = model.m_strOutputFolder + jobName + L"_EP.dat";
+  const CString path = HandOverTablesPath();
   auto out = TextStream::Open(path.GetString(), L"a");
   if (!KVQ_VERIFY(out != nullptr, kStrAbaqusPartFileSkipped, path.GetString())) return;
   for (const auto& [setNumber, wallKey] : model.m_mapSetNoWallBeam) {
@@ -166,7 +168,7 @@ void AbaqusInpWriter::WriteWallShells(TextStream& out, DataModel& model) {
   WriteShellSets(out, model.m_mapWallShellGroup);
   WriteShellSets(out, model.m_mapWallSteelShellGroup);
   WriteUnions(out, model);
-  if (model.m_nAnalysisKind == kHandOverKind) AppendWallBeamNodes(model, m_strJobName);
+  if (model.m_nAnalysisKind == kHandOverKind) AppendWallBeamNodes(model);
 }
 
 }  // namespace kvq::abaqus

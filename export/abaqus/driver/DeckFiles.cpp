@@ -2,6 +2,7 @@
 // and the job script.
 #include "export/abaqus/driver/MailControl.h"
 
+#include "export/abaqus/driver/HandOverFiles.h"
 #include "host/CommandFunc.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
@@ -57,6 +58,8 @@ bool MailControl::WriteInfoToAbaqus(int quiet) {
   const int kind = model.m_nAnalysisKind;
   CString job;
   m_writer.SetJobFolder(GetFilePath(job, kOutJobFolder));
+  // The hand-over's writers append their tables to one file, which starts empty in each export.
+  if (kind == kHandOverKind) EmptyHandOverTables();
 
   if (auto out = OpenPart(kOutMasterDeck, L"wt")) {
     m_writer.WriteMasterInp(*out, model, m_strCurPath, m_strJobName);
@@ -147,6 +150,11 @@ bool MailControl::WriteInfoToAbaqus(int quiet) {
   auto script = OpenPart(kOutJobScript, L"wt");
   if (!script) return ReportNotWritten(PartPath(kOutJobScript), kStrAbaqusMainFileFailed);
   WriteJobScript(*script);
+  script.reset();
+  if (kind == kHandOverKind) {
+    m_writer.SetJobName(m_strJobName);
+    WriteHandOverFiles(model, GetFilePath(job, kOutJobFolder), m_writer);
+  }
   return written;
 }
 

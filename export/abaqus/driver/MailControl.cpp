@@ -67,6 +67,7 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
   }
   model.m_nNextElemId = 1;
   model.m_mapElemMember.clear();
+  m_reader.m_bFibreSections = DataModel::bBoxRebarOrFiber != 0;
 
   ReportReading(channel, 5, 5, kStrAbaqusStepMaterials);
   if (model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0)

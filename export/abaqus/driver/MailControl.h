@@ -106,4 +106,9 @@ class MailControl {
   void WriteJobScript(TextStream& out);
 };
 
+// The worker that DataModel::InitInstance runs in the host's monitor section: param points to the
+// pair (analysis store, export model); fills the model on the host's progress window, leaves the
+// section and answers 0.
+unsigned int ExportWorkerCallback(void* param);
+
 }  // namespace kvq::abaqus

@@ -3,18 +3,17 @@
 // job folder.
 #include "export/abaqus/driver/MailControl.h"
 
+#include "export/abaqus/driver/ProjectPaths.h"
 #include "export/abaqus/model/AsciiText.h"
-#include "host/Project.h"
 #include "win/FileApi.h"
 
+#include <algorithm>
 #include <array>
-#include <vector>
 
 namespace kvq::abaqus {
 
 namespace {
 
-constexpr int kProjectNameChars = 1024;
 constexpr const wchar_t* kExportFolder = L"AbaqusInpFiles/";
 // Job folders of analysis kinds 0 to 4; other kinds use the project folder.
 constexpr std::array<const wchar_t*, 5> kKindFolders = {L"Linear Elastic/", L"Pushover/", L"Implicit Elastoplasticity/",
@@ -44,12 +43,9 @@ constexpr int kImplicitThenExplicitKind = 3;
 
 // The host's project name split at its last separator into the project folder and the name.
 void SplitProjectName(CString& folder, CString& name) {
-  std::vector<wchar_t> buffer(kProjectNameChars, L'\0');
-  int capacity = kProjectNameChars;
-  kvqGetPrjName(buffer.data(), &capacity);
-  const CString full(buffer.data());
+  const CString full = ProjectPathName();
+  folder = ProjectFolderOf(full);
   const int cut = std::max(full.ReverseFind(L'\\'), full.ReverseFind(L'/'));
-  folder = cut >= 0 ? full.Left(cut) : CString(L".");
   name = full.Mid(cut + 1);
 }
 

@@ -46,6 +46,22 @@ class DataModel {
   // The same content in every member, containers in the same order.
   bool operator==(const DataModel& other) const;
 
+  // The export model for sibling modules, filled without writing any file: Instance replaces the
+  // held model by a new one that InitInstance fills (options from the parameter file "EPP.DAT",
+  // then a transfer generation and the conversion); FreeInstance frees it.
+  static DataModel* Instance();
+  static void InitInstance();
+  static void FreeInstance();
+  // Switches of the generation that sibling modules set before asking: every slab elastic, and
+  // solid-element definitions ignored.
+  static void SetAllESlab(int on);
+  static void SetIgnoreSolidElePara(int on);
+  static DataModel* s_pInstance;
+  // The hand-over's section representation: not 0 (the default) its own fibre sections, 0 (set for
+  // the direct-integration time-history and pushover pages) sections as ABAQUS gets them; each
+  // conversion takes it at its start.
+  static int bBoxRebarOrFiber;
+
   // Model content.
   TextMap<DmMaterial> m_mapMaterial;       // by material name
   TextMap<DmSection> m_mapSection;         // bar sections by section key
