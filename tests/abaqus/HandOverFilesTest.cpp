@@ -79,13 +79,17 @@ TEST_F(AbaqusHandOver, TheParameterFileHas32LinesWithoutMinorFloorsAndTheFloorsA
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 32, lines.end()), (std::vector<std::string>{"3", "2", "5", "7"}));
 }
 
+// The solver tables of the hand-over's data file: the wall beams' corners, then the (here empty)
+// non-conforming node ties and the slabs' node lists.
+constexpr const char* kSolverTables = "WB1000001\r\n1,2,4,3\r\nNonConform Nodes Constraint\r\n0\r\nRoomSlabInf\r\n";
+
 TEST_F(AbaqusHandOver, ASecondExportLeavesOneCopyOfTheSolverTables) {
   model.m_mapSetNoWallBeam = {{1000001, 1005}};
   model.m_mapWallBeamCorner = {{1005, {1, 2, 3, 4}}};
   kvqtest::WriteBytes(root / "demo_EP.dat", "left from before\r\n");
   for (int run = 0; run < 2; ++run) {
     ASSERT_TRUE(driver.WriteInfoToAbaqus(1));
-    EXPECT_EQ(ReadAll(root / "demo_EP.dat"), "WB1000001\r\n1,2,4,3\r\n") << run;
+    EXPECT_EQ(ReadAll(root / "demo_EP.dat"), kSolverTables) << run;
   }
 }
 
@@ -138,7 +142,7 @@ TEST_F(AbaqusHandOver, AChineseProjectNameGivesYPartFilesWhileTheHandOverFilesKe
     EXPECT_TRUE(fs::exists(root / name)) << name;
   EXPECT_FALSE(fs::exists(root / "Y_EP.dat"));
   EXPECT_FALSE(fs::exists(root / "Y.para"));
-  EXPECT_EQ(ReadAll(root / "演示工程_EP.dat"), "WB1000001\r\n1,2,4,3\r\n");
+  EXPECT_EQ(ReadAll(root / "演示工程_EP.dat"), kSolverTables);
 }
 
 TEST_F(AbaqusHandOver, WithoutTheFileListNoFurtherHandOverFileIsWritten) {
