@@ -74,9 +74,9 @@ void SetDesignRebar(const ExportModel& model, const CPBar& bar, ExportBar& recor
     BarSidesAnswer answer;
     double callerValue = 0.0;
     std::uint8_t flag = 0;
-    if (barSides(DesignKindCode(record.barKind), bar.floor, bar.numberOnFloor - 1, part, &answer.grade,
-                 &answer.count, &answer.areas, &answer.first, &answer.second, &answer.sides, &answer.record,
-                 &callerValue, &flag, -1.0, -1.0) == 0)
+    if (barSides(DesignKindCode(record.barKind), bar.floor, bar.numberOnFloor - 1, part, &answer.grade, &answer.count,
+                 &answer.areas, &answer.first, &answer.second, &answer.sides, &answer.record, &callerValue, &flag, -1.0,
+                 -1.0) == 0)
       continue;
     (part == 1 ? record.rebarSide1 : record.rebarSide2) = BarSideRows(answer);
   }

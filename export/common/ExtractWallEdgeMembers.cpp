@@ -23,10 +23,10 @@ constexpr int kDistributedGradeCode = 3;
 
 // The maps of the library's wall design that the export reads.
 struct WallDesignTables {
-  kvqhost::WallLabels namesOfMember;      // edge member (wall column) number -> its labels
-  kvqhost::LabelInts wallKeysOfName;      // label -> wall keys
-  kvqhost::LabelLayers barSetsOfName;     // label -> layer records: d1, d2, s1, s2, ...
-  kvqhost::LabelValues edgeBarsOfName;    // label -> design vector
+  kvqhost::WallLabels namesOfMember;    // edge member (wall column) number -> its labels
+  kvqhost::LabelInts wallKeysOfName;    // label -> wall keys
+  kvqhost::LabelLayers barSetsOfName;   // label -> layer records: d1, d2, s1, s2, ...
+  kvqhost::LabelValues edgeBarsOfName;  // label -> design vector
 };
 
 // The library's wall design; nothing when it answers that it has none.

@@ -36,7 +36,7 @@ TEST_F(ExtractDesignDataTest, BarRowsSizedToTheLibrarysCount) {
   ASSERT_TRUE(LoadRcDesignLibrary(model));
   ExtractBars(true);
   const std::vector<BarSidesCall> calls{
-      {0, 1, 3, 1, 0, -1, -1},  {0, 1, 3, 2, 0, -1, -1}, {0, 2, -1, 1, 0, -1, -1},
+      {0, 1, 3, 1, 0, -1, -1},  {0, 1, 3, 2, 0, -1, -1},  {0, 2, -1, 1, 0, -1, -1},
       {0, 2, -1, 2, 0, -1, -1}, {4, 2, -1, 1, 0, -1, -1}, {4, 2, -1, 2, 0, -1, -1},
   };
   EXPECT_EQ(fakedesign::Library().calls, calls);

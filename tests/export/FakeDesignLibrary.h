@@ -4,9 +4,10 @@
 // answers fixed bars (a brace's part 2 fails).
 #include "building/RcDesignLibrary.h"
 #include "export/common/DesignLibrary.h"
-#include "win/Paths.h"
 #include "win/Modules.h"
+#include "win/Paths.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@ namespace fakedesign {
 
 struct BarSidesCall {
   int kindCode, floor, memberIndex, part;
-  double callerValue;         // what the caller's value held when the call came
-  double pointX, pointY;      // the reference point
+  double callerValue;     // what the caller's value held when the call came
+  double pointX, pointY;  // the reference point
   bool operator==(const BarSidesCall&) const = default;
 };
 
@@ -30,8 +31,8 @@ inline State& Library() {
 
 inline int BarSides(int kindCode, int floor, int memberIndex, int part, int* grade, int* count,
                     std::vector<float>* areas, std::vector<float>* first, std::vector<float>* second,
-                    std::vector<float>* sides, kvqhost::RcBarRecord*, double* callerValue, std::uint8_t*,
-                    double pointX, double pointY) {
+                    std::vector<float>* sides, kvqhost::RcBarRecord*, double* callerValue, std::uint8_t*, double pointX,
+                    double pointY) {
   Library().calls.push_back({kindCode, floor, memberIndex, part, *callerValue, pointX, pointY});
   if (kindCode == 4 && part == 2) return 0;
   *grade = 10 * part;
