@@ -252,7 +252,8 @@ struct MemberAxes {
 
 struct ExportArea;
 
-// One design-data row of a bar side: as the design library returns it.
+// One design-data row of a bar side, one bar as the design library returns it: its area (mm²), its
+// two coordinates (mm, section axes) and the rebar grade code of the call.
 struct BarSideRebar {
   float first = 0;
   float second = 0;

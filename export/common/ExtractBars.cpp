@@ -13,6 +13,8 @@
 #include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace kvq::exporter {
 
@@ -41,36 +43,42 @@ int DesignKindCode(int barKind) {
   }
 }
 
+// What the bar-sides procedure answers for one part: the grade code, the count and, per bar, its
+// area and two coordinates (the side values and the record the export does not read).
+struct BarSidesAnswer {
+  int grade = 0;
+  int count = 0;
+  std::vector<float> areas, first, second, sides;
+  kvqhost::RcBarRecord record;
+};
+
 // One part's rows as the library gives them: as many as its count says (none for a negative
-// count), each (first[j], second[j], third[j], scalar); a row the lists do not reach stays zero.
-std::vector<BarSideRebar> BarSideRows(const BarSidesResult& result) {
-  std::vector<BarSideRebar> rows(static_cast<std::size_t>(std::max(result.count, 0)));
+// count), each (area[j], first[j], second[j], grade); a row the lists do not reach stays zero.
+std::vector<BarSideRebar> BarSideRows(const BarSidesAnswer& answer) {
+  std::vector<BarSideRebar> rows(static_cast<std::size_t>(std::max(answer.count, 0)));
   for (std::size_t j = 0; j < rows.size(); ++j) {
-    const auto entry = [&result, j](std::size_t list) {
-      return j < result.lists[list].size() ? result.lists[list][j] : 0.0f;
-    };
-    rows[j] = {entry(0), entry(1), entry(2), result.scalar};
+    const auto entry = [j](const std::vector<float>& list) { return j < list.size() ? list[j] : 0.0f; };
+    rows[j] = {entry(answer.areas), entry(answer.first), entry(answer.second), answer.grade};
   }
   return rows;
 }
 
 // The reinforcement of both parts of a bar with a host member, from the design library's
 // bar-sides procedure; nothing without the library or the procedure, or for a part it fails on.
+// The export passes no caller value (0) and no reference point (-1, -1).
 void SetDesignRebar(const ExportModel& model, const CPBar& bar, ExportBar& record) {
   if (bar.HasNoHostEntity()) return;
-  const auto barSides = DesignLibraryProcedure<BarSidesProc>(model, kBarSidesProcedure);
+  const auto barSides = DesignLibraryProcedure<kvqhost::BarSidesProc>(model, kBarSidesProcedure);
   if (barSides == nullptr) return;
   for (int part : {1, 2}) {
-    BarSidesResult result;
-    DmBarRebar rebar;
-    DesignWorkRecord work;
-    float value = 0.0f;
-    int flag = 0;
-    PlanPoint point{-1.0f, -1.0f};
-    if (barSides(DesignKindCode(record.barKind), bar.floor, bar.numberOnFloor - 1, part, &result, &rebar, &work,
-                 &value, &flag, &point) == 0)
+    BarSidesAnswer answer;
+    double callerValue = 0.0;
+    std::uint8_t flag = 0;
+    if (barSides(DesignKindCode(record.barKind), bar.floor, bar.numberOnFloor - 1, part, &answer.grade, &answer.count,
+                 &answer.areas, &answer.first, &answer.second, &answer.sides, &answer.record, &callerValue, &flag, -1.0,
+                 -1.0) == 0)
       continue;
-    (part == 1 ? record.rebarSide1 : record.rebarSide2) = BarSideRows(result);
+    (part == 1 ? record.rebarSide1 : record.rebarSide2) = BarSideRows(answer);
   }
 }
 

@@ -10,7 +10,9 @@
 //    "beamData": 1,     // what InitAbaqusBeamData answers: 0 no beam reinforcement (default)
 //    "bars": [ ... ]}   // what BarSidesPJ answers, one entry per call it has data for:
 //      {"kind": 1, "floor": 2, "index": 11, "position": 1,   // library kind (1 beam top, 2 beam
-//                                  // bottom, 5 beam sides, 3 column, 4 brace), member number - 1
+//                                  // bottom, 5 beam sides, 3 column, 4 brace; 0 a beam as the
+//                                  // common export asks, which asks every kind at positions 1
+//                                  // and 2), member number - 1
 //       "grade": 3, "count": 2,    // rebar grade code; bars counted by the caller
 //       "areas": [314.2, 314.2], "x": [-100, 100], "y": [250, 250],  // per bar: area, coordinates
 //       "sides": [],               // the four side values (may be empty)
