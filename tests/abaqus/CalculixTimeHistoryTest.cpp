@@ -25,7 +25,7 @@ constexpr const char* kModel =
     "*BEAM SECTION, ELSET=B-1, MATERIAL=C30, SECTION=RECT\n400., 400.\n1., 0., 0.\n"
     "*MATERIAL, NAME=C30\n*ELASTIC\n30000., 0.2\n*DENSITY\n2.5e-9\n*BOUNDARY\n1, 2, 6\n";
 
-TEST(AbaqusCalculixRun, TheLinearDirectIntegrationStepOnTheWrittenRecordRunsToTheEnd) {
+TEST(AbaqusCalculixTimeHistory, TheLinearDirectIntegrationStepOnTheWrittenRecordRunsToTheEnd) {
   ASSERT_EQ(std::system("command -v ccx > /dev/null 2>&1"), 0)
       << "CalculiX (ccx, Debian package calculix-ccx) is not installed: scripts/install-deps.sh installs it";
   kvqtest::WriteBytes("wave.txt", "$ ten samples\r\nD 0.02\r\n0.1\r\n-0.2\r\n0.35\r\n-0.3\r\n0.2\r\n-0.1\r\n0.05\r\n"
