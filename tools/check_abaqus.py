@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
 """Checks an ABAQUS input deck written by the ABAQUS export, without ABAQUS.
 
-    python3 check_abaqus.py MASTER.inp
+    python3 check_abaqus.py MASTER.inp [--oldjob OLDJOB.inp]
 
 The deck is read from its master file on, each "*Include" (INPUT= or its abbreviation inp=) read
 in its place from the including file's folder; the file name must exist with exactly the case it
-is written in. Keyword lines start with one "*", comment lines with "**"; keywords and parameter
+is written in. A deck that imports the model of an earlier job (*IMPORT) needs that job's deck,
+given with --oldjob: it is checked on its own, and the import brings its nodes, node sets,
+materials, orientations and behaviours, the elements of the element sets the *IMPORT lists (with
+their sections), and its other element sets cut down to those elements (left out when none
+remains). Keyword lines start with one "*", comment lines with "**"; keywords and parameter
 names are compared without regard to case or blanks, and so are the names of sets, materials,
 sections, surfaces and orientations.
 
 Then:
-- every element id is defined once over all files, and every node an element lists is defined;
+- every element id is defined once over all files, every node an element lists is defined, and no
+  element lists a node twice (a connector from a node to itself);
 - every member of a node set is a defined node or an earlier node set, every member of an element
   set a defined element or an earlier element set;
 - every section (beam, general beam, shell, solid, mass, spring, connector) names a defined
   element set, its MATERIAL a defined material, its Controls a defined *SECTION CONTROLS, a
-  connector section its orientation and behaviour; every rebar layer a defined material;
+  connector section its orientation and behaviour; every rebar layer a defined material; every
+  *REBAR a defined material and, on each data line, a defined element set; every element set an
+  *IMPORT names is defined in the old job;
 - every element is in the element set of exactly one section;
 - the sets and nodes that boundaries, couplings, surfaces, loads and output requests name exist;
 - every *STEP is closed by an *END STEP before the next one and at the end.
@@ -44,6 +51,9 @@ class Deck:
         self.sections = []  # (file, keyword, elset, material, controls)
         self.rebar_materials = []  # (file, material)
         self.connector_refs = []  # (file, orientation or None, behaviour)
+        self.imports = False
+        self.old = None  # the old job's deck, for *IMPORT
+        self.imported = {}  # element id -> (file, type), brought by *IMPORT
         self.references = []  # (file, what, name, kind) checked at the end
         self.steps = 0
         self.open_step = None
@@ -118,7 +128,7 @@ def set_members(deck, where, lines, defined, sets, kind):
             if not item:
                 continue
             if is_int(item):
-                if int(item) not in defined:
+                if not any(int(item) in ids for ids in defined):
                     deck.problem(where, "%s set member %s is not defined" % (kind, item))
                 members.add(int(item))
             elif item.upper() in sets:
@@ -160,18 +170,22 @@ def check_block(deck, block):
                 deck.problem(where, "element line %r is not a list of numbers" % line)
                 continue
             element = int(f[0])
-            if element in deck.elements:
-                deck.problem(where, "element %d defined twice (first in %s)" % (element, deck.elements[element][0]))
+            first = deck.elements.get(element, deck.imported.get(element))
+            if first is not None:
+                deck.problem(where, "element %d defined twice (first in %s)" % (element, first[0]))
             deck.elements[element] = (where, params.get("TYPE", ""))
-            deck.element_nodes.append((where, element, [int(x) for x in f[1:]]))
+            nodes = [int(x) for x in f[1:]]
+            if len(set(nodes)) != len(nodes):
+                deck.problem(where, "element %d lists a node twice" % element)
+            deck.element_nodes.append((where, element, nodes))
             ids.add(element)
         if "ELSET" in params:
             deck.elsets.setdefault(params["ELSET"].upper(), set()).update(ids)
     elif keyword == "NSET":
-        members = set_members(deck, where, lines, deck.nodes, deck.nsets, "node")
+        members = set_members(deck, where, lines, (deck.nodes,), deck.nsets, "node")
         deck.nsets.setdefault(params.get("NSET", "").upper(), set()).update(members)
     elif keyword == "ELSET":
-        members = set_members(deck, where, lines, deck.elements, deck.elsets, "element")
+        members = set_members(deck, where, lines, (deck.elements, deck.imported), deck.elsets, "element")
         deck.elsets.setdefault(params.get("ELSET", "").upper(), set()).update(members)
     elif keyword == "MATERIAL":
         deck.materials.add(params.get("NAME", "").upper())
@@ -197,6 +211,16 @@ def check_block(deck, block):
             f = fields(line)
             if len(f) >= 5:
                 deck.rebar_materials.append((where, f[4]))
+    elif keyword == "REBAR":
+        deck.rebar_materials.append((where, params.get("MATERIAL", "")))
+        for line in lines:
+            f = fields(line)
+            if f and f[0]:
+                deck.references.append((where, "rebar element set", f[0], deck.elsets))
+    elif keyword == "IMPORT":
+        deck.imports = True
+        if deck.old is not None:
+            import_model(deck, where, lines)
     elif keyword == "BOUNDARY":
         for line in lines:
             f = fields(line)
@@ -210,7 +234,9 @@ def check_block(deck, block):
     elif keyword == "DLOAD":
         for line in lines:
             f = fields(line)
-            if f and f[0] and f[0].upper() not in deck.elsets and not (is_int(f[0]) and int(f[0]) in deck.elements):
+            element = int(f[0]) if f and is_int(f[0]) else None
+            if f and f[0] and f[0].upper() not in deck.elsets and element not in deck.elements \
+                    and element not in deck.imported:
                 deck.problem(where, "element set %s is not defined" % f[0])
     elif keyword == "COUPLING":
         node_or_set(deck, where, params.get("REFNODE", ""))
@@ -230,6 +256,30 @@ def check_block(deck, block):
         if deck.open_step is None:
             deck.problem(where, "*END STEP without *STEP")
         deck.open_step = None
+
+
+def import_model(deck, where, lines):
+    old = deck.old
+    deck.nodes |= old.nodes
+    deck.nsets.update({name: set(ids) for name, ids in old.nsets.items()})
+    for kept, given in ((deck.materials, old.materials), (deck.controls, old.controls),
+                        (deck.orientations, old.orientations), (deck.behaviours, old.behaviours)):
+        kept |= given
+    for line in lines:
+        for name in fields(line):
+            if not name:
+                continue
+            if name.upper() not in old.elsets:
+                deck.problem(where, "imported element set %s is not defined in the old job" % name)
+                continue
+            ids = old.elsets[name.upper()]
+            deck.elsets.setdefault(name.upper(), set()).update(ids)
+            for element in ids:
+                deck.imported[element] = old.elements[element]
+    for name, ids in old.elsets.items():
+        kept = ids & deck.imported.keys()
+        if kept:
+            deck.elsets.setdefault(name, set()).update(kept)
 
 
 def check_sections(deck):
@@ -258,12 +308,17 @@ def check_sections(deck):
             deck.problem(where, "connector behaviour %s is not defined" % behaviour)
 
 
-def check(master):
+def check(master, oldjob=None):
     deck = Deck()
     blocks = []
+    if oldjob is not None:
+        deck.old = check(oldjob)
+        deck.problems += ["old job: " + line for line in deck.old.problems]
     read_blocks(deck, master, blocks, set())
     for block in blocks:
         check_block(deck, block)
+    if deck.imports and oldjob is None:
+        deck.problem(os.path.basename(master), "*IMPORT without the old job's deck (--oldjob)")
     if deck.open_step is not None:
         deck.problem(deck.open_step, "*STEP without *END STEP")
     for where, element, nodes in deck.element_nodes:
@@ -278,10 +333,10 @@ def check(master):
 
 
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--oldjob"):
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 2
-    deck = check(argv[1])
+    deck = check(argv[1], argv[3] if len(argv) == 4 else None)
     for line in deck.problems:
         print(line)
     print("files %d, nodes %d, elements %d, steps %d" % (deck.files, len(deck.nodes), len(deck.elements), deck.steps))

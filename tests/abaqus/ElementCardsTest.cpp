@@ -156,6 +156,23 @@ TEST(AbaqusConnectors, OrientationsRigidAndElasticLinksLinkConnectorsAndNodeLink
   }
 }
 
+TEST(AbaqusConnectors, ALinkToTheGroundLeavesOutItsSecondNode) {
+  // A grounded node link is stored with its own node as partner; the deck grounds the connector at
+  // that node rather than joining the node to itself.
+  DataModel model;
+  DmNodeLink link;
+  link.number = 61;
+  link.nodeI = link.nodeJ = 5;
+  link.values[0] = {4, 0, 0, 0, 0, 0};
+  model.m_vecNodeLink.push_back(link);
+  AbaqusInpWriter writer = WriterInUnits(0.001, 0.001);
+  EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteConnectors(out, model); }),
+            DeckLines({"*Element, type=CONN3D2", "61,5", "*Elset, elset=Conn-61", "61,",
+                       "*Connector Section, elset=Conn-61, behavior=ConnSect-61", "Cartesian, Rotation",
+                       "*Connector Behavior, name=ConnSect-61", "*Connector Elasticity, component=1",
+                       "4.000000E+03"}));
+}
+
 TEST(AbaqusMassElements, NumberedFromTheRunningIdInTheDeckMassUnitAndOnlyForDefinedNodes) {
   for (const int version : {0, 1}) {
     DataModel model;

@@ -73,6 +73,9 @@ TEST_F(AbaqusFrameWallSlabDeck, TheCheckerFindsWhatADeckLacks) {
   std::string sections = kvqtest::ReadBytes(folder / "demo_Sections.inp");
   sections.replace(sections.find("MATERIAL=C30"), 12, "MATERIAL=C40");
   sections.erase(sections.find("*Shell section"));
+  // A connector from a node to itself, and bar rebar of a set and a material nobody defines.
+  sections += "*ELEMENT, TYPE=CONN3D2, ELSET=Self\r\n99,5,5\r\n"
+              "*REBAR,ELEMENT=BEAM,MATERIAL=HRB9,NAME=R1\r\nB77,0.0003,0.1,0.2\r\n";
   kvqtest::WriteBytes(folder / "demo_Sections.inp", sections);
   fs::rename(folder / "demo_postprocess.inp", folder / "demo_PostProcess.inp");
   const kvqtest::CommandRun check = CheckDeck(folder / "demo.inp");
@@ -81,6 +84,9 @@ TEST_F(AbaqusFrameWallSlabDeck, TheCheckerFindsWhatADeckLacks) {
   EXPECT_NE(check.output.find("material C40 is not defined"), std::string::npos) << check.output;
   EXPECT_NE(check.output.find("element 1000001 (S3R) is in 0 sections"), std::string::npos) << check.output;
   EXPECT_NE(check.output.find("element set BarElemOutputs is not defined"), std::string::npos) << check.output;
+  EXPECT_NE(check.output.find("element 99 lists a node twice"), std::string::npos) << check.output;
+  EXPECT_NE(check.output.find("rebar material HRB9 is not defined"), std::string::npos) << check.output;
+  EXPECT_NE(check.output.find("rebar element set B77 is not defined"), std::string::npos) << check.output;
 }
 
 TEST_F(AbaqusFrameWallSlabDeck, MeshioReadsTheBarsShellsAndElementSets) {

@@ -133,4 +133,12 @@ inline kvq::abaqus::DataModel FrameWallSlabModel(int beamLoadMode) {
   return model;
 }
 
+// The slab's material as the decks of the other analysis kinds name it ("C30-2DElem_Plate"), which
+// the converter makes beside "C30" in those kinds.
+inline void AddSlabPlateMaterial(kvq::abaqus::DataModel& model) {
+  kvq::abaqus::DmMaterial plate = model.m_mapMaterial.at(L"C30");
+  plate.name = L"C30-2DElem_Plate";
+  model.m_mapMaterial[plate.name] = plate;
+}
+
 }  // namespace kvqtest

@@ -15,7 +15,12 @@ constexpr double kRotationalScale = 1e6;      // N·mm/rad per kN·m/rad
 constexpr double kLinkStiffnessScale = 1000;  // node-link properties are kN/m
 
 void WriteConnectorHead(TextStream& out, const DataModel& model, int n, int p, int q, const CString& orientation) {
-  out.Print(L"*Element, type=CONN3D2\n%d,%d,%d\n", n, p, q);
+  // A link whose partner is its own node ties that node to the ground: ABAQUS grounds a connector
+  // whose second node is left out. A connector from a node to itself would have no length.
+  if (q == p)
+    out.Print(L"*Element, type=CONN3D2\n%d,%d\n", n, p);
+  else
+    out.Print(L"*Element, type=CONN3D2\n%d,%d,%d\n", n, p, q);
   out.Print(L"*Elset, elset=Conn-%d\n%d,\n", n, n);
   out.Print(L"*Connector Section, elset=Conn-%d, behavior=ConnSect-%d\nCartesian, Rotation\n", n, n);
   const auto index = orientation.IsEmpty() ? model.m_mapOrientation.end() : model.m_mapOrientation.find(orientation);

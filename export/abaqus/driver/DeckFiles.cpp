@@ -60,6 +60,10 @@ bool MailControl::WriteInfoToAbaqus(int quiet) {
   m_writer.SetJobFolder(GetFilePath(job, kOutJobFolder));
   // The hand-over's writers append their tables to one file, which starts empty in each export.
   if (kind == kHandOverKind) EmptyHandOverTables();
+  // Each deck defines its own section controls and names its own edge-member rebar sets: what an
+  // earlier export of this driver wrote is not in this deck.
+  m_writer.m_bSectionControlsDefined = false;
+  m_writer.m_setEdgeRebarName.clear();
 
   if (auto out = OpenPart(kOutMasterDeck, L"wt")) {
     m_writer.WriteMasterInp(*out, model, m_strCurPath, m_strJobName);
