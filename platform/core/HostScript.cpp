@@ -78,6 +78,8 @@ class LineReader {
   bool ParsePoints(PointsAnswer& answer, size_t fewest, std::wstring& error);
   // point X Y Z | point nothing | point end.
   bool ParsePoint3d(Point3dAnswer& answer, std::wstring& error);
+  // line X1 Y1 Z1 X2 Y2 Z2: the two ends of a rubber band in space.
+  bool ParseLine3d(PointsAnswer& answer, std::wstring& error);
 
  private:
   bool Entities(size_t from, size_t to, std::vector<hoxEntityId>& ids, std::wstring& error);
@@ -361,6 +363,24 @@ bool LineReader::ParsePoint3d(Point3dAnswer& answer, std::wstring& error) {
   return true;
 }
 
+bool LineReader::ParseLine3d(PointsAnswer& answer, std::wstring& error) {
+  if (words_.size() != 7) {
+    error = L"line needs the x y z of its two ends";
+    return false;
+  }
+  for (size_t i = 1; i < words_.size(); ++i) {
+    double value = 0;
+    if (!ToDouble(words_[i], value)) {
+      error = L"a coordinate must be a finite number, not \"" + words_[i] + L"\"";
+      return false;
+    }
+    answer.coords.push_back(value);
+  }
+  answer.dimension = 3;
+  answer.ended = false;
+  return true;
+}
+
 }  // namespace
 
 bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
@@ -406,9 +426,12 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
     } else if (words[0] == L"point") {
       Point3dAnswer answer;
       if ((ok = reader.ParsePoint3d(answer, why))) parsed.AddPoint3d(answer);
+    } else if (words[0] == L"line") {
+      PointsAnswer answer;
+      if ((ok = reader.ParseLine3d(answer, why))) parsed.AddPoints(std::move(answer));
     } else {
       why = L"unknown entry \"" + words[0] +
-            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon, points, point or param)";
+            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon, points, point, line or param)";
     }
     if (!ok) {
       error = L"line " + std::to_wstring(number) + L": " + why;

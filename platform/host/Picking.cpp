@@ -119,8 +119,9 @@ namespace GraphicFunc {
 int DrawEraserLine(std::vector<gePoint3d>& points, int count, int) {
   const kvqhost::PointsAnswer answer = kvqhost::Script().TakePoints();
   points.clear();
-  for (size_t i = 0; i + 1 < answer.coords.size() && static_cast<int>(points.size()) < count; i += 2)
-    points.emplace_back(answer.coords[i], answer.coords[i + 1], 0);
+  const auto step = static_cast<size_t>(answer.dimension);
+  for (size_t i = 0; i + step <= answer.coords.size() && static_cast<int>(points.size()) < count; i += step)
+    points.emplace_back(answer.coords[i], answer.coords[i + 1], step == 3 ? answer.coords[i + 2] : 0);
   kvqhost::RecordCall(L"DrawEraserLine " + std::to_wstring(points.size()));
   return static_cast<int>(points.size());
 }

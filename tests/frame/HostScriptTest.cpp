@@ -155,6 +155,8 @@ TEST_F(FrameTest, BadScriptLinesAreRefusedWithTheirLineAndNothingIsTaken) {
                           L"polygon 0 0 10 0 10 nan",
                           L"points",
                           L"points end 1 2",
+                          L"line 0 0 0 1 1",
+                          L"line 0 0 0 1 1 x",
                           L"dialog 12 cell:1021:2=x ok",
                           L"dialog 12 cell:1021:-1:2=x ok",
                           L"dialog 12 item:1010:3=2 ok",

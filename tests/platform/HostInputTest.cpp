@@ -32,7 +32,7 @@ TEST(HostInput, PolygonsComeAsScriptedAndEndWhenTheScriptRunsOut) {
 }
 
 TEST(HostInput, ARubberBandGivesAtMostTheAskedPointsAndOnePointIsNoPair) {
-  AnswerInput(L"points 0 0 3000 4000 9 9\npoints 100 200\npoints end\n");
+  AnswerInput(L"points 0 0 3000 4000 9 9\npoints 100 200\nline 1 2 3 4 5 6\npoints end\n");
   std::vector<gePoint3d> points;
   struct Case {
     int count;
@@ -40,6 +40,7 @@ TEST(HostInput, ARubberBandGivesAtMostTheAskedPointsAndOnePointIsNoPair) {
   } cases[] = {
       {2, {{0, 0, 0}, {3000, 4000, 0}}},  // the third point is beyond what was asked
       {2, {{100, 200, 0}}},               // one point: no pair
+      {2, {{1, 2, 3}, {4, 5, 6}}},        // a line in space
       {2, {}},                            // ended
       {2, {}},                            // the script ran out
   };

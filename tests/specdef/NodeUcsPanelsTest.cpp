@@ -169,4 +169,13 @@ TEST_F(NodeUcsPanels, ThePickButtonsFillTheirRowAlone) {
             (std::vector<std::wstring>{L"拾取坐标系x'轴上一点:", L"拾取坐标系x'oy'平面内一点:"}));
 }
 
+// A rubber band in space gives a sloped direction: from (0, 0, 0) to (0, 3000, 4000), x' = (0, 0.6, 0.8).
+TEST_F(NodeUcsPanels, ARubberBandInSpaceGivesASlopedDirection) {
+  CDlgNodeUCSVec& page = Panel().vectorPage();
+  Answer(L"line 0 0 0 0 3000 4000\n");
+  page.PressButton(CDlgNodeUCSVec::kPickX);
+  ASSERT_TRUE(page.UpdateData(TRUE));
+  ExpectNear(page.xAxis, {0, 0.6f, 0.8f}, "x'");
+}
+
 }  // namespace
