@@ -10,8 +10,10 @@
 #include "export/abaqus/Abaqus.h"
 #include "export/abaqus/dialogs/SlabSteelDialog.h"
 #include "generation/Generation.h"
+#include "building/Parameters.h"
 #include "host/CommandFunc.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -200,6 +202,28 @@ TEST_F(AbaqusInterfaceDialog, TheAutomaticRunWithoutAUsableWaveReportsAnErrorAnd
   EXPECT_FALSE(fs::exists(JobFolder("Explicit Elastoplasticity") / "demo_xpl.inp"));
   const std::string report = ReadAll(root / "设计结果" / "check.out");
   EXPECT_NE(kvq::Utf16LEToWide(report.substr(2)).find(L"没有可用的地震波"), std::wstring::npos);
+}
+
+TEST_F(AbaqusInterfaceDialog, TheAutomaticRunTakesTheInstallationsWaveAndWritesKind3InNmm) {
+  const fs::path waves = root / "KVQSoft" / "WaveData" / "UserWaves";
+  fs::create_directories(waves);
+  kvqtest::WriteBytes(waves / "ELC-3 Elcentro 波 NS，III类场地,Tg(0.64).txt", "PW 1\r\nD 0.02\r\n0.0\r\n0.1\r\n-0.2\r\n0.0\r\n");
+  std::string program = (root / "KVQSoft" / "corehost.exe").string();
+  std::replace(program.begin(), program.end(), '/', '\\');
+  kvqtest::WriteBytes(root / "registry.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\KVQSoft]\r\n@=" + program + "\r\n");
+  kvq::SetRegistryFile(root / "registry.ini");
+  kvqSetPvel(302, 30203);
+  DlgTransAbaqus dialog;
+  RunAutoAbaqus(dialog);
+  const DataModel& m = dialog.Model();
+  EXPECT_EQ(std::vector<int>({m.m_nAnalysisKind, m.m_bBarRebarAsSteel, m.m_bConstructSeq}), std::vector<int>({3, 1, 1}));
+  EXPECT_EQ(std::vector<double>({m.m_dForceUnit, m.m_dLengthUnit, m.m_dMassUnit}), std::vector<double>({1, 1, 0.001}));
+  EXPECT_EQ(m.m_dPeakAccel, 310.0);
+  const fs::path folder = JobFolder("Explicit Elastoplasticity");
+  EXPECT_TRUE(fs::exists(folder / "AccelerationX.inp"));
+  EXPECT_TRUE(fs::exists(folder / "demo_xpl.inp"));
+  EXPECT_TRUE(MessageTexts().size() <= 3u);  // no message of its own: only those of the readers
+  kvq::SetRegistryFile({});
 }
 
 TEST_F(AbaqusInterfaceDialog, TheElastoPlasticDialogWritesItsParameterFile) {
