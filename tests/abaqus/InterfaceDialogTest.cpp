@@ -11,7 +11,8 @@
 #include "export/abaqus/dialogs/SlabSteelDialog.h"
 #include "generation/Generation.h"
 #include "building/Parameters.h"
-#include "host/CommandFunc.h"
+#include "generation/RunProduct.h"
+#include "model/DataStore.h"
 
 #include <algorithm>
 #include <array>
@@ -23,28 +24,25 @@ using namespace abaqustest;
 using kvq::abaqus::DataModel;
 using kvq::abaqus::RayleighDamping;
 
-// What the transfer command was asked for, each time it ran.
-std::vector<std::array<int, 4>>& TransferRuns() {
-  static std::vector<std::array<int, 4>> runs;
-  return runs;
-}
-void RecordTransferRun() {
-  const kvq::gen::BarSubdivisionRequest& r = kvq::gen::PublishedBarSubdivisionRequest();
-  TransferRuns().push_back({r.wallMesherSwitch, r.beamCode, r.columnCode, r.braceCode});
-}
 
 class AbaqusInterfaceDialog : public AbaqusJobTest {
  protected:
-  void SetUp() override {
-    AbaqusJobTest::SetUp();
-    TransferRuns().clear();
-    CommandFunc::AddCommand(L"kvqvorn", L"gendata_trans", RecordTransferRun, 0, L"", nullptr, -1, nullptr);
-  }
   void TearDown() override {
-    CommandFunc::RemoveCmdGroup(L"kvqvorn");
     std::string error;
     kvqhost::CloseBuildingModel(error);
   }
+  // The dialog's transfer runs record the request in effect and give an empty analysis model.
+  template <class Dialog>
+  Dialog& Recorded(Dialog& dialog) {
+    dialog.m_runTransfer = [this] {
+      const kvq::gen::BarSubdivisionRequest& r = kvq::gen::PublishedBarSubdivisionRequest();
+      transferRuns.push_back({r.wallMesherSwitch, r.beamCode, r.columnCode, r.braceCode});
+      return std::make_shared<const kvq::gen::RunResult>(std::make_shared<CPDataSS>(), kvq::gen::RunOptions::Transfer(),
+                                                         std::make_shared<const kvq::gen::RunHandoff>());
+    };
+    return dialog;
+  }
+  std::vector<std::array<int, 4>> transferRuns;
   static void Answer(const std::wstring& script) {
     std::wstring error;
     ASSERT_TRUE(kvqhost::Script().Parse(script, error)) << kvq::WideToUtf8(error);
@@ -139,6 +137,7 @@ TEST_F(AbaqusInterfaceDialog, RayleighDampingFromOneOrTwoModes) {
 
 TEST_F(AbaqusInterfaceDialog, BadSubdivisionCellsAreResetAndOnlyAChangedCodeRegeneratesAgain) {
   DlgTransAbaqus dialog;
+  Recorded(dialog);
   Answer(L"dialog 1027 cell:1160:1:1=11 cellcheck:1160:2:1=0 cell:1160:2:2=300 cell:1160:3:1=3 cancel\n");
   dialog.DoModal();
   EXPECT_FALSE(dialog.CheckBarSubdivision());
@@ -148,20 +147,20 @@ TEST_F(AbaqusInterfaceDialog, BadSubdivisionCellsAreResetAndOnlyAChangedCodeRege
   EXPECT_EQ(dialog.m_nSubdivisionCodes, (std::array<int, 3>{-1, 1500, -3}));
   // The first conversion regenerates with the request, which is withdrawn afterwards.
   dialog.RegenerateIfPending();
-  ASSERT_EQ(TransferRuns().size(), 1u);
-  EXPECT_EQ(TransferRuns()[0], (std::array<int, 4>{1, -1, 1500, -3}));
+  ASSERT_EQ(transferRuns.size(), 1u);
+  EXPECT_EQ(transferRuns[0], (std::array<int, 4>{1, -1, 1500, -3}));
   const kvq::gen::BarSubdivisionRequest& after = kvq::gen::PublishedBarSubdivisionRequest();
   EXPECT_EQ((std::array<int, 4>{after.wallMesherSwitch, after.beamCode, after.columnCode, after.braceCode}),
             (std::array<int, 4>{0, 0, 0, 0}));
   // Unchanged: no run; a changed code: one more.
   EXPECT_TRUE(dialog.CheckBarSubdivision());
   dialog.RegenerateIfPending();
-  EXPECT_EQ(TransferRuns().size(), 1u);
+  EXPECT_EQ(transferRuns.size(), 1u);
   grid.SetItemText(3, 1, L"4");
   EXPECT_TRUE(dialog.CheckBarSubdivision());
   dialog.RegenerateIfPending();
-  ASSERT_EQ(TransferRuns().size(), 2u);
-  EXPECT_EQ(TransferRuns()[1], (std::array<int, 4>{1, -1, 1500, -4}));
+  ASSERT_EQ(transferRuns.size(), 2u);
+  EXPECT_EQ(transferRuns[1], (std::array<int, 4>{1, -1, 1500, -4}));
 }
 
 TEST_F(AbaqusInterfaceDialog, AQuestionAnsweredNoWritesNoDeck) {
@@ -184,6 +183,7 @@ TEST_F(AbaqusInterfaceDialog, AQuestionAnsweredNoWritesNoDeck) {
     UseProjectName(c.project);
     kvqhost::ClearMessageBoxes();
     DlgTransAbaqus dialog;
+    Recorded(dialog);
     Answer(c.script);
     dialog.DoModal();
     EXPECT_EQ(MessageTexts().size(), c.messages);
@@ -194,9 +194,9 @@ TEST_F(AbaqusInterfaceDialog, AQuestionAnsweredNoWritesNoDeck) {
 
 TEST_F(AbaqusInterfaceDialog, TheAutomaticRunWithoutAUsableWaveReportsAnErrorAndWritesNoDeck) {
   DlgTransAbaqus dialog;
-  RunAutoAbaqus(dialog);
-  ASSERT_EQ(TransferRuns().size(), 1u);
-  EXPECT_EQ(TransferRuns()[0], (std::array<int, 4>{0, 0, 0, 0}));
+  RunAutoAbaqus(Recorded(dialog));
+  ASSERT_EQ(transferRuns.size(), 1u);
+  EXPECT_EQ(transferRuns[0], (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_EQ(dialog.Model().m_nAnalysisKind, 3);
   EXPECT_EQ(dialog.Model().m_dLengthUnit, 1.0);
   EXPECT_FALSE(fs::exists(JobFolder("Explicit Elastoplasticity") / "demo_xpl.inp"));
@@ -214,7 +214,7 @@ TEST_F(AbaqusInterfaceDialog, TheAutomaticRunTakesTheInstallationsWaveAndWritesK
   kvq::SetRegistryFile(root / "registry.ini");
   kvqSetPvel(302, 30203);
   DlgTransAbaqus dialog;
-  RunAutoAbaqus(dialog);
+  RunAutoAbaqus(Recorded(dialog));
   const DataModel& m = dialog.Model();
   EXPECT_EQ(std::vector<int>({m.m_nAnalysisKind, m.m_bBarRebarAsSteel, m.m_bConstructSeq}), std::vector<int>({3, 1, 1}));
   EXPECT_EQ(std::vector<double>({m.m_dForceUnit, m.m_dLengthUnit, m.m_dMassUnit}), std::vector<double>({1, 1, 0.001}));
@@ -228,6 +228,7 @@ TEST_F(AbaqusInterfaceDialog, TheAutomaticRunTakesTheInstallationsWaveAndWritesK
 
 TEST_F(AbaqusInterfaceDialog, TheElastoPlasticDialogWritesItsParameterFile) {
   CDlgElastoPlasticity dialog;
+  Recorded(dialog);
   Answer(L"dialog 1045 ok\nmessagebox ok\nmessagebox yes\n");
   EXPECT_EQ(dialog.DoModal(), IDOK);
   std::vector<std::string> lines;
@@ -244,6 +245,7 @@ TEST_F(AbaqusInterfaceDialog, TheElastoPlasticDialogWritesItsParameterFile) {
 
   // Linear: kind 2, no question; the floors 2 and 5 end the file.
   CDlgElastoPlasticity linear;
+  Recorded(linear);
   linear.m_vecMinorFloor = {2, 5};
   kvqhost::ClearMessageBoxes();
   Answer(L"dialog 1045 check:1033=1 check:1199=1 ok\n");

@@ -2,30 +2,14 @@
 // its window, the installation's default wave, analysis kind 3 in N-mm.
 #include "export/abaqus/Abaqus.h"
 #include "export/abaqus/driver/MailControl.h"
-#include "generation/driver/CheckReport.h"
-#include "host/CommandFunc.h"
-#include "model/DataStore.h"
+#include "generation/Generation.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
-#include "services/LogManager.h"
-
-namespace {
-
-// Adds an error line to the check report of the transfer run, so that the host sees that the
-// command wrote no deck.
-void ReportNoWave(const CString& wave) {
-  KVQLogNS::FileLogHandler report(kvq::gen::kCheckReportFile, L"a, ccs=UNICODE", 0);
-  GetLogManager()->AddHandler(&report);
-  LogError(LoadResString(kStrAbaqusAutoNoWave).GetString(), wave.GetString());
-  GetLogManager()->RemoveHandler(&report);
-  report.Close();
-}
-
-}  // namespace
 
 void RunAutoAbaqus(DlgTransAbaqus& dialog) {
   dialog.m_nAutoRun = 1;
-  CommandFunc::RunCommand(L"kvqvorn_gendata_trans");
+  kvq::gen::PublishBarSubdivisionRequest({});
+  const std::shared_ptr<const kvq::gen::RunResult> run = dialog.m_runTransfer();
   // The window's set-up does this before a conversion; without it the wave path would be the
   // constructor's placeholder and the peak and damping those of no building.
   dialog.InitDefaultWave();
@@ -38,11 +22,14 @@ void RunAutoAbaqus(DlgTransAbaqus& dialog) {
   model.m_nAnalysisKind = 3;
   const CString outputFolder = dialog.GetOutputFolder();
   if (!kvq::abaqus::WriteAccelerogramInp(dialog.WaveRequest(kvq::abaqus::WaveDialog::kAbaqus, outputFolder), model)) {
-    ReportNoWave(dialog.m_strDefaultWave);
+    // The check report of the transfer run says that the command wrote no deck.
+    CString text;
+    text.Format(LoadResString(kStrAbaqusAutoNoWave).GetString(), dialog.m_strDefaultWave.GetString());
+    AppendCheckReportError(text.GetString());
     return;
   }
   kvq::abaqus::MailControl driver;
   driver.SetModelData(&model);
   driver.m_nRunMode = 1;
-  driver.CreateAbaFile(GetAnalysisData(), nullptr);
+  if (run) driver.CreateAbaFile(run->Store(), nullptr);
 }

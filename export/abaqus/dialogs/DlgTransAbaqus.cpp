@@ -6,7 +6,6 @@
 #include "export/abaqus/model/AsciiText.h"
 #include "host/CommandFunc.h"
 #include "mfc/MessageBox.h"
-#include "model/DataStore.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "win/FileApi.h"
@@ -160,6 +159,7 @@ bool DlgTransAbaqus::Convert() {
   if (m_dPeakAccel < 10 || m_dPeakAccel > 1000) return false;
   CheckBarSubdivision();
   RegenerateIfPending();
+  if (!m_lastRun) return false;
   MailControl driver;
   driver.SetModelData(&Model());
   driver.m_nCpus = kvq::abaqus::ClampCpuCount(m_nCpus);
@@ -176,7 +176,7 @@ bool DlgTransAbaqus::Convert() {
   InterFacePb progress(this);
   progress.Create(InterFacePb::kTemplateId, this);
   progress.ShowWindow(SW_SHOW);
-  const bool written = driver.CreateAbaFile(GetAnalysisData(), &progress);
+  const bool written = driver.CreateAbaFile(m_lastRun->Store(), &progress);
   if (written) progress.SetProgress(100, LoadResString(kStrAbaqusProgressDone));
   AfxMessageBox(LoadResString(written ? kStrAbaqusExportDone : kStrAbaqusExportFailed).GetString(),
                 written ? MB_OK : MB_OK | MB_ICONWARNING);

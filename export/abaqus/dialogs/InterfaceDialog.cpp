@@ -9,7 +9,6 @@
 #include "export/abaqus/driver/ProjectPaths.h"
 #include "building/Parameters.h"
 #include "generation/Generation.h"
-#include "host/CommandFunc.h"
 #include "mfc/FileDialog.h"
 #include "mfc/MessageBox.h"
 #include "resources/StringTable.h"
@@ -61,7 +60,10 @@ void SetColumnShares(CGridCtrl& grid, int width, std::initializer_list<double> s
 }  // namespace
 
 InterfaceDialog::InterfaceDialog(UINT templateId, CWnd* parent)
-    : CDllDialog(templateId, parent), m_strDefaultWave(kConstructorWave), model_(std::make_unique<DataModel>()) {
+    : CDllDialog(templateId, parent),
+      m_runTransfer([] { return kvq::gen::RunRequestedTransfer(); }),
+      m_strDefaultWave(kConstructorWave),
+      model_(std::make_unique<DataModel>()) {
   OnButton(kRebarAsSteel, [this] { Handle([this] { EnableControl(kSlabRatios, m_bBarRebarAsSteel); }); });
   OnButton(kSlabElastic, [this] { Handle([this] { EnableControl(kSlabRatios, !m_bSlabElastic); }); });
   OnButton(kShortBeamConnector, [this] { Handle([this] { EnableControl(kShortBarB31, !m_bShortBeamConnector); }); });
@@ -288,7 +290,7 @@ void InterfaceDialog::RegenerateIfPending() {
   request.columnCode = m_nSubdivisionCodes[1];
   request.braceCode = m_nSubdivisionCodes[2];
   kvq::gen::PublishBarSubdivisionRequest(request);
-  CommandFunc::RunCommand(L"kvqvorn_gendata_trans");
+  m_lastRun = m_runTransfer();
   kvq::gen::PublishBarSubdivisionRequest({});
   m_bRegenerate = 0;
 }

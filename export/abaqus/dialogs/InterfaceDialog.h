@@ -6,6 +6,7 @@
 #include "export/abaqus/deck/Accelerograms.h"
 #include "export/abaqus/dialogs/InterfaceOptions.h"
 #include "export/abaqus/model/DataModel.h"
+#include "generation/RunProduct.h"
 #include "mfc/GridCtrl.h"
 #include "services/DllDialog.h"
 
@@ -88,9 +89,13 @@ class InterfaceDialog : public CDllDialog {
   // Checks the bar-subdivision grid, putting bad cells back to "1" or "1500" (false then), and marks
   // the regeneration pending when a code changed.
   bool CheckBarSubdivision();
-  // With the regeneration pending: publishes the subdivision request, runs the transfer command,
-  // withdraws the request and clears the mark.
+  // With the regeneration pending: publishes the subdivision request, runs the transfer
+  // generation, withdraws the request and clears the mark.
   void RegenerateIfPending();
+  // The transfer generation under the published request (the generation's own by default), and
+  // the analysis model of its last run, which the conversions read; none before the first run.
+  std::function<std::shared_ptr<const kvq::gen::RunResult>()> m_runTransfer;
+  std::shared_ptr<const kvq::gen::RunResult> m_lastRun;
   // The installation's default wave and the peak acceleration of the seismic intensity.
   void InitDefaultWave();
   void CreateGrids();
