@@ -83,36 +83,14 @@ void DlgTransAbaqus::ShowDampingControls(bool secondMode) {
 void DlgTransAbaqus::OnAnalysisKind(UINT radio) {
   Handle([this, radio] {
     ShowDampingControls(radio == kImplicit);
-    if (radio == kLinear) {
-      EnableControl(kSlabElastic, FALSE);
-      m_bSlabElastic = 1;
-      EnableControl(kB33, TRUE);
-      EnableControl(kBulkViscosity, FALSE);
-      m_bBarRebarAsSteel = 0;
-      EnableControl(kRebarAsSteel, TRUE);
-      EnableControl(kInitStepElastic, FALSE);
-      m_bInitStepElastic = 1;
-      EnableControl(kSlabRatios, FALSE);
-      m_bGeomNonlinear = 0;
-      for (UINT id : {kStrengthDesign, kStrengthCharacteristic, kStrengthMean}) EnableControl(static_cast<int>(id), FALSE);
-      EnableControl(kModal, TRUE);
-      EnableControl(kSteelWall, FALSE);
-      return;
-    }
-    LeaveB33();
-    m_bBarRebarAsSteel = 1;
-    EnableControl(kRebarAsSteel, radio != kExplicit);
-    if (radio != kExplicit) return;
-    EnableControl(kSteelWall, TRUE);
-    EnableControl(kSlabElastic, TRUE);
-    m_bSlabElastic = 0;
-    EnableControl(kBulkViscosity, TRUE);
-    EnableControl(kInitStepElastic, TRUE);
-    m_bInitStepElastic = 0;
-    EnableControl(kSlabRatios, TRUE);
-    m_bGeomNonlinear = 1;
-    for (UINT id : {kStrengthDesign, kStrengthCharacteristic, kStrengthMean}) EnableControl(static_cast<int>(id), TRUE);
-    EnableControl(kModal, FALSE);
+    ApplyAnalysisKind(radio);
+    if (radio != kLinear && radio != kExplicit) return;
+    const bool linear = radio == kLinear;
+    EnableControl(kInitStepElastic, !linear);
+    m_bInitStepElastic = linear ? 1 : 0;
+    m_bGeomNonlinear = linear ? 0 : 1;
+    EnableControl(kModal, linear);
+    EnableControl(kSteelWall, !linear);
   });
 }
 

@@ -65,28 +65,7 @@ void CDlgElastoPlasticity::DoDataExchange(CDataExchange* dx) {
 }
 
 void CDlgElastoPlasticity::OnAnalysisKind(UINT radio) {
-  Handle([this, radio] {
-    if (radio == kLinear) {
-      EnableControl(kSlabElastic, FALSE);
-      m_bSlabElastic = 1;
-      EnableControl(kB33, TRUE);
-      EnableControl(kBulkViscosity, FALSE);
-      m_bBarRebarAsSteel = 0;
-      EnableControl(kRebarAsSteel, TRUE);
-      EnableControl(kSlabRatios, FALSE);
-      for (UINT id : {kStrengthDesign, kStrengthCharacteristic, kStrengthMean}) EnableControl(static_cast<int>(id), FALSE);
-      return;
-    }
-    LeaveB33();
-    m_bBarRebarAsSteel = 1;
-    EnableControl(kRebarAsSteel, radio != kExplicit);
-    if (radio != kExplicit) return;
-    EnableControl(kSlabElastic, TRUE);
-    m_bSlabElastic = 0;
-    EnableControl(kBulkViscosity, TRUE);
-    EnableControl(kSlabRatios, TRUE);
-    for (UINT id : {kStrengthDesign, kStrengthCharacteristic, kStrengthMean}) EnableControl(static_cast<int>(id), TRUE);
-  });
+  Handle([this, radio] { ApplyAnalysisKind(radio); });
 }
 
 void CDlgElastoPlasticity::OptionsToModel() {

@@ -310,9 +310,19 @@ AccelerogramRequest InterfaceDialog::WaveRequest(WaveDialog dialog, const CStrin
   return request;
 }
 
-void InterfaceDialog::LeaveB33() {
-  if (m_nBeamElemRadio == 2) m_nBeamElemRadio = 1;
-  EnableControl(kB33, FALSE);
+void InterfaceDialog::ApplyAnalysisKind(UINT radio) {
+  const bool linear = radio == kLinear;
+  const bool explicitKind = radio == kExplicit;
+  if (!linear && m_nBeamElemRadio == 2) m_nBeamElemRadio = 1;
+  EnableControl(kB33, linear);
+  m_bBarRebarAsSteel = linear ? 0 : 1;
+  EnableControl(kRebarAsSteel, !explicitKind);
+  if (!linear && !explicitKind) return;
+  EnableControl(kSlabElastic, explicitKind);
+  m_bSlabElastic = linear ? 1 : 0;
+  EnableControl(kBulkViscosity, explicitKind);
+  EnableControl(kSlabRatios, explicitKind);
+  for (UINT id : {kStrengthDesign, kStrengthCharacteristic, kStrengthMean}) EnableControl(static_cast<int>(id), explicitKind);
 }
 
 void InterfaceDialog::OnIgnoreMinor() {

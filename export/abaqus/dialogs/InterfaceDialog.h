@@ -153,8 +153,11 @@ class InterfaceDialog : public CDllDialog {
   CString ProjectFolder() const;
   // Range check of a number read from a control: the range message when outside.
   static void CheckRange(CDataExchange* dx, UINT id, double value, double low, double high);
-  // B33 becomes B32 and the B33 radio is disabled (the non-linear analyses).
-  void LeaveB33();
+  // What choosing an analysis kind changes in both dialogs: linear elastic makes the slabs elastic
+  // and the bars plain with B33 allowed; the non-linear kinds turn B33 into B32 and the bar
+  // reinforcement into steel sections, and the explicit one also opens the slab, strength and
+  // bulk-viscosity choices. Members only: the caller reads and shows the controls.
+  void ApplyAnalysisKind(UINT radio);
   void OnChooseWave();
   void OnDeleteWave();
   void OnFloorSettings();
