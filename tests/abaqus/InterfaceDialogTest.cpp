@@ -96,6 +96,28 @@ TEST_F(AbaqusInterfaceDialog, OptionsToModelCopiesEachControlWithTheUnitsOfTheWi
   EXPECT_EQ(m.m_nAnalysisKind, 0);
 }
 
+TEST_F(AbaqusInterfaceDialog, AChosenWaveGoesIntoTheSelectedRowsAndAConnectorWaveShowsItsCheckBox) {
+  DlgTransAbaqus dialog;
+  Answer(L"dialog 1027 button:1137\n"
+         L"dialog 1027 cellselect:1135:2:2=1 cellselect:1135:3:1=1 button:1137\n"
+         L"file /waves/ELC-3Elcentro波aba.txt\n"
+         L"dialog 1027 cellselect:1135:2:2=0 button:1139\n"
+         L"dialog 1027 cancel\n");
+  dialog.DoModal();
+  // No row selected at the first press.
+  EXPECT_EQ(MessageTexts().back(), L"请选择地震波方向!");
+  const CGridCtrl& grid = dialog.WaveGrid();
+  EXPECT_EQ(grid.GetItemText(1, 2), CString(L""));  // no installation: no default wave
+  EXPECT_EQ(grid.GetItemText(2, 2), CString(L"/waves/ELC-3Elcentro波aba.txt"));
+  EXPECT_EQ(grid.GetItemText(3, 2), CString(L""));  // chosen, then deleted while still selected
+  EXPECT_EQ(grid.GetItemText(2, 1), CString(L"0.85"));
+  EXPECT_TRUE(dialog.IsControlUsable(DlgTransAbaqus::kShortBeamConnector));
+  const kvq::abaqus::AccelerogramRequest request = dialog.WaveRequest(kvq::abaqus::WaveDialog::kAbaqus, L"out/");
+  EXPECT_EQ(request.waves[1].coefficient, 0.85);
+  EXPECT_EQ(request.waves[1].path, CString(L"/waves/ELC-3Elcentro波aba.txt"));
+  EXPECT_EQ(request.peakAccel, 220.0);
+}
+
 TEST_F(AbaqusInterfaceDialog, UnitsIntensitiesAndCpus) {
   const std::array<std::array<double, 3>, 4> units = {{{1, 1, 0.001}, {0.001, 0.001, 0.001}, {1, 0.001, 1}, {0.001, 1, 1}}};
   for (int index = 0; index < 4; ++index) {
