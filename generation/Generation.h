@@ -18,6 +18,10 @@ std::shared_ptr<const kvq::gen::RunResult> GenerateAnalysisModel(const kvq::gen:
 // the all-elastic-slab variant.
 void GenerateAnalysisModel(int mode);
 
+// Adds an error line to the check report of the last run (an exporter that stops after a
+// transfer run says so where the host looks for the run's errors).
+void AppendCheckReportError(const wchar_t* text);
+
 // The command handlers of gendata and gen_check.
 void OnCmdGenData();
 void OnCmdGenCheck();

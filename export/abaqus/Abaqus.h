@@ -2,36 +2,103 @@
 // The ABAQUS and elasto-plastic interfaces as the rest of the module sees them: their dialogs, the
 // automatic ABAQUS run, the entry functions for the host and sibling modules, and their commands.
 #include "services/CommandRows.h"
-#include "mfc/TreeCtrl.h"
+#include "services/FolderTreeCtrl.h"
+#include "export/abaqus/dialogs/InterfaceDialog.h"
 #include "services/DllDialog.h"
 
 #include <vector>
 
-class DlgTransAbaqus : public CDllDialog {
+// The ABAQUS interface dialog: the engineer's options, the waves and the bar subdivision; "转换"
+// writes the decks of the chosen analysis kind and the window stays open.
+class DlgTransAbaqus : public kvq::abaqus::InterfaceDialog {
  public:
   static constexpr UINT kTemplateId = 1027;
+  static constexpr UINT kFullExplicit = 1194;
+  static constexpr UINT kInitStepElastic = 1195;
+  static constexpr UINT kBeforeVersion612 = 1177;
+  static constexpr UINT kVersion612 = 1178;
+  static constexpr UINT kBeamEndLoads = 1200;
+  static constexpr UINT kBeamUniformLoads = 1201;
+  static constexpr UINT kHiddenColumnBeam = 1203;
+  static constexpr UINT kHiddenColumnTruss = 1204;
+  static constexpr UINT kOutputVelocity = 1345;
+  static constexpr UINT kOutputAccel = 1346;
+  static constexpr UINT kOutputSlabInner = 1347;
+  static constexpr UINT kDirectIncrement = 1199;
+  static constexpr UINT kIncrement = 1107;
+  static constexpr UINT kBulkViscosityLabel = 1196;
+  static constexpr UINT kT2Label = 1192;
+  static constexpr UINT kDamping2Label = 1193;
   explicit DlgTransAbaqus(CWnd* parent = nullptr);
 
+  void OptionsToModel() override;
+  // The job folder of the model's analysis kind below the project folder, made when missing.
+  CString GetOutputFolder();
+  // Shows the second-mode period and damping with the beta box (true) or the bulk viscosity.
+  void ShowDampingControls(bool secondMode);
+
+  // The options only this dialog has.
+  int m_bRebarAsSteelWall = 0;
+  int m_bInitStepElastic = 0;
+  int m_nAbaqusVersion = 0;
+  int m_nBeamLoadMode = 0;
+  int m_nHiddenColumnRebar = 0;
+  int m_bOutputNodeVelocity = 1;
+  int m_bOutputNodeAccel = 1;
+  int m_bOutputSlabInnerNode = 0;
+  double m_dExplicitIncrement = 0;
+
  protected:
   BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  // The conversion.
+  void OnOK() override;
+
+ private:
+  void OnAnalysisKind(UINT radio);
+  void OpenHelpFolder();
+  // Writes the decks; false when the engineer stopped it at a question or the export failed.
+  bool Convert();
 };
 
-class CDlgElastoPlasticity : public CDllDialog {
+// The elasto-plastic dialog: the options of the ABAQUS dialog for the elasto-plastic solver; OK
+// writes the wave records and the solver's parameter file (project path + ".para") and closes.
+class CDlgElastoPlasticity : public kvq::abaqus::InterfaceDialog {
  public:
   static constexpr UINT kTemplateId = 1045;
+  static constexpr UINT kForcedRigidFloor = 1194;
+  static constexpr UINT kWallMeshShells = 1181;
+  static constexpr UINT kWallMeshPanels = 1182;
+  static constexpr UINT kPeriodAnalysis = 1199;
+  // The analysis kind of the model is the radio's index plus this (2 linear to 5 explicit).
+  static constexpr int kAnalysisKindOffset = 2;
   explicit CDlgElastoPlasticity(CWnd* parent = nullptr);
+
+  void OptionsToModel() override;
+
+  int m_nWallMesh = 0;
+  int m_nPeriodAnalysis = 0;
 
  protected:
   BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+
+ private:
+  void OnAnalysisKind(UINT radio);
+  bool WriteParameterFile();
 };
 
 // The floor dialog of the elasto-plastic choices: one root item and a child "第N自然层" per natural
-// floor in a tree with check boxes (control kFloorTree). A floor starts ticked when it is in
-// m_floors, which is empty after construction; OK puts the ticked floors, in tree order, into it.
+// floor in a tree with check boxes (control kFloorTree) whose ticks pass between the root and its
+// floors. A floor starts ticked when it is in m_floors, which is empty after construction, and the
+// root when the list holds as many floors as the building; OK puts the ticked floors, in
+// ascending order, into it.
 class CDlgAbaqusParaSet : public CDllDialog {
  public:
   static constexpr UINT kTemplateId = 1031;
   static constexpr UINT kFloorTree = 1001;
+  static constexpr std::uintptr_t kRootData = 10000;
   CDlgAbaqusParaSet(CWnd* parent, const CString& caption);
 
   CString m_strCaption;  // the window caption when not empty
@@ -44,11 +111,13 @@ class CDlgAbaqusParaSet : public CDllDialog {
   void OnOK() override;
 
  private:
-  CTreeCtrl tree_;
+  void CollectTicked(HTREEITEM item);
+  CFolderTreeCtrl tree_;
 };
 
-// Without showing the dialog: runs the transfer generation and writes the ABAQUS files with the
-// automatic choices.
+// Without showing the dialog: runs the transfer generation and writes the ABAQUS files of analysis
+// kind 3 in N-mm with the installation's default wave; without a usable wave it writes an error
+// into the check report and no deck.
 void RunAutoAbaqus(DlgTransAbaqus& dialog);
 
 // The entry functions of the interfaces, exported for the host and sibling modules.

@@ -189,7 +189,8 @@ bool LineReader::ParseDialog(DialogAnswer& answer, std::wstring& error) {
   return false;
 }
 
-// cell:GRID:ROW:COL=TEXT and item:ID:N=0|1: the place parts after the control id.
+// cell:GRID:ROW:COL=TEXT, cellcheck: and cellselect:GRID:ROW:COL=0|1 and item:ID:N=0|1: the place
+// parts after the control id.
 std::optional<ControlSetting> PlacedSetting(ControlSetting::Kind kind, const std::wstring& w, size_t colon,
                                             size_t equals) {
   std::vector<std::wstring> parts;
@@ -202,12 +203,13 @@ std::optional<ControlSetting> PlacedSetting(ControlSetting::Kind kind, const std
     parts.push_back(w.substr(from, next - from));
     from = next + 1;
   }
-  const size_t wanted = kind == ControlSetting::kCell ? 3 : 2;
+  const bool cell = kind != ControlSetting::kItem;
+  const size_t wanted = cell ? 3 : 2;
   long control = 0, row = 0, column = 0, check = 0;
   if (parts.size() != wanted || !ToLong(parts[0], control, 1, kLargestId) ||
       !ToLong(parts[1], row, 0, std::numeric_limits<int>::max()) ||
-      (kind == ControlSetting::kCell && !ToLong(parts[2], column, 0, std::numeric_limits<int>::max())) ||
-      (kind == ControlSetting::kItem && !ToLong(w.substr(equals + 1), check, 0, 1)))
+      (cell && !ToLong(parts[2], column, 0, std::numeric_limits<int>::max())) ||
+      (kind != ControlSetting::kCell && !ToLong(w.substr(equals + 1), check, 0, 1)))
     return std::nullopt;
   ControlSetting setting{kind, static_cast<unsigned int>(control), w.substr(equals + 1)};
   setting.row = static_cast<int>(row);
@@ -219,7 +221,8 @@ std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::ws
   static const std::map<std::wstring, ControlSetting::Kind> kinds{
       {L"text", ControlSetting::kText}, {L"check", ControlSetting::kCheck}, {L"select", ControlSetting::kSelect},
       {L"tick", ControlSetting::kTick}, {L"cell", ControlSetting::kCell},   {L"item", ControlSetting::kItem},
-      {L"tree", ControlSetting::kTree}};
+      {L"tree", ControlSetting::kTree}, {L"cellcheck", ControlSetting::kCellCheck},
+      {L"cellselect", ControlSetting::kCellSelect}};
   size_t colon = w.find(L':'), equals = w.find(L'=');
   if (w.rfind(L"hover:", 0) == 0 && equals == std::wstring::npos) {
     long control = 0;
@@ -245,7 +248,8 @@ std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::ws
     setting.row = static_cast<int>(check);
     return setting;
   }
-  if (kind == ControlSetting::kCell || kind == ControlSetting::kItem) {
+  if (kind == ControlSetting::kCell || kind == ControlSetting::kItem || kind == ControlSetting::kCellCheck ||
+      kind == ControlSetting::kCellSelect) {
     auto setting = PlacedSetting(kind, w, colon, equals);
     if (!setting) error = BadSetting(w);
     return setting;
@@ -423,6 +427,11 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
       const bool polygon = words[0] == L"polygon";
       if ((ok = reader.ParsePoints(answer, polygon ? 3 : 1, why)))
         polygon ? parsed.AddPolygon(std::move(answer)) : parsed.AddPoints(std::move(answer));
+    } else if (words[0] == L"file") {
+      if ((ok = words.size() == 2))
+        parsed.AddFileChoice(words[1] == L"cancel" ? std::nullopt : std::optional<std::wstring>(words[1]));
+      else
+        why = L"file needs the path of the chosen file, or cancel";
     } else if (words[0] == L"point") {
       Point3dAnswer answer;
       if ((ok = reader.ParsePoint3d(answer, why))) parsed.AddPoint3d(answer);
@@ -431,7 +440,7 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
       if ((ok = reader.ParseLine3d(answer, why))) parsed.AddPoints(std::move(answer));
     } else {
       why = L"unknown entry \"" + words[0] +
-            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon, points, point, line or param)";
+            L"\" (pick, monitor, panel, floor, dialog, messagebox, polygon, points, point, line, param or file)";
     }
     if (!ok) {
       error = L"line " + std::to_wstring(number) + L": " + why;
@@ -441,6 +450,7 @@ bool HostScript::Parse(const std::wstring& text, std::wstring& error) {
   for (auto& entry : parsed.interaction_) interaction_.push_back(std::move(entry));
   for (auto& entry : parsed.dialogs_) dialogs_.push_back(std::move(entry));
   for (int entry : parsed.messageBoxes_) messageBoxes_.push_back(entry);
+  for (auto& entry : parsed.files_) files_.push_back(std::move(entry));
   for (auto& entry : parsed.polygons_) polygons_.push_back(std::move(entry));
   for (auto& entry : parsed.points_) points_.push_back(std::move(entry));
   for (const auto& entry : parsed.points3d_) points3d_.push_back(entry);
@@ -487,6 +497,13 @@ std::optional<DialogAnswer> HostScript::TakeDialog(unsigned int templateId) {
       return answer;
     }
   return std::nullopt;
+}
+
+std::optional<std::wstring> HostScript::TakeFileChoice() {
+  if (files_.empty()) return std::nullopt;
+  std::optional<std::wstring> answer = std::move(files_.front());
+  files_.pop_front();
+  return answer;
 }
 
 std::optional<int> HostScript::TakeMessageBox() {

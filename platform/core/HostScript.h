@@ -39,7 +39,7 @@ struct ControlSetting {
   // check box of the dialog's tree item named by value (texts from the root down, joined by "/") to
   // row (0 or 1), clicking it only when it shows the other state. kHover: the engineer rests the
   // pointer on the control (no value).
-  enum Kind { kText, kCheck, kSelect, kTick, kCell, kItem, kTree, kHover } kind = kText;
+  enum Kind { kText, kCheck, kSelect, kTick, kCell, kItem, kTree, kHover, kCellCheck, kCellSelect } kind = kText;
   unsigned int control = 0;
   std::wstring value;
   int row = 0;
@@ -105,6 +105,8 @@ class HostScript {
   void AddPoints(PointsAnswer answer) { points_.push_back(std::move(answer)); }
   void AddPoint3d(Point3dAnswer answer) { points3d_.push_back(answer); }
   void AddParameterText(std::wstring text) { parameterTexts_.push_back(std::move(text)); }
+  // A file the engineer chooses in a file dialog; none: he cancels it.
+  void AddFileChoice(std::optional<std::wstring> file) { files_.push_back(std::move(file)); }
 
   // The next monitor event, panel change or floor choice before the next pick answer, taken off the
   // script; none when the next entry is a pick or the script has no more.
@@ -123,11 +125,13 @@ class HostScript {
   Point3dAnswer TakePoint3d();
   // The next parameter text of the script's commands ("param"); none when none is left.
   std::optional<std::wstring> TakeParameterText();
+  // The next answer of a file dialog: the chosen file, or none when the engineer cancels (also when
+  // no answer is left).
+  std::optional<std::wstring> TakeFileChoice();
 
   bool empty() const {
     return interaction_.empty() && dialogs_.empty() && messageBoxes_.empty() && polygons_.empty() && points_.empty() &&
-           points3d_.empty() &&
-           parameterTexts_.empty();
+           points3d_.empty() && parameterTexts_.empty() && files_.empty();
   }
 
  private:
@@ -138,6 +142,7 @@ class HostScript {
   std::deque<PointsAnswer> points_;
   std::deque<Point3dAnswer> points3d_;
   std::deque<std::wstring> parameterTexts_;
+  std::deque<std::optional<std::wstring>> files_;
 };
 
 // The script of the running host.

@@ -61,6 +61,24 @@ void EditCell(CDialog& dialog, const kvqhost::ControlSetting& setting) {
                             setting.value + L"\"");
 }
 
+// The engineer sets the box of a check-box cell (clicking it when it shows the other state) or
+// selects a cell (1) or takes it out of the selection (0).
+void MarkCell(CDialog& dialog, const kvqhost::ControlSetting& setting, int mark) {
+  auto* grid = dynamic_cast<CGridCtrl*>(dialog.GetDlgItem(static_cast<int>(setting.control)));
+  const std::wstring cell = std::to_wstring(setting.row) + L":" + std::to_wstring(setting.column);
+  if (!grid || !grid->IsValid(setting.row, setting.column)) {
+    ShowRefused(dialog, L"no cell " + cell + L" in grid " + std::to_wstring(setting.control));
+    return;
+  }
+  if (setting.kind == kvqhost::ControlSetting::kCellSelect) {
+    grid->SetSelected(setting.row, setting.column, mark != 0);
+    return;
+  }
+  if ((grid->GetCheck(setting.row, setting.column) != FALSE) != (mark != 0) &&
+      !grid->ClickCheck(setting.row, setting.column))
+    ShowRefused(dialog, L"the cell " + cell + L" of grid " + std::to_wstring(setting.control) + L" has no check box");
+}
+
 // The engineer clicks the check box of an item of a check-box list.
 bool TickItem(CDialog& dialog, const kvqhost::ControlSetting& setting, int check) {
   auto* list = dynamic_cast<CCheckListBox*>(dialog.GetDlgItem(static_cast<int>(setting.control)));
@@ -119,6 +137,8 @@ bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
         kvqhost::HostShow(L"dialog " + std::to_wstring(dialog.templateId()), L"no item \"" + setting.value + L"\" in its tree");
       break;
     case kvqhost::ControlSetting::kCell: EditCell(dialog, setting); break;
+    case kvqhost::ControlSetting::kCellCheck:
+    case kvqhost::ControlSetting::kCellSelect: MarkCell(dialog, setting, number); break;
     case kvqhost::ControlSetting::kItem:
       if (TickItem(dialog, setting, number)) dialog.NotifyControl(setting.control);
       return true;

@@ -108,6 +108,61 @@ const std::vector<std::wstring>* CGridCtrl::ComboOptions(int row, int column) co
   return cell && cell->combo ? &cell->options : nullptr;
 }
 
+BOOL CGridCtrl::SetCheckCell(int row, int column) {
+  Cell* cell = At(row, column);
+  if (!cell) return FALSE;
+  cell->checkBox = true;
+  return TRUE;
+}
+
+bool CGridCtrl::IsCheckCell(int row, int column) const {
+  const Cell* cell = At(row, column);
+  return cell && cell->checkBox;
+}
+
+BOOL CGridCtrl::SetCheck(int row, int column, BOOL check) {
+  Cell* cell = At(row, column);
+  if (!cell || !cell->checkBox) return FALSE;
+  cell->checked = check != FALSE;
+  return TRUE;
+}
+
+BOOL CGridCtrl::GetCheck(int row, int column) const {
+  const Cell* cell = At(row, column);
+  return cell && cell->checkBox && cell->checked ? TRUE : FALSE;
+}
+
+bool CGridCtrl::ClickCheck(int row, int column) {
+  Cell* cell = At(row, column);
+  if (!cell || !cell->checkBox || !editable_) return false;
+  cell->checked = !cell->checked;
+  return true;
+}
+
+BOOL CGridCtrl::SetSelected(int row, int column, bool selected) {
+  Cell* cell = At(row, column);
+  if (!cell) return FALSE;
+  cell->selected = selected;
+  return TRUE;
+}
+
+bool CGridCtrl::IsCellSelected(int row, int column) const {
+  const Cell* cell = At(row, column);
+  return cell && cell->selected;
+}
+
+bool CGridCtrl::HasSelection() const {
+  for (const auto& row : cells_)
+    for (const Cell& cell : row)
+      if (cell.selected) return true;
+  return false;
+}
+
+void CGridCtrl::ClearSelection() {
+  for (auto& row : cells_)
+    for (Cell& cell : row) cell.selected = false;
+}
+
 bool CGridCtrl::EditCell(int row, int column, const std::wstring& text) {
   Cell* cell = At(row, column);
   if (!cell || !editable_ || IsFixedCell(row, column)) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // A headless grid control: rows and columns of text cells, the first rows and columns fixed
 // (headers the engineer cannot edit), cells merged over a rectangle (the top-left cell holds the
-// text of all), and combo cells whose text is one of their options. AutoSize sizes every row and
+// text of all), combo cells whose text is one of their options, check-box cells (a box beside
+// their text) and the cells the engineer selected. AutoSize sizes every row and
 // column to its texts: 8 pixels a character plus 8 across, 16 pixels a line plus 4 down (a merged
 // text counts in its top-left cell alone).
 #include "mfc/Window.h"
@@ -46,6 +47,21 @@ class CGridCtrl : public CWnd {
   const std::vector<std::wstring>* ComboOptions(int row, int column) const;
   void SetEditable(bool editable) { editable_ = editable; }
 
+  // Makes the cell a check-box cell (its text stays editable); its box starts unticked.
+  BOOL SetCheckCell(int row, int column);
+  bool IsCheckCell(int row, int column) const;
+  // The box of a check-box cell; FALSE for any other cell.
+  BOOL SetCheck(int row, int column, BOOL check);
+  BOOL GetCheck(int row, int column) const;
+  // The engineer clicks the box of a check-box cell: it turns over. False for any other cell.
+  bool ClickCheck(int row, int column);
+
+  // The cells the engineer selected (a merge is selected through its top-left cell).
+  BOOL SetSelected(int row, int column, bool selected);
+  bool IsCellSelected(int row, int column) const;
+  bool HasSelection() const;
+  void ClearSelection();
+
   // The engineer types the text into the cell (or chooses it in a combo cell). False, and nothing
   // changes, for a cell the grid does not have, a fixed cell, a grid that is not editable, or a text
   // that a drop-down list does not offer.
@@ -63,6 +79,7 @@ class CGridCtrl : public CWnd {
     UINT format = 0;
     std::vector<std::wstring> options;
     bool combo = false, dropDownList = false;
+    bool checkBox = false, checked = false, selected = false;
   };
   struct Merge {
     int top, left, bottom, right;

@@ -129,3 +129,29 @@ constexpr unsigned int kStrAbaqusExplicitMaterialsLeftOut = 46458;
 // The export model for sibling modules and the elasto-plastic hand-over (46850-47049).
 constexpr unsigned int kStrAbaqusParameterFileMissing = 46850;
 constexpr unsigned int kStrAbaqusParameterFileUnreadable = 46851;
+
+// The ABAQUS and elasto-plastic interface dialogs, the automatic run, the slab-ratio and progress
+// windows (47350-47549).
+constexpr unsigned int kStrAbaqusDialogCaption = 47350;
+constexpr unsigned int kStrAbaqusEpDialogCaption = 47351;
+constexpr unsigned int kStrAbaqusChooseWaveDirection = 47352;
+constexpr unsigned int kStrAbaqusWaveFileTitle = 47353;
+constexpr unsigned int kStrAbaqusWaveFileFilter = 47354;
+constexpr unsigned int kStrAbaqusHelpMissing = 47355;
+constexpr unsigned int kStrAbaqusNonAsciiPathAsk = 47356;
+constexpr unsigned int kStrAbaqusNoWaveAsk = 47357;
+constexpr unsigned int kStrAbaqusNoColumnRebarAsk = 47358;
+constexpr unsigned int kStrAbaqusProgressDone = 47359;
+constexpr unsigned int kStrAbaqusExportDone = 47360;
+constexpr unsigned int kStrAbaqusExportFailed = 47361;
+constexpr unsigned int kStrAbaqusAutoNoWave = 47362;
+constexpr unsigned int kStrAbaqusWaveGridHeads = 47363;
+constexpr unsigned int kStrAbaqusSubdivisionGridHeads = 47364;
+constexpr unsigned int kStrAbaqusSubdivisionGridRows = 47365;
+constexpr unsigned int kStrAbaqusSlabSteelCaption = 47366;
+constexpr unsigned int kStrAbaqusSlabSteelHeads = 47367;
+constexpr unsigned int kStrAbaqusProgressCaption = 47368;
+constexpr unsigned int kStrAbaqusMinorFloorsCaption = 47369;
+constexpr unsigned int kStrAbaqusOutOfRange = 47370;
+constexpr unsigned int kStrAbaqusHelpTopic = 47371;
+constexpr unsigned int kStrAbaqusParaFileUnwritable = 47372;

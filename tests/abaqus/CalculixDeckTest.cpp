@@ -20,55 +20,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using kvqtest::BaseReactions;
+using kvqtest::NodeForce;
+using kvqtest::WrittenNodeLoads;
 using Vector = std::array<double, 3>;
 
 constexpr int kModes = 3;
-
-struct NodeForce {
-  int node = 0;
-  Vector force{};
-};
-
-// The *Cload lines of the loads file: node, DOF, value.
-std::vector<NodeForce> WrittenNodeLoads(const std::string& loads) {
-  std::vector<NodeForce> forces;
-  std::istringstream in(loads);
-  std::string line;
-  bool inCload = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("*", 0) == 0) {
-      inCload = line == "*Cload";
-      continue;
-    }
-    int node = 0;
-    int dof = 0;
-    double value = 0;
-    if (inCload && std::sscanf(line.c_str(), " %d,%d,%lf", &node, &dof, &value) == 3 && dof <= 3) {
-      NodeForce f{node, {}};
-      f.force[dof - 1] = value;
-      forces.push_back(f);
-    }
-  }
-  return forces;
-}
-
-// The node lines of the last "forces (fx,fy,fz) for set BASENODESET" block of the .dat file.
-std::vector<NodeForce> BaseReactions(const std::string& dat) {
-  const std::size_t block = dat.rfind("forces (fx,fy,fz) for set BASENODESET");
-  std::vector<NodeForce> forces;
-  if (block == std::string::npos) return forces;
-  std::istringstream in(dat.substr(block));
-  std::string line;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    if (line.find("total") != std::string::npos) break;
-    NodeForce f;
-    if (std::sscanf(line.c_str(), "%d %lf %lf %lf", &f.node, &f.force[0], &f.force[1], &f.force[2]) == 4)
-      forces.push_back(f);
-  }
-  return forces;
-}
 
 // Total force and moment about the origin of point forces at the model's nodes (deck units: m).
 std::pair<Vector, Vector> Resultant(const std::vector<NodeForce>& forces, const kvq::abaqus::DataModel& model) {

@@ -4,6 +4,7 @@
 #include "CommandRun.h"
 #include "TempFolder.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -53,6 +54,53 @@ inline std::vector<double> CalculixEigenvalues(const std::string& dat) {
     if (std::sscanf(line.c_str(), "%d %lf", &mode, &value) == 2) values.push_back(value);
   }
   return values;
+}
+
+// A force at a node (x, y, z components).
+struct NodeForce {
+  int node = 0;
+  std::array<double, 3> force{};
+};
+
+// The *Cload lines of a loads file: node, DOF, value.
+inline std::vector<NodeForce> WrittenNodeLoads(const std::string& loads) {
+  std::vector<NodeForce> forces;
+  std::istringstream in(loads);
+  std::string line;
+  bool inCload = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("*", 0) == 0) {
+      inCload = line == "*Cload";
+      continue;
+    }
+    int node = 0;
+    int dof = 0;
+    double value = 0;
+    if (inCload && std::sscanf(line.c_str(), " %d,%d,%lf", &node, &dof, &value) == 3 && dof <= 3) {
+      NodeForce f{node, {}};
+      f.force[static_cast<std::size_t>(dof - 1)] = value;
+      forces.push_back(f);
+    }
+  }
+  return forces;
+}
+
+// The node lines of the last "forces (fx,fy,fz) for set BASENODESET" block of a .dat file.
+inline std::vector<NodeForce> BaseReactions(const std::string& dat) {
+  const std::size_t block = dat.rfind("forces (fx,fy,fz) for set BASENODESET");
+  std::vector<NodeForce> forces;
+  if (block == std::string::npos) return forces;
+  std::istringstream in(dat.substr(block));
+  std::string line;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    if (line.find("total") != std::string::npos) break;
+    NodeForce f;
+    if (std::sscanf(line.c_str(), "%d %lf %lf %lf", &f.node, &f.force[0], &f.force[1], &f.force[2]) == 4)
+      forces.push_back(f);
+  }
+  return forces;
 }
 
 }  // namespace kvqtest

@@ -3,6 +3,7 @@
 #include "core/HostScript.h"
 #include "mfc/CheckListBox.h"
 #include "mfc/Dialog.h"
+#include "mfc/FileDialog.h"
 #include "mfc/GridCtrl.h"
 #include "mfc/TabCtrl.h"
 
@@ -115,6 +116,41 @@ TEST(DialogControls, CellsAGridDoesNotTakeAreShownAndLeftAsTheyWere) {
   for (const auto& call : kvqhost::RecordedCalls())
     if (call.rfind(L"dialog 1029 ", 0) == 0) refused.push_back(call);
   EXPECT_EQ(refused, expected);
+}
+
+TEST(DialogControls, ScriptedCheckBoxCellsSelectionsAndFileChoices) {
+  // Row 2's first grade cell gets a box; a cell without one refuses a tick.
+  AnswerDialog(L"dialog 1029 cellcheck:1021:2:1=1 cellcheck:1021:3:1=1 cellselect:1021:3:2=1 cellselect:1021:2:2=1 "
+               L"cellselect:1021:2:2=0 ok\nfile /waves/x.txt\nfile cancel");
+  struct WithBox : ControlsDialog {
+    BOOL OnInitDialog() override {
+      const BOOL result = ControlsDialog::OnInitDialog();
+      grid.SetCheckCell(2, 1);
+      return result;
+    }
+  } boxed;
+  ASSERT_EQ(boxed.DoModal(), IDOK);
+  EXPECT_TRUE(boxed.grid.GetCheck(2, 1));
+  EXPECT_FALSE(boxed.grid.GetCheck(3, 1));
+  EXPECT_TRUE(boxed.grid.IsCellSelected(3, 2));
+  EXPECT_FALSE(boxed.grid.IsCellSelected(2, 2));
+  EXPECT_TRUE(boxed.grid.HasSelection());
+  bool refused = false;
+  for (const auto& call : kvqhost::RecordedCalls())
+    refused = refused || call == L"dialog 1029 the cell 3:1 of grid 1021 has no check box";
+  EXPECT_TRUE(refused);
+
+  CFileDialog first(TRUE, L"dz", nullptr, 0, L"文本文件(*.txt)|*.txt|");
+  ASSERT_EQ(first.DoModal(), IDOK);
+  EXPECT_EQ(first.GetPathName(), CString(L"/waves/x.txt"));
+  CFileDialog second(TRUE);
+  EXPECT_EQ(second.DoModal(), IDCANCEL);
+  CFileDialog none(TRUE);  // no answer left: cancelled
+  EXPECT_EQ(none.DoModal(), IDCANCEL);
+  std::wstring error;
+  EXPECT_FALSE(kvqhost::Script().Parse(L"file", error));
+  EXPECT_FALSE(kvqhost::Script().Parse(L"dialog 1029 cellcheck:1021:2=1 ok", error));
+  EXPECT_FALSE(kvqhost::Script().Parse(L"dialog 1029 cellselect:1021:2:1=2 ok", error));
 }
 
 TEST(DialogControls, AGridSizesItselfToItsTexts) {

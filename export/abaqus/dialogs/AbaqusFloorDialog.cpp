@@ -17,7 +17,9 @@ BOOL CDlgAbaqusParaSet::OnInitDialog() {
   CreateChildControl(tree_, this, CRect(), kFloorTree);
   tree_.DeleteAllItems();
   HTREEITEM root = tree_.InsertItem(LoadResString(kStrAbaqusFloorTreeRoot).GetString());
+  tree_.SetItemData(root, kRootData);
   const int floors = std::max(0, kvq::services::NaturalFloorCount());
+  tree_.SetCheck(root, floors == static_cast<int>(m_floors.size()));
   for (int floor = 1; floor <= floors; ++floor) {
     HTREEITEM item = tree_.InsertItem(kvq::FormatWide(LoadResString(kStrAbaqusFloorTreeItem).GetString(), floor).c_str(), root);
     tree_.SetItemData(item, static_cast<std::uintptr_t>(floor));
@@ -27,11 +29,18 @@ BOOL CDlgAbaqusParaSet::OnInitDialog() {
   return TRUE;
 }
 
+// Children before their parent, siblings in order: the floors come in ascending order.
+void CDlgAbaqusParaSet::CollectTicked(HTREEITEM item) {
+  for (; item; item = tree_.GetNextSiblingItem(item)) {
+    CollectTicked(tree_.GetChildItem(item));
+    const auto data = tree_.GetItemData(item);
+    if (tree_.GetCheck(item) && data > 0 && data != kRootData) m_floors.push_back(static_cast<int>(data));
+  }
+}
+
 void CDlgAbaqusParaSet::OnOK() {
   m_floors.clear();
-  for (HTREEITEM root = tree_.GetRootItem(); root; root = tree_.GetNextSiblingItem(root))
-    for (HTREEITEM item = tree_.GetChildItem(root); item; item = tree_.GetNextSiblingItem(item))
-      if (tree_.GetCheck(item)) m_floors.push_back(static_cast<int>(tree_.GetItemData(item)));
+  CollectTicked(tree_.GetRootItem());
   EndDialog(IDOK);
 }
 
@@ -39,6 +48,8 @@ bool CDlgAbaqusParaSet::ClickItemCheckBox(UINT control, const std::wstring& item
   if (control != kFloorTree) return false;
   HTREEITEM found = tree_.FindItemByPath(item);
   if (!found) return false;
-  tree_.SetCheck(found, !tree_.GetCheck(found));
+  // Through the tree's own click: the root takes its floors along, and follows them.
+  const CRect box = tree_.StateIconRect(found);
+  tree_.ClickAt(CPoint(box.left + 1, box.top + 1));
   return true;
 }

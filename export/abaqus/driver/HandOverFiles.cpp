@@ -43,7 +43,7 @@ CString HandOverTablesPath() { return ProjectPathName() + L"_EP.dat"; }
 
 bool EmptyHandOverTables() { return OpenHandOverFile(HandOverTablesPath(), L"wt") != nullptr; }
 
-void WriteEpPara(TextStream& out, const DataModel& m) {
+void WriteEpPara(TextStream& out, const DataModel& m, ParaWriter writer) {
   const auto Int = [&out](int value) { out.Print(L"%d\n", value); };
   const auto Real = [&out](double value) { out.Print(L"%f\n", value); };
   Int(m.m_nWallElemKind);
@@ -68,7 +68,7 @@ void WriteEpPara(TextStream& out, const DataModel& m) {
   Real(static_cast<double>(m.m_vecSlabRebarRatio.size()));
   Int(m.m_bSlabElastic);
   Real(m.m_dMassDamping);
-  Real(m.m_dStiffDamping);
+  if (writer == ParaWriter::kHandOver) Real(m.m_dStiffDamping);
   Int(m.m_bUseMassDamping);
   Real(static_cast<double>(m.m_fBulkViscosity));
   Int(m.m_nDynamicSolver);
@@ -78,6 +78,10 @@ void WriteEpPara(TextStream& out, const DataModel& m) {
   Real(m.m_dLengthUnit);
   Real(m.m_dMassUnit);
   for (const CString& wave : m.m_strWavePath) out.Print(L"%s\n", wave.GetString());
+  if (writer == ParaWriter::kElastoPlasticDialog) {
+    for (const double peak : m.m_dDirPeakAccel) Real(peak);
+    Int(m.m_nPeriodAnalysis);
+  }
   if (m.m_vecMinorFloor.empty()) return;
   Int(static_cast<int>(m.m_vecMinorFloor.size()));
   for (const int floor : m.m_vecMinorFloor) Int(floor);

@@ -19,9 +19,14 @@ CString HandOverTablesPath();
 // append a second copy; false when it cannot be written.
 bool EmptyHandOverTables();
 
+// Who writes the parameter file: the hand-over of an export, or the elasto-plastic dialog, whose
+// file has no stiffness-damping line and adds the three directions' peak accelerations and the
+// period-analysis flag after the wave paths.
+enum class ParaWriter { kHandOver, kElastoPlasticDialog };
+
 // The parameter file's lines: the export's options one per line in the solver's order, the
 // minor-member floors at the end (their count first) when there are any.
-void WriteEpPara(TextStream& out, const DataModel& model);
+void WriteEpPara(TextStream& out, const DataModel& model, ParaWriter writer = ParaWriter::kHandOver);
 
 // After the job script: the file list, the wave list, the parameter file and the two solver
 // tables. jobFolder ends in a separator. Without the file list nothing further is written.

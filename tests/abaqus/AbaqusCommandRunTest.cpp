@@ -1,0 +1,105 @@
+// The abaqus, autoabaqus and elastoplasticity commands in the host program on the bundled examples:
+// the linear deck that a script chooses passes the deck checker and CalculiX solves the frame's
+// with base reactions that balance the written loads; without a default wave the automatic
+// command reports an error, and the elasto-plastic dialog writes its parameter file.
+#include "AbaqusDeckCheck.h"
+#include "CalculixRun.h"
+#include "CommandRun.h"
+#include "Corehost.h"
+#include "SvgCheck.h"
+#include "building/RcDesignLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The design library's go-ahead for the bars and the design results' mass summary, which the
+// material cards read.
+void PrepareDesignResults(const fs::path& project) {
+  std::ofstream(kvqhost::RcDesignFile(project), std::ios::binary)
+      << R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})";
+  fs::create_directories(project / "设计结果");
+  kvqtest::WriteBytes(project / "设计结果" / "wmass.out", "Total mass\r\n");
+}
+
+// The total of the forces at nodes other than those left out.
+std::array<double, 3> Total(const std::vector<kvqtest::NodeForce>& forces, const std::vector<int>& leftOut = {}) {
+  std::array<double, 3> total{};
+  for (const kvqtest::NodeForce& f : forces)
+    if (std::find(leftOut.begin(), leftOut.end(), f.node) == leftOut.end())
+      for (std::size_t i = 0; i < 3; ++i) total[i] += f.force[i];
+  return total;
+}
+
+TEST(AbaqusCommandRun, TheLinearDeckOfEachExamplePassesTheCheckerAndCalculixBalancesItsLoads) {
+  ASSERT_TRUE(kvqtest::ToolInstalled("ccx"))
+      << "CalculiX is needed: apt-get install calculix-ccx (scripts/install-deps.sh installs it)";
+  for (const std::string example : {"frame-2storey", "frame-shear-wall"}) {
+    SCOPED_TRACE(example);
+    kvqtest::TempFolder project;
+    kvqtest::CopyExample(example, project.path());
+    PrepareDesignResults(project.path());
+    const fs::path script = project / "answers.txt";
+    // Three modes; linear elastic, end hinges ignored (CalculiX takes no connectors), then close
+    // the window.
+    kvqtest::WriteBytes(script,
+                        "dialog 30001 text:308=3 ok\ndialog 1027 check:1033=1 check:1031=1 ok\ndialog 1027 cancel\n");
+    std::string output;
+    ASSERT_EQ(
+        kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "paradlg", "abaqus"}, output), 0)
+        << output;
+    EXPECT_NE(output.find("[message] 生成ABAQUS数据完毕!"), std::string::npos) << output;
+    const fs::path folder = project / "AbaqusInpFiles" / "Linear Elastic";
+    const fs::path master = folder / (example + ".inp");
+    const kvqtest::CommandRun check = kvqtest::RunCommandLine(
+        "python3 '" + (fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py").string() + "' '" + master.string() +
+        "' 2>&1");
+    EXPECT_EQ(check.status, 0) << check.output;
+    const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(master);
+    EXPECT_TRUE(deck.findings.empty()) << deck.findings.front();
+
+    // CalculiX reads the frame; the shear-wall example is outside what it reads (an I section, a
+    // node link as a connector).
+    if (example != "frame-2storey") continue;
+    const fs::path ccx = project / "ccx";
+    fs::copy(folder, ccx);
+    kvqtest::RewriteForCalculix(ccx, example);
+    const kvqtest::CommandRun solved = kvqtest::RunCalculix(ccx, example);
+    EXPECT_NE(solved.output.find("Job finished"), std::string::npos) << solved.output;
+    EXPECT_EQ(solved.output.find("*ERROR"), std::string::npos) << solved.output;
+    // CalculiX's reactions leave out the loads put on the supports themselves.
+    const auto loads = Total(kvqtest::WrittenNodeLoads(kvqtest::ReadBytes(ccx / (example + "_Loads+OutPut.inp"))),
+                             deck.nodeSets.at("BASENODESET"));
+    const auto reactions = Total(kvqtest::BaseReactions(kvqtest::ReadBytes(ccx / (example + ".dat"))));
+    EXPECT_LT(loads[2], 0);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(reactions[i] + loads[i], 0, 1e-5 * std::fabs(loads[2])) << i;
+  }
+}
+
+TEST(AbaqusCommandRun, WithoutADefaultWaveTheAutomaticCommandReportsAnErrorAndTheElastoPlasticDialogWritesItsFile) {
+  kvqtest::TempFolder project;
+  kvqtest::CopyExample("frame-2storey", project.path());
+  PrepareDesignResults(project.path());
+  std::string output;
+  // No installation, so no default wave: no deck, an error in the check report (status 1).
+  EXPECT_EQ(kvqtest::RunCorehost({"--print-check-report", project.path().string(), "autoabaqus"}, output), 1) << output;
+  EXPECT_NE(output.find("[ERRO] ABAQUS自动转换：没有可用的地震波"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(project / "AbaqusInpFiles" / "Explicit Elastoplasticity" / "frame-2storey_xpl.inp"));
+
+  const fs::path script = project / "answers.txt";
+  kvqtest::WriteBytes(script, "dialog 1045 ok\nmessagebox ok\nmessagebox yes\n");
+  EXPECT_EQ(kvqtest::RunCorehost({"--script", script.string(), project.path().string(), "elastoplasticity"}, output),
+            0)
+      << output;
+  // The elasto-plastic dialog's defaults: own wall element, shell slabs, B31, explicit (5).
+  const std::string para = kvqtest::ReadBytes(project / "frame-2storey.para");
+  EXPECT_EQ(para.substr(0, 12), "1\r\n2\r\n1\r\n5\r\n") << para;
+}
+
+}  // namespace
