@@ -72,8 +72,8 @@ struct FloorChoice {
 // line. None: the engineer ended the input.
 struct PointsAnswer {
   bool ended = true;
-  int dimension = 2;           // numbers per point: 2 (x, y; z 0) or 3 (a line in space)
   std::vector<double> coords;  // the points' numbers one after the other
+  int dimension = 2;           // numbers per point: 2 (x, y; z 0) or 3 (a line in space)
 };
 
 // A point in space the engineer gives (x, y, z), or nothing given (-1: asked again), or the input
