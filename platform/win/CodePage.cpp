@@ -74,7 +74,9 @@ std::optional<std::string> Transcode(const std::string& to, const std::string& f
   Converter conv(to, from);
   if (!conv.ok()) return std::nullopt;
   std::string out;
-  std::vector<char> buffer(256);
+  // Room for the whole result of a short text; a long one goes through in a few large steps,
+  // since each step costs the converter a fixed overhead.
+  std::vector<char> buffer(std::clamp<size_t>(in.size() * 4, 256, size_t{1} << 20));
   char* inPtr = in.data();
   size_t inLeft = in.size();
   auto drain = [&](size_t outLeft) { out.append(buffer.data(), buffer.size() - outLeft); };
@@ -131,6 +133,9 @@ std::optional<std::string> Encode(std::wstring_view text, UINT codePage, const c
 // replace each become U+FFFD.
 std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage, bool replace = false) {
   if (bytes.empty()) return std::wstring();
+  // ASCII reads back as it is in these pages: most text the module reads needs no converter.
+  if (KeepsAscii(codePage) && std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::wstring(bytes.begin(), bytes.end());
   auto out = Transcode(kWideEncoding, IconvName(codePage), std::string(bytes), [replace](std::string& out, size_t) {
     if (!replace) return std::size_t{0};
     out += ToWideBytes(L"\uFFFD");

@@ -30,6 +30,24 @@ TEST(CodePage, AsciiTextIsItsOwnBytesInThePagesThatKeepIt) {
   EXPECT_EQ(kvq::WideToCodePageString(L"ab\u00E9", 20127), "ab#");
 }
 
+// A long text goes through the converter in several steps: nothing is lost or doubled at a step's
+// edge, and a bad byte far in is replaced in its place.
+TEST(CodePage, LongTextConvertsWholeAcrossSteps) {
+  std::wstring text;
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) {
+    text += L"\u5899a\n";  // 墙: 0xC7 0xBD in GBK
+    bytes += "\xC7\xBD"
+             "a\n";
+  }
+  EXPECT_EQ(kvq::WideToAnsi(text), bytes);
+  EXPECT_EQ(kvq::AnsiToWide(bytes), text);
+  bytes[bytes.size() - 2] = '\xFF';
+  text[text.size() - 2] = L'\uFFFD';
+  EXPECT_EQ(kvq::AnsiToWideReplacing(bytes), text);
+  EXPECT_EQ(kvq::AnsiToWide(bytes), L"");
+}
+
 TEST(CodePage, UnmappableCharactersBecomeTheDefaultCharacter) {
   EXPECT_EQ(kvq::WideToAnsi(L"a\u20AC\U0001F600b\uAC00"), "a\x80#b#");  // CP936 has the euro sign at 0x80
   BOOL used = FALSE;
