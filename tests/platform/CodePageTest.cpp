@@ -48,6 +48,16 @@ TEST(CodePage, LongTextConvertsWholeAcrossSteps) {
   EXPECT_EQ(kvq::AnsiToWide(bytes), L"");
 }
 
+// ASCII lines and lines with other characters mix: a cut character at a line's end is bad on its
+// own and does not take the line break with it.
+TEST(CodePage, AsciiAndOtherLinesMix) {
+  const std::string bytes = "a\r\n\xC7\xBD\nb\n\xC7\n\xC7\xBD\xC7\xBD" "c\n\nd";
+  EXPECT_EQ(kvq::AnsiToWideReplacing(bytes), L"a\r\n\u5899\nb\n\uFFFD\n\u5899\u5899c\n\nd");
+  EXPECT_EQ(kvq::AnsiToWide(bytes), L"");
+  EXPECT_EQ(kvq::AnsiToWide("\xC7\xBD\nx\n\xC7\xBD"), L"\u5899\nx\n\u5899");
+  EXPECT_EQ(kvq::CodePageToWideString("\xE5\xA2\x99\n\n", CP_UTF8), L"\u5899\n\n");
+}
+
 TEST(CodePage, UnmappableCharactersBecomeTheDefaultCharacter) {
   EXPECT_EQ(kvq::WideToAnsi(L"a\u20AC\U0001F600b\uAC00"), "a\x80#b#");  // CP936 has the euro sign at 0x80
   BOOL used = FALSE;
