@@ -42,22 +42,22 @@ std::wstring ProjectPath() {
   return buffer.data();
 }
 
-// The file's lines as the text reader of the writers gives them: without their CR LF, CR or LF;
-// a last line without a line end counts, an empty end after the last line end does not.
-std::vector<std::wstring> SplitLines(const std::wstring& text) {
-  std::vector<std::wstring> lines;
-  std::wstring line;
+// The file's lines as the text reader of the writers gives them, each ended by one LF in place of
+// its CR LF, CR or LF; a last line without a line end counts, an empty end after the last line end
+// does not.
+std::wstring WithLfLineEnds(const std::wstring& text) {
+  std::wstring lines;
+  lines.reserve(text.size() + 1);
   for (std::size_t at = 0; at < text.size(); ++at) {
     const wchar_t ch = text[at];
     if (ch == L'\r' || ch == L'\n') {
-      lines.push_back(std::move(line));
-      line.clear();
+      lines += L'\n';
       if (ch == L'\r' && at + 1 < text.size() && text[at + 1] == L'\n') ++at;
     } else {
-      line += ch;
+      lines += ch;
     }
   }
-  if (!line.empty()) lines.push_back(std::move(line));
+  if (!lines.empty() && lines.back() != L'\n') lines += L'\n';
   return lines;
 }
 
@@ -131,7 +131,13 @@ bool RewriteWithCrLf(const std::wstring& path) {
     return false;
   }
   kvq::exporter::ExportTextFile rewritten(file);
-  for (const std::wstring& line : SplitLines(*text)) rewritten.Write(line + L"\n");
+  // Line by line, so that only the lines with other than ASCII go through the code page.
+  const std::wstring lines = WithLfLineEnds(*text);
+  for (std::size_t from = 0; from < lines.size();) {
+    const std::size_t next = lines.find(L'\n', from) + 1;
+    rewritten.Write(std::wstring_view(lines).substr(from, next - from));
+    from = next;
+  }
   return rewritten.Commit();
 }
 

@@ -74,7 +74,9 @@ std::optional<std::string> Transcode(const std::string& to, const std::string& f
   Converter conv(to, from);
   if (!conv.ok()) return std::nullopt;
   std::string out;
-  std::vector<char> buffer(256);
+  // Room for the whole result of a short text; a long one goes through in a few large steps,
+  // since each step costs the converter a fixed overhead.
+  std::vector<char> buffer(std::clamp<size_t>(in.size() * 4, 256, size_t{1} << 20));
   char* inPtr = in.data();
   size_t inLeft = in.size();
   auto drain = [&](size_t outLeft) { out.append(buffer.data(), buffer.size() - outLeft); };
@@ -127,10 +129,9 @@ std::optional<std::string> Encode(std::wstring_view text, UINT codePage, const c
   });
 }
 
-// Decodes code-page bytes. Bytes that do not form a character fail the conversion, or with
-// replace each become U+FFFD.
-std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage, bool replace = false) {
-  if (bytes.empty()) return std::wstring();
+// Decodes code-page bytes through the converter. Bytes that do not form a character fail the
+// conversion, or with replace each become U+FFFD.
+std::optional<std::wstring> DecodeWithConverter(std::string_view bytes, UINT codePage, bool replace) {
   auto out = Transcode(kWideEncoding, IconvName(codePage), std::string(bytes), [replace](std::string& out, size_t) {
     if (!replace) return std::size_t{0};
     out += ToWideBytes(L"\uFFFD");
@@ -144,6 +145,42 @@ std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage, bool r
     for (int k = 3; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>((*out)[i + k]);
     wide.push_back(static_cast<wchar_t>(v));
   }
+  return wide;
+}
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Decodes code-page bytes. Bytes that do not form a character fail the conversion, or with
+// replace each become U+FFFD.
+// Most text the module reads is ASCII, which reads back as it is in the pages that keep it: there
+// only the lines with other bytes go through the converter. A line break is never part of a
+// character in those pages, so each line (with its break) decodes on its own as it would in the
+// whole text.
+std::optional<std::wstring> Decode(std::string_view bytes, UINT codePage, bool replace = false) {
+  if (bytes.empty()) return std::wstring();
+  if (!KeepsAscii(codePage)) return DecodeWithConverter(bytes, codePage, replace);
+  std::wstring wide;
+  wide.reserve(bytes.size());
+  size_t converterFrom = 0;  // where the lines waiting for the converter start
+  const auto convertWaiting = [&](size_t to) {
+    if (converterFrom == to) return true;
+    std::optional<std::wstring> part = DecodeWithConverter(bytes.substr(converterFrom, to - converterFrom), codePage, replace);
+    if (part) wide += *part;
+    return part.has_value();
+  };
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t lineEnd = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
+    const std::string_view line = bytes.substr(at, lineEnd - at);
+    if (IsAscii(line)) {
+      if (!convertWaiting(at)) return std::nullopt;
+      wide.append(line.begin(), line.end());
+      converterFrom = lineEnd;
+    }
+    at = lineEnd;
+  }
+  if (!convertWaiting(bytes.size())) return std::nullopt;
   return wide;
 }
 

@@ -30,6 +30,34 @@ TEST(CodePage, AsciiTextIsItsOwnBytesInThePagesThatKeepIt) {
   EXPECT_EQ(kvq::WideToCodePageString(L"ab\u00E9", 20127), "ab#");
 }
 
+// A long text goes through the converter in several steps: nothing is lost or doubled at a step's
+// edge, and a bad byte far in is replaced in its place.
+TEST(CodePage, LongTextConvertsWholeAcrossSteps) {
+  std::wstring text;
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) {
+    text += L"\u5899a\n";  // 墙: 0xC7 0xBD in GBK
+    bytes += "\xC7\xBD"
+             "a\n";
+  }
+  EXPECT_EQ(kvq::WideToAnsi(text), bytes);
+  EXPECT_EQ(kvq::AnsiToWide(bytes), text);
+  bytes[bytes.size() - 2] = '\xFF';
+  text[text.size() - 2] = L'\uFFFD';
+  EXPECT_EQ(kvq::AnsiToWideReplacing(bytes), text);
+  EXPECT_EQ(kvq::AnsiToWide(bytes), L"");
+}
+
+// ASCII lines and lines with other characters mix: a cut character at a line's end is bad on its
+// own and does not take the line break with it.
+TEST(CodePage, AsciiAndOtherLinesMix) {
+  const std::string bytes = "a\r\n\xC7\xBD\nb\n\xC7\n\xC7\xBD\xC7\xBD" "c\n\nd";
+  EXPECT_EQ(kvq::AnsiToWideReplacing(bytes), L"a\r\n\u5899\nb\n\uFFFD\n\u5899\u5899c\n\nd");
+  EXPECT_EQ(kvq::AnsiToWide(bytes), L"");
+  EXPECT_EQ(kvq::AnsiToWide("\xC7\xBD\nx\n\xC7\xBD"), L"\u5899\nx\n\u5899");
+  EXPECT_EQ(kvq::CodePageToWideString("\xE5\xA2\x99\n\n", CP_UTF8), L"\u5899\n\n");
+}
+
 TEST(CodePage, UnmappableCharactersBecomeTheDefaultCharacter) {
   EXPECT_EQ(kvq::WideToAnsi(L"a\u20AC\U0001F600b\uAC00"), "a\x80#b#");  // CP936 has the euro sign at 0x80
   BOOL used = FALSE;
