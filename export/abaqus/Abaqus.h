@@ -53,6 +53,8 @@ class DlgTransAbaqus : public kvq::abaqus::InterfaceDialog {
   void DoDataExchange(CDataExchange* dx) override;
   // The conversion.
   void OnOK() override;
+  // F1: the interface's help topic in the host's help file beside the host program.
+  void OnHelp() override;
 
  private:
   void OnAnalysisKind(UINT radio);

@@ -61,7 +61,7 @@ std::wstring IdRange() { return L"from 1 to " + std::to_wstring(kLargestId); }
 std::wstring BadSetting(const std::wstring& w) {
   return L"bad control setting \"" + w +
          L"\" (text:ID=VALUE, check:ID=N, select:ID=N, tick:ID=ITEM, cell:GRID:ROW:COL=TEXT, item:ID:N=0|1, "
-         L"tree:PATH=0|1 or hover:ID; ids " +
+         L"tree:PATH=0|1, hover:ID or help; ids " +
          IdRange() + L", N a whole number of the int range, ROW, COL and an item's N from 0)";
 }
 
@@ -224,6 +224,7 @@ std::optional<ControlSetting> LineReader::Setting(const std::wstring& w, std::ws
       {L"tree", ControlSetting::kTree}, {L"cellcheck", ControlSetting::kCellCheck},
       {L"cellselect", ControlSetting::kCellSelect}};
   size_t colon = w.find(L':'), equals = w.find(L'=');
+  if (w == L"help") return ControlSetting{ControlSetting::kHelp, 0, L""};
   if (w.rfind(L"hover:", 0) == 0 && equals == std::wstring::npos) {
     long control = 0;
     if (!ToLong(w.substr(colon + 1), control, 1, kLargestId)) {

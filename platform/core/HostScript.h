@@ -38,8 +38,8 @@ struct ControlSetting {
   // item row (0-based) of a check-box list to the value (0 or 1). kTree: the engineer sets the
   // check box of the dialog's tree item named by value (texts from the root down, joined by "/") to
   // row (0 or 1), clicking it only when it shows the other state. kHover: the engineer rests the
-  // pointer on the control (no value).
-  enum Kind { kText, kCheck, kSelect, kTick, kCell, kItem, kTree, kHover, kCellCheck, kCellSelect } kind = kText;
+  // pointer on the control (no value). kHelp: the engineer asks for help (F1; no control, no value).
+  enum Kind { kText, kCheck, kSelect, kTick, kCell, kItem, kTree, kHover, kCellCheck, kCellSelect, kHelp } kind = kText;
   unsigned int control = 0;
   std::wstring value;
   int row = 0;

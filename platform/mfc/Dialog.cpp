@@ -109,6 +109,7 @@ bool ApplySetting(CDialog& dialog, const kvqhost::ControlSetting& setting) {
       dialog.ClickControl(setting.control);
       return true;
     case kvqhost::ControlSetting::kHover: dialog.OnHover(setting.control); return true;
+    case kvqhost::ControlSetting::kHelp: dialog.OnHelp(); return true;
     case kvqhost::ControlSetting::kSelect:
       if (!group.empty() && group.front() == setting.control) {
         if (number >= 0 && static_cast<std::size_t>(number) < group.size())

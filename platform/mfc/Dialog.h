@@ -120,6 +120,8 @@ class CDialog : public CWnd {
   // The engineer rests the pointer on a control (a script's hover:ID). By default the pointer moves
   // to the middle of the control, which a dialog that watches pointer moves sees.
   virtual void OnHover(UINT id);
+  // The engineer asks for help (F1, a script's help). By default nothing happens.
+  virtual void OnHelp() {}
   // The notification of a control the engineer changed (a radio button or check box clicked, a
   // combo box's choice): runs its handler, when the dialog has one.
   void NotifyControl(UINT id, ControlEvent event = ControlEvent::kClick);

@@ -102,3 +102,10 @@ UINT WinExec(const char* commandLine, UINT showCommand) {
   kvqhost::HostShow(L"winexec", request.file);
   return kvqhost::State().winExecAnswer;
 }
+
+HWND HtmlHelpW(HWND, const wchar_t* file, UINT, DWORD_PTR) {
+  kvqhost::ShellRequest request{L"help", L"", file ? file : L"", 0, false, {}};
+  kvqhost::Requests().Add(request);
+  kvqhost::HostShow(L"help", request.file);
+  return nullptr;
+}

@@ -15,6 +15,12 @@ constexpr int SE_ERR_NOASSOC = 31;
 HINSTANCE ShellExecuteW(HWND window, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                         const wchar_t* directory, int showCommand);
 
+// HTML Help's command that shows a topic ("file.chm::topic.htm").
+constexpr UINT HH_DISPLAY_TOPIC = 0;
+// Shows a help topic. There is no help viewer here: the request is recorded (program "help", the
+// topic as its file) and no window is answered.
+HWND HtmlHelpW(HWND caller, const wchar_t* file, UINT command, DWORD_PTR data);
+
 // Starts a program from a command line in the ANSI code page. Here it only records the request
 // (program "winexec", the line decoded from the ANSI code page, and its bytes) and runs nothing.
 UINT WinExec(const char* commandLine, UINT showCommand);
@@ -25,7 +31,7 @@ namespace kvqhost {
 bool OpenInTextEditor(const std::wstring& file, int showCommand);
 
 struct ShellRequest {
-  std::wstring program;  // "shell" for ShellExecuteW, "editor" for OpenInTextEditor
+  std::wstring program;  // "shell" for ShellExecuteW, "editor" for OpenInTextEditor, "help" for HtmlHelpW
   std::wstring verb;
   std::wstring file;
   int showCommand = 0;

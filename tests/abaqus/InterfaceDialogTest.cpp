@@ -13,6 +13,7 @@
 #include "building/Parameters.h"
 #include "generation/RunProduct.h"
 #include "model/DataStore.h"
+#include "win/Shell.h"
 
 #include <algorithm>
 #include <array>
@@ -55,6 +56,20 @@ class AbaqusInterfaceDialog : public AbaqusJobTest {
     kvqhost::InstallBuildingModel(std::move(building), root);
   }
 };
+
+// F1 asks for the interface's topic in the help file beside the host program.
+TEST_F(AbaqusInterfaceDialog, HelpShowsTheInterfacesTopicOfTheHostsHelpFile) {
+  kvqhost::ClearShellRequests();
+  DlgTransAbaqus dialog;
+  Answer(L"dialog 1027 help cancel\n");
+  dialog.DoModal();
+  const auto& requests = kvqhost::ShellRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].program, L"help");
+  const std::wstring topic = L"\\corehost.chm::接口\\ABAQUS\\简介.htm";
+  ASSERT_GT(requests[0].file.size(), topic.size());
+  EXPECT_EQ(requests[0].file.substr(requests[0].file.size() - topic.size()), topic) << kvq::WideToUtf8(requests[0].file);
+}
 
 TEST_F(AbaqusInterfaceDialog, OptionsToModelCopiesEachControlWithTheUnitsOfTheWindowOrOfTheAutomaticRun) {
   DlgTransAbaqus dialog;

@@ -9,7 +9,10 @@
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "win/FileApi.h"
+#include "win/Modules.h"
 #include "win/Shell.h"
+
+#include <string>
 
 using kvq::abaqus::MailControl;
 
@@ -101,6 +104,17 @@ void DlgTransAbaqus::OpenHelpFolder() {
   if (PathFileExistsW(folder.GetString()) == FALSE)
     AfxMessageBox(LoadResString(kStrAbaqusHelpMissing).GetString(), MB_OK);
   ShellExecuteW(nullptr, L"open", folder.GetString(), nullptr, nullptr, SW_SHOW);
+}
+
+void DlgTransAbaqus::OnHelp() {
+  wchar_t program[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+  const std::wstring path(program, length < MAX_PATH ? length : 0);
+  const std::size_t split = path.find_last_of(L"\\/");
+  const std::wstring folder = split == std::wstring::npos ? L"." : path.substr(0, split);
+  CString topic;
+  topic.Format(LoadResString(kStrAbaqusHelpTopic).GetString(), folder.c_str());
+  HtmlHelpW(GetSafeHwnd(), topic.GetString(), HH_DISPLAY_TOPIC, 0);
 }
 
 void DlgTransAbaqus::OptionsToModel() {
