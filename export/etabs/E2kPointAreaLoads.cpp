@@ -8,6 +8,8 @@
 #include "export/common/ExportSlabs.h"
 #include "export/etabs/E2kFile.h"
 #include "export/etabs/EtabsLoadNames.h"
+#include "resources/strings/EtabsStringIds.h"
+#include "services/ProblemReport.h"
 #include "win/Format.h"
 
 #include <algorithm>
@@ -127,7 +129,11 @@ std::wstring AreaHead(const EtabsModel& model, const EtabsArea& area) {
 void WritePointObjectLoads(E2kOutput& out, int standAlone) {
   out.file.Write(L"\n$ POINT OBJECT LOADS\n");
   for (const auto& [id, node] : out.model.usedNodes) {
-    if (node.floor < 0 || node.forcedRigidFloor == -1) continue;
+    if (node.floor < 0) continue;
+    if (node.forcedRigidFloor == -1) {  // the diaphragm's master, which ETABS makes itself
+      if (standAlone == 0 && !node.loads.empty()) kvq::services::ReportProblem(kStrEtabsMasterNodeLoadsLeftOut, id);
+      continue;
+    }
     const int point = PointOf(out.model, id);
     if (standAlone == 0) WriteNodeForces(out, node, point);
     if (node.hasDisplacement == 1) WriteGroundDisplacement(out, node, point);

@@ -61,6 +61,9 @@ constexpr unsigned int kStrEtabsSlabPieceCorner = 45452;
 // A slab mesh face that is not a triangle or quadrangle of the mesh's points; it is left out: the
 // slab, the face.
 constexpr unsigned int kStrEtabsSlabFaceRefused = 45453;
+// A rigid-floor master node's own loads, which the file cannot carry (ETABS makes the diaphragm's
+// master itself): the node.
+constexpr unsigned int kStrEtabsMasterNodeLoadsLeftOut = 45454;
 // No user-defined load combinations while the .e2k file should hold them.
 constexpr unsigned int kStrEtabsNoCombinations = 45900;
 // A wall line load that gives no nodal loads (a point count outside 1 to 4, or a wall without

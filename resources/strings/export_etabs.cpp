@@ -70,6 +70,8 @@ const kvq::res::StringTableFragment kEtabsStrings{
     {kStrEtabsSlabNotSplit, L"ETABS: 楼板%d的边界不能剖分(少于3点、无面积、自相交或点数过多),按一块导出。", nullptr},
     {kStrEtabsSlabPieceCorner, L"ETABS: 楼板%d的第%d块的角点(%.1f, %.1f)在1mm内没有边界节点,该块不导出。", nullptr},
     {kStrEtabsSlabFaceRefused, L"ETABS: 楼板%d的网格单元%d不是三角形或四边形,该单元不导出。", nullptr},
+    {kStrEtabsMasterNodeLoadsLeftOut, L"ETABS: 节点%d是刚性楼板的主节点,其节点荷载不导出。",
+     L"ETABS: node %d is a rigid floor's master node; its node loads are not exported."},
     {kStrEtabsNoCombinations, L"荷载组合转换需要勾选参数“计算参数———荷载组合——组合表——采用自定义组合”！", nullptr},
     {kStrEtabsWallLoadNotConverted, L"ETABS: 墙%d工况%d的线荷载(%d个点)不能等效为节点荷载,该荷载不导出。", nullptr},
     {kStrEtabsSegmentLoadNotConverted, L"ETABS: 弧墙段%d的顶部荷载有%d个点,不能等效为节点荷载,该荷载不导出。", nullptr},

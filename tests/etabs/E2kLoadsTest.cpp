@@ -6,6 +6,7 @@
 #include "building/HostModel.h"
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
+#include "host/CommandFunc.h"
 #include "host/HostApp.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,22 @@ TEST_F(E2kLoadsTest, PointForcesAndSupportDisplacements) {
   model.usedNodes.at(1).displacements.assign(6, kvq::etabs::kUnset);
   EXPECT_EQ(kvqtest::E2kWritten(model, [](auto& out) { kvq::etabs::WritePointObjectLoads(out, 1); }), head)
       << "no component set, no line";
+}
+
+// A rigid floor's master node, which ETABS makes itself, carries no point load in the file; its loads
+// are reported with the node.
+TEST_F(E2kLoadsTest, TheLoadsOfARigidFloorsMasterNodeAreReported) {
+  EtabsModel model = kvqtest::TwoStoryE2kModel(0);
+  kvq::etabs::NodeRec master = LoadedNode(2000009, 1);
+  master.forcedRigidFloor = -1;
+  master.loads[L"DEAD"] = {{L"FZ", -1.0f}};
+  model.usedNodes = {{master.id, master}};
+  model.nodePoint = {{master.id, 9}};
+  kvqhost::ClearCommandLine();
+  EXPECT_EQ(kvqtest::E2kWritten(model, [](auto& out) { kvq::etabs::WritePointObjectLoads(out, 0); }),
+            "\r\n$ POINT OBJECT LOADS\r\n");
+  ASSERT_EQ(kvqhost::CommandLineLines().size(), 1u);
+  EXPECT_NE(kvqhost::CommandLineLines()[0].find(L"2000009"), std::wstring::npos);
 }
 
 // Room 501 of floor 1 (dead 5, live 2, further loads 1.5 dead and 0.5 live) and room 502 of floor 2
