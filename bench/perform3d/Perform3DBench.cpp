@@ -16,7 +16,6 @@
 namespace {
 
 using kvq::exporter::ExportModel;
-using kvqbench::Building;
 
 kvqbench::ExportBenchRun Export(int storeys, int baysX, int baysY, const std::filesystem::path& folder) {
   const ExportModel source = kvqbench::ExportBenchBuilding(storeys, baysX, baysY);
