@@ -178,15 +178,31 @@ TEST_F(AbaqusModelInstance, TheRibbonPageChoosesTheFolderOfTheParameterFileAndTh
   }
 }
 
-TEST_F(AbaqusModelInstance, WithoutTheParameterFileTheModelStaysUnfilledAndNothingIsGenerated) {
+// A missing file and one that exists but cannot be read (here a folder in its place: the tests run
+// as root, so file permissions cannot refuse the read) each give their message.
+TEST_F(AbaqusModelInstance, WithoutAReadableParameterFileTheModelStaysUnfilledAndNothingIsGenerated) {
   kvqhost::SetCurrentRibbonLabel(L"IDKVQPUSHOVER");
-  const DataModel* model = DataModel::Instance();
-  ASSERT_NE(model, nullptr);
-  EXPECT_EQ(*model, DataModel());
-  EXPECT_EQ(DataModel::bBoxRebarOrFiber, 0);
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"打开参数文件出错！"});
-  for (const std::wstring& line : kvq::core::JournalLines())
-    EXPECT_EQ(line.find(L"MonitorSection"), std::wstring::npos) << line;
+  const fs::path file = root / "PushOver" / "EPP.DAT";
+  const struct {
+    bool folderInItsPlace;
+    std::wstring message;
+  } cases[] = {
+      {false, L"打开参数文件出错！"},
+      {true, L"参数文件" + kvq::FromFsPath(file) + L"存在，但无法读取。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folderInItsPlace);
+    if (c.folderInItsPlace) fs::create_directories(file);
+    kvqhost::ClearMessageBoxes();
+    kvq::core::ClearJournal();
+    const DataModel* model = DataModel::Instance();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(*model, DataModel());
+    EXPECT_EQ(DataModel::bBoxRebarOrFiber, 0);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{c.message});
+    for (const std::wstring& line : kvq::core::JournalLines())
+      EXPECT_EQ(line.find(L"MonitorSection"), std::wstring::npos) << line;
+  }
 }
 
 TEST_F(AbaqusModelInstance, TheConversionRunsInTheMonitorSectionOnTheHostsProgressWindow) {
