@@ -9,6 +9,7 @@
 #include "generation/Generation.h"
 #include "host/HostApp.h"
 #include "host/ProcessUI.h"
+#include "host/VornProgress.h"
 
 #include <algorithm>
 
@@ -274,8 +275,13 @@ TEST(AbaqusModelInstanceExample, TheTransferRunDividesTheBarsAsTheParameterFileA
   kvqtest::WriteBytes(kvqhost::RcDesignFile(folder), R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})");
   const auto BarElements = [&folder](const std::wstring& lines) {
     kvqtest::WriteBytes(folder / "EPP.DAT", Cp936File(lines));
+    kvqhost::ClearProgressCalls();
     const DataModel* model = DataModel::Instance();
     EXPECT_FALSE(model->m_mapNode.empty());
+    // One transfer run: the structure model is loaded once.
+    const std::vector<kvqhost::ProgressCall>& calls = kvqhost::ProgressCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), kvqhost::ProgressCall{L"SetText", L"载入结构模型及荷载信息..."}),
+              1);
     return model->m_mapBarElem.size();
   };
   const std::size_t whole = BarElements(L"单位制:\r\n");
