@@ -36,8 +36,8 @@ int CheckedFiles(const std::string& output) {
 
 // The export model as the export model for sibling modules sets it up from its parameter file
 // (kind 5, bars as steel, no elastic first step, no named sets or hidden-column trusses; units N,
-// mm, t), with the rigid-floor mode given. The mode comes from the file's "楼板表述" (0 or 1 give
-// 3, 2 gives 1); 2 is the interface dialogs' shell slabs.
+// mm, t; the initial load factors 1.0 and 0.5), with the rigid-floor mode given. The mode comes
+// from the file's "楼板表述" (0 or 1 give 3, 2 gives 1); 2 is the interface dialogs' shell slabs.
 kvq::abaqus::DataModel HandOverModel(const fs::path& project, int rigidFloorMode) {
   kvq::abaqus::DataModel model;
   model.m_strProjectFolder = kvq::FromFsPath(project).c_str();
@@ -51,6 +51,8 @@ kvq::abaqus::DataModel HandOverModel(const fs::path& project, int rigidFloorMode
   model.m_dLengthUnit = 1;
   model.m_dForceUnit = 1;
   model.m_dMassUnit = 0.001;
+  model.m_fDeadFactor = 1.0f;
+  model.m_fLiveFactor = 0.5f;
   model.m_nRigidFloorMode = rigidFloorMode;
   return model;
 }
