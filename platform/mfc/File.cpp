@@ -32,6 +32,13 @@ BOOL CFile::Open(LPCWSTR fileName, UINT openFlags, CFileException* error) {
   }
   m_strFileName = fileName;
   std::filesystem::path path = kvq::ToFsPath(fileName);
+  // A folder is no file: Windows refuses to open one (access denied), where the C runtime here
+  // would hand out a stream that reads nothing.
+  std::error_code folderError;
+  if (std::filesystem::is_directory(path, folderError)) {
+    if (error) *error = CFileException(CFileException::accessDenied, fileName);
+    return FALSE;
+  }
   UINT access = openFlags & 3;
   bool create = (openFlags & modeCreate) != 0;
   bool keep = (openFlags & modeNoTruncate) != 0;

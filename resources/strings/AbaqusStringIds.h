@@ -155,3 +155,6 @@ constexpr unsigned int kStrAbaqusMinorFloorsCaption = 47369;
 constexpr unsigned int kStrAbaqusOutOfRange = 47370;
 constexpr unsigned int kStrAbaqusHelpTopic = 47371;
 constexpr unsigned int kStrAbaqusParaFileUnwritable = 47372;
+
+// The hand-over's decks (47600-47649).
+constexpr unsigned int kStrAbaqusLogDefaultWallSet = 47600;

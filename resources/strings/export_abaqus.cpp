@@ -201,5 +201,6 @@ const kvq::res::StringTableFragment kAbaqusDeckCardStrings{
     {kStrAbaqusOutOfRange, L"请输入一个介于 %s 和 %s 之间的数。", L"Enter a number between %s and %s."},
     {kStrAbaqusHelpTopic, L"%s\\corehost.chm::接口\\ABAQUS\\简介.htm", L"%s\\corehost.chm::接口\\ABAQUS\\简介.htm"},
     {kStrAbaqusParaFileUnwritable, L"参数文件%s无法写入！", L"The parameter file %s cannot be written!"},
+    {kStrAbaqusLogDefaultWallSet, L"墙elset = %s", L"Wall elset = %s"},
 };
 }  // namespace

@@ -108,7 +108,8 @@ TEST(AbaqusMaterialCards, CardSetByAnalysisKindAndSwitches) {
   } cases[] = {
       {0, 0, 0, "plain.inp"},          {0, 1, 0, "elastic-by-kind.inp"}, {2, 0, 1, "elastic-by-kind.inp"},
       {1, 0, 0, "elasto-plastic.inp"}, {2, 0, 0, "elasto-plastic.inp"}, {3, 0, 0, "elasto-plastic.inp"},
-      {4, 0, 0, "elasto-plastic.inp"}, {3, 0, 1, "elastic-by-kind.inp"}, {5, 0, 0, nullptr},
+      {4, 0, 0, "elasto-plastic.inp"}, {3, 0, 1, "elastic-by-kind.inp"}, {5, 0, 0, "elasto-plastic.inp"},
+      {5, 0, 1, "elastic-by-kind.inp"}, {6, 0, 0, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "analysis kind " << c.analysisKind << ", rebar as steel "

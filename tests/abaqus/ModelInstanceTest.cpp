@@ -9,6 +9,7 @@
 #include "generation/Generation.h"
 #include "host/HostApp.h"
 #include "host/ProcessUI.h"
+#include "host/VornProgress.h"
 
 #include <algorithm>
 
@@ -178,15 +179,31 @@ TEST_F(AbaqusModelInstance, TheRibbonPageChoosesTheFolderOfTheParameterFileAndTh
   }
 }
 
-TEST_F(AbaqusModelInstance, WithoutTheParameterFileTheModelStaysUnfilledAndNothingIsGenerated) {
+// A missing file and one that exists but cannot be read (here a folder in its place: the tests run
+// as root, so file permissions cannot refuse the read) each give their message.
+TEST_F(AbaqusModelInstance, WithoutAReadableParameterFileTheModelStaysUnfilledAndNothingIsGenerated) {
   kvqhost::SetCurrentRibbonLabel(L"IDKVQPUSHOVER");
-  const DataModel* model = DataModel::Instance();
-  ASSERT_NE(model, nullptr);
-  EXPECT_EQ(*model, DataModel());
-  EXPECT_EQ(DataModel::bBoxRebarOrFiber, 0);
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"打开参数文件出错！"});
-  for (const std::wstring& line : kvq::core::JournalLines())
-    EXPECT_EQ(line.find(L"MonitorSection"), std::wstring::npos) << line;
+  const fs::path file = root / "PushOver" / "EPP.DAT";
+  const struct {
+    bool folderInItsPlace;
+    std::wstring message;
+  } cases[] = {
+      {false, L"打开参数文件出错！"},
+      {true, L"参数文件" + kvq::FromFsPath(file) + L"存在，但无法读取。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folderInItsPlace);
+    if (c.folderInItsPlace) fs::create_directories(file);
+    kvqhost::ClearMessageBoxes();
+    kvq::core::ClearJournal();
+    const DataModel* model = DataModel::Instance();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(*model, DataModel());
+    EXPECT_EQ(DataModel::bBoxRebarOrFiber, 0);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{c.message});
+    for (const std::wstring& line : kvq::core::JournalLines())
+      EXPECT_EQ(line.find(L"MonitorSection"), std::wstring::npos) << line;
+  }
 }
 
 TEST_F(AbaqusModelInstance, TheConversionRunsInTheMonitorSectionOnTheHostsProgressWindow) {
@@ -258,8 +275,13 @@ TEST(AbaqusModelInstanceExample, TheTransferRunDividesTheBarsAsTheParameterFileA
   kvqtest::WriteBytes(kvqhost::RcDesignFile(folder), R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})");
   const auto BarElements = [&folder](const std::wstring& lines) {
     kvqtest::WriteBytes(folder / "EPP.DAT", Cp936File(lines));
+    kvqhost::ClearProgressCalls();
     const DataModel* model = DataModel::Instance();
     EXPECT_FALSE(model->m_mapNode.empty());
+    // One transfer run: the structure model is loaded once.
+    const std::vector<kvqhost::ProgressCall>& calls = kvqhost::ProgressCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), kvqhost::ProgressCall{L"SetText", L"载入结构模型及荷载信息..."}),
+              1);
     return model->m_mapBarElem.size();
   };
   const std::size_t whole = BarElements(L"单位制:\r\n");

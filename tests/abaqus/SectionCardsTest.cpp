@@ -100,7 +100,9 @@ TEST(AbaqusSections, ALinearDeckHasNoShearStiffnessAndTheWallShellsWithoutUndefi
             std::string::npos);
 }
 
-TEST(AbaqusSections, OtherKindsGiveConcreteSectionsTheirShearStiffnessAndLeaveTheWallsToTheRebarFile) {
+// The concrete wall shells take their sections with rebar layers in the reinforcement file; the
+// steel-plate layers, which no other file gives a section, keep theirs here.
+TEST(AbaqusSections, OtherKindsGiveConcreteSectionsTheirShearStiffnessAndLeaveTheConcreteWallsToTheRebarFile) {
   // K = 0.85 / 1.2 × 0.5 × 30000 × (0.001 / 1e-6) × 180000 × 1e-6 = 1.9125e6.
   for (const auto& [kind, asSteel] : {std::pair{2, 0}, std::pair{0, 1}}) {
     DataModel model = SectionModel();
@@ -110,7 +112,8 @@ TEST(AbaqusSections, OtherKindsGiveConcreteSectionsTheirShearStiffnessAndLeaveTh
     EXPECT_EQ(kvqtest::WrittenPart([&](kvq::TextStream& out) { writer.WriteSections(out, model); }),
               DeckLines({"*BEAM SECTION, ELSET=B1_RECT,MATERIAL=C30,SECTION=RECT", "0.3000,0.6000",
                          "0.000,0.000,-1.000", "*TRANSVERSE SHEAR STIFFNESS", "1.91E+06,1.91E+06",
-                         "*BEAM SECTION, ELSET=B2_CIRC,MATERIAL=Q345,SECTION=CIRC", "0.2500", "1.000,0.000,0.000"}))
+                         "*BEAM SECTION, ELSET=B2_CIRC,MATERIAL=Q345,SECTION=CIRC", "0.2500", "1.000,0.000,0.000",
+                         "*Shell section, Elset = WC1+2+Q235+12, Material=Q235", "0.012,5"}))
         << kind;
   }
 }

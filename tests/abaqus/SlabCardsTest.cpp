@@ -100,4 +100,19 @@ TEST(AbaqusSlabRebarLayers, DefaultRatiosPlateMaterialsElasticSlabsAndNoSlabs) {
   EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteSlabRebarLayers(out, none); }), "");
 }
 
+// A rigid slab taken as shells carries the wall-style name "C30-2DElem"; its section names the
+// same plate material as a meshed slab of that concrete, not "C30-2DElem-2DElem_Plate".
+TEST(AbaqusSlabRebarLayers, ARigidSlabTakenAsShellsNamesThePlateMaterialOfItsConcrete) {
+  DataModel model;
+  model.m_nRigidFloorMode = 2;
+  model.m_nAnalysisKind = 5;
+  model.m_bSlabElastic = 1;
+  AddSlab(model, 101, 7, 1, L"C30-2DElem", 120, 1, {1, 2, 3, 4});
+  AddSlab(model, 102, 8, 1, L"C30", 120, 2, {2, 3, 5, 6});
+  AbaqusInpWriter writer = WriterInUnits(0.001, 0.001, 0.001);
+  EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteSlabRebarLayers(out, model); }),
+            DeckLines({"*SHELL SECTION, ELSET=Slab7+C30-2DElem+120,  MATERIAL=C30-2DElem_Plate", "0.120,5",
+                       "*SHELL SECTION, ELSET=Slab8+C30+120,  MATERIAL=C30-2DElem_Plate", "0.120,5"}));
+}
+
 }  // namespace

@@ -282,6 +282,38 @@ TEST_F(DefaultWallRebarTest, DistributedLayersFromTheWallRatio) {
   EXPECT_NE(raised.find("HoriOS1,0.000010,0.100,0.078,HRB400,0\r\n"), std::string::npos) << raised;
 }
 
+// A wall shell that no wall beam or wall column claims is written in a set of its wall; outside a
+// linear deck that set has no section but the default one, with the wall column's four layers.
+TEST_F(DefaultWallRebarTest, TheShellsNoWallBeamOrColumnClaimsTakeTheLayersOfAWallColumn) {
+  AddShell(101, 5, L"C30", 200);
+  AddShell(102, 7, L"C30", 200);
+  model.m_mapWallBeamSetShell[3] = {101};
+  {
+    auto elements = kvq::TextStream::Open(L"elements.inp", L"wt");
+    writer.WriteWallShells(*elements, model);
+  }
+  EXPECT_EQ(writer.m_mapWallSetNoRebar, (kvq::abaqus::DataModel::TextMap<int>{{L"W7+C30+200", 1}}));
+  kvqSetPvel(819, 0.25f);
+  // As for a 200 mm wall beam (whose set follows its own rule): A = 2.5e-5, p = 0.0772.
+  const std::string written = WriteDefaults();
+  EXPECT_NE(
+      written.find(Lines({"*Shell section, elset = W7+C30+200,material=C30,Controls=HGC", "0.200,5", "*Rebar layer",
+                          "HoriOS1,0.000025,0.100,0.077,HRB400,0", "HoriIS2,0.000025,0.100,-0.077,HRB400,0",
+                          "VertOS1,0.000025,0.100,0.077,HRB400,90", "VertIS2,0.000025,0.100,-0.077,HRB400,90"})),
+      std::string::npos)
+      << written;
+  EXPECT_NE(written.find("elset =WB3+C30+200,"), std::string::npos);
+  EXPECT_NE(kvqtest::ReadBytes("log.txt").find("elset = W7+C30+200\r\n"), std::string::npos);
+
+  // The next deck's shells are all claimed: no set is left from the first.
+  model = kvq::abaqus::DataModel{};
+  {
+    auto elements = kvq::TextStream::Open(L"elements.inp", L"wt");
+    writer.WriteWallShells(*elements, model);
+  }
+  EXPECT_TRUE(writer.m_mapWallSetNoRebar.empty());
+}
+
 TEST_F(DefaultWallRebarTest, AMillimetreDeckAndNothingWithoutSets) {
   EXPECT_EQ(WriteDefaults(), "");
   EXPECT_FALSE(std::filesystem::exists("log.txt"));

@@ -48,6 +48,22 @@ TEST_F(StdioFileExTest, AUtf16MarkIsSeenOnlyWhenReadingText) {
   EXPECT_TRUE(out.IsTextMode());
 }
 
+// Windows opens no folder as a file; neither does the stand-in, in any mode.
+TEST_F(StdioFileExTest, AFolderDoesNotOpenAsAFile) {
+  std::filesystem::create_directory(folder_ / "EPP.DAT");
+  for (const UINT flags : {CFile::modeRead | CFile::typeText, CFile::modeRead | CFile::typeBinary,
+                           CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate}) {
+    SCOPED_TRACE(flags);
+    CStdioFileEx in;
+    CFileException error;
+    EXPECT_FALSE(in.Open(Name("EPP.DAT").c_str(), flags, &error));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    CString line;
+    EXPECT_FALSE(in.ReadString(line));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "EPP.DAT"));
+}
+
 TEST_F(StdioFileExTest, LongGbkLinesComeInPiecesNeverCutInsideACharacter) {
   // 4095 bytes = "a" + 2047 double-byte characters: the byte limit falls inside the last one.
   std::wstring longLine = L"a" + std::wstring(2047, L'墙') + L"z";

@@ -147,6 +147,9 @@ class AbaqusInpWriter {
   std::map<int, int> m_mapElemStage;
   // Every edge-member rebar set name given in this export ("EMRebar%d-%d").
   std::set<CString> m_setEdgeRebarName;
+  // The sets of wall shells that no wall beam or wall column claims ("W%d+%s+%d" -> 1), filled by
+  // WriteWallShells: without design reinforcement of their own they take the default wall layers.
+  DataModel::TextMap<int> m_mapWallSetNoRebar;
 };
 
 }  // namespace kvq::abaqus

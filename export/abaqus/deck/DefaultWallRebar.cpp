@@ -1,6 +1,7 @@
 // Default rebar layers for the wall-beam and wall-column shell sets that the design library gave no
-// reinforcement: distributed bars at 100 mm from the wall vertical distributed reinforcement ratio
-// of the analysis parameters, half of the steel on each face; the sets are listed in the run log.
+// reinforcement, and for the sets of wall shells that no wall beam or wall column claims:
+// distributed bars at 100 mm from the wall vertical distributed reinforcement ratio of the analysis
+// parameters, half of the steel on each face; the sets are listed in the run log.
 #include "export/abaqus/deck/RebarOutput.h"
 
 #include "building/Parameters.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int kWallReinforcementRatioParameter = 819;  // percent
 constexpr float kLeastRatioPercent = 0.1f;
 constexpr double kBarSpacing = 100 * rebar::kMetresPerMillimetre;
-constexpr int kBeamNameParts = 3;    // "WB%d+%s+%d"
-constexpr int kColumnNameParts = 4;  // "WC%d+%d+%s+%d"
 constexpr int kGradeHRB400 = 3;
 
 // Bar area and position of one layer of a wall t metres thick at the ratio.
@@ -38,45 +37,51 @@ void LogLine(TextStream* log, unsigned int textId, const CString& name) {
   if (log != nullptr) PrintTableLine(*log, textId, name.GetString());
 }
 
-// The parts of a set name when it has the expected number of them.
-bool NameParts(const CString& name, int expected, std::vector<CString>& parts) {
-  return rebar::SplitQuoted(name, L"+", parts) == expected;
-}
+// How the sets of one kind are named and reinforced: the number of "+" parts of a name, which
+// part holds the material and which the thickness (mm), whether vertical layers join the
+// horizontal ones, the header's form and the log line.
+struct DefaultSetKind {
+  int nameParts;
+  std::size_t materialPart;
+  std::size_t thicknessPart;
+  bool vertical;
+  bool spacedHeader;
+  unsigned int logTextId;
+};
+constexpr DefaultSetKind kWallBeamSets{3, 1, 2, false, false, kStrAbaqusLogDefaultWallBeamSet};    // "WB%d+%s+%d"
+constexpr DefaultSetKind kWallColumnSets{4, 2, 3, true, true, kStrAbaqusLogDefaultWallColumnSet};  // "WC%d+%d+%s+%d"
+// "W%d+%s+%d": the shells of a wall that no wall beam or wall column claims.
+constexpr DefaultSetKind kWallSets{3, 1, 2, true, true, kStrAbaqusLogDefaultWallSet};
 
-void WriteWallBeamDefaults(rebar::RebarRun& run, TextStream* log, float ratio, const CString& material) {
-  for (const auto& [name, flag] : run.model.m_mapWallBeamSetNoRebar) {
+// The shell section with default layers of every set of the names whose name has the kind's
+// parts; each set written is logged.
+void WriteDefaultSets(rebar::RebarRun& run, TextStream* log, const DataModel::TextMap<int>& names,
+                      const DefaultSetKind& kind, float ratio, const CString& material) {
+  for (const auto& [name, flag] : names) {
     std::vector<CString> parts;
-    if (!NameParts(name, kBeamNameParts, parts)) continue;
-    const double thickness = std::wcstod(parts[2].GetString(), nullptr) * rebar::kMetresPerMillimetre;
-    rebar::WriteShellSectionHead(run, name, parts[1], thickness, run.writer.m_nShellPoints, false);
+    if (rebar::SplitQuoted(name, L"+", parts) != kind.nameParts) continue;
+    // The wall shell writer gives the thickness as a whole number of millimetres.
+    const double thickness = static_cast<double>(std::wcstol(parts[kind.thicknessPart].GetString(), nullptr, 10)) *
+                             rebar::kMetresPerMillimetre;
+    rebar::WriteShellSectionHead(run, name, parts[kind.materialPart], thickness, run.writer.m_nShellPoints,
+                                 kind.spacedHeader);
     const DefaultLayer layer = LayerOf(ratio, thickness);
     run.Print(L"*Rebar layer\n");
     rebar::WriteLayerRow(run, L"HoriOS1", layer.area, kBarSpacing, layer.position, material, 0);
     rebar::WriteLayerRow(run, L"HoriIS2", layer.area, kBarSpacing, -layer.position, material, 0);
-    LogLine(log, kStrAbaqusLogDefaultWallBeamSet, name);
-  }
-}
-
-void WriteWallColumnDefaults(rebar::RebarRun& run, TextStream* log, float ratio, const CString& material) {
-  for (const auto& [name, flag] : run.model.m_mapWallColumnSetNoRebar) {
-    std::vector<CString> parts;
-    if (!NameParts(name, kColumnNameParts, parts)) continue;
-    const double thickness = std::wcstol(parts[3].GetString(), nullptr, 10) * rebar::kMetresPerMillimetre;
-    rebar::WriteShellSectionHead(run, name, parts[2], thickness, run.writer.m_nShellPoints);
-    const DefaultLayer layer = LayerOf(ratio, thickness);
-    run.Print(L"*Rebar layer\n");
-    rebar::WriteLayerRow(run, L"HoriOS1", layer.area, kBarSpacing, layer.position, material, 0);
-    rebar::WriteLayerRow(run, L"HoriIS2", layer.area, kBarSpacing, -layer.position, material, 0);
-    rebar::WriteLayerRow(run, L"VertOS1", layer.area, kBarSpacing, layer.position, material, 90);
-    rebar::WriteLayerRow(run, L"VertIS2", layer.area, kBarSpacing, -layer.position, material, 90);
-    LogLine(log, kStrAbaqusLogDefaultWallColumnSet, name);
+    if (kind.vertical) {
+      rebar::WriteLayerRow(run, L"VertOS1", layer.area, kBarSpacing, layer.position, material, 90);
+      rebar::WriteLayerRow(run, L"VertIS2", layer.area, kBarSpacing, -layer.position, material, 90);
+    }
+    LogLine(log, kind.logTextId, name);
   }
 }
 
 }  // namespace
 
 void AbaqusInpWriter::WriteWallRebarLayers(TextStream& out, DataModel& model) {
-  if (model.m_mapWallBeamSetNoRebar.empty() && model.m_mapWallColumnSetNoRebar.empty()) return;
+  if (model.m_mapWallBeamSetNoRebar.empty() && model.m_mapWallColumnSetNoRebar.empty() && m_mapWallSetNoRebar.empty())
+    return;
   rebar::RebarRun run(*this, &out, model);
   const CString material = run.Material(kGradeHRB400);
   const CString logPath = m_strJobFolder + L"log.txt";
@@ -92,8 +97,9 @@ void AbaqusInpWriter::WriteWallRebarLayers(TextStream& out, DataModel& model) {
   float percent = kvqGetPvel(kWallReinforcementRatioParameter)->Float();
   if (percent < kLeastRatioPercent) percent = kLeastRatioPercent;
   const auto ratio = static_cast<float>(percent * 0.01);
-  WriteWallBeamDefaults(run, log.get(), ratio, material);
-  WriteWallColumnDefaults(run, log.get(), ratio, material);
+  WriteDefaultSets(run, log.get(), model.m_mapWallBeamSetNoRebar, kWallBeamSets, ratio, material);
+  WriteDefaultSets(run, log.get(), model.m_mapWallColumnSetNoRebar, kWallColumnSets, ratio, material);
+  WriteDefaultSets(run, log.get(), m_mapWallSetNoRebar, kWallSets, ratio, material);
 }
 
 }  // namespace kvq::abaqus

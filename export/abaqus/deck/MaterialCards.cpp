@@ -149,7 +149,10 @@ CardSet CardSetOf(const DataModel& model) {
     case 1:
     case 2:
     case 4: return CardSet::kElastoPlastic;
-    case 3: return model.m_bInitStepElastic == 0 ? CardSet::kElastoPlastic : CardSet::kNone;
+    // The hand-over (5) writes kind 3's deck, whose sections and rebar name these materials: both
+    // get their cards.
+    case 3:
+    case 5: return model.m_bInitStepElastic == 0 ? CardSet::kElastoPlastic : CardSet::kNone;
     default: return CardSet::kNone;
   }
 }

@@ -143,9 +143,12 @@ void AbaqusInpWriter::WriteSections(TextStream& out, DataModel& model) {
     }
   }
   if (model.m_nHiddenColumnRebar == 1) WriteSolidSections(out, model);
-  if (!SectionsFileHoldsShells(model)) return;
   const wchar_t* controls = m_bSectionControlsDefined ? L",Controls=HGC" : L"";
+  // Outside a linear deck the concrete wall shells take their sections, with rebar layers, in the
+  // reinforcement file; the steel-plate layers carry no rebar, and no other file gives them one.
+  const bool concreteShellsHere = SectionsFileHoldsShells(model);
   for (const auto* groups : {&model.m_mapWallShellGroup, &model.m_mapWallSteelShellGroup}) {
+    if (groups == &model.m_mapWallShellGroup && !concreteShellsHere) continue;
     for (const auto& [name, shells] : *groups) {
       if (shells.empty()) continue;
       const DmShellElem& first = shells.front();

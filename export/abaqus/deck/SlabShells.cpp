@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 namespace kvq::abaqus {
 
@@ -38,6 +39,16 @@ CString SlabSetName(const DataModel& model, const DmSlab& slab) {
 
 bool SlabSectionsInElementsFile(const DataModel& model) {
   return model.m_nAnalysisKind == 0 && model.m_bBarRebarAsSteel == 0;
+}
+
+// The plate material of a slab's concrete: "C30" and "C30-2DElem" (the wall-style name that a
+// rigid slab taken as shells carries) both give "C30-2DElem_Plate", the name the material step
+// registers for every slab.
+CString PlateMaterialName(const CString& material) {
+  constexpr const wchar_t* kTwoDimensional = L"-2DElem";
+  const int length = static_cast<int>(std::wcslen(kTwoDimensional));
+  const bool named = material.GetLength() >= length && material.Right(length) == kTwoDimensional;
+  return (named ? material.Left(material.GetLength() - length) : material) + L"-2DElem_Plate";
 }
 
 }  // namespace
@@ -90,8 +101,8 @@ void AbaqusInpWriter::WriteSlabRebarLayers(TextStream& out, DataModel& model) {
       out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(), first->material.GetString(),
                 controls);
     else
-      out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s-2DElem_Plate%s\n", name.GetString(),
-                first->material.GetString(), controls);
+      out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(),
+                PlateMaterialName(first->material).GetString(), controls);
     out.Print(L"%.3f,%d\n", t, m_nShellPoints);
     // Every set keeps its section; a floor with almost no steel gets no layers.
     if (model.m_bSlabElastic != 0 || ratio < kLeastRatio) continue;

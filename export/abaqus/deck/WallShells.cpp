@@ -91,8 +91,9 @@ void GroupWallColumnShells(DataModel& model) {
 
 // A wall shell that no wall beam or wall column claims (neither it nor its plate layer is in a set)
 // goes into a set of its wall, "W%d+%s+%d" (wall id, material, thickness), with a log line per set,
-// so that every shell the export model holds is written.
-void GroupUnclaimedShells(DataModel& model) {
+// so that every shell the export model holds is written. The new sets are entered into
+// unclaimedSets.
+void GroupUnclaimedShells(DataModel& model, DataModel::TextMap<int>& unclaimedSets) {
   std::set<int> claimed;
   for (const auto& [name, shells] : model.m_mapWallShellGroup)
     for (const DmShellElem& shell : shells) claimed.insert(shell.id);
@@ -105,8 +106,10 @@ void GroupUnclaimedShells(DataModel& model) {
   for (const auto& [id, shell] : model.m_mapWallShellElem) {
     if (claimed.count(id) != 0) continue;
     name.Format(L"W%d+%s+%d", shell.wallId, shell.material.GetString(), shell.thickness);
-    if (AddToGroup(model.m_mapWallShellGroup, name, shell))
+    if (AddToGroup(model.m_mapWallShellGroup, name, shell)) {
+      unclaimedSets[name] = 1;
       LogWarning(LoadResString(kStrAbaqusUnclaimedWallShell).GetString(), shell.wallId, name.GetString());
+    }
     AddPlateLayer(model, L"W", shell.wallId, id);
   }
 }
@@ -164,7 +167,8 @@ void AppendWallBeamNodes(const DataModel& model) {
 void AbaqusInpWriter::WriteWallShells(TextStream& out, DataModel& model) {
   GroupWallBeamShells(model);
   GroupWallColumnShells(model);
-  GroupUnclaimedShells(model);
+  m_mapWallSetNoRebar.clear();
+  GroupUnclaimedShells(model, m_mapWallSetNoRebar);
   WriteShellSets(out, model.m_mapWallShellGroup);
   WriteShellSets(out, model.m_mapWallSteelShellGroup);
   WriteUnions(out, model);
