@@ -2,6 +2,7 @@
 // splits, and the wall-column and wall-beam sets that claim the shells.
 #include "LoadedStoreFixture.h"
 #include "LogRecorder.h"
+#include "WallMeshFixture.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "model/CPMat.h"
 #include "resources/StringTable.h"
@@ -41,23 +42,9 @@ class AbaqusWalls : public ::testing::Test {
     wall.thickness = 200;
     wall.material = &concrete;
     wall.corners = {A, C, D, F};
-    wall.mesh = std::make_shared<CPSup>();
-    const std::vector<std::array<float, 3>> points = {{A, 0, 0},       {B, 2000, 0}, {C, 4000, 0},   {D, 4000, 3000},
-                                                      {E, 2000, 3000}, {F, 0, 3000}, {0, 1000, 4000}};
-    for (const auto& [node, s, t] : points) {
-      kvq::model::MeshPoint point;
-      point.nodeId = static_cast<int>(node);
-      point.x = s;
-      point.y = t;
-      wall.mesh->points.push_back(point);
-    }
-    wall.mesh->faces = {Face({1, 2, 5, 6}), Face({2, 3, 4, 5}), Face({6, 5, 7})};
-  }
-  static kvq::model::MeshFace Face(std::vector<int16_t> points) {
-    kvq::model::MeshFace face;
-    face.pointCount = static_cast<int16_t>(points.size());
-    std::copy(points.begin(), points.end(), face.points.begin());
-    return face;
+    kvqtest::SetWallMesh(
+        wall, {{A, 0, 0}, {B, 2000, 0}, {C, 4000, 0}, {D, 4000, 3000}, {E, 2000, 3000}, {F, 0, 3000}, {0, 1000, 4000}},
+        {{1, 2, 5, 6}, {2, 3, 4, 5}, {6, 5, 7}});
   }
   void Read() {
     loaded.Store().walls.Put(wall.id, wall);
@@ -182,10 +169,11 @@ TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
 
 }  // namespace
 
-// With loads kept on the elements the wall's loads ride on a beam from A to C (4000 mm): the dead
-// 20 kN/m over the whole length as fractions 0 and 1, the live 30 kN at 1 m as fraction 0.25
-// (1 × 1000 / 4000); direction-2 values turn positive.
-TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheWallLoads) {
+// With loads kept on the elements the wall's distributed loads ride on a beam from A to C (4000 mm):
+// the dead 20 kN/m over the whole length as fractions 0 and 1, direction-2 values turning positive.
+// The live 30 kN at 1 m, which no line load can carry, goes to the top ends as their fixed-end
+// shears: 30 × 3² × (3 × 1 + 3) / 4³ = 25.3125 kN at F, 4.6875 kN at D.
+TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheDistributedWallLoads) {
   model.m_nBeamLoadMode = 1;
   model.m_nNextElemId = 501;
   loaded.AddLineLoad(wall.lineLoads[7], 1, kvq::model::kDistributedForce, {{{0, -20}}, {{-1, -20}}});
@@ -217,21 +205,20 @@ TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheWallLoads) {
   EXPECT_EQ(beam.nodeJ, C);
   EXPECT_EQ(beam.floor, 1);
   EXPECT_EQ(beam.tower, 1);
-  ASSERT_EQ(beam.loads.size(), 2u);
+  ASSERT_EQ(beam.loads.size(), 1u);
   EXPECT_EQ(beam.loads[0].loadCase, 1);
   EXPECT_EQ(beam.loads[0].loadType, 3);
   EXPECT_EQ(beam.loads[0].points, (std::map<float, float>{{0, 20}, {1, 20}}));
-  EXPECT_EQ(beam.loads[1].loadCase, 2);
-  EXPECT_EQ(beam.loads[1].loadType, 1);
-  EXPECT_EQ(beam.loads[1].points, (std::map<float, float>{{0.25f, 30}}));
   EXPECT_TRUE(model.m_mapBarElem.at(502).loads.empty());
 
   const std::vector<DmWallPanel>& panels = model.m_mapWallPanels.at({1, 1});
   ASSERT_EQ(panels.size(), 2u);
   EXPECT_EQ(panels[0].nodes, (IntList{A, C}));
-  // The beam carries the loads: none of them reaches the nodes as well, so none is counted twice.
+  // Each load goes one way: the beam's dead load reaches no node, the point load no beam.
   EXPECT_TRUE(model.m_mapNodeLoadDead.empty());
-  EXPECT_TRUE(model.m_mapNodeLoadLive.empty());
+  ASSERT_EQ(model.m_mapNodeLoadLive.size(), 2u);
+  EXPECT_FLOAT_EQ(model.m_mapNodeLoadLive.at(F).components[2], -25312.5f);
+  EXPECT_FLOAT_EQ(model.m_mapNodeLoadLive.at(D).components[2], -4687.5f);
 }
 
 TEST_F(AbaqusWalls, NoLoadBeamInNodalModeOrWithoutTwoBottomEnds) {
