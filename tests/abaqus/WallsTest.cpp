@@ -90,7 +90,9 @@ TEST_F(AbaqusWalls, MeshElementsBecomeShellsWithTheirNodesAndANewNodeForAPointWi
 }
 
 TEST_F(AbaqusWalls, OpeningCornersAreTheMeshPointsWithin60Millimetres) {
-  for (const auto& [start, expected] : std::vector<std::pair<int, IntList>>{{1950, {B, C, D, E}}, {1939, {}}}) {
+  // 50 mm off, 60 mm off (still within) and 61 mm off in the distance along the wall.
+  for (const auto& [start, expected] :
+       std::vector<std::pair<int, IntList>>{{1950, {B, C, D, E}}, {1940, {B, C, D, E}}, {1939, {}}}) {
     model = DataModel();
     wall.openingStart = static_cast<int16_t>(start);
     wall.openingWidth = 2000;
@@ -131,6 +133,42 @@ TEST_F(AbaqusWalls, AHangingNodeSplitsItsElementIntoPiecesOfTheSameArea) {
   EXPECT_DOUBLE_EQ(area, 2000.0 * 3000.0);
   EXPECT_EQ(model.m_vecNodeFlagB, (IntList{1, 1, 1}));
   EXPECT_EQ(model.m_mapNode.count(H), 1u);
+}
+
+// A node on the edge that a beam is attached to (a transfer beam's corner) splits nothing.
+TEST_F(AbaqusWalls, ANodeABeamIsAttachedToDoesNotSplit) {
+  model.m_vecNodeFlagA = {D, E, H};
+  model.m_vecNodeFlagB = {0, 0, 0};
+  model.m_setBeamAttachNode.insert(H);
+  Read();
+  EXPECT_TRUE(model.m_mapSplitShellElems.empty());
+  EXPECT_EQ(model.m_mapWallShellElem.at(model.m_mapMeshShellElem.at(L"1+2")).nodes, (IntList{B, C, D, E}));
+  EXPECT_EQ(model.m_vecNodeFlagB, (IntList{0, 0, 0}));
+}
+
+// A "hanging" node off its edge (H below the wall) makes an outline that crosses itself: the
+// element stays whole, with a log line. A face naming a point the mesh lacks is left out, logged,
+// and no shell names node 0.
+TEST_F(AbaqusWalls, AnOutlineTheSplitterRefusesStaysWholeAndAFaceWithoutItsPointsIsLeftOut) {
+  loaded.AddNode(H, 3000, 0, -1000);
+  model.m_vecNodeFlagA = {D, E, H};
+  model.m_vecNodeFlagB = {0, 0, 0};
+  wall.mesh->faces.push_back(wall.mesh->faces[0]);
+  wall.mesh->faces.back().points[2] = 9;
+  kvqtest::LogRecorder log;
+  Read();
+  EXPECT_TRUE(model.m_mapSplitShellElems.empty());
+  EXPECT_EQ(model.m_mapWallShellElem.at(model.m_mapMeshShellElem.at(L"1+2")).nodes, (IntList{B, C, D, E}));
+  EXPECT_EQ(model.m_mapMeshShellElem.count(L"1+4"), 0u);
+  EXPECT_EQ(model.m_mapWallShellElem.size(), 3u);
+  for (const auto& [id, shell] : model.m_mapWallShellElem)
+    EXPECT_EQ(std::count(shell.nodes.begin(), shell.nodes.end(), 0), 0) << id;
+  CString notSplit, withoutNode;
+  notSplit.Format(LoadResString(kStrAbaqusWallElementNotSplit).GetString(), 1, 2);
+  withoutNode.Format(LoadResString(kStrAbaqusWallElementWithoutNode).GetString(), 1, 4);
+  ASSERT_EQ(log.warnings.size(), 2u);
+  EXPECT_NE(log.warnings[0].find(notSplit.GetString()), std::wstring::npos);
+  EXPECT_NE(log.warnings[1].find(withoutNode.GetString()), std::wstring::npos);
 }
 
 TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
