@@ -243,6 +243,7 @@ TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheDistributedWa
   EXPECT_EQ(beam.nodeJ, C);
   EXPECT_EQ(beam.floor, 1);
   EXPECT_EQ(beam.tower, 1);
+  EXPECT_EQ(beam.stage, 1);  // its wall's: no construction step, so the floor
   ASSERT_EQ(beam.loads.size(), 1u);
   EXPECT_EQ(beam.loads[0].loadCase, 1);
   EXPECT_EQ(beam.loads[0].loadType, 3);

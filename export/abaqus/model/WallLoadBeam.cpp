@@ -5,6 +5,7 @@
 #include "export/abaqus/model/ElementLoads.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "export/abaqus/model/VectorGeometry.h"
+#include "export/abaqus/model/WallKeys.h"
 #include "model/CPLoad.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
@@ -101,6 +102,7 @@ bool AddWallLoadBeam(const FeaInfoReader& reader, DataModel& model, const CPData
   beam.nodeJ = nodeJ;
   beam.floor = wall.floor;
   beam.tower = wall.tower;
+  beam.stage = WallStage(wall);  // built with its wall
   for (const auto& [line, loads] : wall.lineLoads) {
     model::LineLoadList carried;
     for (const auto& caseLoad : loads)

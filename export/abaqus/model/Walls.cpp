@@ -259,7 +259,7 @@ void WallConversion::Run() {
   const std::array<int, 4> cornerPoints = mesh.points.empty() ? std::array<int, 4>{} : OpeningCornerPoints(wall_);
   std::array<int, 4> openingNodes{};
   const CString material = ShellMaterialName(reader_, model_, wall_.material, wall_.thickness);
-  const int stage = wall_.constructionStage != 0 ? wall_.constructionStage : wall_.floor;
+  const int stage = WallStage(wall_);
   model_.m_mapConstructStage[stage] = 1;
 
   for (std::size_t j = 0; j < mesh.faces.size(); ++j) {
