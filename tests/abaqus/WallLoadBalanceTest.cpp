@@ -76,22 +76,14 @@ StepTotals VerticalTotals(const std::string& deckText, const kvqtest::AbaqusDeck
   return totals;
 }
 
-// Wall 1 (floor 1) in the XZ plane, 4 m long and 3 m high: bottom A (0, 0, 0), B (2000), C (4000),
-// top F (0, 0, 3000), E, D; its boundary grid lines run A-B, B-C, C-D, D-E, E-F, F-A. The mesh lists
+// The plain wall, its boundary grid lines running A-B, B-C, C-D, D-E, E-F, F-A. The mesh lists
 // B before A, as a mesher may, so the bottom edge's nodes come B, A, C.
 // Loads (kN, kN/m, downward negative) on its top line: dead 20 kN/m uniform, 30 kN at 1 m and a
 // self-weight of 5 kN/m; live 10 kN/m uniform and 8 kN at 3 m. Factors 1.2 (dead) and 1.4 (live).
-class AbaqusWallLoadBalance : public ::testing::Test {
+class AbaqusWallLoadBalance : public kvqtest::PlanarWallTest {
  protected:
-  static constexpr int A = 1000101, B = 1000102, C = 1000103, D = 1000104, E = 1000105, F = 1000106;
-
   void SetUp() override {
-    loaded.AddNode(A, 0, 0, 0);
-    loaded.AddNode(B, 2000, 0, 0);
-    loaded.AddNode(C, 4000, 0, 0);
-    loaded.AddNode(D, 4000, 0, 3000);
-    loaded.AddNode(E, 2000, 0, 3000);
-    loaded.AddNode(F, 0, 0, 3000);
+    PlanarWallTest::SetUp();
     const int loop[] = {A, B, C, D, E, F};
     for (int k = 0; k < 6; ++k) {
       CPWG line;
@@ -101,14 +93,6 @@ class AbaqusWallLoadBalance : public ::testing::Test {
       loaded.Store().gridLines[line.id] = line;
       wall.boundary.push_back(line.id);
     }
-    concrete.concreteGrade = 30;
-    wall.id = 1;
-    wall.floor = 1;
-    wall.tower = 1;
-    wall.numberOnFloor = 1;
-    wall.thickness = 200;
-    wall.material = &concrete;
-    wall.corners = {A, C, D, F};
     kvqtest::SetWallMesh(wall, {{B, 2000, 0}, {A, 0, 0}, {C, 4000, 0}, {D, 4000, 3000}, {E, 2000, 3000}, {F, 0, 3000}},
                          {{2, 1, 5, 6}, {1, 3, 4, 5}});
     kvq::model::LineLoadList& loads = wall.lineLoads[4];
@@ -145,9 +129,6 @@ class AbaqusWallLoadBalance : public ::testing::Test {
     return text;
   }
 
-  kvqtest::LoadedStore loaded;
-  CPMat concrete;
-  CPWA wall;
   DataModel model;
 };
 

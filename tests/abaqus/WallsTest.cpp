@@ -17,31 +17,16 @@ namespace {
 using namespace kvq::abaqus;
 using IntList = std::vector<int>;
 
-// Wall 1 (floor 1, number 12) in the XZ plane: bottom A 1000101 (0, 0, 0), B (2000), C (4000); top F
-// 1000106 (0), E (2000), D (4000) at 3000. Mesh points 1..6 = A, B, C, D, E, F; point 7 without node
-// at (1000, 4000). Faces: 1 = A B E F, 2 = B C D E, 3 = F E 7.
-class AbaqusWalls : public ::testing::Test {
+// The plain wall (key 1000012; A is node 1000101, F 1000106). Mesh points 1..6 = A, B, C, D, E, F;
+// point 7 without node at (1000, 4000). Faces: 1 = A B E F, 2 = B C D E, 3 = F E 7.
+class AbaqusWalls : public kvqtest::PlanarWallTest {
  protected:
-  static constexpr int A = 1000101, B = 1000102, C = 1000103, D = 1000104, E = 1000105, F = 1000106;
   static constexpr int H = 1000107;  // hanging on D-E at (3000, 0, 3000)
 
   void SetUp() override {
-    loaded.AddNode(A, 0, 0, 0);
-    loaded.AddNode(B, 2000, 0, 0);
-    loaded.AddNode(C, 4000, 0, 0);
-    loaded.AddNode(D, 4000, 0, 3000);
-    loaded.AddNode(E, 2000, 0, 3000);
-    loaded.AddNode(F, 0, 0, 3000);
+    PlanarWallTest::SetUp();
     loaded.AddNode(H, 3000, 0, 3000);
-    concrete.concreteGrade = 30;
     concrete.steelGrade = 235;
-    wall.id = 1;
-    wall.floor = 1;
-    wall.tower = 1;
-    wall.numberOnFloor = 12;
-    wall.thickness = 200;
-    wall.material = &concrete;
-    wall.corners = {A, C, D, F};
     kvqtest::SetWallMesh(
         wall, {{A, 0, 0}, {B, 2000, 0}, {C, 4000, 0}, {D, 4000, 3000}, {E, 2000, 3000}, {F, 0, 3000}, {0, 1000, 4000}},
         {{1, 2, 5, 6}, {2, 3, 4, 5}, {6, 5, 7}});
@@ -60,9 +45,6 @@ class AbaqusWalls : public ::testing::Test {
     return std::abs(twice) / 2;
   }
 
-  kvqtest::LoadedStore loaded;
-  CPMat concrete;
-  CPWA wall;
   DataModel model;
   FeaInfoReader reader;
 };
