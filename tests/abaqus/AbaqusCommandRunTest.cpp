@@ -6,6 +6,7 @@
 #include "CalculixRun.h"
 #include "CommandRun.h"
 #include "Corehost.h"
+#include "DeckChecker.h"
 #include "SvgCheck.h"
 #include "building/RcDesignLibrary.h"
 
@@ -57,9 +58,7 @@ TEST(AbaqusCommandRun, TheLinearDeckOfEachExamplePassesTheCheckerAndCalculixBala
     EXPECT_NE(output.find("[message] 生成ABAQUS数据完毕!"), std::string::npos) << output;
     const fs::path folder = project / "AbaqusInpFiles" / "Linear Elastic";
     const fs::path master = folder / (example + ".inp");
-    const kvqtest::CommandRun check = kvqtest::RunCommandLine(
-        "python3 '" + (fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py").string() + "' '" + master.string() +
-        "' 2>&1");
+    const kvqtest::CommandRun check = abaqustest::CheckDeck(master);
     EXPECT_EQ(check.status, 0) << check.output;
     const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(master);
     EXPECT_TRUE(deck.findings.empty()) << deck.findings.front();

@@ -146,6 +146,18 @@ TEST_F(AbaqusBeamsAsShells, ShorterLastRowLimitsCellsAndTheSecondCornerAndTheCou
   EXPECT_NE(log.warnings[1].find(L"13"), std::wstring::npos);
 }
 
+// The run's first two points without a node, on a beam of floor 2, take -(2 × 1,000,000 + 1) and
+// -(2 × 1,000,000 + 2); a point with a node keeps the node's id.
+TEST_F(AbaqusBeamsAsShells, UnnumberedPointsAreNumberedOnTheirBeamsFloor) {
+  ShellBeam(7, 12, {{0, 0, 0}, {kFloor1 + 3, 6000, 0}, {0, 3000, 0}}).floor = 2;
+  reader.ReadBeamsAsShells(model, loaded.Store());
+  ASSERT_EQ(model.m_mapBeamShell[2].size(), 1u);
+  const DmBeamShell& record = model.m_mapBeamShell[2][0];
+  EXPECT_EQ(record.cornerPoints, (std::array<int, 4>{-2000001, kFloor1 + 3, kFloor1 + 3, -2000001}));
+  EXPECT_EQ(model.m_mapBeamShellPoint.count({-2000002, 2}), 1u);
+  EXPECT_EQ(model.m_mapBeamShellPoint.count({-1000001, 1}), 0u);
+}
+
 TEST_F(AbaqusBeamsAsShells, WithoutTheDesignLibraryEveryBeamIsStillRecordedPlainBars) {
   ShellBeam(7, 12, ThreeByFive());
   reader.ReadBeamsAsShells(model, loaded.Store());

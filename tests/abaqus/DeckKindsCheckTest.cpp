@@ -5,6 +5,7 @@
 #include "AbaqusJobFixture.h"
 #include "CalculixRun.h"
 #include "CommandRun.h"
+#include "DeckChecker.h"
 #include "FrameWallSlabModel.h"
 #include "SvgCheck.h"
 #include "building/Parameters.h"
@@ -17,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using abaqustest::CheckDeck;
 
 constexpr int kLinear = 0;
 constexpr int kImplicitThenExplicit = 3;
@@ -58,13 +60,6 @@ class AbaqusDeckKinds : public abaqustest::AbaqusJobTest {
     return folder;
   }
 };
-
-kvqtest::CommandRun CheckDeck(const fs::path& master, const std::string& oldJob = "") {
-  const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py";
-  std::string command = "python3 '" + checker.string() + "' '" + master.string() + "'";
-  if (!oldJob.empty()) command += " --oldjob '" + oldJob + "'";
-  return kvqtest::RunCommandLine(command + " 2>&1");
-}
 
 TEST_F(AbaqusDeckKinds, TheCheckerPassesOnTheTimeHistoryExplicitAndConstructionDecks) {
   {

@@ -1,14 +1,18 @@
 // The ABAQUS export of the bundled examples after a transfer run: the deck checker finds every
-// node-set member defined, and meshio (Debian python3-meshio) reads the node file as written.
+// node-set member defined, and meshio (Debian python3-meshio) reads the node file and the wall
+// shells as written; the shear-wall example's deck with the beam loads on the elements passes the
+// checker too.
 #include "AbaqusDeckCheck.h"
 #include "CalculixRun.h"
 #include "CommandRun.h"
+#include "DeckChecker.h"
 #include "LogRecorder.h"
 #include "SvgCheck.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "building/RcDesignLibrary.h"
+#include "core/Utf8.h"
 #include "export/abaqus/driver/MailControl.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "export/abaqus/model/SlabSteps.h"
@@ -31,16 +35,40 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
+using abaqustest::CheckDeck;
 
 bool HaveMeshio() {
   return kvqtest::ToolInstalled("/usr/bin/python3") &&
          std::system("/usr/bin/python3 -c 'import meshio' >/dev/null 2>&1") == 0;
+}
+
+// meshio on the nodes and the wall shells (the S4R and S3R blocks whose set is no slab's) of a deck:
+// the count of quad and of triangle cells, then each wall set's cells, "name=count" a line each.
+kvqtest::CommandRun MeshioWallShells(const fs::path& nodes, const fs::path& elements) {
+  const std::string script =
+      "import meshio,re,sys\n"
+      "text=open(sys.argv[1],encoding='gbk').read()+open(sys.argv[2],encoding='gbk').read()\n"
+      "keep=[];skip=True\n"
+      "for line in text.splitlines():\n"
+      "  if line.startswith('*') and not line.startswith('**'):\n"
+      "    u=line.upper().replace(' ','')\n"
+      "    skip=not (u.startswith('*NODE') or (re.match(r'\\*ELEMENT,TYPE=S[34]R,',u) and 'ELSET=SLAB' not in u))\n"
+      "  if not skip: keep.append(line)\n"
+      "open('shells.inp','w').write('\\n'.join(keep)+'\\n')\n"
+      "m=meshio.read('shells.inp',file_format='abaqus')\n"
+      "count=lambda kind: sum(len(c.data) for c in m.cells if c.type==kind)\n"
+      "print('quad=%d triangle=%d'%(count('quad'),count('triangle')))\n"
+      "for k,v in sorted(m.cell_sets.items()): print('%s=%d'%(k,sum(len(b) for b in v)))\n";
+  kvqtest::WriteBytes("wall_shells.py", script);
+  return kvqtest::RunCommandLine("/usr/bin/python3 wall_shells.py '" + nodes.string() + "' '" + elements.string() +
+                                 "' 2>&1");
 }
 
 // The vertical dead and live loads of the analysis model (kN, downward negative): the bar segments'
@@ -92,31 +120,47 @@ double VerticalTotal(const kvq::abaqus::DataModel::IntMap<kvq::abaqus::DmNodeLoa
   return total * 0.001;  // N to kN
 }
 
+// Opens the example in the project folder and runs the transfer generation on it; null (reported)
+// when the example cannot be opened.
+std::shared_ptr<const kvq::gen::RunResult> GenerateExample(const char* example, const fs::path& project) {
+  std::string error;
+  if (!kvqhost::OpenBuildingModel(kvqtest::CopyExample(example, project), error)) {
+    ADD_FAILURE() << error;
+    return nullptr;
+  }
+  return GenerateAnalysisModel(kvq::gen::RunOptions::Transfer());
+}
+
+// Writes the ABAQUS deck of the run's store into the project with the model (whose options the
+// caller sets), in the profile CalculiX takes: units 1, end hinges ignored (no connectors), three
+// modes. The deck lies in "AbaqusInpFiles/Linear Elastic".
+void ExportDeck(const CPDataSS& store, const fs::path& project, kvq::abaqus::DataModel& model) {
+  // The design library gives its go-ahead for the bars.
+  std::ofstream(kvqhost::RcDesignFile(project), std::ios::binary)
+      << R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})";
+  model.m_dLengthUnit = model.m_dForceUnit = model.m_dMassUnit = 1;
+  model.m_bIgnoreEndHinge = 1;
+  kvqSetPvel(308, 3);
+  // The design results' mass summary the material cards read (ABAQUS before 6.12).
+  model.m_strProjectFolder = kvq::FromFsPath(project).c_str();
+  std::filesystem::create_directories(project / "设计结果");
+  kvqtest::WriteBytes(project / "设计结果" / "wmass.out", "Total mass\r\n");
+  kvq::abaqus::MailControl control;
+  control.SetModelData(&model);
+  control.m_nRunMode = 1;
+  control.CreateAbaFile(store, nullptr);
+}
+
 TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
   for (const char* example : {"frame-2storey", "frame-shear-wall"}) {
     SCOPED_TRACE(example);
     kvqtest::TempFolder project(true);
-    std::string error;
-    ASSERT_TRUE(kvqhost::OpenBuildingModel(kvqtest::CopyExample(example, project.path()), error)) << error;
-    const std::shared_ptr<const kvq::gen::RunResult> run = GenerateAnalysisModel(kvq::gen::RunOptions::Transfer());
+    const std::shared_ptr<const kvq::gen::RunResult> run = GenerateExample(example, project.path());
+    ASSERT_NE(run, nullptr);
     ASSERT_GT(run->Store().floorCount, 0);
-    // The design library gives its go-ahead for the bars.
-    std::ofstream(kvqhost::RcDesignFile(project.path()), std::ios::binary)
-        << R"({"format": "kvq-rcdesign", "version": 1, "beamData": 1})";
     kvqtest::LogRecorder log;
     kvq::abaqus::DataModel model;
-    model.m_dLengthUnit = model.m_dForceUnit = model.m_dMassUnit = 1;
-    // The profile CalculiX takes: end hinges ignored (no connectors), three modes.
-    model.m_bIgnoreEndHinge = 1;
-    kvqSetPvel(308, 3);
-    // The design results' mass summary the material cards read (ABAQUS before 6.12).
-    model.m_strProjectFolder = kvq::FromFsPath(project.path()).c_str();
-    std::filesystem::create_directories(project.path() / "设计结果");
-    kvqtest::WriteBytes(project.path() / "设计结果" / "wmass.out", "Total mass\r\n");
-    kvq::abaqus::MailControl control;
-    control.SetModelData(&model);
-    control.m_nRunMode = 1;
-    control.CreateAbaFile(run->Store(), nullptr);
+    ExportDeck(run->Store(), project.path(), model);
 
     // Every segment is an element, a connector, a link or an omission the log names (here: columns
     // without height, beams of a small section).
@@ -180,9 +224,7 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     // The element sets name only elements the deck defines, and the reviewers' deck checker finds
     // nothing wrong.
     for (const int id : deck.undefinedSetElements) ADD_FAILURE() << "element set member " << id << " not defined";
-    const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py";
-    const kvqtest::CommandRun check = kvqtest::RunCommandLine(
-        "python3 '" + checker.string() + "' '" + (folder / (std::string(example) + ".inp")).string() + "' 2>&1");
+    const kvqtest::CommandRun check = CheckDeck(folder / (std::string(example) + ".inp"));
     EXPECT_EQ(check.status, 0) << check.output;
 
     // Every wall shell (and plate layer) is written once, in a set; the shear-wall example has them.
@@ -236,7 +278,63 @@ TEST(AbaqusExampleDecks, EveryNodeSetMemberIsDefinedAndMeshioReadsTheNodes) {
     for (const auto& [name, ids] : deck.nodeSets)
       if (name.rfind("FLOOR", 0) == 0) expected += (expected.empty() ? "" : " ") + ("Floor" + name.substr(5));
     EXPECT_EQ(sets, expected);
+
+    // meshio reads the wall shells with the nodes: the quads and triangles of every wall set, as
+    // many as the export model's sets hold (other corner counts are not written).
+    if (model.m_mapWallShellGroup.empty()) continue;
+    const kvqtest::CommandRun shells = MeshioWallShells(nodes, folder / (std::string(example) + "_Elements.inp"));
+    ASSERT_EQ(shells.status, 0) << shells.output;
+    std::map<std::string, std::size_t> written;
+    std::size_t quads = 0, triangles = 0;
+    for (const auto* groups : {&model.m_mapWallShellGroup, &model.m_mapWallSteelShellGroup})
+      for (const auto& [name, members] : *groups)
+        for (const kvq::abaqus::DmShellElem& shell : members) {
+          const std::size_t corners = shell.nodes.size();
+          if (corners != 3 && corners != 4) continue;
+          ++written[kvq::WideToUtf8(name.GetString())];
+          ++(corners == 4 ? quads : triangles);
+        }
+    std::string listed = "quad=" + std::to_string(quads) + " triangle=" + std::to_string(triangles) + "\n";
+    for (const auto& [name, count] : written) listed += name + "=" + std::to_string(count) + "\n";
+    EXPECT_EQ(shells.output, listed);
+    EXPECT_GT(quads + triangles, 0u);
   }
+}
+
+// With the beam loads kept on the elements, each meshed wall with loads gets a load beam, written as
+// a B31 element in a "VBeam" set whose downward "pz" the static step carries, and the deck checker
+// finds every element node, set member, section and material defined.
+TEST(AbaqusExampleDecks, TheShearWallExampleWithLoadsOnTheElementsPassesTheChecker) {
+  kvqtest::TempFolder project(true);
+  const std::shared_ptr<const kvq::gen::RunResult> run = GenerateExample("frame-shear-wall", project.path());
+  ASSERT_NE(run, nullptr);
+  kvq::abaqus::DataModel model;
+  model.m_nBeamLoadMode = 1;
+  model.m_fDeadFactor = 1.2f;
+  model.m_fLiveFactor = 1.4f;
+  ExportDeck(run->Store(), project.path(), model);
+  const fs::path folder = project.path() / "AbaqusInpFiles" / "Linear Elastic";
+  const kvqtest::CommandRun check = CheckDeck(folder / "frame-shear-wall.inp");
+  EXPECT_EQ(check.status, 0) << check.output;
+
+  std::size_t loadBeams = 0;
+  for (const auto& [id, bar] : model.m_mapBarElem) loadBeams += bar.section == L"VBeamSecForWallLoad" ? 1 : 0;
+  EXPECT_GT(loadBeams, 0u);
+  const kvqtest::AbaqusDeck deck = kvqtest::CheckAbaqusDeck(folder / "frame-shear-wall.inp");
+  std::size_t written = 0;
+  for (const auto& [name, ids] : deck.elementSets)
+    if (name.rfind("VBEAMSECFORWALLLOAD+", 0) == 0) written += ids.size();
+  EXPECT_EQ(written, loadBeams);
+  // Every set's line load acts downward, the load beams' among them.
+  std::istringstream loads(kvqtest::ReadBytes(folder / "frame-shear-wall_Loads+OutPut.inp"));
+  std::size_t loadBeamSets = 0;
+  for (std::string line; std::getline(loads, line);) {
+    const std::size_t pz = line.find(",pz,");
+    if (pz == std::string::npos) continue;
+    EXPECT_LT(std::stod(line.substr(pz + 4)), 0) << line;
+    loadBeamSets += line.rfind("VBeamSecForWallLoad+", 0) == 0 ? 1 : 0;
+  }
+  EXPECT_GT(loadBeamSets, 0u);
 }
 
 }  // namespace

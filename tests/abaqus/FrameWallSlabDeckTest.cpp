@@ -3,6 +3,7 @@
 // (tools/check_abaqus.py) on every deck, and meshio's reading of its nodes and elements.
 #include "AbaqusJobFixture.h"
 #include "CommandRun.h"
+#include "DeckChecker.h"
 #include "FrameWallSlabModel.h"
 #include "SvgCheck.h"
 #include "building/Parameters.h"
@@ -15,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using abaqustest::CheckDeck;
 
 const fs::path kDeckGoldenFolder = fs::path(KVQ_FIXTURES_DIR) / "abaqus" / "deck";
 const char* const kPartFiles[] = {"demo_Nodes.inp",
@@ -48,11 +50,6 @@ void ExpectGoldenFile(const fs::path& file, const fs::path& golden) {
     std::ofstream(golden, std::ios::binary) << got;
   }
   EXPECT_EQ(got, kvqtest::ReadBytes(golden)) << golden;
-}
-
-kvqtest::CommandRun CheckDeck(const fs::path& master) {
-  const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py";
-  return kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + master.string() + "' 2>&1");
 }
 
 TEST_F(AbaqusFrameWallSlabDeck, BothModesWriteTheGoldenPartFilesAndPassTheDeckChecker) {

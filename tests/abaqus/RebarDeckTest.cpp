@@ -5,6 +5,7 @@
 // stays in mm.
 #include "AbaqusJobFixture.h"
 #include "CommandRun.h"
+#include "DeckChecker.h"
 #include "FrameWallSlabModel.h"
 #include "RebarLibraryFixture.h"
 #include "SvgCheck.h"
@@ -20,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using abaqustest::CheckDeck;
 
 constexpr int kImplicitElastoPlastic = 2;
 
@@ -82,11 +84,6 @@ class AbaqusRebarDeck : public abaqustest::AbaqusJobTest {
     return JobFolder("Implicit Elastoplasticity");
   }
 };
-
-kvqtest::CommandRun CheckDeck(const fs::path& master) {
-  const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py";
-  return kvqtest::RunCommandLine("python3 '" + checker.string() + "' '" + master.string() + "' 2>&1");
-}
 
 // meshio on the deck's nodes and the beam and truss elements of the files: the number of cells
 // of each rebar element set ("EMRebar…" beams, "WCEMRBar…" trusses), "name=count" sorted.

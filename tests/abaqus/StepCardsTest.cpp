@@ -79,7 +79,9 @@ TEST_F(AbaqusStepCards, DeadLoadsOfDefinedNodesForcesByFMomentsByFL1000) {
                        "*Cload", " 1,1,0.006", " 1,6,0.006", " 2,3,-0.000"}));
 }
 
-TEST_F(AbaqusStepCards, NamedSetsCarryTheirLineLoadsAsPzInTheDeckUnits) {
+// The sets' line loads act downward, against global Z; the nodal dead loads no bar carries follow
+// them (5 × 0.001 = 0.005 for the force, 5 × 0.001 × 0.001 × 1000 for the moment).
+TEST_F(AbaqusStepCards, NamedSetsCarryTheirLineLoadsAsPzInTheDeckUnitsAndTheNodalDeadLoadsStay) {
   DataModel model = LoadModel();
   model.m_nBeamLoadMode = 1;
   model.m_nAnalysisKind = 1;
@@ -90,7 +92,15 @@ TEST_F(AbaqusStepCards, NamedSetsCarryTheirLineLoadsAsPzInTheDeckUnits) {
   AbaqusInpWriter writer = WriterInUnits(0.001, 0.001);
   EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteStaticStep(out, model); }),
             DeckLines({"*STEP, name=Static Load, inc=10000", "Dead and Live", "*STATIC", "1.0E-8,1.0E-6",
-                       "*Controls, parameters=field", "0.05", "**1.000 x DL**", "*Dload", "A_1,pz,4.900000"}));
+                       "*Controls, parameters=field", "0.05", "**1.000 x DL**", "*Dload", "A_1,pz,-4.900000", "*Cload",
+                       " 1,1,0.005", " 1,6,0.005", " 2,3,-0.000"}));
+
+  // Without a nodal dead load to write, no empty block follows.
+  model.m_mapNodeLoadDead.erase(1);
+  model.m_mapNodeLoadDead.erase(2);
+  EXPECT_EQ(WrittenPart([&](TextStream& out) { writer.WriteStaticStep(out, model); }),
+            DeckLines({"*STEP, name=Static Load, inc=10000", "Dead and Live", "*STATIC", "1.0E-8,1.0E-6",
+                       "*Controls, parameters=field", "0.05", "**1.000 x DL**", "*Dload", "A_1,pz,-4.900000"}));
 }
 
 TEST_F(AbaqusStepCards, GravitySwitchScalesGravityToTheDeckAndWritesNoNodalLoads) {

@@ -2,6 +2,7 @@
 // splits, and the wall-column and wall-beam sets that claim the shells.
 #include "LoadedStoreFixture.h"
 #include "LogRecorder.h"
+#include "WallMeshFixture.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "model/CPMat.h"
 #include "resources/StringTable.h"
@@ -16,48 +17,19 @@ namespace {
 using namespace kvq::abaqus;
 using IntList = std::vector<int>;
 
-// Wall 1 (floor 1, number 12) in the XZ plane: bottom A 1000101 (0, 0, 0), B (2000), C (4000); top F
-// 1000106 (0), E (2000), D (4000) at 3000. Mesh points 1..6 = A, B, C, D, E, F; point 7 without node
-// at (1000, 4000). Faces: 1 = A B E F, 2 = B C D E, 3 = F E 7.
-class AbaqusWalls : public ::testing::Test {
+// The plain wall (key 1000012; A is node 1000101, F 1000106). Mesh points 1..6 = A, B, C, D, E, F;
+// point 7 without node at (1000, 4000). Faces: 1 = A B E F, 2 = B C D E, 3 = F E 7.
+class AbaqusWalls : public kvqtest::PlanarWallTest {
  protected:
-  static constexpr int A = 1000101, B = 1000102, C = 1000103, D = 1000104, E = 1000105, F = 1000106;
   static constexpr int H = 1000107;  // hanging on D-E at (3000, 0, 3000)
 
   void SetUp() override {
-    loaded.AddNode(A, 0, 0, 0);
-    loaded.AddNode(B, 2000, 0, 0);
-    loaded.AddNode(C, 4000, 0, 0);
-    loaded.AddNode(D, 4000, 0, 3000);
-    loaded.AddNode(E, 2000, 0, 3000);
-    loaded.AddNode(F, 0, 0, 3000);
+    PlanarWallTest::SetUp();
     loaded.AddNode(H, 3000, 0, 3000);
-    concrete.concreteGrade = 30;
     concrete.steelGrade = 235;
-    wall.id = 1;
-    wall.floor = 1;
-    wall.tower = 1;
-    wall.numberOnFloor = 12;
-    wall.thickness = 200;
-    wall.material = &concrete;
-    wall.corners = {A, C, D, F};
-    wall.mesh = std::make_shared<CPSup>();
-    const std::vector<std::array<float, 3>> points = {{A, 0, 0},       {B, 2000, 0}, {C, 4000, 0},   {D, 4000, 3000},
-                                                      {E, 2000, 3000}, {F, 0, 3000}, {0, 1000, 4000}};
-    for (const auto& [node, s, t] : points) {
-      kvq::model::MeshPoint point;
-      point.nodeId = static_cast<int>(node);
-      point.x = s;
-      point.y = t;
-      wall.mesh->points.push_back(point);
-    }
-    wall.mesh->faces = {Face({1, 2, 5, 6}), Face({2, 3, 4, 5}), Face({6, 5, 7})};
-  }
-  static kvq::model::MeshFace Face(std::vector<int16_t> points) {
-    kvq::model::MeshFace face;
-    face.pointCount = static_cast<int16_t>(points.size());
-    std::copy(points.begin(), points.end(), face.points.begin());
-    return face;
+    kvqtest::SetWallMesh(
+        wall, {{A, 0, 0}, {B, 2000, 0}, {C, 4000, 0}, {D, 4000, 3000}, {E, 2000, 3000}, {F, 0, 3000}, {0, 1000, 4000}},
+        {{1, 2, 5, 6}, {2, 3, 4, 5}, {6, 5, 7}});
   }
   void Read() {
     loaded.Store().walls.Put(wall.id, wall);
@@ -73,9 +45,6 @@ class AbaqusWalls : public ::testing::Test {
     return std::abs(twice) / 2;
   }
 
-  kvqtest::LoadedStore loaded;
-  CPMat concrete;
-  CPWA wall;
   DataModel model;
   FeaInfoReader reader;
 };
@@ -103,7 +72,9 @@ TEST_F(AbaqusWalls, MeshElementsBecomeShellsWithTheirNodesAndANewNodeForAPointWi
 }
 
 TEST_F(AbaqusWalls, OpeningCornersAreTheMeshPointsWithin60Millimetres) {
-  for (const auto& [start, expected] : std::vector<std::pair<int, IntList>>{{1950, {B, C, D, E}}, {1939, {}}}) {
+  // 50 mm off, 60 mm off (still within) and 61 mm off in the distance along the wall.
+  for (const auto& [start, expected] :
+       std::vector<std::pair<int, IntList>>{{1950, {B, C, D, E}}, {1940, {B, C, D, E}}, {1939, {}}}) {
     model = DataModel();
     wall.openingStart = static_cast<int16_t>(start);
     wall.openingWidth = 2000;
@@ -146,6 +117,42 @@ TEST_F(AbaqusWalls, AHangingNodeSplitsItsElementIntoPiecesOfTheSameArea) {
   EXPECT_EQ(model.m_mapNode.count(H), 1u);
 }
 
+// A node on the edge that a beam is attached to (a transfer beam's corner) splits nothing.
+TEST_F(AbaqusWalls, ANodeABeamIsAttachedToDoesNotSplit) {
+  model.m_vecNodeFlagA = {D, E, H};
+  model.m_vecNodeFlagB = {0, 0, 0};
+  model.m_setBeamAttachNode.insert(H);
+  Read();
+  EXPECT_TRUE(model.m_mapSplitShellElems.empty());
+  EXPECT_EQ(model.m_mapWallShellElem.at(model.m_mapMeshShellElem.at(L"1+2")).nodes, (IntList{B, C, D, E}));
+  EXPECT_EQ(model.m_vecNodeFlagB, (IntList{0, 0, 0}));
+}
+
+// A "hanging" node off its edge (H below the wall) makes an outline that crosses itself: the
+// element stays whole, with a log line. A face naming a point the mesh lacks is left out, logged,
+// and no shell names node 0.
+TEST_F(AbaqusWalls, AnOutlineTheSplitterRefusesStaysWholeAndAFaceWithoutItsPointsIsLeftOut) {
+  loaded.AddNode(H, 3000, 0, -1000);
+  model.m_vecNodeFlagA = {D, E, H};
+  model.m_vecNodeFlagB = {0, 0, 0};
+  wall.mesh->faces.push_back(wall.mesh->faces[0]);
+  wall.mesh->faces.back().points[2] = 9;
+  kvqtest::LogRecorder log;
+  Read();
+  EXPECT_TRUE(model.m_mapSplitShellElems.empty());
+  EXPECT_EQ(model.m_mapWallShellElem.at(model.m_mapMeshShellElem.at(L"1+2")).nodes, (IntList{B, C, D, E}));
+  EXPECT_EQ(model.m_mapMeshShellElem.count(L"1+4"), 0u);
+  EXPECT_EQ(model.m_mapWallShellElem.size(), 3u);
+  for (const auto& [id, shell] : model.m_mapWallShellElem)
+    EXPECT_EQ(std::count(shell.nodes.begin(), shell.nodes.end(), 0), 0) << id;
+  CString notSplit, withoutNode;
+  notSplit.Format(LoadResString(kStrAbaqusWallElementNotSplit).GetString(), 1, 2);
+  withoutNode.Format(LoadResString(kStrAbaqusWallElementWithoutNode).GetString(), 1, 4);
+  ASSERT_EQ(log.warnings.size(), 2u);
+  EXPECT_NE(log.warnings[0].find(notSplit.GetString()), std::wstring::npos);
+  EXPECT_NE(log.warnings[1].find(withoutNode.GetString()), std::wstring::npos);
+}
+
 TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
   WallColumnRecord column;
   column.wallPieces = {{1, 0}};
@@ -182,10 +189,11 @@ TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
 
 }  // namespace
 
-// With loads kept on the elements the wall's loads ride on a beam from A to C (4000 mm): the dead
-// 20 kN/m over the whole length as fractions 0 and 1, the live 30 kN at 1 m as fraction 0.25
-// (1 × 1000 / 4000); direction-2 values turn positive.
-TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheWallLoads) {
+// With loads kept on the elements the wall's distributed loads ride on a beam from A to C (4000 mm):
+// the dead 20 kN/m over the whole length as fractions 0 and 1, direction-2 values turning positive.
+// The live 30 kN at 1 m, which no line load can carry, goes to the top ends as their fixed-end
+// shears: 30 × 3² × (3 × 1 + 3) / 4³ = 25.3125 kN at F, 4.6875 kN at D.
+TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheDistributedWallLoads) {
   model.m_nBeamLoadMode = 1;
   model.m_nNextElemId = 501;
   loaded.AddLineLoad(wall.lineLoads[7], 1, kvq::model::kDistributedForce, {{{0, -20}}, {{-1, -20}}});
@@ -217,21 +225,21 @@ TEST_F(AbaqusWalls, InNamedSetModeALoadBeamAlongTheBottomCarriesTheWallLoads) {
   EXPECT_EQ(beam.nodeJ, C);
   EXPECT_EQ(beam.floor, 1);
   EXPECT_EQ(beam.tower, 1);
-  ASSERT_EQ(beam.loads.size(), 2u);
+  EXPECT_EQ(beam.stage, 1);  // its wall's: no construction step, so the floor
+  ASSERT_EQ(beam.loads.size(), 1u);
   EXPECT_EQ(beam.loads[0].loadCase, 1);
   EXPECT_EQ(beam.loads[0].loadType, 3);
   EXPECT_EQ(beam.loads[0].points, (std::map<float, float>{{0, 20}, {1, 20}}));
-  EXPECT_EQ(beam.loads[1].loadCase, 2);
-  EXPECT_EQ(beam.loads[1].loadType, 1);
-  EXPECT_EQ(beam.loads[1].points, (std::map<float, float>{{0.25f, 30}}));
   EXPECT_TRUE(model.m_mapBarElem.at(502).loads.empty());
 
   const std::vector<DmWallPanel>& panels = model.m_mapWallPanels.at({1, 1});
   ASSERT_EQ(panels.size(), 2u);
   EXPECT_EQ(panels[0].nodes, (IntList{A, C}));
-  // The beam carries the loads: none of them reaches the nodes as well, so none is counted twice.
+  // Each load goes one way: the beam's dead load reaches no node, the point load no beam.
   EXPECT_TRUE(model.m_mapNodeLoadDead.empty());
-  EXPECT_TRUE(model.m_mapNodeLoadLive.empty());
+  ASSERT_EQ(model.m_mapNodeLoadLive.size(), 2u);
+  EXPECT_FLOAT_EQ(model.m_mapNodeLoadLive.at(F).components[2], -25312.5f);
+  EXPECT_FLOAT_EQ(model.m_mapNodeLoadLive.at(D).components[2], -4687.5f);
 }
 
 TEST_F(AbaqusWalls, NoLoadBeamInNodalModeOrWithoutTwoBottomEnds) {

@@ -30,6 +30,19 @@ Polygon Regular(int count, double radius) {
   return p;
 }
 
+// A star of the given number of points: vertices alternately on the outer and the inner circle, so
+// every second vertex is a reflex corner.
+Polygon Star(int points, double outer, double inner) {
+  Polygon p;
+  for (int k = 0; k < 2 * points; ++k) {
+    const double angle = 3.141592653589793 * k / points;
+    const double radius = k % 2 == 0 ? outer : inner;
+    p.x.push_back(radius * std::cos(angle));
+    p.y.push_back(radius * std::sin(angle));
+  }
+  return p;
+}
+
 Polygon Reversed(Polygon p) {
   std::reverse(p.x.begin(), p.x.end());
   std::reverse(p.y.begin(), p.y.end());
@@ -85,6 +98,7 @@ TEST(PolygonSplitter, ElementsFillThePolygonOnItsOwnVerticesInItsOwnSense) {
       {"L clockwise", Reversed({{0, 20, 20, 10, 10, 0}, {0, 0, 10, 10, 20, 20}})},
       {"comb", {{0, 50, 50, 40, 40, 30, 30, 20, 20, 10, 10, 0}, {0, 0, 30, 30, 10, 10, 30, 30, 10, 10, 30, 30}}},
       {"collinear runs", {{0, 5, 10, 15, 20, 20, 20, 15, 10, 10, 5, 0, 0}, {0, 0, 0, 0, 0, 5, 10, 10, 10, 15, 15, 15, 7}}},
+      {"200-point star", Star(100, 50000, 20000)},
       {"1500 vertices", Regular(1500, 50000)},
       {"1500 vertices clockwise", Reversed(Regular(1500, 50000))},
   };

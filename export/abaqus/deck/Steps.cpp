@@ -28,21 +28,33 @@ constexpr int kPushoverIncrements = 200;
 constexpr double kGravityPerMillimetre = 10000;  // 10 m/s² in mm/s²
 constexpr double kMillimetresPerMetre = 1000;
 
+// Calls visit(node, component index, value) for each component of the table's loads that the
+// nodal load block writes: nodes of the model, values the factor does not make negligible.
+template <class Visit>
+void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
+                            Visit visit) {
+  for (const auto& [node, load] : loads) {
+    if (!model.m_mapNode.contains(node)) continue;
+    for (std::size_t i = 0; i < load.components.size() && i < 6; ++i)
+      if (deck::IsWrittenLoad(load.components[i], factor)) visit(node, static_cast<int>(i), load.components[i]);
+  }
+}
+
 // Nodal loads of one table, node by node: forces scaled by F, moments (kN·m) by F·L·1000, all by
 // the factor.
 void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
                     double F, double L, bool liveSets) {
-  for (const auto& [node, load] : loads) {
-    if (!model.m_mapNode.contains(node)) continue;
-    for (std::size_t i = 0; i < load.components.size() && i < 6; ++i) {
-      const float value = load.components[i];
-      if (!deck::IsWrittenLoad(value, factor)) continue;
-      const float scale = static_cast<float>(deck::NodeLoadUnit(static_cast<int>(i), L, F));
-      const float written = value * scale * factor;
-      out.Print(liveSets ? L" LL%d,%d,%.3f\n" : L" %d,%d,%.3f\n", node, static_cast<int>(i) + 1,
-                static_cast<double>(written));
-    }
-  }
+  ForEachWrittenNodeLoad(model, loads, factor, [&](int node, int i, float value) {
+    const float scale = static_cast<float>(deck::NodeLoadUnit(i, L, F));
+    const float written = value * scale * factor;
+    out.Print(liveSets ? L" LL%d,%d,%.3f\n" : L" %d,%d,%.3f\n", node, i + 1, static_cast<double>(written));
+  });
+}
+
+bool WritesNodeLoads(const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor) {
+  bool any = false;
+  ForEachWrittenNodeLoad(model, loads, factor, [&](int, int, float) { any = true; });
+  return any;
 }
 
 void WriteDamageOutputs(TextStream& out, const DataModel& model, const AbaqusInpWriter& writer) {
@@ -99,13 +111,19 @@ void AbaqusInpWriter::WriteStaticStep(TextStream& out, DataModel& model) {
     WriteNodeLoads(out, model, model.m_mapNodeLoadDead, model.m_fDeadFactor, m_dForceFactor, m_dLengthFactor, false);
     return;
   }
-  // Line loads are N/m with their factors applied; written in the deck's force per length.
+  // Line loads are N/m with their factors applied, gravity loads acting downward: written in the
+  // deck's force per length along global Z, which points up.
   const double perLength = m_dForceFactor / (kMillimetresPerMetre * m_dLengthFactor);
   out.Print(L"*Dload\n");
   for (const auto* table : NamedBarTables(model))
     for (const auto& [setName, bars] : *table)
       if (const auto load = SetLineLoad(bars))
-        out.Print(L"%s,pz,%f\n", DeckSetName(setName).GetString(), *load * perLength);
+        out.Print(L"%s,pz,%f\n", DeckSetName(setName).GetString(), -*load * perLength);
+  // The dead loads no bar carries (the nodes' own loads, the wall loads a load beam leaves to the
+  // wall's ends) stay nodal loads.
+  if (!WritesNodeLoads(model, model.m_mapNodeLoadDead, model.m_fDeadFactor)) return;
+  out.Print(L"*Cload\n");
+  WriteNodeLoads(out, model, model.m_mapNodeLoadDead, model.m_fDeadFactor, m_dForceFactor, m_dLengthFactor, false);
 }
 
 void AbaqusInpWriter::WriteLiveLoadAndOutputs(TextStream& out, DataModel& model) {

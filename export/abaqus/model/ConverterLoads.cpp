@@ -132,12 +132,13 @@ void FeaInfoReader::ShareVerticalLoadsToEnds(DataModel& model, const model::Line
   }
 }
 
-void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CPWA& wall) const {
+void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CPWA& wall,
+                                     bool (*takes)(const CPLoadLn&)) const {
   const int firstEnd = wall.corners[model::kTopI], secondEnd = wall.corners[model::kTopJ];
   for (const auto& [line, loads] : wall.lineLoads) {
     for (const auto& [loadCase, load] : loads) {
       if (load == nullptr || load->distribution == model::kConcentratedMoment ||
-          load->distribution == model::kDistributedMoment)
+          load->distribution == model::kDistributedMoment || (takes != nullptr && !takes(*load)))
         continue;
       std::array<LoadPoint, 4> points{};
       for (std::size_t k = 0; k < points.size(); ++k)

@@ -90,8 +90,9 @@ class FeaInfoReader {
   void ShortBeamToConnector(DataModel& model, const CPBeamEle& segment) const;
 
   // Wall grid-line loads (other than concentrated and distributed moments) as nodal loads at the
-  // wall's end nodes.
-  void WallLoadsToNodes(DataModel& model, const CPDataSS& store, const CPWA& wall) const;
+  // wall's end nodes; with `takes`, only the loads it picks.
+  void WallLoadsToNodes(DataModel& model, const CPDataSS& store, const CPWA& wall,
+                        bool (*takes)(const CPLoadLn&) = nullptr) const;
   // The analysis nodes' own loads of cases 1 and 2, kN to N.
   void NodeLoadsToExport(DataModel& model, const CPDataSS& store) const;
   // The highest node and element numbers used per floor 0 … 299; floors above are reported.

@@ -1,14 +1,20 @@
-// The wall's load beam: in named-set mode the dead and live loads of a wall are written as
-// distributed loads on bar elements, so the wall's line loads ride on a thin beam along its bottom.
+// The wall's load beam: when beam loads stay on the elements, the wall's line loads ride on a thin
+// beam along its bottom and reach the deck as that beam's distributed load.
 #include "export/abaqus/model/WallLoadBeam.h"
 
 #include "export/abaqus/model/ElementLoads.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "export/abaqus/model/VectorGeometry.h"
+#include "export/abaqus/model/WallKeys.h"
+#include "model/CPLoad.h"
+#include "model/DataStore.h"
 #include "model/Wall.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/LogManager.h"
+
+#include <optional>
+#include <utility>
 
 namespace kvq::abaqus {
 
@@ -40,21 +46,53 @@ void EnsureLoadBeamSection(DataModel& model) {
   }
 }
 
+double Between(const DmNode& a, const DmNode& b) { return Distance3D(a.x, a.y, a.z, b.x, b.y, b.z); }
+
+// The two export nodes of the list farthest apart, the one nearer the point `start` first; none when
+// no two of them lie apart. The edge's nodes come in the mesh's order, which need not run from one
+// end to the other.
+std::optional<std::pair<int, int>> EdgeEnds(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store,
+                                            const std::vector<int>& nodes, const Point3f& start) {
+  std::vector<int> present;
+  for (const int node : nodes)
+    if (node != 0 && reader.EnsureExportNode(model, store, node) != 0) present.push_back(node);
+  std::optional<std::pair<int, int>> ends;
+  double longest = 0;
+  for (std::size_t a = 0; a < present.size(); ++a)
+    for (std::size_t b = a + 1; b < present.size(); ++b) {
+      const double length = Between(model.m_mapNode.at(present[a]), model.m_mapNode.at(present[b]));
+      if (length > longest) {
+        longest = length;
+        ends = std::pair{present[a], present[b]};
+      }
+    }
+  if (!ends) return ends;
+  const auto toStart = [&](int node) {
+    const DmNode& n = model.m_mapNode.at(node);
+    return Distance3D(n.x, n.y, n.z, start.x, start.y, start.z);
+  };
+  if (toStart(ends->second) < toStart(ends->first)) std::swap(ends->first, ends->second);
+  return ends;
+}
+
 }  // namespace
+
+bool CarriedByLoadBeam(const CPLoadLn& load) {
+  return load.distribution == model::kDistributedForce && load.origin != model::kLoadSelfWeight;
+}
+
+bool LeftOffLoadBeam(const CPLoadLn& load) { return !CarriedByLoadBeam(load); }
 
 bool AddWallLoadBeam(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store, const CPWA& wall,
                      const std::vector<int>& bottomNodes) {
   EnsureLoadBeamSection(model);
-  const int nodeI = bottomNodes.empty() ? 0 : bottomNodes.front();
-  const int nodeJ = bottomNodes.empty() ? 0 : bottomNodes.back();
-  if (nodeI == nodeJ || reader.EnsureExportNode(model, store, nodeI) == 0 ||
-      reader.EnsureExportNode(model, store, nodeJ) == 0) {
+  const auto ends = EdgeEnds(reader, model, store, bottomNodes, store.GetNodeCoord(wall.corners[model::kBottomI]));
+  if (!ends) {
     LogWarning(LoadResString(kStrAbaqusWallLoadBeamWithoutEnds).GetString(), wall.id);
     return false;
   }
-  const DmNode& first = model.m_mapNode.at(nodeI);
-  const DmNode& last = model.m_mapNode.at(nodeJ);
-  const double length = Distance3D(first.x, first.y, first.z, last.x, last.y, last.z);
+  const auto [nodeI, nodeJ] = *ends;
+  const double length = Between(model.m_mapNode.at(nodeI), model.m_mapNode.at(nodeJ));
 
   DmBarElem beam;
   beam.number = model.m_nNextElemId++;
@@ -64,8 +102,13 @@ bool AddWallLoadBeam(const FeaInfoReader& reader, DataModel& model, const CPData
   beam.nodeJ = nodeJ;
   beam.floor = wall.floor;
   beam.tower = wall.tower;
-  for (const auto& [line, loads] : wall.lineLoads)
-    ConvertElementLoads(loads, beam.loads, static_cast<float>(length), 0);
+  beam.stage = WallStage(wall);  // built with its wall
+  for (const auto& [line, loads] : wall.lineLoads) {
+    model::LineLoadList carried;
+    for (const auto& caseLoad : loads)
+      if (caseLoad.load != nullptr && CarriedByLoadBeam(*caseLoad.load)) carried.push_back(caseLoad);
+    ConvertElementLoads(carried, beam.loads, static_cast<float>(length), 0);
+  }
   model.m_mapBarElem.emplace(beam.number, beam);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CPDataSS;
+class CPLoadLn;
 class CPWA;
 
 namespace kvq::abaqus {
@@ -15,10 +16,18 @@ class FeaInfoReader;
 inline constexpr const wchar_t* kWallLoadBeamMaterial = L"VBeamMatForWallLoad";
 inline constexpr const wchar_t* kWallLoadBeamSection = L"VBeamSecForWallLoad";
 
-// Adds the load-beam material and section when new, and a beam element from the first to the last
-// of bottomNodes carrying the wall's line loads over the distance between those two nodes. With
-// fewer than two distinct bottom nodes no element is made and the wall is logged. True when the
-// element was made.
+// The loads a load beam carries: the distributed forces other than self-weight, the only entries
+// the line-load step turns into a uniform line load. The others (concentrated forces, the wall's
+// self-weight) stay nodal loads at the wall's ends.
+bool CarriedByLoadBeam(const CPLoadLn& load);
+// The loads a load beam leaves to the wall's end nodes.
+bool LeftOffLoadBeam(const CPLoadLn& load);
+
+// Adds the load-beam material and section when new, and a beam element over the whole bottom edge
+// carrying the wall's loads that CarriedByLoadBeam picks, over the distance between its ends. Its
+// ends are the two bottom nodes farthest apart, the one nearer the wall's bottom-i corner first, so
+// that the order in which the mesh lists the nodes does not shorten it. With fewer than two
+// distinct bottom nodes no element is made and the wall is logged. True when the element was made.
 bool AddWallLoadBeam(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store, const CPWA& wall,
                      const std::vector<int>& bottomNodes);
 

@@ -259,7 +259,7 @@ void WallConversion::Run() {
   const std::array<int, 4> cornerPoints = mesh.points.empty() ? std::array<int, 4>{} : OpeningCornerPoints(wall_);
   std::array<int, 4> openingNodes{};
   const CString material = ShellMaterialName(reader_, model_, wall_.material, wall_.thickness);
-  const int stage = wall_.constructionStage != 0 ? wall_.constructionStage : wall_.floor;
+  const int stage = WallStage(wall_);
   model_.m_mapConstructStage[stage] = 1;
 
   for (std::size_t j = 0; j < mesh.faces.size(); ++j) {
@@ -325,13 +325,14 @@ void WallConversion::Run() {
     panel.hasOpening = 1;
     panel.opening = {wall_.openingStart, wall_.openingSill, wall_.openingWidth, wall_.openingHeight, 0, 0};
   }
-  // The load beam carries the wall's loads as line loads; without it they go to the wall's end nodes.
-  bool carried = false;
+  // Each wall load reaches the deck once: the load beam carries those it turns into a line load,
+  // the wall's end nodes take the others (all of them without a load beam).
+  bool beamMade = false;
   if (model_.m_nBeamLoadMode == 1) {
     wall_.EdgeNodes(model::kBottomEdge, panel.nodes);
-    carried = AddWallLoadBeam(reader_, model_, store_, wall_, panel.nodes);
+    beamMade = AddWallLoadBeam(reader_, model_, store_, wall_, panel.nodes);
   }
-  if (!carried) reader_.WallLoadsToNodes(model_, store_, wall_);
+  reader_.WallLoadsToNodes(model_, store_, wall_, beamMade ? &LeftOffLoadBeam : nullptr);
   model_.m_mapWallPanels[{wall_.tower, wall_.floor}].push_back(panel);
 }
 
