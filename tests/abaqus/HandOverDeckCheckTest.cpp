@@ -2,7 +2,7 @@
 // for the shear-wall example (walls, wall beams and columns, meshed and rigid slabs) after a
 // transfer run: the deck checker (tools/check_abaqus.py) passes on the master deck with every part
 // file it includes, and on the explicit deck checked against the implicit job it imports.
-#include "CommandRun.h"
+#include "DeckChecker.h"
 #include "SvgCheck.h"
 #include "TempFolder.h"
 #include "building/HostModel.h"
@@ -20,13 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-kvqtest::CommandRun CheckHandOverDeck(const fs::path& deck, const fs::path& oldJob = {}) {
-  const fs::path checker = fs::path(KVQ_SOURCE_DIR) / "tools" / "check_abaqus.py";
-  std::string command = "python3 '" + checker.string() + "' '" + deck.string() + "'";
-  if (!oldJob.empty()) command += " --oldjob '" + oldJob.string() + "'";
-  return kvqtest::RunCommandLine(command + " 2>&1");
-}
 
 // The number of files the checker read, from its count line.
 int CheckedFiles(const std::string& output) {
@@ -85,12 +78,12 @@ TEST(AbaqusHandOverDecks, TheCheckerPassesOnEveryDeckTheHandOverWritesForTheShea
     int decks = 0;
     for (const fs::directory_entry& file : fs::directory_iterator(project.path()))
       if (file.path().extension() == ".inp" && file.path() != explicitDeck) ++decks;
-    const kvqtest::CommandRun check = CheckHandOverDeck(master);
+    const kvqtest::CommandRun check = abaqustest::CheckDeck(master);
     EXPECT_EQ(check.status, 0) << check.output;
     // Every other deck file is one of the master's includes.
     EXPECT_EQ(CheckedFiles(check.output), decks) << check.output;
     // The explicit deck and the boundary file it includes, over the imported model.
-    const kvqtest::CommandRun imported = CheckHandOverDeck(explicitDeck, master);
+    const kvqtest::CommandRun imported = abaqustest::CheckDeck(explicitDeck, master.string());
     EXPECT_EQ(imported.status, 0) << imported.output;
     EXPECT_EQ(CheckedFiles(imported.output), 2) << imported.output;
   }
