@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# all tests, KVQ_JOBS compile and test jobs at a time (one a core unless set). Under CI (CI set and
-# not "false") a compiler warning fails the build. Ends with where the time went (configure,
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs all tests but the
+# benchmarks, KVQ_JOBS compile and test jobs at a time (one a core unless set). The benchmarks are
+# compiled, so that a change cannot break them unseen, and run only by scripts/bench.sh. Under CI
+# (CI set and not "false") a compiler warning fails the build. Ends with where the time went (configure,
 # build, tests; the build's split by scripts/build-times.py), then ctest's own summary line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ bash scripts/install-deps.sh
 werror=OFF
 if [ -n "${CI:-}" ] && [ "${CI}" != false ]; then werror=ON; fi
 t0=$(date +%s)
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVQ_SANITIZE=ON -DKVQ_BUILD_BENCH=OFF \
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVQ_SANITIZE=ON -DKVQ_BUILD_BENCH=ON \
   -DKVQ_WERROR=$werror >/dev/null
 t1=$(date +%s)
 cmake --build build/sanitize -j "$kvq_jobs"
@@ -21,7 +22,7 @@ log=build/sanitize/ctest.log
 # A failing program's whole output is shown (up to 4 MB, its middle cut beyond): its failed cases
 # are named at its end.
 set +e
-ctest --test-dir build/sanitize --output-on-failure --test-output-size-failed 4000000 \
+ctest --test-dir build/sanitize -LE bench --output-on-failure --test-output-size-failed 4000000 \
   --test-output-truncation middle -j "$kvq_jobs" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
