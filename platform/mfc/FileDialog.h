@@ -5,6 +5,10 @@
 #include "mfc/CString.h"
 #include "mfc/Window.h"
 
+// Flags of the Windows file dialogs that callers pass; the headless dialog takes no notice of them.
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+
 class CFileDialog {
  public:
   CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension = nullptr, const wchar_t* fileName = nullptr,

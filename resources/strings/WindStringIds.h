@@ -103,3 +103,6 @@ constexpr unsigned int kStrWindLogColumnHeight = 47104;
 constexpr unsigned int kStrWindLogShielding = 47105;
 constexpr unsigned int kStrWindLogTrussBeam = 47106;
 constexpr unsigned int kStrWindLogLatticeColumn = 47107;
+// The wind-load file import.
+constexpr unsigned int kStrWindImportUnreadable = 47750;
+constexpr unsigned int kStrWindImportDamaged = 47751;

@@ -1,5 +1,6 @@
 // Texts of the wind subsystem: the warnings of the wind code factors, the rows of the room
-// shape-factor panel, the member-load panel with its messages, and the wind calculation log.
+// shape-factor panel, the member-load panel with its messages, the wind calculation log and the
+// messages of the wind-load file import.
 #include "resources/StringTable.h"
 #include "resources/strings/WindStringIds.h"
 
@@ -113,5 +114,10 @@ const kvq::res::StringTableFragment kWindStrings{
     {kStrWindLogShielding, L"      挡风系数 : %g", L"      Shielding factor : %g"},
     {kStrWindLogTrussBeam, L"\n[桁架梁(ID:%d) 节点数:%d]", L"\n[Truss beam (ID:%d) nodes:%d]"},
     {kStrWindLogLatticeColumn, L"\n[格构柱(ID:%d 节点数:%d)]", L"\n[Lattice column (ID:%d nodes:%d)]"},
+    {kStrWindImportUnreadable, L"风荷载文件 %s 无法读取，未导入；风荷载数据保持不变。",
+     L"The wind-load file %s cannot be read; nothing was imported and the wind data stays as it was."},
+    {kStrWindImportDamaged, L"风荷载文件 %s 不完整（第 %I64d 字节处记录截断或记录数超出文件），未导入；风荷载数据保持不变。",
+     L"The wind-load file %s is incomplete at byte %I64d (a record cut short or a record count running past the "
+     L"end); nothing was imported and the wind data stays as it was."},
 };
 }  // namespace

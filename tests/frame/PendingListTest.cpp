@@ -36,7 +36,7 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
     ASSERT_EQ(lines.size(), 1u) << row.name;
     EXPECT_NE(lines[0].find(L"此功能尚未提供"), std::wstring::npos) << row.name;
   }
-  // 301 commands: 299 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
+  // 301 commands: 300 are built (the generation's, the frame's own, the host's, saving and loading the wind data, the
   // three exported ABAQUS entries and the exporter commands, whose dialogs and writers are pending themselves, the
   // six slab-kind commands of one or all floors, the floor copy, 181 definition commands: fixed changes, typed
   // values (importance factors, performance types, seismic grades, materials), the wall and wall-column commands,
@@ -47,12 +47,13 @@ TEST_F(FrameTest, EveryPendingCommandSaysItIsNotAvailableAndNoBuiltOneIsListed) 
   // and the analysis-parameter dialog, the reset of the tower floor attributes, the automatic tower analysis, the
   // tower plan, 3D and elevation views, the twelve tower property commands, the automatic construction order, the
   // floor and member construction steps and the step table, the tower-area input, addition, shielding, split-area,
-  // cut-area and clearing commands, fifteen wind commands: the automatic wind of all floors and of the portal
+  // cut-area and clearing commands, sixteen wind commands: the automatic wind of all floors and of the portal
   // frames, clearing all data or a case's node loads, the room-factor direction, the node, device, room-factor,
-  // member-deletion and member-load picks, the custom-direction list and the view's redraw, the seven
+  // member-deletion and member-load picks, the custom-direction list, the view's redraw and the
+  // wind-load file import, the seven
   // calculation diagrams, the eight effective-length commands, the ten live-load reduction commands, the eight
   // temperature commands, the tower materials and parameters dialogs and the four envelope commands).
-  EXPECT_EQ(pending, 2);
+  EXPECT_EQ(pending, 1);
 }
 
 }  // namespace
