@@ -6,6 +6,7 @@
 #include "output/feadat/RecordFormat.h"
 #include "specrecords/SpecialDefinitions.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -39,7 +40,8 @@ void AppendLineLoadPoints(kvq::output::RecordSink& out, int elementId, const CPL
   static constexpr std::string_view kFormats[CPLoadLn::kMaxPoints + 1] = {
       "%d T=%s DIR=%s F=", "%d T=%s DIR=%s F=%g,%g", "%d T=%s DIR=%s F=%g,%g,%g,%g",
       "%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g", "%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g,%g,%g"};
-  const int points = load.UsedPoints();
+  // The count is at most kMaxPoints; the bound says so to the compiler too.
+  const int points = std::clamp(load.UsedPoints(), 0, CPLoadLn::kMaxPoints);
   std::array<kvq::output::FormatArg, 3 + 2 * CPLoadLn::kMaxPoints> args = {
       elementId, LineLoadType(load.distribution), LineLoadDirection(load), 0, 0, 0, 0, 0, 0, 0, 0};
   for (int i = 0; i < points; ++i) {
@@ -50,10 +52,11 @@ void AppendLineLoadPoints(kvq::output::RecordSink& out, int elementId, const CPL
 }
 
 // The group of a line load: the room it comes from, else the beam group, on the floors up to
-// analysis parameter 403; "0" otherwise.
-void AppendLineLoadGroup(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, int beamGroup) {
+// groupFloors; "0" otherwise.
+void AppendLineLoadGroup(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, int beamGroup,
+                         int groupFloors) {
   using kvq::output::AppendText;
-  if (kvq::specdef::IntParameter(403) < elementId / kIdsPerFloor)
+  if (groupFloors < elementId / kIdsPerFloor)
     AppendText(out, " G=0");
   else if (load.sourceRoom > 0)
     AppendText(out, " G=R%d", load.sourceRoom);
@@ -65,12 +68,13 @@ void AppendLineLoadGroup(kvq::output::RecordSink& out, int elementId, const CPLo
 
 }  // namespace
 
-void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup) {
+void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup,
+                            int groupFloors) {
   using kvq::output::AppendText;
   if (load.Kind() == CPLoad::kLine) {
     const auto& line = static_cast<const CPLoadLn&>(load);
     AppendLineLoadPoints(out, elementId, line);
-    AppendLineLoadGroup(out, elementId, line, beamGroup);
+    AppendLineLoadGroup(out, elementId, line, beamGroup, groupFloors);
   } else if (load.Kind() == CPLoad::kNodal) {
     const auto& c = static_cast<const CPLoadJD&>(load).components;
     AppendText(out, "%d F=%g,%g,%g,%g,%g,%g G=0", elementId, c[0], c[1], c[2], c[3], c[4], c[5]);
@@ -79,7 +83,7 @@ void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const C
 
 void FormatMemberLoadRecord(int elementId, const CPLoad& load, CString& text, int beamGroup) {
   kvq::output::StringSink record;
-  AppendMemberLoadRecord(record, elementId, load, beamGroup);
+  AppendMemberLoadRecord(record, elementId, load, beamGroup, kvq::specdef::IntParameter(403));
   text = CString(std::wstring(record.text.begin(), record.text.end()).c_str());
 }
 
