@@ -5,6 +5,7 @@
 #include "output/designdata/CToQelmData.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <optional>
 #include <utility>
@@ -65,6 +66,9 @@ class BuildContext {
   // take the mark from here rather than read the definition again (nothing writes definitions
   // while the design data is built).
   CouplingBeamMarks couplingBeamMarks;
+  // The rebar codes (main, stirrup) a standard floor's layer data gives a kind of member, by
+  // (kind, standard floor), found when a member first needs them (MemberRebarCodes).
+  mutable std::map<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;
 
  private:
   bool envelopeAll_ = false;
