@@ -139,17 +139,18 @@ char* General(char* at, double value) {
 struct Piece {
   std::uint32_t literalAt = 0;
   std::uint32_t literalSize = 0;
-  std::string options;  // between '%' and the type: flags, width, precision
   char type = 0;
-  // The kind of argument a conversion written in place takes: "%d" an integer, "%g" a real, "%s"
-  // narrow text; none for every other conversion.
-  std::optional<FormatArg::Kind> inPlace;
+  // Whether the conversion is written in place ("%d" of an integer, "%g" of a real, "%s" of narrow
+  // text), and the kind of argument it then takes.
+  bool inPlace = false;
+  FormatArg::Kind kind = FormatArg::Kind::kInteger;
 };
 
 struct ParsedFormat {
   std::string text;
   std::string literals;  // the pieces' literals one after another, then a block of zeros
   std::vector<Piece> pieces;
+  std::vector<std::string> options;  // per conversion, between '%' and the type: flags, width, precision
   std::size_t conversions = 0;
 };
 
@@ -173,11 +174,11 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   const auto addPiece = [&parsed, &literal](std::string options, char type) {
     const std::string expanded = Expanded(literal);
-    Piece piece{static_cast<std::uint32_t>(parsed->literals.size()), static_cast<std::uint32_t>(expanded.size()),
-                std::move(options), type, std::nullopt};
-    piece.inPlace = InPlaceKind(piece.options, type);
+    Piece piece{static_cast<std::uint32_t>(parsed->literals.size()), static_cast<std::uint32_t>(expanded.size()), type};
+    if (const std::optional<FormatArg::Kind> kind = InPlaceKind(options, type)) piece.inPlace = true, piece.kind = *kind;
     parsed->literals += expanded;
-    parsed->pieces.push_back(std::move(piece));
+    parsed->pieces.push_back(piece);
+    parsed->options.push_back(std::move(options));
     literal.clear();
   };
   while (p < end) {
@@ -232,7 +233,7 @@ const ParsedFormat& Parsed(std::string_view format) {
 }
 
 // A conversion written in place: "%d" of an integer, "%g" of a real, "%s" of narrow text.
-bool InPlace(const Piece& piece, const FormatArg& arg) { return piece.inPlace == arg.kind(); }
+bool InPlace(const Piece& piece, const FormatArg& arg) { return piece.inPlace && piece.kind == arg.kind(); }
 
 // The most bytes a conversion written in place takes.
 std::size_t InPlaceBytes(const FormatArg& arg) {
@@ -253,8 +254,8 @@ char* ExpandedAt(char* at, std::string_view text) {
 }
 
 // Any other conversion, through the project's formatter.
-std::string Formatted(const Piece& piece, const FormatArg& arg) {
-  switch (piece.type) {
+std::string Formatted(char type, const std::string& options, const FormatArg& arg) {
+  switch (type) {
     case 'd':
     case 'i':
     case 'u':
@@ -262,10 +263,10 @@ std::string Formatted(const Piece& piece, const FormatArg& arg) {
     case 'X':
     case 'o':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kInteger);
-      return kvq::FormatNarrow(("%" + piece.options + "ll" + piece.type).c_str(), arg.integer());
+      return kvq::FormatNarrow(("%" + options + "ll" + type).c_str(), arg.integer());
     case 'c':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kInteger);
-      return kvq::FormatNarrow(("%" + piece.options + "c").c_str(), static_cast<int>(arg.integer()));
+      return kvq::FormatNarrow(("%" + options + "c").c_str(), static_cast<int>(arg.integer()));
     case 'e':
     case 'E':
     case 'f':
@@ -273,17 +274,17 @@ std::string Formatted(const Piece& piece, const FormatArg& arg) {
     case 'g':
     case 'G':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kReal);
-      return kvq::FormatNarrow(("%" + piece.options + piece.type).c_str(), arg.real());
+      return kvq::FormatNarrow(("%" + options + type).c_str(), arg.real());
     case 's':
       if (arg.kind() == FormatArg::Kind::kNarrow) {
-        return Expanded(kvq::FormatNarrow(("%" + piece.options + "s").c_str(), std::string(arg.narrow()).c_str()));
+        return Expanded(kvq::FormatNarrow(("%" + options + "s").c_str(), std::string(arg.narrow()).c_str()));
       } else {
         KVQ_ASSERT(arg.kind() == FormatArg::Kind::kWide);
-        if (piece.options.empty()) return Expanded(kvq::WideToAnsi(arg.wide()));
+        if (options.empty()) return Expanded(kvq::WideToAnsi(arg.wide()));
         // Widths count characters of the wide text, as in the wide formats the records come from.
-        const std::wstring options(piece.options.begin(), piece.options.end());
+        const std::wstring wideOptions(options.begin(), options.end());
         return Expanded(
-            kvq::WideToAnsi(kvq::FormatWide((L"%" + options + L"s").c_str(), std::wstring(arg.wide()).c_str())));
+            kvq::WideToAnsi(kvq::FormatWide((L"%" + wideOptions + L"s").c_str(), std::wstring(arg.wide()).c_str())));
       }
     default: KVQ_ASSERT(!"a conversion the records do not use");
   }
@@ -307,24 +308,25 @@ FormatArg::FormatArg(const CString& text) : FormatArg(std::wstring_view(text.Get
 void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args) {
   const ParsedFormat& parsed = Parsed(format);
   KVQ_ASSERT(parsed.conversions == args.size());
+  const Piece* const pieces = parsed.pieces.data();
+  const std::size_t count = args.size();
   // The conversions not written in place are made first, so that the room they take is known.
   std::vector<std::string> texts;
   std::size_t bytes = parsed.literals.size();  // the literals and a block beyond them
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (InPlace(parsed.pieces[i], args[i])) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (InPlace(pieces[i], args[i])) {
       bytes += InPlaceBytes(args[i]);
       continue;
     }
-    if (texts.empty()) texts.resize(args.size());
-    texts[i] = Formatted(parsed.pieces[i], args[i]);
+    if (texts.empty()) texts.resize(count);
+    texts[i] = Formatted(pieces[i].type, parsed.options[i], args[i]);
     bytes += texts[i].size();
   }
   char* at = out.Reserve(bytes);
   const char* const literals = parsed.literals.data();
-  for (std::size_t i = 0; i < parsed.pieces.size(); ++i) {
-    const Piece& piece = parsed.pieces[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    const Piece& piece = pieces[i];
     at = CopyShort(at, literals + piece.literalAt, piece.literalSize);
-    if (piece.type == 0) break;
     const FormatArg& arg = args[i];
     if (!InPlace(piece, arg)) {
       std::memcpy(at, texts[i].data(), texts[i].size());
@@ -337,6 +339,8 @@ void AppendRecord(RecordSink& out, std::string_view format, std::span<const Form
       at = General(at, arg.real());
     }
   }
+  // The literal after the last conversion.
+  at = CopyShort(at, literals + pieces[count].literalAt, pieces[count].literalSize);
   out.Wrote(at);
 }
 
