@@ -1,17 +1,24 @@
 // A whole generation run (open the model, gendata, close the project) on a generated building,
 // against a DOM parse of its model file, and the writers of the run on the product it made, each
-// against its floor: fea.dat against std::to_chars of the numbers it holds, the .2ds and the .pmd
-// against one synced write of their bytes, and the .pmd's load against its save. The run and its
-// writers take place in a child process (a fresh heap: its peak memory is the run's); each writer
-// and each floor is timed in turns, the best of three runs counting.
+// against its floor. A written file costs its formatting and one synced write, so the floor of a
+// text file (fea.dat) is std::to_chars of the numbers it holds into memory plus one synced write of
+// its bytes, and the floor of a binary file (the .2ds, the .pmd) is one synced write of its bytes;
+// the .pmd's load is held against its save. Each writer replaces its file of the run (a temporary
+// file, synced, renamed over it), so each floor writes over a file of the same size in the same
+// folder, which the writer's first run and the floor's untimed first write leave in place. The run
+// and its writers take place in a child process (a fresh heap: its peak memory is the run's); each
+// writer and each floor is timed in turns, the best of three runs counting.
 //
 //   kvq_gendata_benchmark [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]
+//                         [--keep folder]
 //
 // --walls puts a wall with a door on every grid line in place of the core; --elastic-slabs makes
 // every slab elastic. --double-storeys and
 // --double-plan run gendata a second time on the building with twice the storeys, or twice the
 // bays along x, and bound the growth of its time (at most 2.2 times) and of its time per member
-// (within 1.1 times); the other bounds are then checked on the larger run.
+// (within 1.1 times); the other bounds are then checked on the larger run. --keep copies the
+// files the writers made (fea.dat, the .2ds and the .pmd) into the folder, to compare them across
+// changes.
 #include "BenchSupport.h"
 #include "BuildingGenerator.h"
 
@@ -33,7 +40,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -82,16 +91,34 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
+// The best wall-clock time of runs of some work, and the processor time of that run (what is not
+// processor time is waiting, mostly for the disk), in seconds.
+struct Timing {
+  double wall = 1e30;
+  double cpu = 0;
+
+  void Take(const std::function<void()>& work) {
+    const auto cpuNow = [] {
+      timespec now{};
+      clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+      return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
+    const double cpuBefore = cpuNow();
+    const double seconds = kvqbench::BestSeconds(work, 1);
+    if (seconds < wall) wall = seconds, cpu = cpuNow() - cpuBefore;
+  }
+};
+
 // What the child measures, in seconds but for the peak.
 struct Figures {
   double open, gendata, close, peakBytes;
-  double fea, feaFloor, designData, designDataFloor, save, saveFloor, load;
+  Timing fea, feaFloor, designData, designDataFloor, save, saveFloor, load;
 };
 
 double Best(int runs, const std::function<void()>& work) { return kvqbench::BestSeconds(work, runs); }
 
-// The run and its writers; false when a step failed.
-bool Measure(const fs::path& folder, Figures& figures) {
+// The run and its writers; false when a step failed. A keep folder gets copies of the files written.
+bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
   constexpr int kRuns = 3;
   const long peakBefore = PeakKilobytes();
   std::string error;
@@ -107,29 +134,40 @@ bool Measure(const fs::path& folder, Figures& figures) {
   // The writers again on the run's product, each after its floor so that both see the machine alike.
   kvq::gen::FeaNumbering numbering;
   kvq::output::FeaWriter writer(*run, numbering);
-  const kvqbench::Numbers numbers = NumbersIn(ReadAll("fea.dat"));
+  const std::string feaBytes = ReadAll("fea.dat");
+  const kvqbench::Numbers numbers = NumbersIn(feaBytes);
   const fs::path designData = kvq::output::DesignDataPath(false);
   const fs::path archive = kvq::model::pmd::ArchiveFileName(false) + std::wstring(L".bench");
-  bool written = true;
-  figures.fea = figures.feaFloor = figures.designData = figures.designDataFloor = 1e30;
-  figures.save = figures.saveFloor = figures.load = 1e30;
+  bool written = kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded();
+  const std::string designBytes = ReadAll(designData);
+  const std::string archiveBytes = ReadAll(archive);
+  // Each floor's file, of the size of what it stands for, is there before the floor is timed.
+  const auto synced = [](const char* file, const std::string& bytes) {
+    return [file, &bytes] { kvqbench::PlainSyncedWrite(file, bytes.data(), bytes.size()); };
+  };
+  const auto feaFloor = [&, write = synced("fea.floor", feaBytes)] {
+    kvqbench::FormatWithToChars(numbers);
+    write();
+  };
+  const auto designDataFloor = synced("2ds.floor", designBytes);
+  const auto archiveFloor = synced("pmd.floor", archiveBytes);
+  feaFloor();
+  designDataFloor();
+  archiveFloor();
   for (int k = 0; k < kRuns; ++k) {
-    figures.feaFloor = std::min(figures.feaFloor, Best(1, [&] { kvqbench::FormatWithToChars(numbers); }));
-    figures.fea = std::min(figures.fea, Best(1, [&] { written &= writer.WriteFeaFile(); }));
-    const std::string designBytes = ReadAll(designData);
-    figures.designDataFloor =
-        std::min(figures.designDataFloor,
-                 Best(1, [&] { kvqbench::PlainSyncedWrite("floor.bin", designBytes.data(), designBytes.size()); }));
-    figures.designData = std::min(figures.designData, Best(1, [&] { writer.WriteDesignDataFile(); }));
-    figures.save = std::min(figures.save,
-                            Best(1, [&] { written &= kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded(); }));
-    const std::string archiveBytes = ReadAll(archive);
-    figures.saveFloor =
-        std::min(figures.saveFloor,
-                 Best(1, [&] { kvqbench::PlainSyncedWrite("floor.bin", archiveBytes.data(), archiveBytes.size()); }));
+    figures.feaFloor.Take(feaFloor);
+    figures.fea.Take([&] { written &= writer.WriteFeaFile(); });
+    figures.designDataFloor.Take(designDataFloor);
+    figures.designData.Take([&] { writer.WriteDesignDataFile(); });
+    figures.saveFloor.Take(archiveFloor);
+    figures.save.Take([&] { written &= kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded(); });
     auto loaded = std::make_unique<CPDataSS>();
-    figures.load =
-        std::min(figures.load, Best(1, [&] { written &= kvq::model::pmd::LoadStore(*loaded, archive).Succeeded(); }));
+    figures.load.Take([&] { written &= kvq::model::pmd::LoadStore(*loaded, archive).Succeeded(); });
+  }
+  if (!keep.empty()) {
+    fs::create_directories(keep);
+    for (const fs::path& file : {fs::path("fea.dat"), designData, archive})
+      fs::copy_file(file, keep / file.filename(), fs::copy_options::overwrite_existing);
   }
   std::printf("fea.dat %ju bytes (%zu numbers), %s %ju bytes, archive %ju bytes\n",
               static_cast<std::uintmax_t>(fs::file_size("fea.dat")), numbers.integers.size() + numbers.reals.size(),
@@ -151,7 +189,7 @@ struct BuildingRun {
   double Whole() const { return figures.open + figures.gendata + figures.close; }
 };
 
-bool RunBuilding(const kvqbench::BuildingSize& size, BuildingRun& run) {
+bool RunBuilding(const kvqbench::BuildingSize& size, const fs::path& keep, BuildingRun& run) {
   const fs::path folder = fs::temp_directory_path() / ("kvq-gendata-bench-" + std::to_string(getpid())) / "bench";
   fs::create_directories(folder);
   const std::string text = kvqbench::GenerateBuilding(size);
@@ -168,7 +206,7 @@ bool RunBuilding(const kvqbench::BuildingSize& size, BuildingRun& run) {
   const fs::path figuresFile = folder.parent_path() / "figures.bin";
   const double ok = kvqbench::InChild([&] {
     Figures figures{};
-    if (!Measure(folder, figures)) return -1.0;
+    if (!Measure(folder, keep, figures)) return -1.0;
     std::ofstream(figuresFile, std::ios::binary).write(reinterpret_cast<const char*>(&figures), sizeof figures);
     return 1.0;
   });
@@ -178,9 +216,14 @@ bool RunBuilding(const kvqbench::BuildingSize& size, BuildingRun& run) {
   const Figures& f = run.figures;
   std::printf("DOM parse of the model file %.3f s; open %.3f s, gendata %.3f s, close %.3f s\n", run.parse, f.open,
               f.gendata, f.close);
-  std::printf("fea.dat %.3f s, to_chars of its numbers %.3f s\n", f.fea, f.feaFloor);
-  std::printf(".2ds %.3f s, a synced write of its bytes %.3f s\n", f.designData, f.designDataFloor);
-  std::printf(".pmd save %.3f s, a synced write of its bytes %.3f s; load %.3f s\n", f.save, f.saveFloor, f.load);
+  const auto line = [](const char* writer, const Timing& written, const char* floor, const Timing& floorTime) {
+    std::printf("%s %.3f s (processor %.3f s), %s %.3f s (processor %.3f s)\n", writer, written.wall, written.cpu, floor,
+                floorTime.wall, floorTime.cpu);
+  };
+  line("fea.dat", f.fea, "to_chars of its numbers and a synced write of its bytes", f.feaFloor);
+  line(".2ds", f.designData, "a synced write of its bytes", f.designDataFloor);
+  line(".pmd save", f.save, "a synced write of its bytes", f.saveFloor);
+  std::printf(".pmd load %.3f s (processor %.3f s)\n", f.load.wall, f.load.cpu);
   std::fflush(stdout);
   return true;
 }
@@ -191,7 +234,12 @@ int main(int argc, char** argv) {
   kvqbench::BuildingSize size;
   int positional = 0;
   enum class Doubling { kNone, kStoreys, kPlan } doubling = Doubling::kNone;
+  fs::path keep;
   for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--keep") == 0 && k + 1 < argc) {
+      keep = fs::absolute(argv[++k]);
+      continue;
+    }
     if (std::strcmp(argv[k], "--walls") == 0) {
       size.wallOnEveryGrid = size.openingInEveryWall = true;
       continue;
@@ -207,7 +255,8 @@ int main(int argc, char** argv) {
     const int value = std::atoi(argv[k]);
     if (value <= 0) {
       std::fprintf(stderr,
-                   "usage: %s [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan]\n",
+                   "usage: %s [storeys bays-x bays-y] [--walls] [--elastic-slabs] [--double-storeys | --double-plan] "
+                   "[--keep folder]\n",
                    argv[0]);
       return 2;
     }
@@ -218,17 +267,17 @@ int main(int argc, char** argv) {
   bool within = true;
   if (doubling != Doubling::kNone) {
     BuildingRun smaller;
-    if (!RunBuilding(size, smaller)) return std::fprintf(stderr, "the run failed\n"), 2;
+    if (!RunBuilding(size, {}, smaller)) return std::fprintf(stderr, "the run failed\n"), 2;
     const std::size_t smallerMembers = kvqbench::MemberCount(size);
     (doubling == Doubling::kStoreys ? size.storeys : size.baysX) *= 2;
-    if (!RunBuilding(size, run)) return std::fprintf(stderr, "the run failed\n"), 2;
+    if (!RunBuilding(size, keep, run)) return std::fprintf(stderr, "the run failed\n"), 2;
     const double growth = run.figures.gendata / smaller.figures.gendata;
     const double members = static_cast<double>(kvqbench::MemberCount(size)) / static_cast<double>(smallerMembers);
     within &= kvqbench::WithinBound(
         doubling == Doubling::kStoreys ? "gendata, twice the storeys / once" : "gendata, twice the bays along x / once",
         growth, 2.2);
     within &= kvqbench::WithinBound("gendata time per member, larger / smaller", growth / members, 1.1);
-  } else if (!RunBuilding(size, run)) {
+  } else if (!RunBuilding(size, keep, run)) {
     return std::fprintf(stderr, "the run failed\n"), 2;
   }
 
@@ -236,9 +285,10 @@ int main(int argc, char** argv) {
   const double fileBytes = static_cast<double>(run.fileBytes);
   within &= kvqbench::WithinBound("gendata / DOM parse", run.Whole() / run.parse, 3.0);
   within &= kvqbench::WithinBound("gendata peak memory / model file", f.peakBytes / fileBytes, 10.0);
-  within &= kvqbench::WithinBound("fea.dat / to_chars of its numbers", f.fea / f.feaFloor, 2.0);
-  within &= kvqbench::WithinBound(".2ds / synced write of its bytes", f.designData / f.designDataFloor, 2.0);
-  within &= kvqbench::WithinBound(".pmd save / synced write of its bytes", f.save / f.saveFloor, 2.0);
-  within &= kvqbench::WithinBound(".pmd load / its save", f.load / f.save, 2.0);
+  within &=
+      kvqbench::WithinBound("fea.dat / to_chars of its numbers and a synced write", f.fea.wall / f.feaFloor.wall, 2.0);
+  within &= kvqbench::WithinBound(".2ds / synced write of its bytes", f.designData.wall / f.designDataFloor.wall, 2.0);
+  within &= kvqbench::WithinBound(".pmd save / synced write of its bytes", f.save.wall / f.saveFloor.wall, 2.0);
+  within &= kvqbench::WithinBound(".pmd load / its save", f.load.wall / f.save.wall, 2.0);
   return within ? 0 : 1;
 }

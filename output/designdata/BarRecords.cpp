@@ -219,7 +219,7 @@ class BarBuilder {
     SpecialDefine::SBeam definition;
     if (beam.hostEntityId != 0) {
       GetSBeam(beam.hostEntityId, definition);
-      context_.couplingBeamMarks.emplace(beam.hostEntityId, MarksCouplingBeam(definition.couplingBeam));
+      context_.couplingBeamMarks.Note(beam.hostEntityId, MarksCouplingBeam(definition.couplingBeam));
     }
     const StructureTowerInfo::STow* tower = context_.Tower(beam.floor, beam.tower);
 
@@ -382,6 +382,7 @@ void BuildBars(BuildContext& context) {
   context.set.FloorGroups.assign(static_cast<std::size_t>(std::max(context.set.FloorCount, 0)), {});
   BarBuilder builder(context);
   builder.Beams();
+  context.couplingBeamMarks.Seal();
   builder.Columns();
   builder.Braces();
 }

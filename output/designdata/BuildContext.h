@@ -5,8 +5,9 @@
 #include "output/designdata/CToQelmData.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,22 @@ struct STow;
 }
 
 namespace kvq::output {
+
+// Whether the definition of a beam marks it a coupling beam, by host entity id, as the bar records
+// read it: a list of (id, mark), 8 bytes a beam, sorted once the bar records are built.
+class CouplingBeamMarks {
+ public:
+  // A beam's mark; an id noted again keeps its first mark.
+  void Note(int32_t hostEntityId, bool marked) { marks_.emplace_back(hostEntityId, marked); }
+  // Sorts the list for Find.
+  void Seal();
+  // The mark of an id Seal found noted; none for any other.
+  std::optional<bool> Find(int32_t hostEntityId) const;
+
+ private:
+  std::vector<std::pair<int32_t, bool>> marks_;
+  std::size_t sealed_ = 0;  // the entries sorted by Seal
+};
 
 class BuildContext {
  public:
@@ -45,10 +62,13 @@ class BuildContext {
   int zoneFloors = 0;      // analysis parameter 105 minus parameter 106
   // The default seismic-grade parameters already reported as holding no grade code.
   std::set<int> reportedGradeParameters;
-  // Whether the definition of a beam marks it a coupling beam, by host entity id, for each beam
-  // whose definition the bar records read: the wall records take the mark from here rather than
-  // read the definition again (nothing writes definitions while the design data is built).
-  std::unordered_map<int32_t, bool> couplingBeamMarks;
+  // The coupling-beam marks of the beams whose definitions the bar records read: the wall records
+  // take the mark from here rather than read the definition again (nothing writes definitions
+  // while the design data is built).
+  CouplingBeamMarks couplingBeamMarks;
+  // The rebar codes (main, stirrup) a standard floor's layer data gives a kind of member, by
+  // (kind, standard floor), found when a member first needs them (MemberRebarCodes).
+  mutable std::map<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;
 
  private:
   bool envelopeAll_ = false;

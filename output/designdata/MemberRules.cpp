@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace kvq::output {
 
@@ -44,15 +45,14 @@ TowerRebarPlaces TowerRebarPlacesOf(int kind) {
   }
 }
 
-// The member's "RebarLevel" when the host holds it as an int.
-bool RebarLevelOverride(int kind, const CPObj& member, int32_t& code) {
-  if (member.hostEntityId == 0) return false;
+// The code of the member's "RebarLevel" when the host holds it as an int.
+std::optional<int32_t> RebarLevelOverride(int kind, const CPObj& member) {
+  if (member.hostEntityId == 0) return std::nullopt;
   int type = 0, value = 0, count = 0;
   double number = 0.0;
   if (!kvqGetLayerProperty(member.hostEntityId, L"RebarLevel", &type, &value, &number, &count) || type != kPropertyInt)
-    return false;
-  code = RebarGradeCode(kind, value);
-  return true;
+    return std::nullopt;
+  return RebarGradeCode(kind, value);
 }
 
 }  // namespace
@@ -60,15 +60,21 @@ bool RebarLevelOverride(int kind, const CPObj& member, int32_t& code) {
 RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& member,
                             const StructureTowerInfo::STow* tower) {
   const int standardFloor = context.StandardFloor(member.floor);
-  const RebarLevelPlaces levels = FloorRebarLevelPlaces(kind);
-  RebarCodes codes{RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.main)),
-                   RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.stirrup))};
-  RebarLevelOverride(kind, member, codes.main);
-  if (tower == nullptr) return codes;
-  const TowerRebarPlaces places = TowerRebarPlacesOf(kind);
-  if (tower->nRebar[places.main] != 0) codes.main = std::abs(tower->nRebar[places.main]);
-  RebarLevelOverride(kind, member, codes.main);
-  if (tower->nRebar[places.stirrup] != 0) codes.stirrup = std::abs(tower->nRebar[places.stirrup]);
+  // The floor's codes of a kind are the same for all its members: found once each.
+  const auto [cached, added] = context.floorRebarCodes.try_emplace({kind, standardFloor});
+  if (added) {
+    const RebarLevelPlaces levels = FloorRebarLevelPlaces(kind);
+    cached->second = {RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.main)),
+                      RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.stirrup))};
+  }
+  RebarCodes codes{cached->second.first, cached->second.second};
+  // The tower's codes replace the floor's; the member's own rebar level comes before both.
+  if (tower != nullptr) {
+    const TowerRebarPlaces places = TowerRebarPlacesOf(kind);
+    if (tower->nRebar[places.main] != 0) codes.main = std::abs(tower->nRebar[places.main]);
+    if (tower->nRebar[places.stirrup] != 0) codes.stirrup = std::abs(tower->nRebar[places.stirrup]);
+  }
+  if (const std::optional<int32_t> own = RebarLevelOverride(kind, member)) codes.main = *own;
   return codes;
 }
 

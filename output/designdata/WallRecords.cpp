@@ -42,8 +42,7 @@ std::vector<std::pair<int32_t, float>> WallTemperatureLoads(const CPWA& wall) {
 
 // Whether the definition of a beam marks it a coupling beam: as the bar records found it, else read.
 bool CouplingBeamMarked(const BuildContext& context, int32_t hostEntityId) {
-  const auto found = context.couplingBeamMarks.find(hostEntityId);
-  if (found != context.couplingBeamMarks.end()) return found->second;
+  if (const std::optional<bool> marked = context.couplingBeamMarks.Find(hostEntityId)) return *marked;
   SpecialDefine::SBeam definition;
   GetSBeam(hostEntityId, definition);
   return MarksCouplingBeam(definition.couplingBeam);

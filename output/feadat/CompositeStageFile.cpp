@@ -142,6 +142,7 @@ void WriteFrames(CPDataSS& store, const StageModel& model, RecordWriter& out) {
 
 void WriteLoads(CPDataSS& store, const StageModel& model, RecordWriter& out) {
   const bool selfWeightOnly = DesignKey(L"组合梁施工验算恒载仅考虑梁板自重") != 0;
+  const int groupFloors = kvq::specdef::IntParameter(403);
   out.Keyword("*STATIC_LDCASE");
   out.Line("%d N=%s T=%s C=0,0,0 P=%d", kGravityCase, "GRAVITY", "GRAVITY", 1);
   out.Line("%d N=%s T=%s C=0,0,0 P=%d", kConstructionCase, "CONSTRUCT", "CONSTRUCT", 1);
@@ -158,7 +159,7 @@ void WriteLoads(CPDataSS& store, const StageModel& model, RecordWriter& out) {
         const int origin = entry.load->origin;
         if (entry.loadCase == kGravityCase && selfWeightOnly && origin != kvq::model::kLoadSelfWeight) continue;
         if (origin != 1 && origin != kvq::model::kLoadSelfWeight) continue;
-        AppendMemberLoadRecord(out, id, *entry.load, 0);
+        AppendMemberLoadRecord(out, id, *entry.load, 0, groupFloors);
         out.EndLine();
       }
     }

@@ -12,10 +12,11 @@ class RecordSink;
 
 // Appends the load record of a load on element elementId to out: a line load as
 // "id T=… DIR=… F=… G=…" (its type, direction, value pairs and group: the room, else the beam
-// group, on the floors up to analysis parameter 403), a nodal load as "id F=… G=0" with its six
-// components; any other load appends nothing.
-void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup);
-// Replaces text with that record.
+// group, on the floors up to groupFloors, analysis parameter 403, which a writer of many records
+// reads once), a nodal load as "id F=… G=0" with its six components; any other load appends nothing.
+void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup,
+                            int groupFloors);
+// Replaces text with that record, with analysis parameter 403 as it is now.
 void FormatMemberLoadRecord(int elementId, const CPLoad& load, CString& text, int beamGroup);
 
 namespace kvq::output {

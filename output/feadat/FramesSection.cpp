@@ -126,15 +126,17 @@ class FrameWriter {
       const std::array<float, 6> e = OffsetsInMetres(element->offsetI, element->offsetJ);
       const int first = number_(element->nodeI);
       const int second = number_(element->nodeJ);
-      out_.Line("%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g RZL=%g,%g E=%g,%g,%g,%g,%g,%g &", element->id, type,
-                beam.id, first, second, texts.material, texts.section, dir[0], dir[1], dir[2], element->auxA,
-                element->auxB, e[0], e[1], e[2], e[3], e[4], e[5]);
       EndRelease atI, atJ;
       if (nodeI == element->nodeI) atI = BeamEndRelease(beam.endCodeI);
       if (nodeJ == element->nodeJ) atJ = BeamEndRelease(beam.endCodeJ);
       const int torsion = atI.torsion != 0 || atJ.torsion != 0 ? kReleased : 0;
-      out_.Add("\t\tCS=7 R=%d,%d,%d,%d,%d,%d RF=%g,%g,%g,%g,%g,%g", atI.rotation, atJ.rotation, atI.rotation,
-               atJ.rotation, torsion, 0, rf[0], rf[1], rf[2], rf[3], rf[4], rf[5]);
+      // The record's first line and the start of its second, in one piece.
+      out_.Add(
+          "%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g RZL=%g,%g E=%g,%g,%g,%g,%g,%g &\n"
+          "\t\tCS=7 R=%d,%d,%d,%d,%d,%d RF=%g,%g,%g,%g,%g,%g",
+          element->id, type, beam.id, first, second, texts.material, texts.section, dir[0], dir[1], dir[2],
+          element->auxA, element->auxB, e[0], e[1], e[2], e[3], e[4], e[5], atI.rotation, atJ.rotation, atI.rotation,
+          atJ.rotation, torsion, 0, rf[0], rf[1], rf[2], rf[3], rf[4], rf[5]);
       if (beam.couplingBeam != 0) out_.Add(" RFLL=%g", beam.stiffAmplify);
       out_.Line(" G=C%d L=%d TWR=%d", beam.constructionStage, beam.floor, beam.tower);
       NoteInOrder(pipeline_.numbering.BeamElementNumberMap, element->id, element->id);
@@ -164,13 +166,16 @@ class FrameWriter {
       const std::array<float, 6> e = OffsetsInMetres(element->offsetI, element->offsetJ);
       const int first = number_(element->nodeI);
       const int second = number_(element->nodeJ);
-      out_.Line("%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g RZL=%g,%g E=%g,%g,%g,%g,%g,%g &", element->id,
-                column.extraFlag != 0 ? "RIGIDBAR" : "COLUMN", column.id, first, second, texts.material, texts.section,
-                dir[0], dir[1], dir[2], element->auxA, element->auxB, e[0], e[1], e[2], e[3], e[4], e[5]);
-      out_.Line("\t\tRF=%g,%g,%g,%g,%g,%g &", rf[0], rf[1], rf[2], rf[3], rf[4], rf[5]);
       const int ri = BarEndRelease(element->endCodeI), rj = BarEndRelease(element->endCodeJ);
-      out_.Line("\t\tCS=0 R=%d,%d,%d,%d,%d,%d RFM=%g G=C%d L=%d TWR=%d", ri, rj, ri, rj, 0, 0, 1.0f - walls,
-                column.constructionStage, column.floor, column.tower);
+      // The record's three lines in one piece.
+      out_.Line(
+          "%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g RZL=%g,%g E=%g,%g,%g,%g,%g,%g &\n"
+          "\t\tRF=%g,%g,%g,%g,%g,%g &\n"
+          "\t\tCS=0 R=%d,%d,%d,%d,%d,%d RFM=%g G=C%d L=%d TWR=%d",
+          element->id, column.extraFlag != 0 ? "RIGIDBAR" : "COLUMN", column.id, first, second, texts.material,
+          texts.section, dir[0], dir[1], dir[2], element->auxA, element->auxB, e[0], e[1], e[2], e[3], e[4], e[5], rf[0],
+          rf[1], rf[2], rf[3], rf[4], rf[5], ri, rj, ri, rj, 0, 0, 1.0f - walls, column.constructionStage, column.floor,
+          column.tower);
       NoteInOrder(pipeline_.numbering.ColumnElementNumberMap, element->id, element->id);
     }
   }
@@ -193,13 +198,15 @@ class FrameWriter {
     const std::array<float, 6> e = OffsetsInMetres(brace.endOffsetI, brace.endOffsetJ);
     const int first = number_(brace.NodeI());
     const int second = number_(brace.NodeJ());
-    out_.Line("%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g E=%g,%g,%g,%g,%g,%g &", brace.id,
-              brace.extraFlag != 0 ? "RIGIDBAR" : "BRACE", brace.id, first, second, texts.material, texts.section,
-              dir[0], dir[1], dir[2], e[0], e[1], e[2], e[3], e[4], e[5]);
-    out_.Line("\t\tRF=%g,%g,%g,%g,%g,%g &", rf[0], rf[1], rf[2], rf[3], rf[4], rf[5]);
     const int ri = BarEndRelease(brace.endCodeI), rj = BarEndRelease(brace.endCodeJ);
-    out_.Line("\t\tCS=0 R=%d,%d,%d,%d,%d,%d G=C%d L=%d TWR=%d", ri, rj, ri, rj, 0, 0, brace.constructionStage,
-              brace.floor, brace.tower);
+    // The record's three lines in one piece.
+    out_.Line(
+        "%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g E=%g,%g,%g,%g,%g,%g &\n"
+        "\t\tRF=%g,%g,%g,%g,%g,%g &\n"
+        "\t\tCS=0 R=%d,%d,%d,%d,%d,%d G=C%d L=%d TWR=%d",
+        brace.id, brace.extraFlag != 0 ? "RIGIDBAR" : "BRACE", brace.id, first, second, texts.material, texts.section,
+        dir[0], dir[1], dir[2], e[0], e[1], e[2], e[3], e[4], e[5], rf[0], rf[1], rf[2], rf[3], rf[4], rf[5], ri, rj, ri,
+        rj, 0, 0, brace.constructionStage, brace.floor, brace.tower);
     NoteInOrder(pipeline_.numbering.BraceNumberMap, brace.id, brace.id);
   }
 

@@ -136,7 +136,8 @@ class CaseLoadWriter {
         directSlabs_(directSlabs),
         planarSlabs_(planarSlabs),
         loaded_(loaded),
-        case_(loadCase) {}
+        case_(loadCase),
+        groupFloors_(IntParameter(403)) {}
 
   void Write() {
     out_.Line("\n*USE-STLD LCID=%d", case_);
@@ -160,7 +161,7 @@ class CaseLoadWriter {
   bool FromDirectSlab(const CPLoad& load) const { return load.sourceRoom != 0 && directSlabs_.count(load.sourceRoom); }
 
   void MemberLoadRecord(int id, const CPLoad& load, int beamGroup) {
-    AppendMemberLoadRecord(out_, id, load, beamGroup);
+    AppendMemberLoadRecord(out_, id, load, beamGroup, groupFloors_);
     out_.EndLine();
   }
 
@@ -265,7 +266,7 @@ class CaseLoadWriter {
         if (load->direction != 2 || FromDirectSlab(*load)) continue;
         Keyword("*WALLLOAD");
         const std::string group =
-            load->sourceRoom > 0 && plate.floor <= IntParameter(403) ? kvq::output::RecordText("R%d", load->sourceRoom) : "0";
+            load->sourceRoom > 0 && plate.floor <= groupFloors_ ? kvq::output::RecordText("R%d", load->sourceRoom) : "0";
         if (load->distribution == kvq::model::kConcentratedForce) {
           double position = load->points[0][CPLoadLn::kPosition];
           if (position < 0) position = -position * line->Length(0) * 0.001;
@@ -362,6 +363,7 @@ class CaseLoadWriter {
   const kvq::output::PlanarSlabLoads& planarSlabs_;
   LoadedMembers& loaded_;
   const int case_;
+  const int groupFloors_;  // the floors whose line loads carry their group (analysis parameter 403)
   std::set<std::string, std::less<>> keywords_;
 };
 

@@ -5,12 +5,15 @@
 #include "win/CodePage.h"
 #include "win/Format.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kvq::output {
@@ -19,6 +22,20 @@ namespace {
 
 // The most a number written in place takes ("-9223372036854775808", "-1.79769e+308").
 constexpr std::size_t kNumberBytes = 32;
+// Short pieces of text (literals, a real's digits) are copied as blocks of this size, which the
+// compiler turns into a few moves: the room reserved for a record goes this far beyond its end,
+// and the text copied from is readable this far beyond its end.
+constexpr std::size_t kCopyBlock = 16;
+
+// Copies size bytes from text, which is readable for kCopyBlock bytes at least, to at, which has
+// room for kCopyBlock bytes at least; the end of what was copied.
+char* CopyShort(char* at, const char* text, std::size_t size) {
+  if (size <= kCopyBlock)
+    std::memcpy(at, text, kCopyBlock);
+  else
+    std::memcpy(at, text, size);
+  return at + size;
+}
 
 // text with each line feed as CR LF.
 std::string Expanded(std::string_view text) {
@@ -49,73 +66,103 @@ constexpr auto kDigitPairs = [] {
 // Exact powers of ten 10^0 … 10^9.
 constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
+// An upper bound on the exponent of the leading decimal digit of a positive normal value, from
+// its binary exponent: value < 2^(e + 1), so its decimal exponent is below (e + 1) log10 2
+// (1233 / 4096 is log10 2 to within 5e-6).
+int DecimalExponentBound(double value) {
+  const int binary = static_cast<int>(std::bit_cast<std::uint64_t>(value) >> 52) - 1023;
+  return ((binary + 1) * 1233 >> 12) + 1;
+}
+
 // "%g" of the values the records mostly hold, those written without an exponent (magnitudes from
-// 1e-4 below 999999.5), from the six digits of the value scaled by an exact power of ten. The scaled
-// value is off the exact product by less than 1e-10, so rounding it to the nearest integer gives
-// the correctly rounded digits unless it lies within 1e-6 of a half; such values, and all others,
-// go to to_chars.
+// 1e-4 below 999999.5). Whole numbers are their digits. Other values are written from the six
+// digits of the value scaled by an exact power of ten: the scaled value is off the exact product
+// by less than 1e-10, so rounding it to the nearest integer gives the correctly rounded digits
+// unless it lies within 1e-6 of a half; such values, and all others, go to to_chars.
 char* General(char* at, double value) {
-  if (value == 0.0) {
-    if (std::signbit(value)) *at++ = '-';
-    *at++ = '0';
-    return at;
-  }
   const double magnitude = std::fabs(value);
-  if (!(magnitude >= 1e-4 && magnitude < 1e6)) return GeneralByToChars(at, value);
-  // The exponent of the leading digit: the one that scales the value into [1e5, 1e6).
-  int exponent = 5;
-  double scaled = magnitude;
+  if (!(magnitude < 1e6)) return GeneralByToChars(at, value);
+  const auto whole = static_cast<std::int32_t>(value);
+  if (static_cast<double>(whole) == value) {
+    if (whole == 0 && std::signbit(value)) *at++ = '-';
+    return std::to_chars(at, at + kNumberBytes, whole).ptr;
+  }
+  if (!(magnitude >= 1e-4)) return GeneralByToChars(at, value);
+  // The exponent of the leading digit: the largest one that scales the value to 1e5 or more,
+  // sought downwards from a bound above it.
+  int exponent = std::min(5, DecimalExponentBound(magnitude));
+  double scaled = magnitude * kPowers[5 - exponent];
   while (scaled < 1e5) {
     if (--exponent < -4) return GeneralByToChars(at, value);
     scaled = magnitude * kPowers[5 - exponent];
   }
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;
+  const double floor = std::floor(scaled);
+  const double fraction = scaled - floor;
   if (std::fabs(fraction - 0.5) < 1e-6) return GeneralByToChars(at, value);
-  auto digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  auto digits = static_cast<std::uint32_t>(floor) + (fraction > 0.5 ? 1u : 0u);
   if (digits >= 1000000u) {
     digits /= 10u;
     if (++exponent > 5) return GeneralByToChars(at, value);
   }
-  char text[6];
+  char text[kCopyBlock];  // the six digits, readable for a whole block
   std::memcpy(text, kDigitPairs[digits / 10000u].data(), 2);
   std::memcpy(text + 2, kDigitPairs[digits / 100u % 100u].data(), 2);
   std::memcpy(text + 4, kDigitPairs[digits % 100u].data(), 2);
+  std::memset(text + 6, '0', sizeof text - 6);
   int last = 5;  // the last significant digit
   while (last > 0 && text[last] == '0') --last;
-  if (value < 0.0) *at++ = '-';
+  // The number is made in a block of its own and copied whole.
+  char number[2 * kCopyBlock];
+  char* end = number;
+  if (value < 0.0) *end++ = '-';
   if (exponent >= 0) {
-    std::memcpy(at, text, static_cast<std::size_t>(exponent + 1));
-    at += exponent + 1;
+    // The integer digits, then the point and the fraction's digits when there are any.
+    std::memcpy(end, text, 8);
     if (last > exponent) {
-      *at++ = '.';
-      std::memcpy(at, text + exponent + 1, static_cast<std::size_t>(last - exponent));
-      at += last - exponent;
+      end[exponent + 1] = '.';
+      std::memcpy(end + exponent + 2, text + exponent + 1, 8);
+      end += last + 2;
+    } else {
+      end += exponent + 1;
     }
   } else {
-    *at++ = '0';
-    *at++ = '.';
-    for (int i = -1; i > exponent; --i) *at++ = '0';
-    std::memcpy(at, text, static_cast<std::size_t>(last + 1));
-    at += last + 1;
+    // "0.", the zeros after the point, then the digits.
+    std::memcpy(end, "0.000000", 8);
+    std::memcpy(end + 1 - exponent, text, 8);
+    end += 2 - exponent + last;
   }
-  return at;
+  return CopyShort(at, number, static_cast<std::size_t>(end - number));
 }
 
 // A piece of a format: literal text (line feeds already as CR LF), then a conversion (type 0 for
-// the last piece, which has none).
+// the last piece, which has none). The literal lies in the format's literals.
 struct Piece {
-  std::string literal;
-  std::string options;  // between '%' and the type: flags, width, precision
+  std::uint32_t literalAt = 0;
+  std::uint32_t literalSize = 0;
   char type = 0;
+  // Whether the conversion is written in place ("%d" of an integer, "%g" of a real, "%s" of narrow
+  // text), and the kind of argument it then takes.
+  bool inPlace = false;
+  FormatArg::Kind kind = FormatArg::Kind::kInteger;
 };
 
 struct ParsedFormat {
   std::string text;
+  std::string literals;  // the pieces' literals one after another, then a block of zeros
   std::vector<Piece> pieces;
+  std::vector<std::string> options;  // per conversion, between '%' and the type: flags, width, precision
   std::size_t conversions = 0;
-  std::size_t literalBytes = 0;
 };
+
+std::optional<FormatArg::Kind> InPlaceKind(const std::string& options, char type) {
+  if (!options.empty()) return std::nullopt;
+  switch (type) {
+    case 'd': return FormatArg::Kind::kInteger;
+    case 'g': return FormatArg::Kind::kReal;
+    case 's': return FormatArg::Kind::kNarrow;
+    default: return std::nullopt;
+  }
+}
 
 std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
   auto parsed = std::make_unique<ParsedFormat>();
@@ -125,6 +172,15 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
   std::string literal;
   const auto isFlag = [](char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; };
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto addPiece = [&parsed, &literal](std::string options, char type) {
+    const std::string expanded = Expanded(literal);
+    Piece piece{static_cast<std::uint32_t>(parsed->literals.size()), static_cast<std::uint32_t>(expanded.size()), type};
+    if (const std::optional<FormatArg::Kind> kind = InPlaceKind(options, type)) piece.inPlace = true, piece.kind = *kind;
+    parsed->literals += expanded;
+    parsed->pieces.push_back(piece);
+    parsed->options.push_back(std::move(options));
+    literal.clear();
+  };
   while (p < end) {
     if (*p != '%') {
       literal += *p++;
@@ -144,15 +200,12 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
       while (p < end && isDigit(*p)) ++p;
     }
     KVQ_ASSERT(p < end);
-    Piece piece{Expanded(literal), std::string(start, p), *p++};
-    parsed->literalBytes += piece.literal.size();
-    parsed->pieces.push_back(std::move(piece));
+    const char type = *p++;
+    addPiece(std::string(start, p - 1), type);
     ++parsed->conversions;
-    literal.clear();
   }
-  Piece last{Expanded(literal), "", 0};
-  parsed->literalBytes += last.literal.size();
-  parsed->pieces.push_back(std::move(last));
+  addPiece("", 0);
+  parsed->literals.append(kCopyBlock, '\0');
   return parsed;
 }
 
@@ -160,27 +213,27 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
 // times. A format's place is found from where its text lies (Fibonacci hashing of the address and
 // the size) among pairs of slots, so that two formats that meet in one place both stay; the text
 // itself is compared, so a format text made anew at an address another one had is parsed afresh.
+// The thread's table is a plain array of pointers, which the thread finds without a guard; the
+// parsed formats it points to are owned beside it, in a table only a new format touches.
 const ParsedFormat& Parsed(std::string_view format) {
-  constexpr int kSlotBits = 10;
-  thread_local std::array<std::unique_ptr<ParsedFormat>, std::size_t{1} << kSlotBits> slots;
-  auto& cache = slots;  // the thread's table found once
+  constexpr std::size_t kSlots = std::size_t{1} << 10;
+  thread_local std::array<const ParsedFormat*, kSlots> slots{};
   const auto key = (reinterpret_cast<std::uintptr_t>(format.data()) ^ format.size()) * 0x9E3779B97F4A7C15ull;
-  const std::size_t first = static_cast<std::size_t>(key >> (64 - kSlotBits)) & ~std::size_t{1};
+  const std::size_t first = static_cast<std::size_t>(key >> 54) & ~std::size_t{1};
+  auto& cache = slots;  // the thread's table found once
   for (std::size_t at : {first, first + 1})
     if (cache[at] && cache[at]->text == format) return *cache[at];
   // The newer of the pair stays in the second slot.
-  cache[first] = std::move(cache[first + 1]);
-  cache[first + 1] = Parse(format);
+  thread_local std::array<std::unique_ptr<ParsedFormat>, kSlots> owned;
+  owned[first] = std::move(owned[first + 1]);
+  owned[first + 1] = Parse(format);
+  cache[first] = owned[first].get();
+  cache[first + 1] = owned[first + 1].get();
   return *cache[first + 1];
 }
 
 // A conversion written in place: "%d" of an integer, "%g" of a real, "%s" of narrow text.
-bool InPlace(const Piece& piece, const FormatArg& arg) {
-  if (!piece.options.empty()) return false;
-  return (piece.type == 'd' && arg.kind() == FormatArg::Kind::kInteger) ||
-         (piece.type == 'g' && arg.kind() == FormatArg::Kind::kReal) ||
-         (piece.type == 's' && arg.kind() == FormatArg::Kind::kNarrow);
-}
+bool InPlace(const Piece& piece, const FormatArg& arg) { return piece.inPlace && piece.kind == arg.kind(); }
 
 // The most bytes a conversion written in place takes.
 std::size_t InPlaceBytes(const FormatArg& arg) {
@@ -189,20 +242,20 @@ std::size_t InPlaceBytes(const FormatArg& arg) {
 
 // Narrow text with each line feed as CR LF, written at at; the end of what was written.
 char* ExpandedAt(char* at, std::string_view text) {
-  if (text.find('\n') == std::string_view::npos) {
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
+  if (text.size() <= kCopyBlock || text.find('\n') != std::string_view::npos) {
+    for (char c : text) {
+      if (c == '\n') *at++ = '\r';
+      *at++ = c;
+    }
+    return at;
   }
-  for (char c : text) {
-    if (c == '\n') *at++ = '\r';
-    *at++ = c;
-  }
-  return at;
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
 }
 
 // Any other conversion, through the project's formatter.
-std::string Formatted(const Piece& piece, const FormatArg& arg) {
-  switch (piece.type) {
+std::string Formatted(char type, const std::string& options, const FormatArg& arg) {
+  switch (type) {
     case 'd':
     case 'i':
     case 'u':
@@ -210,10 +263,10 @@ std::string Formatted(const Piece& piece, const FormatArg& arg) {
     case 'X':
     case 'o':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kInteger);
-      return kvq::FormatNarrow(("%" + piece.options + "ll" + piece.type).c_str(), arg.integer());
+      return kvq::FormatNarrow(("%" + options + "ll" + type).c_str(), arg.integer());
     case 'c':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kInteger);
-      return kvq::FormatNarrow(("%" + piece.options + "c").c_str(), static_cast<int>(arg.integer()));
+      return kvq::FormatNarrow(("%" + options + "c").c_str(), static_cast<int>(arg.integer()));
     case 'e':
     case 'E':
     case 'f':
@@ -221,17 +274,17 @@ std::string Formatted(const Piece& piece, const FormatArg& arg) {
     case 'g':
     case 'G':
       KVQ_ASSERT(arg.kind() == FormatArg::Kind::kReal);
-      return kvq::FormatNarrow(("%" + piece.options + piece.type).c_str(), arg.real());
+      return kvq::FormatNarrow(("%" + options + type).c_str(), arg.real());
     case 's':
       if (arg.kind() == FormatArg::Kind::kNarrow) {
-        return Expanded(kvq::FormatNarrow(("%" + piece.options + "s").c_str(), std::string(arg.narrow()).c_str()));
+        return Expanded(kvq::FormatNarrow(("%" + options + "s").c_str(), std::string(arg.narrow()).c_str()));
       } else {
         KVQ_ASSERT(arg.kind() == FormatArg::Kind::kWide);
-        if (piece.options.empty()) return Expanded(kvq::WideToAnsi(arg.wide()));
+        if (options.empty()) return Expanded(kvq::WideToAnsi(arg.wide()));
         // Widths count characters of the wide text, as in the wide formats the records come from.
-        const std::wstring options(piece.options.begin(), piece.options.end());
+        const std::wstring wideOptions(options.begin(), options.end());
         return Expanded(
-            kvq::WideToAnsi(kvq::FormatWide((L"%" + options + L"s").c_str(), std::wstring(arg.wide()).c_str())));
+            kvq::WideToAnsi(kvq::FormatWide((L"%" + wideOptions + L"s").c_str(), std::wstring(arg.wide()).c_str())));
       }
     default: KVQ_ASSERT(!"a conversion the records do not use");
   }
@@ -255,26 +308,27 @@ FormatArg::FormatArg(const CString& text) : FormatArg(std::wstring_view(text.Get
 void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args) {
   const ParsedFormat& parsed = Parsed(format);
   KVQ_ASSERT(parsed.conversions == args.size());
+  const Piece* const pieces = parsed.pieces.data();
+  const std::size_t count = args.size();
   // The conversions not written in place are made first, so that the room they take is known.
   std::vector<std::string> texts;
-  std::size_t bytes = parsed.literalBytes;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (InPlace(parsed.pieces[i], args[i])) {
+  std::size_t bytes = parsed.literals.size();  // the literals and a block beyond them
+  for (std::size_t i = 0; i < count; ++i) {
+    if (InPlace(pieces[i], args[i])) {
       bytes += InPlaceBytes(args[i]);
       continue;
     }
-    if (texts.empty()) texts.resize(args.size());
-    texts[i] = Formatted(parsed.pieces[i], args[i]);
+    if (texts.empty()) texts.resize(count);
+    texts[i] = Formatted(pieces[i].type, parsed.options[i], args[i]);
     bytes += texts[i].size();
   }
   char* at = out.Reserve(bytes);
-  for (std::size_t i = 0; i < parsed.pieces.size(); ++i) {
-    const Piece& piece = parsed.pieces[i];
-    std::memcpy(at, piece.literal.data(), piece.literal.size());
-    at += piece.literal.size();
-    if (piece.type == 0) break;
+  const char* const literals = parsed.literals.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Piece& piece = pieces[i];
+    at = CopyShort(at, literals + piece.literalAt, piece.literalSize);
     const FormatArg& arg = args[i];
-    if (!texts.empty() && !InPlace(piece, arg)) {
+    if (!InPlace(piece, arg)) {
       std::memcpy(at, texts[i].data(), texts[i].size());
       at += texts[i].size();
     } else if (piece.type == 'd') {
@@ -285,6 +339,8 @@ void AppendRecord(RecordSink& out, std::string_view format, std::span<const Form
       at = General(at, arg.real());
     }
   }
+  // The literal after the last conversion.
+  at = CopyShort(at, literals + pieces[count].literalAt, pieces[count].literalSize);
   out.Wrote(at);
 }
 

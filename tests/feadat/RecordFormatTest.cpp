@@ -44,7 +44,18 @@ TEST(RecordFormatTest, GeneralRealsAreTheFormattersToTheByte) {
                                 -std::numeric_limits<double>::quiet_NaN(),
                                 3000 * 0.001,
                                 static_cast<double>(0.15f),
-                                static_cast<double>(1.2e-5f)};
+                                static_cast<double>(1.2e-5f),
+                                // Whole numbers, halves and carries at the ends of six digits.
+                                999999.0,
+                                -999999.0,
+                                100000.0,
+                                -123456.0,
+                                -4.5,
+                                12.5,
+                                99999.95,
+                                999999.49,
+                                0.00012345,
+                                2147483648.0};
   // Random bit patterns of doubles and floats, and decimal values near every rounding boundary.
   std::mt19937_64 random(27);
   for (int i = 0; i < 50000; ++i) {
