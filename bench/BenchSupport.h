@@ -17,6 +17,10 @@ double BestSeconds(const std::function<void()>& work, int runs);
 // What work returns, computed in a child process; negative when the child failed.
 double InChild(const std::function<double()>& work);
 
+// The count values work returns, computed in a child process; empty when the child failed or gave
+// another count.
+std::vector<double> ValuesInChild(const std::function<std::vector<double>()>& work, std::size_t count);
+
 // The best of runs children's times of work (each in a fresh child), in seconds; negative when a
 // child failed.
 double BestSecondsInChildren(const std::function<void()>& work, int runs);
