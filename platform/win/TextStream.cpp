@@ -56,12 +56,31 @@ std::unique_ptr<TextStream> TextStream::Open(std::wstring_view fileName, std::ws
 }
 
 TextStream::TextStream(std::FILE* file, Encoding encoding, bool textMode)
-    : file_(file), encoding_(encoding), textMode_(textMode) {}
+    : file_(file), encoding_(encoding), textMode_(textMode) {
+  if (encoding_ != Encoding::Ansi) return;
+  std::wstring ascii;
+  for (wchar_t ch = 1; ch < 0x80; ++ch) ascii += ch;
+  ansiKeepsAscii_ = WideToAnsi(ascii) == std::string(ascii.begin(), ascii.end());
+}
+
+bool TextStream::WriteAscii(std::wstring_view text, bool& written) {
+  bytes_.clear();
+  for (const wchar_t ch : text) {
+    if (ch < 0 || ch >= 0x80) return false;
+    if (ch == L'\n' && textMode_) bytes_ += '\r';
+    bytes_ += static_cast<char>(ch);
+  }
+  written = std::fwrite(bytes_.data(), 1, bytes_.size(), file_) == bytes_.size();
+  return true;
+}
 
 TextStream::~TextStream() { Close(); }
 
 bool TextStream::Write(std::wstring_view text) {
   if (!file_) return false;
+  // Most text is ASCII: in a code page that keeps it, its bytes go out without a conversion.
+  bool written = false;
+  if (ansiKeepsAscii_ && WriteAscii(text, written)) return written;
   std::wstring expanded;
   if (textMode_) {
     expanded.reserve(text.size() + 8);
@@ -83,9 +102,10 @@ bool TextStream::Write(std::wstring_view text) {
 bool TextStream::Print(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
-  auto text = FormatWideV(format, args);
+  formatted_.clear();
+  const bool formatted = AppendFormatWideV(NumberForm{}, formatted_, format, args);
   va_end(args);
-  return text && Write(*text);
+  return formatted && Write(formatted_);
 }
 
 bool TextStream::Flush() { return file_ && std::fflush(file_) == 0; }
