@@ -5,6 +5,7 @@
 #include "win/TextStream.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <utility>
 
@@ -16,13 +17,23 @@ constexpr int kIdsPerLine = 15;
 using TowerFloor = std::pair<int, int>;  // (tower, floor), tower first
 using Groups = std::map<TowerFloor, std::vector<int>>;
 
+// Appends "%d," of the id: its decimal digits and a comma.
+void AppendIdItem(CString& text, int id) {
+  char digits[16];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+  wchar_t item[18];
+  std::size_t length = 0;
+  for (const char* digit = digits; digit != end; ++digit) item[length++] = static_cast<wchar_t>(*digit);
+  item[length++] = L',';
+  item[length] = L'\0';
+  text += item;
+}
+
 // Appends "%d," for each id, a line end after every 15th; the text holds no line end at its end
 // unless the count is a multiple of 15 (when lineEndAfterLast) .
 void AppendIdLines(CString& text, const std::vector<int>& ids, bool lineEndAfterLast) {
-  CString item;
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    item.Format(L"%d,", ids[i]);
-    text += item;
+    AppendIdItem(text, ids[i]);
     const bool lineFull = (i + 1) % kIdsPerLine == 0;
     if (lineFull && (lineEndAfterLast || i + 1 < ids.size())) text += L"\n";
   }
@@ -57,9 +68,13 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
     out.Print(L"%s\n", text.GetString());
   }
 
+  // One walk over the nodes for both of their lists.
   Groups nodes;
-  for (const auto& [id, node] : model.m_mapNode)
+  std::vector<int> outside;  // nodes outside slab interiors
+  for (const auto& [id, node] : model.m_mapNode) {
     if (node.floorNode != 0) nodes[{node.tower, node.floor}].push_back(id);
+    if (node.slabInterior == 0) outside.push_back(id);
+  }
   m_strElsetList.Empty();
   m_strNsetList.Empty();
   m_strCutList.Empty();
@@ -82,9 +97,6 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
   }
 
   out.Print(L"*Nset, Nset=AllButSlabInNodes\n");
-  std::vector<int> outside;
-  for (const auto& [id, node] : model.m_mapNode)
-    if (node.slabInterior == 0) outside.push_back(id);
   text.Empty();
   AppendIdLines(text, outside, true);
   out.Print(L"%s", text.GetString());
