@@ -64,13 +64,15 @@ TextStream::TextStream(std::FILE* file, Encoding encoding, bool textMode)
 }
 
 bool TextStream::WriteAscii(std::wstring_view text, bool& written) {
-  bytes_.clear();
+  if (bytes_.size() < 2 * text.size()) bytes_.resize(2 * text.size());
+  char* at = bytes_.data();
   for (const wchar_t ch : text) {
     if (ch < 0 || ch >= 0x80) return false;
-    if (ch == L'\n' && textMode_) bytes_ += '\r';
-    bytes_ += static_cast<char>(ch);
+    if (ch == L'\n' && textMode_) *at++ = '\r';
+    *at++ = static_cast<char>(ch);
   }
-  written = std::fwrite(bytes_.data(), 1, bytes_.size(), file_) == bytes_.size();
+  const std::size_t size = static_cast<std::size_t>(at - bytes_.data());
+  written = std::fwrite(bytes_.data(), 1, size, file_) == size;
   return true;
 }
 

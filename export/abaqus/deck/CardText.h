@@ -15,6 +15,9 @@ namespace kvq::abaqus {
 // A set name as the deck writes it: every "." turned into "_".
 CString DeckSetName(const CString& name);
 
+// Appends the id's decimal digits ("%d" of it).
+void AppendId(CString& text, int id);
+
 // An id list: "%d," for every id but the last, "%d" for the last, a line break after every 15th
 // id and one more after the list (an empty list gives one empty line).
 void PrintIdRows(TextStream& out, const std::vector<int>& ids);

@@ -1,11 +1,11 @@
 // The sets of the post-processing scripts: elements per tower floor, the floor nodes of each tower
 // floor, the nodes outside slab interiors, and the three set lists of the run description.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
+#include "export/abaqus/deck/CardText.h"
 
 #include "win/TextStream.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <utility>
 
@@ -17,23 +17,12 @@ constexpr int kIdsPerLine = 15;
 using TowerFloor = std::pair<int, int>;  // (tower, floor), tower first
 using Groups = std::map<TowerFloor, std::vector<int>>;
 
-// Appends "%d," of the id: its decimal digits and a comma.
-void AppendIdItem(CString& text, int id) {
-  char digits[16];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-  wchar_t item[18];
-  std::size_t length = 0;
-  for (const char* digit = digits; digit != end; ++digit) item[length++] = static_cast<wchar_t>(*digit);
-  item[length++] = L',';
-  item[length] = L'\0';
-  text += item;
-}
-
 // Appends "%d," for each id, a line end after every 15th; the text holds no line end at its end
 // unless the count is a multiple of 15 (when lineEndAfterLast) .
 void AppendIdLines(CString& text, const std::vector<int>& ids, bool lineEndAfterLast) {
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    AppendIdItem(text, ids[i]);
+    AppendId(text, ids[i]);
+    text += L',';
     const bool lineFull = (i + 1) % kIdsPerLine == 0;
     if (lineFull && (lineEndAfterLast || i + 1 < ids.size())) text += L"\n";
   }
