@@ -18,6 +18,7 @@
 //   equals the first's;
 // - the conversion of the 60-storey building (the converter and the deck writing) takes at most
 //   three times writing the same run's fea.dat.
+// The fea.dat, the export and the floor are timed in turn, each the best of its three runs.
 //
 //   kvq_abaqus_benchmark [bays-x bays-y] [--keep folder]   (--keep: each building's first deck is
 //   copied into folder/<storeys>, to compare the decks of two builds; the master deck's third line
@@ -192,38 +193,44 @@ std::vector<double> MeasureBuilding(const kvqbench::BuildingSize& size, bool wit
   if (!run) return {};
   Figures figures;
   bool written = true;
-  if (withFeaDat) {
-    kvq::gen::FeaNumbering numbering;
-    kvq::output::FeaWriter writer(*run, numbering);
-    figures.feaSeconds = kvqbench::BestSeconds([&] { written &= writer.WriteFeaFile(); }, kRuns);
-  }
+  kvq::gen::FeaNumbering numbering;
+  kvq::output::FeaWriter writer(*run, numbering);
   const fs::path exportFolder = project / "AbaqusInpFiles";
   const fs::path firstExport = project / "first-export";
+  std::vector<fs::path> files;
+  std::string deckBytes;
+  kvqbench::DeckFloor floor;
+  volatile std::size_t printed = 0;
+  // The fea.dat, the export and the floor in turn, so that all three are timed under the same load
+  // of the machine.
   for (int k = 0; k < kRuns && written; ++k) {
-    written = ExportOnce(options, cpus, run->Store(), exportFolder, figures);
-    if (k == 0)
+    if (withFeaDat) {
+      const double seconds = kvqbench::BestSeconds([&] { written &= writer.WriteFeaFile(); }, 1);
+      figures.feaSeconds = k == 0 ? seconds : std::min(figures.feaSeconds, seconds);
+    }
+    written = written && ExportOnce(options, cpus, run->Store(), exportFolder, figures);
+    if (!written) break;
+    if (k == 0) {
       fs::rename(exportFolder, firstExport);
-    else if (written && !SameFiles(firstExport, exportFolder))
+      files = FilesBelow(firstExport);
+      std::vector<fs::path> deck;
+      for (const fs::path& file : files)
+        if (file.filename() != kConverterLog) {
+          deck.push_back(file);
+          deckBytes += ReadBytes(file);
+        }
+      if (!floor.Read(deck) || floor.Text() != deckBytes) {
+        std::fprintf(stderr, "the floor does not print the deck's bytes\n");
+        return {};
+      }
+    } else if (!SameFiles(firstExport, exportFolder)) {
       ++figures.differingExports;
+    }
+    const double seconds = kvqbench::BestSeconds([&] { printed = floor.Print(); }, 1);
+    figures.floorSeconds = k == 0 ? seconds : std::min(figures.floorSeconds, seconds);
   }
   kvqhost::CloseBuildingModel(error);
   if (!written) return {};
-
-  const std::vector<fs::path> files = FilesBelow(firstExport);
-  std::vector<fs::path> deck;
-  std::string deckBytes;
-  for (const fs::path& file : files)
-    if (file.filename() != kConverterLog) {
-      deck.push_back(file);
-      deckBytes += ReadBytes(file);
-    }
-  kvqbench::DeckFloor floor;
-  if (!floor.Read(deck) || floor.Text() != deckBytes) {
-    std::fprintf(stderr, "the floor does not print the deck's bytes\n");
-    return {};
-  }
-  volatile std::size_t printed = 0;
-  figures.floorSeconds = kvqbench::BestSeconds([&] { printed = floor.Print(); }, kRuns);
   figures.elements = static_cast<double>(ElementsWritten(files));
   figures.deckBytes = static_cast<double>(deckBytes.size());
   figures.floorLines = static_cast<double>(floor.Lines());
