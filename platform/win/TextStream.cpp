@@ -72,7 +72,8 @@ bool TextStream::WriteAscii(std::wstring_view text, bool& written) {
     *at++ = static_cast<char>(ch);
   }
   const std::size_t size = static_cast<std::size_t>(at - bytes_.data());
-  written = std::fwrite(bytes_.data(), 1, size, file_) == size;
+  // The stream is one writer's: its file is not shared between threads, so no lock is taken.
+  written = fwrite_unlocked(bytes_.data(), 1, size, file_) == size;
   return true;
 }
 
