@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace kvqbench {
@@ -113,6 +115,11 @@ std::size_t FormatWithToChars(const Numbers& numbers) {
     flush();
   }
   return total + static_cast<std::size_t>(at - buffer);
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void PlainSyncedWrite(const std::filesystem::path& file, const char* bytes, std::size_t size) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace kvqbench {
@@ -38,6 +39,9 @@ struct Numbers {
   std::vector<double> reals;
 };
 std::size_t FormatWithToChars(const Numbers& numbers);
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& file);
 
 // The floor of a durable write: the bytes in one write, flushed and synced to the disk.
 void PlainSyncedWrite(const std::filesystem::path& file, const char* bytes, std::size_t size);

@@ -46,7 +46,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -80,11 +79,6 @@ struct Figures {
   }
 };
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The files below a folder, in name order.
 std::vector<fs::path> FilesBelow(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -99,7 +93,7 @@ bool SameFiles(const fs::path& a, const fs::path& b) {
   const std::vector<fs::path> filesA = FilesBelow(a), filesB = FilesBelow(b);
   if (filesA.size() != filesB.size()) return false;
   for (std::size_t i = 0; i < filesA.size(); ++i)
-    if (fs::relative(filesA[i], a) != fs::relative(filesB[i], b) || ReadBytes(filesA[i]) != ReadBytes(filesB[i]))
+    if (fs::relative(filesA[i], a) != fs::relative(filesB[i], b) || kvqbench::FileBytes(filesA[i]) != kvqbench::FileBytes(filesB[i]))
       return false;
   return true;
 }
@@ -108,7 +102,7 @@ bool SameFiles(const fs::path& a, const fs::path& b) {
 std::size_t ElementsWritten(const std::vector<fs::path>& files) {
   std::size_t elements = 0;
   for (const fs::path& file : files) {
-    const std::string bytes = ReadBytes(file);
+    const std::string bytes = kvqbench::FileBytes(file);
     bool inElements = false;
     for (std::size_t start = 0; start < bytes.size();) {
       const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
@@ -217,7 +211,7 @@ std::vector<double> MeasureBuilding(const kvqbench::BuildingSize& size, bool wit
       for (const fs::path& file : files)
         if (file.filename() != kConverterLog) {
           deck.push_back(file);
-          deckBytes += ReadBytes(file);
+          deckBytes += kvqbench::FileBytes(file);
         }
       if (!floor.Read(deck) || floor.Text() != deckBytes) {
         std::fprintf(stderr, "the floor does not print the deck's bytes\n");

@@ -1,12 +1,12 @@
 #include "DeckFloor.h"
 
+#include "BenchSupport.h"
+
 #include <array>
 #include <bit>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 namespace kvqbench {
@@ -185,9 +185,8 @@ void DeckFloor::AddLine(const std::string& line) {
 
 bool DeckFloor::Read(const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!std::filesystem::is_regular_file(file)) return false;
+    const std::string bytes = FileBytes(file);
     for (std::size_t start = 0; start < bytes.size();) {
       const std::size_t end = bytes.find('\n', start);
       const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;

@@ -34,7 +34,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,11 +41,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The numbers a text file of records holds, as it holds them: the integers and the reals.
 kvqbench::Numbers NumbersIn(const std::string& text) {
@@ -107,7 +101,7 @@ bool Measure(const fs::path& folder, Figures& figures) {
   // The writers again on the run's product, each after its floor so that both see the machine alike.
   kvq::gen::FeaNumbering numbering;
   kvq::output::FeaWriter writer(*run, numbering);
-  const kvqbench::Numbers numbers = NumbersIn(ReadAll("fea.dat"));
+  const kvqbench::Numbers numbers = NumbersIn(kvqbench::FileBytes("fea.dat"));
   const fs::path designData = kvq::output::DesignDataPath(false);
   const fs::path archive = kvq::model::pmd::ArchiveFileName(false) + std::wstring(L".bench");
   bool written = true;
@@ -116,14 +110,14 @@ bool Measure(const fs::path& folder, Figures& figures) {
   for (int k = 0; k < kRuns; ++k) {
     figures.feaFloor = std::min(figures.feaFloor, Best(1, [&] { kvqbench::FormatWithToChars(numbers); }));
     figures.fea = std::min(figures.fea, Best(1, [&] { written &= writer.WriteFeaFile(); }));
-    const std::string designBytes = ReadAll(designData);
+    const std::string designBytes = kvqbench::FileBytes(designData);
     figures.designDataFloor =
         std::min(figures.designDataFloor,
                  Best(1, [&] { kvqbench::PlainSyncedWrite("floor.bin", designBytes.data(), designBytes.size()); }));
     figures.designData = std::min(figures.designData, Best(1, [&] { writer.WriteDesignDataFile(); }));
     figures.save = std::min(figures.save,
                             Best(1, [&] { written &= kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded(); }));
-    const std::string archiveBytes = ReadAll(archive);
+    const std::string archiveBytes = kvqbench::FileBytes(archive);
     figures.saveFloor =
         std::min(figures.saveFloor,
                  Best(1, [&] { kvqbench::PlainSyncedWrite("floor.bin", archiveBytes.data(), archiveBytes.size()); }));
