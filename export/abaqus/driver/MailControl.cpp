@@ -104,10 +104,13 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
   ReportReading(channel, 50, 30, kStrAbaqusStepSlabs);
   m_reader.ReadSlabs(model, store);
   m_reader.LinkTowerFloors(model);
-  // The tables the writers walk most, rebuilt in key order: their entries, made in the order of
+  // The tables the writers walk, rebuilt in key order: their entries, made in the order of
   // the conversion, then lie in memory in the order of the walks.
   InKeyOrder(model.m_mapNode);
   InKeyOrder(model.m_mapBarElem);
+  InKeyOrder(model.m_mapWallShellElem);
+  InKeyOrder(model.m_mapNodeLoadDead);
+  InKeyOrder(model.m_mapNodeLoadLive);
 }
 
 void MailControl::ReportReading(int channel, int hostPosition, int windowPosition, unsigned int textId) {
