@@ -3,6 +3,7 @@
 #include "export/abaqus/driver/MailControl.h"
 
 #include "export/abaqus/driver/RunLog.h"
+#include "export/abaqus/model/TableOrder.h"
 #include "export/abaqus/model/LogText.h"
 #include "host/ProcessUI.h"
 #include "mfc/MessageBox.h"
@@ -14,22 +15,12 @@
 #include "win/TextStream.h"
 #include "win/Ticks.h"
 
-#include <iterator>
-
 namespace kvq::abaqus {
 
 namespace {
 
 // The hand-over to the elasto-plastic solver.
 constexpr int kHandOverKind = 5;
-
-// The table rebuilt entry by entry in key order: the same content, its entries made one after the
-// other in the order a walk visits them.
-template <class Table>
-void InKeyOrder(Table& table) {
-  Table ordered(std::make_move_iterator(table.begin()), std::make_move_iterator(table.end()));
-  table.swap(ordered);
-}
 
 }  // namespace
 
@@ -104,10 +95,8 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
   ReportReading(channel, 50, 30, kStrAbaqusStepSlabs);
   m_reader.ReadSlabs(model, store);
   m_reader.LinkTowerFloors(model);
-  // The tables the writers walk, rebuilt in key order: their entries, made in the order of
-  // the conversion, then lie in memory in the order of the walks.
-  InKeyOrder(model.m_mapNode);
-  InKeyOrder(model.m_mapBarElem);
+  // The tables the writers walk, rebuilt in key order (the bar step did the nodes and bars): their
+  // entries, made in the order of the conversion, then lie in memory in the order of the walks.
   InKeyOrder(model.m_mapWallShellElem);
   InKeyOrder(model.m_mapNodeLoadDead);
   InKeyOrder(model.m_mapNodeLoadLive);
