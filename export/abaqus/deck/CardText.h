@@ -22,6 +22,18 @@ void AppendId(CString& text, int id);
 // id and one more after the list (an empty list gives one empty line).
 void PrintIdRows(TextStream& out, const std::vector<int>& ids);
 
+// Calls visit(id, value) for each entry of a table keyed by node id whose node the model defines,
+// in ascending id order: both tables are walked side by side, with no look-up per entry.
+template <class Table, class Visit>
+void ForEachDefinedNode(const DataModel& model, const Table& table, Visit&& visit) {
+  auto node = model.m_mapNode.begin();
+  for (const auto& [id, value] : table) {
+    while (node != model.m_mapNode.end() && node->first < id) ++node;
+    if (node == model.m_mapNode.end()) return;
+    if (node->first == id) visit(id, value);
+  }
+}
+
 // A bar set is written when it has elements and its first element carries no skip mark.
 bool IsWrittenBarSet(const std::vector<DmBarElem>& bars);
 

@@ -32,8 +32,7 @@ constexpr double kMillimetresPerMetre = 1000;
 // the factor.
 void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
                     double F, double L, bool liveSets) {
-  for (const auto& [node, load] : loads) {
-    if (!model.m_mapNode.contains(node)) continue;
+  ForEachDefinedNode(model, loads, [&](int node, const DmNodeLoad& load) {
     for (std::size_t i = 0; i < load.components.size() && i < 6; ++i) {
       const float value = load.components[i];
       if (!deck::IsWrittenLoad(value, factor)) continue;
@@ -42,7 +41,7 @@ void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::In
       out.Print(liveSets ? L" LL%d,%d,%.3f\n" : L" %d,%d,%.3f\n", node, static_cast<int>(i) + 1,
                 static_cast<double>(written));
     }
-  }
+  });
 }
 
 void WriteDamageOutputs(TextStream& out, const DataModel& model, const AbaqusInpWriter& writer) {

@@ -100,6 +100,7 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
   InKeyOrder(model.m_mapWallShellElem);
   InKeyOrder(model.m_mapNodeLoadDead);
   InKeyOrder(model.m_mapNodeLoadLive);
+  InKeyOrder(model.m_mapNodeMass);
 }
 
 void MailControl::ReportReading(int channel, int hostPosition, int windowPosition, unsigned int textId) {
