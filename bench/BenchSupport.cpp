@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace kvqbench {
@@ -33,23 +35,36 @@ double BestSeconds(const std::function<void()>& work, int runs) {
 }
 
 double InChild(const std::function<double()>& work) {
+  const std::vector<double> values = ValuesInChild([&work] { return std::vector<double>{work()}; }, 1);
+  return values.empty() ? -1 : values.front();
+}
+
+std::vector<double> ValuesInChild(const std::function<std::vector<double>()>& work, std::size_t count) {
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return -1;
+  if (pipe(pipeFds) != 0) return {};
   const pid_t child = fork();
-  if (child < 0) return -1;
+  if (child < 0) return {};
+  const std::size_t bytes = count * sizeof(double);
   if (child == 0) {
     close(pipeFds[0]);
-    const double value = work();
-    const ssize_t written = write(pipeFds[1], &value, sizeof value);
-    _exit(written == sizeof value ? 0 : 1);
+    const std::vector<double> values = work();
+    const bool sized = values.size() == count;
+    const ssize_t written = sized ? write(pipeFds[1], values.data(), bytes) : -1;
+    _exit(written == static_cast<ssize_t>(bytes) ? 0 : 1);
   }
   close(pipeFds[1]);
-  double value = -1;
-  if (read(pipeFds[0], &value, sizeof value) != sizeof value) value = -1;
+  std::vector<double> values(count);
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = read(pipeFds[0], reinterpret_cast<char*>(values.data()) + got, bytes - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   close(pipeFds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? value : -1;
+  if (got != bytes || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return values;
 }
 
 double BestSecondsInChildren(const std::function<void()>& work, int runs) {
@@ -100,6 +115,11 @@ std::size_t FormatWithToChars(const Numbers& numbers) {
     flush();
   }
   return total + static_cast<std::size_t>(at - buffer);
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void PlainSyncedWrite(const std::filesystem::path& file, const char* bytes, std::size_t size) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace kvqbench {
@@ -16,6 +17,10 @@ double BestSeconds(const std::function<void()>& work, int runs);
 
 // What work returns, computed in a child process; negative when the child failed.
 double InChild(const std::function<double()>& work);
+
+// The count values work returns, computed in a child process; empty when the child failed or gave
+// another count.
+std::vector<double> ValuesInChild(const std::function<std::vector<double>()>& work, std::size_t count);
 
 // The best of runs children's times of work (each in a fresh child), in seconds; negative when a
 // child failed.
@@ -34,6 +39,9 @@ struct Numbers {
   std::vector<double> reals;
 };
 std::size_t FormatWithToChars(const Numbers& numbers);
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& file);
 
 // The floor of a durable write: the bytes in one write, flushed and synced to the disk.
 void PlainSyncedWrite(const std::filesystem::path& file, const char* bytes, std::size_t size);

@@ -52,11 +52,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The numbers a text file of records holds, as it holds them: the integers and the reals.
 kvqbench::Numbers NumbersIn(const std::string& text) {
   kvqbench::Numbers numbers;
@@ -134,13 +129,13 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
   // The writers again on the run's product, each after its floor so that both see the machine alike.
   kvq::gen::FeaNumbering numbering;
   kvq::output::FeaWriter writer(*run, numbering);
-  const std::string feaBytes = ReadAll("fea.dat");
+  const std::string feaBytes = kvqbench::FileBytes("fea.dat");
   const kvqbench::Numbers numbers = NumbersIn(feaBytes);
   const fs::path designData = kvq::output::DesignDataPath(false);
   const fs::path archive = kvq::model::pmd::ArchiveFileName(false) + std::wstring(L".bench");
   bool written = kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded();
-  const std::string designBytes = ReadAll(designData);
-  const std::string archiveBytes = ReadAll(archive);
+  const std::string designBytes = kvqbench::FileBytes(designData);
+  const std::string archiveBytes = kvqbench::FileBytes(archive);
   // Each floor's file, of the size of what it stands for, is there before the floor is timed.
   const auto synced = [](const char* file, const std::string& bytes) {
     return [file, &bytes] { kvqbench::PlainSyncedWrite(file, bytes.data(), bytes.size()); };

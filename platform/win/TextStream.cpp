@@ -56,12 +56,34 @@ std::unique_ptr<TextStream> TextStream::Open(std::wstring_view fileName, std::ws
 }
 
 TextStream::TextStream(std::FILE* file, Encoding encoding, bool textMode)
-    : file_(file), encoding_(encoding), textMode_(textMode) {}
+    : file_(file), encoding_(encoding), textMode_(textMode) {
+  if (encoding_ != Encoding::Ansi) return;
+  std::wstring ascii;
+  for (wchar_t ch = 1; ch < 0x80; ++ch) ascii += ch;
+  ansiKeepsAscii_ = WideToAnsi(ascii) == std::string(ascii.begin(), ascii.end());
+}
+
+bool TextStream::WriteAscii(std::wstring_view text, bool& written) {
+  if (bytes_.size() < 2 * text.size()) bytes_.resize(2 * text.size());
+  char* at = bytes_.data();
+  for (const wchar_t ch : text) {
+    if (ch < 0 || ch >= 0x80) return false;
+    if (ch == L'\n' && textMode_) *at++ = '\r';
+    *at++ = static_cast<char>(ch);
+  }
+  const std::size_t size = static_cast<std::size_t>(at - bytes_.data());
+  // The stream is one writer's: its file is not shared between threads, so no lock is taken.
+  written = fwrite_unlocked(bytes_.data(), 1, size, file_) == size;
+  return true;
+}
 
 TextStream::~TextStream() { Close(); }
 
 bool TextStream::Write(std::wstring_view text) {
   if (!file_) return false;
+  // Most text is ASCII: in a code page that keeps it, its bytes go out without a conversion.
+  bool written = false;
+  if (ansiKeepsAscii_ && WriteAscii(text, written)) return written;
   std::wstring expanded;
   if (textMode_) {
     expanded.reserve(text.size() + 8);
@@ -83,9 +105,10 @@ bool TextStream::Write(std::wstring_view text) {
 bool TextStream::Print(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
-  auto text = FormatWideV(format, args);
+  formatted_.clear();
+  const bool formatted = AppendFormatWideV(NumberForm{}, formatted_, format, args);
   va_end(args);
-  return text && Write(*text);
+  return formatted && Write(formatted_);
 }
 
 bool TextStream::Flush() { return file_ && std::fflush(file_) == 0; }

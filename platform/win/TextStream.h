@@ -31,9 +31,17 @@ class TextStream {
 
  private:
   TextStream(std::FILE* file, Encoding encoding, bool textMode);
+  // Writes text of ASCII characters only as its bytes; false, with nothing written, when the text
+  // holds another character.
+  bool WriteAscii(std::wstring_view text, bool& written);
   std::FILE* file_;
   Encoding encoding_;
   bool textMode_;
+  // The ANSI code page keeps ASCII characters as their bytes (checked when the stream opens).
+  bool ansiKeepsAscii_ = false;
+  // Buffers reused from one write to the next.
+  std::wstring formatted_;
+  std::string bytes_;
 };
 
 }  // namespace kvq

@@ -153,6 +153,18 @@ TEST_F(AbaqusWalls, AnOutlineTheSplitterRefusesStaysWholeAndAFaceWithoutItsPoint
   EXPECT_NE(log.warnings[1].find(withoutNode.GetString()), std::wstring::npos);
 }
 
+// A triple counts for an element when its first two nodes are both the element's and its third is
+// no beam attachment, whichever of the two is first.
+TEST_F(AbaqusWalls, ATripleCountsWhenBothItsNodesAreOfOneElementAndItsThirdIsNoBeamAttachment) {
+  model.m_vecNodeFlagA = {A, C, H, D, E, H, F, D, H, E, D, H, B, E, C};
+  model.m_vecNodeFlagB.assign(model.m_vecNodeFlagA.size(), 0);
+  model.m_setBeamAttachNode = {C};
+  Read();
+  EXPECT_EQ(model.m_vecNodeFlagB, (IntList{0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(model.m_mapSplitShellElems.count(L"1+1"), 0u);
+  EXPECT_GE(model.m_mapSplitShellElems.at(L"1+2").size(), 2u);
+}
+
 TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
   WallColumnRecord column;
   column.wallPieces = {{1, 0}};

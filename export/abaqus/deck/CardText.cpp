@@ -2,6 +2,8 @@
 
 #include "win/TextStream.h"
 
+#include <charconv>
+
 namespace kvq::abaqus {
 
 namespace {
@@ -15,12 +17,25 @@ CString DeckSetName(const CString& name) {
   return text;
 }
 
+void AppendId(CString& text, int id) {
+  char digits[16];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+  wchar_t wide[17];
+  std::size_t length = 0;
+  for (const char* digit = digits; digit != end; ++digit) wide[length++] = static_cast<wchar_t>(*digit);
+  wide[length] = L'\0';
+  text += wide;
+}
+
 void PrintIdRows(TextStream& out, const std::vector<int>& ids) {
+  CString rows;
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    out.Print(i + 1 < ids.size() ? L"%d," : L"%d", ids[i]);
-    if ((i + 1) % kIdsPerRow == 0) out.Print(L"\n");
+    AppendId(rows, ids[i]);
+    if (i + 1 < ids.size()) rows += L',';
+    if ((i + 1) % kIdsPerRow == 0) rows += L'\n';
   }
-  out.Print(L"\n");
+  rows += L'\n';
+  out.Write(rows.str());
 }
 
 bool IsWrittenBarSet(const std::vector<DmBarElem>& bars) { return !bars.empty() && bars.front().skip == 0; }

@@ -15,9 +15,24 @@ namespace kvq::abaqus {
 // A set name as the deck writes it: every "." turned into "_".
 CString DeckSetName(const CString& name);
 
+// Appends the id's decimal digits ("%d" of it).
+void AppendId(CString& text, int id);
+
 // An id list: "%d," for every id but the last, "%d" for the last, a line break after every 15th
 // id and one more after the list (an empty list gives one empty line).
 void PrintIdRows(TextStream& out, const std::vector<int>& ids);
+
+// Calls visit(id, value) for each entry of a table keyed by node id whose node the model defines,
+// in ascending id order: both tables are walked side by side, with no look-up per entry.
+template <class Table, class Visit>
+void ForEachDefinedNode(const DataModel& model, const Table& table, Visit&& visit) {
+  auto node = model.m_mapNode.begin();
+  for (const auto& [id, value] : table) {
+    while (node != model.m_mapNode.end() && node->first < id) ++node;
+    if (node == model.m_mapNode.end()) return;
+    if (node->first == id) visit(id, value);
+  }
+}
 
 // A bar set is written when it has elements and its first element carries no skip mark.
 bool IsWrittenBarSet(const std::vector<DmBarElem>& bars);

@@ -2,6 +2,7 @@
 // ground that open the boundary file's spring and boundary part.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
 #include "export/abaqus/deck/BoundaryCards.h"
+#include "export/abaqus/deck/CardText.h"
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/LogManager.h"
@@ -27,8 +28,8 @@ bool TakesGroundSprings(int analysisKind) { return analysisKind == 0 || analysis
 }  // namespace
 
 void AbaqusInpWriter::WriteMassElements(TextStream& out, DataModel& model) {
-  for (const auto& [node, mass] : model.m_mapNodeMass) {
-    if (!model.m_mapNode.contains(node) || !(mass > kLeastMass)) continue;
+  ForEachDefinedNode(model, model.m_mapNodeMass, [&](int node, float mass) {
+    if (!(mass > kLeastMass)) return;
     out.Print(L"*ELEMENT, TYPE=MASS, ELSET=M%d\n%d,%d\n", node, model.m_nNextElemId++, node);
     if (model.m_nAbaqusVersion != 0)
       out.Print(L"*MASS,ELSET=M%d,ALPHA=%f,Beta=%f\n", node, model.m_dMassDamping, model.m_dStiffDamping);
@@ -36,7 +37,7 @@ void AbaqusInpWriter::WriteMassElements(TextStream& out, DataModel& model) {
       out.Print(L"*MASS,ELSET=M%d\n", node);
     // Masses are kept in kg.
     out.Print(L"%.4f\n", mass * m_dMassFactor);
-  }
+  });
 }
 
 void AbaqusInpWriter::WriteSprings(TextStream& out, DataModel& model) {

@@ -2,6 +2,7 @@
 // and thickness, with their shell sections in a linear deck; in every other deck the sections
 // with four orthogonal rebar layers go into the reinforcement file.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
+#include "export/abaqus/deck/CardText.h"
 #include "win/TextStream.h"
 
 #include <algorithm>
@@ -67,11 +68,17 @@ void AbaqusInpWriter::WriteSlabShells(TextStream& out, DataModel& model) {
   for (const auto& [sets, type] : {std::pair{&m_mapSlabQuadSet, L"S4R"}, std::pair{&m_mapSlabTriSet, L"S3R"}}) {
     for (const auto& [name, slabs] : *sets) {
       out.Print(L"*ELEMENT, TYPE=%s, ELSET=Slab%s\n", type, name.GetString());
+      CString line;  // the element's number and its nodes, comma-separated
       for (const DmSlab& slab : slabs) {
-        out.Print(L"%d,", slab.elementId);
-        for (std::size_t i = 0; i < slab.nodes.size(); ++i)
-          out.Print(i + 1 < slab.nodes.size() ? L"%d," : L"%d", slab.nodes[i]);
-        out.Print(L"\n");
+        line.Empty();
+        AppendId(line, slab.elementId);
+        line += L',';
+        for (std::size_t i = 0; i < slab.nodes.size(); ++i) {
+          AppendId(line, slab.nodes[i]);
+          if (i + 1 < slab.nodes.size()) line += L',';
+        }
+        line += L'\n';
+        out.Write(line.str());
       }
       if (!SlabSectionsInElementsFile(model) || !sectioned.emplace(name, 1).second) continue;
       out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(), slabs.front().material.GetString(),

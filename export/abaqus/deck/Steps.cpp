@@ -33,11 +33,10 @@ constexpr double kMillimetresPerMetre = 1000;
 template <class Visit>
 void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
                             Visit visit) {
-  for (const auto& [node, load] : loads) {
-    if (!model.m_mapNode.contains(node)) continue;
+  ForEachDefinedNode(model, loads, [&](int node, const DmNodeLoad& load) {
     for (std::size_t i = 0; i < load.components.size() && i < 6; ++i)
       if (deck::IsWrittenLoad(load.components[i], factor)) visit(node, static_cast<int>(i), load.components[i]);
-  }
+  });
 }
 
 // Nodal loads of one table, node by node: forces scaled by F, moments (kN·m) by F·L·1000, all by

@@ -1,6 +1,7 @@
 // The sets of the post-processing scripts: elements per tower floor, the floor nodes of each tower
 // floor, the nodes outside slab interiors, and the three set lists of the run description.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
+#include "export/abaqus/deck/CardText.h"
 
 #include "win/TextStream.h"
 
@@ -19,10 +20,9 @@ using Groups = std::map<TowerFloor, std::vector<int>>;
 // Appends "%d," for each id, a line end after every 15th; the text holds no line end at its end
 // unless the count is a multiple of 15 (when lineEndAfterLast) .
 void AppendIdLines(CString& text, const std::vector<int>& ids, bool lineEndAfterLast) {
-  CString item;
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    item.Format(L"%d,", ids[i]);
-    text += item;
+    AppendId(text, ids[i]);
+    text += L',';
     const bool lineFull = (i + 1) % kIdsPerLine == 0;
     if (lineFull && (lineEndAfterLast || i + 1 < ids.size())) text += L"\n";
   }
@@ -57,9 +57,13 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
     out.Print(L"%s\n", text.GetString());
   }
 
+  // One walk over the nodes for both of their lists.
   Groups nodes;
-  for (const auto& [id, node] : model.m_mapNode)
+  std::vector<int> outside;  // nodes outside slab interiors
+  for (const auto& [id, node] : model.m_mapNode) {
     if (node.floorNode != 0) nodes[{node.tower, node.floor}].push_back(id);
+    if (node.slabInterior == 0) outside.push_back(id);
+  }
   m_strElsetList.Empty();
   m_strNsetList.Empty();
   m_strCutList.Empty();
@@ -82,9 +86,6 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
   }
 
   out.Print(L"*Nset, Nset=AllButSlabInNodes\n");
-  std::vector<int> outside;
-  for (const auto& [id, node] : model.m_mapNode)
-    if (node.slabInterior == 0) outside.push_back(id);
   text.Empty();
   AppendIdLines(text, outside, true);
   out.Print(L"%s", text.GetString());

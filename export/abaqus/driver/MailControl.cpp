@@ -3,6 +3,7 @@
 #include "export/abaqus/driver/MailControl.h"
 
 #include "export/abaqus/driver/RunLog.h"
+#include "export/abaqus/model/TableOrder.h"
 #include "export/abaqus/model/LogText.h"
 #include "host/ProcessUI.h"
 #include "mfc/MessageBox.h"
@@ -94,6 +95,12 @@ void MailControl::ReadInfoFromFea(const CPDataSS& store, int channel) {
   ReportReading(channel, 50, 30, kStrAbaqusStepSlabs);
   m_reader.ReadSlabs(model, store);
   m_reader.LinkTowerFloors(model);
+  // The tables the writers walk, rebuilt in key order (the bar step did the nodes and bars): their
+  // entries, made in the order of the conversion, then lie in memory in the order of the walks.
+  InKeyOrder(model.m_mapWallShellElem);
+  InKeyOrder(model.m_mapNodeLoadDead);
+  InKeyOrder(model.m_mapNodeLoadLive);
+  InKeyOrder(model.m_mapNodeMass);
 }
 
 void MailControl::ReportReading(int channel, int hostPosition, int windowPosition, unsigned int textId) {

@@ -4,7 +4,7 @@
 #include "host/Project.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace kvq::abaqus {
 
@@ -13,7 +13,7 @@ constexpr int kProjectNameChars = 1024;
 }  // namespace
 
 CString ProjectPathName() {
-  std::vector<wchar_t> buffer(kProjectNameChars, L'\0');
+  std::array<wchar_t, kProjectNameChars> buffer{};  // on the stack: the driver asks for it for every file
   int capacity = kProjectNameChars;
   kvqGetPrjName(buffer.data(), &capacity);
   return CString(buffer.data());

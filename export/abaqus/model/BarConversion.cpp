@@ -6,6 +6,7 @@
 
 #include "export/abaqus/model/ElementLoads.h"
 #include "export/abaqus/model/OrientationText.h"
+#include "export/abaqus/model/TableOrder.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
@@ -131,6 +132,9 @@ void FeaInfoReader::ReadBars(DataModel& model, const CPDataSS& store, const CStr
   log.reset();
   ReadLinkedNodes(model, store);
   ReadNodeConstraintLinks(model, store);
+  // The nodes and bars are walked from here on, by the steps below and by the writers.
+  InKeyOrder(model.m_mapNode);
+  InKeyOrder(model.m_mapBarElem);
   if (model.m_nBeamLoadMode == 1) {
     ComputeSlabLoadShares(model, store);
     SumElementLineLoads(model);

@@ -4,6 +4,7 @@
 #include "export/abaqus/model/FixedEndForces.h"
 #include "model/CPLoad.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvq::abaqus {
@@ -40,6 +41,10 @@ void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
       // All entries of a case go in one go: the first dead and the first live entry stand for
       // their case, later ones of those cases are already in.
       bool deadDone = false, liveDone = false;
+      // Without self-weight entries the ordinary loads of a case are all its loads.
+      const bool selfWeight = std::any_of(element.loads.begin(), element.loads.end(), [](const DmLoadEntry& entry) {
+        return entry.origin == model::kLoadSelfWeight;
+      });
       for (const DmLoadEntry& entry : element.loads) {
         const int k = entry.loadCase;
         if (k == kDeadLoad || k == kLiveLoad) {
@@ -57,7 +62,8 @@ void FeaInfoReader::LumpBarLoadsToNodes(DataModel& model) {
           }
           continue;
         }
-        const EndLoads ordinary = NodalLoadsOf(model, element, k, EndForceEntries::kWithoutSelfWeight);
+        const EndLoads ordinary =
+            selfWeight ? NodalLoadsOf(model, element, k, EndForceEntries::kWithoutSelfWeight) : all;
         AddNodeLoadGroup(model, k, element.nodeI, ordinary.i, kOrdinaryGroup);
         AddNodeLoadGroup(model, k, element.nodeJ, ordinary.j, kOrdinaryGroup);
       }

@@ -6,8 +6,10 @@
 #include "export/abaqus/model/VectorGeometry.h"
 #include "model/CPLoad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace kvq::abaqus {
 
@@ -178,8 +180,16 @@ void ComputeFixedEndForces(int loadCase, const FixedEndPlane& plane, const DmBar
     for (double& value : out) value = -value;
 }
 
-void BarEndForcesToNodes(const DataModel& model, DmBarElem element, BarEndForces& out, int loadCase,
+void BarEndForcesToNodes(const DataModel& model, const DmBarElem& given, BarEndForces& out, int loadCase,
                          EndForceEntries entries) {
+  // Without the self-weight entries, a copy of the element leaves them out (most elements have none).
+  const auto selfWeight = [](const DmLoadEntry& entry) { return entry.origin == model::kLoadSelfWeight; };
+  std::optional<DmBarElem> withoutSelfWeight;
+  if (entries == EndForceEntries::kWithoutSelfWeight && std::any_of(given.loads.begin(), given.loads.end(), selfWeight)) {
+    withoutSelfWeight = given;
+    std::erase_if(withoutSelfWeight->loads, selfWeight);
+  }
+  const DmBarElem& element = withoutSelfWeight ? *withoutSelfWeight : given;
   const auto nodeI = model.m_mapNode.find(element.nodeI), nodeJ = model.m_mapNode.find(element.nodeJ);
   if (nodeI == model.m_mapNode.end() || nodeJ == model.m_mapNode.end()) return;
   const Vec3 pi{nodeI->second.x, nodeI->second.y, nodeI->second.z};
@@ -199,8 +209,6 @@ void BarEndForcesToNodes(const DataModel& model, DmBarElem element, BarEndForces
   const auto material = model.m_mapMaterial.find(materialName);
   const double e = material != model.m_mapMaterial.end() ? material->second.elasticModulus : 0.0;
 
-  if (entries == EndForceEntries::kWithoutSelfWeight)
-    std::erase_if(element.loads, [](const DmLoadEntry& entry) { return entry.origin == model::kLoadSelfWeight; });
   const bool level = pi.z == pj.z;
   // Worked out on their own, so that turning round and into global axes leaves earlier sums alone.
   BarEndForces local{};

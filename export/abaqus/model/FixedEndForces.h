@@ -38,7 +38,7 @@ void ComputeFixedEndForces(int loadCase, const FixedEndPlane& plane, const DmBar
 // The twelve end forces (kN, kN·m; global axes) of the element's entries of one case, added to out:
 // the axial part, both bending planes with the element's hinges (unless the model ignores them),
 // the moments about y turned round. Nothing for an element whose nodes coincide or are missing.
-void BarEndForcesToNodes(const DataModel& model, DmBarElem element, BarEndForces& out, int loadCase,
+void BarEndForcesToNodes(const DataModel& model, const DmBarElem& element, BarEndForces& out, int loadCase,
                          EndForceEntries entries);
 
 }  // namespace kvq::abaqus

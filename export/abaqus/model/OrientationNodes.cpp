@@ -2,7 +2,10 @@
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace kvq::abaqus {
 
@@ -34,11 +37,22 @@ DataModel::TextMap<std::vector<DmBarElem>>* SetTableOf(DataModel& model, int ele
   }
 }
 
+// The point's key "%f+%f+%f": points whose coordinates print alike share an orientation node.
+std::string PointKey(double x, double y, double z) {
+  std::string key;
+  char text[400];
+  for (const double value : {x, y, z}) {
+    if (!key.empty()) key += '+';
+    key.append(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6).ptr);
+  }
+  return key;
+}
+
 }  // namespace
 
 void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
   RecordExtents(model);
-  std::map<CString, int> shared;  // point text -> orientation node
+  std::map<std::string, int> shared;  // point key -> orientation node
   for (auto& [id, bar] : model.m_mapBarElem) {
     const auto i = model.m_mapNode.find(bar.nodeI);
     const auto j = model.m_mapNode.find(bar.nodeJ);
@@ -57,8 +71,7 @@ void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
     } else if (std::fabs(a.x - b.x) < kSameCoordinate && std::fabs(a.y - b.y) < kSameCoordinate) {
       z = 0;
     }
-    CString key;
-    key.Format(L"%f+%f+%f", x, y, z);
+    const std::string key = PointKey(x, y, z);
     auto found = shared.find(key);
     if (found == shared.end()) found = shared.emplace(key, NewExportNode(model, x, y, z, a.floor, a.tower)).first;
     bar.orientationNode = found->second;

@@ -64,11 +64,22 @@ std::array<int, 4> OpeningCornerPoints(const CPWA& wall) {
   return points;
 }
 
+// The node-pair triples of the model (m_vecNodeFlagA) by their first node: the offsets of that
+// node's triples, ascending.
+using TriplesByNode = std::map<int, std::vector<std::size_t>>;
+
+TriplesByNode IndexTriples(const std::vector<int>& triples) {
+  TriplesByNode index;
+  for (std::size_t t = 0; t + 2 < triples.size(); t += 3) index[triples[t]].push_back(t);
+  return index;
+}
+
 // One wall's conversion, with the state its elements share.
 class WallConversion {
  public:
-  WallConversion(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store, const CPWA& wall)
-      : reader_(reader), model_(model), store_(store), wall_(wall) {}
+  WallConversion(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store, const CPWA& wall,
+                 const TriplesByNode& triples)
+      : reader_(reader), model_(model), store_(store), wall_(wall), triples_(triples) {}
 
   void Run();
 
@@ -87,6 +98,7 @@ class WallConversion {
   DataModel& model_;
   const CPDataSS& store_;
   const CPWA& wall_;
+  const TriplesByNode& triples_;
   std::map<int, int> pointNodes_;  // mesh point (from 1) -> export node
   std::vector<DmShellElem> shells_;
   CString plateMaterial_;
@@ -113,18 +125,20 @@ int WallConversion::NodeOfPoint(int point) {
 // markers are set.
 std::vector<int> WallConversion::HangingTriples(const std::vector<int>& nodes) {
   std::vector<int> found;
-  std::vector<int>& flagsA = model_.m_vecNodeFlagA;
+  const std::vector<int>& flagsA = model_.m_vecNodeFlagA;
   std::vector<int>& flagsB = model_.m_vecNodeFlagB;
-  for (const int a : nodes)
-    for (std::size_t t = 0; t + 2 < flagsA.size(); t += 3) {
+  for (const int a : nodes) {
+    const auto ofNode = triples_.find(a);
+    if (ofNode == triples_.end()) continue;
+    for (const std::size_t t : ofNode->second) {
       const int b = flagsA[t + 1];
       const int c = flagsA[t + 2];
-      if (flagsA[t] != a || b == a || std::find(nodes.begin(), nodes.end(), b) == nodes.end() ||
-          model_.m_setBeamAttachNode.count(c) != 0)
+      if (b == a || std::find(nodes.begin(), nodes.end(), b) == nodes.end() || model_.m_setBeamAttachNode.count(c) != 0)
         continue;
       found.insert(found.end(), {a, b, c});
       if (flagsB.size() == flagsA.size()) flagsB[t] = flagsB[t + 1] = flagsB[t + 2] = 1;
     }
+  }
   return found;
 }
 
@@ -353,8 +367,9 @@ void FeaInfoReader::ReadWalls(DataModel& model, const CPDataSS& store) {
         model.m_mapFloorWallBeamNames[number / kWallKeyFactor].push_back(name);
       }
 
+  const TriplesByNode triples = IndexTriples(model.m_vecNodeFlagA);
   for (const auto& [id, wall] : store.walls)
-    if (wall.mesh != nullptr) WallConversion(*this, model, store, wall).Run();
+    if (wall.mesh != nullptr) WallConversion(*this, model, store, wall, triples).Run();
 
   for (const auto& [number, column] : store.wallColumns)
     if (!column.elements.empty() && !column.topNodes.empty() && !column.bottomNodes.empty())

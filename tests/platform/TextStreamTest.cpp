@@ -1,0 +1,47 @@
+// The narrow text stream in the ANSI code page: ASCII lines as their bytes, other text through the
+// code page, "\n" as CR LF in text mode only, each line whole whatever the one before it.
+#include "TempFolder.h"
+#include "win/CodePage.h"
+#include "win/TextStream.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+std::string StreamBytes(const std::filesystem::path& file, const wchar_t* mode,
+                    const std::function<void(kvq::TextStream&)>& write) {
+  {
+    auto out = kvq::TextStream::Open(file.wstring(), mode);
+    EXPECT_NE(out, nullptr);
+    if (out) write(*out);
+  }
+  return kvqtest::ReadBytes(file);
+}
+
+TEST(TextStream, AsciiAndOtherLinesMixInTheAnsiCodePageWithCrLfInTextModeOnly) {
+  kvqtest::TempFolder folder;
+  const auto lines = [](kvq::TextStream& out) {
+    EXPECT_TRUE(out.Print(L"%d,%.3f,%s\n", 1000001, 1.5, L"Slab_F1+C30+120"));
+    EXPECT_TRUE(out.Print(L"墙%s\n", L"A"));
+    EXPECT_TRUE(out.Print(L"x\n"));  // shorter than the line before it
+    EXPECT_TRUE(out.Write(L""));
+    EXPECT_TRUE(out.Write(L"a\nb"));
+  };
+  EXPECT_EQ(StreamBytes(folder / "text.inp", L"wt", lines), "1000001,1.500,Slab_F1+C30+120\r\n\xC7\xBD" "A\r\nx\r\na\r\nb");
+  EXPECT_EQ(StreamBytes(folder / "binary.inp", L"wb", lines), "1000001,1.500,Slab_F1+C30+120\n\xC7\xBD" "A\nx\na\nb");
+}
+
+// A code page that does not keep ASCII (EBCDIC) converts ASCII lines as well.
+TEST(TextStream, ACodePageThatDoesNotKeepAsciiConvertsEveryLine) {
+  kvqtest::TempFolder folder;
+  ASSERT_TRUE(SetAnsiCodePage(500));
+  const std::string bytes = StreamBytes(folder / "ebcdic.txt", L"wt", [](kvq::TextStream& out) { out.Print(L"A%d\n", 1); });
+  const std::string expected = kvq::WideToAnsi(L"A1\r\n");
+  SetAnsiCodePage(936);
+  EXPECT_EQ(bytes, expected);
+  EXPECT_NE(bytes, "A1\r\n");
+}
+
+}  // namespace
