@@ -21,11 +21,36 @@ int CompareFuzzy(float a, float b) {
   return 0;
 }
 
-template <std::size_t N>
-int CompareExactRange(const std::array<int32_t, N>& a, const std::array<int32_t, N>& b) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (int c = CompareExact(a[i], b[i])) return c;
+template <class Range>
+int CompareFuzzyRange(const Range& a, const Range& b, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (int c = CompareFuzzy(a[i], b[i])) return c;
+  }
   return 0;
+}
+
+int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
+  if (int c = CompareExact(a.distribution, b.distribution)) return c;
+  if (int c = CompareExact(a.pointCount, b.pointCount)) return c;
+  if (int c = CompareExact(a.direction, b.direction)) return c;
+  const int points = a.UsedPoints();
+  for (int i = 0; i < points; ++i) {
+    if (int c = CompareFuzzy(a.points[i][CPLoadLn::kPosition], b.points[i][CPLoadLn::kPosition])) return c;
+    if (int c = CompareFuzzy(a.points[i][CPLoadLn::kValue], b.points[i][CPLoadLn::kValue])) return c;
+  }
+  if (int c = CompareExact(a.sourceRoom, b.sourceRoom)) return c;
+  return CompareExact(a.coordFlag, b.coordFlag);
+}
+
+int CompareNodal(const CPLoadJD& a, const CPLoadJD& b) {
+  if (int c = CompareFuzzyRange(a.components, b.components, 6)) return c;
+  return CompareExact(a.sourceRoom, b.sourceRoom);
+}
+
+int ComparePanel(const CPLoadPn& a, const CPLoadPn& b) {
+  if (int c = CompareExact(a.distribution, b.distribution)) return c;
+  if (int c = CompareExact(a.direction, b.direction)) return c;
+  return CompareFuzzyRange(a.values, b.values, b.ValueCount());
 }
 
 // Reads the base record into target; the caller reads into a copy and keeps it only when whole.
@@ -142,56 +167,19 @@ bool CPLoadPn::ReadRecord(RecordSource& source) {
 }
 
 bool LoadLess(const CPLoad& a, const CPLoad& b) {
-  return OrderKeyLess(LoadOrderKey::Of(a), LoadOrderKey::Of(b));
+  const int32_t kind = b.Kind();
+  if (int c = CompareExact(a.Kind(), kind)) return c < 0;
+  if (int c = CompareExact(a.origin, b.origin)) return c < 0;
+  switch (kind) {
+    case CPLoad::kLine: return CompareLine(static_cast<const CPLoadLn&>(a), static_cast<const CPLoadLn&>(b)) < 0;
+    case CPLoad::kNodal: return CompareNodal(static_cast<const CPLoadJD&>(a), static_cast<const CPLoadJD&>(b)) < 0;
+    case CPLoad::kPanel: return ComparePanel(static_cast<const CPLoadPn&>(a), static_cast<const CPLoadPn&>(b)) < 0;
+    default: return false;
+  }
 }
 
 namespace kvq::model {
 
 bool SameLoad(const CPLoad& a, const CPLoad& b) { return !LoadLess(a, b) && !LoadLess(b, a); }
-
-LoadOrderKey LoadOrderKey::Of(const CPLoad& load) {
-  LoadOrderKey key;
-  const int32_t kind = load.Kind();
-  key.leading[0] = kind;
-  key.leading[1] = load.origin;
-  const auto takeNumbers = [&key](const float* values, int count) {
-    key.numberCount = std::clamp(count, 0, kNumbers);
-    std::copy_n(values, key.numberCount, key.numbers.begin());
-  };
-  switch (kind) {
-    case CPLoad::kLine: {
-      const auto& line = static_cast<const CPLoadLn&>(load);
-      key.leading[2] = line.distribution;
-      key.leading[3] = line.pointCount;
-      key.leading[4] = line.direction;
-      takeNumbers(&line.points[0][0], 2 * line.UsedPoints());  // position, value of each point
-      key.trailing = {line.sourceRoom, line.coordFlag};
-      break;
-    }
-    case CPLoad::kNodal: {
-      const auto& nodal = static_cast<const CPLoadJD&>(load);
-      takeNumbers(nodal.components.data(), static_cast<int>(nodal.components.size()));
-      key.trailing[0] = nodal.sourceRoom;
-      break;
-    }
-    case CPLoad::kPanel: {
-      const auto& panel = static_cast<const CPLoadPn&>(load);
-      key.leading[2] = panel.distribution;
-      key.leading[3] = panel.direction;
-      takeNumbers(panel.values.data(), panel.ValueCount());
-      break;
-    }
-    default: break;
-  }
-  return key;
-}
-
-// Keys whose exact leading fields agree are of one kind and use as many numbers.
-bool OrderKeyLess(const LoadOrderKey& a, const LoadOrderKey& b) {
-  if (int c = CompareExactRange(a.leading, b.leading)) return c < 0;
-  for (int i = 0; i < a.numberCount; ++i)
-    if (int c = CompareFuzzy(a.numbers[i], b.numbers[i])) return c < 0;
-  return CompareExactRange(a.trailing, b.trailing) < 0;
-}
 
 }  // namespace kvq::model

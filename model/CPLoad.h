@@ -112,31 +112,10 @@ namespace kvq::model {
 // Two loads are the same load when neither sorts before the other.
 bool SameLoad(const CPLoad& a, const CPLoad& b);
 
-// What LoadLess compares of a load, copied out of it: first the exact fields (kind, origin, then
-// per kind the distribution, point count and direction of a line load, the distribution and
-// direction of a panel load), then the numbers that compare within 0.001 (a line load's used
-// points, position then value; a nodal load's six components; the values a panel load's
-// distribution uses), then the exact fields after them (a line load's room and axes flag, a nodal
-// load's room). The container's de-duplication index keeps these beside its entries, so that a
-// search compares them in place instead of reaching into the stored loads.
-struct LoadOrderKey {
-  static constexpr int kLeading = 5;
-  static constexpr int kNumbers = 8;
-  static constexpr int kTrailing = 2;
-
-  std::array<int32_t, kLeading> leading{};
-  std::array<float, kNumbers> numbers{};
-  int32_t numberCount = 0;
-  std::array<int32_t, kTrailing> trailing{};
-
-  static LoadOrderKey Of(const CPLoad& load);
-};
-
-// The order of LoadLess on keys (the one definition of that order).
-bool OrderKeyLess(const LoadOrderKey& a, const LoadOrderKey& b);
-
-struct LoadOrderKeyBefore {
-  bool operator()(const LoadOrderKey& a, const LoadOrderKey& b) const { return OrderKeyLess(a, b); }
+// LoadLess on load references, for the container's de-duplication index
+// (FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore>).
+struct LoadBefore {
+  bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadLess(*a, *b); }
 };
 
 }  // namespace kvq::model

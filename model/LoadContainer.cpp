@@ -19,9 +19,8 @@ Load& FindOrInsertLoad(std::map<int32_t, Load>& table, int32_t id) {
 }
 
 template <class Load>
-void IndexAll(const std::map<int32_t, Load>& table,
-              FuzzyOrderedMap<LoadOrderKey, int32_t, LoadOrderKeyBefore>& index) {
-  for (const auto& [id, load] : table) index.Insert(LoadOrderKey::Of(load), id);
+void IndexAll(const std::map<int32_t, Load>& table, FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore>& index) {
+  for (const auto& [id, load] : table) index.Insert(&load, id);
 }
 
 }  // namespace
@@ -33,13 +32,13 @@ int32_t CPLoadData::Store(std::map<int32_t, Load>& table, CPLoad& load) {
   const int32_t id = *next;
   load.id = id;
   const Load& stored = table.emplace(id, static_cast<const Load&>(load)).first->second;
-  dedupIndex.Insert(LoadOrderKey::Of(stored), id);
+  dedupIndex.Insert(&stored, id);
   return id;
 }
 
 int32_t CPLoadData::AddLoad(int32_t loadCase, CPLoad& load) {
   usedCases.insert(loadCase);
-  if (const int32_t* stored = dedupIndex.Find(LoadOrderKey::Of(load))) return *stored;
+  if (const int32_t* stored = dedupIndex.Find(&load)) return *stored;
   switch (load.Kind()) {
     case CPLoad::kLine: return Store(lineLoads, load);
     case CPLoad::kNodal: return Store(nodalLoads, load);

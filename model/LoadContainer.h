@@ -25,7 +25,7 @@ class CPLoadData {
   using HostCraneRecord = std::array<float, SCraneLoad::kValueCount>;
 
   CPLoadData() = default;
-  // A run's container is large: it is moved, never copied.
+  // The de-duplication index points into the tables: a container is not copied.
   CPLoadData(const CPLoadData&) = delete;
   CPLoadData& operator=(const CPLoadData&) = delete;
 
@@ -58,7 +58,7 @@ class CPLoadData {
   std::map<int32_t, CString> caseCategories;  // host load-type code → category name
   std::map<int32_t, std::shared_ptr<std::vector<SCraneLoad>>> craneLoads;
   std::map<int32_t, std::vector<float>> craneDefinitions;  // read by the crane-load writer
-  kvq::model::FuzzyOrderedMap<kvq::model::LoadOrderKey, int32_t, kvq::model::LoadOrderKeyBefore> dedupIndex;
+  kvq::model::FuzzyOrderedMap<const CPLoad*, int32_t, kvq::model::LoadBefore> dedupIndex;
 
  private:
   template <class Load>

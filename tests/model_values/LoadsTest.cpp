@@ -165,18 +165,18 @@ TEST(Loads, RecordsRoundTripAndRefuseDamage) {
 }
 
 TEST(Loads, DeduplicationIndexKeepsTheFirstOfEqualLoads) {
-  FuzzyOrderedMap<LoadOrderKey, int32_t, LoadOrderKeyBefore> index;
+  FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore> index;
   CPLoadJD dead, almostDead, wind;
   dead.components = {0, 0, -10, 0, 0, 0};
   almostDead.components = {0, 0, -10.0008f, 0, 0, 0};
   wind.components = {5, 0, 0, 0, 0, 0};
   const CPLoadLn line = Distributed(-20, -20);
-  EXPECT_TRUE(index.Insert(LoadOrderKey::Of(dead), 1));
-  EXPECT_FALSE(index.Insert(LoadOrderKey::Of(almostDead), 2));
-  EXPECT_TRUE(index.Insert(LoadOrderKey::Of(wind), 2));
-  EXPECT_TRUE(index.Insert(LoadOrderKey::Of(line), 1));
-  ASSERT_NE(index.Find(LoadOrderKey::Of(almostDead)), nullptr);
-  EXPECT_EQ(*index.Find(LoadOrderKey::Of(almostDead)), 1);
+  EXPECT_TRUE(index.Insert(&dead, 1));
+  EXPECT_FALSE(index.Insert(&almostDead, 2));
+  EXPECT_TRUE(index.Insert(&wind, 2));
+  EXPECT_TRUE(index.Insert(&line, 1));
+  ASSERT_NE(index.Find(&almostDead), nullptr);
+  EXPECT_EQ(*index.Find(&almostDead), 1);
   EXPECT_EQ(index.Size(), 3u);
   EXPECT_TRUE(index.HasValidStructure());
 }
