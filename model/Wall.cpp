@@ -31,14 +31,6 @@ CString& CPWA::Describe(CString& text) const {
   return text;
 }
 
-int32_t CPWA::ArcCentreNode() const {
-  std::vector<int32_t> topLines;
-  EdgeGridLines(kTopEdge, topLines);
-  if (topLines.empty()) return 0;
-  const CPWG* line = FindGridLine(topLines.front());
-  return line ? line->arcCentre : 0;
-}
-
 int32_t CPWA::LowestCorner() const { return corners[kBottomI]; }
 
 void CPWA::LocalAxes(Axis3f& x, Axis3f& y, Axis3f& normal, float& deviation) const {

@@ -88,16 +88,41 @@ void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> req
   }
 }
 
-void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
-  lines.clear();
+namespace {
+
+// Visits the grid lines of the wall's boundary that run along the edge (both ends among the edge's
+// nodes), in boundary order, as long as visit returns true.
+template <class Visit>
+void VisitEdgeGridLines(const CPWA& wall, int32_t edge, Visit visit) {
   std::vector<int32_t> edgeNodes;
   const WallEdgeRequest request{edge, &edgeNodes};
-  CollectWallEdgeNodes(*this, {&request, 1});
-  for (int32_t lineId : boundary) {
+  CollectWallEdgeNodes(wall, {&request, 1});
+  for (int32_t lineId : wall.boundary) {
     const CPWG* line = FindGridLine(lineId);
-    if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ))
-      lines.push_back(lineId);
+    if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ) &&
+        !visit(lineId, *line))
+      return;
   }
+}
+
+}  // namespace
+
+void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
+  lines.clear();
+  VisitEdgeGridLines(*this, edge, [&lines](int32_t lineId, const CPWG&) {
+    lines.push_back(lineId);
+    return true;
+  });
+}
+
+// The walk along the top edge stops at its first grid line.
+int32_t CPWA::ArcCentreNode() const {
+  int32_t centre = 0;
+  VisitEdgeGridLines(*this, kTopEdge, [&centre](int32_t, const CPWG& line) {
+    centre = line.arcCentre;
+    return false;
+  });
+  return centre;
 }
 
 void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {

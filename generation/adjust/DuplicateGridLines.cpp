@@ -25,16 +25,28 @@ using Replacements = std::map<int32_t, int32_t>;  // replaced grid-line id → i
 // The grid lines of each node pair met more than once, in ascending id; the survivor first: the
 // smallest id, unless a later one of the pair is a wall's id, which then comes first.
 Replacements ChooseSurvivors(const CPDataSS& store) {
-  std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> byPair;
+  // (node pair, id) of every line, sorted: the lines of a pair side by side in ascending id.
+  struct PairLine {
+    int32_t low, high, id;
+    auto operator<=>(const PairLine&) const = default;
+  };
+  std::vector<PairLine> lines;
+  lines.reserve(store.gridLines.size());
   for (const auto& [id, line] : store.gridLines)
-    byPair[{std::min(line.nodeI, line.nodeJ), std::max(line.nodeI, line.nodeJ)}].push_back(id);
+    lines.push_back({std::min(line.nodeI, line.nodeJ), std::max(line.nodeI, line.nodeJ), id});
+  std::sort(lines.begin(), lines.end());
   Replacements replacements;
-  for (auto& [pair, ids] : byPair) {
-    if (ids.size() < 2) continue;
-    const auto wallId =
-        std::find_if(ids.begin() + 1, ids.end(), [&store](int32_t id) { return store.walls.Contains(id); });
-    if (wallId != ids.end()) std::iter_swap(ids.begin(), wallId);
-    for (auto id = ids.begin() + 1; id != ids.end(); ++id) replacements.emplace(*id, ids.front());
+  for (auto first = lines.begin(); first != lines.end();) {
+    const auto end = std::find_if(first, lines.end(), [&first](const PairLine& line) {
+      return line.low != first->low || line.high != first->high;
+    });
+    if (end - first >= 2) {
+      const auto wall =
+          std::find_if(first + 1, end, [&store](const PairLine& line) { return store.walls.Contains(line.id); });
+      if (wall != end) std::iter_swap(first, wall);
+      for (auto line = first + 1; line != end; ++line) replacements.emplace(line->id, first->id);
+    }
+    first = end;
   }
   return replacements;
 }

@@ -16,6 +16,7 @@
 #include "model/DataStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -29,7 +30,7 @@ constexpr double kSmallest = 0.001;
 
 // The values of a haunch property; all 0 when the beam has no array property of that name.
 struct PropertyValues {
-  std::vector<double> values = std::vector<double>(kPropertyCapacity, 0.0);
+  std::array<double, kPropertyCapacity> values{};
   bool present = false;
   double operator[](std::size_t k) const { return values[k]; }
 };
@@ -37,7 +38,7 @@ struct PropertyValues {
 PropertyValues ReadProperty(int32_t hostEntityId, const wchar_t* name) {
   PropertyValues property;
   int type = 0, count = 0;
-  std::vector<double> read(kPropertyCapacity, 0.0);
+  std::array<double, kPropertyCapacity> read{};
   if (kvqGetLayerPropertyEx(hostEntityId, name, &type, &count, read.data(), kPropertyCapacity) == 0 ||
       type != kvqhost::kPropertyArray)
     return property;

@@ -3,6 +3,7 @@
 #include "building/TributaryAreas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -270,8 +271,16 @@ std::vector<bool> StairRooms(const StandardFloor& floor, const FloorLoadTransfer
   return stairRooms;
 }
 
+std::optional<std::vector<WidthProfile>> MemoisedSideProfiles(const std::vector<PlanPoint>& corners, const Room& room,
+                                                              SideProfileMemo* memo) {
+  if (!memo) return SideProfiles(corners, room);
+  if (const SideProfileMemo::Profiles* known = memo->Find(corners, room)) return *known;
+  return memo->Remember(corners, room, SideProfiles(corners, room));
+}
+
 void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int32_t number, const Room& room,
-                  const std::vector<std::pair<std::int32_t, double>>& loads, FloorLoadTransfer& result) {
+                  const std::vector<std::pair<std::int32_t, double>>& loads, SideProfileMemo* memo,
+                  FloorLoadTransfer& result) {
   std::vector<RoomEdge> edges = ClosedEdges(floor, room);
   double area = OutlineArea(room);
   std::optional<std::vector<WidthProfile>> profiles;
@@ -279,7 +288,7 @@ void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int3
     RunCounterClockwise(edges);
     area = std::fabs(SignedArea(CornersOf(edges)));
     const std::vector<PlanPoint> corners = GroupIntoSides(edges);
-    if (corners.size() >= 3) profiles = SideProfiles(corners, room);
+    if (corners.size() >= 3) profiles = MemoisedSideProfiles(corners, room, memo);
   } else {
     for (std::int32_t grid : room.edges)
       if (ValidGrid(floor, grid)) edges.push_back({grid, {}, {}, true, GridLength(floor, grid)});
@@ -325,8 +334,31 @@ double TransferredRecordResultant(const TransferredRecord& record, double member
   return newtonMetres * 1e-6;
 }
 
+SideProfileMemo::Key SideProfileMemo::KeyOf(const std::vector<PlanPoint>& corners, const Room& room) {
+  Key key;
+  key.reserve(2 * corners.size() + 3);
+  key.push_back(static_cast<std::uint64_t>(room.transfer));
+  key.push_back(room.spanDirection.has_value() ? 1 : 0);
+  key.push_back(std::bit_cast<std::uint64_t>(room.spanDirection.value_or(0.0)));
+  for (const PlanPoint& p : corners) {
+    key.push_back(std::bit_cast<std::uint64_t>(p.x));
+    key.push_back(std::bit_cast<std::uint64_t>(p.y));
+  }
+  return key;
+}
+
+const SideProfileMemo::Profiles* SideProfileMemo::Find(const std::vector<PlanPoint>& corners, const Room& room) const {
+  const auto at = profiles_.find(KeyOf(corners, room));
+  return at == profiles_.end() ? nullptr : &at->second;
+}
+
+const SideProfileMemo::Profiles& SideProfileMemo::Remember(const std::vector<PlanPoint>& corners, const Room& room,
+                                                           Profiles profiles) {
+  return profiles_.insert_or_assign(KeyOf(corners, room), std::move(profiles)).first->second;
+}
+
 FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorIndex& index,
-                                     const FloorLoadTransferSettings& settings) {
+                                     const FloorLoadTransferSettings& settings, SideProfileMemo* memo) {
   FloorLoadTransfer result;
   const std::vector<bool> stairRooms = StairRooms(floor, settings);
   for (std::size_t k = 0; k < floor.rooms.size(); ++k) {
@@ -335,7 +367,7 @@ FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorInde
     if (room.hole || stairRooms[k + 1]) continue;
     if (room.thickness > 0 && settings.slabSelfWeight && !settings.unitWeightGiven) result.selfWeightLeftOut = true;
     const auto loads = RoomLoads(room, settings);
-    if (!loads.empty()) TransferRoom(floor, index, number, room, loads, result);
+    if (!loads.empty()) TransferRoom(floor, index, number, room, loads, memo, result);
   }
   return result;
 }

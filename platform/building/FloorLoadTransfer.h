@@ -4,9 +4,11 @@
 // results of its own (docs/building-model.md, "The floor-load transfer").
 #include "building/BuildingModel.h"
 #include "building/FloorIndex.h"
+#include "building/TributaryAreas.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,8 +45,29 @@ struct FloorLoadTransfer {
   bool selfWeightLeftOut = false;
 };
 
+// The side profiles of the room outlines worked out so far, by outline and transfer mode: a room's
+// profiles depend on nothing else, so the rooms of other floors on the same outlines (a tower's
+// floors, one above the other) take them from here instead of working them out again.
+class SideProfileMemo {
+ public:
+  using Profiles = std::optional<std::vector<WidthProfile>>;
+  // The profiles remembered for the outline (corners counter-clockwise, one a side) and mode;
+  // null when none are.
+  const Profiles* Find(const std::vector<PlanPoint>& corners, const Room& room) const;
+  const Profiles& Remember(const std::vector<PlanPoint>& corners, const Room& room, Profiles profiles);
+
+ private:
+  // The outline's coordinates, the mode and the span direction as bits: equal keys give equal
+  // profiles.
+  using Key = std::vector<std::uint64_t>;
+  static Key KeyOf(const std::vector<PlanPoint>& corners, const Room& room);
+  std::map<Key, Profiles> profiles_;
+};
+
+// With a memo, the side profiles of an outline it holds are taken from it, and those worked out are
+// added to it.
 FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorIndex& index,
-                                     const FloorLoadTransferSettings& settings);
+                                     const FloorLoadTransferSettings& settings, SideProfileMemo* memo = nullptr);
 
 // The load area of a room, mm2: the plan area its edges enclose, or its outline's where they do not
 // close a loop.

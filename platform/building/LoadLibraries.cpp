@@ -145,7 +145,9 @@ const FloorLoadTransfer& ComputedTransferOfStandard(int n) {
   }
   auto at = state.floorTransfers.find(n);
   if (at == state.floorTransfers.end())
-    at = state.floorTransfers.emplace(n, TransferFloorLoads(*FloorAt(n), *FloorIndexAt(n), settings)).first;
+    at = state.floorTransfers
+             .emplace(n, TransferFloorLoads(*FloorAt(n), *FloorIndexAt(n), settings, &state.sideProfiles))
+             .first;
   return at->second;
 }
 

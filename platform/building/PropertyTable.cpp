@@ -32,13 +32,14 @@ bool PropertyTable::CaseBlindEqual::operator()(std::wstring_view a, std::wstring
   return true;
 }
 
-PropertyTable::NameId PropertyTable::Intern(const std::wstring& spelt) {
-  auto [at, added] = nameIds_.try_emplace(spelt, static_cast<NameId>(names_.size()));
-  if (added) {
-    names_.push_back(spelt);
-    keys_.push_back(nameKeys_.try_emplace(spelt, static_cast<NameKey>(nameKeys_.size())).first->second);
-  }
-  return at->second;
+PropertyTable::NameId PropertyTable::Intern(std::wstring_view spelt) {
+  if (const auto known = nameIds_.find(spelt); known != nameIds_.end()) return known->second;
+  const auto id = static_cast<NameId>(names_.size());
+  std::wstring name(spelt);
+  nameIds_.emplace(name, id);
+  keys_.push_back(nameKeys_.try_emplace(name, static_cast<NameKey>(nameKeys_.size())).first->second);
+  names_.push_back(std::move(name));
+  return id;
 }
 
 std::optional<PropertyTable::NameKey> PropertyTable::KeyOf(const wchar_t* name) const {
@@ -47,9 +48,9 @@ std::optional<PropertyTable::NameKey> PropertyTable::KeyOf(const wchar_t* name) 
   return found->second;
 }
 
-PropertyTable::Entries::iterator PropertyTable::PlaceOf(Entries& entries, const std::wstring& spelt) {
+PropertyTable::Entries::iterator PropertyTable::PlaceOf(Entries& entries, std::wstring_view spelt) {
   return std::lower_bound(entries.begin(), entries.end(), spelt,
-                          [this](const Entry& entry, const std::wstring& key) { return names_[entry.name] < key; });
+                          [this](const Entry& entry, std::wstring_view key) { return names_[entry.name] < key; });
 }
 
 std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar_t* name) const {
@@ -97,7 +98,7 @@ bool PropertyTable::AddText(std::int32_t entity, std::wstring name, std::wstring
 bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t type, const double* values,
                         std::size_t count) {
   Entries& entries = entities_[entity];
-  const std::wstring spelt(name);
+  const std::wstring_view spelt(name);
   const NameId id = Intern(spelt);
   // Other spellings of the name give way, so that a read finds the value set here.
   const std::size_t before = entries.size();

@@ -90,16 +90,21 @@ class PropertyTable {
   PropertyView ViewOf(std::int32_t entity, const Entry& entry) const;
   void SetText(std::int32_t entity, NameId name, std::wstring text);
   // The spelling's id, added when new.
-  NameId Intern(const std::wstring& spelt);
+  NameId Intern(std::wstring_view spelt);
   // The key of the name spelt so in any case; none when no entity holds it.
   std::optional<NameKey> KeyOf(const wchar_t* name) const;
   // Where an entry spelt this way is, or goes to keep the names in order.
-  Entries::iterator PlaceOf(Entries& entries, const std::wstring& spelt);
+  Entries::iterator PlaceOf(Entries& entries, std::wstring_view spelt);
 
   std::unordered_map<std::int32_t, Entries> entities_;
   std::vector<std::wstring> names_;                   // every spelling, by id
   std::vector<NameKey> keys_;                         // every spelling's key, by id
-  std::unordered_map<std::wstring, NameId> nameIds_;  // spelling -> id
+  // Spellings looked up as views: a write does not copy its name to find it.
+  struct SpellingHash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view spelt) const { return std::hash<std::wstring_view>{}(spelt); }
+  };
+  std::unordered_map<std::wstring, NameId, SpellingHash, std::equal_to<>> nameIds_;  // spelling -> id
   // the first spelling of each name -> its key
   std::unordered_map<std::wstring, NameKey, CaseBlindHash, CaseBlindEqual> nameKeys_;
   // The texts of the text properties, by entity and spelling: few entities hold one, so the

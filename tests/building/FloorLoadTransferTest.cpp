@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 
 #include "building/HostModel.h"
+#include "building/HostState.h"
 #include "building/LoadLibraries.h"
 #include "building/ModelReader.h"
 #include "building/TributaryAreas.h"
@@ -201,6 +202,34 @@ TEST_F(FloorLoadTransferTest, TheRoomsModeChoosesHowItSpans) {
     }
     EXPECT_NEAR(Handed(room, 1), 120.0, 1e-6);
   }
+}
+
+// Floors whose rooms repeat an outline take its profiles from the memo: each mode and span direction
+// keeps its own, and every floor's records are those it gets when worked out alone.
+TEST_F(FloorLoadTransferTest, RepeatedOutlinesTakeTheirProfilesFromTheMemo) {
+  Install(OneRoomBuilding(kRoom6x4, {{"dead", 5.0}}));
+  const kvqhost::StandardFloor& floor = *kvqhost::FloorAt(1);
+  const kvqhost::FloorIndex& index = *kvqhost::FloorIndexAt(1);
+  const kvqhost::FloorLoadTransferSettings settings;
+  kvqhost::SideProfileMemo memo;
+  kvqhost::StandardFloor oneWay = floor, alongX = floor;
+  oneWay.rooms[0].transfer = kvqhost::RoomTransferMode::kOneWay;
+  alongX.rooms[0].transfer = kvqhost::RoomTransferMode::kOneWay;
+  alongX.rooms[0].spanDirection = 0.0;
+  // Twice each, the second time from the memo.
+  for (const kvqhost::StandardFloor* variant :
+       std::initializer_list<const kvqhost::StandardFloor*>{&floor, &oneWay, &alongX, &floor, &oneWay, &alongX}) {
+    const auto alone = kvqhost::TransferFloorLoads(*variant, index, settings);
+    EXPECT_EQ(kvqhost::TransferFloorLoads(*variant, index, settings, &memo).memberRecords, alone.memberRecords);
+  }
+  // Three outlines and modes, three different hand-outs: 10 kN/m on the long sides one way, 15 kN/m
+  // on the short sides along x.
+  const auto records = [&](const kvqhost::StandardFloor& f) {
+    return kvqhost::TransferFloorLoads(f, index, settings, &memo).memberRecords;
+  };
+  EXPECT_NE(records(floor), records(oneWay));
+  EXPECT_NE(records(oneWay), records(alongX));
+  EXPECT_EQ(records(alongX).at(kFirstBeam + 1).at(0).second, (Record{1, 15000, 0, 0, 0, 1}));
 }
 
 TEST_F(FloorLoadTransferTest, AnLShapedRoomHandsOnItsWholeLoad) {
