@@ -8,7 +8,6 @@
 #include "win/Format.h"
 #include "win/Paths.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -16,13 +15,19 @@ namespace kvq::exporter {
 
 namespace {
 
-// Wide text as code page 936 bytes, through the converter, with every line feed as CR LF.
-std::string EncodeThroughCodePage(std::wstring_view text) {
+bool EndsLine(wchar_t ch, LineEnds ends) {
+  return ch == L'\n' || (ch == L'\r' && ends == LineEnds::kLineFeedAndCarriageReturn);
+}
+
+// Wide text as code page 936 bytes, through the converter, with every line end as CR LF.
+std::string EncodeThroughCodePage(std::wstring_view text, LineEnds ends) {
   std::wstring withCrLf;
   withCrLf.reserve(text.size() + text.size() / 16);
   for (wchar_t ch : text) {
-    if (ch == L'\n') withCrLf += L'\r';
-    withCrLf += ch;
+    if (EndsLine(ch, ends))
+      withCrLf += L"\r\n";
+    else
+      withCrLf += ch;
   }
   return kvq::WideToCodePageString(withCrLf, kExportCodePage, "#");
 }
@@ -44,39 +49,35 @@ std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* forma
   return out;
 }
 
-std::string EncodeExportText(std::wstring_view text) {
+std::string EncodeExportText(std::wstring_view text, LineEnds ends) {
   std::string bytes;
-  EncodeExportTextInto(text, bytes);
+  EncodeExportTextInto(text, bytes, ends);
   return bytes;
 }
 
-void EncodeExportTextInto(std::wstring_view text, std::string& bytes) {
+void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds ends) {
   // ASCII is the same in code page 936: most lines need no converter.
   bytes.resize(2 * text.size());  // room for a CR before every character
   char* at = bytes.data();
   std::uint32_t seen = 0;  // every character's bits together: ASCII leaves none above 0x7F
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t lineFeed = std::min(text.find(L'\n', from), text.size());
-    for (std::size_t k = from; k < lineFeed; ++k) {
-      seen |= static_cast<std::uint32_t>(text[k]);
-      *at++ = static_cast<char>(text[k]);
-    }
-    if (lineFeed < text.size()) {
+  for (const wchar_t ch : text) {
+    seen |= static_cast<std::uint32_t>(ch);
+    if (EndsLine(ch, ends)) {
       *at++ = '\r';
       *at++ = '\n';
+    } else {
+      *at++ = static_cast<char>(ch);
     }
-    from = lineFeed + 1;
   }
   if (seen >= 0x80) {
-    bytes = EncodeThroughCodePage(text);
+    bytes = EncodeThroughCodePage(text, ends);
     return;
   }
   bytes.resize(static_cast<std::size_t>(at - bytes.data()));
 }
 
-ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form)
-    : file_(std::make_unique<kvq::AtomicFile>(std::move(target))), form_(form) {}
+ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form, LineEnds ends)
+    : file_(std::make_unique<kvq::AtomicFile>(std::move(target))), form_(form), ends_(ends) {}
 
 ExportTextFile::~ExportTextFile() = default;
 
@@ -84,7 +85,7 @@ bool ExportTextFile::Good() const { return !file_->Failed() && formatError_.empt
 
 bool ExportTextFile::Write(std::wstring_view text) {
   if (!Good() || done_) return false;
-  EncodeExportTextInto(text, bytes_);
+  EncodeExportTextInto(text, bytes_, ends_);
   return file_->Write(bytes_);
 }
 
