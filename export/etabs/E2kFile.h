@@ -85,9 +85,6 @@ void WriteStaticLoads(E2kOutput& out);
 std::wstring UserPatternType(const std::wstring& typeWord);
 void WritePointObjectLoads(E2kOutput& out, int standAlone);
 void WriteLineObjectLoads(E2kOutput& out);
-// The text pieces of one member load, each after "LINELOAD  label  story ": a point load each point,
-// a uniform load its first point, a trapezoid each stretch between successive points.
-std::vector<std::wstring> LineLoadTexts(const EtabsLineLoad& load);
 void WriteSlabAreaLoads(E2kOutput& out);
 void WriteAreaObjectLoads(E2kOutput& out);
 void WriteAnalysisOptions(E2kOutput& out);

@@ -52,37 +52,41 @@ void WriteCaseLoad(E2kOutput& out, const std::wstring& head, const std::wstring&
   }
 }
 
-}  // namespace
-
-std::vector<std::wstring> LineLoadTexts(const EtabsLineLoad& load) {
-  const std::wstring letter = load.type == L"CONLOAD" || load.type == L"UNILOAD"   ? L"F"
-                              : load.type == L"CONMENT" || load.type == L"UNIMENT" ? L"M"
-                                                                                   : L"";
-  const std::wstring base = kvq::FormatWide(L" TYPE \"%s%s\" DIR \"%s\" LC \"%s\"", load.distribution.c_str(),
-                                            letter.c_str(), load.direction.c_str(), load.caseName.c_str());
-  std::vector<std::wstring> texts;
-  std::wstring startForce, startPlace;
+// The lines of one member load: a point load each point, a uniform load its first point, a
+// trapezoid each stretch between successive points.
+void WriteMemberLoad(E2kOutput& out, const std::wstring& head, const EtabsLineLoad& load) {
+  const wchar_t* const letter = load.type == L"CONLOAD" || load.type == L"UNILOAD"   ? L"F"
+                                : load.type == L"CONMENT" || load.type == L"UNIMENT" ? L"M"
+                                                                                     : L"";
+  const wchar_t* const distribution = load.distribution.c_str();
+  const wchar_t* const direction = load.direction.c_str();
+  const wchar_t* const caseName = load.caseName.c_str();
+  double startValue = 0, startPlace = 0;
   bool first = true;
   for (const auto& [at, value] : load.points) {
     const double v = static_cast<double>(value), x = static_cast<double>(at);
     if (load.distribution == L"POINT") {
-      texts.push_back(base + kvq::FormatWide(L" %sVAL %.6f RDIST %.4f", letter.c_str(), v * 1000, x));
+      out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sVAL %.6f RDIST %.4f\n", head.c_str(), distribution, letter,
+                     direction, caseName, letter, v * 1000, x);
     } else if (load.distribution == L"UNIF") {
-      texts.push_back(base + kvq::FormatWide(L" %sVAL %.6f", letter.c_str(), v));
+      out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sVAL %.6f\n", head.c_str(), distribution, letter, direction,
+                     caseName, letter, v);
       break;
     } else if (load.distribution == L"TRAP") {
       if (!first)
-        texts.push_back(base + startForce + kvq::FormatWide(L" %sEND %.6f", letter.c_str(), v) + startPlace +
-                        kvq::FormatWide(L" RDEND %.4f", x));
-      startForce = kvq::FormatWide(L" %sSTART %.6f", letter.c_str(), v);
-      startPlace = kvq::FormatWide(L" RDSTART %.4f", x);
+        out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sSTART %.6f %sEND %.6f RDSTART %.4f RDEND %.4f\n",
+                       head.c_str(), distribution, letter, direction, caseName, letter, startValue, letter, v, startPlace,
+                       x);
+      startValue = v;
+      startPlace = x;
     } else {
-      texts.push_back(base);
+      out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\"\n", head.c_str(), distribution, letter, direction, caseName);
     }
     first = false;
   }
-  return texts;
 }
+
+}  // namespace
 
 void WriteLineObjectLoads(E2kOutput& out) {
   const EtabsModel& model = out.model;
@@ -94,7 +98,7 @@ void WriteLineObjectLoads(E2kOutput& out) {
     for (const auto& [name, points] : line.caseLoads) WriteCaseLoad(out, head, name, points);
     for (const auto* loads : {&line.memberLoads, &line.columnLoads})
       for (const EtabsLineLoad& load : *loads)
-        for (const std::wstring& text : LineLoadTexts(load)) out.file.Print(L"%s%s\n", head.c_str(), text.c_str());
+        WriteMemberLoad(out, head, load);
     if (!temperatures) continue;
     if (line.tempUp != 0)
       out.file.Print(L"%s TYPE \"TEMP\"  LC \"TEMPU\"  T %.3f\n", head.c_str(), static_cast<double>(line.tempUp));
