@@ -62,12 +62,13 @@ void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds e
   std::uint32_t seen = 0;  // every character's bits together: ASCII leaves none above 0x7F
   for (const wchar_t ch : text) {
     seen |= static_cast<std::uint32_t>(ch);
-    if (EndsLine(ch, ends)) {
-      *at++ = '\r';
-      *at++ = '\n';
-    } else {
+    // Line ends are below the blank: one comparison passes most characters.
+    if (ch > L'\r' || !EndsLine(ch, ends)) {
       *at++ = static_cast<char>(ch);
+      continue;
     }
+    *at++ = '\r';
+    *at++ = '\n';
   }
   if (seen >= 0x80) {
     bytes = EncodeThroughCodePage(text, ends);

@@ -6,11 +6,14 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvq::etabs {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr int kParameterTemperatureLoads = 113;
 
@@ -55,24 +58,24 @@ void WriteCaseLoad(E2kOutput& out, const std::wstring& head, const std::wstring&
 // The lines of one member load: a point load each point, a uniform load its first point, a
 // trapezoid each stretch between successive points.
 void WriteMemberLoad(E2kOutput& out, const std::wstring& head, const EtabsLineLoad& load) {
-  const wchar_t* const letter = load.type == L"CONLOAD" || load.type == L"UNILOAD"   ? L"F"
-                                : load.type == L"CONMENT" || load.type == L"UNIMENT" ? L"M"
+  const wchar_t* const letter = load.type == L"CONLOAD"sv || load.type == L"UNILOAD"sv   ? L"F"
+                                : load.type == L"CONMENT"sv || load.type == L"UNIMENT"sv ? L"M"
                                                                                      : L"";
-  const wchar_t* const distribution = load.distribution.c_str();
-  const wchar_t* const direction = load.direction.c_str();
+  const wchar_t* const distribution = load.distribution.data();
+  const wchar_t* const direction = load.direction.data();
   const wchar_t* const caseName = load.caseName.c_str();
   double startValue = 0, startPlace = 0;
   bool first = true;
   for (const auto& [at, value] : load.points) {
     const double v = static_cast<double>(value), x = static_cast<double>(at);
-    if (load.distribution == L"POINT") {
+    if (load.distribution == L"POINT"sv) {
       out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sVAL %.6f RDIST %.4f\n", head.c_str(), distribution, letter,
                      direction, caseName, letter, v * 1000, x);
-    } else if (load.distribution == L"UNIF") {
+    } else if (load.distribution == L"UNIF"sv) {
       out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sVAL %.6f\n", head.c_str(), distribution, letter, direction,
                      caseName, letter, v);
       break;
-    } else if (load.distribution == L"TRAP") {
+    } else if (load.distribution == L"TRAP"sv) {
       if (!first)
         out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sSTART %.6f %sEND %.6f RDSTART %.4f RDEND %.4f\n",
                        head.c_str(), distribution, letter, direction, caseName, letter, startValue, letter, v, startPlace,

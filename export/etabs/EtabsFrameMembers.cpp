@@ -197,6 +197,7 @@ void ReadFrameMembers(EtabsModel& model, int /*modelType*/, const CPDataSS& stor
   // One section a rigid line; the section writer prints each name once.
   for (const EtabsLine& line : model.lines)
     if (line.role == kRigidRole) model.frameSections.push_back(FixedSection(model, L"RIGID"));
+  model.lines.reserve(model.lines.size() + store.beamElements.Size() + store.columns.Size() + store.braces.Size());
   BeamReader beams(model, store);
   for (const auto& [id, element] : store.beamElements)
     if (element.member != nullptr) beams.Read(element);
