@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvq::etabs {
@@ -55,37 +56,56 @@ void WriteCaseLoad(E2kOutput& out, const std::wstring& head, const std::wstring&
   }
 }
 
+// Appends " <letter><word> <value>" with the value in fixed notation of the precision.
+void AppendField(std::wstring& line, const wchar_t* letter, const wchar_t* word, double value, int precision) {
+  line += L' ';
+  line += letter;
+  line += word;
+  line += L' ';
+  kvq::AppendFixed(line, value, precision);
+}
+
 // The lines of one member load: a point load each point, a uniform load its first point, a
-// trapezoid each stretch between successive points.
-void WriteMemberLoad(E2kOutput& out, const std::wstring& head, const EtabsLineLoad& load) {
+// trapezoid each stretch between successive points. Each line is put together in line (a buffer
+// reused from load to load) from the part all of them start with.
+void WriteMemberLoad(E2kOutput& out, const std::wstring& head, const EtabsLineLoad& load, std::wstring& line) {
   const wchar_t* const letter = load.type == L"CONLOAD"sv || load.type == L"UNILOAD"sv   ? L"F"
                                 : load.type == L"CONMENT"sv || load.type == L"UNIMENT"sv ? L"M"
-                                                                                     : L"";
-  const wchar_t* const distribution = load.distribution.data();
-  const wchar_t* const direction = load.direction.data();
-  const wchar_t* const caseName = load.caseName.c_str();
+                                                                                         : L"";
+  line.assign(head.c_str());
+  line += L" TYPE \"";
+  line += load.distribution;
+  line += letter;
+  line += L"\" DIR \"";
+  line += load.direction;
+  line += L"\" LC \"";
+  line += load.caseName.c_str();
+  line += L'"';
+  const std::size_t start = line.size();
+  const bool point = load.distribution == L"POINT"sv, uniform = load.distribution == L"UNIF"sv,
+             trapezoid = load.distribution == L"TRAP"sv;
   double startValue = 0, startPlace = 0;
   bool first = true;
   for (const auto& [at, value] : load.points) {
     const double v = static_cast<double>(value), x = static_cast<double>(at);
-    if (load.distribution == L"POINT"sv) {
-      out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sVAL %.6f RDIST %.4f\n", head.c_str(), distribution, letter,
-                     direction, caseName, letter, v * 1000, x);
-    } else if (load.distribution == L"UNIF"sv) {
-      out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sVAL %.6f\n", head.c_str(), distribution, letter, direction,
-                     caseName, letter, v);
-      break;
-    } else if (load.distribution == L"TRAP"sv) {
-      if (!first)
-        out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\" %sSTART %.6f %sEND %.6f RDSTART %.4f RDEND %.4f\n",
-                       head.c_str(), distribution, letter, direction, caseName, letter, startValue, letter, v, startPlace,
-                       x);
-      startValue = v;
-      startPlace = x;
-    } else {
-      out.file.Print(L"%s TYPE \"%s%s\" DIR \"%s\" LC \"%s\"\n", head.c_str(), distribution, letter, direction, caseName);
+    const bool firstPoint = std::exchange(first, false);
+    line.resize(start);
+    if (point) {
+      AppendField(line, letter, L"VAL", v * 1000, 6);
+      AppendField(line, L"", L"RDIST", x, 4);
+    } else if (uniform) {
+      AppendField(line, letter, L"VAL", v, 6);
+    } else if (trapezoid) {
+      const double from = std::exchange(startValue, v), fromPlace = std::exchange(startPlace, x);
+      if (firstPoint) continue;
+      AppendField(line, letter, L"START", from, 6);
+      AppendField(line, letter, L"END", v, 6);
+      AppendField(line, L"", L"RDSTART", fromPlace, 4);
+      AppendField(line, L"", L"RDEND", x, 4);
     }
-    first = false;
+    line += L'\n';
+    out.file.Write(line);
+    if (uniform) break;
   }
 }
 
@@ -95,13 +115,13 @@ void WriteLineObjectLoads(E2kOutput& out) {
   const EtabsModel& model = out.model;
   out.file.Write(model.options.version != 0 ? L"\n$ FRAME OBJECT LOADS\n" : L"\n$ LINE OBJECT LOADS\n");
   const bool temperatures = kvqGetPvel(kParameterTemperatureLoads)->Int() == 1;
+  std::wstring text;
   for (const EtabsLine& line : model.lines) {
     const std::wstring story = LoadStory(model, line.story, line.tower);
     const std::wstring head = kvq::FormatWide(L"LINELOAD  \"%s\"  \"%s\" ", line.label.c_str(), story.c_str());
     for (const auto& [name, points] : line.caseLoads) WriteCaseLoad(out, head, name, points);
     for (const auto* loads : {&line.memberLoads, &line.columnLoads})
-      for (const EtabsLineLoad& load : *loads)
-        WriteMemberLoad(out, head, load);
+      for (const EtabsLineLoad& load : *loads) WriteMemberLoad(out, head, load, text);
     if (!temperatures) continue;
     if (line.tempUp != 0)
       out.file.Print(L"%s TYPE \"TEMP\"  LC \"TEMPU\"  T %.3f\n", head.c_str(), static_cast<double>(line.tempUp));

@@ -502,6 +502,14 @@ bool AppendFormatWideV(const NumberForm& form, std::wstring& out, const wchar_t*
   return ok;
 }
 
+void AppendFixed(std::wstring& out, double value, int precision) {
+  Spec spec;
+  spec.precision = precision < 0 ? -1 : precision;
+  if (AppendPlainFixed(out, spec, value)) return;
+  const std::string text = CFormat(NumberSpec(spec, "", 'f'), value);
+  out.append(text.begin(), text.end());
+}
+
 std::wstring FormatWide(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
