@@ -56,25 +56,40 @@ std::string EncodeExportText(std::wstring_view text, LineEnds ends) {
 }
 
 void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds ends) {
-  // ASCII is the same in code page 936: most lines need no converter.
-  bytes.resize(2 * text.size());  // room for a CR before every character
-  char* at = bytes.data();
+  // ASCII is the same in code page 936: most lines need no converter. The text is looked at in
+  // plain loops without early exits, which the compiler runs over many characters at once: one
+  // learns whether it is all ASCII and how many line ends it holds, the others copy it.
+  const bool carriageReturns = ends == LineEnds::kLineFeedAndCarriageReturn;
   std::uint32_t seen = 0;  // every character's bits together: ASCII leaves none above 0x7F
+  std::size_t lineEnds = 0;
   for (const wchar_t ch : text) {
     seen |= static_cast<std::uint32_t>(ch);
-    // Line ends are below the blank: one comparison passes most characters.
-    if (ch > L'\r' || !EndsLine(ch, ends)) {
-      *at++ = static_cast<char>(ch);
-      continue;
-    }
-    *at++ = '\r';
-    *at++ = '\n';
+    lineEnds += static_cast<std::size_t>((ch == L'\n') | (carriageReturns & (ch == L'\r')));
   }
   if (seen >= 0x80) {
     bytes = EncodeThroughCodePage(text, ends);
     return;
   }
-  bytes.resize(static_cast<std::size_t>(at - bytes.data()));
+  bytes.resize(text.size() + lineEnds);  // a CR before every line end
+  char* at = bytes.data();
+  const auto copy = [&at](std::wstring_view part) {
+    char* const to = at;  // a copy of its own: stores through at could change at itself
+    const wchar_t* const from = part.data();
+    for (std::size_t k = 0; k < part.size(); ++k) to[k] = static_cast<char>(from[k]);
+    at += part.size();
+  };
+  std::size_t from = 0;
+  // Text of one line has its only line end last: the search starts there.
+  const bool oneLine = lineEnds == 1 && EndsLine(text.back(), ends);
+  for (std::size_t k = oneLine ? text.size() - 1 : 0; lineEnds > 0; ++k) {
+    if (!EndsLine(text[k], ends)) continue;
+    copy(text.substr(from, k - from));
+    *at++ = '\r';
+    *at++ = '\n';
+    from = k + 1;
+    --lineEnds;
+  }
+  copy(text.substr(from));
 }
 
 ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form, LineEnds ends)
