@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -515,7 +516,7 @@ std::wstring FormatWide(const wchar_t* format, ...) {
   va_start(args, format);
   auto text = FormatWideV(format, args);
   va_end(args);
-  return text ? *text : std::wstring();
+  return text ? std::move(*text) : std::wstring();
 }
 
 std::string FormatNarrow(const char* format, ...) {
@@ -523,7 +524,7 @@ std::string FormatNarrow(const char* format, ...) {
   va_start(args, format);
   auto text = FormatNarrowV(format, args);
   va_end(args);
-  return text ? *text : std::string();
+  return text ? std::move(*text) : std::string();
 }
 
 }  // namespace kvq
