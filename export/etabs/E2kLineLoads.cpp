@@ -115,10 +115,15 @@ void WriteLineObjectLoads(E2kOutput& out) {
   const EtabsModel& model = out.model;
   out.file.Write(model.options.version != 0 ? L"\n$ FRAME OBJECT LOADS\n" : L"\n$ LINE OBJECT LOADS\n");
   const bool temperatures = kvqGetPvel(kParameterTemperatureLoads)->Int() == 1;
-  std::wstring text;
+  std::wstring head, text;
   for (const EtabsLine& line : model.lines) {
-    const std::wstring story = LoadStory(model, line.story, line.tower);
-    const std::wstring head = kvq::FormatWide(L"LINELOAD  \"%s\"  \"%s\" ", line.label.c_str(), story.c_str());
+    const bool temperature = temperatures && (line.tempUp != 0 || line.tempDown != 0);
+    if (line.caseLoads.empty() && line.memberLoads.empty() && line.columnLoads.empty() && !temperature) continue;
+    head.assign(L"LINELOAD  \"");
+    head += line.label.c_str();
+    head += L"\"  \"";
+    head += LoadStory(model, line.story, line.tower).c_str();
+    head += L"\" ";
     for (const auto& [name, points] : line.caseLoads) WriteCaseLoad(out, head, name, points);
     for (const auto* loads : {&line.memberLoads, &line.columnLoads})
       for (const EtabsLineLoad& load : *loads) WriteMemberLoad(out, head, load, text);

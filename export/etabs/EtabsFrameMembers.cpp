@@ -143,7 +143,8 @@ class BeamReader {
     line.rigidEndI = element.auxA;
     line.rigidEndJ = element.auxB;
     ConvertMemberLoads(model_, kBeam, element.lineLoads, element.Length(0), line.memberLoads);
-    AppendLine(model_, std::move(line), kvq::FormatWide(L"B%d", element.id));
+    std::wstring key = line.readingName;  // "B<id>" as well
+    AppendLine(model_, std::move(line), std::move(key));
   }
 
  private:
@@ -193,7 +194,8 @@ void ReadColumn(EtabsModel& model, SectionCache& sections, const CPCL& column) {
     line.offsets[OffsetName(axis, L'I')] = column.endOffsetI[axis];
     line.offsets[OffsetName(axis, L'J')] = column.endOffsetJ[axis];
   }
-  AppendLine(model, std::move(line), kvq::FormatWide(L"C%d", column.id));
+  std::wstring key = line.readingName;  // "C<id>" as well
+  AppendLine(model, std::move(line), std::move(key));
 }
 
 void ReadBrace(EtabsModel& model, SectionCache& sections, const CPBR& brace) {
