@@ -1,8 +1,9 @@
 // The ETABS conversion of a generated building (the model read from the run's store and the .e2k
 // file written with every section) against writing the same run's fea.dat, each the best of three.
-// The conversion takes at most three times the fea.dat's time, or the benchmark exits 1.
+// The conversion takes at most three times the fea.dat's time, or the benchmark exits 1. With --keep
+// the fea.dat and the .e2k written are copied into the folder given, to compare them between builds.
 //
-//   kvq_etabs_benchmark [bays-x bays-y]   (60 storeys of 33 x 33 bays by default)
+//   kvq_etabs_benchmark [bays-x bays-y] [--keep folder]   (60 storeys of 33 x 33 bays by default)
 #include "BenchSupport.h"
 #include "BuildingGenerator.h"
 
@@ -14,12 +15,15 @@
 #include "generation/Generation.h"
 #include "generation/RunProduct.h"
 #include "output/feadat/FeaWriter.h"
+#include "win/Paths.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,8 +33,8 @@ constexpr int kBasicModel = 1;
 constexpr int kAllCases = 11;  // seismic and static cases
 
 // Writes the run's fea.dat and converts it for ETABS, each the best of three; false when a file
-// was not written.
-bool TimeBoth(double& fea, double& etabs) {
+// was not written. With a keep folder the two files are copied there.
+bool TimeBoth(double& fea, double& etabs, const std::filesystem::path& keep) {
   const std::shared_ptr<const kvq::gen::RunResult> run = GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(0));
   if (!run) return false;
   bool written = true;
@@ -51,6 +55,13 @@ bool TimeBoth(double& fea, double& etabs) {
         written &= kvq::etabs::WriteE2k(model, quiet, modelType);
       },
       kRuns);
+  if (written && !keep.empty()) {
+    namespace fs = std::filesystem;
+    const fs::path e2k = kvq::ToFsPath(kvq::etabs::E2kFilePath(modelType));
+    fs::create_directories(keep);
+    fs::copy_file("fea.dat", keep / "fea.dat", fs::copy_options::overwrite_existing);
+    fs::copy_file(e2k, keep / e2k.filename(), fs::copy_options::overwrite_existing);
+  }
   return written;
 }
 
@@ -58,7 +69,15 @@ bool TimeBoth(double& fea, double& etabs) {
 
 int main(int argc, char** argv) {
   kvqbench::BuildingSize size;  // the largest building of the benches: 60 storeys
-  if (!kvqbench::ReadBays(argc, argv, size)) return 2;
+  std::filesystem::path keep;
+  std::vector<char*> bays{argv[0]};
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--keep") == 0 && k + 1 < argc)
+      keep = std::filesystem::absolute(argv[++k]);
+    else
+      bays.push_back(argv[k]);
+  }
+  if (!kvqbench::ReadBays(static_cast<int>(bays.size()), bays.data(), size)) return 2;
   double fea = 0, etabs = 0;
   bool written = false;
   {
@@ -69,7 +88,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 2;
     }
-    written = TimeBoth(fea, etabs);
+    written = TimeBoth(fea, etabs, keep);
     kvqhost::CloseBuildingModel(error);
   }
   if (!written) {

@@ -8,7 +8,6 @@
 #include "win/Format.h"
 #include "win/Paths.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -16,13 +15,19 @@ namespace kvq::exporter {
 
 namespace {
 
-// Wide text as code page 936 bytes, through the converter, with every line feed as CR LF.
-std::string EncodeThroughCodePage(std::wstring_view text) {
+bool EndsLine(wchar_t ch, LineEnds ends) {
+  return ch == L'\n' || (ch == L'\r' && ends == LineEnds::kLineFeedAndCarriageReturn);
+}
+
+// Wide text as code page 936 bytes, through the converter, with every line end as CR LF.
+std::string EncodeThroughCodePage(std::wstring_view text, LineEnds ends) {
   std::wstring withCrLf;
   withCrLf.reserve(text.size() + text.size() / 16);
   for (wchar_t ch : text) {
-    if (ch == L'\n') withCrLf += L'\r';
-    withCrLf += ch;
+    if (EndsLine(ch, ends))
+      withCrLf += L"\r\n";
+    else
+      withCrLf += ch;
   }
   return kvq::WideToCodePageString(withCrLf, kExportCodePage, "#");
 }
@@ -44,39 +49,51 @@ std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* forma
   return out;
 }
 
-std::string EncodeExportText(std::wstring_view text) {
+std::string EncodeExportText(std::wstring_view text, LineEnds ends) {
   std::string bytes;
-  EncodeExportTextInto(text, bytes);
+  EncodeExportTextInto(text, bytes, ends);
   return bytes;
 }
 
-void EncodeExportTextInto(std::wstring_view text, std::string& bytes) {
-  // ASCII is the same in code page 936: most lines need no converter.
-  bytes.resize(2 * text.size());  // room for a CR before every character
-  char* at = bytes.data();
+void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds ends) {
+  // ASCII is the same in code page 936: most lines need no converter. The text is looked at in
+  // plain loops without early exits, which the compiler runs over many characters at once: one
+  // learns whether it is all ASCII and how many line ends it holds, the others copy it.
+  const bool carriageReturns = ends == LineEnds::kLineFeedAndCarriageReturn;
   std::uint32_t seen = 0;  // every character's bits together: ASCII leaves none above 0x7F
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t lineFeed = std::min(text.find(L'\n', from), text.size());
-    for (std::size_t k = from; k < lineFeed; ++k) {
-      seen |= static_cast<std::uint32_t>(text[k]);
-      *at++ = static_cast<char>(text[k]);
-    }
-    if (lineFeed < text.size()) {
-      *at++ = '\r';
-      *at++ = '\n';
-    }
-    from = lineFeed + 1;
+  std::size_t lineEnds = 0;
+  for (const wchar_t ch : text) {
+    seen |= static_cast<std::uint32_t>(ch);
+    lineEnds += static_cast<std::size_t>((ch == L'\n') | (carriageReturns & (ch == L'\r')));
   }
   if (seen >= 0x80) {
-    bytes = EncodeThroughCodePage(text);
+    bytes = EncodeThroughCodePage(text, ends);
     return;
   }
-  bytes.resize(static_cast<std::size_t>(at - bytes.data()));
+  bytes.resize(text.size() + lineEnds);  // a CR before every line end
+  char* at = bytes.data();
+  const auto copy = [&at](std::wstring_view part) {
+    char* const to = at;  // a copy of its own: stores through at could change at itself
+    const wchar_t* const from = part.data();
+    for (std::size_t k = 0; k < part.size(); ++k) to[k] = static_cast<char>(from[k]);
+    at += part.size();
+  };
+  std::size_t from = 0;
+  // Text of one line has its only line end last: the search starts there.
+  const bool oneLine = lineEnds == 1 && EndsLine(text.back(), ends);
+  for (std::size_t k = oneLine ? text.size() - 1 : 0; lineEnds > 0; ++k) {
+    if (!EndsLine(text[k], ends)) continue;
+    copy(text.substr(from, k - from));
+    *at++ = '\r';
+    *at++ = '\n';
+    from = k + 1;
+    --lineEnds;
+  }
+  copy(text.substr(from));
 }
 
-ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form)
-    : file_(std::make_unique<kvq::AtomicFile>(std::move(target))), form_(form) {}
+ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form, LineEnds ends)
+    : file_(std::make_unique<kvq::AtomicFile>(std::move(target))), form_(form), ends_(ends) {}
 
 ExportTextFile::~ExportTextFile() = default;
 
@@ -84,7 +101,7 @@ bool ExportTextFile::Good() const { return !file_->Failed() && formatError_.empt
 
 bool ExportTextFile::Write(std::wstring_view text) {
   if (!Good() || done_) return false;
-  EncodeExportTextInto(text, bytes_);
+  EncodeExportTextInto(text, bytes_, ends_);
   return file_->Write(bytes_);
 }
 

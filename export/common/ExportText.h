@@ -31,16 +31,20 @@ struct ExportNumberForm {
 bool FormatExportText(const ExportNumberForm& form, std::wstring& out, const wchar_t* format, va_list args);
 std::wstring FormatExportLine(const ExportNumberForm& form, const wchar_t* format, ...);
 
+// The characters of a writer's text that end a line: the line feed, or also the carriage return,
+// each one a line end of its own (a CR LF in the text then ends two lines).
+enum class LineEnds { kLineFeed, kLineFeedAndCarriageReturn };
+
 // Wide text as the bytes of a writer's file: code page 936 with "#" for what it lacks, and every
-// line feed as CR LF.
-std::string EncodeExportText(std::wstring_view text);
+// line end as CR LF.
+std::string EncodeExportText(std::wstring_view text, LineEnds ends = LineEnds::kLineFeed);
 // The same into bytes, which it replaces (a buffer reused line after line).
-void EncodeExportTextInto(std::wstring_view text, std::string& bytes);
+void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds ends = LineEnds::kLineFeed);
 
 class ExportTextFile {
  public:
   // Starts the file under a temporary name beside the target; a failure shows at Commit.
-  explicit ExportTextFile(std::filesystem::path target, ExportNumberForm form = {});
+  explicit ExportTextFile(std::filesystem::path target, ExportNumberForm form = {}, LineEnds ends = LineEnds::kLineFeed);
   ~ExportTextFile();
   ExportTextFile(const ExportTextFile&) = delete;
   ExportTextFile& operator=(const ExportTextFile&) = delete;
@@ -58,6 +62,7 @@ class ExportTextFile {
  private:
   std::unique_ptr<kvq::AtomicFile> file_;
   ExportNumberForm form_;
+  LineEnds ends_;
   std::wstring text_;   // the line Print formats, kept for its room
   std::string bytes_;   // the encoded text, kept for its room
   std::wstring formatError_;

@@ -1,4 +1,4 @@
-// The .e2k file: path, head, the fixed sections, the driver and the closing rewrite.
+// The .e2k file: path, head, the fixed sections and the driver.
 #include "export/etabs/E2kFile.h"
 
 #include "export/common/ExportFiles.h"
@@ -59,13 +59,12 @@ void WriteLogAndEnd(E2kOutput& out) {
   out.file.Write(L"Written by the kvqVorn ETABS interface.\n");
   out.file.Write(L"ENDCOMMENTS\n");
   out.file.Write(L"\nEND\n");
-  // The last line's end comes with the rewrite, which ends every line.
-  out.file.Write(L"\n$END OF MODEL FILE");
+  out.file.Write(L"\n$END OF MODEL FILE\n");
 }
 
 bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType) {
   const std::wstring path = E2kFilePath(modelType);
-  kvq::exporter::ExportTextFile file(kvq::ToFsPath(path), kE2kNumberForm);
+  kvq::exporter::ExportTextFile file(kvq::ToFsPath(path), kE2kNumberForm, kE2kLineEnds);
   WriteE2kHead(file, path, model.options.version);
   progress.Report(80, EtabsStage::kWriting);
   E2kOutput out{model, file, modelType};
@@ -73,7 +72,7 @@ bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType) {
   model.writtenFunctions.clear();
   model.writtenLoadCases.clear();
   for (const E2kSection& section : E2kSectionsOf(model)) section.write(out);
-  if (!file.Commit() || !ReencodeE2k(path)) {
+  if (!file.Commit()) {
     CString message;
     message.Format(LoadResString(kStrEtabsFileNotWritten).GetString(), path.c_str());
     QMessageBox(nullptr, message.GetString(), LoadResString(kStrEtabsCaption).GetString(), MB_OK | MB_TASKMODAL);
@@ -82,7 +81,5 @@ bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType) {
   progress.Report(100, EtabsStage::kDone);
   return true;
 }
-
-bool ReencodeE2k(const std::wstring& path) { return RewriteWithCrLf(path); }
 
 }  // namespace kvq::etabs

@@ -15,6 +15,9 @@ inline constexpr wchar_t kE2kFolder[] = L"Etabs文件";
 
 // Numbers of the file in e and g notation carry a two-digit exponent (2.8e+13).
 inline constexpr kvq::exporter::ExportNumberForm kE2kNumberForm{false};
+// Every line of the file ends in CR LF: a carriage return inside a name ends a line too, so that
+// the file holds no lone CR.
+inline constexpr kvq::exporter::LineEnds kE2kLineEnds = kvq::exporter::LineEnds::kLineFeedAndCarriageReturn;
 
 // The model types of the dialog: 1 basic, 2 coupling-beam stiffness reduction, 3 forced rigid floor.
 // The type of a model code: the highest digit set wins; 0 when none is set.
@@ -44,13 +47,10 @@ std::vector<E2kSection> E2kSectionsOf(const EtabsModel& model);
 // The head of the file: the file's own path, the program and version, the controls.
 void WriteE2kHead(kvq::exporter::ExportTextFile& file, const std::wstring& path, int version);
 
-// Writes the model as the type's .e2k file, then rewrites it with CR LF line ends (ReencodeE2k);
-// progress 80 before the sections and 100 at the end. A file that cannot be written is reported in a
-// message box, the old file is kept, and the answer is false.
+// Writes the model as the type's .e2k file, every line (the last one too) ended by CR LF; progress
+// 80 before the sections and 100 at the end. A file that cannot be written is reported in a message
+// box, the old file is kept, and the answer is false.
 bool WriteE2k(EtabsModel& model, EtabsProgress& progress, int modelType);
-// Rewrites the written file in place as code-page text with every line, the last one too, ended by
-// CR LF; a missing file is left alone. False when it could not be rewritten.
-bool ReencodeE2k(const std::wstring& path);
 
 // The section writers, in file order. The point-object loads take whether they stand alone (1) or
 // follow the static loads (0).
@@ -85,9 +85,6 @@ void WriteStaticLoads(E2kOutput& out);
 std::wstring UserPatternType(const std::wstring& typeWord);
 void WritePointObjectLoads(E2kOutput& out, int standAlone);
 void WriteLineObjectLoads(E2kOutput& out);
-// The text pieces of one member load, each after "LINELOAD  label  story ": a point load each point,
-// a uniform load its first point, a trapezoid each stretch between successive points.
-std::vector<std::wstring> LineLoadTexts(const EtabsLineLoad& load);
 void WriteSlabAreaLoads(E2kOutput& out);
 void WriteAreaObjectLoads(E2kOutput& out);
 void WriteAnalysisOptions(E2kOutput& out);

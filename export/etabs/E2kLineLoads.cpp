@@ -6,11 +6,15 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvq::etabs {
 
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr int kParameterTemperatureLoads = 113;
 
@@ -52,49 +56,77 @@ void WriteCaseLoad(E2kOutput& out, const std::wstring& head, const std::wstring&
   }
 }
 
-}  // namespace
+// Appends " <letter><word> <value>" with the value in fixed notation of the precision.
+void AppendField(std::wstring& line, const wchar_t* letter, const wchar_t* word, double value, int precision) {
+  line += L' ';
+  line += letter;
+  line += word;
+  line += L' ';
+  kvq::AppendFixed(line, value, precision);
+}
 
-std::vector<std::wstring> LineLoadTexts(const EtabsLineLoad& load) {
-  const std::wstring letter = load.type == L"CONLOAD" || load.type == L"UNILOAD"   ? L"F"
-                              : load.type == L"CONMENT" || load.type == L"UNIMENT" ? L"M"
-                                                                                   : L"";
-  const std::wstring base = kvq::FormatWide(L" TYPE \"%s%s\" DIR \"%s\" LC \"%s\"", load.distribution.c_str(),
-                                            letter.c_str(), load.direction.c_str(), load.caseName.c_str());
-  std::vector<std::wstring> texts;
-  std::wstring startForce, startPlace;
+// The lines of one member load: a point load each point, a uniform load its first point, a
+// trapezoid each stretch between successive points. Each line is put together in line (a buffer
+// reused from load to load) from the part all of them start with.
+void WriteMemberLoad(E2kOutput& out, const std::wstring& head, const EtabsLineLoad& load, std::wstring& line) {
+  const wchar_t* const letter = load.type == L"CONLOAD"sv || load.type == L"UNILOAD"sv   ? L"F"
+                                : load.type == L"CONMENT"sv || load.type == L"UNIMENT"sv ? L"M"
+                                                                                         : L"";
+  line.assign(head.c_str());
+  line += L" TYPE \"";
+  line += load.distribution;
+  line += letter;
+  line += L"\" DIR \"";
+  line += load.direction;
+  line += L"\" LC \"";
+  line += load.caseName.c_str();
+  line += L'"';
+  const std::size_t start = line.size();
+  const bool point = load.distribution == L"POINT"sv, uniform = load.distribution == L"UNIF"sv,
+             trapezoid = load.distribution == L"TRAP"sv;
+  double startValue = 0, startPlace = 0;
   bool first = true;
   for (const auto& [at, value] : load.points) {
     const double v = static_cast<double>(value), x = static_cast<double>(at);
-    if (load.distribution == L"POINT") {
-      texts.push_back(base + kvq::FormatWide(L" %sVAL %.6f RDIST %.4f", letter.c_str(), v * 1000, x));
-    } else if (load.distribution == L"UNIF") {
-      texts.push_back(base + kvq::FormatWide(L" %sVAL %.6f", letter.c_str(), v));
-      break;
-    } else if (load.distribution == L"TRAP") {
-      if (!first)
-        texts.push_back(base + startForce + kvq::FormatWide(L" %sEND %.6f", letter.c_str(), v) + startPlace +
-                        kvq::FormatWide(L" RDEND %.4f", x));
-      startForce = kvq::FormatWide(L" %sSTART %.6f", letter.c_str(), v);
-      startPlace = kvq::FormatWide(L" RDSTART %.4f", x);
-    } else {
-      texts.push_back(base);
+    const bool firstPoint = std::exchange(first, false);
+    line.resize(start);
+    if (point) {
+      AppendField(line, letter, L"VAL", v * 1000, 6);
+      AppendField(line, L"", L"RDIST", x, 4);
+    } else if (uniform) {
+      AppendField(line, letter, L"VAL", v, 6);
+    } else if (trapezoid) {
+      const double from = std::exchange(startValue, v), fromPlace = std::exchange(startPlace, x);
+      if (firstPoint) continue;
+      AppendField(line, letter, L"START", from, 6);
+      AppendField(line, letter, L"END", v, 6);
+      AppendField(line, L"", L"RDSTART", fromPlace, 4);
+      AppendField(line, L"", L"RDEND", x, 4);
     }
-    first = false;
+    line += L'\n';
+    out.file.Write(line);
+    if (uniform) break;
   }
-  return texts;
 }
+
+}  // namespace
 
 void WriteLineObjectLoads(E2kOutput& out) {
   const EtabsModel& model = out.model;
   out.file.Write(model.options.version != 0 ? L"\n$ FRAME OBJECT LOADS\n" : L"\n$ LINE OBJECT LOADS\n");
   const bool temperatures = kvqGetPvel(kParameterTemperatureLoads)->Int() == 1;
+  std::wstring head, text;
   for (const EtabsLine& line : model.lines) {
-    const std::wstring story = LoadStory(model, line.story, line.tower);
-    const std::wstring head = kvq::FormatWide(L"LINELOAD  \"%s\"  \"%s\" ", line.label.c_str(), story.c_str());
+    const bool temperature = temperatures && (line.tempUp != 0 || line.tempDown != 0);
+    if (line.caseLoads.empty() && line.memberLoads.empty() && line.columnLoads.empty() && !temperature) continue;
+    head.assign(L"LINELOAD  \"");
+    head += line.label.c_str();
+    head += L"\"  \"";
+    head += LoadStory(model, line.story, line.tower).c_str();
+    head += L"\" ";
     for (const auto& [name, points] : line.caseLoads) WriteCaseLoad(out, head, name, points);
     for (const auto* loads : {&line.memberLoads, &line.columnLoads})
-      for (const EtabsLineLoad& load : *loads)
-        for (const std::wstring& text : LineLoadTexts(load)) out.file.Print(L"%s%s\n", head.c_str(), text.c_str());
+      for (const EtabsLineLoad& load : *loads) WriteMemberLoad(out, head, load, text);
     if (!temperatures) continue;
     if (line.tempUp != 0)
       out.file.Print(L"%s TYPE \"TEMP\"  LC \"TEMPU\"  T %.3f\n", head.c_str(), static_cast<double>(line.tempUp));

@@ -40,19 +40,28 @@ std::wstring CouplingStory(const EtabsModel& model, const std::array<int, 7>& li
   return StoryName(model, link[4] != 0 ? link[4] : -1, link[6]);
 }
 
-void WriteFrameAssign(E2kOutput& out, const EtabsLine& line) {
+// The parameters that choose the end-length text of beams and columns, read once for all lines.
+struct EndTextChoice {
+  bool rigidBeamEnds = kvqGetPvel(kParameterRigidBeamEnds)->Int() == 1;
+  bool noColumnEnds = kvqGetPvel(kParameterNoColumnEndText)->Int() == 1;
+};
+
+void WriteFrameAssign(E2kOutput& out, const EtabsLine& line, const EndTextChoice& choice) {
   const EtabsModel& model = out.model;
   const bool beam = line.kind == kBeam;
   if (beam && line.story < 0) return;
-  std::wstring ends = L"LENGTHOFFI 0 LENGTHOFFJ 0";
-  if (beam && kvqGetPvel(kParameterRigidBeamEnds)->Int() == 1)
-    ends = kvq::FormatWide(L" LENGTHOFFI %.3f  LENGTHOFFJ %.3f  RIGIDZONE 1", static_cast<double>(line.rigidEndI) * 1000.0,
-                           static_cast<double>(line.rigidEndJ) * 1000.0);
-  if (!beam && kvqGetPvel(kParameterNoColumnEndText)->Int() == 1) ends.clear();
+  std::wstring rigidEnds;
+  const wchar_t* ends = L"LENGTHOFFI 0 LENGTHOFFJ 0";
+  if (beam && choice.rigidBeamEnds) {
+    rigidEnds = kvq::FormatWide(L" LENGTHOFFI %.3f  LENGTHOFFJ %.3f  RIGIDZONE 1",
+                                static_cast<double>(line.rigidEndI) * 1000.0, static_cast<double>(line.rigidEndJ) * 1000.0);
+    ends = rigidEnds.c_str();
+  }
+  if (!beam && choice.noColumnEnds) ends = L"";
   const std::wstring story = beam ? LineStory(model, line) : StoryName(model, line.story, line.tower);
   const double angle = static_cast<double>(line.angle) + (beam ? 0.0 : 90.0);
   out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\" SECTION \"%s\" %s ANG %.0f %s%s RELEASE \"T1%s\" MESH \"POINTSANDLINES\"\n",
-                 line.label.c_str(), story.c_str(), AssignedSection(model, line.section).c_str(), ends.c_str(), angle,
+                 line.label.c_str(), story.c_str(), AssignedSection(model, line.section).c_str(), ends, angle,
                  beam ? L"MINNUMSTA 9" : L"MINNUMSTA 2", line.offsets.empty() ? L"" : L" TRANSFORMSTIFF \"YES\"",
                  line.releases.c_str());
 }
@@ -77,7 +86,7 @@ void WriteBraceAssign(E2kOutput& out, const EtabsLine& line) {
     out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\"  LINKPROP \"GAP%d\"\n", line.label.c_str(), story.c_str(), line.linkProp);
 }
 
-void WriteMainAssign(E2kOutput& out, const EtabsLine& line) {
+void WriteMainAssign(E2kOutput& out, const EtabsLine& line, const EndTextChoice& choice) {
   const EtabsModel& model = out.model;
   if (line.role == kRigidRole) {
     if (line.story >= 0)
@@ -91,7 +100,7 @@ void WriteMainAssign(E2kOutput& out, const EtabsLine& line) {
                    line.label.c_str(), StoryName(model, line.story, line.tower).c_str(), 0.0, 0);
     return;
   }
-  if (line.kind == kBeam || line.kind == kColumn) WriteFrameAssign(out, line);
+  if (line.kind == kBeam || line.kind == kColumn) WriteFrameAssign(out, line, choice);
   else if (line.kind == kBrace) WriteBraceAssign(out, line);
 }
 
@@ -120,7 +129,8 @@ void WriteLineConnectivities(E2kOutput& out) {
 void WriteLineAssigns(E2kOutput& out) {
   const EtabsModel& model = out.model;
   out.file.Write(L"\n$ LINE ASSIGNS\n");
-  for (const EtabsLine& line : model.lines) WriteMainAssign(out, line);
+  const EndTextChoice choice;
+  for (const EtabsLine& line : model.lines) WriteMainAssign(out, line, choice);
   for (const EtabsLine& line : model.lines) {
     if (line.offsets.empty()) continue;
     std::wstring text = kvq::FormatWide(L"LINEASSIGN  \"%s\"  \"%s\"", line.label.c_str(),

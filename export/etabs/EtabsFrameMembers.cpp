@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace kvq::etabs {
 
@@ -62,9 +64,25 @@ std::wstring LineSection(const std::vector<EtabsFrameSection>& sections) {
   return first.sdKind == 2 ? first.nonprismaticName : first.name;
 }
 
+// The frame sections of each section a member kind and role takes on a floor in a material, read
+// once: the members of a floor share a few sections, and reading one is costly.
+class SectionCache {
+ public:
+  const std::vector<EtabsFrameSection>& Of(const EtabsModel& model, int kind, const CPBar& member) {
+    const Key key{member.section, kind, member.extraFlag, member.floor, member.material};
+    auto found = sections_.find(key);
+    if (found == sections_.end()) found = sections_.emplace(key, MemberSections(model, kind, member)).first;
+    return found->second;
+  }
+
+ private:
+  using Key = std::tuple<const CPSect*, int, int, int, const CPMat*>;
+  std::map<Key, std::vector<EtabsFrameSection>> sections_;
+};
+
 // The member's sections appended to the model's; the line's section name.
-std::wstring AddSections(EtabsModel& model, int kind, const CPBar& member) {
-  const std::vector<EtabsFrameSection> sections = MemberSections(model, kind, member);
+std::wstring AddSections(EtabsModel& model, SectionCache& cache, int kind, const CPBar& member) {
+  const std::vector<EtabsFrameSection>& sections = cache.Of(model, kind, member);
   model.frameSections.insert(model.frameSections.end(), sections.begin(), sections.end());
   return LineSection(sections);
 }
@@ -84,21 +102,22 @@ int MemberStory(EtabsModel& model, const CPBar& member) {
 }
 
 // What beams, columns and braces fill alike from their member.
-EtabsLine MemberLine(EtabsModel& model, int kind, int number, const CPBar& member) {
+EtabsLine MemberLine(EtabsModel& model, SectionCache& sections, int kind, int number, const CPBar& member) {
   EtabsLine line = NewLine();
   line.number = number;
   line.kind = kind;
   line.story = MemberStory(model, member);
   line.tower = member.tower;
   line.role = member.extraFlag;
-  line.section = AddSections(model, kind, member);
+  line.section = AddSections(model, sections, kind, member);
   SetConstructionStep(model, line, member.constructionStage, member.floor);
   return line;
 }
 
 class BeamReader {
  public:
-  BeamReader(EtabsModel& model, const CPDataSS& store) : model_(model), store_(store) {}
+  BeamReader(EtabsModel& model, SectionCache& sections, const CPDataSS& store)
+      : model_(model), sections_(sections), store_(store) {}
 
   void Read(const CPBeamEle& element) {
     const CPBE& beam = *element.member;
@@ -106,7 +125,7 @@ class BeamReader {
       ReadWallBeam(model_, store_, element, beam);
       return;
     }
-    EtabsLine line = MemberLine(model_, kBeam, element.id, beam);
+    EtabsLine line = MemberLine(model_, sections_, kBeam, element.id, beam);
     line.readingName = kvq::FormatWide(L"B%d", element.id);
     line.modifiers = Modifiers(beam);
     // The line runs up from its lower end; a swapped element takes its end codes and offsets along.
@@ -124,7 +143,8 @@ class BeamReader {
     line.rigidEndI = element.auxA;
     line.rigidEndJ = element.auxB;
     ConvertMemberLoads(model_, kBeam, element.lineLoads, element.Length(0), line.memberLoads);
-    AppendLine(model_, std::move(line), kvq::FormatWide(L"B%d", element.id));
+    std::wstring key = line.readingName;  // "B<id>" as well
+    AppendLine(model_, std::move(line), std::move(key));
   }
 
  private:
@@ -141,6 +161,7 @@ class BeamReader {
   }
 
   EtabsModel& model_;
+  SectionCache& sections_;
   const CPDataSS& store_;
   std::map<int, std::array<float, 6>> modifiers_;
 };
@@ -148,8 +169,9 @@ class BeamReader {
 // What columns and braces share: the ends turned (node J first), moment releases from the member's
 // end codes, temperatures and the member's loads.
 template <class Member>
-EtabsLine VerticalLine(EtabsModel& model, int kind, const Member& member, std::vector<EtabsLineLoad> EtabsLine::*loads) {
-  EtabsLine line = MemberLine(model, kind, member.id, member);
+EtabsLine VerticalLine(EtabsModel& model, SectionCache& sections, int kind, const Member& member,
+                       std::vector<EtabsLineLoad> EtabsLine::*loads) {
+  EtabsLine line = MemberLine(model, sections, kind, member.id, member);
   line.readingName = kvq::FormatWide(L"C%d", member.id);
   line.modifiers = FilledModifiers(member);
   line.nodeI = member.NodeJ();
@@ -162,8 +184,8 @@ EtabsLine VerticalLine(EtabsModel& model, int kind, const Member& member, std::v
   return line;
 }
 
-void ReadColumn(EtabsModel& model, const CPCL& column) {
-  EtabsLine line = VerticalLine(model, kColumn, column, &EtabsLine::columnLoads);
+void ReadColumn(EtabsModel& model, SectionCache& sections, const CPCL& column) {
+  EtabsLine line = VerticalLine(model, sections, kColumn, column, &EtabsLine::columnLoads);
   line.angle = column.angle;
   // A plan offset at either end writes both ends; a vertical one none.
   for (std::size_t axis = 0; axis < 2; ++axis) {
@@ -172,11 +194,12 @@ void ReadColumn(EtabsModel& model, const CPCL& column) {
     line.offsets[OffsetName(axis, L'I')] = column.endOffsetI[axis];
     line.offsets[OffsetName(axis, L'J')] = column.endOffsetJ[axis];
   }
-  AppendLine(model, std::move(line), kvq::FormatWide(L"C%d", column.id));
+  std::wstring key = line.readingName;  // "C<id>" as well
+  AppendLine(model, std::move(line), std::move(key));
 }
 
-void ReadBrace(EtabsModel& model, const CPBR& brace) {
-  EtabsLine line = VerticalLine(model, kBrace, brace, &EtabsLine::memberLoads);
+void ReadBrace(EtabsModel& model, SectionCache& sections, const CPBR& brace) {
+  EtabsLine line = VerticalLine(model, sections, kBrace, brace, &EtabsLine::memberLoads);
   line.angle = -brace.angle;
   const Offsets atI{brace.endOffsetI[0], brace.endOffsetI[1], -brace.endOffsetI[2]};
   const Offsets atJ{brace.endOffsetJ[0], brace.endOffsetJ[1], -brace.endOffsetJ[2]};
@@ -197,11 +220,13 @@ void ReadFrameMembers(EtabsModel& model, int /*modelType*/, const CPDataSS& stor
   // One section a rigid line; the section writer prints each name once.
   for (const EtabsLine& line : model.lines)
     if (line.role == kRigidRole) model.frameSections.push_back(FixedSection(model, L"RIGID"));
-  BeamReader beams(model, store);
+  model.lines.reserve(model.lines.size() + store.beamElements.Size() + store.columns.Size() + store.braces.Size());
+  SectionCache sections;
+  BeamReader beams(model, sections, store);
   for (const auto& [id, element] : store.beamElements)
     if (element.member != nullptr) beams.Read(element);
-  for (const auto& [id, column] : store.columns) ReadColumn(model, column);
-  for (const auto& [id, brace] : store.braces) ReadBrace(model, brace);
+  for (const auto& [id, column] : store.columns) ReadColumn(model, sections, column);
+  for (const auto& [id, brace] : store.braces) ReadBrace(model, sections, brace);
 }
 
 }  // namespace kvq::etabs

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kvq::etabs {
 
@@ -100,7 +101,7 @@ void ConvertMemberLoads(const EtabsModel& model, int kind, const kvq::model::Lin
       record.distribution = L"TRAP";
     }
     record.direction = DirectionWord(load->direction, column);
-    target.push_back(record);
+    target.push_back(std::move(record));
   }
 }
 

@@ -2,9 +2,14 @@
 // The element records of the ETABS export model: nodes, link properties, line objects with their
 // loads, area objects and frame sections, and the small records of stories, points and materials.
 // The reading steps fill them; the .e2k writers print them. Lengths are millimetres.
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvq::etabs {
@@ -15,9 +20,46 @@ constexpr int kUnset = -9999;
 // Load-case name → component ("FX" … "MZ", or "T" for the temperature cases) → value.
 using ComponentLoads = std::map<std::wstring, float>;
 using CaseLoads = std::map<std::wstring, ComponentLoads>;
-// Load-case name → points along a line or wall segment: relative position 0..1 → value. One point
-// is a concentrated load, two a uniform load, four a polyline of trapezoids.
-using LoadPoints = std::map<float, float>;
+// Points along a line or wall segment: relative position 0..1 → value, in ascending position, each
+// position once. One point is a concentrated load, two a uniform load, four a polyline of
+// trapezoids. A load has a few points: they are held in one sorted array, walked like a map.
+class LoadPoints {
+ public:
+  using value_type = std::pair<float, float>;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  LoadPoints() = default;
+  LoadPoints(std::initializer_list<value_type> points) {
+    for (const value_type& point : points) emplace(point.first, point.second);
+  }
+  // Adds the point unless its position is present; the point at the position and whether it was added.
+  std::pair<iterator, bool> emplace(float at, float value) {
+    const auto place =
+        std::lower_bound(points_.begin(), points_.end(), at, [](const value_type& p, float a) { return p.first < a; });
+    if (place != points_.end() && !(at < place->first)) return {place, false};
+    return {points_.insert(place, {at, value}), true};
+  }
+  // The value at the position; throws std::out_of_range when it holds none.
+  float at(float position) const {
+    for (const value_type& point : points_)
+      if (!(point.first < position) && !(position < point.first)) return point.second;
+    throw std::out_of_range("no load point at the position");
+  }
+  iterator begin() { return points_.begin(); }
+  iterator end() { return points_.end(); }
+  const_iterator begin() const { return points_.begin(); }
+  const_iterator end() const { return points_.end(); }
+  auto rbegin() const { return points_.rbegin(); }
+  auto rend() const { return points_.rend(); }
+  std::size_t size() const { return points_.size(); }
+  bool empty() const { return points_.empty(); }
+  friend bool operator==(const LoadPoints&, const LoadPoints&) = default;
+
+ private:
+  std::vector<value_type> points_;
+};
+// Load-case name → the points of its load.
 using CaseLoadPoints = std::map<std::wstring, LoadPoints>;
 
 struct NodeRec {
@@ -50,11 +92,13 @@ struct LinkPropRec {
   std::array<float, 6> expOrRatio{};
 };
 
+// The distribution, type and direction words are string literals (so each view ends in a NUL):
+// a load holds no text of its own but its case name.
 struct EtabsLineLoad {
   std::wstring caseName;
-  std::wstring distribution;  // "POINT", "UNIF" or "TRAP"
-  std::wstring type;          // "CONLOAD", "CONMENT", "UNILOAD" or "UNIMENT"
-  std::wstring direction;
+  std::wstring_view distribution;  // "POINT", "UNIF" or "TRAP"
+  std::wstring_view type;          // "CONLOAD", "CONMENT", "UNILOAD", "UNIMENT" or ""
+  std::wstring_view direction;     // "1", "2", "3", "GRAV" or ""
   LoadPoints points;  // a position already present is not inserted again
 };
 

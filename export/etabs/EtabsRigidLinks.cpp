@@ -55,10 +55,10 @@ EtabsLine VirtualBeam(EtabsModel& model, int nodeI, int nodeJ, int story, int to
   return line;
 }
 
-void AppendLine(EtabsModel& model, EtabsLine line, const std::wstring& key) {
+void AppendLine(EtabsModel& model, EtabsLine line, std::wstring key) {
   model.lines.push_back(std::move(line));
   model.lineCount += 1;
-  model.lineNumberByName[key] = model.lineCount;
+  model.lineNumberByName[std::move(key)] = model.lineCount;
 }
 
 void ReadRigidLinks(EtabsModel& model, const CPDataSS& store) {
@@ -85,8 +85,8 @@ void ReadRigidLinks(EtabsModel& model, const CPDataSS& store) {
     line.section = L"RIGID";
     SetLineTemperatures(model, {id, partner}, line.tempUp, line.tempDown);
     SetConstructionStep(model, line, node.constructionStage, node.floor);
-    const std::wstring key = kvq::FormatWide(L"D%d", line.number);
-    AppendLine(model, std::move(line), key);
+    const int number = line.number;
+    AppendLine(model, std::move(line), kvq::FormatWide(L"D%d", number));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -502,12 +503,20 @@ bool AppendFormatWideV(const NumberForm& form, std::wstring& out, const wchar_t*
   return ok;
 }
 
+void AppendFixed(std::wstring& out, double value, int precision) {
+  Spec spec;
+  spec.precision = precision < 0 ? -1 : precision;
+  if (AppendPlainFixed(out, spec, value)) return;
+  const std::string text = CFormat(NumberSpec(spec, "", 'f'), value);
+  out.append(text.begin(), text.end());
+}
+
 std::wstring FormatWide(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
   auto text = FormatWideV(format, args);
   va_end(args);
-  return text ? *text : std::wstring();
+  return text ? std::move(*text) : std::wstring();
 }
 
 std::string FormatNarrow(const char* format, ...) {
@@ -515,7 +524,7 @@ std::string FormatNarrow(const char* format, ...) {
   va_start(args, format);
   auto text = FormatNarrowV(format, args);
   va_end(args);
-  return text ? *text : std::string();
+  return text ? std::move(*text) : std::string();
 }
 
 }  // namespace kvq

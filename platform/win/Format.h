@@ -24,6 +24,10 @@ std::optional<std::wstring> FormatWideV(const NumberForm& form, const wchar_t* f
 // Appends the formatted text to out; false, with out as it was, when the format is malformed.
 bool AppendFormatWideV(const NumberForm& form, std::wstring& out, const wchar_t* format, va_list args);
 
+// Appends the number as "%.<precision>f" gives it (a negative precision counts as none: six
+// decimals), without a format to parse: for writers that put many numbers into a line of their own.
+void AppendFixed(std::wstring& out, double value, int precision);
+
 // Formats; a malformed format gives an empty string.
 std::wstring FormatWide(const wchar_t* format, ...);
 std::string FormatNarrow(const char* format, ...);

@@ -114,6 +114,20 @@ TEST_F(E2kFileTest, TheHeadNamesTheVersion) {
   }
 }
 
+TEST_F(E2kFileTest, ACarriageReturnInANameEndsALineAndNoLoneCrIsWritten) {
+  kvq::etabs::EtabsModel model;
+  model.options.version = 1;
+  model.options.caseCode = 11;
+  model.materials.push_back({L"C3\r0", 30, 2.5, 25, 30000, 0.2f, 0, 0});
+  kvq::etabs::NoProgress progress;
+  ASSERT_TRUE(kvq::etabs::WriteE2k(model, progress, 1));
+  const std::string bytes = kvqtest::ReadBytes(project.path() / "Etabs文件" / "基本模型.e2k");
+  EXPECT_NE(bytes.find("MATERIAL  \"C3\r\n0\""), std::string::npos);
+  for (std::size_t at = bytes.find('\r'); at != std::string::npos; at = bytes.find('\r', at + 1))
+    ASSERT_EQ(bytes[at + 1], '\n') << "a lone CR at byte " << at;
+  EXPECT_EQ(bytes.substr(bytes.size() - kEnd.size()), kEnd);
+}
+
 TEST_F(E2kFileTest, AFileThatCannotBeWrittenIsReportedAndNoSuccessIsShown) {
   // A file where the folder should be: neither the folder nor the file can be made.
   kvqtest::WriteBytes(project.path() / "Etabs文件", "in the way");

@@ -19,7 +19,7 @@ template <class Writer>
 std::string E2kWritten(kvq::etabs::EtabsModel& model, Writer write, int modelType = 1) {
   TempFolder folder;
   const std::filesystem::path path = folder / "part.e2k";
-  kvq::exporter::ExportTextFile file(path, kvq::etabs::kE2kNumberForm);
+  kvq::exporter::ExportTextFile file(path, kvq::etabs::kE2kNumberForm, kvq::etabs::kE2kLineEnds);
   kvq::etabs::E2kOutput out{model, file, modelType};
   write(out);
   EXPECT_TRUE(file.Commit());

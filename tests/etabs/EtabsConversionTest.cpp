@@ -276,10 +276,11 @@ std::map<std::wstring, double> GravityTotals(const kvq::etabs::EtabsModel& model
     const CPBeamEle* element = store.beamElements.Find(line.number);
     const double metres = element != nullptr ? element->Length(0) / 1000.0 : 0.0;
     for (const kvq::etabs::EtabsLineLoad& load : line.memberLoads) {
-      if (load.direction != L"GRAV") continue;
+      if (load.direction != std::wstring_view(L"GRAV")) continue;
       double total = 0;
-      if (load.distribution == L"POINT") total = load.points.begin()->second;
-      for (auto a = load.points.begin(), b = std::next(a); load.distribution != L"POINT" && b != load.points.end(); ++a, ++b)
+      const bool point = load.distribution == std::wstring_view(L"POINT");
+      if (point) total = load.points.begin()->second;
+      for (auto a = load.points.begin(), b = std::next(a); !point && b != load.points.end(); ++a, ++b)
         total += (b->first - a->first) * (a->second + b->second) / 2 * metres;
       totals[load.caseName] += total;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,22 @@ CPLoadLn Load(int form, int direction, std::vector<std::array<float, 2>> points,
   load.origin = origin;
   load.coordFlag = coordFlag;
   return load;
+}
+
+TEST(EtabsMemberLoads, LoadPointsKeepPositionOrderAndTheFirstValueOfAPosition) {
+  LoadPoints points;
+  EXPECT_TRUE(points.emplace(0.5f, 2.0f).second);
+  EXPECT_TRUE(points.emplace(1.0f, 3.0f).second);
+  EXPECT_TRUE(points.emplace(0.0f, 1.0f).second);
+  EXPECT_TRUE(points.emplace(0.75f, 4.0f).second);
+  const auto [kept, added] = points.emplace(0.5f, 9.0f);
+  EXPECT_FALSE(added);
+  EXPECT_EQ(kept->second, 2.0f);
+  EXPECT_EQ(points, (LoadPoints{{0.0f, 1.0f}, {0.5f, 2.0f}, {0.75f, 4.0f}, {1.0f, 3.0f}}));
+  EXPECT_EQ(points.rbegin()->first, 1.0f);
+  EXPECT_EQ(points.at(0.75f), 4.0f);
+  EXPECT_THROW(points.at(0.25f), std::out_of_range);
+  EXPECT_EQ((LoadPoints{{1.0f, 5.0f}, {0.0f, 6.0f}, {1.0f, 7.0f}}), (LoadPoints{{0.0f, 6.0f}, {1.0f, 5.0f}}));
 }
 
 TEST(EtabsMemberLoads, TypesDistributionsAndPointsOnA4MetreMember) {

@@ -45,6 +45,18 @@ TEST(ExportText, FilesAreCodePage936WithCrLfAndHashForWhatItCannotHold) {
             "\xD6\xD0\xCE\xC4\r\nabc\r\n##x\r\n");
 }
 
+TEST(ExportText, ACarriageReturnEndsALineOnlyWhenTheWriterAsks) {
+  using kvq::exporter::EncodeExportText;
+  using kvq::exporter::LineEnds;
+  const LineEnds both = LineEnds::kLineFeedAndCarriageReturn;
+  // By default a CR is written as it is; asked for, each CR is a line end of its own, so a CR LF in
+  // the text ends two lines, in ASCII text and in text that goes through the code page alike.
+  EXPECT_EQ(EncodeExportText(L"a\rb\r\nc\n"), "a\rb\r\r\nc\r\n");
+  EXPECT_EQ(EncodeExportText(L"a\rb\r\nc\n", both), "a\r\nb\r\n\r\nc\r\n");
+  EXPECT_EQ(EncodeExportText(L"中\r文\r\n\r", both), "\xD6\xD0\r\n\xCE\xC4\r\n\r\n\r\n");
+  EXPECT_EQ(EncodeExportText(L"\r", both), "\r\n");
+}
+
 TEST(ExportTextFile, ReplacesTheOldFileOnlyWhenComplete) {
   const std::filesystem::path file = "demo.std";
   kvqtest::WriteBytes(file, "old");

@@ -136,6 +136,25 @@ TEST(FormatWide, FixedNotationIsTheCLibrarys) {
   EXPECT_EQ(kvq::FormatWide(L"%.6f|%.6f|%8.2f", -0.0, -1e-7, -0.004), L"-0.000000|-0.000000|   -0.00");
 }
 
+TEST(AppendFixed, AppendsWhatPercentDotNfGives) {
+  const double values[] = {0.0, -0.0, 0.5, 2.5, -2.5, 0.0078125, -1e-7, 4.5, 999999.9999995, 1e300, -1e-300,
+                           HUGE_VAL, -HUGE_VAL, std::nan("")};
+  for (const int precision : {0, 4, 6, 9, 17, 40, 41}) {
+    for (const double value : values) {
+      std::wstring out = L"x=";
+      kvq::AppendFixed(out, value, precision);
+      EXPECT_EQ(out, L"x=" + kvq::FormatWide(L"%.*f", precision, value)) << precision << " " << value;
+    }
+  }
+  // Hand-worked: exact halves to even, a negative zero keeps its sign, no precision is six decimals.
+  std::wstring out;
+  kvq::AppendFixed(out, 4.5, 0);
+  kvq::AppendFixed(out, 0.03125, 4);
+  kvq::AppendFixed(out, -0.0, 2);
+  kvq::AppendFixed(out, 1.0 / 3, -1);
+  EXPECT_EQ(out, L"40.0312-0.000.333333");
+}
+
 TEST(FormatWide, DecimalIntegersAreTheCLibrarys) {
   const long long values[] = {0, 7, -7, 65535, 70000, -70000, INT_MAX, INT_MIN, LLONG_MAX, LLONG_MIN, 4294967295LL};
   const char* intFormats[] = {"%d", "%i", "%5d", "%-5d|", "%05d", "%+d", "%.3d", "%u", "%8u", "%hd", "%hhd", "%hu", "%x"};
