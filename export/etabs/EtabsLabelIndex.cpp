@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace kvq::etabs {
 
 NodePointTable::NodePointTable(const std::map<int, int>& nodePoint) {
@@ -17,30 +16,6 @@ NodePointTable::NodePointTable(const std::map<int, int>& nodePoint) {
     while (slots_[at].point != 0) at = (at + 1) & mask_;
     slots_[at] = {node, point};
   }
-}
-
-std::size_t NodePointTable::SlotOf(int node) const {
-  return static_cast<std::size_t>((static_cast<std::uint32_t>(node) * 0x9E3779B97F4A7C15ull) >> shift_);
-}
-
-int NodePointTable::PointOf(int node) const {
-  for (std::size_t at = SlotOf(node);; at = (at + 1) & mask_) {
-    const Slot& slot = slots_[at];
-    if (slot.point == 0 || slot.node == node) return slot.point;
-  }
-}
-
-std::uint64_t FirstSeenNumbers::HashOf(const int* points, std::size_t count) {
-  std::uint64_t hash = count;
-  for (std::size_t k = 0; k < count; ++k) {
-    hash = (hash ^ static_cast<std::uint32_t>(points[k])) * 0x9E3779B97F4A7C15ull;
-    hash ^= hash >> 29;
-  }
-  return hash;
-}
-
-bool FirstSeenNumbers::Holds(const Slot& slot, std::uint64_t hash, const int* points, std::size_t count) const {
-  return slot.hash == hash && slot.count == count && std::equal(points, points + count, pool_.data() + slot.begin);
 }
 
 int FirstSeenNumbers::NumberOf(const int* points, std::size_t count) {
