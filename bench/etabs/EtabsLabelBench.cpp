@@ -3,8 +3,8 @@
 // nodes and the labelling of its read model. Labelling takes at most as long as the node reading,
 // or the benchmark exits 1.
 //
-// Until the frame members and slabs are read, the walls are the only labelled objects: --walls puts
-// a wall on every grid line, so that the labelling has tens of thousands of objects.
+// The labelled objects are the beams, columns and braces, the walls and the slabs; --walls puts a
+// wall on every grid line, so that the building has tens of thousands of wall pieces more.
 //
 //   kvq_etabs_label_benchmark [storeys bays-x bays-y] [--walls]   (60 storeys of 20 x 20 bays by default)
 #include "BenchSupport.h"

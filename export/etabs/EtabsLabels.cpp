@@ -1,63 +1,91 @@
 // The labels of the line and area objects: objects whose ends or corners map to the same ETABS
 // points, in the same order, share one label, numbered from 1 per prefix in the order of the model.
-#include "export/etabs/EtabsNodes.h"
+#include "export/etabs/EtabsLabelIndex.h"
 #include "export/etabs/EtabsReading.h"
-#include "win/Format.h"
 
-#include <map>
+#include <charconv>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace kvq::etabs {
 
 namespace {
 
-// The label of a point sequence: the one its first object got, else the prefix and the next number.
-template <class Key>
+// Writes prefix and number ("B12") into the label, reusing its storage.
+void SetLabel(std::wstring& label, std::wstring_view prefix, int number) {
+  char digits[16];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  label.assign(prefix);
+  label.append(static_cast<const char*>(digits), end);
+}
+
+// The labels of one prefix: a point sequence gets the number its first object got, else the next.
 class Labeller {
  public:
-  explicit Labeller(const wchar_t* prefix) : prefix_(prefix) {}
-  const std::wstring& LabelOf(Key key) {
-    const auto [found, added] = labels_.try_emplace(std::move(key));
-    if (added) found->second = kvq::FormatWide(L"%s%d", prefix_, static_cast<int>(labels_.size()));
-    return found->second;
+  explicit Labeller(std::wstring_view prefix) : prefix_(prefix) {}
+  void Label(std::wstring& label, const int* points, std::size_t count) {
+    SetLabel(label, prefix_, numbers_.NumberOf(points, count));
   }
 
  private:
-  const wchar_t* prefix_;
-  std::map<Key, std::wstring> labels_;
+  std::wstring_view prefix_;
+  FirstSeenNumbers numbers_;
 };
 
-const wchar_t* LinePrefix(const EtabsLine& line) {
-  switch (line.kind) {
-    case 1: return L"B";
-    case 2: return L"C";
-    case 3: return line.isLink ? L"LN" : L"BR";
-    default: return nullptr;
+// The labellers of the line kinds: beams, columns, braces and link braces.
+struct LineLabellers {
+  Labeller beams{L"B"}, columns{L"C"}, braces{L"BR"}, links{L"LN"};
+  Labeller* Of(const EtabsLine& line) {
+    switch (line.kind) {
+      case 1: return &beams;
+      case 2: return &columns;
+      case 3: return line.isLink ? &links : &braces;
+      default: return nullptr;
+    }
   }
-}
+};
+
+// The objects are large and their labels lie elsewhere on the heap: the walk asks for the object
+// and the label storage some objects ahead, so that their memory arrives while earlier ones are
+// labelled.
+constexpr std::size_t kPrefetchAhead = 8;
+
+void PrefetchLabel(const std::wstring& label) { __builtin_prefetch(label.data(), 1); }
 
 }  // namespace
 
 void AssignObjectLabels(EtabsModel& model) {
-  std::map<std::wstring, Labeller<std::pair<int, int>>> lineLabels;
-  for (EtabsLine& line : model.lines) {
-    const wchar_t* prefix = LinePrefix(line);
-    if (prefix == nullptr) continue;
-    auto& labeller = lineLabels.try_emplace(prefix, prefix).first->second;
-    line.label = labeller.LabelOf({PointOfNode(model, line.nodeI), PointOfNode(model, line.nodeJ)});
+  const NodePointTable points(model.nodePoint);
+  LineLabellers lineLabellers;
+  std::vector<EtabsLine>& lines = model.lines;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k + 2 * kPrefetchAhead < lines.size()) __builtin_prefetch(&lines[k + 2 * kPrefetchAhead]);
+    if (k + kPrefetchAhead < lines.size()) PrefetchLabel(lines[k + kPrefetchAhead].label);
+    EtabsLine& line = lines[k];
+    Labeller* const labeller = lineLabellers.Of(line);
+    if (labeller == nullptr) continue;
+    const int ends[] = {points.PointOf(line.nodeI), points.PointOf(line.nodeJ)};
+    labeller->Label(line.label, ends, std::size(ends));
   }
-  Labeller<std::vector<int>> walls(L"W");
-  Labeller<std::vector<int>> floors(L"S");
-  for (EtabsArea& area : model.areas) {
-    std::vector<int> points;
+  Labeller walls(L"W");
+  Labeller floors(L"S");
+  std::vector<int> corners;
+  std::vector<EtabsArea>& areas = model.areas;
+  for (std::size_t k = 0; k < areas.size(); ++k) {
+    if (k + 2 * kPrefetchAhead < areas.size()) __builtin_prefetch(&areas[k + 2 * kPrefetchAhead]);
+    if (k + kPrefetchAhead < areas.size()) {
+      PrefetchLabel(areas[k + kPrefetchAhead].outputName);
+      __builtin_prefetch(areas[k + kPrefetchAhead].floorNodes.data());
+    }
+    EtabsArea& area = areas[k];
+    corners.clear();
     if (area.areaKind == 1) {
-      for (const int node : area.nodes) points.push_back(PointOfNode(model, node));
-      area.outputName = walls.LabelOf(std::move(points));
+      for (const int node : area.nodes) corners.push_back(points.PointOf(node));
+      walls.Label(area.outputName, corners.data(), corners.size());
     } else if (area.areaKind == 2) {
-      for (const int node : area.floorNodes) points.push_back(PointOfNode(model, node));
-      area.outputName = floors.LabelOf(std::move(points));
+      for (const int node : area.floorNodes) corners.push_back(points.PointOf(node));
+      floors.Label(area.outputName, corners.data(), corners.size());
     }
   }
 }
