@@ -4,8 +4,10 @@
 // elastic links. Writing is formatting-bound, so it is measured against formatting the same
 // numbers with std::to_chars into a buffer (the integers in decimal, the reals as "%g" gives them):
 // the writer, which also walks the store, numbers the nodes and makes the file durable, must reach
-// at least half that speed. The memory the writer allocates beyond the store must stay under twice
-// the file's size (every allocation of the process is counted). Before timing, the record
+// at least half that speed. The design data file the writer puts beside fea.dat (a record of every
+// node) is timed apart and only shown: it is formatting of its own, bound by its own benchmark. The
+// memory the writer allocates beyond the store while writing both files must stay under twice
+// fea.dat's size (every allocation of the process is counted). Before timing, the record
 // formatter's reals are checked against the project's formatter on ten million values.
 //
 //   kvq_feadat_benchmark [storeys nodes-x nodes-y]
@@ -14,7 +16,9 @@
 #include "building/BuildingModel.h"
 #include "building/HostModel.h"
 #include "generation/driver/CPProcSS.h"
+#include "generation/RunProduct.h"
 #include "model/DataStore.h"
+#include "output/feadat/FeaWriter.h"
 #include "output/feadat/RecordFormat.h"
 #include "win/Format.h"
 
@@ -151,19 +155,27 @@ int main(int argc, char** argv) {
   // Each run times the reference and then the writer, so that both see the same state of the
   // machine; the best run of each counts.
   constexpr int kRuns = 5;
-  double write = 1e30, reference = 1e30;
+  double write = 1e30, designData = 1e30, reference = 1e30;
   std::size_t formatted = 0, writeExtra = 0;
+  bool written = true;
   for (int i = 0; i < kRuns; ++i) {
     auto start = Clock::now();
     formatted = kvqbench::FormatWithToChars(numbers);
     reference = std::min(reference, Seconds(start));
 
+    // The run's data-file stage: fea.dat, then the design data from its numbering.
     auto pipeline = std::make_unique<CPProcSS>(store.get());
+    const kvq::gen::RunResult run = kvq::gen::RunResult::Lent(*pipeline->data, pipeline->handoff, pipeline->options);
+    kvq::gen::FeaNumbering numbering;
+    kvq::output::FeaWriter writer(run, numbering);
     const std::size_t before = kvqbench::LiveBytes();
     kvqbench::StartPeak();
     start = Clock::now();
-    pipeline->WriteFea();
+    written &= writer.WriteFeaFile();
     write = std::min(write, Seconds(start));
+    start = Clock::now();
+    writer.WriteDesignDataFile();
+    designData = std::min(designData, Seconds(start));
     writeExtra = std::max(writeExtra, kvqbench::PeakBytes() - before);
   }
   const std::size_t fileBytes = fs::file_size(folder / "fea.dat");
@@ -177,6 +189,7 @@ int main(int argc, char** argv) {
               formatted, fileBytes);
   std::printf("write %.3f s against to_chars of the numbers %.3f s: %.2f of its speed (at least 0.5)\n", write,
               reference, speed);
+  std::printf("design data file beside it: %.3f s\n", designData);
   std::printf("memory allocated while writing: %.2f times the file (under 2)\n", memory);
-  return speed >= 0.5 && memory < 2.0 ? 0 : 1;
+  return written && speed >= 0.5 && memory < 2.0 ? 0 : 1;
 }
