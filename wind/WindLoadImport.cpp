@@ -90,19 +90,27 @@ std::optional<std::size_t> FreeJointNear(const std::vector<kvqhost::HostJoint>& 
   return std::nullopt;
 }
 
-// Each record loads the first free joint near it (a record near no free joint is dropped); every
-// joint of the floor no record reached gets the token load in the four cases. A floor the model
-// does not have has no joints to load.
-void ApplyFloorBlock(SpecialWindData& data, const WindFloorBlock& block) {
-  if (block.floorIndex < 0 || block.floorIndex >= kvq::services::NaturalFloorCount()) return;
+// Each record loads the first free joint near it; every joint of the floor no record reached gets
+// the token load in the four cases. A record near no free joint, and every record of a floor the
+// model does not have, is left out with a notice naming the file and the floor.
+void ApplyFloorBlock(SpecialWindData& data, const WindFloorBlock& block, const CString& path) {
   const int floor = block.floorIndex + 1;
+  const int records = static_cast<int>(block.records.size());
+  if (block.floorIndex < 0 || block.floorIndex >= kvq::services::NaturalFloorCount()) {
+    if (records > 0) kvq::services::ReportProblem(kStrWindImportFloorMissing, path.GetString(), floor, records);
+    return;
+  }
   ModelRelationData& host = *Get();
   host.ReadFlr(floor);
   const std::vector<kvqhost::HostJoint>& joints = host.joints;
   std::vector<bool> taken(joints.size(), false);
+  int unmatched = 0;
   for (const WindRecord& record : block.records) {
     const std::optional<std::size_t> joint = FreeJointNear(joints, taken, record);
-    if (!joint) continue;
+    if (!joint) {
+      ++unmatched;
+      continue;
+    }
     taken[*joint] = true;
     for (std::size_t g = 0; g < kRecordCases.size(); ++g)
       kvq::wind::SetUserNodeLoad(data, floor, joints[*joint].id, kRecordCases[g], record.loads[g]);
@@ -112,6 +120,7 @@ void ApplyFloorBlock(SpecialWindData& data, const WindFloorBlock& block) {
   for (std::size_t k = 0; k < joints.size(); ++k)
     if (!taken[k])
       for (const int caseId : kRecordCases) kvq::wind::SetUserNodeLoad(data, floor, joints[k].id, caseId, unloaded);
+  if (unmatched > 0) kvq::services::ReportProblem(kStrWindImportRecordsUnmatched, path.GetString(), floor, unmatched);
 }
 
 // The file the engineer chooses, the current folder kept as it was.
@@ -145,6 +154,6 @@ void ImportWindLoadDat() {
   SpecialWindData& data = *GetSpecialWind();
   ClearSpecialWind(&data);
   InitWindCases(&data);
-  for (const WindFloorBlock& block : *blocks) ApplyFloorBlock(data, block);
+  for (const WindFloorBlock& block : *blocks) ApplyFloorBlock(data, block, *path);
   RedrawWindView();
 }

@@ -106,3 +106,5 @@ constexpr unsigned int kStrWindLogLatticeColumn = 47107;
 // The wind-load file import.
 constexpr unsigned int kStrWindImportUnreadable = 47750;
 constexpr unsigned int kStrWindImportDamaged = 47751;
+constexpr unsigned int kStrWindImportFloorMissing = 47752;
+constexpr unsigned int kStrWindImportRecordsUnmatched = 47753;

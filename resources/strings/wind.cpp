@@ -119,5 +119,9 @@ const kvq::res::StringTableFragment kWindStrings{
     {kStrWindImportDamaged, L"风荷载文件 %s 不完整（第 %I64d 字节处记录截断或记录数超出文件），未导入；风荷载数据保持不变。",
      L"The wind-load file %s is incomplete at byte %I64d (a record cut short or a record count running past the "
      L"end); nothing was imported and the wind data stays as it was."},
+    {kStrWindImportFloorMissing, L"风荷载文件 %s 中第 %d 层不在模型中，其 %d 条记录未导入。",
+     L"The wind-load file %s holds floor %d, which the model does not have; its %d records were not imported."},
+    {kStrWindImportRecordsUnmatched, L"风荷载文件 %s 第 %d 层有 %d 条记录在 10 mm 内找不到未占用的节点，未导入。",
+     L"The wind-load file %s: on floor %d, %d records found no free joint within 10 mm and were not imported."},
 };
 }  // namespace

@@ -91,7 +91,9 @@ class WindLoadImportTest : public ::testing::Test {
 TEST_F(WindLoadImportTest, RecordsLoadTheFirstFreeJointNearThemAndTheOthersGetTheTokenLoad) {
   // Floor 1: (3, 0) takes 1001; (8, 0), 5 mm on, finds 1001 taken and takes 1006; (1, 0) finds both
   // taken and is dropped, as is (3000, 3000), near no joint. Floor 2 has a block without records.
-  // A block of floor 8, which the model does not have, is dropped.
+  // A block of floor 8, which the model does not have, is dropped. Each leaving-out is told, with
+  // the floor and the number of records.
+  kvqhost::ClearCommandLine();
   Import(WindLoadFile({{0, {{3, 0, 0}, {8, 0, 100}, {1, 0, 200}, {3000, 3000, 300}}},
                        {1, {}},
                        {7, {{0, 0, 400}}}}));
@@ -107,6 +109,10 @@ TEST_F(WindLoadImportTest, RecordsLoadTheFirstFreeJointNearThemAndTheOthersGetTh
   EXPECT_EQ(data.NodeLoadOverrides.size(), 48u);
   EXPECT_TRUE(data.RoomShapeFactors.empty());
   EXPECT_EQ(data.DisplayDirection, 2);
+  const auto& lines = kvqhost::CommandLineLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(L"第 1 层有 2 条记录"), std::wstring::npos) << kvq::WideToUtf8(lines[0]);
+  EXPECT_NE(lines[1].find(L"第 8 层不在模型中，其 1 条记录"), std::wstring::npos) << kvq::WideToUtf8(lines[1]);
 
   // The exported query, as the generation calls it: -X (the file's third group) is the second case.
   int count = 0, cases[8];
