@@ -156,5 +156,9 @@ constexpr unsigned int kStrAbaqusOutOfRange = 47370;
 constexpr unsigned int kStrAbaqusHelpTopic = 47371;
 constexpr unsigned int kStrAbaqusParaFileUnwritable = 47372;
 
+// Wall loads the conversion leaves out (47550-47599).
+constexpr unsigned int kStrAbaqusWallMomentLoadLeftOut = 47550;
+constexpr unsigned int kStrAbaqusWallLoadWithoutReactions = 47551;
+
 // The hand-over's decks (47600-47649).
 constexpr unsigned int kStrAbaqusLogDefaultWallSet = 47600;

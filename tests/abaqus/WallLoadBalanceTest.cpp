@@ -4,9 +4,12 @@
 #include "AbaqusDeckCheck.h"
 #include "DeckCardText.h"
 #include "LoadedStoreFixture.h"
+#include "LogRecorder.h"
 #include "WallMeshFixture.h"
 #include "export/abaqus/model/FeaInfoReader.h"
 #include "model/CPMat.h"
+#include "resources/StringTable.h"
+#include "resources/strings/AbaqusStringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,21 @@ TEST_F(AbaqusWallLoadBalance, TheLoadBeamSpansTheWholeBottomAndCarriesTheDistrib
   const StepTotals totals = VerticalTotals(text, deck);
   EXPECT_NEAR(totals.deadStep, -212.0, 1e-3);
   EXPECT_NEAR(totals.liveLoads, -11.2, 1e-3);
+}
+
+// A moment on the wall's top line has no nodal form here: it is left out with a log line naming the
+// wall and its case, and the force totals stay as they were.
+TEST_F(AbaqusWallLoadBalance, AMomentOnTheWallIsLeftOutWithALogLine) {
+  loaded.AddLineLoad(wall.lineLoads[4], 1, kvq::model::kConcentratedMoment, {{2, 15}});
+  loaded.Store().walls.Put(wall.id, wall);
+  kvqtest::LogRecorder log;
+  const std::string text = WriteDeck(0);
+  CString expected;
+  expected.Format(LoadResString(kStrAbaqusWallMomentLoadLeftOut).GetString(), wall.id, 1);
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(expected.GetString()), std::wstring::npos);
+  const StepTotals totals = VerticalTotals(text, kvqtest::CheckAbaqusDeck("deck.inp"));
+  EXPECT_NEAR(totals.deadStep, -156.0, 1e-3);
 }
 
 }  // namespace wallloads

@@ -10,6 +10,9 @@
 #include "model/DataStore.h"
 #include "model/Node.h"
 #include "model/Wall.h"
+#include "resources/StringTable.h"
+#include "resources/strings/AbaqusStringIds.h"
+#include "services/LogManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,16 +140,20 @@ void FeaInfoReader::WallLoadsToNodes(DataModel& model, const CPDataSS&, const CP
   const int firstEnd = wall.corners[model::kTopI], secondEnd = wall.corners[model::kTopJ];
   for (const auto& [line, loads] : wall.lineLoads) {
     for (const auto& [loadCase, load] : loads) {
-      if (load == nullptr || load->distribution == model::kConcentratedMoment ||
-          load->distribution == model::kDistributedMoment || (takes != nullptr && !takes(*load)))
+      if (load == nullptr || (takes != nullptr && !takes(*load))) continue;
+      if (load->distribution == model::kConcentratedMoment || load->distribution == model::kDistributedMoment) {
+        LogWarning(LoadResString(kStrAbaqusWallMomentLoadLeftOut).GetString(), wall.id, loadCase);
         continue;
+      }
       std::array<LoadPoint, 4> points{};
       for (std::size_t k = 0; k < points.size(); ++k)
         points[k] = {load->points[k][CPLoadLn::kPosition], load->points[k][CPLoadLn::kValue]};
       exporter::FixedEndForces reactions;
       if (LineLoadEndReactions(wall.PlanLength(), load->UsedPoints(), points, reactions) !=
-          exporter::FixedEndStatus::kComputed)
+          exporter::FixedEndStatus::kComputed) {
+        LogWarning(LoadResString(kStrAbaqusWallLoadWithoutReactions).GetString(), wall.id, loadCase);
         continue;
+      }
       const auto endLoad = [&wall](float shear, float moment) {
         const std::array<float, 3> force = WallDirectionComponents(wall, 0, 3, shear);
         const std::array<float, 3> turn = WallDirectionComponents(wall, 1, 3, -moment);
