@@ -159,6 +159,7 @@ constexpr unsigned int kStrAbaqusParaFileUnwritable = 47372;
 // Wall loads the conversion leaves out (47550-47599).
 constexpr unsigned int kStrAbaqusWallMomentLoadLeftOut = 47550;
 constexpr unsigned int kStrAbaqusWallLoadWithoutReactions = 47551;
+constexpr unsigned int kStrAbaqusWallWithoutMesh = 47552;
 
 // The hand-over's decks (47600-47649).
 constexpr unsigned int kStrAbaqusLogDefaultWallSet = 47600;

@@ -82,6 +82,8 @@ const kvq::res::StringTableFragment kAbaqusStrings{
      L"ABAQUS data: wall %d carries a moment load (case %d), which is not written as nodal loads; it is left out."},
     {kStrAbaqusWallLoadWithoutReactions, L"ABAQUS数据：墙%d的荷载（工况%d）求不出墙端反力，未输出。",
      L"ABAQUS data: the end reactions of a load on wall %d (case %d) cannot be worked out; it is left out."},
+    {kStrAbaqusWallWithoutMesh, L"ABAQUS数据：墙%d没有网格，其壳单元和荷载未输出。",
+     L"ABAQUS data: wall %d has no mesh; its shells and loads are not written."},
     {kStrAbaqusWallLoadBeamWithoutEnds, L"ABAQUS数据：墙%d底边没有两个不同的节点，未生成荷载梁，其荷载未输出。",
      L"ABAQUS data: wall %d has no two distinct bottom-edge nodes; no load beam is made and its loads are not written."},
     {kStrAbaqusUnsupportedDeckMaterial, L"存在不被支持的蒙皮材料！",

@@ -165,6 +165,18 @@ TEST_F(AbaqusWalls, ATripleCountsWhenBothItsNodesAreOfOneElementAndItsThirdIsNoB
   EXPECT_GE(model.m_mapSplitShellElems.at(L"1+2").size(), 2u);
 }
 
+// A wall without a mesh gives no shells; the log names it, since its loads go with it.
+TEST_F(AbaqusWalls, AWallWithoutAMeshIsNamedInTheLog) {
+  wall.mesh = nullptr;
+  kvqtest::LogRecorder log;
+  Read();
+  EXPECT_TRUE(model.m_mapWallShellElem.empty());
+  CString expected;
+  expected.Format(LoadResString(kStrAbaqusWallWithoutMesh).GetString(), wall.id);
+  ASSERT_EQ(log.warnings.size(), 1u);
+  EXPECT_NE(log.warnings[0].find(expected.GetString()), std::wstring::npos);
+}
+
 TEST_F(AbaqusWalls, PlatesAndTheSetsThatClaimTheShells) {
   WallColumnRecord column;
   column.wallPieces = {{1, 0}};

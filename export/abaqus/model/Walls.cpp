@@ -368,8 +368,12 @@ void FeaInfoReader::ReadWalls(DataModel& model, const CPDataSS& store) {
       }
 
   const TriplesByNode triples = IndexTriples(model.m_vecNodeFlagA);
-  for (const auto& [id, wall] : store.walls)
-    if (wall.mesh != nullptr) WallConversion(*this, model, store, wall, triples).Run();
+  for (const auto& [id, wall] : store.walls) {
+    if (wall.mesh != nullptr)
+      WallConversion(*this, model, store, wall, triples).Run();
+    else
+      LogWarning(LoadResString(kStrAbaqusWallWithoutMesh).GetString(), wall.id);
+  }
 
   for (const auto& [number, column] : store.wallColumns)
     if (!column.elements.empty() && !column.topNodes.empty() && !column.bottomNodes.empty())
