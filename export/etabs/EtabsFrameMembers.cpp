@@ -96,17 +96,28 @@ kvq::model::StiffnessFactors FilledModifiers(const Member& member) {
   return copy.stiffFactors;
 }
 
-// The higher story of the member's two end nodes.
-int MemberStory(EtabsModel& model, const CPBar& member) {
-  return std::max(NodeStory(model, member.NodeI()), NodeStory(model, member.NodeJ()));
+// The stories of a member's end nodes I and J.
+struct EndStories {
+  int i = 0, j = 0;
+};
+EndStories MemberEndStories(EtabsModel& model, const CPBar& member) {
+  return {NodeStory(model, member.NodeI()), NodeStory(model, member.NodeJ())};
 }
 
-// What beams, columns and braces fill alike from their member.
-EtabsLine MemberLine(EtabsModel& model, SectionCache& sections, int kind, int number, const CPBar& member) {
+// The member loads of a line; the member's length (a search for its end nodes) is taken only when
+// it has loads.
+template <class Member>
+void AddMemberLoads(const EtabsModel& model, int kind, const Member& member, std::vector<EtabsLineLoad>& target) {
+  if (!member.lineLoads.empty()) ConvertMemberLoads(model, kind, member.lineLoads, member.Length(0), target);
+}
+
+// What beams, columns and braces fill alike from their member; its story is the higher of its ends'.
+EtabsLine MemberLine(EtabsModel& model, SectionCache& sections, int kind, int number, const CPBar& member,
+                     EndStories ends) {
   EtabsLine line = NewLine();
   line.number = number;
   line.kind = kind;
-  line.story = MemberStory(model, member);
+  line.story = std::max(ends.i, ends.j);
   line.tower = member.tower;
   line.role = member.extraFlag;
   line.section = AddSections(model, sections, kind, member);
@@ -125,16 +136,17 @@ class BeamReader {
       ReadWallBeam(model_, store_, element, beam);
       return;
     }
-    EtabsLine line = MemberLine(model_, sections_, kBeam, element.id, beam);
+    EtabsLine line = MemberLine(model_, sections_, kBeam, element.id, beam, MemberEndStories(model_, beam));
     line.readingName = kvq::FormatWide(L"B%d", element.id);
     line.modifiers = Modifiers(beam);
     // The line runs up from its lower end; a swapped element takes its end codes and offsets along.
-    const bool swap = SpanStory(NodeStory(model_, element.nodeJ)) < SpanStory(NodeStory(model_, element.nodeI));
+    const int spanI = SpanStory(NodeStory(model_, element.nodeI)), spanJ = SpanStory(NodeStory(model_, element.nodeJ));
+    const bool swap = spanJ < spanI;
     const int codeI = swap ? element.endCodeJ : element.endCodeI;
     const int codeJ = swap ? element.endCodeI : element.endCodeJ;
     line.nodeI = swap ? element.nodeJ : element.nodeI;
     line.nodeJ = swap ? element.nodeI : element.nodeJ;
-    line.storySpan = std::abs(SpanStory(NodeStory(model_, line.nodeI)) - SpanStory(NodeStory(model_, line.nodeJ)));
+    line.storySpan = std::abs(spanI - spanJ);
     line.releases = MomentReleases(codeI, codeJ);
     if (codeI == kAxialRelease) line.releases += L" PI";
     else if (codeJ == kAxialRelease) line.releases += L" PJ";
@@ -142,7 +154,7 @@ class BeamReader {
     SetLineTemperatures(model_, {element.nodeI, element.nodeJ}, line.tempUp, line.tempDown);
     line.rigidEndI = element.auxA;
     line.rigidEndJ = element.auxB;
-    ConvertMemberLoads(model_, kBeam, element.lineLoads, element.Length(0), line.memberLoads);
+    AddMemberLoads(model_, kBeam, element, line.memberLoads);
     std::wstring key = line.readingName;  // "B<id>" as well
     AppendLine(model_, std::move(line), std::move(key));
   }
@@ -171,16 +183,17 @@ class BeamReader {
 template <class Member>
 EtabsLine VerticalLine(EtabsModel& model, SectionCache& sections, int kind, const Member& member,
                        std::vector<EtabsLineLoad> EtabsLine::*loads) {
-  EtabsLine line = MemberLine(model, sections, kind, member.id, member);
+  const EndStories ends = MemberEndStories(model, member);
+  EtabsLine line = MemberLine(model, sections, kind, member.id, member, ends);
   line.readingName = kvq::FormatWide(L"C%d", member.id);
   line.modifiers = FilledModifiers(member);
   line.nodeI = member.NodeJ();
   line.nodeJ = member.NodeI();
-  line.storySpan = std::abs(SpanStory(NodeStory(model, line.nodeI)) - SpanStory(NodeStory(model, line.nodeJ)));
+  line.storySpan = std::abs(SpanStory(ends.j) - SpanStory(ends.i));
   // The line's end I is the member's end J: its release is the line's J text.
   line.releases = MomentReleases(member.endCodeJ, member.endCodeI);
   SetLineTemperatures(model, {member.NodeI(), member.NodeJ()}, line.tempUp, line.tempDown);
-  ConvertMemberLoads(model, kind, member.lineLoads, member.Length(0), line.*loads);
+  AddMemberLoads(model, kind, member, line.*loads);
   return line;
 }
 
@@ -220,7 +233,9 @@ void ReadFrameMembers(EtabsModel& model, int /*modelType*/, const CPDataSS& stor
   // One section a rigid line; the section writer prints each name once.
   for (const EtabsLine& line : model.lines)
     if (line.role == kRigidRole) model.frameSections.push_back(FixedSection(model, L"RIGID"));
-  model.lines.reserve(model.lines.size() + store.beamElements.Size() + store.columns.Size() + store.braces.Size());
+  const std::size_t members = store.beamElements.Size() + store.columns.Size() + store.braces.Size();
+  model.lines.reserve(model.lines.size() + members);
+  model.lineNumberByName.reserve(model.lineNumberByName.size() + members);
   SectionCache sections;
   BeamReader beams(model, sections, store);
   for (const auto& [id, element] : store.beamElements)

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kvq::etabs {
@@ -86,7 +87,7 @@ class EtabsModel {
   std::map<int, int> floorTable;
 
   std::map<std::wstring, EtabsMaterial> materialByName;  // slab materials with their actual masses
-  std::map<std::wstring, int> lineNumberByName;
+  std::unordered_map<std::wstring, int> lineNumberByName;  // looked up by name only
   std::map<int, int> diaphragmByNode;  // master node → diaphragm number
   std::map<std::wstring, std::wstring> sectionNames;
   std::map<int, NodeRec> allNodes;

@@ -7,11 +7,28 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace kvq::etabs {
 
 namespace {
+
+// Copies the nodes of the ids (ascending, each once) into the used nodes, each unless it is there
+// already; an id the model does not hold is left out. Walking both maps in id order finds and places
+// each node next to the one before, not by a search from the root.
+void UseAll(EtabsModel& model, const std::vector<int>& ids) {
+  auto node = model.allNodes.begin();
+  auto place = model.usedNodes.begin();
+  for (const int id : ids) {
+    while (node != model.allNodes.end() && node->first < id) ++node;
+    if (node == model.allNodes.end()) return;
+    if (node->first != id) continue;
+    place = std::next(model.usedNodes.try_emplace(place, id, node->second));
+  }
+}
 
 // Copies the node into the used nodes once; a node the model does not hold is left out.
 void Use(EtabsModel& model, int id) {
@@ -25,26 +42,30 @@ int RoundedMm(float value) { return static_cast<int>(std::floor(static_cast<doub
 }  // namespace
 
 void ReadUsedNodes(EtabsModel& model, const CPDataSS& store) {
+  std::vector<int> ids;
+  ids.reserve(2 * (store.beamElements.Size() + store.columns.Size() + store.braces.Size()) + 4 * store.walls.Size());
   for (const auto& [id, element] : store.beamElements) {
-    Use(model, element.nodeI);
-    Use(model, element.nodeJ);
+    ids.push_back(element.nodeI);
+    ids.push_back(element.nodeJ);
   }
   for (const auto& [id, column] : store.columns) {
-    Use(model, column.NodeI());
-    Use(model, column.NodeJ());
+    ids.push_back(column.NodeI());
+    ids.push_back(column.NodeJ());
   }
   for (const auto& [id, brace] : store.braces) {
-    Use(model, brace.NodeI());
-    Use(model, brace.NodeJ());
+    ids.push_back(brace.NodeI());
+    ids.push_back(brace.NodeJ());
   }
-  for (const auto& [id, wall] : store.walls)
-    for (int corner : wall.corners) Use(model, corner);
+  for (const auto& [id, wall] : store.walls) ids.insert(ids.end(), wall.corners.begin(), wall.corners.end());
   std::vector<int32_t> outline;
   for (const auto& [id, slab] : store.slabs) {
-    outline.clear();
     slab.BoundaryNodeLoop(outline);
-    for (int node : outline) Use(model, node);
+    ids.insert(ids.end(), outline.begin(), outline.end());
   }
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  UseAll(model, ids);
+  // After the members: a spring node a member uses keeps its mass in the used nodes.
   for (auto& [id, node] : model.allNodes)
     if (node.springIndex != -1) {
       node.mass = 0;

@@ -61,10 +61,15 @@ bool IsRamp(const CPDataSS& store, const std::vector<int>& nodes) {
   return std::any_of(nodes.begin() + 1, nodes.end(), [&](int id) { return std::fabs(level(id) - first) > kRampRise; });
 }
 
-// The area turned counter-clockwise in plan and appended.
-void AppendOriented(EtabsModel& model, EtabsArea area) {
-  if (NodesClockwise(model, area.floorNodes)) std::ranges::reverse(area.floorNodes);
+// The area turned counter-clockwise in plan and appended; clockwise tells how its nodes run.
+void AppendOriented(EtabsModel& model, EtabsArea area, bool clockwise) {
+  if (clockwise) std::ranges::reverse(area.floorNodes);
   model.areas.push_back(std::move(area));
+}
+
+void AppendOriented(EtabsModel& model, EtabsArea area) {
+  const bool clockwise = NodesClockwise(model, area.floorNodes);
+  AppendOriented(model, std::move(area), clockwise);
 }
 
 // A four-node slab whose corner turns against its outline or lies on a straight run is cut at that
@@ -86,7 +91,7 @@ void AppendQuadrilateral(EtabsModel& model, const EtabsArea& record) {
     AppendOriented(model, std::move(second));
     return;
   }
-  AppendOriented(model, record);
+  AppendOriented(model, record, clockwise);
 }
 
 // A slab of five or more nodes split into pieces of three and four of them, named A, B, …; a piece
@@ -163,12 +168,12 @@ bool NodesClockwise(EtabsModel& model, const std::vector<int>& nodes) {
 }
 
 bool TurnsLeft(EtabsModel& model, int p, int q, int r) {
-  const NodeRec a = model.allNodes[p], b = model.allNodes[q], c = model.allNodes[r];
+  const NodeRec &a = model.allNodes[p], &b = model.allNodes[q], &c = model.allNodes[r];
   return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x) > 0;
 }
 
 bool Collinear(EtabsModel& model, int p, int q, int r) {
-  const NodeRec a = model.allNodes[p], b = model.allNodes[q], c = model.allNodes[r];
+  const NodeRec &a = model.allNodes[p], &b = model.allNodes[q], &c = model.allNodes[r];
   const double pq = PlanDistance(a, b), qr = PlanDistance(b, c), pr = PlanDistance(a, c);
   return std::fabs(qr + pq - pr) < kStraight || std::fabs(pr + qr - pq) < kStraight || std::fabs(pr + pq - qr) < kStraight;
 }
