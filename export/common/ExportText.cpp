@@ -56,40 +56,42 @@ std::string EncodeExportText(std::wstring_view text, LineEnds ends) {
 }
 
 void EncodeExportTextInto(std::wstring_view text, std::string& bytes, LineEnds ends) {
-  // ASCII is the same in code page 936: most lines need no converter. The text is looked at in
-  // plain loops without early exits, which the compiler runs over many characters at once: one
-  // learns whether it is all ASCII and how many line ends it holds, the others copy it.
+  // ASCII is the same in code page 936: most text needs no converter. One plain loop without early
+  // exits, which the compiler runs over many characters at once, narrows every character and learns
+  // whether the text is all ASCII and how many line ends it holds.
   const bool carriageReturns = ends == LineEnds::kLineFeedAndCarriageReturn;
+  const std::size_t size = text.size();
+  bytes.resize(size);
+  char* const to = bytes.data();
+  const wchar_t* const from = text.data();
   std::uint32_t seen = 0;  // every character's bits together: ASCII leaves none above 0x7F
   std::size_t lineEnds = 0;
-  for (const wchar_t ch : text) {
+  for (std::size_t k = 0; k < size; ++k) {
+    const wchar_t ch = from[k];
     seen |= static_cast<std::uint32_t>(ch);
     lineEnds += static_cast<std::size_t>((ch == L'\n') | (carriageReturns & (ch == L'\r')));
+    to[k] = static_cast<char>(ch);
   }
   if (seen >= 0x80) {
     bytes = EncodeThroughCodePage(text, ends);
     return;
   }
-  bytes.resize(text.size() + lineEnds);  // a CR before every line end
-  char* at = bytes.data();
-  const auto copy = [&at](std::wstring_view part) {
-    char* const to = at;  // a copy of its own: stores through at could change at itself
-    const wchar_t* const from = part.data();
-    for (std::size_t k = 0; k < part.size(); ++k) to[k] = static_cast<char>(from[k]);
-    at += part.size();
-  };
-  std::size_t from = 0;
-  // Text of one line has its only line end last: the search starts there.
-  const bool oneLine = lineEnds == 1 && EndsLine(text.back(), ends);
-  for (std::size_t k = oneLine ? text.size() - 1 : 0; lineEnds > 0; ++k) {
-    if (!EndsLine(text[k], ends)) continue;
-    copy(text.substr(from, k - from));
-    *at++ = '\r';
-    *at++ = '\n';
-    from = k + 1;
-    --lineEnds;
+  if (lineEnds == 0) return;
+  // Each line end becomes CR LF: the bytes move up from the back, by one more place past each line
+  // end, until the first line end is written (text of one line has its only line end last).
+  bytes.resize(size + lineEnds);
+  char* const out = bytes.data();
+  std::size_t write = size + lineEnds;
+  for (std::size_t read = size; lineEnds > 0;) {
+    const char ch = out[--read];
+    if (ch == '\n' || (carriageReturns && ch == '\r')) {
+      out[--write] = '\n';
+      out[--write] = '\r';
+      --lineEnds;
+    } else {
+      out[--write] = ch;
+    }
   }
-  copy(text.substr(from));
 }
 
 ExportTextFile::ExportTextFile(std::filesystem::path target, ExportNumberForm form, LineEnds ends)

@@ -5,7 +5,9 @@
 #include "export/etabs/EtabsModel.h"
 #include "export/etabs/EtabsProgress.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvq::etabs {
@@ -102,6 +104,18 @@ void WriteLogAndEnd(E2kOutput& out);
 // "T%d-BASE" in an ETABS 2013 file with its stories per tower (more than one tower; tower 0 counts as
 // 1), else "STORY%d" and "BASE".
 std::wstring StoryName(const EtabsModel& model, int story, int tower);
+// The story names of one writer that names a story on every line, each made once for the model it
+// is given; it lives as long as that writer's call.
+class StoryNames {
+ public:
+  explicit StoryNames(const EtabsModel& model) : model_(model) {}
+  // StoryName(model, story, tower).
+  const std::wstring& Of(int story, int tower);
+
+ private:
+  const EtabsModel& model_;
+  std::map<std::pair<int, int>, std::wstring> names_;
+};
 
 // The seismic intensity of the Chinese spectrum as the host names the value of parameter 302, with
 // "7 (0.1g)" and its kind given two decimals ("7 (0.10g)").

@@ -88,4 +88,10 @@ std::wstring StoryName(const EtabsModel& model, int story, int tower) {
   return story == -1 ? std::wstring(L"BASE") : kvq::FormatWide(L"STORY%d", story);
 }
 
+const std::wstring& StoryNames::Of(int story, int tower) {
+  const auto [name, added] = names_.try_emplace({story, tower});
+  if (added) name->second = StoryName(model_, story, tower);
+  return name->second;
+}
+
 }  // namespace kvq::etabs

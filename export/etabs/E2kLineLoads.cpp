@@ -18,10 +18,6 @@ using namespace std::string_view_literals;
 
 constexpr int kParameterTemperatureLoads = 113;
 
-// Loads of story 0 stand on the base.
-std::wstring LoadStory(const EtabsModel& model, int story, int tower) {
-  return StoryName(model, story != 0 ? story : -1, tower);
-}
 
 // A linearly varying load between two points of a line (positions relative to its length).
 void WriteTrapezoid(E2kOutput& out, const std::wstring& head, const std::wstring& caseText,
@@ -56,12 +52,18 @@ void WriteCaseLoad(E2kOutput& out, const std::wstring& head, const std::wstring&
   }
 }
 
-// Appends " <letter><word> <value>" with the value in fixed notation of the precision.
-void AppendField(std::wstring& line, const wchar_t* letter, const wchar_t* word, double value, int precision) {
-  line += L' ';
-  line += letter;
+// The words of a member load's values: " FVAL ", " FSTART ", " FEND " for forces, with "M" for
+// moments and no letter for any other type.
+struct ValueWords {
+  std::wstring_view letter, value, start, end;
+};
+constexpr ValueWords kForceWords{L"F", L" FVAL ", L" FSTART ", L" FEND "};
+constexpr ValueWords kMomentWords{L"M", L" MVAL ", L" MSTART ", L" MEND "};
+constexpr ValueWords kPlainWords{L"", L" VAL ", L" START ", L" END "};
+
+// Appends the word and the value in fixed notation of the precision.
+void AppendField(std::wstring& line, std::wstring_view word, double value, int precision) {
   line += word;
-  line += L' ';
   kvq::AppendFixed(line, value, precision);
 }
 
@@ -69,17 +71,17 @@ void AppendField(std::wstring& line, const wchar_t* letter, const wchar_t* word,
 // trapezoid each stretch between successive points. Each line is put together in line (a buffer
 // reused from load to load) from the part all of them start with.
 void WriteMemberLoad(E2kOutput& out, const std::wstring& head, const EtabsLineLoad& load, std::wstring& line) {
-  const wchar_t* const letter = load.type == L"CONLOAD"sv || load.type == L"UNILOAD"sv   ? L"F"
-                                : load.type == L"CONMENT"sv || load.type == L"UNIMENT"sv ? L"M"
-                                                                                         : L"";
-  line.assign(head.c_str());
+  const ValueWords& words = load.type == L"CONLOAD"sv || load.type == L"UNILOAD"sv   ? kForceWords
+                            : load.type == L"CONMENT"sv || load.type == L"UNIMENT"sv ? kMomentWords
+                                                                                     : kPlainWords;
+  line.assign(head);
   line += L" TYPE \"";
   line += load.distribution;
-  line += letter;
+  line += words.letter;
   line += L"\" DIR \"";
   line += load.direction;
   line += L"\" LC \"";
-  line += load.caseName.c_str();
+  line += load.caseName.c_str();  // up to a NUL, as the formatter's %s took it
   line += L'"';
   const std::size_t start = line.size();
   const bool point = load.distribution == L"POINT"sv, uniform = load.distribution == L"UNIF"sv,
@@ -91,17 +93,17 @@ void WriteMemberLoad(E2kOutput& out, const std::wstring& head, const EtabsLineLo
     const bool firstPoint = std::exchange(first, false);
     line.resize(start);
     if (point) {
-      AppendField(line, letter, L"VAL", v * 1000, 6);
-      AppendField(line, L"", L"RDIST", x, 4);
+      AppendField(line, words.value, v * 1000, 6);
+      AppendField(line, L" RDIST "sv, x, 4);
     } else if (uniform) {
-      AppendField(line, letter, L"VAL", v, 6);
+      AppendField(line, words.value, v, 6);
     } else if (trapezoid) {
       const double from = std::exchange(startValue, v), fromPlace = std::exchange(startPlace, x);
       if (firstPoint) continue;
-      AppendField(line, letter, L"START", from, 6);
-      AppendField(line, letter, L"END", v, 6);
-      AppendField(line, L"", L"RDSTART", fromPlace, 4);
-      AppendField(line, L"", L"RDEND", x, 4);
+      AppendField(line, words.start, from, 6);
+      AppendField(line, words.end, v, 6);
+      AppendField(line, L" RDSTART "sv, fromPlace, 4);
+      AppendField(line, L" RDEND "sv, x, 4);
     }
     line += L'\n';
     out.file.Write(line);
@@ -116,13 +118,15 @@ void WriteLineObjectLoads(E2kOutput& out) {
   out.file.Write(model.options.version != 0 ? L"\n$ FRAME OBJECT LOADS\n" : L"\n$ LINE OBJECT LOADS\n");
   const bool temperatures = kvqGetPvel(kParameterTemperatureLoads)->Int() == 1;
   std::wstring head, text;
+  StoryNames stories(model);
   for (const EtabsLine& line : model.lines) {
     const bool temperature = temperatures && (line.tempUp != 0 || line.tempDown != 0);
     if (line.caseLoads.empty() && line.memberLoads.empty() && line.columnLoads.empty() && !temperature) continue;
     head.assign(L"LINELOAD  \"");
     head += line.label.c_str();
     head += L"\"  \"";
-    head += LoadStory(model, line.story, line.tower).c_str();
+    // Loads of story 0 stand on the base.
+    head += stories.Of(line.story != 0 ? line.story : -1, line.tower).c_str();
     head += L"\" ";
     for (const auto& [name, points] : line.caseLoads) WriteCaseLoad(out, head, name, points);
     for (const auto* loads : {&line.memberLoads, &line.columnLoads})

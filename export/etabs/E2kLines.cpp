@@ -20,8 +20,8 @@ constexpr int kRigidRole = 1, kVirtualBeamRole = 2;
 constexpr int kBeam = 1, kColumn = 2, kBrace = 3;
 
 // The story of a line's assigns: its own, the base for story 0.
-std::wstring LineStory(const EtabsModel& model, const EtabsLine& line) {
-  return StoryName(model, line.story != 0 ? line.story : -1, line.tower);
+const std::wstring& LineStory(StoryNames& stories, const EtabsLine& line) {
+  return stories.Of(line.story != 0 ? line.story : -1, line.tower);
 }
 
 const std::wstring& AssignedSection(const EtabsModel& model, const std::wstring& section) {
@@ -46,29 +46,52 @@ struct EndTextChoice {
   bool noColumnEnds = kvqGetPvel(kParameterNoColumnEndText)->Int() == 1;
 };
 
-void WriteFrameAssign(E2kOutput& out, const EtabsLine& line, const EndTextChoice& choice) {
-  const EtabsModel& model = out.model;
+// The lines' assigns, each put together in text (a buffer reused from line to line) without a
+// format to read: the file has one or more of them for every line object.
+struct AssignWriter {
+  explicit AssignWriter(E2kOutput& output) : out(output), stories(output.model) {}
+  E2kOutput& out;
+  const EndTextChoice choice;
+  StoryNames stories;
+  std::wstring text;
+};
+
+void WriteFrameAssign(AssignWriter& writer, const EtabsLine& line) {
+  const EtabsModel& model = writer.out.model;
   const bool beam = line.kind == kBeam;
   if (beam && line.story < 0) return;
-  std::wstring rigidEnds;
-  const wchar_t* ends = L"LENGTHOFFI 0 LENGTHOFFJ 0";
-  if (beam && choice.rigidBeamEnds) {
-    rigidEnds = kvq::FormatWide(L" LENGTHOFFI %.3f  LENGTHOFFJ %.3f  RIGIDZONE 1",
-                                static_cast<double>(line.rigidEndI) * 1000.0, static_cast<double>(line.rigidEndJ) * 1000.0);
-    ends = rigidEnds.c_str();
+  std::wstring& text = writer.text;
+  // Every text is appended up to a NUL, as the formatter's %s took it.
+  text.assign(L"LINEASSIGN  \"");
+  text += line.label.c_str();
+  text += L"\"  \"";
+  text += (beam ? LineStory(writer.stories, line) : writer.stories.Of(line.story, line.tower)).c_str();
+  text += L"\" SECTION \"";
+  text += AssignedSection(model, line.section).c_str();
+  text += L"\" ";
+  if (beam && writer.choice.rigidBeamEnds) {
+    text += L" LENGTHOFFI ";
+    kvq::AppendFixed(text, static_cast<double>(line.rigidEndI) * 1000.0, 3);
+    text += L"  LENGTHOFFJ ";
+    kvq::AppendFixed(text, static_cast<double>(line.rigidEndJ) * 1000.0, 3);
+    text += L"  RIGIDZONE 1";
+  } else if (beam || !writer.choice.noColumnEnds) {
+    text += L"LENGTHOFFI 0 LENGTHOFFJ 0";
   }
-  if (!beam && choice.noColumnEnds) ends = L"";
-  const std::wstring story = beam ? LineStory(model, line) : StoryName(model, line.story, line.tower);
-  const double angle = static_cast<double>(line.angle) + (beam ? 0.0 : 90.0);
-  out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\" SECTION \"%s\" %s ANG %.0f %s%s RELEASE \"T1%s\" MESH \"POINTSANDLINES\"\n",
-                 line.label.c_str(), story.c_str(), AssignedSection(model, line.section).c_str(), ends, angle,
-                 beam ? L"MINNUMSTA 9" : L"MINNUMSTA 2", line.offsets.empty() ? L"" : L" TRANSFORMSTIFF \"YES\"",
-                 line.releases.c_str());
+  text += L" ANG ";
+  kvq::AppendFixed(text, static_cast<double>(line.angle) + (beam ? 0.0 : 90.0), 0);
+  text += beam ? L" MINNUMSTA 9" : L" MINNUMSTA 2";
+  if (!line.offsets.empty()) text += L" TRANSFORMSTIFF \"YES\"";
+  text += L" RELEASE \"T1";
+  text += line.releases.c_str();
+  text += L"\" MESH \"POINTSANDLINES\"\n";
+  writer.out.file.Write(text);
 }
 
-void WriteBraceAssign(E2kOutput& out, const EtabsLine& line) {
+void WriteBraceAssign(AssignWriter& writer, const EtabsLine& line) {
+  E2kOutput& out = writer.out;
   const EtabsModel& model = out.model;
-  const std::wstring story = LineStory(model, line);
+  const std::wstring& story = LineStory(writer.stories, line);
   if (line.story >= 0)
     out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\" SECTION \"%s\" ANG %.0f MINNUMSTA 2%s RELEASE \"T1%s\" MESH "
                    L"\"POINTSANDLINES\"\n",
@@ -86,22 +109,22 @@ void WriteBraceAssign(E2kOutput& out, const EtabsLine& line) {
     out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\"  LINKPROP \"GAP%d\"\n", line.label.c_str(), story.c_str(), line.linkProp);
 }
 
-void WriteMainAssign(E2kOutput& out, const EtabsLine& line, const EndTextChoice& choice) {
-  const EtabsModel& model = out.model;
+void WriteMainAssign(AssignWriter& writer, const EtabsLine& line) {
+  E2kOutput& out = writer.out;
   if (line.role == kRigidRole) {
     if (line.story >= 0)
       out.file.Print(L"LINEASSIGN    \"%s\"  \"%s\"  SECTION \"RIGID\"    TRANSFORMSTIFF \"Yes\"  MAXSTASPC 0 MESH "
                      L"\"POINTSANDLINES\"\n",
-                     line.label.c_str(), LineStory(model, line).c_str());
+                     line.label.c_str(), LineStory(writer.stories, line).c_str());
     return;
   }
   if (line.role == kVirtualBeamRole) {
     out.file.Print(L"LINEASSIGN    \"%s\"  \"%s\"  SECTION \"VBEAM\"  ANG  %.0f  MAXSTASPC %d  MESH \"POINTSANDLINES\"\n",
-                   line.label.c_str(), StoryName(model, line.story, line.tower).c_str(), 0.0, 0);
+                   line.label.c_str(), writer.stories.Of(line.story, line.tower).c_str(), 0.0, 0);
     return;
   }
-  if (line.kind == kBeam || line.kind == kColumn) WriteFrameAssign(out, line, choice);
-  else if (line.kind == kBrace) WriteBraceAssign(out, line);
+  if (line.kind == kBeam || line.kind == kColumn) WriteFrameAssign(writer, line);
+  else if (line.kind == kBrace) WriteBraceAssign(writer, line);
 }
 
 }  // namespace
@@ -129,12 +152,12 @@ void WriteLineConnectivities(E2kOutput& out) {
 void WriteLineAssigns(E2kOutput& out) {
   const EtabsModel& model = out.model;
   out.file.Write(L"\n$ LINE ASSIGNS\n");
-  const EndTextChoice choice;
-  for (const EtabsLine& line : model.lines) WriteMainAssign(out, line, choice);
+  AssignWriter writer(out);
+  for (const EtabsLine& line : model.lines) WriteMainAssign(writer, line);
   for (const EtabsLine& line : model.lines) {
     if (line.offsets.empty()) continue;
     std::wstring text = kvq::FormatWide(L"LINEASSIGN  \"%s\"  \"%s\"", line.label.c_str(),
-                                        StoryName(model, line.story > 0 ? line.story : -1, line.tower).c_str());
+                                        writer.stories.Of(line.story > 0 ? line.story : -1, line.tower).c_str());
     for (const auto& [name, value] : line.offsets)
       text += kvq::FormatWide(L" %s %.0f", name.c_str(), static_cast<double>(value));
     out.file.Write(text + L" OFFSETSYS GLOBAL\n");
@@ -144,7 +167,7 @@ void WriteLineAssigns(E2kOutput& out) {
     const auto m = [&line](std::size_t k) { return static_cast<double>(line.modifiers[k]); };
     out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\" PROPMODA %.2f PROPMODA2 %.2f PROPMODA3 %.2f PROPMODT %.2f PROPMODI22 "
                    L"%.2f PROPMODI33 %.2f\n",
-                   line.label.c_str(), LineStory(model, line).c_str(), m(0), m(1), m(2), m(3), m(4), m(5));
+                   line.label.c_str(), LineStory(writer.stories, line).c_str(), m(0), m(1), m(2), m(3), m(4), m(5));
   }
   for (const std::array<int, 7>& link : model.couplingLinks)
     if (link[2] != -1)

@@ -233,9 +233,7 @@ void ReadFrameMembers(EtabsModel& model, int /*modelType*/, const CPDataSS& stor
   // One section a rigid line; the section writer prints each name once.
   for (const EtabsLine& line : model.lines)
     if (line.role == kRigidRole) model.frameSections.push_back(FixedSection(model, L"RIGID"));
-  const std::size_t members = store.beamElements.Size() + store.columns.Size() + store.braces.Size();
-  model.lines.reserve(model.lines.size() + members);
-  model.lineNumberByName.reserve(model.lineNumberByName.size() + members);
+  model.lines.reserve(model.lines.size() + store.beamElements.Size() + store.columns.Size() + store.braces.Size());
   SectionCache sections;
   BeamReader beams(model, sections, store);
   for (const auto& [id, element] : store.beamElements)

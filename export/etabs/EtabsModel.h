@@ -12,7 +12,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace kvq::etabs {
@@ -87,7 +86,7 @@ class EtabsModel {
   std::map<int, int> floorTable;
 
   std::map<std::wstring, EtabsMaterial> materialByName;  // slab materials with their actual masses
-  std::unordered_map<std::wstring, int> lineNumberByName;  // looked up by name only
+  std::map<std::wstring, int> lineNumberByName;
   std::map<int, int> diaphragmByNode;  // master node → diaphragm number
   std::map<std::wstring, std::wstring> sectionNames;
   std::map<int, NodeRec> allNodes;
