@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace kvq::etabs {
@@ -26,8 +27,9 @@ using PrintedVisitor = std::function<void(Printed, const EtabsFrameSection&, con
 // once per (name, shape), a section-designer section once per name (named "<first letter>SD<n>",
 // n counting them), a nonprismatic section once per name.
 void WalkPrintedSections(const std::vector<EtabsFrameSection>& sections, const PrintedVisitor& visit) {
-  std::set<std::pair<std::wstring, std::wstring>> plain;
-  std::set<std::wstring> designers, nonprismatics;
+  // Views of the sections' own names: a section met again makes no copy of them.
+  std::set<std::pair<std::wstring_view, std::wstring_view>> plain;
+  std::set<std::wstring_view> designers, nonprismatics;
   int n = 0;
   for (const EtabsFrameSection& s : sections) {
     switch (s.sdKind) {

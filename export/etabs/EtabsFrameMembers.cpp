@@ -137,7 +137,7 @@ class BeamReader {
       return;
     }
     EtabsLine line = MemberLine(model_, sections_, kBeam, element.id, beam, MemberEndStories(model_, beam));
-    line.readingName = kvq::FormatWide(L"B%d", element.id);
+    SetNumberedName(line.readingName, L"B", element.id);
     line.modifiers = Modifiers(beam);
     // The line runs up from its lower end; a swapped element takes its end codes and offsets along.
     const int spanI = SpanStory(NodeStory(model_, element.nodeI)), spanJ = SpanStory(NodeStory(model_, element.nodeJ));
@@ -185,7 +185,7 @@ EtabsLine VerticalLine(EtabsModel& model, SectionCache& sections, int kind, cons
                        std::vector<EtabsLineLoad> EtabsLine::*loads) {
   const EndStories ends = MemberEndStories(model, member);
   EtabsLine line = MemberLine(model, sections, kind, member.id, member, ends);
-  line.readingName = kvq::FormatWide(L"C%d", member.id);
+  SetNumberedName(line.readingName, L"C", member.id);
   line.modifiers = FilledModifiers(member);
   line.nodeI = member.NodeJ();
   line.nodeJ = member.NodeI();

@@ -10,22 +10,21 @@
 
 namespace kvq::etabs {
 
-namespace {
-
-// Writes prefix and number ("B12") into the label, reusing its storage.
-void SetLabel(std::wstring& label, std::wstring_view prefix, int number) {
+void SetNumberedName(std::wstring& name, std::wstring_view prefix, int number) {
   char digits[16];
   const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  label.assign(prefix);
-  label.append(static_cast<const char*>(digits), end);
+  name.assign(prefix);
+  name.append(static_cast<const char*>(digits), end);
 }
+
+namespace {
 
 // The labels of one prefix: a point sequence gets the number its first object got, else the next.
 class Labeller {
  public:
   explicit Labeller(std::wstring_view prefix) : prefix_(prefix) {}
   void Label(std::wstring& label, const int* points, std::size_t count) {
-    SetLabel(label, prefix_, numbers_.NumberOf(points, count));
+    SetNumberedName(label, prefix_, numbers_.NumberOf(points, count));
   }
 
  private:

@@ -44,6 +44,8 @@ LoadPoints LineLoadPoints(const CPLoadLn& load, float length, bool column) {
   bool allZero = true;
   for (const auto& point : load.points) allZero = allZero && point[0] == 0.0f && point[1] == 0.0f;
   if (allZero) return points;
+  // Room for the two points a partial trapezoid is completed with as well.
+  points.reserve(static_cast<std::size_t>(std::max(load.UsedPoints(), 0)) + 2);
   for (int i = 0; i < load.UsedPoints(); ++i) {
     const float t = load.points[i][CPLoadLn::kPosition];
     const float v = load.points[i][CPLoadLn::kValue];

@@ -9,26 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <vector>
 
 namespace kvq::etabs {
 
 namespace {
-
-// Copies the nodes of the ids (ascending, each once) into the used nodes, each unless it is there
-// already; an id the model does not hold is left out. Walking both maps in id order finds and places
-// each node next to the one before, not by a search from the root.
-void UseAll(EtabsModel& model, const std::vector<int>& ids) {
-  auto node = model.allNodes.begin();
-  auto place = model.usedNodes.begin();
-  for (const int id : ids) {
-    while (node != model.allNodes.end() && node->first < id) ++node;
-    if (node == model.allNodes.end()) return;
-    if (node->first != id) continue;
-    place = std::next(model.usedNodes.try_emplace(place, id, node->second));
-  }
-}
 
 // Copies the node into the used nodes once; a node the model does not hold is left out.
 void Use(EtabsModel& model, int id) {
@@ -42,6 +27,8 @@ int RoundedMm(float value) { return static_cast<int>(std::floor(static_cast<doub
 }  // namespace
 
 void ReadUsedNodes(EtabsModel& model, const CPDataSS& store) {
+  // The ends and corners are gathered and sorted first, so that the nodes are looked up and copied
+  // in id order, each next to the one before.
   std::vector<int> ids;
   ids.reserve(2 * (store.beamElements.Size() + store.columns.Size() + store.braces.Size()) + 4 * store.walls.Size());
   for (const auto& [id, element] : store.beamElements) {
@@ -64,7 +51,7 @@ void ReadUsedNodes(EtabsModel& model, const CPDataSS& store) {
   }
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-  UseAll(model, ids);
+  for (const int id : ids) Use(model, id);
   // After the members: a spring node a member uses keeps its mass in the used nodes.
   for (auto& [id, node] : model.allNodes)
     if (node.springIndex != -1) {

@@ -4,6 +4,9 @@
 #include "export/etabs/EtabsModel.h"
 #include "export/etabs/EtabsProgress.h"
 
+#include <string>
+#include <string_view>
+
 class CPDataSS;
 
 namespace kvq::etabs {
@@ -28,6 +31,8 @@ void ReadLoads(EtabsModel& model, const CPDataSS& store);
 void ReadPierSpandrelNames(EtabsModel& model, const CPDataSS& store);
 void BuildPoints(EtabsModel& model);
 void AssignObjectLabels(EtabsModel& model);
+// Writes prefix and number ("B12", the number as "%d" gives it) into name, reusing its storage.
+void SetNumberedName(std::wstring& name, std::wstring_view prefix, int number);
 
 // The stories in rising order: floors (keyed by floor number, 0 the base) become stories 0..m under
 // consecutive keys, and floorStory maps every floor to the story it lies in. A floor that reaches no

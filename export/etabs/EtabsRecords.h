@@ -53,6 +53,8 @@ class LoadPoints {
   auto rbegin() const { return points_.rbegin(); }
   auto rend() const { return points_.rend(); }
   std::size_t size() const { return points_.size(); }
+  // Makes room for count points, so that adding them takes no further allocation.
+  void reserve(std::size_t count) { points_.reserve(count); }
   bool empty() const { return points_.empty(); }
   friend bool operator==(const LoadPoints&, const LoadPoints&) = default;
 

@@ -6,6 +6,7 @@
 #include "building/Parameters.h"
 #include "export/common/ExportSlabs.h"
 #include "export/etabs/EtabsNodes.h"
+#include "export/etabs/EtabsReading.h"
 #include "export/etabs/EtabsSections.h"
 #include "export/etabs/EtabsWalls.h"
 #include "generation/SlabLoads.h"
@@ -182,7 +183,7 @@ void ReadSlabs(EtabsModel& model, const CPDataSS& store) {
   for (const auto& [id, slab] : store.slabs) {
     EtabsArea record;
     record.number = slab.id;
-    record.readingName = kvq::FormatWide(L"F%d", slab.id);
+    SetNumberedName(record.readingName, L"F", slab.id);
     record.roomIndex = slab.numberOnFloor - 1;
     record.hostId = slab.hostEntityId;
     record.hostFloor = slab.floor;
