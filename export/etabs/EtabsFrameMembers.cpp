@@ -64,10 +64,30 @@ std::wstring LineSection(const std::vector<EtabsFrameSection>& sections) {
   return first.sdKind == 2 ? first.nonprismaticName : first.name;
 }
 
+// Whether every section is a plain one.
+bool AllPlain(const std::vector<EtabsFrameSection>& sections) {
+  return std::all_of(sections.begin(), sections.end(), [](const EtabsFrameSection& s) { return s.sdKind == 0; });
+}
+
 // The frame sections of each section a member kind and role takes on a floor in a material, read
 // once: the members of a floor share a few sections, and reading one is costly.
 class SectionCache {
  public:
+  // The member's sections appended to the model's; the line's section name. Plain sections that
+  // the member before has just appended are not appended again: each writer of the list takes a
+  // plain section the first time it meets it (and a floor's grades the same way twice), so a copy
+  // right after them changes no byte of the file. Members of one floor and section follow each other.
+  std::wstring AddSections(EtabsModel& model, int kind, const CPBar& member) {
+    const std::vector<EtabsFrameSection>& sections = Of(model, kind, member);
+    if (&sections != appended_ || !AllPlain(sections))
+      model.frameSections.insert(model.frameSections.end(), sections.begin(), sections.end());
+    appended_ = &sections;
+    return LineSection(sections);
+  }
+
+ private:
+  using Key = std::tuple<const CPSect*, int, int, int, const CPMat*>;
+
   const std::vector<EtabsFrameSection>& Of(const EtabsModel& model, int kind, const CPBar& member) {
     const Key key{member.section, kind, member.extraFlag, member.floor, member.material};
     auto found = sections_.find(key);
@@ -75,17 +95,9 @@ class SectionCache {
     return found->second;
   }
 
- private:
-  using Key = std::tuple<const CPSect*, int, int, int, const CPMat*>;
   std::map<Key, std::vector<EtabsFrameSection>> sections_;
+  const std::vector<EtabsFrameSection>* appended_ = nullptr;  // what the member before appended
 };
-
-// The member's sections appended to the model's; the line's section name.
-std::wstring AddSections(EtabsModel& model, SectionCache& cache, int kind, const CPBar& member) {
-  const std::vector<EtabsFrameSection>& sections = cache.Of(model, kind, member);
-  model.frameSections.insert(model.frameSections.end(), sections.begin(), sections.end());
-  return LineSection(sections);
-}
 
 // The member's stiffness modifiers as its stiffness-modifier operation fills them, on a copy: the
 // export leaves the store as it is.
@@ -120,7 +132,7 @@ EtabsLine MemberLine(EtabsModel& model, SectionCache& sections, int kind, int nu
   line.story = std::max(ends.i, ends.j);
   line.tower = member.tower;
   line.role = member.extraFlag;
-  line.section = AddSections(model, sections, kind, member);
+  line.section = sections.AddSections(model, kind, member);
   SetConstructionStep(model, line, member.constructionStage, member.floor);
   return line;
 }

@@ -176,8 +176,10 @@ TEST_F(EtabsLineObjectsTest, BeamElementsTheirEndsReleasesAndOffsets) {
   EXPECT_EQ(level.memberLoads[0].distribution, L"UNIF");
   EXPECT_EQ(level.memberLoads[0].points, (kvq::etabs::LoadPoints{{0, 10}, {1, 10}}));
 
-  // Sections: the fixed one, then each member's.
-  ASSERT_EQ(model.frameSections.size(), 3u);
+  // Sections: the fixed one, then each member's; the second beam's plain section is the one the
+  // beam before it has just appended, and is not appended again (the writers take it once).
+  ASSERT_EQ(model.frameSections.size(), 2u);
+  EXPECT_EQ(model.frameSections[1].name, L"B100X100C30");
   EXPECT_EQ(model.lineCount, 2);
 }
 
