@@ -20,6 +20,7 @@
 #include "win/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -62,6 +63,15 @@ bool IsRamp(const CPDataSS& store, const std::vector<int>& nodes) {
   return std::any_of(nodes.begin() + 1, nodes.end(), [&](int id) { return std::fabs(level(id) - first) > kRampRise; });
 }
 
+bool TurnsLeft(const NodeRec& a, const NodeRec& b, const NodeRec& c) {
+  return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x) > 0;
+}
+
+bool Collinear(const NodeRec& a, const NodeRec& b, const NodeRec& c) {
+  const double pq = PlanDistance(a, b), qr = PlanDistance(b, c), pr = PlanDistance(a, c);
+  return std::fabs(qr + pq - pr) < kStraight || std::fabs(pr + qr - pq) < kStraight || std::fabs(pr + pq - qr) < kStraight;
+}
+
 // The area turned counter-clockwise in plan and appended; clockwise tells how its nodes run.
 void AppendOriented(EtabsModel& model, EtabsArea area, bool clockwise) {
   if (clockwise) std::ranges::reverse(area.floorNodes);
@@ -79,9 +89,13 @@ void AppendQuadrilateral(EtabsModel& model, const EtabsArea& record) {
   const std::vector<int>& n = record.floorNodes;
   const bool clockwise = NodesClockwise(model, n);
   const auto at = [&n](int k) { return n[static_cast<std::size_t>((k + 4) % 4)]; };
+  // The corners' records, each looked up once for the eight tests below.
+  const std::array<const NodeRec*, 4> corners{&model.allNodes[n[0]], &model.allNodes[n[1]], &model.allNodes[n[2]],
+                                              &model.allNodes[n[3]]};
+  const auto corner = [&corners](int k) -> const NodeRec& { return *corners[static_cast<std::size_t>(k % 4)]; };
   for (int a = 0; a < 4; ++a) {
-    const bool straight = Collinear(model, at(a), at(a + 1), at(a + 2));
-    const bool left = TurnsLeft(model, at(a), at(a + 1), at(a + 2));
+    const bool straight = Collinear(corner(a), corner(a + 1), corner(a + 2));
+    const bool left = TurnsLeft(corner(a), corner(a + 1), corner(a + 2));
     if (!straight && clockwise != left) continue;
     EtabsArea first = record, second = record;
     first.readingName += L"A";
@@ -158,6 +172,8 @@ void TakeFaceLoad(const std::map<int, std::vector<float>>& loads, int loadCase, 
 
 bool NodesClockwise(EtabsModel& model, const std::vector<int>& nodes) {
   std::vector<double> x, y;
+  x.reserve(nodes.size());
+  y.reserve(nodes.size());
   for (const int id : nodes) {
     const NodeRec& node = model.allNodes[id];
     x.push_back(node.x);
@@ -169,14 +185,11 @@ bool NodesClockwise(EtabsModel& model, const std::vector<int>& nodes) {
 }
 
 bool TurnsLeft(EtabsModel& model, int p, int q, int r) {
-  const NodeRec &a = model.allNodes[p], &b = model.allNodes[q], &c = model.allNodes[r];
-  return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x) > 0;
+  return TurnsLeft(model.allNodes[p], model.allNodes[q], model.allNodes[r]);
 }
 
 bool Collinear(EtabsModel& model, int p, int q, int r) {
-  const NodeRec &a = model.allNodes[p], &b = model.allNodes[q], &c = model.allNodes[r];
-  const double pq = PlanDistance(a, b), qr = PlanDistance(b, c), pr = PlanDistance(a, c);
-  return std::fabs(qr + pq - pr) < kStraight || std::fabs(pr + qr - pq) < kStraight || std::fabs(pr + pq - qr) < kStraight;
+  return Collinear(model.allNodes[p], model.allNodes[q], model.allNodes[r]);
 }
 
 void ReadSlabs(EtabsModel& model, const CPDataSS& store) {
