@@ -59,13 +59,13 @@ const std::array<double, 6>* SpringOf(const EtabsModel& model, const NodeRec& no
 // The assigns of one node; see WritePointAssigns.
 class PointAssigns {
  public:
-  PointAssigns(E2kOutput& out, const NodeRec& node)
+  PointAssigns(E2kOutput& out, StoryNames& stories, const NodeRec& node)
       : out_(out), model_(out.model), node_(node), point_(PointOfNode(model_, node.id)),
-        story_(StoryName(model_, node.floor, node.tower)), spring_(SpringOf(model_, node)) {}
+        story_(stories.Of(node.floor, node.tower)), base_(stories.Of(-1, node.tower)), spring_(SpringOf(model_, node)) {}
 
   void Write() {
     if (node_.floor > 0) WriteDiaphragmAndMass();
-    const std::wstring& story = node_.floor == 0 ? StoryName(model_, -1, node_.tower) : story_;
+    const std::wstring& story = node_.floor == 0 ? base_ : story_;
     if ((node_.kind == 1 || node_.kind == 3) && node_.hasLinkProp == 0)
       out_.file.Print(L"POINTASSIGN  \"%d\"  \"%s\" RESTRAINT \"UX UY UZ RX RY RZ\"%s\n", point_, story.c_str(),
                       SpringText(story).c_str());
@@ -151,7 +151,8 @@ class PointAssigns {
   const EtabsModel& model_;
   const NodeRec& node_;
   int point_;
-  std::wstring story_;
+  const std::wstring& story_;
+  const std::wstring& base_;  // the name of the base of the node's tower
   const std::array<double, 6>* spring_;
 };
 
@@ -190,9 +191,10 @@ void WritePointAssigns(E2kOutput& out) {
   std::map<int, std::vector<const NodeRec*>> byFloor;  // in node order on each floor
   for (const auto& [id, node] : out.model.usedNodes) byFloor[node.floor].push_back(&node);
   const int top = out.model.floors.rbegin()->first;
+  StoryNames stories(out.model);
   for (const auto& [floor, nodes] : byFloor)
     if (floor >= 0 && floor <= top)
-      for (const NodeRec* node : nodes) PointAssigns(out, *node).Write();
+      for (const NodeRec* node : nodes) PointAssigns(out, stories, *node).Write();
 }
 
 }  // namespace kvq::etabs
