@@ -3,6 +3,7 @@
 #include "export/etabs/EtabsLabelIndex.h"
 #include "export/etabs/EtabsReading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -12,9 +13,12 @@ namespace kvq::etabs {
 
 void SetNumberedName(std::wstring& name, std::wstring_view prefix, int number) {
   char digits[16];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const std::size_t count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+  // Widened here: appending the char range itself would go through a temporary wide string.
+  wchar_t wide[sizeof digits];
+  std::copy(digits, digits + count, wide);
   name.assign(prefix);
-  name.append(static_cast<const char*>(digits), end);
+  name.append(wide, count);
 }
 
 namespace {
