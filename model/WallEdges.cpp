@@ -39,6 +39,7 @@ float ArcBetween(const Point3f& a, const Point3f& b, const Point3f& centre) {
 }  // namespace
 
 void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
+  nodes.reserve(boundary.size());
   nodes.assign(1, corners[kBottomI]);
   for (size_t k = 0; k + 1 < boundary.size(); ++k) {
     const CPWG* line = FindGridLine(boundary[k]);
@@ -115,8 +116,14 @@ void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
   });
 }
 
-// The walk along the top edge stops at its first grid line.
+// The walk along the top edge stops at its first grid line. The centre is that of a boundary grid
+// line, so a wall none of whose boundary lines is an arc (nearly every wall) needs no walk.
 int32_t CPWA::ArcCentreNode() const {
+  const bool anyArc = std::any_of(boundary.begin(), boundary.end(), [](int32_t lineId) {
+    const CPWG* line = FindGridLine(lineId);
+    return line != nullptr && line->arcCentre != 0;
+  });
+  if (!anyArc) return 0;
   int32_t centre = 0;
   VisitEdgeGridLines(*this, kTopEdge, [&centre](int32_t, const CPWG& line) {
     centre = line.arcCentre;
@@ -132,8 +139,12 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     CollectWallEdgeNodes(*this, {&cornersOfEdge, 1});
     return;
   }
-  std::vector<int32_t> edgeLines;
-  EdgeGridLines(edge, edgeLines);
+  // The edge's grid lines, looked up once for all the mesh points.
+  std::vector<const CPWG*> edgeLines;
+  VisitEdgeGridLines(*this, edge, [&edgeLines](int32_t, const CPWG& line) {
+    edgeLines.push_back(&line);
+    return true;
+  });
   const int32_t centreNode = ArcCentreNode();
   const Point3f centre = Adjusted(centreNode);
   const Point3f topI = Adjusted(corners[kTopI]);
@@ -149,9 +160,8 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     return std::fabs(heightShare - ArcBetween(topI, Adjusted(node), centre) / topLength) < 0.001f;
   };
   auto onEdgeLines = [&](int32_t node) {
-    return std::any_of(edgeLines.begin(), edgeLines.end(), [&](int32_t lineId) {
-      const CPWG* line = FindGridLine(lineId);
-      return line != nullptr && (HasEnd(*line, node) || CurrentAnalysisData->NodeOnWallLine(node, *line) != 0);
+    return std::any_of(edgeLines.begin(), edgeLines.end(), [&](const CPWG* line) {
+      return HasEnd(*line, node) || CurrentAnalysisData->NodeOnWallLine(node, *line) != 0;
     });
   };
 
