@@ -4,6 +4,7 @@
 #include "model/DataStore.h"
 #include "model/PlanGeometry.h"
 #include "model/PlateStoreAccess.h"
+#include "model/WallPointTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,10 +140,17 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     CollectWallEdgeNodes(*this, {&cornersOfEdge, 1});
     return;
   }
-  // The edge's grid lines, looked up once for all the mesh points.
-  std::vector<const CPWG*> edgeLines;
-  VisitEdgeGridLines(*this, edge, [&edgeLines](int32_t, const CPWG& line) {
-    edgeLines.push_back(&line);
+  // The edge's grid lines with the positions of their ends and centres, looked up once for all the
+  // mesh points.
+  struct PlacedLine {
+    const CPWG* line;
+    Point3f a, b, centre;
+  };
+  const CPDataSS& store = *CurrentAnalysisData;
+  std::vector<PlacedLine> edgeLines;
+  VisitEdgeGridLines(*this, edge, [&](int32_t, const CPWG& line) {
+    edgeLines.push_back({&line, store.GetNodeCoord(line.nodeI), store.GetNodeCoord(line.nodeJ),
+                         line.IsArc() ? WallArcCentre(store, line) : Point3f{}});
     return true;
   });
   const int32_t centreNode = ArcCentreNode();
@@ -160,8 +168,11 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     return std::fabs(heightShare - ArcBetween(topI, Adjusted(node), centre) / topLength) < 0.001f;
   };
   auto onEdgeLines = [&](int32_t node) {
-    return std::any_of(edgeLines.begin(), edgeLines.end(), [&](const CPWG* line) {
-      return HasEnd(*line, node) || CurrentAnalysisData->NodeOnWallLine(node, *line) != 0;
+    if (edgeLines.empty()) return false;
+    const Point3f p = store.GetNodeCoord(node);
+    return std::any_of(edgeLines.begin(), edgeLines.end(), [&](const PlacedLine& placed) {
+      return HasEnd(*placed.line, node) ||
+             IsPointOnWallLine(p, placed.a, placed.b, placed.line->IsArc() ? &placed.centre : nullptr);
     });
   };
 
