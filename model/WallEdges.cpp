@@ -7,6 +7,9 @@
 #include "model/WallPointTests.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 #include <cmath>
 
 using namespace kvq::model;
@@ -59,8 +62,15 @@ void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
 }
 
 void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
-  enum class State { kBefore, kInside, kDone };
-  std::vector<State> states(requests.size(), State::kBefore);
+  enum class State : std::uint8_t { kBefore, kInside, kDone };
+  // One state per request. A call asks for at most the four edges, whose states stay on the stack:
+  // walls are walked this way tens of thousands of times in a run.
+  constexpr std::size_t kEdges = 4;
+  std::array<State, kEdges> fewStates{};
+  std::vector<State> manyStates;
+  if (requests.size() > kEdges) manyStates.assign(requests.size(), State::kBefore);
+  const std::span<State> states =
+      requests.size() > kEdges ? std::span<State>(manyStates) : std::span<State>(fewStates.data(), requests.size());
   for (const WallEdgeRequest& request : requests) {
     request.nodes->clear();
     if (IsEdgeCode(request.edge)) request.nodes->push_back(wall.corners[kEdgeCorners[request.edge].start]);
