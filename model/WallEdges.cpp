@@ -4,8 +4,12 @@
 #include "model/DataStore.h"
 #include "model/PlanGeometry.h"
 #include "model/PlateStoreAccess.h"
+#include "model/WallPointTests.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 #include <cmath>
 
 using namespace kvq::model;
@@ -39,6 +43,7 @@ float ArcBetween(const Point3f& a, const Point3f& b, const Point3f& centre) {
 }  // namespace
 
 void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
+  nodes.reserve(boundary.size());
   nodes.assign(1, corners[kBottomI]);
   for (size_t k = 0; k + 1 < boundary.size(); ++k) {
     const CPWG* line = FindGridLine(boundary[k]);
@@ -57,8 +62,15 @@ void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
 }
 
 void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
-  enum class State { kBefore, kInside, kDone };
-  std::vector<State> states(requests.size(), State::kBefore);
+  enum class State : std::uint8_t { kBefore, kInside, kDone };
+  // One state per request. A call asks for at most the four edges, whose states stay on the stack:
+  // walls are walked this way tens of thousands of times in a run.
+  constexpr std::size_t kEdges = 4;
+  std::array<State, kEdges> fewStates{};
+  std::vector<State> manyStates;
+  if (requests.size() > kEdges) manyStates.assign(requests.size(), State::kBefore);
+  const std::span<State> states =
+      requests.size() > kEdges ? std::span<State>(manyStates) : std::span<State>(fewStates.data(), requests.size());
   for (const WallEdgeRequest& request : requests) {
     request.nodes->clear();
     if (IsEdgeCode(request.edge)) request.nodes->push_back(wall.corners[kEdgeCorners[request.edge].start]);
@@ -115,8 +127,14 @@ void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
   });
 }
 
-// The walk along the top edge stops at its first grid line.
+// The walk along the top edge stops at its first grid line. The centre is that of a boundary grid
+// line, so a wall none of whose boundary lines is an arc (nearly every wall) needs no walk.
 int32_t CPWA::ArcCentreNode() const {
+  const bool anyArc = std::any_of(boundary.begin(), boundary.end(), [](int32_t lineId) {
+    const CPWG* line = FindGridLine(lineId);
+    return line != nullptr && line->arcCentre != 0;
+  });
+  if (!anyArc) return 0;
   int32_t centre = 0;
   VisitEdgeGridLines(*this, kTopEdge, [&centre](int32_t, const CPWG& line) {
     centre = line.arcCentre;
@@ -132,8 +150,19 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     CollectWallEdgeNodes(*this, {&cornersOfEdge, 1});
     return;
   }
-  std::vector<int32_t> edgeLines;
-  EdgeGridLines(edge, edgeLines);
+  // The edge's grid lines with the positions of their ends and centres, looked up once for all the
+  // mesh points.
+  struct PlacedLine {
+    const CPWG* line;
+    Point3f a, b, centre;
+  };
+  const CPDataSS& store = *CurrentAnalysisData;
+  std::vector<PlacedLine> edgeLines;
+  VisitEdgeGridLines(*this, edge, [&](int32_t, const CPWG& line) {
+    edgeLines.push_back({&line, store.GetNodeCoord(line.nodeI), store.GetNodeCoord(line.nodeJ),
+                         line.IsArc() ? WallArcCentre(store, line) : Point3f{}});
+    return true;
+  });
   const int32_t centreNode = ArcCentreNode();
   const Point3f centre = Adjusted(centreNode);
   const Point3f topI = Adjusted(corners[kTopI]);
@@ -149,9 +178,11 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     return std::fabs(heightShare - ArcBetween(topI, Adjusted(node), centre) / topLength) < 0.001f;
   };
   auto onEdgeLines = [&](int32_t node) {
-    return std::any_of(edgeLines.begin(), edgeLines.end(), [&](int32_t lineId) {
-      const CPWG* line = FindGridLine(lineId);
-      return line != nullptr && (HasEnd(*line, node) || CurrentAnalysisData->NodeOnWallLine(node, *line) != 0);
+    if (edgeLines.empty()) return false;
+    const Point3f p = store.GetNodeCoord(node);
+    return std::any_of(edgeLines.begin(), edgeLines.end(), [&](const PlacedLine& placed) {
+      return HasEnd(*placed.line, node) ||
+             IsPointOnWallLine(p, placed.a, placed.b, placed.line->IsArc() ? &placed.centre : nullptr);
     });
   };
 

@@ -94,15 +94,22 @@ bool IsPointOnArcSeg(const Point3f& p, const Point3f& start, const Point3f& end,
   return kGridLineRule.OnArc(p, start, end, centre);
 }
 
+bool IsPointOnWallLine(const Point3f& p, const Point3f& a, const Point3f& b, const Point3f* centre) {
+  return centre != nullptr ? IsPointOnWallArc(p, a, b, *centre) : IsPointOnWallSegment(p, a, b);
+}
+
+Point3f WallArcCentre(const CPDataSS& store, const CPWG& line) {
+  const CPJD* centre = store.FindNode(line.arcCentre);
+  return centre ? centre->Position() : Point3f{};
+}
+
 int32_t CPDataSS::NodeOnWallLine(int32_t node, const CPWG& line) const {
   if (node == line.nodeI || node == line.nodeJ) return 0;
-  const Point3f p = GetNodeCoord(node), a = GetNodeCoord(line.nodeI), b = GetNodeCoord(line.nodeJ);
-  if (line.IsArc()) {
-    // The centre's own position; a centre missing from the node table stands at the origin.
-    const CPJD* centre = FindNode(line.arcCentre);
-    return IsPointOnWallArc(p, a, b, centre ? centre->Position() : Point3f{}) ? 1 : 0;
-  }
-  return IsPointOnWallSegment(p, a, b) ? 1 : 0;
+  const Point3f centre = line.IsArc() ? WallArcCentre(*this, line) : Point3f{};
+  return IsPointOnWallLine(GetNodeCoord(node), GetNodeCoord(line.nodeI), GetNodeCoord(line.nodeJ),
+                           line.IsArc() ? &centre : nullptr)
+             ? 1
+             : 0;
 }
 
 bool CPDataSS::IsNodeOnGridLine(int32_t node, const CPWG& line) const {

@@ -5,6 +5,9 @@
 // precision with the angle compared in double).
 #include "model/Point3f.h"
 
+class CPDataSS;
+class CPWG;
+
 // True when p lies between a and b (not within 51 of either end, at an angle of at least 65° seen
 // from p) and less than 51 from the line ab. False when a and b are within 51 of each other.
 bool IsPointOnWallSegment(const Point3f& p, const Point3f& a, const Point3f& b);
@@ -12,6 +15,13 @@ bool IsPointOnWallSegment(const Point3f& p, const Point3f& a, const Point3f& b);
 // True when p lies at the centre's height and on the arc's radius (each within 51), away from both
 // ends, and angularly between a and b about the centre. False for an arc shorter than 51.
 bool IsPointOnWallArc(const Point3f& p, const Point3f& a, const Point3f& b, const Point3f& centre);
+
+// The wall rule for a grid line whose ends stand at a and b: the arc rule about *centre when centre
+// is given, else the segment rule.
+bool IsPointOnWallLine(const Point3f& p, const Point3f& a, const Point3f& b, const Point3f* centre);
+// The centre a wall's arc grid line is tested about: its centre node's own position, the origin for
+// a centre missing from the store.
+Point3f WallArcCentre(const CPDataSS& store, const CPWG& line);
 
 // The same rules with 50 mm: an end clearance of exactly 50 passes, the distance to the line must be
 // below 50, the level and radius may differ by exactly 50.

@@ -1,5 +1,6 @@
 #include "building/JsonStream.h"
 
+#include "building/JsonReader.h"
 #include "building/ModelError.h"
 
 #include <cstdio>
@@ -24,42 +25,32 @@ struct Frame {
   std::size_t count = 0;
 };
 
-class StreamingBuilder {
+class StreamingBuilder final : public JsonHandler {
  public:
   explicit StreamingBuilder(RecordSink& sink) : sink_(sink) {}
 
-  bool null() { return Value(json(nullptr)); }
-  bool boolean(bool v) { return Value(json(v)); }
-  bool number_integer(json::number_integer_t v) { return Value(json(v)); }
-  bool number_unsigned(json::number_unsigned_t v) { return Value(json(v)); }
-  bool number_float(json::number_float_t v, const json::string_t&) { return Value(json(v)); }
-  bool string(json::string_t& v) { return Value(json(std::move(v))); }
-  bool binary(json::binary_t& v) { return Value(json(std::move(v))); }
+  void Null() override { Value(json(nullptr)); }
+  void Boolean(bool v) override { Value(json(v)); }
+  void Integer(std::int64_t v) override { Value(json(v)); }
+  void Unsigned(std::uint64_t v) override { Value(json(v)); }
+  void Real(double v) override { Value(json(v)); }
+  void String(std::string& v) override { Value(json(std::move(v))); }
 
-  bool start_object(std::size_t) { return Open(json::value_t::object, false); }
-  bool start_array(std::size_t) { return Open(json::value_t::array, StreamsHere()); }
-  bool end_object() { return Close(); }
-  bool end_array() { return Close(); }
+  void StartObject() override { Open(json::value_t::object, false); }
+  void StartArray() override { Open(json::value_t::array, StreamsHere()); }
+  void EndObject() override { Close(); }
+  void EndArray() override { Close(); }
 
-  bool key(json::string_t& k) {
+  void Key(std::string& k) override {
     auto& object = stack_.back().value->get_ref<json::object_t&>();
     auto [field, added] = object.emplace(k, nullptr);
     // A field given twice would silently lose one of its values.
     if (!added) throw ModelError(PointerHere() + "/" + k + ": the field \"" + k + "\" is given twice");
     lastKey_ = k;
     objectElement_ = &field->second;
-    return true;
-  }
-
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
-    errorPosition_ = position;
-    errorText_ = ex.what();
-    return false;
   }
 
   json& root() { return root_; }
-  std::size_t errorPosition() const { return errorPosition_; }
-  const std::string& errorText() const { return errorText_; }
 
  private:
   // The JSON pointer of the innermost open container.
@@ -103,28 +94,25 @@ class StreamingBuilder {
     return objectElement_;
   }
 
-  bool Value(json&& value) {
+  void Value(json&& value) {
     bool streamRoot = false;
     Place(std::move(value), streamRoot);
     if (streamRoot) Emit(stack_.back());
-    return true;
   }
 
-  bool Open(json::value_t type, bool streams) {
+  void Open(json::value_t type, bool streams) {
     Frame frame;
     frame.value = Place(json(type), frame.streamRoot);
     frame.streams = streams;
     if (!stack_.empty() && stack_.back().value->is_object()) frame.list = lastKey_;
     if (streams && stack_.size() == 3) frame.floor = static_cast<int>(stack_[1].value->size()) - 1;
     stack_.push_back(std::move(frame));
-    return true;
   }
 
-  bool Close() {
+  void Close() {
     bool streamRoot = stack_.back().streamRoot;
     stack_.pop_back();
     if (streamRoot) Emit(stack_.back());
-    return true;
   }
 
   void Emit(Frame& list) {
@@ -144,8 +132,36 @@ class StreamingBuilder {
   bool begun_ = false;
   std::string lastKey_;
   std::vector<Frame> stack_;
-  std::size_t errorPosition_ = 0;
-  std::string errorText_;
+};
+
+// nlohmann's parser run only for what it says about a text the reader refused.
+class SyntaxReport {
+ public:
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(json::number_integer_t) { return true; }
+  bool number_unsigned(json::number_unsigned_t) { return true; }
+  bool number_float(json::number_float_t, const json::string_t&) { return true; }
+  bool string(json::string_t&) { return true; }
+  bool binary(json::binary_t&) { return true; }
+  bool start_object(std::size_t) { return true; }
+  bool start_array(std::size_t) { return true; }
+  bool end_object() { return true; }
+  bool end_array() { return true; }
+  bool key(json::string_t&) { return true; }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+    position_ = position;
+    text_ = ex.what();
+    return false;
+  }
+
+  std::size_t position() const { return position_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::size_t position_ = 0;
+  std::string text_;
 };
 
 // The line and column of a byte position (from 1) in a text given by an iterator pair.
@@ -208,6 +224,11 @@ class FileBlocks {
     return Iterator(Next(), this);
   }
   Iterator end() { return Iterator(); }
+  // The next block of the file, empty at its end.
+  std::string_view NextBlock() {
+    const char* first = Next();
+    return first != nullptr ? std::string_view(first, static_cast<std::size_t>(limit_ - first)) : std::string_view();
+  }
   // Whether reading failed before the end of the file.
   bool Failed() const { return std::ferror(file_) != 0; }
 
@@ -224,33 +245,52 @@ class FileBlocks {
   const char* limit_ = nullptr;
 };
 
-// Parses [first, last) with the sink; where the parser stops, lineAndColumn(position) says where.
-template <class Iterator, class Where>
-json Parse(Iterator first, Iterator last, RecordSink& sink, Where lineAndColumn) {
+// Reads the text, given run by run, into the sink. A text the reader refuses is parsed once more by
+// nlohmann's parser from its start (range() gives its iterators) for what is wrong and where, in
+// the words a model's author has always been given; lineAndColumn(position) tells the place.
+template <class Range, class Where>
+json Parse(const JsonRuns& runs, Range range, RecordSink& sink, Where lineAndColumn) {
   StreamingBuilder builder(sink);
-  if (!json::sax_parse(first, last, &builder)) {
-    std::string reason = builder.errorText();
-    // nlohmann's own text repeats the position; keep the part that says what is wrong.
-    if (auto at = reason.find(": syntax error"); at != std::string::npos) reason = reason.substr(at + 2);
-    throw ModelError(lineAndColumn(builder.errorPosition()) + ": " + reason);
-  }
-  return std::move(builder.root());
+  std::size_t fault = 0;
+  if (ReadJson(runs, builder, fault)) return std::move(builder.root());
+  SyntaxReport report;
+  const auto [first, last] = range();
+  if (json::sax_parse(first, last, &report)) throw ModelError(lineAndColumn(fault + 1) + ": syntax error");
+  std::string reason = report.text();
+  // nlohmann's own text repeats the position; keep the part that says what is wrong.
+  if (auto at = reason.find(": syntax error"); at != std::string::npos) reason = reason.substr(at + 2);
+  throw ModelError(lineAndColumn(report.position()) + ": " + reason);
 }
 
 }  // namespace
 
 json ParseStreaming(std::string_view text, RecordSink& sink) {
-  return Parse(text.begin(), text.end(), sink,
-               [text](std::size_t position) { return LineAndColumn(text.begin(), text.end(), position); });
+  bool given = false;
+  const JsonRuns runs = [&given, text] {
+    const std::string_view run = given ? std::string_view() : text;
+    given = true;
+    return run;
+  };
+  return Parse(
+      runs, [text] { return std::pair(text.begin(), text.end()); }, sink,
+      [text](std::size_t position) { return LineAndColumn(text.begin(), text.end(), position); });
 }
 
 json ParseStreamingFile(const std::filesystem::path& file, RecordSink& sink) {
   FileBlocks blocks(file);
+  const JsonRuns runs = [&blocks] { return blocks.NextBlock(); };
   auto lineAndColumn = [&blocks](std::size_t position) {
     if (blocks.Failed()) throw ModelError("cannot read the file");
     return LineAndColumn(blocks.begin(), blocks.end(), position);
   };
-  json document = Parse(blocks.begin(), blocks.end(), sink, lineAndColumn);
+  json document = Parse(
+      runs,
+      [&blocks] {
+        // Going back to the start clears the error of a read that failed.
+        if (blocks.Failed()) throw ModelError("cannot read the file");
+        return std::pair(blocks.begin(), blocks.end());
+      },
+      sink, lineAndColumn);
   if (blocks.Failed()) throw ModelError("cannot read the file");
   return document;
 }

@@ -163,6 +163,11 @@ void wepProjectInfo::LoadProjectInfo() {
         if (wall.grid->jointJ != wall.grid->jointI) emit(wall.grid->jointJ, wall.index);
       }
     });
+    // Each beam's wall relation: the last one that names it.
+    std::vector<const WallBeamRelation*> relationOf(source.beams.size(), nullptr);
+    for (const WallBeamRelation& relation : source.wallBeamRelations)
+      if (relation.beam >= 1 && static_cast<std::size_t>(relation.beam) <= source.beams.size())
+        relationOf[static_cast<std::size_t>(relation.beam) - 1] = &relation;
     for (std::size_t b = 0; b < source.beams.size(); ++b) {
       wepBeamSeg seg;
       seg.index = static_cast<std::int32_t>(b);
@@ -170,14 +175,13 @@ void wepProjectInfo::LoadProjectInfo() {
       seg.grid = &floor->grids_[seg.record.grid - 1];
       seg.section = BeamSectAt(seg.record.sect - 1);
       seg.material = wepBeamSpan::MaterialOf(BeamSectRecordAt(seg.record.sect - 1));
-      for (const WallBeamRelation& relation : source.wallBeamRelations) {
-        if (relation.beam != static_cast<std::int32_t>(b) + 1) continue;
+      if (const WallBeamRelation* relation = relationOf[b]) {
         auto fromZero = [](std::vector<std::int32_t> walls) {
           for (std::int32_t& wall : walls) --wall;
           return walls;
         };
         seg.wallBeamRelation =
-            wepWallBeamRelation{fromZero(relation.firstWalls), fromZero(relation.secondWalls), relation.length};
+            wepWallBeamRelation{fromZero(relation->firstWalls), fromZero(relation->secondWalls), relation->length};
       }
       floor->beams_.push_back(seg);
     }

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -20,23 +22,33 @@ constexpr double kSideProbe = 50.0;
 constexpr double kFlangeThicknesses = 6.0;
 constexpr double kFlangeSpanShare = 1.0 / 6.0;
 
-// The side of the grid line on which the slab lies: wepBeamSeg::kLeft or kRight, -1 when the slab
-// has no outline. The slab's outline is probed just beside the line's middle; when that does not
-// decide, the side of its vertices' centre does.
-int SideOfSlab(const wepGridSeg& grid, const wepSlab& slab) {
-  if (slab.points.empty()) return -1;
-  std::vector<gePoint2d> points;
-  for (const wepPoint2d& p : slab.points) points.push_back({p.x, p.y});
-  const gePolygon2d outline(std::move(points));
+// A slab's outline as a polygon and the centre of its vertices, made once for all its edges.
+struct SlabShape {
+  explicit SlabShape(const wepSlab& slab) : outline(OutlinePoints(slab)) {
+    for (const wepPoint2d& p : slab.points) cx += p.x / slab.points.size(), cy += p.y / slab.points.size();
+  }
+  static std::vector<gePoint2d> OutlinePoints(const wepSlab& slab) {
+    std::vector<gePoint2d> points;
+    points.reserve(slab.points.size());
+    for (const wepPoint2d& p : slab.points) points.push_back({p.x, p.y});
+    return points;
+  }
+
+  gePolygon2d outline;
+  double cx = 0, cy = 0;
+};
+
+// The side of the grid line on which the slab lies: wepBeamSeg::kLeft or kRight. The slab's outline
+// is probed just beside the line's middle; when that does not decide, the side of its vertices'
+// centre does.
+int SideOfSlab(const wepGridSeg& grid, const SlabShape& slab) {
   const wepPoint2d d = grid.Direction1();
   const double probe = std::min(kSideProbe, grid.LengthGrid() / 10);
   const gePoint2d middle{(grid.start.x + grid.end.x) / 2, (grid.start.y + grid.end.y) / 2};
-  const bool left = outline.PtIn({middle.x - d.y * probe, middle.y + d.x * probe});
-  const bool right = outline.PtIn({middle.x + d.y * probe, middle.y - d.x * probe});
+  const bool left = slab.outline.PtIn({middle.x - d.y * probe, middle.y + d.x * probe});
+  const bool right = slab.outline.PtIn({middle.x + d.y * probe, middle.y - d.x * probe});
   if (left != right) return left ? wepBeamSeg::kLeft : wepBeamSeg::kRight;
-  double cx = 0, cy = 0;
-  for (const wepPoint2d& p : slab.points) cx += p.x / slab.points.size(), cy += p.y / slab.points.size();
-  const double cross = d.x * (cy - middle.y) - d.y * (cx - middle.x);
+  const double cross = d.x * (slab.cy - middle.y) - d.y * (slab.cx - middle.x);
   return cross >= 0 ? wepBeamSeg::kLeft : wepBeamSeg::kRight;
 }
 
@@ -88,13 +100,15 @@ void wepModelFloor::FindSlabsBesideBeams() {
     if (auto it = beamsOn.find(wall.grid); it != beamsOn.end())
       for (wepBeamSeg* beam : it->second) beam->onWall = true;
   for (const wepSlab& slab : slabs_) {
-    if (slab.hole || slab.thickness <= 0) continue;
+    // A slab without an outline lies on no side.
+    if (slab.hole || slab.thickness <= 0 || slab.points.empty()) continue;
+    std::optional<SlabShape> shape;  // made at its first edge that carries beams
     for (std::int32_t edge : slab.edges) {
       const wepGridSeg* grid = GridAt(edge - 1);
       auto it = grid ? beamsOn.find(grid) : beamsOn.end();
       if (it == beamsOn.end()) continue;
-      const int side = SideOfSlab(*grid, slab);
-      if (side < 0) continue;
+      if (!shape) shape.emplace(slab);
+      const int side = SideOfSlab(*grid, *shape);
       for (wepBeamSeg* beam : it->second)
         if (beam->slabThickness[side] == 0) {
           beam->slabThickness[side] = slab.thickness;

@@ -6,6 +6,8 @@
 #include "core/Journal.h"
 #include "win/Format.h"
 
+#include <string_view>
+
 namespace kvqhost {
 namespace {
 // A run steps and refreshes the display once per member: the repeats are counted, not stored.
@@ -39,13 +41,27 @@ void CVornProgress::Finish() {
   running_ = false;
 }
 
+namespace {
+
+// Between the caption and the text in the display; without a caption the display is the text alone.
+constexpr std::wstring_view kCaptionSeparator = L": ";
+
+// Whether shown is the display of caption and text, without making it: a run refreshes the display
+// once per member, and it is seldom new.
+bool IsDisplayOf(std::wstring_view shown, std::wstring_view caption, std::wstring_view text) {
+  if (caption.empty()) return shown == text;
+  return shown.size() == caption.size() + kCaptionSeparator.size() + text.size() && shown.starts_with(caption) &&
+         shown.substr(caption.size()).starts_with(kCaptionSeparator) && shown.ends_with(text);
+}
+
+}  // namespace
+
 void CVornProgress::Refresh() {
   Record(L"Refresh");
   // The display is shown again when its caption or text changed, with the position reached then.
-  std::wstring display = caption_.empty() ? text_ : caption_ + L": " + text_;
-  if (display == shown_) return;
-  shown_ = display;
-  kvqhost::HostShow(L"progress", kvq::FormatWide(L"%s (%d/%d)", display.c_str(), position_, upper_));
+  if (IsDisplayOf(shown_, caption_, text_)) return;
+  shown_ = caption_.empty() ? text_ : caption_ + std::wstring(kCaptionSeparator) + text_;
+  kvqhost::HostShow(L"progress", kvq::FormatWide(L"%s (%d/%d)", shown_.c_str(), position_, upper_));
 }
 
 // The upper end is checked last: an empty range (upper below lower) shows its upper end.
