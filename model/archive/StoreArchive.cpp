@@ -25,7 +25,9 @@ namespace kvq::model::pmd {
 
 namespace {
 
-constexpr int kArchiveBufferBytes = 4096;
+// The archive's buffer: large enough that each refill or flush is one read or write call and that
+// the file under a save takes each flush straight to disk instead of collecting it again.
+constexpr int kArchiveBufferBytes = 256 * 1024;
 constexpr uint32_t kKeyBytes = 4;
 
 // Writers and readers of the value types that belong to the store itself.

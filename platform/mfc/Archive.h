@@ -74,9 +74,12 @@ class CArchive {
  private:
   static_assert(std::endian::native == std::endian::little, "the archive stores host-order bytes");
 
+  // The flush lies out of line, so that the inlined common case (the value fits) stays a few
+  // instructions with nothing to save around a call.
   template <class T>
   CArchive& Put(T value) {
-    if (static_cast<std::size_t>(end_ - next_) < sizeof value) FlushToRoom();
+    if (static_cast<std::size_t>(end_ - next_) < sizeof value) [[unlikely]]
+      return PutAfterFlush(&value, sizeof value);
     std::memcpy(next_, &value, sizeof value);
     next_ += sizeof value;
     return *this;
@@ -93,6 +96,8 @@ class CArchive {
   }
   // Storing: writes the buffer out so that the next value fits.
   void FlushToRoom();
+  // Storing: writes the buffer out and then the value's count bytes.
+  CArchive& PutAfterFlush(const void* value, std::size_t count);
   // Loading: moves what is left to the front and reads more from the file; false at its end.
   bool Refill();
   // The length of a string in characters, and whether its characters are UTF-16 units.
