@@ -71,6 +71,19 @@ class CArchive {
   CArchive& operator>>(double& value) { return Get(value); }
   CArchive& operator>>(CString& text);
 
+  // Loading: reads a number when the file still holds its bytes; false, reading nothing, when not.
+  template <class T>
+  bool TryGet(T& value) {
+    if (static_cast<std::size_t>(end_ - next_) >= sizeof value) [[likely]] {
+      std::memcpy(&value, next_, sizeof value);
+      next_ += sizeof value;
+      return true;
+    }
+    if (BytesRemaining() < sizeof value) return false;
+    Read(&value, sizeof value);
+    return true;
+  }
+
  private:
   static_assert(std::endian::native == std::endian::little, "the archive stores host-order bytes");
 
