@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class CArchiveException {
@@ -22,6 +23,12 @@ class CArchiveException {
   int m_cause;
   std::wstring m_strFileName;
 };
+
+// The number types an archive stores as their raw bytes.
+template <class T>
+concept ArchivedNumber = std::is_same_v<T, BYTE> || std::is_same_v<T, WORD> || std::is_same_v<T, std::int16_t> ||
+                         std::is_same_v<T, DWORD> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+                         std::is_same_v<T, double>;
 
 class CArchive {
  public:
@@ -61,6 +68,20 @@ class CArchive {
   CArchive& operator<<(float value) { return Put(value); }
   CArchive& operator<<(double value) { return Put(value); }
   CArchive& operator<<(const CString& text);
+
+  // Stores numbers one after another, as a chain of << does, checking the room left in the buffer
+  // once for all of them.
+  template <class... T>
+    requires(ArchivedNumber<T> && ...)
+  CArchive& PutAll(T... values) {
+    constexpr std::size_t bytes = (sizeof(T) + ...);
+    if (static_cast<std::size_t>(end_ - next_) < bytes) [[unlikely]] {
+      (Put(values), ...);
+      return *this;
+    }
+    ((std::memcpy(next_, &values, sizeof values), next_ += sizeof values), ...);
+    return *this;
+  }
 
   CArchive& operator>>(BYTE& value) { return Get(value); }
   CArchive& operator>>(WORD& value) { return Get(value); }
