@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -81,7 +82,7 @@ inline void PutCount(CArchive& ar, std::size_t count) { ar << static_cast<int32_
 
 template <class T, std::size_t N>
 void Put(CArchive& ar, const std::array<T, N>& values) {
-  for (T value : values) ar << value;
+  std::apply([&ar](auto... value) { ar.PutAll(value...); }, values);
 }
 template <class T, std::size_t N>
 void Get(ArchiveReader& in, std::array<T, N>& values) {
@@ -100,7 +101,7 @@ template <class Load>
 void PutCaseLoads(CArchive& ar, const std::vector<CaseLoad<Load>>& loads) {
   PutCount(ar, loads.size());
   for (const CaseLoad<Load>& entry : loads) {
-    ar << entry.loadCase << (entry.load ? entry.load->Kind() : Load().Kind()) << (entry.load ? entry.load->id : 0);
+    ar.PutAll(entry.loadCase, entry.load ? entry.load->Kind() : Load().Kind(), entry.load ? entry.load->id : 0);
   }
 }
 

@@ -20,16 +20,10 @@ class ArchiveRecordSink final : public RecordSink {
 class ArchiveRecordSource final : public RecordSource {
  public:
   explicit ArchiveRecordSource(CArchive& archive) : ar_(archive) {}
-  bool GetInt32(int32_t& value) override { return Take(value); }
-  bool GetFloat32(float& value) override { return Take(value); }
+  bool GetInt32(int32_t& value) override { return ar_.TryGet(value); }
+  bool GetFloat32(float& value) override { return ar_.TryGet(value); }
 
  private:
-  template <class T>
-  bool Take(T& value) {
-    if (ar_.BytesRemaining() < sizeof value) return false;
-    ar_ >> value;
-    return true;
-  }
   CArchive& ar_;
 };
 

@@ -13,8 +13,8 @@ namespace kvq::model::pmd {
 
 void WriteMember(CArchive& ar, const CPGJ& member) {
   WriteObject(ar, member);
-  ar << (member.material ? member.material->id : 0) << member.floorLevelFlag << member.constructionStage;
-  ar << static_cast<int32_t>(member.solid ? 1 : 0);
+  ar.PutAll(member.material ? member.material->id : 0, member.floorLevelFlag, member.constructionStage,
+            static_cast<int32_t>(member.solid ? 1 : 0));
   if (member.solid) WriteSolid(ar, *member.solid);
 }
 
@@ -30,7 +30,7 @@ void ReadMember(ArchiveReader& in, CPGJ& member) {
 void WritePlate(CArchive& ar, const CPPlate& plate) {
   WriteMember(ar, plate);
   PutInts(ar, plate.boundary);
-  ar << plate.thickness << plate.factor << plate.plateValue << static_cast<int32_t>(plate.mesh ? 1 : 0);
+  ar.PutAll(plate.thickness, plate.factor, plate.plateValue, static_cast<int32_t>(plate.mesh ? 1 : 0));
   if (plate.mesh) WriteMesh(ar, *plate.mesh);
 }
 
@@ -56,7 +56,7 @@ void WriteFaceLoads(CArchive& ar, const MeshFace& face) {
   const FaceLoadList empty;
   const FaceLoadList& loads = face.loads ? *face.loads : empty;
   PutCount(ar, loads.size());
-  for (const FaceLoad& load : loads) ar << load.loadCase << (load.load ? load.load->id : 0);
+  for (const FaceLoad& load : loads) ar.PutAll(load.loadCase, load.load ? load.load->id : 0);
 }
 
 void ReadFaceLoads(ArchiveReader& in, MeshFace& face) {
@@ -75,7 +75,7 @@ void ReadFaceLoads(ArchiveReader& in, MeshFace& face) {
 void WriteMesh(CArchive& ar, const CPSup& mesh) {
   PutCount(ar, mesh.points.size());
   for (const MeshPoint& point : mesh.points)
-    ar << point.nodeId << point.x << point.y << point.pointValue << point.z << point.springStiffness;
+    ar.PutAll(point.nodeId, point.x, point.y, point.pointValue, point.z, point.springStiffness);
   PutCount(ar, mesh.faces.size());
   for (const MeshFace& face : mesh.faces) {
     ar << face.pointCount;

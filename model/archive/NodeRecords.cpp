@@ -7,7 +7,7 @@
 namespace kvq::model::pmd {
 
 void WriteObject(CArchive& ar, const CPObj& object) {
-  ar << object.id << object.floor << object.tower << object.numberOnFloor << object.hostEntityId;
+  ar.PutAll(object.id, object.floor, object.tower, object.numberOnFloor, object.hostEntityId);
 }
 
 void ReadObject(ArchiveReader& in, CPObj& object) {
@@ -16,10 +16,10 @@ void ReadObject(ArchiveReader& in, CPObj& object) {
 
 void WriteNode(CArchive& ar, const CPJD& node) {
   WriteObject(ar, node);
-  ar << node.x << node.y << node.z << node.floorLevelMark << node.kind << node.deadTotal << node.liveTotal
-     << node.nodeValue << node.rigidFloor << node.masterCode << node.replacementNode;
+  ar.PutAll(node.x, node.y, node.z, node.floorLevelMark, node.kind, node.deadTotal, node.liveTotal, node.nodeValue,
+            node.rigidFloor, node.masterCode, node.replacementNode);
   Put(ar, node.restraints);
-  ar << node.constructionStage << node.liveMassTotal;
+  ar.PutAll(node.constructionStage, node.liveMassTotal);
   PutCaseLoads(ar, node.loads);
 }
 
@@ -35,7 +35,7 @@ void ReadNode(ArchiveReader& in, CPJD& node) {
 
 void WriteGridLine(CArchive& ar, const CPWG& line) {
   WriteObject(ar, line);
-  ar << line.nodeI << line.nodeJ << line.arcCentre << line.pairedLine;
+  ar.PutAll(line.nodeI, line.nodeJ, line.arcCentre, line.pairedLine);
 }
 
 void ReadGridLine(ArchiveReader& in, CPWG& line) {

@@ -56,10 +56,10 @@ void PutOptional(CArchive& ar, const std::shared_ptr<std::vector<Entry>>& list, 
 void WriteWall(CArchive& ar, const CPWA& wall) {
   WritePlate(ar, wall);
   Put(ar, wall.corners);
-  ar << wall.openingStart << wall.openingSill << wall.openingWidth << wall.openingHeight;
+  ar.PutAll(wall.openingStart, wall.openingSill, wall.openingWidth, wall.openingHeight);
   PutTable(ar, wall.lineLoads, [](CArchive& out, const auto& loads) { PutCaseLoads(out, loads); });
-  ar << wall.auxInt1 << wall.wallBeamFactor << wall.auxInt2 << wall.upperFloor << wall.shifted << wall.steelPlate
-     << wall.offset << wall.auxFloat1 << wall.auxFloat2;
+  ar.PutAll(wall.auxInt1, wall.wallBeamFactor, wall.auxInt2, wall.upperFloor, wall.shifted, wall.steelPlate, wall.offset,
+            wall.auxFloat1, wall.auxFloat2);
   for (int k = 0; k < kStoredWallBeamKeys; ++k) ar << wall.wallBeamKeys1[k];
   for (int k = 0; k < kStoredWallBeamKeys; ++k) ar << wall.wallBeamKeys2[k];
 }
@@ -80,8 +80,8 @@ void ReadWall(ArchiveReader& in, CPWA& wall) {
 
 void WriteSlab(CArchive& ar, const CPSB& slab) {
   WritePlate(ar, slab);
-  ar << slab.slabKind << slab.slabSubKind << slab.deadPressure << slab.livePressure << slab.globalPoints
-     << slab.skinFlag << slab.specialValue;
+  ar.PutAll(slab.slabKind, slab.slabSubKind, slab.deadPressure, slab.livePressure, slab.globalPoints, slab.skinFlag,
+            slab.specialValue);
   PutOptional(ar, slab.attachedNodes, PutInts);
   PutOptional(ar, slab.loads, [](CArchive& out, const auto& loads) { PutCaseLoads(out, loads); });
 }

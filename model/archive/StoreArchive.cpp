@@ -25,11 +25,13 @@ namespace kvq::model::pmd {
 
 namespace {
 
-constexpr int kArchiveBufferBytes = 4096;
+// The archive's buffer: large enough that each refill or flush is one read or write call and that
+// the file under a save takes each flush straight to disk instead of collecting it again.
+constexpr int kArchiveBufferBytes = 256 * 1024;
 constexpr uint32_t kKeyBytes = 4;
 
 // Writers and readers of the value types that belong to the store itself.
-void PutPoint(CArchive& ar, const Point3f& point) { ar << point.x << point.y << point.z; }
+void PutPoint(CArchive& ar, const Point3f& point) { ar.PutAll(point.x, point.y, point.z); }
 void GetPoint(ArchiveReader& in, Point3f& point) { in.ar >> point.x >> point.y >> point.z; }
 
 template <class Record>
@@ -64,12 +66,12 @@ void GetValues(ArchiveReader& in, std::map<int32_t, Value>& table, void (*readVa
   in.ExpectEntries(table, GetTable(in, kKeyBytes, [&](int32_t key) { readValue(in, EntryAt(table, key)); }));
 }
 
-void PutCoupling(CArchive& ar, const NodeCoupling& coupling) { ar << coupling.partnerNode << coupling.flags; }
+void PutCoupling(CArchive& ar, const NodeCoupling& coupling) { ar.PutAll(coupling.partnerNode, coupling.flags); }
 void GetCoupling(ArchiveReader& in, NodeCoupling& coupling) { in.ar >> coupling.partnerNode >> coupling.flags; }
 
 void PutEdgeValues(CArchive& ar, const std::map<std::pair<int32_t, int32_t>, float>& values) {
   PutCount(ar, values.size());
-  for (const auto& [nodes, value] : values) ar << nodes.first << nodes.second << value;
+  for (const auto& [nodes, value] : values) ar.PutAll(nodes.first, nodes.second, value);
 }
 
 void GetEdgeValues(ArchiveReader& in, std::map<std::pair<int32_t, int32_t>, float>& values) {

@@ -55,6 +55,7 @@ class SideProfileMemo {
   // null when none are.
   const Profiles* Find(const std::vector<PlanPoint>& corners, const Room& room) const;
   const Profiles& Remember(const std::vector<PlanPoint>& corners, const Room& room, Profiles profiles);
+  bool Empty() const { return profiles_.empty(); }
 
  private:
   // The outline's coordinates, the mode and the span direction as bits: equal keys give equal

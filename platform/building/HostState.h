@@ -71,7 +71,8 @@ struct HostState {
   // settings it was computed with change).
   std::map<std::int32_t, FloorLoadTransfer> floorTransfers;
   FloorLoadTransferSettings floorTransferSettings;
-  // The side profiles of the rooms' outlines, which hold under any settings.
+  // The side profiles of the rooms' outlines, which hold under any settings; emptied once every
+  // standard floor has its transfer.
   SideProfileMemo sideProfiles;
 };
 

@@ -135,6 +135,14 @@ FloorLoadTransferSettings CurrentTransferSettings() {
   return settings;
 }
 
+// Whether every standard floor with an index has its transfer computed.
+bool EveryStandardFloorTransferred(const HostState& state) {
+  const std::size_t floors = std::min(state.model.standardFloors.size(), state.floorIndexes.size());
+  for (std::size_t n = 1; n <= floors; ++n)
+    if (!state.floorTransfers.contains(static_cast<std::int32_t>(n))) return false;
+  return true;
+}
+
 // The transfer computed for a standard floor under the current settings.
 const FloorLoadTransfer& ComputedTransferOfStandard(int n) {
   HostState& state = State();
@@ -148,6 +156,9 @@ const FloorLoadTransfer& ComputedTransferOfStandard(int n) {
     at = state.floorTransfers
              .emplace(n, TransferFloorLoads(*FloorAt(n), *FloorIndexAt(n), settings, &state.sideProfiles))
              .first;
+  // The side profiles serve only floors still to be worked out: once none is left, they go, and
+  // their memory serves the rest of the run.
+  if (EveryStandardFloorTransferred(state)) state.sideProfiles = SideProfileMemo();
   return at->second;
 }
 

@@ -42,6 +42,13 @@ void CArchive::FlushToRoom() {
   Flush();
 }
 
+CArchive& CArchive::PutAfterFlush(const void* value, std::size_t count) {
+  FlushToRoom();
+  std::memcpy(next_, value, count);
+  next_ += count;
+  return *this;
+}
+
 void CArchive::Write(const void* bytes, UINT count) {
   if (mode_ != store) throw CArchiveException(CArchiveException::readOnly);
   const auto* from = static_cast<const BYTE*>(bytes);

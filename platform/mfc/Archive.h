@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class CArchiveException {
@@ -22,6 +23,12 @@ class CArchiveException {
   int m_cause;
   std::wstring m_strFileName;
 };
+
+// The number types an archive stores as their raw bytes.
+template <class T>
+concept ArchivedNumber = std::is_same_v<T, BYTE> || std::is_same_v<T, WORD> || std::is_same_v<T, std::int16_t> ||
+                         std::is_same_v<T, DWORD> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+                         std::is_same_v<T, double>;
 
 class CArchive {
  public:
@@ -62,6 +69,20 @@ class CArchive {
   CArchive& operator<<(double value) { return Put(value); }
   CArchive& operator<<(const CString& text);
 
+  // Stores numbers one after another, as a chain of << does, checking the room left in the buffer
+  // once for all of them.
+  template <class... T>
+    requires(ArchivedNumber<T> && ...)
+  CArchive& PutAll(T... values) {
+    constexpr std::size_t bytes = (sizeof(T) + ...);
+    if (static_cast<std::size_t>(end_ - next_) < bytes) [[unlikely]] {
+      (Put(values), ...);
+      return *this;
+    }
+    ((std::memcpy(next_, &values, sizeof values), next_ += sizeof values), ...);
+    return *this;
+  }
+
   CArchive& operator>>(BYTE& value) { return Get(value); }
   CArchive& operator>>(WORD& value) { return Get(value); }
   CArchive& operator>>(std::int16_t& value) { return Get(value); }
@@ -71,12 +92,28 @@ class CArchive {
   CArchive& operator>>(double& value) { return Get(value); }
   CArchive& operator>>(CString& text);
 
+  // Loading: reads a number when the file still holds its bytes; false, reading nothing, when not.
+  template <class T>
+  bool TryGet(T& value) {
+    if (static_cast<std::size_t>(end_ - next_) >= sizeof value) [[likely]] {
+      std::memcpy(&value, next_, sizeof value);
+      next_ += sizeof value;
+      return true;
+    }
+    if (BytesRemaining() < sizeof value) return false;
+    Read(&value, sizeof value);
+    return true;
+  }
+
  private:
   static_assert(std::endian::native == std::endian::little, "the archive stores host-order bytes");
 
+  // The flush lies out of line, so that the inlined common case (the value fits) stays a few
+  // instructions with nothing to save around a call.
   template <class T>
   CArchive& Put(T value) {
-    if (static_cast<std::size_t>(end_ - next_) < sizeof value) FlushToRoom();
+    if (static_cast<std::size_t>(end_ - next_) < sizeof value) [[unlikely]]
+      return PutAfterFlush(&value, sizeof value);
     std::memcpy(next_, &value, sizeof value);
     next_ += sizeof value;
     return *this;
@@ -93,6 +130,8 @@ class CArchive {
   }
   // Storing: writes the buffer out so that the next value fits.
   void FlushToRoom();
+  // Storing: writes the buffer out and then the value's count bytes.
+  CArchive& PutAfterFlush(const void* value, std::size_t count);
   // Loading: moves what is left to the front and reads more from the file; false at its end.
   bool Refill();
   // The length of a string in characters, and whether its characters are UTF-16 units.

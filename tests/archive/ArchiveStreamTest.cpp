@@ -75,6 +75,47 @@ TEST(ArchiveStream, NumbersAreRawLittleEndianBytesAcrossBufferRefills) {
   }
 }
 
+// Groups of numbers stored at once give the bytes the same numbers give one by one, whether they
+// fit the room left in the 16-byte buffer, straddle a flush or are longer than the buffer.
+TEST(ArchiveStream, NumbersStoredTogetherAreTheBytesOfAChain) {
+  const auto write = [](CArchive& ar, bool together) {
+    for (int32_t i = 0; i < 7; ++i) {
+      const float f = 0.5f * static_cast<float>(i);
+      if (together) {
+        ar.PutAll(i, f, BYTE{9}, -1.0);
+        ar.PutAll(i, i + 1, i + 2, i + 3, f, WORD{0xABCD});
+      } else {
+        ar << i << f << BYTE{9} << -1.0;
+        ar << i << (i + 1) << (i + 2) << (i + 3) << f << WORD{0xABCD};
+      }
+    }
+  };
+  const std::string chained = Stored([&](CArchive& ar) { write(ar, false); });
+  ASSERT_EQ(chained.size(), 7u * (17u + 22u));
+  EXPECT_EQ(Stored([&](CArchive& ar) { write(ar, true); }), chained);
+}
+
+// TryGet takes a number across refills of the buffer, and at the end reports false and takes nothing.
+TEST(ArchiveStream, TryGetStopsWithoutReadingWhenTheBytesRunOut) {
+  const std::string bytes = Stored([](CArchive& ar) {
+    for (int32_t i = 0; i < 9; ++i) ar << i;
+    ar << int16_t{5};
+  });
+  Loading in(bytes);
+  for (int32_t i = 0; i < 9; ++i) {
+    int32_t value = -1;
+    ASSERT_TRUE(in.ar.TryGet(value));
+    ASSERT_EQ(value, i);
+  }
+  int32_t value = 77;
+  EXPECT_FALSE(in.ar.TryGet(value));
+  EXPECT_EQ(value, 77);
+  EXPECT_EQ(in.ar.BytesRemaining(), 2u);
+  int16_t last = 0;
+  EXPECT_TRUE(in.ar.TryGet(last));
+  EXPECT_EQ(last, 5);
+}
+
 TEST(ArchiveStream, WideTextTakesTheMarkerAndTheShortestLengthPrefix) {
   struct Case {
     std::wstring text;

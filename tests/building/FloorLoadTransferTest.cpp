@@ -232,6 +232,18 @@ TEST_F(FloorLoadTransferTest, RepeatedOutlinesTakeTheirProfilesFromTheMemo) {
   EXPECT_EQ(records(alongX).at(kFirstBeam + 1).at(0).second, (Record{1, 15000, 0, 0, 0, 1}));
 }
 
+// The memo goes once every standard floor has its transfer; a change of the settings afterwards
+// works the floor out anew, as from scratch.
+TEST_F(FloorLoadTransferTest, TheMemoGoesOnceEveryFloorIsTransferredAndNewSettingsStillTransfer) {
+  Install(OneRoomBuilding({{0, 0}, {5000, 0}, {5000, 5000}, {0, 5000}}, {{"thickness", 100}, {"dead", 1.5}}));
+  // (1.5 + 0.1 m x 25 kN/m3) x 5 m / 2 = 10 kN/m at the triangle's peak, 2.5 m along the side.
+  ExpectRecord(Records(0).at(0), 1, {6, 10000, 2500, 0, 0, 1});
+  EXPECT_TRUE(kvqhost::State().sideProfiles.Empty());
+  kvqhost::State().model.slabSelfWeight = 0;
+  ExpectRecord(Records(0).at(0), 1, {6, 3750, 2500, 0, 0, 1});
+  EXPECT_TRUE(kvqhost::State().sideProfiles.Empty());
+}
+
 TEST_F(FloorLoadTransferTest, AnLShapedRoomHandsOnItsWholeLoad) {
   const std::vector<PlanPoint> ell = {{0, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}};
   Install(OneRoomBuilding(ell, {{"dead", 4.0}}));
