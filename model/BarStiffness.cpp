@@ -3,6 +3,7 @@
 #include "model/AnalysisHost.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
+#include "specrecords/MemberGrades.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
@@ -104,6 +105,14 @@ void UpdateCompositeRatios(const CPBar& bar, float innerGrade, std::shared_ptr<C
   (*ratios)[3] = static_cast<float>((ei * coreArea * kConcreteShearRatio + steelArea * kSteelShearModulus +
                                      ec * (area - steelArea - coreArea) * kConcreteShearRatio) /
                                     (ec * area * kConcreteShearRatio));
+}
+
+float StoredInfillGrade(const CPBar& bar) {
+  float grade = 0.0f;
+  if (bar.hostEntityId != 0 && bar.section != nullptr && bar.material != nullptr &&
+      FilledTubeSteel(GetMemberSect(*bar.section)) != nullptr)
+    kvq::specdef::ReadInnerGrade(bar.hostEntityId, grade);
+  return grade;
 }
 
 }  // namespace kvq::model

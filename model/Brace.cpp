@@ -80,14 +80,15 @@ void CPBR::AddGravityLoadsToNodes() {
 void CPBR::ReadSpecialProperties() {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
-  SpecialDefine::SBrace definition;
-  if (hostEntityId != 0) GetSBrace(hostEntityId, definition);
   if (QGetBuildingCodeType() != 0) {
     if (steel) ApplySteelCodeDefaults(factors);
-  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.plasticDissipative) == 1) {
-    ApplyPortalFrameDefaults(factors);
+  } else if (steel && hostEntityId != 0 && PortalFrameDefaultsOn()) {
+    // The whole definition is read only here, where its plastic-dissipative mark is wanted.
+    SpecialDefine::SBrace definition;
+    GetSBrace(hostEntityId, definition);
+    if (std::abs(definition.plasticDissipative) == 1) ApplyPortalFrameDefaults(factors);
   }
-  UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);
+  UpdateCompositeRatios(*this, StoredInfillGrade(*this), compositeRatios);
   if (compositeRatios) ApplyCompositeRatios(factors, *compositeRatios);
   MakeFactorsAbsolute(factors);
   stiffFactors = factors;

@@ -68,8 +68,6 @@ void CPCL::AddGravityLoadsToNodes() {
 void CPCL::ReadSpecialProperties() {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
-  SpecialDefine::SColumn definition;
-  if (hostEntityId != 0) GetSColumn(hostEntityId, definition);
   if (QGetBuildingCodeType() != 0) {
     if (steel) {
       ApplySteelCodeDefaults(factors);
@@ -78,10 +76,13 @@ void CPCL::ReadSpecialProperties() {
       if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = AnalysisParameter(kColumnConcreteBendingParameter);
       if (factors[kTorsionFactor] < 0.0f) factors[kTorsionFactor] = AnalysisParameter(kColumnConcreteTorsionParameter);
     }
-  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.plasticDissipative) == 1) {
-    ApplyPortalFrameDefaults(factors);
+  } else if (steel && hostEntityId != 0 && PortalFrameDefaultsOn()) {
+    // The whole definition is read only here, where its plastic-dissipative mark is wanted.
+    SpecialDefine::SColumn definition;
+    GetSColumn(hostEntityId, definition);
+    if (std::abs(definition.plasticDissipative) == 1) ApplyPortalFrameDefaults(factors);
   }
-  UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);
+  UpdateCompositeRatios(*this, StoredInfillGrade(*this), compositeRatios);
   if (compositeRatios) ApplyCompositeRatios(factors, *compositeRatios);
   ApplyBendingMultipliers(factors, *this);
   MakeFactorsAbsolute(factors);
