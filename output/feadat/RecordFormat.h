@@ -24,30 +24,29 @@ class FormatArg {
   FormatArg(float value) : value_{.real = value}, kind_(Kind::kReal) {}
   FormatArg(double value) : value_{.real = value}, kind_(Kind::kReal) {}
   FormatArg(const char* text) : FormatArg(std::string_view(text ? text : "(null)")) {}
-  FormatArg(std::string_view text) : value_{.text = {text.data(), text.size()}}, kind_(Kind::kNarrow) {}
+  FormatArg(std::string_view text) : value_{.text = text.data()}, size_(text.size()), kind_(Kind::kNarrow) {}
   FormatArg(const std::string& text) : FormatArg(std::string_view(text)) {}
   FormatArg(const wchar_t* text) : FormatArg(std::wstring_view(text ? text : L"(null)")) {}
-  FormatArg(std::wstring_view text) : value_{.text = {text.data(), text.size()}}, kind_(Kind::kWide) {}
+  FormatArg(std::wstring_view text) : value_{.text = text.data()}, size_(text.size()), kind_(Kind::kWide) {}
   FormatArg(const std::wstring& text) : FormatArg(std::wstring_view(text)) {}
   FormatArg(const CString& text);
 
   Kind kind() const { return kind_; }
   long long integer() const { return value_.integer; }
   double real() const { return value_.real; }
-  std::string_view narrow() const { return {static_cast<const char*>(value_.text.data), value_.text.size}; }
-  std::wstring_view wide() const { return {static_cast<const wchar_t*>(value_.text.data), value_.text.size}; }
+  std::string_view narrow() const { return {static_cast<const char*>(value_.text), size_}; }
+  std::wstring_view wide() const { return {static_cast<const wchar_t*>(value_.text), size_}; }
+  // The length of the text; 0 for a number.
+  std::size_t textSize() const { return size_; }
 
  private:
-  struct Text {
-    const void* data;
-    std::size_t size;
-  };
   union Value {
     long long integer;
     double real;
-    Text text;
+    const void* text;
   };
   Value value_;
+  std::size_t size_ = 0;
   Kind kind_;
 };
 
