@@ -3,7 +3,6 @@
 #include "model/AnalysisHost.h"
 #include "model/CPMat.h"
 #include "model/CPSect.h"
-#include "specrecords/MemberGrades.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <cmath>
@@ -107,12 +106,8 @@ void UpdateCompositeRatios(const CPBar& bar, float innerGrade, std::shared_ptr<C
                                     (ec * area * kConcreteShearRatio));
 }
 
-float StoredInfillGrade(const CPBar& bar) {
-  float grade = 0.0f;
-  if (bar.hostEntityId != 0 && bar.section != nullptr && bar.material != nullptr &&
-      FilledTubeSteel(GetMemberSect(*bar.section)) != nullptr)
-    kvq::specdef::ReadInnerGrade(bar.hostEntityId, grade);
-  return grade;
+bool HasFilledTubeSection(const CPBar& bar) {
+  return bar.section != nullptr && bar.material != nullptr && FilledTubeSteel(GetMemberSect(*bar.section)) != nullptr;
 }
 
 }  // namespace kvq::model

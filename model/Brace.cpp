@@ -80,15 +80,17 @@ void CPBR::AddGravityLoadsToNodes() {
 void CPBR::ReadSpecialProperties() {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
-  if (QGetBuildingCodeType() != 0) {
+  const bool codeDefaults = QGetBuildingCodeType() != 0;
+  const bool portalFrame = !codeDefaults && steel && hostEntityId != 0 && PortalFrameDefaultsOn();
+  // The whole definition is read only where its plastic-dissipative mark or its infill grade counts.
+  SpecialDefine::SBrace definition;
+  if (hostEntityId != 0 && (portalFrame || HasFilledTubeSection(*this))) GetSBrace(hostEntityId, definition);
+  if (codeDefaults) {
     if (steel) ApplySteelCodeDefaults(factors);
-  } else if (steel && hostEntityId != 0 && PortalFrameDefaultsOn()) {
-    // The whole definition is read only here, where its plastic-dissipative mark is wanted.
-    SpecialDefine::SBrace definition;
-    GetSBrace(hostEntityId, definition);
-    if (std::abs(definition.plasticDissipative) == 1) ApplyPortalFrameDefaults(factors);
+  } else if (portalFrame && std::abs(definition.plasticDissipative) == 1) {
+    ApplyPortalFrameDefaults(factors);
   }
-  UpdateCompositeRatios(*this, StoredInfillGrade(*this), compositeRatios);
+  UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);
   if (compositeRatios) ApplyCompositeRatios(factors, *compositeRatios);
   MakeFactorsAbsolute(factors);
   stiffFactors = factors;

@@ -68,7 +68,12 @@ void CPCL::AddGravityLoadsToNodes() {
 void CPCL::ReadSpecialProperties() {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
-  if (QGetBuildingCodeType() != 0) {
+  const bool codeDefaults = QGetBuildingCodeType() != 0;
+  const bool portalFrame = !codeDefaults && steel && hostEntityId != 0 && PortalFrameDefaultsOn();
+  // The whole definition is read only where its plastic-dissipative mark or its infill grade counts.
+  SpecialDefine::SColumn definition;
+  if (hostEntityId != 0 && (portalFrame || HasFilledTubeSection(*this))) GetSColumn(hostEntityId, definition);
+  if (codeDefaults) {
     if (steel) {
       ApplySteelCodeDefaults(factors);
     } else {
@@ -76,13 +81,10 @@ void CPCL::ReadSpecialProperties() {
       if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = AnalysisParameter(kColumnConcreteBendingParameter);
       if (factors[kTorsionFactor] < 0.0f) factors[kTorsionFactor] = AnalysisParameter(kColumnConcreteTorsionParameter);
     }
-  } else if (steel && hostEntityId != 0 && PortalFrameDefaultsOn()) {
-    // The whole definition is read only here, where its plastic-dissipative mark is wanted.
-    SpecialDefine::SColumn definition;
-    GetSColumn(hostEntityId, definition);
-    if (std::abs(definition.plasticDissipative) == 1) ApplyPortalFrameDefaults(factors);
+  } else if (portalFrame && std::abs(definition.plasticDissipative) == 1) {
+    ApplyPortalFrameDefaults(factors);
   }
-  UpdateCompositeRatios(*this, StoredInfillGrade(*this), compositeRatios);
+  UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);
   if (compositeRatios) ApplyCompositeRatios(factors, *compositeRatios);
   ApplyBendingMultipliers(factors, *this);
   MakeFactorsAbsolute(factors);

@@ -119,6 +119,11 @@ TEST(RecordFormatTest, TextGoesIntoTheAnsiCodePageAndLineFeedsBecomeCrLf) {
   // A width counts the characters of wide text, as in the wide formats the records come from.
   EXPECT_EQ(RecordText("[%-4s]", L"风"), "[" + kvq::WideToAnsi(L"风") + "   ]");
   EXPECT_EQ(RecordText("[%4s]", "ab"), "[  ab]");
+  // The room of a record comes from its texts' lengths and the widest numbers: a long text beside
+  // the longest reals and integer, and a line feed in a text after them.
+  const std::string longText(40, 'a');
+  EXPECT_EQ(RecordText("%s=%g,%g,%d %s", longText, -1e-300, -1.7976931348623157e308, -2147483647 - 1, "x\ny"),
+            longText + "=-1e-300,-1.79769e+308,-2147483648 x\r\ny");
 }
 
 // Formats are kept parsed by where their text lies: many formats at once each keep their own
