@@ -18,6 +18,30 @@
 
 namespace kvq::output {
 
+// A piece of a format: literal text (line feeds already as CR LF), then a conversion (type 0 for
+// the last piece, which has none). The literal lies in the format's literals.
+struct FormatPiece {
+  std::uint32_t literalAt = 0;
+  std::uint32_t literalSize = 0;
+  char type = 0;
+  // Whether the conversion is written in place ("%d" of an integer, "%g" of a real, "%s" of narrow
+  // text), and the kind of argument it then takes.
+  bool inPlace = false;
+  FormatArg::Kind kind = FormatArg::Kind::kInteger;
+};
+
+struct ParsedFormat {
+  std::string text;
+  std::string literals;  // the pieces' literals one after another, then a block of zeros
+  std::vector<FormatPiece> pieces;
+  std::vector<std::string> options;  // per conversion, between '%' and the type: flags, width, precision
+  std::size_t conversions = 0;
+  // Whether every conversion is written in place, given arguments of the kinds they take; the room
+  // the literals and the numbers then take at most, beside twice the length of the texts.
+  bool allInPlace = true;
+  std::size_t inPlaceBytes = 0;
+};
+
 namespace {
 
 // The most a number written in place takes ("-9223372036854775808", "-1.79769e+308").
@@ -143,30 +167,6 @@ char* General(char* at, double value) {
   return CopyShort(at, number, static_cast<std::size_t>(end - number));
 }
 
-// A piece of a format: literal text (line feeds already as CR LF), then a conversion (type 0 for
-// the last piece, which has none). The literal lies in the format's literals.
-struct Piece {
-  std::uint32_t literalAt = 0;
-  std::uint32_t literalSize = 0;
-  char type = 0;
-  // Whether the conversion is written in place ("%d" of an integer, "%g" of a real, "%s" of narrow
-  // text), and the kind of argument it then takes.
-  bool inPlace = false;
-  FormatArg::Kind kind = FormatArg::Kind::kInteger;
-};
-
-struct ParsedFormat {
-  std::string text;
-  std::string literals;  // the pieces' literals one after another, then a block of zeros
-  std::vector<Piece> pieces;
-  std::vector<std::string> options;  // per conversion, between '%' and the type: flags, width, precision
-  std::size_t conversions = 0;
-  // Whether every conversion is written in place, given arguments of the kinds they take; the room
-  // the literals and the numbers then take at most, beside twice the length of the texts.
-  bool allInPlace = true;
-  std::size_t inPlaceBytes = 0;
-};
-
 std::optional<FormatArg::Kind> InPlaceKind(const std::string& options, char type) {
   if (!options.empty()) return std::nullopt;
   switch (type) {
@@ -187,7 +187,7 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   const auto addPiece = [&parsed, &literal](std::string options, char type) {
     const std::string expanded = Expanded(literal);
-    Piece piece{static_cast<std::uint32_t>(parsed->literals.size()), static_cast<std::uint32_t>(expanded.size()), type};
+    FormatPiece piece{static_cast<std::uint32_t>(parsed->literals.size()), static_cast<std::uint32_t>(expanded.size()), type};
     if (const std::optional<FormatArg::Kind> kind = InPlaceKind(options, type)) piece.inPlace = true, piece.kind = *kind;
     // The last piece has no conversion.
     if (type != 0 && !piece.inPlace) parsed->allInPlace = false;
@@ -250,7 +250,7 @@ const ParsedFormat& Parsed(std::string_view format) {
 }
 
 // A conversion written in place: "%d" of an integer, "%g" of a real, "%s" of narrow text.
-bool InPlace(const Piece& piece, const FormatArg& arg) { return piece.inPlace && piece.kind == arg.kind(); }
+bool InPlace(const FormatPiece& piece, const FormatArg& arg) { return piece.inPlace && piece.kind == arg.kind(); }
 
 // The most bytes a conversion written in place takes.
 std::size_t InPlaceBytes(const FormatArg& arg) {
@@ -324,10 +324,11 @@ void StringSink::Wrote(const char* end) {
 
 FormatArg::FormatArg(const CString& text) : FormatArg(std::wstring_view(text.GetString(), text.GetLength())) {}
 
-void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args) {
-  const ParsedFormat& parsed = Parsed(format);
+namespace {
+
+void AppendParsed(RecordSink& out, const ParsedFormat& parsed, std::span<const FormatArg> args) {
   KVQ_ASSERT(parsed.conversions == args.size());
-  const Piece* const pieces = parsed.pieces.data();
+  const FormatPiece* const pieces = parsed.pieces.data();
   const std::size_t count = args.size();
   // Mostly every conversion is written in place: the room is then known from the texts' lengths,
   // summed without a branch per argument (a number's is 0).
@@ -356,7 +357,7 @@ void AppendRecord(RecordSink& out, std::string_view format, std::span<const Form
   char* at = out.Reserve(bytes);
   const char* const literals = parsed.literals.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const Piece& piece = pieces[i];
+    const FormatPiece& piece = pieces[i];
     at = CopyShort(at, literals + piece.literalAt, piece.literalSize);
     const FormatArg& arg = args[i];
     if (!allInPlace && !InPlace(piece, arg)) {
@@ -373,6 +374,20 @@ void AppendRecord(RecordSink& out, std::string_view format, std::span<const Form
   // The literal after the last conversion.
   at = CopyShort(at, literals + pieces[count].literalAt, pieces[count].literalSize);
   out.Wrote(at);
+}
+
+}  // namespace
+
+PreparedFormat::PreparedFormat(std::string_view format) : parsed_(Parse(format)) {}
+
+PreparedFormat::~PreparedFormat() = default;
+
+void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args) {
+  AppendParsed(out, Parsed(format), args);
+}
+
+void AppendRecord(RecordSink& out, const PreparedFormat& format, std::span<const FormatArg> args) {
+  AppendParsed(out, format.parsed(), args);
 }
 
 std::string RecordTextOf(std::string_view format, std::span<const FormatArg> args) {

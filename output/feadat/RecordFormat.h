@@ -4,6 +4,7 @@
 // ANSI code page and every line feed as CR LF, as the solver's text file writes it. The plain "%d",
 // "%g" and "%s" of the records take a fast road; any other conversion goes through the formatter.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,13 +72,31 @@ class StringSink final : public RecordSink {
   std::size_t used_ = 0;
 };
 
+struct ParsedFormat;
+
+// A format parsed once, for the records a writer makes many times (kept as a static beside them):
+// they skip the look-up of their format by its text.
+class PreparedFormat {
+ public:
+  explicit PreparedFormat(std::string_view format);
+  PreparedFormat(const PreparedFormat&) = delete;
+  PreparedFormat& operator=(const PreparedFormat&) = delete;
+  ~PreparedFormat();
+  const ParsedFormat& parsed() const { return *parsed_; }
+
+ private:
+  std::unique_ptr<const ParsedFormat> parsed_;
+};
+
 // Appends the text of format with args to out. A conversion whose argument is of another kind, or
 // a count of arguments that differs from the conversions, breaks an invariant (KVQ_ASSERT).
 void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args);
+void AppendRecord(RecordSink& out, const PreparedFormat& format, std::span<const FormatArg> args);
 std::string RecordTextOf(std::string_view format, std::span<const FormatArg> args);
 
-template <class... Args>
-void AppendText(RecordSink& out, std::string_view format, const Args&... args) {
+// format is format text or a PreparedFormat.
+template <class Format, class... Args>
+void AppendText(RecordSink& out, const Format& format, const Args&... args) {
   const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
   AppendRecord(out, format, std::span<const FormatArg>(list, sizeof...(Args)));
 }

@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+using kvq::output::AppendText;
+using kvq::output::PreparedFormat;
 using kvq::output::RecordText;
+using kvq::output::StringSink;
 
 namespace {
 
@@ -141,6 +144,18 @@ TEST(RecordFormatTest, ManyFormatsAndAFormatChangedInPlaceGiveTheirOwnText) {
   EXPECT_EQ(RecordText(format, 1), "1-");
   format[2] = '+';  // the same text's address and size, another text
   EXPECT_EQ(RecordText(format, 1), "1+");
+}
+
+// A format parsed once writes what its text writes, conversions through the project's formatter
+// and line feeds included, record after record.
+TEST(RecordFormatTest, APreparedFormatWritesWhatItsTextWrites) {
+  const PreparedFormat prepared("%d [%-4s] %s=%g%%\n");
+  StringSink sink;
+  AppendText(sink, prepared, 12, "ab", "N", 0.5);
+  AppendText(sink, prepared, -3, "abcde", "x\ny", 1e-5);
+  EXPECT_EQ(sink.text, "12 [ab  ] N=0.5%\r\n-3 [abcde] x\r\ny=1e-05%\r\n");
+  EXPECT_THROW(AppendText(sink, prepared, 1.5, "ab", "N", 0.5), kvq::InvariantBroken);
+  EXPECT_THROW(AppendText(sink, prepared, 1, "ab", "N"), kvq::InvariantBroken);
 }
 
 TEST(RecordFormatTest, AnArgumentThatDoesNotFitItsConversionIsAFault) {
