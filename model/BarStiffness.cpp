@@ -106,4 +106,8 @@ void UpdateCompositeRatios(const CPBar& bar, float innerGrade, std::shared_ptr<C
                                     (ec * area * kConcreteShearRatio));
 }
 
+bool HasFilledTubeSection(const CPBar& bar) {
+  return bar.section != nullptr && bar.material != nullptr && FilledTubeSteel(GetMemberSect(*bar.section)) != nullptr;
+}
+
 }  // namespace kvq::model

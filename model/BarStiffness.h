@@ -32,5 +32,8 @@ void MakeFactorsAbsolute(StiffnessFactors& factors);
 // other sections, for a bar without material, when the inner grade is unset or equals the
 // material's grade, or when the section has no area or second moments to divide by.
 void UpdateCompositeRatios(const CPBar& bar, float innerGrade, std::shared_ptr<CompositeRatios>& ratios);
+// True for a bar with a material and a filled-tube section: the only bars UpdateCompositeRatios
+// gives ratios, and so the only ones whose infill grade counts.
+bool HasFilledTubeSection(const CPBar& bar);
 
 }  // namespace kvq::model

@@ -4,6 +4,8 @@
 // beam-element table.
 #include "model/Bar.h"
 
+#include <utility>
+
 class CPBE;
 class CPDataSS;
 
@@ -17,6 +19,8 @@ class CPBeamEle {
   // The plan arc length about the beam's centre for a segment of a curved beam, whatever the mode;
   // otherwise as CPBarEle::LengthByMode. mm.
   float Length(int32_t mode) const;
+  // Length(0) and Length(1), the spatial and the plan length, from one look-up of each node. mm.
+  std::pair<float, float> SpatialAndPlanLengths() const;
   // String 1433 with the segment's id, the beam's floor and number and the two node positions.
   CString Describe() const;
 

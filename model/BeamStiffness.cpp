@@ -54,14 +54,14 @@ void CPBE::ReadSpecialProperties() {
       if (factors[kBending2Factor] < 0.0f) factors[kBending2Factor] = -AnalysisParameter(kBeamConcreteBendingParameter);
       if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = -AnalysisParameter(kBeamConcreteBendingParameter);
     }
-  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0) {
+  } else if (steel && hostEntityId != 0 && PortalFrameDefaultsOn()) {
     SpecialDefine::SBeam definition;
     GetSBeam(hostEntityId, definition);
     if (std::abs(definition.plasticDissipative) == 1) ApplyPortalFrameDefaults(factors);
   }
   if (couplingBeam == 0) {
-    const bool composite = IsCompositeBeam(hostEntityId);
-    if (factors[kBending2Factor] < 0.0f) factors[kBending2Factor] *= composite ? 1.0f : stiffAmplify;
+    // A composite beam keeps its I2 unamplified; its definition is read only where that matters.
+    if (factors[kBending2Factor] < 0.0f && !IsCompositeBeam(hostEntityId)) factors[kBending2Factor] *= stiffAmplify;
     if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] *= stiffAmplify;
   }
   ApplyBendingMultipliers(factors, *this);

@@ -80,11 +80,14 @@ void CPBR::AddGravityLoadsToNodes() {
 void CPBR::ReadSpecialProperties() {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
+  const bool codeDefaults = QGetBuildingCodeType() != 0;
+  const bool portalFrame = !codeDefaults && steel && hostEntityId != 0 && PortalFrameDefaultsOn();
+  // The whole definition is read only where its plastic-dissipative mark or its infill grade counts.
   SpecialDefine::SBrace definition;
-  if (hostEntityId != 0) GetSBrace(hostEntityId, definition);
-  if (QGetBuildingCodeType() != 0) {
+  if (hostEntityId != 0 && (portalFrame || HasFilledTubeSection(*this))) GetSBrace(hostEntityId, definition);
+  if (codeDefaults) {
     if (steel) ApplySteelCodeDefaults(factors);
-  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.plasticDissipative) == 1) {
+  } else if (portalFrame && std::abs(definition.plasticDissipative) == 1) {
     ApplyPortalFrameDefaults(factors);
   }
   UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);

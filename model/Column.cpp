@@ -68,9 +68,12 @@ void CPCL::AddGravityLoadsToNodes() {
 void CPCL::ReadSpecialProperties() {
   StiffnessFactors factors = BarRigidityFactors(*this);
   const bool steel = IsSteelBar(*this);
+  const bool codeDefaults = QGetBuildingCodeType() != 0;
+  const bool portalFrame = !codeDefaults && steel && hostEntityId != 0 && PortalFrameDefaultsOn();
+  // The whole definition is read only where its plastic-dissipative mark or its infill grade counts.
   SpecialDefine::SColumn definition;
-  if (hostEntityId != 0) GetSColumn(hostEntityId, definition);
-  if (QGetBuildingCodeType() != 0) {
+  if (hostEntityId != 0 && (portalFrame || HasFilledTubeSection(*this))) GetSColumn(hostEntityId, definition);
+  if (codeDefaults) {
     if (steel) {
       ApplySteelCodeDefaults(factors);
     } else {
@@ -78,7 +81,7 @@ void CPCL::ReadSpecialProperties() {
       if (factors[kBending3Factor] < 0.0f) factors[kBending3Factor] = AnalysisParameter(kColumnConcreteBendingParameter);
       if (factors[kTorsionFactor] < 0.0f) factors[kTorsionFactor] = AnalysisParameter(kColumnConcreteTorsionParameter);
     }
-  } else if (PortalFrameDefaultsOn() && steel && hostEntityId != 0 && std::abs(definition.plasticDissipative) == 1) {
+  } else if (portalFrame && std::abs(definition.plasticDissipative) == 1) {
     ApplyPortalFrameDefaults(factors);
   }
   UpdateCompositeRatios(*this, definition.innerConcreteGrade, compositeRatios);

@@ -59,9 +59,11 @@ std::string_view LineLoadGroup(std::array<char, 16>& text, int elementId, const 
 void AppendLineLoad(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, int beamGroup,
                     int groupFloors) {
   static_assert(CPLoadLn::kMaxPoints == 4, "one format per point count: add the formats of the new counts");
-  static constexpr std::string_view kFormats[CPLoadLn::kMaxPoints + 1] = {
-      "%d T=%s DIR=%s F= G=%s", "%d T=%s DIR=%s F=%g,%g G=%s", "%d T=%s DIR=%s F=%g,%g,%g,%g G=%s",
-      "%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g G=%s", "%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g,%g,%g G=%s"};
+  using kvq::output::PreparedFormat;
+  static const PreparedFormat kFormats[CPLoadLn::kMaxPoints + 1] = {
+      PreparedFormat("%d T=%s DIR=%s F= G=%s"), PreparedFormat("%d T=%s DIR=%s F=%g,%g G=%s"),
+      PreparedFormat("%d T=%s DIR=%s F=%g,%g,%g,%g G=%s"), PreparedFormat("%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g G=%s"),
+      PreparedFormat("%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g,%g,%g G=%s")};
   // The count is at most kMaxPoints; the bound says so to the compiler too.
   const int points = std::clamp(load.UsedPoints(), 0, CPLoadLn::kMaxPoints);
   std::array<char, 16> groupText;

@@ -153,10 +153,14 @@ class CaseLoadWriter {
 
  private:
   void Keyword(std::string_view keyword) {
-    if (keywords_.find(keyword) == keywords_.end()) {
-      keywords_.emplace(keyword);
+    // Records of one kind follow each other: the keyword met last is checked before the search.
+    if (lastKeyword_ && *lastKeyword_ == keyword) return;
+    auto found = keywords_.find(keyword);
+    if (found == keywords_.end()) {
+      found = keywords_.emplace(keyword).first;
       out_.Line("%s", keyword);
     }
+    lastKeyword_ = &*found;
   }
   bool FromDirectSlab(const CPLoad& load) const { return load.sourceRoom != 0 && directSlabs_.count(load.sourceRoom); }
 
@@ -200,7 +204,7 @@ class CaseLoadWriter {
         // Loads are given along the plan; the element takes them along its own inclined length.
         CPLoadLn written = *load;
         if (load->origin != kvq::model::kLoadSelfWeight) {
-          if (!lengths) lengths.emplace(element.Length(0), element.Length(1));
+          if (!lengths) lengths = element.SpatialAndPlanLengths();
           if (lengths->first > 0.0f) written.ScaleByFactor(lengths->second / lengths->first);
         }
         MemberLoadRecord(id, written, case_ == 2 && beam ? beam->id : 0);
@@ -365,6 +369,7 @@ class CaseLoadWriter {
   const int case_;
   const int groupFloors_;  // the floors whose line loads carry their group (analysis parameter 403)
   std::set<std::string, std::less<>> keywords_;
+  const std::string* lastKeyword_ = nullptr;  // the entry of keywords_ met last
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 using kvq::output::AscendingLookup;
+using kvq::output::PreparedFormat;
 
 namespace {
 
@@ -98,7 +99,8 @@ void kvq::output::FeaWriter::WriteFeaNodes() {
       group = std::max(0, node.masterCode);
       if (CountedForStorey(node.masterCode)) centre = storeyCentre(node.floor, node.tower);
     }
-    out.Add("%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d", id, position.x * 0.001,
+    static const PreparedFormat kRecord("%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d");
+    out.Add(kRecord, id, position.x * 0.001,
             position.y * 0.001, position.z * 0.001, master, group, centre, mass[0], mass[1], mass[2], 0.0, 0.0, 0.0,
             kind, node.floor, node.tower);
     if (const auto* local = axes.Find(id)) {

@@ -18,6 +18,30 @@
 
 namespace kvq::output {
 
+// A piece of a format: literal text (line feeds already as CR LF), then a conversion (type 0 for
+// the last piece, which has none). The literal lies in the format's literals.
+struct FormatPiece {
+  std::uint32_t literalAt = 0;
+  std::uint32_t literalSize = 0;
+  char type = 0;
+  // Whether the conversion is written in place ("%d" of an integer, "%g" of a real, "%s" of narrow
+  // text), and the kind of argument it then takes.
+  bool inPlace = false;
+  FormatArg::Kind kind = FormatArg::Kind::kInteger;
+};
+
+struct ParsedFormat {
+  std::string text;
+  std::string literals;  // the pieces' literals one after another, then a block of zeros
+  std::vector<FormatPiece> pieces;
+  std::vector<std::string> options;  // per conversion, between '%' and the type: flags, width, precision
+  std::size_t conversions = 0;
+  // Whether every conversion is written in place, given arguments of the kinds they take; the room
+  // the literals and the numbers then take at most, beside twice the length of the texts.
+  bool allInPlace = true;
+  std::size_t inPlaceBytes = 0;
+};
+
 namespace {
 
 // The most a number written in place takes ("-9223372036854775808", "-1.79769e+308").
@@ -96,10 +120,12 @@ char* General(char* at, double value) {
     if (--exponent < -4) return GeneralByToChars(at, value);
     scaled = magnitude * kPowers[5 - exponent];
   }
-  const double floor = std::floor(scaled);
+  // The scaled value is positive and below 1e6, so truncation is its floor (std::floor is a call
+  // where the processor lacks a rounding instruction).
+  const auto floor = static_cast<std::uint32_t>(scaled);
   const double fraction = scaled - floor;
   if (std::fabs(fraction - 0.5) < 1e-6) return GeneralByToChars(at, value);
-  auto digits = static_cast<std::uint32_t>(floor) + (fraction > 0.5 ? 1u : 0u);
+  auto digits = floor + (fraction > 0.5 ? 1u : 0u);
   if (digits >= 1000000u) {
     digits /= 10u;
     if (++exponent > 5) return GeneralByToChars(at, value);
@@ -109,12 +135,19 @@ char* General(char* at, double value) {
   std::memcpy(text + 2, kDigitPairs[digits / 100u % 100u].data(), 2);
   std::memcpy(text + 4, kDigitPairs[digits % 100u].data(), 2);
   std::memset(text + 6, '0', sizeof text - 6);
-  int last = 5;  // the last significant digit
-  while (last > 0 && text[last] == '0') --last;
+  // The last significant digit, found without a loop: in the first eight characters read as one
+  // little-endian word, the characters other than '0' are the bytes left nonzero by the exclusive
+  // or, and the highest of them is the last digit (the first digit is never '0').
+  static_assert(std::endian::native == std::endian::little);
+  std::uint64_t word = 0;
+  std::memcpy(&word, text, sizeof word);
+  word ^= 0x3030303030303030ull;
+  const int last = (63 - std::countl_zero(word)) / 8;
   // The number is made in a block of its own and copied whole.
   char number[2 * kCopyBlock];
   char* end = number;
-  if (value < 0.0) *end++ = '-';
+  *end = '-';
+  end += value < 0.0 ? 1 : 0;
   if (exponent >= 0) {
     // The integer digits, then the point and the fraction's digits when there are any.
     std::memcpy(end, text, 8);
@@ -133,26 +166,6 @@ char* General(char* at, double value) {
   }
   return CopyShort(at, number, static_cast<std::size_t>(end - number));
 }
-
-// A piece of a format: literal text (line feeds already as CR LF), then a conversion (type 0 for
-// the last piece, which has none). The literal lies in the format's literals.
-struct Piece {
-  std::uint32_t literalAt = 0;
-  std::uint32_t literalSize = 0;
-  char type = 0;
-  // Whether the conversion is written in place ("%d" of an integer, "%g" of a real, "%s" of narrow
-  // text), and the kind of argument it then takes.
-  bool inPlace = false;
-  FormatArg::Kind kind = FormatArg::Kind::kInteger;
-};
-
-struct ParsedFormat {
-  std::string text;
-  std::string literals;  // the pieces' literals one after another, then a block of zeros
-  std::vector<Piece> pieces;
-  std::vector<std::string> options;  // per conversion, between '%' and the type: flags, width, precision
-  std::size_t conversions = 0;
-};
 
 std::optional<FormatArg::Kind> InPlaceKind(const std::string& options, char type) {
   if (!options.empty()) return std::nullopt;
@@ -174,8 +187,11 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   const auto addPiece = [&parsed, &literal](std::string options, char type) {
     const std::string expanded = Expanded(literal);
-    Piece piece{static_cast<std::uint32_t>(parsed->literals.size()), static_cast<std::uint32_t>(expanded.size()), type};
+    FormatPiece piece{static_cast<std::uint32_t>(parsed->literals.size()), static_cast<std::uint32_t>(expanded.size()), type};
     if (const std::optional<FormatArg::Kind> kind = InPlaceKind(options, type)) piece.inPlace = true, piece.kind = *kind;
+    // The last piece has no conversion.
+    if (type != 0 && !piece.inPlace) parsed->allInPlace = false;
+    if (type != 0 && piece.inPlace && piece.kind != FormatArg::Kind::kNarrow) parsed->inPlaceBytes += kNumberBytes;
     parsed->literals += expanded;
     parsed->pieces.push_back(piece);
     parsed->options.push_back(std::move(options));
@@ -206,6 +222,7 @@ std::unique_ptr<ParsedFormat> Parse(std::string_view format) {
   }
   addPiece("", 0);
   parsed->literals.append(kCopyBlock, '\0');
+  parsed->inPlaceBytes += parsed->literals.size();
   return parsed;
 }
 
@@ -233,24 +250,26 @@ const ParsedFormat& Parsed(std::string_view format) {
 }
 
 // A conversion written in place: "%d" of an integer, "%g" of a real, "%s" of narrow text.
-bool InPlace(const Piece& piece, const FormatArg& arg) { return piece.inPlace && piece.kind == arg.kind(); }
+bool InPlace(const FormatPiece& piece, const FormatArg& arg) { return piece.inPlace && piece.kind == arg.kind(); }
 
 // The most bytes a conversion written in place takes.
 std::size_t InPlaceBytes(const FormatArg& arg) {
   return arg.kind() == FormatArg::Kind::kNarrow ? 2 * arg.narrow().size() : kNumberBytes;
 }
 
-// Narrow text with each line feed as CR LF, written at at; the end of what was written.
+// Narrow text with each line feed as CR LF, written at at; the end of what was written. Text
+// without a line feed, nearly all of it, is copied whole: a loop over its characters would end at a
+// different count for each text, a branch the processor cannot foresee.
 char* ExpandedAt(char* at, std::string_view text) {
-  if (text.size() <= kCopyBlock || text.find('\n') != std::string_view::npos) {
-    for (char c : text) {
-      if (c == '\n') *at++ = '\r';
-      *at++ = c;
-    }
-    return at;
+  if (text.find('\n') == std::string_view::npos) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
   }
-  std::memcpy(at, text.data(), text.size());
-  return at + text.size();
+  for (char c : text) {
+    if (c == '\n') *at++ = '\r';
+    *at++ = c;
+  }
+  return at;
 }
 
 // Any other conversion, through the project's formatter.
@@ -305,30 +324,43 @@ void StringSink::Wrote(const char* end) {
 
 FormatArg::FormatArg(const CString& text) : FormatArg(std::wstring_view(text.GetString(), text.GetLength())) {}
 
-void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args) {
-  const ParsedFormat& parsed = Parsed(format);
+namespace {
+
+void AppendParsed(RecordSink& out, const ParsedFormat& parsed, std::span<const FormatArg> args) {
   KVQ_ASSERT(parsed.conversions == args.size());
-  const Piece* const pieces = parsed.pieces.data();
+  const FormatPiece* const pieces = parsed.pieces.data();
   const std::size_t count = args.size();
-  // The conversions not written in place are made first, so that the room they take is known.
-  std::vector<std::string> texts;
-  std::size_t bytes = parsed.literals.size();  // the literals and a block beyond them
+  // Mostly every conversion is written in place: the room is then known from the texts' lengths,
+  // summed without a branch per argument (a number's is 0).
+  bool allInPlace = parsed.allInPlace;
+  std::size_t textBytes = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (InPlace(pieces[i], args[i])) {
-      bytes += InPlaceBytes(args[i]);
-      continue;
+    allInPlace &= pieces[i].kind == args[i].kind();
+    textBytes += args[i].textSize();
+  }
+  // Otherwise the conversions not written in place are made first, so that the room they take is
+  // known.
+  std::vector<std::string> texts;
+  std::size_t bytes = parsed.inPlaceBytes + 2 * textBytes;
+  if (!allInPlace) {
+    bytes = parsed.literals.size();  // the literals and a block beyond them
+    texts.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (InPlace(pieces[i], args[i])) {
+        bytes += InPlaceBytes(args[i]);
+        continue;
+      }
+      texts[i] = Formatted(pieces[i].type, parsed.options[i], args[i]);
+      bytes += texts[i].size();
     }
-    if (texts.empty()) texts.resize(count);
-    texts[i] = Formatted(pieces[i].type, parsed.options[i], args[i]);
-    bytes += texts[i].size();
   }
   char* at = out.Reserve(bytes);
   const char* const literals = parsed.literals.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const Piece& piece = pieces[i];
+    const FormatPiece& piece = pieces[i];
     at = CopyShort(at, literals + piece.literalAt, piece.literalSize);
     const FormatArg& arg = args[i];
-    if (!InPlace(piece, arg)) {
+    if (!allInPlace && !InPlace(piece, arg)) {
       std::memcpy(at, texts[i].data(), texts[i].size());
       at += texts[i].size();
     } else if (piece.type == 'd') {
@@ -342,6 +374,20 @@ void AppendRecord(RecordSink& out, std::string_view format, std::span<const Form
   // The literal after the last conversion.
   at = CopyShort(at, literals + pieces[count].literalAt, pieces[count].literalSize);
   out.Wrote(at);
+}
+
+}  // namespace
+
+PreparedFormat::PreparedFormat(std::string_view format) : parsed_(Parse(format)) {}
+
+PreparedFormat::~PreparedFormat() = default;
+
+void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args) {
+  AppendParsed(out, Parsed(format), args);
+}
+
+void AppendRecord(RecordSink& out, const PreparedFormat& format, std::span<const FormatArg> args) {
+  AppendParsed(out, format.parsed(), args);
 }
 
 std::string RecordTextOf(std::string_view format, std::span<const FormatArg> args) {

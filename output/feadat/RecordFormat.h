@@ -4,6 +4,7 @@
 // ANSI code page and every line feed as CR LF, as the solver's text file writes it. The plain "%d",
 // "%g" and "%s" of the records take a fast road; any other conversion goes through the formatter.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,30 +25,29 @@ class FormatArg {
   FormatArg(float value) : value_{.real = value}, kind_(Kind::kReal) {}
   FormatArg(double value) : value_{.real = value}, kind_(Kind::kReal) {}
   FormatArg(const char* text) : FormatArg(std::string_view(text ? text : "(null)")) {}
-  FormatArg(std::string_view text) : value_{.text = {text.data(), text.size()}}, kind_(Kind::kNarrow) {}
+  FormatArg(std::string_view text) : value_{.text = text.data()}, size_(text.size()), kind_(Kind::kNarrow) {}
   FormatArg(const std::string& text) : FormatArg(std::string_view(text)) {}
   FormatArg(const wchar_t* text) : FormatArg(std::wstring_view(text ? text : L"(null)")) {}
-  FormatArg(std::wstring_view text) : value_{.text = {text.data(), text.size()}}, kind_(Kind::kWide) {}
+  FormatArg(std::wstring_view text) : value_{.text = text.data()}, size_(text.size()), kind_(Kind::kWide) {}
   FormatArg(const std::wstring& text) : FormatArg(std::wstring_view(text)) {}
   FormatArg(const CString& text);
 
   Kind kind() const { return kind_; }
   long long integer() const { return value_.integer; }
   double real() const { return value_.real; }
-  std::string_view narrow() const { return {static_cast<const char*>(value_.text.data), value_.text.size}; }
-  std::wstring_view wide() const { return {static_cast<const wchar_t*>(value_.text.data), value_.text.size}; }
+  std::string_view narrow() const { return {static_cast<const char*>(value_.text), size_}; }
+  std::wstring_view wide() const { return {static_cast<const wchar_t*>(value_.text), size_}; }
+  // The length of the text; 0 for a number.
+  std::size_t textSize() const { return size_; }
 
  private:
-  struct Text {
-    const void* data;
-    std::size_t size;
-  };
   union Value {
     long long integer;
     double real;
-    Text text;
+    const void* text;
   };
   Value value_;
+  std::size_t size_ = 0;
   Kind kind_;
 };
 
@@ -72,13 +72,31 @@ class StringSink final : public RecordSink {
   std::size_t used_ = 0;
 };
 
+struct ParsedFormat;
+
+// A format parsed once, for the records a writer makes many times (kept as a static beside them):
+// they skip the look-up of their format by its text.
+class PreparedFormat {
+ public:
+  explicit PreparedFormat(std::string_view format);
+  PreparedFormat(const PreparedFormat&) = delete;
+  PreparedFormat& operator=(const PreparedFormat&) = delete;
+  ~PreparedFormat();
+  const ParsedFormat& parsed() const { return *parsed_; }
+
+ private:
+  std::unique_ptr<const ParsedFormat> parsed_;
+};
+
 // Appends the text of format with args to out. A conversion whose argument is of another kind, or
 // a count of arguments that differs from the conversions, breaks an invariant (KVQ_ASSERT).
 void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args);
+void AppendRecord(RecordSink& out, const PreparedFormat& format, std::span<const FormatArg> args);
 std::string RecordTextOf(std::string_view format, std::span<const FormatArg> args);
 
-template <class... Args>
-void AppendText(RecordSink& out, std::string_view format, const Args&... args) {
+// format is format text or a PreparedFormat.
+template <class Format, class... Args>
+void AppendText(RecordSink& out, const Format& format, const Args&... args) {
   const FormatArg list[sizeof...(Args) + 1] = {FormatArg(args)..., FormatArg(0)};
   AppendRecord(out, format, std::span<const FormatArg>(list, sizeof...(Args)));
 }

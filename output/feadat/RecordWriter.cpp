@@ -6,7 +6,11 @@
 
 namespace kvq::output {
 
-void RecordWriter::EndLine() { file_.Write("\r\n"); }
+void RecordWriter::EndLine() {
+  char* at = file_.Reserve(2);
+  std::memcpy(at, "\r\n", 2);
+  file_.Wrote(at + 2);
+}
 
 void RecordWriter::Keyword(std::string_view keyword) {
   char* at = file_.Reserve(keyword.size() + 4);

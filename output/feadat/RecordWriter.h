@@ -18,17 +18,17 @@ class RecordWriter final : public RecordSink {
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
-  // Appends the text of format with args to the current line.
-  template <class... Args>
-  RecordWriter& Add(std::string_view format, const Args&... args) {
+  // Appends the text of format (format text or a PreparedFormat) with args to the current line.
+  template <class Format, class... Args>
+  RecordWriter& Add(const Format& format, const Args&... args) {
     AppendText(*this, format, args...);
     return *this;
   }
   // Ends the current line.
   void EndLine();
   // A whole line.
-  template <class... Args>
-  void Line(std::string_view format, const Args&... args) {
+  template <class Format, class... Args>
+  void Line(const Format& format, const Args&... args) {
     Add(format, args...);
     EndLine();
   }

@@ -60,6 +60,9 @@ TEST_F(BeamAlongX, CurvedBeamUsesTheBarLengthAndSegmentsTheArcLength) {
   segment.offsetI = {100, 0, 0};
   for (int mode : {0, 1, 2, 3}) EXPECT_FLOAT_EQ(segment.Length(mode), segment.Length(1)) << "mode " << mode;
   EXPECT_NEAR(segment.Length(1), arc, 0.5f);
+  const auto [spatial, plan] = segment.SpatialAndPlanLengths();
+  EXPECT_EQ(spatial, segment.Length(0));
+  EXPECT_EQ(plan, segment.Length(1));
 }
 
 TEST(BarLength, SegmentLengthModes) {
@@ -83,6 +86,12 @@ TEST(BarLength, SegmentLengthModes) {
   beamSegment.nodeJ = 2;
   beamSegment.offsetJ = {-3000, 0, 0};
   EXPECT_FLOAT_EQ(beamSegment.Length(2), 4000.0f);
+  // Both lengths at once are those of modes 0 and 1, to the bit: 5000 in plan, 1200 up.
+  const auto [spatial, plan] = beamSegment.SpatialAndPlanLengths();
+  EXPECT_EQ(spatial, beamSegment.Length(0));
+  EXPECT_EQ(plan, beamSegment.Length(1));
+  EXPECT_FLOAT_EQ(spatial, std::sqrt(5000.0f * 5000.0f + 1200.0f * 1200.0f));
+  EXPECT_FLOAT_EQ(plan, 5000.0f);
 }
 
 TEST(BarLength, BarWithoutGridLineHasNoLengthAndReportsItsNodes) {

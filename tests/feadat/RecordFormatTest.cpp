@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+using kvq::output::AppendText;
+using kvq::output::PreparedFormat;
 using kvq::output::RecordText;
+using kvq::output::StringSink;
 
 namespace {
 
@@ -119,6 +122,11 @@ TEST(RecordFormatTest, TextGoesIntoTheAnsiCodePageAndLineFeedsBecomeCrLf) {
   // A width counts the characters of wide text, as in the wide formats the records come from.
   EXPECT_EQ(RecordText("[%-4s]", L"风"), "[" + kvq::WideToAnsi(L"风") + "   ]");
   EXPECT_EQ(RecordText("[%4s]", "ab"), "[  ab]");
+  // The room of a record comes from its texts' lengths and the widest numbers: a long text beside
+  // the longest reals and integer, and a line feed in a text after them.
+  const std::string longText(40, 'a');
+  EXPECT_EQ(RecordText("%s=%g,%g,%d %s", longText, -1e-300, -1.7976931348623157e308, -2147483647 - 1, "x\ny"),
+            longText + "=-1e-300,-1.79769e+308,-2147483648 x\r\ny");
 }
 
 // Formats are kept parsed by where their text lies: many formats at once each keep their own
@@ -136,6 +144,18 @@ TEST(RecordFormatTest, ManyFormatsAndAFormatChangedInPlaceGiveTheirOwnText) {
   EXPECT_EQ(RecordText(format, 1), "1-");
   format[2] = '+';  // the same text's address and size, another text
   EXPECT_EQ(RecordText(format, 1), "1+");
+}
+
+// A format parsed once writes what its text writes, conversions through the project's formatter
+// and line feeds included, record after record.
+TEST(RecordFormatTest, APreparedFormatWritesWhatItsTextWrites) {
+  const PreparedFormat prepared("%d [%-4s] %s=%g%%\n");
+  StringSink sink;
+  AppendText(sink, prepared, 12, "ab", "N", 0.5);
+  AppendText(sink, prepared, -3, "abcde", "x\ny", 1e-5);
+  EXPECT_EQ(sink.text, "12 [ab  ] N=0.5%\r\n-3 [abcde] x\r\ny=1e-05%\r\n");
+  EXPECT_THROW(AppendText(sink, prepared, 1.5, "ab", "N", 0.5), kvq::InvariantBroken);
+  EXPECT_THROW(AppendText(sink, prepared, 1, "ab", "N"), kvq::InvariantBroken);
 }
 
 TEST(RecordFormatTest, AnArgumentThatDoesNotFitItsConversionIsAFault) {
