@@ -16,10 +16,12 @@ namespace kvq::specdef {
 // A stored number truncated toward zero: values beyond the 32-bit range stop at its ends, and NaN
 // reads as 0 (what a property holds comes from outside).
 inline std::int32_t TruncatedInt(double value) {
+  // Strictly between these the conversion truncates toward zero into the range by itself.
+  constexpr double kBelowLowest = -2147483649.0;
+  constexpr double kAboveHighest = 2147483648.0;
+  if (value > kBelowLowest && value < kAboveHighest) return static_cast<std::int32_t>(value);
   if (std::isnan(value)) return 0;
-  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(std::trunc(value), kLowest, kHighest));
+  return value < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 // A stored number as an integer: plus 0.001 when above 0.5, else minus 0.001, then as TruncatedInt.
 inline std::int32_t StoredInt(double value) {
