@@ -262,10 +262,10 @@ TEST(StorageVersions, StoredIntegersRoundByTheStepAndStopAtTheEndsOfTheRange) {
     int32_t asTruncated;  // TruncatedInt
   };
   const Case cases[] = {
-      {0.5, 0, 0},  // 0.499
-      {0.9995, 1, 0},  // 1.0005
-      {-0.9995, -1, 0},  // -1.0005
-      {-2.5, -2, -2},  // -2.501
+      {0.5, 0, 0},                          // 0.499
+      {0.9995, 1, 0},                       // 1.0005
+      {-0.9995, -1, 0},                     // -1.0005
+      {-2.5, -2, -2},                       // -2.501
       {2147483646.9995, kMax, 2147483646},  // 2147483647.0005
       {2147483647.75, kMax, kMax},
       {2147483648.0, kMax, kMax},
