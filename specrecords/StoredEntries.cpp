@@ -5,34 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kvq::specdef {
 
 namespace {
 
-constexpr double kRoundingStep = 0.001;
-
-std::int32_t SaturatedInt(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
-  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(std::trunc(value), kLowest, kHighest));
-}
+// The smallest grade a scalar grade property holds, in absolute value.
+constexpr double kSmallestGrade = 0.001;
 
 }  // namespace
-
-std::int32_t StoredInt(double value) {
-  return SaturatedInt(value > 0.5 ? value + kRoundingStep : value - kRoundingStep);
-}
-
-std::int32_t TruncatedInt(double value) { return SaturatedInt(value); }
-
-float StoredFloat(double value) {
-  if (!std::isfinite(value)) return static_cast<float>(value);
-  constexpr double kHighest = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(value, -kHighest, kHighest));
-}
 
 StoredEntries StoredEntries::From(int first) const {
   const std::size_t start = std::min(values_.size(), static_cast<std::size_t>(std::max(first, 0)));
@@ -57,7 +38,7 @@ bool ReadGradeProperty(std::int32_t id, const wchar_t* name, double& value) {
   int type = 0;
   double stored = 0.0;
   if (!kvqGetLayerProperty(id, name, &type, nullptr, &stored, nullptr)) return false;
-  if (type != kvqhost::kPropertyDouble || !(std::fabs(stored) > kRoundingStep)) return false;
+  if (type != kvqhost::kPropertyDouble || !(std::fabs(stored) > kSmallestGrade)) return false;
   value = stored;
   return true;
 }

@@ -3,20 +3,37 @@
 // read only as far as the array goes, integers rounded as stored numbers are.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <type_traits>
 
 namespace kvq::specdef {
 
-// A stored number as an integer: plus 0.001 when above 0.5, else minus 0.001, truncated toward
-// zero. What a property holds comes from outside: values beyond the 32-bit range stop at its ends,
-// and NaN reads as 0.
-std::int32_t StoredInt(double value);
-// The same without the 0.001 step.
-std::int32_t TruncatedInt(double value);
+// These conversions run for every entry of every definition read, so they are inline.
+
+// A stored number truncated toward zero: values beyond the 32-bit range stop at its ends, and NaN
+// reads as 0 (what a property holds comes from outside).
+inline std::int32_t TruncatedInt(double value) {
+  // Strictly between these the conversion truncates toward zero into the range by itself.
+  constexpr double kBelowLowest = -2147483649.0;
+  constexpr double kAboveHighest = 2147483648.0;
+  if (value > kBelowLowest && value < kAboveHighest) return static_cast<std::int32_t>(value);
+  if (std::isnan(value)) return 0;
+  return value < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+// A stored number as an integer: plus 0.001 when above 0.5, else minus 0.001, then as TruncatedInt.
+inline std::int32_t StoredInt(double value) {
+  constexpr double kRoundingStep = 0.001;
+  return TruncatedInt(value > 0.5 ? value + kRoundingStep : value - kRoundingStep);
+}
 // A stored number as a float; finite values beyond the float range stop at its ends.
-float StoredFloat(double value);
+inline float StoredFloat(double value) {
+  if (!std::isfinite(value)) return static_cast<float>(value);
+  constexpr double kHighest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(value, -kHighest, kHighest));
+}
 
 // The entries of a stored array, or of a record embedded in one.
 class StoredEntries {
@@ -47,7 +64,9 @@ class StoredArray {
   StoredEntries Entries() const { return StoredEntries(std::span<const double>(buffer_.data(), length_)); }
 
  private:
-  std::array<double, kCapacity> buffer_{};
+  // Left unset: a read writes the entries it reports, and only those are read (a definition is read
+  // for every member, and zeroing the whole buffer each time cost more than decoding it).
+  std::array<double, kCapacity> buffer_;
   std::size_t length_ = 0;
 };
 

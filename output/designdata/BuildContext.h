@@ -4,6 +4,7 @@
 // the floors and the host floor each natural floor stands on.
 #include "output/designdata/CToQelmData.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -69,6 +70,15 @@ class BuildContext {
   // The rebar codes (main, stirrup) a standard floor's layer data gives a kind of member, by
   // (kind, standard floor), found when a member first needs them (MemberRebarCodes).
   mutable std::map<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;
+  // The concrete grade a standard floor's layer data (or the kind's analysis parameter) gives a
+  // kind of member, by (kind, standard floor), found when a member first needs it.
+  mutable std::map<std::pair<int, int>, float> floorConcreteGrades;
+  // The project's default seismic grade of each kind of default (ProjectSeismicGrade), by its
+  // place in ProjectGrade, found when a member first needs it.
+  std::array<std::optional<int32_t>, 4> projectSeismicGrades;
+  // The detailing grade the codes derive from a seismic grade on a natural floor, by (floor,
+  // grade), found when a member first needs it.
+  std::map<std::pair<int, int32_t>, int32_t> defaultDetailingGrades;
 
  private:
   bool envelopeAll_ = false;

@@ -55,6 +55,29 @@ std::optional<int32_t> RebarLevelOverride(int kind, const CPObj& member) {
   return RebarGradeCode(kind, value);
 }
 
+int32_t ProjectSeismicGradeOf(BuildContext& context, ProjectGrade which) {
+  constexpr int32_t kNonSeismic = 70106;
+  int parameter = 0;
+  switch (which) {
+    case ProjectGrade::kConcrete: parameter = kConcreteGradeParameter; break;
+    case ProjectGrade::kSteel: parameter = kSteelGradeParameter; break;
+    case ProjectGrade::kWall: parameter = kWallGradeParameter; break;
+    case ProjectGrade::kNonSeismic: return kNonSeismic;
+  }
+  const int32_t grade = std::abs(IntParameter(parameter));
+  if (IsSeismicGradeCode(grade)) return grade;
+  if (context.reportedGradeParameters.insert(parameter).second)
+    LogWarning(LoadResString(kStrDesignDataNoDefaultSeismicGrade), parameter, IntParameter(parameter));
+  return kNonSeismic;
+}
+
+float FloorConcreteGradeOf(int standardFloor, int kind) {
+  const bool beam = kind == kBeamKind;
+  const int32_t value = FloorLayerValue(standardFloor, beam ? 0 : 2);
+  if (value > kUnsetLayerValue) return FloatParameter(beam ? kBeamConcreteParameter : kColumnConcreteParameter);
+  return static_cast<float>(value) / 10.0f;
+}
+
 }  // namespace
 
 RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& member,
@@ -93,9 +116,13 @@ SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade
   grades.grade = fromDefault(definitionGrade, defaults.towerGrade,
                              [&] { return raised(ProjectSeismicGrade(context, defaults.project)); });
   grades.detailing = fromDefault(definitionDetailing, defaults.towerDetailingGrade, [&] {
-    int detailing = -1;
-    AdjustDefaultSeismicGrade(floor, grades.grade, &detailing);
-    return std::abs(detailing);
+    const auto [derived, added] = context.defaultDetailingGrades.try_emplace({floor, grades.grade});
+    if (added) {
+      int detailing = -1;
+      AdjustDefaultSeismicGrade(floor, grades.grade, &detailing);
+      derived->second = std::abs(detailing);
+    }
+    return derived->second;
   });
   return grades;
 }
@@ -109,27 +136,18 @@ GradeDefaults TowerGradeDefaults(const StructureTowerInfo::STow* tower, bool ste
 }
 
 int32_t ProjectSeismicGrade(BuildContext& context, ProjectGrade which) {
-  constexpr int32_t kNonSeismic = 70106;
-  int parameter = 0;
-  switch (which) {
-    case ProjectGrade::kConcrete: parameter = kConcreteGradeParameter; break;
-    case ProjectGrade::kSteel: parameter = kSteelGradeParameter; break;
-    case ProjectGrade::kWall: parameter = kWallGradeParameter; break;
-    case ProjectGrade::kNonSeismic: return kNonSeismic;
-  }
-  const int32_t grade = std::abs(IntParameter(parameter));
-  if (IsSeismicGradeCode(grade)) return grade;
-  if (context.reportedGradeParameters.insert(parameter).second)
-    LogWarning(LoadResString(kStrDesignDataNoDefaultSeismicGrade), parameter, IntParameter(parameter));
-  return kNonSeismic;
+  std::optional<int32_t>& known = context.projectSeismicGrades.at(static_cast<std::size_t>(which));
+  if (!known) known = ProjectSeismicGradeOf(context, which);
+  return *known;
 }
 
 float FloorConcreteGrade(const BuildContext& context, int floor, int kind) {
-  const bool beam = kind == kBeamKind;
-  const int32_t value = FloorLayerValue(context.StandardFloor(floor), beam ? 0 : 2);
-  if (value > kUnsetLayerValue) return FloatParameter(beam ? kBeamConcreteParameter : kColumnConcreteParameter);
-  return static_cast<float>(value) / 10.0f;
+  const int standardFloor = context.StandardFloor(floor);
+  const auto [grade, added] = context.floorConcreteGrades.try_emplace({kind, standardFloor});
+  if (added) grade->second = FloorConcreteGradeOf(standardFloor, kind);
+  return grade->second;
 }
+
 
 float FloorWallConcreteGrade(const BuildContext& context, int floor) {
   constexpr int kWallGradeAt = 1;

@@ -3,6 +3,7 @@
 #include "SpecDefTestSupport.h"
 
 #include "specrecords/SpecialDefinitions.h"
+#include "specrecords/StoredEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,37 @@ TEST(StorageVersions, ValuesNoRecordCanHoldStopAtTheEndsOfTheirType) {
   SSlab slab;
   EXPECT_EQ(GetSSlab(kId, slab), 0) << "a property that is no array is none";
   EXPECT_EQ(slab.slabKindCode, -11);
+}
+
+// Stored numbers read as integers at the edges of the 0.001 step and of the 32-bit range.
+TEST(StorageVersions, StoredIntegersRoundByTheStepAndStopAtTheEndsOfTheRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double stored;
+    int32_t asStored;     // StoredInt: plus 0.001 above 0.5, else minus 0.001, then truncated
+    int32_t asTruncated;  // TruncatedInt
+  };
+  const Case cases[] = {
+      {0.5, 0, 0},                          // 0.499
+      {0.9995, 1, 0},                       // 1.0005
+      {-0.9995, -1, 0},                     // -1.0005
+      {-2.5, -2, -2},                       // -2.501
+      {2147483646.9995, kMax, 2147483646},  // 2147483647.0005
+      {2147483647.75, kMax, kMax},
+      {2147483648.0, kMax, kMax},
+      {-2147483648.75, kMin, kMin},  // -2147483648.751 is still above -2147483649
+      {-2147483649.0, kMin, kMin},
+      {-2147483649.5, kMin, kMin},
+      {inf, kMax, kMax},
+      {-inf, kMin, kMin},
+      {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kvq::specdef::StoredInt(c.stored), c.asStored) << c.stored;
+    EXPECT_EQ(kvq::specdef::TruncatedInt(c.stored), c.asTruncated) << c.stored;
+  }
 }
 
 }  // namespace
