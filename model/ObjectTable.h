@@ -1,12 +1,11 @@
 #pragma once
 // An ordered table id → object that owns its objects, so that a reference to an entry stays valid
-// until that entry is erased (assigning over an entry keeps it). The ids lie sorted in one vector
-// (IdIndex), the objects in blocks of many (ObjectBlocks), whose memory goes when the table is
-// cleared or destroyed (an erased one's object is destroyed at once, its room reused).
+// until that entry is erased (assigning over an entry keeps it). The ids lie sorted in one vector,
+// the objects in blocks of many (OwnedIdEntries), whose memory goes when the table is cleared or
+// destroyed (an erased one's object is destroyed at once, its room reused).
 // The table can be declared, iterated and destroyed where the object class is only declared; the
 // operations that make objects compile where they are called, with the class complete there.
-#include "model/IdIndex.h"
-#include "model/ObjectBlocks.h"
+#include "model/OwnedIdEntries.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +17,8 @@ namespace kvq::model {
 
 template <class T>
 class ObjectTable {
+  using Entries = OwnedIdEntries<T>;
+
   // Walks the table in id order; each entry reads as a (id, object) pair, so that loops bind it as
   // they would an entry of a map: for (auto& [id, object] : table). Entries appended during a walk
   // are walked too.
@@ -30,20 +31,19 @@ class ObjectTable {
     using reference = value_type&;
 
     Iterator() = default;
-    Iterator(const IdIndex<T>* index, std::size_t at) : index_(index), at_(at) {}
-    Iterator(const Iterator& other) : index_(other.index_), at_(other.at_) {}
+    explicit Iterator(typename Entries::Cursor at) : at_(at) {}
+    Iterator(const Iterator& other) : at_(other.at_) {}
     Iterator& operator=(const Iterator& other) {
-      index_ = other.index_;
       at_ = other.at_;
       return *this;
     }
     reference operator*() const {
-      const auto& entry = index_->At(at_);
+      const auto entry = at_.Entry();
       entry_.emplace(entry.id, *entry.object);
       return *entry_;
     }
     Iterator& operator++() {
-      at_ = index_->NextLive(at_ + 1);
+      at_.Next();
       return *this;
     }
     Iterator operator++(int) {
@@ -51,15 +51,10 @@ class ObjectTable {
       ++*this;
       return before;
     }
-    bool operator==(const Iterator& other) const {
-      return AtEnd() ? other.AtEnd() : !other.AtEnd() && at_ == other.at_;
-    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
 
    private:
-    bool AtEnd() const { return index_ == nullptr || at_ >= index_->EntryCount(); }
-
-    const IdIndex<T>* index_ = nullptr;
-    std::size_t at_ = 0;
+    typename Entries::Cursor at_;
     mutable std::optional<value_type> entry_;  // the entry last read
   };
 
@@ -67,22 +62,10 @@ class ObjectTable {
   using iterator = Iterator<T>;
   using const_iterator = Iterator<const T>;
 
-  ObjectTable() = default;
-  ObjectTable(ObjectTable&& other) noexcept = default;
-  ObjectTable& operator=(ObjectTable&& other) noexcept {
-    if (this != &other) {
-      Clear();
-      index_ = std::move(other.index_);
-      objects_ = std::move(other.objects_);
-    }
-    return *this;
-  }
-  ~ObjectTable() { Clear(); }
-
   // The object stored under id; null when there is none. Never inserts.
-  T* Find(int32_t id) { return index_.Find(id); }
-  const T* Find(int32_t id) const { return index_.Find(id); }
-  bool Contains(int32_t id) const { return index_.Find(id) != nullptr; }
+  T* Find(int32_t id) { return entries_.Find(id); }
+  const T* Find(int32_t id) const { return entries_.Find(id); }
+  bool Contains(int32_t id) const { return entries_.Find(id) != nullptr; }
 
   // Stores a copy of object under id; an object already stored there is assigned over.
   T& Put(int32_t id, const T& object) {
@@ -90,56 +73,34 @@ class ObjectTable {
       *stored = object;
       return *stored;
     }
-    return Insert(id, objects_.Make(object));
+    return *entries_.ObjectAt(entries_.Make(id, object));
   }
 
   // The object stored under id, a default-constructed one being stored first when there is none
   // (how archive readers resolve the ids they read).
-  // One search, and none at all when id comes after every stored id (archives list ids in order).
+  // No search at all when id comes after every stored id (archives list ids in order).
   T& FindOrInsert(int32_t id) {
     if (T* stored = Find(id)) return *stored;
-    return Insert(id, objects_.Make());
+    return *entries_.ObjectAt(entries_.Make(id));
   }
 
-  bool Erase(int32_t id) {
-    const std::size_t at = index_.Position(id);
-    if (at == IdIndex<T>::kNpos) return false;
-    objects_.Dispose(index_.EraseAt(at));
-    return true;
-  }
-  void Clear() {
-    for (std::size_t at = index_.NextLive(0); at < index_.EntryCount(); at = index_.NextLive(at + 1))
-      objects_.Destroy(index_.At(at).object);
-    index_.Clear();
-    objects_.Clear();
-  }
-  size_t Size() const { return index_.Size(); }
-  bool IsEmpty() const { return index_.Size() == 0; }
+  bool Erase(int32_t id) { return entries_.Erase(id); }
+  void Clear() { entries_.Clear(); }
+  size_t Size() const { return entries_.Index().Size(); }
+  bool IsEmpty() const { return Size() == 0; }
   // The largest id stored; 0 in an empty table.
   int32_t LargestId() const {
-    const std::size_t last = index_.LastLive();
-    return last == IdIndex<T>::kNpos ? 0 : index_.At(last).id;
+    const std::size_t last = entries_.Index().LastLive();
+    return last == Entries::kNpos ? 0 : entries_.Index().At(last).id;
   }
 
-  iterator begin() { return iterator(&index_, index_.NextLive(0)); }
-  iterator end() { return iterator(&index_, IdIndex<T>::kNpos); }
-  const_iterator begin() const { return const_iterator(&index_, index_.NextLive(0)); }
-  const_iterator end() const { return const_iterator(&index_, IdIndex<T>::kNpos); }
+  iterator begin() { return iterator(entries_.First()); }
+  iterator end() { return iterator(entries_.End()); }
+  const_iterator begin() const { return const_iterator(entries_.First()); }
+  const_iterator end() const { return const_iterator(entries_.End()); }
 
  private:
-  // Enters a new object under id, which holds none; the object goes again when that fails.
-  T& Insert(int32_t id, T* object) {
-    try {
-      index_.Insert(id, object);
-    } catch (...) {
-      objects_.Dispose(object);
-      throw;
-    }
-    return *object;
-  }
-
-  IdIndex<T> index_;
-  ObjectBlocks<T> objects_;
+  Entries entries_;
 };
 
 }  // namespace kvq::model
