@@ -47,8 +47,8 @@ void PutFloats(RecordSink& sink, const std::array<float, N>& values) {
 }
 
 // The record of the store's table under id, made empty (with that id) when absent; null for id 0.
-template <class Record>
-Record* StoredRecord(std::map<int32_t, Record>& table, int32_t id) {
+template <class Table>
+typename Table::mapped_type* StoredRecord(Table& table, int32_t id) {
   if (id == 0) return nullptr;
   auto [at, made] = table.try_emplace(id);
   if (made) at->second.id = id;

@@ -81,20 +81,11 @@ int64_t GridLineKey(int32_t nodeI, int32_t nodeJ) {
 
 }  // namespace kvq::model
 
-const CPJD* CPDataSS::FindNode(int32_t id) const {
-  auto at = nodes.find(id);
-  return at == nodes.end() ? nullptr : &at->second;
-}
+const CPJD* CPDataSS::FindNode(int32_t id) const { return nodes.FindValue(id); }
 
-CPJD* CPDataSS::FindNode(int32_t id) {
-  auto at = nodes.find(id);
-  return at == nodes.end() ? nullptr : &at->second;
-}
+CPJD* CPDataSS::FindNode(int32_t id) { return nodes.FindValue(id); }
 
-const CPWG* CPDataSS::FindGridLine(int32_t id) const {
-  auto at = gridLines.find(id);
-  return at == gridLines.end() ? nullptr : &at->second;
-}
+const CPWG* CPDataSS::FindGridLine(int32_t id) const { return gridLines.FindValue(id); }
 
 Point3f CPDataSS::GetNodeCoord(int32_t id) const {
   if (auto adjusted = adjustedCoords.find(id); adjusted != adjustedCoords.end()) return adjusted->second;

@@ -6,6 +6,7 @@
 #include "model/CPMat.h"
 #include "model/CPSect.h"
 #include "model/GridLine.h"
+#include "model/IdMap.h"
 #include "model/LoadContainer.h"
 #include "model/MemberTables.h"
 #include "model/Node.h"
@@ -213,9 +214,9 @@ class CPDataSS : public CPData {
 
   int32_t version = 0;     // of the archive being or last loaded
   int32_t floorCount = 0;  // 0: the store holds no model
-  std::map<int32_t, CPJD> nodes;
+  kvq::model::IdMap<CPJD> nodes;
   std::map<int32_t, Point3f> adjustedCoords;
-  std::map<int32_t, CPWG> gridLines;
+  kvq::model::IdMap<CPWG> gridLines;
   kvq::model::ObjectTable<CPBE> beams;
   kvq::model::ObjectTable<CPBeamEle> beamElements;
   kvq::model::ObjectTable<CPCL> columns;

@@ -127,8 +127,8 @@ T& EntryAt(std::map<int32_t, T>& table, int32_t key) {
   return table.try_emplace(table.end(), key)->second;
 }
 
-template <class T>
-T& EntryWithId(std::map<int32_t, T>& table, int32_t key) {
+template <class Map>
+typename Map::mapped_type& EntryWithId(Map& table, int32_t key) {
   const auto before = table.size();
   auto at = table.try_emplace(table.end(), key);
   if (table.size() != before) at->second.id = key;
@@ -152,8 +152,8 @@ void PutTable(CArchive& ar, const Table& table, std::size_t size, WriteValue wri
     writeValue(ar, value);
   }
 }
-template <class T, class WriteValue>
-void PutTable(CArchive& ar, const std::map<int32_t, T>& table, WriteValue writeValue) {
+template <class Map, class WriteValue>
+void PutTable(CArchive& ar, const Map& table, WriteValue writeValue) {
   PutTable(ar, table, table.size(), writeValue);
 }
 template <class T, class WriteValue>

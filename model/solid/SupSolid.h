@@ -3,6 +3,7 @@
 // grouped by key, and the node chains the load steps build through it. It is shared by a member and
 // its copies. The operations below are those the solid steps of slabs, walls and the calculation
 // writers share.
+#include "model/IdMap.h"
 #include "model/Point3f.h"
 
 #include <array>
@@ -32,7 +33,7 @@ enum SolidFaceKey : int32_t {
 
 using SolidFace = std::array<int32_t, 4>;   // node ids; 0 for the absent fourth corner
 using SolidBrick = std::array<int32_t, 8>;  // node ids; 0 where the element has no such corner
-using NodeTable = std::map<int32_t, CPJD>;
+using NodeTable = IdMap<CPJD>;
 
 }  // namespace kvq::model
 

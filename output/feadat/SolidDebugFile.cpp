@@ -41,7 +41,7 @@ class SolidNodesOnly {
 
  private:
   CPDataSS& store_;
-  std::map<int32_t, CPJD> kept_;
+  kvq::model::IdMap<CPJD> kept_;
 };
 
 template <class Table>

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using namespace kvq::model;
 
 namespace {
@@ -162,3 +166,62 @@ TEST(MemberTables, MemberBaseAnswers) {
 }
 
 }  // namespace
+
+// Erasing, also the entry being walked or one ahead of it, takes entries out of the walk without
+// disturbing it; ids erased are free again, in order, and the largest id follows what lives.
+TEST(MemberTables, ErasedEntriesLeaveTheWalkAndTheirIdsFree) {
+  const int before = Counted::alive;
+  {
+    ObjectTable<Counted> table;
+    for (int32_t id = 1; id <= 10; ++id) table.FindOrInsert(id).value = id;
+    std::vector<int32_t> walked;
+    for (auto& [id, object] : table) {
+      walked.push_back(object.value);
+      table.Erase(id + 1);  // the next one, when even
+      if (id == 9) table.Erase(id);  // the one being walked
+    }
+    EXPECT_EQ(walked, (std::vector<int32_t>{1, 3, 5, 7, 9}));
+    EXPECT_EQ(table.Size(), 4u);
+    EXPECT_EQ(table.LargestId(), 7);
+    EXPECT_FALSE(table.Contains(9));
+    EXPECT_EQ(table.Find(2), nullptr);
+    EXPECT_FALSE(table.Erase(2));
+    EXPECT_EQ(Counted::alive, before + 4);
+
+    {
+      Counted four;
+      four.value = 4;
+      table.Put(4, four);
+    }
+    for (int32_t id : {1, 3, 5}) table.Erase(id);  // now more erased entries than live ones
+    table.FindOrInsert(2).value = 2;
+    table.FindOrInsert(100).value = 100;
+    std::vector<std::pair<int32_t, int32_t>> entries;
+    for (const auto& [id, object] : std::as_const(table)) entries.emplace_back(id, object.value);
+    EXPECT_EQ(entries, (std::vector<std::pair<int32_t, int32_t>>{{2, 2}, {4, 4}, {7, 7}, {100, 100}}));
+    EXPECT_EQ(table.Size(), 4u);
+    EXPECT_EQ(table.LargestId(), 100);
+    EXPECT_EQ(Counted::alive, before + 4);
+  }
+  EXPECT_EQ(Counted::alive, before);
+}
+
+// Entries appended while the table is walked are walked too, as in a map, and the objects already
+// stored keep their addresses however the table grows.
+TEST(MemberTables, EntriesAppendedDuringAWalkAreWalkedAndOthersStayPut) {
+  ObjectTable<Counted> table;
+  table.FindOrInsert(1).value = 1;
+  table.FindOrInsert(2).value = 2;
+  const Counted* first = table.Find(1);
+  std::vector<int32_t> walked;
+  for (auto& [id, object] : table) {
+    walked.push_back(id);
+    if (id == 1)
+      for (int32_t added = 3; added <= 1000; ++added) table.FindOrInsert(added).value = added;
+  }
+  ASSERT_EQ(walked.size(), 1000u);
+  EXPECT_EQ(walked.back(), 1000);
+  EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end()));
+  EXPECT_EQ(table.Find(1), first);
+  EXPECT_EQ(first->value, 1);
+}

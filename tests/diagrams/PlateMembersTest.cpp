@@ -254,7 +254,7 @@ TEST_F(PlateMembersTest, PlateSolidsAreExtrusionsAndLeaveTheNodesAlone) {
   slab.id = 401;
   slab.floor = 1;
   slab.solid = Solid({{51, 52, 53, 54, 0, 0, 0, 0}});
-  const std::map<int32_t, CPJD> before = Store().nodes;
+  const auto before = Store().nodes;
   const std::size_t adjustedBefore = Store().adjustedCoords.size();
 
   DrawWall(Scene(kWallLayer), wall);

@@ -1,0 +1,91 @@
+#pragma once
+// What the store's id tables (ObjectTable, IdMap) share: the sorted index of their entries and the
+// objects it points to, which they own, made in blocks; and the position a walk of them holds.
+// Can be declared and destroyed where the object class is only declared (see ObjectBlocks).
+#include "model/IdIndex.h"
+#include "model/ObjectBlocks.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace kvq::model {
+
+// A walk's place in an index: a position, so that inserts that grow the index do not disturb it.
+// Any place at or beyond the entries is the end, so that entries appended while walking are
+// walked, as in a map.
+template <class Object>
+class IdCursor {
+ public:
+  IdCursor() = default;
+  IdCursor(const IdIndex<Object>* index, std::size_t at) : index_(index), at_(at) {}
+
+  typename IdIndex<Object>::Entry Entry() const { return index_->At(at_); }
+  void Next() { at_ = index_->NextLive(at_ + 1); }
+  bool AtEnd() const { return index_ == nullptr || at_ >= index_->EntryCount(); }
+  bool operator==(const IdCursor& other) const { return AtEnd() ? other.AtEnd() : !other.AtEnd() && at_ == other.at_; }
+  std::size_t Position() const { return at_; }
+
+ private:
+  const IdIndex<Object>* index_ = nullptr;
+  std::size_t at_ = 0;
+};
+
+template <class Object>
+class OwnedIdEntries {
+ public:
+  using Cursor = IdCursor<Object>;
+  static constexpr std::size_t kNpos = IdIndex<Object>::kNpos;
+
+  OwnedIdEntries() = default;
+  OwnedIdEntries(OwnedIdEntries&& other) noexcept = default;
+  OwnedIdEntries& operator=(OwnedIdEntries&& other) noexcept {
+    if (this != &other) {
+      Clear();
+      index_ = std::move(other.index_);
+      objects_ = std::move(other.objects_);
+    }
+    return *this;
+  }
+  ~OwnedIdEntries() { Clear(); }
+
+  const IdIndex<Object>& Index() const { return index_; }
+  Object* Find(int32_t id) const { return index_.Find(id); }
+  Object* ObjectAt(std::size_t at) const { return index_.At(at).object; }
+
+  // A new object made from args and entered under id, which holds none; answers its position. The
+  // object goes again when it cannot be entered.
+  template <class... Args>
+  std::size_t Make(int32_t id, Args&&... args) {
+    Object* made = objects_.Make(std::forward<Args>(args)...);
+    try {
+      return index_.Insert(id, made);
+    } catch (...) {
+      objects_.Dispose(made);
+      throw;
+    }
+  }
+  // Destroys the live entry at a position.
+  void EraseAt(std::size_t at) { objects_.Dispose(index_.EraseAt(at)); }
+  bool Erase(int32_t id) {
+    const std::size_t at = index_.Position(id);
+    if (at == kNpos) return false;
+    EraseAt(at);
+    return true;
+  }
+  void Clear() {
+    for (Cursor at = First(); !at.AtEnd(); at.Next()) objects_.Destroy(at.Entry().object);
+    index_.Clear();
+    objects_.Clear();
+  }
+
+  Cursor First() const { return Cursor(&index_, index_.NextLive(0)); }
+  Cursor At(std::size_t at) const { return Cursor(&index_, at); }
+  Cursor End() const { return Cursor(&index_, kNpos); }
+
+ private:
+  IdIndex<Object> index_;
+  ObjectBlocks<Object> objects_;
+};
+
+}  // namespace kvq::model

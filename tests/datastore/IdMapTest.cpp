@@ -1,0 +1,103 @@
+#include "model/IdMap.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+using kvq::model::IdMap;
+
+namespace {
+
+std::vector<std::pair<int32_t, std::string>> EntriesOf(const IdMap<std::string>& map) {
+  std::vector<std::pair<int32_t, std::string>> entries;
+  for (const auto& [id, value] : map) entries.emplace_back(id, value);
+  return entries;
+}
+
+}  // namespace
+
+// The map operations the store's readers use answer as std::map's do, in id order whatever the
+// order of the inserts.
+TEST(IdMap, AnswersAsAnOrderedMap) {
+  IdMap<std::string> map;
+  EXPECT_TRUE(map.empty());
+  EXPECT_TRUE(map.try_emplace(30, "c").second);
+  EXPECT_TRUE(map.emplace(10, "a").second);
+  EXPECT_TRUE(map.insert(std::pair<int32_t, std::string>(20, "b")).second);
+  EXPECT_FALSE(map.try_emplace(20, "x").second);  // an entry keeps its value
+  map[40] = "d";
+  EXPECT_EQ(map[10], "a");
+  EXPECT_EQ(EntriesOf(map), (std::vector<std::pair<int32_t, std::string>>{{10, "a"}, {20, "b"}, {30, "c"}, {40, "d"}}));
+  EXPECT_EQ(map.size(), 4u);
+  EXPECT_EQ(map.at(30), "c");
+  EXPECT_THROW(map.at(35), std::out_of_range);
+  EXPECT_EQ(map.find(35), map.end());
+  EXPECT_EQ(map.find(20)->second, "b");
+  EXPECT_TRUE(map.contains(40));
+  EXPECT_EQ(map.count(41), 0u);
+  EXPECT_EQ(map.lower_bound(20)->first, 20);
+  EXPECT_EQ(map.lower_bound(21)->first, 30);
+  EXPECT_EQ(map.upper_bound(30)->first, 40);
+  EXPECT_EQ(map.upper_bound(40), map.end());
+
+  EXPECT_EQ(map.erase(20), 1u);
+  EXPECT_EQ(map.erase(20), 0u);
+  EXPECT_EQ(map.lower_bound(15)->first, 30);  // an erased entry is skipped
+  auto next = map.erase(map.find(10));
+  EXPECT_EQ(next->first, 30);
+  map.try_emplace(15, "e");  // into the middle, where erased entries were
+  map.try_emplace(25, "f");
+  EXPECT_EQ(EntriesOf(map), (std::vector<std::pair<int32_t, std::string>>{{15, "e"}, {25, "f"}, {30, "c"}, {40, "d"}}));
+  map.erase(map.upper_bound(25), map.end());
+  EXPECT_EQ(EntriesOf(map), (std::vector<std::pair<int32_t, std::string>>{{15, "e"}, {25, "f"}}));
+  EXPECT_EQ(erase_if(map, [](const auto& entry) { return entry.second == "e"; }), 1u);
+  EXPECT_EQ(EntriesOf(map), (std::vector<std::pair<int32_t, std::string>>{{25, "f"}}));
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(map.begin(), map.end());
+}
+
+// A reference to an entry stays valid through any number of inserts, before and after it, and
+// through moves and swaps of the map; copies are deep.
+TEST(IdMap, EntriesKeepTheirAddressesAndCopiesAreDeep) {
+  IdMap<std::string> map;
+  std::string& kept = map[5000];
+  kept = "kept";
+  for (int32_t id = 1; id < 5000; id += 2) map.try_emplace(id, std::to_string(id));  // before it
+  for (int32_t id = 5001; id < 10000; ++id) map.try_emplace(id, std::to_string(id));  // after it
+  for (int32_t id = 1; id < 4000; id += 4) map.erase(id);
+  EXPECT_EQ(&map.at(5000), &kept);
+  EXPECT_EQ(kept, "kept");
+
+  IdMap<std::string> copy = map;
+  copy.at(5000) = "changed";
+  EXPECT_EQ(kept, "kept");
+  EXPECT_EQ(copy.size(), map.size());
+  EXPECT_EQ(copy.at(4001), "4001");
+
+  IdMap<std::string> other;
+  other.swap(map);
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(&other.at(5000), &kept);
+  IdMap<std::string> moved(std::move(other));
+  EXPECT_EQ(&moved.at(5000), &kept);
+  other.try_emplace(1, "again");  // a map moved from takes entries again
+  EXPECT_EQ(other.size(), 1u);
+}
+
+// Walking while erasing the entry walked, and while appending, goes on as a map's walk does.
+TEST(IdMap, WalkSurvivesErasingAndAppending) {
+  IdMap<std::string> map;
+  for (int32_t id = 1; id <= 6; ++id) map.try_emplace(id, std::to_string(id));
+  std::vector<int32_t> walked;
+  for (auto at = map.begin(); at != map.end();) {
+    walked.push_back(at->first);
+    if (at->first == 2) map.try_emplace(100, "100");
+    at = at->first % 2 == 0 ? map.erase(at) : std::next(at);
+  }
+  EXPECT_EQ(walked, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 100}));
+  EXPECT_EQ(EntriesOf(map), (std::vector<std::pair<int32_t, std::string>>{{1, "1"}, {3, "3"}, {5, "5"}}));
+}
