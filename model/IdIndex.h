@@ -8,6 +8,8 @@
 // tombstones than live entries and squeezes them out: erasing is O(log n), a loop that erases many
 // entries stays linear, and walking the table while erasing from it is safe. A walk holds a position
 // and reads the size as it goes, so entries appended while walking are walked too, as with a map.
+// Inserts in the middle and squeezes move entries to other positions; Moves() counts them, so that
+// a walk can find its entry again by id (IdCursor).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +25,11 @@ class IdIndex {
   IdIndex(IdIndex&& other) noexcept
       : ids_(std::move(other.ids_)),
         objects_(std::move(other.objects_)),
-        tombstones_(std::exchange(other.tombstones_, 0)) {
+        tombstones_(std::exchange(other.tombstones_, 0)),
+        moves_(other.moves_) {
     other.ids_.clear();
     other.objects_.clear();
+    ++other.moves_;
   }
   IdIndex& operator=(IdIndex&& other) noexcept {
     ids_ = std::move(other.ids_);
@@ -33,6 +37,8 @@ class IdIndex {
     other.ids_.clear();
     other.objects_.clear();
     tombstones_ = std::exchange(other.tombstones_, 0);
+    moves_ = std::max(moves_, other.moves_) + 1;
+    ++other.moves_;
     return *this;
   }
 
@@ -73,6 +79,8 @@ class IdIndex {
     if (at < ids_.size() && objects_[at] == nullptr) {
       // The tombstone of this id, or of a larger one whose neighbour below is smaller than id: the
       // order holds with id in its place.
+      // A walk standing on the tombstone must not take the new, smaller id for the one it walked.
+      if (ids_[at] != id) ++moves_;
       ids_[at] = id;
       objects_[at] = object;
       --tombstones_;
@@ -84,6 +92,7 @@ class IdIndex {
       ids_.reserve(room);
       objects_.reserve(room);
     }
+    if (at < ids_.size()) ++moves_;
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(at), id);
     objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(at), object);
     return at;
@@ -100,6 +109,7 @@ class IdIndex {
     ids_.clear();
     objects_.clear();
     tombstones_ = 0;
+    ++moves_;
   }
   std::size_t Size() const { return ids_.size() - tombstones_; }
   // The position of the first live entry at or after at; the end of the entries when there is none.
@@ -116,6 +126,9 @@ class IdIndex {
   }
   std::size_t EntryCount() const { return ids_.size(); }
   Entry At(std::size_t at) const { return Entry{ids_[at], objects_[at]}; }
+  // How many times entries have moved to other positions (an insert before them, a squeeze, a
+  // clear): a position read before is still that entry's only while this count is unchanged.
+  std::uint64_t Moves() const { return moves_; }
 
   static constexpr std::size_t kNpos = static_cast<std::size_t>(-1);
 
@@ -131,12 +144,14 @@ class IdIndex {
     ids_.resize(kept);
     objects_.resize(kept);
     tombstones_ = 0;
+    ++moves_;
   }
 
   // Two vectors, not one of pairs: a search reads only the ids, four bytes an entry.
   std::vector<int32_t> ids_;
   std::vector<Object*> objects_;
   std::size_t tombstones_ = 0;
+  std::uint64_t moves_ = 0;
 };
 
 }  // namespace kvq::model

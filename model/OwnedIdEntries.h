@@ -7,28 +7,71 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace kvq::model {
 
-// A walk's place in an index: a position, so that inserts that grow the index do not disturb it.
-// Any place at or beyond the entries is the end, so that entries appended while walking are
-// walked, as in a map.
+// A walk's place in an index: a position, so that reading an entry costs no search. Any place at or
+// beyond the entries is the end, so that entries appended while walking are walked, as in a map.
+// The cursor remembers the id it stands on (or, past the last entry, the id after the last one
+// walked); when entries have moved since (IdIndex::Moves), it finds that id again, or the next
+// larger one when the entry went, so a walk goes on in id order as a map's iterator does: an entry
+// inserted before it is not walked, and none is walked twice or skipped. The end that a failed
+// search answers stays the end.
 template <class Object>
 class IdCursor {
  public:
   IdCursor() = default;
-  IdCursor(const IdIndex<Object>* index, std::size_t at) : index_(index), at_(at) {}
+  IdCursor(const IdIndex<Object>* index, std::size_t at) : index_(index), at_(at) { Remember(); }
 
-  typename IdIndex<Object>::Entry Entry() const { return index_->At(at_); }
-  void Next() { at_ = index_->NextLive(at_ + 1); }
-  bool AtEnd() const { return index_ == nullptr || at_ >= index_->EntryCount(); }
+  typename IdIndex<Object>::Entry Entry() const {
+    Settle();
+    return index_->At(at_);
+  }
+  // To the next live entry in id order. When the entry stood on has gone and entries moved, the
+  // cursor already stands on the next one.
+  void Next() {
+    Settle();
+    if (at_ < index_->EntryCount() && index_->At(at_).id == place_) at_ = index_->NextLive(at_ + 1);
+    Remember(place_ + 1);
+  }
+  bool AtEnd() const {
+    if (index_ == nullptr || at_ == kNowhere) return true;
+    Settle();
+    return at_ >= index_->EntryCount();
+  }
   bool operator==(const IdCursor& other) const { return AtEnd() ? other.AtEnd() : !other.AtEnd() && at_ == other.at_; }
-  std::size_t Position() const { return at_; }
+  std::size_t Position() const {
+    Settle();
+    return at_;
+  }
 
  private:
+  static constexpr std::size_t kNowhere = IdIndex<Object>::kNpos;
+
+  // Notes the id at the cursor's position; past the end, pastEnd (the id after the last walked).
+  void Remember(int64_t pastEnd = std::numeric_limits<int32_t>::min()) {
+    if (index_ == nullptr || at_ == kNowhere) return;
+    moves_ = index_->Moves();
+    if (at_ < index_->EntryCount()) {
+      place_ = index_->At(at_).id;
+    } else {
+      place_ = pastEnd;
+    }
+  }
+  // Back on the remembered id (or the first live one after it) when entries have moved.
+  void Settle() const {
+    if (index_ == nullptr || at_ == kNowhere || moves_ == index_->Moves()) return;
+    at_ = place_ > std::numeric_limits<int32_t>::max() ? index_->EntryCount()
+                                                        : index_->NextLive(index_->LowerBound(static_cast<int32_t>(place_)));
+    moves_ = index_->Moves();
+  }
+
   const IdIndex<Object>* index_ = nullptr;
-  std::size_t at_ = 0;
+  mutable std::size_t at_ = 0;
+  mutable std::uint64_t moves_ = 0;
+  int64_t place_ = 0;
 };
 
 template <class Object>

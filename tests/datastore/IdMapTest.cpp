@@ -101,3 +101,41 @@ TEST(IdMap, WalkSurvivesErasingAndAppending) {
   EXPECT_EQ(walked, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 100}));
   EXPECT_EQ(EntriesOf(map), (std::vector<std::pair<int32_t, std::string>>{{1, "1"}, {3, "3"}, {5, "5"}}));
 }
+
+// Inserts that move entries (before the walk's place, or a squeeze of erased entries) leave a walk
+// as a map's: it goes on from the id it stood on, walks only the larger ids inserted, none twice.
+TEST(IdMap, WalkGoesOnByIdWhenEntriesMove) {
+  struct Case {
+    const char* what;
+    std::vector<int32_t> ids;
+    int32_t at;                      // where the walk changes the map
+    std::vector<int32_t> erased;     // by id, before the inserts
+    std::vector<int32_t> inserted;
+    std::vector<int32_t> walked;
+  };
+  const std::vector<Case> cases = {
+      {"inserts before and after the place", {10, 20, 30}, 20, {}, {5, 15, 25}, {10, 20, 25, 30}},
+      {"the entry stood on erased, then an insert before it", {1, 2, 3, 4}, 2, {2}, {0}, {1, 2, 3, 4}},
+      {"erasures squeezed out by the next insert", {1, 2, 3, 4, 5, 6, 7, 8}, 1, {2, 3, 4, 5, 6, 7}, {100}, {1, 8, 100}},
+      {"a tombstone refilled by a smaller id", {10, 20, 30}, 20, {20}, {15}, {10, 20, 30}},
+  };
+  for (const Case& c : cases) {
+    IdMap<int> map;
+    for (int32_t id : c.ids) map.try_emplace(id, id);
+    std::vector<int32_t> walked;
+    for (auto at = map.begin(); at != map.end(); ++at) {
+      walked.push_back(at->first);
+      if (at->first != c.at) continue;
+      for (int32_t id : c.erased) map.erase(id);
+      for (int32_t id : c.inserted) map.try_emplace(id, id);
+    }
+    EXPECT_EQ(walked, c.walked) << c.what;
+  }
+  IdMap<int> map;
+  for (int32_t id : {10, 20, 30}) map.try_emplace(id, id);
+  const auto at = map.find(20);
+  map.try_emplace(5, 5);
+  map.try_emplace(15, 15);
+  EXPECT_EQ(at->first, 20);  // an iterator keeps its entry when entries move under it
+  EXPECT_EQ(std::next(at)->first, 30);
+}
