@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 namespace kvq::abaqus {
 
@@ -397,7 +398,7 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   const EquivalentSteelRequest rebar{family.rebarLimit, area, sides, model.m_bRebarAsSteelWall != 0};
   const bool fibre = family.handOver && m_bFibreSections;
   if (!IsStandardKind(sectionKind)) {
-    BuildSection(model, rebar, grade, member, element, isShort, fibre);
+    BuildSection(model, rebar, grade, member, std::move(element), isShort, fibre);
     return;
   }
   DmSection section;
@@ -413,9 +414,12 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   const bool equivalent = area > kLeastRebarArea && concreteName;
   if ((family.ownReference && !equivalent) || (family.handOver && (m_bFibreSections || !concreteName)))
     element.rebarOwner = model.m_nNextElemId;
+  if (!equivalent) {
+    StoreRunningBarElement(model, std::move(element), family.indexed, isShort);
+    return;
+  }
   if (!StoreRunningBarElement(model, element, family.indexed, isShort)) return;
-  if (equivalent)
-    BuildEquivalentSteelSection(model, rebar, grade, KeyFactsOf(member), section, element, isShort, fibre);
+  BuildEquivalentSteelSection(model, rebar, grade, KeyFactsOf(member), section, std::move(element), isShort, fibre);
 }
 
 template <class Members>

@@ -144,8 +144,10 @@ class FeaInfoReader {
                                    bool fibreSections);
   // A bar element numbered from the running number: stored, grouped by its section and indexed
   // (index false: stored without the tower/floor index). A number a wall shell holds is refused
-  // (reported, false): wall shells are numbered per floor and the two may meet.
+  // (reported, false): wall shells are numbered per floor and the two may meet. The element passed
+  // by reference gets its number; one passed as a temporary is moved into the table by id.
   bool StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const;
+  bool StoreRunningBarElement(DataModel& model, DmBarElem&& element, bool index, bool shortElement) const;
   // The next running number; 0 (reported) when an element or connector holds it already.
   int TakeRunningNumber(DataModel& model) const;
 
@@ -185,7 +187,7 @@ class FeaInfoReader {
 
   // Bar bookkeeping: the element by id (first wins) and in the tower/floor/kind/member index; and
   // in the list of its section.
-  void AddBarElement(DataModel& model, const DmBarElem& element) const;
+  void AddBarElement(DataModel& model, DmBarElem element) const;
   void GroupBarBySection(DataModel& model, const DmBarElem& element) const;
 
   // Materials. The rebar of grade code g (none for 0); a steel of a thickness group ("_CONSTL" of a
