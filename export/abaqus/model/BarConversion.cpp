@@ -21,7 +21,9 @@
 #include "specrecords/SpecialDefinitions.h"
 #include "win/TextStream.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -104,6 +106,12 @@ double HingeOffset(double towards) {
 }  // namespace
 
 void FeaInfoReader::ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
+  m_mapStandardSection.clear();
+  ConvertBars(model, store, jobFolder);
+  m_mapStandardSection.clear();
+}
+
+void FeaInfoReader::ConvertBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
   SetRebarLimits(model);
   auto log = TextStream::Open((jobFolder + L"log.txt").GetString(), L"a");
   m_mapBeamRebarFail.clear();
@@ -401,9 +409,7 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
     BuildSection(model, rebar, grade, member, std::move(element), isShort, fibre);
     return;
   }
-  DmSection section;
-  section.elementKind = family.elementKind;
-  StandardSection(model, member, section, isShort, false, fibre);
+  DmSection section = SectionOfSegment(model, member, family.elementKind, isShort, fibre);
   if (family.handOver && family.elementKind != 2) section.equivalentSteel = element.equivalentSteel = 1;
   if ((model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0) && !section.concreteMaterial.IsEmpty())
     section.concreteMaterial =
@@ -420,6 +426,31 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   }
   if (!StoreRunningBarElement(model, element, family.indexed, isShort)) return;
   BuildEquivalentSteelSection(model, rebar, grade, KeyFactsOf(member), section, std::move(element), isShort, fibre);
+}
+
+const DmSection& FeaInfoReader::SectionOfSegment(DataModel& model, const CPBar& member, int elementKind,
+                                                bool shortElement, bool fibre) {
+  SectionInputs inputs{reinterpret_cast<std::uintptr_t>(member.section),
+                       reinterpret_cast<std::uintptr_t>(member.material),
+                       elementKind,
+                       member.endCodeI,
+                       member.endCodeJ,
+                       shortElement,
+                       fibre};
+  model::Axis3f first{}, second{}, third{};
+  member.GetLocalAxes(first, second, third);
+  for (std::size_t k = 0; k < 3; ++k) {
+    inputs.axes[k] = std::bit_cast<std::uint32_t>(first[k]);
+    inputs.axes[3 + k] = std::bit_cast<std::uint32_t>(second[k]);
+    inputs.axes[6 + k] = std::bit_cast<std::uint32_t>(third[k]);
+  }
+  // The materials and set names a section makes are made with its first making.
+  auto [at, added] = m_mapStandardSection.try_emplace(inputs);
+  if (added) {
+    at->second.elementKind = elementKind;
+    StandardSection(model, member, at->second, shortElement, false, fibre);
+  }
+  return at->second;
 }
 
 template <class Members>
