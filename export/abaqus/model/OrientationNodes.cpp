@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ bool InSameSet(const DmBarElem& a, const DmBarElem& b) {
 void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
   RecordExtents(model);
   std::map<std::string, int> shared;  // point key -> orientation node
+  std::array<double, 3> lastPoint{};
+  int lastNode = 0;
   for (auto& [id, bar] : model.m_mapBarElem) {
     const auto i = model.m_mapNode.find(bar.nodeI);
     const auto j = model.m_mapNode.find(bar.nodeJ);
@@ -82,10 +85,18 @@ void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
     } else if (std::fabs(a.x - b.x) < kSameCoordinate && std::fabs(a.y - b.y) < kSameCoordinate) {
       z = 0;
     }
+    // A bar whose point is the last bar's, bit for bit (level bars of a floor all are), has its node.
+    const std::array<double, 3> point{x, y, z};
+    if (lastNode != 0 && std::memcmp(point.data(), lastPoint.data(), sizeof point) == 0) {
+      bar.orientationNode = lastNode;
+      continue;
+    }
     const std::string key = PointKey(x, y, z);
     auto found = shared.find(key);
     if (found == shared.end()) found = shared.emplace(key, NewExportNode(model, x, y, z, a.floor, a.tower)).first;
     bar.orientationNode = found->second;
+    lastPoint = point;
+    lastNode = found->second;
   }
 
   // Each bar's set first, then room in every set before the copies go in: the element records are
