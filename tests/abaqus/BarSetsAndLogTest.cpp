@@ -41,6 +41,7 @@ TEST(AbaqusOrientationNodes, LevelBarsShareANodeByHeightColumnsPointAtHeightZero
   model.m_mapBarElem[3] = Bar(0, 2000001, 2000002, L"B", 0, 0.0015);
   model.m_mapBarElem[4] = Bar(1, 1, 1000001, L"COL");
   model.m_mapBarElem[5] = Bar(2, 2, 1000002, L"BR");
+  model.m_mapBarElem[6] = Bar(2, 2, 1000002, L"BR");  // the brace again: its set and its node
   FeaInfoReader reader;
   reader.AssignOrientationNodes(model);
 
@@ -58,13 +59,14 @@ TEST(AbaqusOrientationNodes, LevelBarsShareANodeByHeightColumnsPointAtHeightZero
   // An inclined brace: node i less the section's n1.
   const DmNode& brace = model.m_mapNode.at(model.m_mapBarElem[5].orientationNode);
   EXPECT_EQ((std::array<double, 3>{brace.x, brace.y, brace.z}), (std::array<double, 3>{7000, 4500, -1}));
+  EXPECT_EQ(model.m_mapBarElem[6].orientationNode, model.m_mapBarElem[5].orientationNode);
 
   EXPECT_EQ(model.m_mapBarSetA.size(), 3u);
   EXPECT_EQ(model.m_mapBarSetA.at(L"B-0").size(), 1u);
   EXPECT_EQ(model.m_mapBarSetA.at(L"B+0.002+0.000").front().orientationNode, 1000004);
   EXPECT_TRUE(model.m_mapBarSetA.contains(L"B+0.000+0.002"));  // 0.0015 rounds to 0.002
   EXPECT_EQ(model.m_mapBarSetB.at(L"COL-0").size(), 1u);
-  EXPECT_EQ(model.m_mapBarSetC.at(L"BR-0").size(), 1u);
+  EXPECT_EQ(model.m_mapBarSetC.at(L"BR-0").size(), 2u);
   EXPECT_EQ(model.m_mapSectionSetGroup.at(L"B").size(), 3u);
 }
 

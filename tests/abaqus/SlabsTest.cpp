@@ -253,12 +253,14 @@ TEST_F(SlabFixture, OwnWeightTakenOffTheNodalLoadsThenMasses) {
   EXPECT_FALSE(model.m_mapNodeLoad3.contains(StoreId(1, 4)));
   EXPECT_FLOAT_EQ(model.m_mapFloorSlabWeight.at(1), 0);
 
+  reader.AddNodeLoadGroup(model, 2, StoreId(1, 4), {0, 0, -100, 0, 0, 0}, 0);  // a live load alone
   CollectNodeMasses(model);
   // −Fz/10 of the dead load plus −Fz/20 of the live load, export nodes only.
   EXPECT_FLOAT_EQ(model.m_mapNodeMass.at(StoreId(1, 1)), 20);
+  EXPECT_FLOAT_EQ(model.m_mapNodeMass.at(StoreId(1, 4)), 5);
   EXPECT_FLOAT_EQ(model.m_mapNodeMass.at(StoreId(1, 5)), 700);
   EXPECT_FALSE(model.m_mapNodeMass.contains(StoreId(1, 6)));
-  EXPECT_EQ(model.m_mapNodeMass.size(), 4u);
+  EXPECT_EQ(model.m_mapNodeMass.size(), 5u);
 }
 
 TEST_F(SlabFixture, DeckSlabsTakeTheDecksConcreteOrAreLeftOut) {

@@ -21,8 +21,11 @@
 #include "specrecords/SpecialDefinitions.h"
 #include "win/TextStream.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace kvq::abaqus {
 
@@ -103,6 +106,12 @@ double HingeOffset(double towards) {
 }  // namespace
 
 void FeaInfoReader::ReadBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
+  m_mapStandardSection.clear();
+  ConvertBars(model, store, jobFolder);
+  m_mapStandardSection.clear();
+}
+
+void FeaInfoReader::ConvertBars(DataModel& model, const CPDataSS& store, const CString& jobFolder) {
   SetRebarLimits(model);
   auto log = TextStream::Open((jobFolder + L"log.txt").GetString(), L"a");
   m_mapBeamRebarFail.clear();
@@ -397,12 +406,10 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   const EquivalentSteelRequest rebar{family.rebarLimit, area, sides, model.m_bRebarAsSteelWall != 0};
   const bool fibre = family.handOver && m_bFibreSections;
   if (!IsStandardKind(sectionKind)) {
-    BuildSection(model, rebar, grade, member, element, isShort, fibre);
+    BuildSection(model, rebar, grade, member, std::move(element), isShort, fibre);
     return;
   }
-  DmSection section;
-  section.elementKind = family.elementKind;
-  StandardSection(model, member, section, isShort, false, fibre);
+  DmSection section = SectionOfSegment(model, member, family.elementKind, isShort, fibre);
   if (family.handOver && family.elementKind != 2) section.equivalentSteel = element.equivalentSteel = 1;
   if ((model.m_nAnalysisKind != 0 || model.m_bBarRebarAsSteel != 0) && !section.concreteMaterial.IsEmpty())
     section.concreteMaterial =
@@ -413,9 +420,37 @@ void FeaInfoReader::ConvertSegment(DataModel& model, const CPDataSS& store, cons
   const bool equivalent = area > kLeastRebarArea && concreteName;
   if ((family.ownReference && !equivalent) || (family.handOver && (m_bFibreSections || !concreteName)))
     element.rebarOwner = model.m_nNextElemId;
+  if (!equivalent) {
+    StoreRunningBarElement(model, std::move(element), family.indexed, isShort);
+    return;
+  }
   if (!StoreRunningBarElement(model, element, family.indexed, isShort)) return;
-  if (equivalent)
-    BuildEquivalentSteelSection(model, rebar, grade, KeyFactsOf(member), section, element, isShort, fibre);
+  BuildEquivalentSteelSection(model, rebar, grade, KeyFactsOf(member), section, std::move(element), isShort, fibre);
+}
+
+const DmSection& FeaInfoReader::SectionOfSegment(DataModel& model, const CPBar& member, int elementKind,
+                                                bool shortElement, bool fibre) {
+  SectionInputs inputs{reinterpret_cast<std::uintptr_t>(member.section),
+                       reinterpret_cast<std::uintptr_t>(member.material),
+                       elementKind,
+                       member.endCodeI,
+                       member.endCodeJ,
+                       shortElement,
+                       fibre};
+  model::Axis3f first{}, second{}, third{};
+  member.GetLocalAxes(first, second, third);
+  for (std::size_t k = 0; k < 3; ++k) {
+    inputs.axes[k] = std::bit_cast<std::uint32_t>(first[k]);
+    inputs.axes[3 + k] = std::bit_cast<std::uint32_t>(second[k]);
+    inputs.axes[6 + k] = std::bit_cast<std::uint32_t>(third[k]);
+  }
+  // The materials and set names a section makes are made with its first making.
+  auto [at, added] = m_mapStandardSection.try_emplace(inputs);
+  if (added) {
+    at->second.elementKind = elementKind;
+    StandardSection(model, member, at->second, shortElement, false, fibre);
+  }
+  return at->second;
 }
 
 template <class Members>

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cwchar>
 #include <set>
+#include <utility>
 
 namespace kvq::abaqus {
 
@@ -43,9 +44,10 @@ void FeaInfoReader::SetRebarLimits(const DataModel& model) {
   m_nColumnRebarLimit = kvqGetPvel(kColumnCoverParameter)->Int() + kInsetBeyondCover;
 }
 
-void FeaInfoReader::AddBarElement(DataModel& model, const DmBarElem& element) const {
-  model.m_mapBarElem.emplace(element.number, element);
+void FeaInfoReader::AddBarElement(DataModel& model, DmBarElem element) const {
   model.m_mapBarIndex[element.tower][element.floor][element.elementKind][element.memberNumber].push_back(element);
+  const int number = element.number;
+  model.m_mapBarElem.try_emplace(number, std::move(element));
 }
 
 void FeaInfoReader::GroupBarBySection(DataModel& model, const DmBarElem& element) const {

@@ -72,6 +72,7 @@ void ElementLoadPoints(const CPLoadLn& load, std::map<float, float>& points, flo
 
 void ConvertElementLoads(const model::LineLoadList& loads, std::vector<DmLoadEntry>& entries, float lengthMm,
                          int orientation) {
+  entries.reserve(entries.size() + loads.size());
   for (const auto& [loadCase, load] : loads) {
     if (load == nullptr) continue;
     DmLoadEntry entry;

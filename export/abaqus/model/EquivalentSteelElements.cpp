@@ -8,6 +8,8 @@
 #include "services/Invariant.h"
 #include "services/LogManager.h"
 
+#include <utility>
+
 namespace kvq::abaqus {
 
 namespace {
@@ -30,15 +32,21 @@ int FeaInfoReader::TakeRunningNumber(DataModel& model) const {
 }
 
 bool FeaInfoReader::StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const {
+  if (!StoreRunningBarElement(model, DmBarElem(element), index, shortElement)) return false;
+  element.number = model.m_nNextElemId - 1;  // the running number just taken
+  return true;
+}
+
+bool FeaInfoReader::StoreRunningBarElement(DataModel& model, DmBarElem&& element, bool index, bool shortElement) const {
   const int number = TakeRunningNumber(model);
   if (number == 0) return false;
   element.number = number;
   model.m_mapElemMember[number] = element.segmentKey;
   GroupBarBySection(model, element);
   if (index)
-    AddBarElement(model, element);
+    AddBarElement(model, std::move(element));
   else
-    model.m_mapBarElem.emplace(number, element);
+    model.m_mapBarElem.try_emplace(number, std::move(element));
   if (shortElement) model.m_vecMassScalingElem.push_back(number);
   return true;
 }
@@ -68,7 +76,7 @@ bool FeaInfoReader::BuildEquivalentSteelSection(DataModel& model, const Equivale
   element.loads.clear();
   element.section = section.name;
   element.equivalentSteel = 1;
-  if (!StoreRunningBarElement(model, element, false, shortElement)) return false;
+  if (!StoreRunningBarElement(model, std::move(element), false, shortElement)) return false;
   AddRebarMaterial(model, gradeCode);
   return true;
 }

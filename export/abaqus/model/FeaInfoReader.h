@@ -14,6 +14,8 @@
 #include "win/Modules.h"
 
 #include <array>
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -144,8 +146,10 @@ class FeaInfoReader {
                                    bool fibreSections);
   // A bar element numbered from the running number: stored, grouped by its section and indexed
   // (index false: stored without the tower/floor index). A number a wall shell holds is refused
-  // (reported, false): wall shells are numbered per floor and the two may meet.
+  // (reported, false): wall shells are numbered per floor and the two may meet. The element passed
+  // by reference gets its number; one passed as a temporary is moved into the table by id.
   bool StoreRunningBarElement(DataModel& model, DmBarElem& element, bool index, bool shortElement) const;
+  bool StoreRunningBarElement(DataModel& model, DmBarElem&& element, bool index, bool shortElement) const;
   // The next running number; 0 (reported) when an element or connector holds it already.
   int TakeRunningNumber(DataModel& model) const;
 
@@ -185,7 +189,7 @@ class FeaInfoReader {
 
   // Bar bookkeeping: the element by id (first wins) and in the tower/floor/kind/member index; and
   // in the list of its section.
-  void AddBarElement(DataModel& model, const DmBarElem& element) const;
+  void AddBarElement(DataModel& model, DmBarElem element) const;
   void GroupBarBySection(DataModel& model, const DmBarElem& element) const;
 
   // Materials. The rebar of grade code g (none for 0); a steel of a thickness group ("_CONSTL" of a
@@ -245,10 +249,26 @@ class FeaInfoReader {
   // Where a node is: the export node's position, else the analysis node's; the origin for neither.
   static Vec3 ExportPosition(const DataModel& model, const CPDataSS& store, int id);
 
+  // ReadBars's work, between the emptyings of its section table.
+  void ConvertBars(DataModel& model, const CPDataSS& store, const CString& jobFolder);
   // One bar segment of the ABAQUS kinds (see BarConversion.cpp).
   struct BarFamily;
   struct BarSegment;
   void ConvertSegment(DataModel& model, const CPDataSS& store, const BarFamily& family, const BarSegment& segment);
+  // The standard section of a segment's member, made once per equal inputs during the bars step.
+  struct SectionInputs {
+    std::uintptr_t section = 0;
+    std::uintptr_t material = 0;
+    int elementKind = 0;
+    int endCodeI = 0;
+    int endCodeJ = 0;
+    bool shortElement = false;
+    bool fibre = false;
+    std::array<std::uint32_t, 9> axes{};  // the member's local axes, bit for bit
+    auto operator<=>(const SectionInputs&) const = default;
+  };
+  const DmSection& SectionOfSegment(DataModel& model, const CPBar& member, int elementKind, bool shortElement,
+                                    bool fibre);
   bool MakeLinkBrace(DataModel& model, const CPDataSS& store, const BarSegment& segment, bool handOver);
   // A hinge connector at an end node: the new node the element takes in its place.
   // In the hand-over the new node lies a little way towards the other end and is coupled to the end.
@@ -273,6 +293,8 @@ class FeaInfoReader {
   // Element-set names by section key, and the running number of each section type (from 1).
   std::map<CString, CString> m_mapSectionSet;
   std::map<int, int> m_mapSetCounter;
+  // The standard sections the bars step has made, by their inputs; emptied at its start and end.
+  std::map<SectionInputs, DmSection> m_mapStandardSection;
 };
 
 }  // namespace kvq::abaqus

@@ -2,10 +2,14 @@
 #include "export/abaqus/model/FeaInfoReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kvq::abaqus {
 
@@ -48,11 +52,21 @@ std::string PointKey(double x, double y, double z) {
   return key;
 }
 
+// Both bars go into one element set: the same kind, section and line loads (bit for bit, so that
+// values printing differently, 0 and -0, are told apart).
+bool InSameSet(const DmBarElem& a, const DmBarElem& b) {
+  return a.elementKind == b.elementKind && a.section == b.section &&
+         std::bit_cast<std::uint64_t>(a.deadLineLoad) == std::bit_cast<std::uint64_t>(b.deadLineLoad) &&
+         std::bit_cast<std::uint64_t>(a.liveLineLoad) == std::bit_cast<std::uint64_t>(b.liveLineLoad);
+}
+
 }  // namespace
 
 void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
   RecordExtents(model);
   std::map<std::string, int> shared;  // point key -> orientation node
+  std::array<double, 3> lastPoint{};
+  int lastNode = 0;
   for (auto& [id, bar] : model.m_mapBarElem) {
     const auto i = model.m_mapNode.find(bar.nodeI);
     const auto j = model.m_mapNode.find(bar.nodeJ);
@@ -71,23 +85,50 @@ void FeaInfoReader::AssignOrientationNodes(DataModel& model) const {
     } else if (std::fabs(a.x - b.x) < kSameCoordinate && std::fabs(a.y - b.y) < kSameCoordinate) {
       z = 0;
     }
+    // A bar whose point is the last bar's, bit for bit (level bars of a floor all are), has its node.
+    const std::array<double, 3> point{x, y, z};
+    if (lastNode != 0 && std::memcmp(point.data(), lastPoint.data(), sizeof point) == 0) {
+      bar.orientationNode = lastNode;
+      continue;
+    }
     const std::string key = PointKey(x, y, z);
     auto found = shared.find(key);
     if (found == shared.end()) found = shared.emplace(key, NewExportNode(model, x, y, z, a.floor, a.tower)).first;
     bar.orientationNode = found->second;
+    lastPoint = point;
+    lastNode = found->second;
   }
 
+  // Each bar's set first, then room in every set before the copies go in: the element records are
+  // large, and a set that grows moves all it holds. Bars in id order mostly follow a neighbour of the
+  // same set, whose name and set are then taken over rather than worked out again.
+  std::vector<std::vector<DmBarElem>*> setOfBar;
+  setOfBar.reserve(model.m_mapBarElem.size());
+  std::map<std::vector<DmBarElem>*, std::size_t> setSizes;
+  std::size_t* setSize = nullptr;
+  const DmBarElem* previous = nullptr;
   CString name;
   for (const auto& [id, bar] : model.m_mapBarElem) {
-    if (bar.deadLineLoad > kNoLineLoad || bar.liveLineLoad > kNoLineLoad)
-      name.Format(L"%s+%.3f+%.3f", bar.section.GetString(), bar.deadLineLoad, bar.liveLineLoad);
-    else
-      name.Format(L"%s-0", bar.section.GetString());
-    DataModel::TextMap<std::vector<DmBarElem>>* sets = SetTableOf(model, bar.elementKind);
-    if (sets == nullptr) continue;
-    (*sets)[name].push_back(bar);
-    model.m_mapSectionSetGroup[bar.section][name] = 1;
+    if (previous == nullptr || !InSameSet(*previous, bar)) {
+      if (bar.deadLineLoad > kNoLineLoad || bar.liveLineLoad > kNoLineLoad)
+        name.Format(L"%s+%.3f+%.3f", bar.section.GetString(), bar.deadLineLoad, bar.liveLineLoad);
+      else
+        name.Format(L"%s-0", bar.section.GetString());
+      DataModel::TextMap<std::vector<DmBarElem>>* sets = SetTableOf(model, bar.elementKind);
+      std::vector<DmBarElem>* set = sets != nullptr ? &(*sets)[name] : nullptr;
+      setSize = set != nullptr ? &setSizes[set] : nullptr;
+      if (set != nullptr) model.m_mapSectionSetGroup[bar.section][name] = 1;
+      setOfBar.push_back(set);
+    } else {
+      setOfBar.push_back(setOfBar.back());
+    }
+    if (setSize != nullptr) ++*setSize;
+    previous = &bar;
   }
+  for (const auto& [set, size] : setSizes) set->reserve(set->size() + size);
+  auto set = setOfBar.begin();
+  for (const auto& [id, bar] : model.m_mapBarElem)
+    if (std::vector<DmBarElem>* into = *set++) into->push_back(bar);
 }
 
 }  // namespace kvq::abaqus

@@ -33,13 +33,23 @@ int FloorOf(const DataModel& model, int node) {
   return std::max(floor, 1);
 }
 
+// Moves a walk of a table by node on to the first entry at or after the node; false at its end.
+template <class Table, class Iterator>
+bool NextAtOrAfter(const Table& table, Iterator& at, int id) {
+  while (at != table.end() && at->first < id) ++at;
+  return at != table.end();
+}
+
 }  // namespace
 
 void TakeSlabWeightOffNodeLoads(const FeaInfoReader& reader, DataModel& model, const CPDataSS& store) {
   const double unitWeight = ConcreteUnitWeight();
   for (const auto& [id, slab] : store.slabs) {
     if (!CarriesOwnWeight(model, slab) || model.m_setSlabId.contains(id)) continue;
-    const std::vector<int> nodes = SlabBoundaryNodes(store, slab, {});
+    // The slab step has kept the boundary nodes of the slabs it recorded.
+    const auto kept = model.m_mapSlabBoundaryNodes.find(slab.id);
+    const std::vector<int> nodes =
+        kept != model.m_mapSlabBoundaryNodes.end() ? kept->second : SlabBoundaryNodes(store, slab, {});
     const SlabOutline outline = SlabPlaneOutline(store, slab, nodes);
     double perimeter = 0;
     for (double side : outline.sides) perimeter += side;
@@ -65,10 +75,24 @@ void TakeSlabWeightOffNodeLoads(const FeaInfoReader& reader, DataModel& model, c
 }
 
 void CollectNodeMasses(DataModel& model) {
-  for (const auto& [node, load] : model.m_mapNodeLoad3)
-    if (model.m_mapNode.contains(node)) model.m_mapNodeMass[node] = -load.components[kVertical] / kDeadToMass;
-  for (const auto& [node, load] : model.m_mapNodeLoad4)
-    if (model.m_mapNode.contains(node)) model.m_mapNodeMass[node] += -load.components[kVertical] / kLiveToMass;
+  // The load tables, the node table and the masses all go by node: each is walked once alongside,
+  // rather than looked up node by node.
+  auto node = model.m_mapNode.cbegin();
+  const auto defined = [&](int id) { return NextAtOrAfter(model.m_mapNode, node, id) && node->first == id; };
+  auto mass = model.m_mapNodeMass.begin();
+  for (const auto& [id, load] : model.m_mapNodeLoad3) {
+    if (!defined(id)) continue;
+    NextAtOrAfter(model.m_mapNodeMass, mass, id);
+    mass = model.m_mapNodeMass.insert_or_assign(mass, id, -load.components[kVertical] / kDeadToMass);
+  }
+  node = model.m_mapNode.cbegin();
+  mass = model.m_mapNodeMass.begin();
+  for (const auto& [id, load] : model.m_mapNodeLoad4) {
+    if (!defined(id)) continue;
+    NextAtOrAfter(model.m_mapNodeMass, mass, id);
+    mass = model.m_mapNodeMass.try_emplace(mass, id, 0.0f);
+    mass->second += -load.components[kVertical] / kLiveToMass;
+  }
 }
 
 }  // namespace kvq::abaqus
