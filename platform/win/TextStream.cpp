@@ -63,18 +63,16 @@ TextStream::TextStream(std::FILE* file, Encoding encoding, bool textMode)
   ansiKeepsAscii_ = WideToAnsi(ascii) == std::string(ascii.begin(), ascii.end());
 }
 
-bool TextStream::WriteAscii(std::wstring_view text, bool& written) {
-  if (bytes_.size() < 2 * text.size()) bytes_.resize(2 * text.size());
-  char* at = bytes_.data();
-  for (const wchar_t ch : text) {
-    if (ch < 0 || ch >= 0x80) return false;
-    if (ch == L'\n' && textMode_) *at++ = '\r';
-    *at++ = static_cast<char>(ch);
-  }
-  const std::size_t size = static_cast<std::size_t>(at - bytes_.data());
+bool TextStream::WriteBytes(std::string_view bytes) {
   // The stream is one writer's: its file is not shared between threads, so no lock is taken.
-  written = fwrite_unlocked(bytes_.data(), 1, size, file_) == size;
-  return true;
+  const auto put = [this](const char* data, std::size_t size) {
+    return fwrite_unlocked(data, 1, size, file_) == size;
+  };
+  if (!textMode_) return put(bytes.data(), bytes.size());
+  // The runs between line ends go out as they are, each "\n" as CR LF.
+  for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos; bytes.remove_prefix(end + 1))
+    if (!put(bytes.data(), end) || !put("\r\n", 2)) return false;
+  return put(bytes.data(), bytes.size());
 }
 
 TextStream::~TextStream() { Close(); }
@@ -82,8 +80,8 @@ TextStream::~TextStream() { Close(); }
 bool TextStream::Write(std::wstring_view text) {
   if (!file_) return false;
   // Most text is ASCII: in a code page that keeps it, its bytes go out without a conversion.
-  bool written = false;
-  if (ansiKeepsAscii_ && WriteAscii(text, written)) return written;
+  bytes_.clear();
+  if (ansiKeepsAscii_ && AppendAscii(bytes_, text)) return WriteBytes(bytes_);
   std::wstring expanded;
   if (textMode_) {
     expanded.reserve(text.size() + 8);
@@ -105,10 +103,18 @@ bool TextStream::Write(std::wstring_view text) {
 bool TextStream::Print(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
-  formatted_.clear();
-  const bool formatted = AppendFormatWideV(NumberForm{}, formatted_, format, args);
+  // Most lines are ASCII: in a code page that keeps it, they are formatted straight into their
+  // bytes; any other line, or a malformed format, takes the wide path.
+  bytes_.clear();
+  bool printed = false;
+  if (ansiKeepsAscii_ && AppendFormatAsciiV(bytes_, format, args)) {
+    printed = WriteBytes(bytes_);
+  } else {
+    formatted_.clear();
+    printed = AppendFormatWideV(NumberForm{}, formatted_, format, args) && Write(formatted_);
+  }
   va_end(args);
-  return formatted && Write(formatted_);
+  return printed;
 }
 
 bool TextStream::Flush() { return file_ && std::fflush(file_) == 0; }

@@ -31,9 +31,8 @@ class TextStream {
 
  private:
   TextStream(std::FILE* file, Encoding encoding, bool textMode);
-  // Writes text of ASCII characters only as its bytes; false, with nothing written, when the text
-  // holds another character.
-  bool WriteAscii(std::wstring_view text, bool& written);
+  // Writes bytes of the ANSI code page, each "\n" as CR LF in text mode; false on a write error.
+  bool WriteBytes(std::string_view bytes);
   std::FILE* file_;
   Encoding encoding_;
   bool textMode_;

@@ -25,12 +25,13 @@ TEST(TextStream, AsciiAndOtherLinesMixInTheAnsiCodePageWithCrLfInTextModeOnly) {
   const auto lines = [](kvq::TextStream& out) {
     EXPECT_TRUE(out.Print(L"%d,%.3f,%s\n", 1000001, 1.5, L"Slab_F1+C30+120"));
     EXPECT_TRUE(out.Print(L"墙%s\n", L"A"));
+    EXPECT_TRUE(out.Print(L"%s%S\n", L"墙", "\xC7\xBD"));  // a line that is not ASCII takes the wide path
     EXPECT_TRUE(out.Print(L"x\n"));  // shorter than the line before it
     EXPECT_TRUE(out.Write(L""));
     EXPECT_TRUE(out.Write(L"a\nb"));
   };
-  EXPECT_EQ(StreamBytes(folder / "text.inp", L"wt", lines), "1000001,1.500,Slab_F1+C30+120\r\n\xC7\xBD" "A\r\nx\r\na\r\nb");
-  EXPECT_EQ(StreamBytes(folder / "binary.inp", L"wb", lines), "1000001,1.500,Slab_F1+C30+120\n\xC7\xBD" "A\nx\na\nb");
+  EXPECT_EQ(StreamBytes(folder / "text.inp", L"wt", lines), "1000001,1.500,Slab_F1+C30+120\r\n\xC7\xBD" "A\r\n\xC7\xBD\xC7\xBD\r\nx\r\na\r\nb");
+  EXPECT_EQ(StreamBytes(folder / "binary.inp", L"wb", lines), "1000001,1.500,Slab_F1+C30+120\n\xC7\xBD" "A\n\xC7\xBD\xC7\xBD\nx\na\nb");
 }
 
 // A code page that does not keep ASCII (EBCDIC) converts ASCII lines as well.
