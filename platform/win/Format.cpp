@@ -249,10 +249,18 @@ bool AppendLiteral(std::basic_string<OutT>& out, const CharT* text, std::size_t 
   if constexpr (std::is_same_v<CharT, OutT>) {
     out.append(text, n);
   } else {
+    // Narrowed in chunks on the stack, so that the output grows once per chunk.
+    OutT chunk[64];
+    std::size_t filled = 0;
     for (std::size_t i = 0; i < n; ++i) {
       if (static_cast<std::make_unsigned_t<CharT>>(text[i]) >= 0x80) return false;
-      out.push_back(static_cast<OutT>(text[i]));
+      chunk[filled++] = static_cast<OutT>(text[i]);
+      if (filled == std::size(chunk)) {
+        out.append(chunk, filled);
+        filled = 0;
+      }
     }
+    out.append(chunk, filled);
   }
   return true;
 }

@@ -34,6 +34,27 @@ TEST(TextStream, AsciiAndOtherLinesMixInTheAnsiCodePageWithCrLfInTextModeOnly) {
   EXPECT_EQ(StreamBytes(folder / "binary.inp", L"wb", lines), "1000001,1.500,Slab_F1+C30+120\n\xC7\xBD" "A\n\xC7\xBD\xC7\xBD\nx\na\nb");
 }
 
+// Text beyond the stream's own buffer, lines of several line ends and a line that is not ASCII in
+// between keep their order.
+TEST(TextStream, LongTextKeepsItsOrderAcrossLineKinds) {
+  kvqtest::TempFolder folder;
+  std::string expected;
+  const std::string bytes = StreamBytes(folder / "long.inp", L"wt", [&](kvq::TextStream& out) {
+    for (int i = 0; i < 20000; ++i) {
+      EXPECT_TRUE(out.Print(L"%d,%d\n%d\n", i, -i, i + 1));
+      expected += std::to_string(i) + "," + std::to_string(-i) + "\r\n" + std::to_string(i + 1) + "\r\n";
+      if (i % 7000 == 0) {
+        EXPECT_TRUE(out.Write(L"墙\n\n"));
+        expected += "\xC7\xBD\r\n\r\n";
+      }
+    }
+    EXPECT_TRUE(out.Write(L"\nend"));
+    expected += "\r\nend";
+  });
+  EXPECT_GT(expected.size(), 256u * 1024);
+  EXPECT_EQ(bytes, expected);
+}
+
 // A code page that does not keep ASCII (EBCDIC) converts ASCII lines as well.
 TEST(TextStream, ACodePageThatDoesNotKeepAsciiConvertsEveryLine) {
   kvqtest::TempFolder folder;
