@@ -18,13 +18,18 @@ namespace {
 enum class Length { None, Char, Short, Long, LongLong, LongDouble, Int64, Int32, Size, Wide };
 
 struct Spec {
-  std::string flags;
   int width = -1;
   int precision = -1;
+  // The flags, each of which counts once whatever its place or repeats: "-", "0", "+", " ", "#".
   bool leftAlign = false;
   bool zeroPad = false;
+  bool plus = false;
+  bool space = false;
+  bool alternate = false;
   Length length = Length::None;
   char type = 0;
+
+  bool HasFlags() const { return leftAlign || zeroPad || plus || space || alternate; }
 };
 
 template <class CharT>
@@ -43,7 +48,12 @@ void Pad(std::basic_string<CharT>& out, std::basic_string_view<CharT> text, cons
 }
 
 std::string NumberSpec(const Spec& spec, const char* lengthMod, char type) {
-  std::string s = "%" + spec.flags;
+  std::string s = "%";
+  if (spec.leftAlign) s += '-';
+  if (spec.zeroPad) s += '0';
+  if (spec.plus) s += '+';
+  if (spec.space) s += ' ';
+  if (spec.alternate) s += '#';
   if (spec.width >= 0) s += std::to_string(spec.width);
   if (spec.precision >= 0) {
     s += '.';
@@ -79,7 +89,7 @@ void AppendRightAligned(std::basic_string<CharT>& out, const char* begin, const 
   const auto size = static_cast<int>(end - begin);
   if (width > size) out.append(static_cast<std::size_t>(width - size), CharT(' '));
   if constexpr (std::is_same_v<CharT, char>) {
-    out.append(begin, end);
+    out.append(begin, static_cast<std::size_t>(size));
   } else {
     CharT widened[kMaxPlainNumberChars];
     std::copy(begin, end, widened);
@@ -133,7 +143,7 @@ char* SmallFixed(char* at, double value, int precision) {
 template <class CharT>
 bool AppendPlainFixed(std::basic_string<CharT>& out, const Spec& spec, double value) {
   const int precision = spec.precision < 0 ? 6 : spec.precision;
-  if (!spec.flags.empty() || !std::isfinite(value) || precision > kMaxPlainFixedPrecision) return false;
+  if (spec.HasFlags() || !std::isfinite(value) || precision > kMaxPlainFixedPrecision) return false;
   char digits[kMaxPlainNumberChars];
   const char* end = SmallFixed(digits, value, precision);
   if (end == nullptr) {
@@ -150,7 +160,7 @@ bool AppendPlainFixed(std::basic_string<CharT>& out, const Spec& spec, double va
 // nothing appended, for any other conversion.
 template <class CharT, class Integer>
 bool AppendPlainInteger(std::basic_string<CharT>& out, const Spec& spec, Integer value) {
-  if (!spec.flags.empty() || spec.precision >= 0) return false;
+  if (spec.HasFlags() || spec.precision >= 0) return false;
   char digits[24];
   const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
   if (error != std::errc()) return false;
@@ -158,26 +168,31 @@ bool AppendPlainInteger(std::basic_string<CharT>& out, const Spec& spec, Integer
   return true;
 }
 
-// The string argument of %s/%S/%c/%C in the format's own character type.
+// True when every character of the text is ASCII.
 template <class CharT>
-std::basic_string<CharT> FromWide(const wchar_t* s, size_t n);
-template <>
-std::wstring FromWide<wchar_t>(const wchar_t* s, size_t n) {
-  return std::wstring(s, n);
+bool IsAscii(const CharT* s, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (static_cast<std::make_unsigned_t<CharT>>(s[i]) >= 0x80) return false;
+  return true;
 }
-template <>
-std::string FromWide<char>(const wchar_t* s, size_t n) {
-  return kvq::WideToAnsi(std::wstring_view(s, n));
-}
-template <class CharT>
-std::basic_string<CharT> FromNarrow(const char* s, size_t n);
-template <>
-std::wstring FromNarrow<wchar_t>(const char* s, size_t n) {
-  return kvq::AnsiToWideReplacing(std::string_view(s, n));
-}
-template <>
-std::string FromNarrow<char>(const char* s, size_t n) {
-  return std::string(s, n);
+
+// Appends the string argument of %s/%S/%c/%C padded to the field width. Text of the output's
+// character type goes in as it is, other text through the ANSI code page; into the narrow output of
+// a wide format (FormatT wide, OutT narrow) only ASCII text goes, as its bytes: false for any other.
+template <class FormatT, class OutT, class ArgT>
+bool PadArgument(std::basic_string<OutT>& out, const ArgT* s, std::size_t n, const Spec& spec) {
+  if constexpr (!std::is_same_v<FormatT, OutT>) {
+    if (!IsAscii(s, n)) return false;
+  }
+  if constexpr (std::is_same_v<ArgT, OutT>)
+    Pad<OutT>(out, std::basic_string_view<OutT>(s, n), spec);
+  else if constexpr (!std::is_same_v<FormatT, OutT>)
+    Pad<OutT>(out, std::basic_string<OutT>(s, s + n), spec);
+  else if constexpr (std::is_same_v<OutT, char>)
+    Pad<OutT>(out, kvq::WideToAnsi(std::wstring_view(s, n)), spec);
+  else
+    Pad<OutT>(out, kvq::AnsiToWideReplacing(std::string_view(s, n)), spec);
+  return true;
 }
 
 template <class CharT>
@@ -215,7 +230,7 @@ void PadNumber(std::basic_string<CharT>& out, std::string text, const Spec& spec
       text.insert(0, fill, ' ');
     }
   }
-  out += Widen<CharT>(text);
+  out.append(text.begin(), text.end());
 }
 
 // Gives the exponent of an e/E/g/G conversion at least minDigits digits ("1e-05" → "1e-005").
@@ -227,8 +242,33 @@ std::string WidenExponent(std::string text, int minDigits) {
   return text;
 }
 
-template <class CharT>
-bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out, const kvq::NumberForm& form = {}) {
+// Appends literal text of the format. Into the narrow output of a wide format only ASCII text
+// goes, as its bytes: false for any other.
+template <class CharT, class OutT>
+bool AppendLiteral(std::basic_string<OutT>& out, const CharT* text, std::size_t n) {
+  if constexpr (std::is_same_v<CharT, OutT>) {
+    out.append(text, n);
+  } else {
+    // Narrowed in chunks on the stack, so that the output grows once per chunk.
+    OutT chunk[64];
+    std::size_t filled = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (static_cast<std::make_unsigned_t<CharT>>(text[i]) >= 0x80) return false;
+      chunk[filled++] = static_cast<OutT>(text[i]);
+      if (filled == std::size(chunk)) {
+        out.append(chunk, filled);
+        filled = 0;
+      }
+    }
+    out.append(chunk, filled);
+  }
+  return true;
+}
+
+// Formats into output of the format's own character type, or a wide format into narrow output
+// that only ASCII text goes into (false for a text with any other character).
+template <class CharT, class OutT = CharT>
+bool FormatImpl(const CharT* format, va_list args, std::basic_string<OutT>& out, const kvq::NumberForm& form = {}) {
   constexpr bool kWide = sizeof(CharT) == sizeof(wchar_t);
   if (!format) return false;
   const CharT* p = format;
@@ -236,24 +276,30 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
     if (*p != CharT('%')) {
       const CharT* literal = p;
       while (*p && *p != CharT('%')) ++p;
-      out.append(literal, static_cast<std::size_t>(p - literal));
+      if (!AppendLiteral(out, literal, static_cast<std::size_t>(p - literal))) return false;
       continue;
     }
     ++p;
     if (*p == CharT('%')) {
-      out += *p++;
+      out += OutT('%');
+      ++p;
       continue;
     }
     Spec spec;
     for (;; ++p) {
-      CharT c = *p;
+      const CharT c = *p;
       if (c == CharT('-'))
         spec.leftAlign = true;
       else if (c == CharT('0'))
         spec.zeroPad = true;
-      else if (c != CharT('+') && c != CharT(' ') && c != CharT('#'))
+      else if (c == CharT('+'))
+        spec.plus = true;
+      else if (c == CharT(' '))
+        spec.space = true;
+      else if (c == CharT('#'))
+        spec.alternate = true;
+      else
         break;
-      spec.flags += static_cast<char>(c);
     }
     // A width or precision that does not fit an int makes the format malformed.
     if (*p == CharT('*')) {
@@ -261,7 +307,6 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
       if (spec.width == std::numeric_limits<int>::min()) return false;
       if (spec.width < 0) {
         spec.leftAlign = true;
-        spec.flags += '-';
         spec.width = -spec.width;
       }
       ++p;
@@ -378,18 +423,17 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
         // The width is applied after the exponent is widened, so that it counts the wider exponent.
         Spec unpadded = spec;
         unpadded.width = -1;
-        std::erase_if(unpadded.flags, [](char flag) { return flag == '-' || flag == '0'; });
+        unpadded.leftAlign = false;
+        unpadded.zeroPad = false;
         PadNumber(out, WidenExponent(CFormat(NumberSpec(unpadded, "", static_cast<char>(type)), value),
                                      form.minExponentDigits),
                   spec);
         break;
       }
       case CharT('p'): {
-        Spec pointer = spec;
-        pointer.flags.clear();
-        std::string text =
+        const std::string text =
             CFormat("%016llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*))));
-        Pad<CharT>(out, Widen<CharT>(text), pointer);
+        Pad<OutT>(out, Widen<OutT>(text), spec);
         break;
       }
       case CharT('c'):
@@ -397,15 +441,13 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
         bool wideArg = spec.length == Length::Long || spec.length == Length::Wide ||
                        (spec.length != Length::Short && ((type == CharT('c')) == kWide));
         int v = va_arg(args, int);
-        std::basic_string<CharT> text;
         if (wideArg) {
-          wchar_t ch = static_cast<wchar_t>(v);
-          text = FromWide<CharT>(&ch, 1);
+          const wchar_t ch = static_cast<wchar_t>(v);
+          if (!PadArgument<CharT>(out, &ch, 1, spec)) return false;
         } else {
-          char ch = static_cast<char>(v);
-          text = FromNarrow<CharT>(&ch, 1);
+          const char ch = static_cast<char>(v);
+          if (!PadArgument<CharT>(out, &ch, 1, spec)) return false;
         }
-        Pad<CharT>(out, text, spec);
         break;
       }
       case CharT('s'):
@@ -413,22 +455,15 @@ bool FormatImpl(const CharT* format, va_list args, std::basic_string<CharT>& out
       case CharT('Z'): {
         bool wideArg = spec.length == Length::Long || spec.length == Length::Wide ||
                        (spec.length != Length::Short && ((type == CharT('s')) == kWide));
-        std::basic_string<CharT> text;
         if (wideArg) {
           const wchar_t* s = va_arg(args, const wchar_t*);
           if (!s) s = L"(null)";
-          if constexpr (kWide) {
-            // Text of the format's own kind goes in as it is.
-            Pad<CharT>(out, std::wstring_view(s, BoundedLength(s, spec.precision)), spec);
-            break;
-          }
-          text = FromWide<CharT>(s, BoundedLength(s, spec.precision));
+          if (!PadArgument<CharT>(out, s, BoundedLength(s, spec.precision), spec)) return false;
         } else {
           const char* s = va_arg(args, const char*);
           if (!s) s = "(null)";
-          text = FromNarrow<CharT>(s, BoundedLength(s, spec.precision));
+          if (!PadArgument<CharT>(out, s, BoundedLength(s, spec.precision), spec)) return false;
         }
-        Pad<CharT>(out, text, spec);
         break;
       }
       default:
@@ -499,6 +534,23 @@ bool AppendFormatWideV(const NumberForm& form, std::wstring& out, const wchar_t*
   va_copy(copy, args);
   const bool ok = FormatImpl(format, copy, out, form);
   va_end(copy);
+  if (!ok) out.resize(before);
+  return ok;
+}
+
+bool AppendFormatAsciiV(std::string& out, const wchar_t* format, va_list args) {
+  const std::size_t before = out.size();
+  va_list copy;
+  va_copy(copy, args);
+  const bool ok = FormatImpl(format, copy, out);
+  va_end(copy);
+  if (!ok) out.resize(before);
+  return ok;
+}
+
+bool AppendAscii(std::string& out, std::wstring_view text) {
+  const std::size_t before = out.size();
+  const bool ok = AppendLiteral(out, text.data(), text.size());
   if (!ok) out.resize(before);
   return ok;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kvq {
 
@@ -23,6 +24,13 @@ std::optional<std::string> FormatNarrowV(const char* format, va_list args);
 std::optional<std::wstring> FormatWideV(const NumberForm& form, const wchar_t* format, va_list args);
 // Appends the formatted text to out; false, with out as it was, when the format is malformed.
 bool AppendFormatWideV(const NumberForm& form, std::wstring& out, const wchar_t* format, va_list args);
+
+// Appends the text of a wide format as its bytes when every character of it is ASCII, so that a
+// writer in a code page that keeps ASCII skips the wide text and its conversion; false, with out as
+// it was, when the format is malformed or any character of the text is not ASCII.
+bool AppendFormatAsciiV(std::string& out, const wchar_t* format, va_list args);
+// Appends wide text of ASCII characters as its bytes; false, with out as it was, for any other text.
+bool AppendAscii(std::string& out, std::wstring_view text);
 
 // Appends the number as "%.<precision>f" gives it (a negative precision counts as none: six
 // decimals), without a format to parse: for writers that put many numbers into a line of their own.

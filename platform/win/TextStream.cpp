@@ -4,7 +4,9 @@
 #include "win/Format.h"
 #include "win/Paths.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstring>
 
 namespace kvq {
 
@@ -63,18 +65,35 @@ TextStream::TextStream(std::FILE* file, Encoding encoding, bool textMode)
   ansiKeepsAscii_ = WideToAnsi(ascii) == std::string(ascii.begin(), ascii.end());
 }
 
-bool TextStream::WriteAscii(std::wstring_view text, bool& written) {
-  if (bytes_.size() < 2 * text.size()) bytes_.resize(2 * text.size());
-  char* at = bytes_.data();
-  for (const wchar_t ch : text) {
-    if (ch < 0 || ch >= 0x80) return false;
-    if (ch == L'\n' && textMode_) *at++ = '\r';
-    *at++ = static_cast<char>(ch);
+bool TextStream::TakePending(std::size_t from) {
+  const std::size_t size = pending_.size();
+  const auto* first = static_cast<const char*>(std::memchr(pending_.data() + from, '\n', size - from));
+  if (textMode_ && first == pending_.data() + size - 1) {
+    // Most text is one line with its line end last.
+    pending_.back() = '\r';
+    pending_ += '\n';
+  } else if (textMode_ && first != nullptr) {
+    // Each "\n" from there on becomes CR LF: the bytes move back from the end, each once, until
+    // the first line end has made room for its CR.
+    const char* const end = pending_.data() + size;
+    std::size_t source = size;
+    std::size_t target = size + static_cast<std::size_t>(std::count(first, end, '\n'));
+    pending_.resize(target);
+    char* bytes = pending_.data();
+    while (target != source) {
+      const char byte = bytes[--source];
+      bytes[--target] = byte;
+      if (byte == '\n') bytes[--target] = '\r';
+    }
   }
-  const std::size_t size = static_cast<std::size_t>(at - bytes_.data());
+  return pending_.size() < kPendingBytes || WritePending();
+}
+
+bool TextStream::WritePending() {
   // The stream is one writer's: its file is not shared between threads, so no lock is taken.
-  written = fwrite_unlocked(bytes_.data(), 1, size, file_) == size;
-  return true;
+  const bool written = fwrite_unlocked(pending_.data(), 1, pending_.size(), file_) == pending_.size();
+  pending_.clear();
+  return written;
 }
 
 TextStream::~TextStream() { Close(); }
@@ -82,8 +101,9 @@ TextStream::~TextStream() { Close(); }
 bool TextStream::Write(std::wstring_view text) {
   if (!file_) return false;
   // Most text is ASCII: in a code page that keeps it, its bytes go out without a conversion.
-  bool written = false;
-  if (ansiKeepsAscii_ && WriteAscii(text, written)) return written;
+  const std::size_t from = pending_.size();
+  if (ansiKeepsAscii_ && AppendAscii(pending_, text)) return TakePending(from);
+  if (!WritePending()) return false;
   std::wstring expanded;
   if (textMode_) {
     expanded.reserve(text.size() + 8);
@@ -105,16 +125,26 @@ bool TextStream::Write(std::wstring_view text) {
 bool TextStream::Print(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);
-  formatted_.clear();
-  const bool formatted = AppendFormatWideV(NumberForm{}, formatted_, format, args);
+  // Most lines are ASCII: in a code page that keeps it, they are formatted straight into their
+  // bytes; any other line, or a malformed format, takes the wide path.
+  const std::size_t from = pending_.size();
+  bool printed = false;
+  if (ansiKeepsAscii_ && AppendFormatAsciiV(pending_, format, args)) {
+    printed = TakePending(from);
+  } else {
+    formatted_.clear();
+    printed = AppendFormatWideV(NumberForm{}, formatted_, format, args) && Write(formatted_);
+  }
   va_end(args);
-  return formatted && Write(formatted_);
+  return printed;
 }
 
-bool TextStream::Flush() { return file_ && std::fflush(file_) == 0; }
+bool TextStream::Flush() { return file_ && WritePending() && std::fflush(file_) == 0; }
 
 void TextStream::Close() {
-  if (file_) std::fclose(file_);
+  if (!file_) return;
+  WritePending();
+  std::fclose(file_);
   file_ = nullptr;
 }
 

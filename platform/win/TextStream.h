@@ -31,17 +31,22 @@ class TextStream {
 
  private:
   TextStream(std::FILE* file, Encoding encoding, bool textMode);
-  // Writes text of ASCII characters only as its bytes; false, with nothing written, when the text
-  // holds another character.
-  bool WriteAscii(std::wstring_view text, bool& written);
+  // Takes the bytes appended to the pending ones from offset from on, each "\n" as CR LF in text
+  // mode, and writes them all once there are enough; false on a write error.
+  bool TakePending(std::size_t from);
+  // Writes the pending bytes to the file; false on a write error.
+  bool WritePending();
   std::FILE* file_;
   Encoding encoding_;
   bool textMode_;
   // The ANSI code page keeps ASCII characters as their bytes (checked when the stream opens).
   bool ansiKeepsAscii_ = false;
-  // Buffers reused from one write to the next.
+  // ASCII text goes into the file in writes of about this many bytes.
+  static constexpr std::size_t kPendingBytes = 64 * 1024;
+  // Bytes in the ANSI code page not yet written: ASCII lines are formatted straight into them.
+  std::string pending_;
+  // The wide text of a line that is not ASCII, reused from one line to the next.
   std::wstring formatted_;
-  std::string bytes_;
 };
 
 }  // namespace kvq

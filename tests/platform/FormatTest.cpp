@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdarg>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +31,36 @@ TEST(FormatWide, FollowsWindowsRuntimeRules) {
       {kvq::FormatWide(L"%e %g", 12345.678, 0.0001), L"1.234568e+04 0.0001"},
       {kvq::FormatWide(L"%*d|%-*d|", 4, 7, 3, 8), L"   7|8  |"},
       {kvq::FormatWide(L"%s", static_cast<const wchar_t*>(nullptr)), L"(null)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+// Appends the ASCII bytes of a wide format after "pre:"; a refusal must leave "pre:" as it was.
+std::string AsciiAfterPrefix(const wchar_t* format, ...) {
+  std::string out = "pre:";
+  va_list args;
+  va_start(args, format);
+  const bool ok = kvq::AppendFormatAsciiV(out, format, args);
+  va_end(args);
+  return ok ? out : "refused " + out;
+}
+
+TEST(AppendFormatAsciiV, GivesTheWideFormatsTextAsBytesAndRefusesAnyOtherCharacter) {
+  struct Case {
+    std::string got;
+    std::string want;
+  };
+  const Case cases[] = {
+      {AsciiAfterPrefix(L"%d,%.3f,%.3f\n", 1000001, 1.5, -0.0625), "pre:1000001,1.500,-0.062\n"},
+      {AsciiAfterPrefix(L"%s|%S|%hs|%ls|%c%C|%%", L"Slab", "F1", "C30", L"+", L'x', 'y'), "pre:Slab|F1|C30|+|xy|%"},
+      {AsciiAfterPrefix(L"%-4s|%4s|%.2s|%3c", L"ab", L"cd", L"efgh", L'z'), "pre:ab  |  cd|ef|  z"},
+      {AsciiAfterPrefix(L"%5.2f|%-6d|%05d|%+d|% d|%#x", 3.14159, 42, -42, 7, 7, 255), "pre: 3.14|42    |-0042|+7| 7|0xff"},
+      {AsciiAfterPrefix(L"%E|%g|%I64d|%*d", 0.001, 1e-5, 1LL << 40, -4, 9), "pre:1.000000E-03|1e-05|1099511627776|9   "},
+      {AsciiAfterPrefix(L"墙%d", 1), "refused pre:"},
+      {AsciiAfterPrefix(L"%d%s", 1, L"墙"), "refused pre:"},
+      {AsciiAfterPrefix(L"%S", "\xC7\xBD"), "refused pre:"},  // GBK bytes: not ASCII
+      {AsciiAfterPrefix(L"%c", L'\u00E9'), "refused pre:"},
+      {AsciiAfterPrefix(L"%d%q", 1), "refused pre:"},  // malformed
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }

@@ -141,8 +141,8 @@ class AbaqusInpWriter {
   DataModel::TextMap<std::vector<DmBarElem>> m_mapRebarTrussSet;
   DataModel::TextMap<DmSection> m_mapRebarTrussSection;
   std::vector<CString> m_vecRebarElset;
-  DataModel::TextMap<std::vector<DmSlab>> m_mapSlabQuadSet;
-  DataModel::TextMap<std::vector<DmSlab>> m_mapSlabTriSet;
+  DataModel::TextMap<DataModel::IntList> m_mapSlabQuadSet;  // the element ids of each set
+  DataModel::TextMap<DataModel::IntList> m_mapSlabTriSet;
   // The construction stage of each rebar element written (element -> stage).
   std::map<int, int> m_mapElemStage;
   // Every edge-member rebar set name given in this export ("EMRebar%d-%d").

@@ -20,11 +20,10 @@ CString DeckSetName(const CString& name) {
 void AppendId(CString& text, int id) {
   char digits[16];
   const char* const end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-  wchar_t wide[17];
+  wchar_t wide[16];
   std::size_t length = 0;
   for (const char* digit = digits; digit != end; ++digit) wide[length++] = static_cast<wchar_t>(*digit);
-  wide[length] = L'\0';
-  text += wide;
+  text.str().append(wide, length);
 }
 
 void PrintIdRows(TextStream& out, const std::vector<int>& ids) {

@@ -30,7 +30,8 @@ void AbaqusInpWriter::WriteFloorNodeSets(TextStream& out, const DataModel& model
   for (auto& [floor, ids] : floors) {
     out.Print(L"*Nset, Nset=Floor%d\n", floor);
     FormatIdList(ids, text);
-    out.Print(L"%s\n", text.GetString());
+    out.Write(text.str());
+    out.Write(L"\n");
   }
   out.Print(L"*Nset, Nset=AllFloors\n");
   for (const auto& entry : floors) out.Print(L"Floor%d\n", entry.first);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <tuple>
 
 namespace kvq::abaqus {
 
@@ -38,6 +39,12 @@ CString SlabSetName(const DataModel& model, const DmSlab& slab) {
   return name;
 }
 
+// Whether two slabs have the same set name: their fields that make the name are the same.
+bool SameSetName(const DataModel& model, const DmSlab& a, const DmSlab& b) {
+  const bool sameNumber = model.m_nAnalysisKind == kHandOverKind ? a.slabId == b.slabId : a.floor == b.floor;
+  return sameNumber && a.thickness == b.thickness && a.material == b.material;
+}
+
 bool SlabSectionsInElementsFile(const DataModel& model) {
   return model.m_nAnalysisKind == 0 && model.m_bBarRebarAsSteel == 0;
 }
@@ -55,35 +62,49 @@ CString PlateMaterialName(const CString& material) {
 }  // namespace
 
 void AbaqusInpWriter::WriteSlabShells(TextStream& out, DataModel& model) {
-  m_mapSlabQuadSet.clear();
-  m_mapSlabTriSet.clear();
+  // The slabs of each set, quads and triangles apart, in id order.
+  using SlabSets = DataModel::TextMap<std::vector<const DmSlab*>>;
+  SlabSets quads;
+  SlabSets triangles;
+  // Neighbouring slabs mostly share their set: while the fields of the name stay the same, the set
+  // of the slab before is taken without making the name and looking it up.
+  const DmSlab* previousSlab[2] = {nullptr, nullptr};
+  std::vector<const DmSlab*>* previousSet[2] = {nullptr, nullptr};
   for (const auto& [id, slab] : model.m_mapSlab) {
     if (!IsExportedSlab(model, slab)) continue;
-    auto& sets = slab.nodes.size() == kQuadNodes ? m_mapSlabQuadSet : m_mapSlabTriSet;
-    sets[SlabSetName(model, slab)].push_back(slab);
+    const int shape = slab.nodes.size() == kQuadNodes ? 0 : 1;
+    if (previousSlab[shape] == nullptr || !SameSetName(model, *previousSlab[shape], slab))
+      previousSet[shape] = &(shape == 0 ? quads : triangles)[SlabSetName(model, slab)];
+    previousSet[shape]->push_back(&slab);
+    previousSlab[shape] = &slab;
   }
+  m_mapSlabQuadSet.clear();
+  m_mapSlabTriSet.clear();
   const wchar_t* controls = m_bSectionControlsDefined ? L",Controls=HGC" : L"";
   // One section per set: a set with both quads and triangles takes it after its first block.
   DataModel::TextMap<int> sectioned;
-  for (const auto& [sets, type] : {std::pair{&m_mapSlabQuadSet, L"S4R"}, std::pair{&m_mapSlabTriSet, L"S3R"}}) {
+  for (const auto& [sets, type, written] : {std::tuple{&quads, L"S4R", &m_mapSlabQuadSet},
+                                            std::tuple{&triangles, L"S3R", &m_mapSlabTriSet}}) {
     for (const auto& [name, slabs] : *sets) {
       out.Print(L"*ELEMENT, TYPE=%s, ELSET=Slab%s\n", type, name.GetString());
+      DataModel::IntList& elements = (*written)[name];
       CString line;  // the element's number and its nodes, comma-separated
-      for (const DmSlab& slab : slabs) {
+      for (const DmSlab* slab : slabs) {
+        elements.push_back(slab->elementId);
         line.Empty();
-        AppendId(line, slab.elementId);
+        AppendId(line, slab->elementId);
         line += L',';
-        for (std::size_t i = 0; i < slab.nodes.size(); ++i) {
-          AppendId(line, slab.nodes[i]);
-          if (i + 1 < slab.nodes.size()) line += L',';
+        for (std::size_t i = 0; i < slab->nodes.size(); ++i) {
+          AppendId(line, slab->nodes[i]);
+          if (i + 1 < slab->nodes.size()) line += L',';
         }
         line += L'\n';
         out.Write(line.str());
       }
       if (!SlabSectionsInElementsFile(model) || !sectioned.emplace(name, 1).second) continue;
-      out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(), slabs.front().material.GetString(),
+      out.Print(L"*SHELL SECTION, ELSET=Slab%s,  MATERIAL=%s%s\n", name.GetString(), slabs.front()->material.GetString(),
                 controls);
-      out.Print(L"%.3f,%d\n", slabs.front().thickness * m_dLengthFactor, m_nShellPoints);
+      out.Print(L"%.3f,%d\n", slabs.front()->thickness * m_dLengthFactor, m_nShellPoints);
     }
   }
 }

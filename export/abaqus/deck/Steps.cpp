@@ -13,6 +13,7 @@
 #include "services/LogManager.h"
 #include "win/TextStream.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvq::abaqus {
@@ -50,10 +51,15 @@ void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::In
   });
 }
 
+// Whether the table has a load the nodal load block writes: it stops at the first one, looking up
+// the nodes of the loads before it, where the block walks the whole node table.
 bool WritesNodeLoads(const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor) {
-  bool any = false;
-  ForEachWrittenNodeLoad(model, loads, factor, [&](int, int, float) { any = true; });
-  return any;
+  return std::any_of(loads.begin(), loads.end(), [&](const auto& entry) {
+    const std::vector<float>& components = entry.second.components;
+    const auto written = components.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(components.size(), 6));
+    return model.m_mapNode.contains(entry.first) &&
+           std::any_of(components.begin(), written, [&](float value) { return deck::IsWrittenLoad(value, factor); });
+  });
 }
 
 void WriteDamageOutputs(TextStream& out, const DataModel& model, const AbaqusInpWriter& writer) {

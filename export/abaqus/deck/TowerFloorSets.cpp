@@ -54,7 +54,8 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
   for (auto& [key, ids] : elements) {
     FormatIdList(ids, text);
     out.Print(L"*ELSET,ELSET=ETOWER%dFLOOR%d\n", key.first, key.second);
-    out.Print(L"%s\n", text.GetString());
+    out.Write(text.str());
+    out.Write(L"\n");
   }
 
   // One walk over the nodes for both of their lists.
@@ -72,7 +73,8 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
     const auto [tower, floor] = key;
     FormatIdList(ids, text);
     out.Print(L"*Nset, Nset=TOWER%dFLOOR%d\n", tower, floor);
-    out.Print(L"%s\n", text.GetString());
+    out.Write(text.str());
+    out.Write(L"\n");
     item.Format(L"PART-1-1.ETOWER%dFLOOR%d ", tower, floor);
     m_strElsetList += item;
     const DataModel::IntPair below = model.m_mapFloorTower[{floor, tower}];
@@ -88,7 +90,7 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
   out.Print(L"*Nset, Nset=AllButSlabInNodes\n");
   text.Empty();
   AppendIdLines(text, outside, true);
-  out.Print(L"%s", text.GetString());
+  out.Write(text.str());
 
   m_strElsetList.TrimRight(L' ');
   m_strNsetList.TrimRight(L' ');
