@@ -46,7 +46,11 @@ int32_t ChooseFloorId(int floor, int preferredNumber, int& counter, IsTaken&& is
 std::optional<int32_t> NextIdAfter(int32_t largestId);
 template <class Table>
 std::optional<int32_t> NextTableId(const Table& table) {
-  return NextIdAfter(table.empty() ? 0 : table.rbegin()->first);
+  if constexpr (requires { table.LargestId(); }) {
+    return NextIdAfter(table.LargestId());
+  } else {
+    return NextIdAfter(table.empty() ? 0 : table.rbegin()->first);
+  }
 }
 
 // One running counter per floor for one kind of object, as the loading stage keeps them.

@@ -98,6 +98,11 @@ class IdMap {
 
   size_type size() const { return entries_.Index().Size(); }
   bool empty() const { return size() == 0; }
+  // The largest id held (what a map's rbegin()->first answers); 0 when the map is empty.
+  int32_t LargestId() const {
+    const std::size_t last = entries_.Index().LastLive();
+    return last == Entries::kNpos ? 0 : entries_.Index().At(last).id;
+  }
 
   iterator find(int32_t id) { return iterator(entries_.At(entries_.Index().Position(id))); }
   const_iterator find(int32_t id) const { return const_iterator(entries_.At(entries_.Index().Position(id))); }

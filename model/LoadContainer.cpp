@@ -12,21 +12,21 @@ using namespace kvq::model;
 namespace {
 
 template <class Load>
-Load& FindOrInsertLoad(std::map<int32_t, Load>& table, int32_t id) {
+Load& FindOrInsertLoad(kvq::model::IdMap<Load>& table, int32_t id) {
   auto [at, inserted] = table.try_emplace(id);
   if (inserted) at->second.id = id;
   return at->second;
 }
 
 template <class Load>
-void IndexAll(const std::map<int32_t, Load>& table, FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore>& index) {
+void IndexAll(const kvq::model::IdMap<Load>& table, FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore>& index) {
   for (const auto& [id, load] : table) index.Insert(&load, id);
 }
 
 }  // namespace
 
 template <class Load>
-int32_t CPLoadData::Store(std::map<int32_t, Load>& table, CPLoad& load) {
+int32_t CPLoadData::Store(kvq::model::IdMap<Load>& table, CPLoad& load) {
   const std::optional<int32_t> next = NextTableId(table);
   if (!next) return 0;
   const int32_t id = *next;

@@ -5,6 +5,7 @@
 #include "mfc/CString.h"
 #include "model/CPLoad.h"
 #include "model/FuzzyOrderedMap.h"
+#include "model/IdMap.h"
 
 #include <array>
 #include <cstdint>
@@ -51,9 +52,9 @@ class CPLoadData {
   // archive reader calls it once the container has been read.
   void RebuildIndex();
 
-  std::map<int32_t, CPLoadLn> lineLoads;
-  std::map<int32_t, CPLoadJD> nodalLoads;
-  std::map<int32_t, CPLoadPn> panelLoads;
+  kvq::model::IdMap<CPLoadLn> lineLoads;
+  kvq::model::IdMap<CPLoadJD> nodalLoads;
+  kvq::model::IdMap<CPLoadPn> panelLoads;
   std::set<int32_t> usedCases;
   std::map<int32_t, CString> caseCategories;  // host load-type code → category name
   std::map<int32_t, std::shared_ptr<std::vector<SCraneLoad>>> craneLoads;
@@ -62,5 +63,5 @@ class CPLoadData {
 
  private:
   template <class Load>
-  int32_t Store(std::map<int32_t, Load>& table, CPLoad& load);
+  int32_t Store(kvq::model::IdMap<Load>& table, CPLoad& load);
 };

@@ -12,7 +12,7 @@ namespace kvq::gen {
 namespace {
 
 template <class Load>
-Load* Register(CPDataSS& store, std::map<int32_t, Load>& table, int32_t loadCase, Load& load,
+Load* Register(CPDataSS& store, kvq::model::IdMap<Load>& table, int32_t loadCase, Load& load,
                std::vector<kvq::model::CaseLoad<Load>>* list) {
   const int32_t id = store.loads.AddLoad(loadCase, load);
   const auto stored = table.find(id);

@@ -16,13 +16,13 @@ constexpr uint32_t kLoadEntryBytes = 16;     // the id and the load's base recor
 constexpr uint32_t kCategoryEntryBytes = 5;  // the code and the shortest text
 
 template <class Load>
-void PutLoads(CArchive& ar, const std::map<int32_t, Load>& table) {
+void PutLoads(CArchive& ar, const IdMap<Load>& table) {
   ArchiveRecordSink sink(ar);
   PutTable(ar, table, [&sink](CArchive&, const Load& load) { load.WriteRecord(sink); });
 }
 
 template <class Load>
-void GetLoads(ArchiveReader& in, std::map<int32_t, Load>& table, CPLoadData& loads,
+void GetLoads(ArchiveReader& in, IdMap<Load>& table, CPLoadData& loads,
               Load& (CPLoadData::*loadAt)(int32_t)) {
   ArchiveRecordSource source(in.ar);
   in.ExpectEntries(table, GetTable(in, kLoadEntryBytes, [&](int32_t key) {
