@@ -6,9 +6,11 @@
 #include "export/etabs/EtabsNodes.h"
 #include "win/Format.h"
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace kvq::etabs {
 
@@ -88,6 +90,24 @@ void WriteFrameAssign(AssignWriter& writer, const EtabsLine& line) {
   writer.out.file.Write(text);
 }
 
+// A line's stiffness modifiers: area, the two shear areas, torsion and the two bending stiffnesses.
+void WriteModifierAssign(AssignWriter& writer, const EtabsLine& line) {
+  static constexpr std::array<std::wstring_view, 6> kWords{L" PROPMODA ",  L" PROPMODA2 ",   L" PROPMODA3 ",
+                                                            L" PROPMODT ",  L" PROPMODI22 ", L" PROPMODI33 "};
+  std::wstring& text = writer.text;
+  text.assign(L"LINEASSIGN  \"");
+  text += line.label.c_str();  // up to a NUL, as the formatter's %s took it
+  text += L"\"  \"";
+  text += LineStory(writer.stories, line).c_str();
+  text += L'"';
+  for (std::size_t k = 0; k < kWords.size(); ++k) {
+    text += kWords[k];
+    kvq::AppendFixed(text, static_cast<double>(line.modifiers[k]), 2);
+  }
+  text += L'\n';
+  writer.out.file.Write(text);
+}
+
 void WriteBraceAssign(AssignWriter& writer, const EtabsLine& line) {
   E2kOutput& out = writer.out;
   const EtabsModel& model = out.model;
@@ -164,10 +184,7 @@ void WriteLineAssigns(E2kOutput& out) {
   }
   for (const EtabsLine& line : model.lines) {
     if (line.role == kRigidRole || !HasModifiers(line) || line.story < 0) continue;
-    const auto m = [&line](std::size_t k) { return static_cast<double>(line.modifiers[k]); };
-    out.file.Print(L"LINEASSIGN  \"%s\"  \"%s\" PROPMODA %.2f PROPMODA2 %.2f PROPMODA3 %.2f PROPMODT %.2f PROPMODI22 "
-                   L"%.2f PROPMODI33 %.2f\n",
-                   line.label.c_str(), LineStory(writer.stories, line).c_str(), m(0), m(1), m(2), m(3), m(4), m(5));
+    WriteModifierAssign(writer, line);
   }
   for (const std::array<int, 7>& link : model.couplingLinks)
     if (link[2] != -1)
