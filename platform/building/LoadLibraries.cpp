@@ -152,12 +152,13 @@ const FloorLoadTransfer& ComputedTransferOfStandard(int n) {
     state.floorTransferSettings = settings;
   }
   auto at = state.floorTransfers.find(n);
-  if (at == state.floorTransfers.end())
-    at = state.floorTransfers
-             .emplace(n, TransferFloorLoads(*FloorAt(n), *FloorIndexAt(n), settings, &state.sideProfiles))
-             .first;
+  if (at != state.floorTransfers.end()) return at->second;
+  at = state.floorTransfers
+           .emplace(n, TransferFloorLoads(*FloorAt(n), *FloorIndexAt(n), settings, &state.sideProfiles))
+           .first;
   // The side profiles serve only floors still to be worked out: once none is left, they go, and
-  // their memory serves the rest of the run.
+  // their memory serves the rest of the run. Only a new transfer can complete the set, so the
+  // check runs once per floor worked out, not once per member asking.
   if (EveryStandardFloorTransferred(state)) state.sideProfiles = SideProfileMemo();
   return at->second;
 }
