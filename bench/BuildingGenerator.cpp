@@ -125,8 +125,10 @@ std::string GenerateBuilding(const BuildingSize& size) {
   Plan plan{size.baysX + 1, size.baysY + 1};
   Writer w;
   w << "{\n \"format\": \"kvq-building-model\",\n \"version\": 1,\n \"distanceTolerance\": 10,\n";
+  // Wall meshes 2 m; elastic slabs are meshed only when the project gives their size (1 m).
   w << " \"parameters\": {\"101\": {\"int\": 10101}, \"106\": {\"int\": 0}, \"109\": {\"float\": 0}, \"605\": "
-       "{\"float\": 2}},\n";
+       "{\"float\": 2}"
+    << (size.elasticSlabs ? ", \"637\": {\"float\": 1}" : "") << "},\n";
   w << " \"naturalFloors\": [\n";
   double base = 0;
   for (int s = 1; s <= size.storeys; ++s) {
