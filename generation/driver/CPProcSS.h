@@ -14,10 +14,15 @@
 #include <utility>
 #include <vector>
 
+class CPCL;
 class CPDataSS;
 class CPGJ;
 class CPSB;
 class CPVornMesh;
+
+namespace SpecialDefine {
+struct SColumn;
+}
 
 class CPProcSS : public CPProc {
  public:
@@ -50,6 +55,9 @@ class CPProcSS : public CPProc {
   // Copies the engineer's special definitions of a member (wall, column, beam, brace, slab) into
   // its end codes, releases and kind fields.
   void ApplySpecialDefs(CPGJ& element);
+  // The same for a column whose definition the caller has read already: the column loading reads
+  // it for the column's top node, and a definition is read once per member where it can be.
+  void ApplySpecialDefs(CPCL& column, const SpecialDefine::SColumn& definition);
   // The floor-level flag of a slab and of the beams on its boundary.
   void MarkFloorLevelSlab(CPSB& slab);
   // The uniform temperatures of a host joint as nodal loads of the node, when it lies on floor.

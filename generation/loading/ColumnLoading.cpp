@@ -87,11 +87,12 @@ int32_t BottomNode(CPProcSS& pipeline, StructureLoading& run, int32_t column, bo
   return node;
 }
 
-// Step 11 of a column: what the stored column takes from the host model and its definitions.
-void FinishColumn(CPProcSS& pipeline, StructureLoading& run, CPCL& column) {
+// Step 11 of a column: what the stored column takes from the host model and its definitions (read
+// once, for the top node, and handed on here).
+void FinishColumn(CPProcSS& pipeline, StructureLoading& run, CPCL& column, const SpecialDefine::SColumn& definition) {
   AssignElementMaterial(pipeline, column);
   CollectMemberLoads(pipeline, column);
-  pipeline.ApplySpecialDefs(column);
+  pipeline.ApplySpecialDefs(column, definition);
   AssignConstructionStep(pipeline, column, run.current.hostFloorId);
   MarkFloorLevelColumn(pipeline, column);
   ColumnStrengtheningStiffness(pipeline, column);
@@ -178,7 +179,7 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   column.sectionType10 = sectionIndex >= 0 && sectionIndex < host->columnSectionCount &&
                          host->columnSections[sectionIndex].type == kColumnType10Section;
   CPCL& stored = *store.columns.Find(store.AddColumn(column));
-  FinishColumn(pipeline, run, stored);
+  FinishColumn(pipeline, run, stored, definition);
   if (floor.spatial) floor.columnsByBottomNode[bottomNode] = lineId;
 }
 

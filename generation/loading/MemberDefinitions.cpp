@@ -77,9 +77,7 @@ void ApplyBeamDefinition(CPBE& beam) {
   beam.specialCode = record.plasticDissipative;
 }
 
-void ApplyColumnDefinition(CPCL& column) {
-  SpecialDefine::SColumn record;
-  GetSColumn(column.hostEntityId, record);
+void ApplyColumnDefinition(CPCL& column, const SpecialDefine::SColumn& record) {
   column.endCodeI = record.topEndRestraint;
   column.endCodeJ = record.bottomEndRestraint;
 }
@@ -145,8 +143,9 @@ void CPProcSS::ApplySpecialDefs(CPGJ& element) {
     }
     case kColumnTypeCode: {
       auto& column = static_cast<CPCL&>(element);
-      ApplyEndStiffness(column);
-      ApplyColumnDefinition(column);
+      SpecialDefine::SColumn definition;
+      GetSColumn(column.hostEntityId, definition);
+      ApplySpecialDefs(column, definition);
       return;
     }
     case kBraceTypeCode: {
@@ -159,6 +158,11 @@ void CPProcSS::ApplySpecialDefs(CPGJ& element) {
     case kSlabTypeCode: ApplySlabDefinition(static_cast<CPSB&>(element), options.elasticSlabs); return;
     default: return;
   }
+}
+
+void CPProcSS::ApplySpecialDefs(CPCL& column, const SpecialDefine::SColumn& definition) {
+  ApplyEndStiffness(column);
+  ApplyColumnDefinition(column, definition);
 }
 
 void AssignConstructionStep(CPProcSS&, CPGJ& element, int floorId) {

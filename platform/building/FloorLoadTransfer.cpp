@@ -45,6 +45,7 @@ bool ValidGrid(const StandardFloor& floor, std::int32_t grid) {
 std::vector<RoomEdge> ClosedEdges(const StandardFloor& floor, const Room& room) {
   std::vector<RoomEdge> edges;
   if (room.edges.size() < 3) return edges;
+  edges.reserve(room.edges.size());
   for (std::int32_t grid : room.edges)
     if (!ValidGrid(floor, grid)) return edges;
   auto joints = [&floor](std::int32_t grid) {
@@ -74,6 +75,7 @@ std::vector<RoomEdge> ClosedEdges(const StandardFloor& floor, const Room& room) 
 
 std::vector<PlanPoint> CornersOf(const std::vector<RoomEdge>& edges) {
   std::vector<PlanPoint> corners;
+  corners.reserve(edges.size());
   for (const RoomEdge& e : edges) corners.push_back(e.from);
   return corners;
 }
@@ -104,6 +106,7 @@ std::vector<PlanPoint> GroupIntoSides(std::vector<RoomEdge>& edges) {
   if (first == n) return {};
   std::rotate(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(first), edges.end());
   std::vector<PlanPoint> corners;
+  corners.reserve(n);
   double along = 0;
   for (std::size_t k = 0; k < n; ++k) {
     if (k == 0 || !Straight(edges[k - 1], edges[k])) {
@@ -189,6 +192,7 @@ std::vector<GridShare> CarriedShares(const std::vector<RoomEdge>& edges,
                                      const std::optional<std::vector<WidthProfile>>& profiles,
                                      const std::vector<std::int32_t>& carriers, double area) {
   std::vector<GridShare> shares;
+  shares.reserve(edges.size());
   double carriedArea = 0, carriedLength = 0;
   for (std::size_t k = 0; k < edges.size(); ++k) {
     if (carriers[k] == 0 || !(edges[k].length > 0)) continue;
@@ -212,28 +216,35 @@ bool Near(double a, double b, double scale) { return std::fabs(a - b) <= 1e-6 * 
 
 // The host records of a line load q × widths (N/m, mm) on a grid line of the given length: uniform
 // (type 1), a trapezoid or triangle rising equally at both ends (type 6), else one linear piece each
-// (type 11).
-std::vector<TransferredRecord> RecordsOf(const WidthProfile& widths, double length, double q, float room) {
+// (type 11). They replace what records held: the caller keeps one list for all its shares, as a
+// floor makes several records for every room.
+void RecordsOf(const WidthProfile& widths, double length, double q, float room,
+               std::vector<TransferredRecord>& records) {
+  records.clear();
   const auto value = [q](const WidthPoint& p) { return static_cast<float>(q * p.width); };
   double peak = 0;
   for (const WidthPoint& p : widths) peak = std::max(peak, std::fabs(p.width));
   const auto zero = [peak](double width) { return std::fabs(width) <= 1e-9 * std::max(peak, 1.0); };
-  if (zero(peak)) return {};
-  if (widths.size() == 2 && Near(widths[0].width, widths[1].width, peak))
-    return {{1, value(widths[0]), 0, 0, 0, room}};
+  if (zero(peak)) return;
+  if (widths.size() == 2 && Near(widths[0].width, widths[1].width, peak)) {
+    records.push_back({1, value(widths[0]), 0, 0, 0, room});
+    return;
+  }
   const bool endsAtZero = zero(widths.front().width) && zero(widths.back().width);
-  if (endsAtZero && widths.size() == 3 && Near(widths[1].s, length / 2, length))
-    return {{6, value(widths[1]), static_cast<float>(length / 2), 0, 0, room}};
+  if (endsAtZero && widths.size() == 3 && Near(widths[1].s, length / 2, length)) {
+    records.push_back({6, value(widths[1]), static_cast<float>(length / 2), 0, 0, room});
+    return;
+  }
   if (endsAtZero && widths.size() == 4 && Near(widths[1].width, widths[2].width, peak) &&
-      Near(widths[1].s, length - widths[2].s, length))
-    return {{6, value(widths[1]), static_cast<float>(widths[1].s), 0, 0, room}};
-  std::vector<TransferredRecord> records;
+      Near(widths[1].s, length - widths[2].s, length)) {
+    records.push_back({6, value(widths[1]), static_cast<float>(widths[1].s), 0, 0, room});
+    return;
+  }
   for (std::size_t k = 1; k < widths.size(); ++k) {
     if ((zero(widths[k - 1].width) && zero(widths[k].width)) || Near(widths[k - 1].s, widths[k].s, length)) continue;
     records.push_back({11, value(widths[k - 1]), value(widths[k]), static_cast<float>(widths[k - 1].s),
                        static_cast<float>(widths[k].s - widths[k - 1].s), room});
   }
-  return records;
 }
 
 double GridLength(const StandardFloor& floor, std::int32_t grid) {
@@ -244,6 +255,7 @@ double GridLength(const StandardFloor& floor, std::int32_t grid) {
 
 double OutlineArea(const Room& room) {
   std::vector<PlanPoint> outline;
+  outline.reserve(room.outline.size());
   for (const Point3& p : room.outline) outline.push_back({p.x, p.y});
   return std::fabs(SignedArea(outline));
 }
@@ -271,9 +283,11 @@ std::vector<bool> StairRooms(const StandardFloor& floor, const FloorLoadTransfer
   return stairRooms;
 }
 
-std::optional<std::vector<WidthProfile>> MemoisedSideProfiles(const std::vector<PlanPoint>& corners, const Room& room,
-                                                              SideProfileMemo* memo) {
-  if (!memo) return SideProfiles(corners, room);
+// The side profiles of the outline: the memo's, read in place, or worked out into own (and
+// remembered in the memo when there is one).
+const SideProfileMemo::Profiles& MemoisedSideProfiles(const std::vector<PlanPoint>& corners, const Room& room,
+                                                      SideProfileMemo* memo, SideProfileMemo::Profiles& own) {
+  if (!memo) return own = SideProfiles(corners, room);
   if (const SideProfileMemo::Profiles* known = memo->Find(corners, room)) return *known;
   return memo->Remember(corners, room, SideProfiles(corners, room));
 }
@@ -283,28 +297,32 @@ void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int3
                   FloorLoadTransfer& result) {
   std::vector<RoomEdge> edges = ClosedEdges(floor, room);
   double area = OutlineArea(room);
-  std::optional<std::vector<WidthProfile>> profiles;
+  SideProfileMemo::Profiles own;
+  const SideProfileMemo::Profiles* profiles = &own;  // none until the outline gives them
   if (!edges.empty()) {
     RunCounterClockwise(edges);
     area = std::fabs(SignedArea(CornersOf(edges)));
     const std::vector<PlanPoint> corners = GroupIntoSides(edges);
-    if (corners.size() >= 3) profiles = MemoisedSideProfiles(corners, room, memo);
+    if (corners.size() >= 3) profiles = &MemoisedSideProfiles(corners, room, memo, own);
   } else {
     for (std::int32_t grid : room.edges)
       if (ValidGrid(floor, grid)) edges.push_back({grid, {}, {}, true, GridLength(floor, grid)});
   }
   if (!(area > 0)) return;  // a room without area carries nothing
   std::vector<std::int32_t> carriers;
+  carriers.reserve(edges.size());
   for (const RoomEdge& edge : edges) carriers.push_back(CarrierOf(floor, index, edge.grid));
-  const std::vector<GridShare> shares = CarriedShares(edges, profiles, carriers, area);
+  const std::vector<GridShare> shares = CarriedShares(edges, *profiles, carriers, area);
   for (const auto& [loadCase, q] : loads) result.totals[loadCase].roomLoads += area * q * 1e-6;
   if (shares.empty()) {
     result.unsupportedRooms.push_back(room.id);
     return;
   }
+  std::vector<TransferredRecord> records;
   for (const auto& [loadCase, q] : loads) {
     for (const GridShare& share : shares) {
-      for (const TransferredRecord& record : RecordsOf(share.widths, share.length, q, static_cast<float>(number))) {
+      RecordsOf(share.widths, share.length, q, static_cast<float>(number), records);
+      for (const TransferredRecord& record : records) {
         result.totals[loadCase].handed += TransferredRecordResultant(record, share.length);
         if (loadCase == kAirDefenceTransferCode)
           result.airDefenceRecords[share.member].push_back(record);

@@ -14,7 +14,8 @@ namespace {
 using ProgressChannel = kvq::core::JournalChannel<ProgressCall, kvq::core::RepeatFolds>;
 ProgressChannel& Calls() {
   static ProgressChannel calls(L"progress", [](const ProgressCall& call) {
-    return call.operation + L" " + call.text + L" " + std::to_wstring(call.first) + L" " + std::to_wstring(call.second);
+    return std::wstring(call.operation) + L" " + call.text + L" " + std::to_wstring(call.first) + L" " +
+           std::to_wstring(call.second);
   });
   return calls;
 }

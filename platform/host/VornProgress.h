@@ -5,6 +5,7 @@
 // progress control does, the position stays within the range: a position set beyond it is taken
 // at its nearest end, and a step at the upper end stays there.
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CVornProgress {
@@ -44,9 +45,10 @@ CVornProgress* VornProc();
 
 namespace kvqhost {
 
-// One call on the progress object: its name ("SetText", "Step", ...) and its arguments.
+// One call on the progress object: its name ("SetText", "Step", ...) and its arguments. The name is
+// always a literal: a view of it costs no allocation on the calls a run makes once per member.
 struct ProgressCall {
-  std::wstring operation;
+  std::wstring_view operation;
   std::wstring text;
   int first = 0;
   int second = 0;

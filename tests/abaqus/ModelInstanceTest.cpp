@@ -223,7 +223,7 @@ TEST_F(AbaqusModelInstance, TheConversionRunsInTheMonitorSectionOnTheHostsProgre
   std::vector<std::wstring> operations;
   std::vector<int> positions;
   for (const kvqhost::ProcessUICall& call : kvqhost::ProcessUICalls()) {
-    operations.push_back(call.operation);
+    operations.emplace_back(call.operation);
     if (call.operation == L"SetPos") positions.push_back(call.first);
   }
   ASSERT_FALSE(operations.empty());

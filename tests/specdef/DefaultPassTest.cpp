@@ -70,9 +70,9 @@ TEST(DefaultPass, RunsFromTheTopFloorDownSkippingUnusedStandardFloors) {
   RefreshDefaultDefs();
   std::vector<std::pair<std::wstring, int>> shown;  // texts and positions, in order
   for (const kvqhost::ProgressCall& call : kvqhost::ProgressCalls()) {
-    if (call.operation == L"SetText") shown.emplace_back(call.text, -1);
-    if (call.operation == L"SetPos") shown.emplace_back(L"", call.first);
-    if (call.operation == L"SetRange") shown.emplace_back(L"range to", call.second);
+    if (call.operation == std::wstring_view(L"SetText")) shown.emplace_back(call.text, -1);
+    if (call.operation == std::wstring_view(L"SetPos")) shown.emplace_back(L"", call.first);
+    if (call.operation == std::wstring_view(L"SetRange")) shown.emplace_back(L"range to", call.second);
   }
   // The pass brings the tower data up to date first: the project has none, so the tower analysis runs.
   EXPECT_EQ(shown, (std::vector<std::pair<std::wstring, int>>{{L"刷新特殊构件定义信息默认值...", -1},

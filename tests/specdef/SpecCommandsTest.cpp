@@ -370,7 +370,7 @@ TEST_F(SpecCommands, AllFloorDeletesAndResetsLeaveTheCurrentFloorCurrent) {
   for (int id : {Beam(), upper}) EXPECT_TRUE(Stored(id, L"SpBeam").empty()) << id;
   const auto& progress = kvqhost::ProgressCalls();
   EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](const kvqhost::ProgressCall& c) {
-    return c.operation == L"SetText" && c.text == L"    删除第2标准层特殊构件定义信息...";
+    return c.operation == std::wstring_view(L"SetText") && c.text == L"    删除第2标准层特殊构件定义信息...";
   }));
 }
 
@@ -464,7 +464,7 @@ TEST_F(SpecCommands, TheCommandAfterADeleteRefreshesTheDefaultsOfTheOpenView) {
     const std::wstring caption = LoadResString(kStrRefreshingDefaults).str();
     const auto& calls = kvqhost::ProgressCalls();
     return std::count_if(calls.begin(), calls.end(), [&](const kvqhost::ProgressCall& c) {
-      return c.operation == L"SetCaption" && c.text == caption;
+      return c.operation == std::wstring_view(L"SetCaption") && c.text == caption;
     });
   };
   Script(L"pick end\npick end\n");

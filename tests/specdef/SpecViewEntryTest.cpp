@@ -41,7 +41,7 @@ class SpecViewEntry : public SpecViewTest {
     const std::wstring caption = LoadResString(kStrRefreshingDefaults).str();
     const auto& calls = kvqhost::ProgressCalls();
     return std::count_if(calls.begin(), calls.end(), [&](const kvqhost::ProgressCall& c) {
-      return c.operation == L"SetCaption" && c.text == caption;
+      return c.operation == std::wstring_view(L"SetCaption") && c.text == caption;
     });
   }
   // What the host prints while the cursor rests on the entity during a pick ("monitor move").
