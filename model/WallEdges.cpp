@@ -42,26 +42,58 @@ float ArcBetween(const Point3f& a, const Point3f& b, const Point3f& centre) {
 
 }  // namespace
 
-void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
-  nodes.reserve(boundary.size());
-  nodes.assign(1, corners[kBottomI]);
-  for (size_t k = 0; k + 1 < boundary.size(); ++k) {
-    const CPWG* line = FindGridLine(boundary[k]);
+namespace {
+
+// The wall's boundary grid lines in boundary order, each looked up once (null for an unknown id):
+// a walk along an edge reads every one of them two or three times.
+std::vector<const CPWG*> BoundaryLines(const CPWA& wall) {
+  std::vector<const CPWG*> lines;
+  lines.reserve(wall.boundary.size());
+  for (int32_t lineId : wall.boundary) lines.push_back(FindGridLine(lineId));
+  return lines;
+}
+
+// CPWA::BoundaryNodeLoop with the k-th boundary grid line given by lineAt(k).
+template <class LineAt>
+void BoundaryNodeLoopOf(const CPWA& wall, LineAt lineAt, std::vector<int32_t>& nodes) {
+  nodes.reserve(wall.boundary.size());
+  nodes.assign(1, wall.corners[kBottomI]);
+  for (size_t k = 0; k + 1 < wall.boundary.size(); ++k) {
+    const CPWG* line = lineAt(k);
     if (line == nullptr || !HasEnd(*line, nodes.back())) break;  // the chain breaks off here
     nodes.push_back(OtherEnd(*line, nodes.back()));
   }
-  if (corners[kBottomJ] != corners[kBottomI] || nodes.size() < 2) return;
+  if (wall.corners[kBottomJ] != wall.corners[kBottomI] || nodes.size() < 2) return;
   // A wall with a pointed bottom runs from its apex to top-j first.
   for (size_t k = 1; k < nodes.size(); ++k) {
-    if (nodes[k] == corners[kTopJ]) return;
-    if (nodes[k] == corners[kTopI]) {
+    if (nodes[k] == wall.corners[kTopJ]) return;
+    if (nodes[k] == wall.corners[kTopI]) {
       std::reverse(nodes.begin() + 1, nodes.end());
       return;
     }
   }
 }
 
+// CollectWallEdgeNodes along a boundary loop already made.
+void CollectEdgeNodesAlong(const CPWA& wall, const std::vector<int32_t>& loop,
+                           std::span<const WallEdgeRequest> requests);
+
+}  // namespace
+
+void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
+  BoundaryNodeLoopOf(*this, [this](size_t k) { return FindGridLine(boundary[k]); }, nodes);
+}
+
 void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
+  std::vector<int32_t> loop;
+  wall.BoundaryNodeLoop(loop);
+  CollectEdgeNodesAlong(wall, loop, requests);
+}
+
+namespace {
+
+void CollectEdgeNodesAlong(const CPWA& wall, const std::vector<int32_t>& loop,
+                           std::span<const WallEdgeRequest> requests) {
   enum class State : std::uint8_t { kBefore, kInside, kDone };
   // One state per request. A call asks for at most the four edges, whose states stay on the stack:
   // walls are walked this way tens of thousands of times in a run.
@@ -75,8 +107,6 @@ void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> req
     request.nodes->clear();
     if (IsEdgeCode(request.edge)) request.nodes->push_back(wall.corners[kEdgeCorners[request.edge].start]);
   }
-  std::vector<int32_t> loop;
-  wall.BoundaryNodeLoop(loop);
   for (int32_t node : loop) {
     for (size_t k = 0; k < requests.size(); ++k) {
       if (!IsEdgeCode(requests[k].edge)) continue;
@@ -100,28 +130,41 @@ void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> req
   }
 }
 
-namespace {
-
-// Visits the grid lines of the wall's boundary that run along the edge (both ends among the edge's
-// nodes), in boundary order, as long as visit returns true.
+// Visits the grid lines of the wall's boundary (lines, from BoundaryLines) that run along the edge
+// (both ends among the edge's nodes), in boundary order, as long as visit returns true.
 template <class Visit>
-void VisitEdgeGridLines(const CPWA& wall, int32_t edge, Visit visit) {
+void VisitEdgeGridLines(const CPWA& wall, const std::vector<const CPWG*>& lines, int32_t edge, Visit visit) {
+  std::vector<int32_t> loop;
+  BoundaryNodeLoopOf(wall, [&lines](size_t k) { return lines[k]; }, loop);
   std::vector<int32_t> edgeNodes;
   const WallEdgeRequest request{edge, &edgeNodes};
-  CollectWallEdgeNodes(wall, {&request, 1});
-  for (int32_t lineId : wall.boundary) {
-    const CPWG* line = FindGridLine(lineId);
+  CollectEdgeNodesAlong(wall, loop, {&request, 1});
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const CPWG* line = lines[k];
     if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ) &&
-        !visit(lineId, *line))
+        !visit(wall.boundary[k], *line))
       return;
   }
+}
+
+bool IsArcLine(const CPWG* line) { return line != nullptr && line->arcCentre != 0; }
+
+// CPWA::ArcCentreNode from the wall's boundary lines (from BoundaryLines).
+int32_t ArcCentreOf(const CPWA& wall, const std::vector<const CPWG*>& lines) {
+  if (std::none_of(lines.begin(), lines.end(), IsArcLine)) return 0;
+  int32_t centre = 0;
+  VisitEdgeGridLines(wall, lines, kTopEdge, [&centre](int32_t, const CPWG& line) {
+    centre = line.arcCentre;
+    return false;
+  });
+  return centre;
 }
 
 }  // namespace
 
 void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
   lines.clear();
-  VisitEdgeGridLines(*this, edge, [&lines](int32_t lineId, const CPWG&) {
+  VisitEdgeGridLines(*this, BoundaryLines(*this), edge, [&lines](int32_t lineId, const CPWG&) {
     lines.push_back(lineId);
     return true;
   });
@@ -130,17 +173,9 @@ void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
 // The walk along the top edge stops at its first grid line. The centre is that of a boundary grid
 // line, so a wall none of whose boundary lines is an arc (nearly every wall) needs no walk.
 int32_t CPWA::ArcCentreNode() const {
-  const bool anyArc = std::any_of(boundary.begin(), boundary.end(), [](int32_t lineId) {
-    const CPWG* line = FindGridLine(lineId);
-    return line != nullptr && line->arcCentre != 0;
-  });
-  if (!anyArc) return 0;
-  int32_t centre = 0;
-  VisitEdgeGridLines(*this, kTopEdge, [&centre](int32_t, const CPWG& line) {
-    centre = line.arcCentre;
-    return false;
-  });
-  return centre;
+  const bool anyArc =
+      std::any_of(boundary.begin(), boundary.end(), [](int32_t lineId) { return IsArcLine(FindGridLine(lineId)); });
+  return anyArc ? ArcCentreOf(*this, BoundaryLines(*this)) : 0;
 }
 
 void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
@@ -157,17 +192,22 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     Point3f a, b, centre;
   };
   const CPDataSS& store = *CurrentAnalysisData;
+  const std::vector<const CPWG*> lines = BoundaryLines(*this);
   std::vector<PlacedLine> edgeLines;
-  VisitEdgeGridLines(*this, edge, [&](int32_t, const CPWG& line) {
+  VisitEdgeGridLines(*this, lines, edge, [&](int32_t, const CPWG& line) {
     edgeLines.push_back({&line, store.GetNodeCoord(line.nodeI), store.GetNodeCoord(line.nodeJ),
                          line.IsArc() ? WallArcCentre(store, line) : Point3f{}});
     return true;
   });
-  const int32_t centreNode = ArcCentreNode();
-  const Point3f centre = Adjusted(centreNode);
-  const Point3f topI = Adjusted(corners[kTopI]);
-  const Point3f topJ = Adjusted(corners[kTopJ]);
-  const Point3f bottomI = Adjusted(corners[kBottomI]);
+  const int32_t centreNode = ArcCentreOf(*this, lines);
+  // The corner and centre positions serve only the tests about an arc centre.
+  Point3f centre, topI, topJ, bottomI;
+  if (centreNode != 0) {
+    centre = Adjusted(centreNode);
+    topI = Adjusted(corners[kTopI]);
+    topJ = Adjusted(corners[kTopJ]);
+    bottomI = Adjusted(corners[kBottomI]);
+  }
 
   auto onArcTop = [&](int32_t node) {
     const float z = Own(node).z;
