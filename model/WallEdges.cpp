@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <span>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory_resource>
+#include <span>
 
 using namespace kvq::model;
 
@@ -31,7 +33,8 @@ constexpr EdgeCorners kEdgeCorners[] = {
 
 bool IsEdgeCode(int32_t edge) { return edge >= kTopEdge && edge <= kSideJEdge; }
 
-bool Contains(const std::vector<int32_t>& list, int32_t value) {
+template <class List>
+bool Contains(const List& list, int32_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -44,18 +47,37 @@ float ArcBetween(const Point3f& a, const Point3f& b, const Point3f& centre) {
 
 namespace {
 
+// The lists of one walk along a wall's edges. A wall's boundary has a few grid lines, so they live
+// in a buffer on the stack and only a long boundary reaches the heap: the walks run tens of
+// thousands of times in a run, and their allocations cost more than the walks themselves.
+class WalkLists {
+ public:
+  template <class T>
+  std::pmr::vector<T> List() {
+    return std::pmr::vector<T>(&arena_);
+  }
+
+ private:
+  std::array<std::byte, 1024> buffer_;
+  std::pmr::monotonic_buffer_resource arena_{buffer_.data(), buffer_.size()};
+};
+
+using LineList = std::pmr::vector<const CPWG*>;
+using NodeList = std::pmr::vector<int32_t>;
+
 // The wall's boundary grid lines in boundary order, each looked up once (null for an unknown id):
 // a walk along an edge reads every one of them two or three times.
-std::vector<const CPWG*> BoundaryLines(const CPWA& wall) {
-  std::vector<const CPWG*> lines;
+LineList BoundaryLines(const CPWA& wall, WalkLists& lists) {
+  LineList lines = lists.List<const CPWG*>();
   lines.reserve(wall.boundary.size());
   for (int32_t lineId : wall.boundary) lines.push_back(FindGridLine(lineId));
   return lines;
 }
 
-// CPWA::BoundaryNodeLoop with the k-th boundary grid line given by lineAt(k).
-template <class LineAt>
-void BoundaryNodeLoopOf(const CPWA& wall, LineAt lineAt, std::vector<int32_t>& nodes) {
+// CPWA::BoundaryNodeLoop with the k-th boundary grid line given by lineAt(k), into a std::vector
+// or a NodeList.
+template <class LineAt, class Nodes>
+void BoundaryNodeLoopOf(const CPWA& wall, LineAt lineAt, Nodes& nodes) {
   nodes.reserve(wall.boundary.size());
   nodes.assign(1, wall.corners[kBottomI]);
   for (size_t k = 0; k + 1 < wall.boundary.size(); ++k) {
@@ -74,9 +96,15 @@ void BoundaryNodeLoopOf(const CPWA& wall, LineAt lineAt, std::vector<int32_t>& n
   }
 }
 
-// CollectWallEdgeNodes along a boundary loop already made.
-void CollectEdgeNodesAlong(const CPWA& wall, const std::vector<int32_t>& loop,
-                           std::span<const WallEdgeRequest> requests);
+// A WallEdgeRequest whose list is a NodeList.
+struct EdgeNodesRequest {
+  int32_t edge = kTopEdge;
+  NodeList* nodes = nullptr;
+};
+
+// CollectWallEdgeNodes along a boundary loop already made, for WallEdgeRequests or EdgeNodesRequests.
+template <class Request>
+void CollectEdgeNodesAlong(const CPWA& wall, std::span<const int32_t> loop, std::span<const Request> requests);
 
 }  // namespace
 
@@ -85,15 +113,16 @@ void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
 }
 
 void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
-  std::vector<int32_t> loop;
-  wall.BoundaryNodeLoop(loop);
-  CollectEdgeNodesAlong(wall, loop, requests);
+  WalkLists lists;
+  NodeList loop = lists.List<int32_t>();
+  BoundaryNodeLoopOf(wall, [&wall](size_t k) { return FindGridLine(wall.boundary[k]); }, loop);
+  CollectEdgeNodesAlong(wall, std::span<const int32_t>(loop), requests);
 }
 
 namespace {
 
-void CollectEdgeNodesAlong(const CPWA& wall, const std::vector<int32_t>& loop,
-                           std::span<const WallEdgeRequest> requests) {
+template <class Request>
+void CollectEdgeNodesAlong(const CPWA& wall, std::span<const int32_t> loop, std::span<const Request> requests) {
   enum class State : std::uint8_t { kBefore, kInside, kDone };
   // One state per request. A call asks for at most the four edges, whose states stay on the stack:
   // walls are walked this way tens of thousands of times in a run.
@@ -103,7 +132,7 @@ void CollectEdgeNodesAlong(const CPWA& wall, const std::vector<int32_t>& loop,
   if (requests.size() > kEdges) manyStates.assign(requests.size(), State::kBefore);
   const std::span<State> states =
       requests.size() > kEdges ? std::span<State>(manyStates) : std::span<State>(fewStates.data(), requests.size());
-  for (const WallEdgeRequest& request : requests) {
+  for (const Request& request : requests) {
     request.nodes->clear();
     if (IsEdgeCode(request.edge)) request.nodes->push_back(wall.corners[kEdgeCorners[request.edge].start]);
   }
@@ -123,7 +152,7 @@ void CollectEdgeNodesAlong(const CPWA& wall, const std::vector<int32_t>& loop,
       }
     }
   }
-  for (const WallEdgeRequest& request : requests) {
+  for (const Request& request : requests) {
     if (!IsEdgeCode(request.edge)) continue;
     const EdgeCorners& at = kEdgeCorners[request.edge];
     if (wall.corners[at.end] != wall.corners[at.start]) request.nodes->push_back(wall.corners[at.end]);
@@ -133,12 +162,12 @@ void CollectEdgeNodesAlong(const CPWA& wall, const std::vector<int32_t>& loop,
 // Visits the grid lines of the wall's boundary (lines, from BoundaryLines) that run along the edge
 // (both ends among the edge's nodes), in boundary order, as long as visit returns true.
 template <class Visit>
-void VisitEdgeGridLines(const CPWA& wall, const std::vector<const CPWG*>& lines, int32_t edge, Visit visit) {
-  std::vector<int32_t> loop;
+void VisitEdgeGridLines(const CPWA& wall, const LineList& lines, int32_t edge, WalkLists& lists, Visit visit) {
+  NodeList loop = lists.List<int32_t>();
   BoundaryNodeLoopOf(wall, [&lines](size_t k) { return lines[k]; }, loop);
-  std::vector<int32_t> edgeNodes;
-  const WallEdgeRequest request{edge, &edgeNodes};
-  CollectEdgeNodesAlong(wall, loop, {&request, 1});
+  NodeList edgeNodes = lists.List<int32_t>();
+  const EdgeNodesRequest request{edge, &edgeNodes};
+  CollectEdgeNodesAlong(wall, std::span<const int32_t>(loop), std::span<const EdgeNodesRequest>(&request, 1));
   for (size_t k = 0; k < lines.size(); ++k) {
     const CPWG* line = lines[k];
     if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ) &&
@@ -150,10 +179,10 @@ void VisitEdgeGridLines(const CPWA& wall, const std::vector<const CPWG*>& lines,
 bool IsArcLine(const CPWG* line) { return line != nullptr && line->arcCentre != 0; }
 
 // CPWA::ArcCentreNode from the wall's boundary lines (from BoundaryLines).
-int32_t ArcCentreOf(const CPWA& wall, const std::vector<const CPWG*>& lines) {
+int32_t ArcCentreOf(const CPWA& wall, const LineList& lines, WalkLists& lists) {
   if (std::none_of(lines.begin(), lines.end(), IsArcLine)) return 0;
   int32_t centre = 0;
-  VisitEdgeGridLines(wall, lines, kTopEdge, [&centre](int32_t, const CPWG& line) {
+  VisitEdgeGridLines(wall, lines, kTopEdge, lists, [&centre](int32_t, const CPWG& line) {
     centre = line.arcCentre;
     return false;
   });
@@ -164,7 +193,8 @@ int32_t ArcCentreOf(const CPWA& wall, const std::vector<const CPWG*>& lines) {
 
 void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
   lines.clear();
-  VisitEdgeGridLines(*this, BoundaryLines(*this), edge, [&lines](int32_t lineId, const CPWG&) {
+  WalkLists lists;
+  VisitEdgeGridLines(*this, BoundaryLines(*this, lists), edge, lists, [&lines](int32_t lineId, const CPWG&) {
     lines.push_back(lineId);
     return true;
   });
@@ -175,7 +205,9 @@ void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
 int32_t CPWA::ArcCentreNode() const {
   const bool anyArc =
       std::any_of(boundary.begin(), boundary.end(), [](int32_t lineId) { return IsArcLine(FindGridLine(lineId)); });
-  return anyArc ? ArcCentreOf(*this, BoundaryLines(*this)) : 0;
+  if (!anyArc) return 0;
+  WalkLists lists;
+  return ArcCentreOf(*this, BoundaryLines(*this, lists), lists);
 }
 
 void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
@@ -192,14 +224,15 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     Point3f a, b, centre;
   };
   const CPDataSS& store = *CurrentAnalysisData;
-  const std::vector<const CPWG*> lines = BoundaryLines(*this);
-  std::vector<PlacedLine> edgeLines;
-  VisitEdgeGridLines(*this, lines, edge, [&](int32_t, const CPWG& line) {
+  WalkLists lists;
+  const LineList lines = BoundaryLines(*this, lists);
+  std::pmr::vector<PlacedLine> edgeLines = lists.List<PlacedLine>();
+  VisitEdgeGridLines(*this, lines, edge, lists, [&](int32_t, const CPWG& line) {
     edgeLines.push_back({&line, store.GetNodeCoord(line.nodeI), store.GetNodeCoord(line.nodeJ),
                          line.IsArc() ? WallArcCentre(store, line) : Point3f{}});
     return true;
   });
-  const int32_t centreNode = ArcCentreOf(*this, lines);
+  const int32_t centreNode = ArcCentreOf(*this, lines, lists);
   // The corner and centre positions serve only the tests about an arc centre.
   Point3f centre, topI, topJ, bottomI;
   if (centreNode != 0) {
@@ -226,6 +259,7 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     });
   };
 
+  nodes.reserve(mesh->points.size());
   for (const MeshPoint& point : mesh->points) {
     const int32_t node = point.nodeId;
     if (node <= 0) continue;
