@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <span>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory_resource>
+#include <span>
 
 using namespace kvq::model;
 
@@ -31,7 +33,8 @@ constexpr EdgeCorners kEdgeCorners[] = {
 
 bool IsEdgeCode(int32_t edge) { return edge >= kTopEdge && edge <= kSideJEdge; }
 
-bool Contains(const std::vector<int32_t>& list, int32_t value) {
+template <class List>
+bool Contains(const List& list, int32_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -42,26 +45,84 @@ float ArcBetween(const Point3f& a, const Point3f& b, const Point3f& centre) {
 
 }  // namespace
 
-void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
-  nodes.reserve(boundary.size());
-  nodes.assign(1, corners[kBottomI]);
-  for (size_t k = 0; k + 1 < boundary.size(); ++k) {
-    const CPWG* line = FindGridLine(boundary[k]);
+namespace {
+
+// The lists of one walk along a wall's edges. A wall's boundary has a few grid lines, so they live
+// in a buffer on the stack and only a long boundary reaches the heap: the walks run tens of
+// thousands of times in a run, and their allocations cost more than the walks themselves.
+class WalkLists {
+ public:
+  template <class T>
+  std::pmr::vector<T> List() {
+    return std::pmr::vector<T>(&arena_);
+  }
+
+ private:
+  std::array<std::byte, 1024> buffer_;
+  std::pmr::monotonic_buffer_resource arena_{buffer_.data(), buffer_.size()};
+};
+
+using LineList = std::pmr::vector<const CPWG*>;
+using NodeList = std::pmr::vector<int32_t>;
+
+// The wall's boundary grid lines in boundary order, each looked up once (null for an unknown id):
+// a walk along an edge reads every one of them two or three times.
+LineList BoundaryLines(const CPWA& wall, WalkLists& lists) {
+  LineList lines = lists.List<const CPWG*>();
+  lines.reserve(wall.boundary.size());
+  for (int32_t lineId : wall.boundary) lines.push_back(FindGridLine(lineId));
+  return lines;
+}
+
+// CPWA::BoundaryNodeLoop with the k-th boundary grid line given by lineAt(k), into a std::vector
+// or a NodeList.
+template <class LineAt, class Nodes>
+void BoundaryNodeLoopOf(const CPWA& wall, LineAt lineAt, Nodes& nodes) {
+  nodes.reserve(wall.boundary.size());
+  nodes.assign(1, wall.corners[kBottomI]);
+  for (size_t k = 0; k + 1 < wall.boundary.size(); ++k) {
+    const CPWG* line = lineAt(k);
     if (line == nullptr || !HasEnd(*line, nodes.back())) break;  // the chain breaks off here
     nodes.push_back(OtherEnd(*line, nodes.back()));
   }
-  if (corners[kBottomJ] != corners[kBottomI] || nodes.size() < 2) return;
+  if (wall.corners[kBottomJ] != wall.corners[kBottomI] || nodes.size() < 2) return;
   // A wall with a pointed bottom runs from its apex to top-j first.
   for (size_t k = 1; k < nodes.size(); ++k) {
-    if (nodes[k] == corners[kTopJ]) return;
-    if (nodes[k] == corners[kTopI]) {
+    if (nodes[k] == wall.corners[kTopJ]) return;
+    if (nodes[k] == wall.corners[kTopI]) {
       std::reverse(nodes.begin() + 1, nodes.end());
       return;
     }
   }
 }
 
+// A WallEdgeRequest whose list is a NodeList.
+struct EdgeNodesRequest {
+  int32_t edge = kTopEdge;
+  NodeList* nodes = nullptr;
+};
+
+// CollectWallEdgeNodes along a boundary loop already made, for WallEdgeRequests or EdgeNodesRequests.
+template <class Request>
+void CollectEdgeNodesAlong(const CPWA& wall, std::span<const int32_t> loop, std::span<const Request> requests);
+
+}  // namespace
+
+void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
+  BoundaryNodeLoopOf(*this, [this](size_t k) { return FindGridLine(boundary[k]); }, nodes);
+}
+
 void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
+  WalkLists lists;
+  NodeList loop = lists.List<int32_t>();
+  BoundaryNodeLoopOf(wall, [&wall](size_t k) { return FindGridLine(wall.boundary[k]); }, loop);
+  CollectEdgeNodesAlong(wall, std::span<const int32_t>(loop), requests);
+}
+
+namespace {
+
+template <class Request>
+void CollectEdgeNodesAlong(const CPWA& wall, std::span<const int32_t> loop, std::span<const Request> requests) {
   enum class State : std::uint8_t { kBefore, kInside, kDone };
   // One state per request. A call asks for at most the four edges, whose states stay on the stack:
   // walls are walked this way tens of thousands of times in a run.
@@ -71,12 +132,10 @@ void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> req
   if (requests.size() > kEdges) manyStates.assign(requests.size(), State::kBefore);
   const std::span<State> states =
       requests.size() > kEdges ? std::span<State>(manyStates) : std::span<State>(fewStates.data(), requests.size());
-  for (const WallEdgeRequest& request : requests) {
+  for (const Request& request : requests) {
     request.nodes->clear();
     if (IsEdgeCode(request.edge)) request.nodes->push_back(wall.corners[kEdgeCorners[request.edge].start]);
   }
-  std::vector<int32_t> loop;
-  wall.BoundaryNodeLoop(loop);
   for (int32_t node : loop) {
     for (size_t k = 0; k < requests.size(); ++k) {
       if (!IsEdgeCode(requests[k].edge)) continue;
@@ -93,35 +152,49 @@ void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> req
       }
     }
   }
-  for (const WallEdgeRequest& request : requests) {
+  for (const Request& request : requests) {
     if (!IsEdgeCode(request.edge)) continue;
     const EdgeCorners& at = kEdgeCorners[request.edge];
     if (wall.corners[at.end] != wall.corners[at.start]) request.nodes->push_back(wall.corners[at.end]);
   }
 }
 
-namespace {
-
-// Visits the grid lines of the wall's boundary that run along the edge (both ends among the edge's
-// nodes), in boundary order, as long as visit returns true.
+// Visits the grid lines of the wall's boundary (lines, from BoundaryLines) that run along the edge
+// (both ends among the edge's nodes), in boundary order, as long as visit returns true.
 template <class Visit>
-void VisitEdgeGridLines(const CPWA& wall, int32_t edge, Visit visit) {
-  std::vector<int32_t> edgeNodes;
-  const WallEdgeRequest request{edge, &edgeNodes};
-  CollectWallEdgeNodes(wall, {&request, 1});
-  for (int32_t lineId : wall.boundary) {
-    const CPWG* line = FindGridLine(lineId);
+void VisitEdgeGridLines(const CPWA& wall, const LineList& lines, int32_t edge, WalkLists& lists, Visit visit) {
+  NodeList loop = lists.List<int32_t>();
+  BoundaryNodeLoopOf(wall, [&lines](size_t k) { return lines[k]; }, loop);
+  NodeList edgeNodes = lists.List<int32_t>();
+  const EdgeNodesRequest request{edge, &edgeNodes};
+  CollectEdgeNodesAlong(wall, std::span<const int32_t>(loop), std::span<const EdgeNodesRequest>(&request, 1));
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const CPWG* line = lines[k];
     if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ) &&
-        !visit(lineId, *line))
+        !visit(wall.boundary[k], *line))
       return;
   }
+}
+
+bool IsArcLine(const CPWG* line) { return line != nullptr && line->arcCentre != 0; }
+
+// CPWA::ArcCentreNode from the wall's boundary lines (from BoundaryLines).
+int32_t ArcCentreOf(const CPWA& wall, const LineList& lines, WalkLists& lists) {
+  if (std::none_of(lines.begin(), lines.end(), IsArcLine)) return 0;
+  int32_t centre = 0;
+  VisitEdgeGridLines(wall, lines, kTopEdge, lists, [&centre](int32_t, const CPWG& line) {
+    centre = line.arcCentre;
+    return false;
+  });
+  return centre;
 }
 
 }  // namespace
 
 void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
   lines.clear();
-  VisitEdgeGridLines(*this, edge, [&lines](int32_t lineId, const CPWG&) {
+  WalkLists lists;
+  VisitEdgeGridLines(*this, BoundaryLines(*this, lists), edge, lists, [&lines](int32_t lineId, const CPWG&) {
     lines.push_back(lineId);
     return true;
   });
@@ -130,17 +203,11 @@ void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
 // The walk along the top edge stops at its first grid line. The centre is that of a boundary grid
 // line, so a wall none of whose boundary lines is an arc (nearly every wall) needs no walk.
 int32_t CPWA::ArcCentreNode() const {
-  const bool anyArc = std::any_of(boundary.begin(), boundary.end(), [](int32_t lineId) {
-    const CPWG* line = FindGridLine(lineId);
-    return line != nullptr && line->arcCentre != 0;
-  });
+  const bool anyArc =
+      std::any_of(boundary.begin(), boundary.end(), [](int32_t lineId) { return IsArcLine(FindGridLine(lineId)); });
   if (!anyArc) return 0;
-  int32_t centre = 0;
-  VisitEdgeGridLines(*this, kTopEdge, [&centre](int32_t, const CPWG& line) {
-    centre = line.arcCentre;
-    return false;
-  });
-  return centre;
+  WalkLists lists;
+  return ArcCentreOf(*this, BoundaryLines(*this, lists), lists);
 }
 
 void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
@@ -157,17 +224,23 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     Point3f a, b, centre;
   };
   const CPDataSS& store = *CurrentAnalysisData;
-  std::vector<PlacedLine> edgeLines;
-  VisitEdgeGridLines(*this, edge, [&](int32_t, const CPWG& line) {
+  WalkLists lists;
+  const LineList lines = BoundaryLines(*this, lists);
+  std::pmr::vector<PlacedLine> edgeLines = lists.List<PlacedLine>();
+  VisitEdgeGridLines(*this, lines, edge, lists, [&](int32_t, const CPWG& line) {
     edgeLines.push_back({&line, store.GetNodeCoord(line.nodeI), store.GetNodeCoord(line.nodeJ),
                          line.IsArc() ? WallArcCentre(store, line) : Point3f{}});
     return true;
   });
-  const int32_t centreNode = ArcCentreNode();
-  const Point3f centre = Adjusted(centreNode);
-  const Point3f topI = Adjusted(corners[kTopI]);
-  const Point3f topJ = Adjusted(corners[kTopJ]);
-  const Point3f bottomI = Adjusted(corners[kBottomI]);
+  const int32_t centreNode = ArcCentreOf(*this, lines, lists);
+  // The corner and centre positions serve only the tests about an arc centre.
+  Point3f centre, topI, topJ, bottomI;
+  if (centreNode != 0) {
+    centre = Adjusted(centreNode);
+    topI = Adjusted(corners[kTopI]);
+    topJ = Adjusted(corners[kTopJ]);
+    bottomI = Adjusted(corners[kBottomI]);
+  }
 
   auto onArcTop = [&](int32_t node) {
     const float z = Own(node).z;
@@ -186,6 +259,7 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     });
   };
 
+  nodes.reserve(mesh->points.size());
   for (const MeshPoint& point : mesh->points) {
     const int32_t node = point.nodeId;
     if (node <= 0) continue;

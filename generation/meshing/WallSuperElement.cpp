@@ -240,6 +240,10 @@ void SuperElement::Run() {
   if (seam_ != nullptr) WriteSeamLines();
   LinesToSegments();
   Faces();
+  // The mesh stays with the wall for the whole run, while the room reserved above (twice the exit
+  // nodes) is about twice what a panel uses: give it back.
+  mesh_->points.shrink_to_fit();
+  mesh_->faces.shrink_to_fit();
 }
 
 void SuperElement::ExitNodes() {

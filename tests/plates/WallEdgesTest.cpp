@@ -106,6 +106,40 @@ TEST(WallEdges, EdgeNodesComeFromTheMeshInMeshOrder) {
   EXPECT_EQ(nodes, (Nodes{kTI, kBI}));
 }
 
+// A top split into 300 grid lines of 20 mm: the walk's lists outgrow the room kept for a few
+// lines and must carry on whole.
+TEST(WallEdges, ATopOfManyGridLinesIsWalkedWhole) {
+  PlateModel model;
+  CPWA wall = StraightWall(model);
+  constexpr int32_t kPieces = 300, kFirstNode = 100, kFirstLine = 1000;
+  Nodes topNodes{kTJ}, topLines;
+  for (int32_t k = 1; k < kPieces; ++k) topNodes.push_back(model.Node(kFirstNode + k, 6000.0f - 20.0f * k, 0, 3000));
+  topNodes.push_back(kTI);
+  wall.boundary = {kBottomLine, kSideJLine};
+  for (int32_t k = 0; k < kPieces; ++k) {
+    topLines.push_back(model.Line(kFirstLine + k, topNodes[k], topNodes[k + 1]));
+    wall.boundary.push_back(topLines.back());
+  }
+  wall.boundary.push_back(kSideILine);
+
+  EXPECT_EQ(AllEdges(wall)[kTopEdge], topNodes);
+  Nodes lines;
+  wall.EdgeGridLines(kTopEdge, lines);
+  EXPECT_EQ(lines, topLines);
+  wall.EdgeGridLines(kSideIEdge, lines);
+  EXPECT_EQ(lines, (Nodes{kSideILine}));
+
+  // Meshed, the top's nodes come back in mesh order: here from end i.
+  wall.mesh = std::make_shared<CPSup>();
+  for (auto node = topNodes.rbegin(); node != topNodes.rend(); ++node) {
+    const Point3f at = model.NodeAt(*node).Position();
+    wall.mesh->points.push_back({*node, 0, at.x, at.z});
+  }
+  Nodes nodes;
+  wall.EdgeNodes(kTopEdge, nodes);
+  EXPECT_EQ(nodes, Nodes(topNodes.rbegin(), topNodes.rend()));
+}
+
 // A quarter-arc wall of radius 5000 about kCentre at the origin, its top at 3000 at end i.
 CPWA QuarterArcWall(PlateModel& model, float topHeightJ) {
   model.Node(kCentre, 0, 0, 0);
