@@ -32,13 +32,25 @@ class WrittenNodeNumbers {
   std::map<int, int>::const_iterator last_;
 };
 
-// Gives key the number in a table that a writer fills walking its records in ascending key order:
-// each entry then goes in at the end, without a search from the root (any other key is placed as
-// usual, and a key already there takes the new number).
+// Gives keys their numbers in a table that a writer fills walking its records in ascending key
+// order. Each key is placed beside the one noted before, without a search from the root: at the end
+// of a table being filled, or onto its own entry in a table that an earlier file of the same
+// numbering filled (any other key is placed as usual, and a key already there takes the new number).
 template <class Key>
-void NoteInOrder(std::map<Key, int>& table, const Key& key, int number) {
-  table.insert_or_assign(table.end(), key, number);
-}
+class InOrderNotes {
+ public:
+  explicit InOrderNotes(std::map<Key, int>& table) : table_(table), next_(table.begin()) {}
+
+  void operator()(const Key& key, int number) {
+    // The entry after the last one noted is where an ascending key belongs: std::map takes a hint
+    // that is right in constant time, and searches as usual when it is not.
+    next_ = std::next(table_.insert_or_assign(next_, key, number));
+  }
+
+ private:
+  std::map<Key, int>& table_;
+  typename std::map<Key, int>::iterator next_;
+};
 
 // Directions as the records write them: double precision, and no negative zeros, which the file
 // would show as "-0".
