@@ -52,6 +52,7 @@ void kvq::output::FeaWriter::WriteFeaNodes() {
   std::vector<const std::pair<const int, CPJD>*> ordered;
   ordered.reserve(data->nodes.size());
   kvq::output::InOrderNotes nodeNumbers(numbering.NodeNumberMap);
+  ForgetNodeNumbers();
   for (const auto& entry : data->nodes) {
     kvq::output::PrefetchFollowing(&entry);
     const auto& [id, node] = entry;
