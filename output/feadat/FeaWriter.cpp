@@ -2,6 +2,7 @@
 #include "output/feadat/FeaWriter.h"
 
 #include "model/DataStore.h"
+#include "output/feadat/SectionSupport.h"
 
 namespace kvq::output {
 
@@ -16,6 +17,15 @@ FeaWriter::FeaWriter(const kvq::gen::RunResult& run, kvq::gen::FeaNumbering& num
       numbering(numbering),
       outFile(file),
       writingStiffFile(writingStiffFile ? 1 : 0) {}
+
+FeaWriter::~FeaWriter() = default;
+
+const NodeNumberTable& FeaWriter::NodeNumbers() {
+  if (!nodeNumbers_) nodeNumbers_ = std::make_unique<NodeNumberTable>(numbering.NodeNumberMap);
+  return *nodeNumbers_;
+}
+
+void FeaWriter::ForgetNodeNumbers() { nodeNumbers_.reset(); }
 
 namespace {
 

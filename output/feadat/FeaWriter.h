@@ -5,6 +5,7 @@
 #include "generation/RunProduct.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -12,6 +13,8 @@ class CPDataSS;
 class CSSStdioFile;
 
 namespace kvq::output {
+
+class NodeNumberTable;
 
 class FeaWriter {
  public:
@@ -21,6 +24,7 @@ class FeaWriter {
             bool writingStiffFile = false);
   FeaWriter(const FeaWriter&) = delete;
   FeaWriter& operator=(const FeaWriter&) = delete;
+  ~FeaWriter();
 
   // The whole data file with the design data and the composite-beam stage file after it.
   void WriteFea();
@@ -82,6 +86,15 @@ class FeaWriter {
   CSSStdioFile* outFile = nullptr;
   // 1 while the stiffness file's writer runs the shared section writers.
   int writingStiffFile = 0;
+
+  // numbering.NodeNumberMap as a table for the sections' node look-ups (WrittenNodeNumbers): made
+  // from the map at the first look-up, then kept. The node section fills the map and so has the
+  // table made again; no other section changes the map.
+  const NodeNumberTable& NodeNumbers();
+  void ForgetNodeNumbers();
+
+ private:
+  std::unique_ptr<NodeNumberTable> nodeNumbers_;
 };
 
 }  // namespace kvq::output

@@ -85,7 +85,13 @@ std::array<float, 6> RecordFactors(const kvq::model::StiffnessFactors& f) {
 class FrameWriter {
  public:
   explicit FrameWriter(kvq::output::FeaWriter& pipeline)
-      : pipeline_(pipeline), store_(*pipeline.data), out_(*pipeline.outFile), number_(pipeline, L"*FRAME") {}
+      : pipeline_(pipeline),
+        store_(*pipeline.data),
+        out_(*pipeline.outFile),
+        number_(pipeline, L"*FRAME"),
+        beamElementNumbers_(pipeline.numbering.BeamElementNumberMap),
+        columnElementNumbers_(pipeline.numbering.ColumnElementNumberMap),
+        braceNumbers_(pipeline.numbering.BraceNumberMap) {}
 
   void Write() {
     if (store_.beamElements.IsEmpty() && store_.columns.IsEmpty() && store_.braces.IsEmpty()) return;
@@ -142,7 +148,7 @@ class FrameWriter {
           atJ.rotation, torsion, 0, rf[0], rf[1], rf[2], rf[3], rf[4], rf[5]);
       if (beam.couplingBeam != 0) out_.Add(" RFLL=%g", beam.stiffAmplify);
       out_.Line(kEnd, beam.constructionStage, beam.floor, beam.tower);
-      NoteInOrder(pipeline_.numbering.BeamElementNumberMap, element->id, element->id);
+      beamElementNumbers_(element->id, element->id);
     }
   }
 
@@ -180,7 +186,7 @@ class FrameWriter {
           texts.section, dir[0], dir[1], dir[2], element->auxA, element->auxB, e[0], e[1], e[2], e[3], e[4], e[5], rf[0],
           rf[1], rf[2], rf[3], rf[4], rf[5], ri, rj, ri, rj, 0, 0, 1.0f - walls, column.constructionStage, column.floor,
           column.tower);
-      NoteInOrder(pipeline_.numbering.ColumnElementNumberMap, element->id, element->id);
+      columnElementNumbers_(element->id, element->id);
     }
   }
 
@@ -212,7 +218,7 @@ class FrameWriter {
         kRecord, brace.id, brace.extraFlag != 0 ? "RIGIDBAR" : "BRACE", brace.id, first, second, texts.material, texts.section,
         dir[0], dir[1], dir[2], e[0], e[1], e[2], e[3], e[4], e[5], rf[0], rf[1], rf[2], rf[3], rf[4], rf[5], ri, rj, ri,
         rj, 0, 0, brace.constructionStage, brace.floor, brace.tower);
-    NoteInOrder(pipeline_.numbering.BraceNumberMap, brace.id, brace.id);
+    braceNumbers_(brace.id, brace.id);
   }
 
   void WriteTruss(CPBR& brace, int kind) {
@@ -227,6 +233,9 @@ class FrameWriter {
   CPDataSS& store_;
   RecordWriter out_;
   WrittenNodeNumbers number_;
+  InOrderNotes<int> beamElementNumbers_;
+  InOrderNotes<int> columnElementNumbers_;
+  InOrderNotes<int> braceNumbers_;
 };
 
 }  // namespace

@@ -124,6 +124,8 @@ void kvq::output::FeaWriter::WriteFeaLinks() {
   out.Keyword("*LINK");
   int element = 0;
   kvq::output::WrittenNodeNumbers number(*this, L"*LINK");
+  kvq::output::InOrderNotes linkMembers(numbering.LinkMemberMap);
+  kvq::output::InOrderNotes linkNodes(numbering.NodeLinkMap);
   for (const auto& [id, linkProperty] : braces) {
     const CPBR& brace = *data->braces.Find(id);
     kvq::model::Axis3f x{}, second{}, third{};
@@ -132,7 +134,7 @@ void kvq::output::FeaWriter::WriteFeaLinks() {
     const int last = number(brace.NodeJ());
     out.Line("%d\tN=%d,%d REF=%d P=%d DIR=%g,%g,%g SHEAR=%d G=C%d L=%d TWR=%d", ++element, first, last, id,
              linkProperty, second[0], second[1], second[2], shear, brace.constructionStage, brace.floor, brace.tower);
-    kvq::output::NoteInOrder(numbering.LinkMemberMap, element, id);
+    linkMembers(element, id);
   }
   for (const auto& [id, linkProperty] : nodes) {
     const CPJD* node = data->FindNode(id);
@@ -152,6 +154,6 @@ void kvq::output::FeaWriter::WriteFeaLinks() {
     }
     out.Line("%d\tN=%d,%d P=%d DIR=%g,%g,%g SHEAR=%d G=C%d L=%d TWR=%d", ++element, id, partner, linkProperty,
              (*dir)[0], (*dir)[1], (*dir)[2], shear, node->constructionStage, node->floor, node->tower);
-    kvq::output::NoteInOrder(numbering.NodeLinkMap, element, id);
+    linkNodes(element, id);
   }
 }

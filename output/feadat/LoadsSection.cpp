@@ -90,8 +90,14 @@ struct LoadedMembers {
       if (!element.lineLoads.empty() && !(beam && (beam->shellWall || beam->solid)))
         beamElements.push_back({id, &element, std::nullopt});
     }
-    for (const auto& [id, beam] : store.beams)
-      if (beam.shellWall && beam.shellConversion == 0 && !beam.lineLoads.empty()) shellBeams.emplace_back(id, &beam);
+    // The shells of beams converted to walls follow the walls among the plates; one walk of the
+    // beams finds both kinds of shell.
+    std::vector<const CPWA*> convertedShells;
+    for (const auto& [id, beam] : store.beams) {
+      if (!beam.shellWall) continue;
+      if (beam.shellConversion == 0 && !beam.lineLoads.empty()) shellBeams.emplace_back(id, &beam);
+      if (beam.shellConversion != 0 && !beam.shellWall->lineLoads.empty()) convertedShells.push_back(beam.shellWall.get());
+    }
     for (const auto& [id, element] : store.columnElements)
       if (!element.lineLoads.empty() && !(element.member && element.member->solid))
         bars.push_back({id, &element.lineLoads, element.member ? element.member->section : nullptr});
@@ -100,9 +106,7 @@ struct LoadedMembers {
         bars.push_back({id, &brace.lineLoads, brace.section});
     for (const auto& [id, wall] : store.walls)
       if (!wall.lineLoads.empty()) plates.push_back(&wall);
-    for (const auto& [id, beam] : store.beams)
-      if (beam.shellWall && beam.shellConversion != 0 && !beam.shellWall->lineLoads.empty())
-        plates.push_back(beam.shellWall.get());
+    plates.insert(plates.end(), convertedShells.begin(), convertedShells.end());
     for (const auto& [id, record] : store.wallBeams) {
       if (record.secondWalls.count < 1 || record.sourceKey >= 1) continue;
       const CPWA* wall = store.walls.Find(record.secondWalls.ids[0]);

@@ -68,11 +68,15 @@ class MemberWriter {
     columnKey_ = SolidStiffnessKey(L"实体柱刚度折减系数", L"1");
     wallKey_ = SolidStiffnessKey(L"实体墙刚度折减系数", L"1");
     out_.Keyword("*MEMBER");
-    for (const auto& [id, beam] : store_.beams)
+    // The beams turned into shells are written last; they are noted on the one walk of the beams.
+    std::vector<const CPBE*> shellBeams;
+    for (const auto& [id, beam] : store_.beams) {
+      if (beam.shellWall) shellBeams.push_back(&beam);
       if (beam.solid)
         SolidBar(beam, 7, kSolidBeamKind, beamKey_ * beam.stiffAmplify);
       else
         Bar("B", 7, beam, beam.segments, pipeline_.numbering.BeamElementNumberMap);
+    }
     for (const auto& [id, column] : store_.columns)
       if (column.solid)
         SolidBar(column, 0, kSolidColumnKind, columnKey_);
@@ -81,7 +85,7 @@ class MemberWriter {
     for (const auto& [id, number] : pipeline_.numbering.WallColumnIdMap) WallColumn(id, number);
     for (const auto& [id, number] : pipeline_.numbering.WallBeamIdMap)
       if (pipeline_.numbering.cutWallBeams.count(id) == 0) WallBeam(id, number);
-    for (const auto& [id, beam] : store_.beams) ShellWallBeam(beam);
+    for (const CPBE* beam : shellBeams) ShellWallBeam(*beam);
   }
 
  private:

@@ -51,10 +51,12 @@ void kvq::output::FeaWriter::WriteFeaNodes() {
   std::map<std::pair<int, int>, int> storeyCentres;  // (floor, tower) → its mass-centre node
   std::vector<const std::pair<const int, CPJD>*> ordered;
   ordered.reserve(data->nodes.size());
+  kvq::output::InOrderNotes nodeNumbers(numbering.NodeNumberMap);
+  ForgetNodeNumbers();
   for (const auto& entry : data->nodes) {
     kvq::output::PrefetchFollowing(&entry);
     const auto& [id, node] = entry;
-    kvq::output::NoteInOrder(numbering.NodeNumberMap, id, id);
+    nodeNumbers(id, id);
     if (node.masterCode == kCentreOfStorey) storeyCentres[{node.floor, node.tower}] = id;
     ordered.push_back(&entry);
   }

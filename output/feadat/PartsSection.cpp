@@ -8,9 +8,11 @@
 
 void kvq::output::FeaWriter::WriteFeaParts() {
   if (!data->wallColumns.empty() || !data->wallBeams.empty()) {
-    for (const auto& [id, record] : data->wallColumns) kvq::output::NoteInOrder(numbering.WallColumnIdMap, id, id);
+    kvq::output::InOrderNotes wallColumnNumbers(numbering.WallColumnIdMap);
+    for (const auto& [id, record] : data->wallColumns) wallColumnNumbers(id, id);
+    kvq::output::InOrderNotes wallBeamNumbers(numbering.WallBeamIdMap);
     for (const auto& [id, record] : data->wallBeams) {
-      kvq::output::NoteInOrder(numbering.WallBeamIdMap, id, id);
+      wallBeamNumbers(id, id);
       if (record.sourceKey != 0) numbering.cutWallBeams.insert(record.sourceKey);
     }
   }

@@ -21,22 +21,46 @@ using namespace kvq::model;
 namespace {
 
 // Per node, the depth (mm) of the deepest beam that ends there without a hinge; beams turned into
-// shells are left out.
-std::map<int, float> BeamDepthAtNodes(CPDataSS& store) {
-  std::map<int, float> depths;
-  for (auto& [id, beam] : store.beams) {
-    if (beam.shellWall || !beam.section) continue;
-    const geSect* section = GetMemberSect(*beam.section);
-    if (!section) continue;
-    const float depth = static_cast<float>(section->H());
-    for (const auto& [node, code] : {std::pair{beam.NodeI(), beam.endCodeI}, std::pair{beam.NodeJ(), beam.endCodeJ}}) {
-      if (code == 1) continue;
-      auto [at, isNew] = depths.try_emplace(node, depth);
-      if (!isNew) at->second = std::max(at->second, depth);
+// shells are left out. The ends are gathered in one array and sorted by node rather than entered
+// in a map one by one: a beam's two nodes lie far apart in the node ids, so each map entry would
+// cost its own allocation and a search from the root.
+class BeamDepthAtNodes {
+ public:
+  explicit BeamDepthAtNodes(CPDataSS& store) {
+    for (auto& [id, beam] : store.beams) {
+      if (beam.shellWall || !beam.section) continue;
+      const geSect* section = GetMemberSect(*beam.section);
+      if (!section) continue;
+      const float depth = static_cast<float>(section->H());
+      if (beam.endCodeI != 1) depths_.push_back({beam.NodeI(), depth});
+      if (beam.endCodeJ != 1) depths_.push_back({beam.NodeJ(), depth});
     }
+    // The ends of one node keep the beams' order, and their deepest is taken in it.
+    std::stable_sort(depths_.begin(), depths_.end(), [](const Depth& a, const Depth& b) { return a.node < b.node; });
+    std::size_t kept = 0;
+    for (const Depth& end : depths_) {
+      if (kept > 0 && depths_[kept - 1].node == end.node)
+        depths_[kept - 1].depth = std::max(depths_[kept - 1].depth, end.depth);
+      else
+        depths_[kept++] = end;
+    }
+    depths_.resize(kept);
   }
-  return depths;
-}
+
+  // The depth at node; null when no beam ends there.
+  const float* Find(int node) const {
+    const auto at = std::lower_bound(depths_.begin(), depths_.end(), node,
+                                     [](const Depth& entry, int key) { return entry.node < key; });
+    return at != depths_.end() && at->node == node ? &at->depth : nullptr;
+  }
+
+ private:
+  struct Depth {
+    int node;
+    float depth;
+  };
+  std::vector<Depth> depths_;
+};
 
 // The top node next to a top corner: the other top corner, or on a curved wall the neighbour along
 // the top edge.
@@ -53,7 +77,7 @@ int TopNeighbour(const CPWA& wall, int corner, int otherCorner) {
 }  // namespace
 
 void kvq::output::FeaWriter::WriteFeaPenalty() {
-  const std::map<int, float> depths = BeamDepthAtNodes(*data);
+  const BeamDepthAtNodes depths(*data);
   RecordWriter out(*outFile);
   kvq::output::WrittenNodeNumbers number(*this, L"*PENALTY");
   int element = 0;
@@ -63,10 +87,10 @@ void kvq::output::FeaWriter::WriteFeaPenalty() {
     const std::array<std::array<int, 3>, 2> corners{
         {{c[kTopI], c[kTopJ], c[kBottomI]}, {c[kTopJ], c[kTopI], c[kBottomJ]}}};
     for (const auto& [corner, other, below] : corners) {
-      const auto depth = depths.find(corner);
+      const float* depth = depths.Find(corner);
       const CPJD* node = data->FindNode(corner);
-      if (depth == depths.end() || !node) continue;
-      const float d = depth->second;
+      if (!depth || !node) continue;
+      const float d = *depth;
       const float stiffness =
           wall.material->ElasticModulus() * 7.0f * 1000.0f * d * static_cast<float>(wall.thickness) * 1e-6f;
       const float length = std::min(0.7f * d * 0.001f, 0.5f * WallHeightSpan(wall) * 0.001f);

@@ -87,6 +87,16 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
+// The two characters of i (0 … 99) as the low 16 bits of a little-endian word.
+std::uint64_t DigitPair(std::uint32_t i) {
+  std::uint16_t pair = 0;
+  std::memcpy(&pair, kDigitPairs[i].data(), 2);
+  return pair;
+}
+
+// Eight '0' characters as one word.
+constexpr std::uint64_t kZeroDigits = 0x3030303030303030ull;
+
 // Exact powers of ten 10^0 … 10^9.
 constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
@@ -130,30 +140,27 @@ char* General(char* at, double value) {
     digits /= 10u;
     if (++exponent > 5) return GeneralByToChars(at, value);
   }
-  char text[kCopyBlock];  // the six digits, readable for a whole block
-  std::memcpy(text, kDigitPairs[digits / 10000u].data(), 2);
-  std::memcpy(text + 2, kDigitPairs[digits / 100u % 100u].data(), 2);
-  std::memcpy(text + 4, kDigitPairs[digits % 100u].data(), 2);
-  std::memset(text + 6, '0', sizeof text - 6);
-  // The last significant digit, found without a loop: in the first eight characters read as one
-  // little-endian word, the characters other than '0' are the bytes left nonzero by the exclusive
-  // or, and the highest of them is the last digit (the first digit is never '0').
+  // The six digits and two '0's as one little-endian word, put together in a register: bytes
+  // stored one piece at a time and read back as a whole would make the read wait for the stores.
   static_assert(std::endian::native == std::endian::little);
-  std::uint64_t word = 0;
-  std::memcpy(&word, text, sizeof word);
-  word ^= 0x3030303030303030ull;
-  const int last = (63 - std::countl_zero(word)) / 8;
-  // The number is made in a block of its own and copied whole.
-  char number[2 * kCopyBlock];
-  char* end = number;
+  const std::uint64_t word = DigitPair(digits / 10000u) | DigitPair(digits / 100u % 100u) << 16 |
+                             DigitPair(digits % 100u) << 32 | kZeroDigits << 48;
+  // The last significant digit, found without a loop: the characters other than '0' are the bytes
+  // left nonzero by the exclusive or, and the highest of them is the last digit (the first digit
+  // is never '0').
+  const int last = (63 - std::countl_zero(word ^ kZeroDigits)) / 8;
+  // The number is written straight into its room (kNumberBytes), at most 16 bytes here.
+  char* end = at;
   *end = '-';
   end += value < 0.0 ? 1 : 0;
   if (exponent >= 0) {
     // The integer digits, then the point and the fraction's digits when there are any.
-    std::memcpy(end, text, 8);
+    std::memcpy(end, &word, 8);
     if (last > exponent) {
-      end[exponent + 1] = '.';
-      std::memcpy(end + exponent + 2, text + exponent + 1, 8);
+      const int integers = exponent + 1;
+      end[integers] = '.';
+      const std::uint64_t fractionDigits = word >> (8 * integers) | kZeroDigits << (64 - 8 * integers);
+      std::memcpy(end + integers + 1, &fractionDigits, 8);
       end += last + 2;
     } else {
       end += exponent + 1;
@@ -161,10 +168,10 @@ char* General(char* at, double value) {
   } else {
     // "0.", the zeros after the point, then the digits.
     std::memcpy(end, "0.000000", 8);
-    std::memcpy(end + 1 - exponent, text, 8);
+    std::memcpy(end + 1 - exponent, &word, 8);
     end += 2 - exponent + last;
   }
-  return CopyShort(at, number, static_cast<std::size_t>(end - number));
+  return end;
 }
 
 std::optional<FormatArg::Kind> InPlaceKind(const std::string& options, char type) {

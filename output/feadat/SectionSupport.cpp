@@ -9,43 +9,47 @@
 #include "resources/StringTable.h"
 #include "resources/strings/OutputStringIds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kvq::output {
 
-WrittenNodeNumbers::WrittenNodeNumbers(const kvq::output::FeaWriter& pipeline, const wchar_t* section)
-    : numbers_(pipeline.numbering.NodeNumberMap), section_(section), last_(numbers_.end()) {}
-
-// The entry of nodeId found within a few steps of the last one found (its absence too, since the
-// map is ordered), else by a search from the root.
-std::map<int, int>::const_iterator WrittenNodeNumbers::Find(int nodeId) const {
-  constexpr int kNearSteps = 4;
-  const auto end = numbers_.end();
-  if (last_ == end) return numbers_.find(nodeId);
-  if (last_->first == nodeId) return last_;
-  auto at = last_;
-  if (last_->first < nodeId) {
-    for (int step = 0; step < kNearSteps; ++step) {
-      if (++at == end || at->first > nodeId) return end;
-      if (at->first == nodeId) return at;
-    }
-  } else {
-    for (int step = 0; step < kNearSteps && at != numbers_.begin(); ++step) {
-      if ((--at)->first < nodeId) return end;
-      if (at->first == nodeId) return at;
-    }
+NodeNumberTable::NodeNumberTable(const std::map<int, int>& numbers) {
+  ids_.reserve(numbers.size());
+  numbers_.reserve(numbers.size());
+  for (const auto& [id, number] : numbers) {
+    ids_.push_back(id);
+    numbers_.push_back(number);
   }
-  return numbers_.find(nodeId);
 }
 
+std::size_t NodeNumberTable::Find(int nodeId, std::size_t near) const {
+  constexpr std::size_t kNearSteps = 4;
+  const std::size_t size = ids_.size();
+  if (near < size) {
+    const std::size_t from = near >= kNearSteps ? near - kNearSteps : 0;
+    const std::size_t to = std::min(size, near + kNearSteps + 1);
+    if (ids_[from] <= nodeId && nodeId <= ids_[to - 1]) {
+      for (std::size_t at = from; at < to; ++at)
+        if (ids_[at] == nodeId) return at;
+      return kNone;
+    }
+  }
+  const auto found = std::lower_bound(ids_.begin(), ids_.end(), nodeId);
+  return found != ids_.end() && *found == nodeId ? static_cast<std::size_t>(found - ids_.begin()) : kNone;
+}
+
+WrittenNodeNumbers::WrittenNodeNumbers(kvq::output::FeaWriter& pipeline, const wchar_t* section)
+    : numbers_(pipeline.NodeNumbers()), section_(section), last_(NodeNumberTable::kNone) {}
+
 int WrittenNodeNumbers::operator()(int nodeId) {
-  const auto found = Find(nodeId);
-  if (found == numbers_.end()) {
+  const std::size_t found = numbers_.Find(nodeId, last_);
+  if (found == NodeNumberTable::kNone) {
     LogWarning(LoadResString(kStrFeaNodeNotWritten), section_, nodeId);
     return 0;
   }
   last_ = found;
-  return found->second;
+  return numbers_.NumberAt(found);
 }
 
 Direction UnitVector(const Direction& v) {

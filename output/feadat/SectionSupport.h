@@ -2,6 +2,7 @@
 // What the section writers of the calculation data file share: the number a referred node is
 // written under, and look-ups that follow a table walked in ascending key order.
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <map>
 #include <set>
@@ -15,30 +16,60 @@ class FeaWriter;
 
 namespace kvq::output {
 
-// The numbers the nodes a section refers to are written under (the pipeline's numbering.NodeNumberMap). A
-// node the map lacks is written as 0, and a warning names the section and the node; the map gains no
-// entry. Records refer to nodes near the ones before (the masters of a floor, the node and its
-// partners, nodes in ascending order), so the search starts from the entry found last.
+// The numbers the nodes of a data file are written under (a numbering's NodeNumberMap) as two
+// arrays sorted by node id. The sections after the node section look many nodes up; a search over
+// contiguous memory finds them without walking down a tree whose entries lie all over the heap.
+class NodeNumberTable {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  explicit NodeNumberTable(const std::map<int, int>& numbers);
+
+  // The position of nodeId, or kNone. Records refer to nodes near the ones before, so the search
+  // looks a few entries either side of near (a position found before, or kNone) first.
+  std::size_t Find(int nodeId, std::size_t near) const;
+  int NumberAt(std::size_t at) const { return numbers_[at]; }
+
+ private:
+  std::vector<int> ids_;
+  std::vector<int> numbers_;
+};
+
+// The numbers the nodes a section refers to are written under (the pipeline's numbering.NodeNumberMap,
+// read through its table). A node the map lacks is written as 0, and a warning names the section
+// and the node; the map gains no entry. Records refer to nodes near the ones before (the masters of
+// a floor, the node and its partners, nodes in ascending order), so the search starts from the
+// entry found last.
 class WrittenNodeNumbers {
  public:
-  WrittenNodeNumbers(const kvq::output::FeaWriter& pipeline, const wchar_t* section);
+  WrittenNodeNumbers(kvq::output::FeaWriter& pipeline, const wchar_t* section);
   int operator()(int nodeId);
 
  private:
-  std::map<int, int>::const_iterator Find(int nodeId) const;
-
-  const std::map<int, int>& numbers_;
+  const NodeNumberTable& numbers_;
   const wchar_t* section_;
-  std::map<int, int>::const_iterator last_;
+  std::size_t last_;
 };
 
-// Gives key the number in a table that a writer fills walking its records in ascending key order:
-// each entry then goes in at the end, without a search from the root (any other key is placed as
-// usual, and a key already there takes the new number).
+// Gives keys their numbers in a table that a writer fills walking its records in ascending key
+// order. Each key is placed beside the one noted before, without a search from the root: at the end
+// of a table being filled, or onto its own entry in a table that an earlier file of the same
+// numbering filled (any other key is placed as usual, and a key already there takes the new number).
 template <class Key>
-void NoteInOrder(std::map<Key, int>& table, const Key& key, int number) {
-  table.insert_or_assign(table.end(), key, number);
-}
+class InOrderNotes {
+ public:
+  explicit InOrderNotes(std::map<Key, int>& table) : table_(table), next_(table.begin()) {}
+
+  void operator()(const Key& key, int number) {
+    // The entry after the last one noted is where an ascending key belongs: std::map takes a hint
+    // that is right in constant time, and searches as usual when it is not.
+    next_ = std::next(table_.insert_or_assign(next_, key, number));
+  }
+
+ private:
+  std::map<Key, int>& table_;
+  typename std::map<Key, int>::iterator next_;
+};
 
 // Directions as the records write them: double precision, and no negative zeros, which the file
 // would show as "-0".

@@ -163,6 +163,7 @@ void kvq::output::FeaWriter::WriteFeaSections() {
   }
 
   std::map<HaunchKey, int> haunches;
+  kvq::output::InOrderNotes haunchSections(numbering.HaunchSectionMap);
   for (const auto& [elementId, element] : data->beamElements) {
     const std::optional<HaunchKey> key = HaunchOf(element);
     const auto base = key ? sections.find(key->section) : sections.end();
@@ -172,7 +173,7 @@ void kvq::output::FeaWriter::WriteFeaSections() {
       at->second = ++largestId;
       WriteHaunchRecord(out, at->second, base->second);
     }
-    kvq::output::NoteInOrder(numbering.HaunchSectionMap, elementId, at->second);
+    haunchSections(elementId, at->second);
   }
 
   bool started = false;

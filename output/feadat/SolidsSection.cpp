@@ -65,6 +65,7 @@ class SolidElementWriter {
       : pipeline_(pipeline),
         out_(out),
         number_(pipeline, L"*SOLID"),
+        elementNumbers_(pipeline.numbering.SolidElementNumberMap),
         amplification_(RestraintAmplification()) {}
 
   // Writes the member's elements; kind is its element type code. Slabs are never amplified and
@@ -88,7 +89,7 @@ class SolidElementWriter {
       }
       out_.Line(" M=%d RFWM=1,1 RFK=%g G=C%d L=%d TWR=%d", material, amplified.count(index) ? amplification_ : 1.0,
                 member.constructionStage, member.floor, member.tower);
-      kvq::output::NoteInOrder(pipeline_.numbering.SolidElementNumberMap, {kind, member.id, index}, n);
+      elementNumbers_({kind, member.id, index}, n);
       numbers[index] = n;
     }
     if (kind != kSlabTypeCode) CollectNodeElements(member, kind, numbers);
@@ -129,6 +130,7 @@ class SolidElementWriter {
   kvq::output::FeaWriter& pipeline_;
   RecordWriter& out_;
   WrittenNodeNumbers number_;
+  kvq::output::InOrderNotes<std::tuple<int, int, int>> elementNumbers_;
   const double amplification_;
   std::optional<AmplifiedNodes> amplified_;
   int element_ = 0;
@@ -172,7 +174,10 @@ void WriteElementRestraints(kvq::output::FeaWriter& pipeline, RecordWriter& out,
 class InterfaceLineWriter {
  public:
   InterfaceLineWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out)
-      : pipeline_(pipeline), out_(out), number_(pipeline, L"*INT_LINE") {}
+      : pipeline_(pipeline),
+        out_(out),
+        number_(pipeline, L"*INT_LINE"),
+        lineNumbers_(pipeline.numbering.InterfaceLineNumberMap) {}
 
   void Write(const CPGJ& member) {
     if (!member.solid) return;
@@ -190,7 +195,7 @@ class InterfaceLineWriter {
       const auto& a = line.firstAttribute;
       const auto& b = line.secondAttribute;
       out_.Line(" LC=%g,%g,%g,%g,%g,%g", a[0], a[1], a[2], b[0], b[1], b[2]);
-      kvq::output::NoteInOrder(pipeline_.numbering.InterfaceLineNumberMap, {member.id, index}, m);
+      lineNumbers_({member.id, index}, m);
     }
   }
 
@@ -198,6 +203,7 @@ class InterfaceLineWriter {
   kvq::output::FeaWriter& pipeline_;
   RecordWriter& out_;
   WrittenNodeNumbers number_;
+  kvq::output::InOrderNotes<std::pair<int, int>> lineNumbers_;
   int line_ = 0;
 };
 

@@ -26,6 +26,25 @@ TEST_F(SectionSupportTest, ANodeNumberIsTheOneOfThatNodeWhereverTheSearchStarts)
   EXPECT_EQ(numbering.NodeNumberMap.size(), 7u);
 }
 
+// The node section numbers the nodes anew; a section after it finds the new numbers, not those
+// the writer read before.
+TEST_F(SectionSupportTest, TheNodeSectionRenewsTheNumbersTheSectionsRead) {
+  numbering.NodeNumberMap = {{1000001, 7}};
+  kvqtest::LogRecorder log;
+  {
+    kvq::output::WrittenNodeNumbers before(writer, L"*TEST");
+    EXPECT_EQ(before(1000001), 7);
+    EXPECT_EQ(before(1000002), 0);
+  }
+  AddNode(1000001);
+  AddNode(1000002);
+  Section(&kvq::output::FeaWriter::WriteFeaNodes);
+  kvq::output::WrittenNodeNumbers after(writer, L"*TEST");
+  EXPECT_EQ(after(1000001), 1000001);
+  EXPECT_EQ(after(1000002), 1000002);
+  EXPECT_EQ(log.warnings.size(), 1u);
+}
+
 TEST(AscendingLookupTest, KeysAskedInAscendingOrderFindTheirEntriesOrNothing) {
   std::map<int, char> table = {{2, 'b'}, {4, 'd'}, {5, 'e'}, {9, 'i'}};
   kvq::output::AscendingLookup lookup(table);
