@@ -45,6 +45,7 @@ bool ValidGrid(const StandardFloor& floor, std::int32_t grid) {
 std::vector<RoomEdge> ClosedEdges(const StandardFloor& floor, const Room& room) {
   std::vector<RoomEdge> edges;
   if (room.edges.size() < 3) return edges;
+  edges.reserve(room.edges.size());
   for (std::int32_t grid : room.edges)
     if (!ValidGrid(floor, grid)) return edges;
   auto joints = [&floor](std::int32_t grid) {
@@ -74,6 +75,7 @@ std::vector<RoomEdge> ClosedEdges(const StandardFloor& floor, const Room& room) 
 
 std::vector<PlanPoint> CornersOf(const std::vector<RoomEdge>& edges) {
   std::vector<PlanPoint> corners;
+  corners.reserve(edges.size());
   for (const RoomEdge& e : edges) corners.push_back(e.from);
   return corners;
 }
@@ -189,6 +191,7 @@ std::vector<GridShare> CarriedShares(const std::vector<RoomEdge>& edges,
                                      const std::optional<std::vector<WidthProfile>>& profiles,
                                      const std::vector<std::int32_t>& carriers, double area) {
   std::vector<GridShare> shares;
+  shares.reserve(edges.size());
   double carriedArea = 0, carriedLength = 0;
   for (std::size_t k = 0; k < edges.size(); ++k) {
     if (carriers[k] == 0 || !(edges[k].length > 0)) continue;
@@ -271,9 +274,11 @@ std::vector<bool> StairRooms(const StandardFloor& floor, const FloorLoadTransfer
   return stairRooms;
 }
 
-std::optional<std::vector<WidthProfile>> MemoisedSideProfiles(const std::vector<PlanPoint>& corners, const Room& room,
-                                                              SideProfileMemo* memo) {
-  if (!memo) return SideProfiles(corners, room);
+// The side profiles of the outline: the memo's (those it holds, or those worked out and added to
+// it), or without a memo those worked out into own.
+const SideProfileMemo::Profiles& MemoisedSideProfiles(const std::vector<PlanPoint>& corners, const Room& room,
+                                                      SideProfileMemo* memo, SideProfileMemo::Profiles& own) {
+  if (!memo) return own = SideProfiles(corners, room);
   if (const SideProfileMemo::Profiles* known = memo->Find(corners, room)) return *known;
   return memo->Remember(corners, room, SideProfiles(corners, room));
 }
@@ -282,21 +287,24 @@ void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int3
                   const std::vector<std::pair<std::int32_t, double>>& loads, SideProfileMemo* memo,
                   FloorLoadTransfer& result) {
   std::vector<RoomEdge> edges = ClosedEdges(floor, room);
-  double area = OutlineArea(room);
-  std::optional<std::vector<WidthProfile>> profiles;
+  double area = 0;
+  SideProfileMemo::Profiles ownProfiles;
+  const SideProfileMemo::Profiles* profiles = &ownProfiles;
   if (!edges.empty()) {
     RunCounterClockwise(edges);
     area = std::fabs(SignedArea(CornersOf(edges)));
     const std::vector<PlanPoint> corners = GroupIntoSides(edges);
-    if (corners.size() >= 3) profiles = MemoisedSideProfiles(corners, room, memo);
+    if (corners.size() >= 3) profiles = &MemoisedSideProfiles(corners, room, memo, ownProfiles);
   } else {
+    area = OutlineArea(room);
     for (std::int32_t grid : room.edges)
       if (ValidGrid(floor, grid)) edges.push_back({grid, {}, {}, true, GridLength(floor, grid)});
   }
   if (!(area > 0)) return;  // a room without area carries nothing
   std::vector<std::int32_t> carriers;
+  carriers.reserve(edges.size());
   for (const RoomEdge& edge : edges) carriers.push_back(CarrierOf(floor, index, edge.grid));
-  const std::vector<GridShare> shares = CarriedShares(edges, profiles, carriers, area);
+  const std::vector<GridShare> shares = CarriedShares(edges, *profiles, carriers, area);
   for (const auto& [loadCase, q] : loads) result.totals[loadCase].roomLoads += area * q * 1e-6;
   if (shares.empty()) {
     result.unsupportedRooms.push_back(room.id);
