@@ -5,6 +5,8 @@
 
 #include "win/CodePage.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,8 +15,6 @@
 
 namespace kvqhost {
 namespace {
-
-using nlohmann::json;
 
 void AddNaturalFloor(BuildingModel& model, RecordReader& r) {
   NaturalFloor floor;
@@ -85,14 +85,14 @@ void AddStrengthening(BuildingModel& model, RecordReader& r) {
   Strengthening s;
   s.memberId = r.Int("member");
   s.words = r.Ints("words");
-  if (const json* shapes = r.Child("shapes")) {
+  if (const JsonValue* shapes = r.Child("shapes")) {
     Place place = r.place().Key("shapes");
     AsArray(*shapes, place);
-    for (std::size_t k = 0; k < shapes->size(); ++k) {
+    for (std::size_t k = 0; k < shapes->Size(); ++k) {
       Place item = place.Index(k);
-      const json& shape = AsArray((*shapes)[k], item);
+      const JsonValue& shape = AsArray((*shapes)[k], item);
       std::vector<double> values;
-      for (std::size_t i = 0; i < shape.size(); ++i) values.push_back(AsNumber(shape[i], item.Index(i)));
+      for (std::size_t i = 0; i < shape.Size(); ++i) values.push_back(AsNumber(shape[i], item.Index(i)));
       s.shapes.push_back(std::move(values));
     }
   }
@@ -252,10 +252,10 @@ std::int32_t NumberKey(const std::string& key, const Place& place, const char* w
   return static_cast<std::int32_t>(number);
 }
 
-ParameterValue ReadParameterValue(const json& object, const Place& place) {
+ParameterValue ReadParameterValue(const JsonValue& object, const Place& place) {
   RecordReader r(object, place);
   ParameterValue value;
-  if (object.size() != 1)
+  if (object.Size() != 1)
     throw ModelError(place, "exactly one of \"int\", \"float\", \"ints\" or \"floats\" is expected");
   if (r.Has("int")) {
     value.kind = ParameterKind::kInt;
@@ -282,7 +282,7 @@ bool IsModelList(const std::string& name) {
   return false;
 }
 
-bool AddModelRecord(BuildingModel& model, const std::string& list, const json& record, const Place& place) {
+bool AddModelRecord(BuildingModel& model, const std::string& list, const JsonValue& record, const Place& place) {
   for (const auto& entry : kModelLists) {
     if (list != entry.name) continue;
     RecordReader reader(record, place);
@@ -293,25 +293,25 @@ bool AddModelRecord(BuildingModel& model, const std::string& list, const json& r
   return false;
 }
 
-void ReadParameters(BuildingModel& model, const json& object, const Place& place) {
-  if (!object.is_object()) throw ModelError(place, "an object is expected, found " + TypeName(object));
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    Place item = place.Key(it.key().c_str());
-    model.parameters[NumberKey(it.key(), item, "parameter number")] = ReadParameterValue(it.value(), item);
+void ReadParameters(BuildingModel& model, const JsonValue& object, const Place& place) {
+  if (!object.IsObject()) throw ModelError(place, "an object is expected, found " + TypeName(object));
+  for (const JsonValue& member : object) {
+    Place item = place.Key(member.Key().data());
+    model.parameters[NumberKey(std::string(member.Key()), item, "parameter number")] = ReadParameterValue(member, item);
   }
 }
 
-void ReadRelations(BuildingModel& model, const json& object, const Place& place) {
+void ReadRelations(BuildingModel& model, const JsonValue& object, const Place& place) {
   RecordReader r(object, place);
-  if (const json* below = r.Child("floorsBelow")) {
+  if (const JsonValue* below = r.Child("floorsBelow")) {
     Place listPlace = place.Key("floorsBelow");
-    if (!below->is_object()) throw ModelError(listPlace, "an object is expected, found " + TypeName(*below));
-    for (auto it = below->begin(); it != below->end(); ++it) {
-      Place item = listPlace.Key(it.key().c_str());
+    if (!below->IsObject()) throw ModelError(listPlace, "an object is expected, found " + TypeName(*below));
+    for (const JsonValue& member : *below) {
+      Place item = listPlace.Key(member.Key().data());
       std::vector<std::int32_t> floors;
-      const json& list = AsArray(it.value(), item);
-      for (std::size_t k = 0; k < list.size(); ++k) floors.push_back(AsInt(list[k], item.Index(k)));
-      model.relations.floorsBelow[NumberKey(it.key(), item, "natural floor number")] = floors;
+      const JsonValue& list = AsArray(member, item);
+      for (std::size_t k = 0; k < list.Size(); ++k) floors.push_back(AsInt(list[k], item.Index(k)));
+      model.relations.floorsBelow[NumberKey(std::string(member.Key()), item, "natural floor number")] = floors;
     }
   }
   r.Each("jointMap", [&](RecordReader& e) {

@@ -283,8 +283,8 @@ std::vector<bool> StairRooms(const StandardFloor& floor, const FloorLoadTransfer
   return stairRooms;
 }
 
-// The side profiles of the outline: the memo's, read in place, or worked out into own (and
-// remembered in the memo when there is one).
+// The side profiles of the outline: the memo's (those it holds, or those worked out and added to
+// it), or without a memo those worked out into own.
 const SideProfileMemo::Profiles& MemoisedSideProfiles(const std::vector<PlanPoint>& corners, const Room& room,
                                                       SideProfileMemo* memo, SideProfileMemo::Profiles& own) {
   if (!memo) return own = SideProfiles(corners, room);
@@ -296,15 +296,16 @@ void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int3
                   const std::vector<std::pair<std::int32_t, double>>& loads, SideProfileMemo* memo,
                   FloorLoadTransfer& result) {
   std::vector<RoomEdge> edges = ClosedEdges(floor, room);
-  double area = OutlineArea(room);
-  SideProfileMemo::Profiles own;
-  const SideProfileMemo::Profiles* profiles = &own;  // none until the outline gives them
+  double area = 0;
+  SideProfileMemo::Profiles ownProfiles;
+  const SideProfileMemo::Profiles* profiles = &ownProfiles;
   if (!edges.empty()) {
     RunCounterClockwise(edges);
     area = std::fabs(SignedArea(CornersOf(edges)));
     const std::vector<PlanPoint> corners = GroupIntoSides(edges);
-    if (corners.size() >= 3) profiles = &MemoisedSideProfiles(corners, room, memo, own);
+    if (corners.size() >= 3) profiles = &MemoisedSideProfiles(corners, room, memo, ownProfiles);
   } else {
+    area = OutlineArea(room);
     for (std::int32_t grid : room.edges)
       if (ValidGrid(floor, grid)) edges.push_back({grid, {}, {}, true, GridLength(floor, grid)});
   }

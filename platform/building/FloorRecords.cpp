@@ -8,18 +8,16 @@
 namespace kvqhost {
 namespace {
 
-using nlohmann::json;
-
 std::vector<CaseValue> CaseValues(RecordReader& r, const char* key) {
   std::vector<CaseValue> out;
-  const json* list = r.Child(key);
+  const JsonValue* list = r.Child(key);
   if (!list) return out;
   Place place = r.place().Key(key);
   AsArray(*list, place);
-  for (std::size_t i = 0; i < list->size(); ++i) {
+  for (std::size_t i = 0; i < list->Size(); ++i) {
     Place item = place.Index(i);
-    const json& pair = AsArray((*list)[i], item);
-    if (pair.size() != 2) throw ModelError(item, "a pair [case, value] is expected");
+    const JsonValue& pair = AsArray((*list)[i], item);
+    if (pair.Size() != 2) throw ModelError(item, "a pair [case, value] is expected");
     out.push_back({AsInt(pair[0], item.Index(0)), AsNumber(pair[1], item.Index(1))});
   }
   return out;
@@ -58,17 +56,17 @@ void AddAxis(StandardFloor& floor, RecordReader& r) {
 
 // At most four lists of segments [top, bottom, coefficient] (mm, mm, a factor above 0, top not
 // below bottom).
-std::vector<std::vector<std::array<double, 3>>> CalcLengthLists(const json& lists, const Place& place) {
+std::vector<std::vector<std::array<double, 3>>> CalcLengthLists(const JsonValue& lists, const Place& place) {
   AsArray(lists, place);
-  if (lists.size() > 4) throw ModelError(place, "at most 4 lists are expected (set 1 X, set 1 Y, set 0 X, set 0 Y)");
-  std::vector<std::vector<std::array<double, 3>>> result(lists.size());
-  for (std::size_t l = 0; l < lists.size(); ++l) {
+  if (lists.Size() > 4) throw ModelError(place, "at most 4 lists are expected (set 1 X, set 1 Y, set 0 X, set 0 Y)");
+  std::vector<std::vector<std::array<double, 3>>> result(lists.Size());
+  for (std::size_t l = 0; l < lists.Size(); ++l) {
     const Place listPlace = place.Index(l);
     AsArray(lists[l], listPlace);
-    for (std::size_t k = 0; k < lists[l].size(); ++k) {
+    for (std::size_t k = 0; k < lists[l].Size(); ++k) {
       const Place segmentPlace = listPlace.Index(k);
-      const json& segment = AsArray(lists[l][k], segmentPlace);
-      if (segment.size() != 3) throw ModelError(segmentPlace, "3 values are expected: top, bottom, coefficient");
+      const JsonValue& segment = AsArray(lists[l][k], segmentPlace);
+      if (segment.Size() != 3) throw ModelError(segmentPlace, "3 values are expected: top, bottom, coefficient");
       std::array<double, 3> values{};
       for (std::size_t v = 0; v < 3; ++v) values[v] = AsNumber(segment[v], segmentPlace.Index(v));
       if (values[0] < values[1]) throw ModelError(segmentPlace, "the top of a segment lies below its bottom");
@@ -96,12 +94,12 @@ void AddColumn(StandardFloor& floor, RecordReader& r) {
     throw ModelError(r.place().Key("capital"), "7 values are expected");
   extra.foot = r.Ints("foot");
   if (!extra.foot.empty() && extra.foot.size() != 6) throw ModelError(r.place().Key("foot"), "6 values are expected");
-  if (const json* cut = r.Child("capitalCut")) {
+  if (const JsonValue* cut = r.Child("capitalCut")) {
     Place place = r.place().Key("capitalCut");
-    if (!cut->is_array() || cut->size() != 2) throw ModelError(place, "two outlines are expected");
+    if (!cut->IsArray() || cut->Size() != 2) throw ModelError(place, "two outlines are expected");
     for (std::size_t k = 0; k < 2; ++k) extra.capitalCut.push_back(AsPoints((*cut)[k], place.Index(k)));
   }
-  if (const json* lists = r.Child("calcLengths")) extra.calcLengths = CalcLengthLists(*lists, r.place().Key("calcLengths"));
+  if (const JsonValue* lists = r.Child("calcLengths")) extra.calcLengths = CalcLengthLists(*lists, r.place().Key("calcLengths"));
   floor.columns.push_back(column);
   floor.columnExtras.push_back(std::move(extra));
 }
@@ -367,7 +365,7 @@ bool IsFloorList(const std::string& name) {
   return false;
 }
 
-bool AddFloorRecord(StandardFloor& floor, const std::string& list, const json& record, const Place& place) {
+bool AddFloorRecord(StandardFloor& floor, const std::string& list, const JsonValue& record, const Place& place) {
   for (const auto& entry : kFloorLists) {
     if (list != entry.name) continue;
     RecordReader reader(record, place);
@@ -378,7 +376,7 @@ bool AddFloorRecord(StandardFloor& floor, const std::string& list, const json& r
   return false;
 }
 
-void ReadFloorFields(StandardFloor& floor, const json& object, const Place& place) {
+void ReadFloorFields(StandardFloor& floor, const JsonValue& object, const Place& place) {
   RecordReader r(object, place);
   floor.hostId = r.Int("hostId");
   floor.height = r.Int("height");
@@ -386,7 +384,7 @@ void ReadFloorFields(StandardFloor& floor, const json& object, const Place& plac
   floor.layerPara = r.Ints("layerPara");
   // The lists were streamed; what is left of them are empty arrays.
   for (const auto& entry : kFloorLists)
-    if (const json* list = r.Child(entry.name.data())) AsArray(*list, place.Key(entry.name.data()));
+    if (const JsonValue* list = r.Child(entry.name.data())) AsArray(*list, place.Key(entry.name.data()));
   r.Finish();
 }
 

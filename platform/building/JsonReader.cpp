@@ -193,11 +193,57 @@ bool ReadDigits(Bytes& in, std::string& token) {
   return true;
 }
 
+// The integer of up to 64 bits whose digits [first, last) are, false when it does not fit.
+bool Magnitude(const char* first, const char* last, std::uint64_t& magnitude) {
+  magnitude = 0;
+  for (; first != last; ++first) {
+    const auto digit = static_cast<std::uint64_t>(*first - '0');
+    if (magnitude > (UINT64_MAX - digit) / 10) return false;
+    magnitude = magnitude * 10 + digit;
+  }
+  return true;
+}
+
+// Hands the integer of that sign and magnitude on as nlohmann gives it; false when it is beyond
+// the signed range (it is then read as a double).
+bool HandInteger(JsonHandler& handler, bool negative, std::uint64_t magnitude) {
+  constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;  // the magnitude of INT64_MIN
+  if (!negative) {
+    handler.Unsigned(magnitude);
+    return true;
+  }
+  if (magnitude > kMostNegative) return false;
+  handler.Integer(magnitude == kMostNegative ? INT64_MIN : -static_cast<std::int64_t>(magnitude));
+  return true;
+}
+
+// Most numbers of a model are integers that lie whole within the run being read: they are read
+// from it in place. False, with nothing passed, for any other number.
+bool ReadPlainInteger(Bytes& in, JsonHandler& handler) {
+  const std::string_view run = in.Run();
+  const bool negative = !run.empty() && run.front() == '-';
+  const char* const digits = run.data() + (negative ? 1 : 0);
+  const char* const limit = run.data() + run.size();
+  const char* end = digits;
+  if (end != limit && *end == '0') {
+    ++end;  // a leading zero is a number of its own
+  } else {
+    while (end != limit && IsDigit(static_cast<unsigned char>(*end))) ++end;
+  }
+  // The run must show what follows the digits, and that must end the number.
+  if (end == digits || end == limit || *end == '.' || *end == 'e' || *end == 'E') return false;
+  std::uint64_t magnitude = 0;
+  if (!Magnitude(digits, end, magnitude) || !HandInteger(handler, negative, magnitude)) return false;
+  in.Pass(static_cast<std::size_t>(end - run.data()));
+  return true;
+}
+
 // A number, given as nlohmann gives it: an integer without fraction or exponent that fits 64 bits
 // is a signed (with a minus) or unsigned integer, anything else the double strtod reads, where a
 // double beyond the range is no number. strtod reads the locale's decimal point, so the token is
 // written with it.
 bool ReadNumber(Bytes& in, JsonHandler& handler, std::string& token, char decimalPoint) {
+  if (ReadPlainInteger(in, handler)) return true;
   token.clear();
   const bool negative = in.Peek() == '-';
   if (negative) token += static_cast<char>(in.Next());
@@ -219,24 +265,10 @@ bool ReadNumber(Bytes& in, JsonHandler& handler, std::string& token, char decima
     if (!ReadDigits(in, token)) return false;
     integral = false;
   }
-  if (integral) {
-    std::uint64_t magnitude = 0;
-    bool fits = true;
-    for (std::size_t k = negative ? 1 : 0; k < token.size() && fits; ++k) {
-      const auto digit = static_cast<std::uint64_t>(token[k] - '0');
-      fits = magnitude <= (UINT64_MAX - digit) / 10;
-      magnitude = magnitude * 10 + digit;
-    }
-    constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;  // the magnitude of INT64_MIN
-    if (fits && !negative) {
-      handler.Unsigned(magnitude);
-      return true;
-    }
-    if (fits && magnitude <= kMostNegative) {
-      handler.Integer(magnitude == kMostNegative ? INT64_MIN : -static_cast<std::int64_t>(magnitude));
-      return true;
-    }
-  }
+  std::uint64_t magnitude = 0;
+  if (integral && Magnitude(token.data() + (negative ? 1 : 0), token.data() + token.size(), magnitude) &&
+      HandInteger(handler, negative, magnitude))
+    return true;
   const double value = std::strtod(token.c_str(), nullptr);
   if (!std::isfinite(value)) return false;
   handler.Real(value);

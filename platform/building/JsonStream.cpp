@@ -3,6 +3,8 @@
 #include "building/JsonReader.h"
 #include "building/ModelError.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <iterator>
 #include <utility>
@@ -15,123 +17,139 @@ using nlohmann::json;
 
 constexpr const char* kFloorList = "standardFloors";
 
-// One open container. Arrays know whether their elements are streamed and how many they had.
+// One open container, and where it sits: under which name in an object, or at which position in an
+// array. Arrays know whether their elements are streamed and how many they had.
 struct Frame {
-  json* value = nullptr;
+  bool object = false;
   bool streams = false;     // an array whose elements go to the sink
-  bool streamRoot = false;  // the element being streamed itself
-  std::string list;
-  int floor = -1;
-  std::size_t count = 0;
+  bool inRecord = false;    // a container of the record being read (the record itself included)
+  bool recordRoot = false;  // the record being read itself
+  std::string list;         // its name in the object it is in (empty in an array)
+  std::size_t index = 0;    // its position in the array it is in
+  int floor = -1;           // a streamed floor list's index in "standardFloors"
+  std::size_t count = 0;    // an array's elements so far
 };
 
+// The records go into a tree of their own, cleared for each, and everything else into the
+// document's tree.
 class StreamingBuilder final : public JsonHandler {
  public:
-  explicit StreamingBuilder(RecordSink& sink) : sink_(sink) {}
+  StreamingBuilder(RecordSink& sink, JsonTree& document) : sink_(sink), document_(document) { document_.Clear(); }
 
-  void Null() override { Value(json(nullptr)); }
-  void Boolean(bool v) override { Value(json(v)); }
-  void Integer(std::int64_t v) override { Value(json(v)); }
-  void Unsigned(std::uint64_t v) override { Value(json(v)); }
-  void Real(double v) override { Value(json(v)); }
-  void String(std::string& v) override { Value(json(std::move(v))); }
+  void Null() override {
+    Value([](JsonTree& tree) { tree.Null(); });
+  }
+  void Boolean(bool v) override {
+    Value([v](JsonTree& tree) { tree.Boolean(v); });
+  }
+  void Integer(std::int64_t v) override {
+    Value([v](JsonTree& tree) { tree.Integer(v); });
+  }
+  void Unsigned(std::uint64_t v) override {
+    Value([v](JsonTree& tree) { tree.Unsigned(v); });
+  }
+  void Real(double v) override {
+    Value([v](JsonTree& tree) { tree.Real(v); });
+  }
+  void String(std::string& v) override {
+    Value([&v](JsonTree& tree) { tree.String(v); });
+  }
 
-  void StartObject() override { Open(json::value_t::object, false); }
-  void StartArray() override { Open(json::value_t::array, StreamsHere()); }
+  void StartObject() override { Open(true); }
+  void StartArray() override { Open(false); }
   void EndObject() override { Close(); }
   void EndArray() override { Close(); }
 
   void Key(std::string& k) override {
-    auto& object = stack_.back().value->get_ref<json::object_t&>();
-    auto [field, added] = object.emplace(k, nullptr);
+    const Frame& top = frames_[depth_ - 1];
     // A field given twice would silently lose one of its values.
-    if (!added) throw ModelError(PointerHere() + "/" + k + ": the field \"" + k + "\" is given twice");
-    lastKey_ = k;
-    objectElement_ = &field->second;
+    if (!TreeOf(top).Key(k)) throw ModelError(PointerHere() + "/" + k + ": the field \"" + k + "\" is given twice");
+    lastKey_.assign(k);
   }
 
-  json& root() { return root_; }
-
  private:
+  JsonTree& TreeOf(const Frame& frame) { return frame.inRecord ? record_ : document_; }
+
   // The JSON pointer of the innermost open container.
   std::string PointerHere() const {
     std::string pointer;
-    for (std::size_t k = 1; k < stack_.size(); ++k) {
-      const Frame& parent = stack_[k - 1];
-      if (parent.value->is_array())
-        pointer += "/" + std::to_string(parent.streams ? parent.count : parent.value->size() - 1);
-      else
-        pointer += "/" + stack_[k].list;
-    }
+    for (std::size_t k = 1; k < depth_; ++k)
+      pointer += "/" + (frames_[k - 1].object ? frames_[k].list : std::to_string(frames_[k].index));
     return pointer;
   }
 
   // Whether an array opened now, under the last key, is a record list.
   bool StreamsHere() const {
-    if (stack_.size() == 1) return lastKey_ != kFloorList && sink_.IsRecordList(lastKey_, false);
-    return stack_.size() == 3 && stack_[1].list == kFloorList && !stack_[1].streams &&
-           stack_.back().value->is_object() && sink_.IsRecordList(lastKey_, true);
+    if (depth_ == 1) return lastKey_ != kFloorList && sink_.IsRecordList(lastKey_, false);
+    return depth_ == 3 && frames_[1].list == kFloorList && !frames_[1].streams && frames_[2].object &&
+           sink_.IsRecordList(lastKey_, true);
   }
 
-  // Where a new value goes: the document, the element being streamed, an array or an object.
-  json* Place(json&& value, bool& streamRoot) {
-    streamRoot = false;
-    if (stack_.empty()) {
-      root_ = std::move(value);
-      return &root_;
-    }
-    Frame& top = stack_.back();
-    if (top.streams) {
-      streamRoot = true;
-      element_ = std::move(value);
-      return &element_;
-    }
-    if (top.value->is_array()) {
-      top.value->push_back(std::move(value));
-      return &top.value->back();
-    }
-    *objectElement_ = std::move(value);
-    return objectElement_;
+  // A value that is no container: into the document, a record of its own, or the container open.
+  template <class Add>
+  void Value(Add add) {
+    if (depth_ == 0) return add(document_);
+    Frame& top = frames_[depth_ - 1];
+    const std::size_t index = top.object ? 0 : top.count++;
+    if (!top.streams) return add(TreeOf(top));
+    record_.Clear();
+    add(record_);
+    Emit(top, index);
   }
 
-  void Value(json&& value) {
-    bool streamRoot = false;
-    Place(std::move(value), streamRoot);
-    if (streamRoot) Emit(stack_.back());
-  }
-
-  void Open(json::value_t type, bool streams) {
-    Frame frame;
-    frame.value = Place(json(type), frame.streamRoot);
+  void Open(bool object) {
+    const bool streams = !object && StreamsHere();
+    const int floor = streams && depth_ == 3 ? static_cast<int>(frames_[2].index) : -1;
+    bool recordRoot = false, inRecord = false, inObject = false;
+    std::size_t index = 0;
+    if (depth_ > 0) {
+      Frame& parent = frames_[depth_ - 1];
+      recordRoot = parent.streams;
+      inRecord = recordRoot || parent.inRecord;
+      inObject = parent.object;
+      if (!inObject) index = parent.count++;
+    }
+    if (recordRoot) record_.Clear();
+    JsonTree& tree = inRecord ? record_ : document_;
+    object ? tree.OpenObject() : tree.OpenArray();
+    if (depth_ == frames_.size()) frames_.emplace_back();
+    Frame& frame = frames_[depth_++];
+    frame.object = object;
     frame.streams = streams;
-    if (!stack_.empty() && stack_.back().value->is_object()) frame.list = lastKey_;
-    if (streams && stack_.size() == 3) frame.floor = static_cast<int>(stack_[1].value->size()) - 1;
-    stack_.push_back(std::move(frame));
+    frame.inRecord = inRecord;
+    frame.recordRoot = recordRoot;
+    if (inObject) {
+      frame.list.assign(lastKey_);
+    } else {
+      frame.list.clear();
+    }
+    frame.index = index;
+    frame.floor = floor;
+    frame.count = 0;
   }
 
   void Close() {
-    bool streamRoot = stack_.back().streamRoot;
-    stack_.pop_back();
-    if (streamRoot) Emit(stack_.back());
+    const Frame& frame = frames_[--depth_];
+    TreeOf(frame).Close();
+    if (frame.recordRoot) Emit(frames_[depth_ - 1], frame.index);
   }
 
-  void Emit(Frame& list) {
+  void Emit(const Frame& list, std::size_t index) {
     if (!begun_) {
       begun_ = true;
-      sink_.Begin(root_);
+      const JsonValue partial = document_.RootSoFar();
+      sink_.Begin(partial);
     }
-    json record = std::move(element_);
-    element_ = json();
-    sink_.Record(list.list, list.floor, list.count++, std::move(record));
+    sink_.Record(list.list, list.floor, index, record_.Root());
   }
 
   RecordSink& sink_;
-  json root_;
-  json element_;
-  json* objectElement_ = nullptr;
+  JsonTree& document_;
+  JsonTree record_;
   bool begun_ = false;
   std::string lastKey_;
-  std::vector<Frame> stack_;
+  std::vector<Frame> frames_;  // the open containers, outermost first; kept for their buffers
+  std::size_t depth_ = 0;
 };
 
 // nlohmann's parser run only for what it says about a text the reader refused.
@@ -249,10 +267,10 @@ class FileBlocks {
 // nlohmann's parser from its start (range() gives its iterators) for what is wrong and where, in
 // the words a model's author has always been given; lineAndColumn(position) tells the place.
 template <class Range, class Where>
-json Parse(const JsonRuns& runs, Range range, RecordSink& sink, Where lineAndColumn) {
-  StreamingBuilder builder(sink);
+void Parse(const JsonRuns& runs, Range range, RecordSink& sink, JsonTree& document, Where lineAndColumn) {
+  StreamingBuilder builder(sink, document);
   std::size_t fault = 0;
-  if (ReadJson(runs, builder, fault)) return std::move(builder.root());
+  if (ReadJson(runs, builder, fault)) return;
   SyntaxReport report;
   const auto [first, last] = range();
   if (json::sax_parse(first, last, &report)) throw ModelError(lineAndColumn(fault + 1) + ": syntax error");
@@ -264,35 +282,34 @@ json Parse(const JsonRuns& runs, Range range, RecordSink& sink, Where lineAndCol
 
 }  // namespace
 
-json ParseStreaming(std::string_view text, RecordSink& sink) {
+void ParseStreaming(std::string_view text, RecordSink& sink, JsonTree& document) {
   bool given = false;
   const JsonRuns runs = [&given, text] {
     const std::string_view run = given ? std::string_view() : text;
     given = true;
     return run;
   };
-  return Parse(
-      runs, [text] { return std::pair(text.begin(), text.end()); }, sink,
+  Parse(
+      runs, [text] { return std::pair(text.begin(), text.end()); }, sink, document,
       [text](std::size_t position) { return LineAndColumn(text.begin(), text.end(), position); });
 }
 
-json ParseStreamingFile(const std::filesystem::path& file, RecordSink& sink) {
+void ParseStreamingFile(const std::filesystem::path& file, RecordSink& sink, JsonTree& document) {
   FileBlocks blocks(file);
   const JsonRuns runs = [&blocks] { return blocks.NextBlock(); };
   auto lineAndColumn = [&blocks](std::size_t position) {
     if (blocks.Failed()) throw ModelError("cannot read the file");
     return LineAndColumn(blocks.begin(), blocks.end(), position);
   };
-  json document = Parse(
+  Parse(
       runs,
       [&blocks] {
         // Going back to the start clears the error of a read that failed.
         if (blocks.Failed()) throw ModelError("cannot read the file");
         return std::pair(blocks.begin(), blocks.end());
       },
-      sink, lineAndColumn);
+      sink, document, lineAndColumn);
   if (blocks.Failed()) throw ModelError("cannot read the file");
-  return document;
 }
 
 }  // namespace kvqhost

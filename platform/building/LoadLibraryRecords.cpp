@@ -14,12 +14,10 @@
 namespace kvqhost {
 namespace {
 
-using nlohmann::json;
-
 template <class T, std::size_t N>
-std::array<T, N> FixedValues(const json& value, const Place& place) {
+std::array<T, N> FixedValues(const JsonValue& value, const Place& place) {
   AsArray(value, place);
-  if (value.size() != N) throw ModelError(place, std::to_string(N) + " values are expected");
+  if (value.Size() != N) throw ModelError(place, std::to_string(N) + " values are expected");
   std::array<T, N> out{};
   for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<T>(AsNumber(value[i], place.Index(i)));
   return out;
@@ -27,7 +25,7 @@ std::array<T, N> FixedValues(const json& value, const Place& place) {
 
 template <class T, std::size_t N>
 std::array<T, N> Fixed(RecordReader& r, const char* key) {
-  const json* value = r.Child(key);
+  const JsonValue* value = r.Child(key);
   Place place = r.place().Key(key);
   if (!value) throw ModelError(r.place(), std::string("the field \"") + key + "\" is missing");
   return FixedValues<T, N>(*value, place);
@@ -37,14 +35,14 @@ std::array<T, N> Fixed(RecordReader& r, const char* key) {
 template <class T, std::size_t N>
 std::vector<std::array<T, N>> Records(RecordReader& r, const char* key, std::size_t most = 0) {
   std::vector<std::array<T, N>> out;
-  const json* list = r.Child(key);
+  const JsonValue* list = r.Child(key);
   if (!list) return out;
   Place place = r.place().Key(key);
   AsArray(*list, place);
-  if (most != 0 && list->size() > most)
+  if (most != 0 && list->Size() > most)
     throw ModelError(
-        place, "at most " + std::to_string(most) + " records are expected, found " + std::to_string(list->size()));
-  for (std::size_t k = 0; k < list->size(); ++k) out.push_back(FixedValues<T, N>((*list)[k], place.Index(k)));
+        place, "at most " + std::to_string(most) + " records are expected, found " + std::to_string(list->Size()));
+  for (std::size_t k = 0; k < list->Size(); ++k) out.push_back(FixedValues<T, N>((*list)[k], place.Index(k)));
   return out;
 }
 
@@ -267,10 +265,10 @@ void CheckFloorTableLists(const LoadLibraryData& data, const LibraryReferences& 
 
 }  // namespace
 
-void ReadLoadLibraries(BuildingModel& model, const json& object, const Place& place) {
+void ReadLoadLibraries(BuildingModel& model, const JsonValue& object, const Place& place) {
   RecordReader r(object, place);
   ReadTransferred(model.libraries, r);
-  if (const json* structural = r.Child("structural")) {
+  if (const JsonValue* structural = r.Child("structural")) {
     Place structuralPlace = place.Key("structural");
     RecordReader s(*structural, structuralPlace);
     ReadStructural(model.libraries, s);

@@ -8,6 +8,8 @@
 
 #include "win/CodePage.h"
 
+#include <nlohmann/json.hpp>
+
 namespace kvqhost {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr const char* kNaturalFloorList = "naturalFloors";
 
 void ReadHeader(RecordReader& r) {
   std::string format;
-  if (const json* value = r.Child("format"); value && value->is_string()) format = value->get<std::string>();
+  if (const JsonValue* value = r.Child("format"); value && value->IsString()) format = value->Text();
   if (format != kModelFormat)
     throw ModelError(r.place().Key("format"),
                      std::string("not a building model (\"format\" must be \"") + kModelFormat + "\")");
@@ -31,8 +33,8 @@ void ReadHeader(RecordReader& r) {
 
 // The header as far as it was read before the first record: a document of another version is
 // refused for its version, not for a record this version does not know.
-void CheckEarlyHeader(const json& partial) {
-  if (!partial.is_object() || !partial.contains("version")) return;
+void CheckEarlyHeader(const JsonValue& partial) {
+  if (!partial.IsObject() || !partial.Find("version")) return;
   RecordReader r(partial, Place());
   ReadHeader(r);
 }
@@ -42,13 +44,13 @@ class ModelBuilder : public RecordSink {
  public:
   explicit ModelBuilder(BuildingModel& model) : model_(model) {}
 
-  void Begin(const json& partialDocument) override { CheckEarlyHeader(partialDocument); }
+  void Begin(const JsonValue& partialDocument) override { CheckEarlyHeader(partialDocument); }
 
   bool IsRecordList(const std::string& name, bool inFloor) const override {
     return inFloor ? IsFloorList(name) : IsModelList(name);
   }
 
-  void Record(const std::string& list, int floor, std::size_t index, json&& record) override {
+  void Record(const std::string& list, int floor, std::size_t index, const JsonValue& record) override {
     Place root;
     if (floor < 0) {
       Place listPlace = root.Key(list.c_str());
@@ -72,7 +74,7 @@ class ModelBuilder : public RecordSink {
   BuildingModel& model_;
 };
 
-void ReadDocument(BuildingModel& model, const json& document) {
+void ReadDocument(BuildingModel& model, const JsonValue& document) {
   Place root;
   RecordReader r(document, root);
   ReadHeader(r);
@@ -82,22 +84,23 @@ void ReadDocument(BuildingModel& model, const json& document) {
                      "the distance tolerance must not be negative, found " + json(model.distanceTolerance).dump());
   model.codeFamily = r.Int("codeFamily", 0);
   model.slabSelfWeight = r.Int("slabSelfWeight", 1);
-  if (const json* parameters = r.Child("parameters")) ReadParameters(model, *parameters, root.Key("parameters"));
-  if (const json* relations = r.Child("relations")) ReadRelations(model, *relations, root.Key("relations"));
-  if (const json* libraries = r.Child("libraries")) ReadLoadLibraries(model, *libraries, root.Key("libraries"));
-  if (const json* floors = r.Child(kFloorList)) {
+  if (const JsonValue* parameters = r.Child("parameters")) ReadParameters(model, *parameters, root.Key("parameters"));
+  if (const JsonValue* relations = r.Child("relations")) ReadRelations(model, *relations, root.Key("relations"));
+  if (const JsonValue* libraries = r.Child("libraries")) ReadLoadLibraries(model, *libraries, root.Key("libraries"));
+  if (const JsonValue* floors = r.Child(kFloorList)) {
     Place place = root.Key(kFloorList);
     AsArray(*floors, place);
     // A floor whose lists were all empty was never streamed into the model.
-    if (model.standardFloors.size() < floors->size()) model.standardFloors.resize(floors->size());
-    for (std::size_t k = 0; k < floors->size(); ++k)
+    if (model.standardFloors.size() < floors->Size()) model.standardFloors.resize(floors->Size());
+    for (std::size_t k = 0; k < floors->Size(); ++k)
       ReadFloorFields(model.standardFloors[k], (*floors)[k], place.Index(k));
   }
   // The record lists were streamed; what is left of them are empty arrays.
-  for (auto it = document.begin(); it != document.end(); ++it) {
-    if (!IsModelList(it.key())) continue;
-    Place place = root.Key(it.key().c_str());
-    AsArray(*r.Child(it.key().c_str()), place);
+  for (const JsonValue& member : document) {
+    const std::string name(member.Key());
+    if (!IsModelList(name)) continue;
+    Place place = root.Key(name.c_str());
+    AsArray(*r.Child(name.c_str()), place);
   }
   r.Finish();
 }
@@ -107,8 +110,9 @@ template <class Parse>
 BuildingModel ReadModel(Parse parse) {
   BuildingModel model;
   ModelBuilder builder(model);
-  json document = parse(builder);
-  ReadDocument(model, document);
+  JsonTree document;
+  parse(builder, document);
+  ReadDocument(model, document.Root());
   ValidateBuildingModel(model);
   return model;
 }
@@ -116,13 +120,14 @@ BuildingModel ReadModel(Parse parse) {
 }  // namespace
 
 BuildingModel ReadBuildingModelText(std::string_view text) {
-  return ReadModel([text](RecordSink& sink) { return ParseStreaming(text, sink); });
+  return ReadModel([text](RecordSink& sink, JsonTree& document) { ParseStreaming(text, sink, document); });
 }
 
 BuildingModel ReadBuildingModelFile(const std::filesystem::path& file) {
   std::string name = file.filename().string();
   try {
-    BuildingModel model = ReadModel([&file](RecordSink& sink) { return ParseStreamingFile(file, sink); });
+    BuildingModel model =
+        ReadModel([&file](RecordSink& sink, JsonTree& document) { ParseStreamingFile(file, sink, document); });
     std::string stem = name.size() > std::string(kModelSuffix).size()
                            ? name.substr(0, name.size() - std::string(kModelSuffix).size())
                            : name;

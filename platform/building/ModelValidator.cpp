@@ -8,17 +8,19 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kvqhost {
 namespace {
 
 // Refuses a 1-based reference outside 1..count (or 0..count when 0 means none).
 void CheckRef(std::int64_t value, std::size_t count, bool zeroAllowed, const Place& place, const char* what,
-              const std::string& scope) {
+              std::string_view scope) {
   if (value == 0 && zeroAllowed) return;
   if (value >= 1 && static_cast<std::size_t>(value) <= count) return;
-  throw ModelError(place, std::string(what) + " " + std::to_string(value) + " does not exist (" + scope + " has " +
-                              std::to_string(count) + ")");
+  throw ModelError(place, std::string(what) + " " + std::to_string(value) + " does not exist (" + std::string(scope) +
+                              " has " + std::to_string(count) + ")");
 }
 
 // An entity id and where it was met, to name both places of a duplicate.
@@ -193,6 +195,11 @@ void CheckStoreyHeight(std::int32_t height, const Place& floor) {
 
 void CheckLoads(const BuildingModel& model) {
   Place root;
+  // What a load's member number is counted in, named once per standard floor.
+  std::vector<std::string> memberScopes;
+  memberScopes.reserve(model.standardFloors.size());
+  for (std::size_t n = 1; n <= model.standardFloors.size(); ++n)
+    memberScopes.push_back("its kind on standard floor " + std::to_string(n));
   for (std::size_t k = 0; k < model.memberLoads.size(); ++k) {
     const MemberLoad& load = model.memberLoads[k];
     Place list = root.Key("memberLoads");
@@ -200,7 +207,7 @@ void CheckLoads(const BuildingModel& model) {
     CheckRef(load.standardFloor, model.standardFloors.size(), false, item.Key("std"), "standard floor", "the project");
     const StandardFloor& floor = model.standardFloors[load.standardFloor - 1];
     CheckRef(load.number, MembersOfKind(floor, load.kind), false, item.Key("no"), "member",
-             "its kind on standard floor " + std::to_string(load.standardFloor));
+             memberScopes[static_cast<std::size_t>(load.standardFloor - 1)]);
     CheckRef(load.def, model.loadDefs.size(), false, item.Key("def"), "load definition", "the project");
   }
 }

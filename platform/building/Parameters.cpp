@@ -85,7 +85,7 @@ bool WriteParameterFile(const std::filesystem::path& file) {
 void ReadSavedParameters(BuildingModel& model, const std::filesystem::path& file) {
   BuildingModel read;
   ReadSideFile(file, kParameterFormat, [&](RecordReader& r) {
-    if (const json* parameters = r.Child("parameters")) {
+    if (const JsonValue* parameters = r.Child("parameters")) {
       Place place = r.place().Key("parameters");
       ReadParameters(read, *parameters, place);
     }

@@ -38,11 +38,16 @@ void ReadSideFile(const std::filesystem::path& file, const char* format,
 void ReadSideText(std::string_view text, const std::string& name, const char* format,
                   const std::function<void(RecordReader&)>& readBody) {
   try {
-    nlohmann::json document = nlohmann::json::parse(text);
+    JsonTree document;
+    if (!ReadJsonTree(text, document)) {
+      // The library's parser says what is wrong, in the words such a file's faults were always given.
+      [[maybe_unused]] const nlohmann::json refused = nlohmann::json::parse(text);
+      throw ModelError(name + ": syntax error");
+    }
     Place root;
-    RecordReader r(document, root);
+    RecordReader r(document.Root(), root);
     std::string found;
-    if (const nlohmann::json* value = r.Child("format"); value && value->is_string()) found = value->get<std::string>();
+    if (const JsonValue* value = r.Child("format"); value && value->IsString()) found = value->Text();
     if (found != format)
       throw ModelError(root.Key("format"), std::string("not a file of the format \"") + format + "\"");
     if (std::int32_t version = r.Int("version"); version != 1)

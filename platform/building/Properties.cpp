@@ -44,11 +44,11 @@ int IntOf(double value) {
 void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file) {
   BuildingModel read;
   ReadSideFile(file, kPropertyFormat, [&](RecordReader& r) {
-    const json* list = r.Child("properties");
+    const JsonValue* list = r.Child("properties");
     if (!list) return;
     Place place = r.place().Key("properties");
     AsArray(*list, place);
-    for (std::size_t k = 0; k < list->size(); ++k) AddModelRecord(read, "properties", (*list)[k], place.Index(k));
+    for (std::size_t k = 0; k < list->Size(); ++k) AddModelRecord(read, "properties", (*list)[k], place.Index(k));
   });
   model.properties = std::move(read.properties);
 }

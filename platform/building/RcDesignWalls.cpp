@@ -138,7 +138,7 @@ namespace kvqhost::rcdesign {
 
 void ReadWallDesign(RecordReader& file) {
   Design().reset();
-  const nlohmann::json* object = file.Child("wallDesign");
+  const JsonValue* object = file.Child("wallDesign");
   if (object == nullptr) return;
   const Place place = file.place().Key("wallDesign");
   RecordReader r(*object, place);
@@ -148,11 +148,11 @@ void ReadWallDesign(RecordReader& file) {
   r.Each("wallColumns", [&design](RecordReader& column) {
     const int number = column.Int("wallColumn");
     auto& labels = design.labelsOfWallColumn[number];
-    if (const nlohmann::json* list = column.Child("labels")) {
+    if (const JsonValue* list = column.Child("labels")) {
       const Place place = column.place().Key("labels");
-      for (const nlohmann::json& label : AsArray(*list, place)) {
-        if (!label.is_string()) throw ModelError(place, "a label must be a text");
-        labels.push_back(kvq::Utf8ToWide(label.get<std::string>()));
+      for (const JsonValue& label : AsArray(*list, place)) {
+        if (!label.IsString()) throw ModelError(place, "a label must be a text");
+        labels.push_back(kvq::Utf8ToWide(label.Text()));
       }
     }
   });

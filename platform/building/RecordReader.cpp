@@ -9,91 +9,100 @@
 
 namespace kvqhost {
 
-using nlohmann::json;
+using Kind = JsonValue::Kind;
 
-std::string TypeName(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
+std::string TypeName(const JsonValue& value) {
+  switch (value.kind()) {
+    case Kind::kNull: return "null";
+    case Kind::kBoolean: return "a boolean";
+    case Kind::kString: return "a string";
+    case Kind::kArray: return "an array";
+    case Kind::kObject: return "an object";
     default: return "a number";
   }
 }
 
-std::int32_t AsInt(const json& value, const Place& place) {
-  if (value.is_number_integer()) {
-    auto v = value.get<std::int64_t>();
-    if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+std::int32_t AsInt(const JsonValue& value, const Place& place) {
+  if (value.IsInteger()) {
+    auto v = value.Integer();
+    if (value.IsUnsigned() &&
+        value.Unsigned() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
       throw ModelError(place, "the integer is out of range");
     if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
       throw ModelError(place, "the integer " + std::to_string(v) + " is out of range");
     return static_cast<std::int32_t>(v);
   }
-  if (value.is_number_float()) {
-    double v = value.get<double>();
+  if (value.IsReal()) {
+    double v = value.Number();
     if (std::floor(v) == v && std::fabs(v) <= 2147483647.0) return static_cast<std::int32_t>(v);
-    throw ModelError(place, "an integer is expected, found " + value.dump());
+    throw ModelError(place, "an integer is expected, found " + value.Dump());
   }
   throw ModelError(place, "an integer is expected, found " + TypeName(value));
 }
 
-double AsNumber(const json& value, const Place& place) {
-  if (!value.is_number()) throw ModelError(place, "a number is expected, found " + TypeName(value));
-  const double v = value.get<double>();
+double AsNumber(const JsonValue& value, const Place& place) {
+  if (!value.IsNumber()) throw ModelError(place, "a number is expected, found " + TypeName(value));
+  const double v = value.Number();
   if (!std::isfinite(v)) throw ModelError(place, "a finite number is expected (the number is beyond the double range)");
   return v;
 }
 
-double AsCoordinate(const json& value, const Place& place) {
+double AsCoordinate(const JsonValue& value, const Place& place) {
   const double v = AsNumber(value, place);
   if (std::fabs(v) > kCoordinateBound)
-    throw ModelError(place, "the coordinate " + value.dump() + " mm is beyond the bound of 100,000,000 mm");
+    throw ModelError(place, "the coordinate " + value.Dump() + " mm is beyond the bound of 100,000,000 mm");
   return v;
 }
 
-float AsFloat(const json& value, const Place& place) {
+float AsFloat(const JsonValue& value, const Place& place) {
   const double v = AsNumber(value, place);
   if (std::fabs(v) > std::numeric_limits<float>::max())
-    throw ModelError(place, "the number " + value.dump() + " is beyond the float range");
+    throw ModelError(place, "the number " + value.Dump() + " is beyond the float range");
   return static_cast<float>(v);
 }
 
-const json& AsArray(const json& value, const Place& place) {
-  if (!value.is_array()) throw ModelError(place, "an array is expected, found " + TypeName(value));
+const JsonValue& AsArray(const JsonValue& value, const Place& place) {
+  if (!value.IsArray()) throw ModelError(place, "an array is expected, found " + TypeName(value));
   return value;
 }
 
-Point3 AsPoint(const json& value, const Place& place) {
+Point3 AsPoint(const JsonValue& value, const Place& place) {
   AsArray(value, place);
-  if (value.size() < 2 || value.size() > 3) throw ModelError(place, "a point [x, y] or [x, y, z] is expected");
+  if (value.Size() < 2 || value.Size() > 3) throw ModelError(place, "a point [x, y] or [x, y, z] is expected");
   Point3 p;
   p.x = AsCoordinate(value[0], place.Index(0));
   p.y = AsCoordinate(value[1], place.Index(1));
-  if (value.size() == 3) p.z = AsCoordinate(value[2], place.Index(2));
+  if (value.Size() == 3) p.z = AsCoordinate(value[2], place.Index(2));
   return p;
 }
 
-RecordReader::RecordReader(const json& object, const Place& place) : object_(object), place_(place) {
-  if (!object.is_object()) throw ModelError(place, "an object is expected, found " + TypeName(object));
-  read_.reserve(object.size());
+RecordReader::RecordReader(const JsonValue& object, const Place& place) : object_(object), place_(place) {
+  if (!object.IsObject()) throw ModelError(place, "an object is expected, found " + TypeName(object));
 }
 
-// Keys are looked up as string views: compared by length and bytes, never measured again.
-bool RecordReader::Has(const char* key) const { return object_.contains(std::string_view(key)); }
+bool RecordReader::Has(const char* key) const { return object_.Find(key) != nullptr; }
 
-const json* RecordReader::Find(const char* key) {
-  auto it = object_.find(std::string_view(key));
-  if (it == object_.end()) return nullptr;
+const JsonValue* RecordReader::Find(const char* key) {
+  const JsonValue* value = object_.Find(key);
+  if (!value) return nullptr;
   ++consumed_;
-  read_.push_back(key);
-  return &*it;
+  const auto member = static_cast<std::size_t>(value - object_.begin());
+  if (member < 64) {
+    readFirst_ |= std::uint64_t{1} << member;
+  } else {
+    if (readRest_.empty()) readRest_.resize(object_.Size() - 64);
+    readRest_[member - 64] = true;
+  }
+  return value;
 }
 
-const json& RecordReader::Require(const char* key) {
-  const json* value = Find(key);
+bool RecordReader::WasRead(std::size_t member) const {
+  if (member < 64) return (readFirst_ >> member & 1) != 0;
+  return !readRest_.empty() && readRest_[member - 64];
+}
+
+const JsonValue& RecordReader::Require(const char* key) {
+  const JsonValue* value = Find(key);
   if (!value) throw ModelError(place_, std::string("the field \"") + key + "\" is missing");
   return *value;
 }
@@ -101,14 +110,14 @@ const json& RecordReader::Require(const char* key) {
 std::int32_t RecordReader::Int(const char* key) { return AsInt(Require(key), place_.Key(key)); }
 
 std::int32_t RecordReader::Int(const char* key, std::int32_t fallback) {
-  const json* value = Find(key);
+  const JsonValue* value = Find(key);
   return value ? AsInt(*value, place_.Key(key)) : fallback;
 }
 
 double RecordReader::Number(const char* key) { return AsNumber(Require(key), place_.Key(key)); }
 
 double RecordReader::Number(const char* key, double fallback) {
-  const json* value = Find(key);
+  const JsonValue* value = Find(key);
   return value ? AsNumber(*value, place_.Key(key)) : fallback;
 }
 
@@ -117,34 +126,34 @@ double RecordReader::Coordinate(const char* key) { return AsCoordinate(Require(k
 float RecordReader::Float(const char* key) { return AsFloat(Require(key), place_.Key(key)); }
 
 float RecordReader::Float(const char* key, float fallback) {
-  const json* value = Find(key);
+  const JsonValue* value = Find(key);
   return value ? AsFloat(*value, place_.Key(key)) : fallback;
 }
 
 bool RecordReader::Bool(const char* key, bool fallback) {
-  const json* value = Find(key);
+  const JsonValue* value = Find(key);
   if (!value) return fallback;
-  if (value->is_boolean()) return value->get<bool>();
+  if (value->IsBoolean()) return value->Boolean();
   return AsInt(*value, place_.Key(key)) != 0;
 }
 
 std::wstring RecordReader::Text(const char* key, const std::wstring& fallback) {
-  const json* value = Find(key);
+  const JsonValue* value = Find(key);
   if (!value) return fallback;
-  if (!value->is_string()) throw ModelError(place_.Key(key), "a string is expected, found " + TypeName(*value));
-  return kvq::Utf8ToWide(value->get_ref<const std::string&>());
+  if (!value->IsString()) throw ModelError(place_.Key(key), "a string is expected, found " + TypeName(*value));
+  return kvq::Utf8ToWide(value->Text());
 }
 
 namespace {
 
 // The values of an optional list field, each checked as asValue checks it; absent: empty.
 template <class T>
-std::vector<T> ListOf(const json* list, const Place& place, T (*asValue)(const json&, const Place&)) {
+std::vector<T> ListOf(const JsonValue* list, const Place& place, T (*asValue)(const JsonValue&, const Place&)) {
   std::vector<T> out;
   if (!list) return out;
   AsArray(*list, place);
-  out.reserve(list->size());
-  for (std::size_t i = 0; i < list->size(); ++i) out.push_back(asValue((*list)[i], place.Index(i)));
+  out.reserve(list->Size());
+  for (std::size_t i = 0; i < list->Size(); ++i) out.push_back(asValue((*list)[i], place.Index(i)));
   return out;
 }
 
@@ -154,16 +163,16 @@ std::vector<std::int32_t> RecordReader::Ints(const char* key) { return ListOf(Fi
 std::vector<double> RecordReader::Numbers(const char* key) { return ListOf(Find(key), place_.Key(key), AsNumber); }
 std::vector<float> RecordReader::Floats(const char* key) { return ListOf(Find(key), place_.Key(key), AsFloat); }
 
-std::vector<Point3> AsPoints(const json& value, const Place& place) {
+std::vector<Point3> AsPoints(const JsonValue& value, const Place& place) {
   AsArray(value, place);
   std::vector<Point3> out;
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) out.push_back(AsPoint(value[i], place.Index(i)));
+  out.reserve(value.Size());
+  for (std::size_t i = 0; i < value.Size(); ++i) out.push_back(AsPoint(value[i], place.Index(i)));
   return out;
 }
 
 std::vector<Point3> RecordReader::Points(const char* key) {
-  const json* value = Find(key);
+  const JsonValue* value = Find(key);
   return value ? AsPoints(*value, place_.Key(key)) : std::vector<Point3>();
 }
 
@@ -175,14 +184,14 @@ void RecordReader::IntBlock(const char* key, std::int32_t* out, std::size_t size
   for (std::size_t i = 0; i < values.size(); ++i) out[i] = values[i];
 }
 
-const json* RecordReader::Child(const char* key) { return Find(key); }
+const JsonValue* RecordReader::Child(const char* key) { return Find(key); }
 
 void RecordReader::Finish() const {
-  if (consumed_ == object_.size()) return;
-  for (auto it = object_.begin(); it != object_.end(); ++it) {
-    bool known = false;
-    for (const char* k : read_) known = known || it.key() == k;
-    if (!known) throw ModelError(place_.Key(it.key().c_str()), "unknown field \"" + it.key() + "\"");
+  if (consumed_ == object_.Size()) return;
+  for (std::size_t k = 0; k < object_.Size(); ++k) {
+    if (WasRead(k)) continue;
+    const std::string_view name = object_[k].Key();
+    throw ModelError(place_.Key(name.data()), "unknown field \"" + std::string(name) + "\"");
   }
 }
 

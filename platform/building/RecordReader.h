@@ -5,7 +5,7 @@
 #include "building/BuildingModel.h"
 #include "building/ModelError.h"
 
-#include <nlohmann/json.hpp>
+#include "building/JsonTree.h"
 
 #include <cstdint>
 #include <string>
@@ -18,11 +18,11 @@ namespace kvqhost {
 // there, still finer than the distance tolerance's default of 10 mm.
 constexpr double kCoordinateBound = 1.0e8;
 
-const nlohmann::json& AsArray(const nlohmann::json& value, const Place& place);
+const JsonValue& AsArray(const JsonValue& value, const Place& place);
 
 class RecordReader {
  public:
-  RecordReader(const nlohmann::json& object, const Place& place);
+  RecordReader(const JsonValue& object, const Place& place);
 
   const Place& place() const { return place_; }
   bool Has(const char* key) const;
@@ -45,16 +45,16 @@ class RecordReader {
   // Fixed-size integer block: absent leaves it zero; a longer list is refused.
   void IntBlock(const char* key, std::int32_t* out, std::size_t size);
   // An optional nested value (null when absent); the caller reads it.
-  const nlohmann::json* Child(const char* key);
+  const JsonValue* Child(const char* key);
 
   // Reads every object of an optional list field with its own reader (each finished after visit).
   template <class Visit>
   void Each(const char* key, Visit visit) {
-    const nlohmann::json* list = Child(key);
+    const JsonValue* list = Child(key);
     if (!list) return;
     Place place = place_.Key(key);
     AsArray(*list, place);
-    for (std::size_t k = 0; k < list->size(); ++k) {
+    for (std::size_t k = 0; k < list->Size(); ++k) {
       RecordReader item((*list)[k], place.Index(k));
       visit(item);
       item.Finish();
@@ -65,23 +65,27 @@ class RecordReader {
   void Finish() const;
 
  private:
-  const nlohmann::json* Find(const char* key);
-  const nlohmann::json& Require(const char* key);
+  const JsonValue* Find(const char* key);
+  const JsonValue& Require(const char* key);
+  // Whether the member at that position was read.
+  bool WasRead(std::size_t member) const;
 
-  const nlohmann::json& object_;
+  const JsonValue& object_;
   Place place_;  // a copy: its parent must outlive the reader
   std::size_t consumed_ = 0;
-  std::vector<const char*> read_;
+  // The members read, by position: a bit each of the first 64, the rest in a list when there are more.
+  std::uint64_t readFirst_ = 0;
+  std::vector<bool> readRest_;
 };
 
 // Value checks shared by the readers of nested lists (and AsArray above).
-std::int32_t AsInt(const nlohmann::json& value, const Place& place);
-double AsNumber(const nlohmann::json& value, const Place& place);
-float AsFloat(const nlohmann::json& value, const Place& place);
-double AsCoordinate(const nlohmann::json& value, const Place& place);
+std::int32_t AsInt(const JsonValue& value, const Place& place);
+double AsNumber(const JsonValue& value, const Place& place);
+float AsFloat(const JsonValue& value, const Place& place);
+double AsCoordinate(const JsonValue& value, const Place& place);
 // A point's coordinates are coordinates (AsCoordinate).
-Point3 AsPoint(const nlohmann::json& value, const Place& place);
-std::vector<Point3> AsPoints(const nlohmann::json& value, const Place& place);
-std::string TypeName(const nlohmann::json& value);
+Point3 AsPoint(const JsonValue& value, const Place& place);
+std::vector<Point3> AsPoints(const JsonValue& value, const Place& place);
+std::string TypeName(const JsonValue& value);
 
 }  // namespace kvqhost

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -135,21 +134,28 @@ void wepModelFloor::ChainBeams() {
 void wepModelFloor::FindSupportsAndSpans() {
   const std::size_t count = hostBeams_.size();
   std::vector<bool> frame(count, false);
-  std::map<std::int32_t, std::set<std::size_t>> chainsAt, insideOf;  // joint -> continuous beams
-  for (std::size_t c = 0; c < count; ++c) {
-    const std::vector<wepBeamSup>& nodes = hostBeams_[c].nodes;
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-      frame[c] = frame[c] || nodes[k].column || nodes[k].wall;
-      chainsAt[nodes[k].joint].insert(c);
-      if (k > 0 && k + 1 < nodes.size()) insideOf[nodes[k].joint].insert(c);
+  std::int32_t lastJoint = 0;
+  for (std::size_t c = 0; c < count; ++c)
+    for (const wepBeamSup& node : hostBeams_[c].nodes) {
+      frame[c] = frame[c] || node.column || node.wall;
+      lastJoint = std::max(lastJoint, node.joint);
     }
-  }
-  auto otherAt = [&](const std::map<std::int32_t, std::set<std::size_t>>& table, std::int32_t joint, std::size_t c,
-                     bool frameOnly) {
-    auto it = table.find(joint);
-    if (it == table.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(),
-                       [&](std::size_t other) { return other != c && (!frameOnly || frame[other]); });
+  // The continuous beams with a node at each joint, and those with an inner node there.
+  const auto chainsAtJoints = [&](bool innerOnly) {
+    return kvqhost::GroupedNumbers::Build(static_cast<std::size_t>(lastJoint), [&](auto emit) {
+      for (std::size_t c = 0; c < count; ++c) {
+        const std::vector<wepBeamSup>& nodes = hostBeams_[c].nodes;
+        for (std::size_t k = 0; k < nodes.size(); ++k)
+          if (!innerOnly || (k > 0 && k + 1 < nodes.size())) emit(nodes[k].joint, static_cast<std::int32_t>(c));
+      }
+    });
+  };
+  const kvqhost::GroupedNumbers chainsAt = chainsAtJoints(false), insideOf = chainsAtJoints(true);
+  auto otherAt = [&](const kvqhost::GroupedNumbers& table, std::int32_t joint, std::size_t c, bool frameOnly) {
+    const auto chains = table.Of(joint);
+    return std::any_of(chains.begin(), chains.end(), [&](std::int32_t other) {
+      return static_cast<std::size_t>(other) != c && (!frameOnly || frame[static_cast<std::size_t>(other)]);
+    });
   };
   for (std::size_t c = 0; c < count; ++c) {
     wepCntBeam& chain = hostBeams_[c];

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 using namespace kvqhost;
 
@@ -118,6 +119,13 @@ void wepProjectInfo::LoadProjectInfo() {
     floor->naturalFloor = static_cast<std::int32_t>(n + 1);
     floor->standardFloor = natural.standardFloor;
     floor->height = natural.height;
+    floor->joints_.reserve(source.joints.size());
+    floor->grids_.reserve(source.grids.size());
+    floor->columns_.reserve(source.columns.size());
+    floor->walls_.reserve(source.walls.size());
+    floor->beams_.reserve(source.beams.size());
+    floor->braces_.reserve(source.braces.size());
+    floor->slabs_.reserve(source.rooms.size());
     for (std::size_t j = 0; j < source.joints.size(); ++j) {
       wepJointSeg joint;
       joint.index = static_cast<std::int32_t>(j);
@@ -152,7 +160,7 @@ void wepProjectInfo::LoadProjectInfo() {
           seg.calcLengths[l].push_back({static_cast<double>(natural.height), static_cast<double>(column.bottom), 1});
         }
       }
-      floor->columns_.push_back(seg);
+      floor->columns_.push_back(std::move(seg));
     }
     for (std::size_t w = 0; w < source.walls.size(); ++w)
       floor->walls_.push_back(
@@ -183,7 +191,7 @@ void wepProjectInfo::LoadProjectInfo() {
         seg.wallBeamRelation =
             wepWallBeamRelation{fromZero(relation->firstWalls), fromZero(relation->secondWalls), relation->length};
       }
-      floor->beams_.push_back(seg);
+      floor->beams_.push_back(std::move(seg));
     }
     for (std::size_t r = 0; r < source.braces.size(); ++r) {
       const HostBrace& brace = source.braces[r];
@@ -206,6 +214,8 @@ void wepProjectInfo::LoadProjectInfo() {
       slab.thickness = room.thickness;
       slab.hole = room.hole;
       slab.edges = room.edges;
+      slab.points.reserve(room.outline.size());
+      slab.heights.reserve(room.outline.size());
       for (const Point3& p : room.outline) {
         slab.points.push_back({p.x, p.y});
         slab.heights.push_back(p.z);
