@@ -10,6 +10,9 @@
 // and reads the size as it goes, so entries appended while walking are walked too, as with a map.
 // Inserts in the middle and squeezes move entries to other positions; Moves() counts them, so that
 // a walk can find its entry again by id (IdCursor).
+// Look-ups of ids of the floor scheme read direct slots (FloorIdSlots) instead of searching.
+#include "model/FloorIdSlots.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,9 +29,11 @@ class IdIndex {
       : ids_(std::move(other.ids_)),
         objects_(std::move(other.objects_)),
         tombstones_(std::exchange(other.tombstones_, 0)),
-        moves_(other.moves_) {
+        moves_(other.moves_),
+        slots_(std::move(other.slots_)) {
     other.ids_.clear();
     other.objects_.clear();
+    other.slots_.Clear();
     ++other.moves_;
   }
   IdIndex& operator=(IdIndex&& other) noexcept {
@@ -37,6 +42,8 @@ class IdIndex {
     other.ids_.clear();
     other.objects_.clear();
     tombstones_ = std::exchange(other.tombstones_, 0);
+    slots_ = std::move(other.slots_);
+    other.slots_.Clear();
     moves_ = std::max(moves_, other.moves_) + 1;
     ++other.moves_;
     return *this;
@@ -64,10 +71,12 @@ class IdIndex {
   }
   // The position of the live entry of id; Npos when there is none.
   std::size_t Position(int32_t id) const {
+    if (const auto direct = slots_.Find(id); direct.covered && direct.object == nullptr) return kNpos;
     const std::size_t at = LowerBound(id);
     return at < ids_.size() && ids_[at] == id && objects_[at] != nullptr ? at : kNpos;
   }
   Object* Find(int32_t id) const {
+    if (const auto direct = slots_.Find(id); direct.covered) return direct.object;
     const std::size_t at = Position(id);
     return at == kNpos ? nullptr : objects_[at];
   }
@@ -76,6 +85,14 @@ class IdIndex {
   std::size_t Insert(int32_t id, Object* object) {
     if (tombstones_ > Size()) SqueezeOut();
     const std::size_t at = LowerBound(id);
+    // Both vectors get their room first, so that the inserts below cannot fail halfway; the slots
+    // take the entry before the vectors do, and are left as they were when they cannot.
+    if (ids_.size() == ids_.capacity() || objects_.size() == objects_.capacity()) {
+      const std::size_t room = std::max<std::size_t>(2 * ids_.size(), 16);
+      ids_.reserve(room);
+      objects_.reserve(room);
+    }
+    slots_.Enter(id, object);
     if (at < ids_.size() && objects_[at] == nullptr) {
       // The tombstone of this id, or of a larger one whose neighbour below is smaller than id: the
       // order holds with id in its place.
@@ -86,12 +103,6 @@ class IdIndex {
       --tombstones_;
       return at;
     }
-    // Both vectors get their room first, so that the inserts below cannot fail halfway.
-    if (ids_.size() == ids_.capacity() || objects_.size() == objects_.capacity()) {
-      const std::size_t room = std::max<std::size_t>(2 * ids_.size(), 16);
-      ids_.reserve(room);
-      objects_.reserve(room);
-    }
     if (at < ids_.size()) ++moves_;
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(at), id);
     objects_.insert(objects_.begin() + static_cast<std::ptrdiff_t>(at), object);
@@ -99,6 +110,7 @@ class IdIndex {
   }
   // Takes the entry at a live position out; answers its object, which the caller disposes of.
   Object* EraseAt(std::size_t at) {
+    slots_.Leave(ids_[at]);
     Object* object = objects_[at];
     objects_[at] = nullptr;
     ++tombstones_;
@@ -108,6 +120,7 @@ class IdIndex {
   void Clear() {
     ids_.clear();
     objects_.clear();
+    slots_.Clear();
     tombstones_ = 0;
     ++moves_;
   }
@@ -152,6 +165,7 @@ class IdIndex {
   std::vector<Object*> objects_;
   std::size_t tombstones_ = 0;
   std::uint64_t moves_ = 0;
+  FloorIdSlots<Object> slots_;
 };
 
 }  // namespace kvq::model

@@ -111,6 +111,21 @@ struct Figures {
 
 double Best(int runs, const std::function<void()>& work) { return kvqbench::BestSeconds(work, runs); }
 
+// Prints what the process spent on some work besides its wall-clock time: processor time (of it
+// the system's), the pages it touched first, and how often another process took its core. On a
+// shared machine these tell a slower run from a run that waited.
+void PrintUsage(const char* what, const std::function<void()>& work) {
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  work();
+  getrusage(RUSAGE_SELF, &after);
+  const double system = seconds(after.ru_stime) - seconds(before.ru_stime);
+  std::printf("%s: processor %.3f s (system %.3f s), page faults %ld, involuntary switches %ld\n", what,
+              seconds(after.ru_utime) - seconds(before.ru_utime) + system, system, after.ru_minflt - before.ru_minflt,
+              after.ru_nivcsw - before.ru_nivcsw);
+}
+
 // The run and its writers; false when a step failed. A keep folder gets copies of the files written.
 bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
   constexpr int kRuns = 3;
@@ -121,7 +136,9 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
     if (!kvqhost::OpenBuildingModel(folder, error)) std::fprintf(stderr, "%s\n", error.c_str());
   });
   fs::current_path(folder);
-  figures.gendata = Best(1, [&] { run = GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(0)); });
+  PrintUsage("gendata", [&] {
+    figures.gendata = Best(1, [&] { run = GenerateAnalysisModel(kvq::gen::RunOptions::FromMode(0)); });
+  });
   figures.peakBytes = static_cast<double>(PeakKilobytes() - peakBefore) * 1024.0;
   if (!run || !fs::exists("fea.dat")) return false;
 

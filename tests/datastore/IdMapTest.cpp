@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -138,4 +139,75 @@ TEST(IdMap, WalkGoesOnByIdWhenEntriesMove) {
   map.try_emplace(15, 15);
   EXPECT_EQ(at->first, 20);  // an iterator keeps its entry when entries move under it
   EXPECT_EQ(std::next(at)->first, 30);
+}
+
+// Look-ups answer as the ordered map's whatever the ids: dense numbers of several floors (read from
+// direct slots), a floor whose numbers jump far ahead (left to the search), ids outside the floor
+// scheme, erasures and refills, a clear, and a map moved from. Each step is checked against
+// std::map on every id touched and on their neighbours.
+TEST(IdMap, LookUpsAnswerAsAMapForEveryKindOfId) {
+  constexpr int32_t kFloor = 1000000;
+  struct Step {
+    enum Kind { kInsert, kErase, kClear, kMoveAway } kind;
+    std::vector<int32_t> ids;
+  };
+  std::vector<int32_t> dense;  // floors 0, 3 and 7, numbers 1..300
+  for (int32_t floor : {0, 3, 7})
+    for (int32_t n = 1; n <= 300; ++n) dense.push_back(floor * kFloor + n);
+  const std::vector<int32_t> sparse = {5 * kFloor + 2, 5 * kFloor + 900000, 5 * kFloor + 3, 5 * kFloor + 999999};
+  const std::vector<int32_t> outside = {-9999, -1, 500 * kFloor, 500 * kFloor + 7, 2147483647};
+  std::vector<int32_t> everyOther;
+  for (std::size_t k = 0; k < dense.size(); k += 2) everyOther.push_back(dense[k]);
+  const std::vector<Step> steps = {
+      {Step::kInsert, dense},
+      {Step::kInsert, sparse},
+      {Step::kInsert, outside},
+      {Step::kErase, everyOther},
+      {Step::kErase, {5 * kFloor + 900000, -1, 2147483647}},
+      {Step::kInsert, {0 * kFloor + 1, 3 * kFloor + 299, 5 * kFloor + 900000, -1, 7 * kFloor + 301}},
+      {Step::kMoveAway, {}},
+      {Step::kInsert, {3 * kFloor + 5, 3 * kFloor + 6}},
+      {Step::kClear, {}},
+      {Step::kInsert, {7 * kFloor + 4000, 7 * kFloor + 1, 5 * kFloor + 2}},
+  };
+  IdMap<int32_t> map;
+  std::map<int32_t, int32_t> reference;
+  std::vector<int32_t> probes;
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case Step::kInsert:
+        for (int32_t id : step.ids) {
+          EXPECT_EQ(map.try_emplace(id, id).second, reference.try_emplace(id, id).second) << id;
+        }
+        break;
+      case Step::kErase:
+        for (int32_t id : step.ids) EXPECT_EQ(map.erase(id), reference.erase(id)) << id;
+        break;
+      case Step::kClear:
+        map.clear();
+        reference.clear();
+        break;
+      case Step::kMoveAway: {
+        IdMap<int32_t> taken(std::move(map));
+        EXPECT_EQ(taken.size(), reference.size());
+        for (int32_t id : probes) EXPECT_FALSE(map.contains(id)) << "moved from, " << id;
+        map = std::move(taken);
+        break;
+      }
+    }
+    for (int32_t id : step.ids)
+      for (int64_t probe : {int64_t{id} - 1, int64_t{id}, int64_t{id} + 1})
+        if (probe >= INT32_MIN && probe <= INT32_MAX) probes.push_back(static_cast<int32_t>(probe));
+    for (int32_t id : probes) {
+      const auto expected = reference.find(id);
+      const int32_t* found = map.FindValue(id);
+      ASSERT_EQ(found != nullptr, expected != reference.end()) << id;
+      EXPECT_EQ(map.contains(id), found != nullptr) << id;
+      EXPECT_EQ(map.find(id) == map.end(), found == nullptr) << id;
+      if (found) {
+        EXPECT_EQ(*found, id);
+      }
+    }
+    EXPECT_EQ(map.size(), reference.size());
+  }
 }
