@@ -96,21 +96,32 @@ void ModelRelationData::ReadFloorTables() {
   tablesFloor_ = State().currentFloor;
 }
 
-// The lists of a joint are never cut: room for every wall (beam) of the floor.
-std::vector<std::int32_t> ModelRelationData::JointWalls(int joint) const {
-  std::vector<std::int32_t> found(walls.size());
+namespace {
+
+// A joint's list from the host, never cut: first with room for a few, and when that room was
+// filled, again with room for every one of the floor. Sizing every call for the whole floor made
+// a floor's joint queries quadratic in its plan.
+std::vector<std::int32_t> JointList(int (*ask)(int, int*, int*, int), int joint, std::size_t floorTotal) {
+  constexpr std::size_t kFew = 8;
+  std::vector<std::int32_t> found(std::min(kFew, floorTotal));
   int count = 0;
-  kvqJWal(joint, &count, found.data(), static_cast<int>(found.size()));
-  found.resize(count);
+  ask(joint, &count, found.data(), static_cast<int>(found.size()));
+  if (static_cast<std::size_t>(count) == found.size() && found.size() < floorTotal) {
+    found.assign(floorTotal, 0);
+    ask(joint, &count, found.data(), static_cast<int>(found.size()));
+  }
+  found.resize(static_cast<std::size_t>(count));
   return found;
 }
 
+}  // namespace
+
+std::vector<std::int32_t> ModelRelationData::JointWalls(int joint) const {
+  return JointList(kvqJWal, joint, walls.size());
+}
+
 std::vector<std::int32_t> ModelRelationData::JointBeams(int joint) const {
-  std::vector<std::int32_t> found(beams.size());
-  int count = 0;
-  kvqJBem(joint, &count, found.data(), static_cast<int>(found.size()));
-  found.resize(count);
-  return found;
+  return JointList(kvqJBem, joint, beams.size());
 }
 
 std::vector<std::int32_t> ModelRelationData::JointColumn(int joint) const {
