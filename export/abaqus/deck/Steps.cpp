@@ -32,7 +32,7 @@ constexpr double kMillimetresPerMetre = 1000;
 // Calls visit(node, component index, value) for each component of the table's loads that the
 // nodal load block writes: nodes of the model, values the factor does not make negligible.
 template <class Visit>
-void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
+void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads, float factor,
                             Visit visit) {
   ForEachDefinedNode(model, loads, [&](int node, const DmNodeLoad& load) {
     for (std::size_t i = 0; i < load.components.size() && i < 6; ++i)
@@ -42,8 +42,8 @@ void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::IntMap<DmNo
 
 // Nodal loads of one table, node by node: forces scaled by F, moments (kN·m) by F·L·1000, all by
 // the factor.
-void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
-                    double F, double L, bool liveSets) {
+void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads,
+                    float factor, double F, double L, bool liveSets) {
   ForEachWrittenNodeLoad(model, loads, factor, [&](int node, int i, float value) {
     const float scale = static_cast<float>(deck::NodeLoadUnit(i, L, F));
     const float written = value * scale * factor;
@@ -53,7 +53,7 @@ void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::In
 
 // Whether the table has a load the nodal load block writes: it stops at the first one, looking up
 // the nodes of the loads before it, where the block walks the whole node table.
-bool WritesNodeLoads(const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor) {
+bool WritesNodeLoads(const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads, float factor) {
   return std::any_of(loads.begin(), loads.end(), [&](const auto& entry) {
     const std::vector<float>& components = entry.second.components;
     const auto written = components.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(components.size(), 6));
