@@ -26,6 +26,11 @@ void AppendId(CString& text, int id) {
   text.str().append(wide, length);
 }
 
+void AppendId(std::string& text, int id) {
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
+}
+
 void PrintIdRows(TextStream& out, const std::vector<int>& ids) {
   CString rows;
   for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "mfc/CString.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kvq {
@@ -17,6 +18,7 @@ CString DeckSetName(const CString& name);
 
 // Appends the id's decimal digits ("%d" of it).
 void AppendId(CString& text, int id);
+void AppendId(std::string& text, int id);
 
 // An id list: "%d," for every id but the last, "%d" for the last, a line break after every 15th
 // id and one more after the list (an empty list gives one empty line).

@@ -11,10 +11,12 @@
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/LogManager.h"
+#include "win/Format.h"
 #include "win/TextStream.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace kvq::abaqus {
 
@@ -44,10 +46,19 @@ void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::NodeTable<D
 // the factor.
 void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads,
                     float factor, double F, double L, bool liveSets) {
+  // " %d,%d,%.3f" (" LL%d,..." naming the live-load node sets) put together without a format.
+  std::string line;
   ForEachWrittenNodeLoad(model, loads, factor, [&](int node, int i, float value) {
     const float scale = static_cast<float>(deck::NodeLoadUnit(i, L, F));
     const float written = value * scale * factor;
-    out.Print(liveSets ? L" LL%d,%d,%.3f\n" : L" %d,%d,%.3f\n", node, i + 1, static_cast<double>(written));
+    line = liveSets ? " LL" : " ";
+    AppendId(line, node);
+    line += ',';
+    AppendId(line, i + 1);
+    line += ',';
+    AppendFixed(line, static_cast<double>(written), 3);
+    line += '\n';
+    out.WriteAscii(line);
   });
 }
 
