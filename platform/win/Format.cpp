@@ -555,13 +555,22 @@ bool AppendAscii(std::string& out, std::wstring_view text) {
   return ok;
 }
 
-void AppendFixed(std::wstring& out, double value, int precision) {
+namespace {
+
+template <class CharT>
+void AppendFixedNumber(std::basic_string<CharT>& out, double value, int precision) {
   Spec spec;
   spec.precision = precision < 0 ? -1 : precision;
   if (AppendPlainFixed(out, spec, value)) return;
   const std::string text = CFormat(NumberSpec(spec, "", 'f'), value);
   out.append(text.begin(), text.end());
 }
+
+}  // namespace
+
+void AppendFixed(std::wstring& out, double value, int precision) { AppendFixedNumber(out, value, precision); }
+
+void AppendFixed(std::string& out, double value, int precision) { AppendFixedNumber(out, value, precision); }
 
 std::wstring FormatWide(const wchar_t* format, ...) {
   va_list args;

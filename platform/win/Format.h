@@ -35,6 +35,7 @@ bool AppendAscii(std::string& out, std::wstring_view text);
 // Appends the number as "%.<precision>f" gives it (a negative precision counts as none: six
 // decimals), without a format to parse: for writers that put many numbers into a line of their own.
 void AppendFixed(std::wstring& out, double value, int precision);
+void AppendFixed(std::string& out, double value, int precision);
 
 // Formats; a malformed format gives an empty string.
 std::wstring FormatWide(const wchar_t* format, ...);

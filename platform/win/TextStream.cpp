@@ -122,6 +122,19 @@ bool TextStream::Write(std::wstring_view text) {
   return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
 }
 
+bool TextStream::WriteAscii(std::string_view text) {
+  if (!file_) return false;
+  if (ansiKeepsAscii_) {
+    const std::size_t from = pending_.size();
+    pending_ += text;
+    return TakePending(from);
+  }
+  std::wstring wide;
+  wide.reserve(text.size());
+  for (const char ch : text) wide += static_cast<wchar_t>(static_cast<unsigned char>(ch));
+  return Write(wide);
+}
+
 bool TextStream::Print(const wchar_t* format, ...) {
   va_list args;
   va_start(args, format);

@@ -22,6 +22,9 @@ class TextStream {
 
   // Writes wide text in the stream's encoding and line-end mode; false on a write error.
   bool Write(std::wstring_view text);
+  // Writes text of ASCII characters (a line a writer put together itself) as Write writes it;
+  // false on a write error.
+  bool WriteAscii(std::string_view text);
   // fwprintf with the Windows runtime's rules; false on a bad format or a write error.
   bool Print(const wchar_t* format, ...);
   bool Flush();

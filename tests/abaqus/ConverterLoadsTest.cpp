@@ -26,7 +26,7 @@ void NodalLoad(kvqtest::AnalysisStoreBuilder& builder, int node, int loadCase, f
   builder.Store().nodes.at(node).loads.push_back({loadCase, &builder.Store().loads.NodalLoadAt(id)});
 }
 
-float TotalFz(const DataModel::IntMap<DmNodeLoad>& table) {
+float TotalFz(const DataModel::NodeTable<DmNodeLoad>& table) {
   float total = 0;
   for (const auto& [node, load] : table) total += load.components[2];
   return total;
@@ -35,7 +35,7 @@ float TotalFz(const DataModel::IntMap<DmNodeLoad>& table) {
 TEST(AbaqusConverterLoads, TablesByCaseAndGroup) {
   struct Case {
     int type, group;
-    DataModel::IntMap<DmNodeLoad> DataModel::*table;
+    DataModel::NodeTable<DmNodeLoad> DataModel::*table;
   };
   const Case cases[] = {
       {1, 0, &DataModel::m_mapNodeLoad3}, {2, 0, &DataModel::m_mapNodeLoad4}, {1, 1, &DataModel::m_mapNodeLoad5},
@@ -47,7 +47,7 @@ TEST(AbaqusConverterLoads, TablesByCaseAndGroup) {
     reader.AddNodeLoadGroup(model, c.type, 7, kDown, c.group);
     reader.AddNodeLoadGroup(model, c.type, 7, kDown, c.group);
     reader.AddNodeLoadGroup(model, c.type, 7, kDown, 3);  // no such group
-    const DataModel::IntMap<DmNodeLoad> expected{{7, {c.type, 7, {0, 0, -20, 0, 0, 2}}}};
+    const DataModel::NodeTable<DmNodeLoad> expected{{7, {c.type, 7, {0, 0, -20, 0, 0, 2}}}};
     EXPECT_EQ(model.*c.table, expected) << c.type << " " << c.group;
     model.*c.table = {};
     EXPECT_EQ(model, DataModel()) << "only one table changes";

@@ -114,7 +114,7 @@ GravityTotals StoreGravityTotals(const CPDataSS& store) {
   return totals;
 }
 
-double VerticalTotal(const kvq::abaqus::DataModel::IntMap<kvq::abaqus::DmNodeLoad>& table) {
+double VerticalTotal(const kvq::abaqus::DataModel::NodeTable<kvq::abaqus::DmNodeLoad>& table) {
   double total = 0;
   for (const auto& [node, load] : table) total += load.components[2];
   return total * 0.001;  // N to kN

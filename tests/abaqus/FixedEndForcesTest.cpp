@@ -207,7 +207,7 @@ TEST_F(LevelBeam, LoadsLumpedToTheEndNodesByCaseAndGroup) {
     element.loads = c.loads;
     m.m_mapSectionBars[L"S"] = {element};
     FeaInfoReader().LumpBarLoadsToNodes(m);
-    const auto fz = [](const DataModel::IntMap<DmNodeLoad>& table, int node) {
+    const auto fz = [](const DataModel::NodeTable<DmNodeLoad>& table, int node) {
       const auto found = table.find(node);
       return found == table.end() ? 0.0f : found->second.components[2];
     };

@@ -175,6 +175,9 @@ TEST(AppendFixed, AppendsWhatPercentDotNfGives) {
       std::wstring out = L"x=";
       kvq::AppendFixed(out, value, precision);
       EXPECT_EQ(out, L"x=" + kvq::FormatWide(L"%.*f", precision, value)) << precision << " " << value;
+      std::string bytes = "x=";
+      kvq::AppendFixed(bytes, value, precision);
+      EXPECT_EQ(bytes, "x=" + kvq::FormatNarrow("%.*f", precision, value)) << precision << " " << value;
     }
   }
   // Hand-worked: exact halves to even, a negative zero keeps its sign, no precision is six decimals.

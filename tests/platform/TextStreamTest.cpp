@@ -27,11 +27,12 @@ TEST(TextStream, AsciiAndOtherLinesMixInTheAnsiCodePageWithCrLfInTextModeOnly) {
     EXPECT_TRUE(out.Print(L"墙%s\n", L"A"));
     EXPECT_TRUE(out.Print(L"%s%S\n", L"墙", "\xC7\xBD"));  // a line that is not ASCII takes the wide path
     EXPECT_TRUE(out.Print(L"x\n"));  // shorter than the line before it
+    EXPECT_TRUE(out.WriteAscii("7,-0.500\n"));  // a line its writer put together
     EXPECT_TRUE(out.Write(L""));
     EXPECT_TRUE(out.Write(L"a\nb"));
   };
-  EXPECT_EQ(StreamBytes(folder / "text.inp", L"wt", lines), "1000001,1.500,Slab_F1+C30+120\r\n\xC7\xBD" "A\r\n\xC7\xBD\xC7\xBD\r\nx\r\na\r\nb");
-  EXPECT_EQ(StreamBytes(folder / "binary.inp", L"wb", lines), "1000001,1.500,Slab_F1+C30+120\n\xC7\xBD" "A\n\xC7\xBD\xC7\xBD\nx\na\nb");
+  EXPECT_EQ(StreamBytes(folder / "text.inp", L"wt", lines), "1000001,1.500,Slab_F1+C30+120\r\n\xC7\xBD" "A\r\n\xC7\xBD\xC7\xBD\r\nx\r\n7,-0.500\r\na\r\nb");
+  EXPECT_EQ(StreamBytes(folder / "binary.inp", L"wb", lines), "1000001,1.500,Slab_F1+C30+120\n\xC7\xBD" "A\n\xC7\xBD\xC7\xBD\nx\n7,-0.500\na\nb");
 }
 
 // Text beyond the stream's own buffer, lines of several line ends and a line that is not ASCII in
@@ -55,12 +56,16 @@ TEST(TextStream, LongTextKeepsItsOrderAcrossLineKinds) {
   EXPECT_EQ(bytes, expected);
 }
 
-// A code page that does not keep ASCII (EBCDIC) converts ASCII lines as well.
+// A code page that does not keep ASCII (EBCDIC) converts ASCII lines as well, those its writer put
+// together too.
 TEST(TextStream, ACodePageThatDoesNotKeepAsciiConvertsEveryLine) {
   kvqtest::TempFolder folder;
   ASSERT_TRUE(SetAnsiCodePage(500));
-  const std::string bytes = StreamBytes(folder / "ebcdic.txt", L"wt", [](kvq::TextStream& out) { out.Print(L"A%d\n", 1); });
-  const std::string expected = kvq::WideToAnsi(L"A1\r\n");
+  const std::string bytes = StreamBytes(folder / "ebcdic.txt", L"wt", [](kvq::TextStream& out) {
+    out.Print(L"A%d\n", 1);
+    out.WriteAscii("B2\n");
+  });
+  const std::string expected = kvq::WideToAnsi(L"A1\r\nB2\r\n");
   SetAnsiCodePage(936);
   EXPECT_EQ(bytes, expected);
   EXPECT_NE(bytes, "A1\r\n");

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace kvq {
@@ -27,6 +28,8 @@ bool WritesConnectorFile(const DataModel& model);
 // Sorts the ids ascending (in place) and lists them as "%d," each, a line end after every 15th id
 // but the last: 15 to a line, no line end at the end.
 void FormatIdList(std::vector<int>& ids, CString& text);
+// The same as bytes, for the long lists of the tower and floor sets.
+void FormatIdList(std::vector<int>& ids, std::string& text);
 // The same in the list's own order.
 void FormatIdListInOrder(const std::vector<int>& ids, CString& text);
 

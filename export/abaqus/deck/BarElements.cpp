@@ -8,6 +8,8 @@
 #include "services/LogManager.h"
 #include "win/TextStream.h"
 
+#include <string>
+
 namespace kvq::abaqus {
 
 namespace {
@@ -28,6 +30,7 @@ const wchar_t* BeamType(const DataModel& model, const CString& setName, bool fir
 }
 
 void WriteSectionSets(TextStream& out, const DataModel& model) {
+  std::string line;
   for (const auto& [setName, bars] : model.m_mapSectionBars) {
     if (!IsWrittenBarSet(bars)) continue;
     const auto section = model.m_mapSection.find(setName);
@@ -40,14 +43,15 @@ void WriteSectionSets(TextStream& out, const DataModel& model) {
     out.Print(L"*ELEMENT, TYPE=%s, ELSET=%s\n", type, section->second.elementSet.GetString());
     for (const DmBarElem& bar : bars) {
       if (threeNodes)
-        out.Print(L"%d,%d,%d,%d\n", bar.number, bar.nodeI, bar.middleNode, bar.nodeJ);
+        WriteIdLine(out, line, {bar.number, bar.nodeI, bar.middleNode, bar.nodeJ});
       else
-        out.Print(L"%d,%d,%d\n", bar.number, bar.nodeI, bar.nodeJ);
+        WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ});
     }
   }
 }
 
 void WriteNamedSets(TextStream& out, const DataModel& model) {
+  std::string line;
   const auto tables = NamedBarTables(model);
   for (std::size_t t = 0; t < tables.size(); ++t) {
     const bool firstTable = t == 0;
@@ -58,11 +62,11 @@ void WriteNamedSets(TextStream& out, const DataModel& model) {
       out.Print(L"*ELEMENT, TYPE=%s, ELSET=%s\n", type, DeckSetName(setName).GetString());
       for (const DmBarElem& bar : bars) {
         if (firstTable && bar.section.Find(L"VBeam") >= 0)
-          out.Print(L"%d,%d,%d\n", bar.number, bar.nodeI, bar.nodeJ);
+          WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ});
         else if (threeNodes)
-          out.Print(L"%d,%d,%d,%d,%d\n", bar.number, bar.nodeI, bar.middleNode, bar.nodeJ, bar.orientationNode);
+          WriteIdLine(out, line, {bar.number, bar.nodeI, bar.middleNode, bar.nodeJ, bar.orientationNode});
         else
-          out.Print(L"%d,%d,%d,%d\n", bar.number, bar.nodeI, bar.nodeJ, bar.orientationNode);
+          WriteIdLine(out, line, {bar.number, bar.nodeI, bar.nodeJ, bar.orientationNode});
       }
     }
   }

@@ -26,6 +26,21 @@ void AppendId(CString& text, int id) {
   text.str().append(wide, length);
 }
 
+void AppendId(std::string& text, int id) {
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
+}
+
+void WriteIdLine(TextStream& out, std::string& line, std::initializer_list<int> ids) {
+  line.clear();
+  for (const int id : ids) {
+    if (!line.empty()) line += ',';
+    AppendId(line, id);
+  }
+  line += '\n';
+  out.WriteAscii(line);
+}
+
 void PrintIdRows(TextStream& out, const std::vector<int>& ids) {
   CString rows;
   for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -3,7 +3,9 @@
 #include "export/abaqus/model/DataModel.h"
 #include "mfc/CString.h"
 
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kvq {
@@ -17,6 +19,11 @@ CString DeckSetName(const CString& name);
 
 // Appends the id's decimal digits ("%d" of it).
 void AppendId(CString& text, int id);
+void AppendId(std::string& text, int id);
+
+// Writes the ids as one line, "%d,%d,...,%d", put together without a format: the lines of the
+// element blocks. line is the caller's, kept from line to line for its room.
+void WriteIdLine(TextStream& out, std::string& line, std::initializer_list<int> ids);
 
 // An id list: "%d," for every id but the last, "%d" for the last, a line break after every 15th
 // id and one more after the list (an empty list gives one empty line).

@@ -1,18 +1,31 @@
 // The nodes part file: every node, the one-node sets of the live loads of a construction sequence,
 // one node set per floor and the set of those sets.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
+#include "export/abaqus/deck/CardText.h"
 
+#include "win/Format.h"
 #include "win/TextStream.h"
 
 #include <map>
+#include <string>
 
 namespace kvq::abaqus {
 
 void AbaqusInpWriter::WriteNodes(TextStream& out, const DataModel& model) const {
   const double factor = m_dLengthFactor;
   out.Print(L"*NODE, nset=allnode\n");
-  for (const auto& [id, node] : model.m_mapNode)
-    out.Print(L"%d,%.3f,%.3f,%.3f\n", id, node.x * factor, node.y * factor, node.z * factor);
+  // "%d,%.3f,%.3f,%.3f" put together without a format to parse: the deck's longest block.
+  std::string line;
+  for (const auto& [id, node] : model.m_mapNode) {
+    line.clear();
+    AppendId(line, id);
+    for (const double coordinate : {node.x, node.y, node.z}) {
+      line += ',';
+      AppendFixed(line, coordinate * factor, 3);
+    }
+    line += '\n';
+    out.WriteAscii(line);
+  }
   if (model.m_bConstructSeq == 0 || !(model.m_fLiveFactor > 0)) return;
   // A set may only name nodes the deck defines: a live load on a node the model lacks gets none.
   for (const auto& [key, load] : model.m_mapNodeLoadLive) {
@@ -26,12 +39,12 @@ void AbaqusInpWriter::WriteFloorNodeSets(TextStream& out, const DataModel& model
   std::map<int, std::vector<int>> floors;
   for (const auto& [id, node] : model.m_mapNode)
     if (node.floorNode != 0) floors[node.floor].push_back(id);
-  CString text;
+  std::string text;
   for (auto& [floor, ids] : floors) {
     out.Print(L"*Nset, Nset=Floor%d\n", floor);
     FormatIdList(ids, text);
-    out.Write(text.str());
-    out.Write(L"\n");
+    text += '\n';
+    out.WriteAscii(text);
   }
   out.Print(L"*Nset, Nset=AllFloors\n");
   for (const auto& entry : floors) out.Print(L"Floor%d\n", entry.first);

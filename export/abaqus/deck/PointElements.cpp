@@ -6,10 +6,13 @@
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/LogManager.h"
+#include "win/Format.h"
 #include "win/TextStream.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace kvq::abaqus {
 
@@ -20,6 +23,8 @@ constexpr double kLeastSpring = 1e-7;
 constexpr double kRotationalScale = 1e6;  // N·mm/rad per kN·m/rad
 constexpr int kDofs = 6;
 constexpr int kExplicitKind = 4;
+constexpr std::string_view kMassElementHead = "*ELEMENT, TYPE=MASS, ELSET=M";
+constexpr std::string_view kMassHead = "*MASS,ELSET=M";
 
 // ABAQUS/Standard analyses take one-node springs to ground; the implicit-then-explicit analysis has
 // the converter's ground connectors instead, and the hand-over its own supports.
@@ -28,15 +33,31 @@ bool TakesGroundSprings(int analysisKind) { return analysisKind == 0 || analysis
 }  // namespace
 
 void AbaqusInpWriter::WriteMassElements(TextStream& out, DataModel& model) {
+  // Each mass's four lines are put together without a format (one mass per node of the model).
+  std::string text;
   ForEachDefinedNode(model, model.m_mapNodeMass, [&](int node, float mass) {
     if (!(mass > kLeastMass)) return;
-    out.Print(L"*ELEMENT, TYPE=MASS, ELSET=M%d\n%d,%d\n", node, model.m_nNextElemId++, node);
-    if (model.m_nAbaqusVersion != 0)
+    text.clear();
+    text += kMassElementHead;
+    AppendId(text, node);
+    text += '\n';
+    AppendId(text, model.m_nNextElemId++);
+    text += ',';
+    AppendId(text, node);
+    text += '\n';
+    if (model.m_nAbaqusVersion != 0) {
+      out.WriteAscii(text);
+      text.clear();
       out.Print(L"*MASS,ELSET=M%d,ALPHA=%f,Beta=%f\n", node, model.m_dMassDamping, model.m_dStiffDamping);
-    else
-      out.Print(L"*MASS,ELSET=M%d\n", node);
+    } else {
+      text += kMassHead;
+      AppendId(text, node);
+      text += '\n';
+    }
     // Masses are kept in kg.
-    out.Print(L"%.4f\n", mass * m_dMassFactor);
+    AppendFixed(text, mass * m_dMassFactor, 4);
+    text += '\n';
+    out.WriteAscii(text);
   });
 }
 

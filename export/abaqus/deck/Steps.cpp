@@ -11,10 +11,12 @@
 #include "resources/StringTable.h"
 #include "resources/strings/AbaqusStringIds.h"
 #include "services/LogManager.h"
+#include "win/Format.h"
 #include "win/TextStream.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace kvq::abaqus {
 
@@ -32,7 +34,7 @@ constexpr double kMillimetresPerMetre = 1000;
 // Calls visit(node, component index, value) for each component of the table's loads that the
 // nodal load block writes: nodes of the model, values the factor does not make negligible.
 template <class Visit>
-void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
+void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads, float factor,
                             Visit visit) {
   ForEachDefinedNode(model, loads, [&](int node, const DmNodeLoad& load) {
     for (std::size_t i = 0; i < load.components.size() && i < 6; ++i)
@@ -42,18 +44,27 @@ void ForEachWrittenNodeLoad(const DataModel& model, const DataModel::IntMap<DmNo
 
 // Nodal loads of one table, node by node: forces scaled by F, moments (kN·m) by F·L·1000, all by
 // the factor.
-void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor,
-                    double F, double L, bool liveSets) {
+void WriteNodeLoads(TextStream& out, const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads,
+                    float factor, double F, double L, bool liveSets) {
+  // " %d,%d,%.3f" (" LL%d,..." naming the live-load node sets) put together without a format.
+  std::string line;
   ForEachWrittenNodeLoad(model, loads, factor, [&](int node, int i, float value) {
     const float scale = static_cast<float>(deck::NodeLoadUnit(i, L, F));
     const float written = value * scale * factor;
-    out.Print(liveSets ? L" LL%d,%d,%.3f\n" : L" %d,%d,%.3f\n", node, i + 1, static_cast<double>(written));
+    line = liveSets ? " LL" : " ";
+    AppendId(line, node);
+    line += ',';
+    AppendId(line, i + 1);
+    line += ',';
+    AppendFixed(line, static_cast<double>(written), 3);
+    line += '\n';
+    out.WriteAscii(line);
   });
 }
 
 // Whether the table has a load the nodal load block writes: it stops at the first one, looking up
 // the nodes of the loads before it, where the block walks the whole node table.
-bool WritesNodeLoads(const DataModel& model, const DataModel::IntMap<DmNodeLoad>& loads, float factor) {
+bool WritesNodeLoads(const DataModel& model, const DataModel::NodeTable<DmNodeLoad>& loads, float factor) {
   return std::any_of(loads.begin(), loads.end(), [&](const auto& entry) {
     const std::vector<float>& components = entry.second.components;
     const auto written = components.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(components.size(), 6));

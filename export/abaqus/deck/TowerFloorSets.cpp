@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace kvq::abaqus {
@@ -19,27 +20,35 @@ using Groups = std::map<TowerFloor, std::vector<int>>;
 
 // Appends "%d," for each id, a line end after every 15th; the text holds no line end at its end
 // unless the count is a multiple of 15 (when lineEndAfterLast) .
-void AppendIdLines(CString& text, const std::vector<int>& ids, bool lineEndAfterLast) {
+void AppendIdLines(std::string& text, const std::vector<int>& ids, bool lineEndAfterLast) {
   for (std::size_t i = 0; i < ids.size(); ++i) {
     AppendId(text, ids[i]);
-    text += L',';
+    text += ',';
     const bool lineFull = (i + 1) % kIdsPerLine == 0;
-    if (lineFull && (lineEndAfterLast || i + 1 < ids.size())) text += L"\n";
+    if (lineFull && (lineEndAfterLast || i + 1 < ids.size())) text += '\n';
   }
+}
+
+void IdLinesAsText(const std::vector<int>& ids, CString& text) {
+  std::string bytes;
+  AppendIdLines(bytes, ids, false);
+  text = CString(std::wstring(bytes.begin(), bytes.end()));
 }
 
 }  // namespace
 
-void FormatIdList(std::vector<int>& ids, CString& text) {
+void FormatIdList(std::vector<int>& ids, std::string& text) {
   std::sort(ids.begin(), ids.end());
-  text.Empty();
+  text.clear();
   AppendIdLines(text, ids, false);
 }
 
-void FormatIdListInOrder(const std::vector<int>& ids, CString& text) {
-  text.Empty();
-  AppendIdLines(text, ids, false);
+void FormatIdList(std::vector<int>& ids, CString& text) {
+  std::sort(ids.begin(), ids.end());
+  IdLinesAsText(ids, text);
 }
+
+void FormatIdListInOrder(const std::vector<int>& ids, CString& text) { IdLinesAsText(ids, text); }
 
 void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
   Groups elements;
@@ -50,12 +59,12 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
     out.Print(L"*ELSET,ELSET= StlWallElemOutputs\n");
     for (const auto& entry : model.m_mapWallSteelShellGroup) out.Print(L"%s\n", entry.first.GetString());
   }
-  CString text;
+  std::string text;
   for (auto& [key, ids] : elements) {
     FormatIdList(ids, text);
+    text += '\n';
     out.Print(L"*ELSET,ELSET=ETOWER%dFLOOR%d\n", key.first, key.second);
-    out.Write(text.str());
-    out.Write(L"\n");
+    out.WriteAscii(text);
   }
 
   // One walk over the nodes for both of their lists.
@@ -72,9 +81,9 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
   for (auto& [key, ids] : nodes) {
     const auto [tower, floor] = key;
     FormatIdList(ids, text);
+    text += '\n';
     out.Print(L"*Nset, Nset=TOWER%dFLOOR%d\n", tower, floor);
-    out.Write(text.str());
-    out.Write(L"\n");
+    out.WriteAscii(text);
     item.Format(L"PART-1-1.ETOWER%dFLOOR%d ", tower, floor);
     m_strElsetList += item;
     const DataModel::IntPair below = model.m_mapFloorTower[{floor, tower}];
@@ -88,9 +97,9 @@ void AbaqusInpWriter::WriteTowerFloorSets(TextStream& out, DataModel& model) {
   }
 
   out.Print(L"*Nset, Nset=AllButSlabInNodes\n");
-  text.Empty();
+  text.clear();
   AppendIdLines(text, outside, true);
-  out.Write(text.str());
+  out.WriteAscii(text);
 
   m_strElsetList.TrimRight(L' ');
   m_strNsetList.TrimRight(L' ');

@@ -3,6 +3,7 @@
 // S3R blocks of each set, the wall-column unions, and for the elasto-plastic hand-over the node
 // lists of the wall beams.
 #include "export/abaqus/deck/AbaqusInpWriter.h"
+#include "export/abaqus/deck/CardText.h"
 
 #include "export/abaqus/driver/HandOverFiles.h"
 
@@ -13,6 +14,7 @@
 #include "win/TextStream.h"
 
 #include <set>
+#include <string>
 
 namespace kvq::abaqus {
 
@@ -117,6 +119,7 @@ void GroupUnclaimedShells(DataModel& model, DataModel::TextMap<int>& unclaimedSe
 // Each set under an S4R header; a triangle gets an S3R header of its own, and a quad after a
 // triangle opens the S4R block again. Elements of other corner counts are left out.
 void WriteShellSets(TextStream& out, const ShellGroups& groups) {
+  std::string line;
   for (const auto& [name, shells] : groups) {
     const wchar_t* setName = name.GetString();
     out.Print(L"*ELEMENT, TYPE=S4R, ELSET=%s\n", setName);
@@ -125,11 +128,11 @@ void WriteShellSets(TextStream& out, const ShellGroups& groups) {
       const std::vector<int>& n = shell.nodes;
       if (n.size() == kQuadCorners) {
         if (afterTriangle) out.Print(L"*ELEMENT, TYPE=S4R, ELSET=%s\n", setName);
-        out.Print(L"%d,%d,%d,%d,%d\n", shell.id, n[0], n[1], n[2], n[3]);
+        WriteIdLine(out, line, {shell.id, n[0], n[1], n[2], n[3]});
         afterTriangle = false;
       } else if (n.size() == kTriangleCorners) {
         out.Print(L"*ELEMENT, TYPE=S3R, ELSET=%s\n", setName);
-        out.Print(L"%d,%d,%d,%d\n", shell.id, n[0], n[1], n[2]);
+        WriteIdLine(out, line, {shell.id, n[0], n[1], n[2]});
         afterTriangle = true;
       }
     }

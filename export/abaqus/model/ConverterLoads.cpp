@@ -30,7 +30,7 @@ constexpr float kKiloToUnit = 1000.0f;
 // Below this a total counts as downward (loads downward are negative).
 constexpr float kDownwardBelow = 0.01f;
 
-DataModel::IntMap<DmNodeLoad>* GroupTable(DataModel& model, int type, int group) {
+DataModel::NodeTable<DmNodeLoad>* GroupTable(DataModel& model, int type, int group) {
   if (type == kDeadLoad) {
     if (group == 0) return &model.m_mapNodeLoad3;
     if (group == 1) return &model.m_mapNodeLoad5;
@@ -43,7 +43,7 @@ DataModel::IntMap<DmNodeLoad>* GroupTable(DataModel& model, int type, int group)
   return nullptr;
 }
 
-void Accumulate(DataModel::IntMap<DmNodeLoad>& table, int type, int node, const NodeLoadVector& load) {
+void Accumulate(DataModel::NodeTable<DmNodeLoad>& table, int type, int node, const NodeLoadVector& load) {
   auto [at, added] = table.try_emplace(node);
   at->second.loadCase = type;
   at->second.node = node;
@@ -73,7 +73,7 @@ void FeaInfoReader::AddNodeLoad(DataModel& model, int type, int node, const Node
 
 void FeaInfoReader::AddNodeLoadGroup(DataModel& model, int type, int node, const NodeLoadVector& load,
                                      int group) const {
-  if (DataModel::IntMap<DmNodeLoad>* table = GroupTable(model, type, group)) Accumulate(*table, type, node, load);
+  if (DataModel::NodeTable<DmNodeLoad>* table = GroupTable(model, type, group)) Accumulate(*table, type, node, load);
 }
 
 void FeaInfoReader::ShareLoadsOfDroppedNodes(DataModel& model) const {
@@ -83,7 +83,7 @@ void FeaInfoReader::ShareLoadsOfDroppedNodes(DataModel& model) const {
     std::sort(targets.begin(), targets.end());
     targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
     if (targets.empty()) continue;
-    const auto share = [&](const DataModel::IntMap<DmNodeLoad>& table, int type, bool grouped) {
+    const auto share = [&](const DataModel::NodeTable<DmNodeLoad>& table, int type, bool grouped) {
       auto found = table.find(node);
       if (found == table.end()) return;
       NodeLoadVector part = ComponentsOf(found->second);

@@ -11,6 +11,7 @@
 // The members keep their documented order (the hand-over reads them in that order); the spare
 // members stay empty. Every member copies itself, so a copy shares nothing with its source.
 #include "export/abaqus/model/ElementRecords.h"
+#include "export/abaqus/model/EntryPool.h"
 #include "export/abaqus/model/MaterialRecords.h"
 #include "export/abaqus/model/NodeRecords.h"
 #include "export/abaqus/model/StructureRecords.h"
@@ -38,6 +39,10 @@ class DataModel {
   template <class T>
   using PairMap = std::map<IntPair, T>;
   using IntList = std::vector<int>;
+  // The tables by node id that the writers walk whole: their entries come from a pool of their
+  // own, so that a table rebuilt in key order lies in memory in the order of its walks (EntryPool.h).
+  template <class T>
+  using NodeTable = std::map<int, T, std::less<int>, PooledAllocator<std::pair<const int, T>>>;
 
   DataModel();
   DataModel(const DataModel& other);
@@ -67,7 +72,7 @@ class DataModel {
   TextMap<DmSection> m_mapSection;         // bar sections by section key
   TextMap<DmSection> m_mapTrussSection;    // truss sections, written as solid sections
   IntMap<DmFloor> m_mapFloor;              // natural floor (from 1)
-  IntMap<DmNode> m_mapNode;                // by node id
+  NodeTable<DmNode> m_mapNode;             // by node id
   IntMap<int> m_mapFixedNode;              // restrained nodes -> 1
   IntList m_vecSpringNode;                 // nodes with support springs, in the analysis order
   IntMap<IntList> m_mapRigidFloor;         // master node -> slave nodes
@@ -123,14 +128,14 @@ class DataModel {
 
   // Loads.
   IntMap<float> m_mapFloorSlabWeight;       // floor -> slab self-weight not yet taken off
-  IntMap<DmNodeLoad> m_mapNodeLoadDead;
-  IntMap<DmNodeLoad> m_mapNodeLoadLive;
-  IntMap<DmNodeLoad> m_mapNodeLoad3;        // dead, group 0 (every origin but self-weight)
-  IntMap<DmNodeLoad> m_mapNodeLoad4;        // live, group 0
-  IntMap<DmNodeLoad> m_mapNodeLoad5;        // dead, group 1 (wall self-weight)
-  IntMap<DmNodeLoad> m_mapNodeLoad6;        // live, group 1
-  IntMap<DmNodeLoad> m_mapNodeLoad7;        // dead, group 2 (bar self-weight)
-  IntMap<DmNodeLoad> m_mapNodeLoad8;        // live, group 2
+  NodeTable<DmNodeLoad> m_mapNodeLoadDead;
+  NodeTable<DmNodeLoad> m_mapNodeLoadLive;
+  NodeTable<DmNodeLoad> m_mapNodeLoad3;     // dead, group 0 (every origin but self-weight)
+  NodeTable<DmNodeLoad> m_mapNodeLoad4;     // live, group 0
+  NodeTable<DmNodeLoad> m_mapNodeLoad5;     // dead, group 1 (wall self-weight)
+  NodeTable<DmNodeLoad> m_mapNodeLoad6;     // live, group 1
+  NodeTable<DmNodeLoad> m_mapNodeLoad7;     // dead, group 2 (bar self-weight)
+  NodeTable<DmNodeLoad> m_mapNodeLoad8;     // live, group 2
 
   // Connectors, links and couplings.
   IntMap<DmConnector> m_mapRigidLink;       // rigid end links, hinges, node links, short beams, ground springs
@@ -141,7 +146,7 @@ class DataModel {
   std::vector<DmNodeCoupling> m_vecHingeCoupling;
   IntMap<CString> m_mapSpareC;
   TextMap<int> m_mapOrientation;            // orientation text -> index in the order of first use
-  IntMap<float> m_mapNodeMass;              // node -> lumped mass
+  NodeTable<float> m_mapNodeMass;           // node -> lumped mass
   IntMap<IntList> m_mapWallOpeningCorners;  // wall key -> four opening-corner nodes
   IntMap<IntList> m_mapWallBeamCorner;      // wall key of a wall beam's wall -> its six nodes
   IntMap<IntList> m_mapWallCorners;         // wall key -> four corner nodes
