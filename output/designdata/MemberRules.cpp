@@ -6,7 +6,6 @@
 
 #include "building/BuildingModel.h"
 #include "building/ModelRelationData.h"
-#include "building/Properties.h"
 #include "coefficients/Coefficients.h"
 #include "model/CPLoad.h"
 #include "resources/StringTable.h"
@@ -24,7 +23,6 @@ namespace kvq::output {
 
 namespace {
 
-constexpr int kPropertyInt = 3;
 constexpr int kBeamConcreteParameter = 709;
 constexpr int kColumnConcreteParameter = 710;
 constexpr int kConcreteGradeParameter = 701;
@@ -43,16 +41,6 @@ TowerRebarPlaces TowerRebarPlacesOf(int kind) {
     case kWallKind: return {2, 6};
     default: return {0, 3};  // columns and braces
   }
-}
-
-// The code of the member's "RebarLevel" when the host holds it as an int.
-std::optional<int32_t> RebarLevelOverride(int kind, const CPObj& member) {
-  if (member.hostEntityId == 0) return std::nullopt;
-  int type = 0, value = 0, count = 0;
-  double number = 0.0;
-  if (!kvqGetLayerProperty(member.hostEntityId, L"RebarLevel", &type, &value, &number, &count) || type != kPropertyInt)
-    return std::nullopt;
-  return RebarGradeCode(kind, value);
 }
 
 int32_t ProjectSeismicGradeOf(BuildContext& context, ProjectGrade which) {
@@ -81,7 +69,7 @@ float FloorConcreteGradeOf(int standardFloor, int kind) {
 }  // namespace
 
 RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& member,
-                            const StructureTowerInfo::STow* tower) {
+                            const StructureTowerInfo::STow* tower, std::optional<int32_t> ownLevel) {
   const int standardFloor = context.StandardFloor(member.floor);
   // The floor's codes of a kind are the same for all its members: found once each.
   const auto [cached, added] = context.floorRebarCodes.try_emplace({kind, standardFloor});
@@ -97,8 +85,13 @@ RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& 
     if (tower->nRebar[places.main] != 0) codes.main = std::abs(tower->nRebar[places.main]);
     if (tower->nRebar[places.stirrup] != 0) codes.stirrup = std::abs(tower->nRebar[places.stirrup]);
   }
-  if (const std::optional<int32_t> own = RebarLevelOverride(kind, member)) codes.main = *own;
+  if (ownLevel) codes.main = RebarGradeCode(kind, *ownLevel);
   return codes;
+}
+
+kvq::specdef::MemberProperties MemberPropertiesOf(const kvq::specdef::MemberPropertyReader& reader,
+                                                  const CPObj& member) {
+  return member.hostEntityId != 0 ? reader.Find(member.hostEntityId) : kvq::specdef::MemberProperties{};
 }
 
 SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade, int32_t definitionDetailing,

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -195,4 +196,37 @@ TEST(PropertyTableTest, NamesAlikeButForOneInnerLetterStayApart) {
   }
   EXPECT_FALSE(table.Remove(1, L"aybc"));
   EXPECT_TRUE(table.Remove(1, L"axbc"));
+}
+
+// Reads by keys find, for each key, what a read by the name finds: the first spelling in name order
+// on an entity holding two, nothing on an entity without the name or unknown to the table. A key
+// taken before any entity held its name finds what is added under it later, in any case, and a key
+// leaves what the table holds as it was.
+TEST(PropertyTableTest, ReadsByKeysFindWhatReadsByNameFind) {
+  PropertyTable table = TwoSpellings();
+  const PropertyTable before = table;
+  const PropertyTable::NameKey keys[] = {table.KeyFor(L"zeta"), table.KeyFor(L"BEAM"), table.KeyFor(L"x"),
+                                         table.KeyFor(L"later"), table.KeyFor(L"Zeta")};
+  EXPECT_EQ(keys[0], keys[4]);
+  EXPECT_EQ(table, before);
+  EXPECT_EQ(Listing(table), Listing(before));
+  const auto valuesFound = [&](std::int32_t entity) {
+    std::optional<PropertyView> found[5];
+    table.FindEach(entity, keys, found);
+    std::vector<int> values;  // the first value of each, 0 for none
+    for (const auto& view : found) values.push_back(view ? static_cast<int>(view->values[0]) : 0);
+    return values;
+  };
+  EXPECT_EQ(valuesFound(7), (std::vector<int>{3, 1, 0, 0, 3}));
+  EXPECT_EQ(valuesFound(-3), (std::vector<int>{0, 0, 4, 0, 0}));
+  EXPECT_EQ(valuesFound(8), (std::vector<int>{0, 0, 0, 0, 0}));
+  const double later = 6;
+  table.Set(7, L"LATER", kPropertyInt, &later, 1);
+  EXPECT_EQ(valuesFound(7), (std::vector<int>{3, 1, 0, 6, 3}));
+  // Places beyond the keys are left empty; keys beyond the places are not read.
+  std::optional<PropertyView> two[2] = {PropertyView{}, PropertyView{}};
+  table.FindEach(-3, std::span(keys, 1), two);
+  EXPECT_FALSE(two[0] || two[1]);
+  table.FindEach(-3, keys, std::span(two, 1));
+  EXPECT_FALSE(two[0]);
 }
