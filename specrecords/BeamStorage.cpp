@@ -64,7 +64,7 @@ std::array<double, kBeamLength> EncodeBeam(const SpecialDefine::SBeam& beam) {
 }  // namespace
 
 void GetSBeam(std::int32_t id, SpecialDefine::SBeam& record) {
-  GetSBeam(MemberPropertyReader(DefinitionKind::kBeam, false).Find(id), record);
+  GetSBeam(MemberPropertyReader::FindOne(DefinitionKind::kBeam, id), record);
 }
 
 void GetSBeam(const MemberProperties& found, SpecialDefine::SBeam& record) { GetBarMember(found, record, DecodeBeam); }

@@ -93,7 +93,7 @@ std::array<double, kColumnLength> EncodeColumn(const SpecialDefine::SColumn& col
 }  // namespace
 
 void GetSBrace(std::int32_t id, SpecialDefine::SBrace& record) {
-  GetSBrace(MemberPropertyReader(DefinitionKind::kBrace, false).Find(id), record);
+  GetSBrace(MemberPropertyReader::FindOne(DefinitionKind::kBrace, id), record);
 }
 
 void GetSBrace(const MemberProperties& found, SpecialDefine::SBrace& record) {
@@ -105,7 +105,7 @@ void PutSBrace(std::int32_t id, const SpecialDefine::SBrace& record) {
 }
 
 void GetSColumn(std::int32_t id, SpecialDefine::SColumn& record) {
-  GetSColumn(MemberPropertyReader(DefinitionKind::kColumn, false).Find(id), record);
+  GetSColumn(MemberPropertyReader::FindOne(DefinitionKind::kColumn, id), record);
 }
 
 void GetSColumn(const MemberProperties& found, SpecialDefine::SColumn& record) {

@@ -40,6 +40,14 @@ MemberProperties MemberPropertyReader::Find(std::int32_t id) const {
   return properties;
 }
 
+MemberProperties MemberPropertyReader::FindOne(DefinitionKind kind, std::int32_t id) {
+  MemberProperties properties;
+  const auto names = NamesOf(kind, false);
+  for (std::size_t k = 0; k < names.size(); ++k)
+    if (names[k]) properties.found_[k] = kvqhost::FindProperty(id, names[k]);
+  return properties;
+}
+
 std::optional<std::int32_t> StoredRebarLevel(const MemberProperties& found) {
   const std::optional<kvqhost::PropertyView>& level = found[MemberProperty::kRebarLevel];
   if (!level || level->type != kvqhost::kPropertyInt) return std::nullopt;

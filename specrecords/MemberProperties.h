@@ -4,7 +4,7 @@
 // composite data ("SpCombBeam") and the member's rebar level ("RebarLevel"). A pass that reads the
 // definition of every member keeps one reader: the names are resolved once, and one look-up of a
 // member finds all of them.
-#include "building/PropertySelection.h"
+#include "building/PropertyReads.h"
 
 #include <array>
 #include <cstddef>
@@ -47,6 +47,9 @@ class MemberPropertyReader {
   MemberPropertyReader(DefinitionKind kind, bool besides);
 
   MemberProperties Find(std::int32_t id) const;
+  // One member's properties of the kind's definition, each looked up by its name (for a read of one
+  // member, which would not repay resolving the names).
+  static MemberProperties FindOne(DefinitionKind kind, std::int32_t id);
 
  private:
   kvqhost::PropertySelection selection_;

@@ -59,7 +59,7 @@ std::array<double, kWallLength> EncodeWall(const SpecialDefine::SWall& wall) {
 }  // namespace
 
 void GetSWall(std::int32_t id, SpecialDefine::SWall& record) {
-  GetSWall(MemberPropertyReader(DefinitionKind::kWall, false).Find(id), record);
+  GetSWall(MemberPropertyReader::FindOne(DefinitionKind::kWall, id), record);
 }
 
 void GetSWall(const MemberProperties& found, SpecialDefine::SWall& record) {

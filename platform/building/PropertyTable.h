@@ -47,9 +47,13 @@ class PropertyTable {
   // The key of a name, for reads of the same names on many entities (FindEach). A name no entity
   // holds yet is entered, so that the key keeps for the life of the table whatever is added later.
   NameKey KeyFor(std::wstring_view name);
-  // The entity's property under each key, in the order of the keys, each as Find answers it: one
-  // look-up of the entity and one walk along its properties for all the names.
-  void FindEach(std::int32_t entity, std::span<const NameKey> keys, std::span<std::optional<PropertyView>> found) const;
+  // Which place of FindEach's answer each key takes: placeOfKey[key], kNoPlace for a key not asked
+  // for (and for every key beyond the span).
+  static constexpr std::uint8_t kNoPlace = 0xFF;
+  // The entity's property under each key asked for, in its place, as Find answers it (the other
+  // places none): one look-up of the entity and one walk along its properties for all the names.
+  void FindEach(std::int32_t entity, std::span<const std::uint8_t> placeOfKey,
+                std::span<std::optional<PropertyView>> found) const;
   // Adds the property under this spelling; false, leaving the table as it was, when the entity
   // already has that exact name.
   bool Add(std::int32_t entity, std::wstring name, PropertyValue value);

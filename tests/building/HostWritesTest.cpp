@@ -5,7 +5,7 @@
 #include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "building/Properties.h"
-#include "building/PropertySelection.h"
+#include "building/PropertyReads.h"
 #include "core/Utf8.h"
 
 #include <gtest/gtest.h>
