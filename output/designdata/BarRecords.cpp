@@ -284,7 +284,7 @@ class BarBuilder {
     record.Spec29 = std::abs(definition.ductilityClass);
     record.SpecF30 = definition.betaE;
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    const MemberExtras extras = MemberExtrasOf(context_, kBeamKind, beam, BarTemperatureLoads(beam));
+    const MemberExtras extras = MemberExtrasOf(context_, beam, BarTemperatureLoads(beam));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
     record.CaseFactors = extras.caseFactors;
@@ -335,7 +335,7 @@ class BarBuilder {
     record.SpecQ = std::abs(definition.ductilityClass);
     record.SpecR = std::fabs(definition.betaE);
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    const MemberExtras extras = MemberExtrasOf(context_, kColumnKind, column, BarTemperatureLoads(column));
+    const MemberExtras extras = MemberExtrasOf(context_, column, BarTemperatureLoads(column));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
     return record;
@@ -376,7 +376,7 @@ class BarBuilder {
     record.SpecP = std::abs(definition.ductilityClass);
     record.SpecQ = std::fabs(definition.betaE);
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    FillExtras(MemberExtrasOf(context_, kBraceKind, brace, BarTemperatureLoads(brace)), record);
+    FillExtras(MemberExtrasOf(context_, brace, BarTemperatureLoads(brace)), record);
     return record;
   }
 

@@ -87,6 +87,12 @@ DsdTowerFloor* BuildContext::TowerRecord(int floor, int tower) const {
   return found == towers.end() ? nullptr : &found->second;
 }
 
+const kvq::coefficients::FloorLiveLoadCoefficients& BuildContext::LiveLoadCoefficients(int floor) const {
+  auto known = liveLoadCoefficients_.find(floor);
+  if (known == liveLoadCoefficients_.end()) known = liveLoadCoefficients_.try_emplace(floor, floor).first;
+  return known->second;
+}
+
 std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member) {
   std::vector<DsdIdList> regions;
   for (auto at = set.SubRegionNoMap.lower_bound({member, INT32_MIN});

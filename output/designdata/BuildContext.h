@@ -4,6 +4,8 @@
 // the floors and the host floor each natural floor stands on.
 #include "output/designdata/CToQelmData.h"
 
+#include "coefficients/Coefficients.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -57,6 +59,9 @@ class BuildContext {
   const StructureTowerInfo::STow* Tower(int floor, int tower) const;
   // The record set's tower floor of (floor, tower); null when the tower data made none.
   DsdTowerFloor* TowerRecord(int floor, int tower) const;
+  // The live-load coefficients of the members of a natural floor, found when a member of the floor
+  // first needs them (nothing changes a coefficient while the design data is built).
+  const kvq::coefficients::FloorLiveLoadCoefficients& LiveLoadCoefficients(int floor) const;
 
   bool qt3dRun = false;
   int basementFloors = 0;  // analysis parameter 104
@@ -81,6 +86,7 @@ class BuildContext {
   std::map<std::pair<int, int32_t>, int32_t> defaultDetailingGrades;
 
  private:
+  mutable std::map<int, kvq::coefficients::FloorLiveLoadCoefficients> liveLoadCoefficients_;
   bool envelopeAll_ = false;
   bool keepMembersWithoutHost_ = true;
   std::vector<int32_t> standardFloors_;  // index natural floor - 1

@@ -158,14 +158,14 @@ void AppendTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& l
   }
 }
 
-MemberExtras MemberExtrasOf(const BuildContext& context, int kind, const CPObj& member,
+MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member,
                             const std::vector<std::pair<int32_t, float>>& temperatureLoads) {
   MemberExtras extras;
+  const kvq::coefficients::FloorLiveLoadCoefficients& liveLoad = context.LiveLoadCoefficients(member.floor);
   float coefficient = 1.0f;
-  if (GetLiveReduceCoef(member.floor, kind, member.hostEntityId, coefficient))
-    extras.liveReduce = std::fabs(coefficient);
+  if (liveLoad.Reduce(member.hostEntityId, coefficient)) extras.liveReduce = std::fabs(coefficient);
   coefficient = 1.0f;
-  if (GetLiveGravCoef(member.floor, kind, member.hostEntityId, coefficient)) extras.liveGrav = std::fabs(coefficient);
+  if (liveLoad.Grav(member.hostEntityId, coefficient)) extras.liveGrav = std::fabs(coefficient);
 
   for (const auto& [code, value] : temperatureLoads) {
     if (code == 8) extras.case8Load = value;
@@ -183,7 +183,7 @@ MemberExtras MemberExtrasOf(const BuildContext& context, int kind, const CPObj& 
   }
 
   std::vector<std::pair<int32_t, float>> factors;
-  GetCustCaseReduce(member.floor, kind, member.hostEntityId, factors);
+  liveLoad.CaseFactors(member.hostEntityId, factors);
   for (const auto& [loadCase, factor] : factors) extras.caseFactors.push_back({static_cast<float>(loadCase), factor});
 
   extras.aHwRatio = GetBeClAHw(context.StandardFloor(member.floor), member.hostEntityId);

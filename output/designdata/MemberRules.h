@@ -94,7 +94,7 @@ struct MemberExtras {
   std::vector<DsdCaseFactor> caseFactors;
   float aHwRatio = 0.0f;
 };
-MemberExtras MemberExtrasOf(const BuildContext& context, int kind, const CPObj& member,
+MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member,
                             const std::vector<std::pair<int32_t, float>>& temperatureLoads);
 // The temperature loads (cases 8, 9 and 40) of a load list, appended in list order as (case,
 // value); the last of each case counts.

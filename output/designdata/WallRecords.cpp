@@ -205,7 +205,7 @@ class WallBuilder {
     record.SteelGrade = SteelGradeOf(wall.material);
     if (record.SteelGrade == 0 && definition.reserved24 != 0 && tower != nullptr) record.SteelGrade = tower->nSteel;
     record.Attr156 = wall.auxInt1;
-    const MemberExtras extras = MemberExtrasOf(context_, kWallKind, wall, WallTemperatureLoads(wall));
+    const MemberExtras extras = MemberExtrasOf(context_, wall, WallTemperatureLoads(wall));
     record.LiveReduce = extras.liveReduce;
     record.LiveGrav = extras.liveGrav;
     record.SpecB = std::fabs(definition.importanceBeam);
@@ -289,7 +289,7 @@ class WallBuilder {
     record.SteelGrade = SteelGradeOf(first.material);
     record.Attr164 = first.steelPlate;
     record.HasSubRegions = SubRegionsOf(set_, first.id).empty() ? 0 : 1;
-    const MemberExtras extras = MemberExtrasOf(context_, kWallKind, first, WallTemperatureLoads(first));
+    const MemberExtras extras = MemberExtrasOf(context_, first, WallTemperatureLoads(first));
     record.LiveReduce = extras.liveReduce;
     record.LiveGrav = extras.liveGrav;
     record.EndFlag2 = IsOne(secondSide ? definition.dualLimbRight : definition.dualLimbLeft);
