@@ -88,9 +88,7 @@ DsdTowerFloor* BuildContext::TowerRecord(int floor, int tower) const {
 }
 
 const kvq::coefficients::FloorLiveLoadCoefficients& BuildContext::LiveLoadCoefficients(int floor) const {
-  auto known = liveLoadCoefficients_.find(floor);
-  if (known == liveLoadCoefficients_.end()) known = liveLoadCoefficients_.try_emplace(floor, floor).first;
-  return known->second;
+  return liveLoadCoefficients_.Of(floor, [floor] { return kvq::coefficients::FloorLiveLoadCoefficients(floor); });
 }
 
 std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member) {

@@ -3,6 +3,7 @@
 // from, the rules that decide which members take part (stairs, envelope design), the tower data of
 // the floors and the host floor each natural floor stands on.
 #include "output/designdata/CToQelmData.h"
+#include "output/designdata/FoundOnce.h"
 
 #include "coefficients/Coefficients.h"
 
@@ -74,10 +75,10 @@ class BuildContext {
   CouplingBeamMarks couplingBeamMarks;
   // The rebar codes (main, stirrup) a standard floor's layer data gives a kind of member, by
   // (kind, standard floor), found when a member first needs them (MemberRebarCodes).
-  mutable std::map<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;
+  mutable FoundOnce<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;
   // The concrete grade a standard floor's layer data (or the kind's analysis parameter) gives a
   // kind of member, by (kind, standard floor), found when a member first needs it.
-  mutable std::map<std::pair<int, int>, float> floorConcreteGrades;
+  mutable FoundOnce<std::pair<int, int>, float> floorConcreteGrades;
   // The project's default seismic grade of each kind of default (ProjectSeismicGrade), by its
   // place in ProjectGrade, found when a member first needs it.
   std::array<std::optional<int32_t>, 4> projectSeismicGrades;
@@ -86,7 +87,7 @@ class BuildContext {
   std::map<std::pair<int, int32_t>, int32_t> defaultDetailingGrades;
 
  private:
-  mutable std::map<int, kvq::coefficients::FloorLiveLoadCoefficients> liveLoadCoefficients_;
+  mutable FoundOnce<int, kvq::coefficients::FloorLiveLoadCoefficients> liveLoadCoefficients_;
   bool envelopeAll_ = false;
   bool keepMembersWithoutHost_ = true;
   std::vector<int32_t> standardFloors_;  // index natural floor - 1

@@ -72,13 +72,12 @@ RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& 
                             const StructureTowerInfo::STow* tower, std::optional<int32_t> ownLevel) {
   const int standardFloor = context.StandardFloor(member.floor);
   // The floor's codes of a kind are the same for all its members: found once each.
-  const auto [cached, added] = context.floorRebarCodes.try_emplace({kind, standardFloor});
-  if (added) {
+  const std::pair<int32_t, int32_t>& floorCodes = context.floorRebarCodes.Of({kind, standardFloor}, [&] {
     const RebarLevelPlaces levels = FloorRebarLevelPlaces(kind);
-    cached->second = {RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.main)),
-                      RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.stirrup))};
-  }
-  RebarCodes codes{cached->second.first, cached->second.second};
+    return std::pair{RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.main)),
+                     RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.stirrup))};
+  });
+  RebarCodes codes{floorCodes.first, floorCodes.second};
   // The tower's codes replace the floor's; the member's own rebar level comes before both.
   if (tower != nullptr) {
     const TowerRebarPlaces places = TowerRebarPlacesOf(kind);
@@ -136,9 +135,7 @@ int32_t ProjectSeismicGrade(BuildContext& context, ProjectGrade which) {
 
 float FloorConcreteGrade(const BuildContext& context, int floor, int kind) {
   const int standardFloor = context.StandardFloor(floor);
-  const auto [grade, added] = context.floorConcreteGrades.try_emplace({kind, standardFloor});
-  if (added) grade->second = FloorConcreteGradeOf(standardFloor, kind);
-  return grade->second;
+  return context.floorConcreteGrades.Of({kind, standardFloor}, [&] { return FloorConcreteGradeOf(standardFloor, kind); });
 }
 
 
@@ -202,6 +199,8 @@ int32_t BarRigOf(const std::shared_ptr<SpecialDefine::SBarRig>& definition, BarR
 }
 
 std::array<int32_t, 4> DigitClasses(int32_t value) {
+  // Most members leave the value 0, whose digits all class 0.
+  if (value == 0) return {};
   const auto classOf = [](int digit) -> int32_t {
     if (digit == 2 || digit == 4) return 1;
     if (digit == 1 || digit == 3) return 2;
