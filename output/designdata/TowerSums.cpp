@@ -118,9 +118,9 @@ void AddNodeTotals(const CPJD& node, const DsdNode& record, DsdTowerFloor& tower
   tower.Weight3 += 0.1f * node.liveMassTotal;
 }
 
-DsdNode NodeRecord(const CPDataSS& store, const CPJD& node) {
+// The node's record; at is its position as the store gives it (CPDataSS::GetNodeCoord).
+DsdNode NodeRecord(const CPJD& node, const Point3f& at) {
   DsdNode record;
-  const Point3f at = store.GetNodeCoord(node.id);
   record.Floor = node.floor;
   record.X = Metres(at.x);
   record.Y = Metres(at.y);
@@ -180,8 +180,13 @@ void BuildNodesAndTowerSums(BuildContext& context) {
   CToQelmData& set = context.set;
   const CPDataSS& store = context.store;
   CaseSums sums;
+  // The nodes and their adjusted positions both go in id order: one walk along each finds a node's
+  // adjusted position, where it has one, without a search.
+  auto adjusted = store.adjustedCoords.begin();
   for (const auto& [id, node] : store.nodes) {
-    const DsdNode& record = AddedRecord(set.NodeMap, id, NodeRecord(store, node));
+    while (adjusted != store.adjustedCoords.end() && adjusted->first < id) ++adjusted;
+    const bool isAdjusted = adjusted != store.adjustedCoords.end() && adjusted->first == id;
+    const DsdNode& record = AddedRecord(set.NodeMap, id, NodeRecord(node, isAdjusted ? adjusted->second : node.Position()));
     if (!HasFloorAndTower(node)) continue;
     DsdTowerFloor* tower = context.TowerRecord(node.floor, node.tower);
     if (tower == nullptr) continue;
