@@ -311,9 +311,10 @@ class BarBuilder {
     record.SpecC = definition.transferColumn;
     record.SpecD = definition.portalFrameColumn;
     record.Attr100 = {column.muX, column.muY, column.muX2, column.muY2};
-    const float length = Metres(column.Length(0));
-    record.LengthX = column.calcLenX > 0.0f ? Metres(column.calcLenX) : length;
-    record.LengthY = column.calcLenY > 0.0f ? Metres(column.calcLenY) : length;
+    // The column's own length stands where a calculation length is not set.
+    const auto length = [&column] { return Metres(column.Length(0)); };
+    record.LengthX = column.calcLenX > 0.0f ? Metres(column.calcLenX) : length();
+    record.LengthY = column.calcLenY > 0.0f ? Metres(column.calcLenY) : length();
     record.OnWallLine = OnWallLine(wallLines_, column) ? 1 : 0;
     record.Attr128 = {column.endCodeI, column.endCodeJ, column.extraFlag};
     record.SpecE = definition.axialRatioLimitDelta;
