@@ -84,7 +84,7 @@ class BuildContext {
   std::array<std::optional<int32_t>, 4> projectSeismicGrades;
   // The detailing grade the codes derive from a seismic grade on a natural floor, by (floor,
   // grade), found when a member first needs it.
-  std::map<std::pair<int, int32_t>, int32_t> defaultDetailingGrades;
+  FoundOnce<std::pair<int, int32_t>, int32_t> defaultDetailingGrades;
 
  private:
   mutable FoundOnce<int, kvq::coefficients::FloorLiveLoadCoefficients> liveLoadCoefficients_;

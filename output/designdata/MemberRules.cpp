@@ -108,13 +108,11 @@ SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade
   grades.grade = fromDefault(definitionGrade, defaults.towerGrade,
                              [&] { return raised(ProjectSeismicGrade(context, defaults.project)); });
   grades.detailing = fromDefault(definitionDetailing, defaults.towerDetailingGrade, [&] {
-    const auto [derived, added] = context.defaultDetailingGrades.try_emplace({floor, grades.grade});
-    if (added) {
+    return context.defaultDetailingGrades.Of({floor, grades.grade}, [&] {
       int detailing = -1;
       AdjustDefaultSeismicGrade(floor, grades.grade, &detailing);
-      derived->second = std::abs(detailing);
-    }
-    return derived->second;
+      return std::abs(detailing);
+    });
   });
   return grades;
 }
