@@ -9,7 +9,7 @@
 #include "model/DataStore.h"
 
 #include "building/MemberKinds.h"
-#include "specrecords/MemberProperties.h"
+#include "specrecords/SpecialDefinitions.h"
 
 #include <cstdint>
 #include <memory>
