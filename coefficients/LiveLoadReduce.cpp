@@ -19,20 +19,38 @@ kvq::services::StoreSlot<CVornLLReduce> llReduceSlot(L"live-load reduction store
 
 bool Stored(float value) { return std::fabs(value) > 0.001f; }
 
-// The value of a member of natural floor floor, or null.
-const float* Find(const FloorCoefs& coefs, int floor, int memberId) {
+using MemberCoefs = FloorCoefs::mapped_type;
+
+// The values of the members of natural floor floor, or null.
+const MemberCoefs* FloorMembers(const FloorCoefs& coefs, int floor) {
   if (floor < 1 || floor > kvq::services::NaturalFloorCount()) return nullptr;
   auto floorEntry = coefs.find(kvq::services::NaturalFloorKey(floor));
-  if (floorEntry == coefs.end()) return nullptr;
-  auto member = floorEntry->second.find(memberId);
-  return member == floorEntry->second.end() ? nullptr : &member->second;
+  return floorEntry == coefs.end() ? nullptr : &floorEntry->second;
 }
 
-int Lookup(const FloorCoefs& coefs, int floor, int memberId, float absent, float* out) {
-  const float* value = Find(coefs, floor, memberId);
+// The value of a member among a floor's, or null.
+const float* Find(const MemberCoefs* members, int memberId) {
+  if (members == nullptr) return nullptr;
+  auto member = members->find(memberId);
+  return member == members->end() ? nullptr : &member->second;
+}
+
+const float* Find(const FloorCoefs& coefs, int floor, int memberId) {
+  return Find(FloorMembers(coefs, floor), memberId);
+}
+
+int Lookup(const MemberCoefs* members, int memberId, float absent, float* out) {
+  const float* value = Find(members, memberId);
   *out = value ? *value : absent;
   return value ? 1 : 0;
 }
+
+int Lookup(const FloorCoefs& coefs, int floor, int memberId, float absent, float* out) {
+  return Lookup(FloorMembers(coefs, floor), memberId, absent, out);
+}
+
+// What a gravity coefficient is without a value of the member's own.
+float GravAbsent() { return -kvq::model::AnalysisHost().ParameterValue(kLiveMassCoefficientParameter); }
 
 // Stores the value, or removes the member's entry for a value of magnitude 0.001 or less.
 void Set(FloorCoefs& coefs, int floor, int memberId, float value) {
@@ -87,8 +105,7 @@ int CVornLLReduce::GetReduceCoef(int floor, int, int memberId, float* out) const
 }
 
 int CVornLLReduce::GetGravCoef(int floor, int, int memberId, float* out) const {
-  return Lookup(gravCoefs, floor, memberId, -kvq::model::AnalysisHost().ParameterValue(kLiveMassCoefficientParameter),
-                out);
+  return Lookup(gravCoefs, floor, memberId, GravAbsent(), out);
 }
 
 void CVornLLReduce::SetReduceCoef(int floor, int, int memberId, float value) {
@@ -166,3 +183,31 @@ void GetCustCaseReduce(int32_t floor, int32_t, int32_t hostEntityId, std::vector
   for (const auto& [caseId, coefs] : GetLLReduceStore()->caseCoefs)
     if (const float* value = Find(coefs, floor, hostEntityId)) factors.emplace_back(caseId, *value);
 }
+
+namespace kvq::coefficients {
+
+FloorLiveLoadCoefficients::FloorLiveLoadCoefficients(int floor) {
+  const CVornLLReduce& store = *GetLLReduceStore();
+  reduce_ = FloorMembers(store.reduceCoefs, floor);
+  grav_ = FloorMembers(store.gravCoefs, floor);
+  gravAbsent_ = GravAbsent();
+  for (const auto& [caseId, coefs] : store.caseCoefs)
+    if (const MemberCoefs* members = FloorMembers(coefs, floor)) cases_.emplace_back(caseId, members);
+}
+
+int32_t FloorLiveLoadCoefficients::Reduce(int32_t hostEntityId, float& coefficient) const {
+  return Lookup(reduce_, hostEntityId, -1.0f, &coefficient);
+}
+
+int32_t FloorLiveLoadCoefficients::Grav(int32_t hostEntityId, float& coefficient) const {
+  return Lookup(grav_, hostEntityId, gravAbsent_, &coefficient);
+}
+
+void FloorLiveLoadCoefficients::CaseFactors(int32_t hostEntityId,
+                                            std::vector<std::pair<int32_t, float>>& factors) const {
+  factors.clear();
+  for (const auto& [caseId, members] : cases_)
+    if (const float* value = Find(members, hostEntityId)) factors.emplace_back(caseId, *value);
+}
+
+}  // namespace kvq::coefficients

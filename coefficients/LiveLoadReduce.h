@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace LiveLoadReduce {
 
@@ -46,3 +48,26 @@ void SaveLlco(CVornLLReduce* store);
 void ComputeLiveLoadReduction(CVornLLReduce* store);
 
 }  // namespace LiveLoadReduce
+
+namespace kvq::coefficients {
+
+// The live-load coefficients of the members of one natural floor, read as GetLiveReduceCoef,
+// GetLiveGravCoef and GetCustCaseReduce read each: the floor's tables and the live-mass coefficient
+// are found once, for a pass over the floor's members that changes no coefficient meanwhile.
+class FloorLiveLoadCoefficients {
+ public:
+  explicit FloorLiveLoadCoefficients(int floor);
+
+  std::int32_t Reduce(std::int32_t hostEntityId, float& coefficient) const;
+  std::int32_t Grav(std::int32_t hostEntityId, float& coefficient) const;
+  void CaseFactors(std::int32_t hostEntityId, std::vector<std::pair<std::int32_t, float>>& factors) const;
+
+ private:
+  using Members = LiveLoadReduce::FloorCoefs::mapped_type;
+  const Members* reduce_ = nullptr;
+  const Members* grav_ = nullptr;
+  float gravAbsent_ = 0.0f;
+  std::vector<std::pair<std::int32_t, const Members*>> cases_;  // ascending case id
+};
+
+}  // namespace kvq::coefficients

@@ -2,15 +2,13 @@
 // "SpEndRig" (25) and "SpBarRig" (6).
 #include "specrecords/DefinitionStorage.h"
 #include "specrecords/MemberGrades.h"
+#include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
 
 using namespace kvq::specdef;
 
 namespace {
 
-constexpr const wchar_t* kCompositeArray = L"SpCombBeam";
-constexpr const wchar_t* kEndRigArray = L"SpEndRig";
-constexpr const wchar_t* kBarRigArray = L"SpBarRig";
 constexpr int kEndRigLength = 25;
 
 void DecodeCompositeBeam(const StoredEntries& in, SpecialDefine::SCombBeam& beam) {
@@ -27,17 +25,30 @@ void DecodeCompositeBeam(const StoredEntries& in, SpecialDefine::SCombBeam& beam
   if (in.Reads(9, 6)) beam.stud5 = in.Truncated(9);
 }
 
+void DecodeBarRig(const StoredEntries& in, SpecialDefine::SBarRig& record) {
+  float* values[] = {&record.A, &record.GA2, &record.GA3, &record.GJ, &record.I2, &record.I3};
+  for (int k = 0; k < 6; ++k)
+    if (in.Reads(k)) *values[k] = in.Float(k);
+}
+
 }  // namespace
 
 int GetSCombBeam(std::int32_t id, SpecialDefine::SCombBeam& record) {
   StoredArray stored;
-  if (!stored.Read(id, kCompositeArray)) return 0;
+  if (!stored.Read(id, names::kCompositeArray)) return 0;
   DecodeCompositeBeam(stored.Entries(), record);
   return 1;
 }
 
+int GetSCombBeam(const MemberProperties& found, SpecialDefine::SCombBeam& record) {
+  const std::optional<StoredEntries> entries = StoredArray::EntriesOf(found[MemberProperty::kComposite]);
+  if (!entries) return 0;
+  DecodeCompositeBeam(*entries, record);
+  return 1;
+}
+
 void PutSCombBeam(std::int32_t id, const SpecialDefine::SCombBeam& record) {
-  WriteStoredArray(id, kCompositeArray,
+  WriteStoredArray(id, names::kCompositeArray,
                    StoredValues(record.be, record.hc1, record.hc2, record.tb, record.bb, record.stud1, record.stud2,
                                 record.stud3, record.stud4, record.stud5));
 }
@@ -50,7 +61,7 @@ int IsCompositeBeam(std::int32_t id) {
 
 int GetSEndRig(std::int32_t id, SpecialDefine::SEndRig& record) {
   StoredArray stored;
-  if (!stored.Read(id, kEndRigArray)) return 0;
+  if (!stored.Read(id, names::kEndRigArray)) return 0;
   const StoredEntries in = stored.Entries();
   if (in.Reads(0)) record.endRigMode = in.Int(0);
   ReadInto(in, 1, record.dofFlags);
@@ -63,28 +74,28 @@ void PutSEndRig(std::int32_t id, const SpecialDefine::SEndRig& record) {
   entries[0] = record.endRigMode;
   PutAt(entries, 1, record.dofFlags);
   PutAt(entries, 13, record.dofValues);
-  WriteStoredArray(id, kEndRigArray, entries);
+  WriteStoredArray(id, names::kEndRigArray, entries);
 }
 
 int GetSBarRig(std::int32_t id, SpecialDefine::SBarRig& record) {
   StoredArray stored;
-  if (!stored.Read(id, kBarRigArray)) return 0;
-  const StoredEntries in = stored.Entries();
-  float* values[] = {&record.A, &record.GA2, &record.GA3, &record.GJ, &record.I2, &record.I3};
-  for (int k = 0; k < 6; ++k)
-    if (in.Reads(k)) *values[k] = in.Float(k);
+  if (!stored.Read(id, names::kBarRigArray)) return 0;
+  DecodeBarRig(stored.Entries(), record);
   return 1;
 }
 
 namespace kvq::specdef {
 
-void ReadSharedBarRig(std::int32_t id, std::shared_ptr<SpecialDefine::SBarRig>& barRig) {
+void ReadSharedBarRig(const MemberProperties& found, std::shared_ptr<SpecialDefine::SBarRig>& barRig) {
+  const std::optional<StoredEntries> entries = StoredArray::EntriesOf(found[MemberProperty::kBarRig]);
+  if (!entries) return;
   SpecialDefine::SBarRig stored;
-  if (GetSBarRig(id, stored)) barRig = std::make_shared<SpecialDefine::SBarRig>(stored);
+  DecodeBarRig(*entries, stored);
+  barRig = std::make_shared<SpecialDefine::SBarRig>(stored);
 }
 
 void WriteBarRig(std::int32_t id, const SpecialDefine::SBarRig& barRig) {
-  WriteStoredArray(id, kBarRigArray, StoredValues(barRig.A, barRig.GA2, barRig.GA3, barRig.GJ, barRig.I2, barRig.I3));
+  WriteStoredArray(id, names::kBarRigArray, StoredValues(barRig.A, barRig.GA2, barRig.GA3, barRig.GJ, barRig.I2, barRig.I3));
 }
 
 }  // namespace kvq::specdef

@@ -1,13 +1,13 @@
 // "SpBeam": 31 entries. Entries a later version added are read when the array reaches them.
 #include "specrecords/DefinitionStorage.h"
 #include "specrecords/MemberGrades.h"
+#include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
 
 using namespace kvq::specdef;
 
 namespace {
 
-constexpr const wchar_t* kBeamArray = L"SpBeam";
 constexpr int kBeamLength = 31;
 // Entry 5 packs the portal-frame mark in its units and the dissipative mark in its tens.
 constexpr int kBeamPackedMarks = 5;
@@ -63,8 +63,12 @@ std::array<double, kBeamLength> EncodeBeam(const SpecialDefine::SBeam& beam) {
 
 }  // namespace
 
-void GetSBeam(std::int32_t id, SpecialDefine::SBeam& record) { GetBarMember(id, kBeamArray, record, DecodeBeam); }
+void GetSBeam(std::int32_t id, SpecialDefine::SBeam& record) {
+  GetSBeam(MemberPropertyReader::FindOne(DefinitionKind::kBeam, id), record);
+}
+
+void GetSBeam(const MemberProperties& found, SpecialDefine::SBeam& record) { GetBarMember(found, record, DecodeBeam); }
 
 void PutSBeam(std::int32_t id, const SpecialDefine::SBeam& record) {
-  PutBarMember(id, kBeamArray, record, EncodeBeam(record));
+  PutBarMember(id, names::kBeamArray, record, EncodeBeam(record));
 }

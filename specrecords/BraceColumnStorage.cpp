@@ -2,14 +2,13 @@
 // reaches them.
 #include "specrecords/DefinitionStorage.h"
 #include "specrecords/MemberGrades.h"
+#include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
 
 using namespace kvq::specdef;
 
 namespace {
 
-constexpr const wchar_t* kBraceArray = L"SpBrac";
-constexpr const wchar_t* kColumnArray = L"SpColm";
 constexpr int kBraceLength = 21;
 constexpr int kColumnLength = 23;
 // Column entry 2 packs the corner mark in its units, the transfer mark in its tens and the
@@ -93,16 +92,26 @@ std::array<double, kColumnLength> EncodeColumn(const SpecialDefine::SColumn& col
 
 }  // namespace
 
-void GetSBrace(std::int32_t id, SpecialDefine::SBrace& record) { GetBarMember(id, kBraceArray, record, DecodeBrace); }
+void GetSBrace(std::int32_t id, SpecialDefine::SBrace& record) {
+  GetSBrace(MemberPropertyReader::FindOne(DefinitionKind::kBrace, id), record);
+}
+
+void GetSBrace(const MemberProperties& found, SpecialDefine::SBrace& record) {
+  GetBarMember(found, record, DecodeBrace);
+}
 
 void PutSBrace(std::int32_t id, const SpecialDefine::SBrace& record) {
-  PutBarMember(id, kBraceArray, record, EncodeBrace(record));
+  PutBarMember(id, names::kBraceArray, record, EncodeBrace(record));
 }
 
 void GetSColumn(std::int32_t id, SpecialDefine::SColumn& record) {
-  GetBarMember(id, kColumnArray, record, DecodeColumn);
+  GetSColumn(MemberPropertyReader::FindOne(DefinitionKind::kColumn, id), record);
+}
+
+void GetSColumn(const MemberProperties& found, SpecialDefine::SColumn& record) {
+  GetBarMember(found, record, DecodeColumn);
 }
 
 void PutSColumn(std::int32_t id, const SpecialDefine::SColumn& record) {
-  PutBarMember(id, kColumnArray, record, EncodeColumn(record));
+  PutBarMember(id, names::kColumnArray, record, EncodeColumn(record));
 }

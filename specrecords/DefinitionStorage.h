@@ -7,6 +7,7 @@
 // they were. A Put writes the whole current array and replaces what was stored; nothing is
 // deleted.
 #include "specrecords/LinkRecord.h"
+#include "specrecords/MemberProperties.h"
 #include "specrecords/MemberRecords.h"
 #include "specrecords/NodeSlabRecords.h"
 
@@ -27,6 +28,14 @@ int GetSCombBeam(std::int32_t id, SpecialDefine::SCombBeam& record);
 int GetSNLProp(std::int32_t id, SpecialDefine::SNLProp& record);
 int GetSEndRig(std::int32_t id, SpecialDefine::SEndRig& record);
 int GetSBarRig(std::int32_t id, SpecialDefine::SBarRig& record);
+
+// The same definitions of a member whose properties a kvq::specdef::MemberPropertyReader found
+// (a pass over many members keeps one reader; see specrecords/MemberProperties.h).
+void GetSBeam(const kvq::specdef::MemberProperties& found, SpecialDefine::SBeam& record);
+void GetSBrace(const kvq::specdef::MemberProperties& found, SpecialDefine::SBrace& record);
+void GetSColumn(const kvq::specdef::MemberProperties& found, SpecialDefine::SColumn& record);
+void GetSWall(const kvq::specdef::MemberProperties& found, SpecialDefine::SWall& record);
+int GetSCombBeam(const kvq::specdef::MemberProperties& found, SpecialDefine::SCombBeam& record);
 
 // The array; "SpBarRig" when the record holds one; "HNTDJ" and "GANGH" always; "hntdjinner" of a
 // brace or column when above 0.001 in absolute value.

@@ -1,6 +1,7 @@
 // "SpNLProp": the link or damper property of a brace, 56 entries.
 #include "specrecords/DefinitionStorage.h"
 #include "specrecords/LinkEntries.h"
+#include "specrecords/PropertyNames.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +10,6 @@ using namespace kvq::specdef;
 
 namespace {
 
-constexpr const wchar_t* kLinkArray = L"SpNLProp";
 constexpr int kDefinitionEntry = 55;
 
 LinkDefinitionLookup& Lookup() {
@@ -61,13 +61,13 @@ std::array<double, kLinkLength> EncodeLink(const SpecialDefine::SNLProp& link) {
 
 int GetSNLProp(std::int32_t id, SpecialDefine::SNLProp& record) {
   StoredArray stored;
-  if (!stored.Read(id, kLinkArray)) return 0;
+  if (!stored.Read(id, names::kLinkArray)) return 0;
   DecodeLink(stored.Entries(), record);
   return 1;
 }
 
 void PutSNLProp(std::int32_t id, const SpecialDefine::SNLProp& record) {
-  WriteStoredArray(id, kLinkArray, EncodeLink(record));
+  WriteStoredArray(id, names::kLinkArray, EncodeLink(record));
 }
 
 int IsLinkMember(std::int32_t id) {

@@ -1,6 +1,7 @@
 #include "specrecords/MemberGrades.h"
 
 #include "specrecords/GradeCodes.h"
+#include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
 
 #include <cmath>
@@ -8,30 +9,29 @@
 namespace kvq::specdef {
 
 namespace {
-constexpr const wchar_t* kConcreteGrade = L"HNTDJ";
-constexpr const wchar_t* kInnerConcreteGrade = L"hntdjinner";
-constexpr const wchar_t* kSteelGrade = L"GANGH";
 constexpr double kGradeThreshold = 0.001;
 }  // namespace
 
-void ReadMemberGrades(std::int32_t id, float& concreteGrade, std::int32_t& steelGrade) {
-  double value = 0.0;
-  if (ReadGradeProperty(id, kConcreteGrade, value)) concreteGrade = StoredFloat(value);
-  if (ReadGradeProperty(id, kSteelGrade, value)) steelGrade = SteelGradeCodeFromValue(value);
+void ReadMemberGrades(const MemberProperties& found, float& concreteGrade, std::int32_t& steelGrade) {
+  if (const std::optional<double> value = GradeOf(found[MemberProperty::kConcreteGrade]))
+    concreteGrade = StoredFloat(*value);
+  if (const std::optional<double> value = GradeOf(found[MemberProperty::kSteelGrade]))
+    steelGrade = SteelGradeCodeFromValue(*value);
 }
 
 void WriteMemberGrades(std::int32_t id, float concreteGrade, std::int32_t steelGrade) {
-  WriteGradeProperty(id, kConcreteGrade, concreteGrade);
-  WriteGradeProperty(id, kSteelGrade, SteelGradeValueFromCode(steelGrade));
+  WriteGradeProperty(id, names::kConcreteGrade, concreteGrade);
+  WriteGradeProperty(id, names::kSteelGrade, SteelGradeValueFromCode(steelGrade));
 }
 
-void ReadInnerGrade(std::int32_t id, float& innerConcreteGrade) {
-  double value = 0.0;
-  if (ReadGradeProperty(id, kInnerConcreteGrade, value)) innerConcreteGrade = StoredFloat(value);
+void ReadInnerGrade(const MemberProperties& found, float& innerConcreteGrade) {
+  if (const std::optional<double> value = GradeOf(found[MemberProperty::kInnerGrade]))
+    innerConcreteGrade = StoredFloat(*value);
 }
 
 void WriteInnerGrade(std::int32_t id, float innerConcreteGrade) {
-  if (std::fabs(innerConcreteGrade) > kGradeThreshold) WriteGradeProperty(id, kInnerConcreteGrade, innerConcreteGrade);
+  if (std::fabs(innerConcreteGrade) > kGradeThreshold)
+    WriteGradeProperty(id, names::kInnerConcreteGrade, innerConcreteGrade);
 }
 
 }  // namespace kvq::specdef

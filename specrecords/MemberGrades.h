@@ -2,6 +2,7 @@
 // The parts of a member's definition stored beside its array, the section stiffness of a bar
 // ("SpBarRig") and the grades ("HNTDJ", "hntdjinner", "GANGH"), and a bar member read and written
 // with them.
+#include "specrecords/MemberProperties.h"
 #include "specrecords/MemberRecords.h"
 #include "specrecords/StoredEntries.h"
 
@@ -11,28 +12,28 @@
 
 namespace kvq::specdef {
 
-// A new SBarRig into barRig when the entity has one stored; barRig is kept otherwise.
-void ReadSharedBarRig(std::int32_t id, std::shared_ptr<SpecialDefine::SBarRig>& barRig);
+// A new SBarRig into barRig when the member has one stored; barRig is kept otherwise.
+void ReadSharedBarRig(const MemberProperties& found, std::shared_ptr<SpecialDefine::SBarRig>& barRig);
 void WriteBarRig(std::int32_t id, const SpecialDefine::SBarRig& barRig);
 
 // The concrete grade and the steel grade code, each when stored above 0.001 in absolute value (an
 // unknown steel value gives code 0).
-void ReadMemberGrades(std::int32_t id, float& concreteGrade, std::int32_t& steelGrade);
+void ReadMemberGrades(const MemberProperties& found, float& concreteGrade, std::int32_t& steelGrade);
 // Always written: the concrete grade, and the stored value of the steel grade code (0 unknown).
 void WriteMemberGrades(std::int32_t id, float concreteGrade, std::int32_t steelGrade);
 // The infill grade of a filled tube; written only above 0.001 in absolute value.
-void ReadInnerGrade(std::int32_t id, float& innerConcreteGrade);
+void ReadInnerGrade(const MemberProperties& found, float& innerConcreteGrade);
 void WriteInnerGrade(std::int32_t id, float innerConcreteGrade);
 
 // A bar member (beam, brace, column): its array, its section stiffness and its grades, the infill
 // grade where the record has one.
 template <class Bar>
-void GetBarMember(std::int32_t id, const wchar_t* name, Bar& record, void (*decode)(const StoredEntries&, Bar&)) {
-  StoredArray stored;
-  if (stored.Read(id, name)) decode(stored.Entries(), record);
-  ReadSharedBarRig(id, record.barRig);
-  ReadMemberGrades(id, record.concreteGrade, record.steelGrade);
-  if constexpr (requires { record.innerConcreteGrade; }) ReadInnerGrade(id, record.innerConcreteGrade);
+void GetBarMember(const MemberProperties& found, Bar& record, void (*decode)(const StoredEntries&, Bar&)) {
+  if (const std::optional<StoredEntries> entries = StoredArray::EntriesOf(found[MemberProperty::kArray]))
+    decode(*entries, record);
+  ReadSharedBarRig(found, record.barRig);
+  ReadMemberGrades(found, record.concreteGrade, record.steelGrade);
+  if constexpr (requires { record.innerConcreteGrade; }) ReadInnerGrade(found, record.innerConcreteGrade);
 }
 
 template <class Bar, std::size_t N>

@@ -2,6 +2,7 @@
 // reaches the length that version wrote.
 #include "specrecords/DefinitionStorage.h"
 #include "specrecords/LinkEntries.h"
+#include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ using namespace kvq::specdef;
 
 namespace {
 
-constexpr const wchar_t* kSlabArray = L"SpSlab";
-constexpr const wchar_t* kNodeArray = L"SpNode";
 constexpr int kNodeLength = 86;
 constexpr int kNodeLinkEntry = 27;
 constexpr int kNodeMassEntry = 83;
@@ -67,24 +66,24 @@ std::array<double, kNodeLength> EncodeNode(const SpecialDefine::SNode& node) {
 
 int GetSSlab(std::int32_t id, SpecialDefine::SSlab& record) {
   StoredArray stored;
-  if (!stored.Read(id, kSlabArray)) return 0;
+  if (!stored.Read(id, names::kSlabArray)) return 0;
   DecodeSlab(stored.Entries(), record);
   return 1;
 }
 
 void PutSSlab(std::int32_t id, const SpecialDefine::SSlab& record) {
   const auto& v = record.values;
-  WriteStoredArray(id, kSlabArray,
+  WriteStoredArray(id, names::kSlabArray,
                    StoredValues(record.slabKindCode, record.civilDefence, v[0], v[1], v[2], v[3], v[4], v[5], v[6]));
 }
 
 int GetSNode(std::int32_t id, SpecialDefine::SNode& record) {
   StoredArray stored;
-  if (!stored.Read(id, kNodeArray)) return 0;
+  if (!stored.Read(id, names::kNodeArray)) return 0;
   DecodeNode(stored.Entries(), record);
   return 1;
 }
 
 void PutSNode(std::int32_t id, const SpecialDefine::SNode& record) {
-  WriteStoredArray(id, kNodeArray, EncodeNode(record));
+  WriteStoredArray(id, names::kNodeArray, EncodeNode(record));
 }

@@ -1,11 +1,14 @@
 #pragma once
 // How a stored definition array is read and written: one host call into a fixed buffer, entries
 // read only as far as the array goes, integers rounded as stored numbers are.
+#include "building/PropertyTable.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -59,6 +62,10 @@ class StoredArray {
  public:
   static constexpr int kCapacity = 100;
 
+  // The entries of a found array property, as far as one call hands them over; none when it is no
+  // array.
+  static std::optional<StoredEntries> EntriesOf(const std::optional<kvqhost::PropertyView>& property);
+
   // Reads the array property name of entity id; false when there is none (or it is no array).
   bool Read(std::int32_t id, const wchar_t* name);
   StoredEntries Entries() const { return StoredEntries(std::span<const double>(buffer_.data(), length_)); }
@@ -101,6 +108,8 @@ void WriteStoredArray(std::int32_t id, const wchar_t* name, std::span<const doub
 
 // A scalar double property: true when it is stored as a double above 0.001 in absolute value.
 bool ReadGradeProperty(std::int32_t id, const wchar_t* name, double& value);
+// The value of a found grade property, as ReadGradeProperty reads it.
+std::optional<double> GradeOf(const std::optional<kvqhost::PropertyView>& property);
 void WriteGradeProperty(std::int32_t id, const wchar_t* name, double value);
 
 }  // namespace kvq::specdef

@@ -2,13 +2,13 @@
 // that version wrote; the groups it added together are read together.
 #include "specrecords/DefinitionStorage.h"
 #include "specrecords/MemberGrades.h"
+#include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
 
 using namespace kvq::specdef;
 
 namespace {
 
-constexpr const wchar_t* kWallArray = L"SpWall";
 constexpr int kWallLength = 31;
 
 void DecodeWall(const StoredEntries& in, SpecialDefine::SWall& wall) {
@@ -59,12 +59,16 @@ std::array<double, kWallLength> EncodeWall(const SpecialDefine::SWall& wall) {
 }  // namespace
 
 void GetSWall(std::int32_t id, SpecialDefine::SWall& record) {
-  StoredArray stored;
-  if (stored.Read(id, kWallArray)) DecodeWall(stored.Entries(), record);
-  ReadMemberGrades(id, record.concreteGrade, record.steelGrade);
+  GetSWall(MemberPropertyReader::FindOne(DefinitionKind::kWall, id), record);
+}
+
+void GetSWall(const MemberProperties& found, SpecialDefine::SWall& record) {
+  if (const std::optional<StoredEntries> entries = StoredArray::EntriesOf(found[MemberProperty::kArray]))
+    DecodeWall(*entries, record);
+  ReadMemberGrades(found, record.concreteGrade, record.steelGrade);
 }
 
 void PutSWall(std::int32_t id, const SpecialDefine::SWall& record) {
-  WriteStoredArray(id, kWallArray, EncodeWall(record));
+  WriteStoredArray(id, names::kWallArray, EncodeWall(record));
   WriteMemberGrades(id, record.concreteGrade, record.steelGrade);
 }

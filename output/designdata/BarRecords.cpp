@@ -100,8 +100,8 @@ void FillExtras(const MemberExtras& extras, Record& record) {
 
 template <class Record>
 void FillRebar(const BuildContext& context, int kind, const CPBar& bar, const StructureTowerInfo::STow* tower,
-               Record& record) {
-  const RebarCodes codes = MemberRebarCodes(context, kind, bar, tower);
+               const kvq::specdef::MemberProperties& found, Record& record) {
+  const RebarCodes codes = MemberRebarCodes(context, kind, bar, tower, kvq::specdef::StoredRebarLevel(found));
   record.MainRebar = codes.main;
   record.StirrupRebar = codes.stirrup;
 }
@@ -126,7 +126,12 @@ int BeamGradePlace(const SpecialDefine::SBeam& definition, bool steel, bool& ste
 class BarBuilder {
  public:
   explicit BarBuilder(BuildContext& context)
-      : context_(context), set_(context.set), wallLines_(WallLines(context.store)) {}
+      : context_(context),
+        set_(context.set),
+        wallLines_(WallLines(context.store)),
+        beams_(kvq::specdef::DefinitionKind::kBeam, true),
+        columns_(kvq::specdef::DefinitionKind::kColumn, true),
+        braces_(kvq::specdef::DefinitionKind::kBrace, true) {}
 
   void Beams() {
     const bool forces = IntParameter(kStructureParameter) == kBeamForceStructure;
@@ -180,8 +185,9 @@ class BarBuilder {
   // tower's at the given places when the definition leaves them, lowered in a strengthening zone),
   // the up-floor count, section type and stage, the floor's concrete grade and the rebar codes.
   template <class Member, class Definition, class Record>
-  void FillVerticalMember(const Member& member, int kind, const Definition& definition, int32_t strengthening,
-                          int steelPlace, int concretePlace, const StructureTowerInfo::STow* tower, Record& record) {
+  void FillVerticalMember(const Member& member, int kind, const Definition& definition,
+                          const kvq::specdef::MemberProperties& found, int32_t strengthening, int steelPlace,
+                          int concretePlace, const StructureTowerInfo::STow* tower, Record& record) {
     const bool steel = record.MatKind == kSteelMaterial;
     GradeDefaults defaults = TowerGradeDefaults(tower, steel, steel ? steelPlace : concretePlace);
     defaults.project = steel ? ProjectGrade::kSteel : ProjectGrade::kConcrete;
@@ -195,7 +201,7 @@ class BarBuilder {
     record.Attr64 = member.sectionType10;
     record.Attr68 = member.constructionStage;
     record.FloorConcGrade = FloorConcreteGrade(context_, member.floor, kind);
-    FillRebar(context_, kind, member, tower, record);
+    FillRebar(context_, kind, member, tower, found, record);
   }
 
   // The two beam-force lists of a floor (entry n - 1 for beam n on the floor).
@@ -216,9 +222,10 @@ class BarBuilder {
   }
 
   DsdBeam BeamRecord(const CPBE& beam, const FloorForces& forces) {
+    const kvq::specdef::MemberProperties found = MemberPropertiesOf(beams_, beam);
     SpecialDefine::SBeam definition;
     if (beam.hostEntityId != 0) {
-      GetSBeam(beam.hostEntityId, definition);
+      GetSBeam(found, definition);
       context_.couplingBeamMarks.Note(beam.hostEntityId, MarksCouplingBeam(definition.couplingBeam));
     }
     const StructureTowerInfo::STow* tower = context_.Tower(beam.floor, beam.tower);
@@ -237,7 +244,7 @@ class BarBuilder {
     record.Attr56 = beam.specialKind;
     record.Attr60 = beam.couplingBeam;
     record.FloorConcGrade = FloorConcreteGrade(context_, beam.floor, kBeamKind);
-    FillRebar(context_, kBeamKind, beam, tower, record);
+    FillRebar(context_, kBeamKind, beam, tower, found, record);
     record.SpecKind = std::abs(definition.noRedistribution);
     record.CouplingCode =
         (std::abs(definition.couplingBeam) % 2 == 1 ? 1 : 0) + 10 * std::abs(definition.couplingRebarForm);
@@ -277,35 +284,37 @@ class BarBuilder {
     record.Spec29 = std::abs(definition.ductilityClass);
     record.SpecF30 = definition.betaE;
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    const MemberExtras extras = MemberExtrasOf(context_, kBeamKind, beam, BarTemperatureLoads(beam));
+    const MemberExtras extras = MemberExtrasOf(context_, beam, BarTemperatureLoads(beam));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
     record.CaseFactors = extras.caseFactors;
     record.CaseFactorCount = static_cast<int32_t>(record.CaseFactors.size());
 
     SpecialDefine::SCombBeam composite;
-    if (beam.hostEntityId != 0 && GetSCombBeam(beam.hostEntityId, composite) && composite.be > 0 && composite.hc1 > 0)
+    if (GetSCombBeam(found, composite) && composite.be > 0 && composite.hc1 > 0)
       set_.CompBeamMap[beam.id] = {composite.be,    composite.hc1,   composite.hc2,   composite.tb,    composite.bb,
                                    composite.stud1, composite.stud2, composite.stud3, composite.stud4, composite.stud5};
     return record;
   }
 
   DsdColumn ColumnRecord(const CPCL& column) {
+    const kvq::specdef::MemberProperties found = MemberPropertiesOf(columns_, column);
     SpecialDefine::SColumn definition;
-    if (column.hostEntityId != 0) GetSColumn(column.hostEntityId, definition);
+    if (column.hostEntityId != 0) GetSColumn(found, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(column.floor, column.tower);
 
     DsdColumn record;
     FillCommon(column, record);
-    FillVerticalMember(column, kColumnKind, definition, definition.transferColumn, kColumnGrade, kColumnGrade, tower,
-                       record);
+    FillVerticalMember(column, kColumnKind, definition, found, definition.transferColumn, kColumnGrade, kColumnGrade,
+                       tower, record);
     record.SpecB = IsOne(definition.cornerColumn);
     record.SpecC = definition.transferColumn;
     record.SpecD = definition.portalFrameColumn;
     record.Attr100 = {column.muX, column.muY, column.muX2, column.muY2};
-    const float length = Metres(column.Length(0));
-    record.LengthX = column.calcLenX > 0.0f ? Metres(column.calcLenX) : length;
-    record.LengthY = column.calcLenY > 0.0f ? Metres(column.calcLenY) : length;
+    // The column's own length stands where a calculation length is not set.
+    const auto length = [&column] { return Metres(column.Length(0)); };
+    record.LengthX = column.calcLenX > 0.0f ? Metres(column.calcLenX) : length();
+    record.LengthY = column.calcLenY > 0.0f ? Metres(column.calcLenY) : length();
     record.OnWallLine = OnWallLine(wallLines_, column) ? 1 : 0;
     record.Attr128 = {column.endCodeI, column.endCodeJ, column.extraFlag};
     record.SpecE = definition.axialRatioLimitDelta;
@@ -327,21 +336,22 @@ class BarBuilder {
     record.SpecQ = std::abs(definition.ductilityClass);
     record.SpecR = std::fabs(definition.betaE);
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    const MemberExtras extras = MemberExtrasOf(context_, kColumnKind, column, BarTemperatureLoads(column));
+    const MemberExtras extras = MemberExtrasOf(context_, column, BarTemperatureLoads(column));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
     return record;
   }
 
   DsdBrace BraceRecord(const CPBR& brace) {
+    const kvq::specdef::MemberProperties found = MemberPropertiesOf(braces_, brace);
     SpecialDefine::SBrace definition;
-    if (brace.hostEntityId != 0) GetSBrace(brace.hostEntityId, definition);
+    if (brace.hostEntityId != 0) GetSBrace(found, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(brace.floor, brace.tower);
 
     DsdBrace record;
     FillCommon(brace, record);
-    FillVerticalMember(brace, kBraceKind, definition, definition.frameSupportColumn, kSteelBraceGrade, kBraceGrade,
-                       tower, record);
+    FillVerticalMember(brace, kBraceKind, definition, found, definition.frameSupportColumn, kSteelBraceGrade,
+                       kBraceGrade, tower, record);
     // The layout is a signed two-bit field: its bits read 1 for a chevron, 2 for a cross.
     const int32_t layoutBits = definition.braceLayout & 3;
     record.SpecB = layoutBits == 1 ? 1 : 0;
@@ -367,13 +377,15 @@ class BarBuilder {
     record.SpecP = std::abs(definition.ductilityClass);
     record.SpecQ = std::fabs(definition.betaE);
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    FillExtras(MemberExtrasOf(context_, kBraceKind, brace, BarTemperatureLoads(brace)), record);
+    FillExtras(MemberExtrasOf(context_, brace, BarTemperatureLoads(brace)), record);
     return record;
   }
 
   BuildContext& context_;
   CToQelmData& set_;
   const std::set<int32_t> wallLines_;
+  // The members' definitions, each member's properties found at once.
+  const kvq::specdef::MemberPropertyReader beams_, columns_, braces_;
 };
 
 }  // namespace

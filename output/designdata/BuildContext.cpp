@@ -87,6 +87,10 @@ DsdTowerFloor* BuildContext::TowerRecord(int floor, int tower) const {
   return found == towers.end() ? nullptr : &found->second;
 }
 
+const kvq::coefficients::FloorLiveLoadCoefficients& BuildContext::LiveLoadCoefficients(int floor) const {
+  return liveLoadCoefficients_.Of(floor, [floor] { return kvq::coefficients::FloorLiveLoadCoefficients(floor); });
+}
+
 std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member) {
   std::vector<DsdIdList> regions;
   for (auto at = set.SubRegionNoMap.lower_bound({member, INT32_MIN});

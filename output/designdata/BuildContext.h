@@ -3,6 +3,9 @@
 // from, the rules that decide which members take part (stairs, envelope design), the tower data of
 // the floors and the host floor each natural floor stands on.
 #include "output/designdata/CToQelmData.h"
+#include "output/designdata/FoundOnce.h"
+
+#include "coefficients/Coefficients.h"
 
 #include <array>
 #include <cstdint>
@@ -57,6 +60,9 @@ class BuildContext {
   const StructureTowerInfo::STow* Tower(int floor, int tower) const;
   // The record set's tower floor of (floor, tower); null when the tower data made none.
   DsdTowerFloor* TowerRecord(int floor, int tower) const;
+  // The live-load coefficients of the members of a natural floor, found when a member of the floor
+  // first needs them (nothing changes a coefficient while the design data is built).
+  const kvq::coefficients::FloorLiveLoadCoefficients& LiveLoadCoefficients(int floor) const;
 
   bool qt3dRun = false;
   int basementFloors = 0;  // analysis parameter 104
@@ -69,18 +75,19 @@ class BuildContext {
   CouplingBeamMarks couplingBeamMarks;
   // The rebar codes (main, stirrup) a standard floor's layer data gives a kind of member, by
   // (kind, standard floor), found when a member first needs them (MemberRebarCodes).
-  mutable std::map<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;
+  mutable FoundOnce<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;
   // The concrete grade a standard floor's layer data (or the kind's analysis parameter) gives a
   // kind of member, by (kind, standard floor), found when a member first needs it.
-  mutable std::map<std::pair<int, int>, float> floorConcreteGrades;
+  mutable FoundOnce<std::pair<int, int>, float> floorConcreteGrades;
   // The project's default seismic grade of each kind of default (ProjectSeismicGrade), by its
   // place in ProjectGrade, found when a member first needs it.
   std::array<std::optional<int32_t>, 4> projectSeismicGrades;
   // The detailing grade the codes derive from a seismic grade on a natural floor, by (floor,
   // grade), found when a member first needs it.
-  std::map<std::pair<int, int32_t>, int32_t> defaultDetailingGrades;
+  FoundOnce<std::pair<int, int32_t>, int32_t> defaultDetailingGrades;
 
  private:
+  mutable FoundOnce<int, kvq::coefficients::FloorLiveLoadCoefficients> liveLoadCoefficients_;
   bool envelopeAll_ = false;
   bool keepMembersWithoutHost_ = true;
   std::vector<int32_t> standardFloors_;  // index natural floor - 1

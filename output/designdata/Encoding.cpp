@@ -40,11 +40,7 @@ class Writer {
   void Fields(const Record& record, TableOf<Table>) {
     constexpr uint32_t bytes = StoredBytes(Table, kDesignDataVersion);
     static_assert(bytes <= kPieceBytes);
-    char* const out = Room(bytes);
-    ForEachKept<Table>([&](auto index, auto place) {
-      constexpr const auto& entry = Table[index];
-      std::memcpy(out + place, entry.constWords(record), entry.width);
-    });
+    CopyKeptWords<Table>(record, Room(bytes));
     used_ += bytes;
   }
 

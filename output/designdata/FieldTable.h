@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -184,6 +185,29 @@ void ForEachKept(Visit&& visit) {
      ...);
   }
   (std::make_index_sequence<Table.size()>{});
+}
+
+namespace detail {
+
+template <const auto& Table, std::size_t I, class Record>
+void CopyKeptWord(const Record& record, char* out) {
+  constexpr const auto& entry = Table[I];
+  if constexpr (entry.Kept()) std::memcpy(out + KeptBytesBefore(Table, I), entry.constWords(record), entry.width);
+}
+
+template <const auto& Table, class Record, std::size_t... I>
+void CopyKeptWords(const Record& record, char* out, std::index_sequence<I...>) {
+  (CopyKeptWord<Table, I>(record, out), ...);
+}
+
+}  // namespace detail
+
+// Copies every kept entry of the record to its place in the run of a current file, one fixed-size
+// copy each. The record and the run are parameters rather than a closure's captures: a copy into
+// bytes may alias anything, and captures would be fetched again after every copy.
+template <const auto& Table, class Record>
+void CopyKeptWords(const Record& record, char* out) {
+  detail::CopyKeptWords<Table>(record, out, std::make_index_sequence<Table.size()>{});
 }
 
 template <class T, std::size_t... N>

@@ -6,7 +6,6 @@
 
 #include "building/BuildingModel.h"
 #include "building/ModelRelationData.h"
-#include "building/Properties.h"
 #include "coefficients/Coefficients.h"
 #include "model/CPLoad.h"
 #include "resources/StringTable.h"
@@ -24,7 +23,6 @@ namespace kvq::output {
 
 namespace {
 
-constexpr int kPropertyInt = 3;
 constexpr int kBeamConcreteParameter = 709;
 constexpr int kColumnConcreteParameter = 710;
 constexpr int kConcreteGradeParameter = 701;
@@ -43,16 +41,6 @@ TowerRebarPlaces TowerRebarPlacesOf(int kind) {
     case kWallKind: return {2, 6};
     default: return {0, 3};  // columns and braces
   }
-}
-
-// The code of the member's "RebarLevel" when the host holds it as an int.
-std::optional<int32_t> RebarLevelOverride(int kind, const CPObj& member) {
-  if (member.hostEntityId == 0) return std::nullopt;
-  int type = 0, value = 0, count = 0;
-  double number = 0.0;
-  if (!kvqGetLayerProperty(member.hostEntityId, L"RebarLevel", &type, &value, &number, &count) || type != kPropertyInt)
-    return std::nullopt;
-  return RebarGradeCode(kind, value);
 }
 
 int32_t ProjectSeismicGradeOf(BuildContext& context, ProjectGrade which) {
@@ -81,24 +69,28 @@ float FloorConcreteGradeOf(int standardFloor, int kind) {
 }  // namespace
 
 RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& member,
-                            const StructureTowerInfo::STow* tower) {
+                            const StructureTowerInfo::STow* tower, std::optional<int32_t> ownLevel) {
   const int standardFloor = context.StandardFloor(member.floor);
   // The floor's codes of a kind are the same for all its members: found once each.
-  const auto [cached, added] = context.floorRebarCodes.try_emplace({kind, standardFloor});
-  if (added) {
+  const std::pair<int32_t, int32_t>& floorCodes = context.floorRebarCodes.Of({kind, standardFloor}, [&] {
     const RebarLevelPlaces levels = FloorRebarLevelPlaces(kind);
-    cached->second = {RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.main)),
-                      RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.stirrup))};
-  }
-  RebarCodes codes{cached->second.first, cached->second.second};
+    return std::pair{RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.main)),
+                     RebarGradeCode(kind, FloorLayerValue(standardFloor, levels.stirrup))};
+  });
+  RebarCodes codes{floorCodes.first, floorCodes.second};
   // The tower's codes replace the floor's; the member's own rebar level comes before both.
   if (tower != nullptr) {
     const TowerRebarPlaces places = TowerRebarPlacesOf(kind);
     if (tower->nRebar[places.main] != 0) codes.main = std::abs(tower->nRebar[places.main]);
     if (tower->nRebar[places.stirrup] != 0) codes.stirrup = std::abs(tower->nRebar[places.stirrup]);
   }
-  if (const std::optional<int32_t> own = RebarLevelOverride(kind, member)) codes.main = *own;
+  if (ownLevel) codes.main = RebarGradeCode(kind, *ownLevel);
   return codes;
+}
+
+kvq::specdef::MemberProperties MemberPropertiesOf(const kvq::specdef::MemberPropertyReader& reader,
+                                                  const CPObj& member) {
+  return member.hostEntityId != 0 ? reader.Find(member.hostEntityId) : kvq::specdef::MemberProperties{};
 }
 
 SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade, int32_t definitionDetailing,
@@ -116,13 +108,11 @@ SeismicGrades MemberSeismicGrades(BuildContext& context, int32_t definitionGrade
   grades.grade = fromDefault(definitionGrade, defaults.towerGrade,
                              [&] { return raised(ProjectSeismicGrade(context, defaults.project)); });
   grades.detailing = fromDefault(definitionDetailing, defaults.towerDetailingGrade, [&] {
-    const auto [derived, added] = context.defaultDetailingGrades.try_emplace({floor, grades.grade});
-    if (added) {
+    return context.defaultDetailingGrades.Of({floor, grades.grade}, [&] {
       int detailing = -1;
       AdjustDefaultSeismicGrade(floor, grades.grade, &detailing);
-      derived->second = std::abs(detailing);
-    }
-    return derived->second;
+      return std::abs(detailing);
+    });
   });
   return grades;
 }
@@ -143,9 +133,7 @@ int32_t ProjectSeismicGrade(BuildContext& context, ProjectGrade which) {
 
 float FloorConcreteGrade(const BuildContext& context, int floor, int kind) {
   const int standardFloor = context.StandardFloor(floor);
-  const auto [grade, added] = context.floorConcreteGrades.try_emplace({kind, standardFloor});
-  if (added) grade->second = FloorConcreteGradeOf(standardFloor, kind);
-  return grade->second;
+  return context.floorConcreteGrades.Of({kind, standardFloor}, [&] { return FloorConcreteGradeOf(standardFloor, kind); });
 }
 
 
@@ -165,14 +153,14 @@ void AppendTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& l
   }
 }
 
-MemberExtras MemberExtrasOf(const BuildContext& context, int kind, const CPObj& member,
+MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member,
                             const std::vector<std::pair<int32_t, float>>& temperatureLoads) {
   MemberExtras extras;
+  const kvq::coefficients::FloorLiveLoadCoefficients& liveLoad = context.LiveLoadCoefficients(member.floor);
   float coefficient = 1.0f;
-  if (GetLiveReduceCoef(member.floor, kind, member.hostEntityId, coefficient))
-    extras.liveReduce = std::fabs(coefficient);
+  if (liveLoad.Reduce(member.hostEntityId, coefficient)) extras.liveReduce = std::fabs(coefficient);
   coefficient = 1.0f;
-  if (GetLiveGravCoef(member.floor, kind, member.hostEntityId, coefficient)) extras.liveGrav = std::fabs(coefficient);
+  if (liveLoad.Grav(member.hostEntityId, coefficient)) extras.liveGrav = std::fabs(coefficient);
 
   for (const auto& [code, value] : temperatureLoads) {
     if (code == 8) extras.case8Load = value;
@@ -190,7 +178,7 @@ MemberExtras MemberExtrasOf(const BuildContext& context, int kind, const CPObj& 
   }
 
   std::vector<std::pair<int32_t, float>> factors;
-  GetCustCaseReduce(member.floor, kind, member.hostEntityId, factors);
+  liveLoad.CaseFactors(member.hostEntityId, factors);
   for (const auto& [loadCase, factor] : factors) extras.caseFactors.push_back({static_cast<float>(loadCase), factor});
 
   extras.aHwRatio = GetBeClAHw(context.StandardFloor(member.floor), member.hostEntityId);
@@ -209,6 +197,8 @@ int32_t BarRigOf(const std::shared_ptr<SpecialDefine::SBarRig>& definition, BarR
 }
 
 std::array<int32_t, 4> DigitClasses(int32_t value) {
+  // Most members leave the value 0, whose digits all class 0.
+  if (value == 0) return {};
   const auto classOf = [](int digit) -> int32_t {
     if (digit == 2 || digit == 4) return 1;
     if (digit == 1 || digit == 3) return 2;

@@ -8,10 +8,13 @@
 #include "model/CaseLoad.h"
 #include "model/DataStore.h"
 
+#include "building/MemberKinds.h"
+#include "specrecords/SpecialDefinitions.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
-#include "building/MemberKinds.h"
 
 class CPObj;
 class CPLoadLn;
@@ -30,10 +33,16 @@ struct RebarCodes {
 };
 
 // The rebar grade codes of a member: the levels its floor's layer parameters give its kind (the
-// kind's default when the floor gives none), a "RebarLevel" the member carries in the host over the
-// main bars, and the values of its tower where the tower gives them (0 there: none).
+// kind's default when the floor gives none), the rebar level the member carries in the host
+// (ownLevel, see kvq::specdef::StoredRebarLevel) over the main bars, and the values of its tower
+// where the tower gives them (0 there: none).
 RebarCodes MemberRebarCodes(const BuildContext& context, int kind, const CPObj& member,
-                            const StructureTowerInfo::STow* tower);
+                            const StructureTowerInfo::STow* tower, std::optional<int32_t> ownLevel);
+
+// The stored properties of a member's definition, found by the reader of its kind; none for a
+// member without a host entity.
+kvq::specdef::MemberProperties MemberPropertiesOf(const kvq::specdef::MemberPropertyReader& reader,
+                                                  const CPObj& member);
 
 // Which of the project's default seismic grades (analysis parameters) a member takes.
 enum class ProjectGrade { kConcrete, kSteel, kWall, kNonSeismic };
@@ -85,7 +94,7 @@ struct MemberExtras {
   std::vector<DsdCaseFactor> caseFactors;
   float aHwRatio = 0.0f;
 };
-MemberExtras MemberExtrasOf(const BuildContext& context, int kind, const CPObj& member,
+MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member,
                             const std::vector<std::pair<int32_t, float>>& temperatureLoads);
 // The temperature loads (cases 8, 9 and 40) of a load list, appended in list order as (case,
 // value); the last of each case counts.

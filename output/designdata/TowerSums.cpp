@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_set>
@@ -118,9 +119,9 @@ void AddNodeTotals(const CPJD& node, const DsdNode& record, DsdTowerFloor& tower
   tower.Weight3 += 0.1f * node.liveMassTotal;
 }
 
-DsdNode NodeRecord(const CPDataSS& store, const CPJD& node) {
+// The node's record; at is its position as the store gives it (CPDataSS::GetNodeCoord).
+DsdNode NodeRecord(const CPJD& node, const Point3f& at) {
   DsdNode record;
-  const Point3f at = store.GetNodeCoord(node.id);
   record.Floor = node.floor;
   record.X = Metres(at.x);
   record.Y = Metres(at.y);
@@ -135,13 +136,21 @@ DsdNode NodeRecord(const CPDataSS& store, const CPJD& node) {
 
 bool HasFloorAndTower(const CPObj& object) { return object.floor > 0 && object.tower != 0; }
 
-// A member load resolved to global X and Y: its resultant along the local axis its direction names.
-std::pair<float, float> GlobalXY(const CPBar& member, const CPLoadLn& load) {
+// What a member's loads are resolved with: its local axes and its length in metres.
+struct MemberFrame {
   kvq::model::Axis3f axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  member.GetLocalAxes(axes[0], axes[1], axes[2]);
+  float length = 0.0f;
+
+  explicit MemberFrame(const CPBar& member) : length(Metres(member.Length(0))) {
+    member.GetLocalAxes(axes[0], axes[1], axes[2]);
+  }
+};
+
+// A member load resolved to global X and Y: its resultant along the local axis its direction names.
+std::pair<float, float> GlobalXY(const MemberFrame& frame, const CPLoadLn& load) {
   if (load.direction < 1 || load.direction > 3) return {0.0f, 0.0f};
-  const kvq::model::Axis3f& axis = axes[load.direction - 1];
-  const float value = load.Resultant(Metres(member.Length(0)));
+  const kvq::model::Axis3f& axis = frame.axes[load.direction - 1];
+  const float value = load.Resultant(frame.length);
   return {value * axis[0], value * axis[1]};
 }
 
@@ -180,8 +189,13 @@ void BuildNodesAndTowerSums(BuildContext& context) {
   CToQelmData& set = context.set;
   const CPDataSS& store = context.store;
   CaseSums sums;
+  // The nodes and their adjusted positions both go in id order: one walk along each finds a node's
+  // adjusted position, where it has one, without a search.
+  auto adjusted = store.adjustedCoords.begin();
   for (const auto& [id, node] : store.nodes) {
-    const DsdNode& record = AddedRecord(set.NodeMap, id, NodeRecord(store, node));
+    while (adjusted != store.adjustedCoords.end() && adjusted->first < id) ++adjusted;
+    const bool isAdjusted = adjusted != store.adjustedCoords.end() && adjusted->first == id;
+    const DsdNode& record = AddedRecord(set.NodeMap, id, NodeRecord(node, isAdjusted ? adjusted->second : node.Position()));
     if (!HasFloorAndTower(node)) continue;
     DsdTowerFloor* tower = context.TowerRecord(node.floor, node.tower);
     if (tower == nullptr) continue;
@@ -215,10 +229,12 @@ void BuildNodesAndTowerSums(BuildContext& context) {
   for (const CPBar* member : members) {
     DsdTowerFloor* tower = HasFloorAndTower(*member) ? context.TowerRecord(member->floor, member->tower) : nullptr;
     if (tower == nullptr) continue;
+    std::optional<MemberFrame> frame;  // found at the member's first load of the sums
     for (const auto& [loadCase, load] : member->lineLoads) {
       const int32_t code = std::abs(loadCase);
       if (load == nullptr || code < 100 || code > 399) continue;
-      const auto [x, y] = GlobalXY(*member, *load);
+      if (!frame) frame.emplace(*member);
+      const auto [x, y] = GlobalXY(*frame, *load);
       sums.Add(member->floor, member->tower, *tower, code, x, y, 0.0f);
     }
   }

@@ -80,7 +80,8 @@ class WallBuilder {
         wallBeamsByFloor_(SortByFloor(context.store.wallBeams, context.set.FloorCount,
                                       [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); })),
         wallColumnsByFloor_(SortByFloor(context.store.wallColumns, context.set.FloorCount,
-                                        [this](const WallColumnRecord& source) { return FloorOf(FirstPiece(source)); })) {}
+                                        [this](const WallColumnRecord& source) { return FloorOf(FirstPiece(source)); })),
+        walls_(kvq::specdef::DefinitionKind::kWall, true) {}
 
   void WallBeams(int floor) {
     std::vector<int32_t> merged;
@@ -171,8 +172,9 @@ class WallBuilder {
   }
 
   DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
+    const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, wall);
     SpecialDefine::SWall definition;
-    if (wall.hostEntityId != 0) GetSWall(wall.hostEntityId, definition);
+    if (wall.hostEntityId != 0) GetSWall(found, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(wall.floor, wall.tower);
 
     DsdWallBeam record;
@@ -185,7 +187,7 @@ class WallBuilder {
     record.MatKind = DesignMaterialKind(wall.material);
     record.ConcGrade = ConcreteGradeOf(wall.material);
     record.FloorConcGrade = FloorConcreteGrade(context_, wall.floor, kBeamKind);
-    const RebarCodes codes = MemberRebarCodes(context_, kBeamKind, wall, tower);
+    const RebarCodes codes = MemberRebarCodes(context_, kBeamKind, wall, tower, kvq::specdef::StoredRebarLevel(found));
     record.MainRebar = codes.main;
     record.StirrupRebar = codes.stirrup;
     const SeismicGrades grades = WallSeismicGrades(definition, tower, wall.floor);
@@ -203,7 +205,7 @@ class WallBuilder {
     record.SteelGrade = SteelGradeOf(wall.material);
     if (record.SteelGrade == 0 && definition.reserved24 != 0 && tower != nullptr) record.SteelGrade = tower->nSteel;
     record.Attr156 = wall.auxInt1;
-    const MemberExtras extras = MemberExtrasOf(context_, kWallKind, wall, WallTemperatureLoads(wall));
+    const MemberExtras extras = MemberExtrasOf(context_, wall, WallTemperatureLoads(wall));
     record.LiveReduce = extras.liveReduce;
     record.LiveGrav = extras.liveGrav;
     record.SpecB = std::fabs(definition.importanceBeam);
@@ -233,8 +235,9 @@ class WallBuilder {
   }
 
   DsdWall DesignWallRecord(int32_t id, const WallColumnRecord& source, const CPWA& first) {
+    const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, first);
     SpecialDefine::SWall definition;
-    if (first.hostEntityId != 0) GetSWall(first.hostEntityId, definition);
+    if (first.hostEntityId != 0) GetSWall(found, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
     // The end values of the side of the first panel, whose wall's definition is read. (A design
     // wall's id numbers its chain and names no wall.)
@@ -254,7 +257,7 @@ class WallBuilder {
     // The floor's wall levels (the tower's where it gives them): the first code takes the longitudinal
     // level, the second and third the stirrup (horizontal) level; the floor has no fourth wall level,
     // and that code stays the wall kind's default.
-    const RebarCodes codes = MemberRebarCodes(context_, kWallKind, first, tower);
+    const RebarCodes codes = MemberRebarCodes(context_, kWallKind, first, tower, kvq::specdef::StoredRebarLevel(found));
     record.MainRebar = codes.main;
     record.Rebar2 = record.Rebar3 = codes.stirrup;
     record.Rebar4 = RebarGradeCode(kWallKind, 0);
@@ -286,7 +289,7 @@ class WallBuilder {
     record.SteelGrade = SteelGradeOf(first.material);
     record.Attr164 = first.steelPlate;
     record.HasSubRegions = SubRegionsOf(set_, first.id).empty() ? 0 : 1;
-    const MemberExtras extras = MemberExtrasOf(context_, kWallKind, first, WallTemperatureLoads(first));
+    const MemberExtras extras = MemberExtrasOf(context_, first, WallTemperatureLoads(first));
     record.LiveReduce = extras.liveReduce;
     record.LiveGrav = extras.liveGrav;
     record.EndFlag2 = IsOne(secondSide ? definition.dualLimbRight : definition.dualLimbLeft);
@@ -308,6 +311,8 @@ class WallBuilder {
   const std::set<int32_t> couplingBeamLines_;
   const FloorBuckets<WallBeamRecord> wallBeamsByFloor_;
   const FloorBuckets<WallColumnRecord> wallColumnsByFloor_;
+  // The walls' definitions, each wall's properties found at once.
+  const kvq::specdef::MemberPropertyReader walls_;
 };
 
 }  // namespace

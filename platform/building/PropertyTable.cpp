@@ -64,6 +64,21 @@ std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar
   return std::nullopt;
 }
 
+PropertyTable::NameKey PropertyTable::KeyFor(std::wstring_view name) { return keys_[Intern(name)]; }
+
+void PropertyTable::FindEach(std::int32_t entity, std::span<const std::uint8_t> placeOfKey,
+                             std::span<std::optional<PropertyView>> found) const {
+  std::fill(found.begin(), found.end(), std::nullopt);
+  const auto held = entities_.find(entity);
+  if (held == entities_.end()) return;
+  // The entries go in name order, so the first spelling of a name to meet its key answers, as in Find.
+  for (const Entry& entry : held->second) {
+    const NameKey key = keys_[entry.name];
+    const std::size_t place = key < placeOfKey.size() ? placeOfKey[key] : kNoPlace;
+    if (place < found.size() && !found[place]) found[place] = ViewOf(entity, entry);
+  }
+}
+
 PropertyView PropertyTable::ViewOf(std::int32_t entity, const Entry& entry) const {
   PropertyView view{entry.type, entry.numbers.view(), {}};
   if (entry.type == kPropertyText)

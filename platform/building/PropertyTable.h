@@ -39,8 +39,21 @@ struct PropertyView {
 
 class PropertyTable {
  public:
+  // The spellings of one name, differing only in case, share a key.
+  using NameKey = std::uint32_t;
+
   // The entity's property whose name matches, or none.
   std::optional<PropertyView> Find(std::int32_t entity, const wchar_t* name) const;
+  // The key of a name, for reads of the same names on many entities (FindEach). A name no entity
+  // holds yet is entered, so that the key keeps for the life of the table whatever is added later.
+  NameKey KeyFor(std::wstring_view name);
+  // Which place of FindEach's answer each key takes: placeOfKey[key], kNoPlace for a key not asked
+  // for (and for every key beyond the span).
+  static constexpr std::uint8_t kNoPlace = 0xFF;
+  // The entity's property under each key asked for, in its place, as Find answers it (the other
+  // places none): one look-up of the entity and one walk along its properties for all the names.
+  void FindEach(std::int32_t entity, std::span<const std::uint8_t> placeOfKey,
+                std::span<std::optional<PropertyView>> found) const;
   // Adds the property under this spelling; false, leaving the table as it was, when the entity
   // already has that exact name.
   bool Add(std::int32_t entity, std::wstring name, PropertyValue value);
@@ -73,9 +86,7 @@ class PropertyTable {
     PropertyNumbers numbers;
   };
   using Entries = std::vector<Entry>;
-  // The spellings of one name, differing only in case, share a key: a read looks its spelling up
-  // once and then compares numbers along the entity's entries.
-  using NameKey = std::uint32_t;
+  // A read looks its spelling's key up once and then compares keys along the entity's entries.
   struct CaseBlindHash {
     using is_transparent = void;
     std::size_t operator()(std::wstring_view spelt) const;

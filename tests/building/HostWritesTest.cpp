@@ -5,6 +5,7 @@
 #include "building/HostModel.h"
 #include "building/Parameters.h"
 #include "building/Properties.h"
+#include "building/PropertyReads.h"
 #include "core/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace buildingtest;
 namespace fs = std::filesystem;
@@ -245,6 +249,35 @@ TEST_F(HostWritesTest, AnArrayPropertyNeverOverrunsTheCallersBuffer) {
   EXPECT_EQ(values[2], -1);
   EXPECT_EQ(kvqGetLayerPropertyEx(3001, L"beamjy1", &type, &count, nullptr, 0), 1);
   EXPECT_EQ(count, 3);  // without a buffer: the size
+}
+
+// A selection finds under each name what a read of that name finds, a null name nothing; the names
+// it resolves before any entity holds them find what is written later. Making one writes nothing:
+// closing the project leaves its files as they were.
+TEST_F(HostWritesTest, ASelectionFindsWhatReadsByNameFindAndChangesNothingSaved) {
+  const std::vector<std::string> files = FolderFiles();
+  const wchar_t* const names[] = {L"BEAMJY1", nullptr, L"NotYet", L"beamjy1"};
+  const kvqhost::PropertySelection selection(names);
+  std::optional<kvqhost::PropertyView> found[4];
+  selection.Find(3001, found);
+  int type = 0, count = 0;
+  double values[8] = {};
+  ASSERT_EQ(kvqGetLayerPropertyEx(3001, L"beamjy1", &type, &count, values, 8), 1);
+  ASSERT_TRUE(found[0] && found[3]);
+  EXPECT_EQ(found[0]->type, type);
+  EXPECT_EQ(std::vector<double>(found[0]->values.begin(), found[0]->values.end()),
+            std::vector<double>(values, values + count));
+  EXPECT_EQ(found[3]->values.data(), found[0]->values.data());
+  EXPECT_FALSE(found[1] || found[2]);
+  Reopen();
+  EXPECT_EQ(FolderFiles(), files);
+
+  const kvqhost::PropertySelection later(names);
+  kvqAddLayerPropertyInt(3001, L"notyet", 4);
+  later.Find(3001, found);
+  ASSERT_TRUE(found[2]);
+  EXPECT_EQ(found[2]->values[0], 4);
+  EXPECT_FALSE(found[1]);
 }
 
 TEST_F(HostWritesTest, ADamagedSavedFileRefusesTheProjectWithItsPlace) {

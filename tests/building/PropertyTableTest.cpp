@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -195,4 +198,38 @@ TEST(PropertyTableTest, NamesAlikeButForOneInnerLetterStayApart) {
   }
   EXPECT_FALSE(table.Remove(1, L"aybc"));
   EXPECT_TRUE(table.Remove(1, L"axbc"));
+}
+
+// Reads by keys find, for each key, what a read by the name finds: the first spelling in name order
+// on an entity holding two, nothing on an entity without the name or unknown to the table. A key
+// taken before any entity held its name finds what is added under it later, in any case, and taking
+// a key leaves what the table holds as it was.
+TEST(PropertyTableTest, ReadsByKeysFindWhatReadsByNameFind) {
+  PropertyTable table = TwoSpellings();
+  const PropertyTable before = table;
+  const PropertyTable::NameKey zeta = table.KeyFor(L"zeta"), beam = table.KeyFor(L"BEAM"), x = table.KeyFor(L"x"),
+                               later = table.KeyFor(L"later");
+  EXPECT_EQ(table.KeyFor(L"Zeta"), zeta);
+  EXPECT_EQ(table, before);
+  EXPECT_EQ(Listing(table), Listing(before));
+  // Places 0 to 3 take zeta, beam, x and later; place 4 nothing.
+  std::vector<std::uint8_t> placeOfKey(std::max({zeta, beam, x, later}) + 1, PropertyTable::kNoPlace);
+  placeOfKey[zeta] = 0, placeOfKey[beam] = 1, placeOfKey[x] = 2, placeOfKey[later] = 3;
+  const auto valuesFound = [&](std::int32_t entity, std::span<const std::uint8_t> places) {
+    std::optional<PropertyView> found[5] = {PropertyView{}, PropertyView{}, PropertyView{}, PropertyView{},
+                                            PropertyView{}};
+    table.FindEach(entity, places, found);
+    std::vector<int> values;  // the first value of each, 0 for none
+    for (const auto& view : found) values.push_back(view ? static_cast<int>(view->values[0]) : 0);
+    return values;
+  };
+  EXPECT_EQ(valuesFound(7, placeOfKey), (std::vector<int>{3, 1, 0, 0, 0}));
+  EXPECT_EQ(valuesFound(-3, placeOfKey), (std::vector<int>{0, 0, 4, 0, 0}));
+  EXPECT_EQ(valuesFound(8, placeOfKey), (std::vector<int>{0, 0, 0, 0, 0}));
+  const double six = 6;
+  table.Set(7, L"LATER", kPropertyInt, &six, 1);
+  EXPECT_EQ(valuesFound(7, placeOfKey), (std::vector<int>{3, 1, 0, 6, 0}));
+  // Keys beyond the places asked for are not read.
+  EXPECT_EQ(valuesFound(7, std::span(placeOfKey).first(std::min(zeta, beam) + 1)),
+            (std::vector<int>{zeta < beam ? 3 : 0, beam < zeta ? 1 : 0, 0, 0, 0}));
 }

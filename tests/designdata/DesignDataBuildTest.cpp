@@ -178,6 +178,29 @@ TEST_F(DesignDataGroupsTest, FloorGroupsListTheirBeamsInIdOrderAndAGeneratedBeam
   EXPECT_FLOAT_EQ(built.NodeMap.at(1000002).X, 6.0f);
 }
 
+// A node's record takes its adjusted position where the store holds one (ids without a node among
+// them), else its own.
+TEST_F(DesignDataGroupsTest, ANodesRecordTakesItsAdjustedPositionWhereItHasOne) {
+  store.adjustedCoords[5] = {1000.0f, 0.0f, 0.0f};
+  store.adjustedCoords[1000002] = {5500.0f, 250.0f, 3000.0f};
+  store.adjustedCoords[2000004] = {7000.0f, 0.0f, 0.0f};
+  store.adjustedCoords[3000003] = {6000.0f, 6500.0f, 0.0f};
+  const CToQelmData& built = Build();
+  struct Case {
+    int32_t node;
+    float x, y, z;  // m
+  };
+  const Case cases[] = {{1000001, 0.0f, 0.0f, 0.0f}, {1000002, 5.5f, 0.25f, 3.0f}, {1000003, 6.0f, 6.0f, 0.0f},
+                        {2000003, 6.0f, 6.0f, 0.0f}, {3000003, 6.0f, 6.5f, 0.0f}};
+  for (const Case& c : cases) {
+    const DsdNode& node = built.NodeMap.at(c.node);
+    EXPECT_FLOAT_EQ(node.X, c.x) << c.node;
+    EXPECT_FLOAT_EQ(node.Y, c.y) << c.node;
+    EXPECT_FLOAT_EQ(node.Z, c.z) << c.node;
+  }
+  EXPECT_EQ(built.NodeMap.count(2000004), 0u);
+}
+
 TEST_F(DesignDataGroupsTest, MaterialKindsAreStoredAsTheMaterialGivesThemAndTranslatedByTheProvider) {
   struct Case {
     int32_t beam;

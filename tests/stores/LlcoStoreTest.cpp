@@ -87,4 +87,39 @@ TEST_F(LlcoStoreTest, AnOlderSectionHasNoCaseFactorsAndLoadingKeepsThoseInMemory
   EXPECT_EQ(storetest::ReadSection(L"LLCO").substr(0, 4), Bytes().I(20180711).str());
 }
 
+// A floor's coefficients read together answer as the lookups of one member do: the member's own
+// value, the defaults without one (minus parameter 309 for the gravity coefficient), the custom-case
+// factors in ascending case id, and nothing on a floor the model does not have.
+TEST_F(LlcoStoreTest, AFloorsCoefficientsAnswerAsTheLookupsOfOneMember) {
+  store->SetReduceCoef(1, 12, 3001, 0.85f);
+  store->SetGravCoef(1, 12, 3002, -0.6f);
+  store->SetReduceCoef(2, 12, 3002, 0.7f);
+  store->SetCaseCoef(9, 1, 12, 3001, 0.4f);
+  store->SetCaseCoef(3, 1, 12, 3001, 0.3f);
+  store->SetCaseCoef(5, 2, 12, 3001, 0.2f);
+  for (const int floor : {0, 1, 2, 3}) {
+    const kvq::coefficients::FloorLiveLoadCoefficients coefficients(floor);
+    for (const int member : {3001, 3002, 3003}) {
+      float expected = 0, value = 0;
+      const int32_t reduce = GetLiveReduceCoef(floor, 12, member, expected);
+      EXPECT_EQ(coefficients.Reduce(member, value), reduce) << floor << " " << member;
+      EXPECT_EQ(value, expected);
+      const int32_t grav = GetLiveGravCoef(floor, 12, member, expected);
+      EXPECT_EQ(coefficients.Grav(member, value), grav) << floor << " " << member;
+      EXPECT_EQ(value, expected);
+      std::vector<std::pair<int32_t, float>> factors{{1, 1.0f}}, one;
+      GetCustCaseReduce(floor, 12, member, one);
+      coefficients.CaseFactors(member, factors);
+      EXPECT_EQ(factors, one) << floor << " " << member;
+    }
+  }
+  const kvq::coefficients::FloorLiveLoadCoefficients first(1);
+  std::vector<std::pair<int32_t, float>> factors;
+  first.CaseFactors(3001, factors);
+  EXPECT_EQ(factors, (std::vector<std::pair<int32_t, float>>{{3, 0.3f}, {9, 0.4f}}));
+  float value = 0;
+  EXPECT_EQ(first.Grav(3001, value), 0);
+  EXPECT_EQ(value, -0.5f);
+}
+
 }  // namespace
