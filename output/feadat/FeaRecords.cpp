@@ -3,20 +3,21 @@
 #include "building/ModelRelationExport.h"
 #include "model/AnalysisIds.h"
 #include "model/CPLoad.h"
+#include "output/feadat/FixedFormat.h"
 #include "output/feadat/RecordFormat.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
-const char* LineLoadType(int distribution) {
+std::string_view LineLoadType(int distribution) {
   switch (distribution) {
     case 1: return "CONLOAD";
     case 2: return "CONMENT";
@@ -26,7 +27,7 @@ const char* LineLoadType(int distribution) {
   }
 }
 
-const char* LineLoadDirection(const CPLoadLn& load) {
+std::string_view LineLoadDirection(const CPLoadLn& load) {
   switch (load.direction) {
     case 1: return "LX";
     case 2: return load.coordFlag == 0 ? "GZ" : "LY";
@@ -54,27 +55,47 @@ std::string_view LineLoadGroup(std::array<char, 16>& text, int elementId, const 
   return {text.data(), static_cast<std::size_t>(end - text.data())};
 }
 
-// A line load's record: its number, type, direction, points ("F=position,value,...") and group,
-// formatted in one piece.
+// The format of a line load's record with Points points: "%d T=%s DIR=%s F=", a position and a
+// value for each point ("%g,%g", the points joined by commas), then " G=%s".
+template <std::size_t Points>
+constexpr auto kLineLoadFormat = []() consteval {
+  constexpr std::string_view head = "%d T=%s DIR=%s F=", point = "%g,%g", tail = " G=%s";
+  char text[head.size() + Points * (point.size() + 1) + tail.size() + (Points == 0 ? 1 : 0)] = {};
+  std::size_t used = 0;
+  const auto add = [&](std::string_view piece) {
+    for (char c : piece) text[used++] = c;
+  };
+  add(head);
+  for (std::size_t k = 0; k < Points; ++k) {
+    if (k > 0) add(",");
+    add(point);
+  }
+  add(tail);
+  return kvq::output::FixedFormat(text);
+}();
+
+// A line load's record with Points points, formatted in one piece.
+template <std::size_t Points>
+void AppendLineLoadOf(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, std::string_view group) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    kvq::output::AppendText<kLineLoadFormat<Points>>(
+        out, elementId, LineLoadType(load.distribution), LineLoadDirection(load),
+        load.points[I / 2][I % 2 == 0 ? CPLoadLn::kPosition : CPLoadLn::kValue]..., group);
+  }(std::make_index_sequence<2 * Points>{});
+}
+
+// A line load's record: its number, type, direction, points ("F=position,value,...") and group.
 void AppendLineLoad(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, int beamGroup,
                     int groupFloors) {
-  static_assert(CPLoadLn::kMaxPoints == 4, "one format per point count: add the formats of the new counts");
-  using kvq::output::PreparedFormat;
-  static const PreparedFormat kFormats[CPLoadLn::kMaxPoints + 1] = {
-      PreparedFormat("%d T=%s DIR=%s F= G=%s"), PreparedFormat("%d T=%s DIR=%s F=%g,%g G=%s"),
-      PreparedFormat("%d T=%s DIR=%s F=%g,%g,%g,%g G=%s"), PreparedFormat("%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g G=%s"),
-      PreparedFormat("%d T=%s DIR=%s F=%g,%g,%g,%g,%g,%g,%g,%g G=%s")};
+  using Append = void (*)(kvq::output::RecordSink&, int, const CPLoadLn&, std::string_view);
+  static constexpr auto kAppendByPoints = []<std::size_t... P>(std::index_sequence<P...>) {
+    return std::array<Append, sizeof...(P)>{&AppendLineLoadOf<P>...};
+  }(std::make_index_sequence<CPLoadLn::kMaxPoints + 1>{});
   // The count is at most kMaxPoints; the bound says so to the compiler too.
   const int points = std::clamp(load.UsedPoints(), 0, CPLoadLn::kMaxPoints);
   std::array<char, 16> groupText;
-  std::array<kvq::output::FormatArg, 4 + 2 * CPLoadLn::kMaxPoints> args = {
-      elementId, LineLoadType(load.distribution), LineLoadDirection(load), 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < points; ++i) {
-    args[3 + 2 * i] = load.points[i][CPLoadLn::kPosition];
-    args[4 + 2 * i] = load.points[i][CPLoadLn::kValue];
-  }
-  args[3 + 2 * points] = LineLoadGroup(groupText, elementId, load, beamGroup, groupFloors);
-  kvq::output::AppendRecord(out, kFormats[points], std::span(args.data(), 4 + 2 * static_cast<std::size_t>(points)));
+  kAppendByPoints[static_cast<std::size_t>(points)](out, elementId, load,
+                                                    LineLoadGroup(groupText, elementId, load, beamGroup, groupFloors));
 }
 
 }  // namespace
@@ -87,7 +108,7 @@ void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const C
     AppendLineLoad(out, elementId, line, beamGroup, groupFloors);
   } else if (load.Kind() == CPLoad::kNodal) {
     const auto& c = static_cast<const CPLoadJD&>(load).components;
-    AppendText(out, "%d F=%g,%g,%g,%g,%g,%g G=0", elementId, c[0], c[1], c[2], c[3], c[4], c[5]);
+    AppendText<"%d F=%g,%g,%g,%g,%g,%g G=0">(out, elementId, c[0], c[1], c[2], c[3], c[4], c[5]);
   }
 }
 

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-using kvq::output::PreparedFormat;
 using kvq::output::RecordText;
 using kvq::output::RecordWriter;
 using kvq::output::WrittenNodeNumbers;
@@ -138,16 +137,14 @@ class FrameWriter {
       if (nodeJ == element->nodeJ) atJ = BeamEndRelease(beam.endCodeJ);
       const int torsion = atI.torsion != 0 || atJ.torsion != 0 ? kReleased : 0;
       // The record's first line and the start of its second, in one piece.
-      static const PreparedFormat kStart(
+      out_.Add<
           "%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g RZL=%g,%g E=%g,%g,%g,%g,%g,%g &\n"
-          "\t\tCS=7 R=%d,%d,%d,%d,%d,%d RF=%g,%g,%g,%g,%g,%g");
-      static const PreparedFormat kEnd(" G=C%d L=%d TWR=%d");
-      out_.Add(
-          kStart, element->id, type, beam.id, first, second, texts.material, texts.section, dir[0], dir[1], dir[2],
+          "\t\tCS=7 R=%d,%d,%d,%d,%d,%d RF=%g,%g,%g,%g,%g,%g">(
+          element->id, type, beam.id, first, second, texts.material, texts.section, dir[0], dir[1], dir[2],
           element->auxA, element->auxB, e[0], e[1], e[2], e[3], e[4], e[5], atI.rotation, atJ.rotation, atI.rotation,
           atJ.rotation, torsion, 0, rf[0], rf[1], rf[2], rf[3], rf[4], rf[5]);
-      if (beam.couplingBeam != 0) out_.Add(" RFLL=%g", beam.stiffAmplify);
-      out_.Line(kEnd, beam.constructionStage, beam.floor, beam.tower);
+      if (beam.couplingBeam != 0) out_.Add<" RFLL=%g">(beam.stiffAmplify);
+      out_.Line<" G=C%d L=%d TWR=%d">(beam.constructionStage, beam.floor, beam.tower);
       beamElementNumbers_(element->id, element->id);
     }
   }
@@ -177,12 +174,11 @@ class FrameWriter {
       const int second = number_(element->nodeJ);
       const int ri = BarEndRelease(element->endCodeI), rj = BarEndRelease(element->endCodeJ);
       // The record's three lines in one piece.
-      static const PreparedFormat kRecord(
+      out_.Line<
           "%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g RZL=%g,%g E=%g,%g,%g,%g,%g,%g &\n"
           "\t\tRF=%g,%g,%g,%g,%g,%g &\n"
-          "\t\tCS=0 R=%d,%d,%d,%d,%d,%d RFM=%g G=C%d L=%d TWR=%d");
-      out_.Line(
-          kRecord, element->id, column.extraFlag != 0 ? "RIGIDBAR" : "COLUMN", column.id, first, second, texts.material,
+          "\t\tCS=0 R=%d,%d,%d,%d,%d,%d RFM=%g G=C%d L=%d TWR=%d">(
+          element->id, column.extraFlag != 0 ? "RIGIDBAR" : "COLUMN", column.id, first, second, texts.material,
           texts.section, dir[0], dir[1], dir[2], element->auxA, element->auxB, e[0], e[1], e[2], e[3], e[4], e[5], rf[0],
           rf[1], rf[2], rf[3], rf[4], rf[5], ri, rj, ri, rj, 0, 0, 1.0f - walls, column.constructionStage, column.floor,
           column.tower);
@@ -210,12 +206,11 @@ class FrameWriter {
     const int second = number_(brace.NodeJ());
     const int ri = BarEndRelease(brace.endCodeI), rj = BarEndRelease(brace.endCodeJ);
     // The record's three lines in one piece.
-    static const PreparedFormat kRecord(
+    out_.Line<
         "%d\tT=%s B=%d N=%d,%d M=%s SEC=%s DIR=%g,%g,%g E=%g,%g,%g,%g,%g,%g &\n"
         "\t\tRF=%g,%g,%g,%g,%g,%g &\n"
-        "\t\tCS=0 R=%d,%d,%d,%d,%d,%d G=C%d L=%d TWR=%d");
-    out_.Line(
-        kRecord, brace.id, brace.extraFlag != 0 ? "RIGIDBAR" : "BRACE", brace.id, first, second, texts.material, texts.section,
+        "\t\tCS=0 R=%d,%d,%d,%d,%d,%d G=C%d L=%d TWR=%d">(
+        brace.id, brace.extraFlag != 0 ? "RIGIDBAR" : "BRACE", brace.id, first, second, texts.material, texts.section,
         dir[0], dir[1], dir[2], e[0], e[1], e[2], e[3], e[4], e[5], rf[0], rf[1], rf[2], rf[3], rf[4], rf[5], ri, rj, ri,
         rj, 0, 0, brace.constructionStage, brace.floor, brace.tower);
     braceNumbers_(brace.id, brace.id);
@@ -224,7 +219,7 @@ class FrameWriter {
   void WriteTruss(CPBR& brace, int kind) {
     const int first = number_(brace.NodeI());
     const int second = number_(brace.NodeJ());
-    out_.Line("%d\tT=%s N=%d,%d M=%d SEC=%d G=C%d L=%d TWR=%d", brace.id, kind == 1 ? "TENSTR" : "COMPTR", first,
+    out_.Line<"%d\tT=%s N=%d,%d M=%d SEC=%d G=C%d L=%d TWR=%d">(brace.id, kind == 1 ? "TENSTR" : "COMPTR", first,
               second, brace.material ? brace.material->id : 0, brace.section ? brace.section->id : 0,
               brace.constructionStage, brace.floor, brace.tower);
   }

@@ -15,7 +15,6 @@
 #include <vector>
 
 using kvq::output::AscendingLookup;
-using kvq::output::PreparedFormat;
 
 namespace {
 
@@ -101,14 +100,13 @@ void kvq::output::FeaWriter::WriteFeaNodes() {
       group = std::max(0, node.masterCode);
       if (CountedForStorey(node.masterCode)) centre = storeyCentre(node.floor, node.tower);
     }
-    static const PreparedFormat kRecord("%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d");
-    out.Add(kRecord, id, position.x * 0.001,
-            position.y * 0.001, position.z * 0.001, master, group, centre, mass[0], mass[1], mass[2], 0.0, 0.0, 0.0,
-            kind, node.floor, node.tower);
+    out.Add<"%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d">(
+        id, position.x * 0.001, position.y * 0.001, position.z * 0.001, master, group, centre, mass[0], mass[1],
+        mass[2], 0.0, 0.0, 0.0, kind, node.floor, node.tower);
     if (const auto* local = axes.Find(id)) {
       const auto first = UnitAxis(local->second.data());
       const auto second = UnitAxis(local->second.data() + 3);
-      out.Add(" &\n\t\tLC=%g,%g,%g,%g,%g,%g", first[0], first[1], first[2], second[0], second[1], second[2]);
+      out.Add<" &\n\t\tLC=%g,%g,%g,%g,%g,%g">(first[0], first[1], first[2], second[0], second[1], second[2]);
     }
     if (verticalSeismic.Find(id)) out.Add(" G=G1");
     out.EndLine();

@@ -44,8 +44,7 @@ struct ParsedFormat {
 
 namespace {
 
-// The most a number written in place takes ("-9223372036854775808", "-1.79769e+308").
-constexpr std::size_t kNumberBytes = 32;
+constexpr std::size_t kNumberBytes = kRecordNumberBytes;
 // Short pieces of text (literals, a real's digits) are copied as blocks of this size, which the
 // compiler turns into a few moves: the room reserved for a record goes this far beyond its end,
 // and the text copied from is readable this far beyond its end.
@@ -108,18 +107,42 @@ int DecimalExponentBound(double value) {
   return ((binary + 1) * 1233 >> 12) + 1;
 }
 
+}  // namespace
+
+// Magnitudes below 10^8, nearly all, are put together as eight digits in one word, whose leading
+// '0's are then shifted out: no loop, no branch per digit. Larger ones go to to_chars.
+char* WriteIntegerDigits(char* at, long long value) {
+  if (value < 0) *at++ = '-';
+  const unsigned long long magnitude =
+      value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  if (magnitude >= 100000000ull) return std::to_chars(at, at + kNumberBytes, magnitude).ptr;
+  if (magnitude == 0) {
+    *at = '0';
+    return at + 1;
+  }
+  const auto digits = static_cast<std::uint32_t>(magnitude);
+  static_assert(std::endian::native == std::endian::little);
+  const std::uint64_t word = DigitPair(digits / 1000000u) | DigitPair(digits / 10000u % 100u) << 16 |
+                             DigitPair(digits / 100u % 100u) << 32 | DigitPair(digits % 100u) << 48;
+  // The first character other than '0' is the lowest byte the exclusive or leaves nonzero.
+  const int leadingZeros = std::countr_zero(word ^ kZeroDigits) / 8;
+  const std::uint64_t significant = word >> (8 * leadingZeros);
+  std::memcpy(at, &significant, 8);
+  return at + (8 - leadingZeros);
+}
+
 // "%g" of the values the records mostly hold, those written without an exponent (magnitudes from
 // 1e-4 below 999999.5). Whole numbers are their digits. Other values are written from the six
 // digits of the value scaled by an exact power of ten: the scaled value is off the exact product
 // by less than 1e-10, so rounding it to the nearest integer gives the correctly rounded digits
 // unless it lies within 1e-6 of a half; such values, and all others, go to to_chars.
-char* General(char* at, double value) {
+char* WriteGeneral(char* at, double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < 1e6)) return GeneralByToChars(at, value);
   const auto whole = static_cast<std::int32_t>(value);
   if (static_cast<double>(whole) == value) {
     if (whole == 0 && std::signbit(value)) *at++ = '-';
-    return std::to_chars(at, at + kNumberBytes, whole).ptr;
+    return WriteInteger(at, whole);
   }
   if (!(magnitude >= 1e-4)) return GeneralByToChars(at, value);
   // The exponent of the leading digit: the largest one that scales the value to 1e5 or more,
@@ -173,6 +196,8 @@ char* General(char* at, double value) {
   }
   return end;
 }
+
+namespace {
 
 std::optional<FormatArg::Kind> InPlaceKind(const std::string& options, char type) {
   if (!options.empty()) return std::nullopt;
@@ -264,10 +289,11 @@ std::size_t InPlaceBytes(const FormatArg& arg) {
   return arg.kind() == FormatArg::Kind::kNarrow ? 2 * arg.narrow().size() : kNumberBytes;
 }
 
-// Narrow text with each line feed as CR LF, written at at; the end of what was written. Text
-// without a line feed, nearly all of it, is copied whole: a loop over its characters would end at a
-// different count for each text, a branch the processor cannot foresee.
-char* ExpandedAt(char* at, std::string_view text) {
+}  // namespace
+
+// Text without a line feed, nearly all of it, is copied whole: a loop over its characters would
+// end at a different count for each text, a branch the processor cannot foresee.
+char* WriteLongExpanded(char* at, std::string_view text) {
   if (text.find('\n') == std::string_view::npos) {
     std::memcpy(at, text.data(), text.size());
     return at + text.size();
@@ -278,6 +304,8 @@ char* ExpandedAt(char* at, std::string_view text) {
   }
   return at;
 }
+
+namespace {
 
 // Any other conversion, through the project's formatter.
 std::string Formatted(char type, const std::string& options, const FormatArg& arg) {
@@ -371,11 +399,11 @@ void AppendParsed(RecordSink& out, const ParsedFormat& parsed, std::span<const F
       std::memcpy(at, texts[i].data(), texts[i].size());
       at += texts[i].size();
     } else if (piece.type == 'd') {
-      at = std::to_chars(at, at + kNumberBytes, arg.integer()).ptr;
+      at = WriteInteger(at, arg.integer());
     } else if (piece.type == 's') {
-      at = ExpandedAt(at, arg.narrow());
+      at = WriteExpanded(at, arg.narrow());
     } else {
-      at = General(at, arg.real());
+      at = WriteGeneral(at, arg.real());
     }
   }
   // The literal after the last conversion.

@@ -88,6 +88,34 @@ class PreparedFormat {
   std::unique_ptr<const ParsedFormat> parsed_;
 };
 
+// The most a number of a record takes ("-9223372036854775808", "-1.79769e+308").
+inline constexpr std::size_t kRecordNumberBytes = 32;
+
+// "%d" of value written at at, which has room for kRecordNumberBytes; the end of what was written.
+// Most integers of the records are single digits (flags, kinds, zeros): they take no call.
+char* WriteIntegerDigits(char* at, long long value);
+inline char* WriteInteger(char* at, long long value) {
+  if (static_cast<unsigned long long>(value) < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  return WriteIntegerDigits(at, value);
+}
+// "%g" of value written at at, which has room for kRecordNumberBytes; the end of what was written.
+char* WriteGeneral(char* at, double value);
+// Narrow text with each line feed as CR LF, written at at, which has room for twice its size; the
+// end of what was written. Short texts, the keywords and groups of the records, are copied a
+// character at a time: a call to search them would cost more than the copy.
+char* WriteLongExpanded(char* at, std::string_view text);
+inline char* WriteExpanded(char* at, std::string_view text) {
+  if (text.size() > 8) return WriteLongExpanded(at, text);
+  for (char c : text) {
+    if (c == '\n') *at++ = '\r';
+    *at++ = c;
+  }
+  return at;
+}
+
 // Appends the text of format with args to out. A conversion whose argument is of another kind, or
 // a count of arguments that differs from the conversions, breaks an invariant (KVQ_ASSERT).
 void AppendRecord(RecordSink& out, std::string_view format, std::span<const FormatArg> args);

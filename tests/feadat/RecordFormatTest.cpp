@@ -2,6 +2,8 @@
 // conversion, with wide text in the ANSI code page and line feeds as CR LF.
 #include "output/feadat/RecordFormat.h"
 
+#include "output/feadat/FixedFormat.h"
+
 #include "mfc/CString.h"
 #include "services/Invariant.h"
 #include "win/CodePage.h"
@@ -15,6 +17,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using kvq::output::AppendText;
@@ -76,6 +79,60 @@ TEST(RecordFormatTest, GeneralRealsAreTheFormattersToTheByte) {
     ASSERT_EQ(RecordText("%g", static_cast<float>(value)),
               kvq::FormatNarrow("%g", static_cast<double>(static_cast<float>(value))));
   }
+}
+
+TEST(RecordFormatTest, IntegersAreTheFormattersToTheByte) {
+  std::vector<long long> values = {0,
+                                   9,
+                                   10,
+                                   -1,
+                                   -9,
+                                   -10,
+                                   99,
+                                   100,
+                                   1000001,
+                                   99999999,
+                                   100000000,
+                                   -99999999,
+                                   -100000000,
+                                   std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max(),
+                                   std::numeric_limits<long long>::min(),
+                                   std::numeric_limits<long long>::max()};
+  std::mt19937_64 random(59);
+  for (int i = 0; i < 20000; ++i) {
+    const auto bits = static_cast<long long>(random());
+    values.push_back(bits);
+    values.push_back(bits >> (i % 63));  // every count of digits, both signs
+  }
+  for (long long value : values) {
+    ASSERT_EQ(RecordText("%d", value), kvq::FormatNarrow("%lld", value)) << value;
+    StringSink fixed;
+    AppendText<"%d">(fixed, value);
+    ASSERT_EQ(fixed.text, kvq::FormatNarrow("%lld", value)) << value;
+  }
+}
+
+// A format read while compiling writes what the same text writes through the format read at run
+// time: its literals, line feeds as CR LF, "%%", and each conversion with the widest values.
+template <kvq::output::FixedFormat F, class... Args>
+void ExpectFixedAsReadAtRunTime(const Args&... args) {
+  StringSink fixed;
+  AppendText<F>(fixed, args...);
+  EXPECT_EQ(fixed.text, RecordText(std::string_view(F.text), args...)) << F.text;
+}
+
+TEST(RecordFormatTest, AFixedFormatWritesWhatItsTextWrites) {
+  const std::string longText = std::string(20, 'a') + "\n" + std::string(20, 'b');
+  const char* const missing = nullptr;
+  ExpectFixedAsReadAtRunTime<"\n*FRAME">();
+  ExpectFixedAsReadAtRunTime<"%d\tC=%g,%g,%g NM=%d">(-12, 0.0125, -3.0, 5e-324, 7u);
+  ExpectFixedAsReadAtRunTime<" &\n\t\tLC=%g,%g">(0.6f, -1e-5);
+  ExpectFixedAsReadAtRunTime<"%d%%%g">(5, 100.0);
+  ExpectFixedAsReadAtRunTime<"%s=%s;%s,%s|%s">(missing, std::string("a\nb"), std::string_view("UNILOAD"), "", longText);
+  ExpectFixedAsReadAtRunTime<"%d,%d %g,%g %s">(std::numeric_limits<long long>::min(), -2147483647 - 1,
+                                               -1.7976931348623157e308, -std::numeric_limits<double>::infinity(),
+                                               std::string(40, 'x'));
 }
 
 TEST(RecordFormatTest, EveryConversionOfTheRecordsIsTheFormatters) {
