@@ -4,6 +4,7 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorBuckets.h"
+#include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
 
 #include "building/BeamForces.h"
@@ -72,10 +73,10 @@ void FillCommon(const CPBar& bar, kvq::output::BarCommon& record) {
   record.SteelGrade = SteelGradeOf(bar.material);
 }
 
-std::vector<std::pair<int32_t, float>> BarTemperatureLoads(const CPBar& bar) {
-  std::vector<std::pair<int32_t, float>> loads;
-  AppendTemperatureLoads(bar.lineLoads, loads);
-  return loads;
+TemperatureLoads BarTemperatureLoads(const CPBar& bar) {
+  TemperatureLoads temperature;
+  AddTemperatureLoads(bar.lineLoads, temperature);
+  return temperature;
 }
 
 // Appends the id to a group list and gives its 1-based place there.
@@ -135,9 +136,13 @@ class BarBuilder {
 
   void Beams() {
     const bool forces = IntParameter(kStructureParameter) == kBeamForceStructure;
-    // A beam without a host number is built once, with the first floor.
-    const FloorBuckets<CPBE> byFloor = SortByFloor(
-        context_.store.beams, set_.FloorCount, [](const CPBE& beam) { return beam.HasNoHostNumber() ? 1 : beam.floor; });
+    // A beam without a host number is built once, with the first floor; bucket 0 holds the beams of
+    // no floor built.
+    const int floors = set_.FloorCount;
+    const FloorBuckets<CPBE> byFloor = SortByFloor(context_.store.beams, floors, [floors](const CPBE& beam) {
+      const int floor = beam.HasNoHostNumber() ? 1 : beam.floor;
+      return floor >= 1 && floor <= floors ? floor : 0;
+    });
     for (int floor = 1; floor <= set_.FloorCount; ++floor) {
       FloorForces floorForces;
       if (forces) floorForces.Fetch(floor);
@@ -148,9 +153,12 @@ class BarBuilder {
         std::vector<int32_t>& list = free ? set_.FreeGroup.Beams : set_.FloorGroups[floor - 1].Beams;
         DsdBeam& record = AddedRecord(set_.BeamMap, id, BeamRecord(beam, floorForces));
         record.SeqNo = Listed(list, id);
-        if (context_.TakesPartInEnvelope(beam)) set_.EnvBeams.insert(id);
+        if (context_.TakesPartInEnvelope(beam)) set_.EnvBeams.insert(set_.EnvBeams.end(), id);
       }
     }
+    // The beams left without a record still mark the lines of coupling beams.
+    for (const auto& [id, entry] : byFloor[0])
+      if (entry->hostEntityId != 0) NoteCouplingBeamLines(*entry, Definition(*entry));
   }
 
   void Columns() {
@@ -176,7 +184,7 @@ class BarBuilder {
         if (context_.LeftOut(bar)) continue;
         auto& record = AddedRecord(records, id, make(bar));
         record.SeqNo = Listed(set_.FloorGroups[floor - 1].*group, id);
-        if (context_.TakesPartInEnvelope(bar)) envelope.insert(id);
+        if (context_.TakesPartInEnvelope(bar)) envelope.insert(envelope.end(), id);
       }
   }
 
@@ -221,13 +229,24 @@ class BarBuilder {
     return !steel && supportMark != 0 && context_.zoneFloors > 2 && tower != nullptr && tower->bDBJQ != 0;
   }
 
+  // The beam's definition; the default one for a beam without a host entity, which has no stored
+  // properties.
+  const SpecialDefine::SBeam& Definition(const CPBE& beam) {
+    return beamDefinitions_.Of(MemberPropertiesOf(beams_, beam), GetSBeam);
+  }
+
+  // The grid line of a beam with a host entity, with its paired line, when the definition marks it
+  // a coupling beam.
+  void NoteCouplingBeamLines(const CPBE& beam, const SpecialDefine::SBeam& definition) {
+    if (beam.gridLine == nullptr || !MarksCouplingBeam(definition.couplingBeam)) return;
+    context_.couplingBeamLines.insert(beam.gridLine->id);
+    if (beam.gridLine->pairedLine != 0) context_.couplingBeamLines.insert(beam.gridLine->pairedLine);
+  }
+
   DsdBeam BeamRecord(const CPBE& beam, const FloorForces& forces) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(beams_, beam);
-    SpecialDefine::SBeam definition;
-    if (beam.hostEntityId != 0) {
-      GetSBeam(found, definition);
-      context_.couplingBeamMarks.Note(beam.hostEntityId, MarksCouplingBeam(definition.couplingBeam));
-    }
+    const SpecialDefine::SBeam& definition = beamDefinitions_.Of(found, GetSBeam);
+    if (beam.hostEntityId != 0) NoteCouplingBeamLines(beam, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(beam.floor, beam.tower);
 
     DsdBeam record;
@@ -299,8 +318,7 @@ class BarBuilder {
 
   DsdColumn ColumnRecord(const CPCL& column) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(columns_, column);
-    SpecialDefine::SColumn definition;
-    if (column.hostEntityId != 0) GetSColumn(found, definition);
+    const SpecialDefine::SColumn& definition = columnDefinitions_.Of(found, GetSColumn);
     const StructureTowerInfo::STow* tower = context_.Tower(column.floor, column.tower);
 
     DsdColumn record;
@@ -344,8 +362,7 @@ class BarBuilder {
 
   DsdBrace BraceRecord(const CPBR& brace) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(braces_, brace);
-    SpecialDefine::SBrace definition;
-    if (brace.hostEntityId != 0) GetSBrace(found, definition);
+    const SpecialDefine::SBrace& definition = braceDefinitions_.Of(found, GetSBrace);
     const StructureTowerInfo::STow* tower = context_.Tower(brace.floor, brace.tower);
 
     DsdBrace record;
@@ -384,8 +401,12 @@ class BarBuilder {
   BuildContext& context_;
   CToQelmData& set_;
   const std::set<int32_t> wallLines_;
-  // The members' definitions, each member's properties found at once.
+  // The members' definitions, each member's properties found at once; a member without a host
+  // entity finds none and takes the default definition.
   const kvq::specdef::MemberPropertyReader beams_, columns_, braces_;
+  LastDefinition<SpecialDefine::SBeam> beamDefinitions_;
+  LastDefinition<SpecialDefine::SColumn> columnDefinitions_;
+  LastDefinition<SpecialDefine::SBrace> braceDefinitions_;
 };
 
 }  // namespace
@@ -394,7 +415,6 @@ void BuildBars(BuildContext& context) {
   context.set.FloorGroups.assign(static_cast<std::size_t>(std::max(context.set.FloorCount, 0)), {});
   BarBuilder builder(context);
   builder.Beams();
-  context.couplingBeamMarks.Seal();
   builder.Columns();
   builder.Braces();
 }

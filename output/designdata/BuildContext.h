@@ -24,22 +24,6 @@ struct STow;
 
 namespace kvq::output {
 
-// Whether the definition of a beam marks it a coupling beam, by host entity id, as the bar records
-// read it: a list of (id, mark), 8 bytes a beam, sorted once the bar records are built.
-class CouplingBeamMarks {
- public:
-  // A beam's mark; an id noted again keeps its first mark.
-  void Note(int32_t hostEntityId, bool marked) { marks_.emplace_back(hostEntityId, marked); }
-  // Sorts the list for Find.
-  void Seal();
-  // The mark of an id Seal found noted; none for any other.
-  std::optional<bool> Find(int32_t hostEntityId) const;
-
- private:
-  std::vector<std::pair<int32_t, bool>> marks_;
-  std::size_t sealed_ = 0;  // the entries sorted by Seal
-};
-
 class BuildContext {
  public:
   // Reads the analysis parameters, the design-control key and the floor table once.
@@ -69,10 +53,10 @@ class BuildContext {
   int zoneFloors = 0;      // analysis parameter 105 minus parameter 106
   // The default seismic-grade parameters already reported as holding no grade code.
   std::set<int> reportedGradeParameters;
-  // The coupling-beam marks of the beams whose definitions the bar records read: the wall records
-  // take the mark from here rather than read the definition again (nothing writes definitions
-  // while the design data is built).
-  CouplingBeamMarks couplingBeamMarks;
+  // The grid lines, with their paired lines, of the beams with a host entity whose definitions mark
+  // them coupling beams: noted by the bar records, which read every beam's definition, for the wall
+  // records (nothing writes definitions while the design data is built).
+  std::set<int32_t> couplingBeamLines;
   // The rebar codes (main, stirrup) a standard floor's layer data gives a kind of member, by
   // (kind, standard floor), found when a member first needs them (MemberRebarCodes).
   mutable FoundOnce<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;

@@ -34,30 +34,10 @@ bool SkippedInQt3d(const BuildContext& context, const CPWA& wall) {
   return context.qt3dRun && wall.material != nullptr && wall.material->Kind() == kFixedModulusMaterial;
 }
 
-std::vector<std::pair<int32_t, float>> WallTemperatureLoads(const CPWA& wall) {
-  std::vector<std::pair<int32_t, float>> loads;
-  for (const auto& [line, list] : wall.lineLoads) AppendTemperatureLoads(list, loads);
-  return loads;
-}
-
-// Whether the definition of a beam marks it a coupling beam: as the bar records found it, else read.
-bool CouplingBeamMarked(const BuildContext& context, int32_t hostEntityId) {
-  if (const std::optional<bool> marked = context.couplingBeamMarks.Find(hostEntityId)) return *marked;
-  SpecialDefine::SBeam definition;
-  GetSBeam(hostEntityId, definition);
-  return MarksCouplingBeam(definition.couplingBeam);
-}
-
-// The grid lines (with their paired lines) that carry a beam its definition marks as a coupling beam.
-std::set<int32_t> CouplingBeamLines(const BuildContext& context) {
-  std::set<int32_t> lines;
-  for (const auto& [id, beam] : context.store.beams) {
-    if (beam.hostEntityId == 0 || beam.gridLine == nullptr) continue;
-    if (!CouplingBeamMarked(context, beam.hostEntityId)) continue;
-    lines.insert(beam.gridLine->id);
-    if (beam.gridLine->pairedLine != 0) lines.insert(beam.gridLine->pairedLine);
-  }
-  return lines;
+TemperatureLoads WallTemperatureLoads(const CPWA& wall) {
+  TemperatureLoads temperature;
+  for (const auto& [line, list] : wall.lineLoads) AddTemperatureLoads(list, temperature);
+  return temperature;
 }
 
 // 1 when a boundary grid line of one of the walls is in the set.
@@ -76,7 +56,6 @@ class WallBuilder {
       : context_(context),
         set_(context.set),
         store_(context.store),
-        couplingBeamLines_(CouplingBeamLines(context)),
         wallBeamsByFloor_(SortByFloor(context.store.wallBeams, context.set.FloorCount,
                                       [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); })),
         wallColumnsByFloor_(SortByFloor(context.store.wallColumns, context.set.FloorCount,
@@ -283,7 +262,7 @@ class WallBuilder {
     record.PanelCount = static_cast<int32_t>(record.PanelWall.size());
     record.HasList2Data = record.List2Count > 0 ? 1 : 0;
     record.FloorWallValue = FloorWallConcreteGrade(context_, first.floor);
-    record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, couplingBeamLines_);
+    record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, context_.couplingBeamLines);
     FillArcCentre(store_, first.ArcCentreNode(), record);
     record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
     record.SteelGrade = SteelGradeOf(first.material);
@@ -308,7 +287,6 @@ class WallBuilder {
   BuildContext& context_;
   CToQelmData& set_;
   const CPDataSS& store_;
-  const std::set<int32_t> couplingBeamLines_;
   const FloorBuckets<WallBeamRecord> wallBeamsByFloor_;
   const FloorBuckets<WallColumnRecord> wallColumnsByFloor_;
   // The walls' definitions, each wall's properties found at once.
