@@ -60,14 +60,16 @@ int BuildContext::StandardFloor(int floor) const {
 }
 
 const StructureTowerInfo::STow* BuildContext::Tower(int floor, int tower) const {
-  return GetTowerData()->FindSTow(floor, tower);
+  return towers_.Of({floor, tower}, [&] { return GetTowerData()->FindSTow(floor, tower); });
 }
 
 DsdTowerFloor* BuildContext::TowerRecord(int floor, int tower) const {
-  if (floor < 1 || floor > static_cast<int>(set.TowerFloors.size())) return nullptr;
-  auto& towers = set.TowerFloors[floor - 1];
-  const auto found = towers.find(tower);
-  return found == towers.end() ? nullptr : &found->second;
+  return towerRecords_.Of({floor, tower}, [&]() -> DsdTowerFloor* {
+    if (floor < 1 || floor > static_cast<int>(set.TowerFloors.size())) return nullptr;
+    auto& towers = set.TowerFloors[floor - 1];
+    const auto found = towers.find(tower);
+    return found == towers.end() ? nullptr : &found->second;
+  });
 }
 
 const kvq::coefficients::FloorLiveLoadCoefficients& BuildContext::LiveLoadCoefficients(int floor) const {

@@ -40,9 +40,11 @@ class BuildContext {
 
   // The standard floor of a natural floor; 0 outside the floor table.
   int StandardFloor(int floor) const;
-  // The tower data's record of a tower on a natural floor; null when it has none.
+  // The tower data's record of a tower on a natural floor; null when it has none. Found once for
+  // each (floor, tower): nothing changes the tower data while the design data is built.
   const StructureTowerInfo::STow* Tower(int floor, int tower) const;
-  // The record set's tower floor of (floor, tower); null when the tower data made none.
+  // The record set's tower floor of (floor, tower); null when the tower data made none. Found once
+  // for each (floor, tower), after the tower floors are built.
   DsdTowerFloor* TowerRecord(int floor, int tower) const;
   // The live-load coefficients of the members of a natural floor, found when a member of the floor
   // first needs them (nothing changes a coefficient while the design data is built).
@@ -72,6 +74,8 @@ class BuildContext {
 
  private:
   mutable FoundOnce<int, kvq::coefficients::FloorLiveLoadCoefficients> liveLoadCoefficients_;
+  mutable FoundOnce<std::pair<int, int>, const StructureTowerInfo::STow*> towers_;
+  mutable FoundOnce<std::pair<int, int>, DsdTowerFloor*> towerRecords_;
   bool envelopeAll_ = false;
   bool keepMembersWithoutHost_ = true;
   std::vector<int32_t> standardFloors_;  // index natural floor - 1
@@ -91,6 +95,11 @@ std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member);
 template <class RecordMap, class Record>
 Record& AddedRecord(RecordMap& records, int32_t id, Record&& record) {
   return records.emplace_hint(records.end(), id, std::move(record))->second;
+}
+// The same with a record made in its place as its type makes one, for the caller to fill.
+template <class RecordMap>
+typename RecordMap::mapped_type& AddedRecord(RecordMap& records, int32_t id) {
+  return records.try_emplace(records.end(), id)->second;
 }
 
 // Whether a beam definition's coupling-beam entry marks a coupling beam.

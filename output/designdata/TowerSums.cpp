@@ -144,8 +144,10 @@ struct BaseNode {
   bool met = false;
 };
 
-// The base node of an id in a list in id order; null when the id is none of them.
+// The base node of an id in a list in id order; null when the id is none of them. Most end nodes lie
+// on floors, with ids outside the list's range.
 BaseNode* FindBaseNode(std::vector<BaseNode>& nodes, int32_t id) {
+  if (nodes.empty() || id < nodes.front().id || id > nodes.back().id) return nullptr;
   const auto found =
       std::lower_bound(nodes.begin(), nodes.end(), id, [](const BaseNode& node, int32_t key) { return node.id < key; });
   return found != nodes.end() && found->id == id ? &*found : nullptr;

@@ -3,6 +3,7 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorBuckets.h"
+#include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
 
 #include "model/Beam.h"
@@ -152,8 +153,7 @@ class WallBuilder {
 
   DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, wall);
-    SpecialDefine::SWall definition;
-    if (wall.hostEntityId != 0) GetSWall(found, definition);
+    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
     const StructureTowerInfo::STow* tower = context_.Tower(wall.floor, wall.tower);
 
     DsdWallBeam record;
@@ -215,8 +215,7 @@ class WallBuilder {
 
   DsdWall DesignWallRecord(int32_t id, const WallColumnRecord& source, const CPWA& first) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, first);
-    SpecialDefine::SWall definition;
-    if (first.hostEntityId != 0) GetSWall(found, definition);
+    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
     const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
     // The end values of the side of the first panel, whose wall's definition is read. (A design
     // wall's id numbers its chain and names no wall.)
@@ -252,6 +251,9 @@ class WallBuilder {
     record.List1Count = static_cast<int32_t>(record.List1.size());
     record.List2 = source.bottomNodes;
     record.List2Count = static_cast<int32_t>(record.List2.size());
+    record.PanelNo.reserve(source.wallPieces.size());
+    record.PanelWall.reserve(source.wallPieces.size());
+    record.PanelSide.reserve(source.wallPieces.size());
     for (const kvq::model::WallPiece& piece : source.wallPieces) {
       const CPWA* wall = store_.walls.Find(piece.wallId);
       record.PanelNo.push_back(wall ? wall->numberOnFloor : 0);
@@ -289,8 +291,10 @@ class WallBuilder {
   const CPDataSS& store_;
   const FloorBuckets<WallBeamRecord> wallBeamsByFloor_;
   const FloorBuckets<WallColumnRecord> wallColumnsByFloor_;
-  // The walls' definitions, each wall's properties found at once.
+  // The walls' definitions, each wall's properties found at once; a wall without a host entity
+  // finds none and takes the default definition.
   const kvq::specdef::MemberPropertyReader walls_;
+  LastDefinition<SpecialDefine::SWall> wallDefinitions_;
 };
 
 }  // namespace
