@@ -4,6 +4,7 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorBuckets.h"
+#include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
 
 #include "building/BeamForces.h"
@@ -16,9 +17,10 @@
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace kvq::output {
@@ -34,28 +36,31 @@ constexpr int32_t kSteelMaterial = 2;
 constexpr int kColumnGrade = 0, kMainBeamGrade = 1, kSecondaryBeamGrade = 2, kWallGrade = 3, kBraceGrade = 4;
 constexpr int kSteelBraceGrade = 3;
 
-// The boundary grid lines of the walls with a host number, with their paired grid lines.
-std::set<int32_t> WallLines(const CPDataSS& store) {
-  std::set<int32_t> lines;
+// The boundary grid lines of the walls with a host number, with their paired grid lines: ascending,
+// each once.
+std::vector<int32_t> WallLines(const CPDataSS& store) {
+  std::vector<int32_t> lines;
   std::vector<int32_t> edge;
   for (const auto& [id, wall] : store.walls) {
     if (wall.HasNoHostNumber()) continue;
     for (int32_t code = 0; code < 4; ++code) {
       wall.EdgeGridLines(code, edge);
       for (const int32_t line : edge) {
-        lines.insert(line);
+        lines.push_back(line);
         if (const CPWG* grid = store.FindGridLine(line); grid != nullptr && grid->pairedLine != 0)
-          lines.insert(grid->pairedLine);
+          lines.push_back(grid->pairedLine);
       }
     }
   }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   return lines;
 }
 
-bool OnWallLine(const std::set<int32_t>& wallLines, const CPBar& bar) {
+bool OnWallLine(const std::vector<int32_t>& wallLines, const CPBar& bar) {
   if (bar.gridLine == nullptr) return false;
-  return wallLines.count(bar.gridLine->id) != 0 ||
-         (bar.gridLine->pairedLine != 0 && wallLines.count(bar.gridLine->pairedLine) != 0);
+  const auto listed = [&wallLines](int32_t line) { return std::binary_search(wallLines.begin(), wallLines.end(), line); };
+  return listed(bar.gridLine->id) || (bar.gridLine->pairedLine != 0 && listed(bar.gridLine->pairedLine));
 }
 
 void FillCommon(const CPBar& bar, kvq::output::BarCommon& record) {
@@ -72,10 +77,10 @@ void FillCommon(const CPBar& bar, kvq::output::BarCommon& record) {
   record.SteelGrade = SteelGradeOf(bar.material);
 }
 
-std::vector<std::pair<int32_t, float>> BarTemperatureLoads(const CPBar& bar) {
-  std::vector<std::pair<int32_t, float>> loads;
-  AppendTemperatureLoads(bar.lineLoads, loads);
-  return loads;
+TemperatureLoads BarTemperatureLoads(const CPBar& bar) {
+  TemperatureLoads temperature;
+  AddTemperatureLoads(bar.lineLoads, temperature);
+  return temperature;
 }
 
 // Appends the id to a group list and gives its 1-based place there.
@@ -135,9 +140,13 @@ class BarBuilder {
 
   void Beams() {
     const bool forces = IntParameter(kStructureParameter) == kBeamForceStructure;
-    // A beam without a host number is built once, with the first floor.
-    const FloorBuckets<CPBE> byFloor = SortByFloor(
-        context_.store.beams, set_.FloorCount, [](const CPBE& beam) { return beam.HasNoHostNumber() ? 1 : beam.floor; });
+    // A beam without a host number is built once, with the first floor; bucket 0 holds the beams of
+    // no floor built.
+    const int floors = set_.FloorCount;
+    const FloorBuckets<CPBE> byFloor = SortByFloor(context_.store.beams, floors, [floors](const CPBE& beam) {
+      const int floor = beam.HasNoHostNumber() ? 1 : beam.floor;
+      return floor >= 1 && floor <= floors ? floor : 0;
+    });
     for (int floor = 1; floor <= set_.FloorCount; ++floor) {
       FloorForces floorForces;
       if (forces) floorForces.Fetch(floor);
@@ -146,37 +155,42 @@ class BarBuilder {
         const bool free = beam.HasNoHostNumber();
         if (context_.LeftOut(beam)) continue;
         std::vector<int32_t>& list = free ? set_.FreeGroup.Beams : set_.FloorGroups[floor - 1].Beams;
-        DsdBeam& record = AddedRecord(set_.BeamMap, id, BeamRecord(beam, floorForces));
+        DsdBeam& record = AddedRecord(set_.BeamMap, id);
+        FillBeam(beam, floorForces, record);
         record.SeqNo = Listed(list, id);
-        if (context_.TakesPartInEnvelope(beam)) set_.EnvBeams.insert(id);
+        if (context_.TakesPartInEnvelope(beam)) set_.EnvBeams.insert(set_.EnvBeams.end(), id);
       }
     }
+    // The beams left without a record still mark the lines of coupling beams.
+    for (const auto& [id, entry] : byFloor[0])
+      if (entry->hostEntityId != 0) NoteCouplingBeamLines(*entry, Definition(*entry));
   }
 
   void Columns() {
     FloorBars(context_.store.columns, set_.ColumnMap, &DsdFloorGroup::Columns, set_.EnvColumns,
-              [this](const CPCL& column) { return ColumnRecord(column); });
+              [this](const CPCL& column, DsdColumn& record) { FillColumn(column, record); });
   }
 
   void Braces() {
     FloorBars(context_.store.braces, set_.BraceMap, &DsdFloorGroup::Braces, set_.EnvBraces,
-              [this](const CPBR& brace) { return BraceRecord(brace); });
+              [this](const CPBR& brace, DsdBrace& record) { FillBrace(brace, record); });
   }
 
-  // The records of one kind of bar floor by floor, each listed in its floor's group and, when it takes
-  // part, in the envelope set.
-  template <class Table, class RecordMap, class Envelope, class MakeRecord>
+  // The records of one kind of bar floor by floor, each filled in its place, listed in its floor's
+  // group and, when it takes part, in the envelope set.
+  template <class Table, class RecordMap, class Envelope, class FillRecord>
   void FloorBars(const Table& bars, RecordMap& records, std::vector<int32_t> DsdFloorGroup::*group, Envelope& envelope,
-                 MakeRecord make) {
+                 FillRecord fill) {
     using Bar = TableEntry<Table>;
     const FloorBuckets<Bar> byFloor = SortByFloor(bars, set_.FloorCount, [](const Bar& bar) { return bar.floor; });
     for (int floor = 1; floor <= set_.FloorCount; ++floor)
       for (const auto& [id, entry] : byFloor[static_cast<std::size_t>(floor)]) {
         const Bar& bar = *entry;
         if (context_.LeftOut(bar)) continue;
-        auto& record = AddedRecord(records, id, make(bar));
+        auto& record = AddedRecord(records, id);
+        fill(bar, record);
         record.SeqNo = Listed(set_.FloorGroups[floor - 1].*group, id);
-        if (context_.TakesPartInEnvelope(bar)) envelope.insert(id);
+        if (context_.TakesPartInEnvelope(bar)) envelope.insert(envelope.end(), id);
       }
   }
 
@@ -221,16 +235,27 @@ class BarBuilder {
     return !steel && supportMark != 0 && context_.zoneFloors > 2 && tower != nullptr && tower->bDBJQ != 0;
   }
 
-  DsdBeam BeamRecord(const CPBE& beam, const FloorForces& forces) {
+  // The beam's definition; the default one for a beam without a host entity, which has no stored
+  // properties.
+  const SpecialDefine::SBeam& Definition(const CPBE& beam) {
+    return beamDefinitions_.Of(MemberPropertiesOf(beams_, beam), GetSBeam);
+  }
+
+  // The grid line of a beam with a host entity, with its paired line, when the definition marks it
+  // a coupling beam.
+  void NoteCouplingBeamLines(const CPBE& beam, const SpecialDefine::SBeam& definition) {
+    if (beam.gridLine == nullptr || !MarksCouplingBeam(definition.couplingBeam)) return;
+    context_.couplingBeamLines.insert(beam.gridLine->id);
+    if (beam.gridLine->pairedLine != 0) context_.couplingBeamLines.insert(beam.gridLine->pairedLine);
+  }
+
+  // Fills the beam's record, made as its type makes one.
+  void FillBeam(const CPBE& beam, const FloorForces& forces, DsdBeam& record) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(beams_, beam);
-    SpecialDefine::SBeam definition;
-    if (beam.hostEntityId != 0) {
-      GetSBeam(found, definition);
-      context_.couplingBeamMarks.Note(beam.hostEntityId, MarksCouplingBeam(definition.couplingBeam));
-    }
+    const SpecialDefine::SBeam& definition = beamDefinitions_.Of(found, GetSBeam);
+    if (beam.hostEntityId != 0) NoteCouplingBeamLines(beam, definition);
     const StructureTowerInfo::STow* tower = context_.Tower(beam.floor, beam.tower);
 
-    DsdBeam record;
     FillCommon(beam, record);
     bool steelGrades = false;
     ProjectGrade project = ProjectGrade::kConcrete;
@@ -284,26 +309,23 @@ class BarBuilder {
     record.Spec29 = std::abs(definition.ductilityClass);
     record.SpecF30 = definition.betaE;
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
-    const MemberExtras extras = MemberExtrasOf(context_, beam, BarTemperatureLoads(beam));
+    MemberExtras extras = MemberExtrasOf(context_, beam, BarTemperatureLoads(beam));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
-    record.CaseFactors = extras.caseFactors;
+    record.CaseFactors = std::move(extras.caseFactors);
     record.CaseFactorCount = static_cast<int32_t>(record.CaseFactors.size());
 
     SpecialDefine::SCombBeam composite;
     if (GetSCombBeam(found, composite) && composite.be > 0 && composite.hc1 > 0)
       set_.CompBeamMap[beam.id] = {composite.be,    composite.hc1,   composite.hc2,   composite.tb,    composite.bb,
                                    composite.stud1, composite.stud2, composite.stud3, composite.stud4, composite.stud5};
-    return record;
   }
 
-  DsdColumn ColumnRecord(const CPCL& column) {
+  void FillColumn(const CPCL& column, DsdColumn& record) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(columns_, column);
-    SpecialDefine::SColumn definition;
-    if (column.hostEntityId != 0) GetSColumn(found, definition);
+    const SpecialDefine::SColumn& definition = columnDefinitions_.Of(found, GetSColumn);
     const StructureTowerInfo::STow* tower = context_.Tower(column.floor, column.tower);
 
-    DsdColumn record;
     FillCommon(column, record);
     FillVerticalMember(column, kColumnKind, definition, found, definition.transferColumn, kColumnGrade, kColumnGrade,
                        tower, record);
@@ -339,16 +361,13 @@ class BarBuilder {
     const MemberExtras extras = MemberExtrasOf(context_, column, BarTemperatureLoads(column));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
-    return record;
   }
 
-  DsdBrace BraceRecord(const CPBR& brace) {
+  void FillBrace(const CPBR& brace, DsdBrace& record) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(braces_, brace);
-    SpecialDefine::SBrace definition;
-    if (brace.hostEntityId != 0) GetSBrace(found, definition);
+    const SpecialDefine::SBrace& definition = braceDefinitions_.Of(found, GetSBrace);
     const StructureTowerInfo::STow* tower = context_.Tower(brace.floor, brace.tower);
 
-    DsdBrace record;
     FillCommon(brace, record);
     FillVerticalMember(brace, kBraceKind, definition, found, definition.frameSupportColumn, kSteelBraceGrade,
                        kBraceGrade, tower, record);
@@ -378,14 +397,17 @@ class BarBuilder {
     record.SpecQ = std::fabs(definition.betaE);
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
     FillExtras(MemberExtrasOf(context_, brace, BarTemperatureLoads(brace)), record);
-    return record;
   }
 
   BuildContext& context_;
   CToQelmData& set_;
-  const std::set<int32_t> wallLines_;
-  // The members' definitions, each member's properties found at once.
+  const std::vector<int32_t> wallLines_;
+  // The members' definitions, each member's properties found at once; a member without a host
+  // entity finds none and takes the default definition.
   const kvq::specdef::MemberPropertyReader beams_, columns_, braces_;
+  LastDefinition<SpecialDefine::SBeam> beamDefinitions_;
+  LastDefinition<SpecialDefine::SColumn> columnDefinitions_;
+  LastDefinition<SpecialDefine::SBrace> braceDefinitions_;
 };
 
 }  // namespace
@@ -394,7 +416,6 @@ void BuildBars(BuildContext& context) {
   context.set.FloorGroups.assign(static_cast<std::size_t>(std::max(context.set.FloorCount, 0)), {});
   BarBuilder builder(context);
   builder.Beams();
-  context.couplingBeamMarks.Seal();
   builder.Columns();
   builder.Braces();
 }

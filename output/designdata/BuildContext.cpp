@@ -40,23 +40,6 @@ std::vector<int32_t> StandardFloorTable() {
 
 }  // namespace
 
-void CouplingBeamMarks::Seal() {
-  // Sorted by id, each id's first mark first: the marks noted again then go.
-  std::stable_sort(marks_.begin(), marks_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  marks_.erase(std::unique(marks_.begin(), marks_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-               marks_.end());
-  marks_.shrink_to_fit();
-  sealed_ = marks_.size();
-}
-
-std::optional<bool> CouplingBeamMarks::Find(int32_t hostEntityId) const {
-  const auto end = marks_.begin() + static_cast<std::ptrdiff_t>(sealed_);
-  const auto found = std::lower_bound(marks_.begin(), end, hostEntityId,
-                                      [](const std::pair<int32_t, bool>& mark, int32_t id) { return mark.first < id; });
-  if (found == end || found->first != hostEntityId) return std::nullopt;
-  return found->second;
-}
-
 BuildContext::BuildContext(CToQelmData& records, CPDataSS& source)
     : set(records),
       store(source),
@@ -77,14 +60,16 @@ int BuildContext::StandardFloor(int floor) const {
 }
 
 const StructureTowerInfo::STow* BuildContext::Tower(int floor, int tower) const {
-  return GetTowerData()->FindSTow(floor, tower);
+  return towers_.Of({floor, tower}, [&] { return GetTowerData()->FindSTow(floor, tower); });
 }
 
 DsdTowerFloor* BuildContext::TowerRecord(int floor, int tower) const {
-  if (floor < 1 || floor > static_cast<int>(set.TowerFloors.size())) return nullptr;
-  auto& towers = set.TowerFloors[floor - 1];
-  const auto found = towers.find(tower);
-  return found == towers.end() ? nullptr : &found->second;
+  return towerRecords_.Of({floor, tower}, [&]() -> DsdTowerFloor* {
+    if (floor < 1 || floor > static_cast<int>(set.TowerFloors.size())) return nullptr;
+    auto& towers = set.TowerFloors[floor - 1];
+    const auto found = towers.find(tower);
+    return found == towers.end() ? nullptr : &found->second;
+  });
 }
 
 const kvq::coefficients::FloorLiveLoadCoefficients& BuildContext::LiveLoadCoefficients(int floor) const {

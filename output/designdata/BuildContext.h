@@ -24,22 +24,6 @@ struct STow;
 
 namespace kvq::output {
 
-// Whether the definition of a beam marks it a coupling beam, by host entity id, as the bar records
-// read it: a list of (id, mark), 8 bytes a beam, sorted once the bar records are built.
-class CouplingBeamMarks {
- public:
-  // A beam's mark; an id noted again keeps its first mark.
-  void Note(int32_t hostEntityId, bool marked) { marks_.emplace_back(hostEntityId, marked); }
-  // Sorts the list for Find.
-  void Seal();
-  // The mark of an id Seal found noted; none for any other.
-  std::optional<bool> Find(int32_t hostEntityId) const;
-
- private:
-  std::vector<std::pair<int32_t, bool>> marks_;
-  std::size_t sealed_ = 0;  // the entries sorted by Seal
-};
-
 class BuildContext {
  public:
   // Reads the analysis parameters, the design-control key and the floor table once.
@@ -56,9 +40,11 @@ class BuildContext {
 
   // The standard floor of a natural floor; 0 outside the floor table.
   int StandardFloor(int floor) const;
-  // The tower data's record of a tower on a natural floor; null when it has none.
+  // The tower data's record of a tower on a natural floor; null when it has none. Found once for
+  // each (floor, tower): nothing changes the tower data while the design data is built.
   const StructureTowerInfo::STow* Tower(int floor, int tower) const;
-  // The record set's tower floor of (floor, tower); null when the tower data made none.
+  // The record set's tower floor of (floor, tower); null when the tower data made none. Found once
+  // for each (floor, tower), after the tower floors are built.
   DsdTowerFloor* TowerRecord(int floor, int tower) const;
   // The live-load coefficients of the members of a natural floor, found when a member of the floor
   // first needs them (nothing changes a coefficient while the design data is built).
@@ -69,10 +55,10 @@ class BuildContext {
   int zoneFloors = 0;      // analysis parameter 105 minus parameter 106
   // The default seismic-grade parameters already reported as holding no grade code.
   std::set<int> reportedGradeParameters;
-  // The coupling-beam marks of the beams whose definitions the bar records read: the wall records
-  // take the mark from here rather than read the definition again (nothing writes definitions
-  // while the design data is built).
-  CouplingBeamMarks couplingBeamMarks;
+  // The grid lines, with their paired lines, of the beams with a host entity whose definitions mark
+  // them coupling beams: noted by the bar records, which read every beam's definition, for the wall
+  // records (nothing writes definitions while the design data is built).
+  std::set<int32_t> couplingBeamLines;
   // The rebar codes (main, stirrup) a standard floor's layer data gives a kind of member, by
   // (kind, standard floor), found when a member first needs them (MemberRebarCodes).
   mutable FoundOnce<std::pair<int, int>, std::pair<int32_t, int32_t>> floorRebarCodes;
@@ -88,6 +74,8 @@ class BuildContext {
 
  private:
   mutable FoundOnce<int, kvq::coefficients::FloorLiveLoadCoefficients> liveLoadCoefficients_;
+  mutable FoundOnce<std::pair<int, int>, const StructureTowerInfo::STow*> towers_;
+  mutable FoundOnce<std::pair<int, int>, DsdTowerFloor*> towerRecords_;
   bool envelopeAll_ = false;
   bool keepMembersWithoutHost_ = true;
   std::vector<int32_t> standardFloors_;  // index natural floor - 1
@@ -107,6 +95,11 @@ std::vector<DsdIdList> SubRegionsOf(const CToQelmData& set, int32_t member);
 template <class RecordMap, class Record>
 Record& AddedRecord(RecordMap& records, int32_t id, Record&& record) {
   return records.emplace_hint(records.end(), id, std::move(record))->second;
+}
+// The same with a record made in its place as its type makes one, for the caller to fill.
+template <class RecordMap>
+typename RecordMap::mapped_type& AddedRecord(RecordMap& records, int32_t id) {
+  return records.try_emplace(records.end(), id)->second;
 }
 
 // Whether a beam definition's coupling-beam entry marks a coupling beam.

@@ -144,17 +144,17 @@ float FloorWallConcreteGrade(const BuildContext& context, int floor) {
   return value > kUnsetLayerValue ? kWithoutFloorGrade : static_cast<float>(value) / 10.0f;
 }
 
-void AppendTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads,
-                            std::vector<std::pair<int32_t, float>>& temperatureLoads) {
+void AddTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads, TemperatureLoads& temperature) {
   for (const auto& [loadCase, load] : loads) {
+    if (load == nullptr) continue;
     const int32_t code = std::abs(loadCase);
-    if (load != nullptr && (code == 8 || code == 9 || code == 40))
-      temperatureLoads.emplace_back(code, load->points[0][CPLoadLn::kValue]);
+    if (code == 8) temperature.case8 = load->points[0][CPLoadLn::kValue];
+    if (code == 9) temperature.case9 = load->points[0][CPLoadLn::kValue];
+    if (code == 40) temperature.case40 = TruncatedToInt(load->points[0][CPLoadLn::kValue]);
   }
 }
 
-MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member,
-                            const std::vector<std::pair<int32_t, float>>& temperatureLoads) {
+MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member, const TemperatureLoads& temperature) {
   MemberExtras extras;
   const kvq::coefficients::FloorLiveLoadCoefficients& liveLoad = context.LiveLoadCoefficients(member.floor);
   float coefficient = 1.0f;
@@ -162,11 +162,9 @@ MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member,
   coefficient = 1.0f;
   if (liveLoad.Grav(member.hostEntityId, coefficient)) extras.liveGrav = std::fabs(coefficient);
 
-  for (const auto& [code, value] : temperatureLoads) {
-    if (code == 8) extras.case8Load = value;
-    if (code == 9) extras.case9Load = value;
-    if (code == 40) extras.case40Load = TruncatedToInt(value);
-  }
+  extras.case8Load = temperature.case8;
+  extras.case9Load = temperature.case9;
+  extras.case40Load = temperature.case40;
 
   float rating = 0.0f, thermal = 0.0f, thickness = 0.0f, sectionFactor = 0.0f;
   int coating = 0;

@@ -82,6 +82,16 @@ float FloorConcreteGrade(const BuildContext& context, int floor, int kind);
 // file from before this field carries, when the floor gives none.
 float FloorWallConcreteGrade(const BuildContext& context, int floor);
 
+// A member's temperature loads as the records carry them: of each case (8, 9 and 40) the last
+// load in list order counts, that of case 40 truncated to an int; 0 for a case without a load.
+struct TemperatureLoads {
+  float case8 = 0.0f;
+  float case9 = 0.0f;
+  int32_t case40 = 0;
+};
+// Takes in the temperature loads of a load list, after those of the lists taken in before.
+void AddTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads, TemperatureLoads& temperature);
+
 // The member's coefficients and attached values, as the bar and wall records carry them.
 struct MemberExtras {
   float liveReduce = 1.0f;
@@ -94,12 +104,7 @@ struct MemberExtras {
   std::vector<DsdCaseFactor> caseFactors;
   float aHwRatio = 0.0f;
 };
-MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member,
-                            const std::vector<std::pair<int32_t, float>>& temperatureLoads);
-// The temperature loads (cases 8, 9 and 40) of a load list, appended in list order as (case,
-// value); the last of each case counts.
-void AppendTemperatureLoads(const std::vector<kvq::model::CaseLoad<CPLoadLn>>& loads,
-                            std::vector<std::pair<int32_t, float>>& temperatureLoads);
+MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member, const TemperatureLoads& temperature);
 
 // The section stiffness of a definition: 1 with the six values, else 0.
 int32_t BarRigOf(const std::shared_ptr<SpecialDefine::SBarRig>& definition, kvq::output::BarRigValues& values);

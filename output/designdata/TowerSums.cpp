@@ -22,7 +22,6 @@
 #include <optional>
 #include <set>
 #include <tuple>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -136,6 +135,24 @@ DsdNode NodeRecord(const CPJD& node, const Point3f& at) {
 
 bool HasFloorAndTower(const CPObj& object) { return object.floor > 0 && object.tower != 0; }
 
+// A node of no floor or tower, with its record: the first member that meets it as an end node adds
+// its totals to the member's tower floor.
+struct BaseNode {
+  int32_t id = 0;
+  const CPJD* node = nullptr;
+  const DsdNode* record = nullptr;
+  bool met = false;
+};
+
+// The base node of an id in a list in id order; null when the id is none of them. Most end nodes lie
+// on floors, with ids outside the list's range.
+BaseNode* FindBaseNode(std::vector<BaseNode>& nodes, int32_t id) {
+  if (nodes.empty() || id < nodes.front().id || id > nodes.back().id) return nullptr;
+  const auto found =
+      std::lower_bound(nodes.begin(), nodes.end(), id, [](const BaseNode& node, int32_t key) { return node.id < key; });
+  return found != nodes.end() && found->id == id ? &*found : nullptr;
+}
+
 // What a member's loads are resolved with: its local axes and its length in metres.
 struct MemberFrame {
   kvq::model::Axis3f axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -189,6 +206,7 @@ void BuildNodesAndTowerSums(BuildContext& context) {
   CToQelmData& set = context.set;
   const CPDataSS& store = context.store;
   CaseSums sums;
+  std::vector<BaseNode> baseNodes;  // in id order
   // The nodes and their adjusted positions both go in id order: one walk along each finds a node's
   // adjusted position, where it has one, without a search.
   auto adjusted = store.adjustedCoords.begin();
@@ -196,7 +214,10 @@ void BuildNodesAndTowerSums(BuildContext& context) {
     while (adjusted != store.adjustedCoords.end() && adjusted->first < id) ++adjusted;
     const bool isAdjusted = adjusted != store.adjustedCoords.end() && adjusted->first == id;
     const DsdNode& record = AddedRecord(set.NodeMap, id, NodeRecord(node, isAdjusted ? adjusted->second : node.Position()));
-    if (!HasFloorAndTower(node)) continue;
+    if (!HasFloorAndTower(node)) {
+      baseNodes.push_back({id, &node, &record});
+      continue;
+    }
     DsdTowerFloor* tower = context.TowerRecord(node.floor, node.tower);
     if (tower == nullptr) continue;
     AddNodeTotals(node, record, *tower);
@@ -215,19 +236,16 @@ void BuildNodesAndTowerSums(BuildContext& context) {
   for (const auto& [id, beam] : store.beams) members.push_back(&beam);
   for (const auto& [id, brace] : store.braces) members.push_back(&brace);
 
-  std::unordered_set<int32_t> met;
-  met.reserve(2 * members.size());
+  // The end-node totals and the load sums add into different fields of a tower floor: one walk
+  // over the members adds both, each in member order.
   for (const CPBar* member : members) {
     DsdTowerFloor* tower = HasFloorAndTower(*member) ? context.TowerRecord(member->floor, member->tower) : nullptr;
     for (const int32_t end : {member->NodeI(), member->NodeJ()}) {
-      if (!met.insert(end).second) continue;
-      const CPJD* node = store.FindNode(end);
-      if (tower == nullptr || node == nullptr || HasFloorAndTower(*node)) continue;
-      AddNodeTotals(*node, set.NodeMap[end], *tower);
+      BaseNode* base = FindBaseNode(baseNodes, end);
+      if (base == nullptr || base->met) continue;
+      base->met = true;
+      if (tower != nullptr) AddNodeTotals(*base->node, *base->record, *tower);
     }
-  }
-  for (const CPBar* member : members) {
-    DsdTowerFloor* tower = HasFloorAndTower(*member) ? context.TowerRecord(member->floor, member->tower) : nullptr;
     if (tower == nullptr) continue;
     std::optional<MemberFrame> frame;  // found at the member's first load of the sums
     for (const auto& [loadCase, load] : member->lineLoads) {

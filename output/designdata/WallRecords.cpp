@@ -3,6 +3,7 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorBuckets.h"
+#include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
 
 #include "model/Beam.h"
@@ -34,30 +35,10 @@ bool SkippedInQt3d(const BuildContext& context, const CPWA& wall) {
   return context.qt3dRun && wall.material != nullptr && wall.material->Kind() == kFixedModulusMaterial;
 }
 
-std::vector<std::pair<int32_t, float>> WallTemperatureLoads(const CPWA& wall) {
-  std::vector<std::pair<int32_t, float>> loads;
-  for (const auto& [line, list] : wall.lineLoads) AppendTemperatureLoads(list, loads);
-  return loads;
-}
-
-// Whether the definition of a beam marks it a coupling beam: as the bar records found it, else read.
-bool CouplingBeamMarked(const BuildContext& context, int32_t hostEntityId) {
-  if (const std::optional<bool> marked = context.couplingBeamMarks.Find(hostEntityId)) return *marked;
-  SpecialDefine::SBeam definition;
-  GetSBeam(hostEntityId, definition);
-  return MarksCouplingBeam(definition.couplingBeam);
-}
-
-// The grid lines (with their paired lines) that carry a beam its definition marks as a coupling beam.
-std::set<int32_t> CouplingBeamLines(const BuildContext& context) {
-  std::set<int32_t> lines;
-  for (const auto& [id, beam] : context.store.beams) {
-    if (beam.hostEntityId == 0 || beam.gridLine == nullptr) continue;
-    if (!CouplingBeamMarked(context, beam.hostEntityId)) continue;
-    lines.insert(beam.gridLine->id);
-    if (beam.gridLine->pairedLine != 0) lines.insert(beam.gridLine->pairedLine);
-  }
-  return lines;
+TemperatureLoads WallTemperatureLoads(const CPWA& wall) {
+  TemperatureLoads temperature;
+  for (const auto& [line, list] : wall.lineLoads) AddTemperatureLoads(list, temperature);
+  return temperature;
 }
 
 // 1 when a boundary grid line of one of the walls is in the set.
@@ -76,7 +57,6 @@ class WallBuilder {
       : context_(context),
         set_(context.set),
         store_(context.store),
-        couplingBeamLines_(CouplingBeamLines(context)),
         wallBeamsByFloor_(SortByFloor(context.store.wallBeams, context.set.FloorCount,
                                       [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); })),
         wallColumnsByFloor_(SortByFloor(context.store.wallColumns, context.set.FloorCount,
@@ -173,8 +153,7 @@ class WallBuilder {
 
   DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, wall);
-    SpecialDefine::SWall definition;
-    if (wall.hostEntityId != 0) GetSWall(found, definition);
+    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
     const StructureTowerInfo::STow* tower = context_.Tower(wall.floor, wall.tower);
 
     DsdWallBeam record;
@@ -236,8 +215,7 @@ class WallBuilder {
 
   DsdWall DesignWallRecord(int32_t id, const WallColumnRecord& source, const CPWA& first) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, first);
-    SpecialDefine::SWall definition;
-    if (first.hostEntityId != 0) GetSWall(found, definition);
+    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
     const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
     // The end values of the side of the first panel, whose wall's definition is read. (A design
     // wall's id numbers its chain and names no wall.)
@@ -273,6 +251,9 @@ class WallBuilder {
     record.List1Count = static_cast<int32_t>(record.List1.size());
     record.List2 = source.bottomNodes;
     record.List2Count = static_cast<int32_t>(record.List2.size());
+    record.PanelNo.reserve(source.wallPieces.size());
+    record.PanelWall.reserve(source.wallPieces.size());
+    record.PanelSide.reserve(source.wallPieces.size());
     for (const kvq::model::WallPiece& piece : source.wallPieces) {
       const CPWA* wall = store_.walls.Find(piece.wallId);
       record.PanelNo.push_back(wall ? wall->numberOnFloor : 0);
@@ -283,7 +264,7 @@ class WallBuilder {
     record.PanelCount = static_cast<int32_t>(record.PanelWall.size());
     record.HasList2Data = record.List2Count > 0 ? 1 : 0;
     record.FloorWallValue = FloorWallConcreteGrade(context_, first.floor);
-    record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, couplingBeamLines_);
+    record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, context_.couplingBeamLines);
     FillArcCentre(store_, first.ArcCentreNode(), record);
     record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
     record.SteelGrade = SteelGradeOf(first.material);
@@ -308,11 +289,12 @@ class WallBuilder {
   BuildContext& context_;
   CToQelmData& set_;
   const CPDataSS& store_;
-  const std::set<int32_t> couplingBeamLines_;
   const FloorBuckets<WallBeamRecord> wallBeamsByFloor_;
   const FloorBuckets<WallColumnRecord> wallColumnsByFloor_;
-  // The walls' definitions, each wall's properties found at once.
+  // The walls' definitions, each wall's properties found at once; a wall without a host entity
+  // finds none and takes the default definition.
   const kvq::specdef::MemberPropertyReader walls_;
+  LastDefinition<SpecialDefine::SWall> wallDefinitions_;
 };
 
 }  // namespace

@@ -530,6 +530,44 @@ TEST_F(DesignDataGradesTest, AGradeNoTowerGivesIsTheDefinitionsDefaultCodeElseTh
   EXPECT_NE(log.warnings[0].find(L"分析参数 701"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
 }
 
+// Neighbouring beams whose stored definitions are alike but for one part: each record carries its
+// own definition, also where its array is the same as the beam's before and only what is stored
+// beside it differs, and a beam without a host entity after them takes the default definition.
+TEST_F(DesignDataGradesTest, EachBeamTakesItsOwnDefinitionWhereItsNeighboursDifferInOnePart) {
+  SpecialDefine::SBeam plain;
+  plain.importanceFactor = 1.2f;
+  SpecialDefine::SBeam stiff = plain;
+  stiff.barRig = std::make_shared<SpecialDefine::SBarRig>();
+  stiff.barRig->A = 5.0f;
+  SpecialDefine::SBeam important = plain;
+  important.importanceFactor = 1.3f;
+  PutSBeam(601, plain);
+  PutSBeam(602, stiff);
+  PutSBeam(603, important);
+  PutSBeam(604, plain);
+  PutSBeam(605, plain);
+  kvqAddLayerPropertyArray(605, L"SpBeam", std::vector<double>(31, 0.0).data(), 31, 1);  // all entries 0
+  struct Case {
+    int32_t host;
+    int32_t barRig;
+    float importance;
+    int32_t noRedistribution;
+  };
+  const Case cases[] = {{601, 0, 1.2f, 2}, {602, 1, 1.2f, 2}, {603, 0, 1.3f, 2},
+                        {604, 0, 1.2f, 2}, {605, 0, 0.0f, 0}, {0, 0, -1.0f, 2}};
+  int32_t id = 1000011;
+  for (const Case& c : cases) Beam(id++, 1000001, 1000002, c.host);
+  const CToQelmData& built = Build();
+  id = 1000011;
+  for (const Case& c : cases) {
+    const DsdBeam& beam = built.BeamMap.at(id++);
+    EXPECT_EQ(beam.HasBarRig, c.barRig) << c.host;
+    EXPECT_FLOAT_EQ(beam.SpecF15, c.importance) << c.host;
+    EXPECT_EQ(beam.SpecKind, c.noRedistribution) << c.host;
+  }
+  EXPECT_EQ(built.BeamMap.at(1000012).BarRig.A, 5);
+}
+
 // Standard floor 1 (natural floor 1) gives no rebar levels, standard floor 2 (floors 2 and 3) does.
 TEST_F(DesignDataBuildTest, FloorRebarLevelsGoToTheMembersOfTheirFloorsAndTheFloorsWithoutAreReported) {
   InstallFloors({}, {kGradesOnly, kWithRebarLevels});
