@@ -1,7 +1,9 @@
 #include "model/CPLoad.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 using namespace kvq::model;
 
@@ -21,22 +23,39 @@ int CompareFuzzy(float a, float b) {
   return 0;
 }
 
+// CompareFuzzy, answered without the arithmetic for numbers of the same bits: a number is always
+// level with itself (NaN and the infinities included). The stored loads of a building differ
+// mostly in their exact fields, so most compared numbers are copies of each other.
+int CompareFuzzyOrSame(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b) ? 0 : CompareFuzzy(a, b);
+}
+
 template <class Range>
 int CompareFuzzyRange(const Range& a, const Range& b, int count) {
   for (int i = 0; i < count; ++i) {
-    if (int c = CompareFuzzy(a[i], b[i])) return c;
+    if (int c = CompareFuzzyOrSame(a[i], b[i])) return c;
   }
   return 0;
+}
+
+// A point (position and value) as one 64-bit word, to skip two numbers of the same bits at once.
+uint64_t PointBits(const float (&point)[2]) {
+  uint64_t bits;
+  std::memcpy(&bits, point, sizeof bits);
+  return bits;
 }
 
 int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
   if (int c = CompareExact(a.distribution, b.distribution)) return c;
   if (int c = CompareExact(a.pointCount, b.pointCount)) return c;
   if (int c = CompareExact(a.direction, b.direction)) return c;
-  const int points = a.UsedPoints();
+  // The point count is equal by now; bounded to the places that exist (UsedPoints, spelled out to
+  // keep the call out of this hot comparison).
+  const int points = std::clamp<int32_t>(a.pointCount, 0, CPLoadLn::kMaxPoints);
   for (int i = 0; i < points; ++i) {
-    if (int c = CompareFuzzy(a.points[i][CPLoadLn::kPosition], b.points[i][CPLoadLn::kPosition])) return c;
-    if (int c = CompareFuzzy(a.points[i][CPLoadLn::kValue], b.points[i][CPLoadLn::kValue])) return c;
+    if (PointBits(a.points[i]) == PointBits(b.points[i])) continue;
+    if (int c = CompareFuzzyOrSame(a.points[i][CPLoadLn::kPosition], b.points[i][CPLoadLn::kPosition])) return c;
+    if (int c = CompareFuzzyOrSame(a.points[i][CPLoadLn::kValue], b.points[i][CPLoadLn::kValue])) return c;
   }
   if (int c = CompareExact(a.sourceRoom, b.sourceRoom)) return c;
   return CompareExact(a.coordFlag, b.coordFlag);

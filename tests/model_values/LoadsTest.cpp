@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace kvq::model;
 
 namespace {
@@ -112,6 +114,48 @@ TEST(Loads, SameLoadWithinTolerance) {
   selfWeight.origin = kLoadSelfWeight;
   EXPECT_TRUE(LoadLess(two, selfWeight));
   EXPECT_FALSE(LoadLess(selfWeight, two));
+}
+
+// A number decides the order only when it lies more than 0.001 off; numbers of the same bits and
+// numbers of different bits within the tolerance are level, so the next field decides.
+TEST(Loads, NumbersOrderByTheToleranceWhateverTheirBits) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    float a, b;
+    int order;  // -1: a before b, 1: b before a, 0: level
+  };
+  const Case cases[] = {
+      {"same bits", -12.5f, -12.5f, 0},
+      {"signed zeros", 0.0f, -0.0f, 0},
+      {"within the tolerance", -20.0f, -20.0009f, 0},
+      {"just beyond it", -20.0f, -20.0011f, 1},
+      {"beyond it, upward", 3.0f, 3.002f, -1},
+      {"NaN against itself", nan, nan, 0},
+      {"NaN against a number", nan, 1.0f, 0},
+      {"infinity against itself", kInf, kInf, 0},
+      {"infinity against a number", 1.0f, kInf, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The number at every place a line load compares, after places that hold the same bits, and
+    // with the source room left to decide when the numbers are level.
+    for (int place = 0; place < 4; ++place) {
+      CPLoadLn a = Distributed(-5, -6), b = a;
+      a.pointCount = b.pointCount = 2 + place / 2;
+      a.points[place / 2][place % 2] = c.a;
+      b.points[place / 2][place % 2] = c.b;
+      b.sourceRoom = 1;
+      EXPECT_EQ(LoadLess(a, b), c.order <= 0) << "place " << place;
+      EXPECT_EQ(LoadLess(b, a), c.order > 0) << "place " << place;
+    }
+    CPLoadJD nodalA, nodalB;
+    nodalA.components = {1, 2, 3, 4, 5, c.a};
+    nodalB.components = {1, 2, 3, 4, 5, c.b};
+    EXPECT_EQ(SameLoad(nodalA, nodalB), c.order == 0);
+    EXPECT_EQ(LoadLess(nodalA, nodalB), c.order < 0);
+  }
 }
 
 TEST(Loads, RecordsRoundTripAndRefuseDamage) {
