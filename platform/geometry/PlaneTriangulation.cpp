@@ -34,6 +34,13 @@ bool ProperlyCross(const PlanePoint& p1, const PlanePoint& p2, double lp, const 
          ((d3 > tolerance && d4 < -tolerance) || (d3 < -tolerance && d4 > tolerance));
 }
 
+// True when p lies more than margin outside the box of segment a-b along x or y. Then it lies more
+// than margin from the segment, and SegmentDistance says so to within a few units in the last place.
+bool OutsideSegmentBox(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b, double margin) {
+  return p.x < std::min(a.x, b.x) - margin || p.x > std::max(a.x, b.x) + margin ||
+         p.y < std::min(a.y, b.y) - margin || p.y > std::max(a.y, b.y) + margin;
+}
+
 }  // namespace
 
 // Distance of p from the segment a-b.
@@ -79,11 +86,15 @@ bool PlaneTriangulation::Build(const std::vector<PlanePoint>& points, const std:
   fixed_.erase(std::unique(fixed_.begin(), fixed_.end()), fixed_.end());
   for (const auto& [a, b] : fixed_)
     fixedLength_.push_back(Length(points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)]));
+  // A point well outside an edge's box is not on it: the box spares most pairs the distance.
+  const double touching = kRelativeTolerance * scale_;
   for (std::size_t i = 0; i < points.size(); ++i)
     for (const auto& [a, b] : fixed_)
       if (static_cast<int>(i) != a && static_cast<int>(i) != b &&
+          !OutsideSegmentBox(points[i], points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)],
+                             2 * touching) &&
           SegmentDistance(points[i], points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)]) <=
-              kRelativeTolerance * scale_) {
+              touching) {
         *this = PlaneTriangulation{};
         return false;  // a point on another loop edge: the loops touch
       }
@@ -206,6 +217,7 @@ int PlaneTriangulation::Owner(int a, int b) const { return edgeOwner_.Find(a, b)
 
 std::vector<std::array<int, 3>> PlaneTriangulation::Triangles() const {
   std::vector<std::array<int, 3>> live;
+  live.reserve(triangles_.size());
   for (std::size_t t = 0; t < triangles_.size(); ++t)
     if (alive_[t]) live.push_back(triangles_[t]);
   return live;

@@ -81,8 +81,8 @@ double QuadAngleSpread(const std::array<PlanePoint, 4>& q) {
 }
 
 // Pairs neighbouring triangles into quadrilaterals, the squarest pairs first; the rest stay
-// triangles. Elements come in the order of their first triangle.
-std::vector<std::vector<int>> PairIntoQuads(const PlaneTriangulation& triangulation) {
+// triangles. Elements come in the order of their first triangle, their points numbered from 1.
+void AppendQuadElements(const PlaneTriangulation& triangulation, std::vector<std::vector<int32_t>>& elements) {
   const std::vector<std::array<int, 3>> triangles = triangulation.Triangles();
   DirectedEdgeTable owner;
   for (std::size_t t = 0; t < triangles.size(); ++t)
@@ -114,17 +114,15 @@ std::vector<std::vector<int>> PairIntoQuads(const PlaneTriangulation& triangulat
     partner[static_cast<std::size_t>(u)] = t;
     quadOf[static_cast<std::size_t>(t)] = quad;
   }
-  std::vector<std::vector<int>> elements;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
     const int u = partner[t];
     if (u < 0) {
-      elements.push_back({triangles[t][0], triangles[t][1], triangles[t][2]});
+      elements.push_back({triangles[t][0] + 1, triangles[t][1] + 1, triangles[t][2] + 1});
     } else if (u > static_cast<int>(t)) {
       const std::array<int, 4>& quad = quadOf[t];
-      elements.push_back({quad[0], quad[1], quad[2], quad[3]});
+      elements.push_back({quad[0] + 1, quad[1] + 1, quad[2] + 1, quad[3] + 1});
     }
   }
-  return elements;
 }
 
 bool FitsRoom(const PolygonMesh& mesh, const PolygonMeshRoom& room) {
@@ -148,6 +146,7 @@ PolygonMeshStatus MeshPlaneLoops(double targetSize, const std::vector<int>& loop
   if (static_cast<int>(total) > room.points) return PolygonMeshStatus::kTooLarge;
   // Worked relative to the first point, so that large coordinates keep their precision.
   std::vector<PlanePoint> points;
+  points.reserve(total);
   for (std::size_t i = 0; i < total; ++i) {
     if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return PolygonMeshStatus::kBadBoundary;
     points.push_back({x[i] - x[0], y[i] - y[0]});
@@ -179,6 +178,11 @@ PolygonMeshStatus MeshPlaneLoops(double targetSize, const std::vector<int>& loop
     return PolygonMeshStatus::kTooLarge;
   for (const PlanePoint& p : inner) triangulation.Insert(p);
 
+  const std::size_t pointCount = triangulation.Points().size();
+  mesh.x.reserve(pointCount);
+  mesh.y.reserve(pointCount);
+  mesh.z.reserve(pointCount);
+  mesh.origin.reserve(pointCount);
   for (const PlanePoint& p : triangulation.Points()) {
     mesh.x.push_back(p.x + x[0]);
     mesh.y.push_back(p.y + y[0]);
@@ -186,10 +190,7 @@ PolygonMeshStatus MeshPlaneLoops(double targetSize, const std::vector<int>& loop
     const int number = static_cast<int>(mesh.origin.size()) + 1;
     mesh.origin.push_back(number <= static_cast<int>(total) ? number : 0);
   }
-  for (const std::vector<int>& element : PairIntoQuads(triangulation)) {
-    std::vector<int32_t>& out = mesh.elements.emplace_back();
-    for (int v : element) out.push_back(v + 1);
-  }
+  AppendQuadElements(triangulation, mesh.elements);
   if (!FitsRoom(mesh, room)) {
     mesh = PolygonMesh{};
     return PolygonMeshStatus::kTooLarge;
