@@ -54,7 +54,20 @@ struct OnLineRule {
     return std::sqrt(dx * dx + dy * dy);
   }
 
+  // A point the rule accepts lies beside the segment, less than the tolerance from its line, or
+  // beyond an end but seeing the segment at the least spread or more, and so less than
+  // tolerance / sin(least spread), about 1.1 tolerance, from that end. Outside the segment's box
+  // widened by twice the tolerance no point is accepted: the box turns most points away before a
+  // root or an arc cosine is taken. (A coordinate that is not a number is never outside.)
+  bool BeyondReach(const Point3f& p, const Point3f& a, const Point3f& b) const {
+    const Real reach = 2 * tolerance;
+    auto beyond = [reach](Real v, Real u, Real w) { return v < std::min(u, w) - reach || v > std::max(u, w) + reach; };
+    return beyond(Real(p.x), Real(a.x), Real(b.x)) || beyond(Real(p.y), Real(a.y), Real(b.y)) ||
+           beyond(Real(p.z), Real(a.z), Real(b.z));
+  }
+
   bool OnSegment(const Point3f& p, const Point3f& a, const Point3f& b) const {
+    if (BeyondReach(p, a, b)) return false;
     const Vec fromA = Between(a, p);
     const Vec fromB = Between(b, p);
     const Vec line = Between(a, b);

@@ -24,15 +24,21 @@ double InCircle(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c, c
          (cx * cx + cy * cy) * (ax * by - bx * ay);
 }
 
-// True when segments p1-p2 and q1-q2 cross at a point inside both.
-bool ProperlyCross(const PlanePoint& p1, const PlanePoint& p2, const PlanePoint& q1, const PlanePoint& q2,
-                   double tolerance) {
-  const double lp = Length(p1, p2), lq = Length(q1, q2);
+// True when segments p1-p2 (of length lp) and q1-q2 (of length lq) cross at a point inside both.
+bool ProperlyCross(const PlanePoint& p1, const PlanePoint& p2, double lp, const PlanePoint& q1, const PlanePoint& q2,
+                   double lq, double tolerance) {
   if (lp <= 0 || lq <= 0) return false;
   const double d1 = Cross(p1, p2, q1) / lp, d2 = Cross(p1, p2, q2) / lp;
   const double d3 = Cross(q1, q2, p1) / lq, d4 = Cross(q1, q2, p2) / lq;
   return ((d1 > tolerance && d2 < -tolerance) || (d1 < -tolerance && d2 > tolerance)) &&
          ((d3 > tolerance && d4 < -tolerance) || (d3 < -tolerance && d4 > tolerance));
+}
+
+// True when p lies more than margin outside the box of segment a-b along x or y. Then it lies more
+// than margin from the segment, and SegmentDistance says so to within a few units in the last place.
+bool OutsideSegmentBox(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b, double margin) {
+  return p.x < std::min(a.x, b.x) - margin || p.x > std::max(a.x, b.x) + margin ||
+         p.y < std::min(a.y, b.y) - margin || p.y > std::max(a.y, b.y) + margin;
 }
 
 }  // namespace
@@ -75,12 +81,20 @@ bool PlaneTriangulation::Build(const std::vector<PlanePoint>& points, const std:
   }
   scale_ = std::max(1.0, std::hypot(maxX - minX, maxY - minY));
   for (const std::vector<int>& loop : loops)
-    for (std::size_t i = 0; i < loop.size(); ++i) fixed_.insert(Key(loop[i], loop[(i + 1) % loop.size()]));
+    for (std::size_t i = 0; i < loop.size(); ++i) fixed_.push_back(Key(loop[i], loop[(i + 1) % loop.size()]));
+  std::sort(fixed_.begin(), fixed_.end());
+  fixed_.erase(std::unique(fixed_.begin(), fixed_.end()), fixed_.end());
+  for (const auto& [a, b] : fixed_)
+    fixedLength_.push_back(Length(points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)]));
+  // A point well outside an edge's box is not on it: the box spares most pairs the distance.
+  const double touching = kRelativeTolerance * scale_;
   for (std::size_t i = 0; i < points.size(); ++i)
     for (const auto& [a, b] : fixed_)
       if (static_cast<int>(i) != a && static_cast<int>(i) != b &&
+          !OutsideSegmentBox(points[i], points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)],
+                             2 * touching) &&
           SegmentDistance(points[i], points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)]) <=
-              kRelativeTolerance * scale_) {
+              touching) {
         *this = PlaneTriangulation{};
         return false;  // a point on another loop edge: the loops touch
       }
@@ -94,23 +108,24 @@ bool PlaneTriangulation::Build(const std::vector<PlanePoint>& points, const std:
     *this = PlaneTriangulation{};
     return false;
   }
-  std::vector<std::pair<int, int>> edges;
-  for (const auto& [edge, owner] : edgeOwner_) edges.push_back(edge);
-  Legalize(std::move(edges));
+  Legalize(edgeOwner_.SortedEdges());
   return true;
 }
 
 bool PlaneTriangulation::CrossesLoopEdges(int a, int b, const std::vector<std::pair<int, int>>& extra) const {
   const double tolerance = kRelativeTolerance * scale_;
-  auto crosses = [&](int c, int d) {
+  const PlanePoint& pa = points_[static_cast<std::size_t>(a)];
+  const PlanePoint& pb = points_[static_cast<std::size_t>(b)];
+  const double length = Length(pa, pb);
+  auto crosses = [&](int c, int d, double cdLength) {
     if (c == a || c == b || d == a || d == b) return false;
-    return ProperlyCross(points_[static_cast<std::size_t>(a)], points_[static_cast<std::size_t>(b)],
-                         points_[static_cast<std::size_t>(c)], points_[static_cast<std::size_t>(d)], tolerance);
+    return ProperlyCross(pa, pb, length, points_[static_cast<std::size_t>(c)], points_[static_cast<std::size_t>(d)],
+                         cdLength, tolerance);
   };
-  for (const auto& [c, d] : fixed_)
-    if (crosses(c, d)) return true;
+  for (std::size_t k = 0; k < fixed_.size(); ++k)
+    if (crosses(fixed_[k].first, fixed_[k].second, fixedLength_[k])) return true;
   for (const auto& [c, d] : extra)
-    if (crosses(c, d)) return true;
+    if (crosses(c, d, Length(points_[static_cast<std::size_t>(c)], points_[static_cast<std::size_t>(d)]))) return true;
   return false;
 }
 
@@ -185,26 +200,24 @@ void PlaneTriangulation::AddTriangle(int a, int b, int c) {
   const int t = static_cast<int>(triangles_.size());
   triangles_.push_back({a, b, c});
   alive_.push_back(true);
-  edgeOwner_[{a, b}] = t;
-  edgeOwner_[{b, c}] = t;
-  edgeOwner_[{c, a}] = t;
+  edgeOwner_.Set(a, b, t);
+  edgeOwner_.Set(b, c, t);
+  edgeOwner_.Set(c, a, t);
 }
 
 void PlaneTriangulation::RemoveTriangle(int t) {
   const auto& [a, b, c] = triangles_[static_cast<std::size_t>(t)];
-  edgeOwner_.erase({a, b});
-  edgeOwner_.erase({b, c});
-  edgeOwner_.erase({c, a});
+  edgeOwner_.Erase(a, b);
+  edgeOwner_.Erase(b, c);
+  edgeOwner_.Erase(c, a);
   alive_[static_cast<std::size_t>(t)] = false;
 }
 
-int PlaneTriangulation::Owner(int a, int b) const {
-  const auto at = edgeOwner_.find({a, b});
-  return at == edgeOwner_.end() ? -1 : at->second;
-}
+int PlaneTriangulation::Owner(int a, int b) const { return edgeOwner_.Find(a, b); }
 
 std::vector<std::array<int, 3>> PlaneTriangulation::Triangles() const {
   std::vector<std::array<int, 3>> live;
+  live.reserve(triangles_.size());
   for (std::size_t t = 0; t < triangles_.size(); ++t)
     if (alive_[t]) live.push_back(triangles_[t]);
   return live;
@@ -218,7 +231,7 @@ void PlaneTriangulation::Legalize(std::vector<std::pair<int, int>> edges) {
   while (!edges.empty() && budget-- > 0) {
     const auto [a, b] = edges.back();
     edges.pop_back();
-    if (fixed_.count(Key(a, b)) != 0) continue;
+    if (IsLoopEdge(a, b)) continue;
     const int t = Owner(a, b), u = Owner(b, a);
     if (t < 0 || u < 0) continue;
     auto apex = [this](int triangle, int p, int q) {
@@ -292,7 +305,7 @@ bool PlaneTriangulation::Insert(const PlanePoint& point) {
   const auto [i, j] = sides[onSide];
   const int k = a + b + c - i - j;
   const int u = Owner(j, i);
-  if (fixed_.count(Key(i, j)) != 0 || u < 0) {
+  if (IsLoopEdge(i, j) || u < 0) {
     points_.pop_back();
     return false;
   }

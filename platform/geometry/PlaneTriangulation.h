@@ -2,9 +2,10 @@
 // A constrained Delaunay triangulation of a plane region bounded by closed loops, for the polygon
 // meshers: the loops' edges are kept, points added inside are joined in, and every triangle runs
 // counter-clockwise. All containers are ordered, so the same input gives the same triangles.
+#include "geometry/DirectedEdgeTable.h"
+
+#include <algorithm>
 #include <array>
-#include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,7 @@ class PlaneTriangulation {
   const std::vector<PlanePoint>& Points() const { return points_; }
   // The live triangles in the order they were made.
   std::vector<std::array<int, 3>> Triangles() const;
-  bool IsLoopEdge(int a, int b) const { return fixed_.count(Key(a, b)) != 0; }
+  bool IsLoopEdge(int a, int b) const { return std::binary_search(fixed_.begin(), fixed_.end(), Key(a, b)); }
   // Signed double area of (a, b, c): positive when counter-clockwise.
   double Orient(int a, int b, int c) const;
 
@@ -55,9 +56,10 @@ class PlaneTriangulation {
   std::vector<PlanePoint> points_;
   std::vector<std::array<int, 3>> triangles_;
   std::vector<bool> alive_;
-  std::map<std::pair<int, int>, int> edgeOwner_;  // directed edge → triangle
-  std::set<std::pair<int, int>> fixed_;           // loop edges, smaller index first
-  double scale_ = 1.0;                            // the region's extent, for tolerances
+  DirectedEdgeTable edgeOwner_;              // directed edge → triangle
+  std::vector<std::pair<int, int>> fixed_;  // loop edges, smaller index first, sorted
+  std::vector<double> fixedLength_;         // the length of each loop edge, in the order of fixed_
+  double scale_ = 1.0;                      // the region's extent, for tolerances
 };
 
 }  // namespace geMesh

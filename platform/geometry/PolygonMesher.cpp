@@ -11,6 +11,7 @@
 
 namespace {
 
+using geMesh::DirectedEdgeTable;
 using geMesh::InsideLoops;
 using geMesh::PlanePoint;
 using geMesh::PlaneTriangulation;
@@ -80,50 +81,48 @@ double QuadAngleSpread(const std::array<PlanePoint, 4>& q) {
 }
 
 // Pairs neighbouring triangles into quadrilaterals, the squarest pairs first; the rest stay
-// triangles. Elements come in the order of their first triangle.
-std::vector<std::vector<int>> PairIntoQuads(const PlaneTriangulation& triangulation) {
+// triangles. Elements come in the order of their first triangle, their points numbered from 1.
+void AppendQuadElements(const PlaneTriangulation& triangulation, std::vector<std::vector<int32_t>>& elements) {
   const std::vector<std::array<int, 3>> triangles = triangulation.Triangles();
-  std::map<std::pair<int, int>, int> owner;
+  DirectedEdgeTable owner;
   for (std::size_t t = 0; t < triangles.size(); ++t)
-    for (std::size_t s = 0; s < 3; ++s) owner[{triangles[t][s], triangles[t][(s + 1) % 3]}] = static_cast<int>(t);
+    for (std::size_t s = 0; s < 3; ++s) owner.Set(triangles[t][s], triangles[t][(s + 1) % 3], static_cast<int>(t));
   const std::vector<PlanePoint>& points = triangulation.Points();
   // (spread, first triangle, second triangle, the quadrilateral from the first triangle's side)
   std::vector<std::tuple<double, int, int, std::array<int, 4>>> pairs;
   for (std::size_t t = 0; t < triangles.size(); ++t)
     for (std::size_t s = 0; s < 3; ++s) {
       const int a = triangles[t][s], b = triangles[t][(s + 1) % 3], c = triangles[t][(s + 2) % 3];
-      const auto other = owner.find({b, a});
-      if (other == owner.end() || other->second <= static_cast<int>(t) || triangulation.IsLoopEdge(a, b)) continue;
+      const int other = owner.Find(b, a);
+      if (other < 0 || other <= static_cast<int>(t) || triangulation.IsLoopEdge(a, b)) continue;
       int d = -1;
-      for (int v : triangles[static_cast<std::size_t>(other->second)])
+      for (int v : triangles[static_cast<std::size_t>(other)])
         if (v != a && v != b) d = v;
       const std::array<int, 4> quad{a, d, b, c};
       std::array<PlanePoint, 4> corners;
       for (std::size_t k = 0; k < 4; ++k) corners[k] = points[static_cast<std::size_t>(quad[k])];
       const double spread = QuadAngleSpread(corners);
-      if (spread <= kQuadAngleSpread) pairs.emplace_back(spread, static_cast<int>(t), other->second, quad);
+      if (spread <= kQuadAngleSpread) pairs.emplace_back(spread, static_cast<int>(t), other, quad);
     }
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const auto& p, const auto& q) { return std::get<0>(p) < std::get<0>(q); });
   std::vector<int> partner(triangles.size(), -1);
-  std::map<int, std::array<int, 4>> quadOf;
+  std::vector<std::array<int, 4>> quadOf(triangles.size());  // by the quadrilateral's first triangle
   for (const auto& [spread, t, u, quad] : pairs) {
     if (partner[static_cast<std::size_t>(t)] >= 0 || partner[static_cast<std::size_t>(u)] >= 0) continue;
     partner[static_cast<std::size_t>(t)] = u;
     partner[static_cast<std::size_t>(u)] = t;
-    quadOf[t] = quad;
+    quadOf[static_cast<std::size_t>(t)] = quad;
   }
-  std::vector<std::vector<int>> elements;
   for (std::size_t t = 0; t < triangles.size(); ++t) {
     const int u = partner[t];
     if (u < 0) {
-      elements.push_back({triangles[t][0], triangles[t][1], triangles[t][2]});
+      elements.push_back({triangles[t][0] + 1, triangles[t][1] + 1, triangles[t][2] + 1});
     } else if (u > static_cast<int>(t)) {
-      const std::array<int, 4>& quad = quadOf.at(static_cast<int>(t));
-      elements.push_back({quad[0], quad[1], quad[2], quad[3]});
+      const std::array<int, 4>& quad = quadOf[t];
+      elements.push_back({quad[0] + 1, quad[1] + 1, quad[2] + 1, quad[3] + 1});
     }
   }
-  return elements;
 }
 
 bool FitsRoom(const PolygonMesh& mesh, const PolygonMeshRoom& room) {
@@ -147,6 +146,7 @@ PolygonMeshStatus MeshPlaneLoops(double targetSize, const std::vector<int>& loop
   if (static_cast<int>(total) > room.points) return PolygonMeshStatus::kTooLarge;
   // Worked relative to the first point, so that large coordinates keep their precision.
   std::vector<PlanePoint> points;
+  points.reserve(total);
   for (std::size_t i = 0; i < total; ++i) {
     if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return PolygonMeshStatus::kBadBoundary;
     points.push_back({x[i] - x[0], y[i] - y[0]});
@@ -178,6 +178,11 @@ PolygonMeshStatus MeshPlaneLoops(double targetSize, const std::vector<int>& loop
     return PolygonMeshStatus::kTooLarge;
   for (const PlanePoint& p : inner) triangulation.Insert(p);
 
+  const std::size_t pointCount = triangulation.Points().size();
+  mesh.x.reserve(pointCount);
+  mesh.y.reserve(pointCount);
+  mesh.z.reserve(pointCount);
+  mesh.origin.reserve(pointCount);
   for (const PlanePoint& p : triangulation.Points()) {
     mesh.x.push_back(p.x + x[0]);
     mesh.y.push_back(p.y + y[0]);
@@ -185,10 +190,7 @@ PolygonMeshStatus MeshPlaneLoops(double targetSize, const std::vector<int>& loop
     const int number = static_cast<int>(mesh.origin.size()) + 1;
     mesh.origin.push_back(number <= static_cast<int>(total) ? number : 0);
   }
-  for (const std::vector<int>& element : PairIntoQuads(triangulation)) {
-    std::vector<int32_t>& out = mesh.elements.emplace_back();
-    for (int v : element) out.push_back(v + 1);
-  }
+  AppendQuadElements(triangulation, mesh.elements);
   if (!FitsRoom(mesh, room)) {
     mesh = PolygonMesh{};
     return PolygonMeshStatus::kTooLarge;

@@ -253,6 +253,9 @@ TEST(WallPointTests, PointOnSegment) {
   // Beyond the end of a slightly skewed segment, close to its line: the two vectors from the ends
   // point almost the same way.
   EXPECT_FALSE(IsPointOnWallSegment({7000, 0, 0}, {0, -20, 0}, {6000, 20, 0}));
+  // Beyond the end of a steep segment, 50.7 from its line, seeing it at 66.6°: 55 beyond the
+  // segment's extent in x, more than the tolerance.
+  EXPECT_TRUE(IsPointOnWallSegment({-55, 0.5f, 0}, a, {2382, 5503, 0}));
 }
 
 TEST(WallPointTests, PointOnArc) {
