@@ -7,6 +7,9 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 
+#include <algorithm>
+#include <cstddef>
+
 using namespace kvq::model;
 
 namespace kvq::model {
@@ -20,17 +23,34 @@ void WriteLineLoads(RecordSink& sink, const LineLoadList& loads) {
   }
 }
 
+namespace {
+
+// Room taken at once for a list's entries: a bar's usual list fits, and a damaged count can ask
+// for no more than this before its entries run out of bytes.
+constexpr std::size_t kLineLoadsReserved = 16;
+
+// The store's line load of that id, made empty when absent. Most ids a record names are stored
+// already; those are found by the direct look-up, without the search an insert needs.
+CPLoadLn& StoredOrNewLineLoad(CPLoadData& container, int32_t id) {
+  if (CPLoadLn* stored = container.lineLoads.FindValue(id)) return *stored;
+  return container.LineLoadAt(id);
+}
+
+}  // namespace
+
 void ReadLineLoads(RecordFieldReader& reader, CPDataSS& store, LineLoadList& loads) {
   int32_t count = 0;
   reader.Count(count);
+  if (!reader.Ok()) return;
   LineLoadList read;
   // Entries are read one by one, so a damaged count runs out of bytes rather than memory.
+  read.reserve(std::min(static_cast<std::size_t>(count), kLineLoadsReserved));
   for (int32_t k = 0; k < count && reader.Ok(); ++k) {
     int32_t loadCase = 0, kind = 0, id = 0;
     reader.Int(loadCase);
     reader.Int(kind);
     reader.Int(id);
-    if (reader.Ok()) read.push_back({loadCase, &store.loads.LineLoadAt(id)});
+    if (reader.Ok()) read.push_back({loadCase, &StoredOrNewLineLoad(store.loads, id)});
   }
   if (reader.Ok()) loads = std::move(read);
 }

@@ -47,9 +47,13 @@ void PutFloats(RecordSink& sink, const std::array<float, N>& values) {
 }
 
 // The record of the store's table under id, made empty (with that id) when absent; null for id 0.
+// A table that has a direct look-up is asked first: most ids name a stored record.
 template <class Table>
 typename Table::mapped_type* StoredRecord(Table& table, int32_t id) {
   if (id == 0) return nullptr;
+  if constexpr (requires { table.FindValue(id); }) {
+    if (auto* stored = table.FindValue(id)) return stored;
+  }
   auto [at, made] = table.try_emplace(id);
   if (made) at->second.id = id;
   return &at->second;

@@ -36,7 +36,8 @@ class Bytes {
   std::size_t Offset() const { return offset_ + static_cast<std::size_t>(at_ - start_); }
 
  private:
-  bool Refill() {
+  // Kept out of line: the reads above are inlined wherever a byte is looked at.
+  [[gnu::noinline]] bool Refill() {
     offset_ += static_cast<std::size_t>(limit_ - start_);
     const std::string_view run = runs_();
     start_ = at_ = run.data();
@@ -184,6 +185,27 @@ bool ReadString(Bytes& in, std::string& out) {
   }
 }
 
+// A member's name after its opening quote, up to and past its closing one. A name that lies whole in
+// the run, plain printable ASCII (nearly every name), is given as a view of the run, valid until the
+// next byte is read; any other is read into text as a string is.
+bool ReadName(Bytes& in, std::string& text, std::string_view& name) {
+  const std::string_view run = in.Run();
+  std::size_t plain = 0;
+  while (plain < run.size()) {
+    const auto c = static_cast<unsigned char>(run[plain]);
+    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+    ++plain;
+  }
+  if (plain < run.size() && run[plain] == '"') {
+    name = run.substr(0, plain);
+    in.Pass(plain + 1);
+    return true;
+  }
+  if (!ReadString(in, text)) return false;
+  name = text;
+  return true;
+}
+
 // The digits that follow, appended to token; false when there is none.
 bool ReadDigits(Bytes& in, std::string& token) {
   if (!IsDigit(in.Peek())) return false;
@@ -317,8 +339,9 @@ class Reader {
         case Next::kKey: {
           if (PeekToken(in_) != '"') return false;
           in_.Skip();
-          if (!ReadString(in_, text_)) return false;
-          handler_.Key(text_);
+          std::string_view name;
+          if (!ReadName(in_, text_, name)) return false;
+          handler_.Key(name);
           if (PeekToken(in_) != ':') return false;
           in_.Skip();
           next = Next::kValue;

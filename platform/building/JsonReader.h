@@ -25,7 +25,8 @@ class JsonHandler {
   virtual void Real(double value) = 0;
   // The string may be taken (moved from).
   virtual void String(std::string& value) = 0;
-  virtual void Key(std::string& name) = 0;
+  // The name is valid only during the call.
+  virtual void Key(std::string_view name) = 0;
   virtual void StartObject() = 0;
   virtual void EndObject() = 0;
   virtual void StartArray() = 0;

@@ -60,11 +60,13 @@ class StreamingBuilder final : public JsonHandler {
   void EndObject() override { Close(); }
   void EndArray() override { Close(); }
 
-  void Key(std::string& k) override {
+  void Key(std::string_view k) override {
     const Frame& top = frames_[depth_ - 1];
     // A field given twice would silently lose one of its values.
-    if (!TreeOf(top).Key(k)) throw ModelError(PointerHere() + "/" + k + ": the field \"" + k + "\" is given twice");
-    lastKey_.assign(k);
+    if (!TreeOf(top).Key(k)) {
+      const std::string name(k);
+      throw ModelError(PointerHere() + "/" + name + ": the field \"" + name + "\" is given twice");
+    }
   }
 
  private:
@@ -78,11 +80,11 @@ class StreamingBuilder final : public JsonHandler {
     return pointer;
   }
 
-  // Whether an array opened now, under the last key, is a record list.
-  bool StreamsHere() const {
-    if (depth_ == 1) return lastKey_ != kFloorList && sink_.IsRecordList(lastKey_, false);
+  // Whether an array opened now under that name (empty in an array) is a record list.
+  bool StreamsHere(std::string_view name) const {
+    if (depth_ == 1) return name != kFloorList && sink_.IsRecordList(std::string(name), false);
     return depth_ == 3 && frames_[1].list == kFloorList && !frames_[1].streams && frames_[2].object &&
-           sink_.IsRecordList(lastKey_, true);
+           sink_.IsRecordList(std::string(name), true);
   }
 
   // A value that is no container: into the document, a record of its own, or the container open.
@@ -98,7 +100,11 @@ class StreamingBuilder final : public JsonHandler {
   }
 
   void Open(bool object) {
-    const bool streams = !object && StreamsHere();
+    // The name of the container in the object it is in, as that object's tree keeps it (the
+    // reader's own text of the name may be gone with the block it lay in).
+    const bool named = depth_ > 0 && frames_[depth_ - 1].object;
+    const std::string_view name = named ? TreeOf(frames_[depth_ - 1]).LastKey() : std::string_view();
+    const bool streams = !object && StreamsHere(name);
     const int floor = streams && depth_ == 3 ? static_cast<int>(frames_[2].index) : -1;
     bool recordRoot = false, inRecord = false, inObject = false;
     std::size_t index = 0;
@@ -109,23 +115,20 @@ class StreamingBuilder final : public JsonHandler {
       inObject = parent.object;
       if (!inObject) index = parent.count++;
     }
-    if (recordRoot) record_.Clear();
-    JsonTree& tree = inRecord ? record_ : document_;
-    object ? tree.OpenObject() : tree.OpenArray();
+    // The frame takes the name before the trees change.
     if (depth_ == frames_.size()) frames_.emplace_back();
     Frame& frame = frames_[depth_++];
     frame.object = object;
     frame.streams = streams;
     frame.inRecord = inRecord;
     frame.recordRoot = recordRoot;
-    if (inObject) {
-      frame.list.assign(lastKey_);
-    } else {
-      frame.list.clear();
-    }
+    frame.list.assign(name);
     frame.index = index;
     frame.floor = floor;
     frame.count = 0;
+    if (recordRoot) record_.Clear();
+    JsonTree& tree = inRecord ? record_ : document_;
+    object ? tree.OpenObject() : tree.OpenArray();
   }
 
   void Close() {
@@ -147,7 +150,6 @@ class StreamingBuilder final : public JsonHandler {
   JsonTree& document_;
   JsonTree record_;
   bool begun_ = false;
-  std::string lastKey_;
   std::vector<Frame> frames_;  // the open containers, outermost first; kept for their buffers
   std::size_t depth_ = 0;
 };

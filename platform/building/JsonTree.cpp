@@ -35,23 +35,15 @@ namespace {
 // are found sooner so than by halving.
 constexpr std::size_t kLinearSearch = 16;
 
-// Whether a member's name sorts below name (as std::string compares); most names differ in their
-// first byte, which is looked at before the whole names are compared.
-bool NameBelow(const JsonValue& member, std::string_view name) {
-  const std::string_view key = member.Key();
-  if (!key.empty() && !name.empty() && key.front() != name.front())
-    return static_cast<unsigned char>(key.front()) < static_cast<unsigned char>(name.front());
-  return key < name;
-}
-
 // The first member in [first, last), sorted by name, whose name is not below name.
 template <class Iterator>
 Iterator LowerBound(Iterator first, Iterator last, std::string_view name) {
   if (last - first <= static_cast<std::ptrdiff_t>(kLinearSearch)) {
-    while (first != last && NameBelow(*first, name)) ++first;
+    while (first != last && first->KeyBelow(name)) ++first;
     return first;
   }
-  return std::lower_bound(first, last, name, NameBelow);
+  return std::lower_bound(first, last, name,
+                          [](const JsonValue& member, std::string_view key) { return member.KeyBelow(key); });
 }
 
 }  // namespace
@@ -60,7 +52,7 @@ const JsonValue* JsonValue::Find(std::string_view name) const {
   if (!IsObject()) return nullptr;
   if (Size() <= kLinearSearch) {
     for (const JsonValue& member : *this)
-      if (member.keyLength_ == name.size() && member.Key() == name) return &member;
+      if (member.HasKey(name)) return &member;
     return nullptr;
   }
   const JsonValue* at = LowerBound(begin(), end(), name);
@@ -134,7 +126,10 @@ void JsonTree::Close() {
 // The open object's members so far are kept sorted by name: a new name goes where a binary search
 // puts it, and a name given again is found there.
 bool JsonTree::Key(std::string_view name) {
-  const auto at = LowerBound(pending_.begin() + static_cast<std::ptrdiff_t>(open_.back().first), pending_.end(), name);
+  const auto first = pending_.begin() + static_cast<std::ptrdiff_t>(open_.back().first);
+  // A name that sorts after every name so far (names given in order) goes last without a search.
+  const auto at = first == pending_.end() || pending_.back().KeyBelow(name) ? pending_.end()
+                                                                            : LowerBound(first, pending_.end(), name);
   if (at != pending_.end() && at->Key() == name) {
     member_ = static_cast<std::size_t>(at - pending_.begin());
     return false;
@@ -143,6 +138,7 @@ bool JsonTree::Key(std::string_view name) {
   member.tree_ = this;
   member.keyOffset_ = AddText(name, true);
   member.keyLength_ = static_cast<std::uint32_t>(name.size());
+  member.keyHead_ = name.empty() ? '\0' : name.front();
   member_ = static_cast<std::size_t>(at - pending_.begin());
   pending_.insert(at, member);
   return true;
@@ -173,7 +169,7 @@ class TreeBuilder final : public JsonHandler {
   void Unsigned(std::uint64_t value) override { tree_.Unsigned(value); }
   void Real(double value) override { tree_.Real(value); }
   void String(std::string& value) override { tree_.String(value); }
-  void Key(std::string& name) override { tree_.Key(name); }
+  void Key(std::string_view name) override { tree_.Key(name); }
   void StartObject() override { tree_.OpenObject(); }
   void EndObject() override { tree_.Close(); }
   void StartArray() override { tree_.OpenArray(); }

@@ -57,6 +57,13 @@ class JsonValue {
   const JsonValue* Find(std::string_view name) const;
   // A member's name; its data is followed by a NUL byte, so that it serves as a C string too.
   std::string_view Key() const;
+  // Whether a member's name is name; the length and the first byte are told without the text.
+  bool HasKey(std::string_view name) const;
+  // The same for a name given as a C string (no NUL within it), without measuring it first.
+  bool HasKey(const char* name) const;
+  // Whether a member's name sorts below name (as std::string compares); most names differ in their
+  // first byte, which is looked at before the whole names are compared.
+  bool KeyBelow(std::string_view name) const;
 
  private:
   friend class JsonTree;
@@ -65,6 +72,7 @@ class JsonValue {
   std::size_t keyOffset_ = 0;  // a member's name in its tree's text
   std::uint32_t keyLength_ = 0;
   Kind kind_ = Kind::kNull;
+  char keyHead_ = '\0';  // a member's first name byte (NUL for an empty name): most names differ in it
   union {
     bool boolean_;
     std::int64_t integer_;
@@ -101,6 +109,8 @@ class JsonTree {
   // Names the next member of the open object. False when the object has that member already: its
   // value is then the one that follows (the last one given wins, as in nlohmann's tree).
   bool Key(std::string_view name);
+  // The name Key gave last, valid until the tree changes.
+  std::string_view LastKey() const { return pending_[member_].Key(); }
 
   // The document, once it is complete.
   const JsonValue& Root() const { return pending_.front(); }
@@ -135,6 +145,33 @@ inline std::string_view JsonValue::Text() const {
 
 inline std::string_view JsonValue::Key() const {
   return tree_ ? tree_->TextAt(keyOffset_, keyLength_) : std::string_view();
+}
+
+inline bool JsonValue::HasKey(std::string_view name) const {
+  if (keyLength_ != name.size()) return false;
+  if (name.empty()) return true;
+  if (keyHead_ != name.front()) return false;
+  const char* key = tree_->text_.data() + keyOffset_;
+  for (std::size_t k = 1; k < name.size(); ++k)
+    if (key[k] != name[k]) return false;
+  return true;
+}
+
+inline bool JsonValue::HasKey(const char* name) const {
+  if (keyHead_ != name[0]) return false;
+  if (name[0] == '\0') return keyLength_ == 0;
+  const char* key = tree_->text_.data() + keyOffset_;
+  std::size_t k = 1;
+  for (; k < keyLength_; ++k)
+    if (name[k] == '\0' || key[k] != name[k]) return false;
+  return name[k] == '\0';
+}
+
+inline bool JsonValue::KeyBelow(std::string_view name) const {
+  // A NUL first byte is that of an empty name too: the whole names tell then.
+  if (!name.empty() && keyHead_ != name.front() && keyHead_ != '\0')
+    return static_cast<unsigned char>(keyHead_) < static_cast<unsigned char>(name.front());
+  return Key() < name;
 }
 
 inline const JsonValue* JsonValue::begin() const {

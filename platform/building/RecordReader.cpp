@@ -11,6 +11,14 @@ namespace kvqhost {
 
 using Kind = JsonValue::Kind;
 
+namespace {
+
+// Up to this many members a record's fields are looked for one member after another; a larger
+// object's by halving its sorted members.
+constexpr std::size_t kFewMembers = 16;
+
+}  // namespace
+
 std::string TypeName(const JsonValue& value) {
   switch (value.kind()) {
     case Kind::kNull: return "null";
@@ -82,11 +90,24 @@ RecordReader::RecordReader(const JsonValue& object, const Place& place) : object
 
 bool RecordReader::Has(const char* key) const { return object_.Find(key) != nullptr; }
 
+// Readers mostly ask for a record's fields in the order its members are sorted in: the member after
+// the one found last is looked at first, then (in a record's few members) each in turn.
+const JsonValue* RecordReader::Member(const char* key) const {
+  const std::size_t size = object_.Size();
+  const JsonValue* members = object_.begin();
+  if (next_ < size && members[next_].HasKey(key)) return members + next_;
+  if (size > kFewMembers) return object_.Find(key);
+  for (std::size_t k = 0; k < size; ++k)
+    if (members[k].HasKey(key)) return members + k;
+  return nullptr;
+}
+
 const JsonValue* RecordReader::Find(const char* key) {
-  const JsonValue* value = object_.Find(key);
+  const JsonValue* value = Member(key);
   if (!value) return nullptr;
   ++consumed_;
   const auto member = static_cast<std::size_t>(value - object_.begin());
+  next_ = member + 1;
   if (member < 64) {
     readFirst_ |= std::uint64_t{1} << member;
   } else {

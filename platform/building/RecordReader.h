@@ -66,6 +66,7 @@ class RecordReader {
 
  private:
   const JsonValue* Find(const char* key);
+  const JsonValue* Member(const char* key) const;
   const JsonValue& Require(const char* key);
   // Whether the member at that position was read.
   bool WasRead(std::size_t member) const;
@@ -73,6 +74,7 @@ class RecordReader {
   const JsonValue& object_;
   Place place_;  // a copy: its parent must outlive the reader
   std::size_t consumed_ = 0;
+  std::size_t next_ = 0;  // the member after the one found last
   // The members read, by position: a bit each of the first 64, the rest in a list when there are more.
   std::uint64_t readFirst_ = 0;
   std::vector<bool> readRest_;

@@ -33,7 +33,7 @@ class Events final : public kvqhost::JsonHandler {
   void Unsigned(std::uint64_t value) override { seen.push_back("unsigned " + std::to_string(value)); }
   void Real(double value) override { seen.push_back(::Real(value)); }
   void String(std::string& value) override { seen.push_back("string " + value); }
-  void Key(std::string& name) override { seen.push_back("key " + name); }
+  void Key(std::string_view name) override { seen.push_back("key " + std::string(name)); }
   void StartObject() override { seen.push_back("{"); }
   void EndObject() override { seen.push_back("}"); }
   void StartArray() override { seen.push_back("["); }
@@ -102,6 +102,8 @@ TEST(JsonReaderTest, AcceptsWhatNlohmannAcceptsWithTheSameValues) {
       "\xEF\xBB\xBF{\"after a byte order mark\": 1}",
       std::string("{\"a\": 1} \0 anything after a NUL byte", 36),
       R"({"long key to pass the short-string buffer of std::string": "and a long value to go with it"})",
+      // Names with escapes and beyond ASCII, beside plain ones and as a container's name.
+      "{\"a\\\"b\": 1, \"k\\u00e9y\": {\"caf\xC3\xA9\": [2]}, \"plain\": 3}",
   };
   for (const std::string& text : texts) ExpectAsNlohmann(text);
 }
