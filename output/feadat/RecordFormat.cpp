@@ -109,16 +109,21 @@ int DecimalExponentBound(double value) {
 
 }  // namespace
 
-// Magnitudes below 10^8, nearly all, are put together as eight digits in one word, whose leading
-// '0's are then shifted out: no loop, no branch per digit. Larger ones go to to_chars.
+// Magnitudes of one or two digits are copied; others below 10^8, nearly all the rest, are put
+// together as eight digits in one word, whose leading '0's are then shifted out: no loop, no branch
+// per digit. Larger ones go to to_chars.
 char* WriteIntegerDigits(char* at, long long value) {
   if (value < 0) *at++ = '-';
   const unsigned long long magnitude =
       value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   if (magnitude >= 100000000ull) return std::to_chars(at, at + kNumberBytes, magnitude).ptr;
-  if (magnitude == 0) {
-    *at = '0';
+  if (magnitude < 10u) {
+    *at = static_cast<char>('0' + magnitude);
     return at + 1;
+  }
+  if (magnitude < 100u) {
+    std::memcpy(at, kDigitPairs[magnitude].data(), 2);
+    return at + 2;
   }
   const auto digits = static_cast<std::uint32_t>(magnitude);
   static_assert(std::endian::native == std::endian::little);
