@@ -104,7 +104,7 @@ std::size_t RoomOf(const Arg& arg) {
 }
 
 template <char Type, class Arg>
-char* PutConversion(char* at, const Arg& arg) {
+char* PutConversion(char* at, Arg arg) {
   if constexpr (Type == 'd') {
     static_assert(std::integral<Arg>, "%d takes an integer");
     return WriteInteger(at, arg);
@@ -117,16 +117,22 @@ char* PutConversion(char* at, const Arg& arg) {
   }
 }
 
+// The pieces of a record, written at at; the end of what was written. The place and the values
+// are the function's own, held in registers: through a reference, each character written could
+// change them (a char may alias anything), and they would be read again after every piece.
+template <FixedFormat F, std::size_t... K, class... Args>
+char* PutPieces(char* at, std::index_sequence<K...>, Args... args) {
+  ((at = PutLiteral<F, K>(at), at = PutConversion<kLayout<F>.types[K]>(at, args)), ...);
+  return PutLiteral<F, sizeof...(Args)>(at);
+}
+
 // The record of taken arguments.
 template <FixedFormat F, class... Args>
-void AppendTaken(RecordSink& out, const Args&... args) {
+void AppendTaken(RecordSink& out, Args... args) {
   static_assert(kLayout<F>.conversions == sizeof...(Args), "one argument for each conversion");
   constexpr std::size_t literalBytes = kLayout<F>.literalEnd[sizeof...(Args)];
-  char* at = out.Reserve((literalBytes + ... + RoomOf(args)));
-  [&]<std::size_t... K>(std::index_sequence<K...>) {
-    ((at = PutLiteral<F, K>(at), at = PutConversion<kLayout<F>.types[K]>(at, args)), ...);
-  }(std::index_sequence_for<Args...>{});
-  out.Wrote(PutLiteral<F, sizeof...(Args)>(at));
+  char* const at = out.Reserve((literalBytes + ... + RoomOf(args)));
+  out.Wrote(PutPieces<F>(at, std::index_sequence_for<Args...>{}, args...));
 }
 
 }  // namespace fixed_format

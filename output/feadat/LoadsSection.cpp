@@ -157,14 +157,19 @@ class CaseLoadWriter {
 
  private:
   void Keyword(std::string_view keyword) {
-    // Records of one kind follow each other: the keyword met last is checked before the search.
-    if (lastKeyword_ && *lastKeyword_ == keyword) return;
+    // Records of one kind follow each other: the keyword met last is checked before the search,
+    // first by where its text lies (the same literal), then by the text.
+    if (keyword.data() == lastKeyword_.data() && keyword.size() == lastKeyword_.size()) return;
+    if (!lastKeyword_.empty() && keyword == lastKeyword_) {
+      lastKeyword_ = keyword;
+      return;
+    }
     auto found = keywords_.find(keyword);
     if (found == keywords_.end()) {
       found = keywords_.emplace(keyword).first;
       out_.Line("%s", keyword);
     }
-    lastKeyword_ = &*found;
+    lastKeyword_ = keyword;
   }
   bool FromDirectSlab(const CPLoad& load) const { return load.sourceRoom != 0 && directSlabs_.count(load.sourceRoom); }
 
@@ -373,7 +378,7 @@ class CaseLoadWriter {
   const int case_;
   const int groupFloors_;  // the floors whose line loads carry their group (analysis parameter 403)
   std::set<std::string, std::less<>> keywords_;
-  const std::string* lastKeyword_ = nullptr;  // the entry of keywords_ met last
+  std::string_view lastKeyword_;  // the keyword met last, as it was given (a literal)
 };
 
 }  // namespace

@@ -109,16 +109,21 @@ int DecimalExponentBound(double value) {
 
 }  // namespace
 
-// Magnitudes below 10^8, nearly all, are put together as eight digits in one word, whose leading
-// '0's are then shifted out: no loop, no branch per digit. Larger ones go to to_chars.
+// Magnitudes of one or two digits are copied; others below 10^8, nearly all the rest, are put
+// together as eight digits in one word, whose leading '0's are then shifted out: no loop, no branch
+// per digit. Larger ones go to to_chars.
 char* WriteIntegerDigits(char* at, long long value) {
   if (value < 0) *at++ = '-';
   const unsigned long long magnitude =
       value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   if (magnitude >= 100000000ull) return std::to_chars(at, at + kNumberBytes, magnitude).ptr;
-  if (magnitude == 0) {
-    *at = '0';
+  if (magnitude < 10u) {
+    *at = static_cast<char>('0' + magnitude);
     return at + 1;
+  }
+  if (magnitude < 100u) {
+    std::memcpy(at, kDigitPairs[magnitude].data(), 2);
+    return at + 2;
   }
   const auto digits = static_cast<std::uint32_t>(magnitude);
   static_assert(std::endian::native == std::endian::little);
@@ -136,13 +141,26 @@ char* WriteIntegerDigits(char* at, long long value) {
 // digits of the value scaled by an exact power of ten: the scaled value is off the exact product
 // by less than 1e-10, so rounding it to the nearest integer gives the correctly rounded digits
 // unless it lies within 1e-6 of a half; such values, and all others, go to to_chars.
-char* WriteGeneral(char* at, double value) {
+char* WriteAnyGeneral(char* at, double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < 1e6)) return GeneralByToChars(at, value);
   const auto whole = static_cast<std::int32_t>(value);
   if (static_cast<double>(whole) == value) {
     if (whole == 0 && std::signbit(value)) *at++ = '-';
     return WriteInteger(at, whole);
+  }
+  // Values of one decimal (halves, tenths of a metre): when ten times the value rounds to a whole
+  // number below 10^6 that is no multiple of ten, the value lies within 1e-10 of that many tenths,
+  // a decimal of at most six digits, which "%g" then writes.
+  const double tenths = magnitude * 10.0;
+  const auto tenthsCount = static_cast<std::uint32_t>(tenths);
+  if (static_cast<double>(tenthsCount) == tenths && tenthsCount % 10u != 0 && tenthsCount < 1000000u) {
+    *at = '-';
+    at += value < 0.0 ? 1 : 0;
+    at = WriteInteger(at, tenthsCount / 10u);
+    at[0] = '.';
+    at[1] = static_cast<char>('0' + tenthsCount % 10u);
+    return at + 2;
   }
   if (!(magnitude >= 1e-4)) return GeneralByToChars(at, value);
   // The exponent of the leading digit: the largest one that scales the value to 1e5 or more,

@@ -3,6 +3,7 @@
 // exactly what the project's formatter (kvq::FormatNarrow, "C" locale) gives, with wide text in the
 // ANSI code page and every line feed as CR LF, as the solver's text file writes it. The plain "%d",
 // "%g" and "%s" of the records take a fast road; any other conversion goes through the formatter.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -102,7 +103,21 @@ inline char* WriteInteger(char* at, long long value) {
   return WriteIntegerDigits(at, value);
 }
 // "%g" of value written at at, which has room for kRecordNumberBytes; the end of what was written.
-char* WriteGeneral(char* at, double value);
+// Whole numbers of one digit, most of the reals of the records (zeros, unit factors and
+// directions), take no call; the negative zero is "-0".
+char* WriteAnyGeneral(char* at, double value);
+inline char* WriteGeneral(char* at, double value) {
+  if (value > -10.0 && value < 10.0) {
+    const auto digit = static_cast<int>(value);
+    if (digit == value) {
+      *at = '-';
+      at += std::signbit(value) ? 1 : 0;
+      *at = static_cast<char>('0' + (digit < 0 ? -digit : digit));
+      return at + 1;
+    }
+  }
+  return WriteAnyGeneral(at, value);
+}
 // Narrow text with each line feed as CR LF, written at at, which has room for twice its size; the
 // end of what was written. Short texts, the keywords and groups of the records, are copied a
 // character at a time: a call to search them would cost more than the copy.

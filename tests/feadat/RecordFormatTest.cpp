@@ -61,7 +61,20 @@ TEST(RecordFormatTest, GeneralRealsAreTheFormattersToTheByte) {
                                 99999.95,
                                 999999.49,
                                 0.00012345,
-                                2147483648.0};
+                                2147483648.0,
+                                // Values of one decimal, and values beside them that are not.
+                                -0.5,
+                                0.1,
+                                -8.5,
+                                3.6,
+                                99999.9,
+                                -99999.9,
+                                999999.9,
+                                0.30000000000000004,
+                                2.9999999999999996,
+                                29.999999999999996,
+                                -9.0,
+                                -9.5};
   // Random bit patterns of doubles and floats, and decimal values near every rounding boundary.
   std::mt19937_64 random(27);
   for (int i = 0; i < 50000; ++i) {
