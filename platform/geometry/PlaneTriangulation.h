@@ -1,7 +1,8 @@
 #pragma once
 // A constrained Delaunay triangulation of a plane region bounded by closed loops, for the polygon
 // meshers: the loops' edges are kept, points added inside are joined in, and every triangle runs
-// counter-clockwise. All containers are ordered, so the same input gives the same triangles.
+// counter-clockwise. Nothing depends on addresses or hashing: every container is walked in an
+// order fixed by the input, so the same input gives the same triangles.
 #include "geometry/DirectedEdgeTable.h"
 
 #include <algorithm>
