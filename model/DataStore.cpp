@@ -120,22 +120,54 @@ int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
   return id;
 }
 
+namespace {
+
+// Brings the grid-line index to keys that come in ascending order, entry by entry: an entry it
+// already holds is renamed in place, so an index that is mostly right (the usual case after a step)
+// costs few allocations.
+class GridLineIndexSync {
+ public:
+  explicit GridLineIndexSync(std::map<int64_t, int32_t>& index) : index_(index), next_(index.begin()) {}
+
+  // Names id under key; a repeated key renames the entry just named. False, with nothing done, for
+  // a key below the last one.
+  bool Put(int64_t key, int32_t id) {
+    if (last_ != index_.end() && key <= last_->first) {
+      if (key < last_->first) return false;
+      last_->second = id;
+      return true;
+    }
+    while (next_ != index_.end() && next_->first < key) next_ = index_.erase(next_);
+    if (next_ != index_.end() && next_->first == key) {
+      last_ = next_++;
+      last_->second = id;
+    } else {
+      last_ = index_.emplace_hint(next_, key, id);
+    }
+    return true;
+  }
+  // Drops the entries after the last key.
+  void Finish() { index_.erase(next_, index_.end()); }
+
+ private:
+  std::map<int64_t, int32_t>& index_;
+  std::map<int64_t, int32_t>::iterator next_;                 // the first entry not yet reached
+  std::map<int64_t, int32_t>::iterator last_ = index_.end();  // the entry named last
+};
+
+}  // namespace
+
 void CPDataSS::RebuildGridLineIndex() {
-  // Of the lines on one pair of nodes the last in id order is named. Keys that come in order fill
-  // the map from its end; else they are sorted stably first.
-  gridLineIndex.clear();
-  auto last = gridLineIndex.end();
+  // Of the lines on one pair of nodes the last in id order is named. Keys that come in order go to
+  // the index as they come; else they are sorted stably first.
+  GridLineIndexSync sync(gridLineIndex);
   for (const auto& [id, line] : gridLines) {
-    const int64_t key = GridLineKey(line.nodeI, line.nodeJ);
-    if (last != gridLineIndex.end() && key < last->first) {
+    if (!sync.Put(GridLineKey(line.nodeI, line.nodeJ), id)) {
       RebuildGridLineIndexFromSortedKeys();
       return;
     }
-    if (last != gridLineIndex.end() && key == last->first)
-      last->second = id;
-    else
-      last = gridLineIndex.emplace_hint(gridLineIndex.end(), key, id);
   }
+  sync.Finish();
 }
 
 void CPDataSS::RebuildGridLineIndexFromSortedKeys() {
@@ -143,9 +175,7 @@ void CPDataSS::RebuildGridLineIndexFromSortedKeys() {
   keys.reserve(gridLines.size());
   for (const auto& [id, line] : gridLines) keys.emplace_back(GridLineKey(line.nodeI, line.nodeJ), id);
   std::ranges::stable_sort(keys, {}, &std::pair<int64_t, int32_t>::first);
-  gridLineIndex.clear();
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (k + 1 < keys.size() && keys[k + 1].first == keys[k].first) continue;
-    gridLineIndex.emplace_hint(gridLineIndex.end(), keys[k]);
-  }
+  GridLineIndexSync sync(gridLineIndex);
+  for (const auto& [key, id] : keys) sync.Put(key, id);
+  sync.Finish();
 }

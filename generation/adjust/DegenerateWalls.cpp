@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,17 +47,15 @@ int LevelOf(const std::vector<float>& levels, float z) {
 
 class DegenerateWallConversion {
  public:
-  explicit DegenerateWallConversion(CPProcSS& pipeline)
-      : pipeline_(pipeline), store_(*pipeline.data), lineNumbers_(store_.gridLines, FloorCount()) {
-    for (const auto& [id, wall] : store_.walls)
-      for (int32_t line : wall.boundary) wallsByLine_.emplace(line, id);
-    for (const auto& [id, line] : store_.gridLines) lineByPair_.try_emplace(Pair(line.nodeI, line.nodeJ), id);
-  }
+  explicit DegenerateWallConversion(CPProcSS& pipeline) : pipeline_(pipeline), store_(*pipeline.data) {}
 
   void Run() {
     std::vector<int32_t> removed;
-    for (auto& [id, wall] : store_.walls)
-      if (IsDegenerate(wall) && Convert(wall)) removed.push_back(id);
+    for (auto& [id, wall] : store_.walls) {
+      if (!IsDegenerate(wall)) continue;
+      IndexTables();
+      if (Convert(wall)) removed.push_back(id);
+    }
     ApplyNodeMerges(pipeline_, merges_, {});
     for (int32_t id : removed) store_.walls.Erase(id);
     // Pieces that the merges removed are no pieces any more.
@@ -76,6 +75,16 @@ class DegenerateWallConversion {
     int floors = store_.floorCount;
     for (const auto& [id, wall] : store_.walls) floors = std::max(floors, wall.floor);
     return floors;
+  }
+
+  // The tables of lines, walls and counters, made when the first degenerate wall comes (most models
+  // have none): the store is then still as the conversion found it.
+  void IndexTables() {
+    if (lineNumbers_) return;
+    lineNumbers_.emplace(store_.gridLines, FloorCount());
+    for (const auto& [id, wall] : store_.walls)
+      for (int32_t line : wall.boundary) wallsByLine_.emplace(line, id);
+    for (const auto& [id, line] : store_.gridLines) lineByPair_.try_emplace(Pair(line.nodeI, line.nodeJ), id);
   }
 
   // False, with nothing changed, for a wall whose loop does not turn at two nodes at least.
@@ -215,7 +224,7 @@ class DegenerateWallConversion {
         lines.push_back(existing->second);
         continue;
       }
-      int* counter = lineNumbers_.At(wall.floor);
+      int* counter = lineNumbers_->At(wall.floor);
       if (counter == nullptr) return {};
       CPWG line;
       line.nodeI = u;
@@ -233,9 +242,9 @@ class DegenerateWallConversion {
 
   CPProcSS& pipeline_;
   CPDataSS& store_;
-  kvq::gen::FloorRunningNumbers lineNumbers_;
-  std::multimap<int32_t, int32_t> wallsByLine_;  // grid line → the walls whose boundary lists it
-  std::map<NodePair, int32_t> lineByPair_;       // the first grid line on each node pair
+  std::optional<kvq::gen::FloorRunningNumbers> lineNumbers_;  // with the two tables below
+  std::multimap<int32_t, int32_t> wallsByLine_;               // grid line → the walls whose boundary lists it
+  std::map<NodePair, int32_t> lineByPair_;                    // the first grid line on each node pair
   NodeMergeMap merges_;
   GridPieceMap pieces_;
 };

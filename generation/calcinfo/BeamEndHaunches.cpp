@@ -24,7 +24,8 @@ namespace kvq::gen {
 
 namespace {
 
-constexpr int kPropertyCapacity = 100;
+// The haunch properties are read up to their eighth value; values after it are never used.
+constexpr int kPropertyCapacity = 8;
 constexpr double kUnsetHaunchLength = 100000.0;  // mm: a length of 0 reaches over the whole beam
 constexpr double kSmallest = 0.001;
 
@@ -36,14 +37,12 @@ struct PropertyValues {
 };
 
 PropertyValues ReadProperty(int32_t hostEntityId, const wchar_t* name) {
+  // The host writes the values it holds, up to the capacity, and leaves the rest as they are: 0.
   PropertyValues property;
   int type = 0, count = 0;
-  std::array<double, kPropertyCapacity> read{};
-  if (kvqGetLayerPropertyEx(hostEntityId, name, &type, &count, read.data(), kPropertyCapacity) == 0 ||
+  if (kvqGetLayerPropertyEx(hostEntityId, name, &type, &count, property.values.data(), kPropertyCapacity) == 0 ||
       type != kvqhost::kPropertyArray)
-    return property;
-  const auto used = static_cast<std::size_t>(std::clamp(count, 0, kPropertyCapacity));
-  std::copy(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(used), property.values.begin());
+    return {};
   property.present = true;
   return property;
 }

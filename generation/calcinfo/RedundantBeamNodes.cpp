@@ -10,7 +10,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 
-#include <set>
+#include <algorithm>
 #include <vector>
 
 namespace kvq::gen {
@@ -21,12 +21,16 @@ using BeamsByHost = std::map<std::pair<int32_t, int32_t>, int32_t>;  // (floor, 
 // Node → the beams that end there, for the one-element host beams off the slab edges whose end is
 // tied to no other node.
 std::map<int32_t, std::vector<int32_t>> CandidateNodes(const CPDataSS& store) {
-  std::set<int32_t> slabLines;
-  for (const auto& [id, slab] : store.slabs) slabLines.insert(slab.boundary.begin(), slab.boundary.end());
+  // Sorted once and searched: the slab edges repeat each line of two slabs.
+  std::vector<int32_t> slabLines;
+  for (const auto& [id, slab] : store.slabs)
+    slabLines.insert(slabLines.end(), slab.boundary.begin(), slab.boundary.end());
+  std::sort(slabLines.begin(), slabLines.end());
+  slabLines.erase(std::unique(slabLines.begin(), slabLines.end()), slabLines.end());
   std::map<int32_t, std::vector<int32_t>> candidates;
   for (const auto& [id, beam] : store.beams) {
     if (beam.numberOnFloor <= 0 || beam.segments.size() != 1) continue;
-    if (slabLines.count(id)) continue;  // a beam has the id of its grid line
+    if (std::binary_search(slabLines.begin(), slabLines.end(), id)) continue;  // a beam has the id of its grid line
     for (const int32_t end : {beam.NodeI(), beam.NodeJ()}) {
       const CPJD* node = store.FindNode(end);
       if (node != nullptr && node->replacementNode == 0) candidates[end].push_back(id);
@@ -101,10 +105,11 @@ std::pair<int32_t, int32_t> SpanEnds(const CPDataSS& store, const BeamsByHost& b
 std::map<int32_t, std::pair<int32_t, int32_t>> FindRedundantBeamNodes(const CPDataSS& store) {
   std::map<int32_t, std::vector<int32_t>> candidates = CandidateNodes(store);
   DropExcludedNodes(store, candidates);
+  std::map<int32_t, std::pair<int32_t, int32_t>> redundant;
+  if (candidates.empty()) return redundant;
   BeamsByHost beamsByHost;
   for (const auto& [id, beam] : store.beams) beamsByHost[{beam.floor, beam.hostEntityId}] = id;
 
-  std::map<int32_t, std::pair<int32_t, int32_t>> redundant;
   for (const auto& [node, beams] : candidates) {
     const CPBE* b1 = store.beams.Find(beams[0]);
     const CPBE* b2 = store.beams.Find(beams[1]);

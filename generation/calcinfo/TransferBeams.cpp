@@ -54,9 +54,9 @@ struct BeamSection {
   int kind = 0;
   double width = 0.0;
   double height = 0.0;
-  double depth = 0.0;  // from the axis down to the bottom: the smaller end height of a tapered beam
-  double area = 0.0;
+  double depth = 0.0;      // from the axis down to the bottom: the smaller end height of a tapered beam
   double steelArea = 0.0;  // of a non-empty encased steel shape
+  double area = 0.0;       // read only with a steel area: only a plate's stiffness factor needs it
 };
 
 bool ReadSection(const CPBE& beam, BeamSection& out) {
@@ -67,9 +67,10 @@ bool ReadSection(const CPBE& beam, BeamSection& out) {
   out.width = section->B();
   out.height = section->H();
   out.depth = out.kind == kSectionTapered ? std::min(section->H(), section->H2()) : section->H();
-  out.area = section->Ac();
   const geEncasedSteel* steel = section->EncasedSteel();
   out.steelArea = steel != nullptr && !steel->IsEmpty() ? steel->A() : 0.0;
+  // The area comes from the outline, a cost per beam worth saving when no factor needs it.
+  if (out.steelArea > 0.0) out.area = section->Ac();
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -122,6 +123,35 @@ TEST(GridLineRegistry, RebuiltIndexHasOneEntryPerPairNamingItsLargestId) {
     store.gridLineIndex[GridLineKey(99, 98)] = 99;  // what was there before is gone
     store.RebuildGridLineIndex();
     EXPECT_EQ(store.gridLineIndex, c.expected) << c.what;
+  }
+}
+
+TEST(GridLineRegistry, RebuildBringsAnyEarlierIndexToTheLines) {
+  // Lines on (1, 2) as 3 and 5, on (3, 4) as 4, on (7, 8) as 6: the index names 5, 4 and 6.
+  const std::map<int64_t, int32_t> expected{{GridLineKey(1, 2), 5}, {GridLineKey(3, 4), 4}, {GridLineKey(7, 8), 6}};
+  struct Case {
+    const char* what;
+    std::map<int64_t, int32_t> before;
+  } cases[] = {
+      {"empty", {}},
+      {"already right", expected},
+      {"stale ids on kept pairs", {{GridLineKey(1, 2), 3}, {GridLineKey(3, 4), 9}, {GridLineKey(7, 8), 6}}},
+      {"pairs gone before, between and after",
+       {{GridLineKey(0, 1), 1}, {GridLineKey(1, 2), 5}, {GridLineKey(2, 3), 2}, {GridLineKey(9, 10), 7}}},
+      {"only pairs that are gone", {{GridLineKey(5, 6), 1}, {GridLineKey(20, 30), 2}}},
+  };
+  for (const Case& c : cases) {
+    CPDataSS store;
+    for (const std::array<int32_t, 3>& l :
+         {std::array{3, 1, 2}, std::array{4, 4, 3}, std::array{5, 2, 1}, std::array{6, 7, 8}}) {
+      CPWG& line = store.gridLines[l[0]];
+      line.id = l[0];
+      line.nodeI = l[1];
+      line.nodeJ = l[2];
+    }
+    store.gridLineIndex = c.before;
+    store.RebuildGridLineIndex();
+    EXPECT_EQ(store.gridLineIndex, expected) << c.what;
   }
 }
 
