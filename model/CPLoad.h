@@ -113,7 +113,7 @@ namespace kvq::model {
 bool SameLoad(const CPLoad& a, const CPLoad& b);
 
 // LoadLess on load references, for the container's de-duplication index
-// (FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore>).
+// (CPLoadData::DedupIndex).
 struct LoadBefore {
   bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadLess(*a, *b); }
 };

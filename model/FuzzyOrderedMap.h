@@ -16,6 +16,7 @@
 // the order is exact on the entries and on what is searched (the caller's to know).
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace kvq::model {
@@ -34,14 +35,26 @@ class FuzzyOrderedMap {
     bool asLeft = false;
     const int hit = LowerBound(key, &parent, &asLeft);
     if (hit != kNil && !before_(key, nodes_[hit].key)) return false;
-    const int node = NewNode(key, value, parent);
-    if (parent == kNil) {
-      root_ = node;
-    } else {
-      Child(parent, asLeft) = node;
-    }
-    FixAfterInsert(node);
+    Link(NewNode(key, value, parent), parent, asLeft);
     return true;
+  }
+
+  // Answers the entry equivalent to key that the search meets, or stores one where that search
+  // ended: make() gives the entry to store as an optional (key, value) pair, or nothing to store
+  // nothing. One descent serves both, so the key made must compare with every stored key as key
+  // does (a copy of it, say); it then lands where Insert would store it. Returns the entry's handle
+  // (kNoEntry when none was met and none made) and whether it was stored now.
+  template <class Make>
+  std::pair<Handle, bool> FindOrInsert(const Key& key, Make make) {
+    int parent = kNil;
+    bool asLeft = false;
+    const int hit = LowerBound(key, &parent, &asLeft);
+    if (hit != kNil && !before_(key, nodes_[hit].key)) return {hit, false};
+    auto made = make();
+    if (!made) return {kNoEntry, false};
+    const int node = NewNode(made->first, made->second, parent);
+    Link(node, parent, asLeft);
+    return {node, true};
   }
 
   // Where a search for key ends: the entry it meets (the first one key does not come after, or
@@ -176,6 +189,16 @@ class FuzzyOrderedMap {
     }
     nodes_.push_back(Node{key, value, parent, kNil, kNil, true, true});
     return static_cast<int>(nodes_.size()) - 1;
+  }
+
+  // Hangs a new node where a descent ended and restores the red-black rules.
+  void Link(int node, int parent, bool asLeft) {
+    if (parent == kNil) {
+      root_ = node;
+    } else {
+      Child(parent, asLeft) = node;
+    }
+    FixAfterInsert(node);
   }
 
   // The lower-bound descent; lastRight receives the last entry it passed to the right of.

@@ -19,32 +19,47 @@ Load& FindOrInsertLoad(kvq::model::IdMap<Load>& table, int32_t id) {
 }
 
 template <class Load>
-void IndexAll(const kvq::model::IdMap<Load>& table, FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore>& index) {
-  for (const auto& [id, load] : table) index.Insert(&load, id);
+void IndexAll(kvq::model::IdMap<Load>& table, CPLoadData::DedupIndex& index) {
+  for (auto& [id, load] : table) index.Insert(&load, id);
 }
 
 }  // namespace
 
 template <class Load>
-int32_t CPLoadData::Store(kvq::model::IdMap<Load>& table, CPLoad& load) {
+std::optional<std::pair<CPLoad*, int32_t>> CPLoadData::Store(kvq::model::IdMap<Load>& table, CPLoad& load) {
   const std::optional<int32_t> next = NextTableId(table);
-  if (!next) return 0;
+  if (!next) return std::nullopt;
   const int32_t id = *next;
   load.id = id;
-  const Load& stored = table.emplace(id, static_cast<const Load&>(load)).first->second;
-  dedupIndex.Insert(&stored, id);
-  return id;
+  Load& stored = table.emplace(id, static_cast<const Load&>(load)).first->second;
+  return std::pair<CPLoad*, int32_t>{&stored, id};
+}
+
+CPLoadData::DedupIndex::Handle CPLoadData::Add(int32_t loadCase, CPLoad& load) {
+  usedCases.insert(loadCase);
+  // The copy stored compares as load does (the identifier never takes part), so the one search
+  // that missed the load also tells where its copy goes.
+  return dedupIndex
+      .FindOrInsert(&load,
+                    [&]() -> std::optional<std::pair<CPLoad*, int32_t>> {
+                      switch (load.Kind()) {
+                        case CPLoad::kLine: return Store(lineLoads, load);
+                        case CPLoad::kNodal: return Store(nodalLoads, load);
+                        case CPLoad::kPanel: return Store(panelLoads, load);
+                        default: return std::nullopt;
+                      }
+                    })
+      .first;
 }
 
 int32_t CPLoadData::AddLoad(int32_t loadCase, CPLoad& load) {
-  usedCases.insert(loadCase);
-  if (const int32_t* stored = dedupIndex.Find(&load)) return *stored;
-  switch (load.Kind()) {
-    case CPLoad::kLine: return Store(lineLoads, load);
-    case CPLoad::kNodal: return Store(nodalLoads, load);
-    case CPLoad::kPanel: return Store(panelLoads, load);
-    default: return 0;
-  }
+  const DedupIndex::Handle entry = Add(loadCase, load);
+  return entry == DedupIndex::kNoEntry ? 0 : dedupIndex.ValueAt(entry);
+}
+
+CPLoad* CPLoadData::AddLoadAndGetStored(int32_t loadCase, CPLoad& load) {
+  const DedupIndex::Handle entry = Add(loadCase, load);
+  return entry == DedupIndex::kNoEntry ? nullptr : dedupIndex.KeyAt(entry);
 }
 
 void CPLoadData::AddCraneLoad(int32_t floor, const HostCraneRecord& record) {

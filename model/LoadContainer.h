@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class CPLoadData {
@@ -36,6 +38,9 @@ class CPLoadData {
   // was created under its identifier by an archive reader. A load of no known kind, or one whose
   // table has no identifier left (reported), is not stored: 0.
   int32_t AddLoad(int32_t loadCase, CPLoad& load);
+  // AddLoad answering the stored load itself (the equal one met, or the copy stored), which is of
+  // load's own class; null when nothing is stored.
+  CPLoad* AddLoadAndGetStored(int32_t loadCase, CPLoad& load);
 
   // Appends a host crane record to the list under floor × 1,000,000 + its member number. A record
   // whose member number is not a whole number in the floor's range is reported and left out.
@@ -59,9 +64,15 @@ class CPLoadData {
   std::map<int32_t, CString> caseCategories;  // host load-type code → category name
   std::map<int32_t, std::shared_ptr<std::vector<SCraneLoad>>> craneLoads;
   std::map<int32_t, std::vector<float>> craneDefinitions;  // read by the crane-load writer
-  kvq::model::FuzzyOrderedMap<const CPLoad*, int32_t, kvq::model::LoadBefore> dedupIndex;
+  // The stored loads (entries of the tables above) under their identifiers.
+  using DedupIndex = kvq::model::FuzzyOrderedMap<CPLoad*, int32_t, kvq::model::LoadBefore>;
+  DedupIndex dedupIndex;
 
  private:
+  // Records the case and answers the index entry of the load equal to load, storing a copy first
+  // when there is none; kNoEntry when nothing is stored.
+  DedupIndex::Handle Add(int32_t loadCase, CPLoad& load);
+  // A copy of load in table under the next identifier, as the index entry that refers to it.
   template <class Load>
-  int32_t Store(kvq::model::IdMap<Load>& table, CPLoad& load);
+  std::optional<std::pair<CPLoad*, int32_t>> Store(kvq::model::IdMap<Load>& table, CPLoad& load);
 };

@@ -12,30 +12,28 @@ namespace kvq::gen {
 namespace {
 
 template <class Load>
-Load* Register(CPDataSS& store, kvq::model::IdMap<Load>& table, int32_t loadCase, Load& load,
-               std::vector<kvq::model::CaseLoad<Load>>* list) {
-  const int32_t id = store.loads.AddLoad(loadCase, load);
-  const auto stored = table.find(id);
-  if (id == 0 || stored == table.end()) return nullptr;
-  if (list != nullptr) list->push_back({loadCase, &stored->second});
-  return &stored->second;
+Load* Register(CPDataSS& store, int32_t loadCase, Load& load, std::vector<kvq::model::CaseLoad<Load>>* list) {
+  // The load stored for load is of its class (loads of different classes never match).
+  Load* stored = static_cast<Load*>(store.loads.AddLoadAndGetStored(loadCase, load));
+  if (stored != nullptr && list != nullptr) list->push_back({loadCase, stored});
+  return stored;
 }
 
 }  // namespace
 
 CPLoadLn* AddLineLoad(CPDataSS& store, int32_t loadCase, CPLoadLn& load,
                       std::vector<kvq::model::CaseLoad<CPLoadLn>>* list) {
-  return Register(store, store.loads.lineLoads, loadCase, load, list);
+  return Register(store, loadCase, load, list);
 }
 
 CPLoadJD* AddNodalLoad(CPDataSS& store, int32_t loadCase, CPLoadJD& load,
                        std::vector<kvq::model::CaseLoad<CPLoadJD>>* list) {
-  return Register(store, store.loads.nodalLoads, loadCase, load, list);
+  return Register(store, loadCase, load, list);
 }
 
 CPLoadPn* AddPanelLoad(CPDataSS& store, int32_t loadCase, CPLoadPn& load,
                        std::vector<kvq::model::CaseLoad<CPLoadPn>>* list) {
-  return Register(store, store.loads.panelLoads, loadCase, load, list);
+  return Register(store, loadCase, load, list);
 }
 
 CPLoadPn* AddSlabOwnLoad(CPDataSS& store, CPSB& slab, int32_t loadCase, CPLoadPn& load) {

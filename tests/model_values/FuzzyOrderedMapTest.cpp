@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using namespace kvq::model;
@@ -41,6 +43,43 @@ TEST(FuzzyOrderedMap, ExactOrderMatchesAnOrdinaryMap) {
   tree.Clear();
   EXPECT_TRUE(tree.Empty());
   EXPECT_EQ(tree.Find(5), nullptr);
+}
+
+// A tolerance as wide as the spread of the keys: "level with" is far from transitive, so which
+// entry a search meets depends on the tree's shape. FindOrInsert must meet the entry Find meets,
+// and store where Insert stores, step by step, so that both trees keep the same shape.
+TEST(FuzzyOrderedMap, FindOrInsertMeetsAndStoresAsFindAndInsert) {
+  struct WithinOne {
+    bool operator()(double a, double b) const { return a < b - 1.0; }
+  };
+  FuzzyOrderedMap<double, int, WithinOne> inserted, combined;
+  uint32_t state = 11;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0x7FFF;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const double key = static_cast<double>(next() % 4000) / 16.0;
+    const int* met = inserted.Find(key);
+    const int expected = met ? *met : step;
+    EXPECT_EQ(inserted.Insert(key, step), met == nullptr);
+    const auto [entry, stored] = combined.FindOrInsert(key, [&] { return std::optional(std::pair(key, step)); });
+    ASSERT_NE(entry, decltype(combined)::kNoEntry);
+    EXPECT_EQ(stored, met == nullptr) << "step " << step;
+    EXPECT_EQ(combined.ValueAt(entry), expected) << "step " << step;
+  }
+  std::vector<std::pair<double, int>> one, other;
+  inserted.ForEach([&one](int, double key, int value) { one.emplace_back(key, value); });
+  combined.ForEach([&other](int, double key, int value) { other.emplace_back(key, value); });
+  EXPECT_EQ(one, other);
+  EXPECT_TRUE(combined.HasValidStructure());
+
+  // Nothing made, nothing stored.
+  const std::size_t size = combined.Size();
+  const auto [none, stored] = combined.FindOrInsert(1.0e6, [] { return std::optional<std::pair<double, int>>(); });
+  EXPECT_EQ(none, decltype(combined)::kNoEntry);
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(combined.Size(), size);
 }
 
 }  // namespace
