@@ -74,4 +74,15 @@ bool WriteSideText(const std::filesystem::path& file, std::string_view text, std
   return false;
 }
 
+bool WriteSideTextPieces(const std::filesystem::path& file, const std::function<void(const TextPieceSink&)>& writeText,
+                         std::string& error) {
+  kvq::AtomicFile out(file);
+  // After a failed write the file's later pieces are not written (AtomicFile refuses them).
+  writeText([&out](std::string_view piece) { out.Write(piece); });
+  if (out.Commit()) return true;
+  error = out.Error();
+  ReportFileNotWritten(kvq::Utf8ToWide(file.filename().string()), kvq::Utf8ToWide(error));
+  return false;
+}
+
 }  // namespace kvqhost

@@ -32,5 +32,10 @@ void ReadSideText(std::string_view text, const std::string& name, const char* fo
 bool WriteSideFile(const std::filesystem::path& file, const char* format, nlohmann::json body, std::string& error);
 // The same for a side file's whole text, made by its own writer.
 bool WriteSideText(const std::filesystem::path& file, std::string_view text, std::string& error);
+// The same for a text its writer hands over in pieces, in order, to the sink it is given (a large
+// file need not be held whole in memory).
+using TextPieceSink = std::function<void(std::string_view)>;
+bool WriteSideTextPieces(const std::filesystem::path& file, const std::function<void(const TextPieceSink&)>& writeText,
+                         std::string& error);
 
 }  // namespace kvqhost

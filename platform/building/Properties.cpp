@@ -54,7 +54,12 @@ void ReadSavedProperties(BuildingModel& model, const std::filesystem::path& file
 }
 
 bool SavePropertyChanges(std::string& error) {
-  if (!WriteSideText(PropertyFile(), PropertyFileText(kPropertyFormat, State().model.properties), error)) return false;
+  const PropertyTable& properties = State().model.properties;
+  if (!WriteSideTextPieces(
+          PropertyFile(),
+          [&properties](const TextPieceSink& write) { WritePropertyFileText(kPropertyFormat, properties, write); },
+          error))
+    return false;
   State().propertiesChanged = false;
   return true;
 }

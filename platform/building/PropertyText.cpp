@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -25,6 +27,14 @@ char* IntAt(char* at, long long value) { return std::to_chars(at, at + kNumberBy
 char* NumberAt(char* at, double value) {
   if (!std::isfinite(value)) return std::copy_n("null", 4, at);
   if (value == 0 && std::signbit(value)) return std::copy_n("-0.0", 4, at);
+  // A whole number of at most five digits is its digits: std::to_chars takes the plain form over
+  // the exponent form when that is no longer, and "1e+04" is as long as "10000" (from 100000 on the
+  // exponent form is shorter). Most stored numbers are such codes and counts.
+  constexpr double kPlainWholeBound = 1e5;
+  if (value > -kPlainWholeBound && value < kPlainWholeBound) {
+    const auto whole = static_cast<std::int32_t>(value);
+    if (whole == value) return IntAt(at, whole);
+  }
   return std::to_chars(at, at + kNumberBytes, value).ptr;
 }
 
@@ -39,16 +49,47 @@ std::string QuotedName(const std::wstring& name) {
 
 char* TextAt(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
 
+// The text gathered in one buffer, handed over each time a piece is full.
+class PropertyTextPieces {
+ public:
+  explicit PropertyTextPieces(const std::function<void(std::string_view)>& write)
+      : write_(write), bytes_(2 * kPieceBytes, '\0') {}
+
+  // Where the next `room` bytes go; what they fill is then closed with Close.
+  char* Room(std::size_t room) {
+    if (used_ + room > bytes_.size()) {
+      Flush();
+      if (room > bytes_.size()) bytes_.resize(room);
+    }
+    return bytes_.data() + used_;
+  }
+  void Close(const char* end) {
+    used_ = static_cast<std::size_t>(end - bytes_.data());
+    if (used_ >= kPieceBytes) Flush();
+  }
+  void Append(std::string_view text) { Close(TextAt(Room(text.size()), text)); }
+  void Flush() {
+    if (used_ != 0) write_(std::string_view(bytes_.data(), used_));
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kPieceBytes = 256 * 1024;
+  const std::function<void(std::string_view)>& write_;
+  std::string bytes_;
+  std::size_t used_ = 0;
+};
+
 }  // namespace
 
-std::string PropertyFileText(const char* format, const PropertyTable& properties) {
-  std::string out;
-  out += "{\"format\": ";
-  out += nlohmann::json(format).dump();
-  out += ", \"version\": 1, \"properties\": [";
+void WritePropertyFileText(const char* format, const PropertyTable& properties,
+                           const std::function<void(std::string_view)>& write) {
+  PropertyTextPieces out(write);
+  out.Append("{\"format\": ");
+  out.Append(nlohmann::json(format).dump());
+  out.Append(", \"version\": 1, \"properties\": [");
   // A set holds a few dozen names: each is quoted once (the table keeps its spellings in place).
   std::unordered_map<const std::wstring*, std::string> quoted;
-  std::size_t used = out.size();
   bool first = true;
   properties.ForEachInOrder([&](std::int32_t entity, const std::wstring& name, const PropertyView& value) {
     auto [known, added] = quoted.try_emplace(&name);
@@ -64,16 +105,14 @@ std::string PropertyFileText(const char* format, const PropertyTable& properties
                                       : kValues.size() + value.values.size() * (2 + kNumberBytes) + kEnd.size();
     const std::size_t room =
         2 + kEntity.size() + kNumberBytes + kName.size() + nameText.size() + kType.size() + kNumberBytes + values;
-    out.resize(used + room);
-    char* at = out.data() + used;
+    char* at = out.Room(room);
     at = TextAt(at, first ? "\n" : ",\n");
     first = false;
     at = IntAt(TextAt(at, kEntity), entity);
     at = TextAt(TextAt(at, kName), nameText);
     at = IntAt(TextAt(at, kType), value.type);
     if (isText) {
-      at = TextAt(TextAt(TextAt(at, kText), quotedText), kTextEnd);
-      used = static_cast<std::size_t>(at - out.data());
+      out.Close(TextAt(TextAt(TextAt(at, kText), quotedText), kTextEnd));
       return;
     }
     at = TextAt(at, kValues);
@@ -81,12 +120,10 @@ std::string PropertyFileText(const char* format, const PropertyTable& properties
       if (k != 0) at = TextAt(at, ", ");
       at = NumberAt(at, value.values[k]);
     }
-    at = TextAt(at, kEnd);
-    used = static_cast<std::size_t>(at - out.data());
+    out.Close(TextAt(at, kEnd));
   });
-  out.resize(used);
-  out += "\n]}\n";
-  return out;
+  out.Append("\n]}\n");
+  out.Flush();
 }
 
 }  // namespace kvqhost

@@ -211,6 +211,50 @@ TEST_F(HostWritesTest, ThePropertyFileKeepsEachEntitysSpelling) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
+// Each number is written in the shortest form that reads back as it: whole numbers as their digits
+// up to five of them, from 100000 on in the exponent form when that is shorter.
+TEST_F(HostWritesTest, ThePropertyFileWritesEachNumberInItsShortestForm) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0, "0"},          {7.0, "7"},           {-70101.0, "-70101"},   {10000.0, "10000"},
+      {99999.0, "99999"},  {-99999.0, "-99999"}, {100000.0, "1e+05"},    {-100000.0, "-1e+05"},
+      {123456.0, "123456"}, {2147483648.0, "2147483648"}, {12345.5, "12345.5"}, {99999.5, "99999.5"},
+      {-0.5, "-0.5"},      {1e-7, "1e-07"},      {4e9, "4e+09"},
+  };
+  for (const Case& c : cases) {
+    kvqAddLayerPropertydouble(3002, L"Factor", c.value);
+    std::string error;
+    ASSERT_TRUE(kvqhost::SavePropertyChanges(error)) << error;
+    const std::string line = "{\"entity\": 3002, \"name\": \"Factor\", \"type\": 5, \"values\": [" +
+                             std::string(c.text) + "]}";
+    EXPECT_NE(kvqtest::ReadBytes(folder / "project.properties.json").find(line), std::string::npos) << c.text;
+  }
+}
+
+// A file far longer than the pieces it is written in holds every property once, in order, and
+// reads back as the set that was saved.
+TEST_F(HostWritesTest, ALargePropertyFileReadsBackAsTheSetSaved) {
+  constexpr int kEntities = 20000;
+  for (int k = 0; k < kEntities; ++k) {
+    const double values[] = {static_cast<double>(k), -70101, k / 7.0, 1e5 + k};
+    kvqAddLayerPropertyArray(2000000 + k, L"SpBeam", values, 4);
+    kvqAddLayerPropertydouble(2000000 + k, L"HNTDJ", k % 2 ? -0.0 : 30.0);
+  }
+  const kvqhost::PropertyTable saved = kvqhost::OpenModel().properties;
+  std::string error;
+  ASSERT_TRUE(kvqhost::SavePropertyChanges(error)) << error;
+  const std::string text = kvqtest::ReadBytes(folder / "project.properties.json");
+  ASSERT_GT(text.size(), std::size_t{2} << 20);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), saved.size() + 2);
+  EXPECT_TRUE(text.ends_with("\n{\"entity\": 2019999, \"name\": \"SpBeam\", \"type\": 27, \"values\": [19999, -70101, "
+                             "2857, 119999]}\n]}\n"));
+  Reopen();
+  EXPECT_TRUE(kvqhost::OpenModel().properties == saved);
+}
+
 // Storing what a property already holds leaves the project unchanged, and closing it leaves the
 // saved file as it was; any difference (a zero's sign, the type, the name's spelling) is saved.
 TEST_F(HostWritesTest, AnUnchangedPropertySetIsNotSavedAgain) {
