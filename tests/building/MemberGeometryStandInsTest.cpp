@@ -104,7 +104,8 @@ TEST_F(MemberGeometryStandInsTest, AnUprightBracesOutlineTurnsWithItAtItsFoot) {
   const wepModelFloor& floor = *wepProjectInfo::Instance().FloorAt(0);
   ASSERT_EQ(floor.NumBraceSeg(), 2);
   ASSERT_EQ(floor.NumColSeg(), 0);
-  const std::vector<gePoint2d>& points = floor.BraceSegAt(1)->Outline().Points();
+  const gePolygon2d outline = floor.BraceSegAt(1)->Outline();  // a copy: the points live in it
+  const std::vector<gePoint2d>& points = outline.Points();
   ASSERT_FALSE(points.empty());
   double low = points[0].x, high = low, sumY = 0;
   for (const gePoint2d& q : points) {

@@ -125,8 +125,9 @@ TEST_F(FloorWindTest, CodeType2LoadsEveryTowerInEightGroups) {
   UseCodeType2();
   Run();
 
-  for (auto [tower, joints, b0, b2] : {std::tuple{1, std::initializer_list<int>{1, 2, 3, 4}, 8000.0, 12000.0},
-                                       std::tuple{2, std::initializer_list<int>{5, 6, 7, 8}, 4000.0, 6000.0}}) {
+  // Named lists: the array behind a list made inside the loop's range would be gone in its body.
+  const std::initializer_list<int> tower1 = {1, 2, 3, 4}, tower2 = {5, 6, 7, 8};
+  for (auto [tower, joints, b0, b2] : {std::tuple{1, tower1, 8000.0, 12000.0}, std::tuple{2, tower2, 4000.0, 6000.0}}) {
     const std::array<float, 2> net = CodeType2NetPressures(data_, 1, tower);
     ASSERT_GT(net[0], 0);
     const double w = b0 * net[0] * 3000 * 1e-6, v = b2 * net[1] * 3000 * 1e-6;

@@ -52,7 +52,8 @@ std::string ReadText(const char* file) {
 
 // The log as UTF-8 (it is written in the Chinese code page).
 std::string LogAsUtf8(int floor) {
-  const std::string name = "kvqwindforce_gf_" + std::to_string(floor) + ".txt";
+  // A std::string first: GCC 12 at -O2 takes "literal" + a temporary string for an overflow (-Warray-bounds).
+  const std::string name = std::string("kvqwindforce_gf_") + std::to_string(floor) + ".txt";
   const std::string command = "iconv -f CP936 -t UTF-8 " + name + " > log-utf8.txt";
   if (std::system(command.c_str()) != 0) return {};
   return ReadText("log-utf8.txt");

@@ -96,8 +96,9 @@ TEST_F(WindwardOutlineTest, ATowerOverTwoClosedPolygonsFallsBackToTheNodeCloud) 
 TEST_F(WindwardOutlineTest, CodeType2SharesTheGroupsFacesWithTheirTorsion) {
   UseCodeType2();
   Run();
-  for (auto [tower, joints] : {std::pair{1, std::initializer_list<int>{1, 2, 3, 4}},
-                               std::pair{2, std::initializer_list<int>{5, 6, 7, 8}}}) {
+  // Named lists: the array behind a list made inside the loop's range would be gone in its body.
+  const std::initializer_list<int> tower1 = {1, 2, 3, 4}, tower2 = {5, 6, 7, 8};
+  for (auto [tower, joints] : {std::pair{1, tower1}, std::pair{2, tower2}}) {
     const CodeType2Pressure p = CodeType2Pressures(data_, 1, tower);
     const double b0 = tower == 1 ? 8000 : 4000, b2 = tower == 1 ? 12000 : 6000;
     const double a = b0 * p.windwardX * 3000 * 1e-6, b = b0 * p.leewardX * 3000 * 1e-6;
