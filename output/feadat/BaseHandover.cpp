@@ -69,9 +69,9 @@ void WriteWallBaseNodes(const CPDataSS& store, kvq::output::RecordWriter& out) {
     headWritten = true;
     const CPJD* nodeI = store.FindNode(cornerI);
     const CPJD* nodeJ = store.FindNode(cornerJ);
-    out.Line("FLR=%d\tNO=%d\tBCOR=%d,%d\tC1=%g,%g\tC2=%g,%g", wall.floor, wall.numberOnFloor, baseI ? cornerI : 0,
-             baseJ ? cornerJ : 0, nodeI ? nodeI->x : 0.0f, nodeI ? nodeI->y : 0.0f, nodeJ ? nodeJ->x : 0.0f,
-             nodeJ ? nodeJ->y : 0.0f);
+    out.Line<"FLR=%d\tNO=%d\tBCOR=%d,%d\tC1=%g,%g\tC2=%g,%g">(
+        wall.floor, wall.numberOnFloor, baseI ? cornerI : 0, baseJ ? cornerJ : 0, nodeI ? nodeI->x : 0.0f,
+        nodeI ? nodeI->y : 0.0f, nodeJ ? nodeJ->x : 0.0f, nodeJ ? nodeJ->y : 0.0f);
   }
 }
 
@@ -83,7 +83,7 @@ void WriteColumnBaseNodes(const CPDataSS& store, kvq::output::RecordWriter& out)
     if (!headWritten) out.Keyword("*COLUMNBASENODE");
     headWritten = true;
     const Point3f at = store.GetNodeCoord(node);
-    out.Line("FLR=%d\tNO=%d\tBNODE=%d\tC=%g,%g", column.floor, column.numberOnFloor, node, at.x, at.y);
+    out.Line<"FLR=%d\tNO=%d\tBNODE=%d\tC=%g,%g">(column.floor, column.numberOnFloor, node, at.x, at.y);
   }
 }
 
@@ -113,10 +113,10 @@ void WriteWallMeshBaseNodesFile(const CPDataSS& store, bool qt3d) {
   CSSStdioFile file;
   if (!kvq::output::OpenSideFile(file, name, false)) return;
   kvq::output::RecordWriter out(file);
-  out.Line("%d", static_cast<int>(baseNodes.size()));
+  out.Line<"%d">(static_cast<int>(baseNodes.size()));
   for (int32_t id : baseNodes) {
     const Point3f at = store.GetNodeCoord(id);
-    out.Line("%g,%g,%g", at.x, at.y, at.z);
+    out.Line<"%g,%g,%g">(at.x, at.y, at.z);
   }
   kvq::output::CommitSideFile(file, name);
 }

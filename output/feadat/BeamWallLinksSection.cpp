@@ -82,6 +82,6 @@ void kvq::output::FeaWriter::WriteFeaBeamWallLinks() {
   out.Keyword("*B2WALL");
   for (const auto& [nodes, depth] : links) {
     const auto& [corner, other, below] = nodes;
-    out.Line("%d\tN=%d,%d,%d X=%g R=0,0,0,1,1,0", corner, corner, other, below, static_cast<float>(depth) * 0.001f);
+    out.Line<"%d\tN=%d,%d,%d X=%g R=0,0,0,1,1,0">(corner, corner, other, below, static_cast<float>(depth) * 0.001f);
   }
 }

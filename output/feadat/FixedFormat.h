@@ -68,6 +68,15 @@ consteval Layout<N> LayoutOf(const FixedFormat<N>& format) {
 template <FixedFormat F>
 inline constexpr auto kLayout = LayoutOf(F);
 
+// The format with a line feed after it: a whole line, written as one piece.
+template <std::size_t N>
+consteval FixedFormat<N + 1> LineOf(const FixedFormat<N>& format) {
+  char text[N + 1]{};
+  for (std::size_t i = 0; i + 1 < N; ++i) text[i] = format.text[i];
+  text[N - 1] = '\n';
+  return FixedFormat<N + 1>(text);
+}
+
 // The k-th literal of a format.
 template <FixedFormat F, std::size_t K>
 inline constexpr auto kLiteral = [] {

@@ -144,7 +144,7 @@ class CaseLoadWriter {
         groupFloors_(IntParameter(403)) {}
 
   void Write() {
-    out_.Line("\n*USE-STLD LCID=%d", case_);
+    out_.Line<"\n*USE-STLD LCID=%d">(case_);
     WriteBeamElements();
     if (!IsGradientCase(case_)) WriteShellBeams();
     WriteColumnsAndBraces();
@@ -167,7 +167,7 @@ class CaseLoadWriter {
     auto found = keywords_.find(keyword);
     if (found == keywords_.end()) {
       found = keywords_.emplace(keyword).first;
-      out_.Line("%s", keyword);
+      out_.Line<"%s">(keyword);
     }
     lastKeyword_ = keyword;
   }
@@ -187,13 +187,13 @@ class CaseLoadWriter {
         faces[k] = load.points[k][CPLoadLn::kPosition];
         if (faces[k] <= 0.001) faces[k] = SectionFace(section, k == 0);
       }
-      out_.Line("%d ET=FRAME F=%g,%g,%g H=0,%g,%g G=0", id, 0.0, load.points[0][CPLoadLn::kValue],
-                load.points[1][CPLoadLn::kValue], faces[0], faces[1]);
+      out_.Line<"%d ET=FRAME F=%g,%g,%g H=0,%g,%g G=0">(id, 0.0, load.points[0][CPLoadLn::kValue],
+                                                        load.points[1][CPLoadLn::kValue], faces[0], faces[1]);
       return true;
     }
     if (IsTemperatureCase(case_)) {
       Keyword("*ELEMTEMPR");
-      out_.Line("%d ET=FRAME F=%g G=0", id, load.points[0][CPLoadLn::kValue]);
+      out_.Line<"%d ET=FRAME F=%g G=0">(id, load.points[0][CPLoadLn::kValue]);
       return true;
     }
     return false;
@@ -231,7 +231,7 @@ class CaseLoadWriter {
           const auto part = pipeline_.numbering.PartNumberMap.find(beam.shellWall->id);
           if (part == pipeline_.numbering.PartNumberMap.end()) continue;
           Keyword("*ELEMTEMPR");
-          out_.Line("%d ET=PART F=%g G=0", part->second, load->points[0][CPLoadLn::kValue]);
+          out_.Line<"%d ET=PART F=%g G=0">(part->second, load->points[0][CPLoadLn::kValue]);
           continue;
         }
         Keyword("*FRAMELOAD");
@@ -273,7 +273,7 @@ class CaseLoadWriter {
         if (loadCase != case_ || !load) continue;
         if (IsTemperatureCase(case_)) {
           Keyword("*ELEMTEMPR");
-          out_.Line("%d ET=PART F=%g G=0", part->second, load->points[0][CPLoadLn::kValue]);
+          out_.Line<"%d ET=PART F=%g G=0">(part->second, load->points[0][CPLoadLn::kValue]);
           continue;
         }
         if (load->direction != 2 || FromDirectSlab(*load)) continue;
@@ -286,14 +286,14 @@ class CaseLoadWriter {
           const Point3f corner = store_.GetNodeCoord(plate.corners[0]);
           const Point3f start = store_.GetNodeCoord(line->nodeI);
           position += std::hypot(start.x - corner.x, start.y - corner.y) * 0.001;
-          out_.Line("%d DIR=GZ F=%g P=%g G=%s", part->second, load->points[0][CPLoadLn::kValue], position, group);
+          out_.Line<"%d DIR=GZ F=%g P=%g G=%s">(part->second, load->points[0][CPLoadLn::kValue], position, group);
         } else if (load->distribution == kvq::model::kDistributedForce) {
           const double plan = line->Length(1);
           const double fu =
               planLength > 0.0
                   ? TrapezoidSum(*load, [plan](double p) { return p < 0 ? -p * plan : p * 1000.0; }) / planLength
                   : 0.0;
-          out_.Line("%d DIR=GZ FU=%g G=%s", part->second, fu, group);
+          out_.Line<"%d DIR=GZ FU=%g G=%s">(part->second, fu, group);
         }
       }
     }
@@ -325,7 +325,7 @@ class CaseLoadWriter {
             fu =
                 TrapezoidSum(*load, [spatial](double p) { return p < 0 ? -p * spatial * 0.001 : p; }) / length * 1000.0;
           }
-          out_.Line("%d DIR=GZ FU=%g G=0", target, fu);
+          out_.Line<"%d DIR=GZ FU=%g G=0">(target, fu);
         }
       }
     }
@@ -342,7 +342,7 @@ class CaseLoadWriter {
         if (std::abs(loadCase) != case_ || !load) continue;
         if (IsTemperatureCase(case_)) {
           Keyword("*NODETEMPR");
-          out_.Line("%d F=%g G=0", numbers(id), load->components[0]);
+          out_.Line<"%d F=%g G=0">(numbers(id), load->components[0]);
           continue;
         }
         if (FromDirectSlab(*load)) continue;
@@ -364,8 +364,8 @@ class CaseLoadWriter {
         f[k] = free ? 0.0 : values[k];
         r[k] = free ? 0 : 1;
       }
-      out_.Line("%d\tF=%g,%g,%g,%g,%g,%g R=%d,%d,%d,%d,%d,%d G=%d", id, f[0], f[1], f[2], f[3], f[4], f[5], r[0], r[1],
-                r[2], r[3], r[4], r[5], 0);
+      out_.Line<"%d\tF=%g,%g,%g,%g,%g,%g R=%d,%d,%d,%d,%d,%d G=%d">(id, f[0], f[1], f[2], f[3], f[4], f[5], r[0], r[1],
+                                                                    r[2], r[3], r[4], r[5], 0);
     }
   }
 

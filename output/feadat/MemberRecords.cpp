@@ -100,8 +100,8 @@ class MemberWriter {
       if (!list.empty()) list += ',';
       list += std::to_string(segment->id);
     }
-    out_.Line("%d\tT=%s N=%d,%d CS=%d ELEM=%s L=%d TWR=%d", bar.id, kind, bar.NodeI(), bar.NodeJ(), cs, list, bar.floor,
-              bar.tower);
+    out_.Line<"%d\tT=%s N=%d,%d CS=%d ELEM=%s L=%d TWR=%d">(bar.id, kind, bar.NodeI(), bar.NodeJ(), cs, list, bar.floor,
+                                                            bar.tower);
   }
 
   // The "*SOLID" number of a member's element; 0 when the solid section did not write it.
@@ -128,11 +128,11 @@ class MemberWriter {
     const double b = section != nullptr ? section->B() * 0.001 : 0.0,
                  h = section != nullptr ? section->H() * 0.001 : 0.0;
     const double stiffness = factor * EncasedSteelFactor(bar);
-    out_.Line("%d\tT=SCS-B CS=%d ELEM=%s &", bar.id, cs, list);
-    out_.Line("\t\tG=%d L=%d TWR=%d PT=%g,%g,%g,%g,%g,%g DIR2=%g,%g,%g B=%g H=%g RFK=%g", 0, bar.floor, bar.tower,
-              solid.startPoint.x * 0.001, solid.startPoint.y * 0.001, solid.startPoint.z * 0.001,
-              solid.endPoint.x * 0.001, solid.endPoint.y * 0.001, solid.endPoint.z * 0.001, second[0], second[1],
-              second[2], b, h, stiffness);
+    out_.Line<"%d\tT=SCS-B CS=%d ELEM=%s &">(bar.id, cs, list);
+    out_.Line<"\t\tG=%d L=%d TWR=%d PT=%g,%g,%g,%g,%g,%g DIR2=%g,%g,%g B=%g H=%g RFK=%g">(
+        0, bar.floor, bar.tower, solid.startPoint.x * 0.001, solid.startPoint.y * 0.001, solid.startPoint.z * 0.001,
+        solid.endPoint.x * 0.001, solid.endPoint.y * 0.001, solid.endPoint.z * 0.001, second[0], second[1], second[2],
+        b, h, stiffness);
   }
 
   // The "*SOLID" numbers of a wall member's solid elements; a new line after every twentieth.
@@ -161,9 +161,9 @@ class MemberWriter {
       dy /= length;
       dz /= length;
     }
-    out_.Line("%d\tT=SCS-WC ELEM=%s &", number, SolidWallList(*record.solidElements));
-    out_.Line("\t\tG=%d CS=0 L=%d TWR=%d PT=%g,%g,%g,%g,%g,%g DIR2=%g,%g,%g RFK=%g", 0, floor, tower, mx, my, mz, mx,
-              my, bz, dx, dy, dz, wallKey_);
+    out_.Line<"%d\tT=SCS-WC ELEM=%s &">(number, SolidWallList(*record.solidElements));
+    out_.Line<"\t\tG=%d CS=0 L=%d TWR=%d PT=%g,%g,%g,%g,%g,%g DIR2=%g,%g,%g RFK=%g">(0, floor, tower, mx, my, mz, mx,
+                                                                                     my, bz, dx, dy, dz, wallKey_);
   }
 
   CString Describe(const CPWA* wall) const {
@@ -182,11 +182,11 @@ class MemberWriter {
     }
     for (std::size_t r = 0; r < runs.size(); ++r) {
       const auto part = pipeline_.numbering.PartNumberMap.find(runs[r].first);
-      out_.Add("\t%d:", part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
+      out_.Add<"\t%d:">(part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
       const std::vector<int32_t>& numbers = runs[r].second;
       for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (k + 1 < numbers.size())
-          out_.Add("%d,", numbers[k]);
+          out_.Add<"%d,">(numbers[k]);
         else
           out_.Add(r + 1 < runs.size() ? "%d;&" : "%d", numbers[k]);
       }
@@ -212,20 +212,20 @@ class MemberWriter {
       return;
     }
     if (record.elements.empty()) {
-      out_.Line("%d\tT=%s CS=%d L=%d TWR=%d", number, "WCOL", 0, floor, tower);
+      out_.Line<"%d\tT=%s CS=%d L=%d TWR=%d">(number, "WCOL", 0, floor, tower);
       return;
     }
     const int first = written_(record.topNodes.front()), last = written_(record.topNodes.back());
-    out_.Add("%d\tT=%s N=%d,%d CS=%d L=%d TWR=%d", number, "WCOL", first, last, 0, floor, tower);
+    out_.Add<"%d\tT=%s N=%d,%d CS=%d L=%d TWR=%d">(number, "WCOL", first, last, 0, floor, tower);
     if (wall != nullptr && wall->HasOffset()) {
       kvq::model::Axis3f x{}, y{}, n{};
       float deviation = 0.0f;
       wall->LocalAxes(x, y, n, deviation);
       if (y[2] > 0.0f)
         for (float& value : y) value = -value;
-      out_.Add(" LC=%g,%g,%g,%g,%g,%g", y[0], y[1], y[2], x[0], x[1], x[2]);
+      out_.Add<" LC=%g,%g,%g,%g,%g,%g">(y[0], y[1], y[2], x[0], x[1], x[2]);
     }
-    out_.Line(" ELEM=&");
+    out_.Line<" ELEM=&">();
     ElementLines(record.elements);
   }
 
@@ -243,7 +243,7 @@ class MemberWriter {
     }
     const int floor = wall != nullptr ? wall->floor : 0, tower = wall != nullptr ? wall->tower : 0;
     if (record.elements.empty()) {
-      out_.Line("%d\tT=%s CS=%d L=%d TWR=%d", number, "WB", 7, floor, tower);
+      out_.Line<"%d\tT=%s CS=%d L=%d TWR=%d">(number, "WB", 7, floor, tower);
       return;
     }
     const WallBeamRecord* ends = &record;
@@ -253,17 +253,17 @@ class MemberWriter {
     }
     const bool known = ends != nullptr && !ends->nodes.empty();
     const int first = known ? written_(ends->nodes.front()) : 0, last = known ? written_(ends->nodes.back()) : 0;
-    out_.Line("%d\tT=%s N=%d,%d CS=%d L=%d TWR=%d ELEM=&", number, "WB", first, last, 7, floor, tower);
+    out_.Line<"%d\tT=%s N=%d,%d CS=%d L=%d TWR=%d ELEM=&">(number, "WB", first, last, 7, floor, tower);
     ElementLines(record.elements);
   }
 
   void SolidWallBeam(const WallBeamRecord& record, int number, int floor, int tower) {
     const Point3f first = store_.GetNodeCoord(record.nodes.empty() ? 0 : record.nodes.front());
     const Point3f last = store_.GetNodeCoord(record.nodes.empty() ? 0 : record.nodes.back());
-    out_.Line("%d\tT=SCS-WB ELEM=%s &", number, SolidWallList(*record.solidElements));
-    out_.Line("\t\tG=%d CS=7 L=%d TWR=%d PT=%g,%g,%g,%g,%g,%g DIR2=%g,%g,%g RFK=%g", 0, floor, tower, first.x * 0.001,
-              first.y * 0.001, first.z * 0.001, last.x * 0.001, last.y * 0.001, last.z * 0.001, 0.0, 0.0, 1.0,
-              std::fabs(beamKey_ * record.factor));
+    out_.Line<"%d\tT=SCS-WB ELEM=%s &">(number, SolidWallList(*record.solidElements));
+    out_.Line<"\t\tG=%d CS=7 L=%d TWR=%d PT=%g,%g,%g,%g,%g,%g DIR2=%g,%g,%g RFK=%g">(
+        0, floor, tower, first.x * 0.001, first.y * 0.001, first.z * 0.001, last.x * 0.001, last.y * 0.001,
+        last.z * 0.001, 0.0, 0.0, 1.0, std::fabs(beamKey_ * record.factor));
   }
 
   void ShellWallBeam(const CPBE& beam) {
@@ -275,13 +275,13 @@ class MemberWriter {
     }
     const int elements = static_cast<int>(beam.shellWall->mesh->faces.size());
     if (elements == 0) {
-      out_.Line("%d\tT=%s CS=%d L=%d TWR=%d", beam.id, "WB", 7, beam.floor, beam.tower);
+      out_.Line<"%d\tT=%s CS=%d L=%d TWR=%d">(beam.id, "WB", 7, beam.floor, beam.tower);
       return;
     }
-    out_.Line("%d\tT=%s N=%d,%d CS=%d L=%d TWR=%d ELEM=&", beam.id, "WB", written_(beam.NodeI()),
-              written_(beam.NodeJ()), 7, beam.floor, beam.tower);
+    out_.Line<"%d\tT=%s N=%d,%d CS=%d L=%d TWR=%d ELEM=&">(beam.id, "WB", written_(beam.NodeI()),
+                                                           written_(beam.NodeJ()), 7, beam.floor, beam.tower);
     const auto part = pipeline_.numbering.PartNumberMap.find(beam.shellWall->id);
-    out_.Add("\t%d:", part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
+    out_.Add<"\t%d:">(part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
     for (int e = 1; e <= elements; ++e) out_.Add(e < elements ? "%d," : "%d", e);
     out_.EndLine();
   }

@@ -99,8 +99,9 @@ void kvq::output::FeaWriter::WriteFeaPenalty() {
       const int n = number(TopNeighbour(wall, corner, other));
       const int b = number(below);
       const auto part = numbering.PartNumberMap.find(id);
-      out.Line("%d\tT=%d N=%d,%d,%d K=%g X=%g WID=%d L=%d TWR=%d G=C%d", element, 0, s, n, b, stiffness, length,
-               part == numbering.PartNumberMap.end() ? 0 : part->second, node->floor, node->tower, wall.constructionStage);
+      out.Line<"%d\tT=%d N=%d,%d,%d K=%g X=%g WID=%d L=%d TWR=%d G=C%d">(
+          element, 0, s, n, b, stiffness, length, part == numbering.PartNumberMap.end() ? 0 : part->second, node->floor,
+          node->tower, wall.constructionStage);
     }
   }
 }

@@ -42,8 +42,7 @@ class RecordWriter final : public RecordSink {
   }
   template <FixedFormat F, class... Args>
   void Line(const Args&... args) {
-    Add<F>(args...);
-    EndLine();
+    AppendText<fixed_format::LineOf(F)>(*this, args...);
   }
   // The empty line and the keyword line that begin a section.
   void Keyword(std::string_view keyword);

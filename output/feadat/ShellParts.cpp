@@ -5,19 +5,32 @@
 #include "model/Slab.h"
 #include "services/Invariant.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kvq::output {
 
-void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions,
-                    PartNodeNumbers& numbers) {
+PartNodeNumbers::PartNodeNumbers(const CPSup& mesh) {
+  numbers_.reserve(mesh.points.size());
+  for (std::size_t k = 0; k < mesh.points.size(); ++k)
+    if (const int node = mesh.points[k].nodeId; node != 0) numbers_.emplace_back(node, static_cast<int>(k + 1));
+  // Points of one node end up in point order, the last of them last.
+  std::sort(numbers_.begin(), numbers_.end());
+}
+
+int PartNodeNumbers::Find(int nodeId) const {
+  const auto after = std::upper_bound(numbers_.begin(), numbers_.end(), nodeId,
+                                      [](int id, const std::pair<int, int>& entry) { return id < entry.first; });
+  return after != numbers_.begin() && std::prev(after)->first == nodeId ? std::prev(after)->second : 0;
+}
+
+void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions) {
   KVQ_ASSERT(positions.size() == mesh.points.size());
-  out.Line("\t*NODE");
+  out.Line<"\t*NODE">();
   for (std::size_t k = 0; k < mesh.points.size(); ++k) {
-    const int local = static_cast<int>(k + 1);
     const Point3f& p = positions[k];
-    out.Line("\t%d\tC=%g,%g,%g", local, p.x * 0.001, p.y * 0.001, p.z * 0.001);
-    if (mesh.points[k].nodeId != 0) numbers[mesh.points[k].nodeId] = local;
+    out.Line<"\t%d\tC=%g,%g,%g">(static_cast<int>(k + 1), p.x * 0.001, p.y * 0.001, p.z * 0.001);
   }
 }
 
@@ -29,10 +42,10 @@ std::vector<Point3f> StoredPointPositions(const CPSup& mesh) {
 }
 
 void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers& written) {
-  out.Line("\t*OUTNODE");
+  out.Line<"\t*OUTNODE">();
   for (std::size_t k = 0; k < mesh.points.size(); ++k)
     if (const int node = mesh.points[k].nodeId; node != 0)
-      out.Line("\t%d\tN=%d", static_cast<int>(k + 1), written(node));
+      out.Line<"\t%d\tN=%d">(static_cast<int>(k + 1), written(node));
 }
 
 void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::MeshFace& face) {
@@ -41,7 +54,10 @@ void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::Mes
   for (int k = 0; k < count; ++k) {
     const int point = face.points[static_cast<std::size_t>(k)];
     KVQ_ASSERT(point >= 1 && point <= static_cast<int>(mesh.points.size()));
-    out.Add(k + 1 < count ? "%d," : "%d ", point);
+    if (k + 1 < count)
+      out.Add<"%d,">(point);
+    else
+      out.Add<"%d ">(point);
   }
 }
 
@@ -50,10 +66,10 @@ namespace {
 void WritePressure(RecordWriter& out, const char* indent, int element, int nodeCount, double value, const Direction& d,
                    int group) {
   if (nodeCount == 3)
-    out.Line("%s%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=%d", indent, element, value, value, value, d[0], d[1], d[2], group);
+    out.Line<"%s%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=%d">(indent, element, value, value, value, d[0], d[1], d[2], group);
   else
-    out.Line("%s%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=%d", indent, element, value, value, value, value, d[0], d[1], d[2],
-             group);
+    out.Line<"%s%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=%d">(indent, element, value, value, value, value, d[0], d[1], d[2],
+                                                        group);
 }
 
 }  // namespace
@@ -109,7 +125,7 @@ Direction WithoutNegativeZeros(Direction direction) {
 }
 
 void WriteGradientLine(RecordWriter& out, int element, double difference, double depth) {
-  out.Line("\t%d ET=PLANAR F=%g,%g,%g H=0,0,%g G=0", element, 0.0, 0.0, difference, depth);
+  out.Line<"\t%d ET=PLANAR F=%g,%g,%g H=0,0,%g G=0">(element, 0.0, 0.0, difference, depth);
 }
 
 }  // namespace kvq::output

@@ -8,7 +8,7 @@
 #include "output/feadat/SectionSupport.h"
 
 #include <array>
-#include <map>
+#include <utility>
 #include <vector>
 
 class CPSB;
@@ -20,12 +20,19 @@ struct MeshFace;
 namespace kvq::output {
 
 // Model node id → the part's local number of the mesh point that carries it (a later point with the
-// same node wins).
-using PartNodeNumbers = std::map<int, int>;
+// same node wins): pairs sorted by node id, found by a search in one block of memory.
+class PartNodeNumbers {
+ public:
+  explicit PartNodeNumbers(const CPSup& mesh);
+  // The local number of nodeId; 0 when no mesh point carries it.
+  int Find(int nodeId) const;
 
-// "\t*NODE" and one line per mesh point with its position (mm) in metres; fills numbers.
-void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions,
-                    PartNodeNumbers& numbers);
+ private:
+  std::vector<std::pair<int, int>> numbers_;
+};
+
+// "\t*NODE" and one line per mesh point with its position (mm) in metres.
+void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions);
 // The mesh points' own three coordinates.
 std::vector<Point3f> StoredPointPositions(const CPSup& mesh);
 // "\t*OUTNODE" and one line per mesh point that is a model node: its local number and the number

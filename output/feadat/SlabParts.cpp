@@ -54,11 +54,11 @@ class SlabPartWriter {
 
   void Write(int partNumber) {
     out_.Keyword(kvq::output::RecordText("*PART %d_%d_%d", slab_.id, slab_.floor, slab_.numberOnFloor));
-    out_.Line("%d\tT=%s B=%d G=C%d L=%d TWR=%d REF=%d_%d_%d", partNumber, slab_.globalPoints != 0 ? "SLAB3D" : "SLAB",
-              0, slab_.constructionStage, slab_.floor, slab_.tower, slab_.id, slab_.floor, slab_.numberOnFloor);
+    out_.Line<"%d\tT=%s B=%d G=C%d L=%d TWR=%d REF=%d_%d_%d">(partNumber, slab_.globalPoints != 0 ? "SLAB3D" : "SLAB",
+                                                              0, slab_.constructionStage, slab_.floor, slab_.tower,
+                                                              slab_.id, slab_.floor, slab_.numberOnFloor);
     LocalSystem();
-    kvq::output::PartNodeNumbers local;
-    kvq::output::WritePartNodes(out_, mesh_, kvq::output::StoredPointPositions(mesh_), local);
+    kvq::output::WritePartNodes(out_, mesh_, kvq::output::StoredPointPositions(mesh_));
     kvq::output::WritePartTieNodes(out_, mesh_, written_);
     Elements();
     if (pipeline_.writingStiffFile == 0) {
@@ -66,7 +66,7 @@ class SlabPartWriter {
       ListLoads();
       HorizontalPressures();
     }
-    out_.Line("*ENDPART");
+    out_.Line<"*ENDPART">();
     if (pipeline_.writingStiffFile == 0) pipeline_.numbering.SlabPartNumberMap[slab_.id] = partNumber;
   }
 
@@ -78,31 +78,31 @@ class SlabPartWriter {
     slab_.BoundaryNodeLoop(loop);
     const Point3f o = loop.empty() ? Point3f{} : store_.GetNodeCoord(loop.front());
     if (Level())
-      out_.Line("\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g", 0.0, 0.0, o.z * 0.001, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+      out_.Line<"\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g">(0.0, 0.0, o.z * 0.001, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0);
     else if (slab_.globalPoints != 0)
-      out_.Line("\t*OCS ORIGIN=0,0,0 LX=1,0,0 LY=0,1,0");
+      out_.Line<"\t*OCS ORIGIN=0,0,0 LX=1,0,0 LY=0,1,0">();
     else
-      out_.Line("\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g", o.x * 0.001, o.y * 0.001, o.z * 0.001, x_[0], x_[1],
-                x_[2], y_[0], y_[1], y_[2]);
+      out_.Line<"\t*OCS ORIGIN=%g,%g,%g LX=%g,%g,%g LY=%g,%g,%g">(o.x * 0.001, o.y * 0.001, o.z * 0.001, x_[0], x_[1],
+                                                                  x_[2], y_[0], y_[1], y_[2]);
   }
 
   void Elements() {
-    out_.Line("\t*PLANAR");
+    out_.Line<"\t*PLANAR">();
     const char* letters[] = {"", "", "P", "S", "M"};
     const char* letter = slab_.slabKind >= 2 && slab_.slabKind <= 4 ? letters[slab_.slabKind] : "";
     const int material = slab_.material != nullptr ? slab_.material->id : 0;
     for (std::size_t f = 0; f < mesh_.faces.size(); ++f) {
       const MeshFace& face = mesh_.faces[f];
-      out_.Add("\t%d\tT=%s N=", static_cast<int>(f + 1), letter);
+      out_.Add<"\t%d\tT=%s N=">(static_cast<int>(f + 1), letter);
       kvq::output::AddElementNodes(out_, mesh_, face);
-      out_.Line("M=%d H=%g RF=%g,%g ECC=%g RFWM=%g,%g", material, (slab_.thickness + face.faceValue) * 0.001,
-                slab_.factor, slab_.factor, 0.0, 1.0, 0.0);
+      out_.Line<"M=%d H=%g RF=%g,%g ECC=%g RFWM=%g,%g">(material, (slab_.thickness + face.faceValue) * 0.001,
+                                                        slab_.factor, slab_.factor, 0.0, 1.0, 0.0);
     }
   }
 
   void Block(int loadCase, const char* keyword) {
-    out_.Line("\t*USE-STLD LCID=%d", loadCase);
-    out_.Line(keyword);
+    out_.Line<"\t*USE-STLD LCID=%d">(loadCase);
+    out_.Line<"%s">(keyword);
   }
 
   // The same pressure on every element, in direction d.

@@ -78,14 +78,16 @@ Direction WithoutNegativeZeros(Direction d) {
 // One part of a wall or of a transfer shell.
 class WallPartWriter {
  public:
-  WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const WallPartSettings& settings, const CPWA& wall)
+  WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const WallPartSettings& settings,
+                 const CPWA& wall)
       : pipeline_(pipeline),
         store_(*pipeline.data),
         out_(out),
         settings_(settings),
         wall_(wall),
         mesh_(*wall.mesh),
-        written_(pipeline, L"*PART") {
+        written_(pipeline, L"*PART"),
+        local_(mesh_) {
     if (wall.id < 0) beam_ = store_.beams.Find(-wall.id);
     if (beam_ == nullptr && wall.hostEntityId != 0) GetSWall(wall.hostEntityId, definition_);
   }
@@ -115,10 +117,7 @@ class WallPartWriter {
   void EdgeNodes(int32_t edge);
   void ShellLoads();
   void WallLoads();
-  int LocalNumber(int32_t node) const {
-    const auto at = local_.find(node);
-    return at == local_.end() ? 0 : at->second;
-  }
+  int LocalNumber(int32_t node) const { return local_.Find(node); }
   Direction LoadDirection(const MeshFace& face, int32_t type) const;
 
   kvq::output::FeaWriter& pipeline_;
@@ -138,30 +137,30 @@ void WallPartWriter::Write(int partNumber) {
   PartLine(partNumber);
   positions_ = kvq::output::StoredPointPositions(mesh_);
   if (wall_.ArcCentreNode() != 0) wall_.MeshNodeCoords(positions_);
-  kvq::output::WritePartNodes(out_, mesh_, positions_, local_);
+  kvq::output::WritePartNodes(out_, mesh_, positions_);
   kvq::output::WritePartTieNodes(out_, mesh_, written_);
   Elements();
   Corners();
   if (!IsShell() && wall_.HasOpening()) Opening();
   if ((!IsShell() && wall_.HasOpening()) || IsWallBeamShell()) CouplingBeams();
   if (!IsShell()) WallColumns();
-  out_.Line("\t*TOPNODE");
+  out_.Line<"\t*TOPNODE">();
   EdgeNodes(kvq::model::kTopEdge);
-  out_.Line("\t*BOTNODE");
+  out_.Line<"\t*BOTNODE">();
   EdgeNodes(kvq::model::kBottomEdge);
   if (IsShell())
     ShellLoads();
   else if (pipeline_.writingStiffFile == 0)
     WallLoads();
-  out_.Line("*ENDPART");
+  out_.Line<"*ENDPART">();
   pipeline_.numbering.PartNumberMap[wall_.id] = partNumber;
 }
 
 void WallPartWriter::PartLine(int partNumber) {
   out_.Keyword("*PART");
   if (IsShell()) {
-    out_.Add("%d\tT=%s B=%d CS=%d G=C%d L=%d TWR=%d", partNumber, IsWallBeamShell() ? "WALLBEAM" : "TRANSBEAM",
-             beam_->id, 7, Stage(), wall_.floor, wall_.tower);
+    out_.Add<"%d\tT=%s B=%d CS=%d G=C%d L=%d TWR=%d">(partNumber, IsWallBeamShell() ? "WALLBEAM" : "TRANSBEAM",
+                                                      beam_->id, 7, Stage(), wall_.floor, wall_.tower);
   } else if (const int32_t centreId = wall_.ArcCentreNode(); centreId != 0 && wall_.InclineKind() == 0) {
     const CPJD* centre = store_.FindNode(centreId);
     const Point3f c = centre != nullptr ? Point3f{centre->x, centre->y, centre->z} : Point3f{};
@@ -171,27 +170,27 @@ void WallPartWriter::PartLine(int partNumber) {
     };
     using namespace kvq::model;
     const double radius = (planRadius(wall_.corners[kTopJ]) + planRadius(wall_.corners[kTopI])) / 2.0;
-    out_.Add("%d\tT=%s C=%g,%g,%g R=%g G=C%d L=%d TWR=%d", partNumber, "ARCWALL", c.x * 0.001, c.y * 0.001, c.z * 0.001,
-             radius * 0.001, Stage(), wall_.floor, wall_.tower);
+    out_.Add<"%d\tT=%s C=%g,%g,%g R=%g G=C%d L=%d TWR=%d">(partNumber, "ARCWALL", c.x * 0.001, c.y * 0.001, c.z * 0.001,
+                                                           radius * 0.001, Stage(), wall_.floor, wall_.tower);
   } else {
     const char* kind = "WALL";
     if (centreId != 0)
       kind = "WALL3D";
     else if (wall_.wallBeamKeys1[1] != 0 || wall_.wallBeamKeys2[1] != 0)
       kind = "WALL2";
-    out_.Add("%d\tT=%s G=C%d L=%d TWR=%d", partNumber, kind, Stage(), wall_.floor, wall_.tower);
+    out_.Add<"%d\tT=%s G=C%d L=%d TWR=%d">(partNumber, kind, Stage(), wall_.floor, wall_.tower);
   }
   const bool loaded = std::any_of(mesh_.faces.begin(), mesh_.faces.end(),
                                   [](const MeshFace& face) { return face.loads && !face.loads->empty(); });
-  if (loaded) out_.Add(" STRS=1");
-  out_.Add(" REF=%d_%d_%d", wall_.id, wall_.floor, wall_.numberOnFloor);
+  if (loaded) out_.Add<" STRS=1">();
+  out_.Add<" REF=%d_%d_%d">(wall_.id, wall_.floor, wall_.numberOnFloor);
   const double krex = std::fabs(definition_.axialStiffnessReduction);
-  if (!IsShell() && settings_.krex && std::fabs(krex - 1.0) < 0.001) out_.Add(" KREX=%g", krex);
+  if (!IsShell() && settings_.krex && std::fabs(krex - 1.0) < 0.001) out_.Add<" KREX=%g">(krex);
   out_.EndLine();
 }
 
 void WallPartWriter::Elements() {
-  out_.Line("\t*PLANAR");
+  out_.Line<"\t*PLANAR">();
   const int material = wall_.material != nullptr ? wall_.material->id : 0;
   const WallBeamRecord* upper = WallBeam(wall_.wallBeamKeys1[0]);
   const WallBeamRecord* lower = WallBeam(wall_.wallBeamKeys2[0]);
@@ -211,9 +210,9 @@ void WallPartWriter::Elements() {
       coupling = band != nullptr ? std::fabs(band->factor) : beam_->stiffAmplify;
       if (settings_.codeFamily) rf1 = rf2 = 1.0;
     }
-    out_.Add("\t%d\tT=%s N=", element, "S");
+    out_.Add<"\t%d\tT=%s N=">(element, "S");
     kvq::output::AddElementNodes(out_, mesh_, face);
-    out_.Line("M=%d H=%g RF=%g,%g RFLL=%g ECC=%g RFWM=%g,%g", material, thickness, rf1, rf2, coupling, 0.0, 1.0, 0.0);
+    out_.Line<"M=%d H=%g RF=%g,%g RFLL=%g ECC=%g RFWM=%g,%g">(material, thickness, rf1, rf2, coupling, 0.0, 1.0, 0.0);
   }
 }
 
@@ -246,8 +245,8 @@ void WallPartWriter::Corners() {
       }
     }
   }
-  out_.Line("\t*CORNER");
-  out_.Line("\tN=%d,%d,%d,%d", numbers[0], numbers[1], numbers[2], numbers[3]);
+  out_.Line<"\t*CORNER">();
+  out_.Line<"\tN=%d,%d,%d,%d">(numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
 void WallPartWriter::Opening() {
@@ -279,15 +278,16 @@ void WallPartWriter::Opening() {
       if (std::hypot(point.x - u, point.y - v) == best) numbers[k] = p + 1;
     }
   }
-  out_.Line("\t*HOLE");
-  out_.Line("\t%d N=%d,%d,%d,%d POS=%g,%g,%g,%g", 1, numbers[0], numbers[1], numbers[2], numbers[3], start * 0.001,
-            wall_.openingWidth * 0.001, sill * 0.001, wall_.openingHeight * 0.001);
+  out_.Line<"\t*HOLE">();
+  out_.Line<"\t%d N=%d,%d,%d,%d POS=%g,%g,%g,%g">(1, numbers[0], numbers[1], numbers[2], numbers[3], start * 0.001,
+                                                  wall_.openingWidth * 0.001, sill * 0.001,
+                                                  wall_.openingHeight * 0.001);
 }
 
 void WallPartWriter::CouplingBeams() {
-  out_.Line("\t*WBEM");
+  out_.Line<"\t*WBEM">();
   if (IsWallBeamShell()) {
-    out_.Line("\tTID=%d BID=%d TH=%g BH=%g", beam_->id, 0, WallHeightSpan(wall_) * 0.001, 0.0);
+    out_.Line<"\tTID=%d BID=%d TH=%g BH=%g">(beam_->id, 0, WallHeightSpan(wall_) * 0.001, 0.0);
     return;
   }
   const std::array<int32_t, 4>& up = wall_.wallBeamKeys1;
@@ -300,15 +300,15 @@ void WallPartWriter::CouplingBeams() {
     const WallBeamRecord* bottom = WallBeam(down[0]);
     const int topId = top != nullptr && !top->nodes.empty() && !top->elements.empty() ? up[0] : 0;
     const int bottomId = bottom != nullptr ? down[0] : 0;
-    out_.Line("\tTID=%d BID=%d TH=%g BH=%g", topId, bottomId, above, sill);
+    out_.Line<"\tTID=%d BID=%d TH=%g BH=%g">(topId, bottomId, above, sill);
     return;
   }
   if (up[1] == 0) {
-    out_.Line("\tTID=%d TH=%g", up[0] != 0 ? WallBeamNumber(up[0]) : 0, above);
+    out_.Line<"\tTID=%d TH=%g">(up[0] != 0 ? WallBeamNumber(up[0]) : 0, above);
   } else {
     PieceLines(up, "TN");
     if (down[1] == 0) {
-      out_.Line("\tBID=%d BH=%g", down[0] != 0 ? WallBeamNumber(down[0]) : 0, std::max(0.0, sill));
+      out_.Line<"\tBID=%d BH=%g">(down[0] != 0 ? WallBeamNumber(down[0]) : 0, std::max(0.0, sill));
       return;
     }
   }
@@ -321,8 +321,8 @@ void WallPartWriter::PieceLines(const std::array<int32_t, 4>& keys, const char* 
     const WallBeamRecord* piece = WallBeam(keys[k]);
     const std::array<int32_t, 4> corners = piece != nullptr ? piece->cornerPoints : std::array<int32_t, 4>{};
     const double height = piece != nullptr ? piece->height * 0.001 : 0.0;
-    out_.Line("\t%d N=%d,%d,%d,%d H=%g T=%s", WallBeamNumber(keys[k]), corners[0], corners[1], corners[2], corners[3],
-              height, side);
+    out_.Line<"\t%d N=%d,%d,%d,%d H=%g T=%s">(WallBeamNumber(keys[k]), corners[0], corners[1], corners[2], corners[3],
+                                              height, side);
   }
 }
 
@@ -336,9 +336,9 @@ void WallPartWriter::WallColumns() {
   const double length = wall_.PlanLength();
   const double left = wall_.HasOpening() ? static_cast<double>(wall_.openingStart) : length;
   const double right = length - wall_.openingStart - wall_.openingWidth;
-  out_.Line("\t*WCOL");
-  out_.Line("\tLID=%d RID=%d LH=%g RH=%g", number(wall_.wallColumnKeys[0]), number(wall_.wallColumnKeys[1]),
-            left * 0.001, right * 0.001);
+  out_.Line<"\t*WCOL">();
+  out_.Line<"\tLID=%d RID=%d LH=%g RH=%g">(number(wall_.wallColumnKeys[0]), number(wall_.wallColumnKeys[1]),
+                                           left * 0.001, right * 0.001);
 }
 
 // The edge's model nodes along the wall; a node without a local number counts as 0 at its start.
@@ -354,7 +354,12 @@ void WallPartWriter::EdgeNodes(int32_t edge) {
       keyed.emplace_back(mesh_.points[static_cast<std::size_t>(local - 1)].x, node);
   }
   std::sort(keyed.begin(), keyed.end());
-  for (std::size_t k = 0; k < keyed.size(); ++k) out_.Add(k == 0 ? "\t%d" : " %d", keyed[k].second);
+  for (std::size_t k = 0; k < keyed.size(); ++k) {
+    if (k == 0)
+      out_.Add<"\t%d">(keyed[k].second);
+    else
+      out_.Add<" %d">(keyed[k].second);
+  }
   out_.EndLine();
 }
 
@@ -362,8 +367,8 @@ void WallPartWriter::ShellLoads() {
   const double width = SectionWidth(beam_->section);
   for (const auto& [loadCase, load] : beam_->lineLoads) {
     if (!IsGradientCase(loadCase) || load == nullptr) continue;
-    out_.Line("\t*USE-STLD LCID=%d", loadCase);
-    out_.Line("\t*THERGRAD");
+    out_.Line<"\t*USE-STLD LCID=%d">(loadCase);
+    out_.Line<"\t*THERGRAD">();
     const double depth = load->points[1][CPLoadLn::kPosition];
     for (std::size_t f = 0; f < mesh_.faces.size(); ++f)
       kvq::output::WriteGradientLine(out_, static_cast<int>(f + 1), load->points[1][CPLoadLn::kValue],
@@ -378,8 +383,8 @@ void WallPartWriter::WallLoads() {
       for (const auto& [loadCase, load] : *face.loads)
         if (!pipeline_.options.qt3d || loadCase == 1 || loadCase == 2) cases.insert(loadCase);
   for (int loadCase : cases) {
-    out_.Line("\t*USE-STLD LCID=%d", loadCase);
-    out_.Line(IsGradientCase(loadCase) ? "\t*THERGRAD" : "\t*PLATELOAD");
+    out_.Line<"\t*USE-STLD LCID=%d">(loadCase);
+    out_.Line<"%s">(IsGradientCase(loadCase) ? "\t*THERGRAD" : "\t*PLATELOAD");
     for (std::size_t f = 0; f < mesh_.faces.size(); ++f) {
       const MeshFace& face = mesh_.faces[f];
       if (!face.loads) continue;
@@ -392,15 +397,15 @@ void WallPartWriter::WallLoads() {
           kvq::output::WriteGradientLine(out_, element, v[0], v[1] > 0.001f ? v[1] : 0.0f);
         } else if (load->distribution == 2) {
           if (four)
-            out_.Line("\t%d\tT=1 F=%g,%g,%g,%g G=0", element, -v[0], -v[1], -v[2], -v[3]);
+            out_.Line<"\t%d\tT=1 F=%g,%g,%g,%g G=0">(element, -v[0], -v[1], -v[2], -v[3]);
           else
-            out_.Line("\t%d\tT=1 F=%g,%g,%g G=0", element, -v[0], -v[1], -v[2]);
+            out_.Line<"\t%d\tT=1 F=%g,%g,%g G=0">(element, -v[0], -v[1], -v[2]);
         } else if (load->distribution == 0 || load->distribution == 3 || load->distribution == 4) {
           const Direction d = LoadDirection(face, load->distribution);
           if (four)
-            out_.Line("\t%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=0", element, v[0], v[1], v[2], v[3], d[0], d[1], d[2]);
+            out_.Line<"\t%d\tT=2 F=%g,%g,%g,%g D=%g,%g,%g G=0">(element, v[0], v[1], v[2], v[3], d[0], d[1], d[2]);
           else
-            out_.Line("\t%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=0", element, v[0], v[1], v[2], d[0], d[1], d[2]);
+            out_.Line<"\t%d\tT=2 F=%g,%g,%g D=%g,%g,%g G=0">(element, v[0], v[1], v[2], d[0], d[1], d[2]);
         }
       }
     }
