@@ -148,6 +148,15 @@ TEST(RecordFormatTest, AFixedFormatWritesWhatItsTextWrites) {
                                                std::string(40, 'x'));
 }
 
+TEST(RecordFormatTest, AFixedLineEndsInCrLfAfterItsLastConversion) {
+  using kvq::output::FixedFormat;
+  using kvq::output::fixed_format::LineOf;
+  StringSink line;
+  AppendText<LineOf(FixedFormat("\t%d\tN=%d"))>(line, 3, 12);
+  AppendText<LineOf(FixedFormat("*ENDPART"))>(line);
+  EXPECT_EQ(line.text, "\t3\tN=12\r\n*ENDPART\r\n");
+}
+
 TEST(RecordFormatTest, EveryConversionOfTheRecordsIsTheFormatters) {
   struct Case {
     const char* format;

@@ -13,6 +13,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
+#include "output/feadat/ShellParts.h"
 
 #include <algorithm>
 #include <array>
@@ -478,6 +479,14 @@ TEST_F(SlabPartsTest, ACladdingSurfacesLoadsPointAwayFromItsSurfaceDirection) {
                           "\t*USE-STLD LCID=2\n\t*PLATELOAD\n\t1\tT=2 F=0.5,0.5,0.5,0.5 D=" + d + " G=0\n" +
                           "*ENDPART\n\n*MEMBER\n"));
   }
+}
+
+TEST(PartNodeNumbersTest, ANodeTakesTheNumberOfTheLastPointThatCarriesIt) {
+  // Points 1 … 6 carry nodes 5, none, 3, 5, 9 and 5 again.
+  const auto mesh = PlaneMesh({{0, 0, 5}, {1, 0, 0}, {2, 0, 3}, {3, 0, 5}, {4, 0, 9}, {5, 0, 5}}, {});
+  const kvq::output::PartNodeNumbers numbers(*mesh);
+  const std::array<std::array<int, 2>, 6> cases{{{5, 6}, {3, 3}, {9, 5}, {0, 0}, {4, 0}, {10, 0}}};
+  for (const auto& [node, local] : cases) EXPECT_EQ(numbers.Find(node), local) << node;
 }
 
 TEST_F(ShellPartsTest, TheIntegrityCheckFindsReferencesToWhatTheFileDoesNotDefine) {

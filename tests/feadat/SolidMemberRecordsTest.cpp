@@ -96,7 +96,9 @@ TEST_F(SolidMemberRecordsTest, ASolidWallColumnBreaksItsListAfterTheTwentyFirstA
   for (int k = 1; k <= 45; ++k) {
     record.solidElements->push_back({kSolidPier, k});
     numbering.SolidElementNumberMap[{1, kSolidPier, k}] = 100 + k;
-    list += (k > 1 ? "," : "") + std::to_string(100 + k) + (k == 21 || k == 41 ? "&\n\t\t" : "");
+    if (k > 1) list += ',';
+    list += std::to_string(100 + k);
+    if (k == 21 || k == 41) list += "&\n\t\t";
   }
   const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
   EXPECT_EQ(text, kvqtest::Crlf("\n*MEMBER\n7\tT=SCS-WC ELEM=" + list +

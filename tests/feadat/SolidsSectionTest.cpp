@@ -93,7 +93,10 @@ TEST_F(SolidsSectionTest, ABeamElementHoldingTheBottomOfAMeshedWallIsStifferByTh
   const std::string head = "\n*SOLID\n";
   auto element = [](int n, const char* rfk) {
     std::string nodes;
-    for (int c = 0; c < 8; ++c) nodes += (c ? "," : "") + std::to_string(1000100 + 8 * (n - 1) + c);
+    for (int c = 0; c < 8; ++c) {
+      if (c > 0) nodes += ',';
+      nodes += std::to_string(1000100 + 8 * (n - 1) + c);
+    }
     return std::to_string(n) + "\tT=H11 N=" + nodes + " M=4 RFWM=1,1 RFK=" + rfk + " G=C2 L=1 TWR=1\n";
   };
   const std::string tail =
