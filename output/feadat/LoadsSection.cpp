@@ -81,6 +81,17 @@ struct LoadedBeamElement {
   std::optional<std::pair<float, float>> lengths;
 };
 
+// A wall or shell that carries line loads, with its plan length once a load needed it.
+struct LoadedWall {
+  const CPWA* wall;
+  std::optional<double> planLength;
+
+  double PlanLength() {
+    if (!planLength) planLength = wall->PlanLength();
+    return *planLength;
+  }
+};
+
 // The members and nodes that carry loads, in the store's order, found once for all load cases: each
 // case walks these alone, and an element's lengths are found once.
 struct LoadedMembers {
@@ -105,12 +116,12 @@ struct LoadedMembers {
       if (!brace.lineLoads.empty() && !((brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId)) || brace.solid))
         bars.push_back({id, &brace.lineLoads, brace.section});
     for (const auto& [id, wall] : store.walls)
-      if (!wall.lineLoads.empty()) plates.push_back(&wall);
-    plates.insert(plates.end(), convertedShells.begin(), convertedShells.end());
+      if (!wall.lineLoads.empty()) plates.push_back({&wall, std::nullopt});
+    for (const CPWA* shell : convertedShells) plates.push_back({shell, std::nullopt});
     for (const auto& [id, record] : store.wallBeams) {
       if (record.secondWalls.count < 1 || record.sourceKey >= 1) continue;
       const CPWA* wall = store.walls.Find(record.secondWalls.ids[0]);
-      if (wall && !wall->solid && !wall->lineLoads.empty()) wallBeams.emplace_back(id, wall);
+      if (wall && !wall->solid && !wall->lineLoads.empty()) wallBeams.push_back({id, {wall, std::nullopt}});
     }
     for (const auto& [id, node] : store.nodes)
       if (!node.loads.empty()) nodes.emplace_back(id, &node);
@@ -124,8 +135,8 @@ struct LoadedMembers {
   std::vector<LoadedBeamElement> beamElements;
   std::vector<std::pair<int, const CPBE*>> shellBeams;  // shells of their own kind
   std::vector<Bar> bars;  // column elements, then braces that are neither links nor solids
-  std::vector<const CPWA*> plates;  // walls, then the shells of beams converted to walls
-  std::vector<std::pair<int, const CPWA*>> wallBeams;  // wall beams over openings, with their wall
+  std::vector<LoadedWall> plates;                     // walls, then the shells of beams converted to walls
+  std::vector<std::pair<int, LoadedWall>> wallBeams;  // wall beams over openings, with their wall
   std::vector<std::pair<int, const CPJD*>> nodes;
 };
 
@@ -255,16 +266,16 @@ class CaseLoadWriter {
   }
 
   void WriteWalls() {
-    for (const CPWA* plate : loaded_.plates) WritePlate(*plate);
+    for (LoadedWall& plate : loaded_.plates) WritePlate(plate);
   }
 
   // The loads on a plate's boundary lines, on its part; a plate written without a part block (solid,
   // or not meshed) has no element to carry them.
-  void WritePlate(const CPWA& plate) {
+  void WritePlate(LoadedWall& loaded) {
+    const CPWA& plate = *loaded.wall;
     if (plate.solid) return;
     const auto part = pipeline_.numbering.PartNumberMap.find(plate.id);
     if (part == pipeline_.numbering.PartNumberMap.end()) return;
-    const double planLength = plate.PlanLength();
     for (int32_t lineId : plate.boundary) {
       const auto loads = plate.lineLoads.find(lineId);
       const CPWG* line = store_.FindGridLine(lineId);
@@ -289,6 +300,7 @@ class CaseLoadWriter {
           out_.Line<"%d DIR=GZ F=%g P=%g G=%s">(part->second, load->points[0][CPLoadLn::kValue], position, group);
         } else if (load->distribution == kvq::model::kDistributedForce) {
           const double plan = line->Length(1);
+          const double planLength = loaded.PlanLength();
           const double fu =
               planLength > 0.0
                   ? TrapezoidSum(*load, [plan](double p) { return p < 0 ? -p * plan : p * 1000.0; }) / planLength
@@ -307,8 +319,8 @@ class CaseLoadWriter {
   }
 
   void WriteWallBeams() {
-    for (const auto& [id, wall] : loaded_.wallBeams) {
-      const double length = wall->PlanLength();
+    for (auto& [id, loaded] : loaded_.wallBeams) {
+      const CPWA* wall = loaded.wall;
       const int target = WallBeamTarget(id, *wall);
       for (const auto& [lineId, loads] : wall->lineLoads) {
         const CPWG* line = store_.FindGridLine(lineId);
@@ -320,7 +332,7 @@ class CaseLoadWriter {
           if (load->origin == kvq::model::kLoadSelfWeight) {
             const double above = std::max(0.0, double(WallHeightSpan(*wall)) - wall->openingSill - wall->openingHeight);
             fu = -wall->thickness * above * FloatParameter(801) * 1e-6;
-          } else if (length > 0.0) {
+          } else if (const double length = loaded.PlanLength(); length > 0.0) {
             const double spatial = line ? line->Length(0) : 0.0;
             fu =
                 TrapezoidSum(*load, [spatial](double p) { return p < 0 ? -p * spatial * 0.001 : p; }) / length * 1000.0;

@@ -175,22 +175,19 @@ class MemberWriter {
   // The element lines of a member: one per run of elements of one wall, "part:e1,e2"; a line that
   // another follows ends with ";&".
   void ElementLines(const std::vector<WallElementRef>& elements) {
-    std::vector<std::pair<int32_t, std::vector<int32_t>>> runs;
-    for (const WallElementRef& element : elements) {
-      if (runs.empty() || runs.back().first != element.wallId) runs.push_back({element.wallId, {}});
-      runs.back().second.push_back(element.element);
-    }
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-      const auto part = pipeline_.numbering.PartNumberMap.find(runs[r].first);
-      out_.Add<"\t%d:">(part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
-      const std::vector<int32_t>& numbers = runs[r].second;
-      for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (k + 1 < numbers.size())
-          out_.Add<"%d,">(numbers[k]);
-        else
-          out_.Add(r + 1 < runs.size() ? "%d;&" : "%d", numbers[k]);
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+      const int32_t wall = elements[k].wallId;
+      if (k == 0 || elements[k - 1].wallId != wall) {
+        const auto part = pipeline_.numbering.PartNumberMap.find(wall);
+        out_.Add<"\t%d:">(part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
       }
-      out_.EndLine();
+      const bool more = k + 1 < elements.size();
+      if (more && elements[k + 1].wallId == wall)
+        out_.Add<"%d,">(elements[k].element);
+      else if (more)
+        out_.Line<"%d;&">(elements[k].element);
+      else
+        out_.Line<"%d">(elements[k].element);
     }
   }
 
