@@ -1,5 +1,6 @@
 // The nodes and grid lines along each edge of a wall.
 #include "model/Wall.h"
+#include "model/WallEdgeLines.h"
 
 #include "model/DataStore.h"
 #include "model/PlanGeometry.h"
@@ -159,21 +160,35 @@ void CollectEdgeNodesAlong(const CPWA& wall, std::span<const int32_t> loop, std:
   }
 }
 
-// Visits the grid lines of the wall's boundary (lines, from BoundaryLines) that run along the edge
-// (both ends among the edge's nodes), in boundary order, as long as visit returns true.
-template <class Visit>
-void VisitEdgeGridLines(const CPWA& wall, const LineList& lines, int32_t edge, WalkLists& lists, Visit visit) {
+// The nodes of the edges asked for, from the wall's boundary lines (from BoundaryLines): the loop
+// is walked once for all of them.
+void EdgeNodesOf(const CPWA& wall, const LineList& lines, std::span<const EdgeNodesRequest> requests,
+                 WalkLists& lists) {
   NodeList loop = lists.List<int32_t>();
   BoundaryNodeLoopOf(wall, [&lines](size_t k) { return lines[k]; }, loop);
-  NodeList edgeNodes = lists.List<int32_t>();
-  const EdgeNodesRequest request{edge, &edgeNodes};
-  CollectEdgeNodesAlong(wall, std::span<const int32_t>(loop), std::span<const EdgeNodesRequest>(&request, 1));
+  CollectEdgeNodesAlong(wall, std::span<const int32_t>(loop), requests);
+}
+
+// Visits the grid lines of the wall's boundary (lines, from BoundaryLines) whose both ends are
+// among the edge's nodes, in boundary order, as long as visit returns true.
+template <class Visit>
+void VisitLinesAlong(const CPWA& wall, const LineList& lines, const NodeList& edgeNodes, Visit visit) {
   for (size_t k = 0; k < lines.size(); ++k) {
     const CPWG* line = lines[k];
     if (line != nullptr && Contains(edgeNodes, line->nodeI) && Contains(edgeNodes, line->nodeJ) &&
         !visit(wall.boundary[k], *line))
       return;
   }
+}
+
+// Visits the grid lines of the wall's boundary (lines, from BoundaryLines) that run along the edge
+// (both ends among the edge's nodes), in boundary order, as long as visit returns true.
+template <class Visit>
+void VisitEdgeGridLines(const CPWA& wall, const LineList& lines, int32_t edge, WalkLists& lists, Visit visit) {
+  NodeList edgeNodes = lists.List<int32_t>();
+  const EdgeNodesRequest request{edge, &edgeNodes};
+  EdgeNodesOf(wall, lines, std::span<const EdgeNodesRequest>(&request, 1), lists);
+  VisitLinesAlong(wall, lines, edgeNodes, visit);
 }
 
 bool IsArcLine(const CPWG* line) { return line != nullptr && line->arcCentre != 0; }
@@ -198,6 +213,26 @@ void CPWA::EdgeGridLines(int32_t edge, std::vector<int32_t>& lines) const {
     lines.push_back(lineId);
     return true;
   });
+}
+
+void EachEdgeGridLines(const CPWA& wall, std::array<std::vector<int32_t>, 4>& lines) {
+  WalkLists lists;
+  const LineList boundaryLines = BoundaryLines(wall, lists);
+  std::array<NodeList, 4> edgeNodes{lists.List<int32_t>(), lists.List<int32_t>(), lists.List<int32_t>(),
+                                    lists.List<int32_t>()};
+  const std::array<EdgeNodesRequest, 4> requests{EdgeNodesRequest{kTopEdge, &edgeNodes[kTopEdge]},
+                                                 {kBottomEdge, &edgeNodes[kBottomEdge]},
+                                                 {kSideIEdge, &edgeNodes[kSideIEdge]},
+                                                 {kSideJEdge, &edgeNodes[kSideJEdge]}};
+  EdgeNodesOf(wall, boundaryLines, requests, lists);
+  for (const EdgeNodesRequest& request : requests) {
+    std::vector<int32_t>& edgeLines = lines[static_cast<std::size_t>(request.edge)];
+    edgeLines.clear();
+    VisitLinesAlong(wall, boundaryLines, *request.nodes, [&edgeLines](int32_t lineId, const CPWG&) {
+      edgeLines.push_back(lineId);
+      return true;
+    });
+  }
 }
 
 // The walk along the top edge stops at its first grid line. The centre is that of a boundary grid

@@ -14,10 +14,12 @@
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
+#include "model/WallEdgeLines.h"
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -40,20 +42,23 @@ constexpr int kSteelBraceGrade = 3;
 // each once.
 std::vector<int32_t> WallLines(const CPDataSS& store) {
   std::vector<int32_t> lines;
-  std::vector<int32_t> edge;
+  std::array<std::vector<int32_t>, 4> edges;
   for (const auto& [id, wall] : store.walls) {
     if (wall.HasNoHostNumber()) continue;
-    for (int32_t code = 0; code < 4; ++code) {
-      wall.EdgeGridLines(code, edge);
-      for (const int32_t line : edge) {
-        lines.push_back(line);
-        if (const CPWG* grid = store.FindGridLine(line); grid != nullptr && grid->pairedLine != 0)
-          lines.push_back(grid->pairedLine);
-      }
-    }
+    EachEdgeGridLines(wall, edges);
+    for (const std::vector<int32_t>& edge : edges) lines.insert(lines.end(), edge.begin(), edge.end());
   }
-  std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  // Walls side by side share their side lines: each line's pair is looked up once.
+  const auto sortedOnce = [&lines] {
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  };
+  sortedOnce();
+  const std::size_t edgeLines = lines.size();
+  for (std::size_t k = 0; k < edgeLines; ++k)
+    if (const CPWG* grid = store.FindGridLine(lines[k]); grid != nullptr && grid->pairedLine != 0)
+      lines.push_back(grid->pairedLine);
+  sortedOnce();
   return lines;
 }
 

@@ -55,10 +55,6 @@ bool BuildContext::TakesPartInEnvelope(const CPObj& member) const {
   return envelopeAll_ || IsEnvelopeMember(StandardFloor(member.floor), member.hostEntityId);
 }
 
-int BuildContext::StandardFloor(int floor) const {
-  return floor >= 1 && floor <= static_cast<int>(standardFloors_.size()) ? standardFloors_[floor - 1] : 0;
-}
-
 const StructureTowerInfo::STow* BuildContext::Tower(int floor, int tower) const {
   return towers_.Of({floor, tower}, [&] { return GetTowerData()->FindSTow(floor, tower); });
 }

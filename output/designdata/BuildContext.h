@@ -39,7 +39,9 @@ class BuildContext {
   bool TakesPartInEnvelope(const CPObj& member) const;
 
   // The standard floor of a natural floor; 0 outside the floor table.
-  int StandardFloor(int floor) const;
+  int StandardFloor(int floor) const {
+    return floor >= 1 && floor <= static_cast<int>(standardFloors_.size()) ? standardFloors_[floor - 1] : 0;
+  }
   // The tower data's record of a tower on a natural floor; null when it has none. Found once for
   // each (floor, tower): nothing changes the tower data while the design data is built.
   const StructureTowerInfo::STow* Tower(int floor, int tower) const;

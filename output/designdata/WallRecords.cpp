@@ -18,6 +18,7 @@
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -73,7 +74,7 @@ class WallBuilder {
         merged.push_back(id);
         continue;
       }
-      DsdWallBeam& record = set_.WallBeamMap[id] = CouplingBeamRecord(id, source, *wall);
+      DsdWallBeam& record = AddedRecord(set_.WallBeamMap, id, CouplingBeamRecord(id, source, *wall));
       record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].WallBeams.size()) + 1;
       set_.FloorGroups[floor - 1].WallBeams.push_back(id);
       if (context_.TakesPartInEnvelope(*wall)) set_.EnvWallBeams.insert(id);
@@ -99,7 +100,7 @@ class WallBuilder {
       const WallColumnRecord& source = *entry;
       const CPWA* first = FirstPiece(source);
       if (SkippedInQt3d(context_, *first) || context_.LeftOut(*first)) continue;
-      DsdWall& record = set_.WallMap[id] = DesignWallRecord(id, source, *first);
+      DsdWall& record = AddedRecord(set_.WallMap, id, DesignWallRecord(id, source, *first));
       record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].Walls.size()) + 1;
       set_.FloorGroups[floor - 1].Walls.push_back(id);
       for (const kvq::model::WallPiece& piece : source.wallPieces) {
@@ -177,6 +178,10 @@ class WallBuilder {
     record.WallFloorNo = wall.numberOnFloor;
     FillArcCentre(store_, wall.ArcCentreNode(), record);
     record.SpecA = definition.openingBeamRebarForm;
+    const auto listed = [](const kvq::model::WallIdList& list) {
+      return static_cast<std::size_t>(std::clamp(list.count, 0, kvq::model::WallIdList::kCapacity));
+    };
+    record.Walls.reserve(listed(source.firstWalls) + listed(source.secondWalls));
     for (const kvq::model::WallIdList* list : {&source.firstWalls, &source.secondWalls})
       for (int i = 0; i < list->count && i < kvq::model::WallIdList::kCapacity; ++i)
         record.Walls.push_back(list->ids[i]);

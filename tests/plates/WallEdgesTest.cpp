@@ -1,5 +1,9 @@
 #include "PlateTestModel.h"
 
+#include "model/WallEdgeLines.h"
+
+#include <utility>
+
 using namespace kvq::model;
 
 using namespace platetest;
@@ -79,6 +83,40 @@ TEST(WallEdges, TriangularWallRunsFromItsApexToTopJFirst) {
   EXPECT_EQ(edges[kBottomEdge], (Nodes{1}));  // start and end are one corner
   EXPECT_EQ(edges[kSideIEdge], (Nodes{kTI, 1}));
   EXPECT_EQ(edges[kSideJEdge], (Nodes{1, kTJ}));
+}
+
+// All four edges' lines from one walk, as each edge alone gives them: a split top and side, and a
+// triangle whose bottom edge is its apex alone and so holds no line.
+TEST(WallEdges, EachEdgeGridLinesGivesTheLinesOfEveryEdge) {
+  PlateModel model;
+  CPWA split = StraightWall(model);
+  model.Node(5, 3000, 0, 3000);
+  model.Node(6, 0, 0, 1500);
+  model.Line(15, kTJ, 5);
+  model.Line(16, 5, kTI);
+  model.Line(17, kTI, 6);
+  model.Line(18, 6, kBI);
+  split.boundary = {kBottomLine, kSideJLine, 15, 16, 17, 18};
+  model.Node(1, 3000, 0, 0);
+  model.Line(21, 1, kTI);
+  model.Line(22, kTI, kTJ);
+  model.Line(23, kTJ, 1);
+  CPWA triangle;
+  triangle.corners = {1, 1, kTJ, kTI};
+  triangle.boundary = {21, 22, 23};
+
+  const std::array<Nodes, 4> splitLines{Nodes{15, 16}, Nodes{kBottomLine}, Nodes{17, 18}, Nodes{kSideJLine}};
+  const std::array<Nodes, 4> triangleLines{Nodes{22}, Nodes{}, Nodes{21}, Nodes{23}};
+  for (const auto& [wall, expected] : {std::pair{&split, splitLines}, std::pair{&triangle, triangleLines}}) {
+    std::array<Nodes, 4> lines{Nodes{99}, Nodes{99}, Nodes{99}, Nodes{99}};  // left over from a wall before
+    EachEdgeGridLines(*wall, lines);
+    EXPECT_EQ(lines, expected);
+    for (const int32_t edge : {kTopEdge, kBottomEdge, kSideIEdge, kSideJEdge}) {
+      Nodes alone;
+      wall->EdgeGridLines(edge, alone);
+      EXPECT_EQ(alone, lines[static_cast<std::size_t>(edge)]) << "edge " << edge;
+    }
+  }
 }
 
 TEST(WallEdges, EdgeNodesComeFromTheMeshInMeshOrder) {
