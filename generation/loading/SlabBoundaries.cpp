@@ -112,15 +112,17 @@ int32_t BeamAtCorners(const FloorMembers& members, const SlabOutline& outline, i
 
 // Every end node of the boundary's element lines occurs exactly twice.
 bool ClosedByElements(const CPDataSS& store, const FloorMembers& members, const std::vector<int32_t>& items) {
-  std::map<int32_t, int> uses;
+  std::vector<int32_t> ends;
+  ends.reserve(2 * items.size());
   for (const int32_t item : items) {
     const CPWG* line = store.FindGridLine(members.ElementLine(item));
     if (line == nullptr) continue;
-    ++uses[line->nodeI];
-    ++uses[line->nodeJ];
+    ends.push_back(line->nodeI);
+    ends.push_back(line->nodeJ);
   }
-  for (const auto& [node, count] : uses)
-    if (count != 2) return false;
+  std::sort(ends.begin(), ends.end());
+  for (std::size_t k = 0; k < ends.size(); k += 2)
+    if (k + 1 == ends.size() || ends[k] != ends[k + 1] || (k + 2 < ends.size() && ends[k + 2] == ends[k])) return false;
   return true;
 }
 

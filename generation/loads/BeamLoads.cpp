@@ -22,7 +22,9 @@ constexpr int32_t kEquivalentCase = 14;
 void AddHostLoads(MemberLoadTarget& target, const CPBE& beam) {
   const float plan = beam.Length(1);
   const float slope = plan > 0.0f ? beam.Length(0) / plan : 1.0f;
-  for (const HostLoad& host : HostLoadsOf(kBeamKind, beam.numberOnFloor, beam.hostEntityId, beam)) {
+  const std::vector<HostLoad> hosts = HostLoadsOf(kBeamKind, beam.numberOnFloor, beam.hostEntityId, beam);
+  target.Expect(hosts.size());
+  for (const HostLoad& host : hosts) {
     CPLoadLn load, second;
     const bool skin = IsSkinLoad(host.entity);
     load.origin = skin ? kSkinLoad : kHostInputLoad;

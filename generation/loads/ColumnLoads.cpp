@@ -17,7 +17,9 @@ namespace {
 constexpr double kLinearLoad = 11, kLinearLoadFromEnd = -11;
 
 void AddHostLoads(MemberLoadTarget& target, const CPCL& column) {
-  for (HostLoad host : HostLoadsOf(kColumnKind, column.numberOnFloor, column.hostEntityId, column)) {
+  std::vector<HostLoad> hosts = HostLoadsOf(kColumnKind, column.numberOnFloor, column.hostEntityId, column);
+  target.Expect(hosts.size());
+  for (HostLoad& host : hosts) {
     if (LoadTypeOf(MemberRecordOf(host.definition)) == static_cast<int>(kLinearLoad))
       host.definition.type = kLinearLoadFromEnd;
     CPLoadLn load, second;

@@ -33,6 +33,7 @@ std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, c
   kvqGetNLod(&tableSize);
   kvqGetLod(&tableSize, &table);
   std::vector<HostLoad> loads;
+  loads.reserve(cases.size());
   for (std::size_t k = 0; k < cases.size() && k < static_cast<std::size_t>(count); ++k) {
     const int d = definitions[k];
     if (!KVQ_VERIFY(table != nullptr && d >= 1 && d <= tableSize, kStrLoadDefinitionMissing, d,

@@ -7,6 +7,7 @@
 #include "resources/StringTable.h"
 #include "resources/strings/LoadsStringIds.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace kvq::gen {
@@ -49,6 +50,11 @@ bool MemberLoadTarget::Convert(const MemberLoadRecord<double>& record, CPLoadLn&
 }
 
 void MemberLoadTarget::Add(int32_t loadCase, CPLoadLn& load) { AddLineLoad(store, loadCase, load, &list); }
+
+void MemberLoadTarget::Expect(std::size_t count) {
+  const std::size_t needed = list.size() + count;
+  if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
+}
 
 void MemberLoadTarget::AddLibraryLoads(const std::vector<StructMemberLoad>* records) {
   if (records == nullptr || !UsesStructuralLoadLibrary()) return;

@@ -34,6 +34,9 @@ class MemberLoadTarget {
                bool rescale) const;
   // Registers the load under loadCase and appends it to the member's list.
   void Add(int32_t loadCase, CPLoadLn& load);
+  // Makes room in the member's list for count more loads, at least doubling it when it grows, so
+  // that a collector that knows how many records it has grows the list once for all of them.
+  void Expect(std::size_t count);
   // Converts with the host reference length, no rescaling and axis 0, and adds the load from the
   // source under loadCase.
   template <class Value>

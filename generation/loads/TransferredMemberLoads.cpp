@@ -48,6 +48,7 @@ void AddTransferredPlaneLoads(MemberLoadTarget& target) {
   std::vector<int32_t> cases;
   Records records;
   StructModelTransLoad::GetPlaneTransLoad(target.member.floor, target.member.hostEntityId, cases, records);
+  target.Expect(records.size());
   for (std::size_t k = 0; k < records.size() && k < cases.size(); ++k) AddRecord(target, cases[k], records[k], true);
 }
 

@@ -28,6 +28,19 @@ struct RoomEdge {
   double sideTo = 0;
 };
 
+// A room's surface loads: (load case, kN/m2).
+using CaseLoads = std::vector<std::pair<std::int32_t, double>>;
+
+// Buffers that the rooms of a floor use one after another, so that a room allocates only what it
+// hands on.
+struct RoomBuffers {
+  std::vector<RoomEdge> edges;
+  std::vector<PlanPoint> corners;
+  std::vector<std::int32_t> carriers;
+  CaseLoads loads;
+  std::vector<TransferredRecord> records;
+};
+
 PlanPoint JointPoint(const StandardFloor& floor, std::int32_t joint) {
   const HostJoint& j = floor.joints[static_cast<std::size_t>(joint - 1)];
   return {j.x, j.y};
@@ -40,14 +53,13 @@ bool ValidGrid(const StandardFloor& floor, std::int32_t grid) {
   return g.jointI >= 1 && g.jointI <= joints && g.jointJ >= 1 && g.jointJ <= joints;
 }
 
-// The edges of a room in its order, each run on from where the last ended; empty when they do not
-// close a loop.
-std::vector<RoomEdge> ClosedEdges(const StandardFloor& floor, const Room& room) {
-  std::vector<RoomEdge> edges;
-  if (room.edges.size() < 3) return edges;
-  edges.reserve(room.edges.size());
+// The edges of a room in its order, each run on from where the last ended, into edges (whose
+// content they replace); empty when they do not close a loop.
+void FillClosedEdges(const StandardFloor& floor, const Room& room, std::vector<RoomEdge>& edges) {
+  edges.clear();
+  if (room.edges.size() < 3) return;
   for (std::int32_t grid : room.edges)
-    if (!ValidGrid(floor, grid)) return edges;
+    if (!ValidGrid(floor, grid)) return;
   auto joints = [&floor](std::int32_t grid) {
     const HostGrid& g = floor.grids[static_cast<std::size_t>(grid - 1)];
     return std::pair{g.jointI, g.jointJ};
@@ -58,7 +70,10 @@ std::vector<RoomEdge> ClosedEdges(const StandardFloor& floor, const Room& room) 
   const std::int32_t start = at;
   for (std::int32_t grid : room.edges) {
     const auto [i, j] = joints(grid);
-    if (at != i && at != j) return {};
+    if (at != i && at != j) {
+      edges.clear();
+      return;
+    }
     RoomEdge edge;
     edge.grid = grid;
     edge.forward = at == i;
@@ -69,25 +84,27 @@ std::vector<RoomEdge> ClosedEdges(const StandardFloor& floor, const Room& room) 
     edges.push_back(edge);
     at = next;
   }
-  if (at != start) return {};
-  return edges;
+  if (at != start) edges.clear();
 }
 
-std::vector<PlanPoint> CornersOf(const std::vector<RoomEdge>& edges) {
-  std::vector<PlanPoint> corners;
-  corners.reserve(edges.size());
+// The corners of the loop, into corners (whose content they replace).
+void FillCorners(const std::vector<RoomEdge>& edges, std::vector<PlanPoint>& corners) {
+  corners.clear();
   for (const RoomEdge& e : edges) corners.push_back(e.from);
-  return corners;
 }
 
-// Turns the loop counter-clockwise.
-void RunCounterClockwise(std::vector<RoomEdge>& edges) {
-  if (SignedArea(CornersOf(edges)) >= 0) return;
+// Turns the loop counter-clockwise and answers the area it encloses; corners is a buffer.
+double RunCounterClockwise(std::vector<RoomEdge>& edges, std::vector<PlanPoint>& corners) {
+  FillCorners(edges, corners);
+  const double signedArea = SignedArea(corners);
+  if (signedArea >= 0) return std::fabs(signedArea);
   std::reverse(edges.begin(), edges.end());
   for (RoomEdge& e : edges) {
     std::swap(e.from, e.to);
     e.forward = !e.forward;
   }
+  FillCorners(edges, corners);
+  return std::fabs(SignedArea(corners));
 }
 
 bool Straight(const RoomEdge& in, const RoomEdge& out) {
@@ -98,15 +115,14 @@ bool Straight(const RoomEdge& in, const RoomEdge& out) {
 }
 
 // Groups edges running on in one straight line into sides, starting at a corner; the corners of
-// the sides in their order.
-std::vector<PlanPoint> GroupIntoSides(std::vector<RoomEdge>& edges) {
+// the sides in their order, into corners (whose content they replace).
+void GroupIntoSides(std::vector<RoomEdge>& edges, std::vector<PlanPoint>& corners) {
+  corners.clear();
   const std::size_t n = edges.size();
   std::size_t first = 0;
   while (first < n && Straight(edges[(first + n - 1) % n], edges[first])) ++first;
-  if (first == n) return {};
+  if (first == n) return;
   std::rotate(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(first), edges.end());
-  std::vector<PlanPoint> corners;
-  corners.reserve(n);
   double along = 0;
   for (std::size_t k = 0; k < n; ++k) {
     if (k == 0 || !Straight(edges[k - 1], edges[k])) {
@@ -118,7 +134,6 @@ std::vector<PlanPoint> GroupIntoSides(std::vector<RoomEdge>& edges) {
     along += edges[k].length;
     edges[k].sideTo = along;
   }
-  return corners;
 }
 
 double SideLength(const std::vector<PlanPoint>& corners, std::size_t k) {
@@ -174,10 +189,10 @@ struct GridShare {
   WidthProfile widths;
 };
 
-WidthProfile Reversed(const WidthProfile& profile, double length) {
-  WidthProfile reversed;
-  for (auto p = profile.rbegin(); p != profile.rend(); ++p) reversed.push_back({length - p->s, p->width});
-  return reversed;
+// The profile as seen from the other end of a grid line of the given length.
+void ReverseProfile(WidthProfile& profile, double length) {
+  std::reverse(profile.begin(), profile.end());
+  for (WidthPoint& p : profile) p.s = length - p.s;
 }
 
 WidthProfile Scaled(WidthProfile profile, double factor) {
@@ -199,7 +214,7 @@ std::vector<GridShare> CarriedShares(const std::vector<RoomEdge>& edges,
     GridShare share{carriers[k], edges[k].length, {}};
     if (profiles) {
       share.widths = SimplifiedProfile(ProfilePiece((*profiles)[edges[k].side], edges[k].sideFrom, edges[k].sideTo));
-      if (!edges[k].forward) share.widths = Reversed(share.widths, edges[k].length);
+      if (!edges[k].forward) ReverseProfile(share.widths, edges[k].length);
       carriedArea += ProfileArea(share.widths);
     }
     carriedLength += edges[k].length;
@@ -260,9 +275,10 @@ double OutlineArea(const Room& room) {
   return std::fabs(SignedArea(outline));
 }
 
-// The surface loads of a room by load case, kN/m2 (air defence under its code), zeros left out.
-std::vector<std::pair<std::int32_t, double>> RoomLoads(const Room& room, const FloorLoadTransferSettings& settings) {
-  std::vector<std::pair<std::int32_t, double>> loads;
+// The surface loads of a room by load case, kN/m2 (air defence under its code), zeros left out,
+// into loads (whose content they replace).
+void FillRoomLoads(const Room& room, const FloorLoadTransferSettings& settings, CaseLoads& loads) {
+  loads.clear();
   const double selfWeight =
       settings.slabSelfWeight && settings.unitWeightGiven ? room.thickness * settings.unitWeight * 0.001 : 0.0;
   for (auto [loadCase, q] : {std::pair{1, room.dead + selfWeight}, std::pair{2, room.live}})
@@ -270,7 +286,6 @@ std::vector<std::pair<std::int32_t, double>> RoomLoads(const Room& room, const F
   for (const CaseValue& custom : room.customLoads)
     if (custom.value != 0) loads.emplace_back(custom.loadCase, custom.value);
   if (room.airDefence != 0) loads.emplace_back(kAirDefenceTransferCode, room.airDefence);
-  return loads;
 }
 
 // The room numbers (from 1) whose loads the stairs in them take.
@@ -292,39 +307,40 @@ const SideProfileMemo::Profiles& MemoisedSideProfiles(const std::vector<PlanPoin
   return memo->Remember(corners, room, SideProfiles(corners, room));
 }
 
+// Hands the room's loads (buffers.loads) on to the members that carry its edges.
 void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int32_t number, const Room& room,
-                  const std::vector<std::pair<std::int32_t, double>>& loads, SideProfileMemo* memo,
-                  FloorLoadTransfer& result) {
-  std::vector<RoomEdge> edges = ClosedEdges(floor, room);
+                  SideProfileMemo* memo, RoomBuffers& buffers, FloorLoadTransfer& result) {
+  std::vector<RoomEdge>& edges = buffers.edges;
+  FillClosedEdges(floor, room, edges);
   double area = 0;
   SideProfileMemo::Profiles ownProfiles;
   const SideProfileMemo::Profiles* profiles = &ownProfiles;
   if (!edges.empty()) {
-    RunCounterClockwise(edges);
-    area = std::fabs(SignedArea(CornersOf(edges)));
-    const std::vector<PlanPoint> corners = GroupIntoSides(edges);
-    if (corners.size() >= 3) profiles = &MemoisedSideProfiles(corners, room, memo, ownProfiles);
+    area = RunCounterClockwise(edges, buffers.corners);
+    GroupIntoSides(edges, buffers.corners);
+    if (buffers.corners.size() >= 3) profiles = &MemoisedSideProfiles(buffers.corners, room, memo, ownProfiles);
   } else {
     area = OutlineArea(room);
     for (std::int32_t grid : room.edges)
       if (ValidGrid(floor, grid)) edges.push_back({grid, {}, {}, true, GridLength(floor, grid)});
   }
   if (!(area > 0)) return;  // a room without area carries nothing
-  std::vector<std::int32_t> carriers;
-  carriers.reserve(edges.size());
+  std::vector<std::int32_t>& carriers = buffers.carriers;
+  carriers.clear();
   for (const RoomEdge& edge : edges) carriers.push_back(CarrierOf(floor, index, edge.grid));
   const std::vector<GridShare> shares = CarriedShares(edges, *profiles, carriers, area);
-  for (const auto& [loadCase, q] : loads) result.totals[loadCase].roomLoads += area * q * 1e-6;
+  for (const auto& [loadCase, q] : buffers.loads) result.totals[loadCase].roomLoads += area * q * 1e-6;
   if (shares.empty()) {
     result.unsupportedRooms.push_back(room.id);
     return;
   }
-  std::vector<TransferredRecord> records;
-  for (const auto& [loadCase, q] : loads) {
+  std::vector<TransferredRecord>& records = buffers.records;
+  for (const auto& [loadCase, q] : buffers.loads) {
+    TransferCaseTotal& total = result.totals[loadCase];
     for (const GridShare& share : shares) {
       RecordsOf(share.widths, share.length, q, static_cast<float>(number), records);
       for (const TransferredRecord& record : records) {
-        result.totals[loadCase].handed += TransferredRecordResultant(record, share.length);
+        total.handed += TransferredRecordResultant(record, share.length);
         if (loadCase == kAirDefenceTransferCode)
           result.airDefenceRecords[share.member].push_back(record);
         else
@@ -337,8 +353,12 @@ void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int3
 }  // namespace
 
 double RoomLoadArea(const StandardFloor& floor, const Room& room) {
-  const std::vector<RoomEdge> edges = ClosedEdges(floor, room);
-  return edges.empty() ? OutlineArea(room) : std::fabs(SignedArea(CornersOf(edges)));
+  std::vector<RoomEdge> edges;
+  FillClosedEdges(floor, room, edges);
+  if (edges.empty()) return OutlineArea(room);
+  std::vector<PlanPoint> corners;
+  FillCorners(edges, corners);
+  return std::fabs(SignedArea(corners));
 }
 
 double TransferredRecordResultant(const TransferredRecord& record, double memberLength) {
@@ -380,13 +400,14 @@ FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorInde
                                      const FloorLoadTransferSettings& settings, SideProfileMemo* memo) {
   FloorLoadTransfer result;
   const std::vector<bool> stairRooms = StairRooms(floor, settings);
+  RoomBuffers buffers;
   for (std::size_t k = 0; k < floor.rooms.size(); ++k) {
     const Room& room = floor.rooms[k];
     const auto number = static_cast<std::int32_t>(k + 1);
     if (room.hole || stairRooms[k + 1]) continue;
     if (room.thickness > 0 && settings.slabSelfWeight && !settings.unitWeightGiven) result.selfWeightLeftOut = true;
-    const auto loads = RoomLoads(room, settings);
-    if (!loads.empty()) TransferRoom(floor, index, number, room, loads, memo, result);
+    FillRoomLoads(room, settings, buffers.loads);
+    if (!buffers.loads.empty()) TransferRoom(floor, index, number, room, memo, buffers, result);
   }
   return result;
 }

@@ -300,6 +300,8 @@ int StructModelTransLoad::GetPlaneTransLoad(int floor, int id, std::vector<std::
   if (const FloorLoadTransfer* computed = ComputedTransferOf(floor)) {
     const auto at = computed->memberRecords.find(id);
     if (at == computed->memberRecords.end()) return 0;
+    cases.reserve(at->second.size());
+    records.reserve(at->second.size());
     for (const auto& [loadCase, record] : at->second) {
       cases.push_back(loadCase);
       records.push_back(record);
@@ -308,6 +310,8 @@ int StructModelTransLoad::GetPlaneTransLoad(int floor, int id, std::vector<std::
   }
   const auto at = Index().transferred.find({floor, id});
   if (at == Index().transferred.end()) return 0;
+  cases.reserve(at->second.size());
+  records.reserve(at->second.size());
   for (std::size_t k : at->second) {
     cases.push_back(Data().transferredLoads[k].loadCase);
     records.push_back(Data().transferredLoads[k].record);

@@ -116,7 +116,9 @@ WidthProfile ProfilePiece(const WidthProfile& profile, double from, double to) {
     }
     return profile.empty() ? 0.0 : profile.back().width;
   };
-  WidthProfile piece{{0, widthAt(from, true)}};
+  WidthProfile piece;
+  piece.reserve(profile.size() + 2);
+  piece.push_back({0, widthAt(from, true)});
   for (const WidthPoint& p : profile)
     if (p.s > from && p.s < to) piece.push_back({p.s - from, p.width});
   piece.push_back({to - from, widthAt(to, false)});
@@ -125,6 +127,7 @@ WidthProfile ProfilePiece(const WidthProfile& profile, double from, double to) {
 
 WidthProfile SimplifiedProfile(const WidthProfile& profile) {
   WidthProfile kept;
+  kept.reserve(profile.size());
   double scale = 0;
   for (const WidthPoint& p : profile) scale = std::max({scale, std::fabs(p.width), p.s});
   const double tolerance = 1e-9 * std::max(scale, 1.0);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -262,6 +263,25 @@ TEST_F(FloorLoadTransferTest, ASideOnTwoGridLinesSharesItsTrapezoidBetweenTheirB
   ExpectRecord(second[0], 1, {11, 10000, 10000, 0, 1000, 1});
   ExpectRecord(second[1], 1, {11, 10000, 0, 1000, 2000, 1});
   EXPECT_NEAR(Handed(room, 1), 120.0, 1e-6);
+}
+
+TEST_F(FloorLoadTransferTest, AClockwiseRoomHandsEachGridLineItsShareFromTheGridsOwnStart) {
+  // The room above listed the other way round: its grid lines run against the room, so the 6 m
+  // side's trapezoid reaches each beam mirrored, measured from the beam's joint i: beam 3 runs from
+  // (6000, 0) to the middle, beam 4 from the middle to the origin.
+  const std::vector<PlanPoint> room = {{0, 0}, {0, 4000}, {6000, 4000}, {6000, 0}, {3000, 0}};
+  Install(OneRoomBuilding(room, {{"dead", 5.0}}));
+  const std::map<int, std::vector<Record>> expected = {
+      {3, {{11, 0, 10000, 0, 2000, 1}, {11, 10000, 10000, 2000, 1000, 1}}},
+      {4, {{11, 10000, 10000, 0, 1000, 1}, {11, 10000, 0, 1000, 2000, 1}}}};
+  for (const auto& [beam, records] : expected) {
+    SCOPED_TRACE(beam);
+    const auto actual = Records(beam);
+    ASSERT_EQ(actual.size(), records.size());
+    for (std::size_t r = 0; r < records.size(); ++r) ExpectRecord(actual[r], 1, records[r]);
+  }
+  EXPECT_NEAR(Handed(room, 1), 120.0, 1e-6);
+  EXPECT_DOUBLE_EQ(StructModelTransLoad::GetFBLoadArea(1, 1), 24e6);
 }
 
 TEST_F(FloorLoadTransferTest, ASideWithoutABeamHandsItsShareToTheCarriedSides) {
