@@ -12,14 +12,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using kvq::services::ReportFileNotWritten;
 using kvq::services::ReportProblem;
@@ -108,15 +112,10 @@ struct WrittenBack {
   std::wstring name;
 };
 
-// The copy of dsnctrl.ini a run reads its keys from (see kvq::services::DesignControlRun): the
-// file's bytes with the defaults written back so far, and those defaults in the order written.
-struct RunCopy {
-  bool loaded = false;
-  std::filesystem::path file;
-  std::string read;   // the file's bytes when the run read it
-  std::string bytes;  // and with the defaults written back since
-  std::vector<WrittenBack> writtenBack;
-  // What the copy gave for each key name asked for as spelt, until a write-back changes the copy.
+// What one content of dsnctrl.ini answers: its bytes, and the stored value found in them for each
+// key name asked for as spelt, so that the bytes are parsed once for a key, not once for a read.
+struct KeyAnswers {
+  std::string bytes;
   std::map<std::string, std::optional<std::string>> answers;
 
   std::optional<std::string> StoredValue(const std::string& section, const std::string& key) {
@@ -124,6 +123,23 @@ struct RunCopy {
     if (added) answer->second = kvq::PrivateProfileValueIn(bytes, section.c_str(), key.c_str());
     return answer->second;
   }
+  // The bytes after a default was written back for an absent key. A key found before is found on
+  // the same line after it (the write adds a line after the section's lines and changes none), so
+  // its answer stays; a key that was absent may now be found, and is looked up again.
+  void WrittenBack(std::string next) {
+    bytes = std::move(next);
+    std::erase_if(answers, [](const auto& answer) { return !answer.second; });
+  }
+};
+
+// The copy of dsnctrl.ini a run reads its keys from (see kvq::services::DesignControlRun): the
+// file's bytes with the defaults written back so far, and those defaults in the order written.
+struct RunCopy {
+  bool loaded = false;
+  std::filesystem::path file;
+  std::string read;  // the file's bytes when the run read it
+  KeyAnswers copy;   // and with the defaults written back since
+  std::vector<WrittenBack> writtenBack;
 };
 
 std::optional<RunCopy>& ActiveRun() {
@@ -131,11 +147,45 @@ std::optional<RunCopy>& ActiveRun() {
   return run;
 }
 
+// What reads keep between them: the path of the current folder's dsnctrl.ini with the folder it
+// was made from, and, for reads outside a run, the file as last read with its answers.
+struct ReadCache {
+  std::optional<std::string> folder;
+  std::filesystem::path file;
+  KeyAnswers lastRead;
+};
+
+ReadCache& Cache() {
+  static ReadCache cache;
+  return cache;
+}
+
+// The project's dsnctrl.ini in the current folder. The folder is asked for on every read, as the
+// host may change it between reads; the path is made again only when it changed. A folder the
+// system cannot give leaves the bare file name.
+const std::filesystem::path& CurrentFile(ReadCache& cache) {
+  const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+  const std::string_view now = folder ? std::string_view(folder.get()) : std::string_view();
+  if (!cache.folder || *cache.folder != now) {
+    cache.folder = std::string(now);
+    cache.file = std::filesystem::path(now) / kvq::ToFsPath(kvq::services::kDesignControlFile);
+  }
+  return cache.file;
+}
+
 // A missing or unreadable file reads as empty, as the profile reader takes it.
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return {};
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Outside a run: the answers of the file as it is now, kept from the last read while its bytes are
+// the same.
+KeyAnswers& FileAsItIs(ReadCache& cache, const std::filesystem::path& file) {
+  std::string bytes = FileBytes(file);
+  if (bytes != cache.lastRead.bytes) cache.lastRead = KeyAnswers{std::move(bytes), {}};
+  return cache.lastRead;
 }
 
 void ReportNotWritten(const wchar_t* keyName) {
@@ -148,14 +198,13 @@ void ReportNotWritten(const wchar_t* keyName) {
 CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t* defaultValue, int writeBack) {
   std::optional<RunCopy>& run = ActiveRun();
   if (!run || !run->loaded) CopyTemplateIfMissing();
-  std::error_code noFolder;
-  const std::filesystem::path file =
-      std::filesystem::current_path(noFolder) / kvq::ToFsPath(kvq::services::kDesignControlFile);
+  ReadCache& cache = Cache();
+  const std::filesystem::path& file = CurrentFile(cache);
   RunCopy* copy = run ? &*run : nullptr;
   if (copy && !copy->loaded) {
     copy->file = file;
     copy->read = FileBytes(file);
-    copy->bytes = copy->read;
+    copy->copy.bytes = copy->read;
     copy->loaded = true;
   }
   // A key of another folder's file is read and written as outside a run.
@@ -164,8 +213,8 @@ CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t*
   const wchar_t* fallback = defaultValue ? defaultValue : L"";
   const std::string section = kvq::WideToAnsi(kvq::services::kDesignControlSection);
   const std::string keyAnsi = kvq::WideToAnsi(keyName);
-  const std::optional<std::string> stored =
-      copy ? copy->StoredValue(section, keyAnsi) : kvq::ReadPrivateProfileValue(section.c_str(), keyAnsi.c_str(), file);
+  KeyAnswers& keys = copy ? copy->copy : FileAsItIs(cache, file);
+  const std::optional<std::string> stored = keys.StoredValue(section, keyAnsi);
   if (!stored) {
     // Only an absent key is written back: a stored one stays exactly as the engineer wrote it.
     value = fallback;
@@ -175,9 +224,8 @@ CString& ReadDesignControlKey(CString& value, const wchar_t* key, const wchar_t*
       if (!kvq::WritePrivateProfileStringAt(section.c_str(), keyAnsi.c_str(), written.c_str(), file))
         ReportNotWritten(keyName);
     } else if (std::optional<std::string> next =
-                   kvq::PrivateProfileWithString(copy->bytes, section.c_str(), keyAnsi.c_str(), written.c_str())) {
-      copy->bytes = std::move(*next);
-      copy->answers.clear();
+                   kvq::PrivateProfileWithString(keys.bytes, section.c_str(), keyAnsi.c_str(), written.c_str())) {
+      keys.WrittenBack(std::move(*next));
       copy->writtenBack.push_back({keyAnsi, written, keyName});
     } else {
       ReportNotWritten(keyName);
@@ -227,7 +275,7 @@ DesignControlRun::~DesignControlRun() {
   if (!run->writtenBack.empty()) {
     const std::string section = kvq::WideToAnsi(kDesignControlSection);
     const std::string current = FileBytes(run->file);
-    std::string next = current == run->read ? run->bytes : current;
+    std::string next = current == run->read ? run->copy.bytes : current;
     if (current != run->read)
       for (const WrittenBack& key : run->writtenBack)
         if (!kvq::PrivateProfileValueIn(next, section.c_str(), key.key.c_str()))

@@ -86,7 +86,7 @@ class PropertyTable {
     PropertyNumbers numbers;
   };
   using Entries = std::vector<Entry>;
-  // A read looks its spelling's key up once and then compares keys along the entity's entries.
+  // A removal looks its spelling's key up once and then compares keys along the entity's entries.
   struct CaseBlindHash {
     using is_transparent = void;
     std::size_t operator()(std::wstring_view spelt) const;

@@ -86,6 +86,57 @@ TEST_F(DesignControlKeysTest, ARunWritesTheDefaultsItAddsTogetherAtItsEnd) {
   }
 }
 
+// A run reads the file as it is when the run starts: an edit saved between two runs shows in the
+// second. Inside a run a key found in the file keeps its value after other keys are written back,
+// and a key asked for before a write-back of the same name in another case then finds that.
+TEST_F(DesignControlKeysTest, EachRunReadsTheFileAsItWasEditedBeforeIt) {
+  kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=200\r\n"));
+  {
+    kvq::services::DesignControlRun run;
+    EXPECT_EQ(Read(L"墙长忽略", L"180"), L"200");
+    EXPECT_EQ(Read(L"K", L"5", 0), L"5");
+    EXPECT_EQ(Read(L"实体元尺寸", L"300"), L"300");
+    EXPECT_EQ(Read(L"墙长忽略", L"180"), L"200");
+    EXPECT_EQ(Read(L"k", L"6"), L"6");
+    EXPECT_EQ(Read(L"K", L"5", 0), L"6");
+    EXPECT_EQ(Read(L"实体元尺寸", L"1"), L"300");
+  }
+  EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=200\r\n实体元尺寸=300\r\nk=6\r\n"));
+  // Edited between runs: values changed and a key dropped.
+  kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=250\r\n实体元尺寸=350\r\n"));
+  {
+    kvq::services::DesignControlRun run;
+    EXPECT_EQ(Read(L"墙长忽略", L"180"), L"250");
+    EXPECT_EQ(Read(L"实体元尺寸", L"300"), L"350");
+    EXPECT_EQ(Read(L"K", L"5", 0), L"5");
+  }
+  EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=250\r\n实体元尺寸=350\r\n"));
+}
+
+// Outside a run every read sees the file as it is then: an edit of the same length saved between
+// two reads, a key removed (answered with its default and written back), a key written back
+// before, and another project's file after a change of folder.
+TEST_F(DesignControlKeysTest, EveryReadOutsideARunSeesTheFileAsItIsThen) {
+  kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=200\r\n实体元尺寸=400\r\n"));
+  EXPECT_EQ(Read(L"墙长忽略", L"180"), L"200");
+  kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=201\r\n实体元尺寸=400\r\n"));
+  EXPECT_EQ(Read(L"墙长忽略", L"180"), L"201");
+  EXPECT_EQ(Read(L"实体元尺寸", L"300"), L"400");
+  kvqtest::WriteBytes(project_ / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n实体元尺寸=400\r\n"));
+  EXPECT_EQ(Read(L"墙长忽略", L"180"), L"180");
+  EXPECT_EQ(Read(L"墙长忽略", L"7"), L"180");
+  EXPECT_EQ(ProjectFile(), kvq::WideToAnsi(L"[Vorn]\r\n实体元尺寸=400\r\n墙长忽略=180\r\n"));
+  {
+    kvqtest::TempFolder other(true);
+    kvqtest::WriteBytes(other / "dsnctrl.ini", kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=300\r\n"));
+    EXPECT_EQ(Read(L"墙长忽略", L"180"), L"300");
+    EXPECT_EQ(Read(L"实体元尺寸", L"300"), L"300");
+    EXPECT_EQ(kvqtest::ReadBytes(other / "dsnctrl.ini"), kvq::WideToAnsi(L"[Vorn]\r\n墙长忽略=300\r\n实体元尺寸=300\r\n"));
+  }
+  EXPECT_EQ(Read(L"墙长忽略", L"180"), L"180");
+  EXPECT_EQ(Read(L"实体元尺寸", L"300"), L"400");
+}
+
 // A run that finds no file writes one only when it wrote a default back.
 TEST_F(DesignControlKeysTest, ARunThatOnlyReadsLeavesNoFile) {
   { kvq::services::DesignControlRun run; }
