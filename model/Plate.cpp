@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 
 using namespace kvq::model;
 
@@ -47,14 +46,16 @@ void CPPlate::GetLocalAxes(Axis3f& x, Axis3f& y, Axis3f& z) const {
 }
 
 void CPPlate::BoundaryNodeSet(std::vector<int32_t>& nodes) const {
-  std::set<int32_t> ends;
+  nodes.clear();
+  nodes.reserve(2 * boundary.size());
   for (int32_t lineId : boundary) {
     if (const CPWG* line = FindGridLine(lineId)) {
-      ends.insert(line->nodeI);
-      ends.insert(line->nodeJ);
+      nodes.push_back(line->nodeI);
+      nodes.push_back(line->nodeJ);
     }
   }
-  nodes.assign(ends.begin(), ends.end());
+  std::sort(nodes.begin(), nodes.end());
+  nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
 }
 
 void CPPlate::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
@@ -79,6 +80,7 @@ void CPPlate::MeshNodeIds(std::vector<int32_t>& nodes) const {
     return;
   }
   nodes.clear();
+  nodes.reserve(mesh->points.size());
   for (const MeshPoint& point : mesh->points) {
     if (point.nodeId != 0) nodes.push_back(point.nodeId);
   }

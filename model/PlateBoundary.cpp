@@ -3,17 +3,71 @@
 
 #include "model/PlateStoreAccess.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 using namespace kvq::model;
 
 namespace {
 
-// The first and the second boundary line recorded against a node (a third overwrites the second).
+// The first and the second boundary line recorded against a node (a third overwrites the second),
+// by id and by the stored line.
 struct LinesAtNode {
   int32_t first = 0;
   int32_t second = 0;
+  const CPWG* firstLine = nullptr;
+  const CPWG* secondLine = nullptr;
+};
+
+// The boundary lines met at each end node, kept in a vector ascending by node.
+class BoundaryJunctions {
+ public:
+  // False when a boundary line is not in the store.
+  bool Build(const std::vector<int32_t>& boundary) {
+    struct LineEnd {
+      int32_t node;
+      std::size_t order;  // place in the boundary walk, so that a node's lines keep boundary order
+      int32_t lineId;
+      const CPWG* line;
+    };
+    std::vector<LineEnd> ends;
+    ends.reserve(2 * boundary.size());
+    for (int32_t lineId : boundary) {
+      const CPWG* line = FindGridLine(lineId);
+      if (line == nullptr) return false;
+      ends.push_back({line->nodeI, ends.size(), lineId, line});
+      ends.push_back({line->nodeJ, ends.size(), lineId, line});
+    }
+    std::sort(ends.begin(), ends.end(), [](const LineEnd& a, const LineEnd& b) {
+      return a.node != b.node ? a.node < b.node : a.order < b.order;
+    });
+    nodes_.reserve(ends.size());
+    for (const LineEnd& end : ends) {
+      if (nodes_.empty() || nodes_.back().first != end.node) nodes_.emplace_back(end.node, LinesAtNode{});
+      LinesAtNode& at = nodes_.back().second;
+      if (at.first == 0) {
+        at.first = end.lineId;
+        at.firstLine = end.line;
+      } else {
+        at.second = end.lineId;
+        at.secondLine = end.line;
+      }
+    }
+    return true;
+  }
+
+  // The lines at node; none for a node off the boundary.
+  LinesAtNode At(int32_t node) const {
+    const auto entry = std::lower_bound(nodes_.begin(), nodes_.end(), node,
+                                        [](const auto& held, int32_t wanted) { return held.first < wanted; });
+    return entry != nodes_.end() && entry->first == node ? entry->second : LinesAtNode{};
+  }
+
+ private:
+  std::vector<std::pair<int32_t, LinesAtNode>> nodes_;
 };
 
 // True when candidate lies lower than best by more than 50 mm; at the same level (within 50) when
@@ -55,42 +109,37 @@ int32_t CPPlate::LowestCorner() const {
 }
 
 bool CPPlate::OrderBoundary() {
-  std::map<int32_t, const CPWG*> lines;
-  std::map<int32_t, LinesAtNode> linesAt;
-  for (int32_t lineId : boundary) {
-    const CPWG* line = FindGridLine(lineId);
-    if (line == nullptr) return false;
-    lines[lineId] = line;
-    for (int32_t node : {line->nodeI, line->nodeJ}) {
-      LinesAtNode& at = linesAt[node];
-      (at.first == 0 ? at.first : at.second) = lineId;
-    }
-  }
+  BoundaryJunctions junctions;
+  if (!junctions.Build(boundary)) return false;
 
   const int32_t start = LowestCorner();
-  const LinesAtNode& atStart = linesAt[start];
+  const LinesAtNode atStart = junctions.At(start);
   if (atStart.first == 0 || atStart.second == 0) return false;
-  const int32_t towardsA = OtherEnd(*lines[atStart.first], start);
-  const int32_t towardsB = OtherEnd(*lines[atStart.second], start);
+  const int32_t towardsA = OtherEnd(*atStart.firstLine, start);
+  const int32_t towardsB = OtherEnd(*atStart.secondLine, start);
   const bool viaSecond = HeadsTowards(Own(towardsB), Own(towardsA));
 
   std::vector<int32_t> chain{viaSecond ? atStart.second : atStart.first};
+  chain.reserve(boundary.size());
   int32_t current = viaSecond ? towardsB : towardsA;
   // A node shared by three lines can send the walk round a loop that misses the start; a chain
   // longer than the boundary has gone astray.
   while (current != start) {
     if (chain.size() >= boundary.size()) return false;
-    const LinesAtNode& at = linesAt[current];
+    const LinesAtNode at = junctions.At(current);
+    const CPWG* nextLine = nullptr;
     int32_t next = 0;
     if (chain.back() == at.first) {
       next = at.second;
+      nextLine = at.secondLine;
     } else if (at.second != 0 && chain.back() == at.second) {
       next = at.first;
+      nextLine = at.firstLine;
     }
     if (next == 0) return false;
     chain.push_back(next);
-    current = OtherEnd(*lines[next], current);
+    current = OtherEnd(*nextLine, current);
   }
-  boundary = chain;
+  boundary = std::move(chain);
   return true;
 }

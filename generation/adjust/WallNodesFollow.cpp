@@ -103,6 +103,16 @@ void MoveWallTopEdges(CPDataSS& data, FrameJointTables& tables) {
 }
 
 void MoveWallNodesWithCorners(CPDataSS& data, const FrameJointTables& tables) {
+  // Nothing follows when no wall's top corner moved: the tables below are not worth building.
+  bool anyTopMoved = false;
+  for (const auto& [id, wall] : data.walls) {
+    if (data.adjustedCoords.contains(wall.corners[kTopI]) || data.adjustedCoords.contains(wall.corners[kTopJ])) {
+      anyTopMoved = true;
+      break;
+    }
+  }
+  if (!anyTopMoved) return;
+
   // How many walls and wall-like beams stand on each grid line, which wall edges each node lies on,
   // and the column tops: nodes that other members hold in place.
   std::map<int32_t, int> lineUse;

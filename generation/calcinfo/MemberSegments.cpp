@@ -185,14 +185,16 @@ class SegmentBuilder {
     return chain;
   }
 
-  // The model nodes of the wall meshes, read on the first call.
-  const std::set<int32_t>& WallMeshNodes() {
+  // The model nodes of the wall meshes, ascending and each once, read on the first call.
+  const std::vector<int32_t>& WallMeshNodes() {
     if (!wallMeshNodes_) {
-      wallMeshNodes_.emplace();
+      std::vector<int32_t>& nodes = wallMeshNodes_.emplace();
       for (const auto& [id, wall] : store_.walls)
         if (wall.mesh)
           for (const kvq::model::MeshPoint& point : wall.mesh->points)
-            if (point.nodeId > 0) wallMeshNodes_->insert(point.nodeId);
+            if (point.nodeId > 0) nodes.push_back(point.nodeId);
+      std::sort(nodes.begin(), nodes.end());
+      nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
     }
     return *wallMeshNodes_;
   }
@@ -201,14 +203,14 @@ class SegmentBuilder {
   // node of a wall's mesh stays however close: the wall beside the member would hang on it.
   void DropCloseInnerNodes(std::vector<int32_t>& chain) {
     const float closest = MeshSizeMm(kMemberMeshSizeParameter) / kCloseColumnNodeDivisor;
-    const std::set<int32_t>& kept = WallMeshNodes();
+    const std::vector<int32_t>& kept = WallMeshNodes();
     auto gap = [this, &chain](std::size_t a, std::size_t b) {
       return SpatialDistance(store_.GetNodeCoord(chain[a]), store_.GetNodeCoord(chain[b]));
     };
     for (bool dropped = true; dropped;) {
       dropped = false;
       for (std::size_t k = 1; k + 1 < chain.size(); ++k) {
-        if (!kept.contains(chain[k]) && (gap(k, k - 1) < closest || gap(k, k + 1) < closest)) {
+        if (!std::binary_search(kept.begin(), kept.end(), chain[k]) && (gap(k, k - 1) < closest || gap(k, k + 1) < closest)) {
           chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(k));
           dropped = true;
           break;
@@ -321,7 +323,7 @@ class SegmentBuilder {
   CPDataSS& store_;
   FloorRunningNumbers nodeNumbers_;
   FloorRunningNumbers segmentNumbers_;
-  std::optional<std::set<int32_t>> wallMeshNodes_;
+  std::optional<std::vector<int32_t>> wallMeshNodes_;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "model/Wall.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,13 +20,28 @@ namespace {
 constexpr int kBaseLevelParameter = 109;  // m
 constexpr float kLevelTolerance = 50.0f;  // mm
 
-using NodeCounts = std::map<int32_t, int>;
+// How many members, links and ties meet at each node: every node they name, once per naming, kept
+// sorted, so that a node's count is the length of its run.
+class NodeCounts {
+ public:
+  explicit NodeCounts(std::vector<int32_t> namings) : namings_(std::move(namings)) {
+    std::sort(namings_.begin(), namings_.end());
+  }
+  int At(int32_t node) const {
+    const auto [first, last] = std::equal_range(namings_.begin(), namings_.end(), node);
+    return static_cast<int>(last - first);
+  }
+  bool contains(int32_t node) const { return std::binary_search(namings_.begin(), namings_.end(), node); }
+
+ private:
+  std::vector<int32_t> namings_;
+};
 
 NodeCounts CountMembersAtNodes(const CPDataSS& store) {
-  NodeCounts counts;
-  auto addBar = [&counts](const CPBar& bar) {
-    ++counts[bar.NodeI()];
-    ++counts[bar.NodeJ()];
+  std::vector<int32_t> namings;
+  auto addBar = [&namings](const CPBar& bar) {
+    namings.push_back(bar.NodeI());
+    namings.push_back(bar.NodeJ());
   };
   for (const auto& [id, beam] : store.beams) addBar(beam);
   for (const auto& [id, column] : store.columns) addBar(column);
@@ -34,25 +49,20 @@ NodeCounts CountMembersAtNodes(const CPDataSS& store) {
   std::vector<int32_t> wallNodes;
   for (const auto& [id, wall] : store.walls) {
     wall.MeshNodeIds(wallNodes);
-    for (const int32_t node : wallNodes) ++counts[node];
+    namings.insert(namings.end(), wallNodes.begin(), wallNodes.end());
   }
   for (const auto& [id, node] : store.nodes) {
     if (node.replacementNode == 0) continue;
-    ++counts[id];
-    ++counts[node.replacementNode];
+    namings.push_back(id);
+    namings.push_back(node.replacementNode);
   }
-  for (const auto& [id, coupling] : store.nodeCouplings) ++counts[id];
+  for (const auto& [id, coupling] : store.nodeCouplings) namings.push_back(id);
   for (const auto& [id, constraint] : store.nodeConstraints) {
     if (constraint[0] == 0) continue;
-    ++counts[id];
-    ++counts[constraint[0]];
+    namings.push_back(id);
+    namings.push_back(constraint[0]);
   }
-  return counts;
-}
-
-int CountAt(const NodeCounts& counts, int32_t node) {
-  const auto found = counts.find(node);
-  return found == counts.end() ? 0 : found->second;
+  return NodeCounts(std::move(namings));
 }
 
 void SupportLoneColumnFeet(CPDataSS& store, const NodeCounts& counts, float baseLevel) {
@@ -61,7 +71,7 @@ void SupportLoneColumnFeet(CPDataSS& store, const NodeCounts& counts, float base
     CPJD* foot = store.FindNode(column.NodeJ());
     if (foot == nullptr) continue;
     const bool supported = foot->kind == kSupportNode || foot->kind == kWallBottomSupportNode;
-    if (CountAt(counts, foot->id) + (supported ? 1 : 0) == 1 && foot->z <= baseLevel) foot->kind = kSupportNode;
+    if (counts.At(foot->id) + (supported ? 1 : 0) == 1 && foot->z <= baseLevel) foot->kind = kSupportNode;
   }
 }
 
