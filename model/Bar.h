@@ -57,6 +57,8 @@ class CPBar : public CPGJ {
   // A copy shares the end releases and refers to the same loads.
   CPBar(const CPBar&) = default;
   CPBar& operator=(const CPBar&) = default;
+  CPBar(CPBar&&) = default;
+  CPBar& operator=(CPBar&&) = default;
   ~CPBar() override = default;
 
   // String 1433 with the positions of node i and node j.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
 // Archives later than these carry the second effective-length set and the segments' haunches,
@@ -66,7 +67,7 @@ bool ReadWhole(Object& object, RecordSource& source, ReadParts&& readParts) {
   RecordFieldReader reader(source);
   readParts(copy, reader);
   if (!reader.Ok()) return false;
-  object = copy;
+  object = std::move(copy);
   return true;
 }
 

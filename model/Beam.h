@@ -29,6 +29,8 @@ class CPBE : public CPBar {
   // A copy refers to the same segments and shares the shell wall.
   CPBE(const CPBE&) = default;
   CPBE& operator=(const CPBE&) = default;
+  CPBE(CPBE&&) = default;
+  CPBE& operator=(CPBE&&) = default;
   ~CPBE() override = default;
 
   // The bar's weight plus the wedges of the haunches at its ends.

@@ -15,6 +15,8 @@ class CPBR : public CPBar {
   // A copy shares the composite ratios and refers to the same segments.
   CPBR(const CPBR&) = default;
   CPBR& operator=(const CPBR&) = default;
+  CPBR(CPBR&&) = default;
+  CPBR& operator=(CPBR&&) = default;
   ~CPBR() override = default;
 
   // Adds the resultant of each line load to the dead (case 1) or live (case 2) total of node i.

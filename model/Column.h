@@ -15,6 +15,8 @@ class CPCL : public CPBar {
   // A copy shares the composite ratios and refers to the same segments.
   CPCL(const CPCL&) = default;
   CPCL& operator=(const CPCL&) = default;
+  CPCL(CPCL&&) = default;
+  CPCL& operator=(CPCL&&) = default;
   ~CPCL() override = default;
 
   // Adds the column's concentrated axial loads to the gravity totals of node i.

@@ -41,9 +41,12 @@ struct SolidSectionMesh {
 class CPGJ : public CPObj {
  public:
   CPGJ() = default;
-  // A copy shares the solid record; the last member that refers to it destroys it.
+  // A copy shares the solid record; the last member that refers to it destroys it. A move takes the
+  // values over without copying the lists.
   CPGJ(const CPGJ&) = default;
   CPGJ& operator=(const CPGJ&) = default;
+  CPGJ(CPGJ&&) = default;
+  CPGJ& operator=(CPGJ&&) = default;
   ~CPGJ() override = default;
 
   // The id of the arc-centre node of the member's curved axis or edge; 0 when straight.

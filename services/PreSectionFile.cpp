@@ -151,6 +151,19 @@ CPreSectionFile::CPreSectionFile(const wchar_t* path) : m_strPath(path), m_nVers
 
 bool CPreSectionFile::ReadSection(const wchar_t* name, void* buffer, std::int32_t& size, std::int64_t capacity) {
   size = 0;
+  std::string data;
+  if (!ReadSection(name, data, capacity, buffer != nullptr)) return false;
+  if (!data.empty()) std::memcpy(buffer, data.data(), data.size());
+  size = static_cast<std::int32_t>(data.size());
+  return true;
+}
+
+bool CPreSectionFile::ReadSection(const wchar_t* name, std::string& data, std::int64_t capacity) {
+  return ReadSection(name, data, capacity, true);
+}
+
+bool CPreSectionFile::ReadSection(const wchar_t* name, std::string& data, std::int64_t capacity, bool hasRoom) {
+  data.clear();
   const wchar_t* shownName = name ? name : L"";
   std::ifstream in(kvq::ToFsPath(m_strPath.str()), std::ios::binary);
   if (!in) return true;
@@ -164,20 +177,19 @@ bool CPreSectionFile::ReadSection(const wchar_t* name, void* buffer, std::int32_
   const std::string tag = kvq::services::SectionTag(name);
   for (const SectionPlace& entry : *directory) {
     if (entry.tag != tag) continue;
-    if (static_cast<std::int64_t>(entry.dataSize) > capacity || (entry.dataSize > 0 && !buffer)) {
+    if (static_cast<std::int64_t>(entry.dataSize) > capacity || (entry.dataSize > 0 && !hasRoom)) {
       ReportProblem(kStrSectionLargerThanExpected, shownName, m_strPath.GetString(),
                     static_cast<long long>(entry.dataSize), static_cast<long long>(capacity));
       return false;
     }
-    std::string data(entry.dataSize, '\0');
+    data.assign(entry.dataSize, '\0');
     in.seekg(static_cast<std::streamoff>(entry.offset + kSectionHead));
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
     if (!in) {
+      data.clear();
       ReportProblem(kStrSectionUnreadable, shownName, m_strPath.GetString());
       return false;
     }
-    if (!data.empty()) std::memcpy(buffer, data.data(), data.size());
-    size = static_cast<std::int32_t>(entry.dataSize);
     return true;
   }
   return true;

@@ -27,6 +27,9 @@ class CPreSectionFile {
   // the file or the section is missing (the buffer is then untouched), and when the section is
   // damaged or larger than the capacity; those two are reported and return false.
   bool ReadSection(const wchar_t* name, void* buffer, std::int32_t& size, std::int64_t capacity);
+  // The same into data, sized to the section: no buffer of the whole capacity is needed. data is
+  // empty when the file or the section is missing and whenever false is returned.
+  bool ReadSection(const wchar_t* name, std::string& data, std::int64_t capacity);
   // Adds the section, or replaces the one of the same tag (which then moves to the end of the file
   // and of the directory). Returns false, with the file unchanged, when it cannot be written, is
   // damaged, or already holds 200 other sections.
@@ -35,6 +38,9 @@ class CPreSectionFile {
   const CString& Path() const { return m_strPath; }
 
  private:
+  // The read of both forms; hasRoom is false for a null buffer, which holds no section data.
+  bool ReadSection(const wchar_t* name, std::string& data, std::int64_t capacity, bool hasRoom);
+
   CString m_strPath;
   std::int32_t m_nVersion;
 };

@@ -7,7 +7,6 @@
 #include "win/CodePage.h"
 
 #include <cstring>
-#include <memory>
 #include <type_traits>
 
 namespace kvq::services {
@@ -111,14 +110,9 @@ std::string SectionAnsiText(std::wstring_view text, std::size_t maxBytes) {
 std::wstring ProjectSectionFile() { return std::wstring(GetPrjShortName()) + L".pre"; }
 
 SectionLoad ReadProjectSection(const SectionFormat& section, std::string& bytes) {
-  // The store's buffer, left uninitialised: only the section's own bytes are ever touched.
-  std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(section.capacity)]);
-  std::int32_t size = 0;
   CPreSectionFile file(ProjectSectionFile().c_str());
-  const bool read = file.ReadSection(section.name, buffer.get(), size, section.capacity);
-  bytes.assign(buffer.get(), read && size > 0 ? static_cast<std::size_t>(size) : 0);
-  if (!read) return SectionLoad::kRefused;
-  return size > 0 ? SectionLoad::kLoaded : SectionLoad::kMissing;
+  if (!file.ReadSection(section.name, bytes, section.capacity)) return SectionLoad::kRefused;
+  return bytes.empty() ? SectionLoad::kMissing : SectionLoad::kLoaded;
 }
 
 bool WriteProjectSection(const SectionFormat& section, const std::string& bytes) {

@@ -57,6 +57,8 @@ class JsonValue {
   const JsonValue* Find(std::string_view name) const;
   // A member's name; its data is followed by a NUL byte, so that it serves as a C string too.
   std::string_view Key() const;
+  // A member's first name byte (NUL for an empty name).
+  char KeyHead() const { return keyHead_; }
   // Whether a member's name is name; the length and the first byte are told without the text.
   bool HasKey(std::string_view name) const;
   // The same for a name given as a C string (no NUL within it), without measuring it first.

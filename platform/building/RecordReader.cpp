@@ -84,15 +84,24 @@ Point3 AsPoint(const JsonValue& value, const Place& place) {
   return p;
 }
 
+namespace {
+
+std::uint64_t HeadBit(char head) { return std::uint64_t{1} << (static_cast<unsigned char>(head) & 63); }
+
+}  // namespace
+
 RecordReader::RecordReader(const JsonValue& object, const Place& place) : object_(object), place_(place) {
   if (!object.IsObject()) throw ModelError(place, "an object is expected, found " + TypeName(object));
+  for (const JsonValue& member : object) heads_ |= HeadBit(member.KeyHead());
 }
 
 bool RecordReader::Has(const char* key) const { return object_.Find(key) != nullptr; }
 
 // Readers mostly ask for a record's fields in the order its members are sorted in: the member after
-// the one found last is looked at first, then (in a record's few members) each in turn.
+// the one found last is looked at first, then (in a record's few members) each in turn. A field
+// whose first byte begins no member's name (most absent fields) is not looked for.
 const JsonValue* RecordReader::Member(const char* key) const {
+  if ((heads_ & HeadBit(key[0])) == 0) return nullptr;
   const std::size_t size = object_.Size();
   const JsonValue* members = object_.begin();
   if (next_ < size && members[next_].HasKey(key)) return members + next_;

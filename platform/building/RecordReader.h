@@ -75,6 +75,7 @@ class RecordReader {
   Place place_;  // a copy: its parent must outlive the reader
   std::size_t consumed_ = 0;
   std::size_t next_ = 0;  // the member after the one found last
+  std::uint64_t heads_ = 0;  // the first bytes of the members' names, a bit each (the byte mod 64)
   // The members read, by position: a bit each of the first 64, the rest in a list when there are more.
   std::uint64_t readFirst_ = 0;
   std::vector<bool> readRest_;

@@ -173,6 +173,23 @@ TEST_F(PreSectionFileTest, ASectionLargerThanTheReadersBufferIsRefused) {
   EXPECT_EQ(Read(L"TEMP", 100).first, 100);
 }
 
+TEST_F(PreSectionFileTest, AStringReadTakesTheSectionAtItsOwnSizeAndNothingOnRefusal) {
+  Write(L"LLCO", "abcde");
+  Write(L"TEMP", "");
+  struct Case {
+    const wchar_t* name;
+    std::int64_t capacity;
+    bool read;
+    std::string data;
+  };
+  for (const Case& c : {Case{L"LLCO", 20000000, true, "abcde"}, Case{L"LLCO", 5, true, "abcde"},
+                        Case{L"LLCO", 4, false, ""}, Case{L"TEMP", 64, true, ""}, Case{L"CLMU", 64, true, ""}}) {
+    std::string data = "stale";
+    EXPECT_EQ(pre_.ReadSection(c.name, data, c.capacity), c.read) << kvq::WideToUtf8(c.name) << " " << c.capacity;
+    EXPECT_EQ(data, c.data) << kvq::WideToUtf8(c.name) << " " << c.capacity;
+  }
+}
+
 TEST_F(PreSectionFileTest, TheStoredFileIsNeverChangedInPlace) {
   Write(L"CLMU", "old-clmu");
   Write(L"LLCO", "old-llco");
