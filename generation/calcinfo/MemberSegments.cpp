@@ -210,7 +210,8 @@ class SegmentBuilder {
     for (bool dropped = true; dropped;) {
       dropped = false;
       for (std::size_t k = 1; k + 1 < chain.size(); ++k) {
-        if (!std::binary_search(kept.begin(), kept.end(), chain[k]) && (gap(k, k - 1) < closest || gap(k, k + 1) < closest)) {
+        if (!std::binary_search(kept.begin(), kept.end(), chain[k]) &&
+            (gap(k, k - 1) < closest || gap(k, k + 1) < closest)) {
           chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(k));
           dropped = true;
           break;

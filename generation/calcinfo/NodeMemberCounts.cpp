@@ -31,7 +31,7 @@ class NodeCounts {
     const auto [first, last] = std::equal_range(namings_.begin(), namings_.end(), node);
     return static_cast<int>(last - first);
   }
-  bool contains(int32_t node) const { return std::binary_search(namings_.begin(), namings_.end(), node); }
+  bool Contains(int32_t node) const { return std::binary_search(namings_.begin(), namings_.end(), node); }
 
  private:
   std::vector<int32_t> namings_;
@@ -82,7 +82,7 @@ void HoldFreeSlabNodes(CPDataSS& store, const NodeCounts& counts, float baseLeve
     slab.MeshNodeIds(slabNodes);
     for (const int32_t free : slabNodes) {
       CPJD* node = store.FindNode(free);
-      if (node == nullptr || counts.contains(free)) continue;
+      if (node == nullptr || counts.Contains(free)) continue;
       if (node->z <= baseLevel) {
         node->kind = kSupportNode;
         continue;
@@ -90,7 +90,7 @@ void HoldFreeSlabNodes(CPDataSS& store, const NodeCounts& counts, float baseLeve
       if (node->floor >= slab.floor) continue;
       for (const int32_t other : slabNodes) {
         const CPJD* held = store.FindNode(other);
-        if (other == free || held == nullptr || held->floor != node->floor || !counts.contains(other)) continue;
+        if (other == free || held == nullptr || held->floor != node->floor || !counts.Contains(other)) continue;
         kvq::model::NodeConstraint& tie = store.nodeConstraints[free];
         tie[0] = other;
         std::fill(tie.begin() + 2, tie.end(), 1);

@@ -64,7 +64,9 @@ std::vector<int32_t> WallLines(const CPDataSS& store) {
 
 bool OnWallLine(const std::vector<int32_t>& wallLines, const CPBar& bar) {
   if (bar.gridLine == nullptr) return false;
-  const auto listed = [&wallLines](int32_t line) { return std::binary_search(wallLines.begin(), wallLines.end(), line); };
+  const auto listed = [&wallLines](int32_t line) {
+    return std::binary_search(wallLines.begin(), wallLines.end(), line);
+  };
   return listed(bar.gridLine->id) || (bar.gridLine->pairedLine != 0 && listed(bar.gridLine->pairedLine));
 }
 
