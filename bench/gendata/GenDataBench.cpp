@@ -1,8 +1,10 @@
 // A whole generation run (open the model, gendata, close the project) on a generated building,
 // against a DOM parse of its model file, and the writers of the run on the product it made, each
 // against its floor. A written file costs its formatting and one synced write, so the floor of a
-// text file (fea.dat) is std::to_chars of the numbers it holds into memory plus one synced write of
-// its bytes, and the floor of a binary file (the .2ds, the .pmd) is one synced write of its bytes;
+// text file is std::to_chars of the numbers it holds into memory plus one synced write of its bytes,
+// and the floor of a binary file (the .2ds, the .pmd) is one synced write of its bytes. The fea.dat
+// writer also writes the hand-over files beside fea.dat, each its own durable file: its floor is
+// that of all the files one write of it changes;
 // the .pmd's load is held against its save. Each writer replaces its file of the run (a temporary
 // file, synced, renamed over it), so each floor writes over a file of the same size in the same
 // folder, which the writer's first run and the floor's untimed first write leave in place. The run
@@ -43,6 +45,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +114,24 @@ struct Figures {
 
 double Best(int runs, const std::function<void()>& work) { return kvqbench::BestSeconds(work, runs); }
 
+// The files under folder whose modification time or size some work changes, in name order.
+std::vector<fs::path> FilesChangedBy(const fs::path& folder, const std::function<void()>& work) {
+  const auto look = [&folder] {
+    std::map<fs::path, std::pair<fs::file_time_type, std::uintmax_t>> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+      if (entry.is_regular_file()) files[entry.path()] = {entry.last_write_time(), entry.file_size()};
+    return files;
+  };
+  const auto before = look();
+  work();
+  std::vector<fs::path> changed;
+  for (const auto& [file, state] : look()) {
+    const auto was = before.find(file);
+    if (was == before.end() || was->second != state) changed.push_back(file);
+  }
+  return changed;
+}
+
 // Prints what the process spent on some work besides its wall-clock time: processor time (of it
 // the system's), the pages it touched first, and how often another process took its core. On a
 // shared machine these tell a slower run from a run that waited.
@@ -145,20 +166,31 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
   // The writers again on the run's product, each after its floor so that both see the machine alike.
   kvq::gen::FeaNumbering numbering;
   kvq::output::FeaWriter writer(*run, numbering);
-  const std::string feaBytes = kvqbench::FileBytes("fea.dat");
-  const kvqbench::Numbers numbers = NumbersIn(feaBytes);
+  bool written = true;
+  const std::vector<fs::path> feaFiles = FilesChangedBy(".", [&] { written &= writer.WriteFeaFile(); });
+  std::vector<std::string> feaBytes;
+  kvqbench::Numbers numbers;
+  for (const fs::path& file : feaFiles) {
+    feaBytes.push_back(kvqbench::FileBytes(file));
+    kvqbench::Numbers inFile = NumbersIn(feaBytes.back());
+    numbers.integers.insert(numbers.integers.end(), inFile.integers.begin(), inFile.integers.end());
+    numbers.reals.insert(numbers.reals.end(), inFile.reals.begin(), inFile.reals.end());
+  }
   const fs::path designData = kvq::output::DesignDataPath(false);
   const fs::path archive = kvq::model::pmd::ArchiveFileName(false) + std::wstring(L".bench");
-  bool written = kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded();
+  written &= kvq::model::pmd::SaveStore(run->Store(), archive).Succeeded();
   const std::string designBytes = kvqbench::FileBytes(designData);
   const std::string archiveBytes = kvqbench::FileBytes(archive);
   // Each floor's file, of the size of what it stands for, is there before the floor is timed.
   const auto synced = [](const char* file, const std::string& bytes) {
     return [file, &bytes] { kvqbench::PlainSyncedWrite(file, bytes.data(), bytes.size()); };
   };
-  const auto feaFloor = [&, write = synced("fea.floor", feaBytes)] {
+  std::vector<std::string> feaFloorFiles;
+  for (std::size_t k = 0; k < feaFiles.size(); ++k) feaFloorFiles.push_back("fea.floor" + std::to_string(k));
+  const auto feaFloor = [&] {
     kvqbench::FormatWithToChars(numbers);
-    write();
+    for (std::size_t k = 0; k < feaFiles.size(); ++k)
+      kvqbench::PlainSyncedWrite(feaFloorFiles[k], feaBytes[k].data(), feaBytes[k].size());
   };
   const auto designDataFloor = synced("2ds.floor", designBytes);
   const auto archiveFloor = synced("pmd.floor", archiveBytes);
@@ -180,8 +212,12 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
     for (const fs::path& file : {fs::path("fea.dat"), designData, archive})
       fs::copy_file(file, keep / file.filename(), fs::copy_options::overwrite_existing);
   }
-  std::printf("fea.dat %ju bytes (%zu numbers), %s %ju bytes, archive %ju bytes\n",
-              static_cast<std::uintmax_t>(fs::file_size("fea.dat")), numbers.integers.size() + numbers.reals.size(),
+  std::uintmax_t handOverBytes = 0;
+  for (const fs::path& file : feaFiles)
+    if (file.filename() != "fea.dat") handOverBytes += fs::file_size(file);
+  std::printf("fea.dat %ju bytes and %zu hand-over files of %ju bytes (%zu numbers), %s %ju bytes, archive %ju bytes\n",
+              static_cast<std::uintmax_t>(fs::file_size("fea.dat")), feaFiles.size() - 1, handOverBytes,
+              numbers.integers.size() + numbers.reals.size(),
               designData.string().c_str(), static_cast<std::uintmax_t>(fs::file_size(designData)),
               static_cast<std::uintmax_t>(fs::file_size(archive)));
   std::fflush(stdout);
@@ -231,7 +267,8 @@ bool RunBuilding(const kvqbench::BuildingSize& size, const fs::path& keep, Build
     std::printf("%s %.3f s (processor %.3f s), %s %.3f s (processor %.3f s)\n", writer, written.wall, written.cpu, floor,
                 floorTime.wall, floorTime.cpu);
   };
-  line("fea.dat", f.fea, "to_chars of its numbers and a synced write of its bytes", f.feaFloor);
+  line("fea.dat", f.fea, "to_chars of the numbers and synced writes of the bytes of it and its hand-over files",
+       f.feaFloor);
   line(".2ds", f.designData, "a synced write of its bytes", f.designDataFloor);
   line(".pmd save", f.save, "a synced write of its bytes", f.saveFloor);
   std::printf(".pmd load %.3f s (processor %.3f s)\n", f.load.wall, f.load.cpu);
@@ -297,7 +334,7 @@ int main(int argc, char** argv) {
   within &= kvqbench::WithinBound("gendata / DOM parse", run.Whole() / run.parse, 3.0);
   within &= kvqbench::WithinBound("gendata peak memory / model file", f.peakBytes / fileBytes, 10.0);
   within &=
-      kvqbench::WithinBound("fea.dat / to_chars of its numbers and a synced write", f.fea.wall / f.feaFloor.wall, 2.0);
+      kvqbench::WithinBound("fea.dat / to_chars of its numbers and synced writes", f.fea.wall / f.feaFloor.wall, 2.0);
   within &= kvqbench::WithinBound(".2ds / synced write of its bytes", f.designData.wall / f.designDataFloor.wall, 2.0);
   within &= kvqbench::WithinBound(".pmd save / synced write of its bytes", f.save.wall / f.saveFloor.wall, 2.0);
   within &= kvqbench::WithinBound(".pmd load / its save", f.load.wall / f.save.wall, 2.0);
