@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
+#include <utility>
 #include "building/MemberKinds.h"
 
 using namespace kvq::gen;
@@ -43,7 +45,12 @@ SlabOutline OutlineOf(const ModelRelationData& host, int floor, int32_t slab) {
   }
   const wepModelFloor* model = wepProjectInfo::Instance().FloorAt(floor - 1);
   const wepSlab* object = model ? model->SlabAt(slab - 1) : nullptr;
-  for (int k = 0; object && k < object->VertexCount(); ++k) {
+  if (object == nullptr) return outline;
+  const auto count = static_cast<std::size_t>(std::max(object->VertexCount(), 0));
+  outline.x.reserve(count);
+  outline.y.reserve(count);
+  outline.z.reserve(count);
+  for (int k = 0; k < object->VertexCount(); ++k) {
     outline.x.push_back(object->Vertex(k).x);
     outline.y.push_back(object->Vertex(k).y);
     outline.z.push_back(object->VertexHeight(k));
@@ -51,22 +58,43 @@ SlabOutline OutlineOf(const ModelRelationData& host, int floor, int32_t slab) {
   return outline;
 }
 
+// Member numbers by grid line: one list sorted by grid, each grid's members in host order.
+class MembersByGrid {
+ public:
+  template <class Records>
+  explicit MembersByGrid(const Records& records) {
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    pairs.reserve(records.size());
+    for (std::size_t k = 0; k < records.size(); ++k) pairs.emplace_back(records[k].grid, static_cast<int32_t>(k) + 1);
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    grids_.reserve(pairs.size());
+    members_.reserve(pairs.size());
+    for (const auto& [grid, member] : pairs) {
+      grids_.push_back(grid);
+      members_.push_back(member);
+    }
+  }
+  std::span<const int32_t> On(int32_t grid) const {
+    const auto [from, to] = std::equal_range(grids_.begin(), grids_.end(), grid);
+    return {members_.data() + (from - grids_.begin()), static_cast<std::size_t>(to - from)};
+  }
+
+ private:
+  std::vector<int32_t> grids_;
+  std::vector<int32_t> members_;
+};
+
 // The host members of the floor by grid line, and what the loader made of them.
 class FloorMembers {
  public:
-  FloorMembers(const ModelRelationData& host, const FloorLoading& floor) : host_(host), floor_(floor) {
-    for (std::size_t k = 0; k < host.beams.size(); ++k) beamsOnGrid_[host.beams[k].grid].push_back(Number(k));
-    for (std::size_t k = 0; k < host.walls.size(); ++k) wallOnGrid_[host.walls[k].grid] = Number(k);
-  }
+  FloorMembers(const ModelRelationData& host, const FloorLoading& floor)
+      : host_(host), floor_(floor), beamsOnGrid_(host.beams), wallsOnGrid_(host.walls) {}
 
-  const std::vector<int32_t>& BeamsOn(int32_t grid) const {
-    static const std::vector<int32_t> none;
-    const auto found = beamsOnGrid_.find(grid);
-    return found == beamsOnGrid_.end() ? none : found->second;
-  }
+  std::span<const int32_t> BeamsOn(int32_t grid) const { return beamsOnGrid_.On(grid); }
+  // The last wall on the grid in host order; 0 when none stands there.
   int32_t WallOn(int32_t grid) const {
-    const auto found = wallOnGrid_.find(grid);
-    return found == wallOnGrid_.end() ? 0 : found->second;
+    const std::span<const int32_t> walls = wallsOnGrid_.On(grid);
+    return walls.empty() ? 0 : walls.back();
   }
   // The grid-line id of the element made from a boundary item; 0 when none was made.
   int32_t ElementLine(int32_t item) const { return SlabItemLine(floor_, item); }
@@ -82,8 +110,8 @@ class FloorMembers {
   static int32_t Number(std::size_t index) { return static_cast<int32_t>(index) + 1; }
   const ModelRelationData& host_;
   const FloorLoading& floor_;
-  std::map<int32_t, std::vector<int32_t>> beamsOnGrid_;
-  std::map<int32_t, int32_t> wallOnGrid_;
+  MembersByGrid beamsOnGrid_;
+  MembersByGrid wallsOnGrid_;
 };
 
 bool NearSomeVertex(const SlabOutline& outline, double x, double y, double z, double tolerance) {
@@ -264,6 +292,7 @@ std::array<MemberEnd, 2> EndsOf(const ModelRelationData& host, const FloorMember
 void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& members,
                         const std::vector<SlabOutline>& outlines, MemberSlabs& slabs, SlabInnerMembers& inner) {
   std::vector<int32_t> candidates;
+  candidates.reserve(host.beams.size() + host.walls.size());
   for (std::size_t k = 0; k < host.beams.size(); ++k) candidates.push_back(static_cast<int32_t>(k) + 1);
   for (std::size_t k = 0; k < host.walls.size(); ++k) candidates.push_back(-static_cast<int32_t>(k) - 1);
   for (const int32_t member : candidates) {
@@ -331,16 +360,18 @@ void BuildSlabBoundaries(CPProcSS& pipeline, StructureLoading& run, SlabBoundary
   boundaries.assign(static_cast<std::size_t>(slabCount), {});
   inner.clear();
   std::vector<SlabOutline> outlines;
+  outlines.reserve(static_cast<std::size_t>(slabCount));
   for (int32_t slab = 1; slab <= slabCount; ++slab) {
     outlines.push_back(OutlineOf(host, run.current.floor, slab));
     const SlabOutline& outline = outlines.back();
     const std::vector<int32_t> grids = SlabEdgeGrids(slab);
     std::vector<int32_t>& items = boundaries[static_cast<std::size_t>(slab - 1)];
     std::vector<char> matched(grids.size(), 0);
+    items.reserve(grids.size());
     for (std::size_t k = 0; k < grids.size(); ++k) {
       const int32_t beam = BeamAtCorners(members, outline, grids[k], host.tolerance);
       const int32_t wall = members.WallOn(grids[k]);
-      const std::vector<int32_t>& beams = members.BeamsOn(grids[k]);
+      const std::span<const int32_t> beams = members.BeamsOn(grids[k]);
       matched[k] = beam != 0;
       items.push_back(beam != 0 ? beam : wall != 0 ? -wall : beams.empty() ? 0 : beams.front());
     }
