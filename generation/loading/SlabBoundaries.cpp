@@ -15,7 +15,10 @@
 #include "model/DataStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <span>
 #include <utility>
@@ -237,8 +240,52 @@ void AddEdgeLines(CPProcSS& pipeline, StructureLoading& run, const FloorMembers&
   }
 }
 
-// Slab number → its first and second slab, for every member on a boundary.
-using MemberSlabs = std::map<int32_t, std::array<int32_t, 2>>;
+// Member → its first and second slab, for every member on a boundary or attached inside one. Beams
+// (positive numbers) and walls (negative) of the floor sit in lists by number; any other item (a
+// grid line of a slab's own) in a map.
+class MemberSlabs {
+ public:
+  using Slabs = std::array<int32_t, 2>;
+
+  MemberSlabs(std::size_t beams, std::size_t walls) : beams_(beams), walls_(walls) {}
+
+  bool contains(int32_t member) const { return Find(member) != nullptr; }
+  // The member's slabs; none when it was never entered.
+  const Slabs* Find(int32_t member) const {
+    const Entry* entry = EntryOf(member);
+    if (entry == nullptr) {
+      const auto other = others_.find(member);
+      return other == others_.end() ? nullptr : &other->second;
+    }
+    return entry->entered ? &entry->slabs : nullptr;
+  }
+  // The member's slabs, entered with none when new.
+  Slabs& operator[](int32_t member) {
+    Entry* entry = EntryOf(member);
+    if (entry == nullptr) return others_[member];
+    entry->entered = true;
+    return entry->slabs;
+  }
+
+ private:
+  struct Entry {
+    bool entered = false;
+    Slabs slabs{};
+  };
+  // The beam's or wall's entry; none for any other item.
+  template <class Self>
+  static auto* EntryIn(Self& self, int32_t member) {
+    auto& list = member > 0 ? self.beams_ : self.walls_;
+    const std::size_t index = static_cast<std::size_t>(std::abs(static_cast<int64_t>(member))) - 1;
+    return member != 0 && index < list.size() ? &list[index] : nullptr;
+  }
+  Entry* EntryOf(int32_t member) { return EntryIn(*this, member); }
+  const Entry* EntryOf(int32_t member) const { return EntryIn(*this, member); }
+
+  std::vector<Entry> beams_;
+  std::vector<Entry> walls_;
+  std::map<int32_t, Slabs> others_;
+};
 
 void EnterSlab(MemberSlabs& slabs, int32_t member, int32_t slab) {
   auto& entry = slabs[member];
@@ -303,9 +350,9 @@ void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& membe
       if (attached || end.joint == 0) break;
       const kvqhost::HostJoint& other = members.Joint(end.other);
       for (const int32_t neighbour : MembersAt(host, end.joint)) {
-        const auto found = slabs.find(neighbour);
-        if (attached || found == slabs.end()) continue;
-        for (const int32_t slab : found->second) {
+        const MemberSlabs::Slabs* found = slabs.Find(neighbour);
+        if (attached || found == nullptr) continue;
+        for (const int32_t slab : *found) {
           if (slab == 0 || !tried.insert(slab).second) continue;
           const SlabOutline& outline = outlines[static_cast<std::size_t>(slab - 1)];
           if (outline.Count() == 0 || std::fabs(end.z - outline.z[0]) > kInnerHeightMatch) continue;
@@ -381,7 +428,7 @@ void BuildSlabBoundaries(CPProcSS& pipeline, StructureLoading& run, SlabBoundary
     if (ClosedByElements(*pipeline.data, members, items)) continue;
     AddEdgeLines(pipeline, run, members, grids, matched, outline, items);
   }
-  MemberSlabs slabs;
+  MemberSlabs slabs(host.beams.size(), host.walls.size());
   for (std::size_t n = 0; n < boundaries.size(); ++n)
     for (const int32_t item : boundaries[n])
       if (item != 0) EnterSlab(slabs, item, static_cast<int32_t>(n) + 1);
