@@ -59,10 +59,12 @@ class ShortWallCollapse {
       ApplyNodeMerges(pipeline_, map_, {});
       MergeDuplicateGridLines(pipeline_);
     }
-    joints_ = kvq::gen::BuildJointNodeMap(store_);
     map_.clear();
     CollapseShortGridLines(stats);
     if (map_.empty()) return;
+    // The joint map of the store as the wall merges left it (the grid-line pass only reads the
+    // store), wanted only when some grid line collapsed.
+    joints_ = kvq::gen::BuildJointNodeMap(store_);
     KeptNodes kept;
     FollowCollapsedBases(kept);
     ApplyNodeMerges(pipeline_, map_, kept);

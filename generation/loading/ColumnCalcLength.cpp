@@ -93,8 +93,9 @@ void AssignDirection(std::vector<CPCL*>& group, const Segments& set1, const Segm
 
 // The column elements of one host column on one floor.
 void AssignGroup(std::vector<CPCL*>& group, int32_t floorKey, int32_t column, int analysisKind) {
-  std::stable_sort(group.begin(), group.end(),
-                   [](const CPCL* a, const CPCL* b) { return Level(a->NodeI()) > Level(b->NodeI()); });
+  if (group.size() > 1)
+    std::stable_sort(group.begin(), group.end(),
+                     [](const CPCL* a, const CPCL* b) { return Level(a->NodeI()) > Level(b->NodeI()); });
   double total = 0.0;
   for (const CPCL* element : group) total += element->Length(0);
   const Segments *stored1X = nullptr, *stored1Y = nullptr, *stored0X = nullptr, *stored0Y = nullptr;
@@ -107,24 +108,34 @@ void AssignGroup(std::vector<CPCL*>& group, int32_t floorKey, int32_t column, in
     }
     return;
   }
-  Segments set1X = *stored1X, set1Y = *stored1Y, set0X = *stored0X, set0Y = *stored0Y;
-  if (group.size() != set1X.size() || group.size() != set1Y.size()) {
-    RepartitionCalcLenSegments(set1X, set1Y, group, total);
-    RepartitionCalcLenSegments(set0X, set0Y, group, total);
+  auto assign = [&](const Segments& set1X, const Segments& set1Y, const Segments& set0X, const Segments& set0Y) {
+    AssignDirection(group, set1X, set0X, {&CPCL::muX, &CPCL::muX2, &CPCL::calcLenX, true}, analysisKind);
+    AssignDirection(group, set1Y, set0Y, {&CPCL::muY, &CPCL::muY2, &CPCL::calcLenY, false}, analysisKind);
+  };
+  // The stored lists serve as they are when they have a segment per element; only a re-cut copies them.
+  if (group.size() == stored1X->size() && group.size() == stored1Y->size()) {
+    assign(*stored1X, *stored1Y, *stored0X, *stored0Y);
+    return;
   }
-  AssignDirection(group, set1X, set0X, {&CPCL::muX, &CPCL::muX2, &CPCL::calcLenX, true}, analysisKind);
-  AssignDirection(group, set1Y, set0Y, {&CPCL::muY, &CPCL::muY2, &CPCL::calcLenY, false}, analysisKind);
+  Segments set1X = *stored1X, set1Y = *stored1Y, set0X = *stored0X, set0Y = *stored0Y;
+  RepartitionCalcLenSegments(set1X, set1Y, group, total);
+  RepartitionCalcLenSegments(set0X, set0Y, group, total);
+  assign(set1X, set1Y, set0X, set0Y);
 }
 
 void AssignBeamSideLengths(CPDataSS& store) {
-  std::map<std::pair<int32_t, int32_t>, int> beamsOfHost;
+  // (floor key, host beam) of every beam element, sorted: a host beam's element count is its run.
+  std::vector<std::pair<int32_t, int32_t>> beamsOfHost;
+  beamsOfHost.reserve(store.beams.Size());
   for (const auto& [id, beam] : store.beams)
-    if (beam.floor > 0 && beam.hostEntityId > 0) ++beamsOfHost[{FloorKey(beam.floor), beam.hostEntityId}];
+    if (beam.floor > 0 && beam.hostEntityId > 0) beamsOfHost.emplace_back(FloorKey(beam.floor), beam.hostEntityId);
+  std::sort(beamsOfHost.begin(), beamsOfHost.end());
   for (auto& [id, beam] : store.beams) {
     if (beam.floor <= 0 || beam.hostEntityId <= 0) continue;
     const std::pair<int32_t, int32_t> key{FloorKey(beam.floor), beam.hostEntityId};
     const float length = GetBeamSideLen(key.first, key.second);
-    beam.sideCalcLength = beamsOfHost[key] > 1 || length < 0.001f ? -1.0f : length * 1000.0f;
+    const auto [first, last] = std::equal_range(beamsOfHost.begin(), beamsOfHost.end(), key);
+    beam.sideCalcLength = last - first > 1 || length < 0.001f ? -1.0f : length * 1000.0f;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 #include "building/MemberKinds.h"
@@ -49,6 +50,20 @@ std::vector<int> BeamsOnGrid(int grid) {
   return beams;
 }
 
+// Calls visit with every beam on the grid line, in the host's order: a line's few beams are read
+// into room on the stack, and only a line with more than that room holds asks BeamsOnGrid.
+template <class Visit>
+void ForEachBeamOnGrid(int grid, Visit visit) {
+  std::array<int, kBeamsOnGridAsked> room{};
+  int count = 0;
+  const int answered = kvqGetJJWGJEx(kBeamKind, grid, &count, room.data(), static_cast<int>(room.size()));
+  if (answered == static_cast<int>(room.size()) || count < 0 || count > static_cast<int>(room.size())) {
+    for (const int number : BeamsOnGrid(grid)) visit(number);
+    return;
+  }
+  for (int k = 0; k < count; ++k) visit(room[static_cast<std::size_t>(k)]);
+}
+
 int EndOffsetSum(const kvqhost::HostBeam& beam) { return std::abs(beam.dzI) + std::abs(beam.dzJ); }
 
 }  // namespace
@@ -59,11 +74,11 @@ int MarkFloorLevelBeam(CPProcSS&, CPBE& beam) {
   const kvqhost::HostBeam* own = HostRecord(host->beams, beam.numberOnFloor);
   if (own == nullptr) return 0;
   int chosen = 0, smallest = 0;
-  for (const int number : BeamsOnGrid(own->grid)) {
+  ForEachBeamOnGrid(own->grid, [&](const int number) {
     const kvqhost::HostBeam* candidate = HostRecord(host->beams, number);
-    if (candidate == nullptr) continue;
+    if (candidate == nullptr) return;
     if (chosen == 0 || EndOffsetSum(*candidate) < smallest) chosen = number, smallest = EndOffsetSum(*candidate);
-  }
+  });
   if (chosen != beam.numberOnFloor) return 0;
   if (smallest <= kMaxFloorLevelOffsets) beam.floorLevelFlag = 1;
   return 1;

@@ -129,8 +129,11 @@ void IntermediateNodes::Search(const CPWG& line) {
   const Box box = SearchBox(store_, line);
   const bool columnLine = columnLines_.count(line.id) != 0;
 
-  // The nodes in the box, band by band, each band's in ascending id.
-  std::vector<int32_t> candidates, near;
+  // The nodes in the box, band by band, each band's in ascending id; the two lists keep their room
+  // from line to line.
+  std::vector<int32_t>& candidates = candidates_;
+  std::vector<int32_t>& near = nearInBand_;
+  candidates.clear();
   for (int b = first; b <= last; ++b) {
     near.clear();
     bands_[static_cast<std::size_t>(b)].Collect(box.low.x, box.low.y, box.high.x, box.high.y, near);

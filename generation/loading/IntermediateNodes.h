@@ -44,6 +44,9 @@ class IntermediateNodes {
   std::set<int32_t> columnLines_;
   std::map<int32_t, std::vector<int32_t>> assignments_;  // node → lines, in assignment order
   std::map<int32_t, std::vector<int32_t>> lines_;
+  // Search's working lists, kept so that each line reuses their room.
+  std::vector<int32_t> candidates_;
+  std::vector<int32_t> nearInBand_;
 };
 
 }  // namespace kvq::gen

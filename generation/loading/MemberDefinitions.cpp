@@ -15,6 +15,7 @@
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -36,16 +37,17 @@ const kvq::core::ResetRegistration kResetSwitch(L"export all-elastic slabs", kvq
                                                 [] { g_allElasticSlabsForExport = false; });
 
 // The release record of one end (0 end i, 1 end j) when any of its six flags is set.
+// Most ends release nothing: the record is made only for an end that does.
 std::shared_ptr<CPBar::SEndRelease> EndRelease(const SpecialDefine::SEndRig& rig, int end) {
+  const auto* flags = &rig.dofFlags[end * kMemberDofCount];
+  if (std::none_of(flags, flags + kMemberDofCount, [](const auto flag) { return flag == 1; })) return nullptr;
   auto release = std::make_shared<CPBar::SEndRelease>();
-  bool any = false;
   release->kind = rig.endRigMode;
   for (int c = 0; c < kMemberDofCount; ++c) {
     release->released[c] = rig.dofFlags[end * kMemberDofCount + c];
     release->values[c] = rig.dofValues[end * kMemberDofCount + c];
-    any = any || release->released[c] == 1;
   }
-  return any ? release : nullptr;
+  return release;
 }
 
 void ApplyEndStiffness(CPBar& bar) {

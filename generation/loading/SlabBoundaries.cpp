@@ -15,8 +15,13 @@
 #include "model/DataStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <set>
+#include <span>
+#include <utility>
 #include "building/MemberKinds.h"
 
 using namespace kvq::gen;
@@ -43,7 +48,12 @@ SlabOutline OutlineOf(const ModelRelationData& host, int floor, int32_t slab) {
   }
   const wepModelFloor* model = wepProjectInfo::Instance().FloorAt(floor - 1);
   const wepSlab* object = model ? model->SlabAt(slab - 1) : nullptr;
-  for (int k = 0; object && k < object->VertexCount(); ++k) {
+  if (object == nullptr) return outline;
+  const auto count = static_cast<std::size_t>(std::max(object->VertexCount(), 0));
+  outline.x.reserve(count);
+  outline.y.reserve(count);
+  outline.z.reserve(count);
+  for (int k = 0; k < object->VertexCount(); ++k) {
     outline.x.push_back(object->Vertex(k).x);
     outline.y.push_back(object->Vertex(k).y);
     outline.z.push_back(object->VertexHeight(k));
@@ -51,22 +61,43 @@ SlabOutline OutlineOf(const ModelRelationData& host, int floor, int32_t slab) {
   return outline;
 }
 
+// Member numbers by grid line: one list sorted by grid, each grid's members in host order.
+class MembersByGrid {
+ public:
+  template <class Records>
+  explicit MembersByGrid(const Records& records) {
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    pairs.reserve(records.size());
+    for (std::size_t k = 0; k < records.size(); ++k) pairs.emplace_back(records[k].grid, static_cast<int32_t>(k) + 1);
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    grids_.reserve(pairs.size());
+    members_.reserve(pairs.size());
+    for (const auto& [grid, member] : pairs) {
+      grids_.push_back(grid);
+      members_.push_back(member);
+    }
+  }
+  std::span<const int32_t> On(int32_t grid) const {
+    const auto [from, to] = std::equal_range(grids_.begin(), grids_.end(), grid);
+    return {members_.data() + (from - grids_.begin()), static_cast<std::size_t>(to - from)};
+  }
+
+ private:
+  std::vector<int32_t> grids_;
+  std::vector<int32_t> members_;
+};
+
 // The host members of the floor by grid line, and what the loader made of them.
 class FloorMembers {
  public:
-  FloorMembers(const ModelRelationData& host, const FloorLoading& floor) : host_(host), floor_(floor) {
-    for (std::size_t k = 0; k < host.beams.size(); ++k) beamsOnGrid_[host.beams[k].grid].push_back(Number(k));
-    for (std::size_t k = 0; k < host.walls.size(); ++k) wallOnGrid_[host.walls[k].grid] = Number(k);
-  }
+  FloorMembers(const ModelRelationData& host, const FloorLoading& floor)
+      : host_(host), floor_(floor), beamsOnGrid_(host.beams), wallsOnGrid_(host.walls) {}
 
-  const std::vector<int32_t>& BeamsOn(int32_t grid) const {
-    static const std::vector<int32_t> none;
-    const auto found = beamsOnGrid_.find(grid);
-    return found == beamsOnGrid_.end() ? none : found->second;
-  }
+  std::span<const int32_t> BeamsOn(int32_t grid) const { return beamsOnGrid_.On(grid); }
+  // The last wall on the grid in host order; 0 when none stands there.
   int32_t WallOn(int32_t grid) const {
-    const auto found = wallOnGrid_.find(grid);
-    return found == wallOnGrid_.end() ? 0 : found->second;
+    const std::span<const int32_t> walls = wallsOnGrid_.On(grid);
+    return walls.empty() ? 0 : walls.back();
   }
   // The grid-line id of the element made from a boundary item; 0 when none was made.
   int32_t ElementLine(int32_t item) const { return SlabItemLine(floor_, item); }
@@ -82,8 +113,8 @@ class FloorMembers {
   static int32_t Number(std::size_t index) { return static_cast<int32_t>(index) + 1; }
   const ModelRelationData& host_;
   const FloorLoading& floor_;
-  std::map<int32_t, std::vector<int32_t>> beamsOnGrid_;
-  std::map<int32_t, int32_t> wallOnGrid_;
+  MembersByGrid beamsOnGrid_;
+  MembersByGrid wallsOnGrid_;
 };
 
 bool NearSomeVertex(const SlabOutline& outline, double x, double y, double z, double tolerance) {
@@ -209,8 +240,52 @@ void AddEdgeLines(CPProcSS& pipeline, StructureLoading& run, const FloorMembers&
   }
 }
 
-// Slab number → its first and second slab, for every member on a boundary.
-using MemberSlabs = std::map<int32_t, std::array<int32_t, 2>>;
+// Member → its first and second slab, for every member on a boundary or attached inside one. Beams
+// (positive numbers) and walls (negative) of the floor sit in lists by number; any other item (a
+// grid line of a slab's own) in a map.
+class MemberSlabs {
+ public:
+  using Slabs = std::array<int32_t, 2>;
+
+  MemberSlabs(std::size_t beams, std::size_t walls) : beams_(beams), walls_(walls) {}
+
+  bool contains(int32_t member) const { return Find(member) != nullptr; }
+  // The member's slabs; none when it was never entered.
+  const Slabs* Find(int32_t member) const {
+    const Entry* entry = EntryOf(member);
+    if (entry == nullptr) {
+      const auto other = others_.find(member);
+      return other == others_.end() ? nullptr : &other->second;
+    }
+    return entry->entered ? &entry->slabs : nullptr;
+  }
+  // The member's slabs, entered with none when new.
+  Slabs& operator[](int32_t member) {
+    Entry* entry = EntryOf(member);
+    if (entry == nullptr) return others_[member];
+    entry->entered = true;
+    return entry->slabs;
+  }
+
+ private:
+  struct Entry {
+    bool entered = false;
+    Slabs slabs{};
+  };
+  // The beam's or wall's entry; none for any other item.
+  template <class Self>
+  static auto* EntryIn(Self& self, int32_t member) {
+    auto& list = member > 0 ? self.beams_ : self.walls_;
+    const std::size_t index = static_cast<std::size_t>(std::abs(static_cast<int64_t>(member))) - 1;
+    return member != 0 && index < list.size() ? &list[index] : nullptr;
+  }
+  Entry* EntryOf(int32_t member) { return EntryIn(*this, member); }
+  const Entry* EntryOf(int32_t member) const { return EntryIn(*this, member); }
+
+  std::vector<Entry> beams_;
+  std::vector<Entry> walls_;
+  std::map<int32_t, Slabs> others_;
+};
 
 void EnterSlab(MemberSlabs& slabs, int32_t member, int32_t slab) {
   auto& entry = slabs[member];
@@ -264,6 +339,7 @@ std::array<MemberEnd, 2> EndsOf(const ModelRelationData& host, const FloorMember
 void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& members,
                         const std::vector<SlabOutline>& outlines, MemberSlabs& slabs, SlabInnerMembers& inner) {
   std::vector<int32_t> candidates;
+  candidates.reserve(host.beams.size() + host.walls.size());
   for (std::size_t k = 0; k < host.beams.size(); ++k) candidates.push_back(static_cast<int32_t>(k) + 1);
   for (std::size_t k = 0; k < host.walls.size(); ++k) candidates.push_back(-static_cast<int32_t>(k) - 1);
   for (const int32_t member : candidates) {
@@ -274,9 +350,9 @@ void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& membe
       if (attached || end.joint == 0) break;
       const kvqhost::HostJoint& other = members.Joint(end.other);
       for (const int32_t neighbour : MembersAt(host, end.joint)) {
-        const auto found = slabs.find(neighbour);
-        if (attached || found == slabs.end()) continue;
-        for (const int32_t slab : found->second) {
+        const MemberSlabs::Slabs* found = slabs.Find(neighbour);
+        if (attached || found == nullptr) continue;
+        for (const int32_t slab : *found) {
           if (slab == 0 || !tried.insert(slab).second) continue;
           const SlabOutline& outline = outlines[static_cast<std::size_t>(slab - 1)];
           if (outline.Count() == 0 || std::fabs(end.z - outline.z[0]) > kInnerHeightMatch) continue;
@@ -331,16 +407,18 @@ void BuildSlabBoundaries(CPProcSS& pipeline, StructureLoading& run, SlabBoundary
   boundaries.assign(static_cast<std::size_t>(slabCount), {});
   inner.clear();
   std::vector<SlabOutline> outlines;
+  outlines.reserve(static_cast<std::size_t>(slabCount));
   for (int32_t slab = 1; slab <= slabCount; ++slab) {
     outlines.push_back(OutlineOf(host, run.current.floor, slab));
     const SlabOutline& outline = outlines.back();
     const std::vector<int32_t> grids = SlabEdgeGrids(slab);
     std::vector<int32_t>& items = boundaries[static_cast<std::size_t>(slab - 1)];
     std::vector<char> matched(grids.size(), 0);
+    items.reserve(grids.size());
     for (std::size_t k = 0; k < grids.size(); ++k) {
       const int32_t beam = BeamAtCorners(members, outline, grids[k], host.tolerance);
       const int32_t wall = members.WallOn(grids[k]);
-      const std::vector<int32_t>& beams = members.BeamsOn(grids[k]);
+      const std::span<const int32_t> beams = members.BeamsOn(grids[k]);
       matched[k] = beam != 0;
       items.push_back(beam != 0 ? beam : wall != 0 ? -wall : beams.empty() ? 0 : beams.front());
     }
@@ -350,7 +428,7 @@ void BuildSlabBoundaries(CPProcSS& pipeline, StructureLoading& run, SlabBoundary
     if (ClosedByElements(*pipeline.data, members, items)) continue;
     AddEdgeLines(pipeline, run, members, grids, matched, outline, items);
   }
-  MemberSlabs slabs;
+  MemberSlabs slabs(host.beams.size(), host.walls.size());
   for (std::size_t n = 0; n < boundaries.size(); ++n)
     for (const int32_t item : boundaries[n])
       if (item != 0) EnterSlab(slabs, item, static_cast<int32_t>(n) + 1);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <span>
 
 namespace kvq::gen {
 
@@ -26,7 +27,10 @@ std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, c
   int count = 0;
   query(&count, nullptr, nullptr, INT_MAX);
   count = std::max(count, 0);
-  std::vector<int> cases(static_cast<std::size_t>(count)), definitions(static_cast<std::size_t>(count));
+  // The case codes, then the definition indexes, in one block.
+  const auto listed = static_cast<std::size_t>(count);
+  std::vector<int> answer(2 * listed);
+  const std::span<int> cases(answer.data(), listed), definitions(answer.data() + listed, listed);
   query(&count, cases.data(), definitions.data(), count);
   int tableSize = 0;
   const kvqhost::HostLoadDef* table = nullptr;

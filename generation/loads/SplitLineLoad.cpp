@@ -162,6 +162,7 @@ bool SplitLineLoad(CPProcSS& pipeline, const CPLoadLn& load, int32_t arcCentre, 
   const CPDataSS& store = *pipeline.data;
   const bool offset = offsets != nullptr && offsets->size() == chain.size();
   std::vector<Point3f> points;
+  points.reserve(chain.size());
   for (std::size_t k = 0; k < chain.size(); ++k) {
     Point3f p = store.GetNodeCoord(chain[k]);
     if (offset) p = {p.x + (*offsets)[k].x, p.y + (*offsets)[k].y, p.z + (*offsets)[k].z};
@@ -169,6 +170,7 @@ bool SplitLineLoad(CPProcSS& pipeline, const CPLoadLn& load, int32_t arcCentre, 
   }
   const MemberMeasure measure(points.front(), arcCentre != 0 ? store.FindNode(arcCentre) : nullptr, load);
   std::vector<Piece> parts;
+  parts.reserve(points.size() - 1);
   for (std::size_t k = 0; k + 1 < points.size(); ++k) parts.push_back({measure(points[k]), measure(points[k + 1])});
   const float total = measure(points.back());
   switch (load.distribution) {

@@ -8,7 +8,6 @@
 #include "wind/Wind.h"
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace kvq::gen {
@@ -16,8 +15,6 @@ namespace kvq::gen {
 namespace {
 
 constexpr float kLeast = 0.001f;
-// Room the special wind data asks for beyond its own cases: the host's four wind cases.
-constexpr std::size_t kHostWindCases = 4;
 
 // A line load along the member's local axes, of the temperature source.
 CPLoadLn TemperatureLoad() {
@@ -48,15 +45,12 @@ std::vector<TemperatureGradient> GradientsOf(int floor, int32_t hostId) {
 }
 
 void AddSpecialWindLoads(MemberLoadTarget& target, float thirdSign) {
-  const std::size_t room = GetSpecialWind()->MemberLoads.size() + kHostWindCases;
-  std::vector<int> cases(room);
-  const auto loads = std::make_unique<float[][3]>(room);
-  int count = 0;
-  SpecialWind::GetGJWindLoad(target.member.floor, target.member.hostEntityId, count, cases.data(), loads.get());
-  for (std::size_t n = 0; n < static_cast<std::size_t>(count) && n < room; ++n) {
+  // The wind's own list, read as it stands: no buffers sized for every special-wind case per member.
+  const auto windLoads = kvq::wind::MemberWindLoads(target.member.floor, target.member.hostEntityId);
+  for (const auto& [windCase, components] : windLoads) {
     for (int i = 0; i < 3; ++i) {
-      const float w = i == 2 ? loads[n][i] * thirdSign : loads[n][i];
-      if (std::fabs(loads[n][i]) < kLeast) continue;
+      const float w = i == 2 ? components[i] * thirdSign : components[i];
+      if (std::fabs(components[i]) < kLeast) continue;
       CPLoadLn load;
       load.origin = kHostInputLoad;
       load.coordFlag = 1;
@@ -66,7 +60,7 @@ void AddSpecialWindLoads(MemberLoadTarget& target, float thirdSign) {
       load.points[0][CPLoadLn::kValue] = w;
       load.points[1][CPLoadLn::kPosition] = -1.0f;
       load.points[1][CPLoadLn::kValue] = w;
-      target.Add(cases[n], load);
+      target.Add(windCase, load);
     }
   }
 }

@@ -65,10 +65,14 @@ const CPVornMesh::SWallEdgeJD* CPVornMesh::MasterEdgeOf(const SWGMeshJD& onLine,
 
 void CPVornMesh::CollectWallLinks() {
   CPDataSS& store = *m_pData;
+  // Working lists of one line, kept from line to line so that their room is reused.
+  std::vector<int32_t> lineWalls;
+  std::vector<const SMeshOutJD*> masterNodes;
+  std::vector<float> stretches, reach;
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
     if (onLine.walls.empty()) continue;
     // The walls of the line, ascending (a line holds the edges of a few walls).
-    std::vector<int32_t> lineWalls;
+    lineWalls.clear();
     for (const auto& [wall, code] : onLine.walls)
       if (lineWalls.empty() || lineWalls.back() != wall) lineWalls.push_back(wall);
     const bool matching = std::all_of(onLine.nodes.begin(), onLine.nodes.end(), [&](int32_t number) {
@@ -88,9 +92,10 @@ void CPVornMesh::CollectWallLinks() {
     const CPJD* centre = centreId != 0 ? store.FindNode(centreId) : nullptr;
     auto distance = [&](const SMeshOutJD& a, const SMeshOutJD& b) { return EdgeLength(a, b, centre); };
     // The master's nodes and the lengths of its stretches, read once for all nodes of the line.
-    std::vector<const SMeshOutJD*> masterNodes;
+    masterNodes.clear();
     for (int32_t number : master->vJD) masterNodes.push_back(&m_mapMeshJD.at(number));
-    std::vector<float> stretches, reach(masterNodes.size());
+    stretches.clear();
+    reach.assign(masterNodes.size(), 0.0f);
     for (std::size_t i = 0; i + 1 < masterNodes.size(); ++i)
       stretches.push_back(distance(*masterNodes[i], *masterNodes[i + 1]));
 

@@ -12,16 +12,6 @@ wint_t LowerCase(wchar_t c) {
   return c < 0x80 ? static_cast<wint_t>(c) : std::towlower(static_cast<wint_t>(c));
 }
 
-// Whether the null-terminated name is the spelling without regard to case, as CaseBlindEqual
-// compares them; name is read no further than its terminator.
-bool SpellsInAnyCase(const wchar_t* name, const std::wstring& spelling) {
-  for (std::size_t i = 0; i < spelling.size(); ++i) {
-    if (name[i] == L'\0') return false;
-    if (name[i] != spelling[i] && LowerCase(name[i]) != LowerCase(spelling[i])) return false;
-  }
-  return name[spelling.size()] == L'\0';
-}
-
 }  // namespace
 
 // The length and three letters, whatever the case: a table holds a few dozen names, which these
@@ -68,9 +58,13 @@ std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar
   auto found = entities_.find(entity);
   if (found == entities_.end()) return std::nullopt;
   // An entity holds a few names: comparing the name with each costs less than hashing it to look
-  // its key up, and the spellings that share a key are the ones equal without regard to case.
-  for (const Entry& entry : found->second)
-    if (SpellsInAnyCase(name, names_[entry.name])) return ViewOf(entity, entry);
+  // its key up, and the spellings that share a key are the ones equal without regard to case. Only
+  // spellings of the name's length can match.
+  const std::wstring_view spelt(name);
+  for (const Entry& entry : found->second) {
+    const std::wstring& spelling = names_[entry.name];
+    if (spelling.size() == spelt.size() && CaseBlindEqual{}(spelt, spelling)) return ViewOf(entity, entry);
+  }
   return std::nullopt;
 }
 

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -22,9 +23,13 @@ constexpr double kSideProbe = 50.0;
 constexpr double kFlangeThicknesses = 6.0;
 constexpr double kFlangeSpanShare = 1.0 / 6.0;
 
+// How far beyond a slab's vertex box a point may still be inside its outline or on it, mm: the
+// outline's point tolerance is a thousandth of a millimetre, so a millimetre leaves ample room.
+constexpr double kBoxSlack = 1.0;
+
 // A slab's outline as a polygon and the centre of its vertices, made once for all its edges.
 struct SlabShape {
-  explicit SlabShape(const wepSlab& slab) : outline(OutlinePoints(slab)) {
+  explicit SlabShape(const wepSlab& slab) : outline(OutlinePoints(slab)), box(outline.RectBound()) {
     for (const wepPoint2d& p : slab.points) cx += p.x / slab.points.size(), cy += p.y / slab.points.size();
   }
   static std::vector<gePoint2d> OutlinePoints(const wepSlab& slab) {
@@ -33,8 +38,17 @@ struct SlabShape {
     for (const wepPoint2d& p : slab.points) points.push_back({p.x, p.y});
     return points;
   }
+  // The outline's own test, skipped for a point clear of the vertex box: there no edge is within
+  // the tolerance and the ray from the point crosses the closed outline an even number of times.
+  bool Holds(const gePoint2d& p) const {
+    if (p.x < box.minX - kBoxSlack || p.x > box.maxX + kBoxSlack || p.y < box.minY - kBoxSlack ||
+        p.y > box.maxY + kBoxSlack)
+      return false;
+    return outline.PtIn(p);
+  }
 
   gePolygon2d outline;
+  geRect2d box;
   double cx = 0, cy = 0;
 };
 
@@ -45,12 +59,38 @@ int SideOfSlab(const wepGridSeg& grid, const SlabShape& slab) {
   const wepPoint2d d = grid.Direction1();
   const double probe = std::min(kSideProbe, grid.LengthGrid() / 10);
   const gePoint2d middle{(grid.start.x + grid.end.x) / 2, (grid.start.y + grid.end.y) / 2};
-  const bool left = slab.outline.PtIn({middle.x - d.y * probe, middle.y + d.x * probe});
-  const bool right = slab.outline.PtIn({middle.x + d.y * probe, middle.y - d.x * probe});
+  const bool left = slab.Holds({middle.x - d.y * probe, middle.y + d.x * probe});
+  const bool right = slab.Holds({middle.x + d.y * probe, middle.y - d.x * probe});
   if (left != right) return left ? wepBeamSeg::kLeft : wepBeamSeg::kRight;
   const double cross = d.x * (slab.cy - middle.y) - d.y * (slab.cx - middle.x);
   return cross >= 0 ? wepBeamSeg::kLeft : wepBeamSeg::kRight;
 }
+
+// The beams of a floor by grid line, each line's in floor order: one sorted list, not a tree of
+// lists.
+class BeamsByGrid {
+ public:
+  struct Entry {
+    const wepGridSeg* grid;
+    wepBeamSeg* beam;
+  };
+
+  explicit BeamsByGrid(std::vector<wepBeamSeg>& beams) {
+    entries_.reserve(beams.size());
+    for (wepBeamSeg& beam : beams) entries_.push_back({beam.grid, &beam});
+    std::stable_sort(entries_.begin(), entries_.end(), GridBefore);
+  }
+  // The beams on the grid line, none when it carries none.
+  std::span<const Entry> On(const wepGridSeg* grid) const {
+    const auto [from, to] = std::equal_range(entries_.begin(), entries_.end(), Entry{grid, nullptr}, GridBefore);
+    return {from, to};
+  }
+
+ private:
+  static bool GridBefore(const Entry& a, const Entry& b) { return std::less<const wepGridSeg*>{}(a.grid, b.grid); }
+
+  std::vector<Entry> entries_;
+};
 
 }  // namespace
 
@@ -94,23 +134,22 @@ double wepSlab::Elevation() const {
 // no hole, of a thickness above 0) lies beside the beams on each of its edge grid lines, on the side
 // where its outline is; the first such room in room order gives a side its thickness.
 void wepModelFloor::FindSlabsBesideBeams() {
-  std::map<const wepGridSeg*, std::vector<wepBeamSeg*>> beamsOn;
-  for (wepBeamSeg& beam : beams_) beamsOn[beam.grid].push_back(&beam);
+  const BeamsByGrid beamsOn(beams_);
   for (const wepWallSeg& wall : walls_)
-    if (auto it = beamsOn.find(wall.grid); it != beamsOn.end())
-      for (wepBeamSeg* beam : it->second) beam->onWall = true;
+    for (const BeamsByGrid::Entry& on : beamsOn.On(wall.grid)) on.beam->onWall = true;
   for (const wepSlab& slab : slabs_) {
     // A slab without an outline lies on no side.
     if (slab.hole || slab.thickness <= 0 || slab.points.empty()) continue;
     std::optional<SlabShape> shape;  // made at its first edge that carries beams
     for (std::int32_t edge : slab.edges) {
       const wepGridSeg* grid = GridAt(edge - 1);
-      auto it = grid ? beamsOn.find(grid) : beamsOn.end();
-      if (it == beamsOn.end()) continue;
+      if (grid == nullptr) continue;
+      const std::span<const BeamsByGrid::Entry> onGrid = beamsOn.On(grid);
+      if (onGrid.empty()) continue;
       if (!shape) shape.emplace(slab);
       const int side = SideOfSlab(*grid, *shape);
-      for (wepBeamSeg* beam : it->second)
-        if (beam->slabThickness[side] == 0) {
+      for (const BeamsByGrid::Entry& on : onGrid)
+        if (wepBeamSeg* beam = on.beam; beam->slabThickness[side] == 0) {
           beam->slabThickness[side] = slab.thickness;
           beam->slabBeside[side] = &slab;
         }
