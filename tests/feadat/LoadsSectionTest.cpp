@@ -8,6 +8,7 @@
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/Brace.h"
 #include "model/Column.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
@@ -116,6 +117,39 @@ TEST_F(LoadsTest, TemperaturesAndGradientsOfBars) {
   store.loads.usedCases = {8, 21};
   EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=8\n*ELEMTEMPR\n1000011 ET=FRAME F=25 G=0\n1000021 ET=FRAME F=30 G=0\n"
                           "\n*USE-STLD LCID=21\n*THERGRAD\n1000011 ET=FRAME F=0,10,-5 H=0,0.6,0.2 G=0\n"));
+}
+
+// Column elements, then braces, each in id order and each member's loads in its own order, in every
+// case; an entry without its load is passed over.
+TEST_F(LoadsTest, ColumnsThenBracesInTheirOrderInEveryCase) {
+  const auto addColumnElement = [&](int id, std::vector<kvq::model::CaseLoad<CPLoadLn>> loads) {
+    CPBarEle element;
+    element.id = id;
+    element.lineLoads = std::move(loads);
+    store.AddColumnEle(element);
+  };
+  const auto addBrace = [&](int id, std::vector<kvq::model::CaseLoad<CPLoadLn>> loads) {
+    CPBR brace;
+    brace.id = id;
+    brace.lineLoads = std::move(loads);
+    store.AddBrace(brace);
+  };
+  addBrace(1000041, {{2, AddLineLoad(2, 1, {{1.0f, 6.0f}})}, {1, AddLineLoad(1, 1, {{1.0f, 5.0f}})}});
+  addColumnElement(1000032, {{1, AddLineLoad(1, 1, {{1.0f, 3.0f}})}, {1, nullptr}});
+  addColumnElement(1000031, {{2, AddLineLoad(2, 1, {{1.0f, 2.0f}})},
+                             {1, AddLineLoad(1, 1, {{1.0f, 1.0f}})},
+                             {2, AddLineLoad(2, 1, {{2.0f, 2.0f}})}});
+  addBrace(1000040, {{1, AddLineLoad(1, 1, {{1.0f, 4.0f}})}});
+  store.loads.usedCases = {1, 2};
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*FRAMELOAD\n"
+                          "1000031 T=CONLOAD DIR=GZ F=1,1 G=0\n"
+                          "1000032 T=CONLOAD DIR=GZ F=1,3 G=0\n"
+                          "1000040 T=CONLOAD DIR=GZ F=1,4 G=0\n"
+                          "1000041 T=CONLOAD DIR=GZ F=1,5 G=0\n"
+                          "\n*USE-STLD LCID=2\n*FRAMELOAD\n"
+                          "1000031 T=CONLOAD DIR=GZ F=1,2 G=0\n"
+                          "1000031 T=CONLOAD DIR=GZ F=2,2 G=0\n"
+                          "1000041 T=CONLOAD DIR=GZ F=1,6 G=0\n"));
 }
 
 TEST_F(LoadsTest, LoadsFromSlabsThatCarryTheirOwnAreLeftOut) {
