@@ -21,21 +21,6 @@ NodeNumberTable::NodeNumberTable(const std::map<int, int>& numbers) {
     ids_.push_back(id);
     numbers_.push_back(number);
   }
-  unsigned bits = 1;
-  while ((std::size_t{1} << bits) < 2 * ids_.size()) ++bits;
-  shift_ = 32 - bits;
-  index_.assign(std::size_t{1} << bits, 0);
-  const std::size_t mask = index_.size() - 1;
-  for (std::size_t at = 0; at < ids_.size(); ++at) {
-    std::size_t slot = Slot(ids_[at]);
-    while (index_[slot] != 0) slot = (slot + 1) & mask;
-    index_[slot] = static_cast<std::uint32_t>(at + 1);
-  }
-}
-
-// Fibonacci hashing: the top bits of the id times 2^32 over the golden ratio.
-std::size_t NodeNumberTable::Slot(int nodeId) const {
-  return (static_cast<std::uint32_t>(nodeId) * 0x9E3779B9u) >> shift_;
 }
 
 std::size_t NodeNumberTable::Find(int nodeId, std::size_t near) const {
@@ -50,12 +35,8 @@ std::size_t NodeNumberTable::Find(int nodeId, std::size_t near) const {
       return kNone;
     }
   }
-  const std::size_t mask = index_.size() - 1;
-  for (std::size_t slot = Slot(nodeId); index_[slot] != 0; slot = (slot + 1) & mask) {
-    const std::size_t at = index_[slot] - 1;
-    if (ids_[at] == nodeId) return at;
-  }
-  return kNone;
+  const auto found = std::lower_bound(ids_.begin(), ids_.end(), nodeId);
+  return found != ids_.end() && *found == nodeId ? static_cast<std::size_t>(found - ids_.begin()) : kNone;
 }
 
 WrittenNodeNumbers::WrittenNodeNumbers(kvq::output::FeaWriter& pipeline, const wchar_t* section)

@@ -3,7 +3,6 @@
 // written under, and look-ups that follow a table walked in ascending key order.
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
 #include <map>
 #include <set>
@@ -18,10 +17,8 @@ class FeaWriter;
 namespace kvq::output {
 
 // The numbers the nodes of a data file are written under (a numbering's NodeNumberMap) as two
-// arrays sorted by node id, with an open-addressed hash index of their positions. The sections after
-// the node section look many nodes up, in large models mostly far from the one before: the index
-// finds such a node with one or two reads of memory, where a search of the sorted ids would wait
-// for a dozen of them.
+// arrays sorted by node id. The sections after the node section look many nodes up; a search over
+// contiguous memory finds them without walking down a tree whose entries lie all over the heap.
 class NodeNumberTable {
  public:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -34,13 +31,8 @@ class NodeNumberTable {
   int NumberAt(std::size_t at) const { return numbers_[at]; }
 
  private:
-  std::size_t Slot(int nodeId) const;
-
   std::vector<int> ids_;
   std::vector<int> numbers_;
-  // Per slot the position of an id plus one, 0 in a free slot; at most half the slots are taken.
-  std::vector<std::uint32_t> index_;
-  unsigned shift_ = 0;  // 32 less the number of bits of a slot
 };
 
 // The numbers the nodes a section refers to are written under (the pipeline's numbering.NodeNumberMap,
