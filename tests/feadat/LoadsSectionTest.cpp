@@ -141,15 +141,18 @@ TEST_F(LoadsTest, ColumnsThenBracesInTheirOrderInEveryCase) {
                              {2, AddLineLoad(2, 1, {{2.0f, 2.0f}})}});
   addBrace(1000040, {{1, AddLineLoad(1, 1, {{1.0f, 4.0f}})}});
   store.loads.usedCases = {1, 2};
-  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*FRAMELOAD\n"
-                          "1000031 T=CONLOAD DIR=GZ F=1,1 G=0\n"
-                          "1000032 T=CONLOAD DIR=GZ F=1,3 G=0\n"
-                          "1000040 T=CONLOAD DIR=GZ F=1,4 G=0\n"
-                          "1000041 T=CONLOAD DIR=GZ F=1,5 G=0\n"
-                          "\n*USE-STLD LCID=2\n*FRAMELOAD\n"
-                          "1000031 T=CONLOAD DIR=GZ F=1,2 G=0\n"
-                          "1000031 T=CONLOAD DIR=GZ F=2,2 G=0\n"
-                          "1000041 T=CONLOAD DIR=GZ F=1,6 G=0\n"));
+  // Per case its point loads, each the member and the load's position and value.
+  const std::pair<int, std::vector<std::pair<int, const char*>>> expected[] = {
+      {1, {{1000031, "1,1"}, {1000032, "1,3"}, {1000040, "1,4"}, {1000041, "1,5"}}},
+      {2, {{1000031, "1,2"}, {1000031, "2,2"}, {1000041, "1,6"}}},
+  };
+  std::string text;
+  for (const auto& [loadCase, records] : expected) {
+    text += "\n*USE-STLD LCID=" + std::to_string(loadCase) + "\n*FRAMELOAD\n";
+    for (const auto& [member, load] : records)
+      text += std::to_string(member) + " T=CONLOAD DIR=GZ F=" + load + " G=0\n";
+  }
+  EXPECT_EQ(Loads(), Crlf(text));
 }
 
 TEST_F(LoadsTest, LoadsFromSlabsThatCarryTheirOwnAreLeftOut) {
