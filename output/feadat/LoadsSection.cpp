@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -74,11 +75,55 @@ double TrapezoidSum(const CPLoadLn& load, Position x) {
   return sum;
 }
 
-// A beam element that carries line loads, with its spatial and plan lengths once a load needed them.
+// A beam element that carries line loads: its beam's id (0 without a beam) and section, and its
+// spatial and plan lengths, found while the walk of the store has the element at hand.
 struct LoadedBeamElement {
   int id;
-  const CPBeamEle* element;
-  std::optional<std::pair<float, float>> lengths;
+  int beamId;
+  CPSect* section;
+  std::pair<float, float> lengths;
+};
+
+// The line loads of a list of members, each with the member's place in the list, in list order and
+// then in the order of each member's loads, split by load case. A case's records are written from
+// its own list: the walk does not visit the members of the other cases again, and the load
+// records it reads lie one after the other in the list, so their memory can be asked for ahead.
+class CaseLineLoads {
+ public:
+  struct Item {
+    std::size_t member;
+    const CPLoadLn* load;
+  };
+
+  void Add(std::size_t member, const LineLoads& loads) {
+    for (const auto& [loadCase, load] : loads) {
+      if (!load) continue;
+      // Loads of one case mostly follow each other: the list of the case met last is at hand.
+      if (lastList_ == nullptr || loadCase != lastCase_) {
+        lastList_ = &byCase_[loadCase];
+        lastCase_ = loadCase;
+      }
+      lastList_->push_back({member, load});
+    }
+  }
+
+  // The items of a case, with the memory of the load a few items ahead asked for before each.
+  template <class Visit>
+  void ForEach(int loadCase, Visit visit) const {
+    const auto found = byCase_.find(loadCase);
+    if (found == byCase_.end()) return;
+    const std::vector<Item>& items = found->second;
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (k + kAhead < items.size()) __builtin_prefetch(items[k + kAhead].load);
+      visit(items[k].member, *items[k].load);
+    }
+  }
+
+ private:
+  std::map<int, std::vector<Item>> byCase_;
+  int lastCase_ = 0;
+  std::vector<Item>* lastList_ = nullptr;
 };
 
 // A wall or shell that carries line loads, with its plan length once a load needed it.
@@ -98,8 +143,10 @@ struct LoadedMembers {
   explicit LoadedMembers(const CPDataSS& store) {
     for (const auto& [id, element] : store.beamElements) {
       const CPBE* beam = element.member;
-      if (!element.lineLoads.empty() && !(beam && (beam->shellWall || beam->solid)))
-        beamElements.push_back({id, &element, std::nullopt});
+      if (element.lineLoads.empty() || (beam && (beam->shellWall || beam->solid))) continue;
+      beamElementLoads.Add(beamElements.size(), element.lineLoads);
+      beamElements.push_back(
+          {id, beam ? beam->id : 0, beam ? beam->section : nullptr, element.SpatialAndPlanLengths()});
     }
     // The shells of beams converted to walls follow the walls among the plates; one walk of the
     // beams finds both kinds of shell.
@@ -109,12 +156,16 @@ struct LoadedMembers {
       if (beam.shellConversion == 0 && !beam.lineLoads.empty()) shellBeams.emplace_back(id, &beam);
       if (beam.shellConversion != 0 && !beam.shellWall->lineLoads.empty()) convertedShells.push_back(beam.shellWall.get());
     }
+    const auto addBar = [this](int id, const LineLoads& loads, CPSect* section) {
+      barLoads.Add(bars.size(), loads);
+      bars.push_back({id, section});
+    };
     for (const auto& [id, element] : store.columnElements)
       if (!element.lineLoads.empty() && !(element.member && element.member->solid))
-        bars.push_back({id, &element.lineLoads, element.member ? element.member->section : nullptr});
+        addBar(id, element.lineLoads, element.member ? element.member->section : nullptr);
     for (const auto& [id, brace] : store.braces)
       if (!brace.lineLoads.empty() && !((brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId)) || brace.solid))
-        bars.push_back({id, &brace.lineLoads, brace.section});
+        addBar(id, brace.lineLoads, brace.section);
     for (const auto& [id, wall] : store.walls)
       if (!wall.lineLoads.empty()) plates.push_back({&wall, std::nullopt});
     for (const CPWA* shell : convertedShells) plates.push_back({shell, std::nullopt});
@@ -129,12 +180,13 @@ struct LoadedMembers {
 
   struct Bar {
     int id;
-    const LineLoads* loads;
     CPSect* section;
   };
   std::vector<LoadedBeamElement> beamElements;
+  CaseLineLoads beamElementLoads;  // by place in beamElements
   std::vector<std::pair<int, const CPBE*>> shellBeams;  // shells of their own kind
   std::vector<Bar> bars;  // column elements, then braces that are neither links nor solids
+  CaseLineLoads barLoads;  // by place in bars
   std::vector<LoadedWall> plates;                     // walls, then the shells of beams converted to walls
   std::vector<std::pair<int, LoadedWall>> wallBeams;  // wall beams over openings, with their wall
   std::vector<std::pair<int, const CPJD*>> nodes;
@@ -211,25 +263,17 @@ class CaseLoadWriter {
   }
 
   void WriteBeamElements() {
-    for (LoadedBeamElement& entry : loaded_.beamElements) {
-      const int id = entry.id;
-      const CPBeamEle& element = *entry.element;
-      const CPBE* beam = element.member;
-      std::optional<std::pair<float, float>>& lengths = entry.lengths;
-      for (const auto& [loadCase, load] : element.lineLoads) {
-        if (loadCase != case_ || !load) continue;
-        if (BarTemperature(id, *load, beam ? beam->section : nullptr)) continue;
-        Keyword("*FRAMELOAD");
-        if (FromDirectSlab(*load)) continue;
-        // Loads are given along the plan; the element takes them along its own inclined length.
-        CPLoadLn written = *load;
-        if (load->origin != kvq::model::kLoadSelfWeight) {
-          if (!lengths) lengths = element.SpatialAndPlanLengths();
-          if (lengths->first > 0.0f) written.ScaleByFactor(lengths->second / lengths->first);
-        }
-        MemberLoadRecord(id, written, case_ == 2 && beam ? beam->id : 0);
-      }
-    }
+    loaded_.beamElementLoads.ForEach(case_, [this](std::size_t member, const CPLoadLn& load) {
+      const LoadedBeamElement& entry = loaded_.beamElements[member];
+      if (BarTemperature(entry.id, load, entry.section)) return;
+      Keyword("*FRAMELOAD");
+      if (FromDirectSlab(load)) return;
+      // Loads are given along the plan; the element takes them along its own inclined length.
+      CPLoadLn written = load;
+      if (load.origin != kvq::model::kLoadSelfWeight && entry.lengths.first > 0.0f)
+        written.ScaleByFactor(entry.lengths.second / entry.lengths.first);
+      MemberLoadRecord(entry.id, written, case_ == 2 ? entry.beamId : 0);
+    });
   }
 
   // Beams that became shells of their own kind keep their loads as member loads of the beam.
@@ -252,17 +296,13 @@ class CaseLoadWriter {
     }
   }
 
-  void WriteBarLoads(int id, const LineLoads& loads, CPSect* section) {
-    for (const auto& [loadCase, load] : loads) {
-      if (loadCase != case_ || !load) continue;
-      if (BarTemperature(id, *load, section)) continue;
-      Keyword("*FRAMELOAD");
-      MemberLoadRecord(id, *load, 0);
-    }
-  }
-
   void WriteColumnsAndBraces() {
-    for (const LoadedMembers::Bar& bar : loaded_.bars) WriteBarLoads(bar.id, *bar.loads, bar.section);
+    loaded_.barLoads.ForEach(case_, [this](std::size_t member, const CPLoadLn& load) {
+      const LoadedMembers::Bar& bar = loaded_.bars[member];
+      if (BarTemperature(bar.id, load, bar.section)) return;
+      Keyword("*FRAMELOAD");
+      MemberLoadRecord(bar.id, load, 0);
+    });
   }
 
   void WriteWalls() {

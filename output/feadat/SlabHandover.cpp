@@ -12,10 +12,12 @@
 #include "output/feadat/SideFiles.h"
 #include "services/SSStdioFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,10 +48,12 @@ std::int32_t HostFloorId(int floor) {
   return host && host->floorIds && floor >= 1 && floor <= floors ? host->floorIds[floor - 1] : 0;
 }
 
-std::map<int32_t, NodeSupport> SlabEdgeNodeSupports(const CPDataSS& store,
-                                                    const std::map<int, std::vector<int>>& gridLineNodes) {
+// The support of each slab-edge node in ascending node id: of a node on several edges, that of the
+// first edge met (slabs in id order, each along its boundary).
+std::vector<std::pair<int32_t, NodeSupport>> SlabEdgeNodeSupports(const CPDataSS& store,
+                                                                  const std::map<int, std::vector<int>>& gridLineNodes) {
   const std::map<int32_t, const CPWA*> topEdgeWalls = TopEdgeWalls(store);
-  std::map<int32_t, NodeSupport> supports;
+  std::vector<std::pair<int32_t, NodeSupport>> supports;
   for (const auto& [slabId, slab] : store.slabs) {
     if (!slab.mesh || slab.mesh->faces.empty()) continue;
     for (int32_t line : slab.boundary) {
@@ -61,22 +65,31 @@ std::map<int32_t, NodeSupport> SlabEdgeNodeSupports(const CPDataSS& store,
       const auto nodes = gridLineNodes.find(line);
       if (!member || nodes == gridLineNodes.end()) continue;
       const NodeSupport support{HostFloorId(member->floor), member->hostEntityId};
-      for (int node : nodes->second) supports.emplace(node, support);
+      for (int node : nodes->second) supports.emplace_back(node, support);
     }
   }
+  // A stable sort keeps the first edge's support of a node ahead of those of the edges after it.
+  std::stable_sort(supports.begin(), supports.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto last = std::unique(supports.begin(), supports.end(),
+                                [](const auto& a, const auto& b) { return a.first == b.first; });
+  supports.erase(last, supports.end());
   return supports;
 }
 
 void AppendInt32(std::string& bytes, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((bits >> shift) & 0xff);
+  const char little[4] = {static_cast<char>(bits & 0xff), static_cast<char>((bits >> 8) & 0xff),
+                          static_cast<char>((bits >> 16) & 0xff), static_cast<char>((bits >> 24) & 0xff)};
+  bytes.append(little, sizeof little);
 }
 
 }  // namespace
 
 void kvq::output::FeaWriter::WriteSlabHandover() {
-  const std::map<int32_t, NodeSupport> supports = SlabEdgeNodeSupports(*data, memberDivisionNodes);
+  const std::vector<std::pair<int32_t, NodeSupport>> supports = SlabEdgeNodeSupports(*data, memberDivisionNodes);
   std::string bytes;
+  bytes.reserve(8 + 12 * supports.size());
   AppendInt32(bytes, kSlabHandoverVersion);
   AppendInt32(bytes, static_cast<std::int32_t>(supports.size()));
   for (const auto& [node, support] : supports) {

@@ -27,6 +27,8 @@
 #include <cwchar>
 #include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 #include "building/MemberKinds.h"
 
 using kvq::model::MeshFace;
@@ -69,6 +71,12 @@ WallPartSettings ReadWallPartSettings() {
   return settings;
 }
 
+// Lists a part reuses from the part before, so that the parts of a run do not allocate them anew.
+struct WallPartBuffers {
+  std::vector<int32_t> edgeNodes;
+  std::vector<std::pair<float, int32_t>> keyedEdgeNodes;
+};
+
 Direction WithoutNegativeZeros(Direction d) {
   for (double& value : d)
     if (value == 0.0) value = 0.0;
@@ -79,11 +87,12 @@ Direction WithoutNegativeZeros(Direction d) {
 class WallPartWriter {
  public:
   WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const WallPartSettings& settings,
-                 const CPWA& wall)
+                 WallPartBuffers& buffers, const CPWA& wall)
       : pipeline_(pipeline),
         store_(*pipeline.data),
         out_(out),
         settings_(settings),
+        buffers_(buffers),
         wall_(wall),
         mesh_(*wall.mesh),
         written_(pipeline, L"*PART"),
@@ -124,6 +133,7 @@ class WallPartWriter {
   const CPDataSS& store_;
   RecordWriter& out_;
   const WallPartSettings& settings_;
+  WallPartBuffers& buffers_;
   const CPWA& wall_;
   const CPSup& mesh_;
   kvq::output::WrittenNodeNumbers written_;
@@ -343,9 +353,10 @@ void WallPartWriter::WallColumns() {
 
 // The edge's model nodes along the wall; a node without a local number counts as 0 at its start.
 void WallPartWriter::EdgeNodes(int32_t edge) {
-  std::vector<int32_t> nodes;
+  std::vector<int32_t>& nodes = buffers_.edgeNodes;
   wall_.EdgeNodes(edge, nodes);
-  std::vector<std::pair<float, int32_t>> keyed;
+  std::vector<std::pair<float, int32_t>>& keyed = buffers_.keyedEdgeNodes;
+  keyed.clear();
   for (int32_t node : nodes) {
     const int local = LocalNumber(node);
     if (local == 0)
@@ -444,9 +455,10 @@ void WriteWallParts(kvq::output::FeaWriter& pipeline, int& partNumber) {
   const WallPartSettings settings = ReadWallPartSettings();
   RecordWriter out(*pipeline.outFile);
   const CPDataSS& store = *pipeline.data;
+  WallPartBuffers buffers;
   auto write = [&](const CPWA& wall) {
     if (wall.solid || !wall.mesh) return;
-    WallPartWriter(pipeline, out, settings, wall).Write(++partNumber);
+    WallPartWriter(pipeline, out, settings, buffers, wall).Write(++partNumber);
   };
   for (const auto& [id, wall] : store.walls) write(wall);
   for (const auto& [id, beam] : store.beams)

@@ -8,6 +8,7 @@
 #include "model/BarElement.h"
 #include "model/Beam.h"
 #include "model/BeamElement.h"
+#include "model/Brace.h"
 #include "model/Column.h"
 #include "model/PlateMesh.h"
 #include "model/Slab.h"
@@ -116,6 +117,42 @@ TEST_F(LoadsTest, TemperaturesAndGradientsOfBars) {
   store.loads.usedCases = {8, 21};
   EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=8\n*ELEMTEMPR\n1000011 ET=FRAME F=25 G=0\n1000021 ET=FRAME F=30 G=0\n"
                           "\n*USE-STLD LCID=21\n*THERGRAD\n1000011 ET=FRAME F=0,10,-5 H=0,0.6,0.2 G=0\n"));
+}
+
+// Column elements, then braces, each in id order and each member's loads in its own order, in every
+// case; an entry without its load is passed over.
+TEST_F(LoadsTest, ColumnsThenBracesInTheirOrderInEveryCase) {
+  const auto addColumnElement = [&](int id, std::vector<kvq::model::CaseLoad<CPLoadLn>> loads) {
+    CPBarEle element;
+    element.id = id;
+    element.lineLoads = std::move(loads);
+    store.AddColumnEle(element);
+  };
+  const auto addBrace = [&](int id, std::vector<kvq::model::CaseLoad<CPLoadLn>> loads) {
+    CPBR brace;
+    brace.id = id;
+    brace.lineLoads = std::move(loads);
+    store.AddBrace(brace);
+  };
+  addBrace(1000041, {{2, AddLineLoad(2, 1, {{1.0f, 6.0f}})}, {1, AddLineLoad(1, 1, {{1.0f, 5.0f}})}});
+  addColumnElement(1000032, {{1, AddLineLoad(1, 1, {{1.0f, 3.0f}})}, {1, nullptr}});
+  addColumnElement(1000031, {{2, AddLineLoad(2, 1, {{1.0f, 2.0f}})},
+                             {1, AddLineLoad(1, 1, {{1.0f, 1.0f}})},
+                             {2, AddLineLoad(2, 1, {{2.0f, 2.0f}})}});
+  addBrace(1000040, {{1, AddLineLoad(1, 1, {{1.0f, 4.0f}})}});
+  store.loads.usedCases = {1, 2};
+  // Per case its point loads, each the member and the load's position and value.
+  const std::pair<int, std::vector<std::pair<int, const char*>>> expected[] = {
+      {1, {{1000031, "1,1"}, {1000032, "1,3"}, {1000040, "1,4"}, {1000041, "1,5"}}},
+      {2, {{1000031, "1,2"}, {1000031, "2,2"}, {1000041, "1,6"}}},
+  };
+  std::string text;
+  for (const auto& [loadCase, records] : expected) {
+    text += "\n*USE-STLD LCID=" + std::to_string(loadCase) + "\n*FRAMELOAD\n";
+    for (const auto& [member, load] : records)
+      text += std::to_string(member) + " T=CONLOAD DIR=GZ F=" + load + " G=0\n";
+  }
+  EXPECT_EQ(Loads(), Crlf(text));
 }
 
 TEST_F(LoadsTest, LoadsFromSlabsThatCarryTheirOwnAreLeftOut) {

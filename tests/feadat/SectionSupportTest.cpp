@@ -45,6 +45,41 @@ TEST_F(SectionSupportTest, TheNodeSectionRenewsTheNumbersTheSectionsRead) {
   EXPECT_EQ(log.warnings.size(), 1u);
 }
 
+// Ids coded by floor (floor · 1 000 000 + number) and negative ids, many of them, asked far from
+// the one found before: each is found under its own number, and an id between them, past them or
+// on a floor without nodes is not.
+TEST(NodeNumberTableTest, ScatteredIdsAskedInAnyOrderFindTheirOwnNumber) {
+  std::map<int, int> numbers;
+  for (int floor = 1; floor <= 40; ++floor)
+    for (int k = 1; k <= 150; k += 3) numbers[floor * 1000000 + k] = floor * 1000 + k;
+  for (int k = 1; k <= 64; ++k) numbers[-k * 4096] = -k;
+  const kvq::output::NodeNumberTable table(numbers);
+  const auto numberOf = [&table](int id, std::size_t near) {
+    const std::size_t at = table.Find(id, near);
+    return at == kvq::output::NodeNumberTable::kNone ? 0 : table.NumberAt(at);
+  };
+  std::size_t near = kvq::output::NodeNumberTable::kNone;
+  for (int floor = 40; floor >= 1; floor -= 3) {
+    for (int k = 148; k >= 1; k -= 3) {
+      EXPECT_EQ(numberOf(floor * 1000000 + k, near), floor * 1000 + k);
+      near = table.Find(floor * 1000000 + k, near);
+      EXPECT_EQ(numberOf(floor * 1000000 + k + 1, near), 0);
+      EXPECT_EQ(numberOf(floor * 1000000 + k, kvq::output::NodeNumberTable::kNone), floor * 1000 + k);
+    }
+  }
+  struct Ask {
+    int id;
+    int number;  // 0: not in the table
+  } asks[] = {{-4096, -1}, {-64 * 4096, -64}, {-4095, 0}, {-65 * 4096, 0}, {1000001, 1001}, {40000148, 40148},
+              {40000151, 0}, {41000001, 0}, {0, 0},       {1, 0},          {7000004, 7004}, {7000005, 0}};
+  for (const Ask& ask : asks) {
+    EXPECT_EQ(numberOf(ask.id, kvq::output::NodeNumberTable::kNone), ask.number) << ask.id;
+    EXPECT_EQ(numberOf(ask.id, 0), ask.number) << ask.id;
+  }
+  EXPECT_EQ(kvq::output::NodeNumberTable(std::map<int, int>{}).Find(1, kvq::output::NodeNumberTable::kNone),
+            kvq::output::NodeNumberTable::kNone);
+}
+
 TEST(AscendingLookupTest, KeysAskedInAscendingOrderFindTheirEntriesOrNothing) {
   std::map<int, char> table = {{2, 'b'}, {4, 'd'}, {5, 'e'}, {9, 'i'}};
   kvq::output::AscendingLookup lookup(table);
