@@ -62,13 +62,27 @@ std::vector<int32_t> WallLines(const CPDataSS& store) {
   return lines;
 }
 
-bool OnWallLine(const std::vector<int32_t>& wallLines, const CPBar& bar) {
-  if (bar.gridLine == nullptr) return false;
-  const auto listed = [&wallLines](int32_t line) {
-    return std::binary_search(wallLines.begin(), wallLines.end(), line);
-  };
-  return listed(bar.gridLine->id) || (bar.gridLine->pairedLine != 0 && listed(bar.gridLine->pairedLine));
-}
+// Whether a bar lies on a wall line: its grid line, or the line paired with it, is one of the walls'
+// lines. Bars come along their grid lines, so the answer for the last grid line asked about is kept.
+class WallLineTest {
+ public:
+  explicit WallLineTest(std::vector<int32_t> wallLines) : wallLines_(std::move(wallLines)) {}
+
+  bool OnWallLine(const CPBar& bar) {
+    if (bar.gridLine != lastLine_) {
+      lastLine_ = bar.gridLine;
+      lastOnWallLine_ = Listed(lastLine_->id) || (lastLine_->pairedLine != 0 && Listed(lastLine_->pairedLine));
+    }
+    return lastOnWallLine_;
+  }
+
+ private:
+  bool Listed(int32_t line) const { return std::binary_search(wallLines_.begin(), wallLines_.end(), line); }
+
+  const std::vector<int32_t> wallLines_;
+  const CPWG* lastLine_ = nullptr;  // a bar without a grid line is on no wall line
+  bool lastOnWallLine_ = false;
+};
 
 void FillCommon(const CPBar& bar, kvq::output::BarCommon& record) {
   record.Id = bar.id;
@@ -287,7 +301,7 @@ class BarBuilder {
     record.Attr96 = beam.stiffAmplify;
     record.SpecF8 = definition.torsionReduction;
     record.SpecF9 = definition.redistributionFactor;
-    record.OnWallLine = OnWallLine(wallLines_, beam) ? 1 : 0;
+    record.OnWallLine = wallLines_.OnWallLine(beam) ? 1 : 0;
     record.Length = beam.hostLength > 0.0f ? beam.hostLength : Metres(beam.Length(0));
     FillArcCentre(context_.store, beam.ArcCentreNode(), record);
     record.Offset1 = Metres(beam.offset2);
@@ -344,7 +358,7 @@ class BarBuilder {
     const auto length = [&column] { return Metres(column.Length(0)); };
     record.LengthX = column.calcLenX > 0.0f ? Metres(column.calcLenX) : length();
     record.LengthY = column.calcLenY > 0.0f ? Metres(column.calcLenY) : length();
-    record.OnWallLine = OnWallLine(wallLines_, column) ? 1 : 0;
+    record.OnWallLine = wallLines_.OnWallLine(column) ? 1 : 0;
     record.Attr128 = {column.endCodeI, column.endCodeJ, column.extraFlag};
     record.SpecE = definition.axialRatioLimitDelta;
     record.SpecF = definition.horizontalTransfer;
@@ -408,7 +422,7 @@ class BarBuilder {
 
   BuildContext& context_;
   CToQelmData& set_;
-  const std::vector<int32_t> wallLines_;
+  WallLineTest wallLines_;
   // The members' definitions, each member's properties found at once; a member without a host
   // entity finds none and takes the default definition.
   const kvq::specdef::MemberPropertyReader beams_, columns_, braces_;

@@ -46,13 +46,14 @@ BuildContext::BuildContext(CToQelmData& records, CPDataSS& source)
       basementFloors(IntParameter(kBasementParameter)),
       zoneFloors(IntParameter(kZoneTopParameter) - IntParameter(kEmbedParameter)),
       envelopeAll_(IntParameter(kEnvelopeParameter) != 0 && GetTowerData()->m_setEnvGJ.empty()),
+      envelopeSetEmpty_(GetTowerData()->m_setEnvGJ.empty()),
       keepMembersWithoutHost_(StairMembersKept()),
       standardFloors_(StandardFloorTable()) {}
 
 bool BuildContext::LeftOut(const CPObj& member) const { return !keepMembersWithoutHost_ && member.hostEntityId == 0; }
 
 bool BuildContext::TakesPartInEnvelope(const CPObj& member) const {
-  return envelopeAll_ || IsEnvelopeMember(StandardFloor(member.floor), member.hostEntityId);
+  return envelopeAll_ || (!envelopeSetEmpty_ && IsEnvelopeMember(StandardFloor(member.floor), member.hostEntityId));
 }
 
 const StructureTowerInfo::STow* BuildContext::Tower(int floor, int tower) const {

@@ -79,6 +79,7 @@ class BuildContext {
   mutable FoundOnce<std::pair<int, int>, const StructureTowerInfo::STow*> towers_;
   mutable FoundOnce<std::pair<int, int>, DsdTowerFloor*> towerRecords_;
   bool envelopeAll_ = false;
+  bool envelopeSetEmpty_ = false;  // then no member is looked up in it
   bool keepMembersWithoutHost_ = true;
   std::vector<int32_t> standardFloors_;  // index natural floor - 1
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 namespace {
 
@@ -82,7 +83,25 @@ class NodeFiler {
   TowerKey lastKey_;
 };
 
+// Leaves the nodes of a table whose entries own nothing else to the buffer they came from, which
+// releases its blocks whole: the table is moved into an object made in the buffer and never
+// destroyed (its allocator being the buffer's, the move takes the nodes over as they are), and is
+// left empty. Destroying the table would visit every node only to find nothing to free.
+template <class Table>
+void LeaveToBuffer(Table& table, std::pmr::memory_resource& buffer) {
+  if constexpr (std::is_trivially_destructible_v<typename Table::value_type>) {
+    if (table.get_allocator().resource() == &buffer)
+      static_cast<void>(std::pmr::polymorphic_allocator<Table>(&buffer).template new_object<Table>(std::move(table)));
+  }
+}
+
 }  // namespace
+
+CToQelmData::~CToQelmData() {
+  const auto leave = [this](auto&... tables) { (LeaveToBuffer(tables, records_), ...); };
+  leave(TowerNodes, EnvColumns, EnvBeams, EnvWalls, EnvWallBeams, EnvBraces, NodeMap, BeamMap, CompBeamMap, ColumnMap,
+        BraceMap, WallBeamMap, WallMap, PanelMap, SlabMap, LinkMap, NodeLinkMap, ElemNoMapA, ElemNoMapB);
+}
 
 void CToQelmData::BuildNodeIndex() {
   TowerNodes.clear();

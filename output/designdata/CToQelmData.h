@@ -30,6 +30,9 @@ class CToQelmData {
   explicit CToQelmData(CPDataSS* source = nullptr) : Source(source) {}
   CToQelmData(const CToQelmData&) = delete;
   CToQelmData& operator=(const CToQelmData&) = delete;
+  // The tables whose entries own nothing outside the buffer are released with the buffer's blocks,
+  // without a walk over their nodes.
+  ~CToQelmData();
 
   // Fills TowerNodes and FloorTowers from the records (the reader's last step): the end nodes of
   // bars, the nodes of coupling beams in walls and the listed nodes of walls, each under the

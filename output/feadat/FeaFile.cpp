@@ -76,10 +76,12 @@ void ReportNotWritten(const std::wstring& name, const std::string& reason) {
   kvq::output::ReportFileNotWritten(kStrFeaNotWritten, name, reason);
 }
 
+// The source is ordered as the target: each entry goes after the last one, where the hint finds
+// its place without a search.
 template <class Target, class Source>
 void CopyTable(Target& target, const Source& source) {
   target.clear();
-  for (const auto& [key, value] : source) target.emplace(key, value);
+  for (const auto& [key, value] : source) target.emplace_hint(target.end(), key, value);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -626,6 +627,37 @@ TEST_F(DesignDataBuildTest, MoreThanNineMergedCouplingBeamsKeepNineInTheMainReco
   EXPECT_EQ(merged.Merged, (std::array<int32_t, 9>{}));
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find(L"连梁 11 未列入"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
+}
+
+// A wall on floor 1 bounded by lines 1000101 (bottom), 1000102 (side j), 1000103 (top) and 1000104
+// (side i). The bars come in an order that leaves a wall line, comes back to it and reaches one by
+// the line paired with a bar's own line.
+TEST_F(DesignDataBuildTest, ABarIsOnAWallLineWhenItsGridLineOrTheLinePairedWithItBoundsAWall) {
+  Tower(1, 1);
+  for (int32_t k = 1; k <= 4; ++k) Node(1000000 + k, k % 3 == 1 ? 0.0f : 6000.0f, k <= 2 ? 0.0f : 3000.0f);
+  const std::array<CPWG*, 4> wallLines = {&Line(1000101, 1000001, 1000002), &Line(1000102, 1000002, 1000003),
+                                          &Line(1000103, 1000003, 1000004), &Line(1000104, 1000004, 1000001)};
+  CPWA wall;
+  wall.id = 1000100;
+  wall.floor = wall.tower = wall.numberOnFloor = 1;
+  wall.corners = {1000001, 1000002, 1000003, 1000004};
+  wall.boundary = {1000101, 1000102, 1000103, 1000104};
+  store.walls.Put(wall.id, wall);
+
+  Beam(1000001, 1000003, 1000004, 501).gridLine = wallLines[2];
+  Beam(1000002, 1000003, 1000004, 502);
+  Beam(1000003, 1000003, 1000004, 503).gridLine = wallLines[2];
+  Beam(1000004, 1000001, 1000002, 504).gridLine->pairedLine = 1000102;
+  Beam(1000005, 1000001, 1000002, 505);
+  Column(1000011, 1000001, 1000004, 701).gridLine = wallLines[3];
+  Column(1000012, 1000002, 1000003, 702);
+
+  const CToQelmData& built = Build();
+  std::vector<int32_t> beamsOnWallLines;
+  for (const auto& [id, beam] : built.BeamMap) beamsOnWallLines.push_back(beam.OnWallLine);
+  EXPECT_EQ(beamsOnWallLines, (Ids{1, 0, 1, 1, 0}));
+  EXPECT_EQ(built.ColumnMap.at(1000011).OnWallLine, 1);
+  EXPECT_EQ(built.ColumnMap.at(1000012).OnWallLine, 0);
 }
 
 // Floor 1 is the basement below tower 1 of floor 2, whose enclosure is the square 0..6000.
