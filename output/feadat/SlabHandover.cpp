@@ -50,8 +50,8 @@ std::int32_t HostFloorId(int floor) {
 
 // The support of each slab-edge node in ascending node id: of a node on several edges, that of the
 // first edge met (slabs in id order, each along its boundary).
-std::vector<std::pair<int32_t, NodeSupport>> SlabEdgeNodeSupports(const CPDataSS& store,
-                                                                  const std::map<int, std::vector<int>>& gridLineNodes) {
+std::vector<std::pair<int32_t, NodeSupport>> SlabEdgeNodeSupports(
+    const CPDataSS& store, const std::map<int, std::vector<int>>& gridLineNodes) {
   const std::map<int32_t, const CPWA*> topEdgeWalls = TopEdgeWalls(store);
   std::vector<std::pair<int32_t, NodeSupport>> supports;
   for (const auto& [slabId, slab] : store.slabs) {
