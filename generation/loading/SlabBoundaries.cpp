@@ -249,7 +249,7 @@ class MemberSlabs {
 
   MemberSlabs(std::size_t beams, std::size_t walls) : beams_(beams), walls_(walls) {}
 
-  bool contains(int32_t member) const { return Find(member) != nullptr; }
+  bool Contains(int32_t member) const { return Find(member) != nullptr; }
   // The member's slabs; none when it was never entered.
   const Slabs* Find(int32_t member) const {
     const Entry* entry = EntryOf(member);
@@ -306,7 +306,7 @@ std::vector<int32_t> MembersAt(const ModelRelationData& host, int32_t joint) {
 void AttachInnerMembersAtJoint(const ModelRelationData& host, int32_t slab, int32_t joint, MemberSlabs& slabs,
                                SlabInnerMembers& inner) {
   for (const int32_t member : MembersAt(host, joint)) {
-    if (slabs.contains(member)) return;
+    if (slabs.Contains(member)) return;
     inner.emplace(slab, member);
     slabs[member][0] = slab;
   }
@@ -343,7 +343,7 @@ void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& membe
   for (std::size_t k = 0; k < host.beams.size(); ++k) candidates.push_back(static_cast<int32_t>(k) + 1);
   for (std::size_t k = 0; k < host.walls.size(); ++k) candidates.push_back(-static_cast<int32_t>(k) - 1);
   for (const int32_t member : candidates) {
-    if (slabs.contains(member)) continue;
+    if (slabs.Contains(member)) continue;
     std::set<int32_t> tried;
     bool attached = false;
     for (const MemberEnd& end : EndsOf(host, members, member)) {
