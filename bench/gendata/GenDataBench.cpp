@@ -212,11 +212,12 @@ bool Measure(const fs::path& folder, const fs::path& keep, Figures& figures) {
     for (const fs::path& file : {fs::path("fea.dat"), designData, archive})
       fs::copy_file(file, keep / file.filename(), fs::copy_options::overwrite_existing);
   }
+  std::size_t handOverFiles = 0;
   std::uintmax_t handOverBytes = 0;
   for (const fs::path& file : feaFiles)
-    if (file.filename() != "fea.dat") handOverBytes += fs::file_size(file);
+    if (file.filename() != "fea.dat") ++handOverFiles, handOverBytes += fs::file_size(file);
   std::printf("fea.dat %ju bytes and %zu hand-over files of %ju bytes (%zu numbers), %s %ju bytes, archive %ju bytes\n",
-              static_cast<std::uintmax_t>(fs::file_size("fea.dat")), feaFiles.size() - 1, handOverBytes,
+              static_cast<std::uintmax_t>(fs::file_size("fea.dat")), handOverFiles, handOverBytes,
               numbers.integers.size() + numbers.reals.size(),
               designData.string().c_str(), static_cast<std::uintmax_t>(fs::file_size(designData)),
               static_cast<std::uintmax_t>(fs::file_size(archive)));
