@@ -15,6 +15,8 @@ namespace kvq {
 namespace {
 
 constexpr std::size_t kWriteChunk = 64 * 1024;
+// Written bytes handed to the disk's writeback at a time, while later bytes are still being made.
+constexpr std::uint64_t kWritebackChunk = 1024 * 1024;
 
 // Writes all bytes, going on after a partial write or an interruption.
 bool WriteAll(int fd, const char* bytes, std::size_t count) {
@@ -124,7 +126,18 @@ bool AtomicFile::WritePending() {
   if (!WriteAll(fd_, pending_.data(), pending_.size())) return Fail("write");
   written_ += pending_.size();
   pending_.clear();
+  StartWriteback();
   return true;
+}
+
+// Starts the disk writing what is written so far, without waiting, so that the sync in Commit
+// waits only for the last bytes and not for the whole file. A failure here changes nothing: the
+// sync still writes every byte and reports what failed.
+void AtomicFile::StartWriteback() {
+  if (written_ - writebackFrom_ < kWritebackChunk) return;
+  ::sync_file_range(fd_, static_cast<off_t>(writebackFrom_), static_cast<off_t>(written_ - writebackFrom_),
+                    SYNC_FILE_RANGE_WRITE);
+  writebackFrom_ = written_;
 }
 
 bool AtomicFile::Write(std::string_view bytes) {
@@ -140,6 +153,7 @@ bool AtomicFile::Write(std::string_view bytes) {
   }
   if (!WriteAll(fd_, bytes.data(), bytes.size())) return Fail("write");
   written_ += bytes.size();
+  StartWriteback();
   return true;
 }
 

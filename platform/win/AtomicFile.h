@@ -3,6 +3,8 @@
 // file as it was. The bytes go into a temporary file beside the target (the target's name, ".tmp"
 // and the process id); every write is checked; the temporary file is synced and closed (checked),
 // renamed over the target, and the folder is synced so that the rename itself survives a crash.
+// A large file's written bytes go to the disk while the rest is still being written, so that the
+// sync at the end has little left to wait for.
 // Every writer of a project file goes through here.
 #include <cstdint>
 #include <filesystem>
@@ -67,6 +69,7 @@ class AtomicFile {
  private:
   bool Fail(const char* step);
   bool WritePending();
+  void StartWriteback();
   void Close();
 
   std::filesystem::path target_;
@@ -74,6 +77,7 @@ class AtomicFile {
   int fd_ = -1;
   std::string pending_;  // collected into larger writes
   std::uint64_t written_ = 0;
+  std::uint64_t writebackFrom_ = 0;  // the bytes before it are handed to the disk's writeback
   std::string error_;
   int systemError_ = 0;
   bool committed_ = false;

@@ -106,4 +106,31 @@ TEST(AtomicFile, ReplacesTheTargetOnlyOnCommit) {
   EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "c.dat"}));
 }
 
+// A file of several megabytes goes to the disk while it is still being written: the bytes arrive
+// whole and in order whatever the sizes of the pieces, and giving the file up after part of it went
+// to the disk still leaves the target as it was.
+TEST(AtomicFile, LargeFilesArriveWholeFromPiecesOfAnySize) {
+  kvqtest::TempFolder folder;
+  std::string expected;
+  {
+    kvq::AtomicFile out(folder / "big.dat");
+    const std::size_t pieceSizes[] = {1, 700, 65'535, 65'537, 3'000'000, 13, 1'100'000, 250'000};
+    for (int round = 0; round < 2; ++round) {
+      for (const std::size_t size : pieceSizes) {
+        std::string piece(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) piece[i] = static_cast<char>('a' + (expected.size() + i) % 26);
+        expected += piece;
+        ASSERT_TRUE(out.Write(piece)) << out.Error();
+      }
+    }
+    ASSERT_TRUE(out.Commit()) << out.Error();
+  }
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "big.dat"), expected);
+  {
+    kvq::AtomicFile out(folder / "big.dat");
+    ASSERT_TRUE(out.Write(std::string(5'000'000, 'x')));
+  }
+  EXPECT_EQ(kvqtest::ReadBytes(folder / "big.dat"), expected);
+}
+
 }  // namespace
