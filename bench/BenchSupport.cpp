@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +43,10 @@ double InChild(const std::function<double()>& work) {
 std::vector<double> ValuesInChild(const std::function<std::vector<double>()>& work, std::size_t count) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
+  // The memory this process freed goes back to the system first. Otherwise the child's allocations
+  // reuse it: each first write copies an inherited page (a dearer fault than a fresh page's), and
+  // the pages the child fills are counted in its resident size already, so its peak reads low.
+  malloc_trim(0);
   const pid_t child = fork();
   if (child < 0) return {};
   const std::size_t bytes = count * sizeof(double);

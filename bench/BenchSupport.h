@@ -15,7 +15,8 @@ namespace kvqbench {
 // The shortest of runs runs of work, in seconds.
 double BestSeconds(const std::function<void()>& work, int runs);
 
-// What work returns, computed in a child process; negative when the child failed.
+// What work returns, computed in a child process; negative when the child failed. The child starts
+// as a fresh process would, without the memory this one freed: its page faults and peak are its own.
 double InChild(const std::function<double()>& work);
 
 // The count values work returns, computed in a child process; empty when the child failed or gave
