@@ -12,6 +12,20 @@ wint_t LowerCase(wchar_t c) {
   return c < 0x80 ? static_cast<wint_t>(c) : std::towlower(static_cast<wint_t>(c));
 }
 
+// Inserts an item at a place of an entity's list of properties. An entity holds a few properties
+// and a model hundreds of thousands of entities, so a list grows by one item at a time up to four
+// and by half beyond, not by doubling: a list of three takes the room of three, not of four.
+template <class List, class Item>
+void InsertInShortList(List& list, typename List::iterator place, Item item) {
+  if (list.size() == list.capacity()) {
+    const auto at = place - list.begin();
+    const std::size_t size = list.size();
+    list.reserve(size < 4 ? size + 1 : size + size / 2);
+    place = list.begin() + at;
+  }
+  list.insert(place, std::move(item));
+}
+
 }  // namespace
 
 // The length and three letters, whatever the case: a table holds a few dozen names, which these
@@ -102,7 +116,7 @@ bool PropertyTable::Add(std::int32_t entity, std::wstring name, PropertyValue va
   auto place = PlaceOf(entries, name);
   if (place != entries.end() && names_[place->name] == name) return false;
   const NameId id = Intern(name);
-  entries.insert(place, Entry{id, value.type, PropertyNumbers(value.values.data(), value.values.size())});
+  InsertInShortList(entries, place, Entry{id, value.type, PropertyNumbers(value.values.data(), value.values.size())});
   ++size_;
   return true;
 }
@@ -136,7 +150,7 @@ bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t t
     place->numbers = PropertyNumbers(values, count);
     return true;
   }
-  entries.insert(place, Entry{id, type, PropertyNumbers(values, count)});
+  InsertInShortList(entries, place, Entry{id, type, PropertyNumbers(values, count)});
   ++size_;
   return true;
 }

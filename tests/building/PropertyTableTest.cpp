@@ -180,6 +180,33 @@ TEST(PropertyTableTest, AnyCountOfNumbersSurvivesCopiesMovesAndOverwrites) {
   }
 }
 
+// An entity's list grows while names arrive at its front, its end and between: whenever it grows,
+// the new name still lands in its place in name order and every stored value stays with its name,
+// by Add and by Set alike (the sanitizer build sees a write through a place the growth moved).
+TEST(PropertyTableTest, AGrowingListKeepsNameOrderWhereverANameLands) {
+  // Two-digit names, so that name order is the order of the numbers; a dozen of them make the list
+  // grow several times, with the name that makes it grow at its front, its end or between.
+  const int order[] = {50, 10, 90, 30, 70, 20, 80, 5, 95, 60, 40, 15};
+  for (const bool bySet : {false, true}) {
+    PropertyTable table;
+    for (const int n : order) {
+      const std::wstring name = std::to_wstring(n / 10) + std::to_wstring(n % 10);
+      const double value = n;
+      if (bySet) {
+        EXPECT_TRUE(table.Set(4, name.c_str(), kPropertyDouble, &value, 1));
+      } else {
+        EXPECT_TRUE(table.Add(4, name, {kPropertyDouble, {value}}));
+      }
+    }
+    std::vector<int> sorted(std::begin(order), std::end(order));
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::wstring> expected;
+    for (const int n : sorted)
+      expected.push_back(L"4 " + std::to_wstring(n / 10) + std::to_wstring(n % 10) + L" 5 " + std::to_wstring(n));
+    EXPECT_EQ(Listing(table), expected) << (bySet ? "Set" : "Add");
+  }
+}
+
 // Names of one length whose first, middle and last letters agree look alike to the name lookup:
 // each still finds only its own property, in any case.
 TEST(PropertyTableTest, NamesAlikeButForOneInnerLetterStayApart) {
