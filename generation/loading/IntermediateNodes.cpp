@@ -41,6 +41,13 @@ Box SearchBox(const CPDataSS& store, const CPWG& line) {
           {std::max(a.x, b.x) + kBoxMargin, std::max(a.y, b.y) + kBoxMargin, std::max(a.z, b.z) + kBoxMargin}};
 }
 
+// Sorts the list and drops repeats: a set kept as a vector, searched by binary search.
+template <class Item>
+void SortUnique(std::vector<Item>& items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+}
+
 float LineAngleDeg3d(const CPDataSS& store, const CPWG& a, const CPWG& b) {
   const Point3f ai = store.GetNodeCoord(a.nodeI), aj = store.GetNodeCoord(a.nodeJ);
   const Point3f bi = store.GetNodeCoord(b.nodeI), bj = store.GetNodeCoord(b.nodeJ);
@@ -68,30 +75,35 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
     const Point3f p = store.GetNodeCoord(id);
     const int band = BandOf(p.z);
     if (band < 0) continue;
-    bandOfNode_[id] = band;
+    bandOfNode_.emplace_back(id, band);
     inBands[static_cast<std::size_t>(band)].push_back({p.x, p.y, id});
   }
+  SortUnique(bandOfNode_);
   for (std::size_t band = 0; band < bands_.size(); ++band) bands_[band] = PlanCells(inBands[band]);
 
-  std::set<int32_t> memberNodes;
+  std::vector<int32_t> memberNodes;
+  memberNodes.reserve(2 * (store.beams.Size() + store.columns.Size() + store.braces.Size()));
   auto addBar = [&memberNodes](const CPBar& bar) {
-    memberNodes.insert(bar.NodeI());
-    memberNodes.insert(bar.NodeJ());
+    memberNodes.push_back(bar.NodeI());
+    memberNodes.push_back(bar.NodeJ());
   };
   for (const auto& [id, beam] : store.beams) addBar(beam);
   for (const auto& [id, column] : store.columns) {
     addBar(column);
-    if (column.gridLine != nullptr) columnLines_.insert(column.gridLine->id);
+    if (column.gridLine != nullptr) columnLines_.push_back(column.gridLine->id);
   }
   for (const auto& [id, brace] : store.braces) addBar(brace);
-  for (const auto& [id, wall] : store.walls) memberNodes.insert(wall.corners.begin(), wall.corners.end());
+  for (const auto& [id, wall] : store.walls) memberNodes.insert(memberNodes.end(), wall.corners.begin(), wall.corners.end());
+  SortUnique(memberNodes);
+  SortUnique(columnLines_);
   std::vector<int32_t> boundary;
   for (const auto& [id, slab] : store.slabs) {
     if (slab.IsSpecSlabValueSet()) continue;
     slab.BoundaryNodeSet(boundary);
     for (int32_t node : boundary)
-      if (memberNodes.count(node) == 0) slabOnlyNodes_.insert(node);
+      if (!std::binary_search(memberNodes.begin(), memberNodes.end(), node)) slabOnlyNodes_.push_back(node);
   }
+  SortUnique(slabOnlyNodes_);
 }
 
 // Band 0 below the first level, band i from level i up to the next, the last band from the last
@@ -120,14 +132,15 @@ bool IntermediateNodes::IsParallelToAssigned(const CPWG& line, const std::vector
 
 void IntermediateNodes::Search(const CPWG& line) {
   auto band = [this](int32_t node) {
-    const auto found = bandOfNode_.find(node);
-    return found == bandOfNode_.end() ? 0 : found->second;
+    const auto found = std::lower_bound(bandOfNode_.begin(), bandOfNode_.end(), node,
+                                        [](const std::pair<int32_t, int>& entry, int32_t id) { return entry.first < id; });
+    return found == bandOfNode_.end() || found->first != node ? 0 : found->second;
   };
   const int bandI = band(line.nodeI), bandJ = band(line.nodeJ);
   const int first = std::max(std::min(bandI, bandJ) - 1, 0);
   const int last = std::min(std::max(bandI, bandJ), static_cast<int>(bands_.size()) - 1);
   const Box box = SearchBox(store_, line);
-  const bool columnLine = columnLines_.count(line.id) != 0;
+  const bool columnLine = std::binary_search(columnLines_.begin(), columnLines_.end(), line.id);
 
   // The nodes in the box, band by band, each band's in ascending id; the two lists keep their room
   // from line to line.
@@ -144,7 +157,7 @@ void IntermediateNodes::Search(const CPWG& line) {
   }
 
   for (int32_t node : candidates) {
-    if (columnLine && slabOnlyNodes_.count(node) != 0) continue;
+    if (columnLine && std::binary_search(slabOnlyNodes_.begin(), slabOnlyNodes_.end(), node)) continue;
     if (!store_.IsNodeOnGridLine(node, line)) continue;
     std::vector<int32_t>& assigned = assignments_[node];
     if (!assigned.empty() && !IsParallelToAssigned(line, assigned)) continue;

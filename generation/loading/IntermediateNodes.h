@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
+#include <utility>
 #include <vector>
 
 class CPDataSS;
@@ -39,9 +39,9 @@ class IntermediateNodes {
   std::vector<double> levels_;
   bool ascending_ = true;
   std::vector<PlanCells> bands_;
-  std::map<int32_t, int> bandOfNode_;
-  std::set<int32_t> slabOnlyNodes_;
-  std::set<int32_t> columnLines_;
+  std::vector<std::pair<int32_t, int>> bandOfNode_;  // node → its band, by ascending node
+  std::vector<int32_t> slabOnlyNodes_;                // ascending
+  std::vector<int32_t> columnLines_;                  // ascending
   std::map<int32_t, std::vector<int32_t>> assignments_;  // node → lines, in assignment order
   std::map<int32_t, std::vector<int32_t>> lines_;
   // Search's working lists, kept so that each line reuses their room.
