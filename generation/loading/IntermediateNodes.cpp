@@ -69,17 +69,22 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
       levels_(levels),
       ascending_(std::is_sorted(levels.begin(), levels.end())),
       bands_(std::max<std::size_t>(levels.size(), 1)) {
-  std::vector<std::vector<PlanCells::Point>> inBands(bands_.size());
   for (const auto& [id, node] : store.nodes) {
     if (store.nodeCouplings.count(id) != 0) continue;
     const Point3f p = store.GetNodeCoord(id);
     const int band = BandOf(p.z);
-    if (band < 0) continue;
-    bandOfNode_.emplace_back(id, band);
-    inBands[static_cast<std::size_t>(band)].push_back({p.x, p.y, id});
+    if (band >= 0) nodes_.push_back({id, band, p});
   }
-  SortUnique(bandOfNode_);
+  const auto byId = [](const BandedNode& a, const BandedNode& b) { return a.id < b.id; };
+  if (!std::is_sorted(nodes_.begin(), nodes_.end(), byId)) std::sort(nodes_.begin(), nodes_.end(), byId);
+  std::vector<std::vector<PlanCells::Point>> inBands(bands_.size());
+  for (std::size_t place = 0; place < nodes_.size(); ++place) {
+    const BandedNode& node = nodes_[place];
+    inBands[static_cast<std::size_t>(node.band)].push_back(
+        {node.position.x, node.position.y, static_cast<int32_t>(place)});
+  }
   for (std::size_t band = 0; band < bands_.size(); ++band) bands_[band] = PlanCells(inBands[band]);
+  assignments_.resize(nodes_.size());
 
   std::vector<int32_t> memberNodes;
   memberNodes.reserve(2 * (store.beams.Size() + store.columns.Size() + store.braces.Size()));
@@ -132,9 +137,9 @@ bool IntermediateNodes::IsParallelToAssigned(const CPWG& line, const std::vector
 
 void IntermediateNodes::Search(const CPWG& line) {
   auto band = [this](int32_t node) {
-    const auto found = std::lower_bound(bandOfNode_.begin(), bandOfNode_.end(), node,
-                                        [](const std::pair<int32_t, int>& entry, int32_t id) { return entry.first < id; });
-    return found == bandOfNode_.end() || found->first != node ? 0 : found->second;
+    const auto found = std::lower_bound(nodes_.begin(), nodes_.end(), node,
+                                        [](const BandedNode& entry, int32_t id) { return entry.id < id; });
+    return found == nodes_.end() || found->id != node ? 0 : found->band;
   };
   const int bandI = band(line.nodeI), bandJ = band(line.nodeJ);
   const int first = std::max(std::min(bandI, bandJ) - 1, 0);
@@ -142,8 +147,8 @@ void IntermediateNodes::Search(const CPWG& line) {
   const Box box = SearchBox(store_, line);
   const bool columnLine = std::binary_search(columnLines_.begin(), columnLines_.end(), line.id);
 
-  // The nodes in the box, band by band, each band's in ascending id; the two lists keep their room
-  // from line to line.
+  // The nodes in the box, band by band, each band's in ascending id (the order of their places);
+  // the two lists keep their room from line to line.
   std::vector<int32_t>& candidates = candidates_;
   std::vector<int32_t>& near = nearInBand_;
   candidates.clear();
@@ -151,15 +156,16 @@ void IntermediateNodes::Search(const CPWG& line) {
     near.clear();
     bands_[static_cast<std::size_t>(b)].Collect(box.low.x, box.low.y, box.high.x, box.high.y, near);
     const auto inBox = candidates.size();
-    for (int32_t node : near)
-      if (box.Holds(store_.GetNodeCoord(node))) candidates.push_back(node);
+    for (int32_t place : near)
+      if (box.Holds(nodes_[static_cast<std::size_t>(place)].position)) candidates.push_back(place);
     std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(inBox), candidates.end());
   }
 
-  for (int32_t node : candidates) {
+  for (int32_t place : candidates) {
+    const int32_t node = nodes_[static_cast<std::size_t>(place)].id;
     if (columnLine && std::binary_search(slabOnlyNodes_.begin(), slabOnlyNodes_.end(), node)) continue;
     if (!store_.IsNodeOnGridLine(node, line)) continue;
-    std::vector<int32_t>& assigned = assignments_[node];
+    std::vector<int32_t>& assigned = assignments_[static_cast<std::size_t>(place)];
     if (!assigned.empty() && !IsParallelToAssigned(line, assigned)) continue;
     assigned.push_back(line.id);
     lines_[line.id].push_back(node);
