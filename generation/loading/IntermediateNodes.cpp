@@ -41,6 +41,13 @@ Box SearchBox(const CPDataSS& store, const CPWG& line) {
           {std::max(a.x, b.x) + kBoxMargin, std::max(a.y, b.y) + kBoxMargin, std::max(a.z, b.z) + kBoxMargin}};
 }
 
+// Sorts the list and drops repeats: a set kept as a vector, searched by binary search.
+template <class Item>
+void SortUnique(std::vector<Item>& items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+}
+
 float LineAngleDeg3d(const CPDataSS& store, const CPWG& a, const CPWG& b) {
   const Point3f ai = store.GetNodeCoord(a.nodeI), aj = store.GetNodeCoord(a.nodeJ);
   const Point3f bi = store.GetNodeCoord(b.nodeI), bj = store.GetNodeCoord(b.nodeJ);
@@ -62,36 +69,46 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
       levels_(levels),
       ascending_(std::is_sorted(levels.begin(), levels.end())),
       bands_(std::max<std::size_t>(levels.size(), 1)) {
-  std::vector<std::vector<PlanCells::Point>> inBands(bands_.size());
   for (const auto& [id, node] : store.nodes) {
     if (store.nodeCouplings.count(id) != 0) continue;
     const Point3f p = store.GetNodeCoord(id);
     const int band = BandOf(p.z);
-    if (band < 0) continue;
-    bandOfNode_[id] = band;
-    inBands[static_cast<std::size_t>(band)].push_back({p.x, p.y, id});
+    if (band >= 0) nodes_.push_back({id, band, p});
+  }
+  const auto byId = [](const BandedNode& a, const BandedNode& b) { return a.id < b.id; };
+  if (!std::is_sorted(nodes_.begin(), nodes_.end(), byId)) std::sort(nodes_.begin(), nodes_.end(), byId);
+  std::vector<std::vector<PlanCells::Point>> inBands(bands_.size());
+  for (std::size_t place = 0; place < nodes_.size(); ++place) {
+    const BandedNode& node = nodes_[place];
+    inBands[static_cast<std::size_t>(node.band)].push_back(
+        {node.position.x, node.position.y, static_cast<int32_t>(place)});
   }
   for (std::size_t band = 0; band < bands_.size(); ++band) bands_[band] = PlanCells(inBands[band]);
+  assignments_.resize(nodes_.size());
 
-  std::set<int32_t> memberNodes;
+  std::vector<int32_t> memberNodes;
+  memberNodes.reserve(2 * (store.beams.Size() + store.columns.Size() + store.braces.Size()));
   auto addBar = [&memberNodes](const CPBar& bar) {
-    memberNodes.insert(bar.NodeI());
-    memberNodes.insert(bar.NodeJ());
+    memberNodes.push_back(bar.NodeI());
+    memberNodes.push_back(bar.NodeJ());
   };
   for (const auto& [id, beam] : store.beams) addBar(beam);
   for (const auto& [id, column] : store.columns) {
     addBar(column);
-    if (column.gridLine != nullptr) columnLines_.insert(column.gridLine->id);
+    if (column.gridLine != nullptr) columnLines_.push_back(column.gridLine->id);
   }
   for (const auto& [id, brace] : store.braces) addBar(brace);
-  for (const auto& [id, wall] : store.walls) memberNodes.insert(wall.corners.begin(), wall.corners.end());
+  for (const auto& [id, wall] : store.walls) memberNodes.insert(memberNodes.end(), wall.corners.begin(), wall.corners.end());
+  SortUnique(memberNodes);
+  SortUnique(columnLines_);
   std::vector<int32_t> boundary;
   for (const auto& [id, slab] : store.slabs) {
     if (slab.IsSpecSlabValueSet()) continue;
     slab.BoundaryNodeSet(boundary);
     for (int32_t node : boundary)
-      if (memberNodes.count(node) == 0) slabOnlyNodes_.insert(node);
+      if (!std::binary_search(memberNodes.begin(), memberNodes.end(), node)) slabOnlyNodes_.push_back(node);
   }
+  SortUnique(slabOnlyNodes_);
 }
 
 // Band 0 below the first level, band i from level i up to the next, the last band from the last
@@ -120,17 +137,18 @@ bool IntermediateNodes::IsParallelToAssigned(const CPWG& line, const std::vector
 
 void IntermediateNodes::Search(const CPWG& line) {
   auto band = [this](int32_t node) {
-    const auto found = bandOfNode_.find(node);
-    return found == bandOfNode_.end() ? 0 : found->second;
+    const auto found = std::lower_bound(nodes_.begin(), nodes_.end(), node,
+                                        [](const BandedNode& entry, int32_t id) { return entry.id < id; });
+    return found == nodes_.end() || found->id != node ? 0 : found->band;
   };
   const int bandI = band(line.nodeI), bandJ = band(line.nodeJ);
   const int first = std::max(std::min(bandI, bandJ) - 1, 0);
   const int last = std::min(std::max(bandI, bandJ), static_cast<int>(bands_.size()) - 1);
   const Box box = SearchBox(store_, line);
-  const bool columnLine = columnLines_.count(line.id) != 0;
+  const bool columnLine = std::binary_search(columnLines_.begin(), columnLines_.end(), line.id);
 
-  // The nodes in the box, band by band, each band's in ascending id; the two lists keep their room
-  // from line to line.
+  // The nodes in the box, band by band, each band's in ascending id (the order of their places);
+  // the two lists keep their room from line to line.
   std::vector<int32_t>& candidates = candidates_;
   std::vector<int32_t>& near = nearInBand_;
   candidates.clear();
@@ -138,15 +156,16 @@ void IntermediateNodes::Search(const CPWG& line) {
     near.clear();
     bands_[static_cast<std::size_t>(b)].Collect(box.low.x, box.low.y, box.high.x, box.high.y, near);
     const auto inBox = candidates.size();
-    for (int32_t node : near)
-      if (box.Holds(store_.GetNodeCoord(node))) candidates.push_back(node);
+    for (int32_t place : near)
+      if (box.Holds(nodes_[static_cast<std::size_t>(place)].position)) candidates.push_back(place);
     std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(inBox), candidates.end());
   }
 
-  for (int32_t node : candidates) {
-    if (columnLine && slabOnlyNodes_.count(node) != 0) continue;
+  for (int32_t place : candidates) {
+    const int32_t node = nodes_[static_cast<std::size_t>(place)].id;
+    if (columnLine && std::binary_search(slabOnlyNodes_.begin(), slabOnlyNodes_.end(), node)) continue;
     if (!store_.IsNodeOnGridLine(node, line)) continue;
-    std::vector<int32_t>& assigned = assignments_[node];
+    std::vector<int32_t>& assigned = assignments_[static_cast<std::size_t>(place)];
     if (!assigned.empty() && !IsParallelToAssigned(line, assigned)) continue;
     assigned.push_back(line.id);
     lines_[line.id].push_back(node);

@@ -3,10 +3,10 @@
 // nodes. Nodes are kept in bands, one per natural floor, and within a band on a grid of plan cells, so
 // that a grid line tests only the nodes of its own floors near it.
 #include "generation/loading/PlanCells.h"
+#include "model/Point3f.h"
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <vector>
 
 class CPDataSS;
@@ -39,10 +39,16 @@ class IntermediateNodes {
   std::vector<double> levels_;
   bool ascending_ = true;
   std::vector<PlanCells> bands_;
-  std::map<int32_t, int> bandOfNode_;
-  std::set<int32_t> slabOnlyNodes_;
-  std::set<int32_t> columnLines_;
-  std::map<int32_t, std::vector<int32_t>> assignments_;  // node → lines, in assignment order
+  // A banded node with its band and position; the plan cells hold nodes by their place in nodes_.
+  struct BandedNode {
+    int32_t id;
+    int band;
+    Point3f position;
+  };
+  std::vector<BandedNode> nodes_;       // by ascending id
+  std::vector<int32_t> slabOnlyNodes_;  // ascending
+  std::vector<int32_t> columnLines_;    // ascending
+  std::vector<std::vector<int32_t>> assignments_;  // by place in nodes_: lines, in assignment order
   std::map<int32_t, std::vector<int32_t>> lines_;
   // Search's working lists, kept so that each line reuses their room.
   std::vector<int32_t> candidates_;

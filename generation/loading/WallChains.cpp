@@ -175,7 +175,7 @@ class WallChainBuilder {
  public:
   WallChainBuilder(const CPDataSS& store, int floor, std::map<int, Chain>& chains)
       : chains_(chains), placed_(Get()->walls.size() + 1, {false, false}), openings_(Get()->walls.size() + 1) {
-    const auto panels = kvq::gen::WallPanelsAlongWalls(store);
+    const auto panels = kvq::gen::WallPanelsAlongWallsOf(store, floor);
     for (int k = 1; k < static_cast<int>(openings_.size()); ++k) openings_[k] = OpeningsOf(store, floor, k, panels);
   }
 

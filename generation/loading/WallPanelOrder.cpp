@@ -35,13 +35,25 @@ void OrderAlongWall(const CPDataSS& store, std::vector<int32_t>& ids) {
   ids = std::move(ordered);
 }
 
+// The panels of the walls that pass the filter, each host wall's in order along it.
+template <class Filter>
+std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> PanelsAlong(const CPDataSS& store, Filter takes) {
+  std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> panels;
+  for (const auto& [id, wall] : store.walls)
+    if (takes(wall)) panels[{wall.floor, wall.numberOnFloor}].push_back(id);
+  for (auto& [wall, ids] : panels) OrderAlongWall(store, ids);
+  return panels;
+}
+
 }  // namespace
 
 std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> WallPanelsAlongWalls(const CPDataSS& store) {
-  std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> panels;
-  for (const auto& [id, wall] : store.walls) panels[{wall.floor, wall.numberOnFloor}].push_back(id);
-  for (auto& [wall, ids] : panels) OrderAlongWall(store, ids);
-  return panels;
+  return PanelsAlong(store, [](const CPWA&) { return true; });
+}
+
+std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> WallPanelsAlongWallsOf(const CPDataSS& store,
+                                                                                    int32_t floor) {
+  return PanelsAlong(store, [floor](const CPWA& wall) { return wall.floor == floor; });
 }
 
 float WallPartLength(const CPWA& wall, int part) {

@@ -16,6 +16,10 @@ namespace kvq::gen {
 // corner is the top-j corner of the one before. Ids that do not follow on (a wall whose panels
 // were moved apart) come after, in ascending order.
 std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> WallPanelsAlongWalls(const CPDataSS& store);
+// The same for the walls of one floor: a step that works floor by floor orders each floor's walls
+// once, not every floor's again on each floor.
+std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> WallPanelsAlongWallsOf(const CPDataSS& store,
+                                                                                    int32_t floor);
 
 // The plan length of a part of a wall, mm: the stretch before its opening (part 1), the stretch
 // after it (part 2), else the whole wall.

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <unordered_map>
 
 namespace kvqhost {
 namespace {
@@ -23,8 +24,10 @@ using nlohmann::json;
 
 constexpr const char* kParameterFormat = "kvq-host-parameters";
 
-std::map<int, PvelRecord>& Records() {
-  static std::map<int, PvelRecord> records;
+// The records handed out, by parameter number: a record stays where it is for the life of the
+// table (callers keep its address), and a read is one hash look-up, as many steps take them per member.
+std::unordered_map<int, PvelRecord>& Records() {
+  static std::unordered_map<int, PvelRecord> records;
   return records;
 }
 

@@ -3,7 +3,7 @@
 #include "building/WepModel.h"
 
 #include <algorithm>
-#include <map>
+#include <tuple>
 
 namespace {
 
@@ -63,7 +63,7 @@ int wepBeamSpan::DispatchParamToGrid(double t, int, int& segment, double& gridT)
 }
 
 wepBeamSup wepModelFloor::SupportAt(std::int32_t joint) const {
-  return wepBeamSup{joint, joints_[joint - 1].columnId != 0, !FindWallsByJoint(joint - 1).empty()};
+  return wepBeamSup{joint, joints_[joint - 1].columnId != 0, !wallsAtJoint_.Of(joint).empty()};
 }
 
 // Strings the beam segments into continuous beams: a segment is followed by the first unused
@@ -73,28 +73,42 @@ wepBeamSup wepModelFloor::SupportAt(std::int32_t joint) const {
 // and each becomes a continuous beam of its own.
 void wepModelFloor::ChainBeams() {
   std::vector<bool> used(beams_.size(), false);
-  std::map<std::pair<std::int32_t, std::int32_t>, std::vector<int>> atJoint;  // (axis, joint) -> beams
+  // Each beam under the axis and the joints of its grid line, in (axis, joint, beam) order: the
+  // beams meeting at a joint along an axis are one run of it, in beam order.
+  struct AxisJointBeam {
+    std::int32_t axis;
+    std::int32_t joint;
+    int beam;
+    bool operator<(const AxisJointBeam& other) const {
+      return std::tie(axis, joint, beam) < std::tie(other.axis, other.joint, other.beam);
+    }
+  };
+  std::vector<AxisJointBeam> atJoint;
+  atJoint.reserve(2 * beams_.size());
   for (std::size_t k = 0; k < beams_.size(); ++k) {
     const wepGridSeg& g = *beams_[k].grid;
     if (g.axis == 0) continue;
-    atJoint[{g.axis, g.jointI}].push_back(static_cast<int>(k));
-    if (g.jointJ != g.jointI) atJoint[{g.axis, g.jointJ}].push_back(static_cast<int>(k));
+    atJoint.push_back({g.axis, g.jointI, static_cast<int>(k)});
+    if (g.jointJ != g.jointI) atJoint.push_back({g.axis, g.jointJ, static_cast<int>(k)});
   }
-  auto onward = [&](const wepBeamSeg& from, std::int32_t joint) -> std::vector<int> {
-    auto it = from.grid->axis == 0 ? atJoint.end() : atJoint.find({from.grid->axis, joint});
-    std::vector<int> found;
-    if (it != atJoint.end())
-      for (int k : it->second)
-        if (beams_[k].grid != from.grid) found.push_back(k);
-    return found;
-  };
-  auto next = [&](const wepBeamSeg& from, std::int32_t joint) {
-    for (int k : onward(from, joint))
-      if (!used[k]) return k;
+  std::sort(atJoint.begin(), atJoint.end());
+  // The beams of from's axis at the joint that lie on another grid line than from: the first
+  // unused one (next) or whether there is any (hasOnward).
+  auto firstOnward = [&](const wepBeamSeg& from, std::int32_t joint, bool unusedOnly) {
+    if (from.grid->axis == 0) return -1;
+    const AxisJointBeam key{from.grid->axis, joint, 0};
+    auto it = std::lower_bound(atJoint.begin(), atJoint.end(), key, [](const AxisJointBeam& a, const AxisJointBeam& b) {
+      return std::tie(a.axis, a.joint) < std::tie(b.axis, b.joint);
+    });
+    for (; it != atJoint.end() && it->axis == key.axis && it->joint == joint; ++it)
+      if (beams_[it->beam].grid != from.grid && !(unusedOnly && used[it->beam])) return it->beam;
     return -1;
   };
+  auto next = [&](const wepBeamSeg& from, std::int32_t joint) { return firstOnward(from, joint, true); };
+  auto hasOnward = [&](const wepBeamSeg& from, std::int32_t joint) { return firstOnward(from, joint, false) >= 0; };
   auto addChain = [&](std::size_t start, std::int32_t joint) {
     wepCntBeam chain;
+    chain.nodes.reserve(2);  // a chain has at least one segment and two nodes
     chain.nodes.push_back(SupportAt(joint));
     for (int k = static_cast<int>(start); k >= 0; k = next(beams_[k], joint)) {
       used[k] = true;
@@ -110,9 +124,9 @@ void wepModelFloor::ChainBeams() {
   for (std::size_t start = 0; start < beams_.size(); ++start) {
     if (used[start]) continue;
     const wepGridSeg& g = *beams_[start].grid;
-    if (onward(beams_[start], g.jointI).empty())
+    if (!hasOnward(beams_[start], g.jointI))
       addChain(start, g.jointI);
-    else if (onward(beams_[start], g.jointJ).empty())
+    else if (!hasOnward(beams_[start], g.jointJ))
       addChain(start, g.jointJ);
   }
   for (std::size_t k = 0; k < beams_.size(); ++k) {
@@ -157,6 +171,7 @@ void wepModelFloor::FindSupportsAndSpans() {
       return static_cast<std::size_t>(other) != c && (!frameOnly || frame[static_cast<std::size_t>(other)]);
     });
   };
+  std::vector<int> cuts;  // the nodes that end spans, kept from chain to chain
   for (std::size_t c = 0; c < count; ++c) {
     wepCntBeam& chain = hostBeams_[c];
     std::vector<wepBeamSup>& nodes = chain.nodes;
@@ -164,17 +179,22 @@ void wepModelFloor::FindSupportsAndSpans() {
       return otherAt(chainsAt, node.joint, c, false);
     });
     chain.flag = secondary ? wepCntBeam::kSecondary : 0;
+    std::size_t supportCount = 0;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
       const bool end = k == 0 || k + 1 == nodes.size();
       nodes[k].beam = !nodes[k].column && !nodes[k].wall &&
                       ((end && otherAt(insideOf, nodes[k].joint, c, false)) ||
                        (secondary && otherAt(chainsAt, nodes[k].joint, c, true)));
-      if (nodes[k].column || nodes[k].wall) chain.supports.push_back(nodes[k]);
+      if (nodes[k].column || nodes[k].wall) ++supportCount;
     }
-    std::vector<int> cuts{0};
+    chain.supports.reserve(supportCount);
+    for (const wepBeamSup& node : nodes)
+      if (node.column || node.wall) chain.supports.push_back(node);
+    cuts.assign(1, 0);
     for (std::size_t k = 1; k + 1 < nodes.size(); ++k)
       if (nodes[k].IsSupported()) cuts.push_back(static_cast<int>(k));
     cuts.push_back(chain.NumSeg());
+    chain.spans.reserve(cuts.size() - 1);
     for (std::size_t s = 0; s + 1 < cuts.size(); ++s) {
       wepBeamSpan span;
       span.beam = &chain;

@@ -126,13 +126,19 @@ void wepProjectInfo::LoadProjectInfo() {
     floor->beams_.reserve(source.beams.size());
     floor->braces_.reserve(source.braces.size());
     floor->slabs_.reserve(source.rooms.size());
+    // Each joint's list of grid lines is made at its final size at once.
+    std::vector<std::uint32_t> gridsAtJoint(source.joints.size(), 0);
+    for (const HostGrid& grid : source.grids) {
+      ++gridsAtJoint[static_cast<std::size_t>(grid.jointI - 1)];
+      ++gridsAtJoint[static_cast<std::size_t>(grid.jointJ - 1)];
+    }
     for (std::size_t j = 0; j < source.joints.size(); ++j) {
-      wepJointSeg joint;
+      wepJointSeg& joint = floor->joints_.emplace_back();
       joint.index = static_cast<std::int32_t>(j);
       joint.id = source.joints[j].id;
       joint.kindFlag = j < source.jointInfo.size() ? source.jointInfo[j].kindFlag : 0;
       joint.point = PointOf(source.joints[j]);
-      floor->joints_.push_back(joint);
+      joint.grids.reserve(gridsAtJoint[j]);
     }
     for (std::size_t g = 0; g < source.grids.size(); ++g) {
       const HostGrid& grid = source.grids[g];
