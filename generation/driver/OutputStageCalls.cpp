@@ -2,12 +2,17 @@
 // the output layer installed, and keeps the numbering of the file written.
 #include "generation/driver/CPProcSS.h"
 
+#include <utility>
+
 namespace {
 
 void RunStage(CPProcSS& pipeline, const kvq::gen::OutputStage& stage) {
   if (!stage) return;
   const kvq::gen::RunResult run = kvq::gen::RunResult::Lent(*pipeline.data, pipeline.handoff, pipeline.options);
-  pipeline.numbering = stage(run, pipeline.numbering);
+  // The stage takes the numbering over (not a copy of its hundreds of thousands of entries) and
+  // hands back the one of the file it wrote. A stage that throws fails the run; a side model's
+  // guard keeps its own copy to put back.
+  pipeline.numbering = stage(run, std::move(pipeline.numbering));
 }
 
 }  // namespace
