@@ -33,19 +33,15 @@ namespace {
 
 constexpr const wchar_t* kDefaultFrameLineProperty = L"GFNO";
 
-// Enters the members of one kind into the store's index. Their ids mostly come in increasing order,
-// so each is looked for next to the one before.
+// Enters the members of one kind of floor s into the store's index, numbered from 1.
 class IndexWriter {
  public:
-  IndexWriter(SpecDefStore& store, int s) : index_(store.memberIndex), floor_(s), next_(index_.end()) {}
-  void Enter(std::int32_t id, std::size_t index) {
-    next_ = std::next(index_.insert_or_assign(next_, id, std::make_pair(floor_, static_cast<int>(index + 1))));
-  }
+  IndexWriter(SpecDefStore& store, int s) : index_(store.memberIndex), floor_(s) {}
+  void Enter(std::int32_t id, std::size_t index) { index_.Enter(id, floor_, static_cast<int>(index + 1)); }
 
  private:
-  std::map<std::int32_t, std::pair<int, int>>& index_;
+  MemberIndex& index_;
   int floor_;
-  std::map<std::int32_t, std::pair<int, int>>::iterator next_;
 };
 
 void BeamDefaults(SpecDefStore& store, int s, int n) {

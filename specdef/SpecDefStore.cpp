@@ -9,6 +9,8 @@
 #include "services/Invariant.h"
 
 #include <memory>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -31,9 +33,8 @@ void FreeSpecDefStore() { Slot().reset(); }
 
 int SpecDefStore::LocateMember(int id, int* floor, int* number) {
   int foundFloor = 0, foundNumber = 0;
-  if (auto it = memberIndex.find(id); it != memberIndex.end()) {
-    foundFloor = it->second.first;
-    foundNumber = it->second.second;
+  if (const std::optional<MemberIndex::Place> place = memberIndex.Find(id)) {
+    std::tie(foundFloor, foundNumber) = *place;
   } else {
     int kind = 0;
     kvqGetGJById(id, &foundFloor, &kind, &foundNumber);

@@ -3,6 +3,7 @@
 // slabs of one standard floor, so that the default rules can see every member of the floor at once,
 // and the maps that outlive a floor: where each member lives, and the civil air-defence columns
 // and walls that the floors below carry on. There is one store per process, made on first use.
+#include "specdef/MemberIndex.h"
 #include "specdef/WallChains.h"
 #include "specrecords/SpecialDefinitions.h"
 
@@ -25,7 +26,7 @@ class SpecDefStore {
   // grid-line numbers), which the floors below carry on. Only added to.
   std::map<int, std::set<int>> civilDefenceCarry;
   // Host entity id -> (standard floor, 1-based member number of its kind). Only added to.
-  std::map<std::int32_t, std::pair<int, int>> memberIndex;
+  MemberIndex memberIndex;
   // The chains of collinear walls of the floor last processed, with their short-pier flags.
   WallChainMap wallChains;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The numbers of one per-entity property. Almost every property holds one number: it is kept in
 // place, so that a model's hundreds of thousands of them cost no allocation each; an array of two
-// or more sits in one block of its own.
+// or more sits in a block of its own. The numbers never change once made, so a copy shares the
+// block, counting its holders: a table can give one block to every entity whose array is the same.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,7 +15,9 @@ class PropertyNumbers {
   PropertyNumbers() = default;
   // Throws std::length_error beyond 2^32 - 1 numbers (the host's calls count in int).
   PropertyNumbers(const double* values, std::size_t count);
-  PropertyNumbers(const PropertyNumbers& other) : PropertyNumbers(other.data(), other.count_) {}
+  PropertyNumbers(const PropertyNumbers& other) noexcept : count_(other.count_), held_(other.held_) {
+    if (count_ > 1) Hold();
+  }
   PropertyNumbers(PropertyNumbers&& other) noexcept : count_(other.count_), held_(other.held_) { other.count_ = 0; }
   PropertyNumbers& operator=(PropertyNumbers other) noexcept {
     std::swap(count_, other.count_);
@@ -22,7 +25,7 @@ class PropertyNumbers {
     return *this;
   }
   ~PropertyNumbers() {
-    if (count_ > 1) delete[] held_.many;
+    if (count_ > 1) Release();
   }
 
   std::span<const double> view() const { return {data(), count_}; }
@@ -31,11 +34,14 @@ class PropertyNumbers {
 
  private:
   const double* data() const { return count_ > 1 ? held_.many : &held_.one; }
+  // One holder more or less of the block; the last one frees it.
+  void Hold() const noexcept;
+  void Release() noexcept;
 
   std::uint32_t count_ = 0;
   union Held {
     double one;
-    double* many;
+    double* many;  // the numbers, just after the count of the block's holders
   } held_{0.0};
 };
 

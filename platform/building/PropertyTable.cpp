@@ -1,7 +1,9 @@
 #include "building/PropertyTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwctype>
+#include <string_view>
 
 namespace kvqhost {
 namespace {
@@ -44,6 +46,19 @@ bool PropertyTable::CaseBlindEqual::operator()(std::wstring_view a, std::wstring
   for (std::size_t i = 0; i < a.size(); ++i)
     if (a[i] != b[i] && LowerCase(a[i]) != LowerCase(b[i])) return false;
   return true;
+}
+
+std::size_t PropertyTable::BitsHash::operator()(std::span<const double> values) const {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(double)));
+}
+
+PropertyNumbers PropertyTable::Numbers(const double* values, std::size_t count) {
+  if (count < 2) return PropertyNumbers(values, count);
+  const std::span<const double> bits(values, count);
+  if (const auto shared = arrays_.find(bits); shared != arrays_.end()) return *shared;
+  if (arrays_.size() >= kArraysShared) arrays_.clear();
+  return *arrays_.emplace(values, count).first;
 }
 
 PropertyTable::NameId PropertyTable::Intern(std::wstring_view spelt) {
@@ -116,7 +131,7 @@ bool PropertyTable::Add(std::int32_t entity, std::wstring name, PropertyValue va
   auto place = PlaceOf(entries, name);
   if (place != entries.end() && names_[place->name] == name) return false;
   const NameId id = Intern(name);
-  InsertInShortList(entries, place, Entry{id, value.type, PropertyNumbers(value.values.data(), value.values.size())});
+  InsertInShortList(entries, place, Entry{id, value.type, Numbers(value.values.data(), value.values.size())});
   ++size_;
   return true;
 }
@@ -147,10 +162,10 @@ bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t t
     if (place->type == type && place->numbers.SameBits(values, count)) return changed;
     texts_.erase({entity, id});
     place->type = type;
-    place->numbers = PropertyNumbers(values, count);
+    place->numbers = Numbers(values, count);
     return true;
   }
-  InsertInShortList(entries, place, Entry{id, type, PropertyNumbers(values, count)});
+  InsertInShortList(entries, place, Entry{id, type, Numbers(values, count)});
   ++size_;
   return true;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kvqhost {
@@ -106,6 +107,8 @@ class PropertyTable {
   std::optional<NameKey> KeyOf(const wchar_t* name) const;
   // Where an entry spelt this way is, or goes to keep the names in order.
   Entries::iterator PlaceOf(Entries& entries, std::wstring_view spelt);
+  // The numbers to store: an array sharing the block of one stored before with the same bits.
+  PropertyNumbers Numbers(const double* values, std::size_t count);
 
   std::unordered_map<std::int32_t, Entries> entities_;
   std::vector<std::wstring> names_;                   // every spelling, by id
@@ -122,6 +125,22 @@ class PropertyTable {
   // entries of numbers keep their size.
   std::map<std::pair<std::int32_t, NameId>, std::wstring> texts_;
   std::size_t size_ = 0;
+  // Arrays stored lately, by their bits: most entities of a kind hold one of a few arrays of the
+  // same defaults, and share its block. Emptied when it reaches kArraysShared, so that it stays
+  // small whatever the model holds; the stored entries keep their blocks.
+  struct BitsHash {
+    using is_transparent = void;
+    std::size_t operator()(std::span<const double> values) const;
+    std::size_t operator()(const PropertyNumbers& numbers) const { return (*this)(numbers.view()); }
+  };
+  struct SameBits {
+    using is_transparent = void;
+    bool operator()(const PropertyNumbers& a, const PropertyNumbers& b) const { return (*this)(a, b.view()); }
+    bool operator()(const PropertyNumbers& a, std::span<const double> b) const { return a.SameBits(b.data(), b.size()); }
+    bool operator()(std::span<const double> a, const PropertyNumbers& b) const { return (*this)(b, a); }
+  };
+  static constexpr std::size_t kArraysShared = 256;
+  std::unordered_set<PropertyNumbers, BitsHash, SameBits> arrays_;
 };
 
 }  // namespace kvqhost

@@ -260,3 +260,36 @@ TEST(PropertyTableTest, ReadsByKeysFindWhatReadsByNameFind) {
   EXPECT_EQ(valuesFound(7, std::span(placeOfKey).first(std::min(zeta, beam) + 1)),
             (std::vector<int>{zeta < beam ? 3 : 0, beam < zeta ? 1 : 0, 0, 0, 0}));
 }
+
+// Entities given arrays of the same bits share one block. A write over one of them, a removal, or a
+// write over a copy of the table leaves every other holder's numbers as they were; an array that
+// differs only in a zero's sign is not taken for the same; and many distinct arrays, more than the
+// table keeps track of to share, each read back whole (the sanitizer build sees a block freed while
+// held, or never freed).
+TEST(PropertyTableTest, EntitiesWithTheSameArrayKeepTheirOwnNumbersThroughWrites) {
+  PropertyTable table;
+  const std::vector<double> same = {0.0, 1.5, 2.0}, signedZero = {-0.0, 1.5, 2.0}, other = {9, 8};
+  for (std::int32_t entity = 1; entity <= 4; ++entity) table.Set(entity, L"a", kPropertyArray, same.data(), same.size());
+  table.Set(5, L"a", kPropertyArray, signedZero.data(), signedZero.size());
+  PropertyTable copy = table;
+  table.Set(2, L"a", kPropertyArray, other.data(), other.size());
+  EXPECT_TRUE(table.Remove(3, L"a"));
+  copy.Set(1, L"a", kPropertyArray, other.data(), other.size());
+  for (std::int32_t entity : {1, 4}) EXPECT_EQ(Numbers(*table.Find(entity, L"a")), same) << entity;
+  EXPECT_EQ(Numbers(*table.Find(2, L"a")), other);
+  EXPECT_TRUE(std::signbit(table.Find(5, L"a")->values[0]));
+  EXPECT_FALSE(std::signbit(table.Find(4, L"a")->values[0]));
+  for (std::int32_t entity : {2, 3, 4}) EXPECT_EQ(Numbers(*copy.Find(entity, L"a")), same) << entity;
+  EXPECT_EQ(Numbers(*copy.Find(1, L"a")), other);
+
+  PropertyTable many;
+  for (int round = 0; round < 2; ++round)
+    for (std::int32_t entity = 0; entity < 1000; ++entity) {
+      const std::vector<double> values = {static_cast<double>(entity % 600), static_cast<double>(round)};
+      many.Add(entity + 1000 * round, L"m", {kPropertyArray, values});
+    }
+  for (std::int32_t entity = 0; entity < 2000; ++entity)
+    EXPECT_EQ(Numbers(*many.Find(entity, L"m")), (std::vector<double>{static_cast<double>(entity % 1000 % 600),
+                                                                       static_cast<double>(entity / 1000)}))
+        << entity;
+}

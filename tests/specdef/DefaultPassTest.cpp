@@ -95,8 +95,8 @@ TEST(DefaultPass, RunsFromTheTopFloorDownSkippingUnusedStandardFloors) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), L"kvqJzbzc(3,0)"), calls.end());
   // Every used floor's joint is indexed; the unused floor's is not.
   SpecDefStore& store = *GetSpecDefStore();
-  for (int s : {1, 3, 4}) EXPECT_EQ(store.memberIndex.count(100000 * s + s), 1u) << s;
-  EXPECT_EQ(store.memberIndex.count(200002), 0u);
+  for (int s : {1, 3, 4}) EXPECT_TRUE(store.memberIndex.Find(100000 * s + s).has_value()) << s;
+  EXPECT_FALSE(store.memberIndex.Find(200002).has_value());
 }
 
 TEST(DefaultPass, ANodeConstrainedToWhatIsNoNodeLosesTheConstraint) {
@@ -199,8 +199,8 @@ TEST(DefaultPass, AWallOfSectionCode37IsNeitherReadNorIndexed) {
   const std::vector<double> stored = specdeftest::Stored(skipped, L"SpWall");
   RefreshDefaultDefs();
   SpecDefStore& store = *GetSpecDefStore();
-  EXPECT_EQ(store.memberIndex.count(plain), 1u);
-  EXPECT_EQ(store.memberIndex.count(skipped), 0u);
+  EXPECT_TRUE(store.memberIndex.Find(plain).has_value());
+  EXPECT_FALSE(store.memberIndex.Find(skipped).has_value());
   EXPECT_EQ(store.walls.at(1).seismicGrade, SWall{}.seismicGrade) << "not read";
   int floor = 0, number = 0;
   store.LocateMember(skipped, &floor, &number);

@@ -5,10 +5,13 @@
 
 #include "services/Invariant.h"
 #include "specdef/DefaultRules.h"
+#include "specdef/MemberIndex.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,7 +52,7 @@ class DefinitionStore : public specdeftest::RulesFloor {
 TEST_F(DefinitionStore, OneStorePerProcessUntilItIsFreed) {
   SpecDefStore* store = GetSpecDefStore();
   EXPECT_EQ(GetSpecDefStore(), store);
-  store->memberIndex[10301] = {1, 1};
+  store->memberIndex.Enter(10301, 1, 1);
   store->civilDefenceCarry[1] = {4};
   store->beams.resize(1);
   FreeSpecDefStore();
@@ -61,7 +64,7 @@ TEST_F(DefinitionStore, OneStorePerProcessUntilItIsFreed) {
 
 TEST_F(DefinitionStore, AMemberTheIndexDoesNotHoldIsLocatedByTheHost) {
   SpecDefStore& store = *GetSpecDefStore();
-  store.memberIndex[10301] = {7, 9};  // unlike the host's answer, to tell where it came from
+  store.memberIndex.Enter(10301, 7, 9);  // unlike the host's answer, to tell where it came from
   int floor = -1, number = -1;
   EXPECT_EQ(store.LocateMember(10301, &floor, &number), 1);
   EXPECT_EQ(std::make_pair(floor, number), std::make_pair(7, 9));
@@ -72,6 +75,31 @@ TEST_F(DefinitionStore, AMemberTheIndexDoesNotHoldIsLocatedByTheHost) {
   FreeSpecDefStore();
   EXPECT_EQ(GetSpecDefStore()->LocateMember(10301, &floor, &number), 1);
   EXPECT_EQ(std::make_pair(floor, number), std::make_pair(1, 1)) << "after the store was freed, the host";
+}
+
+// The pass enters the floors from the top down, each floor's ids rising, and a floor entered again
+// re-enters its members: a look-up between entries, and after them, finds each id at the place it
+// was last entered, whether the earlier entry was looked at already or not.
+TEST(MemberIndexTest, AnIdEnteredAgainTakesItsLatestPlace) {
+  MemberIndex index;
+  EXPECT_TRUE(index.empty());
+  for (int k = 1; k <= 3; ++k) index.Enter(300 + k, 3, k);
+  for (int k = 1; k <= 3; ++k) index.Enter(200 + k, 2, k);
+  index.Enter(302, 3, 7);
+  EXPECT_EQ(index.Find(302), MemberIndex::Place(3, 7));
+  EXPECT_EQ(index.Find(201), MemberIndex::Place(2, 1));
+  index.Enter(102, 1, 2);
+  index.Enter(101, 1, 1);
+  index.Enter(201, 2, 9);
+  index.Enter(102, 1, 5);
+  struct Case {
+    std::int32_t id;
+    std::optional<MemberIndex::Place> place;
+  };
+  const Case cases[] = {{101, {{1, 1}}}, {102, {{1, 5}}}, {201, {{2, 9}}}, {203, {{2, 3}}}, {301, {{3, 1}}},
+                        {302, {{3, 7}}}, {303, {{3, 3}}}, {100, std::nullopt}, {204, std::nullopt},
+                        {400, std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(index.Find(c.id), c.place) << c.id;
 }
 
 TEST_F(DefinitionStore, WrittenDefinitionsReadBackUnchanged) {
