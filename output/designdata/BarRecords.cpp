@@ -1,11 +1,13 @@
-// The design records of beams, columns and braces, floor by floor, with their floor-group lists and
-// envelope sets. A beam without a host number is built once and listed in the free group.
+// The design records of beams, columns and braces, each kind in id order, with their floor-group
+// lists and envelope sets. A beam without a host number is built once and listed in the free group.
+// The records are made one at a time (BarRecordStreams): BuildBars keeps them in the record set, the
+// streamed .2ds writer encodes each as it comes.
 #include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
-#include "output/designdata/FloorBuckets.h"
 #include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
+#include "output/designdata/RecordStream.h"
 
 #include "building/BeamForces.h"
 #include "model/Beam.h"
@@ -22,6 +24,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -149,7 +153,57 @@ int BeamGradePlace(const SpecialDefine::SBeam& definition, bool steel, bool& ste
   return frame ? kMainBeamGrade : kSecondaryBeamGrade;
 }
 
-class BarBuilder {
+// One kind of bar's records in id order, each made when asked for: filled, listed in the group list
+// its place names (its place there is its sequence number) and, when it takes part, in the envelope
+// set. A bar whose place names no list gets no record.
+template <class Bar, class Record>
+class BarStream final : public RecordStream<Record> {
+ public:
+  struct Rules {
+    std::function<std::vector<int32_t>*(const Bar&)> place;
+    std::function<void(const Bar&)> unplaced;  // what a bar without a record still does
+    std::function<void(const Bar&, Record&)> fill;
+  };
+
+  BarStream(const BuildContext& context, const kvq::model::ObjectTable<Bar>& bars, CToQelmData::IdSet& envelope,
+            Rules rules)
+      : context_(context), bars_(bars), envelope_(envelope), rules_(std::move(rules)), at_(bars.begin()) {}
+
+  std::size_t Count() override {
+    std::size_t count = 0;
+    for (const auto& [id, bar] : bars_) count += rules_.place(bar) != nullptr ? 1 : 0;
+    return count;
+  }
+
+  Record* Next(int32_t& id) override {
+    for (; at_ != bars_.end(); ++at_) {
+      const auto& [barId, bar] = *at_;
+      std::vector<int32_t>* list = rules_.place(bar);
+      if (list == nullptr) {
+        rules_.unplaced(bar);
+        continue;
+      }
+      record_ = Record{};
+      rules_.fill(bar, record_);
+      record_.SeqNo = Listed(*list, barId);
+      if (context_.TakesPartInEnvelope(bar)) envelope_.insert(envelope_.end(), barId);
+      id = barId;
+      ++at_;
+      return &record_;
+    }
+    return nullptr;
+  }
+
+ private:
+  const BuildContext& context_;
+  const kvq::model::ObjectTable<Bar>& bars_;
+  CToQelmData::IdSet& envelope_;
+  Rules rules_;
+  typename kvq::model::ObjectTable<Bar>::const_iterator at_;
+  Record record_;
+};
+
+class BarBuilder final : public BarRecordStreams {
  public:
   explicit BarBuilder(BuildContext& context)
       : context_(context),
@@ -157,65 +211,47 @@ class BarBuilder {
         wallLines_(WallLines(context.store)),
         beams_(kvq::specdef::DefinitionKind::kBeam, true),
         columns_(kvq::specdef::DefinitionKind::kColumn, true),
-        braces_(kvq::specdef::DefinitionKind::kBrace, true) {}
+        braces_(kvq::specdef::DefinitionKind::kBrace, true),
+        beamForcesGiven_(IntParameter(kStructureParameter) == kBeamForceStructure),
+        beamStream_(context, context.store.beams, context.set.EnvBeams,
+                    {[this](const CPBE& beam) { return BeamList(beam); },
+                     [this](const CPBE& beam) { NoteUnbuiltBeam(beam); },
+                     [this](const CPBE& beam, DsdBeam& record) { FillBeam(beam, ForcesOf(BeamGroupFloor(beam)), record); }}),
+        columnStream_(context, context.store.columns, context.set.EnvColumns,
+                      {[this](const CPCL& column) { return FloorList(column, &DsdFloorGroup::Columns); },
+                       [](const CPCL&) {},
+                       [this](const CPCL& column, DsdColumn& record) { FillColumn(column, record); }}),
+        braceStream_(context, context.store.braces, context.set.EnvBraces,
+                     {[this](const CPBR& brace) { return FloorList(brace, &DsdFloorGroup::Braces); },
+                      [](const CPBR&) {},
+                      [this](const CPBR& brace, DsdBrace& record) { FillBrace(brace, record); }}) {}
 
-  void Beams() {
-    const bool forces = IntParameter(kStructureParameter) == kBeamForceStructure;
-    // A beam without a host number is built once, with the first floor; bucket 0 holds the beams of
-    // no floor built.
-    const int floors = set_.FloorCount;
-    const FloorBuckets<CPBE> byFloor = SortByFloor(context_.store.beams, floors, [floors](const CPBE& beam) {
-      const int floor = beam.HasNoHostNumber() ? 1 : beam.floor;
-      return floor >= 1 && floor <= floors ? floor : 0;
-    });
-    for (int floor = 1; floor <= set_.FloorCount; ++floor) {
-      FloorForces floorForces;
-      if (forces) floorForces.Fetch(floor);
-      for (const auto& [id, entry] : byFloor[static_cast<std::size_t>(floor)]) {
-        const CPBE& beam = *entry;
-        const bool free = beam.HasNoHostNumber();
-        if (context_.LeftOut(beam)) continue;
-        std::vector<int32_t>& list = free ? set_.FreeGroup.Beams : set_.FloorGroups[floor - 1].Beams;
-        DsdBeam& record = AddedRecord(set_.BeamMap, id);
-        FillBeam(beam, floorForces, record);
-        record.SeqNo = Listed(list, id);
-        if (context_.TakesPartInEnvelope(beam)) set_.EnvBeams.insert(set_.EnvBeams.end(), id);
-      }
-    }
-    // The beams left without a record still mark the lines of coupling beams.
-    for (const auto& [id, entry] : byFloor[0])
-      if (entry->hostEntityId != 0) NoteCouplingBeamLines(*entry, Definition(*entry));
-  }
-
-  void Columns() {
-    FloorBars(context_.store.columns, set_.ColumnMap, &DsdFloorGroup::Columns, set_.EnvColumns,
-              [this](const CPCL& column, DsdColumn& record) { FillColumn(column, record); });
-  }
-
-  void Braces() {
-    FloorBars(context_.store.braces, set_.BraceMap, &DsdFloorGroup::Braces, set_.EnvBraces,
-              [this](const CPBR& brace, DsdBrace& record) { FillBrace(brace, record); });
-  }
-
-  // The records of one kind of bar floor by floor, each filled in its place, listed in its floor's
-  // group and, when it takes part, in the envelope set.
-  template <class Table, class RecordMap, class Envelope, class FillRecord>
-  void FloorBars(const Table& bars, RecordMap& records, std::vector<int32_t> DsdFloorGroup::*group, Envelope& envelope,
-                 FillRecord fill) {
-    using Bar = TableEntry<Table>;
-    const FloorBuckets<Bar> byFloor = SortByFloor(bars, set_.FloorCount, [](const Bar& bar) { return bar.floor; });
-    for (int floor = 1; floor <= set_.FloorCount; ++floor)
-      for (const auto& [id, entry] : byFloor[static_cast<std::size_t>(floor)]) {
-        const Bar& bar = *entry;
-        if (context_.LeftOut(bar)) continue;
-        auto& record = AddedRecord(records, id);
-        fill(bar, record);
-        record.SeqNo = Listed(set_.FloorGroups[floor - 1].*group, id);
-        if (context_.TakesPartInEnvelope(bar)) envelope.insert(envelope.end(), id);
-      }
-  }
+  RecordStream<DsdBeam>& Beams() override { return beamStream_; }
+  RecordStream<DsdColumn>& Columns() override { return columnStream_; }
+  RecordStream<DsdBrace>& Braces() override { return braceStream_; }
 
  private:
+  // The floor whose group a beam joins: its own, or the first for a beam without a host number
+  // (built once); 0 when that floor is not built.
+  int BeamGroupFloor(const CPBE& beam) const {
+    const int floor = beam.HasNoHostNumber() ? 1 : beam.floor;
+    return floor >= 1 && floor <= set_.FloorCount ? floor : 0;
+  }
+  std::vector<int32_t>* BeamList(const CPBE& beam) {
+    const int floor = BeamGroupFloor(beam);
+    if (floor == 0 || context_.LeftOut(beam)) return nullptr;
+    return beam.HasNoHostNumber() ? &set_.FreeGroup.Beams : &set_.FloorGroups[floor - 1].Beams;
+  }
+  // A beam of no floor built gets no record but still marks the lines of coupling beams.
+  void NoteUnbuiltBeam(const CPBE& beam) {
+    if (BeamGroupFloor(beam) == 0 && beam.hostEntityId != 0) NoteCouplingBeamLines(beam, Definition(beam));
+  }
+  template <class Bar>
+  std::vector<int32_t>* FloorList(const Bar& bar, std::vector<int32_t> DsdFloorGroup::*group) {
+    if (bar.floor < 1 || bar.floor > set_.FloorCount || context_.LeftOut(bar)) return nullptr;
+    return &(set_.FloorGroups[bar.floor - 1].*group);
+  }
+
   // What a column and a brace record take alike: the inner concrete grade, the seismic grades (the
   // tower's at the given places when the definition leaves them, lowered in a strengthening zone),
   // the up-floor count, section type and stage, the floor's concrete grade and the rebar codes.
@@ -249,6 +285,16 @@ class BarBuilder {
       count = MxldStructLoad::GetBeamForce(floor, a.data(), b.data());
     }
   };
+
+  // The beam forces of a floor when the structure gives beams forces (none otherwise), fetched
+  // again only when the floor changes: beams come mostly floor by floor.
+  const FloorForces& ForcesOf(int floor) {
+    if (beamForcesGiven_ && floor != forcesFloor_) {
+      forces_.Fetch(floor);
+      forcesFloor_ = floor;
+    }
+    return forces_;
+  }
 
   // A concrete frame-supporting column or brace (transfer column, frame-support mark) of a tower
   // in its bottom strengthening zone, with the zone more than two floors above the embedding.
@@ -340,6 +386,7 @@ class BarBuilder {
     if (GetSCombBeam(found, composite) && composite.be > 0 && composite.hc1 > 0)
       set_.CompBeamMap[beam.id] = {composite.be,    composite.hc1,   composite.hc2,   composite.tb,    composite.bb,
                                    composite.stud1, composite.stud2, composite.stud3, composite.stud4, composite.stud5};
+    AssignBasementTower(context_, record, {record.NodeI, record.NodeJ});
   }
 
   void FillColumn(const CPCL& column, DsdColumn& record) {
@@ -382,6 +429,7 @@ class BarBuilder {
     const MemberExtras extras = MemberExtrasOf(context_, column, BarTemperatureLoads(column));
     FillExtras(extras, record);
     record.AHwRatio = extras.aHwRatio;
+    AssignBasementTower(context_, record, {record.NodeI});
   }
 
   void FillBrace(const CPBR& brace, DsdBrace& record) {
@@ -418,6 +466,7 @@ class BarBuilder {
     record.SpecQ = std::fabs(definition.betaE);
     record.HasBarRig = BarRigOf(definition.barRig, record.BarRig);
     FillExtras(MemberExtrasOf(context_, brace, BarTemperatureLoads(brace)), record);
+    AssignBasementTower(context_, record, {record.NodeI, record.NodeJ});
   }
 
   BuildContext& context_;
@@ -429,16 +478,33 @@ class BarBuilder {
   LastDefinition<SpecialDefine::SBeam> beamDefinitions_;
   LastDefinition<SpecialDefine::SColumn> columnDefinitions_;
   LastDefinition<SpecialDefine::SBrace> braceDefinitions_;
+  const bool beamForcesGiven_;
+  FloorForces forces_;
+  int forcesFloor_ = 0;
+  BarStream<CPBE, DsdBeam> beamStream_;
+  BarStream<CPCL, DsdColumn> columnStream_;
+  BarStream<CPBR, DsdBrace> braceStream_;
 };
+
+// Keeps each record of the stream in the table, in id order.
+template <class Record, class Table>
+void Keep(RecordStream<Record>& records, Table& table) {
+  int32_t id = 0;
+  while (Record* record = records.Next(id)) AddedRecord(table, id, std::move(*record));
+}
 
 }  // namespace
 
-void BuildBars(BuildContext& context) {
+std::unique_ptr<BarRecordStreams> BarRecordsOf(BuildContext& context) {
   context.set.FloorGroups.assign(static_cast<std::size_t>(std::max(context.set.FloorCount, 0)), {});
-  BarBuilder builder(context);
-  builder.Beams();
-  builder.Columns();
-  builder.Braces();
+  return std::make_unique<BarBuilder>(context);
+}
+
+void BuildBars(BuildContext& context) {
+  const std::unique_ptr<BarRecordStreams> bars = BarRecordsOf(context);
+  Keep(bars->Beams(), context.set.BeamMap);
+  Keep(bars->Columns(), context.set.ColumnMap);
+  Keep(bars->Braces(), context.set.BraceMap);
 }
 
 }  // namespace kvq::output

@@ -1,6 +1,7 @@
 // The towers of basement members: each node of a basement floor that lies inside the enclosure of
 // a tower standing on the top basement floor's towers takes that tower, and the members take the
-// tower their nodes agree on.
+// tower their nodes agree on (the bars as their records are made, the walls and coupling beams
+// after they are built).
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 
@@ -11,8 +12,7 @@
 #include "model/WallBeamRecords.h"
 #include "tower/Tower.h"
 
-#include <map>
-#include <optional>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -41,17 +41,6 @@ std::vector<Enclosure> RelatedEnclosures(int floor) {
   return enclosures;
 }
 
-// The tower every listed node got; none when a node got none or they disagree.
-std::optional<int32_t> CommonTower(const std::map<int32_t, int32_t>& nodeTowers, const std::vector<int32_t>& nodes) {
-  std::optional<int32_t> common;
-  for (const int32_t node : nodes) {
-    const auto found = nodeTowers.find(node);
-    if (found == nodeTowers.end() || (common && *common != found->second)) return std::nullopt;
-    common = found->second;
-  }
-  return common;
-}
-
 std::vector<int32_t> WallNodes(const CPDataSS& store, int32_t wallId) {
   const CPWA* wall = store.walls.Find(wallId);
   if (wall == nullptr) return {-1};  // a node no tower was given
@@ -60,35 +49,31 @@ std::vector<int32_t> WallNodes(const CPDataSS& store, int32_t wallId) {
 
 }  // namespace
 
-void AssignBasementTowers(BuildContext& context) {
-  const int basement = std::min(context.basementFloors, context.set.FloorCount);
-  if (basement < 1) return;
+void FindBasementNodeTowers(BuildContext& context) {
+  context.basementTop = std::max(std::min(context.basementFloors, context.set.FloorCount), 0);
+  context.basementNodeTowers.clear();
+  if (context.basementTop < 1) return;
   const CPDataSS& store = context.store;
-  const std::vector<Enclosure> enclosures = RelatedEnclosures(basement);
-
-  std::map<int32_t, int32_t> nodeTowers;
+  const std::vector<Enclosure> enclosures = RelatedEnclosures(context.basementTop);
   for (const auto& [id, node] : store.nodes) {
-    if (node.floor < 1 || node.floor > basement) continue;
+    if (node.floor < 1 || node.floor > context.basementTop) continue;
     const Point3f at = store.GetNodeCoord(id);
     for (const Enclosure& enclosure : enclosures)
       if (enclosure.outline.PtIn({at.x, at.y})) {
-        nodeTowers[id] = enclosure.tower;
+        context.basementNodeTowers[id] = enclosure.tower;
         break;
       }
   }
+}
 
+void AssignBasementTowers(BuildContext& context) {
+  if (context.basementTop < 1) return;
+  const CPDataSS& store = context.store;
   CToQelmData& set = context.set;
-  const auto assign = [&](auto& record, const std::vector<int32_t>& nodes) {
-    if (record.Floor < 1 || record.Floor > basement) return;
-    if (const std::optional<int32_t> tower = CommonTower(nodeTowers, nodes)) record.BaseTower = *tower;
-  };
-  for (auto& [id, beam] : set.BeamMap) assign(beam, {beam.NodeI, beam.NodeJ});
-  for (auto& [id, column] : set.ColumnMap) assign(column, {column.NodeI});
-  for (auto& [id, brace] : set.BraceMap) assign(brace, {brace.NodeI, brace.NodeJ});
   for (auto& [id, wallBeam] : set.WallBeamMap) {
     const std::vector<int32_t> corners =
         wallBeam.Walls.empty() ? std::vector<int32_t>{-1} : WallNodes(store, wallBeam.Walls.front());
-    assign(wallBeam, {corners[0], corners.size() > 1 ? corners[1] : -1});
+    AssignBasementTower(context, wallBeam, {corners[0], corners.size() > 1 ? corners[1] : -1});
   }
   for (auto& [id, wall] : set.WallMap) {
     std::vector<int32_t> nodes;
@@ -96,7 +81,7 @@ void AssignBasementTowers(BuildContext& context) {
       const std::vector<int32_t> corners = WallNodes(store, panel);
       nodes.insert(nodes.end(), corners.begin(), corners.end());
     }
-    assign(wall, nodes);
+    AssignBasementTower(context, wall, nodes);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <optional>
@@ -73,6 +74,10 @@ class BuildContext {
   // The detailing grade the codes derive from a seismic grade on a natural floor, by (floor,
   // grade), found when a member first needs it.
   FoundOnce<std::pair<int, int32_t>, int32_t> defaultDetailingGrades;
+  // The top basement floor (0 without basement floors) and the tower each node of a basement
+  // floor takes from the enclosures of the towers above (FindBasementNodeTowers).
+  int basementTop = 0;
+  std::map<int32_t, int32_t> basementNodeTowers;
 
  private:
   mutable FoundOnce<int, kvq::coefficients::FloorLiveLoadCoefficients> liveLoadCoefficients_;
@@ -103,6 +108,26 @@ Record& AddedRecord(RecordMap& records, int32_t id, Record&& record) {
 template <class RecordMap>
 typename RecordMap::mapped_type& AddedRecord(RecordMap& records, int32_t id) {
   return records.try_emplace(records.end(), id)->second;
+}
+
+// A member record of a basement floor takes the tower all its nodes took; it keeps its base tower
+// when a node took none or they disagree.
+template <class Record, class Nodes>
+void AssignBasementTower(const BuildContext& context, Record& record, const Nodes& nodes) {
+  if (record.Floor < 1 || record.Floor > context.basementTop) return;
+  int32_t common = 0;
+  bool first = true;
+  for (const int32_t node : nodes) {
+    const auto found = context.basementNodeTowers.find(node);
+    if (found == context.basementNodeTowers.end() || (!first && common != found->second)) return;
+    common = found->second;
+    first = false;
+  }
+  if (!first) record.BaseTower = common;
+}
+template <class Record>
+void AssignBasementTower(const BuildContext& context, Record& record, std::initializer_list<int32_t> nodes) {
+  AssignBasementTower<Record, std::initializer_list<int32_t>>(context, record, nodes);
 }
 
 // Whether a beam definition's coupling-beam entry marks a coupling beam.

@@ -1,9 +1,13 @@
 #pragma once
 // The steps of building the design data, in the order BuildToQelmData runs them. Each fills its
-// part of the record set from the context's data store.
+// part of the record set from the context's data store (the bar records may instead be taken one at
+// a time, by a writer that does not keep them).
+#include <memory>
+
 namespace kvq::output {
 
 class BuildContext;
+class BarRecordStreams;
 
 // The tower floors of the towers that hold nodes, with their related towers, height, bottom level
 // and flags; the floor-relation and multi-tower flags.
@@ -14,8 +18,13 @@ void BuildTowerFloors(BuildContext& context);
 void BuildNodesAndTowerSums(BuildContext& context);
 // The link node pairs: the store's node couplings, then the end nodes of link braces.
 void BuildLinkNodePairs(BuildContext& context);
-// The floor groups with the records of beams, columns and braces of each floor (beams without a
-// host number once, in the free group).
+// The tower each node of a basement floor takes, for the basement members' records that follow.
+void FindBasementNodeTowers(BuildContext& context);
+// The records of beams, columns and braces, made one at a time as they are taken, each listed in its
+// floor's group (beams without a host number once, in the free group) as it is made. The floor
+// groups are made empty first.
+std::unique_ptr<BarRecordStreams> BarRecordsOf(BuildContext& context);
+// Those records kept in the record set.
 void BuildBars(BuildContext& context);
 // Coupling beams formed in walls and design walls of every floor; the panels of every wall.
 void BuildWalls(BuildContext& context);
@@ -23,7 +32,8 @@ void BuildPanels(BuildContext& context);
 // Slabs with sub-element or sub-region data, and the links of every floor.
 void BuildSlabs(BuildContext& context);
 void BuildLinks(BuildContext& context);
-// The towers of members on basement floors, found from the enclosures of the towers above.
+// The towers of the walls and coupling beams on basement floors (the bars take theirs as they are
+// made).
 void AssignBasementTowers(BuildContext& context);
 
 }  // namespace kvq::output

@@ -1,24 +1,70 @@
 // Building the design data of a generation run, step by step in a fixed order: towers, nodes and
-// their sums, link node pairs, the member records of every floor with their groups, wall panels,
-// and the basement towers; then the floors whose members took the default rebar grades are reported.
+// their sums, link node pairs, the towers of basement nodes, the member records of every floor with
+// their groups, wall panels, and the basement towers of walls; then the floors whose members took the
+// default rebar grades are reported.
 #include "output/designdata/DesignDataBuild.h"
 
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorLayer.h"
 
-void BuildToQelmData(CToQelmData& set, bool qt3dRun) {
-  if (set.Source == nullptr) return;
-  kvq::output::BuildContext context(set, *set.Source);
-  context.qt3dRun = qt3dRun;
+#include <cwchar>
+#include <memory>
+
+namespace {
+
+using kvq::output::BuildContext;
+
+void BuildBeforeBars(BuildContext& context) {
   kvq::output::BuildTowerFloors(context);
   kvq::output::BuildNodesAndTowerSums(context);
   kvq::output::BuildLinkNodePairs(context);
-  kvq::output::BuildBars(context);
+  kvq::output::FindBasementNodeTowers(context);
+}
+
+void BuildAfterBars(BuildContext& context) {
   kvq::output::BuildWalls(context);
   kvq::output::BuildSlabs(context);
   kvq::output::BuildLinks(context);
   kvq::output::BuildPanels(context);
   kvq::output::AssignBasementTowers(context);
   kvq::output::ReportFloorsWithoutRebarLevels(context);
+}
+
+// The build as the writer goes: all before the bars at once, the bar records as the writer takes
+// them, and the rest before the first section after the bars (the coupling beams in walls).
+class StreamedBuild final : public kvq::output::DesignDataSource {
+ public:
+  StreamedBuild(CToQelmData& set, bool qt3dRun) : context_(set, *set.Source) {
+    context_.qt3dRun = qt3dRun;
+    BuildBeforeBars(context_);
+    bars_ = kvq::output::BarRecordsOf(context_);
+  }
+
+  void BeforeSection(const wchar_t* section) override {
+    if (std::wcscmp(section, L"WallBeamMap") == 0) BuildAfterBars(context_);
+  }
+  kvq::output::BarRecordStreams& Bars() override { return *bars_; }
+
+ private:
+  BuildContext context_;
+  std::unique_ptr<kvq::output::BarRecordStreams> bars_;
+};
+
+}  // namespace
+
+void BuildToQelmData(CToQelmData& set, bool qt3dRun) {
+  if (set.Source == nullptr) return;
+  BuildContext context(set, *set.Source);
+  context.qt3dRun = qt3dRun;
+  BuildBeforeBars(context);
+  kvq::output::BuildBars(context);
+  BuildAfterBars(context);
+}
+
+kvq::output::DesignDataOutcome BuildAndWriteDesignData(CToQelmData& set, bool qt3dRun,
+                                                       const std::filesystem::path& file) {
+  if (set.Source == nullptr) return kvq::output::WriteDesignData(set, file);
+  StreamedBuild build(set, qt3dRun);
+  return kvq::output::WriteDesignData(set, file, &build);
 }

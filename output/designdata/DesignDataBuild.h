@@ -2,7 +2,17 @@
 // Building the design data of a generation run: the record set, made on the run's data store and
 // given the pipeline's hand-over tables, is filled from the store, the definitions, the tower data
 // and the host, before it is written as the project's .2ds file.
+#include "output/designdata/DesignDataFile.h"
+
+#include <filesystem>
+
 class CToQelmData;
 
 // qt3dRun: the run writes into "$QT3D".
 void BuildToQelmData(CToQelmData& set, bool qt3dRun);
+
+// Builds the design data into the set as BuildToQelmData does and writes it as file, the same
+// bytes, while the records of beams, columns and braces are encoded as they are made and never
+// kept: the set lacks them afterwards. Without a source store the set is written as it is.
+kvq::output::DesignDataOutcome BuildAndWriteDesignData(CToQelmData& set, bool qt3dRun,
+                                                       const std::filesystem::path& file);

@@ -54,10 +54,10 @@ fs::path DesignDataPath(bool qt3dMode) {
   return qt3dMode ? kvq::ToFsPath(ProjectFolders::QT3DFolderName()) / name : name;
 }
 
-DesignDataOutcome WriteDesignData(const CToQelmData& set, const fs::path& file) {
+DesignDataOutcome WriteDesignData(const CToQelmData& set, const fs::path& file, DesignDataSource* source) {
   DesignDataOutcome outcome;
   kvq::AtomicFile out(file, /*runOutput=*/true);
-  const bool encoded = EncodeDesignData(set, [&out](std::string_view piece) { return out.Write(piece); });
+  const bool encoded = EncodeDesignData(set, [&out](std::string_view piece) { return out.Write(piece); }, source);
   if (encoded && out.Commit()) return outcome;
   const std::string& reason = out.Error();
   const std::wstring name = kvq::FromFsPath(file);

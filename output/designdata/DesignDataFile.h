@@ -10,6 +10,7 @@
 // leaves it empty and is no failure; a damaged one gives the whole records before the damage, and
 // the message names the file, the section and the byte.
 #include "output/designdata/CToQelmData.h"
+#include "output/designdata/Encoding.h"
 
 #include <filesystem>
 #include <string>
@@ -28,7 +29,10 @@ std::wstring DesignDataFileName();
 // in that mode. The reader always reads from the current folder.
 std::filesystem::path DesignDataPath(bool qt3dMode);
 
-DesignDataOutcome WriteDesignData(const CToQelmData& set, const std::filesystem::path& file);
+// With a source, the build it stands for goes on as the file is written (output/designdata/
+// Encoding.h).
+DesignDataOutcome WriteDesignData(const CToQelmData& set, const std::filesystem::path& file,
+                                  DesignDataSource* source = nullptr);
 DesignDataOutcome ReadDesignData(CToQelmData& set, const std::filesystem::path& file);
 
 }  // namespace kvq::output

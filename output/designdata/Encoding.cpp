@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace kvq::output {
 
@@ -21,8 +22,8 @@ constexpr std::size_t kPieceBytes = 256 * 1024;
 // Writes the file's bytes into a buffer that goes to the sink whenever it fills.
 class Writer {
  public:
-  explicit Writer(const std::function<bool(std::string_view)>& sink)
-      : sink_(sink), buffer_(std::make_unique_for_overwrite<char[]>(kPieceBytes)) {}
+  Writer(const std::function<bool(std::string_view)>& sink, const CToQelmData& set, DesignDataSource* source)
+      : sink_(sink), set_(set), source_(source), buffer_(std::make_unique_for_overwrite<char[]>(kPieceBytes)) {}
 
   // Hands on what is left; false when the sink refused any piece.
   bool Finish() {
@@ -31,7 +32,9 @@ class Writer {
   }
 
   bool Has(int32_t since) const { return kDesignDataVersion >= since; }
-  void Section(const wchar_t*) {}
+  void Section(const wchar_t* name) {
+    if (source_ != nullptr) source_->BeforeSection(name);
+  }
   void Version(int32_t) { Word(kDesignDataVersion); }
   void Int(int32_t value) { Word(value); }
 
@@ -90,19 +93,17 @@ class Writer {
 
   template <class Records, const auto& Table>
   void FixedMap(const Records& records, TableOf<Table> table) {
-    Count(records.size());
-    for (const auto& [key, record] : records) {
+    EachRecord(records, [&](int32_t key, const auto& record) {
       Word(key);
       Fields(record, table);
-    }
+    });
   }
   template <class Records, class Table, class Transfer>
   void Map(const Records& records, const Table&, Transfer transfer) {
-    Count(records.size());
-    for (const auto& [key, record] : records) {
+    EachRecord(records, [&](int32_t key, const auto& record) {
       Word(key);
       transfer(*this, record);
-    }
+    });
   }
   template <class Entries, class Transfer>
   void Vector(const Entries& entries, uint32_t, int32_t extraCount, Transfer transfer) {
@@ -111,6 +112,40 @@ class Writer {
   }
 
  private:
+  // The count of a table's records, then visit(key, record) for each: from the source's stream when
+  // it gives the table's records, else from the table.
+  template <class Records, class Visit>
+  void EachRecord(const Records& records, Visit visit) {
+    if (auto* stream = StreamOf(records)) {
+      const std::size_t count = stream->Count();
+      Count(count);
+      std::size_t given = 0;
+      int32_t id = 0;
+      for (; const auto* record = stream->Next(id); ++given) visit(id, *record);
+      KVQ_ASSERT(given == count);
+      return;
+    }
+    Count(records.size());
+    for (const auto& [key, record] : records) visit(key, record);
+  }
+  // The source's stream of the set's beams, columns or braces; null for any other table, or
+  // without a source.
+  template <class Records>
+  auto* StreamOf(const Records& records) {
+    using Record = std::remove_cvref_t<decltype(records.begin()->second)>;
+    RecordStream<Record>* stream = nullptr;
+    if (source_ != nullptr) {
+      if constexpr (std::is_same_v<Record, DsdBeam>) {
+        if (&records == &set_.BeamMap) stream = &source_->Bars().Beams();
+      } else if constexpr (std::is_same_v<Record, DsdColumn>) {
+        if (&records == &set_.ColumnMap) stream = &source_->Bars().Columns();
+      } else if constexpr (std::is_same_v<Record, DsdBrace>) {
+        if (&records == &set_.BraceMap) stream = &source_->Bars().Braces();
+      }
+    }
+    return stream;
+  }
+
   template <class T>
   void Word(T value) {
     static_assert(sizeof value == 4);
@@ -145,6 +180,8 @@ class Writer {
   }
 
   const std::function<bool(std::string_view)>& sink_;
+  const CToQelmData& set_;
+  DesignDataSource* source_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool refused_ = false;
@@ -152,8 +189,9 @@ class Writer {
 
 }  // namespace
 
-bool EncodeDesignData(const CToQelmData& set, const std::function<bool(std::string_view)>& sink) {
-  Writer writer(sink);
+bool EncodeDesignData(const CToQelmData& set, const std::function<bool(std::string_view)>& sink,
+                      DesignDataSource* source) {
+  Writer writer(sink, set, source);
   TransferSections(writer, set);
   return writer.Finish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The bytes of a .2ds design-data file of a record set, in the current version.
 #include "output/designdata/CToQelmData.h"
+#include "output/designdata/RecordStream.h"
 
 #include <functional>
 #include <string>
@@ -8,10 +9,23 @@
 
 namespace kvq::output {
 
+// A build going on while its file is written: it hears the name of each section before the section
+// is written (and makes what that section holds by then), and gives the bar records one at a time,
+// which the set then does not hold.
+class DesignDataSource {
+ public:
+  virtual ~DesignDataSource() = default;
+  virtual void BeforeSection(const wchar_t* section) = 0;
+  virtual BarRecordStreams& Bars() = 0;
+};
+
 // Hands the file's bytes to sink in order, in pieces of a bounded buffer (never the whole file at
 // once). Stops at the first piece the sink refuses and answers false; true when every byte went.
-// A record whose count field disagrees with its array breaks the set's invariant (KVQ_ASSERT).
-bool EncodeDesignData(const CToQelmData& set, const std::function<bool(std::string_view)>& sink);
+// With a source, the beams, columns and braces come from its streams instead of the set's tables.
+// A record whose count field disagrees with its array breaks the set's invariant (KVQ_ASSERT), as
+// does a stream that gives another number of records than it counted.
+bool EncodeDesignData(const CToQelmData& set, const std::function<bool(std::string_view)>& sink,
+                      DesignDataSource* source = nullptr);
 
 // The whole file's bytes.
 std::string EncodedDesignData(const CToQelmData& set);

@@ -138,7 +138,7 @@ bool kvq::output::FeaWriter::WriteFeaFile() {
 }
 
 // The record set on the run's store with the hand-over tables, filled and written as the
-// project's .2ds file (into "$QT3D" in that run).
+// project's .2ds file (into "$QT3D" in that run): the bar records go into the file as they are made.
 void kvq::output::FeaWriter::WriteDesignDataFile() {
   CToQelmData set(data);
   CopyTable(set.ElemNoMapA, numbering.PartNumberMap);
@@ -148,6 +148,5 @@ void kvq::output::FeaWriter::WriteDesignDataFile() {
   CopyTable(set.LinkNodeMap, numbering.NodeLinkMap);
   CopyTable(set.NodeLinkSrcMap, numbering.ElasticLinkMap);
   CopyTable(set.SubRegionNoMap, numbering.InterfaceLineNumberMap);
-  BuildToQelmData(set, options.qt3d);
-  kvq::output::WriteDesignData(set, kvq::output::DesignDataPath(options.qt3d));
+  BuildAndWriteDesignData(set, options.qt3d, kvq::output::DesignDataPath(options.qt3d));
 }

@@ -19,6 +19,7 @@
 #include "model/Wall.h"
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/DesignDataBuild.h"
+#include "output/designdata/Encoding.h"
 #include "output/provider/Translations.h"
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
@@ -29,8 +30,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -177,6 +180,28 @@ TEST_F(DesignDataGroupsTest, FloorGroupsListTheirBeamsInIdOrderAndAGeneratedBeam
   EXPECT_FLOAT_EQ(built.BeamMap.at(1000001).Length, 6.0f);
   EXPECT_EQ(built.NodeMap.size(), 9u);
   EXPECT_FLOAT_EQ(built.NodeMap.at(1000002).X, 6.0f);
+}
+
+// The writer that encodes the bar records as they are made writes the bytes of the set built whole
+// and written, also where ids do not follow the floors and with the basement towers given; the set
+// it builds keeps no bar records.
+TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheBarsGivesTheFileOfTheSetBuiltWhole) {
+  Beam(1000007, 1000001, 1000003, 503).floor = 3;
+  Tower(2, 1).vPoly = {{-1, -1}, {7000, -1}, {7000, 7000}, {-1, 7000}};
+  Tower(1, 1).vUpTow = {{2, 1}};
+  kvqSetPvel(104, 1);
+  const std::string whole = kvq::output::EncodedDesignData(Build());
+  ASSERT_EQ(Build().BeamMap.at(1000001).BaseTower, 1) << "the fixture's basement beam takes a tower";
+
+  CToQelmData streamed(&store);
+  const fs::path file = fs::current_path() / "streamed.2ds";
+  ASSERT_TRUE(BuildAndWriteDesignData(streamed, false, file).Succeeded());
+  std::ifstream in(file, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written, whole);
+  EXPECT_TRUE(streamed.BeamMap.empty() && streamed.ColumnMap.empty());
+  EXPECT_EQ(streamed.FloorGroups[2].Beams, (Ids{1000007, 3000001}));
+  fs::remove(file);
 }
 
 // A node's record takes its adjusted position where the store holds one (ids without a node among

@@ -1,0 +1,31 @@
+#pragma once
+// Records made one at a time, in id order, for a writer that encodes each as it comes instead of
+// keeping a table of them: the bar records, which make most of a building's design data.
+#include "output/designdata/DsdRecords.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kvq::output {
+
+template <class Record>
+class RecordStream {
+ public:
+  virtual ~RecordStream() = default;
+  // How many records the stream gives, known before the first is made.
+  virtual std::size_t Count() = 0;
+  // The next record, its id in id; null after the last. The caller may take the record over; it
+  // is valid until the next call.
+  virtual Record* Next(int32_t& id) = 0;
+};
+
+// The records of beams, columns and braces, each kind in id order and the kinds in that order.
+class BarRecordStreams {
+ public:
+  virtual ~BarRecordStreams() = default;
+  virtual RecordStream<DsdBeam>& Beams() = 0;
+  virtual RecordStream<DsdColumn>& Columns() = 0;
+  virtual RecordStream<DsdBrace>& Braces() = 0;
+};
+
+}  // namespace kvq::output
