@@ -24,7 +24,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -155,36 +154,31 @@ int BeamGradePlace(const SpecialDefine::SBeam& definition, bool steel, bool& ste
 
 // One kind of bar's records in id order, each made when asked for: filled, listed in the group list
 // its place names (its place there is its sequence number) and, when it takes part, in the envelope
-// set. A bar whose place names no list gets no record.
-template <class Bar, class Record>
+// set. A bar whose place names no list gets no record. The builder gives the kind's rules:
+// Place(bar), Unplaced(bar) (what a bar without a record still does) and Fill(bar, record).
+template <class Bar, class Record, class Builder>
 class BarStream final : public RecordStream<Record> {
  public:
-  struct Rules {
-    std::function<std::vector<int32_t>*(const Bar&)> place;
-    std::function<void(const Bar&)> unplaced;  // what a bar without a record still does
-    std::function<void(const Bar&, Record&)> fill;
-  };
-
-  BarStream(const BuildContext& context, const kvq::model::ObjectTable<Bar>& bars, CToQelmData::IdSet& envelope,
-            Rules rules)
-      : context_(context), bars_(bars), envelope_(envelope), rules_(std::move(rules)), at_(bars.begin()) {}
+  BarStream(Builder& builder, const BuildContext& context, const kvq::model::ObjectTable<Bar>& bars,
+            CToQelmData::IdSet& envelope)
+      : builder_(builder), context_(context), bars_(bars), envelope_(envelope), at_(bars.begin()) {}
 
   std::size_t Count() override {
     std::size_t count = 0;
-    for (const auto& [id, bar] : bars_) count += rules_.place(bar) != nullptr ? 1 : 0;
+    for (const auto& [id, bar] : bars_) count += builder_.Place(bar) != nullptr ? 1 : 0;
     return count;
   }
 
   Record* Next(int32_t& id) override {
     for (; at_ != bars_.end(); ++at_) {
       const auto& [barId, bar] = *at_;
-      std::vector<int32_t>* list = rules_.place(bar);
+      std::vector<int32_t>* list = builder_.Place(bar);
       if (list == nullptr) {
-        rules_.unplaced(bar);
+        builder_.Unplaced(bar);
         continue;
       }
       record_ = Record{};
-      rules_.fill(bar, record_);
+      builder_.Fill(bar, record_);
       record_.SeqNo = Listed(*list, barId);
       if (context_.TakesPartInEnvelope(bar)) envelope_.insert(envelope_.end(), barId);
       id = barId;
@@ -195,10 +189,10 @@ class BarStream final : public RecordStream<Record> {
   }
 
  private:
+  Builder& builder_;
   const BuildContext& context_;
   const kvq::model::ObjectTable<Bar>& bars_;
   CToQelmData::IdSet& envelope_;
-  Rules rules_;
   typename kvq::model::ObjectTable<Bar>::const_iterator at_;
   Record record_;
 };
@@ -213,22 +207,31 @@ class BarBuilder final : public BarRecordStreams {
         columns_(kvq::specdef::DefinitionKind::kColumn, true),
         braces_(kvq::specdef::DefinitionKind::kBrace, true),
         beamForcesGiven_(IntParameter(kStructureParameter) == kBeamForceStructure),
-        beamStream_(context, context.store.beams, context.set.EnvBeams,
-                    {[this](const CPBE& beam) { return BeamList(beam); },
-                     [this](const CPBE& beam) { NoteUnbuiltBeam(beam); },
-                     [this](const CPBE& beam, DsdBeam& record) { FillBeam(beam, ForcesOf(BeamGroupFloor(beam)), record); }}),
-        columnStream_(context, context.store.columns, context.set.EnvColumns,
-                      {[this](const CPCL& column) { return FloorList(column, &DsdFloorGroup::Columns); },
-                       [](const CPCL&) {},
-                       [this](const CPCL& column, DsdColumn& record) { FillColumn(column, record); }}),
-        braceStream_(context, context.store.braces, context.set.EnvBraces,
-                     {[this](const CPBR& brace) { return FloorList(brace, &DsdFloorGroup::Braces); },
-                      [](const CPBR&) {},
-                      [this](const CPBR& brace, DsdBrace& record) { FillBrace(brace, record); }}) {}
+        beamStream_(*this, context, context.store.beams, context.set.EnvBeams),
+        columnStream_(*this, context, context.store.columns, context.set.EnvColumns),
+        braceStream_(*this, context, context.store.braces, context.set.EnvBraces) {}
 
   RecordStream<DsdBeam>& Beams() override { return beamStream_; }
   RecordStream<DsdColumn>& Columns() override { return columnStream_; }
   RecordStream<DsdBrace>& Braces() override { return braceStream_; }
+
+  // The rules of each kind's stream.
+  std::vector<int32_t>* Place(const CPBE& beam) {
+    const int floor = BeamGroupFloor(beam);
+    if (floor == 0 || context_.LeftOut(beam)) return nullptr;
+    return beam.HasNoHostNumber() ? &set_.FreeGroup.Beams : &set_.FloorGroups[floor - 1].Beams;
+  }
+  std::vector<int32_t>* Place(const CPCL& column) { return FloorList(column, &DsdFloorGroup::Columns); }
+  std::vector<int32_t>* Place(const CPBR& brace) { return FloorList(brace, &DsdFloorGroup::Braces); }
+  // A beam of no floor built gets no record but still marks the lines of coupling beams.
+  void Unplaced(const CPBE& beam) {
+    if (BeamGroupFloor(beam) == 0 && beam.hostEntityId != 0) NoteCouplingBeamLines(beam, Definition(beam));
+  }
+  void Unplaced(const CPCL&) {}
+  void Unplaced(const CPBR&) {}
+  void Fill(const CPBE& beam, DsdBeam& record) { FillBeam(beam, ForcesOf(BeamGroupFloor(beam)), record); }
+  void Fill(const CPCL& column, DsdColumn& record) { FillColumn(column, record); }
+  void Fill(const CPBR& brace, DsdBrace& record) { FillBrace(brace, record); }
 
  private:
   // The floor whose group a beam joins: its own, or the first for a beam without a host number
@@ -236,15 +239,6 @@ class BarBuilder final : public BarRecordStreams {
   int BeamGroupFloor(const CPBE& beam) const {
     const int floor = beam.HasNoHostNumber() ? 1 : beam.floor;
     return floor >= 1 && floor <= set_.FloorCount ? floor : 0;
-  }
-  std::vector<int32_t>* BeamList(const CPBE& beam) {
-    const int floor = BeamGroupFloor(beam);
-    if (floor == 0 || context_.LeftOut(beam)) return nullptr;
-    return beam.HasNoHostNumber() ? &set_.FreeGroup.Beams : &set_.FloorGroups[floor - 1].Beams;
-  }
-  // A beam of no floor built gets no record but still marks the lines of coupling beams.
-  void NoteUnbuiltBeam(const CPBE& beam) {
-    if (BeamGroupFloor(beam) == 0 && beam.hostEntityId != 0) NoteCouplingBeamLines(beam, Definition(beam));
   }
   template <class Bar>
   std::vector<int32_t>* FloorList(const Bar& bar, std::vector<int32_t> DsdFloorGroup::*group) {
@@ -481,9 +475,9 @@ class BarBuilder final : public BarRecordStreams {
   const bool beamForcesGiven_;
   FloorForces forces_;
   int forcesFloor_ = 0;
-  BarStream<CPBE, DsdBeam> beamStream_;
-  BarStream<CPCL, DsdColumn> columnStream_;
-  BarStream<CPBR, DsdBrace> braceStream_;
+  BarStream<CPBE, DsdBeam, BarBuilder> beamStream_;
+  BarStream<CPCL, DsdColumn, BarBuilder> columnStream_;
+  BarStream<CPBR, DsdBrace, BarBuilder> braceStream_;
 };
 
 // Keeps each record of the stream in the table, in id order.
