@@ -2,20 +2,24 @@
 // The steps of building the design data, in the order BuildToQelmData runs them. Each fills its
 // part of the record set from the context's data store (the bar records may instead be taken one at
 // a time, by a writer that does not keep them).
+#include "output/designdata/RecordStream.h"
+
 #include <memory>
 
 namespace kvq::output {
 
 class BuildContext;
-class BarRecordStreams;
 
 // The tower floors of the towers that hold nodes, with their related towers, height, bottom level
 // and flags; the floor-relation and multi-tower flags.
 void BuildTowerFloors(BuildContext& context);
-// Every node's record, and the sums of its tower floor: node totals, weights and the load-case
-// sums of nodal loads; then the totals of member end nodes without a floor or tower and the loads
-// of the members.
-void BuildNodesAndTowerSums(BuildContext& context);
+// The sums of the tower floors: node totals, weights and the load-case sums of nodal loads; then
+// the totals of member end nodes without a floor or tower and the loads of the members.
+void BuildTowerSums(BuildContext& context);
+// Every node's record in id order, made one at a time as it is taken; BuildNodes keeps them in the
+// record set.
+std::unique_ptr<RecordStream<DsdNode>> NodeRecordsOf(const BuildContext& context);
+void BuildNodes(BuildContext& context);
 // The link node pairs: the store's node couplings, then the end nodes of link braces.
 void BuildLinkNodePairs(BuildContext& context);
 // The tower each node of a basement floor takes, for the basement members' records that follow.

@@ -1,7 +1,7 @@
-// Building the design data of a generation run, step by step in a fixed order: towers, nodes and
-// their sums, link node pairs, the towers of basement nodes, the member records of every floor with
-// their groups, wall panels, and the basement towers of walls; then the floors whose members took the
-// default rebar grades are reported.
+// Building the design data of a generation run, step by step in a fixed order: towers and their
+// sums, link node pairs, the towers of basement nodes, the node records, the member records of every
+// floor with their groups, wall panels, and the basement towers of walls; then the floors whose
+// members took the default rebar grades are reported.
 #include "output/designdata/DesignDataBuild.h"
 
 #include "output/designdata/BuildContext.h"
@@ -17,7 +17,7 @@ using kvq::output::BuildContext;
 
 void BuildBeforeBars(BuildContext& context) {
   kvq::output::BuildTowerFloors(context);
-  kvq::output::BuildNodesAndTowerSums(context);
+  kvq::output::BuildTowerSums(context);
   kvq::output::BuildLinkNodePairs(context);
   kvq::output::FindBasementNodeTowers(context);
 }
@@ -31,23 +31,27 @@ void BuildAfterBars(BuildContext& context) {
   kvq::output::ReportFloorsWithoutRebarLevels(context);
 }
 
-// The build as the writer goes: all before the bars at once, the bar records as the writer takes
-// them, and the rest before the first section after the bars (the coupling beams in walls).
+// The build as the writer goes: all before the bars at once but the node records, the node and bar
+// records as the writer takes them, and the rest before the first section after the bars (the
+// coupling beams in walls).
 class StreamedBuild final : public kvq::output::DesignDataSource {
  public:
   StreamedBuild(CToQelmData& set, bool qt3dRun) : context_(set, *set.Source) {
     context_.qt3dRun = qt3dRun;
     BuildBeforeBars(context_);
+    nodes_ = kvq::output::NodeRecordsOf(context_);
     bars_ = kvq::output::BarRecordsOf(context_);
   }
 
   void BeforeSection(const wchar_t* section) override {
     if (std::wcscmp(section, L"WallBeamMap") == 0) BuildAfterBars(context_);
   }
+  kvq::output::RecordStream<DsdNode>& Nodes() override { return *nodes_; }
   kvq::output::BarRecordStreams& Bars() override { return *bars_; }
 
  private:
   BuildContext context_;
+  std::unique_ptr<kvq::output::RecordStream<DsdNode>> nodes_;
   std::unique_ptr<kvq::output::BarRecordStreams> bars_;
 };
 
@@ -58,6 +62,7 @@ void BuildToQelmData(CToQelmData& set, bool qt3dRun) {
   BuildContext context(set, *set.Source);
   context.qt3dRun = qt3dRun;
   BuildBeforeBars(context);
+  kvq::output::BuildNodes(context);
   kvq::output::BuildBars(context);
   BuildAfterBars(context);
 }

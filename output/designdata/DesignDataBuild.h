@@ -12,7 +12,7 @@ class CToQelmData;
 void BuildToQelmData(CToQelmData& set, bool qt3dRun);
 
 // Builds the design data into the set as BuildToQelmData does and writes it as file, the same
-// bytes, while the records of beams, columns and braces are encoded as they are made and never
-// kept: the set lacks them afterwards. Without a source store the set is written as it is.
+// bytes, while the records of nodes, beams, columns and braces are encoded as they are made and
+// never kept: the set lacks them afterwards. Without a source store the set is written as it is.
 kvq::output::DesignDataOutcome BuildAndWriteDesignData(CToQelmData& set, bool qt3dRun,
                                                        const std::filesystem::path& file);

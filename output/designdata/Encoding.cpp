@@ -128,14 +128,16 @@ class Writer {
     Count(records.size());
     for (const auto& [key, record] : records) visit(key, record);
   }
-  // The source's stream of the set's beams, columns or braces; null for any other table, or
+  // The source's stream of the set's nodes, beams, columns or braces; null for any other table, or
   // without a source.
   template <class Records>
   auto* StreamOf(const Records& records) {
     using Record = std::remove_cvref_t<decltype(records.begin()->second)>;
     RecordStream<Record>* stream = nullptr;
     if (source_ != nullptr) {
-      if constexpr (std::is_same_v<Record, DsdBeam>) {
+      if constexpr (std::is_same_v<Record, DsdNode>) {
+        if (&records == &set_.NodeMap) stream = &source_->Nodes();
+      } else if constexpr (std::is_same_v<Record, DsdBeam>) {
         if (&records == &set_.BeamMap) stream = &source_->Bars().Beams();
       } else if constexpr (std::is_same_v<Record, DsdColumn>) {
         if (&records == &set_.ColumnMap) stream = &source_->Bars().Columns();

@@ -1,7 +1,8 @@
 // The tower floors of the design data and what they sum: node totals and weights, and the loads of
-// nodes and members per load case.
+// nodes and members per load case; and the nodes' records.
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
+#include "output/designdata/RecordStream.h"
 
 #include "building/ModelRelationExport.h"
 #include "model/Beam.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -109,9 +111,11 @@ class CaseSums {
   std::map<std::tuple<int32_t, int32_t, int32_t>, int> entries_;  // (code, tower, floor) -> index, -1 not kept
 };
 
+float TotalMaxOf(const CPJD& node) { return std::max({node.addedMass[0], node.addedMass[1], node.addedMass[2]}); }
+
 // The node's totals and, when it carries mass, its weights, added to a tower floor.
-void AddNodeTotals(const CPJD& node, const DsdNode& record, DsdTowerFloor& tower) {
-  tower.TotalMaxSum += record.TotalMax;
+void AddNodeTotals(const CPJD& node, DsdTowerFloor& tower) {
+  tower.TotalMaxSum += TotalMaxOf(node);
   if (!CarriesMass(node)) return;
   tower.Weight1 += 0.1f * node.deadTotal;
   tower.Weight2 += 0.1f * node.liveTotal;
@@ -127,7 +131,7 @@ DsdNode NodeRecord(const CPJD& node, const Point3f& at) {
   record.Z = Metres(at.z);
   record.Total1 = node.deadTotal;
   record.Total2 = node.liveTotal;
-  record.TotalMax = std::max({node.addedMass[0], node.addedMass[1], node.addedMass[2]});
+  record.TotalMax = TotalMaxOf(node);
   record.NodeNo = node.numberOnFloor;
   record.KindFlag = node.kind == kSupportNode || node.kind == kWallBottomSupportNode ? 1 : 0;
   return record;
@@ -135,13 +139,40 @@ DsdNode NodeRecord(const CPJD& node, const Point3f& at) {
 
 bool HasFloorAndTower(const CPObj& object) { return object.floor > 0 && object.tower != 0; }
 
-// A node of no floor or tower, with its record: the first member that meets it as an end node adds
-// its totals to the member's tower floor.
+// A node of no floor or tower: the first member that meets it as an end node adds its totals to the
+// member's tower floor.
 struct BaseNode {
   int32_t id = 0;
   const CPJD* node = nullptr;
-  const DsdNode* record = nullptr;
   bool met = false;
+};
+
+// The nodes' records in id order, each at its adjusted position where the store holds one. The
+// nodes and their adjusted positions both go in id order: one walk along each finds a node's
+// adjusted position without a search.
+class NodeStream final : public RecordStream<DsdNode> {
+ public:
+  explicit NodeStream(const CPDataSS& store)
+      : store_(store), at_(store.nodes.begin()), adjusted_(store.adjustedCoords.begin()) {}
+
+  std::size_t Count() override { return store_.nodes.size(); }
+
+  DsdNode* Next(int32_t& id) override {
+    if (at_ == store_.nodes.end()) return nullptr;
+    const auto& [nodeId, node] = *at_;
+    while (adjusted_ != store_.adjustedCoords.end() && adjusted_->first < nodeId) ++adjusted_;
+    const bool isAdjusted = adjusted_ != store_.adjustedCoords.end() && adjusted_->first == nodeId;
+    record_ = NodeRecord(node, isAdjusted ? adjusted_->second : node.Position());
+    id = nodeId;
+    ++at_;
+    return &record_;
+  }
+
+ private:
+  const CPDataSS& store_;
+  decltype(store_.nodes.begin()) at_;
+  decltype(store_.adjustedCoords.begin()) adjusted_;
+  DsdNode record_;
 };
 
 // The base node of an id in a list in id order; null when the id is none of them. Most end nodes lie
@@ -202,25 +233,28 @@ void BuildTowerFloors(BuildContext& context) {
       set.HasFloorRelations = 1;
 }
 
-void BuildNodesAndTowerSums(BuildContext& context) {
-  CToQelmData& set = context.set;
+std::unique_ptr<RecordStream<DsdNode>> NodeRecordsOf(const BuildContext& context) {
+  return std::make_unique<NodeStream>(context.store);
+}
+
+void BuildNodes(BuildContext& context) {
+  const std::unique_ptr<RecordStream<DsdNode>> nodes = NodeRecordsOf(context);
+  int32_t id = 0;
+  while (const DsdNode* record = nodes->Next(id)) AddedRecord(context.set.NodeMap, id, *record);
+}
+
+void BuildTowerSums(BuildContext& context) {
   const CPDataSS& store = context.store;
   CaseSums sums;
   std::vector<BaseNode> baseNodes;  // in id order
-  // The nodes and their adjusted positions both go in id order: one walk along each finds a node's
-  // adjusted position, where it has one, without a search.
-  auto adjusted = store.adjustedCoords.begin();
   for (const auto& [id, node] : store.nodes) {
-    while (adjusted != store.adjustedCoords.end() && adjusted->first < id) ++adjusted;
-    const bool isAdjusted = adjusted != store.adjustedCoords.end() && adjusted->first == id;
-    const DsdNode& record = AddedRecord(set.NodeMap, id, NodeRecord(node, isAdjusted ? adjusted->second : node.Position()));
     if (!HasFloorAndTower(node)) {
-      baseNodes.push_back({id, &node, &record});
+      baseNodes.push_back({id, &node});
       continue;
     }
     DsdTowerFloor* tower = context.TowerRecord(node.floor, node.tower);
     if (tower == nullptr) continue;
-    AddNodeTotals(node, record, *tower);
+    AddNodeTotals(node, *tower);
     // The case sums take the nodes that carry mass, as the weights do: a rigid floor's master
     // carries none, and the wind it holds is its slaves' wind moved onto it, already counted.
     if (!CarriesMass(node)) continue;
@@ -244,7 +278,7 @@ void BuildNodesAndTowerSums(BuildContext& context) {
       BaseNode* base = FindBaseNode(baseNodes, end);
       if (base == nullptr || base->met) continue;
       base->met = true;
-      if (tower != nullptr) AddNodeTotals(*base->node, *base->record, *tower);
+      if (tower != nullptr) AddNodeTotals(*base->node, *tower);
     }
     if (tower == nullptr) continue;
     std::optional<MemberFrame> frame;  // found at the member's first load of the sums

@@ -182,10 +182,11 @@ TEST_F(DesignDataGroupsTest, FloorGroupsListTheirBeamsInIdOrderAndAGeneratedBeam
   EXPECT_FLOAT_EQ(built.NodeMap.at(1000002).X, 6.0f);
 }
 
-// The writer that encodes the bar records as they are made writes the bytes of the set built whole
-// and written, also where ids do not follow the floors and with the basement towers given; the set
-// it builds keeps no bar records.
-TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheBarsGivesTheFileOfTheSetBuiltWhole) {
+// The writer that encodes the node and bar records as they are made writes the bytes of the set
+// built whole and written, also where ids do not follow the floors, with adjusted node positions and
+// with the basement towers given; the set it builds keeps none of those records.
+TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheRecordsGivesTheFileOfTheSetBuiltWhole) {
+  store.adjustedCoords[1000002] = {6500.0f, 0.0f, 0.0f};
   Beam(1000007, 1000001, 1000003, 503).floor = 3;
   Tower(2, 1).vPoly = {{-1, -1}, {7000, -1}, {7000, 7000}, {-1, 7000}};
   Tower(1, 1).vUpTow = {{2, 1}};
@@ -199,7 +200,7 @@ TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheBarsGivesTheFileOfTheSetBuilt
   std::ifstream in(file, std::ios::binary);
   const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(written, whole);
-  EXPECT_TRUE(streamed.BeamMap.empty() && streamed.ColumnMap.empty());
+  EXPECT_TRUE(streamed.NodeMap.empty() && streamed.BeamMap.empty() && streamed.ColumnMap.empty());
   EXPECT_EQ(streamed.FloorGroups[2].Beams, (Ids{1000007, 3000001}));
   fs::remove(file);
 }
