@@ -138,6 +138,9 @@ void wepModelFloor::ChainBeams() {
     used[k] = true;
     hostBeams_.push_back(std::move(chain));
   }
+  // A floor has far fewer continuous beams than segments: the room reserved for one per segment
+  // goes (nothing points into the list before the spans are found).
+  hostBeams_.shrink_to_fit();
 }
 
 // A continuous beam is a frame beam when a column or a wall carries it at one of its nodes, and
