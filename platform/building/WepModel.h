@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct wepPoint2d {
@@ -104,16 +105,17 @@ class wepBeamSpan {
 
 // A continuous beam: the chain of beam segments that follow each other along one axis, its nodes
 // with what carries it at each, split into spans at the carried nodes inside it. docs/building-model.md
-// states what is carried, secondary and a cantilever.
+// states what is carried, secondary and a cantilever. Its lists are parts of its floor's lists,
+// which hold those of all the floor's continuous beams one after another.
 class wepCntBeam {
  public:
   static constexpr std::uint8_t kSecondary = 0x10;
 
-  std::vector<const wepBeamSeg*> segments;  // in chain order
-  std::vector<bool> against;                // the chain runs from the segment's joint j to i
-  std::vector<wepBeamSup> nodes;            // segments + 1 nodes in chain order, with their support
-  std::vector<wepBeamSup> supports;         // the nodes with a column or a wall, in chain order
-  std::vector<wepBeamSpan> spans;
+  std::span<const wepBeamSeg* const> segments;  // in chain order
+  std::span<const std::uint8_t> against;        // non-zero: the chain runs from the segment's joint j to i
+  std::span<const wepBeamSup> nodes;            // segments + 1 nodes in chain order, with their support
+  std::span<const wepBeamSup> supports;         // the nodes with a column or a wall, in chain order
+  std::span<const wepBeamSpan> spans;
   std::uint8_t flag = 0;
 
   int NumSeg() const { return static_cast<int>(segments.size()); }
@@ -325,7 +327,15 @@ class wepModelFloor {
   std::vector<wepBeamSeg> beams_;
   std::vector<wepWallBeamRelation> wallBeamRelations_;  // of the coupling beams, in beam order
   std::vector<wepCntBeam> hostBeams_;
+  // The lists of the continuous beams, beam after beam: each continuous beam views its part.
+  std::vector<const wepBeamSeg*> chainSegments_;
+  std::vector<std::uint8_t> chainAgainst_;
+  std::vector<wepBeamSup> chainNodes_;
+  std::vector<wepBeamSup> chainSupports_;
+  std::vector<wepBeamSpan> chainSpans_;
   void ChainBeams();
+  // A continuous beam's nodes, for the floor to say what carries it at each.
+  std::span<wepBeamSup> NodesOf(const wepCntBeam& chain);
   // What carries each continuous beam at its nodes, its flag, spans and their cantilevers.
   void FindSupportsAndSpans();
   // The slab thickness on each side of every beam segment, and which lie along walls.
