@@ -106,21 +106,33 @@ void wepModelFloor::ChainBeams() {
   };
   auto next = [&](const wepBeamSeg& from, std::int32_t joint) { return firstOnward(from, joint, true); };
   auto hasOnward = [&](const wepBeamSeg& from, std::int32_t joint) { return firstOnward(from, joint, false) >= 0; };
+  // Where each chain's segments and nodes begin in the floor's lists, and how many segments it has.
+  struct Extent {
+    std::size_t segments, nodes, count;
+  };
+  std::vector<Extent> extents;
+  chainSegments_.reserve(beams_.size());
+  chainAgainst_.reserve(beams_.size());
+  chainNodes_.reserve(2 * beams_.size());  // a chain has one node more than segments
+  auto open = [&](std::int32_t joint) {
+    extents.push_back({chainSegments_.size(), chainNodes_.size(), 0});
+    chainNodes_.push_back(SupportAt(joint));
+  };
+  auto extend = [&](std::size_t k, bool against, std::int32_t joint) {
+    used[k] = true;
+    chainSegments_.push_back(&beams_[k]);
+    chainAgainst_.push_back(against ? 1 : 0);
+    chainNodes_.push_back(SupportAt(joint));
+    ++extents.back().count;
+  };
   auto addChain = [&](std::size_t start, std::int32_t joint) {
-    wepCntBeam chain;
-    chain.nodes.reserve(2);  // a chain has at least one segment and two nodes
-    chain.nodes.push_back(SupportAt(joint));
+    open(joint);
     for (int k = static_cast<int>(start); k >= 0; k = next(beams_[k], joint)) {
-      used[k] = true;
       const bool against = beams_[k].grid->jointJ == joint && beams_[k].grid->jointI != joint;
       joint = against ? beams_[k].grid->jointI : beams_[k].grid->jointJ;
-      chain.segments.push_back(&beams_[k]);
-      chain.against.push_back(against);
-      chain.nodes.push_back(SupportAt(joint));
+      extend(static_cast<std::size_t>(k), against, joint);
     }
-    hostBeams_.push_back(std::move(chain));
   };
-  hostBeams_.reserve(beams_.size());
   for (std::size_t start = 0; start < beams_.size(); ++start) {
     if (used[start]) continue;
     const wepGridSeg& g = *beams_[start].grid;
@@ -131,13 +143,21 @@ void wepModelFloor::ChainBeams() {
   }
   for (std::size_t k = 0; k < beams_.size(); ++k) {
     if (used[k]) continue;
-    wepCntBeam chain;
-    chain.segments.push_back(&beams_[k]);
-    chain.against.push_back(false);
-    chain.nodes = {SupportAt(beams_[k].grid->jointI), SupportAt(beams_[k].grid->jointJ)};
-    used[k] = true;
-    hostBeams_.push_back(std::move(chain));
+    open(beams_[k].grid->jointI);
+    extend(k, false, beams_[k].grid->jointJ);
   }
+  chainNodes_.shrink_to_fit();
+  hostBeams_.reserve(extents.size());
+  for (const Extent& e : extents) {
+    wepCntBeam& chain = hostBeams_.emplace_back();
+    chain.segments = {chainSegments_.data() + e.segments, e.count};
+    chain.against = {chainAgainst_.data() + e.segments, e.count};
+    chain.nodes = {chainNodes_.data() + e.nodes, e.count + 1};
+  }
+}
+
+std::span<wepBeamSup> wepModelFloor::NodesOf(const wepCntBeam& chain) {
+  return {chainNodes_.data() + (chain.nodes.data() - chainNodes_.data()), chain.nodes.size()};
 }
 
 // A continuous beam is a frame beam when a column or a wall carries it at one of its nodes, and
@@ -158,7 +178,7 @@ void wepModelFloor::FindSupportsAndSpans() {
   const auto chainsAtJoints = [&](bool innerOnly) {
     return kvqhost::GroupedNumbers::Build(static_cast<std::size_t>(lastJoint), [&](auto emit) {
       for (std::size_t c = 0; c < count; ++c) {
-        const std::vector<wepBeamSup>& nodes = hostBeams_[c].nodes;
+        const std::span<const wepBeamSup> nodes = hostBeams_[c].nodes;
         for (std::size_t k = 0; k < nodes.size(); ++k)
           if (!innerOnly || (k > 0 && k + 1 < nodes.size())) emit(nodes[k].joint, static_cast<std::int32_t>(c));
       }
@@ -171,30 +191,40 @@ void wepModelFloor::FindSupportsAndSpans() {
       return static_cast<std::size_t>(other) != c && (!frameOnly || frame[static_cast<std::size_t>(other)]);
     });
   };
-  std::vector<int> cuts;  // the nodes that end spans, kept from chain to chain
+  // What carries each chain at its nodes, and how many supports and spans all chains have: the
+  // floor's lists of them are made at their final size, for the segments point into them.
+  std::size_t supportCount = 0, spanCount = 0;
   for (std::size_t c = 0; c < count; ++c) {
     wepCntBeam& chain = hostBeams_[c];
-    std::vector<wepBeamSup>& nodes = chain.nodes;
+    const std::span<wepBeamSup> nodes = NodesOf(chain);
     const bool secondary = !frame[c] && std::any_of(nodes.begin(), nodes.end(), [&](const wepBeamSup& node) {
       return otherAt(chainsAt, node.joint, c, false);
     });
     chain.flag = secondary ? wepCntBeam::kSecondary : 0;
-    std::size_t supportCount = 0;
+    ++spanCount;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
       const bool end = k == 0 || k + 1 == nodes.size();
       nodes[k].beam = !nodes[k].column && !nodes[k].wall &&
                       ((end && otherAt(insideOf, nodes[k].joint, c, false)) ||
                        (secondary && otherAt(chainsAt, nodes[k].joint, c, true)));
       if (nodes[k].column || nodes[k].wall) ++supportCount;
+      if (!end && nodes[k].IsSupported()) ++spanCount;
     }
-    chain.supports.reserve(supportCount);
+  }
+  chainSupports_.reserve(supportCount);
+  chainSpans_.reserve(spanCount);
+  std::vector<int> cuts;  // the nodes that end spans, kept from chain to chain
+  for (std::size_t c = 0; c < count; ++c) {
+    wepCntBeam& chain = hostBeams_[c];
+    const std::span<const wepBeamSup> nodes = chain.nodes;
+    const std::size_t firstSupport = chainSupports_.size(), firstSpan = chainSpans_.size();
     for (const wepBeamSup& node : nodes)
-      if (node.column || node.wall) chain.supports.push_back(node);
+      if (node.column || node.wall) chainSupports_.push_back(node);
+    chain.supports = {chainSupports_.data() + firstSupport, chainSupports_.size() - firstSupport};
     cuts.assign(1, 0);
     for (std::size_t k = 1; k + 1 < nodes.size(); ++k)
       if (nodes[k].IsSupported()) cuts.push_back(static_cast<int>(k));
     cuts.push_back(chain.NumSeg());
-    chain.spans.reserve(cuts.size() - 1);
     for (std::size_t s = 0; s + 1 < cuts.size(); ++s) {
       wepBeamSpan span;
       span.beam = &chain;
@@ -210,9 +240,10 @@ void wepModelFloor::FindSupportsAndSpans() {
       span.material = head.material;
       span.heightStart = SectionHeightAt(head, !chain.against[span.first]);
       span.heightEnd = SectionHeightAt(tail, chain.against[span.last]);
-      chain.spans.push_back(span);
+      chainSpans_.push_back(span);
     }
-    for (wepBeamSpan& span : chain.spans)
+    chain.spans = {chainSpans_.data() + firstSpan, chainSpans_.size() - firstSpan};
+    for (const wepBeamSpan& span : chain.spans)
       for (int k = span.first; k <= span.last; ++k) {
         auto* segment = const_cast<wepBeamSeg*>(chain.segments[k]);
         segment->hostBeam = &chain;

@@ -32,7 +32,15 @@ bool wepBraceSeg::IsValid() const {
 bool wepColSeg::CalcLenList(double angle, int set, std::vector<wepColCalcLen>& lengths) const {
   if (set != kSet0 && set != kSet1) return false;
   const bool alongY = std::fabs(std::sin(angle)) > std::fabs(std::cos(angle));
-  lengths = calcLengths[(set == kSet1 ? 0 : 2) + (alongY ? 1 : 0)];
+  const std::size_t list = (set == kSet1 ? 0 : 2) + (alongY ? 1 : 0);
+  if (givenCounts[list] == 0) {
+    lengths.assign(1, storeyLength);
+    return true;
+  }
+  std::size_t first = 0;
+  for (std::size_t l = 0; l < list; ++l) first += givenCounts[l];
+  lengths.assign(givenLengths.begin() + static_cast<std::ptrdiff_t>(first),
+                 givenLengths.begin() + static_cast<std::ptrdiff_t>(first + givenCounts[list]));
   return true;
 }
 
@@ -155,15 +163,17 @@ void wepProjectInfo::LoadProjectInfo() {
       wepColSeg seg;
       seg.index = static_cast<std::int32_t>(c);
       seg.record = column;
-      seg.anchor = joint;
       seg.anchor.point = {joint.point.x + column.offsetX, joint.point.y + column.offsetY};
-      static const std::vector<std::vector<std::array<double, 3>>> kNoneGiven;
-      const auto& given = c < source.columnExtras.size() ? source.columnExtras[c].calcLengths : kNoneGiven;
-      for (std::size_t l = 0; l < seg.calcLengths.size(); ++l) {
-        if (l < given.size() && !given[l].empty()) {
-          for (const auto& [top, bottom, coefficient] : given[l]) seg.calcLengths[l].push_back({top, bottom, coefficient});
-        } else {
-          seg.calcLengths[l].push_back({static_cast<double>(natural.height), static_cast<double>(column.bottom), 1});
+      seg.storeyLength = {static_cast<double>(natural.height), static_cast<double>(column.bottom), 1};
+      if (c < source.columnExtras.size()) {
+        const auto& given = source.columnExtras[c].calcLengths;
+        const std::size_t lists = std::min(given.size(), seg.givenCounts.size());
+        std::size_t total = 0;
+        for (std::size_t l = 0; l < lists; ++l) total += given[l].size();
+        seg.givenLengths.reserve(total);
+        for (std::size_t l = 0; l < lists; ++l) {
+          for (const auto& [top, bottom, coefficient] : given[l]) seg.givenLengths.push_back({top, bottom, coefficient});
+          seg.givenCounts[l] = static_cast<std::uint32_t>(given[l].size());
         }
       }
       floor->columns_.push_back(std::move(seg));
@@ -182,6 +192,9 @@ void wepProjectInfo::LoadProjectInfo() {
     for (const WallBeamRelation& relation : source.wallBeamRelations)
       if (relation.beam >= 1 && static_cast<std::size_t>(relation.beam) <= source.beams.size())
         relationOf[static_cast<std::size_t>(relation.beam) - 1] = &relation;
+    // The beams point into the list of relations: it is made at its final size at once.
+    floor->wallBeamRelations_.reserve(static_cast<std::size_t>(
+        std::count_if(relationOf.begin(), relationOf.end(), [](const WallBeamRelation* r) { return r != nullptr; })));
     for (std::size_t b = 0; b < source.beams.size(); ++b) {
       wepBeamSeg seg;
       seg.index = static_cast<std::int32_t>(b);
@@ -194,8 +207,8 @@ void wepProjectInfo::LoadProjectInfo() {
           for (std::int32_t& wall : walls) --wall;
           return walls;
         };
-        seg.wallBeamRelation =
-            wepWallBeamRelation{fromZero(relation->firstWalls), fromZero(relation->secondWalls), relation->length};
+        seg.wallBeamRelation = &floor->wallBeamRelations_.emplace_back(
+            wepWallBeamRelation{fromZero(relation->firstWalls), fromZero(relation->secondWalls), relation->length});
       }
       floor->beams_.push_back(std::move(seg));
     }

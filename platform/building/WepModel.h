@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <span>
 #include <vector>
 
 struct wepPoint2d {
@@ -105,16 +105,17 @@ class wepBeamSpan {
 
 // A continuous beam: the chain of beam segments that follow each other along one axis, its nodes
 // with what carries it at each, split into spans at the carried nodes inside it. docs/building-model.md
-// states what is carried, secondary and a cantilever.
+// states what is carried, secondary and a cantilever. Its lists are parts of its floor's lists,
+// which hold those of all the floor's continuous beams one after another.
 class wepCntBeam {
  public:
   static constexpr std::uint8_t kSecondary = 0x10;
 
-  std::vector<const wepBeamSeg*> segments;  // in chain order
-  std::vector<bool> against;                // the chain runs from the segment's joint j to i
-  std::vector<wepBeamSup> nodes;            // segments + 1 nodes in chain order, with their support
-  std::vector<wepBeamSup> supports;         // the nodes with a column or a wall, in chain order
-  std::vector<wepBeamSpan> spans;
+  std::span<const wepBeamSeg* const> segments;  // in chain order
+  std::span<const std::uint8_t> against;        // non-zero: the chain runs from the segment's joint j to i
+  std::span<const wepBeamSup> nodes;            // segments + 1 nodes in chain order, with their support
+  std::span<const wepBeamSup> supports;         // the nodes with a column or a wall, in chain order
+  std::span<const wepBeamSpan> spans;
   std::uint8_t flag = 0;
 
   int NumSeg() const { return static_cast<int>(segments.size()); }
@@ -174,11 +175,12 @@ class wepBeamSeg {
   const wepSlab* slabBeside[2] = {nullptr, nullptr};  // the slab that gives each side its thickness
   bool onWall = false;                                // its grid line carries a wall of the floor
 
-  // How it relates to the walls it joins as a coupling beam; none for a beam that joins no walls.
-  std::optional<wepWallBeamRelation> wallBeamRelation;
+  // How it relates to the walls it joins as a coupling beam (its floor keeps the relations); null
+  // for a beam that joins no walls.
+  const wepWallBeamRelation* wallBeamRelation = nullptr;
 
   const wepBeamSpan* Span() const { return span; }
-  const wepWallBeamRelation* WallBeamRelation() const { return wallBeamRelation ? &*wallBeamRelation : nullptr; }
+  const wepWallBeamRelation* WallBeamRelation() const { return wallBeamRelation; }
   const wepCntBeam* HostBeam() const { return hostBeam; }
   const wepGridSeg& Grid() const { return *grid; }
   double Offset() const { return record.offset; }
@@ -210,6 +212,11 @@ struct wepColCalcLen {
   double coefficient = 1;
 };
 
+// Where a column's axis stands in plan: its joint moved by its offsets.
+struct wepColAnchor {
+  wepPoint2d point;
+};
+
 class wepColSeg {
  public:
   static constexpr int kSet0 = 0;  // the two sets of calculation lengths the host keeps
@@ -217,10 +224,12 @@ class wepColSeg {
 
   std::int32_t index = 0;
   kvqhost::HostColumn record;
-  wepJointSeg anchor;
-  // The lists set 1 X, set 1 Y, set 0 X, set 0 Y: those the model gives, else one segment over the
-  // storey (its height down to the column's bottom) of coefficient 1.
-  std::array<std::vector<wepColCalcLen>, 4> calcLengths;
+  wepColAnchor anchor;
+  // The calculation lengths in the lists set 1 X, set 1 Y, set 0 X, set 0 Y: those the model gives,
+  // one list after another, with their counts; a list of count 0 is storeyLength alone.
+  std::vector<wepColCalcLen> givenLengths;
+  std::array<std::uint32_t, 4> givenCounts{};
+  wepColCalcLen storeyLength;  // one segment over the storey, its height down to the column's bottom
   wepPoint2d PointAnchor() const { return anchor.point; }
   // The calculation lengths of the column in a plan direction (radians: along X when it lies
   // nearer X than Y, else along Y) and set (kSet0 or kSet1), replacing lengths. False for another
@@ -316,8 +325,17 @@ class wepModelFloor {
   std::vector<wepJointSeg> joints_;
   std::vector<wepGridSeg> grids_;
   std::vector<wepBeamSeg> beams_;
+  std::vector<wepWallBeamRelation> wallBeamRelations_;  // of the coupling beams, in beam order
   std::vector<wepCntBeam> hostBeams_;
+  // The lists of the continuous beams, beam after beam: each continuous beam views its part.
+  std::vector<const wepBeamSeg*> chainSegments_;
+  std::vector<std::uint8_t> chainAgainst_;
+  std::vector<wepBeamSup> chainNodes_;
+  std::vector<wepBeamSup> chainSupports_;
+  std::vector<wepBeamSpan> chainSpans_;
   void ChainBeams();
+  // A continuous beam's nodes, for the floor to say what carries it at each.
+  std::span<wepBeamSup> NodesOf(const wepCntBeam& chain);
   // What carries each continuous beam at its nodes, its flag, spans and their cantilevers.
   void FindSupportsAndSpans();
   // The slab thickness on each side of every beam segment, and which lie along walls.
