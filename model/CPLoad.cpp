@@ -1,76 +1,11 @@
 #include "model/CPLoad.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 using namespace kvq::model;
 
 namespace {
-
-constexpr double kLoadTolerance = 0.001;
-
-// -1 when a sorts first, 1 when b does, 0 when they count as equal.
-template <class T>
-int CompareExact(T a, T b) {
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-int CompareFuzzy(float a, float b) {
-  if (static_cast<double>(a) < static_cast<double>(b) - kLoadTolerance) return -1;
-  if (static_cast<double>(b) < static_cast<double>(a) - kLoadTolerance) return 1;
-  return 0;
-}
-
-// CompareFuzzy, answered without the arithmetic for numbers of the same bits: a number is always
-// level with itself (NaN and the infinities included). The stored loads of a building differ
-// mostly in their exact fields, so most compared numbers are copies of each other.
-int CompareFuzzyOrSame(float a, float b) {
-  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b) ? 0 : CompareFuzzy(a, b);
-}
-
-template <class Range>
-int CompareFuzzyRange(const Range& a, const Range& b, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (int c = CompareFuzzyOrSame(a[i], b[i])) return c;
-  }
-  return 0;
-}
-
-// A point (position and value) as one 64-bit word, to skip two numbers of the same bits at once.
-uint64_t PointBits(const float (&point)[2]) {
-  uint64_t bits;
-  std::memcpy(&bits, point, sizeof bits);
-  return bits;
-}
-
-int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
-  if (int c = CompareExact(a.distribution, b.distribution)) return c;
-  if (int c = CompareExact(a.pointCount, b.pointCount)) return c;
-  if (int c = CompareExact(a.direction, b.direction)) return c;
-  // The point count is equal by now; bounded to the places that exist (UsedPoints, spelled out to
-  // keep the call out of this hot comparison).
-  const int points = std::clamp<int32_t>(a.pointCount, 0, CPLoadLn::kMaxPoints);
-  for (int i = 0; i < points; ++i) {
-    if (PointBits(a.points[i]) == PointBits(b.points[i])) continue;
-    if (int c = CompareFuzzyOrSame(a.points[i][CPLoadLn::kPosition], b.points[i][CPLoadLn::kPosition])) return c;
-    if (int c = CompareFuzzyOrSame(a.points[i][CPLoadLn::kValue], b.points[i][CPLoadLn::kValue])) return c;
-  }
-  if (int c = CompareExact(a.sourceRoom, b.sourceRoom)) return c;
-  return CompareExact(a.coordFlag, b.coordFlag);
-}
-
-int CompareNodal(const CPLoadJD& a, const CPLoadJD& b) {
-  if (int c = CompareFuzzyRange(a.components, b.components, 6)) return c;
-  return CompareExact(a.sourceRoom, b.sourceRoom);
-}
-
-int ComparePanel(const CPLoadPn& a, const CPLoadPn& b) {
-  if (int c = CompareExact(a.distribution, b.distribution)) return c;
-  if (int c = CompareExact(a.direction, b.direction)) return c;
-  return CompareFuzzyRange(a.values, b.values, b.ValueCount());
-}
 
 // Reads the base record into target; the caller reads into a copy and keeps it only when whole.
 bool ReadBase(RecordSource& source, CPLoad& target) {
@@ -184,21 +119,3 @@ bool CPLoadPn::ReadRecord(RecordSource& source) {
   *this = read;
   return true;
 }
-
-bool LoadLess(const CPLoad& a, const CPLoad& b) {
-  const int32_t kind = b.Kind();
-  if (int c = CompareExact(a.Kind(), kind)) return c < 0;
-  if (int c = CompareExact(a.origin, b.origin)) return c < 0;
-  switch (kind) {
-    case CPLoad::kLine: return CompareLine(static_cast<const CPLoadLn&>(a), static_cast<const CPLoadLn&>(b)) < 0;
-    case CPLoad::kNodal: return CompareNodal(static_cast<const CPLoadJD&>(a), static_cast<const CPLoadJD&>(b)) < 0;
-    case CPLoad::kPanel: return ComparePanel(static_cast<const CPLoadPn&>(a), static_cast<const CPLoadPn&>(b)) < 0;
-    default: return false;
-  }
-}
-
-namespace kvq::model {
-
-bool SameLoad(const CPLoad& a, const CPLoad& b) { return !LoadLess(a, b) && !LoadLess(b, a); }
-
-}  // namespace kvq::model

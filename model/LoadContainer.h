@@ -3,7 +3,7 @@
 // a per-kind identifier, the load cases used, the category names of the host's load types and the
 // crane loads read from the host. Nodes, members and plates refer to the stored copies.
 #include "mfc/CString.h"
-#include "model/CPLoad.h"
+#include "model/LoadOrder.h"
 #include "model/FuzzyOrderedMap.h"
 #include "model/IdMap.h"
 

@@ -1,0 +1,106 @@
+#pragma once
+// The order of loads that the load container de-duplicates them by. It is defined here, inline,
+// because the container's index compares a load with every entry on its search path, some twenty
+// times a load in a large building: as an out-of-line call each comparison paid for the call more
+// than for most of its work.
+#include "model/CPLoad.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kvq::model::load_order {
+
+inline constexpr double kLoadTolerance = 0.001;
+
+// -1 when a sorts first, 1 when b does, 0 when they count as equal.
+template <class T>
+int CompareExact(T a, T b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+inline int CompareFuzzy(float a, float b) {
+  if (static_cast<double>(a) < static_cast<double>(b) - kLoadTolerance) return -1;
+  if (static_cast<double>(b) < static_cast<double>(a) - kLoadTolerance) return 1;
+  return 0;
+}
+
+// CompareFuzzy, answered without the arithmetic for numbers of the same bits: a number is always
+// level with itself (NaN and the infinities included). The stored loads of a building differ
+// mostly in their exact fields, so most compared numbers are copies of each other.
+inline int CompareFuzzyOrSame(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b) ? 0 : CompareFuzzy(a, b);
+}
+
+template <class Range>
+int CompareFuzzyRange(const Range& a, const Range& b, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (int c = CompareFuzzyOrSame(a[i], b[i])) return c;
+  }
+  return 0;
+}
+
+// A point (position and value) as one 64-bit word, to skip two numbers of the same bits at once.
+inline uint64_t PointBits(const float (&point)[2]) {
+  uint64_t bits;
+  std::memcpy(&bits, point, sizeof bits);
+  return bits;
+}
+
+inline int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
+  if (int c = CompareExact(a.distribution, b.distribution)) return c;
+  if (int c = CompareExact(a.pointCount, b.pointCount)) return c;
+  if (int c = CompareExact(a.direction, b.direction)) return c;
+  // The point count is equal by now; bounded to the places that exist (UsedPoints, spelled out to
+  // keep the call out of this hot comparison).
+  const int points = std::clamp<int32_t>(a.pointCount, 0, CPLoadLn::kMaxPoints);
+  for (int i = 0; i < points; ++i) {
+    if (PointBits(a.points[i]) == PointBits(b.points[i])) continue;
+    if (int c = CompareFuzzyOrSame(a.points[i][CPLoadLn::kPosition], b.points[i][CPLoadLn::kPosition])) return c;
+    if (int c = CompareFuzzyOrSame(a.points[i][CPLoadLn::kValue], b.points[i][CPLoadLn::kValue])) return c;
+  }
+  if (int c = CompareExact(a.sourceRoom, b.sourceRoom)) return c;
+  return CompareExact(a.coordFlag, b.coordFlag);
+}
+
+inline int CompareNodal(const CPLoadJD& a, const CPLoadJD& b) {
+  if (int c = CompareFuzzyRange(a.components, b.components, 6)) return c;
+  return CompareExact(a.sourceRoom, b.sourceRoom);
+}
+
+inline int ComparePanel(const CPLoadPn& a, const CPLoadPn& b) {
+  if (int c = CompareExact(a.distribution, b.distribution)) return c;
+  if (int c = CompareExact(a.direction, b.direction)) return c;
+  return CompareFuzzyRange(a.values, b.values, b.ValueCount());
+}
+
+}  // namespace kvq::model::load_order
+
+// True when load a sorts before load b: by kind, then origin, then the kind's fields. Numbers
+// compare within 0.001; the reserved integer and the identifier never take part.
+inline bool LoadLess(const CPLoad& a, const CPLoad& b) {
+  using namespace kvq::model::load_order;
+  const int32_t kind = b.Kind();
+  if (int c = CompareExact(a.Kind(), kind)) return c < 0;
+  if (int c = CompareExact(a.origin, b.origin)) return c < 0;
+  switch (kind) {
+    case CPLoad::kLine: return CompareLine(static_cast<const CPLoadLn&>(a), static_cast<const CPLoadLn&>(b)) < 0;
+    case CPLoad::kNodal: return CompareNodal(static_cast<const CPLoadJD&>(a), static_cast<const CPLoadJD&>(b)) < 0;
+    case CPLoad::kPanel: return ComparePanel(static_cast<const CPLoadPn&>(a), static_cast<const CPLoadPn&>(b)) < 0;
+    default: return false;
+  }
+}
+
+namespace kvq::model {
+
+// Two loads are the same load when neither sorts before the other.
+inline bool SameLoad(const CPLoad& a, const CPLoad& b) { return !LoadLess(a, b) && !LoadLess(b, a); }
+
+// LoadLess on load references, for the container's de-duplication index
+// (CPLoadData::DedupIndex).
+struct LoadBefore {
+  bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadLess(*a, *b); }
+};
+
+}  // namespace kvq::model
