@@ -1,5 +1,7 @@
 #include "model/CPLoad.h"
 
+#include "model/LoadOrder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -119,3 +121,7 @@ bool CPLoadPn::ReadRecord(RecordSource& source) {
   *this = read;
   return true;
 }
+
+bool LoadLess(const CPLoad& a, const CPLoad& b) { return kvq::model::LoadSortsBefore(a, b); }
+
+bool kvq::model::SameLoad(const CPLoad& a, const CPLoad& b) { return !LoadLess(a, b) && !LoadLess(b, a); }

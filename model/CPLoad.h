@@ -1,7 +1,7 @@
 #pragma once
 // Loads of the calculation model: line loads on bars, nodal loads and panel loads on plates.
 // They are small values; the load container keeps one copy of each distinct load, recognised
-// with LoadLess (model/LoadOrder.h).
+// with LoadLess.
 #include "model/RecordStream.h"
 
 #include <array>
@@ -102,3 +102,15 @@ class CPLoadPn final : public CPLoad {
   void WriteRecord(kvq::model::RecordSink& sink) const;
   bool ReadRecord(kvq::model::RecordSource& source);
 };
+
+// Order of loads for the container's de-duplication: true when a sorts before b. Numbers compare
+// within 0.001; the reserved integer and the identifier never take part. The container's index
+// compares inline (model/LoadOrder.h).
+bool LoadLess(const CPLoad& a, const CPLoad& b);
+
+namespace kvq::model {
+
+// Two loads are the same load when neither sorts before the other.
+bool SameLoad(const CPLoad& a, const CPLoad& b);
+
+}  // namespace kvq::model

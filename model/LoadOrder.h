@@ -77,10 +77,13 @@ inline int ComparePanel(const CPLoadPn& a, const CPLoadPn& b) {
 
 }  // namespace kvq::model::load_order
 
+namespace kvq::model {
+
 // True when load a sorts before load b: by kind, then origin, then the kind's fields. Numbers
-// compare within 0.001; the reserved integer and the identifier never take part.
-inline bool LoadLess(const CPLoad& a, const CPLoad& b) {
-  using namespace kvq::model::load_order;
+// compare within 0.001; the reserved integer and the identifier never take part. LoadLess is the
+// same order as a call.
+inline bool LoadSortsBefore(const CPLoad& a, const CPLoad& b) {
+  using namespace load_order;
   const int32_t kind = b.Kind();
   if (int c = CompareExact(a.Kind(), kind)) return c < 0;
   if (int c = CompareExact(a.origin, b.origin)) return c < 0;
@@ -92,15 +95,10 @@ inline bool LoadLess(const CPLoad& a, const CPLoad& b) {
   }
 }
 
-namespace kvq::model {
-
-// Two loads are the same load when neither sorts before the other.
-inline bool SameLoad(const CPLoad& a, const CPLoad& b) { return !LoadLess(a, b) && !LoadLess(b, a); }
-
-// LoadLess on load references, for the container's de-duplication index
+// The order on load references, for the container's de-duplication index
 // (CPLoadData::DedupIndex).
 struct LoadBefore {
-  bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadLess(*a, *b); }
+  bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadSortsBefore(*a, *b); }
 };
 
 }  // namespace kvq::model

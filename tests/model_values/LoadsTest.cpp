@@ -1,5 +1,4 @@
 #include "model/CPLoad.h"
-#include "model/LoadOrder.h"
 #include "model/FuzzyOrderedMap.h"
 
 #include <gtest/gtest.h>
