@@ -120,62 +120,9 @@ int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
   return id;
 }
 
-namespace {
-
-// Brings the grid-line index to keys that come in ascending order, entry by entry: an entry it
-// already holds is renamed in place, so an index that is mostly right (the usual case after a step)
-// costs few allocations.
-class GridLineIndexSync {
- public:
-  explicit GridLineIndexSync(std::map<int64_t, int32_t>& index) : index_(index), next_(index.begin()) {}
-
-  // Names id under key; a repeated key renames the entry just named. False, with nothing done, for
-  // a key below the last one.
-  bool Put(int64_t key, int32_t id) {
-    if (last_ != index_.end() && key <= last_->first) {
-      if (key < last_->first) return false;
-      last_->second = id;
-      return true;
-    }
-    while (next_ != index_.end() && next_->first < key) next_ = index_.erase(next_);
-    if (next_ != index_.end() && next_->first == key) {
-      last_ = next_++;
-      last_->second = id;
-    } else {
-      last_ = index_.emplace_hint(next_, key, id);
-    }
-    return true;
-  }
-  // Drops the entries after the last key.
-  void Finish() { index_.erase(next_, index_.end()); }
-
- private:
-  std::map<int64_t, int32_t>& index_;
-  std::map<int64_t, int32_t>::iterator next_;                 // the first entry not yet reached
-  std::map<int64_t, int32_t>::iterator last_ = index_.end();  // the entry named last
-};
-
-}  // namespace
-
 void CPDataSS::RebuildGridLineIndex() {
-  // Of the lines on one pair of nodes the last in id order is named. Keys that come in order go to
-  // the index as they come; else they are sorted stably first.
-  GridLineIndexSync sync(gridLineIndex);
-  for (const auto& [id, line] : gridLines) {
-    if (!sync.Put(GridLineKey(line.nodeI, line.nodeJ), id)) {
-      RebuildGridLineIndexFromSortedKeys();
-      return;
-    }
-  }
-  sync.Finish();
-}
-
-void CPDataSS::RebuildGridLineIndexFromSortedKeys() {
-  std::vector<std::pair<int64_t, int32_t>> keys;
-  keys.reserve(gridLines.size());
-  for (const auto& [id, line] : gridLines) keys.emplace_back(GridLineKey(line.nodeI, line.nodeJ), id);
-  std::ranges::stable_sort(keys, {}, &std::pair<int64_t, int32_t>::first);
-  GridLineIndexSync sync(gridLineIndex);
-  for (const auto& [key, id] : keys) sync.Put(key, id);
-  sync.Finish();
+  // Of the lines on one pair of nodes the last in id order is named.
+  gridLineIndex.clear();
+  gridLineIndex.reserve(gridLines.size());
+  for (const auto& [id, line] : gridLines) gridLineIndex[GridLineKey(line.nodeI, line.nodeJ)] = id;
 }

@@ -6,6 +6,7 @@
 #include "model/CPMat.h"
 #include "model/CPSect.h"
 #include "model/GridLine.h"
+#include "model/GridLineIndex.h"
 #include "model/IdMap.h"
 #include "model/LoadContainer.h"
 #include "model/MemberTables.h"
@@ -246,7 +247,7 @@ class CPDataSS : public CPData {
   NodePointIndex nodeIndex{NodePointIndex::kMainTolerance};                // not archived
   NodePointIndex solidNodeIndex{NodePointIndex::kSolidTolerance};          // nodes of solid splits; not archived
   NodePointIndex meshNodeIndex{NodePointIndex::kSolidTolerance};           // nodes of solid mesh results; not archived
-  std::map<int64_t, int32_t> gridLineIndex;                                // GridLineKey → id; not archived
+  kvq::model::GridLineIndex gridLineIndex;                                 // GridLineKey → id; not archived
   int32_t subModelKind = 0;                                                // 0 for the full model
   std::map<int32_t, int32_t> auxiliaryMap2;                                // working table; not archived
   // Tables of later stages, none archived.
@@ -260,8 +261,6 @@ class CPDataSS : public CPData {
   int32_t FindOrAddIndexedNode(CPJD& node, int& counter, NodePointIndex& index);
   // Stores node under id and enters its position in index; returns id.
   int32_t StoreNode(CPJD& node, int32_t id, NodePointIndex& index);
-  // The grid-line index from the keys of all lines sorted (for keys that do not come in order).
-  void RebuildGridLineIndexFromSortedKeys();
 };
 
 // The module-wide store: the model of the module's last run, which the host's commands work on

@@ -202,7 +202,9 @@ TEST_F(StoreArchiveTest, LoadingRebuildsTheIndexesOfNodesGridLinesAndLoads) {
   EXPECT_EQ(store.FindOrAddNode(probe, counter, -1), 1000002);
 
   // Both grid lines lie on the same node pair; the index names the larger id.
-  EXPECT_EQ(store.gridLineIndex.at(GridLineKey(1000001, 1000002)), 1000002);
+  const auto named = store.gridLineIndex.find(GridLineKey(1000001, 1000002));
+  ASSERT_NE(named, store.gridLineIndex.end());
+  EXPECT_EQ(named->second, 1000002);
 
   CPLoadJD same = store.loads.nodalLoads.at(1);
   EXPECT_EQ(store.loads.AddLoad(5, same), 1);

@@ -1,3 +1,4 @@
+#include "ModelTestSupport.h"
 #include "model/DataStore.h"
 
 #include "win/Format.h"
@@ -56,7 +57,7 @@ std::wstring Dump(const CPDataSS& store) {
   }
   for (const auto& [id, line] : store.gridLines)
     text += kvq::FormatWide(L"G %d %d %d %d\n", id, line.nodeI, line.nodeJ, line.arcCentre);
-  for (const auto& [key, id] : store.gridLineIndex) text += kvq::FormatWide(L"K %lld %d\n", (long long)key, id);
+  for (const auto& [key, id] : modeltest::EntriesOf(store.gridLineIndex)) text += kvq::FormatWide(L"K %lld %d\n", (long long)key, id);
   for (const auto& [id, material] : store.materials) text += kvq::FormatWide(L"M %d %g\n", id, material.concreteGrade);
   for (const auto& [id, section] : store.sections)
     text += kvq::FormatWide(L"S %d %d %d\n", id, section.kind, section.number);

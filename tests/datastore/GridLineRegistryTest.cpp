@@ -77,7 +77,7 @@ TEST(GridLineRegistry, StraightAndArcOnOnePairGetTwoIdsAndIndexNamesTheLater) {
   CPWG otherArc = Line(1, 3, 20, 10, 31);
   EXPECT_EQ(store.AddGridLine(straight, counter), 1000001);
   EXPECT_EQ(store.AddGridLine(arc, counter), 1000002);
-  EXPECT_EQ(store.gridLineIndex.at(GridLineKey(10, 20)), 1000002);
+  EXPECT_EQ(modeltest::EntriesOf(store.gridLineIndex).at(GridLineKey(10, 20)), 1000002);
   // Arc centres are not compared: a second arc on the pair is the stored arc.
   EXPECT_EQ(store.AddGridLine(otherArc, counter), 1000002);
   EXPECT_EQ(store.gridLines.size(), 2u);
@@ -90,10 +90,10 @@ TEST(GridLineRegistry, RebuiltIndexNamesTheLargestIdOnAPair) {
   CPWG straight = Line(1, 2, 10, 20);
   store.AddGridLine(arc, counter);
   store.AddGridLine(straight, counter);
-  EXPECT_EQ(store.gridLineIndex.at(GridLineKey(10, 20)), 1000002);
+  EXPECT_EQ(modeltest::EntriesOf(store.gridLineIndex).at(GridLineKey(10, 20)), 1000002);
   store.RebuildGridLineIndex();
   EXPECT_EQ(store.gridLineIndex.size(), 1u);
-  EXPECT_EQ(store.gridLineIndex.at(GridLineKey(20, 10)), 1000008);
+  EXPECT_EQ(modeltest::EntriesOf(store.gridLineIndex).at(GridLineKey(20, 10)), 1000008);
 }
 
 TEST(GridLineRegistry, RebuiltIndexHasOneEntryPerPairNamingItsLargestId) {
@@ -122,7 +122,7 @@ TEST(GridLineRegistry, RebuiltIndexHasOneEntryPerPairNamingItsLargestId) {
     }
     store.gridLineIndex[GridLineKey(99, 98)] = 99;  // what was there before is gone
     store.RebuildGridLineIndex();
-    EXPECT_EQ(store.gridLineIndex, c.expected) << c.what;
+    EXPECT_EQ(modeltest::EntriesOf(store.gridLineIndex), c.expected) << c.what;
   }
 }
 
@@ -149,9 +149,9 @@ TEST(GridLineRegistry, RebuildBringsAnyEarlierIndexToTheLines) {
       line.nodeI = l[1];
       line.nodeJ = l[2];
     }
-    store.gridLineIndex = c.before;
+    for (const auto& [key, id] : c.before) store.gridLineIndex[key] = id;
     store.RebuildGridLineIndex();
-    EXPECT_EQ(store.gridLineIndex, expected) << c.what;
+    EXPECT_EQ(modeltest::EntriesOf(store.gridLineIndex), expected) << c.what;
   }
 }
 

@@ -24,6 +24,12 @@ inline ::testing::AssertionResult IsAt(const Point3f& p, float x, float y, float
 
 using kvqtest::LogRecorder;
 
+// The entries of a grid-line index in key order.
+inline std::map<int64_t, int32_t> EntriesOf(const kvq::model::GridLineIndex& index) {
+  return {index.begin(), index.end()};
+}
+
+
 // Answers as the test sets it up, records the messages shown; installed while it lives (the access
 // installed before comes back afterwards). The loads of rooms, slabs and walls come from the host
 // model unless a test overrides them.

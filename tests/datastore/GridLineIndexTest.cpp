@@ -1,0 +1,88 @@
+#include "model/DataStore.h"
+#include "model/GridLineIndex.h"
+
+#include "ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <vector>
+
+using kvq::model::GridLineIndex;
+using kvq::model::GridLineKey;
+
+namespace {
+
+// Every key of the model answers its id through find and no other key answers.
+::testing::AssertionResult Matches(const GridLineIndex& index, const std::map<int64_t, int32_t>& model,
+                                   const std::vector<int64_t>& keys) {
+  if (index.size() != model.size()) return ::testing::AssertionFailure() << index.size() << " entries, not " << model.size();
+  for (int64_t key : keys) {
+    const auto found = index.find(key);
+    const auto expected = model.find(key);
+    if ((found == index.end()) != (expected == model.end()))
+      return ::testing::AssertionFailure() << "key " << key << (found == index.end() ? " missing" : " not erased");
+    if (expected != model.end() && found->second != expected->second)
+      return ::testing::AssertionFailure() << "key " << key << " names " << found->second << ", not " << expected->second;
+  }
+  if (modeltest::EntriesOf(index) != model) return ::testing::AssertionFailure() << "a walk meets other entries";
+  return ::testing::AssertionSuccess();
+}
+
+// Puts, overwrites and erases (by key and through find) in a fixed random order against a map, over
+// a key range small enough that runs of taken slots form, wrap past the table's end and lose
+// entries from their middles. Checked after every change.
+TEST(GridLineIndex, AgreesWithAMapThroughPutsOverwritesAndErasures) {
+  struct Case {
+    const char* what;
+    int nodes;  // keys are the pairs of nodes 0 .. nodes-1 (negative ones too)
+    int steps;
+  } cases[] = {{"a few keys in the smallest table", 6, 400}, {"growing and shrinking", 40, 4000}};
+  for (const Case& c : cases) {
+    std::vector<int64_t> keys;
+    for (int i = -c.nodes / 2; i < c.nodes / 2; ++i)
+      for (int j = i; j < c.nodes / 2; ++j) keys.push_back(GridLineKey(i * 1000003, j * 1000003));
+    std::mt19937 random(7);
+    std::map<int64_t, int32_t> model;
+    GridLineIndex index;
+    for (int step = 0; step < c.steps; ++step) {
+      const int64_t key = keys[random() % keys.size()];
+      switch (random() % 4) {
+        case 0:
+        case 1:
+          index[key] = step;
+          model[key] = step;
+          break;
+        case 2:
+          EXPECT_EQ(index.erase(key), model.erase(key)) << c.what;
+          break;
+        default:
+          if (const auto found = index.find(key); found != index.end()) index.erase(found);
+          model.erase(key);
+      }
+      ASSERT_TRUE(Matches(index, model, keys)) << c.what << " at step " << step;
+    }
+  }
+}
+
+TEST(GridLineIndex, ClearEmptiesAndTheIndexFillsAgain) {
+  GridLineIndex index;
+  for (int32_t i = 0; i < 100; ++i) index[GridLineKey(i, i + 1)] = i;
+  index.clear();
+  EXPECT_TRUE(index.empty());
+  EXPECT_EQ(index.begin(), index.end());
+  EXPECT_EQ(index.find(GridLineKey(3, 4)), index.end());
+  index[GridLineKey(4, 3)] = 9;
+  EXPECT_EQ(modeltest::EntriesOf(index), (std::map<int64_t, int32_t>{{GridLineKey(3, 4), 9}}));
+}
+
+TEST(GridLineIndex, EmptyIndexAnswersNothing) {
+  const GridLineIndex index;
+  EXPECT_EQ(index.find(GridLineKey(1, 2)), index.end());
+  EXPECT_EQ(GridLineIndex().erase(GridLineKey(1, 2)), 0u);
+  EXPECT_EQ(index.begin(), index.end());
+}
+
+}  // namespace
