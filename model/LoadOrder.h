@@ -10,6 +10,12 @@
 #include <cstdint>
 #include <cstring>
 
+// Inlined onto a local load of a known kind (as tests do), GCC 12 in an optimised build reads the
+// other kinds' branches as accesses beyond that object and warns, although the kind test leaves
+// them unreachable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 namespace kvq::model::load_order {
 
 inline constexpr double kLoadTolerance = 0.001;
@@ -102,3 +108,5 @@ struct LoadBefore {
 };
 
 }  // namespace kvq::model
+
+#pragma GCC diagnostic pop

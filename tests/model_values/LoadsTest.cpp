@@ -1,4 +1,5 @@
 #include "model/CPLoad.h"
+#include "model/LoadOrder.h"
 #include "model/FuzzyOrderedMap.h"
 
 #include <gtest/gtest.h>
