@@ -274,6 +274,16 @@ void CPVornMesh::RunWallMesher() {
   CopyToLinkedGridLines();
 }
 
+void CPVornMesh::ReleaseRunRecords() {
+  m_mapMeshJD = {};
+  m_mapWGMeshJD = {};
+  m_mapWallJD = {};
+  m_jdIndex = kvq::gen::MeshNodeIndex(m_jdIndex.Tolerance());
+  m_wallShapes = {};
+  m_lineEnds = {};
+  m_plates = {};
+}
+
 void CPVornMesh::CollectGridLineNodes(std::map<int, std::vector<int>>& lists) const {
   for (const auto& [lineId, onLine] : m_mapWGMeshJD) {
     std::vector<int>& list = lists[lineId];

@@ -131,6 +131,10 @@ class CPVornMesh {
   // Grid-line id → the model nodes on it between its ends (each once), for every grid line the
   // mesher placed nodes on.
   void CollectGridLineNodes(std::map<int, std::vector<int>>& lists) const;
+  // Frees what only the meshing run and CollectGridLineNodes read: the node and edge registries and
+  // the caches of shapes and grid lines. The seam records stay for the wall-beam step, which holds
+  // the mesher through the steps that follow the meshing.
+  void ReleaseRunRecords();
 
   // Registers a candidate node, or finds the registered node it coincides with (within 49 mm):
   // a node of fixed kind moves a coinciding node of movable kind onto itself. Returns the number.
