@@ -270,6 +270,7 @@ void CPVornMesh::RunWallMesher() {
       TakeRegisteredNodeIds(wall);
   }
   for (CPWA* plate : plates) BuildWallSuperElement(*plate);
+  m_panelLoops = {};
 
   CopyToLinkedGridLines();
 }

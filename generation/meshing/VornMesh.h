@@ -9,6 +9,7 @@
 #include "generation/meshing/IdTable.h"
 #include "generation/meshing/MeshNodeIndex.h"
 #include "generation/meshing/NumberedTable.h"
+#include "generation/meshing/PanelFaceLoops.h"
 #include "generation/meshing/SmallSortedMap.h"
 #include "generation/meshing/SortedIdSet.h"
 #include "model/Point3f.h"
@@ -220,6 +221,8 @@ class CPVornMesh {
   // False, reported once per run, when the mesh size is not positive.
   bool MeshSizeUsable();
 
+  // The faces traced in the panels built so far, for the panels that repeat them.
+  kvq::gen::PanelFaceLoops m_panelLoops;
   std::unordered_map<int32_t, WallShape> m_wallShapes;        // by wall id
   mutable std::unordered_map<int32_t, LineEnds> m_lineEnds;   // by grid-line id
   mutable std::unordered_map<int32_t, const CPWA*> m_plates;  // by wall id
