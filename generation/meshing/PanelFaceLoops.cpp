@@ -45,6 +45,10 @@ const std::vector<kvq::services::SegmentLoop>& PanelFaceLoops::Trace(const std::
   const auto [first, last] = traced_.equal_range(key);
   for (auto at = first; at != last; ++at)
     if (SameGraph(points, segments, at->second.points, at->second.segments)) return at->second.loops;
+  if (traced_.size() >= kMostGraphs) {
+    TraceClosedPolygons(points, segments, kvq::services::kEnclosedFaces, untraced_, nullptr);
+    return untraced_;
+  }
   Traced& made = traced_.emplace(key, Traced{points, segments, {}})->second;
   TraceClosedPolygons(points, segments, kvq::services::kEnclosedFaces, made.loops, nullptr);
   return made.loops;

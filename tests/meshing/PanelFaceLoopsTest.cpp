@@ -50,4 +50,24 @@ TEST(PanelFaceLoops, EachGraphGetsTheLoopsOfItsOwnTraceWhetherMetFirstOrAgain) {
     EXPECT_EQ(loops.Trace(sequence[k]->points, sequence[k]->segments), Traced(*sequence[k])) << "graph " << k;
 }
 
+TEST(PanelFaceLoops, GraphsPastTheKeptOnesAreTracedStill) {
+  // Squares one apart along x, each its own graph, every other one cut by a diagonal into two
+  // faces: more of them than the memo keeps, then the first again and some past the bound again.
+  const auto square = [](float x) {
+    Graph g{{{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}};
+    if (static_cast<int>(x) % 2 == 1) g.segments.push_back({1, 3});
+    return g;
+  };
+  kvq::gen::PanelFaceLoops loops;
+  for (int k = 0; k < 1100; ++k) {
+    const Graph g = square(static_cast<float>(k));
+    ASSERT_EQ(loops.Trace(g.points, g.segments), Traced(g)) << k;
+  }
+  ASSERT_EQ(Traced(square(1)).size(), 2u);
+  for (int k : {0, 1099, 1050, 1}) {
+    const Graph g = square(static_cast<float>(k));
+    EXPECT_EQ(loops.Trace(g.points, g.segments), Traced(g)) << k;
+  }
+}
+
 }  // namespace
