@@ -18,11 +18,13 @@ void CPProcSS::MeshWalls() {
     WriteMeshInput(*this, maps);
     ReadMeshOutput(*this, maps);
   } else {
-    // The mesher stays with the pipeline: the wall-beam and wall-column steps read its records.
+    // The mesher stays with the pipeline: the wall-beam step reads its seam records. Its registries
+    // of nodes and edges, as large as the walls' meshes, go before the steps that follow.
     meshResult = std::make_shared<CPVornMesh>(data, options.exportTransfer);
     meshResult->RunWallMesher();
     wallsNotMeshed = meshResult->MeshSizeRefused();
     meshResult->CollectGridLineNodes(memberDivisionNodes);
+    meshResult->ReleaseRunRecords();
   }
   MeshElasticSlabs(*data, memberDivisionNodes, options.elasticSlabs);
   MeshStairSlabs(*data, memberDivisionNodes);

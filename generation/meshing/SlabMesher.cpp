@@ -1,5 +1,6 @@
 #include "generation/meshing/SlabMesher.h"
 
+#include "generation/meshing/OutlineMeshes.h"
 #include "building/Parameters.h"
 #include "geometry/PolygonMesher.h"
 #include "geometry/SectionMesher.h"
@@ -192,8 +193,10 @@ void SlabMesher::MeshPass(int pass, kvq::gen::GridLineNodeLists& lists) {
   }
   MakeDivisionNodes();
   BuildBoundaryPolygons();
+  kvq::gen::OutlineMeshes meshed;
   for (const auto& [number, slabId] : m_meshedSlabs)
-    if (CPSB* slab = m_pData->slabs.Find(slabId); slab != nullptr && InPass(*slab) && slab->mesh) MeshInside(*slab);
+    if (CPSB* slab = m_pData->slabs.Find(slabId); slab != nullptr && InPass(*slab) && slab->mesh)
+      MeshInside(*slab, meshed);
   if (kvqGetPvel(kDivisionsToPipelineParameter)->Int() != 0 || m_elasticSlabVariant) AddDivisionsToPipeline(lists);
 }
 
@@ -272,7 +275,7 @@ void SlabMesher::BuildBoundaryPolygons() {
   }
 }
 
-void SlabMesher::MeshInside(CPSB& slab) {
+void SlabMesher::MeshInside(CPSB& slab, kvq::gen::OutlineMeshes& meshed) {
   std::vector<MeshPoint>& points = slab.mesh->points;
   const bool plane = slab.globalPoints == 0;
   const double size = LongestSide(points, !plane);
@@ -284,6 +287,14 @@ void SlabMesher::MeshInside(CPSB& slab) {
   if (points.size() > kMostBoundaryPoints) {
     WarnAboutSlab(kStrSlabBoundaryPointsBeyondLimit, slab);
     slab.mesh.reset();
+    return;
+  }
+  const std::size_t boundaryCount = points.size(), firstFace = slab.mesh->faces.size();
+  if (const kvq::gen::OutlineMeshes::Made same = meshed.Find(points, plane); same.mesh != nullptr) {
+    const auto innerPoints = same.mesh->points.begin() + static_cast<std::ptrdiff_t>(same.boundaryCount);
+    const auto innerFaces = same.mesh->faces.begin() + static_cast<std::ptrdiff_t>(same.firstFace);
+    points.insert(points.end(), innerPoints, same.mesh->points.end());
+    slab.mesh->faces.insert(slab.mesh->faces.end(), innerFaces, same.mesh->faces.end());
     return;
   }
   std::vector<double> x, y, z;
@@ -320,6 +331,7 @@ void SlabMesher::MeshInside(CPSB& slab) {
     for (std::size_t k = 0; k < element.size(); ++k) face.points[k] = number[static_cast<std::size_t>(element[k] - 1)];
     slab.mesh->faces.push_back(face);
   }
+  meshed.Add(*slab.mesh, boundaryCount, firstFace, plane);
 }
 
 void SlabMesher::AddDivisionsToPipeline(kvq::gen::GridLineNodeLists& lists) const {

@@ -13,6 +13,9 @@
 
 class CPDataSS;
 class CPSB;
+namespace kvq::gen {
+class OutlineMeshes;
+}
 
 class SlabMesher {
  public:
@@ -38,7 +41,8 @@ class SlabMesher {
   int32_t StretchCount(float length) const;
   void MakeDivisionNodes();
   void BuildBoundaryPolygons();
-  void MeshInside(CPSB& slab);
+  // The slab's inner mesh; one of an outline meshed before in the pass is taken from that slab.
+  void MeshInside(CPSB& slab, kvq::gen::OutlineMeshes& meshed);
   void AddDivisionsToPipeline(kvq::gen::GridLineNodeLists& lists) const;
   // Stair slabs' edges that run along part of a beam hand the beam their nodes.
   void TieStairEdgesToBeams(kvq::gen::GridLineNodeLists& lists) const;

@@ -270,8 +270,19 @@ void CPVornMesh::RunWallMesher() {
       TakeRegisteredNodeIds(wall);
   }
   for (CPWA* plate : plates) BuildWallSuperElement(*plate);
+  m_panelLoops = {};
 
   CopyToLinkedGridLines();
+}
+
+void CPVornMesh::ReleaseRunRecords() {
+  m_mapMeshJD = {};
+  m_mapWGMeshJD = {};
+  m_mapWallJD = {};
+  m_jdIndex = kvq::gen::MeshNodeIndex(m_jdIndex.Tolerance());
+  m_wallShapes = {};
+  m_lineEnds = {};
+  m_plates = {};
 }
 
 void CPVornMesh::CollectGridLineNodes(std::map<int, std::vector<int>>& lists) const {

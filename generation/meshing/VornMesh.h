@@ -9,6 +9,7 @@
 #include "generation/meshing/IdTable.h"
 #include "generation/meshing/MeshNodeIndex.h"
 #include "generation/meshing/NumberedTable.h"
+#include "generation/meshing/PanelFaceLoops.h"
 #include "generation/meshing/SmallSortedMap.h"
 #include "generation/meshing/SortedIdSet.h"
 #include "model/Point3f.h"
@@ -131,6 +132,10 @@ class CPVornMesh {
   // Grid-line id → the model nodes on it between its ends (each once), for every grid line the
   // mesher placed nodes on.
   void CollectGridLineNodes(std::map<int, std::vector<int>>& lists) const;
+  // Frees what only the meshing run and CollectGridLineNodes read: the node and edge registries and
+  // the caches of shapes and grid lines. The seam records stay for the wall-beam step, which holds
+  // the mesher through the steps that follow the meshing.
+  void ReleaseRunRecords();
 
   // Registers a candidate node, or finds the registered node it coincides with (within 49 mm):
   // a node of fixed kind moves a coinciding node of movable kind onto itself. Returns the number.
@@ -216,6 +221,8 @@ class CPVornMesh {
   // False, reported once per run, when the mesh size is not positive.
   bool MeshSizeUsable();
 
+  // The faces traced in the panels built so far, for the panels that repeat them.
+  kvq::gen::PanelFaceLoops m_panelLoops;
   std::unordered_map<int32_t, WallShape> m_wallShapes;        // by wall id
   mutable std::unordered_map<int32_t, LineEnds> m_lineEnds;   // by grid-line id
   mutable std::unordered_map<int32_t, const CPWA*> m_plates;  // by wall id

@@ -131,6 +131,14 @@ class EdgeFiller {
   // grid line is searched, position its 1-based place in the edge's list.
   void Register(const Edge& edge, const ListNode& entry, float gridDistance, int32_t gridLine, int position);
   void RegisterList(const Edge& edge, const std::vector<ListNode>& list);
+  // The edge's node list in the mesher's tables, made on first use.
+  CPVornMesh::SWallEdgeJD& EdgeNodes(const Edge& edge);
+  // Room in the edge's node list for count more nodes about to be registered (no list made for none).
+  void ExpectNodes(const Edge& edge, std::size_t count) {
+    if (count == 0) return;
+    std::vector<int32_t>& nodes = EdgeNodes(edge).vJD;
+    nodes.reserve(nodes.size() + count);
+  }
 
   CPVornMesh& mesher_;
   const CPDataSS& store_;
@@ -347,6 +355,7 @@ void EdgeFiller::UniformPass(int pass) {
     return;
   }
   for (const Edge* edge : {&first, &second}) {
+    ExpectNodes(*edge, static_cast<std::size_t>(divisions) + 1);
     for (int l = 0; l <= divisions; ++l) {
       const bool end = l == 0 || l == divisions;
       const float t = static_cast<float>(l) / static_cast<float>(divisions);
@@ -446,6 +455,7 @@ void EdgeFiller::ConformingPass(int pass) {
   for (const Edge* edge : {&master, pair[1 - masterIndex]}) {
     const float edgeLength = edge->Length();
     int position = 1;
+    ExpectNodes(*edge, points.size() + 2);
     Register(*edge, MakeNode(0.0f, edge->start, CPVornMesh::JD_CORNER), 0.0f, -1, position++);
     for (float d : points)
       Register(*edge, MakeNode(d, edge->At(d / edgeLength), CPVornMesh::JD_EDGE), d, -1, position++);
@@ -454,18 +464,24 @@ void EdgeFiller::ConformingPass(int pass) {
 }
 
 void EdgeFiller::RegisterList(const Edge& edge, const std::vector<ListNode>& list) {
+  ExpectNodes(edge, list.size());
   int position = 1;
   for (const ListNode& entry : list) Register(edge, entry, -1.0f, -1, position++);
+}
+
+CPVornMesh::SWallEdgeJD& EdgeFiller::EdgeNodes(const Edge& edge) {
+  CPVornMesh::SWallEdgeJD*& edgeNodes = edgeNodes_[static_cast<std::size_t>(edge.code)];
+  if (edgeNodes == nullptr) edgeNodes = &mesher_.m_mapWallJD[wall_.id][edge.code];
+  return *edgeNodes;
 }
 
 void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDistance, int32_t gridLine, int position) {
   const int32_t number = mesher_.AddMeshJD(entry.node);
   SMeshOutJD& node = mesher_.m_mapMeshJD.at(number);
   (*node.spWallType)[wall_.id] = entry.node.eType;
-  CPVornMesh::SWallEdgeJD*& edgeNodes = edgeNodes_[static_cast<std::size_t>(edge.code)];
-  if (edgeNodes == nullptr) edgeNodes = &mesher_.m_mapWallJD[wall_.id][edge.code];
-  edgeNodes->nGridLine = static_cast<int32_t>(edge.lines->size());
-  edgeNodes->vJD.push_back(number);
+  CPVornMesh::SWallEdgeJD& edgeNodes = EdgeNodes(edge);
+  edgeNodes.nGridLine = static_cast<int32_t>(edge.lines->size());
+  edgeNodes.vJD.push_back(number);
 
   // gridLine -1: search at gridDistance, or at the node's own distance when that is negative too.
   if (gridLine < 0) {

@@ -68,8 +68,12 @@ struct MeshLine {
 
 class SuperElement {
  public:
-  SuperElement(CPVornMesh& mesher, CPWA& wall)
-      : mesher_(mesher), store_(*mesher.m_pData), wall_(wall), edges_(mesher.m_mapWallJD.at(wall.id)) {
+  SuperElement(CPVornMesh& mesher, CPWA& wall, kvq::gen::PanelFaceLoops& faceLoops)
+      : mesher_(mesher),
+        store_(*mesher.m_pData),
+        wall_(wall),
+        edges_(mesher.m_mapWallJD.at(wall.id)),
+        faceLoops_(faceLoops) {
     using namespace kvq::model;
     const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
     height_ = shape.heightSpan;
@@ -153,6 +157,7 @@ class SuperElement {
   const CPDataSS& store_;
   CPWA& wall_;
   std::map<int32_t, CPVornMesh::SWallEdgeJD>& edges_;
+  kvq::gen::PanelFaceLoops& faceLoops_;
   CPVornMesh::SWallSeam* seam_ = nullptr;
   std::shared_ptr<CPSup> mesh_;
   float height_ = 0.0f, length_ = 0.0f, size_ = 0.0f;
@@ -720,8 +725,7 @@ void SuperElement::Faces() {
   std::vector<GraphSegment> unique;
   for (std::size_t k = 0; k < segments_.size(); ++k)
     if (first[k]) unique.push_back(segments_[k]);
-  std::vector<SegmentLoop> loops;
-  TraceClosedPolygons(graph, unique, kEnclosedFaces, loops, nullptr);
+  const std::vector<SegmentLoop>& loops = faceLoops_.Trace(graph, unique);
   bool openingFound = !wall_.HasOpening();
   std::vector<int32_t> chain;
   for (const SegmentLoop& loop : loops) {
@@ -758,5 +762,5 @@ void SuperElement::Faces() {
 
 void CPVornMesh::BuildWallSuperElement(CPWA& wall) {
   if (m_mapWallJD.count(wall.id) == 0) return;
-  SuperElement(*this, wall).Run();
+  SuperElement(*this, wall, m_panelLoops).Run();
 }

@@ -211,3 +211,36 @@ TEST_F(SlabMesherTest, ANonPositiveMeshSizeIsReportedAndMeshesNothing) {
 }
 
 }  // namespace
+
+TEST_F(SlabMesherTest, ASlabOfAnOutlineMeshedBeforeTakesThatMeshAndAMovedOutlineGetsItsOwn) {
+  const std::vector<std::pair<float, float>> outline{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+  const CPSB& first = Slab(FloorId(1, 1), outline, FloorId(1, 1), FloorId(1, 1));
+  // The same outline one storey up (its plan points are those of the first), and moved along x.
+  const CPSB& above = Slab(FloorId(1, 2), outline, FloorId(1, 5), FloorId(1, 5));
+  for (int32_t node = FloorId(1, 5); node < FloorId(1, 9); ++node) store.nodes.at(node).z = 6000;
+  const CPSB& moved = Slab(FloorId(1, 3), {{20000, 0}, {26000, 0}, {26000, 4000}, {20000, 4000}}, FloorId(1, 9),
+                           FloorId(1, 9));
+  kvq::gen::GridLineNodeLists lists;
+  MeshElasticSlabs(store, lists, false);
+  ASSERT_TRUE(first.mesh && above.mesh && moved.mesh);
+  const CPSup& a = *first.mesh;
+  const CPSup& b = *above.mesh;
+  ASSERT_EQ(a.points.size(), b.points.size());
+  ASSERT_GT(a.points.size(), 40u) << "inner points after the 40 boundary points";
+  for (std::size_t k = 0; k < a.points.size(); ++k) {
+    EXPECT_EQ(a.points[k].x, b.points[k].x) << k;
+    EXPECT_EQ(a.points[k].y, b.points[k].y) << k;
+    EXPECT_EQ(b.points[k].nodeId == 0, k >= 40) << "boundary points keep their own nodes, inner ones none: " << k;
+  }
+  for (std::size_t k = 0; k < 40; ++k) EXPECT_EQ(store.GetNodeCoord(b.points[k].nodeId).z, 6000.0f) << k;
+  ASSERT_EQ(a.faces.size(), b.faces.size());
+  for (std::size_t k = 0; k < a.faces.size(); ++k) {
+    EXPECT_EQ(a.faces[k].pointCount, b.faces[k].pointCount) << k;
+    EXPECT_EQ(a.faces[k].points, b.faces[k].points) << k;
+  }
+  for (std::size_t k = 40; k < moved.mesh->points.size(); ++k) {
+    EXPECT_GT(moved.mesh->points[k].x, 20000.0f) << k;
+    EXPECT_LT(moved.mesh->points[k].x, 26000.0f) << k;
+  }
+  ExpectSoundFaces(*moved.mesh, 24e6);
+}
