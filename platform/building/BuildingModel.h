@@ -6,7 +6,9 @@
 #include "building/LoadLibraryModel.h"
 #include "building/PropertyTable.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -44,6 +46,46 @@ struct ColumnExtra {
   // The host's calculation-length segments (top, bottom, coefficient) of the lists set 1 X, set 1 Y,
   // set 0 X, set 0 Y, as far as the project gives them (an empty list: not given).
   std::vector<std::vector<std::array<double, 3>>> calcLengths;
+
+  bool IsEmpty() const {
+    return outline.empty() && capital.empty() && capitalCut.empty() && foot.empty() && calcLengths.empty();
+  }
+};
+
+// The extras of a floor's columns, parallel to its columns. Most columns have none, so only the
+// columns that have some keep an entry; the others read as an empty ColumnExtra.
+class ColumnExtras {
+ public:
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // The extras of column index (from 0); an empty one for a column that has none.
+  const ColumnExtra& operator[](std::size_t index) const {
+    static const ColumnExtra none;
+    auto at = std::lower_bound(indexes_.begin(), indexes_.end(), index);
+    return at != indexes_.end() && *at == index ? given_[static_cast<std::size_t>(at - indexes_.begin())] : none;
+  }
+  // The extras of column number (from 1), or null beyond the columns.
+  const ColumnExtra* At(int number) const {
+    return number >= 1 && static_cast<std::size_t>(number) <= count_ ? &(*this)[static_cast<std::size_t>(number - 1)]
+                                                                     : nullptr;
+  }
+  // The extras given, in column order.
+  const std::vector<ColumnExtra>& Given() const { return given_; }
+
+  void push_back(ColumnExtra extra) {
+    if (!extra.IsEmpty()) indexes_.push_back(count_), given_.push_back(std::move(extra));
+    ++count_;
+  }
+  void emplace_back() { ++count_; }
+  void shrink_to_fit() {
+    indexes_.shrink_to_fit();
+    given_.shrink_to_fit();
+  }
+
+ private:
+  std::size_t count_ = 0;
+  std::vector<std::size_t> indexes_;  // the columns that have extras, ascending
+  std::vector<ColumnExtra> given_;    // parallel to indexes_
 };
 
 struct SecondaryBeam {
@@ -193,7 +235,7 @@ struct StandardFloor {
   std::vector<HostGrid> grids;
   std::vector<HostAxis> axes;
   std::vector<HostColumn> columns;
-  std::vector<ColumnExtra> columnExtras;
+  ColumnExtras columnExtras;
   std::vector<HostBeam> beams;
   std::vector<WallBeamRelation> wallBeamRelations;
   std::vector<HostBrace> braces;

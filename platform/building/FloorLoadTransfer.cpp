@@ -39,6 +39,7 @@ struct RoomBuffers {
   std::vector<std::int32_t> carriers;
   CaseLoads loads;
   std::vector<TransferredRecord> records;
+  MemberRecordLists::Builder memberRecords;
 };
 
 PlanPoint JointPoint(const StandardFloor& floor, std::int32_t joint) {
@@ -344,7 +345,7 @@ void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int3
         if (loadCase == kAirDefenceTransferCode)
           result.airDefenceRecords[share.member].push_back(record);
         else
-          result.memberRecords[share.member].emplace_back(loadCase, record);
+          buffers.memberRecords.Add(share.member, loadCase, record);
       }
     }
   }
@@ -409,6 +410,7 @@ FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorInde
     FillRoomLoads(room, settings, buffers.loads);
     if (!buffers.loads.empty()) TransferRoom(floor, index, number, room, memo, buffers, result);
   }
+  result.memberRecords = buffers.memberRecords.Finish();
   return result;
 }
 

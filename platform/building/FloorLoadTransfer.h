@@ -4,6 +4,7 @@
 // results of its own (docs/building-model.md, "The floor-load transfer").
 #include "building/BuildingModel.h"
 #include "building/FloorIndex.h"
+#include "building/MemberRecordLists.h"
 #include "building/TributaryAreas.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ struct TransferCaseTotal {
 
 struct FloorLoadTransfer {
   // Member entity id → (load case, record) in room order, then case order.
-  std::map<std::int32_t, std::vector<std::pair<std::int32_t, TransferredRecord>>> memberRecords;
+  MemberRecordLists memberRecords;
   // Member entity id → air-defence records.
   std::map<std::int32_t, std::vector<TransferredRecord>> airDefenceRecords;
   // Load case (kAirDefenceTransferCode for air defence under the code) → totals.

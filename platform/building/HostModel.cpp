@@ -139,6 +139,16 @@ void BuildDerivedTables(HostState& state) {
   }
   auto& entities = state.entities;
   entities.clear();
+  // Sized first: the table holds every member of the model for the whole run.
+  std::size_t entityCount = 0;
+  const auto withId = [](const auto& records) {
+    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [](const auto& r) { return r.id != 0; }));
+  };
+  for (const StandardFloor& floor : model.standardFloors)
+    entityCount += withId(floor.joints) + withId(floor.grids) + withId(floor.walls) + withId(floor.columns) +
+                   withId(floor.beams) + withId(floor.braces) + withId(floor.secondaryBeams) + withId(floor.openings) +
+                   withId(floor.rooms);
+  entities.reserve(entityCount);
   auto none = [](const auto&) { return 0; };
   auto grid = [](const auto& r) { return r.grid; };
   for (std::size_t f = 0; f < model.standardFloors.size(); ++f) {

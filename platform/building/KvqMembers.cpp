@@ -27,7 +27,7 @@ int CopyNumbers(std::span<const std::int32_t> numbers, int* count, int* items, i
 int ColumnsWith(std::vector<std::int32_t> ColumnExtra::*part, int* count) {
   std::size_t n = 0;
   for (const StandardFloor& floor : State().model.standardFloors)
-    n += static_cast<std::size_t>(std::count_if(floor.columnExtras.begin(), floor.columnExtras.end(),
+    n += static_cast<std::size_t>(std::count_if(floor.columnExtras.Given().begin(), floor.columnExtras.Given().end(),
                                                 [part](const ColumnExtra& e) { return !(e.*part).empty(); }));
   return AnswerCount(n, count);
 }
@@ -196,7 +196,7 @@ int kvqGetColumnOffset(int column, double* dx, double* dy) {
 }
 
 int kvqGetColmPoly(int column, int* count, double* x, double* y, int capacity) {
-  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
+  const ColumnExtra* extra = CurrentFloor().columnExtras.At(column);
   int n = 0;
   if (extra && x && y)
     for (; n < capacity && static_cast<std::size_t>(n) < extra->outline.size(); ++n)
@@ -223,7 +223,7 @@ int kvqGetWallWndr(int wall, int* count, WallOpeningInfo* openings, int capacity
 int kvqGeColCapDefCount(int* count) { return ColumnsWith(&ColumnExtra::capital, count); }
 
 int kvqGetOneColCapInx(int column, std::int32_t values[7]) {
-  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
+  const ColumnExtra* extra = CurrentFloor().columnExtras.At(column);
   bool has = extra && extra->capital.size() == 7;
   for (int i = 0; i < 7 && values; ++i) values[i] = has ? extra->capital[i] : 0;
   return has ? 1 : 0;
@@ -231,7 +231,7 @@ int kvqGetOneColCapInx(int column, std::int32_t values[7]) {
 
 int kvqGetColCapCutPt(int column, int* count1, double* x1, double* y1, int* count2, double* x2, double* y2,
                       int capacity) {
-  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, column);
+  const ColumnExtra* extra = CurrentFloor().columnExtras.At(column);
   bool has = extra && extra->capitalCut.size() == 2;
   auto copy = [&](const std::vector<Point3>& points, int* count, double* x, double* y) {
     int n = 0;
@@ -247,7 +247,7 @@ int kvqGetColCapCutPt(int column, int* count1, double* x1, double* y1, int* coun
 int kvqGetColFootDef(int* count) { return ColumnsWith(&ColumnExtra::foot, count); }
 
 int kvqGetColFootDefFromColInx(int columnIndex, std::int32_t values[6]) {
-  const ColumnExtra* extra = RecordAt(CurrentFloor().columnExtras, columnIndex + 1);
+  const ColumnExtra* extra = CurrentFloor().columnExtras.At(columnIndex + 1);
   bool has = extra && extra->foot.size() == 6;
   for (int i = 0; i < 6 && values; ++i) values[i] = has ? extra->foot[i] : 0;
   return has ? 1 : 0;

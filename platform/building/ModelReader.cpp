@@ -105,6 +105,26 @@ void ReadDocument(BuildingModel& model, const JsonValue& document) {
   r.Finish();
 }
 
+template <class... Lists>
+void FitEach(Lists&... lists) {
+  (lists.shrink_to_fit(), ...);
+}
+
+// The streamed record lists grew by doubling, up to twice the room their records take: each is cut
+// to its size, as the open model keeps them for the whole run.
+void FitRecordLists(BuildingModel& model) {
+  for (StandardFloor& f : model.standardFloors)
+    FitEach(f.layerPara, f.joints, f.jointInfo, f.kindN3, f.grids, f.axes, f.columns, f.columnExtras, f.beams,
+            f.wallBeamRelations, f.braces, f.walls, f.openings, f.secondaryBeams, f.infillWalls, f.rooms, f.midSlabs,
+            f.stairs, f.rafts, f.foundationBeams, f.skins, f.petroDevices, f.cranes, f.movingLoads, f.wallWindLoads,
+            f.slabPointLoads, f.slabLineLoads);
+  FitEach(model.naturalFloors, model.standardFloors, model.columnSections, model.beamSections, model.braceSections,
+          model.columnSectionShapes, model.beamSectionShapes, model.braceSectionShapes, model.wallSections,
+          model.openingSections, model.paramLists, model.customMaterials, model.strengthening, model.hollowSlabDefs,
+          model.stairDefs, model.petroDeviceDefs, model.foundationBeamDefs, model.skinLoadDefs, model.loadCases,
+          model.loadDefs, model.memberLoads);
+}
+
 // A model from what parse(sink) streams into the sink and returns as the rest of the document.
 template <class Parse>
 BuildingModel ReadModel(Parse parse) {
@@ -113,6 +133,7 @@ BuildingModel ReadModel(Parse parse) {
   JsonTree document;
   parse(builder, document);
   ReadDocument(model, document.Root());
+  FitRecordLists(model);
   ValidateBuildingModel(model);
   return model;
 }

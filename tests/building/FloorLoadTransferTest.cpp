@@ -230,7 +230,10 @@ TEST_F(FloorLoadTransferTest, RepeatedOutlinesTakeTheirProfilesFromTheMemo) {
   };
   EXPECT_NE(records(floor), records(oneWay));
   EXPECT_NE(records(oneWay), records(alongX));
-  EXPECT_EQ(records(alongX).at(kFirstBeam + 1).at(0).second, (Record{1, 15000, 0, 0, 0, 1}));
+  const kvqhost::MemberRecordLists shortSides = records(alongX);
+  const auto second = shortSides.find(kFirstBeam + 1);
+  ASSERT_NE(second, shortSides.end());
+  EXPECT_EQ(second->second[0].second, (Record{1, 15000, 0, 0, 0, 1}));
 }
 
 // The memo goes once every standard floor has its transfer; a change of the settings afterwards

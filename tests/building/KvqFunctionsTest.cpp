@@ -128,6 +128,13 @@ TEST_F(KvqFunctionsTest, ColumnOutlinesCapitalsAndFeet) {
   EXPECT_EQ(kvqGetColmPoly(5, &count, x, y, 2), 1);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(x[1], 250);
+  // A column without an outline has a polygon of no points; one beyond the floor's six columns has none.
+  count = -1;
+  EXPECT_EQ(kvqGetColmPoly(6, &count, x, y, 2), 1);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(kvqGetColmPoly(7, &count, x, y, 2), 0);
+  EXPECT_EQ(kvqGetColFootDefFromColInx(5, foot), 0);
+  EXPECT_EQ(foot[5], 0);
   double dx = 0, dy = 0;
   kvqGetColumnOffset(5, &dx, &dy);
   EXPECT_EQ(dx, 50);

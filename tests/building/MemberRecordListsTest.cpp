@@ -1,0 +1,54 @@
+// The flat per-member record lists of a floor-load transfer: each member's list in hand-out order.
+#include "building/MemberRecordLists.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using kvqhost::MemberRecordLists;
+using kvqhost::TransferredRecord;
+
+// A record told apart by its first value.
+TransferredRecord Tagged(float tag) { return {tag, 0, 0, 0, 0, 0}; }
+
+// The load cases and tags of a member's list, in its order.
+std::vector<std::pair<int, float>> ListOf(const MemberRecordLists& lists, int member) {
+  std::vector<std::pair<int, float>> list;
+  const auto found = lists.find(member);
+  if (found == lists.end()) return list;
+  EXPECT_EQ(found->first, member);
+  for (const auto& [loadCase, record] : found->second) list.emplace_back(loadCase, record[0]);
+  return list;
+}
+
+TEST(MemberRecordListsTest, EachMemberKeepsItsRecordsInHandOutOrder) {
+  // Two rooms handing dead (1) then live (2) records to members met in no id order, one member
+  // on both rooms.
+  MemberRecordLists::Builder builder;
+  builder.Add(3007, 1, Tagged(1));
+  builder.Add(3002, 1, Tagged(2));
+  builder.Add(3007, 2, Tagged(3));
+  builder.Add(3002, 2, Tagged(4));
+  builder.Add(3005, 1, Tagged(5));
+  builder.Add(3007, 1, Tagged(6));
+  builder.Add(3005, 2, Tagged(7));
+  builder.Add(3007, 2, Tagged(8));
+  const MemberRecordLists lists = builder.Finish();
+  EXPECT_EQ(lists.size(), 3u);
+  using List = std::vector<std::pair<int, float>>;
+  EXPECT_EQ(ListOf(lists, 3007), (List{{1, 1}, {2, 3}, {1, 6}, {2, 8}}));
+  EXPECT_EQ(ListOf(lists, 3002), (List{{1, 2}, {2, 4}}));
+  EXPECT_EQ(ListOf(lists, 3005), (List{{1, 5}, {2, 7}}));
+  for (int absent : {3001, 3003, 3006, 3008}) EXPECT_EQ(lists.find(absent), lists.end()) << absent;
+}
+
+TEST(MemberRecordListsTest, NoRecordsFindNothing) {
+  const MemberRecordLists lists = MemberRecordLists::Builder().Finish();
+  EXPECT_EQ(lists.size(), 0u);
+  EXPECT_EQ(lists.find(0), lists.end());
+  EXPECT_EQ(lists, MemberRecordLists::Builder().Finish());
+}
+
+}  // namespace
