@@ -46,6 +46,14 @@ enum class CountedCall : std::uint8_t { kRedlyr, kGetBzcId, kOpenProjectToMem, k
 constexpr std::array<const char*, static_cast<std::size_t>(CountedCall::kKinds)> kCountedCallNames = {
     "kvqRedlyr", "kvqGetBzcId", "kvqOpenProjectToMem", "kvqGetLayerProperty"};
 
+// What one standard floor's floor-load transfer adds to the summary: a small part of the transfer,
+// kept for the whole run.
+struct FloorTransferOutcome {
+  std::map<std::int32_t, TransferCaseTotal> totals;
+  std::vector<std::int32_t> unsupportedRooms;
+  bool selfWeightLeftOut = false;
+};
+
 struct HostState {
   bool open = false;
   std::filesystem::path folder;
@@ -67,9 +75,14 @@ struct HostState {
   LoadLibraryIndex libraryIndex;
   // Natural floor → per joint, the number of floors above it without a gap (filled on first use).
   std::map<std::int32_t, std::vector<std::int32_t>> upFloorCounts;
-  // Standard floor → the floor-load transfer computed for it (filled on first use, dropped when the
-  // settings it was computed with change).
+  // Standard floor → what its floor-load transfer adds to the summary (filled on first use, dropped
+  // when the settings it was computed with change).
+  std::map<std::int32_t, FloorTransferOutcome> floorTransferOutcomes;
+  // Standard floor → its whole floor-load transfer, which the members' loads read: kept from when it
+  // is worked out until they turn to a natural floor above every natural floor on it (worked out
+  // again should they come back to it), and dropped with the outcomes.
   std::map<std::int32_t, FloorLoadTransfer> floorTransfers;
+  std::int32_t transferNaturalFloor = 0;  // the natural floor the members' loads asked for last
   FloorLoadTransferSettings floorTransferSettings;
   // The side profiles of the rooms' outlines, which hold under any settings; emptied once every
   // standard floor has its transfer.

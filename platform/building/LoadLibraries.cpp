@@ -139,38 +139,82 @@ FloorLoadTransferSettings CurrentTransferSettings() {
 bool EveryStandardFloorTransferred(const HostState& state) {
   const std::size_t floors = std::min(state.model.standardFloors.size(), state.floorIndexes.size());
   for (std::size_t n = 1; n <= floors; ++n)
-    if (!state.floorTransfers.contains(static_cast<std::int32_t>(n))) return false;
+    if (!state.floorTransferOutcomes.contains(static_cast<std::int32_t>(n))) return false;
   return true;
+}
+
+// Forgets the transfers worked out under other settings than the current ones.
+void KeepTransfersOfCurrentSettings(HostState& state) {
+  const FloorLoadTransferSettings settings = CurrentTransferSettings();
+  if (settings == state.floorTransferSettings) return;
+  state.floorTransfers.clear();
+  state.floorTransferOutcomes.clear();
+  state.floorTransferSettings = settings;
+}
+
+// Works out the transfer of standard floor n under the current settings, keeps it and its outcome.
+const FloorLoadTransfer& WorkOutTransferOfStandard(HostState& state, int n) {
+  FloorLoadTransfer& transfer = state.floorTransfers[n] =
+      TransferFloorLoads(*FloorAt(n), *FloorIndexAt(n), state.floorTransferSettings, &state.sideProfiles);
+  state.floorTransferOutcomes.insert_or_assign(
+      n, FloorTransferOutcome{transfer.totals, transfer.unsupportedRooms, transfer.selfWeightLeftOut});
+  // The side profiles serve only floors still to be worked out: once none is left, they go, and
+  // their memory serves the rest of the run. Only a new transfer can complete the set, so the
+  // check runs once per floor worked out, not once per member asking.
+  if (EveryStandardFloorTransferred(state)) state.sideProfiles = SideProfileMemo();
+  return transfer;
 }
 
 // The transfer computed for a standard floor under the current settings.
 const FloorLoadTransfer& ComputedTransferOfStandard(int n) {
   HostState& state = State();
-  const FloorLoadTransferSettings settings = CurrentTransferSettings();
-  if (!(settings == state.floorTransferSettings)) {
-    state.floorTransfers.clear();
-    state.floorTransferSettings = settings;
-  }
-  auto at = state.floorTransfers.find(n);
-  if (at != state.floorTransfers.end()) return at->second;
-  at = state.floorTransfers
-           .emplace(n, TransferFloorLoads(*FloorAt(n), *FloorIndexAt(n), settings, &state.sideProfiles))
-           .first;
-  // The side profiles serve only floors still to be worked out: once none is left, they go, and
-  // their memory serves the rest of the run. Only a new transfer can complete the set, so the
-  // check runs once per floor worked out, not once per member asking.
-  if (EveryStandardFloorTransferred(state)) state.sideProfiles = SideProfileMemo();
-  return at->second;
+  KeepTransfersOfCurrentSettings(state);
+  const auto at = state.floorTransfers.find(n);
+  return at != state.floorTransfers.end() ? at->second : WorkOutTransferOfStandard(state, n);
 }
 
-// The transfer computed for natural floor n; null when the project brings the library's results
-// or there is no such floor.
-const FloorLoadTransfer* ComputedTransferOf(int n) {
-  if (ProjectBringsTransferResults()) return nullptr;
+// What the transfer of a standard floor adds to the summary, under the current settings.
+const FloorTransferOutcome& ComputedOutcomeOfStandard(int n) {
+  HostState& state = State();
+  KeepTransfersOfCurrentSettings(state);
+  if (const auto at = state.floorTransferOutcomes.find(n); at != state.floorTransferOutcomes.end()) return at->second;
+  WorkOutTransferOfStandard(state, n);
+  return state.floorTransferOutcomes.at(n);
+}
+
+// The members' loads ask natural floor after natural floor, upwards: once they turn to natural floor
+// n, the transfers of the standard floors that only floors below n use are done with.
+void DropTransfersBelow(HostState& state, int n) {
+  std::map<std::int32_t, std::size_t> lastNatural;  // standard floor → its last natural floor
+  const auto& naturals = state.model.naturalFloors;
+  for (std::size_t k = 0; k < naturals.size(); ++k) lastNatural[naturals[k].standardFloor] = k + 1;
+  std::erase_if(state.floorTransfers, [&lastNatural, n](const auto& entry) {
+    const auto last = lastNatural.find(entry.first);
+    return last == lastNatural.end() || last->second < static_cast<std::size_t>(n);
+  });
+}
+
+// The standard floor of natural floor n when its transfer is computed; 0 when the project brings
+// the library's results or there is no such floor.
+std::int32_t ComputedStandardOf(int n) {
+  if (ProjectBringsTransferResults()) return 0;
   const auto& naturals = State().model.naturalFloors;
-  if (n < 1 || static_cast<std::size_t>(n) > naturals.size()) return nullptr;
+  if (n < 1 || static_cast<std::size_t>(n) > naturals.size()) return 0;
   const std::int32_t standard = naturals[static_cast<std::size_t>(n - 1)].standardFloor;
-  return FloorAt(standard) && FloorIndexAt(standard) ? &ComputedTransferOfStandard(standard) : nullptr;
+  return FloorAt(standard) && FloorIndexAt(standard) ? standard : 0;
+}
+
+// The transfer computed for natural floor n as its members' loads read it; null when the project
+// brings the library's results or there is no such floor.
+const FloorLoadTransfer* ComputedTransferOf(int n) {
+  const std::int32_t standard = ComputedStandardOf(n);
+  if (standard == 0) return nullptr;
+  HostState& state = State();
+  if (n != state.transferNaturalFloor) {
+    state.transferNaturalFloor = n;
+    DropTransfersBelow(state, n);
+  }
+  return &ComputedTransferOfStandard(standard);
 }
 
 }  // namespace
@@ -182,19 +226,19 @@ FloorLoadTransferSummary kvqGetFloorLoadTransferSummary() {
   summary.computed = true;
   const auto& naturals = State().model.naturalFloors;
   for (std::size_t k = 0; k < naturals.size(); ++k) {
-    const FloorLoadTransfer* transfer = ComputedTransferOf(static_cast<int>(k + 1));
-    if (!transfer) continue;
-    for (const auto& [loadCase, total] : transfer->totals) {
+    const std::int32_t standard = ComputedStandardOf(static_cast<int>(k + 1));
+    if (standard == 0) continue;
+    for (const auto& [loadCase, total] : ComputedOutcomeOfStandard(standard).totals) {
       summary.totals[loadCase].roomLoads += total.roomLoads;
       summary.totals[loadCase].handed += total.handed;
     }
   }
   for (std::size_t n = 1; n <= State().model.standardFloors.size(); ++n) {
     if (!FloorIndexAt(static_cast<std::int32_t>(n))) continue;
-    const FloorLoadTransfer& transfer = ComputedTransferOfStandard(static_cast<int>(n));
-    for (std::int32_t room : transfer.unsupportedRooms)
+    const FloorTransferOutcome& outcome = ComputedOutcomeOfStandard(static_cast<int>(n));
+    for (std::int32_t room : outcome.unsupportedRooms)
       summary.unsupportedRooms.emplace_back(static_cast<std::int32_t>(n), room);
-    summary.selfWeightLeftOut = summary.selfWeightLeftOut || transfer.selfWeightLeftOut;
+    summary.selfWeightLeftOut = summary.selfWeightLeftOut || outcome.selfWeightLeftOut;
   }
   return summary;
 }

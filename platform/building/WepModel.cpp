@@ -92,6 +92,32 @@ double BraceLevel(std::int32_t code, const HostJoint& joint, double storey) {
 
 }  // namespace
 
+// The slabs' lists are made at their final size, then each slab takes its part of them.
+void wepModelFloor::BuildSlabs(const std::vector<Room>& rooms) {
+  std::size_t edgeCount = 0, pointCount = 0;
+  for (const Room& room : rooms) edgeCount += room.edges.size(), pointCount += room.outline.size();
+  slabEdges_.reserve(edgeCount);
+  slabPoints_.reserve(pointCount);
+  slabHeights_.reserve(pointCount);
+  slabs_.reserve(rooms.size());
+  for (std::size_t s = 0; s < rooms.size(); ++s) {
+    const Room& room = rooms[s];
+    wepSlab& slab = slabs_.emplace_back();
+    slab.index = static_cast<std::int32_t>(s);
+    slab.hostId = room.id;
+    slab.thickness = room.thickness;
+    slab.hole = room.hole;
+    slab.edges = {slabEdges_.data() + slabEdges_.size(), room.edges.size()};
+    slab.points = {slabPoints_.data() + slabPoints_.size(), room.outline.size()};
+    slab.heights = {slabHeights_.data() + slabHeights_.size(), room.outline.size()};
+    slabEdges_.insert(slabEdges_.end(), room.edges.begin(), room.edges.end());
+    for (const Point3& p : room.outline) {
+      slabPoints_.push_back({p.x, p.y});
+      slabHeights_.push_back(p.z);
+    }
+  }
+}
+
 wepProjectInfo& wepProjectInfo::Instance() {
   static wepProjectInfo project;
   return project;
@@ -133,27 +159,25 @@ void wepProjectInfo::LoadProjectInfo() {
     floor->walls_.reserve(source.walls.size());
     floor->beams_.reserve(source.beams.size());
     floor->braces_.reserve(source.braces.size());
-    floor->slabs_.reserve(source.rooms.size());
-    // Each joint's list of grid lines is made at its final size at once.
-    std::vector<std::uint32_t> gridsAtJoint(source.joints.size(), 0);
-    for (const HostGrid& grid : source.grids) {
-      ++gridsAtJoint[static_cast<std::size_t>(grid.jointI - 1)];
-      ++gridsAtJoint[static_cast<std::size_t>(grid.jointJ - 1)];
-    }
+    // Each joint's grid lines in their order, one list for the floor.
+    floor->gridsAtJoint_ = kvqhost::GroupedNumbers::Build(source.joints.size(), [&grids = source.grids](auto emit) {
+      for (std::size_t g = 0; g < grids.size(); ++g) {
+        emit(grids[g].jointI, static_cast<std::int32_t>(g));
+        emit(grids[g].jointJ, static_cast<std::int32_t>(g));
+      }
+    });
     for (std::size_t j = 0; j < source.joints.size(); ++j) {
       wepJointSeg& joint = floor->joints_.emplace_back();
       joint.index = static_cast<std::int32_t>(j);
       joint.id = source.joints[j].id;
       joint.kindFlag = j < source.jointInfo.size() ? source.jointInfo[j].kindFlag : 0;
       joint.point = PointOf(source.joints[j]);
-      joint.grids.reserve(gridsAtJoint[j]);
+      joint.grids = floor->gridsAtJoint_.Of(static_cast<std::int32_t>(j + 1));
     }
     for (std::size_t g = 0; g < source.grids.size(); ++g) {
       const HostGrid& grid = source.grids[g];
       floor->grids_.push_back({static_cast<std::int32_t>(g + 1), grid.axis, PointOf(source.joints[grid.jointI - 1]),
                                PointOf(source.joints[grid.jointJ - 1]), grid.jointI, grid.jointJ});
-      floor->joints_[grid.jointI - 1].grids.push_back(static_cast<std::int32_t>(g));
-      floor->joints_[grid.jointJ - 1].grids.push_back(static_cast<std::int32_t>(g));
     }
     for (std::size_t c = 0; c < source.columns.size(); ++c) {
       const HostColumn& column = source.columns[c];
@@ -225,22 +249,7 @@ void wepProjectInfo::LoadProjectInfo() {
       seg.point2 = {b.x + brace.offsetXJ, b.y + brace.offsetYJ};
       floor->braces_.push_back(seg);
     }
-    for (std::size_t s = 0; s < source.rooms.size(); ++s) {
-      const Room& room = source.rooms[s];
-      wepSlab slab;
-      slab.index = static_cast<std::int32_t>(s);
-      slab.hostId = room.id;
-      slab.thickness = room.thickness;
-      slab.hole = room.hole;
-      slab.edges = room.edges;
-      slab.points.reserve(room.outline.size());
-      slab.heights.reserve(room.outline.size());
-      for (const Point3& p : room.outline) {
-        slab.points.push_back({p.x, p.y});
-        slab.heights.push_back(p.z);
-      }
-      floor->slabs_.push_back(std::move(slab));
-    }
+    floor->BuildSlabs(source.rooms);
     floor->ChainBeams();
     floor->FindSlabsBesideBeams();
     floor->FindSupportsAndSpans();

@@ -44,7 +44,7 @@ class wepJointSeg {
   std::int32_t columnId = 0;  // entity id of the column standing on it, 0 none
   double columnAngle = 0;     // that column's rotation, degrees
   wepPoint2d point;
-  std::vector<std::int32_t> grids;  // 0-based grid lines meeting at it
+  std::span<const std::int32_t> grids;  // 0-based grid lines meeting at it (a part of its floor's list)
   wepPoint2d PointAnchor() const { return point; }
 };
 
@@ -258,7 +258,8 @@ class wepBraceSeg {
   gePolygon2d Outline() const;
 };
 
-// A slab (room) as an object: its vertices in edge order with their heights.
+// A slab (room) as an object: its vertices in edge order with their heights. Its lists are parts of
+// its floor's lists, which hold those of all the floor's slabs one after another.
 class wepSlab {
  public:
   static constexpr int kLevel = 0;     // slab kinds
@@ -268,9 +269,9 @@ class wepSlab {
   std::int32_t hostId = 0;  // the room's entity id
   double thickness = 0;     // mm
   bool hole = false;
-  std::vector<std::int32_t> edges;  // its edge grid lines (1-based)
-  std::vector<wepPoint2d> points;
-  std::vector<double> heights;  // mm from the storey top
+  std::span<const std::int32_t> edges;  // its edge grid lines (1-based)
+  std::span<const wepPoint2d> points;
+  std::span<const double> heights;  // mm from the storey top
   int VertexCount() const { return static_cast<int>(points.size()); }
   // Vertex i (0-based) and its height; the origin and 0 out of range.
   wepPoint2d Vertex(int i) const;
@@ -323,6 +324,7 @@ class wepModelFloor {
     return i >= 0 && static_cast<std::size_t>(i) < items.size() ? &items[i] : nullptr;
   }
   std::vector<wepJointSeg> joints_;
+  kvqhost::GroupedNumbers gridsAtJoint_;  // by joint from 1: its grid lines (from 0), which it views
   std::vector<wepGridSeg> grids_;
   std::vector<wepBeamSeg> beams_;
   std::vector<wepWallBeamRelation> wallBeamRelations_;  // of the coupling beams, in beam order
@@ -340,6 +342,8 @@ class wepModelFloor {
   void FindSupportsAndSpans();
   // The slab thickness on each side of every beam segment, and which lie along walls.
   void FindSlabsBesideBeams();
+  // The floor's slabs from its rooms, in their order.
+  void BuildSlabs(const std::vector<kvqhost::Room>& rooms);
   // Joint (1-based) as a support: whether a column stands or a wall ends there.
   wepBeamSup SupportAt(std::int32_t joint) const;
   std::vector<wepColSeg> columns_;
@@ -347,6 +351,10 @@ class wepModelFloor {
   kvqhost::GroupedNumbers wallsAtJoint_;  // by joint from 1: the walls (from 0) whose grid line ends there
   std::vector<wepBraceSeg> braces_;
   std::vector<wepSlab> slabs_;
+  // The slabs' lists, slab after slab: each slab views its part.
+  std::vector<std::int32_t> slabEdges_;
+  std::vector<wepPoint2d> slabPoints_;
+  std::vector<double> slabHeights_;
 };
 
 // How the joints and grid lines of one natural floor correspond to those of another: a joint to

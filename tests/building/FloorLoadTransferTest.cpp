@@ -248,6 +248,49 @@ TEST_F(FloorLoadTransferTest, TheMemoGoesOnceEveryFloorIsTransferredAndNewSettin
   EXPECT_TRUE(kvqhost::State().sideProfiles.Empty());
 }
 
+// The members' loads ask floor after floor upwards: a standard floor's transfer goes once they turn
+// to a natural floor above all of its own, and is worked out again, the same, should they come back.
+TEST_F(FloorLoadTransferTest, AFloorsTransferGoesOnceTheMembersLoadsPassItsLastNaturalFloor) {
+  json document = OneRoomBuilding(kRoom6x4, {{"dead", 5.0}});
+  // Standard floor 2: the same storey, its entity ids 10000 on, and twice the dead load.
+  json upper = document["standardFloors"][0];
+  for (const char* table : {"joints", "grids", "beams", "rooms"})
+    for (json& record : upper[table]) record["id"] = record["id"].get<int>() + 10000;
+  upper["rooms"][0]["dead"] = 10.0;
+  upper["hostId"] = 2;
+  document["standardFloors"].push_back(upper);
+  document["naturalFloors"] = {{{"std", 1}, {"height", 3000}, {"base", 0.0}},
+                               {{"std", 2}, {"height", 3000}, {"base", 3.0}},
+                               {{"std", 1}, {"height", 3000}, {"base", 6.0}}};
+  Install(document);
+  const auto records = [](int natural, int beam) {
+    std::vector<std::int32_t> cases;
+    std::vector<Record> out;
+    StructModelTransLoad::GetPlaneTransLoad(natural, beam, cases, out);
+    return out;
+  };
+  const auto kept = [] {
+    std::vector<std::int32_t> floors;
+    for (const auto& entry : kvqhost::State().floorTransfers) floors.push_back(entry.first);
+    return floors;
+  };
+  const std::vector<Record> lower = records(1, kFirstBeam), upperFirst = records(2, kFirstBeam + 10000);
+  ASSERT_EQ(lower.size(), 1u);
+  ASSERT_EQ(upperFirst.size(), 1u);
+  EXPECT_EQ(upperFirst[0][1], 2 * lower[0][1]);
+  // Natural floor 3 stands on standard floor 1 again: floor 1 stays, floor 2 has served its last.
+  EXPECT_EQ(kept(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(records(3, kFirstBeam), lower);
+  EXPECT_EQ(kept(), (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(records(2, kFirstBeam + 10000), upperFirst);
+  // The summary holds both floors without keeping their transfers.
+  kvqhost::State().floorTransfers.clear();
+  const FloorLoadTransferSummary summary = kvqGetFloorLoadTransferSummary();
+  // 5 + 10 + 5 kN/m2 on 24 m2.
+  EXPECT_NEAR(summary.totals.at(1).roomLoads, 480.0, 1e-9);
+  EXPECT_TRUE(kvqhost::State().floorTransfers.empty());
+}
+
 TEST_F(FloorLoadTransferTest, AnLShapedRoomHandsOnItsWholeLoad) {
   const std::vector<PlanPoint> ell = {{0, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}};
   Install(OneRoomBuilding(ell, {{"dead", 4.0}}));

@@ -2,6 +2,7 @@
 #include "BuildingFixtures.h"
 
 #include "building/HostModel.h"
+#include "building/HostState.h"
 #include "building/ModelReader.h"
 #include "building/WepModel.h"
 
@@ -67,6 +68,36 @@ TEST_F(WepModelTest, BeamSegmentsKnowTheirGridAndSupports) {
   EXPECT_EQ(chain->SupportCount(), 3);
   EXPECT_EQ(chain->spans.size(), 2u);
   EXPECT_EQ(chain->PositionOf(floor->BeamSegAt(1)), 1);
+}
+
+// Each slab and joint views its own part of its floor's lists: the slab its room's edges and outline,
+// the joint the grid lines ending at it, in grid-line order.
+TEST_F(WepModelTest, SlabsAndJointsViewTheirOwnPartsOfTheFloorsLists) {
+  for (int n = 0; n < project.FloorCount(); ++n) {
+    const wepModelFloor& floor = *project.FloorAt(n);
+    const kvqhost::StandardFloor& source = *kvqhost::FloorAt(floor.standardFloor);
+    ASSERT_EQ(floor.NumSlab(), static_cast<int>(source.rooms.size()));
+    for (std::size_t s = 0; s < source.rooms.size(); ++s) {
+      const kvqhost::Room& room = source.rooms[s];
+      const wepSlab& slab = *floor.SlabAt(static_cast<int>(s));
+      EXPECT_EQ(std::vector<std::int32_t>(slab.edges.begin(), slab.edges.end()), room.edges) << n << " " << s;
+      ASSERT_EQ(slab.points.size(), room.outline.size());
+      ASSERT_EQ(slab.heights.size(), room.outline.size());
+      for (std::size_t k = 0; k < room.outline.size(); ++k) {
+        EXPECT_EQ(slab.points[k].x, room.outline[k].x);
+        EXPECT_EQ(slab.points[k].y, room.outline[k].y);
+        EXPECT_EQ(slab.heights[k], room.outline[k].z);
+      }
+    }
+    for (std::size_t j = 0; j < source.joints.size(); ++j) {
+      std::vector<std::int32_t> ending;
+      for (std::size_t g = 0; g < source.grids.size(); ++g)
+        for (std::int32_t end : {source.grids[g].jointI, source.grids[g].jointJ})
+          if (end == static_cast<std::int32_t>(j + 1)) ending.push_back(static_cast<std::int32_t>(g));
+      const wepJointSeg& joint = *floor.JointAt(static_cast<int>(j));
+      EXPECT_EQ(std::vector<std::int32_t>(joint.grids.begin(), joint.grids.end()), ending) << n << " " << j;
+    }
+  }
 }
 
 // A second load keeps the floors it built and takes the model's code family again; a model
