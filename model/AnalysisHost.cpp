@@ -30,21 +30,9 @@ bool AnalysisHostAccess::LoadType(int code, HostLoadType& type) const {
 }
 
 int AnalysisHostAccess::SolidElementSetting(int kindCode, int hostEntityId) const {
-  if (kindCode == kWallTypeCode) {
-    SpecialDefine::SWall wall;
-    GetSWall(hostEntityId, wall);
-    return wall.solidElement;
-  }
-  if (kindCode == kBeamTypeCode) {
-    SpecialDefine::SBeam beam;
-    GetSBeam(hostEntityId, beam);
-    return beam.solidElement;
-  }
-  if (kindCode == kColumnTypeCode) {
-    SpecialDefine::SColumn column;
-    GetSColumn(hostEntityId, column);
-    return column.solidElement;
-  }
+  if (kindCode == kWallTypeCode) return GetSWallSolidElement(hostEntityId);
+  if (kindCode == kBeamTypeCode) return GetSBeamSolidElement(hostEntityId);
+  if (kindCode == kColumnTypeCode) return GetSColumnSolidElement(hostEntityId);
   return 0;
 }
 

@@ -1,5 +1,7 @@
 // "SpBeam": 31 entries. Entries a later version added are read when the array reaches them.
 #include "specrecords/DefinitionStorage.h"
+
+#include "building/PropertyReads.h"
 #include "specrecords/MemberGrades.h"
 #include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr int kBeamLength = 31;
 // Entry 5 packs the portal-frame mark in its units and the dissipative mark in its tens.
 constexpr int kBeamPackedMarks = 5;
+constexpr int kBeamSolidElement = 20;
 
 void DecodeBeam(const StoredEntries& in, SpecialDefine::SBeam& beam) {
   if (in.Reads(0)) beam.leftEndRestraint = in.Int(0);
@@ -37,7 +40,7 @@ void DecodeBeam(const StoredEntries& in, SpecialDefine::SBeam& beam) {
   if (in.Reads(17)) beam.role = static_cast<std::uint32_t>(in.Int(17));
   if (in.Reads(18)) beam.civilDefence = in.Int(18);
   if (in.Reads(19)) beam.performanceType = in.Int(19);
-  if (in.Reads(20)) beam.solidElement = in.Int(20);
+  if (in.Reads(kBeamSolidElement)) beam.solidElement = in.Int(kBeamSolidElement);
   if (in.Reads(21)) beam.spaceStructureKind = in.Int(21);
   if (in.Reads(22)) beam.trussMemberRole = in.Int(22);
   if (in.Reads(23)) beam.craneBeam = in.Int(23);
@@ -68,6 +71,10 @@ void GetSBeam(std::int32_t id, SpecialDefine::SBeam& record) {
 }
 
 void GetSBeam(const MemberProperties& found, SpecialDefine::SBeam& record) { GetBarMember(found, record, DecodeBeam); }
+
+std::int32_t GetSBeamSolidElement(std::int32_t id) {
+  return StoredIntEntry(kvqhost::FindProperty(id, names::kBeamArray), kBeamSolidElement);
+}
 
 void PutSBeam(std::int32_t id, const SpecialDefine::SBeam& record) {
   PutBarMember(id, names::kBeamArray, record, EncodeBeam(record));

@@ -1,6 +1,8 @@
 // "SpBrac" (21 entries) and "SpColm" (23). Entries a later version added are read when the array
 // reaches them.
 #include "specrecords/DefinitionStorage.h"
+
+#include "building/PropertyReads.h"
 #include "specrecords/MemberGrades.h"
 #include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
@@ -14,6 +16,7 @@ constexpr int kColumnLength = 23;
 // Column entry 2 packs the corner mark in its units, the transfer mark in its tens and the
 // portal-frame mark in its hundreds.
 constexpr int kBraceColumnPackedMarks = 2;
+constexpr int kColumnSolidElement = 14;
 
 void DecodeBrace(const StoredEntries& in, SpecialDefine::SBrace& brace) {
   if (in.Reads(0)) brace.topEndRestraint = in.Int(0);
@@ -68,7 +71,7 @@ void DecodeColumn(const StoredEntries& in, SpecialDefine::SColumn& column) {
   if (in.Reads(11)) column.civilDefence = in.Int(11);
   if (in.Reads(12)) column.performanceType = in.Int(12);
   if (in.Reads(13)) column.trussMemberRole = in.Int(13);
-  if (in.Reads(14)) column.solidElement = in.Int(14);
+  if (in.Reads(kColumnSolidElement)) column.solidElement = in.Int(kColumnSolidElement);
   if (in.Reads(15)) column.spaceStructureKind = in.Int(15);
   if (in.Reads(16)) column.verticalSeismic = in.Int(16);
   if (in.Reads(17)) column.windColumn = in.Int(17);
@@ -110,6 +113,10 @@ void GetSColumn(std::int32_t id, SpecialDefine::SColumn& record) {
 
 void GetSColumn(const MemberProperties& found, SpecialDefine::SColumn& record) {
   GetBarMember(found, record, DecodeColumn);
+}
+
+std::int32_t GetSColumnSolidElement(std::int32_t id) {
+  return StoredIntEntry(kvqhost::FindProperty(id, names::kColumnArray), kColumnSolidElement);
 }
 
 void PutSColumn(std::int32_t id, const SpecialDefine::SColumn& record) {

@@ -37,6 +37,13 @@ void GetSColumn(const kvq::specdef::MemberProperties& found, SpecialDefine::SCol
 void GetSWall(const kvq::specdef::MemberProperties& found, SpecialDefine::SWall& record);
 int GetSCombBeam(const kvq::specdef::MemberProperties& found, SpecialDefine::SCombBeam& record);
 
+// The solid-element entry of a beam's, column's or wall's definition, as the Get above reads it
+// (0, the record's initial value, when the array does not reach it): one property read, for a pass
+// that asks every member for that one flag.
+std::int32_t GetSBeamSolidElement(std::int32_t id);
+std::int32_t GetSColumnSolidElement(std::int32_t id);
+std::int32_t GetSWallSolidElement(std::int32_t id);
+
 // The array; "SpBarRig" when the record holds one; "HNTDJ" and "GANGH" always; "hntdjinner" of a
 // brace or column when above 0.001 in absolute value.
 void PutSBeam(std::int32_t id, const SpecialDefine::SBeam& record);

@@ -57,6 +57,14 @@ class StoredEntries {
   std::span<const double> values_;
 };
 
+// Entry index of a found array property as an integer (StoredEntries::Int), 0 when the property is
+// no array or does not reach it.
+inline std::int32_t StoredIntEntry(const std::optional<kvqhost::PropertyView>& property, int index) {
+  if (!property || property->type != kvqhost::kPropertyArray) return 0;
+  const StoredEntries entries(property->values);
+  return entries.Reads(index) ? entries.Int(index) : 0;
+}
+
 // Room for the longest array the host hands over in one call.
 class StoredArray {
  public:

@@ -1,6 +1,8 @@
 // "SpWall": 31 entries. Entries a later version added are read when the array reaches the length
 // that version wrote; the groups it added together are read together.
 #include "specrecords/DefinitionStorage.h"
+
+#include "building/PropertyReads.h"
 #include "specrecords/MemberGrades.h"
 #include "specrecords/PropertyNames.h"
 #include "specrecords/StoredEntries.h"
@@ -10,6 +12,7 @@ using namespace kvq::specdef;
 namespace {
 
 constexpr int kWallLength = 31;
+constexpr int kWallSolidElement = 23;
 
 void DecodeWall(const StoredEntries& in, SpecialDefine::SWall& wall) {
   if (in.Reads(0)) wall.wallKind = in.Int(0);
@@ -35,7 +38,7 @@ void DecodeWall(const StoredEntries& in, SpecialDefine::SWall& wall) {
   if (in.Reads(20, 23)) wall.performanceTypeBeam = in.Int(20);
   if (in.Reads(21, 23)) wall.performanceTypeLeft = in.Int(21);
   if (in.Reads(22, 23)) wall.performanceTypeRight = in.Int(22);
-  if (in.Reads(23)) wall.solidElement = in.Int(23);
+  if (in.Reads(kWallSolidElement)) wall.solidElement = in.Int(kWallSolidElement);
   if (in.Reads(24)) wall.reserved24 = in.Int(24);
   if (in.Reads(25)) wall.verticalSeismic = in.Int(25);
   if (in.Reads(26)) wall.bucklingRestrainedPlate = in.Int(26);
@@ -66,6 +69,10 @@ void GetSWall(const MemberProperties& found, SpecialDefine::SWall& record) {
   if (const std::optional<StoredEntries> entries = StoredArray::EntriesOf(found[MemberProperty::kArray]))
     DecodeWall(*entries, record);
   ReadMemberGrades(found, record.concreteGrade, record.steelGrade);
+}
+
+std::int32_t GetSWallSolidElement(std::int32_t id) {
+  return StoredIntEntry(kvqhost::FindProperty(id, names::kWallArray), kWallSolidElement);
 }
 
 void PutSWall(std::int32_t id, const SpecialDefine::SWall& record) {

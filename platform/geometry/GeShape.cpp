@@ -9,6 +9,22 @@
 
 namespace {
 
+// The width and height of the outline of a rectangle kind at station pos (0 … 1 along a
+// variable-height member); false for the other kinds and for a drawn outline.
+bool RectangleOutline(const geShape& s, double pos, double& width, double& height) {
+  if (s.CustomShape()) return false;
+  switch (s.Kind()) {
+    case kShapeRect:
+    case kShapeRectEncasedI:
+    case kShapeRectEncasedBox:
+    case kShapeRectEncasedPipe: width = s.Value(1), height = s.Value(2); return true;
+    case kShapeVariableRect:
+      width = s.Value(1), height = s.Value(2) + (s.Value(3) - s.Value(2)) * std::clamp(pos, 0.0, 1.0);
+      return true;
+    default: return false;
+  }
+}
+
 // Dimensions of an I, channel or T read from the values.
 struct FlangedDims {
   double tw, h, b1, tf1, b2, tf2;
@@ -300,13 +316,10 @@ void geShape::SetH2(double h2) {
 std::vector<gePolygon2d> geShape::Outline(double pos) const {
   if (!IsValid()) return {};
   if (custom_) return custom_->Rings();
+  double width = 0.0, height = 0.0;
+  if (RectangleOutline(*this, pos, width, height)) return {geSection::RectangleRing(width, height)};
   const double p1 = Value(1), p2 = Value(2), p3 = Value(3), p4 = Value(4), p5 = Value(5), p6 = Value(6);
   switch (kind_) {
-    case kShapeRect:
-    case kShapeRectEncasedI:
-    case kShapeRectEncasedBox:
-    case kShapeRectEncasedPipe: return {geSection::RectangleRing(p1, p2)};
-    case kShapeVariableRect: return {geSection::RectangleRing(p1, p2 + (p3 - p2) * std::clamp(pos, 0.0, 1.0))};
     case kShapeI: return {IRing(IDims(*this))};
     case kShapeChannel: return {ChannelRing(IDims(*this))};
     case kShapeT: return {TRing(p1, p2, p3, p4)};
@@ -325,6 +338,9 @@ double geShape::Ac() const {
   if (!IsValid()) return 0.0;
   double d = 0.0, bore = 0.0;
   if (RoundOutline(*this, d, bore)) return geSection::RingArea(d, bore);
+  // A rectangle's area by the outline's sums, without building it: a pass over every member asks.
+  double width = 0.0, height = 0.0;
+  if (RectangleOutline(*this, 0.0, width, height)) return geSection::RectangleRingArea(width, height);
   return geSection::PropertiesOfRings(Outline()).area;
 }
 

@@ -2,11 +2,17 @@
 #include "geometry/GeTol.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace geSection {
 namespace {
-}
+
+// Twice the signed area of the triangle the edge a -> b makes with the origin: Green's theorem's
+// term of the edge.
+double EdgeTerm(const gePoint2d& a, const gePoint2d& b) { return a.x * b.y - b.x * a.y; }
+
+}  // namespace
 
 RingProperties PropertiesOfRings(const std::vector<gePolygon2d>& rings) {
   // Green's theorem over every ring; a clockwise ring subtracts itself.
@@ -17,7 +23,7 @@ RingProperties PropertiesOfRings(const std::vector<gePolygon2d>& rings) {
     for (std::size_t i = 0; i < n; ++i) {
       const gePoint2d& a = pts[i];
       const gePoint2d& b = pts[(i + 1) % n];
-      const double c = a.x * b.y - b.x * a.y;
+      const double c = EdgeTerm(a, b);
       area += c / 2.0;
       sx += (a.x + b.x) * c / 6.0;
       sy += (a.y + b.y) * c / 6.0;
@@ -73,9 +79,21 @@ gePolygon2d CircleRing(double d, int n) {
   return gePolygon2d(std::move(pts));
 }
 
+std::array<gePoint2d, 4> RectangleCorners(double b, double h, double cx, double cy) {
+  return {{{cx - b / 2, cy - h / 2}, {cx + b / 2, cy - h / 2}, {cx + b / 2, cy + h / 2}, {cx - b / 2, cy + h / 2}}};
+}
+
 gePolygon2d RectangleRing(double b, double h, double cx, double cy) {
-  return gePolygon2d(
-      {{cx - b / 2, cy - h / 2}, {cx + b / 2, cy - h / 2}, {cx + b / 2, cy + h / 2}, {cx - b / 2, cy + h / 2}});
+  const std::array<gePoint2d, 4> corners = RectangleCorners(b, h, cx, cy);
+  return gePolygon2d(std::vector<gePoint2d>(corners.begin(), corners.end()));
+}
+
+double RectangleRingArea(double b, double h) {
+  const std::array<gePoint2d, 4> corners = RectangleCorners(b, h, 0.0, 0.0);
+  double area = 0.0;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    area += EdgeTerm(corners[i], corners[(i + 1) % corners.size()]) / 2.0;
+  return area;
 }
 
 }  // namespace geSection

@@ -35,5 +35,8 @@ double CompactSolidTorsion(double area, double polarInertia);
 gePolygon2d CircleRing(double d, int n = 72);
 // A counter-clockwise rectangle of width b and height h with its centre at (cx, cy).
 gePolygon2d RectangleRing(double b, double h, double cx = 0.0, double cy = 0.0);
+// The area PropertiesOfRings gives RectangleRing(b, h), bit for bit (the same sums in the same
+// order), without building the ring.
+double RectangleRingArea(double b, double h);
 
 }  // namespace geSection

@@ -1,4 +1,5 @@
 #include "geometry/GeSect.h"
+#include "geometry/SectionFormulas.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,24 @@ TEST(SectionProperties, CustomOutlineAndInvalidShapes) {
     EXPECT_EQ(bad.Jc(), 0.0) << kind;
     EXPECT_TRUE(bad.Outline().empty()) << kind;
   }
+}
+
+TEST(SectionProperties, ARectanglesAreaIsItsOutlinesBitForBit) {
+  // Sides whose halves and products round; a drawn rectangle outline under a rectangle kind takes
+  // the outline's sums, not the kind's values.
+  for (const geShape& shape :
+       {geShape(kShapeRect, {300.1, 599.7}), geShape(kShapeRect, {0.3, 1e7 / 3}),
+        geShape(kShapeRectEncasedI, {333.3, 777.7, 10, 300, 200, 12}),
+        geShape(kShapeRectEncasedBox, {650.9, 250.3, 200, 100, 10, 10}),
+        geShape(kShapeRectEncasedPipe, {700.1, 700.3, 400.7, 12.1}), geShape(kShapeVariableRect, {400.1, 600.3, 900.7}),
+        geShape::FromOutline(
+            kShapeRect, std::make_shared<geCustomShape>(
+                            std::vector<gePolygon2d>{gePolygon2d({{0, 0}, {0.3, 0}, {0.3, 0.7}, {0, 0.7}})}, 0.0))}) {
+    SCOPED_TRACE(shape.Kind());
+    EXPECT_GT(shape.Ac(), 0.0);
+    EXPECT_EQ(shape.Ac(), geSection::PropertiesOfRings(shape.Outline()).area);
+  }
+  EXPECT_EQ(geShape(kShapeVariableRect, {400, 600, 900}).Ac(), 240000.0) << "the first end's height";
 }
 
 TEST(SectionProperties, VariableHeightSwapsAndInterpolates) {

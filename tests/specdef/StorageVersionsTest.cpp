@@ -134,6 +134,42 @@ TEST(StorageVersions, StoredNumbersAreRoundedAsIntegersWithFourEntriesTruncated)
   EXPECT_EQ(composite.stud5, -2);
 }
 
+TEST(StorageVersions, TheSolidElementFlagReadAloneIsTheOneTheWholeDefinitionGives) {
+  // The flag is beam entry 20, column entry 14, wall entry 23: an array one short of it leaves 0.
+  const auto beam = [] { SBeam r; GetSBeam(kId, r); return r.solidElement; };
+  const auto column = [] { SColumn r; GetSColumn(kId, r); return r.solidElement; };
+  const auto wall = [] { SWall r; GetSWall(kId, r); return r.solidElement; };
+  struct Kind {
+    const wchar_t* name;
+    int entry;
+    int (*whole)();
+    std::int32_t (*alone)(std::int32_t);
+  };
+  struct Case {
+    int length;  // from the entry
+    double stored;
+    int flag;
+  };
+  for (const Kind kind : {Kind{L"SpBeam", 20, +beam, &GetSBeamSolidElement},
+                          Kind{L"SpColm", 14, +column, &GetSColumnSolidElement},
+                          Kind{L"SpWall", 23, +wall, &GetSWallSolidElement}}) {
+    SCOPED_TRACE(kind.entry);
+    kvqDelLayerProperty(kId, kind.name);
+    EXPECT_EQ(kind.alone(kId), 0) << "nothing stored";
+    for (const Case c : {Case{0, 1.0, 0}, Case{1, 0.9996, 1}, Case{1, -0.9996, -1}, Case{8, 2.0, 2}}) {
+      SCOPED_TRACE(c.length);
+      std::vector<double> values(kind.entry + c.length, 0.0);
+      if (c.length > 0) values[kind.entry] = c.stored;
+      StoreArray(kind.name, values);
+      EXPECT_EQ(kind.alone(kId), c.flag);
+      EXPECT_EQ(kind.whole(), c.flag);
+    }
+    kvqAddLayerPropertydouble(kId, kind.name, 1.0);
+    EXPECT_EQ(kind.alone(kId), 0) << "a number, not an array";
+    EXPECT_EQ(kind.whole(), 0);
+  }
+}
+
 TEST(StorageVersions, PackedMarksOfOneSignComeBackAndMixedSignsDoNot) {
   StoreArray(L"SpColm", {0, 0, -121});
   SColumn column;
