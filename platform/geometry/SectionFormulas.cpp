@@ -79,9 +79,14 @@ gePolygon2d CircleRing(double d, int n) {
   return gePolygon2d(std::move(pts));
 }
 
+namespace {
+
+// The corners of a b × h rectangle centred on (cx, cy), counter-clockwise from the lower left.
 std::array<gePoint2d, 4> RectangleCorners(double b, double h, double cx, double cy) {
   return {{{cx - b / 2, cy - h / 2}, {cx + b / 2, cy - h / 2}, {cx + b / 2, cy + h / 2}, {cx - b / 2, cy + h / 2}}};
 }
+
+}  // namespace
 
 gePolygon2d RectangleRing(double b, double h, double cx, double cy) {
   const std::array<gePoint2d, 4> corners = RectangleCorners(b, h, cx, cy);
