@@ -55,7 +55,8 @@ struct RunHandoff {
   std::map<int, int> mergedNodes;
   // Nodes written in the node group "G1".
   std::set<int> groupG1Nodes;
-  // The in-house wall mesher with the records of the meshed walls (none when no wall was meshed).
+  // The in-house wall mesher after the meshing step: only its seam records of the meshed walls are
+  // left, its node and edge registries having gone with the step (none when no wall was meshed).
   std::shared_ptr<const CPVornMesh> meshResult;
   // The meshing step could not mesh the walls (no usable mesh size): the model holds walls without
   // elements, and no data file is written from it.
