@@ -7,6 +7,7 @@
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -85,8 +86,8 @@ void SetRoles(SpecDefStore& store, const wepCntBeam& beam) {
 }
 
 void SetCantilevers(SpecDefStore& store, const wepCntBeam& beam) {
-  std::vector<const wepBeamSpan*> ends{beam.SpanAt(0)};
-  if (beam.NumSpan() >= 2) ends.push_back(beam.SpanAt(beam.NumSpan() - 1));
+  const std::array<const wepBeamSpan*, 2> ends{beam.SpanAt(0),
+                                               beam.NumSpan() >= 2 ? beam.SpanAt(beam.NumSpan() - 1) : nullptr};
   for (const wepBeamSpan* span : ends) {
     if (span == nullptr || !span->IsCantilever()) continue;
     for (int k = span->IndexSegStart(); k <= span->IndexSegEnd(); ++k)

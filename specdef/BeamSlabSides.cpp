@@ -54,13 +54,22 @@ bool SlabBesideBeam(const wepSlab& slab, std::int32_t g, int b) {
   return SlabVertexAt(slab, *i, heightI) && SlabVertexAt(slab, *j, heightJ);
 }
 
-std::vector<int> BeamsOn(std::int32_t grid) {
-  std::vector<int> beams(kBeamsPerGrid);
-  int count = 0;
-  kvqGetJJWGJEx(12, grid, &count, beams.data(), kBeamsPerGrid);
-  beams.resize(static_cast<std::size_t>(std::clamp(count, 0, kBeamsPerGrid)));
-  return beams;
-}
+// The beams on a grid line, as many as the host reports up to kBeamsPerGrid (held in place: this
+// is asked for every edge of every slab).
+class GridBeams {
+ public:
+  explicit GridBeams(std::int32_t grid) {
+    int count = 0;
+    kvqGetJJWGJEx(12, grid, &count, beams_.data(), kBeamsPerGrid);
+    count_ = static_cast<std::size_t>(std::clamp(count, 0, kBeamsPerGrid));
+  }
+  const int* begin() const { return beams_.data(); }
+  const int* end() const { return beams_.data() + count_; }
+
+ private:
+  std::array<int, kBeamsPerGrid> beams_{};
+  std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -78,7 +87,7 @@ void SetSlabSides(SpecDefStore& store, const wepModelFloor& floor) {
     if (hole != 0 || thickness <= 0 || slab == nullptr) continue;
     kvqGetRoomEdge(t, &edgeCount, edges.data(), kRoomEdgeCapacity);
     for (int e = 0; e < std::clamp(edgeCount, 0, kRoomEdgeCapacity); ++e)
-      for (int b : BeamsOn(edges[e]))
+      for (int b : GridBeams(edges[e]))
         if (SlabBesideBeam(*slab, edges[e], b)) {
           if (b >= 1 && static_cast<std::size_t>(b) <= slots.size()) slots[b - 1].Add(t);
           break;

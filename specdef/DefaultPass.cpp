@@ -47,7 +47,8 @@ class IndexWriter {
 void BeamDefaults(SpecDefStore& store, int s, int n) {
   const std::vector<kvqhost::HostBeam>& beams = Relations().beams;
   store.beams.assign(beams.size(), {});
-  for (std::size_t i = 0; i < beams.size(); ++i) GetSBeam(beams[i].id, store.beams[i]);
+  const MemberPropertyReader definitions(DefinitionKind::kBeam, false);
+  for (std::size_t i = 0; i < beams.size(); ++i) GetSBeam(definitions.Find(beams[i].id), store.beams[i]);
   ClassifyFloorBeams(&store);
   IndexWriter index(store, s);
   for (std::size_t i = 0; i < beams.size(); ++i) {
@@ -59,17 +60,19 @@ void BeamDefaults(SpecDefStore& store, int s, int n) {
   }
 }
 
-// Columns and braces: their marks over the whole floor, then each record read, given its defaults
-// and indexed; the frame-line groups assign their "GFNO" again at the end of the pass.
+// Columns and braces: their marks over the whole floor, then each record read (one look-up of the
+// member for all its definition's properties), given its defaults and indexed; the frame-line groups
+// assign their "GFNO" again at the end of the pass.
 template <class Host, class Record>
 void BarDefaults(SpecDefStore& store, std::vector<Record>& records, const std::vector<Host>& hosts,
-                 void (*setMarks)(SpecDefStore*), void (*read)(std::int32_t, Record&), void (*rule)(Record&, int, int),
-                 int s, int n) {
+                 void (*setMarks)(SpecDefStore*), DefinitionKind kind, void (*read)(const MemberProperties&, Record&),
+                 void (*rule)(Record&, int, int), int s, int n) {
   records.assign(hosts.size(), {});
   setMarks(&store);
   IndexWriter index(store, s);
+  const MemberPropertyReader definitions(kind, false);
   for (std::size_t i = 0; i < hosts.size(); ++i) {
-    read(hosts[i].id, records[i]);
+    read(definitions.Find(hosts[i].id), records[i]);
     rule(records[i], n, static_cast<int>(i + 1));
     index.Enter(hosts[i].id, i);
     kvqDelLayerProperty(hosts[i].id, kDefaultFrameLineProperty);
@@ -82,9 +85,10 @@ void WallDefaults(SpecDefStore& store, int s, int n) {
   store.walls.assign(walls.size(), {});
   MarkWallMarks(&store);
   IndexWriter index(store, s);
+  const MemberPropertyReader definitions(DefinitionKind::kWall, false);
   for (std::size_t i = 0; i < walls.size(); ++i) {
     if (IsSkippedWall(walls[i])) continue;
-    GetSWall(walls[i].id, store.walls[i]);
+    GetSWall(definitions.Find(walls[i].id), store.walls[i]);
     WallDefaultRule(store.walls[i], n, static_cast<int>(i + 1));
     index.Enter(walls[i].id, i);
   }
@@ -138,8 +142,10 @@ void GenFloorDefaults(SpecDefStore* store, int s) {
   const int n = naturals.empty() ? 0 : naturals.back();
   BeamDefaults(*store, s, n);
   const ModelRelationData& floor = Relations();
-  BarDefaults(*store, store->columns, floor.columns, SetColumnMarks, GetSColumn, ColumnDefaultRule, s, n);
-  BarDefaults(*store, store->braces, floor.braces, SetBraceMaterial, GetSBrace, BraceDefaultRule, s, n);
+  BarDefaults(*store, store->columns, floor.columns, SetColumnMarks, DefinitionKind::kColumn, GetSColumn,
+              ColumnDefaultRule, s, n);
+  BarDefaults(*store, store->braces, floor.braces, SetBraceMaterial, DefinitionKind::kBrace, GetSBrace,
+              BraceDefaultRule, s, n);
   WallDefaults(*store, s, n);
   store->ApplyWallChains();
   SlabDefaults(*store, s);

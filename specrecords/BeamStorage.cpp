@@ -76,6 +76,11 @@ std::int32_t GetSBeamSolidElement(std::int32_t id) {
   return StoredIntEntry(kvqhost::FindProperty(id, names::kBeamArray), kBeamSolidElement);
 }
 
+void GetSBeamEntries(std::int32_t id, SpecialDefine::SBeam& record) {
+  if (const std::optional<StoredEntries> entries = StoredArray::EntriesOf(kvqhost::FindProperty(id, names::kBeamArray)))
+    DecodeBeam(*entries, record);
+}
+
 void PutSBeam(std::int32_t id, const SpecialDefine::SBeam& record) {
   PutBarMember(id, names::kBeamArray, record, EncodeBeam(record));
 }

@@ -103,6 +103,12 @@ void GetSBrace(const MemberProperties& found, SpecialDefine::SBrace& record) {
   GetBarMember(found, record, DecodeBrace);
 }
 
+void GetSBraceEntries(std::int32_t id, SpecialDefine::SBrace& record) {
+  if (const std::optional<StoredEntries> entries =
+          StoredArray::EntriesOf(kvqhost::FindProperty(id, names::kBraceArray)))
+    DecodeBrace(*entries, record);
+}
+
 void PutSBrace(std::int32_t id, const SpecialDefine::SBrace& record) {
   PutBarMember(id, names::kBraceArray, record, EncodeBrace(record));
 }
@@ -117,6 +123,12 @@ void GetSColumn(const MemberProperties& found, SpecialDefine::SColumn& record) {
 
 std::int32_t GetSColumnSolidElement(std::int32_t id) {
   return StoredIntEntry(kvqhost::FindProperty(id, names::kColumnArray), kColumnSolidElement);
+}
+
+void GetSColumnEntries(std::int32_t id, SpecialDefine::SColumn& record) {
+  if (const std::optional<StoredEntries> entries =
+          StoredArray::EntriesOf(kvqhost::FindProperty(id, names::kColumnArray)))
+    DecodeColumn(*entries, record);
 }
 
 void PutSColumn(std::int32_t id, const SpecialDefine::SColumn& record) {

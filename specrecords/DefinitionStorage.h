@@ -44,6 +44,14 @@ std::int32_t GetSBeamSolidElement(std::int32_t id);
 std::int32_t GetSColumnSolidElement(std::int32_t id);
 std::int32_t GetSWallSolidElement(std::int32_t id);
 
+// A member's definition from its own array alone ("SpBeam", "SpBrac", "SpColm", "SpWall"): one
+// property read, for a pass that uses only the array's entries. The entries fill the record as the
+// whole Get above fills them; the section stiffness and the grades keep what the caller passed.
+void GetSBeamEntries(std::int32_t id, SpecialDefine::SBeam& record);
+void GetSBraceEntries(std::int32_t id, SpecialDefine::SBrace& record);
+void GetSColumnEntries(std::int32_t id, SpecialDefine::SColumn& record);
+void GetSWallEntries(std::int32_t id, SpecialDefine::SWall& record);
+
 // The array; "SpBarRig" when the record holds one; "HNTDJ" and "GANGH" always; "hntdjinner" of a
 // brace or column when above 0.001 in absolute value.
 void PutSBeam(std::int32_t id, const SpecialDefine::SBeam& record);

@@ -75,6 +75,11 @@ std::int32_t GetSWallSolidElement(std::int32_t id) {
   return StoredIntEntry(kvqhost::FindProperty(id, names::kWallArray), kWallSolidElement);
 }
 
+void GetSWallEntries(std::int32_t id, SpecialDefine::SWall& record) {
+  if (const std::optional<StoredEntries> entries = StoredArray::EntriesOf(kvqhost::FindProperty(id, names::kWallArray)))
+    DecodeWall(*entries, record);
+}
+
 void PutSWall(std::int32_t id, const SpecialDefine::SWall& record) {
   WriteStoredArray(id, names::kWallArray, EncodeWall(record));
   WriteMemberGrades(id, record.concreteGrade, record.steelGrade);

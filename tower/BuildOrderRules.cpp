@@ -19,6 +19,9 @@
 
 using kvq::services::NaturalFloorBase;
 using kvq::services::NaturalFloorHeight;
+using kvq::specdef::DefinitionKind;
+using kvq::specdef::MemberProperties;
+using kvq::specdef::MemberPropertyReader;
 
 namespace kvq::tower {
 
@@ -43,12 +46,15 @@ void LogRule(unsigned int stringId, int a, int b, int c) { LogInfo(LoadResString
 
 // The number (from 1) of the first member whose special definition makes it a transfer member, 0
 // when none. Each record is read into a fresh one: a member without a definition keeps its
-// defaults and is no transfer member.
+// defaults and is no transfer member. One reader for the floor's members of the kind: one look-up
+// of a member finds all its definition's properties.
 template <class Record, class Member, class Test>
-int FirstTransferMember(const std::vector<Member>& members, void (*read)(std::int32_t, Record&), Test isTransfer) {
+int FirstTransferMember(const std::vector<Member>& members, DefinitionKind kind,
+                        void (*read)(const MemberProperties&, Record&), Test isTransfer) {
+  const MemberPropertyReader definitions(kind, false);
   for (std::size_t m = 0; m < members.size(); ++m) {
     Record record;
-    read(members[m].id, record);
+    read(definitions.Find(members[m].id), record);
     if (isTransfer(record)) return static_cast<int>(m + 1);
   }
   return 0;
@@ -59,7 +65,7 @@ bool IsTransferBrace(const SpecialDefine::SBrace& r) { return std::abs(r.horizon
 
 // Whether the standard floor holds a transfer member; logs the first one.
 bool HoldsTransferMember(const CSMLayData& floor, int highest, int transferFloor) {
-  if (const int beam = FirstTransferMember(floor.hostBeams, &GetSBeam, IsTransferBeam)) {
+  if (const int beam = FirstTransferMember(floor.hostBeams, DefinitionKind::kBeam, &GetSBeam, IsTransferBeam)) {
     LogRule(kStrBuildOrderTransferBeam, highest, beam);
     return true;
   }
@@ -67,11 +73,12 @@ bool HoldsTransferMember(const CSMLayData& floor, int highest, int transferFloor
   auto isTransferColumn = [transferColumnsCount](const SpecialDefine::SColumn& r) {
     return std::abs(r.horizontalTransfer) == 1 || (transferColumnsCount && r.transferColumn != 0);
   };
-  if (const int column = FirstTransferMember(floor.hostColumns, &GetSColumn, isTransferColumn)) {
+  if (const int column =
+          FirstTransferMember(floor.hostColumns, DefinitionKind::kColumn, &GetSColumn, isTransferColumn)) {
     LogRule(kStrBuildOrderTransferColumn, highest, column);
     return true;
   }
-  if (const int brace = FirstTransferMember(floor.hostBraces, &GetSBrace, IsTransferBrace)) {
+  if (const int brace = FirstTransferMember(floor.hostBraces, DefinitionKind::kBrace, &GetSBrace, IsTransferBrace)) {
     LogRule(kStrBuildOrderTransferBrace, highest, brace);
     return true;
   }

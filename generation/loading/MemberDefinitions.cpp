@@ -68,7 +68,7 @@ int32_t BeamEndCode(int32_t stored, const std::shared_ptr<CPBar::SEndRelease>& r
 
 void ApplyBeamDefinition(CPBE& beam) {
   SpecialDefine::SBeam record;
-  GetSBeam(beam.hostEntityId, record);
+  GetSBeamEntries(beam.hostEntityId, record);
   beam.endCodeI = BeamEndCode(record.leftEndRestraint, beam.endReleaseI);
   beam.endCodeJ = BeamEndCode(record.rightEndRestraint, beam.endReleaseJ);
   const int32_t transfer = std::abs(record.transferBeam);
@@ -88,7 +88,7 @@ void ApplyColumnDefinition(CPCL& column, const SpecialDefine::SColumn& record) {
 // exchanged. An end node missing from the store counts at elevation 0 (nothing is made for it).
 void ApplyBraceDefinition(CPDataSS& store, CPBR& brace) {
   SpecialDefine::SBrace record;
-  GetSBrace(brace.hostEntityId, record);
+  GetSBraceEntries(brace.hostEntityId, record);
   brace.endCodeI = record.topEndRestraint == kReadAsFixed ? 0 : record.topEndRestraint;
   brace.endCodeJ = record.bottomEndRestraint == kReadAsFixed ? 0 : record.bottomEndRestraint;
   auto elevation = [&store](int32_t node) {
@@ -103,7 +103,7 @@ void ApplyBraceDefinition(CPDataSS& store, CPBR& brace) {
 
 void ApplyWallDefinition(CPWA& wall) {
   SpecialDefine::SWall record;
-  GetSWall(wall.hostEntityId, record);
+  GetSWallEntries(wall.hostEntityId, record);
   const int32_t kind = std::abs(record.wallKind);
   wall.basementKind = kind == 1 || kind == 2 ? kind : 0;
   wall.wallBeamFactor = record.openingBeamStiffness;
@@ -146,7 +146,7 @@ void CPProcSS::ApplySpecialDefs(CPGJ& element) {
     case kColumnTypeCode: {
       auto& column = static_cast<CPCL&>(element);
       SpecialDefine::SColumn definition;
-      GetSColumn(column.hostEntityId, definition);
+      GetSColumnEntries(column.hostEntityId, definition);
       ApplySpecialDefs(column, definition);
       return;
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 using namespace SpecialDefine;
@@ -253,6 +254,46 @@ TEST_F(StorageRoundTrip, MembersWithTheirGradesAndSectionStiffness) {
   EXPECT_EQ(Stored(kCopy + 2, L"SpColm"), column);
   EXPECT_EQ(Stored(kCopy + 2, L"SpBarRig"), (std::vector<double>{1.25, -1, -1, -1, 0.5, 0.5}));
   EXPECT_EQ(Stored(kCopy + 3, L"SpWall"), wall);
+}
+
+// The whole record as read back, with what lies beside the array (section stiffness, grades) as
+// the caller gave it.
+template <class Record>
+Record WithoutWhatLiesBeside(Record record, const Record& given) {
+  if constexpr (requires { record.barRig; }) record.barRig = given.barRig;
+  record.concreteGrade = given.concreteGrade;
+  record.steelGrade = given.steelGrade;
+  if constexpr (requires { record.innerConcreteGrade; }) record.innerConcreteGrade = given.innerConcreteGrade;
+  return record;
+}
+
+template <class Record>
+void ExpectEntriesAlone(std::int32_t id, void (*whole)(std::int32_t, Record&), void (*entries)(std::int32_t, Record&)) {
+  Record given;
+  given.concreteGrade = 20.0f;
+  given.steelGrade = 7;
+  Record read = given;
+  whole(id, read);
+  Record alone = given;
+  entries(id, alone);
+  EXPECT_EQ(alone, WithoutWhatLiesBeside(read, given));
+  EXPECT_NE(read, alone) << "the sample stores a grade beside the array";
+}
+
+TEST_F(StorageRoundTrip, TheArrayAloneReadsAsTheWholeDefinitionLessWhatLiesBesideIt) {
+  PutSBeam(kMember, SampleBeam());
+  PutSBrace(kMember + 1, SampleBrace());
+  PutSColumn(kMember + 2, SampleColumn());
+  PutSWall(kMember + 3, SampleWall());
+  ExpectEntriesAlone<SBeam>(kMember, GetSBeam, GetSBeamEntries);
+  ExpectEntriesAlone<SBrace>(kMember + 1, GetSBrace, GetSBraceEntries);
+  ExpectEntriesAlone<SColumn>(kMember + 2, GetSColumn, GetSColumnEntries);
+  ExpectEntriesAlone<SWall>(kMember + 3, GetSWall, GetSWallEntries);
+
+  SBeam none;
+  none.leftEndRestraint = 5;
+  GetSBeamEntries(kMember + 10, none);
+  EXPECT_EQ(none.leftEndRestraint, 5) << "no array, the record as given";
 }
 
 TEST_F(StorageRoundTrip, SlabsNodesAndTheirParts) {
