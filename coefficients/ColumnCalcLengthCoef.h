@@ -4,6 +4,7 @@
 // ratios of portal-frame members and the calculation heights of wall-columns, with the members
 // whose values the engineer set. It is kept in section "CLMU" of the project's named-section file.
 #include "building/WepModel.h"
+#include "coefficients/SegmentList.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +15,6 @@
 
 namespace ColumnCalcLengthCoef {
 
-// Segments of one list, each (top, bottom, coefficient) in mm and a factor.
-using SegmentList = std::vector<wepColCalcLen>;
 // The four lists of a column: set 1 X, set 1 Y, set 0 X, set 0 Y.
 using ColCalcLenLists = std::array<SegmentList, 4>;
 // (floor key, member id).

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace ColumnCalcLengthCoef;
 
@@ -97,6 +98,7 @@ struct RunSettings {
 void ComputeColumns(CColMuStore& store, const RunSettings& settings, int natural, const wepModelFloor* floor) {
   const std::int32_t key = kvq::services::NaturalFloorKey(natural);
   const std::vector<kvqhost::HostColumn>& columns = Get()->columns;
+  std::vector<wepColCalcLen> host;  // the host's list, then kept in the store's form
   for (std::size_t j = 0; j < columns.size(); ++j) {
     const std::int32_t id = columns[j].id;
     const wepColSeg* segment = floor->ColSegAt(static_cast<int>(j));
@@ -106,7 +108,8 @@ void ComputeColumns(CColMuStore& store, const RunSettings& settings, int natural
     }
     ColCalcLenLists& lists = store.colCalcLens[key][id];
     const ColCalcLenLists kept = lists;
-    for (std::size_t p = 0; p < lists.size(); ++p) segment->CalcLenList(kListQueries[p].angle, kListQueries[p].set, lists[p]);
+    for (std::size_t p = 0; p < lists.size(); ++p)
+      if (segment->CalcLenList(kListQueries[p].angle, kListQueries[p].set, host)) lists[p].assign(host.begin(), host.end());
     if (settings.allOnes)
       for (SegmentList& list : lists)
         for (wepColCalcLen& s : list) s.coefficient = 1.0;
@@ -162,7 +165,9 @@ void FillColumnLengthsFromHost(std::int32_t floorKey, std::int32_t column, int p
     for (int j = 0; floor != nullptr && floor->ColSegAt(j) != nullptr; ++j) {
       const wepColSeg* segment = floor->ColSegAt(j);
       if (segment->record.id != column) continue;
-      segment->CalcLenList(kListQueries[position].angle, kListQueries[position].set, list);
+      std::vector<wepColCalcLen> host;
+      if (segment->CalcLenList(kListQueries[position].angle, kListQueries[position].set, host))
+        list.assign(host.begin(), host.end());
       return;
     }
   }

@@ -146,119 +146,129 @@ void wepProjectInfo::LoadProjectInfo() {
   if (floorsBuilt_) return;
   ClearData();
   floorsBuilt_ = true;
-  for (std::size_t n = 0; n < model.naturalFloors.size(); ++n) {
-    const NaturalFloor& natural = model.naturalFloors[n];
-    const StandardFloor& source = model.standardFloors[natural.standardFloor - 1];
-    auto floor = std::make_unique<wepModelFloor>();
-    floor->naturalFloor = static_cast<std::int32_t>(n + 1);
-    floor->standardFloor = natural.standardFloor;
-    floor->height = natural.height;
-    floor->joints_.reserve(source.joints.size());
-    floor->grids_.reserve(source.grids.size());
-    floor->columns_.reserve(source.columns.size());
-    floor->walls_.reserve(source.walls.size());
-    floor->beams_.reserve(source.beams.size());
-    floor->braces_.reserve(source.braces.size());
-    // Each joint's grid lines in their order, one list for the floor.
-    floor->gridsAtJoint_ = kvqhost::GroupedNumbers::Build(source.joints.size(), [&grids = source.grids](auto emit) {
-      for (std::size_t g = 0; g < grids.size(); ++g) {
-        emit(grids[g].jointI, static_cast<std::int32_t>(g));
-        emit(grids[g].jointJ, static_cast<std::int32_t>(g));
-      }
-    });
-    for (std::size_t j = 0; j < source.joints.size(); ++j) {
-      wepJointSeg& joint = floor->joints_.emplace_back();
-      joint.index = static_cast<std::int32_t>(j);
-      joint.id = source.joints[j].id;
-      joint.kindFlag = j < source.jointInfo.size() ? source.jointInfo[j].kindFlag : 0;
-      joint.point = PointOf(source.joints[j]);
-      joint.grids = floor->gridsAtJoint_.Of(static_cast<std::int32_t>(j + 1));
+  for (std::size_t n = 0; n < model.naturalFloors.size(); ++n) floors_.push_back(BuildFloor(n));
+}
+
+std::unique_ptr<wepModelFloor> wepProjectInfo::BuildFloor(std::size_t n) const {
+  const BuildingModel& model = State().model;
+  const NaturalFloor& natural = model.naturalFloors[n];
+  const StandardFloor& source = model.standardFloors[natural.standardFloor - 1];
+  auto floor = std::make_unique<wepModelFloor>();
+  floor->naturalFloor = static_cast<std::int32_t>(n + 1);
+  floor->standardFloor = natural.standardFloor;
+  floor->height = natural.height;
+  floor->joints_.reserve(source.joints.size());
+  floor->grids_.reserve(source.grids.size());
+  floor->columns_.reserve(source.columns.size());
+  floor->walls_.reserve(source.walls.size());
+  floor->beams_.reserve(source.beams.size());
+  floor->braces_.reserve(source.braces.size());
+  // Each joint's grid lines in their order, one list for the floor.
+  floor->gridsAtJoint_ = kvqhost::GroupedNumbers::Build(source.joints.size(), [&grids = source.grids](auto emit) {
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+      emit(grids[g].jointI, static_cast<std::int32_t>(g));
+      emit(grids[g].jointJ, static_cast<std::int32_t>(g));
     }
-    for (std::size_t g = 0; g < source.grids.size(); ++g) {
-      const HostGrid& grid = source.grids[g];
-      floor->grids_.push_back({static_cast<std::int32_t>(g + 1), grid.axis, PointOf(source.joints[grid.jointI - 1]),
-                               PointOf(source.joints[grid.jointJ - 1]), grid.jointI, grid.jointJ});
-    }
-    for (std::size_t c = 0; c < source.columns.size(); ++c) {
-      const HostColumn& column = source.columns[c];
-      wepJointSeg& joint = floor->joints_[column.joint - 1];
-      joint.columnId = column.id;
-      joint.columnAngle = column.angle;
-      wepColSeg seg;
-      seg.index = static_cast<std::int32_t>(c);
-      seg.record = column;
-      seg.anchor.point = {joint.point.x + column.offsetX, joint.point.y + column.offsetY};
-      seg.storeyLength = {static_cast<double>(natural.height), static_cast<double>(column.bottom), 1};
-      if (c < source.columnExtras.size()) {
-        const auto& given = source.columnExtras[c].calcLengths;
-        const std::size_t lists = std::min(given.size(), seg.givenCounts.size());
-        std::size_t total = 0;
-        for (std::size_t l = 0; l < lists; ++l) total += given[l].size();
-        seg.givenLengths.reserve(total);
-        for (std::size_t l = 0; l < lists; ++l) {
-          for (const auto& [top, bottom, coefficient] : given[l]) seg.givenLengths.push_back({top, bottom, coefficient});
-          seg.givenCounts[l] = static_cast<std::uint32_t>(given[l].size());
-        }
-      }
-      floor->columns_.push_back(std::move(seg));
-    }
-    for (std::size_t w = 0; w < source.walls.size(); ++w)
-      floor->walls_.push_back(
-          {static_cast<std::int32_t>(w), source.walls[w], &floor->grids_[source.walls[w].grid - 1]});
-    floor->wallsAtJoint_ = kvqhost::GroupedNumbers::Build(source.joints.size(), [&walls = floor->walls_](auto emit) {
-      for (const wepWallSeg& wall : walls) {
-        emit(wall.grid->jointI, wall.index);
-        if (wall.grid->jointJ != wall.grid->jointI) emit(wall.grid->jointJ, wall.index);
-      }
-    });
-    // Each beam's wall relation: the last one that names it.
-    std::vector<const WallBeamRelation*> relationOf(source.beams.size(), nullptr);
-    for (const WallBeamRelation& relation : source.wallBeamRelations)
-      if (relation.beam >= 1 && static_cast<std::size_t>(relation.beam) <= source.beams.size())
-        relationOf[static_cast<std::size_t>(relation.beam) - 1] = &relation;
-    // The beams point into the list of relations: it is made at its final size at once.
-    floor->wallBeamRelations_.reserve(static_cast<std::size_t>(
-        std::count_if(relationOf.begin(), relationOf.end(), [](const WallBeamRelation* r) { return r != nullptr; })));
-    for (std::size_t b = 0; b < source.beams.size(); ++b) {
-      wepBeamSeg seg;
-      seg.index = static_cast<std::int32_t>(b);
-      seg.record = source.beams[b];
-      seg.grid = &floor->grids_[seg.record.grid - 1];
-      seg.section = BeamSectAt(seg.record.sect - 1);
-      seg.material = wepBeamSpan::MaterialOf(BeamSectRecordAt(seg.record.sect - 1));
-      if (const WallBeamRelation* relation = relationOf[b]) {
-        auto fromZero = [](std::vector<std::int32_t> walls) {
-          for (std::int32_t& wall : walls) --wall;
-          return walls;
-        };
-        seg.wallBeamRelation = &floor->wallBeamRelations_.emplace_back(
-            wepWallBeamRelation{fromZero(relation->firstWalls), fromZero(relation->secondWalls), relation->length});
-      }
-      floor->beams_.push_back(std::move(seg));
-    }
-    for (std::size_t r = 0; r < source.braces.size(); ++r) {
-      const HostBrace& brace = source.braces[r];
-      const HostJoint& a = source.joints[brace.jointI - 1];
-      const HostJoint& b = source.joints[brace.jointJ - 1];
-      wepBraceSeg seg;
-      seg.index = static_cast<std::int32_t>(r);
-      seg.record = brace;
-      seg.level1 = BraceLevel(brace.heightI, a, natural.height);
-      seg.level2 = BraceLevel(brace.heightJ, b, natural.height);
-      seg.point1 = {a.x + brace.offsetXI, a.y + brace.offsetYI};
-      seg.point2 = {b.x + brace.offsetXJ, b.y + brace.offsetYJ};
-      floor->braces_.push_back(seg);
-    }
-    floor->BuildSlabs(source.rooms);
-    floor->ChainBeams();
-    floor->FindSlabsBesideBeams();
-    floor->FindSupportsAndSpans();
-    floors_.push_back(std::move(floor));
+  });
+  for (std::size_t j = 0; j < source.joints.size(); ++j) {
+    wepJointSeg& joint = floor->joints_.emplace_back();
+    joint.index = static_cast<std::int32_t>(j);
+    joint.id = source.joints[j].id;
+    joint.kindFlag = j < source.jointInfo.size() ? source.jointInfo[j].kindFlag : 0;
+    joint.point = PointOf(source.joints[j]);
+    joint.grids = floor->gridsAtJoint_.Of(static_cast<std::int32_t>(j + 1));
   }
+  for (std::size_t g = 0; g < source.grids.size(); ++g) {
+    const HostGrid& grid = source.grids[g];
+    floor->grids_.push_back({static_cast<std::int32_t>(g + 1), grid.axis, PointOf(source.joints[grid.jointI - 1]),
+                             PointOf(source.joints[grid.jointJ - 1]), grid.jointI, grid.jointJ});
+  }
+  for (std::size_t c = 0; c < source.columns.size(); ++c) {
+    const HostColumn& column = source.columns[c];
+    wepJointSeg& joint = floor->joints_[column.joint - 1];
+    joint.columnId = column.id;
+    joint.columnAngle = column.angle;
+    wepColSeg seg;
+    seg.index = static_cast<std::int32_t>(c);
+    seg.record = column;
+    seg.anchor.point = {joint.point.x + column.offsetX, joint.point.y + column.offsetY};
+    seg.storeyLength = {static_cast<double>(natural.height), static_cast<double>(column.bottom), 1};
+    if (c < source.columnExtras.size()) {
+      const auto& given = source.columnExtras[c].calcLengths;
+      const std::size_t lists = std::min(given.size(), seg.givenCounts.size());
+      std::size_t total = 0;
+      for (std::size_t l = 0; l < lists; ++l) total += given[l].size();
+      seg.givenLengths.reserve(total);
+      for (std::size_t l = 0; l < lists; ++l) {
+        for (const auto& [top, bottom, coefficient] : given[l]) seg.givenLengths.push_back({top, bottom, coefficient});
+        seg.givenCounts[l] = static_cast<std::uint32_t>(given[l].size());
+      }
+    }
+    floor->columns_.push_back(std::move(seg));
+  }
+  for (std::size_t w = 0; w < source.walls.size(); ++w)
+    floor->walls_.push_back(
+        {static_cast<std::int32_t>(w), source.walls[w], &floor->grids_[source.walls[w].grid - 1]});
+  floor->wallsAtJoint_ = kvqhost::GroupedNumbers::Build(source.joints.size(), [&walls = floor->walls_](auto emit) {
+    for (const wepWallSeg& wall : walls) {
+      emit(wall.grid->jointI, wall.index);
+      if (wall.grid->jointJ != wall.grid->jointI) emit(wall.grid->jointJ, wall.index);
+    }
+  });
+  // Each beam's wall relation: the last one that names it.
+  std::vector<const WallBeamRelation*> relationOf(source.beams.size(), nullptr);
+  for (const WallBeamRelation& relation : source.wallBeamRelations)
+    if (relation.beam >= 1 && static_cast<std::size_t>(relation.beam) <= source.beams.size())
+      relationOf[static_cast<std::size_t>(relation.beam) - 1] = &relation;
+  // The beams point into the list of relations: it is made at its final size at once.
+  floor->wallBeamRelations_.reserve(static_cast<std::size_t>(
+      std::count_if(relationOf.begin(), relationOf.end(), [](const WallBeamRelation* r) { return r != nullptr; })));
+  for (std::size_t b = 0; b < source.beams.size(); ++b) {
+    wepBeamSeg seg;
+    seg.index = static_cast<std::int32_t>(b);
+    seg.record = source.beams[b];
+    seg.grid = &floor->grids_[seg.record.grid - 1];
+    seg.section = BeamSectAt(seg.record.sect - 1);
+    seg.material = wepBeamSpan::MaterialOf(BeamSectRecordAt(seg.record.sect - 1));
+    if (const WallBeamRelation* relation = relationOf[b]) {
+      auto fromZero = [](std::vector<std::int32_t> walls) {
+        for (std::int32_t& wall : walls) --wall;
+        return walls;
+      };
+      seg.wallBeamRelation = &floor->wallBeamRelations_.emplace_back(
+          wepWallBeamRelation{fromZero(relation->firstWalls), fromZero(relation->secondWalls), relation->length});
+    }
+    floor->beams_.push_back(std::move(seg));
+  }
+  for (std::size_t r = 0; r < source.braces.size(); ++r) {
+    const HostBrace& brace = source.braces[r];
+    const HostJoint& a = source.joints[brace.jointI - 1];
+    const HostJoint& b = source.joints[brace.jointJ - 1];
+    wepBraceSeg seg;
+    seg.index = static_cast<std::int32_t>(r);
+    seg.record = brace;
+    seg.level1 = BraceLevel(brace.heightI, a, natural.height);
+    seg.level2 = BraceLevel(brace.heightJ, b, natural.height);
+    seg.point1 = {a.x + brace.offsetXI, a.y + brace.offsetYI};
+    seg.point2 = {b.x + brace.offsetXJ, b.y + brace.offsetYJ};
+    floor->braces_.push_back(seg);
+  }
+  floor->BuildSlabs(source.rooms);
+  floor->ChainBeams();
+  floor->FindSlabsBesideBeams();
+  floor->FindSupportsAndSpans();
+  return floor;
 }
 
 wepModelFloor* wepProjectInfo::FloorAt(int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < floors_.size() ? floors_[i].get() : nullptr;
+  if (i < 0 || static_cast<std::size_t>(i) >= floors_.size()) return nullptr;
+  std::unique_ptr<wepModelFloor>& floor = floors_[static_cast<std::size_t>(i)];
+  if (floor == nullptr) floor = BuildFloor(static_cast<std::size_t>(i));
+  return floor.get();
+}
+
+void wepProjectInfo::ReleaseFloors() {
+  for (std::unique_ptr<wepModelFloor>& floor : floors_) floor.reset();
 }
 
 namespace {

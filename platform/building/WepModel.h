@@ -392,8 +392,12 @@ class wepProjectInfo {
   void SetCodeFamily(int family) { codeFamily_ = family; }
   int CodeFamily() const { return codeFamily_; }
   int FloorCount() const { return static_cast<int>(floors_.size()); }
-  // Natural floor i + 1; null out of range.
+  // Natural floor i + 1; null out of range. A floor that ReleaseFloors let go is built again here.
   wepModelFloor* FloorAt(int i);
+  // Lets every floor's objects go while the model stays installed, for a run that is past its
+  // reading of them: the floors count as before, and a floor asked for again is built anew from the
+  // same model, alike in every answer. The section objects stay.
+  void ReleaseFloors();
   // The relation of natural floor from + 1 to natural floor to + 1 (flag 0), read from the open
   // model whether or not the floors are loaded; empty when a floor is out of range.
   wepFloorRelation FloorRelationAt(int from, int to, int flag) const;
@@ -411,7 +415,9 @@ class wepProjectInfo {
   std::uint64_t SectionGeneration() const { return sectionGeneration_; }
 
  private:
-  std::vector<std::unique_ptr<wepModelFloor>> floors_;
+  // Natural floor n + 1 from the installed model.
+  std::unique_ptr<wepModelFloor> BuildFloor(std::size_t n) const;
+  std::vector<std::unique_ptr<wepModelFloor>> floors_;  // null: let go, built again when asked for
   int codeFamily_ = 0;
   mutable std::vector<std::unique_ptr<geSect>> beamSects_, columnSects_, braceSects_;
   std::uint64_t sectionGeneration_ = 0;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 using namespace buildingtest;
 
@@ -148,6 +150,57 @@ TEST_F(WepModelTest, ASpanRunsOverSegmentsBetweenSupports) {
   ASSERT_EQ(span->DispatchParamToGrid(0, 1, segment, t), 1);
   EXPECT_EQ(segment, 0);
   EXPECT_EQ(t, 0);
+}
+
+// What a floor answers, as numbers: per beam its grid line, its place in its continuous beam, its
+// span's ends and the slabs beside it; per column its anchor and storey; per slab its vertices.
+std::vector<double> FloorAnswers(const wepModelFloor& floor) {
+  std::vector<double> answers{static_cast<double>(floor.naturalFloor), floor.height};
+  for (int b = 0; b < floor.NumBeamSeg(); ++b) {
+    const wepBeamSeg& beam = *floor.BeamSegAt(b);
+    const wepBeamSpan& span = *beam.Span();
+    answers.insert(answers.end(), {static_cast<double>(beam.Grid().number), beam.Grid().LengthGrid(),
+                                   static_cast<double>(beam.HostBeam()->PositionOf(&beam)),
+                                   static_cast<double>(beam.HostBeam()->NumSeg()), static_cast<double>(span.first),
+                                   static_cast<double>(span.last), static_cast<double>(span.StartSupport().Joint()),
+                                   static_cast<double>(span.EndSupport().Joint()),
+                                   static_cast<double>(span.EndSupport().IsColumnSupport()), span.SectHeightStart()});
+    for (int side : {wepBeamSeg::kLeft, wepBeamSeg::kRight}) {
+      const wepSlab* slab = beam.SlabBeside(side);
+      answers.insert(answers.end(), {beam.SlabThickness(side), slab ? static_cast<double>(slab->index) : -1.0});
+    }
+  }
+  for (int c = 0; c < floor.NumColSeg(); ++c) {
+    const wepColSeg& column = *floor.ColSegAt(c);
+    answers.insert(answers.end(), {column.PointAnchor().x, column.PointAnchor().y, column.storeyLength.top});
+  }
+  for (int s = 0; s < floor.NumSlab(); ++s)
+    for (const wepPoint2d& point : floor.SlabAt(s)->points) answers.insert(answers.end(), {point.x, point.y});
+  return answers;
+}
+
+// Floors let go are built again when asked for, in any order, from the same model: each answers as
+// it did, its parts view its own lists, and the section objects are the ones handed out before.
+TEST_F(WepModelTest, ReleasedFloorsAreBuiltAgainWithTheSameAnswers) {
+  std::vector<std::vector<double>> before;
+  for (int n = 0; n < project.FloorCount(); ++n) before.push_back(FloorAnswers(*project.FloorAt(n)));
+  ASSERT_EQ(before.size(), 3u);
+  ASSERT_GT(before[0].size(), 20u);
+  const geSect* section = project.BeamSectAt(0);
+  const std::uint64_t generation = project.SectionGeneration();
+
+  project.ReleaseFloors();
+  EXPECT_EQ(project.FloorCount(), 3);
+  project.LoadProjectInfo();  // finds the floors counted and builds none
+  for (int n = 2; n >= 0; --n) {
+    const wepModelFloor* floor = project.FloorAt(n);
+    ASSERT_NE(floor, nullptr) << n;
+    EXPECT_EQ(FloorAnswers(*floor), before[static_cast<std::size_t>(n)]) << n;
+    EXPECT_EQ(project.FloorAt(n), floor) << "a floor built again stays";
+  }
+  EXPECT_EQ(project.FloorAt(3), nullptr);
+  EXPECT_EQ(project.BeamSectAt(0), section);
+  EXPECT_EQ(project.SectionGeneration(), generation);
 }
 
 TEST_F(WepModelTest, ClosingTheProjectClearsTheObjectView) {
