@@ -12,6 +12,9 @@ void CPProcSS::LoadModel() {
   ReadStructure();
   const kvq::gen::PipelineStep steps[] = {KVQ_STEP(AnalyseModel), KVQ_STEP(AssignColumnCalcLength)};
   for (const kvq::gen::PipelineStep& step : steps) kvq::gen::RunStep(*this, step);
+  // The input stage is the last to read the host's floor objects floor after floor; the stages after
+  // it ask for a few floors if any. The floors go now, and one asked for later is built again.
+  wepProjectInfo::Instance().ReleaseFloors();
 }
 
 void CPProcSS::ReadStructure() {

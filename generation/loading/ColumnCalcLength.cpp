@@ -4,7 +4,6 @@
 #include "building/ModelRelationData.h"
 #include "building/Parameters.h"
 #include "building/Properties.h"
-#include "building/WepModel.h"
 #include "coefficients/Coefficients.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/loading/CalcLengthSegments.h"
@@ -189,7 +188,4 @@ void CPProcSS::AssignColumnCalcLength() {
     brace.calcLenIn = brace.calcLenOut = -1.0f;
   }
   AssignBeamSideLengths(*data);
-  // This is the last step that reads the host's floor objects floor after floor; the steps after it
-  // ask for a few floors if any. The floors go now, and one asked for later is built again.
-  wepProjectInfo::Instance().ReleaseFloors();
 }
