@@ -20,7 +20,7 @@ Load& FindOrInsertLoad(kvq::model::IdMap<Load>& table, int32_t id) {
 
 template <class Load>
 void IndexAll(kvq::model::IdMap<Load>& table, CPLoadData::DedupIndex& index) {
-  for (auto& [id, load] : table) index.Insert(&load, id);
+  for (auto& [id, load] : table) index.Insert(KeyOfLoad(load), id);
 }
 
 }  // namespace
@@ -39,15 +39,19 @@ CPLoadData::DedupIndex::Handle CPLoadData::Add(int32_t loadCase, CPLoad& load) {
   usedCases.insert(loadCase);
   // The copy stored compares as load does (the identifier never takes part), so the one search
   // that missed the load also tells where its copy goes.
+  const LoadKey key = KeyOfLoad(load);
   return dedupIndex
-      .FindOrInsert(&load,
-                    [&]() -> std::optional<std::pair<CPLoad*, int32_t>> {
+      .FindOrInsert(key,
+                    [&]() -> std::optional<std::pair<LoadKey, int32_t>> {
+                      std::optional<std::pair<CPLoad*, int32_t>> stored;
                       switch (load.Kind()) {
-                        case CPLoad::kLine: return Store(lineLoads, load);
-                        case CPLoad::kNodal: return Store(nodalLoads, load);
-                        case CPLoad::kPanel: return Store(panelLoads, load);
-                        default: return std::nullopt;
+                        case CPLoad::kLine: stored = Store(lineLoads, load); break;
+                        case CPLoad::kNodal: stored = Store(nodalLoads, load); break;
+                        case CPLoad::kPanel: stored = Store(panelLoads, load); break;
+                        default: break;
                       }
+                      if (!stored) return std::nullopt;
+                      return std::pair<LoadKey, int32_t>{LoadKey{stored->first, key.prefix}, stored->second};
                     })
       .first;
 }
@@ -59,7 +63,7 @@ int32_t CPLoadData::AddLoad(int32_t loadCase, CPLoad& load) {
 
 CPLoad* CPLoadData::AddLoadAndGetStored(int32_t loadCase, CPLoad& load) {
   const DedupIndex::Handle entry = Add(loadCase, load);
-  return entry == DedupIndex::kNoEntry ? nullptr : dedupIndex.KeyAt(entry);
+  return entry == DedupIndex::kNoEntry ? nullptr : dedupIndex.KeyAt(entry).load;
 }
 
 void CPLoadData::AddCraneLoad(int32_t floor, const HostCraneRecord& record) {

@@ -64,8 +64,9 @@ class CPLoadData {
   std::map<int32_t, CString> caseCategories;  // host load-type code → category name
   std::map<int32_t, std::shared_ptr<std::vector<SCraneLoad>>> craneLoads;
   std::map<int32_t, std::vector<float>> craneDefinitions;  // read by the crane-load writer
-  // The stored loads (entries of the tables above) under their identifiers.
-  using DedupIndex = kvq::model::FuzzyOrderedMap<CPLoad*, int32_t, kvq::model::LoadBefore>;
+  // The stored loads (entries of the tables above), keyed with their prefixes, under their
+  // identifiers.
+  using DedupIndex = kvq::model::FuzzyOrderedMap<kvq::model::LoadKey, int32_t, kvq::model::LoadKeyBefore>;
   DedupIndex dedupIndex;
 
  private:

@@ -54,10 +54,15 @@ inline uint64_t PointBits(const float (&point)[2]) {
   return bits;
 }
 
-inline int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
+// Each kind's comparison in two parts: its leading integer fields (the head), then the rest, which
+// is compared only when the heads are equal. LoadPrefix packs the heads.
+inline int CompareLineHead(const CPLoadLn& a, const CPLoadLn& b) {
   if (int c = CompareExact(a.distribution, b.distribution)) return c;
   if (int c = CompareExact(a.pointCount, b.pointCount)) return c;
-  if (int c = CompareExact(a.direction, b.direction)) return c;
+  return CompareExact(a.direction, b.direction);
+}
+
+inline int CompareLineRest(const CPLoadLn& a, const CPLoadLn& b) {
   // The point count is equal by now; bounded to the places that exist (UsedPoints, spelled out to
   // keep the call out of this hot comparison).
   const int points = std::clamp<int32_t>(a.pointCount, 0, CPLoadLn::kMaxPoints);
@@ -70,16 +75,44 @@ inline int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
   return CompareExact(a.coordFlag, b.coordFlag);
 }
 
+inline int CompareLine(const CPLoadLn& a, const CPLoadLn& b) {
+  if (int c = CompareLineHead(a, b)) return c;
+  return CompareLineRest(a, b);
+}
+
+// A nodal load has no head: its numbers come first.
 inline int CompareNodal(const CPLoadJD& a, const CPLoadJD& b) {
   if (int c = CompareFuzzyRange(a.components, b.components, 6)) return c;
   return CompareExact(a.sourceRoom, b.sourceRoom);
 }
 
-inline int ComparePanel(const CPLoadPn& a, const CPLoadPn& b) {
+inline int ComparePanelHead(const CPLoadPn& a, const CPLoadPn& b) {
   if (int c = CompareExact(a.distribution, b.distribution)) return c;
-  if (int c = CompareExact(a.direction, b.direction)) return c;
+  return CompareExact(a.direction, b.direction);
+}
+
+inline int ComparePanelRest(const CPLoadPn& a, const CPLoadPn& b) {
   return CompareFuzzyRange(a.values, b.values, b.ValueCount());
 }
+
+inline int ComparePanel(const CPLoadPn& a, const CPLoadPn& b) {
+  if (int c = ComparePanelHead(a, b)) return c;
+  return ComparePanelRest(a, b);
+}
+
+// The comparison of two loads of the given kind whose origins and heads are equal.
+inline int CompareRest(int32_t kind, const CPLoad& a, const CPLoad& b) {
+  switch (kind) {
+    case CPLoad::kLine: return CompareLineRest(static_cast<const CPLoadLn&>(a), static_cast<const CPLoadLn&>(b));
+    case CPLoad::kNodal: return CompareNodal(static_cast<const CPLoadJD&>(a), static_cast<const CPLoadJD&>(b));
+    case CPLoad::kPanel: return ComparePanelRest(static_cast<const CPLoadPn&>(a), static_cast<const CPLoadPn&>(b));
+    default: return 0;
+  }
+}
+
+// Bits of each field packed into a prefix, and the largest field value that fits them.
+inline constexpr int kPrefixFieldBits = 6;
+inline constexpr int32_t kPrefixFieldMax = (1 << kPrefixFieldBits) - 1;
 
 }  // namespace kvq::model::load_order
 
@@ -101,10 +134,73 @@ inline bool LoadSortsBefore(const CPLoad& a, const CPLoad& b) {
   }
 }
 
-// The order on load references, for the container's de-duplication index
-// (CPLoadData::DedupIndex).
+// The order on load references.
 struct LoadBefore {
   bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadSortsBefore(*a, *b); }
+};
+
+// Marks a load whose leading fields do not fit a prefix.
+inline constexpr uint32_t kWideLoadPrefix = UINT32_MAX;
+
+// The exact fields a load's comparison begins with (kind, origin and its kind's head) packed into
+// one word that sorts as they do: the kind in the top bits, then each field in kPrefixFieldBits
+// bits, a field the kind lacks as 0. Two loads of different prefixes are ordered by them alone, and
+// two of the same prefix only by the rest of their comparison. A load with a field outside
+// 0 … kPrefixFieldMax, or of no known kind, gets kWideLoadPrefix.
+inline uint32_t LoadPrefix(const CPLoad& load) {
+  using namespace load_order;
+  const int32_t kind = load.Kind();
+  int32_t fields[4] = {load.origin, 0, 0, 0};
+  switch (kind) {
+    case CPLoad::kLine: {
+      const auto& line = static_cast<const CPLoadLn&>(load);
+      fields[1] = line.distribution;
+      fields[2] = line.pointCount;
+      fields[3] = line.direction;
+      break;
+    }
+    case CPLoad::kNodal: break;
+    case CPLoad::kPanel: {
+      const auto& panel = static_cast<const CPLoadPn&>(load);
+      fields[1] = panel.distribution;
+      fields[2] = panel.direction;
+      break;
+    }
+    default: return kWideLoadPrefix;
+  }
+  auto prefix = static_cast<uint32_t>(kind);
+  for (const int32_t field : fields) {
+    if (field < 0 || field > kPrefixFieldMax) return kWideLoadPrefix;
+    prefix = prefix << kPrefixFieldBits | static_cast<uint32_t>(field);
+  }
+  return prefix;
+}
+
+// The kind a prefix (not kWideLoadPrefix) holds.
+inline int32_t KindOfPrefix(uint32_t prefix) { return static_cast<int32_t>(prefix >> (4 * load_order::kPrefixFieldBits)); }
+
+// A stored load with its prefix: the key of the container's de-duplication index
+// (CPLoadData::DedupIndex). Packed to four-byte alignment so that the index's nodes take no more
+// room than with a bare load reference.
+#pragma pack(push, 4)
+struct LoadKey {
+  CPLoad* load = nullptr;
+  uint32_t prefix = kWideLoadPrefix;
+};
+#pragma pack(pop)
+static_assert(sizeof(LoadKey) == 12);
+
+inline LoadKey KeyOfLoad(CPLoad& load) { return {&load, LoadPrefix(load)}; }
+
+// LoadSortsBefore on keys: settled by the prefixes when they differ, by the rest of the loads'
+// comparison when they are equal, and by the whole of it when either is wide.
+struct LoadKeyBefore {
+  bool operator()(const LoadKey& a, const LoadKey& b) const {
+    const uint32_t prefixA = a.prefix, prefixB = b.prefix;
+    if (prefixA == kWideLoadPrefix || prefixB == kWideLoadPrefix) return LoadSortsBefore(*a.load, *b.load);
+    if (prefixA != prefixB) return prefixA < prefixB;
+    return load_order::CompareRest(KindOfPrefix(prefixA), *a.load, *b.load) < 0;
+  }
 };
 
 }  // namespace kvq::model

@@ -13,24 +13,29 @@
 #include "resources/strings/LoadsStringIds.h"
 #include "building/MemberKinds.h"
 
+#include <optional>
+
 namespace kvq::gen {
 
 namespace {
 
 constexpr int32_t kEquivalentCase = 14;
 
-void AddHostLoads(MemberLoadTarget& target, const CPBE& beam) {
-  const float plan = beam.Length(1);
-  const float slope = plan > 0.0f ? beam.Length(0) / plan : 1.0f;
+// plan: the beam's plan length (mm).
+void AddHostLoads(MemberLoadTarget& target, const CPBE& beam, float plan) {
   const std::vector<HostLoad> hosts = HostLoadsOf(kBeamKind, beam.numberOnFloor, beam.hostEntityId, beam);
   target.Expect(hosts.size());
+  // The beam's slope (spatial over plan length), which only skin loads take.
+  std::optional<float> slope;
   for (const HostLoad& host : hosts) {
     CPLoadLn load, second;
     const bool skin = IsSkinLoad(host.entity);
     load.origin = skin ? kSkinLoad : kHostInputLoad;
     if (!target.Convert(MemberRecordOf(host.definition), load, second, target.HostReference(), 0, false)) continue;
-    if (skin)
-      for (int k = 0; k < 2; ++k) load.points[k][CPLoadLn::kValue] *= slope;
+    if (skin) {
+      if (!slope) slope = plan > 0.0f ? beam.Length(0) / plan : 1.0f;
+      for (int k = 0; k < 2; ++k) load.points[k][CPLoadLn::kValue] *= *slope;
+    }
     target.Add(BeamLoadCase(host.loadCase), load);
   }
 }
@@ -84,13 +89,14 @@ void AddEquivalentLoads(MemberLoadTarget& target, const CPBE& beam) {
 }  // namespace
 
 void CollectBeamLoads(CPProcSS& pipeline, CPBE& beam) {
-  MemberLoadTarget target(pipeline, beam, beam.lineLoads, beam.Length(1) * 0.001f, beam.hostLength);
+  const float plan = beam.Length(1);
+  MemberLoadTarget target(pipeline, beam, beam.lineLoads, plan * 0.001f, beam.hostLength);
   if (pipeline.transLoadCache.fromLoadFile) {
     AddTransferredPlaneLoads(target);
     AddCompositeBeamLoads(target);
     AddInfillWallLoads(target);
   }
-  AddHostLoads(target, beam);
+  AddHostLoads(target, beam, plan);
   target.AddLibraryLoads(pipeline.structLoadCache.FindBeamLoads(beam.hostEntityId));
   AddEquivalentLoads(target, beam);
   AddAirDefenceLoads(target);

@@ -19,19 +19,18 @@ namespace {
 constexpr int kProjectCases = 10000;
 constexpr int kIntProperty = 3;
 
-// The loads a host query lists (case codes and definition indexes, asked for the count first), with
-// the load entities given in the same order; a load the definition table lacks keeps its place in
-// that order.
+// The loads a host query lists (case codes and definition indexes; `listed` is the count it gave),
+// with the load entities given in the same order; a load the definition table lacks keeps its place
+// in that order.
 template <class Query>
-std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, const CPObj& who) {
-  int count = 0;
-  query(&count, nullptr, nullptr, INT_MAX);
-  count = std::max(count, 0);
+std::vector<HostLoad> ReadLoads(Query query, int listed, const std::vector<int>& entities, const CPObj& who) {
+  if (listed <= 0) return {};
   // The case codes, then the definition indexes, in one block.
-  const auto listed = static_cast<std::size_t>(count);
-  std::vector<int> answer(2 * listed);
-  const std::span<int> cases(answer.data(), listed), definitions(answer.data() + listed, listed);
-  query(&count, cases.data(), definitions.data(), count);
+  const auto places = static_cast<std::size_t>(listed);
+  std::vector<int> answer(2 * places);
+  const std::span<int> cases(answer.data(), places), definitions(answer.data() + places, places);
+  int count = 0;
+  query(&count, cases.data(), definitions.data(), listed);
   int tableSize = 0;
   const kvqhost::HostLoadDef* table = nullptr;
   kvqGetNLod(&tableSize);
@@ -55,24 +54,28 @@ std::vector<HostLoad> ReadLoads(Query query, const std::vector<int>& entities, c
 }  // namespace
 
 std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who) {
+  int listed = 0;
+  kvqGetLoad(kind, number, &listed, nullptr, nullptr, INT_MAX);
+  if (listed <= 0) return {};
   // The member's load entities, as many as it has loads.
   std::vector<int> entities;
-  int count = 0;
-  kvqGetLoad(kind, number, &count, nullptr, nullptr, INT_MAX);
-  if (hostId != 0 && count > 0) {
-    entities.resize(static_cast<std::size_t>(count));
-    kvqGetLoadIDById1(hostId, &count, entities.data(), count);
-    entities.resize(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(entities.size()))));
+  if (hostId != 0) {
+    entities.resize(static_cast<std::size_t>(listed));
+    int found = 0;
+    kvqGetLoadIDById1(hostId, &found, entities.data(), listed);
+    entities.resize(static_cast<std::size_t>(std::clamp(found, 0, listed)));
   }
   return ReadLoads([kind, number](int* count, int* cases, int* definitions,
                                   int capacity) { kvqGetLoad(kind, number, count, cases, definitions, capacity); },
-                   entities, who);
+                   listed, entities, who);
 }
 
 std::vector<HostLoad> WallWindLoadsOf(int number, const CPObj& who) {
+  int listed = 0;
+  kvqGetWallWndLoadEx(number, &listed, nullptr, nullptr, INT_MAX);
   return ReadLoads([number](int* count, int* cases, int* definitions,
                             int capacity) { kvqGetWallWndLoadEx(number, count, cases, definitions, capacity); },
-                   {}, who);
+                   listed, {}, who);
 }
 
 bool IsSkinLoad(int32_t entity) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <limits>
+#include <optional>
+#include <vector>
 
 using namespace kvq::model;
 
@@ -207,6 +210,110 @@ TEST(Loads, RecordsRoundTripAndRefuseDamage) {
   ASSERT_TRUE(panelRead.ReadRecord(bothSource));
   EXPECT_TRUE(SameLoad(nodalRead, nodal));
   EXPECT_TRUE(SameLoad(panelRead, panel));
+}
+
+// Loads that differ in each compared field, with leading fields at the edges of what a prefix holds
+// (0 and 63) and beyond them (-1 and 64), so that prefixed and wide keys meet in every pairing.
+struct LoadsOfEveryShape {
+  LoadsOfEveryShape() {
+    auto line = [this](int32_t origin, int32_t distribution, int32_t points, int32_t direction, float value,
+                       int32_t room = 0, int32_t coordFlag = 0) {
+      CPLoadLn& load = lines.emplace_back(Distributed(value, value));
+      load.origin = origin;
+      load.distribution = distribution;
+      load.pointCount = points;
+      load.direction = direction;
+      load.sourceRoom = room;
+      load.coordFlag = coordFlag;
+      all.push_back(&load);
+    };
+    for (int32_t origin : {0, 1, 63, 64, -1}) line(origin, kDistributedForce, 2, 2, -20);
+    for (int32_t distribution : {0, 1, 4, 63, 64, -3}) line(1, distribution, 2, 2, -20);
+    for (int32_t points : {0, 1, 4, 7, 63, 64, -1}) line(1, kDistributedForce, points, 2, -20);
+    for (int32_t direction : {0, 1, 3, 63, 64, -2}) line(1, kDistributedForce, 2, direction, -20);
+    for (float value : {-20.0005f, -20.002f, -19.0f}) line(1, kDistributedForce, 2, 2, value);
+    line(1, kDistributedForce, 2, 2, -20, 7);
+    line(1, kDistributedForce, 2, 2, -20, 0, 1);
+    line(64, kDistributedForce, 2, 2, -20, 7);
+    for (int32_t origin : {0, 2, 63, 64}) {
+      for (float fz : {-10.0f, -10.0008f, -12.0f}) {
+        CPLoadJD& load = nodals.emplace_back();
+        load.origin = origin;
+        load.components = {0, 0, fz, 0, 0, 0};
+        all.push_back(&load);
+      }
+    }
+    for (int32_t distribution : {3, 2, 63, 64}) {
+      for (int32_t direction : {0, 3, 63, 64, -1}) {
+        CPLoadPn& load = panels.emplace_back();
+        load.origin = 5;
+        load.distribution = distribution;
+        load.direction = direction;
+        load.values[0] = static_cast<float>(direction);
+        all.push_back(&load);
+      }
+    }
+  }
+
+  std::deque<CPLoadLn> lines;
+  std::deque<CPLoadJD> nodals;
+  std::deque<CPLoadPn> panels;
+  std::vector<CPLoad*> all;
+};
+
+TEST(Loads, PrefixPacksTheLeadingFieldsOrWidens) {
+  CPLoadLn line = Distributed(-20, -20);
+  line.origin = 1;
+  line.direction = 2;
+  // Kind 1, origin 1, distribution 3, 2 points, direction 2 in six bits each.
+  EXPECT_EQ(LoadPrefix(line), (((1u * 64 + 1) * 64 + 3) * 64 + 2) * 64 + 2);
+  CPLoadJD nodal;
+  nodal.origin = 63;
+  EXPECT_EQ(LoadPrefix(nodal), (2u * 64 + 63) * 64 * 64 * 64);
+  EXPECT_EQ(KindOfPrefix(LoadPrefix(nodal)), CPLoad::kNodal);
+  nodal.origin = 64;
+  EXPECT_EQ(LoadPrefix(nodal), kWideLoadPrefix);
+  line.direction = -1;
+  EXPECT_EQ(LoadPrefix(line), kWideLoadPrefix);
+}
+
+// The index's key order is the order of the loads themselves, for every pair of loads.
+TEST(Loads, KeyOrderIsTheLoadOrder) {
+  const LoadsOfEveryShape loads;
+  const LoadKeyBefore before;
+  for (CPLoad* a : loads.all) {
+    for (CPLoad* b : loads.all) {
+      EXPECT_EQ(before(KeyOfLoad(*a), KeyOfLoad(*b)), LoadSortsBefore(*a, *b))
+          << "kinds " << a->Kind() << ", " << b->Kind() << "; prefixes " << LoadPrefix(*a) << ", " << LoadPrefix(*b);
+    }
+  }
+}
+
+// Keyed, the index meets the same entries as on bare load references: the same loads are taken
+// for equal, in the same places, whatever order the loads come in.
+TEST(Loads, KeyedIndexMeetsWhatTheLoadOrderMeets) {
+  const LoadsOfEveryShape shapes;
+  const std::vector<CPLoad*>& loads = shapes.all;
+  for (int turn = 0; turn < 3; ++turn) {
+    FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore> plain;
+    FuzzyOrderedMap<LoadKey, int32_t, LoadKeyBefore> keyed;
+    for (std::size_t k = 0; k < loads.size(); ++k) {
+      // Every load twice, in an order that differs from turn to turn.
+      CPLoad& load = *loads[(k * (2 * turn + 5) + turn) % loads.size()];
+      for (int again = 0; again < 2; ++again) {
+        const auto [plainEntry, plainStored] = plain.FindOrInsert(&load, [&] {
+          return std::optional<std::pair<const CPLoad*, int32_t>>({&load, static_cast<int32_t>(k)});
+        });
+        const auto [keyedEntry, keyedStored] = keyed.FindOrInsert(KeyOfLoad(load), [&] {
+          return std::optional<std::pair<LoadKey, int32_t>>({KeyOfLoad(load), static_cast<int32_t>(k)});
+        });
+        EXPECT_EQ(keyedEntry, plainEntry);
+        EXPECT_EQ(keyedStored, plainStored);
+      }
+    }
+    EXPECT_EQ(keyed.Size(), plain.Size());
+    EXPECT_TRUE(keyed.HasValidStructure());
+  }
 }
 
 TEST(Loads, DeduplicationIndexKeepsTheFirstOfEqualLoads) {
