@@ -43,7 +43,13 @@ class Writer {
   void Fields(const Record& record, TableOf<Table>) {
     constexpr uint32_t bytes = StoredBytes(Table, kDesignDataVersion);
     static_assert(bytes <= kPieceBytes);
-    CopyKeptWords<Table>(record, Room(bytes));
+    // The words are gathered in the function's own array first, which no store of the record's
+    // words can touch: they are then read and written in wide moves, where a store into the shared
+    // buffer might change the record (bytes may alias anything) and each word would wait for the
+    // one before. The array goes into the buffer in one copy.
+    alignas(16) char words[bytes];
+    CopyKeptWords<Table>(record, words);
+    std::memcpy(Room(bytes), words, bytes);
     used_ += bytes;
   }
 

@@ -17,30 +17,43 @@
 
 namespace {
 
-std::string_view LineLoadType(int distribution) {
-  switch (distribution) {
-    case 1: return "CONLOAD";
-    case 2: return "CONMENT";
-    case 3: return "UNILOAD";
-    case 4: return "UNIMENT";
-    default: return "";
-  }
-}
+using kvq::output::ShortText;
 
-std::string_view LineLoadDirection(const CPLoadLn& load) {
-  switch (load.direction) {
-    case 1: return "LX";
-    case 2: return load.coordFlag == 0 ? "GZ" : "LY";
-    case 3: return "LZ";
-    default: return "";
+// "<type> DIR=<direction>" of a line load, as its record writes it after "T=": by the type's place
+// (none, CONLOAD, CONMENT, UNILOAD, UNIMENT) and the direction's (none, LX, GZ, LY, LZ).
+constexpr auto kTypeAndDirection = []() consteval {
+  constexpr std::string_view types[] = {"", "CONLOAD", "CONMENT", "UNILOAD", "UNIMENT"};
+  constexpr std::string_view directions[] = {"", "LX", "GZ", "LY", "LZ"};
+  std::array<std::array<ShortText, std::size(directions)>, std::size(types)> texts{};
+  for (std::size_t t = 0; t < std::size(types); ++t) {
+    for (std::size_t d = 0; d < std::size(directions); ++d) {
+      char joined[ShortText::kBytes] = {};
+      std::size_t used = 0;
+      for (const std::string_view piece : {types[t], std::string_view(" DIR="), directions[d]})
+        for (char c : piece) joined[used++] = c;
+      texts[t][d] = ShortText::Of(std::string_view(joined, used));
+    }
   }
+  return texts;
+}();
+
+const ShortText& LineLoadTypeAndDirection(const CPLoadLn& load) {
+  const int type = load.distribution >= 1 && load.distribution <= 4 ? load.distribution : 0;
+  int direction = 0;
+  switch (load.direction) {
+    case 1: direction = 1; break;
+    case 2: direction = load.coordFlag == 0 ? 2 : 3; break;
+    case 3: direction = 4; break;
+    default: break;
+  }
+  return kTypeAndDirection[static_cast<std::size_t>(type)][static_cast<std::size_t>(direction)];
 }
 
 // The group of a line load as its record writes it after "G=": the room it comes from ("R" and its
 // number), else the beam group ("B" and its number), on the floors up to groupFloors; "0"
-// otherwise. The text is made in text.
-std::string_view LineLoadGroup(std::array<char, 16>& text, int elementId, const CPLoadLn& load, int beamGroup,
-                               int groupFloors) {
+// otherwise.
+ShortText LineLoadGroup(int elementId, const CPLoadLn& load, int beamGroup, int groupFloors) {
+  static constexpr ShortText kNoGroup = ShortText::Of("0");
   char prefix = 0;
   int number = 0;
   if (groupFloors >= elementId / kIdsPerFloor) {
@@ -49,17 +62,19 @@ std::string_view LineLoadGroup(std::array<char, 16>& text, int elementId, const 
     else if (beamGroup > 0)
       prefix = 'B', number = beamGroup;
   }
-  if (prefix == 0) return "0";
-  text[0] = prefix;
-  const char* end = std::to_chars(text.data() + 1, text.data() + text.size(), number).ptr;
-  return {text.data(), static_cast<std::size_t>(end - text.data())};
+  if (prefix == 0) return kNoGroup;
+  ShortText group;
+  group.block[0] = prefix;
+  const char* end = std::to_chars(group.block.data() + 1, group.block.data() + group.block.size(), number).ptr;
+  group.size = static_cast<std::size_t>(end - group.block.data());
+  return group;
 }
 
-// The format of a line load's record with Points points: "%d T=%s DIR=%s F=", a position and a
-// value for each point ("%g,%g", the points joined by commas), then " G=%s".
+// The format of a line load's record with Points points: "%d T=%s F=" (the type and the direction),
+// a position and a value for each point ("%g,%g", the points joined by commas), then " G=%s".
 template <std::size_t Points>
 constexpr auto kLineLoadFormat = []() consteval {
-  constexpr std::string_view head = "%d T=%s DIR=%s F=", point = "%g,%g", tail = " G=%s";
+  constexpr std::string_view head = "%d T=%s F=", point = "%g,%g", tail = " G=%s";
   char text[head.size() + Points * (point.size() + 1) + tail.size() + (Points == 0 ? 1 : 0)] = {};
   std::size_t used = 0;
   const auto add = [&](std::string_view piece) {
@@ -76,10 +91,10 @@ constexpr auto kLineLoadFormat = []() consteval {
 
 // A line load's record with Points points, formatted in one piece.
 template <std::size_t Points>
-void AppendLineLoadOf(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, std::string_view group) {
+void AppendLineLoadOf(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, const ShortText& group) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
     kvq::output::AppendText<kLineLoadFormat<Points>>(
-        out, elementId, LineLoadType(load.distribution), LineLoadDirection(load),
+        out, elementId, LineLoadTypeAndDirection(load),
         load.points[I / 2][I % 2 == 0 ? CPLoadLn::kPosition : CPLoadLn::kValue]..., group);
   }(std::make_index_sequence<2 * Points>{});
 }
@@ -87,15 +102,14 @@ void AppendLineLoadOf(kvq::output::RecordSink& out, int elementId, const CPLoadL
 // A line load's record: its number, type, direction, points ("F=position,value,...") and group.
 void AppendLineLoad(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, int beamGroup,
                     int groupFloors) {
-  using Append = void (*)(kvq::output::RecordSink&, int, const CPLoadLn&, std::string_view);
+  using Append = void (*)(kvq::output::RecordSink&, int, const CPLoadLn&, const ShortText&);
   static constexpr auto kAppendByPoints = []<std::size_t... P>(std::index_sequence<P...>) {
     return std::array<Append, sizeof...(P)>{&AppendLineLoadOf<P>...};
   }(std::make_index_sequence<CPLoadLn::kMaxPoints + 1>{});
   // The count is at most kMaxPoints; the bound says so to the compiler too.
   const int points = std::clamp(load.UsedPoints(), 0, CPLoadLn::kMaxPoints);
-  std::array<char, 16> groupText;
   kAppendByPoints[static_cast<std::size_t>(points)](out, elementId, load,
-                                                    LineLoadGroup(groupText, elementId, load, beamGroup, groupFloors));
+                                                    LineLoadGroup(elementId, load, beamGroup, groupFloors));
 }
 
 }  // namespace

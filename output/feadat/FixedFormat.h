@@ -4,7 +4,8 @@
 // (line feeds as CR LF) and its conversions, each checked against the type of its argument, so that
 // writing a record copies the literals and converts the values with no format read at run time.
 // The text is what the same format gives through AppendRecord. Such a format takes the plain
-// conversions alone: "%d" of an integer, "%g" of a real, "%s" of narrow text, and "%%".
+// conversions alone: "%d" of an integer, "%g" of a real, "%s" of narrow text or of a ShortText, and
+// "%%".
 #include "output/feadat/RecordFormat.h"
 
 #include <array>
@@ -17,6 +18,26 @@
 #include <utility>
 
 namespace kvq::output {
+
+// Text of at most kBytes characters and no line feed (a record's keyword or group), held in a block
+// of kBytes: "%s" copies the whole block in one move and keeps its size of it, where narrow text
+// would be copied a character at a time, each looked at for a line feed. What the record writes
+// next goes over the rest of the block.
+struct ShortText {
+  static constexpr std::size_t kBytes = 16;
+
+  // The text of a table built while compiling; longer text or a line feed stops the compilation.
+  static consteval ShortText Of(std::string_view text) {
+    if (text.size() > kBytes || text.find('\n') != std::string_view::npos) throw "not a short text";
+    ShortText shortText;
+    for (std::size_t i = 0; i < text.size(); ++i) shortText.block[i] = text[i];
+    shortText.size = text.size();
+    return shortText;
+  }
+
+  std::array<char, kBytes> block{};
+  std::size_t size = 0;
+};
 
 // Format text as a template argument; N counts its terminating zero.
 template <std::size_t N>
@@ -97,6 +118,7 @@ char* PutLiteral(char* at) {
 // "(null)"), so that the length of a text is found once.
 inline std::string_view Taken(const char* text) { return text ? text : "(null)"; }
 inline std::string_view Taken(std::string_view text) { return text; }
+inline const ShortText* Taken(const ShortText& text) { return &text; }
 template <class Arg>
   requires std::is_arithmetic_v<Arg>
 Arg Taken(Arg value) {
@@ -108,6 +130,8 @@ template <class Arg>
 std::size_t RoomOf(const Arg& arg) {
   if constexpr (std::is_arithmetic_v<Arg>)
     return kRecordNumberBytes;
+  else if constexpr (std::is_same_v<Arg, const ShortText*>)
+    return ShortText::kBytes;
   else
     return 2 * arg.size();
 }
@@ -120,6 +144,9 @@ char* PutConversion(char* at, Arg arg) {
   } else if constexpr (Type == 'g') {
     static_assert(std::floating_point<Arg>, "%g takes a real");
     return WriteGeneral(at, static_cast<double>(arg));
+  } else if constexpr (std::is_same_v<Arg, const ShortText*>) {
+    std::memcpy(at, arg->block.data(), ShortText::kBytes);
+    return at + arg->size;
   } else {
     static_assert(std::is_same_v<Arg, std::string_view>, "%s takes narrow text");
     return WriteExpanded(at, arg);

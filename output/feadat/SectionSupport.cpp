@@ -23,30 +23,42 @@ NodeNumberTable::NodeNumberTable(const std::map<int, int>& numbers) {
   }
 }
 
-std::size_t NodeNumberTable::Find(int nodeId, std::size_t near) const {
+std::size_t NodeNumberTable::FindNear(int nodeId, std::size_t near) const {
   constexpr std::size_t kNearSteps = 4;
   const std::size_t size = ids_.size();
-  if (near < size) {
-    const std::size_t from = near >= kNearSteps ? near - kNearSteps : 0;
-    const std::size_t to = std::min(size, near + kNearSteps + 1);
-    if (ids_[from] <= nodeId && nodeId <= ids_[to - 1]) {
-      for (std::size_t at = from; at < to; ++at)
-        if (ids_[at] == nodeId) return at;
-      return kNone;
-    }
-  }
+  if (near >= size) return kNone;
+  // Mostly the same node again or the next one: a walk along a row of nodes.
+  if (ids_[near] == nodeId) return near;
+  if (near + 1 < size && ids_[near + 1] == nodeId) return near + 1;
+  const std::size_t from = near >= kNearSteps ? near - kNearSteps : 0;
+  const std::size_t to = std::min(size, near + kNearSteps + 1);
+  if (nodeId < ids_[from] || ids_[to - 1] < nodeId) return kNone;
+  for (std::size_t at = from; at < to; ++at)
+    if (ids_[at] == nodeId) return at;
+  return kNone;
+}
+
+std::size_t NodeNumberTable::Find(int nodeId, std::size_t near) const {
+  if (const std::size_t at = FindNear(nodeId, near); at != kNone) return at;
   const auto found = std::lower_bound(ids_.begin(), ids_.end(), nodeId);
   return found != ids_.end() && *found == nodeId ? static_cast<std::size_t>(found - ids_.begin()) : kNone;
 }
 
 WrittenNodeNumbers::WrittenNodeNumbers(kvq::output::FeaWriter& pipeline, const wchar_t* section)
-    : numbers_(pipeline.NodeNumbers()), section_(section), last_(NodeNumberTable::kNone) {}
+    : numbers_(pipeline.NodeNumbers()),
+      section_(section),
+      last_(NodeNumberTable::kNone),
+      other_(NodeNumberTable::kNone) {}
 
 int WrittenNodeNumbers::operator()(int nodeId) {
-  const std::size_t found = numbers_.Find(nodeId, last_);
+  std::size_t found = numbers_.FindNear(nodeId, last_);
   if (found == NodeNumberTable::kNone) {
-    LogWarning(LoadResString(kStrFeaNodeNotWritten), section_, nodeId);
-    return 0;
+    found = numbers_.Find(nodeId, other_);
+    if (found == NodeNumberTable::kNone) {
+      LogWarning(LoadResString(kStrFeaNodeNotWritten), section_, nodeId);
+      return 0;
+    }
+    other_ = last_;
   }
   last_ = found;
   return numbers_.NumberAt(found);

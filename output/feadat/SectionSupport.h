@@ -28,6 +28,8 @@ class NodeNumberTable {
   // The position of nodeId, or kNone. Records refer to nodes near the ones before, so the search
   // looks a few entries either side of near (a position found before, or kNone) first.
   std::size_t Find(int nodeId, std::size_t near) const;
+  // The position of nodeId when it lies among those few entries around near; kNone otherwise.
+  std::size_t FindNear(int nodeId, std::size_t near) const;
   int NumberAt(std::size_t at) const { return numbers_[at]; }
 
  private:
@@ -39,7 +41,8 @@ class NodeNumberTable {
 // read through its table). A node the map lacks is written as 0, and a warning names the section
 // and the node; the map gains no entry. Records refer to nodes near the ones before (the masters of
 // a floor, the node and its partners, nodes in ascending order), so the search starts from the
-// entry found last.
+// entry found last, then from the one found before it elsewhere: a bar's two ends each lie near
+// the same end of the bar before, one floor or one row apart.
 class WrittenNodeNumbers {
  public:
   WrittenNodeNumbers(kvq::output::FeaWriter& pipeline, const wchar_t* section);
@@ -49,6 +52,7 @@ class WrittenNodeNumbers {
   const NodeNumberTable& numbers_;
   const wchar_t* section_;
   std::size_t last_;
+  std::size_t other_;  // found before last_, and not near it
 };
 
 // Gives keys their numbers in a table that a writer fills walking its records in ascending key

@@ -29,6 +29,8 @@ TEST_F(FeaRecordsTest, ALineLoadGivesItsTypeDirectionPairsAndGroup) {
   const CPLoadLn fourPoints = LineLoad(3, 2, 0, {{0, 1}, {1.5f, 2}, {3, 2.5f}, {4.5f, -3}});
   CPLoadLn countBeyondFour = fourPoints;
   countBeyondFour.pointCount = 9;  // only four places exist
+  CPLoadLn widestRoom = LineLoad(1, 3, 0, {{0.5f, -2}});
+  widestRoom.sourceRoom = 2147483647;
   struct Case {
     int element;
     CPLoadLn load;
@@ -45,6 +47,7 @@ TEST_F(FeaRecordsTest, ALineLoadGivesItsTypeDirectionPairsAndGroup) {
        L"1000001 T=CONLOAD DIR=LZ F=0.25,7,0.5,8,0.75,9 G=0"},
       {1000001, fourPoints, 2, L"1000001 T=UNILOAD DIR=GZ F=0,1,1.5,2,3,2.5,4.5,-3 G=B2"},
       {1000001, countBeyondFour, 0, L"1000001 T=UNILOAD DIR=GZ F=0,1,1.5,2,3,2.5,4.5,-3 G=0"},
+      {1000001, widestRoom, 0, L"1000001 T=CONLOAD DIR=LZ F=0.5,-2 G=R2147483647"},
   };
   for (const Case& c : cases) {
     CString text(L"old");

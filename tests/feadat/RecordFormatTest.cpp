@@ -157,6 +157,33 @@ TEST(RecordFormatTest, AFixedLineEndsInCrLfAfterItsLastConversion) {
   EXPECT_EQ(line.text, "\t3\tN=12\r\n*ENDPART\r\n");
 }
 
+// A short text writes its own characters, not what its block holds beyond them, both inside a record
+// and at its very end, where the block is the last thing in the room.
+TEST(RecordFormatTest, AShortTextWritesItsCharactersAlone) {
+  using kvq::output::ShortText;
+  ShortText madeAtRunTime;
+  madeAtRunTime.block.fill('x');
+  madeAtRunTime.block[0] = 'B';
+  madeAtRunTime.block[1] = '7';
+  madeAtRunTime.size = 2;
+  const struct Case {
+    ShortText text;
+    std::string written;
+  } cases[] = {
+      {ShortText::Of(""), ""},
+      {ShortText::Of("UNILOAD DIR=GZ"), "UNILOAD DIR=GZ"},
+      {ShortText::Of("0123456789abcdef"), "0123456789abcdef"},
+      {madeAtRunTime, "B7"},
+  };
+  for (const Case& c : cases) {
+    StringSink inside, atTheEnd;
+    AppendText<"%d T=%s F=%g">(inside, 12, c.text, -0.5);
+    AppendText<"G=%s">(atTheEnd, c.text);
+    EXPECT_EQ(inside.text, "12 T=" + c.written + " F=-0.5");
+    EXPECT_EQ(atTheEnd.text, "G=" + c.written);
+  }
+}
+
 TEST(RecordFormatTest, EveryConversionOfTheRecordsIsTheFormatters) {
   struct Case {
     const char* format;

@@ -26,6 +26,25 @@ TEST_F(SectionSupportTest, ANodeNumberIsTheOneOfThatNodeWhereverTheSearchStarts)
   EXPECT_EQ(numbering.NodeNumberMap.size(), 7u);
 }
 
+// Column ends asked by turns on two floors, as the bar records ask them, with a node of neither
+// floor and a node the map lacks among them: each is found under its own number, whichever of
+// the two places the search last started from.
+TEST_F(SectionSupportTest, EndsAskedByTurnsOnTwoFloorsFindTheirOwnNumbers) {
+  for (int floor = 1; floor <= 3; ++floor)
+    for (int k = 1; k <= 30; ++k) numbering.NodeNumberMap[floor * 1000000 + k] = floor * 100 + k;
+  numbering.NodeNumberMap.erase(2000017);
+  struct Ask {
+    int node;
+    int number;  // 0: not written, with a warning
+  } asks[] = {{1000001, 101}, {2000001, 201}, {1000002, 102}, {2000002, 202}, {1000009, 109}, {2000009, 209},
+              {3000030, 330}, {1000010, 110}, {2000010, 210}, {1000016, 116}, {2000016, 216}, {1000017, 117},
+              {2000017, 0},   {1000018, 118}, {2000018, 218}, {2000019, 219}, {1000019, 119}, {1000003, 103}};
+  kvqtest::LogRecorder log;
+  kvq::output::WrittenNodeNumbers number(writer, L"*TEST");
+  for (const Ask& ask : asks) EXPECT_EQ(number(ask.node), ask.number) << ask.node;
+  EXPECT_EQ(log.warnings.size(), 1u);
+}
+
 // The node section numbers the nodes anew; a section after it finds the new numbers, not those
 // the writer read before.
 TEST_F(SectionSupportTest, TheNodeSectionRenewsTheNumbersTheSectionsRead) {
