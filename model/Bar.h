@@ -81,6 +81,8 @@ class CPBar : public CPGJ {
   virtual int32_t NodeI() const;
   virtual int32_t NodeJ() const;
 
+  // First, beside the member base's last field (no padding between them).
+  int32_t sectionType10 = 0;  // 1 when the host section's type code is 10; not archived
   CPWG* gridLine = nullptr;   // a record of the store's grid-line table; not owned
   CPSect* section = nullptr;  // a record of the store's section table; not owned
   float offset2 = 0.0f;       // eccentricity along local axis 2, mm
@@ -99,7 +101,6 @@ class CPBar : public CPGJ {
   std::shared_ptr<SEndRelease> endReleaseI;  // null: end fully connected; not archived
   std::shared_ptr<SEndRelease> endReleaseJ;
   kvq::model::LineLoadList lineLoads;
-  int32_t sectionType10 = 0;  // 1 when the host section's type code is 10; not archived
 
  protected:
   // The bar's part of its archive record, after the member-base part: grid line and section by id,

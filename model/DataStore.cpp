@@ -120,6 +120,13 @@ int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
   return id;
 }
 
+void CPDataSS::CompactIndexes() {
+  nodeIndex.Compact();
+  solidNodeIndex.Compact();
+  meshNodeIndex.Compact();
+  gridLineIndex.Compact();
+}
+
 void CPDataSS::RebuildGridLineIndex() {
   // Of the lines on one pair of nodes the last in id order is named.
   gridLineIndex.clear();

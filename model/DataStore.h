@@ -212,6 +212,9 @@ class CPDataSS : public CPData {
   // indexes are left as they are), the grid-line index so that the largest id on a pair is named.
   void RebuildNodeIndex();
   void RebuildGridLineIndex();
+  // For a model that is complete: the node and grid-line indexes give back the memory they hold
+  // for building it (see their Compact), with the same answers to any later search.
+  void CompactIndexes();
 
   int32_t version = 0;     // of the archive being or last loaded
   int32_t floorCount = 0;  // 0: the store holds no model

@@ -77,6 +77,11 @@ void GridLineIndex::reserve(std::size_t count) {
   if (SlotsFor(count) > slots_.size()) Rehash(SlotsFor(count));
 }
 
+void GridLineIndex::Compact() {
+  const std::size_t slotCount = std::bit_ceil(std::max(kFewestSlots, (size_ * 8 + 6) / 7));
+  if (slotCount < slots_.size()) Rehash(slotCount);
+}
+
 void GridLineIndex::Rehash(std::size_t slotCount) {
   std::vector<Entry> old(slotCount, Entry{kNoKey, 0});
   old.swap(slots_);

@@ -61,6 +61,9 @@ class GridLineIndex {
   void clear();
   // Room for count entries without a rehash.
   void reserve(std::size_t count);
+  // Moves the entries into the smallest table they fill to at most seven slots in eight, when that
+  // is smaller, for an index that is mostly searched from now on; the next new entry grows it again.
+  void Compact();
 
  private:
   // No GridLineKey is this: its high half, the larger node, would be below its low half.

@@ -76,6 +76,7 @@ class CPGJ : public CPObj {
 
   int32_t floorLevelFlag = 0;  // non-zero marks face group 2 of a beam's solid for its loads
   CPMat* material = nullptr;   // a record of the data store's material table; not owned
-  int32_t constructionStage = 0;
   std::shared_ptr<CPSupSolid> solid;  // present only after a split into solid elements
+  // Last, so that a member class that starts with a four-byte field packs it beside this one.
+  int32_t constructionStage = 0;
 };

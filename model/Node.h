@@ -60,8 +60,8 @@ class CPJD : public CPObj {
   int32_t replacementNode = 0;          // the node this one was merged into; 0 none
   int32_t constructionStage = 0;        // 0 unset
   std::array<uint8_t, 6> restraints{};  // UX, UY, UZ, RX, RY, RZ; non-zero = restrained
+  int32_t upFloorCount = 0;             // up-floor count of the host joint; not archived
   std::vector<kvq::model::CaseLoad<CPLoadJD>> loads;
-  int32_t upFloorCount = 0;  // up-floor count of the host joint; not archived
 };
 
 // The point at parameter t from start to end: straight in 3D, or with a centre the plan point of the

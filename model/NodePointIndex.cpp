@@ -254,6 +254,18 @@ void NodePointIndex::Clear() {
   unplaced_ = 0;
 }
 
+void NodePointIndex::Compact() {
+  if (linked_) return;
+  // Without links the log holds additions only, made after the rebuild's pairs.
+  std::vector<Entry> pairs;
+  pairs.reserve(rebuilt_.size() + log_.size());
+  pairs.insert(pairs.end(), rebuilt_.begin(), rebuilt_.end());
+  for (const Operation& operation : log_) pairs.push_back(operation.entry);
+  // Clear keeps the room of every table; a new index has none.
+  *this = NodePointIndex(tolerance_);
+  if (!pairs.empty()) Rebuild(std::move(pairs));
+}
+
 void NodePointIndex::RebuildIdLinks() {
   log_.push_back({Operation::kLinks, {}});
   linked_ = true;

@@ -89,6 +89,10 @@ class NodePointIndex {
   bool Find(const Point3f& point, int32_t& id) const;
   // Empties the orderings and their links.
   void Clear();
+  // Gives back the memory of the orderings, the cells and the log, keeping only the pairs in the
+  // order they were added: a rebuild from them, which the next search completes, answers as the
+  // index did. An index with links is left as it is (its removals name entries of the orderings).
+  void Compact();
   float Tolerance() const { return tolerance_; }
 
   // Links from node id to its entry in each ordering, for removing nodes: refilled from the

@@ -1,6 +1,7 @@
 // The pipeline's writing stages: each hands what the run has made so far to the output stage that
 // the output layer installed, and keeps the numbering of the file written.
 #include "generation/driver/CPProcSS.h"
+#include "model/DataStore.h"
 
 #include <utility>
 
@@ -18,6 +19,10 @@ void RunStage(CPProcSS& pipeline, const kvq::gen::OutputStage& stage) {
 }  // namespace
 
 void CPProcSS::WriteFea() {
+  // The model is complete: what only the building stages search gives its memory back before the
+  // writers take theirs.
+  data->CompactIndexes();
+  nodeByFloorJoint.clear();
   if (!options.writeFiles) return;
   RunStage(*this, kvq::gen::InstalledOutputStages().dataFile);
 }

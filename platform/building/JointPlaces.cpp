@@ -21,6 +21,19 @@ std::int32_t NearestByScan(const std::vector<HostJoint>& joints, double x, doubl
   return best;
 }
 
+// The first entry of [from, end) not less than key, by steps that double from from: for a key a
+// few entries on, a few comparisons.
+template <class Iterator, class Key>
+Iterator LowerBoundFrom(Iterator from, Iterator end, const Key& key) {
+  if (from == end || !(*from < key)) return from;
+  for (std::ptrdiff_t step = 1;; step *= 2) {
+    if (end - from <= step) return std::lower_bound(from + 1, end, key);
+    const Iterator probe = from + step;
+    if (!(*probe < key)) return std::lower_bound(from + 1, probe, key);
+    from = probe;
+  }
+}
+
 }  // namespace
 
 JointPlaces::JointPlaces(const std::vector<HostJoint>& joints, double tolerance)
@@ -49,8 +62,12 @@ std::int32_t JointPlaces::Nearest(const std::vector<HostJoint>& joints, double x
   // One cell more on every side: the distance is rounded, the cells' bounds too.
   std::int32_t best = 0;
   double bestDistance = 0;
+  // The first column is searched in the whole table; each next one from where the last one ended.
+  auto at = joints_.begin();
   for (std::int64_t column = low.first - 1; column <= high.first + 1; ++column) {
-    auto at = std::lower_bound(joints_.begin(), joints_.end(), std::make_pair(Cell{column, low.second - 1}, 0));
+    const auto first = std::make_pair(Cell{column, low.second - 1}, 0);
+    const bool firstColumn = column == low.first - 1;
+    at = firstColumn ? std::lower_bound(at, joints_.end(), first) : LowerBoundFrom(at, joints_.end(), first);
     for (; at != joints_.end() && at->first.first == column && at->first.second <= high.second + 1; ++at) {
       const HostJoint& joint = joints[static_cast<std::size_t>(at->second - 1)];
       const double d = std::hypot(joint.x - x, joint.y - y);

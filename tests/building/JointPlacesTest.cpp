@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -38,6 +40,36 @@ TEST(JointPlacesTest, NearestWithinTheToleranceFirstAmongEquals) {
       {3000, 3000, 0, "no joint near"},
   };
   for (const NearestCase& c : cases) EXPECT_EQ(places.Nearest(joints, c.x, c.y, 10), c.joint) << c.why;
+}
+
+// The answer of a look at every joint: the nearest within the tolerance, the first among equals.
+std::int32_t NearestOfAll(const std::vector<HostJoint>& joints, double x, double y, double tolerance) {
+  std::int32_t best = 0;
+  double bestDistance = 0;
+  for (std::size_t k = 0; k < joints.size(); ++k) {
+    const double d = std::hypot(joints[k].x - x, joints[k].y - y);
+    if (d <= tolerance && (best == 0 || d < bestDistance)) best = static_cast<std::int32_t>(k + 1), bestDistance = d;
+  }
+  return best;
+}
+
+TEST(JointPlacesTest, CrowdedJointsAnswerAsALookAtEveryJoint) {
+  // Joints 2.5 mm apart in x and 7 mm in y, some twice, with tolerance 10: a question reads five
+  // columns of cells, some empty, some holding many joints.
+  std::uint32_t state = 7;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  std::vector<HostJoint> joints;
+  for (int k = 0; k < 600; ++k)
+    joints.push_back(At(static_cast<double>(next() % 160) * 2.5, static_cast<double>(next() % 30) * 7.0));
+  const JointPlaces places(joints, 10);
+  for (int q = 0; q < 4000; ++q) {
+    const double x = static_cast<double>(next() % 4200) / 10.0 - 10.0;
+    const double y = static_cast<double>(next() % 2300) / 10.0 - 10.0;
+    ASSERT_EQ(places.Nearest(joints, x, y, 10), NearestOfAll(joints, x, y, 10)) << x << "," << y;
+  }
 }
 
 TEST(JointPlacesTest, ZeroToleranceAndPositionsBeyondTheCells) {

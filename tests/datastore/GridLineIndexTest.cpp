@@ -67,6 +67,30 @@ TEST(GridLineIndex, AgreesWithAMapThroughPutsOverwritesAndErasures) {
   }
 }
 
+// Compact moves the entries into a table filled up to seven slots in eight: at 14 and 224 entries
+// exactly (16 and 256 slots), one above, and far below the room a growing table left.
+TEST(GridLineIndex, ACompactedIndexKeepsItsEntriesAndGrowsAgain) {
+  for (const int count : {0, 1, 14, 15, 224, 225, 3000}) {
+    std::vector<int64_t> keys;
+    for (int32_t i = 0; i < count + 100; ++i) keys.push_back(GridLineKey(i, 2 * i + 1));
+    GridLineIndex index;
+    std::map<int64_t, int32_t> model;
+    for (int32_t i = 0; i < 2 * count + 40; ++i) index[keys[static_cast<std::size_t>(i) % keys.size()]] = i;
+    for (int32_t i = count; i < count + 100; ++i) index.erase(keys[static_cast<std::size_t>(i)]);
+    for (int32_t i = 0; i < count; ++i) {
+      const int64_t key = keys[static_cast<std::size_t>(i)];
+      model[key] = index.find(key)->second;
+    }
+    index.Compact();
+    ASSERT_TRUE(Matches(index, model, keys)) << count << " entries";
+    for (int32_t i = count; i < count + 100; ++i) {
+      index[keys[static_cast<std::size_t>(i)]] = -i;
+      model[keys[static_cast<std::size_t>(i)]] = -i;
+    }
+    ASSERT_TRUE(Matches(index, model, keys)) << count << " entries and 100 more";
+  }
+}
+
 TEST(GridLineIndex, ClearEmptiesAndTheIndexFillsAgain) {
   GridLineIndex index;
   for (int32_t i = 0; i < 100; ++i) index[GridLineKey(i, i + 1)] = i;

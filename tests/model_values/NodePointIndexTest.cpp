@@ -246,6 +246,76 @@ TEST(NodePointIndex, ARebuildOfJitteredPointsInAnyOrderAnswersAsInsertionsDo) {
   indexes.ExpectSameAnswers(QueriesAround(entries), "after additions");
 }
 
+void ExpectSameAnswers(const NodePointIndex& a, const NodePointIndex& b, const std::vector<Point3f>& queries,
+                       const char* stage) {
+  for (const Point3f& q : queries)
+    ASSERT_EQ(FindOr(a, q), FindOr(b, q)) << stage << ": " << q.x << "," << q.y << "," << q.z;
+}
+
+TEST(NodePointIndex, ACompactedIndexAnswersAsTheIndexItWasAndGrowsAlike) {
+  // Jittered points, many within twice the tolerance of a neighbour, so that the trees' shapes
+  // decide what a search meets; the trees are built (searched) before the compaction.
+  struct Case {
+    const char* what;
+    bool rebuildFirst;  // the first half given by a rebuild, else added one by one
+    bool linked;        // links and removals before the compaction: it leaves the index as it is
+  } cases[] = {
+      {"added one by one", false, false},
+      {"a rebuild, then additions", true, false},
+      {"removals", true, true},
+  };
+  for (const Case& c : cases) {
+    uint32_t state = 4242;
+    auto next = [&state] {
+      state = state * 1664525u + 1013904223u;
+      return state >> 8;
+    };
+    auto point = [&next] {
+      return Point3f{static_cast<float>(next() % 20) * 300.0f + static_cast<float>(next() % 160) - 80.0f,
+                     static_cast<float>(next() % 20) * 300.0f, static_cast<float>(next() % 3) * 3000.0f};
+    };
+    Entries entries;
+    for (int32_t i = 1; i <= 1200; ++i) entries.push_back({point(), i});
+    const Entries firstHalf(entries.begin(), entries.begin() + 600);
+    NodePointIndex kept(NodePointIndex::kMainTolerance), compacted(NodePointIndex::kMainTolerance);
+    for (NodePointIndex* index : {&kept, &compacted}) {
+      if (c.rebuildFirst) {
+        index->Rebuild(firstHalf);
+      } else {
+        for (const auto& entry : firstHalf) index->Add(entry.point, entry.id);
+      }
+      for (std::size_t k = 600; k < entries.size(); ++k) index->Add(entries[k].point, entries[k].id);
+      if (c.linked) {
+        index->RebuildIdLinks();
+        for (int32_t gone = 5; gone < 1200; gone += 41) index->RemoveNode(gone);
+      }
+      for (const Point3f& q : QueriesAround(firstHalf)) FindOr(*index, q);  // the searches build the trees
+    }
+    const int builtBefore = compacted.OrderingsBuilt();
+    ASSERT_GT(builtBefore, 0) << c.what;
+    compacted.Compact();
+    EXPECT_EQ(compacted.OrderingsBuilt(), c.linked ? builtBefore : 0) << c.what;
+    ExpectSameAnswers(compacted, kept, QueriesAround(entries), c.what);
+    for (int32_t i = 0; i < 300; ++i) {
+      const Point3f p = point();
+      kept.Add(p, 5000 + i);
+      compacted.Add(p, 5000 + i);
+    }
+    ExpectSameAnswers(compacted, kept, QueriesAround(entries), c.what);
+    EXPECT_TRUE(compacted.HasValidStructure()) << c.what;
+  }
+}
+
+TEST(NodePointIndex, CompactingAnEmptyIndexLeavesItEmpty) {
+  NodePointIndex index(NodePointIndex::kMainTolerance);
+  index.Compact();
+  EXPECT_EQ(FindOr(index, {0, 0, 0}), -1);
+  index.Add({0, 0, 0}, 3);
+  index.Compact();
+  index.Compact();
+  EXPECT_EQ(FindOr(index, {40, 0, 0}), 3);
+}
+
 TEST(NodePointIndex, NoTreeIsBuiltWhileNoQueryComesNearAStoredNode) {
   // Adding where no node stands and asking where none stands is answered from the cells alone.
   NodePointIndex index(NodePointIndex::kMainTolerance);
