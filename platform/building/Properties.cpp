@@ -28,7 +28,8 @@ constexpr const char* kPropertyFormat = "kvq-host-properties";
 void Store(std::int32_t id, const wchar_t* name, std::int32_t type, const double* values, int count) {
   if (!name || !*name) return;
   const std::size_t size = values && count > 0 ? static_cast<std::size_t>(count) : 0;
-  if (State().model.properties.Set(id, name, type, values, size)) State().propertiesChanged = true;
+  HostState& state = State();
+  if (state.model.properties.Set(id, name, type, values, size)) state.propertiesChanged = true;
 }
 
 // A number property's value as an int: cut toward zero, and held at the ends of the int range.

@@ -15,10 +15,10 @@ class PropertyNumbers {
   PropertyNumbers() = default;
   // Throws std::length_error beyond 2^32 - 1 numbers (the host's calls count in int).
   PropertyNumbers(const double* values, std::size_t count);
-  PropertyNumbers(const PropertyNumbers& other) noexcept : count_(other.count_), held_(other.held_) {
+  PropertyNumbers(const PropertyNumbers& other) noexcept : held_(other.held_), count_(other.count_) {
     if (count_ > 1) Hold();
   }
-  PropertyNumbers(PropertyNumbers&& other) noexcept : count_(other.count_), held_(other.held_) { other.count_ = 0; }
+  PropertyNumbers(PropertyNumbers&& other) noexcept : held_(other.held_), count_(other.count_) { other.count_ = 0; }
   PropertyNumbers& operator=(PropertyNumbers other) noexcept {
     std::swap(count_, other.count_);
     std::swap(held_, other.held_);
@@ -38,11 +38,12 @@ class PropertyNumbers {
   void Hold() const noexcept;
   void Release() noexcept;
 
-  std::uint32_t count_ = 0;
+  // The count last, so that a holder may put four bytes of its own in the room left at the end.
   union Held {
     double one;
     double* many;  // the numbers, just after the count of the block's holders
   } held_{0.0};
+  std::uint32_t count_ = 0;
 };
 
 }  // namespace kvqhost

@@ -14,18 +14,11 @@ wint_t LowerCase(wchar_t c) {
   return c < 0x80 ? static_cast<wint_t>(c) : std::towlower(static_cast<wint_t>(c));
 }
 
-// Inserts an item at a place of an entity's list of properties. An entity holds a few properties
-// and a model hundreds of thousands of entities, so a list grows by one item at a time up to four
-// and by half beyond, not by doubling: a list of three takes the room of three, not of four.
-template <class List, class Item>
-void InsertInShortList(List& list, typename List::iterator place, Item item) {
-  if (list.size() == list.capacity()) {
-    const auto at = place - list.begin();
-    const std::size_t size = list.size();
-    list.reserve(size < 4 ? size + 1 : size + size / 2);
-    place = list.begin() + at;
-  }
-  list.insert(place, std::move(item));
+// Whether the name is the spelling exactly, read up to its terminator without measuring it first.
+bool SameSpelling(const std::wstring& spelling, const wchar_t* name) {
+  for (std::size_t i = 0; i < spelling.size(); ++i)
+    if (name[i] == L'\0' || name[i] != spelling[i]) return false;
+  return name[spelling.size()] == L'\0';
 }
 
 }  // namespace
@@ -55,10 +48,11 @@ std::size_t PropertyTable::BitsHash::operator()(std::span<const double> values) 
 
 PropertyNumbers PropertyTable::Numbers(const double* values, std::size_t count) {
   if (count < 2) return PropertyNumbers(values, count);
+  if (lastArray_.SameBits(values, count)) return lastArray_;
   const std::span<const double> bits(values, count);
-  if (const auto shared = arrays_.find(bits); shared != arrays_.end()) return *shared;
+  if (const auto shared = arrays_.find(bits); shared != arrays_.end()) return lastArray_ = *shared;
   if (arrays_.size() >= kArraysShared) arrays_.clear();
-  return *arrays_.emplace(values, count).first;
+  return lastArray_ = *arrays_.emplace(values, count).first;
 }
 
 PropertyTable::NameId PropertyTable::Intern(std::wstring_view spelt) {
@@ -71,27 +65,54 @@ PropertyTable::NameId PropertyTable::Intern(std::wstring_view spelt) {
   return id;
 }
 
+PropertyTable::NameId PropertyTable::InternSpelling(const wchar_t* name) {
+  for (std::size_t k = 0; k < recentNames_.size(); ++k) {
+    const NameId recent = recentNames_[k];
+    if (recent < names_.size() && SameSpelling(names_[recent], name)) {
+      std::rotate(recentNames_.begin(), recentNames_.begin() + static_cast<std::ptrdiff_t>(k),
+                  recentNames_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      return recent;
+    }
+  }
+  const NameId id = Intern(std::wstring_view(name));
+  std::rotate(recentNames_.begin(), recentNames_.end() - 1, recentNames_.end());
+  recentNames_[0] = id;
+  return id;
+}
+
+PropertyTable::LabelId PropertyTable::LabelOf(NameId name, std::int32_t type) {
+  if (name < lastLabelOf_.size() && lastLabelOf_[name] < labels_.size() && labels_[lastLabelOf_[name]].type == type)
+    return lastLabelOf_[name];
+  const std::uint64_t spelledAs = std::uint64_t{name} << 32 | static_cast<std::uint32_t>(type);
+  const auto [known, added] = labelIds_.try_emplace(spelledAs, static_cast<LabelId>(labels_.size()));
+  if (added) labels_.push_back(Label{name, keys_[name], type});
+  if (name >= lastLabelOf_.size()) lastLabelOf_.resize(name + 1, kNoName);
+  return lastLabelOf_[name] = known->second;
+}
+
 std::optional<PropertyTable::NameKey> PropertyTable::KeyOf(const wchar_t* name) const {
   auto found = nameKeys_.find(std::wstring_view(name));
   if (found == nameKeys_.end()) return std::nullopt;
   return found->second;
 }
 
-PropertyTable::Entries::iterator PropertyTable::PlaceOf(Entries& entries, std::wstring_view spelt) {
-  return std::lower_bound(entries.begin(), entries.end(), spelt,
-                          [this](const Entry& entry, std::wstring_view key) { return names_[entry.name] < key; });
+std::size_t PropertyTable::PlaceOf(std::span<const Entry> entries, std::wstring_view spelt) const {
+  const auto place =
+      std::lower_bound(entries.begin(), entries.end(), spelt,
+                       [this](const Entry& entry, std::wstring_view key) { return names_[NameOf(entry)] < key; });
+  return static_cast<std::size_t>(place - entries.begin());
 }
 
 std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar_t* name) const {
   if (!name) return std::nullopt;
-  auto found = entities_.find(entity);
-  if (found == entities_.end()) return std::nullopt;
   // An entity holds a few names: comparing the name with each costs less than hashing it to look
   // its key up, and the spellings that share a key are the ones equal without regard to case. Only
   // spellings of the name's length can match.
+  const std::span<const Entry> entries = lists_.Of(entity);
+  if (entries.empty()) return std::nullopt;
   const std::wstring_view spelt(name);
-  for (const Entry& entry : found->second) {
-    const std::wstring& spelling = names_[entry.name];
+  for (const Entry& entry : entries) {
+    const std::wstring& spelling = names_[NameOf(entry)];
     if (spelling.size() == spelt.size() && CaseBlindEqual{}(spelt, spelling)) return ViewOf(entity, entry);
   }
   return std::nullopt;
@@ -102,20 +123,19 @@ PropertyTable::NameKey PropertyTable::KeyFor(std::wstring_view name) { return ke
 void PropertyTable::FindEach(std::int32_t entity, std::span<const std::uint8_t> placeOfKey,
                              std::span<std::optional<PropertyView>> found) const {
   std::fill(found.begin(), found.end(), std::nullopt);
-  const auto held = entities_.find(entity);
-  if (held == entities_.end()) return;
   // The entries go in name order, so the first spelling of a name to meet its key answers, as in Find.
-  for (const Entry& entry : held->second) {
-    const NameKey key = keys_[entry.name];
+  for (const Entry& entry : lists_.Of(entity)) {
+    const NameKey key = labels_[entry.label].key;
     const std::size_t place = key < placeOfKey.size() ? placeOfKey[key] : kNoPlace;
     if (place < found.size() && !found[place]) found[place] = ViewOf(entity, entry);
   }
 }
 
 PropertyView PropertyTable::ViewOf(std::int32_t entity, const Entry& entry) const {
-  PropertyView view{entry.type, entry.numbers.view(), {}};
-  if (entry.type == kPropertyText)
-    if (auto text = texts_.find({entity, entry.name}); text != texts_.end()) view.text = text->second;
+  const Label& label = labels_[entry.label];
+  PropertyView view{label.type, entry.numbers.view(), {}};
+  if (label.type == kPropertyText)
+    if (auto text = texts_.find({entity, label.name}); text != texts_.end()) view.text = text->second;
   return view;
 }
 
@@ -126,13 +146,17 @@ void PropertyTable::SetText(std::int32_t entity, NameId name, std::wstring text)
     texts_[{entity, name}] = std::move(text);
 }
 
-bool PropertyTable::Add(std::int32_t entity, std::wstring name, PropertyValue value) {
-  Entries& entries = entities_[entity];
-  auto place = PlaceOf(entries, name);
-  if (place != entries.end() && names_[place->name] == name) return false;
-  const NameId id = Intern(name);
-  InsertInShortList(entries, place, Entry{id, value.type, Numbers(value.values.data(), value.values.size())});
+void PropertyTable::Insert(std::int32_t entity, std::size_t place, NameId name, std::int32_t type, const double* values,
+                           std::size_t count) {
+  lists_.Insert(entity, place, Entry{Numbers(values, count), LabelOf(name, type)});
   ++size_;
+}
+
+bool PropertyTable::Add(std::int32_t entity, std::wstring name, PropertyValue value) {
+  const std::span<const Entry> entries = lists_.Of(entity);
+  const std::size_t place = PlaceOf(entries, name);
+  if (place < entries.size() && names_[NameOf(entries[place])] == name) return false;
+  Insert(entity, place, Intern(name), value.type, value.values.data(), value.values.size());
   return true;
 }
 
@@ -145,72 +169,70 @@ bool PropertyTable::AddText(std::int32_t entity, std::wstring name, std::wstring
 
 bool PropertyTable::Set(std::int32_t entity, const wchar_t* name, std::int32_t type, const double* values,
                         std::size_t count) {
-  Entries& entries = entities_[entity];
-  const std::wstring_view spelt(name);
-  const NameId id = Intern(spelt);
+  const NameId id = InternSpelling(name);
+  const NameKey key = keys_[id];
+  std::span<Entry> entries = lists_.Of(entity);
   // Other spellings of the name give way, so that a read finds the value set here.
-  const std::size_t before = entries.size();
-  std::erase_if(entries, [&](const Entry& entry) {
-    const bool givesWay = entry.name != id && keys_[entry.name] == keys_[id];
-    if (givesWay) texts_.erase({entity, entry.name});
-    return givesWay;
-  });
-  const bool changed = entries.size() != before;
-  size_ -= before - entries.size();
-  auto place = PlaceOf(entries, spelt);
-  if (place != entries.end() && place->name == id) {
-    if (place->type == type && place->numbers.SameBits(values, count)) return changed;
-    texts_.erase({entity, id});
-    place->type = type;
-    place->numbers = Numbers(values, count);
+  bool changed = false;
+  if (std::ranges::any_of(entries,
+                          [&](const Entry& entry) { return NameOf(entry) != id && labels_[entry.label].key == key; })) {
+    std::size_t kept = 0;
+    for (Entry& entry : entries) {
+      if (NameOf(entry) != id && labels_[entry.label].key == key)
+        texts_.erase({entity, NameOf(entry)});
+      else
+        entries[kept++] = std::move(entry);
+    }
+    size_ -= entries.size() - kept;
+    lists_.Truncate(entity, kept);
+    entries = entries.first(kept);
+    changed = true;
+  }
+  // The spelling's own entry, when the entity holds it, else its place in name order.
+  const auto own = std::ranges::find_if(entries, [&](const Entry& entry) { return NameOf(entry) == id; });
+  if (own == entries.end()) {
+    Insert(entity, PlaceOf(entries, names_[id]), id, type, values, count);
     return true;
   }
-  InsertInShortList(entries, place, Entry{id, type, Numbers(values, count)});
-  ++size_;
+  if (labels_[own->label].type == type && own->numbers.SameBits(values, count)) return changed;
+  texts_.erase({entity, id});
+  own->label = LabelOf(id, type);
+  own->numbers = Numbers(values, count);
   return true;
 }
 
 bool PropertyTable::Remove(std::int32_t entity, const wchar_t* name) {
   if (!name) return false;
-  auto found = entities_.find(entity);
-  if (found == entities_.end()) return false;
+  const std::span<Entry> entries = lists_.Of(entity);
+  if (entries.empty()) return false;
   const std::optional<NameKey> key = KeyOf(name);
   if (!key) return false;
-  Entries& entries = found->second;
-  auto match = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return keys_[entry.name] == *key; });
+  const auto match =
+      std::ranges::find_if(entries, [&](const Entry& entry) { return labels_[entry.label].key == *key; });
   if (match == entries.end()) return false;
-  texts_.erase({entity, match->name});
-  entries.erase(match);
+  texts_.erase({entity, NameOf(*match)});
+  std::move(match + 1, entries.end(), match);
+  lists_.Truncate(entity, entries.size() - 1);
   --size_;
-  if (entries.empty()) entities_.erase(found);
   return true;
 }
 
 bool PropertyTable::operator==(const PropertyTable& other) const {
   if (size_ != other.size_) return false;
-  for (const auto& [entity, entries] : entities_) {
-    auto found = other.entities_.find(entity);
-    const std::size_t otherCount = found == other.entities_.end() ? 0 : found->second.size();
-    if (entries.size() != otherCount) return false;
+  // Equal sizes: when every entity here holds as many entries there, there holds no other.
+  for (const std::int32_t entity : lists_.SortedEntities()) {
+    const std::span<const Entry> entries = lists_.Of(entity), theirEntries = other.lists_.Of(entity);
+    if (entries.size() != theirEntries.size()) return false;
     for (std::size_t k = 0; k < entries.size(); ++k) {
       const Entry& mine = entries[k];
-      const Entry& theirs = found->second[k];
-      if (names_[mine.name] != other.names_[theirs.name] || mine.type != theirs.type ||
-          !std::ranges::equal(mine.numbers.view(), theirs.numbers.view()) ||
-          ViewOf(entity, mine).text != other.ViewOf(entity, theirs).text)
+      const Entry& theirs = theirEntries[k];
+      const PropertyView myView = ViewOf(entity, mine), theirView = other.ViewOf(entity, theirs);
+      if (names_[NameOf(mine)] != other.names_[other.NameOf(theirs)] || myView.type != theirView.type ||
+          !std::ranges::equal(myView.values, theirView.values) || myView.text != theirView.text)
         return false;
     }
   }
   return true;
-}
-
-std::vector<std::int32_t> PropertyTable::SortedEntities() const {
-  std::vector<std::int32_t> sorted;
-  sorted.reserve(entities_.size());
-  for (const auto& [entity, entries] : entities_)
-    if (!entries.empty()) sorted.push_back(entity);
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
 }
 
 }  // namespace kvqhost

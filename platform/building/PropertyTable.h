@@ -3,9 +3,12 @@
 // short array ordered by name as spelt, so a read hashes the id and compares the entity's few names
 // instead of descending a tree of every property in the model. Names match without regard to case;
 // when an entity holds one name in two spellings, the first in name order answers. A model holds a
-// few names on hundreds of thousands of entities: each spelling is kept once, entries refer to it.
+// few names on hundreds of thousands of entities: each spelling is kept once, and each pair of a
+// spelling and a type once, as a label the entries refer to.
 #include "building/PropertyNumbers.h"
+#include "building/PropertyTableLists.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -72,8 +75,8 @@ class PropertyTable {
   // Every property in entity order, then name order: the order the saved file lists them in.
   template <class Visit>
   void ForEachInOrder(Visit visit) const {
-    for (std::int32_t entity : SortedEntities())
-      for (const Entry& entry : entities_.at(entity)) visit(entity, names_[entry.name], ViewOf(entity, entry));
+    for (std::int32_t entity : lists_.SortedEntities())
+      for (const Entry& entry : lists_.Of(entity)) visit(entity, names_[NameOf(entry)], ViewOf(entity, entry));
   }
 
   // The same properties under the same spellings.
@@ -81,12 +84,14 @@ class PropertyTable {
 
  private:
   using NameId = std::uint32_t;
-  struct Entry {
-    NameId name;  // in names_
+  using LabelId = std::uint32_t;
+  using Entry = PropertyEntry;
+  // What an entry's label stands for: its spelling, that spelling's key, and its type.
+  struct Label {
+    NameId name;
+    NameKey key;
     std::int32_t type;
-    PropertyNumbers numbers;
   };
-  using Entries = std::vector<Entry>;
   // A removal looks its spelling's key up once and then compares keys along the entity's entries.
   struct CaseBlindHash {
     using is_transparent = void;
@@ -97,22 +102,38 @@ class PropertyTable {
     bool operator()(std::wstring_view a, std::wstring_view b) const;
   };
 
-  std::vector<std::int32_t> SortedEntities() const;
   // The entry's type and numbers, with its text when it is a text.
   PropertyView ViewOf(std::int32_t entity, const Entry& entry) const;
+  NameId NameOf(const Entry& entry) const { return labels_[entry.label].name; }
   void SetText(std::int32_t entity, NameId name, std::wstring text);
   // The spelling's id, added when new.
   NameId Intern(std::wstring_view spelt);
+  // The id of the spelling spelt so exactly, added when new; the spellings written lately answer
+  // without hashing.
+  NameId InternSpelling(const wchar_t* name);
+  // The label of the spelling and type, added when new.
+  LabelId LabelOf(NameId name, std::int32_t type);
   // The key of the name spelt so in any case; none when no entity holds it.
   std::optional<NameKey> KeyOf(const wchar_t* name) const;
   // Where an entry spelt this way is, or goes to keep the names in order.
-  Entries::iterator PlaceOf(Entries& entries, std::wstring_view spelt);
+  std::size_t PlaceOf(std::span<const Entry> entries, std::wstring_view spelt) const;
+  // Inserts a new entry at its place.
+  void Insert(std::int32_t entity, std::size_t place, NameId name, std::int32_t type, const double* values,
+              std::size_t count);
   // The numbers to store: an array sharing the block of one stored before with the same bits.
   PropertyNumbers Numbers(const double* values, std::size_t count);
 
-  std::unordered_map<std::int32_t, Entries> entities_;
-  std::vector<std::wstring> names_;                   // every spelling, by id
-  std::vector<NameKey> keys_;                         // every spelling's key, by id
+  PropertyLists lists_;
+  std::vector<std::wstring> names_;                      // every spelling, by id
+  std::vector<NameKey> keys_;                            // every spelling's key, by id
+  std::vector<Label> labels_;                            // every label, by id
+  std::unordered_map<std::uint64_t, LabelId> labelIds_;  // spelling id and type -> label
+  // The spellings written lately, the latest first (ids beyond names_ stand for none): writes give
+  // the same few names to entity after entity.
+  static constexpr NameId kNoName = 0xFFFFFFFF;
+  std::array<NameId, 4> recentNames_ = {kNoName, kNoName, kNoName, kNoName};
+  // The label each spelling was written with last, by spelling id: a spelling keeps its type.
+  std::vector<LabelId> lastLabelOf_;
   // Spellings looked up as views: a write does not copy its name to find it.
   struct SpellingHash {
     using is_transparent = void;
@@ -141,6 +162,8 @@ class PropertyTable {
   };
   static constexpr std::size_t kArraysShared = 256;
   std::unordered_set<PropertyNumbers, BitsHash, SameBits> arrays_;
+  // The array stored last, which the next entity written mostly repeats: it answers without hashing.
+  PropertyNumbers lastArray_;
 };
 
 }  // namespace kvqhost
