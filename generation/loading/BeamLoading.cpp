@@ -104,7 +104,9 @@ void LoadBeam(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   CPBE beam;
   beam.numberOnFloor = number;
   const bool floorLevel = MarkFloorLevelBeam(pipeline, beam) != 0;
-  beam.floorLevelFlag = 0;  // the rule marks the stored beam below
+  // The rule's mark goes to the stored beam below, once it is this beam's own.
+  const bool floorLevelMark = beam.floorLevelFlag != 0;
+  beam.floorLevelFlag = 0;
   const JointUse use = floorLevel || floor.spatial ? JointUse::kFirstUse : JointUse::kTemperatureOnly;
   // The end heights as the elevation matching left them; a shift puts an aligned end back at its
   // own height (LinkShiftedBeamEnds ties it to the aligned one).
@@ -147,7 +149,7 @@ void LoadBeam(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
     AssignElementMaterial(pipeline, stored);
     CollectMemberLoads(pipeline, stored);
     AssignConstructionStep(pipeline, stored, floor.hostFloorId);
-    MarkFloorLevelBeam(pipeline, stored);
+    if (floorLevelMark) stored.floorLevelFlag = 1;
   } else {
     HandLoadsToStoredBeam(pipeline, beam, stored);
   }

@@ -141,7 +141,7 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
     AddCapitalWeight(store, topNode, weight->second);
   ApplyNodeDefinition(pipeline, joint.id, floor.floor, 0, 0, topNode, run.nodeCounters, run.definedJointNodes);
   SpecialDefine::SColumn definition;
-  GetSColumn(record.id, definition);
+  GetSColumnEntries(record.id, definition);
   if (definition.windColumn != 0 && !ContinuesAbove(floor.floor, record.joint, floorsAbove.Of(number)))
     topNode = SeparateTopNode(store, run, topNode);
 

@@ -98,7 +98,7 @@ bool CarriesChainBreakingLoad(int wall) {
 
 bool SpecialKindStandsAlone(int wall) {
   SpecialDefine::SWall record;
-  GetSWall(WallRecord(wall).id, record);
+  GetSWallEntries(WallRecord(wall).id, record);
   const int kind = std::abs(static_cast<int>(record.wallKind));
   return kind == kBasementExterior || kind == kExposedCivilDefence;
 }

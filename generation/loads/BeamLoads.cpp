@@ -24,7 +24,10 @@ constexpr int32_t kEquivalentCase = 14;
 // plan: the beam's plan length (mm).
 void AddHostLoads(MemberLoadTarget& target, const CPBE& beam, float plan) {
   const std::vector<HostLoad> hosts = HostLoadsOf(kBeamKind, beam.numberOnFloor, beam.hostEntityId, beam);
-  target.Expect(hosts.size());
+  // Room for exactly these loads and the self-weight added once the whole structure is read. The
+  // loads collected after these (library, equivalent, air defence, wind, temperature) are rare on a
+  // beam, so an exact size keeps a spare place out of nearly every beam's list.
+  target.list.reserve(target.list.size() + hosts.size() + 1);
   // The beam's slope (spatial over plan length), which only skin loads take.
   std::optional<float> slope;
   for (const HostLoad& host : hosts) {

@@ -8,28 +8,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace kvqhost;
 
 namespace {
 
 // The standard floor of natural floor n (0 none).
-std::int32_t StandardOfNatural(int n) {
-  const auto& naturals = State().model.naturalFloors;
+std::int32_t StandardOfNatural(const HostState& state, int n) {
+  const auto& naturals = state.model.naturalFloors;
   return n >= 1 && static_cast<std::size_t>(n) <= naturals.size() ? naturals[n - 1].standardFloor : 0;
 }
+std::int32_t StandardOfNatural(int n) { return StandardOfNatural(State(), n); }
 
 // The standard floor of natural floor n, or null.
 const StandardFloor* FloorOfNatural(int n) { return FloorAt(StandardOfNatural(n)); }
 
 std::vector<std::int32_t> FloorsBelow(int n) { return RelatedFloorsBelow(State().model, n); }
 
-// The joint of a natural floor nearest to (x, y) within the tolerance.
-std::int32_t JointAt(int naturalFloor, double x, double y) {
-  const std::int32_t standard = StandardOfNatural(naturalFloor);
-  const StandardFloor* floor = FloorAt(standard);
-  const FloorIndex* index = FloorIndexAt(standard);
-  return floor && index ? index->jointPlaces.Nearest(floor->joints, x, y, State().model.distanceTolerance) : 0;
+// The floors RelatedFloorsBelow lists for natural floor n, read where they are: the model's own list,
+// else the previous floor, which `previous` holds. A floor asked of every member needs no copy.
+std::span<const std::int32_t> FloorsBelowInPlace(const BuildingModel& model, int n, std::int32_t& previous) {
+  if (n < 1 || static_cast<std::size_t>(n) > model.naturalFloors.size()) return {};
+  if (const auto given = model.relations.floorsBelow.find(n); given != model.relations.floorsBelow.end())
+    return given->second;
+  previous = n - 1;
+  return n > 1 ? std::span<const std::int32_t>(&previous, 1) : std::span<const std::int32_t>();
 }
 
 // The joint a member of a kind stands on (its lower end).
@@ -54,7 +58,7 @@ std::int32_t BaseJoint(const StandardFloor& floor, int kind, int member) {
   return 0;
 }
 
-std::int32_t FirstMatchingFloor(int kind, int floor, int member, const std::vector<std::int32_t>& candidates) {
+std::int32_t FirstMatchingFloor(int kind, int floor, int member, std::span<const std::int32_t> candidates) {
   const StandardFloor* own = FloorOfNatural(floor);
   std::int32_t joint = own ? BaseJoint(*own, kind, member) : 0;
   if (joint == 0) return 0;
@@ -81,13 +85,18 @@ int StructModelRelationExport::RelUpFlr(int floor, std::vector<std::int32_t>& fl
   return static_cast<int>(floors.size());
 }
 
+// The state is asked once: a joint is mapped for every member of every floor.
 std::int32_t StructModelRelationExport::JDMap(int floor, int joint, int other) {
-  const auto& given = State().relationIndex.jointMap;
+  const HostState& state = State();
+  const auto& given = state.relationIndex.jointMap;
   if (const auto at = given.find({floor, joint, other}); at != given.end()) return at->second;
-  const StandardFloor* own = FloorOfNatural(floor);
-  if (!own || !FloorOfNatural(other) || joint < 1 || static_cast<std::size_t>(joint) > own->joints.size()) return 0;
+  const StandardFloor* own = RecordAt(state.model.standardFloors, StandardOfNatural(state, floor));
+  const std::int32_t otherStandard = StandardOfNatural(state, other);
+  const StandardFloor* there = RecordAt(state.model.standardFloors, otherStandard);
+  if (!own || !there || joint < 1 || static_cast<std::size_t>(joint) > own->joints.size()) return 0;
   const HostJoint& j = own->joints[joint - 1];
-  return JointAt(other, j.x, j.y);
+  const FloorIndex* index = RecordAt(state.floorIndexes, otherStandard);
+  return index ? index->jointPlaces.Nearest(there->joints, j.x, j.y, state.model.distanceTolerance) : 0;
 }
 
 std::int32_t StructModelRelationExport::JColumn(int floor, int joint) {
@@ -98,7 +107,8 @@ std::int32_t StructModelRelationExport::JColumn(int floor, int joint) {
 }
 
 std::int32_t StructModelRelationExport::GJDwFlr(int kind, int floor, int member) {
-  return FirstMatchingFloor(kind, floor, member, FloorsBelow(floor));
+  std::int32_t previous = 0;
+  return FirstMatchingFloor(kind, floor, member, FloorsBelowInPlace(State().model, floor, previous));
 }
 
 std::int32_t StructModelRelationExport::GJUpFlr(int kind, int floor, int member) {

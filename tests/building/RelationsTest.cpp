@@ -75,6 +75,46 @@ TEST_F(RelationsTest, UpperFloorsAreEveryFloorThatNamesTheFloorBelow) {
   EXPECT_EQ(StructModelRelationExport::JDMap(3, 6, 1), 2);
 }
 
+// A column's floor below is the first of its floor's lower floors (the model's list in its order,
+// else the previous floor) on which the joint it stands on has a match. Column 3 of natural floor 3
+// (standard floor 2) stands on joint 6, which lies within the tolerance of joint 6 on floors 1 and 2.
+TEST_F(RelationsTest, FloorBelowIsTheFirstLowerFloorMatchingTheBaseJoint) {
+  const auto noMatch = [](int otherFloor) {
+    return nlohmann::json::array({{{"floor", 3}, {"joint", 6}, {"otherFloor", otherFloor}, {"otherJoint", 0}}});
+  };
+  struct Case {
+    const char* what;
+    nlohmann::json relations;
+    int floor;
+    int column;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"the previous floor", nullptr, 3, 3, 2},
+      {"none below the first floor", nullptr, 1, 1, 0},
+      {"none outside the floor table", nullptr, 4, 3, 0},
+      {"the first listed floor that matches", {{"floorsBelow", {{"3", {1, 2}}}}}, 3, 3, 1},
+      {"a later listed floor when the first has no match",
+       {{"floorsBelow", {{"3", {1, 2}}}}, {"jointMap", noMatch(1)}},
+       3,
+       3,
+       2},
+      {"in the model's order", {{"floorsBelow", {{"3", {2, 1}}}}, {"jointMap", noMatch(2)}}, 3, 3, 1},
+      {"none when no listed floor matches",
+       {{"floorsBelow", {{"3", {2}}}}, {"jointMap", noMatch(2)}},
+       3,
+       3,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Install(c.relations);
+    EXPECT_EQ(StructModelRelationExport::GJDwFlr(11, c.floor, c.column), c.expected);
+    std::string error;
+    kvqhost::CloseBuildingModel(error);
+  }
+}
+
 TEST_F(RelationsTest, AFloorBelowMustLieBelow) {
   nlohmann::json document = FixtureDocument();
   document["relations"] = {{"floorsBelow", {{"2", {3}}}}};
