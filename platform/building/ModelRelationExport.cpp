@@ -26,16 +26,6 @@ const StandardFloor* FloorOfNatural(int n) { return FloorAt(StandardOfNatural(n)
 
 std::vector<std::int32_t> FloorsBelow(int n) { return RelatedFloorsBelow(State().model, n); }
 
-// The floors RelatedFloorsBelow lists for natural floor n, read where they are: the model's own list,
-// else the previous floor, which `previous` holds. A floor asked of every member needs no copy.
-std::span<const std::int32_t> FloorsBelowInPlace(const BuildingModel& model, int n, std::int32_t& previous) {
-  if (n < 1 || static_cast<std::size_t>(n) > model.naturalFloors.size()) return {};
-  if (const auto given = model.relations.floorsBelow.find(n); given != model.relations.floorsBelow.end())
-    return given->second;
-  previous = n - 1;
-  return n > 1 ? std::span<const std::int32_t>(&previous, 1) : std::span<const std::int32_t>();
-}
-
 // The joint a member of a kind stands on (its lower end).
 std::int32_t BaseJoint(const StandardFloor& floor, int kind, int member) {
   auto at = [member](const auto& records) {
@@ -108,7 +98,7 @@ std::int32_t StructModelRelationExport::JColumn(int floor, int joint) {
 
 std::int32_t StructModelRelationExport::GJDwFlr(int kind, int floor, int member) {
   std::int32_t previous = 0;
-  return FirstMatchingFloor(kind, floor, member, FloorsBelowInPlace(State().model, floor, previous));
+  return FirstMatchingFloor(kind, floor, member, RelatedFloorsBelowInPlace(State().model, floor, previous));
 }
 
 std::int32_t StructModelRelationExport::GJUpFlr(int kind, int floor, int member) {

@@ -4,11 +4,18 @@
 
 namespace kvqhost {
 
-std::vector<std::int32_t> RelatedFloorsBelow(const BuildingModel& model, int n) {
+std::span<const std::int32_t> RelatedFloorsBelowInPlace(const BuildingModel& model, int n, std::int32_t& previous) {
   if (n < 1 || static_cast<std::size_t>(n) > model.naturalFloors.size()) return {};
-  const auto given = model.relations.floorsBelow.find(n);
-  if (given != model.relations.floorsBelow.end()) return given->second;
-  return n > 1 ? std::vector<std::int32_t>{n - 1} : std::vector<std::int32_t>();
+  if (const auto given = model.relations.floorsBelow.find(n); given != model.relations.floorsBelow.end())
+    return given->second;
+  previous = n - 1;
+  return n > 1 ? std::span<const std::int32_t>(&previous, 1) : std::span<const std::int32_t>();
+}
+
+std::vector<std::int32_t> RelatedFloorsBelow(const BuildingModel& model, int n) {
+  std::int32_t previous = 0;
+  const std::span<const std::int32_t> floors = RelatedFloorsBelowInPlace(model, n, previous);
+  return {floors.begin(), floors.end()};
 }
 
 RelationIndex IndexRelations(const BuildingModel& model) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace kvqhost {
 // The related lower natural floors of natural floor n: those the model gives, else the previous
 // floor; none outside the floor table.
 std::vector<std::int32_t> RelatedFloorsBelow(const BuildingModel& model, int n);
+// The same floors read where they lie, for a question asked of every member: the model's own list,
+// or `previous` set to the previous floor. Valid while the model and `previous` are.
+std::span<const std::int32_t> RelatedFloorsBelowInPlace(const BuildingModel& model, int n, std::int32_t& previous);
 
 struct RelationIndex {
   // Natural floor n - 1 → the floors above n that list n among their lower floors, ascending.
