@@ -134,11 +134,6 @@ inline bool LoadSortsBefore(const CPLoad& a, const CPLoad& b) {
   }
 }
 
-// The order on load references.
-struct LoadBefore {
-  bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadSortsBefore(*a, *b); }
-};
-
 // Marks a load whose leading fields do not fit a prefix.
 inline constexpr uint32_t kWideLoadPrefix = UINT32_MAX;
 

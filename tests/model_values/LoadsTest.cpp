@@ -13,6 +13,12 @@ using namespace kvq::model;
 
 namespace {
 
+// The load order on bare references, as the container's index once keyed it: what the keyed
+// index must meet alike.
+struct LoadBefore {
+  bool operator()(const CPLoad* a, const CPLoad* b) const { return LoadSortsBefore(*a, *b); }
+};
+
 void SetPoint(CPLoadLn& load, int i, float position, float value) {
   load.points[i][CPLoadLn::kPosition] = position;
   load.points[i][CPLoadLn::kValue] = value;
@@ -317,18 +323,19 @@ TEST(Loads, KeyedIndexMeetsWhatTheLoadOrderMeets) {
 }
 
 TEST(Loads, DeduplicationIndexKeepsTheFirstOfEqualLoads) {
-  FuzzyOrderedMap<const CPLoad*, int32_t, LoadBefore> index;
+  // The container's index: loads keyed with their prefixes.
+  FuzzyOrderedMap<LoadKey, int32_t, LoadKeyBefore> index;
   CPLoadJD dead, almostDead, wind;
   dead.components = {0, 0, -10, 0, 0, 0};
   almostDead.components = {0, 0, -10.0008f, 0, 0, 0};
   wind.components = {5, 0, 0, 0, 0, 0};
-  const CPLoadLn line = Distributed(-20, -20);
-  EXPECT_TRUE(index.Insert(&dead, 1));
-  EXPECT_FALSE(index.Insert(&almostDead, 2));
-  EXPECT_TRUE(index.Insert(&wind, 2));
-  EXPECT_TRUE(index.Insert(&line, 1));
-  ASSERT_NE(index.Find(&almostDead), nullptr);
-  EXPECT_EQ(*index.Find(&almostDead), 1);
+  CPLoadLn line = Distributed(-20, -20);
+  EXPECT_TRUE(index.Insert(KeyOfLoad(dead), 1));
+  EXPECT_FALSE(index.Insert(KeyOfLoad(almostDead), 2));
+  EXPECT_TRUE(index.Insert(KeyOfLoad(wind), 2));
+  EXPECT_TRUE(index.Insert(KeyOfLoad(line), 1));
+  ASSERT_NE(index.Find(KeyOfLoad(almostDead)), nullptr);
+  EXPECT_EQ(*index.Find(KeyOfLoad(almostDead)), 1);
   EXPECT_EQ(index.Size(), 3u);
   EXPECT_TRUE(index.HasValidStructure());
 }
