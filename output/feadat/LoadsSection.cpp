@@ -238,8 +238,7 @@ class CaseLoadWriter {
   bool FromDirectSlab(const CPLoad& load) const { return load.sourceRoom != 0 && directSlabs_.count(load.sourceRoom); }
 
   void MemberLoadRecord(int id, const CPLoad& load, int beamGroup) {
-    AppendMemberLoadRecord(out_, id, load, beamGroup, groupFloors_);
-    out_.EndLine();
+    AppendMemberLoadLine(out_, id, load, beamGroup, groupFloors_);
   }
 
   // A temperature or gradient record of a bar; false for a load of another case kind.
