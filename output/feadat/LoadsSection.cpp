@@ -220,10 +220,12 @@ class CaseLoadWriter {
   }
 
  private:
+  // Records of one kind follow each other: the keyword met last is checked before the search,
+  // first by where its text lies (the same literal), in place, then by the text.
   void Keyword(std::string_view keyword) {
-    // Records of one kind follow each other: the keyword met last is checked before the search,
-    // first by where its text lies (the same literal), then by the text.
-    if (keyword.data() == lastKeyword_.data() && keyword.size() == lastKeyword_.size()) return;
+    if (keyword.data() != lastKeyword_.data() || keyword.size() != lastKeyword_.size()) NewKeyword(keyword);
+  }
+  void NewKeyword(std::string_view keyword) {
     if (!lastKeyword_.empty() && keyword == lastKeyword_) {
       lastKeyword_ = keyword;
       return;
