@@ -159,8 +159,7 @@ void WriteLoads(CPDataSS& store, const StageModel& model, RecordWriter& out) {
         const int origin = entry.load->origin;
         if (entry.loadCase == kGravityCase && selfWeightOnly && origin != kvq::model::kLoadSelfWeight) continue;
         if (origin != 1 && origin != kvq::model::kLoadSelfWeight) continue;
-        AppendMemberLoadRecord(out, id, *entry.load, 0, groupFloors);
-        out.EndLine();
+        AppendMemberLoadLine(out, id, *entry.load, 0, groupFloors);
       }
     }
   }

@@ -70,6 +70,15 @@ ShortText LineLoadGroup(int elementId, const CPLoadLn& load, int beamGroup, int 
   return group;
 }
 
+// The record of the fixed format F with args, as a whole line (CR LF after it) when Line.
+template <kvq::output::FixedFormat F, bool Line, class... Args>
+void AppendRecordText(kvq::output::RecordSink& out, const Args&... args) {
+  if constexpr (Line)
+    kvq::output::AppendText<kvq::output::fixed_format::LineOf(F)>(out, args...);
+  else
+    kvq::output::AppendText<F>(out, args...);
+}
+
 // The format of a line load's record with Points points: "%d T=%s F=" (the type and the direction),
 // a position and a value for each point ("%g,%g", the points joined by commas), then " G=%s".
 template <std::size_t Points>
@@ -89,22 +98,23 @@ constexpr auto kLineLoadFormat = []() consteval {
   return kvq::output::FixedFormat(text);
 }();
 
-// A line load's record with Points points, formatted in one piece.
-template <std::size_t Points>
+// A line load's record with Points points, formatted in one piece (with its line end when Line).
+template <std::size_t Points, bool Line>
 void AppendLineLoadOf(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, const ShortText& group) {
   [&]<std::size_t... I>(std::index_sequence<I...>) {
-    kvq::output::AppendText<kLineLoadFormat<Points>>(
+    AppendRecordText<kLineLoadFormat<Points>, Line>(
         out, elementId, LineLoadTypeAndDirection(load),
         load.points[I / 2][I % 2 == 0 ? CPLoadLn::kPosition : CPLoadLn::kValue]..., group);
   }(std::make_index_sequence<2 * Points>{});
 }
 
 // A line load's record: its number, type, direction, points ("F=position,value,...") and group.
+template <bool Line>
 void AppendLineLoad(kvq::output::RecordSink& out, int elementId, const CPLoadLn& load, int beamGroup,
                     int groupFloors) {
   using Append = void (*)(kvq::output::RecordSink&, int, const CPLoadLn&, const ShortText&);
   static constexpr auto kAppendByPoints = []<std::size_t... P>(std::index_sequence<P...>) {
-    return std::array<Append, sizeof...(P)>{&AppendLineLoadOf<P>...};
+    return std::array<Append, sizeof...(P)>{&AppendLineLoadOf<P, Line>...};
   }(std::make_index_sequence<CPLoadLn::kMaxPoints + 1>{});
   // The count is at most kMaxPoints; the bound says so to the compiler too.
   const int points = std::clamp(load.UsedPoints(), 0, CPLoadLn::kMaxPoints);
@@ -112,18 +122,32 @@ void AppendLineLoad(kvq::output::RecordSink& out, int elementId, const CPLoadLn&
                                                     LineLoadGroup(elementId, load, beamGroup, groupFloors));
 }
 
+// The record of a load on an element; a whole line when Line, which a load without a record leaves
+// empty.
+template <bool Line>
+void AppendMemberLoad(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup,
+                      int groupFloors) {
+  if (load.Kind() == CPLoad::kLine) {
+    const auto& line = static_cast<const CPLoadLn&>(load);
+    AppendLineLoad<Line>(out, elementId, line, beamGroup, groupFloors);
+  } else if (load.Kind() == CPLoad::kNodal) {
+    const auto& c = static_cast<const CPLoadJD&>(load).components;
+    AppendRecordText<"%d F=%g,%g,%g,%g,%g,%g G=0", Line>(out, elementId, c[0], c[1], c[2], c[3], c[4], c[5]);
+  } else if constexpr (Line) {
+    kvq::output::AppendText<"\n">(out);
+  }
+}
+
 }  // namespace
 
 void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup,
                             int groupFloors) {
-  using kvq::output::AppendText;
-  if (load.Kind() == CPLoad::kLine) {
-    const auto& line = static_cast<const CPLoadLn&>(load);
-    AppendLineLoad(out, elementId, line, beamGroup, groupFloors);
-  } else if (load.Kind() == CPLoad::kNodal) {
-    const auto& c = static_cast<const CPLoadJD&>(load).components;
-    AppendText<"%d F=%g,%g,%g,%g,%g,%g G=0">(out, elementId, c[0], c[1], c[2], c[3], c[4], c[5]);
-  }
+  AppendMemberLoad<false>(out, elementId, load, beamGroup, groupFloors);
+}
+
+void AppendMemberLoadLine(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup,
+                          int groupFloors) {
+  AppendMemberLoad<true>(out, elementId, load, beamGroup, groupFloors);
 }
 
 void FormatMemberLoadRecord(int elementId, const CPLoad& load, CString& text, int beamGroup) {

@@ -16,6 +16,9 @@ class RecordSink;
 // reads once), a nodal load as "id F=… G=0" with its six components; any other load appends nothing.
 void AppendMemberLoadRecord(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup,
                             int groupFloors);
+// The same record as a whole line, its CR LF written with it; an empty line for any other load.
+void AppendMemberLoadLine(kvq::output::RecordSink& out, int elementId, const CPLoad& load, int beamGroup,
+                          int groupFloors);
 // Replaces text with that record, with analysis parameter 403 as it is now.
 void FormatMemberLoadRecord(int elementId, const CPLoad& load, CString& text, int beamGroup);
 

@@ -3,6 +3,7 @@
 // and of the wall beams over their openings, the nodal loads and temperatures, and the forced
 // displacements of the dead-load case, and the surface loads of the slabs written as planar elements.
 #include "building/LoadLibraries.h"
+#include "output/feadat/BlockList.h"
 #include "output/feadat/FeaWriter.h"
 #include "model/BarElement.h"
 #include "model/Beam.h"
@@ -88,6 +89,7 @@ struct LoadedBeamElement {
 // then in the order of each member's loads, split by load case. A case's records are written from
 // its own list: the walk does not visit the members of the other cases again, and the load
 // records it reads lie one after the other in the list, so their memory can be asked for ahead.
+// The lists grow in blocks, none of them copied as they grow.
 class CaseLineLoads {
  public:
   struct Item {
@@ -103,7 +105,7 @@ class CaseLineLoads {
         lastList_ = &byCase_[loadCase];
         lastCase_ = loadCase;
       }
-      lastList_->push_back({member, load});
+      lastList_->Push({member, load});
     }
   }
 
@@ -112,18 +114,18 @@ class CaseLineLoads {
   void ForEach(int loadCase, Visit visit) const {
     const auto found = byCase_.find(loadCase);
     if (found == byCase_.end()) return;
-    const std::vector<Item>& items = found->second;
+    const kvq::output::BlockList<Item>& items = found->second;
     constexpr std::size_t kAhead = 8;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-      if (k + kAhead < items.size()) __builtin_prefetch(items[k + kAhead].load);
+    for (std::size_t k = 0; k < items.Size(); ++k) {
+      if (k + kAhead < items.Size()) __builtin_prefetch(items[k + kAhead].load);
       visit(items[k].member, *items[k].load);
     }
   }
 
  private:
-  std::map<int, std::vector<Item>> byCase_;
+  std::map<int, kvq::output::BlockList<Item>> byCase_;
   int lastCase_ = 0;
-  std::vector<Item>* lastList_ = nullptr;
+  kvq::output::BlockList<Item>* lastList_ = nullptr;
 };
 
 // A wall or shell that carries line loads, with its plan length once a load needed it.
@@ -144,9 +146,8 @@ struct LoadedMembers {
     for (const auto& [id, element] : store.beamElements) {
       const CPBE* beam = element.member;
       if (element.lineLoads.empty() || (beam && (beam->shellWall || beam->solid))) continue;
-      beamElementLoads.Add(beamElements.size(), element.lineLoads);
-      beamElements.push_back(
-          {id, beam ? beam->id : 0, beam ? beam->section : nullptr, element.SpatialAndPlanLengths()});
+      beamElementLoads.Add(beamElements.Size(), element.lineLoads);
+      beamElements.Push({id, beam ? beam->id : 0, beam ? beam->section : nullptr, element.SpatialAndPlanLengths()});
     }
     // The shells of beams converted to walls follow the walls among the plates; one walk of the
     // beams finds both kinds of shell.
@@ -157,8 +158,8 @@ struct LoadedMembers {
       if (beam.shellConversion != 0 && !beam.shellWall->lineLoads.empty()) convertedShells.push_back(beam.shellWall.get());
     }
     const auto addBar = [this](int id, const LineLoads& loads, CPSect* section) {
-      barLoads.Add(bars.size(), loads);
-      bars.push_back({id, section});
+      barLoads.Add(bars.Size(), loads);
+      bars.Push({id, section});
     };
     for (const auto& [id, element] : store.columnElements)
       if (!element.lineLoads.empty() && !(element.member && element.member->solid))
@@ -182,10 +183,10 @@ struct LoadedMembers {
     int id;
     CPSect* section;
   };
-  std::vector<LoadedBeamElement> beamElements;
+  kvq::output::BlockList<LoadedBeamElement> beamElements;
   CaseLineLoads beamElementLoads;  // by place in beamElements
   std::vector<std::pair<int, const CPBE*>> shellBeams;  // shells of their own kind
-  std::vector<Bar> bars;  // column elements, then braces that are neither links nor solids
+  kvq::output::BlockList<Bar> bars;  // column elements, then braces that are neither links nor solids
   CaseLineLoads barLoads;  // by place in bars
   std::vector<LoadedWall> plates;                     // walls, then the shells of beams converted to walls
   std::vector<std::pair<int, LoadedWall>> wallBeams;  // wall beams over openings, with their wall
@@ -219,10 +220,12 @@ class CaseLoadWriter {
   }
 
  private:
+  // Records of one kind follow each other: the keyword met last is checked before the search,
+  // first by where its text lies (the same literal), in place, then by the text.
   void Keyword(std::string_view keyword) {
-    // Records of one kind follow each other: the keyword met last is checked before the search,
-    // first by where its text lies (the same literal), then by the text.
-    if (keyword.data() == lastKeyword_.data() && keyword.size() == lastKeyword_.size()) return;
+    if (keyword.data() != lastKeyword_.data() || keyword.size() != lastKeyword_.size()) NewKeyword(keyword);
+  }
+  void NewKeyword(std::string_view keyword) {
     if (!lastKeyword_.empty() && keyword == lastKeyword_) {
       lastKeyword_ = keyword;
       return;
@@ -237,8 +240,7 @@ class CaseLoadWriter {
   bool FromDirectSlab(const CPLoad& load) const { return load.sourceRoom != 0 && directSlabs_.count(load.sourceRoom); }
 
   void MemberLoadRecord(int id, const CPLoad& load, int beamGroup) {
-    AppendMemberLoadRecord(out_, id, load, beamGroup, groupFloors_);
-    out_.EndLine();
+    AppendMemberLoadLine(out_, id, load, beamGroup, groupFloors_);
   }
 
   // A temperature or gradient record of a bar; false for a load of another case kind.

@@ -20,20 +20,22 @@ using namespace kvq::model;
 
 namespace {
 
-// Per node, the depth (mm) of the deepest beam that ends there without a hinge; beams turned into
-// shells are left out. The ends are gathered in one array and sorted by node rather than entered
-// in a map one by one: a beam's two nodes lie far apart in the node ids, so each map entry would
-// cost its own allocation and a search from the root.
+// Per node of those asked (ascending, each once), the depth (mm) of the deepest beam that ends
+// there without a hinge; beams turned into shells are left out. The ends are gathered in one array
+// and sorted by node rather than entered in a map one by one: a beam's two nodes lie far apart in
+// the node ids, so each map entry would cost its own allocation and a search from the root. Only
+// the ends at the nodes asked are kept, a few among the ends of all beams.
 class BeamDepthAtNodes {
  public:
-  explicit BeamDepthAtNodes(CPDataSS& store) {
+  BeamDepthAtNodes(CPDataSS& store, const std::vector<int>& nodes) {
+    const auto asked = [&nodes](int node) { return std::binary_search(nodes.begin(), nodes.end(), node); };
     for (auto& [id, beam] : store.beams) {
       if (beam.shellWall || !beam.section) continue;
       const geSect* section = GetMemberSect(*beam.section);
       if (!section) continue;
       const float depth = static_cast<float>(section->H());
-      if (beam.endCodeI != 1) depths_.push_back({beam.NodeI(), depth});
-      if (beam.endCodeJ != 1) depths_.push_back({beam.NodeJ(), depth});
+      if (beam.endCodeI != 1 && asked(beam.NodeI())) depths_.push_back({beam.NodeI(), depth});
+      if (beam.endCodeJ != 1 && asked(beam.NodeJ())) depths_.push_back({beam.NodeJ(), depth});
     }
     // The ends of one node keep the beams' order, and their deepest is taken in it.
     std::stable_sort(depths_.begin(), depths_.end(), [](const Depth& a, const Depth& b) { return a.node < b.node; });
@@ -74,15 +76,31 @@ int TopNeighbour(const CPWA& wall, int corner, int otherCorner) {
   return otherCorner;
 }
 
+// A wall that gets penalty elements at its top corners.
+bool TakesPenaltyElements(const CPWA& wall) { return !wall.solid && !wall.HasNoHostNumber() && wall.material; }
+
+// The top corners of the walls that get penalty elements, ascending, each once.
+std::vector<int> PenaltyCorners(const CPDataSS& store) {
+  std::vector<int> corners;
+  for (const auto& [id, wall] : store.walls) {
+    if (!TakesPenaltyElements(wall)) continue;
+    corners.push_back(wall.corners[kTopI]);
+    corners.push_back(wall.corners[kTopJ]);
+  }
+  std::sort(corners.begin(), corners.end());
+  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+  return corners;
+}
+
 }  // namespace
 
 void kvq::output::FeaWriter::WriteFeaPenalty() {
-  const BeamDepthAtNodes depths(*data);
+  const BeamDepthAtNodes depths(*data, PenaltyCorners(*data));
   RecordWriter out(*outFile);
   kvq::output::WrittenNodeNumbers number(*this, L"*PENALTY");
   int element = 0;
   for (const auto& [id, wall] : data->walls) {
-    if (wall.solid || wall.HasNoHostNumber() || !wall.material) continue;
+    if (!TakesPenaltyElements(wall)) continue;
     const auto& c = wall.corners;
     const std::array<std::array<int, 3>, 2> corners{
         {{c[kTopI], c[kTopJ], c[kBottomI]}, {c[kTopJ], c[kTopI], c[kBottomJ]}}};

@@ -4,6 +4,7 @@
 #include "model/Beam.h"
 #include "model/BeamElement.h"
 #include "model/DataStore.h"
+#include "model/AnalysisIds.h"
 #include "model/Slab.h"
 #include "services/LogManager.h"
 #include "resources/StringTable.h"
@@ -21,46 +22,43 @@ NodeNumberTable::NodeNumberTable(const std::map<int, int>& numbers) {
     ids_.push_back(id);
     numbers_.push_back(number);
   }
+  if (ids_.empty() || ids_.back() < 0) return;
+  const auto floors = static_cast<std::size_t>(ids_.back() / kIdsPerFloor) + 1;
+  floorStarts_.resize(floors + 1);
+  // The ids ascend: each floor starts where the ids of the floors below it end.
+  std::size_t at = static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), 0) - ids_.begin());
+  for (std::size_t floor = 0; floor <= floors; ++floor) {
+    const auto floorEnd = static_cast<long long>(floor) * kIdsPerFloor;
+    while (at < ids_.size() && ids_[at] < floorEnd) ++at;
+    floorStarts_[floor] = at;
+  }
 }
 
-std::size_t NodeNumberTable::FindNear(int nodeId, std::size_t near) const {
-  constexpr std::size_t kNearSteps = 4;
-  const std::size_t size = ids_.size();
-  if (near >= size) return kNone;
-  // Mostly the same node again or the next one: a walk along a row of nodes.
-  if (ids_[near] == nodeId) return near;
-  if (near + 1 < size && ids_[near + 1] == nodeId) return near + 1;
-  const std::size_t from = near >= kNearSteps ? near - kNearSteps : 0;
-  const std::size_t to = std::min(size, near + kNearSteps + 1);
-  if (nodeId < ids_[from] || ids_[to - 1] < nodeId) return kNone;
-  for (std::size_t at = from; at < to; ++at)
-    if (ids_[at] == nodeId) return at;
-  return kNone;
-}
-
-std::size_t NodeNumberTable::Find(int nodeId, std::size_t near) const {
-  if (const std::size_t at = FindNear(nodeId, near); at != kNone) return at;
-  const auto found = std::lower_bound(ids_.begin(), ids_.end(), nodeId);
-  return found != ids_.end() && *found == nodeId ? static_cast<std::size_t>(found - ids_.begin()) : kNone;
+std::size_t NodeNumberTable::Find(int nodeId) const {
+  auto from = ids_.begin(), to = ids_.end();
+  const auto floor = static_cast<std::size_t>(nodeId / kIdsPerFloor);
+  if (nodeId >= 0 && floor + 1 < floorStarts_.size()) {
+    const std::size_t start = floorStarts_[floor], end = floorStarts_[floor + 1];
+    if (start == end) return kNone;
+    // Consecutive ids from the floor's first one.
+    const auto offset = static_cast<std::size_t>(nodeId - ids_[start]);
+    if (nodeId >= ids_[start] && offset < end - start && ids_[start + offset] == nodeId) return start + offset;
+    from = ids_.begin() + static_cast<std::ptrdiff_t>(start);
+    to = ids_.begin() + static_cast<std::ptrdiff_t>(end);
+  }
+  const auto found = std::lower_bound(from, to, nodeId);
+  return found != to && *found == nodeId ? static_cast<std::size_t>(found - ids_.begin()) : kNone;
 }
 
 WrittenNodeNumbers::WrittenNodeNumbers(kvq::output::FeaWriter& pipeline, const wchar_t* section)
-    : numbers_(pipeline.NodeNumbers()),
-      section_(section),
-      last_(NodeNumberTable::kNone),
-      other_(NodeNumberTable::kNone) {}
+    : numbers_(pipeline.NodeNumbers()), section_(section) {}
 
 int WrittenNodeNumbers::operator()(int nodeId) {
-  std::size_t found = numbers_.FindNear(nodeId, last_);
+  const std::size_t found = numbers_.Find(nodeId);
   if (found == NodeNumberTable::kNone) {
-    found = numbers_.Find(nodeId, other_);
-    if (found == NodeNumberTable::kNone) {
-      LogWarning(LoadResString(kStrFeaNodeNotWritten), section_, nodeId);
-      return 0;
-    }
-    other_ = last_;
+    LogWarning(LoadResString(kStrFeaNodeNotWritten), section_, nodeId);
+    return 0;
   }
-  last_ = found;
   return numbers_.NumberAt(found);
 }
 

@@ -17,32 +17,31 @@ class FeaWriter;
 namespace kvq::output {
 
 // The numbers the nodes of a data file are written under (a numbering's NodeNumberMap) as two
-// arrays sorted by node id. The sections after the node section look many nodes up; a search over
-// contiguous memory finds them without walking down a tree whose entries lie all over the heap.
+// arrays sorted by node id, with where each floor's ids begin (ids are coded by floor, floor ·
+// kIdsPerFloor + number). The nodes of a floor mostly carry consecutive numbers, so that a node's
+// place follows from the first id of its floor; where it does not, the search stays within the
+// floor. Ids outside the floors (negative ones) are searched among all.
 class NodeNumberTable {
  public:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   explicit NodeNumberTable(const std::map<int, int>& numbers);
 
-  // The position of nodeId, or kNone. Records refer to nodes near the ones before, so the search
-  // looks a few entries either side of near (a position found before, or kNone) first.
-  std::size_t Find(int nodeId, std::size_t near) const;
-  // The position of nodeId when it lies among those few entries around near; kNone otherwise.
-  std::size_t FindNear(int nodeId, std::size_t near) const;
+  // The position of nodeId, or kNone.
+  std::size_t Find(int nodeId) const;
   int NumberAt(std::size_t at) const { return numbers_[at]; }
 
  private:
   std::vector<int> ids_;
   std::vector<int> numbers_;
+  // Per floor from 0 up to the last one with a node, the position of its first id; one more entry
+  // ends the last floor.
+  std::vector<std::size_t> floorStarts_;
 };
 
 // The numbers the nodes a section refers to are written under (the pipeline's numbering.NodeNumberMap,
 // read through its table). A node the map lacks is written as 0, and a warning names the section
-// and the node; the map gains no entry. Records refer to nodes near the ones before (the masters of
-// a floor, the node and its partners, nodes in ascending order), so the search starts from the
-// entry found last, then from the one found before it elsewhere: a bar's two ends each lie near
-// the same end of the bar before, one floor or one row apart.
+// and the node; the map gains no entry.
 class WrittenNodeNumbers {
  public:
   WrittenNodeNumbers(kvq::output::FeaWriter& pipeline, const wchar_t* section);
@@ -51,8 +50,6 @@ class WrittenNodeNumbers {
  private:
   const NodeNumberTable& numbers_;
   const wchar_t* section_;
-  std::size_t last_;
-  std::size_t other_;  // found before last_, and not near it
 };
 
 // Gives keys their numbers in a table that a writer fills walking its records in ascending key

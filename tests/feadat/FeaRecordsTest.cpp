@@ -4,6 +4,7 @@
 #include "building/Parameters.h"
 #include "model/CPLoad.h"
 #include "output/feadat/FeaRecords.h"
+#include "output/feadat/RecordFormat.h"
 
 namespace {
 
@@ -64,6 +65,37 @@ TEST_F(FeaRecordsTest, ANodalLoadGivesItsSixComponentsAndAPanelLoadNothing) {
   EXPECT_EQ(text, CString(L"1000003 F=1.5,0,-20,0,0.25,0 G=0"));
   FormatMemberLoadRecord(1000003, CPLoadPn(), text, 0);
   EXPECT_EQ(text, CString(L""));
+}
+
+// The records as whole lines, as the load sections write them one after the other: each record
+// with CR LF after it, whatever its count of points, and an empty line for a load without a record.
+TEST_F(FeaRecordsTest, MemberLoadLinesFollowEachOtherEachEndedByCrLf) {
+  CPLoadLn withRoom = LineLoad(3, 2, 0, {{0.0f, -12.5f}, {6.0f, -12.5f}});
+  withRoom.sourceRoom = 8;
+  CPLoadJD nodal;
+  nodal.components = {1.5f, 0.0f, -20.0f, 0.0f, 0.25f, 0.0f};
+  const CPLoadPn panel;
+  struct Case {
+    int element;
+    const CPLoad* load;
+    int beamGroup;
+  };
+  const CPLoadLn none = LineLoad(2, 1, 0, {}), one = LineLoad(4, 3, 0, {{1, 2}});
+  const CPLoadLn three = LineLoad(1, 3, 0, {{0.25f, 7}, {0.5f, 8}, {0.75f, 9}});
+  const CPLoadLn four = LineLoad(3, 2, 0, {{0, 1}, {1.5f, 2}, {3, 2.5f}, {4.5f, -3}});
+  const Case cases[] = {{1000001, &none, 0},  {1000001, &one, 0},  {4000001, &withRoom, 3}, {1000001, &three, 0},
+                        {1000001, &four, 2},  {1000003, &nodal, 0}, {1000003, &panel, 0},   {1000001, &one, 0}};
+  kvq::output::StringSink lines;
+  for (const Case& c : cases) AppendMemberLoadLine(lines, c.element, *c.load, c.beamGroup, 4);
+  EXPECT_EQ(lines.text,
+            "1000001 T=CONMENT DIR=LX F= G=0\r\n"
+            "1000001 T=UNIMENT DIR=LZ F=1,2 G=0\r\n"
+            "4000001 T=UNILOAD DIR=GZ F=0,-12.5,6,-12.5 G=R8\r\n"
+            "1000001 T=CONLOAD DIR=LZ F=0.25,7,0.5,8,0.75,9 G=0\r\n"
+            "1000001 T=UNILOAD DIR=GZ F=0,1,1.5,2,3,2.5,4.5,-3 G=B2\r\n"
+            "1000003 F=1.5,0,-20,0,0.25,0 G=0\r\n"
+            "\r\n"
+            "1000001 T=UNIMENT DIR=LZ F=1,2 G=0\r\n");
 }
 
 kvqhost::BuildingModel FourFloors() {

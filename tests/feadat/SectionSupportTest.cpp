@@ -1,5 +1,5 @@
-// Look-ups the section writers walk with: the numbers of referred nodes, searched from the last
-// one found, and the entries of tables asked in ascending key order.
+// Look-ups the section writers walk with: the numbers of referred nodes, found by floor, and the
+// entries of tables asked in ascending key order.
 #include "FeaTestSupport.h"
 
 #include "output/feadat/SectionSupport.h"
@@ -27,8 +27,7 @@ TEST_F(SectionSupportTest, ANodeNumberIsTheOneOfThatNodeWhereverTheSearchStarts)
 }
 
 // Column ends asked by turns on two floors, as the bar records ask them, with a node of neither
-// floor and a node the map lacks among them: each is found under its own number, whichever of
-// the two places the search last started from.
+// floor and a node the map lacks among them: each is found under its own number.
 TEST_F(SectionSupportTest, EndsAskedByTurnsOnTwoFloorsFindTheirOwnNumbers) {
   for (int floor = 1; floor <= 3; ++floor)
     for (int k = 1; k <= 30; ++k) numbering.NodeNumberMap[floor * 1000000 + k] = floor * 100 + k;
@@ -64,26 +63,24 @@ TEST_F(SectionSupportTest, TheNodeSectionRenewsTheNumbersTheSectionsRead) {
   EXPECT_EQ(log.warnings.size(), 1u);
 }
 
-// Ids coded by floor (floor · 1 000 000 + number) and negative ids, many of them, asked far from
-// the one found before: each is found under its own number, and an id between them, past them or
-// on a floor without nodes is not.
+// Ids coded by floor (floor · 1 000 000 + number) with gaps between them, and negative ids, many
+// of them, asked in any order: each is found under its own number, and an id between them, past
+// them or on a floor without nodes is not.
 TEST(NodeNumberTableTest, ScatteredIdsAskedInAnyOrderFindTheirOwnNumber) {
   std::map<int, int> numbers;
   for (int floor = 1; floor <= 40; ++floor)
     for (int k = 1; k <= 150; k += 3) numbers[floor * 1000000 + k] = floor * 1000 + k;
   for (int k = 1; k <= 64; ++k) numbers[-k * 4096] = -k;
   const kvq::output::NodeNumberTable table(numbers);
-  const auto numberOf = [&table](int id, std::size_t near) {
-    const std::size_t at = table.Find(id, near);
+  const auto numberOf = [&table](int id) {
+    const std::size_t at = table.Find(id);
     return at == kvq::output::NodeNumberTable::kNone ? 0 : table.NumberAt(at);
   };
-  std::size_t near = kvq::output::NodeNumberTable::kNone;
   for (int floor = 40; floor >= 1; floor -= 3) {
     for (int k = 148; k >= 1; k -= 3) {
-      EXPECT_EQ(numberOf(floor * 1000000 + k, near), floor * 1000 + k);
-      near = table.Find(floor * 1000000 + k, near);
-      EXPECT_EQ(numberOf(floor * 1000000 + k + 1, near), 0);
-      EXPECT_EQ(numberOf(floor * 1000000 + k, kvq::output::NodeNumberTable::kNone), floor * 1000 + k);
+      EXPECT_EQ(numberOf(floor * 1000000 + k), floor * 1000 + k);
+      EXPECT_EQ(numberOf(floor * 1000000 + k + 1), 0);
+      EXPECT_EQ(numberOf(floor * 1000000 + k), floor * 1000 + k);
     }
   }
   struct Ask {
@@ -91,12 +88,37 @@ TEST(NodeNumberTableTest, ScatteredIdsAskedInAnyOrderFindTheirOwnNumber) {
     int number;  // 0: not in the table
   } asks[] = {{-4096, -1}, {-64 * 4096, -64}, {-4095, 0}, {-65 * 4096, 0}, {1000001, 1001}, {40000148, 40148},
               {40000151, 0}, {41000001, 0}, {0, 0},       {1, 0},          {7000004, 7004}, {7000005, 0}};
+  for (const Ask& ask : asks) EXPECT_EQ(numberOf(ask.id), ask.number) << ask.id;
+  EXPECT_EQ(kvq::output::NodeNumberTable(std::map<int, int>{}).Find(1), kvq::output::NodeNumberTable::kNone);
+}
+
+// Consecutive ids per floor, as the generation numbers nodes, with a hole in a floor, a floor
+// without nodes between two with nodes, ids on floor 0 and ids below and past every floor: an id
+// is found where its floor's first id puts it, or by the search within its floor past a hole, and
+// no id of another floor or of no floor is taken for it.
+TEST(NodeNumberTableTest, ConsecutiveIdsPerFloorAreFoundAroundHolesAndEmptyFloors) {
+  std::map<int, int> numbers;
+  for (int k = 5; k <= 9; ++k) numbers[k] = 100 + k;
+  for (int k = 1; k <= 20; ++k) numbers[1000000 + k] = 1000 + k;
+  numbers.erase(1000011);
+  for (int k = 3; k <= 4; ++k) numbers[3000000 + k] = 3000 + k;
+  numbers[-7] = -70;
+  const kvq::output::NodeNumberTable table(numbers);
+  struct Ask {
+    int id;
+    int number;  // 0: not in the table
+  } asks[] = {{5, 105},        {9, 109},        {4, 0},          {10, 0},         {0, 0},
+              {1000001, 1001}, {1000010, 1010}, {1000011, 0},    {1000012, 1012}, {1000020, 1020},
+              {1000021, 0},    {1000000, 0},    {2000001, 0},    {2000012, 0},    {3000003, 3003},
+              {3000004, 3004}, {3000002, 0},    {3000005, 0},    {4000003, 0},    {-7, -70},
+              {-6, 0},         {2147483647, 0}, {-2147483647 - 1, 0}};
   for (const Ask& ask : asks) {
-    EXPECT_EQ(numberOf(ask.id, kvq::output::NodeNumberTable::kNone), ask.number) << ask.id;
-    EXPECT_EQ(numberOf(ask.id, 0), ask.number) << ask.id;
+    const std::size_t at = table.Find(ask.id);
+    EXPECT_EQ(at == kvq::output::NodeNumberTable::kNone ? 0 : table.NumberAt(at), ask.number) << ask.id;
   }
-  EXPECT_EQ(kvq::output::NodeNumberTable(std::map<int, int>{}).Find(1, kvq::output::NodeNumberTable::kNone),
-            kvq::output::NodeNumberTable::kNone);
+  const kvq::output::NodeNumberTable negativeOnly(std::map<int, int>{{-3, 30}, {-1, 10}});
+  EXPECT_EQ(negativeOnly.NumberAt(negativeOnly.Find(-1)), 10);
+  EXPECT_EQ(negativeOnly.Find(1), kvq::output::NodeNumberTable::kNone);
 }
 
 TEST(AscendingLookupTest, KeysAskedInAscendingOrderFindTheirEntriesOrNothing) {

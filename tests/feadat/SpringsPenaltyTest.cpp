@@ -161,4 +161,36 @@ TEST_F(PenaltyTest, AShallowBeamSetsTheLengthAndAHingedEndOrAnUnhostedOrSolidWal
   EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty), "");
 }
 
+// Beams of other depths around the wall: at each top corner the deepest beam ending there without
+// a hinge counts, a hinged end at a corner and a deeper beam between nodes that are no corner do
+// not. K = 30000 · 7 · 1000 · depth · 200 · 1e-6; X = 0.7 · depth, at most half the 0.8 m height.
+TEST_F(PenaltyTest, EachTopCornerTakesTheDeepestBeamEndingThereWithoutAHinge) {
+  Wall(400);
+  Node(2000006, -4000, 3000, 800).floor = 2;
+  Node(2000007, 10000, 0, 800).floor = 2;
+  const auto addBeam = [this](int id, int from, int to, float depth, int endCodeJ) {
+    CPSect& section = store.sections[id];
+    section.id = id;
+    section.kind = CPSect::kBeam;
+    section.override = std::make_shared<geSect>(geShape(kShapeRect, {250, depth}));
+    CPWG& line = store.gridLines[id];
+    line.id = id;
+    line.nodeI = from;
+    line.nodeJ = to;
+    CPBE beam;
+    beam.id = id;
+    beam.gridLine = &line;
+    beam.section = &section;
+    beam.endCodeJ = endCodeJ;
+    store.AddBeam(beam);
+  };
+  addBeam(2000060, 2000006, 2000004, 800, 1);    // hinged at the top-i corner
+  addBeam(2000070, 2000007, 2000003, 900, 0);    // the top-j corner's only beam
+  addBeam(2000080, 2000005, 2000006, 1000, 0);   // no corner at either end
+  addBeam(2000090, 2000007, 2000003, 500, 0);    // shallower at the top-j corner
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty),
+            Crlf("\n*PENALTY\n1\tT=0 N=2000004,2000003,1000001 K=1.68e+07 X=0.28 WID=7 L=2 TWR=1 G=C2\n"
+                 "2\tT=0 N=2000003,2000004,1000002 K=3.78e+07 X=0.4 WID=7 L=2 TWR=1 G=C2\n"));
+}
+
 }  // namespace
