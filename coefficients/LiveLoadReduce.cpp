@@ -5,6 +5,7 @@
 #include "services/SectionStream.h"
 #include "services/StoreSlot.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace LiveLoadReduce;
@@ -39,10 +40,14 @@ const float* Find(const FloorCoefs& coefs, int floor, int memberId) {
   return Find(FloorMembers(coefs, floor), memberId);
 }
 
-int Lookup(const MemberCoefs* members, int memberId, float absent, float* out) {
-  const float* value = Find(members, memberId);
+// A look-up's answer: 1 with the value found, else 0 with the value of an absent member.
+int Answer(const float* value, float absent, float* out) {
   *out = value ? *value : absent;
   return value ? 1 : 0;
+}
+
+int Lookup(const MemberCoefs* members, int memberId, float absent, float* out) {
+  return Answer(Find(members, memberId), absent, out);
 }
 
 int Lookup(const FloorCoefs& coefs, int floor, int memberId, float absent, float* out) {
@@ -186,28 +191,46 @@ void GetCustCaseReduce(int32_t floor, int32_t, int32_t hostEntityId, std::vector
 
 namespace kvq::coefficients {
 
+FloorLiveLoadCoefficients::MemberValues::MemberValues(const MemberCoefs* members) {
+  if (members != nullptr) values_.assign(members->begin(), members->end());
+}
+
+const float* FloorLiveLoadCoefficients::MemberValues::Find(int32_t memberId) const {
+  // The member's place is that of the first value of its id or above. Members asked in ascending
+  // ids mostly find it where the last look-up ended; any other place is searched for.
+  const bool endedHere = (next_ == 0 || values_[next_ - 1].first < memberId) &&
+                         (next_ == values_.size() || memberId <= values_[next_].first);
+  if (!endedHere) {
+    const auto below = [](const std::pair<int32_t, float>& value, int32_t id) { return value.first < id; };
+    next_ =
+        static_cast<std::size_t>(std::lower_bound(values_.begin(), values_.end(), memberId, below) - values_.begin());
+  }
+  if (next_ == values_.size() || values_[next_].first != memberId) return nullptr;
+  return &values_[next_++].second;
+}
+
 FloorLiveLoadCoefficients::FloorLiveLoadCoefficients(int floor) {
   const CVornLLReduce& store = *GetLLReduceStore();
-  reduce_ = FloorMembers(store.reduceCoefs, floor);
-  grav_ = FloorMembers(store.gravCoefs, floor);
+  reduce_ = MemberValues(FloorMembers(store.reduceCoefs, floor));
+  grav_ = MemberValues(FloorMembers(store.gravCoefs, floor));
   gravAbsent_ = GravAbsent();
   for (const auto& [caseId, coefs] : store.caseCoefs)
-    if (const MemberCoefs* members = FloorMembers(coefs, floor)) cases_.emplace_back(caseId, members);
+    if (const MemberCoefs* members = FloorMembers(coefs, floor)) cases_.emplace_back(caseId, MemberValues(members));
 }
 
 int32_t FloorLiveLoadCoefficients::Reduce(int32_t hostEntityId, float& coefficient) const {
-  return Lookup(reduce_, hostEntityId, -1.0f, &coefficient);
+  return Answer(reduce_.Find(hostEntityId), -1.0f, &coefficient);
 }
 
 int32_t FloorLiveLoadCoefficients::Grav(int32_t hostEntityId, float& coefficient) const {
-  return Lookup(grav_, hostEntityId, gravAbsent_, &coefficient);
+  return Answer(grav_.Find(hostEntityId), gravAbsent_, &coefficient);
 }
 
 void FloorLiveLoadCoefficients::CaseFactors(int32_t hostEntityId,
                                             std::vector<std::pair<int32_t, float>>& factors) const {
   factors.clear();
   for (const auto& [caseId, members] : cases_)
-    if (const float* value = Find(members, hostEntityId)) factors.emplace_back(caseId, *value);
+    if (const float* value = members.Find(hostEntityId)) factors.emplace_back(caseId, *value);
 }
 
 }  // namespace kvq::coefficients

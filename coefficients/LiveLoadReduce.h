@@ -4,6 +4,7 @@
 // case of the host a reduction factor. It is kept in section "LLCO" of the project's named-section
 // file. A positive value was set by the engineer, a negative one by the automatic rules; values of
 // magnitude 0.001 or less are never stored.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -63,11 +64,25 @@ class FloorLiveLoadCoefficients {
   void CaseFactors(std::int32_t hostEntityId, std::vector<std::pair<std::int32_t, float>>& factors) const;
 
  private:
-  using Members = LiveLoadReduce::FloorCoefs::mapped_type;
-  const Members* reduce_ = nullptr;
-  const Members* grav_ = nullptr;
+  // One table's values of the floor's members, copied side by side in ascending member id: a pass
+  // asks for member after member mostly in that order, so the place the last look-up ended at is
+  // tried before a search, and no look-up walks the store's tree.
+  class MemberValues {
+   public:
+    MemberValues() = default;
+    explicit MemberValues(const LiveLoadReduce::FloorCoefs::mapped_type* members);
+    // The member's value, or null.
+    const float* Find(std::int32_t memberId) const;
+
+   private:
+    std::vector<std::pair<std::int32_t, float>> values_;
+    mutable std::size_t next_ = 0;  // where the last look-up ended: past the value found, or where it would lie
+  };
+
+  MemberValues reduce_;
+  MemberValues grav_;
   float gravAbsent_ = 0.0f;
-  std::vector<std::pair<std::int32_t, const Members*>> cases_;  // ascending case id
+  std::vector<std::pair<std::int32_t, MemberValues>> cases_;  // ascending case id
 };
 
 }  // namespace kvq::coefficients

@@ -191,7 +191,9 @@ namespace detail {
 
 template <const auto& Table, std::size_t I, class Record>
 void CopyKeptWord(const Record& record, char* out) {
-  constexpr const auto& entry = Table[I];
+  // A copy of the entry made when compiling: its words and width are constants in the code even
+  // where the table itself, a library's symbol, is read through a pointer that could be replaced.
+  constexpr auto entry = Table[I];
   if constexpr (entry.Kept()) std::memcpy(out + KeptBytesBefore(Table, I), entry.constWords(record), entry.width);
 }
 

@@ -4,6 +4,9 @@
 
 #include "coefficients/Coefficients.h"
 
+#include <utility>
+#include <vector>
+
 using namespace LiveLoadReduce;
 using storetest::Bytes;
 
@@ -120,6 +123,32 @@ TEST_F(LlcoStoreTest, AFloorsCoefficientsAnswerAsTheLookupsOfOneMember) {
   float value = 0;
   EXPECT_EQ(first.Grav(3001, value), 0);
   EXPECT_EQ(value, -0.5f);
+}
+
+// A pass asks for a floor's members in any order, each id any number of times: whatever came
+// before, every answer is the member's own.
+TEST_F(LlcoStoreTest, AFloorsCoefficientsAnswerInAnyOrderOfMembers) {
+  for (const int member : {3002, 3003, 3005, 3006}) store->SetReduceCoef(1, 12, member, member / 10000.0f);
+  store->SetCaseCoef(4, 1, 12, 3005, 0.25f);
+  const std::vector<std::vector<int>> orders = {
+      {3001, 3002, 3003, 3004, 3005, 3006, 3007},  // ascending, with absent ids between and beyond
+      {3007, 3006, 3005, 3004, 3003, 3002, 3001},  // descending
+      {3003, 3003, 3002, 3002, 3006, 3005, 3005},  // repeated, and a step back after each
+      {3006, 3002, 3005, 3001, 3003, 3007, 3003},  // scattered
+  };
+  for (const std::vector<int>& order : orders) {
+    const kvq::coefficients::FloorLiveLoadCoefficients coefficients(1);
+    for (const int member : order) {
+      float expected = 0, value = 0;
+      const int32_t reduce = GetLiveReduceCoef(1, 12, member, expected);
+      EXPECT_EQ(coefficients.Reduce(member, value), reduce) << member;
+      EXPECT_EQ(value, expected) << member;
+      std::vector<std::pair<int32_t, float>> factors, one;
+      GetCustCaseReduce(1, 12, member, one);
+      coefficients.CaseFactors(member, factors);
+      EXPECT_EQ(factors, one) << member;
+    }
+  }
 }
 
 }  // namespace
