@@ -56,9 +56,14 @@ std::vector<HostLoad> ReadLoads(Query query, int listed, std::span<const int> en
 
 }  // namespace
 
-std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who) {
+std::size_t HostLoadCount(int kind, int number) {
   int listed = 0;
   kvqGetLoad(kind, number, &listed, nullptr, nullptr, INT_MAX);
+  return static_cast<std::size_t>(std::max(listed, 0));
+}
+
+std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who) {
+  const int listed = static_cast<int>(HostLoadCount(kind, number));
   if (listed <= 0) return {};
   // The member's load entities, as many as it has loads; a member has a few.
   services::StackLists<> lists;
