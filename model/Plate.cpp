@@ -3,12 +3,12 @@
 #include "geometry/GePolygon.h"
 #include "model/PlateStoreAccess.h"
 #include "services/GeometryHelpers.h"
+#include "services/StackLists.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 using namespace kvq::model;
 
@@ -104,12 +104,21 @@ float CPPlate::MeshArea() const {
 }
 
 bool CPPlate::IsClosedBoundary() const {
-  std::map<int32_t, int> useCount;
+  // Every end node of the boundary's grid lines occurs exactly twice among the sorted ends.
+  kvq::services::StackLists<> lists;
+  std::pmr::vector<int32_t> ends = lists.List<int32_t>();
+  ends.reserve(2 * boundary.size());
   for (int32_t lineId : boundary) {
     const CPWG* line = FindGridLine(lineId);
     if (line == nullptr) return false;
-    ++useCount[line->nodeI];
-    ++useCount[line->nodeJ];
+    ends.push_back(line->nodeI);
+    ends.push_back(line->nodeJ);
   }
-  return std::all_of(useCount.begin(), useCount.end(), [](const auto& entry) { return entry.second == 2; });
+  std::sort(ends.begin(), ends.end());
+  for (auto run = ends.begin(); run != ends.end();) {
+    const auto next = std::upper_bound(run, ends.end(), *run);
+    if (next - run != 2) return false;
+    run = next;
+  }
+  return true;
 }

@@ -4,9 +4,11 @@
 
 #include "model/AnalysisHost.h"
 #include "model/PlateStoreAccess.h"
+#include "services/StackLists.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace kvq::model;
 
@@ -19,7 +21,7 @@ constexpr Axis3f kGlobalY{0.0f, 1.0f, 0.0f};
 constexpr Axis3f kGlobalZ{0.0f, 0.0f, 1.0f};
 
 // Spread of the corners along a direction: largest minus smallest projection.
-float SpreadAlong(const Point3f& direction, const std::vector<Point3f>& corners) {
+float SpreadAlong(const Point3f& direction, std::span<const Point3f> corners) {
   float low = Dot(direction, corners.front());
   float high = low;
   for (const Point3f& p : corners) {
@@ -34,7 +36,9 @@ float SpreadAlong(const Point3f& direction, const std::vector<Point3f>& corners)
 void CPPlate::LocalAxes(Axis3f& x, Axis3f& y, Axis3f& normal, float& deviation) const {
   std::vector<int32_t> loop;
   BoundaryNodeLoop(loop);
-  std::vector<Point3f> corners;
+  kvq::services::StackLists<> lists;  // a plate has a few corners
+  std::pmr::vector<Point3f> corners = lists.List<Point3f>();
+  corners.reserve(loop.size());
   for (int32_t node : loop) corners.push_back(Adjusted(node));
 
   if (!corners.empty()) {

@@ -2,6 +2,7 @@
 #include "model/Plate.h"
 
 #include "model/PlateStoreAccess.h"
+#include "services/StackLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +23,12 @@ struct LinesAtNode {
   const CPWG* secondLine = nullptr;
 };
 
-// The boundary lines met at each end node, kept in a vector ascending by node.
+// The boundary lines met at each end node, kept in a list ascending by node. Its lists live in the
+// caller's StackLists: a boundary has a few lines.
 class BoundaryJunctions {
  public:
+  explicit BoundaryJunctions(kvq::services::StackLists<>& lists) : lists_(lists), nodes_(lists.List<NodeLines>()) {}
+
   // False when a boundary line is not in the store.
   bool Build(const std::vector<int32_t>& boundary) {
     struct LineEnd {
@@ -33,7 +37,7 @@ class BoundaryJunctions {
       int32_t lineId;
       const CPWG* line;
     };
-    std::vector<LineEnd> ends;
+    std::pmr::vector<LineEnd> ends = lists_.List<LineEnd>();
     ends.reserve(2 * boundary.size());
     for (int32_t lineId : boundary) {
       const CPWG* line = FindGridLine(lineId);
@@ -67,7 +71,9 @@ class BoundaryJunctions {
   }
 
  private:
-  std::vector<std::pair<int32_t, LinesAtNode>> nodes_;
+  using NodeLines = std::pair<int32_t, LinesAtNode>;
+  kvq::services::StackLists<>& lists_;
+  std::pmr::vector<NodeLines> nodes_;
 };
 
 // True when candidate lies lower than best by more than 50 mm; at the same level (within 50) when
@@ -109,7 +115,8 @@ int32_t CPPlate::LowestCorner() const {
 }
 
 bool CPPlate::OrderBoundary() {
-  BoundaryJunctions junctions;
+  kvq::services::StackLists<> lists;
+  BoundaryJunctions junctions(lists);
   if (!junctions.Build(boundary)) return false;
 
   const int32_t start = LowestCorner();

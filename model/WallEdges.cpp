@@ -6,6 +6,7 @@
 #include "model/PlanGeometry.h"
 #include "model/PlateStoreAccess.h"
 #include "model/WallPointTests.h"
+#include "services/StackLists.h"
 
 #include <algorithm>
 #include <array>
@@ -48,20 +49,8 @@ float ArcBetween(const Point3f& a, const Point3f& b, const Point3f& centre) {
 
 namespace {
 
-// The lists of one walk along a wall's edges. A wall's boundary has a few grid lines, so they live
-// in a buffer on the stack and only a long boundary reaches the heap: the walks run tens of
-// thousands of times in a run, and their allocations cost more than the walks themselves.
-class WalkLists {
- public:
-  template <class T>
-  std::pmr::vector<T> List() {
-    return std::pmr::vector<T>(&arena_);
-  }
-
- private:
-  std::array<std::byte, 1024> buffer_;
-  std::pmr::monotonic_buffer_resource arena_{buffer_.data(), buffer_.size()};
-};
+// The lists of one walk along a wall's edges: a wall's boundary has a few grid lines.
+using WalkLists = kvq::services::StackLists<>;
 
 using LineList = std::pmr::vector<const CPWG*>;
 using NodeList = std::pmr::vector<int32_t>;

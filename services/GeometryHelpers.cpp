@@ -1,6 +1,7 @@
 #include "services/GeometryHelpers.h"
 
 #include "services/CrossProduct.h"
+#include "services/StackLists.h"
 
 #include "geometry/GePolygon.h"
 #include "geometry/LegacyRoutines.h"
@@ -31,11 +32,13 @@ gePolygon2d PolygonOfFloats(int count, const float* x, const float* y) {
   return gePolygon2d(std::move(points));
 }
 
-// 1-based copies for the older routines (element 0 unused); a negative count copies nothing.
+// 1-based copies for the older routines (element 0 unused), in the caller's StackLists: a polygon
+// has a few points. A negative count copies nothing.
 template <class Value>
-std::vector<double> OneBased(int count, const Value* values) {
+std::pmr::vector<double> OneBased(int count, const Value* values, StackLists<>& lists) {
   const int n = std::max(count, 0);
-  std::vector<double> out(static_cast<std::size_t>(n) + 1, 0.0);
+  std::pmr::vector<double> out = lists.List<double>();
+  out.assign(static_cast<std::size_t>(n) + 1, 0.0);
   for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i) + 1] = values[i];
   return out;
 }
@@ -43,7 +46,8 @@ std::vector<double> OneBased(int count, const Value* values) {
 // The legacy routine's position code of a point against a polygon given in either precision.
 template <class Value>
 int32_t LegacyPointCode(double px, double py, int count, const Value* x, const Value* y) {
-  const std::vector<double> dx = OneBased(count, x), dy = OneBased(count, y);
+  StackLists<> lists;
+  const std::pmr::vector<double> dx = OneBased(count, x, lists), dy = OneBased(count, y, lists);
   int code = 0;
   geonewdaidongdianquanliwaizcx(px, py, 1, dx.data(), dy.data(), count, 1.0, code);
   return code;
@@ -171,7 +175,8 @@ void OffsetPolygonLegacy(int count, const double* x, const double* y, int& outCo
                          int capacity, double distance) {
   outCount = 0;
   if (count < 3) return;
-  const std::vector<double> px = OneBased(count, x), py = OneBased(count, y);
+  StackLists<> lists;
+  const std::pmr::vector<double> px = OneBased(count, x, lists), py = OneBased(count, y, lists);
   std::vector<double> ox(static_cast<std::size_t>(capacity) + 1), oy(static_cast<std::size_t>(capacity) + 1);
   int produced = 0;
   if (geotaizhuihuazcx(px.data(), py.data(), count, distance, capacity, ox.data(), oy.data(), produced) <= 0) return;

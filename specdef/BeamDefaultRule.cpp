@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <span>
 
 using namespace kvq::specdef;
 
@@ -57,14 +57,20 @@ float EdgeBeamLimited(float factor) {
 
 }  // namespace
 
-std::vector<int> StiffnessFactorParameters(const SpecialDefine::SBeam& b) {
+std::span<const int> StiffnessFactorParameters(const SpecialDefine::SBeam& b) {
+  static constexpr int kCoupling[] = {kCouplingStiffnessParameter};
+  static constexpr int kGeometryEdge[] = {kGeometryFactorLimitParameter, kEdgeBeamFactorLimitParameter};
+  static constexpr int kGeometry[] = {kGeometryFactorLimitParameter};
+  static constexpr int kMiddle[] = {kMiddleBeamFactorParameter};
+  static constexpr int kMiddleEdge[] = {kMiddleBeamFactorParameter, kEdgeBeamFactorLimitParameter};
   if (!std::signbit(b.stiffnessFactor)) return {};  // the engineer's (a default is negative, -0 included)
-  if (IsCouplingBeam(b)) return {kCouplingStiffnessParameter};
-  if (FloatParameter(kGeometryFactorParameter) != 0)
-    return b.slabSides == 1 ? std::vector<int>{kGeometryFactorLimitParameter, kEdgeBeamFactorLimitParameter}
-                            : std::vector<int>{kGeometryFactorLimitParameter};
-  if (b.slabSides == 2) return {kMiddleBeamFactorParameter};
-  if (b.slabSides == 1) return {kMiddleBeamFactorParameter, kEdgeBeamFactorLimitParameter};
+  if (IsCouplingBeam(b)) return kCoupling;
+  if (FloatParameter(kGeometryFactorParameter) != 0) {
+    if (b.slabSides == 1) return kGeometryEdge;
+    return kGeometry;
+  }
+  if (b.slabSides == 2) return kMiddle;
+  if (b.slabSides == 1) return kMiddleEdge;
   return {};
 }
 

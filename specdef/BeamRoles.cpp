@@ -4,6 +4,7 @@
 #include "specdef/BeamMarks.h"
 #include "specdef/RuleInputs.h"
 
+#include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
 #include "building/WepModel.h"
 
@@ -23,7 +24,12 @@ SpecialDefine::SBeam* RecordAt(SpecDefStore& store, const wepCntBeam& beam, int 
   return BeamRecord(store, beam.SegAt(k));
 }
 
-bool HasColumn(std::int32_t joint) { return !Relations().JointColumn(joint).empty(); }
+// Asked of the host directly: the list JointColumn makes would be an allocation per beam end.
+bool HasColumn(std::int32_t joint) {
+  int column = 0;
+  kvqJCol(joint, &column);
+  return column > 0;
+}
 
 // Whether walls meet at the joint and every one of them has a section of material code 1.
 bool HeldByWallsOnly(std::int32_t joint) {

@@ -9,6 +9,7 @@
 #include "building/KvqMembers.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // Beams, after the floor-geometry pass has set `role`, `slabSides`, `geometryMarks` and
@@ -16,7 +17,7 @@
 void BeamDefaultRule(SpecialDefine::SBeam& b, int n);
 // The analysis parameters the beam's default stiffness factor is taken from (none when the engineer
 // set the factor, or when it is 1 without a slab).
-std::vector<int> StiffnessFactorParameters(const SpecialDefine::SBeam& b);
+std::span<const int> StiffnessFactorParameters(const SpecialDefine::SBeam& b);
 
 // The derived marks of every column (material kind, walls at its joint) and brace (material kind)
 // of the floor in the store.

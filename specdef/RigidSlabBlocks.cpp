@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <span>
 #include <vector>
 
 using namespace kvq::specdef;
@@ -21,12 +22,23 @@ namespace {
 
 constexpr std::uint32_t kBlockNoSlab = 1;  // thickness class of a room without a slab
 
+// Lists by number, all in one array: list n is entries[starts[n]] up to entries[starts[n + 1]].
+// A floor has a list per room and per joint, and one array spares an allocation for each.
+struct NumberedLists {
+  std::vector<std::int32_t> entries;
+  std::vector<std::size_t> starts;
+
+  std::span<const std::int32_t> operator[](std::size_t n) const {
+    return std::span<const std::int32_t>(entries).subspan(starts[n], starts[n + 1] - starts[n]);
+  }
+};
+
 // What one numbering of the blocks works with. Rooms are numbered from 1.
 struct RigidBlockContext {
   explicit RigidBlockContext(std::vector<SpecialDefine::SSlab>& records) : slabs(records) {}
   std::vector<SpecialDefine::SSlab>& slabs;
-  std::vector<std::vector<int>> roomsAtJoint;         // by joint: the rooms with it on an edge
-  std::vector<std::vector<std::int32_t>> edgeJoints;  // by room: the joints of its edges, ascending
+  NumberedLists roomsAtJoint;  // by joint: the rooms with it on an edge, ascending
+  NumberedLists edgeJoints;    // by room: the joints of its edges, ascending
   std::vector<double> elevation;                      // by room, mm from the storey top
   std::vector<char> visited;
   int allowance = 0;  // mm
@@ -70,7 +82,7 @@ void FillRigidBlock(RigidBlockContext& context, int k) {
     const int room = toFollow.back();
     toFollow.pop_back();
     for (std::int32_t joint : context.edgeJoints[static_cast<std::size_t>(room)])
-      for (int m : context.roomsAtJoint[static_cast<std::size_t>(joint)]) {
+      for (const int m : context.roomsAtJoint[static_cast<std::size_t>(joint)]) {
         if (m == room || context.visited[static_cast<std::size_t>(m)] || !SlabsJoinRigidly(context, room, m)) continue;
         JoinBlock(context, m);
         toFollow.push_back(m);
@@ -90,6 +102,47 @@ int ElevationAllowance() {
   return static_cast<int>(std::wcstol(value.GetString(), nullptr, 10));
 }
 
+// The joints of each room's edges (rooms 1 to `rooms`, list 0 empty), ascending and each once; a
+// joint outside 1 to jointCount is left out.
+NumberedLists EdgeJointsOfRooms(const ModelRelationData& floor, int rooms, std::size_t jointCount) {
+  NumberedLists lists;
+  lists.starts = {0, 0};  // list 0, of no room, is empty
+  lists.starts.reserve(static_cast<std::size_t>(rooms) + 2);
+  std::vector<std::int32_t> edges;
+  auto add = [&](std::int32_t joint) {
+    if (joint >= 1 && static_cast<std::size_t>(joint) <= jointCount) lists.entries.push_back(joint);
+  };
+  for (int j = 1; j <= rooms; ++j) {
+    int count = 0;
+    floor.RoomEdges(j, count, edges);
+    const auto first = static_cast<std::ptrdiff_t>(lists.entries.size());
+    for (std::int32_t g : edges)
+      if (const kvqhost::HostGrid* grid = NumberedRecord(floor.grids, g)) {
+        add(grid->jointI);
+        add(grid->jointJ);
+      }
+    std::sort(lists.entries.begin() + first, lists.entries.end());
+    lists.entries.erase(std::unique(lists.entries.begin() + first, lists.entries.end()), lists.entries.end());
+    lists.starts.push_back(lists.entries.size());
+  }
+  return lists;
+}
+
+// The rooms with each joint on an edge (joints 0 to jointCount), ascending: the edge joints of the
+// rooms turned round.
+NumberedLists RoomsAtJoints(const NumberedLists& edgeJoints, int rooms, std::size_t jointCount) {
+  NumberedLists lists;
+  lists.starts.assign(jointCount + 2, 0);
+  for (const std::int32_t joint : edgeJoints.entries) ++lists.starts[static_cast<std::size_t>(joint) + 1];
+  for (std::size_t n = 1; n < lists.starts.size(); ++n) lists.starts[n] += lists.starts[n - 1];
+  lists.entries.resize(edgeJoints.entries.size());
+  std::vector<std::size_t> next(lists.starts.begin(), lists.starts.end() - 1);
+  for (int j = 1; j <= rooms; ++j)
+    for (const std::int32_t joint : edgeJoints[static_cast<std::size_t>(j)])
+      lists.entries[next[static_cast<std::size_t>(joint)]++] = j;
+  return lists;
+}
+
 }  // namespace
 
 void BuildRigidSlabBlocks(SpecDefStore* store) {
@@ -98,25 +151,8 @@ void BuildRigidSlabBlocks(SpecDefStore* store) {
   if (rooms <= 0) return;
   KVQ_ASSERT(store->slabs.size() >= static_cast<std::size_t>(rooms));
   RigidBlockContext context(store->slabs);
-  context.roomsAtJoint.resize(floor.joints.size() + 1);
-  context.edgeJoints.resize(static_cast<std::size_t>(rooms) + 1);
-  std::vector<std::int32_t> edges;
-  for (int j = 1; j <= rooms; ++j) {
-    int count = 0;
-    floor.RoomEdges(j, count, edges);
-    std::vector<std::int32_t>& joints = context.edgeJoints[static_cast<std::size_t>(j)];
-    for (std::int32_t g : edges)
-      if (const kvqhost::HostGrid* grid = NumberedRecord(floor.grids, g)) {
-        joints.push_back(grid->jointI);
-        joints.push_back(grid->jointJ);
-      }
-    std::sort(joints.begin(), joints.end());
-    joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
-    std::erase_if(joints, [&](std::int32_t joint) {
-      return joint < 1 || static_cast<std::size_t>(joint) >= context.roomsAtJoint.size();
-    });
-    for (std::int32_t joint : joints) context.roomsAtJoint[static_cast<std::size_t>(joint)].push_back(j);
-  }
+  context.edgeJoints = EdgeJointsOfRooms(floor, rooms, floor.joints.size());
+  context.roomsAtJoint = RoomsAtJoints(context.edgeJoints, rooms, floor.joints.size());
   context.allowance = ElevationAllowance();
   const wepModelFloor* model = FloorModelOf(CurrentStandardFloor());
   if (model == nullptr) return;

@@ -44,6 +44,7 @@ HostLoads HostLoadsOf(int id) {
   int definitionCount = 0;
   const kvqhost::HostLoadDef* table = nullptr;
   kvqGetLod(&definitionCount, &table);
+  loads.reserve(static_cast<std::size_t>(std::clamp(count, 0, kHostLoadCapacity)));
   for (int k = 0; k < std::min(count, kHostLoadCapacity); ++k)
     if (table != nullptr && definitions[k] >= 1 && definitions[k] <= definitionCount)
       loads.emplace_back(cases[k], table[definitions[k] - 1]);

@@ -45,9 +45,9 @@ bool PanelFlagged(const CPDataSS& store, const CPWA& panel) {
 }
 
 // Slabs meshed as shells mark their mesh nodes, the others their corners; a node of another floor
-// (the upper edge of an inclined slab) is not at this slab's level.
-void MarkSlab(CPDataSS& store, const CPSB& slab) {
-  std::vector<int32_t> nodes;
+// (the upper edge of an inclined slab) is not at this slab's level. nodes: room for the slab's
+// nodes, kept from slab to slab.
+void MarkSlab(CPDataSS& store, const CPSB& slab, std::vector<int32_t>& nodes) {
   if (slab.slabKind >= 2 && slab.slabKind <= 4)
     slab.MeshNodeIds(nodes);
   else
@@ -71,6 +71,7 @@ void CPProcSS::MarkFloorLevelNodes() {
     if (beam.shellWall && PanelFlagged(store, *beam.shellWall)) MarkBottomEdge(store, *beam.shellWall);
   for (const auto& [id, wall] : store.walls)
     if (PanelFlagged(store, wall)) MarkBottomEdge(store, wall);
+  std::vector<int32_t> nodes;
   for (const auto& [id, slab] : store.slabs)
-    if (slab.floorLevelFlag != 0) MarkSlab(store, slab);
+    if (slab.floorLevelFlag != 0) MarkSlab(store, slab, nodes);
 }

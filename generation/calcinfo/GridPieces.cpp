@@ -88,10 +88,14 @@ void ReplaceBarsByPieces(CPProcSS& pipeline, ObjectTable<Member>& table, const G
   for (int32_t id : cut) table.Erase(id);
 }
 
-// The boundary with every cut line replaced by its pieces; repeated ids dropped when asked.
+// The boundary with every cut line replaced by its pieces; repeated ids dropped when asked. None
+// when no line of it was cut, which leaves most boundaries without an allocation: such a list is
+// never longer than the boundary, and the callers take only a longer one.
 std::vector<int32_t> BoundaryThroughPieces(const std::vector<int32_t>& boundary, const GridPieceMap& pieceMap,
                                            bool dropRepeats) {
   std::vector<int32_t> result;
+  if (std::none_of(boundary.begin(), boundary.end(), [&](int32_t id) { return pieceMap.contains(id); })) return result;
+  result.reserve(boundary.size());
   auto add = [&](int32_t id) {
     if (!dropRepeats || std::find(result.begin(), result.end(), id) == result.end()) result.push_back(id);
   };

@@ -179,7 +179,9 @@ class SegmentBuilder {
   }
 
   static std::vector<int32_t> Framed(const CPBar& bar, const std::vector<int32_t>& inner) {
-    std::vector<int32_t> chain{bar.NodeI()};
+    std::vector<int32_t> chain;
+    chain.reserve(inner.size() + 2);
+    chain.push_back(bar.NodeI());
     chain.insert(chain.end(), inner.begin(), inner.end());
     chain.push_back(bar.NodeJ());
     return chain;

@@ -29,19 +29,21 @@ void TowerFromBarEnds(CPDataSS& store, const Table& bars) {
   }
 }
 
-void TowerFromBoundary(CPDataSS& store, const CPPlate& plate) {
-  std::vector<int32_t> nodes;
+// nodes: room for the plate's boundary nodes, kept from plate to plate.
+void TowerFromBoundary(CPDataSS& store, const CPPlate& plate, std::vector<int32_t>& nodes) {
   plate.BoundaryNodeSet(nodes);
   for (const int32_t id : nodes) TakeTower(store, id, plate);
 }
 
 void TowerFromWalls(CPDataSS& store) {
-  for (const auto& [id, wall] : store.walls) TowerFromBoundary(store, wall);
+  std::vector<int32_t> nodes;
+  for (const auto& [id, wall] : store.walls) TowerFromBoundary(store, wall, nodes);
 }
 
 // A slab the host does not know (a stair or skin slab) takes the tower of its first boundary line
 // on its floor that has one.
 void TowerFromSlabs(CPDataSS& store) {
+  std::vector<int32_t> nodes;
   for (auto& [id, slab] : store.slabs) {
     if (slab.tower == 0 && slab.hostEntityId == 0)
       for (const int32_t lineId : slab.boundary) {
@@ -51,7 +53,7 @@ void TowerFromSlabs(CPDataSS& store) {
           break;
         }
       }
-    TowerFromBoundary(store, slab);
+    TowerFromBoundary(store, slab, nodes);
   }
 }
 

@@ -66,9 +66,8 @@ std::set<int32_t> SolidMemberNodes(const CPDataSS& store) {
 }
 
 // The slab's nodes that join its rigid floor: its mesh or boundary nodes, then the ends of attached
-// beams and the top corners of attached walls.
-std::vector<int32_t> RigidFloorNodes(const CPDataSS& store, const CPSB& slab) {
-  std::vector<int32_t> nodes;
+// beams and the top corners of attached walls; into nodes, which the caller keeps from slab to slab.
+void RigidFloorNodes(const CPDataSS& store, const CPSB& slab, std::vector<int32_t>& nodes) {
   if (slab.slabKind == kElasticSlab)
     slab.MeshNodeIds(nodes);
   else
@@ -86,7 +85,6 @@ std::vector<int32_t> RigidFloorNodes(const CPDataSS& store, const CPSB& slab) {
         add(wall->corners[kvq::model::kTopJ]);
       }
     }
-  return nodes;
 }
 
 CPJD& AddMasterNode(CPDataSS& store, int32_t id, const CPSB& slab) {
@@ -206,6 +204,7 @@ void CPProcSS::SetRigidFloors() {
   const bool solidsJoin = DecimalDesignKey(L"实体元构件参与刚性板约束", L"0") != 0.0;
 
   std::map<int32_t, SlaveSums> sums;
+  std::vector<int32_t> nodes;  // of one slab at a time
   for (const auto& [id, slab] : store.slabs) {
     if (slab.slabKind != kRigidSlab && slab.slabKind != kElasticSlab) continue;
     const int32_t masterId = largest[slab.floor] + slab.rigidFloorGroup;
@@ -216,7 +215,8 @@ void CPProcSS::SetRigidFloors() {
       sums[masterId] = SlaveSums();
     }
     CPJD& master = store.nodes.at(masterId);
-    for (const int32_t n : RigidFloorNodes(store, slab)) {
+    RigidFloorNodes(store, slab, nodes);
+    for (const int32_t n : nodes) {
       CPJD* node = store.FindNode(n);
       if (node == nullptr || node->rigidFloor != 0 || node == &master) continue;
       if (!solidsJoin && solidNodes.count(n)) continue;

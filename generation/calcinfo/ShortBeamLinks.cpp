@@ -16,10 +16,11 @@
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 using namespace kvq::gen;
@@ -29,23 +30,47 @@ namespace {
 // No beam longer than this (mm) becomes a link, whatever the key says.
 constexpr float kLongestLink = 1500.0f;
 
+// A value per node, gathered from (node, value) entries into one list sorted by node: the entries
+// of a node combine in the order they were added. A node per grid-line end would be a hash node
+// each, and the table is asked only about the ends of the few short beams.
+class NodeValues {
+ public:
+  void Add(int32_t node, int32_t value) { entries_.emplace_back(node, value); }
+  // Done adding: combine(held, next) makes a node's value of its entries.
+  template <class Combine>
+  void Seal(Combine combine) {
+    std::stable_sort(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+      if (kept > 0 && entries_[kept - 1].first == entries_[k].first)
+        entries_[kept - 1].second = combine(entries_[kept - 1].second, entries_[k].second);
+      else
+        entries_[kept++] = entries_[k];
+    }
+    entries_.resize(kept);
+  }
+  // The node's value; 0 for a node without one.
+  int32_t At(int32_t node) const {
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), node,
+                                        [](const auto& entry, int32_t wanted) { return entry.first < wanted; });
+    return found != entries_.end() && found->first == node ? found->second : 0;
+  }
+
+ private:
+  std::vector<std::pair<int32_t, int32_t>> entries_;
+};
+
 // What the checks and the master choice ask about the model, gathered once.
 struct LinkTables {
-  std::unordered_set<int32_t> wallLines;           // boundary grid lines of walls
-  std::unordered_set<int32_t> wallTops;            // top corners of walls
-  std::unordered_map<int32_t, int32_t> endRanks;   // 1 a brace's node i, 2 a column's upper end
-  std::unordered_set<int32_t> linkedNodes;         // nodes of the wall-link table
-  std::unordered_map<int32_t, int32_t> lineCount;  // per node: 1 per grid line ending there, 3 for a rigid bar's
-  std::unordered_set<int32_t> laneBeams;           // members that moving loads run on
+  std::unordered_set<int32_t> wallLines;    // boundary grid lines of walls
+  std::unordered_set<int32_t> wallTops;     // top corners of walls
+  NodeValues endRanks;                      // 1 a brace's node i, 2 a column's upper end
+  std::unordered_set<int32_t> linkedNodes;  // nodes of the wall-link table
+  NodeValues lineCount;                     // per node: 1 per grid line ending there, 3 for a rigid bar's
+  std::unordered_set<int32_t> laneBeams;    // members that moving loads run on
 
-  int32_t Rank(int32_t node) const {
-    const auto found = endRanks.find(node);
-    return found == endRanks.end() ? 0 : found->second;
-  }
-  int32_t Lines(int32_t node) const {
-    const auto found = lineCount.find(node);
-    return found == lineCount.end() ? 0 : found->second;
-  }
+  int32_t Rank(int32_t node) const { return endRanks.At(node); }
+  int32_t Lines(int32_t node) const { return lineCount.At(node); }
 };
 
 LinkTables BuildTables(const CPDataSS& store) {
@@ -54,16 +79,18 @@ LinkTables BuildTables(const CPDataSS& store) {
     tables.wallLines.insert(wall.boundary.begin(), wall.boundary.end());
     tables.wallTops.insert({wall.corners[kvq::model::kTopI], wall.corners[kvq::model::kTopJ]});
   }
-  for (const auto& [id, brace] : store.braces) tables.endRanks[brace.NodeI()] = 1;
-  for (const auto& [id, column] : store.columns) tables.endRanks[column.NodeI()] = 2;
+  for (const auto& [id, brace] : store.braces) tables.endRanks.Add(brace.NodeI(), 1);
+  for (const auto& [id, column] : store.columns) tables.endRanks.Add(column.NodeI(), 2);
+  tables.endRanks.Seal([](int32_t, int32_t later) { return later; });
   for (const auto& [node, coupling] : store.nodeCouplings)
     tables.linkedNodes.insert({node, coupling.partnerNode, coupling.flags});
   for (const auto& [id, line] : store.gridLines) {
     const CPBE* beam = store.beams.Find(id);
     const int32_t count = beam != nullptr && beam->extraFlag != 0 ? 3 : 1;
-    tables.lineCount[line.nodeI] += count;
-    tables.lineCount[line.nodeJ] += count;
+    tables.lineCount.Add(line.nodeI, count);
+    tables.lineCount.Add(line.nodeJ, count);
   }
+  tables.lineCount.Seal([](int32_t held, int32_t more) { return held + more; });
   for (const auto& [number, lane] : store.movingLoads)
     for (const auto& point : lane.points)
       if (point[0] > 0.0) tables.laneBeams.insert(static_cast<int32_t>(point[0] + 0.001));

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -173,12 +172,22 @@ void RepartitionCalcLenSegments(Segments& a, Segments& b, const std::vector<CPCL
 
 void CPProcSS::AssignColumnCalcLength() {
   ReloadColMuStore();
-  std::map<std::pair<int32_t, int32_t>, std::vector<CPCL*>> groups;
+  // The columns grouped by floor key and host column, in ascending key order and store order within
+  // a group: sorted in one list, since a map of lists would take two allocations per column.
+  using Key = std::pair<int32_t, int32_t>;
+  std::vector<std::pair<Key, CPCL*>> keyed;
+  keyed.reserve(data->columns.Size());
   for (auto& [id, column] : data->columns)
-    if (column.floor > 0) groups[{FloorKey(column.floor), column.hostEntityId}].push_back(&column);
+    if (column.floor > 0) keyed.push_back({{FloorKey(column.floor), column.hostEntityId}, &column});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const PvelRecord* kind = kvqGetPvel(101);
   const int analysisKind = kind != nullptr ? kind->Int() : 0;
-  for (auto& [key, group] : groups) AssignGroup(group, key.first, key.second, analysisKind);
+  std::vector<CPCL*> group;
+  for (std::size_t from = 0, to = 0; from < keyed.size(); from = to) {
+    group.clear();
+    for (to = from; to < keyed.size() && keyed[to].first == keyed[from].first; ++to) group.push_back(keyed[to].second);
+    AssignGroup(group, keyed[from].first.first, keyed[from].first.second, analysisKind);
+  }
   for (auto& [id, brace] : data->braces) {
     if (brace.floor <= 0 || brace.hostEntityId <= 0) continue;
     double inPlane = 1.0, outOfPlane = 1.0;

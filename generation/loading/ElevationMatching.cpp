@@ -67,14 +67,16 @@ struct JointMembers {
   bool column = false;
 };
 
-JointMembers MembersAt(const ModelRelationData& host, int joint) {
-  JointMembers at;
+// The members at the joint, into lists kept from joint to joint.
+void ReadMembersAt(const ModelRelationData& host, int joint, JointMembers& at) {
   at.joint = joint;
+  at.beams.clear();
   for (int32_t beam : host.JointBeams(joint))
     at.beams.push_back({beam, FirstEndAt(GridOf(host, host.beams[static_cast<std::size_t>(beam - 1)].grid), joint)});
   at.walls = host.JointWalls(joint);
-  at.column = !host.JointColumn(joint).empty();
-  return at;
+  int column = 0;  // asked of the host directly: JointColumn would make a list of it
+  kvqJCol(joint, &column);
+  at.column = column > 0;
 }
 
 int32_t JointElevation(int joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)].dz; }
@@ -196,8 +198,9 @@ void MatchBeamElevationsAtJoints(CPProcSS&, int floor, RaisedJointMap& raisedJoi
   const int32_t storey = host.naturalHeights[floor - 1];
   const std::set<int32_t> verticalBraces = JointsOfVerticalBraces(host);
   const int joints = static_cast<int>(host.joints.size());
+  JointMembers at;
   for (int joint = 1; joint <= joints; ++joint) {
-    const JointMembers at = MembersAt(host, joint);
+    ReadMembersAt(host, joint, at);
     if (at.beams.empty()) continue;
     if (!at.walls.empty())
       LowerOntoWalls(at, tolerance);

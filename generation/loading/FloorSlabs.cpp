@@ -27,6 +27,7 @@ constexpr int32_t kThinnestSlab = 11;  // mm: holes and thinner rooms carry no s
 
 std::vector<int32_t> ItemLines(const FloorLoading& floor, const std::vector<int32_t>& items) {
   std::vector<int32_t> lines;
+  lines.reserve(items.size());
   for (const int32_t item : items)
     if (const int32_t line = SlabItemLine(floor, item); line != 0) lines.push_back(line);
   return lines;
@@ -96,6 +97,7 @@ void LoadFloorSlabs(CPProcSS& pipeline, StructureLoading& run) {
   std::map<int32_t, HollowSlabStiffness> hollow;
   ReadHollowSlabStiffness(pipeline, hollow);
   const ModelRelationData& host = *Get();
+  std::vector<int32_t> grids;  // of one slab at a time
   for (std::size_t k = 0; k < boundaries.size(); ++k) {
     const auto number = static_cast<int32_t>(k) + 1;
     CPSB slab;
@@ -104,7 +106,8 @@ void LoadFloorSlabs(CPProcSS& pipeline, StructureLoading& run) {
     slab.id = floor.floor * kIdsPerFloor + number;
     slab.floor = floor.floor;
     slab.numberOnFloor = number;
-    slab.tower = SlabTower(floor, SlabEdgeGrids(number));
+    SlabEdgeGrids(number, grids);
+    slab.tower = SlabTower(floor, grids);
     std::vector<int32_t> members;
     for (auto [at, end] = inner.equal_range(number); at != end; ++at) members.push_back(at->second);
     if (const std::vector<int32_t> lines = ItemLines(floor, members); !lines.empty())

@@ -35,31 +35,50 @@ constexpr double kInsideTolerance = 49.0;    // mm
 
 // A slab's outline: plan points and heights from the storey top, mm.
 struct SlabOutline {
-  std::vector<double> x, y, z;
+  std::span<const double> x, y, z;
   int Count() const { return static_cast<int>(x.size()); }
 };
 
-SlabOutline OutlineOf(const ModelRelationData& host, int floor, int32_t slab) {
-  SlabOutline outline;
-  if (host.IsMidSlabNo(slab)) {
-    int count = 0;
-    host.RoomPolygon(slab, count, outline.x, outline.y, outline.z);
-    return outline;
+// The outlines of a floor's slabs, numbered from 1, their points all in three lists: a floor has
+// thousands of slabs, and lists of their own would take three allocations each.
+class SlabOutlines {
+ public:
+  explicit SlabOutlines(std::size_t slabs) { starts_.reserve(slabs + 1); }
+
+  // Reads the outline of the next slab from the host.
+  void Add(const ModelRelationData& host, int floor, int32_t slab) {
+    if (host.IsMidSlabNo(slab)) {
+      int count = 0;
+      host.RoomPolygon(slab, count, midX_, midY_, midZ_);
+      // The outline has as many points as plan x values.
+      midY_.resize(midX_.size());
+      midZ_.resize(midX_.size());
+      x_.insert(x_.end(), midX_.begin(), midX_.end());
+      y_.insert(y_.end(), midY_.begin(), midY_.end());
+      z_.insert(z_.end(), midZ_.begin(), midZ_.end());
+    } else {
+      const wepModelFloor* model = wepProjectInfo::Instance().FloorAt(floor - 1);
+      const wepSlab* object = model ? model->SlabAt(slab - 1) : nullptr;
+      for (int k = 0; object != nullptr && k < object->VertexCount(); ++k) {
+        x_.push_back(object->Vertex(k).x);
+        y_.push_back(object->Vertex(k).y);
+        z_.push_back(object->VertexHeight(k));
+      }
+    }
+    starts_.push_back(x_.size());
   }
-  const wepModelFloor* model = wepProjectInfo::Instance().FloorAt(floor - 1);
-  const wepSlab* object = model ? model->SlabAt(slab - 1) : nullptr;
-  if (object == nullptr) return outline;
-  const auto count = static_cast<std::size_t>(std::max(object->VertexCount(), 0));
-  outline.x.reserve(count);
-  outline.y.reserve(count);
-  outline.z.reserve(count);
-  for (int k = 0; k < object->VertexCount(); ++k) {
-    outline.x.push_back(object->Vertex(k).x);
-    outline.y.push_back(object->Vertex(k).y);
-    outline.z.push_back(object->VertexHeight(k));
+  SlabOutline Of(int32_t slab) const {
+    const auto n = static_cast<std::size_t>(slab - 1);
+    const std::size_t from = starts_[n], count = starts_[n + 1] - from;
+    return {std::span<const double>(x_).subspan(from, count), std::span<const double>(y_).subspan(from, count),
+            std::span<const double>(z_).subspan(from, count)};
   }
-  return outline;
-}
+
+ private:
+  std::vector<double> x_, y_, z_;
+  std::vector<std::size_t> starts_{0};
+  std::vector<double> midX_, midY_, midZ_;  // a mid slab's outline as the host gives it
+};
 
 // Member numbers by grid line: one list sorted by grid, each grid's members in host order.
 class MembersByGrid {
@@ -141,10 +160,10 @@ int32_t BeamAtCorners(const FloorMembers& members, const SlabOutline& outline, i
   return 0;
 }
 
-// Every end node of the boundary's element lines occurs exactly twice.
-bool ClosedByElements(const CPDataSS& store, const FloorMembers& members, const std::vector<int32_t>& items) {
-  std::vector<int32_t> ends;
-  ends.reserve(2 * items.size());
+// Every end node of the boundary's element lines occurs exactly twice; ends is room to sort them in.
+bool ClosedByElements(const CPDataSS& store, const FloorMembers& members, const std::vector<int32_t>& items,
+                      std::vector<int32_t>& ends) {
+  ends.clear();
   for (const int32_t item : items) {
     const CPWG* line = store.FindGridLine(members.ElementLine(item));
     if (line == nullptr) continue;
@@ -337,7 +356,7 @@ std::array<MemberEnd, 2> EndsOf(const ModelRelationData& host, const FloorMember
 }
 
 void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& members,
-                        const std::vector<SlabOutline>& outlines, MemberSlabs& slabs, SlabInnerMembers& inner) {
+                        const SlabOutlines& outlines, MemberSlabs& slabs, SlabInnerMembers& inner) {
   std::vector<int32_t> candidates;
   candidates.reserve(host.beams.size() + host.walls.size());
   for (std::size_t k = 0; k < host.beams.size(); ++k) candidates.push_back(static_cast<int32_t>(k) + 1);
@@ -354,7 +373,7 @@ void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& membe
         if (attached || found == nullptr) continue;
         for (const int32_t slab : *found) {
           if (slab == 0 || !tried.insert(slab).second) continue;
-          const SlabOutline& outline = outlines[static_cast<std::size_t>(slab - 1)];
+          const SlabOutline outline = outlines.Of(slab);
           if (outline.Count() == 0 || std::fabs(end.z - outline.z[0]) > kInnerHeightMatch) continue;
           if (PointPolygonRelationD(other.x, other.y, outline.Count(), outline.x.data(), outline.y.data(),
                                     kInsideTolerance) != 1) {
@@ -380,21 +399,20 @@ int32_t SlabItemLine(const FloorLoading& floor, int32_t item) {
   return item != 0 && index < lines.size() ? lines[index] : 0;
 }
 
-std::vector<int32_t> SlabEdgeGrids(int32_t slab) {
+void SlabEdgeGrids(int32_t slab, std::vector<int32_t>& grids) {
   const ModelRelationData& host = *Get();
-  std::vector<int32_t> grids;
+  grids.clear();
   if (!host.IsMidSlabNo(slab)) {
     int count = 0;
     host.RoomEdges(slab, count, grids);
-    return grids;
+    return;
   }
   MidSlabRec record;
-  if (!kvqGetMidSlabByNo(slab - host.roomCount, &record, 0)) return grids;
+  if (!kvqGetMidSlabByNo(slab - host.roomCount, &record, 0)) return;
   for (const int32_t id : record.memberIds) {
     int floor = 0, kind = 0, number = 0, grid = 0;
     if (kvqGetGJById(id, &floor, &kind, &number, &grid)) grids.push_back(grid);
   }
-  return grids;
 }
 
 }  // namespace kvq::gen
@@ -406,14 +424,15 @@ void BuildSlabBoundaries(CPProcSS& pipeline, StructureLoading& run, SlabBoundary
   const int32_t slabCount = std::max(host.slabCount, 0);
   boundaries.assign(static_cast<std::size_t>(slabCount), {});
   inner.clear();
-  std::vector<SlabOutline> outlines;
-  outlines.reserve(static_cast<std::size_t>(slabCount));
+  SlabOutlines outlines(static_cast<std::size_t>(slabCount));
+  std::vector<int32_t> grids, ends;  // of one slab at a time
+  std::vector<char> matched;
   for (int32_t slab = 1; slab <= slabCount; ++slab) {
-    outlines.push_back(OutlineOf(host, run.current.floor, slab));
-    const SlabOutline& outline = outlines.back();
-    const std::vector<int32_t> grids = SlabEdgeGrids(slab);
+    outlines.Add(host, run.current.floor, slab);
+    const SlabOutline outline = outlines.Of(slab);
+    SlabEdgeGrids(slab, grids);
     std::vector<int32_t>& items = boundaries[static_cast<std::size_t>(slab - 1)];
-    std::vector<char> matched(grids.size(), 0);
+    matched.assign(grids.size(), 0);
     items.reserve(grids.size());
     for (std::size_t k = 0; k < grids.size(); ++k) {
       const int32_t beam = BeamAtCorners(members, outline, grids[k], host.tolerance);
@@ -425,7 +444,7 @@ void BuildSlabBoundaries(CPProcSS& pipeline, StructureLoading& run, SlabBoundary
     if (std::find(matched.begin(), matched.end(), 1) == matched.end()) continue;
     const SlabThickness thickness = ThicknessOf(host, slab);
     if (thickness.hole || thickness.thickness < kThinnestSlab) continue;
-    if (ClosedByElements(*pipeline.data, members, items)) continue;
+    if (ClosedByElements(*pipeline.data, members, items, ends)) continue;
     AddEdgeLines(pipeline, run, members, grids, matched, outline, items);
   }
   MemberSlabs slabs(host.beams.size(), host.walls.size());

@@ -22,7 +22,8 @@ using SlabInnerMembers = std::multimap<int32_t, int32_t>;
 int32_t SlabItemLine(const FloorLoading& floor, int32_t item);
 
 // The grid numbers of a slab's edges: a room's edges, or the grid lines of a mid slab's members.
-std::vector<int32_t> SlabEdgeGrids(int32_t slab);
+// They replace the list's entries; a caller that keeps the list from slab to slab reuses its room.
+void SlabEdgeGrids(int32_t slab, std::vector<int32_t>& grids);
 
 }  // namespace kvq::gen
 

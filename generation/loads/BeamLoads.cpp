@@ -95,7 +95,8 @@ void CollectBeamLoads(CPProcSS& pipeline, CPBE& beam) {
   const float plan = beam.Length(1);
   MemberLoadTarget target(pipeline, beam, beam.lineLoads, plan * 0.001f, beam.hostLength);
   if (pipeline.transLoadCache.fromLoadFile) {
-    AddTransferredPlaneLoads(target);
+    // One reservation for the transferred loads, the host loads and the self-weight.
+    AddTransferredPlaneLoads(target, HostLoadCount(kBeamKind, beam.numberOnFloor) + 1);
     AddCompositeBeamLoads(target);
     AddInfillWallLoads(target);
   }

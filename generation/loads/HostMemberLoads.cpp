@@ -5,6 +5,7 @@
 #include "building/Properties.h"
 #include "generation/loads/LoadRegistry.h"
 #include "services/Invariant.h"
+#include "services/StackLists.h"
 #include "resources/strings/LoadsStringIds.h"
 
 #include <algorithm>
@@ -23,11 +24,13 @@ constexpr int kIntProperty = 3;
 // with the load entities given in the same order; a load the definition table lacks keeps its place
 // in that order.
 template <class Query>
-std::vector<HostLoad> ReadLoads(Query query, int listed, const std::vector<int>& entities, const CPObj& who) {
+std::vector<HostLoad> ReadLoads(Query query, int listed, std::span<const int> entities, const CPObj& who) {
   if (listed <= 0) return {};
-  // The case codes, then the definition indexes, in one block.
+  // The case codes, then the definition indexes, in one block; a member has a few loads.
   const auto places = static_cast<std::size_t>(listed);
-  std::vector<int> answer(2 * places);
+  services::StackLists<> lists;
+  std::pmr::vector<int> answer = lists.List<int>();
+  answer.resize(2 * places);
   const std::span<int> cases(answer.data(), places), definitions(answer.data() + places, places);
   int count = 0;
   query(&count, cases.data(), definitions.data(), listed);
@@ -53,12 +56,18 @@ std::vector<HostLoad> ReadLoads(Query query, int listed, const std::vector<int>&
 
 }  // namespace
 
-std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who) {
+std::size_t HostLoadCount(int kind, int number) {
   int listed = 0;
   kvqGetLoad(kind, number, &listed, nullptr, nullptr, INT_MAX);
+  return static_cast<std::size_t>(std::max(listed, 0));
+}
+
+std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who) {
+  const int listed = static_cast<int>(HostLoadCount(kind, number));
   if (listed <= 0) return {};
-  // The member's load entities, as many as it has loads.
-  std::vector<int> entities;
+  // The member's load entities, as many as it has loads; a member has a few.
+  services::StackLists<> lists;
+  std::pmr::vector<int> entities = lists.List<int>();
   if (hostId != 0) {
     entities.resize(static_cast<std::size_t>(listed));
     int found = 0;

@@ -5,6 +5,7 @@
 // sibling libraries take.
 #include "building/HostRecords.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct HostLoad {
 // floor; hostId names its load entities (0: none). A load whose definition is not in the host's
 // table is reported (naming `who`) and left out.
 std::vector<HostLoad> HostLoadsOf(int kind, int number, int32_t hostId, const CPObj& who);
+// How many loads the host lists for the member: HostLoadsOf gives at most as many.
+std::size_t HostLoadCount(int kind, int number);
 // The wind loads of wall `number` of the current floor, reported and left out as above.
 std::vector<HostLoad> WallWindLoadsOf(int number, const CPObj& who);
 // True when the load entity is marked as a skin load (property "skinload", an int of value 1).

@@ -44,11 +44,11 @@ void AddCoded(MemberLoadTarget& target, int code, int32_t loadCase, float scale 
 
 }  // namespace
 
-void AddTransferredPlaneLoads(MemberLoadTarget& target) {
+void AddTransferredPlaneLoads(MemberLoadTarget& target, std::size_t following) {
   std::vector<int32_t> cases;
   Records records;
   StructModelTransLoad::GetPlaneTransLoad(target.member.floor, target.member.hostEntityId, cases, records);
-  target.Expect(records.size());
+  target.Expect(records.size() + following);
   for (std::size_t k = 0; k < records.size() && k < cases.size(); ++k) AddRecord(target, cases[k], records[k], true);
 }
 

@@ -3,12 +3,15 @@
 // infill walls standing on them, composite-beam construction stages, and civil air defence on
 // basement floors. Their records are six numbers (type, r1 … r4, source room) in millimetre units;
 // each is converted on the member's stored length, rescaled on an arc.
+#include <cstddef>
+
 namespace kvq::gen {
 
 class MemberLoadTarget;
 
-// The transferred plane loads of the member, under their own load cases.
-void AddTransferredPlaneLoads(MemberLoadTarget& target);
+// The transferred plane loads of the member, under their own load cases. The member's list is
+// reserved once for them and for the `following` loads the caller adds next.
+void AddTransferredPlaneLoads(MemberLoadTarget& target, std::size_t following = 0);
 // The loads of infill walls on the member, as dead loads.
 void AddInfillWallLoads(MemberLoadTarget& target);
 // The two construction-stage loads of a composite beam (cases 15 and 31), the first scaled by

@@ -3,6 +3,7 @@
 #include "building/HostState.h"
 
 #include <algorithm>
+#include <span>
 
 using namespace kvqhost;
 
@@ -16,14 +17,20 @@ int Answer(const Room* room, T* out, V value) {
   return room ? 1 : 0;
 }
 
-int CopyInts(const std::vector<std::int32_t>& values, int* count, int* out, int capacity) {
+// A list of the room, read in place; none without a room.
+template <class T>
+std::span<const T> ListOf(const Room* room, std::vector<T> Room::*list) {
+  return room ? std::span<const T>(room->*list) : std::span<const T>();
+}
+
+int CopyInts(std::span<const std::int32_t> values, int* count, int* out, int capacity) {
   int n = 0;
   for (; out && n < capacity && static_cast<std::size_t>(n) < values.size(); ++n) out[n] = values[n];
   if (count) *count = n;
   return n;
 }
 
-int CopyPoints(const std::vector<Point3>& points, int* count, double* x, double* y, double* z, int capacity) {
+int CopyPoints(std::span<const Point3> points, int* count, double* x, double* y, double* z, int capacity) {
   int n = 0;
   for (; x && y && n < capacity && static_cast<std::size_t>(n) < points.size(); ++n) {
     x[n] = points[n].x;
@@ -90,19 +97,19 @@ int kvqGetRoomRf(int room, double* load) {
 
 int kvqGetRoomEdge(int room, int* count, int* grids, int capacity) {
   const Room* r = RoomAt(room);
-  CopyInts(r ? r->edges : std::vector<std::int32_t>(), count, grids, capacity);
+  CopyInts(ListOf(r, &Room::edges), count, grids, capacity);
   return r ? 1 : 0;
 }
 
 int kvqGetRoomCorner(int room, int* count, int* jointIds, int capacity) {
   const Room* r = RoomAt(room);
-  CopyInts(r ? r->corners : std::vector<std::int32_t>(), count, jointIds, capacity);
+  CopyInts(ListOf(r, &Room::corners), count, jointIds, capacity);
   return r ? 1 : 0;
 }
 
 int kvqGetRoomPolyEx(int room, int* count, double* x, double* y, int capacity) {
   const Room* r = RoomAt(room);
-  CopyPoints(r ? r->outline : std::vector<Point3>(), count, x, y, nullptr, capacity);
+  CopyPoints(ListOf(r, &Room::outline), count, x, y, nullptr, capacity);
   return r ? 1 : 0;
 }
 
@@ -116,7 +123,7 @@ int kvqGetRoomPolyEx3(int room, int* count, double* x, double* y, int capacity) 
 
 int kvqGetRoomPolyEx2(int room, int* count, double* x, double* y, double* z, int capacity) {
   const Room* r = RoomAt(room);
-  CopyPoints(r ? r->outline : std::vector<Point3>(), count, x, y, z, capacity);
+  CopyPoints(ListOf(r, &Room::outline), count, x, y, z, capacity);
   return r ? 1 : 0;
 }
 

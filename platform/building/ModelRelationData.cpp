@@ -7,6 +7,7 @@
 #include "building/Properties.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace kvqhost;
 
@@ -98,18 +99,20 @@ void ModelRelationData::ReadFloorTables() {
 
 namespace {
 
-// A joint's list from the host, never cut: first with room for a few, and when that room was
-// filled, again with room for every one of the floor. Sizing every call for the whole floor made
-// a floor's joint queries quadratic in its plan.
+// A joint's list from the host, never cut: first into room for a few on the stack, and when that
+// room was filled, again with room for every one of the floor. Sizing every call for the whole
+// floor made a floor's joint queries quadratic in its plan; the room on the stack leaves a joint
+// without such members (most of them) without an allocation.
 std::vector<std::int32_t> JointList(int (*ask)(int, int*, int*, int), int joint, std::size_t floorTotal) {
   constexpr std::size_t kFew = 8;
-  std::vector<std::int32_t> found(std::min(kFew, floorTotal));
+  std::array<std::int32_t, kFew> few{};
+  const std::size_t room = std::min(kFew, floorTotal);
   int count = 0;
+  ask(joint, &count, few.data(), static_cast<int>(room));
+  if (static_cast<std::size_t>(count) < room || room == floorTotal)
+    return std::vector<std::int32_t>(few.begin(), few.begin() + count);
+  std::vector<std::int32_t> found(floorTotal);
   ask(joint, &count, found.data(), static_cast<int>(found.size()));
-  if (static_cast<std::size_t>(count) == found.size() && found.size() < floorTotal) {
-    found.assign(floorTotal, 0);
-    ask(joint, &count, found.data(), static_cast<int>(found.size()));
-  }
   found.resize(static_cast<std::size_t>(count));
   return found;
 }

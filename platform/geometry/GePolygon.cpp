@@ -39,6 +39,7 @@ int SortAndMerge(std::vector<std::pair<double, gePoint2d>>& hits, std::vector<ge
 }  // namespace
 
 gePolygon2d::gePolygon2d(int count, const double* x, const double* y) {
+  points_.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) points_.emplace_back(x[i], y[i]);
 }
 
@@ -165,6 +166,7 @@ int gePolygon2d::IntersectWithArc(const geArc2d& arc, std::vector<gePoint2d>& ou
 }
 
 gePolyCurve::gePolyCurve(int count, const double* x, const double* y) {
+  points_.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) points_.emplace_back(x[i], y[i]);
 }
 

@@ -148,23 +148,28 @@ TEST_F(ModelRelationDataTest, ClosingTheProjectLeavesNoPointerIntoIt) {
   EXPECT_FALSE(Get()->IsSpatialFloor(1));
 }
 
-// A joint with more beams than a first ask has room for still gets all of them: joint 2 of the
-// fixture carries beams 1, 2 and 5, and seven more lines run from it to new joints.
+// A joint with as many beams as a first ask has room for (eight), or more, still gets all of them:
+// joint 2 of the fixture carries beams 1, 2 and 5, and five or seven more lines run from it to new
+// joints.
 TEST(ModelRelationDataJointsTest, AJointsListIsNeverCut) {
-  nlohmann::json document = FixtureDocument();
-  auto& floor = document["standardFloors"][0];
-  for (int k = 0; k < 7; ++k) {
-    floor["joints"].push_back({{"id", 1101 + k}, {"x", 6000 + 1000 * k}, {"y", 9000}});
-    floor["grids"].push_back({{"id", 2101 + k}, {"i", 2}, {"j", 7 + k}, {"axis", 1}});
-    floor["beams"].push_back({{"id", 3101 + k}, {"sect", 1}, {"grid", 8 + k}});
+  for (const int added : {5, 7}) {
+    nlohmann::json document = FixtureDocument();
+    auto& floor = document["standardFloors"][0];
+    std::vector<std::int32_t> expected{1, 2, 5};
+    for (int k = 0; k < added; ++k) {
+      floor["joints"].push_back({{"id", 1101 + k}, {"x", 6000 + 1000 * k}, {"y", 9000}});
+      floor["grids"].push_back({{"id", 2101 + k}, {"i", 2}, {"j", 7 + k}, {"axis", 1}});
+      floor["beams"].push_back({{"id", 3101 + k}, {"sect", 1}, {"grid", 8 + k}});
+      expected.push_back(6 + k);
+    }
+    kvqhost::InstallBuildingModel(kvqhost::ReadBuildingModelText(document.dump()), "");
+    ModelRelationData* data = Get();
+    data->ReadModel();
+    EXPECT_EQ(data->JointBeams(2), expected) << added << " added";
+    EXPECT_EQ(data->JointBeams(7), (std::vector<std::int32_t>{6})) << added << " added";
+    std::string error;
+    kvqhost::CloseBuildingModel(error);
   }
-  kvqhost::InstallBuildingModel(kvqhost::ReadBuildingModelText(document.dump()), "");
-  ModelRelationData* data = Get();
-  data->ReadModel();
-  EXPECT_EQ(data->JointBeams(2), (std::vector<std::int32_t>{1, 2, 5, 6, 7, 8, 9, 10, 11, 12}));
-  EXPECT_EQ(data->JointBeams(7), (std::vector<std::int32_t>{6}));
-  std::string error;
-  kvqhost::CloseBuildingModel(error);
 }
 
 }  // namespace

@@ -74,6 +74,24 @@ TEST_F(ShortBeamTest, AColumnTopIsTheMasterOverABraceEnd) {
   EXPECT_EQ(Store().FindNode(kEndJ)->replacementNode, 0);
 }
 
+// A node that ends both a brace and a column ranks as the column top: with a brace ending at each
+// end, end j, the one column top, is still the master.
+TEST_F(ShortBeamTest, AColumnTopThatAlsoEndsABraceRanksAsTheColumnTop) {
+  Scenario(200.0f);
+  Store().columns.Erase(1000011);
+  Store().gridLines.erase(1000011);
+  for (const auto& [id, end] : {std::pair{1000021, kEndI}, std::pair{1000022, kEndJ}}) {
+    CPBR brace;
+    brace.id = id;
+    brace.gridLine = &AddLine(id, end, id == 1000021 ? 1 : 2);
+    Store().AddBrace(brace);
+  }
+  pipeline.ShortBeamToRigidLink();
+  ASSERT_TRUE(Linked());
+  EXPECT_EQ(Store().FindNode(kEndI)->replacementNode, kEndJ);
+  EXPECT_EQ(Store().FindNode(kEndJ)->replacementNode, 0);
+}
+
 TEST_F(ShortBeamTest, BeamsWhereALinkWouldBreakTheModelStay) {
   const std::pair<const char*, std::function<void(ShortBeamTest&)>> cases[] = {
       {"end j restrained", [](ShortBeamTest& t) { t.Store().nodeConstraints[kEndJ] = {0, 0, 1, 1, 1, 1, 1, 1}; }},

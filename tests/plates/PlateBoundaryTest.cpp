@@ -172,6 +172,28 @@ TEST(PlateBoundary, OpenOrBranchingBoundariesAreRefusedAndKept) {
   EXPECT_FALSE(missingLine.IsClosedBoundary());
 }
 
+// A boundary of 300 lines has more ends than the closure check keeps on the stack: a closed ring
+// of them closes, the ring without one line or with a chord across it does not.
+TEST(PlateBoundary, ClosureOfALongBoundary) {
+  PlateModel model;
+  constexpr int32_t kCount = 300;
+  for (int32_t k = 0; k < kCount; ++k) model.Node(1 + k, static_cast<float>(k), static_cast<float>(k % 2), 0);
+  std::vector<int32_t> ring;
+  for (int32_t k = 0; k < kCount; ++k) ring.push_back(model.Line(1000 + k, 1 + k, 1 + (k + 1) % kCount));
+  const int32_t chord = model.Line(2000, 1, 1 + kCount / 2);
+
+  CPPlate closed;
+  closed.boundary = ring;
+  EXPECT_TRUE(closed.IsClosedBoundary());
+  CPPlate open;
+  open.boundary.assign(ring.begin() + 1, ring.end());
+  EXPECT_FALSE(open.IsClosedBoundary());
+  CPPlate withChord;
+  withChord.boundary = ring;
+  withChord.boundary.push_back(chord);
+  EXPECT_FALSE(withChord.IsClosedBoundary());
+}
+
 TEST(PlateAxes, VerticalAndDownwardFacingPlates) {
   PlateModel model;
   // A vertical plate in the x-z plane: the normal is horizontal.

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 using namespace SpecialDefine;
 using namespace kvq::specdef;
@@ -160,6 +162,30 @@ TEST_F(BeamDefaults, AUserSetFieldIsNeverChanged) {
   EXPECT_EQ(beam.concreteGrade, 35.0f);
   EXPECT_EQ(beam.frameRoleFlag, 2);
   EXPECT_EQ(beam.importanceFactor, 1.05f);
+}
+
+// The parameters a beam's default stiffness factor comes from, by the rule's branch.
+TEST_F(BeamDefaults, TheStiffnessFactorsParametersFollowTheRulesBranch) {
+  using Parameters = std::vector<int>;
+  auto expect = [](Parameters wanted) {
+    return [wanted](const SBeam& b) {
+      const std::span<const int> parameters = StiffnessFactorParameters(b);
+      EXPECT_EQ(Parameters(parameters.begin(), parameters.end()), wanted);
+    };
+  };
+  auto geometry = [] { kvqSetPvel(630, 1); };
+  Check<SBeam>(
+      {
+          {"between two slabs", 0, [](SBeam& b) { b.slabSides = 2; }, nullptr, expect({611})},
+          {"an edge beam", 0, [](SBeam& b) { b.slabSides = 1; }, nullptr, expect({611, 663})},
+          {"without a slab", 0, [](SBeam& b) { b.slabSides = 0; }, nullptr, expect({})},
+          {"a coupling beam", 0, [](SBeam& b) { b.slabSides = 2, b.couplingBeam = 1; }, nullptr, expect({610})},
+          {"by geometry between two slabs", 0, [](SBeam& b) { b.slabSides = 2; }, geometry, expect({631})},
+          {"by geometry on an edge", 0, [](SBeam& b) { b.slabSides = 1; }, geometry, expect({631, 663})},
+          {"the engineer's factor", 0, [](SBeam& b) { b.slabSides = 1, b.stiffnessFactor = 1.5f; }, nullptr,
+           expect({})},
+      },
+      Rule);
 }
 
 }  // namespace
