@@ -11,8 +11,12 @@ namespace {
 static_assert(sizeof(PropertyEntry) == 16, "an entry's label sits in the room its numbers leave at their end");
 
 // Entries a segment holds (64 KB of them): what a segment leaves unused stays small, and a model's
-// lists take a few hundred segments.
-constexpr std::size_t kSegmentEntries = 4096;
+// lists take a few hundred segments. A list longer than that takes a segment of its own. A list's
+// place keeps its offset in the low kSegmentBits bits and its segment's number above them.
+constexpr unsigned kSegmentBits = 12;
+constexpr std::size_t kSegmentEntries = std::size_t{1} << kSegmentBits;
+// The last segment number stays short of the all-ones place that stands for no room.
+constexpr std::size_t kMostSegments = (std::size_t{1} << (32 - kSegmentBits)) - 1;
 
 // The room a list of `count` entries has at least: an entity holds a few properties, so a list
 // grows by one entry up to four and by half beyond, not by doubling: three take the room of three.
@@ -22,83 +26,102 @@ std::size_t RoomFor(std::size_t count) {
   return room;
 }
 
-}  // namespace
-
-std::size_t PropertyLists::HomeOf(std::int32_t entity) const {
-  // Multiplying by 2^32 / golden ratio spreads ids that follow one another over the whole table; the
-  // product's high bits then scale to the slot count.
-  const std::uint32_t mixed = static_cast<std::uint32_t>(entity) * 0x9E3779B9u;
-  return static_cast<std::size_t>((std::uint64_t{mixed} * slots_.size()) >> 32);
+// The first entry of the list at the place.
+template <class Segments>
+auto ListAt(Segments& segments, std::uint32_t place) {
+  return segments[place >> kSegmentBits].data() + (place & (kSegmentEntries - 1));
 }
 
-std::size_t PropertyLists::PlaceOf(std::int32_t entity) const {
-  if (slots_.empty()) return kNone;
-  for (std::size_t at = HomeOf(entity);; at = at + 1 == slots_.size() ? 0 : at + 1) {
-    const Slot& slot = slots_[at];
-    if (slot.segment == kVacant) return kNone;
-    if (slot.entity == entity) return at;
+}  // namespace
+
+std::size_t PropertyLists::HomeOf(std::uint32_t key) const {
+  // Multiplying by 2^32 / golden ratio spreads keys that follow one another over the whole index, so
+  // that runs of blocks make no long runs of taken places; the product's high bits then scale to
+  // the index's size.
+  const std::uint32_t mixed = key * 0x9E3779B9u;
+  return static_cast<std::size_t>((std::uint64_t{mixed} * index_.size()) >> 32);
+}
+
+const PropertyLists::Slot* PropertyLists::Find(std::int32_t entity) const {
+  if (index_.empty()) return nullptr;
+  const std::uint32_t key = KeyOf(entity);
+  for (std::size_t at = HomeOf(key);; at = at + 1 == index_.size() ? 0 : at + 1) {
+    const IndexEntry& entry = index_[at];
+    if (entry.block == kNoBlock) return nullptr;
+    if (entry.key == key) return &blocks_[entry.block][PlaceInBlock(entity)];
   }
 }
 
 PropertyLists::Slot& PropertyLists::SlotFor(std::int32_t entity) {
-  // At most seven slots in eight are taken, so that a look-up meets a vacant slot soon; the table
-  // grows by half, not by doubling.
-  if ((entityCount_ + 1) * 8 > slots_.size() * 7) Rehash(std::max<std::size_t>(16, slots_.size() + slots_.size() / 2));
-  for (std::size_t at = HomeOf(entity);; at = at + 1 == slots_.size() ? 0 : at + 1) {
-    Slot& slot = slots_[at];
-    if (slot.segment == kVacant) {
-      slot = Slot{entity, 0, kNoRoom, 0};
-      ++entityCount_;
-      return slot;
-    }
-    if (slot.entity == entity) return slot;
+  if (Slot* found = Find(entity)) return *found;
+  // At most one place in two of the index is taken, so that a look-up of an id in no block meets a
+  // vacant place soon; the index takes a few bytes a block.
+  if ((blocks_.size() + 1) * 2 > index_.size()) Rehash(std::max<std::size_t>(16, index_.size() * 2));
+  if (blocks_.size() >= kNoBlock) throw std::length_error("too many entities with properties");
+  const std::uint32_t key = KeyOf(entity);
+  std::size_t at = HomeOf(key);
+  while (index_[at].block != kNoBlock) at = at + 1 == index_.size() ? 0 : at + 1;
+  index_[at] = IndexEntry{key, static_cast<std::uint32_t>(blocks_.size())};
+  return blocks_.emplace_back()[PlaceInBlock(entity)];
+}
+
+void PropertyLists::Rehash(std::size_t indexSize) {
+  if (indexSize > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("too many entities with properties");
+  std::vector<IndexEntry> old(indexSize);
+  old.swap(index_);
+  for (const IndexEntry& moving : old) {
+    if (moving.block == kNoBlock) continue;
+    std::size_t at = HomeOf(moving.key);
+    while (index_[at].block != kNoBlock) at = at + 1 == index_.size() ? 0 : at + 1;
+    index_[at] = moving;
   }
 }
 
-void PropertyLists::Rehash(std::size_t slotCount) {
-  if (slotCount > std::numeric_limits<std::uint32_t>::max())
-    throw std::length_error("too many entities with properties");
-  std::vector<Slot> old(slotCount);
-  old.swap(slots_);
-  for (const Slot& moving : old) {
-    if (moving.segment == kVacant) continue;
-    std::size_t at = HomeOf(moving.entity);
-    while (slots_[at].segment != kVacant) at = at + 1 == slots_.size() ? 0 : at + 1;
-    slots_[at] = moving;
-  }
+std::vector<PropertyLists::IndexEntry> PropertyLists::BlocksInIdOrder() const {
+  std::vector<IndexEntry> order;
+  order.reserve(blocks_.size());
+  for (const IndexEntry& entry : index_)
+    if (entry.block != kNoBlock) order.push_back(entry);
+  // A block's first id, as a signed id: the blocks of negative ids come first.
+  const auto firstId = [](const IndexEntry& entry) { return static_cast<std::int32_t>(entry.key << kBlockBits); };
+  std::sort(order.begin(), order.end(),
+            [&](const IndexEntry& a, const IndexEntry& b) { return firstId(a) < firstId(b); });
+  return order;
 }
 
 std::span<PropertyEntry> PropertyLists::Of(std::int32_t entity) {
-  const std::size_t place = PlaceOf(entity);
-  if (place == kNone || slots_[place].count == 0) return {};
-  return {ListOf(slots_[place]), slots_[place].count};
+  const Slot* slot = Find(entity);
+  if (!slot || slot->count == 0) return {};
+  return {ListAt(segments_, slot->place), slot->count};
 }
 
 std::span<const PropertyEntry> PropertyLists::Of(std::int32_t entity) const {
-  const std::size_t place = PlaceOf(entity);
-  if (place == kNone || slots_[place].count == 0) return {};
-  return {ListOf(slots_[place]), slots_[place].count};
+  const Slot* slot = Find(entity);
+  if (!slot || slot->count == 0) return {};
+  return {ListAt(segments_, slot->place), slot->count};
 }
 
-std::pair<std::uint32_t, std::uint32_t> PropertyLists::Allocate(std::size_t count) {
+PropertyLists::ListPlace PropertyLists::Allocate(std::size_t count) {
   if (count > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many properties on an entity");
-  if (segments_.empty() || segments_.back().capacity() - segments_.back().size() < count)
+  if (segments_.empty() || segments_.back().size() + count > kSegmentEntries) {
+    if (segments_.size() >= kMostSegments) throw std::length_error("too many properties");
     segments_.emplace_back().reserve(std::max(kSegmentEntries, count));
+  }
   std::vector<PropertyEntry>& segment = segments_.back();
-  lastSegment_ = static_cast<std::uint32_t>(segments_.size() - 1);
-  lastOffset_ = static_cast<std::uint32_t>(segment.size());
+  lastPlace_ = static_cast<ListPlace>((segments_.size() - 1) << kSegmentBits | segment.size());
   segment.resize(segment.size() + count);
-  return {lastSegment_, lastOffset_};
+  return lastPlace_;
 }
 
 void PropertyLists::MakeRoom(Slot& slot) {
   const std::size_t room = RoomFor(slot.count);
   if (slot.count < room) return;
   const std::size_t grown = RoomFor(slot.count + 1);
-  if (slot.segment == lastSegment_ && slot.offset == lastOffset_) {
-    std::vector<PropertyEntry>& segment = segments_[slot.segment];
-    const std::size_t end = slot.offset + grown;
-    if (end <= segment.capacity()) {
+  if (slot.place != kNoRoom && slot.place == lastPlace_) {
+    std::vector<PropertyEntry>& segment = segments_[slot.place >> kSegmentBits];
+    const std::size_t end = (slot.place & (kSegmentEntries - 1)) + grown;
+    if (end <= kSegmentEntries) {
       if (end > segment.size()) segment.resize(end);
       return;
     }
@@ -109,34 +132,32 @@ void PropertyLists::MakeRoom(Slot& slot) {
     Compact(slot);
     return;
   }
-  const auto [segment, offset] = Allocate(grown);
+  const ListPlace place = Allocate(grown);
   if (slot.count != 0) {
-    PropertyEntry* from = ListOf(slot);
-    std::move(from, from + slot.count, segments_[segment].data() + offset);
+    PropertyEntry* from = ListAt(segments_, slot.place);
+    std::move(from, from + slot.count, ListAt(segments_, place));
   }
-  slot.segment = segment;
-  slot.offset = offset;
+  slot.place = place;
 }
 
 void PropertyLists::Compact(const Slot& growing) {
   std::vector<std::vector<PropertyEntry>> old;
   old.swap(segments_);
-  lastSegment_ = kVacant;
-  for (Slot& slot : slots_) {
-    if (slot.segment == kVacant) continue;
-    const std::size_t room = RoomFor(&slot == &growing ? slot.count + 1 : slot.count);
-    if (room == 0) {
-      slot.segment = kNoRoom;
-      slot.offset = 0;
-      continue;
+  lastPlace_ = kNoRoom;
+  for (const IndexEntry& entry : BlocksInIdOrder()) {
+    for (Slot& slot : blocks_[entry.block]) {
+      const std::size_t room = RoomFor(&slot == &growing ? slot.count + 1 : slot.count);
+      if (room == 0) {
+        slot.place = kNoRoom;
+        continue;
+      }
+      const ListPlace place = Allocate(room);
+      if (slot.count != 0) {
+        PropertyEntry* from = ListAt(old, slot.place);
+        std::move(from, from + slot.count, ListAt(segments_, place));
+      }
+      slot.place = place;
     }
-    const auto [segment, offset] = Allocate(room);
-    if (slot.count != 0) {
-      PropertyEntry* from = old[slot.segment].data() + slot.offset;
-      std::move(from, from + slot.count, segments_[segment].data() + offset);
-    }
-    slot.segment = segment;
-    slot.offset = offset;
   }
   unusedEntries_ = 0;
 }
@@ -144,35 +165,38 @@ void PropertyLists::Compact(const Slot& growing) {
 void PropertyLists::Insert(std::int32_t entity, std::size_t at, PropertyEntry entry) {
   Slot& slot = SlotFor(entity);
   MakeRoom(slot);
-  PropertyEntry* list = ListOf(slot);
+  PropertyEntry* list = ListAt(segments_, slot.place);
   std::move_backward(list + at, list + slot.count, list + slot.count + 1);
   list[at] = std::move(entry);
-  ++slot.count;
+  if (slot.count++ == 0) ++entityCount_;
   ++entryCount_;
 }
 
 void PropertyLists::Truncate(std::int32_t entity, std::size_t count) {
-  const std::size_t place = PlaceOf(entity);
-  if (place == kNone || count >= slots_[place].count) return;
-  Slot* slot = &slots_[place];
-  PropertyEntry* list = ListOf(*slot);
-  std::fill(list + count, list + slot->count, PropertyEntry{});
-  entryCount_ -= slot->count - count;
+  Slot* found = Find(entity);
+  if (!found || count >= found->count) return;
+  Slot& slot = *found;
+  PropertyEntry* list = ListAt(segments_, slot.place);
+  std::fill(list + count, list + slot.count, PropertyEntry{});
+  entryCount_ -= slot.count - count;
   if (count == 0) {
     // An entity left with none gives its room up.
-    unusedEntries_ += RoomFor(slot->count);
-    slot->segment = kNoRoom;
-    slot->offset = 0;
+    unusedEntries_ += RoomFor(slot.count);
+    slot.place = kNoRoom;
+    --entityCount_;
   }
-  slot->count = static_cast<std::uint32_t>(count);
+  slot.count = static_cast<std::uint32_t>(count);
 }
 
 std::vector<std::int32_t> PropertyLists::SortedEntities() const {
   std::vector<std::int32_t> sorted;
   sorted.reserve(entityCount_);
-  for (const Slot& slot : slots_)
-    if (slot.segment != kVacant && slot.count != 0) sorted.push_back(slot.entity);
-  std::sort(sorted.begin(), sorted.end());
+  for (const IndexEntry& entry : BlocksInIdOrder()) {
+    const Block& block = blocks_[entry.block];
+    const std::uint32_t first = entry.key << kBlockBits;
+    for (std::uint32_t k = 0; k < block.size(); ++k)
+      if (block[k].count != 0) sorted.push_back(static_cast<std::int32_t>(first | k));
+  }
   return sorted;
 }
 

@@ -61,11 +61,13 @@ class BothLists {
   PlainLists plain_;
 };
 
-// The entities of a case: the ends of the id range, zero and minus one, then ids 37 apart across zero.
-std::vector<std::int32_t> Entities(int count) {
+// The entities of a case: the ends of the id range, zero and minus one, then ids `step` apart across
+// zero (37: no two in a block of slots; 1: runs that fill blocks).
+std::vector<std::int32_t> Entities(int count, int step = 37) {
   std::vector<std::int32_t> ids = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
                                    0, -1};
-  for (int k = 0; k < count; ++k) ids.push_back(k * 37 - 20000);
+  for (int k = 0; k < count; ++k)
+    if (const std::int32_t id = k * step - 20000; id != 0 && id != -1) ids.push_back(id);
   return ids;
 }
 
@@ -87,19 +89,22 @@ TEST(PropertyTableListsTest, EveryListReadsBackAsAPlainListWouldWhateverTheOrder
     const char* what;
     Order order;
     int entities;
+    int step;  // between ids
     int rounds;
     bool truncate;  // after the rounds, empty every third entity and cut every other to one entry,
                     // then give each entity two more entries
   };
   const Case cases[] = {
-      {"one entity", Order::kEntityByEntity, 0, 12, false},
-      {"entity by entity", Order::kEntityByEntity, 3000, 6, false},
-      {"round by round", Order::kRoundByRound, 3000, 6, false},
-      {"entity by entity, truncated", Order::kEntityByEntity, 3000, 5, true},
-      {"round by round, truncated", Order::kRoundByRound, 3000, 5, true},
+      {"one entity", Order::kEntityByEntity, 0, 37, 12, false},
+      {"entity by entity", Order::kEntityByEntity, 3000, 37, 6, false},
+      {"round by round", Order::kRoundByRound, 3000, 37, 6, false},
+      {"entity by entity, truncated", Order::kEntityByEntity, 3000, 37, 5, true},
+      {"round by round, truncated", Order::kRoundByRound, 3000, 37, 5, true},
+      {"consecutive ids, entity by entity", Order::kEntityByEntity, 30000, 1, 4, false},
+      {"consecutive ids, round by round, truncated", Order::kRoundByRound, 30000, 1, 5, true},
   };
   for (const Case& c : cases) {
-    std::vector<std::int32_t> ids = Entities(c.entities);
+    std::vector<std::int32_t> ids = Entities(c.entities, c.step);
     if (c.entities == 0) ids.resize(1);
     BothLists both;
     // Each entry lands at a place that walks through the list: its front, its end and between.
@@ -158,4 +163,24 @@ TEST(PropertyTableListsTest, AbsentEntitiesReadEmpty) {
   lists.Truncate(3, 0);
   EXPECT_TRUE(lists.Of(3).empty());
   EXPECT_EQ(lists.SortedEntities(), std::vector<std::int32_t>{});
+}
+
+// Ids share blocks of slots by their high bits: ids at the first and last places of their blocks, on
+// both sides of zero and at the ends of the range, read back apart; a block whose entities were all
+// emptied lists none of them, and its ids take entries again.
+TEST(PropertyTableListsTest, IdsAtTheEdgesOfTheirBlocksReadBackApart) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const std::vector<std::int32_t> ids = {kMax, kMax - 15, kMax - 16, 32, 31, 17, 16, 15, 1, 0, -1, -15, -16, -17,
+                                         -32, -33, kMin + 16, kMin + 15, kMin + 1, kMin};
+  BothLists both;
+  for (int round = 0; round < 3; ++round)
+    for (const std::int32_t entity : ids) both.Insert(entity, 0, EntryOf(entity, round));
+  EXPECT_EQ(both.Differences(), std::vector<std::int32_t>{});
+  // Every id of the block of 16 to 31 and of the block of -32 to -17 emptied.
+  for (const std::int32_t entity : {16, 17, 31, -17, -32}) both.Truncate(entity, 0);
+  EXPECT_EQ(both.Differences(), std::vector<std::int32_t>{});
+  both.Insert(17, 0, EntryOf(17, 5));
+  both.Insert(-32, 0, EntryOf(-32, 5));
+  EXPECT_EQ(both.Differences(), std::vector<std::int32_t>{});
 }
