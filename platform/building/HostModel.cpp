@@ -15,6 +15,7 @@
 #include "win/CodePage.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace kvqhost {
 namespace {
@@ -83,9 +84,21 @@ void Replace(HostState next) {
 
 }  // namespace
 
-HostState& State() {
+namespace {
+// The state is made on first use, since other statics may ask for it while they are made. Its
+// making lies out of line, so that the calls after it, millions in a run, take the short path only.
+std::atomic<HostState*> madeState{nullptr};
+
+[[gnu::noinline]] HostState& MakeState() {
   static HostState state;
+  madeState.store(&state, std::memory_order_release);
   return state;
+}
+}  // namespace
+
+HostState& State() {
+  if (HostState* state = madeState.load(std::memory_order_acquire)) return *state;
+  return MakeState();
 }
 
 namespace {
