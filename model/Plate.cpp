@@ -61,6 +61,7 @@ void CPPlate::BoundaryNodeSet(std::vector<int32_t>& nodes) const {
 void CPPlate::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
   nodes.clear();
   if (boundary.size() < 2) return;
+  nodes.reserve(boundary.size());  // a node per line at most
   const CPWG* first = FindGridLine(boundary[0]);
   const CPWG* second = FindGridLine(boundary[1]);
   if (first == nullptr || second == nullptr) return;

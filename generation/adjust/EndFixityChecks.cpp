@@ -2,6 +2,7 @@
 // which every member end is hinged (two kinds repaired on spatial floors), cantilevers hinged at
 // their supported end, members hanging free.
 #include "building/ModelRelationData.h"
+#include "generation/NodeValues.h"
 #include "generation/adjust/ModelCheckMarks.h"
 #include "generation/adjust/RigidFloorTemperature.h"
 #include "generation/driver/CPProcSS.h"
@@ -59,6 +60,9 @@ class EndFixityCheck {
     CountBraces();
     CountWalls();
     CountLinks();
+    const auto sum = [](int32_t held, int32_t more) { return held + more; };
+    ends_.Seal(sum);
+    hinges_.Seal(sum);
     CheckAllHingedJoints();
     CheckBeamElementEnds();
     CheckBarEnds(store_.columns, kColumnFindings, [](const CPCL&) { return false; });
@@ -71,18 +75,15 @@ class EndFixityCheck {
     const CPJD* record = store_.FindNode(node);
     return record != nullptr ? record->kind : 0;
   }
-  int EndsAt(int32_t node) const {
-    const auto at = ends_.find(node);
-    return at != ends_.end() ? at->second : 0;
-  }
+  int EndsAt(int32_t node) const { return ends_.At(node); }
   // An end of a column or brace is held when something else meets there or it stands on a support.
   bool IsHeld(int32_t node) const {
     const int32_t kind = KindOf(node);
     return EndsAt(node) + (kind == kSupportNode || kind == kWallBottomSupportNode ? 1 : 0) > 1;
   }
   void CountEnd(int32_t node, int32_t endCode) {
-    ++ends_[node];
-    if (endCode == kHingedEnd) ++hinges_[node];
+    ends_.Add(node, 1);
+    if (endCode == kHingedEnd) hinges_.Add(node, 1);
   }
   bool BothOnSupports(int32_t nodeI, int32_t nodeJ) const {
     return KindOf(nodeI) == kSupportNode && KindOf(nodeJ) == kSupportNode;
@@ -135,7 +136,7 @@ class EndFixityCheck {
     for (const auto& [id, wall] : store_.walls) {
       if (!wall.mesh) continue;
       for (const auto& point : wall.mesh->points)
-        if (point.nodeId != 0) ++ends_[point.nodeId];
+        if (point.nodeId != 0) ends_.Add(point.nodeId, 1);
     }
   }
 
@@ -144,26 +145,25 @@ class EndFixityCheck {
   void CountLinks() {
     for (const auto& [id, node] : store_.nodes) {
       if (node.replacementNode == 0) continue;
-      ++ends_[id];
-      ++ends_[node.replacementNode];
+      ends_.Add(id, 1);
+      ends_.Add(node.replacementNode, 1);
     }
-    for (const auto& [id, coupling] : store_.nodeCouplings) ++ends_[id];
+    for (const auto& [id, coupling] : store_.nodeCouplings) ends_.Add(id, 1);
     for (const auto& [id, record] : store_.nodeConstraints) {
       const int32_t master = record[0];
       if (master == 0) continue;
       if (record[kRotationX] == 0 && record[kRotationY] == 0 && record[kRotationZ] == 0) {
-        ++hinges_[id];
-        ++hinges_[master];
+        hinges_.Add(id, 1);
+        hinges_.Add(master, 1);
       }
-      ++ends_[id];
-      ++ends_[master];
+      ends_.Add(id, 1);
+      ends_.Add(master, 1);
     }
   }
 
   void CheckAllHingedJoints() {
-    for (const auto& [id, count] : ends_) {
-      const auto hinges = hinges_.find(id);
-      if (hinges == hinges_.end() || hinges->second < count) continue;
+    for (const auto& [id, count] : ends_.Entries()) {
+      if (hinges_.At(id) < count) continue;  // a node without hinged ends reads 0
       CPJD* node = store_.FindNode(id);
       if (node == nullptr || node->kind == kSupportNode) continue;
       if (!RepairSpatialBraceJoint(*node)) {
@@ -232,8 +232,8 @@ class EndFixityCheck {
   }
 
   CPDataSS& store_;
-  std::map<int32_t, int> ends_;                                 // member ends and links meeting at a node
-  std::map<int32_t, int> hinges_;                               // hinged ends among them
+  kvq::gen::NodeValues ends_;    // member ends and links meeting at a node, counted before any check reads them
+  kvq::gen::NodeValues hinges_;  // hinged ends among them
   std::map<int32_t, std::vector<int32_t>> spatialBraceHinges_;  // braces hinged there, in order
 };
 

@@ -3,6 +3,7 @@
 // the store. A beam stays where a link would break what holds the model together: at walls, lanes,
 // supports, ends that are the only member there, or where the link would close a loop.
 #include "generation/Generation.h"
+#include "generation/NodeValues.h"
 #include "generation/calcinfo/CalcInfoSettings.h"
 #include "generation/driver/CPProcSS.h"
 #include "generation/loads/LoadRegistry.h"
@@ -16,11 +17,9 @@
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 using namespace kvq::gen;
@@ -29,36 +28,6 @@ namespace {
 
 // No beam longer than this (mm) becomes a link, whatever the key says.
 constexpr float kLongestLink = 1500.0f;
-
-// A value per node, gathered from (node, value) entries into one list sorted by node: the entries
-// of a node combine in the order they were added. A node per grid-line end would be a hash node
-// each, and the table is asked only about the ends of the few short beams.
-class NodeValues {
- public:
-  void Add(int32_t node, int32_t value) { entries_.emplace_back(node, value); }
-  // Done adding: combine(held, next) makes a node's value of its entries.
-  template <class Combine>
-  void Seal(Combine combine) {
-    std::stable_sort(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-      if (kept > 0 && entries_[kept - 1].first == entries_[k].first)
-        entries_[kept - 1].second = combine(entries_[kept - 1].second, entries_[k].second);
-      else
-        entries_[kept++] = entries_[k];
-    }
-    entries_.resize(kept);
-  }
-  // The node's value; 0 for a node without one.
-  int32_t At(int32_t node) const {
-    const auto found = std::lower_bound(entries_.begin(), entries_.end(), node,
-                                        [](const auto& entry, int32_t wanted) { return entry.first < wanted; });
-    return found != entries_.end() && found->first == node ? found->second : 0;
-  }
-
- private:
-  std::vector<std::pair<int32_t, int32_t>> entries_;
-};
 
 // What the checks and the master choice ask about the model, gathered once.
 struct LinkTables {
