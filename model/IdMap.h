@@ -104,6 +104,15 @@ class IdMap {
     return last == Entries::kNpos ? 0 : entries_.Index().At(last).id;
   }
 
+  // Calls visit(id) for every entry in id order, from the sorted ids alone: a walk that needs no
+  // value reads no entry's memory.
+  template <class Visit>
+  void ForEachId(Visit&& visit) const {
+    const IdIndex<value_type>& index = entries_.Index();
+    for (std::size_t at = index.NextLive(0); at < index.EntryCount(); at = index.NextLive(at + 1))
+      visit(index.At(at).id);
+  }
+
   iterator find(int32_t id) { return iterator(entries_.At(entries_.Index().Position(id))); }
   const_iterator find(int32_t id) const { return const_iterator(entries_.At(entries_.Index().Position(id))); }
   bool contains(int32_t id) const { return entries_.Find(id) != nullptr; }

@@ -82,9 +82,15 @@ void MaxNodeIndexPerFloorOfIds(const int32_t* ids, std::size_t idCount, int floo
 
 }  // namespace kvq::services
 
-// The same over any table keyed by such ids (nodes, grid lines, slabs, …).
+// The same over any table keyed by such ids (nodes, grid lines, slabs, …). A table that walks its
+// ids alone (IdMap) is read so, without reading its entries.
 template <class Table>
 void MaxNodeIndexPerFloor(const Table& table, int floorCount, int32_t* out) {
   for (int f = 0; f <= floorCount; ++f) out[f] = 0;
-  for (const auto& [id, object] : table) kvq::services::MaxNodeIndexPerFloorOfIds(&id, 1, floorCount, out);
+  if constexpr (requires(void (*visit)(int32_t)) { table.ForEachId(visit); }) {
+    table.ForEachId(
+        [floorCount, out](int32_t id) { kvq::services::MaxNodeIndexPerFloorOfIds(&id, 1, floorCount, out); });
+  } else {
+    for (const auto& [id, object] : table) kvq::services::MaxNodeIndexPerFloorOfIds(&id, 1, floorCount, out);
+  }
 }

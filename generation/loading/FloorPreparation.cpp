@@ -60,11 +60,11 @@ void FillJointTowers(FloorLoading& floor) {
   const auto& joints = Get()->joints;
   floor.jointTowers.resize(joints.size());
   for (std::size_t j = 0; j < joints.size(); ++j) {
-    int32_t tower = StructureTowerInfo::GetJDTower(floor.floor, joints[j].id);
-    if (tower == 0) tower = fallback;
+    const int32_t assigned = StructureTowerInfo::GetJDTower(floor.floor, joints[j].id);
+    const int32_t tower = assigned != 0 ? assigned : fallback;
     const auto found = elevations.find(tower);
     const auto [bottom, top] = found == elevations.end() ? own : found->second;
-    floor.jointTowers[j] = {tower, bottom, top};
+    floor.jointTowers[j] = {tower, bottom, top, joints[j].id, assigned};
   }
 }
 

@@ -37,6 +37,20 @@ void UseJoint(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest&
   pipeline.nodeByFloorJoint[{node.floor, request.jointId}] = id;
 }
 
+namespace {
+
+// The tower data's tower of the request's joint on the node's floor: the one the floor's preparation
+// read when the node stays on the floor being loaded, else asked of the tower data.
+int32_t AssignedTower(const FloorLoading& floor, int nodeFloor, const JointNodeRequest& request) {
+  const auto index = static_cast<std::size_t>(request.joint - 1);
+  if (nodeFloor == floor.floor && request.joint >= 1 && index < floor.jointTowers.size() &&
+      floor.jointTowers[index].jointId == request.jointId)
+    return floor.jointTowers[index].assigned;
+  return StructureTowerInfo::GetJDTower(nodeFloor, request.jointId);
+}
+
+}  // namespace
+
 int32_t MakeJointNode(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest& request) {
   CPJD node;
   node.floor = request.floor;
@@ -47,7 +61,7 @@ int32_t MakeJointNode(CPProcSS& pipeline, StructureLoading& run, const JointNode
   node.z = request.z;
   node.kind = request.support ? kSupportNode : kFreeNode;
   if (run.settings.floorByElevationOnSpatialFloors && run.current.spatial) FloorByElevation(node.z, node.floor);
-  node.tower = StructureTowerInfo::GetJDTower(node.floor, request.jointId);
+  node.tower = AssignedTower(run.current, node.floor, request);
   int* counter = run.nodeCounters.At(node.floor);
   if (counter == nullptr) return kUnsetId;
   const int32_t id = pipeline.data->FindOrAddNode(node, *counter, -1);

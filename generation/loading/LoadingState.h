@@ -42,6 +42,10 @@ struct JointTower {
   int32_t tower = 0;
   int32_t bottom = 0;
   int32_t top = 0;
+  // What the tower data answers for the joint on this floor (0: no tower, where tower falls back to
+  // the floor's first), read once here for the joint's nodes.
+  int32_t jointId = 0;
+  int32_t assigned = 0;
 };
 
 // How far the elevation matching moved the ends of a beam, mm.

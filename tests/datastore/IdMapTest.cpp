@@ -103,6 +103,24 @@ TEST(IdMap, WalkSurvivesErasingAndAppending) {
   EXPECT_EQ(EntriesOf(map), (std::vector<std::pair<int32_t, std::string>>{{1, "1"}, {3, "3"}, {5, "5"}}));
 }
 
+// A walk of the ids alone meets the ids a walk of the entries meets: in order, none erased, the ids
+// inserted in the middle in their place.
+TEST(IdMap, IdWalkMeetsTheLiveIdsInOrder) {
+  IdMap<std::string> map;
+  for (int32_t id : {50, 10, 40, 20, 30}) map.try_emplace(id, std::to_string(id));
+  map.erase(10);
+  map.erase(40);
+  map.try_emplace(35, "35");
+  std::vector<int32_t> walked;
+  map.ForEachId([&walked](int32_t id) { walked.push_back(id); });
+  EXPECT_EQ(walked, (std::vector<int32_t>{20, 30, 35, 50}));
+
+  map.clear();
+  walked.clear();
+  map.ForEachId([&walked](int32_t id) { walked.push_back(id); });
+  EXPECT_TRUE(walked.empty());
+}
+
 // Inserts that move entries (before the walk's place, or a squeeze of erased entries) leave a walk
 // as a map's: it goes on from the id it stood on, walks only the larger ids inserted, none twice.
 TEST(IdMap, WalkGoesOnByIdWhenEntriesMove) {

@@ -169,4 +169,16 @@ TEST(NodeRegistry, LargestNumberPerFloorOverTheStoresTables) {
   EXPECT_EQ(out, (std::array<int32_t, 4>{0, 0, 0, 4}));
 }
 
+// An erased node stays in the table's index until a later insert squeezes it out; it counts no more.
+TEST(NodeRegistry, LargestNumberPerFloorLeavesErasedNodesOut) {
+  CPDataSS store;
+  store.floorCount = 2;
+  for (int32_t id : {1000002, 1000007, 2000001, 2000009}) store.nodes[id] = CPJD{};
+  store.nodes.erase(1000007);
+  store.nodes.erase(2000009);
+  std::array<int32_t, 3> out;
+  store.MaxNodeIndexPerFloor(store.nodes, out.data());
+  EXPECT_EQ(out, (std::array<int32_t, 3>{0, 2, 1}));
+}
+
 }  // namespace
