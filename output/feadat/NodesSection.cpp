@@ -35,6 +35,10 @@ int KindCode(const CPJD& node) {
   return node.rigidFloor < 0 ? 3 : 0;
 }
 
+// A node's record up to its local axes and its group, which few nodes have.
+constexpr kvq::output::FixedFormat kNodeRecord =
+    "%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d";
+
 // (x, y, z) of a local-axis vector divided by its length when it has one.
 std::array<double, 3> UnitAxis(const double* v) {
   const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -100,15 +104,23 @@ void kvq::output::FeaWriter::WriteFeaNodes() {
       group = std::max(0, node.masterCode);
       if (CountedForStorey(node.masterCode)) centre = storeyCentre(node.floor, node.tower);
     }
-    out.Add<"%d\tC=%g,%g,%g NM=%d VM=%d FM=%d M=%g,%g,%g,%g,%g,%g T=%d L=%d TWR=%d">(
-        id, position.x * 0.001, position.y * 0.001, position.z * 0.001, master, group, centre, mass[0], mass[1],
-        mass[2], 0.0, 0.0, 0.0, kind, node.floor, node.tower);
-    if (const auto* local = axes.Find(id)) {
+    const auto* local = axes.Find(id);
+    const bool g1 = verticalSeismic.Find(id) != nullptr;
+    const double x = position.x * 0.001, y = position.y * 0.001, z = position.z * 0.001;
+    if (!local && !g1) {
+      // The whole line in one piece, as for nearly every node.
+      out.Line<kNodeRecord>(id, x, y, z, master, group, centre, mass[0], mass[1], mass[2], 0.0, 0.0, 0.0, kind,
+                            node.floor, node.tower);
+      continue;
+    }
+    out.Add<kNodeRecord>(id, x, y, z, master, group, centre, mass[0], mass[1], mass[2], 0.0, 0.0, 0.0, kind, node.floor,
+                         node.tower);
+    if (local) {
       const auto first = UnitAxis(local->second.data());
       const auto second = UnitAxis(local->second.data() + 3);
       out.Add<" &\n\t\tLC=%g,%g,%g,%g,%g,%g">(first[0], first[1], first[2], second[0], second[1], second[2]);
     }
-    if (verticalSeismic.Find(id)) out.Add(" G=G1");
+    if (g1) out.Add(" G=G1");
     out.EndLine();
   }
 }

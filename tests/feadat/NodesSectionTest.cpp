@@ -72,17 +72,21 @@ TEST_F(NodesSectionTest, OnBasementFloorsAMassGroupTakesThePlaceOfTheRigidFloorM
   EXPECT_EQ(numbering.NodeNumberMap.count(9), 0u);
 }
 
+// Axes and group, the group alone, the axes alone, neither: each record ends where its last part does.
 TEST_F(NodesSectionTest, LocalAxesContinueTheRecordOnALineOfTheirOwn) {
-  AddNode(1000001);
-  AddNode(1000002);
+  for (int id = 1000001; id <= 1000004; ++id) AddNode(id);
   store.nodeAxes[1000001] = {3.0, 0.0, 4.0, 0.0, 0.0, 0.0};  // a vector of length 0 stays as it is
+  store.nodeAxes[1000003] = {0.0, 2.0, 0.0, 1.0, 0.0, 0.0};
   handoff.groupG1Nodes = {1000001, 1000002};
 
   EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaNodes),
             Crlf("\n*NODE\n"
                  "1000001\tC=0,0,0 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1 &\n"
                  "\t\tLC=0.6,0,0.8,0,0,0 G=G1\n"
-                 "1000002\tC=0,0,0 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1 G=G1\n"));
+                 "1000002\tC=0,0,0 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1 G=G1\n"
+                 "1000003\tC=0,0,0 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1 &\n"
+                 "\t\tLC=0,1,0,1,0,0\n"
+                 "1000004\tC=0,0,0 NM=0 VM=0 FM=0 M=0,0,0,0,0,0 T=0 L=1 TWR=1\n"));
 }
 
 TEST_F(NodesSectionTest, AStoreWithoutNodesWritesTheKeywordAlone) {
