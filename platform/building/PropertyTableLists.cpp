@@ -132,10 +132,15 @@ void PropertyLists::MakeRoom(Slot& slot) {
     Compact(slot);
     return;
   }
-  const ListPlace place = Allocate(grown);
+  MoveList(slot, segments_, grown);
+}
+
+void PropertyLists::MoveList(Slot& slot, std::vector<std::vector<PropertyEntry>>& from, std::size_t room) {
+  // Allocate may add a segment to the segments listed, but a segment's entries never move.
+  const ListPlace place = Allocate(room);
   if (slot.count != 0) {
-    PropertyEntry* from = ListAt(segments_, slot.place);
-    std::move(from, from + slot.count, ListAt(segments_, place));
+    PropertyEntry* list = ListAt(from, slot.place);
+    std::move(list, list + slot.count, ListAt(segments_, place));
   }
   slot.place = place;
 }
@@ -151,12 +156,7 @@ void PropertyLists::Compact(const Slot& growing) {
         slot.place = kNoRoom;
         continue;
       }
-      const ListPlace place = Allocate(room);
-      if (slot.count != 0) {
-        PropertyEntry* from = ListAt(old, slot.place);
-        std::move(from, from + slot.count, ListAt(segments_, place));
-      }
-      slot.place = place;
+      MoveList(slot, old, room);
     }
   }
   unusedEntries_ = 0;

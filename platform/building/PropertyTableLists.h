@@ -78,6 +78,9 @@ class PropertyLists {
   void MakeRoom(Slot& slot);
   // Room for `count` entries at the end of the segments.
   ListPlace Allocate(std::size_t count);
+  // Gives the slot's list room for `room` entries at the end of the segments and moves its entries
+  // there from `from`, the segments the list lies in now.
+  void MoveList(Slot& slot, std::vector<std::vector<PropertyEntry>>& from, std::size_t room);
   // Lays every list out afresh, one after another in id order, leaving no room unused but the one
   // more entry the growing list is to take.
   void Compact(const Slot& growing);
