@@ -3,6 +3,7 @@
 #include "geometry/GePolygon.h"
 #include "model/PlateStoreAccess.h"
 #include "services/GeometryHelpers.h"
+#include "services/PairedValues.h"
 #include "services/StackLists.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
@@ -115,11 +116,5 @@ bool CPPlate::IsClosedBoundary() const {
     ends.push_back(line->nodeI);
     ends.push_back(line->nodeJ);
   }
-  std::sort(ends.begin(), ends.end());
-  for (auto run = ends.begin(); run != ends.end();) {
-    const auto next = std::upper_bound(run, ends.end(), *run);
-    if (next - run != 2) return false;
-    run = next;
-  }
-  return true;
+  return kvq::services::EachValueTwice(std::span<int32_t>(ends));
 }

@@ -13,6 +13,7 @@
 #include "generation/loading/PipelineGeometry.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
+#include "services/PairedValues.h"
 
 #include <algorithm>
 #include <array>
@@ -170,10 +171,7 @@ bool ClosedByElements(const CPDataSS& store, const FloorMembers& members, const 
     ends.push_back(line->nodeI);
     ends.push_back(line->nodeJ);
   }
-  std::sort(ends.begin(), ends.end());
-  for (std::size_t k = 0; k < ends.size(); k += 2)
-    if (k + 1 == ends.size() || ends[k] != ends[k + 1] || (k + 2 < ends.size() && ends[k + 2] == ends[k])) return false;
-  return true;
+  return kvq::services::EachValueTwice(std::span<int32_t>(ends));
 }
 
 struct SlabThickness {
