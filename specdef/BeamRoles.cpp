@@ -25,11 +25,7 @@ SpecialDefine::SBeam* RecordAt(SpecDefStore& store, const wepCntBeam& beam, int 
 }
 
 // Asked of the host directly: the list JointColumn makes would be an allocation per beam end.
-bool HasColumn(std::int32_t joint) {
-  int column = 0;
-  kvqJCol(joint, &column);
-  return column > 0;
-}
+bool HasColumn(std::int32_t joint) { return kvqJCol(joint, nullptr) > 0; }
 
 // Whether walls meet at the joint and every one of them has a section of material code 1.
 bool HeldByWallsOnly(std::int32_t joint) {

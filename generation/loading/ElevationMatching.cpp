@@ -74,9 +74,7 @@ void ReadMembersAt(const ModelRelationData& host, int joint, JointMembers& at) {
   for (int32_t beam : host.JointBeams(joint))
     at.beams.push_back({beam, FirstEndAt(GridOf(host, host.beams[static_cast<std::size_t>(beam - 1)].grid), joint)});
   at.walls = host.JointWalls(joint);
-  int column = 0;  // asked of the host directly: JointColumn would make a list of it
-  kvqJCol(joint, &column);
-  at.column = column > 0;
+  at.column = kvqJCol(joint, nullptr) > 0;  // asked of the host directly: JointColumn would make a list of it
 }
 
 int32_t JointElevation(int joint) { return Get()->joints[static_cast<std::size_t>(joint - 1)].dz; }
