@@ -20,6 +20,7 @@
 #include <map>
 #include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 using namespace kvq::gen;
@@ -71,18 +72,28 @@ int32_t LinkMaster(const CPDataSS& store, int32_t node) {
   return found == nullptr ? 0 : found->replacementNode;
 }
 
-// True when beam passes every check that lets it become a link.
-bool MayBecomeLink(const CPDataSS& store, const LinkTables& tables, const CPBE& beam, float maxLength) {
+// The beams short enough to become links (up to the key's length, a rigid bar up to 1500 mm), in id
+// order. Most models have few or none, so the tables the other checks read are built only when some
+// beam is here.
+std::vector<std::pair<int32_t, CPBE*>> ShortBeams(CPDataSS& store, float maxLength) {
+  std::vector<std::pair<int32_t, CPBE*>> found;
+  for (auto& [id, beam] : store.beams) {
+    const float length = beam.Length(0);
+    if ((length <= maxLength || beam.extraFlag != 0) && length <= kLongestLink) found.emplace_back(id, &beam);
+  }
+  return found;
+}
+
+// True when a short beam passes every other check that lets it become a link.
+bool MayBecomeLink(const CPDataSS& store, const LinkTables& tables, const CPBE& beam) {
   const bool rigid = beam.extraFlag != 0;
   const int32_t i = beam.NodeI(), j = beam.NodeJ();
-  const float length = beam.Length(0);
   if (beam.shellWall) return false;
   if (!rigid && tables.wallLines.count(beam.id)) return false;
   if (tables.laneBeams.count(beam.id)) return false;
   if (!rigid && (tables.wallTops.count(i) || tables.wallTops.count(j))) return false;
   if (store.nodeConstraints.count(i) || store.nodeConstraints.count(j)) return false;
   if (LinkMaster(store, i) != 0 && LinkMaster(store, j) != 0) return false;
-  if (!(length <= maxLength || rigid) || !(length <= kLongestLink)) return false;
   if (tables.Lines(i) <= 1 || tables.Lines(j) <= 1) return false;
   return kvq::gen::IgnoreSolidElements() || beam.SolidElementFlag() == 0;
 }
@@ -138,10 +149,13 @@ void MoveLoadsToMaster(CPDataSS& store, const CPBE& beam, CPJD& master, int32_t 
 
 void CPProcSS::ShortBeamToRigidLink() {
   const float maxLength = static_cast<float>(DecimalDesignKey(L"短梁转换为刚性连接控制长度(mm)", L"200"));
+  const auto shortBeams = ShortBeams(*data, maxLength);
+  if (shortBeams.empty()) return;
   const LinkTables tables = BuildTables(*data);
   std::vector<int32_t> removed;
-  for (auto& [id, beam] : data->beams) {
-    if (!MayBecomeLink(*data, tables, beam, maxLength)) continue;
+  for (const auto& [id, shortBeam] : shortBeams) {
+    const CPBE& beam = *shortBeam;
+    if (!MayBecomeLink(*data, tables, beam)) continue;
     const int32_t i = beam.NodeI(), j = beam.NodeJ();
     const int32_t masterId = ChooseMaster(*data, tables, i, j);
     const int32_t slaveId = masterId == i ? j : i;
