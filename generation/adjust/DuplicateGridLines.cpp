@@ -10,6 +10,7 @@
 #include "model/Wall.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -22,30 +23,49 @@ constexpr double kNoSection = 0.00001;  // a section area up to this is no real 
 
 using Replacements = std::map<int32_t, int32_t>;  // replaced grid-line id → its survivor
 
+// A grid line's node pair as one number that orders as (smaller node, larger node) does.
+uint64_t PairKey(const CPWG& line) {
+  const auto biased = [](int32_t node) { return static_cast<uint64_t>(static_cast<uint32_t>(node) ^ 0x80000000u); };
+  return biased(std::min(line.nodeI, line.nodeJ)) << 32 | biased(std::max(line.nodeI, line.nodeJ));
+}
+
+// The node pairs that two or more grid lines join, ascending. Most calls find none, and bare keys
+// sort several times faster than the (pair, id) records the survivors are chosen from.
+std::vector<uint64_t> SharedPairs(const CPDataSS& store) {
+  std::vector<uint64_t> keys;
+  keys.reserve(store.gridLines.size());
+  for (const auto& [id, line] : store.gridLines) keys.push_back(PairKey(line));
+  std::sort(keys.begin(), keys.end());
+  std::vector<uint64_t> shared;
+  for (std::size_t k = 1; k < keys.size(); ++k)
+    if (keys[k] == keys[k - 1] && (shared.empty() || shared.back() != keys[k])) shared.push_back(keys[k]);
+  return shared;
+}
+
 // The grid lines of each node pair met more than once, in ascending id; the survivor first: the
 // smallest id, unless a later one of the pair is a wall's id, which then comes first.
 Replacements ChooseSurvivors(const CPDataSS& store) {
-  // (node pair, id) of every line, sorted: the lines of a pair side by side in ascending id.
+  const std::vector<uint64_t> shared = SharedPairs(store);
+  if (shared.empty()) return {};
+  // (node pair, id) of every line of a shared pair: walked in ascending id and sorted stably by
+  // pair, the lines of a pair lie side by side in ascending id.
   struct PairLine {
-    int32_t low, high, id;
-    auto operator<=>(const PairLine&) const = default;
+    uint64_t pair;
+    int32_t id;
   };
   std::vector<PairLine> lines;
-  lines.reserve(store.gridLines.size());
   for (const auto& [id, line] : store.gridLines)
-    lines.push_back({std::min(line.nodeI, line.nodeJ), std::max(line.nodeI, line.nodeJ), id});
-  std::sort(lines.begin(), lines.end());
+    if (const uint64_t pair = PairKey(line); std::binary_search(shared.begin(), shared.end(), pair))
+      lines.push_back({pair, id});
+  std::stable_sort(lines.begin(), lines.end(), [](const PairLine& a, const PairLine& b) { return a.pair < b.pair; });
   Replacements replacements;
   for (auto first = lines.begin(); first != lines.end();) {
-    const auto end = std::find_if(first, lines.end(), [&first](const PairLine& line) {
-      return line.low != first->low || line.high != first->high;
-    });
-    if (end - first >= 2) {
-      const auto wall =
-          std::find_if(first + 1, end, [&store](const PairLine& line) { return store.walls.Contains(line.id); });
-      if (wall != end) std::iter_swap(first, wall);
-      for (auto line = first + 1; line != end; ++line) replacements.emplace(line->id, first->id);
-    }
+    const auto end =
+        std::find_if(first, lines.end(), [&first](const PairLine& line) { return line.pair != first->pair; });
+    const auto wall =
+        std::find_if(first + 1, end, [&store](const PairLine& line) { return store.walls.Contains(line.id); });
+    if (wall != end) std::iter_swap(first, wall);
+    for (auto line = first + 1; line != end; ++line) replacements.emplace(line->id, first->id);
     first = end;
   }
   return replacements;

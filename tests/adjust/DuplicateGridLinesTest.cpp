@@ -49,6 +49,32 @@ TEST_F(DuplicateLines, AWallsLineSurvivesElseTheSmallestId) {
   }
 }
 
+// Two shared pairs whose ids interleave, among lines that share one node with them or none: each
+// pair keeps its own smallest id, and no line merges into another pair's survivor.
+TEST_F(DuplicateLines, EachSharedPairKeepsItsOwnSmallestId) {
+  Node(4, 0.0f, 1000.0f, 0.0f);
+  Node(5, 1000.0f, 1000.0f, 0.0f);
+  const auto join = [this](int32_t id, int32_t nodeI, int32_t nodeJ) {
+    CPWG& line = store.gridLines[id];
+    line.id = id;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
+  };
+  join(9, 1, 2);
+  join(14, 4, 5);
+  join(21, 2, 1);
+  join(3, 5, 4);
+  join(17, 1, 4);  // shares node 1 with the first pair, node 4 with the second
+  join(26, 2, 5);
+  join(40, 4, 5);
+
+  MergeDuplicateGridLines(pipeline);
+
+  std::vector<int32_t> kept;
+  store.gridLines.ForEachId([&kept](int32_t id) { kept.push_back(id); });
+  EXPECT_EQ(kept, (std::vector<int32_t>{3, 9, 17, 26}));
+}
+
 TEST_F(DuplicateLines, BeamsJoinTheirLoadsOnTheSurvivor) {
   const int32_t section = store.FindOrAddSect(CPSect::kBeam, 300, 600);
   // Beam 12 on the line that goes; beam 7 on the survivor, first without a section, then with one.
