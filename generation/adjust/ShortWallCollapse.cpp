@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,16 +52,14 @@ class ShortWallCollapse {
       : pipeline_(pipeline), store_(*pipeline.data), threshold_(threshold) {}
 
   void Run() {
-    BuildJointsWithWallTops();
-    const WallNodeStats stats(store_, threshold_);
-    CollapseShortWalls(stats);
+    CollapseShortWalls();
     FollowCollapsedTops();
     if (!map_.empty()) {
       ApplyNodeMerges(pipeline_, map_, {});
       MergeDuplicateGridLines(pipeline_);
     }
     map_.clear();
-    CollapseShortGridLines(stats);
+    CollapseShortGridLines();
     if (map_.empty()) return;
     // The joint map of the store as the wall merges left it (the grid-line pass only reads the
     // store), wanted only when some grid line collapsed.
@@ -72,9 +71,21 @@ class ShortWallCollapse {
   }
 
  private:
+  // The node statistics and the joint map with wall tops are made on first use, as most models have
+  // no short wall and no short grid line. Made late, they still see the store as it was at the start:
+  // nothing is merged before some short wall or line has used them.
+  const WallNodeStats& Stats() {
+    if (!stats_) stats_.emplace(store_, threshold_);
+    return *stats_;
+  }
+  const JointNodeMap& JointsWithWallTops() {
+    if (!jointsMade_) BuildJointsWithWallTops();
+    return joints_;
+  }
+
   void MergeAndPropagate(int32_t node, int32_t into) {
     MergeNodeInto(pipeline_, map_, node, into);
-    PropagateMergeToRelatedFloors(pipeline_, node, into, joints_, map_, kvq::gen::kAllRelatedFloors);
+    PropagateMergeToRelatedFloors(pipeline_, node, into, JointsWithWallTops(), map_, kvq::gen::kAllRelatedFloors);
   }
   void MergeAllInto(const std::vector<int32_t>& nodes, int32_t into) {
     for (int32_t node : nodes)
@@ -90,6 +101,7 @@ class ShortWallCollapse {
   // The joint map, in which the top corners of walls take the place of other nodes of their joint.
   void BuildJointsWithWallTops() {
     joints_ = kvq::gen::BuildJointNodeMap(store_);
+    jointsMade_ = true;
     for (const auto& [id, wall] : store_.walls) {
       for (int32_t corner : {wall.corners[kTopI], wall.corners[kTopJ]}) {
         const CPJD* node = store_.FindNode(corner);
@@ -100,14 +112,14 @@ class ShortWallCollapse {
   }
 
   // Every short wall that is not solid merges the nodes of one end into the other end.
-  void CollapseShortWalls(const WallNodeStats& stats) {
+  void CollapseShortWalls() {
     for (const auto& [id, wall] : store_.walls) {
       if (!(wall.PlanLength() <= threshold_) || wall.SolidElementFlag() != 0) continue;
       if (wall.InclineKind() != 0 && Distance3d(Own(wall.corners[kBottomI]), Own(wall.corners[kBottomJ])) > threshold_)
         continue;
       const std::vector<int32_t> top = Edge(wall, kTopEdge);        // from top j to top i
       const std::vector<int32_t> bottom = Edge(wall, kBottomEdge);  // from bottom i to bottom j
-      if (stats.WallEndJStays(wall.corners[kTopI], wall.corners[kTopJ])) {
+      if (Stats().WallEndJStays(wall.corners[kTopI], wall.corners[kTopJ])) {
         for (std::size_t k = 1; k < top.size(); ++k) MergeAndPropagate(top[k], top.front());
         for (std::size_t k = 0; k + 1 < bottom.size(); ++k) MergeAndPropagate(bottom[k], bottom.back());
       } else {
@@ -120,6 +132,7 @@ class ShortWallCollapse {
   // A wall whose top edge collapsed has its bottom edge collapse onto the corner under the survivor;
   // two nodes of one wall edge that merged into the same node merge on the related floors too.
   void FollowCollapsedTops() {
+    if (map_.empty()) return;
     EdgeMap edges;
     for (const auto& [id, wall] : store_.walls) edges[Pair(wall.corners[kTopI], wall.corners[kTopJ])] = id;
     for (auto entry = map_.begin(); entry != map_.end(); ++entry) {  // entries added here are visited too
@@ -145,7 +158,7 @@ class ShortWallCollapse {
         for (std::size_t q = p + 1; q < sources.size(); ++q) {
           const auto [lo, hi] = Pair(sources[p], sources[q]);
           if (edges.count({lo, hi}) != 0)
-            PropagateMergeToRelatedFloors(pipeline_, lo, hi, joints_, map_, kvq::gen::kAllRelatedFloors);
+            PropagateMergeToRelatedFloors(pipeline_, lo, hi, JointsWithWallTops(), map_, kvq::gen::kAllRelatedFloors);
         }
   }
 
@@ -163,12 +176,12 @@ class ShortWallCollapse {
     return couplingOrTransfer && beam->ArcCentreNode() == 0 && notSolid;
   }
 
-  void CollapseShortGridLines(const WallNodeStats& stats) {
+  void CollapseShortGridLines() {
     for (const auto& [id, line] : store_.gridLines) {
       const float planLength = line.Length(1);
       if (!Collapses(line, planLength)) continue;
       if (std::fabs(Own(line.nodeI).z - Own(line.nodeJ).z) > 2.0f * planLength) continue;
-      if (stats.GridLineEndIGoes(line.nodeI, line.nodeJ))
+      if (Stats().GridLineEndIGoes(line.nodeI, line.nodeJ))
         MergeNodeInto(pipeline_, map_, line.nodeI, line.nodeJ);
       else
         MergeNodeInto(pipeline_, map_, line.nodeJ, line.nodeI);
@@ -206,6 +219,8 @@ class ShortWallCollapse {
   CPProcSS& pipeline_;
   CPDataSS& store_;
   const float threshold_;
+  std::optional<WallNodeStats> stats_;
+  bool jointsMade_ = false;
   JointNodeMap joints_;
   NodeMergeMap map_;
 };
