@@ -134,11 +134,41 @@ void CollapseEdge(CPProcSS& pipeline, NodeMergeMap& map, const CPWA& wall, int32
     if (node != survivor) MergeNodeInto(pipeline, map, node, survivor);
 }
 
+// The walls on collapsing lines follow with their opposite edge (a long wall keeps its base), every
+// merge is repeated on the related floors, and the whole map is applied to the model.
+void ApplyCollapses(CPProcSS& pipeline, NodeMergeMap& map) {
+  const CPDataSS& data = *pipeline.data;
+  const JointNodeMap joints = BuildJointNodeMap(data);
+  const float wallLength = static_cast<float>(kvq::gen::DecimalDesignKey(L"墙长忽略", L"180"));
+  KeptNodes kept;
+  const std::map<NodePair, int32_t> edges = WallEdges(data, map, wallLength, kept);
+  // Entries added while walking are visited when their key comes later.
+  for (auto entry = map.begin(); entry != map.end(); ++entry) {
+    const int32_t merged = entry->first, target = entry->second;
+    const auto edge = edges.find(Sorted(merged, target));
+    if (edge == edges.end()) continue;
+    const CPWA* wall = data.walls.Find(edge->second);
+    if (wall == nullptr) continue;
+    const auto& corners = wall->corners;
+    if (merged == corners[kTopI] || merged == corners[kTopJ]) {
+      CollapseEdge(pipeline, map, *wall, kvq::model::kBottomEdge,
+                   target == corners[kTopI] ? corners[kBottomI] : corners[kBottomJ]);
+      PropagateMergeToRelatedFloors(pipeline, merged, target, joints, map, kAllRelatedFloors);
+    } else if (wall->UnadjustedPlanLength() <= wallLength) {
+      CollapseEdge(pipeline, map, *wall, kvq::model::kTopEdge,
+                   target == corners[kBottomI] ? corners[kTopI] : corners[kTopJ]);
+      PropagateMergeToRelatedFloors(pipeline, merged, target, joints, map, kAllRelatedFloors);
+    } else {
+      kept.insert(merged);  // a long wall keeps its base node
+    }
+  }
+  ApplyNodeMerges(pipeline, map, kept);
+}
+
 }  // namespace
 
 void CPProcSS::CollapseMovedGridLines() {
   if (data == nullptr) return;
-  const JointNodeMap joints = BuildJointNodeMap(*data);
   std::set<int32_t> wallNodes;
   for (const auto& [id, wall] : data->walls) {
     std::vector<int32_t> nodes;
@@ -156,29 +186,8 @@ void CPProcSS::CollapseMovedGridLines() {
     }
   }
 
-  const float wallLength = static_cast<float>(kvq::gen::DecimalDesignKey(L"墙长忽略", L"180"));
-  KeptNodes kept;
-  const std::map<NodePair, int32_t> edges = WallEdges(*data, map, wallLength, kept);
-  // Entries added while walking are visited when their key comes later.
-  for (auto entry = map.begin(); entry != map.end(); ++entry) {
-    const int32_t merged = entry->first, target = entry->second;
-    const auto edge = edges.find(Sorted(merged, target));
-    if (edge == edges.end()) continue;
-    const CPWA* wall = data->walls.Find(edge->second);
-    if (wall == nullptr) continue;
-    const auto& corners = wall->corners;
-    if (merged == corners[kTopI] || merged == corners[kTopJ]) {
-      CollapseEdge(*this, map, *wall, kvq::model::kBottomEdge,
-                   target == corners[kTopI] ? corners[kBottomI] : corners[kBottomJ]);
-      PropagateMergeToRelatedFloors(*this, merged, target, joints, map, kAllRelatedFloors);
-    } else if (wall->UnadjustedPlanLength() <= wallLength) {
-      CollapseEdge(*this, map, *wall, kvq::model::kTopEdge,
-                   target == corners[kBottomI] ? corners[kTopI] : corners[kTopJ]);
-      PropagateMergeToRelatedFloors(*this, merged, target, joints, map, kAllRelatedFloors);
-    } else {
-      kept.insert(merged);  // a long wall keeps its base node
-    }
-  }
-  ApplyNodeMerges(*this, map, kept);
+  // Most models have no line turned inside out: then there is nothing to apply, and the joint map
+  // and the wall edges are not made.
+  if (!map.empty()) ApplyCollapses(*this, map);
   MergeDuplicateGridLines(*this);
 }
