@@ -44,9 +44,7 @@ std::map<int32_t, std::vector<int32_t>> CandidateNodes(const CPDataSS& store) {
 // that a constraint names as its partner.
 template <class Table>
 void DropExcludedNodes(const CPDataSS& store, Table& table) {
-  const auto drop = [&table](int32_t node) {
-    if (!table.empty()) table.erase(node);
-  };
+  const auto drop = [&table](int32_t node) { table.erase(node); };
   for (const auto& [id, column] : store.columns) drop(column.NodeI()), drop(column.NodeJ());
   for (const auto& [id, brace] : store.braces) drop(brace.NodeI()), drop(brace.NodeJ());
   std::vector<int32_t> wallNodes;
@@ -103,9 +101,10 @@ std::pair<int32_t, int32_t> SpanEnds(const CPDataSS& store, const BeamsByHost& b
 }  // namespace
 
 std::map<int32_t, std::pair<int32_t, int32_t>> FindRedundantBeamNodes(const CPDataSS& store) {
-  std::map<int32_t, std::vector<int32_t>> candidates = CandidateNodes(store);
-  DropExcludedNodes(store, candidates);
   std::map<int32_t, std::pair<int32_t, int32_t>> redundant;
+  std::map<int32_t, std::vector<int32_t>> candidates = CandidateNodes(store);
+  if (candidates.empty()) return redundant;  // the usual case: the exclusions need not be walked
+  DropExcludedNodes(store, candidates);
   if (candidates.empty()) return redundant;
   BeamsByHost beamsByHost;
   for (const auto& [id, beam] : store.beams) beamsByHost[{beam.floor, beam.hostEntityId}] = id;
