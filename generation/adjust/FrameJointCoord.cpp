@@ -51,16 +51,20 @@ bool IsWallLikeBeam(const CPDataSS& data, const CPBE& beam) {
   return !beam.IsSmallSection();
 }
 
-bool HoldsKind(const std::vector<JointMember>& list, int32_t kind) {
-  return std::any_of(list.begin(), list.end(), [kind](const JointMember& entry) { return entry.kind == kind; });
+// Orders joint members by floor and node; a stable sort by it keeps each joint's members in the
+// order they were listed.
+bool JointBefore(const FloorJointMember& a, const FloorJointMember& b) {
+  return a.floor != b.floor ? a.floor < b.floor : a.node < b.node;
 }
 
+// The joints of the floors with their members: walls and wall-like beams, then up to two members in
+// all counting the columns, then beams at joints that hold no wall and no column.
 void ListJointMembers(const CPDataSS& data, bool wallCheck, FrameJointTables& tables) {
+  std::vector<FloorJointMember>& members = tables.jointMembers;
   for (const auto& [id, wall] : data.walls) {
     if (wall.HasNoHostNumber()) continue;
-    JointMemberLists& joints = tables.jointsByFloor[wall.floor];
-    joints[wall.corners[kvq::model::kTopI]].push_back({kJointWall, id});
-    joints[wall.corners[kvq::model::kTopJ]].push_back({kJointWall, id});
+    members.push_back({wall.floor, wall.corners[kvq::model::kTopI], {kJointWall, id}});
+    members.push_back({wall.floor, wall.corners[kvq::model::kTopJ], {kJointWall, id}});
     for (int32_t node : WallEdgeNodeList(wall, kvq::model::kBottomEdge)) tables.underWallNodes.insert(node);
   }
   for (const auto& [id, beam] : data.beams)
@@ -69,33 +73,54 @@ void ListJointMembers(const CPDataSS& data, bool wallCheck, FrameJointTables& ta
     const CPBE& beam = *data.beams.Find(id);
     for (int32_t node : {beam.NodeI(), beam.NodeJ()}) {
       if (wallCheck && tables.underWallNodes.contains(node)) continue;
-      tables.jointsByFloor[beam.floor][node].push_back({kJointWall, -id});
+      members.push_back({beam.floor, node, {kJointWall, -id}});
     }
   }
-  for (const auto& [id, column] : data.columns) {
-    if (column.gridLine == nullptr) continue;
-    std::vector<JointMember>& list = tables.jointsByFloor[column.floor][column.NodeI()];
-    if (list.size() < kColumnsPerJoint) list.push_back({kJointColumn, id});
+  for (const auto& [id, column] : data.columns)
+    if (column.gridLine != nullptr) members.push_back({column.floor, column.NodeI(), {kJointColumn, id}});
+  std::stable_sort(members.begin(), members.end(), JointBefore);
+  // A joint takes a column while it holds fewer than two members.
+  std::size_t kept = 0;
+  for (std::size_t first = 0, end = 0; first < members.size(); first = end) {
+    std::size_t held = 0;
+    for (end = first; end < members.size() && !JointBefore(members[first], members[end]); ++end)
+      if (members[end].member.kind != kJointColumn || held < kColumnsPerJoint) members[kept++] = members[end], ++held;
   }
+  members.resize(kept);
+
+  // Every joint listed so far holds a wall or a column: a beam end joins only a joint not listed.
+  const std::size_t walledOrColumned = members.size();
   for (const auto& [id, beam] : data.beams) {
     if (tables.wallLikeBeams.contains(id) || beam.HasNoHostNumber() || beam.HasNoHostEntity() ||
         beam.gridLine == nullptr)
       continue;
     for (int32_t node : {beam.NodeI(), beam.NodeJ()}) {
-      std::vector<JointMember>& list = tables.jointsByFloor[beam.floor][node];
-      if (!HoldsKind(list, kJointWall) && !HoldsKind(list, kJointColumn)) list.push_back({kJointBeam, id});
+      const FloorJointMember end{beam.floor, node, {kJointBeam, id}};
+      if (!std::binary_search(members.begin(), members.begin() + walledOrColumned, end, JointBefore))
+        members.push_back(end);
     }
   }
+  std::stable_sort(members.begin() + walledOrColumned, members.end(), JointBefore);
+  std::inplace_merge(members.begin(), members.begin() + walledOrColumned, members.end(), JointBefore);
+
+  for (const FloorJointMember& entry : members) tables.jointNodes.push_back(entry.node);
+  std::sort(tables.jointNodes.begin(), tables.jointNodes.end());
+  tables.jointNodes.erase(std::unique(tables.jointNodes.begin(), tables.jointNodes.end()), tables.jointNodes.end());
 }
 
-void PlaceJoints(CPDataSS& data, bool wallCheck, FrameJointTables& tables) {
-  for (auto& [floor, joints] : tables.jointsByFloor) {
-    for (auto& [node, list] : joints) {
-      const Point3f own = OwnPosition(data, node);
-      float x = own.x, y = own.y;
-      const int underWall = wallCheck && tables.underWallNodes.contains(node) ? 1 : 0;
-      if (CalcAdjustedJointPos(data, node, list, underWall, &x, &y) == 1) data.adjustedCoords[node] = {x, y, own.z};
-    }
+// Each joint, floor by floor and node by node, goes where its members meet.
+void PlaceJoints(CPDataSS& data, bool wallCheck, const FrameJointTables& tables) {
+  const std::vector<FloorJointMember>& members = tables.jointMembers;
+  std::vector<JointMember> list;
+  for (std::size_t first = 0, end = 0; first < members.size(); first = end) {
+    list.clear();
+    for (end = first; end < members.size() && !JointBefore(members[first], members[end]); ++end)
+      list.push_back(members[end].member);
+    const int32_t node = members[first].node;
+    const Point3f own = OwnPosition(data, node);
+    float x = own.x, y = own.y;
+    const int underWall = wallCheck && tables.underWallNodes.contains(node) ? 1 : 0;
+    if (CalcAdjustedJointPos(data, node, list, underWall, &x, &y) == 1) data.adjustedCoords[node] = {x, y, own.z};
   }
 }
 
@@ -168,8 +193,7 @@ void JoinMovedBasesToWallCorners(CPProcSS& pipeline, const std::vector<int32_t>&
 namespace kvq::gen {
 
 bool FrameJointTables::InSomeJointList(int32_t node) const {
-  return std::any_of(jointsByFloor.begin(), jointsByFloor.end(),
-                     [node](const auto& floor) { return floor.second.contains(node); });
+  return std::binary_search(jointNodes.begin(), jointNodes.end(), node);
 }
 
 std::vector<int32_t> WallEdgeNodeList(const CPWA& wall, int32_t edge) {

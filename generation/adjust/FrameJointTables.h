@@ -5,7 +5,6 @@
 #include "generation/adjust/JointPosition.h"
 
 #include <cstdint>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -14,14 +13,21 @@ class CPWA;
 
 namespace kvq::gen {
 
-// Node id → the members met there, in the order they were listed.
-using JointMemberLists = std::map<int32_t, std::vector<JointMember>>;
+// One member met at a joint of a floor.
+struct FloorJointMember {
+  int32_t floor = 0;
+  int32_t node = 0;
+  JointMember member;
+};
 
 struct FrameJointTables {
-  std::map<int32_t, JointMemberLists> jointsByFloor;  // floor → its joints
-  std::set<int32_t> underWallNodes;                   // on the bottom edge of a wall with a host number
-  std::set<int32_t> wallLikeBeams;                    // beam ids
-  std::set<int32_t> movedAlongWall;                   // nodes placed on a moved wall top
+  // The members met at every joint, sorted by floor and node; a joint's members in the order they
+  // were listed. One flat list, where a map of per-joint lists took two allocations per joint.
+  std::vector<FloorJointMember> jointMembers;
+  std::vector<int32_t> jointNodes;     // the nodes of those joints on any floor, ascending, each once
+  std::set<int32_t> underWallNodes;    // on the bottom edge of a wall with a host number
+  std::set<int32_t> wallLikeBeams;     // beam ids
+  std::set<int32_t> movedAlongWall;    // nodes placed on a moved wall top
 
   bool InSomeJointList(int32_t node) const;
 };

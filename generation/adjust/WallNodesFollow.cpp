@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using kvq::model::kBottomEdge;
 using kvq::model::kTopEdge;

@@ -106,6 +106,19 @@ TEST_F(FrameJointTest, AnEccentricBeamAloneMovesItsJointToTheEndOfItsShiftedLine
   ExpectJointAt(Moved(kEastTop), 6000.0f, 150.0f, kTop);
 }
 
+// A beam end is listed only at a joint that holds no wall and no column: at the top of a centred
+// column an eccentric beam moves nothing, while its other end, where it is alone, goes to the end
+// of its shifted line.
+TEST_F(FrameJointTest, AnEccentricBeamAtACentredColumnsTopLeavesTheJointInPlace) {
+  Stack(kCorner, kCornerBase, 0, 0);
+  AddNode(kEastTop, 6000, 0, kTop);
+  AddColumn(1000201, kCorner, kCornerBase, 1.0f, -1.0f);  // within 1 mm counts as centred
+  AddBeam(1000301, kCorner, kEastTop, 150.0f);
+  pipeline.AdjustFrameJointCoord();
+  EXPECT_FALSE(IsMoved(kCorner));
+  ExpectJointAt(Moved(kEastTop), 6000.0f, 150.0f, kTop);
+}
+
 TEST_F(FrameJointTest, TwoEccentricBeamsMeetWhereTheirShiftedLinesCross) {
   AddNode(kCorner, 0, 0, kTop);
   AddNode(kEastTop, 6000, 0, kTop);
