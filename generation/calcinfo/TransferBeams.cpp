@@ -76,7 +76,7 @@ bool ReadSection(const CPBE& beam, BeamSection& out) {
 
 bool IsVirtualBeam(const CPBE& beam) { return beam.IsSmallSection(); }
 
-// What the step knows of the members around the beams, gathered once before the beams are visited.
+// The column or brace standing under a node.
 struct MemberBelow {
   int32_t id = 0;
   bool column = false;
@@ -111,6 +111,7 @@ class TransferBeamStep {
   std::set<int32_t> wallTopNodes_;
   std::set<int32_t> splitLines_;
   std::set<std::pair<int32_t, int32_t>> offsetWalls_;  // (floor, number on floor)
+  bool membersGathered_ = false;                       // the three tables below
   std::map<int32_t, MemberBelow> memberBelow_;         // node → the column or brace standing under it
   std::map<std::pair<int32_t, int32_t>, int32_t> columnsByNumber_;
   std::map<int32_t, std::vector<int32_t>> beamsAtNode_;
@@ -136,6 +137,7 @@ void TransferBeamStep::GatherWalls() {
 }
 
 void TransferBeamStep::GatherBarsAndBeams() {
+  membersGathered_ = true;
   for (const auto& [id, column] : store_.columns) {
     if (column.gridLine == nullptr) continue;
     memberBelow_[column.NodeI()] = {id, true};
@@ -221,6 +223,9 @@ int32_t TransferBeamStep::BottomNode(const CPBE& beam, int32_t end, const BeamSe
 }
 
 void TransferBeamStep::MakePlate(CPBE& beam, const BeamSection& section) {
+  // What the plates ask of the members around them is gathered for the first plate, as most models
+  // make none; the store is as it was when the step began until then.
+  if (!membersGathered_) GatherBarsAndBeams();
   const int32_t endI = beam.NodeI(), endJ = beam.NodeJ();
   const int32_t bottomI = BottomNode(beam, endI, section);
   const int32_t bottomJ = BottomNode(beam, endJ, section);
@@ -340,7 +345,6 @@ void TransferBeamStep::TieToColumnBelow(const CPBE& beam, const BeamSection& sec
 
 void TransferBeamStep::Run() {
   GatherWalls();
-  GatherBarsAndBeams();
   const float largestRatio = kvqGetPvel(kDeepCouplingRatioParameter)->Float();
 
   for (auto& [id, beam] : store_.beams) {
