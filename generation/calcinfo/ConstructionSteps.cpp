@@ -52,9 +52,9 @@ void FollowSupports(const CPDataSS& store, CPSB& slab) {
   if (skin && slab.constructionStage == 0) slab.constructionStage = FloorStageParameter(slab.floor);
 }
 
-// A plate's nodes are built with its earliest plate: each takes the smallest non-zero step.
-void TakeEarliestStep(CPDataSS& store, const CPPlate& plate) {
-  std::vector<int32_t> nodes;
+// A plate's nodes are built with its earliest plate: each takes the smallest non-zero step. nodes
+// is room the caller keeps from plate to plate.
+void TakeEarliestStep(CPDataSS& store, const CPPlate& plate, std::vector<int32_t>& nodes) {
   plate.MeshNodeIds(nodes);
   for (const int32_t id : nodes)
     if (CPJD* node = store.FindNode(id))
@@ -90,8 +90,9 @@ void CPProcSS::FillConstructionSteps() {
   for (auto& [id, slab] : store.slabs)
     if (slab.mesh) FollowSupports(store, slab);
 
+  std::vector<int32_t> plateNodes;
   for (const auto& [id, slab] : store.slabs)
-    if (slab.constructionStage != 0) TakeEarliestStep(store, slab);
+    if (slab.constructionStage != 0) TakeEarliestStep(store, slab, plateNodes);
   for (const auto& [id, beam] : store.beams) {
     if (beam.constructionStage == 0) continue;
     for (const CPBeamEle* segment : beam.segments) {
@@ -103,5 +104,5 @@ void CPProcSS::FillConstructionSteps() {
   BarEndSteps(store, store.columns);
   BarEndSteps(store, store.braces);
   for (const auto& [id, wall] : store.walls)
-    if (wall.constructionStage != 0) TakeEarliestStep(store, wall);
+    if (wall.constructionStage != 0) TakeEarliestStep(store, wall, plateNodes);
 }
