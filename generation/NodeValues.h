@@ -16,6 +16,8 @@ class NodeValues {
  public:
   using Entry = std::pair<int32_t, int32_t>;  // node, value
 
+  // Room for count entries, for a pass that knows about how many it will add.
+  void Reserve(std::size_t count) { entries_.reserve(count); }
   void Add(int32_t node, int32_t value) { entries_.emplace_back(node, value); }
   // Done adding: combine(held, next) makes a node's value of its entries.
   template <class Combine>

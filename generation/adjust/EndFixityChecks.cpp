@@ -55,6 +55,9 @@ class EndFixityCheck {
   explicit EndFixityCheck(CPDataSS& store) : store_(store) {}
 
   void Run() {
+    // Two ends a bar: most of what the counts take, made room for at once rather than by doubling.
+    const std::size_t beamBars = store_.beamElements.IsEmpty() ? store_.beams.Size() : store_.beamElements.Size();
+    ends_.Reserve(2 * (beamBars + store_.columns.Size() + store_.braces.Size()));
     CountBeamElements();
     CountBars(store_.columns, kColumnFindings);
     CountBraces();
