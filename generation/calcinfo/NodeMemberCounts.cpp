@@ -100,9 +100,20 @@ void HoldFreeSlabNodes(CPDataSS& store, const NodeCounts& counts, float baseLeve
   }
 }
 
+// Whether the model has a generated column or a generated meshed slab, the only members the counts
+// are asked about: most models have neither, and then nothing is counted.
+bool HasGeneratedColumnOrSlab(const CPDataSS& store) {
+  for (const auto& [id, column] : store.columns)
+    if (column.numberOnFloor == 0) return true;
+  for (const auto& [id, slab] : store.slabs)
+    if (slab.numberOnFloor == 0 && slab.mesh) return true;
+  return false;
+}
+
 }  // namespace
 
 void CPProcSS::CountNodeMembers() {
+  if (!HasGeneratedColumnOrSlab(*data)) return;
   const NodeCounts counts = CountMembersAtNodes(*data);
   const float baseLevel = kvqGetPvel(kBaseLevelParameter)->Float() * 1000.0f + kLevelTolerance;
   SupportLoneColumnFeet(*data, counts, baseLevel);
