@@ -18,11 +18,13 @@ namespace {
 // The mass-centre field's code of a node that carries mass and awaits its group.
 constexpr int32_t kCarriesMass = 1;
 
+void Mark(CPJD& node) {
+  node.floorLevelMark = 1;
+  node.masterCode = kCarriesMass;
+}
+
 void Mark(CPDataSS& store, int32_t id) {
-  CPJD* node = store.FindNode(id);
-  if (node == nullptr) return;
-  node->floorLevelMark = 1;
-  node->masterCode = kCarriesMass;
+  if (CPJD* node = store.FindNode(id)) Mark(*node);
 }
 
 template <class Table>
@@ -53,7 +55,7 @@ void MarkSlab(CPDataSS& store, const CPSB& slab, std::vector<int32_t>& nodes) {
   else
     slab.BoundaryNodeSet(nodes);
   for (const int32_t id : nodes)
-    if (const CPJD* node = store.FindNode(id); node != nullptr && node->floor == slab.floor) Mark(store, id);
+    if (CPJD* node = store.FindNode(id); node != nullptr && node->floor == slab.floor) Mark(*node);
 }
 
 }  // namespace
