@@ -43,11 +43,17 @@ struct BoundingPlate {
   int32_t couplingBeam = 0;
 };
 
-// Per floor, the largest node id numbered on that floor or below it.
+// Per floor, the largest node id numbered on that floor or below it. Walked in id order, the nodes
+// of a floor mostly follow one another: the floor's entry is looked up only when the floor changes.
 std::map<int32_t, int32_t> LargestNodeIds(const CPDataSS& store) {
   std::map<int32_t, int32_t> largest;
-  for (const auto& [id, node] : store.nodes)
-    if (node.floor != 0 && id / kIdsPerFloor <= node.floor) largest[node.floor] = std::max(largest[node.floor], id);
+  auto floorEntry = largest.end();
+  for (const auto& [id, node] : store.nodes) {
+    if (node.floor == 0 || id / kIdsPerFloor > node.floor) continue;
+    if (floorEntry == largest.end() || floorEntry->first != node.floor)
+      floorEntry = largest.try_emplace(node.floor, 0).first;
+    floorEntry->second = std::max(floorEntry->second, id);
+  }
   return largest;
 }
 
