@@ -89,15 +89,28 @@ void ListJointMembers(const CPDataSS& data, bool wallCheck, FrameJointTables& ta
   members.resize(kept);
 
   // Every joint listed so far holds a wall or a column: a beam end joins only a joint not listed.
+  // The beams come floor after floor, so an end is searched among its floor's joints alone, a
+  // stretch of the list small enough to stay in cache (the range is found again when the floor
+  // changes). Positions, not iterators: the list grows meanwhile.
   const std::size_t walledOrColumned = members.size();
+  std::size_t floorFirst = 0, floorEnd = 0;
+  const auto listed = [&](const FloorJointMember& end) {
+    if (floorFirst == floorEnd || members[floorFirst].floor != end.floor) {
+      const auto [first, last] =
+          std::equal_range(members.begin(), members.begin() + walledOrColumned, end,
+                           [](const FloorJointMember& a, const FloorJointMember& b) { return a.floor < b.floor; });
+      floorFirst = first - members.begin();
+      floorEnd = last - members.begin();
+    }
+    return std::binary_search(members.begin() + floorFirst, members.begin() + floorEnd, end, JointBefore);
+  };
   for (const auto& [id, beam] : data.beams) {
     if (tables.wallLikeBeams.contains(id) || beam.HasNoHostNumber() || beam.HasNoHostEntity() ||
         beam.gridLine == nullptr)
       continue;
     for (int32_t node : {beam.NodeI(), beam.NodeJ()}) {
       const FloorJointMember end{beam.floor, node, {kJointBeam, id}};
-      if (!std::binary_search(members.begin(), members.begin() + walledOrColumned, end, JointBefore))
-        members.push_back(end);
+      if (!listed(end)) members.push_back(end);
     }
   }
   std::stable_sort(members.begin() + walledOrColumned, members.end(), JointBefore);
