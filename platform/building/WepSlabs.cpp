@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,16 +25,16 @@ constexpr double kFlangeSpanShare = 1.0 / 6.0;
 // outline's point tolerance is a thousandth of a millimetre, so a millimetre leaves ample room.
 constexpr double kBoxSlack = 1.0;
 
-// A slab's outline as a polygon and the centre of its vertices, made once for all its edges.
+// A slab's outline as a polygon and the centre of its vertices, made once for all its edges. One
+// shape serves a floor's slabs in turn: its list of points keeps its room from slab to slab.
 struct SlabShape {
-  explicit SlabShape(const wepSlab& slab) : outline(OutlinePoints(slab)), box(outline.RectBound()) {
-    for (const kvqhost::Point3& p : slab.outline) cx += p.x / slab.outline.size(), cy += p.y / slab.outline.size();
-  }
-  static std::vector<gePoint2d> OutlinePoints(const wepSlab& slab) {
-    std::vector<gePoint2d> points;
-    points.reserve(slab.outline.size());
+  void Take(const wepSlab& slab) {
+    std::vector<gePoint2d>& points = outline.Points();
+    points.clear();
     for (const kvqhost::Point3& p : slab.outline) points.push_back({p.x, p.y});
-    return points;
+    box = outline.RectBound();
+    cx = cy = 0;
+    for (const kvqhost::Point3& p : slab.outline) cx += p.x / slab.outline.size(), cy += p.y / slab.outline.size();
   }
   // The outline's own test, skipped for a point clear of the vertex box: there no edge is within
   // the tolerance and the ray from the point crosses the closed outline an even number of times.
@@ -116,17 +115,18 @@ void wepModelFloor::FindSlabsBesideBeams() {
   });
   for (const wepWallSeg& wall : walls_)
     for (std::int32_t b : beamsOn.Of(gridOf(wall.grid))) beams_[static_cast<std::size_t>(b)].onWall = true;
+  SlabShape shape;
   for (const wepSlab& slab : slabs_) {
     // A slab without an outline lies on no side.
     if (slab.hole || slab.thickness <= 0 || slab.outline.empty()) continue;
-    std::optional<SlabShape> shape;  // made at its first edge that carries beams
+    bool shaped = false;  // the shape is taken at the slab's first edge that carries beams
     for (std::int32_t edge : slab.edges) {
       const wepGridSeg* grid = GridAt(edge - 1);
       if (grid == nullptr) continue;
       const std::span<const std::int32_t> onGrid = beamsOn.Of(edge - 1);
       if (onGrid.empty()) continue;
-      if (!shape) shape.emplace(slab);
-      const int side = SideOfSlab(*grid, *shape);
+      if (!shaped) shape.Take(slab), shaped = true;
+      const int side = SideOfSlab(*grid, shape);
       for (std::int32_t b : onGrid)
         if (wepBeamSeg& beam = beams_[static_cast<std::size_t>(b)]; beam.slabThickness[side] == 0) {
           beam.slabThickness[side] = slab.thickness;
