@@ -62,7 +62,10 @@ void Set(FloorCoefs& coefs, int floor, int memberId, float value) {
   if (floor < 1 || floor > kvq::services::NaturalFloorCount()) return;
   const std::int32_t key = kvq::services::NaturalFloorKey(floor);
   if (Stored(value)) {
-    coefs[key][memberId] = value;
+    // The reduction sets a floor's members mostly in ascending ids: one placed past the floor's last
+    // value goes in without a search (any other is found as without the hint).
+    MemberCoefs& members = coefs[key];
+    members.insert_or_assign(members.end(), memberId, value);
     return;
   }
   auto floorEntry = coefs.find(key);

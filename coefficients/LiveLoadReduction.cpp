@@ -322,7 +322,7 @@ class FloorRun {
 
   static SlabSpan SpanOfSlab(const wepSlab& slab) {
     std::vector<double> x, y;
-    for (const wepPoint2d& p : slab.points) x.push_back(p.x), y.push_back(p.y);
+    for (const kvqhost::Point3& p : slab.outline) x.push_back(p.x), y.push_back(p.y);
     return SpanOf(x, y);
   }
 

@@ -54,7 +54,7 @@ std::optional<FlangedSection> FlangedSectionOf(const geSect& section) {
 float SlabSpanAcross(const wepBeamSeg& segment, const wepSlab* slab) {
   if (slab == nullptr || slab->thickness < kThinnestSlab || slab->VertexCount() < 3) return 0;
   std::vector<double> x(1), y(1);
-  for (const wepPoint2d& p : slab->points) x.push_back(p.x), y.push_back(p.y);
+  for (const kvqhost::Point3& p : slab->outline) x.push_back(p.x), y.push_back(p.y);
   double rx[5] = {}, ry[5] = {};
   if (!geominrectzcx(x.data(), y.data(), slab->VertexCount(), rx, ry)) return 0;
   const wepPoint2d along = segment.Direction1();

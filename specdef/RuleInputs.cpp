@@ -53,12 +53,17 @@ int CurrentStandardFloor() {
   return relations.currentFloor ? *relations.currentFloor : 0;
 }
 
-std::vector<int> NaturalFloorsOf(int s) {
+std::span<const std::int32_t> StandardFloorsOfNaturals() {
   const ModelRelationData& relations = Relations();
+  if (!relations.naturalCount || !relations.naturalToStandard || *relations.naturalCount <= 0) return {};
+  return {relations.naturalToStandard, static_cast<std::size_t>(*relations.naturalCount)};
+}
+
+std::vector<int> NaturalFloorsOf(int s) {
+  const std::span<const std::int32_t> standards = StandardFloorsOfNaturals();
   std::vector<int> floors;
-  const int count = relations.naturalCount && relations.naturalToStandard ? *relations.naturalCount : 0;
-  for (int n = 1; n <= count; ++n)
-    if (relations.naturalToStandard[n - 1] == s) floors.push_back(n);
+  for (std::size_t n = 0; n < standards.size(); ++n)
+    if (standards[n] == s) floors.push_back(static_cast<int>(n + 1));
   return floors;
 }
 

@@ -2,6 +2,7 @@
 // What the default rules read besides the records: the host's current floor and its floor tables,
 // the floor's grades, and the steps several rules share.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class ModelRelationData;
@@ -22,6 +23,8 @@ const T* NumberedRecord(const std::vector<T>& records, std::int32_t number) {
 // The host's model-relation object, its project header read when no one has read it yet.
 ModelRelationData& Relations();
 int CurrentStandardFloor();
+// The standard floor of each natural floor, natural floor 1 first.
+std::span<const std::int32_t> StandardFloorsOfNaturals();
 // The natural floors whose standard floor is s, ascending.
 std::vector<int> NaturalFloorsOf(int s);
 int FirstNaturalFloor(int s);  // 0 when none

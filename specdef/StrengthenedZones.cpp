@@ -8,6 +8,7 @@
 #include "building/ModelRelationData.h"
 
 #include <optional>
+#include <span>
 #include <utility>
 
 using namespace kvq::specdef;
@@ -43,27 +44,30 @@ std::int32_t MemberJointId(int s, int id, int& kind) {
   return record ? record->id : 0;
 }
 
-// Calls visit with each tower storey the joint stands in, on the natural floors of s that have
-// towers, until it answers true.
+// Calls visit with each tower storey the joint stands in (its natural floor, tower and storey), on
+// the natural floors of s that have towers, until it answers true.
 template <class Visit>
 bool AnyTowerStorey(int s, std::int32_t jointId, Visit visit) {
   const TowerQueries& towers = Installed();
   if (jointId == 0 || !towers.towerCount || !towers.jointTower || !towers.storey) return false;
-  for (int j : NaturalFloorsOf(s)) {
-    if (towers.towerCount(j) == 0) continue;
-    const std::optional<TowerStorey> storey = towers.storey(j, towers.jointTower(j, jointId));
-    if (storey && visit(*storey)) return true;
+  const std::span<const std::int32_t> standards = StandardFloorsOfNaturals();
+  for (std::size_t n = 0; n < standards.size(); ++n) {
+    const int j = static_cast<int>(n + 1);
+    if (standards[n] != s || towers.towerCount(j) == 0) continue;
+    const int tower = towers.jointTower(j, jointId);
+    const std::optional<TowerStorey> storey = towers.storey(j, tower);
+    if (storey && visit(j, tower, *storey)) return true;
   }
   return false;
 }
 
-bool IsStrengthenedStorey(const TowerStorey& storey) {
+bool IsStrengthenedStorey(int floor, int tower, const TowerStorey& storey) {
   if (storey.strengthenedStorey) return true;
-  for (const auto& [floor, tower] : storey.linkedTowers) {
-    const std::optional<TowerStorey> linked = Installed().storey(floor, tower);
-    if (linked && linked->strengthenedStorey) return true;
-  }
-  return false;
+  const TowerQueries& towers = Installed();
+  return towers.anyLinkedTower && towers.anyLinkedTower(floor, tower, [&towers](int linkedFloor, int linkedTower) {
+    const std::optional<TowerStorey> linked = towers.storey(linkedFloor, linkedTower);
+    return linked && linked->strengthenedStorey;
+  });
 }
 
 }  // namespace
@@ -81,7 +85,7 @@ void InitialiseTowerData() {
 int InBottomStrengthenedZone(int s, int id) {
   int kind = 0;
   int flag = 0;
-  AnyTowerStorey(s, MemberJointId(s, id, kind), [&flag](const TowerStorey& storey) {
+  AnyTowerStorey(s, MemberJointId(s, id, kind), [&flag](int, int, const TowerStorey& storey) {
     flag = storey.bottomStrengthenedZone;
     return flag != 0;
   });

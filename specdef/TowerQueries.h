@@ -15,14 +15,19 @@ namespace kvq::specdef {
 struct TowerStorey {
   int bottomStrengthenedZone = 0;  // the flag of the shear walls' bottom strengthening zone
   bool strengthenedStorey = false;
-  // The towers it is linked to, as (natural floor, tower): both link lists.
-  std::vector<std::pair<int, int>> linkedTowers;
 };
+
+// A test of a tower on a natural floor.
+using TowerTest = std::function<bool(int naturalFloor, int tower)>;
 
 struct TowerQueries {
   std::function<int(int naturalFloor)> towerCount;
   std::function<int(int naturalFloor, std::int32_t jointId)> jointTower;  // 0: in no tower
   std::function<std::optional<TowerStorey>(int naturalFloor, int tower)> storey;
+  // Whether a tower linked to the storey (by either of its link lists) passes the test, asked
+  // link after link until one does; false for a storey that does not exist. The rules ask it member
+  // after member: it lists nothing of its own.
+  std::function<bool(int naturalFloor, int tower, const TowerTest& test)> anyLinkedTower;
   // Reads the project's tower data, or builds it when the floors changed (the default pass's start).
   std::function<void()> initialise;
 };

@@ -11,12 +11,17 @@ namespace {
 std::optional<kvq::specdef::TowerStorey> StoreyOf(int naturalFloor, int tower) {
   const StructureTowerInfo::STow* storey = StructureTowerInfo::GetSTow(naturalFloor, tower);
   if (!storey) return std::nullopt;
-  kvq::specdef::TowerStorey answer;
-  answer.bottomStrengthenedZone = storey->bDBJQ;
-  answer.strengthenedStorey = storey->bJQ != 0;
+  return kvq::specdef::TowerStorey{storey->bDBJQ, storey->bJQ != 0};
+}
+
+// The links above, then those below.
+bool AnyLinkedTower(int naturalFloor, int tower, const kvq::specdef::TowerTest& test) {
+  const StructureTowerInfo::STow* storey = StructureTowerInfo::GetSTow(naturalFloor, tower);
+  if (!storey) return false;
   for (const auto* links : {&storey->vUpTow, &storey->vDownTow})
-    for (const kvq::tower::TowerLink& link : *links) answer.linkedTowers.emplace_back(link.floor, link.tower);
-  return answer;
+    for (const kvq::tower::TowerLink& link : *links)
+      if (test(link.floor, link.tower)) return true;
+  return false;
 }
 
 const struct DefinitionTowerQueries {
@@ -28,6 +33,7 @@ const struct DefinitionTowerQueries {
         },
         [](int naturalFloor, std::int32_t jointId) { return StructureTowerInfo::GetJDTower(naturalFloor, jointId); },
         &StoreyOf,
+        &AnyLinkedTower,
         [] { StructureTowerInfo::Init(); },
     });
   }

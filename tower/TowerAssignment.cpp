@@ -50,7 +50,8 @@ bool AssignFloorNodesToTowers(CPTowPre& data, int floor) {
       const kvqhost::HostJoint& joint = model.hostJoints[j];
       if (PointInPolygonLegacyD(joint.x, joint.y, static_cast<int>(x.size()), x.data(), y.data()) == 0) continue;
       towerOf[j] = number;
-      joints[joint.id] = number;
+      // A floor's joints mostly come in ascending ids: one past the map's last goes in without a search.
+      joints.insert_or_assign(joints.end(), joint.id, number);
     }
   }
   const auto assign = [&](std::int32_t end, std::int32_t tower) {

@@ -274,11 +274,14 @@ void BuildTowerRegions(FloorRegionBuilder& builder, int offset) {
 
 Polygon WholeFloorPolygon() {
   const ModelRelationData& floor = *Get();
+  // The joints in the order the members first name them; a flag per joint of the floor marks
+  // those already taken.
   std::vector<std::int32_t> joints;
-  std::set<std::int32_t> seen;
+  std::vector<bool> seen(floor.joints.size(), false);
   const auto add = [&](std::int32_t joint) {
-    if (joint >= 1 && static_cast<std::size_t>(joint) <= floor.joints.size() && seen.insert(joint).second)
-      joints.push_back(joint);
+    if (joint < 1 || static_cast<std::size_t>(joint) > floor.joints.size() || seen[joint - 1]) return;
+    seen[joint - 1] = true;
+    joints.push_back(joint);
   };
   const auto addGrid = [&](std::int32_t grid) {
     if (grid < 1 || static_cast<std::size_t>(grid) > floor.grids.size()) return;

@@ -92,13 +92,8 @@ double BraceLevel(std::int32_t code, const HostJoint& joint, double storey) {
 
 }  // namespace
 
-// The slabs' lists are made at their final size, then each slab takes its part of them.
+// Each slab views its room's edges and outline: a floor's slabs copy none of their lists.
 void wepModelFloor::BuildSlabs(const std::vector<Room>& rooms) {
-  std::size_t edgeCount = 0, pointCount = 0;
-  for (const Room& room : rooms) edgeCount += room.edges.size(), pointCount += room.outline.size();
-  slabEdges_.reserve(edgeCount);
-  slabPoints_.reserve(pointCount);
-  slabHeights_.reserve(pointCount);
   slabs_.reserve(rooms.size());
   for (std::size_t s = 0; s < rooms.size(); ++s) {
     const Room& room = rooms[s];
@@ -107,14 +102,8 @@ void wepModelFloor::BuildSlabs(const std::vector<Room>& rooms) {
     slab.hostId = room.id;
     slab.thickness = room.thickness;
     slab.hole = room.hole;
-    slab.edges = {slabEdges_.data() + slabEdges_.size(), room.edges.size()};
-    slab.points = {slabPoints_.data() + slabPoints_.size(), room.outline.size()};
-    slab.heights = {slabHeights_.data() + slabHeights_.size(), room.outline.size()};
-    slabEdges_.insert(slabEdges_.end(), room.edges.begin(), room.edges.end());
-    for (const Point3& p : room.outline) {
-      slabPoints_.push_back({p.x, p.y});
-      slabHeights_.push_back(p.z);
-    }
+    slab.edges = room.edges;
+    slab.outline = room.outline;
   }
 }
 

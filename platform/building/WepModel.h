@@ -258,8 +258,8 @@ class wepBraceSeg {
   gePolygon2d Outline() const;
 };
 
-// A slab (room) as an object: its vertices in edge order with their heights. Its lists are parts of
-// its floor's lists, which hold those of all the floor's slabs one after another.
+// A slab (room) as an object: its vertices in edge order with their heights. Its lists are those of
+// its room in the installed model, which it views: the floors go when another model is installed.
 class wepSlab {
  public:
   static constexpr int kLevel = 0;     // slab kinds
@@ -269,10 +269,9 @@ class wepSlab {
   std::int32_t hostId = 0;  // the room's entity id
   double thickness = 0;     // mm
   bool hole = false;
-  std::span<const std::int32_t> edges;  // its edge grid lines (1-based)
-  std::span<const wepPoint2d> points;
-  std::span<const double> heights;  // mm from the storey top
-  int VertexCount() const { return static_cast<int>(points.size()); }
+  std::span<const std::int32_t> edges;       // its edge grid lines (1-based)
+  std::span<const kvqhost::Point3> outline;  // its vertices: plan points, and heights mm from the storey top
+  int VertexCount() const { return static_cast<int>(outline.size()); }
   // Vertex i (0-based) and its height; the origin and 0 out of range.
   wepPoint2d Vertex(int i) const;
   double VertexHeight(int i) const;
@@ -351,10 +350,6 @@ class wepModelFloor {
   kvqhost::GroupedNumbers wallsAtJoint_;  // by joint from 1: the walls (from 0) whose grid line ends there
   std::vector<wepBraceSeg> braces_;
   std::vector<wepSlab> slabs_;
-  // The slabs' lists, slab after slab: each slab views its part.
-  std::vector<std::int32_t> slabEdges_;
-  std::vector<wepPoint2d> slabPoints_;
-  std::vector<double> slabHeights_;
 };
 
 // How the joints and grid lines of one natural floor correspond to those of another: a joint to

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,16 +25,16 @@ constexpr double kFlangeSpanShare = 1.0 / 6.0;
 // outline's point tolerance is a thousandth of a millimetre, so a millimetre leaves ample room.
 constexpr double kBoxSlack = 1.0;
 
-// A slab's outline as a polygon and the centre of its vertices, made once for all its edges.
+// A slab's outline as a polygon and the centre of its vertices, made once for all its edges. One
+// shape serves a floor's slabs in turn: its list of points keeps its room from slab to slab.
 struct SlabShape {
-  explicit SlabShape(const wepSlab& slab) : outline(OutlinePoints(slab)), box(outline.RectBound()) {
-    for (const wepPoint2d& p : slab.points) cx += p.x / slab.points.size(), cy += p.y / slab.points.size();
-  }
-  static std::vector<gePoint2d> OutlinePoints(const wepSlab& slab) {
-    std::vector<gePoint2d> points;
-    points.reserve(slab.points.size());
-    for (const wepPoint2d& p : slab.points) points.push_back({p.x, p.y});
-    return points;
+  void Take(const wepSlab& slab) {
+    std::vector<gePoint2d>& points = outline.Points();
+    points.clear();
+    for (const kvqhost::Point3& p : slab.outline) points.push_back({p.x, p.y});
+    box = outline.RectBound();
+    cx = cy = 0;
+    for (const kvqhost::Point3& p : slab.outline) cx += p.x / slab.outline.size(), cy += p.y / slab.outline.size();
   }
   // The outline's own test, skipped for a point clear of the vertex box: there no edge is within
   // the tolerance and the ray from the point crosses the closed outline an even number of times.
@@ -66,40 +64,15 @@ int SideOfSlab(const wepGridSeg& grid, const SlabShape& slab) {
   return cross >= 0 ? wepBeamSeg::kLeft : wepBeamSeg::kRight;
 }
 
-// The beams of a floor by grid line, each line's in floor order: one sorted list, not a tree of
-// lists.
-class BeamsByGrid {
- public:
-  struct Entry {
-    const wepGridSeg* grid;
-    wepBeamSeg* beam;
-  };
-
-  explicit BeamsByGrid(std::vector<wepBeamSeg>& beams) {
-    entries_.reserve(beams.size());
-    for (wepBeamSeg& beam : beams) entries_.push_back({beam.grid, &beam});
-    std::stable_sort(entries_.begin(), entries_.end(), GridBefore);
-  }
-  // The beams on the grid line, none when it carries none.
-  std::span<const Entry> On(const wepGridSeg* grid) const {
-    const auto [from, to] = std::equal_range(entries_.begin(), entries_.end(), Entry{grid, nullptr}, GridBefore);
-    return {from, to};
-  }
-
- private:
-  static bool GridBefore(const Entry& a, const Entry& b) { return std::less<const wepGridSeg*>{}(a.grid, b.grid); }
-
-  std::vector<Entry> entries_;
-};
-
 }  // namespace
 
 wepPoint2d wepSlab::Vertex(int i) const {
-  return i >= 0 && static_cast<std::size_t>(i) < points.size() ? points[i] : wepPoint2d{};
+  if (i < 0 || static_cast<std::size_t>(i) >= outline.size()) return {};
+  return {outline[i].x, outline[i].y};
 }
 
 double wepSlab::VertexHeight(int i) const {
-  return i >= 0 && static_cast<std::size_t>(i) < heights.size() ? heights[i] : 0;
+  return i >= 0 && static_cast<std::size_t>(i) < outline.size() ? outline[i].z : 0;
 }
 
 geVector3d wepSlab::Normal() const {
@@ -108,50 +81,56 @@ geVector3d wepSlab::Normal() const {
   const int count = VertexCount();
   for (int i = 0; i < count; ++i) {
     const int j = (i + 1) % count;
-    const double zi = VertexHeight(i), zj = VertexHeight(j);
-    n.x += (points[i].y - points[j].y) * (zi + zj);
-    n.y += (zi - zj) * (points[i].x + points[j].x);
-    n.z += (points[i].x - points[j].x) * (points[i].y + points[j].y);
+    const kvqhost::Point3 &a = outline[i], &b = outline[j];
+    n.x += (a.y - b.y) * (a.z + b.z);
+    n.y += (a.z - b.z) * (a.x + b.x);
+    n.z += (a.x - b.x) * (a.y + b.y);
   }
   n.Normalize();
   return n;
 }
 
 int wepSlab::SlabKind() const {
-  if (heights.empty()) return kLevel;
-  const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-  return *high - *low < kLevelTolerance ? kLevel : kInclined;
+  if (outline.empty()) return kLevel;
+  const auto height = [](const kvqhost::Point3& a, const kvqhost::Point3& b) { return a.z < b.z; };
+  const auto [low, high] = std::minmax_element(outline.begin(), outline.end(), height);
+  return high->z - low->z < kLevelTolerance ? kLevel : kInclined;
 }
 
 double wepSlab::Elevation() const {
-  if (heights.empty()) return 0;
+  if (outline.empty()) return 0;
   double sum = 0;
-  for (double h : heights) sum += h;
-  return sum / static_cast<double>(heights.size());
+  for (const kvqhost::Point3& p : outline) sum += p.z;
+  return sum / static_cast<double>(outline.size());
 }
 
 // A beam lies along a wall when a wall of the floor stands on its grid line. A slab (a room that is
 // no hole, of a thickness above 0) lies beside the beams on each of its edge grid lines, on the side
 // where its outline is; the first such room in room order gives a side its thickness.
 void wepModelFloor::FindSlabsBesideBeams() {
-  const BeamsByGrid beamsOn(beams_);
+  // The beams on each grid line (numbered from 0), in floor order.
+  const auto gridOf = [this](const wepGridSeg* grid) { return static_cast<std::int32_t>(grid - grids_.data()); };
+  const kvqhost::GroupedNumbers beamsOn = kvqhost::GroupedNumbers::Build(grids_.size(), [&](auto emit) {
+    for (const wepBeamSeg& beam : beams_) emit(gridOf(beam.grid), beam.index);
+  });
   for (const wepWallSeg& wall : walls_)
-    for (const BeamsByGrid::Entry& on : beamsOn.On(wall.grid)) on.beam->onWall = true;
+    for (std::int32_t b : beamsOn.Of(gridOf(wall.grid))) beams_[static_cast<std::size_t>(b)].onWall = true;
+  SlabShape shape;
   for (const wepSlab& slab : slabs_) {
     // A slab without an outline lies on no side.
-    if (slab.hole || slab.thickness <= 0 || slab.points.empty()) continue;
-    std::optional<SlabShape> shape;  // made at its first edge that carries beams
+    if (slab.hole || slab.thickness <= 0 || slab.outline.empty()) continue;
+    bool shaped = false;  // the shape is taken at the slab's first edge that carries beams
     for (std::int32_t edge : slab.edges) {
       const wepGridSeg* grid = GridAt(edge - 1);
       if (grid == nullptr) continue;
-      const std::span<const BeamsByGrid::Entry> onGrid = beamsOn.On(grid);
+      const std::span<const std::int32_t> onGrid = beamsOn.Of(edge - 1);
       if (onGrid.empty()) continue;
-      if (!shape) shape.emplace(slab);
-      const int side = SideOfSlab(*grid, *shape);
-      for (const BeamsByGrid::Entry& on : onGrid)
-        if (wepBeamSeg* beam = on.beam; beam->slabThickness[side] == 0) {
-          beam->slabThickness[side] = slab.thickness;
-          beam->slabBeside[side] = &slab;
+      if (!shaped) shape.Take(slab), shaped = true;
+      const int side = SideOfSlab(*grid, shape);
+      for (std::int32_t b : onGrid)
+        if (wepBeamSeg& beam = beams_[static_cast<std::size_t>(b)]; beam.slabThickness[side] == 0) {
+          beam.slabThickness[side] = slab.thickness;
+          beam.slabBeside[side] = &slab;
         }
     }
   }

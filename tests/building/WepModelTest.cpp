@@ -72,9 +72,9 @@ TEST_F(WepModelTest, BeamSegmentsKnowTheirGridAndSupports) {
   EXPECT_EQ(chain->PositionOf(floor->BeamSegAt(1)), 1);
 }
 
-// Each slab and joint views its own part of its floor's lists: the slab its room's edges and outline,
-// the joint the grid lines ending at it, in grid-line order.
-TEST_F(WepModelTest, SlabsAndJointsViewTheirOwnPartsOfTheFloorsLists) {
+// Each slab views its room's edges and outline; each joint its own part of its floor's list of the
+// grid lines ending at joints, in grid-line order.
+TEST_F(WepModelTest, SlabsViewTheirRoomsAndJointsTheirPartsOfTheFloorsLists) {
   for (int n = 0; n < project.FloorCount(); ++n) {
     const wepModelFloor& floor = *project.FloorAt(n);
     const kvqhost::StandardFloor& source = *kvqhost::FloorAt(floor.standardFloor);
@@ -82,13 +82,14 @@ TEST_F(WepModelTest, SlabsAndJointsViewTheirOwnPartsOfTheFloorsLists) {
     for (std::size_t s = 0; s < source.rooms.size(); ++s) {
       const kvqhost::Room& room = source.rooms[s];
       const wepSlab& slab = *floor.SlabAt(static_cast<int>(s));
-      EXPECT_EQ(std::vector<std::int32_t>(slab.edges.begin(), slab.edges.end()), room.edges) << n << " " << s;
-      ASSERT_EQ(slab.points.size(), room.outline.size());
-      ASSERT_EQ(slab.heights.size(), room.outline.size());
+      EXPECT_EQ(slab.edges.data(), room.edges.data()) << n << " " << s;
+      EXPECT_EQ(slab.edges.size(), room.edges.size());
+      EXPECT_EQ(slab.outline.data(), room.outline.data());
+      ASSERT_EQ(slab.outline.size(), room.outline.size());
       for (std::size_t k = 0; k < room.outline.size(); ++k) {
-        EXPECT_EQ(slab.points[k].x, room.outline[k].x);
-        EXPECT_EQ(slab.points[k].y, room.outline[k].y);
-        EXPECT_EQ(slab.heights[k], room.outline[k].z);
+        EXPECT_EQ(slab.Vertex(static_cast<int>(k)).x, room.outline[k].x);
+        EXPECT_EQ(slab.Vertex(static_cast<int>(k)).y, room.outline[k].y);
+        EXPECT_EQ(slab.VertexHeight(static_cast<int>(k)), room.outline[k].z);
       }
     }
     for (std::size_t j = 0; j < source.joints.size(); ++j) {
@@ -175,7 +176,8 @@ std::vector<double> FloorAnswers(const wepModelFloor& floor) {
     answers.insert(answers.end(), {column.PointAnchor().x, column.PointAnchor().y, column.storeyLength.top});
   }
   for (int s = 0; s < floor.NumSlab(); ++s)
-    for (const wepPoint2d& point : floor.SlabAt(s)->points) answers.insert(answers.end(), {point.x, point.y});
+    for (const kvqhost::Point3& point : floor.SlabAt(s)->outline)
+      answers.insert(answers.end(), {point.x, point.y, point.z});
   return answers;
 }
 

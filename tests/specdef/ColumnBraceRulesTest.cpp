@@ -30,8 +30,8 @@ class VerticalMemberDefaults : public specdeftest::RulesFloor {
     specdeftest::SetFloatParameters({{1604, 1.1f}, {1605, 1.0f}, {1615, 1.4f}});
     towers_.emplace();
     towers_->jointTowers = {{{1, kJoint2}, 1}, {{1, kJoint5}, 2}};
-    towers_->storeys[{1, 1}] = TowerStorey{1, true, {}};
-    towers_->storeys[{1, 2}] = TowerStorey{1, false, {}};
+    towers_->storeys[{1, 1}] = TowerStorey{1, true};
+    towers_->storeys[{1, 2}] = TowerStorey{1, false};
   }
   void TearDown() override {
     towers_.reset();
@@ -63,8 +63,9 @@ TEST_F(ColumnDefaults, GradesRaisedByTowerZonesAndMaterialsFromTheFloor) {
            [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70102); }},
           {"an ordinary column on a storey linked to a strengthened one", 2, nullptr,
            [this] {
-             Towers().storeys[{1, 1}] = TowerStorey{0, false, {{2, 7}}};
-             Towers().storeys[{2, 7}] = TowerStorey{0, true, {}};
+             Towers().storeys[{1, 1}] = TowerStorey{0, false};
+             Towers().links[{1, 1}] = {{2, 7}};
+             Towers().storeys[{2, 7}] = TowerStorey{0, true};
            },
            [](const SColumn& c) { EXPECT_EQ(c.seismicGrade, -70101); }},
           {"a column in no tower", 1, [](SColumn& c) { c.transferColumn = -1; }, nullptr,

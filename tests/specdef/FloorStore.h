@@ -5,9 +5,11 @@
 
 #include "building/ModelRelationData.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace specdeftest {
 
@@ -57,6 +59,12 @@ class FakeTowers {
       if (it == storeys.end()) return std::nullopt;
       return it->second;
     };
+    queries.anyLinkedTower = [this](int floor, int tower, const kvq::specdef::TowerTest& test) {
+      auto it = links.find({floor, tower});
+      if (it == links.end()) return false;
+      return std::any_of(it->second.begin(), it->second.end(),
+                         [&test](const std::pair<int, int>& link) { return test(link.first, link.second); });
+    };
     previous_ = kvq::specdef::SetTowerQueries(queries);
   }
   ~FakeTowers() { kvq::specdef::SetTowerQueries(previous_); }
@@ -65,6 +73,8 @@ class FakeTowers {
 
   std::map<std::pair<int, int>, kvq::specdef::TowerStorey> storeys;  // (natural floor, tower)
   std::map<std::pair<int, std::int32_t>, int> jointTowers;           // (natural floor, joint id)
+  // The towers a storey is linked to, by (natural floor, tower).
+  std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> links;
 
  private:
   kvq::specdef::TowerQueries previous_;

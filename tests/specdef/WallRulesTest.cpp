@@ -184,7 +184,7 @@ TEST_F(WallDefaults, GradesRaisedInTheBottomZoneAndOnStrengthenedStoreys) {
     OpenFresh();
     specdeftest::FakeTowers towers;
     towers.jointTowers[{1, 10102}] = 1;  // wall 3 starts at joint 2
-    towers.storeys[{1, 1}] = TowerStorey{1, c.strengthened, {}};
+    towers.storeys[{1, 1}] = TowerStorey{1, c.strengthened};
     specdeftest::SetParameters({{105, c.strengthenedZoneTop}, {101, c.codeFamily}, {506, 1}});
     SWall wall;
     WallDefaultRule(wall, 1, 3);

@@ -1,10 +1,16 @@
-// The tower queries the generation and the wind computation ask: towers of floors and joints,
-// elevations of tower floors, storeys below, overlaps and the parameters that follow the globals.
+// The tower queries the generation, the wind computation and the definition rules ask: towers of
+// floors and joints, elevations of tower floors, storeys below, overlaps and the parameters that
+// follow the globals.
 #include "StoreProject.h"
 
 #include "building/Parameters.h"
 #include "mfc/MessageBox.h"
+#include "specdef/TowerQueries.h"
 #include "tower/Tower.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace StructureTowerInfo;
 
@@ -95,6 +101,43 @@ TEST_F(TowerQueriesTest, StoreysBelowAreCountedAlongTheLinksWithoutMakingTowerFl
   counter = 0;
   data->CountTowerFloorsBelow(top, counter);
   EXPECT_EQ(counter, 5);
+}
+
+TEST_F(TowerQueriesTest, TheDefinitionRulesReadStoreyFlagsAndAskTheLinksAboveThenBelow) {
+  // The queries the tower data installs for the definition rules: taken out and put back.
+  const kvq::specdef::TowerQueries queries = kvq::specdef::SetTowerQueries({});
+  kvq::specdef::SetTowerQueries(queries);
+  ASSERT_TRUE(queries.storey && queries.anyLinkedTower);
+  Add(1, 1, 3000);
+  Add(2, 4, 3000);
+  STow& middle = Add(2, 1, 3000, {{1, 1}});
+  middle.vUpTow = {{3, 1}, {3, 2}};
+  middle.bJQ = 1;
+  middle.bDBJQ = 2;
+  const std::optional<kvq::specdef::TowerStorey> storey = queries.storey(2, 1);
+  ASSERT_TRUE(storey);
+  EXPECT_EQ(storey->bottomStrengthenedZone, 2);
+  EXPECT_TRUE(storey->strengthenedStorey);
+  EXPECT_FALSE(queries.storey(2, 4)->strengthenedStorey);
+  EXPECT_FALSE(queries.storey(2, 9)) << "no such tower";
+
+  std::vector<std::pair<int, int>> asked;
+  const auto noneAccepted = [&asked](int floor, int tower) {
+    asked.emplace_back(floor, tower);
+    return false;
+  };
+  EXPECT_FALSE(queries.anyLinkedTower(2, 1, noneAccepted));
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{3, 1}, {3, 2}, {1, 1}}));
+  asked.clear();
+  EXPECT_TRUE(queries.anyLinkedTower(2, 1, [&asked](int floor, int tower) {
+    asked.emplace_back(floor, tower);
+    return tower == 2;
+  }));
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{3, 1}, {3, 2}})) << "the first link that passes ends the asking";
+  asked.clear();
+  EXPECT_FALSE(queries.anyLinkedTower(2, 4, noneAccepted)) << "a storey without links";
+  EXPECT_FALSE(queries.anyLinkedTower(5, 1, noneAccepted)) << "a floor the tower data lacks";
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(TowerQueriesTest, OverlapIsRelativeToTheSmallerPolygon) {
