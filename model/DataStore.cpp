@@ -130,6 +130,5 @@ void CPDataSS::CompactIndexes() {
 void CPDataSS::RebuildGridLineIndex() {
   // Of the lines on one pair of nodes the last in id order is named.
   gridLineIndex.clear();
-  gridLineIndex.reserve(gridLines.size());
   for (const auto& [id, line] : gridLines) gridLineIndex[GridLineKey(line.nodeI, line.nodeJ)] = id;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The store's index of grid lines by the pair of nodes they join: GridLineKey → line id. An open
-// hash table in one array (linear probing, erasure by shifting back), 16 bytes a slot, where a
-// node-based map spent a 64-byte block per line. It answers lookups only: a walk of it meets the
-// entries in no particular order (the same for the same sequence of changes).
+// The store's index of grid lines by the pair of nodes they join: GridLineKey → line id. One open
+// hash table (linear probing, erasure by shifting back, 16 bytes a slot) per floor of the key's
+// larger node (floor × kIdsPerFloor + n; keys outside the scheme share the first), where a
+// node-based map spent a 64-byte block per line. The lines of a floor are made and searched
+// together, so a floor's table stays in the cache while they are, where one table for the whole
+// building scattered them over megabytes. It answers lookups only: a walk of it meets the entries
+// in no particular order (the same for the same sequence of changes).
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -15,7 +18,23 @@ class GridLineIndex {
  public:
   using Entry = std::pair<int64_t, int32_t>;  // (key, line id)
 
-  // Walks the occupied slots. Entries are read only; operator[] changes an id.
+ private:
+  // One floor's hash table.
+  struct Table {
+    std::vector<Entry> slots;  // a power of two of them, or none
+    std::size_t size = 0;
+
+    const Entry* SlotsEnd() const { return slots.data() + slots.size(); }
+    std::size_t Home(int64_t key) const;
+    // The slot holding key, or the empty slot where it would go; the table is never full.
+    std::size_t SlotOf(int64_t key) const;
+    const Entry* Find(int64_t key) const;
+    void EraseSlot(std::size_t slot);
+    void Rehash(std::size_t slotCount);
+  };
+
+ public:
+  // Walks the occupied slots, table by table. Entries are read only; operator[] changes an id.
   class const_iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
@@ -28,7 +47,8 @@ class GridLineIndex {
     const Entry& operator*() const { return *at_; }
     const Entry* operator->() const { return at_; }
     const_iterator& operator++() {
-      at_ = SkipEmpty(at_ + 1, end_);
+      at_ = SkipEmpty(at_ + 1, table_->SlotsEnd());
+      Settle();
       return *this;
     }
     const_iterator operator++(int) {
@@ -36,17 +56,30 @@ class GridLineIndex {
       ++*this;
       return before;
     }
-    bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+    bool operator==(const const_iterator& other) const { return table_ == other.table_ && at_ == other.at_; }
 
    private:
     friend class GridLineIndex;
-    const_iterator(const Entry* at, const Entry* end) : at_(at), end_(end) {}
-    const Entry* at_ = nullptr;
-    const Entry* end_ = nullptr;
+    const_iterator(const Table* table, const Table* tablesEnd, const Entry* at)
+        : table_(table), tablesEnd_(tablesEnd), at_(at) {}
+    // From the end of a table on to the first entry of a later one; the end when there is none.
+    void Settle() {
+      while (table_ != tablesEnd_ && at_ == table_->SlotsEnd()) {
+        if (++table_ == tablesEnd_) {
+          at_ = nullptr;
+        } else {
+          at_ = SkipEmpty(table_->slots.data(), table_->SlotsEnd());
+        }
+      }
+    }
+
+    const Table* table_ = nullptr;
+    const Table* tablesEnd_ = nullptr;
+    const Entry* at_ = nullptr;  // null at the end
   };
 
-  const_iterator begin() const { return {SkipEmpty(slots_.data(), SlotsEnd()), SlotsEnd()}; }
-  const_iterator end() const { return {SlotsEnd(), SlotsEnd()}; }
+  const_iterator begin() const;
+  const_iterator end() const { return {TablesEnd(), TablesEnd(), nullptr}; }
   const_iterator find(int64_t key) const;
 
   // The id under key, a new entry naming 0 being made first when there is none.
@@ -59,10 +92,9 @@ class GridLineIndex {
   bool empty() const { return size_ == 0; }
   // Erases every entry and keeps the room.
   void clear();
-  // Room for count entries without a rehash.
-  void reserve(std::size_t count);
-  // Moves the entries into the smallest table they fill to at most seven slots in eight, when that
-  // is smaller, for an index that is mostly searched from now on; the next new entry grows it again.
+  // Moves each floor's entries into the smallest table they fill to at most seven slots in eight,
+  // when that is smaller, for an index that is mostly searched from now on; the next new entry of
+  // a floor grows its table again.
   void Compact();
 
  private:
@@ -73,14 +105,11 @@ class GridLineIndex {
     while (at != end && at->first == kNoKey) ++at;
     return at;
   }
-  const Entry* SlotsEnd() const { return slots_.data() + slots_.size(); }
-  std::size_t Home(int64_t key) const;
-  // The slot holding key, or the empty slot where it would go; the table is never full.
-  std::size_t SlotOf(int64_t key) const;
-  void EraseSlot(std::size_t slot);
-  void Rehash(std::size_t slotCount);
+  const Table* TablesEnd() const { return tables_.data() + tables_.size(); }
+  // The position in tables_ of the table that holds key, whether or not it exists yet.
+  static std::size_t TableOf(int64_t key);
 
-  std::vector<Entry> slots_;  // a power of two of them, or none
+  std::vector<Table> tables_;  // by floor of the key's larger node; made up to the largest floor met
   std::size_t size_ = 0;
 };
 

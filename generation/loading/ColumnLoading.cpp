@@ -73,9 +73,10 @@ int32_t BottomNode(CPProcSS& pipeline, StructureLoading& run, int32_t column, bo
   request.x = static_cast<float>(joint.x);
   request.y = static_cast<float>(joint.y);
   const float towerBottom = static_cast<float>(floor.jointTowers[static_cast<std::size_t>(record.joint - 1)].bottom);
+  // An offset within the tolerance is dropped unless a node stands at it; one of 0 needs no search.
   int offset = record.bottom;
   int32_t existing = 0;
-  if (std::abs(offset) < run.settings.memberElevationTolerance &&
+  if (offset != 0 && std::abs(offset) < run.settings.memberElevationTolerance &&
       !pipeline.data->nodeIndex.Find({request.x, request.y, static_cast<float>(offset) + towerBottom}, existing))
     offset = 0;
   request.z = static_cast<float>(offset) + towerBottom;

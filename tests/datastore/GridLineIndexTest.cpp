@@ -33,17 +33,22 @@ namespace {
 
 // Puts, overwrites and erases (by key and through find) in a fixed random order against a map, over
 // a key range small enough that runs of taken slots form, wrap past the table's end and lose
-// entries from their middles. Checked after every change.
+// entries from their middles. Checked after every change. Nodes a floor apart put keys on each
+// floor and below the floor scheme; nodes 250 floors apart leave tables between them empty, which a
+// walk passes over, and reach past the last floor of the scheme.
 TEST(GridLineIndex, AgreesWithAMapThroughPutsOverwritesAndErasures) {
   struct Case {
     const char* what;
-    int nodes;  // keys are the pairs of nodes 0 .. nodes-1 (negative ones too)
+    int nodes;       // keys are the pairs of nodes -nodes/2 .. nodes/2-1, times the stride
+    int32_t stride;  // between node ids
     int steps;
-  } cases[] = {{"a few keys in the smallest table", 6, 400}, {"growing and shrinking", 40, 4000}};
+  } cases[] = {{"a few keys in the smallest table", 6, 1000003, 400},
+               {"growing and shrinking", 40, 1000003, 4000},
+               {"floors far apart", 16, 250000007, 2000}};
   for (const Case& c : cases) {
     std::vector<int64_t> keys;
     for (int i = -c.nodes / 2; i < c.nodes / 2; ++i)
-      for (int j = i; j < c.nodes / 2; ++j) keys.push_back(GridLineKey(i * 1000003, j * 1000003));
+      for (int j = i; j < c.nodes / 2; ++j) keys.push_back(GridLineKey(i * c.stride, j * c.stride));
     std::mt19937 random(7);
     std::map<int64_t, int32_t> model;
     GridLineIndex index;
