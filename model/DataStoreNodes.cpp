@@ -1,6 +1,8 @@
 // The node registries of the data store.
 #include "model/DataStore.h"
 
+#include "model/AscendingLookup.h"
+
 #include <cmath>
 
 using namespace kvq::model;
@@ -63,11 +65,10 @@ void CPDataSS::RebuildNodeIndex() {
   // The nodes and the adjusted positions, both in id order, walked side by side.
   std::vector<NodePointIndex::Entry> positions;
   positions.reserve(nodes.size());
-  auto adjusted = adjustedCoords.begin();
+  AscendingLookup adjusted(adjustedCoords);
   for (const auto& [id, node] : nodes) {
-    while (adjusted != adjustedCoords.end() && adjusted->first < id) ++adjusted;
-    const bool moved = adjusted != adjustedCoords.end() && adjusted->first == id;
-    positions.push_back({moved ? adjusted->second : node.Position(), id});
+    const Point3f* moved = adjusted.Find(id);
+    positions.push_back({moved ? *moved : node.Position(), id});
   }
   nodeIndex.Rebuild(std::move(positions));
 }
