@@ -18,7 +18,9 @@ bool WithinTolerance(float difference, int32_t tolerance) {
 
 int32_t CPDataSS::StoreNode(CPJD& node, int32_t id, NodePointIndex& index) {
   node.id = id;
-  nodes[id] = node;
+  // Copied where the table makes the entry, rather than made empty and then assigned: the callers
+  // chose an id the table does not hold.
+  if (auto [entry, made] = nodes.try_emplace(id, node); !made) entry->second = node;
   index.Add(node.Position(), id);
   return id;
 }
