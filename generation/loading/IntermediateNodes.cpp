@@ -72,6 +72,7 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
   // The couplings and the adjusted positions, in id order like the nodes, walked beside them.
   kvq::model::AscendingLookup couplings(store.nodeCouplings);
   kvq::model::AscendingLookup adjusted(store.adjustedCoords);
+  nodes_.reserve(store.nodes.size());
   for (const auto& [id, node] : store.nodes) {
     if (couplings.Find(id) != nullptr) continue;
     const Point3f* moved = adjusted.Find(id);
@@ -81,7 +82,11 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
   }
   const auto byId = [](const BandedNode& a, const BandedNode& b) { return a.id < b.id; };
   if (!std::is_sorted(nodes_.begin(), nodes_.end(), byId)) std::sort(nodes_.begin(), nodes_.end(), byId);
+  // Each band's list made at its size, so that none is copied as it grows.
+  std::vector<std::size_t> bandSizes(bands_.size(), 0);
+  for (const BandedNode& node : nodes_) ++bandSizes[static_cast<std::size_t>(node.band)];
   std::vector<std::vector<PlanCells::Point>> inBands(bands_.size());
+  for (std::size_t band = 0; band < bands_.size(); ++band) inBands[band].reserve(bandSizes[band]);
   for (std::size_t place = 0; place < nodes_.size(); ++place) {
     const BandedNode& node = nodes_[place];
     inBands[static_cast<std::size_t>(node.band)].push_back(
