@@ -1,6 +1,8 @@
 // The node registries of the data store.
 #include "model/DataStore.h"
 
+#include "model/AscendingLookup.h"
+
 #include <cmath>
 
 using namespace kvq::model;
@@ -16,7 +18,9 @@ bool WithinTolerance(float difference, int32_t tolerance) {
 
 int32_t CPDataSS::StoreNode(CPJD& node, int32_t id, NodePointIndex& index) {
   node.id = id;
-  nodes[id] = node;
+  // Copied where the table makes the entry, rather than made empty and then assigned: the callers
+  // chose an id the table does not hold.
+  if (auto [entry, made] = nodes.try_emplace(id, node); !made) entry->second = node;
   index.Add(node.Position(), id);
   return id;
 }
@@ -63,11 +67,10 @@ void CPDataSS::RebuildNodeIndex() {
   // The nodes and the adjusted positions, both in id order, walked side by side.
   std::vector<NodePointIndex::Entry> positions;
   positions.reserve(nodes.size());
-  auto adjusted = adjustedCoords.begin();
+  AscendingLookup adjusted(adjustedCoords);
   for (const auto& [id, node] : nodes) {
-    while (adjusted != adjustedCoords.end() && adjusted->first < id) ++adjusted;
-    const bool moved = adjusted != adjustedCoords.end() && adjusted->first == id;
-    positions.push_back({moved ? adjusted->second : node.Position(), id});
+    const Point3f* moved = adjusted.Find(id);
+    positions.push_back({moved ? *moved : node.Position(), id});
   }
   nodeIndex.Rebuild(std::move(positions));
 }

@@ -8,15 +8,36 @@ namespace {
 
 // A search mostly reads one cell, two on an axis where it lies near a border.
 constexpr double kBorderShift = 0.3819;
-// Cell numbers are clamped to 21 bits each so that a key holds all three.
+// Cell numbers are clamped to 21 bits each.
 constexpr int64_t kLastCell = (int64_t{1} << 20) - 1;
 constexpr double kFarthestCell = static_cast<double>(kLastCell);
-constexpr std::size_t kFirstTableSize = 1024;
+// Both kinds of table start small and grow with what they hold: a layer with its floor.
+constexpr std::size_t kFirstLayerTableSize = 64;
+constexpr std::size_t kFirstCellTableSize = 16;
 
 }  // namespace
 
+int32_t& PositionCells::KeyTable::FindOrMake(uint32_t key, int32_t made) {
+  std::size_t at = SlotOf(key);
+  if (slots_[at].value != kAbsent) return slots_[at].value;
+  if (2 * (used_ + 1) > slots_.size()) {
+    Grow();
+    at = SlotOf(key);
+  }
+  ++used_;
+  slots_[at] = {key, made};
+  return slots_[at].value;
+}
+
+void PositionCells::KeyTable::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const Slot& slot : old)
+    if (slot.value != kAbsent) slots_[SlotOf(slot.key)] = slot;
+}
+
 PositionCells::PositionCells(double cellWidth)
-    : cellsPerUnit_(1.0 / std::max(1.0, cellWidth)), slots_(kFirstTableSize) {}
+    : cellsPerUnit_(1.0 / std::max(1.0, cellWidth)), layers_(kFirstLayerTableSize) {}
 
 int64_t PositionCells::CellOf(float value) const {
   const double cell = static_cast<double>(value) * cellsPerUnit_ + kBorderShift;
@@ -26,77 +47,47 @@ int64_t PositionCells::CellOf(float value) const {
   return static_cast<double>(whole) > cell ? whole - 1 : whole;
 }
 
-uint64_t PositionCells::KeyOf(int64_t i, int64_t j, int64_t k) {
-  constexpr uint64_t kField = (uint64_t{1} << 21) - 1;
-  auto field = [](int64_t n) { return static_cast<uint64_t>(n + kLastCell) & kField; };
-  return field(i) | field(j) << 21 | field(k) << 42;
-}
-
-uint64_t PositionCells::Hash(uint64_t key) {
-  key ^= key >> 31;
-  key *= 0x9E3779B97F4A7C15ull;
-  return key ^ (key >> 29);
-}
-
-std::size_t PositionCells::SlotOf(uint64_t key) const {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = static_cast<std::size_t>(Hash(key)) & mask;; at = (at + 1) & mask)
-    if (slots_[at].head == kFree || slots_[at].key == key) return at;
-}
-
-void PositionCells::Grow() {
-  std::vector<Slot> old(slots_.size() * 2);
-  old.swap(slots_);
-  for (const Slot& slot : old)
-    if (slot.head != kFree) slots_[SlotOf(slot.key)] = slot;
-}
+uint32_t PositionCells::LayerKeyOf(int64_t k) { return static_cast<uint32_t>(k + kLastCell); }
 
 void PositionCells::Add(int32_t number, const Point3f& p) {
   const auto index = static_cast<std::size_t>(number - 1);
-  if (points_.size() <= index) {
-    points_.resize(index + 1);
-    nextInCell_.resize(index + 1, 0);
-    added_.resize(index + 1, false);
-  }
-  points_[index] = p;
-  added_[index] = true;
+  if (entries_.size() <= index) entries_.resize(index + 1);
+  entries_[index].point = p;
   Link(number);
 }
 
+int32_t& PositionCells::HeadAt(const Point3f& p) {
+  const auto made = static_cast<int32_t>(layerCells_.size());
+  const int32_t layer = layers_.FindOrMake(LayerKeyOf(CellOf(p.z)), made);
+  if (layer == made) layerCells_.emplace_back(kFirstCellTableSize);
+  return layerCells_[static_cast<std::size_t>(layer)].FindOrMake(PlanKeyOf(CellOf(p.x), CellOf(p.y)), 0);
+}
+
 void PositionCells::Link(int32_t number) {
-  const auto index = static_cast<std::size_t>(number - 1);
-  const uint64_t key = KeyAt(points_[index]);
-  Slot& slot = slots_[SlotOf(key)];
-  if (slot.head == kFree) {
-    slot.key = key;
-    slot.head = 0;
-    ++used_;
-  }
-  nextInCell_[index] = slot.head;
-  slot.head = number;
-  if (2 * used_ > slots_.size()) Grow();
+  Entry& entry = entries_[static_cast<std::size_t>(number - 1)];
+  int32_t& head = HeadAt(entry.point);
+  entry.next = head;
+  head = number;
 }
 
 void PositionCells::Move(int32_t number, const Point3f& p) {
   const auto index = static_cast<std::size_t>(number - 1);
-  if (number < 1 || index >= added_.size() || !added_[index]) return;
+  if (number < 1 || index >= entries_.size() || entries_[index].next == kNotAdded) return;
   // Unlinked from the old cell's list (the cell stays taken, perhaps empty), linked into the new.
-  Slot& slot = slots_[SlotOf(KeyAt(points_[index]))];
-  for (int32_t* link = &slot.head; *link != 0; link = &nextInCell_[static_cast<std::size_t>(*link - 1)])
+  for (int32_t* link = &HeadAt(entries_[index].point); *link != 0;
+       link = &entries_[static_cast<std::size_t>(*link - 1)].next)
     if (*link == number) {
-      *link = nextInCell_[index];
+      *link = entries_[index].next;
       break;
     }
-  points_[index] = p;
+  entries_[index].point = p;
   Link(number);
 }
 
 void PositionCells::Clear() {
-  slots_.assign(kFirstTableSize, Slot{});
-  used_ = 0;
-  points_.clear();
-  nextInCell_.clear();
-  added_.clear();
+  layers_ = KeyTable(kFirstLayerTableSize);
+  layerCells_.clear();
+  entries_.clear();
 }
 
 }  // namespace kvq::model

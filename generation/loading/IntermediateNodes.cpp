@@ -1,6 +1,7 @@
 #include "generation/loading/IntermediateNodes.h"
 
 #include "building/ModelRelationData.h"
+#include "model/AscendingLookup.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
 #include "model/CalcGeometry.h"
@@ -28,11 +29,10 @@ struct Box {
 };
 
 // The box of a straight line's ends grown by 50; for an arc the cube about its centre that holds
-// the circle through node i, grown by 50.
-Box SearchBox(const CPDataSS& store, const CPWG& line) {
-  const Point3f a = store.GetNodeCoord(line.nodeI), b = store.GetNodeCoord(line.nodeJ);
-  if (line.IsArc()) {
-    const Point3f c = store.GetNodeCoord(line.arcCentre);
+// the circle through the first end, grown by 50.
+Box SearchBox(const Point3f& a, const Point3f& b, const Point3f* centre) {
+  if (centre != nullptr) {
+    const Point3f& c = *centre;
     const float r = std::sqrt((a.x - c.x) * (a.x - c.x) + (a.y - c.y) * (a.y - c.y) + (a.z - c.z) * (a.z - c.z));
     const float half = r + kBoxMargin;
     return {{c.x - half, c.y - half, c.z - half}, {c.x + half, c.y + half, c.z + half}};
@@ -69,15 +69,24 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
       levels_(levels),
       ascending_(std::is_sorted(levels.begin(), levels.end())),
       bands_(std::max<std::size_t>(levels.size(), 1)) {
+  // The couplings and the adjusted positions, in id order like the nodes, walked beside them.
+  kvq::model::AscendingLookup couplings(store.nodeCouplings);
+  kvq::model::AscendingLookup adjusted(store.adjustedCoords);
+  nodes_.reserve(store.nodes.size());
   for (const auto& [id, node] : store.nodes) {
-    if (store.nodeCouplings.count(id) != 0) continue;
-    const Point3f p = store.GetNodeCoord(id);
+    if (couplings.Find(id) != nullptr) continue;
+    const Point3f* moved = adjusted.Find(id);
+    const Point3f p = moved ? *moved : node.Position();
     const int band = BandOf(p.z);
     if (band >= 0) nodes_.push_back({id, band, p});
   }
   const auto byId = [](const BandedNode& a, const BandedNode& b) { return a.id < b.id; };
   if (!std::is_sorted(nodes_.begin(), nodes_.end(), byId)) std::sort(nodes_.begin(), nodes_.end(), byId);
+  // Each band's list made at its size, so that none is copied as it grows.
+  std::vector<std::size_t> bandSizes(bands_.size(), 0);
+  for (const BandedNode& node : nodes_) ++bandSizes[static_cast<std::size_t>(node.band)];
   std::vector<std::vector<PlanCells::Point>> inBands(bands_.size());
+  for (std::size_t band = 0; band < bands_.size(); ++band) inBands[band].reserve(bandSizes[band]);
   for (std::size_t place = 0; place < nodes_.size(); ++place) {
     const BandedNode& node = nodes_[place];
     inBands[static_cast<std::size_t>(node.band)].push_back(
@@ -135,16 +144,26 @@ bool IntermediateNodes::IsParallelToAssigned(const CPWG& line, const std::vector
   return false;
 }
 
+const IntermediateNodes::BandedNode* IntermediateNodes::Banded(int32_t node) const {
+  const auto found = std::lower_bound(nodes_.begin(), nodes_.end(), node,
+                                      [](const BandedNode& entry, int32_t id) { return entry.id < id; });
+  return found == nodes_.end() || found->id != node ? nullptr : &*found;
+}
+
+Point3f IntermediateNodes::PositionOf(int32_t node, const BandedNode* banded) const {
+  return banded != nullptr ? banded->position : store_.GetNodeCoord(node);
+}
+
 void IntermediateNodes::Search(const CPWG& line) {
-  auto band = [this](int32_t node) {
-    const auto found = std::lower_bound(nodes_.begin(), nodes_.end(), node,
-                                        [](const BandedNode& entry, int32_t id) { return entry.id < id; });
-    return found == nodes_.end() || found->id != node ? 0 : found->band;
-  };
-  const int bandI = band(line.nodeI), bandJ = band(line.nodeJ);
+  // The ends' entries give their bands and the positions the store would answer.
+  const BandedNode* endI = Banded(line.nodeI);
+  const BandedNode* endJ = Banded(line.nodeJ);
+  const int bandI = endI != nullptr ? endI->band : 0, bandJ = endJ != nullptr ? endJ->band : 0;
   const int first = std::max(std::min(bandI, bandJ) - 1, 0);
   const int last = std::min(std::max(bandI, bandJ), static_cast<int>(bands_.size()) - 1);
-  const Box box = SearchBox(store_, line);
+  const Point3f a = PositionOf(line.nodeI, endI), b = PositionOf(line.nodeJ, endJ);
+  const Point3f centre = line.IsArc() ? store_.GetNodeCoord(line.arcCentre) : Point3f{};
+  const Box box = SearchBox(a, b, line.IsArc() ? &centre : nullptr);
   const bool columnLine = std::binary_search(columnLines_.begin(), columnLines_.end(), line.id);
 
   // The nodes in the box, band by band, each band's in ascending id (the order of their places);

@@ -26,7 +26,8 @@ class IntermediateNodes {
   IntermediateNodes(const CPDataSS& store, const std::vector<double>& levels);
 
   // Gives line the nodes on it that no line has yet, and those that lie on a line given them
-  // before that runs parallel to it (within 5°). Lines are searched in ascending id.
+  // before that runs parallel to it (within 5°). Lines are searched in ascending id, and the store
+  // stays as it was when the nodes were banded.
   void Search(const CPWG& line);
   // Line id → its nodes in the order found.
   const std::map<int32_t, std::vector<int32_t>>& Lines() const { return lines_; }
@@ -35,16 +36,21 @@ class IntermediateNodes {
   int BandOf(float z) const;
   bool IsParallelToAssigned(const CPWG& line, const std::vector<int32_t>& assigned) const;
 
-  const CPDataSS& store_;
-  std::vector<double> levels_;
-  bool ascending_ = true;
-  std::vector<PlanCells> bands_;
   // A banded node with its band and position; the plan cells hold nodes by their place in nodes_.
   struct BandedNode {
     int32_t id;
     int band;
     Point3f position;
   };
+  // The node's entry; null when the node is not banded.
+  const BandedNode* Banded(int32_t node) const;
+  // The node's position as the store answers it, read from its entry when it has one.
+  Point3f PositionOf(int32_t node, const BandedNode* banded) const;
+
+  const CPDataSS& store_;
+  std::vector<double> levels_;
+  bool ascending_ = true;
+  std::vector<PlanCells> bands_;
   std::vector<BandedNode> nodes_;       // by ascending id
   std::vector<int32_t> slabOnlyNodes_;  // ascending
   std::vector<int32_t> columnLines_;    // ascending

@@ -333,6 +333,19 @@ TEST(NodePointIndex, NoTreeIsBuiltWhileNoQueryComesNearAStoredNode) {
   EXPECT_EQ(index.OrderingsBuilt(), 1);
 }
 
+TEST(NodePointIndex, NodesInPlanCellsThatShareAKeyAreToldApartWithoutTheTrees) {
+  // The solid index's cells are 16 mm wide, and plan cells 65,536 cells (1,048,576 mm) apart share
+  // a key: a search visits the nodes of both, and only those within the tolerance count.
+  NodePointIndex index(NodePointIndex::kSolidTolerance);
+  index.Add({0, 0, 0}, 1);
+  for (const Point3f& query : {Point3f{1048576.0f, 0, 0}, Point3f{0, 1048576.0f, 0}, Point3f{-1048576.0f, 0, 0}})
+    EXPECT_EQ(FindOr(index, query), -1) << query.x << "," << query.y;
+  EXPECT_EQ(index.OrderingsBuilt(), 0);
+  index.Add({1048576.0f, 0, 0}, 2);
+  EXPECT_EQ(FindOr(index, {1048576.5f, 0, 0}), 2);
+  EXPECT_EQ(FindOr(index, {0.5f, 0, 0}), 1);
+}
+
 TEST(NodePointIndex, StoredCoordinatesBeyondTheCellsAreLeftToTheTrees) {
   // A coordinate that is no number is level with every value in the trees' comparisons, and one
   // beyond the cells' range is compared there with a rounding the cells do not follow: while such

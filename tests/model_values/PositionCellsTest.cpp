@@ -74,4 +74,28 @@ TEST(PositionCells, ManyCellsAndFarCoordinatesStayReachable) {
   EXPECT_TRUE(Visits(cells, {-3.0e10f, -3.0e10f, 1}, 2.0f, 1602));
 }
 
+TEST(PositionCells, EntriesOnManyLevelsAreEachFoundInTheirOwnCellAndMoveBetweenLevels) {
+  // A lattice 10 x 10 x 40 every 50 mm in cells 16 wide: forty levels of a hundred cells each,
+  // more than the first tables hold. A reach of 2 covers only a lattice point's own cell and its
+  // neighbours within 2 mm, so each search visits exactly the entry at the point, numbered
+  // 1 + a + 10 b + 100 c.
+  PositionCells cells(16.0);
+  for (int c = 0; c < 40; ++c)
+    for (int b = 0; b < 10; ++b)
+      for (int a = 0; a < 10; ++a) cells.Add(1 + a + 10 * b + 100 * c, {a * 50.0f, b * 50.0f, c * 50.0f});
+  EXPECT_EQ(VisitedAround(cells, {0, 0, 0}, 2.0f), (std::vector<int32_t>{1}));
+  EXPECT_EQ(VisitedAround(cells, {450, 450, 1950}, 2.0f), (std::vector<int32_t>{4000}));
+  EXPECT_EQ(VisitedAround(cells, {150, 200, 1000}, 2.0f), (std::vector<int32_t>{2044}));
+  EXPECT_TRUE(VisitedAround(cells, {25, 25, 25}, 2.0f).empty());  // between the levels
+  EXPECT_TRUE(VisitedAround(cells, {0, 0, 2000}, 2.0f).empty());  // above the top level
+
+  // Entry 2044 moves up to a level of its own and back down beside entry 1, on level 0.
+  cells.Move(2044, {150, 200, 9000});
+  EXPECT_TRUE(VisitedAround(cells, {150, 200, 1000}, 2.0f).empty());
+  EXPECT_EQ(VisitedAround(cells, {150, 200, 9000}, 2.0f), (std::vector<int32_t>{2044}));
+  cells.Move(2044, {1, 1, 0});
+  EXPECT_TRUE(VisitedAround(cells, {150, 200, 9000}, 2.0f).empty());
+  EXPECT_EQ(VisitedAround(cells, {0, 0, 0}, 2.0f), (std::vector<int32_t>{1, 2044}));
+}
+
 }  // namespace
