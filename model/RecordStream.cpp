@@ -4,15 +4,11 @@
 
 namespace kvq::model {
 
-namespace {
-void PutWord(std::vector<uint8_t>& bytes, uint32_t word) {
-  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(word >> shift));
+void MemoryRecordSink::MakeRoom() {
+  bytes_.resize(bytes_.size() + 4);
+  end_ = bytes_.data() + bytes_.size();
+  next_ = end_ - 4;
 }
-}  // namespace
-
-void MemoryRecordSink::PutInt32(int32_t value) { PutWord(bytes_, static_cast<uint32_t>(value)); }
-
-void MemoryRecordSink::PutFloat32(float value) { PutWord(bytes_, std::bit_cast<uint32_t>(value)); }
 
 bool MemoryRecordSource::Take(uint32_t& word) {
   if (Remaining() < 4) return false;

@@ -6,13 +6,15 @@
 
 namespace kvq::model::pmd {
 
+// Stores its words straight into the archive's buffer, through the archive's own cursor: what is
+// written on the archive itself between them keeps its place.
 class ArchiveRecordSink final : public RecordSink {
  public:
-  explicit ArchiveRecordSink(CArchive& archive) : ar_(archive) {}
-  void PutInt32(int32_t value) override { ar_ << value; }
-  void PutFloat32(float value) override { ar_ << value; }
+  explicit ArchiveRecordSink(CArchive& archive) : RecordSink(archive.StoreNext(), archive.StoreEnd()), ar_(archive) {}
 
  private:
+  void MakeRoom() override { ar_.FlushToRoom(); }
+
   CArchive& ar_;
 };
 

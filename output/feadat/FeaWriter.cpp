@@ -27,6 +27,10 @@ const NodeNumberTable& FeaWriter::NodeNumbers() {
 
 void FeaWriter::ForgetNodeNumbers() { nodeNumbers_.reset(); }
 
+void FeaWriter::KeepNodeNumbers(NodeNumberTable table) {
+  nodeNumbers_ = std::make_unique<NodeNumberTable>(std::move(table));
+}
+
 namespace {
 
 // Runs one of the writer's whole-file members over the run, starting from the numbering given.

@@ -92,6 +92,9 @@ class FeaWriter {
   // table made again; no other section changes the map.
   const NodeNumberTable& NodeNumbers();
   void ForgetNodeNumbers();
+  // Keeps the table the node section made along with the map (the same numbers), so that it is not
+  // made again from the map.
+  void KeepNodeNumbers(NodeNumberTable table);
 
  private:
   std::unique_ptr<NodeNumberTable> nodeNumbers_;

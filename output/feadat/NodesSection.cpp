@@ -54,15 +54,23 @@ void kvq::output::FeaWriter::WriteFeaNodes() {
   std::map<std::pair<int, int>, int> storeyCentres;  // (floor, tower) → its mass-centre node
   std::vector<const std::pair<const int, CPJD>*> ordered;
   ordered.reserve(data->nodes.size());
+  // A numbering that has no node numbered yet (that of a run) numbers exactly the nodes of this
+  // walk, each under its own id: their ids, in order, are the table the later sections look nodes
+  // up in, which then need not be read back out of the map.
+  const bool numberingFromEmpty = numbering.NodeNumberMap.empty();
+  std::vector<int> ids;
+  if (numberingFromEmpty) ids.reserve(data->nodes.size());
   kvq::output::InOrderNotes nodeNumbers(numbering.NodeNumberMap);
   ForgetNodeNumbers();
   for (const auto& entry : data->nodes) {
     kvq::output::PrefetchFollowing(&entry);
     const auto& [id, node] = entry;
     nodeNumbers(id, id);
+    if (numberingFromEmpty) ids.push_back(id);
     if (node.masterCode == kCentreOfStorey) storeyCentres[{node.floor, node.tower}] = id;
     ordered.push_back(&entry);
   }
+  if (numberingFromEmpty) KeepNodeNumbers(kvq::output::NodeNumberTable::OfOwnIds(std::move(ids)));
   const bool basementGroupsAsMasters = kvq::specdef::IntParameter(638) != 0;
   // The mass centre of a floor and tower; the nodes of a storey come one after the other.
   std::pair<int, int> lastStorey{0, 0};

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kvq::output {
 
@@ -22,6 +23,20 @@ NodeNumberTable::NodeNumberTable(const std::map<int, int>& numbers) {
     ids_.push_back(id);
     numbers_.push_back(number);
   }
+  IndexFloors();
+}
+
+NodeNumberTable::NodeNumberTable(std::vector<int> ids, std::vector<int> numbers)
+    : ids_(std::move(ids)), numbers_(std::move(numbers)) {
+  IndexFloors();
+}
+
+NodeNumberTable NodeNumberTable::OfOwnIds(std::vector<int> ids) {
+  std::vector<int> numbers = ids;
+  return NodeNumberTable(std::move(ids), std::move(numbers));
+}
+
+void NodeNumberTable::IndexFloors() {
   if (ids_.empty() || ids_.back() < 0) return;
   const auto floors = static_cast<std::size_t>(ids_.back() / kIdsPerFloor) + 1;
   floorStarts_.resize(floors + 1);

@@ -26,12 +26,18 @@ class NodeNumberTable {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   explicit NodeNumberTable(const std::map<int, int>& numbers);
+  // The table of nodes each numbered under its own id; ids ascending, each once.
+  static NodeNumberTable OfOwnIds(std::vector<int> ids);
 
   // The position of nodeId, or kNone.
   std::size_t Find(int nodeId) const;
   int NumberAt(std::size_t at) const { return numbers_[at]; }
 
  private:
+  NodeNumberTable(std::vector<int> ids, std::vector<int> numbers);
+  // Finds where each floor's ids begin.
+  void IndexFloors();
+
   std::vector<int> ids_;
   std::vector<int> numbers_;
   // Per floor from 0 up to the last one with a node, the position of its first id; one more entry

@@ -83,6 +83,15 @@ class CArchive {
     return *this;
   }
 
+  // Storing: the buffer's cursor, for a writer that stores its bytes in place (a record sink):
+  // StoreNext() is where the next byte goes and StoreEnd() the end of the room; the writer stores at
+  // most StoreEnd() - StoreNext() bytes, moves StoreNext() past them, and calls FlushToRoom when it
+  // needs more room.
+  BYTE*& StoreNext() { return next_; }
+  BYTE* const& StoreEnd() const { return end_; }
+  // Storing: writes the buffer out, so that the whole buffer is room again.
+  void FlushToRoom();
+
   CArchive& operator>>(BYTE& value) { return Get(value); }
   CArchive& operator>>(WORD& value) { return Get(value); }
   CArchive& operator>>(std::int16_t& value) { return Get(value); }
@@ -128,8 +137,6 @@ class CArchive {
     next_ += sizeof value;
     return *this;
   }
-  // Storing: writes the buffer out so that the next value fits.
-  void FlushToRoom();
   // Storing: writes the buffer out and then the value's count bytes.
   CArchive& PutAfterFlush(const void* value, std::size_t count);
   // Loading: moves what is left to the front and reads more from the file; false at its end.

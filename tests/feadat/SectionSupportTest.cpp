@@ -63,6 +63,20 @@ TEST_F(SectionSupportTest, TheNodeSectionRenewsTheNumbersTheSectionsRead) {
   EXPECT_EQ(log.warnings.size(), 1u);
 }
 
+// A numbering with no node numbered yet, as a run's: the node section numbers the store's nodes,
+// and the sections after it find those nodes under their own ids, on every floor and below them,
+// and no other node.
+TEST_F(SectionSupportTest, TheNodeSectionOfAFreshNumberingGivesTheSectionsAfterItEveryNode) {
+  for (const int id : {-5, 7, 1000001, 1000002, 1000004, 3000001}) AddNode(id);
+  kvqtest::LogRecorder log;
+  Section(&kvq::output::FeaWriter::WriteFeaNodes);
+  EXPECT_EQ(numbering.NodeNumberMap.size(), 6u);
+  kvq::output::WrittenNodeNumbers number(writer, L"*TEST");
+  for (const int id : {3000001, -5, 1000004, 7, 1000001, 1000002}) EXPECT_EQ(number(id), id) << id;
+  for (const int id : {1000003, 2000001, -4, 8, 3000002}) EXPECT_EQ(number(id), 0) << id;
+  EXPECT_EQ(log.warnings.size(), 5u);
+}
+
 // Ids coded by floor (floor · 1 000 000 + number) with gaps between them, and negative ids, many
 // of them, asked in any order: each is found under its own number, and an id between them, past
 // them or on a floor without nodes is not.
@@ -119,6 +133,22 @@ TEST(NodeNumberTableTest, ConsecutiveIdsPerFloorAreFoundAroundHolesAndEmptyFloor
   const kvq::output::NodeNumberTable negativeOnly(std::map<int, int>{{-3, 30}, {-1, 10}});
   EXPECT_EQ(negativeOnly.NumberAt(negativeOnly.Find(-1)), 10);
   EXPECT_EQ(negativeOnly.Find(1), kvq::output::NodeNumberTable::kNone);
+}
+
+// The table of ids numbered under themselves answers every id as the table of the map from each
+// id to itself does: ids below the floors, on floor 0, floors with holes and a floor left empty.
+TEST(NodeNumberTableTest, ATableOfOwnIdsAnswersAsTheMapOfEachIdToItself) {
+  const std::vector<int> ids = {-40, -3, 2, 3, 1000001, 1000002, 1000005, 3000001, 3000002};
+  std::map<int, int> toItself;
+  for (const int id : ids) toItself[id] = id;
+  const kvq::output::NodeNumberTable fromMap(toItself);
+  const kvq::output::NodeNumberTable ofOwnIds = kvq::output::NodeNumberTable::OfOwnIds(ids);
+  for (const int id : {-41, -40, -3, 0, 2, 3, 4, 1000000, 1000001, 1000002, 1000003, 1000005, 2000001, 3000001,
+                       3000002, 3000003, 4000001}) {
+    const std::size_t at = fromMap.Find(id);
+    ASSERT_EQ(ofOwnIds.Find(id), at) << id;
+    if (at != kvq::output::NodeNumberTable::kNone) EXPECT_EQ(ofOwnIds.NumberAt(at), id);
+  }
 }
 
 TEST(AscendingLookupTest, KeysAskedInAscendingOrderFindTheirEntriesOrNothing) {
