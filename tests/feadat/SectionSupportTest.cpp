@@ -147,7 +147,9 @@ TEST(NodeNumberTableTest, ATableOfOwnIdsAnswersAsTheMapOfEachIdToItself) {
                        3000002, 3000003, 4000001}) {
     const std::size_t at = fromMap.Find(id);
     ASSERT_EQ(ofOwnIds.Find(id), at) << id;
-    if (at != kvq::output::NodeNumberTable::kNone) EXPECT_EQ(ofOwnIds.NumberAt(at), id);
+    if (at != kvq::output::NodeNumberTable::kNone) {
+      EXPECT_EQ(ofOwnIds.NumberAt(at), id);
+    }
   }
 }
 
