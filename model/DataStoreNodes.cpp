@@ -69,8 +69,8 @@ void CPDataSS::RebuildNodeIndex() {
   positions.reserve(nodes.size());
   AscendingLookup adjusted(adjustedCoords);
   for (const auto& [id, node] : nodes) {
-    const Point3f* moved = adjusted.Find(id);
-    positions.push_back({moved ? *moved : node.Position(), id});
+    const auto* moved = adjusted.Find(id);
+    positions.push_back({moved ? moved->second : node.Position(), id});
   }
   nodeIndex.Rebuild(std::move(positions));
 }

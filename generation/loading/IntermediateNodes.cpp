@@ -75,8 +75,8 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
   nodes_.reserve(store.nodes.size());
   for (const auto& [id, node] : store.nodes) {
     if (couplings.Find(id) != nullptr) continue;
-    const Point3f* moved = adjusted.Find(id);
-    const Point3f p = moved ? *moved : node.Position();
+    const auto* moved = adjusted.Find(id);
+    const Point3f p = moved ? moved->second : node.Position();
     const int band = BandOf(p.z);
     if (band >= 0) nodes_.push_back({id, band, p});
   }
