@@ -11,6 +11,7 @@
 #include "model/PlanGeometry.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
+#include "model/WallEdgeLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +61,8 @@ float OpeningScale(const CPDataSS& store, const CPWA& wall) {
 
 void AssignWallElements(CPDataSS& store, const CPWA& wall) {
   std::vector<int32_t> topEdge, bottomEdge;
-  wall.EdgeNodes(kvq::model::kTopEdge, topEdge);
-  wall.EdgeNodes(kvq::model::kBottomEdge, bottomEdge);
+  const kvq::model::WallEdgeRequest edges[] = {{kvq::model::kTopEdge, &topEdge}, {kvq::model::kBottomEdge, &bottomEdge}};
+  CollectMeshEdgeNodes(wall, edges);
   const int32_t faces = static_cast<int32_t>(wall.mesh->faces.size());
   if (!wall.HasOpening()) {
     if (wall.wallColumnKeys[0] == 0) return;
