@@ -17,14 +17,6 @@ CPJD* FindNode(int32_t node) { return CurrentAnalysisData ? CurrentAnalysisData-
 
 const CPWG* FindGridLine(int32_t id) { return CurrentAnalysisData ? CurrentAnalysisData->FindGridLine(id) : nullptr; }
 
-int32_t OtherEnd(const CPWG& line, int32_t node) {
-  if (node == line.nodeI) return line.nodeJ;
-  if (node == line.nodeJ) return line.nodeI;
-  return 0;
-}
-
-bool HasEnd(const CPWG& line, int32_t node) { return node == line.nodeI || node == line.nodeJ; }
-
 float Dot(const Point3f& a, const Point3f& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 Point3f Cross(const Point3f& a, const Point3f& b) {

@@ -18,8 +18,13 @@ CPJD* FindNode(int32_t node);
 const CPWG* FindGridLine(int32_t id);
 
 // The end of the line that is not node; 0 when node is neither of its ends.
-int32_t OtherEnd(const CPWG& line, int32_t node);
-bool HasEnd(const CPWG& line, int32_t node);
+inline int32_t OtherEnd(const CPWG& line, int32_t node) {
+  if (node == line.nodeI) return line.nodeJ;
+  if (node == line.nodeJ) return line.nodeI;
+  return 0;
+}
+// Inline, as OtherEnd: the edge walks ask them of every line for every node they pass.
+inline bool HasEnd(const CPWG& line, int32_t node) { return node == line.nodeI || node == line.nodeJ; }
 
 // Small vector arithmetic on stored positions, in float as the positions are stored.
 inline Point3f operator-(const Point3f& a, const Point3f& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

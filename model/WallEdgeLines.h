@@ -1,11 +1,17 @@
 #pragma once
-// The grid lines along all four edges of a wall, for a pass that needs every edge of many walls.
+// The grid lines and nodes along several edges of a wall, for a pass that needs more than one edge
+// of many walls.
 #include "model/Wall.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The lines of each edge by edge code (top, bottom, side i, side j), each list as
 // CPWA::EdgeGridLines gives it; the boundary is looked up and walked once for the four.
 void EachEdgeGridLines(const CPWA& wall, std::array<std::vector<int32_t>, 4>& lines);
+
+// The nodes on each edge asked for, each list as CPWA::EdgeNodes gives it; the boundary is looked up
+// and walked once, and each mesh node's position read once, for all of them.
+void CollectMeshEdgeNodes(const CPWA& wall, std::span<const kvq::model::WallEdgeRequest> requests);

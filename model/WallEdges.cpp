@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
+#include <optional>
 #include <span>
 
 using namespace kvq::model;
@@ -235,35 +236,98 @@ int32_t CPWA::ArcCentreNode() const {
 }
 
 void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
-  nodes.clear();
-  const WallEdgeRequest cornersOfEdge{edge, &nodes};
-  if (!mesh) {
-    CollectWallEdgeNodes(*this, {&cornersOfEdge, 1});
-    return;
+  const WallEdgeRequest request{edge, &nodes};
+  CollectMeshEdgeNodes(*this, {&request, 1});
+}
+
+namespace {
+
+// An edge's grid line with the positions of its ends and, for an arc, of its centre; for a straight
+// line, the box outside which no point lies on it.
+struct PlacedLine {
+  const CPWG* line;
+  Point3f a, b, centre;
+  LineReachBox<double> reach;
+};
+
+// Whether the node at p lies on the placed line: at one of its ends, or on it by the walls' rule.
+bool OnPlacedLine(int32_t node, const Point3f& p, const PlacedLine& placed) {
+  if (HasEnd(*placed.line, node)) return true;
+  if (placed.line->IsArc()) return IsPointOnWallArc(p, placed.a, placed.b, placed.centre);
+  return !placed.reach.Excludes(p) && IsPointOnWallSegment(p, placed.a, placed.b);
+}
+
+// How a meshed wall's edge tests a node: about the arc centre for the top and bottom of an arc wall,
+// else against the edge's lines.
+enum class EdgeRule : std::uint8_t { kLines, kArcTop, kArcBottom };
+
+struct EdgeTest {
+  EdgeRule rule = EdgeRule::kLines;
+  std::span<const PlacedLine> lines;
+  std::vector<int32_t>* nodes = nullptr;
+};
+
+// A pass over a wall's mesh serves up to the four edges at once.
+constexpr std::size_t kEdgesPerPass = 4;
+using EdgeTests = std::array<EdgeTest, kEdgesPerPass>;
+
+// The lines of each edge asked for (at most kEdgesPerPass), placed into placedLines, which holds
+// them all; the boundary is walked once for all the edges.
+void PlaceEdgeLines(const CPDataSS& store, const CPWA& wall, const LineList& boundaryLines,
+                    std::span<const WallEdgeRequest> requests, WalkLists& lists,
+                    std::pmr::vector<PlacedLine>& placedLines, EdgeTests& tests) {
+  std::array<NodeList, kEdgesPerPass> edgeNodes{lists.List<int32_t>(), lists.List<int32_t>(), lists.List<int32_t>(),
+                                                lists.List<int32_t>()};
+  std::array<EdgeNodesRequest, kEdgesPerPass> edgeRequests;
+  for (std::size_t k = 0; k < requests.size(); ++k) {
+    // Each list takes its whole room at once (at most the loop's nodes and the end corner): grown
+    // step by step, it would leave each smaller block behind in the walk's buffer.
+    edgeNodes[k].reserve(wall.boundary.size() + 1);
+    edgeRequests[k] = {requests[k].edge, &edgeNodes[k]};
   }
-  // The edge's grid lines with the positions of their ends and centres, looked up once for all the
-  // mesh points.
-  struct PlacedLine {
-    const CPWG* line;
-    Point3f a, b, centre;
-  };
+  EdgeNodesOf(wall, boundaryLines, std::span(edgeRequests.data(), requests.size()), lists);
+  placedLines.reserve(boundaryLines.size());  // the edges share no line but at a degenerate wall
+  std::array<std::size_t, kEdgesPerPass + 1> first{};
+  for (std::size_t k = 0; k < requests.size(); ++k) {
+    VisitLinesAlong(wall, boundaryLines, edgeNodes[k], [&](int32_t, const CPWG& line) {
+      const Point3f a = store.GetNodeCoord(line.nodeI), b = store.GetNodeCoord(line.nodeJ);
+      if (line.IsArc())
+        placedLines.push_back({&line, a, b, WallArcCentre(store, line), {}});
+      else
+        placedLines.push_back({&line, a, b, Point3f{}, WallSegmentReach(a, b)});
+      return true;
+    });
+    first[k + 1] = placedLines.size();
+  }
+  // The views are taken once the list has stopped growing.
+  for (std::size_t k = 0; k < requests.size(); ++k)
+    tests[k].lines = std::span<const PlacedLine>(placedLines).subspan(first[k], first[k + 1] - first[k]);
+}
+
+// CollectMeshEdgeNodes for at most kEdgesPerPass edges of a meshed wall.
+void CollectMeshEdgeNodesInOnePass(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
   const CPDataSS& store = *CurrentAnalysisData;
   WalkLists lists;
-  const LineList lines = BoundaryLines(*this, lists);
-  std::pmr::vector<PlacedLine> edgeLines = lists.List<PlacedLine>();
-  VisitEdgeGridLines(*this, lines, edge, lists, [&](int32_t, const CPWG& line) {
-    edgeLines.push_back({&line, store.GetNodeCoord(line.nodeI), store.GetNodeCoord(line.nodeJ),
-                         line.IsArc() ? WallArcCentre(store, line) : Point3f{}});
-    return true;
-  });
-  const int32_t centreNode = ArcCentreOf(*this, lines, lists);
+  const LineList lines = BoundaryLines(wall, lists);
+  std::pmr::vector<PlacedLine> placedLines = lists.List<PlacedLine>();
+  EdgeTests tests;
+  PlaceEdgeLines(store, wall, lines, requests, lists, placedLines, tests);
+  const int32_t centreNode = ArcCentreOf(wall, lines, lists);
   // The corner and centre positions serve only the tests about an arc centre.
   Point3f centre, topI, topJ, bottomI;
   if (centreNode != 0) {
     centre = Adjusted(centreNode);
-    topI = Adjusted(corners[kTopI]);
-    topJ = Adjusted(corners[kTopJ]);
-    bottomI = Adjusted(corners[kBottomI]);
+    topI = Adjusted(wall.corners[kTopI]);
+    topJ = Adjusted(wall.corners[kTopJ]);
+    bottomI = Adjusted(wall.corners[kBottomI]);
+  }
+  for (std::size_t k = 0; k < requests.size(); ++k) {
+    const int32_t edge = requests[k].edge;
+    tests[k].rule = centreNode != 0 && edge == kTopEdge      ? EdgeRule::kArcTop
+                    : centreNode != 0 && edge == kBottomEdge ? EdgeRule::kArcBottom
+                                                             : EdgeRule::kLines;
+    tests[k].nodes = requests[k].nodes;
+    tests[k].nodes->reserve(wall.mesh->points.size());
   }
 
   auto onArcTop = [&](int32_t node) {
@@ -274,28 +338,40 @@ void CPWA::EdgeNodes(int32_t edge, std::vector<int32_t>& nodes) const {
     const float heightShare = (z - topI.z) / (topJ.z - topI.z);
     return std::fabs(heightShare - ArcBetween(topI, Adjusted(node), centre) / topLength) < 0.001f;
   };
-  auto onEdgeLines = [&](int32_t node) {
-    if (edgeLines.empty()) return false;
-    const Point3f p = store.GetNodeCoord(node);
-    return std::any_of(edgeLines.begin(), edgeLines.end(), [&](const PlacedLine& placed) {
-      return HasEnd(*placed.line, node) ||
-             IsPointOnWallLine(p, placed.a, placed.b, placed.line->IsArc() ? &placed.centre : nullptr);
-    });
-  };
-
-  nodes.reserve(mesh->points.size());
-  for (const MeshPoint& point : mesh->points) {
+  for (const MeshPoint& point : wall.mesh->points) {
     const int32_t node = point.nodeId;
     if (node <= 0) continue;
-    bool accepted = false;
-    if (centreNode != 0 && edge == kTopEdge) {
-      accepted = onArcTop(node);
-    } else if (centreNode != 0 && edge == kBottomEdge) {
-      accepted = std::fabs(Own(node).z - bottomI.z) < 80.0f;
-    } else {
-      accepted = onEdgeLines(node);
+    // The node's position, read at the first edge that tests it against its lines and kept for
+    // the others.
+    std::optional<Point3f> position;
+    for (const EdgeTest& test : std::span(tests.data(), requests.size())) {
+      bool accepted = false;
+      switch (test.rule) {
+        case EdgeRule::kArcTop: accepted = onArcTop(node); break;
+        case EdgeRule::kArcBottom: accepted = std::fabs(Own(node).z - bottomI.z) < 80.0f; break;
+        case EdgeRule::kLines:
+          if (test.lines.empty()) break;
+          if (!position) position = store.GetNodeCoord(node);
+          accepted = std::any_of(test.lines.begin(), test.lines.end(),
+                                 [&](const PlacedLine& placed) { return OnPlacedLine(node, *position, placed); });
+          break;
+      }
+      if (accepted) test.nodes->push_back(node);
     }
-    if (accepted) nodes.push_back(node);
   }
-  if (nodes.empty()) CollectWallEdgeNodes(*this, {&cornersOfEdge, 1});
+}
+
+}  // namespace
+
+void CollectMeshEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
+  for (const WallEdgeRequest& request : requests) request.nodes->clear();
+  if (!wall.mesh) {
+    CollectWallEdgeNodes(wall, requests);
+    return;
+  }
+  for (std::size_t done = 0; done < requests.size(); done += kEdgesPerPass)
+    CollectMeshEdgeNodesInOnePass(wall, requests.subspan(done, std::min(kEdgesPerPass, requests.size() - done)));
+  // An edge no mesh node lies on gets its corner list.
+  for (const WallEdgeRequest& request : requests)
+    if (request.nodes->empty()) CollectWallEdgeNodes(wall, {&request, 1});
 }

@@ -60,10 +60,7 @@ struct OnLineRule {
   // widened by twice the tolerance no point is accepted: the box turns most points away before a
   // root or an arc cosine is taken. (A coordinate that is not a number is never outside.)
   bool BeyondReach(const Point3f& p, const Point3f& a, const Point3f& b) const {
-    const Real reach = 2 * tolerance;
-    auto beyond = [reach](Real v, Real u, Real w) { return v < std::min(u, w) - reach || v > std::max(u, w) + reach; };
-    return beyond(Real(p.x), Real(a.x), Real(b.x)) || beyond(Real(p.y), Real(a.y), Real(b.y)) ||
-           beyond(Real(p.z), Real(a.z), Real(b.z));
+    return LineReachBox<Real>(a, b, 2 * tolerance).Excludes(p);
   }
 
   bool OnSegment(const Point3f& p, const Point3f& a, const Point3f& b) const {
@@ -88,7 +85,7 @@ struct OnLineRule {
   }
 };
 
-constexpr OnLineRule<double> kWallRule{51.0, kWallLeastSpread};
+constexpr OnLineRule<double> kWallRule{kWallLineTolerance, kWallLeastSpread};
 constexpr OnLineRule<float> kGridLineRule{50.0f, kLeastSpread};
 
 }  // namespace

@@ -5,8 +5,45 @@
 // precision with the angle compared in double).
 #include "model/Point3f.h"
 
+#include <algorithm>
+
 class CPDataSS;
 class CPWG;
+
+// The box about the ends of a straight line widened each way by a reach, in the arithmetic of
+// Real: a point outside it lies farther than the reach from the line. (A coordinate that is not a
+// number is never outside.)
+template <class Real>
+class LineReachBox {
+ public:
+  LineReachBox() = default;
+  LineReachBox(const Point3f& a, const Point3f& b, Real reach)
+      : low_{std::min(Real(a.x), Real(b.x)) - reach, std::min(Real(a.y), Real(b.y)) - reach,
+             std::min(Real(a.z), Real(b.z)) - reach},
+        high_{std::max(Real(a.x), Real(b.x)) + reach, std::max(Real(a.y), Real(b.y)) + reach,
+              std::max(Real(a.z), Real(b.z)) + reach} {}
+
+  bool Excludes(const Point3f& p) const {
+    return Real(p.x) < low_.x || Real(p.x) > high_.x || Real(p.y) < low_.y || Real(p.y) > high_.y ||
+           Real(p.z) < low_.z || Real(p.z) > high_.z;
+  }
+
+ private:
+  struct Corner {
+    Real x, y, z;
+  };
+  Corner low_{}, high_{};
+};
+
+// The distance within which the walls' tests take a point to lie on a line (mm).
+inline constexpr double kWallLineTolerance = 51.0;
+
+// The box outside which IsPointOnWallSegment accepts no point of the segment ab (twice the
+// tolerance each way: see the rule): a walk testing many points against one segment makes it once
+// and tests only the points inside.
+inline LineReachBox<double> WallSegmentReach(const Point3f& a, const Point3f& b) {
+  return LineReachBox<double>(a, b, 2 * kWallLineTolerance);
+}
 
 // True when p lies between a and b (not within 51 of either end, at an angle of at least 65° seen
 // from p) and less than 51 from the line ab. False when a and b are within 51 of each other.

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 using namespace kvq::gen;
@@ -154,17 +155,31 @@ void PlaceMasters(CPDataSS& store, const std::map<int32_t, SlaveSums>& sumsByMas
   }
 }
 
+// The top-edge nodes of each plate, found at its first visit: a wall between two slabs is visited
+// once for each, and setting masters moves no node, so the nodes found first serve every visit.
+class PlateTopEdges {
+ public:
+  const std::vector<int32_t>& Of(const CPWA& plate) {
+    const auto [entry, fresh] = edges_.try_emplace(&plate);
+    if (fresh) plate.EdgeNodes(kvq::model::kTopEdge, entry->second);
+    return entry->second;
+  }
+
+ private:
+  std::unordered_map<const CPWA*, std::vector<int32_t>> edges_;
+};
+
 // The top-edge nodes of a plate between two corners of one rigid floor join that floor, except the
 // inner ones over a coupling beam or over the wall's opening (110 mm inside its edges), which are
 // let go when parameter 639 is 0.
-void SetPlateTopMasters(CPDataSS& store, const BoundingPlate& bounding, bool releaseOverOpenings) {
+void SetPlateTopMasters(CPDataSS& store, const BoundingPlate& bounding, bool releaseOverOpenings,
+                        PlateTopEdges& topEdges) {
   const CPWA& plate = *bounding.plate;
   const CPJD* topI = store.FindNode(plate.corners[kvq::model::kTopI]);
   const CPJD* topJ = store.FindNode(plate.corners[kvq::model::kTopJ]);
   const int32_t master = topI ? topI->rigidFloor : 0;
   if ((topJ ? topJ->rigidFloor : 0) != master) return;
-  std::vector<int32_t> edge;
-  plate.EdgeNodes(kvq::model::kTopEdge, edge);
+  const std::vector<int32_t>& edge = topEdges.Of(plate);
   const std::size_t n = edge.size();
   for (std::size_t k = 0; k < n; ++k) {
     CPJD* node = store.FindNode(edge[k]);
@@ -233,7 +248,8 @@ void CPProcSS::SetRigidFloors() {
   PlaceMasters(store, sums);
 
   const bool release = kvq::specdef::IntParameter(kReleaseParameter) == 0;
-  for (const BoundingPlate& plate : plates) SetPlateTopMasters(store, plate, release);
+  PlateTopEdges topEdges;
+  for (const BoundingPlate& plate : plates) SetPlateTopMasters(store, plate, release, topEdges);
   for (const auto& [id, beam] : store.beams) {
     const CPJD* i = store.FindNode(beam.NodeI());
     const CPJD* j = store.FindNode(beam.NodeJ());

@@ -76,14 +76,23 @@ void PlaceArcOffsets(const CPDataSS& store, CPBE& beam, int32_t centreNode) {
 
 // The beam's line loads split over its segments along the chain of their nodes (each with the
 // offsets of its segment end); a single segment takes the beam's list as it stands.
-void CarryBeamLoads(CPProcSS& pipeline, CPBE& beam) {
+// The lists one beam's loads are split with, kept from beam to beam.
+struct SplitLists {
+  std::vector<int32_t> chain;
+  std::vector<Point3f> offsets;
+  std::vector<std::pair<int, CPLoadLn>> pieces;
+};
+
+void CarryBeamLoads(CPProcSS& pipeline, CPBE& beam, SplitLists& lists) {
   if (beam.segments.empty() || beam.segments.front() == nullptr) return;
   if (beam.segments.size() == 1) {
     beam.segments.front()->lineLoads = beam.lineLoads;
     return;
   }
-  std::vector<int32_t> chain{beam.segments.front()->nodeI};
-  std::vector<Point3f> offsets;
+  std::vector<int32_t>& chain = lists.chain;
+  std::vector<Point3f>& offsets = lists.offsets;
+  chain.assign(1, beam.segments.front()->nodeI);
+  offsets.clear();
   auto addOffset = [&offsets](const Offsets& o) { offsets.push_back({o[0], o[1], o[2]}); };
   addOffset(beam.segments.front()->offsetI);
   for (const CPBeamEle* segment : beam.segments) {
@@ -97,7 +106,7 @@ void CarryBeamLoads(CPProcSS& pipeline, CPBE& beam) {
     }
   }
   CPDataSS& store = *pipeline.data;
-  std::vector<std::pair<int, CPLoadLn>> pieces;
+  std::vector<std::pair<int, CPLoadLn>>& pieces = lists.pieces;  // each split starts it afresh
   for (const CaseLoad<CPLoadLn>& entry : beam.lineLoads) {
     if (entry.load == nullptr) continue;
     if (SplitLineLoad(pipeline, *entry.load, beam.ArcCentreNode(), chain, pieces, &offsets))
@@ -114,6 +123,7 @@ void CarryBeamLoads(CPProcSS& pipeline, CPBE& beam) {
 }  // namespace
 
 void CPProcSS::DistributeSegmentOffsetsAndLoads() {
+  SplitLists lists;
   for (auto& [id, beam] : data->beams) {
     if (const int32_t centre = beam.ArcCentreNode(); centre != 0) {
       PlaceArcOffsets(*data, beam, centre);
@@ -122,7 +132,7 @@ void CPProcSS::DistributeSegmentOffsetsAndLoads() {
       if (length < kShortestBeam) continue;
       InterpolateStraightOffsets(*data, beam, length);
     }
-    CarryBeamLoads(*this, beam);
+    CarryBeamLoads(*this, beam, lists);
   }
   for (auto& [id, column] : data->columns) {
     column.ComputeEndZones();

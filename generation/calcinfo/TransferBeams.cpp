@@ -17,13 +17,16 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
+#include "model/WallEdgeLines.h"
 #include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 #include "tower/Tower.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -119,19 +122,19 @@ class TransferBeamStep {
   std::set<int32_t> movedFloors_;
 };
 
+// A wall's edges are walked once for the three asked of it.
 void TransferBeamStep::GatherWalls() {
+  std::array<std::vector<int32_t>, 4> edgeLines;
   for (const auto& [id, wall] : store_.walls) {
     if (wall.HasOffset()) offsetWalls_.insert({wall.floor, wall.numberOnFloor});
-    std::vector<int32_t> lines;
-    wall.EdgeGridLines(kTopEdge, lines);
-    for (int32_t line : lines) {
+    EachEdgeGridLines(wall, edgeLines);
+    for (int32_t line : edgeLines[kTopEdge]) {
       wallTopLines_.insert(line);
       if (const CPWG* top = store_.FindGridLine(line)) wallTopNodes_.insert({top->nodeI, top->nodeJ});
     }
-    for (int32_t edge : {kSideIEdge, kSideJEdge}) {
-      lines.clear();
-      wall.EdgeGridLines(edge, lines);
-      splitLines_.insert(lines.begin(), lines.end());
+    for (const int32_t edge : {kSideIEdge, kSideJEdge}) {
+      const std::vector<int32_t>& side = edgeLines[static_cast<std::size_t>(edge)];
+      splitLines_.insert(side.begin(), side.end());
     }
   }
 }

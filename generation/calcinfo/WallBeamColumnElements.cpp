@@ -11,9 +11,12 @@
 #include "model/PlanGeometry.h"
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
+#include "model/WallEdgeLines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -38,13 +41,20 @@ void AddEdgeNodes(const CPSup& mesh, const kvq::model::MeshFace& face, const std
   }
 }
 
-void AddToColumn(CPDataSS& store, int32_t key, const CPWA& wall, int32_t element, const std::vector<int32_t>& topEdge,
+// The record of a key of the wall; null for key 0 and for a key without a record.
+template <class Record>
+Record* RecordOf(std::map<int32_t, Record>& records, int32_t key) {
+  if (key == 0) return nullptr;
+  const auto record = records.find(key);
+  return record == records.end() ? nullptr : &record->second;
+}
+
+void AddToColumn(WallColumnRecord* pier, const CPWA& wall, int32_t element, const std::vector<int32_t>& topEdge,
                  const std::vector<int32_t>& bottomEdge) {
-  const auto record = store.wallColumns.find(key);
-  if (key == 0 || record == store.wallColumns.end()) return;
-  record->second.elements.push_back({wall.id, element});
+  if (pier == nullptr) return;
+  pier->elements.push_back({wall.id, element});
   AddEdgeNodes(*wall.mesh, wall.mesh->faces[static_cast<std::size_t>(element - 1)], topEdge, bottomEdge,
-               record->second.topNodes, &record->second.bottomNodes);
+               pier->topNodes, &pier->bottomNodes);
 }
 
 // The scale of the opening's positions: an offset arc wall's mesh runs along its offset arc.
@@ -58,16 +68,22 @@ float OpeningScale(const CPDataSS& store, const CPWA& wall) {
   return static_cast<float>(wall.offset) / radius + 1.0f;
 }
 
+// The wall's records are looked up once for all its elements: adding elements and nodes to them
+// adds no record.
 void AssignWallElements(CPDataSS& store, const CPWA& wall) {
   std::vector<int32_t> topEdge, bottomEdge;
-  wall.EdgeNodes(kvq::model::kTopEdge, topEdge);
-  wall.EdgeNodes(kvq::model::kBottomEdge, bottomEdge);
+  const kvq::model::WallEdgeRequest edges[] = {{kvq::model::kTopEdge, &topEdge}, {kvq::model::kBottomEdge, &bottomEdge}};
+  CollectMeshEdgeNodes(wall, edges);
   const int32_t faces = static_cast<int32_t>(wall.mesh->faces.size());
+  WallColumnRecord* const before = RecordOf(store.wallColumns, wall.wallColumnKeys[0]);
   if (!wall.HasOpening()) {
     if (wall.wallColumnKeys[0] == 0) return;
-    for (int32_t k = 1; k <= faces; ++k) AddToColumn(store, wall.wallColumnKeys[0], wall, k, topEdge, bottomEdge);
+    for (int32_t k = 1; k <= faces; ++k) AddToColumn(before, wall, k, topEdge, bottomEdge);
     return;
   }
+  WallColumnRecord* const after = RecordOf(store.wallColumns, wall.wallColumnKeys[1]);
+  WallBeamRecord* const above = RecordOf(store.wallBeams, wall.wallBeamKeys1[0]);
+  WallBeamRecord* const below = RecordOf(store.wallBeams, wall.wallBeamKeys2[0]);
   const float scale = OpeningScale(store, wall);
   const float start = static_cast<float>(wall.openingStart) * scale;
   const float end = static_cast<float>(wall.openingStart + wall.openingWidth) * scale;
@@ -75,21 +91,20 @@ void AssignWallElements(CPDataSS& store, const CPWA& wall) {
     float u = 0.0f, v = 0.0f;
     MeshFaceCentroid(*wall.mesh, k, u, v);
     if (u < start) {
-      AddToColumn(store, wall.wallColumnKeys[0], wall, k, topEdge, bottomEdge);
+      AddToColumn(before, wall, k, topEdge, bottomEdge);
       continue;
     }
     if (u > end) {
-      AddToColumn(store, wall.wallColumnKeys[1], wall, k, topEdge, bottomEdge);
+      AddToColumn(after, wall, k, topEdge, bottomEdge);
       continue;
     }
-    const bool above = v > static_cast<float>(wall.openingSill);
-    const int32_t key = above ? wall.wallBeamKeys1[0] : wall.wallBeamKeys2[0];
-    const auto record = store.wallBeams.find(key);
-    if (key == 0 || record == store.wallBeams.end()) continue;
-    record->second.elements.push_back({wall.id, k});
-    if (above)
-      AddEdgeNodes(*wall.mesh, wall.mesh->faces[static_cast<std::size_t>(k - 1)], topEdge, bottomEdge,
-                   record->second.nodes, nullptr);
+    const bool isAbove = v > static_cast<float>(wall.openingSill);
+    WallBeamRecord* const band = isAbove ? above : below;
+    if (band == nullptr) continue;
+    band->elements.push_back({wall.id, k});
+    if (isAbove)
+      AddEdgeNodes(*wall.mesh, wall.mesh->faces[static_cast<std::size_t>(k - 1)], topEdge, bottomEdge, band->nodes,
+                   nullptr);
   }
 }
 

@@ -11,11 +11,12 @@
 #include "geometry/GeLine.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
+#include "model/WallsByBoundaryLine.h"
 #include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/CalcInfoStringIds.h"
 
-#include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -66,7 +67,7 @@ bool OpeningsOverlap(const CPDataSS& store, const CPWA& w, const OpeningLine& wO
 
 // The band above w's opening: w itself below, and every wall on w's top edge (of another floor, or
 // neither offset from its line) whose opening above a sill overlaps w's in plan.
-void CollectBandOfWall(CPDataSS& store, CPWA& w, const std::map<int32_t, std::vector<int32_t>>& wallsByLine) {
+void CollectBandOfWall(CPDataSS& store, CPWA& w, const kvq::model::WallsByBoundaryLine& wallsByLine) {
   const float height =
       store.GetNodeCoord(w.corners[kvq::model::kTopI]).z - store.GetNodeCoord(w.corners[kvq::model::kBottomI]).z;
   if (float(w.openingSill) + float(w.openingHeight) > height - kLeftAbove) return;
@@ -79,9 +80,9 @@ void CollectBandOfWall(CPDataSS& store, CPWA& w, const std::map<int32_t, std::ve
   std::vector<int32_t> topLines;
   w.EdgeGridLines(kvq::model::kTopEdge, topLines);
   for (int32_t line : topLines) {
-    const auto walls = wallsByLine.find(line);
-    if (walls == wallsByLine.end() || walls->second.size() < 2) continue;
-    for (int32_t otherId : walls->second) {
+    const std::span<const int32_t> walls = wallsByLine.Of(line);
+    if (walls.size() < 2) continue;
+    for (int32_t otherId : walls) {
       if (otherId == w.id) continue;
       CPWA* other = store.walls.Find(otherId);
       if (other == nullptr) continue;
@@ -212,10 +213,7 @@ bool PlanSegmentsOverlap(float ax1, float ay1, float ax2, float ay2, float bx1, 
 void CollectWallBeamsAndColumns(CPProcSS& pipeline) {
   CPDataSS& store = *pipeline.data;
   if (store.walls.IsEmpty()) return;
-  std::map<int32_t, std::vector<int32_t>> wallsByLine;
-  for (const auto& [id, wall] : store.walls)
-    for (int32_t line : wall.boundary) wallsByLine[line].push_back(id);
-
+  const kvq::model::WallsByBoundaryLine wallsByLine(store);
   for (auto& [id, wall] : store.walls)
     if (wall.numberOnFloor >= 0 && wall.HasOpening()) CollectBandOfWall(store, wall, wallsByLine);
   for (auto& [key, band] : store.wallBeams) MeasureBand(store, key, band);

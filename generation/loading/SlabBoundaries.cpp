@@ -20,9 +20,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <span>
 #include <utility>
+#include <vector>
 #include "building/MemberKinds.h"
 
 using namespace kvq::gen;
@@ -359,9 +359,16 @@ void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& membe
   candidates.reserve(host.beams.size() + host.walls.size());
   for (std::size_t k = 0; k < host.beams.size(); ++k) candidates.push_back(static_cast<int32_t>(k) + 1);
   for (std::size_t k = 0; k < host.walls.size(); ++k) candidates.push_back(-static_cast<int32_t>(k) - 1);
+  // The slabs tried for one member: a few, kept in a list reused from member to member.
+  std::vector<int32_t> tried;
+  const auto firstTry = [&tried](int32_t slab) {
+    if (std::find(tried.begin(), tried.end(), slab) != tried.end()) return false;
+    tried.push_back(slab);
+    return true;
+  };
   for (const int32_t member : candidates) {
     if (slabs.Contains(member)) continue;
-    std::set<int32_t> tried;
+    tried.clear();
     bool attached = false;
     for (const MemberEnd& end : EndsOf(host, members, member)) {
       if (attached || end.joint == 0) break;
@@ -370,7 +377,7 @@ void AttachInnerMembers(const ModelRelationData& host, const FloorMembers& membe
         const MemberSlabs::Slabs* found = slabs.Find(neighbour);
         if (attached || found == nullptr) continue;
         for (const int32_t slab : *found) {
-          if (slab == 0 || !tried.insert(slab).second) continue;
+          if (slab == 0 || !firstTry(slab)) continue;
           const SlabOutline outline = outlines.Of(slab);
           if (outline.Count() == 0 || std::fabs(end.z - outline.z[0]) > kInnerHeightMatch) continue;
           if (PointPolygonRelationD(other.x, other.y, outline.Count(), outline.x.data(), outline.y.data(),

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 #include "building/MemberKinds.h"
 
@@ -122,18 +123,37 @@ int WallLargeOpeningPosition(int wall, int& startGap, int& endGap) {
   return 1;
 }
 
-int WallsJoinable(int a, int b) {
-  const kvqhost::HostWallSect* sa = WallSection(a);
-  const kvqhost::HostWallSect* sb = WallSection(b);
-  const bool plateA = sa != nullptr && sa->type == kPlateSection;
-  const bool plateB = sb != nullptr && sb->type == kPlateSection;
-  if (plateA != plateB) return 0;
-  if (SpecialKindStandsAlone(a) || SpecialKindStandsAlone(b)) return 0;
-  if (!TopIsLevel(a) || !TopIsLevel(b)) return 0;
-  if (std::abs(WallRecord(a).bottom - WallRecord(b).bottom) > kLevelEnds) return 0;
-  if (Thickness(a) != Thickness(b)) return 0;
-  return CarriesChainBreakingLoad(a) || CarriesChainBreakingLoad(b) ? 0 : 1;
+namespace {
+
+// What decides whether a wall may continue a chain with another, each read from the host once.
+struct JoinFacts {
+  bool plate = false;        // of the steel-plate section kind
+  bool standsAlone = false;  // a basement exterior or exposed civil-defence wall
+  bool topLevel = false;
+  int32_t bottom = 0;
+  int32_t thickness = 0;
+  bool breakingLoad = false;  // carries a load of a type that keeps it on its own
+};
+
+JoinFacts JoinFactsOf(int wall) {
+  const kvqhost::HostWallSect* section = WallSection(wall);
+  return {section != nullptr && section->type == kPlateSection,
+          SpecialKindStandsAlone(wall),
+          TopIsLevel(wall),
+          WallRecord(wall).bottom,
+          Thickness(wall),
+          CarriesChainBreakingLoad(wall)};
 }
+
+bool Joinable(const JoinFacts& a, const JoinFacts& b) {
+  return a.plate == b.plate && !a.standsAlone && !b.standsAlone && a.topLevel && b.topLevel &&
+         std::abs(a.bottom - b.bottom) <= kLevelEnds && a.thickness == b.thickness && !a.breakingLoad &&
+         !b.breakingLoad;
+}
+
+}  // namespace
+
+int WallsJoinable(int a, int b) { return Joinable(JoinFactsOf(a), JoinFactsOf(b)) ? 1 : 0; }
 
 namespace {
 
@@ -174,7 +194,10 @@ ChainOpenings OpeningsOf(const CPDataSS& store, int floor, int wall,
 class WallChainBuilder {
  public:
   WallChainBuilder(const CPDataSS& store, int floor, std::map<int, Chain>& chains)
-      : chains_(chains), placed_(Get()->walls.size() + 1, {false, false}), openings_(Get()->walls.size() + 1) {
+      : chains_(chains),
+        placed_(Get()->walls.size() + 1, {false, false}),
+        openings_(Get()->walls.size() + 1),
+        joinFacts_(Get()->walls.size() + 1) {
     const auto panels = kvq::gen::WallPanelsAlongWallsOf(store, floor);
     for (int k = 1; k < static_cast<int>(openings_.size()); ++k) openings_[k] = OpeningsOf(store, floor, k, panels);
   }
@@ -237,7 +260,7 @@ class WallChainBuilder {
     int joint = front ? WallGrid(start).jointI : WallGrid(start).jointJ;
     for (;;) {
       const int u = Candidate(current, joint);
-      if (u == 0 || !WallsJoinable(current, u)) return;
+      if (u == 0 || !Joinable(FactsOf(current), FactsOf(u))) return;
       if (std::any_of(chain.begin(), chain.end(), [u](const Link& link) { return link.first == u; })) return;
       if (openings_[u].large) {
         // Only the pier of u on this side joins.
@@ -251,6 +274,13 @@ class WallChainBuilder {
       joint = grid.jointI == joint ? grid.jointJ : grid.jointI;
       current = u;
     }
+  }
+
+  // A wall meets the walls at both its ends as the chains are walked: its facts are read once.
+  const JoinFacts& FactsOf(int wall) {
+    std::optional<JoinFacts>& facts = joinFacts_[static_cast<std::size_t>(wall)];
+    if (!facts) facts = JoinFactsOf(wall);
+    return *facts;
   }
 
   static void Add(Chain& chain, Link link, bool front) {
@@ -272,6 +302,7 @@ class WallChainBuilder {
   std::map<int, Chain>& chains_;
   std::vector<std::array<bool, 2>> placed_;
   std::vector<ChainOpenings> openings_;  // by wall number
+  std::vector<std::optional<JoinFacts>> joinFacts_;  // by wall number, read at a wall's first test
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/Wall.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace calcinfotest;
 
@@ -154,6 +155,39 @@ TEST_F(MemberSegmentsTest, StraightSegmentsInterpolateTheEndOffsetsAndShareTheLo
     ASSERT_EQ(segment->lineLoads.size(), 1u);
     EXPECT_EQ(segment->lineLoads[0].loadCase, 1);
     EXPECT_NE(segment->lineLoads[0].load, beam.lineLoads[0].load);
+  }
+}
+
+// Beams are handled one after another: each splits its loads over its own segments and takes its
+// offsets from its own ends, whatever the beam before it had.
+TEST_F(MemberSegmentsTest, EachBeamSplitsItsLoadsOverItsOwnSegments) {
+  AddNode(kSegI, 0, 0, 3000);
+  AddNode(kSegJ, 6000, 0, 3000);
+  AddNode(1000201, 1500, 0, 3000);
+  AddNode(1000202, 4500, 0, 3000);
+  pipeline.memberDivisionNodes[kSegBeam] = {1000201, 1000202};
+  CPBE& first = AddBeam(kSegBeam, kSegI, kSegJ);
+  first.endOffsetI = {0, 0, -600};
+  AddNode(1000003, 0, 6000, 3000);
+  AddNode(1000004, 6000, 6000, 3000);
+  AddNode(1000203, 3000, 6000, 3000);
+  pipeline.memberDivisionNodes[kSegBeam + 1] = {1000203};
+  CPBE& second = AddBeam(kSegBeam + 1, 1000003, 1000004);
+  second.endOffsetJ = {0, 0, -300};
+  LoadBeam(first, 1, -10.0f);
+  LoadBeam(second, 2, -20.0f);
+  pipeline.GenBeamHaunch();
+  pipeline.DistributeSegmentOffsetsAndLoads();
+  ASSERT_EQ(first.segments.size(), 3u);
+  ASSERT_EQ(second.segments.size(), 2u);
+  EXPECT_NEAR(first.segments[1]->offsetI[2], -450.0f, 1e-3f);
+  EXPECT_NEAR(second.segments[0]->offsetI[2], 0.0f, 1e-3f);
+  EXPECT_NEAR(second.segments[0]->offsetJ[2], -150.0f, 1e-3f);
+  for (const auto& [beam, loadCase] : {std::pair{&first, 1}, std::pair{&second, 2}}) {
+    for (const CPBeamEle* segment : beam->segments) {
+      ASSERT_EQ(segment->lineLoads.size(), 1u);
+      EXPECT_EQ(segment->lineLoads[0].loadCase, loadCase);
+    }
   }
 }
 

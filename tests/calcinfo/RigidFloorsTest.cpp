@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <regex>
+#include <utility>
 
 using namespace calcinfotest;
 
@@ -279,13 +280,15 @@ TEST_F(RigidFloorTest, TheMassesTheNodeSectionWritesAddUpToTheDeadLoadAndTheLive
 TEST_F(RigidFloorTest, TopNodesOverAWallOpeningLeaveTheRigidFloorFrom110MmInsideItsEdges) {
   // A wall under the square's edge from (0, 0) to (6000, 0), its opening from 1000 to 3000 mm along
   // it; mesh nodes on its top at u = 1000, 1109.6, 1110, 2890, 2891 (u is taken in whole mm).
+  // A second slab on the same edge visits the wall a second time, to the same effect.
   const float inner[] = {1000.0f, 1109.6f, 1110.0f, 2890.0f, 2891.0f};
   const bool released[] = {false, false, true, true, false};
-  for (const int32_t release : {0, 1}) {
-    SCOPED_TRACE(testing::Message() << "parameter 639 = " << release);
+  for (const auto& [release, slabs] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+    SCOPED_TRACE(testing::Message() << "parameter 639 = " << release << ", slabs " << slabs);
     Fresh();
     kvqSetPvel(639, release);
     Square(1000001, 0, 1, {10, 10, 10, 10}, 1, 1);
+    if (slabs == 2) AddSlab(1000202, 1, 1, {1000101, 1000102, 1000103, 1000104});
     AddNode(1, 0, 0, 0);
     AddNode(2, 6000, 0, 0);
     CPWA wall;

@@ -239,6 +239,22 @@ TEST_F(ChainsTest, WallsUnlikeTheirNeighbourDoNotJoin) {
   EXPECT_EQ(WallChains(arc), (std::map<int, Links>{{1, {{1, 0}}}, {2, {{2, 0}}}, {3, {{3, 0}}}}));
 }
 
+// The middle wall of three in a row is tested against the wall before it and the one after it:
+// standing 50 mm above them it joins both, 60 mm above them neither.
+TEST_F(ChainsTest, AMiddleWallJoinsBothNeighboursOrNeither) {
+  const struct {
+    int bottom;
+    std::map<int, Links> chains;
+  } cases[] = {{50, {{1, {{1, 0}, {2, 0}, {3, 0}}}}}, {60, {{1, {{1, 0}}}, {2, {{2, 0}}}, {3, {{3, 0}}}}}};
+  for (const auto& c : cases) {
+    json document = RowDocument();
+    AddWall(document, 1);
+    AddWall(document, 2, 1, {{"bottom", c.bottom}});
+    AddWall(document, 3);
+    EXPECT_EQ(WallChains(document), c.chains) << "middle wall bottom " << c.bottom;
+  }
+}
+
 namespace {
 
 // Wall 2 on grid 2 (x 3000 to 6000) with the openings of `openings` (position, section), between

@@ -144,6 +144,52 @@ TEST(WallEdges, EdgeNodesComeFromTheMeshInMeshOrder) {
   EXPECT_EQ(nodes, (Nodes{kTI, kBI}));
 }
 
+// The edges' lists of one CollectMeshEdgeNodes call, one per edge code asked for.
+template <std::size_t kCount>
+std::array<Nodes, kCount> MeshEdgesTogether(const CPWA& wall, const std::array<int32_t, kCount>& edges) {
+  std::array<Nodes, kCount> lists;
+  std::array<WallEdgeRequest, kCount> requests;
+  for (std::size_t k = 0; k < kCount; ++k) {
+    lists[k] = {99};  // left over from a wall before
+    requests[k] = {edges[k], &lists[k]};
+  }
+  CollectMeshEdgeNodes(wall, requests);
+  return lists;
+}
+
+// Edges asked for together come out in request order as each alone gives them: past four requests
+// (a second pass over the mesh), an edge asked twice, and a code that names no edge.
+TEST(WallEdges, MeshEdgeNodesOfSeveralEdgesAreThoseOfEachEdgeAlone) {
+  PlateModel model;
+  CPWA wall = StraightWall(model);
+  model.Node(5, 3000, 0, 3000);  // on the top
+  model.Node(6, 3000, 0, 1500);  // inside
+  model.Node(7, 30, 0, 1500);    // 30 off side i: on it within 51
+  model.Node(8, 3000, 0, 0);     // on the bottom
+  wall.mesh = std::make_shared<CPSup>();
+  wall.mesh->points = {{5, 0, 3000, 3000}, {6, 0, 3000, 1500}, {kTI, 0, 0, 3000}, {7, 0, 30, 1500},
+                       {kTJ, 0, 6000, 3000}, {8, 0, 3000, 0},    {kBI, 0, 0, 0},    {kBJ, 0, 6000, 0}};
+  const std::array<int32_t, 6> edges{kTopEdge, kBottomEdge, kSideIEdge, kSideJEdge, kTopEdge, 7};
+  const std::array<Nodes, 6> together = MeshEdgesTogether(wall, edges);
+  EXPECT_EQ(together[0], (Nodes{5, kTI, kTJ}));
+  EXPECT_EQ(together[1], (Nodes{8, kBI, kBJ}));
+  EXPECT_EQ(together[2], (Nodes{kTI, 7, kBI}));
+  EXPECT_EQ(together[3], (Nodes{kTJ, kBJ}));
+  EXPECT_EQ(together[4], together[0]);
+  EXPECT_TRUE(together[5].empty());
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    Nodes alone{99};
+    wall.EdgeNodes(edges[k], alone);
+    EXPECT_EQ(alone, together[k]) << "request " << k;
+  }
+
+  // Unmeshed, each edge gets its corner list.
+  wall.mesh.reset();
+  const std::array<Nodes, 2> corners = MeshEdgesTogether(wall, std::array<int32_t, 2>{kSideJEdge, kTopEdge});
+  EXPECT_EQ(corners[0], (Nodes{kBJ, kTJ}));
+  EXPECT_EQ(corners[1], (Nodes{kTJ, kTI}));
+}
+
 // A top split into 300 grid lines of 20 mm: the walk's lists outgrow the room kept for a few
 // lines and must carry on whole.
 TEST(WallEdges, ATopOfManyGridLinesIsWalkedWhole) {
@@ -222,6 +268,30 @@ TEST(WallEdges, WallWithoutATopLineIsStraight) {
   wall.boundary = {kBottomLine, kSideJLine};  // the top line is not on the boundary
   EXPECT_EQ(wall.ArcCentreNode(), 0);
   EXPECT_NEAR(wall.PlanLength(), 5000 * std::sqrt(2.0f), 0.01);
+}
+
+// On an arc wall the top and bottom follow the rules about the centre, the sides their lines: one
+// call gives each edge as it alone does, and an edge no mesh node lies on its corner list.
+TEST(WallEdges, MeshEdgeNodesOfAnArcWallTogether) {
+  PlateModel model;
+  CPWA wall = QuarterArcWall(model, 4000);
+  const Point3f half = Polar(45, 5000, 0);
+  model.Node(5, half.x, half.y, 3500);  // on the sloping top
+  model.Node(7, half.x, half.y, 70);    // near the bottom
+  model.Node(8, half.x, half.y, 2000);  // inside
+  wall.mesh = std::make_shared<CPSup>();
+  wall.mesh->points = {{5, 0, 0, 0}, {7, 0, 0, 0}, {8, 0, 0, 0}};
+  const std::array<int32_t, 4> edges{kSideIEdge, kTopEdge, kBottomEdge, kSideJEdge};
+  const std::array<Nodes, 4> together = MeshEdgesTogether(wall, edges);
+  EXPECT_EQ(together[0], (Nodes{kTI, kBI}));
+  EXPECT_EQ(together[1], (Nodes{5}));
+  EXPECT_EQ(together[2], (Nodes{7}));
+  EXPECT_EQ(together[3], (Nodes{kBJ, kTJ}));
+  for (std::size_t k = 0; k < edges.size(); ++k) {
+    Nodes alone;
+    wall.EdgeNodes(edges[k], alone);
+    EXPECT_EQ(alone, together[k]) << "edge " << edges[k];
+  }
 }
 
 }  // namespace
