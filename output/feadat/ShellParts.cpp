@@ -25,20 +25,28 @@ int PartNodeNumbers::Find(int nodeId) const {
   return after != numbers_.begin() && std::prev(after)->first == nodeId ? std::prev(after)->second : 0;
 }
 
-void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions) {
-  KVQ_ASSERT(positions.size() == mesh.points.size());
+namespace {
+
+// The node block of count points, the k-th at positionAt(k).
+template <class PositionAt>
+void WriteNodeLines(RecordWriter& out, std::size_t count, PositionAt positionAt) {
   out.Line<"\t*NODE">();
-  for (std::size_t k = 0; k < mesh.points.size(); ++k) {
-    const Point3f& p = positions[k];
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto& p = positionAt(k);
     out.Line<"\t%d\tC=%g,%g,%g">(static_cast<int>(k + 1), p.x * 0.001, p.y * 0.001, p.z * 0.001);
   }
 }
 
-std::vector<Point3f> StoredPointPositions(const CPSup& mesh) {
-  std::vector<Point3f> positions;
-  positions.reserve(mesh.points.size());
-  for (const kvq::model::MeshPoint& point : mesh.points) positions.push_back({point.x, point.y, point.z});
-  return positions;
+}  // namespace
+
+void WritePartNodes(RecordWriter& out, const CPSup& mesh) {
+  WriteNodeLines(out, mesh.points.size(),
+                 [&mesh](std::size_t k) -> const kvq::model::MeshPoint& { return mesh.points[k]; });
+}
+
+void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions) {
+  KVQ_ASSERT(positions.size() == mesh.points.size());
+  WriteNodeLines(out, positions.size(), [&positions](std::size_t k) -> const Point3f& { return positions[k]; });
 }
 
 void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers& written) {

@@ -31,10 +31,10 @@ class PartNodeNumbers {
   std::vector<std::pair<int, int>> numbers_;
 };
 
-// "\t*NODE" and one line per mesh point with its position (mm) in metres.
+// "\t*NODE" and one line per mesh point with its position (mm) in metres: the point's own three
+// coordinates, or its entry in positions (one per point).
+void WritePartNodes(RecordWriter& out, const CPSup& mesh);
 void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions);
-// The mesh points' own three coordinates.
-std::vector<Point3f> StoredPointPositions(const CPSup& mesh);
 // "\t*OUTNODE" and one line per mesh point that is a model node: its local number and the number
 // its node is written under.
 void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers& written);

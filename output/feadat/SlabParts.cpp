@@ -58,7 +58,7 @@ class SlabPartWriter {
                                                               0, slab_.constructionStage, slab_.floor, slab_.tower,
                                                               slab_.id, slab_.floor, slab_.numberOnFloor);
     LocalSystem();
-    kvq::output::WritePartNodes(out_, mesh_, kvq::output::StoredPointPositions(mesh_));
+    kvq::output::WritePartNodes(out_, mesh_);
     kvq::output::WritePartTieNodes(out_, mesh_, written_);
     Elements();
     if (pipeline_.writingStiffFile == 0) {

@@ -75,6 +75,7 @@ WallPartSettings ReadWallPartSettings() {
 struct WallPartBuffers {
   std::vector<int32_t> edgeNodes;
   std::vector<std::pair<float, int32_t>> keyedEdgeNodes;
+  std::vector<Point3f> arcPositions;  // the mesh points of an arc wall's part
 };
 
 Direction WithoutNegativeZeros(Direction d) {
@@ -96,9 +97,11 @@ class WallPartWriter {
         wall_(wall),
         mesh_(*wall.mesh),
         written_(pipeline, L"*PART"),
-        local_(mesh_) {
+        local_(mesh_),
+        arcCentre_(wall.ArcCentreNode()) {
     if (wall.id < 0) beam_ = store_.beams.Find(-wall.id);
-    if (beam_ == nullptr && wall.hostEntityId != 0) GetSWall(wall.hostEntityId, definition_);
+    // The part reads two entries of the wall's definition array and none of its grades.
+    if (beam_ == nullptr && wall.hostEntityId != 0) GetSWallEntries(wall.hostEntityId, definition_);
   }
 
   void Write(int partNumber);
@@ -140,14 +143,20 @@ class WallPartWriter {
   const CPBE* beam_ = nullptr;
   SpecialDefine::SWall definition_;
   PartNodeNumbers local_;
-  std::vector<Point3f> positions_;
+  // The wall's arc centre node, 0 for a straight wall: the part line, the node positions, the
+  // coupling heights and every surface load's direction depend on it.
+  const int32_t arcCentre_;
 };
 
 void WallPartWriter::Write(int partNumber) {
   PartLine(partNumber);
-  positions_ = kvq::output::StoredPointPositions(mesh_);
-  if (wall_.ArcCentreNode() != 0) wall_.MeshNodeCoords(positions_);
-  kvq::output::WritePartNodes(out_, mesh_, positions_);
+  // The points of an arc wall are placed on the arc; the others are written where the mesh has them.
+  if (arcCentre_ != 0) {
+    wall_.MeshNodeCoords(buffers_.arcPositions);
+    kvq::output::WritePartNodes(out_, mesh_, buffers_.arcPositions);
+  } else {
+    kvq::output::WritePartNodes(out_, mesh_);
+  }
   kvq::output::WritePartTieNodes(out_, mesh_, written_);
   Elements();
   Corners();
@@ -163,7 +172,6 @@ void WallPartWriter::Write(int partNumber) {
   else if (pipeline_.writingStiffFile == 0)
     WallLoads();
   out_.Line<"*ENDPART">();
-  pipeline_.numbering.PartNumberMap[wall_.id] = partNumber;
 }
 
 void WallPartWriter::PartLine(int partNumber) {
@@ -171,8 +179,8 @@ void WallPartWriter::PartLine(int partNumber) {
   if (IsShell()) {
     out_.Add<"%d\tT=%s B=%d CS=%d G=C%d L=%d TWR=%d">(partNumber, IsWallBeamShell() ? "WALLBEAM" : "TRANSBEAM",
                                                       beam_->id, 7, Stage(), wall_.floor, wall_.tower);
-  } else if (const int32_t centreId = wall_.ArcCentreNode(); centreId != 0 && wall_.InclineKind() == 0) {
-    const CPJD* centre = store_.FindNode(centreId);
+  } else if (arcCentre_ != 0 && wall_.InclineKind() == 0) {
+    const CPJD* centre = store_.FindNode(arcCentre_);
     const Point3f c = centre != nullptr ? Point3f{centre->x, centre->y, centre->z} : Point3f{};
     auto planRadius = [&](int32_t corner) {
       const Point3f p = store_.GetNodeCoord(corner);
@@ -184,7 +192,7 @@ void WallPartWriter::PartLine(int partNumber) {
                                                            radius * 0.001, Stage(), wall_.floor, wall_.tower);
   } else {
     const char* kind = "WALL";
-    if (centreId != 0)
+    if (arcCentre_ != 0)
       kind = "WALL3D";
     else if (wall_.wallBeamKeys1[1] != 0 || wall_.wallBeamKeys2[1] != 0)
       kind = "WALL2";
@@ -343,7 +351,7 @@ void WallPartWriter::WallColumns() {
     const auto at = pipeline_.numbering.WallColumnIdMap.find(key);
     return at == pipeline_.numbering.WallColumnIdMap.end() ? 0 : at->second;
   };
-  const double length = wall_.PlanLength();
+  const double length = wall_.PlanLengthAbout(arcCentre_);
   const double left = wall_.HasOpening() ? static_cast<double>(wall_.openingStart) : length;
   const double right = length - wall_.openingStart - wall_.openingWidth;
   out_.Line<"\t*WCOL">();
@@ -428,9 +436,10 @@ void WallPartWriter::WallLoads() {
 Direction WallPartWriter::LoadDirection(const MeshFace& face, int32_t type) const {
   using kvq::output::Cross;
   using kvq::output::UnitVector;
-  if (wall_.ArcCentreNode() != 0) {
+  if (arcCentre_ != 0) {
     auto at = [&](int k) {
-      const Point3f& p = positions_.at(static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1));
+      const Point3f& p =
+          buffers_.arcPositions.at(static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1));
       return Direction{p.x, p.y, p.z};
     };
     const Direction p1 = at(0), p2 = at(1), p3 = at(2);
@@ -456,9 +465,12 @@ void WriteWallParts(kvq::output::FeaWriter& pipeline, int& partNumber) {
   RecordWriter out(*pipeline.outFile);
   const CPDataSS& store = *pipeline.data;
   WallPartBuffers buffers;
+  // Walls come in ascending id order, then the shells of beams.
+  kvq::output::InOrderNotes<int> partNumbers(pipeline.numbering.PartNumberMap);
   auto write = [&](const CPWA& wall) {
     if (wall.solid || !wall.mesh) return;
     WallPartWriter(pipeline, out, settings, buffers, wall).Write(++partNumber);
+    partNumbers(wall.id, partNumber);
   };
   for (const auto& [id, wall] : store.walls) write(wall);
   for (const auto& [id, beam] : store.beams)

@@ -14,6 +14,7 @@
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
 #include "output/feadat/ShellParts.h"
+#include "specrecords/DefinitionStorage.h"
 
 #include <algorithm>
 #include <array>
@@ -319,6 +320,68 @@ TEST_F(ShellPartsTest, KrexIsWrittenForWallsWhoseSwitchIsOnOrUnset) {
   EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaParts).find(Crlf("REF=1000031_1_5 KREX=1\n")), std::string::npos);
   kvqSetPvel(122, 0);
   EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts).find("KREX"), std::string::npos);
+}
+
+TEST_F(ShellPartsTest, AWallReadsItsStiffnessFactorsFromItsDefinition) {
+  CPWA& wall = WallWithOpening();
+  wall.hostEntityId = 1501;
+  SpecialDefine::SWall definition;
+  definition.outOfPlaneStiffness = -0.5f;
+  definition.axialStiffnessReduction = 0.8f;
+  PutSWall(1501, definition);
+  kvqSetPvel(122, 1);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
+  EXPECT_NE(text.find(Crlf("\t1\tT=S N=1,9,12,4 M=2 H=0.2 RF=1,0.5 RFLL=1 ECC=0 RFWM=1,0\n")), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("KREX"), std::string::npos) << "a reduction other than 1 is not written";
+}
+
+// A quarter of a circle of radius 4000 about node 1000009, from (4000, 0) at end i to (0, 4000) at
+// end j, 3000 high: its part gives the centre and radius, places its points on the arc (a point
+// without a node halfway along, at 45°) and measures its wall columns along the arc (2000π).
+TEST_F(ShellPartsTest, AnArcWallsPartPlacesItsPointsOnTheArcAndMeasuresAlongIt) {
+  AddNode(1000001, 4000, 0, 0);
+  AddNode(1000002, 0, 4000, 0);
+  AddNode(1000003, 0, 4000, 3000);
+  AddNode(1000004, 4000, 0, 3000);
+  AddNode(1000009, 0, 0, 0);
+  AddLine(1000101, 1000004, 1000003).arcCentre = 1000009;
+  AddLine(1000102, 1000001, 1000002).arcCentre = 1000009;
+  AddLine(1000103, 1000001, 1000004);
+  AddLine(1000104, 1000002, 1000003);
+  Written({1000001, 1000002, 1000003, 1000004});
+  CPWA& wall = store.walls.Put(kWallId, CPWA{});
+  wall.id = kWallId;
+  wall.floor = 1;
+  wall.tower = 1;
+  wall.numberOnFloor = 5;
+  wall.constructionStage = 3;
+  wall.thickness = 200;
+  wall.material = &store.materials[2];
+  wall.corners = {1000001, 1000002, 1000003, 1000004};
+  wall.boundary = {1000101, 1000104, 1000102, 1000103};
+  const float arc = 2000.0f * 3.14159265f;
+  wall.mesh =
+      PlaneMesh({{0, 0, 1000001}, {arc, 0, 1000002}, {arc, 3000, 1000003}, {0, 3000, 1000004}, {arc / 2, 1500, 0}},
+                {{1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 1, 5}});
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts),
+            Crlf("\n*PART\n"
+                 "1\tT=ARCWALL C=0,0,0 R=4 G=C3 L=1 TWR=1 REF=1000031_1_5\n"
+                 "\t*NODE\n"
+                 "\t1\tC=4,0,0\n\t2\tC=0,4,0\n\t3\tC=0,4,3\n\t4\tC=4,0,3\n\t5\tC=2.82843,2.82843,1.5\n"
+                 "\t*OUTNODE\n"
+                 "\t1\tN=1000001\n\t2\tN=1000002\n\t3\tN=1000003\n\t4\tN=1000004\n"
+                 "\t*PLANAR\n"
+                 "\t1\tT=S N=1,2,5 M=2 H=0.2 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n"
+                 "\t2\tT=S N=2,3,5 M=2 H=0.2 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n"
+                 "\t3\tT=S N=3,4,5 M=2 H=0.2 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n"
+                 "\t4\tT=S N=4,1,5 M=2 H=0.2 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n"
+                 "\t*CORNER\n\tN=1,2,3,4\n"
+                 "\t*WCOL\n\tLID=0 RID=0 LH=6.28319 RH=6.28319\n"
+                 "\t*TOPNODE\n\t1000004 1000003\n"
+                 "\t*BOTNODE\n\t1000001 1000002\n"
+                 "*ENDPART\n"
+                 "\n*MEMBER\n"));
 }
 
 TEST_F(ShellPartsTest, AWallWhoseCornerIsNotInItsMeshTakesTheNearestMeshNodeAndIsReported) {
