@@ -148,6 +148,48 @@ TEST_F(PenaltyTest, ABeamAtATopCornerTiesItToTheOtherTopCornerAndTheCornerBelow)
             Crlf("\n*PENALTY\n1\tT=0 N=2000004,2000003,1000001 K=2.52e+07 X=0.4 WID=7 L=2 TWR=1 G=C2\n"));
 }
 
+TEST_F(PenaltyTest, ACurvedWallTiesEachTopCornerToItsNeighbourAlongTheTopAndEachWallToItsOwnPart) {
+  Wall(600);
+  // A second wall, 800 mm high, curving about (0, 0) from top-i at (4000, 0) over its top node 2000106
+  // to top-j at (0, 4000), with a beam of depth 600 framing into each top corner; it has no part.
+  Node(1000101, 4000, 0, 0);
+  Node(1000102, 0, 4000, 0);
+  Node(2000103, 0, 4000, 800).floor = 2;
+  Node(2000104, 4000, 0, 800).floor = 2;
+  Node(2000106, 2828, 2828, 800).floor = 2;
+  Node(2000109, 0, 0, 800).floor = 2;
+  Node(2000107, 8000, 0, 800).floor = 2;
+  Node(2000108, 0, 8000, 800).floor = 2;
+  const auto line = [this](int id, int nodeI, int nodeJ, int centre) {
+    CPWG& added = AddLine(id, nodeI, nodeJ);
+    added.arcCentre = centre;
+    return id;
+  };
+  CPWA curved;
+  curved.id = 2000130;
+  curved.numberOnFloor = 2;
+  curved.constructionStage = 2;
+  curved.thickness = 200;
+  curved.material = &store.materials.at(1);
+  curved.corners = {1000101, 1000102, 2000103, 2000104};
+  curved.boundary = {line(1000150, 1000101, 1000102, 0), line(2000151, 1000102, 2000103, 0),
+                     line(2000152, 2000103, 2000106, 2000109), line(2000153, 2000106, 2000104, 2000109),
+                     line(2000154, 2000104, 1000101, 0)};
+  store.AddWall(curved);
+  for (const auto& [beamId, nodeI, nodeJ] :
+       {std::array<int, 3>{2000155, 2000107, 2000104}, {2000156, 2000108, 2000103}}) {
+    CPBE beam;
+    beam.id = beamId;
+    beam.gridLine = &AddLine(beamId, nodeI, nodeJ);
+    beam.section = &store.sections.at(1);
+    store.AddBeam(beam);
+  }
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty),
+            Crlf("\n*PENALTY\n1\tT=0 N=2000004,2000003,1000001 K=2.52e+07 X=0.4 WID=7 L=2 TWR=1 G=C2\n"
+                 "2\tT=0 N=2000104,2000106,1000101 K=2.52e+07 X=0.4 WID=0 L=2 TWR=1 G=C2\n"
+                 "3\tT=0 N=2000103,2000106,1000102 K=2.52e+07 X=0.4 WID=0 L=2 TWR=1 G=C2\n"));
+}
+
 TEST_F(PenaltyTest, AShallowBeamSetsTheLengthAndAHingedEndOrAnUnhostedOrSolidWallGivesNone) {
   CPWA& wall = Wall(400);
   EXPECT_NE(Section(&kvq::output::FeaWriter::WriteFeaPenalty).find(" K=1.68e+07 X=0.28 "), std::string::npos);
