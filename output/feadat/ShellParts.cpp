@@ -11,7 +11,8 @@
 
 namespace kvq::output {
 
-PartNodeNumbers::PartNodeNumbers(const CPSup& mesh) {
+void PartNodeNumbers::Fill(const CPSup& mesh) {
+  numbers_.clear();
   numbers_.reserve(mesh.points.size());
   for (std::size_t k = 0; k < mesh.points.size(); ++k)
     if (const int node = mesh.points[k].nodeId; node != 0) numbers_.emplace_back(node, static_cast<int>(k + 1));

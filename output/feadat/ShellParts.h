@@ -23,7 +23,11 @@ namespace kvq::output {
 // same node wins): pairs sorted by node id, found by a search in one block of memory.
 class PartNodeNumbers {
  public:
-  explicit PartNodeNumbers(const CPSup& mesh);
+  PartNodeNumbers() = default;
+  explicit PartNodeNumbers(const CPSup& mesh) { Fill(mesh); }
+  // The numbers of another mesh in place of those held, in the memory they took: the parts of a
+  // run fill one table in turn.
+  void Fill(const CPSup& mesh);
   // The local number of nodeId; 0 when no mesh point carries it.
   int Find(int nodeId) const;
 

@@ -73,6 +73,7 @@ WallPartSettings ReadWallPartSettings() {
 
 // Lists a part reuses from the part before, so that the parts of a run do not allocate them anew.
 struct WallPartBuffers {
+  PartNodeNumbers localNumbers;
   std::vector<int32_t> edgeNodes;
   std::vector<std::pair<float, int32_t>> keyedEdgeNodes;
   std::vector<Point3f> arcPositions;  // the mesh points of an arc wall's part
@@ -87,18 +88,19 @@ Direction WithoutNegativeZeros(Direction d) {
 // One part of a wall or of a transfer shell.
 class WallPartWriter {
  public:
-  WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const WallPartSettings& settings,
-                 WallPartBuffers& buffers, const CPWA& wall)
+  WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, kvq::output::WrittenNodeNumbers& written,
+                 const WallPartSettings& settings, WallPartBuffers& buffers, const CPWA& wall)
       : pipeline_(pipeline),
         store_(*pipeline.data),
         out_(out),
+        written_(written),
         settings_(settings),
         buffers_(buffers),
         wall_(wall),
         mesh_(*wall.mesh),
-        written_(pipeline, L"*PART"),
-        local_(mesh_),
+        local_(buffers.localNumbers),
         arcCentre_(wall.ArcCentreNode()) {
+    buffers.localNumbers.Fill(mesh_);
     if (wall.id < 0) beam_ = store_.beams.Find(-wall.id);
     // The part reads two entries of the wall's definition array and none of its grades.
     if (beam_ == nullptr && wall.hostEntityId != 0) GetSWallEntries(wall.hostEntityId, definition_);
@@ -135,14 +137,14 @@ class WallPartWriter {
   kvq::output::FeaWriter& pipeline_;
   const CPDataSS& store_;
   RecordWriter& out_;
+  kvq::output::WrittenNodeNumbers& written_;
   const WallPartSettings& settings_;
   WallPartBuffers& buffers_;
   const CPWA& wall_;
   const CPSup& mesh_;
-  kvq::output::WrittenNodeNumbers written_;
   const CPBE* beam_ = nullptr;
   SpecialDefine::SWall definition_;
-  PartNodeNumbers local_;
+  const PartNodeNumbers& local_;  // the mesh's local numbers, in the buffers
   // The wall's arc centre node, 0 for a straight wall: the part line, the node positions, the
   // coupling heights and every surface load's direction depend on it.
   const int32_t arcCentre_;
@@ -463,13 +465,14 @@ namespace kvq::output {
 void WriteWallParts(kvq::output::FeaWriter& pipeline, int& partNumber) {
   const WallPartSettings settings = ReadWallPartSettings();
   RecordWriter out(*pipeline.outFile);
+  kvq::output::WrittenNodeNumbers written(pipeline, L"*PART");
   const CPDataSS& store = *pipeline.data;
   WallPartBuffers buffers;
   // Walls come in ascending id order, then the shells of beams.
   kvq::output::InOrderNotes<int> partNumbers(pipeline.numbering.PartNumberMap);
   auto write = [&](const CPWA& wall) {
     if (wall.solid || !wall.mesh) return;
-    WallPartWriter(pipeline, out, settings, buffers, wall).Write(++partNumber);
+    WallPartWriter(pipeline, out, written, settings, buffers, wall).Write(++partNumber);
     partNumbers(wall.id, partNumber);
   };
   for (const auto& [id, wall] : store.walls) write(wall);

@@ -552,6 +552,13 @@ TEST(PartNodeNumbersTest, ANodeTakesTheNumberOfTheLastPointThatCarriesIt) {
   for (const auto& [node, local] : cases) EXPECT_EQ(numbers.Find(node), local) << node;
 }
 
+TEST(PartNodeNumbersTest, AFilledTableHoldsTheNewMeshAlone) {
+  kvq::output::PartNodeNumbers numbers(*PlaneMesh({{0, 0, 5}, {1, 0, 3}, {2, 0, 9}}, {}));
+  numbers.Fill(*PlaneMesh({{0, 0, 9}, {1, 0, 7}}, {}));
+  const std::array<std::array<int, 2>, 4> cases{{{9, 1}, {7, 2}, {5, 0}, {3, 0}}};
+  for (const auto& [node, local] : cases) EXPECT_EQ(numbers.Find(node), local) << node;
+}
+
 TEST_F(ShellPartsTest, TheIntegrityCheckFindsReferencesToWhatTheFileDoesNotDefine) {
   const std::string text = Crlf(
       "\n*MATERIAL\n1 P=1\n\n*NODE\n1\tC=0,0,0\n2\tC=1,0,0\n"
