@@ -61,7 +61,13 @@ double EncasedSteelFactor(const CPBar& bar) {
 class MemberWriter {
  public:
   explicit MemberWriter(kvq::output::FeaWriter& pipeline)
-      : pipeline_(pipeline), store_(*pipeline.data), out_(*pipeline.outFile), written_(pipeline, L"*MEMBER") {}
+      : pipeline_(pipeline),
+        store_(*pipeline.data),
+        out_(*pipeline.outFile),
+        written_(pipeline, L"*MEMBER"),
+        wallColumns_(store_.wallColumns),
+        wallBeams_(store_.wallBeams),
+        partNumbers_(pipeline.numbering.PartNumberMap) {}
 
   void Run() {
     beamKey_ = SolidStiffnessKey(L"实体梁刚度折减系数", L"0.8");
@@ -166,6 +172,15 @@ class MemberWriter {
                                                                                      my, bz, dx, dy, dz, wallKey_);
   }
 
+  // The record of a wall column or wall beam the numbering lists (ids ascending), which the store
+  // holds.
+  template <class Records>
+  static const typename Records::mapped_type& Record(kvq::output::FollowingLookup<const Records>& lookup,
+                                                     const Records& records, int id) {
+    const auto* entry = lookup.Find(id);
+    return entry != nullptr ? entry->second : records.at(id);
+  }
+
   CString Describe(const CPWA* wall) const {
     CString text;
     if (wall != nullptr) wall->Describe(text);
@@ -178,8 +193,8 @@ class MemberWriter {
     for (std::size_t k = 0; k < elements.size(); ++k) {
       const int32_t wall = elements[k].wallId;
       if (k == 0 || elements[k - 1].wallId != wall) {
-        const auto part = pipeline_.numbering.PartNumberMap.find(wall);
-        out_.Add<"\t%d:">(part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
+        const auto* part = partNumbers_.Find(wall);
+        out_.Add<"\t%d:">(part != nullptr ? part->second : 0);
       }
       const bool more = k + 1 < elements.size();
       if (more && elements[k + 1].wallId == wall)
@@ -192,7 +207,7 @@ class MemberWriter {
   }
 
   void WallColumn(int id, int number) {
-    const WallColumnRecord& record = store_.wallColumns.at(id);
+    const WallColumnRecord& record = Record(wallColumns_, store_.wallColumns, id);
     if (record.wallPieces.empty()) {
       LogWarning(LoadResString(kStrFeaWallColumnWithoutPieces), id);
       return;
@@ -227,7 +242,7 @@ class MemberWriter {
   }
 
   void WallBeam(int id, int number) {
-    const WallBeamRecord& record = store_.wallBeams.at(id);
+    const WallBeamRecord& record = Record(wallBeams_, store_.wallBeams, id);
     const CPWA* wall = record.secondWalls.count > 0 ? store_.walls.Find(record.secondWalls.ids[0]) : nullptr;
     const bool solid = record.solidElements && !record.solidElements->empty();
     if (solid && wall != nullptr && wall->solid) {
@@ -287,6 +302,11 @@ class MemberWriter {
   const CPDataSS& store_;
   RecordWriter out_;
   kvq::output::WrittenNodeNumbers written_;
+  // The numbering lists the wall columns and wall beams in ascending id order, and their elements
+  // mostly follow the walls' order.
+  kvq::output::FollowingLookup<const std::map<int32_t, WallColumnRecord>> wallColumns_;
+  kvq::output::FollowingLookup<const std::map<int32_t, WallBeamRecord>> wallBeams_;
+  kvq::output::FollowingLookup<std::map<int, int>> partNumbers_;
   float beamKey_ = 0.8f, columnKey_ = 1.0f, wallKey_ = 1.0f;
 };
 

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,6 +35,7 @@
 using kvq::model::MeshFace;
 using kvq::model::MeshPoint;
 using kvq::output::Direction;
+using kvq::output::FollowingLookup;
 using kvq::output::PartNodeNumbers;
 using kvq::output::RecordWriter;
 
@@ -79,6 +81,21 @@ struct WallPartBuffers {
   std::vector<Point3f> arcPositions;  // the mesh points of an arc wall's part
 };
 
+// The wall beams and wall columns the parts of a run refer to: consecutive walls mostly refer to
+// the same or the next records, so that each look-up moves on from the one before.
+struct WallPartLookups {
+  explicit WallPartLookups(kvq::output::FeaWriter& pipeline)
+      : wallBeams(pipeline.data->wallBeams),
+        wallColumns(pipeline.data->wallColumns),
+        wallBeamNumbers(pipeline.numbering.WallBeamIdMap),
+        wallColumnNumbers(pipeline.numbering.WallColumnIdMap) {}
+
+  FollowingLookup<const std::map<int32_t, WallBeamRecord>> wallBeams;
+  FollowingLookup<const std::map<int32_t, WallColumnRecord>> wallColumns;
+  FollowingLookup<std::map<int, int>> wallBeamNumbers;
+  FollowingLookup<std::map<int, int>> wallColumnNumbers;
+};
+
 Direction WithoutNegativeZeros(Direction d) {
   for (double& value : d)
     if (value == 0.0) value = 0.0;
@@ -89,13 +106,14 @@ Direction WithoutNegativeZeros(Direction d) {
 class WallPartWriter {
  public:
   WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, kvq::output::WrittenNodeNumbers& written,
-                 const WallPartSettings& settings, WallPartBuffers& buffers, const CPWA& wall)
+                 const WallPartSettings& settings, WallPartBuffers& buffers, WallPartLookups& lookups, const CPWA& wall)
       : pipeline_(pipeline),
         store_(*pipeline.data),
         out_(out),
         written_(written),
         settings_(settings),
         buffers_(buffers),
+        lookups_(lookups),
         wall_(wall),
         mesh_(*wall.mesh),
         local_(buffers.localNumbers),
@@ -113,12 +131,12 @@ class WallPartWriter {
   bool IsWallBeamShell() const { return IsShell() && beam_->specialKind != kTransferBeam && beam_->couplingBeam != 0; }
   int Stage() const { return IsShell() ? beam_->constructionStage : wall_.constructionStage; }
   const WallBeamRecord* WallBeam(int32_t key) const {
-    const auto at = store_.wallBeams.find(key);
-    return key != 0 && at != store_.wallBeams.end() ? &at->second : nullptr;
+    const auto* entry = key != 0 ? lookups_.wallBeams.Find(key) : nullptr;
+    return entry != nullptr ? &entry->second : nullptr;
   }
   int WallBeamNumber(int32_t key) const {
-    const auto at = pipeline_.numbering.WallBeamIdMap.find(key);
-    return at == pipeline_.numbering.WallBeamIdMap.end() ? 0 : at->second;
+    const auto* entry = lookups_.wallBeamNumbers.Find(key);
+    return entry != nullptr ? entry->second : 0;
   }
 
   void PartLine(int partNumber);
@@ -140,6 +158,7 @@ class WallPartWriter {
   kvq::output::WrittenNodeNumbers& written_;
   const WallPartSettings& settings_;
   WallPartBuffers& buffers_;
+  WallPartLookups& lookups_;
   const CPWA& wall_;
   const CPSup& mesh_;
   const CPBE* beam_ = nullptr;
@@ -348,10 +367,10 @@ void WallPartWriter::PieceLines(const std::array<int32_t, 4>& keys, const char* 
 
 void WallPartWriter::WallColumns() {
   auto number = [this](int32_t key) {
-    const auto record = store_.wallColumns.find(key);
-    if (key == 0 || record == store_.wallColumns.end() || record->second.topNodes.empty()) return 0;
-    const auto at = pipeline_.numbering.WallColumnIdMap.find(key);
-    return at == pipeline_.numbering.WallColumnIdMap.end() ? 0 : at->second;
+    const auto* record = key != 0 ? lookups_.wallColumns.Find(key) : nullptr;
+    if (record == nullptr || record->second.topNodes.empty()) return 0;
+    const auto* entry = lookups_.wallColumnNumbers.Find(key);
+    return entry != nullptr ? entry->second : 0;
   };
   const double length = wall_.PlanLengthAbout(arcCentre_);
   const double left = wall_.HasOpening() ? static_cast<double>(wall_.openingStart) : length;
@@ -468,11 +487,12 @@ void WriteWallParts(kvq::output::FeaWriter& pipeline, int& partNumber) {
   kvq::output::WrittenNodeNumbers written(pipeline, L"*PART");
   const CPDataSS& store = *pipeline.data;
   WallPartBuffers buffers;
+  WallPartLookups lookups(pipeline);
   // Walls come in ascending id order, then the shells of beams.
   kvq::output::InOrderNotes<int> partNumbers(pipeline.numbering.PartNumberMap);
   auto write = [&](const CPWA& wall) {
     if (wall.solid || !wall.mesh) return;
-    WallPartWriter(pipeline, out, written, settings, buffers, wall).Write(++partNumber);
+    WallPartWriter(pipeline, out, written, settings, buffers, lookups, wall).Write(++partNumber);
     partNumbers(wall.id, partNumber);
   };
   for (const auto& [id, wall] : store.walls) write(wall);
