@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,18 +77,21 @@ class MemberWriter {
     out_.Keyword("*MEMBER");
     // The beams turned into shells are written last; they are noted on the one walk of the beams.
     std::vector<const CPBE*> shellBeams;
+    // The members come in id order, and their elements mostly in the order of their ids.
+    ElementsInFile beamElements(pipeline_.numbering.BeamElementNumberMap);
     for (const auto& [id, beam] : store_.beams) {
       if (beam.shellWall) shellBeams.push_back(&beam);
       if (beam.solid)
         SolidBar(beam, 7, kSolidBeamKind, beamKey_ * beam.stiffAmplify);
       else
-        Bar("B", 7, beam, beam.segments, pipeline_.numbering.BeamElementNumberMap);
+        Bar("B", 7, beam, beam.segments, beamElements);
     }
+    ElementsInFile columnElements(pipeline_.numbering.ColumnElementNumberMap);
     for (const auto& [id, column] : store_.columns)
       if (column.solid)
         SolidBar(column, 0, kSolidColumnKind, columnKey_);
       else
-        Bar("C", 0, column, column.segments, pipeline_.numbering.ColumnElementNumberMap);
+        Bar("C", 0, column, column.segments, columnElements);
     for (const auto& [id, number] : pipeline_.numbering.WallColumnIdMap) WallColumn(id, number);
     for (const auto& [id, number] : pipeline_.numbering.WallBeamIdMap)
       if (pipeline_.numbering.cutWallBeams.count(id) == 0) WallBeam(id, number);
@@ -95,19 +99,21 @@ class MemberWriter {
   }
 
  private:
+  // The frame elements the file holds (a numbering's element number map).
+  using ElementsInFile = kvq::output::FollowingLookup<const std::map<int, int>>;
+
   // A bar of several frame elements, when every one of them is in the file (the stiffness file
   // leaves out the elements of beams the generation made, and shells replace a transfer beam's).
   template <class Member, class Segments>
-  void Bar(const char* kind, int cs, const Member& bar, const Segments& segments, const std::map<int, int>& inFile) {
+  void Bar(const char* kind, int cs, const Member& bar, const Segments& segments, ElementsInFile& inFile) {
     if (segments.size() < 2) return;
-    std::string list;
-    for (const auto* segment : segments) {
-      if (segment == nullptr || inFile.count(segment->id) == 0) return;
-      if (!list.empty()) list += ',';
-      list += std::to_string(segment->id);
-    }
-    out_.Line<"%d\tT=%s N=%d,%d CS=%d ELEM=%s L=%d TWR=%d">(bar.id, kind, bar.NodeI(), bar.NodeJ(), cs, list, bar.floor,
-                                                            bar.tower);
+    for (const auto* segment : segments)
+      if (segment == nullptr || inFile.Find(segment->id) == nullptr) return;
+    out_.Add<"%d\tT=%s N=%d,%d CS=%d ELEM=">(bar.id, kind, bar.NodeI(), bar.NodeJ(), cs);
+    out_.Add<"%d">(segments.front()->id);
+    for (auto segment = std::next(segments.begin()); segment != segments.end(); ++segment)
+      out_.Add<",%d">((*segment)->id);
+    out_.Line<" L=%d TWR=%d">(bar.floor, bar.tower);
   }
 
   // The "*SOLID" number of a member's element; 0 when the solid section did not write it.
