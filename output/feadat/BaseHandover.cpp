@@ -15,6 +15,7 @@
 #include "services/SSStdioFile.h"
 #include "specrecords/SpecialDefinitions.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,8 +51,7 @@ void WriteBaseStiffLine(CSSStdioFile& file) {
   kvq::output::RecordWriter(file).Keyword(line);
 }
 
-bool IsBaseNode(const CPDataSS& store, int32_t id) {
-  const CPJD* node = store.FindNode(id);
+bool IsBaseNode(const CPJD* node) {
   return node && (node->kind == kSupportNode || node->kind == kWallBottomSupportNode);
 }
 
@@ -62,13 +62,13 @@ void WriteWallBaseNodes(const CPDataSS& store, kvq::output::RecordWriter& out) {
   for (const auto& [wallId, wall] : store.walls) {
     const int32_t cornerI = wall.corners[kvq::model::kBottomI];
     const int32_t cornerJ = wall.corners[kvq::model::kBottomJ];
-    const bool baseI = IsBaseNode(store, cornerI);
-    const bool baseJ = IsBaseNode(store, cornerJ);
+    const CPJD* nodeI = store.FindNode(cornerI);
+    const CPJD* nodeJ = store.FindNode(cornerJ);
+    const bool baseI = IsBaseNode(nodeI);
+    const bool baseJ = IsBaseNode(nodeJ);
     if (!baseI && !baseJ) continue;
     if (!headWritten) out.Keyword("*WALLBASENODE");
     headWritten = true;
-    const CPJD* nodeI = store.FindNode(cornerI);
-    const CPJD* nodeJ = store.FindNode(cornerJ);
     out.Line<"FLR=%d\tNO=%d\tBCOR=%d,%d\tC1=%g,%g\tC2=%g,%g">(
         wall.floor, wall.numberOnFloor, baseI ? cornerI : 0, baseJ ? cornerJ : 0, nodeI ? nodeI->x : 0.0f,
         nodeI ? nodeI->y : 0.0f, nodeJ ? nodeJ->x : 0.0f, nodeJ ? nodeJ->y : 0.0f);
@@ -79,7 +79,8 @@ void WriteColumnBaseNodes(const CPDataSS& store, kvq::output::RecordWriter& out)
   bool headWritten = false;
   for (const auto& [columnId, column] : store.columns) {
     const int32_t node = column.NodeJ();
-    if (!IsBaseNode(store, node)) continue;
+    const CPJD* base = store.FindNode(node);
+    if (!IsBaseNode(base)) continue;
     if (!headWritten) out.Keyword("*COLUMNBASENODE");
     headWritten = true;
     const Point3f at = store.GetNodeCoord(node);
@@ -102,13 +103,23 @@ bool WriteBaseNodesFile(const CPDataSS& store, bool qt3d) {
   return kvq::output::CommitSideFile(file, name);
 }
 
-void WriteWallMeshBaseNodesFile(const CPDataSS& store, bool qt3d) {
-  std::set<int32_t> baseNodes;
+// The base nodes among the nodes of the wall meshes, ascending. Each node is looked up once, in
+// ascending id order, in which the store's node table mostly lies in memory.
+std::vector<int32_t> WallMeshBaseNodes(const CPDataSS& store) {
+  std::vector<int32_t> nodes;
   for (const auto& [wallId, wall] : store.walls) {
     if (!wall.mesh) continue;
     for (const kvq::model::MeshPoint& point : wall.mesh->points)
-      if (point.nodeId != 0 && IsBaseNode(store, point.nodeId)) baseNodes.insert(point.nodeId);
+      if (point.nodeId != 0) nodes.push_back(point.nodeId);
   }
+  std::sort(nodes.begin(), nodes.end());
+  nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+  std::erase_if(nodes, [&store](int32_t node) { return !IsBaseNode(store.FindNode(node)); });
+  return nodes;
+}
+
+void WriteWallMeshBaseNodesFile(const CPDataSS& store, bool qt3d) {
+  const std::vector<int32_t> baseNodes = WallMeshBaseNodes(store);
   const std::wstring name = kvq::output::SideFilePath(L"vorntobase2.dat", qt3d);
   CSSStdioFile file;
   if (!kvq::output::OpenSideFile(file, name, false)) return;
