@@ -15,7 +15,6 @@
 #include "services/SSStdioFile.h"
 #include "specrecords/SpecialDefinitions.h"
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,8 +78,7 @@ void WriteColumnBaseNodes(const CPDataSS& store, kvq::output::RecordWriter& out)
   bool headWritten = false;
   for (const auto& [columnId, column] : store.columns) {
     const int32_t node = column.NodeJ();
-    const CPJD* base = store.FindNode(node);
-    if (!IsBaseNode(base)) continue;
+    if (!IsBaseNode(store.FindNode(node))) continue;
     if (!headWritten) out.Keyword("*COLUMNBASENODE");
     headWritten = true;
     const Point3f at = store.GetNodeCoord(node);
@@ -103,23 +101,13 @@ bool WriteBaseNodesFile(const CPDataSS& store, bool qt3d) {
   return kvq::output::CommitSideFile(file, name);
 }
 
-// The base nodes among the nodes of the wall meshes, ascending. Each node is looked up once, in
-// ascending id order, in which the store's node table mostly lies in memory.
-std::vector<int32_t> WallMeshBaseNodes(const CPDataSS& store) {
-  std::vector<int32_t> nodes;
+void WriteWallMeshBaseNodesFile(const CPDataSS& store, bool qt3d) {
+  std::set<int32_t> baseNodes;
   for (const auto& [wallId, wall] : store.walls) {
     if (!wall.mesh) continue;
     for (const kvq::model::MeshPoint& point : wall.mesh->points)
-      if (point.nodeId != 0) nodes.push_back(point.nodeId);
+      if (point.nodeId != 0 && IsBaseNode(store.FindNode(point.nodeId))) baseNodes.insert(point.nodeId);
   }
-  std::sort(nodes.begin(), nodes.end());
-  nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
-  std::erase_if(nodes, [&store](int32_t node) { return !IsBaseNode(store.FindNode(node)); });
-  return nodes;
-}
-
-void WriteWallMeshBaseNodesFile(const CPDataSS& store, bool qt3d) {
-  const std::vector<int32_t> baseNodes = WallMeshBaseNodes(store);
   const std::wstring name = kvq::output::SideFilePath(L"vorntobase2.dat", qt3d);
   CSSStdioFile file;
   if (!kvq::output::OpenSideFile(file, name, false)) return;
