@@ -74,6 +74,13 @@ class ShellPartsTest : public kvqtest::FeaTest {
     AddNode(1000002, 6000, 0, 0);
     AddNode(1000003, 6000, 0, 3000);
     AddNode(1000004, 0, 0, 3000);
+    return WallOverCorners(id);
+  }
+
+  // A wall on floor 1 over the nodes 1000001…1000004 as its corners bottom-i, bottom-j, top-j,
+  // top-i, with its boundary lines 1000101 (top), 1000102 (bottom), 1000103 (side i) and 1000104
+  // (side j).
+  CPWA& WallOverCorners(int id) {
     AddLine(1000101, 1000004, 1000003);
     AddLine(1000102, 1000001, 1000002);
     AddLine(1000103, 1000001, 1000004);
@@ -345,21 +352,9 @@ TEST_F(ShellPartsTest, AnArcWallsPartPlacesItsPointsOnTheArcAndMeasuresAlongIt) 
   AddNode(1000003, 0, 4000, 3000);
   AddNode(1000004, 4000, 0, 3000);
   AddNode(1000009, 0, 0, 0);
-  AddLine(1000101, 1000004, 1000003).arcCentre = 1000009;
-  AddLine(1000102, 1000001, 1000002).arcCentre = 1000009;
-  AddLine(1000103, 1000001, 1000004);
-  AddLine(1000104, 1000002, 1000003);
+  CPWA& wall = WallOverCorners(kWallId);
+  for (int top : {1000101, 1000102}) store.gridLines.at(top).arcCentre = 1000009;
   Written({1000001, 1000002, 1000003, 1000004});
-  CPWA& wall = store.walls.Put(kWallId, CPWA{});
-  wall.id = kWallId;
-  wall.floor = 1;
-  wall.tower = 1;
-  wall.numberOnFloor = 5;
-  wall.constructionStage = 3;
-  wall.thickness = 200;
-  wall.material = &store.materials[2];
-  wall.corners = {1000001, 1000002, 1000003, 1000004};
-  wall.boundary = {1000101, 1000104, 1000102, 1000103};
   const float arc = 2000.0f * 3.14159265f;
   wall.mesh =
       PlaneMesh({{0, 0, 1000001}, {arc, 0, 1000002}, {arc, 3000, 1000003}, {0, 3000, 1000004}, {arc / 2, 1500, 0}},

@@ -119,25 +119,34 @@ class PenaltyTest : public SpringsTest {
     section.id = 1;
     section.kind = CPSect::kBeam;
     section.override = std::make_shared<geSect>(geShape(kShapeRect, {250, depth}));
-    CPWG& line = store.gridLines[2000050];
-    line.id = 2000050;
-    line.nodeI = 2000005;
-    line.nodeJ = 2000004;
+    BeamOn(2000050, 2000005, 2000004);
+    numbering.PartNumberMap[2000030] = 7;
+    return ConcreteWall(2000030, 1, {1000001, 1000002, 2000003, 2000004});
+  }
+  // A beam of section 1 on a grid line of its own id from node i to node j.
+  void BeamOn(int lineId, int nodeI, int nodeJ) {
+    CPWG& line = store.gridLines[lineId];
+    line.id = lineId;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
     CPBE beam;
-    beam.id = 2000050;
+    beam.id = lineId;
     beam.gridLine = &line;
-    beam.section = &section;
+    beam.section = &store.sections.at(1);
     store.AddBeam(beam);
+  }
+  // A 200 mm wall of material 1 in stage 2 over its corners bottom-i, bottom-j, top-j, top-i.
+  CPWA& ConcreteWall(int id, int number, std::array<int32_t, 4> corners, std::vector<int32_t> boundary = {}) {
     CPWA wall;
-    wall.id = 2000030;
-    wall.numberOnFloor = 1;
+    wall.id = id;
+    wall.numberOnFloor = number;
     wall.constructionStage = 2;
     wall.thickness = 200;
     wall.material = &store.materials.at(1);
-    wall.corners = {1000001, 1000002, 2000003, 2000004};
+    wall.corners = corners;
+    wall.boundary = std::move(boundary);
     store.AddWall(wall);
-    numbering.PartNumberMap[2000030] = 7;
-    return *store.walls.Find(2000030);
+    return *store.walls.Find(id);
   }
 };
 
@@ -165,25 +174,12 @@ TEST_F(PenaltyTest, ACurvedWallTiesEachTopCornerToItsNeighbourAlongTheTopAndEach
     added.arcCentre = centre;
     return id;
   };
-  CPWA curved;
-  curved.id = 2000130;
-  curved.numberOnFloor = 2;
-  curved.constructionStage = 2;
-  curved.thickness = 200;
-  curved.material = &store.materials.at(1);
-  curved.corners = {1000101, 1000102, 2000103, 2000104};
-  curved.boundary = {line(1000150, 1000101, 1000102, 0), line(2000151, 1000102, 2000103, 0),
-                     line(2000152, 2000103, 2000106, 2000109), line(2000153, 2000106, 2000104, 2000109),
-                     line(2000154, 2000104, 1000101, 0)};
-  store.AddWall(curved);
-  for (const auto& [beamId, nodeI, nodeJ] :
-       {std::array<int, 3>{2000155, 2000107, 2000104}, {2000156, 2000108, 2000103}}) {
-    CPBE beam;
-    beam.id = beamId;
-    beam.gridLine = &AddLine(beamId, nodeI, nodeJ);
-    beam.section = &store.sections.at(1);
-    store.AddBeam(beam);
-  }
+  ConcreteWall(
+      2000130, 2, {1000101, 1000102, 2000103, 2000104},
+      {line(1000150, 1000101, 1000102, 0), line(2000151, 1000102, 2000103, 0), line(2000152, 2000103, 2000106, 2000109),
+       line(2000153, 2000106, 2000104, 2000109), line(2000154, 2000104, 1000101, 0)});
+  BeamOn(2000155, 2000107, 2000104);
+  BeamOn(2000156, 2000108, 2000103);
   EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty),
             Crlf("\n*PENALTY\n1\tT=0 N=2000004,2000003,1000001 K=2.52e+07 X=0.4 WID=7 L=2 TWR=1 G=C2\n"
                  "2\tT=0 N=2000104,2000106,1000101 K=2.52e+07 X=0.4 WID=0 L=2 TWR=1 G=C2\n"
