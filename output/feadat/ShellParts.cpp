@@ -60,14 +60,22 @@ void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers&
 void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::MeshFace& face) {
   const int count = face.pointCount;
   KVQ_ASSERT(count >= 1 && count <= static_cast<int>(face.points.size()));
+  const std::array<int16_t, 4>& points = face.points;
   for (int k = 0; k < count; ++k) {
-    const int point = face.points[static_cast<std::size_t>(k)];
+    const int point = points[static_cast<std::size_t>(k)];
     KVQ_ASSERT(point >= 1 && point <= static_cast<int>(mesh.points.size()));
-    if (k + 1 < count)
-      out.Add<"%d,">(point);
-    else
-      out.Add<"%d ">(point);
   }
+  // Quadrilaterals and triangles, nearly every element, in one piece.
+  if (count == 4) {
+    out.Add<"%d,%d,%d,%d ">(points[0], points[1], points[2], points[3]);
+    return;
+  }
+  if (count == 3) {
+    out.Add<"%d,%d,%d ">(points[0], points[1], points[2]);
+    return;
+  }
+  for (int k = 0; k + 1 < count; ++k) out.Add<"%d,">(points[static_cast<std::size_t>(k)]);
+  out.Add<"%d ">(points[static_cast<std::size_t>(count - 1)]);
 }
 
 namespace {

@@ -95,8 +95,8 @@ class SlabPartWriter {
       const MeshFace& face = mesh_.faces[f];
       out_.Add<"\t%d\tT=%s N=">(static_cast<int>(f + 1), letter);
       kvq::output::AddElementNodes(out_, mesh_, face);
-      out_.Line<"M=%d H=%g RF=%g,%g ECC=%g RFWM=%g,%g">(material, (slab_.thickness + face.faceValue) * 0.001,
-                                                        slab_.factor, slab_.factor, 0.0, 1.0, 0.0);
+      out_.Line<"M=%d H=%g RF=%g,%g ECC=0 RFWM=1,0">(material, (slab_.thickness + face.faceValue) * 0.001, slab_.factor,
+                                                     slab_.factor);
     }
   }
 

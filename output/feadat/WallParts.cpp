@@ -251,7 +251,7 @@ void WallPartWriter::Elements() {
     }
     out_.Add<"\t%d\tT=%s N=">(element, "S");
     kvq::output::AddElementNodes(out_, mesh_, face);
-    out_.Line<"M=%d H=%g RF=%g,%g RFLL=%g ECC=%g RFWM=%g,%g">(material, thickness, rf1, rf2, coupling, 0.0, 1.0, 0.0);
+    out_.Line<"M=%d H=%g RF=%g,%g RFLL=%g ECC=0 RFWM=1,0">(material, thickness, rf1, rf2, coupling);
   }
 }
 
