@@ -25,8 +25,10 @@
 #include "specrecords/SpecialDefinitions.h"
 #include "output/feadat/RecordFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -146,17 +148,19 @@ struct LoadedLine {
 };
 
 // A wall or shell that carries line loads: its loaded lines (places in LoadedMembers::lines, from
-// firstLine up to endLine), and its plan length once a load needed it.
+// firstLine up to endLine), and its plan length once a load needed it, which the wall's plate and
+// its wall beams share.
 struct LoadedWall {
-  explicit LoadedWall(const CPWA* loadedWall) : wall(loadedWall) {}
+  LoadedWall(const CPWA* loadedWall, std::optional<double>& planLengthOfWall)
+      : wall(loadedWall), planLength(&planLengthOfWall) {}
 
   const CPWA* wall;
   std::size_t firstLine = 0, endLine = 0;
-  std::optional<double> planLength;
+  std::optional<double>* planLength;
 
   double PlanLength() {
-    if (!planLength) planLength = wall->PlanLength();
-    return *planLength;
+    if (!*planLength) *planLength = wall->PlanLength();
+    return **planLength;
   }
 };
 
@@ -193,7 +197,7 @@ struct LoadedMembers {
       // A plate written without a part block (solid, or not meshed) has no element to carry its loads.
       const auto part = partNumbers.find(plate.id);
       if (plate.lineLoads.empty() || plate.solid || part == partNumbers.end()) return;
-      LoadedWall& loaded = plates.emplace_back(&plate, part->second).loaded;
+      LoadedWall& loaded = plates.emplace_back(&plate, part->second, planLengths.emplace_back()).loaded;
       loaded.firstLine = lines.size();
       for (int32_t lineId : plate.boundary) {
         const auto loads = plate.lineLoads.find(lineId);
@@ -203,12 +207,13 @@ struct LoadedMembers {
       loaded.endLine = lines.size();
     };
     for (const auto& [id, wall] : store.walls) addPlate(wall);
+    const std::size_t wallPlates = plates.size();
     for (const CPWA* shell : convertedShells) addPlate(*shell);
     for (const auto& [id, record] : store.wallBeams) {
       if (record.secondWalls.count < 1 || record.sourceKey >= 1) continue;
       const CPWA* wall = store.walls.Find(record.secondWalls.ids[0]);
       if (!wall || wall->solid || wall->lineLoads.empty()) continue;
-      LoadedWall& loaded = wallBeams.emplace_back(id, LoadedWall{wall}).second;
+      LoadedWall& loaded = wallBeams.emplace_back(id, LoadedWall{wall, PlanLengthOf(*wall, wallPlates)}).second;
       loaded.firstLine = lines.size();
       for (const auto& [lineId, loads] : wall->lineLoads) lines.push_back({store.FindGridLine(lineId), &loads, {}, {}});
       loaded.endLine = lines.size();
@@ -223,11 +228,21 @@ struct LoadedMembers {
   };
   // A wall, or the shell of a beam converted to a wall, with the number of its part.
   struct Plate {
-    Plate(const CPWA* wall, int part) : loaded{wall}, part(part) {}
+    Plate(const CPWA* wall, int part, std::optional<double>& planLength) : loaded{wall, planLength}, part(part) {}
 
     LoadedWall loaded;
     int part;
   };
+
+  // Where the plan length of a wall with wall beams is kept: with its plate, among the first
+  // wallPlates plates (the walls', in ascending id order), or else on its own.
+  std::optional<double>& PlanLengthOf(const CPWA& wall, std::size_t wallPlates) {
+    const auto end = plates.begin() + static_cast<std::ptrdiff_t>(wallPlates);
+    const auto plate = std::lower_bound(plates.begin(), end, wall.id,
+                                        [](const Plate& entry, int id) { return entry.loaded.wall->id < id; });
+    return plate != end && plate->loaded.wall == &wall ? *plate->loaded.planLength : planLengths.emplace_back();
+  }
+
   kvq::output::BlockList<LoadedBeamElement> beamElements;
   CaseLineLoads beamElementLoads;  // by place in beamElements
   std::vector<std::pair<int, const CPBE*>> shellBeams;  // shells of their own kind
@@ -236,6 +251,7 @@ struct LoadedMembers {
   std::vector<Plate> plates;                          // walls, then the shells of beams converted to walls
   std::vector<std::pair<int, LoadedWall>> wallBeams;  // wall beams over openings, with their wall
   std::vector<LoadedLine> lines;                      // the loaded lines of plates and wall beams
+  std::deque<std::optional<double>> planLengths;      // of the loaded walls, each once
   std::vector<std::pair<int, const CPJD*>> nodes;
 };
 
