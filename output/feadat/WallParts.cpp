@@ -165,7 +165,7 @@ class WallPartWriter {
   SpecialDefine::SWall definition_;
   const PartNodeNumbers& local_;  // the mesh's local numbers, in the buffers
   // The wall's arc centre node, 0 for a straight wall: the part line, the node positions, the
-  // coupling heights and every surface load's direction depend on it.
+  // lengths beside the wall columns and every surface load's direction depend on it.
   const int32_t arcCentre_;
 };
 
