@@ -178,8 +178,8 @@ class MemberWriter {
                                                                                      my, bz, dx, dy, dz, wallKey_);
   }
 
-  // The record of a wall column or wall beam the numbering lists (ids ascending), which the store
-  // holds.
+  // The store's record of a wall column or wall beam the numbering lists, asked in the numbering's
+  // ascending order; an id the store lacks throws, as the store's table does.
   template <class Records>
   static const typename Records::mapped_type& Record(kvq::output::FollowingLookup<const Records>& lookup,
                                                      const Records& records, int id) {
