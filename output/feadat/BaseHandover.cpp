@@ -50,8 +50,7 @@ void WriteBaseStiffLine(CSSStdioFile& file) {
   kvq::output::RecordWriter(file).Keyword(line);
 }
 
-bool IsBaseNode(const CPDataSS& store, int32_t id) {
-  const CPJD* node = store.FindNode(id);
+bool IsBaseNode(const CPJD* node) {
   return node && (node->kind == kSupportNode || node->kind == kWallBottomSupportNode);
 }
 
@@ -62,13 +61,13 @@ void WriteWallBaseNodes(const CPDataSS& store, kvq::output::RecordWriter& out) {
   for (const auto& [wallId, wall] : store.walls) {
     const int32_t cornerI = wall.corners[kvq::model::kBottomI];
     const int32_t cornerJ = wall.corners[kvq::model::kBottomJ];
-    const bool baseI = IsBaseNode(store, cornerI);
-    const bool baseJ = IsBaseNode(store, cornerJ);
+    const CPJD* nodeI = store.FindNode(cornerI);
+    const CPJD* nodeJ = store.FindNode(cornerJ);
+    const bool baseI = IsBaseNode(nodeI);
+    const bool baseJ = IsBaseNode(nodeJ);
     if (!baseI && !baseJ) continue;
     if (!headWritten) out.Keyword("*WALLBASENODE");
     headWritten = true;
-    const CPJD* nodeI = store.FindNode(cornerI);
-    const CPJD* nodeJ = store.FindNode(cornerJ);
     out.Line<"FLR=%d\tNO=%d\tBCOR=%d,%d\tC1=%g,%g\tC2=%g,%g">(
         wall.floor, wall.numberOnFloor, baseI ? cornerI : 0, baseJ ? cornerJ : 0, nodeI ? nodeI->x : 0.0f,
         nodeI ? nodeI->y : 0.0f, nodeJ ? nodeJ->x : 0.0f, nodeJ ? nodeJ->y : 0.0f);
@@ -79,7 +78,7 @@ void WriteColumnBaseNodes(const CPDataSS& store, kvq::output::RecordWriter& out)
   bool headWritten = false;
   for (const auto& [columnId, column] : store.columns) {
     const int32_t node = column.NodeJ();
-    if (!IsBaseNode(store, node)) continue;
+    if (!IsBaseNode(store.FindNode(node))) continue;
     if (!headWritten) out.Keyword("*COLUMNBASENODE");
     headWritten = true;
     const Point3f at = store.GetNodeCoord(node);
@@ -107,7 +106,7 @@ void WriteWallMeshBaseNodesFile(const CPDataSS& store, bool qt3d) {
   for (const auto& [wallId, wall] : store.walls) {
     if (!wall.mesh) continue;
     for (const kvq::model::MeshPoint& point : wall.mesh->points)
-      if (point.nodeId != 0 && IsBaseNode(store, point.nodeId)) baseNodes.insert(point.nodeId);
+      if (point.nodeId != 0 && IsBaseNode(store.FindNode(point.nodeId))) baseNodes.insert(point.nodeId);
   }
   const std::wstring name = kvq::output::SideFilePath(L"vorntobase2.dat", qt3d);
   CSSStdioFile file;

@@ -8,8 +8,9 @@
 #include "output/feadat/RecordWriter.h"
 #include "services/SSStdioFile.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -19,24 +20,54 @@ namespace {
 
 constexpr float kBelowSoffitTolerance = -50.0f;  // mm: an edge node may lie this much above the soffit
 
-// The walls' top corners that beams can frame into: not on a wall's boundary, and not turned into
-// a meshed shell; corner node → the beams ending there, in the store's order.
-std::map<int, std::vector<CPBE*>> BeamsAtWallCorners(CPDataSS& store) {
-  std::set<int> wallLines;
-  std::map<int, std::vector<CPBE*>> beams;
-  for (const auto& [id, wall] : store.walls) {
-    wallLines.insert(wall.boundary.begin(), wall.boundary.end());
-    beams.try_emplace(wall.corners[kTopI]);
-    beams.try_emplace(wall.corners[kTopJ]);
-  }
-  if (beams.empty()) return beams;
-  for (auto& [id, beam] : store.beams) {
-    if (wallLines.count(id) || (beam.shellWall && beam.shellWall->mesh)) continue;
-    for (const int end : {beam.NodeI(), beam.NodeJ()})
-      if (const auto corner = beams.find(end); corner != beams.end()) corner->second.push_back(&beam);
-  }
-  return beams;
+// Sorts the ids and drops the repeated ones.
+void SortUnique(std::vector<int>& ids) {
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
+
+// The beams that frame into the walls' top corners: beams on a wall's boundary and beams turned
+// into meshed shells frame into none. The beams' ends at the corners lie in one array sorted by
+// corner, where ordered sets of the walls' lines and corners would make an entry of their own for
+// each of them.
+class BeamsAtWallCorners {
+ public:
+  // A beam and its end at a corner.
+  struct End {
+    int corner;
+    CPBE* beam;
+  };
+
+  explicit BeamsAtWallCorners(CPDataSS& store) {
+    std::vector<int> wallLines, corners;
+    for (const auto& [id, wall] : store.walls) {
+      wallLines.insert(wallLines.end(), wall.boundary.begin(), wall.boundary.end());
+      corners.push_back(wall.corners[kTopI]);
+      corners.push_back(wall.corners[kTopJ]);
+    }
+    if (corners.empty()) return;
+    SortUnique(wallLines);
+    SortUnique(corners);
+    for (auto& [id, beam] : store.beams) {
+      if (std::binary_search(wallLines.begin(), wallLines.end(), id) || (beam.shellWall && beam.shellWall->mesh))
+        continue;
+      for (const int end : {beam.NodeI(), beam.NodeJ()})
+        if (std::binary_search(corners.begin(), corners.end(), end)) ends_.push_back({end, &beam});
+    }
+    // The beams of one corner keep the store's order.
+    std::stable_sort(ends_.begin(), ends_.end(), [](const End& a, const End& b) { return a.corner < b.corner; });
+  }
+
+  // The ends of the beams at corner, in the store's order.
+  std::span<const End> At(int corner) const {
+    const auto [first, last] = std::equal_range(ends_.begin(), ends_.end(), End{corner, nullptr},
+                                                [](const End& a, const End& b) { return a.corner < b.corner; });
+    return {first, last};
+  }
+
+ private:
+  std::vector<End> ends_;
+};
 
 // The edge node other than the corner that lies nearest below the soffit (not more than 50 mm above
 // it); the first in edge order on a tie. 0 when there is none.
@@ -56,18 +87,19 @@ int NodeBelowSoffit(const CPDataSS& store, const std::vector<int32_t>& edge, int
 }  // namespace
 
 void kvq::output::FeaWriter::WriteFeaBeamWallLinks() {
-  const std::map<int, std::vector<CPBE*>> beamsAt = BeamsAtWallCorners(*data);
+  const BeamsAtWallCorners beamsAt(*data);
   std::map<std::tuple<int, int, int>, int> links;  // (corner, other top corner, edge node) → beam depth
   for (const auto& [id, wall] : data->walls) {
     const auto& c = wall.corners;
     const std::array<std::tuple<int, int, int32_t>, 2> corners{
         {{c[kTopI], c[kTopJ], kSideIEdge}, {c[kTopJ], c[kTopI], kSideJEdge}}};
     for (const auto& [corner, other, edgeCode] : corners) {
-      const auto beams = beamsAt.find(corner);
-      if (beams == beamsAt.end() || beams->second.empty()) continue;
+      const std::span<const BeamsAtWallCorners::End> ends = beamsAt.At(corner);
+      if (ends.empty()) continue;
       std::vector<int32_t> edge;
       wall.EdgeNodes(edgeCode, edge);
-      for (CPBE* beam : beams->second) {
+      for (const BeamsAtWallCorners::End& end : ends) {
+        const CPBE* beam = end.beam;
         const geSect* section = beam->section ? GetMemberSect(*beam->section) : nullptr;
         if (!section) continue;
         const int depth = static_cast<int>(section->H());

@@ -25,8 +25,10 @@
 #include "specrecords/SpecialDefinitions.h"
 #include "output/feadat/RecordFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -128,21 +130,45 @@ class CaseLineLoads {
   kvq::output::BlockList<Item>* lastList_ = nullptr;
 };
 
-// A wall or shell that carries line loads, with its plan length once a load needed it.
+// A grid line of a wall with the wall's loads on it, and its lengths once a load needed them: the
+// loads of every case read the same few lengths.
+struct LoadedLine {
+  const CPWG* line;  // null for an id the store does not know
+  const LineLoads* loads;
+  std::optional<float> planLength, spatialLength;
+
+  float PlanLength() {
+    if (!planLength) planLength = line->Length(1);
+    return *planLength;
+  }
+  float SpatialLength() {
+    if (!spatialLength) spatialLength = line->Length(0);
+    return *spatialLength;
+  }
+};
+
+// A wall or shell that carries line loads: its loaded lines (places in LoadedMembers::lines, from
+// firstLine up to endLine), and its plan length once a load needed it, which the wall's plate and
+// its wall beams share.
 struct LoadedWall {
+  LoadedWall(const CPWA* loadedWall, std::optional<double>& planLengthOfWall)
+      : wall(loadedWall), planLength(&planLengthOfWall) {}
+
   const CPWA* wall;
-  std::optional<double> planLength;
+  std::size_t firstLine = 0, endLine = 0;
+  std::optional<double>* planLength;
 
   double PlanLength() {
-    if (!planLength) planLength = wall->PlanLength();
-    return *planLength;
+    if (!*planLength) *planLength = wall->PlanLength();
+    return **planLength;
   }
 };
 
 // The members and nodes that carry loads, in the store's order, found once for all load cases: each
-// case walks these alone, and an element's lengths are found once.
+// case walks these alone, and an element's lengths are found once. A wall's loads are written on
+// its part (partNumbers: wall id → number of its part block).
 struct LoadedMembers {
-  explicit LoadedMembers(const CPDataSS& store) {
+  LoadedMembers(const CPDataSS& store, const std::map<int, int>& partNumbers) {
     for (const auto& [id, element] : store.beamElements) {
       const CPBE* beam = element.member;
       if (element.lineLoads.empty() || (beam && (beam->shellWall || beam->solid))) continue;
@@ -167,13 +193,30 @@ struct LoadedMembers {
     for (const auto& [id, brace] : store.braces)
       if (!brace.lineLoads.empty() && !((brace.hostEntityId != 0 && IsLinkMember(brace.hostEntityId)) || brace.solid))
         addBar(id, brace.lineLoads, brace.section);
-    for (const auto& [id, wall] : store.walls)
-      if (!wall.lineLoads.empty()) plates.push_back({&wall, std::nullopt});
-    for (const CPWA* shell : convertedShells) plates.push_back({shell, std::nullopt});
+    const auto addPlate = [&](const CPWA& plate) {
+      // A plate written without a part block (solid, or not meshed) has no element to carry its loads.
+      const auto part = partNumbers.find(plate.id);
+      if (plate.lineLoads.empty() || plate.solid || part == partNumbers.end()) return;
+      LoadedWall& loaded = plates.emplace_back(&plate, part->second, planLengths.emplace_back()).loaded;
+      loaded.firstLine = lines.size();
+      for (int32_t lineId : plate.boundary) {
+        const auto loads = plate.lineLoads.find(lineId);
+        if (loads == plate.lineLoads.end()) continue;
+        if (const CPWG* line = store.FindGridLine(lineId)) lines.push_back({line, &loads->second, {}, {}});
+      }
+      loaded.endLine = lines.size();
+    };
+    for (const auto& [id, wall] : store.walls) addPlate(wall);
+    const std::size_t wallPlates = plates.size();
+    for (const CPWA* shell : convertedShells) addPlate(*shell);
     for (const auto& [id, record] : store.wallBeams) {
       if (record.secondWalls.count < 1 || record.sourceKey >= 1) continue;
       const CPWA* wall = store.walls.Find(record.secondWalls.ids[0]);
-      if (wall && !wall->solid && !wall->lineLoads.empty()) wallBeams.push_back({id, {wall, std::nullopt}});
+      if (!wall || wall->solid || wall->lineLoads.empty()) continue;
+      LoadedWall& loaded = wallBeams.emplace_back(id, LoadedWall{wall, PlanLengthOf(*wall, wallPlates)}).second;
+      loaded.firstLine = lines.size();
+      for (const auto& [lineId, loads] : wall->lineLoads) lines.push_back({store.FindGridLine(lineId), &loads, {}, {}});
+      loaded.endLine = lines.size();
     }
     for (const auto& [id, node] : store.nodes)
       if (!node.loads.empty()) nodes.emplace_back(id, &node);
@@ -183,13 +226,32 @@ struct LoadedMembers {
     int id;
     CPSect* section;
   };
+  // A wall, or the shell of a beam converted to a wall, with the number of its part.
+  struct Plate {
+    Plate(const CPWA* wall, int part, std::optional<double>& planLength) : loaded{wall, planLength}, part(part) {}
+
+    LoadedWall loaded;
+    int part;
+  };
+
+  // Where the plan length of a wall with wall beams is kept: with its plate, among the first
+  // wallPlates plates (the walls', in ascending id order), or else on its own.
+  std::optional<double>& PlanLengthOf(const CPWA& wall, std::size_t wallPlates) {
+    const auto end = plates.begin() + static_cast<std::ptrdiff_t>(wallPlates);
+    const auto plate = std::lower_bound(plates.begin(), end, wall.id,
+                                        [](const Plate& entry, int id) { return entry.loaded.wall->id < id; });
+    return plate != end && plate->loaded.wall == &wall ? *plate->loaded.planLength : planLengths.emplace_back();
+  }
+
   kvq::output::BlockList<LoadedBeamElement> beamElements;
   CaseLineLoads beamElementLoads;  // by place in beamElements
   std::vector<std::pair<int, const CPBE*>> shellBeams;  // shells of their own kind
   kvq::output::BlockList<Bar> bars;  // column elements, then braces that are neither links nor solids
   CaseLineLoads barLoads;  // by place in bars
-  std::vector<LoadedWall> plates;                     // walls, then the shells of beams converted to walls
+  std::vector<Plate> plates;                          // walls, then the shells of beams converted to walls
   std::vector<std::pair<int, LoadedWall>> wallBeams;  // wall beams over openings, with their wall
+  std::vector<LoadedLine> lines;                      // the loaded lines of plates and wall beams
+  std::deque<std::optional<double>> planLengths;      // of the loaded walls, each once
   std::vector<std::pair<int, const CPJD*>> nodes;
 };
 
@@ -308,25 +370,20 @@ class CaseLoadWriter {
   }
 
   void WriteWalls() {
-    for (LoadedWall& plate : loaded_.plates) WritePlate(plate);
+    for (LoadedMembers::Plate& plate : loaded_.plates) WritePlate(plate.loaded, plate.part);
   }
 
-  // The loads on a plate's boundary lines, on its part; a plate written without a part block (solid,
-  // or not meshed) has no element to carry them.
-  void WritePlate(LoadedWall& loaded) {
+  // The loads on a plate's boundary lines, on its part.
+  void WritePlate(LoadedWall& loaded, int part) {
     const CPWA& plate = *loaded.wall;
-    if (plate.solid) return;
-    const auto part = pipeline_.numbering.PartNumberMap.find(plate.id);
-    if (part == pipeline_.numbering.PartNumberMap.end()) return;
-    for (int32_t lineId : plate.boundary) {
-      const auto loads = plate.lineLoads.find(lineId);
-      const CPWG* line = store_.FindGridLine(lineId);
-      if (loads == plate.lineLoads.end() || !line) continue;
-      for (const auto& [loadCase, load] : loads->second) {
+    for (std::size_t k = loaded.firstLine; k < loaded.endLine; ++k) {
+      LoadedLine& loadedLine = loaded_.lines[k];
+      const CPWG* line = loadedLine.line;
+      for (const auto& [loadCase, load] : *loadedLine.loads) {
         if (loadCase != case_ || !load) continue;
         if (IsTemperatureCase(case_)) {
           Keyword("*ELEMTEMPR");
-          out_.Line<"%d ET=PART F=%g G=0">(part->second, load->points[0][CPLoadLn::kValue]);
+          out_.Line<"%d ET=PART F=%g G=0">(part, load->points[0][CPLoadLn::kValue]);
           continue;
         }
         if (load->direction != 2 || FromDirectSlab(*load)) continue;
@@ -335,19 +392,19 @@ class CaseLoadWriter {
             load->sourceRoom > 0 && plate.floor <= groupFloors_ ? kvq::output::RecordText("R%d", load->sourceRoom) : "0";
         if (load->distribution == kvq::model::kConcentratedForce) {
           double position = load->points[0][CPLoadLn::kPosition];
-          if (position < 0) position = -position * line->Length(0) * 0.001;
+          if (position < 0) position = -position * loadedLine.SpatialLength() * 0.001;
           const Point3f corner = store_.GetNodeCoord(plate.corners[0]);
           const Point3f start = store_.GetNodeCoord(line->nodeI);
           position += std::hypot(start.x - corner.x, start.y - corner.y) * 0.001;
-          out_.Line<"%d DIR=GZ F=%g P=%g G=%s">(part->second, load->points[0][CPLoadLn::kValue], position, group);
+          out_.Line<"%d DIR=GZ F=%g P=%g G=%s">(part, load->points[0][CPLoadLn::kValue], position, group);
         } else if (load->distribution == kvq::model::kDistributedForce) {
-          const double plan = line->Length(1);
+          const double plan = loadedLine.PlanLength();
           const double planLength = loaded.PlanLength();
           const double fu =
               planLength > 0.0
                   ? TrapezoidSum(*load, [plan](double p) { return p < 0 ? -p * plan : p * 1000.0; }) / planLength
                   : 0.0;
-          out_.Line<"%d DIR=GZ FU=%g G=%s">(part->second, fu, group);
+          out_.Line<"%d DIR=GZ FU=%g G=%s">(part, fu, group);
         }
       }
     }
@@ -364,9 +421,9 @@ class CaseLoadWriter {
     for (auto& [id, loaded] : loaded_.wallBeams) {
       const CPWA* wall = loaded.wall;
       const int target = WallBeamTarget(id, *wall);
-      for (const auto& [lineId, loads] : wall->lineLoads) {
-        const CPWG* line = store_.FindGridLine(lineId);
-        for (const auto& [loadCase, load] : loads) {
+      for (std::size_t k = loaded.firstLine; k < loaded.endLine; ++k) {
+        LoadedLine& loadedLine = loaded_.lines[k];
+        for (const auto& [loadCase, load] : *loadedLine.loads) {
           if (loadCase != case_ || !load || load->direction != 2 || FromDirectSlab(*load)) continue;
           Keyword("*WBLOAD");
           if (load->distribution != kvq::model::kDistributedForce) continue;
@@ -375,7 +432,7 @@ class CaseLoadWriter {
             const double above = std::max(0.0, double(WallHeightSpan(*wall)) - wall->openingSill - wall->openingHeight);
             fu = -wall->thickness * above * FloatParameter(801) * 1e-6;
           } else if (const double length = loaded.PlanLength(); length > 0.0) {
-            const double spatial = line ? line->Length(0) : 0.0;
+            const double spatial = loadedLine.line ? loadedLine.SpatialLength() : 0.0;
             fu =
                 TrapezoidSum(*load, [spatial](double p) { return p < 0 ? -p * spatial * 0.001 : p; }) / length * 1000.0;
           }
@@ -445,7 +502,7 @@ void kvq::output::FeaWriter::WriteFeaLoads() {
   const std::set<int> directSlabs = DirectlyLoadedSlabs(*data);
   StructModelTransLoad::ClearPlaneResultMem();
   const kvq::output::PlanarSlabLoads planarSlabs(*this);
-  LoadedMembers loaded(*data);
+  LoadedMembers loaded(*data, numbering.PartNumberMap);
   RecordWriter out(*outFile);
   for (int loadCase : cases) CaseLoadWriter(*this, out, directSlabs, planarSlabs, loaded, loadCase).Write();
 }

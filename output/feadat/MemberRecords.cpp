@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,7 +62,13 @@ double EncasedSteelFactor(const CPBar& bar) {
 class MemberWriter {
  public:
   explicit MemberWriter(kvq::output::FeaWriter& pipeline)
-      : pipeline_(pipeline), store_(*pipeline.data), out_(*pipeline.outFile), written_(pipeline, L"*MEMBER") {}
+      : pipeline_(pipeline),
+        store_(*pipeline.data),
+        out_(*pipeline.outFile),
+        written_(pipeline, L"*MEMBER"),
+        wallColumns_(store_.wallColumns),
+        wallBeams_(store_.wallBeams),
+        partNumbers_(pipeline.numbering.PartNumberMap) {}
 
   void Run() {
     beamKey_ = SolidStiffnessKey(L"实体梁刚度折减系数", L"0.8");
@@ -70,18 +77,21 @@ class MemberWriter {
     out_.Keyword("*MEMBER");
     // The beams turned into shells are written last; they are noted on the one walk of the beams.
     std::vector<const CPBE*> shellBeams;
+    // The members come in id order, and their elements mostly in the order of their ids.
+    ElementsInFile beamElements(pipeline_.numbering.BeamElementNumberMap);
     for (const auto& [id, beam] : store_.beams) {
       if (beam.shellWall) shellBeams.push_back(&beam);
       if (beam.solid)
         SolidBar(beam, 7, kSolidBeamKind, beamKey_ * beam.stiffAmplify);
       else
-        Bar("B", 7, beam, beam.segments, pipeline_.numbering.BeamElementNumberMap);
+        Bar("B", 7, beam, beam.segments, beamElements);
     }
+    ElementsInFile columnElements(pipeline_.numbering.ColumnElementNumberMap);
     for (const auto& [id, column] : store_.columns)
       if (column.solid)
         SolidBar(column, 0, kSolidColumnKind, columnKey_);
       else
-        Bar("C", 0, column, column.segments, pipeline_.numbering.ColumnElementNumberMap);
+        Bar("C", 0, column, column.segments, columnElements);
     for (const auto& [id, number] : pipeline_.numbering.WallColumnIdMap) WallColumn(id, number);
     for (const auto& [id, number] : pipeline_.numbering.WallBeamIdMap)
       if (pipeline_.numbering.cutWallBeams.count(id) == 0) WallBeam(id, number);
@@ -89,19 +99,21 @@ class MemberWriter {
   }
 
  private:
+  // The frame elements the file holds (a numbering's element number map).
+  using ElementsInFile = kvq::output::FollowingLookup<const std::map<int, int>>;
+
   // A bar of several frame elements, when every one of them is in the file (the stiffness file
   // leaves out the elements of beams the generation made, and shells replace a transfer beam's).
   template <class Member, class Segments>
-  void Bar(const char* kind, int cs, const Member& bar, const Segments& segments, const std::map<int, int>& inFile) {
+  void Bar(const char* kind, int cs, const Member& bar, const Segments& segments, ElementsInFile& inFile) {
     if (segments.size() < 2) return;
-    std::string list;
-    for (const auto* segment : segments) {
-      if (segment == nullptr || inFile.count(segment->id) == 0) return;
-      if (!list.empty()) list += ',';
-      list += std::to_string(segment->id);
-    }
-    out_.Line<"%d\tT=%s N=%d,%d CS=%d ELEM=%s L=%d TWR=%d">(bar.id, kind, bar.NodeI(), bar.NodeJ(), cs, list, bar.floor,
-                                                            bar.tower);
+    for (const auto* segment : segments)
+      if (segment == nullptr || inFile.Find(segment->id) == nullptr) return;
+    out_.Add<"%d\tT=%s N=%d,%d CS=%d ELEM=">(bar.id, kind, bar.NodeI(), bar.NodeJ(), cs);
+    out_.Add<"%d">(segments.front()->id);
+    for (auto segment = std::next(segments.begin()); segment != segments.end(); ++segment)
+      out_.Add<",%d">((*segment)->id);
+    out_.Line<" L=%d TWR=%d">(bar.floor, bar.tower);
   }
 
   // The "*SOLID" number of a member's element; 0 when the solid section did not write it.
@@ -166,6 +178,15 @@ class MemberWriter {
                                                                                      my, bz, dx, dy, dz, wallKey_);
   }
 
+  // The store's record of a wall column or wall beam the numbering lists, asked in the numbering's
+  // ascending order; an id the store lacks throws, as the store's table does.
+  template <class Records>
+  static const typename Records::mapped_type& Record(kvq::output::FollowingLookup<const Records>& lookup,
+                                                     const Records& records, int id) {
+    const auto* entry = lookup.Find(id);
+    return entry != nullptr ? entry->second : records.at(id);
+  }
+
   CString Describe(const CPWA* wall) const {
     CString text;
     if (wall != nullptr) wall->Describe(text);
@@ -178,8 +199,8 @@ class MemberWriter {
     for (std::size_t k = 0; k < elements.size(); ++k) {
       const int32_t wall = elements[k].wallId;
       if (k == 0 || elements[k - 1].wallId != wall) {
-        const auto part = pipeline_.numbering.PartNumberMap.find(wall);
-        out_.Add<"\t%d:">(part == pipeline_.numbering.PartNumberMap.end() ? 0 : part->second);
+        const auto* part = partNumbers_.Find(wall);
+        out_.Add<"\t%d:">(part != nullptr ? part->second : 0);
       }
       const bool more = k + 1 < elements.size();
       if (more && elements[k + 1].wallId == wall)
@@ -192,7 +213,7 @@ class MemberWriter {
   }
 
   void WallColumn(int id, int number) {
-    const WallColumnRecord& record = store_.wallColumns.at(id);
+    const WallColumnRecord& record = Record(wallColumns_, store_.wallColumns, id);
     if (record.wallPieces.empty()) {
       LogWarning(LoadResString(kStrFeaWallColumnWithoutPieces), id);
       return;
@@ -227,7 +248,7 @@ class MemberWriter {
   }
 
   void WallBeam(int id, int number) {
-    const WallBeamRecord& record = store_.wallBeams.at(id);
+    const WallBeamRecord& record = Record(wallBeams_, store_.wallBeams, id);
     const CPWA* wall = record.secondWalls.count > 0 ? store_.walls.Find(record.secondWalls.ids[0]) : nullptr;
     const bool solid = record.solidElements && !record.solidElements->empty();
     if (solid && wall != nullptr && wall->solid) {
@@ -287,6 +308,11 @@ class MemberWriter {
   const CPDataSS& store_;
   RecordWriter out_;
   kvq::output::WrittenNodeNumbers written_;
+  // The numbering lists the wall columns and wall beams in ascending id order, and their elements
+  // mostly follow the walls' order.
+  kvq::output::FollowingLookup<const std::map<int32_t, WallColumnRecord>> wallColumns_;
+  kvq::output::FollowingLookup<const std::map<int32_t, WallBeamRecord>> wallBeams_;
+  kvq::output::FollowingLookup<std::map<int, int>> partNumbers_;
   float beamKey_ = 0.8f, columnKey_ = 1.0f, wallKey_ = 1.0f;
 };
 

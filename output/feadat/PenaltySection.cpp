@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using kvq::output::RecordWriter;
@@ -64,17 +66,28 @@ class BeamDepthAtNodes {
   std::vector<Depth> depths_;
 };
 
-// The top node next to a top corner: the other top corner, or on a curved wall the neighbour along
-// the top edge.
-int TopNeighbour(const CPWA& wall, int corner, int otherCorner) {
-  if (wall.ArcCentreNode() == 0) return otherCorner;
-  std::vector<int32_t> top;
-  wall.EdgeNodes(kTopEdge, top);
-  if (top.size() < 2) return otherCorner;
-  if (corner == top.front()) return top[1];
-  if (corner == top.back()) return top[top.size() - 2];
-  return otherCorner;
-}
+// The top of a wall that gets penalty elements, read once for both its corners: its height span
+// and, on a curved wall, the nodes of its top edge.
+class WallTop {
+ public:
+  explicit WallTop(const CPWA& wall) : heightSpan_(WallHeightSpan(wall)) {
+    if (wall.ArcCentreNode() != 0) wall.EdgeNodes(kTopEdge, curvedEdge_);
+  }
+
+  float HeightSpan() const { return heightSpan_; }
+  // The top node next to a top corner: the other top corner, or on a curved wall the neighbour
+  // along the top edge.
+  int Neighbour(int corner, int otherCorner) const {
+    if (curvedEdge_.size() < 2) return otherCorner;
+    if (corner == curvedEdge_.front()) return curvedEdge_[1];
+    if (corner == curvedEdge_.back()) return curvedEdge_[curvedEdge_.size() - 2];
+    return otherCorner;
+  }
+
+ private:
+  float heightSpan_;
+  std::vector<int32_t> curvedEdge_;  // empty on a straight wall
+};
 
 // A wall that gets penalty elements at its top corners.
 bool TakesPenaltyElements(const CPWA& wall) { return !wall.solid && !wall.HasNoHostNumber() && wall.material; }
@@ -98,28 +111,35 @@ void kvq::output::FeaWriter::WriteFeaPenalty() {
   const BeamDepthAtNodes depths(*data, PenaltyCorners(*data));
   RecordWriter out(*outFile);
   kvq::output::WrittenNodeNumbers number(*this, L"*PENALTY");
+  // The walls come in ascending id order.
+  AscendingLookup parts(std::as_const(numbering.PartNumberMap));
   int element = 0;
   for (const auto& [id, wall] : data->walls) {
     if (!TakesPenaltyElements(wall)) continue;
     const auto& c = wall.corners;
     const std::array<std::array<int, 3>, 2> corners{
         {{c[kTopI], c[kTopJ], c[kBottomI]}, {c[kTopJ], c[kTopI], c[kBottomJ]}}};
+    std::optional<WallTop> top;  // read at the first corner that gets an element
+    int part = 0;
     for (const auto& [corner, other, below] : corners) {
       const float* depth = depths.Find(corner);
       const CPJD* node = data->FindNode(corner);
       if (!depth || !node) continue;
+      if (!top) {
+        top.emplace(wall);
+        const auto* partEntry = parts.Find(id);
+        part = partEntry != nullptr ? partEntry->second : 0;
+      }
       const float d = *depth;
       const float stiffness =
           wall.material->ElasticModulus() * 7.0f * 1000.0f * d * static_cast<float>(wall.thickness) * 1e-6f;
-      const float length = std::min(0.7f * d * 0.001f, 0.5f * WallHeightSpan(wall) * 0.001f);
+      const float length = std::min(0.7f * d * 0.001f, 0.5f * top->HeightSpan() * 0.001f);
       if (element++ == 0) out.Keyword("*PENALTY");
       const int s = number(corner);
-      const int n = number(TopNeighbour(wall, corner, other));
+      const int n = number(top->Neighbour(corner, other));
       const int b = number(below);
-      const auto part = numbering.PartNumberMap.find(id);
       out.Line<"%d\tT=%d N=%d,%d,%d K=%g X=%g WID=%d L=%d TWR=%d G=C%d">(
-          element, 0, s, n, b, stiffness, length, part == numbering.PartNumberMap.end() ? 0 : part->second, node->floor,
-          node->tower, wall.constructionStage);
+          element, 0, s, n, b, stiffness, length, part, node->floor, node->tower, wall.constructionStage);
     }
   }
 }

@@ -112,4 +112,26 @@ inline void PrefetchNodeEntry(const void* entry) {
 // The ascending walks of the sections find their entries through the model's lookup.
 using kvq::model::AscendingLookup;
 
+// Finds the entries of an ordered map for keys asked mostly in ascending order, as the records of
+// one walk refer to those of another table: a key at or a few entries past the one found last is
+// reached by moving on from it; any other key, below it or further on, by a search from the root.
+// Every key finds its entry, in whatever order the keys come.
+template <class Map>
+class FollowingLookup {
+ public:
+  explicit FollowingLookup(Map& map) : map_(map), at_(map.begin()) {}
+
+  // The entry of key, or null.
+  auto Find(const typename Map::key_type& key) -> decltype(&*std::declval<Map&>().begin()) {
+    constexpr int kSteps = 4;
+    for (int step = 0; step < kSteps && at_ != map_.end() && at_->first < key; ++step) ++at_;
+    if (at_ == map_.end() || at_->first < key || key < at_->first) at_ = map_.lower_bound(key);
+    return at_ != map_.end() && !(key < at_->first) ? &*at_ : nullptr;
+  }
+
+ private:
+  Map& map_;
+  decltype(std::declval<Map&>().begin()) at_;
+};
+
 }  // namespace kvq::output

@@ -11,7 +11,8 @@
 
 namespace kvq::output {
 
-PartNodeNumbers::PartNodeNumbers(const CPSup& mesh) {
+void PartNodeNumbers::Fill(const CPSup& mesh) {
+  numbers_.clear();
   numbers_.reserve(mesh.points.size());
   for (std::size_t k = 0; k < mesh.points.size(); ++k)
     if (const int node = mesh.points[k].nodeId; node != 0) numbers_.emplace_back(node, static_cast<int>(k + 1));
@@ -25,20 +26,28 @@ int PartNodeNumbers::Find(int nodeId) const {
   return after != numbers_.begin() && std::prev(after)->first == nodeId ? std::prev(after)->second : 0;
 }
 
-void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions) {
-  KVQ_ASSERT(positions.size() == mesh.points.size());
+namespace {
+
+// The node block of count points, the k-th at positionAt(k).
+template <class PositionAt>
+void WriteNodeLines(RecordWriter& out, std::size_t count, PositionAt positionAt) {
   out.Line<"\t*NODE">();
-  for (std::size_t k = 0; k < mesh.points.size(); ++k) {
-    const Point3f& p = positions[k];
+  for (std::size_t k = 0; k < count; ++k) {
+    const auto& p = positionAt(k);
     out.Line<"\t%d\tC=%g,%g,%g">(static_cast<int>(k + 1), p.x * 0.001, p.y * 0.001, p.z * 0.001);
   }
 }
 
-std::vector<Point3f> StoredPointPositions(const CPSup& mesh) {
-  std::vector<Point3f> positions;
-  positions.reserve(mesh.points.size());
-  for (const kvq::model::MeshPoint& point : mesh.points) positions.push_back({point.x, point.y, point.z});
-  return positions;
+}  // namespace
+
+void WritePartNodes(RecordWriter& out, const CPSup& mesh) {
+  WriteNodeLines(out, mesh.points.size(),
+                 [&mesh](std::size_t k) -> const kvq::model::MeshPoint& { return mesh.points[k]; });
+}
+
+void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions) {
+  KVQ_ASSERT(positions.size() == mesh.points.size());
+  WriteNodeLines(out, positions.size(), [&positions](std::size_t k) -> const Point3f& { return positions[k]; });
 }
 
 void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers& written) {
@@ -51,14 +60,22 @@ void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers&
 void AddElementNodes(RecordWriter& out, const CPSup& mesh, const kvq::model::MeshFace& face) {
   const int count = face.pointCount;
   KVQ_ASSERT(count >= 1 && count <= static_cast<int>(face.points.size()));
+  const std::array<int16_t, 4>& points = face.points;
   for (int k = 0; k < count; ++k) {
-    const int point = face.points[static_cast<std::size_t>(k)];
+    const int point = points[static_cast<std::size_t>(k)];
     KVQ_ASSERT(point >= 1 && point <= static_cast<int>(mesh.points.size()));
-    if (k + 1 < count)
-      out.Add<"%d,">(point);
-    else
-      out.Add<"%d ">(point);
   }
+  // Quadrilaterals and triangles, nearly every element, in one piece.
+  if (count == 4) {
+    out.Add<"%d,%d,%d,%d ">(points[0], points[1], points[2], points[3]);
+    return;
+  }
+  if (count == 3) {
+    out.Add<"%d,%d,%d ">(points[0], points[1], points[2]);
+    return;
+  }
+  for (int k = 0; k + 1 < count; ++k) out.Add<"%d,">(points[static_cast<std::size_t>(k)]);
+  out.Add<"%d ">(points[static_cast<std::size_t>(count - 1)]);
 }
 
 namespace {

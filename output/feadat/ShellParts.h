@@ -23,7 +23,11 @@ namespace kvq::output {
 // same node wins): pairs sorted by node id, found by a search in one block of memory.
 class PartNodeNumbers {
  public:
-  explicit PartNodeNumbers(const CPSup& mesh);
+  PartNodeNumbers() = default;
+  explicit PartNodeNumbers(const CPSup& mesh) { Fill(mesh); }
+  // The numbers of another mesh in place of those held, in the memory they took: the parts of a
+  // run fill one table in turn.
+  void Fill(const CPSup& mesh);
   // The local number of nodeId; 0 when no mesh point carries it.
   int Find(int nodeId) const;
 
@@ -31,10 +35,10 @@ class PartNodeNumbers {
   std::vector<std::pair<int, int>> numbers_;
 };
 
-// "\t*NODE" and one line per mesh point with its position (mm) in metres.
+// "\t*NODE" and one line per mesh point with its position (mm) in metres: the point's own three
+// coordinates, or its entry in positions (one per point).
+void WritePartNodes(RecordWriter& out, const CPSup& mesh);
 void WritePartNodes(RecordWriter& out, const CPSup& mesh, const std::vector<Point3f>& positions);
-// The mesh points' own three coordinates.
-std::vector<Point3f> StoredPointPositions(const CPSup& mesh);
 // "\t*OUTNODE" and one line per mesh point that is a model node: its local number and the number
 // its node is written under.
 void WritePartTieNodes(RecordWriter& out, const CPSup& mesh, WrittenNodeNumbers& written);

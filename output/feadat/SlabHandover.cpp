@@ -29,17 +29,47 @@ struct NodeSupport {
   std::int32_t memberReference = 0;
 };
 
-// Grid-line id → the wall whose top edge lies on it (of several, the one with the highest id).
-std::map<int32_t, const CPWA*> TopEdgeWalls(const CPDataSS& store) {
-  std::map<int32_t, const CPWA*> walls;
-  std::vector<int32_t> lines;
-  for (const auto& [wallId, wall] : store.walls) {
-    lines.clear();
-    wall.EdgeGridLines(0, lines);
-    for (int32_t line : lines) walls[line] = &wall;
+// The walls whose top edges lie on grid lines, found at the first line asked: slab edges mostly lie
+// on beams, and the walls' edges are then not walked at all.
+class TopEdgeWalls {
+ public:
+  explicit TopEdgeWalls(const CPDataSS& store) : store_(store) {}
+
+  // The wall whose top edge lies on the grid line (of several, the one with the highest id); null
+  // when there is none.
+  const CPWA* Find(int32_t line) {
+    if (!found_) FindWalls();
+    const auto at =
+        std::lower_bound(walls_.begin(), walls_.end(), line,
+                         [](const std::pair<int32_t, const CPWA*>& entry, int32_t id) { return entry.first < id; });
+    return at != walls_.end() && at->first == line ? at->second : nullptr;
   }
-  return walls;
-}
+
+ private:
+  // The pairs (line, wall) sorted by line, the wall of each line the last in id order.
+  void FindWalls() {
+    found_ = true;
+    std::vector<int32_t> lines;
+    for (const auto& [wallId, wall] : store_.walls) {
+      lines.clear();
+      wall.EdgeGridLines(0, lines);
+      for (int32_t line : lines) walls_.emplace_back(line, &wall);
+    }
+    std::stable_sort(walls_.begin(), walls_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t kept = 0;
+    for (const auto& entry : walls_) {
+      if (kept > 0 && walls_[kept - 1].first == entry.first)
+        walls_[kept - 1].second = entry.second;
+      else
+        walls_[kept++] = entry;
+    }
+    walls_.resize(kept);
+  }
+
+  const CPDataSS& store_;
+  bool found_ = false;
+  std::vector<std::pair<int32_t, const CPWA*>> walls_;
+};
 
 // The host's id of a natural floor; 0 for a floor the host's table does not hold.
 std::int32_t HostFloorId(int floor) {
@@ -52,16 +82,13 @@ std::int32_t HostFloorId(int floor) {
 // first edge met (slabs in id order, each along its boundary).
 std::vector<std::pair<int32_t, NodeSupport>> SlabEdgeNodeSupports(
     const CPDataSS& store, const std::map<int, std::vector<int>>& gridLineNodes) {
-  const std::map<int32_t, const CPWA*> topEdgeWalls = TopEdgeWalls(store);
+  TopEdgeWalls topEdgeWalls(store);
   std::vector<std::pair<int32_t, NodeSupport>> supports;
   for (const auto& [slabId, slab] : store.slabs) {
     if (!slab.mesh || slab.mesh->faces.empty()) continue;
     for (int32_t line : slab.boundary) {
       const CPObj* member = store.beams.Find(line);
-      if (!member) {
-        const auto wall = topEdgeWalls.find(line);
-        if (wall != topEdgeWalls.end()) member = wall->second;
-      }
+      if (!member) member = topEdgeWalls.Find(line);
       const auto nodes = gridLineNodes.find(line);
       if (!member || nodes == gridLineNodes.end()) continue;
       const NodeSupport support{HostFloorId(member->floor), member->hostEntityId};

@@ -58,7 +58,7 @@ class SlabPartWriter {
                                                               0, slab_.constructionStage, slab_.floor, slab_.tower,
                                                               slab_.id, slab_.floor, slab_.numberOnFloor);
     LocalSystem();
-    kvq::output::WritePartNodes(out_, mesh_, kvq::output::StoredPointPositions(mesh_));
+    kvq::output::WritePartNodes(out_, mesh_);
     kvq::output::WritePartTieNodes(out_, mesh_, written_);
     Elements();
     if (pipeline_.writingStiffFile == 0) {
@@ -95,8 +95,8 @@ class SlabPartWriter {
       const MeshFace& face = mesh_.faces[f];
       out_.Add<"\t%d\tT=%s N=">(static_cast<int>(f + 1), letter);
       kvq::output::AddElementNodes(out_, mesh_, face);
-      out_.Line<"M=%d H=%g RF=%g,%g ECC=%g RFWM=%g,%g">(material, (slab_.thickness + face.faceValue) * 0.001,
-                                                        slab_.factor, slab_.factor, 0.0, 1.0, 0.0);
+      out_.Line<"M=%d H=%g RF=%g,%g ECC=0 RFWM=1,0">(material, (slab_.thickness + face.faceValue) * 0.001, slab_.factor,
+                                                     slab_.factor);
     }
   }
 

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,6 +35,7 @@
 using kvq::model::MeshFace;
 using kvq::model::MeshPoint;
 using kvq::output::Direction;
+using kvq::output::FollowingLookup;
 using kvq::output::PartNodeNumbers;
 using kvq::output::RecordWriter;
 
@@ -73,8 +75,25 @@ WallPartSettings ReadWallPartSettings() {
 
 // Lists a part reuses from the part before, so that the parts of a run do not allocate them anew.
 struct WallPartBuffers {
+  PartNodeNumbers localNumbers;
   std::vector<int32_t> edgeNodes;
   std::vector<std::pair<float, int32_t>> keyedEdgeNodes;
+  std::vector<Point3f> arcPositions;  // the mesh points of an arc wall's part
+};
+
+// The wall beams and wall columns the parts of a run refer to: consecutive walls mostly refer to
+// the same or the next records, so that each look-up moves on from the one before.
+struct WallPartLookups {
+  explicit WallPartLookups(kvq::output::FeaWriter& pipeline)
+      : wallBeams(pipeline.data->wallBeams),
+        wallColumns(pipeline.data->wallColumns),
+        wallBeamNumbers(pipeline.numbering.WallBeamIdMap),
+        wallColumnNumbers(pipeline.numbering.WallColumnIdMap) {}
+
+  FollowingLookup<const std::map<int32_t, WallBeamRecord>> wallBeams;
+  FollowingLookup<const std::map<int32_t, WallColumnRecord>> wallColumns;
+  FollowingLookup<std::map<int, int>> wallBeamNumbers;
+  FollowingLookup<std::map<int, int>> wallColumnNumbers;
 };
 
 Direction WithoutNegativeZeros(Direction d) {
@@ -86,19 +105,23 @@ Direction WithoutNegativeZeros(Direction d) {
 // One part of a wall or of a transfer shell.
 class WallPartWriter {
  public:
-  WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, const WallPartSettings& settings,
-                 WallPartBuffers& buffers, const CPWA& wall)
+  WallPartWriter(kvq::output::FeaWriter& pipeline, RecordWriter& out, kvq::output::WrittenNodeNumbers& written,
+                 const WallPartSettings& settings, WallPartBuffers& buffers, WallPartLookups& lookups, const CPWA& wall)
       : pipeline_(pipeline),
         store_(*pipeline.data),
         out_(out),
+        written_(written),
         settings_(settings),
         buffers_(buffers),
+        lookups_(lookups),
         wall_(wall),
         mesh_(*wall.mesh),
-        written_(pipeline, L"*PART"),
-        local_(mesh_) {
+        local_(buffers.localNumbers),
+        arcCentre_(wall.ArcCentreNode()) {
+    buffers.localNumbers.Fill(mesh_);
     if (wall.id < 0) beam_ = store_.beams.Find(-wall.id);
-    if (beam_ == nullptr && wall.hostEntityId != 0) GetSWall(wall.hostEntityId, definition_);
+    // The part reads two entries of the wall's definition array and none of its grades.
+    if (beam_ == nullptr && wall.hostEntityId != 0) GetSWallEntries(wall.hostEntityId, definition_);
   }
 
   void Write(int partNumber);
@@ -108,12 +131,12 @@ class WallPartWriter {
   bool IsWallBeamShell() const { return IsShell() && beam_->specialKind != kTransferBeam && beam_->couplingBeam != 0; }
   int Stage() const { return IsShell() ? beam_->constructionStage : wall_.constructionStage; }
   const WallBeamRecord* WallBeam(int32_t key) const {
-    const auto at = store_.wallBeams.find(key);
-    return key != 0 && at != store_.wallBeams.end() ? &at->second : nullptr;
+    const auto* entry = key != 0 ? lookups_.wallBeams.Find(key) : nullptr;
+    return entry != nullptr ? &entry->second : nullptr;
   }
   int WallBeamNumber(int32_t key) const {
-    const auto at = pipeline_.numbering.WallBeamIdMap.find(key);
-    return at == pipeline_.numbering.WallBeamIdMap.end() ? 0 : at->second;
+    const auto* entry = lookups_.wallBeamNumbers.Find(key);
+    return entry != nullptr ? entry->second : 0;
   }
 
   void PartLine(int partNumber);
@@ -132,22 +155,29 @@ class WallPartWriter {
   kvq::output::FeaWriter& pipeline_;
   const CPDataSS& store_;
   RecordWriter& out_;
+  kvq::output::WrittenNodeNumbers& written_;
   const WallPartSettings& settings_;
   WallPartBuffers& buffers_;
+  WallPartLookups& lookups_;
   const CPWA& wall_;
   const CPSup& mesh_;
-  kvq::output::WrittenNodeNumbers written_;
   const CPBE* beam_ = nullptr;
   SpecialDefine::SWall definition_;
-  PartNodeNumbers local_;
-  std::vector<Point3f> positions_;
+  const PartNodeNumbers& local_;  // the mesh's local numbers, in the buffers
+  // The wall's arc centre node, 0 for a straight wall: the part line, the node positions, the
+  // lengths beside the wall columns and every surface load's direction depend on it.
+  const int32_t arcCentre_;
 };
 
 void WallPartWriter::Write(int partNumber) {
   PartLine(partNumber);
-  positions_ = kvq::output::StoredPointPositions(mesh_);
-  if (wall_.ArcCentreNode() != 0) wall_.MeshNodeCoords(positions_);
-  kvq::output::WritePartNodes(out_, mesh_, positions_);
+  // The points of an arc wall are placed on the arc; the others are written where the mesh has them.
+  if (arcCentre_ != 0) {
+    wall_.MeshNodeCoords(buffers_.arcPositions);
+    kvq::output::WritePartNodes(out_, mesh_, buffers_.arcPositions);
+  } else {
+    kvq::output::WritePartNodes(out_, mesh_);
+  }
   kvq::output::WritePartTieNodes(out_, mesh_, written_);
   Elements();
   Corners();
@@ -163,7 +193,6 @@ void WallPartWriter::Write(int partNumber) {
   else if (pipeline_.writingStiffFile == 0)
     WallLoads();
   out_.Line<"*ENDPART">();
-  pipeline_.numbering.PartNumberMap[wall_.id] = partNumber;
 }
 
 void WallPartWriter::PartLine(int partNumber) {
@@ -171,8 +200,8 @@ void WallPartWriter::PartLine(int partNumber) {
   if (IsShell()) {
     out_.Add<"%d\tT=%s B=%d CS=%d G=C%d L=%d TWR=%d">(partNumber, IsWallBeamShell() ? "WALLBEAM" : "TRANSBEAM",
                                                       beam_->id, 7, Stage(), wall_.floor, wall_.tower);
-  } else if (const int32_t centreId = wall_.ArcCentreNode(); centreId != 0 && wall_.InclineKind() == 0) {
-    const CPJD* centre = store_.FindNode(centreId);
+  } else if (arcCentre_ != 0 && wall_.InclineKind() == 0) {
+    const CPJD* centre = store_.FindNode(arcCentre_);
     const Point3f c = centre != nullptr ? Point3f{centre->x, centre->y, centre->z} : Point3f{};
     auto planRadius = [&](int32_t corner) {
       const Point3f p = store_.GetNodeCoord(corner);
@@ -184,7 +213,7 @@ void WallPartWriter::PartLine(int partNumber) {
                                                            radius * 0.001, Stage(), wall_.floor, wall_.tower);
   } else {
     const char* kind = "WALL";
-    if (centreId != 0)
+    if (arcCentre_ != 0)
       kind = "WALL3D";
     else if (wall_.wallBeamKeys1[1] != 0 || wall_.wallBeamKeys2[1] != 0)
       kind = "WALL2";
@@ -222,7 +251,7 @@ void WallPartWriter::Elements() {
     }
     out_.Add<"\t%d\tT=%s N=">(element, "S");
     kvq::output::AddElementNodes(out_, mesh_, face);
-    out_.Line<"M=%d H=%g RF=%g,%g RFLL=%g ECC=%g RFWM=%g,%g">(material, thickness, rf1, rf2, coupling, 0.0, 1.0, 0.0);
+    out_.Line<"M=%d H=%g RF=%g,%g RFLL=%g ECC=0 RFWM=1,0">(material, thickness, rf1, rf2, coupling);
   }
 }
 
@@ -338,12 +367,12 @@ void WallPartWriter::PieceLines(const std::array<int32_t, 4>& keys, const char* 
 
 void WallPartWriter::WallColumns() {
   auto number = [this](int32_t key) {
-    const auto record = store_.wallColumns.find(key);
-    if (key == 0 || record == store_.wallColumns.end() || record->second.topNodes.empty()) return 0;
-    const auto at = pipeline_.numbering.WallColumnIdMap.find(key);
-    return at == pipeline_.numbering.WallColumnIdMap.end() ? 0 : at->second;
+    const auto* record = key != 0 ? lookups_.wallColumns.Find(key) : nullptr;
+    if (record == nullptr || record->second.topNodes.empty()) return 0;
+    const auto* entry = lookups_.wallColumnNumbers.Find(key);
+    return entry != nullptr ? entry->second : 0;
   };
-  const double length = wall_.PlanLength();
+  const double length = wall_.PlanLengthAbout(arcCentre_);
   const double left = wall_.HasOpening() ? static_cast<double>(wall_.openingStart) : length;
   const double right = length - wall_.openingStart - wall_.openingWidth;
   out_.Line<"\t*WCOL">();
@@ -428,9 +457,10 @@ void WallPartWriter::WallLoads() {
 Direction WallPartWriter::LoadDirection(const MeshFace& face, int32_t type) const {
   using kvq::output::Cross;
   using kvq::output::UnitVector;
-  if (wall_.ArcCentreNode() != 0) {
+  if (arcCentre_ != 0) {
     auto at = [&](int k) {
-      const Point3f& p = positions_.at(static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1));
+      const Point3f& p =
+          buffers_.arcPositions.at(static_cast<std::size_t>(face.points[static_cast<std::size_t>(k)] - 1));
       return Direction{p.x, p.y, p.z};
     };
     const Direction p1 = at(0), p2 = at(1), p3 = at(2);
@@ -454,11 +484,16 @@ namespace kvq::output {
 void WriteWallParts(kvq::output::FeaWriter& pipeline, int& partNumber) {
   const WallPartSettings settings = ReadWallPartSettings();
   RecordWriter out(*pipeline.outFile);
+  kvq::output::WrittenNodeNumbers written(pipeline, L"*PART");
   const CPDataSS& store = *pipeline.data;
   WallPartBuffers buffers;
+  WallPartLookups lookups(pipeline);
+  // Walls come in ascending id order, then the shells of beams.
+  kvq::output::InOrderNotes<int> partNumbers(pipeline.numbering.PartNumberMap);
   auto write = [&](const CPWA& wall) {
     if (wall.solid || !wall.mesh) return;
-    WallPartWriter(pipeline, out, settings, buffers, wall).Write(++partNumber);
+    WallPartWriter(pipeline, out, written, settings, buffers, lookups, wall).Write(++partNumber);
+    partNumbers(wall.id, partNumber);
   };
   for (const auto& [id, wall] : store.walls) write(wall);
   for (const auto& [id, beam] : store.beams)

@@ -164,6 +164,21 @@ TEST_F(HandOverTest, SlabEdgeNodesNameTheBeamOrElseTheWallBelow) {
                                 1000031,  101, 612}));
 }
 
+TEST_F(HandOverTest, ASlabEdgeOnTheTopOfTwoWallsNamesTheWallOfTheHigherId) {
+  AddWall(1000002, 1, 2, {1000001, 1000002, 1000003, 1000004}, 1000100);
+  AddWall(1000001, 1, 1, {1000001, 1000002, 1000003, 1000004}, 1000200);
+  store.walls.Find(1000001)->boundary[2] = 1000102;  // both walls' top line
+  store.walls.Find(1000001)->hostEntityId = 611;
+  store.walls.Find(1000002)->hostEntityId = 612;
+  handoff.memberDivisionNodes = {{1000102, {1000003, 1000004}}};
+  CPSB& slab = store.slabs.FindOrInsert(1);
+  slab.id = 1;
+  slab.mesh = std::make_shared<CPSup>();
+  slab.mesh->faces.resize(1);
+  slab.boundary = {1000102};
+  EXPECT_EQ(SlabFile(), Int32s({20131119, 2, 1000003, 101, 612, 1000004, 101, 612}));
+}
+
 TEST_F(HandOverTest, TheQt3dRunHandsOverInItsWorkFolder) {
   options.qt3d = true;
   Section(&kvq::output::FeaWriter::WriteBaseHandover);

@@ -239,4 +239,30 @@ TEST_F(LoadsTest, WallLoadsGoOnTheirPartAndWallBeamLoadsOnTheBandAfterItsSeams) 
   EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*WBLOAD\n1000062 DIR=GZ FU=10 G=0\n1000062 DIR=GZ FU=-2.5 G=0\n"));
 }
 
+TEST_F(LoadsTest, AWallLineTakesItsPlanAndSpatialLengthsInEveryCase) {
+  // The top line rises from (0, 0, 3000) to (4000, 0, 6000): 4000 in plan, 5000 along it; the wall
+  // is 4000 long in plan.
+  AddNode(1000001, 0.0f, 0.0f, 0.0f);
+  AddNode(1000002, 4000.0f, 0.0f, 0.0f);
+  AddNode(1000003, 4000.0f, 0.0f, 6000.0f);
+  AddNode(1000004, 0.0f, 0.0f, 3000.0f);
+  AddLine(1000050, 1000004, 1000003);
+  CPWA wall;
+  wall.id = 1000040;
+  wall.floor = 1;
+  wall.corners = {1000001, 1000002, 1000003, 1000004};
+  wall.boundary = {1000050};
+  // Each case holds a point load at half the line's length (negative: a share of it along the
+  // line) and a load spread over the whole line (negative: a share of its plan), in turn.
+  const auto point = [this](int loadCase) { return AddLineLoad(loadCase, 1, {{-0.5f, 30.0f}}); };
+  const auto spread = [this](int loadCase) { return AddLineLoad(loadCase, 3, {{0.0f, 12.0f}, {-1.0f, 12.0f}}); };
+  wall.lineLoads[1000050] = {{1, point(1)}, {1, spread(1)}, {2, spread(2)}, {2, point(2)}};
+  store.AddWall(wall);
+  numbering.PartNumberMap[1000040] = 3;
+  store.loads.usedCases = {1, 2};
+  // P = 0.5 × 5 m from the line's start, which is the wall's first corner in plan; FU = 12 × 4 m / 4 m.
+  EXPECT_EQ(Loads(), Crlf("\n*USE-STLD LCID=1\n*WALLLOAD\n3 DIR=GZ F=30 P=2.5 G=0\n3 DIR=GZ FU=12 G=0\n"
+                          "\n*USE-STLD LCID=2\n*WALLLOAD\n3 DIR=GZ FU=12 G=0\n3 DIR=GZ F=30 P=2.5 G=0\n"));
+}
+
 }  // namespace

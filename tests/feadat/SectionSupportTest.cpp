@@ -171,4 +171,17 @@ TEST(AscendingLookupTest, KeysAskedInAscendingOrderFindTheirEntriesOrNothing) {
   EXPECT_EQ(inSet.Find(8), nullptr);
 }
 
+TEST(FollowingLookupTest, KeysInAnyOrderFindTheirEntriesOrNothing) {
+  std::map<int, char> table = {{2, 'b'}, {4, 'd'}, {5, 'e'}, {9, 'i'}};
+  for (int key = 20; key < 40; ++key) table[key] = static_cast<char>('A' + key - 20);
+  kvq::output::FollowingLookup lookup(table);
+  std::string found;
+  // Ascending, repeated, back down, a long way on, and past the last entry and back.
+  for (int key : {1, 2, 2, 3, 5, 4, 9, 10, 2, 21, 22, 37, 38, 40, 39, 0, 9}) {
+    const auto* entry = lookup.Find(key);
+    found += entry ? entry->second : '-';
+  }
+  EXPECT_EQ(found, "-bb-edi-bBCRS-T-i");
+}
+
 }  // namespace

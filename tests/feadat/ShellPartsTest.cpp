@@ -14,6 +14,7 @@
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
 #include "output/feadat/ShellParts.h"
+#include "specrecords/DefinitionStorage.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +74,13 @@ class ShellPartsTest : public kvqtest::FeaTest {
     AddNode(1000002, 6000, 0, 0);
     AddNode(1000003, 6000, 0, 3000);
     AddNode(1000004, 0, 0, 3000);
+    return WallOverCorners(id);
+  }
+
+  // A wall on floor 1 over the nodes 1000001…1000004 as its corners bottom-i, bottom-j, top-j,
+  // top-i, with its boundary lines 1000101 (top), 1000102 (bottom), 1000103 (side i) and 1000104
+  // (side j).
+  CPWA& WallOverCorners(int id) {
     AddLine(1000101, 1000004, 1000003);
     AddLine(1000102, 1000001, 1000002);
     AddLine(1000103, 1000001, 1000004);
@@ -321,6 +329,56 @@ TEST_F(ShellPartsTest, KrexIsWrittenForWallsWhoseSwitchIsOnOrUnset) {
   EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts).find("KREX"), std::string::npos);
 }
 
+TEST_F(ShellPartsTest, AWallReadsItsStiffnessFactorsFromItsDefinition) {
+  CPWA& wall = WallWithOpening();
+  wall.hostEntityId = 1501;
+  SpecialDefine::SWall definition;
+  definition.outOfPlaneStiffness = -0.5f;
+  definition.axialStiffnessReduction = 0.8f;
+  PutSWall(1501, definition);
+  kvqSetPvel(122, 1);
+  const std::string text = Section(&kvq::output::FeaWriter::WriteFeaParts);
+  EXPECT_NE(text.find(Crlf("\t1\tT=S N=1,9,12,4 M=2 H=0.2 RF=1,0.5 RFLL=1 ECC=0 RFWM=1,0\n")), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("KREX"), std::string::npos) << "a reduction other than 1 is not written";
+}
+
+// A quarter of a circle of radius 4000 about node 1000009, from (4000, 0) at end i to (0, 4000) at
+// end j, 3000 high: its part gives the centre and radius, places its points on the arc (a point
+// without a node halfway along, at 45°) and measures its wall columns along the arc (2000π).
+TEST_F(ShellPartsTest, AnArcWallsPartPlacesItsPointsOnTheArcAndMeasuresAlongIt) {
+  AddNode(1000001, 4000, 0, 0);
+  AddNode(1000002, 0, 4000, 0);
+  AddNode(1000003, 0, 4000, 3000);
+  AddNode(1000004, 4000, 0, 3000);
+  AddNode(1000009, 0, 0, 0);
+  CPWA& wall = WallOverCorners(kWallId);
+  for (int top : {1000101, 1000102}) store.gridLines.at(top).arcCentre = 1000009;
+  Written({1000001, 1000002, 1000003, 1000004});
+  const float arc = 2000.0f * 3.14159265f;
+  wall.mesh =
+      PlaneMesh({{0, 0, 1000001}, {arc, 0, 1000002}, {arc, 3000, 1000003}, {0, 3000, 1000004}, {arc / 2, 1500, 0}},
+                {{1, 2, 5}, {2, 3, 5}, {3, 4, 5}, {4, 1, 5}});
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaParts),
+            Crlf("\n*PART\n"
+                 "1\tT=ARCWALL C=0,0,0 R=4 G=C3 L=1 TWR=1 REF=1000031_1_5\n"
+                 "\t*NODE\n"
+                 "\t1\tC=4,0,0\n\t2\tC=0,4,0\n\t3\tC=0,4,3\n\t4\tC=4,0,3\n\t5\tC=2.82843,2.82843,1.5\n"
+                 "\t*OUTNODE\n"
+                 "\t1\tN=1000001\n\t2\tN=1000002\n\t3\tN=1000003\n\t4\tN=1000004\n"
+                 "\t*PLANAR\n"
+                 "\t1\tT=S N=1,2,5 M=2 H=0.2 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n"
+                 "\t2\tT=S N=2,3,5 M=2 H=0.2 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n"
+                 "\t3\tT=S N=3,4,5 M=2 H=0.2 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n"
+                 "\t4\tT=S N=4,1,5 M=2 H=0.2 RF=1,1 RFLL=1 ECC=0 RFWM=1,0\n"
+                 "\t*CORNER\n\tN=1,2,3,4\n"
+                 "\t*WCOL\n\tLID=0 RID=0 LH=6.28319 RH=6.28319\n"
+                 "\t*TOPNODE\n\t1000004 1000003\n"
+                 "\t*BOTNODE\n\t1000001 1000002\n"
+                 "*ENDPART\n"
+                 "\n*MEMBER\n"));
+}
+
 TEST_F(ShellPartsTest, AWallWhoseCornerIsNotInItsMeshTakesTheNearestMeshNodeAndIsReported) {
   CPWA& wall = WallWithOpening();
   AddNode(1000009, 0, 0, 2900);
@@ -486,6 +544,13 @@ TEST(PartNodeNumbersTest, ANodeTakesTheNumberOfTheLastPointThatCarriesIt) {
   const auto mesh = PlaneMesh({{0, 0, 5}, {1, 0, 0}, {2, 0, 3}, {3, 0, 5}, {4, 0, 9}, {5, 0, 5}}, {});
   const kvq::output::PartNodeNumbers numbers(*mesh);
   const std::array<std::array<int, 2>, 6> cases{{{5, 6}, {3, 3}, {9, 5}, {0, 0}, {4, 0}, {10, 0}}};
+  for (const auto& [node, local] : cases) EXPECT_EQ(numbers.Find(node), local) << node;
+}
+
+TEST(PartNodeNumbersTest, AFilledTableHoldsTheNewMeshAlone) {
+  kvq::output::PartNodeNumbers numbers(*PlaneMesh({{0, 0, 5}, {1, 0, 3}, {2, 0, 9}}, {}));
+  numbers.Fill(*PlaneMesh({{0, 0, 9}, {1, 0, 7}}, {}));
+  const std::array<std::array<int, 2>, 4> cases{{{9, 1}, {7, 2}, {5, 0}, {3, 0}}};
   for (const auto& [node, local] : cases) EXPECT_EQ(numbers.Find(node), local) << node;
 }
 

@@ -165,6 +165,23 @@ TEST_F(BeamWallTest, TheTopCornerIsTiedToTheEdgeNodeNearestBelowTheSoffit) {
   }
 }
 
+TEST_F(BeamWallTest, BeamsAtBothCornersGiveARecordPerEdgeNodeTheLaterBeamSettingItsDepth) {
+  AddNode(2000008, 10000, 0, 3000);
+  AddLine(2000050, 2000005, 2000004);
+  AddLine(2000051, 2000004, 2000005);
+  AddLine(2000052, 2000003, 2000008);
+  AddLine(2000053, 2000005, 2000004);
+  Beam(2000050, 600);   // below it: 2000006
+  Beam(2000051, 1000);  // below it: 2000007
+  Beam(2000052, 500);   // side j has only its bottom corner below the top
+  Beam(2000053, 690);   // 2000006 again, after the beam of 600
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaBeamWallLinks),
+            Crlf("\n*B2WALL\n"
+                 "2000003\tN=2000003,2000004,1000002 X=0.5 R=0,0,0,1,1,0\n"
+                 "2000004\tN=2000004,2000003,2000006 X=0.69 R=0,0,0,1,1,0\n"
+                 "2000004\tN=2000004,2000003,2000007 X=1 R=0,0,0,1,1,0\n"));
+}
+
 TEST_F(BeamWallTest, NoRecordWithoutANodeBelowTheSoffitOrForABeamOnTheWallsBoundary) {
   AddLine(2000050, 2000005, 2000004);
   Beam(2000050, 3060);  // every edge node lies more than 50 above the soffit

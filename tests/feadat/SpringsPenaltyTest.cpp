@@ -119,25 +119,34 @@ class PenaltyTest : public SpringsTest {
     section.id = 1;
     section.kind = CPSect::kBeam;
     section.override = std::make_shared<geSect>(geShape(kShapeRect, {250, depth}));
-    CPWG& line = store.gridLines[2000050];
-    line.id = 2000050;
-    line.nodeI = 2000005;
-    line.nodeJ = 2000004;
+    BeamOn(2000050, 2000005, 2000004);
+    numbering.PartNumberMap[2000030] = 7;
+    return ConcreteWall(2000030, 1, {1000001, 1000002, 2000003, 2000004});
+  }
+  // A beam of section 1 on a grid line of its own id from node i to node j.
+  void BeamOn(int lineId, int nodeI, int nodeJ) {
+    CPWG& line = store.gridLines[lineId];
+    line.id = lineId;
+    line.nodeI = nodeI;
+    line.nodeJ = nodeJ;
     CPBE beam;
-    beam.id = 2000050;
+    beam.id = lineId;
     beam.gridLine = &line;
-    beam.section = &section;
+    beam.section = &store.sections.at(1);
     store.AddBeam(beam);
+  }
+  // A 200 mm wall of material 1 in stage 2 over its corners bottom-i, bottom-j, top-j, top-i.
+  CPWA& ConcreteWall(int id, int number, std::array<int32_t, 4> corners, std::vector<int32_t> boundary = {}) {
     CPWA wall;
-    wall.id = 2000030;
-    wall.numberOnFloor = 1;
+    wall.id = id;
+    wall.numberOnFloor = number;
     wall.constructionStage = 2;
     wall.thickness = 200;
     wall.material = &store.materials.at(1);
-    wall.corners = {1000001, 1000002, 2000003, 2000004};
+    wall.corners = corners;
+    wall.boundary = std::move(boundary);
     store.AddWall(wall);
-    numbering.PartNumberMap[2000030] = 7;
-    return *store.walls.Find(2000030);
+    return *store.walls.Find(id);
   }
 };
 
@@ -146,6 +155,35 @@ TEST_F(PenaltyTest, ABeamAtATopCornerTiesItToTheOtherTopCornerAndTheCornerBelow)
   // K = 30000 · 7 · 1000 · 600 · 200 · 1e-6; X = 0.7 · 0.6 = 0.42, but at most half the 0.8 m height.
   EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty),
             Crlf("\n*PENALTY\n1\tT=0 N=2000004,2000003,1000001 K=2.52e+07 X=0.4 WID=7 L=2 TWR=1 G=C2\n"));
+}
+
+TEST_F(PenaltyTest, ACurvedWallTiesEachTopCornerToItsNeighbourAlongTheTopAndEachWallToItsOwnPart) {
+  Wall(600);
+  // A second wall, 800 mm high, curving about (0, 0) from top-i at (4000, 0) over its top node 2000106
+  // to top-j at (0, 4000), with a beam of depth 600 framing into each top corner; it has no part.
+  Node(1000101, 4000, 0, 0);
+  Node(1000102, 0, 4000, 0);
+  Node(2000103, 0, 4000, 800).floor = 2;
+  Node(2000104, 4000, 0, 800).floor = 2;
+  Node(2000106, 2828, 2828, 800).floor = 2;
+  Node(2000109, 0, 0, 800).floor = 2;
+  Node(2000107, 8000, 0, 800).floor = 2;
+  Node(2000108, 0, 8000, 800).floor = 2;
+  const auto line = [this](int id, int nodeI, int nodeJ, int centre) {
+    CPWG& added = AddLine(id, nodeI, nodeJ);
+    added.arcCentre = centre;
+    return id;
+  };
+  ConcreteWall(
+      2000130, 2, {1000101, 1000102, 2000103, 2000104},
+      {line(1000150, 1000101, 1000102, 0), line(2000151, 1000102, 2000103, 0), line(2000152, 2000103, 2000106, 2000109),
+       line(2000153, 2000106, 2000104, 2000109), line(2000154, 2000104, 1000101, 0)});
+  BeamOn(2000155, 2000107, 2000104);
+  BeamOn(2000156, 2000108, 2000103);
+  EXPECT_EQ(Section(&kvq::output::FeaWriter::WriteFeaPenalty),
+            Crlf("\n*PENALTY\n1\tT=0 N=2000004,2000003,1000001 K=2.52e+07 X=0.4 WID=7 L=2 TWR=1 G=C2\n"
+                 "2\tT=0 N=2000104,2000106,1000101 K=2.52e+07 X=0.4 WID=0 L=2 TWR=1 G=C2\n"
+                 "3\tT=0 N=2000103,2000106,1000102 K=2.52e+07 X=0.4 WID=0 L=2 TWR=1 G=C2\n"));
 }
 
 TEST_F(PenaltyTest, AShallowBeamSetsTheLengthAndAHingedEndOrAnUnhostedOrSolidWallGivesNone) {
