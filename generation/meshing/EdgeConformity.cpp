@@ -117,7 +117,7 @@ std::set<int32_t> EdgeConformer::Round(const std::set<int32_t>& lines) {
     if (master == nullptr || masterCode >= kvq::model::kSideIEdge) continue;
     // The master's nodes are copied: carrying a node across may add to the master's own list.
     const std::vector<int32_t> masterNodes = master->vJD;
-    const std::set<std::pair<int32_t, int32_t>> edges = onLine->walls;
+    const auto edges = onLine->walls;
     for (const auto& [wallId, code] : edges) {
       if ((wallId == masterWall && code == masterCode) || code >= kvq::model::kSideIEdge) continue;
       const CPWA* wall = store_.walls.Find(wallId);

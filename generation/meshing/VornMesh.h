@@ -10,8 +10,9 @@
 #include "generation/meshing/MeshNodeIndex.h"
 #include "generation/meshing/NumberedTable.h"
 #include "generation/meshing/PanelFaceLoops.h"
+#include "generation/meshing/SlotMap.h"
+#include "generation/meshing/SortedVectorSet.h"
 #include "generation/meshing/SmallSortedMap.h"
-#include "generation/meshing/SortedIdSet.h"
 #include "model/Point3f.h"
 
 #include <array>
@@ -19,7 +20,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -71,8 +71,8 @@ class CPVornMesh {
 
   // The wall edges lying on one grid line and the mesh nodes placed on it.
   struct SWGMeshJD {
-    std::set<std::pair<int32_t, int32_t>> walls;  // (wall id, edge code)
-    kvq::gen::SortedIdSet nodes;                  // mesher numbers
+    kvq::gen::SortedVectorSet<std::pair<int32_t, int32_t>> walls;  // (wall id, edge code)
+    kvq::gen::SortedIdSet nodes;                                    // mesher numbers
   };
 
   // The coupling-beam seams of one wall: horizontal cuts above and below its opening, laid out by
@@ -98,6 +98,8 @@ class CPVornMesh {
     int32_t nGridLine = 0;     // how many of the wall's boundary grid lines lie on the edge
     std::vector<int32_t> vJD;  // mesher numbers from the edge's start
   };
+  // A wall's edges by edge code, each made on first use.
+  using WallEdges = kvq::gen::SlotMap<SWallEdgeJD, 4>;
 
   // What the steps read of a wall (or beam plate) again and again: its boundary grid lines on each
   // edge (by edge code), corner positions, arc centre node, plan length, height span and whether
@@ -193,7 +195,7 @@ class CPVornMesh {
   std::map<int32_t, SWallSeam> m_mapWallSeam;                     // by wall id
   kvq::gen::NumberedTable<SMeshOutJD> m_mapMeshJD;                // by mesher number
   kvq::gen::IdTable<SWGMeshJD> m_mapWGMeshJD;                     // by grid-line id
-  kvq::gen::IdTable<std::map<int32_t, SWallEdgeJD>> m_mapWallJD;  // wall id → edge code → nodes
+  kvq::gen::IdTable<WallEdges> m_mapWallJD;  // wall id → edge code → nodes
   CPDataSS* m_pData = nullptr;
   float m_fMeshSize = 0.0f;  // mm
   int32_t m_nWallBeamRefineLong = 0;

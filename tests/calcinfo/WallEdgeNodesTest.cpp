@@ -9,6 +9,8 @@
 #include "win/CodePage.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace calcinfotest;
 
@@ -67,7 +69,9 @@ TEST_F(EdgeNodesTest, PlainWallGetsEvenDivisionsOnOppositeEdges) {
   EXPECT_EQ(mesher.m_mapWGMeshJD.at(1000014).nodes.size(), 4u);
   EXPECT_EQ(mesher.m_mapMeshJD.size(), 18u);
   EXPECT_EQ(mesher.m_mapWallJD.at(wall.id).at(1).nGridLine, 1);
-  EXPECT_EQ(mesher.m_mapWGMeshJD.at(1000013).walls, (std::set<std::pair<int32_t, int32_t>>{{wall.id, 0}}));
+  using WallEdge = std::pair<int32_t, int32_t>;
+  const auto& lineWalls = mesher.m_mapWGMeshJD.at(1000013).walls;
+  EXPECT_EQ(std::vector<WallEdge>(lineWalls.begin(), lineWalls.end()), (std::vector<WallEdge>{{wall.id, 0}}));
 
   // Degenerate panel: no nodes, and a seam record it had is gone.
   CPVornMesh other(&store);
