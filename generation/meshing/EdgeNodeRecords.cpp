@@ -49,7 +49,7 @@ int32_t EdgeNodeRecords::RecordOf(int32_t node) const {
 void EdgeNodeRecords::JoinWall(int32_t node, int32_t wallId) {
   ForEachRecord(node, [this, wallId](int32_t number) {
     CPVornMesh::SMeshOutJD& record = mesher_.m_mapMeshJD.at(number);
-    if (!record.spWallType) record.spWallType = std::make_shared<CPVornMesh::WallKinds>();
+    if (!record.spWallType) record.spWallType = mesher_.NewWallKinds();
     (*record.spWallType)[wallId] = CPVornMesh::JD_EDGE;
   });
 }

@@ -85,7 +85,7 @@ int32_t CPVornMesh::AddMeshJD(const SMeshOutJD& candidate) {
   node.z = candidate.z;
   node.eType = candidate.eType;
   node.fMove = 0.0f;
-  node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
+  node.spWallType = NewWallKinds();
   m_jdIndex.Add(node.Position(), number);
   return number;
 }
@@ -277,6 +277,7 @@ void CPVornMesh::RunWallMesher() {
 
 void CPVornMesh::ReleaseRunRecords() {
   m_mapMeshJD = {};
+  m_wallKindsPool.release();
   m_mapWGMeshJD = {};
   m_mapWallJD = {};
   m_jdIndex = kvq::gen::MeshNodeIndex(m_jdIndex.Tolerance());

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -142,6 +143,10 @@ class CPVornMesh {
   // Registers a candidate node, or finds the registered node it coincides with (within 49 mm):
   // a node of fixed kind moves a coinciding node of movable kind onto itself. Returns the number.
   int32_t AddMeshJD(const SMeshOutJD& candidate);
+  // An empty map of a node's kinds on its walls, made in the run's pool.
+  std::shared_ptr<WallKinds> NewWallKinds() {
+    return std::allocate_shared<WallKinds>(std::pmr::polymorphic_allocator<WallKinds>(&m_wallKindsPool));
+  }
 
   // Tells the node index where a registered node now stands, after a step moved it.
   void Reindex(const SMeshOutJD& node) { m_jdIndex.Move(node.nNo, node.Position()); }
@@ -193,6 +198,11 @@ class CPVornMesh {
                    std::multimap<int32_t, int32_t>& groups);
 
   std::map<int32_t, SWallSeam> m_mapWallSeam;                     // by wall id
+  // The nodes' maps of kinds on their walls, one per registered node, made one after another in
+  // blocks and given back all at once when the node registry goes: a map is not freed on its own
+  // (a merge that drops one leaves it unused in the pool). Declared before the registry, which
+  // holds the maps, so that it outlives it.
+  std::pmr::monotonic_buffer_resource m_wallKindsPool;
   kvq::gen::NumberedTable<SMeshOutJD> m_mapMeshJD;                // by mesher number
   kvq::gen::IdTable<SWGMeshJD> m_mapWGMeshJD;                     // by grid-line id
   kvq::gen::IdTable<WallEdges> m_mapWallJD;  // wall id → edge code → nodes
