@@ -104,8 +104,7 @@ CPVornMesh::EJDType CPVornMesh::TypeOnWall(const SMeshOutJD& node, int32_t wallI
 }
 
 const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
-  auto [at, added] = m_wallShapes.try_emplace(wall.id);
-  WallShape& shape = at->second;
+  auto [shape, added] = m_wallShapes.TryEmplace(wall.id);
   if (!added) return shape;
   // The grid lines of all four edges in one walk of the boundary: a line lies on an edge when both
   // its ends are nodes of the edge.
@@ -138,8 +137,7 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
 }
 
 const CPVornMesh::LineEnds& CPVornMesh::EndsOf(int32_t lineId) const {
-  auto [at, added] = m_lineEnds.try_emplace(lineId);
-  LineEnds& ends = at->second;
+  auto [ends, added] = m_lineEnds.TryEmplace(lineId);
   if (!added) return ends;
   ends.line = m_pData->FindGridLine(lineId);
   if (ends.line == nullptr) return ends;
@@ -247,10 +245,8 @@ void CPVornMesh::RunWallMesher() {
   std::vector<CPWA*> plates;
   for (auto& [id, beam] : m_pData->beams)
     if (beam.shellWall) plates.push_back(beam.shellWall.get());
-  // The caches hold an entry per wall, plate and grid line at most; they are only looked up, never walked.
-  m_wallShapes.reserve(m_pData->walls.Size() + plates.size());
+  // The plate cache holds an entry per wall and plate at most; it is only looked up, never walked.
   m_plates.reserve(m_pData->walls.Size() + plates.size());
-  m_lineEnds.reserve(m_pData->gridLines.size());
   for (CPWA* plate : plates) MeshWallEdges(*plate);
 
   for (int32_t id : MeshWallsInOrder(order)) MeshInclinedWall(*m_pData->walls.Find(id));

@@ -235,8 +235,8 @@ class CPVornMesh {
 
   // The faces traced in the panels built so far, for the panels that repeat them.
   kvq::gen::PanelFaceLoops m_panelLoops;
-  std::unordered_map<int32_t, WallShape> m_wallShapes;        // by wall id
-  mutable std::unordered_map<int32_t, LineEnds> m_lineEnds;   // by grid-line id
+  kvq::gen::IdTable<WallShape> m_wallShapes;                  // by wall id
+  mutable kvq::gen::IdTable<LineEnds> m_lineEnds;             // by grid-line id
   mutable std::unordered_map<int32_t, const CPWA*> m_plates;  // by wall id
   bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };
