@@ -21,6 +21,7 @@ class SortedVectorSet {
   const_iterator end() const { return keys_.end(); }
   auto rbegin() const { return keys_.rbegin(); }
   auto rend() const { return keys_.rend(); }
+  void reserve(std::size_t count) { keys_.reserve(count); }
   std::size_t count(const Key& key) const { return std::binary_search(keys_.begin(), keys_.end(), key) ? 1 : 0; }
 
   // Adds the key unless held; whether it was added.

@@ -108,7 +108,7 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   if (!added) return shape;
   // The grid lines of all four edges in one walk of the boundary: a line lies on an edge when both
   // its ends are nodes of the edge.
-  std::array<std::vector<int32_t>, 4> edgeNodes;
+  std::array<std::vector<int32_t>, 4>& edgeNodes = m_shapeEdgeNodes;
   const std::array<kvq::model::WallEdgeRequest, 4> requests{{{kTopEdge, &edgeNodes[kTopEdge]},
                                                              {kBottomEdge, &edgeNodes[kBottomEdge]},
                                                              {kStartSide, &edgeNodes[kStartSide]},

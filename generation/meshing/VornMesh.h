@@ -236,6 +236,9 @@ class CPVornMesh {
   // The faces traced in the panels built so far, for the panels that repeat them.
   kvq::gen::PanelFaceLoops m_panelLoops;
   kvq::gen::IdTable<WallShape> m_wallShapes;                  // by wall id
+  // The nodes of each edge of the wall whose shape is being read, kept from wall to wall so that
+  // their room is reused.
+  std::array<std::vector<int32_t>, 4> m_shapeEdgeNodes;
   mutable kvq::gen::IdTable<LineEnds> m_lineEnds;             // by grid-line id
   mutable std::unordered_map<int32_t, const CPWA*> m_plates;  // by wall id
   bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run

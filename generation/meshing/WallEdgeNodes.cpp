@@ -26,7 +26,8 @@ constexpr float kRounding = 0.7001f;
 constexpr float kEqualEdges = 200.0f;
 constexpr float kShortEndStretch = 200.0f;
 constexpr int kWallSubdivisionCheck = 1020;
-constexpr std::size_t kListRoom = 16;  // the nodes of most edges, reserved at once
+constexpr std::size_t kListRoom = 16;     // the nodes of most edges, reserved at once
+constexpr std::size_t kLineWallRoom = 4;  // the wall edges of most grid lines, reserved at once
 
 int Divisions(float length, float size) { return static_cast<int>(std::floor(length / size + kRounding)); }
 
@@ -491,7 +492,9 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
   if (gridLine != 0) {
     if (gridLine != lastLine_) {
       lastLine_ = gridLine;
-      lastLineNodes_ = &mesher_.m_mapWGMeshJD[gridLine];
+      auto [onLine, made] = mesher_.m_mapWGMeshJD.TryEmplace(gridLine);
+      if (made) onLine.walls.reserve(kLineWallRoom);
+      lastLineNodes_ = &onLine;
       lastLineCode_ = -1;
     }
     if (edge.code != lastLineCode_) {
