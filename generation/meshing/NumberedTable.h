@@ -55,11 +55,11 @@ class NumberedTable {
 
   // The record of a number; throws std::out_of_range for a number never made.
   Record& at(int32_t number) {
-    if (!Holds(number)) throw std::out_of_range("NumberedTable::at");
+    if (!Holds(number)) ThrowNotHeld();
     return At(blocks_.data(), Index(number));
   }
   const Record& at(int32_t number) const {
-    if (!Holds(number)) throw std::out_of_range("NumberedTable::at");
+    if (!Holds(number)) ThrowNotHeld();
     return At(blocks_.data(), Index(number));
   }
   // The record of a number, or null.
@@ -83,6 +83,11 @@ class NumberedTable {
 
  private:
   static std::size_t Index(int32_t number) { return static_cast<std::size_t>(number) - 1; }
+  // Kept out of at(), which the mesher calls at every node it reads, so that at() stays small
+  // enough to be inlined.
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowNotHeld() {
+    throw std::out_of_range("NumberedTable::at");
+  }
   static Record& At(const Block* blocks, std::size_t index) {
     return blocks[index >> kBlockShift][index & (kBlockRecords - 1)];
   }
