@@ -148,13 +148,13 @@ const CPVornMesh::LineEnds& CPVornMesh::EndsOf(int32_t lineId) const {
 }
 
 const CPWA* CPVornMesh::PlateOf(int32_t id) const {
-  auto [at, added] = m_plates.try_emplace(id, nullptr);
-  if (!added) return at->second;
+  auto [plate, added] = m_plates.TryEmplace(id);
+  if (!added) return plate;
   if (const CPWA* wall = m_pData->walls.Find(id))
-    at->second = wall;
+    plate = wall;
   else if (const CPBE* beam = m_pData->beams.Find(-id))
-    at->second = beam->shellWall.get();
-  return at->second;
+    plate = beam->shellWall.get();
+  return plate;
 }
 
 bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
@@ -245,8 +245,6 @@ void CPVornMesh::RunWallMesher() {
   std::vector<CPWA*> plates;
   for (auto& [id, beam] : m_pData->beams)
     if (beam.shellWall) plates.push_back(beam.shellWall.get());
-  // The plate cache holds an entry per wall and plate at most; it is only looked up, never walked.
-  m_plates.reserve(m_pData->walls.Size() + plates.size());
   for (CPWA* plate : plates) MeshWallEdges(*plate);
 
   for (int32_t id : MeshWallsInOrder(order)) MeshInclinedWall(*m_pData->walls.Find(id));

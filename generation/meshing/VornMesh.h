@@ -21,7 +21,6 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -240,6 +239,6 @@ class CPVornMesh {
   // their room is reused.
   std::array<std::vector<int32_t>, 4> m_shapeEdgeNodes;
   mutable kvq::gen::IdTable<LineEnds> m_lineEnds;             // by grid-line id
-  mutable std::unordered_map<int32_t, const CPWA*> m_plates;  // by wall id
+  mutable kvq::gen::IdTable<const CPWA*> m_plates;            // by wall id
   bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };
