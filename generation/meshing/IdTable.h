@@ -5,6 +5,7 @@
 // entries that is sorted again only after records were added; records added during a walk are not
 // visited by it. The interface is the part of an ordered map that the mesher and its callers use.
 #include "generation/meshing/FloorIdIndex.h"
+#include "generation/meshing/ForwardWalk.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,14 +26,8 @@ class IdTable {
 
   // Walks the entries in ascending id; Entry is value_type or const value_type.
   template <class Entry>
-  class Walk {
+  class Walk : public ForwardWalk<Entry> {
    public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    using pointer = Entry*;
-    using reference = Entry&;
-
     Walk() = default;
     explicit Walk(typename std::vector<IdTable::value_type*>::const_iterator at) : at_(at) {}
     Entry& operator*() const { return **at_; }

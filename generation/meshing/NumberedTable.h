@@ -5,9 +5,10 @@
 // registers its nodes one by one, some hundred thousand on a large building). A record stays where
 // it was made until the table is cleared. The interface is the part of an ordered map that the wall
 // mesher and its callers use; iteration visits the records in ascending number, as a map would.
+#include "generation/meshing/ForwardWalk.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -23,14 +24,8 @@ class NumberedTable {
  public:
   // Walks the records in ascending number; Entry is Record or const Record.
   template <class Entry>
-  class Walk {
+  class Walk : public ForwardWalk<Entry> {
    public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    using pointer = Entry*;
-    using reference = Entry&;
-
     Walk() = default;
     Walk(const Block* blocks, std::size_t index) : blocks_(blocks), index_(index) {}
     Entry& operator*() const { return At(blocks_, index_); }

@@ -5,10 +5,11 @@
 // A key is held from its first use until the map is cleared, as in an ordered map; iteration visits
 // the held keys in ascending order. The interface is the part of an ordered map that the wall mesher
 // and its callers use.
+#include "generation/meshing/ForwardWalk.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -23,14 +24,8 @@ class SlotMap {
 
   // Walks the held slots in ascending key; Entry is value_type or const value_type.
   template <class Entry>
-  class Walk {
+  class Walk : public ForwardWalk<Entry> {
    public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    using pointer = Entry*;
-    using reference = Entry&;
-
     Walk() = default;
     Walk(Entry* slots, uint32_t held, std::size_t at) : slots_(slots), held_(held), at_(at) { SkipFree(); }
     Entry& operator*() const { return slots_[at_]; }
