@@ -179,7 +179,7 @@ bool EdgeConformer::CarryAcross(const CPWA& wall, int32_t code, std::size_t i, S
   const CPVornMesh::WallShape& shape = mesher_.ShapeOf(wall);
   const Point3f& start = shape.corners[otherCode == kTopEdge ? kTopI : kBottomI];
   const int32_t lineId = FindEdgeGridLine(mesher_, start, EdgeLength(start, candidate, centre),
-                                          shape.edgeLines[static_cast<std::size_t>(otherCode)]);
+                                          shape.EdgeLines(otherCode));
   if (lineId == 0) return false;
   if (const CPVornMesh::SWGMeshJD* onLine = mesher_.m_mapWGMeshJD.Find(lineId); onLine != nullptr) {
     int32_t masterWall = 0, masterCode = 0;

@@ -106,8 +106,8 @@ CPVornMesh::EJDType CPVornMesh::TypeOnWall(const SMeshOutJD& node, int32_t wallI
 const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   auto [shape, added] = m_wallShapes.TryEmplace(wall.id);
   if (!added) return shape;
-  // The grid lines of all four edges in one walk of the boundary: a line lies on an edge when both
-  // its ends are nodes of the edge.
+  // The grid lines of each edge in the boundary's order: a line lies on an edge when both its ends
+  // are nodes of the edge.
   std::array<std::vector<int32_t>, 4>& edgeNodes = m_shapeEdgeNodes;
   const std::array<kvq::model::WallEdgeRequest, 4> requests{{{kTopEdge, &edgeNodes[kTopEdge]},
                                                              {kBottomEdge, &edgeNodes[kBottomEdge]},
@@ -117,16 +117,19 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   auto holds = [](const std::vector<int32_t>& nodes, int32_t node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
   };
-  for (int32_t lineId : wall.boundary) {
-    const CPWG* line = EndsOf(lineId).line;
-    if (line == nullptr) continue;
-    for (std::size_t code = 0; code < 4; ++code)
-      if (holds(edgeNodes[code], line->nodeI) && holds(edgeNodes[code], line->nodeJ))
-        shape.edgeLines[code].push_back(lineId);
+  shape.lines.reserve(wall.boundary.size());  // a line mostly lies on one edge
+  for (std::size_t code = 0; code < 4; ++code) {
+    shape.lineStarts[code] = static_cast<uint32_t>(shape.lines.size());
+    for (int32_t lineId : wall.boundary) {
+      const CPWG* line = EndsOf(lineId).line;
+      if (line != nullptr && holds(edgeNodes[code], line->nodeI) && holds(edgeNodes[code], line->nodeJ))
+        shape.lines.push_back(lineId);
+    }
   }
+  shape.lineStarts[4] = static_cast<uint32_t>(shape.lines.size());
   // The arc centre is the first top-edge line's.
-  if (!shape.edgeLines[kTopEdge].empty())
-    if (const CPWG* top = EndsOf(shape.edgeLines[kTopEdge].front()).line) shape.arcCentre = top->arcCentre;
+  if (const std::span<const int32_t> top = shape.EdgeLines(kTopEdge); !top.empty())
+    if (const CPWG* line = EndsOf(top.front()).line) shape.arcCentre = line->arcCentre;
   kvq::model::WallCornerPoints own;
   for (std::size_t k = 0; k < 4; ++k) m_pData->GetOwnAndAdjustedCoord(wall.corners[k], own[k], shape.corners[k]);
   const Point3f centre = shape.arcCentre != 0 ? m_pData->GetNodeCoord(shape.arcCentre) : Point3f{};

@@ -21,6 +21,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -105,12 +106,20 @@ class CPVornMesh {
   // edge (by edge code), corner positions, arc centre node, plan length, height span and whether
   // its top is sloped.
   struct WallShape {
-    std::array<std::vector<int32_t>, 4> edgeLines;
+    // The boundary grid lines of edge k are lines[lineStarts[k]] up to lines[lineStarts[k + 1]]:
+    // one list for the four edges, made at once.
+    std::vector<int32_t> lines;
+    std::array<uint32_t, 5> lineStarts{};
     std::array<Point3f, 4> corners;  // positions of the wall's corner nodes, by corner code
     int32_t arcCentre = 0;
     float planLength = 0.0f;
     float heightSpan = 0.0f;
     bool topInclined = false;
+
+    std::span<const int32_t> EdgeLines(int32_t code) const {
+      const auto k = static_cast<std::size_t>(code);
+      return std::span<const int32_t>(lines).subspan(lineStarts[k], lineStarts[k + 1] - lineStarts[k]);
+    }
   };
 
   // A grid line with the positions of its end nodes and its arc centre node (null when straight).
