@@ -117,7 +117,7 @@ std::set<int32_t> EdgeConformer::Round(const std::set<int32_t>& lines) {
     if (master == nullptr || masterCode >= kvq::model::kSideIEdge) continue;
     // The master's nodes are copied: carrying a node across may add to the master's own list.
     const std::vector<int32_t> masterNodes = master->vJD;
-    const std::set<std::pair<int32_t, int32_t>> edges = onLine->walls;
+    const auto edges = onLine->walls;
     for (const auto& [wallId, code] : edges) {
       if ((wallId == masterWall && code == masterCode) || code >= kvq::model::kSideIEdge) continue;
       const CPWA* wall = store_.walls.Find(wallId);
@@ -179,7 +179,7 @@ bool EdgeConformer::CarryAcross(const CPWA& wall, int32_t code, std::size_t i, S
   const CPVornMesh::WallShape& shape = mesher_.ShapeOf(wall);
   const Point3f& start = shape.corners[otherCode == kTopEdge ? kTopI : kBottomI];
   const int32_t lineId = FindEdgeGridLine(mesher_, start, EdgeLength(start, candidate, centre),
-                                          shape.edgeLines[static_cast<std::size_t>(otherCode)]);
+                                          shape.EdgeLines(otherCode));
   if (lineId == 0) return false;
   if (const CPVornMesh::SWGMeshJD* onLine = mesher_.m_mapWGMeshJD.Find(lineId); onLine != nullptr) {
     int32_t masterWall = 0, masterCode = 0;

@@ -71,7 +71,7 @@ float EdgeLength(const SMeshOutJD& a, const Point3f& b, const CPJD* centre) {
   return Length(a.Position(), b, PlanCentre(centre));
 }
 
-int32_t FindEdgeGridLine(const CPVornMesh& mesher, const Point3f& ref, float x, const std::vector<int32_t>& ids) {
+int32_t FindEdgeGridLine(const CPVornMesh& mesher, const Point3f& ref, float x, std::span<const int32_t> ids) {
   if (ids.empty()) return 0;
   if (ids.size() == 1) return ids.front();
   int32_t result = 0;
@@ -88,6 +88,6 @@ int32_t FindEdgeGridLine(const CPVornMesh& mesher, const Point3f& ref, float x, 
   return result;
 }
 
-int32_t FindEdgeGridLine(const CPVornMesh& mesher, const SMeshOutJD& ref, float x, const std::vector<int32_t>& ids) {
+int32_t FindEdgeGridLine(const CPVornMesh& mesher, const SMeshOutJD& ref, float x, std::span<const int32_t> ids) {
   return FindEdgeGridLine(mesher, ref.Position(), x, ids);
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class CPJD;
@@ -33,6 +34,6 @@ float EdgeLength(const CPVornMesh::SMeshOutJD& a, const Point3f& b, const CPJD* 
 // point at distance x from ref: one whose end lies within 10 mm of that distance from ref, or whose
 // ends lie on either side of it. On an arc the last line of the list also takes a point up to 20 mm
 // beyond when no line matched. 0 for an empty list or no match; a single line without a test.
-int32_t FindEdgeGridLine(const CPVornMesh& mesher, const Point3f& ref, float x, const std::vector<int32_t>& ids);
+int32_t FindEdgeGridLine(const CPVornMesh& mesher, const Point3f& ref, float x, std::span<const int32_t> ids);
 int32_t FindEdgeGridLine(const CPVornMesh& mesher, const CPVornMesh::SMeshOutJD& ref, float x,
-                         const std::vector<int32_t>& ids);
+                         std::span<const int32_t> ids);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 class CPDataSS;
@@ -30,10 +31,18 @@ class EdgeNodeRecords {
   int32_t NewEdgeNode(const CPWA& wall, const CPVornMesh::SMeshOutJD& candidate, int32_t lineId);
 
  private:
+  // The mesher numbers of a model node: those read at the start, ascending, then those added since
+  // in the order they were added.
+  template <class Visit>
+  void ForEachRecord(int32_t node, Visit&& visit) const;
+
   CPVornMesh& mesher_;
   CPDataSS& store_;
-  std::vector<int> counters_;                        // per floor, the node numbers used
-  std::map<int32_t, std::vector<int32_t>> records_;  // model node → mesher numbers
+  std::vector<int> counters_;  // per floor, the node numbers used
+  // (model node, mesher number) of the registered nodes at the start, in ascending order: one sorted
+  // table rather than a tree of lists, as every registered node is read once and few are added.
+  std::vector<std::pair<int32_t, int32_t>> initial_;
+  std::map<int32_t, std::vector<int32_t>> added_;  // model node → mesher numbers registered since
 };
 
 }  // namespace kvq::gen

@@ -1,9 +1,12 @@
 #pragma once
-// Records keyed by id for the wall mesher's registries: finding a record is a hash probe, not a walk
-// down a tree, and a record stays where it was made (a reference to it holds until the table is
-// cleared). A walk visits the records in ascending id, as an ordered map would, over a list of
+// Records keyed by id for the wall mesher's registries: finding a record is an index by floor and
+// number (FloorIdIndex), not a walk down a tree, and a record stays where it was made (a reference
+// to it holds until the table is cleared). A walk visits the records in ascending id, as an ordered map would, over a list of
 // entries that is sorted again only after records were added; records added during a walk are not
 // visited by it. The interface is the part of an ordered map that the mesher and its callers use.
+#include "generation/meshing/FloorIdIndex.h"
+#include "generation/meshing/ForwardWalk.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +14,6 @@
 #include <iterator>
 #include <stdexcept>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,14 +26,8 @@ class IdTable {
 
   // Walks the entries in ascending id; Entry is value_type or const value_type.
   template <class Entry>
-  class Walk {
+  class Walk : public ForwardWalk<Entry> {
    public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    using pointer = Entry*;
-    using reference = Entry&;
-
     Walk() = default;
     explicit Walk(typename std::vector<IdTable::value_type*>::const_iterator at) : at_(at) {}
     Entry& operator*() const { return **at_; }
@@ -48,7 +44,7 @@ class IdTable {
 
   std::size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
-  std::size_t count(int32_t id) const { return index_.count(id); }
+  std::size_t count(int32_t id) const { return index_.Find(id) != nullptr ? 1 : 0; }
   void clear() {
     index_.clear();
     order_.clear();
@@ -58,25 +54,25 @@ class IdTable {
 
   // The record of an id, or null.
   Record* Find(int32_t id) {
-    const auto at = index_.find(id);
-    return at != index_.end() ? &at->second->second : nullptr;
+    value_type* entry = index_.Find(id);
+    return entry != nullptr ? &entry->second : nullptr;
   }
   const Record* Find(int32_t id) const {
-    const auto at = index_.find(id);
-    return at != index_.end() ? &at->second->second : nullptr;
+    const value_type* entry = index_.Find(id);
+    return entry != nullptr ? &entry->second : nullptr;
   }
   // The record of an id; throws std::out_of_range for an id never added.
-  Record& at(int32_t id) { return index_.at(id)->second; }
-  const Record& at(int32_t id) const { return index_.at(id)->second; }
-  // The record of an id, made empty on first use.
-  Record& operator[](int32_t id) {
-    const auto [at, added] = index_.try_emplace(id, nullptr);
-    if (added) {
-      at->second = &records_.emplace_back(std::piecewise_construct, std::forward_as_tuple(id), std::tuple<>());
-      added_.push_back(at->second);
-    }
-    return at->second->second;
+  Record& at(int32_t id) { return Held(id).second; }
+  const Record& at(int32_t id) const { return Held(id).second; }
+  // The record of an id, made empty on first use, and whether it was made now.
+  std::pair<Record&, bool> TryEmplace(int32_t id) {
+    value_type*& entry = index_.Slot(id);
+    if (entry != nullptr) return {entry->second, false};
+    entry = &records_.emplace_back(std::piecewise_construct, std::forward_as_tuple(id), std::tuple<>());
+    added_.push_back(entry);
+    return {entry->second, true};
   }
+  Record& operator[](int32_t id) { return TryEmplace(id).first; }
 
   Walk<value_type> begin() { return Walk<value_type>(Ordered().begin()); }
   Walk<value_type> end() { return Walk<value_type>(Ordered().end()); }
@@ -96,8 +92,14 @@ class IdTable {
     return order_;
   }
 
-  std::deque<value_type> records_;                  // in the order they were made
-  std::unordered_map<int32_t, value_type*> index_;  // by id
+  value_type& Held(int32_t id) const {
+    value_type* entry = index_.Find(id);
+    if (entry == nullptr) throw std::out_of_range("IdTable::at");
+    return *entry;
+  }
+
+  std::deque<value_type> records_;  // in the order they were made
+  FloorIdIndex<value_type> index_;  // by id
   mutable std::vector<value_type*> order_;          // by ascending id, as of the last walk
   mutable std::vector<value_type*> added_;          // made since the last walk
 };

@@ -23,8 +23,8 @@ constexpr float kSameCrossing = 51.0f;      // mm in u and v: a crossing at a po
 constexpr float kOpeningMargin = 80.0f;     // mm inside the opening: points and faces removed
 constexpr double kCrossingTolerance = 1.0;  // mm
 
-const std::map<int32_t, CPVornMesh::SWallEdgeJD>& NoEdges() {
-  static const std::map<int32_t, CPVornMesh::SWallEdgeJD> none;
+const CPVornMesh::WallEdges& NoEdges() {
+  static const CPVornMesh::WallEdges none;
   return none;
 }
 

@@ -85,7 +85,7 @@ int32_t CPVornMesh::AddMeshJD(const SMeshOutJD& candidate) {
   node.z = candidate.z;
   node.eType = candidate.eType;
   node.fMove = 0.0f;
-  node.spWallType = std::make_shared<CPVornMesh::WallKinds>();
+  node.spWallType = NewWallKinds();
   m_jdIndex.Add(node.Position(), number);
   return number;
 }
@@ -104,12 +104,11 @@ CPVornMesh::EJDType CPVornMesh::TypeOnWall(const SMeshOutJD& node, int32_t wallI
 }
 
 const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
-  auto [at, added] = m_wallShapes.try_emplace(wall.id);
-  WallShape& shape = at->second;
+  auto [shape, added] = m_wallShapes.TryEmplace(wall.id);
   if (!added) return shape;
-  // The grid lines of all four edges in one walk of the boundary: a line lies on an edge when both
-  // its ends are nodes of the edge.
-  std::array<std::vector<int32_t>, 4> edgeNodes;
+  // The grid lines of each edge in the boundary's order: a line lies on an edge when both its ends
+  // are nodes of the edge.
+  std::array<std::vector<int32_t>, 4>& edgeNodes = m_shapeEdgeNodes;
   const std::array<kvq::model::WallEdgeRequest, 4> requests{{{kTopEdge, &edgeNodes[kTopEdge]},
                                                              {kBottomEdge, &edgeNodes[kBottomEdge]},
                                                              {kStartSide, &edgeNodes[kStartSide]},
@@ -118,16 +117,19 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
   auto holds = [](const std::vector<int32_t>& nodes, int32_t node) {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
   };
-  for (int32_t lineId : wall.boundary) {
-    const CPWG* line = EndsOf(lineId).line;
-    if (line == nullptr) continue;
-    for (std::size_t code = 0; code < 4; ++code)
-      if (holds(edgeNodes[code], line->nodeI) && holds(edgeNodes[code], line->nodeJ))
-        shape.edgeLines[code].push_back(lineId);
+  shape.lines.reserve(wall.boundary.size());  // a line mostly lies on one edge
+  for (std::size_t code = 0; code < 4; ++code) {
+    shape.lineStarts[code] = static_cast<uint32_t>(shape.lines.size());
+    for (int32_t lineId : wall.boundary) {
+      const CPWG* line = EndsOf(lineId).line;
+      if (line != nullptr && holds(edgeNodes[code], line->nodeI) && holds(edgeNodes[code], line->nodeJ))
+        shape.lines.push_back(lineId);
+    }
   }
+  shape.lineStarts[4] = static_cast<uint32_t>(shape.lines.size());
   // The arc centre is the first top-edge line's.
-  if (!shape.edgeLines[kTopEdge].empty())
-    if (const CPWG* top = EndsOf(shape.edgeLines[kTopEdge].front()).line) shape.arcCentre = top->arcCentre;
+  if (const std::span<const int32_t> top = shape.EdgeLines(kTopEdge); !top.empty())
+    if (const CPWG* line = EndsOf(top.front()).line) shape.arcCentre = line->arcCentre;
   kvq::model::WallCornerPoints own;
   for (std::size_t k = 0; k < 4; ++k) m_pData->GetOwnAndAdjustedCoord(wall.corners[k], own[k], shape.corners[k]);
   const Point3f centre = shape.arcCentre != 0 ? m_pData->GetNodeCoord(shape.arcCentre) : Point3f{};
@@ -138,8 +140,7 @@ const CPVornMesh::WallShape& CPVornMesh::ShapeOf(const CPWA& wall) {
 }
 
 const CPVornMesh::LineEnds& CPVornMesh::EndsOf(int32_t lineId) const {
-  auto [at, added] = m_lineEnds.try_emplace(lineId);
-  LineEnds& ends = at->second;
+  auto [ends, added] = m_lineEnds.TryEmplace(lineId);
   if (!added) return ends;
   ends.line = m_pData->FindGridLine(lineId);
   if (ends.line == nullptr) return ends;
@@ -150,13 +151,13 @@ const CPVornMesh::LineEnds& CPVornMesh::EndsOf(int32_t lineId) const {
 }
 
 const CPWA* CPVornMesh::PlateOf(int32_t id) const {
-  auto [at, added] = m_plates.try_emplace(id, nullptr);
-  if (!added) return at->second;
+  auto [plate, added] = m_plates.TryEmplace(id);
+  if (!added) return plate;
   if (const CPWA* wall = m_pData->walls.Find(id))
-    at->second = wall;
+    plate = wall;
   else if (const CPBE* beam = m_pData->beams.Find(-id))
-    at->second = beam->shellWall.get();
-  return at->second;
+    plate = beam->shellWall.get();
+  return plate;
 }
 
 bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
@@ -247,10 +248,6 @@ void CPVornMesh::RunWallMesher() {
   std::vector<CPWA*> plates;
   for (auto& [id, beam] : m_pData->beams)
     if (beam.shellWall) plates.push_back(beam.shellWall.get());
-  // The caches hold an entry per wall, plate and grid line at most; they are only looked up, never walked.
-  m_wallShapes.reserve(m_pData->walls.Size() + plates.size());
-  m_plates.reserve(m_pData->walls.Size() + plates.size());
-  m_lineEnds.reserve(m_pData->gridLines.size());
   for (CPWA* plate : plates) MeshWallEdges(*plate);
 
   for (int32_t id : MeshWallsInOrder(order)) MeshInclinedWall(*m_pData->walls.Find(id));
@@ -277,6 +274,7 @@ void CPVornMesh::RunWallMesher() {
 
 void CPVornMesh::ReleaseRunRecords() {
   m_mapMeshJD = {};
+  m_wallKindsPool.release();
   m_mapWGMeshJD = {};
   m_mapWallJD = {};
   m_jdIndex = kvq::gen::MeshNodeIndex(m_jdIndex.Tolerance());

@@ -10,17 +10,18 @@
 #include "generation/meshing/MeshNodeIndex.h"
 #include "generation/meshing/NumberedTable.h"
 #include "generation/meshing/PanelFaceLoops.h"
+#include "generation/meshing/SlotMap.h"
+#include "generation/meshing/SortedVectorSet.h"
 #include "generation/meshing/SmallSortedMap.h"
-#include "generation/meshing/SortedIdSet.h"
 #include "model/Point3f.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
-#include <set>
-#include <unordered_map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -71,8 +72,8 @@ class CPVornMesh {
 
   // The wall edges lying on one grid line and the mesh nodes placed on it.
   struct SWGMeshJD {
-    std::set<std::pair<int32_t, int32_t>> walls;  // (wall id, edge code)
-    kvq::gen::SortedIdSet nodes;                  // mesher numbers
+    kvq::gen::SortedVectorSet<std::pair<int32_t, int32_t>> walls;  // (wall id, edge code)
+    kvq::gen::SortedIdSet nodes;                                    // mesher numbers
   };
 
   // The coupling-beam seams of one wall: horizontal cuts above and below its opening, laid out by
@@ -98,17 +99,27 @@ class CPVornMesh {
     int32_t nGridLine = 0;     // how many of the wall's boundary grid lines lie on the edge
     std::vector<int32_t> vJD;  // mesher numbers from the edge's start
   };
+  // A wall's edges by edge code, each made on first use.
+  using WallEdges = kvq::gen::SlotMap<SWallEdgeJD, 4>;
 
   // What the steps read of a wall (or beam plate) again and again: its boundary grid lines on each
   // edge (by edge code), corner positions, arc centre node, plan length, height span and whether
   // its top is sloped.
   struct WallShape {
-    std::array<std::vector<int32_t>, 4> edgeLines;
+    // The boundary grid lines of edge k are lines[lineStarts[k]] up to lines[lineStarts[k + 1]]:
+    // one list for the four edges, made at once.
+    std::vector<int32_t> lines;
+    std::array<uint32_t, 5> lineStarts{};
     std::array<Point3f, 4> corners;  // positions of the wall's corner nodes, by corner code
     int32_t arcCentre = 0;
     float planLength = 0.0f;
     float heightSpan = 0.0f;
     bool topInclined = false;
+
+    std::span<const int32_t> EdgeLines(int32_t code) const {
+      const auto k = static_cast<std::size_t>(code);
+      return std::span<const int32_t>(lines).subspan(lineStarts[k], lineStarts[k + 1] - lineStarts[k]);
+    }
   };
 
   // A grid line with the positions of its end nodes and its arc centre node (null when straight).
@@ -140,6 +151,10 @@ class CPVornMesh {
   // Registers a candidate node, or finds the registered node it coincides with (within 49 mm):
   // a node of fixed kind moves a coinciding node of movable kind onto itself. Returns the number.
   int32_t AddMeshJD(const SMeshOutJD& candidate);
+  // An empty map of a node's kinds on its walls, made in the run's pool.
+  std::shared_ptr<WallKinds> NewWallKinds() {
+    return std::allocate_shared<WallKinds>(std::pmr::polymorphic_allocator<WallKinds>(&m_wallKindsPool));
+  }
 
   // Tells the node index where a registered node now stands, after a step moved it.
   void Reindex(const SMeshOutJD& node) { m_jdIndex.Move(node.nNo, node.Position()); }
@@ -191,9 +206,14 @@ class CPVornMesh {
                    std::multimap<int32_t, int32_t>& groups);
 
   std::map<int32_t, SWallSeam> m_mapWallSeam;                     // by wall id
+  // The nodes' maps of kinds on their walls, one per registered node, made one after another in
+  // blocks and given back all at once when the node registry goes: a map is not freed on its own
+  // (a merge that drops one leaves it unused in the pool). Declared before the registry, which
+  // holds the maps, so that it outlives it.
+  std::pmr::monotonic_buffer_resource m_wallKindsPool;
   kvq::gen::NumberedTable<SMeshOutJD> m_mapMeshJD;                // by mesher number
   kvq::gen::IdTable<SWGMeshJD> m_mapWGMeshJD;                     // by grid-line id
-  kvq::gen::IdTable<std::map<int32_t, SWallEdgeJD>> m_mapWallJD;  // wall id → edge code → nodes
+  kvq::gen::IdTable<WallEdges> m_mapWallJD;  // wall id → edge code → nodes
   CPDataSS* m_pData = nullptr;
   float m_fMeshSize = 0.0f;  // mm
   int32_t m_nWallBeamRefineLong = 0;
@@ -223,8 +243,11 @@ class CPVornMesh {
 
   // The faces traced in the panels built so far, for the panels that repeat them.
   kvq::gen::PanelFaceLoops m_panelLoops;
-  std::unordered_map<int32_t, WallShape> m_wallShapes;        // by wall id
-  mutable std::unordered_map<int32_t, LineEnds> m_lineEnds;   // by grid-line id
-  mutable std::unordered_map<int32_t, const CPWA*> m_plates;  // by wall id
+  kvq::gen::IdTable<WallShape> m_wallShapes;                  // by wall id
+  // The nodes of each edge of the wall whose shape is being read, kept from wall to wall so that
+  // their room is reused.
+  std::array<std::vector<int32_t>, 4> m_shapeEdgeNodes;
+  mutable kvq::gen::IdTable<LineEnds> m_lineEnds;             // by grid-line id
+  mutable kvq::gen::IdTable<const CPWA*> m_plates;            // by wall id
   bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
 };

@@ -26,7 +26,8 @@ constexpr float kRounding = 0.7001f;
 constexpr float kEqualEdges = 200.0f;
 constexpr float kShortEndStretch = 200.0f;
 constexpr int kWallSubdivisionCheck = 1020;
-constexpr std::size_t kListRoom = 16;  // the nodes of most edges, reserved at once
+constexpr std::size_t kListRoom = 16;     // the nodes of most edges, reserved at once
+constexpr std::size_t kLineWallRoom = 4;  // the wall edges of most grid lines, reserved at once
 
 int Divisions(float length, float size) { return static_cast<int>(std::floor(length / size + kRounding)); }
 
@@ -59,7 +60,7 @@ struct Edge {
   Point3f end;
   int32_t startCorner = 0;
   int32_t endCorner = 0;
-  const std::vector<int32_t>* lines = nullptr;  // the wall's boundary grid lines on the edge
+  std::span<const int32_t> lines;  // the wall's boundary grid lines on the edge
   const CPJD* centre = nullptr;
   float Length() const {
     SMeshOutJD to;
@@ -102,7 +103,7 @@ class EdgeFiller {
       edge.start = at[from];
       edge.end = at[to];
       edge.centre = code < 2 ? centre : nullptr;
-      edge.lines = &shape.edgeLines[static_cast<std::size_t>(code)];
+      edge.lines = shape.EdgeLines(code);
     }
     length_ = shape.planLength;
     height_ = shape.heightSpan;
@@ -363,7 +364,7 @@ void EdgeFiller::UniformPass(int pass) {
       int32_t line = 0;
       if (end) {
         const int32_t corner = l == 0 ? edge->startCorner : edge->endCorner;
-        for (int32_t id : *edge->lines) {
+        for (int32_t id : edge->lines) {
           const CPWG* grid = mesher_.EndsOf(id).line;
           if (grid != nullptr && (grid->nodeI == corner || grid->nodeJ == corner)) {
             line = id;
@@ -371,7 +372,7 @@ void EdgeFiller::UniformPass(int pass) {
           }
         }
       } else {
-        line = FindEdgeGridLine(mesher_, edge->start, a * t, *edge->lines);
+        line = FindEdgeGridLine(mesher_, edge->start, a * t, edge->lines);
       }
       Register(*edge, entry, 0.0f, line, l + 1);
     }
@@ -386,7 +387,7 @@ void EdgeFiller::ConformingPass(int pass) {
   collected[0].reserve(kListRoom);
   collected[1].reserve(kListRoom);
   for (std::size_t e = 0; e < 2; ++e) {
-    for (int32_t lineId : *pair[e]->lines) {
+    for (int32_t lineId : pair[e]->lines) {
       const CPVornMesh::SWGMeshJD* onLine = mesher_.m_mapWGMeshJD.Find(lineId);
       if (onLine == nullptr) continue;
       // A line holds the nodes of a few walls: the groups are found by a scan.
@@ -480,18 +481,20 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
   SMeshOutJD& node = mesher_.m_mapMeshJD.at(number);
   (*node.spWallType)[wall_.id] = entry.node.eType;
   CPVornMesh::SWallEdgeJD& edgeNodes = EdgeNodes(edge);
-  edgeNodes.nGridLine = static_cast<int32_t>(edge.lines->size());
+  edgeNodes.nGridLine = static_cast<int32_t>(edge.lines.size());
   edgeNodes.vJD.push_back(number);
 
   // gridLine -1: search at gridDistance, or at the node's own distance when that is negative too.
   if (gridLine < 0) {
     const float distance = gridDistance >= 0.0f ? gridDistance : edge.From(edge.start, node);
-    gridLine = FindEdgeGridLine(mesher_, edge.start, distance, *edge.lines);
+    gridLine = FindEdgeGridLine(mesher_, edge.start, distance, edge.lines);
   }
   if (gridLine != 0) {
     if (gridLine != lastLine_) {
       lastLine_ = gridLine;
-      lastLineNodes_ = &mesher_.m_mapWGMeshJD[gridLine];
+      auto [onLine, made] = mesher_.m_mapWGMeshJD.TryEmplace(gridLine);
+      if (made) onLine.walls.reserve(kLineWallRoom);
+      lastLineNodes_ = &onLine;
       lastLineCode_ = -1;
     }
     if (edge.code != lastLineCode_) {

@@ -186,7 +186,7 @@ void LinkResolver::Run() {
 }
 
 void LinkResolver::Side(const CPWA& wall, int32_t code) {
-  std::map<int32_t, CPVornMesh::SWallEdgeJD>& edges = mesher_.m_mapWallJD[wall.id];
+  CPVornMesh::WallEdges& edges = mesher_.m_mapWallJD[wall.id];
   const auto own = edges.find(code);
   const auto opposite = edges.find(code == CPVornMesh::kStartSide ? CPVornMesh::kEndSide : CPVornMesh::kStartSide);
   if (own == edges.end() || opposite == edges.end()) return;

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include "building/MemberKinds.h"
 
 using namespace kvq::services;
@@ -156,7 +157,7 @@ class SuperElement {
   CPVornMesh& mesher_;
   const CPDataSS& store_;
   CPWA& wall_;
-  std::map<int32_t, CPVornMesh::SWallEdgeJD>& edges_;
+  CPVornMesh::WallEdges& edges_;
   kvq::gen::PanelFaceLoops& faceLoops_;
   CPVornMesh::SWallSeam* seam_ = nullptr;
   std::shared_ptr<CPSup> mesh_;

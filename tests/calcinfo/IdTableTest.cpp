@@ -47,4 +47,22 @@ TEST(IdTable, AnIdNeverAddedIsNotFoundAndAClearedTableWalksNothing) {
   EXPECT_EQ(IdsInWalkOrder(table), (std::vector<int32_t>{3}));
 }
 
+TEST(IdTable, IdsOfTheSameNumberOnOtherFloorsOrOfTheOtherSignAreOtherRecords) {
+  kvq::gen::IdTable<std::vector<int32_t>> table;
+  const int32_t ids[] = {5, 1000005, 2000005, -1000005, -5};
+  for (int32_t id : ids) {
+    const auto [record, made] = table.TryEmplace(id);
+    EXPECT_TRUE(made) << id;
+    record.push_back(id);
+  }
+  for (int32_t id : ids) {
+    const auto [record, made] = table.TryEmplace(id);
+    EXPECT_FALSE(made) << id;
+    EXPECT_EQ(record, (std::vector<int32_t>{id}));
+  }
+  EXPECT_EQ(table.Find(3000005), nullptr);
+  EXPECT_EQ(table.Find(-2000005), nullptr);
+  EXPECT_EQ(IdsInWalkOrder(table), (std::vector<int32_t>{-1000005, -5, 5, 1000005, 2000005}));
+}
+
 }  // namespace

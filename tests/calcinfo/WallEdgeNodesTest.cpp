@@ -9,6 +9,9 @@
 #include "win/CodePage.h"
 
 #include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
 
 using namespace calcinfotest;
 
@@ -67,7 +70,9 @@ TEST_F(EdgeNodesTest, PlainWallGetsEvenDivisionsOnOppositeEdges) {
   EXPECT_EQ(mesher.m_mapWGMeshJD.at(1000014).nodes.size(), 4u);
   EXPECT_EQ(mesher.m_mapMeshJD.size(), 18u);
   EXPECT_EQ(mesher.m_mapWallJD.at(wall.id).at(1).nGridLine, 1);
-  EXPECT_EQ(mesher.m_mapWGMeshJD.at(1000013).walls, (std::set<std::pair<int32_t, int32_t>>{{wall.id, 0}}));
+  using WallEdge = std::pair<int32_t, int32_t>;
+  const auto& lineWalls = mesher.m_mapWGMeshJD.at(1000013).walls;
+  EXPECT_EQ(std::vector<WallEdge>(lineWalls.begin(), lineWalls.end()), (std::vector<WallEdge>{{wall.id, 0}}));
 
   // Degenerate panel: no nodes, and a seam record it had is gone.
   CPVornMesh other(&store);
@@ -76,6 +81,37 @@ TEST_F(EdgeNodesTest, PlainWallGetsEvenDivisionsOnOppositeEdges) {
   other.MeshWallEdges(wall);
   EXPECT_TRUE(other.m_mapWallJD.empty());
   EXPECT_TRUE(other.m_mapWallSeam.empty());
+}
+
+TEST_F(EdgeNodesTest, WallShapeListsEachEdgesGridLinesInBoundaryOrder) {
+  // The bottom runs over two lines (through node 5 at x 2500), the start side over two (through
+  // node 6 at z 1200); the top and the end side are one line each.
+  Node(1000001, 0, 0, 0);
+  Node(1000002, 6000, 0, 0);
+  Node(1000003, 6000, 0, 3000);
+  Node(1000004, 0, 0, 3000);
+  Node(1000005, 2500, 0, 0);
+  Node(1000006, 0, 0, 1200);
+  Line(1000011, 1000001, 1000005);
+  Line(1000015, 1000005, 1000002);
+  Line(1000012, 1000002, 1000003);
+  Line(1000013, 1000003, 1000004);
+  Line(1000016, 1000004, 1000006);
+  Line(1000017, 1000006, 1000001);
+  const CPWA& wall = Wall(1000001, {1000001, 1000002, 1000003, 1000004},
+                          {1000011, 1000015, 1000012, 1000013, 1000016, 1000017});
+  CPVornMesh mesher(&store);
+  const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
+  const auto lines = [&shape](int32_t code) {
+    const std::span<const int32_t> on = shape.EdgeLines(code);
+    return std::vector<int32_t>(on.begin(), on.end());
+  };
+  EXPECT_EQ(lines(CPVornMesh::kTopEdge), (std::vector<int32_t>{1000013}));
+  EXPECT_EQ(lines(CPVornMesh::kBottomEdge), (std::vector<int32_t>{1000011, 1000015}));
+  EXPECT_EQ(lines(CPVornMesh::kStartSide), (std::vector<int32_t>{1000016, 1000017}));
+  EXPECT_EQ(lines(CPVornMesh::kEndSide), (std::vector<int32_t>{1000012}));
+  EXPECT_FLOAT_EQ(shape.planLength, 6000.0f);
+  EXPECT_FLOAT_EQ(shape.heightSpan, 3000.0f);
 }
 
 TEST_F(EdgeNodesTest, MeshSizeThatIsNotPositiveIsReportedOnceAndMeshesNothing) {

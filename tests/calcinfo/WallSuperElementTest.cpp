@@ -8,6 +8,7 @@
 #include "model/PlateMesh.h"
 
 #include <cmath>
+#include <set>
 
 using namespace calcinfotest;
 
