@@ -65,4 +65,27 @@ TEST(IdTable, IdsOfTheSameNumberOnOtherFloorsOrOfTheOtherSignAreOtherRecords) {
   EXPECT_EQ(IdsInWalkOrder(table), (std::vector<int32_t>{-1000005, -5, 5, 1000005, 2000005}));
 }
 
+TEST(IdTable, IdsOfLargeNumbersOnAFloorAreKeptBesideTheDenseOnes) {
+  // Numbers from 65,536 up are held apart from a floor's vector; they are found, walked and
+  // cleared like the others.
+  kvq::gen::IdTable<std::vector<int32_t>> table;
+  const int32_t ids[] = {3999999, 3000001, -3999999, 3065536, 3065535, 65536};
+  for (int32_t id : ids) {
+    const auto [record, made] = table.TryEmplace(id);
+    EXPECT_TRUE(made) << id;
+    record.push_back(id);
+  }
+  for (int32_t id : ids) {
+    ASSERT_NE(table.Find(id), nullptr) << id;
+    EXPECT_EQ(*table.Find(id), (std::vector<int32_t>{id}));
+    EXPECT_FALSE(table.TryEmplace(id).second) << id;
+  }
+  EXPECT_EQ(table.Find(3999998), nullptr);
+  EXPECT_EQ(table.Find(-3065536), nullptr);
+  EXPECT_EQ(IdsInWalkOrder(table), (std::vector<int32_t>{-3999999, 65536, 3000001, 3065535, 3065536, 3999999}));
+  table.clear();
+  EXPECT_EQ(table.Find(3999999), nullptr);
+  EXPECT_TRUE(IdsInWalkOrder(table).empty());
+}
+
 }  // namespace
