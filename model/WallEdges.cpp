@@ -113,39 +113,20 @@ namespace {
 
 template <class Request>
 void CollectEdgeNodesAlong(const CPWA& wall, std::span<const int32_t> loop, std::span<const Request> requests) {
-  enum class State : std::uint8_t { kBefore, kInside, kDone };
-  // One state per request. A call asks for at most the four edges, whose states stay on the stack:
-  // walls are walked this way tens of thousands of times in a run.
-  constexpr std::size_t kEdges = 4;
-  std::array<State, kEdges> fewStates{};
-  std::vector<State> manyStates;
-  if (requests.size() > kEdges) manyStates.assign(requests.size(), State::kBefore);
-  const std::span<State> states =
-      requests.size() > kEdges ? std::span<State>(manyStates) : std::span<State>(fewStates.data(), requests.size());
   for (const Request& request : requests) {
     request.nodes->clear();
-    if (IsEdgeCode(request.edge)) request.nodes->push_back(wall.corners[kEdgeCorners[request.edge].start]);
-  }
-  for (int32_t node : loop) {
-    for (size_t k = 0; k < requests.size(); ++k) {
-      if (!IsEdgeCode(requests[k].edge)) continue;
-      const int32_t start = wall.corners[kEdgeCorners[requests[k].edge].start];
-      const int32_t end = wall.corners[kEdgeCorners[requests[k].edge].end];
-      if (states[k] == State::kBefore) {
-        if (node == start) states[k] = node == end ? State::kDone : State::kInside;
-      } else if (states[k] == State::kInside) {
-        if (node == end) {
-          states[k] = State::kDone;
-        } else {
-          requests[k].nodes->push_back(node);
-        }
-      }
-    }
-  }
-  for (const Request& request : requests) {
     if (!IsEdgeCode(request.edge)) continue;
     const EdgeCorners& at = kEdgeCorners[request.edge];
-    if (wall.corners[at.end] != wall.corners[at.start]) request.nodes->push_back(wall.corners[at.end]);
+    const int32_t start = wall.corners[at.start];
+    const int32_t end = wall.corners[at.end];
+    request.nodes->push_back(start);
+    // The nodes after the first place of the start corner along the loop, up to the next place of
+    // the end corner (to the loop's end when it does not come again); none for an edge whose
+    // corners are one node or whose start is not on the loop.
+    const auto first = std::find(loop.begin(), loop.end(), start);
+    if (first != loop.end() && start != end)
+      request.nodes->insert(request.nodes->end(), first + 1, std::find(first + 1, loop.end(), end));
+    if (end != start) request.nodes->push_back(end);
   }
 }
 

@@ -64,6 +64,25 @@ TEST(WallEdges, NodesInsertedOnTheTopAndASide) {
   EXPECT_EQ(lines, (Nodes{15, 16}));
 }
 
+// A boundary whose chain breaks off at an unknown line: the loop stops at the break, an edge whose
+// start corner is not on it holds its corners alone, and an edge whose end corner is not reached
+// runs to the loop's end.
+TEST(WallEdges, AChainThatBreaksOffEndsItsEdgesAtTheBreak) {
+  PlateModel model;
+  CPWA wall = StraightWall(model);
+  model.Node(5, 3000, 0, 3000);
+  model.Line(15, kTJ, 5);
+  wall.boundary = {kBottomLine, kSideJLine, 15, 99, kSideILine};
+  Nodes loop;
+  wall.BoundaryNodeLoop(loop);
+  EXPECT_EQ(loop, (Nodes{kBI, kBJ, kTJ, 5}));
+  const std::array<Nodes, 4> edges = AllEdges(wall);
+  EXPECT_EQ(edges[kTopEdge], (Nodes{kTJ, 5, kTI}));
+  EXPECT_EQ(edges[kBottomEdge], (Nodes{kBI, kBJ}));
+  EXPECT_EQ(edges[kSideIEdge], (Nodes{kTI, kBI}));
+  EXPECT_EQ(edges[kSideJEdge], (Nodes{kBJ, kTJ}));
+}
+
 TEST(WallEdges, TriangularWallRunsFromItsApexToTopJFirst) {
   PlateModel model;
   model.Node(1, 3000, 0, 0);  // the apex: bottom-i and bottom-j
