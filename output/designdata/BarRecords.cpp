@@ -480,13 +480,6 @@ class BarBuilder final : public BarRecordStreams {
   BarStream<CPBR, DsdBrace, BarBuilder> braceStream_;
 };
 
-// Keeps each record of the stream in the table, in id order.
-template <class Record, class Table>
-void Keep(RecordStream<Record>& records, Table& table) {
-  int32_t id = 0;
-  while (Record* record = records.Next(id)) AddedRecord(table, id, std::move(*record));
-}
-
 }  // namespace
 
 std::unique_ptr<BarRecordStreams> BarRecordsOf(BuildContext& context) {
