@@ -37,7 +37,9 @@ void BuildWallBeams(BuildContext& context);
 // takes part, when the stream is made. BuildDesignWalls keeps them in the record set.
 std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context);
 void BuildDesignWalls(BuildContext& context);
-// The panels of every wall.
+// The panels of every wall in id order, made one at a time as they are taken; BuildPanels keeps them
+// in the record set.
+std::unique_ptr<RecordStream<DsdPanel>> PanelRecordsOf(const BuildContext& context);
 void BuildPanels(BuildContext& context);
 // Slabs with sub-element or sub-region data, and the links of every floor.
 void BuildSlabs(BuildContext& context);

@@ -1,7 +1,7 @@
 #pragma once
 // Records made one at a time, in id order, for a writer that encodes each as it comes instead of
-// keeping a table of them: the bar and design wall records, which make most of a building's design
-// data.
+// keeping a table of them: the bar, design wall and wall panel records, which make most of a
+// building's design data.
 #include "output/designdata/DsdRecords.h"
 
 #include <cstddef>

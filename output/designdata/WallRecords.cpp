@@ -1,4 +1,4 @@
-// The design records of coupling beams formed in walls and of wall panels.
+// The design records of coupling beams formed in walls.
 #include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
@@ -177,14 +177,6 @@ class CouplingBeamBuilder {
 void BuildWallBeams(BuildContext& context) {
   CouplingBeamBuilder builder(context);
   for (int floor = 1; floor <= context.set.FloorCount; ++floor) builder.WallBeams(floor);
-}
-
-void BuildPanels(BuildContext& context) {
-  for (const auto& [id, wall] : context.store.walls) {
-    DsdPanel& panel = context.set.PanelMap[id];
-    for (int i = 0; i < 4; ++i) panel.Corners[i] = wall.corners[i];
-    panel.SubRegions = SubRegionsOf(context.set, id);
-  }
 }
 
 }  // namespace kvq::output

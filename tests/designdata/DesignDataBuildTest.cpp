@@ -188,8 +188,8 @@ TEST_F(DesignDataGroupsTest, FloorGroupsListTheirBeamsInIdOrderAndAGeneratedBeam
   EXPECT_FLOAT_EQ(built.NodeMap.at(1000002).X, 6.0f);
 }
 
-// The writer that encodes the node, bar and design wall records as they are made writes the bytes of
-// the set built whole and written, also where ids do not follow the floors, with adjusted node
+// The writer that encodes the node, bar, design wall and panel records as they are made writes the
+// bytes of the set built whole and written, also where ids do not follow the floors, with adjusted node
 // positions, with the basement towers given and with a design wall without lists after one with
 // them; the set it builds keeps none of those records.
 TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheRecordsGivesTheFileOfTheSetBuiltWhole) {
@@ -217,7 +217,7 @@ TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheRecordsGivesTheFileOfTheSetBu
   const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(written, whole);
   EXPECT_TRUE(streamed.NodeMap.empty() && streamed.BeamMap.empty() && streamed.ColumnMap.empty());
-  EXPECT_TRUE(streamed.WallMap.empty());
+  EXPECT_TRUE(streamed.WallMap.empty() && streamed.PanelMap.empty());
   EXPECT_EQ(streamed.FloorGroups[2].Beams, (Ids{1000007, 3000001}));
   EXPECT_EQ(streamed.FloorGroups[0].Walls, (Ids{1000007, 1000008}));
   EXPECT_EQ(streamed.FloorGroups[2].Walls, (Ids{5}));
