@@ -15,3 +15,7 @@ void EachEdgeGridLines(const CPWA& wall, std::array<std::vector<int32_t>, 4>& li
 // The nodes on each edge asked for, each list as CPWA::EdgeNodes gives it; the boundary is looked up
 // and walked once, and each mesh node's position read once, for all of them.
 void CollectMeshEdgeNodes(const CPWA& wall, std::span<const kvq::model::WallEdgeRequest> requests);
+
+// Appends, in boundary order, the wall's boundary grid lines that run along any of its edges: the
+// lines of the four edges together, a line along two edges once.
+void AnyEdgeGridLines(const CPWA& wall, std::vector<int32_t>& lines);

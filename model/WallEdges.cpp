@@ -112,41 +112,38 @@ void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> req
 
 namespace {
 
+// An edge's nodes: its start corner, the loop's nodes at places from to to - 1, and its end corner
+// (once, when the corners are one node).
+struct EdgeStretch {
+  int32_t start = 0;
+  int32_t end = 0;
+  std::size_t from = 0;
+  std::size_t to = 0;
+};
+
+// The stretch of the loop between the first place of the edge's start corner and the next place of
+// its end corner (to the loop's end when it does not come again); none for an edge whose corners
+// are one node or whose start is not on the loop.
+EdgeStretch StretchOf(const CPWA& wall, std::span<const int32_t> loop, int32_t edge) {
+  const EdgeCorners& at = kEdgeCorners[edge];
+  EdgeStretch stretch{wall.corners[at.start], wall.corners[at.end]};
+  const auto first = std::find(loop.begin(), loop.end(), stretch.start);
+  if (first != loop.end() && stretch.start != stretch.end) {
+    stretch.from = static_cast<std::size_t>(first - loop.begin()) + 1;
+    stretch.to = static_cast<std::size_t>(std::find(first + 1, loop.end(), stretch.end) - loop.begin());
+  }
+  return stretch;
+}
+
 template <class Request>
 void CollectEdgeNodesAlong(const CPWA& wall, std::span<const int32_t> loop, std::span<const Request> requests) {
-  enum class State : std::uint8_t { kBefore, kInside, kDone };
-  // One state per request. A call asks for at most the four edges, whose states stay on the stack:
-  // walls are walked this way tens of thousands of times in a run.
-  constexpr std::size_t kEdges = 4;
-  std::array<State, kEdges> fewStates{};
-  std::vector<State> manyStates;
-  if (requests.size() > kEdges) manyStates.assign(requests.size(), State::kBefore);
-  const std::span<State> states =
-      requests.size() > kEdges ? std::span<State>(manyStates) : std::span<State>(fewStates.data(), requests.size());
   for (const Request& request : requests) {
     request.nodes->clear();
-    if (IsEdgeCode(request.edge)) request.nodes->push_back(wall.corners[kEdgeCorners[request.edge].start]);
-  }
-  for (int32_t node : loop) {
-    for (size_t k = 0; k < requests.size(); ++k) {
-      if (!IsEdgeCode(requests[k].edge)) continue;
-      const int32_t start = wall.corners[kEdgeCorners[requests[k].edge].start];
-      const int32_t end = wall.corners[kEdgeCorners[requests[k].edge].end];
-      if (states[k] == State::kBefore) {
-        if (node == start) states[k] = node == end ? State::kDone : State::kInside;
-      } else if (states[k] == State::kInside) {
-        if (node == end) {
-          states[k] = State::kDone;
-        } else {
-          requests[k].nodes->push_back(node);
-        }
-      }
-    }
-  }
-  for (const Request& request : requests) {
     if (!IsEdgeCode(request.edge)) continue;
-    const EdgeCorners& at = kEdgeCorners[request.edge];
-    if (wall.corners[at.end] != wall.corners[at.start]) request.nodes->push_back(wall.corners[at.end]);
+    const EdgeStretch stretch = StretchOf(wall, loop, request.edge);
+    request.nodes->push_back(stretch.start);
+    request.nodes->insert(request.nodes->end(), loop.begin() + stretch.from, loop.begin() + stretch.to);
+    if (stretch.end != stretch.start) request.nodes->push_back(stretch.end);
   }
 }
 
@@ -222,6 +219,58 @@ void EachEdgeGridLines(const CPWA& wall, std::array<std::vector<int32_t>, 4>& li
       edgeLines.push_back(lineId);
       return true;
     });
+  }
+}
+
+namespace {
+
+// Whether the node is among the edge's nodes.
+bool OnEdge(const EdgeStretch& stretch, std::span<const int32_t> loop, int32_t node) {
+  return node == stretch.start || node == stretch.end ||
+         std::find(loop.begin() + stretch.from, loop.begin() + stretch.to, node) != loop.begin() + stretch.to;
+}
+
+// Whether the line runs along one of the edges: both its ends among that edge's nodes.
+bool AlongAnyEdge(const std::array<EdgeStretch, 4>& stretches, std::span<const int32_t> loop, const CPWG& line) {
+  return std::any_of(stretches.begin(), stretches.end(), [&](const EdgeStretch& stretch) {
+    return OnEdge(stretch, loop, line.nodeI) && OnEdge(stretch, loop, line.nodeJ);
+  });
+}
+
+// The same for a line that joins the loop's nodes at places a and b, whose ends are then on an edge
+// at least where the places fall in its stretch: true answers the question, false leaves it open.
+bool AlongAnyEdgeAt(const std::array<EdgeStretch, 4>& stretches, std::size_t a, std::size_t b,
+                    std::span<const int32_t> loop) {
+  const auto onAt = [loop](const EdgeStretch& stretch, std::size_t place) {
+    return (stretch.from <= place && place < stretch.to) || loop[place] == stretch.start || loop[place] == stretch.end;
+  };
+  return std::any_of(stretches.begin(), stretches.end(),
+                     [&](const EdgeStretch& stretch) { return onAt(stretch, a) && onAt(stretch, b); });
+}
+
+}  // namespace
+
+void AnyEdgeGridLines(const CPWA& wall, std::vector<int32_t>& lines) {
+  WalkLists lists;
+  const LineList boundaryLines = BoundaryLines(wall, lists);
+  NodeList loop = lists.List<int32_t>();
+  BoundaryNodeLoopOf(wall, [&boundaryLines](size_t k) { return boundaryLines[k]; }, loop);
+  const std::span<const int32_t> nodes(loop);
+  const std::array<EdgeStretch, 4> stretches{StretchOf(wall, nodes, kTopEdge), StretchOf(wall, nodes, kBottomEdge),
+                                             StretchOf(wall, nodes, kSideIEdge), StretchOf(wall, nodes, kSideJEdge)};
+  // The k-th boundary line mostly joins the loop's k-th node to the next (the last one closing the
+  // loop): its places then answer without a search of the edges' nodes.
+  for (size_t k = 0; k < boundaryLines.size(); ++k) {
+    const CPWG* line = boundaryLines[k];
+    if (line == nullptr) continue;
+    bool along = false;
+    if (k < nodes.size()) {
+      const std::size_t next = (k + 1) % nodes.size();
+      const bool joins = (line->nodeI == nodes[k] && line->nodeJ == nodes[next]) ||
+                         (line->nodeJ == nodes[k] && line->nodeI == nodes[next]);
+      along = joins && AlongAnyEdgeAt(stretches, k, next, nodes);
+    }
+    if (along || AlongAnyEdge(stretches, nodes, *line)) lines.push_back(wall.boundary[k]);
   }
 }
 

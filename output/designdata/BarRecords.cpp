@@ -21,7 +21,6 @@
 #include "tower/Tower.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -45,12 +44,8 @@ constexpr int kSteelBraceGrade = 3;
 // each once.
 std::vector<int32_t> WallLines(const CPDataSS& store) {
   std::vector<int32_t> lines;
-  std::array<std::vector<int32_t>, 4> edges;
-  for (const auto& [id, wall] : store.walls) {
-    if (wall.HasNoHostNumber()) continue;
-    EachEdgeGridLines(wall, edges);
-    for (const std::vector<int32_t>& edge : edges) lines.insert(lines.end(), edge.begin(), edge.end());
-  }
+  for (const auto& [id, wall] : store.walls)
+    if (!wall.HasNoHostNumber()) AnyEdgeGridLines(wall, lines);
   // Walls side by side share their side lines: each line's pair is looked up once.
   const auto sortedOnce = [&lines] {
     std::sort(lines.begin(), lines.end());
@@ -479,13 +474,6 @@ class BarBuilder final : public BarRecordStreams {
   BarStream<CPCL, DsdColumn, BarBuilder> columnStream_;
   BarStream<CPBR, DsdBrace, BarBuilder> braceStream_;
 };
-
-// Keeps each record of the stream in the table, in id order.
-template <class Record, class Table>
-void Keep(RecordStream<Record>& records, Table& table) {
-  int32_t id = 0;
-  while (Record* record = records.Next(id)) AddedRecord(table, id, std::move(*record));
-}
 
 }  // namespace
 

@@ -75,14 +75,6 @@ void AssignBasementTowers(BuildContext& context) {
         wallBeam.Walls.empty() ? std::vector<int32_t>{-1} : WallNodes(store, wallBeam.Walls.front());
     AssignBasementTower(context, wallBeam, {corners[0], corners.size() > 1 ? corners[1] : -1});
   }
-  for (auto& [id, wall] : set.WallMap) {
-    std::vector<int32_t> nodes;
-    for (const int32_t panel : wall.PanelWall) {
-      const std::vector<int32_t> corners = WallNodes(store, panel);
-      nodes.insert(nodes.end(), corners.begin(), corners.end());
-    }
-    AssignBasementTower(context, wall, nodes);
-  }
 }
 
 }  // namespace kvq::output

@@ -30,14 +30,22 @@ void FindBasementNodeTowers(BuildContext& context);
 std::unique_ptr<BarRecordStreams> BarRecordsOf(BuildContext& context);
 // Those records kept in the record set.
 void BuildBars(BuildContext& context);
-// Coupling beams formed in walls and design walls of every floor; the panels of every wall.
-void BuildWalls(BuildContext& context);
+// Coupling beams formed in walls of every floor.
+void BuildWallBeams(BuildContext& context);
+// The records of design walls in id order, made one at a time as they are taken, each with the tower
+// of a basement wall; every wall is listed in its floor's group, and in the envelope set when it
+// takes part, when the stream is made. BuildDesignWalls keeps them in the record set.
+std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context);
+void BuildDesignWalls(BuildContext& context);
+// The panels of every wall in id order, made one at a time as they are taken; BuildPanels keeps them
+// in the record set.
+std::unique_ptr<RecordStream<DsdPanel>> PanelRecordsOf(const BuildContext& context);
 void BuildPanels(BuildContext& context);
 // Slabs with sub-element or sub-region data, and the links of every floor.
 void BuildSlabs(BuildContext& context);
 void BuildLinks(BuildContext& context);
-// The towers of the walls and coupling beams on basement floors (the bars take theirs as they are
-// made).
+// The towers of the coupling beams on basement floors (the bars and design walls take theirs as
+// they are made).
 void AssignBasementTowers(BuildContext& context);
 
 }  // namespace kvq::output

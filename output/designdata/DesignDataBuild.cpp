@@ -1,7 +1,8 @@
 // Building the design data of a generation run, step by step in a fixed order: towers and their
-// sums, link node pairs, the towers of basement nodes, the node records, the member records of every
-// floor with their groups, wall panels, and the basement towers of walls; then the floors whose
-// members took the default rebar grades are reported.
+// sums, link node pairs, the towers of basement nodes, the node records, the bar and design wall
+// records of every floor with their groups, wall panels, the other member records and the basement
+// towers of coupling beams; then the floors whose members took the default rebar grades are
+// reported.
 #include "output/designdata/DesignDataBuild.h"
 
 #include "output/designdata/BuildContext.h"
@@ -22,18 +23,19 @@ void BuildBeforeBars(BuildContext& context) {
   kvq::output::FindBasementNodeTowers(context);
 }
 
-void BuildAfterBars(BuildContext& context) {
-  kvq::output::BuildWalls(context);
+// The steps after the bars, the design walls (which are listed in their groups by then) and the wall
+// panels.
+void BuildAfterWallsAndPanels(BuildContext& context) {
+  kvq::output::BuildWallBeams(context);
   kvq::output::BuildSlabs(context);
   kvq::output::BuildLinks(context);
-  kvq::output::BuildPanels(context);
   kvq::output::AssignBasementTowers(context);
   kvq::output::ReportFloorsWithoutRebarLevels(context);
 }
 
 // The build as the writer goes: all before the bars at once but the node records, the node and bar
 // records as the writer takes them, and the rest before the first section after the bars (the
-// coupling beams in walls).
+// coupling beams in walls), but the design wall and panel records, which the writer takes as it goes.
 class StreamedBuild final : public kvq::output::DesignDataSource {
  public:
   StreamedBuild(CToQelmData& set, bool qt3dRun) : context_(set, *set.Source) {
@@ -44,15 +46,22 @@ class StreamedBuild final : public kvq::output::DesignDataSource {
   }
 
   void BeforeSection(const wchar_t* section) override {
-    if (std::wcscmp(section, L"WallBeamMap") == 0) BuildAfterBars(context_);
+    if (std::wcscmp(section, L"WallBeamMap") != 0) return;
+    walls_ = kvq::output::DesignWallRecordsOf(context_);
+    panels_ = kvq::output::PanelRecordsOf(context_);
+    BuildAfterWallsAndPanels(context_);
   }
   kvq::output::RecordStream<DsdNode>& Nodes() override { return *nodes_; }
   kvq::output::BarRecordStreams& Bars() override { return *bars_; }
+  kvq::output::RecordStream<DsdWall>& Walls() override { return *walls_; }
+  kvq::output::RecordStream<DsdPanel>& Panels() override { return *panels_; }
 
  private:
   BuildContext context_;
   std::unique_ptr<kvq::output::RecordStream<DsdNode>> nodes_;
   std::unique_ptr<kvq::output::BarRecordStreams> bars_;
+  std::unique_ptr<kvq::output::RecordStream<DsdWall>> walls_;
+  std::unique_ptr<kvq::output::RecordStream<DsdPanel>> panels_;
 };
 
 }  // namespace
@@ -64,7 +73,9 @@ void BuildToQelmData(CToQelmData& set, bool qt3dRun) {
   BuildBeforeBars(context);
   kvq::output::BuildNodes(context);
   kvq::output::BuildBars(context);
-  BuildAfterBars(context);
+  kvq::output::BuildDesignWalls(context);
+  kvq::output::BuildPanels(context);
+  BuildAfterWallsAndPanels(context);
 }
 
 kvq::output::DesignDataOutcome BuildAndWriteDesignData(CToQelmData& set, bool qt3dRun,

@@ -1,10 +1,12 @@
 #pragma once
 // Records made one at a time, in id order, for a writer that encodes each as it comes instead of
-// keeping a table of them: the bar records, which make most of a building's design data.
+// keeping a table of them: the bar, design wall and wall panel records, which make most of a
+// building's design data.
 #include "output/designdata/DsdRecords.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace kvq::output {
 
@@ -18,6 +20,13 @@ class RecordStream {
   // is valid until the next call.
   virtual Record* Next(int32_t& id) = 0;
 };
+
+// Keeps each record of the stream in the table, in id order.
+template <class Record, class Table>
+void Keep(RecordStream<Record>& records, Table& table) {
+  int32_t id = 0;
+  while (Record* record = records.Next(id)) table.emplace_hint(table.end(), id, std::move(*record));
+}
 
 // The records of beams, columns and braces, each kind in id order and the kinds in that order.
 class BarRecordStreams {

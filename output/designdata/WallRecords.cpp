@@ -1,10 +1,11 @@
-// The design records of coupling beams formed in walls, of design walls and of wall panels.
+// The design records of coupling beams formed in walls.
 #include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorBuckets.h"
 #include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
+#include "output/designdata/WallRules.h"
 
 #include "model/Beam.h"
 #include "model/CPMat.h"
@@ -21,47 +22,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 #include <vector>
 
 namespace kvq::output {
 
 namespace {
 
-constexpr int kWallGrade = 3;  // place of walls among the tower's concrete grades
-constexpr int32_t kFixedModulusMaterial = 4;
-
-// In the QT3D run the walls of the fixed-modulus material carry no design members.
-bool SkippedInQt3d(const BuildContext& context, const CPWA& wall) {
-  return context.qt3dRun && wall.material != nullptr && wall.material->Kind() == kFixedModulusMaterial;
-}
-
-TemperatureLoads WallTemperatureLoads(const CPWA& wall) {
-  TemperatureLoads temperature;
-  for (const auto& [line, list] : wall.lineLoads) AddTemperatureLoads(list, temperature);
-  return temperature;
-}
-
-// 1 when a boundary grid line of one of the walls is in the set.
-int32_t OnAnyLine(const CPDataSS& store, const std::vector<kvq::model::WallPiece>& pieces,
-                  const std::set<int32_t>& lines) {
-  for (const kvq::model::WallPiece& piece : pieces)
-    if (const CPWA* wall = store.walls.Find(piece.wallId))
-      for (const int32_t line : wall->boundary)
-        if (lines.count(line) != 0) return 1;
-  return 0;
-}
-
-class WallBuilder {
+class CouplingBeamBuilder {
  public:
-  explicit WallBuilder(BuildContext& context)
+  explicit CouplingBeamBuilder(BuildContext& context)
       : context_(context),
         set_(context.set),
         store_(context.store),
         wallBeamsByFloor_(SortByFloor(context.store.wallBeams, context.set.FloorCount,
                                       [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); })),
-        wallColumnsByFloor_(SortByFloor(context.store.wallColumns, context.set.FloorCount,
-                                        [this](const WallColumnRecord& source) { return FloorOf(FirstPiece(source)); })),
         walls_(kvq::specdef::DefinitionKind::kWall, true) {}
 
   void WallBeams(int floor) {
@@ -95,24 +69,6 @@ class WallBuilder {
     }
   }
 
-  void DesignWalls(int floor) {
-    for (const auto& [id, entry] : wallColumnsByFloor_[static_cast<std::size_t>(floor)]) {
-      const WallColumnRecord& source = *entry;
-      const CPWA* first = FirstPiece(source);
-      if (SkippedInQt3d(context_, *first) || context_.LeftOut(*first)) continue;
-      DsdWall& record = AddedRecord(set_.WallMap, id, DesignWallRecord(id, source, *first));
-      record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].Walls.size()) + 1;
-      set_.FloorGroups[floor - 1].Walls.push_back(id);
-      for (const kvq::model::WallPiece& piece : source.wallPieces) {
-        const CPWA* wall = store_.walls.Find(piece.wallId);
-        if (wall != nullptr && context_.TakesPartInEnvelope(*wall)) {
-          set_.EnvWalls.insert(id);
-          break;
-        }
-      }
-    }
-  }
-
  private:
   // The first wall the coupling beam lies in: the record lists the walls above the band first, then
   // the wall below it; a lintel without a wall above lies in the wall below.
@@ -120,10 +76,6 @@ class WallBuilder {
     if (source.firstWalls.count > 0) return store_.walls.Find(source.firstWalls.ids[0]);
     if (source.secondWalls.count > 0) return store_.walls.Find(source.secondWalls.ids[0]);
     return nullptr;
-  }
-  // The wall of the design wall's first piece, null when it has none.
-  const CPWA* FirstPiece(const WallColumnRecord& source) const {
-    return source.wallPieces.empty() ? nullptr : store_.walls.Find(source.wallPieces.front().wallId);
   }
   static int FloorOf(const CPWA* wall) { return wall == nullptr ? -1 : wall->floor; }
 
@@ -144,14 +96,6 @@ class WallBuilder {
     into.Merged[into.MergeCount++] = id;
   }
 
-  // The grades of a wall's definition, else its tower's wall grades, else the project's wall grade.
-  SeismicGrades WallSeismicGrades(const SpecialDefine::SWall& definition, const StructureTowerInfo::STow* tower,
-                                  int floor) {
-    GradeDefaults defaults = TowerGradeDefaults(tower, false, kWallGrade);
-    defaults.project = ProjectGrade::kWall;
-    return MemberSeismicGrades(context_, definition.seismicGrade, definition.detailingSeismicGrade, defaults, floor);
-  }
-
   DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
     const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, wall);
     const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
@@ -170,7 +114,7 @@ class WallBuilder {
     const RebarCodes codes = MemberRebarCodes(context_, kBeamKind, wall, tower, kvq::specdef::StoredRebarLevel(found));
     record.MainRebar = codes.main;
     record.StirrupRebar = codes.stirrup;
-    const SeismicGrades grades = WallSeismicGrades(definition, tower, wall.floor);
+    const SeismicGrades grades = WallSeismicGrades(context_, definition, tower, wall.floor);
     record.SeisGrade = grades.grade;
     record.SeisGrade2 = grades.detailing;
     record.Nodes = source.nodes;
@@ -218,84 +162,10 @@ class WallBuilder {
     return record;
   }
 
-  DsdWall DesignWallRecord(int32_t id, const WallColumnRecord& source, const CPWA& first) {
-    const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, first);
-    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
-    const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
-    // The end values of the side of the first panel, whose wall's definition is read. (A design
-    // wall's id numbers its chain and names no wall.)
-    const bool secondSide = source.wallPieces.front().pieceCode == 2;
-
-    DsdWall record;
-    record.Id = id;
-    record.Floor = first.floor;
-    record.Tower = first.tower;
-    record.Dim1 = Metres(source.values[0]);
-    record.Dim2 = Metres(source.values[1]);
-    record.Dim3 = Metres(source.values[2]);
-    record.Dim4 = record.Dim3;
-    if (Metres(source.multiStoreyHeight) >= 0.001f) record.Dim4 = Metres(source.multiStoreyHeight);
-    record.MatKind = DesignMaterialKind(first.material);
-    record.ConcGrade = ConcreteGradeOf(first.material);
-    // The floor's wall levels (the tower's where it gives them): the first code takes the longitudinal
-    // level, the second and third the stirrup (horizontal) level; the floor has no fourth wall level,
-    // and that code stays the wall kind's default.
-    const RebarCodes codes = MemberRebarCodes(context_, kWallKind, first, tower, kvq::specdef::StoredRebarLevel(found));
-    record.MainRebar = codes.main;
-    record.Rebar2 = record.Rebar3 = codes.stirrup;
-    record.Rebar4 = RebarGradeCode(kWallKind, 0);
-    record.SpecF16 = std::fabs(definition.verticalRebarRatio);
-    if (!(definition.verticalRebarRatio > 0.0f) && tower != nullptr) record.SpecF16 = std::fabs(tower->fWallRho);
-    record.SpecNo = static_cast<float>(id % 1000000);
-    const SeismicGrades grades = WallSeismicGrades(definition, tower, first.floor);
-    record.SeisGrade = grades.grade;
-    record.SeisGrade2 = grades.detailing;
-    record.WallType = IsBasementFloor(first.floor) ? std::abs(definition.wallKind) : 0;
-    record.Attr64 = first.auxInt2;
-    record.List1 = source.topNodes;
-    record.List1Count = static_cast<int32_t>(record.List1.size());
-    record.List2 = source.bottomNodes;
-    record.List2Count = static_cast<int32_t>(record.List2.size());
-    record.PanelNo.reserve(source.wallPieces.size());
-    record.PanelWall.reserve(source.wallPieces.size());
-    record.PanelSide.reserve(source.wallPieces.size());
-    for (const kvq::model::WallPiece& piece : source.wallPieces) {
-      const CPWA* wall = store_.walls.Find(piece.wallId);
-      record.PanelNo.push_back(wall ? wall->numberOnFloor : 0);
-      record.PanelWall.push_back(piece.wallId);
-      // Side 0 is the whole wall, 1 and 2 its stretches before and after the opening.
-      record.PanelSide.push_back(piece.pieceCode);
-    }
-    record.PanelCount = static_cast<int32_t>(record.PanelWall.size());
-    record.HasList2Data = record.List2Count > 0 ? 1 : 0;
-    record.FloorWallValue = FloorWallConcreteGrade(context_, first.floor);
-    record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, context_.couplingBeamLines);
-    FillArcCentre(store_, first.ArcCentreNode(), record);
-    record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
-    record.SteelGrade = SteelGradeOf(first.material);
-    record.Attr164 = first.steelPlate;
-    record.HasSubRegions = SubRegionsOf(set_, first.id).empty() ? 0 : 1;
-    const MemberExtras extras = MemberExtrasOf(context_, first, WallTemperatureLoads(first));
-    record.LiveReduce = extras.liveReduce;
-    record.LiveGrav = extras.liveGrav;
-    record.EndFlag2 = IsOne(secondSide ? definition.dualLimbRight : definition.dualLimbLeft);
-    record.EndValue = secondSide ? definition.importanceRight : definition.importanceLeft;
-    record.SpecFlag = IsOne(definition.civilDefence);
-    record.EndValue2 = secondSide ? definition.performanceTypeRight : definition.performanceTypeLeft;
-    record.SpecG = definition.verticalSeismic;
-    record.SpecH = definition.bucklingRestrainedPlate;
-    FillDigitClasses(secondSide ? definition.performanceLevelRight : definition.performanceLevelLeft, record);
-    record.Case8Load = extras.case8Load;
-    record.Case9Load = extras.case9Load;
-    record.Case40Load = extras.case40Load;
-    return record;
-  }
-
   BuildContext& context_;
   CToQelmData& set_;
   const CPDataSS& store_;
   const FloorBuckets<WallBeamRecord> wallBeamsByFloor_;
-  const FloorBuckets<WallColumnRecord> wallColumnsByFloor_;
   // The walls' definitions, each wall's properties found at once; a wall without a host entity
   // finds none and takes the default definition.
   const kvq::specdef::MemberPropertyReader walls_;
@@ -304,20 +174,9 @@ class WallBuilder {
 
 }  // namespace
 
-void BuildWalls(BuildContext& context) {
-  WallBuilder builder(context);
-  for (int floor = 1; floor <= context.set.FloorCount; ++floor) {
-    builder.WallBeams(floor);
-    builder.DesignWalls(floor);
-  }
-}
-
-void BuildPanels(BuildContext& context) {
-  for (const auto& [id, wall] : context.store.walls) {
-    DsdPanel& panel = context.set.PanelMap[id];
-    for (int i = 0; i < 4; ++i) panel.Corners[i] = wall.corners[i];
-    panel.SubRegions = SubRegionsOf(context.set, id);
-  }
+void BuildWallBeams(BuildContext& context) {
+  CouplingBeamBuilder builder(context);
+  for (int floor = 1; floor <= context.set.FloorCount; ++floor) builder.WallBeams(floor);
 }
 
 }  // namespace kvq::output

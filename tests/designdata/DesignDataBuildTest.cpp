@@ -17,6 +17,7 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/Wall.h"
+#include "model/WallBeamRecords.h"
 #include "output/designdata/CToQelmData.h"
 #include "output/designdata/DesignDataBuild.h"
 #include "output/designdata/Encoding.h"
@@ -117,6 +118,11 @@ class DesignDataBuildTest : public ::testing::Test {
     store.AddColumn(column);
     return *store.columns.Find(id);
   }
+  CPWA& Wall(int32_t id, const std::array<int32_t, 4>& corners) {
+    CPWA wall = designdatatest::NumberedMember<CPWA>(id, 1, 0);
+    wall.corners = corners;
+    return store.walls.Put(id, wall);
+  }
   StructureTowerInfo::STow& Tower(int floor, int number) {
     StructureTowerInfo::STow& tower = GetTowerData()->m_vFlrTow[floor - 1][number];
     tower.nFlr = floor;
@@ -182,12 +188,22 @@ TEST_F(DesignDataGroupsTest, FloorGroupsListTheirBeamsInIdOrderAndAGeneratedBeam
   EXPECT_FLOAT_EQ(built.NodeMap.at(1000002).X, 6.0f);
 }
 
-// The writer that encodes the node and bar records as they are made writes the bytes of the set
-// built whole and written, also where ids do not follow the floors, with adjusted node positions and
-// with the basement towers given; the set it builds keeps none of those records.
+// The writer that encodes the node, bar, design wall and panel records as they are made writes the
+// bytes of the set built whole and written, also where ids do not follow the floors, with adjusted node
+// positions, with the basement towers given and with a design wall without lists after one with
+// them; the set it builds keeps none of those records.
 TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheRecordsGivesTheFileOfTheSetBuiltWhole) {
   store.adjustedCoords[1000002] = {6500.0f, 0.0f, 0.0f};
   Beam(1000007, 1000001, 1000003, 503).floor = 3;
+  Wall(1000101, {1000001, 1000002, 1000002, 1000001});
+  Wall(1000102, {1000002, 1000003, 1000003, 1000002});
+  Wall(3000101, {3000001, 3000002, 3000002, 3000001});
+  store.wallColumns[5].wallPieces = {{3000101, 0}};
+  WallColumnRecord& listed = store.wallColumns[1000007];
+  listed.wallPieces = {{1000101, 1}, {1000102, 2}};
+  listed.topNodes = {1000001, 1000002, 1000003};
+  listed.bottomNodes = {1000001};
+  store.wallColumns[1000008].wallPieces = {{1000101, 0}};
   Tower(2, 1).vPoly = {{-1, -1}, {7000, -1}, {7000, 7000}, {-1, 7000}};
   Tower(1, 1).vUpTow = {{2, 1}};
   kvqSetPvel(104, 1);
@@ -201,7 +217,10 @@ TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheRecordsGivesTheFileOfTheSetBu
   const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(written, whole);
   EXPECT_TRUE(streamed.NodeMap.empty() && streamed.BeamMap.empty() && streamed.ColumnMap.empty());
+  EXPECT_TRUE(streamed.WallMap.empty() && streamed.PanelMap.empty());
   EXPECT_EQ(streamed.FloorGroups[2].Beams, (Ids{1000007, 3000001}));
+  EXPECT_EQ(streamed.FloorGroups[0].Walls, (Ids{1000007, 1000008}));
+  EXPECT_EQ(streamed.FloorGroups[2].Walls, (Ids{5}));
   fs::remove(file);
 }
 
@@ -701,17 +720,28 @@ class DesignDataBasementTest : public DesignDataBuildTest {
     Beam(1000002, 1000002, 1000003, 502);
     Column(1000011, 1000002, 1000003, 701);
     Beam(2000001, 2000001, 2000001, 601);
+    // Design walls on the basement floor: their panels' corners all inside, one outside, and a
+    // panel of no known wall (which gives a corner no tower was given).
+    Wall(1000101, {1000001, 1000002, 1000002, 1000001});
+    Wall(1000102, {1000002, 1000003, 1000003, 1000002});
+    store.wallColumns[1000007].wallPieces = {{1000101, 0}};
+    store.wallColumns[1000008].wallPieces = {{1000101, 1}, {1000102, 2}};
+    store.wallColumns[1000009].wallPieces = {{1000101, 1}, {1000999, 2}};
   }
 };
 
 TEST_F(DesignDataBasementTest, BasementMembersTakeTheTowerWhoseEnclosureHoldsTheirNodesOnlyWithBasementFloors) {
   EXPECT_EQ(Build().BeamMap.at(1000001).BaseTower, 0) << "parameter 104 is 0";
+  EXPECT_EQ(set->WallMap.at(1000007).BaseTower, 0);
   kvqSetPvel(104, 1);
   const CToQelmData& built = Build();
   EXPECT_EQ(built.BeamMap.at(1000001).BaseTower, 1);
   EXPECT_EQ(built.BeamMap.at(1000002).BaseTower, 0) << "one end outside";
   EXPECT_EQ(built.ColumnMap.at(1000011).BaseTower, 1) << "by its first node";
   EXPECT_EQ(built.BeamMap.at(2000001).BaseTower, 0) << "above the basement";
+  EXPECT_EQ(built.WallMap.at(1000007).BaseTower, 1) << "by all its panels' corners";
+  EXPECT_EQ(built.WallMap.at(1000008).BaseTower, 0) << "a corner of its second panel outside";
+  EXPECT_EQ(built.WallMap.at(1000009).BaseTower, 0) << "a panel of no known wall";
 }
 
 }  // namespace

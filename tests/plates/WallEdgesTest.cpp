@@ -12,6 +12,35 @@ namespace {
 
 using Nodes = std::vector<int32_t>;
 
+// The straight wall with nodes inserted on its top (node 5, lines 15 and 16) and on side i (node 6,
+// lines 17 and 18).
+CPWA SplitWall(PlateModel& model) {
+  CPWA wall = StraightWall(model);
+  model.Node(5, 3000, 0, 3000);
+  model.Node(6, 0, 0, 1500);
+  model.Line(15, kTJ, 5);
+  model.Line(16, 5, kTI);
+  model.Line(17, kTI, 6);
+  model.Line(18, 6, kBI);
+  wall.boundary = {kBottomLine, kSideJLine, 15, 16, 17, 18};
+  return wall;
+}
+
+// A triangle whose bottom corners are its apex, node 1, under the straight wall's top corners; its
+// boundary reaches top-i first.
+CPWA ApexTriangle(PlateModel& model) {
+  model.Node(1, 3000, 0, 0);
+  model.Node(kTJ, 6000, 0, 3000);
+  model.Node(kTI, 0, 0, 3000);
+  model.Line(21, 1, kTI);
+  model.Line(22, kTI, kTJ);
+  model.Line(23, kTJ, 1);
+  CPWA wall;
+  wall.corners = {1, 1, kTJ, kTI};
+  wall.boundary = {21, 22, 23};
+  return wall;
+}
+
 // The four edge lists of a wall, collected in one call.
 std::array<Nodes, 4> AllEdges(const CPWA& wall) {
   std::array<Nodes, 4> lists;
@@ -44,14 +73,7 @@ TEST(WallEdges, FourLinesGiveTheCornersOfEachEdge) {
 
 TEST(WallEdges, NodesInsertedOnTheTopAndASide) {
   PlateModel model;
-  CPWA wall = StraightWall(model);
-  model.Node(5, 3000, 0, 3000);  // splits the top
-  model.Node(6, 0, 0, 1500);     // splits side i
-  model.Line(15, kTJ, 5);
-  model.Line(16, 5, kTI);
-  model.Line(17, kTI, 6);
-  model.Line(18, 6, kBI);
-  wall.boundary = {kBottomLine, kSideJLine, 15, 16, 17, 18};
+  const CPWA wall = SplitWall(model);
   Nodes loop;
   wall.BoundaryNodeLoop(loop);
   EXPECT_EQ(loop, (Nodes{kBI, kBJ, kTJ, 5, kTI, 6}));
@@ -64,17 +86,28 @@ TEST(WallEdges, NodesInsertedOnTheTopAndASide) {
   EXPECT_EQ(lines, (Nodes{15, 16}));
 }
 
+// A boundary whose chain breaks off at an unknown line: the loop stops at the break, an edge whose
+// start corner is not on it holds its corners alone, and an edge whose end corner is not reached
+// runs to the loop's end.
+TEST(WallEdges, AChainThatBreaksOffEndsItsEdgesAtTheBreak) {
+  PlateModel model;
+  CPWA wall = StraightWall(model);
+  model.Node(5, 3000, 0, 3000);
+  model.Line(15, kTJ, 5);
+  wall.boundary = {kBottomLine, kSideJLine, 15, 99, kSideILine};
+  Nodes loop;
+  wall.BoundaryNodeLoop(loop);
+  EXPECT_EQ(loop, (Nodes{kBI, kBJ, kTJ, 5}));
+  const std::array<Nodes, 4> edges = AllEdges(wall);
+  EXPECT_EQ(edges[kTopEdge], (Nodes{kTJ, 5, kTI}));
+  EXPECT_EQ(edges[kBottomEdge], (Nodes{kBI, kBJ}));
+  EXPECT_EQ(edges[kSideIEdge], (Nodes{kTI, kBI}));
+  EXPECT_EQ(edges[kSideJEdge], (Nodes{kBJ, kTJ}));
+}
+
 TEST(WallEdges, TriangularWallRunsFromItsApexToTopJFirst) {
   PlateModel model;
-  model.Node(1, 3000, 0, 0);  // the apex: bottom-i and bottom-j
-  model.Node(kTJ, 6000, 0, 3000);
-  model.Node(kTI, 0, 0, 3000);
-  model.Line(21, 1, kTI);
-  model.Line(22, kTI, kTJ);
-  model.Line(23, kTJ, 1);
-  CPWA wall;
-  wall.corners = {1, 1, kTJ, kTI};
-  wall.boundary = {21, 22, 23};  // the chain reaches top-i first
+  const CPWA wall = ApexTriangle(model);
   Nodes loop;
   wall.BoundaryNodeLoop(loop);
   EXPECT_EQ(loop, (Nodes{1, kTJ, kTI}));
@@ -89,21 +122,8 @@ TEST(WallEdges, TriangularWallRunsFromItsApexToTopJFirst) {
 // triangle whose bottom edge is its apex alone and so holds no line.
 TEST(WallEdges, EachEdgeGridLinesGivesTheLinesOfEveryEdge) {
   PlateModel model;
-  CPWA split = StraightWall(model);
-  model.Node(5, 3000, 0, 3000);
-  model.Node(6, 0, 0, 1500);
-  model.Line(15, kTJ, 5);
-  model.Line(16, 5, kTI);
-  model.Line(17, kTI, 6);
-  model.Line(18, 6, kBI);
-  split.boundary = {kBottomLine, kSideJLine, 15, 16, 17, 18};
-  model.Node(1, 3000, 0, 0);
-  model.Line(21, 1, kTI);
-  model.Line(22, kTI, kTJ);
-  model.Line(23, kTJ, 1);
-  CPWA triangle;
-  triangle.corners = {1, 1, kTJ, kTI};
-  triangle.boundary = {21, 22, 23};
+  const CPWA split = SplitWall(model);
+  const CPWA triangle = ApexTriangle(model);
 
   const std::array<Nodes, 4> splitLines{Nodes{15, 16}, Nodes{kBottomLine}, Nodes{17, 18}, Nodes{kSideJLine}};
   const std::array<Nodes, 4> triangleLines{Nodes{22}, Nodes{}, Nodes{21}, Nodes{23}};
@@ -116,6 +136,36 @@ TEST(WallEdges, EachEdgeGridLinesGivesTheLinesOfEveryEdge) {
       wall->EdgeGridLines(edge, alone);
       EXPECT_EQ(alone, lines[static_cast<std::size_t>(edge)]) << "edge " << edge;
     }
+  }
+}
+
+// The lines along any edge, appended in boundary order: every line of a split wall and of a triangle
+// whose loop runs against its boundary; not a line the chain cannot reach, nor one that closes the
+// loop from side j's nodes to bottom-i where the top corners are not on the loop.
+TEST(WallEdges, AnyEdgeGridLinesAppendsTheLinesOfAllFourEdges) {
+  PlateModel model;
+  const CPWA split = SplitWall(model);
+  const CPWA triangle = ApexTriangle(model);
+  CPWA unreached = StraightWall(model);
+  model.Node(7, 1000, 0, 1000);
+  model.Node(8, 2000, 0, 1000);
+  model.Line(40, 7, 8);
+  unreached.boundary = {kBottomLine, kSideJLine, kTopLine, 40};
+  CPWA offTheTop = StraightWall(model);
+  model.Line(50, kBJ, 7);
+  model.Line(51, 7, kBI);
+  offTheTop.boundary = {kBottomLine, 50, 51};
+
+  const std::pair<const CPWA*, Nodes> cases[] = {{&split, {kBottomLine, kSideJLine, 15, 16, 17, 18}},
+                                                 {&triangle, {21, 22, 23}},
+                                                 {&unreached, {kBottomLine, kSideJLine, kTopLine}},
+                                                 {&offTheTop, {kBottomLine, 50}}};
+  for (const auto& [wall, expected] : cases) {
+    Nodes lines{99};  // lines of a wall before
+    AnyEdgeGridLines(*wall, lines);
+    Nodes appended{99};
+    appended.insert(appended.end(), expected.begin(), expected.end());
+    EXPECT_EQ(lines, appended);
   }
 }
 

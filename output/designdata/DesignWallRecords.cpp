@@ -1,0 +1,212 @@
+// The design records of design walls: each wall is placed in its floor's group when the stream is
+// made, and its record is made when the writer takes it.
+#include "output/designdata/BuildContext.h"
+#include "output/designdata/BuildSteps.h"
+#include "output/designdata/LastDefinition.h"
+#include "output/designdata/MemberRules.h"
+#include "output/designdata/WallRules.h"
+
+#include "model/DataStore.h"
+#include "model/Wall.h"
+#include "model/WallBeamRecords.h"
+#include "specrecords/SpecialDefinitions.h"
+#include "tower/Tower.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace kvq::output {
+
+namespace {
+
+// 1 when a boundary grid line of one of the walls is in the set.
+int32_t OnAnyLine(const CPDataSS& store, const std::vector<kvq::model::WallPiece>& pieces,
+                  const std::set<int32_t>& lines) {
+  for (const kvq::model::WallPiece& piece : pieces)
+    if (const CPWA* wall = store.walls.Find(piece.wallId))
+      for (const int32_t line : wall->boundary)
+        if (lines.count(line) != 0) return 1;
+  return 0;
+}
+
+// The lists a design wall record owns.
+constexpr std::array kWallLists{&DsdWall::List1, &DsdWall::List2, &DsdWall::PanelNo, &DsdWall::PanelWall,
+                                &DsdWall::PanelSide};
+
+// The record as its type makes one, its lists empty but keeping their storage: the stream's one
+// record then fills wall after wall without allocating a list again.
+void ResetKeepingLists(DsdWall& record) {
+  std::array<std::vector<int32_t>, kWallLists.size()> kept;
+  for (std::size_t k = 0; k < kWallLists.size(); ++k) kept[k] = std::move(record.*kWallLists[k]);
+  record = DsdWall{};
+  for (std::size_t k = 0; k < kWallLists.size(); ++k) {
+    record.*kWallLists[k] = std::move(kept[k]);
+    (record.*kWallLists[k]).clear();
+  }
+}
+
+// A basement wall takes the tower all the corner nodes of its panels took (a panel of no known
+// wall gives a node no tower was given).
+void AssignWallBasementTower(const BuildContext& context, DsdWall& record) {
+  if (record.Floor < 1 || record.Floor > context.basementTop) return;
+  std::vector<int32_t> nodes;
+  for (const int32_t panel : record.PanelWall) {
+    const CPWA* wall = context.store.walls.Find(panel);
+    if (wall == nullptr) {
+      nodes.push_back(-1);
+    } else {
+      nodes.insert(nodes.end(), wall->corners.begin(), wall->corners.end());
+    }
+  }
+  AssignBasementTower(context, record, nodes);
+}
+
+// The design walls in id order. A design wall whose first piece lies on a floor built, and whose
+// wall is not left out, is listed in its floor's group (its place there is its sequence number)
+// and, when one of its pieces takes part, in the envelope set, all when the stream is made.
+class DesignWallStream final : public RecordStream<DsdWall> {
+ public:
+  explicit DesignWallStream(BuildContext& context)
+      : context_(context), store_(context.store), walls_(kvq::specdef::DefinitionKind::kWall, true) {
+    CToQelmData& set = context.set;
+    for (const auto& [id, source] : store_.wallColumns) {
+      const CPWA* first = FirstPiece(source);
+      if (first == nullptr || first->floor < 1 || first->floor > set.FloorCount) continue;
+      if (SkippedInQt3d(context_, *first) || context_.LeftOut(*first)) continue;
+      std::vector<int32_t>& group = set.FloorGroups[static_cast<std::size_t>(first->floor - 1)].Walls;
+      group.push_back(id);
+      placed_.push_back({id, &source, first, static_cast<int32_t>(group.size())});
+      for (const kvq::model::WallPiece& piece : source.wallPieces) {
+        const CPWA* wall = store_.walls.Find(piece.wallId);
+        if (wall != nullptr && context_.TakesPartInEnvelope(*wall)) {
+          set.EnvWalls.insert(id);
+          break;
+        }
+      }
+    }
+  }
+
+  std::size_t Count() override { return placed_.size(); }
+
+  DsdWall* Next(int32_t& id) override {
+    if (next_ == placed_.size()) return nullptr;
+    const Placed& wall = placed_[next_++];
+    Fill(wall.id, *wall.source, *wall.first, record_);
+    record_.SeqNo = wall.seqNo;
+    AssignWallBasementTower(context_, record_);
+    id = wall.id;
+    return &record_;
+  }
+
+ private:
+  struct Placed {
+    int32_t id;
+    const WallColumnRecord* source;
+    const CPWA* first;
+    int32_t seqNo;
+  };
+
+  // The wall of the design wall's first piece, null when it has none.
+  const CPWA* FirstPiece(const WallColumnRecord& source) const {
+    return source.wallPieces.empty() ? nullptr : store_.walls.Find(source.wallPieces.front().wallId);
+  }
+
+  void Fill(int32_t id, const WallColumnRecord& source, const CPWA& first, DsdWall& record) {
+    const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, first);
+    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
+    const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
+    // The end values of the side of the first panel, whose wall's definition is read. (A design
+    // wall's id numbers its chain and names no wall.)
+    const bool secondSide = source.wallPieces.front().pieceCode == 2;
+
+    ResetKeepingLists(record);
+    record.Id = id;
+    record.Floor = first.floor;
+    record.Tower = first.tower;
+    record.Dim1 = Metres(source.values[0]);
+    record.Dim2 = Metres(source.values[1]);
+    record.Dim3 = Metres(source.values[2]);
+    record.Dim4 = record.Dim3;
+    if (Metres(source.multiStoreyHeight) >= 0.001f) record.Dim4 = Metres(source.multiStoreyHeight);
+    record.MatKind = DesignMaterialKind(first.material);
+    record.ConcGrade = ConcreteGradeOf(first.material);
+    // The floor's wall levels (the tower's where it gives them): the first code takes the longitudinal
+    // level, the second and third the stirrup (horizontal) level; the floor has no fourth wall level,
+    // and that code stays the wall kind's default.
+    const RebarCodes codes = MemberRebarCodes(context_, kWallKind, first, tower, kvq::specdef::StoredRebarLevel(found));
+    record.MainRebar = codes.main;
+    record.Rebar2 = record.Rebar3 = codes.stirrup;
+    record.Rebar4 = RebarGradeCode(kWallKind, 0);
+    record.SpecF16 = std::fabs(definition.verticalRebarRatio);
+    if (!(definition.verticalRebarRatio > 0.0f) && tower != nullptr) record.SpecF16 = std::fabs(tower->fWallRho);
+    record.SpecNo = static_cast<float>(id % 1000000);
+    const SeismicGrades grades = WallSeismicGrades(context_, definition, tower, first.floor);
+    record.SeisGrade = grades.grade;
+    record.SeisGrade2 = grades.detailing;
+    record.WallType = IsBasementFloor(first.floor) ? std::abs(definition.wallKind) : 0;
+    record.Attr64 = first.auxInt2;
+    record.List1 = source.topNodes;
+    record.List1Count = static_cast<int32_t>(record.List1.size());
+    record.List2 = source.bottomNodes;
+    record.List2Count = static_cast<int32_t>(record.List2.size());
+    record.PanelNo.reserve(source.wallPieces.size());
+    record.PanelWall.reserve(source.wallPieces.size());
+    record.PanelSide.reserve(source.wallPieces.size());
+    for (const kvq::model::WallPiece& piece : source.wallPieces) {
+      const CPWA* wall = store_.walls.Find(piece.wallId);
+      record.PanelNo.push_back(wall ? wall->numberOnFloor : 0);
+      record.PanelWall.push_back(piece.wallId);
+      // Side 0 is the whole wall, 1 and 2 its stretches before and after the opening.
+      record.PanelSide.push_back(piece.pieceCode);
+    }
+    record.PanelCount = static_cast<int32_t>(record.PanelWall.size());
+    record.HasList2Data = record.List2Count > 0 ? 1 : 0;
+    record.FloorWallValue = FloorWallConcreteGrade(context_, first.floor);
+    record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, context_.couplingBeamLines);
+    FillArcCentre(store_, first.ArcCentreNode(), record);
+    record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
+    record.SteelGrade = SteelGradeOf(first.material);
+    record.Attr164 = first.steelPlate;
+    record.HasSubRegions = SubRegionsOf(context_.set, first.id).empty() ? 0 : 1;
+    const MemberExtras extras = MemberExtrasOf(context_, first, WallTemperatureLoads(first));
+    record.LiveReduce = extras.liveReduce;
+    record.LiveGrav = extras.liveGrav;
+    record.EndFlag2 = IsOne(secondSide ? definition.dualLimbRight : definition.dualLimbLeft);
+    record.EndValue = secondSide ? definition.importanceRight : definition.importanceLeft;
+    record.SpecFlag = IsOne(definition.civilDefence);
+    record.EndValue2 = secondSide ? definition.performanceTypeRight : definition.performanceTypeLeft;
+    record.SpecG = definition.verticalSeismic;
+    record.SpecH = definition.bucklingRestrainedPlate;
+    FillDigitClasses(secondSide ? definition.performanceLevelRight : definition.performanceLevelLeft, record);
+    record.Case8Load = extras.case8Load;
+    record.Case9Load = extras.case9Load;
+    record.Case40Load = extras.case40Load;
+  }
+
+  BuildContext& context_;
+  const CPDataSS& store_;
+  std::vector<Placed> placed_;
+  std::size_t next_ = 0;
+  // The walls' definitions, each wall's properties found at once; a wall without a host entity
+  // finds none and takes the default definition.
+  const kvq::specdef::MemberPropertyReader walls_;
+  LastDefinition<SpecialDefine::SWall> wallDefinitions_;
+  DsdWall record_;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context) {
+  return std::make_unique<DesignWallStream>(context);
+}
+
+void BuildDesignWalls(BuildContext& context) {
+  Keep(*DesignWallRecordsOf(context), context.set.WallMap);
+}
+
+}  // namespace kvq::output
