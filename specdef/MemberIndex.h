@@ -17,6 +17,9 @@ class MemberIndex {
   using Place = std::pair<int, int>;
 
   void Enter(std::int32_t id, int floor, int number) { entries_.push_back({id, floor, number}); }
+  // Room for `count` entries more: a pass that knows how many it enters makes the room once
+  // instead of moving the entries each time they outgrow it.
+  void Reserve(std::size_t count) { entries_.reserve(entries_.size() + count); }
   std::optional<Place> Find(std::int32_t id) {
     Settle();
     const auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
