@@ -140,7 +140,7 @@ TEST_F(WallChains, OnlyTheNodesWhereWallsEndHaveCornerPoints) {
   plan.Wall(plan.Grid(start, corner));
   const int upper = plan.GridTowards(corner, 1500, 90);  // joint 3 at (0, 1500)
   plan.Wall(upper);
-  plan.Beam(plan.GridTowards(3, 3000, 0));  // joint 4 at (3000, 1500)
+  plan.Beam(plan.GridTowards(3, 3000, 0));   // joint 4 at (3000, 1500)
   plan.Beam(plan.GridTowards(4, 2000, 90));  // joint 5 at (3000, 3500)
   specdeftest::OpenProject project(plan.document);
   Get()->ReadModel();
