@@ -9,6 +9,7 @@
 #include "specdef/SpecDef.h"
 #include "specdef/TowerQueries.h"
 
+#include "building/BuildingModel.h"
 #include "building/KvqFloors.h"
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
@@ -129,6 +130,20 @@ void CountAbsentStiffnessParameters(const SpecDefStore& store, AbsentParameterUs
       if (kvqGetPvel(parameter)->kind == kAbsent) ++uses[parameter];
 }
 
+// The entries the pass makes in the member index over the floors: each member, slab and joint of
+// each floor at most once (the walls left out of the index counted too).
+std::size_t IndexEntriesOf(const std::set<int>& floors) {
+  const kvqhost::BuildingModel* project = Relations().project;
+  std::size_t entries = 0;
+  for (const int s : floors) {
+    if (project == nullptr || s < 1 || static_cast<std::size_t>(s) > project->standardFloors.size()) continue;
+    const kvqhost::StandardFloor& floor = project->standardFloors[static_cast<std::size_t>(s) - 1];
+    entries += floor.beams.size() + floor.columns.size() + floor.braces.size() + floor.walls.size() +
+               floor.rooms.size() + floor.midSlabs.size() + floor.joints.size();
+  }
+  return entries;
+}
+
 void ReportAbsentParameters(const AbsentParameterUses& uses) {
   for (const auto& [parameter, beams] : uses)
     LogError(LoadResString(kStrBeamStiffnessParameterAbsent).GetString(), parameter, beams);
@@ -167,6 +182,7 @@ void RefreshDefaultDefs() {
   progress->Refresh();
   SpecDefStore* store = GetSpecDefStore();
   const std::set<int> used = UsedStandardFloors();
+  store->memberIndex.Reserve(IndexEntriesOf(used));
   AbsentParameterUses absent;
   int step = 0;
   for (int d = floors; d >= 1; --d) {

@@ -17,6 +17,13 @@ class MemberIndex {
   using Place = std::pair<int, int>;
 
   void Enter(std::int32_t id, int floor, int number) { entries_.push_back({id, floor, number}); }
+  // Room for `count` entries more: a pass that knows how many it enters makes the room once
+  // instead of moving the entries each time they outgrow it. Room made again grows by half its size
+  // at least, so that passes one after another move the entries a few times, not every pass.
+  void Reserve(std::size_t count) {
+    const std::size_t needed = entries_.size() + count;
+    if (needed > entries_.capacity()) entries_.reserve(std::max(needed, entries_.capacity() + entries_.capacity() / 2));
+  }
   std::optional<Place> Find(std::int32_t id) {
     Settle();
     const auto found = std::lower_bound(entries_.begin(), entries_.end(), id,

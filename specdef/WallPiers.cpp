@@ -217,11 +217,20 @@ void WallCornerPoints(std::vector<CornerPoint>& corners) {
     for (std::size_t k = 0; k < floor.joints.size(); ++k) corners[k] = {floor.joints[k].x, floor.joints[k].y, true};
     return;
   }
+  // Wall lines meet only where the grid line of a wall ends: the other joints have no corner point,
+  // and a floor of a few walls looks at a few joints. A joint at the end of several walls is done
+  // at the first.
   std::vector<int> gridBuffer(floor.grids.size());
-  for (std::size_t k = 0; k < floor.joints.size(); ++k) {
-    const auto joint = static_cast<std::int32_t>(k + 1);
-    const std::vector<MemberLine> lines = WallLinesAt(joint, gridBuffer);
-    if (!lines.empty()) corners[k] = CornerOf({floor.joints[k].x, floor.joints[k].y}, lines);
+  for (const kvqhost::HostWall& wall : floor.walls) {
+    const kvqhost::HostGrid* grid = NumberedRecord(floor.grids, wall.grid);
+    if (grid == nullptr) continue;
+    for (const std::int32_t joint : {grid->jointI, grid->jointJ}) {
+      if (joint < 1 || static_cast<std::size_t>(joint) > floor.joints.size()) continue;
+      const std::size_t k = static_cast<std::size_t>(joint) - 1;
+      if (corners[k].known) continue;
+      const std::vector<MemberLine> lines = WallLinesAt(joint, gridBuffer);
+      if (!lines.empty()) corners[k] = CornerOf({floor.joints[k].x, floor.joints[k].y}, lines);
+    }
   }
 }
 

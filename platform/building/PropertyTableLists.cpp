@@ -43,12 +43,17 @@ std::size_t PropertyLists::HomeOf(std::uint32_t key) const {
 }
 
 const PropertyLists::Slot* PropertyLists::Find(std::int32_t entity) const {
-  if (index_.empty()) return nullptr;
   const std::uint32_t key = KeyOf(entity);
+  if (lastFound_ < index_.size() && index_[lastFound_].key == key && index_[lastFound_].block != kNoBlock)
+    return &blocks_[index_[lastFound_].block][PlaceInBlock(entity)];
+  if (index_.empty()) return nullptr;
   for (std::size_t at = HomeOf(key);; at = at + 1 == index_.size() ? 0 : at + 1) {
     const IndexEntry& entry = index_[at];
     if (entry.block == kNoBlock) return nullptr;
-    if (entry.key == key) return &blocks_[entry.block][PlaceInBlock(entity)];
+    if (entry.key == key) {
+      lastFound_ = at;
+      return &blocks_[entry.block][PlaceInBlock(entity)];
+    }
   }
 }
 
@@ -62,6 +67,7 @@ PropertyLists::Slot& PropertyLists::SlotFor(std::int32_t entity) {
   std::size_t at = HomeOf(key);
   while (index_[at].block != kNoBlock) at = at + 1 == index_.size() ? 0 : at + 1;
   index_[at] = IndexEntry{key, static_cast<std::uint32_t>(blocks_.size())};
+  lastFound_ = at;
   return blocks_.emplace_back()[PlaceInBlock(entity)];
 }
 

@@ -86,6 +86,10 @@ class PropertyLists {
   void Compact(const Slot& growing);
 
   std::vector<IndexEntry> index_;
+  // The place in index_ of the block found last: reads and writes ask for one entity, or for ids of
+  // one block, several times running, and find it there without probing. It is a hint, checked
+  // against the index before use, so that no change to the index leaves it wrong.
+  mutable std::size_t lastFound_ = 0;
   std::vector<Block> blocks_;
   std::size_t entityCount_ = 0;  // entities holding at least one entry
   std::vector<std::vector<PropertyEntry>> segments_;

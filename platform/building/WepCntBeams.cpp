@@ -110,7 +110,9 @@ void wepModelFloor::ChainBeams() {
   struct Extent {
     std::size_t segments, nodes, count;
   };
+  // A chain has one segment at least: the lists are made at most at their final sizes at once.
   std::vector<Extent> extents;
+  extents.reserve(beams_.size());
   chainSegments_.reserve(beams_.size());
   chainAgainst_.reserve(beams_.size());
   chainNodes_.reserve(2 * beams_.size());  // a chain has one node more than segments

@@ -102,6 +102,19 @@ TEST(MemberIndexTest, AnIdEnteredAgainTakesItsLatestPlace) {
   for (const Case& c : cases) EXPECT_EQ(index.Find(c.id), c.place) << c.id;
 }
 
+// Room made ahead of a pass, before the first entries and again after a look-up settled them,
+// leaves every entry where it was: passes one after another find their latest places.
+TEST(MemberIndexTest, RoomMadeAheadOfEachPassKeepsTheEntries) {
+  MemberIndex index;
+  for (int pass = 1; pass <= 3; ++pass) {
+    index.Reserve(100);
+    for (int k = 1; k <= 100; ++k) index.Enter(1000 + k, pass, k + pass);
+    EXPECT_EQ(index.Find(1001), MemberIndex::Place(pass, 1 + pass)) << pass;
+  }
+  for (int k = 1; k <= 100; ++k) EXPECT_EQ(index.Find(1000 + k), MemberIndex::Place(3, k + 3)) << k;
+  EXPECT_EQ(index.Find(1101), std::nullopt);
+}
+
 TEST_F(DefinitionStore, WrittenDefinitionsReadBackUnchanged) {
   SpecDefStore store;
   specdeftest::LoadFloor(store, 1);

@@ -1,16 +1,19 @@
 // Wall chains: collinear walls joined end to end into one pier, cut at coupling-beam openings; the
-// short piers among them and the short-pier flags their walls get.
+// corner points of the nodes their walls end at; the short piers among them and the short-pier
+// flags their walls get.
 #include "FloorStore.h"
 #include "PlanBuilder.h"
 #include "SpecDefTestSupport.h"
 
 #include "specdef/DefaultRules.h"
+#include "specdef/WallChains.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace SpecialDefine;
@@ -126,6 +129,34 @@ TEST_F(WallChains, WhatKeepsTwoCollinearWallsApart) {
     EXPECT_EQ(WallsChainable(1, 2), c.chainable);
     EXPECT_EQ(WallsChainable(2, 1), c.chainable);
   }
+}
+
+// Corner points: a node where wall lines meet takes their crossing, a wall's free end the end of its
+// line; a node that no wall ends at (one that only beams reach) has none.
+TEST_F(WallChains, OnlyTheNodesWhereWallsEndHaveCornerPoints) {
+  PlanBuilder plan;
+  const int start = plan.Joint(-1400, 0);
+  const int corner = plan.Joint(0, 0);
+  plan.Wall(plan.Grid(start, corner));
+  const int upper = plan.GridTowards(corner, 1500, 90);  // joint 3 at (0, 1500)
+  plan.Wall(upper);
+  plan.Beam(plan.GridTowards(3, 3000, 0));   // joint 4 at (3000, 1500)
+  plan.Beam(plan.GridTowards(4, 2000, 90));  // joint 5 at (3000, 3500)
+  specdeftest::OpenProject project(plan.document);
+  Get()->ReadModel();
+  Get()->ReadFlr(1);
+  std::vector<CornerPoint> corners;
+  WallCornerPoints(corners);
+  ASSERT_EQ(corners.size(), 5u);
+  const std::vector<std::pair<double, double>> wallEnds = {{-1400, 0}, {0, 0}, {0, 1500}};
+  for (std::size_t k = 0; k < wallEnds.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_TRUE(corners[k].known);
+    EXPECT_NEAR(corners[k].x, wallEnds[k].first, 1e-3);
+    EXPECT_NEAR(corners[k].y, wallEnds[k].second, 1e-3);
+  }
+  EXPECT_FALSE(corners[3].known);
+  EXPECT_FALSE(corners[4].known);
 }
 
 // Short piers: groups of chains that share a node.
