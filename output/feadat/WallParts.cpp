@@ -12,6 +12,7 @@
 #include "model/PlateMesh.h"
 #include "model/Wall.h"
 #include "model/WallBeamRecords.h"
+#include "model/WallEdgeLines.h"
 #include "output/feadat/PartSections.h"
 #include "output/feadat/ShellParts.h"
 #include "services/DesignControlKeys.h"
@@ -76,7 +77,8 @@ WallPartSettings ReadWallPartSettings() {
 // Lists a part reuses from the part before, so that the parts of a run do not allocate them anew.
 struct WallPartBuffers {
   PartNodeNumbers localNumbers;
-  std::vector<int32_t> edgeNodes;
+  std::vector<int32_t> topEdgeNodes;
+  std::vector<int32_t> bottomEdgeNodes;
   std::vector<std::pair<float, int32_t>> keyedEdgeNodes;
   std::vector<Point3f> arcPositions;  // the mesh points of an arc wall's part
 };
@@ -146,7 +148,8 @@ class WallPartWriter {
   void CouplingBeams();
   void PieceLines(const std::array<int32_t, 4>& keys, const char* side);
   void WallColumns();
-  void EdgeNodes(int32_t edge);
+  void EdgeNodes();
+  void EdgeNodeLine(const std::vector<int32_t>& nodes);
   void ShellLoads();
   void WallLoads();
   int LocalNumber(int32_t node) const { return local_.Find(node); }
@@ -184,10 +187,7 @@ void WallPartWriter::Write(int partNumber) {
   if (!IsShell() && wall_.HasOpening()) Opening();
   if ((!IsShell() && wall_.HasOpening()) || IsWallBeamShell()) CouplingBeams();
   if (!IsShell()) WallColumns();
-  out_.Line<"\t*TOPNODE">();
-  EdgeNodes(kvq::model::kTopEdge);
-  out_.Line<"\t*BOTNODE">();
-  EdgeNodes(kvq::model::kBottomEdge);
+  EdgeNodes();
   if (IsShell())
     ShellLoads();
   else if (pipeline_.writingStiffFile == 0)
@@ -380,10 +380,19 @@ void WallPartWriter::WallColumns() {
                                            left * 0.001, right * 0.001);
 }
 
-// The edge's model nodes along the wall; a node without a local number counts as 0 at its start.
-void WallPartWriter::EdgeNodes(int32_t edge) {
-  std::vector<int32_t>& nodes = buffers_.edgeNodes;
-  wall_.EdgeNodes(edge, nodes);
+// The top and bottom edges' node lines, both edges found in one walk of the wall's mesh.
+void WallPartWriter::EdgeNodes() {
+  const kvq::model::WallEdgeRequest requests[] = {{kvq::model::kTopEdge, &buffers_.topEdgeNodes},
+                                                  {kvq::model::kBottomEdge, &buffers_.bottomEdgeNodes}};
+  CollectMeshEdgeNodes(wall_, requests);
+  out_.Line<"\t*TOPNODE">();
+  EdgeNodeLine(buffers_.topEdgeNodes);
+  out_.Line<"\t*BOTNODE">();
+  EdgeNodeLine(buffers_.bottomEdgeNodes);
+}
+
+// An edge's model nodes along the wall; a node without a local number counts as 0 at its start.
+void WallPartWriter::EdgeNodeLine(const std::vector<int32_t>& nodes) {
   std::vector<std::pair<float, int32_t>>& keyed = buffers_.keyedEdgeNodes;
   keyed.clear();
   for (int32_t node : nodes) {
