@@ -41,12 +41,6 @@ std::vector<Enclosure> RelatedEnclosures(int floor) {
   return enclosures;
 }
 
-std::vector<int32_t> WallNodes(const CPDataSS& store, int32_t wallId) {
-  const CPWA* wall = store.walls.Find(wallId);
-  if (wall == nullptr) return {-1};  // a node no tower was given
-  return {wall->corners.begin(), wall->corners.end()};
-}
-
 }  // namespace
 
 void FindBasementNodeTowers(BuildContext& context) {
@@ -66,13 +60,24 @@ void FindBasementNodeTowers(BuildContext& context) {
   }
 }
 
+void AppendWallTowerNodes(const BuildContext& context, int32_t wallId, std::vector<int32_t>& nodes) {
+  const CPWA* wall = context.store.walls.Find(wallId);
+  if (wall == nullptr)
+    nodes.push_back(-1);
+  else
+    nodes.insert(nodes.end(), wall->corners.begin(), wall->corners.end());
+}
+
 void AssignBasementTowers(BuildContext& context) {
   if (context.basementTop < 1) return;
-  const CPDataSS& store = context.store;
   CToQelmData& set = context.set;
+  std::vector<int32_t> corners;
   for (auto& [id, wallBeam] : set.WallBeamMap) {
-    const std::vector<int32_t> corners =
-        wallBeam.Walls.empty() ? std::vector<int32_t>{-1} : WallNodes(store, wallBeam.Walls.front());
+    corners.clear();
+    if (wallBeam.Walls.empty())
+      corners.push_back(-1);
+    else
+      AppendWallTowerNodes(context, wallBeam.Walls.front(), corners);
     AssignBasementTower(context, wallBeam, {corners[0], corners.size() > 1 ? corners[1] : -1});
   }
 }

@@ -4,7 +4,9 @@
 // a time, by a writer that does not keep them).
 #include "output/designdata/RecordStream.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kvq::output {
 
@@ -24,6 +26,9 @@ void BuildNodes(BuildContext& context);
 void BuildLinkNodePairs(BuildContext& context);
 // The tower each node of a basement floor takes, for the basement members' records that follow.
 void FindBasementNodeTowers(BuildContext& context);
+// Appends the wall's four corner nodes, or for a wall the store does not hold -1, a node no tower
+// was given: the nodes whose towers a basement member's tower is found from.
+void AppendWallTowerNodes(const BuildContext& context, int32_t wallId, std::vector<int32_t>& nodes);
 // The records of beams, columns and braces, made one at a time as they are taken, each listed in its
 // floor's group (beams without a host number once, in the free group) as it is made. The floor
 // groups are made empty first.

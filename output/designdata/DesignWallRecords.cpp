@@ -55,14 +55,7 @@ void ResetKeepingLists(DsdWall& record) {
 void AssignWallBasementTower(const BuildContext& context, DsdWall& record) {
   if (record.Floor < 1 || record.Floor > context.basementTop) return;
   std::vector<int32_t> nodes;
-  for (const int32_t panel : record.PanelWall) {
-    const CPWA* wall = context.store.walls.Find(panel);
-    if (wall == nullptr) {
-      nodes.push_back(-1);
-    } else {
-      nodes.insert(nodes.end(), wall->corners.begin(), wall->corners.end());
-    }
-  }
+  for (const int32_t panel : record.PanelWall) AppendWallTowerNodes(context, panel, nodes);
   AssignBasementTower(context, record, nodes);
 }
 
