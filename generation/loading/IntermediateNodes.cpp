@@ -82,6 +82,7 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
   }
   const auto byId = [](const BandedNode& a, const BandedNode& b) { return a.id < b.id; };
   if (!std::is_sorted(nodes_.begin(), nodes_.end(), byId)) std::sort(nodes_.begin(), nodes_.end(), byId);
+  for (const BandedNode& node : nodes_) slots_.Enter(node.id, &node);
   // Each band's list made at its size, so that none is copied as it grows.
   std::vector<std::size_t> bandSizes(bands_.size(), 0);
   for (const BandedNode& node : nodes_) ++bandSizes[static_cast<std::size_t>(node.band)];
@@ -93,31 +94,40 @@ IntermediateNodes::IntermediateNodes(const CPDataSS& store, const std::vector<do
         {node.position.x, node.position.y, static_cast<int32_t>(place)});
   }
   for (std::size_t band = 0; band < bands_.size(); ++band) bands_[band] = PlanCells(inBands[band]);
-  assignments_.resize(nodes_.size());
+  lastAssigned_.assign(nodes_.size(), -1);
+  ReadMembers(store);
+}
 
-  std::vector<int32_t> memberNodes;
-  memberNodes.reserve(2 * (store.beams.Size() + store.columns.Size() + store.braces.Size()));
-  auto addBar = [&memberNodes](const CPBar& bar) {
-    memberNodes.push_back(bar.NodeI());
-    memberNodes.push_back(bar.NodeJ());
+void IntermediateNodes::ReadMembers(const CPDataSS& store) {
+  // Only banded nodes are ever found on a line, so only theirs are flagged; member ends off the
+  // bands are passed over.
+  std::vector<bool> memberNode(nodes_.size(), false);
+  auto flagMember = [this, &memberNode](int32_t node) {
+    if (const BandedNode* banded = Banded(node)) memberNode[PlaceOf(*banded)] = true;
   };
-  for (const auto& [id, beam] : store.beams) addBar(beam);
+  auto flagBar = [&flagMember](const CPBar& bar) {
+    flagMember(bar.NodeI());
+    flagMember(bar.NodeJ());
+  };
+  for (const auto& [id, beam] : store.beams) flagBar(beam);
   for (const auto& [id, column] : store.columns) {
-    addBar(column);
+    flagBar(column);
     if (column.gridLine != nullptr) columnLines_.push_back(column.gridLine->id);
   }
-  for (const auto& [id, brace] : store.braces) addBar(brace);
-  for (const auto& [id, wall] : store.walls) memberNodes.insert(memberNodes.end(), wall.corners.begin(), wall.corners.end());
-  SortUnique(memberNodes);
   SortUnique(columnLines_);
+  for (const auto& [id, brace] : store.braces) flagBar(brace);
+  for (const auto& [id, wall] : store.walls)
+    for (int32_t corner : wall.corners) flagMember(corner);
+
+  slabOnly_.assign(nodes_.size(), false);
   std::vector<int32_t> boundary;
   for (const auto& [id, slab] : store.slabs) {
     if (slab.IsSpecSlabValueSet()) continue;
     slab.BoundaryNodeSet(boundary);
     for (int32_t node : boundary)
-      if (!std::binary_search(memberNodes.begin(), memberNodes.end(), node)) slabOnlyNodes_.push_back(node);
+      if (const BandedNode* banded = Banded(node); banded != nullptr && !memberNode[PlaceOf(*banded)])
+        slabOnly_[PlaceOf(*banded)] = true;
   }
-  SortUnique(slabOnlyNodes_);
 }
 
 // Band 0 below the first level, band i from level i up to the next, the last band from the last
@@ -134,9 +144,17 @@ int IntermediateNodes::BandOf(float z) const {
   return -1;
 }
 
-bool IntermediateNodes::IsParallelToAssigned(const CPWG& line, const std::vector<int32_t>& assigned) const {
-  for (int32_t other : assigned) {
-    const CPWG* given = store_.FindGridLine(other);
+bool IntermediateNodes::IsColumnLine(int32_t line) {
+  if (columnCursor_ > 0 && columnLines_[columnCursor_ - 1] >= line) columnCursor_ = 0;
+  while (columnCursor_ < columnLines_.size() && columnLines_[columnCursor_] < line) ++columnCursor_;
+  return columnCursor_ < columnLines_.size() && columnLines_[columnCursor_] == line;
+}
+
+bool IntermediateNodes::IsParallelToAssigned(const CPWG& line, int32_t place) const {
+  for (int32_t at = lastAssigned_[static_cast<std::size_t>(place)]; at >= 0;) {
+    const Assignment& assignment = assigned_[static_cast<std::size_t>(at)];
+    at = assignment.before;
+    const CPWG* given = store_.FindGridLine(assignment.line);
     if (given == nullptr) continue;
     const float angle = std::fabs(LineAngleDeg3d(store_, line, *given));
     if (angle < kParallelDeg || angle > 180.0f - kParallelDeg) return true;
@@ -145,6 +163,7 @@ bool IntermediateNodes::IsParallelToAssigned(const CPWG& line, const std::vector
 }
 
 const IntermediateNodes::BandedNode* IntermediateNodes::Banded(int32_t node) const {
+  if (const auto direct = slots_.Find(node); direct.covered) return direct.object;
   const auto found = std::lower_bound(nodes_.begin(), nodes_.end(), node,
                                       [](const BandedNode& entry, int32_t id) { return entry.id < id; });
   return found == nodes_.end() || found->id != node ? nullptr : &*found;
@@ -164,7 +183,7 @@ void IntermediateNodes::Search(const CPWG& line) {
   const Point3f a = PositionOf(line.nodeI, endI), b = PositionOf(line.nodeJ, endJ);
   const Point3f centre = line.IsArc() ? store_.GetNodeCoord(line.arcCentre) : Point3f{};
   const Box box = SearchBox(a, b, line.IsArc() ? &centre : nullptr);
-  const bool columnLine = std::binary_search(columnLines_.begin(), columnLines_.end(), line.id);
+  const bool columnLine = IsColumnLine(line.id);
 
   // The nodes in the box, band by band, each band's in ascending id (the order of their places);
   // the two lists keep their room from line to line.
@@ -181,12 +200,13 @@ void IntermediateNodes::Search(const CPWG& line) {
   }
 
   for (int32_t place : candidates) {
-    const int32_t node = nodes_[static_cast<std::size_t>(place)].id;
-    if (columnLine && std::binary_search(slabOnlyNodes_.begin(), slabOnlyNodes_.end(), node)) continue;
+    const auto at = static_cast<std::size_t>(place);
+    const int32_t node = nodes_[at].id;
+    if (columnLine && slabOnly_[at]) continue;
     if (!store_.IsNodeOnGridLine(node, line)) continue;
-    std::vector<int32_t>& assigned = assignments_[static_cast<std::size_t>(place)];
-    if (!assigned.empty() && !IsParallelToAssigned(line, assigned)) continue;
-    assigned.push_back(line.id);
+    if (lastAssigned_[at] >= 0 && !IsParallelToAssigned(line, place)) continue;
+    assigned_.push_back({line.id, lastAssigned_[at]});
+    lastAssigned_[at] = static_cast<int32_t>(assigned_.size() - 1);
     lines_[line.id].push_back(node);
   }
 }

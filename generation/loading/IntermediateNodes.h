@@ -3,8 +3,10 @@
 // nodes. Nodes are kept in bands, one per natural floor, and within a band on a grid of plan cells, so
 // that a grid line tests only the nodes of its own floors near it.
 #include "generation/loading/PlanCells.h"
+#include "model/FloorIdSlots.h"
 #include "model/Point3f.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -34,7 +36,11 @@ class IntermediateNodes {
 
  private:
   int BandOf(float z) const;
-  bool IsParallelToAssigned(const CPWG& line, const std::vector<int32_t>& assigned) const;
+  // Whether a column stands on the line. Lines asked in ascending id move a cursor on through the
+  // column lines; a line below the last one asked starts it over.
+  bool IsColumnLine(int32_t line);
+  // Whether a line given the node before runs parallel to line (within 5°).
+  bool IsParallelToAssigned(const CPWG& line, int32_t place) const;
 
   // A banded node with its band and position; the plan cells hold nodes by their place in nodes_.
   struct BandedNode {
@@ -42,19 +48,33 @@ class IntermediateNodes {
     int band;
     Point3f position;
   };
-  // The node's entry; null when the node is not banded.
+  // The node's entry, from the floor's direct slots where they cover it; null when the node is not
+  // banded.
   const BandedNode* Banded(int32_t node) const;
+  std::size_t PlaceOf(const BandedNode& node) const { return static_cast<std::size_t>(&node - nodes_.data()); }
   // The node's position as the store answers it, read from its entry when it has one.
   Point3f PositionOf(int32_t node, const BandedNode* banded) const;
+  // The lines columns stand on, and the flags, by place, of the banded nodes of slab boundaries
+  // that no bar end or wall corner is.
+  void ReadMembers(const CPDataSS& store);
+
+  // A line given a node, and the place in assigned_ of the line given it before (-1: none).
+  struct Assignment {
+    int32_t line;
+    int32_t before;
+  };
 
   const CPDataSS& store_;
   std::vector<double> levels_;
   bool ascending_ = true;
   std::vector<PlanCells> bands_;
-  std::vector<BandedNode> nodes_;       // by ascending id
-  std::vector<int32_t> slabOnlyNodes_;  // ascending
-  std::vector<int32_t> columnLines_;    // ascending
-  std::vector<std::vector<int32_t>> assignments_;  // by place in nodes_: lines, in assignment order
+  std::vector<BandedNode> nodes_;                     // by ascending id
+  kvq::model::FloorIdSlots<const BandedNode> slots_;  // entries of nodes_ by floor and number
+  std::vector<bool> slabOnly_;                        // by place in nodes_
+  std::vector<int32_t> columnLines_;                  // ascending
+  std::size_t columnCursor_ = 0;                      // the first column line not below the last line asked
+  std::vector<int32_t> lastAssigned_;  // by place in nodes_: the place in assigned_ of the latest line given it, or -1
+  std::vector<Assignment> assigned_;
   std::map<int32_t, std::vector<int32_t>> lines_;
   // Search's working lists, kept so that each line reuses their room.
   std::vector<int32_t> candidates_;
