@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace kvq::model;
@@ -55,9 +56,7 @@ void Tie(CPDataSS& store, int32_t j, int32_t w) {
 
 class ShellBeamColumnTies {
  public:
-  explicit ShellBeamColumnTies(CPDataSS& store) : store_(store) {
-    for (const auto& [id, column] : store_.columns) columnTops_[column.NodeI()] = &column;
-  }
+  explicit ShellBeamColumnTies(CPDataSS& store) : store_(store) {}
 
   void Run() {
     for (const auto& [id, beam] : store_.beams)
@@ -70,9 +69,10 @@ class ShellBeamColumnTies {
     const geLine2d topLine(PlanPoint(store_, topI), PlanPoint(store_, topJ));
     std::vector<int32_t> bottom;
     panel.EdgeNodes(kBottomEdge, bottom);
+    const std::map<int32_t, const CPCL*>& columnTops = ColumnTops();
     for (const int32_t w : {topI, topJ}) {
-      const auto found = columnTops_.find(w);
-      if (found == columnTops_.end()) continue;
+      const auto found = columnTops.find(w);
+      if (found == columnTops.end()) continue;
       const CPCL& column = *found->second;
       if (!kvq::gen::IgnoreSolidElements() && beam.SolidElementFlag() != 0 && column.SolidElementFlag() != 0) continue;
       const gePolygon2d outline = ColumnOutline(column);
@@ -98,8 +98,18 @@ class ShellBeamColumnTies {
       if (j != w && PlanDistance(corner, PlanPoint(store_, j)) <= reach + kReachMargin) Tie(store_, j, w);
   }
 
+  // A column's top node → the last column standing there, read at the first meshed panel: most
+  // buildings have none, and a walk of every column to find their tops would be spent for nothing.
+  const std::map<int32_t, const CPCL*>& ColumnTops() {
+    if (!columnTops_) {
+      std::map<int32_t, const CPCL*>& tops = columnTops_.emplace();
+      for (const auto& [id, column] : store_.columns) tops[column.NodeI()] = &column;
+    }
+    return *columnTops_;
+  }
+
   CPDataSS& store_;
-  std::map<int32_t, const CPCL*> columnTops_;  // a column's top node → the last column standing there
+  std::optional<std::map<int32_t, const CPCL*>> columnTops_;
 };
 
 }  // namespace
