@@ -3,7 +3,6 @@
 #include "building/BuildingModel.h"
 #include "building/KvqMembers.h"
 #include "building/ModelRelationData.h"
-#include "building/Properties.h"
 #include "generation/calcinfo/CalcInfoSteps.h"
 #include "generation/driver/CPProcSS.h"
 #include "geometry/GeLine.h"
@@ -18,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kvq::gen {
@@ -36,23 +36,18 @@ struct PropertyValues {
   double operator[](std::size_t k) const { return values[k]; }
 };
 
-PropertyValues ReadProperty(int32_t hostEntityId, const wchar_t* name) {
-  // The host writes the values it holds, up to the capacity, and leaves the rest as they are: 0.
-  PropertyValues property;
-  int type = 0, count = 0;
-  if (kvqGetLayerPropertyEx(hostEntityId, name, &type, &count, property.values.data(), kPropertyCapacity) == 0 ||
-      type != kvqhost::kPropertyArray)
-    return {};
-  property.present = true;
-  return property;
+PropertyValues ValuesOf(const std::optional<kvqhost::PropertyView>& property) {
+  PropertyValues read;
+  if (!property || property->type != kvqhost::kPropertyArray) return read;
+  std::copy_n(property->values.begin(), std::min(property->values.size(), read.values.size()), read.values.begin());
+  read.present = true;
+  return read;
 }
 
 double LengthOrUnset(double value) { return value == 0.0 ? kUnsetHaunchLength : value; }
 
-// The haunch of one end as the host's two properties give it; none when neither is present.
-BeamEndHaunch ReadEndHaunch(int32_t hostEntityId, bool endI) {
-  const PropertyValues deep = ReadProperty(hostEntityId, endI ? L"beamjy1" : L"beamjy2");
-  const PropertyValues wide = ReadProperty(hostEntityId, endI ? L"beamjy1sp" : L"beamjy2sp");
+// The haunch of one end from its two properties; none when neither is present.
+BeamEndHaunch EndHaunch(const PropertyValues& deep, const PropertyValues& wide) {
   if (!deep.present && !wide.present) return {};
   BeamEndHaunch haunch;
   haunch.length = std::min({LengthOrUnset(deep[1]), LengthOrUnset(wide[1]), LengthOrUnset(wide[3])});
@@ -168,13 +163,22 @@ bool BeamHaunches::DeepensAnEnd() const {
                      [](const BeamEndHaunch& end) { return end.length > 0.0 && end.depthAtEnd > 0.0; });
 }
 
-BeamHaunches PlaceBeamHaunchNodes(CPProcSS& pipeline, CPBE& beam, float snapDistance, FloorRunningNumbers& nodeNumbers,
-                                  std::set<int32_t>& movedNodes) {
+BeamHaunchProperties::BeamHaunchProperties() : selection_(kNames) {}
+
+std::array<BeamEndHaunch, 2> BeamHaunchProperties::Read(int32_t hostEntityId) const {
+  std::array<std::optional<kvqhost::PropertyView>, kNames.size()> found;
+  selection_.Find(hostEntityId, found);
+  return {EndHaunch(ValuesOf(found[0]), ValuesOf(found[1])), EndHaunch(ValuesOf(found[2]), ValuesOf(found[3]))};
+}
+
+BeamHaunches PlaceBeamHaunchNodes(CPProcSS& pipeline, const BeamHaunchProperties& properties, CPBE& beam,
+                                  float snapDistance, FloorRunningNumbers& nodeNumbers, std::set<int32_t>& movedNodes) {
   BeamHaunches haunches;
   if (!TakesHaunches(beam)) return haunches;
   int* counter = nodeNumbers.At(beam.floor);
+  const std::array<BeamEndHaunch, 2> read = properties.Read(beam.hostEntityId);
   for (const bool endI : {true, false}) {
-    BeamEndHaunch haunch = ReadEndHaunch(beam.hostEntityId, endI);
+    BeamEndHaunch haunch = read[endI ? 0 : 1];
     if (haunch.length == 0.0) continue;
     const CPJD* end = pipeline.data->FindNode(endI ? beam.NodeI() : beam.NodeJ());
     if (!MakeFloorCurrent(beam.floor) || end == nullptr || end->hostEntityId == 0 || end->numberOnFloor < 1) continue;

@@ -32,8 +32,8 @@ using kvq::model::SpatialDistance;
 
 namespace {
 
-constexpr int kMemberMeshSizeParameter = 605;      // m
-constexpr int kSlabMeshSizeParameter = 637;  // m
+constexpr int kMemberMeshSizeParameter = 605;  // m
+constexpr int kSlabMeshSizeParameter = 637;    // m
 constexpr float kLongestUndividedArc = 500.0f;
 constexpr float kSweepPerArcPiece = 60.0f;  // degrees
 // Inner column nodes closer than the mesh size over this to a neighbour are left out of the chain.
@@ -69,7 +69,8 @@ class SegmentBuilder {
         segmentNumbers_(store_.gridLines, store_.floorCount) {}
 
   void Run() {
-    const float snapDistance = 0.5f * std::min(MeshSizeMm(kMemberMeshSizeParameter), MeshSizeMm(kSlabMeshSizeParameter));
+    const float snapDistance =
+        0.5f * std::min(MeshSizeMm(kMemberMeshSizeParameter), MeshSizeMm(kSlabMeshSizeParameter));
     std::set<int32_t> movedNodes;
     for (auto& [id, beam] : store_.beams) BuildBeam(beam, snapDistance, movedNodes);
     if (!movedNodes.empty()) MoveSlabMeshPoints(movedNodes);
@@ -87,7 +88,7 @@ class SegmentBuilder {
  private:
   void BuildBeam(CPBE& beam, float snapDistance, std::set<int32_t>& movedNodes) {
     const BeamHaunches haunches =
-        kvq::gen::PlaceBeamHaunchNodes(pipeline_, beam, snapDistance, nodeNumbers_, movedNodes);
+        kvq::gen::PlaceBeamHaunchNodes(pipeline_, haunchProperties_, beam, snapDistance, nodeNumbers_, movedNodes);
     beam.segments.clear();
     const auto listed = pipeline_.memberDivisionNodes.find(beam.id);
     const bool hasList = !beam.shellWall && listed != pipeline_.memberDivisionNodes.end();
@@ -326,6 +327,7 @@ class SegmentBuilder {
   CPDataSS& store_;
   FloorRunningNumbers nodeNumbers_;
   FloorRunningNumbers segmentNumbers_;
+  kvq::gen::BeamHaunchProperties haunchProperties_;
   std::optional<std::vector<int32_t>> wallMeshNodes_;
 };
 

@@ -95,6 +95,27 @@ TEST_F(BeamHaunchSegmentsTest, AWidenedEndCutsTheBeamAndBeamsWithoutHaunchesKeep
   }
 }
 
+TEST_F(BeamHaunchSegmentsTest, BothEndsTakeTheirOwnHaunchesWhateverTheCaseOfTheNames) {
+  nlohmann::json document = FrameDocument(1);
+  // End i deepened as in the first test, end j widened as in the second; the names in other cases.
+  AddArrayProperty(document, 1301, "BEAMJY1", {0, 1000, 200, 0, 0, 0, 100});
+  AddArrayProperty(document, 1301, "BeamJy2Sp", {0, 500, 100, 0, 0});
+  Load(document);
+  CPBE& beam = FrontBeam();
+  Run();
+
+  ASSERT_EQ(beam.segments.size(), 3u);
+  EXPECT_NEAR(X(beam.segments[0]->nodeJ), 1250.0f, 0.01f);
+  EXPECT_NEAR(X(beam.segments[2]->nodeI), 5500.0f, 0.01f);
+  EXPECT_NEAR(beam.segments[0]->haunchI[0], 225.0f, 1e-3f);
+  EXPECT_NEAR(beam.segments[0]->haunchJ[0], 100.0f, 1e-3f);
+  EXPECT_EQ(beam.segments[0]->haunchI[1], 0.0f);
+  EXPECT_EQ(beam.segments[1]->haunchI, (std::array<float, 2>{}));
+  EXPECT_EQ(beam.segments[1]->haunchJ, (std::array<float, 2>{}));
+  EXPECT_EQ(beam.segments[2]->haunchI, (std::array<float, 2>{0, 0}));
+  EXPECT_EQ(beam.segments[2]->haunchJ, (std::array<float, 2>{0, 100}));
+}
+
 TEST_F(BeamHaunchSegmentsTest, AHaunchOfNoLengthSpansTheWholeBeam) {
   nlohmann::json document = FrameDocument(1);
   AddArrayProperty(document, 1301, "beamjy1", {0, 0, 200, 0, 0, 0, 100});
