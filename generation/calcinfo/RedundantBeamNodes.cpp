@@ -3,6 +3,7 @@
 #include "generation/calcinfo/RedundantBeamNodes.h"
 
 #include "building/WepModel.h"
+#include "generation/calcinfo/FloorIdSet.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
 #include "model/Column.h"
@@ -10,7 +11,6 @@
 #include "model/Slab.h"
 #include "model/Wall.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace kvq::gen {
@@ -21,16 +21,13 @@ using BeamsByHost = std::map<std::pair<int32_t, int32_t>, int32_t>;  // (floor, 
 // Node → the beams that end there, for the one-element host beams off the slab edges whose end is
 // tied to no other node.
 std::map<int32_t, std::vector<int32_t>> CandidateNodes(const CPDataSS& store) {
-  // Sorted once and searched: the slab edges repeat each line of two slabs.
-  std::vector<int32_t> slabLines;
+  FloorIdSet slabLines;
   for (const auto& [id, slab] : store.slabs)
-    slabLines.insert(slabLines.end(), slab.boundary.begin(), slab.boundary.end());
-  std::sort(slabLines.begin(), slabLines.end());
-  slabLines.erase(std::unique(slabLines.begin(), slabLines.end()), slabLines.end());
+    for (const int32_t line : slab.boundary) slabLines.Add(line);
   std::map<int32_t, std::vector<int32_t>> candidates;
   for (const auto& [id, beam] : store.beams) {
     if (beam.numberOnFloor <= 0 || beam.segments.size() != 1) continue;
-    if (std::binary_search(slabLines.begin(), slabLines.end(), id)) continue;  // a beam has the id of its grid line
+    if (slabLines.Contains(id)) continue;  // a beam has the id of its grid line
     for (const int32_t end : {beam.NodeI(), beam.NodeJ()}) {
       const CPJD* node = store.FindNode(end);
       if (node != nullptr && node->replacementNode == 0) candidates[end].push_back(id);
