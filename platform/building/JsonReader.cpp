@@ -218,6 +218,13 @@ bool ReadDigits(Bytes& in, std::string& token) {
 // The integer of up to 64 bits whose digits [first, last) are, false when it does not fit.
 bool Magnitude(const char* first, const char* last, std::uint64_t& magnitude) {
   magnitude = 0;
+  // Up to 19 digits stay below 2^64 (about 1.8e19): a model's integers, nearly all, are summed
+  // without a check at each digit.
+  constexpr std::ptrdiff_t kDigitsThatFit = 19;
+  if (last - first <= kDigitsThatFit) {
+    for (; first != last; ++first) magnitude = magnitude * 10 + static_cast<std::uint64_t>(*first - '0');
+    return true;
+  }
   for (; first != last; ++first) {
     const auto digit = static_cast<std::uint64_t>(*first - '0');
     if (magnitude > (UINT64_MAX - digit) / 10) return false;
