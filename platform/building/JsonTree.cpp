@@ -69,7 +69,7 @@ void JsonTree::Clear() {
 
 std::size_t JsonTree::AddText(std::string_view text, bool terminated) {
   const std::size_t offset = text_.size();
-  text_.append(text);
+  text_.insert(text_.end(), text.begin(), text.end());
   if (terminated) text_.push_back('\0');
   return offset;
 }
