@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kvqhost {
@@ -42,25 +44,23 @@ std::string UsePointer(const IdUse& use) {
   return item.Key("id").Pointer();
 }
 
-// Calls visit(floor, list, records) for every list whose records carry entity ids, floor by floor
-// (from 0) in a fixed order: the order a duplicate's two places are told in.
+// The lists whose records carry entity ids, by name, in the order a duplicate's two places are
+// told in.
+constexpr auto kIdLists = std::tuple(
+    std::pair{"joints", &StandardFloor::joints}, std::pair{"grids", &StandardFloor::grids},
+    std::pair{"columns", &StandardFloor::columns}, std::pair{"beams", &StandardFloor::beams},
+    std::pair{"braces", &StandardFloor::braces}, std::pair{"walls", &StandardFloor::walls},
+    std::pair{"secondaryBeams", &StandardFloor::secondaryBeams}, std::pair{"infillWalls", &StandardFloor::infillWalls},
+    std::pair{"rooms", &StandardFloor::rooms}, std::pair{"midSlabs", &StandardFloor::midSlabs},
+    std::pair{"skins", &StandardFloor::skins}, std::pair{"petroDevices", &StandardFloor::petroDevices});
+
+// Calls visit(floor, list, records) for every list of kIdLists, floor by floor (from 0).
 template <class Visit>
 void EachIdList(const BuildingModel& model, Visit visit) {
   for (std::size_t f = 0; f < model.standardFloors.size(); ++f) {
     const StandardFloor& floor = model.standardFloors[f];
-    auto n = static_cast<std::int32_t>(f);
-    visit(n, "joints", floor.joints);
-    visit(n, "grids", floor.grids);
-    visit(n, "columns", floor.columns);
-    visit(n, "beams", floor.beams);
-    visit(n, "braces", floor.braces);
-    visit(n, "walls", floor.walls);
-    visit(n, "secondaryBeams", floor.secondaryBeams);
-    visit(n, "infillWalls", floor.infillWalls);
-    visit(n, "rooms", floor.rooms);
-    visit(n, "midSlabs", floor.midSlabs);
-    visit(n, "skins", floor.skins);
-    visit(n, "petroDevices", floor.petroDevices);
+    const auto n = static_cast<std::int32_t>(f);
+    std::apply([&](const auto&... list) { (visit(n, list.first, floor.*list.second), ...); }, kIdLists);
   }
 }
 
