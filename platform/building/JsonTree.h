@@ -137,8 +137,7 @@ class JsonTree {
   std::vector<JsonValue> pending_;  // the document's node, then the members of the open containers
   std::vector<JsonValue> members_;  // the members of closed containers, each container's side by side
   std::vector<Open> open_;
-  // Strings and keys: a vector, whose appends are inlined where a string's are calls, two a key.
-  std::vector<char> text_;
+  std::vector<char> text_;          // strings and keys (a vector: its appends are inlined)
   std::size_t member_ = 0;          // the pending member of the open object just named
 };
 
