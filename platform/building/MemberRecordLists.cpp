@@ -13,13 +13,13 @@ std::vector<std::uint32_t> PlacesByMember(const std::vector<std::int32_t>& membe
   std::vector<std::uint32_t> places(members.size());
   if (members.empty()) return places;
   const auto [least, greatest] = std::minmax_element(members.begin(), members.end());
-  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(*greatest) - *least) + 1;
+  const auto idRange = static_cast<std::uint64_t>(static_cast<std::int64_t>(*greatest) - *least) + 1;
   constexpr std::uint64_t kTableRecords = 4;
-  if (span <= kTableRecords * members.size()) {
+  if (idRange <= kTableRecords * members.size()) {
     const std::int32_t first = *least;
     // starts[id - first + 1] counts the records of a member; summed up, starts[id - first] is
     // where its places begin.
-    std::vector<std::uint32_t> starts(static_cast<std::size_t>(span) + 1, 0);
+    std::vector<std::uint32_t> starts(static_cast<std::size_t>(idRange) + 1, 0);
     for (const std::int32_t member : members) ++starts[static_cast<std::size_t>(member - first) + 1];
     for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
     for (std::size_t k = 0; k < members.size(); ++k)
