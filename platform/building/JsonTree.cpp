@@ -67,7 +67,8 @@ void JsonTree::Clear() {
   member_ = 0;
 }
 
-std::size_t JsonTree::AddText(std::string_view text, bool terminated) {
+// Inlined into its two callers, each of them a value or a key of every record.
+[[gnu::always_inline]] inline std::size_t JsonTree::AddText(std::string_view text, bool terminated) {
   const std::size_t offset = text_.size();
   text_.insert(text_.end(), text.begin(), text.end());
   if (terminated) text_.push_back('\0');
