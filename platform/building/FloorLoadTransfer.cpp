@@ -351,6 +351,15 @@ void TransferRoom(const StandardFloor& floor, const FloorIndex& index, std::int3
   }
 }
 
+// The rooms whose records tell how many the rest of a floor's rooms hand out.
+constexpr std::size_t kRoomsToRate = 64;
+
+// Makes room in the lists for rooms' records at the rate of the first ones, which handed out those
+// the lists hold.
+void ReserveAtRate(MemberRecordLists::Builder& records, std::size_t roomsSoFar, std::size_t rooms) {
+  records.Reserve(records.size() * rooms / roomsSoFar);
+}
+
 }  // namespace
 
 double RoomLoadArea(const StandardFloor& floor, const Room& room) {
@@ -403,6 +412,10 @@ FloorLoadTransfer TransferFloorLoads(const StandardFloor& floor, const FloorInde
   const std::vector<bool> stairRooms = StairRooms(floor, settings);
   RoomBuffers buffers;
   for (std::size_t k = 0; k < floor.rooms.size(); ++k) {
+    // The rooms of a floor are mostly alike: once its first rooms have handed their records out,
+    // room is made for the whole floor's at their rate, in place of lists grown by doubling, each
+    // step a copy into fresh memory.
+    if (k == kRoomsToRate) ReserveAtRate(buffers.memberRecords, k, floor.rooms.size());
     const Room& room = floor.rooms[k];
     const auto number = static_cast<std::int32_t>(k + 1);
     if (room.hole || stairRooms[k + 1]) continue;

@@ -55,14 +55,24 @@ class Bytes {
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-// The next byte that is not white space, not passed.
-int PeekToken(Bytes& in) {
+// The white space from the next byte on passed, and the byte after it given, not passed.
+[[gnu::noinline]] int SkipSpaces(Bytes& in) {
   int c = in.Peek();
   while (IsSpace(c)) {
     in.Skip();
     c = in.Peek();
   }
   return c;
+}
+
+// The next byte that is not white space, not passed. A token mostly follows the one before at once
+// or after one space (", ", ": "): those are told where the reader asks, in place of a call a token.
+[[gnu::always_inline]] inline int PeekToken(Bytes& in) {
+  const int c = in.Peek();
+  if (!IsSpace(c)) return c;
+  in.Skip();
+  const int next = in.Peek();
+  return IsSpace(next) ? SkipSpaces(in) : next;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t codePoint) {
@@ -218,6 +228,13 @@ bool ReadDigits(Bytes& in, std::string& token) {
 // The integer of up to 64 bits whose digits [first, last) are, false when it does not fit.
 bool Magnitude(const char* first, const char* last, std::uint64_t& magnitude) {
   magnitude = 0;
+  // Up to 19 digits stay below 2^64 (about 1.8e19): a model's integers, nearly all, are summed
+  // without a check at each digit.
+  constexpr std::ptrdiff_t kDigitsThatFit = 19;
+  if (last - first <= kDigitsThatFit) {
+    for (; first != last; ++first) magnitude = magnitude * 10 + static_cast<std::uint64_t>(*first - '0');
+    return true;
+  }
   for (; first != last; ++first) {
     const auto digit = static_cast<std::uint64_t>(*first - '0');
     if (magnitude > (UINT64_MAX - digit) / 10) return false;

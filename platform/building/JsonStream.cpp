@@ -122,7 +122,9 @@ class StreamingBuilder final : public JsonHandler {
     frame.streams = streams;
     frame.inRecord = inRecord;
     frame.recordRoot = recordRoot;
-    frame.list.assign(name);
+    // Most containers lie in arrays and have no name: a frame that holds none keeps its empty one
+    // without a call to assign it.
+    if (!name.empty() || !frame.list.empty()) frame.list.assign(name);
     frame.index = index;
     frame.floor = floor;
     frame.count = 0;

@@ -67,9 +67,10 @@ void JsonTree::Clear() {
   member_ = 0;
 }
 
-std::size_t JsonTree::AddText(std::string_view text, bool terminated) {
+// Inlined into its two callers, each of them a value or a key of every record.
+[[gnu::always_inline]] inline std::size_t JsonTree::AddText(std::string_view text, bool terminated) {
   const std::size_t offset = text_.size();
-  text_.append(text);
+  text_.insert(text_.end(), text.begin(), text.end());
   if (terminated) text_.push_back('\0');
   return offset;
 }
@@ -134,13 +135,15 @@ bool JsonTree::Key(std::string_view name) {
     member_ = static_cast<std::size_t>(at - pending_.begin());
     return false;
   }
-  JsonValue member;
+  const std::size_t keyOffset = AddText(name, true);
+  member_ = static_cast<std::size_t>(at - pending_.begin());
+  // Made in its place, not copied there: a copy of the member built aside is read back in wider
+  // pieces than it was written in, which stalls the processor on every key.
+  JsonValue& member = *pending_.emplace(at);
   member.tree_ = this;
-  member.keyOffset_ = AddText(name, true);
+  member.keyOffset_ = keyOffset;
   member.keyLength_ = static_cast<std::uint32_t>(name.size());
   member.keyHead_ = name.empty() ? '\0' : name.front();
-  member_ = static_cast<std::size_t>(at - pending_.begin());
-  pending_.insert(at, member);
   return true;
 }
 

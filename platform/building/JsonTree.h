@@ -137,7 +137,7 @@ class JsonTree {
   std::vector<JsonValue> pending_;  // the document's node, then the members of the open containers
   std::vector<JsonValue> members_;  // the members of closed containers, each container's side by side
   std::vector<Open> open_;
-  std::string text_;                // strings and keys
+  std::vector<char> text_;          // strings and keys (a vector: its appends are inlined)
   std::size_t member_ = 0;          // the pending member of the open object just named
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -156,7 +157,7 @@ EntityKinds Entities(const BuildingModel& model) {
 // The checks of the references of one list.
 class LibraryReferences {
  public:
-  explicit LibraryReferences(const BuildingModel& model) : model_(model), entities_(Entities(model)) {}
+  explicit LibraryReferences(const BuildingModel& model) : model_(model) {}
 
   void NaturalFloor(std::int32_t floor, const Place& place) const {
     if (floor < 1 || static_cast<std::size_t>(floor) > model_.naturalFloors.size())
@@ -171,9 +172,10 @@ class LibraryReferences {
   // An entity of one of the kinds, on the standard floor of natural floor `floor` (0: any floor).
   void Entity(std::int32_t id, std::initializer_list<std::int32_t> kinds, std::int32_t floor, const Place& place,
               const char* what) const {
-    const auto found = entities_.find(id);
+    const EntityKinds& entities = KnownEntities();
+    const auto found = entities.find(id);
     const bool kindFits =
-        found != entities_.end() && std::find(kinds.begin(), kinds.end(), found->second.second) != kinds.end();
+        found != entities.end() && std::find(kinds.begin(), kinds.end(), found->second.second) != kinds.end();
     const bool floorFits =
         kindFits &&
         (floor == 0 || model_.naturalFloors[static_cast<std::size_t>(floor - 1)].standardFloor == found->second.first);
@@ -183,8 +185,15 @@ class LibraryReferences {
   }
 
  private:
+  // The model's entities, gathered when a record first names one: most projects bring no lists of
+  // the libraries, and their models' entities are not gathered at all.
+  const EntityKinds& KnownEntities() const {
+    if (!entities_) entities_ = Entities(model_);
+    return *entities_;
+  }
+
   const BuildingModel& model_;
-  EntityKinds entities_;
+  mutable std::optional<EntityKinds> entities_;
 };
 
 template <class Records, class Check>

@@ -40,6 +40,12 @@ class MemberRecordLists {
       members_.push_back(member);
       entries_.emplace_back(loadCase, record);
     }
+    std::size_t size() const { return entries_.size(); }
+    // Room for count records in all, so that the lists do not grow step by step up to them.
+    void Reserve(std::size_t count) {
+      members_.reserve(count);
+      entries_.reserve(count);
+    }
     MemberRecordLists Finish() const;
 
    private:

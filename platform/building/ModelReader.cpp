@@ -10,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+#include <vector>
+
 namespace kvqhost {
 namespace {
 
@@ -39,6 +42,22 @@ void CheckEarlyHeader(const JsonValue& partial) {
   ReadHeader(r);
 }
 
+// The vectors of a standard floor's record lists (its column extras aside, kept in a class of their own).
+constexpr auto kFloorRecordVectors = std::tuple(
+    &StandardFloor::layerPara, &StandardFloor::joints, &StandardFloor::jointInfo, &StandardFloor::kindN3,
+    &StandardFloor::grids, &StandardFloor::axes, &StandardFloor::columns, &StandardFloor::beams,
+    &StandardFloor::wallBeamRelations, &StandardFloor::braces, &StandardFloor::walls, &StandardFloor::openings,
+    &StandardFloor::secondaryBeams, &StandardFloor::infillWalls, &StandardFloor::rooms, &StandardFloor::midSlabs,
+    &StandardFloor::stairs, &StandardFloor::rafts, &StandardFloor::foundationBeams, &StandardFloor::skins,
+    &StandardFloor::petroDevices, &StandardFloor::cranes, &StandardFloor::movingLoads, &StandardFloor::wallWindLoads,
+    &StandardFloor::slabPointLoads, &StandardFloor::slabLineLoads);
+
+// Calls visit(member) for each member pointer of kFloorRecordVectors.
+template <class Visit>
+void EachFloorRecordVector(Visit visit) {
+  std::apply([&visit](auto... list) { (visit(list), ...); }, kFloorRecordVectors);
+}
+
 // Takes every streamed record into the model as it arrives.
 class ModelBuilder : public RecordSink {
  public:
@@ -61,7 +80,7 @@ class ModelBuilder : public RecordSink {
       if (!AddModelRecord(model_, list, record, place)) throw ModelError(listPlace, "unknown field \"" + list + "\"");
       return;
     }
-    if (model_.standardFloors.size() <= static_cast<std::size_t>(floor)) model_.standardFloors.resize(floor + 1);
+    if (model_.standardFloors.size() <= static_cast<std::size_t>(floor)) AddFloors(static_cast<std::size_t>(floor) + 1);
     Place floors = root.Key(kFloorList);
     Place floorPlace = floors.Index(static_cast<std::size_t>(floor));
     Place listPlace = floorPlace.Key(list.c_str());
@@ -71,6 +90,20 @@ class ModelBuilder : public RecordSink {
   }
 
  private:
+  // Adds standard floors up to count, each with room in its lists for as many records as the floor
+  // before it holds: a building's floors mostly repeat, and their lists then take their records
+  // without growing by doubling and being cut to size after.
+  void AddFloors(std::size_t count) {
+    std::vector<StandardFloor>& floors = model_.standardFloors;
+    while (floors.size() < count) {
+      floors.emplace_back();
+      if (floors.size() < 2) continue;
+      StandardFloor& added = floors.back();
+      const StandardFloor& before = floors[floors.size() - 2];
+      EachFloorRecordVector([&added, &before](auto list) { (added.*list).reserve((before.*list).size()); });
+    }
+  }
+
   BuildingModel& model_;
 };
 
@@ -110,14 +143,14 @@ void FitEach(Lists&... lists) {
   (lists.shrink_to_fit(), ...);
 }
 
-// The streamed record lists grew by doubling, up to twice the room their records take: each is cut
-// to its size, as the open model keeps them for the whole run.
+// The streamed record lists grew by doubling, up to twice the room their records take (a floor's
+// from the room its floor before took): each is cut to its size, as the open model keeps them for
+// the whole run.
 void FitRecordLists(BuildingModel& model) {
-  for (StandardFloor& f : model.standardFloors)
-    FitEach(f.layerPara, f.joints, f.jointInfo, f.kindN3, f.grids, f.axes, f.columns, f.columnExtras, f.beams,
-            f.wallBeamRelations, f.braces, f.walls, f.openings, f.secondaryBeams, f.infillWalls, f.rooms, f.midSlabs,
-            f.stairs, f.rafts, f.foundationBeams, f.skins, f.petroDevices, f.cranes, f.movingLoads, f.wallWindLoads,
-            f.slabPointLoads, f.slabLineLoads);
+  for (StandardFloor& f : model.standardFloors) {
+    EachFloorRecordVector([&f](auto list) { (f.*list).shrink_to_fit(); });
+    f.columnExtras.shrink_to_fit();
+  }
   FitEach(model.naturalFloors, model.standardFloors, model.columnSections, model.beamSections, model.braceSections,
           model.columnSectionShapes, model.beamSectionShapes, model.braceSectionShapes, model.wallSections,
           model.openingSections, model.paramLists, model.customMaterials, model.strengthening, model.hollowSlabDefs,

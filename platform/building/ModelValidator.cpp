@@ -6,9 +6,13 @@
 #include "building/ModelReader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kvqhost {
@@ -40,33 +44,60 @@ std::string UsePointer(const IdUse& use) {
   return item.Key("id").Pointer();
 }
 
-template <class Records, class IdOf>
-void CollectIds(std::vector<IdUse>& uses, std::int32_t floor, const char* list, const Records& records, IdOf idOf) {
-  for (std::size_t k = 0; k < records.size(); ++k) {
-    std::int32_t id = idOf(records[k]);
-    if (id != 0) uses.push_back({id, floor, list, static_cast<std::uint32_t>(k)});
+// The lists whose records carry entity ids, by name, in the order a duplicate's two places are
+// told in.
+constexpr auto kIdLists = std::tuple(
+    std::pair{"joints", &StandardFloor::joints}, std::pair{"grids", &StandardFloor::grids},
+    std::pair{"columns", &StandardFloor::columns}, std::pair{"beams", &StandardFloor::beams},
+    std::pair{"braces", &StandardFloor::braces}, std::pair{"walls", &StandardFloor::walls},
+    std::pair{"secondaryBeams", &StandardFloor::secondaryBeams}, std::pair{"infillWalls", &StandardFloor::infillWalls},
+    std::pair{"rooms", &StandardFloor::rooms}, std::pair{"midSlabs", &StandardFloor::midSlabs},
+    std::pair{"skins", &StandardFloor::skins}, std::pair{"petroDevices", &StandardFloor::petroDevices});
+
+// Calls visit(floor, list, records) for every list of kIdLists, floor by floor (from 0).
+template <class Visit>
+void EachIdList(const BuildingModel& model, Visit visit) {
+  for (std::size_t f = 0; f < model.standardFloors.size(); ++f) {
+    const StandardFloor& floor = model.standardFloors[f];
+    const auto n = static_cast<std::int32_t>(f);
+    std::apply([&](const auto&... list) { (visit(n, list.first, floor.*list.second), ...); }, kIdLists);
   }
 }
 
+// Whether no id is given twice. Ids that rise from each to the next (as a model numbers its
+// entities floor by floor, list by list) are told so in one walk; others are sorted, as bare
+// numbers: the places of a duplicate are looked for only when there is one.
+bool IdsUnique(const BuildingModel& model) {
+  std::size_t count = 0;
+  bool rising = true;
+  std::int32_t last = std::numeric_limits<std::int32_t>::min();
+  EachIdList(model, [&](std::int32_t, const char*, const auto& records) {
+    for (const auto& record : records) {
+      if (record.id == 0) continue;
+      rising = rising && (count == 0 || record.id > last);
+      last = record.id;
+      ++count;
+    }
+  });
+  if (rising) return true;
+  std::vector<std::int32_t> ids;
+  ids.reserve(count);
+  EachIdList(model, [&ids](std::int32_t, const char*, const auto& records) {
+    for (const auto& record : records)
+      if (record.id != 0) ids.push_back(record.id);
+  });
+  std::sort(ids.begin(), ids.end());
+  return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+}
+
+// Refuses the least id given twice, naming its second place and its first.
 void CheckDuplicateIds(const BuildingModel& model) {
+  if (IdsUnique(model)) return;
   std::vector<IdUse> uses;
-  auto byId = [](const auto& r) { return r.id; };
-  for (std::size_t f = 0; f < model.standardFloors.size(); ++f) {
-    const StandardFloor& floor = model.standardFloors[f];
-    auto n = static_cast<std::int32_t>(f);
-    CollectIds(uses, n, "joints", floor.joints, byId);
-    CollectIds(uses, n, "grids", floor.grids, byId);
-    CollectIds(uses, n, "columns", floor.columns, byId);
-    CollectIds(uses, n, "beams", floor.beams, byId);
-    CollectIds(uses, n, "braces", floor.braces, byId);
-    CollectIds(uses, n, "walls", floor.walls, byId);
-    CollectIds(uses, n, "secondaryBeams", floor.secondaryBeams, byId);
-    CollectIds(uses, n, "infillWalls", floor.infillWalls, byId);
-    CollectIds(uses, n, "rooms", floor.rooms, byId);
-    CollectIds(uses, n, "midSlabs", floor.midSlabs, byId);
-    CollectIds(uses, n, "skins", floor.skins, byId);
-    CollectIds(uses, n, "petroDevices", floor.petroDevices, byId);
-  }
+  EachIdList(model, [&uses](std::int32_t floor, const char* list, const auto& records) {
+    for (std::size_t k = 0; k < records.size(); ++k)
+      if (records[k].id != 0) uses.push_back({records[k].id, floor, list, static_cast<std::uint32_t>(k)});
+  });
   std::stable_sort(uses.begin(), uses.end(), [](const IdUse& a, const IdUse& b) { return a.id < b.id; });
   auto dup = std::adjacent_find(uses.begin(), uses.end(), [](const IdUse& a, const IdUse& b) { return a.id == b.id; });
   if (dup != uses.end())

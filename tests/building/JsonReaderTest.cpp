@@ -95,6 +95,9 @@ TEST(JsonReaderTest, AcceptsWhatNlohmannAcceptsWithTheSameValues) {
       "18446744073709551616",   // one more: a real
       "-9223372036854775808",   // the smallest signed integer
       "-9223372036854775809",   // one less: a real
+      "9999999999999999999",    // the greatest of 19 digits, the most summed unchecked: unsigned
+      "-9999999999999999999",   // beyond the signed range: a real
+      "[1234567890123456789, 12345678901234567890, 123456789012345678901]",  // 19, 20 and 21 digits
       "1e-400",                 // below the smallest real: zero, as strtod gives it
       "0.1000000000000000055511151231257827021181583404541015625",
       R"("\"\\\/\b\f\n\r\t \u0041\u00e9\u4e2d\ud83d\ude00 \u0000end")",

@@ -44,6 +44,34 @@ TEST(MemberRecordListsTest, EachMemberKeepsItsRecordsInHandOutOrder) {
   for (int absent : {3001, 3003, 3006, 3008}) EXPECT_EQ(lists.find(absent), lists.end()) << absent;
 }
 
+TEST(MemberRecordListsTest, ListsComeInMemberOrderWhetherTheIdsLieCloseOrFarApart) {
+  // Ids close together are counted into a table over their range, ids far apart sorted: both give
+  // the members ascending, each with its records in hand-out order.
+  struct Ids {
+    const char* what;
+    int a, b, c;  // a < b < c
+  };
+  const Ids cases[] = {
+      {"neighbours", 3005, 3006, 3007},
+      {"a few apart", 10, 20, 30},
+      {"a few apart about zero", -12, -5, 1},
+      {"far apart", 1000001, 1000300, 1007894},
+      {"negative and positive, far apart", -2000000000, -1, 2000000000},
+  };
+  for (const Ids& ids : cases) {
+    MemberRecordLists::Builder builder;
+    const int handedTo[] = {ids.c, ids.a, ids.c, ids.b, ids.a, ids.c};
+    for (int k = 0; k < 6; ++k) builder.Add(handedTo[k], 1, Tagged(static_cast<float>(k)));
+    const MemberRecordLists lists = builder.Finish();
+    using List = std::vector<std::pair<int, float>>;
+    EXPECT_EQ(ListOf(lists, ids.a), (List{{1, 1}, {1, 4}})) << ids.what;
+    EXPECT_EQ(ListOf(lists, ids.b), (List{{1, 3}})) << ids.what;
+    EXPECT_EQ(ListOf(lists, ids.c), (List{{1, 0}, {1, 2}, {1, 5}})) << ids.what;
+    EXPECT_EQ(lists.size(), 3u) << ids.what;
+    for (int absent : {ids.a - 1, ids.c + 1}) EXPECT_EQ(lists.find(absent), lists.end()) << ids.what;
+  }
+}
+
 TEST(MemberRecordListsTest, NoRecordsFindNothing) {
   const MemberRecordLists lists = MemberRecordLists::Builder().Finish();
   EXPECT_EQ(lists.size(), 0u);
