@@ -6,14 +6,26 @@ namespace kvq::model {
 
 namespace {
 
-uint64_t SeedOf(uint32_t prefix, int32_t sourceRoom) {
-  return (uint64_t{prefix} << 32 | static_cast<uint32_t>(sourceRoom)) * 0xC2B2AE3D27D4EB4Full;
+// Slots of a block, where the probes for one prefix and room start: a cache line of them.
+constexpr std::size_t kBlockSlots = 4;
+
+// The hash of a prefix and room. The shape takes no part: the loads of one room come in a few
+// shapes (its dead and live loads, say), which the probe tells apart, and which are added one
+// after the other; so they are met in one block.
+uint64_t HashOf(uint32_t prefix, int32_t sourceRoom) {
+  const uint64_t hash = (uint64_t{prefix} << 32 | static_cast<uint32_t>(sourceRoom)) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+// The first slot of the block where the probes for the hash start.
+std::size_t HomeOf(uint64_t hash, std::size_t slotCount) {
+  return static_cast<std::size_t>(hash) & (slotCount - 1) & ~(kBlockSlots - 1);
 }
 
 }  // namespace
 
 LineLoadMemo::Query LineLoadMemo::QueryOf(const CPLoadLn& load, uint32_t prefix) {
-  return Query{&load, prefix, HashOfShape(load, SeedOf(prefix, load.sourceRoom))};
+  return Query{&load, prefix, HashOf(prefix, load.sourceRoom)};
 }
 
 LineLoadMemo::Entry LineLoadMemo::Find(const Query& query) const {
@@ -36,8 +48,7 @@ void LineLoadMemo::Clear() {
 
 std::size_t LineLoadMemo::Probe(const Query& query) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t at = static_cast<std::size_t>(query.hash) & mask;
-  for (;; at = (at + 1) & mask) {
+  for (std::size_t at = HomeOf(query.hash, slots_.size());; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
     if (slot.entry == kNoEntry) return at;
     if (slot.prefix == query.prefix && slot.sourceRoom == query.load->sourceRoom &&
@@ -52,8 +63,7 @@ void LineLoadMemo::Grow() {
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.entry == kNoEntry) continue;
-    const uint64_t hash = HashOfShape(shapes_[slot.shape], SeedOf(slot.prefix, slot.sourceRoom));
-    std::size_t at = static_cast<std::size_t>(hash) & mask;
+    std::size_t at = HomeOf(HashOf(slot.prefix, slot.sourceRoom), slots_.size());
     while (slots_[at].entry != kNoEntry) at = (at + 1) & mask;
     slots_[at] = slot;
   }

@@ -38,11 +38,11 @@ class LineLoadMemo {
   using Entry = int;  // a handle of the container's index
   static constexpr Entry kNoEntry = -1;
 
-  // A line load of a packed prefix as the memo looks it up (its shape read off the load).
+  // A line load of a packed prefix as the memo looks it up (its room and shape read off the load).
   struct Query {
     const CPLoadLn* load = nullptr;
     uint32_t prefix = 0;
-    uint64_t hash = 0;
+    uint64_t hash = 0;  // of the prefix and room
   };
   static Query QueryOf(const CPLoadLn& load, uint32_t prefix);
 

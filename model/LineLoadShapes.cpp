@@ -24,12 +24,11 @@ bool SamePointBits(const LinePoints& a, const LinePoints& b, int32_t count) {
   return true;
 }
 
-// The hash of a shape from its fields: the used points only, so that a load's fields give the
-// same. A point is read as one word, as it is copied into a shape: a read across two fields just
-// stored would wait for both.
-uint64_t HashOfFields(int32_t usedPoints, const LinePoints& points, int32_t coordFlag, uint64_t seed) {
-  uint64_t hash = Mix(seed, static_cast<uint32_t>(usedPoints) | uint64_t{static_cast<uint32_t>(coordFlag)} << 32);
-  for (int i = 0; i < usedPoints; ++i) hash = Mix(hash, PointBits(points[i]));
+// A point is read as one word, as ShapeOfLineLoad copies it: a read across two fields just stored
+// would wait for both.
+uint64_t HashOfShape(const LineLoadShape& shape) {
+  uint64_t hash = Mix(0, static_cast<uint32_t>(shape.pointCount) | uint64_t{static_cast<uint32_t>(shape.coordFlag)} << 32);
+  for (int i = 0; i < shape.pointCount; ++i) hash = Mix(hash, PointBits(shape.points[i]));
   return hash ^ (hash >> 29);
 }
 
@@ -53,14 +52,6 @@ bool SameShapeBits(const LineLoadShape& a, const LineLoadShape& b) {
 bool IsShapeOf(const LineLoadShape& shape, const CPLoadLn& load) {
   return shape.pointCount == UsedPoints(load.pointCount) && shape.coordFlag == load.coordFlag &&
          SamePointBits(shape.points, load.points, shape.pointCount);
-}
-
-uint64_t HashOfShape(const LineLoadShape& shape, uint64_t seed) {
-  return HashOfFields(shape.pointCount, shape.points, shape.coordFlag, seed);
-}
-
-uint64_t HashOfShape(const CPLoadLn& load, uint64_t seed) {
-  return HashOfFields(UsedPoints(load.pointCount), load.points, load.coordFlag, seed);
 }
 
 std::optional<uint32_t> LineLoadShapes::NumberOf(const LineLoadShape& shape) {
@@ -108,7 +99,7 @@ void LineLoadShapes::Grow() {
 
 std::size_t LineLoadShapes::SlotOf(const LineLoadShape& shape) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = static_cast<std::size_t>(HashOfShape(shape, 0)) & mask;
+  std::size_t slot = static_cast<std::size_t>(HashOfShape(shape)) & mask;
   while (slots_[slot] != 0 && !SameShapeBits(shapes_[slots_[slot] - 1], shape)) slot = (slot + 1) & mask;
   return slot;
 }

@@ -31,9 +31,6 @@ LineLoadShape ShapeOfLineLoad(const CPLoadLn& load);
 bool SameShapeBits(const LineLoadShape& a, const LineLoadShape& b);
 // Whether shape is load's shape: SameShapeBits(shape, ShapeOfLineLoad(load)), read off the load.
 bool IsShapeOf(const LineLoadShape& shape, const CPLoadLn& load);
-// A hash of the shape's bits, folded into seed; of a load's shape, read off the load.
-uint64_t HashOfShape(const LineLoadShape& shape, uint64_t seed);
-uint64_t HashOfShape(const CPLoadLn& load, uint64_t seed);
 
 // Every distinct shape met, by its bits, under the number it was first met with, and the ranking
 // of their points per point count.
