@@ -58,7 +58,9 @@ std::size_t LineLoadMemo::Probe(const Query& query) const {
 }
 
 void LineLoadMemo::Grow() {
-  std::vector<Slot> old(std::max<std::size_t>(2 * slots_.size(), 1024), Slot{0, 0, 0, kNoEntry});
+  // Four times larger: each table is memory touched for the first time, which costs more than
+  // the entries' moves, and this touches a third of the final table less than doubling does.
+  std::vector<Slot> old(std::max<std::size_t>(4 * slots_.size(), 1024), Slot{0, 0, 0, kNoEntry});
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
