@@ -14,6 +14,7 @@ using load_order::PointBits;
 
 uint64_t Mix(uint64_t hash, uint64_t word) { return (hash ^ word) * 0x9E3779B97F4A7C15ull; }
 
+// CPLoadLn::UsedPoints, inline for the memo's probe.
 int32_t UsedPoints(int32_t pointCount) { return std::clamp<int32_t>(pointCount, 0, CPLoadLn::kMaxPoints); }
 
 // The first count points of both have the same bits.
