@@ -11,6 +11,7 @@
 namespace kvq::output {
 
 class BuildContext;
+class WallFactsTable;
 
 // The tower floors of the towers that hold nodes, with their related towers, height, bottom level
 // and flags; the floor-relation and multi-tower flags.
@@ -35,13 +36,14 @@ void AppendWallTowerNodes(const BuildContext& context, int32_t wallId, std::vect
 std::unique_ptr<BarRecordStreams> BarRecordsOf(BuildContext& context);
 // Those records kept in the record set.
 void BuildBars(BuildContext& context);
-// Coupling beams formed in walls of every floor.
-void BuildWallBeams(BuildContext& context);
+// Coupling beams formed in walls of every floor. They read the facts of their walls from the table
+// the design walls read them from.
+void BuildWallBeams(BuildContext& context, WallFactsTable& wallFacts);
 // The records of design walls in id order, made one at a time as they are taken, each with the tower
 // of a basement wall; every wall is listed in its floor's group, and in the envelope set when it
 // takes part, when the stream is made. BuildDesignWalls keeps them in the record set.
-std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context);
-void BuildDesignWalls(BuildContext& context);
+std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context, WallFactsTable& wallFacts);
+void BuildDesignWalls(BuildContext& context, WallFactsTable& wallFacts);
 // The panels of every wall in id order, made one at a time as they are taken; BuildPanels keeps them
 // in the record set.
 std::unique_ptr<RecordStream<DsdPanel>> PanelRecordsOf(const BuildContext& context);

@@ -8,6 +8,7 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorLayer.h"
+#include "output/designdata/WallFacts.h"
 
 #include <cwchar>
 #include <memory>
@@ -24,9 +25,9 @@ void BuildBeforeBars(BuildContext& context) {
 }
 
 // The steps after the bars, the design walls (which are listed in their groups by then) and the wall
-// panels.
-void BuildAfterWallsAndPanels(BuildContext& context) {
-  kvq::output::BuildWallBeams(context);
+// panels; the coupling beams share the facts of their walls with the design walls.
+void BuildAfterWallsAndPanels(BuildContext& context, kvq::output::WallFactsTable& wallFacts) {
+  kvq::output::BuildWallBeams(context, wallFacts);
   kvq::output::BuildSlabs(context);
   kvq::output::BuildLinks(context);
   kvq::output::AssignBasementTowers(context);
@@ -38,7 +39,7 @@ void BuildAfterWallsAndPanels(BuildContext& context) {
 // coupling beams in walls), but the design wall and panel records, which the writer takes as it goes.
 class StreamedBuild final : public kvq::output::DesignDataSource {
  public:
-  StreamedBuild(CToQelmData& set, bool qt3dRun) : context_(set, *set.Source) {
+  StreamedBuild(CToQelmData& set, bool qt3dRun) : context_(set, *set.Source), wallFacts_(context_) {
     context_.qt3dRun = qt3dRun;
     BuildBeforeBars(context_);
     nodes_ = kvq::output::NodeRecordsOf(context_);
@@ -47,9 +48,9 @@ class StreamedBuild final : public kvq::output::DesignDataSource {
 
   void BeforeSection(const wchar_t* section) override {
     if (std::wcscmp(section, L"WallBeamMap") != 0) return;
-    walls_ = kvq::output::DesignWallRecordsOf(context_);
+    walls_ = kvq::output::DesignWallRecordsOf(context_, wallFacts_);
     panels_ = kvq::output::PanelRecordsOf(context_);
-    BuildAfterWallsAndPanels(context_);
+    BuildAfterWallsAndPanels(context_, wallFacts_);
   }
   kvq::output::RecordStream<DsdNode>& Nodes() override { return *nodes_; }
   kvq::output::BarRecordStreams& Bars() override { return *bars_; }
@@ -58,6 +59,7 @@ class StreamedBuild final : public kvq::output::DesignDataSource {
 
  private:
   BuildContext context_;
+  kvq::output::WallFactsTable wallFacts_;
   std::unique_ptr<kvq::output::RecordStream<DsdNode>> nodes_;
   std::unique_ptr<kvq::output::BarRecordStreams> bars_;
   std::unique_ptr<kvq::output::RecordStream<DsdWall>> walls_;
@@ -73,9 +75,10 @@ void BuildToQelmData(CToQelmData& set, bool qt3dRun) {
   BuildBeforeBars(context);
   kvq::output::BuildNodes(context);
   kvq::output::BuildBars(context);
-  kvq::output::BuildDesignWalls(context);
+  kvq::output::WallFactsTable wallFacts(context);
+  kvq::output::BuildDesignWalls(context, wallFacts);
   kvq::output::BuildPanels(context);
-  BuildAfterWallsAndPanels(context);
+  BuildAfterWallsAndPanels(context, wallFacts);
 }
 
 kvq::output::DesignDataOutcome BuildAndWriteDesignData(CToQelmData& set, bool qt3dRun,

@@ -3,8 +3,8 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorBuckets.h"
-#include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
+#include "output/designdata/WallFacts.h"
 #include "output/designdata/WallRules.h"
 
 #include "model/Beam.h"
@@ -30,13 +30,13 @@ namespace {
 
 class CouplingBeamBuilder {
  public:
-  explicit CouplingBeamBuilder(BuildContext& context)
+  CouplingBeamBuilder(BuildContext& context, WallFactsTable& wallFacts)
       : context_(context),
         set_(context.set),
         store_(context.store),
         wallBeamsByFloor_(SortByFloor(context.store.wallBeams, context.set.FloorCount,
                                       [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); })),
-        walls_(kvq::specdef::DefinitionKind::kWall, true) {}
+        wallFacts_(wallFacts) {}
 
   void WallBeams(int floor) {
     std::vector<int32_t> merged;
@@ -97,9 +97,9 @@ class CouplingBeamBuilder {
   }
 
   DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
-    const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, wall);
-    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
-    const StructureTowerInfo::STow* tower = context_.Tower(wall.floor, wall.tower);
+    const WallFacts& facts = wallFacts_.Of(wall);
+    const SpecialDefine::SWall& definition = *facts.definition;
+    const StructureTowerInfo::STow* tower = facts.tower;
 
     DsdWallBeam record;
     record.Id = id;
@@ -111,16 +111,15 @@ class CouplingBeamBuilder {
     record.MatKind = DesignMaterialKind(wall.material);
     record.ConcGrade = ConcreteGradeOf(wall.material);
     record.FloorConcGrade = FloorConcreteGrade(context_, wall.floor, kBeamKind);
-    const RebarCodes codes = MemberRebarCodes(context_, kBeamKind, wall, tower, kvq::specdef::StoredRebarLevel(found));
+    const RebarCodes codes = MemberRebarCodes(context_, kBeamKind, wall, tower, facts.rebarLevel);
     record.MainRebar = codes.main;
     record.StirrupRebar = codes.stirrup;
-    const SeismicGrades grades = WallSeismicGrades(context_, definition, tower, wall.floor);
-    record.SeisGrade = grades.grade;
-    record.SeisGrade2 = grades.detailing;
+    record.SeisGrade = facts.grades.grade;
+    record.SeisGrade2 = facts.grades.detailing;
     record.Nodes = source.nodes;
     record.NodeCount = static_cast<int32_t>(record.Nodes.size());
     record.WallFloorNo = wall.numberOnFloor;
-    FillArcCentre(store_, wall.ArcCentreNode(), record);
+    FillArcCentre(store_, facts.arcCentre, record);
     record.SpecA = definition.openingBeamRebarForm;
     const auto listed = [](const kvq::model::WallIdList& list) {
       return static_cast<std::size_t>(std::clamp(list.count, 0, kvq::model::WallIdList::kCapacity));
@@ -133,7 +132,7 @@ class CouplingBeamBuilder {
     record.SteelGrade = SteelGradeOf(wall.material);
     if (record.SteelGrade == 0 && definition.reserved24 != 0 && tower != nullptr) record.SteelGrade = tower->nSteel;
     record.Attr156 = wall.auxInt1;
-    const MemberExtras extras = MemberExtrasOf(context_, wall, WallTemperatureLoads(wall));
+    const MemberExtras& extras = facts.extras;
     record.LiveReduce = extras.liveReduce;
     record.LiveGrav = extras.liveGrav;
     record.SpecB = std::fabs(definition.importanceBeam);
@@ -166,16 +165,13 @@ class CouplingBeamBuilder {
   CToQelmData& set_;
   const CPDataSS& store_;
   const FloorBuckets<WallBeamRecord> wallBeamsByFloor_;
-  // The walls' definitions, each wall's properties found at once; a wall without a host entity
-  // finds none and takes the default definition.
-  const kvq::specdef::MemberPropertyReader walls_;
-  LastDefinition<SpecialDefine::SWall> wallDefinitions_;
+  WallFactsTable& wallFacts_;
 };
 
 }  // namespace
 
-void BuildWallBeams(BuildContext& context) {
-  CouplingBeamBuilder builder(context);
+void BuildWallBeams(BuildContext& context, WallFactsTable& wallFacts) {
+  CouplingBeamBuilder builder(context, wallFacts);
   for (int floor = 1; floor <= context.set.FloorCount; ++floor) builder.WallBeams(floor);
 }
 

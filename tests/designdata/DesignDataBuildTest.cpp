@@ -674,6 +674,55 @@ TEST_F(DesignDataBuildTest, MoreThanNineMergedCouplingBeamsKeepNineInTheMainReco
   EXPECT_NE(log.warnings[0].find(L"连梁 11 未列入"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
 }
 
+// Walls side by side with their own definitions (one without a host entity), each carrying a
+// coupling beam and beginning a design wall. The coupling beams are built first and the design walls
+// after them, in another order of walls: each record still takes its own wall's definition.
+TEST_F(DesignDataBuildTest, ACouplingBeamAndTheDesignWallOfAWallTakeThatWallsDefinition) {
+  SpecialDefine::SWall plain;
+  plain.verticalRebarRatio = 0.25f;
+  plain.openingBeamRebarForm = 1;
+  plain.importanceBeam = 1.1f;
+  plain.importanceLeft = 1.2f;
+  SpecialDefine::SWall other = plain;
+  other.verticalRebarRatio = 0.4f;
+  other.openingBeamRebarForm = 2;
+  other.importanceBeam = 1.3f;
+  other.importanceLeft = 1.4f;
+  PutSWall(801, plain);
+  PutSWall(802, other);
+  struct Case {
+    int32_t wall;
+    int32_t host;
+    int32_t rebarForm;     // the coupling beam's SpecA
+    float importanceBeam;  // its SpecB
+    float rebarRatio;      // the design wall's SpecF16 (no tower gives one)
+    float importance;      // its EndValue, of the first end
+  };
+  const Case cases[] = {{1000101, 801, 1, 1.1f, 0.25f, 1.2f},
+                        {1000102, 802, 2, 1.3f, 0.4f, 1.4f},
+                        {1000103, 801, 1, 1.1f, 0.25f, 1.2f},
+                        {1000104, 0, 0, 1.0f, 0.0f, -1.0f}};
+  Node(1000001, 0, 0);
+  Node(1000002, 6000, 0);
+  int32_t key = 1000001;
+  for (const Case& c : cases) {
+    Wall(c.wall, {1000001, 1000002, 1000002, 1000001}).hostEntityId = c.host;
+    store.wallBeams[key++].firstWalls.Append(c.wall);
+    // The design walls number the walls backwards.
+    store.wallColumns[1000105 - c.wall % 100].wallPieces = {{c.wall, 0}};
+  }
+  const CToQelmData& built = Build();
+  key = 1000001;
+  for (const Case& c : cases) {
+    const DsdWallBeam& wallBeam = built.WallBeamMap.at(key++);
+    EXPECT_EQ(wallBeam.SpecA, c.rebarForm) << c.wall;
+    EXPECT_FLOAT_EQ(wallBeam.SpecB, c.importanceBeam) << c.wall;
+    const DsdWall& wall = built.WallMap.at(1000105 - c.wall % 100);
+    EXPECT_FLOAT_EQ(wall.SpecF16, c.rebarRatio) << c.wall;
+    EXPECT_FLOAT_EQ(wall.EndValue, c.importance) << c.wall;
+  }
+}
+
 // A wall on floor 1 bounded by lines 1000101 (bottom), 1000102 (side j), 1000103 (top) and 1000104
 // (side i). The bars come in an order that leaves a wall line, comes back to it and reaches one by
 // the line paired with a bar's own line.
