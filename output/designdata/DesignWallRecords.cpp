@@ -38,18 +38,6 @@ int32_t OnAnyLine(const CPDataSS& store, const std::vector<kvq::model::WallPiece
 constexpr std::array kWallLists{&DsdWall::List1, &DsdWall::List2, &DsdWall::PanelNo, &DsdWall::PanelWall,
                                 &DsdWall::PanelSide};
 
-// The record as its type makes one, its lists empty but keeping their storage: the stream's one
-// record then fills wall after wall without allocating a list again.
-void ResetKeepingLists(DsdWall& record) {
-  std::array<std::vector<int32_t>, kWallLists.size()> kept;
-  for (std::size_t k = 0; k < kWallLists.size(); ++k) kept[k] = std::move(record.*kWallLists[k]);
-  record = DsdWall{};
-  for (std::size_t k = 0; k < kWallLists.size(); ++k) {
-    record.*kWallLists[k] = std::move(kept[k]);
-    (record.*kWallLists[k]).clear();
-  }
-}
-
 // A basement wall takes the tower all the corner nodes of its panels took (a panel of no known
 // wall gives a node no tower was given).
 void AssignWallBasementTower(const BuildContext& context, DsdWall& record) {
@@ -117,7 +105,7 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     // wall's id numbers its chain and names no wall.)
     const bool secondSide = source.wallPieces.front().pieceCode == 2;
 
-    ResetKeepingLists(record);
+    ResetKeepingLists(record, kWallLists);
     record.Id = id;
     record.Floor = first.floor;
     record.Tower = first.tower;
