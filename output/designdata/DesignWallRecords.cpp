@@ -62,6 +62,7 @@ class DesignWallStream final : public RecordStream<DsdWall> {
       std::vector<int32_t>& group = set.FloorGroups[static_cast<std::size_t>(first->floor - 1)].Walls;
       group.push_back(id);
       placed_.push_back({id, &source, first, static_cast<int32_t>(group.size())});
+      if (!context_.AnyTakesPartInEnvelope()) continue;
       for (const kvq::model::WallPiece& piece : source.wallPieces) {
         const CPWA* wall = store_.walls.Find(piece.wallId);
         if (wall != nullptr && context_.TakesPartInEnvelope(*wall)) {
