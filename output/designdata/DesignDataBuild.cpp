@@ -7,7 +7,7 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorLayer.h"
-#include "output/designdata/WallFacts.h"
+#include "output/designdata/WallRules.h"
 
 #include <cwchar>
 #include <memory>

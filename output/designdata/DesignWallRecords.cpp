@@ -3,7 +3,6 @@
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/MemberRules.h"
-#include "output/designdata/WallFacts.h"
 #include "output/designdata/WallRules.h"
 
 #include "model/DataStore.h"

@@ -5,7 +5,6 @@
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorBuckets.h"
 #include "output/designdata/MemberRules.h"
-#include "output/designdata/WallFacts.h"
 #include "output/designdata/WallRules.h"
 
 #include "model/Beam.h"
