@@ -7,7 +7,6 @@
 #include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
 
-#include "specrecords/MemberProperties.h"
 #include "specrecords/SpecialDefinitions.h"
 
 #include <cstdint>
