@@ -8,6 +8,7 @@
 #include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
 #include "output/designdata/RecordStream.h"
+#include "output/designdata/WallLines.h"
 
 #include "building/BeamForces.h"
 #include "model/Beam.h"
@@ -15,8 +16,6 @@
 #include "model/Column.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
-#include "model/Wall.h"
-#include "model/WallEdgeLines.h"
 #include "specrecords/SpecialDefinitions.h"
 #include "tower/Tower.h"
 
@@ -39,48 +38,6 @@ constexpr int32_t kSteelMaterial = 2;
 // braces; steel columns, main beams, secondary beams, braces.
 constexpr int kColumnGrade = 0, kMainBeamGrade = 1, kSecondaryBeamGrade = 2, kWallGrade = 3, kBraceGrade = 4;
 constexpr int kSteelBraceGrade = 3;
-
-// The boundary grid lines of the walls with a host number, with their paired grid lines: ascending,
-// each once.
-std::vector<int32_t> WallLines(const CPDataSS& store) {
-  std::vector<int32_t> lines;
-  for (const auto& [id, wall] : store.walls)
-    if (!wall.HasNoHostNumber()) AnyEdgeGridLines(wall, lines);
-  // Walls side by side share their side lines: each line's pair is looked up once.
-  const auto sortedOnce = [&lines] {
-    std::sort(lines.begin(), lines.end());
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-  };
-  sortedOnce();
-  const std::size_t edgeLines = lines.size();
-  for (std::size_t k = 0; k < edgeLines; ++k)
-    if (const CPWG* grid = store.FindGridLine(lines[k]); grid != nullptr && grid->pairedLine != 0)
-      lines.push_back(grid->pairedLine);
-  sortedOnce();
-  return lines;
-}
-
-// Whether a bar lies on a wall line: its grid line, or the line paired with it, is one of the walls'
-// lines. Bars come along their grid lines, so the answer for the last grid line asked about is kept.
-class WallLineTest {
- public:
-  explicit WallLineTest(std::vector<int32_t> wallLines) : wallLines_(std::move(wallLines)) {}
-
-  bool OnWallLine(const CPBar& bar) {
-    if (bar.gridLine != lastLine_) {
-      lastLine_ = bar.gridLine;
-      lastOnWallLine_ = Listed(lastLine_->id) || (lastLine_->pairedLine != 0 && Listed(lastLine_->pairedLine));
-    }
-    return lastOnWallLine_;
-  }
-
- private:
-  bool Listed(int32_t line) const { return std::binary_search(wallLines_.begin(), wallLines_.end(), line); }
-
-  const std::vector<int32_t> wallLines_;
-  const CPWG* lastLine_ = nullptr;  // a bar without a grid line is on no wall line
-  bool lastOnWallLine_ = false;
-};
 
 void FillCommon(const CPBar& bar, kvq::output::BarCommon& record) {
   record.Id = bar.id;
@@ -197,7 +154,7 @@ class BarBuilder final : public BarRecordStreams {
   explicit BarBuilder(BuildContext& context)
       : context_(context),
         set_(context.set),
-        wallLines_(WallLines(context.store)),
+        wallLines_(context.store),
         beams_(kvq::specdef::DefinitionKind::kBeam, true),
         columns_(kvq::specdef::DefinitionKind::kColumn, true),
         braces_(kvq::specdef::DefinitionKind::kBrace, true),

@@ -1,7 +1,6 @@
 // The towers of basement members: each node of a basement floor that lies inside the enclosure of
 // a tower standing on the top basement floor's towers takes that tower, and the members take the
-// tower their nodes agree on (the bars as their records are made, the walls and coupling beams
-// after they are built).
+// tower their nodes agree on, as their records are made.
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 
@@ -68,18 +67,14 @@ void AppendWallTowerNodes(const BuildContext& context, int32_t wallId, std::vect
     nodes.insert(nodes.end(), wall->corners.begin(), wall->corners.end());
 }
 
-void AssignBasementTowers(BuildContext& context) {
-  if (context.basementTop < 1) return;
-  CToQelmData& set = context.set;
+void AssignWallBeamBasementTower(const BuildContext& context, DsdWallBeam& record) {
+  if (record.Floor < 1 || record.Floor > context.basementTop) return;
   std::vector<int32_t> corners;
-  for (auto& [id, wallBeam] : set.WallBeamMap) {
-    corners.clear();
-    if (wallBeam.Walls.empty())
-      corners.push_back(-1);
-    else
-      AppendWallTowerNodes(context, wallBeam.Walls.front(), corners);
-    AssignBasementTower(context, wallBeam, {corners[0], corners.size() > 1 ? corners[1] : -1});
-  }
+  if (record.Walls.empty())
+    corners.push_back(-1);
+  else
+    AppendWallTowerNodes(context, record.Walls.front(), corners);
+  AssignBasementTower(context, record, {corners[0], corners.size() > 1 ? corners[1] : -1});
 }
 
 }  // namespace kvq::output

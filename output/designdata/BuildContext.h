@@ -38,6 +38,8 @@ class BuildContext {
   // Envelope rule: every member takes part when parameter 1501 is on and the envelope set is
   // empty; otherwise the (standard floor, host number) pairs of the set.
   bool TakesPartInEnvelope(const CPObj& member) const;
+  // Whether any member may take part in the envelope: false spares finding the members to ask.
+  bool AnyTakesPartInEnvelope() const { return envelopeAll_ || !envelopeSetEmpty_; }
 
   // The standard floor of a natural floor; 0 outside the floor table.
   int StandardFloor(int floor) const {

@@ -11,6 +11,7 @@
 namespace kvq::output {
 
 class BuildContext;
+class WallFactsTable;
 
 // The tower floors of the towers that hold nodes, with their related towers, height, bottom level
 // and flags; the floor-relation and multi-tower flags.
@@ -35,13 +36,17 @@ void AppendWallTowerNodes(const BuildContext& context, int32_t wallId, std::vect
 std::unique_ptr<BarRecordStreams> BarRecordsOf(BuildContext& context);
 // Those records kept in the record set.
 void BuildBars(BuildContext& context);
-// Coupling beams formed in walls of every floor.
-void BuildWallBeams(BuildContext& context);
+// The records of coupling beams formed in walls, in id order, made one at a time as they are taken,
+// each with the tower of a basement beam; every floor's beams are listed in its group, and in the
+// envelope set when they take part, when the stream is made. They read the facts of their walls from
+// the table the design walls read them from. BuildWallBeams keeps them in the record set.
+std::unique_ptr<RecordStream<DsdWallBeam>> WallBeamRecordsOf(BuildContext& context, WallFactsTable& wallFacts);
+void BuildWallBeams(BuildContext& context, WallFactsTable& wallFacts);
 // The records of design walls in id order, made one at a time as they are taken, each with the tower
 // of a basement wall; every wall is listed in its floor's group, and in the envelope set when it
 // takes part, when the stream is made. BuildDesignWalls keeps them in the record set.
-std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context);
-void BuildDesignWalls(BuildContext& context);
+std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context, WallFactsTable& wallFacts);
+void BuildDesignWalls(BuildContext& context, WallFactsTable& wallFacts);
 // The panels of every wall in id order, made one at a time as they are taken; BuildPanels keeps them
 // in the record set.
 std::unique_ptr<RecordStream<DsdPanel>> PanelRecordsOf(const BuildContext& context);
@@ -49,8 +54,8 @@ void BuildPanels(BuildContext& context);
 // Slabs with sub-element or sub-region data, and the links of every floor.
 void BuildSlabs(BuildContext& context);
 void BuildLinks(BuildContext& context);
-// The towers of the coupling beams on basement floors (the bars and design walls take theirs as
-// they are made).
-void AssignBasementTowers(BuildContext& context);
+// A coupling beam record of a basement floor takes the tower the first two corners of its first wall
+// took (a beam without a wall, or of a wall the store does not hold, keeps its base tower).
+void AssignWallBeamBasementTower(const BuildContext& context, DsdWallBeam& record);
 
 }  // namespace kvq::output

@@ -1,13 +1,13 @@
 // Building the design data of a generation run, step by step in a fixed order: towers and their
 // sums, link node pairs, the towers of basement nodes, the node records, the bar and design wall
-// records of every floor with their groups, wall panels, the other member records and the basement
-// towers of coupling beams; then the floors whose members took the default rebar grades are
-// reported.
+// records of every floor with their groups, wall panels, coupling beams and the other member
+// records; then the floors whose members took the default rebar grades are reported.
 #include "output/designdata/DesignDataBuild.h"
 
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorLayer.h"
+#include "output/designdata/WallRules.h"
 
 #include <cwchar>
 #include <memory>
@@ -23,22 +23,21 @@ void BuildBeforeBars(BuildContext& context) {
   kvq::output::FindBasementNodeTowers(context);
 }
 
-// The steps after the bars, the design walls (which are listed in their groups by then) and the wall
-// panels.
-void BuildAfterWallsAndPanels(BuildContext& context) {
-  kvq::output::BuildWallBeams(context);
+// The steps after the bars, the design walls (which are listed in their groups by then), the wall
+// panels and the coupling beams (listed in theirs).
+void BuildAfterWalls(BuildContext& context) {
   kvq::output::BuildSlabs(context);
   kvq::output::BuildLinks(context);
-  kvq::output::AssignBasementTowers(context);
   kvq::output::ReportFloorsWithoutRebarLevels(context);
 }
 
 // The build as the writer goes: all before the bars at once but the node records, the node and bar
 // records as the writer takes them, and the rest before the first section after the bars (the
-// coupling beams in walls), but the design wall and panel records, which the writer takes as it goes.
+// coupling beams in walls), but the coupling beam, design wall and panel records, which the writer
+// takes as it goes. The coupling beams share the facts of their walls with the design walls.
 class StreamedBuild final : public kvq::output::DesignDataSource {
  public:
-  StreamedBuild(CToQelmData& set, bool qt3dRun) : context_(set, *set.Source) {
+  StreamedBuild(CToQelmData& set, bool qt3dRun) : context_(set, *set.Source), wallFacts_(context_) {
     context_.qt3dRun = qt3dRun;
     BuildBeforeBars(context_);
     nodes_ = kvq::output::NodeRecordsOf(context_);
@@ -47,19 +46,23 @@ class StreamedBuild final : public kvq::output::DesignDataSource {
 
   void BeforeSection(const wchar_t* section) override {
     if (std::wcscmp(section, L"WallBeamMap") != 0) return;
-    walls_ = kvq::output::DesignWallRecordsOf(context_);
+    walls_ = kvq::output::DesignWallRecordsOf(context_, wallFacts_);
     panels_ = kvq::output::PanelRecordsOf(context_);
-    BuildAfterWallsAndPanels(context_);
+    wallBeams_ = kvq::output::WallBeamRecordsOf(context_, wallFacts_);
+    BuildAfterWalls(context_);
   }
   kvq::output::RecordStream<DsdNode>& Nodes() override { return *nodes_; }
   kvq::output::BarRecordStreams& Bars() override { return *bars_; }
+  kvq::output::RecordStream<DsdWallBeam>& WallBeams() override { return *wallBeams_; }
   kvq::output::RecordStream<DsdWall>& Walls() override { return *walls_; }
   kvq::output::RecordStream<DsdPanel>& Panels() override { return *panels_; }
 
  private:
   BuildContext context_;
+  kvq::output::WallFactsTable wallFacts_;
   std::unique_ptr<kvq::output::RecordStream<DsdNode>> nodes_;
   std::unique_ptr<kvq::output::BarRecordStreams> bars_;
+  std::unique_ptr<kvq::output::RecordStream<DsdWallBeam>> wallBeams_;
   std::unique_ptr<kvq::output::RecordStream<DsdWall>> walls_;
   std::unique_ptr<kvq::output::RecordStream<DsdPanel>> panels_;
 };
@@ -73,9 +76,11 @@ void BuildToQelmData(CToQelmData& set, bool qt3dRun) {
   BuildBeforeBars(context);
   kvq::output::BuildNodes(context);
   kvq::output::BuildBars(context);
-  kvq::output::BuildDesignWalls(context);
+  kvq::output::WallFactsTable wallFacts(context);
+  kvq::output::BuildDesignWalls(context, wallFacts);
   kvq::output::BuildPanels(context);
-  BuildAfterWallsAndPanels(context);
+  kvq::output::BuildWallBeams(context, wallFacts);
+  BuildAfterWalls(context);
 }
 
 kvq::output::DesignDataOutcome BuildAndWriteDesignData(CToQelmData& set, bool qt3dRun,

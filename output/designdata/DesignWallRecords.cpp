@@ -2,7 +2,6 @@
 // made, and its record is made when the writer takes it.
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
-#include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
 #include "output/designdata/WallRules.h"
 
@@ -38,18 +37,6 @@ int32_t OnAnyLine(const CPDataSS& store, const std::vector<kvq::model::WallPiece
 constexpr std::array kWallLists{&DsdWall::List1, &DsdWall::List2, &DsdWall::PanelNo, &DsdWall::PanelWall,
                                 &DsdWall::PanelSide};
 
-// The record as its type makes one, its lists empty but keeping their storage: the stream's one
-// record then fills wall after wall without allocating a list again.
-void ResetKeepingLists(DsdWall& record) {
-  std::array<std::vector<int32_t>, kWallLists.size()> kept;
-  for (std::size_t k = 0; k < kWallLists.size(); ++k) kept[k] = std::move(record.*kWallLists[k]);
-  record = DsdWall{};
-  for (std::size_t k = 0; k < kWallLists.size(); ++k) {
-    record.*kWallLists[k] = std::move(kept[k]);
-    (record.*kWallLists[k]).clear();
-  }
-}
-
 // A basement wall takes the tower all the corner nodes of its panels took (a panel of no known
 // wall gives a node no tower was given).
 void AssignWallBasementTower(const BuildContext& context, DsdWall& record) {
@@ -64,8 +51,8 @@ void AssignWallBasementTower(const BuildContext& context, DsdWall& record) {
 // and, when one of its pieces takes part, in the envelope set, all when the stream is made.
 class DesignWallStream final : public RecordStream<DsdWall> {
  public:
-  explicit DesignWallStream(BuildContext& context)
-      : context_(context), store_(context.store), walls_(kvq::specdef::DefinitionKind::kWall, true) {
+  DesignWallStream(BuildContext& context, WallFactsTable& wallFacts)
+      : context_(context), store_(context.store), wallFacts_(wallFacts) {
     CToQelmData& set = context.set;
     for (const auto& [id, source] : store_.wallColumns) {
       const CPWA* first = FirstPiece(source);
@@ -74,6 +61,7 @@ class DesignWallStream final : public RecordStream<DsdWall> {
       std::vector<int32_t>& group = set.FloorGroups[static_cast<std::size_t>(first->floor - 1)].Walls;
       group.push_back(id);
       placed_.push_back({id, &source, first, static_cast<int32_t>(group.size())});
+      if (!context_.AnyTakesPartInEnvelope()) continue;
       for (const kvq::model::WallPiece& piece : source.wallPieces) {
         const CPWA* wall = store_.walls.Find(piece.wallId);
         if (wall != nullptr && context_.TakesPartInEnvelope(*wall)) {
@@ -110,14 +98,14 @@ class DesignWallStream final : public RecordStream<DsdWall> {
   }
 
   void Fill(int32_t id, const WallColumnRecord& source, const CPWA& first, DsdWall& record) {
-    const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, first);
-    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
-    const StructureTowerInfo::STow* tower = context_.Tower(first.floor, first.tower);
+    const WallFacts& facts = wallFacts_.Of(first);
+    const SpecialDefine::SWall& definition = *facts.definition;
+    const StructureTowerInfo::STow* tower = facts.tower;
     // The end values of the side of the first panel, whose wall's definition is read. (A design
     // wall's id numbers its chain and names no wall.)
     const bool secondSide = source.wallPieces.front().pieceCode == 2;
 
-    ResetKeepingLists(record);
+    ResetKeepingLists(record, kWallLists);
     record.Id = id;
     record.Floor = first.floor;
     record.Tower = first.tower;
@@ -131,16 +119,15 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     // The floor's wall levels (the tower's where it gives them): the first code takes the longitudinal
     // level, the second and third the stirrup (horizontal) level; the floor has no fourth wall level,
     // and that code stays the wall kind's default.
-    const RebarCodes codes = MemberRebarCodes(context_, kWallKind, first, tower, kvq::specdef::StoredRebarLevel(found));
+    const RebarCodes codes = MemberRebarCodes(context_, kWallKind, first, tower, facts.rebarLevel);
     record.MainRebar = codes.main;
     record.Rebar2 = record.Rebar3 = codes.stirrup;
     record.Rebar4 = RebarGradeCode(kWallKind, 0);
     record.SpecF16 = std::fabs(definition.verticalRebarRatio);
     if (!(definition.verticalRebarRatio > 0.0f) && tower != nullptr) record.SpecF16 = std::fabs(tower->fWallRho);
     record.SpecNo = static_cast<float>(id % 1000000);
-    const SeismicGrades grades = WallSeismicGrades(context_, definition, tower, first.floor);
-    record.SeisGrade = grades.grade;
-    record.SeisGrade2 = grades.detailing;
+    record.SeisGrade = facts.grades.grade;
+    record.SeisGrade2 = facts.grades.detailing;
     record.WallType = IsBasementFloor(first.floor) ? std::abs(definition.wallKind) : 0;
     record.Attr64 = first.auxInt2;
     record.List1 = source.topNodes;
@@ -161,12 +148,12 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     record.HasList2Data = record.List2Count > 0 ? 1 : 0;
     record.FloorWallValue = FloorWallConcreteGrade(context_, first.floor);
     record.EdgeBeamFlag = OnAnyLine(store_, source.wallPieces, context_.couplingBeamLines);
-    FillArcCentre(store_, first.ArcCentreNode(), record);
+    FillArcCentre(store_, facts.arcCentre, record);
     record.EndFlag = IsOne(secondSide ? definition.shortPierRight : definition.shortPierLeft);
     record.SteelGrade = SteelGradeOf(first.material);
     record.Attr164 = first.steelPlate;
     record.HasSubRegions = SubRegionsOf(context_.set, first.id).empty() ? 0 : 1;
-    const MemberExtras extras = MemberExtrasOf(context_, first, WallTemperatureLoads(first));
+    const MemberExtras& extras = facts.extras;
     record.LiveReduce = extras.liveReduce;
     record.LiveGrav = extras.liveGrav;
     record.EndFlag2 = IsOne(secondSide ? definition.dualLimbRight : definition.dualLimbLeft);
@@ -185,21 +172,18 @@ class DesignWallStream final : public RecordStream<DsdWall> {
   const CPDataSS& store_;
   std::vector<Placed> placed_;
   std::size_t next_ = 0;
-  // The walls' definitions, each wall's properties found at once; a wall without a host entity
-  // finds none and takes the default definition.
-  const kvq::specdef::MemberPropertyReader walls_;
-  LastDefinition<SpecialDefine::SWall> wallDefinitions_;
+  WallFactsTable& wallFacts_;
   DsdWall record_;
 };
 
 }  // namespace
 
-std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context) {
-  return std::make_unique<DesignWallStream>(context);
+std::unique_ptr<RecordStream<DsdWall>> DesignWallRecordsOf(BuildContext& context, WallFactsTable& wallFacts) {
+  return std::make_unique<DesignWallStream>(context, wallFacts);
 }
 
-void BuildDesignWalls(BuildContext& context) {
-  Keep(*DesignWallRecordsOf(context), context.set.WallMap);
+void BuildDesignWalls(BuildContext& context, WallFactsTable& wallFacts) {
+  Keep(*DesignWallRecordsOf(context, wallFacts), context.set.WallMap);
 }
 
 }  // namespace kvq::output

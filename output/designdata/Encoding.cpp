@@ -134,8 +134,8 @@ class Writer {
     Count(records.size());
     for (const auto& [key, record] : records) visit(key, record);
   }
-  // The source's stream of the set's nodes, beams, columns, braces, design walls or panels; null for
-  // any other table, or without a source.
+  // The source's stream of the set's nodes, beams, columns, braces, coupling beams, design walls or
+  // panels; null for any other table, or without a source.
   template <class Records>
   auto* StreamOf(const Records& records) {
     using Record = std::remove_cvref_t<decltype(records.begin()->second)>;
@@ -149,6 +149,8 @@ class Writer {
         if (&records == &set_.ColumnMap) stream = &source_->Bars().Columns();
       } else if constexpr (std::is_same_v<Record, DsdBrace>) {
         if (&records == &set_.BraceMap) stream = &source_->Bars().Braces();
+      } else if constexpr (std::is_same_v<Record, DsdWallBeam>) {
+        if (&records == &set_.WallBeamMap) stream = &source_->WallBeams();
       } else if constexpr (std::is_same_v<Record, DsdWall>) {
         if (&records == &set_.WallMap) stream = &source_->Walls();
       } else if constexpr (std::is_same_v<Record, DsdPanel>) {

@@ -4,9 +4,11 @@
 // building's design data.
 #include "output/designdata/DsdRecords.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace kvq::output {
 
@@ -26,6 +28,19 @@ template <class Record, class Table>
 void Keep(RecordStream<Record>& records, Table& table) {
   int32_t id = 0;
   while (Record* record = records.Next(id)) table.emplace_hint(table.end(), id, std::move(*record));
+}
+
+// The record as its type makes one, the given lists empty but keeping their storage: a stream's one
+// record then fills record after record without allocating its lists again.
+template <class Record, std::size_t Lists>
+void ResetKeepingLists(Record& record, const std::array<std::vector<int32_t> Record::*, Lists>& lists) {
+  std::array<std::vector<int32_t>, Lists> kept;
+  for (std::size_t k = 0; k < Lists; ++k) kept[k] = std::move(record.*lists[k]);
+  record = Record{};
+  for (std::size_t k = 0; k < Lists; ++k) {
+    record.*lists[k] = std::move(kept[k]);
+    (record.*lists[k]).clear();
+  }
 }
 
 // The records of beams, columns and braces, each kind in id order and the kinds in that order.

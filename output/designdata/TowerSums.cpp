@@ -38,7 +38,15 @@ constexpr uint32_t kNoMassCode = 0xFFFFFFFEu;
 
 std::set<TowerKey> PresentTowers(const CPDataSS& store) {
   std::set<TowerKey> present;
-  for (const auto& [id, node] : store.nodes) present.insert({node.floor, node.tower});
+  // Nodes come floor by floor, mostly of one tower after another: a node of the last node's tower
+  // adds nothing.
+  std::optional<TowerKey> last;
+  for (const auto& [id, node] : store.nodes) {
+    const TowerKey key{node.floor, node.tower};
+    if (key == last) continue;
+    present.insert(key);
+    last = key;
+  }
   return present;
 }
 

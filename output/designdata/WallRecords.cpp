@@ -1,9 +1,9 @@
-// The design records of coupling beams formed in walls.
+// The design records of coupling beams formed in walls: each beam is placed in its floor's group when
+// the stream is made, and its record is made when the writer takes it.
 #include "output/designdata/AnalysisParameters.h"
 #include "output/designdata/BuildContext.h"
 #include "output/designdata/BuildSteps.h"
 #include "output/designdata/FloorBuckets.h"
-#include "output/designdata/LastDefinition.h"
 #include "output/designdata/MemberRules.h"
 #include "output/designdata/WallRules.h"
 
@@ -20,56 +20,84 @@
 #include "tower/Tower.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace kvq::output {
 
 namespace {
 
-class CouplingBeamBuilder {
- public:
-  explicit CouplingBeamBuilder(BuildContext& context)
-      : context_(context),
-        set_(context.set),
-        store_(context.store),
-        wallBeamsByFloor_(SortByFloor(context.store.wallBeams, context.set.FloorCount,
-                                      [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); })),
-        walls_(kvq::specdef::DefinitionKind::kWall, true) {}
+// The lists a coupling beam record owns.
+constexpr std::array kWallBeamLists{&DsdWallBeam::Nodes, &DsdWallBeam::Walls};
 
-  void WallBeams(int floor) {
+// The coupling beams in id order. Every floor's beams are placed when the stream is made, floor by
+// floor: a beam whose wall is not left out is listed in its floor's group (its place there is its
+// sequence number) and, when its wall takes part, in the envelope set, its wall's facts found; then
+// the merged beams (of another record's key) are counted by their main records, floor by floor.
+// Each record is made when the writer takes it, with the tower of a basement beam.
+class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
+ public:
+  CouplingBeamStream(BuildContext& context, WallFactsTable& wallFacts)
+      : context_(context), store_(context.store), wallFacts_(wallFacts) {
+    const FloorBuckets<WallBeamRecord> byFloor =
+        SortByFloor(store_.wallBeams, context.set.FloorCount,
+                    [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); });
     std::vector<int32_t> merged;
-    for (const auto& [id, entry] : wallBeamsByFloor_[static_cast<std::size_t>(floor)]) {
-      const WallBeamRecord& source = *entry;
-      const CPWA* wall = CarryingWall(source);
-      if (SkippedInQt3d(context_, *wall) || context_.LeftOut(*wall)) continue;
-      if (source.sourceKey != 0) {
-        merged.push_back(id);
-        continue;
-      }
-      DsdWallBeam& record = AddedRecord(set_.WallBeamMap, id, CouplingBeamRecord(id, source, *wall));
-      record.SeqNo = static_cast<int32_t>(set_.FloorGroups[floor - 1].WallBeams.size()) + 1;
-      set_.FloorGroups[floor - 1].WallBeams.push_back(id);
-      if (context_.TakesPartInEnvelope(*wall)) set_.EnvWallBeams.insert(id);
+    for (int floor = 1; floor <= context.set.FloorCount; ++floor)
+      Place(floor, byFloor[static_cast<std::size_t>(floor)], merged);
+    // The floors come mostly in id order, and their beams with them.
+    const auto byId = [](const Placed& a, const Placed& b) { return a.id < b.id; };
+    if (!std::is_sorted(beams_.begin(), beams_.end(), byId)) std::sort(beams_.begin(), beams_.end(), byId);
+    for (const int32_t id : merged) Merge(*Find(id));
+  }
+
+  std::size_t Count() override { return beams_.size(); }
+
+  DsdWallBeam* Next(int32_t& id) override {
+    if (next_ == beams_.size()) return nullptr;
+    const Placed& beam = beams_[next_++];
+    ResetKeepingLists(record_, kWallBeamLists);
+    if (beam.mergedInto == 0) {
+      FillMain(beam, record_);
+    } else if (beam.carriesMain) {
+      // A merged record carries its main record's values, with its own length.
+      FillMain(*Find(beam.mergedInto), record_);
+      record_.Id = beam.id;
+      record_.Length = Metres(beam.source->height);
+      record_.MergeCount = -beam.mergedInto;
+      record_.Merged = {};
+    } else {
+      record_.Id = beam.id;
+      record_.Length = Metres(beam.source->height);
+      record_.MergeCount = -beam.mergedInto;
     }
-    for (const int32_t id : merged) Merge(id, store_.wallBeams.at(id));
-    // A merged record carries its main record's values, with its own length.
-    for (const int32_t id : merged) {
-      const int32_t main = store_.wallBeams.at(id).sourceKey;
-      const auto found = set_.WallBeamMap.find(main);
-      if (found == set_.WallBeamMap.end()) continue;
-      DsdWallBeam& record = set_.WallBeamMap[id];
-      const float length = record.Length;
-      record = found->second;
-      record.Id = id;
-      record.Length = length;
-      record.MergeCount = -main;
-      record.Merged = {};
-    }
+    AssignWallBeamBasementTower(context_, record_);
+    id = beam.id;
+    return &record_;
   }
 
  private:
+  struct Placed {
+    int32_t id = 0;
+    const WallBeamRecord* source = nullptr;
+    int floor = 0;
+    const CPWA* wall = nullptr;
+    const WallFacts* facts = nullptr;
+    int32_t seqNo = 0;
+    // A main record: the merged records it lists.
+    int32_t mergeCount = 0;
+    std::array<int32_t, DsdWallBeam::kMergedCapacity> merged{};
+    // A merged record: its main record's key, and whether it carries the main's values (the main
+    // was placed on its floor or one before).
+    int32_t mergedInto = 0;
+    bool carriesMain = false;
+  };
+
   // The first wall the coupling beam lies in: the record lists the walls above the band first, then
   // the wall below it; a lintel without a wall above lies in the wall below.
   const CPWA* CarryingWall(const WallBeamRecord& source) const {
@@ -79,29 +107,63 @@ class CouplingBeamBuilder {
   }
   static int FloorOf(const CPWA* wall) { return wall == nullptr ? -1 : wall->floor; }
 
-  // A record merged into a main record: its own length and the main's id; the main counts it.
-  void Merge(int32_t id, const WallBeamRecord& source) {
-    DsdWallBeam& record = set_.WallBeamMap[id];
-    record.Id = id;
-    record.Length = Metres(source.height);
-    record.MergeCount = -source.sourceKey;
-    const auto main = set_.WallBeamMap.find(source.sourceKey);
-    if (main == set_.WallBeamMap.end()) return;
-    DsdWallBeam& into = main->second;
-    // The main record lists at most nine; a record beyond them stays merged but is not listed.
-    if (into.MergeCount >= DsdWallBeam::kMergedCapacity) {
-      LogWarning(LoadResString(kStrDesignDataMergedBeamsFull), into.Id, DsdWallBeam::kMergedCapacity, id);
-      return;
+  void Place(int floor, const std::vector<std::pair<int32_t, const WallBeamRecord*>>& floorBeams,
+             std::vector<int32_t>& merged) {
+    CToQelmData& set = context_.set;
+    std::vector<int32_t>& group = set.FloorGroups[static_cast<std::size_t>(floor - 1)].WallBeams;
+    for (const auto& [id, source] : floorBeams) {
+      const CPWA* wall = CarryingWall(*source);
+      if (SkippedInQt3d(context_, *wall) || context_.LeftOut(*wall)) continue;
+      if (source->sourceKey != 0) {
+        merged.push_back(id);
+        beams_.push_back({.id = id, .source = source, .floor = floor, .mergedInto = source->sourceKey});
+        continue;
+      }
+      group.push_back(id);
+      beams_.push_back({.id = id,
+                        .source = source,
+                        .floor = floor,
+                        .wall = wall,
+                        .facts = &wallFacts_.Of(*wall),
+                        .seqNo = static_cast<int32_t>(group.size())});
+      if (context_.TakesPartInEnvelope(*wall)) set.EnvWallBeams.insert(id);
     }
-    into.Merged[into.MergeCount++] = id;
   }
 
-  DsdWallBeam CouplingBeamRecord(int32_t id, const WallBeamRecord& source, const CPWA& wall) {
-    const kvq::specdef::MemberProperties found = MemberPropertiesOf(walls_, wall);
-    const SpecialDefine::SWall& definition = wallDefinitions_.Of(found, GetSWall);
-    const StructureTowerInfo::STow* tower = context_.Tower(wall.floor, wall.tower);
+  // The placed beam of the id; null when none is.
+  Placed* Find(int32_t id) {
+    const auto at = std::lower_bound(beams_.begin(), beams_.end(), id,
+                                     [](const Placed& placed, int32_t key) { return placed.id < key; });
+    return at != beams_.end() && at->id == id ? &*at : nullptr;
+  }
 
-    DsdWallBeam record;
+  // A merged record is listed by its main record when the main was placed on its floor or one
+  // before; the main lists at most nine, and a record beyond them stays merged but is not listed.
+  void Merge(Placed& beam) {
+    Placed* into = Find(beam.mergedInto);
+    if (into == nullptr || into->mergedInto != 0 || into->floor > beam.floor) return;
+    beam.carriesMain = true;
+    if (into->mergeCount >= DsdWallBeam::kMergedCapacity) {
+      LogWarning(LoadResString(kStrDesignDataMergedBeamsFull), into->id, DsdWallBeam::kMergedCapacity, beam.id);
+      return;
+    }
+    into->merged[static_cast<std::size_t>(into->mergeCount++)] = beam.id;
+  }
+
+  void FillMain(const Placed& beam, DsdWallBeam& record) {
+    FillCouplingBeam(beam.id, *beam.source, *beam.wall, *beam.facts, record);
+    record.SeqNo = beam.seqNo;
+    record.MergeCount = beam.mergeCount;
+    record.Merged = beam.merged;
+  }
+
+  // Fills the record of a main coupling beam, made as its type makes one but for the storage of its
+  // lists.
+  void FillCouplingBeam(int32_t id, const WallBeamRecord& source, const CPWA& wall, const WallFacts& facts,
+                        DsdWallBeam& record) {
+    const SpecialDefine::SWall& definition = *facts.definition;
+    const StructureTowerInfo::STow* tower = facts.tower;
+
     record.Id = id;
     record.Floor = wall.floor;
     record.Tower = wall.tower;
@@ -111,16 +173,15 @@ class CouplingBeamBuilder {
     record.MatKind = DesignMaterialKind(wall.material);
     record.ConcGrade = ConcreteGradeOf(wall.material);
     record.FloorConcGrade = FloorConcreteGrade(context_, wall.floor, kBeamKind);
-    const RebarCodes codes = MemberRebarCodes(context_, kBeamKind, wall, tower, kvq::specdef::StoredRebarLevel(found));
+    const RebarCodes codes = MemberRebarCodes(context_, kBeamKind, wall, tower, facts.rebarLevel);
     record.MainRebar = codes.main;
     record.StirrupRebar = codes.stirrup;
-    const SeismicGrades grades = WallSeismicGrades(context_, definition, tower, wall.floor);
-    record.SeisGrade = grades.grade;
-    record.SeisGrade2 = grades.detailing;
+    record.SeisGrade = facts.grades.grade;
+    record.SeisGrade2 = facts.grades.detailing;
     record.Nodes = source.nodes;
     record.NodeCount = static_cast<int32_t>(record.Nodes.size());
     record.WallFloorNo = wall.numberOnFloor;
-    FillArcCentre(store_, wall.ArcCentreNode(), record);
+    FillArcCentre(store_, facts.arcCentre, record);
     record.SpecA = definition.openingBeamRebarForm;
     const auto listed = [](const kvq::model::WallIdList& list) {
       return static_cast<std::size_t>(std::clamp(list.count, 0, kvq::model::WallIdList::kCapacity));
@@ -133,7 +194,7 @@ class CouplingBeamBuilder {
     record.SteelGrade = SteelGradeOf(wall.material);
     if (record.SteelGrade == 0 && definition.reserved24 != 0 && tower != nullptr) record.SteelGrade = tower->nSteel;
     record.Attr156 = wall.auxInt1;
-    const MemberExtras extras = MemberExtrasOf(context_, wall, WallTemperatureLoads(wall));
+    const MemberExtras& extras = facts.extras;
     record.LiveReduce = extras.liveReduce;
     record.LiveGrav = extras.liveGrav;
     record.SpecB = std::fabs(definition.importanceBeam);
@@ -159,24 +220,24 @@ class CouplingBeamBuilder {
     record.Case8Load = extras.case8Load;
     record.Case9Load = extras.case9Load;
     record.Case40Load = extras.case40Load;
-    return record;
   }
 
   BuildContext& context_;
-  CToQelmData& set_;
   const CPDataSS& store_;
-  const FloorBuckets<WallBeamRecord> wallBeamsByFloor_;
-  // The walls' definitions, each wall's properties found at once; a wall without a host entity
-  // finds none and takes the default definition.
-  const kvq::specdef::MemberPropertyReader walls_;
-  LastDefinition<SpecialDefine::SWall> wallDefinitions_;
+  WallFactsTable& wallFacts_;
+  std::vector<Placed> beams_;  // in id order once placed
+  std::size_t next_ = 0;
+  DsdWallBeam record_;
 };
 
 }  // namespace
 
-void BuildWallBeams(BuildContext& context) {
-  CouplingBeamBuilder builder(context);
-  for (int floor = 1; floor <= context.set.FloorCount; ++floor) builder.WallBeams(floor);
+std::unique_ptr<RecordStream<DsdWallBeam>> WallBeamRecordsOf(BuildContext& context, WallFactsTable& wallFacts) {
+  return std::make_unique<CouplingBeamStream>(context, wallFacts);
+}
+
+void BuildWallBeams(BuildContext& context, WallFactsTable& wallFacts) {
+  Keep(*WallBeamRecordsOf(context, wallFacts), context.set.WallBeamMap);
 }
 
 }  // namespace kvq::output

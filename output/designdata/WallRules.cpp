@@ -3,6 +3,7 @@
 #include "output/designdata/BuildContext.h"
 
 #include "model/CPMat.h"
+#include "model/DataStore.h"
 #include "model/Wall.h"
 
 namespace kvq::output {
@@ -11,12 +12,6 @@ namespace {
 
 constexpr int kWallGrade = 3;  // place of walls among the tower's concrete grades
 constexpr int32_t kFixedModulusMaterial = 4;
-
-}  // namespace
-
-bool SkippedInQt3d(const BuildContext& context, const CPWA& wall) {
-  return context.qt3dRun && wall.material != nullptr && wall.material->Kind() == kFixedModulusMaterial;
-}
 
 TemperatureLoads WallTemperatureLoads(const CPWA& wall) {
   TemperatureLoads temperature;
@@ -29,6 +24,33 @@ SeismicGrades WallSeismicGrades(BuildContext& context, const SpecialDefine::SWal
   GradeDefaults defaults = TowerGradeDefaults(tower, false, kWallGrade);
   defaults.project = ProjectGrade::kWall;
   return MemberSeismicGrades(context, definition.seismicGrade, definition.detailingSeismicGrade, defaults, floor);
+}
+
+}  // namespace
+
+bool SkippedInQt3d(const BuildContext& context, const CPWA& wall) {
+  return context.qt3dRun && wall.material != nullptr && wall.material->Kind() == kFixedModulusMaterial;
+}
+
+WallFactsTable::WallFactsTable(BuildContext& context)
+    : context_(context), properties_(kvq::specdef::DefinitionKind::kWall, true) {
+  facts_.reserve(context.store.walls.Size());
+}
+
+const WallFacts& WallFactsTable::Of(const CPWA& wall) {
+  const auto [at, added] = facts_.try_emplace(wall.id);
+  WallFacts& facts = at->second;
+  if (!added) return facts;
+  const kvq::specdef::MemberProperties found = MemberPropertiesOf(properties_, wall);
+  const SpecialDefine::SWall& definition = lastDefinition_.Of(found, GetSWall);
+  if (definitions_.empty() || !(definitions_.back() == definition)) definitions_.push_back(definition);
+  facts.definition = &definitions_.back();
+  facts.tower = context_.Tower(wall.floor, wall.tower);
+  facts.rebarLevel = kvq::specdef::StoredRebarLevel(found);
+  facts.grades = WallSeismicGrades(context_, definition, facts.tower, wall.floor);
+  facts.extras = MemberExtrasOf(context_, wall, WallTemperatureLoads(wall));
+  facts.arcCentre = wall.ArcCentreNode();
+  return facts;
 }
 
 }  // namespace kvq::output

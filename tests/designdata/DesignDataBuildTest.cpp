@@ -204,6 +204,12 @@ TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheRecordsGivesTheFileOfTheSetBu
   listed.topNodes = {1000001, 1000002, 1000003};
   listed.bottomNodes = {1000001};
   store.wallColumns[1000008].wallPieces = {{1000101, 0}};
+  store.wallBeams[1000003].firstWalls.Append(1000102);
+  WallBeamRecord& lintel = store.wallBeams[1000002];
+  lintel.secondWalls.Append(1000101);
+  lintel.nodes = {1000001, 1000002};
+  store.wallBeams[1000004].secondWalls.Append(1000101);
+  store.wallBeams[1000004].sourceKey = 1000002;
   Tower(2, 1).vPoly = {{-1, -1}, {7000, -1}, {7000, 7000}, {-1, 7000}};
   Tower(1, 1).vUpTow = {{2, 1}};
   kvqSetPvel(104, 1);
@@ -217,7 +223,8 @@ TEST_F(DesignDataGroupsTest, TheWriteThatStreamsTheRecordsGivesTheFileOfTheSetBu
   const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(written, whole);
   EXPECT_TRUE(streamed.NodeMap.empty() && streamed.BeamMap.empty() && streamed.ColumnMap.empty());
-  EXPECT_TRUE(streamed.WallMap.empty() && streamed.PanelMap.empty());
+  EXPECT_TRUE(streamed.WallBeamMap.empty() && streamed.WallMap.empty() && streamed.PanelMap.empty());
+  EXPECT_EQ(streamed.FloorGroups[0].WallBeams, (Ids{1000002, 1000003}));
   EXPECT_EQ(streamed.FloorGroups[2].Beams, (Ids{1000007, 3000001}));
   EXPECT_EQ(streamed.FloorGroups[0].Walls, (Ids{1000007, 1000008}));
   EXPECT_EQ(streamed.FloorGroups[2].Walls, (Ids{5}));
@@ -672,6 +679,103 @@ TEST_F(DesignDataBuildTest, MoreThanNineMergedCouplingBeamsKeepNineInTheMainReco
   EXPECT_EQ(merged.Merged, (std::array<int32_t, 9>{}));
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find(L"连梁 11 未列入"), std::wstring::npos) << kvq::WideToUtf8(log.warnings[0]);
+}
+
+// Walls side by side with their own definitions (one without a host entity), each carrying a
+// coupling beam and beginning a design wall. The coupling beams are built first and the design walls
+// after them, in another order of walls: each record still takes its own wall's definition.
+TEST_F(DesignDataBuildTest, ACouplingBeamAndTheDesignWallOfAWallTakeThatWallsDefinition) {
+  SpecialDefine::SWall plain;
+  plain.verticalRebarRatio = 0.25f;
+  plain.openingBeamRebarForm = 1;
+  plain.importanceBeam = 1.1f;
+  plain.importanceLeft = 1.2f;
+  SpecialDefine::SWall other = plain;
+  other.verticalRebarRatio = 0.4f;
+  other.openingBeamRebarForm = 2;
+  other.importanceBeam = 1.3f;
+  other.importanceLeft = 1.4f;
+  PutSWall(801, plain);
+  PutSWall(802, other);
+  struct Case {
+    int32_t wall;
+    int32_t host;
+    int32_t rebarForm;     // the coupling beam's SpecA
+    float importanceBeam;  // its SpecB
+    float rebarRatio;      // the design wall's SpecF16 (no tower gives one)
+    float importance;      // its EndValue, of the first end
+  };
+  const Case cases[] = {{1000101, 801, 1, 1.1f, 0.25f, 1.2f},
+                        {1000102, 802, 2, 1.3f, 0.4f, 1.4f},
+                        {1000103, 801, 1, 1.1f, 0.25f, 1.2f},
+                        {1000104, 0, 0, 1.0f, 0.0f, -1.0f}};
+  Node(1000001, 0, 0);
+  Node(1000002, 6000, 0);
+  int32_t key = 1000001;
+  for (const Case& c : cases) {
+    Wall(c.wall, {1000001, 1000002, 1000002, 1000001}).hostEntityId = c.host;
+    store.wallBeams[key++].firstWalls.Append(c.wall);
+    // The design walls number the walls backwards.
+    store.wallColumns[1000105 - c.wall % 100].wallPieces = {{c.wall, 0}};
+  }
+  const CToQelmData& built = Build();
+  key = 1000001;
+  for (const Case& c : cases) {
+    const DsdWallBeam& wallBeam = built.WallBeamMap.at(key++);
+    EXPECT_EQ(wallBeam.SpecA, c.rebarForm) << c.wall;
+    EXPECT_FLOAT_EQ(wallBeam.SpecB, c.importanceBeam) << c.wall;
+    const DsdWall& wall = built.WallMap.at(1000105 - c.wall % 100);
+    EXPECT_FLOAT_EQ(wall.SpecF16, c.rebarRatio) << c.wall;
+    EXPECT_FLOAT_EQ(wall.EndValue, c.importance) << c.wall;
+  }
+}
+
+// Merged coupling beams count in their main record when it was placed on their floor or one
+// before, and then carry its values; one merged before its main's floor, or into a beam left out
+// or of no record, keeps only its own length.
+TEST_F(DesignDataBuildTest, AMergedCouplingBeamCarriesTheValuesOfAMainPlacedOnItsFloorOrBelow) {
+  for (const int32_t id : {1000100, 2000100}) Wall(id, {1000001, 1000001, 1000001, 1000001}).hostEntityId = 900;
+  Wall(1000200, {1000001, 1000001, 1000001, 1000001});
+  SetKey(L"考虑楼梯本身计算=0");  // the wall without a host entity is left out
+  struct Case {
+    int32_t key;
+    int32_t wall;
+    int32_t main;  // its source key; 0 for a main record
+    float depth;   // the record's Depth: the main's 0.2 where it carries the main's values
+    int32_t seqNo;
+    int32_t mergeCount;
+  };
+  const Case cases[] = {
+      {1000001, 1000100, 0, 0.2f, 1, 1},               // lists 2000002, merged on the floor above
+      {1000002, 1000100, 2000001, 0.0f, 0, -2000001},  // its main is placed on the floor above
+      {1000003, 1000100, 1000004, 0.0f, 0, -1000004},  // its main is left out
+      {1000004, 1000200, 0, 0.0f, 0, 0},
+      {1000005, 1000100, 1000999, 0.0f, 0, -1000999},  // its main has no record
+      {2000001, 2000100, 0, 0.2f, 1, 0},
+      {2000002, 2000100, 1000001, 0.2f, 1, -1000001},
+  };
+  for (const Case& c : cases) {
+    WallBeamRecord& record = store.wallBeams[c.key];
+    record.firstWalls.Append(c.wall);
+    record.height = 1000.0f;
+    record.value = 200.0f;
+    record.sourceKey = c.main;
+  }
+  const CToQelmData& built = Build();
+  EXPECT_FALSE(built.WallBeamMap.contains(1000004));
+  EXPECT_EQ(built.FloorGroups[0].WallBeams, (Ids{1000001}));
+  EXPECT_EQ(built.FloorGroups[1].WallBeams, (Ids{2000001}));
+  for (const Case& c : cases) {
+    if (c.key == 1000004) continue;
+    const DsdWallBeam& record = built.WallBeamMap.at(c.key);
+    EXPECT_EQ(record.Id, c.key);
+    EXPECT_FLOAT_EQ(record.Length, 1.0f) << c.key;
+    EXPECT_FLOAT_EQ(record.Depth, c.depth) << c.key;
+    EXPECT_EQ(record.SeqNo, c.seqNo) << c.key;
+    EXPECT_EQ(record.MergeCount, c.mergeCount) << c.key;
+  }
+  EXPECT_EQ(built.WallBeamMap.at(1000001).Merged, (std::array<int32_t, 9>{2000002}));
+  EXPECT_EQ(built.WallBeamMap.at(2000002).Merged, (std::array<int32_t, 9>{})) << "a merged record lists none";
 }
 
 // A wall on floor 1 bounded by lines 1000101 (bottom), 1000102 (side j), 1000103 (top) and 1000104
