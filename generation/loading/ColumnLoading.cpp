@@ -17,6 +17,7 @@
 #include "model/DataStore.h"
 #include "specrecords/SpecialDefinitions.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 #include "building/MemberKinds.h"
@@ -151,7 +152,7 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   if (bottomNode == kUnsetId) return;
   ApplyNodeDefinition(pipeline, joint.id, floor.floor, 1, support ? 1 : 0, bottomNode, run.nodeCounters,
                       run.definedJointNodes);
-  floor.columnJointIds.insert(joint.id);
+  floor.columnJointIds.push_back(joint.id);
   if (topNode == bottomNode) return;
 
   CPWG line;
@@ -190,6 +191,10 @@ void LoadColumns(CPProcSS& pipeline, StructureLoading& run) {
   const int count = static_cast<int>(Get()->columns.size());
   FloorsAbove floorsAbove(run.current.floor);
   for (int32_t number = 1; number <= count; ++number) LoadColumn(pipeline, run, number, floorsAbove);
+  // The joints' ids in order, once, for the searches of the floor's braces.
+  std::vector<int32_t>& ids = run.current.columnJointIds;
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 }  // namespace kvq::gen

@@ -87,7 +87,7 @@ struct FloorLoading {
   std::map<int32_t, BeamEndShift> beamEndShifts;       // beam number → shifts of its ends
   std::vector<int32_t> beamGridLines;                  // grid-line id given to each beam, 0 none
   std::vector<int32_t> wallGridLines;
-  std::set<int32_t> columnJointIds;                // entity ids of the joints columns stand on
+  std::vector<int32_t> columnJointIds;             // entity ids of the joints columns stand on, sorted by LoadColumns
   std::map<int32_t, int32_t> columnsByBottomNode;  // spatial floors: bottom node → column id
   std::set<int32_t> stairRooms;                    // rooms of the floor's stairs
   std::vector<kvqhost::HostCrane> cranes;
