@@ -178,15 +178,12 @@ void LoadBrace(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   if (!Orient(run, record, ends)) return;
   int32_t upperNode = UpperNode(pipeline, run, ends.i);
   if (upperNode == kUnsetId) return;
-  if (StandsOnColumn(floor, ends.i.joint))
-    ApplyNodeDefinition(pipeline, JointRecord(ends.i.joint).id, floor.floor, 0, 0, upperNode, run.nodeCounters,
-                        run.definedJointNodes);
+  if (StandsOnColumn(floor, ends.i.joint)) ApplyJointDefinition(pipeline, run, ends.i.joint, 0, 0, upperNode);
   bool support = false;
   int32_t lowerNode = LowerNode(pipeline, run, number, ends.j, support);
   if (lowerNode == kUnsetId || lowerNode == upperNode) return;
   if (StandsOnColumn(floor, ends.j.joint))
-    ApplyNodeDefinition(pipeline, JointRecord(ends.j.joint).id, floor.floor, 1, support ? 1 : 0, lowerNode,
-                        run.nodeCounters, run.definedJointNodes);
+    ApplyJointDefinition(pipeline, run, ends.j.joint, 1, support ? 1 : 0, lowerNode);
 
   CPWG line;
   line.nodeI = upperNode;

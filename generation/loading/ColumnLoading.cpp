@@ -141,7 +141,7 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   if (!floor.cranes.empty()) floor.craneJointNodes[record.joint] = topNode;
   if (auto weight = floor.capitalWeights.find(number); weight != floor.capitalWeights.end())
     AddCapitalWeight(store, topNode, weight->second);
-  ApplyNodeDefinition(pipeline, joint.id, floor.floor, 0, 0, topNode, run.nodeCounters, run.definedJointNodes);
+  ApplyJointDefinition(pipeline, run, record.joint, 0, 0, topNode);
   SpecialDefine::SColumn definition;
   GetSColumnEntries(record.id, definition);
   if (definition.windColumn != 0 && !ContinuesAbove(floor.floor, record.joint, floorsAbove.Of(number)))
@@ -150,8 +150,7 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   bool support = false;
   int32_t bottomNode = BottomNode(pipeline, run, number, support);
   if (bottomNode == kUnsetId) return;
-  ApplyNodeDefinition(pipeline, joint.id, floor.floor, 1, support ? 1 : 0, bottomNode, run.nodeCounters,
-                      run.definedJointNodes);
+  ApplyJointDefinition(pipeline, run, record.joint, 1, support ? 1 : 0, bottomNode);
   floor.columnJointIds.push_back(joint.id);
   if (topNode == bottomNode) return;
 
