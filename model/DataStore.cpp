@@ -102,8 +102,13 @@ void CPDataSS::GetOwnAndAdjustedCoord(int32_t id, Point3f& own, Point3f& adjuste
 
 int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
   const int64_t key = GridLineKey(line.nodeI, line.nodeJ);
-  if (auto indexed = gridLineIndex.find(key); indexed != gridLineIndex.end()) {
-    const CPWG* stored = FindGridLine(indexed->second);
+  // One probe of the index for the search and the new entry: a pair the index does not hold gets
+  // an entry, named below or taken out again.
+  const std::size_t heldBefore = gridLineIndex.size();
+  int32_t& indexed = gridLineIndex[key];
+  const bool made = gridLineIndex.size() != heldBefore;
+  if (!made) {
+    const CPWG* stored = FindGridLine(indexed);
     if (stored != nullptr && stored->IsArc() == line.IsArc()) {
       line.id = stored->id;
       return line.id;
@@ -112,11 +117,14 @@ int32_t CPDataSS::AddGridLine(CPWG& line, int& counter) {
   const int number = line.numberOnFloor;
   const int32_t id = ChooseFloorId(line.floor, number >= 0 ? number : -1, counter,
                                    [this](int32_t candidate) { return gridLines.contains(candidate); });
-  if (id == kUnsetId) return kUnsetId;
+  if (id == kUnsetId) {
+    if (made) gridLineIndex.erase(key);
+    return kUnsetId;
+  }
   counter = std::max(counter, number);
   line.id = id;
-  gridLines[id] = line;
-  gridLineIndex[key] = id;
+  gridLines.try_emplace(id, line);
+  indexed = id;
   return id;
 }
 

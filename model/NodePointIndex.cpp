@@ -122,6 +122,7 @@ NodePointIndex::NodePointIndex(float tolerance)
       cells_(kCellsPerTolerance * static_cast<double>(tolerance)) {}
 
 void NodePointIndex::Add(const Point3f& point, int32_t id) {
+  answers_.Forget();
   FillCells();
   cells_.Add(++cellCount_, point);
   if (!Placed(point)) ++unplaced_;
@@ -129,7 +130,7 @@ void NodePointIndex::Add(const Point3f& point, int32_t id) {
 }
 
 void NodePointIndex::Rebuild(std::vector<Entry> sequence) {
-  Clear();
+  Clear();  // forgets the answers
   rebuilt_ = std::move(sequence);
   rebuilding_ = true;
   cellsFilled_ = rebuilt_.empty();
@@ -173,8 +174,7 @@ void NodePointIndex::Start(std::size_t k) const {
   if (rebuilt_.size() <= std::numeric_limits<uint32_t>::max()) {
     PointSorter sorter;
     const FuzzyPointOrder& order = ordering.map.Order();
-    ordering.builtSorted =
-        AssignIfFarApart(ordering.map, sorter.Distinct(rebuilt_, order.sequence, order.descending));
+    ordering.builtSorted = AssignIfFarApart(ordering.map, sorter.Distinct(rebuilt_, order.sequence, order.descending));
   }
   if (!ordering.builtSorted)
     for (const Entry& entry : rebuilt_) ordering.map.Insert(entry.point, entry.id);
@@ -224,6 +224,16 @@ void NodePointIndex::InsertOneByOne(std::size_t k, std::size_t at) const {
 }
 
 bool NodePointIndex::Find(const Point3f& point, int32_t& id) const {
+  if (const auto known = answers_.Find(point)) {
+    if (known->found) id = known->id;
+    return known->found;
+  }
+  const bool found = Search(point, id);
+  answers_.Record(point, {found, found ? id : 0});
+  return found;
+}
+
+bool NodePointIndex::Search(const Point3f& point, int32_t& id) const {
   // A tree meets only a stored point level with the query on every coordinate.
   if (NoneNear(point)) return false;
   for (std::size_t k = 0; k < orderings_.size(); ++k) {
@@ -237,6 +247,7 @@ bool NodePointIndex::Find(const Point3f& point, int32_t& id) const {
 }
 
 void NodePointIndex::Clear() {
+  answers_.Forget();
   for (Ordering& ordering : orderings_) {
     ordering.map.Clear();
     ordering.links.clear();
@@ -267,11 +278,13 @@ void NodePointIndex::Compact() {
 }
 
 void NodePointIndex::RebuildIdLinks() {
+  answers_.Forget();
   log_.push_back({Operation::kLinks, {}});
   linked_ = true;
 }
 
 void NodePointIndex::RemoveNode(int32_t id) {
+  answers_.Forget();
   // Without links no ordering removes anything.
   if (linked_) log_.push_back({Operation::kRemove, {{}, id}});
 }

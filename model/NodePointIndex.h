@@ -9,9 +9,11 @@
 // for stored points near the query in a table of hashed cells; where none lies within the
 // tolerance no tree can meet one, and the answer "none" needs no tree. So the common cases, adding
 // a node where none stands and asking where none stands, touch no tree, and a tree that no search
-// reaches is never built.
+// reaches is never built. A point asked again before the index changes is answered as it was the
+// first time, without a search.
 #include "model/FuzzyOrderedMap.h"
 #include "model/Point3f.h"
+#include "model/PointAnswerCache.h"
 #include "model/PositionCells.h"
 
 #include <array>
@@ -129,6 +131,8 @@ class NodePointIndex {
     std::size_t applied = 0;  // operations replayed
   };
 
+  // The answer of the orderings, searched in turn (Find without the answers kept).
+  bool Search(const Point3f& point, int32_t& id) const;
   // True when no stored point can be level with point in any ordering: then no search meets one.
   bool NoneNear(const Point3f& point) const;
   // Enters the pairs of the rebuild into the cell table, if not yet done.
@@ -153,4 +157,6 @@ class NodePointIndex {
   mutable bool cellsFilled_ = true;          // the rebuild's pairs are in the cells
   mutable int32_t cellCount_ = 0;
   mutable std::size_t unplaced_ = 0;  // points added whose coordinates the cells cannot bound
+  // The answers given since the index last changed: every operation forgets them.
+  mutable kvq::model::PointAnswerCache answers_;
 };

@@ -50,7 +50,7 @@ BeamEnd MakeBeamEnd(CPProcSS& pipeline, StructureLoading& run, int32_t joint, in
   end.node = MakeJointNode(pipeline, run, request);
   if (end.node == kUnsetId) return end;
   NoteCraneJoint(floor, joint, end.node, hostOffset);
-  ApplyNodeDefinition(pipeline, record.id, floor.floor, 0, 0, end.node, run.nodeCounters, run.definedJointNodes);
+  ApplyJointDefinition(pipeline, run, joint, 0, 0, end.node);
   return end;
 }
 

@@ -53,6 +53,11 @@ int32_t EndElevation(const FloorLoading& floor, const BraceEnd& end) {
   return end.code == kJointTop ? JointRecord(end.joint).dz + tower.top : end.code + tower.bottom;
 }
 
+// A column of the floor stands on a joint with the entity id of the joint (host number).
+bool StandsOnColumn(const FloorLoading& floor, int32_t joint) {
+  return std::binary_search(floor.columnJointIds.begin(), floor.columnJointIds.end(), JointRecord(joint).id);
+}
+
 // A column of the floor stands at the joint with its bottom off the floor's bottom.
 bool RaisedColumnAt(int floor, int32_t joint) {
   const int32_t column = StructModelRelationExport::JColumn(floor, joint);
@@ -173,15 +178,12 @@ void LoadBrace(CPProcSS& pipeline, StructureLoading& run, int32_t number) {
   if (!Orient(run, record, ends)) return;
   int32_t upperNode = UpperNode(pipeline, run, ends.i);
   if (upperNode == kUnsetId) return;
-  if (floor.columnJointIds.contains(JointRecord(ends.i.joint).id))
-    ApplyNodeDefinition(pipeline, JointRecord(ends.i.joint).id, floor.floor, 0, 0, upperNode, run.nodeCounters,
-                        run.definedJointNodes);
+  if (StandsOnColumn(floor, ends.i.joint)) ApplyJointDefinition(pipeline, run, ends.i.joint, 0, 0, upperNode);
   bool support = false;
   int32_t lowerNode = LowerNode(pipeline, run, number, ends.j, support);
   if (lowerNode == kUnsetId || lowerNode == upperNode) return;
-  if (floor.columnJointIds.contains(JointRecord(ends.j.joint).id))
-    ApplyNodeDefinition(pipeline, JointRecord(ends.j.joint).id, floor.floor, 1, support ? 1 : 0, lowerNode,
-                        run.nodeCounters, run.definedJointNodes);
+  if (StandsOnColumn(floor, ends.j.joint))
+    ApplyJointDefinition(pipeline, run, ends.j.joint, 1, support ? 1 : 0, lowerNode);
 
   CPWG line;
   line.nodeI = upperNode;

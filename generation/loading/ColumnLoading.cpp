@@ -17,6 +17,7 @@
 #include "model/DataStore.h"
 #include "specrecords/SpecialDefinitions.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 #include "building/MemberKinds.h"
@@ -140,7 +141,7 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   if (!floor.cranes.empty()) floor.craneJointNodes[record.joint] = topNode;
   if (auto weight = floor.capitalWeights.find(number); weight != floor.capitalWeights.end())
     AddCapitalWeight(store, topNode, weight->second);
-  ApplyNodeDefinition(pipeline, joint.id, floor.floor, 0, 0, topNode, run.nodeCounters, run.definedJointNodes);
+  ApplyJointDefinition(pipeline, run, record.joint, 0, 0, topNode);
   SpecialDefine::SColumn definition;
   GetSColumnEntries(record.id, definition);
   if (definition.windColumn != 0 && !ContinuesAbove(floor.floor, record.joint, floorsAbove.Of(number)))
@@ -149,9 +150,8 @@ void LoadColumn(CPProcSS& pipeline, StructureLoading& run, int32_t number, Floor
   bool support = false;
   int32_t bottomNode = BottomNode(pipeline, run, number, support);
   if (bottomNode == kUnsetId) return;
-  ApplyNodeDefinition(pipeline, joint.id, floor.floor, 1, support ? 1 : 0, bottomNode, run.nodeCounters,
-                      run.definedJointNodes);
-  floor.columnJointIds.insert(joint.id);
+  ApplyJointDefinition(pipeline, run, record.joint, 1, support ? 1 : 0, bottomNode);
+  floor.columnJointIds.push_back(joint.id);
   if (topNode == bottomNode) return;
 
   CPWG line;
@@ -190,6 +190,10 @@ void LoadColumns(CPProcSS& pipeline, StructureLoading& run) {
   const int count = static_cast<int>(Get()->columns.size());
   FloorsAbove floorsAbove(run.current.floor);
   for (int32_t number = 1; number <= count; ++number) LoadColumn(pipeline, run, number, floorsAbove);
+  // The joints' ids in order, once, for the searches of the floor's braces.
+  std::vector<int32_t>& ids = run.current.columnJointIds;
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 }  // namespace kvq::gen

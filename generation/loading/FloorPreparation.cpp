@@ -151,6 +151,7 @@ HostFloorSnapshot PrepareFloor(CPProcSS& pipeline, StructureLoading& run, int n,
   floor.braceFloorsBelow = FloorsBelow(kBraceKind, n, host->braces.size());
   floor.wallFloorsBelow = FloorsBelow(kWallKind, n, host->walls.size());
   floor.jointDone.assign(host->joints.size(), 0);
+  floor.jointDefinitions.assign(host->joints.size(), std::nullopt);
   floor.lowestOfStandard = LowestOfStandard(floor);
   StructModelTransLoad::kvqJDUpFlrNums(floor.standardFloor, floor.upFloorCounts);
   floor.upFloorCounts.resize(host->joints.size(), 0);

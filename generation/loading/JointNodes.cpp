@@ -12,6 +12,7 @@
 #include "tower/Tower.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace kvq::gen {
@@ -68,6 +69,16 @@ int32_t MakeJointNode(CPProcSS& pipeline, StructureLoading& run, const JointNode
   const bool hasJoint = request.joint >= 1 && static_cast<std::size_t>(request.joint) <= run.current.jointDone.size();
   if (id != kUnsetId && hasJoint) UseJoint(pipeline, run, request, id);
   return id;
+}
+
+void ApplyJointDefinition(CPProcSS& pipeline, StructureLoading& run, int32_t joint, int apply, int keep,
+                          int32_t& node) {
+  FloorLoading& floor = run.current;
+  const int32_t jointId = Get()->joints[static_cast<std::size_t>(joint - 1)].id;
+  std::optional<bool>& defined = floor.jointDefinitions[static_cast<std::size_t>(joint - 1)];
+  if (!defined) defined = HasNodeDefinition(jointId);
+  if (*defined)
+    ApplyNodeDefinition(pipeline, jointId, floor.floor, apply, keep, node, run.nodeCounters, run.definedJointNodes);
 }
 
 bool IsSupportJoint(const StructureLoading& run, int32_t joint) {

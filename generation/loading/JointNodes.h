@@ -36,6 +36,11 @@ int32_t MakeJointNode(CPProcSS& pipeline, StructureLoading& run, const JointNode
 // with a joint number, and a member end whose node carries none may run it with one.
 void UseJoint(CPProcSS& pipeline, StructureLoading& run, const JointNodeRequest& request, int32_t node);
 
+// Applies the node definition of the floor's joint (host number) to node, as ApplyNodeDefinition
+// does on the floor being loaded. Whether the joint has a definition is read once per floor: the
+// members that meet at a joint without one (most joints) read nothing more.
+void ApplyJointDefinition(CPProcSS& pipeline, StructureLoading& run, int32_t joint, int apply, int keep, int32_t& node);
+
 // The support test of lower member ends: the host marks the joint a support and the floor is the
 // lowest of its standard floor (braces and walls also stand at or below the base elevation).
 bool IsSupportJoint(const StructureLoading& run, int32_t joint);

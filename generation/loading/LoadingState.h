@@ -10,6 +10,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -76,6 +77,7 @@ struct FloorLoading {
   std::vector<JointTower> jointTowers;
   std::map<int32_t, std::pair<int32_t, int32_t>> towerElevations;  // tower → its bottom and top, mm
   std::vector<char> jointDone;                                     // the joint's loads and masses went to a node
+  std::vector<std::optional<bool>> jointDefinitions;               // the joint has a node definition, once read
   std::vector<int32_t> upFloorCounts;
   std::vector<int32_t> columnFloorsBelow;  // the floor each member stands on, 0 none
   std::vector<int32_t> braceFloorsBelow;
@@ -87,7 +89,7 @@ struct FloorLoading {
   std::map<int32_t, BeamEndShift> beamEndShifts;       // beam number → shifts of its ends
   std::vector<int32_t> beamGridLines;                  // grid-line id given to each beam, 0 none
   std::vector<int32_t> wallGridLines;
-  std::set<int32_t> columnJointIds;                // entity ids of the joints columns stand on
+  std::vector<int32_t> columnJointIds;             // entity ids of the joints columns stand on, sorted by LoadColumns
   std::map<int32_t, int32_t> columnsByBottomNode;  // spatial floors: bottom node → column id
   std::set<int32_t> stairRooms;                    // rooms of the floor's stairs
   std::vector<kvqhost::HostCrane> cranes;

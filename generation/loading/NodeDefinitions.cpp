@@ -167,6 +167,12 @@ void ApplyNodeMasses(CPProcSS&, CPJD& node) {
   node.addedMass = record.mass;
 }
 
+bool HasNodeDefinition(int32_t jointId) {
+  SNode record;
+  GetSNode(jointId, record);
+  return !(record == SNode());
+}
+
 void ApplyNodeDefinition(CPProcSS& pipeline, int32_t jointId, int floor, int apply, int keep, int32_t& node,
                          kvq::model::FloorCounters& counters, std::multimap<int32_t, int32_t>& jointNodes) {
   CPDataSS& store = *pipeline.data;

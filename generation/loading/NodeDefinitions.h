@@ -13,6 +13,10 @@ class CPProcSS;
 // The node value and the three added masses of the node's host joint.
 void ApplyNodeMasses(CPProcSS& pipeline, CPJD& node);
 
+// Whether host joint jointId has a node definition that holds anything: ApplyNodeDefinition does
+// nothing for one that does not.
+bool HasNodeDefinition(int32_t jointId);
+
 // Applies the definition of host joint jointId to the node made from it on floor (apply: the node
 // is the lower end of a column, brace or wall; keep: the node is a support, which may keep the
 // restraints and takes the support displacements). A definition goes to one node of a joint only.

@@ -170,6 +170,14 @@ TEST(GridLineRegistry, FloorOutsideTheIdRangeIsReportedAndNothingStored) {
   EXPECT_TRUE(store.gridLines.empty());
   EXPECT_TRUE(store.gridLineIndex.empty());
   EXPECT_GE(log.ErrorCount(), 1u);
+
+  // A pair the index already names keeps its entry when the new line on it gets no id.
+  CPWG straight = Line(1, 1, 1, 2);
+  CPWG arc = Line(500, 2, 1, 2, 3);
+  EXPECT_EQ(store.AddGridLine(straight, counter), 1000001);
+  EXPECT_EQ(store.AddGridLine(arc, counter), -9999);
+  EXPECT_EQ(store.gridLines.size(), 1u);
+  EXPECT_EQ(modeltest::EntriesOf(store.gridLineIndex), (std::map<int64_t, int32_t>{{GridLineKey(1, 2), 1000001}}));
 }
 
 }  // namespace

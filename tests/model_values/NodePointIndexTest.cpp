@@ -118,6 +118,45 @@ TEST(NodePointIndex, ScenarioIsReproducible) {
   EXPECT_EQ(fingerprint, 12896443919407954186ull) << "fingerprint " << fingerprint;
 }
 
+TEST(NodePointIndex, AQuestionAskedAgainIsAnsweredAsAnIndexThatNeverSawItWould) {
+  // Points asked over and over between changes of every kind; after each change the index must
+  // answer as one given the same changes and never asked before, which holds no earlier answer.
+  struct Operation {
+    enum Kind { kAdd, kLinks, kRemove, kRebuild, kCompact, kClear } kind;
+    Point3f point{};
+    int32_t id = 0;
+  };
+  const std::vector<Operation> operations = {
+      {Operation::kAdd, {0, 0, 0}, 1},   {Operation::kAdd, {80, 0, 0}, 2},   {Operation::kAdd, {1000, 0, 0}, 3},
+      {Operation::kLinks, {}, 0},        {Operation::kRemove, {}, 1},        {Operation::kAdd, {30, 10, 0}, 4},
+      {Operation::kCompact, {}, 0},      {Operation::kAdd, {1040, 0, 0}, 5}, {Operation::kRebuild, {}, 0},
+      {Operation::kAdd, {-60, 0, 0}, 6}, {Operation::kClear, {}, 0},         {Operation::kAdd, {1000, 0, 0}, 7},
+  };
+  const std::vector<Point3f> queries = {{0, 0, 0}, {40, 0, 0}, {80, 0, 0}, {1000, 0, 0}, {1020, 0, 0}, {-30, 0, 0}};
+  auto apply = [](NodePointIndex& index, const Operation& operation) {
+    switch (operation.kind) {
+      case Operation::kAdd: index.Add(operation.point, operation.id); break;
+      case Operation::kLinks: index.RebuildIdLinks(); break;
+      case Operation::kRemove: index.RemoveNode(operation.id); break;
+      case Operation::kRebuild: index.Rebuild({{{0, 0, 0}, 11}, {{1000, 30, 0}, 12}}); break;
+      case Operation::kCompact: index.Compact(); break;
+      case Operation::kClear: index.Clear(); break;
+    }
+  };
+  NodePointIndex asked(NodePointIndex::kMainTolerance);
+  for (std::size_t done = 0; done < operations.size(); ++done) {
+    apply(asked, operations[done]);
+    NodePointIndex fresh(NodePointIndex::kMainTolerance);
+    for (std::size_t k = 0; k <= done; ++k) apply(fresh, operations[k]);
+    for (int round = 0; round < 2; ++round)
+      for (const Point3f& q : queries)
+        ASSERT_EQ(FindOr(asked, q), FindOr(fresh, q)) << "after operation " << done << ": " << q.x;
+  }
+  // The last answers, pinned: the node added after the clear, and none elsewhere.
+  EXPECT_EQ(FindOr(asked, {1020, 0, 0}), 7);
+  EXPECT_EQ(FindOr(asked, {40, 0, 0}), -1);
+}
+
 using Entries = std::vector<NodePointIndex::Entry>;
 
 // Nodes on a plan grid (1000 mm apart), storey after storey (3000 mm), ids in order.
