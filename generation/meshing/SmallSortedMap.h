@@ -62,6 +62,12 @@ class SmallSortedMap {
   }
   // The value of key, added value-initialised when the key is not held.
   Value& operator[](const Key& key) { return insert({key, Value{}}).first->second; }
+  // Drops every entry; the heap's room, once made, is kept for the entries added next.
+  void clear() {
+    spill_.clear();
+    size_ = 0;
+    onHeap_ = false;
+  }
 
  private:
   template <class Iterator>

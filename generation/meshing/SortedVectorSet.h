@@ -22,6 +22,8 @@ class SortedVectorSet {
   auto rbegin() const { return keys_.rbegin(); }
   auto rend() const { return keys_.rend(); }
   void reserve(std::size_t count) { keys_.reserve(count); }
+  // Drops every key, keeping the room.
+  void clear() { keys_.clear(); }
   std::size_t count(const Key& key) const { return std::binary_search(keys_.begin(), keys_.end(), key) ? 1 : 0; }
 
   // Adds the key unless held; whether it was added.

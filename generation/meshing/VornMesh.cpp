@@ -268,6 +268,7 @@ void CPVornMesh::RunWallMesher() {
   }
   for (CPWA* plate : plates) BuildWallSuperElement(*plate);
   m_panelLoops = {};
+  m_panelWork = {};
 
   CopyToLinkedGridLines();
 }

@@ -10,6 +10,7 @@
 #include "generation/meshing/MeshNodeIndex.h"
 #include "generation/meshing/NumberedTable.h"
 #include "generation/meshing/PanelFaceLoops.h"
+#include "generation/meshing/PanelLines.h"
 #include "generation/meshing/SlotMap.h"
 #include "generation/meshing/SortedVectorSet.h"
 #include "generation/meshing/SmallSortedMap.h"
@@ -243,6 +244,8 @@ class CPVornMesh {
 
   // The faces traced in the panels built so far, for the panels that repeat them.
   kvq::gen::PanelFaceLoops m_panelLoops;
+  // The lists each panel's element is built in, kept from panel to panel so that their room is reused.
+  kvq::gen::PanelWorkLists m_panelWork;
   kvq::gen::IdTable<WallShape> m_wallShapes;                  // by wall id
   // The nodes of each edge of the wall whose shape is being read, kept from wall to wall so that
   // their room is reused.
