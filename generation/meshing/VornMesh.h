@@ -71,6 +71,13 @@ class CPVornMesh {
     Point3f Position() const { return {x, y, z}; }
   };
 
+  // A candidate node of the wall edge being filled, with its sort key: the distance along a top or
+  // bottom edge, the height on a side.
+  struct EdgeListNode {
+    float key = 0.0f;
+    SMeshOutJD node;
+  };
+
   // The wall edges lying on one grid line and the mesh nodes placed on it.
   struct SWGMeshJD {
     kvq::gen::SortedVectorSet<std::pair<int32_t, int32_t>> walls;  // (wall id, edge code)
@@ -250,6 +257,8 @@ class CPVornMesh {
   // The nodes of each edge of the wall whose shape is being read, kept from wall to wall so that
   // their room is reused.
   std::array<std::vector<int32_t>, 4> m_shapeEdgeNodes;
+  // The candidate nodes of the edge being filled, kept from edge to edge so that their room is reused.
+  std::vector<EdgeListNode> m_edgeList;
   mutable kvq::gen::IdTable<LineEnds> m_lineEnds;             // by grid-line id
   mutable kvq::gen::IdTable<const CPWA*> m_plates;            // by wall id
   bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run
