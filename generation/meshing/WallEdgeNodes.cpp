@@ -28,6 +28,7 @@ constexpr float kShortEndStretch = 200.0f;
 constexpr int kWallSubdivisionCheck = 1020;
 constexpr std::size_t kListRoom = 16;     // the nodes of most edges, reserved at once
 constexpr std::size_t kLineWallRoom = 4;  // the wall edges of most grid lines, reserved at once
+constexpr std::size_t kLineNodeRoom = 4;  // the mesh nodes of most grid lines (three or four), so too
 
 int Divisions(float length, float size) { return static_cast<int>(std::floor(length / size + kRounding)); }
 
@@ -492,7 +493,10 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
     if (gridLine != lastLine_) {
       lastLine_ = gridLine;
       auto [onLine, made] = mesher_.m_mapWGMeshJD.TryEmplace(gridLine);
-      if (made) onLine.walls.reserve(kLineWallRoom);
+      if (made) {
+        onLine.walls.reserve(kLineWallRoom);
+        onLine.nodes.reserve(kLineNodeRoom);
+      }
       lastLineNodes_ = &onLine;
       lastLineCode_ = -1;
     }
