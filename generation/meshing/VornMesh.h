@@ -130,6 +130,11 @@ class CPVornMesh {
     }
   };
 
+  // How many walls use each grid line: (grid-line id, walls) pairs in ascending id.
+  using LineUse = std::vector<std::pair<int32_t, int32_t>>;
+  // The walls that use a grid line; 0 for a line the list does not hold.
+  static int32_t WallsOnLine(const LineUse& use, int32_t lineId);
+
   // A grid line with the positions of its end nodes and its arc centre node (null when straight).
   struct LineEnds {
     const CPWG* line = nullptr;
@@ -196,7 +201,7 @@ class CPVornMesh {
   void AlignBeamPlateJD();             // beam plates' nodes aligned with the walls'
   void AssignGridLineJDIds();          // model nodes for the mesh nodes on grid lines
   void CollectWallLinks();             // links between non-matching wall meshes
-  void ResolveWallLinks(const std::map<int32_t, int32_t>& lineUse);
+  void ResolveWallLinks(const LineUse& lineUse);
   void ConformLevelEdges();                // master nodes put into the other walls' top and bottom edges
   void BuildWallSuperElement(CPWA& wall);  // the elements of a wall or beam plate
   void CopyToLinkedGridLines();            // mesh nodes copied to linked grid lines
@@ -238,7 +243,7 @@ class CPVornMesh {
 
  private:
   // The walls in the order they are meshed, and how many walls use each grid line.
-  std::vector<int32_t> WallOrder(std::map<int32_t, int32_t>& lineUse) const;
+  std::vector<int32_t> WallOrder(LineUse& lineUse) const;
   // Writes one line per meshed wall and meshes the level-topped and sloped-top walls; returns the
   // walls put off to the polygon mesher.
   std::vector<int32_t> MeshWallsInOrder(const std::vector<int32_t>& order);
