@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -77,7 +78,7 @@ class SmallSortedMap {
 
   std::array<value_type, kInline> inline_{};
   std::vector<value_type> spill_;  // all the entries once there are more than kInline
-  std::size_t size_ = 0;
+  uint32_t size_ = 0;              // with onHeap_, one word: a node's map is one of many
   bool onHeap_ = false;
 };
 
