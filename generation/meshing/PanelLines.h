@@ -88,6 +88,7 @@ struct PanelWorkLists {
   MeshLineList horizontal, vertical;
   MeshLineList refinement;  // refinement lines found before they join the horizontal lines
   MeshLine draft;           // the line being made
+  std::vector<float> upperBand, lowerBand;  // heights of the refinement bands above and below the opening
   std::vector<float> crossings;
   SortedIdSet marked;  // refinement-line ends moved off the line they end on
   // The face tracing's graph and its results.
@@ -108,6 +109,8 @@ struct PanelWorkLists {
     vertical.Clear();
     refinement.Clear();
     draft.Reset();
+    upperBand.clear();
+    lowerBand.clear();
     crossings.clear();
     marked.clear();
     graph.clear();

@@ -492,7 +492,8 @@ void SuperElement::PlainLines() {
 
 void SuperElement::RefinementLines() {
   const bool opening = wall_.HasOpening();
-  std::vector<float> upper, lower;
+  std::vector<float>& upper = work_.upperBand;
+  std::vector<float>& lower = work_.lowerBand;
   if (height_ - 1.0f > y1_) upper = {y1_, height_};
   if (y0_ > 1.0f) lower = {0.0f, y0_};
   auto fullWidth = [this](const MeshLine& line) {
