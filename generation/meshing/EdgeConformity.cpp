@@ -16,10 +16,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <utility>
+#include <vector>
 
 using SMeshOutJD = CPVornMesh::SMeshOutJD;
 using EJDType = CPVornMesh::EJDType;
+using kvq::gen::SortedIdSet;
 
 namespace {
 
@@ -40,7 +42,7 @@ class EdgeConformer {
   explicit EdgeConformer(CPVornMesh& mesher) : mesher_(mesher), store_(*mesher.m_pData), records_(mesher) {}
 
   // Conforms the edges on the given grid lines; the lines whose nodes changed on their master edge.
-  std::set<int32_t> Round(const std::set<int32_t>& lines);
+  SortedIdSet Round(const SortedIdSet& lines);
 
  private:
   SMeshOutJD& Node(int32_t number) { return mesher_.m_mapMeshJD.at(number); }
@@ -55,11 +57,11 @@ class EdgeConformer {
   // The index of the stretch of the list that the node lies inside, off both ends; -1 for none.
   std::ptrdiff_t StretchHolding(const std::vector<int32_t>& list, const SMeshOutJD& node, const CPJD* centre);
   Stretch StretchKind(const CPWA& wall, int32_t code, const std::vector<int32_t>& list, std::size_t i);
-  void Conform(const CPWA& wall, int32_t code, const std::vector<int32_t>& master, std::set<int32_t>& changed);
+  void Conform(const CPWA& wall, int32_t code, const std::vector<int32_t>& master, SortedIdSet& changed);
   // Puts the node across from the master node into the opposite edge at the place that matches
   // stretch i of the edge; false when that place cannot be matched.
   bool CarryAcross(const CPWA& wall, int32_t code, std::size_t i, Stretch side, const SMeshOutJD& across,
-                   std::set<int32_t>& changed);
+                   SortedIdSet& changed);
   // The links tied between k and l of a master edge into which z was put between them: each is tied
   // between z and the end on its side; z itself is tied no more.
   void Relink(int32_t k, int32_t l, int32_t z);
@@ -67,6 +69,9 @@ class EdgeConformer {
   CPVornMesh& mesher_;
   CPDataSS& store_;
   kvq::gen::EdgeNodeRecords records_;
+  // A line's master nodes and wall edges as a round found them, kept from line to line for their room.
+  std::vector<int32_t> masterNodes_;
+  std::vector<std::pair<int32_t, int32_t>> lineEdges_;
 };
 
 std::ptrdiff_t EdgeConformer::StretchHolding(const std::vector<int32_t>& list, const SMeshOutJD& node,
@@ -107,28 +112,29 @@ Stretch EdgeConformer::StretchKind(const CPWA& wall, int32_t code, const std::ve
   return reached || touched ? Stretch::kOpening : Stretch::kFacing;
 }
 
-std::set<int32_t> EdgeConformer::Round(const std::set<int32_t>& lines) {
-  std::set<int32_t> changed;
+SortedIdSet EdgeConformer::Round(const SortedIdSet& lines) {
+  SortedIdSet changed;
   for (int32_t lineId : lines) {
     const CPVornMesh::SWGMeshJD* onLine = mesher_.m_mapWGMeshJD.Find(lineId);
     if (onLine == nullptr || onLine->walls.size() < 2) continue;
     int32_t masterWall = 0, masterCode = 0;
     const CPVornMesh::SWallEdgeJD* master = mesher_.MasterEdgeOf(*onLine, masterWall, masterCode);
     if (master == nullptr || masterCode >= kvq::model::kSideIEdge) continue;
-    // The master's nodes are copied: carrying a node across may add to the master's own list.
-    const std::vector<int32_t> masterNodes = master->vJD;
-    const auto edges = onLine->walls;
-    for (const auto& [wallId, code] : edges) {
+    // The master's nodes and the line's edges are copied: carrying a node across may add to the
+    // master's own list, and a line to the grid-line records, which may move them.
+    masterNodes_.assign(master->vJD.begin(), master->vJD.end());
+    lineEdges_.assign(onLine->walls.begin(), onLine->walls.end());
+    for (const auto& [wallId, code] : lineEdges_) {
       if ((wallId == masterWall && code == masterCode) || code >= kvq::model::kSideIEdge) continue;
       const CPWA* wall = store_.walls.Find(wallId);
-      if (Conformable(wall)) Conform(*wall, code, masterNodes, changed);
+      if (Conformable(wall)) Conform(*wall, code, masterNodes_, changed);
     }
   }
   return changed;
 }
 
 void EdgeConformer::Conform(const CPWA& wall, int32_t code, const std::vector<int32_t>& master,
-                            std::set<int32_t>& changed) {
+                            SortedIdSet& changed) {
   const CPJD* centre = CentreOf(wall);
   for (int32_t number : master) {
     // A copy: a node made on the opposite edge may grow the registry.
@@ -148,7 +154,7 @@ void EdgeConformer::Conform(const CPWA& wall, int32_t code, const std::vector<in
 }
 
 bool EdgeConformer::CarryAcross(const CPWA& wall, int32_t code, std::size_t i, Stretch side,
-                                const SMeshOutJD& across, std::set<int32_t>& changed) {
+                                const SMeshOutJD& across, SortedIdSet& changed) {
   using namespace kvq::model;
   const int32_t otherCode = code == kTopEdge ? kBottomEdge : kTopEdge;
   auto& edges = mesher_.m_mapWallJD[wall.id];
@@ -233,7 +239,7 @@ void EdgeConformer::Relink(int32_t k, int32_t l, int32_t z) {
 }  // namespace
 
 void CPVornMesh::ConformLevelEdges() {
-  std::set<int32_t> lines;
+  SortedIdSet lines;
   for (const auto& [lineId, onLine] : m_mapWGMeshJD)
     if (onLine.walls.size() > 1) lines.insert(lineId);
   if (lines.empty()) return;

@@ -51,7 +51,10 @@ struct LineNode {
 
 class GridLineMerger {
  public:
-  GridLineMerger(CPVornMesh& mesher, int32_t lineId) : mesher_(mesher), onLine_(mesher.m_mapWGMeshJD.at(lineId)) {
+  // list: the room the line's nodes are sorted in, emptied here.
+  GridLineMerger(CPVornMesh& mesher, int32_t lineId, std::vector<LineNode>& list)
+      : mesher_(mesher), onLine_(mesher.m_mapWGMeshJD.at(lineId)), list_(list) {
+    list_.clear();
     const CPVornMesh::LineEnds& ends = mesher.EndsOf(lineId);
     if (ends.line == nullptr) return;
     valid_ = true;
@@ -82,7 +85,7 @@ class GridLineMerger {
   const CPJD* centre_ = nullptr;
   float length_ = 0.0f;
   float threshold_ = 0.0f;
-  std::vector<LineNode> list_;
+  std::vector<LineNode>& list_;
 };
 
 void GridLineMerger::AddFixedEnd(const Point3f& at) {
@@ -174,7 +177,8 @@ bool GridLineMerger::MayMerge(std::size_t i, EJDType u, EJDType k, float d) {
 void CPVornMesh::MergeGridLineJD() {
   std::vector<int32_t> lines;
   for (const auto& [id, onLine] : m_mapWGMeshJD) lines.push_back(id);
-  for (int32_t id : lines) GridLineMerger(*this, id).Run();
+  std::vector<LineNode> list;  // one room for the nodes of every line in turn
+  for (int32_t id : lines) GridLineMerger(*this, id, list).Run();
 }
 
 void CPVornMesh::MergeMeshJD(int32_t t, int32_t w, EJDType kindT, EJDType kindW, float distance,

@@ -11,6 +11,7 @@
 #include "model/Slab.h"
 #include "services/DesignControlKeys.h"
 #include "services/LogManager.h"
+#include "services/StableSort.h"
 #include "resources/StringTable.h"
 #include "resources/strings/SlabMeshStringIds.h"
 
@@ -69,12 +70,22 @@ AlongSegment Along(const Point3f& a, const Point3f& b, const Point3f& p) {
   return {t, Length(p - foot)};
 }
 
-// The node ids ordered by their straight distance from a point, equal distances in list order.
-std::vector<int32_t> ByDistanceFrom(const CPDataSS& store, const Point3f& from, std::vector<int32_t> nodes) {
-  std::stable_sort(nodes.begin(), nodes.end(), [&](int32_t a, int32_t b) {
+// Appends the node ids to the list ordered by their straight distance from a point, equal
+// distances in list order.
+void AppendByDistanceFrom(const CPDataSS& store, const Point3f& from, const std::vector<int32_t>& nodes,
+                          std::vector<int32_t>& list) {
+  const auto first = static_cast<std::ptrdiff_t>(list.size());
+  list.insert(list.end(), nodes.begin(), nodes.end());
+  kvq::services::StableSort(list.begin() + first, list.end(), [&](int32_t a, int32_t b) {
     return Length(store.GetNodeCoord(a) - from) < Length(store.GetNodeCoord(b) - from);
   });
-  return nodes;
+}
+
+// The node ids so ordered.
+std::vector<int32_t> ByDistanceFrom(const CPDataSS& store, const Point3f& from, const std::vector<int32_t>& nodes) {
+  std::vector<int32_t> sorted;
+  AppendByDistanceFrom(store, from, nodes, sorted);
+  return sorted;
 }
 
 bool IsPlaneHorizontal(const CPSB& slab) {
@@ -236,6 +247,8 @@ void SlabMesher::MakeDivisionNodes() {
 
 void SlabMesher::BuildBoundaryPolygons() {
   const CPDataSS& store = *m_pData;
+  // A slab's boundary nodes and one edge's nodes; the room is kept from slab to slab.
+  std::vector<int32_t> loop, nodes;
   for (auto& [id, slab] : m_pData->slabs) {
     if (!InPass(slab) || !slab.mesh) continue;
     Axis3f x{1.0f, 0.0f, 0.0f}, y{0.0f, 1.0f, 0.0f}, normal{0.0f, 0.0f, 1.0f};
@@ -243,16 +256,20 @@ void SlabMesher::BuildBoundaryPolygons() {
     slab.LocalAxes(x, y, normal, deviation);
     if (deviation > kNonPlanarSpread) slab.globalPoints = 1;
     const bool aligned = std::fabs(normal[2]) > kLevel && std::fabs(x[0]) > kLevel;
-    std::vector<int32_t> loop;
+    loop.clear();
     slab.BoundaryNodeLoop(loop);
     if (loop.empty()) continue;
     const Point3f origin = store.GetNodeCoord(loop.front());
-    for (std::size_t k = 0; k < slab.boundary.size() && k < loop.size(); ++k) {
-      std::vector<int32_t> nodes{loop[k]};
-      if (auto at = m_divisions.find(slab.boundary[k]); at != m_divisions.end()) {
-        const std::vector<int32_t> sorted = ByDistanceFrom(store, store.GetNodeCoord(loop[k]), at->second);
-        nodes.insert(nodes.end(), sorted.begin(), sorted.end());
-      }
+    const std::size_t edges = std::min(slab.boundary.size(), loop.size());
+    // The mesh keeps its points for the rest of the run: room for the boundary's at once.
+    std::size_t count = edges;
+    for (std::size_t k = 0; k < edges; ++k)
+      if (auto at = m_divisions.find(slab.boundary[k]); at != m_divisions.end()) count += at->second.size();
+    slab.mesh->points.reserve(slab.mesh->points.size() + count);
+    for (std::size_t k = 0; k < edges; ++k) {
+      nodes.assign(1, loop[k]);
+      if (auto at = m_divisions.find(slab.boundary[k]); at != m_divisions.end())
+        AppendByDistanceFrom(store, store.GetNodeCoord(loop[k]), at->second, nodes);
       for (int32_t node : nodes) {
         const Point3f p = store.GetNodeCoord(node);
         MeshPoint point;
@@ -293,6 +310,8 @@ void SlabMesher::MeshInside(CPSB& slab, kvq::gen::OutlineMeshes& meshed) {
   if (const kvq::gen::OutlineMeshes::Made same = meshed.Find(points, plane); same.mesh != nullptr) {
     const auto innerPoints = same.mesh->points.begin() + static_cast<std::ptrdiff_t>(same.boundaryCount);
     const auto innerFaces = same.mesh->faces.begin() + static_cast<std::ptrdiff_t>(same.firstFace);
+    points.reserve(points.size() + static_cast<std::size_t>(same.mesh->points.end() - innerPoints));
+    slab.mesh->faces.reserve(slab.mesh->faces.size() + static_cast<std::size_t>(same.mesh->faces.end() - innerFaces));
     points.insert(points.end(), innerPoints, same.mesh->points.end());
     slab.mesh->faces.insert(slab.mesh->faces.end(), innerFaces, same.mesh->faces.end());
     return;
@@ -313,6 +332,11 @@ void SlabMesher::MeshInside(CPSB& slab, kvq::gen::OutlineMeshes& meshed) {
     return;
   }
   std::vector<int16_t> number(static_cast<std::size_t>(result.PointCount()), 0);
+  // The mesh keeps its points and faces for the rest of the run: room for exactly the new ones, the
+  // result's points of no boundary point.
+  const auto newPoints = std::count(result.origin.begin(), result.origin.begin() + result.PointCount(), 0);
+  points.reserve(points.size() + static_cast<std::size_t>(newPoints));
+  slab.mesh->faces.reserve(slab.mesh->faces.size() + result.elements.size());
   for (std::size_t j = 0; j < number.size(); ++j) {
     if (result.origin[j] != 0) {
       number[j] = static_cast<int16_t>(result.origin[j]);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -62,6 +63,12 @@ class SmallSortedMap {
   }
   // The value of key, added value-initialised when the key is not held.
   Value& operator[](const Key& key) { return insert({key, Value{}}).first->second; }
+  // Drops every entry; the heap's room, once made, is kept for the entries added next.
+  void clear() {
+    spill_.clear();
+    size_ = 0;
+    onHeap_ = false;
+  }
 
  private:
   template <class Iterator>
@@ -71,7 +78,7 @@ class SmallSortedMap {
 
   std::array<value_type, kInline> inline_{};
   std::vector<value_type> spill_;  // all the entries once there are more than kInline
-  std::size_t size_ = 0;
+  uint32_t size_ = 0;              // with onHeap_, one word: a node's map is one of many
   bool onHeap_ = false;
 };
 

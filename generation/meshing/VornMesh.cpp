@@ -17,8 +17,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <tuple>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -52,6 +51,17 @@ std::vector<const WallColumnRecord*> ColumnsByOpeningEnds(const CPDataSS& store)
   std::vector<const WallColumnRecord*> order;
   for (const auto& [ends, pier] : counted) order.push_back(pier);
   return order;
+}
+
+// How often each grid line occurs in the list, in ascending line id.
+CPVornMesh::LineUse CountLines(std::vector<int32_t> lines) {
+  std::sort(lines.begin(), lines.end());
+  CPVornMesh::LineUse counts;
+  for (int32_t line : lines) {
+    if (counts.empty() || counts.back().first != line) counts.emplace_back(line, 0);
+    ++counts.back().second;
+  }
+  return counts;
 }
 
 }  // namespace
@@ -164,24 +174,35 @@ bool CPVornMesh::IsBarSloped(const CPBar& bar) const {
   return std::fabs(m_pData->GetNodeCoord(bar.NodeI()).z - m_pData->GetNodeCoord(bar.NodeJ()).z) > kSlopedBar;
 }
 
-std::vector<int32_t> CPVornMesh::WallOrder(std::map<int32_t, int32_t>& lineUse) const {
+int32_t CPVornMesh::WallsOnLine(const LineUse& use, int32_t lineId) {
+  const auto at = std::lower_bound(use.begin(), use.end(), lineId,
+                                   [](const std::pair<int32_t, int32_t>& entry, int32_t id) { return entry.first < id; });
+  return at != use.end() && at->first == lineId ? at->second : 0;
+}
+
+std::vector<int32_t> CPVornMesh::WallOrder(LineUse& lineUse) const {
   const CPDataSS& store = *m_pData;
-  std::unordered_map<int32_t, int32_t> openingUse;  // only looked up
-  for (const auto& [id, wall] : store.walls)
-    if (wall.HasOpening())
-      for (int32_t line : wall.boundary) ++openingUse[line];
+  std::vector<int32_t> lines, openingLines;
+  for (const auto& [id, wall] : store.walls) {
+    lines.insert(lines.end(), wall.boundary.begin(), wall.boundary.end());
+    if (wall.HasOpening()) openingLines.insert(openingLines.end(), wall.boundary.begin(), wall.boundary.end());
+  }
+  lineUse = CountLines(std::move(lines));
+  const LineUse openingUse = CountLines(std::move(openingLines));
 
   std::vector<int32_t> collected;
   collected.reserve(store.walls.Size());
-  std::unordered_set<int32_t> taken;  // only asked whether an id is new
-  taken.reserve(store.walls.Size());
+  kvq::gen::FloorIdIndex<const CPWA> taken;  // each wall's slot set when it is collected
+  const auto take = [&](int32_t id, const CPWA& wall) {
+    const CPWA*& slot = taken.Slot(id);
+    if (slot != nullptr) return;
+    slot = &wall;
+    collected.push_back(id);
+  };
   for (const WallColumnRecord* pier : ColumnsByOpeningEnds(store))
     for (const kvq::model::WallPiece& piece : pier->wallPieces)
-      if (store.walls.Contains(piece.wallId) && taken.insert(piece.wallId).second) collected.push_back(piece.wallId);
-  for (const auto& [id, wall] : store.walls) {
-    if (taken.insert(id).second) collected.push_back(id);
-    for (int32_t line : wall.boundary) ++lineUse[line];
-  }
+      if (const CPWA* wall = store.walls.Find(piece.wallId)) take(piece.wallId, *wall);
+  for (const auto& [id, wall] : store.walls) take(id, wall);
 
   // From the top floor down; on a floor walls without an opening first, those whose grid lines
   // touch fewer openings earlier, then by number; walls with an opening follow by number.
@@ -190,8 +211,7 @@ std::vector<int32_t> CPVornMesh::WallOrder(std::map<int32_t, int32_t>& lineUse) 
     const CPWA& wall = *store.walls.Find(id);
     int32_t touched = 0;
     if (!wall.HasOpening()) {
-      for (int32_t line : wall.boundary)
-        if (auto at = openingUse.find(line); at != openingUse.end()) touched += at->second;
+      for (int32_t line : wall.boundary) touched += WallsOnLine(openingUse, line);
       touched = std::min(touched, 9);
     }
     return Key{store.floorCount - wall.floor, wall.HasOpening() ? 1 : 0, touched, wall.numberOnFloor};
@@ -241,7 +261,7 @@ void CPVornMesh::TakeRegisteredNodeIds(CPWA& wall) const {
 }
 
 void CPVornMesh::RunWallMesher() {
-  std::map<int32_t, int32_t> lineUse;
+  LineUse lineUse;
   const std::vector<int32_t> order = WallOrder(lineUse);
 
   // The beam plates, in beam order; the beam table does not change while the mesher runs.
@@ -268,6 +288,7 @@ void CPVornMesh::RunWallMesher() {
   }
   for (CPWA* plate : plates) BuildWallSuperElement(*plate);
   m_panelLoops = {};
+  m_panelWork = {};
 
   CopyToLinkedGridLines();
 }

@@ -10,6 +10,7 @@
 #include "generation/meshing/MeshNodeIndex.h"
 #include "generation/meshing/NumberedTable.h"
 #include "generation/meshing/PanelFaceLoops.h"
+#include "generation/meshing/PanelLines.h"
 #include "generation/meshing/SlotMap.h"
 #include "generation/meshing/SortedVectorSet.h"
 #include "generation/meshing/SmallSortedMap.h"
@@ -70,6 +71,13 @@ class CPVornMesh {
     Point3f Position() const { return {x, y, z}; }
   };
 
+  // A candidate node of the wall edge being filled, with its sort key: the distance along a top or
+  // bottom edge, the height on a side.
+  struct EdgeListNode {
+    float key = 0.0f;
+    SMeshOutJD node;
+  };
+
   // The wall edges lying on one grid line and the mesh nodes placed on it.
   struct SWGMeshJD {
     kvq::gen::SortedVectorSet<std::pair<int32_t, int32_t>> walls;  // (wall id, edge code)
@@ -121,6 +129,11 @@ class CPVornMesh {
       return std::span<const int32_t>(lines).subspan(lineStarts[k], lineStarts[k + 1] - lineStarts[k]);
     }
   };
+
+  // How many walls use each grid line: (grid-line id, walls) pairs in ascending id.
+  using LineUse = std::vector<std::pair<int32_t, int32_t>>;
+  // The walls that use a grid line; 0 for a line the list does not hold.
+  static int32_t WallsOnLine(const LineUse& use, int32_t lineId);
 
   // A grid line with the positions of its end nodes and its arc centre node (null when straight).
   struct LineEnds {
@@ -188,7 +201,7 @@ class CPVornMesh {
   void AlignBeamPlateJD();             // beam plates' nodes aligned with the walls'
   void AssignGridLineJDIds();          // model nodes for the mesh nodes on grid lines
   void CollectWallLinks();             // links between non-matching wall meshes
-  void ResolveWallLinks(const std::map<int32_t, int32_t>& lineUse);
+  void ResolveWallLinks(const LineUse& lineUse);
   void ConformLevelEdges();                // master nodes put into the other walls' top and bottom edges
   void BuildWallSuperElement(CPWA& wall);  // the elements of a wall or beam plate
   void CopyToLinkedGridLines();            // mesh nodes copied to linked grid lines
@@ -230,7 +243,7 @@ class CPVornMesh {
 
  private:
   // The walls in the order they are meshed, and how many walls use each grid line.
-  std::vector<int32_t> WallOrder(std::map<int32_t, int32_t>& lineUse) const;
+  std::vector<int32_t> WallOrder(LineUse& lineUse) const;
   // Writes one line per meshed wall and meshes the level-topped and sloped-top walls; returns the
   // walls put off to the polygon mesher.
   std::vector<int32_t> MeshWallsInOrder(const std::vector<int32_t>& order);
@@ -243,10 +256,14 @@ class CPVornMesh {
 
   // The faces traced in the panels built so far, for the panels that repeat them.
   kvq::gen::PanelFaceLoops m_panelLoops;
+  // The lists each panel's element is built in, kept from panel to panel so that their room is reused.
+  kvq::gen::PanelWorkLists m_panelWork;
   kvq::gen::IdTable<WallShape> m_wallShapes;                  // by wall id
   // The nodes of each edge of the wall whose shape is being read, kept from wall to wall so that
   // their room is reused.
   std::array<std::vector<int32_t>, 4> m_shapeEdgeNodes;
+  // The candidate nodes of the edge being filled, kept from edge to edge so that their room is reused.
+  std::vector<EdgeListNode> m_edgeList;
   mutable kvq::gen::IdTable<LineEnds> m_lineEnds;             // by grid-line id
   mutable kvq::gen::IdTable<const CPWA*> m_plates;            // by wall id
   bool m_bBadSizeReported = false;  // a mesh size that is not positive is reported once per run

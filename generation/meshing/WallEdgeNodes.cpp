@@ -28,15 +28,11 @@ constexpr float kShortEndStretch = 200.0f;
 constexpr int kWallSubdivisionCheck = 1020;
 constexpr std::size_t kListRoom = 16;     // the nodes of most edges, reserved at once
 constexpr std::size_t kLineWallRoom = 4;  // the wall edges of most grid lines, reserved at once
+constexpr std::size_t kLineNodeRoom = 4;  // the mesh nodes of most grid lines (three or four), so too
 
 int Divisions(float length, float size) { return static_cast<int>(std::floor(length / size + kRounding)); }
 
-// One node of the edge being filled: its sort key (distance along a horizontal edge, height on a
-// side), its position and kind.
-struct ListNode {
-  float key = 0.0f;
-  SMeshOutJD node;
-};
+using ListNode = CPVornMesh::EdgeListNode;
 
 ListNode MakeNode(float key, const Point3f& p, EJDType kind) {
   ListNode entry;
@@ -85,7 +81,9 @@ struct Edge {
 // Fills the edges of one wall.
 class EdgeFiller {
  public:
-  EdgeFiller(CPVornMesh& mesher, const CPWA& wall) : mesher_(mesher), store_(*mesher.m_pData), wall_(wall) {
+  // list: the room the candidate nodes of each edge are gathered in.
+  EdgeFiller(CPVornMesh& mesher, const CPWA& wall, std::vector<ListNode>& list)
+      : mesher_(mesher), store_(*mesher.m_pData), wall_(wall), list_(list) {
     using namespace kvq::model;
     const std::array<int32_t, 4>& c = wall.corners;
     const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
@@ -144,6 +142,7 @@ class EdgeFiller {
   CPVornMesh& mesher_;
   const CPDataSS& store_;
   const CPWA& wall_;
+  std::vector<ListNode>& list_;
   std::array<Edge, 4> edges_;
   float length_ = 0.0f;
   float height_ = 0.0f;
@@ -211,7 +210,8 @@ void EdgeFiller::OpeningPass(int pass) {
         pass == 0 ? (edge->code == 1 ? touchesBottom_ : touchesTop_) : (edge->code == 2 ? touchesStart_ : touchesEnd_);
     if (skipFirstPosition && skipSecondPosition && touchesThis) continue;
 
-    std::vector<ListNode> list;
+    std::vector<ListNode>& list = list_;
+    list.clear();
     list.reserve(kListRoom);
     list.push_back(MakeNode(pass == 0 ? 0.0f : edge->start.z, edge->start, CPVornMesh::JD_CORNER));
     list.push_back(MakeNode(pass == 0 ? length_ : edge->end.z, edge->end, CPVornMesh::JD_CORNER));
@@ -493,7 +493,10 @@ void EdgeFiller::Register(const Edge& edge, const ListNode& entry, float gridDis
     if (gridLine != lastLine_) {
       lastLine_ = gridLine;
       auto [onLine, made] = mesher_.m_mapWGMeshJD.TryEmplace(gridLine);
-      if (made) onLine.walls.reserve(kLineWallRoom);
+      if (made) {
+        onLine.walls.reserve(kLineWallRoom);
+        onLine.nodes.reserve(kLineNodeRoom);
+      }
       lastLineNodes_ = &onLine;
       lastLineCode_ = -1;
     }
@@ -527,5 +530,5 @@ void CPVornMesh::MeshWallEdges(CPWA& wall) {
     m_mapWallSeam.erase(wall.id);
     return;
   }
-  EdgeFiller(*this, wall).Run();
+  EdgeFiller(*this, wall, m_edgeList).Run();
 }

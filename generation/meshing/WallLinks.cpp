@@ -126,7 +126,7 @@ namespace {
 // Resolves the links of one data store along the side edges of its ordinary walls.
 class LinkResolver {
  public:
-  LinkResolver(CPVornMesh& mesher, const std::map<int32_t, int32_t>& lineUse)
+  LinkResolver(CPVornMesh& mesher, const CPVornMesh::LineUse& lineUse)
       : mesher_(mesher),
         store_(*mesher.m_pData),
         lineUse_(lineUse),
@@ -157,16 +157,14 @@ class LinkResolver {
   bool SideIsFree(const CPWA& wall, int32_t code) const {
     std::vector<int32_t> lines;
     wall.EdgeGridLines(code, lines);
-    return std::all_of(lines.begin(), lines.end(), [this](int32_t line) {
-      const auto use = lineUse_.find(line);
-      return use == lineUse_.end() || use->second <= 1;
-    });
+    return std::all_of(lines.begin(), lines.end(),
+                       [this](int32_t line) { return CPVornMesh::WallsOnLine(lineUse_, line) <= 1; });
   }
   void CleanUp();
 
   CPVornMesh& mesher_;
   CPDataSS& store_;
-  const std::map<int32_t, int32_t>& lineUse_;
+  const CPVornMesh::LineUse& lineUse_;
   kvq::gen::EdgeNodeRecords records_;
   std::multimap<std::pair<int32_t, int32_t>, int32_t> byPair_;  // (a, b) → linked node, ascending
 };
@@ -270,7 +268,7 @@ void LinkResolver::CleanUp() {
 
 }  // namespace
 
-void CPVornMesh::ResolveWallLinks(const std::map<int32_t, int32_t>& lineUse) {
+void CPVornMesh::ResolveWallLinks(const LineUse& lineUse) {
   if (m_pData->nodeCouplings.empty()) return;
   LinkResolver(*this, lineUse).Run();
 }

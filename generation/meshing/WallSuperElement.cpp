@@ -4,6 +4,7 @@
 // into quadrilaterals, traced as the faces these lines enclose. The coupling-beam seams become lines
 // of mesh points recorded for the wall-beam steps.
 #include "generation/loading/PipelineGeometry.h"
+#include "generation/meshing/PanelLines.h"
 #include "generation/meshing/VornMesh.h"
 #include "model/Beam.h"
 #include "model/DataStore.h"
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 #include "building/MemberKinds.h"
 
 using namespace kvq::services;
@@ -39,42 +39,29 @@ constexpr double kCrossingTolerance = 1.0;
 constexpr int kFirstRefinementLine = 10001;
 
 enum Corner { kBottomLeft = 0, kBottomRight = 1, kTopLeft = 2, kTopRight = 3 };
-enum Role {
-  kNoRole = 0,
-  kTopToTopLeft = 4,
-  kTopToTopRight = 5,
-  kBottomToBottomLeft = 6,
-  kBottomToBottomRight = 7,
-  kEndsAtHead = 11,
-  kEndsAtSill = 12,
-  kUpperSeam = 13,
-  kLowerSeam = 14
-};
 
-struct UV {
-  float u = 0.0f;
-  float v = 0.0f;
-};
-
-// A straight line of the inner mesh and the points lying on it (0 a placeholder for its far end).
-struct MeshLine {
-  int number = 0;
-  UV from, to;
-  std::vector<int32_t> points;
-  Role role = kNoRole;
-  bool refinement = false;
-  bool stoppedBeforeStart = false, stoppedBeforeEnd = false;  // a refinement line kept off a side
-  std::vector<int32_t> seamPoints;  // points where a seam line crosses the lines of its band
-};
+using kvq::gen::MeshLine;
+using kvq::gen::MeshLineList;
+using UV = kvq::gen::PanelUV;
+using enum MeshLine::Role;
 
 class SuperElement {
  public:
-  SuperElement(CPVornMesh& mesher, CPWA& wall, kvq::gen::PanelFaceLoops& faceLoops)
+  // The panel is built in the work lists, which it clears first.
+  SuperElement(CPVornMesh& mesher, CPWA& wall, kvq::gen::PanelFaceLoops& faceLoops, kvq::gen::PanelWorkLists& work)
       : mesher_(mesher),
         store_(*mesher.m_pData),
         wall_(wall),
         edges_(mesher.m_mapWallJD.at(wall.id)),
-        faceLoops_(faceLoops) {
+        faceLoops_(faceLoops),
+        work_(work),
+        points_(work.points),
+        positionOf_(work.positionOf),
+        segments_(work.segments),
+        horizontal_(work.horizontal),
+        vertical_(work.vertical),
+        marked_(work.marked) {
+    work.Clear();
     using namespace kvq::model;
     const CPVornMesh::WallShape& shape = mesher.ShapeOf(wall);
     height_ = shape.heightSpan;
@@ -101,11 +88,11 @@ class SuperElement {
     point.nodeId = nodeId;
     point.x = at.u;
     point.y = at.v;
-    mesh_->points.push_back(point);
-    return static_cast<int32_t>(mesh_->points.size());
+    points_.push_back(point);
+    return static_cast<int32_t>(points_.size());
   }
   UV At(int32_t position) const {
-    const kvq::model::MeshPoint& p = mesh_->points.at(static_cast<std::size_t>(position - 1));
+    const kvq::model::MeshPoint& p = points_.at(static_cast<std::size_t>(position - 1));
     return {p.x, p.y};
   }
   void AddSegment(int32_t a, int32_t b) {
@@ -126,7 +113,7 @@ class SuperElement {
   void OpeningEdgeLines();
   void PlainLines();
   void RefinementLines();
-  bool KeepOffSides(MeshLine& line) const;
+  bool KeepOffSides(MeshLine& line);
   float SideAt(int32_t code, float v) const;
   void CrossRefinementLines();
   void CrossLines();
@@ -140,8 +127,8 @@ class SuperElement {
     return known;
   }
   int32_t PointNear(UV at) const {
-    for (std::size_t k = 0; k < mesh_->points.size(); ++k)
-      if (std::fabs(mesh_->points[k].x - at.u) < kCornerFound && std::fabs(mesh_->points[k].y - at.v) < kCornerFound)
+    for (std::size_t k = 0; k < points_.size(); ++k)
+      if (std::fabs(points_[k].x - at.u) < kCornerFound && std::fabs(points_[k].y - at.v) < kCornerFound)
         return static_cast<int32_t>(k + 1);
     return 0;
   }
@@ -159,6 +146,13 @@ class SuperElement {
   CPWA& wall_;
   CPVornMesh::WallEdges& edges_;
   kvq::gen::PanelFaceLoops& faceLoops_;
+  kvq::gen::PanelWorkLists& work_;
+  // The mesh's points, made in the work lists and copied into the mesh at the end.
+  std::vector<kvq::model::MeshPoint>& points_;
+  kvq::gen::SmallSortedMap<int32_t, int32_t>& positionOf_;  // mesher number → point position
+  std::vector<GraphSegment>& segments_;
+  MeshLineList &horizontal_, &vertical_;
+  kvq::gen::SortedIdSet& marked_;  // refinement-line ends moved off the line they end on
   CPVornMesh::SWallSeam* seam_ = nullptr;
   std::shared_ptr<CPSup> mesh_;
   float height_ = 0.0f, length_ = 0.0f, size_ = 0.0f;
@@ -171,11 +165,7 @@ class SuperElement {
   bool alongY_ = false;
   float sense_ = 1.0f;
 
-  kvq::gen::SmallSortedMap<int32_t, int32_t> positionOf_;  // mesher number → point position
   std::array<int32_t, 4> corners_{};
-  std::vector<GraphSegment> segments_;
-  std::vector<MeshLine> horizontal_, vertical_;
-  std::set<int32_t> marked_;  // refinement-line ends moved off the line they end on
 };
 
 void SuperElement::PreparePlane() {
@@ -218,9 +208,6 @@ void SuperElement::Run() {
   }
   mesh_ = std::make_shared<CPSup>();
   wall_.mesh = mesh_;
-  // Room for the exit nodes and about as many crossings, and the segments between them.
-  mesh_->points.reserve(2 * total);
-  segments_.reserve(4 * total);
   if (wall_.HasOpening()) {
     x0_ = wall_.openingStart;
     x1_ = static_cast<float>(wall_.openingStart + wall_.openingWidth);
@@ -246,10 +233,9 @@ void SuperElement::Run() {
   if (seam_ != nullptr) WriteSeamLines();
   LinesToSegments();
   Faces();
-  // The mesh stays with the wall for the whole run, while the room reserved above (twice the exit
-  // nodes) is about twice what a panel uses: give it back.
-  mesh_->points.shrink_to_fit();
-  mesh_->faces.shrink_to_fit();
+  // The mesh stays with the wall for the whole run: it takes its points and faces at their size.
+  mesh_->points.assign(points_.begin(), points_.end());
+  mesh_->faces.assign(work_.faces.begin(), work_.faces.end());
 }
 
 void SuperElement::ExitNodes() {
@@ -310,7 +296,8 @@ void SuperElement::SideLines(int32_t code) {
     const int32_t number = side[i];
     const int32_t position = positionOf_.at(number);
     const UV from = At(position);
-    MeshLine line;
+    MeshLine& line = work_.draft;
+    line.Reset();
     line.number = static_cast<int>(i) + (start ? 0 : 100);
     line.from = from;
     line.points.push_back(position);
@@ -363,7 +350,7 @@ void SuperElement::SideLines(int32_t code) {
           line.points.push_back(0);
         }
     }
-    horizontal_.push_back(std::move(line));
+    horizontal_.Append(line);
   }
 }
 
@@ -379,7 +366,8 @@ void SuperElement::EdgeLines(int32_t code) {
     const int32_t number = edge[i];
     const int32_t position = positionOf_.at(number);
     const UV from = At(position);
-    MeshLine line;
+    MeshLine& line = work_.draft;
+    line.Reset();
     line.number = static_cast<int>(i) + (bottom ? 0 : 100);
     line.from = from;
     line.points.push_back(position);
@@ -427,19 +415,20 @@ void SuperElement::EdgeLines(int32_t code) {
           line.role = bottom ? kEndsAtSill : kEndsAtHead;
         }
     }
-    vertical_.push_back(std::move(line));
+    vertical_.Append(line);
   }
 }
 
 void SuperElement::OpeningEdgeLines() {
   auto known = [this](Corner corner, UV at) { return corners_[corner] != 0 ? corners_[corner] : PointNear(at); };
-  auto add = [&](std::vector<MeshLine>& family, int number, Corner a, UV from, Corner b, UV to) {
-    MeshLine line;
+  auto add = [&](MeshLineList& family, int number, Corner a, UV from, Corner b, UV to) {
+    MeshLine& line = work_.draft;
+    line.Reset();
     line.number = number;
     line.from = from;
     line.to = to;
     line.points = {known(a, from), known(b, to)};
-    family.push_back(std::move(line));
+    family.Append(line);
   };
   if (wall_.openingSill != 0) add(horizontal_, 1000, kBottomLeft, {x0_, y0_}, kBottomRight, {x1_, y0_});
   if (std::fabs(y1_ - height_) >= 5.0f) add(horizontal_, 1001, kTopLeft, {x0_, y1_}, kTopRight, {x1_, y1_});
@@ -481,7 +470,8 @@ void SuperElement::PlainLines() {
       const float da = std::fabs(distance(firstStart, a) - expected);
       const float db = std::fabs(distance(At(positionOf_.at(second.front())), b) - expected);
       const UV chosen = db < da ? b : a;
-      MeshLine line;
+      MeshLine& line = work_.draft;
+      line.Reset();
       line.number = static_cast<int>(k);
       if (horizontalLines) {
         // first: the start side, second: the end side.
@@ -493,7 +483,7 @@ void SuperElement::PlainLines() {
         line.to = {chosen.u, a.v};
       }
       line.points = {positionOf_.at(first[k]), positionOf_.at(second[k])};
-      (horizontalLines ? horizontal_ : vertical_).push_back(std::move(line));
+      (horizontalLines ? horizontal_ : vertical_).Append(line);
     }
   };
   pair(kvq::model::kSideIEdge, kvq::model::kSideJEdge, true);
@@ -502,7 +492,8 @@ void SuperElement::PlainLines() {
 
 void SuperElement::RefinementLines() {
   const bool opening = wall_.HasOpening();
-  std::vector<float> upper, lower;
+  std::vector<float>& upper = work_.upperBand;
+  std::vector<float>& lower = work_.lowerBand;
   if (height_ - 1.0f > y1_) upper = {y1_, height_};
   if (y0_ > 1.0f) lower = {0.0f, y0_};
   auto fullWidth = [this](const MeshLine& line) {
@@ -519,13 +510,14 @@ void SuperElement::RefinementLines() {
   const float from = (opening ? x0_ : static_cast<float>(wall_.openingStart)) - kRefinementOverhang;
   const float to = (opening ? x1_ : length_) + kRefinementOverhang;
   int number = kFirstRefinementLine;
-  std::vector<MeshLine> added;
+  MeshLineList& added = work_.refinement;
   for (const std::vector<float>* band : {&upper, &lower}) {
     const bool above = band == &upper;
     for (std::size_t k = 0; k + 1 < band->size(); ++k) {
       const float a = (*band)[k], b = (*band)[k + 1];
       if (b - a < 0.6f * size_ - 1.0f) continue;
-      MeshLine line;
+      MeshLine& line = work_.draft;
+      line.Reset();
       line.from = {from, (a + b) / 2.0f};
       line.to = {to, (a + b) / 2.0f};
       line.refinement = true;
@@ -543,10 +535,10 @@ void SuperElement::RefinementLines() {
       });
       if (blocked || !KeepOffSides(line)) continue;
       line.number = number++;
-      added.push_back(std::move(line));
+      added.Append(line);
     }
   }
-  for (MeshLine& line : added) horizontal_.push_back(std::move(line));
+  for (const MeshLine& line : added) horizontal_.Append(line);
 }
 
 // Where a side of the panel lies at height v: u on the straight line between its end nodes.
@@ -562,13 +554,14 @@ float SuperElement::SideAt(int32_t code, float v) const {
 // that side instead. The nodes of the sides are exit nodes, shared with the wall, column or beam
 // plate beyond and fixed before the panels are cut up: a point added on a side would hang on the
 // neighbour's edge. False when fewer than two vertical lines are left to carry the line.
-bool SuperElement::KeepOffSides(MeshLine& line) const {
+bool SuperElement::KeepOffSides(MeshLine& line) {
   const float v = line.from.v;
   const float start = SideAt(kvq::model::kSideIEdge, v), end = SideAt(kvq::model::kSideJEdge, v);
   line.stoppedBeforeStart = line.from.u <= start + kCrossingTolerance;
   line.stoppedBeforeEnd = line.to.u >= end - kCrossingTolerance;
   if (!line.stoppedBeforeStart && !line.stoppedBeforeEnd) return true;
-  std::vector<float> crossings;
+  std::vector<float>& crossings = work_.crossings;
+  crossings.clear();
   for (const MeshLine& up : vertical_) {
     const float low = std::min(up.from.v, up.to.v), high = std::max(up.from.v, up.to.v);
     if (v < low || v > high) continue;
@@ -588,7 +581,8 @@ void SuperElement::CrossRefinementLines() {
   for (MeshLine& line : horizontal_) {
     if (!line.refinement) continue;
     const float cut[4] = {line.from.u, line.from.v, line.to.u, line.to.v};
-    std::vector<GraphSegment> result;
+    std::vector<GraphSegment>& result = work_.crossedSegments;
+    result.clear();
     for (const GraphSegment& segment : segments_) {
       const UV a = At(segment.a), b = At(segment.b);
       const float edge[4] = {a.u, a.v, b.u, b.v};
@@ -604,7 +598,7 @@ void SuperElement::CrossRefinementLines() {
       result.push_back({segment.a, point});
       result.push_back({point, segment.b});
     }
-    segments_ = std::move(result);
+    segments_.swap(result);
   }
 }
 
@@ -638,14 +632,14 @@ void SuperElement::MarkRefinementEnds() {
     if (!line.refinement || line.points.empty()) continue;
     kvq::services::StableSort(line.points.begin(), line.points.end(),
                               [this](int32_t a, int32_t b) { return At(a).u < At(b).u; });
-    kvq::model::MeshPoint& first = mesh_->points[static_cast<std::size_t>(line.points.front() - 1)];
+    kvq::model::MeshPoint& first = points_[static_cast<std::size_t>(line.points.front() - 1)];
     // An end inside the panel lies on the vertical line it stops at: moved off it, that line
     // keeps its own segments (the thin triangle beside it is no face).
     if (first.x > 50.0f || line.stoppedBeforeStart) {
       first.x += kMarkedShift;
       marked_.insert(line.points.front());
     }
-    kvq::model::MeshPoint& last = mesh_->points[static_cast<std::size_t>(line.points.back() - 1)];
+    kvq::model::MeshPoint& last = points_[static_cast<std::size_t>(line.points.back() - 1)];
     if (last.x < length_ - 50.0f || line.stoppedBeforeEnd) {
       last.x -= kMarkedShift;
       marked_.insert(line.points.back());
@@ -682,7 +676,7 @@ void SuperElement::WriteSeamLines() {
 }
 
 void SuperElement::LinesToSegments() {
-  for (std::vector<MeshLine>* family : {&horizontal_, &vertical_}) {
+  for (MeshLineList* family : {&horizontal_, &vertical_}) {
     const bool vertical = family == &vertical_;
     for (MeshLine& line : *family) {
       std::vector<int32_t>& points = line.points;
@@ -705,30 +699,29 @@ void SuperElement::LinesToSegments() {
 }
 
 void SuperElement::Faces() {
-  if (mesh_->points.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
+  if (points_.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
     // Faces name their points in 16 bits: a panel of more points cannot be stored.
     LogError(LoadResString(kStrWallSubdivisionWrong), Description().GetString());
     AddWallCheckError(kWallSubdivisionCheck, wall_);
     return;
   }
-  std::vector<GraphPoint> graph;
-  graph.reserve(mesh_->points.size());
-  for (const kvq::model::MeshPoint& point : mesh_->points) graph.push_back({point.x, point.y});
+  std::vector<GraphPoint>& graph = work_.graph;
+  for (const kvq::model::MeshPoint& point : points_) graph.push_back({point.x, point.y});
   // One segment per pair of points, the first given.
-  std::vector<std::pair<std::pair<int32_t, int32_t>, std::size_t>> keyed;
-  keyed.reserve(segments_.size());
+  auto& keyed = work_.keyedSegments;
   for (std::size_t k = 0; k < segments_.size(); ++k)
     keyed.push_back({{std::min(segments_[k].a, segments_[k].b), std::max(segments_[k].a, segments_[k].b)}, k});
   std::sort(keyed.begin(), keyed.end());
-  std::vector<bool> first(segments_.size(), false);
+  std::vector<bool>& first = work_.firstOfPair;
+  first.assign(segments_.size(), false);
   for (std::size_t k = 0; k < keyed.size(); ++k)
     if (k == 0 || keyed[k].first != keyed[k - 1].first) first[keyed[k].second] = true;
-  std::vector<GraphSegment> unique;
+  std::vector<GraphSegment>& unique = work_.uniqueSegments;
   for (std::size_t k = 0; k < segments_.size(); ++k)
     if (first[k]) unique.push_back(segments_[k]);
   const std::vector<SegmentLoop>& loops = faceLoops_.Trace(graph, unique);
   bool openingFound = !wall_.HasOpening();
-  std::vector<int32_t> chain;
+  std::vector<int32_t>& chain = work_.chain;
   for (const SegmentLoop& loop : loops) {
     chain.clear();
     SegmentLoopToNodes(unique, loop, chain);
@@ -751,7 +744,7 @@ void SuperElement::Faces() {
       kvq::model::MeshFace face;
       face.pointCount = 4;
       for (std::size_t k = 0; k < 4; ++k) face.points[k] = static_cast<int16_t>(chain[k]);
-      mesh_->faces.push_back(face);
+      work_.faces.push_back(face);
       continue;
     }
     LogError(LoadResString(kStrWallSubdivisionWrong), Description().GetString());
@@ -763,5 +756,5 @@ void SuperElement::Faces() {
 
 void CPVornMesh::BuildWallSuperElement(CPWA& wall) {
   if (m_mapWallJD.count(wall.id) == 0) return;
-  SuperElement(*this, wall, m_panelLoops).Run();
+  SuperElement(*this, wall, m_panelLoops, m_panelWork).Run();
 }

@@ -20,6 +20,16 @@ constexpr int32_t kLowerWall = 1000001;
 constexpr int32_t kUpperWall = 2000001;
 constexpr int32_t kSharedLine = 1000101;
 
+// The walls on a grid line are read from a list in ascending line id; a line the list lacks, before,
+// between or after its lines, has none.
+TEST(WallsOnLine, ListedLinesGiveTheirCountAndOthersNone) {
+  const CPVornMesh::LineUse use{{1000101, 2}, {1000105, 1}, {2000103, 4}};
+  const std::pair<int32_t, int32_t> cases[] = {{1000101, 2}, {1000105, 1}, {2000103, 4},
+                                               {1000100, 0}, {1000102, 0}, {2000104, 0}};
+  for (const auto& [line, walls] : cases) EXPECT_EQ(CPVornMesh::WallsOnLine(use, line), walls) << line;
+  EXPECT_EQ(CPVornMesh::WallsOnLine({}, 1000101), 0);
+}
+
 // A wall of floor 1 under a wall of floor 2, both 6000 long on the grid line at z = 3000: the lower
 // wall's top edge has nodes at 0, 2000, 4000 and 6000 (model nodes 1000011 …), the upper wall's
 // bottom edge the nodes a test gives it. The mesher's registries are filled by hand.

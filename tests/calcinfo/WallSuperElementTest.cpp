@@ -7,8 +7,11 @@
 #include "generation/meshing/VornMesh.h"
 #include "model/PlateMesh.h"
 
+#include <array>
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <vector>
 
 using namespace calcinfotest;
 
@@ -179,6 +182,81 @@ TEST_F(SuperElementTest, SeamLinesCrossTheBandAboveTheOpening) {
   const auto& topLeft = wall.mesh->points[static_cast<std::size_t>(seam.nHoleCorner[2] - 1)];
   EXPECT_EQ(topLeft.x, 2000.0f);
   EXPECT_EQ(topLeft.y, 2400.0f);
+}
+
+// The element step builds every panel in the same working lists: each panel of a sequence (one with
+// an opening, refinement lines and a seam, a small plain one, one with a door) gets the mesh it gets
+// when the mesher builds it alone.
+class PanelSequenceTest : public SuperElementTest {
+ protected:
+  struct Shape {
+    float y, length, height;
+    OpeningCase opening;
+    bool seam;
+  };
+  // What a panel's mesh is apart from the model's node numbers: its points in the panel's plane,
+  // whether each is a model node, and its faces.
+  struct PanelMesh {
+    std::vector<std::tuple<float, float, bool>> points;
+    std::vector<std::array<int16_t, 4>> faces;
+    bool operator==(const PanelMesh&) const = default;
+  };
+
+  // Wall number on floor 1, standing in the plane y with its own nodes and grid lines.
+  CPWA& PanelAt(int32_t number, const Shape& shape) {
+    const auto node = [number](int k) { return FloorId(1, 10 * number + k); };
+    const auto line = [number](int k) { return FloorId(1, 100 + 10 * number + k); };
+    Node(node(1), 0, shape.y, 0);
+    Node(node(2), shape.length, shape.y, 0);
+    Node(node(3), shape.length, shape.y, shape.height);
+    Node(node(4), 0, shape.y, shape.height);
+    Line(line(1), node(1), node(2));
+    Line(line(2), node(2), node(3));
+    Line(line(3), node(3), node(4));
+    Line(line(4), node(4), node(1));
+    CPWA& wall = Wall(FloorId(1, number), {node(1), node(2), node(3), node(4)}, {line(1), line(2), line(3), line(4)});
+    wall.openingStart = shape.opening.start;
+    wall.openingWidth = shape.opening.width;
+    wall.openingSill = shape.opening.sill;
+    wall.openingHeight = shape.opening.height;
+    if (shape.seam) {
+      wall.seamCount = 1;
+      wall.wallBeamKeys1[0] = wall.id;
+      store.wallBeams[wall.id].height = 600;
+    }
+    return wall;
+  }
+  static PanelMesh MeshOf(const CPWA& wall) {
+    PanelMesh mesh;
+    if (!wall.mesh) return mesh;
+    for (const auto& point : wall.mesh->points) mesh.points.emplace_back(point.x, point.y, point.nodeId != 0);
+    for (const auto& face : wall.mesh->faces) mesh.faces.push_back(face.points);
+    return mesh;
+  }
+};
+
+TEST_F(PanelSequenceTest, EachPanelOfASequenceIsMeshedAsWhenItIsAlone) {
+  const Shape shapes[] = {
+      {0, 9000, 4500, {3000, 1500, 900, 1800, "wide window with a seam"}, true},
+      {20000, 1500, 3000, {0, 0, 0, 0, "narrow plain panel"}, false},
+      {40000, 6000, 3000, {4500, 1000, 0, 2100, "door at the end"}, false},
+  };
+  for (int32_t k = 0; k < 3; ++k) PanelAt(k + 1, shapes[k]);
+  CPVornMesh together(&store);
+  together.RunWallMesher();
+  std::vector<PanelMesh> inSequence;
+  for (int32_t k = 0; k < 3; ++k) {
+    inSequence.push_back(MeshOf(*store.walls.Find(FloorId(1, k + 1))));
+    ASSERT_FALSE(inSequence.back().faces.empty()) << shapes[k].opening.why;
+  }
+  for (int32_t k = 0; k < 3; ++k) {
+    for (int32_t number = 1; number <= 3; ++number) store.walls.Erase(FloorId(1, number));
+    const CPWA& wall = PanelAt(k + 1, shapes[k]);
+    CPVornMesh alone(&store);
+    alone.RunWallMesher();
+    EXPECT_TRUE(MeshOf(wall) == inSequence[static_cast<std::size_t>(k)]) << shapes[k].opening.why;
+  }
+  EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace
