@@ -3,11 +3,11 @@
 #include "generation/calcinfo/RedundantBeamNodes.h"
 
 #include "building/WepModel.h"
-#include "generation/calcinfo/FloorIdSet.h"
 #include "model/Beam.h"
 #include "model/Brace.h"
 #include "model/Column.h"
 #include "model/DataStore.h"
+#include "model/FloorIdSet.h"
 #include "model/Slab.h"
 #include "model/Wall.h"
 
@@ -21,9 +21,9 @@ using BeamsByHost = std::map<std::pair<int32_t, int32_t>, int32_t>;  // (floor, 
 // Node → the beams that end there, for the one-element host beams off the slab edges whose end is
 // tied to no other node.
 std::map<int32_t, std::vector<int32_t>> CandidateNodes(const CPDataSS& store) {
-  FloorIdSet slabLines;
+  kvq::model::FloorIdSet slabLines;
   for (const auto& [id, slab] : store.slabs)
-    for (const int32_t line : slab.boundary) slabLines.Add(line);
+    for (const int32_t line : slab.boundary) slabLines.Insert(line);
   std::map<int32_t, std::vector<int32_t>> candidates;
   for (const auto& [id, beam] : store.beams) {
     if (beam.numberOnFloor <= 0 || beam.segments.size() != 1) continue;

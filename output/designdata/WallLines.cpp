@@ -1,36 +1,14 @@
 #include "output/designdata/WallLines.h"
 
-#include "model/AnalysisIds.h"
 #include "model/Bar.h"
 #include "model/DataStore.h"
 #include "model/GridLine.h"
 #include "model/Wall.h"
 #include "model/WallEdgeLines.h"
 
-#include <cstddef>
+#include <vector>
 
 namespace kvq::output {
-
-bool IdBits::Insert(int32_t id) {
-  const int32_t floor = id / kIdsPerFloor;
-  if (id < 0 || floor >= kFloorCounterSlots) return others_.insert(id).second;
-  if (static_cast<std::size_t>(floor) >= floors_.size()) floors_.resize(static_cast<std::size_t>(floor) + 1);
-  std::vector<bool>& numbers = floors_[static_cast<std::size_t>(floor)];
-  const auto number = static_cast<std::size_t>(id % kIdsPerFloor);
-  if (number >= numbers.size()) numbers.resize(number + 1);
-  if (numbers[number]) return false;
-  numbers[number] = true;
-  return true;
-}
-
-bool IdBits::Contains(int32_t id) const {
-  const int32_t floor = id / kIdsPerFloor;
-  if (id < 0 || floor >= kFloorCounterSlots) return others_.count(id) != 0;
-  if (static_cast<std::size_t>(floor) >= floors_.size()) return false;
-  const std::vector<bool>& numbers = floors_[static_cast<std::size_t>(floor)];
-  const auto number = static_cast<std::size_t>(id % kIdsPerFloor);
-  return number < numbers.size() && numbers[number];
-}
 
 WallLineTest::WallLineTest(const CPDataSS& store) {
   std::vector<int32_t> lines;

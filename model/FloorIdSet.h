@@ -1,0 +1,26 @@
+#pragma once
+// A set of analysis ids (floor × 1,000,000 + number) that is asked about many times: per floor, a
+// bit by number, so that adding an id is a write and asking about one two reads, where a sorted
+// list would be sorted and searched and a hash set would hash. Negative ids (a beam plate's) and
+// numbers from kDenseNumbers up, which a stray id from the model file can carry, are kept in an
+// ordered set beside the bits, so that no floor's bits grow beyond 8 KB.
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace kvq::model {
+
+class FloorIdSet {
+ public:
+  // Adds the id; false when the set held it already.
+  bool Insert(int32_t id);
+  bool Contains(int32_t id) const;
+
+ private:
+  static constexpr int32_t kDenseNumbers = 65536;
+
+  std::vector<std::vector<bool>> floors_;  // by floor, then number: whether the id is held
+  std::set<int32_t> others_;               // ids with no bit
+};
+
+}  // namespace kvq::model
