@@ -27,7 +27,8 @@ WallLineTest::WallLineTest(const CPDataSS& store) {
 bool WallLineTest::OnWallLine(const CPBar& bar) {
   if (bar.gridLine != lastLine_) {
     lastLine_ = bar.gridLine;
-    lastOnWallLine_ = Listed(lastLine_->id) || (lastLine_->pairedLine != 0 && Listed(lastLine_->pairedLine));
+    lastOnWallLine_ = lastLine_ != nullptr &&
+                      (Listed(lastLine_->id) || (lastLine_->pairedLine != 0 && Listed(lastLine_->pairedLine)));
   }
   return lastOnWallLine_;
 }
