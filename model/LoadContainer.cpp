@@ -1,7 +1,6 @@
 #include "model/LoadContainer.h"
 
 #include "model/AnalysisIds.h"
-#include "model/LineLoadMemo.h"
 #include "services/LogManager.h"
 #include "resources/StringTable.h"
 #include "resources/strings/ModelStringIds.h"
@@ -19,19 +18,12 @@ Load& FindOrInsertLoad(kvq::model::IdMap<Load>& table, int32_t id) {
   return at->second;
 }
 
-template <class Load, class Index>
-void IndexAll(kvq::model::IdMap<Load>& table, Index& index) {
+template <class Load>
+void IndexAll(kvq::model::IdMap<Load>& table, CPLoadData::DedupIndex& index) {
   for (auto& [id, load] : table) index.Insert(KeyOfLoad(load), id);
 }
 
-// Whether the memo keeps the searches for a load of that prefix: line loads of a packed prefix.
-bool MemoKeeps(uint32_t prefix) { return prefix != kWideLoadPrefix && KindOfPrefix(prefix) == CPLoad::kLine; }
-
 }  // namespace
-
-CPLoadData::CPLoadData() : lineMemo_(std::make_unique<LineLoadMemo>()) {}
-
-CPLoadData::~CPLoadData() = default;
 
 template <class Load>
 std::optional<std::pair<CPLoad*, int32_t>> CPLoadData::Store(kvq::model::IdMap<Load>& table, CPLoad& load) {
@@ -45,22 +37,10 @@ std::optional<std::pair<CPLoad*, int32_t>> CPLoadData::Store(kvq::model::IdMap<L
 
 CPLoadData::DedupIndex::Handle CPLoadData::Add(int32_t loadCase, CPLoad& load) {
   usedCases.insert(loadCase);
-  const LoadKey key = KeyOfLoad(load);
-  // A line load met before is answered by the memo, which answers what the search would
-  // (LineLoadMemo.h tells why); the search is made for the others, and recorded.
-  if (!MemoKeeps(key.prefix) || !lineMemo_->On()) return FindOrStore(key, load);
-  const LineLoadMemo::Query query = LineLoadMemo::QueryOf(static_cast<const CPLoadLn&>(load), key.prefix);
-  if (const DedupIndex::Handle known = lineMemo_->Find(query); known != DedupIndex::kNoEntry) return known;
-  const std::optional<uint32_t> shape = lineMemo_->Admit(ShapeOfLineLoad(*query.load));
-  const DedupIndex::Handle entry = FindOrStore(key, load);
-  if (shape && entry != DedupIndex::kNoEntry) lineMemo_->Record(query, *shape, entry);
-  return entry;
-}
-
-CPLoadData::DedupIndex::Handle CPLoadData::FindOrStore(const LoadKey& key, CPLoad& load) {
   // The copy stored compares as load does (the identifier never takes part), so the one search
   // that missed the load also tells where its copy goes.
-  return dedupIndex_
+  const LoadKey key = KeyOfLoad(load);
+  return dedupIndex
       .FindOrInsert(key,
                     [&]() -> std::optional<std::pair<LoadKey, int32_t>> {
                       std::optional<std::pair<CPLoad*, int32_t>> stored;
@@ -78,12 +58,12 @@ CPLoadData::DedupIndex::Handle CPLoadData::FindOrStore(const LoadKey& key, CPLoa
 
 int32_t CPLoadData::AddLoad(int32_t loadCase, CPLoad& load) {
   const DedupIndex::Handle entry = Add(loadCase, load);
-  return entry == DedupIndex::kNoEntry ? 0 : dedupIndex_.ValueAt(entry);
+  return entry == DedupIndex::kNoEntry ? 0 : dedupIndex.ValueAt(entry);
 }
 
 CPLoad* CPLoadData::AddLoadAndGetStored(int32_t loadCase, CPLoad& load) {
   const DedupIndex::Handle entry = Add(loadCase, load);
-  return entry == DedupIndex::kNoEntry ? nullptr : dedupIndex_.KeyAt(entry).load;
+  return entry == DedupIndex::kNoEntry ? nullptr : dedupIndex.KeyAt(entry).load;
 }
 
 void CPLoadData::AddCraneLoad(int32_t floor, const HostCraneRecord& record) {
@@ -107,13 +87,8 @@ CPLoadJD& CPLoadData::NodalLoadAt(int32_t id) { return FindOrInsertLoad(nodalLoa
 CPLoadPn& CPLoadData::PanelLoadAt(int32_t id) { return FindOrInsertLoad(panelLoads, id); }
 
 void CPLoadData::RebuildIndex() {
-  dedupIndex_.Clear();
-  lineMemo_->Clear();
-  // The memo answers only while it has admitted the shape of every line load the index holds.
-  for (const auto& [id, load] : lineLoads) {
-    if (MemoKeeps(LoadPrefix(load))) lineMemo_->Admit(ShapeOfLineLoad(load));
-  }
-  IndexAll(lineLoads, dedupIndex_);
-  IndexAll(nodalLoads, dedupIndex_);
-  IndexAll(panelLoads, dedupIndex_);
+  dedupIndex.Clear();
+  IndexAll(lineLoads, dedupIndex);
+  IndexAll(nodalLoads, dedupIndex);
+  IndexAll(panelLoads, dedupIndex);
 }

@@ -8,7 +8,6 @@
 #include "model/IdMap.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,10 +15,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-
-namespace kvq::model {
-class LineLoadMemo;
-}
 
 class CPLoadData {
  public:
@@ -32,8 +27,7 @@ class CPLoadData {
   };
   using HostCraneRecord = std::array<float, SCraneLoad::kValueCount>;
 
-  CPLoadData();
-  ~CPLoadData();
+  CPLoadData() = default;
   // The de-duplication index points into the tables: a container is not copied.
   CPLoadData(const CPLoadData&) = delete;
   CPLoadData& operator=(const CPLoadData&) = delete;
@@ -60,11 +54,8 @@ class CPLoadData {
 
   // Enters every stored load into the de-duplication index anew, in table order (line, nodal,
   // panel loads, each by identifier), so that loads added later are matched against them. The
-  // archive reader calls it once the container has been read, and whoever fills or swaps the
-  // tables by other means than AddLoad must call it then.
+  // archive reader calls it once the container has been read.
   void RebuildIndex();
-  // How many stored loads the de-duplication index holds.
-  std::size_t IndexedLoadCount() const { return dedupIndex_.Size(); }
 
   kvq::model::IdMap<CPLoadLn> lineLoads;
   kvq::model::IdMap<CPLoadJD> nodalLoads;
@@ -73,23 +64,16 @@ class CPLoadData {
   std::map<int32_t, CString> caseCategories;  // host load-type code → category name
   std::map<int32_t, std::shared_ptr<std::vector<SCraneLoad>>> craneLoads;
   std::map<int32_t, std::vector<float>> craneDefinitions;  // read by the crane-load writer
+  // The stored loads (entries of the tables above), keyed with their prefixes, under their
+  // identifiers.
+  using DedupIndex = kvq::model::FuzzyOrderedMap<kvq::model::LoadKey, int32_t, kvq::model::LoadKeyBefore>;
+  DedupIndex dedupIndex;
 
  private:
-  // The stored loads (entries of the tables above), keyed with their prefixes, under their
-  // identifiers. The stored loads are never changed while indexed.
-  using DedupIndex = kvq::model::FuzzyOrderedMap<kvq::model::LoadKey, int32_t, kvq::model::LoadKeyBefore>;
-
   // Records the case and answers the index entry of the load equal to load, storing a copy first
   // when there is none; kNoEntry when nothing is stored.
   DedupIndex::Handle Add(int32_t loadCase, CPLoad& load);
   // A copy of load in table under the next identifier, as the index entry that refers to it.
   template <class Load>
   std::optional<std::pair<CPLoad*, int32_t>> Store(kvq::model::IdMap<Load>& table, CPLoad& load);
-  // The index's search for load (of that key), storing a copy when it meets none.
-  DedupIndex::Handle FindOrStore(const kvq::model::LoadKey& key, CPLoad& load);
-
-  DedupIndex dedupIndex_;
-  // What dedupIndex_ answered for line loads, cleared with it. Behind a pointer so that the memo's
-  // workings stay out of this header, which most of the program includes.
-  std::unique_ptr<kvq::model::LineLoadMemo> lineMemo_;
 };

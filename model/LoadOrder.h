@@ -62,23 +62,15 @@ inline int CompareLineHead(const CPLoadLn& a, const CPLoadLn& b) {
   return CompareExact(a.direction, b.direction);
 }
 
-using LinePoints = float[CPLoadLn::kMaxPoints][2];
-
-// The first pointCount points of two line loads, bounded to the places that exist (UsedPoints,
-// spelled out to keep the call out of this hot comparison).
-inline int ComparePoints(const LinePoints& a, const LinePoints& b, int32_t pointCount) {
-  const int points = std::clamp<int32_t>(pointCount, 0, CPLoadLn::kMaxPoints);
-  for (int i = 0; i < points; ++i) {
-    if (PointBits(a[i]) == PointBits(b[i])) continue;
-    if (int c = CompareFuzzyOrSame(a[i][CPLoadLn::kPosition], b[i][CPLoadLn::kPosition])) return c;
-    if (int c = CompareFuzzyOrSame(a[i][CPLoadLn::kValue], b[i][CPLoadLn::kValue])) return c;
-  }
-  return 0;
-}
-
 inline int CompareLineRest(const CPLoadLn& a, const CPLoadLn& b) {
-  // The point count is equal by now.
-  if (int c = ComparePoints(a.points, b.points, a.pointCount)) return c;
+  // The point count is equal by now; bounded to the places that exist (UsedPoints, spelled out to
+  // keep the call out of this hot comparison).
+  const int points = std::clamp<int32_t>(a.pointCount, 0, CPLoadLn::kMaxPoints);
+  for (int i = 0; i < points; ++i) {
+    if (PointBits(a.points[i]) == PointBits(b.points[i])) continue;
+    if (int c = CompareFuzzyOrSame(a.points[i][CPLoadLn::kPosition], b.points[i][CPLoadLn::kPosition])) return c;
+    if (int c = CompareFuzzyOrSame(a.points[i][CPLoadLn::kValue], b.points[i][CPLoadLn::kValue])) return c;
+  }
   if (int c = CompareExact(a.sourceRoom, b.sourceRoom)) return c;
   return CompareExact(a.coordFlag, b.coordFlag);
 }

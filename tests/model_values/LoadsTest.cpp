@@ -1,7 +1,6 @@
 #include "model/CPLoad.h"
 #include "model/LoadOrder.h"
 #include "model/FuzzyOrderedMap.h"
-#include "model/LineLoadShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -282,101 +281,6 @@ TEST(Loads, PrefixPacksTheLeadingFieldsOrWidens) {
   EXPECT_EQ(LoadPrefix(nodal), kWideLoadPrefix);
   line.direction = -1;
   EXPECT_EQ(LoadPrefix(line), kWideLoadPrefix);
-}
-
-// A concentrated load: one point.
-CPLoadLn PointLoad(float position, float value) {
-  CPLoadLn load;
-  load.pointCount = 1;
-  SetPoint(load, 0, position, value);
-  return load;
-}
-
-// The number given to each load's shape, nothing where it was not given.
-std::vector<std::optional<uint32_t>> NumbersOf(LineLoadShapes& shapes, const std::vector<CPLoadLn>& loads) {
-  std::vector<std::optional<uint32_t>> numbers;
-  for (const CPLoadLn& load : loads) numbers.push_back(shapes.NumberOf(ShapeOfLineLoad(load)));
-  return numbers;
-}
-
-// A shape is its used points and coordinate flag, by their bits; one whose points are level with
-// another's without being the same bits ends the ranking.
-TEST(Loads, LineShapesAreNumberedByTheirBitsWhileNoneIsLevel) {
-  struct Case {
-    const char* what;
-    void (*change)(CPLoadLn&);
-    bool sameShape;
-    bool ordered;
-  };
-  const Case cases[] = {
-      {"another room", [](CPLoadLn& l) { l.sourceRoom = 9; }, true, true},
-      {"other leading fields",
-       [](CPLoadLn& l) {
-         l.origin = 3;
-         l.direction = 1;
-       },
-       true, true},
-      {"junk beyond the points", [](CPLoadLn& l) { SetPoint(l, 2, 7.0f, 7.0f); }, true, true},
-      {"a count beyond the places there are", [](CPLoadLn& l) { l.pointCount = 40; }, false, true},
-      {"the coordinate flag", [](CPLoadLn& l) { l.coordFlag = 1; }, false, true},
-      {"one point fewer", [](CPLoadLn& l) { l.pointCount = 1; }, false, true},
-      {"a value beyond the tolerance", [](CPLoadLn& l) { SetPoint(l, 1, -1.0f, -20.002f); }, false, true},
-      {"a value within the tolerance", [](CPLoadLn& l) { SetPoint(l, 1, -1.0f, -20.0001f); }, false, false},
-      {"a zero of the other sign", [](CPLoadLn& l) { SetPoint(l, 0, -0.0f, -20.0f); }, false, false},
-      {"a value that is not a number",
-       [](CPLoadLn& l) { SetPoint(l, 1, -1.0f, std::numeric_limits<float>::quiet_NaN()); }, false, false},
-  };
-  for (const Case& c : cases) {
-    LineLoadShapes shapes;
-    const CPLoadLn first = Distributed(-20, -20);
-    CPLoadLn changed = first;
-    c.change(changed);
-    const std::vector<std::optional<uint32_t>> numbers = NumbersOf(shapes, {first, changed, first});
-    EXPECT_EQ(numbers[0], 0u) << c.what;
-    if (c.ordered) {
-      EXPECT_EQ(numbers[1], c.sameShape ? 0u : 1u) << c.what;
-      EXPECT_EQ(numbers[2], 0u) << c.what;
-    } else {
-      EXPECT_EQ(numbers[1], std::nullopt) << c.what;
-      EXPECT_EQ(numbers[2], std::nullopt) << c.what << ": for good";
-    }
-    EXPECT_EQ(shapes.Ordered(), c.ordered) << c.what;
-  }
-}
-
-// Shapes whose points are never level can still compare in a cycle: a point's position within the
-// tolerance of another's lets the values decide, one farther off decides alone. (0, 8) sorts before
-// (0.0016, 4) by position, (0.0016, 4) before (0.0008, 6) and (0.0008, 6) before (0, 8) by value.
-// Whatever order they come in, the third cannot be ranked; shapes that sort plainly are ranked as
-// they come, before, between or after the others.
-TEST(Loads, LineShapesThatCompareInACycleEndTheRanking) {
-  const std::vector<CPLoadLn> cycle = {PointLoad(0.0f, 8.0f), PointLoad(0.0016f, 4.0f), PointLoad(0.0008f, 6.0f)};
-  for (const std::vector<int>& order : std::vector<std::vector<int>>{
-           {0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}) {
-    LineLoadShapes shapes;
-    const std::vector<std::optional<uint32_t>> numbers =
-        NumbersOf(shapes, {cycle[order[0]], cycle[order[1]], cycle[order[2]]});
-    EXPECT_EQ(numbers, (std::vector<std::optional<uint32_t>>{0u, 1u, std::nullopt}))
-        << order[0] << order[1] << order[2];
-  }
-  LineLoadShapes plain;
-  const std::vector<CPLoadLn> spread = {PointLoad(0.0f, -30.0f), PointLoad(0.0f, -10.0f), PointLoad(0.0f, -20.0f),
-                                        PointLoad(0.0f, -40.0f), PointLoad(0.0f, -25.0f), PointLoad(0.0f, 0.0f)};
-  EXPECT_EQ(NumbersOf(plain, spread), (std::vector<std::optional<uint32_t>>{0u, 1u, 2u, 3u, 4u, 5u}));
-  EXPECT_TRUE(plain.Ordered());
-}
-
-TEST(Loads, LineShapesPastTheCapEndTheRankingUntilCleared) {
-  LineLoadShapes shapes;
-  std::vector<CPLoadLn> many;
-  for (std::size_t k = 0; k <= LineLoadShapes::kMaxShapes; ++k) many.push_back(PointLoad(0.0f, static_cast<float>(k)));
-  const std::vector<std::optional<uint32_t>> numbers = NumbersOf(shapes, many);
-  EXPECT_EQ(numbers[LineLoadShapes::kMaxShapes - 1], LineLoadShapes::kMaxShapes - 1);
-  EXPECT_EQ(numbers.back(), std::nullopt);
-  EXPECT_FALSE(shapes.Ordered());
-  shapes.Clear();
-  EXPECT_TRUE(shapes.Ordered());
-  EXPECT_EQ(shapes.NumberOf(ShapeOfLineLoad(many.back())), 0u);
 }
 
 // The index's key order is the order of the loads themselves, for every pair of loads.
