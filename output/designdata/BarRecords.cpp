@@ -67,11 +67,7 @@ int32_t Listed(std::vector<int32_t>& list, int32_t id) {
 
 template <class Record>
 void FillExtras(const MemberExtras& extras, Record& record) {
-  record.LiveReduce = extras.liveReduce;
-  record.LiveGrav = extras.liveGrav;
-  record.Case8Load = extras.case8Load;
-  record.Case9Load = extras.case9Load;
-  record.Case40Load = extras.case40Load;
+  FillCoefficientsAndCaseLoads(extras, record);
   record.FireNo = extras.fireNo;
   record.Fire1 = extras.fire[0];
   record.Fire2 = extras.fire[1];

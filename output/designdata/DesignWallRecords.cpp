@@ -153,9 +153,7 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     record.SteelGrade = SteelGradeOf(first.material);
     record.Attr164 = first.steelPlate;
     record.HasSubRegions = SubRegionsOf(context_.set, first.id).empty() ? 0 : 1;
-    const MemberExtras& extras = facts.extras;
-    record.LiveReduce = extras.liveReduce;
-    record.LiveGrav = extras.liveGrav;
+    FillCoefficientsAndCaseLoads(facts.extras, record);
     record.EndFlag2 = IsOne(secondSide ? definition.dualLimbRight : definition.dualLimbLeft);
     record.EndValue = secondSide ? definition.importanceRight : definition.importanceLeft;
     record.SpecFlag = IsOne(definition.civilDefence);
@@ -163,9 +161,6 @@ class DesignWallStream final : public RecordStream<DsdWall> {
     record.SpecG = definition.verticalSeismic;
     record.SpecH = definition.bucklingRestrainedPlate;
     FillDigitClasses(secondSide ? definition.performanceLevelRight : definition.performanceLevelLeft, record);
-    record.Case8Load = extras.case8Load;
-    record.Case9Load = extras.case9Load;
-    record.Case40Load = extras.case40Load;
   }
 
   BuildContext& context_;

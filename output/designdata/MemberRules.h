@@ -105,6 +105,16 @@ struct MemberExtras {
   float aHwRatio = 0.0f;
 };
 MemberExtras MemberExtrasOf(const BuildContext& context, const CPObj& member, const TemperatureLoads& temperature);
+// Copies the live-load coefficients and the case loads, which the bar, coupling beam and design wall
+// records all carry.
+template <class Record>
+void FillCoefficientsAndCaseLoads(const MemberExtras& extras, Record& record) {
+  record.LiveReduce = extras.liveReduce;
+  record.LiveGrav = extras.liveGrav;
+  record.Case8Load = extras.case8Load;
+  record.Case9Load = extras.case9Load;
+  record.Case40Load = extras.case40Load;
+}
 
 // The section stiffness of a definition: 1 with the six values, else 0.
 int32_t BarRigOf(const std::shared_ptr<SpecialDefine::SBarRig>& definition, kvq::output::BarRigValues& values);

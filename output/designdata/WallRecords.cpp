@@ -194,9 +194,7 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
     record.SteelGrade = SteelGradeOf(wall.material);
     if (record.SteelGrade == 0 && definition.reserved24 != 0 && tower != nullptr) record.SteelGrade = tower->nSteel;
     record.Attr156 = wall.auxInt1;
-    const MemberExtras& extras = facts.extras;
-    record.LiveReduce = extras.liveReduce;
-    record.LiveGrav = extras.liveGrav;
+    FillCoefficientsAndCaseLoads(facts.extras, record);
     record.SpecB = std::fabs(definition.importanceBeam);
     for (const int32_t wallId : record.Walls)
       if (const CPWA* support = store_.walls.Find(wallId); support != nullptr && support->thickness != 0) {
@@ -217,9 +215,6 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
     record.SpecE = definition.reserved24;
     record.SpecF = definition.verticalSeismic;
     FillDigitClasses(definition.performanceLevelBeam, record);
-    record.Case8Load = extras.case8Load;
-    record.Case9Load = extras.case9Load;
-    record.Case40Load = extras.case40Load;
   }
 
   BuildContext& context_;
