@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -31,15 +32,18 @@ void Keep(RecordStream<Record>& records, Table& table) {
 }
 
 // The record as its type makes one, the given lists empty but keeping their storage: a stream's one
-// record then fills record after record without allocating its lists again.
+// record then fills record after record without allocating its lists again. The lists are swapped
+// out and the record made anew in its place: assigning a made record over it would move every list
+// twice and free the emptied ones, several times the work of the reset itself.
 template <class Record, std::size_t Lists>
 void ResetKeepingLists(Record& record, const std::array<std::vector<int32_t> Record::*, Lists>& lists) {
   std::array<std::vector<int32_t>, Lists> kept;
-  for (std::size_t k = 0; k < Lists; ++k) kept[k] = std::move(record.*lists[k]);
-  record = Record{};
+  for (std::size_t k = 0; k < Lists; ++k) kept[k].swap(record.*lists[k]);
+  std::destroy_at(&record);
+  std::construct_at(&record);
   for (std::size_t k = 0; k < Lists; ++k) {
-    record.*lists[k] = std::move(kept[k]);
-    (record.*lists[k]).clear();
+    kept[k].clear();
+    (record.*lists[k]).swap(kept[k]);
   }
 }
 
