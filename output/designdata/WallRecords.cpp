@@ -48,6 +48,7 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
         SortByFloor(store_.wallBeams, context.set.FloorCount,
                     [this](const WallBeamRecord& source) { return FloorOf(CarryingWall(source)); });
     std::vector<int32_t> merged;
+    beams_.reserve(store_.wallBeams.size());
     for (int floor = 1; floor <= context.set.FloorCount; ++floor)
       Place(floor, byFloor[static_cast<std::size_t>(floor)], merged);
     // The floors come mostly in id order, and their beams with them.
@@ -84,19 +85,21 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
  private:
   struct Placed {
     int32_t id = 0;
-    const WallBeamRecord* source = nullptr;
     int floor = 0;
-    const CPWA* wall = nullptr;
-    const WallFacts* facts = nullptr;
     int32_t seqNo = 0;
-    // A main record: the merged records it lists.
+    // A main record: how many merged records it lists, and where in mergedLists_ they are (-1:
+    // none; few mains list any).
     int32_t mergeCount = 0;
-    std::array<int32_t, DsdWallBeam::kMergedCapacity> merged{};
+    int32_t mergedList = -1;
     // A merged record: its main record's key, and whether it carries the main's values (the main
     // was placed on its floor or one before).
     int32_t mergedInto = 0;
     bool carriesMain = false;
+    const WallBeamRecord* source = nullptr;
+    const CPWA* wall = nullptr;
+    const WallFacts* facts = nullptr;
   };
+  using MergedList = std::array<int32_t, DsdWallBeam::kMergedCapacity>;
 
   // The first wall the coupling beam lies in: the record lists the walls above the band first, then
   // the wall below it; a lintel without a wall above lies in the wall below.
@@ -116,16 +119,16 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
       if (SkippedInQt3d(context_, *wall) || context_.LeftOut(*wall)) continue;
       if (source->sourceKey != 0) {
         merged.push_back(id);
-        beams_.push_back({.id = id, .source = source, .floor = floor, .mergedInto = source->sourceKey});
+        beams_.push_back({.id = id, .floor = floor, .mergedInto = source->sourceKey, .source = source});
         continue;
       }
       group.push_back(id);
       beams_.push_back({.id = id,
-                        .source = source,
                         .floor = floor,
+                        .seqNo = static_cast<int32_t>(group.size()),
+                        .source = source,
                         .wall = wall,
-                        .facts = &wallFacts_.Of(*wall),
-                        .seqNo = static_cast<int32_t>(group.size())});
+                        .facts = &wallFacts_.Of(*wall)});
       if (context_.TakesPartInEnvelope(*wall)) set.EnvWallBeams.insert(id);
     }
   }
@@ -147,14 +150,18 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
       LogWarning(LoadResString(kStrDesignDataMergedBeamsFull), into->id, DsdWallBeam::kMergedCapacity, beam.id);
       return;
     }
-    into->merged[static_cast<std::size_t>(into->mergeCount++)] = beam.id;
+    if (into->mergedList < 0) {
+      into->mergedList = static_cast<int32_t>(mergedLists_.size());
+      mergedLists_.emplace_back();
+    }
+    mergedLists_[static_cast<std::size_t>(into->mergedList)][static_cast<std::size_t>(into->mergeCount++)] = beam.id;
   }
 
   void FillMain(const Placed& beam, DsdWallBeam& record) {
     FillCouplingBeam(beam.id, *beam.source, *beam.wall, *beam.facts, record);
     record.SeqNo = beam.seqNo;
     record.MergeCount = beam.mergeCount;
-    record.Merged = beam.merged;
+    if (beam.mergedList >= 0) record.Merged = mergedLists_[static_cast<std::size_t>(beam.mergedList)];
   }
 
   // Fills the record of a main coupling beam, made as its type makes one but for the storage of its
@@ -221,6 +228,7 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
   const CPDataSS& store_;
   WallFactsTable& wallFacts_;
   std::vector<Placed> beams_;  // in id order once placed
+  std::vector<MergedList> mergedLists_;
   std::size_t next_ = 0;
   DsdWallBeam record_;
 };
