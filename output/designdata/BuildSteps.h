@@ -14,11 +14,10 @@ class BuildContext;
 class WallFactsTable;
 
 // The tower floors of the towers that hold nodes, with their related towers, height, bottom level
-// and flags; the floor-relation and multi-tower flags.
+// and flags; the floor-relation and multi-tower flags. Then their sums: node totals, weights and the
+// load-case sums of nodal loads (found in the same walk over the nodes as the towers that hold
+// them), then the totals of member end nodes without a floor or tower and the loads of the members.
 void BuildTowerFloors(BuildContext& context);
-// The sums of the tower floors: node totals, weights and the load-case sums of nodal loads; then
-// the totals of member end nodes without a floor or tower and the loads of the members.
-void BuildTowerSums(BuildContext& context);
 // Every node's record in id order, made one at a time as it is taken; BuildNodes keeps them in the
 // record set.
 std::unique_ptr<RecordStream<DsdNode>> NodeRecordsOf(const BuildContext& context);

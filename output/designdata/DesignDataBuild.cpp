@@ -18,7 +18,6 @@ using kvq::output::BuildContext;
 
 void BuildBeforeBars(BuildContext& context) {
   kvq::output::BuildTowerFloors(context);
-  kvq::output::BuildTowerSums(context);
   kvq::output::BuildLinkNodePairs(context);
   kvq::output::FindBasementNodeTowers(context);
 }

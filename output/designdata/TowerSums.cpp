@@ -36,20 +36,6 @@ using TowerKey = std::pair<int32_t, int32_t>;  // (floor, tower)
 constexpr int kCapacity = DsdTowerFloor::kListCapacity;
 constexpr uint32_t kNoMassCode = 0xFFFFFFFEu;
 
-std::set<TowerKey> PresentTowers(const CPDataSS& store) {
-  std::set<TowerKey> present;
-  // Nodes come floor by floor, mostly of one tower after another: a node of the last node's tower
-  // adds nothing.
-  std::optional<TowerKey> last;
-  for (const auto& [id, node] : store.nodes) {
-    const TowerKey key{node.floor, node.tower};
-    if (key == last) continue;
-    present.insert(key);
-    last = key;
-  }
-  return present;
-}
-
 // Copies the links to present towers, at most the list's capacity; the rest is reported.
 void CopyRelated(const std::vector<kvq::tower::TowerLink>& links, const std::set<TowerKey>& present, int floor,
                  int tower, int32_t& count, std::array<int32_t, kCapacity>& floors,
@@ -81,7 +67,9 @@ bool IsCaseOfSum(int32_t code) {
   return (code >= 100 && code <= 399) || code == 411 || code == 421 || code == 431 || code == 441;
 }
 
-// The load-case sums of the tower floors: the entry of a case code, made on its first meeting.
+// The load-case sums of the tower floors: the entry of a case code, made on its first meeting. A
+// code that finds its tower floor's entries full is kept to be reported (ReportFull), so that the
+// report comes after those of the tower floors even though the nodes are summed before them.
 class CaseSums {
  public:
   void Add(int32_t floor, int32_t tower, DsdTowerFloor& record, int32_t code, float x, float y, float z) {
@@ -100,6 +88,13 @@ class CaseSums {
     record.CaseSum[index][2] += z;
   }
 
+  // Reports the codes kept since the last report, in the order they came.
+  void ReportFull() {
+    for (const auto& [code, tower, floor] : full_)
+      LogWarning(LoadResString(kStrDesignDataCaseCodesFull), floor, tower, kCapacity, code);
+    full_.clear();
+  }
+
  private:
   int Entry(int32_t floor, int32_t tower, DsdTowerFloor& record, int32_t code) {
     const auto key = std::make_tuple(code, tower, floor);
@@ -110,13 +105,14 @@ class CaseSums {
       index = record.CaseCount++;
       record.CaseCode[index] = code;
     } else {
-      LogWarning(LoadResString(kStrDesignDataCaseCodesFull), floor, tower, kCapacity, code);
+      full_.push_back(key);
     }
     entries_.emplace(key, index);
     return index;
   }
 
   std::map<std::tuple<int32_t, int32_t, int32_t>, int> entries_;  // (code, tower, floor) -> index, -1 not kept
+  std::vector<std::tuple<int32_t, int32_t, int32_t>> full_;       // (code, tower, floor) found full
 };
 
 float TotalMaxOf(const CPJD& node) { return std::max({node.addedMass[0], node.addedMass[1], node.addedMass[2]}); }
@@ -210,14 +206,59 @@ std::pair<float, float> GlobalXY(const MemberFrame& frame, const CPLoadLn& load)
   return {value * axis[0], value * axis[1]};
 }
 
-}  // namespace
+// The tower floor of a (floor, tower) that holds nodes, made when the tower data has one for it on a
+// floor built; null otherwise.
+DsdTowerFloor* MadeTowerFloor(CToQelmData& set, const StructureTowerInfo::CPTowPre& towers, int floor, int tower) {
+  const int floors = std::min(static_cast<int>(set.TowerFloors.size()), static_cast<int>(towers.m_vFlrTow.size()));
+  if (floor < 1 || floor > floors || towers.m_vFlrTow[floor - 1].count(tower) == 0) return nullptr;
+  return &set.TowerFloors[floor - 1][tower];
+}
 
-void BuildTowerFloors(BuildContext& context) {
-  CToQelmData& set = context.set;
-  set.FloorCount = context.store.floorCount;
-  const std::set<TowerKey> present = PresentTowers(context.store);
-  set.TowerFloors.assign(static_cast<std::size_t>(std::max(set.FloorCount, 0)), {});
-  const StructureTowerInfo::CPTowPre& towers = *GetTowerData();
+// What the walk over the nodes finds besides their sums.
+struct NodeWalk {
+  std::set<TowerKey> present;       // the (floor, tower) pairs that hold nodes
+  std::vector<BaseNode> baseNodes;  // the nodes of no floor or tower, in id order
+};
+
+// One walk over the nodes, which are many and scattered in memory: notes the towers that hold
+// nodes and adds each node's totals, and the case sums of the nodes that carry mass, to its tower
+// floor, made here (the tower floors of the other towers that hold nodes are made after).
+NodeWalk SumNodes(CToQelmData& set, const CPDataSS& store, const StructureTowerInfo::CPTowPre& towers,
+                  CaseSums& sums) {
+  NodeWalk walk;
+  // Nodes come floor by floor, mostly of one tower after another: a node of the last node's tower
+  // finds nothing new.
+  std::optional<TowerKey> last;
+  DsdTowerFloor* record = nullptr;
+  for (const auto& [id, node] : store.nodes) {
+    const TowerKey key{node.floor, node.tower};
+    const bool placed = HasFloorAndTower(node);
+    if (key != last) {
+      walk.present.insert(key);
+      last = key;
+      record = placed ? MadeTowerFloor(set, towers, node.floor, node.tower) : nullptr;
+    }
+    if (!placed) {
+      walk.baseNodes.push_back({id, &node});
+      continue;
+    }
+    if (record == nullptr) continue;
+    AddNodeTotals(node, *record);
+    // The case sums take the nodes that carry mass, as the weights do: a rigid floor's master
+    // carries none, and the wind it holds is its slaves' wind moved onto it, already counted.
+    if (!CarriesMass(node)) continue;
+    for (const auto& [loadCase, load] : node.loads) {
+      if (load == nullptr) continue;
+      sums.Add(node.floor, node.tower, *record, std::abs(loadCase), load->components[0], load->components[1],
+               load->components[2]);
+    }
+  }
+  return walk;
+}
+
+// The tower floors of the towers that hold nodes, with their related towers, height, bottom level
+// and flags (the node sums are in those already made); the multi-tower flag.
+void MakeTowerFloors(CToQelmData& set, const StructureTowerInfo::CPTowPre& towers, const std::set<TowerKey>& present) {
   for (int floor = 1; floor <= set.FloorCount; ++floor) {
     if (floor > static_cast<int>(towers.m_vFlrTow.size())) break;
     for (const auto& [number, tower] : towers.m_vFlrTow[floor - 1]) {
@@ -235,44 +276,12 @@ void BuildTowerFloors(BuildContext& context) {
       record.ConstrainedEdge = tower.bYBZ;
     }
   }
-  for (int floor = 1; floor <= set.FloorCount && set.HasFloorRelations == 0; ++floor)
-    if (MoreThanOneRelated(&StructModelRelationExport::RelUpFlr, floor) ||
-        MoreThanOneRelated(&StructModelRelationExport::RelDwFlr, floor))
-      set.HasFloorRelations = 1;
 }
 
-std::unique_ptr<RecordStream<DsdNode>> NodeRecordsOf(const BuildContext& context) {
-  return std::make_unique<NodeStream>(context.store);
-}
-
-void BuildNodes(BuildContext& context) {
-  const std::unique_ptr<RecordStream<DsdNode>> nodes = NodeRecordsOf(context);
-  int32_t id = 0;
-  while (const DsdNode* record = nodes->Next(id)) AddedRecord(context.set.NodeMap, id, *record);
-}
-
-void BuildTowerSums(BuildContext& context) {
+// Adds to the members' tower floors the totals of the end nodes of no floor or tower each first
+// meets, and the sums of the members' loads.
+void SumMembers(const BuildContext& context, std::vector<BaseNode>& baseNodes, CaseSums& sums) {
   const CPDataSS& store = context.store;
-  CaseSums sums;
-  std::vector<BaseNode> baseNodes;  // in id order
-  for (const auto& [id, node] : store.nodes) {
-    if (!HasFloorAndTower(node)) {
-      baseNodes.push_back({id, &node});
-      continue;
-    }
-    DsdTowerFloor* tower = context.TowerRecord(node.floor, node.tower);
-    if (tower == nullptr) continue;
-    AddNodeTotals(node, *tower);
-    // The case sums take the nodes that carry mass, as the weights do: a rigid floor's master
-    // carries none, and the wind it holds is its slaves' wind moved onto it, already counted.
-    if (!CarriesMass(node)) continue;
-    for (const auto& [loadCase, load] : node.loads) {
-      if (load == nullptr) continue;
-      sums.Add(node.floor, node.tower, *tower, std::abs(loadCase), load->components[0], load->components[1],
-               load->components[2]);
-    }
-  }
-
   std::vector<const CPBar*> members;
   for (const auto& [id, column] : store.columns) members.push_back(&column);
   for (const auto& [id, beam] : store.beams) members.push_back(&beam);
@@ -298,6 +307,35 @@ void BuildTowerSums(BuildContext& context) {
       sums.Add(member->floor, member->tower, *tower, code, x, y, 0.0f);
     }
   }
+}
+
+}  // namespace
+
+void BuildTowerFloors(BuildContext& context) {
+  CToQelmData& set = context.set;
+  set.FloorCount = context.store.floorCount;
+  set.TowerFloors.assign(static_cast<std::size_t>(std::max(set.FloorCount, 0)), {});
+  const StructureTowerInfo::CPTowPre& towers = *GetTowerData();
+  CaseSums sums;
+  NodeWalk walk = SumNodes(set, context.store, towers, sums);
+  MakeTowerFloors(set, towers, walk.present);
+  for (int floor = 1; floor <= set.FloorCount && set.HasFloorRelations == 0; ++floor)
+    if (MoreThanOneRelated(&StructModelRelationExport::RelUpFlr, floor) ||
+        MoreThanOneRelated(&StructModelRelationExport::RelDwFlr, floor))
+      set.HasFloorRelations = 1;
+  sums.ReportFull();
+  SumMembers(context, walk.baseNodes, sums);
+  sums.ReportFull();
+}
+
+std::unique_ptr<RecordStream<DsdNode>> NodeRecordsOf(const BuildContext& context) {
+  return std::make_unique<NodeStream>(context.store);
+}
+
+void BuildNodes(BuildContext& context) {
+  const std::unique_ptr<RecordStream<DsdNode>> nodes = NodeRecordsOf(context);
+  int32_t id = 0;
+  while (const DsdNode* record = nodes->Next(id)) AddedRecord(context.set.NodeMap, id, *record);
 }
 
 }  // namespace kvq::output

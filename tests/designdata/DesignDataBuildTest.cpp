@@ -386,6 +386,26 @@ TEST_F(DesignDataTowerSumsTest, NodalLoadsWeightsAndTotalsLandInTheirTowerFloorA
   EXPECT_EQ(built.NodeMap.at(7).Floor, 0);
 }
 
+TEST_F(DesignDataTowerSumsTest, NodesOfATowerOrFloorTheTowerDataLacksAddToNoTowerFloor) {
+  CPJD& stray = Node(1000004, 0, 0, 5);  // tower 5, which the tower data lacks
+  stray.addedMass = {40.0f, 0.0f, 0.0f};
+  NodalLoad(stray, 101, 100, 100, 100);
+  CPJD& after = Node(1000005, 0, 0);  // tower 1 again, after the stray node
+  NodalLoad(after, 101, 1, 2, 3);
+  CPJD& upper = Node(2000001, 0, 0);  // floor 2, for which the tower data lists no tower
+  upper.addedMass = {40.0f, 0.0f, 0.0f};
+  NodalLoad(upper, 101, 100, 100, 100);
+  const CToQelmData& built = Build();
+  EXPECT_EQ(built.TowerFloors[0].size(), 2u) << "towers 1 and 2 only";
+  EXPECT_TRUE(built.TowerFloors[1].empty());
+  const DsdTowerFloor& tower = built.TowerFloors[0].at(1);
+  EXPECT_FLOAT_EQ(tower.TotalMaxSum, 8.5f) << "neither stray node's total";
+  EXPECT_FLOAT_EQ(tower.Case101X, 12.0f);
+  EXPECT_FLOAT_EQ(tower.Case101Y, 24.0f);
+  ASSERT_EQ(tower.CaseCount, 4);
+  EXPECT_EQ(tower.CaseSum[3], (std::array<float, 3>{11, 22, 33})) << "case 101 of nodes 1000001 and 1000005";
+}
+
 TEST_F(DesignDataTowerSumsTest, MemberLoadsOfTheSumCasesAreResolvedAlongTheirLocalAxisIntoGlobalXAndY) {
   CPBE& beam = Beam(1000021, 1000001, 1000002, 501);  // along global X, 6 m
   const auto addLoad = [&](int32_t loadCase, int32_t direction) {
