@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 
@@ -52,7 +53,10 @@ class WallFactsTable {
   // Each definition decoded, kept once for the walls that follow it with the same one (a deque:
   // the facts point into it as it grows).
   std::deque<SpecialDefine::SWall> definitions_;
-  std::unordered_map<int32_t, WallFacts> facts_;  // by wall id
+  // The facts by wall id, their entries side by side in one arena in the order they were found:
+  // making and dropping them is no allocation and no free of its own per wall.
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_map<int32_t, WallFacts> facts_{&arena_};
 };
 
 }  // namespace kvq::output
