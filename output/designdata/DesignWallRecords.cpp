@@ -23,9 +23,11 @@ namespace kvq::output {
 
 namespace {
 
-// 1 when a boundary grid line of one of the walls is in the set.
+// 1 when a boundary grid line of one of the walls is in the set. Most buildings mark no coupling
+// beams: then no wall is looked up.
 int32_t OnAnyLine(const CPDataSS& store, const std::vector<kvq::model::WallPiece>& pieces,
                   const std::set<int32_t>& lines) {
+  if (lines.empty()) return 0;
   for (const kvq::model::WallPiece& piece : pieces)
     if (const CPWA* wall = store.walls.Find(piece.wallId))
       for (const int32_t line : wall->boundary)
