@@ -104,8 +104,13 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
   // The first wall the coupling beam lies in: the record lists the walls above the band first, then
   // the wall below it; a lintel without a wall above lies in the wall below.
   const CPWA* CarryingWall(const WallBeamRecord& source) const {
-    if (source.firstWalls.count > 0) return store_.walls.Find(source.firstWalls.ids[0]);
-    if (source.secondWalls.count > 0) return store_.walls.Find(source.secondWalls.ids[0]);
+    const int32_t* key = CarryingWallKey(source);
+    return key == nullptr ? nullptr : store_.walls.Find(*key);
+  }
+  // Its key in the store; null when the record lists no wall.
+  static const int32_t* CarryingWallKey(const WallBeamRecord& source) {
+    if (source.firstWalls.count > 0) return &source.firstWalls.ids[0];
+    if (source.secondWalls.count > 0) return &source.secondWalls.ids[0];
     return nullptr;
   }
   static int FloorOf(const CPWA* wall) { return wall == nullptr ? -1 : wall->floor; }
@@ -164,8 +169,8 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
     if (beam.mergedList >= 0) record.Merged = mergedLists_[static_cast<std::size_t>(beam.mergedList)];
   }
 
-  // Fills the record of a main coupling beam, made as its type makes one but for the storage of its
-  // lists.
+  // Fills the record of a main coupling beam lying in the wall (CarryingWall), made as its type makes
+  // one but for the storage of its lists.
   void FillCouplingBeam(int32_t id, const WallBeamRecord& source, const CPWA& wall, const WallFacts& facts,
                         DsdWallBeam& record) {
     const SpecialDefine::SWall& definition = *facts.definition;
@@ -203,13 +208,16 @@ class CouplingBeamStream final : public RecordStream<DsdWallBeam> {
     record.Attr156 = wall.auxInt1;
     FillCoefficientsAndCaseLoads(facts.extras, record);
     record.SpecB = std::fabs(definition.importanceBeam);
+    // The walls listed first are mostly the wall the beam lies in, which is at hand.
+    const int32_t carryingKey = *CarryingWallKey(source);
+    const auto wallOf = [&](int32_t key) { return key == carryingKey ? &wall : store_.walls.Find(key); };
     for (const int32_t wallId : record.Walls)
-      if (const CPWA* support = store_.walls.Find(wallId); support != nullptr && support->thickness != 0) {
+      if (const CPWA* support = wallOf(wallId); support != nullptr && support->thickness != 0) {
         record.Thickness = Metres(static_cast<float>(support->thickness));
         break;
       }
     for (int i = 0; i < source.firstWalls.count && i < kvq::model::WallIdList::kCapacity; ++i)
-      if (const CPWA* in = store_.walls.Find(source.firstWalls.ids[i])) {
+      if (const CPWA* in = wallOf(source.firstWalls.ids[i])) {
         const float clear = WallHeightSpan(*in) - in->auxFloat1 - in->auxFloat2;
         if (clear != 0.0f) {
           record.ClearHeight = Metres(clear);

@@ -750,6 +750,47 @@ TEST_F(DesignDataBuildTest, ACouplingBeamAndTheDesignWallOfAWallTakeThatWallsDef
   }
 }
 
+// A coupling beam takes its thickness from the first of all its walls that has one, and its clear
+// height from the first of the walls above its band whose height, less its two margins, is not 0:
+// the wall the beam lies in first, then the others in their order.
+TEST_F(DesignDataBuildTest, ACouplingBeamTakesThicknessAndClearHeightFromTheFirstWallThatGivesThem) {
+  Node(1000001, 0, 0);
+  Node(1000002, 6000, 0);
+  Node(1000003, 0, 0).SetPosition({0.0f, 0.0f, 3000.0f});
+  Node(1000004, 6000, 0).SetPosition({6000.0f, 0.0f, 3000.0f});
+  const auto wall = [&](int32_t id, int32_t thickness, float margin1, float margin2) {
+    CPWA& made = Wall(id, {1000001, 1000002, 1000004, 1000003});  // 3 m high
+    made.thickness = thickness;
+    made.auxFloat1 = margin1;
+    made.auxFloat2 = margin2;
+  };
+  const int32_t thin = 1000101, thick = 1000102, plain = 1000103;
+  wall(thin, 0, 2000.0f, 1000.0f);    // no thickness, no clear height
+  wall(thick, 250, 1000.0f, 500.0f);  // 1.5 m clear
+  wall(plain, 300, 0.0f, 0.0f);       // 3 m clear
+  struct Case {
+    Ids above, below;
+    float thickness, clearHeight;
+  };
+  const Case cases[] = {{{thin, thick}, {}, 0.25f, 1.5f},
+                        {{thick, thin}, {}, 0.25f, 1.5f},
+                        {{thin}, {plain}, 0.3f, 0.0f},
+                        {{}, {thin, plain}, 0.3f, 0.0f}};
+  int32_t key = 1;
+  for (const Case& c : cases) {
+    WallBeamRecord& record = store.wallBeams[key++];
+    for (const int32_t id : c.above) record.firstWalls.Append(id);
+    for (const int32_t id : c.below) record.secondWalls.Append(id);
+  }
+  const CToQelmData& built = Build();
+  key = 1;
+  for (const Case& c : cases) {
+    const DsdWallBeam& record = built.WallBeamMap.at(key++);
+    EXPECT_FLOAT_EQ(record.Thickness, c.thickness) << "coupling beam " << key - 1;
+    EXPECT_FLOAT_EQ(record.ClearHeight, c.clearHeight) << "coupling beam " << key - 1;
+  }
+}
+
 // Merged coupling beams count in their main record when it was placed on their floor or one
 // before, and then carry its values; one merged before its main's floor, or into a beam left out
 // or of no record, keeps only its own length.
