@@ -21,6 +21,14 @@ bool SameSpelling(const std::wstring& spelling, const wchar_t* name) {
   return name[spelling.size()] == L'\0';
 }
 
+// The text stored for the entity under the spelling; empty when there is none. Kept out of line, so
+// that the reads of numbers take their views in line: few entities hold a text.
+template <class Texts>
+[[gnu::noinline]] std::wstring_view StoredText(const Texts& texts, std::int32_t entity, std::uint32_t name) {
+  const auto text = texts.find({entity, name});
+  return text != texts.end() ? std::wstring_view(text->second) : std::wstring_view();
+}
+
 }  // namespace
 
 // The length and three letters, whatever the case: a table holds a few dozen names, which these
@@ -125,17 +133,22 @@ void PropertyTable::FindEach(std::int32_t entity, std::span<const std::uint8_t> 
   std::fill(found.begin(), found.end(), std::nullopt);
   // The entries go in name order, so the first spelling of a name to meet its key answers, as in Find.
   for (const Entry& entry : lists_.Of(entity)) {
-    const NameKey key = labels_[entry.label].key;
-    const std::size_t place = key < placeOfKey.size() ? placeOfKey[key] : kNoPlace;
-    if (place < found.size() && !found[place]) found[place] = ViewOf(entity, entry);
+    const Label& label = labels_[entry.label];
+    const std::size_t place = label.key < placeOfKey.size() ? placeOfKey[label.key] : kNoPlace;
+    if (place >= found.size() || found[place]) continue;
+    // ViewOf's view, written field by field in its place: a view made aside and copied in whole is
+    // read back in wider pieces than it was written in, which stalls the copy.
+    PropertyView& view = found[place].emplace();
+    view.type = label.type;
+    view.values = entry.numbers.view();
+    if (label.type == kPropertyText) view.text = StoredText(texts_, entity, label.name);
   }
 }
 
 PropertyView PropertyTable::ViewOf(std::int32_t entity, const Entry& entry) const {
   const Label& label = labels_[entry.label];
   PropertyView view{label.type, entry.numbers.view(), {}};
-  if (label.type == kPropertyText)
-    if (auto text = texts_.find({entity, label.name}); text != texts_.end()) view.text = text->second;
+  if (label.type == kPropertyText) view.text = StoredText(texts_, entity, label.name);
   return view;
 }
 
