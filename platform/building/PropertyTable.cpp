@@ -29,6 +29,17 @@ template <class Texts>
   return text != texts.end() ? std::wstring_view(text->second) : std::wstring_view();
 }
 
+// Writes the view of an entry under its label into view, field by field where the view belongs: a
+// view made aside and copied in whole is read back in wider pieces than it was written in, which
+// stalls the copy.
+template <class Label, class Texts>
+void WriteView(PropertyView& view, std::int32_t entity, const PropertyEntry& entry, const Label& label,
+               const Texts& texts) {
+  view.type = label.type;
+  view.values = entry.numbers.view();
+  view.text = label.type == kPropertyText ? StoredText(texts, entity, label.name) : std::wstring_view();
+}
+
 }  // namespace
 
 // The length and three letters, whatever the case: a table holds a few dozen names, which these
@@ -112,18 +123,22 @@ std::size_t PropertyTable::PlaceOf(std::span<const Entry> entries, std::wstring_
 }
 
 std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar_t* name) const {
-  if (!name) return std::nullopt;
+  std::optional<PropertyView> found;  // the one answer, made in the caller's place
+  if (!name) return found;
   // An entity holds a few names: comparing the name with each costs less than hashing it to look
   // its key up, and the spellings that share a key are the ones equal without regard to case. Only
   // spellings of the name's length can match.
   const std::span<const Entry> entries = lists_.Of(entity);
-  if (entries.empty()) return std::nullopt;
+  if (entries.empty()) return found;
   const std::wstring_view spelt(name);
   for (const Entry& entry : entries) {
     const std::wstring& spelling = names_[NameOf(entry)];
-    if (spelling.size() == spelt.size() && CaseBlindEqual{}(spelt, spelling)) return ViewOf(entity, entry);
+    if (spelling.size() == spelt.size() && CaseBlindEqual{}(spelt, spelling)) {
+      WriteView(found.emplace(), entity, entry, labels_[entry.label], texts_);
+      break;
+    }
   }
-  return std::nullopt;
+  return found;
 }
 
 PropertyTable::NameKey PropertyTable::KeyFor(std::wstring_view name) { return keys_[Intern(name)]; }
@@ -135,20 +150,13 @@ void PropertyTable::FindEach(std::int32_t entity, std::span<const std::uint8_t> 
   for (const Entry& entry : lists_.Of(entity)) {
     const Label& label = labels_[entry.label];
     const std::size_t place = label.key < placeOfKey.size() ? placeOfKey[label.key] : kNoPlace;
-    if (place >= found.size() || found[place]) continue;
-    // ViewOf's view, written field by field in its place: a view made aside and copied in whole is
-    // read back in wider pieces than it was written in, which stalls the copy.
-    PropertyView& view = found[place].emplace();
-    view.type = label.type;
-    view.values = entry.numbers.view();
-    if (label.type == kPropertyText) view.text = StoredText(texts_, entity, label.name);
+    if (place < found.size() && !found[place]) WriteView(found[place].emplace(), entity, entry, label, texts_);
   }
 }
 
 PropertyView PropertyTable::ViewOf(std::int32_t entity, const Entry& entry) const {
-  const Label& label = labels_[entry.label];
-  PropertyView view{label.type, entry.numbers.view(), {}};
-  if (label.type == kPropertyText) view.text = StoredText(texts_, entity, label.name);
+  PropertyView view;
+  WriteView(view, entity, entry, labels_[entry.label], texts_);
   return view;
 }
 
