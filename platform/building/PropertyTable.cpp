@@ -29,15 +29,18 @@ template <class Texts>
   return text != texts.end() ? std::wstring_view(text->second) : std::wstring_view();
 }
 
-// Writes the view of an entry under its label into view, field by field where the view belongs: a
-// view made aside and copied in whole is read back in wider pieces than it was written in, which
-// stalls the copy.
+// The text of the entity's property under the label: none but for a text.
 template <class Label, class Texts>
-void WriteView(PropertyView& view, std::int32_t entity, const PropertyEntry& entry, const Label& label,
-               const Texts& texts) {
-  view.type = label.type;
-  view.values = entry.numbers.view();
-  view.text = label.type == kPropertyText ? StoredText(texts, entity, label.name) : std::wstring_view();
+std::wstring_view TextUnder(const Label& label, const Texts& texts, std::int32_t entity) {
+  return label.type == kPropertyText ? StoredText(texts, entity, label.name) : std::wstring_view();
+}
+
+// Makes the view of an entry under its label in its place: a view made aside and copied in whole is
+// read back in wider pieces than it was written in, which stalls the copy.
+template <class Label, class Texts>
+void EmplaceView(std::optional<PropertyView>& place, std::int32_t entity, const PropertyEntry& entry,
+                 const Label& label, const Texts& texts) {
+  place.emplace(label.type, entry.numbers.view(), TextUnder(label, texts, entity));
 }
 
 }  // namespace
@@ -134,7 +137,7 @@ std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar
   for (const Entry& entry : entries) {
     const std::wstring& spelling = names_[NameOf(entry)];
     if (spelling.size() == spelt.size() && CaseBlindEqual{}(spelt, spelling)) {
-      WriteView(found.emplace(), entity, entry, labels_[entry.label], texts_);
+      EmplaceView(found, entity, entry, labels_[entry.label], texts_);
       break;
     }
   }
@@ -150,14 +153,13 @@ void PropertyTable::FindEach(std::int32_t entity, std::span<const std::uint8_t> 
   for (const Entry& entry : lists_.Of(entity)) {
     const Label& label = labels_[entry.label];
     const std::size_t place = label.key < placeOfKey.size() ? placeOfKey[label.key] : kNoPlace;
-    if (place < found.size() && !found[place]) WriteView(found[place].emplace(), entity, entry, label, texts_);
+    if (place < found.size() && !found[place]) EmplaceView(found[place], entity, entry, label, texts_);
   }
 }
 
 PropertyView PropertyTable::ViewOf(std::int32_t entity, const Entry& entry) const {
-  PropertyView view;
-  WriteView(view, entity, entry, labels_[entry.label], texts_);
-  return view;
+  const Label& label = labels_[entry.label];
+  return {label.type, entry.numbers.view(), TextUnder(label, texts_, entity)};
 }
 
 void PropertyTable::SetText(std::int32_t entity, NameId name, std::wstring text) {
