@@ -56,12 +56,20 @@ using WalkLists = kvq::services::StackLists<>;
 using LineList = std::pmr::vector<const CPWG*>;
 using NodeList = std::pmr::vector<int32_t>;
 
+// The grid line stored under the id in the current store; null for an unknown id or when no store
+// is current. The walks look their lines up in the store they read once, not through
+// FindGridLine's calls for each line.
+const CPWG* GridLineIn(const CPDataSS* store, int32_t lineId) {
+  return store != nullptr ? store->gridLines.FindValue(lineId) : nullptr;
+}
+
 // The wall's boundary grid lines in boundary order, each looked up once (null for an unknown id):
 // a walk along an edge reads every one of them two or three times.
 LineList BoundaryLines(const CPWA& wall, WalkLists& lists) {
+  const CPDataSS* store = CurrentAnalysisData;
   LineList lines = lists.List<const CPWG*>();
   lines.reserve(wall.boundary.size());
-  for (int32_t lineId : wall.boundary) lines.push_back(FindGridLine(lineId));
+  for (int32_t lineId : wall.boundary) lines.push_back(GridLineIn(store, lineId));
   return lines;
 }
 
@@ -100,13 +108,15 @@ void CollectEdgeNodesAlong(const CPWA& wall, std::span<const int32_t> loop, std:
 }  // namespace
 
 void CPWA::BoundaryNodeLoop(std::vector<int32_t>& nodes) const {
-  BoundaryNodeLoopOf(*this, [this](size_t k) { return FindGridLine(boundary[k]); }, nodes);
+  const CPDataSS* store = CurrentAnalysisData;
+  BoundaryNodeLoopOf(*this, [this, store](size_t k) { return GridLineIn(store, boundary[k]); }, nodes);
 }
 
 void CollectWallEdgeNodes(const CPWA& wall, std::span<const WallEdgeRequest> requests) {
+  const CPDataSS* store = CurrentAnalysisData;
   WalkLists lists;
   NodeList loop = lists.List<int32_t>();
-  BoundaryNodeLoopOf(wall, [&wall](size_t k) { return FindGridLine(wall.boundary[k]); }, loop);
+  BoundaryNodeLoopOf(wall, [&wall, store](size_t k) { return GridLineIn(store, wall.boundary[k]); }, loop);
   CollectEdgeNodesAlong(wall, std::span<const int32_t>(loop), requests);
 }
 
@@ -248,9 +258,43 @@ bool AlongAnyEdgeAt(const std::array<EdgeStretch, 4>& stretches, std::size_t a, 
                      [&](const EdgeStretch& stretch) { return onAt(stretch, a) && onAt(stretch, b); });
 }
 
+// The longest boundary IsPlainLoop reads on the stack; a longer one takes the general walk.
+constexpr std::size_t kPlainLoopLines = 8;
+
+// Whether the wall's boundary is a plain loop: every grid line known and joining the node the walk
+// stands on to the next, from bottom-i round to bottom-i again, which the loop passes only at its
+// start, with the other corners first met in the order bottom-j, top-j, top-i. The four edges'
+// stretches then cover the loop end to end, so that every boundary line runs along an edge: what
+// AnyEdgeGridLines answers for a straight four-sided wall, whose lines may be split, without a
+// walk along the edges.
+bool IsPlainLoop(const CPWA& wall, const CPDataSS* store) {
+  // Four corners on distinct places take four lines at least.
+  const std::size_t count = wall.boundary.size();
+  if (count < 4 || count > kPlainLoopLines) return false;
+  std::array<int32_t, kPlainLoopLines> nodes{};
+  int32_t node = wall.corners[kBottomI];
+  for (std::size_t k = 0; k < count; ++k) {
+    const CPWG* line = GridLineIn(store, wall.boundary[k]);
+    if (line == nullptr || !HasEnd(*line, node)) return false;
+    nodes[k] = node;
+    node = OtherEnd(*line, node);
+  }
+  if (node != wall.corners[kBottomI]) return false;
+  const auto loop = std::span<const int32_t>(nodes.data(), count);
+  const auto firstAt = [loop](int32_t corner) { return std::ranges::find(loop, corner) - loop.begin(); };
+  const std::ptrdiff_t bottomJ = firstAt(wall.corners[kBottomJ]), topJ = firstAt(wall.corners[kTopJ]),
+                       topI = firstAt(wall.corners[kTopI]);
+  const bool bottomIOnce = std::find(loop.begin() + 1, loop.end(), wall.corners[kBottomI]) == loop.end();
+  return bottomIOnce && 0 < bottomJ && bottomJ < topJ && topJ < topI && topI < std::ssize(loop);
+}
+
 }  // namespace
 
 void AnyEdgeGridLines(const CPWA& wall, std::vector<int32_t>& lines) {
+  if (IsPlainLoop(wall, CurrentAnalysisData)) {
+    lines.insert(lines.end(), wall.boundary.begin(), wall.boundary.end());
+    return;
+  }
   WalkLists lists;
   const LineList boundaryLines = BoundaryLines(wall, lists);
   NodeList loop = lists.List<int32_t>();
@@ -277,8 +321,9 @@ void AnyEdgeGridLines(const CPWA& wall, std::vector<int32_t>& lines) {
 // The walk along the top edge stops at its first grid line. The centre is that of a boundary grid
 // line, so a wall none of whose boundary lines is an arc (nearly every wall) needs no walk.
 int32_t CPWA::ArcCentreNode() const {
-  const bool anyArc =
-      std::any_of(boundary.begin(), boundary.end(), [](int32_t lineId) { return IsArcLine(FindGridLine(lineId)); });
+  const CPDataSS* store = CurrentAnalysisData;
+  const bool anyArc = std::any_of(boundary.begin(), boundary.end(),
+                                  [store](int32_t lineId) { return IsArcLine(GridLineIn(store, lineId)); });
   if (!anyArc) return 0;
   WalkLists lists;
   return ArcCentreOf(*this, BoundaryLines(*this, lists), lists);

@@ -9,8 +9,7 @@ namespace {
 
 // The names by place (MemberProperty); null where the kind stores nothing, or what lies beside the
 // definition is not asked for.
-std::array<const wchar_t*, static_cast<std::size_t>(MemberProperty::kCount)> NamesOf(DefinitionKind kind,
-                                                                                       bool besides) {
+std::array<const wchar_t*, kMemberPropertyPlaces> NamesOf(DefinitionKind kind, bool besides) {
   const bool wall = kind == DefinitionKind::kWall;
   const bool filled = kind == DefinitionKind::kColumn || kind == DefinitionKind::kBrace;
   const wchar_t* array = names::kBeamArray;
@@ -31,20 +30,24 @@ std::array<const wchar_t*, static_cast<std::size_t>(MemberProperty::kCount)> Nam
 
 }  // namespace
 
-MemberPropertyReader::MemberPropertyReader(DefinitionKind kind, bool besides)
-    : selection_(NamesOf(kind, besides)) {}
+MemberPropertyReader::MemberPropertyReader(DefinitionKind kind, bool besides) : selection_(NamesOf(kind, besides)) {}
 
 MemberProperties MemberPropertyReader::Find(std::int32_t id) const {
   MemberProperties properties;
-  selection_.Find(id, properties.found_);
+  selection_.Find(id, answers_);
+  for (std::size_t k = 0; k < answers_.size(); ++k)
+    if (answers_[k]) properties.Set(k, *answers_[k]);
   return properties;
 }
 
 MemberProperties MemberPropertyReader::FindOne(DefinitionKind kind, std::int32_t id) {
   MemberProperties properties;
   const auto names = NamesOf(kind, false);
-  for (std::size_t k = 0; k < names.size(); ++k)
-    if (names[k]) properties.found_[k] = kvqhost::FindProperty(id, names[k]);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (!names[k]) continue;
+    if (const std::optional<kvqhost::PropertyView> found = kvqhost::FindProperty(id, names[k]))
+      properties.Set(k, *found);
+  }
   return properties;
 }
 

@@ -24,17 +24,41 @@ enum class MemberProperty : std::size_t {
   kRebarLevel,
   kCount
 };
+constexpr std::size_t kMemberPropertyPlaces = static_cast<std::size_t>(MemberProperty::kCount);
 
 // One member's properties as a reader found them, by place; each holds until the next write.
 class MemberProperties {
  public:
-  const std::optional<kvqhost::PropertyView>& operator[](MemberProperty place) const {
-    return found_[static_cast<std::size_t>(place)];
+  // Nothing found yet. Written out, so that MemberProperties{} too leaves the views unset: only a
+  // found place's view is read.
+  MemberProperties() {}
+
+  std::optional<kvqhost::PropertyView> operator[](MemberProperty place) const {
+    const auto at = static_cast<std::size_t>(place);
+    if ((foundPlaces_ >> at & 1u) == 0) return std::nullopt;
+    const View& view = views_[at];
+    return kvqhost::PropertyView{view.type, {view.values, view.count}, {view.text, view.textLength}};
   }
 
  private:
   friend class MemberPropertyReader;
-  std::array<std::optional<kvqhost::PropertyView>, static_cast<std::size_t>(MemberProperty::kCount)> found_;
+  // A found property's view in parts that need no setting before they are written: a pass reads
+  // the properties of every member, and clearing room for every place of each cost more than the
+  // look-up itself.
+  struct View {
+    std::int32_t type;
+    const double* values;
+    std::size_t count;
+    const wchar_t* text;
+    std::size_t textLength;
+  };
+  void Set(std::size_t at, const kvqhost::PropertyView& view) {
+    views_[at] = View{view.type, view.values.data(), view.values.size(), view.text.data(), view.text.size()};
+    foundPlaces_ |= static_cast<std::uint8_t>(1u << at);
+  }
+
+  std::array<View, kMemberPropertyPlaces> views_;
+  std::uint8_t foundPlaces_ = 0;  // bit k: place k was found
 };
 
 // The kinds of definition stored as an array with grades beside it.
@@ -46,6 +70,8 @@ class MemberPropertyReader {
   // (a beam's composite data, the rebar level). It holds while the model open now stays open.
   MemberPropertyReader(DefinitionKind kind, bool besides);
 
+  // The member's properties. Not for use by two threads at once: the reader's room for the look-up's
+  // answers is reused from one member to the next.
   MemberProperties Find(std::int32_t id) const;
   // One member's properties of the kind's definition, each looked up by its name (for a read of one
   // member, which would not repay resolving the names).
@@ -53,6 +79,9 @@ class MemberPropertyReader {
 
  private:
   kvqhost::PropertySelection selection_;
+  // The selection's answers for the member looked up last, each place written by every look-up:
+  // made once, so that a look-up does not clear a fresh list for each member.
+  mutable std::array<std::optional<kvqhost::PropertyView>, kMemberPropertyPlaces> answers_;
 };
 
 // The member's rebar level, when it is stored as an int.

@@ -21,6 +21,28 @@ bool SameSpelling(const std::wstring& spelling, const wchar_t* name) {
   return name[spelling.size()] == L'\0';
 }
 
+// The text stored for the entity under the spelling; empty when there is none. Kept out of line, so
+// that the reads of numbers take their views in line: few entities hold a text.
+template <class Texts>
+[[gnu::noinline]] std::wstring_view StoredText(const Texts& texts, std::int32_t entity, std::uint32_t name) {
+  const auto text = texts.find({entity, name});
+  return text != texts.end() ? std::wstring_view(text->second) : std::wstring_view();
+}
+
+// The text of the entity's property under the label: none but for a text.
+template <class Label, class Texts>
+std::wstring_view TextUnder(const Label& label, const Texts& texts, std::int32_t entity) {
+  return label.type == kPropertyText ? StoredText(texts, entity, label.name) : std::wstring_view();
+}
+
+// Makes the view of an entry under its label in its place: a view made aside and copied in whole is
+// read back in wider pieces than it was written in, which stalls the copy.
+template <class Label, class Texts>
+void EmplaceView(std::optional<PropertyView>& place, std::int32_t entity, const PropertyEntry& entry,
+                 const Label& label, const Texts& texts) {
+  place.emplace(label.type, entry.numbers.view(), TextUnder(label, texts, entity));
+}
+
 }  // namespace
 
 // The length and three letters, whatever the case: a table holds a few dozen names, which these
@@ -104,18 +126,22 @@ std::size_t PropertyTable::PlaceOf(std::span<const Entry> entries, std::wstring_
 }
 
 std::optional<PropertyView> PropertyTable::Find(std::int32_t entity, const wchar_t* name) const {
-  if (!name) return std::nullopt;
+  std::optional<PropertyView> found;  // the one answer, made in the caller's place
+  if (!name) return found;
   // An entity holds a few names: comparing the name with each costs less than hashing it to look
   // its key up, and the spellings that share a key are the ones equal without regard to case. Only
   // spellings of the name's length can match.
   const std::span<const Entry> entries = lists_.Of(entity);
-  if (entries.empty()) return std::nullopt;
+  if (entries.empty()) return found;
   const std::wstring_view spelt(name);
   for (const Entry& entry : entries) {
     const std::wstring& spelling = names_[NameOf(entry)];
-    if (spelling.size() == spelt.size() && CaseBlindEqual{}(spelt, spelling)) return ViewOf(entity, entry);
+    if (spelling.size() == spelt.size() && CaseBlindEqual{}(spelt, spelling)) {
+      EmplaceView(found, entity, entry, labels_[entry.label], texts_);
+      break;
+    }
   }
-  return std::nullopt;
+  return found;
 }
 
 PropertyTable::NameKey PropertyTable::KeyFor(std::wstring_view name) { return keys_[Intern(name)]; }
@@ -125,18 +151,15 @@ void PropertyTable::FindEach(std::int32_t entity, std::span<const std::uint8_t> 
   std::fill(found.begin(), found.end(), std::nullopt);
   // The entries go in name order, so the first spelling of a name to meet its key answers, as in Find.
   for (const Entry& entry : lists_.Of(entity)) {
-    const NameKey key = labels_[entry.label].key;
-    const std::size_t place = key < placeOfKey.size() ? placeOfKey[key] : kNoPlace;
-    if (place < found.size() && !found[place]) found[place] = ViewOf(entity, entry);
+    const Label& label = labels_[entry.label];
+    const std::size_t place = label.key < placeOfKey.size() ? placeOfKey[label.key] : kNoPlace;
+    if (place < found.size() && !found[place]) EmplaceView(found[place], entity, entry, label, texts_);
   }
 }
 
 PropertyView PropertyTable::ViewOf(std::int32_t entity, const Entry& entry) const {
   const Label& label = labels_[entry.label];
-  PropertyView view{label.type, entry.numbers.view(), {}};
-  if (label.type == kPropertyText)
-    if (auto text = texts_.find({entity, label.name}); text != texts_.end()) view.text = text->second;
-  return view;
+  return {label.type, entry.numbers.view(), TextUnder(label, texts_, entity)};
 }
 
 void PropertyTable::SetText(std::int32_t entity, NameId name, std::wstring text) {

@@ -261,6 +261,39 @@ TEST(PropertyTableTest, ReadsByKeysFindWhatReadsByNameFind) {
             (std::vector<int>{zeta < beam ? 3 : 0, beam < zeta ? 1 : 0, 0, 0, 0}));
 }
 
+// A text reads back as its type and text, by keys as by name, each entity's own; numbers beside it
+// read with no text, and an entity without them finds none.
+TEST(PropertyTableTest, ATextReadsBackByKeysAsByName) {
+  PropertyTable table;
+  ASSERT_TRUE(table.AddText(5, L"Label", L"B-12"));
+  ASSERT_TRUE(table.Add(5, L"Span", {kPropertyDouble, {7.5}}));
+  ASSERT_TRUE(table.AddText(6, L"Label", L"C-3"));
+  const PropertyTable::NameKey label = table.KeyFor(L"label"), span = table.KeyFor(L"SPAN");
+  std::vector<std::uint8_t> placeOfKey(std::max(label, span) + 1, PropertyTable::kNoPlace);
+  placeOfKey[label] = 0, placeOfKey[span] = 1;
+
+  struct Case {
+    std::int32_t entity;
+    std::wstring text;
+    std::optional<double> span;
+  };
+  for (const Case& c : {Case{5, L"B-12", 7.5}, Case{6, L"C-3", std::nullopt}}) {
+    std::optional<PropertyView> found[2];
+    table.FindEach(c.entity, placeOfKey, found);
+    const std::optional<PropertyView> byName = table.Find(c.entity, L"LABEL");
+    ASSERT_TRUE(found[0] && byName) << c.entity;
+    EXPECT_EQ(found[0]->type, kvqhost::kPropertyText);
+    EXPECT_EQ(found[0]->text, c.text);
+    EXPECT_EQ(byName->text, c.text);
+    EXPECT_TRUE(found[0]->values.empty());
+    ASSERT_EQ(found[1].has_value(), c.span.has_value()) << c.entity;
+    if (found[1]) {
+      EXPECT_EQ(Numbers(*found[1]), std::vector<double>{*c.span});
+      EXPECT_TRUE(found[1]->text.empty());
+    }
+  }
+}
+
 // Entities given arrays of the same bits share one block. A write over one of them, a removal, or a
 // write over a copy of the table leaves every other holder's numbers as they were; an array that
 // differs only in a zero's sign is not taken for the same; and many distinct arrays, more than the

@@ -141,7 +141,8 @@ TEST(WallEdges, EachEdgeGridLinesGivesTheLinesOfEveryEdge) {
 
 // The lines along any edge, appended in boundary order: every line of a split wall and of a triangle
 // whose loop runs against its boundary; not a line the chain cannot reach, nor one that closes the
-// loop from side j's nodes to bottom-i where the top corners are not on the loop.
+// loop from side j's nodes to bottom-i where the top corners are not on the loop, nor the lines of a
+// loop that comes back to bottom-i and goes on from there (its last node lies on no edge).
 TEST(WallEdges, AnyEdgeGridLinesAppendsTheLinesOfAllFourEdges) {
   PlateModel model;
   const CPWA split = SplitWall(model);
@@ -155,11 +156,16 @@ TEST(WallEdges, AnyEdgeGridLinesAppendsTheLinesOfAllFourEdges) {
   model.Line(50, kBJ, 7);
   model.Line(51, 7, kBI);
   offTheTop.boundary = {kBottomLine, 50, 51};
+  CPWA twiceRound = StraightWall(model);
+  model.Line(60, kBI, 7);
+  model.Line(61, 7, kBI);
+  twiceRound.boundary = {kBottomLine, kSideJLine, kTopLine, kSideILine, 60, 61};
 
   const std::pair<const CPWA*, Nodes> cases[] = {{&split, {kBottomLine, kSideJLine, 15, 16, 17, 18}},
                                                  {&triangle, {21, 22, 23}},
                                                  {&unreached, {kBottomLine, kSideJLine, kTopLine}},
-                                                 {&offTheTop, {kBottomLine, 50}}};
+                                                 {&offTheTop, {kBottomLine, 50}},
+                                                 {&twiceRound, {kBottomLine, kSideJLine, kTopLine, kSideILine}}};
   for (const auto& [wall, expected] : cases) {
     Nodes lines{99};  // lines of a wall before
     AnyEdgeGridLines(*wall, lines);
